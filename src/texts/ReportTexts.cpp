@@ -59,15 +59,15 @@ const char* reportSlotText(int32_t languageIndex, int32_t slot) {
 }
 
 ReportSlotReader reportTableReader(int32_t languageIndex) {
-    return [languageIndex](int32_t slot) -> std::string_view {
+    return [languageIndex](int32_t slot) -> std::string {
         const char* text = reportSlotText(languageIndex, slot);
-        return text ? std::string_view(text) : std::string_view();
+        return text ? std::string(text) : std::string();
     };
 }
 
 std::string composeBasisNote(const ReportSlotReader& text, int32_t designRule, bool weldedEdgeReinforcement) {
     const bool cenTs = designRule == 0;
-    std::string note(text(893));
+    std::string note = text(893);
     note += text(cenTs ? 894 : 897);
     note += text(895);
     note += text(cenTs ? 896 : 898);
@@ -76,7 +76,7 @@ std::string composeBasisNote(const ReportSlotReader& text, int32_t designRule, b
 }
 
 std::string composeBoltNote(const ReportSlotReader& text) {
-    std::string note(text(905));
+    std::string note = text(905);
     note += text(kSlotBoltDesignation);
     note += text(906);
     return note;

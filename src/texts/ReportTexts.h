@@ -56,7 +56,7 @@ struct ReportSlotValues {
 const char* reportSlotText(int32_t languageIndex, int32_t slot);
 
 // Reads the current text of a slot (the report window's table, or a language column in tests).
-using ReportSlotReader = std::function<std::string_view(int32_t slot)>;
+using ReportSlotReader = std::function<std::string(int32_t slot)>;
 
 // A reader over one language column of the table; slots the language does not set read empty.
 ReportSlotReader reportTableReader(int32_t languageIndex);

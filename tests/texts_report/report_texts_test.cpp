@@ -66,7 +66,7 @@ TEST(ReportTexts, BasisNoteReadsTheCurrentSlotTexts) {
     // A slot that the last language did not set prints what it holds.
     std::map<int, std::string> slots = {{893, "A"}, {894, "B"}, {895, "C"}, {896, "D"}, {897, "E"}, {898, "F"},
                                         {775, "G"}};
-    const ReportSlotReader reader = [&](int32_t slot) -> std::string_view { return slots[slot]; };
+    const ReportSlotReader reader = [&](int32_t slot) -> std::string { return slots[slot]; };
     EXPECT_EQ(composeBasisNote(reader, 0, true), "ABCD");
     EXPECT_EQ(composeBasisNote(reader, 1, true), "AECFG");
     slots[897] = "";
@@ -75,7 +75,7 @@ TEST(ReportTexts, BasisNoteReadsTheCurrentSlotTexts) {
 
 TEST(ReportTexts, BoltNoteJoinsTheDesignationWrittenByTheReport) {
     std::string designation = "VI 40/22 R12";
-    const ReportSlotReader german = [&](int32_t slot) -> std::string_view {
+    const ReportSlotReader german = [&](int32_t slot) -> std::string {
         if (slot == kSlotBoltDesignation) return designation;
         return reportTableReader(kGerman)(slot);
     };
@@ -83,7 +83,7 @@ TEST(ReportTexts, BoltNoteJoinsTheDesignationWrittenByTheReport) {
     EXPECT_EQ(note.rfind(" ** Die Schraube VI 40/22 R12 ist nicht Bestandteil der Zulassung ETA - 15 / 6218", 0), 0u)
         << note;
     designation = "ZO 28/15 R12";
-    const ReportSlotReader french = [&](int32_t slot) -> std::string_view {
+    const ReportSlotReader french = [&](int32_t slot) -> std::string {
         if (slot == kSlotBoltDesignation) return designation;
         return reportTableReader(kFrench)(slot);
     };
