@@ -286,7 +286,10 @@ TEST(ReportTextTable, BorrowedTexts) {
         if (row.kind == TextKind::WindowString) {
             EXPECT_STREQ(row.zh, row.en);
         }
-    EXPECT_EQ(std::string(reportTextRows()[287].fr).rfind(" Nous nous réservons", 0), 0u);
+    for (const TextRow& row : reportTextRows())
+        if (std::string(row.key) == "footerNoticeLines[0]") {
+            EXPECT_EQ(std::string(row.fr).rfind(" Nous nous réservons", 0), 0u);
+        }
 }
 
 // Every line feed breaks the printed line, in every language.
