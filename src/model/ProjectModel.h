@@ -43,6 +43,8 @@ struct TLabelHotSpot {
     float textWidth = 0;  // px
     float rotation = 0;   // 0 horizontal, 899 turned by 89.9° counter-clockwise
     float spare = 0;      // never written or read
+
+    bool operator==(const TLabelHotSpot&) const = default;
 };
 
 // Sizes of the product tables.
@@ -73,6 +75,8 @@ struct Z4122MaterialValues {
     float gammaMsAnchor = 0;
     float gammaMsBoltTension = 0; // for all four bolt grade indices
     float gammaMsBoltShear = 0;
+
+    bool operator==(const Z4122MaterialValues&) const = default;
 };
 
 // Bolt resistance tables [g][m][p]: g 1..2 used (3 and 4 exist, stay zero), m 1..7 used (8, 9 exist).
@@ -574,4 +578,7 @@ struct ProjectModel {
     std::string scratchBoltLine;
     std::string scratchHefLine;
     int32_t suppressExitRedraw = 0;
+
+    // Member-wise equality (tests compare whole model states).
+    bool operator==(const ProjectModel&) const = default;
 };
