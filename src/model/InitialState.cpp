@@ -11,8 +11,7 @@ namespace {
 
 using Row = float[10]; // one value per profile p1..p10
 
-template <std::size_t N>
-void setRows(ProfileRows<N>& table, const Row (&rows)[N]) {
+template <std::size_t N> void setRows(ProfileRows<N>& table, const Row (&rows)[N]) {
     for (std::size_t r = 1; r <= N; ++r)
         std::copy(std::begin(rows[r - 1]), std::end(rows[r - 1]), table[r].begin() + 1);
 }
@@ -21,8 +20,7 @@ void setProfileRow(PerProfile& target, const Row& row) {
     std::copy(std::begin(row), std::end(row), target.begin() + 1);
 }
 
-template <typename T, std::size_t N>
-void fillSlots(std::array<T, N>& target, T value) {
+template <typename T, std::size_t N> void fillSlots(std::array<T, N>& target, T value) {
     std::fill(target.begin() + 1, target.end(), value);
 }
 
@@ -341,8 +339,7 @@ constexpr float kTableDefaultSteps[10] = {3, 5, 5, 5, 10, 10, 5, 5, 10, 10};
 
 // clang-format on
 
-template <std::size_t N>
-void setBoltTable(BoltTable& table, const BoltRow (&rows)[N]) {
+template <std::size_t N> void setBoltTable(BoltTable& table, const BoltRow (&rows)[N]) {
     for (const BoltRow& row : rows)
         setProfileRow(table[row.g][row.m], row.values);
 }
@@ -399,7 +396,8 @@ void setFatigueTables(ProjectModel& m) {
     setRows(m.deltaNRkS0FatTable, kDeltaNRkS0Fat);
     for (int material = 1; material <= 2; ++material)
         for (int c = 1; c <= 7; ++c)
-            m.deltaNRkS0FatPlusProfile3ByMaterial[material][c] = kDeltaNRkS0FatPlusProfile3[material - 1][c - 1];
+            m.deltaNRkS0FatPlusProfile3ByMaterial[material][c] =
+                kDeltaNRkS0FatPlusProfile3[material - 1][c - 1];
     setRows(m.etaFatConcreteTable, kEtaFatConcrete);
 }
 
@@ -483,7 +481,8 @@ void setSerratedBoltTables(ProjectModel& m) {
         for (int size = 3; size <= 4; ++size) {
             const float galvanised = kSerratedFire[d - 1][size - 3];
             const float stainless = kSerratedFire[d - 1][size - 1];
-            m.serratedBoltNRkSFireGalvanised[d][size] = m.serratedBoltVRkSFireGalvanised[d][size] = galvanised;
+            m.serratedBoltNRkSFireGalvanised[d][size] = m.serratedBoltVRkSFireGalvanised[d][size] =
+                galvanised;
             m.serratedBoltNRkSFireStainless[d][size] = m.serratedBoltVRkSFireStainless[d][size] = stainless;
         }
     }
@@ -564,16 +563,14 @@ void setReinforcementInputs(ProjectModel& m) {
 void SetConcreteEdgeFactors(ProjectModel& m) {
     fillSlots(m.alphaPFromExpertReport, 0.0f);
     setRows(m.k12ByCase, kK12);
-    if (m.maxKcrVEnabled == 0)
-        return;
+    if (m.maxKcrVEnabled == 0) return;
 
     // Rows of the channel material and Plus/fatigue state in force: the cracked row, then the
     // uncracked row.
     const bool plus = m.fatigueEnabled == 1 || m.plusChannelEnabled == 1;
     const int crackedRowInForce = (m.channelMaterial == 2 ? 3 : 1) + (plus ? 4 : 0);
     for (int p = 2; p <= kProfileCount; ++p) {
-        if (m.k12ByCase[crackedRowInForce][p] < kMaxKcrVCracked)
-            m.alphaPFromExpertReport[p] = 1;
+        if (m.k12ByCase[crackedRowInForce][p] < kMaxKcrVCracked) m.alphaPFromExpertReport[p] = 1;
         for (int row = 1; row <= 7; row += 2) {
             m.k12ByCase[row][p] = kMaxKcrVCracked;
             m.k12ByCase[row + 1][p] = kMaxKcrVUncracked;
@@ -610,8 +607,7 @@ void InitialiseProjectData(ProjectModel& m, InitialStateControls* controls) {
     m.viewMode = 0;
     m.edgeDistanceC11 = m.edgeDistanceC12 = m.edgeDistanceC21 = m.edgeDistanceC22 = 150;
     m.channelLength = 150;
-    if (controls != nullptr)
-        controls->setChannelLengthText("150");
+    if (controls != nullptr) controls->setChannelLengthText("150");
     m.memberThickness = 240;
     m.fixtureThickness = 10;
     m.standoffDistance = 0;

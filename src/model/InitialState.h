@@ -9,16 +9,16 @@ struct ProjectModel;
 // The windows touched by the project reset whose one-time dock flag it clears, so that they dock
 // their group boxes into the accordion again.
 enum class DockedWindow {
-    ProjectTree,               // project tree window
-    SchieneSchraube,           // TForm02_SchieneSchraube
-    Beton,                     // TForm03_Beton
-    Bewehrung,                 // TForm04_Bewehrung
-    Zulagebewehrung,           // TForm05_Zulagebewehrung
-    Randbewehrung,             // TForm06_Randbewehrung
-    Belastung,                 // TForm07_Belastung
-    Ergebnis,                  // TForm08_Ergebnis
-    Konsolenabmessungen1,      // TForm09_1_Konsolenabmessungen
-    KonsolenBelastung1,        // TForm10_1_KonsolenBelastung
+    ProjectTree,          // project tree window
+    SchieneSchraube,      // TForm02_SchieneSchraube
+    Beton,                // TForm03_Beton
+    Bewehrung,            // TForm04_Bewehrung
+    Zulagebewehrung,      // TForm05_Zulagebewehrung
+    Randbewehrung,        // TForm06_Randbewehrung
+    Belastung,            // TForm07_Belastung
+    Ergebnis,             // TForm08_Ergebnis
+    Konsolenabmessungen1, // TForm09_1_Konsolenabmessungen
+    KonsolenBelastung1,   // TForm10_1_KonsolenBelastung
 };
 inline constexpr int kDockedWindowCount = 10;
 

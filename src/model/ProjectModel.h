@@ -23,13 +23,12 @@
 // - The product tables and the initial state are written by LoadProductTables and
 //   InitialiseProjectData (model/ProductTables.h, model/InitialState.h).
 
-using PerProfile = std::array<float, 11>;        // [p], p = 1..10
-using PerProfileInt = std::array<int32_t, 11>;   // [p]
-using PerLoad = std::array<float, 51>;           // [j] or [i], 1..50
-using ProfileByLoad = std::array<PerLoad, 11>;   // [p][j]: the 51 slots of one profile lie together
+using PerProfile = std::array<float, 11>;         // [p], p = 1..10
+using PerProfileInt = std::array<int32_t, 11>;    // [p]
+using PerLoad = std::array<float, 51>;            // [j] or [i], 1..50
+using ProfileByLoad = std::array<PerLoad, 11>;    // [p][j]: the 51 slots of one profile lie together
 using LoadByProfile = std::array<PerProfile, 51>; // [j][p]: the 11 slots of one load lie together
-template <std::size_t Rows>
-using ProfileRows = std::array<PerProfile, Rows + 1>; // [row 1..Rows][p]
+template <std::size_t Rows> using ProfileRows = std::array<PerProfile, Rows + 1>; // [row 1..Rows][p]
 
 // Opaque handles: a loaded resource module and an object of the 3D scene. 0 = none.
 using ModuleHandle = std::uintptr_t;
@@ -90,14 +89,14 @@ struct ProjectModel {
     int32_t languageIndex = 0;           // 0 German, 1 English, 2 Chinese, 3 French
     int32_t skinNumber = 0;
     std::string skinName;
-    int32_t hintsEnabled = 0;  // picture hints on (settings default 1)
-    int32_t firmaNom = 0;      // brand variant, settings key "Firma_Nom" (1, 2 or 3)
-    int32_t etaVariant = 0;    // approval document variant, settings key "QOR_ETA" (default 1)
-    std::string dxfFolder;     // folder for DXF files
-    std::string pdfFolder;     // folder for downloaded documents
-    std::string projectFolder; // folder for project files
-    std::string updateFolder;  // folder for the update installer
-    std::string projectFilePath; // open project file; empty or defaultProjectName when unnamed
+    int32_t hintsEnabled = 0;       // picture hints on (settings default 1)
+    int32_t firmaNom = 0;           // brand variant, settings key "Firma_Nom" (1, 2 or 3)
+    int32_t etaVariant = 0;         // approval document variant, settings key "QOR_ETA" (default 1)
+    std::string dxfFolder;          // folder for DXF files
+    std::string pdfFolder;          // folder for downloaded documents
+    std::string projectFolder;      // folder for project files
+    std::string updateFolder;       // folder for the update installer
+    std::string projectFilePath;    // open project file; empty or defaultProjectName when unnamed
     std::string defaultProjectName; // "Project"
     std::string titlePrefix;
     std::string titleFileSeparator;
@@ -128,8 +127,8 @@ struct ProjectModel {
     int32_t channelMaterial = 0; // 1 hot-dip galvanised, 2 stainless steel
     int32_t profileIndex = 0;    // selected profile p
     int32_t autoChosenProfile = 0;
-    int32_t profileGroup = 0;    // 1..5
-    float channelLength = 0;     // L
+    int32_t profileGroup = 0; // 1..5
+    float channelLength = 0;  // L
     PerProfileInt anchorCountPerProfile{};
     PerProfile anchorSpacingPerProfile{};
     PerProfile anchorLengthBelowChannelPerProfile{}; // h_ef + head thickness - channel height
@@ -263,19 +262,19 @@ struct ProjectModel {
     float bracketMzd = 0;
     float bracketRestraintFactor = 0;
     int32_t compressionPointGiven = 0;
-    std::array<PerLoad, 8> bracketBoltForces{};          // [m 1..7][bolt 1..50], kN
-    std::array<float, 8> bracketConcreteStress{};        // [m], N/mm²
+    std::array<PerLoad, 8> bracketBoltForces{};                // [m 1..7][bolt 1..50], kN
+    std::array<float, 8> bracketConcreteStress{};              // [m], N/mm²
     std::array<std::array<float, 9>, 8> bracketCornerValues{}; // [m][1..8]
     float bracketOverhangC11 = 0;
     float bracketBearingWidth = 0;
     uint8_t isLoadingProject = 0;
 
     // ---- Product geometry tables ----------------------------------------------------------------
-    std::array<std::array<float, kProfileTableColumns>, 11> profileTable{};              // [p][column]
+    std::array<std::array<float, kProfileTableColumns>, 11> profileTable{}; // [p][column]
     std::array<std::array<float, kBoltDimensionColumns>, kBoltSizeCount + 1> boltDimensionTable{}; // [m][col]
-    std::array<std::array<float, kBoltHeadColumns>, kProfileGroupCount + 1> boltHeadTable{};  // [group][col]
-    std::array<float, kBoltSizeCount + 1> washerThicknesses{};                                // [m]
-    std::array<float, kBoltSizeCount + 1> washerDiameters{};                                  // [m]
+    std::array<std::array<float, kBoltHeadColumns>, kProfileGroupCount + 1> boltHeadTable{}; // [group][col]
+    std::array<float, kBoltSizeCount + 1> washerThicknesses{};                               // [m]
+    std::array<float, kBoltSizeCount + 1> washerDiameters{};                                 // [m]
     PerProfile minChannelLengthPerProfile{};
 
     // ---- Product values per profile -------------------------------------------------------------
@@ -312,7 +311,8 @@ struct ProjectModel {
     ProfileRows<4> mRkSFlexByCase{}; // 1 CEN/TS galv, 2 CEN/TS stainless, 3 TR 047 galv, 4 TR 047 stainless
     ProfileRows<4> k1ByCase{};       // 1 cracked, 2 uncracked, 3 Plus cracked, 4 Plus uncracked
     ProfileRows<8> k12ByCase{};      // galv cracked/uncracked, stainless cracked/uncracked, then Plus
-    ProfileRows<12> alphaPByCase{};  // option 1 galv (none, kinds 1/3/4, kind 2), option 1 stainless, option 2 ...
+    ProfileRows<12>
+        alphaPByCase{}; // option 1 galv (none, kinds 1/3/4, kind 2), option 1 stainless, option 2 ...
     ProfileRows<4> interactionExponentLoadByCase{};   // galv, stainless, Plus galv, Plus stainless
     ProfileRows<4> interactionExponentAnchorByCase{}; // the same rows
 
@@ -342,7 +342,7 @@ struct ProjectModel {
     ProfileRows<4> steelResistanceFireByClass{}; // [d][p], kN
     ProfileRows<7> deltaNRkS0FatTable{};         // [steel cycle class 1..7][p], kN
     std::array<std::array<float, 8>, 3> deltaNRkS0FatPlusProfile3ByMaterial{}; // [material][class 1..7]
-    ProfileRows<6> etaFatConcreteTable{};        // [concrete cycle class 1..6][p]
+    ProfileRows<6> etaFatConcreteTable{}; // [concrete cycle class 1..6][p]
 
     // ---- Concrete class tables [c] --------------------------------------------------------------
     std::array<float, kConcreteClassCount + 1> fckCubeByClass{};
