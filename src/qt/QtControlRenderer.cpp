@@ -156,7 +156,7 @@ QWidget* QtControlRenderer::create(Control& c, QWidget* parent) {
     QWidget* w = nullptr;
     if (auto* form = dynamic_cast<Form*>(&c)) {
         w = new QWidget(nullptr, Qt::Window);
-        w->setFocusPolicy(Qt::ClickFocus);
+        w->setFocusPolicy(Qt::NoFocus);
         (void)form;
     } else if (auto* edit = dynamic_cast<Edit*>(&c)) {
         auto* le = new QLineEdit(parent);
@@ -316,7 +316,6 @@ void QtControlRenderer::syncVisibility(Control& c, QWidget* w) {
     if (w->isWindow()) {
         if (c.visible() && !w->isVisible()) {
             w->show();
-            w->raise();
             w->activateWindow();
         } else if (!c.visible() && w->isVisible()) {
             w->hide();
