@@ -144,7 +144,7 @@ std::string dumpObject(const ReportObject& object) {
         if (t->vAlign == VAlign::Bottom) out << " bottom";
         if (t->rotation) out << " rot" << t->rotation;
         if (!t->wordWrap) out << " nowrap";
-        if (!t->allowMarkup) out << " nomarkup";
+        if (t->allowMarkup) out << " markup";
         if (t->allowExpressions) out << " expr";
         if (t->fill) out << " fill" << colorText(*t->fill);
         if (t->frame.any()) out << " frame";

@@ -62,7 +62,7 @@ struct TextObject {
     VAlign vAlign = VAlign::Top;
     int rotation = 0;  // 0 or 90 (counter-clockwise, reads bottom to top)
     bool wordWrap = true;
-    bool allowMarkup = true;        // <b>, <sub>, <sup> and their closing tags
+    bool allowMarkup = false;       // <b>, <sub>, <sup> and their closing tags
     bool allowExpressions = false;  // only [PAGE#] and [TOTALPAGES#] are known
     std::optional<Color> fill;
     Frame frame;
