@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "model/ProjectModel.h"
+
 using namespace printdoc;
 
 namespace {
@@ -27,6 +29,16 @@ LineObject horizontalRule(double left, double top, double width) {
 }
 
 }  // namespace
+
+void ReportFrameInputs::takeFromModel(const ProjectModel& model) {
+    firmaNom = model.firmaNom;
+    reportTableMode = model.reportTableMode;
+    const int32_t k = model.storedTableCount;
+    const bool stored = k >= 0 && k < static_cast<int32_t>(model.tableChannelTexts.size());
+    tableChannelText = stored ? model.tableChannelTexts[static_cast<size_t>(k)] : std::string();
+    tableHefText = stored ? model.tableHefTexts[static_cast<size_t>(k)] : std::string();
+    tableBoltText = stored ? model.tableBoltTexts[static_cast<size_t>(k)] : std::string();
+}
 
 int32_t memoLineCount(const std::string& text) {
     if (text.empty()) return 0;

@@ -8,6 +8,8 @@
 #include "platform/printdoc/PrintDocument.h"
 #include "platform/printdoc/TextMeasurer.h"
 
+struct ProjectModel;
+
 // The page engine of the report: every report page is built here, and every line of report text is
 // placed by one of the memo primitives. A builder sets a few layout members (position, size, font,
 // text) and then calls a primitive; none of the primitives moves cursorY.
@@ -43,6 +45,10 @@ struct ReportFrameInputs {
     // The report window's client size: header and footer texts are given this size so they never wrap.
     int32_t windowWidth = 1280;
     int32_t windowHeight = 1024;
+
+    // Takes the values the project model holds: brand variant, table mode and the texts of the
+    // stored capacity table numbered storedTableCount (empty when there is no such table).
+    void takeFromModel(const ProjectModel& model);
 };
 
 // The layout state the builders share, in report units unless stated.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/ProjectModel.h"
 #include "report/ReportPageEngine.h"
 
 using namespace printdoc;
@@ -362,6 +363,28 @@ TEST_F(PageEngineTest, MeasureTextUsesTheGivenMeasurer) {
     PrintDocument d;
     ReportPageEngine without(d);
     EXPECT_THROW(without.MeasureText(9, "Arial", "x"), std::logic_error);
+}
+
+TEST(ReportFrameInputs, TakenFromTheModel) {
+    ProjectModel model;
+    model.firmaNom = 2;
+    model.reportTableMode = 1;
+    model.storedTableCount = 1;
+    model.tableChannelTexts[1] = "K38/17";
+    model.tableHefTexts[1] = "hef = 106 mm";
+    model.tableBoltTexts[1] = "M16";
+    ReportFrameInputs f;
+    f.takeFromModel(model);
+    EXPECT_EQ(f.firmaNom, 2);
+    EXPECT_EQ(f.reportTableMode, 1);
+    EXPECT_EQ(f.tableChannelText, "K38/17");
+    EXPECT_EQ(f.tableHefText, "hef = 106 mm");
+    EXPECT_EQ(f.tableBoltText, "M16");
+    // A table number outside the two slots leaves the texts empty instead of reading past them.
+    model.storedTableCount = 5;
+    f.takeFromModel(model);
+    EXPECT_EQ(f.tableChannelText, "");
+    EXPECT_EQ(f.tableBoltText, "");
 }
 
 TEST(MemoLineCount, CountsAsAMemoControl) {
