@@ -187,6 +187,10 @@ private slots:
         QVERIFY(!QFile::exists(file));
     }
 
+    void unknownPrinterNameThrows() {
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, printReportTo(doc_, "No Such Printer 4711"));
+    }
+
     void unwritableTargetThrows() {
         printdoc::PrintDocument doc;
         doc.addPage("Page1");
