@@ -355,6 +355,7 @@ const scene::Node* SceneView::objectAt(const QPoint& pos) {
     glDepthFunc(GL_LESS);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    glDisable(GL_DITHER); // object numbers must come back exactly
     const std::vector<DrawItem> items = scene::collectDrawItems(scene_);
     program_->bind();
     setFrameUniforms(w, h);

@@ -73,6 +73,20 @@ TEST(Orientation, UpIsKeptWhenTheDirectionChangesAgain) {
     expectVec(n.right(), {0, -1, 0});
 }
 
+// Setting up keeps the direction and squares up to it; up along the direction changes nothing.
+TEST(Orientation, SetUpKeepsTheDirection) {
+    Scene s;
+    Node& n = s.add(NodeKind::Group);
+    n.setDirection({1, 0, 0});
+    n.setUp({1, 1, 1}); // square to X: (0, 1, 1) / sqrt 2
+    expectVec(n.direction(), {1, 0, 0});
+    expectVec(n.up(), {0, 0.70710678f, 0.70710678f});
+    n.setUp({-3, 0, 0});
+    expectVec(n.up(), {0, 0.70710678f, 0.70710678f});
+    // own X = up x direction = (0, 1, 1)/sqrt 2 x (1, 0, 0) = (0, 1, -1)/sqrt 2
+    expectVec(n.right(), {0, 0.70710678f, -0.70710678f});
+}
+
 // A bend of a closed stirrup: torus with Turn 90, angles 180 to 270, centred at (x, HA, z + r), joins the
 // top leg's end at (x, HA, z) to the top of the vertical leg at (x, HA + r, z + r). With a thin tube the
 // ring therefore covers y in [HA, HA + r] and depth in [z, z + r] at x.

@@ -27,6 +27,12 @@ void Node::setDirection(const Vec3& v) {
     up_ = normalized(cross(normalized(r), d));
 }
 
+void Node::setUp(const Vec3& v) {
+    const Vec3 square = v - direction_ * dot(v, direction_);
+    if (length(square) < 1e-5f * std::max(length(v), 1e-12f)) return;
+    up_ = normalized(square);
+}
+
 // A positive angle rotates against the right-hand rule: turn(90) brings own X onto the former own Z,
 // pitch(90) own Y onto the former own -Z, roll(90) own X onto the former own -Y.
 void Node::turn(float degrees) {

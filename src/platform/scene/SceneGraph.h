@@ -118,6 +118,8 @@ public:
     Vec3 right() const { return cross(up_, direction_); }
     // Turns own Z onto v (in the parent's frame) and rebuilds up at right angles, keeping it where it can.
     void setDirection(const Vec3& v);
+    // Sets up to v made square to the direction (which stays); v along the direction is ignored.
+    void setUp(const Vec3& v);
     // Rotations about own Y, own X and own Z by the angle in degrees.
     void turn(float degrees);
     void pitch(float degrees);
