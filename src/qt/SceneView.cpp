@@ -176,11 +176,11 @@ void SceneView::paintGL() {
     // Opaque objects first with depth writes, then blended ones far to near without them.
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    drawItems(items, Mode::Lit, false, w, h);
+    drawItems(items, Mode::Lit, false);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawItems(items, Mode::Lit, true, w, h);
+    drawItems(items, Mode::Lit, true);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     program_->release();
@@ -188,7 +188,7 @@ void SceneView::paintGL() {
     pruneUnused();
 }
 
-void SceneView::drawItems(const std::vector<DrawItem>& items, Mode pass, bool blended, int /*w*/, int /*h*/) {
+void SceneView::drawItems(const std::vector<DrawItem>& items, Mode pass, bool blended) {
     if (pass == Mode::Ids) {
         for (std::size_t i = 0; i < items.size(); ++i) drawItem(items[i], Mode::Ids, static_cast<std::uint32_t>(i + 1));
         return;
@@ -359,7 +359,7 @@ const scene::Node* SceneView::objectAt(const QPoint& pos) {
     const std::vector<DrawItem> items = scene::collectDrawItems(scene_);
     program_->bind();
     setFrameUniforms(w, h);
-    drawItems(items, Mode::Ids, false, w, h);
+    drawItems(items, Mode::Ids, false);
     program_->release();
     unsigned char rgba[4] = {0, 0, 0, 0};
     const int px = std::clamp(static_cast<int>(pos.x() * ratio), 0, w - 1);

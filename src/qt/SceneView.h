@@ -47,7 +47,7 @@ private:
     struct GpuMesh;
     enum class Mode { Lit, Text, Ids };
 
-    void drawItems(const std::vector<scene::DrawItem>& items, Mode pass, bool blended, int w, int h);
+    void drawItems(const std::vector<scene::DrawItem>& items, Mode pass, bool blended);
     void drawItem(const scene::DrawItem& item, Mode mode, std::uint32_t idColour);
     GpuMesh* gpuMesh(const scene::Node& node);
     QOpenGLTexture* texture(const std::shared_ptr<const scene::TextureImage>& image);

@@ -2,10 +2,18 @@
 
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/scene/ScenePicking.h"
 #include "platform/scene/Tessellation.h"
 
 namespace scene::test {
+
+inline void expectVec(const Vec3& actual, const Vec3& expected, float tol = 1e-4f) {
+    EXPECT_NEAR(actual.x, expected.x, tol);
+    EXPECT_NEAR(actual.y, expected.y, tol);
+    EXPECT_NEAR(actual.z, expected.z, tol);
+}
 
 struct Box {
     Vec3 lo, hi;

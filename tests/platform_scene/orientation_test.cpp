@@ -7,16 +7,15 @@ using namespace scene;
 
 namespace {
 
-void expectVec(const Vec3& actual, const Vec3& expected, float tol = 1e-5f) {
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-    EXPECT_NEAR(actual.z, expected.z, tol);
-}
+using test::expectVec;
 
 struct DirectionCase {
+    const char* name;
     Vec3 direction;
     Vec3 ownX, ownY, ownZ; // in the parent's frame
 };
+
+void PrintTo(const DirectionCase& c, std::ostream* os) { *os << c.name; }
 
 class DirectionTest : public ::testing::TestWithParam<DirectionCase> {};
 
@@ -39,19 +38,20 @@ TEST_P(DirectionTest, NewObjectFrame) {
 INSTANTIATE_TEST_SUITE_P(SixDirections, DirectionTest,
                          ::testing::Values(
                              // (1,0,0): own X = -Z, Y = Y, Z = X
-                             DirectionCase{{1, 0, 0}, {0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
+                             DirectionCase{"PlusX", {1, 0, 0}, {0, 0, -1}, {0, 1, 0}, {1, 0, 0}},
                              // (0,1,0): own X = X, Y = -Z, Z = Y
-                             DirectionCase{{0, 1, 0}, {1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+                             DirectionCase{"PlusY", {0, 1, 0}, {1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
                              // (0,-1,0): the shaft case - own Y (the cylinder axis) onto +Z, X stays X
-                             DirectionCase{{0, -1, 0}, {1, 0, 0}, {0, 0, 1}, {0, -1, 0}},
+                             DirectionCase{"MinusY", {0, -1, 0}, {1, 0, 0}, {0, 0, 1}, {0, -1, 0}},
                              // (0,0,1): the parent's axes
-                             DirectionCase{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+                             DirectionCase{"PlusZ", {0, 0, 1}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
                              // (-1,0,0): own X = +Z, Y = Y, Z = -X
-                             DirectionCase{{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}, {-1, 0, 0}},
+                             DirectionCase{"MinusX", {-1, 0, 0}, {0, 0, 1}, {0, 1, 0}, {-1, 0, 0}},
                              // (0,0,-1): own X = -X, Y = Y, Z = -Z
-                             DirectionCase{{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}, {0, 0, -1}},
+                             DirectionCase{"MinusZ", {0, 0, -1}, {-1, 0, 0}, {0, 1, 0}, {0, 0, -1}},
                              // a length other than 1 only gives the direction
-                             DirectionCase{{0, 0, -7}, {-1, 0, 0}, {0, 1, 0}, {0, 0, -1}}));
+                             DirectionCase{"LongMinusZ", {0, 0, -7}, {-1, 0, 0}, {0, 1, 0}, {0, 0, -1}}),
+                         [](const ::testing::TestParamInfo<DirectionCase>& info) { return std::string(info.param.name); });
 
 TEST(Orientation, ZeroDirectionIsIgnored) {
     Scene s;

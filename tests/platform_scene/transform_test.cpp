@@ -7,11 +7,7 @@ using namespace scene;
 
 namespace {
 
-void expectVec(const Vec3& actual, const Vec3& expected, float tol = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tol);
-    EXPECT_NEAR(actual.y, expected.y, tol);
-    EXPECT_NEAR(actual.z, expected.z, tol);
-}
+using test::expectVec;
 
 // The items drawn for `node` through the copy `by` (null: in its own place).
 std::vector<DrawItem> itemsOf(const Scene& s, const Node& node, const Node* by = nullptr) {

@@ -113,6 +113,21 @@ class TestSceneView : public QObject {
 
     static QString packPath() { return QStringLiteral(QORVANE_BINARY_DIR "/src/app/Qorvane_Bib3D.rcc"); }
 
+    // The demo scene shown in a view of the given size.
+    struct Shown {
+        SceneResourcePack pack{packPath()};
+        Demo demo;
+        std::unique_ptr<SceneView> view;
+    };
+    static bool show(Shown& s, QSize size) {
+        if (!s.pack.loaded()) return false;
+        buildDemo(s.demo, s.pack);
+        s.view = std::make_unique<SceneView>(s.demo.scene);
+        s.view->resize(size);
+        s.view->show();
+        return QTest::qWaitForWindowExposed(s.view.get());
+    }
+
     static QPoint screenOf(const Scene& s, const QSize& size, const Vec3& p) {
         const auto sp = screenPoint(s.camera, size.width(), size.height(), p);
         return sp ? QPoint(qRound(sp->x), qRound(sp->y)) : QPoint(-1, -1);
@@ -142,14 +157,10 @@ class TestSceneView : public QObject {
 
 private slots:
     void demoSceneRendersAndPicks() {
-        SceneResourcePack pack(packPath());
-        QVERIFY(pack.loaded());
-        Demo d;
-        buildDemo(d, pack);
-        SceneView view(d.scene);
-        view.resize(800, 600);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        Shown shown;
+        QVERIFY(show(shown, QSize(800, 600)));
+        Demo& d = shown.demo;
+        SceneView& view = *shown.view;
         QImage image = view.grabFramebuffer();
         QVERIFY(image.save(QStringLiteral(QORVANE_BINARY_DIR "/scene_view_demo.png")));
         QCOMPARE(view.glErrorCount(), 0);
@@ -201,13 +212,10 @@ private slots:
     }
 
     void orbitDragAndWheelChangeTheImage() {
-        SceneResourcePack pack(packPath());
-        Demo d;
-        buildDemo(d, pack);
-        SceneView view(d.scene);
-        view.resize(640, 480);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        Shown shown;
+        QVERIFY(show(shown, QSize(640, 480)));
+        Demo& d = shown.demo;
+        SceneView& view = *shown.view;
         const QImage before = view.grabFramebuffer();
 
         // Dragging 40 px to the right turns the camera by -40 degrees about the target.
@@ -233,13 +241,10 @@ private slots:
 
     // Objects removed between frames (a rebuild) and sizes of zero or below draw without errors.
     void rebuildAndDegenerateSizes() {
-        SceneResourcePack pack(packPath());
-        Demo d;
-        buildDemo(d, pack);
-        SceneView view(d.scene);
-        view.resize(320, 240);
-        view.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        Shown shown;
+        QVERIFY(show(shown, QSize(320, 240)));
+        Demo& d = shown.demo;
+        SceneView& view = *shown.view;
         view.grabFramebuffer();
         d.scene.remove(d.ball);
         Node& flat = d.scene.add(NodeKind::Cube);
