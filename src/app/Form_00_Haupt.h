@@ -11,6 +11,12 @@ public:
 
     App& app() { return app_; }
 
+    // The settings file in the program folder (see app/SettingsFile.h).
+    void SetDefaultSettings();
+    void WriteDefaultSettingsFile();
+    void WriteSettingsFile();
+    void ReadSettingsFile();
+
 private:
     App& app_;
 };
