@@ -128,3 +128,18 @@ TEST_F(TempFolder, InstanceLockIsHeldOnceUntilReleased) {
     EXPECT_TRUE(InstanceLock::tryAcquire(dir.string(), "Qorvane-VIRN").has_value());
     EXPECT_THROW(InstanceLock::tryAcquire((dir / "missing").string(), "Qorvane-VIRN"), std::runtime_error);
 }
+
+TEST(Folders, ResourcePacksLieBesideTheProgram) {
+    const std::string exe = executableFolder();
+    ASSERT_FALSE(exe.empty());
+    EXPECT_EQ(exe.back(), '/');
+    EXPECT_TRUE(fs::exists(exe + "test_platform_sys")) << exe;
+    EXPECT_EQ(resourcePackPath("Qorvane_Bib.rcc"), exe + "Qorvane_Bib.rcc");
+}
+
+TEST(Folders, DecimalSeparatorComesFromTheLocaleEnvironment) {
+    EnvVar all("LC_ALL", "C");
+    EXPECT_EQ(userDecimalSeparator(), '.');
+    EnvVar bogus("LC_ALL", "xx_NOWHERE.UTF-8");
+    EXPECT_EQ(userDecimalSeparator(), '.') << "an unknown locale falls back to the point";
+}

@@ -98,6 +98,10 @@ struct DemoForm {
         hint.setBounds(10, 10, 200, 22);
         form.get<CategoryPanel>("CategoryPanel2").collapse();
 
+        auto& timer = form.add<Timer>("Timer1");
+        timer.setActive(false);
+        timer.setInterval(10);
+
         auto& sink = form.add<Edit>("E_FocusAus");
         sink.hide();
 
@@ -145,6 +149,7 @@ private slots:
     void init() {
         demo = std::make_unique<DemoForm>();
         renderer = std::make_unique<QtControlRenderer>(demo->ui);
+        renderer->adopt(demo->form);
         demo->form.show();
         window = renderer->existingWidget(demo->form);
         QVERIFY(window);
@@ -290,6 +295,20 @@ private slots:
         QVERIFY(p1->geometry().height() < 40);
         QCOMPARE(p2->geometry().y(), p1->geometry().height());
         QCOMPARE(p2->geometry().height(), 200);
+    }
+
+    void timersTickWhileActive() {
+        auto& timer = demo->form.get<Timer>("Timer1");
+        int ticks = 0;
+        timer.OnTimer = [&](Control&) { ++ticks; };
+        QTest::qWait(50);
+        QCOMPARE(ticks, 0);
+        timer.setActive(true);
+        QTRY_VERIFY(ticks >= 2);
+        timer.setActive(false);
+        const int stopped = ticks;
+        QTest::qWait(50);
+        QCOMPARE(ticks, stopped);
     }
 
     void dockingMovesTheWidget() {

@@ -62,6 +62,8 @@ std::string executableFolder() {
     return withTrailingSlash(exe.parent_path().string());
 }
 
+std::string resourcePackPath(const std::string& fileName) { return executableFolder() + fileName; }
+
 char userDecimalSeparator() {
     try {
         const std::locale user("");

@@ -18,6 +18,9 @@ std::string runtimeFolder();
 // The folder of the running program file, ending with "/" (the resource packs lie there).
 std::string executableFolder();
 
+// A resource pack ("Qorvane_Bib.rcc", "Qorvane_Bib3D.rcc") beside the running program.
+std::string resourcePackPath(const std::string& fileName);
+
 // The decimal separator of the user's number format (from the locale environment), "." when
 // that cannot be read. The process's own locale is left untouched.
 char userDecimalSeparator();
