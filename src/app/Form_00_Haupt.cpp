@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "app/SettingsFile.h"
+#include "model/ProjectModel.h"
+#include "platform/ui/NumberEntry.h"
 
 TForm00_Haupt::TForm00_Haupt(App& app) : ui::Form(app.ui(), "Form00_Haupt"), app_(app) {
     setCaption("Qorvane");
@@ -17,3 +19,15 @@ void TForm00_Haupt::WriteSettingsFile() {
 }
 
 void TForm00_Haupt::ReadSettingsFile() { readSettingsFile(app_.model(), settingsFilePath(app_.programFolder())); }
+
+void TForm00_Haupt::FilterNumericKey(const std::string& key, const std::string& text) {
+    ProjectModel& m = app_.model();
+    m.scratchText.clear();
+    const std::u32string k = ui::toU32(key);
+    m.scratchInt = (k.size() == 1 && !ui::numericKeyAccepted(k[0], text)) ? 1 : 0;
+}
+
+void TForm00_Haupt::NormaliseNumericText() {
+    ProjectModel& m = app_.model();
+    m.scratchText = ui::normaliseNumericText(m.scratchText, app_.ui().decimalSeparator());
+}

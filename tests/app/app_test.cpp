@@ -47,3 +47,26 @@ TEST(ProgramEntry, ASecondCopyIsToldAndGetsNoLock) {
     EXPECT_EQ(host.messages.size(), 1u);
     fs::remove_all(dir);
 }
+
+TEST(MainWindowNumberEntry, ScratchMembersCarryTheVerdictAndTheNormalisedText) {
+    App app;
+    ProjectModel& m = app.model();
+    TForm00_Haupt& main = app.mainWindow();
+    struct Case {
+        const char* key;
+        const char* text;
+        int32_t verdict;
+    };
+    for (const Case& c : {Case{"-", "", 0}, Case{"-", "5", 1}, Case{",", "3.5", 1}, Case{".", "3,5", 1},
+                          Case{",", "35", 0}, Case{"7", "3.5", 0}}) {
+        SCOPED_TRACE(std::string(c.key) + " into " + c.text);
+        m.scratchText = "left over";
+        main.FilterNumericKey(c.key, c.text);
+        EXPECT_EQ(m.scratchInt, c.verdict);
+        EXPECT_TRUE(m.scratchText.empty());
+    }
+    app.ui().setDecimalSeparator(',');
+    m.scratchText = "+.5";
+    main.NormaliseNumericText();
+    EXPECT_EQ(m.scratchText, "+0,5");
+}
