@@ -17,8 +17,11 @@ protected:
     Form form{ui, "Form_Demo"};
 };
 
+using KeyFilter = void (*)(Control&, char32_t&);
+
 struct KeyCase {
     std::string name;
+    KeyFilter filter;
     std::string text;
     int selStart;
     int selLength;
@@ -28,53 +31,41 @@ struct KeyCase {
 
 }  // namespace
 
-TEST_F(NumberEntry, DecimalKeyFilter) {
+TEST_F(NumberEntry, KeyFilters) {
+    const KeyFilter dec = decimalKeyFilter;
+    const KeyFilter whole = wholeNumberKeyFilter;
     const KeyCase cases[] = {
-        {"sign into an empty edit", "", 0, 0, U'-', "-"},
-        {"plus into an empty edit", "", 0, 0, U'+', "+"},
-        {"sign into 5", "5", 1, 0, U'-', "5"},
-        {"sign at the start of 5", "5", 0, 0, U'-', "5"},
-        {"sign over the selected 5 replaces it", "5", 0, 1, U'-', "-"},
-        {"comma into 3.5", "3.5", 3, 0, U',', "3.5"},
-        {"point into 3,5", "3,5", 3, 0, U'.', "3,5"},
-        {"comma into 35", "35", 1, 0, U',', "3,5"},
-        {"point into 35", "35", 2, 0, U'.', "35."},
-        {"second point", "3.", 2, 0, U'.', "3."},
-        {"point over a selection ends up once", "3.5", 2, 1, U'.', "3.."},
-        {"digit", "3.5", 3, 0, U'7', "3.57"},
-        {"digit over a selection", "3.5", 0, 3, U'7', "7"},
-        {"backspace", "3.5", 3, 0, U'\b', "3."},
-        {"letter", "3", 1, 0, U'a', "3"},
-        {"exponent letter", "3", 1, 0, U'e', "3"},
-        {"return", "3", 1, 0, U'\r', "3"},
-        {"paste shortcut", "3", 1, 0, U'\x16', "3"},
-        {"blank", "3", 1, 0, U' ', "3"},
+        {"sign into an empty edit", dec, "", 0, 0, U'-', "-"},
+        {"plus into an empty edit", dec, "", 0, 0, U'+', "+"},
+        {"sign into 5", dec, "5", 1, 0, U'-', "5"},
+        {"sign at the start of 5", dec, "5", 0, 0, U'-', "5"},
+        {"sign over the selected 5 replaces it", dec, "5", 0, 1, U'-', "-"},
+        {"comma into 3.5", dec, "3.5", 3, 0, U',', "3.5"},
+        {"point into 3,5", dec, "3,5", 3, 0, U'.', "3,5"},
+        {"comma into 35", dec, "35", 1, 0, U',', "3,5"},
+        {"point into 35", dec, "35", 2, 0, U'.', "35."},
+        {"second point", dec, "3.", 2, 0, U'.', "3."},
+        {"point over a selection ends up once", dec, "3.5", 2, 1, U'.', "3.."},
+        {"digit", dec, "3.5", 3, 0, U'7', "3.57"},
+        {"digit over a selection", dec, "3.5", 0, 3, U'7', "7"},
+        {"backspace", dec, "3.5", 3, 0, U'\b', "3."},
+        {"letter", dec, "3", 1, 0, U'a', "3"},
+        {"exponent letter", dec, "3", 1, 0, U'e', "3"},
+        {"return", dec, "3", 1, 0, U'\r', "3"},
+        {"paste shortcut", dec, "3", 1, 0, U'\x16', "3"},
+        {"blank", dec, "3", 1, 0, U' ', "3"},
+        {"whole: digit", whole, "12", 2, 0, U'5', "125"},
+        {"whole: backspace", whole, "12", 2, 0, U'\b', "1"},
+        {"whole: point", whole, "12", 2, 0, U'.', "12"},
+        {"whole: comma", whole, "12", 2, 0, U',', "12"},
+        {"whole: minus into empty", whole, "", 0, 0, U'-', ""},
+        {"whole: plus", whole, "", 0, 0, U'+', ""},
+        {"whole: letter", whole, "1", 1, 0, U'x', "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Edit edit(ui, "E_Num", &form);
-        edit.OnKeyPress = decimalKeyFilter;
-        edit.setText(c.text);
-        edit.setSelection(c.selStart, c.selLength);
-        edit.typeChar(c.key);
-        EXPECT_EQ(edit.text(), c.expected);
-    }
-}
-
-TEST_F(NumberEntry, WholeNumberKeyFilter) {
-    const KeyCase cases[] = {
-        {"digit", "12", 2, 0, U'5', "125"},
-        {"backspace", "12", 2, 0, U'\b', "1"},
-        {"point", "12", 2, 0, U'.', "12"},
-        {"comma", "12", 2, 0, U',', "12"},
-        {"minus into empty", "", 0, 0, U'-', ""},
-        {"plus", "", 0, 0, U'+', ""},
-        {"letter", "1", 1, 0, U'x', "1"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Edit edit(ui, "E_Whole", &form);
-        edit.OnKeyPress = wholeNumberKeyFilter;
+        edit.OnKeyPress = c.filter;
         edit.setText(c.text);
         edit.setSelection(c.selStart, c.selLength);
         edit.typeChar(c.key);
