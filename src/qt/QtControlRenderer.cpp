@@ -472,7 +472,7 @@ void QtControlRenderer::layoutGroup(CategoryPanelGroup& group) {
             continue;
         }
         const int h = panel->collapsed() ? categoryHeaderHeight : std::max(panel->height(), categoryHeaderHeight);
-        pw->setGeometry(0, y, gw->width(), h);
+        pw->setGeometry(0, y, group.width(), h);
         pw->show();
         y += h;
     }
@@ -590,7 +590,11 @@ void QtControlRenderer::userFocus(QWidget* now) {
 
 bool QtControlRenderer::eventFilter(QObject* watched, QEvent* event) {
     Control* c = control(watched);
-    if (!c || syncing_) return QObject::eventFilter(watched, event);
+    if (!c) return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::Resize) {
+        if (auto* group = dynamic_cast<CategoryPanelGroup*>(c)) layoutGroup(*group);
+    }
+    if (syncing_) return QObject::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::KeyPress: {
         auto* edit = dynamic_cast<Edit*>(c);
@@ -665,7 +669,6 @@ bool QtControlRenderer::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::Resize:
     case QEvent::Move:
-        if (auto* group = dynamic_cast<CategoryPanelGroup*>(c)) layoutGroup(*group);
         if (auto* w = qobject_cast<QWidget*>(watched); w && w->isWindow() && w->isVisible()) {
             // the user moved or sized the window
             const QRect g = w->geometry();

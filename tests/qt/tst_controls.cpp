@@ -145,6 +145,16 @@ private:
     std::unique_ptr<QtControlRenderer> renderer;
     QWidget* window = nullptr;
 
+    // With QORVANE_SCREENSHOT=<name>.png (run under a real display) the screen is saved as
+    // <name>-<tag>.png for a look by eye.
+    void screenshot(const char* tag) {
+        if (!qEnvironmentVariableIsSet("QORVANE_SCREENSHOT")) return;
+        QTest::qWait(200);
+        QString path = qEnvironmentVariable("QORVANE_SCREENSHOT");
+        path.replace(".png", QString("-%1.png").arg(tag));
+        QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(path));
+    }
+
 private slots:
     void init() {
         demo = std::make_unique<DemoForm>();
@@ -193,6 +203,7 @@ private slots:
         QCOMPARE(widgetOf<QTableWidget>(*renderer, f, "StrGrid_Lasten")->item(1, 1)->text(), QStringLiteral("12.5"));
         f.get<Edit>("E_Laenge").setBounds(130, 28, 90, 24);
         QCOMPARE(widgetOf<QLineEdit>(*renderer, f, "E_Laenge")->geometry(), QRect(130, 28, 90, 24));
+        screenshot("state");
         // setting Checked in code raised the handler, as it does without a screen
         QCOMPARE(demo->events, (std::vector<std::string>{"E_Laenge.change", "ChB_Brand.click", "RB_Bemessung.click",
                                                         "RB_Ermuedung.click"}));
@@ -286,7 +297,7 @@ private slots:
         Form& f = demo->form;
         auto* p1 = renderer->existingWidget(*f.findControl("CategoryPanel1"));
         auto* p2 = renderer->existingWidget(*f.findControl("CategoryPanel2"));
-        QCOMPARE(p1->geometry().height(), 200);
+        QCOMPARE(p1->geometry(), QRect(0, 0, 350, 200));
         QCOMPARE(p2->geometry().y(), 200);
         auto* header2 = p2->findChild<QToolButton*>();
         QTest::mouseClick(header2, Qt::LeftButton);
@@ -333,11 +344,7 @@ private slots:
         QWidget* cw = renderer->existingWidget(concrete);
         QVERIFY(cw && renderer->existingWidget(panel2)->isAncestorOf(cw));
         QVERIFY(renderer->existingWidget(*other.findControl("E_BetonDicke")));
-        if (qEnvironmentVariableIsSet("QORVANE_SCREENSHOT")) {
-            QTest::qWait(200);
-            QScreen* screen = QGuiApplication::primaryScreen();
-            QVERIFY(screen->grabWindow(0).save(qEnvironmentVariable("QORVANE_SCREENSHOT")));
-        }
+        screenshot("docked");
     }
 };
 
