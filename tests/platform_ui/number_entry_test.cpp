@@ -179,6 +179,11 @@ TEST_F(NumberEntry, CommitRestoresReadsLimitsAndWritesBack) {
         EXPECT_DOUBLE_EQ(commitDecimalEdit(edit, {2, 6}, 12.5, 10.0, 100.0), c.expected);
         EXPECT_EQ(edit.text(), c.shown);
     }
+    // an empty edit stores the stored value unchanged, though it shows it rounded
+    Edit edit(ui, "E_Value", &form);
+    ui.setDecimalSeparator('.');
+    EXPECT_DOUBLE_EQ(commitDecimalEdit(edit, {2, 6}, 12.345, 10.0, 100.0), 12.345);
+    EXPECT_EQ(edit.text(), "12.35");
 }
 
 TEST_F(NumberEntry, UnreadableTextKeepsTheEditAndThrows) {

@@ -205,8 +205,8 @@ void wholeNumberKeyFilter(Control&, char32_t& key) {
 
 double commitDecimalEdit(Edit& edit, const NumericEdit& format, double stored, double lower, double upper) {
     const char sep = edit.ui().decimalSeparator();
-    if (edit.text().empty()) edit.setText(formatFixed(stored, format.precision, format.decimals, sep));
-    double value = textToFloat(normaliseNumericText(edit.text(), sep), sep);
+    // an empty edit gets the stored value back, unchanged (not the rounded text of it)
+    double value = edit.text().empty() ? stored : textToFloat(normaliseNumericText(edit.text(), sep), sep);
     if (value < lower) value = lower;
     if (value > upper) value = upper;
     edit.setText(formatFixed(value, format.precision, format.decimals, sep));
@@ -214,8 +214,7 @@ double commitDecimalEdit(Edit& edit, const NumericEdit& format, double stored, d
 }
 
 int commitWholeNumberEdit(Edit& edit, int stored, int lower, int upper) {
-    if (edit.text().empty()) edit.setText(std::to_string(stored));
-    int value = textToInt(edit.text());
+    int value = edit.text().empty() ? stored : textToInt(edit.text());
     if (value < lower) value = lower;
     if (value > upper) value = upper;
     edit.setText(std::to_string(value));

@@ -43,8 +43,8 @@ struct NumericEdit {
     int precision = 6;
 };
 
-// The first steps of the edit commit pattern of a decimal edit: an empty edit is restored to
-// the stored value, the text is normalised and read, the value is limited to [lower, upper] and
+// The first steps of the edit commit pattern of a decimal edit: an empty edit takes the stored
+// value unchanged, other text is normalised and read; the value is limited to [lower, upper] and
 // written back into the edit in its number format. Returns the value to store. An unreadable
 // text throws ConversionError and leaves the edit as it is.
 double commitDecimalEdit(Edit& edit, const NumericEdit& format, double stored, double lower, double upper);
