@@ -10,7 +10,9 @@ namespace {
 
 constexpr double kNoEdge = std::numeric_limits<double>::infinity();
 
-double EdgeOrNone(float distance, int32_t present) { return present ? static_cast<double>(distance) : kNoEdge; }
+double EdgeOrNone(float distance, int32_t present) {
+    return present ? static_cast<double>(distance) : kNoEdge;
+}
 
 // Set-up values of one run.
 struct RunSetup {
@@ -18,7 +20,7 @@ struct RunSetup {
     AnalysisLoads loads;
     double plateCutStart = 0;
     double plateCutEnd = 0;
-    float ayToBoltLine = 0;  // a_r2 - a_y
+    float ayToBoltLine = 0; // a_r2 - a_y
 };
 
 float ContactLength(const BracketAnalysisInput& in, double* cutStart, double* cutEnd) {
@@ -86,8 +88,12 @@ RunSetup SetUp(const BracketAnalysisInput& in, float Ecm) {
     return r;
 }
 
-bool AllAtLeastZero(const CornerStresses& s) { return s.sig1 >= 0 && s.sig2 >= 0 && s.sig3 >= 0 && s.sig4 >= 0; }
-bool AllAtMostZero(const CornerStresses& s) { return s.sig1 <= 0 && s.sig2 <= 0 && s.sig3 <= 0 && s.sig4 <= 0; }
+bool AllAtLeastZero(const CornerStresses& s) {
+    return s.sig1 >= 0 && s.sig2 >= 0 && s.sig3 >= 0 && s.sig4 >= 0;
+}
+bool AllAtMostZero(const CornerStresses& s) {
+    return s.sig1 <= 0 && s.sig2 <= 0 && s.sig3 <= 0 && s.sig4 <= 0;
+}
 
 // Rows under which a plate in net tension goes to the iteration straight from the bolt group.
 bool IterateFromBoltGroup(int variant, const AnalysisLoads& L, double ar2, double MXb) {
@@ -112,6 +118,18 @@ struct SizeOutcome {
     bool notConverged = false;
 };
 
+SizeOutcome Iterate(IterationState& st, const PlateGeometry& g, const BoltSection& bolt,
+                    const AnalysisLoads& L) {
+    IterateNeutralAxis(st, g, bolt, L);
+    SizeOutcome out;
+    out.sig = st.sig;
+    out.NbFinal = st.NbFinal;
+    out.outline = st.outline;
+    out.passes = st.passes;
+    out.notConverged = !st.converged;
+    return out;
+}
+
 // Section, direct solutions and, where they do not settle the plate, the iteration of one size.
 SizeOutcome SolveSize(int variant, const PlateGeometry& g, const BoltSection& bolt, const AnalysisLoads& L) {
     SizeOutcome out;
@@ -134,19 +152,14 @@ SizeOutcome SolveSize(int variant, const PlateGeometry& g, const BoltSection& bo
             st.sig = group.corners;
             st.Nb = group.Nb;
             st.sigPrev = group.corners;
-            IterateNeutralAxis(st, g, bolt, L);
-            out.sig = st.sig;
-            out.NbFinal = st.NbFinal;
-            out.outline = st.outline;
-            out.passes = st.passes;
-            out.notConverged = !st.converged;
-            return out;
+            return Iterate(st, g, bolt, L);
         }
     }
 
     const PlateStresses ps = EvaluatePlateStresses(st.section, g, L);
     std::array<double, kMaxBolts + 1> Nb{};
-    for (int i = 1; i <= nb; ++i) Nb[i] = ps.boltStress[i] * g.modularRatio * bolt.area;
+    for (int i = 1; i <= nb; ++i)
+        Nb[i] = ps.boltStress[i] * g.modularRatio * bolt.area;
     if (AllAtMostZero(ps.corners)) {
         // The whole plate bears.
         out.sig = ps.corners;
@@ -164,13 +177,7 @@ SizeOutcome SolveSize(int variant, const PlateGeometry& g, const BoltSection& bo
         st.Nb = Nb;
     }
     st.sigPrev = haveBoltGroup ? group.corners : ps.corners;
-    IterateNeutralAxis(st, g, bolt, L);
-    out.sig = st.sig;
-    out.NbFinal = st.NbFinal;
-    out.outline = st.outline;
-    out.passes = st.passes;
-    out.notConverged = !st.converged;
-    return out;
+    return Iterate(st, g, bolt, L);
 }
 
 void StoreSizeResults(int m, int nb, SizeOutcome o, BracketAnalysisResult& r) {
@@ -190,8 +197,9 @@ void StoreSizeResults(int m, int nb, SizeOutcome o, BracketAnalysisResult& r) {
     row[5] = static_cast<float>(s.sig2);
     row[7] = static_cast<float>(s.sig4);
     for (int k = 1; k <= 8; ++k)
-        if (row[k] == 0.0f) row[k] = 0.0f;  // no negative zeros in the outline
-    for (int i = 1; i <= nb; ++i) r.bracketBoltForces[m][i] = static_cast<float>(o.NbFinal[i] / 1000);
+        if (row[k] == 0.0f) row[k] = 0.0f; // no negative zeros in the outline
+    for (int i = 1; i <= nb; ++i)
+        r.bracketBoltForces[m][i] = static_cast<float>(o.NbFinal[i] / 1000);
     r.notConverged[m] = o.notConverged;
     r.iterationPasses[m] = o.passes;
 }
@@ -204,7 +212,8 @@ bool DistributeBracketShear(const RunSetup& su, BracketAnalysisResult& r) {
     const int nb = g.boltCount;
     const double b = g.plateLength;
     double sum = 0;
-    for (int i = 1; i <= nb; ++i) sum += g.xd[i];
+    for (int i = 1; i <= nb; ++i)
+        sum += g.xd[i];
     const double xbar = sum / nb;
     const double MT = L.Vx * su.ayToBoltLine + L.Vy * (L.ax - b / 2 - xbar) + L.Mz;
     bool atOneX = true;
@@ -212,7 +221,8 @@ bool DistributeBracketShear(const RunSetup& su, BracketAnalysisResult& r) {
         if (g.boltX[i] != g.boltX[1]) atOneX = false;
     double J = 0;
     if (!atOneX)
-        for (int i = 1; i <= nb; ++i) J += (g.xd[i] - xbar) * (g.xd[i] - xbar);
+        for (int i = 1; i <= nb; ++i)
+            J += (g.xd[i] - xbar) * (g.xd[i] - xbar);
     for (int i = 1; i <= nb; ++i) {
         const double torsionShare = atOneX ? 0.0 : (g.xd[i] - xbar) * (-MT / J);
         r.loadVxEd[i] = static_cast<float>((L.Vx / nb) / 1000);
@@ -238,7 +248,7 @@ void SetBracketLoadArrangement(int variant, int nb, BracketAnalysisResult& r) {
     if (variant == 3) r.loadArrangement = 4;
 }
 
-}  // namespace
+} // namespace
 
 float ConcreteModulus(int32_t classIndex, const std::array<float, kConcreteClassCount + 1>& ecmByClass) {
     if (classIndex == kConcreteClassCount) return kConcreteModulusC100;
@@ -271,7 +281,7 @@ BracketAnalysisResult AnalyseBracket(const BracketAnalysisInput& in) {
     BracketAnalysisResult r;
     r.inputErrors = CheckBracketAnalysisInputs(in);
     for (BracketInputError e : r.inputErrors)
-        if (e != BracketInputError::TorsionOnBoltsAtOneX) return r;  // nothing sound to compute
+        if (e != BracketInputError::TorsionOnBoltsAtOneX) return r; // nothing sound to compute
 
     const RunSetup su = SetUp(in, ConcreteModulus(in.concreteClassIndex, in.ecmByClass));
     const PlateGeometry& g = su.geometry;
@@ -282,7 +292,8 @@ BracketAnalysisResult AnalyseBracket(const BracketAnalysisInput& in) {
     r.plateLength = g.plateLength;
     r.plateCutStart = su.plateCutStart;
     r.plateCutEnd = su.plateCutEnd;
-    for (int i = 1; i <= nb; ++i) r.bracketBoltXOnPlate[i] = g.boltX[i];
+    for (int i = 1; i <= nb; ++i)
+        r.bracketBoltXOnPlate[i] = g.boltX[i];
     r.bracketAxUsed = su.loads.ax;
     r.bracketAyUsed = su.loads.ay;
     r.bracketAzUsed = su.loads.az;
@@ -305,12 +316,12 @@ std::vector<OutlinePoint> CompressionZoneOutline(const BracketAnalysisResult& r,
     const auto& v = r.bracketCornerValues[boltSize];
     const double b = r.plateLength;
     const double Ly = r.bracketBearingWidth;
-    const OutlinePoint candidates[9] = {{},          {0, 0}, {0, v[2]}, {0, Ly}, {v[4], Ly},
-                                        {b, Ly},     {b, v[6]}, {b, 0}, {v[8], 0}};
+    const OutlinePoint candidates[9] = {{},      {0, 0},    {0, v[2]}, {0, Ly},  {v[4], Ly},
+                                        {b, Ly}, {b, v[6]}, {b, 0},    {v[8], 0}};
     for (int k = 1; k <= 8; ++k)
         if (v[k] != 0.0f) pts.push_back(candidates[k]);
     if (!pts.empty()) pts.push_back(pts.front());
     return pts;
 }
 
-}  // namespace bracket
+} // namespace bracket

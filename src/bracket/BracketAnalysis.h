@@ -15,19 +15,19 @@
 
 namespace bracket {
 
-inline constexpr float kConcreteModulusC100 = 45000.0f;  // N/mm2, 22 (f_cm / 10)^0.3 GPa with f_cm = 108
+inline constexpr float kConcreteModulusC100 = 45000.0f; // N/mm2, 22 (f_cm / 10)^0.3 GPa with f_cm = 108
 inline constexpr int kConcreteClassCount = 15;
 inline constexpr double kEqualTolerance = 0.0001;
 
 // Inputs, lengths in mm, forces in kN, moments in kNm; per-bolt arrays 1-based.
 struct BracketAnalysisInput {
-    int32_t bracketVariant = 0;  // 1 slab top, 2 slab front face, 3 general bracket with a bolt grid
+    int32_t bracketVariant = 0; // 1 slab top, 2 slab front face, 3 general bracket with a bolt grid
     int32_t bracketBoltCount = 0;
     std::array<float, kMaxBolts + 1> bracketBoltX{};
-    float bracketB = 0;  // plate width along the channel as entered
+    float bracketB = 0; // plate width along the channel as entered
     float bracketAr1 = 0;
     float bracketAr2 = 0;
-    float bracketX = 0;  // variant 3: channel coordinate of the bracket's start end
+    float bracketX = 0; // variant 3: channel coordinate of the bracket's start end
     float bracketAx = 0;
     float bracketAy = 0;
     float bracketAz = 0;
@@ -48,15 +48,15 @@ struct BracketAnalysisInput {
     int32_t edgeC22Present = 0;
     float channelLength = 0;
     int32_t concreteClassIndex = 0;                          // 1..15
-    std::array<float, kConcreteClassCount + 1> ecmByClass{};  // 1-based; class 15 has no entry
+    std::array<float, kConcreteClassCount + 1> ecmByClass{}; // 1-based; class 15 has no entry
     double pi = 3.14159265358979323846;
 };
 
 enum class BracketInputError {
-    PlateNotOnMember,         // the contact length along the channel is 0 or less
-    TorsionOnBoltsAtOneX,     // all bolts at one x and a torsion moment that they cannot carry
-    ConcreteModulusUnknown,   // concrete class without a modulus of elasticity
-    BoltCountOutOfRange,      // fewer than 2 or more than 50 bolts
+    PlateNotOnMember,       // the contact length along the channel is 0 or less
+    TorsionOnBoltsAtOneX,   // all bolts at one x and a torsion moment that they cannot carry
+    ConcreteModulusUnknown, // concrete class without a modulus of elasticity
+    BoltCountOutOfRange,    // fewer than 2 or more than 50 bolts
 };
 
 struct BracketAnalysisResult {
@@ -81,13 +81,13 @@ struct BracketAnalysisResult {
     float bracketAxUsed = 0;
     float bracketAyUsed = 0;
     float bracketAzUsed = 0;
-    float plateLength = 0;      // contact length b along the channel
-    double plateCutStart = 0;   // plate length beyond the member end on the c2,1 side
-    double plateCutEnd = 0;     // ... on the c2,2 side
+    float plateLength = 0;    // contact length b along the channel
+    double plateCutStart = 0; // plate length beyond the member end on the c2,1 side
+    double plateCutEnd = 0;   // ... on the c2,2 side
 
     int32_t loadCount = 0;
-    std::array<float, kMaxBolts + 1> loadVxEd{};  // kN, 1-based
-    std::array<float, kMaxBolts + 1> loadVyEd{};  // kN, 1-based
+    std::array<float, kMaxBolts + 1> loadVxEd{}; // kN, 1-based
+    std::array<float, kMaxBolts + 1> loadVyEd{}; // kN, 1-based
     int32_t loadArrangement = 0;                 // 2 load pair, 3 regular loads, 4 arbitrary loads
 
     // A load acts along the channel toward its end (loadVxEd[1] > 0): the input checks must run.
@@ -111,4 +111,4 @@ struct OutlinePoint {
 };
 std::vector<OutlinePoint> CompressionZoneOutline(const BracketAnalysisResult& r, int boltSize);
 
-}  // namespace bracket
+} // namespace bracket

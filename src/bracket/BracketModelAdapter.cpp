@@ -43,7 +43,8 @@ void StoreBracketResults(const BracketAnalysisResult& r, ProjectModel& m) {
     if (!r.computed) return;
     const int nb = r.loadCount;
     for (int size = 1; size <= kBoltSizeCount; ++size) {
-        for (int i = 1; i <= nb; ++i) m.bracketBoltForces[size][i] = r.bracketBoltForces[size][i];
+        for (int i = 1; i <= nb; ++i)
+            m.bracketBoltForces[size][i] = r.bracketBoltForces[size][i];
         m.bracketConcreteStress[size] = r.bracketConcreteStress[size];
         m.bracketCornerValues[size] = r.bracketCornerValues[size];
     }
@@ -67,7 +68,7 @@ BracketAnalysisResult ComputeBracketBoltForces(ProjectModel& m, BracketAnalysisH
     const BracketAnalysisResult r = AnalyseBracket(BracketInputFromModel(m));
     StoreBracketResults(r, m);
     if (!r.computed) {
-        h.runInputChecks();  // lists the analysis's input error
+        h.runInputChecks(); // lists the analysis's input error
         return r;
     }
     h.selectLoadType(r.loadArrangement - 1);
@@ -85,4 +86,4 @@ std::vector<BracketInputError> CheckBracketInputs(const ProjectModel& m) {
     return CheckBracketAnalysisInputs(BracketInputFromModel(m));
 }
 
-}  // namespace bracket
+} // namespace bracket

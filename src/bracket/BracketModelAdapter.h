@@ -46,4 +46,4 @@ BracketAnalysisResult ComputeBracketBoltForces(ProjectModel& model, BracketAnaly
 // The input errors of the bracket analysis for the input checks to list.
 std::vector<BracketInputError> CheckBracketInputs(const ProjectModel& model);
 
-}  // namespace bracket
+} // namespace bracket

@@ -9,7 +9,9 @@ namespace bracket {
 
 namespace {
 
-double sq(double v) { return v * v; }
+double sq(double v) {
+    return v * v;
+}
 
 // Distance of the zero point of the linear interpolation between the stresses sa and sb from the
 // end with sa, along an edge of length len. An edge whose two end stresses are both 0 lies on the
@@ -19,7 +21,7 @@ double ZeroPoint(double sa, double sb, double len) {
     return sa * len / (sa - sb);
 }
 
-}  // namespace
+} // namespace
 
 double RoundStress(double value) {
     if (!std::isfinite(value)) return value;
@@ -34,7 +36,7 @@ double RoundStress(double value) {
     auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 5);
     double out = 0;
     std::from_chars(buf, res.ptr, out);
-    return out == 0.0 ? 0.0 : out;  // no negative zero
+    return out == 0.0 ? 0.0 : out; // no negative zero
 }
 
 BoltSection MakeBoltSection(double diameter, double pi) {
@@ -57,7 +59,8 @@ SectionValues ComputeTransformedSection(const PlateGeometry& g, const BoltSectio
     s.Apr = Ly * b + nBoltFactor * A;
     s.Sx = (e + Ly / 2) * (Ly * b) + nBoltFactor * A * g.bracketAr2;
     double sumAxd = 0;
-    for (int i = 1; i <= g.boltCount; ++i) sumAxd += A * g.xd[i];
+    for (int i = 1; i <= g.boltCount; ++i)
+        sumAxd += A * g.xd[i];
     s.Sy = (n - 1) * sumAxd;
     s.Xc = s.Sy / s.Apr;
     s.Yc = s.Sx / s.Apr;
@@ -95,7 +98,7 @@ PrincipalMoments ComputePrincipalMoments(double Ixo, double Iyo, double Ixoyo) {
     return {mean + R, mean - R};
 }
 
-}  // namespace
+} // namespace
 
 double PrincipalAxisSlope(double Ixo, double Iyo, double Ixoyo) {
     const PrincipalMoments pm = ComputePrincipalMoments(Ixo, Iyo, Ixoyo);
@@ -135,7 +138,8 @@ PlateStresses EvaluatePlateStresses(const SectionValues& s, const PlateGeometry&
     out.corners.sig2 = RoundStress(stress(b / 2 - s.Xc, Ly + yN));
     out.corners.sig3 = RoundStress(stress(-b / 2 - s.Xc, yN));
     out.corners.sig4 = RoundStress(stress(b / 2 - s.Xc, yN));
-    for (int i = 1; i <= g.boltCount; ++i) out.boltStress[i] = stress(g.xd[i] - s.Xc, g.bracketAr2 - s.Yc);
+    for (int i = 1; i <= g.boltCount; ++i)
+        out.boltStress[i] = stress(g.xd[i] - s.Xc, g.bracketAr2 - s.Yc);
     return out;
 }
 
@@ -146,10 +150,12 @@ BoltGroupSolution SolveBoltGroup(const PlateGeometry& g, const BoltSection& bolt
     const double Ag = nb * A;
     const double Ixg = nb * bolt.inertia;
     double sumAxd = 0;
-    for (int i = 1; i <= nb; ++i) sumAxd += A * g.xd[i];
+    for (int i = 1; i <= nb; ++i)
+        sumAxd += A * g.xd[i];
     const double xbar = sumAxd / Ag;
     double Iyg = nb * bolt.inertia;
-    for (int i = 1; i <= nb; ++i) Iyg += A * sq(g.xd[i] - xbar);
+    for (int i = 1; i <= nb; ++i)
+        Iyg += A * sq(g.xd[i] - xbar);
 
     BoltGroupSolution out;
     out.MXb = -L.N * (g.bracketAr2 - L.ay) - L.Vy * L.az + L.Mx;
@@ -161,17 +167,30 @@ BoltGroupSolution SolveBoltGroup(const PlateGeometry& g, const BoltSection& bolt
     out.corners.sig2 = RoundStress(stress(b / 2 - xbar, dT));
     out.corners.sig3 = RoundStress(stress(-b / 2 - xbar, -d));
     out.corners.sig4 = RoundStress(stress(b / 2 - xbar, -d));
-    for (int i = 1; i <= nb; ++i) out.Nb[i] = A * (L.N / Ag + (Myb / Iyg) * (g.xd[i] - xbar));
+    for (int i = 1; i <= nb; ++i)
+        out.Nb[i] = A * (L.N / Ag + (Myb / Iyg) * (g.xd[i] - xbar));
     return out;
 }
 
 ZoneClassification ClassifyCompressionZone(const CornerStresses& s, double b, double Ly) {
     const double s1 = s.sig1, s2 = s.sig2, s3 = s.sig3, s4 = s.sig4;
     ZoneClassification z;
-    auto setLeft = [&](double v) { z.leftIntercept = v; z.row[2] = static_cast<float>(v); };
-    auto setTop = [&](double v) { z.topIntercept = v; z.row[4] = static_cast<float>(v); };
-    auto setRight = [&](double v) { z.rightIntercept = v; z.row[6] = static_cast<float>(v); };
-    auto setBottom = [&](double v) { z.bottomIntercept = v; z.row[8] = static_cast<float>(v); };
+    auto setLeft = [&](double v) {
+        z.leftIntercept = v;
+        z.row[2] = static_cast<float>(v);
+    };
+    auto setTop = [&](double v) {
+        z.topIntercept = v;
+        z.row[4] = static_cast<float>(v);
+    };
+    auto setRight = [&](double v) {
+        z.rightIntercept = v;
+        z.row[6] = static_cast<float>(v);
+    };
+    auto setBottom = [&](double v) {
+        z.bottomIntercept = v;
+        z.row[8] = static_cast<float>(v);
+    };
 
     if (s3 < 0 && s1 >= 0 && s2 >= 0 && s4 <= 0) {
         z.Fall = 1;
@@ -246,7 +265,7 @@ double SegmentShare(double t, const BoltSection& bolt) {
     return a / bolt.area;
 }
 
-}  // namespace
+} // namespace
 
 double CompressionShareOfBolt(int i, const ZoneClassification& zone, const CornerStresses& s,
                               const PlateGeometry& g, const BoltSection& bolt) {
@@ -291,7 +310,7 @@ double CompressionShareOfBolt(int i, const ZoneClassification& zone, const Corne
     }
     case 3:
     case 7: {
-        const bool inside = zone.Fall == 7;  // case 7: the plate less the corner triangle
+        const bool inside = zone.Fall == 7; // case 7: the plate less the corner triangle
         const double pre = inside ? 1.0 : 0.0;
         const double z = (1 - xi / xB) * yL;
         if (x1 - r >= xB) return pre;
@@ -373,8 +392,8 @@ struct Piece {
     double sign = 1;
     double A = 0;
     double cx = 0;
-    double cy = 0;       // absolute ordinate
-    double cyLocal = 0;  // ordinate above the bottom edge (arms through yNear)
+    double cy = 0;      // absolute ordinate
+    double cyLocal = 0; // ordinate above the bottom edge (arms through yNear)
     double ownIx = 0;
     double ownIy = 0;
     double ownIxy = 0;
@@ -388,11 +407,18 @@ Piece Rect(double w, double h, double cx, double cy, double cyLocal, bool yNearA
 // Right triangle with legs w (along x) and h (along y); productSign +1 when the right angle lies at
 // the lower right or upper left corner, -1 at the lower left or upper right corner.
 Piece Tri(double w, double h, double cx, double cy, double cyLocal, double productSign, bool yNearArm) {
-    return {1, w * h / 2, cx, cy, cyLocal, w * h * h * h / 36, h * w * w * w / 36,
-            productSign * w * w * h * h / 72, yNearArm};
+    return {1,
+            w * h / 2,
+            cx,
+            cy,
+            cyLocal,
+            w * h * h * h / 36,
+            h * w * w * w / 36,
+            productSign * w * w * h * h / 72,
+            yNearArm};
 }
 
-}  // namespace
+} // namespace
 
 SectionValues ComputeCompressionZoneSection(const ZoneClassification& zone, const CornerStresses& s,
                                             const PlateGeometry& g, const BoltSection& bolt) {
@@ -532,7 +558,19 @@ SectionValues ComputeCompressionZoneSection(const ZoneClassification& zone, cons
     return sv;
 }
 
-void RunIterationPasses(IterationState& st, int boltCount, double b, double Ly, const PassEvaluator& evaluate) {
+namespace {
+
+void AverageWithPrevious(IterationState& st) {
+    st.sig.sig1 = (st.sig.sig1 + st.sigPrev.sig1) / 2;
+    st.sig.sig2 = (st.sig.sig2 + st.sigPrev.sig2) / 2;
+    st.sig.sig3 = (st.sig.sig3 + st.sigPrev.sig3) / 2;
+    st.sig.sig4 = (st.sig.sig4 + st.sigPrev.sig4) / 2;
+}
+
+} // namespace
+
+void RunIterationPasses(IterationState& st, int boltCount, double b, double Ly,
+                        const PassEvaluator& evaluate) {
     st.converged = false;
     for (int pass = 1;; ++pass) {
         st.passes = pass;
@@ -545,26 +583,19 @@ void RunIterationPasses(IterationState& st, int boltCount, double b, double Ly, 
         const double after = st.NbFinal[ref];
         bool settled;
         if (after == 0.0) {
-            settled = before == 0.0;  // no relative change can be formed; only 0 -> 0 is settled
+            settled = before == 0.0; // no relative change can be formed; only 0 -> 0 is settled
         } else {
             settled = std::fabs((before - after) * 100 / after) <= kConvergenceTolerancePercent;
         }
 
         if (pass == kMaxPasses) {
-            for (int i = 1; i <= boltCount; ++i) st.NbFinal[i] = (st.NbFinal[i] + st.Nb[i]) / 2;
-            st.sig.sig1 = (st.sig.sig1 + st.sigPrev.sig1) / 2;
-            st.sig.sig2 = (st.sig.sig2 + st.sigPrev.sig2) / 2;
-            st.sig.sig3 = (st.sig.sig3 + st.sigPrev.sig3) / 2;
-            st.sig.sig4 = (st.sig.sig4 + st.sigPrev.sig4) / 2;
+            for (int i = 1; i <= boltCount; ++i)
+                st.NbFinal[i] = (st.NbFinal[i] + st.Nb[i]) / 2;
+            AverageWithPrevious(st);
             st.converged = settled;
             return;
         }
-        if (pass >= kFirstAveragedPass) {
-            st.sig.sig1 = (st.sig.sig1 + st.sigPrev.sig1) / 2;
-            st.sig.sig2 = (st.sig.sig2 + st.sigPrev.sig2) / 2;
-            st.sig.sig3 = (st.sig.sig3 + st.sigPrev.sig3) / 2;
-            st.sig.sig4 = (st.sig.sig4 + st.sigPrev.sig4) / 2;
-        }
+        if (pass >= kFirstAveragedPass) AverageWithPrevious(st);
         st.sigPrev = st.sig;
         if (settled) {
             st.converged = true;
@@ -579,11 +610,13 @@ void IterateNeutralAxis(IterationState& state, const PlateGeometry& g, const Bol
     const double n = g.modularRatio;
     RunIterationPasses(state, g.boltCount, g.plateLength, g.bearingWidth,
                        [&](const ZoneClassification& zone, IterationState& st) {
-                           if (zone.Fall != 0) st.section = ComputeCompressionZoneSection(zone, st.sig, g, bolt);
+                           if (zone.Fall != 0)
+                               st.section = ComputeCompressionZoneSection(zone, st.sig, g, bolt);
                            const PlateStresses ps = EvaluatePlateStresses(st.section, g, loads);
                            st.sig = ps.corners;
-                           for (int i = 1; i <= g.boltCount; ++i) st.NbFinal[i] = ps.boltStress[i] * n * bolt.area;
+                           for (int i = 1; i <= g.boltCount; ++i)
+                               st.NbFinal[i] = ps.boltStress[i] * n * bolt.area;
                        });
 }
 
-}  // namespace bracket
+} // namespace bracket

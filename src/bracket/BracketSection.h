@@ -18,9 +18,9 @@ namespace bracket {
 
 inline constexpr int kMaxBolts = 50;
 inline constexpr int kBoltSizeCount = 7;
-inline constexpr double kSteelModulus = 210000.0;             // N/mm2
-inline constexpr float kSegmentFactor = 0.74f;                // area of a circle segment ~ 0.74 h c
-inline constexpr double kConvergenceTolerancePercent = 0.01;  // change of the reference bolt force
+inline constexpr double kSteelModulus = 210000.0;            // N/mm2
+inline constexpr float kSegmentFactor = 0.74f;               // area of a circle segment ~ 0.74 h c
+inline constexpr double kConvergenceTolerancePercent = 0.01; // change of the reference bolt force
 inline constexpr int kMaxPasses = 17;
 inline constexpr int kFirstAveragedPass = 11;
 
@@ -34,25 +34,25 @@ double RoundStress(double value);
 
 // Geometry of the contact plate and the bolts that every section of one run shares.
 struct PlateGeometry {
-    float plateLength = 0;       // b, contact length along the channel
-    float bearingWidth = 0;      // L_y = d + d_T
-    float bearingWidthC11 = 0;   // d: bolt line above the bottom edge
-    float bearingWidthC12 = 0;   // d_T: bolt line below the top edge
-    float overhangC11 = 0;       // e: ordinate of the bottom edge
-    double bracketAr2 = 0;       // ordinate of the bolt line
-    double farEdgeY = 0;         // ordinate of the top edge, d_T + a_r2
-    int boltCount = 0;           // n_b
-    std::array<float, kMaxBolts + 1> boltX{};   // x_i from the left edge, 1-based
-    std::array<double, kMaxBolts + 1> xd{};     // x_i - b/2, 1-based
-    double modularRatio = 0;     // n = E_s / E_cm
+    float plateLength = 0;                    // b, contact length along the channel
+    float bearingWidth = 0;                   // L_y = d + d_T
+    float bearingWidthC11 = 0;                // d: bolt line above the bottom edge
+    float bearingWidthC12 = 0;                // d_T: bolt line below the top edge
+    float overhangC11 = 0;                    // e: ordinate of the bottom edge
+    double bracketAr2 = 0;                    // ordinate of the bolt line
+    double farEdgeY = 0;                      // ordinate of the top edge, d_T + a_r2
+    int boltCount = 0;                        // n_b
+    std::array<float, kMaxBolts + 1> boltX{}; // x_i from the left edge, 1-based
+    std::array<double, kMaxBolts + 1> xd{};   // x_i - b/2, 1-based
+    double modularRatio = 0;                  // n = E_s / E_cm
 };
 
 // Section values of one bolt size.
 struct BoltSection {
-    double diameter = 0;  // D
-    double radius = 0;    // r
-    double area = 0;      // Abol
-    double inertia = 0;   // Ibol
+    double diameter = 0; // D
+    double radius = 0;   // r
+    double area = 0;     // Abol
+    double inertia = 0;  // Ibol
 };
 
 BoltSection MakeBoltSection(double diameter, double pi);
@@ -64,7 +64,7 @@ struct SectionValues {
     double Sy = 0;
     double Xc = 0;
     double Yc = 0;
-    float yNear = 0;  // e - Yc, kept in single precision
+    float yNear = 0; // e - Yc, kept in single precision
     double Ixo = 0;
     double Iyo = 0;
     double Ixoyo = 0;
@@ -78,9 +78,9 @@ struct AnalysisLoads {
     double Mx = 0;
     double My = 0;
     double Mz = 0;
-    float ax = 0;  // from the contact plate's start end
-    float ay = 0;  // from the bracket edge line
-    float az = 0;  // height of the shears above the plate
+    float ax = 0; // from the contact plate's start end
+    float ay = 0; // from the bracket edge line
+    float az = 0; // height of the shears above the plate
 };
 
 struct CornerStresses {
@@ -97,30 +97,31 @@ SectionValues ComputeTransformedSection(const PlateGeometry& g, const BoltSectio
 // principal axes of the given section.
 struct PlateStresses {
     CornerStresses corners;
-    std::array<double, kMaxBolts + 1> boltStress{};  // 1-based
+    std::array<double, kMaxBolts + 1> boltStress{}; // 1-based
 };
-PlateStresses EvaluatePlateStresses(const SectionValues& s, const PlateGeometry& g, const AnalysisLoads& loads);
+PlateStresses EvaluatePlateStresses(const SectionValues& s, const PlateGeometry& g,
+                                    const AnalysisLoads& loads);
 
 // Slope of the principal axis used by EvaluatePlateStresses (exposed for tests).
 double PrincipalAxisSlope(double Ixo, double Iyo, double Ixoyo);
 
 // Bolt-group solution (net tension, the bolts alone carry the loads).
 struct BoltGroupSolution {
-    CornerStresses corners;  // rounded
+    CornerStresses corners; // rounded
     std::array<double, kMaxBolts + 1> Nb{};
-    double MXb = 0;  // moment about the bolt line
+    double MXb = 0; // moment about the bolt line
 };
 BoltGroupSolution SolveBoltGroup(const PlateGeometry& g, const BoltSection& bolt, const AnalysisLoads& loads);
 
 // Compression-zone classification of one pass.
 struct ZoneClassification {
-    int Fall = 0;  // 1..12, 0 when no test held
+    int Fall = 0; // 1..12, 0 when no test held
     // Intercepts as computed (double) and as stored in the outline row (float, 0 = not written).
-    double leftIntercept = 0;    // y_L above corner 3
-    double topIntercept = 0;     // x_T from corner 1
-    double rightIntercept = 0;   // y_R above corner 4
-    double bottomIntercept = 0;  // x_B from corner 3
-    std::array<float, 9> row{};  // elements 2, 4, 6, 8 hold the intercepts written, 1-based
+    double leftIntercept = 0;   // y_L above corner 3
+    double topIntercept = 0;    // x_T from corner 1
+    double rightIntercept = 0;  // y_R above corner 4
+    double bottomIntercept = 0; // x_B from corner 3
+    std::array<float, 9> row{}; // elements 2, 4, 6, 8 hold the intercepts written, 1-based
 };
 ZoneClassification ClassifyCompressionZone(const CornerStresses& s, double b, double Ly);
 
@@ -134,12 +135,12 @@ SectionValues ComputeCompressionZoneSection(const ZoneClassification& zone, cons
 
 // State handed to and returned by the neutral-axis iteration.
 struct IterationState {
-    CornerStresses sig;                         // current corner stresses
-    CornerStresses sigPrev;                     // corner stresses at the end of the previous pass
-    std::array<double, kMaxBolts + 1> Nb{};     // bolt forces of the previous pass
+    CornerStresses sig;                     // current corner stresses
+    CornerStresses sigPrev;                 // corner stresses at the end of the previous pass
+    std::array<double, kMaxBolts + 1> Nb{}; // bolt forces of the previous pass
     std::array<double, kMaxBolts + 1> NbFinal{};
-    SectionValues section;                      // section of the previous pass
-    std::array<float, 9> outline{};             // intercept elements of the last classification
+    SectionValues section;          // section of the previous pass
+    std::array<float, 9> outline{}; // intercept elements of the last classification
     int passes = 0;
     bool converged = false;
 };
@@ -150,10 +151,11 @@ using PassEvaluator = std::function<void(const ZoneClassification& zone, Iterati
 
 // The pass loop: classification, evaluation, convergence test, averaging from pass 11 on, and the
 // means of the last two passes after pass 17. `evaluate` must set state.sig and state.NbFinal.
-void RunIterationPasses(IterationState& state, int boltCount, double b, double Ly, const PassEvaluator& evaluate);
+void RunIterationPasses(IterationState& state, int boltCount, double b, double Ly,
+                        const PassEvaluator& evaluate);
 
 // The neutral-axis iteration of one bolt size with the real section and stress evaluation.
 void IterateNeutralAxis(IterationState& state, const PlateGeometry& g, const BoltSection& bolt,
                         const AnalysisLoads& loads);
 
-}  // namespace bracket
+} // namespace bracket

@@ -59,27 +59,27 @@ protected:
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(BracketAdapter, WritesTheResultsIntoTheModel) {
     ASSERT_EQ(m.bracketB, 200.0f);
     ASSERT_EQ(m.bracketBoltCount, 2);
-    m.bracketBoltForces[1][3] = 7;  // slots above n_b keep their values
+    m.bracketBoltForces[1][3] = 7; // slots above n_b keep their values
     m.loadVyEd[3] = 9;
     m.bracketNd = 0;
     m.bracketVyd = 10;
     m.bracketAz = 0;
-    m.edgeDistanceC12 = 20;  // d_T = min(20, 35)
+    m.edgeDistanceC12 = 20; // d_T = min(20, 35)
     RecordingHooks hooks(m);
     const BracketAnalysisResult r = ComputeBracketBoltForces(m, &hooks);
     ASSERT_TRUE(r.computed);
     EXPECT_EQ(m.loadCount, 2);
-    EXPECT_EQ(m.loadArrangement, 2);  // equal bolts, centred load
+    EXPECT_EQ(m.loadArrangement, 2); // equal bolts, centred load
     EXPECT_FLOAT_EQ(m.loadVyEd[1], 5);
     EXPECT_FLOAT_EQ(m.loadVyEd[2], 5);
     EXPECT_EQ(m.loadVyEd[3], 9);
     EXPECT_EQ(m.bracketBoltForces[1][3], 7);
-    EXPECT_FLOAT_EQ(m.bracketBearingWidth, 160);  // 140 + 20
+    EXPECT_FLOAT_EQ(m.bracketBearingWidth, 160); // 140 + 20
     EXPECT_FLOAT_EQ(m.bracketOverhangC11, 0);
     EXPECT_FLOAT_EQ(m.bracketAxUsed, 100);
     EXPECT_FLOAT_EQ(m.bracketAyUsed, 0);
@@ -89,7 +89,7 @@ TEST_F(BracketAdapter, WritesTheResultsIntoTheModel) {
         EXPECT_EQ(m.bracketCornerValues[size], r.bracketCornerValues[size]);
     }
     EXPECT_EQ(hooks.loadTypeItem, 1);
-    EXPECT_EQ(hooks.calls, std::vector<std::string>{"loadType"});  // no concrete stress, no outline
+    EXPECT_EQ(hooks.calls, std::vector<std::string>{"loadType"}); // no concrete stress, no outline
     EXPECT_EQ(m.bracketB, 200.0f);
 }
 
@@ -102,7 +102,7 @@ TEST_F(BracketAdapter, InputChecksRunOnPositiveShearAlongAfterTheResultsAreStore
     m.edgeDistanceC21 = 50;
     m.bracketVxd = 3;
     RecordingHooks hooks(m);
-    m.boltSizePerProfile[m.profileIndex] = 0;  // no outline
+    m.boltSizePerProfile[m.profileIndex] = 0; // no outline
     ComputeBracketBoltForces(m, &hooks);
     ASSERT_EQ(hooks.calls.size(), 2u);
     EXPECT_EQ(hooks.calls[0], "loadType");
@@ -122,14 +122,14 @@ TEST_F(BracketAdapter, InputChecksRunOnPositiveShearAlongAfterTheResultsAreStore
 TEST_F(BracketAdapter, OutlineOfTheSelectedProfilesBoltSize) {
     // Default loads (N_d = 4 kN pressing at the plate edge, a_z = 35): the plate bears in part.
     m.profileIndex = 2;
-    m.boltSizePerProfile[2] = 4;  // M16
+    m.boltSizePerProfile[2] = 4; // M16
     RecordingHooks hooks(m);
     const BracketAnalysisResult r = ComputeBracketBoltForces(m, &hooks);
     ASSERT_LT(m.bracketConcreteStress[4], 0.0f);
     EXPECT_EQ(hooks.outlineSize, 4);
     EXPECT_EQ(hooks.outline.size(), CompressionZoneOutline(r, 4).size());
     ASSERT_FALSE(hooks.outline.empty());
-    EXPECT_DOUBLE_EQ(hooks.outline.front().x, hooks.outline.back().x);  // closed
+    EXPECT_DOUBLE_EQ(hooks.outline.front().x, hooks.outline.back().x); // closed
 
     // No bolt size chosen for the selected profile: nothing is drawn.
     m.boltSizePerProfile[2] = 0;
@@ -149,11 +149,11 @@ TEST_F(BracketAdapter, PlateOffTheMemberIsListedAndStoresNothing) {
     EXPECT_FALSE(r.computed);
     EXPECT_EQ(hooks.calls, std::vector<std::string>{"checks"});
     EXPECT_EQ(m.bracketBoltForces[1][1], 3);      // nothing computed from it
-    EXPECT_EQ(m.bracketCornerValues[2][3], 0.0f);  // the outline is cleared at every run
+    EXPECT_EQ(m.bracketCornerValues[2][3], 0.0f); // the outline is cleared at every run
     EXPECT_EQ(m.loadCount, 1);
     EXPECT_EQ(CheckBracketInputs(m), std::vector<BracketInputError>{BracketInputError::PlateNotOnMember});
 
-    m.bracketVariant = 0;  // no bracket, nothing to check
+    m.bracketVariant = 0; // no bracket, nothing to check
     EXPECT_TRUE(CheckBracketInputs(m).empty());
 }
 

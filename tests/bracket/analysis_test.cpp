@@ -11,7 +11,7 @@ using namespace bracket;
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kN5 = 210000.0 / 33000.0;  // modular ratio of C30/37 (class 5)
+constexpr double kN5 = 210000.0 / 33000.0; // modular ratio of C30/37 (class 5)
 
 // Two bolts at x = 50 and 150 on a 200 mm plate, a_r1 = a_r2 = 100, a 1000 mm channel in the middle
 // of a member whose four edges lie 300 mm away, concrete C30/37, no loads.
@@ -31,14 +31,17 @@ BracketAnalysisInput Base(int variant) {
     in.concreteClassIndex = 5;
     const float ecm[] = {0,     27000, 29000, 30000, 31000, 33000, 34000, 35000,
                          36000, 37000, 38000, 39000, 41000, 42000, 44000, 0};
-    for (int c = 0; c <= 15; ++c) in.ecmByClass[c] = ecm[c];
+    for (int c = 0; c <= 15; ++c)
+        in.ecmByClass[c] = ecm[c];
     in.pi = kPi;
     return in;
 }
 
-double BoltArea(int size) { return kBoltDiameter[size] * kBoltDiameter[size] * kPi / 4; }
+double BoltArea(int size) {
+    return kBoltDiameter[size] * kBoltDiameter[size] * kPi / 4;
+}
 
-}  // namespace
+} // namespace
 
 // ---- Set-up of the contact plate ----
 
@@ -51,7 +54,9 @@ struct SetupCase {
     float overhang, bearingWidth;
     float axUsed, ayUsed, azUsed;
 };
-void PrintTo(const SetupCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SetupCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ContactPlate : public testing::TestWithParam<SetupCase> {};
 
@@ -78,16 +83,18 @@ BracketAnalysisInput With(BracketAnalysisInput in, void (*f)(BracketAnalysisInpu
     return in;
 }
 
-}  // namespace
+} // namespace
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ContactPlate,
     testing::Values(
         // Variant 1 centred on the 1000 mm channel: start x = 400, h_s = min(300 + 400 + 100, 100)
         // = 100 = h_e: the whole plate bears. a_y = 0 and a_z as entered.
-        SetupCase{"wholly_on_member_variant1",
-                  With(Base(1), [](BracketAnalysisInput& in) { in.bracketAx = 130, in.bracketAy = 70, in.bracketAz = 35; }),
-                  200, 0, 0, 50, 150, 0, 200, 130, 0, 35},
+        SetupCase{
+            "wholly_on_member_variant1",
+            With(Base(1),
+                 [](BracketAnalysisInput& in) { in.bracketAx = 130, in.bracketAy = 70, in.bracketAz = 35; }),
+            200, 0, 0, 50, 150, 0, 200, 130, 0, 35},
         // Variant 3 starting at x = -80 with c2,1 = 50: h_s = min(50 - 80 + 100, 100) = 70, 30 mm beyond
         // the member: b = 170, bolts and a_x 30 mm less; a_z = 0 and a_y as entered.
         SetupCase{"30mm_beyond_c21_variant3",
@@ -108,12 +115,17 @@ INSTANTIATE_TEST_SUITE_P(
                   170, 30, 0, 20, 120, 0, 200, 70, 0, 0},
         // Variant 3 at x = 900 with c2,2 = 50: h_e = min(50 + 1000 - 1000, 100) = 50.
         SetupCase{"50mm_beyond_c22_variant3",
-                  With(Base(3), [](BracketAnalysisInput& in) { in.bracketX = 900, in.edgeDistanceC22 = 50, in.bracketAx = 100; }),
+                  With(Base(3),
+                       [](BracketAnalysisInput& in) {
+                           in.bracketX = 900, in.edgeDistanceC22 = 50, in.bracketAx = 100;
+                       }),
                   150, 0, 50, 50, 150, 0, 200, 100, 0, 0},
         // Variant 2: a_x = b/2, a_y = a_r1 + a_r2 - a_y = 170, a_z as entered.
-        SetupCase{"variant2_distances",
-                  With(Base(2), [](BracketAnalysisInput& in) { in.bracketAx = 130, in.bracketAy = 30, in.bracketAz = 35; }),
-                  200, 0, 0, 50, 150, 0, 200, 100, 170, 35},
+        SetupCase{
+            "variant2_distances",
+            With(Base(2),
+                 [](BracketAnalysisInput& in) { in.bracketAx = 130, in.bracketAy = 30, in.bracketAz = 35; }),
+            200, 0, 0, 50, 150, 0, 200, 100, 170, 35},
         // a_r2 = 140 > c1,1 = 100: d = 100, e = 40, L_y = 100 + min(100, 35) = 135.
         SetupCase{"ar2_beyond_c11",
                   With(Base(1),
@@ -141,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
         SetupCase{"absent_c21_edge",
                   With(Base(3),
                        [](BracketAnalysisInput& in) {
-                           in.bracketX = -80, in.edgeC21Present = 0, in.edgeDistanceC21 = 0, in.bracketAx = 100;
+                           in.bracketX = -80, in.edgeC21Present = 0, in.edgeDistanceC21 = 0,
+                           in.bracketAx = 100;
                        }),
                   200, 0, 0, 50, 150, 0, 200, 100, 0, 0}),
     [](const testing::TestParamInfo<SetupCase>& info) { return std::string(info.param.name); });
@@ -162,7 +175,8 @@ TEST(BracketAnalysis, TwoBoltPlateLiftsOffUnderPureTension) {
         EXPECT_FLOAT_EQ(r.bracketBoltForces[m][1], 5.0f);
         EXPECT_FLOAT_EQ(r.bracketBoltForces[m][2], 5.0f);
         EXPECT_EQ(r.bracketConcreteStress[m], 0.0f);
-        for (int k = 1; k <= 8; ++k) EXPECT_EQ(r.bracketCornerValues[m][k], 0.0f);
+        for (int k = 1; k <= 8; ++k)
+            EXPECT_EQ(r.bracketCornerValues[m][k], 0.0f);
         EXPECT_EQ(r.iterationPasses[m], 0);
         EXPECT_TRUE(CompressionZoneOutline(r, m).empty());
     }
@@ -188,8 +202,10 @@ TEST(BracketAnalysis, CompressionAtTheCentroidIsUniform) {
         const double A = BoltArea(m);
         const double sigma = -50000 / (40000 + (kN5 - 1) * 2 * A);
         EXPECT_NEAR(r.bracketConcreteStress[m], sigma, 1e-5);
-        for (int k : {1, 3, 5, 7}) EXPECT_NEAR(r.bracketCornerValues[m][k], sigma, 1e-5);
-        for (int k : {2, 4, 6, 8}) EXPECT_EQ(r.bracketCornerValues[m][k], 0.0f);
+        for (int k : {1, 3, 5, 7})
+            EXPECT_NEAR(r.bracketCornerValues[m][k], sigma, 1e-5);
+        for (int k : {2, 4, 6, 8})
+            EXPECT_EQ(r.bracketCornerValues[m][k], 0.0f);
         EXPECT_NEAR(r.bracketBoltForces[m][1], kN5 * A * sigma / 1000, 1e-6);
         EXPECT_NEAR(r.bracketBoltForces[m][2], kN5 * A * sigma / 1000, 1e-6);
         EXPECT_EQ(r.iterationPasses[m], 0);
@@ -219,7 +235,7 @@ TEST(BracketAnalysis, PlateCutAtTheC21EndLiftsOffAroundTheShiftedBoltGroup) {
         EXPECT_NEAR(r.bracketBoltForces[m][2], 5.0, 1e-5) << m;
         EXPECT_EQ(r.bracketConcreteStress[m], 0.0f) << m;
     }
-    EXPECT_EQ(r.loadArrangement, 4);  // variant 3 always
+    EXPECT_EQ(r.loadArrangement, 4); // variant 3 always
 }
 
 TEST(BracketAnalysis, AllLoadsZero) {
@@ -234,9 +250,11 @@ TEST(BracketAnalysis, AllLoadsZero) {
     const BracketAnalysisResult r = AnalyseBracket(in);
     ASSERT_TRUE(r.computed);
     for (int m = 1; m <= 7; ++m) {
-        for (int i = 1; i <= 3; ++i) EXPECT_EQ(r.bracketBoltForces[m][i], 0.0f);
+        for (int i = 1; i <= 3; ++i)
+            EXPECT_EQ(r.bracketBoltForces[m][i], 0.0f);
         EXPECT_EQ(r.bracketConcreteStress[m], 0.0f);
-        for (int k = 1; k <= 8; ++k) EXPECT_EQ(r.bracketCornerValues[m][k], 0.0f);
+        for (int k = 1; k <= 8; ++k)
+            EXPECT_EQ(r.bracketCornerValues[m][k], 0.0f);
     }
     for (int i = 1; i <= 3; ++i) {
         EXPECT_EQ(r.loadVxEd[i], 0.0f);
@@ -257,7 +275,9 @@ struct ShearCase {
     bool checks;
     int arrangement;
 };
-void PrintTo(const ShearCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ShearCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ShearSplit : public testing::TestWithParam<ShearCase> {};
 
@@ -265,7 +285,7 @@ TEST_P(ShearSplit, ByTheTorsionAboutTheBoltGroup) {
     const ShearCase& c = GetParam();
     BracketAnalysisInput in = Base(c.variant);
     in.bracketAx = c.ax;
-    in.bracketAy = 100;  // variant 3: on the bolt line
+    in.bracketAy = 100; // variant 3: on the bolt line
     in.bracketVxd = c.vxd;
     in.bracketVyd = c.vyd;
     in.bracketMzd = c.mzd;
@@ -317,7 +337,8 @@ TEST(BracketAnalysis, ConcreteC100HasAnExplicitModulus) {
     EXPECT_TRUE(r.inputErrors.empty());
     EXPECT_NEAR(r.bracketConcreteStress[1], -1.23859, 1e-5);
     EXPECT_NEAR(r.bracketBoltForces[1][1], -0.290538, 1e-6);
-    for (int m = 1; m <= 7; ++m) EXPECT_TRUE(std::isfinite(r.bracketBoltForces[m][2])) << m;
+    for (int m = 1; m <= 7; ++m)
+        EXPECT_TRUE(std::isfinite(r.bracketBoltForces[m][2])) << m;
 }
 
 TEST(BracketAnalysis, ConcreteClassWithoutModulusIsAnInputError) {
@@ -447,7 +468,8 @@ TEST(BracketAnalysis, FiftyBolts) {
     BracketAnalysisInput in = Base(3);
     in.bracketB = 320;
     in.bracketBoltCount = 50;
-    for (int i = 1; i <= 50; ++i) in.bracketBoltX[i] = 13 + 6.0f * (i - 1);
+    for (int i = 1; i <= 50; ++i)
+        in.bracketBoltX[i] = 13 + 6.0f * (i - 1);
     in.bracketAx = 160;
     in.bracketAy = 100;
     in.bracketNd = 20;
@@ -457,7 +479,7 @@ TEST(BracketAnalysis, FiftyBolts) {
     EXPECT_EQ(r.loadCount, 50);
     EXPECT_EQ(r.loadArrangement, 4);
     for (int i = 1; i <= 50; ++i) {
-        EXPECT_NEAR(r.loadVyEd[i], 0.1, 1e-4) << i;  // V_yd / 50, load on the group centre
+        EXPECT_NEAR(r.loadVyEd[i], 0.1, 1e-4) << i; // V_yd / 50, load on the group centre
         EXPECT_TRUE(std::isfinite(r.bracketBoltForces[7][i])) << i;
     }
     EXPECT_LT(r.bracketConcreteStress[1], 0.0f);

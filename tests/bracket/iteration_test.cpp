@@ -20,7 +20,7 @@ IterationState Start(double nb1, double nb2) {
     return st;
 }
 
-}  // namespace
+} // namespace
 
 TEST(IterationPasses, EndsAfterPassOneWhenTheForcesAreReproduced) {
     // The new reference force differs by 0.005 % (<= 0.01 %): one pass.
@@ -29,7 +29,7 @@ TEST(IterationPasses, EndsAfterPassOneWhenTheForcesAreReproduced) {
     RunIterationPasses(st, 2, 300, 200, [&](const ZoneClassification& z, IterationState& s) {
         ++calls;
         EXPECT_EQ(z.Fall, 3);
-        s.sig = {2, 4, -2, 0};  // a different zone: the intercepts returned must still be of case 3
+        s.sig = {2, 4, -2, 0}; // a different zone: the intercepts returned must still be of case 3
         s.NbFinal[1] = 1000.05;
         s.NbFinal[2] = 400;
     });
@@ -42,7 +42,7 @@ TEST(IterationPasses, EndsAfterPassOneWhenTheForcesAreReproduced) {
     EXPECT_FLOAT_EQ(st.outline[2], 50.0f);
     EXPECT_FLOAT_EQ(st.outline[8], 150.0f);
     EXPECT_FLOAT_EQ(st.outline[6], 0.0f);
-    EXPECT_DOUBLE_EQ(st.sig.sig3, -2);  // no averaging before pass 11
+    EXPECT_DOUBLE_EQ(st.sig.sig3, -2); // no averaging before pass 11
 }
 
 TEST(IterationPasses, ConvergenceLimitIsInclusive) {
@@ -115,7 +115,7 @@ TEST(IterationPasses, SeventeenPassesWithAveraging) {
     int pass = 0;
     std::vector<double> sig1AfterPass;
     RunIterationPasses(st, 2, 300, 200, [&](const ZoneClassification&, IterationState& s) {
-        if (pass > 0) sig1AfterPass.push_back(s.sig.sig1);  // value left by the previous pass
+        if (pass > 0) sig1AfterPass.push_back(s.sig.sig1); // value left by the previous pass
         ++pass;
         const bool odd = pass % 2 == 1;
         s.sig = {odd ? 0.0 : 8.0, 1, -1, 1};
@@ -127,9 +127,10 @@ TEST(IterationPasses, SeventeenPassesWithAveraging) {
     EXPECT_EQ(st.passes, 17);
     EXPECT_FALSE(st.converged);
     ASSERT_EQ(sig1AfterPass.size(), 17u);
-    EXPECT_DOUBLE_EQ(sig1AfterPass[9], 8);  // pass 10
+    EXPECT_DOUBLE_EQ(sig1AfterPass[9], 8); // pass 10
     const double expected[] = {4, 6, 3, 5.5, 2.75, 5.375, 2.6875};
-    for (int k = 0; k < 7; ++k) EXPECT_DOUBLE_EQ(sig1AfterPass[10 + k], expected[k]) << "pass " << 11 + k;
+    for (int k = 0; k < 7; ++k)
+        EXPECT_DOUBLE_EQ(sig1AfterPass[10 + k], expected[k]) << "pass " << 11 + k;
     EXPECT_DOUBLE_EQ(st.NbFinal[1], 150);
     EXPECT_DOUBLE_EQ(st.NbFinal[2], 150);
 }
@@ -148,5 +149,6 @@ TEST(IterationPasses, NoCaseKeepsThePreviousSectionAndEndsInPassTwo) {
     });
     EXPECT_EQ(falls, (std::vector<int>{0, 0}));
     EXPECT_EQ(st.passes, 2);
-    for (int k = 1; k <= 8; ++k) EXPECT_EQ(st.outline[k], 0.0f);
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_EQ(st.outline[k], 0.0f);
 }

@@ -55,20 +55,16 @@ void ExpectCornersMatchBiaxial(const SectionValues& s, const PlateGeometry& g, c
         EXPECT_NEAR(ps.boltStress[i], BiaxialStress(s, L, b, g.xd[i] - s.Xc, g.bracketAr2 - s.Yc), tol);
 }
 
-}  // namespace
+} // namespace
 
 TEST(RoundStress, RoundsToFiveDecimals) {
     struct Case {
         double in, out;
     };
     const Case cases[] = {
-        {-0.000004, 0.0},  // below half a unit of the fifth decimal: 0
-        {0.0000049, 0.0},
-        {-0.0000051, -0.00001},
-        {12.3456789, 12.34568},
-        {-75.0367249, -75.03672},
-        {1234.5, 1234.5},
-        {0.0, 0.0},
+        {-0.000004, 0.0}, // below half a unit of the fifth decimal: 0
+        {0.0000049, 0.0},         {-0.0000051, -0.00001}, {12.3456789, 12.34568},
+        {-75.0367249, -75.03672}, {1234.5, 1234.5},       {0.0, 0.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);
@@ -113,7 +109,8 @@ TEST(TransformedSection, AsymmetricBoltsByParallelAxes) {
     const double A = Ac + 2 * Ab;
     const double Xc = Ab * (xd1 + xd2) / A;
     const double Yc = (Ac * 80 + 2 * Ab * 90) / A;
-    const double Ixo = 250.0 * 1e6 / 12 + Ac * (80 - Yc) * (80 - Yc) + 2 * (Ab * (90 - Yc) * (90 - Yc) + (n - 1) * bolt.inertia);
+    const double Ixo = 250.0 * 1e6 / 12 + Ac * (80 - Yc) * (80 - Yc) +
+                       2 * (Ab * (90 - Yc) * (90 - Yc) + (n - 1) * bolt.inertia);
     const double Iyo = 100.0 * 250 * 250 * 250 / 12 + Ac * Xc * Xc +
                        Ab * ((xd1 - Xc) * (xd1 - Xc) + (xd2 - Xc) * (xd2 - Xc)) + 2 * (n - 1) * bolt.inertia;
     const double Ixy = Ac * (0 - Xc) * (80 - Yc) + Ab * (90 - Yc) * ((xd1 - Xc) + (xd2 - Xc));
@@ -193,11 +190,12 @@ TEST(BoltGroup, TensionOnTheBoltLineAtTheGroupCentreLiftsOff) {
     L.ax = 150;
     L.ay = 100;
     const BoltGroupSolution s = SolveBoltGroup(g, bolt, L);
-    const double sig = RoundStress(12000 / (3 * bolt.area));  // 35.36777 N/mm2
+    const double sig = RoundStress(12000 / (3 * bolt.area)); // 35.36777 N/mm2
     EXPECT_DOUBLE_EQ(s.corners.sig1, sig);
     EXPECT_DOUBLE_EQ(s.corners.sig4, sig);
     EXPECT_DOUBLE_EQ(s.MXb, 0);
-    for (int i = 1; i <= 3; ++i) EXPECT_NEAR(s.Nb[i], 4000, 1e-9);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_NEAR(s.Nb[i], 4000, 1e-9);
 }
 
 TEST(BoltGroup, MomentAboutTheBoltLine) {
@@ -223,7 +221,7 @@ TEST(ClassifyCompressionZone, OneCasePerSignPattern) {
     struct Case {
         double s1, s2, s3, s4;
         int fall;
-        std::array<float, 9> row;  // elements 2, 4, 6, 8
+        std::array<float, 9> row; // elements 2, 4, 6, 8
     };
     const Case cases[] = {
         // case 1: zero points at 1/3 of the left edge (s3 -1, s1 2) and 1/2 of the right edge.
@@ -259,7 +257,8 @@ TEST(ClassifyCompressionZone, OneCasePerSignPattern) {
         SCOPED_TRACE(testing::Message() << "expected case " << c.fall);
         const ZoneClassification z = ClassifyCompressionZone({c.s1, c.s2, c.s3, c.s4}, 300, 200);
         EXPECT_EQ(z.Fall, c.fall);
-        for (int k = 1; k <= 8; ++k) EXPECT_NEAR(z.row[k], c.row[k], 1e-4) << "element " << k;
+        for (int k = 1; k <= 8; ++k)
+            EXPECT_NEAR(z.row[k], c.row[k], 1e-4) << "element " << k;
     }
 }
 
@@ -269,7 +268,7 @@ TEST(ClassifyCompressionZone, TiesAreDecidedByTheLastTestThatHolds) {
     {
         const ZoneClassification z = ClassifyCompressionZone({1, 2, -1, 0}, 300, 200);
         EXPECT_EQ(z.Fall, 3);
-        EXPECT_FLOAT_EQ(z.row[2], 100.0f);  // -1*200/(-1-1)
+        EXPECT_FLOAT_EQ(z.row[2], 100.0f); // -1*200/(-1-1)
         EXPECT_FLOAT_EQ(z.row[6], 0.0f);
         EXPECT_FLOAT_EQ(z.row[8], 300.0f);
     }
@@ -291,21 +290,23 @@ TEST(ClassifyCompressionZone, EdgeOnTheAxisIsNotCut) {
     const CornerStresses s{0, 0, -0.00001, 0};
     const ZoneClassification z = ClassifyCompressionZone(s, 300, 200);
     EXPECT_EQ(z.Fall, 4);
-    for (int k = 1; k <= 8; ++k) EXPECT_TRUE(std::isfinite(z.row[k])) << "element " << k;
-    EXPECT_FLOAT_EQ(z.row[2], 200.0f);  // left edge: -0.00001 * 200 / (-0.00001 - 0)
-    EXPECT_FLOAT_EQ(z.row[4], 0.0f);    // top edge on the axis: not cut
-    EXPECT_FLOAT_EQ(z.row[6], 0.0f);    // right edge on the axis: not cut
-    EXPECT_FLOAT_EQ(z.row[8], 300.0f);  // bottom edge: zero point at corner 4
+    for (int k = 1; k <= 8; ++k)
+        EXPECT_TRUE(std::isfinite(z.row[k])) << "element " << k;
+    EXPECT_FLOAT_EQ(z.row[2], 200.0f); // left edge: -0.00001 * 200 / (-0.00001 - 0)
+    EXPECT_FLOAT_EQ(z.row[4], 0.0f);   // top edge on the axis: not cut
+    EXPECT_FLOAT_EQ(z.row[6], 0.0f);   // right edge on the axis: not cut
+    EXPECT_FLOAT_EQ(z.row[8], 300.0f); // bottom edge: zero point at corner 4
     // The zone is the triangle (0,0), (b,0), (0,L_y); the section stays finite.
     const PlateGeometry g = MakeGeometry(300, 120, 80, 30, {40, 150, 260}, 7.0);
     const SectionValues sv = ComputeCompressionZoneSection(z, s, g, MakeBoltSection(12, kPi));
-    EXPECT_TRUE(std::isfinite(sv.Apr) && std::isfinite(sv.Ixo) && std::isfinite(sv.Iyo) && std::isfinite(sv.Ixoyo));
+    EXPECT_TRUE(std::isfinite(sv.Apr) && std::isfinite(sv.Ixo) && std::isfinite(sv.Iyo) &&
+                std::isfinite(sv.Ixoyo));
     // sig2 = sig4 = 0 with sig1 < 0 < sig3: test 5 meets the right edge on the axis (0/0) before tests
     // 7 and 11 take over; its element 6 is written and must be a number.
     const CornerStresses s5{-0.00001, 0, 0.00001, 0};
     const ZoneClassification z5 = ClassifyCompressionZone(s5, 300, 200);
     EXPECT_EQ(z5.Fall, 11);
-    EXPECT_FLOAT_EQ(z5.row[6], 200.0f);  // L_y less a zero depth
+    EXPECT_FLOAT_EQ(z5.row[6], 200.0f); // L_y less a zero depth
     EXPECT_FLOAT_EQ(z5.row[2], 100.0f);
     EXPECT_FLOAT_EQ(z5.row[4], 300.0f);
 }

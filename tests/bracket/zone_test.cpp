@@ -68,7 +68,7 @@ std::vector<Pt> CompressedPolygon(const Plane& s, double b, double Ly) {
 }
 
 struct Moments {
-    double A = 0, SX = 0, SY = 0, XX = 0, YY = 0, XY = 0;  // about the section origin
+    double A = 0, SX = 0, SY = 0, XX = 0, YY = 0, XY = 0; // about the section origin
 };
 
 // Area integrals of a polygon in section coordinates (X = x - b/2, Y = y + e).
@@ -94,9 +94,11 @@ struct ZoneCase {
     Plane field;
     int fall;
 };
-void PrintTo(const ZoneCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ZoneCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-}  // namespace
+} // namespace
 
 class CompressionZoneSection : public testing::TestWithParam<ZoneCase> {};
 
@@ -150,24 +152,19 @@ INSTANTIATE_TEST_SUITE_P(
     AllCases, CompressionZoneSection,
     testing::Values(
         // band along the bottom edge, axis rising (y_L < y_R: the triangle cuts itself out)
-        ZoneCase{"case1_rising", {-60, -0.1, 1}, 1},
-        ZoneCase{"case1_falling", {-90, 0.1, 1}, 1},
-        ZoneCase{"case1_bolts_inside", {-150, -0.1, 1}, 1},
-        ZoneCase{"case1_level", {-90, 0, 1}, 1},
+        ZoneCase{"case1_rising", {-60, -0.1, 1}, 1}, ZoneCase{"case1_falling", {-90, 0.1, 1}, 1},
+        ZoneCase{"case1_bolts_inside", {-150, -0.1, 1}, 1}, ZoneCase{"case1_level", {-90, 0, 1}, 1},
         // plate less the triangle at corner 2
-        ZoneCase{"case2", {-400, 1, 1}, 2},
-        ZoneCase{"case2_bolt_lifted", {-350, 1, 1}, 2},
+        ZoneCase{"case2", {-400, 1, 1}, 2}, ZoneCase{"case2_bolt_lifted", {-350, 1, 1}, 2},
         // triangle at corner 3
         ZoneCase{"case3", {-1, 1.0 / 200, 1.0 / 100}, 3},
         ZoneCase{"case3_bolt_inside", {-1, 1.0 / 250, 1.0 / 160}, 3},
         // band along the left edge, both directions of the axis
-        ZoneCase{"case4", {-100, 1, -0.25}, 4},
-        ZoneCase{"case4_leaning", {-150, 1, 0.25}, 4},
+        ZoneCase{"case4", {-100, 1, -0.25}, 4}, ZoneCase{"case4_leaning", {-150, 1, 0.25}, 4},
         // band along the top edge
         ZoneCase{"case5", {80, 0.2, -1}, 5},
         // triangle at corner 2
-        ZoneCase{"case6", {400, -1, -1}, 6},
-        ZoneCase{"case6_bolt_inside", {350, -1, -1}, 6},
+        ZoneCase{"case6", {400, -1, -1}, 6}, ZoneCase{"case6_bolt_inside", {350, -1, -1}, 6},
         // plate less the triangle at corner 3
         ZoneCase{"case7", {1, -1.0 / 200, -1.0 / 100}, 7},
         ZoneCase{"case7_bolt_lifted", {1, -1.0 / 250, -1.0 / 160}, 7},
@@ -193,7 +190,9 @@ struct ShareCase {
     int bolt;
     double kappa;
 };
-void PrintTo(const ShareCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ShareCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BoltCircleShare : public testing::TestWithParam<ShareCase> {};
 
