@@ -40,7 +40,9 @@ void StoreBracketResults(const BracketAnalysisResult& result, ProjectModel& mode
 // the design driver (which runs it at the start of every calculation with a bracket). Reads the model,
 // stores the results, selects the load type, runs the input checks when a load acts along the channel
 // (or when the analysis found an input error) and hands the outline of the selected profile's bolt
-// size to the top view. `bracketB` keeps the user's plate width throughout.
+// size to the top view. `bracketB` keeps the user's plate width throughout. The edge distances are
+// read from the model as they stand: call it while the model holds the real values, not the ones
+// the bracket views limit for drawing.
 BracketAnalysisResult ComputeBracketBoltForces(ProjectModel& model, BracketAnalysisHooks* hooks);
 
 // The input errors of the bracket analysis for the input checks to list.
