@@ -110,16 +110,10 @@ bool IterateFromBoltGroup(int variant, const AnalysisLoads& L, double ar2, doubl
     }
 }
 
-struct SizeOutcome {
-    CornerStresses sig;
-    std::array<double, kMaxBolts + 1> NbFinal{};
-    std::array<float, 9> outline{};
-    int passes = 0;
-    bool notConverged = false;
-};
+} // namespace
 
-SizeOutcome Iterate(IterationState& st, const PlateGeometry& g, const BoltSection& bolt,
-                    const AnalysisLoads& L) {
+static SizeOutcome Iterate(IterationState& st, const PlateGeometry& g, const BoltSection& bolt,
+                           const AnalysisLoads& L) {
     IterateNeutralAxis(st, g, bolt, L);
     SizeOutcome out;
     out.sig = st.sig;
@@ -179,6 +173,8 @@ SizeOutcome SolveSize(int variant, const PlateGeometry& g, const BoltSection& bo
     st.sigPrev = haveBoltGroup ? group.corners : ps.corners;
     return Iterate(st, g, bolt, L);
 }
+
+namespace {
 
 void StoreSizeResults(int m, int nb, SizeOutcome o, BracketAnalysisResult& r) {
     CornerStresses& s = o.sig;

@@ -94,6 +94,21 @@ struct BracketAnalysisResult {
     bool inputChecksRequested = false;
 };
 
+// Outcome of one bolt size: the corner stresses as solved (tension not yet set to 0), the bolt
+// forces (N), the intercepts of the last compression zone and the iteration's passes.
+struct SizeOutcome {
+    CornerStresses sig;
+    std::array<double, kMaxBolts + 1> NbFinal{};
+    std::array<float, 9> outline{};
+    int passes = 0; // 0 when the direct solutions settled the size
+    bool notConverged = false;
+};
+
+// The section, the direct solutions and, where they do not settle the plate, the neutral-axis
+// iteration of one bolt size.
+SizeOutcome SolveSize(int variant, const PlateGeometry& g, const BoltSection& bolt,
+                      const AnalysisLoads& loads);
+
 // E_cm (N/mm2) of a concrete class; 0 when the class has none.
 float ConcreteModulus(int32_t classIndex, const std::array<float, kConcreteClassCount + 1>& ecmByClass);
 
