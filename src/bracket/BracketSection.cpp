@@ -282,12 +282,13 @@ double CompressionShareOfBolt(int i, const ZoneClassification& zone, const Corne
     const double yR = zone.rightIntercept;
     const double xB = zone.bottomIntercept;
 
-    // kappa from the height z of the axis above the bottom edge at the bolt's x.
-    // cutWhenZAtOrBelow: kappa of a cut circle is s when the test holds, else 1 - s.
-    auto share = [&](double t, bool cutSegmentSide, bool clearInside) {
+    // kappa of a bolt at distance t from the axis: a cut circle (t < r) takes the segment share s when
+    // its centre counts to the lifted side (segmentSide), else 1 - s; a clear circle takes 1 when it
+    // lies in the compression zone (clearInside), else 0.
+    auto share = [&](double t, bool segmentSide, bool clearInside) {
         if (t < r) {
             const double sh = SegmentShare(t, bolt);
-            return cutSegmentSide ? sh : 1 - sh;
+            return segmentSide ? sh : 1 - sh;
         }
         return clearInside ? 1.0 : 0.0;
     };
