@@ -21,12 +21,17 @@ App::App(ui::Host& host) : ui_(std::make_unique<ui::UiContext>(host)) {
 
 App::~App() {
     // later windows first: the main window, created first, goes last
-    while (!windows_.empty()) windows_.pop_back();
+    while (!windows_.empty())
+        windows_.pop_back();
 }
 
-void App::setProgramFolder(const std::string& folder) { programFolder_ = sys::withTrailingSlash(folder); }
+void App::setProgramFolder(const std::string& folder) {
+    programFolder_ = sys::withTrailingSlash(folder);
+}
 
-TForm00_Haupt& App::mainWindow() { return static_cast<TForm00_Haupt&>(*order_.front()); }
+TForm00_Haupt& App::mainWindow() {
+    return static_cast<TForm00_Haupt&>(*order_.front());
+}
 
 // The windows in start order; each window joins this list with one line when it is built.
 void App::createWindows() {

@@ -14,7 +14,7 @@ namespace ui {
 class Form;
 class Host;
 class ScriptedHost;
-}  // namespace ui
+} // namespace ui
 
 // Owns the project model and every window; windows and engine reach each other through it.
 // Every window is created once, in start order, and lives as long as the App.
@@ -45,8 +45,7 @@ public:
     TForm00_Haupt& mainWindow();
 
     // The one window of that class.
-    template <class T>
-    T& window() {
+    template <class T> T& window() {
         for (ui::Form* f : order_)
             if (auto* w = dynamic_cast<T*>(f)) return *w;
         throw std::bad_cast();
@@ -54,8 +53,7 @@ public:
 
 private:
     void createWindows();
-    template <class T>
-    void create() {
+    template <class T> void create() {
         windows_.push_back(std::make_unique<T>(*this));
         order_.push_back(windows_.back().get());
     }

@@ -10,15 +10,21 @@ TForm00_Haupt::TForm00_Haupt(App& app) : ui::Form(app.ui(), "Form00_Haupt"), app
     setBounds(0, 0, 1280, 800);
 }
 
-void TForm00_Haupt::SetDefaultSettings() { setDefaultSettings(app_.model(), app_.programFolder()); }
+void TForm00_Haupt::SetDefaultSettings() {
+    setDefaultSettings(app_.model(), app_.programFolder());
+}
 
-void TForm00_Haupt::WriteDefaultSettingsFile() { writeDefaultSettingsFile(app_.model(), app_.programFolder()); }
+void TForm00_Haupt::WriteDefaultSettingsFile() {
+    writeDefaultSettingsFile(app_.model(), app_.programFolder());
+}
 
 void TForm00_Haupt::WriteSettingsFile() {
     writeSettingsFile(app_.model(), settingsFilePath(app_.programFolder()));
 }
 
-void TForm00_Haupt::ReadSettingsFile() { readSettingsFile(app_.model(), settingsFilePath(app_.programFolder())); }
+void TForm00_Haupt::ReadSettingsFile() {
+    readSettingsFile(app_.model(), settingsFilePath(app_.programFolder()));
+}
 
 void TForm00_Haupt::FilterNumericKey(const std::string& key, const std::string& text) {
     ProjectModel& m = app_.model();

@@ -3,7 +3,9 @@
 #include "model/ProjectModel.h"
 #include "platform/sys/IniFile.h"
 
-std::string settingsFilePath(const std::string& programFolder) { return programFolder + "Qorvane.ini"; }
+std::string settingsFilePath(const std::string& programFolder) {
+    return programFolder + "Qorvane.ini";
+}
 
 void setDefaultSettings(ProjectModel& m, const std::string& programFolder) {
     m.firmaNom = 1;
@@ -21,7 +23,8 @@ void setDefaultSettings(ProjectModel& m, const std::string& programFolder) {
 
 void writeSettingsFile(const ProjectModel& m, const std::string& path) {
     sys::IniFile ini = sys::IniFile::load(path);
-    for (const char* section : {"Language", "Skin", "Standard", "SavePfad"}) ini.eraseSection(section);
+    for (const char* section : {"Language", "Skin", "Standard", "SavePfad"})
+        ini.eraseSection(section);
     ini.writeInteger("Language", "Language", m.languageIndex);
     ini.writeString("Skin", "SkinN", std::to_string(m.skinNumber));
     ini.writeString("Skin", "Skin", m.skinName);

@@ -1,3 +1,5 @@
 #include "qt/QtApplication.h"
 
-int main(int argc, char** argv) { return runQtApplication(argc, argv); }
+int main(int argc, char** argv) {
+    return runQtApplication(argc, argv);
+}

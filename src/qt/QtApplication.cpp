@@ -22,7 +22,8 @@ int runQtApplication(int argc, char** argv) {
         App app(host);
         QtControlRenderer renderer(app.ui());
         host.setRenderer(&renderer);
-        for (ui::Form* window : app.windows()) renderer.adopt(*window);
+        for (ui::Form* window : app.windows())
+            renderer.adopt(*window);
         app.mainWindow().show();
         QApplication::exec();
     } catch (const std::exception& e) {

@@ -27,16 +27,23 @@ using namespace ui;
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
-std::string ss(const QString& s) { return s.toStdString(); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string ss(const QString& s) {
+    return s.toStdString();
+}
 
 // Character position (as the headless edit counts) to a position in a QString, and back.
 int toQtPos(const QString& s, int chars) {
     int i = 0;
-    for (int n = 0; i < s.size() && n < chars; ++n) i += s.at(i).isHighSurrogate() ? 2 : 1;
+    for (int n = 0; i < s.size() && n < chars; ++n)
+        i += s.at(i).isHighSurrogate() ? 2 : 1;
     return i;
 }
-int toCharPos(const QString& s, int qtPos) { return static_cast<int>(QStringView(s).left(qtPos).toUcs4().size()); }
+int toCharPos(const QString& s, int qtPos) {
+    return static_cast<int>(QStringView(s).left(qtPos).toUcs4().size());
+}
 
 constexpr int categoryHeaderHeight = 24;
 
@@ -66,9 +73,10 @@ protected:
 };
 
 bool takesFocus(const Control& c) {
-    return dynamic_cast<const Edit*>(&c) || dynamic_cast<const ComboBox*>(&c) || dynamic_cast<const CheckBox*>(&c) ||
-           dynamic_cast<const RadioButton*>(&c) || dynamic_cast<const Button*>(&c) ||
-           dynamic_cast<const StringGrid*>(&c) || dynamic_cast<const ListBox*>(&c);
+    return dynamic_cast<const Edit*>(&c) || dynamic_cast<const ComboBox*>(&c) ||
+           dynamic_cast<const CheckBox*>(&c) || dynamic_cast<const RadioButton*>(&c) ||
+           dynamic_cast<const Button*>(&c) || dynamic_cast<const StringGrid*>(&c) ||
+           dynamic_cast<const ListBox*>(&c);
 }
 
 MouseButton buttonOf(Qt::MouseButton b) {
@@ -78,10 +86,11 @@ MouseButton buttonOf(Qt::MouseButton b) {
 }
 
 ShiftState shiftOf(Qt::KeyboardModifiers m) {
-    return ShiftState{m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier), m.testFlag(Qt::AltModifier)};
+    return ShiftState{m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier),
+                      m.testFlag(Qt::AltModifier)};
 }
 
-}  // namespace
+} // namespace
 
 QtControlRenderer::QtControlRenderer(UiContext& ui) : ui_(ui) {
     ui_.setObserver(this);
@@ -96,13 +105,13 @@ QtControlRenderer::~QtControlRenderer() {
     for (auto it = widgets_.begin(); it != widgets_.end(); ++it)
         if (it.value() && it.value()->isWindow()) windows.push_back(it.value());
     widgets_.clear();
-    for (QWidget* w : windows) delete w;
+    for (QWidget* w : windows)
+        delete w;
     controls_.clear();
     qDeleteAll(timers_);
 }
 
-template <class F>
-void QtControlRenderer::fromUser(F&& f) {
+template <class F> void QtControlRenderer::fromUser(F&& f) {
     if (syncing_) return;
     runGuarded(ui_.host(), std::forward<F>(f));
 }
@@ -112,9 +121,13 @@ void QtControlRenderer::adopt(Form& form) {
         if (dynamic_cast<Timer*>(c)) syncTimer(*c);
 }
 
-QWidget* QtControlRenderer::existingWidget(const Control& control) const { return widgets_.value(&control); }
+QWidget* QtControlRenderer::existingWidget(const Control& control) const {
+    return widgets_.value(&control);
+}
 
-Control* QtControlRenderer::control(const QObject* widget) const { return controls_.value(widget, nullptr); }
+Control* QtControlRenderer::control(const QObject* widget) const {
+    return controls_.value(widget, nullptr);
+}
 
 QWidget* QtControlRenderer::widget(Control& c) {
     if (QWidget* w = existingWidget(c)) return w;
@@ -127,7 +140,7 @@ QWidget* QtControlRenderer::widget(Control& c) {
     }
     if (!c.parent()) return nullptr;
     if (!widget(*c.parent())) return nullptr;
-    if (QWidget* w = existingWidget(c)) return w;  // made together with its parent
+    if (QWidget* w = existingWidget(c)) return w; // made together with its parent
     QWidget* w = create(c, childContainer(*c.parent()));
     createChildren(c);
     syncAll(c);
@@ -183,7 +196,7 @@ QWidget* QtControlRenderer::create(Control& c, QWidget* parent) {
         w = box;
     } else if (auto* radio = dynamic_cast<RadioButton*>(&c)) {
         auto* rb = new QRadioButton(parent);
-        rb->setAutoExclusive(false);  // the headless button keeps its siblings exclusive
+        rb->setAutoExclusive(false); // the headless button keeps its siblings exclusive
         connect(rb, &QRadioButton::clicked, this, [this, radio]() {
             fromUser([&] { radio->click(); });
             syncAll(*radio);
@@ -199,7 +212,8 @@ QWidget* QtControlRenderer::create(Control& c, QWidget* parent) {
         w = frame;
     } else if (auto* panel = dynamic_cast<CategoryPanel*>(&c)) {
         auto* pw = new CategoryPanelWidget(parent);
-        connect(pw->header, &QToolButton::clicked, this, [this, panel]() { fromUser([&] { panel->click(); }); });
+        connect(pw->header, &QToolButton::clicked, this,
+                [this, panel]() { fromUser([&] { panel->click(); }); });
         w = pw;
     } else if (dynamic_cast<Panel*>(&c)) {
         auto* frame = new QFrame(parent);
@@ -240,13 +254,12 @@ QWidget* QtControlRenderer::create(Control& c, QWidget* parent) {
         w = table;
     } else if (auto* list = dynamic_cast<ListBox*>(&c)) {
         auto* lw = new QListWidget(parent);
-        connect(lw, &QListWidget::currentRowChanged, this, [this, list](int row) {
-            fromUser([&] { list->selectByUser(row); });
-        });
+        connect(lw, &QListWidget::currentRowChanged, this,
+                [this, list](int row) { fromUser([&] { list->selectByUser(row); }); });
         w = lw;
     } else if (dynamic_cast<SpeedButton*>(&c)) {
         auto* tb = new QToolButton(parent);
-        tb->setFocusPolicy(Qt::NoFocus);  // a tool button never takes the focus from an edit
+        tb->setFocusPolicy(Qt::NoFocus); // a tool button never takes the focus from an edit
         connect(tb, &QToolButton::clicked, this, [this, &c]() {
             fromUser([&] { c.click(); });
             syncAll(c);
@@ -287,7 +300,7 @@ void QtControlRenderer::syncAll(Control& c) {
 }
 
 void QtControlRenderer::syncGeometry(Control& c, QWidget* w) {
-    if (dynamic_cast<TabSheet*>(&c)) return;  // the tabs place their pages
+    if (dynamic_cast<TabSheet*>(&c)) return; // the tabs place their pages
     if (dynamic_cast<CategoryPanel*>(&c) && dynamic_cast<CategoryPanelGroup*>(c.parent())) {
         layoutGroup(*static_cast<CategoryPanelGroup*>(c.parent()));
         return;
@@ -370,10 +383,12 @@ void QtControlRenderer::syncKind(Control& c, QWidget* w) {
         auto* cb = static_cast<QComboBox*>(w);
         cb->setEditable(combo->style() == ComboStyle::DropDown);
         bool same = cb->count() == combo->itemCount();
-        for (int i = 0; same && i < cb->count(); ++i) same = cb->itemText(i) == qs(combo->items()[i]);
+        for (int i = 0; same && i < cb->count(); ++i)
+            same = cb->itemText(i) == qs(combo->items()[i]);
         if (!same) {
             cb->clear();
-            for (const auto& item : combo->items()) cb->addItem(qs(item));
+            for (const auto& item : combo->items())
+                cb->addItem(qs(item));
         }
         cb->setCurrentIndex(combo->itemIndex());
         if (cb->isEditable() && cb->currentText() != qs(combo->text())) cb->setEditText(qs(combo->text()));
@@ -437,15 +452,18 @@ void QtControlRenderer::syncKind(Control& c, QWidget* w) {
                 item->setBackground(fixed ? QBrush(QColor(236, 236, 236)) : QBrush());
             }
         }
-        for (int row = 0; row < grid->rowCount(); ++row) table->setRowHeight(row, grid->defaultRowHeight());
+        for (int row = 0; row < grid->rowCount(); ++row)
+            table->setRowHeight(row, grid->defaultRowHeight());
         table->setCurrentCell(grid->row(), grid->col());
     } else if (auto* list = dynamic_cast<ListBox*>(&c)) {
         auto* lw = static_cast<QListWidget*>(w);
         bool same = lw->count() == list->itemCount();
-        for (int i = 0; same && i < lw->count(); ++i) same = lw->item(i)->text() == qs(list->items()[i]);
+        for (int i = 0; same && i < lw->count(); ++i)
+            same = lw->item(i)->text() == qs(list->items()[i]);
         if (!same) {
             lw->clear();
-            for (const auto& item : list->items()) lw->addItem(qs(item));
+            for (const auto& item : list->items())
+                lw->addItem(qs(item));
         }
         lw->setCurrentRow(list->itemIndex());
     } else if (auto* speed = dynamic_cast<SpeedButton*>(&c)) {
@@ -471,7 +489,8 @@ void QtControlRenderer::layoutGroup(CategoryPanelGroup& group) {
             pw->hide();
             continue;
         }
-        const int h = panel->collapsed() ? categoryHeaderHeight : std::max(panel->height(), categoryHeaderHeight);
+        const int h =
+            panel->collapsed() ? categoryHeaderHeight : std::max(panel->height(), categoryHeaderHeight);
         pw->setGeometry(0, y, group.width(), h);
         pw->show();
         y += h;
@@ -499,9 +518,11 @@ void QtControlRenderer::dropWidget(Control& c) {
     QWidget* w = widgets_.take(&c);
     std::function<void(Control&)> forget = [&](Control& x) {
         widgets_.remove(&x);
-        for (Control* child : x.children()) forget(*child);
+        for (Control* child : x.children())
+            forget(*child);
     };
-    for (Control* child : c.children()) forget(*child);
+    for (Control* child : c.children())
+        forget(*child);
     if (w) {
         controls_.remove(w);
         w->hide();
@@ -583,7 +604,8 @@ void QtControlRenderer::focusChanged(Control*, Control* current) {
 void QtControlRenderer::userFocus(QWidget* now) {
     if (syncing_) return;
     Control* c = nullptr;
-    for (QObject* o = now; o && !c; o = o->parent()) c = control(o);
+    for (QObject* o = now; o && !c; o = o->parent())
+        c = control(o);
     if (!c || !takesFocus(*c) || ui_.focused() == c) return;
     fromUser([&] { ui_.setFocus(c); });
 }
@@ -603,18 +625,19 @@ bool QtControlRenderer::eventFilter(QObject* watched, QEvent* event) {
         const QString text = static_cast<QKeyEvent*>(event)->text();
         if (text.isEmpty()) break;
         const char32_t key = text.toUcs4().value(0);
-        if (key == 0x7F) break;  // Delete: the line edit handles it, the text change follows
+        if (key == 0x7F) break; // Delete: the line edit handles it, the text change follows
         const int start = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
         const int length = le->hasSelectedText() ? static_cast<int>(le->selectedText().size()) : 0;
         const QString current = le->text();
         bool discard = false;
         fromUser([&] {
-            edit->setSelection(toCharPos(current, start), toCharPos(current, start + length) - toCharPos(current, start));
+            edit->setSelection(toCharPos(current, start),
+                               toCharPos(current, start + length) - toCharPos(current, start));
             if (key >= 0x20 || key == keyBackspace) {
                 edit->typeChar(key);
-                discard = true;  // the headless edit has done the typing
+                discard = true; // the headless edit has done the typing
             } else {
-                discard = edit->keyPress(key) == 0;  // Return, clipboard keys: the handler decides
+                discard = edit->keyPress(key) == 0; // Return, clipboard keys: the handler decides
             }
         });
         syncAll(*edit);
@@ -624,7 +647,8 @@ bool QtControlRenderer::eventFilter(QObject* watched, QEvent* event) {
         auto* me = static_cast<QMouseEvent*>(event);
         if (c->OnMouseDown) {
             const QPoint p = me->position().toPoint();
-            fromUser([&] { c->OnMouseDown(*c, buttonOf(me->button()), shiftOf(me->modifiers()), p.x(), p.y()); });
+            fromUser(
+                [&] { c->OnMouseDown(*c, buttonOf(me->button()), shiftOf(me->modifiers()), p.x(), p.y()); });
         }
         break;
     }
@@ -632,11 +656,13 @@ bool QtControlRenderer::eventFilter(QObject* watched, QEvent* event) {
         auto* me = static_cast<QMouseEvent*>(event);
         if (c->OnMouseUp) {
             const QPoint p = me->position().toPoint();
-            fromUser([&] { c->OnMouseUp(*c, buttonOf(me->button()), shiftOf(me->modifiers()), p.x(), p.y()); });
+            fromUser(
+                [&] { c->OnMouseUp(*c, buttonOf(me->button()), shiftOf(me->modifiers()), p.x(), p.y()); });
         }
         const bool clickable = dynamic_cast<Edit*>(c) || dynamic_cast<Image*>(c) || dynamic_cast<Label*>(c) ||
                                dynamic_cast<Panel*>(c);
-        if (clickable && me->button() == Qt::LeftButton && static_cast<QWidget*>(watched)->rect().contains(me->position().toPoint())) {
+        if (clickable && me->button() == Qt::LeftButton &&
+            static_cast<QWidget*>(watched)->rect().contains(me->position().toPoint())) {
             if (auto* le = qobject_cast<QLineEdit*>(watched); le && dynamic_cast<Edit*>(c)) {
                 auto* edit = static_cast<Edit*>(c);
                 const QString text = le->text();

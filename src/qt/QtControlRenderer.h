@@ -13,7 +13,7 @@ class QTimer;
 namespace ui {
 class Form;
 class CategoryPanelGroup;
-}  // namespace ui
+} // namespace ui
 
 // Shows headless controls as Qt widgets and keeps both in step: every state change of a control
 // shows at once, and what the user does updates the control's state and raises its events by
@@ -61,8 +61,7 @@ private:
     void dropWidget(ui::Control& control);
     void layoutGroup(ui::CategoryPanelGroup& group);
     void userFocus(QWidget* now);
-    template <class F>
-    void fromUser(F&& f);
+    template <class F> void fromUser(F&& f);
 
     ui::UiContext& ui_;
     QHash<const ui::Control*, QPointer<QWidget>> widgets_;

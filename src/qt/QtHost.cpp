@@ -22,11 +22,14 @@ using namespace ui;
 
 namespace {
 
-QString qs(const std::string& s) { return QString::fromStdString(s); }
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 QString filterText(const FileDialogOptions& o) {
     QStringList parts;
-    for (const auto& f : o.filters) parts << qs(f.description) + " (" + qs(f.patterns).replace(';', ' ') + ")";
+    for (const auto& f : o.filters)
+        parts << qs(f.description) + " (" + qs(f.patterns).replace(';', ' ') + ")";
     return parts.join(";;");
 }
 
@@ -37,14 +40,16 @@ std::optional<std::string> withDefaultExt(const QString& chosen, const FileDialo
     return path.toStdString();
 }
 
-}  // namespace
+} // namespace
 
 QtHost::QtHost() {
     const char* v = std::getenv("QORVANE_AUTOCLOSE_MESSAGES");
     autoClose_ = v && std::string(v) == "1";
 }
 
-QWidget* QtHost::activeWindow() const { return QApplication::activeWindow(); }
+QWidget* QtHost::activeWindow() const {
+    return QApplication::activeWindow();
+}
 
 ModalResult QtHost::messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
                                unsigned buttons) {
@@ -52,16 +57,29 @@ ModalResult QtHost::messageBox(const std::string& text, const std::string& capti
     box.setWindowTitle(qs(caption));
     box.setText(qs(text));
     switch (icon) {
-    case MessageIcon::Information: box.setIcon(QMessageBox::Information); break;
-    case MessageIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case MessageIcon::Error: box.setIcon(QMessageBox::Critical); break;
-    case MessageIcon::Question: box.setIcon(QMessageBox::Question); break;
-    case MessageIcon::None: box.setIcon(QMessageBox::NoIcon); break;
+    case MessageIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MessageIcon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MessageIcon::Error:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MessageIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MessageIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
     }
     const std::pair<unsigned, std::pair<QMessageBox::StandardButton, ModalResult>> map[] = {
-        {mbOk, {QMessageBox::Ok, ModalResult::Ok}},          {mbYes, {QMessageBox::Yes, ModalResult::Yes}},
-        {mbNo, {QMessageBox::No, ModalResult::No}},          {mbRetry, {QMessageBox::Retry, ModalResult::Retry}},
-        {mbAbort, {QMessageBox::Abort, ModalResult::Abort}}, {mbIgnore, {QMessageBox::Ignore, ModalResult::Ignore}},
+        {mbOk, {QMessageBox::Ok, ModalResult::Ok}},
+        {mbYes, {QMessageBox::Yes, ModalResult::Yes}},
+        {mbNo, {QMessageBox::No, ModalResult::No}},
+        {mbRetry, {QMessageBox::Retry, ModalResult::Retry}},
+        {mbAbort, {QMessageBox::Abort, ModalResult::Abort}},
+        {mbIgnore, {QMessageBox::Ignore, ModalResult::Ignore}},
         {mbCancel, {QMessageBox::Cancel, ModalResult::Cancel}},
     };
     std::map<QAbstractButton*, ModalResult> results;
@@ -88,7 +106,9 @@ ModalResult QtHost::messageBox(const std::string& text, const std::string& capti
     return (buttons & mbCancel) ? ModalResult::Cancel : ModalResult::None;
 }
 
-void QtHost::showMessage(const std::string& text) { messageBox(text, "Qorvane", MessageIcon::None, mbOk); }
+void QtHost::showMessage(const std::string& text) {
+    messageBox(text, "Qorvane", MessageIcon::None, mbOk);
+}
 
 void QtHost::showException(const std::string& message) {
     messageBox(message, "Qorvane", MessageIcon::Error, mbOk);
@@ -101,8 +121,10 @@ ModalResult QtHost::showModal(Form& form) {
     QEventLoop loop;
     auto previous = renderer_->onModalResult;
     renderer_->onModalResult = [&](Form& f) {
-        if (&f == &form && f.modalResult() != ModalResult::None) loop.quit();
-        else if (previous) previous(f);
+        if (&f == &form && f.modalResult() != ModalResult::None)
+            loop.quit();
+        else if (previous)
+            previous(f);
     };
     w->setWindowModality(Qt::ApplicationModal);
     form.show();
@@ -156,7 +178,7 @@ void fillMenu(QMenu& menu, const std::vector<MenuItem*>& items, std::map<QAction
         actions[a] = item;
     }
 }
-}  // namespace
+} // namespace
 
 MenuItem* QtHost::popupMenu(PopupMenu& menu, Point screen) {
     QMenu qmenu(activeWindow());
@@ -186,4 +208,6 @@ Rect QtHost::workArea() const {
     return {r.x(), r.y(), r.width(), r.height()};
 }
 
-void QtHost::processMessages() { QCoreApplication::processEvents(); }
+void QtHost::processMessages() {
+    QCoreApplication::processEvents();
+}

@@ -22,7 +22,8 @@ TEST(App, CreatesTheWindowsOnceInStartOrderMainWindowFirst) {
     EXPECT_EQ(app.windows().front(), &app.mainWindow());
     EXPECT_EQ(&app.window<TForm00_Haupt>(), &app.mainWindow());
     std::vector<std::string> names;
-    for (const ui::Form* f : app.windows()) names.push_back(f->name());
+    for (const ui::Form* f : app.windows())
+        names.push_back(f->name());
     // windows not built yet are skipped; the ones that exist keep the start order
     const std::vector<std::string> startOrder = {"Form00_Haupt"};
     EXPECT_EQ(names, startOrder);

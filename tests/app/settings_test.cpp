@@ -40,7 +40,7 @@ protected:
     App app;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(Settings, FirstStartWritesEverySectionAndKeyInOrderWithTheDefaults) {
     app.mainWindow().WriteDefaultSettingsFile();
@@ -48,8 +48,11 @@ TEST_F(Settings, FirstStartWritesEverySectionAndKeyInOrderWithTheDefaults) {
     EXPECT_EQ(fileText(), "[Language]\nLanguage=0\n"
                           "[Skin]\nSkinN=2\nSkin=Qorvane_Standard\n"
                           "[Standard]\nHintEnab=1\nFirma_Nom=1\nQOR_ETA=1\n"
-                          "[SavePfad]\nDxf_Pfad=" + folder + "Dxf/\nPdf_Pfad=" + folder + "Pdf/\n"
-                          "Prj_Pfad=" + folder + "Projects/\nUpdate_Pfad=" + folder + "Update/\n");
+                          "[SavePfad]\nDxf_Pfad=" +
+                              folder + "Dxf/\nPdf_Pfad=" + folder +
+                              "Pdf/\n"
+                              "Prj_Pfad=" +
+                              folder + "Projects/\nUpdate_Pfad=" + folder + "Update/\n");
     const ProjectModel& m = app.model();
     EXPECT_EQ(m.skinNumber, 2);
     EXPECT_EQ(m.projectFolder, folder + "Projects/");
@@ -92,7 +95,7 @@ TEST_F(Settings, MissingFileSectionOrKeyKeepsTheMembers) {
     app.mainWindow().SetDefaultSettings();
     m.skinNumber = 7;
     m.skinName = "Eigen";
-    app.mainWindow().ReadSettingsFile();  // no file yet
+    app.mainWindow().ReadSettingsFile(); // no file yet
     EXPECT_EQ(m.skinNumber, 7);
     writeFile("[Language]\nLanguage=1\n[Skin]\nSkin=Hell\n");
     app.mainWindow().ReadSettingsFile();
@@ -134,7 +137,9 @@ TEST_F(Settings, WritingKeepsOtherSectionsAndDropsStaleKeysOfOurs) {
     writeFile("; eigene Notizen\n[Benutzer]\nName=Muster\n[Skin]\nAlt=5\nSkinN=9\n[Language]\nLanguage=2\n");
     app.mainWindow().WriteDefaultSettingsFile();
     const std::string text = fileText();
-    EXPECT_EQ(text.rfind("; eigene Notizen\n[Benutzer]\nName=Muster\n[Language]\nLanguage=0\n[Skin]\nSkinN=2\n", 0), 0u)
+    EXPECT_EQ(
+        text.rfind("; eigene Notizen\n[Benutzer]\nName=Muster\n[Language]\nLanguage=0\n[Skin]\nSkinN=2\n", 0),
+        0u)
         << text;
     EXPECT_EQ(text.find("Alt="), std::string::npos);
     EXPECT_EQ(text.find("SkinN=9"), std::string::npos);

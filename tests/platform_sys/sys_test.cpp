@@ -18,9 +18,8 @@ namespace {
 class TempFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("qorvane_sys_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("qorvane_sys_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
@@ -56,7 +55,7 @@ struct EnvVar {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST(IniFileTest, KeepsOrderCommentsAndOtherSections) {
     IniFile ini = IniFile::parse("; made by hand\n[Other]\nA = 1\n\n[Skin]\nSkinN=2\nOld=x\n[Tail]\nZ=9\n");
@@ -85,7 +84,7 @@ TEST(IniFileTest, IntegerReadsFallBackOnAnythingButAnInteger) {
 
 TEST_F(TempFolder, SaveReplacesTheFileWhole) {
     const std::string path = (dir / "Qorvane.ini").string();
-    IniFile ini = IniFile::load(path);  // missing: empty
+    IniFile ini = IniFile::load(path); // missing: empty
     EXPECT_TRUE(ini.sections().empty());
     ini.writeInteger("Language", "Language", 1);
     ini.save(path);
@@ -113,8 +112,9 @@ TEST_F(TempFolder, ProgramFolderFollowsTheEnvironment) {
     }
     const std::string folder = (dir / "Q").string() + "/";
     ensureProgramFolders(folder);
-    ensureProgramFolders(folder);  // again: nothing to do
-    for (const char* sub : {"Projects", "Dxf", "Pdf", "Update"}) EXPECT_TRUE(fs::is_directory(dir / "Q" / sub)) << sub;
+    ensureProgramFolders(folder); // again: nothing to do
+    for (const char* sub : {"Projects", "Dxf", "Pdf", "Update"})
+        EXPECT_TRUE(fs::is_directory(dir / "Q" / sub)) << sub;
     std::ofstream(dir / "file") << "x";
     EXPECT_THROW(ensureProgramFolders((dir / "file").string()), std::runtime_error);
 }
@@ -123,7 +123,8 @@ TEST_F(TempFolder, InstanceLockIsHeldOnceUntilReleased) {
     auto first = InstanceLock::tryAcquire(dir.string(), "Qorvane-VIRN");
     ASSERT_TRUE(first.has_value());
     EXPECT_FALSE(InstanceLock::tryAcquire(dir.string(), "Qorvane-VIRN").has_value());
-    EXPECT_TRUE(InstanceLock::tryAcquire(dir.string(), "Other").has_value()) << "another name is another lock";
+    EXPECT_TRUE(InstanceLock::tryAcquire(dir.string(), "Other").has_value())
+        << "another name is another lock";
     first.reset();
     EXPECT_TRUE(InstanceLock::tryAcquire(dir.string(), "Qorvane-VIRN").has_value());
     EXPECT_THROW(InstanceLock::tryAcquire((dir / "missing").string(), "Qorvane-VIRN"), std::runtime_error);

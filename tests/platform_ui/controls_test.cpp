@@ -43,7 +43,7 @@ protected:
     EventLog log;
 };
 
-}  // namespace
+} // namespace
 
 struct CheckCase {
     bool initial;
@@ -62,7 +62,7 @@ TEST_F(Controls, SettingCheckedInCodeClicksOnlyWhenTheStateChanges) {
         bool seenState = !c.set;
         box.OnClick = [&](Control&) {
             ++clicks;
-            seenState = box.checked();  // the handler sees the new state
+            seenState = box.checked(); // the handler sees the new state
         };
         box.setChecked(c.set);
         EXPECT_EQ(clicks, c.clicks);
@@ -89,7 +89,8 @@ TEST_F(Controls, RadioButtonsAreExclusiveWithinTheirParentOnly) {
     auto& a2 = form.add<RadioButton>("RB_A2", &groupA);
     auto& a3 = form.add<RadioButton>("RB_A3", &groupA);
     auto& b1 = form.add<RadioButton>("RB_B1", &groupB);
-    for (RadioButton* r : {&a1, &a2, &a3, &b1}) r->OnClick = log.record("click");
+    for (RadioButton* r : {&a1, &a2, &a3, &b1})
+        r->OnClick = log.record("click");
 
     a1.setChecked(true);
     b1.setChecked(true);
@@ -122,7 +123,7 @@ TEST_F(Controls, ItemIndexInCodeRaisesNoChangeButTheUsersChoiceDoes) {
     EXPECT_EQ(combo.itemIndex(), 1);
     EXPECT_EQ(combo.text(), "b");
     EXPECT_EQ(log.events, (std::vector<std::string>{"CB_Schienenprofil.click", "CB_Schienenprofil.change"}));
-    combo.setItemIndex(7);  // out of range: nothing selected
+    combo.setItemIndex(7); // out of range: nothing selected
     EXPECT_EQ(combo.itemIndex(), -1);
     EXPECT_EQ(combo.text(), "");
 
@@ -151,13 +152,13 @@ TEST_F(Controls, ExitFiresWhenTheFocusMovesToAnotherControl) {
     ui.setObserver(&observer);
 
     e1.setFocus();
-    e1.setFocus();  // already focused: nothing
+    e1.setFocus(); // already focused: nothing
     e2.setFocus();
     EXPECT_FALSE(off.setFocus()) << "a disabled control cannot take the focus";
     EXPECT_TRUE(sink.setFocus()) << "the invisible focus sink can";
     EXPECT_EQ(ui.focused(), &sink);
-    EXPECT_EQ(log.events,
-              (std::vector<std::string>{"E_1.enter", "E_1.exit", "E_2.enter", "E_2.exit", "E_FocusAus.enter"}));
+    EXPECT_EQ(log.events, (std::vector<std::string>{"E_1.enter", "E_1.exit", "E_2.enter", "E_2.exit",
+                                                    "E_FocusAus.enter"}));
     EXPECT_EQ(observer.focus, (std::vector<std::string>{"->E_1", "E_1>E_2", "E_2>E_FocusAus"}));
     ui.setObserver(nullptr);
 }
@@ -176,7 +177,8 @@ TEST_F(Controls, AFocusRequestFromAnExitHandlerRunsAfterTheMove) {
     e1.setFocus();
     e2.setFocus();
     EXPECT_EQ(ui.focused(), &sink);
-    EXPECT_EQ(log.events, (std::vector<std::string>{"E_1.exit", "E_2.enter", "E_2.exit", "E_FocusAus.enter"}));
+    EXPECT_EQ(log.events,
+              (std::vector<std::string>{"E_1.exit", "E_2.enter", "E_2.exit", "E_FocusAus.enter"}));
 }
 
 struct TypingCase {
@@ -211,7 +213,8 @@ TEST_F(Controls, KeyPressSeesEachTypedCharacterAndMayDiscardOrChangeIt) {
             if (key == U'q') key = 0;
             if (key == U'u') key = U'U';
         };
-        for (char32_t k : c.typed) edit.typeChar(k);
+        for (char32_t k : c.typed)
+            edit.typeChar(k);
         EXPECT_EQ(edit.text(), c.expected);
         EXPECT_EQ(seen, c.typed);
     }
@@ -259,11 +262,11 @@ TEST_F(Controls, GroupBoxesDockIntoACategoryPanelOfAnotherWindow) {
     EXPECT_EQ(panelWindow->find<Edit>("E_Laenge"), &edit) << "found by name on its own window";
     EXPECT_EQ(grb.bounds(), (Rect{4, 8, 300, 120}));
 
-    grb.setParent(&edit);  // a control cannot go into its own child
+    grb.setParent(&edit); // a control cannot go into its own child
     EXPECT_EQ(grb.parent(), &panel2);
 
     edit.setFocus();
-    panelWindow.reset();  // the owner goes first: the panel forgets the docked box
+    panelWindow.reset(); // the owner goes first: the panel forgets the docked box
     EXPECT_TRUE(panel2.children().empty());
     EXPECT_EQ(ui.focused(), nullptr);
     ui.setObserver(nullptr);
@@ -280,7 +283,7 @@ TEST_F(Controls, CategoryPanelsRaiseExpandAndCollapseOnChangeOnly) {
     }
     p1.collapse();
     p1.collapse();
-    p1.click();  // the user opens it again
+    p1.click(); // the user opens it again
     p1.expand();
     EXPECT_EQ(log.events, (std::vector<std::string>{"CategoryPanel1.collapse", "CategoryPanel1.expand"}));
 
@@ -312,7 +315,7 @@ TEST_F(Controls, PageChoiceInCodeRaisesNoChange) {
     pages.setActivePageIndex(2);
     EXPECT_TRUE(log.events.empty());
     t2.setTabVisible(false);
-    pages.selectByUser(1);  // a hidden tab cannot be chosen
+    pages.selectByUser(1); // a hidden tab cannot be chosen
     EXPECT_EQ(pages.activePageIndex(), 2);
     pages.selectByUser(0);
     EXPECT_EQ(pages.activePageIndex(), 0);
@@ -353,7 +356,7 @@ TEST_F(Controls, ModalButtonsEndTheModalShowing) {
     host.modalAnswers.push_back([&](Form& f) {
         EXPECT_TRUE(f.visible());
         f.get<Button>("BitBtn_OK").click();
-        return ModalResult::None;  // whatever the window's result is
+        return ModalResult::None; // whatever the window's result is
     });
     EXPECT_EQ(dialog.showModal(), ModalResult::Ok);
     EXPECT_FALSE(dialog.visible());

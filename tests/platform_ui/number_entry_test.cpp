@@ -29,7 +29,7 @@ struct KeyCase {
     std::string expected;
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(NumberEntry, KeyFilters) {
     const KeyFilter dec = decimalKeyFilter;
@@ -89,9 +89,9 @@ TEST(NumberText, Normaliser) {
         std::string out;
     };
     const Case cases[] = {
-        {"2.5", ',', "2,5"},  {"2,5", '.', "2.5"},   {",5", ',', "0,5"},     {",5", '.', "0.5"},
-        {".5", '.', "0.5"},   {"-.5", '.', "-0.5"},  {"+.5", '.', "+0.5"},   {"+.5", ',', "+0,5"},
-        {"-,5", '.', "-0.5"}, {"12", '.', "12"},     {"", '.', ""},          {"-", ',', "-"},
+        {"2.5", ',', "2,5"},  {"2,5", '.', "2.5"},  {",5", ',', "0,5"},   {",5", '.', "0.5"},
+        {".5", '.', "0.5"},   {"-.5", '.', "-0.5"}, {"+.5", '.', "+0.5"}, {"+.5", ',', "+0,5"},
+        {"-,5", '.', "-0.5"}, {"12", '.', "12"},    {"", '.', ""},        {"-", ',', "-"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in + " with " + c.sep);
@@ -100,8 +100,8 @@ TEST(NumberText, Normaliser) {
 }
 
 TEST(NumberText, ConversionIsStrict) {
-    EXPECT_DOUBLE_EQ(textToFloat(normaliseNumericText("2.5", ','), ','), 2.5);  // German locale
-    EXPECT_DOUBLE_EQ(textToFloat(normaliseNumericText("2,5", '.'), '.'), 2.5);  // English locale
+    EXPECT_DOUBLE_EQ(textToFloat(normaliseNumericText("2.5", ','), ','), 2.5); // German locale
+    EXPECT_DOUBLE_EQ(textToFloat(normaliseNumericText("2,5", '.'), '.'), 2.5); // English locale
     EXPECT_DOUBLE_EQ(textToFloat("+0.5", '.'), 0.5);
     EXPECT_DOUBLE_EQ(textToFloat(" -12 ", '.'), -12.0);
     for (const char* bad : {"", "-", "+", "1-2", "3..", "2,5", "abc", "+-1", "1e999"}) {
@@ -146,7 +146,8 @@ TEST(NumberText, FixedFormat) {
         {250.0, 6, 0, "250", ""},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.value << " p" << c.precision << " d" << c.decimals << " " << c.why);
+        SCOPED_TRACE(testing::Message()
+                     << c.value << " p" << c.precision << " d" << c.decimals << " " << c.why);
         EXPECT_EQ(formatFixed(c.value, c.precision, c.decimals, '.'), c.expected);
     }
     EXPECT_EQ(formatFixed(12.5, 6, 2, ','), "12,50");

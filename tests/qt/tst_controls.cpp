@@ -4,6 +4,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
@@ -78,8 +80,10 @@ struct DemoForm {
         grid.setDefaultColWidth(80);
         grid.setEditing(true);
         const char* head[] = {"Nr", "N [kN]", "Vy [kN]", "Vx [kN]"};
-        for (int c = 0; c < 4; ++c) grid.setCell(c, 0, head[c]);
-        for (int r = 1; r < 4; ++r) grid.setCell(0, r, std::to_string(r));
+        for (int c = 0; c < 4; ++c)
+            grid.setCell(c, 0, head[c]);
+        for (int r = 1; r < 4; ++r)
+            grid.setCell(0, r, std::to_string(r));
 
         auto& calc = form.add<SpeedButton>("SpBtn_Calc");
         calc.setCaption("Rechnen");
@@ -96,6 +100,12 @@ struct DemoForm {
         auto& hint = form.add<Label>("L_Projekt", form.find<CategoryPanel>("CategoryPanel1"));
         hint.setCaption("Position 1");
         hint.setBounds(10, 10, 200, 22);
+        auto& pages = form.add<PageControl>("PageControl1", form.find<CategoryPanel>("CategoryPanel1"));
+        pages.setBounds(10, 40, 320, 130);
+        for (const char* tab : {"2D", "Konsole", "3D"})
+            form.add<TabSheet>(std::string("TabSheet_") + tab, &pages).setCaption(tab);
+        form.get<TabSheet>("TabSheet_Konsole").setTabVisible(false);
+        pages.OnChange = record("change");
         form.get<CategoryPanel>("CategoryPanel2").collapse();
 
         auto& timer = form.add<Timer>("Timer1");
@@ -113,7 +123,8 @@ struct DemoForm {
         }
         profile.OnChange = record("change");
         profile.OnClick = record("click");
-        for (const char* name : {"ChB_Ermuedung", "ChB_Brand", "RB_Bemessung", "RB_Charakteristisch", "RB_Ermuedung"})
+        for (const char* name :
+             {"ChB_Ermuedung", "ChB_Brand", "RB_Bemessung", "RB_Charakteristisch", "RB_Ermuedung"})
             form.findControl(name)->OnClick = record("click");
         calc.OnClick = record("click");
         grid.OnSetEditText = [this](Control& c, int col, int row, const std::string& v) {
@@ -131,12 +142,11 @@ struct DemoForm {
     }
 };
 
-template <class W>
-W* widgetOf(QtControlRenderer& r, Form& form, const char* name) {
+template <class W> W* widgetOf(QtControlRenderer& r, Form& form, const char* name) {
     return qobject_cast<W*>(r.existingWidget(*form.findControl(name)));
 }
 
-}  // namespace
+} // namespace
 
 class TestControls : public QObject {
     Q_OBJECT
@@ -200,13 +210,14 @@ private slots:
         f.get<GroupBox>("GrB_Lastart").setCaption("Art der Last");
         QCOMPARE(widgetOf<QGroupBox>(*renderer, f, "GrB_Lastart")->title(), QStringLiteral("Art der Last"));
         f.get<StringGrid>("StrGrid_Lasten").setCell(1, 1, "12.5");
-        QCOMPARE(widgetOf<QTableWidget>(*renderer, f, "StrGrid_Lasten")->item(1, 1)->text(), QStringLiteral("12.5"));
+        QCOMPARE(widgetOf<QTableWidget>(*renderer, f, "StrGrid_Lasten")->item(1, 1)->text(),
+                 QStringLiteral("12.5"));
         f.get<Edit>("E_Laenge").setBounds(130, 28, 90, 24);
         QCOMPARE(widgetOf<QLineEdit>(*renderer, f, "E_Laenge")->geometry(), QRect(130, 28, 90, 24));
         screenshot("state");
         // setting Checked in code raised the handler, as it does without a screen
-        QCOMPARE(demo->events, (std::vector<std::string>{"E_Laenge.change", "ChB_Brand.click", "RB_Bemessung.click",
-                                                        "RB_Ermuedung.click"}));
+        QCOMPARE(demo->events, (std::vector<std::string>{"E_Laenge.change", "ChB_Brand.click",
+                                                         "RB_Bemessung.click", "RB_Ermuedung.click"}));
     }
 
     void typingPassesTheKeyFilter() {
@@ -218,14 +229,14 @@ private slots:
         QCOMPARE(le->text(), QStringLiteral("-12,5"));
         QTest::keyClick(le, Qt::Key_Backspace);
         QCOMPARE(f.get<Edit>("E_Laenge").text(), std::string("-12,"));
-        QTest::keyClick(le, Qt::Key_Return);  // the decimal filter discards Return
+        QTest::keyClick(le, Qt::Key_Return); // the decimal filter discards Return
         int keys = 0, changes = 0;
         for (const auto& e : demo->events) {
             keys += e == "E_Laenge.key";
             changes += e == "E_Laenge.change";
         }
-        QCOMPARE(keys, 9);     // every typed character reached OnKeyPress
-        QCOMPARE(changes, 6);  // - 1 2 , 5 and the Backspace changed the text
+        QCOMPARE(keys, 9);    // every typed character reached OnKeyPress
+        QCOMPARE(changes, 6); // - 1 2 , 5 and the Backspace changed the text
 
         // a selection is replaced by the typed digit
         le->selectAll();
@@ -252,7 +263,8 @@ private slots:
         // the focus sink takes it in code: the edit is left, the widget loses the keyboard
         f.get<Edit>("E_FocusAus").setFocus();
         QVERIFY(!count->hasFocus());
-        QCOMPARE(demo->events, (std::vector<std::string>{"E_Laenge.exit", "SpBtn_Calc.click", "E_Anzahl.exit"}));
+        QCOMPARE(demo->events,
+                 (std::vector<std::string>{"E_Laenge.exit", "SpBtn_Calc.click", "E_Anzahl.exit"}));
         // code moves the focus back into an edit
         f.get<Edit>("E_Laenge").setFocus();
         QVERIFY(length->hasFocus());
@@ -260,14 +272,14 @@ private slots:
 
     void clicksReachTheState() {
         Form& f = demo->form;
-        const QPoint indicator(8, 12);  // buttons take clicks on their indicator and caption only
+        const QPoint indicator(8, 12); // buttons take clicks on their indicator and caption only
         QTest::mouseClick(widgetOf<QCheckBox>(*renderer, f, "ChB_Ermuedung"), Qt::LeftButton, {}, indicator);
         QVERIFY(f.get<CheckBox>("ChB_Ermuedung").checked());
         auto* r1 = widgetOf<QRadioButton>(*renderer, f, "RB_Bemessung");
         auto* r2 = widgetOf<QRadioButton>(*renderer, f, "RB_Charakteristisch");
         QTest::mouseClick(r1, Qt::LeftButton, {}, indicator);
         QTest::mouseClick(r2, Qt::LeftButton, {}, indicator);
-        QTest::mouseClick(r2, Qt::LeftButton, {}, indicator);  // already checked: no change, no event
+        QTest::mouseClick(r2, Qt::LeftButton, {}, indicator); // already checked: no change, no event
         QVERIFY(f.get<RadioButton>("RB_Charakteristisch").checked());
         QVERIFY(!f.get<RadioButton>("RB_Bemessung").checked());
         QVERIFY(r2->isChecked());
@@ -278,17 +290,18 @@ private slots:
         QCOMPARE(f.get<ComboBox>("CB_Schienenprofil").itemIndex(), 1);
         QCOMPARE(f.get<ComboBox>("CB_Schienenprofil").text(), std::string("VIRN-CE 28/15-A4"));
         // the window gave its first edit the focus when it opened; the check box takes it away
-        QCOMPARE(demo->events, (std::vector<std::string>{"E_Laenge.exit", "ChB_Ermuedung.click", "RB_Bemessung.click",
-                                                        "RB_Charakteristisch.click", "CB_Schienenprofil.click",
-                                                        "CB_Schienenprofil.change"}));
+        QCOMPARE(demo->events,
+                 (std::vector<std::string>{"E_Laenge.exit", "ChB_Ermuedung.click", "RB_Bemessung.click",
+                                           "RB_Charakteristisch.click", "CB_Schienenprofil.click",
+                                           "CB_Schienenprofil.change"}));
     }
 
     void gridEditsReachTheState() {
         Form& f = demo->form;
         auto* table = widgetOf<QTableWidget>(*renderer, f, "StrGrid_Lasten");
-        QVERIFY(!(table->item(0, 1)->flags() & Qt::ItemIsEditable));  // header row
+        QVERIFY(!(table->item(0, 1)->flags() & Qt::ItemIsEditable)); // header row
         QVERIFY(table->item(2, 1)->flags() & Qt::ItemIsEditable);
-        table->item(2, 1)->setText("4.5");  // what the cell editor does when the user commits
+        table->item(2, 1)->setText("4.5"); // what the cell editor does when the user commits
         QCOMPARE(f.get<StringGrid>("StrGrid_Lasten").cell(1, 2), std::string("4.5"));
         QCOMPARE(demo->events, (std::vector<std::string>{"StrGrid_Lasten.edit 1,2=4.5"}));
     }
@@ -301,7 +314,8 @@ private slots:
         QCOMPARE(p2->geometry().y(), 200);
         auto* header2 = p2->findChild<QToolButton*>();
         QTest::mouseClick(header2, Qt::LeftButton);
-        QCOMPARE(demo->events, (std::vector<std::string>{"CategoryPanel2.expand", "CategoryPanel1.collapse"}));
+        QCOMPARE(demo->events,
+                 (std::vector<std::string>{"CategoryPanel2.expand", "CategoryPanel1.collapse"}));
         QVERIFY(f.get<CategoryPanel>("CategoryPanel1").collapsed());
         QVERIFY(p1->geometry().height() < 40);
         QCOMPARE(p2->geometry().y(), p1->geometry().height());
@@ -320,6 +334,20 @@ private slots:
         const int stopped = ticks;
         QTest::qWait(50);
         QCOMPARE(ticks, stopped);
+    }
+
+    void pagesFollowTheState() {
+        Form& f = demo->form;
+        auto& pages = f.get<PageControl>("PageControl1");
+        auto* tabs = widgetOf<QTabWidget>(*renderer, f, "PageControl1");
+        QVERIFY(tabs);
+        QCOMPARE(tabs->count(), 3);
+        QVERIFY(!tabs->isTabVisible(1));
+        pages.setActivePageIndex(2); // in code: no event
+        QCOMPARE(tabs->currentIndex(), 2);
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, {}, tabs->tabBar()->tabRect(0).center());
+        QCOMPARE(pages.activePageIndex(), 0);
+        QCOMPARE(demo->events, (std::vector<std::string>{"PageControl1.change"}));
     }
 
     void dockingMovesTheWidget() {

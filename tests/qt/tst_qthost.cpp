@@ -15,8 +15,9 @@ private slots:
 
     void messageBoxesAnswerWithTheDefaultButtonWhenUnattended() {
         QtHost host;
-        QCOMPARE(host.messageBox("Speichern?", "Qorvane-VIRN", MessageIcon::Question, mbYes | mbNo | mbCancel),
-                 ModalResult::Yes);
+        QCOMPARE(
+            host.messageBox("Speichern?", "Qorvane-VIRN", MessageIcon::Question, mbYes | mbNo | mbCancel),
+            ModalResult::Yes);
         QCOMPARE(host.messageBox("Fehler", "Qorvane", MessageIcon::Error, mbOk), ModalResult::Ok);
     }
 

@@ -54,14 +54,15 @@ private slots:
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         const QString err = QString::fromUtf8(second.readAllStandardError());
-        QVERIFY2(err.contains("message box [Qorvane]: Neu starten kann die Anwendung nicht"), qPrintable(err));
-        QCOMPARE(first.state(), QProcess::Running);  // the first copy is not disturbed
+        QVERIFY2(err.contains("message box [Qorvane]: Neu starten kann die Anwendung nicht"),
+                 qPrintable(err));
+        QCOMPARE(first.state(), QProcess::Running); // the first copy is not disturbed
         stop(first);
 
         QProcess third;
         start(third);
         waitUntilRunning(third);
-        QVERIFY(!third.waitForFinished(1000));  // still running: it was not refused
+        QVERIFY(!third.waitForFinished(1000)); // still running: it was not refused
         QVERIFY(!QString::fromUtf8(third.readAllStandardError()).contains("Neu starten"));
         stop(third);
         // the program made its folders in the per-user program folder

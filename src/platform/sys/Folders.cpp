@@ -26,7 +26,7 @@ std::string homeFolder() {
     return home;
 }
 
-}  // namespace
+} // namespace
 
 std::string withTrailingSlash(std::string folder) {
     if (folder.empty() || folder.back() != '/') folder += '/';
@@ -62,7 +62,9 @@ std::string executableFolder() {
     return withTrailingSlash(exe.parent_path().string());
 }
 
-std::string resourcePackPath(const std::string& fileName) { return executableFolder() + fileName; }
+std::string resourcePackPath(const std::string& fileName) {
+    return executableFolder() + fileName;
+}
 
 char userDecimalSeparator() {
     try {
@@ -74,4 +76,4 @@ char userDecimalSeparator() {
     }
 }
 
-}  // namespace sys
+} // namespace sys

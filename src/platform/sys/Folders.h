@@ -28,4 +28,4 @@ char userDecimalSeparator();
 // Appends "/" when missing.
 std::string withTrailingSlash(std::string folder);
 
-}  // namespace sys
+} // namespace sys

@@ -28,7 +28,7 @@ std::string trim(const std::string& s) {
     return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
 }
 
-}  // namespace
+} // namespace
 
 IniFile IniFile::load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -44,7 +44,7 @@ IniFile IniFile::parse(const std::string& text) {
     std::string raw;
     bool first = true;
     while (std::getline(in, raw)) {
-        if (first && raw.rfind("\xEF\xBB\xBF", 0) == 0) raw.erase(0, 3);  // byte order mark
+        if (first && raw.rfind("\xEF\xBB\xBF", 0) == 0) raw.erase(0, 3); // byte order mark
         first = false;
         if (!raw.empty() && raw.back() == '\r') raw.pop_back();
         const std::string t = trim(raw);
@@ -67,10 +67,12 @@ IniFile IniFile::parse(const std::string& text) {
 std::string IniFile::text() const {
     std::string out;
     auto put = [&out](const Line& l) { out += (l.key.empty() ? l.raw : l.key + "=" + l.value) + "\n"; };
-    for (const Line& l : preamble_) put(l);
+    for (const Line& l : preamble_)
+        put(l);
     for (const Section& s : sections_) {
         out += "[" + s.name + "]\n";
-        for (const Line& l : s.lines) put(l);
+        for (const Line& l : s.lines)
+            put(l);
     }
     return out;
 }
@@ -113,7 +115,9 @@ const IniFile::Line* IniFile::findKey(const std::string& section, const std::str
     return nullptr;
 }
 
-bool IniFile::hasSection(const std::string& section) const { return find(section) != nullptr; }
+bool IniFile::hasSection(const std::string& section) const {
+    return find(section) != nullptr;
+}
 
 bool IniFile::hasKey(const std::string& section, const std::string& key) const {
     return findKey(section, key) != nullptr;
@@ -121,7 +125,8 @@ bool IniFile::hasKey(const std::string& section, const std::string& key) const {
 
 std::vector<std::string> IniFile::sections() const {
     std::vector<std::string> out;
-    for (const Section& s : sections_) out.push_back(s.name);
+    for (const Section& s : sections_)
+        out.push_back(s.name);
     return out;
 }
 
@@ -164,7 +169,8 @@ void IniFile::writeString(const std::string& section, const std::string& key, co
     }
     // keep blank lines that close the section after the new key
     auto pos = s->lines.end();
-    while (pos != s->lines.begin() && std::prev(pos)->key.empty() && trim(std::prev(pos)->raw).empty()) --pos;
+    while (pos != s->lines.begin() && std::prev(pos)->key.empty() && trim(std::prev(pos)->raw).empty())
+        --pos;
     s->lines.insert(pos, Line{key, value, {}});
 }
 
@@ -178,4 +184,4 @@ void IniFile::eraseSection(const std::string& section) {
                     sections_.end());
 }
 
-}  // namespace sys
+} // namespace sys

@@ -23,7 +23,8 @@ public:
     std::vector<std::string> keys(const std::string& section) const;
 
     // The value, or `fallback` when the section or key is missing.
-    std::string readString(const std::string& section, const std::string& key, const std::string& fallback) const;
+    std::string readString(const std::string& section, const std::string& key,
+                           const std::string& fallback) const;
     // The value as a decimal integer, or `fallback` when missing or not an integer.
     int readInteger(const std::string& section, const std::string& key, int fallback) const;
 
@@ -36,7 +37,7 @@ public:
 
 private:
     struct Line {
-        std::string key;  // empty for a comment or blank line
+        std::string key; // empty for a comment or blank line
         std::string value;
         std::string raw;
     };
@@ -48,8 +49,8 @@ private:
     const Section* find(const std::string& section) const;
     const Line* findKey(const std::string& section, const std::string& key) const;
 
-    std::vector<Line> preamble_;  // lines before the first section
+    std::vector<Line> preamble_; // lines before the first section
     std::vector<Section> sections_;
 };
 
-}  // namespace sys
+} // namespace sys

@@ -24,4 +24,4 @@ private:
     int fd_ = -1;
 };
 
-}  // namespace sys
+} // namespace sys

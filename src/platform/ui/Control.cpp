@@ -46,7 +46,8 @@ Control::Control(UiContext& ui, std::string name, Form* owner)
     : ui_(ui), name_(std::move(name)), owner_(owner) {}
 
 Control::~Control() {
-    for (Control* child : children_) child->parent_ = nullptr;
+    for (Control* child : children_)
+        child->parent_ = nullptr;
     children_.clear();
     if (parent_) {
         auto& siblings = parent_->children_;
@@ -66,7 +67,7 @@ Form* Control::parentForm() {
 void Control::setParent(Control* parent) {
     if (parent == parent_) return;
     for (Control* p = parent; p; p = p->parent_) {
-        if (p == this) return;  // a control cannot become its own descendant
+        if (p == this) return; // a control cannot become its own descendant
     }
     if (parent_) {
         auto& siblings = parent_->children_;
@@ -140,7 +141,9 @@ void Control::setFont(const Font& f) {
     changed(Change::Font);
 }
 
-void Control::click() { raise(OnClick, *this); }
+void Control::click() {
+    raise(OnClick, *this);
+}
 
 char32_t Control::keyPress(char32_t key) {
     if (OnKeyPress) OnKeyPress(*this, key);
@@ -165,7 +168,8 @@ std::u32string toU32(const std::string& s) {
             cp = c & 0x1F;
         }
         ++i;
-        for (int k = 0; k < extra && i < s.size(); ++k, ++i) cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
+        for (int k = 0; k < extra && i < s.size(); ++k, ++i)
+            cp = (cp << 6) | (static_cast<unsigned char>(s[i]) & 0x3F);
         out.push_back(cp);
     }
     return out;
@@ -194,8 +198,9 @@ std::string toUtf8(char32_t c) {
 std::string toUtf8(const std::u32string& s) {
     std::string out;
     out.reserve(s.size());
-    for (char32_t c : s) out += toUtf8(c);
+    for (char32_t c : s)
+        out += toUtf8(c);
     return out;
 }
 
-}  // namespace ui
+} // namespace ui

@@ -30,8 +30,8 @@ constexpr Color rgb(int r, int g, int b) {
 }
 
 struct Font {
-    std::string name;  // empty: the platform's default face
-    int size = 0;      // points; 0: the platform's default size
+    std::string name; // empty: the platform's default face
+    int size = 0;     // points; 0: the platform's default size
     bool bold = false;
     bool italic = false;
     bool underline = false;
@@ -245,4 +245,4 @@ std::u32string toU32(const std::string& s);
 std::string toUtf8(const std::u32string& s);
 std::string toUtf8(char32_t c);
 
-}  // namespace ui
+} // namespace ui

@@ -38,7 +38,9 @@ void Edit::setSelection(int start, int length) {
     changed(Change::Selection);
 }
 
-void Edit::selectAll() { setSelection(0, static_cast<int>(toU32(text()).size())); }
+void Edit::selectAll() {
+    setSelection(0, static_cast<int>(toU32(text()).size()));
+}
 
 std::string Edit::selText() const {
     const std::u32string t = toU32(text());
@@ -76,7 +78,8 @@ bool Edit::typeChar(char32_t key) {
 }
 
 void Edit::typeText(const std::string& text) {
-    for (char32_t c : toU32(text)) typeChar(c);
+    for (char32_t c : toU32(text))
+        typeChar(c);
 }
 
 // ---- ComboBox
@@ -100,13 +103,16 @@ void ComboBox::addItem(const std::string& item) {
 }
 
 void ComboBox::setItem(int index, const std::string& item) {
-    if (index < 0 || index >= itemCount()) throw std::out_of_range("ComboBox::setItem: list index out of bounds");
+    if (index < 0 || index >= itemCount())
+        throw std::out_of_range("ComboBox::setItem: list index out of bounds");
     items_[static_cast<std::size_t>(index)] = item;
     if (index == itemIndex_) Control::setText(item);
     changed(Change::Items);
 }
 
-void ComboBox::clearItems() { setItems({}); }
+void ComboBox::clearItems() {
+    setItems({});
+}
 
 void ComboBox::setItemIndex(int index) {
     if (index < -1 || index >= itemCount()) index = -1;
@@ -195,7 +201,8 @@ std::vector<CategoryPanel*> CategoryPanelGroup::panels() const {
 }
 
 void CategoryPanelGroup::collapseAll() {
-    for (CategoryPanel* panel : panels()) panel->collapse();
+    for (CategoryPanel* panel : panels())
+        panel->collapse();
 }
 
 // ---- Pages
@@ -240,7 +247,8 @@ void PageControl::selectByUser(int index) {
 
 void StringGrid::resizeCells() {
     cells_.resize(static_cast<std::size_t>(colCount_));
-    for (auto& column : cells_) column.resize(static_cast<std::size_t>(rowCount_));
+    for (auto& column : cells_)
+        column.resize(static_cast<std::size_t>(rowCount_));
     colWidths_.resize(static_cast<std::size_t>(colCount_), defaultColWidth_);
     col_ = std::clamp(col_, std::min(fixedCols_, colCount_ - 1), std::max(colCount_ - 1, 0));
     row_ = std::clamp(row_, std::min(fixedRows_, rowCount_ - 1), std::max(rowCount_ - 1, 0));
@@ -264,7 +272,8 @@ void StringGrid::setRowCount(int n) {
 }
 
 void StringGrid::setFixedCols(int n) {
-    if (n < 0 || n >= colCount_) throw std::out_of_range("StringGrid: fixed columns must be fewer than columns");
+    if (n < 0 || n >= colCount_)
+        throw std::out_of_range("StringGrid: fixed columns must be fewer than columns");
     fixedCols_ = n;
     resizeCells();
 }
@@ -348,7 +357,9 @@ void ListBox::addItem(const std::string& item) {
     changed(Change::Items);
 }
 
-void ListBox::clearItems() { setItems({}); }
+void ListBox::clearItems() {
+    setItems({});
+}
 
 void ListBox::setItemIndex(int index) {
     if (index < -1 || index >= itemCount()) index = -1;
@@ -467,4 +478,4 @@ void PopupMenu::popup(int x, int y) {
     if (chosen && chosen->enabled()) chosen->click();
 }
 
-}  // namespace ui
+} // namespace ui

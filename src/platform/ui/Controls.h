@@ -7,7 +7,17 @@
 
 namespace ui {
 
-enum class ModalResult { None = 0, Ok = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7, Close = 8 };
+enum class ModalResult {
+    None = 0,
+    Ok = 1,
+    Cancel = 2,
+    Abort = 3,
+    Retry = 4,
+    Ignore = 5,
+    Yes = 6,
+    No = 7,
+    Close = 8
+};
 
 // Single-line text entry. Setting the text (in code or by typing) raises OnChange.
 class Edit : public Control {
@@ -231,7 +241,7 @@ private:
     int defaultRowHeight_ = 24;
     std::vector<int> colWidths_ = std::vector<int>(5, 64);
     std::vector<std::vector<std::string>> cells_ =
-        std::vector<std::vector<std::string>>(5, std::vector<std::string>(5));  // [col][row]
+        std::vector<std::vector<std::string>>(5, std::vector<std::string>(5)); // [col][row]
 };
 
 // List of texts. Setting ItemIndex in code raises no event; the user's click raises OnClick.
@@ -268,7 +278,7 @@ private:
 class SpeedButton : public Control {
 public:
     using Control::Control;
-    const std::string& glyph() const { return glyph_; }  // name of a picture in the resource pack
+    const std::string& glyph() const { return glyph_; } // name of a picture in the resource pack
     void setGlyph(const std::string& name);
     int groupIndex() const { return groupIndex_; }
     void setGroupIndex(int g) { groupIndex_ = g; }
@@ -289,7 +299,7 @@ private:
 class Image : public Control {
 public:
     using Control::Control;
-    const std::string& picture() const { return picture_; }  // name of a picture in the resource pack
+    const std::string& picture() const { return picture_; } // name of a picture in the resource pack
     void setPicture(const std::string& name);
     bool stretch() const { return stretch_; }
     void setStretch(bool on);
@@ -343,4 +353,4 @@ public:
     void popup(int x, int y);
 };
 
-}  // namespace ui
+} // namespace ui

@@ -9,7 +9,8 @@ Form::Form(UiContext& ui, std::string name) : Control(ui, std::move(name), nullp
 }
 
 Form::~Form() {
-    while (!controls_.empty()) controls_.pop_back();
+    while (!controls_.empty())
+        controls_.pop_back();
 }
 
 Control* Form::findControl(const std::string& name) const {
@@ -22,7 +23,8 @@ Control* Form::findControl(const std::string& name) const {
 std::vector<Control*> Form::controls() const {
     std::vector<Control*> out;
     out.reserve(controls_.size());
-    for (const auto& c : controls_) out.push_back(c.get());
+    for (const auto& c : controls_)
+        out.push_back(c.get());
     return out;
 }
 
@@ -57,4 +59,4 @@ void Form::close() {
         hide();
 }
 
-}  // namespace ui
+} // namespace ui

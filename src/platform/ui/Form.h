@@ -19,8 +19,7 @@ public:
     ~Form() override;
 
     // Creates a control owned by this form; parent nullptr puts it directly on the form.
-    template <class T>
-    T& add(const std::string& name, Control* parent = nullptr) {
+    template <class T> T& add(const std::string& name, Control* parent = nullptr) {
         static_assert(std::is_base_of_v<Control, T>);
         if (!name.empty() && findControl(name)) throw std::logic_error("duplicate control name: " + name);
         auto control = std::make_unique<T>(ui(), name, this);
@@ -33,13 +32,9 @@ public:
     // The control of this form with that name (nullptr when there is none).
     Control* findControl(const std::string& name) const;
     // The control of that name and kind (nullptr when missing or of another kind).
-    template <class T>
-    T* find(const std::string& name) const {
-        return dynamic_cast<T*>(findControl(name));
-    }
+    template <class T> T* find(const std::string& name) const { return dynamic_cast<T*>(findControl(name)); }
     // As find, but a missing control is a programming error.
-    template <class T>
-    T& get(const std::string& name) const {
+    template <class T> T& get(const std::string& name) const {
         T* c = find<T>(name);
         if (!c) throw std::logic_error("no control " + name + " of that kind on " + this->name());
         return *c;
@@ -73,4 +68,4 @@ private:
     bool keyPreview_ = false;
 };
 
-}  // namespace ui
+} // namespace ui

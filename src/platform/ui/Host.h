@@ -26,8 +26,8 @@ enum MessageButton : unsigned {
 };
 
 struct FileFilter {
-    std::string description;  // "Qorvane project"
-    std::string patterns;     // "*.qor", several separated by ";"
+    std::string description; // "Qorvane project"
+    std::string patterns;    // "*.qor", several separated by ";"
 };
 
 struct FileDialogOptions {
@@ -35,7 +35,7 @@ struct FileDialogOptions {
     std::string initialDir;
     std::string fileName;
     std::vector<FileFilter> filters;
-    std::string defaultExt;  // without the dot; added when the chosen name has none
+    std::string defaultExt; // without the dot; added when the chosen name has none
 };
 
 struct PrinterChoice {
@@ -78,8 +78,7 @@ public:
 };
 
 // Runs an event handler as the event loop does: an escaping error goes to the Host's box.
-template <class F>
-void runGuarded(Host& host, F&& handler) {
+template <class F> void runGuarded(Host& host, F&& handler) {
     try {
         handler();
     } catch (const std::exception& e) {
@@ -89,4 +88,4 @@ void runGuarded(Host& host, F&& handler) {
     }
 }
 
-}  // namespace ui
+} // namespace ui

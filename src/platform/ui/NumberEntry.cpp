@@ -9,7 +9,9 @@ namespace ui {
 
 namespace {
 
-bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool isDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
 
 std::string trimmed(const std::string& s) {
     const auto first = s.find_first_not_of(" \t");
@@ -32,7 +34,7 @@ bool incrementDigits(std::string& digits) {
     return true;
 }
 
-}  // namespace
+} // namespace
 
 bool numericKeyAccepted(char32_t key, const std::string& text) {
     const bool hasSeparator = text.find_first_of(".,") != std::string::npos;
@@ -104,10 +106,10 @@ std::string formatFixed(double value, int precision, int decimals, char decimalS
     const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 60);
     const std::string sci(buf, res.ptr);
     const auto ePos = sci.find('e');
-    std::string digits = sci.substr(0, 1) + sci.substr(2, ePos - 2);  // d.ddd -> dddd
-    int exponent = std::atoi(sci.c_str() + ePos + 1);                  // value = d.ddd * 10^exponent
+    std::string digits = sci.substr(0, 1) + sci.substr(2, ePos - 2); // d.ddd -> dddd
+    int exponent = std::atoi(sci.c_str() + ePos + 1);                // value = d.ddd * 10^exponent
 
-    auto roundAt = [&](int keep) {  // keep `keep` leading digits, halves away from zero
+    auto roundAt = [&](int keep) { // keep `keep` leading digits, halves away from zero
         if (keep < 0) {
             digits = "0";
             return;
@@ -143,7 +145,8 @@ std::string formatFixed(double value, int precision, int decimals, char decimalS
     if (!allZero && exponent + 1 > precision) {
         std::string mantissa = digits.substr(0, 1);
         std::string rest = digits.substr(1);
-        while (!rest.empty() && rest.back() == '0') rest.pop_back();
+        while (!rest.empty() && rest.back() == '0')
+            rest.pop_back();
         if (!rest.empty()) mantissa += decimalSeparator + rest;
         return sign + mantissa + "E+" + std::to_string(exponent);
     }
@@ -174,7 +177,8 @@ std::string formatFixed(double value, int precision, int decimals, char decimalS
         fracPart = std::string(static_cast<std::size_t>(-intDigits), '0') + digits;
     } else {
         std::string d = digits;
-        if (static_cast<int>(d.size()) < intDigits) d.append(static_cast<std::size_t>(intDigits) - d.size(), '0');
+        if (static_cast<int>(d.size()) < intDigits)
+            d.append(static_cast<std::size_t>(intDigits) - d.size(), '0');
         intPart = d.substr(0, static_cast<std::size_t>(intDigits));
         fracPart = d.substr(static_cast<std::size_t>(intDigits));
     }
@@ -221,4 +225,4 @@ int commitWholeNumberEdit(Edit& edit, int stored, int lower, int upper) {
     return value;
 }
 
-}  // namespace ui
+} // namespace ui

@@ -51,4 +51,4 @@ double commitDecimalEdit(Edit& edit, const NumericEdit& format, double stored, d
 // The same for a whole-number edit whose value is an integer.
 int commitWholeNumberEdit(Edit& edit, int stored, int lower, int upper);
 
-}  // namespace ui
+} // namespace ui

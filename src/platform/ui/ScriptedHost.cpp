@@ -6,7 +6,7 @@ namespace ui {
 
 ModalResult ScriptedHost::defaultAnswer(unsigned buttons) {
     const std::pair<unsigned, ModalResult> order[] = {
-        {mbOk, ModalResult::Ok},         {mbYes, ModalResult::Yes},   {mbRetry, ModalResult::Retry},
+        {mbOk, ModalResult::Ok},         {mbYes, ModalResult::Yes},       {mbRetry, ModalResult::Retry},
         {mbAbort, ModalResult::Abort},   {mbIgnore, ModalResult::Ignore}, {mbNo, ModalResult::No},
         {mbCancel, ModalResult::Cancel},
     };
@@ -25,9 +25,13 @@ ModalResult ScriptedHost::messageBox(const std::string& text, const std::string&
     return r;
 }
 
-void ScriptedHost::showMessage(const std::string& text) { messages.push_back({text, "", MessageIcon::None, mbOk}); }
+void ScriptedHost::showMessage(const std::string& text) {
+    messages.push_back({text, "", MessageIcon::None, mbOk});
+}
 
-void ScriptedHost::showException(const std::string& message) { exceptions.push_back(message); }
+void ScriptedHost::showException(const std::string& message) {
+    exceptions.push_back(message);
+}
 
 ModalResult ScriptedHost::showModal(Form& form) {
     modalForms.push_back(form.name());
@@ -36,7 +40,8 @@ ModalResult ScriptedHost::showModal(Form& form) {
     modalAnswers.pop_front();
     form.show();
     ModalResult r = script ? script(form) : ModalResult::Cancel;
-    if (r == ModalResult::None) r = form.modalResult() == ModalResult::None ? ModalResult::Cancel : form.modalResult();
+    if (r == ModalResult::None)
+        r = form.modalResult() == ModalResult::None ? ModalResult::Cancel : form.modalResult();
     form.hide();
     return r;
 }
@@ -76,7 +81,7 @@ MenuItem* findItem(const std::vector<MenuItem*>& items, const std::string& name)
     }
     return nullptr;
 }
-}  // namespace
+} // namespace
 
 MenuItem* ScriptedHost::popupMenu(PopupMenu& menu, Point screen) {
     popupPositions.push_back(screen);
@@ -86,4 +91,4 @@ MenuItem* ScriptedHost::popupMenu(PopupMenu& menu, Point screen) {
     return name.empty() ? nullptr : findItem(menu.items(), name);
 }
 
-}  // namespace ui
+} // namespace ui

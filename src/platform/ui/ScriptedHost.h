@@ -48,12 +48,12 @@ public:
     std::deque<ModalScript> modalAnswers;
     std::deque<std::optional<std::string>> fileAnswers;
     std::deque<std::optional<PrinterChoice>> printerAnswers;
-    std::deque<std::string> popupAnswers;  // name of the item to choose; "" chooses none
+    std::deque<std::string> popupAnswers; // name of the item to choose; "" chooses none
 
     // What happened, in order.
-    std::vector<Message> messages;  // message boxes and plain messages (caption "" for the latter)
+    std::vector<Message> messages; // message boxes and plain messages (caption "" for the latter)
     std::vector<std::string> exceptions;
-    std::vector<std::string> modalForms;  // names of the forms shown modally
+    std::vector<std::string> modalForms; // names of the forms shown modally
     std::vector<FileRequest> fileRequests;
     int printerRequests = 0;
     std::vector<Point> popupPositions;
@@ -63,4 +63,4 @@ public:
     Rect work{0, 0, 1920, 1040};
 };
 
-}  // namespace ui
+} // namespace ui
