@@ -151,6 +151,14 @@ public:
     // Moves the control into another container (of any window); nullptr detaches it.
     void setParent(Control* parent);
     const std::vector<Control*>& children() const { return children_; }
+    // The children of one kind, in order.
+    template <class T>
+    std::vector<T*> childrenOfKind() const {
+        std::vector<T*> out;
+        for (Control* c : children_)
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        return out;
+    }
     // Moves a child to the end of the children (the stacking order of category panels).
     void moveChildToEnd(Control* child);
 

@@ -192,14 +192,6 @@ void CategoryPanel::setVisible(bool on) {
     Control::setVisible(on);
 }
 
-std::vector<CategoryPanel*> CategoryPanelGroup::panels() const {
-    std::vector<CategoryPanel*> out;
-    for (Control* c : children()) {
-        if (auto* panel = dynamic_cast<CategoryPanel*>(c)) out.push_back(panel);
-    }
-    return out;
-}
-
 void CategoryPanelGroup::collapseAll() {
     for (CategoryPanel* panel : panels())
         panel->collapse();
@@ -211,14 +203,6 @@ void TabSheet::setTabVisible(bool on) {
     if (on == tabVisible_) return;
     tabVisible_ = on;
     changed(Change::Visible);
-}
-
-std::vector<TabSheet*> PageControl::pages() const {
-    std::vector<TabSheet*> out;
-    for (Control* c : children()) {
-        if (auto* page = dynamic_cast<TabSheet*>(c)) out.push_back(page);
-    }
-    return out;
 }
 
 TabSheet* PageControl::activePage() const {
@@ -455,22 +439,6 @@ void MenuItem::setBitmap(const std::string& name) {
     if (name == bitmap_) return;
     bitmap_ = name;
     changed(Change::Other);
-}
-
-std::vector<MenuItem*> MenuItem::items() const {
-    std::vector<MenuItem*> out;
-    for (Control* c : children()) {
-        if (auto* item = dynamic_cast<MenuItem*>(c)) out.push_back(item);
-    }
-    return out;
-}
-
-std::vector<MenuItem*> PopupMenu::items() const {
-    std::vector<MenuItem*> out;
-    for (Control* c : children()) {
-        if (auto* item = dynamic_cast<MenuItem*>(c)) out.push_back(item);
-    }
-    return out;
 }
 
 void PopupMenu::popup(int x, int y) {

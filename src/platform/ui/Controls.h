@@ -157,7 +157,7 @@ private:
 class CategoryPanelGroup : public Control {
 public:
     using Control::Control;
-    std::vector<CategoryPanel*> panels() const;
+    std::vector<CategoryPanel*> panels() const { return childrenOfKind<CategoryPanel>(); }
     void collapseAll();
 };
 
@@ -176,7 +176,7 @@ private:
 class PageControl : public Control {
 public:
     using Control::Control;
-    std::vector<TabSheet*> pages() const;
+    std::vector<TabSheet*> pages() const { return childrenOfKind<TabSheet>(); }
     int activePageIndex() const { return activePage_; }
     TabSheet* activePage() const;
     void setActivePageIndex(int index);
@@ -337,7 +337,7 @@ public:
     void setChecked(bool on);
     const std::string& bitmap() const { return bitmap_; }
     void setBitmap(const std::string& name);
-    std::vector<MenuItem*> items() const;
+    std::vector<MenuItem*> items() const { return childrenOfKind<MenuItem>(); }
 
 private:
     bool checked_ = false;
@@ -348,7 +348,7 @@ class PopupMenu : public Control {
 public:
     using Control::Control;
     bool isVisual() const override { return false; }
-    std::vector<MenuItem*> items() const;
+    std::vector<MenuItem*> items() const { return childrenOfKind<MenuItem>(); }
     // Shows the menu at a screen point through the Host; the chosen item's OnClick runs.
     void popup(int x, int y);
 };
