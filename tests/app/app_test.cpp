@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/App.h"
@@ -17,16 +18,28 @@ TEST(App, OwnsOneModelPerInstance) {
 }
 
 TEST(App, CreatesTheWindowsOnceInStartOrderMainWindowFirst) {
+    // every window of the program by its object name, in start order; the ones not built yet
+    // are skipped, the others must appear once each and in this order
+    const std::vector<std::string> startOrder = {
+        "Form00_Haupt", "Form01_Projektverwaltung", "Form02_SchieneSchraube", "Form03_Beton",
+        "Form04_Bewehrung", "Form05_Zulagebewehrung", "Form06_Randbewehrung", "Form07_Belastung",
+        "DataModule1", "Form_FR", "Form08_Ergebnis", "FormErgebnis", "FormHint", "FormProgressBar",
+        "FormUber", "Form01_Projektdaten", "Form01_EditPosition", "Form01_PositionHinzufugen",
+        "Form01_PositionEntfernen", "FormUpdate", "Form_VideoLaden", "Form09_1_Konsolenabmessungen",
+        "Form09_2_Konsolenabmessungen", "Form09_3_Konsolenabmessungen", "Form10_1_KonsolenBelastung",
+        "Form10_2_KonsolenBelastung", "Form10_3_KonsolenBelastung", "FormOptions"};
     App app;
     ASSERT_FALSE(app.windows().empty());
     EXPECT_EQ(app.windows().front(), &app.mainWindow());
     EXPECT_EQ(&app.window<TForm00_Haupt>(), &app.mainWindow());
-    std::vector<std::string> names;
-    for (const ui::Form* f : app.windows())
-        names.push_back(f->name());
-    // windows not built yet are skipped; the ones that exist keep the start order
-    const std::vector<std::string> startOrder = {"Form00_Haupt"};
-    EXPECT_EQ(names, startOrder);
+    auto next = startOrder.begin();
+    for (const ui::Form* f : app.windows()) {
+        SCOPED_TRACE(f->name());
+        next = std::find(next, startOrder.end(), f->name());
+        ASSERT_NE(next, startOrder.end()) << "unknown, repeated or out of order";
+        ++next;
+    }
+    EXPECT_EQ(app.mainWindow().name(), "Form00_Haupt");
     EXPECT_EQ(app.mainWindow().caption(), "Qorvane");
 }
 
