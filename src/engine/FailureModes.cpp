@@ -17,5 +17,3 @@ void VerifyFailureModes(ProjectModel& m, DesignRules& rules) {
 void VerifyConcreteTensionFailureModes(ProjectModel&) {}
 void VerifyConcreteShearFailureModes(ProjectModel&) {}
 void VerifyReinforcement(ProjectModel&) {}
-void VerifyFatigue(ProjectModel&) {}
-void VerifyInteraction(ProjectModel&) {}
