@@ -16,4 +16,3 @@ void VerifyFailureModes(ProjectModel& m, DesignRules& rules) {
 // results at the values the driver cleared.
 void VerifyConcreteTensionFailureModes(ProjectModel&) {}
 void VerifyConcreteShearFailureModes(ProjectModel&) {}
-void VerifyReinforcement(ProjectModel&) {}

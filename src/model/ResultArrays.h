@@ -179,5 +179,13 @@ struct ResultArrays {
     // (the load group moves as a whole, so the moment does not change from step to step).
     int32_t channelBendingFixedForPass = 0;
 
+    // ==== Reinforcement verification: choices of the reinforcement panels =======================
+    // Read only by the reinforcement verification; the hanger and edge reinforcement panels write
+    // them when their lists and radio buttons change (defaults: those of a new project).
+    int32_t hangerDiameterAutomatic = 1;  // diameter list CB_DurchmesBug of the hanger panel on "auto"
+    int32_t edgeBarDiameterAutomatic = 1; // diameter list CB_DurchmesBug of the edge panel on "auto"
+    int32_t closedEdgeStirrups = 0;       // RB_GeschloseneBu: closed stirrups instead of hairpins
+    // ==== End of the reinforcement verification block =============================================
+
     bool operator==(const ResultArrays&) const = default;
 };
