@@ -184,6 +184,8 @@ bool VerifyBolts(ProjectModel& m, DesignRules& rules, int p) {
                         return false;
                     }
                 }
+                // The largest size, or the user's size, is taken with its failing ratios.
+                m.bracketBoltRetryRequested = 0;
                 break;
             }
             if (size + 1 > last) break;
