@@ -55,7 +55,7 @@ public:
     std::vector<int> slidingRangeProfiles;
     std::vector<float> slidingRangeLoadX1;
     std::vector<float> stepPositions;
-    std::vector<int> stepBoltSizes;
+    std::vector<std::pair<int, int>> stepBoltSizes; // (profile, bolt size) per step
     std::vector<std::pair<int, int>> spacingCalls;
     std::string tensionLegText;
     std::string shearLegText;
@@ -88,7 +88,7 @@ public:
     void BuildScene() override { calls.push_back("BuildScene"); }
     void VerifyStepInteraction(ProjectModel& m) override {
         stepPositions.push_back(m.scanLoadX[1]);
-        stepBoltSizes.push_back(m.boltSizePerProfile[m.calcProfile]);
+        stepBoltSizes.emplace_back(m.calcProfile, m.boltSizePerProfile[m.calcProfile]);
         if (interaction)
             interaction(m);
         else
