@@ -5,10 +5,10 @@
 #include "engine/LoadDistribution.h"
 #include "engine/ResultsReset.h"
 #include "engine/SteelFailure.h"
+#include "engine/DesignInvariant.h"
 #include "model/ProjectModel.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <string>
 
@@ -75,7 +75,7 @@ void ChooseBoltSize(ProjectModel& m, DesignEnvironment& env, int p, bool allChan
 
 void LayOutAnchors(ProjectModel& m, int p) {
     const int n = m.anchorCountPerProfile[p];
-    assert(n >= 2 && n <= kMaxLoads);
+    RequireInvariant(n >= 2 && n <= kMaxLoads, "anchor count outside 2..50");
     const float e = m.profileTable[p][3];
     const float s = (m.channelLength - 2.0f * e) / static_cast<float>(n - 1);
     m.anchorSpacingPerProfile[p] = s;
@@ -192,7 +192,7 @@ int ClassifyLoadComponents(const ProjectModel& m, const bool (&evaluated)[11]) {
 
 void RunDesignCalculation(ProjectModel& m, DesignEnvironment& env) {
     ResultArrays& r = m.results;
-    assert(m.loadCount >= 0 && m.loadCount <= kMaxLoads);
+    RequireInvariant(m.loadCount >= 0 && m.loadCount <= kMaxLoads, "load count outside 0..50");
     // The bracket's bolt forces come from its own analysis of the current inputs.
     if (m.bracketVariant > 0) env.ComputeBracketBoltForces();
 
@@ -218,6 +218,7 @@ void RunDesignCalculation(ProjectModel& m, DesignEnvironment& env) {
             ++m.calcProfile;
     } else {
         if (listItem > 0 && listItem <= kProfileCount) m.profileIndex = listItem;
+        RequireInvariant(m.profileIndex >= 1 && m.profileIndex <= kProfileCount, "selected profile outside 1..10");
         m.autoChosenProfile = m.profilesToEvaluate = m.calcProfile = m.profileIndex;
         evaluated[m.profileIndex] = true;
         lastCandidate = m.profileIndex;

@@ -1,14 +1,14 @@
 #include "engine/LoadDistribution.h"
 
+#include "engine/DesignInvariant.h"
 #include "model/ProjectModel.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 void PositionLoadGroup(ProjectModel& m, float x0) {
     const int n = m.loadCount;
-    assert(n >= 0 && n <= kMaxLoads);
+    RequireInvariant(n >= 0 && n <= kMaxLoads, "load count outside 0..50");
     switch (m.loadArrangement) {
     case 1:
         m.scanLoadX[1] = x0;
@@ -41,9 +41,10 @@ float InfluenceLength(float iy, float s) {
 void DistributeLoadsToAnchors(ProjectModel& m) {
     ResultArrays& r = m.results;
     const int p = m.calcProfile;
-    assert(p >= 1 && p <= kProfileCount);
+    RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     const int n = m.anchorCountPerProfile[p];
-    assert(n >= 2 && n <= kMaxLoads);
+    RequireInvariant(n >= 2 && n <= kMaxLoads && m.loadCount >= 0 && m.loadCount <= kMaxLoads,
+                     "anchor count outside 2..50 or load count outside 0..50");
     const float s = m.anchorSpacingPerProfile[p];
 
     // 1. Clear the anchor forces of this and every higher-numbered profile.

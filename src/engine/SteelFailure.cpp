@@ -2,10 +2,10 @@
 
 #include "engine/CharacteristicValues.h"
 #include "engine/DesignEnvironment.h"
+#include "engine/DesignInvariant.h"
 #include "model/ProjectModel.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 namespace {
@@ -275,7 +275,7 @@ float ChannelBendingMoment(const ProjectModel& m, int p) {
 
 void VerifySteelFailureModes(ProjectModel& m, DesignRules& rules) {
     const int p = m.calcProfile;
-    assert(p >= 1 && p <= kProfileCount);
+    RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     VerifyAnchors(m, p);
     if (!VerifyBolts(m, rules, p)) return;
     VerifyLips(m, p);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <cmath>
 #include <vector>
 
@@ -361,4 +362,15 @@ TEST_F(DriverTest, ChannelBendingOncePerPassMatchesEveryStep) {
         EXPECT_EQ(steps, 62);
         EXPECT_GT(m->results.mEdChannelPerProfile[1], 0);
     }
+}
+
+// A channel with more anchors than the per-anchor arrays hold is refused, never written past slot 50.
+TEST_F(DriverTest, TooManyAnchorsRefused) {
+    m->anchorCountPerProfile[1] = 51;
+    Range(60, 60);
+    EXPECT_THROW(Run(), std::logic_error);
+    Fresh();
+    m->profileIndex = 11;
+    env->profileItem = -1;
+    EXPECT_THROW(Run(), std::logic_error);
 }
