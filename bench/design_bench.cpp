@@ -50,26 +50,29 @@ private:
     int profileItem_;
 };
 
-void Report(benchmark::State& state, long steps) {
+// Runs the calculation of `position` once per iteration, from the same inputs each time, and reports
+// the number of scan steps and the time per step.
+void TimeCalculations(benchmark::State& state, const ProjectModel& position, int profileItem) {
+    auto m = std::make_unique<ProjectModel>(position);
+    long steps = 0;
+    for (auto _ : state) {
+        *m = position;
+        BenchEnvironment env(*m, profileItem);
+        RunDesignCalculation(*m, env);
+        steps = env.steps;
+        benchmark::DoNotOptimize(m->results.betaN4PerLoad[1][1]);
+    }
     state.counters["steps"] = static_cast<double>(steps);
-    state.counters["per_step"] = benchmark::Counter(static_cast<double>(steps) * static_cast<double>(state.iterations()),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_step"] =
+        benchmark::Counter(static_cast<double>(steps) * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // The position of a new project: 28/15, 150 mm, one load.
 void BM_DefaultPosition(benchmark::State& state) {
     auto m = std::make_unique<ProjectModel>();
     InitialiseProjectData(*m, nullptr);
-    const auto start = std::make_unique<ProjectModel>(*m);
-    long steps = 0;
-    for (auto _ : state) {
-        *m = *start;
-        BenchEnvironment env(*m, 1);
-        RunDesignCalculation(*m, env);
-        steps = env.steps;
-        benchmark::DoNotOptimize(m->results.betaN4PerLoad[1][1]);
-    }
-    Report(state, steps);
+    TimeCalculations(state, *m, 1);
 }
 BENCHMARK(BM_DefaultPosition)->Unit(benchmark::kMicrosecond);
 
@@ -90,16 +93,7 @@ void BM_LongAllChannels(benchmark::State& state) {
             m->loadNEdPerProfile[p][j] = 2;
         m->loadVyEd[j] = 1;
     }
-    const auto start = std::make_unique<ProjectModel>(*m);
-    long steps = 0;
-    for (auto _ : state) {
-        *m = *start;
-        BenchEnvironment env(*m, 0);
-        RunDesignCalculation(*m, env);
-        steps = env.steps;
-        benchmark::DoNotOptimize(m->results.betaN4PerLoad[1][1]);
-    }
-    Report(state, steps);
+    TimeCalculations(state, *m, 0);
 }
 BENCHMARK(BM_LongAllChannels)->Unit(benchmark::kMillisecond);
 

@@ -35,7 +35,8 @@ void PositionLoadGroup(ProjectModel& m, float x0) {
 }
 
 float InfluenceLength(float iy, float s) {
-    return static_cast<float>(13.0 * std::pow(static_cast<double>(iy), 0.05) * std::sqrt(static_cast<double>(s)));
+    return static_cast<float>(13.0 * std::pow(static_cast<double>(iy), 0.05) *
+                              std::sqrt(static_cast<double>(s)));
 }
 
 void DistributeLoadsToAnchors(ProjectModel& m) {
@@ -68,9 +69,7 @@ void DistributeLoadsToAnchors(ProjectModel& m) {
         for (int i = 1; i <= n; ++i) {
             const float d = std::fabs(x - r.anchorX[i][p]);
             t[i] = std::max((li - d) / li, 0.0f);
-            f[i] = d <= s / 2.0f         ? 1.0f
-                   : fatigueLength > 0 ? std::max((li - d) / fatigueLength, 0.0f)
-                                       : 0.0f;
+            f[i] = d <= s / 2.0f ? 1.0f : fatigueLength > 0 ? std::max((li - d) / fatigueLength, 0.0f) : 0.0f;
             sumT += t[i];
             sumF += f[i];
         }
@@ -93,6 +92,7 @@ void DistributeLoadsToAnchors(ProjectModel& m) {
         sumVx += m.loadVxEd[j];
     for (int i = 1; i <= n; ++i) {
         r.anchorVEdX[i][p] = sumVx / static_cast<float>(n);
-        r.anchorVEd[i][p] = std::sqrt(r.anchorVEdY[i][p] * r.anchorVEdY[i][p] + r.anchorVEdX[i][p] * r.anchorVEdX[i][p]);
+        r.anchorVEd[i][p] =
+            std::sqrt(r.anchorVEdY[i][p] * r.anchorVEdY[i][p] + r.anchorVEdX[i][p] * r.anchorVEdX[i][p]);
     }
 }

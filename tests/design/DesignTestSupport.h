@@ -72,7 +72,9 @@ public:
         slidingRangeLoadX1.push_back(m_.loadX[1]);
         slidingRange(m_, p);
     }
-    void FitEdgeDistancesToEdgeReinforcement(int p) override { calls.push_back("FitEdges" + std::to_string(p)); }
+    void FitEdgeDistancesToEdgeReinforcement(int p) override {
+        calls.push_back("FitEdges" + std::to_string(p));
+    }
     int ProfileListItem() override { return profileItem; }
     bool ProfileOffered(int p) override { return offered[p]; }
     int BoltListItem() override { return boltItem; }

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <cmath>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -36,7 +36,8 @@ struct DriverTest : ::testing::Test {
     void Utilisations(std::vector<float> u, float start) {
         env->interaction = [u, start](ProjectModel& model) {
             const int k = static_cast<int>(std::lround(model.scanLoadX[1] - start));
-            model.results.maxOverallAnchorUtilisation[model.calcProfile] = u[std::min<size_t>(k, u.size() - 1)];
+            model.results.maxOverallAnchorUtilisation[model.calcProfile] =
+                u[std::min<size_t>(k, u.size() - 1)];
         };
     }
     std::vector<float> ScanPositions() const {
@@ -51,7 +52,11 @@ struct DriverTest : ::testing::Test {
 // The scan evaluates start + k while start + k <= end (as written, with trunc(start) + k <= end, a
 // fractional start ran one step past the end: 37.5 .. 40.5).
 TEST_F(DriverTest, ScanStepping) {
-    struct Case { float start, end; std::vector<float> positions; float travel; };
+    struct Case {
+        float start, end;
+        std::vector<float> positions;
+        float travel;
+    };
     const Case cases[] = {
         {37.5f, 40.0f, {37.5f, 38.5f, 39.5f}, 1.25f}, // (40 - 37.5)/2
         {50.0f, 40.0f, {50.0f}, 0.0f},                // end before start: the start alone
@@ -72,7 +77,11 @@ TEST_F(DriverTest, ScanStepping) {
 }
 
 TEST(NearerEndEdge, C22Rule) {
-    struct Case { int c21, c22; float d21, d22; bool c22Nearer; };
+    struct Case {
+        int c21, c22;
+        float d21, d22;
+        bool c22Nearer;
+    };
     const Case cases[] = {
         {1, 1, 200, 100, true}, {1, 1, 100, 100, false}, {1, 1, 100, 200, false},
         {0, 1, 100, 900, true}, {1, 0, 900, 100, false}, {0, 0, 100, 50, false},
@@ -90,11 +99,15 @@ TEST(NearerEndEdge, C22Rule) {
 // Governing step: later steps must beat the best by more than 0.001; with C2,2 the nearer end edge a
 // step of equal utilisation governs too (the later one wins).
 TEST_F(DriverTest, GoverningStep) {
-    struct Case { std::vector<float> u; int c22Only; float governing; };
+    struct Case {
+        std::vector<float> u;
+        int c22Only;
+        float governing;
+    };
     const Case cases[] = {
-        {{0.5f, 0.5f, 0.4f}, 0, 30},              // tie: the first
-        {{0.5f, 0.5f, 0.4f}, 1, 31},              // tie with C2,2 nearer: the later
-        {{0.5f, 0.5009f, 0.5015f, 0.3f}, 0, 32},  // +0.0009 does not govern, +0.0015 does
+        {{0.5f, 0.5f, 0.4f}, 0, 30},             // tie: the first
+        {{0.5f, 0.5f, 0.4f}, 1, 31},             // tie with C2,2 nearer: the later
+        {{0.5f, 0.5009f, 0.5015f, 0.3f}, 0, 32}, // +0.0009 does not govern, +0.0015 does
         {{0.2f, 0.3f, 0.9f, 0.8f}, 0, 32},
     };
     for (const Case& c : cases) {
@@ -122,13 +135,16 @@ TEST_F(DriverTest, AnchorLayoutAndMaxAnchors) {
     EXPECT_FLOAT_EQ(m->results.anchorX[3][1], 325);
     EXPECT_EQ(m->results.anchorMaxTension[1], 2); // the load stands over anchor 2
     EXPECT_EQ(m->results.anchorMaxShearY[1], 2);
-    EXPECT_EQ(m->loadComponentCase, 2);           // N and V_y
+    EXPECT_EQ(m->loadComponentCase, 2); // N and V_y
 }
 
 TEST(ClassifyLoadComponents, Cases) {
-    struct Case { float n, vy, vx; int c; };
-    const Case cases[] = {{1, 1, 1, 1}, {1, 1, 0, 2}, {1, 0, -1, 3}, {0, -1, 1, 4},
-                          {1, 0, 0, 5}, {-1, 1, 0, 6}, {0, 0, 1, 7}, {-5, 0, 0, 8}};
+    struct Case {
+        float n, vy, vx;
+        int c;
+    };
+    const Case cases[] = {{1, 1, 1, 1}, {1, 1, 0, 2},  {1, 0, -1, 3}, {0, -1, 1, 4},
+                          {1, 0, 0, 5}, {-1, 1, 0, 6}, {0, 0, 1, 7},  {-5, 0, 0, 8}};
     for (const Case& c : cases) {
         auto m = NewModel();
         m->loadNEdPerProfile[2][1] = c.n;
@@ -145,7 +161,10 @@ TEST(ClassifyLoadComponents, Cases) {
 // the largest is reached. 28/15, M8..M12, 8.8: tension 30 kN fails M8 (30/18.6) and M10 (30/24.33);
 // 20 kN passes M12 (20/28.8 = 0.694).
 TEST_F(DriverTest, BracketBoltRestart) {
-    struct Case { float n1, n2, n3; int restarts; };
+    struct Case {
+        float n1, n2, n3;
+        int restarts;
+    };
     const Case cases[] = {{30, 30, 20, 3}, {40, 40, 40, 3}, {5, 30, 30, 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n1);
@@ -222,11 +241,15 @@ TEST_F(DriverTest, ChosenBoltSizePerProfileFromTheList) {
 // All channels evaluates exactly the profiles the list offers (here the fatigue list: 40/26P, 40/22P,
 // 50/30P, 52/34P) and proposes among them (as written: profiles 1..9 and a placeholder proposal).
 TEST_F(DriverTest, CandidatesAreTheOfferedProfiles) {
-    struct Case { std::vector<int> offered; std::vector<float> utilisation; int proposal; };
+    struct Case {
+        std::vector<int> offered;
+        std::vector<float> utilisation;
+        int proposal;
+    };
     const Case cases[] = {
         {{3, 7, 8, 9}, {0, 0, 0, 0.5f, 0, 0, 0, 0.5f, 0.5f, 0.5f, 0}, 3},
         {{3, 7, 8, 9}, {0, 0, 0, 2.0f, 0, 0, 0, 0.9f, 0.5f, 0.5f, 0}, 7},
-        {{3, 7, 8, 9}, {0, 0.1f, 0.1f, 2, 0.1f, 0.1f, 0.1f, 2, 2, 2, 0}, 9},   // none passes: the last
+        {{3, 7, 8, 9}, {0, 0.1f, 0.1f, 2, 0.1f, 0.1f, 0.1f, 2, 2, 2, 0}, 9}, // none passes: the last
         {{1, 2, 3, 4, 5}, {0, 2, 2, 2, 2, 2, 0.1f, 0.1f, 0.1f, 0.1f, 0}, 5}, // CEN/TS galvanised list
     };
     for (const Case& c : cases) {
@@ -306,13 +329,26 @@ TEST_F(DriverTest, NothingToDesignKeepsTheSelection) {
 }
 
 TEST_F(DriverTest, FinishSteps) {
-    struct Case { int tableMode, tension, edgeKind, c12, bracket, scene; std::vector<std::string> calls; };
+    struct Case {
+        int tableMode, tension, edgeKind, c12, bracket, scene;
+        std::vector<std::string> calls;
+    };
     const Case cases[] = {
         {0, 0, 0, 0, 0, 0, {"ShowResults", "RunInputChecks", "RefreshChannelViews"}},
         {1, 0, 0, 0, 0, 0, {"RunInputChecks", "RefreshChannelViews"}}, // capacity table: no window
-        {0, 1, 3, 0, 0, 1,
+        {0,
+         1,
+         3,
+         0,
+         0,
+         1,
          {"ShowResults", "FitEdges1", "RunInputChecks", "RefreshChannelViews", "ClearScene", "BuildScene"}},
-        {0, 0, 3, 1, 1, 0,
+        {0,
+         0,
+         3,
+         1,
+         1,
+         0,
          {"BracketAnalysis", "ShowResults", "RunInputChecks", "RefreshChannelViews", "RefreshBracketViews"}},
     };
     for (const Case& c : cases) {
@@ -336,7 +372,11 @@ TEST_F(DriverTest, FinishSteps) {
 // The channel bending moment computed once per pass equals the moment of the loads as they stand at
 // every step and at the recomputation.
 TEST_F(DriverTest, ChannelBendingOncePerPassMatchesEveryStep) {
-    struct Case { int arrangement; int count; float spacing; };
+    struct Case {
+        int arrangement;
+        int count;
+        float spacing;
+    };
     const Case cases[] = {{3, 3, 40}, {2, 2, 60}, {4, 3, 0}, {1, 2, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arrangement);

@@ -36,7 +36,10 @@ struct LoadDistributionTest : ::testing::Test {
 TEST_F(LoadDistributionTest, PublishedWorkedExample) {
     m->iyPerProfile[p] = 33125;
     EXPECT_NEAR(InfluenceLength(33125, 150), 267.9f, 0.05f);
-    struct Case { float x; float share[3]; };
+    struct Case {
+        float x;
+        float share[3];
+    };
     const Case cases[] = {{172.46f, {0.2403f, 0.5295f, 0.2302f}}, {325.0f, {0.0f, 0.3056f, 0.6944f}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
@@ -50,7 +53,11 @@ TEST_F(LoadDistributionTest, PublishedWorkedExample) {
 // li = 13 * I_y^0.05 * s^0.5 with I_y^0.05 = 1.50858 (28/15, 3727 mm^4), 1.63849 (40/25, 19448 mm^4),
 // 1.87666 (72/49, 293579 mm^4), and s^0.5 = 10 (s = 100) or 14.1421 (s = 200).
 TEST(InfluenceLength, ProductProfiles) {
-    struct Case { int p; float s; float li; };
+    struct Case {
+        int p;
+        float s;
+        float li;
+    };
     const Case cases[] = {
         {1, 100, 196.12f}, {1, 200, 277.35f}, // 13 * 1.50858 * 10, * 14.1421
         {3, 100, 213.00f}, {3, 200, 301.23f}, // 13 * 1.63849 * ...

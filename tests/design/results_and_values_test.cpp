@@ -42,14 +42,14 @@ TEST(SelectCharacteristicValues, MaterialSwitchChangesCandidatesAndRows) {
     auto m = NewModel(); // TR 047, galvanised, cracked
     SelectCharacteristicValues(*m);
     EXPECT_EQ(m->candidateProfileCount, 9);
-    EXPECT_FLOAT_EQ(m->nRkSA[5], 90);   // TR 047 galvanised row, 54/33
+    EXPECT_FLOAT_EQ(m->nRkSA[5], 90); // TR 047 galvanised row, 54/33
     EXPECT_FLOAT_EQ(m->vRkSCY[7], 22.7f);
     EXPECT_FLOAT_EQ(m->mRkSFlexPerProfile[6], 11349);
     EXPECT_FLOAT_EQ(m->k12PerProfile[3], 7.2f); // galvanised cracked
     m->channelMaterial = 2;
     SelectCharacteristicValues(*m);
     EXPECT_EQ(m->candidateProfileCount, 6);
-    EXPECT_FLOAT_EQ(m->nRkSA[5], 68);   // TR 047 stainless row
+    EXPECT_FLOAT_EQ(m->nRkSA[5], 68); // TR 047 stainless row
     EXPECT_FLOAT_EQ(m->vRkSCY[7], 25);
     EXPECT_FLOAT_EQ(m->mRkSFlexPerProfile[6], 7370);
     EXPECT_FLOAT_EQ(m->k12PerProfile[3], 5.4f); // stainless cracked
@@ -69,7 +69,9 @@ TEST(SelectCharacteristicValues, CenTsUserHefKeepsTableSpacings) {
 }
 
 TEST(SelectCharacteristicValues, Tr047CharacteristicSpacing) {
-    struct Case { float hef, scr; };
+    struct Case {
+        float hef, scr;
+    };
     // h_ef 180: 2 (2.8 - 1.3) 180 = 540 = 3 h_ef. h_ef 60: 2 (2.8 - 0.43333) 60 = 284.0 > 180.
     // h_ef 300: 2 (2.8 - 2.1667) 300 = 380 < 3 h_ef = 900, so 900.
     const Case cases[] = {{180, 540}, {60, 284.0f}, {300, 900}};
@@ -90,13 +92,13 @@ TEST(SelectCharacteristicValues, PlusRowsAndFactors) {
     m->plusChannelEnabled = 1;
     m->isCrackedConcrete = 0;
     SelectCharacteristicValues(*m);
-    EXPECT_FLOAT_EQ(m->nRkSA[3], 39.3f);                 // row 5, TR 047 Plus galvanised
-    EXPECT_FLOAT_EQ(m->hefPerProfile[3], 94);            // h_ef of the Plus variant
-    EXPECT_FLOAT_EQ(m->k1PerProfile[3], 11.5f);          // Plus uncracked
-    EXPECT_FLOAT_EQ(m->k12PerProfile[3], 9.4f);          // row 6, galvanised Plus uncracked
+    EXPECT_FLOAT_EQ(m->nRkSA[3], 39.3f);        // row 5, TR 047 Plus galvanised
+    EXPECT_FLOAT_EQ(m->hefPerProfile[3], 94);   // h_ef of the Plus variant
+    EXPECT_FLOAT_EQ(m->k1PerProfile[3], 11.5f); // Plus uncracked
+    EXPECT_FLOAT_EQ(m->k12PerProfile[3], 9.4f); // row 6, galvanised Plus uncracked
     EXPECT_FLOAT_EQ(m->interactionExponentLoadPerProfile[3], 1);
     EXPECT_FLOAT_EQ(m->gammaMsAnchorPerProfile[3], m->gammaMsAnchorPlusGalvanised);
-    EXPECT_FLOAT_EQ(m->deltaNRkS0FatTable[1][3], 8.2f);  // Plus fatigue values of profile 3
+    EXPECT_FLOAT_EQ(m->deltaNRkS0FatTable[1][3], 8.2f); // Plus fatigue values of profile 3
 }
 
 TEST(SelectCharacteristicValues, FireClassRowsAndSpacings) {
@@ -148,7 +150,7 @@ TEST(SelectCharacteristicValues, Z4122ValuesInSlotThreeOnly) {
     // s_cr,N = 2 (2.8 - 0.50556) 70 = 321.22 > 3 h_ef = 210.
     EXPECT_NEAR(m->scrNPerProfile[3], 321.22f, 0.01);
     EXPECT_FLOAT_EQ(m->k12PerProfile[3], 6.3f);
-    EXPECT_FLOAT_EQ(m->nRkSA[5], 68);         // profile 5 keeps the stainless TR 047 row
+    EXPECT_FLOAT_EQ(m->nRkSA[5], 68);           // profile 5 keeps the stainless TR 047 row
     EXPECT_FLOAT_EQ(m->k12PerProfile[5], 9.8f); // stainless uncracked
     // Z41/22 partial factors of stainless steel.
     EXPECT_FLOAT_EQ(m->gammaMsCa, 1.8f);

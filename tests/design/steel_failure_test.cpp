@@ -42,7 +42,11 @@ struct SteelTest : ::testing::Test {
 // 28/15, TR 047 galvanised: N_Rd,s,a = 14/1.8 = 7.7778, N_Rd,s,c = 13/1.8 = 7.2222,
 // V_Rd,s,a,y = V_Rd,s,c,y = 13/1.8 = 7.2222. Anchor with N = 5, V_y = -2, V_x = 3.
 TEST_F(SteelTest, AnchorRatios) {
-    struct Case { int doubleSerrated; int fire; float betaV2x; };
+    struct Case {
+        int doubleSerrated;
+        int fire;
+        float betaV2x;
+    };
     // Shear along only with double-serrated bolts: 3/7.2222 = 0.41538; never under fire.
     const Case cases[] = {{0, 0, 0.0f}, {1, 0, 0.41538f}, {1, 1, 0.0f}};
     for (const Case& c : cases) {
@@ -69,7 +73,11 @@ TEST_F(SteelTest, AnchorRatios) {
 // 28/15 with the automatic size M8..M12, 8.8: M8 N_Rd = 27.9/1.5 = 18.6, V_Rd = 14.6/1.25 = 11.68;
 // M10 N_Rd = 36.5/1.5 = 24.333, V_Rd = 23.2/1.25 = 18.56.
 TEST_F(SteelTest, AutomaticBoltSizeGrows) {
-    struct Case { float n, vy; int size; float betaN4, betaV1; };
+    struct Case {
+        float n, vy;
+        int size;
+        float betaN4, betaV1;
+    };
     const Case cases[] = {
         // 10/18.6 = 0.53763, 5/11.68 = 0.42808: I = 0.4723, M8 passes.
         {10, 5, 1, 0.53763f, 0.42808f},
@@ -209,13 +217,17 @@ TEST_F(SteelTest, SerratedBoltsOnlyForTheZ4122Slot) {
 // Lip factor, 28/15 under TR 047: s_l,N = 56, minimum bolt spacing 40 (set by the fake rules);
 // N_Rd,s,l = 13/1.8 = 7.2222 for psi = 1.
 TEST_F(SteelTest, LipFactor) {
-    struct Case { int loads; float gap; float psi; };
+    struct Case {
+        int loads;
+        float gap;
+        float psi;
+    };
     const Case cases[] = {
-        {1, 0, 1.0f},          // a single load: s_l,N on both sides, (1 + 1)/2 = 1
-        {2, 30, 1.0f},         // closer than the minimum spacing: 1
-        {2, 50, 0.946429f},    // (50/56 + 1)/2
-        {2, 56, 1.0f},         // (56/56 + 1)/2
-        {2, 80, 1.0f},         // beyond s_l,N
+        {1, 0, 1.0f},       // a single load: s_l,N on both sides, (1 + 1)/2 = 1
+        {2, 30, 1.0f},      // closer than the minimum spacing: 1
+        {2, 50, 0.946429f}, // (50/56 + 1)/2
+        {2, 56, 1.0f},      // (56/56 + 1)/2
+        {2, 80, 1.0f},      // beyond s_l,N
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gap);
@@ -252,7 +264,13 @@ TEST_F(SteelTest, LipShearAlong) {
 
 // Channel bending of 28/15 with s = 100 (M_Rd,flex = 349/1.15 = 303.478 Nm).
 TEST_F(SteelTest, ChannelBending) {
-    struct Case { const char* what; int arrangement; int count; float x1, x2, n; float mEd; };
+    struct Case {
+        const char* what;
+        int arrangement;
+        int count;
+        float x1, x2, n;
+        float mEd;
+    };
     const Case cases[] = {
         // Two loads at the spacing s: one stands in the span at a time, N s/4 = 4 * 25 = 100.
         {"pair at s", 4, 2, 50, 150, 4, 100},
