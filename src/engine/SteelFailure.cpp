@@ -49,8 +49,7 @@ BoltResistance LookUpBolt(const ProjectModel& m, int p, int size) {
     b.leverArm = m.boltLeverArmTable[grade][size][p];
     b.m0RkS = m.boltM0RkSTable[grade][size][p];
     if (fire) {
-        // Only sizes the catalogue holds for the profile have fire values.
-        if (m.boltNRkSTable[grade][size][p] <= 0) return b;
+        // Under fire the bolt resists with the profile's fire value, whatever its size.
         b.nRkS = m.boltNRkSFirePerProfile[p];
         b.vRkS = m.boltVRkSFirePerProfile[p];
     } else {

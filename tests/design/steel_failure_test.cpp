@@ -157,10 +157,10 @@ TEST_F(SteelTest, BracketBoltRequest) {
 }
 
 // Under fire the size is fixed (M12 on 28/15, M16 elsewhere) within the sizes the profile takes, so
-// 72/49 gets M20 (as written: M16, which 72/49 does not take); the check never raises it.
+// 72/49 and 72/48 get M20 (as written: M16, which they do not take); the check never raises it.
 TEST_F(SteelTest, FireBoltSizes) {
     m->fireDesignEnabled = 1;
-    const std::pair<int, int> cases[] = {{1, 3}, {2, 4}, {4, 4}, {6, 5}};
+    const std::pair<int, int> cases[] = {{1, 3}, {2, 4}, {4, 4}, {6, 5}, {10, 5}};
     for (auto [p, size] : cases) {
         SCOPED_TRACE(p);
         Prepare(p);
