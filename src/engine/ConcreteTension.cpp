@@ -104,12 +104,15 @@ void VerifyConcreteTensionFailureModes(ProjectModel& m) {
                                : 8.5 * m.alphaChPerProfile[p] * std::sqrt(std::max(0.0f, m.fckCube)) *
                                      LengthPower(hef, 1.5) / 1000.0;
 
+    r.n0RkCPerProfile[p] = static_cast<float>(n0RkC);
+
     // Blow-out (TR 047): only towards a C1 edge closer than 0.5 * h_ef.
     double n0RkCb = 0;
     const bool blowOut = tr047 && anyC1 && c1 <= 0.5 * hef;
     if (tr047) {
         n0RkCb = m.k5 * std::max(0.0f, c1) * std::sqrt(std::max(0.0f, m.anchorHeadAreaPerProfile[p])) *
                  std::sqrt(std::max(0.0f, m.fck)) / 1000.0;
+        r.n0RkCbPerProfile[p] = static_cast<float>(n0RkCb);
         r.psiHNbPerProfile[p] = static_cast<float>(BlowOutThicknessFactor(c1, m.memberThickness, hef));
     }
 
