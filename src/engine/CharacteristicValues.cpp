@@ -7,13 +7,19 @@
 namespace {
 
 // Characteristic spacing under TR 047: s_cr,N = 2 (2.8 - 1.3 h_ef/180) h_ef, at least 3 h_ef.
-float Tr047Scr(float hef) { return std::max(2.0f * (2.8f - 1.3f * hef / 180.0f) * hef, 3.0f * hef); }
+float Tr047Scr(float hef) {
+    return std::max(2.0f * (2.8f - 1.3f * hef / 180.0f) * hef, 3.0f * hef);
+}
 
-int MaterialIndex(const ProjectModel& m) { return m.channelMaterial == 2 ? 2 : 1; }
+int MaterialIndex(const ProjectModel& m) {
+    return m.channelMaterial == 2 ? 2 : 1;
+}
 
 } // namespace
 
-bool IsZ4122Profile(const ProjectModel& m, int p) { return m.z4122ChannelEnabled == 1 && p == kZ4122Profile; }
+bool IsZ4122Profile(const ProjectModel& m, int p) {
+    return m.z4122ChannelEnabled == 1 && p == kZ4122Profile;
+}
 
 void SelectCharacteristicValues(ProjectModel& m) {
     const bool stainless = m.channelMaterial == 2;
@@ -27,7 +33,8 @@ void SelectCharacteristicValues(ProjectModel& m) {
     // 2. Resistances, factors and exponents by case.
     const int k12Row = (stainless ? 3 : 1) + (plus ? 4 : 0) + (cracked ? 0 : 1);
     const int alphaPFirstRow = (m.calculationOption == 2 ? 6 : 0) + (stainless ? 3 : 0) + 1;
-    const int resistanceRow = tr047 ? (plus ? (stainless ? 6 : 5) : (stainless ? 4 : 3)) : (stainless ? 2 : 1);
+    const int resistanceRow =
+        tr047 ? (plus ? (stainless ? 6 : 5) : (stainless ? 4 : 3)) : (stainless ? 2 : 1);
     const int flexRow = (tr047 ? 3 : 1) + (stainless ? 1 : 0);
     const int exponentRow = (stainless ? 2 : 1) + (plus ? 2 : 0);
     const int k1Row = (plus ? 3 : 1) + (cracked ? 0 : 1);
@@ -89,7 +96,8 @@ void SelectCharacteristicValues(ProjectModel& m) {
         m.gammaMsA = m.gammaMsCa = m.gammaMsL = m.gammaMsFire;
         for (int g = 1; g <= 4; ++g)
             m.gammaMsBoltTensionByGrade[g] = m.gammaMsBoltShearByGrade[g] = m.gammaMsFire;
-        const int fireRow = (m.fireResistanceClass >= 1 && m.fireResistanceClass <= 3) ? m.fireResistanceClass : 4;
+        const int fireRow =
+            (m.fireResistanceClass >= 1 && m.fireResistanceClass <= 3) ? m.fireResistanceClass : 4;
         for (int p = 1; p <= kProfileCount; ++p) {
             const float hef = m.hefPerProfile[p];
             m.ccrNPerProfile[p] = std::max(m.ccrNPerProfile[p], 2.0f * hef);

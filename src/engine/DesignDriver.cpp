@@ -1,6 +1,7 @@
 #include "engine/DesignDriver.h"
 
 #include "engine/CharacteristicValues.h"
+#include "engine/DesignInvariant.h"
 #include "engine/FailureModes.h"
 #include "engine/LoadDistribution.h"
 #include "engine/ResultsReset.h"
@@ -8,11 +9,12 @@
 #include "model/ProjectModel.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <string>
 
-void DesignEnvironment::VerifyStepInteraction(ProjectModel& m) { VerifyInteraction(m); }
+void DesignEnvironment::VerifyStepInteraction(ProjectModel& m) {
+    VerifyInteraction(m);
+}
 
 namespace {
 
@@ -24,9 +26,10 @@ void ClearRatioArrays(ProjectModel& m) {
         const int anchors = std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads);
         for (int i = 1; i <= anchors; ++i) {
             for (LoadByProfile* a :
-                 {&r.betaN1PerAnchor, &r.betaN2PerAnchor, &r.betaN6PerAnchor, &r.betaN7PerAnchor, &r.betaN9PerAnchor,
-                  &r.betaN10PerAnchor, &r.betaN11PerAnchor, &r.betaV2yPerAnchor, &r.betaV2xPerAnchor,
-                  &r.betaV3yPerAnchor, &r.betaV3xPerAnchor, &r.betaV6yPerAnchor, &r.betaV6xPerAnchor})
+                 {&r.betaN1PerAnchor, &r.betaN2PerAnchor, &r.betaN6PerAnchor, &r.betaN7PerAnchor,
+                  &r.betaN9PerAnchor, &r.betaN10PerAnchor, &r.betaN11PerAnchor, &r.betaV2yPerAnchor,
+                  &r.betaV2xPerAnchor, &r.betaV3yPerAnchor, &r.betaV3xPerAnchor, &r.betaV6yPerAnchor,
+                  &r.betaV6xPerAnchor})
                 (*a)[i][p] = 0;
             for (int e = 1; e <= 3; ++e)
                 r.betaV7yPerAnchor[i][e][p] = r.betaV10PerAnchor[i][e][p] = 0;
@@ -69,13 +72,14 @@ void ChooseBoltSize(ProjectModel& m, DesignEnvironment& env, int p, bool allChan
     if (m.bracketVariant > 0) {
         const int size = m.boltSizePerProfile[p];
         for (int j = 1; j <= m.loadCount; ++j)
-            m.loadNEdPerProfile[p][j] = (size >= 1 && size <= kBoltSizeCount) ? m.bracketBoltForces[size][j] : 0.0f;
+            m.loadNEdPerProfile[p][j] =
+                (size >= 1 && size <= kBoltSizeCount) ? m.bracketBoltForces[size][j] : 0.0f;
     }
 }
 
 void LayOutAnchors(ProjectModel& m, int p) {
     const int n = m.anchorCountPerProfile[p];
-    assert(n >= 2 && n <= kMaxLoads);
+    RequireInvariant(n >= 2 && n <= kMaxLoads, "anchor count outside 2..50");
     const float e = m.profileTable[p][3];
     const float s = (m.channelLength - 2.0f * e) / static_cast<float>(n - 1);
     m.anchorSpacingPerProfile[p] = s;
@@ -102,11 +106,14 @@ void FindMaxAnchors(ProjectModel& m, int p, int& tension, int& shearY) {
     }
 }
 
-std::string FixedNoDecimals(float v) { return std::to_string(std::lround(v)); }
+std::string FixedNoDecimals(float v) {
+    return std::to_string(std::lround(v));
+}
 
 // One profile pass: bolt size, anchors, sliding range, the scan and the recomputation at the
 // governing position. Restarts from the bolt size when a bracket bolt needs the next size.
-void EvaluateProfile(ProjectModel& m, DesignEnvironment& env, int p, bool allChannels, const PerLoad& userLoadX) {
+void EvaluateProfile(ProjectModel& m, DesignEnvironment& env, int p, bool allChannels,
+                     const PerLoad& userLoadX) {
     ResultArrays& r = m.results;
     m.calcProfile = p;
     const bool equalBeatsBest = NearerEndEdgeIsC22(m);
@@ -115,7 +122,8 @@ restart:
     // 6.1 Bolt size.
     ChooseBoltSize(m, env, p, allChannels);
     // 6.2 Per-profile maxima of the scan.
-    r.maxTensionConcreteUtilisation[p] = r.maxConcreteShearYUtilisation[p] = r.maxConcreteShearXUtilisation[p] = 0;
+    r.maxTensionConcreteUtilisation[p] = r.maxConcreteShearYUtilisation[p] =
+        r.maxConcreteShearXUtilisation[p] = 0;
     r.betaN10[p] = r.betaN11[p] = 0;
     // 6.3 Anchors.
     LayOutAnchors(m, p);
@@ -192,7 +200,7 @@ int ClassifyLoadComponents(const ProjectModel& m, const bool (&evaluated)[11]) {
 
 void RunDesignCalculation(ProjectModel& m, DesignEnvironment& env) {
     ResultArrays& r = m.results;
-    assert(m.loadCount >= 0 && m.loadCount <= kMaxLoads);
+    RequireInvariant(m.loadCount >= 0 && m.loadCount <= kMaxLoads, "load count outside 0..50");
     // The bracket's bolt forces come from its own analysis of the current inputs.
     if (m.bracketVariant > 0) env.ComputeBracketBoltForces();
 
@@ -218,6 +226,8 @@ void RunDesignCalculation(ProjectModel& m, DesignEnvironment& env) {
             ++m.calcProfile;
     } else {
         if (listItem > 0 && listItem <= kProfileCount) m.profileIndex = listItem;
+        RequireInvariant(m.profileIndex >= 1 && m.profileIndex <= kProfileCount,
+                         "selected profile outside 1..10");
         m.autoChosenProfile = m.profilesToEvaluate = m.calcProfile = m.profileIndex;
         evaluated[m.profileIndex] = true;
         lastCandidate = m.profileIndex;
@@ -254,7 +264,8 @@ void RunDesignCalculation(ProjectModel& m, DesignEnvironment& env) {
     if (allChannels && m.autoChosenProfile >= 1) m.profileIndex = m.autoChosenProfile;
     if (m.reportTableMode != 1) env.ShowResultsWindow();
     const int shown = m.profileIndex;
-    if (m.tensionReinforcementEnabled == 1) env.SetTensionLegLengthText(FixedNoDecimals(m.tensionLegLengths[shown]));
+    if (m.tensionReinforcementEnabled == 1)
+        env.SetTensionLegLengthText(FixedNoDecimals(m.tensionLegLengths[shown]));
     if (m.edgeReinforcementKind == 3) {
         env.SetShearLegLengthText(FixedNoDecimals(m.shearLegLengths[shown]));
         if (m.edgeC12Present != 1) env.FitEdgeDistancesToEdgeReinforcement(shown);

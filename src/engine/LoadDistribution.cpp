@@ -1,14 +1,14 @@
 #include "engine/LoadDistribution.h"
 
+#include "engine/DesignInvariant.h"
 #include "model/ProjectModel.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 void PositionLoadGroup(ProjectModel& m, float x0) {
     const int n = m.loadCount;
-    assert(n >= 0 && n <= kMaxLoads);
+    RequireInvariant(n >= 0 && n <= kMaxLoads, "load count outside 0..50");
     switch (m.loadArrangement) {
     case 1:
         m.scanLoadX[1] = x0;
@@ -35,15 +35,17 @@ void PositionLoadGroup(ProjectModel& m, float x0) {
 }
 
 float InfluenceLength(float iy, float s) {
-    return static_cast<float>(13.0 * std::pow(static_cast<double>(iy), 0.05) * std::sqrt(static_cast<double>(s)));
+    return static_cast<float>(13.0 * std::pow(static_cast<double>(iy), 0.05) *
+                              std::sqrt(static_cast<double>(s)));
 }
 
 void DistributeLoadsToAnchors(ProjectModel& m) {
     ResultArrays& r = m.results;
     const int p = m.calcProfile;
-    assert(p >= 1 && p <= kProfileCount);
+    RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     const int n = m.anchorCountPerProfile[p];
-    assert(n >= 2 && n <= kMaxLoads);
+    RequireInvariant(n >= 2 && n <= kMaxLoads && m.loadCount >= 0 && m.loadCount <= kMaxLoads,
+                     "anchor count outside 2..50 or load count outside 0..50");
     const float s = m.anchorSpacingPerProfile[p];
 
     // 1. Clear the anchor forces of this and every higher-numbered profile.
@@ -67,9 +69,7 @@ void DistributeLoadsToAnchors(ProjectModel& m) {
         for (int i = 1; i <= n; ++i) {
             const float d = std::fabs(x - r.anchorX[i][p]);
             t[i] = std::max((li - d) / li, 0.0f);
-            f[i] = d <= s / 2.0f         ? 1.0f
-                   : fatigueLength > 0 ? std::max((li - d) / fatigueLength, 0.0f)
-                                       : 0.0f;
+            f[i] = d <= s / 2.0f ? 1.0f : fatigueLength > 0 ? std::max((li - d) / fatigueLength, 0.0f) : 0.0f;
             sumT += t[i];
             sumF += f[i];
         }
@@ -92,6 +92,7 @@ void DistributeLoadsToAnchors(ProjectModel& m) {
         sumVx += m.loadVxEd[j];
     for (int i = 1; i <= n; ++i) {
         r.anchorVEdX[i][p] = sumVx / static_cast<float>(n);
-        r.anchorVEd[i][p] = std::sqrt(r.anchorVEdY[i][p] * r.anchorVEdY[i][p] + r.anchorVEdX[i][p] * r.anchorVEdX[i][p]);
+        r.anchorVEd[i][p] =
+            std::sqrt(r.anchorVEdY[i][p] * r.anchorVEdY[i][p] + r.anchorVEdX[i][p] * r.anchorVEdX[i][p]);
     }
 }

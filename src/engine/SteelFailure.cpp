@@ -2,10 +2,10 @@
 
 #include "engine/CharacteristicValues.h"
 #include "engine/DesignEnvironment.h"
+#include "engine/DesignInvariant.h"
 #include "model/ProjectModel.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 namespace {
@@ -31,12 +31,15 @@ BoltResistance LookUpBolt(const ProjectModel& m, int p, int size) {
     if (IsZ4122Profile(m, p)) {
         // The serrated-bolt tables hold M8..M16 only.
         if (size > 4) return b;
-        b.leverArm = stainless ? m.serratedBoltLeverArmStainless[size] : m.serratedBoltLeverArmGalvanised[size];
+        b.leverArm =
+            stainless ? m.serratedBoltLeverArmStainless[size] : m.serratedBoltLeverArmGalvanised[size];
         b.m0RkS = stainless ? m.serratedBoltM0RkSStainless[size] : m.serratedBoltM0RkSGalvanised[size];
         if (fire) {
             const int d = FireClassRow(m);
-            b.nRkS = stainless ? m.serratedBoltNRkSFireStainless[d][size] : m.serratedBoltNRkSFireGalvanised[d][size];
-            b.vRkS = stainless ? m.serratedBoltVRkSFireStainless[d][size] : m.serratedBoltVRkSFireGalvanised[d][size];
+            b.nRkS = stainless ? m.serratedBoltNRkSFireStainless[d][size]
+                               : m.serratedBoltNRkSFireGalvanised[d][size];
+            b.vRkS = stainless ? m.serratedBoltVRkSFireStainless[d][size]
+                               : m.serratedBoltVRkSFireGalvanised[d][size];
         } else {
             b.nRkS = stainless ? m.serratedBoltNRkSStainless[size] : m.serratedBoltNRkSGalvanised[size];
             b.vRkS = stainless ? m.serratedBoltVRkSStainless[size] : m.serratedBoltVRkSGalvanised[size];
@@ -46,8 +49,7 @@ BoltResistance LookUpBolt(const ProjectModel& m, int p, int size) {
     b.leverArm = m.boltLeverArmTable[grade][size][p];
     b.m0RkS = m.boltM0RkSTable[grade][size][p];
     if (fire) {
-        // Only sizes the catalogue holds for the profile have fire values.
-        if (m.boltNRkSTable[grade][size][p] <= 0) return b;
+        // Under fire the bolt resists with the profile's fire value, whatever its size.
         b.nRkS = m.boltNRkSFirePerProfile[p];
         b.vRkS = m.boltVRkSFirePerProfile[p];
     } else {
@@ -126,7 +128,8 @@ BoltCheck CheckBolt(ProjectModel& m, int p, int j, int size, int g) {
         r.m0RkSPerProfile[p] = m0;
         const float mRkS = m0 * (1.0f - nEd / nRd);
         r.mRkSPerLoad[j][p] = mRkS;
-        const float vRkSM = m.restraintFactor * mRkS / (m.standoffDistance / 1000.0f + m.fixtureThickness / 2000.0f) * 0.001f;
+        const float vRkSM =
+            m.restraintFactor * mRkS / (m.standoffDistance / 1000.0f + m.fixtureThickness / 2000.0f) * 0.001f;
         r.vRkSMPerLoad[j][p] = vRkSM;
         // A bolt whose tension leaves no bending resistance cannot carry shear with a lever arm.
         if (vRkSM > 0)
@@ -152,7 +155,8 @@ bool VerifyBolts(ProjectModel& m, DesignRules& rules, int p) {
         const int wanted = p == 1 ? 3 : 4;
         const int lo = rules.MinimumBoltSizeIndex(p);
         const int hi = rules.MaximumBoltSizeIndex(p);
-        m.boltSizePerProfile[p] = hi >= lo && hi >= 1 ? std::clamp(wanted, std::max(lo, 1), hi) : kNoValidBoltSize;
+        m.boltSizePerProfile[p] =
+            hi >= lo && hi >= 1 ? std::clamp(wanted, std::max(lo, 1), hi) : kNoValidBoltSize;
     }
 
     for (int j = 1; j <= m.loadCount; ++j) {
@@ -184,6 +188,8 @@ bool VerifyBolts(ProjectModel& m, DesignRules& rules, int p) {
                         return false;
                     }
                 }
+                // The largest size, or the user's size, is taken with its failing ratios.
+                m.bracketBoltRetryRequested = 0;
                 break;
             }
             if (size + 1 > last) break;
@@ -194,7 +200,8 @@ bool VerifyBolts(ProjectModel& m, DesignRules& rules, int p) {
     }
 
     // A size without resistance data is no valid bolt.
-    if (!HasResistance(m, LookUpBolt(m, p, m.boltSizePerProfile[p]))) m.boltSizePerProfile[p] = kNoValidBoltSize;
+    if (!HasResistance(m, LookUpBolt(m, p, m.boltSizePerProfile[p])))
+        m.boltSizePerProfile[p] = kNoValidBoltSize;
     rules.SetMinimumBoltSpacing(p, m.boltSizePerProfile[p]);
     return true;
 }
@@ -211,7 +218,8 @@ void VerifyLips(ProjectModel& m, int p) {
         r.loadGapAfter = j < n ? m.scanLoadX[j + 1] - x : 0.0f;
         const float before = r.loadGapBefore == 0 ? slN : r.loadGapBefore;
         const float after = r.loadGapAfter == 0 ? slN : r.loadGapAfter;
-        m.psiLN = std::min({LipGapFactor(before, m.minBoltSpacing, slN), LipGapFactor(after, m.minBoltSpacing, slN), 1.0f});
+        m.psiLN = std::min(
+            {LipGapFactor(before, m.minBoltSpacing, slN), LipGapFactor(after, m.minBoltSpacing, slN), 1.0f});
 
         const float nRd = m.psiLN * m.nRkSL[p] / m.gammaMsL;
         const float vyRd = m.psiLN * m.vRkSLY[p] / m.gammaMsL;
@@ -233,7 +241,9 @@ void VerifyLips(ProjectModel& m, int p) {
 
 } // namespace
 
-bool ChannelBendingFixedDuringScan(const ProjectModel& m) { return m.loadArrangement != 1 || m.loadCount < 2; }
+bool ChannelBendingFixedDuringScan(const ProjectModel& m) {
+    return m.loadArrangement != 1 || m.loadCount < 2;
+}
 
 float ChannelBendingMoment(const ProjectModel& m, int p) {
     const float s = m.anchorSpacingPerProfile[p];
@@ -273,12 +283,13 @@ float ChannelBendingMoment(const ProjectModel& m, int p) {
 
 void VerifySteelFailureModes(ProjectModel& m, DesignRules& rules) {
     const int p = m.calcProfile;
-    assert(p >= 1 && p <= kProfileCount);
+    RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     VerifyAnchors(m, p);
     if (!VerifyBolts(m, rules, p)) return;
     VerifyLips(m, p);
 
     ResultArrays& r = m.results;
     if (r.channelBendingFixedForPass == 0) r.mEdChannelPerProfile[p] = ChannelBendingMoment(m, p);
-    r.betaN5PerProfile[p] = std::max(r.mEdChannelPerProfile[p] / (m.mRkSFlexPerProfile[p] / m.gammaMsFlex), 0.0f);
+    r.betaN5PerProfile[p] =
+        std::max(r.mEdChannelPerProfile[p] / (m.mRkSFlexPerProfile[p] / m.gammaMsFlex), 0.0f);
 }

@@ -22,7 +22,7 @@ using PerProfileInt = std::array<int32_t, 11>;
 using PerLoad = std::array<float, 51>;
 using ProfileByLoad = std::array<PerLoad, 11>;
 using LoadByProfile = std::array<PerProfile, 51>;
-using LoadByProfileInt = std::array<PerProfileInt, 51>;     // [i][p] of int32
+using LoadByProfileInt = std::array<PerProfileInt, 51>;                // [i][p] of int32
 using AnchorEdgeByProfile = std::array<std::array<PerProfile, 4>, 51>; // [i][e 1..3][p]
 
 // Start values of running maxima: every real ratio is larger.
@@ -48,19 +48,19 @@ struct ResultArrays {
     LoadByProfile betaV3xPerAnchor{};
 
     // ---- Steel, per load point [j][p] and per profile --------------------------------------------
-    LoadByProfile betaN3PerLoad{};  // channel lips in tension
-    LoadByProfile betaV4yPerLoad{}; // lips in shear across
-    LoadByProfile betaV4xPerLoad{}; // lips in shear along
-    LoadByProfile betaN4PerLoad{};  // bolt tension
-    LoadByProfile betaV1PerLoad{};  // bolt shear without lever arm
-    LoadByProfile betaV5PerLoad{};  // bolt shear with lever arm
-    LoadByProfile mRkSPerLoad{};    // bolt bending resistance with lever arm (Nm)
-    LoadByProfile vRkSMPerLoad{};   // bolt shear resistance with lever arm (kN)
-    PerProfile betaN5PerProfile{};  // channel bending
-    PerProfile mEdChannelPerProfile{}; // Nm
-    PerProfile m0RkSPerProfile{};      // Nm
+    LoadByProfile betaN3PerLoad{};            // channel lips in tension
+    LoadByProfile betaV4yPerLoad{};           // lips in shear across
+    LoadByProfile betaV4xPerLoad{};           // lips in shear along
+    LoadByProfile betaN4PerLoad{};            // bolt tension
+    LoadByProfile betaV1PerLoad{};            // bolt shear without lever arm
+    LoadByProfile betaV5PerLoad{};            // bolt shear with lever arm
+    LoadByProfile mRkSPerLoad{};              // bolt bending resistance with lever arm (Nm)
+    LoadByProfile vRkSMPerLoad{};             // bolt shear resistance with lever arm (kN)
+    PerProfile betaN5PerProfile{};            // channel bending
+    PerProfile mEdChannelPerProfile{};        // Nm
+    PerProfile m0RkSPerProfile{};             // Nm
     PerProfileInt boltGradeIndexPerProfile{}; // 1..4: 4.6, 8.8, A4-50, A4-70
-    float loadGapBefore = 0;                 // gaps of the lip check of the load in hand (mm)
+    float loadGapBefore = 0;                  // gaps of the lip check of the load in hand (mm)
     float loadGapAfter = 0;
 
     // ---- Concrete in tension ---------------------------------------------------------------------
