@@ -12,7 +12,3 @@ void VerifyFailureModes(ProjectModel& m, DesignRules& rules) {
     VerifyFatigue(m);
 }
 
-// Not built yet: the concrete, reinforcement, fatigue and interaction verifications leave their
-// results at the values the driver cleared.
-void VerifyConcreteTensionFailureModes(ProjectModel&) {}
-void VerifyConcreteShearFailureModes(ProjectModel&) {}

@@ -179,6 +179,10 @@ struct ResultArrays {
     // (the load group moves as a whole, so the moment does not change from step to step).
     int32_t channelBendingFixedForPass = 0;
 
+    // ---- Concrete checks: basic resistances kept for the long report ---------------------------
+    PerProfile n0RkCPerProfile{};  // basic cone resistance N0_Rk,c (kN)
+    PerProfile n0RkCbPerProfile{}; // basic blow-out resistance N0_Rk,cb (kN, TR 047 only)
+
     // ==== Reinforcement verification: choices of the reinforcement panels =======================
     // Read only by the reinforcement verification; the hanger and edge reinforcement panels write
     // them when their lists and radio buttons change (defaults: those of a new project).
