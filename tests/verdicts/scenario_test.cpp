@@ -1,0 +1,80 @@
+// Whole calculations through RunDesignCalculation, each worked by hand from the written formulas.
+#include "design/DesignTestSupport.h"
+
+#include "engine/DesignDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+struct Scenario : ::testing::Test {
+    std::unique_ptr<ProjectModel> m = NewModel();
+    std::unique_ptr<FakeDesignEnvironment> env = std::make_unique<FakeDesignEnvironment>(*m);
+    const ResultArrays& r() const { return m->results; }
+    void Run() { RunDesignCalculation(*m, *env); }
+};
+
+// The default position of a new project, TR 047: 28/15 (TR 047 galvanised: N_Rk,s,a 14, N_Rk,s,c =
+// N_Rk,s,l = V_Rk,s,a,y = V_Rk,s,c,y = V_Rk,s,l,y = 13 kN, gamma 1.8; M_Rk,s,flex 349 Nm), L = 150,
+// anchors at 25 and 125 (s = 100), one load N = 4, V_y = 3, bolt "auto" (M8..M12), C30/37 cracked,
+// h_ef 45, no edges. The load slides from 25 to 125.
+//
+// Load points, the same at every position: M8 8.8: beta_N4 = 4 / (27.9/1.5) = 0.215054, beta_V1 =
+// 3 / (14.6/1.25) = 0.256849, 0.046248 + 0.065971 <= 1: M8 holds. Lips (single load, psi_l,N = 1):
+// beta_N3 = 4 / (13/1.8) = 0.553846, beta_V4,y = 0.415385. Bending N s/4 = 100 Nm, beta_N5 = 100 /
+// (349/1.15) = 0.329513. eta_K2 (k = 2, case 2) = 0.553846² + 0.415385² = 0.479289. The load point
+// utilisation is 0.553846.
+//
+// Anchors: li = 13 * 3727^0.05 * 10 = 196.1152; the tension weights sum to (2 li - 100)/li whatever
+// the position, so anchor 1 carries most with the load over it: N1 = 4 * 196.1152 / 292.2304 =
+// 2.684391, V1 = 2.013294. s_cr,N = 2 (2.8 - 1.3 * 45/180) 45 = 222.75; psi_ch,s,N = 1 / (1 +
+// (1 - 100/222.75)^1.5 * 1.315609/2.684391) = 0.832995; N0_Rk,c = 7.2 * 30^0.5 * 45^1.5 / 1000 =
+// 11.904520, N_Rk,c = 9.916408; beta_N7 = 2.684391 / (9.916408/1.5) = 0.406053, beta_N6 = 2.684391 /
+// (12.7 * 1.5 / 1.5) = 0.211369, beta_V6,y = 2.013294 / (9.916408/1.5) = 0.304540; eta_K4,o1 =
+// 0.406053^1.5 + 0.304540^1.5 = 0.426807 (o.2 = 0.592161). Steel: beta_N2 = 0.371685, beta_V2,y =
+// 0.278764, eta_K3 = 0.215859. The step utilisation beta_N7 and beta_V6,y grow with N1 + 0.409 N2,
+// largest with the load over an anchor: x = 25 and, equal, x = 125; the first governs.
+TEST_F(Scenario, DefaultPositionTr047) {
+    Run();
+    const int p = 1;
+    EXPECT_EQ(m->profileIndex, 1);
+    EXPECT_FLOAT_EQ(r().governingLoadX[p], 25);
+    EXPECT_EQ(m->boltSizePerProfile[p], 1);
+    EXPECT_EQ(r().decisiveAnchor[p], 1);
+    EXPECT_EQ(r().decisiveLoadPoint[p], 1);
+    EXPECT_NEAR(r().maxOverallAnchorUtilisation[p], 0.426807, 2e-5);
+    EXPECT_NEAR(r().maxAnchorUtilisation[p], 0.426807, 2e-5);
+    EXPECT_EQ(r().etaK4oForm[1][p], 1);
+    EXPECT_NEAR(r().maxLoadPointUtilisation[p], 0.553846, 2e-5);
+    EXPECT_NEAR(r().etaK2[p][1], 0.479289, 2e-5);
+    EXPECT_NEAR(r().etaK1[p][1], 0.112219, 2e-5);
+    EXPECT_NEAR(r().utilisationPerProfile[p], 0.553846, 2e-5);
+    EXPECT_EQ(m->designOkPerProfile[p], 1);
+    EXPECT_FLOAT_EQ(m->loadX[1], 25);
+}
+
+// The same position under CEN/TS (row 1: the same steel values; N_Rk,p 7.6, s_cr,N 223, k8 = 2,
+// h_ef 45, alpha_ch 0.8, psi_ucr,N 1.0 cracked): N0_Rk,c = 8.5 * 0.8 * 37^0.5 * 45^1.5 / 1000 =
+// 12.486150; psi_ch,s,N = 1 / (1 + (123/223)^1.5 * 0.490092) = 0.832805; N_Rk,c = 10.398523;
+// beta_N7 = 2.684391 / 6.932349 = 0.387227; beta_N6 = 2.684391 / 7.6 = 0.353209; beta_V6,y =
+// 2.013294 / (2 * 10.398523/1.5) = 0.145210; eta_K4,o1 = 0.240966 + 0.055334 = 0.296296. The anchor
+// utilisation is the cone, 0.387227; the load points are as under TR 047 (eta_K2 = 0.553846² +
+// 0.415385² alike), so the profile stands at 0.553846 under both rules.
+TEST_F(Scenario, DefaultPositionCenTs) {
+    m->designRule = 0;
+    Run();
+    const int p = 1;
+    EXPECT_FLOAT_EQ(r().governingLoadX[p], 25);
+    EXPECT_EQ(m->boltSizePerProfile[p], 1);
+    EXPECT_EQ(r().decisiveAnchor[p], 1);
+    EXPECT_NEAR(r().betaN7PerAnchor[1][p], 0.387227, 2e-5);
+    EXPECT_NEAR(r().maxOverallAnchorUtilisation[p], 0.387227, 2e-5);
+    EXPECT_NEAR(r().maxAnchorUtilisation[p], 0.387227, 2e-5);
+    EXPECT_NEAR(r().etaK4o1[1][p], 0.296296, 2e-5);
+    EXPECT_NEAR(r().utilisationPerProfile[p], 0.553846, 2e-5);
+}
+
+} // namespace
