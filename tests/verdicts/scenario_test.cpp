@@ -77,4 +77,32 @@ TEST_F(Scenario, DefaultPositionCenTs) {
     EXPECT_NEAR(r().utilisationPerProfile[p], 0.553846, 2e-5);
 }
 
+// The default position with the edge C1,1 at 60 mm and the shear V_y = 3 pointing to it (V_y >= 0),
+// TR 047. The C1,1 check is required (60 <= 10 h_ef = 450). Edge failure at anchor 1 (load over it):
+// V0 = k12 * fck^0.5 * c1^(4/3) / 1000 = 6.1 * 30^0.5 * 60^(4/3) / 1000 = 7.847996; s_cr,V = 4 * 60 +
+// 2 * 28 = 296, psi_ch,s,V = 1 / (1 + (1 - 100/296)^1.5 * 0.986706/2.013294) = 0.791092; h_cr,V =
+// 150 < 240: psi_h,V = 1; no end edges, kind 0: V_Rk,c = 6.208489, beta_V7,y = 2.013294 / (6.208489
+// / 1.5) = 0.486421. The cone takes the single C1 edge (as the concrete checks settle it):
+// psi_ch,e,N = (60 / 111.375)^0.5 = 0.733976, N_Rk,c = 11.904520 * 0.832995 * 0.733976 = 7.278404,
+// beta_N7 = 0.553224, beta_V6,y = 0.414918. Blow-out: 60 > 0.5 h_ef, 0. eta_K4,o1 = 0.553224^1.5 +
+// 0.486421^1.5 = 0.750732 (o.2 = 0.866371) governs the profile over the lips (0.553846); as before
+// it is largest with the load over an anchor, first at x = 25.
+TEST_F(Scenario, EdgeWithShearTowardsIt) {
+    m->edgeC11Present = 1;
+    m->edgeDistanceC11 = 60;
+    Run();
+    const int p = 1;
+    EXPECT_EQ(m->edgeCheckC11Required, 1);
+    EXPECT_FLOAT_EQ(r().governingLoadX[p], 25);
+    EXPECT_EQ(m->boltSizePerProfile[p], 1);
+    EXPECT_EQ(r().decisiveAnchor[p], 1);
+    EXPECT_NEAR(r().betaV7yPerAnchor[1][1][p], 0.486421, 2e-5);
+    EXPECT_NEAR(r().betaVyConcretePerAnchor[1][p], 0.486421, 2e-5);
+    EXPECT_EQ(r().edgeVyVerdict[1][p], 0);
+    EXPECT_NEAR(r().etaK4o1[1][p], 0.750732, 2e-5);
+    EXPECT_NEAR(r().maxOverallAnchorUtilisation[p], 0.750732, 2e-5);
+    EXPECT_NEAR(r().utilisationPerProfile[p], 0.750732, 2e-5);
+    EXPECT_EQ(m->designOkPerProfile[p], 1);
+}
+
 } // namespace
