@@ -105,4 +105,77 @@ TEST_F(Scenario, EdgeWithShearTowardsIt) {
     EXPECT_EQ(m->designOkPerProfile[p], 1);
 }
 
+// A bracket (two bolts 60 mm apart, 3 kN tension and 4 kN shear across each) on 49/30 with 20 mm
+// stand-off and a 10 mm fixture, bolt "auto" (M12..M20), TR 047. M12 (8.8): N_Rd,s = 63.2/1.5 =
+// 42.1333, M0_Rk,s = min(0.5 * 63.2 * 29.7, 0.5 * 31 * 29.7, 104.8) = 104.8 Nm, M_Rk,s = 104.8 *
+// (1 - 3/42.1333) = 97.3380, V_Rk,s,M = 97.3380 / 0.025 * 0.001 = 3.893519, beta_V5 = 4 / 3.114815 =
+// 1.284 fails: the profile restarts with M16: N_Rd,s = 63.5333, M0 = min(1510.5, 491.35, 266.4) =
+// 266.4, M_Rk,s = 266.4 * (1 - 3/63.5333) = 253.8208, V_Rk,s,M = 10.152831, beta_V5 = 4 / 8.122265
+// = 0.492473, beta_N4 = 0.047219, eta_K1 = 0.244760: M16 holds. Lips: gap 60 within 40..98 (s_l,N)
+// gives psi_l,N = (60/98 + 1)/2 = 0.806122, beta_N3 = 3 / (0.806122 * 31/1.8) = 0.216088,
+// beta_V4,y = 0.288117; bending 3 * 100/4 = 75 Nm (never both loads at once worse: 3 * 20),
+// beta_N5 = 75 / (1893/1.15) = 0.045563. The load points stand at beta_V5 = 0.492473.
+// Anchors (li = 13 * 41119^0.05 * 10 = 221.1289; group at 25 and 85): N1 = 3.350613, V1 = 4.467484;
+// the connection in shear, beta_V3,y = 4.467484 / (31/1.8) = 0.259402, is the largest anchor ratio
+// (cone 0.185750 with N0 = 8.2 * 30^0.5 * 94^1.5 / 1000 = 40.932311, psi_ch,s,N = 0.661029); it is
+// equal at 25 and at 65 (end of the range 150 - 25 - 60), the first governs.
+TEST_F(Scenario, BracketNeedsTheNextBolt) {
+    m->bracketVariant = 1;
+    env->profileItem = 4;
+    m->loadArrangement = 2;
+    m->loadCount = 2;
+    m->loadSpacing = 60;
+    m->loadX[1] = 45;
+    m->loadX[2] = 105;
+    for (int size = 1; size <= 7; ++size)
+        m->bracketBoltForces[size][1] = m->bracketBoltForces[size][2] = 3;
+    m->loadVyEd[1] = m->loadVyEd[2] = 4;
+    m->standoffDistance = 20;
+    m->fixtureThickness = 10;
+    Run();
+    const int p = 4;
+    EXPECT_EQ(m->boltSizePerProfile[p], 4);
+    EXPECT_EQ(m->raisedBoltSize, 0);
+    EXPECT_FLOAT_EQ(r().governingLoadX[p], 25);
+    EXPECT_EQ(r().decisiveAnchor[p], 1);
+    EXPECT_EQ(r().decisiveLoadPoint[p], 1);
+    EXPECT_NEAR(r().betaV5PerLoad[1][p], 0.492473, 2e-5);
+    EXPECT_NEAR(r().etaK1[p][1], 0.244760, 2e-5);
+    EXPECT_NEAR(r().betaN3PerLoad[2][p], 0.216088, 2e-5);
+    EXPECT_NEAR(r().maxOverallAnchorUtilisation[p], 0.259402, 2e-5);
+    EXPECT_NEAR(r().utilisationPerProfile[p], 0.492473, 2e-5);
+    EXPECT_EQ(m->designOkPerProfile[p], 1);
+}
+
+// Fatigue on 40/22 (profile 7): the Plus values apply (N_Rk,s,c = V_Rk,s,c,y = 23.8, N_Rk,s,l =
+// V_Rk,s,l,y = 25.3, N_Rk,p 35.4, h_ef 91, k1 8.0), default position otherwise, Delta N_Ek = 1 kN,
+// 2,000,000 cycles (classes 4/4: Delta N_Rk,s,0 = 2.7, eta 0.582). Static: the load over anchor 1
+// governs (li = 13 * 19703^0.05 * 10 = 213.1425, N1 = 2.612961, beta_N2 = 2.612961 / (23.8/1.8) =
+// 0.197619 is the largest anchor ratio); lips beta_N3 = 4 / (25.3/1.8) = 0.284585; bolt M10.
+// Fatigue at anchor 1: weights 1 and (213.1425 - 100)/(213.1425 - 50) = 0.693519, Delta N1 = 1.2 /
+// 1.693519 = 0.708584; Delta N_Rd,s = (1 - 2.612961/13.2222) * 2.7/1.35 = 1.604762, beta = 0.441551;
+// pull-out (1 - 2.612961/23.6) * 0.582 * 23.6 = 12.214457, beta 0.058012; cone N_Rk,c = 38.037565 *
+// 0.746064 = 28.378471: (1 - 2.612961/18.918980) * 0.582 * 18.918980 = 9.490103, beta 0.074666.
+// Lips at the load: N_min = 4: (1 - 4/14.0556) * 2 = 1.430830, beta = 1.2 / 1.430830 = 0.838674,
+// which governs the profile.
+TEST_F(Scenario, FatigueOnProfile7) {
+    m->fatigueEnabled = 1;
+    m->fatigueLoadRange = 1;
+    env->profileItem = 7;
+    Run();
+    const int p = 7;
+    EXPECT_FLOAT_EQ(r().governingLoadX[p], 25);
+    EXPECT_EQ(m->boltSizePerProfile[p], 2);
+    EXPECT_EQ(r().decisiveAnchor[p], 1);
+    EXPECT_NEAR(r().maxOverallAnchorUtilisation[p], 0.197619, 2e-5);
+    EXPECT_NEAR(r().betaNsFatPerAnchor[1][p], 0.441551, 2e-5);
+    EXPECT_NEAR(r().betaNpFatPerAnchor[1][p], 0.058012, 2e-5);
+    EXPECT_NEAR(r().betaNcFatPerAnchor[1][p], 0.074666, 2e-5);
+    EXPECT_EQ(r().fatigueGoverningAnchorPerProfile[p], 1);
+    EXPECT_NEAR(r().maxFatigueAnchorUtilisation[p], 0.441551, 2e-5);
+    EXPECT_NEAR(r().maxFatigueLoadUtilisation[p], 0.838674, 2e-5);
+    EXPECT_NEAR(r().utilisationPerProfile[p], 0.838674, 2e-5);
+    EXPECT_EQ(m->designOkPerProfile[p], 1);
+}
+
 } // namespace
