@@ -274,4 +274,53 @@ TEST_F(Reinforcement, NothingWithoutReinforcement) {
     }
 }
 
+// C1,2 at 100 leaves 75 mm for the leg; with V = 20 kN no diameter fits (16 mm needs 23800 / (pi *
+// 16 * 3 * 0.67) = 235.57 -> 236 mm), so the search ends at 16 mm and stores 16 with the 236 mm it
+// needs and the ratios of 16: e_s = 5 + 25 + 8 = 38, N_Ed,re = (38/200 + 1) * 20 = 23.8, beta_V8 =
+// 23.8 / (0.67 * 201.0619 * 0.5 / 1.15) = 23.8 / 58.570217 = 0.406349. Leg 125 + 236 = 361.
+TEST_F(Reinforcement, Tr047EdgeBarThatNeverFitsStoresItsOwnLength) {
+    m.designRule = 1;
+    m.edgeReinforcementKind = 3;
+    m.crackedFactor = 1.0f;
+    r.c1EdgeC1[p] = 150;
+    m.edgeC11Present = m.edgeC12Present = 1;
+    m.edgeDistanceC11 = 150;
+    m.edgeDistanceC12 = 100;
+    r.anchorVEdY[1][p] = 20;
+    VerifyReinforcement(m);
+    EXPECT_FLOAT_EQ(m.shearBarDiameters[p], 16);
+    EXPECT_FLOAT_EQ(m.shearBarDiameters2[p], 16);
+    EXPECT_NEAR(r.betaV8[p], 0.406349, 1e-5);
+    EXPECT_FLOAT_EQ(m.shearLegLengthsUsed[p], 236);
+    EXPECT_FLOAT_EQ(m.shearLegLengths[p], 361);
+}
+
+// Closed stirrups bend the bars (alpha1 = 0.7) and carry the diameter into the stirrup diameter.
+// d = 10 chosen: required 0.7 * 5875 / (pi * 10 * 3 * 0.67) = 65.13 -> 65 mm.
+TEST_F(Reinforcement, Tr047ClosedStirrups) {
+    m.designRule = 1;
+    m.edgeReinforcementKind = 3;
+    m.crackedFactor = 1.0f;
+    r.edgeBarDiameterAutomatic = 0;
+    r.closedEdgeStirrups = 1;
+    m.shearBarDiameters[p] = 10;
+    r.c1EdgeC1[p] = 150;
+    VerifyReinforcement(m);
+    EXPECT_FLOAT_EQ(m.shearLegLengthsUsed[p], 65);
+    EXPECT_FLOAT_EQ(m.edgeStirrupDiameters[p], 10);
+}
+
+// CEN/TS with 1.03 allowed: N = 10.4 kN passes at l = 90 (10400 / (113.0973 * 90) = 1.021736); the
+// diameter stays 6 mm. Compared with 1.0, as first written, it would have grown to 8 mm (l = 80).
+TEST_F(Reinforcement, CenTsDiameterSearchUsesTheAllowedUtilisation) {
+    m.designRule = 0;
+    m.tensionReinforcementEnabled = 1;
+    m.allowedUtilisation = 1.03f;
+    r.anchorNEd[1][p] = 10.4f;
+    VerifyReinforcement(m);
+    EXPECT_FLOAT_EQ(m.tensionStirrupDiameters[p], 6);
+    EXPECT_FLOAT_EQ(m.tensionLegLengthsUsed[p], 90);
+    EXPECT_NEAR(r.betaN11[p], 1.021736, 1e-5);
+}
+
 } // namespace
