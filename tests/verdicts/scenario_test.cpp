@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -176,6 +177,49 @@ TEST_F(Scenario, FatigueOnProfile7) {
     EXPECT_NEAR(r().maxFatigueLoadUtilisation[p], 0.838674, 2e-5);
     EXPECT_NEAR(r().utilisationPerProfile[p], 0.838674, 2e-5);
     EXPECT_EQ(m->designOkPerProfile[p], 1);
+}
+
+// 49/30 with hanger stirrups and calculated edge reinforcement (kind 3) at the edge C1,1 = 100,
+// N = 16, V_y = 12: the concrete alone does not hold, the reinforcement carries. Two calculations
+// from the same inputs give the same results (the leg-length searches start from the model's values
+// and the edits only show them).
+struct ReinforcedScenario : Scenario {
+    void SetUp() override {
+        env->profileItem = 4;
+        m->loadNEdPerProfile[4][1] = 16;
+        m->loadVyEd[1] = 12;
+        m->edgeC11Present = 1;
+        m->edgeDistanceC11 = 100;
+        m->tensionReinforcementEnabled = 1;
+        m->edgeReinforcementKind = 3;
+    }
+};
+
+TEST_F(ReinforcedScenario, TwoCalculationsAgree) {
+    for (int rule : {1, 0}) {
+        SCOPED_TRACE(rule);
+        m = NewModel();
+        env = std::make_unique<FakeDesignEnvironment>(*m);
+        SetUp();
+        m->designRule = rule;
+        Run();
+        const int p = 4;
+        EXPECT_EQ(r().concreteOkWithoutReinforcement[1][p], 0.0f);
+        const auto first = std::make_unique<ProjectModel>(*m);
+        const std::string tensionText = env->tensionLegText;
+        const std::string shearText = env->shearLegText;
+        Run();
+        EXPECT_TRUE(m->results == first->results);
+        EXPECT_EQ(m->tensionLegLengths, first->tensionLegLengths);
+        EXPECT_EQ(m->shearLegLengths, first->shearLegLengths);
+        EXPECT_EQ(m->tensionStirrupDiameters, first->tensionStirrupDiameters);
+        EXPECT_EQ(m->shearBarDiameters, first->shearBarDiameters);
+        EXPECT_EQ(env->tensionLegText, tensionText);
+        EXPECT_EQ(env->shearLegText, shearText);
+        EXPECT_EQ(tensionText, std::to_string(std::lround(m->tensionLegLengths[p])));
+        for (int i = 1; i <= 2; ++i)
+            EXPECT_TRUE(std::isfinite(r().maxUtilisationPerAnchor[p][i]));
+    }
 }
 
 } // namespace
