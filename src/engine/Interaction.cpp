@@ -69,7 +69,10 @@ void VerifyAnchorInteraction(ProjectModel& m, int p, int i) {
     const float allowed = m.allowedUtilisation;
     const int loadCase = m.loadComponentCase;
     const bool hangers = m.tensionReinforcementEnabled == 1;
-    const bool edgeBars = m.edgeReinforcementKind >= 3;
+    // Edge reinforcement that carries the shear (kinds 3 and 4) and is verified as such: under
+    // CEN/TS only kind 3 is, so welded rebar there takes over no concrete check.
+    const bool edgeKind34 = m.edgeReinforcementKind >= 3;
+    const bool edgeBars = m.edgeReinforcementKind == 3 || (edgeKind34 && m.designRule == 1);
 
     // 1. Steel.
     const float bN = std::max({r.betaN1PerAnchor[i][p], r.betaN2PerAnchor[i][p], 0.0f});
@@ -108,13 +111,13 @@ void VerifyAnchorInteraction(ProjectModel& m, int p, int i) {
     if (m.edgeCheckC21Required == 1) bVyc = std::max(bVyc, v7C21);
     if (m.edgeCheckC22Required == 1) bVyc = std::max(bVyc, v7C22);
     r.betaVyConcretePerAnchor[i][p] = bVyc;
-    r.edgeVyVerdict[i][p] = (c1Required && v7C1 > allowed) ? (edgeBars ? 2 : 1) : 0;
+    r.edgeVyVerdict[i][p] = (c1Required && v7C1 > allowed) ? (edgeKind34 ? 2 : 1) : 0;
 
     const bool shearXCase = loadCase == 1 || loadCase == 3 || loadCase == 4;
     if (shearXCase) {
         r.betaVxConcretePerAnchor[i][p] =
             std::max({r.betaV6xPerAnchor[i][p], r.betaV7xC1[p], r.betaV7xC2[p]});
-        r.edgeVxVerdict[i][p] = r.betaV7xC1[p] > allowed ? (edgeBars ? 2 : 1) : 0;
+        r.edgeVxVerdict[i][p] = r.betaV7xC1[p] > allowed ? (edgeKind34 ? 2 : 1) : 0;
     }
     const float bVxc = r.betaVxConcretePerAnchor[i][p];
 

@@ -314,6 +314,14 @@ const ReinforcedCase kReinforcedCases[] = {
          r.betaN10PerAnchor[1][P] = 0.2f;
      },
      1.3f, 0.0f},
+    // CEN/TS verifies no welded rebar (kind 4: beta_V8 = beta_V9 = 0), so it takes over no check:
+    // the failing C1 edge (1.4) stands instead of the reinforced 0 + 0.
+    {"CEN/TS welded rebar is no verified edge reinforcement", 0, 6, false, 4,
+     [](ResultArrays& r, ProjectModel& m) {
+         m.edgeCheckC11Required = 1;
+         r.betaV7yPerAnchor[1][1][P] = 1.4f;
+     },
+     1.4f, 1.0f},
     // Kind 3 only, cone 1.6: etaK4q = 1.6 + 0.2 = 1.8.
     {"cone with edge reinforcement only", 1, 2, false, 3,
      [](ResultArrays& r, ProjectModel&) {
