@@ -48,6 +48,13 @@ protected:
         r.anchorMaxShearY[p] = 1;
         r.kChVRkCPerAnchor[1][p] = 100;
     }
+    // TR 047, calculated edge reinforcement (kind 3), uncracked, C1 edge distance 150.
+    void Tr047Kind3() {
+        m.designRule = 1;
+        m.edgeReinforcementKind = 3;
+        m.crackedFactor = 1.0f;
+        r.c1EdgeC1[p] = 150;
+    }
     static constexpr int p = 1;
     ProjectModel m;
     ResultArrays& r = m.results;
@@ -113,14 +120,11 @@ TEST_F(Reinforcement, Tr047HangerDiameterGrowsAndItsRatiosStand) {
 // beta_V10 = 5.875 / 14.862876 = 0.395280. Store: 5875 / (pi * 10 * 3 * 0.67) = 93.04 -> 93 mm,
 // leg 125 + 93 = 218, raised to (150 - 25) + 10 * 10 = 225.
 TEST_F(Reinforcement, Tr047EdgeReinforcementKind3) {
-    m.designRule = 1;
-    m.edgeReinforcementKind = 3;
-    m.crackedFactor = 1.0f;
+    Tr047Kind3();
     r.edgeBarDiameterAutomatic = 0;
     m.shearBarDiameters[p] = 10;
     m.shearBarDiameters2[p] = 6;
     m.shearLegLengths[p] = 185;
-    r.c1EdgeC1[p] = 150;
     m.edgeC11Present = 1;
     m.edgeDistanceC11 = 150;
     r.betaN6PerAnchor[1][p] = 0.2f;
@@ -169,11 +173,8 @@ TEST_F(Reinforcement, Tr047NoHookNoBond) {
 // required length (as first written the stored diameter stayed at its old value). Here the steel
 // ratio fails at every diameter: V = 500 kN.
 TEST_F(Reinforcement, Tr047EdgeBarSearchEndsWithTheDiameterWhoseRatiosStand) {
-    m.designRule = 1;
-    m.edgeReinforcementKind = 3;
-    m.crackedFactor = 1.0f;
+    Tr047Kind3();
     m.shearBarDiameters[p] = m.shearBarDiameters2[p] = 6;
-    r.c1EdgeC1[p] = 150;
     r.kChVRkCPerAnchor[1][p] = 10000;
     r.anchorVEdY[1][p] = -500; // towards C1,2: the force is taken by its size
     VerifyReinforcement(m);
@@ -279,10 +280,7 @@ TEST_F(Reinforcement, NothingWithoutReinforcement) {
 // needs and the ratios of 16: e_s = 5 + 25 + 8 = 38, N_Ed,re = (38/200 + 1) * 20 = 23.8, beta_V8 =
 // 23.8 / (0.67 * 201.0619 * 0.5 / 1.15) = 23.8 / 58.570217 = 0.406349. Leg 125 + 236 = 361.
 TEST_F(Reinforcement, Tr047EdgeBarThatNeverFitsStoresItsOwnLength) {
-    m.designRule = 1;
-    m.edgeReinforcementKind = 3;
-    m.crackedFactor = 1.0f;
-    r.c1EdgeC1[p] = 150;
+    Tr047Kind3();
     m.edgeC11Present = m.edgeC12Present = 1;
     m.edgeDistanceC11 = 150;
     m.edgeDistanceC12 = 100;
@@ -298,13 +296,10 @@ TEST_F(Reinforcement, Tr047EdgeBarThatNeverFitsStoresItsOwnLength) {
 // Closed stirrups bend the bars (alpha1 = 0.7) and carry the diameter into the stirrup diameter.
 // d = 10 chosen: required 0.7 * 5875 / (pi * 10 * 3 * 0.67) = 65.13 -> 65 mm.
 TEST_F(Reinforcement, Tr047ClosedStirrups) {
-    m.designRule = 1;
-    m.edgeReinforcementKind = 3;
-    m.crackedFactor = 1.0f;
+    Tr047Kind3();
     r.edgeBarDiameterAutomatic = 0;
     r.closedEdgeStirrups = 1;
     m.shearBarDiameters[p] = 10;
-    r.c1EdgeC1[p] = 150;
     VerifyReinforcement(m);
     EXPECT_FLOAT_EQ(m.shearLegLengthsUsed[p], 65);
     EXPECT_FLOAT_EQ(m.edgeStirrupDiameters[p], 10);
