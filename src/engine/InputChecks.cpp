@@ -19,7 +19,9 @@ void Error(ProjectModel& m, RuleControls& c, const std::string& message) {
     c.LB_Feler_Meldungen().Add(message);
 }
 
-void Warning(RuleControls& c, const std::string& message) { c.LB_Feler_Meldungen().Add(message); }
+void Warning(RuleControls& c, const std::string& message) {
+    c.LB_Feler_Meldungen().Add(message);
+}
 
 size_t Selected(const ProjectModel& m) {
     if (m.profileIndex < 1 || m.profileIndex > kProfileCount)
@@ -38,7 +40,9 @@ int32_t BoltCheckProfile(const ProjectModel& m, RuleControls& c) {
     return c.CB_Schienenprofil().ItemIndex() == 0 ? 1 : m.profileIndex;
 }
 
-bool AutomaticBolt(RuleControls& c) { return c.CB_Durchmesser().ItemIndex() == 0; }
+bool AutomaticBolt(RuleControls& c) {
+    return c.CB_Durchmesser().ItemIndex() == 0;
+}
 
 } // namespace
 
@@ -136,7 +140,8 @@ void CheckEdgeReinforcementNeedsEdge(ProjectModel& m, RuleControls& c) {
 
 void CheckEdgeReinforcementLegLength(ProjectModel& m, RuleControls& c) {
     const size_t p = Selected(m);
-    if (c.CB_RandBewehrung().ItemIndex() == 3 && c.ChB_Randabstand3().Checked() && c.RB_SteckerBu().Checked() &&
+    if (c.CB_RandBewehrung().ItemIndex() == 3 && c.ChB_Randabstand3().Checked() &&
+        c.RB_SteckerBu().Checked() &&
         m.edgeDistanceC11 + m.edgeDistanceC12 - 2 * m.concreteCover < m.shearLegLengths[p])
         Error(m, c, m.msgShearLegTooLong);
 }
@@ -179,10 +184,11 @@ void CheckLoadSpacingAndRange(ProjectModel& m, RuleControls& c) {
 
 void CheckLongitudinalLoads(ProjectModel& m, RuleControls& c) {
     const int32_t n = LoadSlotsInUse(m);
-    const bool alongChannel = std::any_of(m.loadVxEd.begin() + 1, m.loadVxEd.begin() + 1 + n,
-                                          [](float vx) { return vx != 0; });
+    const bool alongChannel =
+        std::any_of(m.loadVxEd.begin() + 1, m.loadVxEd.begin() + 1 + n, [](float vx) { return vx != 0; });
     if (!alongChannel) return;
-    if (m.doubleSerratedBolts == 0 && m.z4122ChannelEnabled == 0) Error(m, c, m.msgLongitudinalLoadNeedsOption);
+    if (m.doubleSerratedBolts == 0 && m.z4122ChannelEnabled == 0)
+        Error(m, c, m.msgLongitudinalLoadNeedsOption);
     if (m.fireDesignEnabled == 1 && m.z4122ChannelEnabled == 0) Error(m, c, m.msgFireNoLongitudinalLoads);
 }
 
@@ -193,7 +199,8 @@ void CheckBracketBoltPositions(ProjectModel& m, RuleControls& c) {
     const int32_t k = std::clamp(m.bracketBoltCount, 1, kMaxLoads);
 
     // The outermost bolts, whatever order the bolt grid gives them in.
-    const auto [lowest, highest] = std::minmax_element(m.bracketBoltX.begin() + 1, m.bracketBoltX.begin() + 1 + k);
+    const auto [lowest, highest] =
+        std::minmax_element(m.bracketBoltX.begin() + 1, m.bracketBoltX.begin() + 1 + k);
     bool wrong = *lowest < clearance || *highest > m.bracketB - clearance;
     if (m.bracketVariant == 2) {
         const float half = m.bracketB / 2;
@@ -202,7 +209,8 @@ void CheckBracketBoltPositions(ProjectModel& m, RuleControls& c) {
         const float c2 = clearance / 2;
         for (int32_t i = 1; i <= k; ++i) {
             const float x = m.bracketBoltX[i];
-            if ((half - d - t - c2 < x && x < half - d + t + c2) || (half + d + t - c2 < x && x < half + d + t + c2))
+            if ((half - d - t - c2 < x && x < half - d + t + c2) ||
+                (half + d + t - c2 < x && x < half + d + t + c2))
                 wrong = true;
         }
     }

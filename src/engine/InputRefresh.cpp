@@ -19,12 +19,23 @@ constexpr float kZoomExtraPixels = 150;
 
 int32_t ProfileGroupOf(int32_t profile) {
     switch (profile) {
-    case 1: return 1;
-    case 2: return 2;
-    case 3: case 7: return 3;
-    case 4: case 5: case 8: case 9: return 4;
-    case 6: case 10: return 5;
-    default: throw std::out_of_range("profileIndex " + std::to_string(profile) + " outside 1..10");
+    case 1:
+        return 1;
+    case 2:
+        return 2;
+    case 3:
+    case 7:
+        return 3;
+    case 4:
+    case 5:
+    case 8:
+    case 9:
+        return 4;
+    case 6:
+    case 10:
+        return 5;
+    default:
+        throw std::out_of_range("profileIndex " + std::to_string(profile) + " outside 1..10");
     }
 }
 
@@ -108,8 +119,9 @@ void ShortenForDrawing(ProjectModel& m, size_t p) {
     }
 
     const float tensionLeg = std::max(m.tensionLegLengths[p], kMinDrawnThicknessLimit);
-    m.drawingMemberThicknessLimit = std::max(
-        m.profileTable[p][2] + m.reinforcementDrawOffset + tensionLeg + m.concreteCover, kMinDrawnThicknessLimit);
+    m.drawingMemberThicknessLimit =
+        std::max(m.profileTable[p][2] + m.reinforcementDrawOffset + tensionLeg + m.concreteCover,
+                 kMinDrawnThicknessLimit);
     m.memberThicknessDrawnShortened = 0;
     if (m.memberThickness > m.drawingMemberThicknessLimit) {
         m.memberThicknessDrawnShortened = 1;
@@ -129,8 +141,8 @@ void SetDrawnStandOff(ProjectModel& m, size_t boltRow) {
 }
 
 void LayOutAndDraw(ProjectModel& m, ChannelViewsTarget& views) {
-    const float windowWidth =
-        static_cast<float>(views.Panel_SpBtnWidth() - views.Panel_GroupWidth() - views.Panel_SpBtnHeight() - 2);
+    const float windowWidth = static_cast<float>(views.Panel_SpBtnWidth() - views.Panel_GroupWidth() -
+                                                 views.Panel_SpBtnHeight() - 2);
     const float windowHeight = static_cast<float>(views.Panel_GroupHeight() - 4);
 
     const float along = m.edgeDistanceC21 + m.channelLength + m.edgeDistanceC22;
@@ -170,7 +182,8 @@ void LayOutAndDraw(ProjectModel& m, ChannelViewsTarget& views) {
                                (height - m.viewMarginBottom - m.viewMarginTop) / extentY);
     } else {
         const float width = (extentX + m.viewMarginRight) * m.viewScale + m.viewMarginLeft + kZoomExtraPixels;
-        const float height = (zoomExtentY + m.viewMarginBottom) * m.viewScale + m.viewMarginTop + kZoomExtraPixels;
+        const float height =
+            (zoomExtentY + m.viewMarginBottom) * m.viewScale + m.viewMarginTop + kZoomExtraPixels;
         views.SetPanel_ImageSize(static_cast<int>(std::max(windowWidth, width)),
                                  static_cast<int>(std::max(windowHeight, height)));
         views.ClearChannelCanvas();
@@ -215,8 +228,8 @@ void RefreshChannelViews(ProjectModel& m, RuleControls& c, ChannelViewsTarget& v
     // Derived inputs first, so the checks below judge the values the calculation will use.
     SetMargins(m);
     DeriveBoltLength(m, p, boltSize);
-    m.anchorSpacingPerProfile[p] = (m.channelLength - 2 * m.profileTable[p][3]) /
-                                   static_cast<float>(m.anchorCountPerProfile[p] - 1);
+    m.anchorSpacingPerProfile[p] =
+        (m.channelLength - 2 * m.profileTable[p][3]) / static_cast<float>(m.anchorCountPerProfile[p] - 1);
     if (m.hasValidResults == 0) PlaceLoadsAlongChannel(m, c);
     if (m.designLoadsEntered == 0) FormDesignLoads(m);
     if (m.edgeReinforcementKind == 4) SizeWeldedRebar(m);

@@ -12,14 +12,19 @@ using SizeRow = std::array<const char*, 9>; // size texts of items 1..9; nullptr
 
 constexpr const char* kNone = "xx/xx";
 constexpr SizeRow kCenTsGalvanised{"28/15", "38/17", "40/25", "49/30", "54/33", kNone, kNone, kNone, kNone};
-constexpr SizeRow kCenTsStainless{"28/15", "38/17", "40/25", "49/30", "54/33", kNone, nullptr, nullptr, nullptr};
-constexpr SizeRow kTr047Galvanised{"28/15", "38/17", "40/25", "49/30", "54/33", "72/49", "40/22", "50/30", "52/34"};
+constexpr SizeRow kCenTsStainless{"28/15", "38/17", "40/25", "49/30", "54/33",
+                                  kNone,   nullptr, nullptr, nullptr};
+constexpr SizeRow kTr047Galvanised{"28/15", "38/17", "40/25", "49/30", "54/33",
+                                   "72/49", "40/22", "50/30", "52/34"};
 constexpr SizeRow kTr047DoubleSerrated{kNone, kNone, kNone, kNone, kNone, kNone, "40/22", "50/30", "52/34"};
-constexpr SizeRow kTr047PlusGalvanised{kNone, kNone, "40/26P", kNone, kNone, kNone, "40/22P", "50/30P", "52/34P"};
+constexpr SizeRow kTr047PlusGalvanised{kNone, kNone,    "40/26P", kNone,   kNone,
+                                       kNone, "40/22P", "50/30P", "52/34P"};
 constexpr SizeRow kTr047Z4122Galvanised{kNone, kNone, "Z41/22", kNone, kNone, kNone, kNone, kNone, kNone};
-constexpr SizeRow kTr047Stainless{"28/15", "38/17", "40/25", "49/30", "54/33", "72/49", nullptr, nullptr, nullptr};
+constexpr SizeRow kTr047Stainless{"28/15", "38/17", "40/25", "49/30", "54/33",
+                                  "72/49", nullptr, nullptr, nullptr};
 constexpr SizeRow kTr047PlusStainless{kNone, kNone, "40/26P", kNone, kNone, kNone, nullptr, nullptr, nullptr};
-constexpr SizeRow kTr047Z4122Stainless{kNone, kNone, "Z41/22", kNone, kNone, kNone, nullptr, nullptr, nullptr};
+constexpr SizeRow kTr047Z4122Stainless{kNone, kNone,   "Z41/22", kNone,  kNone,
+                                       kNone, nullptr, nullptr,  nullptr};
 
 constexpr int32_t kOptionItem = 3;
 constexpr int32_t kDoubleSerratedItem = 7;

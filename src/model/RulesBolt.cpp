@@ -15,15 +15,28 @@ constexpr int kNoRow = -1;
 // 52/34; 3 = 72/49 and the tenth profile.
 int CatalogueRow(int32_t profile) {
     switch (profile) {
-    case 1: return 0;
-    case 2: case 3: case 7: return 1;
-    case 4: case 5: case 8: case 9: return 2;
-    case 6: case 10: return 3;
-    default: return kNoRow;
+    case 1:
+        return 0;
+    case 2:
+    case 3:
+    case 7:
+        return 1;
+    case 4:
+    case 5:
+    case 8:
+    case 9:
+        return 2;
+    case 6:
+    case 10:
+        return 3;
+    default:
+        return kNoRow;
     }
 }
 
-bool IsBoltSize(int32_t boltSize) { return boltSize >= 1 && boltSize <= kBoltSizeCount; }
+bool IsBoltSize(int32_t boltSize) {
+    return boltSize >= 1 && boltSize <= kBoltSizeCount;
+}
 
 // Least bolt spacing (mm) by row and bolt size M8..M30.
 constexpr std::array<std::array<float, 7>, 4> kMinSpacing{{
@@ -45,7 +58,7 @@ constexpr std::array<std::array<LengthRange, 7>, 4> kBoltLengths{{
     {{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {50, 200}, {50, 250}, {70, 300}}},
 }};
 
-constexpr std::array<float, 20> kStandardBoltLengths{15, 20, 25, 30, 35, 40, 45, 50, 55, 60,
+constexpr std::array<float, 20> kStandardBoltLengths{15, 20, 25, 30, 35,  40,  45,  50,  55,  60,
                                                      65, 70, 75, 80, 100, 125, 150, 200, 250, 300};
 
 // Size bounds that a profile item of the profile list offers (0 = no lower bound).
@@ -56,12 +69,28 @@ struct SizeBounds {
 
 bool CatalogueBounds(int item, bool galvanised, bool z4122, SizeBounds& bounds) {
     switch (item) {
-    case 1: bounds = {0, 3}; return true;
-    case 2: case 7: bounds = {galvanised ? 1 : 2, 4}; return true;
-    case 3: bounds = {z4122 ? 3 : (galvanised ? 1 : 2), 4}; return true;
-    case 4: case 5: case 8: case 9: bounds = {galvanised ? 3 : 2, 5}; return true;
-    case 6: case 10: bounds = {5, galvanised ? 7 : 6}; return true;
-    default: return false;
+    case 1:
+        bounds = {0, 3};
+        return true;
+    case 2:
+    case 7:
+        bounds = {galvanised ? 1 : 2, 4};
+        return true;
+    case 3:
+        bounds = {z4122 ? 3 : (galvanised ? 1 : 2), 4};
+        return true;
+    case 4:
+    case 5:
+    case 8:
+    case 9:
+        bounds = {galvanised ? 3 : 2, 5};
+        return true;
+    case 6:
+    case 10:
+        bounds = {5, galvanised ? 7 : 6};
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -69,8 +98,8 @@ bool CatalogueBounds(int item, bool galvanised, bool z4122, SizeBounds& bounds) 
 
 void SetMinimumBoltSpacing(ProjectModel& m, int32_t profile, int32_t boltSize) {
     const int row = CatalogueRow(profile);
-    m.minBoltSpacing = (row == kNoRow || !IsBoltSize(boltSize)) ? kUnlistedSpacing
-                                                                : kMinSpacing[row][boltSize - 1];
+    m.minBoltSpacing =
+        (row == kNoRow || !IsBoltSize(boltSize)) ? kUnlistedSpacing : kMinSpacing[row][boltSize - 1];
 }
 
 void ClampBoltLength(ProjectModel& m, int32_t profile, int32_t boltSize) {
@@ -102,25 +131,58 @@ void RoundBoltLengthToStandard(ProjectModel& m, float requiredLength) {
 void SetMinimumBoltSizeIndex(ProjectModel& m, int32_t profile) {
     const bool serrated = m.doubleSerratedBolts != 0;
     switch (profile) {
-    case 1: m.scratchResult1 = 1; break;
-    case 2: m.scratchResult1 = 2; break;
-    case 3: m.scratchResult1 = m.z4122ChannelEnabled == 1 ? 3 : 2; break;
-    case 4: case 5: m.scratchResult1 = 3; break;
-    case 6: case 10: m.scratchResult1 = 5; break;
-    case 7: m.scratchResult1 = serrated ? 4 : 2; break;
-    case 8: case 9: m.scratchResult1 = serrated ? 4 : 3; break;
-    default: break;
+    case 1:
+        m.scratchResult1 = 1;
+        break;
+    case 2:
+        m.scratchResult1 = 2;
+        break;
+    case 3:
+        m.scratchResult1 = m.z4122ChannelEnabled == 1 ? 3 : 2;
+        break;
+    case 4:
+    case 5:
+        m.scratchResult1 = 3;
+        break;
+    case 6:
+    case 10:
+        m.scratchResult1 = 5;
+        break;
+    case 7:
+        m.scratchResult1 = serrated ? 4 : 2;
+        break;
+    case 8:
+    case 9:
+        m.scratchResult1 = serrated ? 4 : 3;
+        break;
+    default:
+        break;
     }
 }
 
 void SetMaximumBoltSizeIndex(ProjectModel& m, RuleControls& c, int32_t profile) {
     m.scratchResult2 = 0;
     switch (profile) {
-    case 1: m.scratchResult2 = 3; break;
-    case 2: case 3: case 7: m.scratchResult2 = 4; break;
-    case 4: case 5: case 8: case 9: m.scratchResult2 = 5; break;
-    case 6: case 10: m.scratchResult2 = c.CB_Werkstoffgute().ItemIndex() == 0 ? 7 : 6; break;
-    default: break;
+    case 1:
+        m.scratchResult2 = 3;
+        break;
+    case 2:
+    case 3:
+    case 7:
+        m.scratchResult2 = 4;
+        break;
+    case 4:
+    case 5:
+    case 8:
+    case 9:
+        m.scratchResult2 = 5;
+        break;
+    case 6:
+    case 10:
+        m.scratchResult2 = c.CB_Werkstoffgute().ItemIndex() == 0 ? 7 : 6;
+        break;
+    default:
+        break;
     }
 }
 

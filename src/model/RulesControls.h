@@ -10,7 +10,7 @@
 class ListControl {
 public:
     virtual ~ListControl() = default;
-    virtual int ItemIndex() const = 0; // -1 when nothing is selected
+    virtual int ItemIndex() const = 0;        // -1 when nothing is selected
     virtual void SetItemIndex(int index) = 0; // raises no change event
     virtual std::string Text() const = 0;
     virtual void SetText(const std::string& text) = 0;

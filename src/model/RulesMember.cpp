@@ -152,8 +152,8 @@ void ComputeBarShiftAtAnchor(ProjectModel& m, float x) {
     const size_t p = ProfileSlot(m.profileIndex);
     const float b = m.profileTable[p][6] / 2 + m.edgeStirrupDiameters[p];
     for (int32_t i = 1; i <= m.anchorCountPerProfile[p]; ++i) {
-        const float axis =
-            m.edgeDistanceC21 + m.profileTable[p][3] + static_cast<float>(i - 1) * m.anchorSpacingPerProfile[p];
+        const float axis = m.edgeDistanceC21 + m.profileTable[p][3] +
+                           static_cast<float>(i - 1) * m.anchorSpacingPerProfile[p];
         if (axis - b <= x && x <= axis) m.barDrawLength = -b;
         if (axis <= x && x <= axis + b) m.barDrawLength = b;
     }

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::array<float, 16> kStandardChannelLengths{100, 150, 200, 250, 300, 350, 400, 450,
+constexpr std::array<float, 16> kStandardChannelLengths{100, 150, 200, 250, 300, 350,  400,  450,
                                                         550, 650, 800, 850, 900, 1050, 3050, 6050};
 
 struct AnchorCounts {
@@ -63,7 +63,9 @@ void CopyFirstLoadTo(ProjectModel& m, int32_t j) {
 
 } // namespace
 
-int32_t LoadSlotsInUse(const ProjectModel& m) { return std::clamp(m.loadCount, 0, kMaxLoads); }
+int32_t LoadSlotsInUse(const ProjectModel& m) {
+    return std::clamp(m.loadCount, 0, kMaxLoads);
+}
 
 void RoundChannelLengthToStandard(ProjectModel& m) {
     for (size_t k = 0; k < kStandardChannelLengths.size(); ++k) {
@@ -88,9 +90,17 @@ void SetAnchorCountsForLength(ProjectModel& m) {
     if (counts == nullptr) return;
     for (int p = 1; p <= kProfileCount; ++p) {
         switch (p) {
-        case 1: case 2: m.anchorCountPerProfile[p] = counts->small; break;
-        case 6: case 10: m.anchorCountPerProfile[p] = counts->large; break;
-        default: m.anchorCountPerProfile[p] = counts->middle; break;
+        case 1:
+        case 2:
+            m.anchorCountPerProfile[p] = counts->small;
+            break;
+        case 6:
+        case 10:
+            m.anchorCountPerProfile[p] = counts->large;
+            break;
+        default:
+            m.anchorCountPerProfile[p] = counts->middle;
+            break;
         }
     }
 }
@@ -163,14 +173,25 @@ void ComputeLoadSlidingRange(ProjectModel& m, RuleControls& c, int32_t profile, 
     float centredStart = 0;
     bool known = true;
     switch (m.loadArrangement) {
-    case 1: groupWidth = 0; centredStart = length / 2; break;
-    case 2: groupWidth = spacing; centredStart = length / 2 - spacing / 2; break;
+    case 1:
+        groupWidth = 0;
+        centredStart = length / 2;
+        break;
+    case 2:
+        groupWidth = spacing;
+        centredStart = length / 2 - spacing / 2;
+        break;
     case 3:
         groupWidth = static_cast<float>(n - 1) * spacing;
         centredStart = length / 2 - groupWidth / 2;
         break;
-    case 4: groupWidth = m.loadX[n] - x1; centredStart = x1; break;
-    default: known = false; break;
+    case 4:
+        groupWidth = m.loadX[n] - x1;
+        centredStart = x1;
+        break;
+    default:
+        known = false;
+        break;
     }
 
     if (known) {

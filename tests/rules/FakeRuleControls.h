@@ -51,7 +51,8 @@ struct FakeCheck : CheckControl {
 };
 
 // German load-type items of the loads panel, in list order.
-inline const std::vector<std::string> kLoadTypes{" Einzellast ", " Lastpaar ", " regelmäßig ", " beliebige Last "};
+inline const std::vector<std::string> kLoadTypes{" Einzellast ", " Lastpaar ", " regelmäßig ",
+                                                 " beliebige Last "};
 
 struct FakeRuleControls : RuleControls {
     FakeList messages;
@@ -120,15 +121,18 @@ inline void SetGermanMessages(ProjectModel& m) {
                                         " Achtung! - Der Wert C1,2 liegt außer Zullassung!",
                                         " Achtung! - Der Wert C2,1 liegt außer Zullassung!",
                                         " Achtung! - Der Wert C2,2 liegt außer Zullassung!"};
-    m.msgEdgeDistanceTooSmall = {" - Der Randabstand cmin vom Anker zum Betonrand C1,1 ist zu klein!",
-                                 " - Der Randabstand cmin vom Anker zum Betonrand C1,2 ist zu klein!",
-                                 " - Der Randabstand cmin vom Schienenende zum Betonrand C2,1 - x ist zu klein!",
-                                 " - Der Randabstand cmin vom Schienenende zum Betonrand C2,2 - x ist zu klein!"};
-    m.msgEdgeReinforcementNeedsEdge = " Bei Randbewehrung Querzug mit Randstab muss mindestens ein Rand (C1,1 "
-                                      "oder C1,2) vorhanden sein!";
+    m.msgEdgeDistanceTooSmall = {
+        " - Der Randabstand cmin vom Anker zum Betonrand C1,1 ist zu klein!",
+        " - Der Randabstand cmin vom Anker zum Betonrand C1,2 ist zu klein!",
+        " - Der Randabstand cmin vom Schienenende zum Betonrand C2,1 - x ist zu klein!",
+        " - Der Randabstand cmin vom Schienenende zum Betonrand C2,2 - x ist zu klein!"};
+    m.msgEdgeReinforcementNeedsEdge =
+        " Bei Randbewehrung Querzug mit Randstab muss mindestens ein Rand (C1,1 "
+        "oder C1,2) vorhanden sein!";
     m.msgShearLegTooLong = " Schenkellänge bei Querzugzulagebewehrung ist größer als vorhandener Beton!";
     m.msgLoadsOutsideChannelEnds = " Es befinden sich Lasten außerhalb der Schiene!";
-    m.msgFireNeedsReinforcedConcrete = " Für die Berechnung mit Feuerwiderstand ist bewehrter Beton erforderlich. ";
+    m.msgFireNeedsReinforcedConcrete =
+        " Für die Berechnung mit Feuerwiderstand ist bewehrter Beton erforderlich. ";
     m.msgFireNoStandoffMounting = " Bei Abstandsmontage ist keine Berechnung mit Feuereinwirkung möglich. ";
     m.msgNoBoltForLoadSpacing = " Keine Schraube zu den eingegebenen Lastabständen verfügbar!";
     m.msgLoadsOutsideChannel = " Es befinden sich Lasten außerhalb der Schiene!";
@@ -137,8 +141,10 @@ inline void SetGermanMessages(ProjectModel& m) {
     m.msgFireNoLongitudinalLoads = " Längslasten können für die Berechnung mit Feuerwiderstand nicht "
                                    "berücksichtigt werden.";
     m.msgBoltPositionIncorrect = " Schraubenlage nicht korrekt!";
-    m.msgBracketBeyondMemberLeft = " Die Konsole ragt in der linkesten Laststellung über das Betonteil hinaus.";
-    m.msgBracketBeyondMemberRight = " Die Konsole ragt in der rechtesten Laststellung über das Betonteil hinaus.";
+    m.msgBracketBeyondMemberLeft =
+        " Die Konsole ragt in der linkesten Laststellung über das Betonteil hinaus.";
+    m.msgBracketBeyondMemberRight =
+        " Die Konsole ragt in der rechtesten Laststellung über das Betonteil hinaus.";
 }
 
 // A new project as the program starts it: model reset, German texts, profile list on 28/15,

@@ -14,7 +14,7 @@ TEST_F(BoltRules, MinimumSpacingByProfileAndSize) {
     };
     // Five bolt diameters where the catalogue lists the pair, 150 everywhere else.
     const Case cases[] = {
-        {6, 3, 150}, {9, 5, 100}, {1, 4, 150}, {1, 1, 40}, {1, 3, 60}, {2, 4, 80}, {7, 1, 40},
+        {6, 3, 150}, {9, 5, 100}, {1, 4, 150}, {1, 1, 40},   {1, 3, 60},  {2, 4, 80},  {7, 1, 40},
         {4, 1, 150}, {5, 2, 50},  {8, 5, 100}, {10, 6, 120}, {6, 5, 100}, {6, 7, 150}, {11, 1, 150},
     };
     for (const Case& k : cases) {
@@ -31,18 +31,16 @@ TEST_F(BoltRules, ClampBoltLengthToTheCataloguesRange) {
     };
     const Case cases[] = {
         {1, 1, 250, 15, 200, 200}, // 28/15 with M8 takes 15..200
-        {1, 1, 10, 15, 200, 15},
-        {1, 3, 150, 20, 300, 150},
+        {1, 1, 10, 15, 200, 15},    {1, 3, 150, 20, 300, 150},
         {6, 2, 123, 123, 123, 123}, // 72/49 takes no M10: the range is the length itself
-        {6, 7, 50, 70, 300, 70},
-        {6, 5, 250, 50, 200, 200},
-        {4, 5, 20, 30, 300, 30},
-        {2, 4, 400, 30, 300, 300},
+        {6, 7, 50, 70, 300, 70},    {6, 5, 250, 50, 200, 200},
+        {4, 5, 20, 30, 300, 30},    {2, 4, 400, 30, 300, 300},
         {9, 1, 40, 40, 40, 40}, // 52/34 takes no M8
-        {3, 0, 44, 44, 44, 44},  // "auto" index 0 is no size
+        {3, 0, 44, 44, 44, 44}, // "auto" index 0 is no size
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << "profile " << k.profile << " size " << k.size << " length " << k.before);
+        SCOPED_TRACE(testing::Message()
+                     << "profile " << k.profile << " size " << k.size << " length " << k.before);
         m.boltLength = k.before;
         ClampBoltLength(m, k.profile, k.size);
         EXPECT_FLOAT_EQ(m.scratchResult1, k.lower);
@@ -56,8 +54,8 @@ TEST_F(BoltRules, RoundUpToStandardLength) {
         float required, after;
     };
     // Standard lengths 15, 20, ... 80, 100, 125, 150, 200, 250, 300; above 300 the length stays (55).
-    const Case cases[] = {{80, 80},   {80.5f, 100}, {0, 15},   {301, 55},   {15, 15},
-                          {15.01f, 20}, {29.5f, 30}, {250.5f, 300}, {300, 300}, {-4, 15}};
+    const Case cases[] = {{80, 80},     {80.5f, 100}, {0, 15},       {301, 55},  {15, 15},
+                          {15.01f, 20}, {29.5f, 30},  {250.5f, 300}, {300, 300}, {-4, 15}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.required);
         m.boltLength = 55;
@@ -73,10 +71,9 @@ TEST_F(BoltRules, SizeIndicesOfTheAutomaticChoice) {
         float smallest, largest;
     };
     const Case cases[] = {
-        {1, 0, 0, 0, 1, 3}, {2, 0, 0, 0, 2, 4}, {3, 0, 0, 0, 2, 4}, {3, 1, 0, 0, 3, 4},
-        {4, 0, 0, 0, 3, 5}, {5, 0, 0, 0, 3, 5}, {6, 0, 0, 0, 5, 7}, {6, 0, 0, 1, 5, 6},
-        {10, 0, 0, 1, 5, 6}, {7, 0, 0, 0, 2, 4}, {7, 0, 1, 0, 4, 4}, {8, 0, 0, 0, 3, 5},
-        {9, 0, 1, 0, 4, 5},
+        {1, 0, 0, 0, 1, 3}, {2, 0, 0, 0, 2, 4}, {3, 0, 0, 0, 2, 4}, {3, 1, 0, 0, 3, 4},  {4, 0, 0, 0, 3, 5},
+        {5, 0, 0, 0, 3, 5}, {6, 0, 0, 0, 5, 7}, {6, 0, 0, 1, 5, 6}, {10, 0, 0, 1, 5, 6}, {7, 0, 0, 0, 2, 4},
+        {7, 0, 1, 0, 4, 4}, {8, 0, 0, 0, 3, 5}, {9, 0, 1, 0, 4, 5},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "profile " << k.profile);
@@ -105,8 +102,10 @@ TEST_F(BoltRules, AutomaticChoiceOnlyTriesSizesWithResistance) {
         for (int profile = 1; profile <= 9; ++profile) {
             SetMinimumBoltSizeIndex(m, profile);
             SetMaximumBoltSizeIndex(m, c, profile);
-            for (int size = static_cast<int>(m.scratchResult1); size <= static_cast<int>(m.scratchResult2); ++size) {
-                SCOPED_TRACE(testing::Message() << "grade " << gradeItem + 1 << " profile " << profile << " size " << size);
+            for (int size = static_cast<int>(m.scratchResult1); size <= static_cast<int>(m.scratchResult2);
+                 ++size) {
+                SCOPED_TRACE(testing::Message()
+                             << "grade " << gradeItem + 1 << " profile " << profile << " size " << size);
                 EXPECT_TRUE(BoltSizeHasResistance(m, profile, gradeItem + 1, size));
             }
         }
@@ -115,11 +114,11 @@ TEST_F(BoltRules, AutomaticChoiceOnlyTriesSizesWithResistance) {
 
 struct LimitCase {
     const char* name;
-    int item;        // profile list item = profileIndex
+    int item;         // profile list item = profileIndex
     int materialItem; // 0 galvanised, 1 stainless channel
-    int grade;       // 1 galvanised, 2 stainless bolt
+    int grade;        // 1 galvanised, 2 stainless bolt
     int z4122;
-    int boltItem;    // bolt list item chosen (0 = auto)
+    int boltItem; // bolt list item chosen (0 = auto)
     int expectedSize;
     int expectedItem;
 };
@@ -150,17 +149,23 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Bounds of the catalogue: item 4 galvanised offers M12..M20; "auto" stores M8 and is raised.
         LimitCase{"item4_M8_raised", 4, 0, 1, 0, 1, 3, 3}, LimitCase{"item4_M10_raised", 4, 0, 1, 0, 2, 3, 3},
-        LimitCase{"item4_auto_shows_M12", 4, 0, 1, 0, 0, 3, 3}, LimitCase{"item4_M20_kept", 4, 0, 1, 0, 5, 5, 5},
-        LimitCase{"item4_M24_lowered", 4, 0, 1, 0, 6, 5, 5}, LimitCase{"item1_auto_stays", 1, 0, 1, 0, 0, 1, 0},
-        LimitCase{"item1_M16_lowered", 1, 0, 1, 0, 4, 3, 3}, LimitCase{"item2_auto_stays", 2, 0, 1, 0, 0, 1, 0},
-        LimitCase{"item7_auto_stays", 7, 0, 1, 0, 0, 1, 0}, LimitCase{"item6_stainless_M30", 6, 1, 2, 0, 7, 6, 6},
-        LimitCase{"item6_galvanised_M30_kept", 6, 0, 1, 0, 7, 7, 7}, LimitCase{"item6_auto_M20", 6, 0, 1, 0, 0, 5, 5},
-        LimitCase{"item3_z4122_auto_M12", 3, 0, 1, 1, 0, 3, 3}, LimitCase{"item3_z4122_M10_raised", 3, 0, 1, 1, 2, 3, 3},
+        LimitCase{"item4_auto_shows_M12", 4, 0, 1, 0, 0, 3, 3},
+        LimitCase{"item4_M20_kept", 4, 0, 1, 0, 5, 5, 5}, LimitCase{"item4_M24_lowered", 4, 0, 1, 0, 6, 5, 5},
+        LimitCase{"item1_auto_stays", 1, 0, 1, 0, 0, 1, 0},
+        LimitCase{"item1_M16_lowered", 1, 0, 1, 0, 4, 3, 3},
+        LimitCase{"item2_auto_stays", 2, 0, 1, 0, 0, 1, 0},
+        LimitCase{"item7_auto_stays", 7, 0, 1, 0, 0, 1, 0},
+        LimitCase{"item6_stainless_M30", 6, 1, 2, 0, 7, 6, 6},
+        LimitCase{"item6_galvanised_M30_kept", 6, 0, 1, 0, 7, 7, 7},
+        LimitCase{"item6_auto_M20", 6, 0, 1, 0, 0, 5, 5},
+        LimitCase{"item3_z4122_auto_M12", 3, 0, 1, 1, 0, 3, 3},
+        LimitCase{"item3_z4122_M10_raised", 3, 0, 1, 1, 2, 3, 3},
         LimitCase{"item2_stainless_auto_M10", 2, 1, 2, 0, 0, 2, 2},
         // No size without a bolt resistance: M8 only fits 28/15, stainless M10 not 49/30 or
         // 54/33, M30 only with the galvanised bolt grade; "auto" on 40/25 galvanised stays "auto".
-        LimitCase{"item3_auto_stays_auto", 3, 0, 1, 0, 0, 1, 0}, LimitCase{"item2_M8_raised", 2, 0, 1, 0, 1, 2, 2},
-        LimitCase{"item3_M8_raised", 3, 0, 1, 0, 1, 2, 2}, LimitCase{"item7_M8_raised", 7, 0, 1, 0, 1, 2, 2},
+        LimitCase{"item3_auto_stays_auto", 3, 0, 1, 0, 0, 1, 0},
+        LimitCase{"item2_M8_raised", 2, 0, 1, 0, 1, 2, 2}, LimitCase{"item3_M8_raised", 3, 0, 1, 0, 1, 2, 2},
+        LimitCase{"item7_M8_raised", 7, 0, 1, 0, 1, 2, 2},
         LimitCase{"item4_stainless_M10_raised", 4, 1, 2, 0, 2, 3, 3},
         LimitCase{"item5_stainless_M10_raised", 5, 1, 2, 0, 2, 3, 3},
         LimitCase{"item4_stainless_auto_M12", 4, 1, 2, 0, 0, 3, 3},

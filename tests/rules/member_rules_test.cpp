@@ -55,8 +55,8 @@ TEST_F(MemberRules, ConcreteClassFromStrength) {
         float strength;
         int cls;
     };
-    const Case cases[] = {{0, 15.5f, 1}, {0, 16, 2}, {0, 99.9f, 14}, {0, 100, 77}, {0, 11.9f, 77},
-                          {1, 15, 1},    {1, 114, 14}, {1, 36.9f, 4}, {1, 37, 5},    {1, 115, 77}};
+    const Case cases[] = {{0, 15.5f, 1}, {0, 16, 2},   {0, 99.9f, 14}, {0, 100, 77}, {0, 11.9f, 77},
+                          {1, 15, 1},    {1, 114, 14}, {1, 36.9f, 4},  {1, 37, 5},   {1, 115, 77}};
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << (k.isCube ? "cube " : "cylinder ") << k.strength);
         m.scratchInt = 77;
@@ -123,9 +123,9 @@ TEST_F(MemberRules, SupplementaryReinforcementLegLength) {
     };
     // Profile 1: h_ef 45, cover 25 > h_ch 15; stirrup 6: anchorage 60 straight, 42 hooked.
     const Case cases[] = {
-        {"reserve", 1, 0, 60, 180, 180, 100, "180"},     // max(20 + 60, 20 + 60) = 80
+        {"reserve", 1, 0, 60, 180, 180, 100, "180"}, // max(20 + 60, 20 + 60) = 80
         {"raised", 1, 0, 60, 50, 80, 0, "80"},
-        {"hooked", 1, 1, 30, 50, 62, 0, "62"},           // max(20 + 42, 20 + 30)
+        {"hooked", 1, 1, 30, 50, 62, 0, "62"}, // max(20 + 42, 20 + 30)
         {"straight", 1, 0, 30, 50, 80, 0, "80"},
         {"channel deeper than cover", 6, 0, 60, 180, 190, 0, "190"}, // 179 - 49 + 60
     };
@@ -234,8 +234,8 @@ TEST_F(MemberRules, BarShiftBesideAnAnchor) {
     struct Case {
         float x, shift;
     };
-    const Case cases[] = {{175, 11}, {170, -11}, {164, -11}, {186, 11},
-                          {187, 5},  {163.9f, 5}, {275, 11}, {270, -11}};
+    const Case cases[] = {{175, 11}, {170, -11},  {164, -11}, {186, 11},
+                          {187, 5},  {163.9f, 5}, {275, 11},  {270, -11}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.x);
         m.barDrawLength = 5;

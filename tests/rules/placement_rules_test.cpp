@@ -15,7 +15,7 @@ TEST_F(PlacementRules, ChannelLengthRoundsUpToTheSeries) {
         float length, standard;
         int position;
     };
-    const Case cases[] = {{100, 100, 0},   {50, 100, 0},     {101, 150, 1},    {450.5f, 550, 8},
+    const Case cases[] = {{100, 100, 0},    {50, 100, 0},     {101, 150, 1},    {450.5f, 550, 8},
                           {1050, 1050, 13}, {1051, 3050, 14}, {3051, 6050, 15}, {9000, 6050, 15}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.length);
