@@ -123,6 +123,8 @@ struct LimitCase {
     int expectedItem;
 };
 
+void PrintTo(const LimitCase& k, std::ostream* os) { *os << k.name; }
+
 class LimitBoltDiameter : public RulesTest, public testing::WithParamInterface<LimitCase> {};
 
 TEST_P(LimitBoltDiameter, KeepsTheBoltWithinTheOfferedSizes) {
