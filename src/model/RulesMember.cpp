@@ -29,6 +29,17 @@ float ClassRatio(const ProjectModel& m, int32_t cls) {
     return m.fckByClass[static_cast<size_t>(cls)] / m.fckCubeByClass[static_cast<size_t>(cls)];
 }
 
+// Raises a leg length to the required one (the reserve left goes to scratchResult1) and shows it.
+void RaiseLegLength(ProjectModel& m, float& leg, float required, TextControl& edit) {
+    if (required > leg) {
+        leg = required;
+        m.scratchResult1 = 0;
+    } else {
+        m.scratchResult1 = leg - required;
+    }
+    edit.SetText(FormatFixed(leg, 0));
+}
+
 } // namespace
 
 float AnchorLengthBelowChannel(const ProjectModel& m, int32_t profile) {
@@ -97,13 +108,7 @@ void ComputeSupplementaryReinforcementLegLength(ProjectModel& m, RuleControls& c
     const float anchorage = factor * m.tensionStirrupDiameters[p];
     const float required = std::max(m.hefPerProfile[p] - cover + anchorage,
                                     m.hefPerProfile[p] - cover + m.tensionLegLengthsUsed[p]);
-    if (required > m.tensionLegLengths[p]) {
-        m.tensionLegLengths[p] = required;
-        m.scratchResult1 = 0;
-    } else {
-        m.scratchResult1 = m.tensionLegLengths[p] - required;
-    }
-    c.E_SchenkelLgZ().SetText(FormatFixed(m.tensionLegLengths[p], 0));
+    RaiseLegLength(m, m.tensionLegLengths[p], required, c.E_SchenkelLgZ());
 }
 
 void ComputeEdgeReinforcementLegLength(ProjectModel& m, RuleControls& c, int32_t profile) {
@@ -116,13 +121,7 @@ void ComputeEdgeReinforcementLegLength(ProjectModel& m, RuleControls& c, int32_t
     float beyond = ReadNumber(c.E_SchenkelLgQ().Text()) - inside;
     if (m.shearLegLengthsUsed[p] > beyond) beyond = m.shearLegLengthsUsed[p];
     const float required = std::max(atEdge, inside + beyond);
-    if (required > m.shearLegLengths[p]) {
-        m.shearLegLengths[p] = required;
-        m.scratchResult1 = 0;
-    } else {
-        m.scratchResult1 = m.shearLegLengths[p] - required;
-    }
-    c.E_SchenkelLgQ().SetText(FormatFixed(m.shearLegLengths[p], 0));
+    RaiseLegLength(m, m.shearLegLengths[p], required, c.E_SchenkelLgQ());
 }
 
 void FitEdgeDistancesToEdgeReinforcement(ProjectModel& m, RuleControls& c, int32_t profile) {
