@@ -26,6 +26,11 @@ public:
     virtual ~TextControl() = default;
     virtual std::string Text() const = 0;
     virtual void SetText(const std::string& text) = 0;
+    // Shows the value in the edits' number format: fixed notation with that many decimals.
+    virtual void ShowNumber(double value, int decimals) = 0;
+    // The number the text holds, with "." or "," as the decimal separator; a text that holds no
+    // number throws.
+    virtual float Number() const = 0;
 };
 
 // A check box or radio button, as far as the rules read it.

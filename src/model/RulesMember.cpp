@@ -6,7 +6,6 @@
 
 #include "model/ProjectModel.h"
 #include "model/RulesControls.h"
-#include "model/RulesNumbers.h"
 
 namespace {
 
@@ -37,7 +36,7 @@ void RaiseLegLength(ProjectModel& m, float& leg, float required, TextControl& ed
     } else {
         m.scratchResult1 = leg - required;
     }
-    edit.SetText(FormatFixed(leg, 0));
+    edit.ShowNumber(leg, 0);
 }
 
 } // namespace
@@ -77,15 +76,15 @@ void DeriveConcreteClass(ProjectModel& m, RuleControls& c, int32_t cubeEdited) {
     if (cubeEdited == 0) {
         if (classOfFck != classOfCube) {
             m.fckCube = m.fck / ClassRatio(m, classOfFck);
-            c.E_fckcube().SetText(FormatFixed(m.fckCube, 0));
-            m.fckCube = ReadNumber(c.E_fckcube().Text());
+            c.E_fckcube().ShowNumber(m.fckCube, 0);
+            m.fckCube = c.E_fckcube().Number();
         }
         m.concreteClassIndex = classOfFck;
     } else {
         if (classOfFck != classOfCube) {
             m.fck = m.fckCube * ClassRatio(m, classOfCube);
-            c.E_fck().SetText(FormatFixed(m.fck, 0));
-            m.fck = ReadNumber(c.E_fck().Text());
+            c.E_fck().ShowNumber(m.fck, 0);
+            m.fck = c.E_fck().Number();
         }
         m.concreteClassIndex = classOfCube;
     }
@@ -118,7 +117,7 @@ void ComputeEdgeReinforcementLegLength(ProjectModel& m, RuleControls& c, int32_t
     const float edge = m.edgeC11Present == 1 ? m.edgeDistanceC11 : m.edgeDistanceC12;
     const float inside = edge - m.concreteCover; // leg part between the anchor and the cover
     const float atEdge = inside + anchorage;
-    float beyond = ReadNumber(c.E_SchenkelLgQ().Text()) - inside;
+    float beyond = c.E_SchenkelLgQ().Number() - inside;
     if (m.shearLegLengthsUsed[p] > beyond) beyond = m.shearLegLengthsUsed[p];
     const float required = std::max(atEdge, inside + beyond);
     RaiseLegLength(m, m.shearLegLengths[p], required, c.E_SchenkelLgQ());
@@ -133,7 +132,7 @@ void FitEdgeDistancesToEdgeReinforcement(ProjectModel& m, RuleControls& c, int32
     if (m.edgeReinforcementKind == 3) {
         if (leg > m.edgeDistanceC11 + m.edgeDistanceC12 - 2 * cover) {
             m.edgeDistanceC12 = 2 * cover + leg - m.edgeDistanceC11;
-            c.E_Randabstand3().SetText(FormatFixed(m.edgeDistanceC12, 0));
+            c.E_Randabstand3().ShowNumber(m.edgeDistanceC12, 0);
         }
     } else if (m.edgeReinforcementKind == 4) {
         if (c.ChB_Randabstand3().Checked() && !c.ChB_Randabstand4().Checked())
@@ -142,8 +141,8 @@ void FitEdgeDistancesToEdgeReinforcement(ProjectModel& m, RuleControls& c, int32
             m.savedEdgeDistanceC12 = leg + cover;
         m.edgeDistanceC12 = m.savedEdgeDistanceC12;
         m.edgeDistanceC11 = m.savedEdgeDistanceC11;
-        c.E_Randabstand3().SetText(FormatFixed(m.edgeDistanceC12, 0));
-        c.E_Randabstand4().SetText(FormatFixed(m.edgeDistanceC11, 0));
+        c.E_Randabstand3().ShowNumber(m.edgeDistanceC12, 0);
+        c.E_Randabstand4().ShowNumber(m.edgeDistanceC11, 0);
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include "model/ProjectModel.h"
 #include "model/RulesControls.h"
-#include "model/RulesNumbers.h"
 
 namespace {
 
@@ -227,13 +226,12 @@ void ComputeLoadSlidingRange(ProjectModel& m, RuleControls& c, int32_t profile, 
     if (writeBack == 1) {
         const float half = (m.slidingRangeEnd.at(p) - m.slidingRangeStart.at(p)) / 2;
         m.displacementRangePerProfile[p] = half;
-        c.E_VerschibDef().SetText(FormatFixed(half, 0));
+        c.E_VerschibDef().ShowNumber(half, 0);
         if (m.bracketVariant >= 1) {
             m.bracketOffsetDx = half;
-            const std::string text = FormatFixed(half, 0);
-            c.E_Kon_Dx().SetText(text);
-            c.E_2_Kon_Dx().SetText(text);
-            c.E_3_Kon_Dx().SetText(text);
+            c.E_Kon_Dx().ShowNumber(half, 0);
+            c.E_2_Kon_Dx().ShowNumber(half, 0);
+            c.E_3_Kon_Dx().ShowNumber(half, 0);
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
 #include "model/RulesControls.h"
+#include "platform/ui/NumberEntry.h"
 
 struct FakeList : ListControl {
     std::vector<std::string> items;
@@ -43,6 +44,10 @@ struct FakeText : TextControl {
     std::string text;
     std::string Text() const override { return text; }
     void SetText(const std::string& t) override { text = t; }
+    void ShowNumber(double value, int decimals) override { text = ui::formatFixed(value, 6, decimals, '.'); }
+    float Number() const override {
+        return static_cast<float>(ui::textToFloat(ui::normaliseNumericText(text, '.'), '.'));
+    }
 };
 
 struct FakeCheck : CheckControl {

@@ -123,7 +123,9 @@ struct LimitCase {
     int expectedItem;
 };
 
-void PrintTo(const LimitCase& k, std::ostream* os) { *os << k.name; }
+void PrintTo(const LimitCase& k, std::ostream* os) {
+    *os << k.name;
+}
 
 class LimitBoltDiameter : public RulesTest, public testing::WithParamInterface<LimitCase> {};
 
