@@ -65,52 +65,44 @@ TEST_F(MemberRules, ConcreteClassFromStrength) {
     }
 }
 
-TEST_F(MemberRules, TypedCylinderStrengthOfAnotherClass) {
-    m.fck = 36;
-    m.fckCube = 37;
-    c.fck.text = "36";
-    c.fckCube.text = "37";
-    DeriveConcreteClass(m, c, 0);
-    // Class 6 (C35/45): 36 / (35 / 45) = 46.29, shown and stored as 46.
-    EXPECT_FLOAT_EQ(m.fckCube, 46);
-    EXPECT_EQ(c.fckCube.text, "46");
-    EXPECT_EQ(m.concreteClassIndex, 6);
-    EXPECT_EQ(c.classText.text, "C36/46");
-    // Between C35/45 and C40/50 at (36 - 35) / 5 = 0.2.
-    EXPECT_NEAR(m.fbdGood, 3.4 + 0.3 * 0.2, 1e-5);
-    EXPECT_NEAR(m.fbdPoor, 2.4 + 0.2 * 0.2, 1e-5);
-    EXPECT_NEAR(m.psiC, 1.75 + 0.25 * 0.2, 1e-5);
-}
-
-TEST_F(MemberRules, TypedCylinderStrengthOfTheSameClass) {
-    m.fck = 32;
-    m.fckCube = 37;
-    c.fck.text = "32";
-    c.fckCube.text = "37";
-    DeriveConcreteClass(m, c, 0);
-    EXPECT_FLOAT_EQ(m.fckCube, 37);
-    EXPECT_EQ(c.fckCube.text, "37");
-    EXPECT_EQ(m.concreteClassIndex, 5);
-    EXPECT_EQ(c.classText.text, "C32/37");
-    // Between C30/37 and C35/45 at 2 / 5 = 0.4.
-    EXPECT_NEAR(m.fbdGood, 3 + 0.4 * 0.4, 1e-5);
-    EXPECT_NEAR(m.fbdPoor, 2.1 + 0.3 * 0.4, 1e-5);
-    EXPECT_NEAR(m.psiC, 1.5 + 0.25 * 0.4, 1e-5);
-}
-
-TEST_F(MemberRules, TypedCubeStrength) {
-    m.fck = 30;
-    m.fckCube = 50;
-    c.fck.text = "30";
-    c.fckCube.text = "50";
-    DeriveConcreteClass(m, c, 1);
-    // Cube 50 is class 7 (C40/50): fck = 50 * 40 / 50 = 40.
-    EXPECT_FLOAT_EQ(m.fck, 40);
-    EXPECT_EQ(c.fck.text, "40");
-    EXPECT_EQ(m.concreteClassIndex, 7);
-    EXPECT_EQ(c.classText.text, "C40/50");
-    EXPECT_NEAR(m.fbdGood, 3.7, 1e-5);
-    EXPECT_NEAR(m.psiC, 2.0, 1e-5);
+TEST_F(MemberRules, ConcreteClassFromATypedStrength) {
+    struct Case {
+        const char* name;
+        int cubeEdited;
+        float fck, fckCube;
+        float newFck, newCube;
+        int cls;
+        const char* className;
+        float fbdGood, fbdPoor, psiC;
+    };
+    const Case cases[] = {
+        // Class 6 (C35/45) against 5: 36 / (35 / 45) = 46.29, shown and stored as 46; the bond
+        // values lie between C35/45 and C40/50 at (36 - 35) / 5 = 0.2.
+        {"cylinder of another class", 0, 36, 37, 36, 46, 6, "C36/46", 3.4f + 0.3f * 0.2f, 2.4f + 0.2f * 0.2f,
+         1.75f + 0.25f * 0.2f},
+        // Both class 5: only the name and the values between C30/37 and C35/45 at 2 / 5 change.
+        {"cylinder of the same class", 0, 32, 37, 32, 37, 5, "C32/37", 3 + 0.3f * 0.4f, 2.1f + 0.3f * 0.4f,
+         1.5f + 0.25f * 0.4f},
+        // Cube 50 is class 7 (C40/50): fck = 50 * 40 / 50 = 40, the class row itself.
+        {"cube of another class", 1, 30, 50, 40, 50, 7, "C40/50", 3.7f, 2.6f, 2.0f},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        m.fck = k.fck;
+        m.fckCube = k.fckCube;
+        c.fck.ShowNumber(k.fck, 0);
+        c.fckCube.ShowNumber(k.fckCube, 0);
+        DeriveConcreteClass(m, c, k.cubeEdited);
+        EXPECT_FLOAT_EQ(m.fck, k.newFck);
+        EXPECT_FLOAT_EQ(m.fckCube, k.newCube);
+        EXPECT_FLOAT_EQ(c.fck.Number(), k.newFck);
+        EXPECT_FLOAT_EQ(c.fckCube.Number(), k.newCube);
+        EXPECT_EQ(m.concreteClassIndex, k.cls);
+        EXPECT_EQ(c.classText.text, k.className);
+        EXPECT_NEAR(m.fbdGood, k.fbdGood, 1e-5);
+        EXPECT_NEAR(m.fbdPoor, k.fbdPoor, 1e-5);
+        EXPECT_NEAR(m.psiC, k.psiC, 1e-5);
+    }
 }
 
 TEST_F(MemberRules, SupplementaryReinforcementLegLength) {

@@ -180,47 +180,50 @@ TEST_F(PlacementRules, SlidingRangeOfRegularLoadsLeavesRoomForTheGroup) {
     EXPECT_EQ(c.displacement.text, ""); // no write-back
 }
 
-TEST_F(PlacementRules, DisplacementRangeCutAtBothEnds) {
-    m.channelLength = 300;
-    m.loadX[1] = 150;
-    m.displacementRangeEnabled = 1;
-    m.displacementRangePerProfile[1] = 200;
-    ComputeLoadSlidingRange(m, c, 1, 0);
-    // left: 150 - 200 < 25 gives 150 - 25 = 125; right: 275 < 350 gives 275 - 150 = 125.
-    EXPECT_FLOAT_EQ(m.displacementRangePerProfile[1], 125);
-    EXPECT_FLOAT_EQ(m.slidingRangeStart[1], 25);
-    EXPECT_FLOAT_EQ(m.slidingRangeEnd[1], 275);
-    EXPECT_EQ(m.scratchInt, 1);
+TEST_F(PlacementRules, SlidingRangeWithADisplacementRange) {
+    struct Case {
+        const char* name;
+        float x1, dx;
+        float start, end, range;
+        int shortened;
+        float reserve;
+    };
+    // Single load on L = 300, e = 25, centred start 150.
+    const Case cases[] = {
+        // left: 150 - 200 < 25 gives 150 - 25 = 125; right: 275 < 350 gives 275 - 150 = 125.
+        {"cut at both ends", 150, 200, 25, 275, 125, 1, 0},
+        {"fits", 150, 20, 130, 170, 20, 0, 0},
+        // A load left off-centre at 270: 20 fits around the centre, but 270 + 20 passes 275,
+        // so the end is cut and the reserve is 150 - 25.
+        {"end cut at the last anchor", 270, 20, 250, 275, 20, 1, 125},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        m.channelLength = 300;
+        m.loadX[1] = k.x1;
+        m.displacementRangeEnabled = 1;
+        m.displacementRangePerProfile[1] = k.dx;
+        ComputeLoadSlidingRange(m, c, 1, 0);
+        EXPECT_FLOAT_EQ(m.slidingRangeStart[1], k.start);
+        EXPECT_FLOAT_EQ(m.slidingRangeEnd[1], k.end);
+        EXPECT_FLOAT_EQ(m.displacementRangePerProfile[1], k.range);
+        EXPECT_EQ(m.scratchInt, k.shortened);
+        EXPECT_FLOAT_EQ(m.scratchResult1, k.reserve);
+    }
 }
 
-TEST_F(PlacementRules, DisplacementRangeThatFits) {
+TEST_F(PlacementRules, WriteBackReachesTheBracketPanels) {
     m.channelLength = 300;
     m.loadX[1] = 150;
     m.displacementRangeEnabled = 1;
     m.displacementRangePerProfile[1] = 20;
     m.bracketVariant = 1;
     ComputeLoadSlidingRange(m, c, 1, 1);
-    EXPECT_FLOAT_EQ(m.slidingRangeStart[1], 130);
-    EXPECT_FLOAT_EQ(m.slidingRangeEnd[1], 170);
-    EXPECT_EQ(m.scratchInt, 0);
-    EXPECT_FLOAT_EQ(m.bracketOffsetDx, 20);
+    EXPECT_FLOAT_EQ(m.bracketOffsetDx, 20); // (170 - 130) / 2
+    EXPECT_EQ(c.displacement.text, "20");
     EXPECT_EQ(c.bracketDx1.text, "20");
     EXPECT_EQ(c.bracketDx2.text, "20");
     EXPECT_EQ(c.bracketDx3.text, "20");
-}
-
-TEST_F(PlacementRules, RangeEndCutAtTheLastAnchor) {
-    // A single load left off-centre at 270: centred start 150, range 20 each side fits around
-    // the centre, but 270 + 20 passes 300 - 25, so the end is cut and the reserve is 150 - 25.
-    m.channelLength = 300;
-    m.loadX[1] = 270;
-    m.displacementRangeEnabled = 1;
-    m.displacementRangePerProfile[1] = 20;
-    ComputeLoadSlidingRange(m, c, 1, 0);
-    EXPECT_FLOAT_EQ(m.slidingRangeStart[1], 250);
-    EXPECT_FLOAT_EQ(m.slidingRangeEnd[1], 275);
-    EXPECT_EQ(m.scratchInt, 1);
-    EXPECT_FLOAT_EQ(m.scratchResult1, 125);
 }
 
 TEST_F(PlacementRules, ValidResultsKeepTheSlidingRange) {
