@@ -81,7 +81,7 @@ TEST_F(MemberRules, ConcreteClassFromATypedStrength) {
         {"cylinder of another class", 0, 36, 37, 36, 46, 6, "C36/46", 3.4f + 0.3f * 0.2f, 2.4f + 0.2f * 0.2f,
          1.75f + 0.25f * 0.2f},
         // Both class 5: only the name and the values between C30/37 and C35/45 at 2 / 5 change.
-        {"cylinder of the same class", 0, 32, 37, 32, 37, 5, "C32/37", 3 + 0.3f * 0.4f, 2.1f + 0.3f * 0.4f,
+        {"cylinder of the same class", 0, 32, 37, 32, 37, 5, "C32/37", 3 + 0.4f * 0.4f, 2.1f + 0.3f * 0.4f,
          1.5f + 0.25f * 0.4f},
         // Cube 50 is class 7 (C40/50): fck = 50 * 40 / 50 = 40, the class row itself.
         {"cube of another class", 1, 30, 50, 40, 50, 7, "C40/50", 3.7f, 2.6f, 2.0f},
