@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <stdexcept>
 #include <string>
 
 #include "model/ProjectModel.h"
 #include "model/RulesBolt.h"
 #include "model/RulesControls.h"
+#include "model/RulesIndex.h"
 #include "model/RulesMember.h"
 #include "model/RulesPlacement.h"
 
@@ -24,15 +24,7 @@ void Warning(RuleControls& c, const std::string& message) {
 }
 
 size_t Selected(const ProjectModel& m) {
-    if (m.profileIndex < 1 || m.profileIndex > kProfileCount)
-        throw std::out_of_range("profileIndex " + std::to_string(m.profileIndex) + " outside 1..10");
-    return static_cast<size_t>(m.profileIndex);
-}
-
-size_t BoltRow(int32_t boltSize) {
-    if (boltSize < 1 || boltSize > kBoltSizeCount)
-        throw std::out_of_range("bolt size " + std::to_string(boltSize) + " outside 1..7");
-    return static_cast<size_t>(boltSize);
+    return ProfileSlot(m.profileIndex);
 }
 
 // Profile of the bolt checks: the selected one, or profile 1 while the list is on all channels.
@@ -91,7 +83,7 @@ void CheckBoltLengthForStandOff(ProjectModel& m, RuleControls& c) {
     ClampBoltLength(m, m.profileIndex, boltSize);
     const float longest = m.scratchResult2;
     const float inChannel = m.profileTable[p][14];
-    const float aboveFixture = m.boltDimensionTable[BoltRow(boltSize)][0];
+    const float aboveFixture = m.boltDimensionTable[BoltSizeSlot(boltSize)][0];
     if (longest - m.fixtureThickness - inChannel - aboveFixture < m.standoffDistance)
         Error(m, c, m.msgNoBoltForSpacingAndFixture);
 }
@@ -195,7 +187,7 @@ void CheckLongitudinalLoads(ProjectModel& m, RuleControls& c) {
 void CheckBracketBoltPositions(ProjectModel& m, RuleControls& c) {
     const int32_t profile = BoltCheckProfile(m, c);
     const int32_t boltSize = AutomaticBolt(c) ? 1 : m.boltSizePerProfile.at(static_cast<size_t>(profile));
-    const float clearance = m.boltDimensionTable[BoltRow(boltSize)][9] + 10;
+    const float clearance = m.boltDimensionTable[BoltSizeSlot(boltSize)][9] + 10;
     const int32_t k = std::clamp(m.bracketBoltCount, 1, kMaxLoads);
 
     // The outermost bolts, whatever order the bolt grid gives them in.

@@ -1,13 +1,13 @@
 #include "engine/InputRefresh.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 
 #include "engine/InputChecks.h"
 #include "model/ProjectModel.h"
 #include "model/RulesBolt.h"
 #include "model/RulesControls.h"
+#include "model/RulesIndex.h"
 #include "model/RulesMember.h"
 #include "model/RulesPlacement.h"
 
@@ -35,7 +35,7 @@ int32_t ProfileGroupOf(int32_t profile) {
     case 10:
         return 5;
     default:
-        throw std::out_of_range("profileIndex " + std::to_string(profile) + " outside 1..10");
+        return 0;
     }
 }
 
@@ -218,12 +218,10 @@ void LayOutAndDraw(ProjectModel& m, ChannelViewsTarget& views) {
 
 void RefreshChannelViews(ProjectModel& m, RuleControls& c, ChannelViewsTarget& views) {
     const int32_t profile = m.profileIndex;
+    const size_t p = ProfileSlot(profile);
     m.profileGroup = ProfileGroupOf(profile);
-    const size_t p = static_cast<size_t>(profile);
     const int32_t boltSize = m.boltSizePerProfile[p];
-    if (boltSize < 1 || boltSize > kBoltSizeCount)
-        throw std::out_of_range("bolt size " + std::to_string(boltSize) + " outside 1..7");
-    const size_t boltRow = static_cast<size_t>(boltSize);
+    const size_t boltRow = BoltSizeSlot(boltSize);
 
     // Derived inputs first, so the checks below judge the values the calculation will use.
     SetMargins(m);

@@ -6,18 +6,13 @@
 
 #include "model/ProjectModel.h"
 #include "model/RulesControls.h"
+#include "model/RulesIndex.h"
 
 namespace {
 
 constexpr float kMaxEdgeDistance = 2000;
 constexpr float kMaxMemberThickness = 1000;
 constexpr int32_t kHighestDerivedClass = 14;
-
-size_t ProfileSlot(int32_t profile) {
-    if (profile < 1 || profile > kProfileCount)
-        throw std::out_of_range("profile " + std::to_string(profile) + " outside 1..10");
-    return static_cast<size_t>(profile);
-}
 
 // Profile whose limits apply: the selected one, or profile 1 while the list is on all channels.
 int32_t LimitProfile(const ProjectModel& m, RuleControls& c) {
