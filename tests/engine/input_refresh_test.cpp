@@ -261,3 +261,15 @@ TEST_F(InputRefresh, SceneRebuiltOnlyOnThe3DTab) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(InputRefresh, BrokenIndicesAreRefusedNotRead) {
+    m.profileIndex = 11;
+    EXPECT_THROW(Refresh(), std::out_of_range);
+    m.profileIndex = 1;
+    m.boltSizePerProfile[1] = 0;
+    EXPECT_THROW(Refresh(), std::out_of_range);
+}
+
+} // namespace
