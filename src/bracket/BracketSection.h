@@ -21,11 +21,13 @@ inline constexpr int kBoltSizeCount = 7;
 inline constexpr double kSteelModulus = 210000.0;            // N/mm2
 inline constexpr float kSegmentFactor = 0.74f;               // area of a circle segment ~ 0.74 h c
 inline constexpr double kConvergenceTolerancePercent = 0.01; // change of the reference bolt force
-// A state that meets the convergence test balances the loads to far better than 1e-3 of their
-// magnitude (its bolt forces are then within about 0.3 % of the fully converged ones); states that
-// stop while the zone still moves miss by up to some 20 %.
+// Out-of-balance allowed in the final state of the iteration, as a share of the load magnitude.
+// Nearly all states that settle balance the loads to 1e-4 or better (bolt forces within 0.05 % of
+// the fully converged ones), while a stop on an unbalanced state misses by up to some 20 %. Within
+// 1e-3 the bolt forces lie within 0.5 % of the converged ones.
 inline constexpr double kEquilibriumTolerance = 1e-3;
-inline constexpr double kStressRoundingError = 0.5e-5; // N/mm2, corner stresses keep five decimals
+// Largest rounding error of a corner stress (N/mm2): the corner stresses keep five decimals.
+inline constexpr double kStressRoundingError = 0.5e-5;
 inline constexpr int kMaxPasses = 17;
 inline constexpr int kFirstAveragedPass = 11;
 
