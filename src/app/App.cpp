@@ -1,7 +1,55 @@
 #include "app/App.h"
 
+#include "app/Form_00_Haupt.h"
 #include "model/ProjectModel.h"
+#include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_03_Beton.h"
+#include "panels/Form_05_Zulagebewehrung.h"
+#include "panels/Form_06_Randbewehrung.h"
+#include "panels/Form_07_Belastung.h"
+#include "panels/Form_09_1_Konsolenabmessungen.h"
+#include "panels/Form_09_2_Konsolenabmessungen.h"
+#include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "platform/sys/Folders.h"
+#include "platform/ui/ScriptedHost.h"
 
-App::App() : model_(std::make_unique<ProjectModel>()) {}
+App::App() : ownHost_(std::make_unique<ui::ScriptedHost>()), ui_(std::make_unique<ui::UiContext>(*ownHost_)) {
+    model_ = std::make_unique<ProjectModel>();
+    programFolder_ = sys::programFolder();
+    ui_->setDecimalSeparator(sys::userDecimalSeparator());
+    createWindows();
+}
 
-App::~App() = default;
+App::App(ui::Host& host) : ui_(std::make_unique<ui::UiContext>(host)) {
+    model_ = std::make_unique<ProjectModel>();
+    programFolder_ = sys::programFolder();
+    ui_->setDecimalSeparator(sys::userDecimalSeparator());
+    createWindows();
+}
+
+App::~App() {
+    // later windows first: the main window, created first, goes last
+    while (!windows_.empty())
+        windows_.pop_back();
+}
+
+void App::setProgramFolder(const std::string& folder) {
+    programFolder_ = sys::withTrailingSlash(folder);
+}
+
+TForm00_Haupt& App::mainWindow() {
+    return static_cast<TForm00_Haupt&>(*order_.front());
+}
+
+// The windows in start order; each window joins this list with one line when it is built.
+void App::createWindows() {
+    create<TForm00_Haupt>();
+    create<TForm02_SchieneSchraube>();
+    create<TForm03_Beton>();
+    create<TForm05_Zulagebewehrung>();
+    create<TForm06_Randbewehrung>();
+    create<TForm07_Belastung>();
+    create<TForm09_1_Konsolenabmessungen>();
+    create<TForm09_2_Konsolenabmessungen>();
+    create<TForm09_3_Konsolenabmessungen>();
+}
