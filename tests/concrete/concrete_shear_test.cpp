@@ -98,8 +98,8 @@ struct C1EdgeCase {
     const char* name;
     int designRule;
     int edgeReinforcementKind;
-    float betaV7y1; // anchor 1
-    float betaV7y2; // anchor 2
+    float betaV7y1;  // anchor 1
+    float betaV7y2;  // anchor 2
     float maxShearY; // profile maximum with pry-out
 };
 
@@ -302,7 +302,8 @@ TEST(EdgeFailureAlongChannel, TowardsC1AndTowardsTheChannelEnd) {
     //   V0 = 1.7 * 6^alpha * 45^beta * 30^0.5 * 60^1.5 / 1000 = 6.425944 kN; psi_h,V = 1 (1.5c < h);
     //   A0 = 4.5 * 60^2 = 16200; psi_s,V = 0.7 + 0.3 * 65/90 = 0.916667;
     //   A = (90 + 100 + (40 + 25)) * 90 = 22950 (C2,2 nearer than 1.5 c);
-    //   V_Rd = 2 * 6.425944 * 22950 / (2 * 16200) * 0.916667 / 1.5 = 5.563202; beta = 1.5/5.563202 = 0.269629.
+    //   V_Rd = 2 * 6.425944 * 22950 / (2 * 16200) * 0.916667 / 1.5 = 5.563202; beta = 1.5/5.563202 =
+    //   0.269629.
     // Towards the end (c = 65): alpha = 0.0832050, beta = 0.0620937, V0 = 7.174304; A0 = 19012.5;
     //   psi_s,V = 0.7 + 0.3 * 60/97.5 = 0.884615; A = (60 + 97.5) * 97.5 = 15356.25;
     //   V_Rd = 7.174304 * 15356.25 / 19012.5 * 0.884615 / 1.5 = 3.417346; beta = 0.438937.
@@ -423,7 +424,8 @@ TEST(PryOut, FactorsByRuleAndEdgeReinforcement) {
         float k8;
     };
     // TR 047: k8 of the 28/15 channel is 1, times 0.75 with any edge reinforcement; CEN/TS: 2.0.
-    for (const Case c : {Case{1, 0, 1.0f}, Case{1, 1, 0.75f}, Case{1, 4, 0.75f}, Case{0, 0, 2.0f}, Case{0, 2, 2.0f}}) {
+    for (const Case c :
+         {Case{1, 0, 1.0f}, Case{1, 1, 0.75f}, Case{1, 4, 0.75f}, Case{0, 0, 2.0f}, Case{0, 2, 2.0f}}) {
         SCOPED_TRACE(testing::Message() << "rule " << c.rule << " kind " << c.kind);
         auto m = NewConcreteModel();
         m->designRule = c.rule;
