@@ -108,6 +108,32 @@ double AlongEdgeSideFactor(double otherDistance, double c) {
     return std::min(1.0, 0.7 + 0.3 * otherDistance / (1.5 * c));
 }
 
+// The members that keep one edge check under shear along the channel for the report.
+struct AlongEdgeMembers {
+    PerProfile& alpha;
+    PerProfile& beta;
+    PerProfile& v0RkC;
+    PerProfile& psiS;
+    PerProfile& psiH;
+    PerProfile& acV0;
+    PerProfile& acV;
+    PerProfile& vRdC;
+    PerProfile& ratio;
+};
+
+void StoreAlongEdge(const AlongEdgeMembers& out, int p, const AlongEdge& a, double psiS, double acV,
+                    double vRd, double vxAbs) {
+    out.alpha[p] = static_cast<float>(a.alpha);
+    out.beta[p] = static_cast<float>(a.beta);
+    out.v0RkC[p] = static_cast<float>(a.v0);
+    out.psiS[p] = static_cast<float>(psiS);
+    out.psiH[p] = static_cast<float>(a.psiH);
+    out.acV0[p] = static_cast<float>(a.a0);
+    out.acV[p] = static_cast<float>(acV);
+    out.vRdC[p] = static_cast<float>(vRd);
+    out.ratio[p] = ConcreteRatio(vxAbs, vRd);
+}
+
 // Concrete edge failure under shear along the channel (load cases with V_x only).
 void VerifyEdgeFailureAlongChannel(ProjectModel& m, const Layout& g) {
     ResultArrays& r = m.results;
@@ -159,15 +185,9 @@ void VerifyEdgeFailureAlongChannel(ProjectModel& m, const Layout& g) {
         const double acV = (w1 + (m.channelLength - 2.0 * g.e) + w2) * std::min(1.5 * cC1, g.h);
         const double vRd =
             a.a0 > 0 && g.n > 0 ? 2.0 * a.v0 * acV / (g.n * a.a0) * psiS * a.psiH * r.psiReV / gammaMc : 0.0;
-        m.alphaVxC1[p] = static_cast<float>(a.alpha);
-        m.betaVxC1[p] = static_cast<float>(a.beta);
-        m.v0RkCVxC1[p] = static_cast<float>(a.v0);
-        m.psiSVVxC1[p] = static_cast<float>(psiS);
-        m.psiHVVxC1[p] = static_cast<float>(a.psiH);
-        m.acV0VxC1[p] = static_cast<float>(a.a0);
-        m.acVVxC1[p] = static_cast<float>(acV);
-        m.vRdCVxC1[p] = static_cast<float>(vRd);
-        r.betaV7xC1[p] = ConcreteRatio(vxAbs, vRd);
+        StoreAlongEdge({m.alphaVxC1, m.betaVxC1, m.v0RkCVxC1, m.psiSVVxC1, m.psiHVVxC1, m.acV0VxC1, m.acVVxC1,
+                        m.vRdCVxC1, r.betaV7xC1},
+                       p, a, psiS, acV, vRd, vxAbs);
     }
     if (r.vxEdgeC2Case != 0) {
         const AlongEdge a = AlongEdgeBasics(m, g, cEnd, d);
@@ -177,15 +197,9 @@ void VerifyEdgeFailureAlongChannel(ProjectModel& m, const Layout& g) {
         const double acV = (w1 + w2) * std::min(1.5 * cEnd, g.h);
         const double vRd =
             a.a0 > 0 ? a.v0 * acV / a.a0 * psiS * a.psiH * m.edgeShearExtraFactor * r.psiReV / gammaMc : 0.0;
-        m.alphaVxC2[p] = static_cast<float>(a.alpha);
-        m.betaVxC2[p] = static_cast<float>(a.beta);
-        m.v0RkCVxC2[p] = static_cast<float>(a.v0);
-        m.psiSVVxC2[p] = static_cast<float>(psiS);
-        m.psiHVVxC2[p] = static_cast<float>(a.psiH);
-        m.acV0VxC2[p] = static_cast<float>(a.a0);
-        m.acVVxC2[p] = static_cast<float>(acV);
-        r.vRdCVxC2[p] = static_cast<float>(vRd);
-        r.betaV7xC2[p] = ConcreteRatio(vxAbs, vRd);
+        StoreAlongEdge({m.alphaVxC2, m.betaVxC2, m.v0RkCVxC2, m.psiSVVxC2, m.psiHVVxC2, m.acV0VxC2, m.acVVxC2,
+                        r.vRdCVxC2, r.betaV7xC2},
+                       p, a, psiS, acV, vRd, vxAbs);
     }
 }
 

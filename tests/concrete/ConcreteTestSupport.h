@@ -22,6 +22,23 @@ inline std::unique_ptr<ProjectModel> NewConcreteModel() {
     return m;
 }
 
+// The four edges, in the order C1,1, C1,2 (along the channel), C2,1, C2,2 (beyond its ends).
+struct Edges {
+    int present[4];
+    float distance[4]; // mm
+};
+
+inline void SetEdges(ProjectModel& m, const Edges& e) {
+    m.edgeC11Present = e.present[0];
+    m.edgeC12Present = e.present[1];
+    m.edgeC21Present = e.present[2];
+    m.edgeC22Present = e.present[3];
+    m.edgeDistanceC11 = e.distance[0];
+    m.edgeDistanceC12 = e.distance[1];
+    m.edgeDistanceC21 = e.distance[2];
+    m.edgeDistanceC22 = e.distance[3];
+}
+
 // Lays out the anchors of calcProfile over the channel length as the driver does.
 inline void LayOutAnchors(ProjectModel& m, int anchorCount) {
     const int p = m.calcProfile;
