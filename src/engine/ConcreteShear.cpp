@@ -97,7 +97,7 @@ AlongEdge AlongEdgeBasics(const ProjectModel& m, const Layout& g, double c, doub
     }
     a.v0 = m.k9 * LengthPower(d, a.alpha) * LengthPower(g.hef, a.beta) * std::sqrt(std::max(0.0f, m.fck)) *
            LengthPower(c, 1.5) / 1000.0;
-    a.psiH = g.h > 0 ? std::max(1.0, std::sqrt(1.5 * c / g.h)) : 1.0;
+    a.psiH = g.h > 0 ? std::max(1.0, std::sqrt(std::max(0.0, 1.5 * c / g.h))) : 1.0;
     a.a0 = 4.5 * c * c;
     return a;
 }
@@ -293,11 +293,11 @@ void VerifyConcreteShearFailureModes(ProjectModel& m) {
         return f;
     };
     for (int i = 1; i <= g.n; ++i) {
-        double psiCC1 = 1.0;
-        if (m.edgeC21Present == 1) psiCC1 *= SquareRootReduction(DistanceToC21(m, g, i), cCrC1);
-        if (m.edgeC22Present == 1) psiCC1 *= SquareRootReduction(DistanceToC22(m, g, i), cCrC1);
         const double c21 = DistanceToC21(m, g, i);
         const double c22 = DistanceToC22(m, g, i);
+        double psiCC1 = 1.0;
+        if (m.edgeC21Present == 1) psiCC1 *= SquareRootReduction(c21, cCrC1);
+        if (m.edgeC22Present == 1) psiCC1 *= SquareRootReduction(c22, cCrC1);
         const double psiC21 = cornerC1Edges(2.0 * c21 + g.bCh);
         const double psiC22 = cornerC1Edges(2.0 * c22 + g.bCh);
         r.psiChCVC1PerAnchor[i][p] = static_cast<float>(psiCC1);
