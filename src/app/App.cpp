@@ -2,6 +2,7 @@
 
 #include "app/Form_00_Haupt.h"
 #include "model/ProjectModel.h"
+#include "panels/Form_Ergebnis.h"
 #include "platform/sys/Folders.h"
 #include "platform/ui/ScriptedHost.h"
 
@@ -36,4 +37,5 @@ TForm00_Haupt& App::mainWindow() {
 // The windows in start order; each window joins this list with one line when it is built.
 void App::createWindows() {
     create<TForm00_Haupt>();
+    create<TFormErgebnis>();
 }
