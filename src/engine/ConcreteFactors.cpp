@@ -9,7 +9,9 @@ float ConcreteRatio(double action, double designResistance) {
     return static_cast<float>(action / designResistance);
 }
 
-double LengthPower(double x, double exponent) { return x > 0 ? std::pow(x, exponent) : 0.0; }
+double LengthPower(double x, double exponent) {
+    return x > 0 ? std::pow(x, exponent) : 0.0;
+}
 
 double SquareRootReduction(double distance, double characteristic) {
     if (!(distance < characteristic)) return 1.0;

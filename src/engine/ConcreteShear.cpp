@@ -8,7 +8,9 @@
 #include <cassert>
 #include <cmath>
 
-float ChannelHeightFactor(float hCh) { return hCh <= 17.0f ? 1.25f : 2.5f; }
+float ChannelHeightFactor(float hCh) {
+    return hCh <= 17.0f ? 1.25f : 2.5f;
+}
 
 namespace {
 
@@ -16,17 +18,21 @@ namespace {
 struct Layout {
     int p = 0;
     int n = 0;
-    double s = 0;    // anchor spacing
-    double e = 0;    // end distance of the outer anchors
+    double s = 0; // anchor spacing
+    double e = 0; // end distance of the outer anchors
     double hef = 0;
     double bCh = 0;
     double hCh = 0;
-    double h = 0;    // member thickness
+    double h = 0; // member thickness
 };
 
 // Distance from anchor i to the channel-end edges C2,1 and C2,2.
-double DistanceToC21(const ProjectModel& m, const Layout& g, int i) { return m.edgeDistanceC21 + g.e + (i - 1) * g.s; }
-double DistanceToC22(const ProjectModel& m, const Layout& g, int i) { return m.edgeDistanceC22 + g.e + (g.n - i) * g.s; }
+double DistanceToC21(const ProjectModel& m, const Layout& g, int i) {
+    return m.edgeDistanceC21 + g.e + (i - 1) * g.s;
+}
+double DistanceToC22(const ProjectModel& m, const Layout& g, int i) {
+    return m.edgeDistanceC22 + g.e + (g.n - i) * g.s;
+}
 
 // Edge distance c1 towards the C1 edge that the shear of anchor k points to; a narrow and thin member
 // between both channel-end edges reduces it.
@@ -44,13 +50,17 @@ double EdgeDistanceC1(const ProjectModel& m, const Layout& g, int k, double vyK)
 }
 
 // Neighbour factor psi_ch,s,V of the C1 edge around anchor k (the anchor with the largest |V_y|).
-double NeighbourFactorShear(const ProjectModel& m, const Layout& g, int k, double c1, bool towardsRequiredEdge) {
+double NeighbourFactorShear(const ProjectModel& m, const Layout& g, int k, double c1,
+                            bool towardsRequiredEdge) {
     const ResultArrays& r = m.results;
     const double vyK = r.anchorVEdY[k][g.p];
     if (!towardsRequiredEdge || vyK == 0) return 1.0;
     const double scrV = 4.0 * c1 + 2.0 * g.bCh;
     double sum = 0;
-    auto term = [&](int i) { return std::pow(1.0 - std::abs(k - i) * g.s / scrV, 1.5) * std::fabs(r.anchorVEdY[i][g.p]) / std::fabs(vyK); };
+    auto term = [&](int i) {
+        return std::pow(1.0 - std::abs(k - i) * g.s / scrV, 1.5) * std::fabs(r.anchorVEdY[i][g.p]) /
+               std::fabs(vyK);
+    };
     auto within = [&](int i) { return std::abs(k - i) * g.s < scrV / 2.0; };
     // Lower anchor numbers count with their absolute shear whatever its direction.
     for (int i = k - 1; i >= 1 && within(i); --i)
@@ -87,7 +97,7 @@ AlongEdge AlongEdgeBasics(const ProjectModel& m, const Layout& g, double c, doub
     }
     a.v0 = m.k9 * LengthPower(d, a.alpha) * LengthPower(g.hef, a.beta) * std::sqrt(std::max(0.0f, m.fck)) *
            LengthPower(c, 1.5) / 1000.0;
-    a.psiH = g.h > 0 ? std::max(1.0, std::sqrt(1.5 * c / g.h)) : 1.0;
+    a.psiH = g.h > 0 ? std::max(1.0, std::sqrt(std::max(0.0, 1.5 * c / g.h))) : 1.0;
     a.a0 = 4.5 * c * c;
     return a;
 }
@@ -96,6 +106,32 @@ AlongEdge AlongEdgeBasics(const ProjectModel& m, const Layout& g, double c, doub
 double AlongEdgeSideFactor(double otherDistance, double c) {
     if (!(c > 0)) return 1.0;
     return std::min(1.0, 0.7 + 0.3 * otherDistance / (1.5 * c));
+}
+
+// The members that keep one edge check under shear along the channel for the report.
+struct AlongEdgeMembers {
+    PerProfile& alpha;
+    PerProfile& beta;
+    PerProfile& v0RkC;
+    PerProfile& psiS;
+    PerProfile& psiH;
+    PerProfile& acV0;
+    PerProfile& acV;
+    PerProfile& vRdC;
+    PerProfile& ratio;
+};
+
+void StoreAlongEdge(const AlongEdgeMembers& out, int p, const AlongEdge& a, double psiS, double acV,
+                    double vRd, double vxAbs) {
+    out.alpha[p] = static_cast<float>(a.alpha);
+    out.beta[p] = static_cast<float>(a.beta);
+    out.v0RkC[p] = static_cast<float>(a.v0);
+    out.psiS[p] = static_cast<float>(psiS);
+    out.psiH[p] = static_cast<float>(a.psiH);
+    out.acV0[p] = static_cast<float>(a.a0);
+    out.acV[p] = static_cast<float>(acV);
+    out.vRdC[p] = static_cast<float>(vRd);
+    out.ratio[p] = ConcreteRatio(vxAbs, vRd);
 }
 
 // Concrete edge failure under shear along the channel (load cases with V_x only).
@@ -142,21 +178,16 @@ void VerifyEdgeFailureAlongChannel(ProjectModel& m, const Layout& g) {
     if (r.vxEdgeC1Case != 0) {
         const AlongEdge a = AlongEdgeBasics(m, g, cC1, d);
         const double psiS = AlongEdgeSideFactor(cEnd, cC1);
-        const double w1 = (m.edgeC21Present == 1 && m.edgeDistanceC21 < 1.5 * cC1) ? m.edgeDistanceC21 + g.e : 1.5 * cC1;
-        const double w2 = (m.edgeC22Present == 1 && m.edgeDistanceC22 < 1.5 * cC1) ? m.edgeDistanceC22 + g.e : 1.5 * cC1;
+        const double w1 =
+            (m.edgeC21Present == 1 && m.edgeDistanceC21 < 1.5 * cC1) ? m.edgeDistanceC21 + g.e : 1.5 * cC1;
+        const double w2 =
+            (m.edgeC22Present == 1 && m.edgeDistanceC22 < 1.5 * cC1) ? m.edgeDistanceC22 + g.e : 1.5 * cC1;
         const double acV = (w1 + (m.channelLength - 2.0 * g.e) + w2) * std::min(1.5 * cC1, g.h);
-        const double vRd = a.a0 > 0 && g.n > 0
-                               ? 2.0 * a.v0 * acV / (g.n * a.a0) * psiS * a.psiH * r.psiReV / gammaMc
-                               : 0.0;
-        m.alphaVxC1[p] = static_cast<float>(a.alpha);
-        m.betaVxC1[p] = static_cast<float>(a.beta);
-        m.v0RkCVxC1[p] = static_cast<float>(a.v0);
-        m.psiSVVxC1[p] = static_cast<float>(psiS);
-        m.psiHVVxC1[p] = static_cast<float>(a.psiH);
-        m.acV0VxC1[p] = static_cast<float>(a.a0);
-        m.acVVxC1[p] = static_cast<float>(acV);
-        m.vRdCVxC1[p] = static_cast<float>(vRd);
-        r.betaV7xC1[p] = ConcreteRatio(vxAbs, vRd);
+        const double vRd =
+            a.a0 > 0 && g.n > 0 ? 2.0 * a.v0 * acV / (g.n * a.a0) * psiS * a.psiH * r.psiReV / gammaMc : 0.0;
+        StoreAlongEdge({m.alphaVxC1, m.betaVxC1, m.v0RkCVxC1, m.psiSVVxC1, m.psiHVVxC1, m.acV0VxC1, m.acVVxC1,
+                        m.vRdCVxC1, r.betaV7xC1},
+                       p, a, psiS, acV, vRd, vxAbs);
     }
     if (r.vxEdgeC2Case != 0) {
         const AlongEdge a = AlongEdgeBasics(m, g, cEnd, d);
@@ -166,15 +197,9 @@ void VerifyEdgeFailureAlongChannel(ProjectModel& m, const Layout& g) {
         const double acV = (w1 + w2) * std::min(1.5 * cEnd, g.h);
         const double vRd =
             a.a0 > 0 ? a.v0 * acV / a.a0 * psiS * a.psiH * m.edgeShearExtraFactor * r.psiReV / gammaMc : 0.0;
-        m.alphaVxC2[p] = static_cast<float>(a.alpha);
-        m.betaVxC2[p] = static_cast<float>(a.beta);
-        m.v0RkCVxC2[p] = static_cast<float>(a.v0);
-        m.psiSVVxC2[p] = static_cast<float>(psiS);
-        m.psiHVVxC2[p] = static_cast<float>(a.psiH);
-        m.acV0VxC2[p] = static_cast<float>(a.a0);
-        m.acVVxC2[p] = static_cast<float>(acV);
-        r.vRdCVxC2[p] = static_cast<float>(vRd);
-        r.betaV7xC2[p] = ConcreteRatio(vxAbs, vRd);
+        StoreAlongEdge({m.alphaVxC2, m.betaVxC2, m.v0RkCVxC2, m.psiSVVxC2, m.psiHVVxC2, m.acV0VxC2, m.acVVxC2,
+                        r.vRdCVxC2, r.betaV7xC2},
+                       p, a, psiS, acV, vRd, vxAbs);
     }
 }
 
@@ -233,18 +258,21 @@ void VerifyConcreteShearFailureModes(ProjectModel& m) {
     const bool checkC1 = m.edgeCheckC11Required == 1 || m.edgeCheckC12Required == 1;
 
     // Neighbour and member thickness factors.
-    const bool towardsRequired = (vyK > 0 && m.edgeCheckC11Required == 1) || (vyK < 0 && m.edgeCheckC12Required == 1);
+    const bool towardsRequired =
+        (vyK > 0 && m.edgeCheckC11Required == 1) || (vyK < 0 && m.edgeCheckC12Required == 1);
     const auto psiSV = static_cast<float>(NeighbourFactorShear(m, g, k, c1, towardsRequired));
     r.psiChSVC1[p] = psiSV;
     r.psiChSVC2 = 1.0f;
     const auto psiHV1 = static_cast<float>(ThicknessFactor(g.h, c1, g.hCh));
     r.psiChHVC1[p] = r.psiChHVPerEdgeCase[1][p] = psiHV1;
-    r.psiChHVPerEdgeCase[2][p] = m.edgeCheckC21Required == 1
-                                     ? static_cast<float>(ThicknessFactor(g.h, std::min(m.edgeDistanceC21 + g.e, reach), g.hCh))
-                                     : 1.0f;
-    r.psiChHVPerEdgeCase[3][p] = m.edgeCheckC22Required == 1
-                                     ? static_cast<float>(ThicknessFactor(g.h, std::min(m.edgeDistanceC22 + g.e, reach), g.hCh))
-                                     : 1.0f;
+    r.psiChHVPerEdgeCase[2][p] =
+        m.edgeCheckC21Required == 1
+            ? static_cast<float>(ThicknessFactor(g.h, std::min(m.edgeDistanceC21 + g.e, reach), g.hCh))
+            : 1.0f;
+    r.psiChHVPerEdgeCase[3][p] =
+        m.edgeCheckC22Required == 1
+            ? static_cast<float>(ThicknessFactor(g.h, std::min(m.edgeDistanceC22 + g.e, reach), g.hCh))
+            : 1.0f;
 
     // Edge resistances per anchor.
     m.edgeShearExtraFactor = 1.0f;
@@ -252,7 +280,8 @@ void VerifyConcreteShearFailureModes(ProjectModel& m) {
     const float kCh = ChannelHeightFactor(m.hChPerProfile[p]);
     if (tr047) r.kChPerProfile[p] = kCh;
     auto basicEdgeResistance = [&](double c) {
-        return tr047 ? m.k12PerProfile[p] * std::sqrt(std::max(0.0f, m.fck)) * LengthPower(c, 4.0 / 3.0) / 1000.0
+        return tr047 ? m.k12PerProfile[p] * std::sqrt(std::max(0.0f, m.fck)) * LengthPower(c, 4.0 / 3.0) /
+                           1000.0
                      : r.alphaP[p] * std::sqrt(std::max(0.0f, m.fckCube)) * LengthPower(c, 1.5) / 1000.0;
     };
     const double v0C1 = basicEdgeResistance(c1);
@@ -264,11 +293,11 @@ void VerifyConcreteShearFailureModes(ProjectModel& m) {
         return f;
     };
     for (int i = 1; i <= g.n; ++i) {
-        double psiCC1 = 1.0;
-        if (m.edgeC21Present == 1) psiCC1 *= SquareRootReduction(DistanceToC21(m, g, i), cCrC1);
-        if (m.edgeC22Present == 1) psiCC1 *= SquareRootReduction(DistanceToC22(m, g, i), cCrC1);
         const double c21 = DistanceToC21(m, g, i);
         const double c22 = DistanceToC22(m, g, i);
+        double psiCC1 = 1.0;
+        if (m.edgeC21Present == 1) psiCC1 *= SquareRootReduction(c21, cCrC1);
+        if (m.edgeC22Present == 1) psiCC1 *= SquareRootReduction(c22, cCrC1);
         const double psiC21 = cornerC1Edges(2.0 * c21 + g.bCh);
         const double psiC22 = cornerC1Edges(2.0 * c22 + g.bCh);
         r.psiChCVC1PerAnchor[i][p] = static_cast<float>(psiCC1);
@@ -282,8 +311,10 @@ void VerifyConcreteShearFailureModes(ProjectModel& m) {
             vRkC1 = v0C1 * psiSV * psiCC1 * psiHV1 * m.edgeShearExtraFactor * r.psiReV;
             r.vRkCPerAnchor[i] = static_cast<float>(vRkC1);
             r.kChVRkCPerAnchor[i][p] = static_cast<float>(kCh * vRkC1);
-            vRkC21 = basicEdgeResistance(c21) * r.psiChSVC2 * psiC21 * r.psiChHVPerEdgeCase[2][p] * r.psiCh90V * r.psiReV;
-            vRkC22 = basicEdgeResistance(c22) * r.psiChSVC2 * psiC22 * r.psiChHVPerEdgeCase[3][p] * r.psiCh90V * r.psiReV;
+            vRkC21 = basicEdgeResistance(c21) * r.psiChSVC2 * psiC21 * r.psiChHVPerEdgeCase[2][p] *
+                     r.psiCh90V * r.psiReV;
+            vRkC22 = basicEdgeResistance(c22) * r.psiChSVC2 * psiC22 * r.psiChHVPerEdgeCase[3][p] *
+                     r.psiCh90V * r.psiReV;
         } else {
             vRkC1 = v0C1 * psiSV * psiCC1 * psiHV1 * m.edgeShearExtraFactor;
             vRkC21 = basicEdgeResistance(c21) * r.psiChSVC2 * psiC21 * psiHV1 * r.psiCh90V;
@@ -292,8 +323,10 @@ void VerifyConcreteShearFailureModes(ProjectModel& m) {
         // An edge whose check is not required cannot fail: its ratio stays 0.
         const double vy = std::fabs(r.anchorVEdY[i][p]);
         r.betaV7yPerAnchor[i][1][p] = checkC1 ? ConcreteRatio(vy, vRkC1 / gammaMc) : 0.0f;
-        r.betaV7yPerAnchor[i][2][p] = m.edgeCheckC21Required == 1 ? ConcreteRatio(vy, vRkC21 / gammaMc) : 0.0f;
-        r.betaV7yPerAnchor[i][3][p] = m.edgeCheckC22Required == 1 ? ConcreteRatio(vy, vRkC22 / gammaMc) : 0.0f;
+        r.betaV7yPerAnchor[i][2][p] =
+            m.edgeCheckC21Required == 1 ? ConcreteRatio(vy, vRkC21 / gammaMc) : 0.0f;
+        r.betaV7yPerAnchor[i][3][p] =
+            m.edgeCheckC22Required == 1 ? ConcreteRatio(vy, vRkC22 / gammaMc) : 0.0f;
 
         float& maxY = r.maxConcreteShearYUtilisation[p];
         maxY = std::max(maxY, r.betaV6yPerAnchor[i][p]);

@@ -8,12 +8,15 @@
 #include <cassert>
 #include <cmath>
 
-bool AnyC1EdgePresent(const ProjectModel& m) { return m.edgeC11Present == 1 || m.edgeC12Present == 1; }
+bool AnyC1EdgePresent(const ProjectModel& m) {
+    return m.edgeC11Present == 1 || m.edgeC12Present == 1;
+}
 
 float ConeEdgeDistance(const ProjectModel& m, int p) {
     float c1 = 10.0f * m.hefPerProfile[p] + 1.0f;
     if (m.edgeC11Present == 1) c1 = m.edgeDistanceC11;
-    if (m.edgeC12Present == 1) c1 = m.edgeC11Present == 1 ? std::min(c1, m.edgeDistanceC12) : m.edgeDistanceC12;
+    if (m.edgeC12Present == 1)
+        c1 = m.edgeC11Present == 1 ? std::min(c1, m.edgeDistanceC12) : m.edgeDistanceC12;
     return c1;
 }
 
@@ -100,9 +103,10 @@ void VerifyConcreteTensionFailureModes(ProjectModel& m) {
     r.psiReNPerProfile[p] = psiRe;
     m.k5 = cracked ? m.k5Cracked : m.k5Uncracked;
 
-    const double n0RkC = tr047 ? m.k1PerProfile[p] * std::sqrt(std::max(0.0f, m.fck)) * LengthPower(hef, 1.5) / 1000.0
-                               : 8.5 * m.alphaChPerProfile[p] * std::sqrt(std::max(0.0f, m.fckCube)) *
-                                     LengthPower(hef, 1.5) / 1000.0;
+    const double n0RkC =
+        tr047 ? m.k1PerProfile[p] * std::sqrt(std::max(0.0f, m.fck)) * LengthPower(hef, 1.5) / 1000.0
+              : 8.5 * m.alphaChPerProfile[p] * std::sqrt(std::max(0.0f, m.fckCube)) * LengthPower(hef, 1.5) /
+                    1000.0;
 
     r.n0RkCPerProfile[p] = static_cast<float>(n0RkC);
 

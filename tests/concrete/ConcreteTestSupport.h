@@ -22,6 +22,23 @@ inline std::unique_ptr<ProjectModel> NewConcreteModel() {
     return m;
 }
 
+// The four edges, in the order C1,1, C1,2 (along the channel), C2,1, C2,2 (beyond its ends).
+struct Edges {
+    int present[4];
+    float distance[4]; // mm
+};
+
+inline void SetEdges(ProjectModel& m, const Edges& e) {
+    m.edgeC11Present = e.present[0];
+    m.edgeC12Present = e.present[1];
+    m.edgeC21Present = e.present[2];
+    m.edgeC22Present = e.present[3];
+    m.edgeDistanceC11 = e.distance[0];
+    m.edgeDistanceC12 = e.distance[1];
+    m.edgeDistanceC21 = e.distance[2];
+    m.edgeDistanceC22 = e.distance[3];
+}
+
 // Lays out the anchors of calcProfile over the channel length as the driver does.
 inline void LayOutAnchors(ProjectModel& m, int anchorCount) {
     const int p = m.calcProfile;
@@ -84,7 +101,7 @@ inline void ExpectAllFinite(const ProjectModel& m, int p) {
     for (float v : {r.psiChSNPerProfile[p], r.psiChENPerProfile[p], r.psiHNbPerProfile[p], r.psiChSVC1[p],
                     r.psiChHVC1[p], r.psiChHVPerEdgeCase[2][p], r.psiChHVPerEdgeCase[3][p], r.betaV7xC1[p],
                     r.betaV7xC2[p], r.maxTensionConcreteUtilisation[p], r.maxConcreteShearYUtilisation[p],
-                    r.maxConcreteShearXUtilisation[p], m.alphaVxC1[p], m.betaVxC1[p], m.alphaVxC2[p], m.betaVxC2[p],
-                    m.psiSVVxC1[p], m.psiSVVxC2[p]})
+                    r.maxConcreteShearXUtilisation[p], m.alphaVxC1[p], m.betaVxC1[p], m.alphaVxC2[p],
+                    m.betaVxC2[p], m.psiSVVxC1[p], m.psiSVVxC2[p]})
         EXPECT_TRUE(std::isfinite(v)) << v;
 }

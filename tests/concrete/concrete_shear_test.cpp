@@ -19,26 +19,32 @@ constexpr float kVy2 = 0.986706f; // 3 * 0.490092 / 1.490092
 constexpr float kN1 = 2.684391f;  // 4 / 1.490092
 constexpr float kN2 = 1.315609f;
 
+// Verifies the default channel (two anchors) under that shear load alone.
+void VerifyShearOverAnchor1(ProjectModel& m) {
+    LayOutAnchors(m, 2);
+    SetAnchorForces(m, {0, 0}, {kVy1, kVy2});
+    VerifyConcrete(m);
+}
+
 // ---- Which edge checks are required ----------------------------------------------------------
 
 struct RequiredCase {
     const char* name;
-    int c11Present, c12Present, c21Present, c22Present;
-    float c11, c12, c21, c22;
+    Edges edges;
     float vySign;
     int c11Req, c12Req, c21Req, c22Req;
 };
 
 // 10 h_ef = 450 mm; an end edge counts with the end distance 25 mm added.
 const RequiredCase kRequiredCases[] = {
-    {"NoEdges", 0, 0, 0, 0, 150, 150, 150, 150, 1, 0, 0, 0, 0},
-    {"TowardsOnlyC11", 1, 0, 0, 0, 100, 0, 0, 0, 1, 1, 0, 0, 0},
-    {"AwayFromOnlyC11", 1, 0, 0, 0, 100, 0, 0, 0, -1, 0, 0, 0, 0},
-    {"BothC1ShearNegative", 1, 1, 0, 0, 100, 80, 0, 0, -1, 0, 1, 0, 0},
-    {"BothC1ShearPositive", 1, 1, 0, 0, 100, 80, 0, 0, 1, 1, 0, 0, 0},
-    {"C1BeyondTenHef", 1, 0, 0, 0, 451, 0, 0, 0, 1, 0, 0, 0, 0},
-    {"C1AtTenHef", 1, 0, 0, 0, 450, 0, 0, 0, 1, 1, 0, 0, 0},
-    {"EndEdges", 0, 0, 1, 1, 0, 0, 425, 426, 1, 0, 0, 1, 0}, // 425 + 25 = 450; 451 > 450
+    {"NoEdges", {{0, 0, 0, 0}, {150, 150, 150, 150}}, 1, 0, 0, 0, 0},
+    {"TowardsOnlyC11", {{1, 0, 0, 0}, {100, 0, 0, 0}}, 1, 1, 0, 0, 0},
+    {"AwayFromOnlyC11", {{1, 0, 0, 0}, {100, 0, 0, 0}}, -1, 0, 0, 0, 0},
+    {"BothC1ShearNegative", {{1, 1, 0, 0}, {100, 80, 0, 0}}, -1, 0, 1, 0, 0},
+    {"BothC1ShearPositive", {{1, 1, 0, 0}, {100, 80, 0, 0}}, 1, 1, 0, 0, 0},
+    {"C1BeyondTenHef", {{1, 0, 0, 0}, {451, 0, 0, 0}}, 1, 0, 0, 0, 0},
+    {"C1AtTenHef", {{1, 0, 0, 0}, {450, 0, 0, 0}}, 1, 1, 0, 0, 0},
+    {"EndEdges", {{0, 0, 1, 1}, {0, 0, 425, 426}}, 1, 0, 0, 1, 0}, // 425 + 25 = 450; 451 > 450
 };
 
 class EdgeChecksRequired : public ::testing::TestWithParam<RequiredCase> {};
@@ -46,14 +52,7 @@ class EdgeChecksRequired : public ::testing::TestWithParam<RequiredCase> {};
 TEST_P(EdgeChecksRequired, ByPresenceDistanceAndShearDirection) {
     const RequiredCase& c = GetParam();
     auto m = NewConcreteModel();
-    m->edgeC11Present = c.c11Present;
-    m->edgeC12Present = c.c12Present;
-    m->edgeC21Present = c.c21Present;
-    m->edgeC22Present = c.c22Present;
-    m->edgeDistanceC11 = c.c11;
-    m->edgeDistanceC12 = c.c12;
-    m->edgeDistanceC21 = c.c21;
-    m->edgeDistanceC22 = c.c22;
+    SetEdges(*m, c.edges);
     m->edgeCheckC11Required = m->edgeCheckC12Required = m->edgeCheckC21Required = m->edgeCheckC22Required = 1;
     LayOutAnchors(*m, 2);
     SetAnchorForces(*m, {0, 0}, {c.vySign * kVy1, c.vySign * kVy2});
@@ -98,8 +97,8 @@ struct C1EdgeCase {
     const char* name;
     int designRule;
     int edgeReinforcementKind;
-    float betaV7y1; // anchor 1
-    float betaV7y2; // anchor 2
+    float betaV7y1;  // anchor 1
+    float betaV7y2;  // anchor 2
     float maxShearY; // profile maximum with pry-out
 };
 
@@ -134,9 +133,7 @@ TEST_P(EdgeFailureC1, RatiosOfBothAnchors) {
     m->edgeReinforcementKind = c.edgeReinforcementKind;
     m->edgeC11Present = 1;
     m->edgeDistanceC11 = 100;
-    LayOutAnchors(*m, 2);
-    SetAnchorForces(*m, {0, 0}, {kVy1, kVy2});
-    VerifyConcrete(*m);
+    VerifyShearOverAnchor1(*m);
     const ResultArrays& r = m->results;
     EXPECT_FLOAT_EQ(r.c1EdgeC1[1], 100.0f);
     EXPECT_NEAR(r.psiChSVC1[1], 0.747344f, 1e-6f);
@@ -175,9 +172,7 @@ TEST(EdgeFailureC1, CornerFactorFromTheChannelEndEdge) {
     m->edgeDistanceC11 = 100;
     m->edgeC21Present = 1;
     m->edgeDistanceC21 = 50;
-    LayOutAnchors(*m, 2);
-    SetAnchorForces(*m, {0, 0}, {kVy1, kVy2});
-    VerifyConcrete(*m);
+    VerifyShearOverAnchor1(*m);
     const ResultArrays& r = m->results;
     EXPECT_NEAR(r.psiChCVC1PerAnchor[1][1], 0.573539f, 1e-6f);
     EXPECT_NEAR(r.psiChCVC1PerAnchor[2][1], 0.876096f, 1e-6f);
@@ -195,9 +190,7 @@ TEST(EdgeFailureC1, NarrowThinMemberReducesTheEdgeDistance) {
     m->edgeDistanceC11 = 200;
     m->edgeC21Present = m->edgeC22Present = 1;
     m->edgeDistanceC21 = m->edgeDistanceC22 = 20;
-    LayOutAnchors(*m, 2);
-    SetAnchorForces(*m, {0, 0}, {kVy1, kVy2});
-    VerifyConcrete(*m);
+    VerifyShearOverAnchor1(*m);
     EXPECT_FLOAT_EQ(m->results.c1EdgeC1[1], 58.5f);
 }
 
@@ -211,9 +204,7 @@ TEST(EdgeFailureThickness, PublishedValue) {
     m->hChPerProfile[1] = 31;
     m->edgeC11Present = 1;
     m->edgeDistanceC11 = 127;
-    LayOutAnchors(*m, 2);
-    SetAnchorForces(*m, {0, 0}, {kVy1, kVy2});
-    VerifyConcrete(*m);
+    VerifyShearOverAnchor1(*m);
     EXPECT_NEAR(m->results.psiChHVC1[1], 0.6945f, 5e-5f);
     EXPECT_FLOAT_EQ(m->results.psiChHVPerEdgeCase[1][1], m->results.psiChHVC1[1]);
 }
@@ -226,9 +217,7 @@ TEST(EdgeFailureThickness, ChannelEndRowsUseTheDistanceOfTheEndAnchor) {
     m->memberThickness = 100;
     m->edgeC21Present = 1;
     m->edgeDistanceC21 = 50;
-    LayOutAnchors(*m, 2);
-    SetAnchorForces(*m, {0, 0}, {kVy1, kVy2});
-    VerifyConcrete(*m);
+    VerifyShearOverAnchor1(*m);
     EXPECT_NEAR(m->results.psiChHVPerEdgeCase[2][1], 0.745356f, 1e-6f);
     EXPECT_FLOAT_EQ(m->results.psiChHVPerEdgeCase[3][1], 1.0f);
 }
@@ -244,9 +233,7 @@ TEST(EdgeFailureChannelEnd, Tr047TowardsC21) {
     auto m = NewConcreteModel();
     m->edgeC21Present = 1;
     m->edgeDistanceC21 = 50;
-    LayOutAnchors(*m, 2);
-    SetAnchorForces(*m, {0, 0}, {kVy1, kVy2});
-    VerifyConcrete(*m);
+    VerifyShearOverAnchor1(*m);
     const ResultArrays& r = m->results;
     EXPECT_FLOAT_EQ(r.c1EdgeC21PerAnchor[1][1], 75.0f);
     EXPECT_FLOAT_EQ(r.c1EdgeC21PerAnchor[2][1], 175.0f);
@@ -264,9 +251,7 @@ TEST(EdgeFailureChannelEnd, CornerFactorFromTheC1Edges) {
     m->edgeDistanceC22 = 50;
     m->edgeC12Present = 1;
     m->edgeDistanceC12 = 40;
-    LayOutAnchors(*m, 2);
-    SetAnchorForces(*m, {0, 0}, {kVy1, kVy2});
-    VerifyConcrete(*m);
+    VerifyShearOverAnchor1(*m);
     EXPECT_NEAR(m->results.psiChCVC22PerAnchor[2][1], 0.474045f, 1e-6f);
     EXPECT_NEAR(m->results.psiChCVC22PerAnchor[1][1], 0.325300f, 1e-6f);
     EXPECT_FLOAT_EQ(m->results.c1EdgeC22PerAnchor[2][1], 75.0f);
@@ -284,9 +269,7 @@ TEST(ChannelHeightFactor, StepsAbove17mm) {
         m->hChPerProfile[1] = hCh;
         m->edgeC11Present = 1;
         m->edgeDistanceC11 = 100;
-        LayOutAnchors(*m, 2);
-        SetAnchorForces(*m, {0, 0}, {kVy1, kVy2});
-        VerifyConcrete(*m);
+        VerifyShearOverAnchor1(*m);
         const float kCh = hCh <= 17 ? 1.25f : 2.5f;
         EXPECT_FLOAT_EQ(m->results.kChPerProfile[1], kCh);
         EXPECT_FLOAT_EQ(m->results.kChVRkCPerAnchor[1][1], kCh * m->results.vRkCPerAnchor[1]);
@@ -302,7 +285,8 @@ TEST(EdgeFailureAlongChannel, TowardsC1AndTowardsTheChannelEnd) {
     //   V0 = 1.7 * 6^alpha * 45^beta * 30^0.5 * 60^1.5 / 1000 = 6.425944 kN; psi_h,V = 1 (1.5c < h);
     //   A0 = 4.5 * 60^2 = 16200; psi_s,V = 0.7 + 0.3 * 65/90 = 0.916667;
     //   A = (90 + 100 + (40 + 25)) * 90 = 22950 (C2,2 nearer than 1.5 c);
-    //   V_Rd = 2 * 6.425944 * 22950 / (2 * 16200) * 0.916667 / 1.5 = 5.563202; beta = 1.5/5.563202 = 0.269629.
+    //   V_Rd = 2 * 6.425944 * 22950 / (2 * 16200) * 0.916667 / 1.5 = 5.563202; beta = 1.5/5.563202 =
+    //   0.269629.
     // Towards the end (c = 65): alpha = 0.0832050, beta = 0.0620937, V0 = 7.174304; A0 = 19012.5;
     //   psi_s,V = 0.7 + 0.3 * 60/97.5 = 0.884615; A = (60 + 97.5) * 97.5 = 15356.25;
     //   V_Rd = 7.174304 * 15356.25 / 19012.5 * 0.884615 / 1.5 = 3.417346; beta = 0.438937.
@@ -341,27 +325,25 @@ TEST(EdgeFailureAlongChannel, TowardsC1AndTowardsTheChannelEnd) {
 struct AlongCase {
     const char* name;
     int loadComponentCase;
-    int c11Present, c12Present;
-    float c11, c12;
+    Edges edges; // end edges at 50 mm
     float vx;
-    int c21Present, c22Present;
     int c1Case, c2Case;
     bool ratios;
 };
 
 const AlongCase kAlongCases[] = {
     // No shear along the channel: no ratios even with near edges.
-    {"Case2", 2, 1, 0, 60, 0, 0, 1, 1, 0, 0, false},
-    {"Case5", 5, 1, 0, 60, 0, 0, 1, 1, 0, 0, false},
-    {"Case6", 6, 1, 0, 60, 0, 0, 1, 1, 0, 0, false},
-    {"Case8", 8, 1, 0, 60, 0, 0, 1, 1, 0, 0, false},
+    {"Case2", 2, {{1, 0, 1, 1}, {60, 0, 50, 50}}, 0, 0, 0, false},
+    {"Case5", 5, {{1, 0, 1, 1}, {60, 0, 50, 50}}, 0, 0, 0, false},
+    {"Case6", 6, {{1, 0, 1, 1}, {60, 0, 50, 50}}, 0, 0, 0, false},
+    {"Case8", 8, {{1, 0, 1, 1}, {60, 0, 50, 50}}, 0, 0, 0, false},
     // Equal C1 edges: C1,1; the nearer C1,2 otherwise.
-    {"EqualC1EdgesUseC11", 3, 1, 1, 100, 100, 1, 0, 0, 1, 0, true},
-    {"NearerC12", 3, 1, 1, 100, 90, 1, 0, 0, 2, 0, true},
+    {"EqualC1EdgesUseC11", 3, {{1, 1, 0, 0}, {100, 100, 50, 50}}, 1, 1, 0, true},
+    {"NearerC12", 3, {{1, 1, 0, 0}, {100, 90, 50, 50}}, 1, 2, 0, true},
     // The end the shear points to: V_x >= 0 towards C2,2, V_x < 0 towards C2,1.
-    {"PositiveTowardsC22", 4, 0, 0, 0, 0, 1, 1, 1, 0, 2, true},
-    {"NegativeTowardsC21", 4, 0, 0, 0, 0, -1, 1, 1, 0, 1, true},
-    {"NegativeWithoutC21", 4, 0, 0, 0, 0, -1, 0, 1, 0, 0, false},
+    {"PositiveTowardsC22", 4, {{0, 0, 1, 1}, {0, 0, 50, 50}}, 1, 0, 2, true},
+    {"NegativeTowardsC21", 4, {{0, 0, 1, 1}, {0, 0, 50, 50}}, -1, 0, 1, true},
+    {"NegativeWithoutC21", 4, {{0, 0, 0, 1}, {0, 0, 50, 50}}, -1, 0, 0, false},
 };
 
 class EdgeFailureAlong : public ::testing::TestWithParam<AlongCase> {};
@@ -370,13 +352,7 @@ TEST_P(EdgeFailureAlong, CasesAndEdges) {
     const AlongCase& c = GetParam();
     auto m = NewConcreteModel();
     m->loadComponentCase = c.loadComponentCase;
-    m->edgeC11Present = c.c11Present;
-    m->edgeC12Present = c.c12Present;
-    m->edgeDistanceC11 = c.c11;
-    m->edgeDistanceC12 = c.c12;
-    m->edgeC21Present = c.c21Present;
-    m->edgeC22Present = c.c22Present;
-    m->edgeDistanceC21 = m->edgeDistanceC22 = 50;
+    SetEdges(*m, c.edges);
     m->results.betaV7xC1[1] = m->results.betaV7xC2[1] = 7; // left from an earlier step
     LayOutAnchors(*m, 2);
     SetAnchorForces(*m, {1, 1}, {1, 1}, c.vx);
@@ -423,7 +399,8 @@ TEST(PryOut, FactorsByRuleAndEdgeReinforcement) {
         float k8;
     };
     // TR 047: k8 of the 28/15 channel is 1, times 0.75 with any edge reinforcement; CEN/TS: 2.0.
-    for (const Case c : {Case{1, 0, 1.0f}, Case{1, 1, 0.75f}, Case{1, 4, 0.75f}, Case{0, 0, 2.0f}, Case{0, 2, 2.0f}}) {
+    for (const Case c :
+         {Case{1, 0, 1.0f}, Case{1, 1, 0.75f}, Case{1, 4, 0.75f}, Case{0, 0, 2.0f}, Case{0, 2, 2.0f}}) {
         SCOPED_TRACE(testing::Message() << "rule " << c.rule << " kind " << c.kind);
         auto m = NewConcreteModel();
         m->designRule = c.rule;

@@ -27,7 +27,8 @@ struct RuleCase {
 // One anchor loaded with N = 4 kN, the other unloaded: psi_ch,s,N = 1, no edges, so N_Rk,c = N0_Rk,c
 // (times psi_ucr,N under CEN/TS).
 // CEN/TS: N0 = 8.5 * alpha_ch 0.8 * 37^0.5 * 45^1.5 / 1000 = 12.48615 kN; uncracked x1.4 = 17.48061.
-//   pull-out N_Rk,p 7.6 * psi_c 1.5 * psi_ucr / 1.5: beta_N6 = 4/7.6 = 0.526316, uncracked 4/10.64 = 0.375940.
+//   pull-out N_Rk,p 7.6 * psi_c 1.5 * psi_ucr / 1.5: beta_N6 = 4/7.6 = 0.526316, uncracked 4/10.64 =
+//   0.375940.
 // TR 047: N0 = k1 * 30^0.5 * 45^1.5 / 1000 with k1 = 7.2 cracked: 11.90452, 10.3 uncracked: 17.03008
 //   (no factor 1.4); pull-out N_Rk,p 12.7: beta_N6 = 4/12.7 = 0.314961, uncracked 4/17.78 = 0.224972.
 // beta_N7 = 4 / (N_Rk,c / 1.5).
@@ -201,10 +202,10 @@ struct SpallingCase {
 };
 
 const SpallingCase kSpallingCases[] = {
-    {"DenseHef60", 3, 60, 0.8f},    // 0.5 + 60/200
-    {"DenseHef150", 3, 150, 1.0f},  // h_ef >= 100
-    {"DenseHef99", 3, 99, 0.995f},  // 0.5 + 99/200
-    {"NormalHef60", 2, 60, 1.0f},   // only dense reinforcement
+    {"DenseHef60", 3, 60, 0.8f},   // 0.5 + 60/200
+    {"DenseHef150", 3, 150, 1.0f}, // h_ef >= 100
+    {"DenseHef99", 3, 99, 0.995f}, // 0.5 + 99/200
+    {"NormalHef60", 2, 60, 1.0f},  // only dense reinforcement
     {"NoneHef60", 1, 60, 1.0f},
 };
 
@@ -238,9 +239,9 @@ struct BlowOutCase {
 };
 
 const BlowOutCase kBlowOutCases[] = {
-    {"Tr047AtHalfHef", 1, 22.5f, true},    // c1 = 0.5 h_ef: checked
-    {"Tr047At0_6Hef", 1, 27.0f, false},    // c1 = 0.6 h_ef: ratio 0
-    {"CenTsAtHalfHef", 0, 22.5f, false},   // not a check of this rule
+    {"Tr047AtHalfHef", 1, 22.5f, true},  // c1 = 0.5 h_ef: checked
+    {"Tr047At0_6Hef", 1, 27.0f, false},  // c1 = 0.6 h_ef: ratio 0
+    {"CenTsAtHalfHef", 0, 22.5f, false}, // not a check of this rule
 };
 
 class BlowOut : public ::testing::TestWithParam<BlowOutCase> {};
