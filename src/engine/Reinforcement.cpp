@@ -316,7 +316,11 @@ float EdgeReinforcementRatios(ProjectModel& m, int p, float d) {
             l = 0;
         }
         m.psi2Shear[p] = psi2;
-        m.psi3Shear[p] = std::min(std::pow(m.shearBarDiameters2[p] / d, 2.0f / 3.0f), 1.15f);
+        // psi3 compares the second bar diameter with the first. The store writes the diameter
+        // tried into both, so the pair shown with these ratios is (d, d); the second diameter an
+        // earlier step left would tie the ratios to another diameter than the one shown.
+        const float d2 = d;
+        m.psi3Shear[p] = std::min(std::pow(d2 / d, 2.0f / 3.0f), 1.15f);
         m.bondTermShear[p] = std::max(l - 3.0f * d, 0.0f);
         m.nRkHookShear[p] = nS * m.psi1Reinforcement * psi2 * m.psi3Shear[p] * BarArea(m, d) * fyk / 1000.0f *
                             std::pow(m.fck / 25.0f, 0.1f);

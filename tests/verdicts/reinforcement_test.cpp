@@ -112,36 +112,40 @@ TEST_F(Reinforcement, Tr047HangerDiameterGrowsAndItsRatiosStand) {
 // TR 047 edge reinforcement kind 3, chosen d = 10, c1 = 150, uncracked. x = max(25, 15) = 25,
 // e_s = 5 + 0 + 25 + 5 = 35, z = min(0.85 * 270, 200, 300) = 200, N_Ed,re = (35/200 + 1) * 5 = 5.875.
 // N_Rk,re = 0.67 * 78.540 * 500 / 1000 = 26.310838, beta_V8 = 5.875 / 22.878990 = 0.256786.
-// l = 125, psi2 = (125/150)^0.4 = 0.929667, psi3 = (6/10)^(2/3) = 0.711379, bond term 95;
-// N_Rk,hook = 0.67 * 0.929667 * 0.711379 * 78.540 * 0.5 * 1.2^0.1 = 17.720718, N_bond = pi * 10 * 95 *
-// 3 / 1000 * 1.15 = 10.296570, beta_V9 = 5.875 / (28.017288 / 1.15) = 0.241146.
+// l = 125, psi2 = (125/150)^0.4 = 0.929667, psi3 = (10/10)^(2/3) = 1 (the second diameter is stored
+// with the first; as first written an earlier second diameter of 6 gave (6/10)^(2/3) = 0.711379),
+// bond term 95; N_Rk,hook = 0.67 * 0.929667 * 78.540 * 0.5 * 1.2^0.1 = 24.910453, N_bond = pi * 10 *
+// 95 * 3 / 1000 * 1.15 = 10.296570, beta_V9 = 5.875 / (35.207023 / 1.15) = 0.191901.
 // Overlap start 125 - 0.7 * (125 - 14) = 47.3; with the cone 0.6 the lap must reach
 // 5.875 / 0.4 / (pi * 10 * 3 / 1000) = 155.8 mm: 185 + 10k - 47.3 >= 155.8 -> k = 2, lap 157.7,
 // beta_V10 = 5.875 / 14.862876 = 0.395280. Store: 5875 / (pi * 10 * 3 * 0.67) = 93.04 -> 93 mm,
 // leg 125 + 93 = 218, raised to (150 - 25) + 10 * 10 = 225.
 TEST_F(Reinforcement, Tr047EdgeReinforcementKind3) {
-    Tr047Kind3();
-    r.edgeBarDiameterAutomatic = 0;
-    m.shearBarDiameters[p] = 10;
-    m.shearBarDiameters2[p] = 6;
-    m.shearLegLengths[p] = 185;
-    m.edgeC11Present = 1;
-    m.edgeDistanceC11 = 150;
-    r.betaN6PerAnchor[1][p] = 0.2f;
-    r.betaN7PerAnchor[1][p] = 0.6f;
-    VerifyReinforcement(m);
-    EXPECT_NEAR(m.nEdRe[p], 5.875, 1e-5);
-    EXPECT_NEAR(r.betaV8[p], 0.256786, 1e-5);
-    EXPECT_NEAR(m.psi2Shear[p], 0.929667, 1e-5);
-    EXPECT_NEAR(m.psi3Shear[p], 0.711379, 1e-5);
-    EXPECT_NEAR(r.betaV9[p], 0.241146, 1e-5);
-    EXPECT_NEAR(m.overlapStartPerProfile[p], 47.3, 1e-4);
-    EXPECT_NEAR(r.betaV10PerAnchor[1][1][p], 0.395280, 1e-5);
-    EXPECT_NEAR(r.betaV10PerAnchor[2][1][p], 0.395280, 1e-5);
-    EXPECT_FLOAT_EQ(m.shearLegLengthsUsed[p], 93);
-    EXPECT_FLOAT_EQ(m.shearBarDiameters[p], 10);
-    EXPECT_FLOAT_EQ(m.shearBarDiameters2[p], 10);
-    EXPECT_FLOAT_EQ(m.shearLegLengths[p], 225);
+    for (float earlierSecondDiameter : {6.0f, 16.0f}) {
+        SCOPED_TRACE(earlierSecondDiameter);
+        Tr047Kind3();
+        r.edgeBarDiameterAutomatic = 0;
+        m.shearBarDiameters[p] = 10;
+        m.shearBarDiameters2[p] = earlierSecondDiameter;
+        m.shearLegLengths[p] = 185;
+        m.edgeC11Present = 1;
+        m.edgeDistanceC11 = 150;
+        r.betaN6PerAnchor[1][p] = 0.2f;
+        r.betaN7PerAnchor[1][p] = 0.6f;
+        VerifyReinforcement(m);
+        EXPECT_NEAR(m.nEdRe[p], 5.875, 1e-5);
+        EXPECT_NEAR(r.betaV8[p], 0.256786, 1e-5);
+        EXPECT_NEAR(m.psi2Shear[p], 0.929667, 1e-5);
+        EXPECT_FLOAT_EQ(m.psi3Shear[p], 1.0f);
+        EXPECT_NEAR(r.betaV9[p], 0.191901, 1e-5);
+        EXPECT_NEAR(m.overlapStartPerProfile[p], 47.3, 1e-4);
+        EXPECT_NEAR(r.betaV10PerAnchor[1][1][p], 0.395280, 1e-5);
+        EXPECT_NEAR(r.betaV10PerAnchor[2][1][p], 0.395280, 1e-5);
+        EXPECT_FLOAT_EQ(m.shearLegLengthsUsed[p], 93);
+        EXPECT_FLOAT_EQ(m.shearBarDiameters[p], 10);
+        EXPECT_FLOAT_EQ(m.shearBarDiameters2[p], 10);
+        EXPECT_FLOAT_EQ(m.shearLegLengths[p], 225);
+    }
 }
 
 // The overlap search tries the entered leg + 0, 10, ... 1700 mm. With a cone of 0.99 no lap passes
