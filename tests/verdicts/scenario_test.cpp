@@ -222,4 +222,58 @@ TEST_F(ReinforcedScenario, TwoCalculationsAgree) {
     }
 }
 
+// The reinforced position worked through under TR 047 with N = 12, V_y = 9 and C1,1 = 80 (49/30,
+// h_ef 94, h 240, cover 25, cracked, hanger stirrups and kind 3, both diameters "auto").
+// Anchor 1 with the load over it (li = 221.1289): N1 = 7.753065, V1 = 5.814798. Concrete:
+// N0_Rk,c = 40.932311, psi_ch,s,N = 0.737876, psi_ch,e,N = (80/199.3844)^0.5 = 0.633431, N_Rk,c =
+// 19.131499; beta_N7 = 0.607877, beta_N6 = 7.753065/35.3 = 0.219634, pry-out (0.75 * 2) beta_V6,y =
+// 0.303938; edge V0 = 6.8 * 30^0.5 * 80^(4/3) / 1000 = 12.838753, s_cr,V = 418, psi_ch,s,V =
+// 0.733418, h_cr,V = 220 < 240, psi_re,V 1.2: V_Rk,c = 11.299413, beta_V7,y = 0.771916, k_ch V_Rk,c =
+// 2.5 * 11.299413 = 28.248532. eta_K4,o1 = 1.152136, o.2 = (0.607877 + 0.771916)/1.2 = 1.149827:
+// the concrete alone fails at anchor 1 (step utilisation 1.149827, first at x = 25).
+// Edge reinforcement (x = 30, z = min(0.85 * (240 - 30 - d/2), 188, 160) = 160, A = beta_N6 =
+// 0.219634): d = 6: e_s = 38, N_Ed,re = (38/160 + 1) * 5.814798 = 7.195813, beta_V9 = 0.998385 and
+// A + 0.998385 > 1 -> d = 8: e_s = 39, N_Ed,re = 7.232156; beta_V8 = 7.232156 / (0.67 * 50.265 * 0.5 /
+// 1.15) = 0.493914; l = 55, psi2 = (55/80)^0.4 * (10/8)^0.25 = 0.910199, bond term 31, N_Rk,hook =
+// 15.608795, N_bond = pi * 8 * 31 * 3/1000 * 1.15 = 2.687947, N_Rd = 18.296742 * 0.7 = 12.807719,
+// beta_V9 = 0.649372; overlap start 55 - 0.7 * (55 - 24.5) = 33.65, the leg left by the step before
+// (symmetric, 55 + 143 = 198) gives the lap 164.35: beta_V10 = 7.232156 / (pi * 8 * 164.35 * 3/1000)
+// = 0.583629; A + B = 0.869006: 8 mm, 7232.156 / (pi * 8 * 3 * 0.67) = 142.6 -> 143 mm, leg 198.
+// Hanger stirrups: d = 6: l1 = 64, 7753.065 / (pi * 6 * 3 * 2 * 0.67) = 102.3 -> 102 mm fits into
+// 121; beta_N10 = 7753.065 / (18943.8/1.15) = 0.470656; psi2 = (64/94)^0.4 * (10/6)^0.25 = 0.974278,
+// N_Rk,hook = 9.398063, N_Rk,bond = 2 * pi * 6 * 46 * 3/1000 * 1.15 = 5.982849, N_Rd = 10.766638,
+// beta_N11 = 0.828116; leg 64 + 102 = 166.
+// eta_K4,zq = 0.828116 + 0.649372 = 1.477488 is anchor 1's utilisation and the profile's (lips
+// 0.696774² + 0.522581² = 0.758585).
+TEST_F(ReinforcedScenario, HangersAndEdgeReinforcementTr047) {
+    m->loadNEdPerProfile[4][1] = 12;
+    m->loadVyEd[1] = 9;
+    m->edgeDistanceC11 = 80;
+    Run();
+    const int p = 4;
+    EXPECT_FLOAT_EQ(r().governingLoadX[p], 25);
+    EXPECT_EQ(r().decisiveAnchor[p], 1);
+    EXPECT_NEAR(r().maxOverallAnchorUtilisation[p], 1.149827, 2e-5);
+    EXPECT_EQ(r().concreteOkWithoutReinforcement[1][p], 0.0f);
+    EXPECT_EQ(r().concreteOkWithoutReinforcement[2][p], 1.0f);
+    EXPECT_FLOAT_EQ(m->shearBarDiameters[p], 8);
+    EXPECT_FLOAT_EQ(m->shearLegLengthsUsed[p], 143);
+    EXPECT_FLOAT_EQ(m->shearLegLengths[p], 198);
+    EXPECT_NEAR(r().betaV8[p], 0.493914, 2e-5);
+    EXPECT_NEAR(r().betaV9[p], 0.649372, 2e-5);
+    EXPECT_NEAR(r().betaV10PerAnchor[1][1][p], 0.583629, 2e-5);
+    EXPECT_FLOAT_EQ(m->tensionStirrupDiameters[p], 6);
+    EXPECT_FLOAT_EQ(m->tensionLegLengthsUsed[p], 102);
+    EXPECT_FLOAT_EQ(m->tensionLegLengths[p], 166);
+    EXPECT_NEAR(r().betaN10PerAnchor[1][p], 0.470656, 2e-5);
+    EXPECT_NEAR(r().betaN11[p], 0.828116, 2e-5);
+    EXPECT_NEAR(r().etaK4zq[1][p], 1.477488, 3e-5);
+    EXPECT_NEAR(r().maxAnchorUtilisation[p], 1.477488, 3e-5);
+    EXPECT_NEAR(r().maxLoadPointUtilisation[p], 0.758585, 2e-5);
+    EXPECT_NEAR(r().utilisationPerProfile[p], 1.477488, 3e-5);
+    EXPECT_EQ(m->designOkPerProfile[p], 0);
+    EXPECT_EQ(env->tensionLegText, "166");
+    EXPECT_EQ(env->shearLegText, "198");
+}
+
 } // namespace
