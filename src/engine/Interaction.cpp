@@ -113,7 +113,7 @@ void VerifyAnchorInteraction(ProjectModel& m, int p, int i) {
     r.betaVyConcretePerAnchor[i][p] = bVyc;
     r.edgeVyVerdict[i][p] = (c1Required && v7C1 > allowed) ? (edgeKind34 ? 2 : 1) : 0;
 
-    const bool shearXCase = loadCase == 1 || loadCase == 3 || loadCase == 4;
+    const bool shearXCase = CaseHasShearX(loadCase);
     if (shearXCase) {
         r.betaVxConcretePerAnchor[i][p] =
             std::max({r.betaV6xPerAnchor[i][p], r.betaV7xC1[p], r.betaV7xC2[p]});
