@@ -30,8 +30,8 @@ public:
     int BoltListItem() override { return 0; }
     void ComputeBracketBoltForces() override {}
     void ShowResultsWindow() override {}
-    void SetTensionLegLengthText(const std::string&) override {}
-    void SetShearLegLengthText(const std::string&) override {}
+    void ShowTensionLegLength(float) override {}
+    void ShowShearLegLength(float) override {}
     void RunInputChecks() override {}
     void RefreshChannelViews() override {}
     void RefreshBracketViews() override {}
