@@ -124,3 +124,32 @@ TEST_F(DesignAppTest, CapacityTableShowsNoWindow) {
     RunDesignCalculation(m, env);
     EXPECT_TRUE(app.scriptedHost()->modalForms.empty());
 }
+
+// Plus, fatigue and Z41/22 lists show item 3, and the profile in hand follows (as written it stayed
+// on the profile selected before, so that profile was drawn and evaluated while 40/26P was shown).
+TEST_F(DesignAppTest, OptionListMakesItsProfileTheSelection) {
+    m.profileIndex = 5;
+    FillChannelProfileList(m, controls, 5);
+    m.plusChannelEnabled = 1;
+    FillChannelProfileList(m, controls, 5);
+    EXPECT_EQ(channel.CB_Schienenprofil.itemIndex(), 3);
+    EXPECT_EQ(m.profileIndex, 3);
+    RunDesignCalculation(m, env);
+    EXPECT_GT(m.results.betaN4PerLoad[1][3], 0);
+    EXPECT_EQ(m.results.betaN4PerLoad[1][5], 0);
+}
+
+// With a bracket the calculation runs the bracket analysis itself and designs with the bolt
+// tensions of the size it evaluates.
+TEST_F(DesignAppTest, BracketAnalysisRunsFirst) {
+    m.bracketVariant = 1;
+    m.channelLength = 300;
+    m.bracketBoltForces = {}; // no analysis has run yet
+    RunDesignCalculation(m, env);
+    EXPECT_EQ(m.loadCount, 2); // the bracket's two bolts
+    const int size = m.boltSizePerProfile[1];
+    ASSERT_GE(size, 1);
+    EXPECT_GT(m.bracketBoltForces[size][1], 0);
+    EXPECT_FLOAT_EQ(m.loadNEdPerProfile[1][1], m.bracketBoltForces[size][1]);
+    EXPECT_NE(m.loadComponentCase, 8);
+}
