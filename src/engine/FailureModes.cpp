@@ -1,0 +1,21 @@
+#include "engine/FailureModes.h"
+
+#include "engine/SteelFailure.h"
+#include "model/ProjectModel.h"
+
+void VerifyFailureModes(ProjectModel& m, DesignRules& rules) {
+    VerifySteelFailureModes(m, rules);
+    if (m.bracketBoltRetryRequested == 1) return;
+    VerifyConcreteTensionFailureModes(m);
+    VerifyConcreteShearFailureModes(m);
+    VerifyReinforcement(m);
+    VerifyFatigue(m);
+}
+
+// Not built yet: the concrete, reinforcement, fatigue and interaction verifications leave their
+// results at the values the driver cleared.
+void VerifyConcreteTensionFailureModes(ProjectModel&) {}
+void VerifyConcreteShearFailureModes(ProjectModel&) {}
+void VerifyReinforcement(ProjectModel&) {}
+void VerifyFatigue(ProjectModel&) {}
+void VerifyInteraction(ProjectModel&) {}
