@@ -105,30 +105,43 @@ float EdgeShear(const ProjectModel& m, int p) {
 
 } // namespace
 
+void BeginReinforcementCalculation(ProjectModel& m) {
+    m.results.tensionLegLengthsWorking = m.tensionLegLengths;
+    m.results.shearLegLengthsWorking = m.shearLegLengths;
+}
+
+void FinishReinforcementCalculation(ProjectModel& m) {
+    m.tensionLegLengths = m.results.tensionLegLengthsWorking;
+    m.shearLegLengths = m.results.shearLegLengthsWorking;
+}
+
 void RaiseSupplementaryReinforcementLegLength(ProjectModel& m, int p) {
+    float& leg = m.results.tensionLegLengthsWorking[p];
     const float cover = std::max(m.concreteCover, m.hChPerProfile[p]);
     const float anchorage = (HangersBent(m, p) ? 7.0f : 10.0f) * m.tensionStirrupDiameters[p];
     const float required = std::max(m.hefPerProfile[p] - cover + anchorage,
                                     m.hefPerProfile[p] - cover + m.tensionLegLengthsUsed[p]);
-    if (required > m.tensionLegLengths[p]) {
-        m.tensionLegLengths[p] = required;
+    if (required > leg) {
+        leg = required;
         m.scratchResult1 = 0;
     } else {
-        m.scratchResult1 = m.tensionLegLengths[p] - required;
+        m.scratchResult1 = leg - required;
     }
 }
 
 void RaiseEdgeReinforcementLegLength(ProjectModel& m, int p) {
+    float& leg = m.results.shearLegLengthsWorking[p];
     const float anchorage = (EdgeBarsBent(m, p) ? 7.0f : 10.0f) * m.shearBarDiameters[p];
     const float edge = m.edgeC11Present == 1 ? m.edgeDistanceC11 : m.edgeDistanceC12;
     const float inside = edge - m.concreteCover;
-    float beyond = std::max(m.shearLegLengths[p] - inside, m.shearLegLengthsUsed[p]);
+    // The entered leg length, as the leg-length edit shows it until the calculation ends.
+    const float beyond = std::max(m.shearLegLengths[p] - inside, m.shearLegLengthsUsed[p]);
     const float required = std::max(inside + anchorage, inside + beyond);
-    if (required > m.shearLegLengths[p]) {
-        m.shearLegLengths[p] = required;
+    if (required > leg) {
+        leg = required;
         m.scratchResult1 = 0;
     } else {
-        m.scratchResult1 = m.shearLegLengths[p] - required;
+        m.scratchResult1 = leg - required;
     }
 }
 
@@ -337,19 +350,19 @@ float EdgeReinforcementRatios(ProjectModel& m, int p, float d) {
         const float a = EdgeInteractionTension(m, p);
         for (int k = 0; k <= 170; ++k) {
             const float grow = 10.0f * static_cast<float>(k);
-            const float lap = grow + m.shearLegLengths[p] - m.overlapStartPerProfile[p];
+            const float lap = grow + r.shearLegLengthsWorking[p] - m.overlapStartPerProfile[p];
             m.nRdBondLap[p] = nS * Pi(m) * d * lap / anchorage.alpha1 * anchorage.fbd / 1000.0f;
             for (int i = 1; i <= anchors; ++i)
                 r.betaV10PerAnchor[i][1][p] = Ratio(nEdRe, m.nRdBondLap[p]);
             if (r.betaV10PerAnchor[shearAnchor][1][p] + a <= m.allowedUtilisation) {
-                m.shearLegLengths[p] += grow;
+                r.shearLegLengthsWorking[p] += grow;
                 break;
             }
         }
     } else {
         m.weldFactor = m.channelMaterial == 2 ? 1.0f : 0.6f;
-        const float nBond =
-            nS * Pi(m) * d * m.shearLegLengths[p] / anchorage.alpha1 * m.weldFactor * anchorage.fbd / 1000.0f;
+        const float nBond = nS * Pi(m) * d * r.shearLegLengthsWorking[p] / anchorage.alpha1 * m.weldFactor *
+                            anchorage.fbd / 1000.0f;
         m.nBondShear[p] = nBond;
         r.betaV9[p] = Ratio(nEdRe, nBond);
         r.nRdWeld[p] =
@@ -390,7 +403,7 @@ void VerifyEdgeReinforcementTr047(ProjectModel& m, int p) {
         m.shearLegLengthsUsed[p] = required;
         StoreEdgeBarDiameter(m, p, d);
         if (m.edgeReinforcementKind == 3) {
-            m.shearLegLengths[p] = std::max(r.c1EdgeC1[p] - m.concreteCover, 0.0f) + required;
+            r.shearLegLengthsWorking[p] = std::max(r.c1EdgeC1[p] - m.concreteCover, 0.0f) + required;
             RaiseEdgeReinforcementLegLength(m, p);
         }
         return;
@@ -431,7 +444,7 @@ void VerifyHangersTr047(ProjectModel& m, int p) {
                              (Pi(m) * d * anchorage.fbd * 2.0f * nT * m.psi1Reinforcement));
         m.tensionLegLengthsUsed[p] = required;
         m.tensionStirrupDiameters[p] = d;
-        m.tensionLegLengths[p] = l1 + required;
+        r.tensionLegLengthsWorking[p] = l1 + required;
         RaiseSupplementaryReinforcementLegLength(m, p);
         const bool fits = m.memberThickness - hef - m.concreteCover >= required;
         if (fits || !automatic || d + 2.0f > kMaxHangerStirrupDiameter) return;

@@ -10,9 +10,15 @@ inline constexpr float kFirstAutomaticDiameter = 6.0f;
 // Anchorage ratio given when the hook and bond of an edge reinforcement carry nothing.
 inline constexpr float kNoAnchorageRatio = 10.0f;
 
-// Leg length rules of the hanger and the edge reinforcement of profile p, on the model's values:
-// raise tensionLegLengths[p] / shearLegLengths[p] to the length the bars need (anchorage beyond the
-// used length). Leave the reserve (0 when raised) in scratchResult1.
+// A calculation's leg-length searches work on copies of the entered leg lengths
+// (tensionLegLengthsWorking, shearLegLengthsWorking); the entered ones stay as they are until the
+// end, when the lengths found replace them.
+void BeginReinforcementCalculation(ProjectModel& m);
+void FinishReinforcementCalculation(ProjectModel& m);
+
+// Leg length rules of the hanger and the edge reinforcement of profile p: raise the working leg
+// length to the length the bars need (anchorage beyond the used length; for the edge bars also the
+// entered leg length, which stays when longer). Leave the reserve (0 when raised) in scratchResult1.
 void RaiseSupplementaryReinforcementLegLength(ProjectModel& m, int p);
 void RaiseEdgeReinforcementLegLength(ProjectModel& m, int p);
 

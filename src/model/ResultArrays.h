@@ -189,6 +189,10 @@ struct ResultArrays {
     int32_t hangerDiameterAutomatic = 1;  // diameter list CB_DurchmesBug of the hanger panel on "auto"
     int32_t edgeBarDiameterAutomatic = 1; // diameter list CB_DurchmesBug of the edge panel on "auto"
     int32_t closedEdgeStirrups = 0;       // RB_GeschloseneBu: closed stirrups instead of hairpins
+    // Leg lengths (mm) the searches of a calculation work on, copied from tensionLegLengths and
+    // shearLegLengths at its start and written back to them at its end.
+    PerProfile tensionLegLengthsWorking{};
+    PerProfile shearLegLengthsWorking{};
     // ==== End of the reinforcement verification block =============================================
 
     bool operator==(const ResultArrays&) const = default;

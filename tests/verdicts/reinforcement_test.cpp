@@ -48,6 +48,13 @@ protected:
         r.anchorMaxShearY[p] = 1;
         r.kChVRkCPerAnchor[1][p] = 100;
     }
+    // One verification as a calculation runs it: on copies of the entered leg lengths, which the
+    // lengths found replace at the end.
+    void Verify() {
+        BeginReinforcementCalculation(m);
+        VerifyReinforcement(m);
+        FinishReinforcementCalculation(m);
+    }
     // TR 047, calculated edge reinforcement (kind 3), uncracked, C1 edge distance 150.
     void Tr047Kind3() {
         m.designRule = 1;
@@ -70,7 +77,7 @@ TEST_F(Reinforcement, Tr047HangersFit) {
     m.designRule = 1;
     m.tensionReinforcementEnabled = 1;
     m.tensionStirrupDiameters[p] = 12; // an automatic search starts at 6 all the same
-    VerifyReinforcement(m);
+    Verify();
     EXPECT_FLOAT_EQ(m.tensionStirrupDiameters[p], 6);
     EXPECT_NEAR(r.betaN10[p], 0.607059, 1e-5);
     EXPECT_NEAR(r.betaN10PerAnchor[2][p], 0.242824, 1e-5);
@@ -94,7 +101,7 @@ TEST_F(Reinforcement, Tr047HangerDiameterGrowsAndItsRatiosStand) {
     m.designRule = 1;
     m.tensionReinforcementEnabled = 1;
     m.memberThickness = 200;
-    VerifyReinforcement(m);
+    Verify();
     EXPECT_FLOAT_EQ(m.tensionStirrupDiameters[p], 12);
     EXPECT_FLOAT_EQ(m.tensionLegLengthsUsed[p], 66);
     EXPECT_NEAR(r.betaN10[p], 0.151765, 1e-5);
@@ -103,7 +110,7 @@ TEST_F(Reinforcement, Tr047HangerDiameterGrowsAndItsRatiosStand) {
     // A chosen diameter stays, and so do its ratios, even where the leg does not fit.
     m.results.hangerDiameterAutomatic = 0;
     m.tensionStirrupDiameters[p] = 8;
-    VerifyReinforcement(m);
+    Verify();
     EXPECT_FLOAT_EQ(m.tensionStirrupDiameters[p], 8);
     EXPECT_FLOAT_EQ(m.tensionLegLengthsUsed[p], 99);
     EXPECT_NEAR(r.betaN11[p], 0.656990, 1e-5);
@@ -132,7 +139,7 @@ TEST_F(Reinforcement, Tr047EdgeReinforcementKind3) {
         m.edgeDistanceC11 = 150;
         r.betaN6PerAnchor[1][p] = 0.2f;
         r.betaN7PerAnchor[1][p] = 0.6f;
-        VerifyReinforcement(m);
+        Verify();
         EXPECT_NEAR(m.nEdRe[p], 5.875, 1e-5);
         EXPECT_NEAR(r.betaV8[p], 0.256786, 1e-5);
         EXPECT_NEAR(m.psi2Shear[p], 0.929667, 1e-5);
@@ -159,7 +166,7 @@ TEST_F(Reinforcement, Tr047OverlapSearchEndsAt1700) {
     m.shearLegLengths[p] = 185;
     r.c1EdgeC1[p] = 150;
     r.betaN7PerAnchor[1][p] = 0.99f;
-    VerifyReinforcement(m);
+    Verify();
     EXPECT_NEAR(r.betaV10PerAnchor[1][1][p], 0.033920, 1e-5);
 }
 
@@ -168,7 +175,7 @@ TEST_F(Reinforcement, Tr047NoHookNoBond) {
     m.designRule = 1;
     m.edgeReinforcementKind = 3;
     r.c1EdgeC1[p] = 25;
-    VerifyReinforcement(m);
+    Verify();
     EXPECT_EQ(m.psi2Shear[p], 0.0f);
     EXPECT_EQ(r.betaV9[p], 10.0f);
 }
@@ -181,7 +188,7 @@ TEST_F(Reinforcement, Tr047EdgeBarSearchEndsWithTheDiameterWhoseRatiosStand) {
     m.shearBarDiameters[p] = m.shearBarDiameters2[p] = 6;
     r.kChVRkCPerAnchor[1][p] = 10000;
     r.anchorVEdY[1][p] = -500; // towards C1,2: the force is taken by its size
-    VerifyReinforcement(m);
+    Verify();
     EXPECT_FLOAT_EQ(m.shearBarDiameters[p], 16);
     EXPECT_FLOAT_EQ(m.shearBarDiameters2[p], 16);
     // N_Ed,re = (5 + 25 + 8)/200 + 1) * 500 = 595; beta_V8 = 595 / (0.67 * 201.062 * 0.5 / 1.15) =
@@ -205,7 +212,7 @@ TEST_F(Reinforcement, Tr047WeldedRebarKind4) {
     m.fykChannel = 275;
     m.shearLegLengths[p] = 100;
     r.c1EdgeC1[p] = 150;
-    VerifyReinforcement(m);
+    Verify();
     EXPECT_FLOAT_EQ(m.weldFactor, 0.6f);
     EXPECT_FLOAT_EQ(m.shearBarDiameters[p], 10);
     EXPECT_NEAR(m.nEdRe[p], 5.625, 1e-5);
@@ -225,7 +232,7 @@ TEST_F(Reinforcement, CenTsHangerLegInStepsOf10) {
     m.tensionReinforcementEnabled = 1;
     m.tensionStirrupDiameters[p] = 12;
     m.tensionLegLengths[p] = 180;
-    VerifyReinforcement(m);
+    Verify();
     EXPECT_FLOAT_EQ(m.tensionStirrupDiameters[p], 6);
     EXPECT_FLOAT_EQ(m.tensionLegLengthsUsed[p], 90);
     EXPECT_NEAR(r.betaN10[p], 0.406727, 1e-5);
@@ -248,7 +255,7 @@ TEST_F(Reinforcement, CenTsEdgeLegSearchEndsAt1700AndTakesTheShearSize) {
         r.edgeBarDiameterAutomatic = 0;
         m.shearBarDiameters[p] = 6;
         r.anchorVEdY[1][p] = v;
-        VerifyReinforcement(m);
+        Verify();
         EXPECT_FLOAT_EQ(m.shearLegLengthsUsed[p], 1760);
         EXPECT_NEAR(m.nEdRe[p], 5.713668, 1e-5);
         EXPECT_NEAR(r.betaV8[p], 0.464783, 1e-5);
@@ -264,7 +271,7 @@ TEST_F(Reinforcement, CenTsHangerThatDoesNotFitKeepsTheAvailableLength) {
     m.tensionReinforcementEnabled = 1;
     m.memberThickness = 200;
     r.maxTensionConcreteUtilisation[p] = 0.5f;
-    VerifyReinforcement(m);
+    Verify();
     EXPECT_FLOAT_EQ(m.tensionStirrupDiameters[p], 8);
     EXPECT_FLOAT_EQ(m.tensionLegLengthsUsed[p], 75);
 }
@@ -273,7 +280,7 @@ TEST_F(Reinforcement, NothingWithoutReinforcement) {
     for (int rule : {0, 1}) {
         m.designRule = rule;
         r.betaN10[p] = 0.5f;
-        VerifyReinforcement(m);
+        Verify();
         EXPECT_EQ(r.betaN10[p], 0.5f);
         EXPECT_FLOAT_EQ(m.tensionLegLengths[p], 180);
     }
@@ -289,7 +296,7 @@ TEST_F(Reinforcement, Tr047EdgeBarThatNeverFitsStoresItsOwnLength) {
     m.edgeDistanceC11 = 150;
     m.edgeDistanceC12 = 100;
     r.anchorVEdY[1][p] = 20;
-    VerifyReinforcement(m);
+    Verify();
     EXPECT_FLOAT_EQ(m.shearBarDiameters[p], 16);
     EXPECT_FLOAT_EQ(m.shearBarDiameters2[p], 16);
     EXPECT_NEAR(r.betaV8[p], 0.406349, 1e-5);
@@ -304,7 +311,7 @@ TEST_F(Reinforcement, Tr047ClosedStirrups) {
     r.edgeBarDiameterAutomatic = 0;
     r.closedEdgeStirrups = 1;
     m.shearBarDiameters[p] = 10;
-    VerifyReinforcement(m);
+    Verify();
     EXPECT_FLOAT_EQ(m.shearLegLengthsUsed[p], 65);
     EXPECT_FLOAT_EQ(m.edgeStirrupDiameters[p], 10);
 }
@@ -316,7 +323,7 @@ TEST_F(Reinforcement, CenTsDiameterSearchUsesTheAllowedUtilisation) {
     m.tensionReinforcementEnabled = 1;
     m.allowedUtilisation = 1.03f;
     r.anchorNEd[1][p] = 10.4f;
-    VerifyReinforcement(m);
+    Verify();
     EXPECT_FLOAT_EQ(m.tensionStirrupDiameters[p], 6);
     EXPECT_FLOAT_EQ(m.tensionLegLengthsUsed[p], 90);
     EXPECT_NEAR(r.betaN11[p], 1.021736, 1e-5);

@@ -276,4 +276,22 @@ TEST_F(ReinforcedScenario, HangersAndEdgeReinforcementTr047) {
     EXPECT_EQ(env->shearLegText, "198");
 }
 
+// The same with an entered edge leg of 400 mm, longer than the 198 mm needed: it stays, and the
+// overlap is that of the entered leg: beta_V10 = 7.232156 / (pi * 8 * (400 - 33.65) * 3/1000) =
+// 0.261821.
+TEST_F(ReinforcedScenario, EnteredEdgeLegLongerThanNeededStays) {
+    m->loadNEdPerProfile[4][1] = 12;
+    m->loadVyEd[1] = 9;
+    m->edgeDistanceC11 = 80;
+    m->shearLegLengths.fill(400);
+    m->shearLegLengths[0] = 0;
+    Run();
+    const int p = 4;
+    EXPECT_FLOAT_EQ(m->shearBarDiameters[p], 8);
+    EXPECT_FLOAT_EQ(m->shearLegLengthsUsed[p], 143);
+    EXPECT_FLOAT_EQ(m->shearLegLengths[p], 400);
+    EXPECT_NEAR(r().betaV10PerAnchor[1][1][p], 0.261821, 2e-5);
+    EXPECT_EQ(env->shearLegText, "400");
+}
+
 } // namespace
