@@ -98,6 +98,14 @@ void StoreEdgeBarDiameter(ProjectModel& m, int p, float d) {
     if (m.results.closedEdgeStirrups == 1) m.edgeStirrupDiameters[p] = d;
 }
 
+// Tie force (kN) of the edge reinforcement from the shear v at the eccentricity es with the lever
+// arm z. A member too thin for a lever arm leaves the tie nothing to work with: the force then
+// stands at a value that no reinforcement resists, so every ratio fails.
+float TieForce(float es, float z, float v) {
+    constexpr float kUnresistedForce = 1.0e6f;
+    return z > 0 ? (es / z + 1.0f) * v : kUnresistedForce;
+}
+
 // Shear of the anchor with the largest V_y, towards whichever C1 edge it points.
 float EdgeShear(const ProjectModel& m, int p) {
     return std::fabs(m.results.anchorVEdY[AnchorSlot(m.results.anchorMaxShearY[p])][p]);
@@ -215,7 +223,7 @@ void VerifyReinforcementCenTs(ProjectModel& m) {
                 m.zEdgeReinforcement[p] = z;
                 m.esEdgeReinforcement[p] = es;
                 m.vEdAReinforcement[p] = EdgeShear(m, p);
-                m.nEdRe[p] = z > 0 ? (es / z + 1.0f) * m.vEdAReinforcement[p] : kNoResistanceRatio;
+                m.nEdRe[p] = TieForce(es, z, m.vEdAReinforcement[p]);
                 m.nRkReShear[p] =
                     dS * dS * m.shearStirrupCounts[p] * Pi(m) / 4.0f * m.reinforcementYieldStrength / 1000.0f;
                 r.betaV8[p] = Ratio(m.nEdRe[p], m.nRkReShear[p] / m.gammaMsRe);
@@ -313,7 +321,7 @@ float EdgeReinforcementRatios(ProjectModel& m, int p, float d) {
     m.esEdgeReinforcement[p] = es;
     m.zEdgeReinforcement[p] = z;
     m.vEdAReinforcement[p] = EdgeShear(m, p);
-    m.nEdRe[p] = z > 0 ? (es / z + 1.0f) * m.vEdAReinforcement[p] : kNoResistanceRatio;
+    m.nEdRe[p] = TieForce(es, z, m.vEdAReinforcement[p]);
     const float nEdRe = m.nEdRe[p];
 
     m.nRkReShear[p] = nS * m.psi1Reinforcement * BarArea(m, d) * fyk / 1000.0f;
