@@ -230,6 +230,7 @@ void VerifyConcreteShearFailureModes(ProjectModel& m) {
         k8 = m.k8ReinforcementFactor * m.k8PerProfile[p];
     }
     for (int i = 1; i <= g.n; ++i) {
+        r.vRkCp = static_cast<float>(k8 * r.nRkCPerAnchor[i]);
         const double vRdCp = k8 * r.nRkCPerAnchor[i] / gammaMc;
         r.betaV6yPerAnchor[i][p] = ConcreteRatio(std::fabs(r.anchorVEdY[i][p]), vRdCp);
         r.betaV6xPerAnchor[i][p] = ConcreteRatio(std::fabs(r.anchorVEdX[i][p]), vRdCp);

@@ -419,6 +419,11 @@ TEST(PryOut, FactorsByRuleAndEdgeReinforcement) {
         if (c.rule == 1) {
             EXPECT_FLOAT_EQ(m->k8ReinforcementFactor, c.k8);
         }
+        // V_Rk,cp is kept as it was last computed, for anchor 2: N = 0 there and only anchor 1 in
+        // tension, so psi_ch,s,N = 1 and N_Rk,c(2) = N0_Rk,c: TR 047 7.2 * 30^0.5 * 45^1.5 / 1000 =
+        // 11.90452 kN, CEN/TS 8.5 * 0.8 * 37^0.5 * 45^1.5 / 1000 = 12.48615 kN; V_Rk,cp = k8 * that.
+        const float n0 = c.rule == 1 ? 11.90452f : 12.48615f;
+        EXPECT_NEAR(r.vRkCp, c.k8 * n0, 1e-3f);
     }
 }
 
