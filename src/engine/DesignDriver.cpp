@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 void DesignEnvironment::VerifyStepInteraction(ProjectModel& m) {
     VerifyInteraction(m);
@@ -104,10 +103,6 @@ void FindMaxAnchors(ProjectModel& m, int p, int& tension, int& shearY) {
             shearY = i;
         }
     }
-}
-
-std::string FixedNoDecimals(float v) {
-    return std::to_string(std::lround(v));
 }
 
 // One profile pass: bolt size, anchors, sliding range, the scan and the recomputation at the
@@ -264,10 +259,9 @@ void RunDesignCalculation(ProjectModel& m, DesignEnvironment& env) {
     if (allChannels && m.autoChosenProfile >= 1) m.profileIndex = m.autoChosenProfile;
     if (m.reportTableMode != 1) env.ShowResultsWindow();
     const int shown = m.profileIndex;
-    if (m.tensionReinforcementEnabled == 1)
-        env.SetTensionLegLengthText(FixedNoDecimals(m.tensionLegLengths[shown]));
+    if (m.tensionReinforcementEnabled == 1) env.ShowTensionLegLength(m.tensionLegLengths[shown]);
     if (m.edgeReinforcementKind == 3) {
-        env.SetShearLegLengthText(FixedNoDecimals(m.shearLegLengths[shown]));
+        env.ShowShearLegLength(m.shearLegLengths[shown]);
         if (m.edgeC12Present != 1) env.FitEdgeDistancesToEdgeReinforcement(shown);
     }
     env.RunInputChecks();

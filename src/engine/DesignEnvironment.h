@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 struct ProjectModel;
 
 // The catalogue rules that the design calculation calls with the profile it evaluates. Each call
@@ -38,10 +36,10 @@ public:
 
     // Shows the results window TFormErgebnis modally; returns when the user has confirmed.
     virtual void ShowResultsWindow() = 0;
-    // Texts of the leg-length edits E_SchenkelLgZ (hanger reinforcement) and E_SchenkelLgQ (edge
-    // reinforcement).
-    virtual void SetTensionLegLengthText(const std::string& text) = 0;
-    virtual void SetShearLegLengthText(const std::string& text) = 0;
+    // Shows a leg length (mm, no decimals) in the edit E_SchenkelLgZ (hanger reinforcement) or
+    // E_SchenkelLgQ (edge reinforcement).
+    virtual void ShowTensionLegLength(float length) = 0;
+    virtual void ShowShearLegLength(float length) = 0;
 
     virtual void RunInputChecks() = 0;
     virtual void RefreshChannelViews() = 0;

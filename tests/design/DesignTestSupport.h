@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -80,8 +81,8 @@ public:
     int BoltListItem() override { return boltItem; }
     void ComputeBracketBoltForces() override { calls.push_back("BracketAnalysis"); }
     void ShowResultsWindow() override { calls.push_back("ShowResults"); }
-    void SetTensionLegLengthText(const std::string& t) override { tensionLegText = t; }
-    void SetShearLegLengthText(const std::string& t) override { shearLegText = t; }
+    void ShowTensionLegLength(float v) override { tensionLegText = std::to_string(std::lround(v)); }
+    void ShowShearLegLength(float v) override { shearLegText = std::to_string(std::lround(v)); }
     void RunInputChecks() override { calls.push_back("RunInputChecks"); }
     void RefreshChannelViews() override { calls.push_back("RefreshChannelViews"); }
     void RefreshBracketViews() override { calls.push_back("RefreshBracketViews"); }

@@ -54,8 +54,8 @@ public:
     int BoltListItem() override { return 0; }
     void ComputeBracketBoltForces() override {}
     void ShowResultsWindow() override { counting = false; } // the scan is over
-    void SetTensionLegLengthText(const std::string&) override {}
-    void SetShearLegLengthText(const std::string&) override {}
+    void ShowTensionLegLength(float) override {}
+    void ShowShearLegLength(float) override {}
     void RunInputChecks() override {}
     void RefreshChannelViews() override {}
     void RefreshBracketViews() override {}
