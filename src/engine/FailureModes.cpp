@@ -14,8 +14,6 @@ void VerifyFailureModes(ProjectModel& m, DesignRules& rules) {
 
 // Not built yet: the concrete, reinforcement, fatigue and interaction verifications leave their
 // results at the values the driver cleared.
-void VerifyConcreteTensionFailureModes(ProjectModel&) {}
-void VerifyConcreteShearFailureModes(ProjectModel&) {}
 void VerifyReinforcement(ProjectModel&) {}
 void VerifyFatigue(ProjectModel&) {}
 void VerifyInteraction(ProjectModel&) {}

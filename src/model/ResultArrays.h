@@ -106,6 +106,7 @@ struct ResultArrays {
     float psiChSVC2 = 0;
     float psiCh90V = 0;
     float psiReV = 0;
+    float vRkCp = 0; // pry-out resistance V_Rk,cp of the last anchor checked (kN)
     int32_t vxEdgeC1Case = 0;
     int32_t vxEdgeC2Case = 0;
 
@@ -178,6 +179,10 @@ struct ResultArrays {
     // 1 while mEdChannelPerProfile[calcProfile] holds the channel bending of the whole profile pass
     // (the load group moves as a whole, so the moment does not change from step to step).
     int32_t channelBendingFixedForPass = 0;
+
+    // ---- Concrete checks: basic resistances kept for the long report ---------------------------
+    PerProfile n0RkCPerProfile{};  // basic cone resistance N0_Rk,c (kN)
+    PerProfile n0RkCbPerProfile{}; // basic blow-out resistance N0_Rk,cb (kN, TR 047 only)
 
     bool operator==(const ResultArrays&) const = default;
 };
