@@ -178,10 +178,10 @@ void VerifyEdgeFailureAlongChannel(ProjectModel& m, const Layout& g) {
     if (r.vxEdgeC1Case != 0) {
         const AlongEdge a = AlongEdgeBasics(m, g, cC1, d);
         const double psiS = AlongEdgeSideFactor(cEnd, cC1);
-        const double w1 =
-            (m.edgeC21Present == 1 && m.edgeDistanceC21 < 1.5 * cC1) ? m.edgeDistanceC21 + g.e : 1.5 * cC1;
-        const double w2 =
-            (m.edgeC22Present == 1 && m.edgeDistanceC22 < 1.5 * cC1) ? m.edgeDistanceC22 + g.e : 1.5 * cC1;
+        // The area beyond each end anchor is 1.5 c wide, or less where a channel-end edge cuts it;
+        // an end edge never widens it past 1.5 c.
+        const double w1 = m.edgeC21Present == 1 ? std::min(1.5 * cC1, m.edgeDistanceC21 + g.e) : 1.5 * cC1;
+        const double w2 = m.edgeC22Present == 1 ? std::min(1.5 * cC1, m.edgeDistanceC22 + g.e) : 1.5 * cC1;
         const double acV = (w1 + (m.channelLength - 2.0 * g.e) + w2) * std::min(1.5 * cC1, g.h);
         const double vRd =
             a.a0 > 0 && g.n > 0 ? 2.0 * a.v0 * acV / (g.n * a.a0) * psiS * a.psiH * r.psiReV / gammaMc : 0.0;
@@ -230,6 +230,7 @@ void VerifyConcreteShearFailureModes(ProjectModel& m) {
         k8 = m.k8ReinforcementFactor * m.k8PerProfile[p];
     }
     for (int i = 1; i <= g.n; ++i) {
+        r.vRkCp = static_cast<float>(k8 * r.nRkCPerAnchor[i]);
         const double vRdCp = k8 * r.nRkCPerAnchor[i] / gammaMc;
         r.betaV6yPerAnchor[i][p] = ConcreteRatio(std::fabs(r.anchorVEdY[i][p]), vRdCp);
         r.betaV6xPerAnchor[i][p] = ConcreteRatio(std::fabs(r.anchorVEdX[i][p]), vRdCp);

@@ -106,6 +106,7 @@ struct ResultArrays {
     float psiChSVC2 = 0;
     float psiCh90V = 0;
     float psiReV = 0;
+    float vRkCp = 0; // pry-out resistance V_Rk,cp of the last anchor checked (kN)
     int32_t vxEdgeC1Case = 0;
     int32_t vxEdgeC2Case = 0;
 

@@ -372,6 +372,23 @@ TEST_P(EdgeFailureAlong, CasesAndEdges) {
 INSTANTIATE_TEST_SUITE_P(Cases, EdgeFailureAlong, ::testing::ValuesIn(kAlongCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST(EdgeFailureAlongChannel, EndEdgeNeverWidensTheAreaTowardsC1) {
+    // C1,1 at 60: 1.5 c = 90. C2,2 at 80 lies within 1.5 c of the end anchor's edge distance, but
+    // 80 + e = 105 is beyond 1.5 c, so the area is not cut there: w2 = 90, not 105.
+    // A_c,V = (90 + (150 - 2 * 25) + 90) * min(90, 240) = 25200 (105 would give 26550).
+    auto m = NewConcreteModel();
+    m->loadComponentCase = 3;
+    m->edgeC11Present = 1;
+    m->edgeDistanceC11 = 60;
+    m->edgeC22Present = 1;
+    m->edgeDistanceC22 = 80;
+    LayOutAnchors(*m, 2);
+    SetAnchorForces(*m, {kN1, kN2}, {0, 0}, 1.5f);
+    VerifyConcrete(*m);
+    EXPECT_EQ(m->results.vxEdgeC1Case, 1);
+    EXPECT_FLOAT_EQ(m->acVVxC1[1], 25200.0f);
+}
+
 TEST(EdgeFailureAlongChannel, NarrowMemberLimitsTheEndDistance) {
     // Both C1 edges at 60 and 40, h = 100, C2,2 at 75: c = 100 (75 + 25); 1.5 c = 150 >= 60 and >= 100,
     // so c = max(60/1.5, 100/1.5) = 66.6667.
@@ -419,6 +436,11 @@ TEST(PryOut, FactorsByRuleAndEdgeReinforcement) {
         if (c.rule == 1) {
             EXPECT_FLOAT_EQ(m->k8ReinforcementFactor, c.k8);
         }
+        // V_Rk,cp is kept as it was last computed, for anchor 2: N = 0 there and only anchor 1 in
+        // tension, so psi_ch,s,N = 1 and N_Rk,c(2) = N0_Rk,c: TR 047 7.2 * 30^0.5 * 45^1.5 / 1000 =
+        // 11.90452 kN, CEN/TS 8.5 * 0.8 * 37^0.5 * 45^1.5 / 1000 = 12.48615 kN; V_Rk,cp = k8 * that.
+        const float n0 = c.rule == 1 ? 11.90452f : 12.48615f;
+        EXPECT_NEAR(r.vRkCp, c.k8 * n0, 1e-3f);
     }
 }
 
