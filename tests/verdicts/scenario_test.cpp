@@ -294,4 +294,36 @@ TEST_F(ReinforcedScenario, EnteredEdgeLegLongerThanNeededStays) {
     EXPECT_EQ(env->shearLegText, "400");
 }
 
+// Every candidate with hanger stirrups and edge reinforcement of kind 3 and 4, under both rules:
+// every utilisation comes out finite, and the proposal is a candidate.
+TEST_F(ReinforcedScenario, AllChannelsStayFinite) {
+    for (int rule : {0, 1})
+        for (int kind : {3, 4}) {
+            SCOPED_TRACE(testing::Message() << "rule " << rule << " kind " << kind);
+            m = NewModel();
+            env = std::make_unique<FakeDesignEnvironment>(*m);
+            SetUp();
+            env->profileItem = 0;
+            m->designRule = rule;
+            m->edgeReinforcementKind = kind;
+            m->shearLegLengths.fill(100);
+            for (int p = 1; p <= 10; ++p)
+                m->loadNEdPerProfile[p][1] = 12;
+            m->loadVyEd[1] = 9;
+            Run();
+            for (int p = 1; p <= 9; ++p) {
+                SCOPED_TRACE(p);
+                EXPECT_TRUE(std::isfinite(r().utilisationPerProfile[p]));
+                for (int i = 1; i <= 2; ++i) {
+                    EXPECT_TRUE(std::isfinite(r().maxUtilisationPerAnchor[p][i]));
+                    EXPECT_TRUE(std::isfinite(r().overallUtilisationPerAnchor[p][i]));
+                }
+                EXPECT_TRUE(std::isfinite(r().betaV8[p]) && std::isfinite(r().betaV9[p]));
+                EXPECT_TRUE(std::isfinite(m->shearLegLengths[p]) && std::isfinite(m->tensionLegLengths[p]));
+            }
+            EXPECT_GE(m->profileIndex, 1);
+            EXPECT_LE(m->profileIndex, 9);
+        }
+}
+
 } // namespace
