@@ -95,4 +95,21 @@ void BM_LongAllChannels(benchmark::State& state) {
 }
 BENCHMARK(BM_LongAllChannels)->Unit(benchmark::kMillisecond);
 
+// The default position on 49/30 with hanger stirrups and calculated edge reinforcement (kind 3) at
+// the edge C1,1 = 80 mm, loaded so that the concrete alone does not hold: every step runs the leg
+// length and diameter searches of both reinforcements.
+void BM_HangerAndEdgeReinforcement(benchmark::State& state) {
+    const auto rule = static_cast<int32_t>(state.range(0));
+    TimeCalculations(state, 4, [rule](ProjectModel& m) {
+        m.designRule = rule;
+        m.loadNEdPerProfile[4][1] = 12;
+        m.loadVyEd[1] = 9;
+        m.edgeC11Present = 1;
+        m.edgeDistanceC11 = 80;
+        m.tensionReinforcementEnabled = 1;
+        m.edgeReinforcementKind = 3;
+    });
+}
+BENCHMARK(BM_HangerAndEdgeReinforcement)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 } // namespace

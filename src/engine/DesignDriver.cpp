@@ -4,6 +4,7 @@
 #include "engine/DesignInvariant.h"
 #include "engine/FailureModes.h"
 #include "engine/LoadDistribution.h"
+#include "engine/Reinforcement.h"
 #include "engine/ResultsReset.h"
 #include "engine/SteelFailure.h"
 #include "model/ProjectModel.h"
@@ -202,6 +203,7 @@ void RunDesignCalculation(ProjectModel& m, DesignEnvironment& env) {
     // 1.-2. Characteristic values; ratios from 0.
     SelectCharacteristicValues(m);
     ClearRatioArrays(m);
+    BeginReinforcementCalculation(m);
 
     // 3. Profiles to evaluate: every profile the list offers, or the profile it shows.
     const int listItem = env.ProfileListItem();
@@ -256,6 +258,7 @@ void RunDesignCalculation(ProjectModel& m, DesignEnvironment& env) {
     }
 
     // 8. Finish. Without any load component there is nothing to propose: the selection stays.
+    FinishReinforcementCalculation(m);
     if (allChannels && m.autoChosenProfile >= 1) m.profileIndex = m.autoChosenProfile;
     if (m.reportTableMode != 1) env.ShowResultsWindow();
     const int shown = m.profileIndex;

@@ -12,8 +12,3 @@ void VerifyFailureModes(ProjectModel& m, DesignRules& rules) {
     VerifyFatigue(m);
 }
 
-// Not built yet: the concrete, reinforcement, fatigue and interaction verifications leave their
-// results at the values the driver cleared.
-void VerifyReinforcement(ProjectModel&) {}
-void VerifyFatigue(ProjectModel&) {}
-void VerifyInteraction(ProjectModel&) {}

@@ -96,6 +96,9 @@ TEST_F(DesignAppTest, DefaultPositionSteelResults) {
 }
 
 TEST_F(DesignAppTest, LegLengthWrittenBackAndSceneRebuilt) {
+    // Under CEN/TS the hanger leg entered stays when it is longer than the leg the stirrups need
+    // (TR 047 replaces it by the length it computes).
+    m.designRule = 0;
     m.tensionReinforcementEnabled = 1;
     m.tensionLegLengths[1] = 212.4f;
     views.activePage = 2;
