@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/ResultArrays.h"
+
 // The project state that every part of the program reads and writes: inputs, options, product
 // values, derived values, results, drawing settings and 3D handles of the position being edited.
 //
@@ -267,6 +269,7 @@ struct ProjectModel {
     std::array<std::array<float, 9>, 8> bracketCornerValues{}; // [m][1..8]
     float bracketOverhangC11 = 0;
     float bracketBearingWidth = 0;
+    std::array<int32_t, 8> bracketNotConverged{}; // [m]: 1 when the analysis of size m did not settle
     uint8_t isLoadingProject = 0;
 
     // ---- Product geometry tables ----------------------------------------------------------------
@@ -493,6 +496,8 @@ struct ProjectModel {
     float savedEdgeDistanceC21 = 0;
     float savedEdgeDistanceC22 = 0;
     float savedMemberThickness = 0;
+    float savedShearLegLength = 0; // real leg lengths of the selected profile kept during the drawing
+    float savedTensionLegLength = 0;
     int32_t edgeC11DrawnShortened = 0;
     int32_t edgeC12DrawnShortened = 0;
     int32_t edgeC21DrawnShortened = 0;
@@ -549,6 +554,7 @@ struct ProjectModel {
     std::array<std::string, 4> msgEdgeDistanceTooSmall;        // 0-BASED: C1,1, C1,2, C2,1, C2,2
     std::array<std::string, 4> msgEdgeDistanceOutsideApproval; // 0-BASED: C1,1, C1,2, C2,1, C2,2
     std::string msgMemberTooThin;
+    std::string msgTooManyAnchors; // a channel needing more anchors than the per-anchor arrays hold
     std::string msgSlidingRangeTooLarge;
     std::string msgShearLegTooLong;
     std::string msgRemoveErrors;
@@ -578,6 +584,9 @@ struct ProjectModel {
     std::string scratchBoltLine;
     std::string scratchHefLine;
     int32_t suppressExitRedraw = 0;
+
+    // ---- Results of the design calculation (model/ResultArrays.h) -------------------------------
+    ResultArrays results;
 
     // Member-wise equality (tests compare whole model states).
     bool operator==(const ProjectModel&) const = default;
