@@ -170,6 +170,19 @@ TEST_F(Reinforcement, Tr047OverlapSearchEndsAt1700) {
     EXPECT_NEAR(r.betaV10PerAnchor[1][1][p], 0.033920, 1e-5);
 }
 
+// A leg that does not reach the overlap start gives no lap: that try fails instead of passing with
+// a negative ratio. d = 10, N_Ed,re = 5.875, entered leg 0, overlap start 47.3, no concrete tension:
+// k = 0 would give 5.875 / (0.0942478 * -47.3) = -1.318; the lap must reach 5.875 / 0.0942478 =
+// 62.34 mm: 10k - 47.3 >= 62.34 -> k = 11, lap 62.7, beta_V10 = 5.875 / 5.909336 = 0.994190.
+TEST_F(Reinforcement, Tr047OverlapBeforeTheLapStartFails) {
+    Tr047Kind3();
+    r.edgeBarDiameterAutomatic = 0;
+    m.shearBarDiameters[p] = 10;
+    m.shearLegLengths[p] = 0;
+    Verify();
+    EXPECT_NEAR(r.betaV10PerAnchor[1][1][p], 0.994190, 1e-5);
+}
+
 // c1 at or below the cover: l = 0, psi2 = 0, no bond: beta_V9 = 10.
 TEST_F(Reinforcement, Tr047NoHookNoBond) {
     m.designRule = 1;
