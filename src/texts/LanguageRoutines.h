@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "texts/TextStore.h"
+#include "texts/TextTable.h"
+
+// The four language routines: each writes its language's text into every key it knows, in the
+// one fixed order of the tables, and leaves every other key as it is. They change texts only.
+
+enum class Language : int32_t { German = 0, English = 1, Chinese = 2, French = 3 };
+
+// The language of a language index, false for an index outside 0 to 3.
+bool languageFromIndex(int32_t languageIndex, Language& out);
+
+// A row's text in a language; kNotSet when the language leaves the key unchanged.
+const char* rowText(const TextRow& row, Language language);
+
+// What the routines read of the project: the brand variant selects the web-button hint, the
+// channel material (1 hot-dip galvanised, 2 stainless) the welded-rebar caption.
+struct TextInputs {
+    int32_t firmaNom = 0;
+    int32_t channelMaterial = 0;
+};
+
+// Runs one language routine over the interface texts (and the report texts once they are part of
+// the program), composes the keys built from others, then tells the store's listeners.
+void applyLanguageTexts(Language language, TextStore& store, TextInputs inputs);
+
+void ApplyGermanTexts(TextStore& store, TextInputs inputs);
+void ApplyEnglishTexts(TextStore& store, TextInputs inputs);
+void ApplyChineseTexts(TextStore& store, TextInputs inputs);
+void ApplyFrenchTexts(TextStore& store, TextInputs inputs);
+
+// Runs the routine of a language index; an index outside 0 to 3 runs none and returns false.
+bool applyLanguageIndex(int32_t languageIndex, TextStore& store, TextInputs inputs);
+
+// ---- composed keys ----
+
+// Caption of the welded-rebar option of the edge reinforcement panel: weldedRebarGradeText,
+// followed by galvanisedSuffix when the channel is hot-dip galvanised (material 1).
+std::string weldedRebarCaption(const TextStore& store, int32_t channelMaterial);
+// Sets that caption in the store and tells the listeners (the material list's change handler).
+void updateWeldedRebarCaption(TextStore& store, int32_t channelMaterial);
+
+// Window title: titlePrefix, the program's file version, titleFileSeparator.
+std::string composeWindowTitle(const TextStore& store, std::string_view fileVersion);
+
+// Hint of the design-rule button: the CEN/TS text for rule 0, the TR 047 text otherwise.
+std::string designRuleHint(const TextStore& store, int32_t designRule);
+
+// Name of a new project's first position: positionColumnTitle followed by " 1".
+std::string defaultPositionName(const TextStore& store);
