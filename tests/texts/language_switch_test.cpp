@@ -1,0 +1,183 @@
+// The language switch sequence, seen through the steps the main window implements.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "texts/InterfaceTexts.h"
+#include "texts/LanguageSwitch.h"
+#include "texts/WordLists.h"
+
+namespace {
+
+// Records every step with what the project and the store hold at that moment.
+class RecordingSteps : public LanguageSwitchSteps {
+public:
+    RecordingSteps(const int32_t& index, const TextStore& store) : index_(index), store_(store) {}
+
+    std::vector<std::string> calls;
+    std::string flag;
+    std::string caption;
+    int32_t indexAtRefresh = -1;
+    std::string panelTextAtRefresh;
+    int32_t indexAtSettings = -1;
+
+    void collapseInputPanels() override { calls.push_back("collapse"); }
+    void showLanguageFlag(std::string_view bitmapName) override {
+        calls.push_back("flag");
+        flag = bitmapName;
+    }
+    std::string fileVersion() override {
+        calls.push_back("version");
+        return "2.0.0.11";
+    }
+    void setMainCaption(const std::string& title) override {
+        calls.push_back("caption");
+        caption = title;
+    }
+    void refreshLanguageDependentItems() override {
+        calls.push_back("refresh");
+        indexAtRefresh = index_;
+        panelTextAtRefresh = store_.text(kMainWindow, "CategoryPanel7");
+    }
+    void writeSettingsFile() override {
+        calls.push_back("settings");
+        indexAtSettings = index_;
+    }
+    void redrawChannelViews() override { calls.push_back("redraw"); }
+
+private:
+    const int32_t& index_;
+    const TextStore& store_;
+};
+
+struct Project {
+    int32_t languageIndex = 0;
+    std::string windowTitle;
+};
+
+}  // namespace
+
+TEST(LanguageSwitch, RunsTheStepsInOrderWithTheNewLanguageInPlace) {
+    struct Case {
+        int32_t index;
+        const char* flag;
+        const char* loadsPanel;
+        const char* title;
+    };
+    const Case cases[] = {
+        {0, "DE_Flag", " Belastung ", "Qorvane Ankerschienen Bemessungsprogramm QOR-ARV v2.0.0.11, Datei - "},
+        {1, "EN_Flag", " Loads ", " Qorvane Cast - in - channel calculation program QOR - ARV v 2.0.0.11, file - "},
+        {2, "CH_Flag", "\u8377\u8F7D",
+         "Qorvane\u9884\u57CB\u69FD\u9053\u8BA1\u7B97\u7A0B\u5E8FQOR-ARV v2.0.0.11\uFF0C\u6587\u4EF6-"},
+        {3, "FR_Flag", " Charges ",
+         " Qorvane, programme de calcul des rails d'ancrage QOR-ARV v 2.0.0.11, fichier - "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        Project project;
+        project.languageIndex = c.index == 0 ? 1 : 0;
+        TextStore store;
+        RecordingSteps steps(project.languageIndex, store);
+        switchLanguage(c.index, LanguageState{project.languageIndex, project.windowTitle, {1, 1}}, store, steps);
+        const std::vector<std::string> order = {"collapse", "flag",    "version",  "caption",
+                                                "refresh",  "settings", "redraw"};
+        EXPECT_EQ(steps.calls, order);
+        EXPECT_EQ(steps.flag, c.flag);
+        EXPECT_EQ(project.languageIndex, c.index);
+        EXPECT_EQ(project.windowTitle, c.title);
+        EXPECT_EQ(steps.caption, c.title);
+        // The refresh sees the new texts and index; the settings file is written with the new index.
+        EXPECT_EQ(steps.indexAtRefresh, c.index);
+        EXPECT_EQ(steps.panelTextAtRefresh, c.loadsPanel);
+        EXPECT_EQ(steps.indexAtSettings, c.index);
+    }
+}
+
+TEST(LanguageSwitch, ChoosingTheLanguageShownRunsTheWholeSequenceAgain) {
+    Project project;
+    TextStore store;
+    RecordingSteps steps(project.languageIndex, store);
+    LanguageState state{project.languageIndex, project.windowTitle, {1, 1}};
+    switchLanguage(3, state, store, steps);
+    switchLanguage(3, state, store, steps);
+    EXPECT_EQ(steps.calls.size(), 14u);
+    EXPECT_EQ(steps.calls[7], "collapse");
+    EXPECT_EQ(steps.calls[13], "redraw");
+}
+
+TEST(LanguageSwitch, AnIndexOutsideZeroToThreeRunsNoStep) {
+    for (int32_t index : {-1, 4}) {
+        Project project;
+        project.languageIndex = 1;
+        TextStore store;
+        RecordingSteps steps(project.languageIndex, store);
+        EXPECT_THROW(switchLanguage(index, LanguageState{project.languageIndex, project.windowTitle, {1, 1}}, store,
+                                    steps),
+                     std::invalid_argument);
+        EXPECT_TRUE(steps.calls.empty());
+        EXPECT_EQ(project.languageIndex, 1);
+        EXPECT_TRUE(store.entries().empty());
+    }
+}
+
+// A list refilled after a switch keeps its selected index: the index stands for the same choice,
+// the item text follows the language.
+TEST(LanguageSwitch, WordListsKeepTheirChoiceAcrossASwitch) {
+    TextStore store;
+    ApplyGermanTexts(store, {1, 1});
+    struct Selected {
+        const WordList* list;
+        size_t index;
+        std::string germanText;
+    };
+    std::vector<Selected> selected;
+    for (const WordList& list : languageWordLists()) {
+        const auto items = wordListItems(store, list);
+        ASSERT_GE(items.size(), 2u) << list.control;
+        const size_t index = items.size() - 1;  // pick the last item of every list
+        selected.push_back({&list, index, items[index]});
+    }
+    ApplyChineseTexts(store, {1, 1});
+    for (const Selected& s : selected) {
+        SCOPED_TRACE(s.list->control);
+        const auto items = wordListItems(store, *s.list);
+        ASSERT_GT(items.size(), s.index);
+        EXPECT_FALSE(items[s.index].empty());
+        // Chinese has its own text for every list item but the flame directions (English words).
+        EXPECT_NE(items[s.index], s.germanText);
+    }
+}
+
+TEST(LanguageSwitch, EdgeReinforcementListCarriesTheSigns) {
+    TextStore store;
+    ApplyGermanTexts(store, {1, 1});
+    const WordList* edge = nullptr;
+    for (const WordList& l : languageWordLists())
+        if (std::string(l.control) == "CB_RandBewehrung") edge = &l;
+    ASSERT_NE(edge, nullptr);
+    const auto items = wordListItems(store, *edge);
+    const std::vector<std::string> expected = {
+        " keine Randbewehrung Querzug ", " gerade Randbewehrung \u2265 \u00F8 12 mm ",
+        " mit Randbewehrung und B\u00FCgel a \u2264 100 mm ", " Berechnung der zus\u00E4tzlichen Bewehrung am Anker ",
+        " Angeschwei\u00DFte Bewehrung neben dem Anker "};
+    EXPECT_EQ(items, expected);
+}
+
+TEST(TextStore, SubscriptionsEndWithTheirHandle) {
+    TextStore store;
+    int a = 0, b = 0;
+    auto subA = store.subscribe([&] { ++a; });
+    {
+        auto subB = store.subscribe([&] { ++b; });
+        store.notifyChanged();
+    }
+    store.notifyChanged();
+    TextStore::Subscription moved = std::move(subA);
+    store.notifyChanged();
+    moved = TextStore::Subscription();
+    store.notifyChanged();
+    EXPECT_EQ(a, 3);
+    EXPECT_EQ(b, 1);
+}
