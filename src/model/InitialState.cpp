@@ -1,0 +1,712 @@
+#include "model/InitialState.h"
+
+#include "model/ProductTables.h"
+#include "model/ProjectModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace {
+
+using Row = float[10]; // one value per profile p1..p10
+
+template <std::size_t N> void setRows(ProfileRows<N>& table, const Row (&rows)[N]) {
+    for (std::size_t r = 1; r <= N; ++r)
+        std::copy(std::begin(rows[r - 1]), std::end(rows[r - 1]), table[r].begin() + 1);
+}
+
+void setProfileRow(PerProfile& target, const Row& row) {
+    std::copy(std::begin(row), std::end(row), target.begin() + 1);
+}
+
+template <typename T, std::size_t N> void fillSlots(std::array<T, N>& target, T value) {
+    std::fill(target.begin() + 1, target.end(), value);
+}
+
+// clang-format off
+
+// ---- Concrete classes, c = 1..15 ---------------------------------------------------------------
+// E_cm of C100/115 is 45000 N/mm²: the class is reachable through typed strengths and the bracket
+// analysis reads E_cm, so it must not be zero.
+struct ConcreteClassRow { float fckCube, fck, fbdGood, fbdPoor, psiC, ecm; };
+constexpr ConcreteClassRow kConcreteClasses[15] = {
+//    fck,cube  fck  fbd,good fbd,poor  psi_c   E_cm
+    {   15,      12,  1.6f,    1.1f,    0.6f,  27000}, //  1 C12/15
+    {   20,      16,  2,       1.4f,    0.8f,  29000}, //  2 C16/20
+    {   25,      20,  2.3f,    1.6f,    1,     30000}, //  3 C20/25
+    {   30,      25,  2.7f,    1.9f,    1.25f, 31000}, //  4 C25/30
+    {   37,      30,  3,       2.1f,    1.5f,  33000}, //  5 C30/37
+    {   45,      35,  3.4f,    2.4f,    1.75f, 34000}, //  6 C35/45
+    {   50,      40,  3.7f,    2.6f,    2,     35000}, //  7 C40/50
+    {   55,      45,  4,       2.8f,    2.25f, 36000}, //  8 C45/55
+    {   60,      50,  4.3f,    3,       2.5f,  37000}, //  9 C50/60
+    {   67,      55,  4.4f,    3.1f,    2.75f, 38000}, // 10 C55/67
+    {   75,      60,  4.6f,    3.2f,    3,     39000}, // 11 C60/75
+    {   85,      70,  4.6f,    3.2f,    3,     41000}, // 12 C70/85
+    {   95,      80,  4.6f,    3.3f,    3,     42000}, // 13 C80/95
+    {  105,      90,  4.6f,    3.4f,    3,     44000}, // 14 C90/105
+    {  115,     100,  4.6f,    3.4f,    3,     45000}, // 15 C100/115
+};
+
+// ---- Product values per profile ------------------------------------------------------------------
+//                                            p1      p2      p3      p4      p5      p6      p7      p8      p9     p10
+constexpr Row kBCh                        = {  28,     38,     40,     49,     54,     72,     40,     50,     54,     72};
+constexpr Row kHCh                        = {  15,     17,     25,     30,     33,     49,     22,     30,     34,     49};
+constexpr Row kIy                         = {3727,   7629,  19448,  41119,  72572, 293579,  19703,  51904,  93262, 349721};
+constexpr Row kAnchorEndDistance          = {  25,     25,     25,     25,     35,     35,     25,     25,     35,     35};
+constexpr Row kSMin                       = {  50,     50,     50,     50,    100,    100,     50,    100,    100,    130};
+constexpr Row kSMax                       = { 200,    200,    250,    250,    270,    400,    250,    250,    270,    400};
+constexpr Row kHef                        = {  45,     76,     79,     94,    155,    179,     76,     94,    156,    179};
+constexpr Row kHefCenTs                   = {  45,     76,     79,     94,    155,    179,     79,     94,    155,    179};
+constexpr Row kHefTr047                   = {  45,     76,     79,     94,    155,    179,     76,     94,    156,    179};
+constexpr Row kHefTr047Plus               = {  45,     76,     94,     94,    155,    179,     91,    106,    156,    179};
+constexpr Row kAnchorHeadThickness        = {   2,      2,      2,      2,      2,      3,      2,      2,      2,      3};
+constexpr Row kAnchorHeadArea             = {84.82f, 150.8f, 150.8f, 235.62f, 339.29f, 603.19f, 150.8f, 235.62f, 339.29f, 603.19f};
+constexpr Row kAlphaCh                    = {0.8f,   0.9f,   0.9f,   0.9f,      1,      1,   0.9f,   0.9f,      1,      1};
+constexpr Row kK8                         = {   1,      2,      2,      2,      2,      2,      2,      2,      2,      2};
+constexpr Row kScrNCenTs                  = { 223,    342,    352,    399,    521,    540,    342,    399,    522,    540};
+constexpr Row kCcrNCenTs                  = { 111,    171,    176,    199,    260,    270,    171,    199,    261,    270};
+constexpr Row kSlNCenTs                   = {  41,     47,     64,     74,     80,    121,     58,     73,     81,    121};
+constexpr Row kSlNTr047                   = {  56,     76,     80,     98,    108,    144,     80,    100,    104,    144};
+constexpr Row kCMinNormal                 = {  40,     50,     50,     75,    100,    150,     50,     75,    100,    150};
+
+// ---- Characteristic resistances by case ----------------------------------------------------------
+// Rows: 1 CEN/TS galvanised, 2 CEN/TS stainless, 3 TR 047 galvanised, 4 TR 047 stainless,
+//       5 TR 047 Plus galvanised, 6 TR 047 Plus stainless.
+constexpr Row kNRkSA[6] = {
+//     p1   p2     p3   p4   p5   p6     p7     p8   p9  p10
+    {  14,  25,    25,  39,  57, 101,    25,    39,  57, 101},
+    {  17,  30,    30,  47,  68, 131,    30,    47,  68, 131},
+    {  14,  25,    25,  39,  90, 100,    25,    39,  56, 100},
+    {  17,  30,    30,  47,  68, 130,    30,    47,  68, 130},
+    {  14,  25, 39.3f,  39,  90, 100, 39.3f, 56.5f,  77, 100},
+    {  17,  30,    47,  47,  68, 130,    30,    47,  68, 130},
+};
+constexpr Row kNRkSC[6] = {
+//     p1   p2     p3   p4   p5   p6     p7     p8     p9  p10
+    {  13,  19,    22,  31,  75,  81,    20,    31,    56,  81},
+    {  15,  22,    27,  45,  66,  91,    27,    45,    66,  91},
+    {  13,  19,    22,  31,  75,  81, 22.7f, 31.8f, 53.6f,  81},
+    {  15,  22,    27,  45,  66,  91,    27,    45,    66,  91},
+    {  13,  19, 24.2f,  31,  75,  81, 23.8f, 40.2f, 51.6f,  81},
+    {  15,  22,    27,  45,  66,  91,    27,    45,    66,  91},
+};
+constexpr Row kNRkSL[6] = {
+//     p1   p2     p3   p4   p5   p6     p7     p8     p9  p10
+    {  13,  19,    22,  31,  75,  81,    20,    31,    56,  81},
+    {  15,  22,    27,  45,  66,  91,    27,    45,    66,  91},
+    {  13,  19,    22,  31,  75,  81, 22.7f, 32.7f, 53.6f,  81},
+    {  15,  22,    27,  45,  66,  91,    27,    45,    66,  91},
+    {  13,  19, 22.8f,  31,  75,  81, 25.3f, 50.1f, 70.1f,  81},
+    {  15,  22, 30.9f,  45,  66,  91,    27,    45,    66,  91},
+};
+constexpr Row kNRkP[6] = {
+//       p1     p2     p3     p4     p5     p6     p7     p8     p9    p10
+    {  7.6f, 13.6f, 13.6f, 21.2f, 30.5f, 54.3f, 13.6f, 21.2f, 30.5f, 54.3f},
+    {  7.6f, 13.6f, 13.6f, 21.2f, 30.5f, 54.3f, 13.6f, 21.2f, 30.5f, 54.3f},
+    { 12.7f, 22.6f, 22.6f, 35.3f, 50.9f, 90.5f, 22.6f, 35.3f, 50.9f, 90.5f},
+    { 12.7f, 22.6f, 22.6f, 35.3f, 50.9f, 90.5f, 22.6f, 35.3f, 69.2f, 90.5f},
+    { 12.7f, 22.6f, 35.4f, 50.9f, 69.2f, 90.5f, 35.4f, 50.9f, 69.4f, 90.5f},
+    { 12.7f, 22.6f, 35.4f, 35.3f, 50.9f, 90.5f, 22.6f, 35.3f, 50.9f, 90.5f},
+};
+constexpr Row kVRkSAY[6] = {
+//     p1   p2   p3   p4   p5   p6     p7     p8     p9  p10
+    {  13,  19,  22,  31,  75,  81, 20.3f,    31, 55.8f,  81},
+    {  15,  22,  27,  45,  66,  91, 20.3f,    31, 55.8f,  81},
+    {  13,  19,  25,  31,  75,  81,    25,    35,    56,  81},
+    {  15,  22,  27,  45,  66,  91,    27,    45,    66,  91},
+    {  13,  19,  39,  31,  75,  81, 39.3f, 56.5f,    77,  81},
+    {  15,  22,  47,  45,  66,  91,    27,    45,    66,  91},
+};
+constexpr Row kVRkSCY[6] = {
+//     p1   p2   p3   p4   p5   p6     p7     p8     p9  p10
+    {  13,  19,  22,  31,  75,  81, 20.3f,    31, 55.8f,  81},
+    {  15,  22,  27,  45,  66,  91, 20.3f,    31, 55.8f,  81},
+    {  13,  19,  22,  31,  75,  81, 22.7f, 31.8f, 53.6f,  81},
+    {  15,  22,  27,  45,  66,  91,    25,    35,    56,  91},
+    {  13,  19,  24,  31,  75,  81, 23.8f, 40.2f, 51.6f,  81},
+    {  15,  22,  27,  45,  66,  91,    25,    35,    56,  91},
+};
+constexpr Row kVRkSLY[6] = {
+//     p1   p2     p3   p4   p5   p6     p7     p8     p9  p10
+    {  13,  19,    22,  31,  75,  81, 20.3f,    31, 55.8f,  81},
+    {  15,  22,    27,  45,  66,  91,    27,    45,    66,  91},
+    {  13,  19,    22,  31,  75,  81, 22.7f, 32.7f, 53.6f,  81},
+    {  15,  22,    27,  45,  66,  91,    27,    45,    66,  91},
+    {  13,  19, 22.8f,  31,  75,  81, 25.3f, 50.1f, 70.1f,  81},
+    {  15,  22, 30.9f,  45,  66,  91,    27,    45,    66,  91},
+};
+// Rows: 1 CEN/TS galvanised, 2 CEN/TS stainless, 3 TR 047 galvanised, 4 TR 047 stainless (Nm).
+constexpr Row kMRkSFlex[4] = {
+//     p1   p2    p3    p4    p5     p6    p7    p8    p9    p10
+    { 349, 595, 1356, 1893, 3257, 11353, 1689, 3109, 3736, 11353},
+    { 348, 651, 1048, 1840, 3101, 10898, 1048, 1840, 3101, 10898},
+    { 349, 595, 1356, 1893, 3257, 11349, 1450, 3110, 2806, 11349},
+    { 348, 651, 1048, 1840, 3101,  7370, 1048, 1840, 3101,  7370},
+};
+// Rows: 1 cracked, 2 uncracked, 3 Plus cracked, 4 Plus uncracked.
+constexpr Row kK1[4] = {
+//       p1     p2     p3     p4     p5     p6     p7     p8     p9    p10
+    {  7.2f,  7.8f,  7.8f,  8.2f,  8.7f,  8.9f,  7.8f,  8.2f,  8.7f,  8.9f},
+    { 10.3f, 11.2f, 11.2f, 11.7f, 12.4f, 12.7f, 11.2f, 11.7f, 12.4f, 12.7f},
+    {  7.2f,  7.8f,  8.1f,  8.2f,  8.7f,  8.9f,     8,  8.1f,  8.7f,  8.9f},
+    { 10.3f, 11.2f, 11.5f, 11.5f, 12.4f, 12.7f, 11.5f, 11.5f, 12.4f, 12.7f},
+};
+// Rows: option 1 galvanised (none, kinds 1/3/4, kind 2), option 1 stainless (same three),
+//       option 2 galvanised, option 2 stainless.
+constexpr Row kAlphaP[12] = {
+//       p1    p2    p3    p4    p5    p6    p7    p8    p9   p10
+    {    3, 3.5f, 3.5f, 2.5f, 3.5f, 3.5f, 2.5f, 2.5f, 2.5f, 3.5f}, //  1
+    { 3.6f, 4.2f, 4.2f,    3, 4.2f, 4.2f,    3,    3,    3, 4.2f}, //  2
+    { 4.2f, 4.9f, 4.9f, 3.5f, 4.9f, 4.9f, 3.5f, 3.5f, 3.5f, 4.9f}, //  3
+    { 2.5f, 2.5f, 2.5f, 2.5f, 3.5f,    4, 2.5f, 2.5f, 3.5f,    4}, //  4
+    {    3,    3,    3,    3, 4.2f, 4.8f,    3,    3, 4.2f, 4.8f}, //  5
+    { 3.5f, 3.5f, 3.5f, 3.5f, 4.9f, 5.6f, 3.5f, 3.5f, 4.9f, 5.6f}, //  6
+    {    3, 3.5f,    4,    4,    4,    4,    4,    4,    4,    4}, //  7
+    { 3.6f, 4.2f, 4.7f, 4.7f, 4.7f, 4.7f, 4.7f, 4.7f, 4.7f, 4.7f}, //  8
+    { 4.2f, 4.9f, 5.3f, 5.3f, 5.3f, 5.3f, 5.3f, 5.3f, 5.3f, 5.3f}, //  9
+    { 2.5f, 3.5f,    4,    4,    4,    4,    4,    4,    4,    4}, // 10
+    {    3, 4.1f, 4.7f, 4.7f, 4.7f, 4.8f, 4.7f, 4.7f, 4.7f, 4.8f}, // 11
+    { 3.5f, 4.7f, 5.3f, 5.3f, 5.3f, 5.6f, 5.3f, 5.3f, 5.3f, 5.6f}, // 12
+};
+// Rows: galvanised, stainless, Plus galvanised, Plus stainless.
+constexpr Row kInteractionExponentLoad[4] = {
+//  p1 p2 p3 p4 p5 p6 p7 p8 p9 p10
+    { 2, 2, 2, 2, 2, 2, 1, 1, 1, 2},
+    { 2, 2, 2, 2, 2, 2, 2, 2, 2, 2},
+    { 2, 2, 1, 2, 2, 2, 1, 1, 1, 2},
+    { 2, 2, 1, 2, 2, 2, 2, 2, 2, 2},
+};
+constexpr Row kInteractionExponentAnchor[4] = {
+//  p1 p2 p3 p4 p5 p6 p7 p8 p9 p10
+    { 2, 2, 2, 2, 2, 2, 1, 1, 2, 2},
+    { 2, 2, 2, 2, 2, 2, 2, 2, 2, 2},
+    { 2, 2, 1, 2, 2, 2, 1, 1, 2, 2},
+    { 2, 2, 1, 2, 2, 2, 2, 2, 2, 2},
+};
+// k12 of concrete edge failure. Rows: 1 galvanised cracked, 2 galvanised uncracked, 3 stainless
+// cracked, 4 stainless uncracked, 5..8 the same four for Plus/fatigue.
+constexpr Row kK12[8] = {
+//      p1     p2     p3     p4     p5     p6     p7     p8     p9    p10
+    { 6.1f,  7.5f,  7.2f,  6.8f,  7.5f,  7.5f,  6.5f,  7.5f,  7.5f,  7.5f},
+    { 8.5f, 10.5f, 10.1f,  9.5f, 10.5f, 10.5f,  9.1f, 10.5f, 10.5f, 10.5f},
+    { 5.1f,  6.4f,  5.4f,  6.8f,  7.0f,  7.5f,  5.4f,  6.8f,  7.0f,  7.5f},
+    { 7.1f,  9.0f,  7.6f,  9.5f,  9.8f, 10.5f,  7.6f,  9.5f,  9.8f, 10.5f},
+    { 6.1f,  7.5f,  6.7f,  6.8f,  7.5f,  7.5f,  7.3f,  7.5f,  7.5f,  7.5f},
+    { 8.5f, 10.5f,  9.4f,  9.5f, 10.5f, 10.5f, 10.2f, 10.5f, 10.5f, 10.5f},
+    { 5.1f,  6.4f,  7.5f,  6.8f,  7.0f,  7.5f,  5.4f,  6.8f,  7.0f,  7.5f},
+    { 7.1f,  9.0f, 10.5f,  9.5f,  9.8f, 10.5f,  7.6f,  9.5f,  9.8f, 10.5f},
+};
+constexpr float kMaxKcrVCracked = 7.5f;
+constexpr float kMaxKcrVUncracked = 10.5f;
+
+// Steel resistance under fire (kN), rows R30, R60, R90, R120.
+constexpr Row kSteelResistanceFire[4] = {
+//      p1    p2    p3    p4    p5    p6    p7    p8    p9   p10
+    { 0.9f, 1.8f, 1.8f, 5.7f, 5.7f, 5.7f, 1.8f, 5.7f, 5.7f, 5.7f},
+    { 0.7f, 1.5f, 1.5f, 4.2f, 4.2f, 4.2f, 1.5f, 4.2f, 4.2f, 4.2f},
+    { 0.5f, 1.2f, 1.2f, 2.6f, 2.6f, 2.6f, 1.2f, 2.6f, 2.6f, 2.6f},
+    { 0.4f, 1.1f, 1.1f, 1.8f, 1.8f, 1.8f, 1.1f, 1.8f, 1.8f, 1.8f},
+};
+
+// Fatigue resistance of the steel, Delta N_Rk,s,0,n (kN), by steel cycle class 1..7.
+constexpr Row kDeltaNRkS0Fat[7] = {
+//  p1 p2 p3 p4 p5 p6     p7     p8     p9 p10
+    { 0, 0, 0, 0, 0, 0, 13.3f, 16.2f, 23.3f, 0},
+    { 0, 0, 0, 0, 0, 0,  6.6f,  8.5f, 13.2f, 0},
+    { 0, 0, 0, 0, 0, 0,  3.1f,  5.1f,  8.4f, 0},
+    { 0, 0, 0, 0, 0, 0,  2.7f,  4.7f,  7.8f, 0},
+    { 0, 0, 0, 0, 0, 0,  2.4f,  4.4f,  7.3f, 0},
+    { 0, 0, 0, 0, 0, 0,  2.3f,  4.2f,     7, 0},
+    { 0, 0, 0, 0, 0, 0,  2.3f,  4.2f,     7, 0},
+};
+// Profile 3 column of the Plus variant, cycle classes 1..7, by material (galvanised, stainless).
+constexpr float kDeltaNRkS0FatPlusProfile3[2][7] = {
+    { 8.2f, 2.7f, 1.2f, 1.1f, 1.1f, 1.1f, 1.1f},
+    {   12, 4.2f, 1.8f, 1.7f, 1.6f, 1.6f, 1.6f},
+};
+// Fatigue reduction factor of the concrete resistances by concrete cycle class 1..6.
+constexpr Row kEtaFatConcrete[6] = {
+//  p1 p2      p3 p4 p5 p6      p7      p8      p9 p10
+    { 0, 0, 0.736f, 0, 0, 0, 0.736f, 0.736f, 0.736f, 0},
+    { 0, 0, 0.665f, 0, 0, 0, 0.665f, 0.665f, 0.665f, 0},
+    { 0, 0,   0.6f, 0, 0, 0,   0.6f,   0.6f,   0.6f, 0},
+    { 0, 0, 0.582f, 0, 0, 0, 0.582f, 0.582f, 0.582f, 0},
+    { 0, 0, 0.559f, 0, 0, 0, 0.559f, 0.559f, 0.559f, 0},
+    { 0, 0,   0.5f, 0, 0, 0,   0.5f,   0.5f,   0.5f, 0},
+};
+
+// ---- Bolt resistances [g][m][p]; rows without a value stay zero ----------------------------------
+struct BoltRow { int g, m; Row values; };
+constexpr BoltRow kBoltNRkS[] = {
+//  g  m      p1     p2     p3      p4      p5      p6     p7      p8      p9 p10
+    {1, 1, { 27.9f,     0,     0,      0,      0,      0,     0,      0,      0, 0}}, // M8
+    {1, 2, { 36.5f, 41.9f, 43.2f,      0,      0,      0, 43.2f,      0,      0, 0}}, // M10
+    {1, 3, { 43.2f, 31.2f, 61.9f,  63.2f,  63.2f,      0, 61.9f,  63.2f,  63.2f, 0}}, // M12
+    {1, 4, {     0, 42.5f, 92.6f,  95.3f,  95.3f,      0, 92.6f,  95.3f,  95.3f, 0}}, // M16
+    {1, 5, {     0,     0,     0, 165.7f, 165.7f, 117.1f,     0, 165.7f, 165.7f, 0}}, // M20
+    {1, 6, {     0,     0,     0,      0,      0, 214.9f,     0,      0,      0, 0}}, // M24
+    {1, 7, {     0,     0,     0,      0,      0, 324.1f,     0,      0,      0, 0}}, // M30
+    {2, 1, { 25.6f,     0,     0,      0,      0,      0,     0,      0,      0, 0}}, // M8
+    {2, 2, {    30, 15.2f, 36.9f,      0,      0,      0, 36.9f,      0,      0, 0}}, // M10
+    {2, 3, { 49.7f, 52.3f, 44.8f,  43.5f,  43.5f,      0, 44.8f,  43.5f,  43.5f, 0}}, // M12
+    {2, 4, {     0,    52, 79.5f,  93.4f,  93.4f,      0, 79.5f,  93.4f,  93.4f, 0}}, // M16
+    {2, 5, {     0,     0,     0, 120.3f, 120.3f, 128.9f,     0, 120.3f, 128.9f, 0}}, // M20
+    {2, 6, {     0,     0,     0,      0,      0, 171.2f,     0,      0,      0, 0}}, // M24
+};
+constexpr BoltRow kBoltVRkS[] = {
+//  g  m      p1     p2     p3      p4      p5      p6     p7      p8      p9 p10
+    {1, 1, { 14.6f,     0,     0,      0,      0,      0,     0,      0,      0, 0}},
+    {1, 2, { 23.2f, 23.2f, 23.2f,      0,      0,      0, 23.2f,      0,      0, 0}},
+    {1, 3, { 33.7f, 33.7f, 33.7f,  33.7f,  33.7f,      0, 33.7f,  33.7f,  33.7f, 0}},
+    {1, 4, {     0, 62.8f, 62.8f,  62.8f,  62.8f,      0, 62.8f,  62.8f,  62.8f, 0}},
+    {1, 5, {     0,     0,     0,     98,     98,     98,     0,     98,     98, 0}},
+    {1, 6, {     0,     0,     0,      0,      0, 141.2f,     0,      0,      0, 0}},
+    {1, 7, {     0,     0,     0,      0,      0, 224.4f,     0,      0,      0, 0}},
+    {2, 1, { 15.4f,     0,     0,      0,      0,      0,     0,      0,      0, 0}},
+    {2, 2, { 24.4f, 24.4f, 24.4f,      0,      0,      0, 24.4f,      0,      0, 0}},
+    {2, 3, { 35.4f, 35.4f, 35.4f,  35.4f,  35.4f,      0, 35.4f,  35.4f,  35.4f, 0}},
+    {2, 4, {     0, 65.9f, 65.9f,  65.9f,  65.9f,      0, 65.9f,  65.9f,  65.9f, 0}},
+    {2, 5, {     0,     0,     0, 102.9f, 102.9f, 102.9f,     0, 102.9f, 102.9f, 0}},
+    {2, 6, {     0,     0,     0,      0,      0, 148.3f,     0,      0,      0, 0}},
+};
+constexpr BoltRow kBoltM0RkS[] = {
+//  g  m       p1      p2      p3      p4      p5      p6      p7      p8      p9 p10
+    {1, 1, {    30,      0,      0,      0,      0,      0,      0,      0,      0, 0}},
+    {1, 2, { 59.8f,  59.8f,  59.8f,      0,      0,      0,  59.8f,      0,      0, 0}},
+    {1, 3, {104.8f, 104.8f, 104.8f, 104.8f, 104.8f,      0, 104.8f, 104.8f, 104.8f, 0}},
+    {1, 4, {     0, 266.4f, 266.4f, 266.4f, 266.4f,      0,    266,    266, 266.4f, 0}},
+    {1, 5, {     0,      0,      0, 519.3f, 519.3f,    519,      0,    519,    519, 0}},
+    {1, 6, {     0,      0,      0,      0,      0, 897.6f,      0,      0,      0, 0}},
+    {1, 7, {     0,      0,      0,      0,      0,   1799,      0,      0,      0, 0}},
+    {2, 1, { 26.2f,      0,      0,      0,      0,      0,      0,      0,      0, 0}},
+    {2, 2, { 53.2f,  53.2f,  53.2f,      0,      0,      0,  53.2f,      0,      0, 0}},
+    {2, 3, { 91.7f,  91.7f,  91.7f,  91.7f,  91.7f,      0,  91.7f,  91.7f,  91.7f, 0}},
+    {2, 4, {     0, 233.1f, 233.1f, 233.1f, 233.1f,      0, 233.1f, 233.1f, 233.1f, 0}},
+    {2, 5, {     0,      0,      0, 454.4f, 454.4f, 454.4f,      0, 454.4f, 454.4f, 0}},
+    {2, 6, {     0,      0,      0,      0,      0, 785.8f,      0,      0,      0, 0}},
+};
+constexpr BoltRow kBoltLeverArm[] = {
+//  g  m      p1     p2     p3     p4     p5     p6     p7     p8     p9 p10
+    {1, 1, {    17,     0,     0,     0,     0,     0,     0,     0,     0, 0}},
+    {1, 2, { 18.3f,    23, 17.3f,     0,     0,     0, 17.3f,     0,     0, 0}},
+    {1, 3, { 19.7f, 24.3f, 18.7f, 29.7f, 29.7f,     0, 18.7f, 29.7f, 29.7f, 0}},
+    {1, 4, {     0, 26.3f, 20.7f, 31.7f, 31.7f,     0, 20.7f, 31.7f, 31.7f, 0}},
+    {1, 5, {     0,     0,     0, 34.1f, 34.1f, 42.7f,     0, 34.1f, 34.1f, 0}},
+    {1, 6, {     0,     0,     0,     0,     0,    45,     0,     0,     0, 0}},
+    {1, 7, {     0,     0,     0,     0,     0,    49,     0,     0,     0, 0}},
+    {2, 1, { 18.3f,     0,     0,     0,     0,     0,     0,     0,     0, 0}},
+    {2, 2, { 20.7f, 25.3f, 24.3f,     0,     0,     0, 24.3f,     0,     0, 0}},
+    {2, 3, { 20.3f, 26.3f, 26.7f,    28,    26,     0, 26.7f,    28,    28, 0}},
+    {2, 4, {     0,    23, 27.7f,    29,    29,     0, 27.7f,    29,    29, 0}},
+    {2, 5, {     0,     0,     0,    34,    34, 42.7f,     0,    34,    34, 0}},
+    {2, 6, {     0,     0,     0,     0,     0, 43.7f,     0,     0,     0, 0}},
+};
+
+// ---- Serrated bolts of the Z41/22 channel, by bolt size M8, M10, M12, M16 -------------------------
+//                                              M8 M10    M12     M16
+constexpr float kSerratedNRkSGalvanised[4]   = { 0, 0,  67.4f,  77.9f};
+constexpr float kSerratedNRkSStainless[4]    = { 0, 0,     59, 119.9f};
+constexpr float kSerratedVRkSGalvanised[4]   = { 0, 0,  33.7f,  62.8f};
+constexpr float kSerratedVRkSStainless[4]    = { 0, 0,  35.4f,  65.9f};
+constexpr float kSerratedM0RkSGalvanised[4]  = { 0, 0, 140.8f, 153.9f};
+constexpr float kSerratedM0RkSStainless[4]   = { 0, 0, 141.9f, 249.1f};
+constexpr float kSerratedLeverArmGalvanised[4] = { 0, 0, 21.5f, 23.5f};
+constexpr float kSerratedLeverArmStainless[4]  = { 0, 0, 21.5f, 23.5f};
+// Under fire by class R30..R120: galvanised M12, M16, stainless M12, M16 (tension and shear alike).
+constexpr float kSerratedFire[4][4] = {
+//  galv M12  M16  stainless M12  M16
+    { 2.26f, 4.02f, 3.39f, 6.03f}, // R30
+    { 1.69f, 3.01f, 2.82f, 5.02f}, // R60
+    { 1.47f, 2.61f, 2.26f, 4.02f}, // R90
+    { 1.13f, 2.01f, 1.81f, 3.21f}, // R120
+};
+
+// ---- Z41/22 characteristic values by material ----------------------------------------------------
+//                                          nRkSA nRkSC nRkSL slN  nRkP  vRkSAY vRkSCY vRkSLY vRkSAX vRkSCX mRkSFlex gammaMsAnchor  bolt tension/shear
+constexpr Z4122MaterialValues kZ4122Galvanised = {25.1f, 13.1f, 13.1f, 82, 22.6f, 25.1f, 13.1f, 13.1f, 15.0f,  7.8f, 484, 1.71f, 1.5f,  1.25f};
+constexpr Z4122MaterialValues kZ4122Stainless  = {30.1f, 21.2f, 21.2f, 82, 22.6f, 30.1f, 21.2f, 21.2f, 18.1f, 12.7f, 344, 1.42f, 1.87f, 1.56f};
+
+// Partial factors of the bolts by grade index 4.6, 8.8, A4-50, A4-70.
+constexpr float kGammaMsBoltTension[4] = {2.0f, 1.5f, 2.86f, 1.87f};
+constexpr float kGammaMsBoltShear[4] = {1.67f, 1.25f, 2.38f, 1.56f};
+
+// Start loads (kN) of the capacity table, profile p at element p - 1.
+constexpr float kTableDefaultSteps[10] = {3, 5, 5, 5, 10, 10, 5, 5, 10, 10};
+
+// Accordion heights of CategoryPanel1..8 (see kInitialCategoryPanelHeights in the header).
+
+// clang-format on
+
+template <std::size_t N> void setBoltTable(BoltTable& table, const BoltRow (&rows)[N]) {
+    for (const BoltRow& row : rows)
+        setProfileRow(table[row.g][row.m], row.values);
+}
+
+// Type 2 ("HS/QOR ") for galvanised bolts M8..M16, type 1 ("HS ") for galvanised M20..M30 and every
+// stainless bolt, wherever the tension table has a value; 0 elsewhere.
+void setBoltTypes(ProjectModel& m) {
+    for (int g = 1; g <= 2; ++g)
+        for (int size = 1; size <= kBoltSizeCount; ++size)
+            for (int p = 1; p <= kProfileCount; ++p)
+                m.boltTypeTable[g][size][p] =
+                    m.boltNRkSTable[g][size][p] == 0.0f ? 0 : (g == 1 && size <= 4 ? 2 : 1);
+}
+
+void setConcreteClassTables(ProjectModel& m) {
+    for (int c = 1; c <= kConcreteClassCount; ++c) {
+        const ConcreteClassRow& row = kConcreteClasses[c - 1];
+        m.fckCubeByClass[c] = row.fckCube;
+        m.fckByClass[c] = row.fck;
+        m.fbdGoodByClass[c] = row.fbdGood;
+        m.fbdPoorByClass[c] = row.fbdPoor;
+        m.psiCByClass[c] = row.psiC;
+        m.ecmByClass[c] = row.ecm;
+    }
+}
+
+void setPartialFactors(ProjectModel& m) {
+    m.gammaMsCa = m.gammaMsCaDefault = 1.8f;
+    m.gammaMsL = m.gammaMsLDefault = 1.8f;
+    m.gammaMsADefault = 1.8f;
+    m.gammaMsAnchorCenTs = 1.8f;
+    m.gammaMsAnchorTr047Stainless = 1.8f;
+    fillSlots(m.gammaMsAnchorTr047GalvanisedPerProfile, 1.8f);
+    m.gammaMsAnchorPlusGalvanised = 1.8f;
+    m.gammaMsFlex = 1.15f;
+    m.gammaMc = 1.5f;
+    m.gammaMcBond = 1.0f;
+    m.gammaMsRe = 1.15f;
+    m.gammaMsFat = 1.35f;
+    m.gammaMcFat = 1.5f;
+    m.gammaMsFire = 1.0f;
+    m.gammaMsFireZ4122Bolts = 1.0f;
+    for (int g = 1; g <= 4; ++g) {
+        m.gammaMsBoltTensionByGrade[g] = m.gammaMsBoltTensionDefaultByGrade[g] = kGammaMsBoltTension[g - 1];
+        m.gammaMsBoltShearByGrade[g] = m.gammaMsBoltShearDefaultByGrade[g] = kGammaMsBoltShear[g - 1];
+    }
+    m.k8CenTs = 2.0f;
+    m.k5Cracked = 8.7f;
+    m.k5Uncracked = 12.2f;
+    m.fykChannel = 275;
+}
+
+void setFatigueTables(ProjectModel& m) {
+    setRows(m.deltaNRkS0FatTable, kDeltaNRkS0Fat);
+    for (int material = 1; material <= 2; ++material)
+        for (int c = 1; c <= 7; ++c)
+            m.deltaNRkS0FatPlusProfile3ByMaterial[material][c] =
+                kDeltaNRkS0FatPlusProfile3[material - 1][c - 1];
+    setRows(m.etaFatConcreteTable, kEtaFatConcrete);
+}
+
+void setResistancesByCase(ProjectModel& m) {
+    setRows(m.nRkSAByCase, kNRkSA);
+    setRows(m.nRkSCByCase, kNRkSC);
+    setRows(m.nRkSLByCase, kNRkSL);
+    setRows(m.nRkPByCase, kNRkP);
+    setRows(m.vRkSAYByCase, kVRkSAY);
+    setRows(m.vRkSCYByCase, kVRkSCY);
+    setRows(m.vRkSLYByCase, kVRkSLY);
+    setRows(m.mRkSFlexByCase, kMRkSFlex);
+    setRows(m.k1ByCase, kK1);
+    setRows(m.alphaPByCase, kAlphaP);
+    setRows(m.interactionExponentLoadByCase, kInteractionExponentLoad);
+    setRows(m.interactionExponentAnchorByCase, kInteractionExponentAnchor);
+}
+
+void setBoltTables(ProjectModel& m) {
+    setBoltTable(m.boltNRkSTable, kBoltNRkS);
+    setBoltTable(m.boltVRkSTable, kBoltVRkS);
+    setBoltTable(m.boltM0RkSTable, kBoltM0RkS);
+    setBoltTable(m.boltLeverArmTable, kBoltLeverArm);
+    setBoltTypes(m);
+}
+
+void setPerProfileValues(ProjectModel& m) {
+    setProfileRow(m.bChPerProfile, kBCh);
+    setProfileRow(m.hChPerProfile, kHCh);
+    setProfileRow(m.iyPerProfile, kIy);
+    setProfileRow(m.anchorEndDistancePerProfile, kAnchorEndDistance);
+    setProfileRow(m.sMinPerProfile, kSMin);
+    setProfileRow(m.sMaxPerProfile, kSMax);
+    setProfileRow(m.hefPerProfile, kHef);
+    // Fire c_min from the h_ef just set: 2 h_ef from one side, at least 300 from several sides.
+    for (int p = 1; p <= kProfileCount; ++p) {
+        m.cMinFireOneSidedPerProfile[p] = 2 * m.hefPerProfile[p];
+        m.cMinFireMultiSidedPerProfile[p] = std::max(2 * m.hefPerProfile[p], 300.0f);
+    }
+    setProfileRow(m.hefCenTsPerProfile, kHefCenTs);
+    setProfileRow(m.hefTr047PerProfile, kHefTr047);
+    setProfileRow(m.hefTr047PlusPerProfile, kHefTr047Plus);
+    setProfileRow(m.anchorHeadThicknessPerProfile, kAnchorHeadThickness);
+    setProfileRow(m.anchorHeadAreaPerProfile, kAnchorHeadArea);
+    setProfileRow(m.alphaChPerProfile, kAlphaCh);
+    setProfileRow(m.k8PerProfile, kK8);
+    setProfileRow(m.scrNCenTsPerProfile, kScrNCenTs);
+    setProfileRow(m.ccrNCenTsPerProfile, kCcrNCenTs);
+    setProfileRow(m.slNCenTsPerProfile, kSlNCenTs);
+    setProfileRow(m.slNTr047PerProfile, kSlNTr047);
+    setProfileRow(m.cMinNormalPerProfile, kCMinNormal);
+    setProfileRow(m.cMinPerProfile, kCMinNormal);
+}
+
+void setZ4122Values(ProjectModel& m) {
+    m.z4122BCh = 41;
+    m.z4122HCh = 22;
+    m.z4122Hef = 70;
+    m.z4122CMin = 50;
+    m.z4122ByMaterial[1] = kZ4122Galvanised;
+    m.z4122ByMaterial[2] = kZ4122Stainless;
+    m.z4122K1Uncracked = 11.05f;
+    m.z4122K1Cracked = 7.74f;
+    m.z4122K12Uncracked = 6.3f;
+    m.z4122K12Cracked = 4.5f;
+    m.z4122GammaMsCa = 1.8f;
+}
+
+void setSerratedBoltTables(ProjectModel& m) {
+    for (int size = 1; size <= 4; ++size) {
+        m.serratedBoltNRkSGalvanised[size] = kSerratedNRkSGalvanised[size - 1];
+        m.serratedBoltNRkSStainless[size] = kSerratedNRkSStainless[size - 1];
+        m.serratedBoltVRkSGalvanised[size] = kSerratedVRkSGalvanised[size - 1];
+        m.serratedBoltVRkSStainless[size] = kSerratedVRkSStainless[size - 1];
+        m.serratedBoltM0RkSGalvanised[size] = kSerratedM0RkSGalvanised[size - 1];
+        m.serratedBoltM0RkSStainless[size] = kSerratedM0RkSStainless[size - 1];
+        m.serratedBoltLeverArmGalvanised[size] = kSerratedLeverArmGalvanised[size - 1];
+        m.serratedBoltLeverArmStainless[size] = kSerratedLeverArmStainless[size - 1];
+    }
+    for (int d = 1; d <= 4; ++d) {
+        for (int size = 3; size <= 4; ++size) {
+            const float galvanised = kSerratedFire[d - 1][size - 3];
+            const float stainless = kSerratedFire[d - 1][size - 1];
+            m.serratedBoltNRkSFireGalvanised[d][size] = m.serratedBoltVRkSFireGalvanised[d][size] =
+                galvanised;
+            m.serratedBoltNRkSFireStainless[d][size] = m.serratedBoltVRkSFireStainless[d][size] = stainless;
+        }
+    }
+    // Lips under shear along the channel with serrated bolts: two cases per profile.
+    for (int p = 1; p <= kProfileCount; ++p) {
+        const bool serratedProfile = p >= 7 && p <= 9;
+        m.vRkSLXSerrated[p][1] = serratedProfile ? 25.2f : 1.0f;
+        m.vRkSLXSerrated[p][2] = serratedProfile ? 37.8f : 1.0f;
+    }
+}
+
+void setDefaultLoads(ProjectModel& m) {
+    for (PerLoad* loads : {&m.loadX, &m.gridLoadX, &m.loadVyEd, &m.loadVxEd, &m.loadNg, &m.loadNq, &m.loadVyg,
+                           &m.loadVyq, &m.loadVxg, &m.loadVxq})
+        loads->fill(0);
+    for (PerLoad& row : m.loadNEdPerProfile)
+        row.fill(0);
+
+    m.loadX[1] = m.gridLoadX[1] = 100;
+    for (int p = 1; p <= kProfileCount; ++p)
+        m.loadNEdPerProfile[p][1] = m.loadNEdPerProfile[p][2] = m.loadNEdPerProfile[p][3] = 4;
+    m.loadVyEd[1] = 3;
+    m.loadVyEd[2] = m.loadVyEd[3] = 5;
+    m.loadNg[1] = 3;
+    m.loadNq[1] = 4;
+    m.loadVyg[1] = 3;
+    m.loadVyq[1] = 4;
+}
+
+void setBracketInputs(ProjectModel& m) {
+    m.bracketAr1 = 35;
+    m.bracketAr2 = 140;
+    m.bracketH = 40;
+    m.bracketB = 200;
+    m.bracketBp = 20;
+    m.bracketCp = 10;
+    m.bracketBoltSpacing = 100;
+    m.bracketBoltCount = 2;
+    m.bracketBoltX[1] = 50;
+    m.bracketBoltX[2] = 150;
+    m.bracketOffsetDx = 25;
+    m.bracketNd = 4;
+    m.bracketVyd = m.bracketVxd = m.bracketMxd = m.bracketMyd = m.bracketMzd = 0;
+    m.bracketX = 0;
+    m.bracketAy = 110;
+    m.bracketAx = 100;
+    m.bracketAz = 35;
+    m.bracketA = 40;
+}
+
+void setReinforcementInputs(ProjectModel& m) {
+    fillSlots(m.tensionStirrupDiameters, 6.0f);
+    fillSlots(m.tensionStirrupCounts, 1.0f);
+    fillSlots(m.tensionStirrupForms, 0.0f);
+    fillSlots(m.tensionLegLengths, 180.0f);
+    fillSlots(m.tensionLegLengthsUsed, 60.0f);
+    m.edgeReinforcementKind = 0;
+    fillSlots(m.edgeBarDiameters, 12.0f);
+    fillSlots(m.edgeStirrupDiameters, 8.0f);
+    fillSlots(m.edgeStirrupSpacings, 100.0f);
+    fillSlots(m.shearLegLengths, 185.0f);
+    fillSlots(m.shearLegLengthsUsed, 60.0f);
+    fillSlots(m.shearStirrupCounts, 1.0f);
+    fillSlots(m.shearBarDiameters, 6.0f);
+    fillSlots(m.shearBarDiameters2, 6.0f);
+    fillSlots(m.shearStirrupForms, 0.0f);
+    m.bondCondition = 1;
+    m.psi1Reinforcement = 0.67f;
+    m.tensionAnchorageFactor = 1.0f;
+    m.reinforcementE1 = 30;
+    m.weldedRebarEdgeOffset = 15;
+    m.weldedRebarMaxLength = 100;
+    m.weldedRebarOffset = 12.5f;
+}
+
+} // namespace
+
+void SetConcreteEdgeFactors(ProjectModel& m) {
+    fillSlots(m.alphaPFromExpertReport, 0.0f);
+    setRows(m.k12ByCase, kK12);
+    if (m.maxKcrVEnabled == 0) return;
+
+    // Rows of the channel material and Plus/fatigue state in force: the cracked row, then the
+    // uncracked row.
+    const bool plus = m.fatigueEnabled == 1 || m.plusChannelEnabled == 1;
+    const int crackedRowInForce = (m.channelMaterial == 2 ? 3 : 1) + (plus ? 4 : 0);
+    for (int p = 2; p <= kProfileCount; ++p) {
+        if (m.k12ByCase[crackedRowInForce][p] < kMaxKcrVCracked) m.alphaPFromExpertReport[p] = 1;
+        for (int row = 1; row <= 7; row += 2) {
+            m.k12ByCase[row][p] = kMaxKcrVCracked;
+            m.k12ByCase[row + 1][p] = kMaxKcrVUncracked;
+        }
+    }
+}
+
+void InitialiseProjectData(ProjectModel& m, InitialStateControls* controls) {
+    // 1. Project name.
+    m.defaultProjectName = "Project";
+
+    // 2. Accordion heights, dock flags and the project date of the windows.
+    if (controls != nullptr) {
+        for (int panel = 1; panel <= 8; ++panel)
+            controls->setCategoryPanelHeight(panel, kInitialCategoryPanelHeights[panel - 1]);
+        for (int w = 0; w < kDockedWindowCount; ++w)
+            controls->clearDocked(static_cast<DockedWindow>(w));
+        controls->clearDesignPageRemoved();
+        controls->clearProjectDate();
+        controls->setProjectDateToToday();
+    }
+
+    // 3. pi and the geometry tables.
+    m.pi = 4.0 * std::atan(1.0);
+    LoadProductTables(m);
+
+    // 4. Options, report and view state, edges, channel length, member and fixture.
+    m.designRule = 1;
+    m.userHefEnabled = 0;
+    m.edgeC11MinOverrideEnabled = m.edgeC12MinOverrideEnabled = 0;
+    m.edgeC21MinOverrideEnabled = m.edgeC22MinOverrideEnabled = 0;
+    m.plusChannelEnabled = 0;
+    m.reportChapterCounter = 0;
+    m.viewMode = 0;
+    m.edgeDistanceC11 = m.edgeDistanceC12 = m.edgeDistanceC21 = m.edgeDistanceC22 = 150;
+    m.channelLength = 150;
+    if (controls != nullptr) controls->setChannelLengthText("150");
+    m.memberThickness = 240;
+    m.fixtureThickness = 10;
+    m.standoffDistance = 0;
+    m.restraintFactor = 1.0f;
+    // Anchor counts for the length: every standard length up to 250 mm gives each profile 2 anchors.
+    fillSlots(m.anchorCountPerProfile, int32_t{2});
+
+    // 5. Drawing constants, concrete, channel and bolt, loads layout, ranges, fatigue, load factors,
+    //    member and reinforcement inputs; then the k12 product rows.
+    m.drawingEdgeDistanceLimit = 250;
+    m.dimExtLineLength = 40;
+    m.dimDotRadius = 4;
+    m.loadArrowLength = 50;
+    m.channelLabelCount = 15;
+    m.bracketLabelCount = 25;
+    m.edgeReinforcementDrawMode = 1;
+    m.reinforcementDrawOffset = 0;
+    m.reinforcementDrawGap = 5;
+    m.isZoomed = 0;
+
+    m.concreteClassIndex = 5; // C30/37
+    m.fckCube = 37;
+    m.fck = 30;
+    m.fbdGood = 3;
+    m.fbdPoor = 2.1f;
+    m.psiC = 1.5f;
+    m.userConcreteStrengthEnabled = 0;
+    m.isCrackedConcrete = 1;
+
+    m.channelMaterial = 1;
+    m.profileIndex = 1;
+    m.profilesToEvaluate = 1;
+    m.autoChosenProfile = 0;
+    m.profileGroup = 1;
+    fillSlots(m.boltSizePerProfile, int32_t{3}); // M12
+    m.boltGrade = 1;
+    m.slottedHoleEnabled = 0;
+    m.slottedHoleLength = 70;
+    m.serratedWasherThickness = 5;
+    m.compressionPointGiven = 0;
+
+    m.loadArrangement = 1;
+    m.loadCount = 1;
+    m.loadSpacing = 100;
+    m.designLoadsEntered = 1;
+
+    m.displacementRangeEnabled = 0;
+    for (int p = 1; p <= kProfileCount; ++p) {
+        const float e = m.profileTable[p][3]; // end distance of the outer anchor
+        m.slidingRangeStart[p] = e;
+        m.slidingRangeEnd[p] = m.channelLength - e;
+        m.displacementRangePerProfile[p] = (m.channelLength - 2 * e) / 2;
+    }
+
+    m.fatigueEnabled = 0;
+    m.fatigueCycles = 2000000;
+    m.fatigueLoadRange = 0;
+    m.gammaG = 1.35f;
+    m.gammaQ = 1.5f;
+    m.gammaFFat = 1.2f;
+
+    m.concreteCover = 25;
+    m.reinforcementType = 2;
+    m.tensionReinforcementEnabled = 0;
+    m.tensionLegTooLong = 0;
+    fillSlots(m.userHefPerProfile, 100.0f);
+    setReinforcementInputs(m);
+    m.maxKcrVEnabled = 0;
+    SetConcreteEdgeFactors(m);
+
+    // 6. Edge flags, options, loads, capacity table, bracket, partial factors, fire, fatigue and
+    //    product tables.
+    m.edgeC11Present = m.edgeC12Present = m.edgeC21Present = m.edgeC22Present = 0;
+    m.edgeCheckC11Required = m.edgeCheckC12Required = m.edgeCheckC21Required = m.edgeCheckC22Required = 0;
+    m.calculationOption = 1;
+    m.allowedUtilisation = 1.0f;
+    setDefaultLoads(m);
+
+    m.hasValidResults = 0;
+    fillSlots(m.designOkPerProfile, int32_t{1});
+    m.suppressExitRedraw = 0;
+    m.reportTableMode = 0;
+    m.storedTableCount = 0;
+    m.tableType = 1;
+    m.tableStepCount = 20;
+    std::copy(std::begin(kTableDefaultSteps), std::end(kTableDefaultSteps), m.tableDefaultSteps.begin());
+
+    m.bracketVariant = 0;
+    setBracketInputs(m);
+    setPartialFactors(m);
+    m.fireResistanceClass = 1;
+    m.flameDirection = 1;
+    setFatigueTables(m);
+    m.reinforcementYieldStrength = 500;
+    setConcreteClassTables(m);
+    setResistancesByCase(m);
+    setRows(m.steelResistanceFireByClass, kSteelResistanceFire);
+    setBoltTables(m);
+    setPerProfileValues(m);
+    setZ4122Values(m);
+    setSerratedBoltTables(m);
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+struct ProjectModel;
+
+// Product data live in code. Style: free functions that work on the ProjectModel they are given
+// (the same style as InitialiseProjectData and SetConcreteEdgeFactors).
+
+// Writes the geometry tables of the channel profiles, the T-bolts and the washers into the model:
+// profileTable, boltDimensionTable, washerThicknesses, washerDiameters, boltHeadTable and
+// minChannelLengthPerProfile. Writes nothing else; cannot fail.
+void LoadProductTables(ProjectModel& model);
