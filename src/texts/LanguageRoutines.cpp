@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "model/ProjectModel.h"
 #include "texts/InterfaceTexts.h"
 
 namespace {
@@ -14,22 +15,22 @@ constexpr int32_t kTensionReinforcementReportSlot = 1041;
 constexpr int32_t kHotDipGalvanised = 1;
 
 // A key whose text the routine builds from keys it has set before.
-std::string composedText(const TextRow& row, const TextStore& store, TextInputs inputs) {
-    if (row.key == kWeldedRebarCaption) return weldedRebarCaption(store, inputs.channelMaterial);
+std::string composedText(const TextRow& row, const TextStore& store, const ProjectModel& model) {
+    if (row.key == kWeldedRebarCaption) return weldedRebarCaption(store, model.channelMaterial);
     throw std::logic_error(std::string("no composition for text key ") + row.window + "." + row.key);
 }
 
-void applyRows(std::span<const TextRow> rows, Language language, TextStore& store, TextInputs inputs) {
+void applyRows(std::span<const TextRow> rows, Language language, TextStore& store, const ProjectModel& model) {
     for (const TextRow& row : rows) {
         const char* text = rowText(row, language);
         if (text == kNotSet) continue;
         if (row.kind == TextKind::Hint && row.key == kWebButton) {
             // One row per brand variant: only the current variant's text is assigned.
-            if (row.slot == inputs.firmaNom) store.set(row.kind, row.window, row.key, 0, text);
+            if (row.slot == model.firmaNom) store.set(row.kind, row.window, row.key, 0, text);
             continue;
         }
         if (text == kComposed)
-            store.set(row.kind, row.window, row.key, row.slot, composedText(row, store, inputs));
+            store.set(row.kind, row.window, row.key, row.slot, composedText(row, store, model));
         else
             store.set(row.kind, row.window, row.key, row.slot, text);
     }
@@ -53,23 +54,31 @@ const char* rowText(const TextRow& row, Language language) {
     return kNotSet;
 }
 
-void applyLanguageTexts(Language language, TextStore& store, TextInputs inputs) {
-    applyRows(interfaceTextRows(), language, store, inputs);
+void applyLanguageTexts(Language language, TextStore& store, const ProjectModel& model) {
+    applyRows(interfaceTextRows(), language, store, model);
     // The report prints the tension reinforcement panel's heading: the same words as the panel.
     store.set(TextKind::ReportSlot, kReportWindow, "", kTensionReinforcementReportSlot,
               store.text(kMainWindow, kTensionReinforcementPanel));
     store.notifyChanged();
 }
 
-void ApplyGermanTexts(TextStore& store, TextInputs inputs) { applyLanguageTexts(Language::German, store, inputs); }
-void ApplyEnglishTexts(TextStore& store, TextInputs inputs) { applyLanguageTexts(Language::English, store, inputs); }
-void ApplyChineseTexts(TextStore& store, TextInputs inputs) { applyLanguageTexts(Language::Chinese, store, inputs); }
-void ApplyFrenchTexts(TextStore& store, TextInputs inputs) { applyLanguageTexts(Language::French, store, inputs); }
+void ApplyGermanTexts(TextStore& store, const ProjectModel& model) {
+    applyLanguageTexts(Language::German, store, model);
+}
+void ApplyEnglishTexts(TextStore& store, const ProjectModel& model) {
+    applyLanguageTexts(Language::English, store, model);
+}
+void ApplyChineseTexts(TextStore& store, const ProjectModel& model) {
+    applyLanguageTexts(Language::Chinese, store, model);
+}
+void ApplyFrenchTexts(TextStore& store, const ProjectModel& model) {
+    applyLanguageTexts(Language::French, store, model);
+}
 
-bool applyLanguageIndex(int32_t languageIndex, TextStore& store, TextInputs inputs) {
+bool applyLanguageIndex(int32_t languageIndex, TextStore& store, const ProjectModel& model) {
     Language language;
     if (!languageFromIndex(languageIndex, language)) return false;
-    applyLanguageTexts(language, store, inputs);
+    applyLanguageTexts(language, store, model);
     return true;
 }
 
@@ -80,7 +89,7 @@ std::string weldedRebarCaption(const TextStore& store, int32_t channelMaterial) 
 }
 
 void updateWeldedRebarCaption(TextStore& store, int32_t channelMaterial) {
-    store.set(TextKind::Caption, kEdgeReinforcementWindow, kWeldedRebarCaption,  0,
+    store.set(TextKind::Caption, kEdgeReinforcementWindow, kWeldedRebarCaption, 0,
               weldedRebarCaption(store, channelMaterial));
     store.notifyChanged();
 }

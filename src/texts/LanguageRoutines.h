@@ -7,6 +7,8 @@
 #include "texts/TextStore.h"
 #include "texts/TextTable.h"
 
+struct ProjectModel;
+
 // The four language routines: each writes its language's text into every key it knows, in the
 // one fixed order of the tables, and leaves every other key as it is. They change texts only.
 
@@ -18,24 +20,19 @@ bool languageFromIndex(int32_t languageIndex, Language& out);
 // A row's text in a language; kNotSet when the language leaves the key unchanged.
 const char* rowText(const TextRow& row, Language language);
 
-// What the routines read of the project: the brand variant selects the web-button hint, the
-// channel material (1 hot-dip galvanised, 2 stainless) the welded-rebar caption.
-struct TextInputs {
-    int32_t firmaNom = 0;
-    int32_t channelMaterial = 0;
-};
-
 // Runs one language routine over the interface texts (and the report texts once they are part of
-// the program), composes the keys built from others, then tells the store's listeners.
-void applyLanguageTexts(Language language, TextStore& store, TextInputs inputs);
+// the program), composes the keys built from others, then tells the store's listeners. Of the
+// project it reads the brand variant firmaNom (which web-button hint) and channelMaterial (the
+// welded-rebar caption).
+void applyLanguageTexts(Language language, TextStore& store, const ProjectModel& model);
 
-void ApplyGermanTexts(TextStore& store, TextInputs inputs);
-void ApplyEnglishTexts(TextStore& store, TextInputs inputs);
-void ApplyChineseTexts(TextStore& store, TextInputs inputs);
-void ApplyFrenchTexts(TextStore& store, TextInputs inputs);
+void ApplyGermanTexts(TextStore& store, const ProjectModel& model);
+void ApplyEnglishTexts(TextStore& store, const ProjectModel& model);
+void ApplyChineseTexts(TextStore& store, const ProjectModel& model);
+void ApplyFrenchTexts(TextStore& store, const ProjectModel& model);
 
 // Runs the routine of a language index; an index outside 0 to 3 runs none and returns false.
-bool applyLanguageIndex(int32_t languageIndex, TextStore& store, TextInputs inputs);
+bool applyLanguageIndex(int32_t languageIndex, TextStore& store, const ProjectModel& model);
 
 // ---- composed keys ----
 

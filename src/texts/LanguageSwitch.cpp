@@ -2,27 +2,29 @@
 
 #include <stdexcept>
 
+#include "model/ProjectModel.h"
+
 const char* languageFlagBitmap(int32_t languageIndex) {
     static constexpr const char* kFlags[] = {"DE_Flag", "EN_Flag", "CH_Flag", "FR_Flag"};
     if (languageIndex < 0 || languageIndex > 3) return nullptr;
     return kFlags[languageIndex];
 }
 
-void switchLanguage(int32_t languageIndex, LanguageState state, TextStore& store, LanguageSwitchSteps& steps) {
+void switchLanguage(int32_t languageIndex, ProjectModel& model, TextStore& store, LanguageSwitchSteps& steps) {
     Language language;
     if (!languageFromIndex(languageIndex, language))
         throw std::invalid_argument("language index out of range: " + std::to_string(languageIndex));
     steps.collapseInputPanels();
     steps.showLanguageFlag(languageFlagBitmap(languageIndex));
-    state.languageIndex = languageIndex;
-    applyLanguageTexts(language, store, state.inputs);
-    state.windowTitle = composeWindowTitle(store, steps.fileVersion());
-    steps.setMainCaption(state.windowTitle);
+    model.languageIndex = languageIndex;
+    applyLanguageTexts(language, store, model);
+    model.windowTitle = composeWindowTitle(store, steps.fileVersion());
+    steps.setMainCaption(model.windowTitle);
     steps.refreshLanguageDependentItems();
     steps.writeSettingsFile();
     steps.redrawChannelViews();
 }
 
-bool applyStoredLanguage(int32_t storedLanguageIndex, TextStore& store, TextInputs inputs) {
-    return applyLanguageIndex(storedLanguageIndex, store, inputs);
+bool applyStoredLanguage(const ProjectModel& model, TextStore& store) {
+    return applyLanguageIndex(model.languageIndex, store, model);
 }

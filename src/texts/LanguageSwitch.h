@@ -7,6 +7,8 @@
 #include "texts/LanguageRoutines.h"
 #include "texts/TextStore.h"
 
+struct ProjectModel;
+
 // The steps of a language switch that belong to the main window and its panels. The main window
 // implements them; until a step's window exists, its implementation does nothing.
 class LanguageSwitchSteps {
@@ -31,21 +33,14 @@ public:
 // Flag bitmap of a language index ("DE_Flag", "EN_Flag", "CH_Flag", "FR_Flag"); nullptr outside 0..3.
 const char* languageFlagBitmap(int32_t languageIndex);
 
-// What a switch reads and writes of the project: the language index it sets, the routines'
-// inputs, and the window title it builds.
-struct LanguageState {
-    int32_t& languageIndex;
-    std::string& windowTitle;
-    TextInputs inputs;
-};
-
 // The switch to a language (the handlers of the language menu items), in this order: collapse
 // the panels, show the flag, set the index, run the routine, build the window title and set the
 // caption, refresh the language-dependent items, write the settings file, redraw the views.
+// It sets the project's languageIndex and windowTitle.
 // Choosing the language already shown runs the whole sequence again. An index outside 0 to 3
 // is refused (std::invalid_argument) before any step runs.
-void switchLanguage(int32_t languageIndex, LanguageState state, TextStore& store, LanguageSwitchSteps& steps);
+void switchLanguage(int32_t languageIndex, ProjectModel& model, TextStore& store, LanguageSwitchSteps& steps);
 
-// Start-up: runs the routine of the stored index once (none for an index outside 0 to 3, so every
-// key keeps its initial text); returns whether a routine ran.
-bool applyStoredLanguage(int32_t storedLanguageIndex, TextStore& store, TextInputs inputs);
+// Start-up: runs the routine of the stored languageIndex once (none for an index outside 0 to 3,
+// so every key keeps its initial text); returns whether a routine ran.
+bool applyStoredLanguage(const ProjectModel& model, TextStore& store);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "model/ProjectModel.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/LanguageRoutines.h"
 #include "texts/LanguageSwitch.h"
@@ -24,7 +25,13 @@ const char* languageName(Language l) {
     return "?";
 }
 
-TextInputs inputs(int32_t firmaNom = 1, int32_t channelMaterial = 1) { return TextInputs{firmaNom, channelMaterial}; }
+// The project as the routines read it: brand variant and channel material.
+ProjectModel inputs(int32_t firmaNom = 1, int32_t channelMaterial = 1) {
+    ProjectModel model;
+    model.firmaNom = firmaNom;
+    model.channelMaterial = channelMaterial;
+    return model;
+}
 
 }  // namespace
 
@@ -235,7 +242,9 @@ TEST(LanguageRoutines, StartUpRunsTheStoredLanguageOnlyForIndexZeroToThree) {
         TextStore store;
         int notified = 0;
         auto sub = store.subscribe([&] { ++notified; });
-        const bool ran = applyStoredLanguage(index, store, inputs());
+        ProjectModel model = inputs();
+        model.languageIndex = index;
+        const bool ran = applyStoredLanguage(model, store);
         EXPECT_EQ(ran, panel3 != nullptr);
         if (panel3) {
             EXPECT_EQ(store.text(kMainWindow, "CategoryPanel3"), panel3);

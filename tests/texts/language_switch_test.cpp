@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ProjectModel.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/LanguageSwitch.h"
 #include "texts/WordLists.h"
@@ -52,10 +53,12 @@ private:
     const TextStore& store_;
 };
 
-struct Project {
-    int32_t languageIndex = 0;
-    std::string windowTitle;
-};
+ProjectModel galvanisedBrand1() {
+    ProjectModel model;
+    model.firmaNom = 1;
+    model.channelMaterial = 1;
+    return model;
+}
 
 }  // namespace
 
@@ -76,11 +79,11 @@ TEST(LanguageSwitch, RunsTheStepsInOrderWithTheNewLanguageInPlace) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
-        Project project;
+        ProjectModel project = galvanisedBrand1();
         project.languageIndex = c.index == 0 ? 1 : 0;
         TextStore store;
         RecordingSteps steps(project.languageIndex, store);
-        switchLanguage(c.index, LanguageState{project.languageIndex, project.windowTitle, {1, 1}}, store, steps);
+        switchLanguage(c.index, project, store, steps);
         const std::vector<std::string> order = {"collapse", "flag",    "version",  "caption",
                                                 "refresh",  "settings", "redraw"};
         EXPECT_EQ(steps.calls, order);
@@ -96,12 +99,11 @@ TEST(LanguageSwitch, RunsTheStepsInOrderWithTheNewLanguageInPlace) {
 }
 
 TEST(LanguageSwitch, ChoosingTheLanguageShownRunsTheWholeSequenceAgain) {
-    Project project;
+    ProjectModel project = galvanisedBrand1();
     TextStore store;
     RecordingSteps steps(project.languageIndex, store);
-    LanguageState state{project.languageIndex, project.windowTitle, {1, 1}};
-    switchLanguage(3, state, store, steps);
-    switchLanguage(3, state, store, steps);
+    switchLanguage(3, project, store, steps);
+    switchLanguage(3, project, store, steps);
     EXPECT_EQ(steps.calls.size(), 14u);
     EXPECT_EQ(steps.calls[7], "collapse");
     EXPECT_EQ(steps.calls[13], "redraw");
@@ -109,13 +111,11 @@ TEST(LanguageSwitch, ChoosingTheLanguageShownRunsTheWholeSequenceAgain) {
 
 TEST(LanguageSwitch, AnIndexOutsideZeroToThreeRunsNoStep) {
     for (int32_t index : {-1, 4}) {
-        Project project;
+        ProjectModel project = galvanisedBrand1();
         project.languageIndex = 1;
         TextStore store;
         RecordingSteps steps(project.languageIndex, store);
-        EXPECT_THROW(switchLanguage(index, LanguageState{project.languageIndex, project.windowTitle, {1, 1}}, store,
-                                    steps),
-                     std::invalid_argument);
+        EXPECT_THROW(switchLanguage(index, project, store, steps), std::invalid_argument);
         EXPECT_TRUE(steps.calls.empty());
         EXPECT_EQ(project.languageIndex, 1);
         EXPECT_TRUE(store.entries().empty());
@@ -126,7 +126,8 @@ TEST(LanguageSwitch, AnIndexOutsideZeroToThreeRunsNoStep) {
 // the item text follows the language.
 TEST(LanguageSwitch, WordListsKeepTheirChoiceAcrossASwitch) {
     TextStore store;
-    ApplyGermanTexts(store, {1, 1});
+    const ProjectModel model = galvanisedBrand1();
+    ApplyGermanTexts(store, model);
     struct Selected {
         const WordList* list;
         size_t index;
@@ -139,7 +140,7 @@ TEST(LanguageSwitch, WordListsKeepTheirChoiceAcrossASwitch) {
         const size_t index = items.size() - 1;  // pick the last item of every list
         selected.push_back({&list, index, items[index]});
     }
-    ApplyChineseTexts(store, {1, 1});
+    ApplyChineseTexts(store, model);
     for (const Selected& s : selected) {
         SCOPED_TRACE(s.list->control);
         const auto items = wordListItems(store, *s.list);
@@ -152,7 +153,7 @@ TEST(LanguageSwitch, WordListsKeepTheirChoiceAcrossASwitch) {
 
 TEST(LanguageSwitch, EdgeReinforcementListCarriesTheSigns) {
     TextStore store;
-    ApplyGermanTexts(store, {1, 1});
+    ApplyGermanTexts(store, galvanisedBrand1());
     const WordList* edge = nullptr;
     for (const WordList& l : languageWordLists())
         if (std::string(l.control) == "CB_RandBewehrung") edge = &l;

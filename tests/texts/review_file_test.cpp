@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "model/ProjectModel.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/LanguageRoutines.h"
 #include "texts/TextTable.h"
@@ -42,7 +43,10 @@ std::string cell(const char* text, const std::string& composed) {
 TEST(ReviewFile, ListsEveryKeyInFourLanguages) {
     // Composed keys are shown as the routine builds them for a galvanised channel.
     TextStore byLanguage[4];
-    for (int l = 0; l < 4; ++l) applyLanguageIndex(l, byLanguage[l], TextInputs{1, 1});
+    ProjectModel model;
+    model.firmaNom = 1;
+    model.channelMaterial = 1;
+    for (int l = 0; l < 4; ++l) applyLanguageIndex(l, byLanguage[l], model);
 
     const std::string path = std::string(QORVANE_BINARY_DIR) + "/interface_texts_review.tsv";
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
