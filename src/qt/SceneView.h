@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QOpenGLFunctions>
+#include <QOpenGLWidget>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/scene/ScenePicking.h"
+#include "platform/scene/Tessellation.h"
+
+class QOpenGLShaderProgram;
+class QOpenGLTexture;
+class QOpenGLBuffer;
+
+// Renders a scene graph with OpenGL: lit and textured objects first, then the blended ones (and the flat
+// texts) from back to front. The left button orbits the camera around its target, the wheel steps the
+// scene scale; every press picks the object under the pointer.
+class SceneView : public QOpenGLWidget, protected QOpenGLFunctions {
+    Q_OBJECT
+public:
+    explicit SceneView(scene::Scene& scene, QWidget* parent = nullptr);
+    ~SceneView() override;
+
+    scene::Scene& scene() { return scene_; }
+    // The object under the last mouse press (a copy reports itself), or null.
+    const scene::Node* pickedObject() const { return picked_; }
+    // The object drawn at the widget position, found by drawing object numbers off screen.
+    const scene::Node* objectAt(const QPoint& pos);
+    // OpenGL errors met while drawing since the view was made.
+    int glErrorCount() const { return glErrors_; }
+
+signals:
+    void objectPressed(const scene::Node* node);
+    void sceneScaleChanged(float scale);
+
+protected:
+    void initializeGL() override;
+    void paintGL() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    struct GpuMesh;
+    enum class Mode { Lit, Text, Ids };
+
+    void drawItems(const std::vector<scene::DrawItem>& items, Mode pass, bool blended);
+    void drawItem(const scene::DrawItem& item, Mode mode, std::uint32_t idColour);
+    GpuMesh* gpuMesh(const scene::Node& node);
+    QOpenGLTexture* texture(const std::shared_ptr<const scene::TextureImage>& image);
+    QOpenGLTexture* textTexture(const std::string& text);
+    void setFrameUniforms(int w, int h);
+    void pruneUnused();
+    void checkGlErrors(const char* where);
+
+    scene::Scene& scene_;
+    scene::GeometryCache geometry_;
+    std::unique_ptr<QOpenGLShaderProgram> program_;
+    std::map<const scene::TriangleMesh*, std::unique_ptr<GpuMesh>> meshes_;
+    struct CachedTexture {
+        std::shared_ptr<const scene::TextureImage> image;
+        std::unique_ptr<QOpenGLTexture> texture; // null when the bytes are no picture
+        bool used = false;
+    };
+    std::map<const scene::TextureImage*, CachedTexture> textures_;
+    struct CachedText {
+        std::unique_ptr<QOpenGLTexture> texture;
+        bool used = false;
+    };
+    std::map<std::string, CachedText> texts_;
+    const scene::Node* picked_ = nullptr;
+    QPoint last_;
+    int glErrors_ = 0;
+};

@@ -1,0 +1,213 @@
+#include "report/ReportPageEngine.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "model/ProjectModel.h"
+
+using namespace printdoc;
+
+namespace {
+
+constexpr int32_t kFooterBaseHeight = 25;
+constexpr int32_t kLogoLeft = 600, kLogoTop = 13, kLogoWidth = 109, kLogoHeight = 48;
+constexpr const char* kLogoResource = "Qorvane_Logo";
+
+TextObject plainText(double left, double top, double width, double height, double size, std::string text) {
+    TextObject t;
+    t.bounds = {left, top, width, height};
+    t.font.name = "Arial";
+    t.font.size = size;
+    t.text = std::move(text);
+    return t;
+}
+
+LineObject horizontalRule(double left, double top, double width) {
+    LineObject line;
+    line.bounds = {left, top, width, 0};
+    return line;
+}
+
+}  // namespace
+
+void ReportFrameInputs::takeFromModel(const ProjectModel& model) {
+    firmaNom = model.firmaNom;
+    reportTableMode = model.reportTableMode;
+    const int32_t k = model.storedTableCount;
+    const bool stored = k >= 0 && k < static_cast<int32_t>(model.tableChannelTexts.size());
+    tableChannelText = stored ? model.tableChannelTexts[static_cast<size_t>(k)] : std::string();
+    tableHefText = stored ? model.tableHefTexts[static_cast<size_t>(k)] : std::string();
+    tableBoltText = stored ? model.tableBoltTexts[static_cast<size_t>(k)] : std::string();
+}
+
+int32_t memoLineCount(const std::string& text) {
+    if (text.empty()) return 0;
+    int32_t lines = 1;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c != '\n' && c != '\r') continue;
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        if (i + 1 < text.size()) ++lines;
+    }
+    return lines;
+}
+
+ReportPageEngine::ReportPageEngine(PrintDocument& document, const TextMeasurer* measurer)
+    : document_(document), measurer_(measurer) {}
+
+void ReportPageEngine::NewReportPage() {
+    ReportLayout& l = layout;
+    l.cursorY = 8;
+    l.headerTop = 5;
+    l.leftMargin = 13;
+    l.symbolColumnLeft = 362;
+    l.baseFontSize = 8;
+    l.pageCount += 1;
+    l.pictureCount += 1;
+
+    Page& page = document_.addPage("Page" + std::to_string(l.pageCount));
+    page.marginLeftMm = page.marginTopMm = page.marginRightMm = page.marginBottomMm = 10;
+    currentPage = &page;
+    const double pageWidth = kLayoutPageWidth;
+
+    // Page header: logo, project data or table title, date, and the rule along its bottom.
+    pageHeaderBand = &document_.addBand(page, BandKind::PageHeader, document_.uniqueName("PageHeader"),
+                                        {0, 0, pageWidth, kPageHeaderHeight});
+    PictureObject logo;
+    if (frame.firmaNom == 1 || frame.firmaNom == 2) {
+        logo.bounds = {kLogoLeft, kLogoTop, kLogoWidth, kLogoHeight};
+        logo.resourceName = kLogoResource;
+    }
+    document_.add(*pageHeaderBand, logo);
+    document_.add(*pageHeaderBand,
+                  horizontalRule(0, kPageHeaderHeight, pageWidth - l.rightReserve + 10));
+    addHeaderTexts();
+
+    // Content band: the origin of every text the primitives place.
+    const double contentWidth = pageWidth - (0.5 * l.unitsPerCm + l.rightReserve) - 10;
+    contentBand = &document_.addBand(page, BandKind::ColumnHeader, document_.uniqueName("ColumnHeader"),
+                                     {0, kContentBandTop, contentWidth, 20});
+
+    addFooter();
+    l.footerReserve = 0;
+    if (onPageProgress) onPageProgress(25);
+}
+
+void ReportPageEngine::addHeaderTexts() {
+    ReportLayout& l = layout;
+    const double w = frame.windowWidth, h = frame.windowHeight;
+    const int32_t small = l.baseFontSize - 1;
+    if (frame.reportTableMode != 1) {
+        document_.add(*pageHeaderBand, plainText(l.leftMargin, l.headerTop, w, h, small, frame.officeText));
+        l.headerTop += (2 * l.baseFontSize - 2) * memoLineCount(frame.officeText);
+        document_.add(*pageHeaderBand, plainText(l.leftMargin, l.headerTop, w, h, small,
+                                                 frame.engineerCaption + ": " + frame.engineerText));
+        l.headerTop += 14;
+        document_.add(*pageHeaderBand, plainText(l.leftMargin, l.headerTop, w, h, small,
+                                                 frame.projectCaption + ": " + frame.projectText));
+        l.headerTop += 14;
+        document_.add(*pageHeaderBand, plainText(l.leftMargin, l.headerTop, w, h, small,
+                                                 frame.positionCaption + ": " + frame.positionName));
+    } else {
+        auto bold = [&](double size, std::string text) {
+            TextObject t = plainText(l.leftMargin, l.headerTop, w, h, size, std::move(text));
+            t.font.bold = true;
+            t.allowMarkup = true;
+            document_.add(*pageHeaderBand, std::move(t));
+        };
+        bold(l.baseFontSize + 2, frame.tableTitle);
+        l.headerTop = static_cast<int32_t>(std::trunc(l.headerTop + 2.5 * l.baseFontSize));
+        bold(l.baseFontSize, frame.tableChannelText + ",  " + frame.tableHefText);
+        l.headerTop += 2 * l.baseFontSize;
+        bold(l.baseFontSize, frame.tableBoltText);
+    }
+    document_.add(*pageHeaderBand, plainText(l.leftMargin, kPageHeaderHeight - (l.baseFontSize + 5), w, h,
+                                             small, frame.dateCaption + ": " + frame.dateText));
+}
+
+void ReportPageEngine::addFooter() {
+    ReportLayout& l = layout;
+    const double pageWidth = kLayoutPageWidth;
+    const double bandHeight = kFooterBaseHeight + l.footerReserve;
+    // The footer sits at the bottom of the printable area.
+    pageFooterBand = &document_.addBand(*currentPage, BandKind::PageFooter, document_.uniqueName("PageFooter"),
+                                        {0, currentPage->printableHeight() - bandHeight, pageWidth, bandHeight});
+    Band& band = *pageFooterBand;
+    const double h = frame.windowHeight;
+    document_.add(band, horizontalRule(0, 0, pageWidth - l.rightReserve));
+    document_.add(band, plainText(3, 7, pageWidth, h, l.baseFontSize, frame.contactLine));
+    if (l.footerReserve > 0) {
+        const double tops[3] = {20, 35, 50};
+        for (int i = 0; i < 3; ++i)
+            document_.add(band, plainText(3, tops[i], pageWidth, h, l.baseFontSize, frame.footerNoticeLines[i]));
+    }
+    TextObject pageNumber =
+        plainText(3, l.footerReserve + 33, pageWidth, h, l.baseFontSize - 1, "[PAGE#] / [TOTALPAGES#]");
+    pageNumber.allowExpressions = true;
+    document_.add(band, std::move(pageNumber));
+    document_.add(band, plainText(612, l.footerReserve + 33, pageWidth, h, l.baseFontSize - 1,
+                                  "Programmversion: " + frame.programVersion));
+}
+
+void ReportPageEngine::BreakPageIfFull() {
+    if (layout.cursorY >= kPageBreakLimit - layout.footerReserve) NewReportPage();
+}
+
+TextObject ReportPageEngine::memoFromLayout(bool bold) const {
+    const ReportLayout& l = layout;
+    TextObject t;
+    t.bounds = {static_cast<double>(l.memoLeft), static_cast<double>(l.memoTop),
+                static_cast<double>(l.memoWidth), static_cast<double>(l.memoHeight)};
+    t.font.name = l.fontName;
+    t.font.size = l.fontSize;
+    t.font.color = l.fontColor;
+    t.font.bold = bold;
+    t.text = l.memoText;
+    t.allowMarkup = true;
+    t.allowExpressions = false;
+    return t;
+}
+
+void ReportPageEngine::AddBoldMemo() { document_.add(*contentBand, memoFromLayout(true)); }
+
+void ReportPageEngine::AddBoldMemoRight() {
+    TextObject t = memoFromLayout(true);
+    t.hAlign = HAlign::Right;
+    t.bounds.width = layout.memoWidth - 10.0 * layout.memoLeft;
+    document_.add(*contentBand, std::move(t));
+}
+
+void ReportPageEngine::AddMemo() {
+    TextObject t = memoFromLayout(false);
+    t.bounds.height = 3.0 * layout.memoHeight;
+    document_.add(*contentBand, std::move(t));
+}
+
+void ReportPageEngine::AddRotatedMemo() {
+    TextObject t = memoFromLayout(false);
+    t.bounds.width = 20;
+    t.bounds.height = 30;
+    t.hAlign = HAlign::Center;
+    t.vAlign = VAlign::Center;
+    t.rotation = 90;
+    document_.add(*contentBand, std::move(t));
+}
+
+void ReportPageEngine::AddTableCell(const std::string& text, int32_t horizontalCode, int32_t verticalCode,
+                                    int32_t fontSize, Color fontColor, Color fillColor, int32_t left, int32_t top,
+                                    int32_t width, int32_t height) {
+    TextObject t = plainText(left, top, width, height, fontSize, text);
+    t.font.bold = true;
+    t.font.color = fontColor;
+    t.fill = fillColor;
+    t.frame.setAll(true);
+    t.hAlign = horizontalCode == 1 ? HAlign::Left : horizontalCode == 3 ? HAlign::Right : HAlign::Center;
+    t.vAlign = verticalCode == 1 ? VAlign::Bottom : verticalCode == 3 ? VAlign::Top : VAlign::Center;
+    document_.add(*contentBand, std::move(t));
+}
+
+TextExtent ReportPageEngine::MeasureText(int32_t fontSize, const std::string& fontName,
+                                         const std::string& text) const {
+    if (!measurer_) throw std::logic_error("report text measuring used without a measurer");
+    return measurer_->measure(fontName, fontSize, false, text);
+}

@@ -1,0 +1,165 @@
+// The analysis on the project model: inputs read, results written, hooks driven in order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "bracket/BracketModelAdapter.h"
+#include "model/InitialState.h"
+#include "model/ProjectModel.h"
+
+using namespace bracket;
+
+namespace {
+
+// Records every hook call together with the model state it sees.
+struct RecordingHooks : BracketAnalysisHooks {
+    explicit RecordingHooks(const ProjectModel& m) : model(m) {}
+    const ProjectModel& model;
+    std::vector<std::string> calls;
+    int loadTypeItem = -1;
+    float bracketBSeenByChecks = -1;
+    int loadCountSeenByChecks = -1;
+    int arrangementSeenByChecks = -1;
+    int outlineSize = 0;
+    std::vector<OutlinePoint> outline;
+
+    void selectLoadType(int item) override {
+        calls.push_back("loadType");
+        loadTypeItem = item;
+    }
+    void runInputChecks() override {
+        calls.push_back("checks");
+        bracketBSeenByChecks = model.bracketB;
+        loadCountSeenByChecks = model.loadCount;
+        arrangementSeenByChecks = model.loadArrangement;
+    }
+    void drawCompressionZoneOutline(int size, const std::vector<OutlinePoint>& pts) override {
+        calls.push_back("outline");
+        outlineSize = size;
+        outline = pts;
+    }
+};
+
+class BracketAdapter : public testing::Test {
+protected:
+    App app;
+    ProjectModel& m = app.model();
+    void SetUp() override {
+        InitialiseProjectData(m, nullptr);
+        // The default bracket on the slab top: plate 200 wide, bolts at 50 and 150, a_r1 35, a_r2 140;
+        // a 1000 mm channel in a member with all four edges 300 mm away.
+        m.bracketVariant = 1;
+        m.channelLength = 1000;
+        m.edgeDistanceC11 = m.edgeDistanceC12 = m.edgeDistanceC21 = m.edgeDistanceC22 = 300;
+        m.edgeC11Present = m.edgeC12Present = m.edgeC21Present = m.edgeC22Present = 1;
+        m.loadCount = 1;
+        m.loadArrangement = 1;
+    }
+};
+
+} // namespace
+
+TEST_F(BracketAdapter, WritesTheResultsIntoTheModel) {
+    ASSERT_EQ(m.bracketB, 200.0f);
+    ASSERT_EQ(m.bracketBoltCount, 2);
+    m.bracketBoltForces[1][3] = 7; // slots above n_b keep their values
+    m.loadVyEd[3] = 9;
+    m.bracketNd = 0;
+    m.bracketVyd = 10;
+    m.bracketAz = 0;
+    m.edgeDistanceC12 = 20; // d_T = min(20, 35)
+    RecordingHooks hooks(m);
+    const BracketAnalysisResult r = ComputeBracketBoltForces(m, &hooks);
+    ASSERT_TRUE(r.computed);
+    EXPECT_EQ(m.loadCount, 2);
+    EXPECT_EQ(m.loadArrangement, 2); // equal bolts, centred load
+    EXPECT_FLOAT_EQ(m.loadVyEd[1], 5);
+    EXPECT_FLOAT_EQ(m.loadVyEd[2], 5);
+    EXPECT_EQ(m.loadVyEd[3], 9);
+    EXPECT_EQ(m.bracketBoltForces[1][3], 7);
+    EXPECT_FLOAT_EQ(m.bracketBearingWidth, 160); // 140 + 20
+    EXPECT_FLOAT_EQ(m.bracketOverhangC11, 0);
+    EXPECT_FLOAT_EQ(m.bracketAxUsed, 100);
+    EXPECT_FLOAT_EQ(m.bracketAyUsed, 0);
+    for (int size = 1; size <= 7; ++size) {
+        EXPECT_EQ(m.bracketBoltForces[size][1], r.bracketBoltForces[size][1]);
+        EXPECT_EQ(m.bracketConcreteStress[size], r.bracketConcreteStress[size]);
+        EXPECT_EQ(m.bracketCornerValues[size], r.bracketCornerValues[size]);
+    }
+    EXPECT_EQ(hooks.loadTypeItem, 1);
+    EXPECT_EQ(hooks.calls, std::vector<std::string>{"loadType"}); // no concrete stress, no outline
+    EXPECT_EQ(m.bracketB, 200.0f);
+}
+
+TEST_F(BracketAdapter, InputChecksRunOnPositiveShearAlongAfterTheResultsAreStored) {
+    // The plate reaches 30 mm beyond the member's c2,1 end (variant 3 at x = -80, c2,1 = 50): the
+    // contact length is 170 but the checks see the user's plate width 200, and the new load count
+    // and arrangement.
+    m.bracketVariant = 3;
+    m.bracketX = -80;
+    m.edgeDistanceC21 = 50;
+    m.bracketVxd = 3;
+    RecordingHooks hooks(m);
+    m.boltSizePerProfile[m.profileIndex] = 0; // no outline
+    ComputeBracketBoltForces(m, &hooks);
+    ASSERT_EQ(hooks.calls.size(), 2u);
+    EXPECT_EQ(hooks.calls[0], "loadType");
+    EXPECT_EQ(hooks.calls[1], "checks");
+    EXPECT_EQ(hooks.bracketBSeenByChecks, 200.0f);
+    EXPECT_EQ(hooks.loadCountSeenByChecks, 2);
+    EXPECT_EQ(hooks.arrangementSeenByChecks, 4);
+    EXPECT_EQ(m.bracketB, 200.0f);
+
+    // A negative shear along the channel does not run them.
+    m.bracketVxd = -3;
+    RecordingHooks quiet(m);
+    ComputeBracketBoltForces(m, &quiet);
+    EXPECT_EQ(quiet.calls, std::vector<std::string>{"loadType"});
+}
+
+TEST_F(BracketAdapter, OutlineOfTheSelectedProfilesBoltSize) {
+    // Default loads (N_d = 4 kN pressing at the plate edge, a_z = 35): the plate bears in part.
+    m.profileIndex = 2;
+    m.boltSizePerProfile[2] = 4; // M16
+    RecordingHooks hooks(m);
+    const BracketAnalysisResult r = ComputeBracketBoltForces(m, &hooks);
+    ASSERT_LT(m.bracketConcreteStress[4], 0.0f);
+    EXPECT_EQ(hooks.outlineSize, 4);
+    EXPECT_EQ(hooks.outline.size(), CompressionZoneOutline(r, 4).size());
+    ASSERT_FALSE(hooks.outline.empty());
+    EXPECT_DOUBLE_EQ(hooks.outline.front().x, hooks.outline.back().x); // closed
+
+    // No bolt size chosen for the selected profile: nothing is drawn.
+    m.boltSizePerProfile[2] = 0;
+    RecordingHooks none(m);
+    ComputeBracketBoltForces(m, &none);
+    EXPECT_EQ(none.outlineSize, 0);
+}
+
+TEST_F(BracketAdapter, PlateOffTheMemberIsListedAndStoresNothing) {
+    m.bracketVariant = 3;
+    m.bracketX = -300;
+    m.edgeDistanceC21 = 50;
+    m.bracketBoltForces[1][1] = 3;
+    m.bracketCornerValues[2][3] = -1;
+    RecordingHooks hooks(m);
+    const BracketAnalysisResult r = ComputeBracketBoltForces(m, &hooks);
+    EXPECT_FALSE(r.computed);
+    EXPECT_EQ(hooks.calls, std::vector<std::string>{"checks"});
+    EXPECT_EQ(m.bracketBoltForces[1][1], 3);      // nothing computed from it
+    EXPECT_EQ(m.bracketCornerValues[2][3], 0.0f); // the outline is cleared at every run
+    EXPECT_EQ(m.loadCount, 1);
+    EXPECT_EQ(CheckBracketInputs(m), std::vector<BracketInputError>{BracketInputError::PlateNotOnMember});
+
+    m.bracketVariant = 0; // no bracket, nothing to check
+    EXPECT_TRUE(CheckBracketInputs(m).empty());
+}
+
+TEST_F(BracketAdapter, RunsWithoutHooks) {
+    m.bracketVxd = 2;
+    const BracketAnalysisResult r = ComputeBracketBoltForces(m, nullptr);
+    EXPECT_TRUE(r.computed);
+    EXPECT_EQ(m.loadCount, 2);
+}

@@ -1,0 +1,142 @@
+#include <cmath>
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "SceneTestUtil.h"
+#include "platform/scene/Tessellation.h"
+
+using namespace scene;
+
+namespace {
+
+struct BoundsCase {
+    const char* what;
+    std::function<void(Node&)> setUp;
+    NodeKind kind;
+    Vec3 lo, hi;
+};
+
+void expectFinite(const TriangleMesh& m) {
+    for (const Vec3& p : m.positions) ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+    for (const Vec3& n : m.normals) ASSERT_TRUE(std::isfinite(n.x) && std::isfinite(n.y) && std::isfinite(n.z));
+    for (auto i : m.indices) ASSERT_LT(i, m.positions.size());
+}
+
+TEST(Tessellation, PrimitiveBounds) {
+    const float tol = 1e-3f;
+    const std::vector<BoundsCase> cases = {
+        {"cube 30 x 40 x 8", [](Node& n) { n.cube = {30, 40, 8, CubeFace::All}; }, NodeKind::Cube, {-15, -20, -4}, {15, 20, 4}},
+        {"cube, top face only", [](Node& n) { n.cube = {30, 40, 8, CubeFace::Top}; }, NodeKind::Cube, {-15, 20, -4}, {15, 20, 4}},
+        // cylinder along Y, the larger radius decides the width
+        {"cylinder r 10 / 20/3, height 2", [](Node& n) { n.cylinder = {10, 20.0f / 3, 2, CylinderPart::All}; },
+         NodeKind::Cylinder, {-10, -1, -10}, {10, 1, 10}},
+        {"sphere r 5", [](Node& n) { n.sphere.radius = 5; }, NodeKind::Sphere, {-5, -5, -5}, {5, 5, 5}},
+        // full ring: R + r around, r thick
+        {"torus 8 / 1", [](Node& n) { n.torus = {8, 1, 0, 360, TorusPart::Sides}; }, NodeKind::Torus, {-9, -9, -1},
+         {9, 9, 1}},
+        // 90..270 runs from own -Y through -X to +Y: the half at negative X
+        {"half torus", [](Node& n) { n.torus = {8, 1, 90, 270, TorusPart::All}; }, NodeKind::Torus, {-9, -9, -1},
+         {0, 9, 1}},
+        // the channel-length arrow for L = 150: line 130, heads 10 beyond both ends -> 150 tip to tip
+        {"dimension arrow L = 150",
+         [](Node& n) {
+             n.arrow.height = 130;
+             n.arrow.bottomArrowHeadHeight = n.arrow.topArrowHeadHeight = 10;
+             n.arrow.bottomArrowHeadRadius = n.arrow.topArrowHeadRadius = 3;
+             n.arrow.bottomRadius = n.arrow.topRadius = 0.3f;
+             n.arrow.parts = ArrowPart::Line | ArrowPart::TopArrow | ArrowPart::BottomArrow;
+         },
+         NodeKind::ArrowLine, {-3, -3, -75}, {3, 3, 75}},
+        // marker arrow: line 60 and one head at the -Z end
+        {"marker arrow",
+         [](Node& n) {
+             n.arrow.height = 60;
+             n.arrow.bottomArrowHeadHeight = 10;
+             n.arrow.bottomArrowHeadRadius = 3;
+             n.arrow.bottomRadius = n.arrow.topRadius = 1;
+             n.arrow.parts = ArrowPart::Line | ArrowPart::BottomArrow;
+         },
+         NodeKind::ArrowLine, {-3, -3, -40}, {3, 3, 30}},
+        // moment arc radius 8 from 0 to 270 degrees, tube radius 1, no heads: three quarters of a ring
+        {"arc without heads",
+         [](Node& n) {
+             n.arrow.arcRadius = 8;
+             n.arrow.startAngle = 0;
+             n.arrow.stopAngle = 270;
+             n.arrow.topRadius = n.arrow.bottomRadius = 1;
+             n.arrow.parts = ArrowPart::Line;
+         },
+         NodeKind::ArrowArc, {-9, -9, -1}, {9, 9, 1}},
+        // three characters of 10 x 16 cells, hanging below the position
+        {"flat text", [](Node& n) { n.text.text = "150"; }, NodeKind::FlatText, {0, -16, 0}, {30, 0, 0}},
+        {"flat text, umlaut counts once", [](Node& n) { n.text.text = "B\xC3\xBC"; }, NodeKind::FlatText,
+         {0, -16, 0}, {20, 0, 0}},
+    };
+    for (const BoundsCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene s;
+        Node& n = s.add(c.kind);
+        c.setUp(n);
+        const TriangleMesh m = tessellate(n, s.font);
+        ASSERT_FALSE(m.empty());
+        expectFinite(m);
+        Vec3 lo, hi;
+        m.bounds(lo, hi);
+        EXPECT_NEAR(lo.x, c.lo.x, tol);
+        EXPECT_NEAR(lo.y, c.lo.y, tol);
+        EXPECT_NEAR(lo.z, c.lo.z, tol);
+        EXPECT_NEAR(hi.x, c.hi.x, tol);
+        EXPECT_NEAR(hi.y, c.hi.y, tol);
+        EXPECT_NEAR(hi.z, c.hi.z, tol);
+    }
+}
+
+// Zero and negative sizes (an arrow for a distance under 20 gets a negative height) stay finite.
+TEST(Tessellation, ZeroAndNegativeSizesAreTolerated) {
+    Scene s;
+    std::vector<Node*> nodes;
+    Node& cube = s.add(NodeKind::Cube);
+    cube.cube = {0, 0, 0, CubeFace::All};
+    Node& cyl = s.add(NodeKind::Cylinder);
+    cyl.cylinder = {0, -2, -5, CylinderPart::All};
+    Node& torus = s.add(NodeKind::Torus);
+    torus.torus = {0, 0, 90, 90, TorusPart::All};
+    Node& sphere = s.add(NodeKind::Sphere);
+    sphere.sphere.radius = -3;
+    Node& arrow = s.add(NodeKind::ArrowLine);
+    arrow.arrow.height = -5; // a 15 mm distance: 15 - 20
+    arrow.arrow.parts = ArrowPart::Line | ArrowPart::TopArrow | ArrowPart::BottomArrow;
+    Node& arc = s.add(NodeKind::ArrowArc);
+    arc.arrow.arcRadius = 0;
+    arc.arrow.stopAngle = -90;
+    arc.arrow.parts = ArrowPart::Line | ArrowPart::TopArrow | ArrowPart::BottomArrow;
+    Node& text = s.add(NodeKind::FlatText);
+    for (Node* n : {&cube, &cyl, &torus, &sphere, &arrow, &arc, &text}) {
+        SCOPED_TRACE(static_cast<int>(n->kind()));
+        expectFinite(tessellate(*n, s.font));
+    }
+    // The negative arrow keeps its heads beyond the (swapped) line ends: tips at -2.5 + 0.5 and 2.5 - 0.5.
+    Vec3 lo, hi;
+    tessellate(arrow, s.font).bounds(lo, hi);
+    EXPECT_NEAR(lo.z, -2.5f, 1e-4);
+    EXPECT_NEAR(hi.z, 2.5f, 1e-4);
+    EXPECT_TRUE(tessellate(text, s.font).empty()); // no characters, nothing to draw
+}
+
+TEST(Tessellation, CacheSharesEqualPrimitives) {
+    Scene s;
+    Node& a = s.add(NodeKind::Cylinder);
+    Node& b = s.add(NodeKind::Cylinder);
+    Node& c = s.add(NodeKind::Cylinder);
+    a.cylinder = b.cylinder = {1, 1, 50, CylinderPart::All};
+    c.cylinder = {1, 1, 51, CylinderPart::All};
+    b.position = {100, 0, 0}; // placement is not part of the shape
+    GeometryCache cache;
+    EXPECT_EQ(cache.get(a, s.font), cache.get(b, s.font));
+    EXPECT_NE(cache.get(a, s.font), cache.get(c, s.font));
+    EXPECT_EQ(cache.size(), 2u);
+    EXPECT_EQ(cache.get(s.add(NodeKind::Group), s.font), nullptr);
+}
+
+} // namespace

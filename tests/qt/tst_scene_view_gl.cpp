@@ -1,0 +1,266 @@
+#include <QtTest>
+
+#include "platform/scene/SceneNavigation.h"
+#include "platform/scene/ScenePicking.h"
+#include "platform/scene/SceneResources.h"
+#include "qt/SceneResourcePack.h"
+#include "qt/SceneView.h"
+
+using namespace scene;
+
+// The renderer on a real OpenGL context (run under a virtual X server): a demo scene with one object of
+// every kind, a transparent textured concrete block and flat text.
+class TestSceneView : public QObject {
+    Q_OBJECT
+
+    struct Demo {
+        Scene scene;
+        Node* block = nullptr;
+        Node* plate = nullptr;
+        Node* ball = nullptr;
+        Node* label = nullptr;
+        Node* markerCopy = nullptr;
+        Node* arc = nullptr;
+    };
+
+    static void buildDemo(Demo& d, const ResourceSource& pack) {
+        Scene& s = d.scene;
+        setUpMainView(s);
+        const Color steel{0.05f, 0.05f, 0.05f, 1};
+
+        // channel: the pack's test body stretched to 300 x 40 x 40, set into the surface
+        Node& channel = s.add(NodeKind::Mesh);
+        channel.mesh = loadMesh(pack, "Pruefkoerper");
+        channel.scale = {15, 4, 4};
+        channel.position = {0, 0, 20};
+        channel.material.emission = steel;
+
+        Node& plate = s.add(NodeKind::Cube);
+        plate.cube = {120, 120, 20, CubeFace::All};
+        plate.position = {0, 0, -10};
+        plate.material.emission = steel;
+        d.plate = &plate;
+
+        // bolt: shaft turned onto +Z, tip cone
+        Node& shaft = s.add(NodeKind::Cylinder);
+        shaft.cylinder = {12, 12, 120, CylinderPart::All};
+        shaft.setDirection({0, -1, 0});
+        shaft.position = {0, 0, -40};
+        shaft.material.emission = steel;
+
+        // load marker: sphere with three arrows, and a copy of it further along the channel
+        Node& marker = s.add(NodeKind::Group);
+        marker.position = {100, 0, -60};
+        Node& ball = s.add(NodeKind::Sphere, marker);
+        ball.sphere.radius = 15;
+        ball.material.emission = {1, 1, 0, 1};
+        d.ball = &ball;
+        const struct {
+            Vec3 dir;
+            Color colour;
+        } arrows[] = {{{1, 0, 0}, {0, 0.5f, 0, 1}}, {{0, 1, 0}, {0, 0, 1, 1}}, {{0, 0, 1}, {1, 0, 0, 1}}};
+        for (const auto& a : arrows) {
+            Node& arrow = s.add(NodeKind::ArrowLine, marker);
+            arrow.arrow.height = 120;
+            arrow.arrow.topRadius = arrow.arrow.bottomRadius = 3;
+            arrow.arrow.bottomArrowHeadHeight = 25;
+            arrow.arrow.bottomArrowHeadRadius = 8;
+            arrow.arrow.parts = ArrowPart::Line | ArrowPart::BottomArrow;
+            arrow.setDirection(a.dir);
+            arrow.position = a.dir * -60.0f;
+            arrow.material.emission = a.colour;
+        }
+        Node& copy = s.addProxy(s.root(), marker);
+        copy.position = {-200, 0, 0};
+        d.markerCopy = &copy;
+
+        // moment arc and a reinforcement bend
+        Node& arc = s.add(NodeKind::ArrowArc);
+        arc.arrow.arcRadius = 50;
+        arc.arrow.topRadius = arc.arrow.bottomRadius = 4;
+        arc.arrow.topArrowHeadHeight = arc.arrow.bottomArrowHeadHeight = 20;
+        arc.arrow.topArrowHeadRadius = arc.arrow.bottomArrowHeadRadius = 9;
+        arc.arrow.parts = ArrowPart::Line | ArrowPart::TopArrow | ArrowPart::BottomArrow;
+        arc.position = {-250, 150, -60};
+        arc.material.emission = {0, 0, 1, 1};
+        d.arc = &arc;
+        Node& bend = s.add(NodeKind::Torus);
+        bend.torus = {60, 8, 90, 270, TorusPart::All};
+        bend.setDirection({0, 0, -1});
+        bend.position = {250, -150, -30};
+        bend.material.diffuse = {0.7f, 0.3f, 0.2f, 1};
+
+        // the concrete member, half transparent and textured, behind the surface
+        Node& block = s.add(NodeKind::Cube);
+        block.cube = {700, 500, 300, CubeFace::All};
+        block.position = {0, 0, 150};
+        block.material.diffuse.a = 0.5f;
+        block.material.blending = Blending::Transparency;
+        block.material.texture = loadTexture(pack, "Pruefmuster");
+        d.block = &block;
+
+        // a label facing the camera, reading left to right on screen
+        Node& labelGroup = s.add(NodeKind::Group);
+        labelGroup.position = {150, 200, -5};
+        labelGroup.setDirection({1, 0, 0});
+        Node& label = s.add(NodeKind::FlatText, labelGroup);
+        label.text.text = "L = 300";
+        label.text.modulateColor = {0, 0, 0, 1};
+        label.scale = {3, 3, 3};
+        label.setDirection({1, 0, 0});
+        d.label = &label;
+    }
+
+    static QString packPath() { return QStringLiteral(QORVANE_BINARY_DIR "/src/app/Qorvane_Bib3D.rcc"); }
+
+    // The demo scene shown in a view of the given size.
+    struct Shown {
+        SceneResourcePack pack{packPath()};
+        Demo demo;
+        std::unique_ptr<SceneView> view;
+    };
+    static bool show(Shown& s, QSize size) {
+        if (!s.pack.loaded()) return false;
+        buildDemo(s.demo, s.pack);
+        s.view = std::make_unique<SceneView>(s.demo.scene);
+        s.view->resize(size);
+        s.view->show();
+        return QTest::qWaitForWindowExposed(s.view.get());
+    }
+
+    static QPoint screenOf(const Scene& s, const QSize& size, const Vec3& p) {
+        const auto sp = screenPoint(s.camera, size.width(), size.height(), p);
+        return sp ? QPoint(qRound(sp->x), qRound(sp->y)) : QPoint(-1, -1);
+    }
+
+    static int differingPixels(const QImage& a, const QImage& b) {
+        int n = 0;
+        for (int y = 0; y < a.height(); y += 2)
+            for (int x = 0; x < a.width(); x += 2)
+                if (a.pixel(x, y) != b.pixel(x, y)) ++n;
+        return n;
+    }
+
+    static void sendDrag(QWidget* w, QPoint from, QPoint to) {
+        QMouseEvent press(QEvent::MouseButtonPress, from, w->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(w, &press);
+        for (int i = 1; i <= 4; ++i) {
+            const QPoint p = from + (to - from) * i / 4;
+            QMouseEvent move(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &move);
+        }
+        QMouseEvent release(QEvent::MouseButtonRelease, to, w->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(w, &release);
+    }
+
+private slots:
+    void demoSceneRendersAndPicks() {
+        Shown shown;
+        QVERIFY(show(shown, QSize(800, 600)));
+        Demo& d = shown.demo;
+        SceneView& view = *shown.view;
+        QImage image = view.grabFramebuffer();
+        QVERIFY(image.save(QStringLiteral(QORVANE_BINARY_DIR "/scene_view_demo.png")));
+        QCOMPARE(view.glErrorCount(), 0);
+        QCOMPARE(image.size(), QSize(800, 600));
+
+        // Background where nothing stands: the top-left corner.
+        const Color bg = d.scene.background;
+        QCOMPARE(image.pixelColor(5, 5).red(), qRound(bg.r * 255));
+        // The yellow ball (emission 1, 1, 0 plus white light): red and green high, blue below them.
+        const QColor ball = image.pixelColor(screenOf(d.scene, image.size(), d.ball->worldMatrix().transformPoint({})));
+        QVERIFY2(ball.red() > 200 && ball.green() > 200 && ball.blue() < ball.red() - 50, qPrintable(ball.name()));
+        // The concrete block alone (inside its face, clear of the other objects) lets the background
+        // shine through: it differs from the background yet is not the block's opaque colour.
+        const QPoint inBlock = screenOf(d.scene, image.size(), {-300, -200, 0});
+        const QColor concrete = image.pixelColor(inBlock);
+        QVERIFY2(concrete != image.pixelColor(5, 5), qPrintable(concrete.name()));
+
+        // Picking in the renderer agrees with the ray cast; a copy reports itself.
+        GeometryCache cache;
+        const struct {
+            Vec3 point;
+            const Node* expected;
+        } picks[] = {
+            {d.ball->worldMatrix().transformPoint({}), d.ball},
+            {{-100, 0, -60}, d.markerCopy},   // the ball of the copy
+            {{-300, -200, 0}, d.block},       // transparent objects are picked too
+            {{40, 40, -20}, d.plate},
+            {{150 - 6, 200 - 24, -5}, d.label}, // inside the label's first character cell
+            {{-250 - 50, 150, -60}, d.arc},   // on the arc at angle 180
+        };
+        for (const auto& p : picks) {
+            const QPoint at = screenOf(d.scene, view.size(), p.point);
+            QCOMPARE(view.objectAt(at), p.expected);
+            QCOMPARE(pick(d.scene, cache, view.width(), view.height(), at.x() + 0.5f, at.y() + 0.5f), p.expected);
+        }
+        QCOMPARE(view.objectAt(QPoint(5, 5)), nullptr);
+
+        // A press reports the object under the pointer.
+        QSignalSpy pressed(&view, &SceneView::objectPressed);
+        QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, screenOf(d.scene, view.size(), {-100, 0, -60}));
+        QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, screenOf(d.scene, view.size(), {-100, 0, -60}));
+        QCOMPARE(pressed.count(), 1);
+        QCOMPARE(view.pickedObject(), d.markerCopy);
+
+        // The same scene at the largest wheel scale, for a closer look at the picture.
+        d.scene.camera.sceneScale = 2.9f;
+        QVERIFY(view.grabFramebuffer().save(QStringLiteral(QORVANE_BINARY_DIR "/scene_view_demo_zoomed.png")));
+        QCOMPARE(view.glErrorCount(), 0);
+    }
+
+    void orbitDragAndWheelChangeTheImage() {
+        Shown shown;
+        QVERIFY(show(shown, QSize(640, 480)));
+        Demo& d = shown.demo;
+        SceneView& view = *shown.view;
+        const QImage before = view.grabFramebuffer();
+
+        // Dragging 40 px to the right turns the camera by -40 degrees about the target.
+        sendDrag(&view, QPoint(300, 200), QPoint(340, 200));
+        const Vec3 offset = d.scene.camera.position - d.scene.camera.target;
+        QVERIFY(std::abs(length(offset) - 500) < 0.01f);
+        QVERIFY(offset.x > 300); // sin(40 deg) * 500 = 321 towards +X
+        const QImage orbited = view.grabFramebuffer();
+        QVERIFY(differingPixels(before, orbited) > 1000);
+        orbited.save(QStringLiteral(QORVANE_BINARY_DIR "/scene_view_demo_orbited.png"));
+
+        // One wheel step towards the user enlarges the view by 0.1.
+        QWheelEvent wheel(QPointF(320, 240), view.mapToGlobal(QPointF(320, 240)), QPoint(), QPoint(0, -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSignalSpy scaled(&view, &SceneView::sceneScaleChanged);
+        QApplication::sendEvent(&view, &wheel);
+        QCOMPARE(scaled.count(), 1);
+        QCOMPARE(d.scene.camera.sceneScale, 1.1f);
+        const QImage zoomed = view.grabFramebuffer();
+        QVERIFY(differingPixels(orbited, zoomed) > 1000);
+        QCOMPARE(view.glErrorCount(), 0);
+    }
+
+    // Objects removed between frames (a rebuild) and sizes of zero or below draw without errors.
+    void rebuildAndDegenerateSizes() {
+        Shown shown;
+        QVERIFY(show(shown, QSize(320, 240)));
+        Demo& d = shown.demo;
+        SceneView& view = *shown.view;
+        view.grabFramebuffer();
+        d.scene.remove(d.ball);
+        Node& flat = d.scene.add(NodeKind::Cube);
+        flat.cube = {0, -10, 0, CubeFace::All};
+        Node& arrow = d.scene.add(NodeKind::ArrowLine);
+        arrow.arrow.height = -5;
+        arrow.scale = {0, 0, 0};
+        Node& empty = d.scene.add(NodeKind::FlatText);
+        empty.text.text = "";
+        view.grabFramebuffer();
+        d.scene.clear();
+        const QImage cleared = view.grabFramebuffer();
+        QCOMPARE(cleared.pixelColor(160, 120).red(), qRound(d.scene.background.r * 255));
+        QCOMPARE(view.glErrorCount(), 0);
+    }
+};
+
+QTEST_MAIN(TestSceneView)
+#include "tst_scene_view_gl.moc"
