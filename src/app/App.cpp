@@ -1,7 +1,39 @@
 #include "app/App.h"
 
+#include "app/Form_00_Haupt.h"
 #include "model/ProjectModel.h"
+#include "platform/sys/Folders.h"
+#include "platform/ui/ScriptedHost.h"
 
-App::App() : model_(std::make_unique<ProjectModel>()) {}
+App::App() : ownHost_(std::make_unique<ui::ScriptedHost>()), ui_(std::make_unique<ui::UiContext>(*ownHost_)) {
+    model_ = std::make_unique<ProjectModel>();
+    programFolder_ = sys::programFolder();
+    ui_->setDecimalSeparator(sys::userDecimalSeparator());
+    createWindows();
+}
 
-App::~App() = default;
+App::App(ui::Host& host) : ui_(std::make_unique<ui::UiContext>(host)) {
+    model_ = std::make_unique<ProjectModel>();
+    programFolder_ = sys::programFolder();
+    ui_->setDecimalSeparator(sys::userDecimalSeparator());
+    createWindows();
+}
+
+App::~App() {
+    // later windows first: the main window, created first, goes last
+    while (!windows_.empty())
+        windows_.pop_back();
+}
+
+void App::setProgramFolder(const std::string& folder) {
+    programFolder_ = sys::withTrailingSlash(folder);
+}
+
+TForm00_Haupt& App::mainWindow() {
+    return static_cast<TForm00_Haupt&>(*order_.front());
+}
+
+// The windows in start order; each window joins this list with one line when it is built.
+void App::createWindows() {
+    create<TForm00_Haupt>();
+}

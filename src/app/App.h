@@ -1,13 +1,29 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "platform/ui/Control.h"
 
 struct ProjectModel;
+class TForm00_Haupt;
+
+namespace ui {
+class Form;
+class Host;
+class ScriptedHost;
+} // namespace ui
 
 // Owns the project model and every window; windows and engine reach each other through it.
+// Every window is created once, in start order, and lives as long as the App.
 class App {
 public:
+    // Headless: answers come from a scripted host of the App's own (see scriptedHost()).
     App();
+    // With the host that serves the person at the screen.
+    explicit App(ui::Host& host);
     ~App();
     App(const App&) = delete;
     App& operator=(const App&) = delete;
@@ -15,6 +31,37 @@ public:
     ProjectModel& model() { return *model_; }
     const ProjectModel& model() const { return *model_; }
 
+    ui::UiContext& ui() { return *ui_; }
+    ui::Host& host() { return ui_->host(); }
+    // The App's own scripted host (nullptr when it was given another).
+    ui::ScriptedHost* scriptedHost() { return ownHost_.get(); }
+
+    // The program folder of settings and data (see sys::programFolder); settable for tests.
+    const std::string& programFolder() const { return programFolder_; }
+    void setProgramFolder(const std::string& folder);
+
+    // All windows in creation order; the first is the main window.
+    const std::vector<ui::Form*>& windows() const { return order_; }
+    TForm00_Haupt& mainWindow();
+
+    // The one window of that class.
+    template <class T> T& window() {
+        for (ui::Form* f : order_)
+            if (auto* w = dynamic_cast<T*>(f)) return *w;
+        throw std::bad_cast();
+    }
+
 private:
+    void createWindows();
+    template <class T> void create() {
+        windows_.push_back(std::make_unique<T>(*this));
+        order_.push_back(windows_.back().get());
+    }
+
+    std::unique_ptr<ui::ScriptedHost> ownHost_;
+    std::unique_ptr<ui::UiContext> ui_;
     std::unique_ptr<ProjectModel> model_;
+    std::string programFolder_;
+    std::vector<std::unique_ptr<ui::Form>> windows_;
+    std::vector<ui::Form*> order_;
 };

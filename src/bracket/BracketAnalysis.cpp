@@ -120,7 +120,10 @@ static SizeOutcome Iterate(IterationState& st, const PlateGeometry& g, const Bol
     out.NbFinal = st.NbFinal;
     out.outline = st.outline;
     out.passes = st.passes;
-    out.notConverged = !st.converged;
+    // The convergence test watches one bolt only; a zone that still moves can leave that bolt's
+    // force unchanged. The final state must balance the loads as well.
+    out.equilibrium = CheckEquilibrium(st.sig, st.NbFinal, g, bolt, L);
+    out.notConverged = !st.converged || !out.equilibrium.Balanced();
     return out;
 }
 

@@ -101,7 +101,9 @@ struct SizeOutcome {
     std::array<double, kMaxBolts + 1> NbFinal{};
     std::array<float, 9> outline{};
     int passes = 0; // 0 when the direct solutions settled the size
+    // The iteration ran out of passes, or it stopped on a state that does not balance the loads.
     bool notConverged = false;
+    EquilibriumCheck equilibrium; // of the iteration's final state
 };
 
 // The section, the direct solutions and, where they do not settle the plate, the neutral-axis

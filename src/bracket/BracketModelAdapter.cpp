@@ -47,6 +47,7 @@ void StoreBracketResults(const BracketAnalysisResult& r, ProjectModel& m) {
             m.bracketBoltForces[size][i] = r.bracketBoltForces[size][i];
         m.bracketConcreteStress[size] = r.bracketConcreteStress[size];
         m.bracketCornerValues[size] = r.bracketCornerValues[size];
+        m.bracketNotConverged[size] = r.notConverged[size] ? 1 : 0;
     }
     m.bracketOverhangC11 = r.bracketOverhangC11;
     m.bracketBearingWidth = r.bracketBearingWidth;

@@ -32,7 +32,8 @@ public:
 // The analysis inputs as the model holds them (real edge distances, the user's plate width).
 BracketAnalysisInput BracketInputFromModel(const ProjectModel& model);
 
-// Writes a result into the model: the per-size tables, the used distances, and the channel loads of
+// Writes a result into the model: the per-size tables (with the not-converged flags), the used
+// distances, and the channel loads of
 // bolts 1..n_b (load count, shears, load arrangement). Table slots of bolts above n_b are kept.
 void StoreBracketResults(const BracketAnalysisResult& result, ProjectModel& model);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <cmath>
 #include <vector>
 
@@ -618,6 +619,108 @@ void IterateNeutralAxis(IterationState& state, const PlateGeometry& g, const Bol
                            for (int i = 1; i <= g.boltCount; ++i)
                                st.NbFinal[i] = ps.boltStress[i] * n * bolt.area;
                        });
+}
+
+} // namespace bracket
+
+namespace bracket {
+
+namespace {
+
+struct Vertex {
+    double x = 0;
+    double y = 0;
+};
+
+// Area integrals of 1, x, y, x^2, y^2 and xy over a simple polygon (vertices in order).
+struct PolygonIntegrals {
+    double A = 0, Sx = 0, Sy = 0, Ixx = 0, Iyy = 0, Ixy = 0;
+};
+
+PolygonIntegrals IntegratePolygon(const std::vector<Vertex>& p) {
+    PolygonIntegrals r;
+    const size_t n = p.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Vertex a = p[i], c = p[(i + 1) % n];
+        const double cr = a.x * c.y - c.x * a.y;
+        r.A += cr / 2;
+        r.Sx += (a.x + c.x) * cr / 6;
+        r.Sy += (a.y + c.y) * cr / 6;
+        r.Ixx += (a.x * a.x + a.x * c.x + c.x * c.x) * cr / 12;
+        r.Iyy += (a.y * a.y + a.y * c.y + c.y * c.y) * cr / 12;
+        r.Ixy += (a.x * c.y + 2 * a.x * a.y + 2 * c.x * c.y + c.x * a.y) * cr / 24;
+    }
+    return r;
+}
+
+} // namespace
+
+bool EquilibriumCheck::Balanced() const {
+    return residual <= kEquilibriumTolerance * loadMagnitude + roundingAllowance;
+}
+
+EquilibriumCheck CheckEquilibrium(const CornerStresses& s, const std::array<double, kMaxBolts + 1>& Nb,
+                                  const PlateGeometry& g, const BoltSection& bolt, const AnalysisLoads& L) {
+    const double b = g.plateLength;
+    const double Ly = g.bearingWidth;
+    const double yMid = static_cast<double>(g.overhangC11) + Ly / 2; // plate centre above the edge line
+    // The field a + p x + q y about the plate centre that fits the four corners (exact when they
+    // come from one plane, as they do up to the rounding to five decimals).
+    const double a = (s.sig1 + s.sig2 + s.sig3 + s.sig4) / 4;
+    const double p = ((s.sig2 + s.sig4) - (s.sig1 + s.sig3)) / (2 * b);
+    const double q = ((s.sig1 + s.sig2) - (s.sig3 + s.sig4)) / (2 * Ly);
+    auto field = [&](const Vertex& v) { return a + p * v.x + q * v.y; };
+
+    // The compressed part of the plate (field <= 0), clipped from the rectangle.
+    const Vertex rect[4] = {{-b / 2, -Ly / 2}, {b / 2, -Ly / 2}, {b / 2, Ly / 2}, {-b / 2, Ly / 2}};
+    std::vector<Vertex> zone;
+    for (int i = 0; i < 4; ++i) {
+        const Vertex P = rect[i], Q = rect[(i + 1) % 4];
+        const double fp = field(P), fq = field(Q);
+        if (fp <= 0) zone.push_back(P);
+        if ((fp < 0 && fq > 0) || (fp > 0 && fq < 0)) {
+            const double t = fp / (fp - fq);
+            zone.push_back({P.x + t * (Q.x - P.x), P.y + t * (Q.y - P.y)});
+        }
+    }
+    double F = 0, MX = 0, MY = 0; // integrals of sigma, sigma y and sigma x
+    if (zone.size() >= 3) {
+        const PolygonIntegrals I = IntegratePolygon(zone);
+        F = a * I.A + p * I.Sx + q * I.Sy;
+        MX = a * I.Sy + p * I.Ixy + q * I.Iyy;
+        MY = a * I.Sx + p * I.Ixx + q * I.Ixy;
+    }
+
+    // The bolts with the share of their circle that the section counts in the compression zone.
+    const ZoneClassification cls = ClassifyCompressionZone(s, b, Ly);
+    const bool noneCompressed = s.sig1 >= 0 && s.sig2 >= 0 && s.sig3 >= 0 && s.sig4 >= 0;
+    const double n = g.modularRatio;
+    const double yBolt = g.bracketAr2 - yMid;
+    for (int i = 1; i <= g.boltCount; ++i) {
+        double kappa = 1; // the whole plate bears
+        if (cls.Fall != 0)
+            kappa = CompressionShareOfBolt(i, cls, s, g, bolt);
+        else if (noneCompressed)
+            kappa = 0;
+        const double factor = n - kappa;
+        const double boltStress = Nb[i] / (n * bolt.area);
+        const double force = factor * bolt.area * boltStress;
+        F += force;
+        MX += force * yBolt + factor * bolt.inertia * q;
+        MY += force * g.xd[i] + factor * bolt.inertia * p;
+    }
+
+    const double loadMX = L.N * (L.ay - yMid) - L.Vy * L.az + L.Mx;
+    const double loadMY = L.N * (L.ax - b / 2) - L.Vx * L.az + L.My;
+    EquilibriumCheck c;
+    c.loadMagnitude = std::fabs(L.N) + std::fabs(loadMX) / Ly + std::fabs(loadMY) / b;
+    c.residual = std::max({std::fabs(F - L.N), std::fabs(MX - loadMX) / Ly, std::fabs(MY - loadMY) / b});
+    if (!std::isfinite(F + MX + MY)) c.residual = std::numeric_limits<double>::infinity();
+    // Rounding each corner by up to r moves a by r, p by 2r / b and q by 2r / L_y at most; over the
+    // plate (|x| <= b/2, |y| <= L_y/2) that shifts the force by at most 3 r b L_y and each moment over
+    // its lever by less.
+    c.roundingAllowance = 3 * kStressRoundingError * b * Ly;
+    return c;
 }
 
 } // namespace bracket

@@ -21,6 +21,13 @@ inline constexpr int kBoltSizeCount = 7;
 inline constexpr double kSteelModulus = 210000.0;            // N/mm2
 inline constexpr float kSegmentFactor = 0.74f;               // area of a circle segment ~ 0.74 h c
 inline constexpr double kConvergenceTolerancePercent = 0.01; // change of the reference bolt force
+// Out-of-balance allowed in the final state of the iteration, as a share of the load magnitude.
+// Nearly all states that settle balance the loads to 1e-4 or better (bolt forces within 0.05 % of
+// the fully converged ones), while a stop on an unbalanced state misses by up to some 20 %. Within
+// 1e-3 the bolt forces lie within 0.5 % of the converged ones.
+inline constexpr double kEquilibriumTolerance = 1e-3;
+// Largest rounding error of a corner stress (N/mm2): the corner stresses keep five decimals.
+inline constexpr double kStressRoundingError = 0.5e-5;
 inline constexpr int kMaxPasses = 17;
 inline constexpr int kFirstAveragedPass = 11;
 
@@ -157,5 +164,19 @@ void RunIterationPasses(IterationState& state, int boltCount, double b, double L
 // The neutral-axis iteration of one bolt size with the real section and stress evaluation.
 void IterateNeutralAxis(IterationState& state, const PlateGeometry& g, const BoltSection& bolt,
                         const AnalysisLoads& loads);
+
+// Equilibrium of a solution of one bolt size: the compressed part of the linear field given by the
+// corner stresses and the bolts (each with its transformed area (n - kappa) A and own inertia, its
+// stress taken from its force) must give back N and the moments of the loads about the plate's
+// centre. Forces in N; a moment counts divided by the plate's width across (M_x) or length along
+// (M_y), so that all three are forces of the same order.
+struct EquilibriumCheck {
+    double residual = 0;           // largest out-of-balance force or moment over its lever
+    double loadMagnitude = 0;      // |N| + |M_x,c| / L_y + |M_y,c| / b
+    double roundingAllowance = 0;  // what the rounding of the corner stresses alone can shift
+    bool Balanced() const;         // residual within kEquilibriumTolerance of the load plus the rounding
+};
+EquilibriumCheck CheckEquilibrium(const CornerStresses& s, const std::array<double, kMaxBolts + 1>& Nb,
+                                  const PlateGeometry& g, const BoltSection& bolt, const AnalysisLoads& loads);
 
 } // namespace bracket

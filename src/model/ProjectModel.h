@@ -267,6 +267,7 @@ struct ProjectModel {
     std::array<std::array<float, 9>, 8> bracketCornerValues{}; // [m][1..8]
     float bracketOverhangC11 = 0;
     float bracketBearingWidth = 0;
+    std::array<int32_t, 8> bracketNotConverged{}; // [m]: 1 when the analysis of size m did not settle
     uint8_t isLoadingProject = 0;
 
     // ---- Product geometry tables ----------------------------------------------------------------

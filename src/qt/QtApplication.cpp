@@ -1,23 +1,35 @@
 #include "qt/QtApplication.h"
 
 #include <QApplication>
-#include <QMainWindow>
+#include <exception>
 
 #include "app/App.h"
+#include "app/Form_00_Haupt.h"
+#include "app/ProgramEntry.h"
+#include "platform/sys/Folders.h"
+#include "qt/QtControlRenderer.h"
+#include "qt/QtHost.h"
 
-QMainWindow* createQtMainWindow(App& /*app*/) {
-    auto* window = new QMainWindow();
-    window->setWindowTitle(QStringLiteral("Qorvane"));
-    window->resize(1280, 800);
-    return window;
-}
-
-int runQtApplication(App& app, int argc, char** argv) {
+int runQtApplication(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qorvane"));
-    QMainWindow* window = createQtMainWindow(app);
-    window->show();
-    const int rc = QApplication::exec();
-    delete window;
-    return rc;
+    QtHost host;
+    try {
+        sys::ensureProgramFolders(sys::programFolder());
+        auto lock = claimSingleInstance(host, sys::runtimeFolder());
+        if (!lock) return 0;
+
+        App app(host);
+        QtControlRenderer renderer(app.ui());
+        host.setRenderer(&renderer);
+        for (ui::Form* window : app.windows())
+            renderer.adopt(*window);
+        app.mainWindow().show();
+        QApplication::exec();
+    } catch (const std::exception& e) {
+        host.showException(e.what());
+    } catch (...) {
+        host.showException("");
+    }
+    return 0;
 }

@@ -1,6 +1,7 @@
 // The analysis on the project model: inputs read, results written, hooks driven in order.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -162,4 +163,70 @@ TEST_F(BracketAdapter, RunsWithoutHooks) {
     const BracketAnalysisResult r = ComputeBracketBoltForces(m, nullptr);
     EXPECT_TRUE(r.computed);
     EXPECT_EQ(m.loadCount, 2);
+}
+
+TEST_F(BracketAdapter, NotConvergedFlagPerBoltSize) {
+    // The bracket whose M12 iteration stops on an unbalanced state (see the analysis tests): flag 1
+    // for size 3 only; slot 0 is not used.
+    m.bracketB = 246;
+    m.bracketBoltX[1] = 64;
+    m.bracketBoltX[2] = 160;
+    m.bracketAr1 = 142;
+    m.bracketAr2 = 104;
+    m.bracketAx = 23;
+    m.bracketAz = 42;
+    m.bracketNd = 24;
+    m.bracketVyd = -9.6f;
+    m.bracketVxd = -2.5f;
+    m.bracketNotConverged[0] = 5;
+    ComputeBracketBoltForces(m, nullptr);
+    EXPECT_EQ(m.bracketNotConverged, (std::array<int32_t, 8>{5, 0, 0, 1, 0, 0, 0, 0}));
+
+    // A run that computes nothing keeps them together with the forces they describe.
+    const auto forces = m.bracketBoltForces;
+    m.bracketVariant = 3;
+    m.bracketX = -300;
+    m.edgeDistanceC21 = 50;
+    ComputeBracketBoltForces(m, nullptr);
+    EXPECT_EQ(m.bracketBoltForces, forces);
+    EXPECT_EQ(m.bracketNotConverged[3], 1);
+
+    // The next computed run writes every size again.
+    m.bracketVariant = 1;
+    m.bracketNd = 4;
+    m.bracketVyd = m.bracketVxd = 0;
+    ComputeBracketBoltForces(m, nullptr);
+    EXPECT_EQ(m.bracketNotConverged, (std::array<int32_t, 8>{5, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(BracketAdapter, SymmetricBracketUnderTensionClassification) {
+    // Records how the default bracket (bolts at 50 and 150 on the 200 mm plate, load on the centre
+    // line at a_x = 100) is classified under N_d = -20 kN, i.e. a pull of 20 kN at the outer edge
+    // line. Its section is symmetric about the centre line: X_c = 0 and I_xoyo = 0, so the principal
+    // axis slope is taken as 1000000, an axis 1e-6 rad off the true right angle.
+    // Every size: band along the top edge (case 5), both bolts in tension, flag clear. The band's
+    // depth is the same at both ends and the two bolts carry the same force up to the tilt of the
+    // axis, which for M8 leaves corners 1 and 2 unequal in the third decimal.
+    m.bracketNd = -20;
+    ComputeBracketBoltForces(m, nullptr);
+    for (int size = 1; size <= 7; ++size) {
+        SCOPED_TRACE(size);
+        const auto& row = m.bracketCornerValues[size];
+        EXPECT_EQ(m.bracketNotConverged[size], 0);
+        // Corners 1 (element 3) and 2 (element 5) compressed, 3 and 4 lifted (stored as 0); the zero
+        // line cuts the left (element 2) and right (element 6) edges only.
+        EXPECT_LT(row[3], 0.0f);
+        EXPECT_LT(row[5], 0.0f);
+        EXPECT_EQ(row[1], 0.0f);
+        EXPECT_EQ(row[7], 0.0f);
+        EXPECT_GT(row[2], 0.0f);
+        EXPECT_GT(row[6], 0.0f);
+        EXPECT_EQ(row[4], 0.0f);
+        EXPECT_EQ(row[8], 0.0f);
+        EXPECT_NEAR(row[2], row[6], 0.01);
+        EXPECT_NEAR(row[3], row[5], 0.005);
+        EXPECT_GT(m.bracketBoltForces[size][1], 0.0f);
+        EXPECT_NEAR(m.bracketBoltForces[size][1], m.bracketBoltForces[size][2], 0.001);
+    }
+    EXPECT_NE(m.bracketCornerValues[1][3], m.bracketCornerValues[1][5]);
 }

@@ -425,8 +425,12 @@ TEST(BracketAnalysis, EachRunStartsFromItsOwnSolution) {
     for (int m = 1; m <= 7; ++m) {
         SCOPED_TRACE(m);
         EXPECT_EQ(alone.iterationPasses[m], 1);
-        EXPECT_FALSE(alone.notConverged[m]);
         EXPECT_EQ(alone.bracketConcreteStress[m], 0.0f);
+        // The uncracked section lets the lifted plate strip carry tension. With N = 0 and no concrete
+        // in compression the bolt forces would have to add up to 0 (M_y alone: -/+10 kN over the
+        // 200 mm between the bolts); they miss that by several kN, so the size is flagged.
+        EXPECT_GT(std::fabs(alone.bracketBoltForces[m][1] + alone.bracketBoltForces[m][2]), 5.0f);
+        EXPECT_TRUE(alone.notConverged[m]);
         EXPECT_EQ(after.bracketBoltForces[m][1], alone.bracketBoltForces[m][1]);
         EXPECT_EQ(after.bracketBoltForces[m][2], alone.bracketBoltForces[m][2]);
         // The forces balance the moment about the plate: bolt forces in opposite directions.
@@ -459,7 +463,38 @@ TEST(BracketAnalysis, IterationWithoutConvergenceIsFlagged) {
     ASSERT_TRUE(r.computed);
     EXPECT_TRUE(r.notConverged[1]);
     EXPECT_EQ(r.iterationPasses[1], 17);
-    EXPECT_FALSE(r.notConverged[7]);
+    // M16 settles in a balanced state.
+    EXPECT_LT(r.iterationPasses[5], 17);
+    EXPECT_FALSE(r.notConverged[5]);
+}
+
+TEST(BracketAnalysis, StopOnAnUnbalancedStateIsFlagged) {
+    // The bracket of the equilibrium check's stop case (found by a sweep of random brackets): for M12
+    // the reference bolt's force comes back within 0.01 % after pass 1 while the zone still moves.
+    // Its bolt forces are far from those of its neighbours M10 and M16 (bolt 2 below 1 kN against
+    // more than 3.5 kN): a wrong result, flagged. The other sizes settle and stay clear.
+    BracketAnalysisInput in = Base(1);
+    in.bracketB = 246;
+    in.bracketBoltX[1] = 64;
+    in.bracketBoltX[2] = 160;
+    in.bracketAr1 = 142;
+    in.bracketAr2 = 104;
+    in.bracketAx = 23;
+    in.bracketAz = 42;
+    in.bracketNd = 24;
+    in.bracketVyd = -9.6f;
+    in.bracketVxd = -2.5f;
+    const BracketAnalysisResult r = AnalyseBracket(in);
+    ASSERT_TRUE(r.computed);
+    for (int m = 1; m <= 7; ++m) {
+        SCOPED_TRACE(m);
+        ASSERT_GT(r.iterationPasses[m], 0);
+        EXPECT_EQ(r.notConverged[m], m == 3);
+    }
+    EXPECT_EQ(r.iterationPasses[3], 1);
+    EXPECT_LT(r.bracketBoltForces[3][2], 1.0f);
+    EXPECT_GT(r.bracketBoltForces[2][2], 3.5f);
+    EXPECT_GT(r.bracketBoltForces[4][2], 3.5f);
 }
 
 TEST(BracketAnalysis, FiftyBolts) {

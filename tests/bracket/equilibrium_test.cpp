@@ -3,6 +3,7 @@
 // stresses, zone cases and iteration together against statics alone.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -88,49 +89,66 @@ Resultant ConcreteResultant(const CornerStresses& s, double b, double Ly, double
     return r;
 }
 
+// What the section must carry: N, the moment about the edge line and about the centre line (the
+// shears act a_z above the plate).
+Resultant LoadResultant(const EquilibriumCase& c) {
+    const AnalysisLoads& L = c.loads;
+    return {L.N, L.N * L.ay - L.Vy * L.az + L.Mx, L.N * (L.ax - c.b / 2) - L.Vx * L.az + L.My};
+}
+
+// The same of a solution: concrete over the compressed part plus the bolts.
+Resultant SolutionResultant(const EquilibriumCase& c, const PlateGeometry& g, const BoltSection& bolt,
+                            const SizeOutcome& o) {
+    const double n = g.modularRatio;
+    Resultant r = ConcreteResultant(o.sig, c.b, g.bearingWidth, c.e);
+    // Bolts: their forces at (xd, a_r2), less the concrete of the hole where it lies in the zone.
+    // Each bolt circle also carries the field's gradient over its own second moment, (n - kappa) I_b
+    // times the slope, as the transformed section counts it.
+    const ZoneClassification zone = ClassifyCompressionZone(o.sig, c.b, g.bearingWidth);
+    const double slopeX = (o.sig.sig4 - o.sig.sig3) / c.b;
+    const double slopeY = (o.sig.sig1 - o.sig.sig3) / g.bearingWidth;
+    for (int i = 1; i <= g.boltCount; ++i) {
+        const double sb = o.NbFinal[i] / (n * bolt.area);
+        const double kappa = zone.Fall ? CompressionShareOfBolt(i, zone, o.sig, g, bolt) : 0.0;
+        const double f = o.NbFinal[i] - kappa * bolt.area * sb;
+        r.F += f;
+        r.MY += f * g.xd[i] + (n - kappa) * bolt.inertia * slopeX;
+        r.MX += f * g.bracketAr2 + (n - kappa) * bolt.inertia * slopeY;
+    }
+    return r;
+}
+
+// Largest of the force and the two moments over b + L_y, each as a share of
+// |N| + (|M_X| + |M_Y|) / (b + L_y).
+double RelativeImbalance(const EquilibriumCase& c, const Resultant& loads, const Resultant& solution) {
+    const double lever = c.b + c.d + c.dT;
+    const double scale = std::fabs(loads.F) + (std::fabs(loads.MX) + std::fabs(loads.MY)) / lever;
+    return std::max({std::fabs(solution.F - loads.F), std::fabs(solution.MX - loads.MX) / lever,
+                     std::fabs(solution.MY - loads.MY) / lever}) /
+           scale;
+}
+
+constexpr double kN5 = 210000.0 / 33000.0; // modular ratio of C30/37
+
 } // namespace
 
 class CrackedSolution : public testing::TestWithParam<EquilibriumCase> {};
 
 TEST_P(CrackedSolution, BalancesTheLoads) {
     const EquilibriumCase& c = GetParam();
-    const double n = 210000.0 / 33000.0;
-    const PlateGeometry g = Geometry(c, n);
-    const AnalysisLoads& L = c.loads;
-    // What the section must carry: N, the moment about the edge line and about the centre line
-    // (the shears act a_z above the plate).
-    const double N = L.N;
-    const double MX = L.N * L.ay - L.Vy * L.az + L.Mx;
-    const double MY = L.N * (L.ax - c.b / 2) - L.Vx * L.az + L.My;
-    // The iteration stops at a 0.01 % change of the reference bolt force, so the zone and the final
-    // field agree to about that; 5e-4 of the load leaves room for it.
-    const double scale = std::fabs(N) + (std::fabs(MX) + std::fabs(MY)) / (c.b + c.d + c.dT);
-
+    const PlateGeometry g = Geometry(c, kN5);
+    const Resultant loads = LoadResultant(c);
     int iterated = 0;
     for (int m = 1; m <= 7; ++m) {
         SCOPED_TRACE(testing::Message() << "bolt size " << m);
         const BoltSection bolt = MakeBoltSection(kBoltDiameter[m], kPi);
-        const SizeOutcome o = SolveSize(c.variant, g, bolt, L);
+        const SizeOutcome o = SolveSize(c.variant, g, bolt, c.loads);
         if (o.passes > 0) ++iterated;
-        ASSERT_FALSE(o.notConverged);
-        Resultant r = ConcreteResultant(o.sig, c.b, g.bearingWidth, c.e);
-        // Bolts: their forces at (xd, a_r2), less the concrete of the hole where it lies in the zone.
-        // Each bolt circle also carries the field's gradient over its own second moment, (n - kappa) I_b
-        // times the slope, as the transformed section counts it.
-        const ZoneClassification zone = ClassifyCompressionZone(o.sig, c.b, g.bearingWidth);
-        const double slopeX = (o.sig.sig4 - o.sig.sig3) / c.b;
-        const double slopeY = (o.sig.sig1 - o.sig.sig3) / g.bearingWidth;
-        for (int i = 1; i <= g.boltCount; ++i) {
-            const double sb = o.NbFinal[i] / (n * bolt.area);
-            const double kappa = zone.Fall ? CompressionShareOfBolt(i, zone, o.sig, g, bolt) : 0.0;
-            const double f = o.NbFinal[i] - kappa * bolt.area * sb;
-            r.F += f;
-            r.MY += f * g.xd[i] + (n - kappa) * bolt.inertia * slopeX;
-            r.MX += f * g.bracketAr2 + (n - kappa) * bolt.inertia * slopeY;
-        }
-        EXPECT_NEAR(r.F, N, 5e-4 * scale);
-        EXPECT_NEAR(r.MX / (c.b + c.d + c.dT), MX / (c.b + c.d + c.dT), 5e-4 * scale);
-        EXPECT_NEAR(r.MY / (c.b + c.d + c.dT), MY / (c.b + c.d + c.dT), 5e-4 * scale);
+        // A balanced result keeps the not-converged flag clear.
+        EXPECT_FALSE(o.notConverged);
+        // The iteration stops at a 0.01 % change of the reference bolt force, so the zone and the final
+        // field agree to about that; 5e-4 of the load leaves room for it.
+        EXPECT_LT(RelativeImbalance(c, loads, SolutionResultant(c, g, bolt, o)), 5e-4);
     }
     EXPECT_GT(iterated, 0) << "the case should exercise the iteration";
 }
@@ -164,3 +182,111 @@ INSTANTIATE_TEST_SUITE_P(
                         3,
                         {5000, 2000, -3000, 4e6, -2e6, 0, 125, 110, 0}}),
     [](const testing::TestParamInfo<EquilibriumCase>& info) { return std::string(info.param.name); });
+
+namespace {
+
+// The default-width bracket on the slab top that a sweep of random brackets turned up (inputs
+// rounded by hand): plate 246 long, a_r2 = 104 (d) and a_r1 = 142 (dT) on the member, bolts at 64 and
+// 160, N_d = 24 kN at a_x = 23 with V_yd = -9.6 kN and V_xd = -2.5 kN 42 mm above the plate, C30/37.
+// As analysis loads: N = -24000, V_x = -2500, V_y = 9600.
+const EquilibriumCase kReferenceBoltStop{
+    "reference_bolt_stop", 246, 104, 142, 0, {64, 160}, 1, {-24000, -2500, 9600, 0, 0, 0, 23, 0, 42}};
+
+} // namespace
+
+TEST(EquilibriumCheck, FlagsAStopWhileTheZoneStillMoves) {
+    // For M12 the force of the reference bolt comes back within 0.01 % after pass 1 while the zone
+    // still moves; the state misses the loads by about a quarter of their magnitude. Every other size
+    // converges to a balanced state and keeps its flag clear.
+    const EquilibriumCase& c = kReferenceBoltStop;
+    const PlateGeometry g = Geometry(c, kN5);
+    const Resultant loads = LoadResultant(c);
+    for (int m = 1; m <= 7; ++m) {
+        SCOPED_TRACE(testing::Message() << "bolt size " << m);
+        const BoltSection bolt = MakeBoltSection(kBoltDiameter[m], kPi);
+        const SizeOutcome o = SolveSize(c.variant, g, bolt, c.loads);
+        ASSERT_GT(o.passes, 0);
+        ASSERT_LT(o.passes, kMaxPasses);
+        const double imbalance = RelativeImbalance(c, loads, SolutionResultant(c, g, bolt, o));
+        if (m == 3) {
+            EXPECT_EQ(o.passes, 1);
+            EXPECT_GT(imbalance, 0.1);
+            EXPECT_TRUE(o.notConverged);
+            EXPECT_FALSE(o.equilibrium.Balanced());
+        } else {
+            EXPECT_LT(imbalance, 5e-4);
+            EXPECT_FALSE(o.notConverged);
+        }
+    }
+}
+
+TEST(EquilibriumCheck, SmallLoadsAreNotFlaggedForTheRoundingOfTheStresses) {
+    // The cases above with all loads divided by 10000: the corner stresses fall to the order of
+    // 1e-4 N/mm2, where keeping five decimals alone changes them by several per cent. The rounding
+    // allowance (3 x 0.5e-5 N/mm2 x b x L_y) keeps such states from being flagged, while the
+    // relative tolerance alone would not.
+    const EquilibriumCase tiny[] = {
+        {"eccentric_compression", 200, 140, 35, 0, {50, 150}, 1, {-0.4, 0, 0, 0, 0, 0, 100, 0, 35}},
+        {"tension_outside_bolt_line", 200, 100, 35, 40, {50, 150}, 1, {2, 0, -0.5, 0, 0, 0, 100, 0, 35}}};
+    for (const EquilibriumCase& c : tiny) {
+        SCOPED_TRACE(c.name);
+        const PlateGeometry g = Geometry(c, kN5);
+        int iterated = 0;
+        bool beyondRelative = false;
+        for (int m = 1; m <= 7; ++m) {
+            SCOPED_TRACE(testing::Message() << "bolt size " << m);
+            const BoltSection bolt = MakeBoltSection(kBoltDiameter[m], kPi);
+            const SizeOutcome o = SolveSize(c.variant, g, bolt, c.loads);
+            if (o.passes == 0) continue;
+            ++iterated;
+            EXPECT_FALSE(o.notConverged);
+            EXPECT_DOUBLE_EQ(o.equilibrium.roundingAllowance, 3 * 0.5e-5 * c.b * (c.d + c.dT));
+            if (o.equilibrium.residual > kEquilibriumTolerance * o.equilibrium.loadMagnitude)
+                beyondRelative = true;
+        }
+        EXPECT_GT(iterated, 0);
+        EXPECT_TRUE(beyondRelative) << "the case should need the rounding allowance";
+    }
+}
+
+TEST(EquilibriumCheck, ResidualOfAHandWorkedState) {
+    // Plate 200 x 100 on the member (e = 0), no bolts. Corner stresses -1 at the bottom edge and +1
+    // at the top edge: the compressed band is the lower half, with the force
+    //   F = b * (-1) * (L_y/2) / 2 = -200 * 50 / 2 = -5000 N
+    // acting at a third of the band's depth, y = 50/3, that is 50 - 50/3 = 33.33 below the centre:
+    //   M about the centre line across = -5000 * (-100/3) = 166666.7 Nmm.
+    // Loads that match: N = -5000 at a_y = 50/3, a_x = 100 (centre). Magnitude |N| + |M_x,c| / L_y
+    // = 5000 + 1666.67 = 6666.67. The same force 50 N larger misses N by 50, and its moment about
+    // the centre by 50 * 100/3 = 1666.7 Nmm, over L_y 16.67: the residual is 50.
+    PlateGeometry g;
+    g.plateLength = 200;
+    g.bearingWidthC11 = 50;
+    g.bearingWidthC12 = 50;
+    g.bearingWidth = 100;
+    g.bracketAr2 = 50;
+    g.farEdgeY = 100;
+    g.modularRatio = kN5;
+    const BoltSection bolt = MakeBoltSection(12, kPi);
+    const CornerStresses s{1, 1, -1, -1};
+    const std::array<double, kMaxBolts + 1> noBolts{};
+
+    AnalysisLoads L;
+    L.N = -5000;
+    L.ax = 100;
+    L.ay = static_cast<float>(50.0 / 3);
+    const EquilibriumCheck balanced = CheckEquilibrium(s, noBolts, g, bolt, L);
+    EXPECT_NEAR(balanced.residual, 0, 1e-3);
+    EXPECT_NEAR(balanced.loadMagnitude, 5000 + 166666.67 / 100, 0.1);
+    EXPECT_DOUBLE_EQ(balanced.roundingAllowance, 3 * 0.5e-5 * 200 * 100);
+    EXPECT_TRUE(balanced.Balanced());
+
+    L.N = -5050;
+    const EquilibriumCheck off = CheckEquilibrium(s, noBolts, g, bolt, L);
+    EXPECT_NEAR(off.residual, 50, 1e-3);
+    EXPECT_FALSE(off.Balanced()); // 50 > 1e-3 * 6733 + 0.3
+
+    // A state with no compression at all carries nothing; a load that it should carry is missed
+    // by the whole load.
+    const EquilibriumCheck lifted = CheckEquilibrium({1, 1, 1, 1}, noBolts, g, bolt, L);
+    EXPECT_NEAR(lifted.residual, 5050, 1e-6);
+}

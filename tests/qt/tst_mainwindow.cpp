@@ -1,19 +1,24 @@
-#include <QMainWindow>
+#include <QWidget>
 #include <QtTest>
 
 #include "app/App.h"
-#include "qt/QtApplication.h"
+#include "app/Form_00_Haupt.h"
+#include "qt/QtControlRenderer.h"
 
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
     void captionIsProgramName() {
         App app;
-        QMainWindow* window = createQtMainWindow(app);
-        window->show();
+        QtControlRenderer renderer(app.ui());
+        app.mainWindow().show();
+        QWidget* window = renderer.existingWidget(app.mainWindow());
+        QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(window->windowTitle(), QStringLiteral("Qorvane"));
-        delete window;
+        QVERIFY(window->isWindow());
+        app.mainWindow().hide();
+        QVERIFY(!window->isVisible());
     }
 };
 

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+struct ProjectModel;
+
+// The program settings file "Qorvane.ini" in the program folder: language, visual style, hints,
+// brand and approval-document variants and four folders. Folder values use "/" and end with it.
+
+// Path of the settings file in a program folder (which ends with "/").
+std::string settingsFilePath(const std::string& programFolder);
+
+// The defaults: brand 1, approval variant 1, German, style 2 "Qorvane_Standard", hints on,
+// the four folders below the program folder, no project file.
+void setDefaultSettings(ProjectModel& model, const std::string& programFolder);
+
+// Writes the members into the file: each of our sections is replaced whole, in the order
+// Language, Skin, Standard, SavePfad (keys in a fixed order); other sections stay.
+// Throws std::runtime_error when the file cannot be written (the old file then stays).
+void writeSettingsFile(const ProjectModel& model, const std::string& path);
+
+// Reads every key into its member; a missing file, section or key, and a number that is not an
+// integer, leave the member as it is.
+void readSettingsFile(ProjectModel& model, const std::string& path);
+
+// The defaults, written to the file.
+void writeDefaultSettingsFile(ProjectModel& model, const std::string& programFolder);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sys {
+
+// A settings file of "[Section]" and "key=value" lines. Keeps the order of sections, keys and
+// comment lines; section and key names match without regard to ASCII case.
+class IniFile {
+public:
+    // A missing file gives an empty IniFile.
+    static IniFile load(const std::string& path);
+    static IniFile parse(const std::string& text);
+    std::string text() const;
+    // Writes a temporary file beside it, then renames it over the old one; throws
+    // std::runtime_error on failure and leaves the old file as it was.
+    void save(const std::string& path) const;
+
+    bool hasSection(const std::string& section) const;
+    bool hasKey(const std::string& section, const std::string& key) const;
+    std::vector<std::string> sections() const;
+    std::vector<std::string> keys(const std::string& section) const;
+
+    // The value, or `fallback` when the section or key is missing.
+    std::string readString(const std::string& section, const std::string& key,
+                           const std::string& fallback) const;
+    // The value as a decimal integer, or `fallback` when missing or not an integer.
+    int readInteger(const std::string& section, const std::string& key, int fallback) const;
+
+    // Replaces the value of an existing key in place, or appends the key to its section; a new
+    // section goes to the end of the file.
+    void writeString(const std::string& section, const std::string& key, const std::string& value);
+    void writeInteger(const std::string& section, const std::string& key, int value);
+    // Removes the section with all its keys.
+    void eraseSection(const std::string& section);
+
+private:
+    struct Line {
+        std::string key; // empty for a comment or blank line
+        std::string value;
+        std::string raw;
+    };
+    struct Section {
+        std::string name;
+        std::vector<Line> lines;
+    };
+    Section* find(const std::string& section);
+    const Section* find(const std::string& section) const;
+    const Line* findKey(const std::string& section, const std::string& key) const;
+
+    std::vector<Line> preamble_; // lines before the first section
+    std::vector<Section> sections_;
+};
+
+} // namespace sys

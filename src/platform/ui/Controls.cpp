@@ -1,0 +1,449 @@
+#include "platform/ui/Controls.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/ui/Form.h"
+#include "platform/ui/Host.h"
+
+namespace ui {
+
+// ---- Edit
+
+void Edit::replaceText(const std::string& text, int caret) {
+    const bool textChanged = text != this->text();
+    const int length = static_cast<int>(toU32(text).size());
+    selStart_ = std::clamp(caret, 0, length);
+    selLength_ = 0;
+    if (textChanged) {
+        Control::setText(text);
+        raise(OnChange, *this);
+    } else {
+        changed(Change::Selection);
+    }
+}
+
+void Edit::setText(const std::string& text) {
+    if (text == this->text()) return;
+    replaceText(text, 0);
+}
+
+void Edit::setSelection(int start, int length) {
+    const int size = static_cast<int>(toU32(text()).size());
+    start = std::clamp(start, 0, size);
+    length = std::clamp(length, 0, size - start);
+    if (start == selStart_ && length == selLength_) return;
+    selStart_ = start;
+    selLength_ = length;
+    changed(Change::Selection);
+}
+
+void Edit::selectAll() {
+    setSelection(0, static_cast<int>(toU32(text()).size()));
+}
+
+std::string Edit::selText() const {
+    const std::u32string t = toU32(text());
+    return toUtf8(t.substr(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_)));
+}
+
+void Edit::setSelText(const std::string& inserted) {
+    std::u32string t = toU32(text());
+    const std::u32string add = toU32(inserted);
+    t.replace(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_), add);
+    replaceText(toUtf8(t), selStart_ + static_cast<int>(add.size()));
+}
+
+void Edit::setReadOnly(bool on) {
+    if (on == readOnly_) return;
+    readOnly_ = on;
+    changed(Change::Other);
+}
+
+bool Edit::typeChar(char32_t key) {
+    key = keyPress(key);
+    if (key == 0) return false;
+    if (readOnly_) return true;
+    if (key == keyBackspace) {
+        if (selLength_ == 0 && selStart_ > 0) {
+            selStart_ -= 1;
+            selLength_ = 1;
+        }
+        if (selLength_ > 0) setSelText("");
+        return true;
+    }
+    if (key < 0x20 || key == 0x7F) return true;
+    setSelText(toUtf8(key));
+    return true;
+}
+
+void Edit::typeText(const std::string& text) {
+    for (char32_t c : toU32(text))
+        typeChar(c);
+}
+
+// ---- ComboBox
+
+void ComboBox::setStyle(ComboStyle s) {
+    if (s == style_) return;
+    style_ = s;
+    changed(Change::Other);
+}
+
+void ComboBox::setItems(const std::vector<std::string>& items) {
+    items_ = items;
+    itemIndex_ = -1;
+    if (style_ == ComboStyle::DropDownList) Control::setText("");
+    changed(Change::Items);
+}
+
+void ComboBox::addItem(const std::string& item) {
+    items_.push_back(item);
+    changed(Change::Items);
+}
+
+void ComboBox::setItem(int index, const std::string& item) {
+    if (index < 0 || index >= itemCount())
+        throw std::out_of_range("ComboBox::setItem: list index out of bounds");
+    items_[static_cast<std::size_t>(index)] = item;
+    if (index == itemIndex_) Control::setText(item);
+    changed(Change::Items);
+}
+
+void ComboBox::clearItems() {
+    setItems({});
+}
+
+void ComboBox::setItemIndex(int index) {
+    if (index < -1 || index >= itemCount()) index = -1;
+    itemIndex_ = index;
+    if (index >= 0)
+        Control::setText(items_[static_cast<std::size_t>(index)]);
+    else if (style_ == ComboStyle::DropDownList)
+        Control::setText("");
+    changed(Change::ItemIndex);
+}
+
+void ComboBox::selectByUser(int index) {
+    if (index < 0 || index >= itemCount()) return;
+    setItemIndex(index);
+    raise(OnClick, *this);
+    raise(OnChange, *this);
+}
+
+void ComboBox::editTextByUser(const std::string& text) {
+    if (style_ != ComboStyle::DropDown || text == this->text()) return;
+    Control::setText(text);
+    const auto it = std::find(items_.begin(), items_.end(), text);
+    itemIndex_ = it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
+    changed(Change::ItemIndex);
+    raise(OnChange, *this);
+}
+
+// ---- CheckBox, RadioButton
+
+void CheckBox::setChecked(bool on) {
+    if (on == checked_) return;
+    checked_ = on;
+    changed(Change::Checked);
+    raise(OnClick, *this);
+}
+
+void RadioButton::setChecked(bool on) {
+    if (on == checked_) return;
+    checked_ = on;
+    changed(Change::Checked);
+    if (!on) return;
+    if (Control* p = parent()) {
+        for (Control* sibling : p->children()) {
+            auto* radio = dynamic_cast<RadioButton*>(sibling);
+            if (radio && radio != this && radio->checked_) {
+                radio->checked_ = false;
+                radio->changed(Change::Checked);
+            }
+        }
+    }
+    raise(OnClick, *this);
+}
+
+void Label::setWordWrap(bool on) {
+    if (on == wordWrap_) return;
+    wordWrap_ = on;
+    changed(Change::Other);
+}
+
+// ---- Accordion
+
+void CategoryPanel::setCollapsed(bool on) {
+    if (on == collapsed_) return;
+    collapsed_ = on;
+    changed(Change::Collapsed);
+    raise(on ? OnCollapse : OnExpand, *this);
+}
+
+void CategoryPanel::setVisible(bool on) {
+    if (on == visible()) return;
+    if (on) {
+        if (auto* group = dynamic_cast<CategoryPanelGroup*>(parent())) {
+            // restack: a panel shown again goes below the panels already shown
+            group->moveChildToEnd(this);
+        }
+    }
+    Control::setVisible(on);
+}
+
+void CategoryPanelGroup::collapseAll() {
+    for (CategoryPanel* panel : panels())
+        panel->collapse();
+}
+
+// ---- Pages
+
+void TabSheet::setTabVisible(bool on) {
+    if (on == tabVisible_) return;
+    tabVisible_ = on;
+    changed(Change::Visible);
+}
+
+TabSheet* PageControl::activePage() const {
+    const auto all = pages();
+    if (activePage_ < 0 || activePage_ >= static_cast<int>(all.size())) return nullptr;
+    return all[static_cast<std::size_t>(activePage_)];
+}
+
+void PageControl::setActivePageIndex(int index) {
+    const int count = static_cast<int>(pages().size());
+    if (index < -1 || index >= count) index = -1;
+    if (index == activePage_) return;
+    activePage_ = index;
+    changed(Change::ActivePage);
+}
+
+void PageControl::selectByUser(int index) {
+    const auto all = pages();
+    if (index < 0 || index >= static_cast<int>(all.size()) || index == activePage_) return;
+    if (!all[static_cast<std::size_t>(index)]->tabVisible()) return;
+    setActivePageIndex(index);
+    raise(OnChange, *this);
+}
+
+// ---- StringGrid
+
+void StringGrid::resizeCells() {
+    cells_.resize(static_cast<std::size_t>(colCount_));
+    for (auto& column : cells_)
+        column.resize(static_cast<std::size_t>(rowCount_));
+    colWidths_.resize(static_cast<std::size_t>(colCount_), defaultColWidth_);
+    col_ = std::clamp(col_, std::min(fixedCols_, colCount_ - 1), std::max(colCount_ - 1, 0));
+    row_ = std::clamp(row_, std::min(fixedRows_, rowCount_ - 1), std::max(rowCount_ - 1, 0));
+    changed(Change::Cells);
+}
+
+void StringGrid::setColCount(int n) {
+    n = std::max(n, 1);
+    if (n == colCount_) return;
+    colCount_ = n;
+    fixedCols_ = std::min(fixedCols_, n - 1);
+    resizeCells();
+}
+
+void StringGrid::setRowCount(int n) {
+    n = std::max(n, 1);
+    if (n == rowCount_) return;
+    rowCount_ = n;
+    fixedRows_ = std::min(fixedRows_, n - 1);
+    resizeCells();
+}
+
+void StringGrid::setFixedCols(int n) {
+    if (n < 0 || n >= colCount_)
+        throw std::out_of_range("StringGrid: fixed columns must be fewer than columns");
+    fixedCols_ = n;
+    resizeCells();
+}
+
+void StringGrid::setFixedRows(int n) {
+    if (n < 0 || n >= rowCount_) throw std::out_of_range("StringGrid: fixed rows must be fewer than rows");
+    fixedRows_ = n;
+    resizeCells();
+}
+
+const std::string& StringGrid::cell(int col, int row) const {
+    if (col < 0 || col >= colCount_ || row < 0 || row >= rowCount_)
+        throw std::out_of_range("StringGrid: cell index out of bounds");
+    return cells_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
+}
+
+void StringGrid::setCell(int col, int row, const std::string& text) {
+    if (col < 0 || col >= colCount_ || row < 0 || row >= rowCount_)
+        throw std::out_of_range("StringGrid: cell index out of bounds");
+    auto& c = cells_[static_cast<std::size_t>(col)][static_cast<std::size_t>(row)];
+    if (c == text) return;
+    c = text;
+    changed(Change::Cells);
+}
+
+bool StringGrid::selectCell(int col, int row) {
+    if (col < fixedCols_ || col >= colCount_ || row < fixedRows_ || row >= rowCount_) return false;
+    if (col == col_ && row == row_) return true;
+    bool canSelect = true;
+    if (OnSelectCell) OnSelectCell(*this, col, row, canSelect);
+    if (!canSelect) return false;
+    col_ = col;
+    row_ = row;
+    changed(Change::Selection);
+    return true;
+}
+
+void StringGrid::editCellByUser(int col, int row, const std::string& text) {
+    setCell(col, row, text);
+    if (OnSetEditText) OnSetEditText(*this, col, row, text);
+}
+
+void StringGrid::setEditing(bool on) {
+    if (on == editing_) return;
+    editing_ = on;
+    changed(Change::Other);
+}
+
+void StringGrid::setDefaultColWidth(int w) {
+    defaultColWidth_ = w;
+    std::fill(colWidths_.begin(), colWidths_.end(), w);
+    changed(Change::Cells);
+}
+
+void StringGrid::setDefaultRowHeight(int h) {
+    defaultRowHeight_ = h;
+    changed(Change::Cells);
+}
+
+int StringGrid::colWidth(int col) const {
+    if (col < 0 || col >= colCount_) throw std::out_of_range("StringGrid: column index out of bounds");
+    return colWidths_[static_cast<std::size_t>(col)];
+}
+
+void StringGrid::setColWidth(int col, int width) {
+    if (col < 0 || col >= colCount_) throw std::out_of_range("StringGrid: column index out of bounds");
+    colWidths_[static_cast<std::size_t>(col)] = width;
+    changed(Change::Cells);
+}
+
+// ---- ListBox
+
+void ListBox::setItems(const std::vector<std::string>& items) {
+    items_ = items;
+    itemIndex_ = -1;
+    changed(Change::Items);
+}
+
+void ListBox::addItem(const std::string& item) {
+    items_.push_back(item);
+    changed(Change::Items);
+}
+
+void ListBox::clearItems() {
+    setItems({});
+}
+
+void ListBox::setItemIndex(int index) {
+    if (index < -1 || index >= itemCount()) index = -1;
+    if (index == itemIndex_) return;
+    itemIndex_ = index;
+    changed(Change::ItemIndex);
+}
+
+void ListBox::selectByUser(int index) {
+    if (index < 0 || index >= itemCount()) return;
+    setItemIndex(index);
+    raise(OnClick, *this);
+}
+
+// ---- Buttons
+
+void Button::click() {
+    if (modalResult_ != ModalResult::None) {
+        if (Form* form = parentForm()) form->setModalResult(modalResult_);
+    }
+    raise(OnClick, *this);
+}
+
+void SpeedButton::setGlyph(const std::string& name) {
+    if (name == glyph_) return;
+    glyph_ = name;
+    changed(Change::Other);
+}
+
+void SpeedButton::setDown(bool on) {
+    if (on == down_) return;
+    down_ = on;
+    if (on && groupIndex_ > 0 && parent()) {
+        for (Control* sibling : parent()->children()) {
+            auto* b = dynamic_cast<SpeedButton*>(sibling);
+            if (b && b != this && b->groupIndex_ == groupIndex_ && b->down_) {
+                b->down_ = false;
+                b->changed(Change::Down);
+            }
+        }
+    }
+    changed(Change::Down);
+}
+
+void SpeedButton::setFlat(bool on) {
+    if (on == flat_) return;
+    flat_ = on;
+    changed(Change::Other);
+}
+
+void SpeedButton::click() {
+    if (groupIndex_ > 0) setDown(true);
+    raise(OnClick, *this);
+}
+
+void Image::setPicture(const std::string& name) {
+    if (name == picture_) return;
+    picture_ = name;
+    changed(Change::Other);
+}
+
+void Image::setStretch(bool on) {
+    if (on == stretch_) return;
+    stretch_ = on;
+    changed(Change::Other);
+}
+
+// ---- Timer, menus
+
+void Timer::setInterval(int ms) {
+    if (ms == interval_) return;
+    interval_ = ms;
+    changed(Change::Timer);
+}
+
+void Timer::setActive(bool on) {
+    if (on == active_) return;
+    active_ = on;
+    changed(Change::Timer);
+}
+
+void Timer::tick() {
+    if (active_ && enabled()) raise(OnTimer, *this);
+}
+
+void MenuItem::setChecked(bool on) {
+    if (on == checked_) return;
+    checked_ = on;
+    changed(Change::Checked);
+}
+
+void MenuItem::setBitmap(const std::string& name) {
+    if (name == bitmap_) return;
+    bitmap_ = name;
+    changed(Change::Other);
+}
+
+void PopupMenu::popup(int x, int y) {
+    MenuItem* chosen = host().popupMenu(*this, Point{x, y});
+    if (chosen && chosen->enabled()) chosen->click();
+}
+
+} // namespace ui

@@ -1,0 +1,356 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/Control.h"
+
+namespace ui {
+
+enum class ModalResult {
+    None = 0,
+    Ok = 1,
+    Cancel = 2,
+    Abort = 3,
+    Retry = 4,
+    Ignore = 5,
+    Yes = 6,
+    No = 7,
+    Close = 8
+};
+
+// Single-line text entry. Setting the text (in code or by typing) raises OnChange.
+class Edit : public Control {
+public:
+    using Control::Control;
+
+    void setText(const std::string& text) override;
+
+    // Selection in characters; an empty selection is the caret position.
+    int selStart() const { return selStart_; }
+    int selLength() const { return selLength_; }
+    void setSelection(int start, int length);
+    void selectAll();
+    std::string selText() const;
+    // Replaces the selection (or inserts at the caret) and puts the caret after the new text.
+    void setSelText(const std::string& text);
+
+    bool readOnly() const { return readOnly_; }
+    void setReadOnly(bool on);
+
+    // One character typed by the user: OnKeyPress sees it first and may change or discard it;
+    // Backspace deletes the selection or the character before the caret; other control
+    // characters change no text. Returns whether the character reached the edit.
+    bool typeChar(char32_t key);
+    // Types each character of a UTF-8 text (test convenience).
+    void typeText(const std::string& text);
+
+    NotifyEvent OnChange;
+
+private:
+    void replaceText(const std::string& text, int caret);
+    int selStart_ = 0;
+    int selLength_ = 0;
+    bool readOnly_ = false;
+};
+
+enum class ComboStyle { DropDown, DropDownList };
+
+// Drop-down list. Setting ItemIndex in code raises no event; a choice of the user raises
+// OnClick and then OnChange.
+class ComboBox : public Control {
+public:
+    using Control::Control;
+
+    ComboStyle style() const { return style_; }
+    void setStyle(ComboStyle s);
+
+    const std::vector<std::string>& items() const { return items_; }
+    void setItems(const std::vector<std::string>& items);
+    void addItem(const std::string& item);
+    void setItem(int index, const std::string& item);
+    void clearItems();
+    int itemCount() const { return static_cast<int>(items_.size()); }
+
+    int itemIndex() const { return itemIndex_; }
+    void setItemIndex(int index);
+    // The user picks an item from the list.
+    void selectByUser(int index);
+    // The user types into the text part of a DropDown box.
+    void editTextByUser(const std::string& text);
+
+    NotifyEvent OnChange;
+
+private:
+    ComboStyle style_ = ComboStyle::DropDownList;
+    std::vector<std::string> items_;
+    int itemIndex_ = -1;
+};
+
+// Setting Checked (in code or by a click) raises OnClick whenever the state changes.
+class CheckBox : public Control {
+public:
+    using Control::Control;
+    bool checked() const { return checked_; }
+    void setChecked(bool on);
+    void click() override { setChecked(!checked_); }
+
+private:
+    bool checked_ = false;
+};
+
+// Exclusive within its parent: checking one turns its sibling radio buttons off (silently).
+// Becoming checked raises OnClick; being turned off raises nothing.
+class RadioButton : public Control {
+public:
+    using Control::Control;
+    bool checked() const { return checked_; }
+    void setChecked(bool on);
+    void click() override { setChecked(true); }
+
+private:
+    bool checked_ = false;
+};
+
+class Label : public Control {
+public:
+    using Control::Control;
+    bool wordWrap() const { return wordWrap_; }
+    void setWordWrap(bool on);
+
+private:
+    bool wordWrap_ = false;
+};
+
+class GroupBox : public Control {
+public:
+    using Control::Control;
+};
+
+class Panel : public Control {
+public:
+    using Control::Control;
+};
+
+// One fold of an accordion. Expanding or collapsing (in code or by the user) raises
+// OnExpand or OnCollapse when the state changes. Its height is the expanded height.
+class CategoryPanel : public Control {
+public:
+    using Control::Control;
+    bool collapsed() const { return collapsed_; }
+    void setCollapsed(bool on);
+    void expand() { setCollapsed(false); }
+    void collapse() { setCollapsed(true); }
+    // A panel shown again goes to the end of its group's stack.
+    void setVisible(bool on) override;
+    // The user clicks the panel's header.
+    void click() override { setCollapsed(!collapsed_); }
+
+    NotifyEvent OnExpand;
+    NotifyEvent OnCollapse;
+
+private:
+    bool collapsed_ = false;
+};
+
+// Stacks its visible category panels top to bottom in the order of its children.
+class CategoryPanelGroup : public Control {
+public:
+    using Control::Control;
+    std::vector<CategoryPanel*> panels() const { return childrenOfKind<CategoryPanel>(); }
+    void collapseAll();
+};
+
+class TabSheet : public Control {
+public:
+    using Control::Control;
+    bool tabVisible() const { return tabVisible_; }
+    void setTabVisible(bool on);
+
+private:
+    bool tabVisible_ = true;
+};
+
+// Tabs are its TabSheet children. Choosing a page in code raises no event; the user's choice
+// raises OnChange.
+class PageControl : public Control {
+public:
+    using Control::Control;
+    std::vector<TabSheet*> pages() const { return childrenOfKind<TabSheet>(); }
+    int activePageIndex() const { return activePage_; }
+    TabSheet* activePage() const;
+    void setActivePageIndex(int index);
+    void selectByUser(int index);
+
+    NotifyEvent OnChange;
+
+private:
+    int activePage_ = 0;
+};
+
+using SelectCellEvent = std::function<void(Control& sender, int col, int row, bool& canSelect)>;
+using SetEditTextEvent = std::function<void(Control& sender, int col, int row, const std::string& value)>;
+
+// Grid of texts addressed as (column, row); fixed rows and columns are headers.
+class StringGrid : public Control {
+public:
+    using Control::Control;
+
+    int colCount() const { return colCount_; }
+    int rowCount() const { return rowCount_; }
+    void setColCount(int n);
+    void setRowCount(int n);
+    int fixedCols() const { return fixedCols_; }
+    int fixedRows() const { return fixedRows_; }
+    void setFixedCols(int n);
+    void setFixedRows(int n);
+
+    const std::string& cell(int col, int row) const;
+    // Sets a cell in code: no event.
+    void setCell(int col, int row, const std::string& text);
+
+    int col() const { return col_; }
+    int row() const { return row_; }
+    // Moves the current cell (in code or by the user): OnSelectCell may refuse it.
+    bool selectCell(int col, int row);
+    // The user finishes typing a cell: the cell takes the text, then OnSetEditText.
+    void editCellByUser(int col, int row, const std::string& text);
+
+    bool editing() const { return editing_; }
+    void setEditing(bool on);
+    int defaultColWidth() const { return defaultColWidth_; }
+    int defaultRowHeight() const { return defaultRowHeight_; }
+    void setDefaultColWidth(int w);
+    void setDefaultRowHeight(int h);
+    int colWidth(int col) const;
+    void setColWidth(int col, int width);
+
+    SelectCellEvent OnSelectCell;
+    SetEditTextEvent OnSetEditText;
+
+private:
+    void resizeCells();
+    int colCount_ = 5;
+    int rowCount_ = 5;
+    int fixedCols_ = 1;
+    int fixedRows_ = 1;
+    int col_ = 1;
+    int row_ = 1;
+    bool editing_ = false;
+    int defaultColWidth_ = 64;
+    int defaultRowHeight_ = 24;
+    std::vector<int> colWidths_ = std::vector<int>(5, 64);
+    std::vector<std::vector<std::string>> cells_ =
+        std::vector<std::vector<std::string>>(5, std::vector<std::string>(5)); // [col][row]
+};
+
+// List of texts. Setting ItemIndex in code raises no event; the user's click raises OnClick.
+class ListBox : public Control {
+public:
+    using Control::Control;
+    const std::vector<std::string>& items() const { return items_; }
+    void setItems(const std::vector<std::string>& items);
+    void addItem(const std::string& item);
+    void clearItems();
+    int itemCount() const { return static_cast<int>(items_.size()); }
+    int itemIndex() const { return itemIndex_; }
+    void setItemIndex(int index);
+    void selectByUser(int index);
+
+private:
+    std::vector<std::string> items_;
+    int itemIndex_ = -1;
+};
+
+// Push button; its ModalResult ends the modal showing of its window when clicked.
+class Button : public Control {
+public:
+    using Control::Control;
+    ModalResult modalResult() const { return modalResult_; }
+    void setModalResult(ModalResult r) { modalResult_ = r; }
+    void click() override;
+
+private:
+    ModalResult modalResult_ = ModalResult::None;
+};
+
+// Tool button: never takes the focus. Buttons of one group index > 0 stay down one at a time.
+class SpeedButton : public Control {
+public:
+    using Control::Control;
+    const std::string& glyph() const { return glyph_; } // name of a picture in the resource pack
+    void setGlyph(const std::string& name);
+    int groupIndex() const { return groupIndex_; }
+    void setGroupIndex(int g) { groupIndex_ = g; }
+    bool down() const { return down_; }
+    void setDown(bool on);
+    bool flat() const { return flat_; }
+    void setFlat(bool on);
+    void click() override;
+
+private:
+    std::string glyph_;
+    int groupIndex_ = 0;
+    bool down_ = false;
+    bool flat_ = true;
+};
+
+// A picture area; views draw into it and read the mouse.
+class Image : public Control {
+public:
+    using Control::Control;
+    const std::string& picture() const { return picture_; } // name of a picture in the resource pack
+    void setPicture(const std::string& name);
+    bool stretch() const { return stretch_; }
+    void setStretch(bool on);
+
+private:
+    std::string picture_;
+    bool stretch_ = false;
+};
+
+// Raises OnTimer every Interval milliseconds while enabled (the backend drives it).
+class Timer : public Control {
+public:
+    using Control::Control;
+    bool isVisual() const override { return false; }
+    int interval() const { return interval_; }
+    void setInterval(int ms);
+    bool active() const { return active_; }
+    void setActive(bool on);
+    // One tick: raises OnTimer while active.
+    void tick();
+
+    NotifyEvent OnTimer;
+
+private:
+    int interval_ = 1000;
+    bool active_ = true;
+};
+
+// A menu entry; its sub-entries are its children.
+class MenuItem : public Control {
+public:
+    using Control::Control;
+    bool isVisual() const override { return false; }
+    bool checked() const { return checked_; }
+    void setChecked(bool on);
+    const std::string& bitmap() const { return bitmap_; }
+    void setBitmap(const std::string& name);
+    std::vector<MenuItem*> items() const { return childrenOfKind<MenuItem>(); }
+
+private:
+    bool checked_ = false;
+    std::string bitmap_;
+};
+
+class PopupMenu : public Control {
+public:
+    using Control::Control;
+    bool isVisual() const override { return false; }
+    std::vector<MenuItem*> items() const { return childrenOfKind<MenuItem>(); }
+    // Shows the menu at a screen point through the Host; the chosen item's OnClick runs.
+    void popup(int x, int y);
+};
+
+} // namespace ui

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/ui/Controls.h"
+
+namespace ui {
+
+// Base of every window: caption, geometry, and the controls it creates, found by name.
+// A form owns its controls for its whole life, also while one of them is docked into a
+// container of another window.
+class Form : public Control {
+public:
+    Form(UiContext& ui, std::string name);
+    ~Form() override;
+
+    // Creates a control owned by this form; parent nullptr puts it directly on the form.
+    template <class T> T& add(const std::string& name, Control* parent = nullptr) {
+        static_assert(std::is_base_of_v<Control, T>);
+        if (!name.empty() && findControl(name)) throw std::logic_error("duplicate control name: " + name);
+        auto control = std::make_unique<T>(ui(), name, this);
+        T& ref = *control;
+        controls_.push_back(std::move(control));
+        ref.setParent(parent ? parent : this);
+        return ref;
+    }
+
+    // The control of this form with that name (nullptr when there is none).
+    Control* findControl(const std::string& name) const;
+    // The control of that name and kind (nullptr when missing or of another kind).
+    template <class T> T* find(const std::string& name) const { return dynamic_cast<T*>(findControl(name)); }
+    // As find, but a missing control is a programming error.
+    template <class T> T& get(const std::string& name) const {
+        T* c = find<T>(name);
+        if (!c) throw std::logic_error("no control " + name + " of that kind on " + this->name());
+        return *c;
+    }
+    // All controls in creation order.
+    std::vector<Control*> controls() const;
+
+    // Showing a hidden form raises OnShow; hiding a shown one raises OnHide.
+    void setVisible(bool on) override;
+
+    // Modal showing through the Host; returns how the window was closed.
+    ModalResult showModal();
+    ModalResult modalResult() const { return modalResult_; }
+    // Ending a modal showing: any value but None closes the window.
+    void setModalResult(ModalResult r);
+    bool isModal() const { return modal_; }
+    // Closes the window: OnClose runs, a modal showing ends with Cancel.
+    void close();
+
+    bool keyPreview() const { return keyPreview_; }
+    void setKeyPreview(bool on) { keyPreview_ = on; }
+
+    NotifyEvent OnShow;
+    NotifyEvent OnHide;
+    NotifyEvent OnClose;
+
+private:
+    std::vector<std::unique_ptr<Control>> controls_;
+    ModalResult modalResult_ = ModalResult::None;
+    bool modal_ = false;
+    bool keyPreview_ = false;
+};
+
+} // namespace ui

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Control.h"
+#include "platform/ui/Controls.h"
+
+namespace ui {
+
+class Form;
+
+enum class MessageIcon { None, Information, Warning, Error, Question };
+
+// Buttons of a message box, combined with |.
+enum MessageButton : unsigned {
+    mbOk = 1u << 0,
+    mbCancel = 1u << 1,
+    mbYes = 1u << 2,
+    mbNo = 1u << 3,
+    mbAbort = 1u << 4,
+    mbRetry = 1u << 5,
+    mbIgnore = 1u << 6,
+};
+
+struct FileFilter {
+    std::string description; // "Qorvane project"
+    std::string patterns;    // "*.qor", several separated by ";"
+};
+
+struct FileDialogOptions {
+    std::string title;
+    std::string initialDir;
+    std::string fileName;
+    std::vector<FileFilter> filters;
+    std::string defaultExt; // without the dot; added when the chosen name has none
+};
+
+struct PrinterChoice {
+    std::string printerName;
+    int copies = 1;
+};
+
+// Everything that needs a person or the screen. The App uses the Qt host; tests a scripted one.
+class Host {
+public:
+    virtual ~Host() = default;
+
+    // A message box; returns the button chosen.
+    virtual ModalResult messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
+                                   unsigned buttons) = 0;
+    // The plain message dialog (program name as caption, OK only).
+    virtual void showMessage(const std::string& text) = 0;
+    // The box shown for an error that escaped an event handler.
+    virtual void showException(const std::string& message) = 0;
+
+    // Shows a form modally until its ModalResult is set or it is closed.
+    virtual ModalResult showModal(Form& form) = 0;
+
+    // File dialogs: the chosen path, or nothing when cancelled.
+    virtual std::optional<std::string> openFileName(const FileDialogOptions& options) = 0;
+    virtual std::optional<std::string> saveFileName(const FileDialogOptions& options) = 0;
+    // The printer dialog: false when cancelled.
+    virtual bool choosePrinter(PrinterChoice& choice) = 0;
+
+    // Shows a popup menu at a screen point; the item chosen, or nullptr.
+    virtual MenuItem* popupMenu(PopupMenu& menu, Point screen) = 0;
+
+    virtual Point cursorPos() const = 0;
+    // The screen, and the part of it that windows may use (without task bars and panels).
+    virtual Rect screenRect() const = 0;
+    virtual Rect workArea() const = 0;
+
+    // Lets pending painting and input be handled (long operations on the user-interface thread).
+    virtual void processMessages() {}
+};
+
+// Runs an event handler as the event loop does: an escaping error goes to the Host's box.
+template <class F> void runGuarded(Host& host, F&& handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        host.showException(e.what());
+    } catch (...) {
+        host.showException("");
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,228 @@
+#include "platform/ui/NumberEntry.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace ui {
+
+namespace {
+
+bool isDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+
+std::string trimmed(const std::string& s) {
+    const auto first = s.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    const auto last = s.find_last_not_of(" \t");
+    return s.substr(first, last - first + 1);
+}
+
+// Adds one unit at the last position of a digit string; returns true when it carried out
+// of the first digit ("999" -> "000" with a carry).
+bool incrementDigits(std::string& digits) {
+    for (auto i = digits.size(); i-- > 0;) {
+        if (digits[i] == '9') {
+            digits[i] = '0';
+        } else {
+            ++digits[i];
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool numericKeyAccepted(char32_t key, const std::string& text) {
+    const bool hasSeparator = text.find_first_of(".,") != std::string::npos;
+    switch (key) {
+    case U'+':
+    case U'-':
+        return text.empty();
+    case U'.':
+    case U',':
+        return !hasSeparator;
+    default:
+        return true;
+    }
+}
+
+std::string normaliseNumericText(std::string text, char decimalSeparator) {
+    auto isSep = [](char c) { return c == '.' || c == ','; };
+    if (!text.empty() && isSep(text[0])) text.insert(0, "0");
+    if (text.size() >= 2 && isSep(text[1]) && (text[0] == '+' || text[0] == '-')) text.insert(1, "0");
+    const char other = decimalSeparator == ',' ? '.' : ',';
+    std::replace(text.begin(), text.end(), other, decimalSeparator);
+    return text;
+}
+
+double textToFloat(const std::string& text, char decimalSeparator) {
+    std::string t = trimmed(text);
+    const std::string original = t;
+    // only the locale's separator is a decimal separator here; the other one is an error
+    const char other = decimalSeparator == ',' ? '.' : ',';
+    if (t.find(other) != std::string::npos) throw ConversionError("'" + original + "' is not a valid number");
+    std::replace(t.begin(), t.end(), decimalSeparator, '.');
+    if (!t.empty() && t[0] == '+') {
+        t.erase(0, 1);
+        if (!t.empty() && (t[0] == '-' || t[0] == '+')) t.clear();
+    }
+    if (t.empty() || (t[0] == '-' && t.size() > 1 && (t[1] == '+' || t[1] == '-')))
+        throw ConversionError("'" + original + "' is not a valid number");
+    double value = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value))
+        throw ConversionError("'" + original + "' is not a valid number");
+    return value;
+}
+
+int textToInt(const std::string& text) {
+    std::string t = trimmed(text);
+    const std::string original = t;
+    if (!t.empty() && t[0] == '+') {
+        t.erase(0, 1);
+        if (!t.empty() && (t[0] == '-' || t[0] == '+')) t.clear();
+    }
+    int value = 0;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
+    if (t.empty() || ec != std::errc() || end != t.data() + t.size())
+        throw ConversionError("'" + original + "' is not a valid integer");
+    return value;
+}
+
+std::string formatFixed(double value, int precision, int decimals, char decimalSeparator) {
+    if (std::isnan(value)) return "NAN";
+    if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+    precision = std::clamp(precision, 1, 18);
+    decimals = std::clamp(decimals, 0, 18);
+    const bool negative = std::signbit(value);
+    const double magnitude = std::fabs(value);
+
+    // the exact decimal digits of the binary value, far beyond any precision we use
+    char buf[128];
+    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 60);
+    const std::string sci(buf, res.ptr);
+    const auto ePos = sci.find('e');
+    std::string digits = sci.substr(0, 1) + sci.substr(2, ePos - 2); // d.ddd -> dddd
+    int exponent = std::atoi(sci.c_str() + ePos + 1);                // value = d.ddd * 10^exponent
+
+    auto roundAt = [&](int keep) { // keep `keep` leading digits, halves away from zero
+        if (keep < 0) {
+            digits = "0";
+            return;
+        }
+        if (keep >= static_cast<int>(digits.size())) return;
+        const bool up = digits[static_cast<std::size_t>(keep)] >= '5';
+        digits.resize(static_cast<std::size_t>(keep));
+        if (digits.empty()) {
+            if (up) {
+                digits = "1";
+                exponent += 1;
+            } else {
+                digits = "0";
+            }
+            return;
+        }
+        if (up && incrementDigits(digits)) {
+            digits.insert(0, "1");
+            digits.pop_back();
+            exponent += 1;
+        }
+    };
+
+    if (magnitude == 0) {
+        digits = "0";
+        exponent = 0;
+    } else {
+        roundAt(precision);
+    }
+    const bool allZero = digits.find_first_not_of('0') == std::string::npos;
+    const std::string sign = negative && !allZero ? "-" : "";
+
+    if (!allZero && exponent + 1 > precision) {
+        std::string mantissa = digits.substr(0, 1);
+        std::string rest = digits.substr(1);
+        while (!rest.empty() && rest.back() == '0')
+            rest.pop_back();
+        if (!rest.empty()) mantissa += decimalSeparator + rest;
+        return sign + mantissa + "E+" + std::to_string(exponent);
+    }
+
+    // digits now stand for 0.ddd * 10^(exponent + 1); round to `decimals` decimals
+    if (!allZero) {
+        const int keep = exponent + 1 + decimals;
+        if (keep < static_cast<int>(digits.size())) {
+            if (keep < 0) {
+                digits = "0";
+                exponent = 0;
+            } else {
+                roundAt(keep);
+            }
+        }
+    }
+    const bool zeroAfter = digits.find_first_not_of('0') == std::string::npos;
+    const std::string sign2 = negative && !zeroAfter ? "-" : "";
+
+    // lay the digits out around the decimal point
+    const int intDigits = zeroAfter ? 1 : exponent + 1;
+    std::string intPart;
+    std::string fracPart;
+    if (zeroAfter) {
+        intPart = "0";
+    } else if (intDigits <= 0) {
+        intPart = "0";
+        fracPart = std::string(static_cast<std::size_t>(-intDigits), '0') + digits;
+    } else {
+        std::string d = digits;
+        if (static_cast<int>(d.size()) < intDigits)
+            d.append(static_cast<std::size_t>(intDigits) - d.size(), '0');
+        intPart = d.substr(0, static_cast<std::size_t>(intDigits));
+        fracPart = d.substr(static_cast<std::size_t>(intDigits));
+    }
+    if (static_cast<int>(fracPart.size()) < decimals)
+        fracPart.append(static_cast<std::size_t>(decimals) - fracPart.size(), '0');
+    fracPart.resize(static_cast<std::size_t>(decimals));
+    return sign2 + intPart + (decimals > 0 ? std::string(1, decimalSeparator) + fracPart : std::string());
+}
+
+void decimalKeyFilter(Control& sender, char32_t& key) {
+    if (isDigit(key) || key == keyBackspace) return;
+    if (key != U'+' && key != U'-' && key != U'.' && key != U',') {
+        key = 0;
+        return;
+    }
+    auto* edit = dynamic_cast<Edit*>(&sender);
+    if (!edit) {
+        key = 0;
+        return;
+    }
+    if (edit->selLength() > 0) edit->setSelText(toUtf8(key));
+    if (!numericKeyAccepted(key, edit->text())) key = 0;
+}
+
+void wholeNumberKeyFilter(Control&, char32_t& key) {
+    if (!isDigit(key) && key != keyBackspace) key = 0;
+}
+
+double commitDecimalEdit(Edit& edit, const NumericEdit& format, double stored, double lower, double upper) {
+    const char sep = edit.ui().decimalSeparator();
+    // an empty edit gets the stored value back, unchanged (not the rounded text of it)
+    double value = edit.text().empty() ? stored : textToFloat(normaliseNumericText(edit.text(), sep), sep);
+    if (value < lower) value = lower;
+    if (value > upper) value = upper;
+    edit.setText(formatFixed(value, format.precision, format.decimals, sep));
+    return value;
+}
+
+int commitWholeNumberEdit(Edit& edit, int stored, int lower, int upper) {
+    int value = edit.text().empty() ? stored : textToInt(edit.text());
+    if (value < lower) value = lower;
+    if (value > upper) value = upper;
+    edit.setText(std::to_string(value));
+    return value;
+}
+
+} // namespace ui

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/ui/Controls.h"
+
+namespace ui {
+
+// A text that is not a number where one is required.
+class ConversionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The decision of the decimal key filter for "+", "-", "." and ",": a sign only as the first
+// character of an empty text, one decimal separator ("." or ","). Any other key is accepted.
+bool numericKeyAccepted(char32_t key, const std::string& text);
+
+// Makes typed text readable: ".5" -> "0.5", "-.5" -> "-0.5", and every "." or "," becomes the
+// given decimal separator.
+std::string normaliseNumericText(std::string text, char decimalSeparator);
+
+// Strict conversions (the whole text, surrounding blanks allowed); throw ConversionError.
+double textToFloat(const std::string& text, char decimalSeparator);
+int textToInt(const std::string& text);
+
+// Fixed notation: rounded to `precision` significant digits, then to `decimals` decimals.
+// Halves are rounded away from zero in both steps. A value with more digits before the
+// decimal point than `precision` is written in exponent form ("1.23457E+6").
+std::string formatFixed(double value, int precision, int decimals, char decimalSeparator);
+
+// OnKeyPress handlers of numeric edits.
+// Decimal: digits and Backspace pass; "+", "-", "." and "," as numericKeyAccepted decides, a
+// selection being first replaced by the typed character; every other key is discarded.
+void decimalKeyFilter(Control& sender, char32_t& key);
+// Whole number: digits and Backspace pass, everything else is discarded.
+void wholeNumberKeyFilter(Control& sender, char32_t& key);
+
+// The number format of one edit.
+struct NumericEdit {
+    int decimals = 0;
+    int precision = 6;
+};
+
+// The first steps of the edit commit pattern of a decimal edit: an empty edit takes the stored
+// value unchanged, other text is normalised and read; the value is limited to [lower, upper] and
+// written back into the edit in its number format. Returns the value to store. An unreadable
+// text throws ConversionError and leaves the edit as it is.
+double commitDecimalEdit(Edit& edit, const NumericEdit& format, double stored, double lower, double upper);
+// The same for a whole-number edit whose value is an integer.
+int commitWholeNumberEdit(Edit& edit, int stored, int lower, int upper);
+
+} // namespace ui

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/ui/Host.h"
+
+namespace ui {
+
+// A Host without a person: answers are queued in advance, every call is recorded.
+// An empty queue gives the default answer (first of OK, Yes, Retry, Abort, Ignore, No, Cancel;
+// Cancel for modal windows and dialogs).
+class ScriptedHost : public Host {
+public:
+    struct Message {
+        std::string text;
+        std::string caption;
+        MessageIcon icon = MessageIcon::None;
+        unsigned buttons = 0;
+    };
+    struct FileRequest {
+        bool save = false;
+        FileDialogOptions options;
+    };
+    // Run on the form while it is shown modally; returns the result it ends with.
+    using ModalScript = std::function<ModalResult(Form&)>;
+
+    ModalResult messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
+                           unsigned buttons) override;
+    void showMessage(const std::string& text) override;
+    void showException(const std::string& message) override;
+    ModalResult showModal(Form& form) override;
+    std::optional<std::string> openFileName(const FileDialogOptions& options) override;
+    std::optional<std::string> saveFileName(const FileDialogOptions& options) override;
+    bool choosePrinter(PrinterChoice& choice) override;
+    MenuItem* popupMenu(PopupMenu& menu, Point screen) override;
+    Point cursorPos() const override { return cursor; }
+    Rect screenRect() const override { return screen; }
+    Rect workArea() const override { return work; }
+
+    static ModalResult defaultAnswer(unsigned buttons);
+
+    // Answers, used front first.
+    std::deque<ModalResult> messageAnswers;
+    std::deque<ModalScript> modalAnswers;
+    std::deque<std::optional<std::string>> fileAnswers;
+    std::deque<std::optional<PrinterChoice>> printerAnswers;
+    std::deque<std::string> popupAnswers; // name of the item to choose; "" chooses none
+
+    // What happened, in order.
+    std::vector<Message> messages; // message boxes and plain messages (caption "" for the latter)
+    std::vector<std::string> exceptions;
+    std::vector<std::string> modalForms; // names of the forms shown modally
+    std::vector<FileRequest> fileRequests;
+    int printerRequests = 0;
+    std::vector<Point> popupPositions;
+
+    Point cursor{};
+    Rect screen{0, 0, 1920, 1080};
+    Rect work{0, 0, 1920, 1040};
+};
+
+} // namespace ui

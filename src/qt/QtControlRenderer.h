@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "platform/ui/Control.h"
+
+class QTimer;
+
+namespace ui {
+class Form;
+class CategoryPanelGroup;
+} // namespace ui
+
+// Shows headless controls as Qt widgets and keeps both in step: every state change of a control
+// shows at once, and what the user does updates the control's state and raises its events by
+// the same rules as a change made in code. One generic binding per control kind; windows need
+// no Qt code of their own. Widgets are made when a window is first shown and follow the
+// controls when they move to another parent.
+class QtControlRenderer : public QObject, public ui::UiObserver {
+    Q_OBJECT
+public:
+    explicit QtControlRenderer(ui::UiContext& ui);
+    ~QtControlRenderer() override;
+
+    // Lets the timers of a window run (widgets are made when the window is shown).
+    void adopt(ui::Form& form);
+
+    // The widget of a control, made (with its parents' widgets) when missing.
+    QWidget* widget(ui::Control& control);
+    // The widget of a control if it exists.
+    QWidget* existingWidget(const ui::Control& control) const;
+    // The control a widget shows (nullptr for other widgets).
+    ui::Control* control(const QObject* widget) const;
+
+    // Called when a window's modal result is set (the Qt host ends its modal loop).
+    std::function<void(ui::Form&)> onModalResult;
+
+    void controlChanged(ui::Control& control, ui::Change change) override;
+    void controlDestroyed(ui::Control& control) override;
+    void focusChanged(ui::Control* previous, ui::Control* current) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* create(ui::Control& control, QWidget* parentWidget);
+    void createChildren(ui::Control& control);
+    QWidget* childContainer(ui::Control& control);
+    void sync(ui::Control& control, ui::Change change);
+    void syncAll(ui::Control& control);
+    void syncGeometry(ui::Control& control, QWidget* w);
+    void syncVisibility(ui::Control& control, QWidget* w);
+    void syncStyle(ui::Control& control, QWidget* w);
+    void syncKind(ui::Control& control, QWidget* w);
+    void syncTimer(ui::Control& control);
+    void reparent(ui::Control& control);
+    void dropWidget(ui::Control& control);
+    void layoutGroup(ui::CategoryPanelGroup& group);
+    void userFocus(QWidget* now);
+    template <class F> void fromUser(F&& f);
+
+    ui::UiContext& ui_;
+    QHash<const ui::Control*, QPointer<QWidget>> widgets_;
+    QHash<const QObject*, ui::Control*> controls_;
+    QHash<const ui::Control*, QTimer*> timers_;
+    int syncing_ = 0;
+};

@@ -1,0 +1,213 @@
+#include "qt/QtHost.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "platform/ui/Form.h"
+#include "qt/QtControlRenderer.h"
+
+using namespace ui;
+
+namespace {
+
+QString qs(const std::string& s) {
+    return QString::fromStdString(s);
+}
+
+QString filterText(const FileDialogOptions& o) {
+    QStringList parts;
+    for (const auto& f : o.filters)
+        parts << qs(f.description) + " (" + qs(f.patterns).replace(';', ' ') + ")";
+    return parts.join(";;");
+}
+
+std::optional<std::string> withDefaultExt(const QString& chosen, const FileDialogOptions& o) {
+    if (chosen.isEmpty()) return std::nullopt;
+    QString path = chosen;
+    if (!o.defaultExt.empty() && QFileInfo(path).suffix().isEmpty()) path += "." + qs(o.defaultExt);
+    return path.toStdString();
+}
+
+} // namespace
+
+QtHost::QtHost() {
+    const char* v = std::getenv("QORVANE_AUTOCLOSE_MESSAGES");
+    autoClose_ = v && std::string(v) == "1";
+}
+
+QWidget* QtHost::activeWindow() const {
+    return QApplication::activeWindow();
+}
+
+ModalResult QtHost::messageBox(const std::string& text, const std::string& caption, MessageIcon icon,
+                               unsigned buttons) {
+    QMessageBox box(activeWindow());
+    box.setWindowTitle(qs(caption));
+    box.setText(qs(text));
+    switch (icon) {
+    case MessageIcon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case MessageIcon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case MessageIcon::Error:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case MessageIcon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
+    case MessageIcon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    }
+    const std::pair<unsigned, std::pair<QMessageBox::StandardButton, ModalResult>> map[] = {
+        {mbOk, {QMessageBox::Ok, ModalResult::Ok}},
+        {mbYes, {QMessageBox::Yes, ModalResult::Yes}},
+        {mbNo, {QMessageBox::No, ModalResult::No}},
+        {mbRetry, {QMessageBox::Retry, ModalResult::Retry}},
+        {mbAbort, {QMessageBox::Abort, ModalResult::Abort}},
+        {mbIgnore, {QMessageBox::Ignore, ModalResult::Ignore}},
+        {mbCancel, {QMessageBox::Cancel, ModalResult::Cancel}},
+    };
+    std::map<QAbstractButton*, ModalResult> results;
+    QAbstractButton* first = nullptr;
+    for (const auto& [bit, pair] : map) {
+        if (!(buttons & bit)) continue;
+        QAbstractButton* b = box.addButton(pair.first);
+        results[b] = pair.second;
+        if (!first) first = b;
+    }
+    if (!first) {
+        first = box.addButton(QMessageBox::Ok);
+        results[first] = ModalResult::Ok;
+    }
+    box.setDefaultButton(static_cast<QPushButton*>(first));
+    if (autoClose_) {
+        std::fprintf(stderr, "message box [%s]: %s\n", caption.c_str(), text.c_str());
+        std::fflush(stderr);
+        QTimer::singleShot(0, &box, [first]() { first->click(); });
+    }
+    box.exec();
+    const auto it = results.find(box.clickedButton());
+    if (it != results.end()) return it->second;
+    return (buttons & mbCancel) ? ModalResult::Cancel : ModalResult::None;
+}
+
+void QtHost::showMessage(const std::string& text) {
+    messageBox(text, "Qorvane", MessageIcon::None, mbOk);
+}
+
+void QtHost::showException(const std::string& message) {
+    messageBox(message, "Qorvane", MessageIcon::Error, mbOk);
+}
+
+ModalResult QtHost::showModal(Form& form) {
+    if (!renderer_) return ModalResult::Cancel;
+    QWidget* w = renderer_->widget(form);
+    if (!w) return ModalResult::Cancel;
+    QEventLoop loop;
+    auto previous = renderer_->onModalResult;
+    renderer_->onModalResult = [&](Form& f) {
+        if (&f == &form && f.modalResult() != ModalResult::None)
+            loop.quit();
+        else if (previous)
+            previous(f);
+    };
+    w->setWindowModality(Qt::ApplicationModal);
+    form.show();
+    if (form.modalResult() == ModalResult::None) loop.exec();
+    renderer_->onModalResult = previous;
+    form.hide();
+    w->setWindowModality(Qt::NonModal);
+    return form.modalResult() == ModalResult::None ? ModalResult::Cancel : form.modalResult();
+}
+
+std::optional<std::string> QtHost::openFileName(const FileDialogOptions& o) {
+    const QString start = o.fileName.empty() ? qs(o.initialDir) : qs(o.initialDir) + qs(o.fileName);
+    return withDefaultExt(QFileDialog::getOpenFileName(activeWindow(), qs(o.title), start, filterText(o)), o);
+}
+
+std::optional<std::string> QtHost::saveFileName(const FileDialogOptions& o) {
+    const QString start = o.fileName.empty() ? qs(o.initialDir) : qs(o.initialDir) + qs(o.fileName);
+    return withDefaultExt(QFileDialog::getSaveFileName(activeWindow(), qs(o.title), start, filterText(o)), o);
+}
+
+bool QtHost::choosePrinter(PrinterChoice& choice) {
+    QPrinter printer;
+    if (!choice.printerName.empty()) printer.setPrinterName(qs(choice.printerName));
+    printer.setCopyCount(choice.copies);
+    QPrintDialog dialog(&printer, activeWindow());
+    if (dialog.exec() != QDialog::Accepted) return false;
+    choice.printerName = printer.printerName().toStdString();
+    choice.copies = printer.copyCount();
+    return true;
+}
+
+namespace {
+void fillMenu(QMenu& menu, const std::vector<MenuItem*>& items, std::map<QAction*, MenuItem*>& actions) {
+    for (MenuItem* item : items) {
+        if (!item->visible()) continue;
+        if (item->caption() == "-") {
+            menu.addSeparator();
+            continue;
+        }
+        const auto subItems = item->items();
+        if (!subItems.empty()) {
+            QMenu* sub = menu.addMenu(qs(item->caption()));
+            sub->setEnabled(item->enabled());
+            fillMenu(*sub, subItems, actions);
+            continue;
+        }
+        QAction* a = menu.addAction(qs(item->caption()));
+        a->setEnabled(item->enabled());
+        a->setCheckable(item->checked());
+        a->setChecked(item->checked());
+        actions[a] = item;
+    }
+}
+} // namespace
+
+MenuItem* QtHost::popupMenu(PopupMenu& menu, Point screen) {
+    QMenu qmenu(activeWindow());
+    std::map<QAction*, MenuItem*> actions;
+    fillMenu(qmenu, menu.items(), actions);
+    QAction* chosen = qmenu.exec(QPoint(screen.x, screen.y));
+    const auto it = actions.find(chosen);
+    return it == actions.end() ? nullptr : it->second;
+}
+
+Point QtHost::cursorPos() const {
+    const QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
+}
+
+Rect QtHost::screenRect() const {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return {};
+    const QRect r = s->geometry();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+Rect QtHost::workArea() const {
+    const QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return {};
+    const QRect r = s->availableGeometry();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+void QtHost::processMessages() {
+    QCoreApplication::processEvents();
+}

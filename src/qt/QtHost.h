@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/ui/Host.h"
+
+class QtControlRenderer;
+class QWidget;
+
+// The Host of the running program: Qt dialogs, message boxes and the screen.
+// With QORVANE_AUTOCLOSE_MESSAGES=1 in the environment every message box is answered at once
+// with its default button and its caption and text are written to stderr (runs without a
+// person, such as tests).
+class QtHost : public ui::Host {
+public:
+    QtHost();
+    void setRenderer(QtControlRenderer* renderer) { renderer_ = renderer; }
+
+    ui::ModalResult messageBox(const std::string& text, const std::string& caption, ui::MessageIcon icon,
+                               unsigned buttons) override;
+    void showMessage(const std::string& text) override;
+    void showException(const std::string& message) override;
+    ui::ModalResult showModal(ui::Form& form) override;
+    std::optional<std::string> openFileName(const ui::FileDialogOptions& options) override;
+    std::optional<std::string> saveFileName(const ui::FileDialogOptions& options) override;
+    bool choosePrinter(ui::PrinterChoice& choice) override;
+    ui::MenuItem* popupMenu(ui::PopupMenu& menu, ui::Point screen) override;
+    ui::Point cursorPos() const override;
+    ui::Rect screenRect() const override;
+    ui::Rect workArea() const override;
+    void processMessages() override;
+
+private:
+    QWidget* activeWindow() const;
+    QtControlRenderer* renderer_ = nullptr;
+    bool autoClose_ = false;
+};

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/App.h"
+#include "app/Form_00_Haupt.h"
+#include "app/SettingsFile.h"
+#include "model/ProjectModel.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh App whose program folder is a new temporary folder.
+class Settings : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("qorvane_settings_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        folder = dir.string() + "/";
+        app.setProgramFolder(folder);
+        path = settingsFilePath(folder);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string fileText() const {
+        std::ifstream in(path);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void writeFile(const std::string& text) const { std::ofstream(path) << text; }
+
+    fs::path dir;
+    std::string folder;
+    std::string path;
+    App app;
+};
+
+} // namespace
+
+TEST_F(Settings, FirstStartWritesEverySectionAndKeyInOrderWithTheDefaults) {
+    app.mainWindow().WriteDefaultSettingsFile();
+    EXPECT_EQ(path, folder + "Qorvane.ini");
+    EXPECT_EQ(fileText(), "[Language]\nLanguage=0\n"
+                          "[Skin]\nSkinN=2\nSkin=Qorvane_Standard\n"
+                          "[Standard]\nHintEnab=1\nFirma_Nom=1\nQOR_ETA=1\n"
+                          "[SavePfad]\nDxf_Pfad=" +
+                              folder + "Dxf/\nPdf_Pfad=" + folder +
+                              "Pdf/\n"
+                              "Prj_Pfad=" +
+                              folder + "Projects/\nUpdate_Pfad=" + folder + "Update/\n");
+    const ProjectModel& m = app.model();
+    EXPECT_EQ(m.skinNumber, 2);
+    EXPECT_EQ(m.projectFolder, folder + "Projects/");
+    EXPECT_TRUE(m.projectFilePath.empty());
+}
+
+TEST_F(Settings, ReadTakesEveryKeyAndWriteReadIsLossless) {
+    ProjectModel& m = app.model();
+    app.mainWindow().SetDefaultSettings();
+    m.languageIndex = 3;
+    m.skinNumber = 5;
+    m.skinName = "Dunkel";
+    m.hintsEnabled = 0;
+    m.firmaNom = 2;
+    m.etaVariant = 2;
+    m.dxfFolder = "/a/Dxf/";
+    m.pdfFolder = "/a/Pdf/";
+    m.projectFolder = "/a/Projekte mit Ä/";
+    m.updateFolder = "/a/Update/";
+    app.mainWindow().WriteSettingsFile();
+
+    App other;
+    other.setProgramFolder(folder);
+    other.mainWindow().ReadSettingsFile();
+    const ProjectModel& r = other.model();
+    EXPECT_EQ(r.languageIndex, 3);
+    EXPECT_EQ(r.skinNumber, 5);
+    EXPECT_EQ(r.skinName, "Dunkel");
+    EXPECT_EQ(r.hintsEnabled, 0);
+    EXPECT_EQ(r.firmaNom, 2);
+    EXPECT_EQ(r.etaVariant, 2);
+    EXPECT_EQ(r.dxfFolder, "/a/Dxf/");
+    EXPECT_EQ(r.pdfFolder, "/a/Pdf/");
+    EXPECT_EQ(r.projectFolder, "/a/Projekte mit Ä/");
+    EXPECT_EQ(r.updateFolder, "/a/Update/");
+}
+
+TEST_F(Settings, MissingFileSectionOrKeyKeepsTheMembers) {
+    ProjectModel& m = app.model();
+    app.mainWindow().SetDefaultSettings();
+    m.skinNumber = 7;
+    m.skinName = "Eigen";
+    app.mainWindow().ReadSettingsFile(); // no file yet
+    EXPECT_EQ(m.skinNumber, 7);
+    writeFile("[Language]\nLanguage=1\n[Skin]\nSkin=Hell\n");
+    app.mainWindow().ReadSettingsFile();
+    EXPECT_EQ(m.languageIndex, 1);
+    EXPECT_EQ(m.skinName, "Hell");
+    EXPECT_EQ(m.skinNumber, 7) << "missing key";
+    EXPECT_EQ(m.firmaNom, 1) << "missing section";
+    EXPECT_EQ(m.projectFolder, folder + "Projects/");
+}
+
+TEST_F(Settings, ANumberThatIsNoIntegerReadsAsTheMembersValue) {
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* text;
+        int32_t ProjectModel::*member;
+    };
+    const Case cases[] = {
+        {"Language", "Language", "Englisch", &ProjectModel::languageIndex},
+        {"Skin", "SkinN", "2.5", &ProjectModel::skinNumber},
+        {"Standard", "HintEnab", "", &ProjectModel::hintsEnabled},
+        {"Standard", "Firma_Nom", "1x", &ProjectModel::firmaNom},
+        {"Standard", "QOR_ETA", "99999999999", &ProjectModel::etaVariant},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ProjectModel& m = app.model();
+        m.*c.member = 4;
+        writeFile(std::string("[") + c.section + "]\n" + c.key + "=" + c.text + "\n");
+        app.mainWindow().ReadSettingsFile();
+        EXPECT_EQ(m.*c.member, 4);
+    }
+    writeFile("[Skin]\nSkinN= 3 \n");
+    app.mainWindow().ReadSettingsFile();
+    EXPECT_EQ(app.model().skinNumber, 3) << "blanks around a number are fine";
+}
+
+TEST_F(Settings, WritingKeepsOtherSectionsAndDropsStaleKeysOfOurs) {
+    writeFile("; eigene Notizen\n[Benutzer]\nName=Muster\n[Skin]\nAlt=5\nSkinN=9\n[Language]\nLanguage=2\n");
+    app.mainWindow().WriteDefaultSettingsFile();
+    const std::string text = fileText();
+    EXPECT_EQ(
+        text.rfind("; eigene Notizen\n[Benutzer]\nName=Muster\n[Language]\nLanguage=0\n[Skin]\nSkinN=2\n", 0),
+        0u)
+        << text;
+    EXPECT_EQ(text.find("Alt="), std::string::npos);
+    EXPECT_EQ(text.find("SkinN=9"), std::string::npos);
+}
