@@ -33,6 +33,19 @@ FormTextBinding::FormTextBinding(TextStore& store, std::string windowClass, ui::
     });
 }
 
+int refillWordLists(std::span<ui::Form* const> windows, const TextStore& store) {
+    int refilled = 0;
+    for (const WordList& list : languageWordLists())
+        for (ui::Form* form : windows) {
+            if ("T" + form->name() != list.window) continue;
+            if (auto* box = form->find<ui::ComboBox>(list.control)) {
+                refillWordList(*box, store, list);
+                ++refilled;
+            }
+        }
+    return refilled;
+}
+
 void refillWordList(ui::ComboBox& box, const TextStore& store, const WordList& list) {
     const int index = box.itemIndex();
     box.setItems(wordListItems(store, list));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -32,3 +33,7 @@ private:
 // Refills a word list from the store keeping its selected index (setting the index in code
 // raises no OnChange).
 void refillWordList(ui::ComboBox& box, const TextStore& store, const WordList& list);
+
+// Refills every language word list found on the given windows (a window's class is "T" + its
+// name); lists of windows not among them are skipped. Returns the number of lists refilled.
+int refillWordLists(std::span<ui::Form* const> windows, const TextStore& store);

@@ -145,6 +145,16 @@ TEST_F(FormTextsTest, RefilledWordListsKeepTheirSelectedItem) {
     EXPECT_EQ(changes, 0);  // setting the index in code raises no OnChange
 }
 
+TEST_F(FormTextsTest, AllWordListsOfTheGivenWindowsAreRefilled) {
+    ConcretePanel panel(ui);
+    MainWindowPart main(ui);
+    ApplyGermanTexts(store, model);
+    ui::Form* windows[] = {&main, &panel};
+    EXPECT_EQ(refillWordLists(windows, store), 1);  // only the concrete panel has a word list here
+    EXPECT_EQ(panel.get<ui::ComboBox>("CB_Vgrund").items(),
+              (std::vector<std::string>{" gerissener Beton ", " ungerissener Beton "}));
+}
+
 TEST(AppTexts, EveryWindowOfTheAppFollowsTheStore) {
     App app;
     app.model().firmaNom = 2;
