@@ -2,6 +2,14 @@
 
 #include "app/Form_00_Haupt.h"
 #include "model/ProjectModel.h"
+#include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_03_Beton.h"
+#include "panels/Form_05_Zulagebewehrung.h"
+#include "panels/Form_06_Randbewehrung.h"
+#include "panels/Form_07_Belastung.h"
+#include "panels/Form_09_1_Konsolenabmessungen.h"
+#include "panels/Form_09_2_Konsolenabmessungen.h"
+#include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "platform/sys/Folders.h"
 #include "platform/ui/ScriptedHost.h"
 #include "texts/FormTexts.h"
@@ -45,4 +53,12 @@ TForm00_Haupt& App::mainWindow() {
 // The windows in start order; each window joins this list with one line when it is built.
 void App::createWindows() {
     create<TForm00_Haupt>();
+    create<TForm02_SchieneSchraube>();
+    create<TForm03_Beton>();
+    create<TForm05_Zulagebewehrung>();
+    create<TForm06_Randbewehrung>();
+    create<TForm07_Belastung>();
+    create<TForm09_1_Konsolenabmessungen>();
+    create<TForm09_2_Konsolenabmessungen>();
+    create<TForm09_3_Konsolenabmessungen>();
 }

@@ -8,6 +8,7 @@
 TForm00_Haupt::TForm00_Haupt(App& app) : ui::Form(app.ui(), "Form00_Haupt"), app_(app) {
     setCaption("Qorvane");
     setBounds(0, 0, 1280, 800);
+    add<ui::ListBox>("LB_Feler_Meldungen"); // the input checks' message list
 }
 
 void TForm00_Haupt::SetDefaultSettings() {

@@ -494,6 +494,8 @@ struct ProjectModel {
     float savedEdgeDistanceC21 = 0;
     float savedEdgeDistanceC22 = 0;
     float savedMemberThickness = 0;
+    float savedShearLegLength = 0; // real leg lengths of the selected profile kept during the drawing
+    float savedTensionLegLength = 0;
     int32_t edgeC11DrawnShortened = 0;
     int32_t edgeC12DrawnShortened = 0;
     int32_t edgeC21DrawnShortened = 0;
@@ -550,6 +552,7 @@ struct ProjectModel {
     std::array<std::string, 4> msgEdgeDistanceTooSmall;        // 0-BASED: C1,1, C1,2, C2,1, C2,2
     std::array<std::string, 4> msgEdgeDistanceOutsideApproval; // 0-BASED: C1,1, C1,2, C2,1, C2,2
     std::string msgMemberTooThin;
+    std::string msgTooManyAnchors; // a channel needing more anchors than the per-anchor arrays hold
     std::string msgSlidingRangeTooLarge;
     std::string msgShearLegTooLong;
     std::string msgRemoveErrors;

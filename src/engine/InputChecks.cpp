@@ -1,0 +1,218 @@
+#include "engine/InputChecks.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "model/ProjectModel.h"
+#include "model/RulesBolt.h"
+#include "model/RulesControls.h"
+#include "model/RulesIndex.h"
+#include "model/RulesMember.h"
+#include "model/RulesPlacement.h"
+
+namespace {
+
+void Error(ProjectModel& m, RuleControls& c, const std::string& message) {
+    m.hasInputErrors = 1;
+    c.LB_Feler_Meldungen().Add(message);
+}
+
+void Warning(RuleControls& c, const std::string& message) {
+    c.LB_Feler_Meldungen().Add(message);
+}
+
+size_t Selected(const ProjectModel& m) {
+    return ProfileSlot(m.profileIndex);
+}
+
+// Profile of the bolt checks: the selected one, or profile 1 while the list is on all channels.
+int32_t BoltCheckProfile(const ProjectModel& m, RuleControls& c) {
+    return c.CB_Schienenprofil().ItemIndex() == 0 ? 1 : m.profileIndex;
+}
+
+bool AutomaticBolt(RuleControls& c) {
+    return c.CB_Durchmesser().ItemIndex() == 0;
+}
+
+} // namespace
+
+void RunInputChecks(ProjectModel& m, RuleControls& c) {
+    m.hasInputErrors = 0;
+    c.LB_Feler_Meldungen().Clear();
+    CheckAnchorSpacing(m, c);
+    CheckAnchorCount(m, c);
+    CheckBoltLengthForStandOff(m, c);
+    CheckEdgeDistancesAndThickness(m, c);
+    CheckSupplementaryReinforcementFits(m, c);
+    CheckEdgeReinforcementNeedsEdge(m, c);
+    CheckEdgeReinforcementLegLength(m, c);
+    CheckLoadPositionsAndFireLimits(m, c);
+    CheckLoadSpacingAndRange(m, c);
+    CheckLongitudinalLoads(m, c);
+    if (m.bracketVariant > 0) CheckBracketBoltPositions(m, c);
+}
+
+void CheckAnchorSpacing(ProjectModel& m, RuleControls& c) {
+    const size_t p = Selected(m);
+    if (m.anchorSpacingPerProfile[p] < m.sMinPerProfile[p]) Error(m, c, m.msgAnchorSpacingTooSmall);
+    if (m.anchorSpacingPerProfile[p] > m.sMaxPerProfile[p]) Error(m, c, m.msgAnchorSpacingTooLarge);
+}
+
+// The per-anchor arrays hold 50 anchors: a channel that needs more cannot be calculated. With the
+// profile list on all channels every candidate profile counts.
+void CheckAnchorCount(ProjectModel& m, RuleControls& c) {
+    int32_t first = m.profileIndex;
+    int32_t last = m.profileIndex;
+    if (c.CB_Schienenprofil().ItemIndex() == 0) {
+        first = 1;
+        last = m.channelMaterial == 2 ? 6 : 9;
+    }
+    for (int32_t p = first; p <= last; ++p) {
+        if (m.anchorCountPerProfile.at(static_cast<size_t>(p)) > kMaxLoads) {
+            Error(m, c, m.msgTooManyAnchors);
+            return;
+        }
+    }
+}
+
+void CheckBoltLengthForStandOff(ProjectModel& m, RuleControls& c) {
+    const size_t p = Selected(m);
+    const int32_t boltSize = m.boltSizePerProfile[p];
+    ClampBoltLength(m, m.profileIndex, boltSize);
+    const float longest = m.scratchResult2;
+    const float inChannel = m.profileTable[p][14];
+    const float aboveFixture = m.boltDimensionTable[BoltSizeSlot(boltSize)][0];
+    if (longest - m.fixtureThickness - inChannel - aboveFixture < m.standoffDistance)
+        Error(m, c, m.msgNoBoltForSpacingAndFixture);
+}
+
+void CheckEdgeDistancesAndThickness(ProjectModel& m, RuleControls& c) {
+    const size_t p = Selected(m);
+    m.anchorLengthBelowChannelPerProfile[p] = AnchorLengthBelowChannel(m, m.profileIndex);
+    if (m.profileTable[p][2] + m.anchorLengthBelowChannelPerProfile[p] > m.memberThickness)
+        Error(m, c, m.msgMemberTooThin);
+
+    const float cMin = m.cMinPerProfile[p];
+    const float cMinFromChannelEnd = cMin - m.anchorEndDistancePerProfile[p];
+    struct Edge {
+        bool ticked;
+        bool tooSmall;
+        int32_t override;
+    };
+    const std::array<Edge, 4> edges{{
+        {c.ChB_Randabstand4().Checked(), m.edgeDistanceC11 < cMin, m.edgeC11MinOverrideEnabled},
+        {c.ChB_Randabstand3().Checked(), m.edgeDistanceC12 < cMin, m.edgeC12MinOverrideEnabled},
+        {c.ChB_Randabstand1().Checked(), cMinFromChannelEnd > m.edgeDistanceC21, m.edgeC21MinOverrideEnabled},
+        {c.ChB_Randabstand2().Checked(), cMinFromChannelEnd > m.edgeDistanceC22, m.edgeC22MinOverrideEnabled},
+    }};
+    for (size_t k = 0; k < edges.size(); ++k) {
+        if (!edges[k].ticked || !edges[k].tooSmall) continue;
+        if (edges[k].override == 1)
+            Warning(c, m.msgEdgeDistanceOutsideApproval[k]);
+        else
+            Error(m, c, m.msgEdgeDistanceTooSmall[k]);
+    }
+}
+
+void CheckSupplementaryReinforcementFits(ProjectModel& m, RuleControls& c) {
+    const size_t p = Selected(m);
+    m.tensionLegTooLong = 0;
+    if (c.ChB_Zbewehrung().Checked() &&
+        m.concreteCover + m.tensionLegLengths[p] + std::max(m.concreteCover, m.profileTable[p][2]) >
+            m.memberThickness)
+        m.tensionLegTooLong = 1;
+}
+
+void CheckEdgeReinforcementNeedsEdge(ProjectModel& m, RuleControls& c) {
+    if (c.CB_RandBewehrung().ItemIndex() > 0 && m.edgeC11Present == 0 && m.edgeC12Present == 0)
+        Error(m, c, m.msgEdgeReinforcementNeedsEdge);
+}
+
+void CheckEdgeReinforcementLegLength(ProjectModel& m, RuleControls& c) {
+    const size_t p = Selected(m);
+    if (c.CB_RandBewehrung().ItemIndex() == 3 && c.ChB_Randabstand3().Checked() &&
+        c.RB_SteckerBu().Checked() &&
+        m.edgeDistanceC11 + m.edgeDistanceC12 - 2 * m.concreteCover < m.shearLegLengths[p])
+        Error(m, c, m.msgShearLegTooLong);
+}
+
+void CheckLoadPositionsAndFireLimits(ProjectModel& m, RuleControls& c) {
+    const size_t p = Selected(m);
+    const float e = m.anchorEndDistancePerProfile[p];
+    const int32_t n = std::max(LoadSlotsInUse(m), 1);
+    if (m.loadX[1] < e || m.channelLength - e < m.loadX[n]) Error(m, c, m.msgLoadsOutsideChannelEnds);
+    if (m.fireDesignEnabled == 1) {
+        if (m.reinforcementType == 1) Error(m, c, m.msgFireNeedsReinforcedConcrete);
+        if (c.ChB_AbstMont().Checked()) Error(m, c, m.msgFireNoStandoffMounting);
+    }
+}
+
+void CheckLoadSpacingAndRange(ProjectModel& m, RuleControls& c) {
+    const int32_t profile = BoltCheckProfile(m, c);
+    int32_t boltSize = m.boltSizePerProfile.at(static_cast<size_t>(profile));
+    if (AutomaticBolt(c)) {
+        SetMinimumBoltSizeIndex(m, profile);
+        boltSize = static_cast<int32_t>(m.scratchResult1);
+    }
+    SetMinimumBoltSpacing(m, profile, boltSize);
+
+    // Neighbours in position order: the loads may be given in any order (a bracket's bolt grid).
+    const int32_t n = LoadSlotsInUse(m);
+    std::array<float, kMaxLoads> positions{};
+    std::copy(m.loadX.begin() + 1, m.loadX.begin() + 1 + n, positions.begin());
+    std::sort(positions.begin(), positions.begin() + n);
+    for (int32_t j = 1; j < n; ++j) {
+        if (positions[j] - positions[j - 1] < m.minBoltSpacing) {
+            Error(m, c, m.msgNoBoltForLoadSpacing);
+            break;
+        }
+    }
+
+    CheckLoadsWithinChannel(m);
+    if (m.scratchInt == 1 || m.scratchInt == 2) Error(m, c, m.msgLoadsOutsideChannel);
+}
+
+void CheckLongitudinalLoads(ProjectModel& m, RuleControls& c) {
+    const int32_t n = LoadSlotsInUse(m);
+    const bool alongChannel =
+        std::any_of(m.loadVxEd.begin() + 1, m.loadVxEd.begin() + 1 + n, [](float vx) { return vx != 0; });
+    if (!alongChannel) return;
+    if (m.doubleSerratedBolts == 0 && m.z4122ChannelEnabled == 0)
+        Error(m, c, m.msgLongitudinalLoadNeedsOption);
+    if (m.fireDesignEnabled == 1 && m.z4122ChannelEnabled == 0) Error(m, c, m.msgFireNoLongitudinalLoads);
+}
+
+void CheckBracketBoltPositions(ProjectModel& m, RuleControls& c) {
+    const int32_t profile = BoltCheckProfile(m, c);
+    const int32_t boltSize = AutomaticBolt(c) ? 1 : m.boltSizePerProfile.at(static_cast<size_t>(profile));
+    const float clearance = m.boltDimensionTable[BoltSizeSlot(boltSize)][9] + 10;
+    const int32_t k = std::clamp(m.bracketBoltCount, 1, kMaxLoads);
+
+    // The outermost bolts, whatever order the bolt grid gives them in.
+    const auto [lowest, highest] =
+        std::minmax_element(m.bracketBoltX.begin() + 1, m.bracketBoltX.begin() + 1 + k);
+    bool wrong = *lowest < clearance || *highest > m.bracketB - clearance;
+    if (m.bracketVariant == 2) {
+        const float half = m.bracketB / 2;
+        const float d = m.bracketA / 2;
+        const float t = m.fixtureThickness / 2;
+        const float c2 = clearance / 2;
+        for (int32_t i = 1; i <= k; ++i) {
+            const float x = m.bracketBoltX[i];
+            if ((half - d - t - c2 < x && x < half - d + t + c2) ||
+                (half + d + t - c2 < x && x < half + d + t + c2))
+                wrong = true;
+        }
+    }
+    if (wrong) Error(m, c, m.msgBoltPositionIncorrect);
+
+    if (m.bracketVariant == 3) {
+        const bool findingDropped = m.displacementRangeEnabled == 1 && m.bracketOffsetDx == 0;
+        if (m.bracketX < 0 && std::fabs(m.bracketX) > m.edgeDistanceC21 && !findingDropped)
+            Error(m, c, m.msgBracketBeyondMemberLeft);
+        if (m.bracketX + m.bracketB > m.channelLength + m.edgeDistanceC22 && !findingDropped)
+            Error(m, c, m.msgBracketBeyondMemberRight);
+    }
+}

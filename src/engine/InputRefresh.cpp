@@ -1,0 +1,262 @@
+#include "engine/InputRefresh.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/InputChecks.h"
+#include "model/ProjectModel.h"
+#include "model/RulesBolt.h"
+#include "model/RulesControls.h"
+#include "model/RulesIndex.h"
+#include "model/RulesMember.h"
+#include "model/RulesPlacement.h"
+
+namespace {
+
+constexpr int kScenePage = 2;
+constexpr float kMinDrawnThicknessLimit = 1000;
+constexpr float kZoomExtraPixels = 150;
+
+int32_t ProfileGroupOf(int32_t profile) {
+    switch (profile) {
+    case 1:
+        return 1;
+    case 2:
+        return 2;
+    case 3:
+    case 7:
+        return 3;
+    case 4:
+    case 5:
+    case 8:
+    case 9:
+        return 4;
+    case 6:
+    case 10:
+        return 5;
+    default:
+        return 0;
+    }
+}
+
+void SetMargins(ProjectModel& m) {
+    m.viewLineColor = 0;
+    m.viewMarginTop = m.viewMarginRight = m.viewMarginLeft = 100;
+    if (m.viewMode > 0) m.viewMarginTop = 150;
+    if (m.viewMode != 0) m.viewMarginLeft = 300;
+    m.viewMarginBottom = 130;
+    m.viewGapFrontToTop = m.viewGapFrontToSection = 200;
+}
+
+void DeriveBoltLength(ProjectModel& m, size_t p, int32_t boltSize) {
+    const float required = m.fixtureThickness + m.standoffDistance + m.profileTable[p][14] +
+                           m.boltDimensionTable[static_cast<size_t>(boltSize)][0] +
+                           (m.slottedHoleEnabled == 1 ? m.serratedWasherThickness : 0.0f);
+    RoundBoltLengthToStandard(m, required);
+    ClampBoltLength(m, m.profileIndex, boltSize);
+}
+
+void FormDesignLoads(ProjectModel& m) {
+    for (int32_t j = 1; j <= LoadSlotsInUse(m); ++j) {
+        const float nEd = m.loadNg[j] * m.gammaG + m.loadNq[j] * m.gammaQ;
+        for (int p = 1; p <= kProfileCount; ++p)
+            m.loadNEdPerProfile[p][j] = nEd;
+        m.loadVxEd[j] = m.loadVxg[j] * m.gammaG + m.loadVxq[j] * m.gammaQ;
+        m.loadVyEd[j] = m.loadVyg[j] * m.gammaG + m.loadVyq[j] * m.gammaQ;
+    }
+}
+
+void SizeWeldedRebar(ProjectModel& m) {
+    for (int p = 1; p <= kProfileCount; ++p)
+        m.weldedRebarLengthPerProfile[p] = m.weldedRebarMaxLength;
+    auto sizeFrom = [&m](float edge) {
+        for (int p = 1; p <= kProfileCount; ++p) {
+            float length = edge - m.concreteCover - m.weldedRebarEdgeOffset;
+            length = std::min(length, m.weldedRebarMaxLength);
+            length = std::max(length, m.bChPerProfile[p] / 2);
+            m.weldedRebarLengthPerProfile[p] = length;
+        }
+    };
+    if (m.edgeC12Present == 1 && m.edgeC11Present == 0) sizeFrom(m.edgeDistanceC12);
+    if (m.edgeC11Present == 1) sizeFrom(m.edgeDistanceC11);
+}
+
+// Shortens large edge distances, the thickness and the shear leg of the selected profile to what
+// the drawing shows; the caller restores them.
+void ShortenForDrawing(ProjectModel& m, size_t p) {
+    const float limit = m.drawingEdgeDistanceLimit;
+    float inside = m.edgeDistanceC11 - m.concreteCover;
+    float beyond = m.shearLegLengths[p] - inside;
+    m.edgeC11DrawnShortened = m.edgeC12DrawnShortened = 0;
+    m.edgeC21DrawnShortened = m.edgeC22DrawnShortened = 0;
+    if (m.edgeDistanceC11 > limit) {
+        m.edgeC11DrawnShortened = 1;
+        m.edgeDistanceC11 = limit;
+        inside = inside * limit / m.savedEdgeDistanceC11;
+    }
+    if (m.edgeDistanceC12 > limit) {
+        m.edgeC12DrawnShortened = 1;
+        m.edgeDistanceC12 = limit;
+        beyond = beyond * limit / m.savedEdgeDistanceC12;
+    }
+
+    if (m.edgeReinforcementKind == 4) {
+        if (m.edgeC12Present == 0 && m.shearLegLengths[p] > m.edgeDistanceC12)
+            m.shearLegLengths[p] = m.edgeDistanceC12 - m.concreteCover;
+        if (m.edgeC11Present == 0 && m.edgeC12Present == 1 && m.shearLegLengths[p] > m.edgeDistanceC11)
+            m.shearLegLengths[p] = m.edgeDistanceC11 - m.concreteCover;
+    } else {
+        m.shearLegLengths[p] = inside + beyond;
+    }
+
+    if (m.edgeDistanceC21 > limit) {
+        m.edgeC21DrawnShortened = 1;
+        m.edgeDistanceC21 = limit;
+    }
+    if (m.edgeDistanceC22 > limit) {
+        m.edgeC22DrawnShortened = 1;
+        m.edgeDistanceC22 = limit;
+    }
+
+    const float tensionLeg = std::max(m.tensionLegLengths[p], kMinDrawnThicknessLimit);
+    m.drawingMemberThicknessLimit =
+        std::max(m.profileTable[p][2] + m.reinforcementDrawOffset + tensionLeg + m.concreteCover,
+                 kMinDrawnThicknessLimit);
+    m.memberThicknessDrawnShortened = 0;
+    if (m.memberThickness > m.drawingMemberThicknessLimit) {
+        m.memberThicknessDrawnShortened = 1;
+        m.memberThickness = m.drawingMemberThicknessLimit;
+    }
+}
+
+void SetDrawnStandOff(ProjectModel& m, size_t boltRow) {
+    const float drawnBolt = m.boltDimensionTable[boltRow][1];
+    const float washer = m.washerThicknesses[boltRow];
+    float d = m.standoffDistance;
+    if (2 * drawnBolt + washer < d)
+        d = std::min(d - 2 * drawnBolt, washer);
+    else if (drawnBolt + washer < d)
+        d = std::max(d - drawnBolt, 0.0f);
+    m.drawnInstallationDistance = d;
+}
+
+void LayOutAndDraw(ProjectModel& m, ChannelViewsTarget& views) {
+    const float windowWidth = static_cast<float>(views.Panel_SpBtnWidth() - views.Panel_GroupWidth() -
+                                                 views.Panel_SpBtnHeight() - 2);
+    const float windowHeight = static_cast<float>(views.Panel_GroupHeight() - 4);
+
+    const float along = m.edgeDistanceC21 + m.channelLength + m.edgeDistanceC22;
+    const float across = m.edgeDistanceC12 + m.edgeDistanceC11;
+    const float depth = m.memberThickness + m.boltLength;
+    float extentX = 0;
+    float extentY = 0;     // as fitted into the window
+    float zoomExtentY = 0; // as the zoomed panel is sized
+    switch (m.viewMode) {
+    case 0:
+        extentX = along + m.viewGapFrontToSection + depth;
+        extentY = zoomExtentY = across + m.viewGapFrontToTop + depth;
+        break;
+    case 1:
+        extentX = along;
+        extentY = zoomExtentY = across;
+        break;
+    case 2:
+        extentX = along;
+        extentY = depth + m.viewMarginBottom; // the bottom margin enters as if it were millimetres
+        zoomExtentY = depth;
+        break;
+    case 3:
+        extentX = depth;
+        extentY = zoomExtentY = across;
+        break;
+    default:
+        break;
+    }
+
+    if (m.isZoomed == 0) {
+        views.SetPanel_ImageSize(static_cast<int>(windowWidth), static_cast<int>(windowHeight));
+        views.ClearChannelCanvas();
+        const float width = static_cast<float>(views.Panel_ImageWidth());
+        const float height = static_cast<float>(views.Panel_ImageHeight());
+        m.viewScale = std::min((width - m.viewMarginLeft - m.viewMarginRight) / extentX,
+                               (height - m.viewMarginBottom - m.viewMarginTop) / extentY);
+    } else {
+        const float width = (extentX + m.viewMarginRight) * m.viewScale + m.viewMarginLeft + kZoomExtraPixels;
+        const float height =
+            (zoomExtentY + m.viewMarginBottom) * m.viewScale + m.viewMarginTop + kZoomExtraPixels;
+        views.SetPanel_ImageSize(static_cast<int>(std::max(windowWidth, width)),
+                                 static_cast<int>(std::max(windowHeight, height)));
+        views.ClearChannelCanvas();
+    }
+
+    switch (m.viewMode) {
+    case 0:
+        m.topViewOriginY = (across + m.viewGapFrontToTop) * m.viewScale + m.viewMarginTop;
+        m.sectionViewOriginX =
+            (along + m.viewGapFrontToSection + m.boltLength) * m.viewScale + m.viewMarginLeft;
+        views.DrawChannelFrontView(m.viewMarginLeft, m.viewMarginTop);
+        views.DrawChannelTopView(m.viewMarginLeft, m.topViewOriginY);
+        views.DrawChannelSection(m.sectionViewOriginX, m.viewMarginTop);
+        break;
+    case 1:
+        views.DrawChannelFrontView(m.viewMarginLeft, m.viewMarginTop);
+        break;
+    case 2:
+        m.topViewOriginY = m.viewMarginTop;
+        views.DrawChannelTopView(m.viewMarginLeft, m.topViewOriginY);
+        break;
+    case 3:
+        m.sectionViewOriginX = m.boltLength * m.viewScale + m.viewMarginLeft;
+        views.DrawChannelSection(m.sectionViewOriginX, m.viewMarginTop);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace
+
+void RefreshChannelViews(ProjectModel& m, RuleControls& c, ChannelViewsTarget& views) {
+    const int32_t profile = m.profileIndex;
+    const size_t p = ProfileSlot(profile);
+    m.profileGroup = ProfileGroupOf(profile);
+    const int32_t boltSize = m.boltSizePerProfile[p];
+    const size_t boltRow = BoltSizeSlot(boltSize);
+
+    // Derived inputs first, so the checks below judge the values the calculation will use.
+    SetMargins(m);
+    DeriveBoltLength(m, p, boltSize);
+    m.anchorSpacingPerProfile[p] =
+        (m.channelLength - 2 * m.profileTable[p][3]) / static_cast<float>(m.anchorCountPerProfile[p] - 1);
+    if (m.hasValidResults == 0) PlaceLoadsAlongChannel(m, c);
+    if (m.designLoadsEntered == 0) FormDesignLoads(m);
+    if (m.edgeReinforcementKind == 4) SizeWeldedRebar(m);
+    m.anchorLengthBelowChannelPerProfile[p] = AnchorLengthBelowChannel(m, profile);
+
+    RunInputChecks(m, c);
+
+    m.savedEdgeDistanceC21 = m.edgeDistanceC21;
+    m.savedEdgeDistanceC22 = m.edgeDistanceC22;
+    m.savedEdgeDistanceC12 = m.edgeDistanceC12;
+    m.savedEdgeDistanceC11 = m.edgeDistanceC11;
+    m.savedMemberThickness = m.memberThickness;
+    m.savedTensionLegLength = m.tensionLegLengths[p];
+    m.savedShearLegLength = m.shearLegLengths[p];
+
+    ShortenForDrawing(m, p);
+    SetDrawnStandOff(m, boltRow);
+    LayOutAndDraw(m, views);
+
+    m.edgeDistanceC21 = m.savedEdgeDistanceC21;
+    m.edgeDistanceC22 = m.savedEdgeDistanceC22;
+    m.edgeDistanceC12 = m.savedEdgeDistanceC12;
+    m.edgeDistanceC11 = m.savedEdgeDistanceC11;
+    m.memberThickness = m.savedMemberThickness;
+    m.shearLegLengths[p] = m.savedShearLegLength;
+    m.tensionLegLengths[p] = m.savedTensionLegLength;
+
+    if (views.PageControl1ActivePageIndex() == kScenePage) {
+        views.ClearScene();
+        views.BuildScene();
+    }
+}

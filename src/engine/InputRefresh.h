@@ -1,0 +1,36 @@
+#pragma once
+
+struct ProjectModel;
+class RuleControls;
+
+// The main window's side of the input refresh: the panels that size the drawing, the channel
+// canvas with its three views, and the 3D scene.
+class ChannelViewsTarget {
+public:
+    virtual ~ChannelViewsTarget() = default;
+
+    virtual int Panel_SpBtnWidth() const = 0; // toolbar panel
+    virtual int Panel_SpBtnHeight() const = 0;
+    virtual int Panel_GroupWidth() const = 0; // accordion
+    virtual int Panel_GroupHeight() const = 0;
+    virtual int Panel_ImageWidth() const = 0; // drawing panel holding the canvas Image1
+    virtual int Panel_ImageHeight() const = 0;
+    virtual void SetPanel_ImageSize(int width, int height) = 0;
+    virtual int PageControl1ActivePageIndex() const = 0; // 2 = the 3D tab
+
+    virtual void ClearChannelCanvas() = 0;
+    // Each view is drawn with its top-left origin in pixels.
+    virtual void DrawChannelFrontView(float left, float top) = 0;
+    virtual void DrawChannelTopView(float left, float top) = 0;
+    virtual void DrawChannelSection(float left, float top) = 0;
+
+    virtual void ClearScene() = 0;
+    virtual void BuildScene() = 0;
+};
+
+// Runs after every input change: derives the inputs the user never types (profile group, bolt
+// length, anchor spacing, load positions while results are stale, design loads from characteristic
+// loads, welded rebar length, anchor length below the channel), runs the input checks on them,
+// then lays out and draws the three channel views and rebuilds the 3D scene while its tab is shown.
+// Edge distances, member thickness and leg lengths are the same afterwards as before.
+void RefreshChannelViews(ProjectModel& m, RuleControls& c, ChannelViewsTarget& views);

@@ -1,0 +1,233 @@
+#include "model/RulesBolt.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "model/ProjectModel.h"
+#include "model/RulesControls.h"
+
+namespace {
+
+constexpr int kNoRow = -1;
+
+// Row of the spacing and length tables: 0 = 28/15; 1 = 38/17, 40/25, 40/22; 2 = 49/30, 54/33, 50/30,
+// 52/34; 3 = 72/49 and the tenth profile.
+int CatalogueRow(int32_t profile) {
+    switch (profile) {
+    case 1:
+        return 0;
+    case 2:
+    case 3:
+    case 7:
+        return 1;
+    case 4:
+    case 5:
+    case 8:
+    case 9:
+        return 2;
+    case 6:
+    case 10:
+        return 3;
+    default:
+        return kNoRow;
+    }
+}
+
+bool IsBoltSize(int32_t boltSize) {
+    return boltSize >= 1 && boltSize <= kBoltSizeCount;
+}
+
+// Least bolt spacing (mm) by row and bolt size M8..M30.
+constexpr std::array<std::array<float, 7>, 4> kMinSpacing{{
+    {40, 50, 60, 150, 150, 150, 150},
+    {40, 50, 60, 80, 150, 150, 150},
+    {150, 50, 60, 80, 100, 150, 150},
+    {150, 150, 150, 150, 100, 120, 150},
+}};
+constexpr float kUnlistedSpacing = 150;
+
+struct LengthRange {
+    float min;
+    float max; // 0: the profile does not take the size
+};
+constexpr std::array<std::array<LengthRange, 7>, 4> kBoltLengths{{
+    {{{15, 200}, {20, 300}, {20, 300}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}},
+    {{{20, 300}, {20, 300}, {20, 300}, {30, 300}, {0, 0}, {0, 0}, {0, 0}}},
+    {{{0, 0}, {20, 300}, {20, 300}, {20, 300}, {30, 300}, {0, 0}, {0, 0}}},
+    {{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {50, 200}, {50, 250}, {70, 300}}},
+}};
+
+constexpr std::array<float, 20> kStandardBoltLengths{15, 20, 25, 30, 35,  40,  45,  50,  55,  60,
+                                                     65, 70, 75, 80, 100, 125, 150, 200, 250, 300};
+
+// Size bounds that a profile item of the profile list offers (0 = no lower bound).
+struct SizeBounds {
+    int32_t lower;
+    int32_t upper;
+};
+
+bool CatalogueBounds(int item, bool galvanised, bool z4122, SizeBounds& bounds) {
+    switch (item) {
+    case 1:
+        bounds = {0, 3};
+        return true;
+    case 2:
+    case 7:
+        bounds = {galvanised ? 1 : 2, 4};
+        return true;
+    case 3:
+        bounds = {z4122 ? 3 : (galvanised ? 1 : 2), 4};
+        return true;
+    case 4:
+    case 5:
+    case 8:
+    case 9:
+        bounds = {galvanised ? 3 : 2, 5};
+        return true;
+    case 6:
+    case 10:
+        bounds = {5, galvanised ? 7 : 6};
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+void SetMinimumBoltSpacing(ProjectModel& m, int32_t profile, int32_t boltSize) {
+    const int row = CatalogueRow(profile);
+    m.minBoltSpacing =
+        (row == kNoRow || !IsBoltSize(boltSize)) ? kUnlistedSpacing : kMinSpacing[row][boltSize - 1];
+}
+
+void ClampBoltLength(ProjectModel& m, int32_t profile, int32_t boltSize) {
+    m.scratchResult1 = m.boltLength;
+    m.scratchResult2 = m.boltLength;
+    const int row = CatalogueRow(profile);
+    if (row != kNoRow && IsBoltSize(boltSize)) {
+        const LengthRange range = kBoltLengths[row][boltSize - 1];
+        if (range.max > 0) {
+            m.scratchResult1 = range.min;
+            m.scratchResult2 = range.max;
+        }
+    }
+    if (m.boltLength < m.scratchResult1)
+        m.boltLength = m.scratchResult1;
+    else if (m.boltLength > m.scratchResult2)
+        m.boltLength = m.scratchResult2;
+}
+
+void RoundBoltLengthToStandard(ProjectModel& m, float requiredLength) {
+    for (float length : kStandardBoltLengths) {
+        if (requiredLength <= length) {
+            m.boltLength = length;
+            return;
+        }
+    }
+}
+
+void SetMinimumBoltSizeIndex(ProjectModel& m, int32_t profile) {
+    const bool serrated = m.doubleSerratedBolts != 0;
+    switch (profile) {
+    case 1:
+        m.scratchResult1 = 1;
+        break;
+    case 2:
+        m.scratchResult1 = 2;
+        break;
+    case 3:
+        m.scratchResult1 = m.z4122ChannelEnabled == 1 ? 3 : 2;
+        break;
+    case 4:
+    case 5:
+        m.scratchResult1 = 3;
+        break;
+    case 6:
+    case 10:
+        m.scratchResult1 = 5;
+        break;
+    case 7:
+        m.scratchResult1 = serrated ? 4 : 2;
+        break;
+    case 8:
+    case 9:
+        m.scratchResult1 = serrated ? 4 : 3;
+        break;
+    default:
+        break;
+    }
+}
+
+void SetMaximumBoltSizeIndex(ProjectModel& m, RuleControls& c, int32_t profile) {
+    m.scratchResult2 = 0;
+    switch (profile) {
+    case 1:
+        m.scratchResult2 = 3;
+        break;
+    case 2:
+    case 3:
+    case 7:
+        m.scratchResult2 = 4;
+        break;
+    case 4:
+    case 5:
+    case 8:
+    case 9:
+        m.scratchResult2 = 5;
+        break;
+    case 6:
+    case 10:
+        m.scratchResult2 = c.CB_Werkstoffgute().ItemIndex() == 0 ? 7 : 6;
+        break;
+    default:
+        break;
+    }
+}
+
+bool BoltSizeHasResistance(const ProjectModel& m, int32_t profile, int32_t boltGrade, int32_t boltSize) {
+    if (profile < 1 || profile > kProfileCount || !IsBoltSize(boltSize)) return false;
+    if (profile == 3 && m.z4122ChannelEnabled == 1) {
+        if (boltSize >= static_cast<int32_t>(m.serratedBoltNRkSGalvanised.size())) return false;
+        const auto& serrated = boltGrade == 2 ? m.serratedBoltNRkSStainless : m.serratedBoltNRkSGalvanised;
+        return serrated[boltSize] > 0;
+    }
+    const int32_t grade = boltGrade == 2 ? 2 : 1;
+    return m.boltNRkSTable[grade][boltSize][profile] > 0;
+}
+
+void LimitBoltDiameterToProfile(ProjectModel& m, RuleControls& c) {
+    ListControl& boltList = c.CB_Durchmesser();
+    const int item = c.CB_Schienenprofil().ItemIndex();
+    const bool galvanised = c.CB_Material().ItemIndex() == 0;
+    SizeBounds catalogue{};
+    if (!CatalogueBounds(item, galvanised, m.z4122ChannelEnabled == 1, catalogue)) return;
+
+    // Narrow the catalogue's bounds to the sizes that carry a resistance on this profile with the
+    // bolt grade in force: a size without a resistance is neither offered nor used.
+    SizeBounds offered = catalogue;
+    int32_t smallest = 0;
+    int32_t largest = 0;
+    for (int32_t size = 1; size <= kBoltSizeCount; ++size) {
+        if (!BoltSizeHasResistance(m, item, m.boltGrade, size)) continue;
+        if (smallest == 0) smallest = size;
+        largest = size;
+    }
+    if (smallest != 0 && std::max(catalogue.lower, smallest) <= std::min(catalogue.upper, largest)) {
+        offered.lower = std::max(catalogue.lower, smallest);
+        offered.upper = std::min(catalogue.upper, largest);
+    }
+
+    int32_t& size = m.boltSizePerProfile.at(static_cast<size_t>(m.profileIndex));
+    auto apply = [&](int32_t bound) {
+        size = bound;
+        boltList.SetText(boltList.Item(bound));
+        boltList.SetItemIndex(bound);
+    };
+    if (size > offered.upper) apply(offered.upper);
+    // "auto" stores size 1 as a placeholder: it gives way only to a catalogue lower bound above
+    // M8, and then to the smallest size offered. A chosen size is raised to the smallest offered.
+    const bool automatic = boltList.ItemIndex() == 0;
+    if (automatic ? size < catalogue.lower : size < offered.lower) apply(offered.lower);
+}

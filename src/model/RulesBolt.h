@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+struct ProjectModel;
+class RuleControls;
+
+// Catalogue rules of the T-bolt: bolt sizes per channel profile, admissible and standard bolt
+// lengths, least distance between two bolts. Limits are left in scratchResult1 (lower) and
+// scratchResult2 (upper) for the caller to read at once.
+
+// minBoltSpacing for the profile and bolt size.
+void SetMinimumBoltSpacing(ProjectModel& m, int32_t profile, int32_t boltSize);
+
+// Leaves the admissible length range in scratchResult1/2 and brings boltLength into it. A pair the
+// catalogue does not list leaves the range at the current length.
+void ClampBoltLength(ProjectModel& m, int32_t profile, int32_t boltSize);
+
+// boltLength := the smallest standard length not below the required length; above 300 it stays.
+void RoundBoltLengthToStandard(ProjectModel& m, float requiredLength);
+
+// Smallest bolt size index of the automatic choice into scratchResult1 (unchanged for a profile
+// outside 1..10).
+void SetMinimumBoltSizeIndex(ProjectModel& m, int32_t profile);
+
+// Largest bolt size index of the automatic choice into scratchResult2 (0 for a profile outside 1..10).
+void SetMaximumBoltSizeIndex(ProjectModel& m, RuleControls& c, int32_t profile);
+
+// True when the bolt tables hold a resistance for the bolt size on the profile with the bolt
+// grade (1 galvanised, 2 stainless); with the Z41/22 channel, profile 3 takes its serrated bolts.
+bool BoltSizeHasResistance(const ProjectModel& m, int32_t profile, int32_t boltGrade, int32_t boltSize);
+
+// Keeps the bolt size of the selected profile, and the bolt list, within the sizes that the
+// selected profile item offers.
+void LimitBoltDiameterToProfile(ProjectModel& m, RuleControls& c);

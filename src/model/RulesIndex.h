@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+#include "model/ProjectModel.h"
+
+// Slots of the per-profile and per-bolt-size tables; an index outside the tables is a broken
+// model invariant and throws, in every build.
+
+inline std::size_t ProfileSlot(int32_t profile) {
+    if (profile < 1 || profile > kProfileCount)
+        throw std::out_of_range("profile " + std::to_string(profile) + " outside 1..10");
+    return static_cast<std::size_t>(profile);
+}
+
+inline std::size_t BoltSizeSlot(int32_t boltSize) {
+    if (boltSize < 1 || boltSize > kBoltSizeCount)
+        throw std::out_of_range("bolt size " + std::to_string(boltSize) + " outside 1..7");
+    return static_cast<std::size_t>(boltSize);
+}

@@ -1,0 +1,237 @@
+#include "model/RulesPlacement.h"
+
+#include <algorithm>
+#include <array>
+
+#include "model/ProjectModel.h"
+#include "model/RulesControls.h"
+
+namespace {
+
+constexpr std::array<float, 16> kStandardChannelLengths{100, 150, 200, 250, 300, 350,  400,  450,
+                                                        550, 650, 800, 850, 900, 1050, 3050, 6050};
+
+struct AnchorCounts {
+    float length;
+    int32_t small;  // profiles 1, 2
+    int32_t middle; // profiles 3, 4, 5, 7, 8, 9
+    int32_t large;  // profiles 6, 10
+};
+constexpr std::array<AnchorCounts, 12> kAnchorCounts{{
+    {300, 3, 2, 2},
+    {350, 3, 3, 2},
+    {400, 3, 3, 3},
+    {450, 3, 3, 3},
+    {550, 4, 3, 3},
+    {650, 4, 4, 3},
+    {800, 5, 4, 4},
+    {850, 5, 4, 4},
+    {900, 6, 5, 4},
+    {1050, 6, 5, 4},
+    {3050, 16, 13, 11},
+    {6050, 31, 25, 21},
+}};
+
+float EndDistance(const ProjectModel& m, int32_t profile) {
+    return m.profileTable.at(static_cast<size_t>(profile))[3];
+}
+
+// loadArrangement from the text of the loads panel's load-type list (no bracket only).
+void ReadLoadArrangement(ProjectModel& m, RuleControls& c) {
+    if (m.bracketVariant != 0) return;
+    ListControl& loadType = c.CB_Lasttyp();
+    const std::string text = loadType.Text();
+    for (int k = 0; k <= 3 && k < loadType.Count(); ++k)
+        if (loadType.Item(k) == text) m.loadArrangement = k + 1;
+}
+
+void CopyFirstLoadTo(ProjectModel& m, int32_t j) {
+    for (int p = 1; p <= kProfileCount; ++p)
+        m.loadNEdPerProfile[p][j] = m.loadNEdPerProfile[p][1];
+    m.loadVxEd[j] = m.loadVxEd[1];
+    m.loadVyEd[j] = m.loadVyEd[1];
+    if (m.designLoadsEntered == 0) {
+        m.loadNg[j] = m.loadNg[1];
+        m.loadNq[j] = m.loadNq[1];
+        m.loadVyg[j] = m.loadVyg[1];
+        m.loadVyq[j] = m.loadVyq[1];
+        m.loadVxg[j] = m.loadVxg[1];
+        m.loadVxq[j] = m.loadVxq[1];
+    }
+}
+
+} // namespace
+
+int32_t LoadSlotsInUse(const ProjectModel& m) {
+    return std::clamp(m.loadCount, 0, kMaxLoads);
+}
+
+void RoundChannelLengthToStandard(ProjectModel& m) {
+    for (size_t k = 0; k < kStandardChannelLengths.size(); ++k) {
+        if (m.channelLength <= kStandardChannelLengths[k] || k + 1 == kStandardChannelLengths.size()) {
+            m.channelLength = kStandardChannelLengths[k];
+            m.scratchInt = static_cast<int32_t>(k);
+            return;
+        }
+    }
+}
+
+void SetAnchorCountsForLength(ProjectModel& m) {
+    const float length = m.channelLength;
+    const AnchorCounts* counts = nullptr;
+    static constexpr AnchorCounts kShort{250, 2, 2, 2};
+    if (length <= kShort.length) {
+        counts = &kShort;
+    } else {
+        for (const AnchorCounts& row : kAnchorCounts)
+            if (length == row.length) counts = &row;
+    }
+    if (counts == nullptr) return;
+    for (int p = 1; p <= kProfileCount; ++p) {
+        switch (p) {
+        case 1:
+        case 2:
+            m.anchorCountPerProfile[p] = counts->small;
+            break;
+        case 6:
+        case 10:
+            m.anchorCountPerProfile[p] = counts->large;
+            break;
+        default:
+            m.anchorCountPerProfile[p] = counts->middle;
+            break;
+        }
+    }
+}
+
+void CheckLoadsWithinChannel(ProjectModel& m) {
+    const float e = EndDistance(m, m.profileIndex);
+    m.scratchInt = 0;
+    for (int32_t j = 1; j <= LoadSlotsInUse(m); ++j) {
+        if (m.loadX[j] < e) m.scratchInt = 1;
+        if (m.loadX[j] > m.channelLength - e) m.scratchInt = 2;
+    }
+}
+
+void PlaceLoadsAlongChannel(ProjectModel& m, RuleControls& c) {
+    c.AdvanceProgressBar(27);
+    ReadLoadArrangement(m, c);
+    if (m.hasValidResults == 1) return;
+
+    const float length = m.channelLength;
+    const float spacing = m.loadSpacing;
+    const int32_t n = LoadSlotsInUse(m);
+    const float offset = m.bracketVariant == 3 ? m.bracketX : 0.0f;
+    switch (m.loadArrangement) {
+    case 1:
+        m.loadX[1] = length / 2;
+        break;
+    case 2:
+        m.loadX[1] = (length - spacing) / 2 + offset;
+        m.loadX[2] = m.loadX[1] + spacing;
+        CopyFirstLoadTo(m, 2);
+        break;
+    case 3:
+        m.loadX[1] = (length - static_cast<float>(n - 1) * spacing) / 2 + offset;
+        for (int32_t j = 2; j <= n; ++j) {
+            m.loadX[j] = m.loadX[j - 1] + spacing;
+            CopyFirstLoadTo(m, j);
+        }
+        break;
+    case 4:
+        if (m.bracketVariant == 3) {
+            for (int32_t j = 1; j <= n; ++j)
+                m.loadX[j] = m.bracketX + m.bracketBoltX[j];
+        } else if (m.bracketVariant == 1 || m.bracketVariant == 2) {
+            m.loadX[1] = (length - static_cast<float>(n - 1) * spacing) / 2;
+            for (int32_t j = 2; j <= n; ++j)
+                m.loadX[j] = m.loadX[j - 1] + spacing;
+        } else {
+            for (int32_t j = 1; j <= n; ++j)
+                m.loadX[j] = m.gridLoadX[j] + m.bracketX;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+void ComputeLoadSlidingRange(ProjectModel& m, RuleControls& c, int32_t profile, int32_t writeBack) {
+    if (m.hasValidResults == 1) return;
+    m.scratchInt = 0;
+    m.scratchResult1 = 0;
+    ReadLoadArrangement(m, c);
+
+    const size_t p = static_cast<size_t>(profile);
+    const float length = m.channelLength;
+    const float e = EndDistance(m, profile);
+    const float spacing = m.loadSpacing;
+    const int32_t n = std::max(LoadSlotsInUse(m), 1);
+    const float x1 = m.loadX[1];
+    float groupWidth = 0;
+    float centredStart = 0;
+    bool known = true;
+    switch (m.loadArrangement) {
+    case 1:
+        groupWidth = 0;
+        centredStart = length / 2;
+        break;
+    case 2:
+        groupWidth = spacing;
+        centredStart = length / 2 - spacing / 2;
+        break;
+    case 3:
+        groupWidth = static_cast<float>(n - 1) * spacing;
+        centredStart = length / 2 - groupWidth / 2;
+        break;
+    case 4:
+        groupWidth = m.loadX[n] - x1;
+        centredStart = x1;
+        break;
+    default:
+        known = false;
+        break;
+    }
+
+    if (known) {
+        float start = 0;
+        float end = 0;
+        if (m.displacementRangeEnabled != 1) {
+            start = e;
+            end = length - e - groupWidth;
+        } else {
+            const float dx = m.displacementRangePerProfile.at(p);
+            float left = dx;
+            if (centredStart - dx < e) {
+                left = std::max(centredStart - e, 0.0f);
+                m.scratchInt = 1;
+            }
+            float right = dx;
+            if (length - e < centredStart + groupWidth + dx)
+                right = std::max(length - e - centredStart - groupWidth, 0.0f);
+            const float range = right < left ? right : left;
+            m.displacementRangePerProfile[p] = range;
+            start = x1 - range;
+            end = x1 + range;
+            if (end > length - e) {
+                end = length - e;
+                m.scratchInt = 1;
+                m.scratchResult1 = centredStart - e;
+            }
+        }
+        m.slidingRangeStart.at(p) = start;
+        m.slidingRangeEnd.at(p) = end;
+    }
+
+    if (writeBack == 1) {
+        const float half = (m.slidingRangeEnd.at(p) - m.slidingRangeStart.at(p)) / 2;
+        m.displacementRangePerProfile[p] = half;
+        c.E_VerschibDef().ShowNumber(half, 0);
+        if (m.bracketVariant >= 1) {
+            m.bracketOffsetDx = half;
+            c.E_Kon_Dx().ShowNumber(half, 0);
+            c.E_2_Kon_Dx().ShowNumber(half, 0);
+            c.E_3_Kon_Dx().ShowNumber(half, 0);
+        }
+    }
+}

@@ -1,0 +1,12 @@
+#include "panels/Form_02_SchieneSchraube.h"
+
+#include "app/App.h"
+
+TForm02_SchieneSchraube::TForm02_SchieneSchraube(App& app)
+    : ui::Form(app.ui(), "Form02_SchieneSchraube"), app_(app), CB_Material(add<ui::ComboBox>("CB_Material")),
+      CB_Schienenprofil(add<ui::ComboBox>("CB_Schienenprofil")),
+      CB_Werkstoffgute(add<ui::ComboBox>("CB_Werkstoffgute")),
+      CB_Durchmesser(add<ui::ComboBox>("CB_Durchmesser")), ChB_AbstMont(add<ui::CheckBox>("ChB_AbstMont")) {
+    CB_Durchmesser.setItems({"auto", "M8", "M10", "M12", "M16", "M20", "M24", "M30"});
+    CB_Durchmesser.setItemIndex(0);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/Form.h"
+
+class App;
+
+// Channel and bolt panel: channel material, profile and bolt lists.
+class TForm02_SchieneSchraube : public ui::Form {
+public:
+    explicit TForm02_SchieneSchraube(App& app);
+
+    App& app() { return app_; }
+
+    // Item texts of the lists, set by the language tables.
+    std::string allChannelsText;
+    std::string materialTextGalvanised;
+    std::string materialTextStainless;
+
+private:
+    App& app_;
+
+public:
+    ui::ComboBox& CB_Material;
+    ui::ComboBox& CB_Schienenprofil;
+    ui::ComboBox& CB_Werkstoffgute;
+    ui::ComboBox& CB_Durchmesser;
+    ui::CheckBox& ChB_AbstMont;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/ui/Form.h"
+
+class App;
+
+// Edge reinforcement panel.
+class TForm06_Randbewehrung : public ui::Form {
+public:
+    explicit TForm06_Randbewehrung(App& app);
+
+    App& app() { return app_; }
+
+private:
+    App& app_;
+
+public:
+    ui::ComboBox& CB_RandBewehrung; // edge reinforcement kind 0..4
+    ui::RadioButton& RB_SteckerBu;
+    ui::ComboBox& CB_Bugelform2; // stirrup shape: 0 straight, 1 hooked
+    ui::Edit& E_SchenkelLgQ;     // leg length
+};

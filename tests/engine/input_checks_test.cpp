@@ -1,0 +1,369 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/InputChecks.h"
+#include "rules/FakeRuleControls.h"
+
+namespace {
+
+// A new project whose derived values are in place (the refresh's anchor spacing of 28/15 on 150 mm:
+// (150 - 2 * 25) / 1 = 100) passes every check.
+class InputChecks : public RulesTest {
+protected:
+    InputChecks() { m.anchorSpacingPerProfile[1] = 100; }
+
+    std::vector<std::string> Run() {
+        RunInputChecks(m, c);
+        return c.messages.items;
+    }
+    using Messages = std::vector<std::string>;
+};
+
+TEST_F(InputChecks, NewProjectHasNoFindings) {
+    EXPECT_EQ(Run(), Messages{});
+    EXPECT_EQ(m.hasInputErrors, 0);
+}
+
+// Every check fails at once: the messages stand in the order of the checks.
+TEST_F(InputChecks, MessagesInCheckOrder) {
+    m.anchorSpacingPerProfile[1] = 40; // below s_min 50
+    m.anchorCountPerProfile[1] = 51;   // more than 50 anchors
+    m.standoffDistance = 300;          // 300 - 10 - 2.2 - 17.3 = 270.5 < 300
+    m.memberThickness = 40;            // 15 + 32 = 47 > 40
+    c.edge1.checked = c.edge2.checked = c.edge3.checked = c.edge4.checked = true;
+    m.edgeDistanceC11 = 30; // < c_min 40
+    m.edgeDistanceC12 = 30;
+    m.edgeC12MinOverrideEnabled = 1;            // listed as a warning
+    m.edgeDistanceC21 = m.edgeDistanceC22 = 10; // 40 - 25 = 15 > 10
+    c.edgeReinforcement.Select(3);              // no C1 edge present
+    c.plugStirrup.checked = true;               // 30 + 30 - 50 < 185
+    m.loadCount = 2;
+    m.loadX[1] = 10; // before the first anchor
+    m.loadX[2] = 20; // 10 apart < 40 (M8 on 28/15)
+    m.fireDesignEnabled = 1;
+    m.reinforcementType = 1;
+    c.standOff.checked = true;
+    m.loadVxEd[1] = 1;
+    m.bracketVariant = 3;
+    m.bracketBoltCount = 2;
+    m.bracketBoltX[1] = 5; // < 4 + 10
+    m.bracketBoltX[2] = 150;
+    m.bracketB = 400;
+    m.bracketX = -200; // 200 beyond C2,1 = 10; -200 + 400 > 150 + 10
+
+    const Messages expected{
+        m.msgAnchorSpacingTooSmall,      m.msgTooManyAnchors,
+        m.msgNoBoltForSpacingAndFixture, m.msgMemberTooThin,
+        m.msgEdgeDistanceTooSmall[0],    m.msgEdgeDistanceOutsideApproval[1],
+        m.msgEdgeDistanceTooSmall[2],    m.msgEdgeDistanceTooSmall[3],
+        m.msgEdgeReinforcementNeedsEdge, m.msgShearLegTooLong,
+        m.msgLoadsOutsideChannelEnds,    m.msgFireNeedsReinforcedConcrete,
+        m.msgFireNoStandoffMounting,     m.msgNoBoltForLoadSpacing,
+        m.msgLoadsOutsideChannel,        m.msgLongitudinalLoadNeedsOption,
+        m.msgFireNoLongitudinalLoads,    m.msgBoltPositionIncorrect,
+        m.msgBracketBeyondMemberLeft,    m.msgBracketBeyondMemberRight,
+    };
+    EXPECT_EQ(Run(), expected);
+    EXPECT_EQ(m.hasInputErrors, 1);
+    // The texts are the language table's, appended unchanged.
+    EXPECT_EQ(c.messages.items[0], " Der Abstand der Anker ist zu klein!");
+    EXPECT_EQ(c.messages.items[5], " Achtung! - Der Wert C1,2 liegt außer Zullassung!");
+}
+
+TEST_F(InputChecks, EachFindingAlone) {
+    using M = ProjectModel;
+    using C = FakeRuleControls;
+    using Listed = std::function<Messages(const M&)>;
+    const Listed none = [](const M&) { return Messages{}; };
+    struct Case {
+        const char* name;
+        std::function<void(M&, C&)> set;
+        Listed listed;
+        bool error;
+    };
+    const Case cases[] = {
+        {"spacing too large", [](M& m, C&) { m.anchorSpacingPerProfile[1] = 201; },
+         [](const M& m) { return Messages{m.msgAnchorSpacingTooLarge}; }, true},
+        {"spacing at s_min", [](M& m, C&) { m.anchorSpacingPerProfile[1] = 50; }, none, false},
+        // Longest M12 on 28/15 is 300: 300 - 10 - 2.2 - 17.3 = 270.5 left for the stand-off.
+        {"stand-off just fits", [](M& m, C&) { m.standoffDistance = 270; }, none, false},
+        {"stand-off too large", [](M& m, C&) { m.standoffDistance = 271; },
+         [](const M& m) { return Messages{m.msgNoBoltForSpacingAndFixture}; }, true},
+        {"member at the limit", [](M& m, C&) { m.memberThickness = 47; }, none, false},
+        {"member too thin", [](M& m, C&) { m.memberThickness = 46; },
+         [](const M& m) { return Messages{m.msgMemberTooThin}; }, true},
+        {"C1,1 below c_min with override",
+         [](M& m, C& c) {
+             c.edge4.checked = true;
+             m.edgeDistanceC11 = 39;
+             m.edgeC11MinOverrideEnabled = 1;
+         },
+         [](const M& m) { return Messages{m.msgEdgeDistanceOutsideApproval[0]}; }, false},
+        {"unticked edge is not tested",
+         [](M& m, C&) {
+             m.edgeDistanceC11 = 1;
+             m.edgeDistanceC22 = 1;
+         },
+         none, false},
+        {"C2,2 at c_min - end distance",
+         [](M& m, C& c) {
+             c.edge2.checked = true;
+             m.edgeDistanceC22 = 15;
+         },
+         none, false},
+        {"C2,1 below c_min - end distance",
+         [](M& m, C& c) {
+             c.edge1.checked = true;
+             m.edgeDistanceC21 = 14;
+         },
+         [](const M& m) { return Messages{m.msgEdgeDistanceTooSmall[2]}; }, true},
+        {"edge reinforcement with C1,2",
+         [](M& m, C& c) {
+             c.edgeReinforcement.Select(1);
+             m.edgeC12Present = 1;
+         },
+         none, false},
+        {"load at the last anchor", [](M& m, C&) { m.loadX[1] = 125; }, none, false},
+        {"load beyond the last anchor", [](M& m, C&) { m.loadX[1] = 126; },
+         [](const M& m) {
+             return Messages{m.msgLoadsOutsideChannelEnds, m.msgLoadsOutsideChannel};
+         },
+         true},
+        {"fire on normal reinforced concrete", [](M& m, C&) { m.fireDesignEnabled = 1; }, none, false},
+        {"longitudinal load with double-serrated bolts",
+         [](M& m, C&) {
+             m.loadVxEd[1] = 2;
+             m.doubleSerratedBolts = 1;
+         },
+         none, false},
+        {"longitudinal load under fire with Z41/22",
+         [](M& m, C&) {
+             m.loadVxEd[1] = 2;
+             m.z4122ChannelEnabled = 1;
+             m.fireDesignEnabled = 1;
+         },
+         none, false},
+        {"longitudinal load under fire, double-serrated",
+         [](M& m, C&) {
+             m.loadVxEd[1] = -2;
+             m.doubleSerratedBolts = 1;
+             m.fireDesignEnabled = 1;
+         },
+         [](const M& m) { return Messages{m.msgFireNoLongitudinalLoads}; }, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        m = ProjectModel{};
+        InitialiseProjectData(m, nullptr);
+        SetGermanMessages(m);
+        m.anchorSpacingPerProfile[1] = 100;
+        c = FakeRuleControls{};
+        FillChannelProfileList(m, c, 1);
+        k.set(m, c);
+        EXPECT_EQ(Run(), k.listed(m));
+        EXPECT_EQ(m.hasInputErrors, k.error ? 1 : 0);
+    }
+}
+
+TEST_F(InputChecks, WarningAloneDoesNotBlockButAnErrorBesideItDoes) {
+    c.edge4.checked = true;
+    m.edgeDistanceC11 = 30;
+    m.edgeC11MinOverrideEnabled = 1;
+    EXPECT_EQ(Run(), Messages{m.msgEdgeDistanceOutsideApproval[0]});
+    EXPECT_EQ(m.hasInputErrors, 0);
+
+    m.memberThickness = 40;
+    EXPECT_EQ(Run(), (Messages{m.msgMemberTooThin, m.msgEdgeDistanceOutsideApproval[0]}));
+    EXPECT_EQ(m.hasInputErrors, 1);
+}
+
+TEST_F(InputChecks, NothingAccumulatesAcrossRuns) {
+    m.memberThickness = 40;
+    Run();
+    m.memberThickness = 240;
+    EXPECT_EQ(Run(), Messages{});
+    EXPECT_EQ(m.hasInputErrors, 0);
+}
+
+TEST_F(InputChecks, StorageCallOfTheThicknessCheckAppends) {
+    m.anchorSpacingPerProfile[1] = 30;
+    Run();
+    m.memberThickness = 40;
+    CheckEdgeDistancesAndThickness(m, c);
+    EXPECT_EQ(c.messages.items, (Messages{m.msgAnchorSpacingTooSmall, m.msgMemberTooThin}));
+    EXPECT_FLOAT_EQ(m.anchorLengthBelowChannelPerProfile[1], 32); // 45 + 2 - 15
+}
+
+// The anchor depth below the surface is h_ef + head thickness: 72/49 needs 179 + 3 = 182 mm, not the
+// 49 + 118 = 167 mm of the table's anchor column.
+TEST_F(InputChecks, MemberThicknessFollowsTheEffectiveDepth) {
+    m.profileIndex = 6;
+    c.profiles.Select(6);
+    m.anchorSpacingPerProfile[6] = 200;
+    m.boltSizePerProfile[6] = 5;
+    m.memberThickness = 170;
+    RunInputChecks(m, c);
+    EXPECT_EQ(c.messages.items, Messages{m.msgMemberTooThin});
+    EXPECT_FLOAT_EQ(m.anchorLengthBelowChannelPerProfile[6], 133); // 179 + 3 - 49
+    m.memberThickness = 182;
+    EXPECT_EQ(Run(), Messages{});
+}
+
+TEST_F(InputChecks, HangerStirrupTooLongOnlySetsTheFlag) {
+    c.hangerReinforcement.checked = true;
+    m.memberThickness = 229; // 25 + 180 + max(25, 15) = 230 > 229
+    EXPECT_EQ(Run(), Messages{});
+    EXPECT_EQ(m.tensionLegTooLong, 1);
+    m.memberThickness = 230;
+    Run();
+    EXPECT_EQ(m.tensionLegTooLong, 0);
+}
+
+TEST_F(InputChecks, LoadSpacingMessageOnceForManyClosePairs) {
+    m.channelLength = 300;
+    m.anchorSpacingPerProfile[1] = 125;
+    ChooseBolt(1); // M8 on 28/15: 40 mm
+    m.loadCount = 4;
+    m.loadX[1] = 60;
+    m.loadX[2] = 99;
+    m.loadX[3] = 138;
+    m.loadX[4] = 177;
+    EXPECT_EQ(Run(), Messages{m.msgNoBoltForLoadSpacing});
+    m.loadX[2] = 100;
+    m.loadX[3] = 140;
+    m.loadX[4] = 180;
+    EXPECT_EQ(Run(), Messages{});
+}
+
+TEST_F(InputChecks, AllChannelsWithAutomaticBoltUsesProfile1AndM8) {
+    // 45 mm passes M8 on 28/15 (40) but would fail the selected 49/30 with its smallest M12 (60).
+    m.profileIndex = 4;
+    c.profiles.Select(0);
+    m.channelLength = 300;
+    m.anchorSpacingPerProfile[4] = 250;
+    m.loadCount = 2;
+    m.loadX[1] = 100;
+    m.loadX[2] = 145;
+    EXPECT_EQ(Run(), Messages{});
+    c.profiles.Select(4);
+    EXPECT_EQ(Run(), Messages{m.msgNoBoltForLoadSpacing});
+}
+
+// Neighbouring loads are judged in position order: a bolt grid given right to left is no error.
+TEST_F(InputChecks, LoadsInFallingOrder) {
+    m.channelLength = 300;
+    m.anchorSpacingPerProfile[1] = 125;
+    m.loadCount = 3;
+    m.loadX[1] = 250;
+    m.loadX[2] = 150;
+    m.loadX[3] = 50;
+    EXPECT_EQ(Run(), Messages{});
+    m.loadX[2] = 215; // 35 from its right neighbour
+    EXPECT_EQ(Run(), Messages{m.msgNoBoltForLoadSpacing});
+}
+
+// A channel long enough for more than 50 anchors cannot be calculated.
+TEST_F(InputChecks, MoreThanFiftyAnchors) {
+    struct Case {
+        const char* name;
+        int item, profile, countOfProfile;
+        bool error;
+    };
+    const Case cases[] = {
+        {"50 anchors", 1, 1, 50, false},
+        {"51 anchors", 1, 1, 51, true},
+        {"another profile's count does not matter", 1, 5, 0, false},
+        {"all channels: any candidate counts", 0, 5, 0, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        m.anchorCountPerProfile.fill(2);
+        m.anchorCountPerProfile[k.profile] = k.countOfProfile == 0 ? 60 : k.countOfProfile;
+        c.profiles.Select(k.item);
+        RunInputChecks(m, c);
+        const bool listed =
+            std::count(c.messages.items.begin(), c.messages.items.end(), m.msgTooManyAnchors) == 1;
+        EXPECT_EQ(listed, k.error);
+        if (k.error) {
+            EXPECT_EQ(m.hasInputErrors, 1);
+        }
+    }
+}
+
+TEST_F(InputChecks, LongitudinalLoadUnderFireWithoutOptions) {
+    m.loadVxEd[1] = 3;
+    m.fireDesignEnabled = 1;
+    EXPECT_EQ(Run(), (Messages{m.msgLongitudinalLoadNeedsOption, m.msgFireNoLongitudinalLoads}));
+}
+
+class BracketChecks : public InputChecks {
+protected:
+    BracketChecks() {
+        m.bracketVariant = 1;
+        m.bracketBoltCount = 2;
+        m.bracketB = 200;
+        m.bracketBoltX[1] = 50;
+        m.bracketBoltX[2] = 150;
+    }
+};
+
+TEST_F(BracketChecks, BoltTooCloseToThePlateEnd) {
+    // "auto": M8, clearance 4 + 10 = 14.
+    m.bracketBoltX[1] = 13.9f;
+    EXPECT_EQ(Run(), Messages{m.msgBoltPositionIncorrect});
+    m.bracketBoltX[1] = 14;
+    EXPECT_EQ(Run(), Messages{});
+    m.bracketBoltX[2] = 186.1f;
+    EXPECT_EQ(Run(), Messages{m.msgBoltPositionIncorrect});
+    // A chosen M12 needs 6 + 10 = 16.
+    m.bracketBoltX[2] = 150;
+    m.bracketBoltX[1] = 15.9f;
+    ChooseBolt(3);
+    EXPECT_EQ(Run(), (Messages{m.msgBoltPositionIncorrect}));
+}
+
+TEST_F(BracketChecks, FrontFaceBracketBoltsBesideTheWebs) {
+    // h = 100, d = 20, t = 5, c' = 7: bands (68, 92) and (118, 132), ends open.
+    m.bracketVariant = 2;
+    m.bracketA = 40;
+    struct Case {
+        float x;
+        bool wrong;
+    };
+    const Case cases[] = {{68, false},  {68.5f, true}, {80, true},    {92, false},
+                          {118, false}, {125, true},   {131.9f, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.x);
+        m.bracketBoltCount = 3;
+        m.bracketBoltX[3] = 150;
+        m.bracketBoltX[2] = k.x;
+        m.bracketBoltX[1] = 30;
+        EXPECT_EQ(Run(), k.wrong ? Messages{m.msgBoltPositionIncorrect} : Messages{});
+    }
+}
+
+// The general bracket's grid may list its bolts right to left: the outermost bolts are checked.
+TEST_F(BracketChecks, GeneralBracketBoltsInFallingOrder) {
+    m.bracketVariant = 3;
+    m.bracketBoltX[1] = 190;
+    m.bracketBoltX[2] = 5;
+    EXPECT_EQ(Run(), Messages{m.msgBoltPositionIncorrect});
+}
+
+TEST_F(BracketChecks, GeneralBracketBeyondTheMember) {
+    m.bracketVariant = 3;
+    m.bracketX = -151; // beyond C2,1 = 150 to the left
+    EXPECT_EQ(Run(), Messages{m.msgBracketBeyondMemberLeft});
+    m.bracketX = 101; // 101 + 200 > 150 + 150
+    EXPECT_EQ(Run(), Messages{m.msgBracketBeyondMemberRight});
+    m.displacementRangeEnabled = 1;
+    m.bracketOffsetDx = 0;
+    EXPECT_EQ(Run(), Messages{});
+    EXPECT_EQ(m.hasInputErrors, 0);
+}
+
+} // namespace

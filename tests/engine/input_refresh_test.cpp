@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/InputRefresh.h"
+#include "rules/FakeRuleControls.h"
+
+namespace {
+
+// Records the refresh's calls into the main window; each view call also notes the member thickness
+// and the edge distance C1,1 that the drawing sees.
+struct RecordingViews : ChannelViewsTarget {
+    explicit RecordingViews(const ProjectModel& model) : m(model) {}
+
+    const ProjectModel& m;
+    int toolbarWidth = 1600, toolbarHeight = 40, accordionWidth = 300, accordionHeight = 804;
+    int imageWidth = 0, imageHeight = 0;
+    int page = 0;
+    std::vector<std::string> calls;
+
+    int Panel_SpBtnWidth() const override { return toolbarWidth; }
+    int Panel_SpBtnHeight() const override { return toolbarHeight; }
+    int Panel_GroupWidth() const override { return accordionWidth; }
+    int Panel_GroupHeight() const override { return accordionHeight; }
+    int Panel_ImageWidth() const override { return imageWidth; }
+    int Panel_ImageHeight() const override { return imageHeight; }
+    void SetPanel_ImageSize(int width, int height) override {
+        imageWidth = width;
+        imageHeight = height;
+        Record("size " + std::to_string(width) + "x" + std::to_string(height));
+    }
+    int PageControl1ActivePageIndex() const override { return page; }
+    void ClearChannelCanvas() override { Record("clear"); }
+    void DrawChannelFrontView(float left, float top) override { View("front", left, top); }
+    void DrawChannelTopView(float left, float top) override { View("top", left, top); }
+    void DrawChannelSection(float left, float top) override { View("section", left, top); }
+    void ClearScene() override { Record("clear scene"); }
+    void BuildScene() override { Record("build scene"); }
+
+    void Record(const std::string& call) { calls.push_back(call); }
+    void View(const char* name, float left, float top) {
+        std::ostringstream text;
+        text.precision(5);
+        text << name << " " << left << "," << top;
+        Record(text.str());
+        drawnThickness = m.memberThickness;
+        drawnC11 = m.edgeDistanceC11;
+        drawnShearLeg = m.shearLegLengths[m.profileIndex];
+    }
+    float drawnThickness = 0, drawnC11 = 0, drawnShearLeg = 0;
+};
+
+class InputRefresh : public RulesTest {
+protected:
+    void Refresh() { RefreshChannelViews(m, c, views); }
+    RecordingViews views{m};
+};
+
+TEST_F(InputRefresh, CharacteristicLoadsGiveDesignLoadsInEveryProfileRow) {
+    m.designLoadsEntered = 0;
+    m.loadNg[1] = 3;
+    m.loadNq[1] = 4;
+    m.loadVyg[1] = 1;
+    m.loadVyq[1] = 2;
+    m.loadVxg[1] = 0.5f;
+    m.loadVxq[1] = 0;
+    Refresh();
+    for (int p = 1; p <= 10; ++p)
+        EXPECT_NEAR(m.loadNEdPerProfile[p][1], 10.05, 1e-5) << "profile " << p; // 3 * 1.35 + 4 * 1.5
+    EXPECT_NEAR(m.loadVyEd[1], 4.35, 1e-5);                                     // 1.35 + 3
+    EXPECT_NEAR(m.loadVxEd[1], 0.675, 1e-5);                                    // 0.5 * 1.35
+}
+
+TEST_F(InputRefresh, DesignInputIsLeftAsEntered) {
+    m.loadNEdPerProfile[2][1] = 7;
+    Refresh();
+    EXPECT_FLOAT_EQ(m.loadNEdPerProfile[2][1], 7);
+}
+
+TEST_F(InputRefresh, LoadsStayWhileResultsAreValid) {
+    m.loadX[1] = 60;
+    m.hasValidResults = 1;
+    Refresh();
+    EXPECT_FLOAT_EQ(m.loadX[1], 60);
+    m.hasValidResults = 0; // a panel was opened
+    Refresh();
+    EXPECT_FLOAT_EQ(m.loadX[1], 75); // single load at L / 2
+}
+
+TEST_F(InputRefresh, DerivedChannelAndBoltValues) {
+    struct Case {
+        int profile, boltSize, anchors;
+        float length;
+        int slotted;
+        int group;
+        float boltLength, spacing, anchorBelow;
+    };
+    const Case cases[] = {
+        // 10 + 2.2 + 17.3 = 29.5 -> 30; (150 - 50) / 1; 45 + 2 - 15.
+        {1, 3, 2, 150, 0, 1, 30, 100, 32},
+        // With the serrated washer 29.5 + 5 = 34.5 -> 35.
+        {1, 3, 2, 150, 1, 1, 35, 100, 32},
+        // 10 + 9 + 35.8 = 54.8 -> 55, raised to the 70 of M30 on 72/49; (300 - 70) / 2; 179 + 3 - 49.
+        {6, 7, 3, 300, 0, 5, 70, 115, 133},
+        // 10 + 6 + 21.8 = 37.8 -> 40; (450 - 50) / 2; 76 + 2 - 22.
+        {7, 4, 3, 450, 0, 3, 40, 200, 56},
+        // 10 + 11.5 + 27 = 48.5 -> 50 (M20 on 52/34 from 30); (400 - 70) / 2; 156 + 2 - 34.
+        {9, 5, 3, 400, 0, 4, 50, 165, 124},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "profile " << k.profile);
+        m.profileIndex = k.profile;
+        m.boltSizePerProfile[k.profile] = k.boltSize;
+        m.anchorCountPerProfile[k.profile] = k.anchors;
+        m.channelLength = k.length;
+        m.slottedHoleEnabled = k.slotted;
+        m.memberThickness = 400;
+        Refresh();
+        EXPECT_EQ(m.profileGroup, k.group);
+        EXPECT_FLOAT_EQ(m.anchorSpacingPerProfile[k.profile], k.spacing);
+        EXPECT_FLOAT_EQ(m.anchorLengthBelowChannelPerProfile[k.profile], k.anchorBelow);
+        EXPECT_FLOAT_EQ(m.boltLength, k.boltLength);
+    }
+}
+
+// The checks judge the values the refresh has just derived: a stale anchor spacing of 0 is not
+// reported, the spacing of (150 - 50) / 1 = 100 is checked instead.
+TEST_F(InputRefresh, ChecksSeeTheDerivedValues) {
+    m.anchorSpacingPerProfile[1] = 0;
+    Refresh();
+    EXPECT_EQ(c.messages.items, std::vector<std::string>{});
+    m.channelLength = 600; // (600 - 50) / 1 = 550 > 200
+    Refresh();
+    EXPECT_EQ(c.messages.items, std::vector<std::string>{m.msgAnchorSpacingTooLarge});
+    EXPECT_EQ(m.hasInputErrors, 1);
+}
+
+TEST_F(InputRefresh, LargeEdgeDistanceDrawnShortened) {
+    m.edgeDistanceC11 = 400;
+    Refresh();
+    EXPECT_FLOAT_EQ(views.drawnC11, 250);
+    EXPECT_EQ(m.edgeC11DrawnShortened, 1);
+    EXPECT_FLOAT_EQ(m.edgeDistanceC11, 400);
+    EXPECT_EQ(m.edgeC12DrawnShortened, 0);
+    EXPECT_FLOAT_EQ(m.shearLegLengths[1], 185);
+    // Shear leg drawn as a + b: a = (400 - 25) * 250 / 400 = 234.375, b = 185 - 375 = -190.
+    EXPECT_FLOAT_EQ(views.drawnShearLeg, 234.375f - 190);
+}
+
+TEST_F(InputRefresh, ThickMemberDrawnShortened) {
+    m.memberThickness = 2000;
+    Refresh();
+    // 15 + 0 + max(180, 1000) + 25 = 1040.
+    EXPECT_FLOAT_EQ(m.drawingMemberThicknessLimit, 1040);
+    EXPECT_FLOAT_EQ(views.drawnThickness, 1040);
+    EXPECT_EQ(m.memberThicknessDrawnShortened, 1);
+    EXPECT_FLOAT_EQ(m.memberThickness, 2000);
+    EXPECT_FLOAT_EQ(m.tensionLegLengths[1], 180);
+}
+
+TEST_F(InputRefresh, WeldedRebarLength) {
+    struct Case {
+        int c11Present, c12Present;
+        float c11, c12;
+        float profile1, profile6;
+    };
+    // Edge - 25 - 15, at most 100, at least half the channel width (14 for 28/15, 36 for 72/49).
+    const Case cases[] = {{0, 1, 150, 50, 14, 36},  {0, 1, 150, 300, 100, 100}, {0, 1, 150, 100, 60, 60},
+                          {1, 1, 100, 300, 60, 60}, {1, 0, 70, 150, 30, 36},    {0, 0, 50, 50, 100, 100}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.c11 << " " << k.c12);
+        m.edgeReinforcementKind = 4;
+        m.edgeC11Present = k.c11Present;
+        m.edgeC12Present = k.c12Present;
+        m.edgeDistanceC11 = k.c11;
+        m.edgeDistanceC12 = k.c12;
+        Refresh();
+        EXPECT_FLOAT_EQ(m.weldedRebarLengthPerProfile[1], k.profile1);
+        EXPECT_FLOAT_EQ(m.weldedRebarLengthPerProfile[6], k.profile6);
+    }
+}
+
+TEST_F(InputRefresh, DrawnStandOff) {
+    struct Case {
+        float standOff, drawn;
+    };
+    // M12: drawn bolt 12.2, washer 2.5.
+    const Case cases[] = {{40, 2.5f}, {20, 7.8f}, {10, 10}, {0, 0}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.standOff);
+        m.standoffDistance = k.standOff;
+        Refresh();
+        EXPECT_NEAR(m.drawnInstallationDistance, k.drawn, 1e-5);
+    }
+}
+
+TEST_F(InputRefresh, ThreeViewLayout) {
+    Refresh();
+    // Window 1600 - 300 - 40 - 2 = 1258 by 804 - 4 = 800. Bolt length 30.
+    // X = 150 + 150 + 150 + 200 + 30 + 240 = 920; Y = 150 + 150 + 200 + 240 + 30 = 770.
+    // Scale = min((1258 - 200) / 920, (800 - 230) / 770) = 570 / 770.
+    const double scale = 570.0 / 770.0;
+    EXPECT_NEAR(m.viewScale, scale, 1e-6);
+    EXPECT_NEAR(m.topViewOriginY, 500 * scale + 100, 1e-3);
+    EXPECT_NEAR(m.sectionViewOriginX, 680 * scale + 100, 1e-3);
+    EXPECT_EQ(views.calls, (std::vector<std::string>{"size 1258x800", "clear", "front 100,100",
+                                                     "top 100,470.13", "section 603.38,100"}));
+}
+
+TEST_F(InputRefresh, TopViewFitsWithTheBottomMarginAsMillimetres) {
+    m.viewMode = 2;
+    Refresh();
+    // Margins left 300, right 100, top 150, bottom 130; X = 450, Y = 240 + 30 + 130 = 400.
+    // Scale = min((1258 - 400) / 450, (800 - 280) / 400) = 1.3.
+    EXPECT_NEAR(m.viewScale, 1.3, 1e-6);
+    EXPECT_EQ(views.calls, (std::vector<std::string>{"size 1258x800", "clear", "top 300,150"}));
+    EXPECT_FLOAT_EQ(m.topViewOriginY, 150);
+}
+
+TEST_F(InputRefresh, SectionScaleIgnoresTheChannelLength) {
+    m.viewMode = 3;
+    Refresh();
+    // X = 240 + 30, Y = 300: min((1258 - 400) / 270, (800 - 280) / 300) = 520 / 300.
+    EXPECT_NEAR(m.viewScale, 520.0 / 300.0, 1e-6);
+    const float first = m.viewScale;
+    m.channelLength = 6050;
+    m.anchorCountPerProfile[1] = 31;
+    views.calls.clear();
+    Refresh();
+    EXPECT_FLOAT_EQ(m.viewScale, first);
+    EXPECT_NEAR(m.sectionViewOriginX, 30 * first + 300, 1e-3);
+    EXPECT_EQ(views.calls.back(), "section 352,150");
+}
+
+TEST_F(InputRefresh, ZoomedPanelSizedFromTheDrawing) {
+    m.viewMode = 1;
+    m.isZoomed = 1;
+    m.viewScale = 2;
+    Refresh();
+    // Width (450 + 100) * 2 + 300 + 150 = 1550; height (300 + 130) * 2 + 150 + 150 = 1160.
+    EXPECT_FLOAT_EQ(m.viewScale, 2);
+    EXPECT_EQ(views.calls, (std::vector<std::string>{"size 1550x1160", "clear", "front 300,150"}));
+    m.viewScale = 0.5f; // a drawing smaller than the window keeps the window's size
+    views.calls.clear();
+    Refresh();
+    EXPECT_EQ(views.calls.front(), "size 1258x800");
+}
+
+TEST_F(InputRefresh, SceneRebuiltOnlyOnThe3DTab) {
+    views.page = 2;
+    Refresh();
+    ASSERT_GE(views.calls.size(), 2u);
+    EXPECT_EQ(views.calls[views.calls.size() - 2], "clear scene");
+    EXPECT_EQ(views.calls.back(), "build scene");
+    views.page = 1;
+    views.calls.clear();
+    Refresh();
+    EXPECT_EQ(views.calls.back(), "section 603.38,100");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(InputRefresh, BrokenIndicesAreRefusedNotRead) {
+    m.profileIndex = 11;
+    EXPECT_THROW(Refresh(), std::out_of_range);
+    m.profileIndex = 1;
+    m.boltSizePerProfile[1] = 0;
+    EXPECT_THROW(Refresh(), std::out_of_range);
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "model/RulesBolt.h"
+#include "rules/FakeRuleControls.h"
+
+namespace {
+
+class BoltRules : public RulesTest {};
+
+TEST_F(BoltRules, MinimumSpacingByProfileAndSize) {
+    struct Case {
+        int profile, size;
+        float spacing;
+    };
+    // Five bolt diameters where the catalogue lists the pair, 150 everywhere else.
+    const Case cases[] = {
+        {6, 3, 150}, {9, 5, 100}, {1, 4, 150}, {1, 1, 40},   {1, 3, 60},  {2, 4, 80},  {7, 1, 40},
+        {4, 1, 150}, {5, 2, 50},  {8, 5, 100}, {10, 6, 120}, {6, 5, 100}, {6, 7, 150}, {11, 1, 150},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "profile " << k.profile << " size " << k.size);
+        SetMinimumBoltSpacing(m, k.profile, k.size);
+        EXPECT_FLOAT_EQ(m.minBoltSpacing, k.spacing);
+    }
+}
+
+TEST_F(BoltRules, ClampBoltLengthToTheCataloguesRange) {
+    struct Case {
+        int profile, size;
+        float before, lower, upper, after;
+    };
+    const Case cases[] = {
+        {1, 1, 250, 15, 200, 200}, // 28/15 with M8 takes 15..200
+        {1, 1, 10, 15, 200, 15},    {1, 3, 150, 20, 300, 150},
+        {6, 2, 123, 123, 123, 123}, // 72/49 takes no M10: the range is the length itself
+        {6, 7, 50, 70, 300, 70},    {6, 5, 250, 50, 200, 200},
+        {4, 5, 20, 30, 300, 30},    {2, 4, 400, 30, 300, 300},
+        {9, 1, 40, 40, 40, 40}, // 52/34 takes no M8
+        {3, 0, 44, 44, 44, 44}, // "auto" index 0 is no size
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "profile " << k.profile << " size " << k.size << " length " << k.before);
+        m.boltLength = k.before;
+        ClampBoltLength(m, k.profile, k.size);
+        EXPECT_FLOAT_EQ(m.scratchResult1, k.lower);
+        EXPECT_FLOAT_EQ(m.scratchResult2, k.upper);
+        EXPECT_FLOAT_EQ(m.boltLength, k.after);
+    }
+}
+
+TEST_F(BoltRules, RoundUpToStandardLength) {
+    struct Case {
+        float required, after;
+    };
+    // Standard lengths 15, 20, ... 80, 100, 125, 150, 200, 250, 300; above 300 the length stays (55).
+    const Case cases[] = {{80, 80},     {80.5f, 100}, {0, 15},       {301, 55},  {15, 15},
+                          {15.01f, 20}, {29.5f, 30},  {250.5f, 300}, {300, 300}, {-4, 15}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.required);
+        m.boltLength = 55;
+        RoundBoltLengthToStandard(m, k.required);
+        EXPECT_FLOAT_EQ(m.boltLength, k.after);
+    }
+}
+
+TEST_F(BoltRules, SizeIndicesOfTheAutomaticChoice) {
+    struct Case {
+        int profile;
+        int z4122, serrated, gradeItem;
+        float smallest, largest;
+    };
+    const Case cases[] = {
+        {1, 0, 0, 0, 1, 3}, {2, 0, 0, 0, 2, 4}, {3, 0, 0, 0, 2, 4}, {3, 1, 0, 0, 3, 4},  {4, 0, 0, 0, 3, 5},
+        {5, 0, 0, 0, 3, 5}, {6, 0, 0, 0, 5, 7}, {6, 0, 0, 1, 5, 6}, {10, 0, 0, 1, 5, 6}, {7, 0, 0, 0, 2, 4},
+        {7, 0, 1, 0, 4, 4}, {8, 0, 0, 0, 3, 5}, {9, 0, 1, 0, 4, 5},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "profile " << k.profile);
+        m.z4122ChannelEnabled = k.z4122;
+        m.doubleSerratedBolts = k.serrated;
+        c.grade.Select(k.gradeItem);
+        SetMinimumBoltSizeIndex(m, k.profile);
+        SetMaximumBoltSizeIndex(m, c, k.profile);
+        EXPECT_FLOAT_EQ(m.scratchResult1, k.smallest);
+        EXPECT_FLOAT_EQ(m.scratchResult2, k.largest);
+    }
+}
+
+TEST_F(BoltRules, ProfileOutsideTheCatalogueHasNoAutomaticSizes) {
+    m.scratchResult1 = 99;
+    SetMinimumBoltSizeIndex(m, 11);
+    SetMaximumBoltSizeIndex(m, c, 11);
+    EXPECT_FLOAT_EQ(m.scratchResult1, 99); // left as it was
+    EXPECT_FLOAT_EQ(m.scratchResult2, 0);
+}
+
+// Every size the automatic choice may try carries a bolt resistance on that profile and grade.
+TEST_F(BoltRules, AutomaticChoiceOnlyTriesSizesWithResistance) {
+    for (int gradeItem = 0; gradeItem <= 1; ++gradeItem) {
+        c.grade.Select(gradeItem);
+        for (int profile = 1; profile <= 9; ++profile) {
+            SetMinimumBoltSizeIndex(m, profile);
+            SetMaximumBoltSizeIndex(m, c, profile);
+            for (int size = static_cast<int>(m.scratchResult1); size <= static_cast<int>(m.scratchResult2);
+                 ++size) {
+                SCOPED_TRACE(testing::Message()
+                             << "grade " << gradeItem + 1 << " profile " << profile << " size " << size);
+                EXPECT_TRUE(BoltSizeHasResistance(m, profile, gradeItem + 1, size));
+            }
+        }
+    }
+}
+
+struct LimitCase {
+    const char* name;
+    int item;         // profile list item = profileIndex
+    int materialItem; // 0 galvanised, 1 stainless channel
+    int grade;        // 1 galvanised, 2 stainless bolt
+    int z4122;
+    int boltItem; // bolt list item chosen (0 = auto)
+    int expectedSize;
+    int expectedItem;
+};
+
+void PrintTo(const LimitCase& k, std::ostream* os) {
+    *os << k.name;
+}
+
+class LimitBoltDiameter : public RulesTest, public testing::WithParamInterface<LimitCase> {};
+
+TEST_P(LimitBoltDiameter, KeepsTheBoltWithinTheOfferedSizes) {
+    const LimitCase& k = GetParam();
+    m.z4122ChannelEnabled = k.z4122;
+    m.channelMaterial = k.materialItem + 1;
+    m.boltGrade = k.grade;
+    c.material.Select(k.materialItem);
+    FillChannelProfileList(m, c, k.item);
+    m.profileIndex = k.item;
+    ChooseBolt(k.boltItem);
+
+    LimitBoltDiameterToProfile(m, c);
+
+    EXPECT_EQ(m.boltSizePerProfile[k.item], k.expectedSize);
+    EXPECT_EQ(c.bolt.index, k.expectedItem);
+    EXPECT_EQ(c.bolt.text, c.bolt.items[k.expectedItem]);
+    const int other = k.item == 1 ? 2 : 1; // only the selected profile's size changes
+    EXPECT_EQ(m.boltSizePerProfile[other], k.boltItem == 0 ? 1 : k.boltItem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, LimitBoltDiameter,
+    testing::Values(
+        // Bounds of the catalogue: item 4 galvanised offers M12..M20; "auto" stores M8 and is raised.
+        LimitCase{"item4_M8_raised", 4, 0, 1, 0, 1, 3, 3}, LimitCase{"item4_M10_raised", 4, 0, 1, 0, 2, 3, 3},
+        LimitCase{"item4_auto_shows_M12", 4, 0, 1, 0, 0, 3, 3},
+        LimitCase{"item4_M20_kept", 4, 0, 1, 0, 5, 5, 5}, LimitCase{"item4_M24_lowered", 4, 0, 1, 0, 6, 5, 5},
+        LimitCase{"item1_auto_stays", 1, 0, 1, 0, 0, 1, 0},
+        LimitCase{"item1_M16_lowered", 1, 0, 1, 0, 4, 3, 3},
+        LimitCase{"item2_auto_stays", 2, 0, 1, 0, 0, 1, 0},
+        LimitCase{"item7_auto_stays", 7, 0, 1, 0, 0, 1, 0},
+        LimitCase{"item6_stainless_M30", 6, 1, 2, 0, 7, 6, 6},
+        LimitCase{"item6_galvanised_M30_kept", 6, 0, 1, 0, 7, 7, 7},
+        LimitCase{"item6_auto_M20", 6, 0, 1, 0, 0, 5, 5},
+        LimitCase{"item3_z4122_auto_M12", 3, 0, 1, 1, 0, 3, 3},
+        LimitCase{"item3_z4122_M10_raised", 3, 0, 1, 1, 2, 3, 3},
+        LimitCase{"item2_stainless_auto_M10", 2, 1, 2, 0, 0, 2, 2},
+        // No size without a bolt resistance: M8 only fits 28/15, stainless M10 not 49/30 or
+        // 54/33, M30 only with the galvanised bolt grade; "auto" on 40/25 galvanised stays "auto".
+        LimitCase{"item3_auto_stays_auto", 3, 0, 1, 0, 0, 1, 0},
+        LimitCase{"item2_M8_raised", 2, 0, 1, 0, 1, 2, 2}, LimitCase{"item3_M8_raised", 3, 0, 1, 0, 1, 2, 2},
+        LimitCase{"item7_M8_raised", 7, 0, 1, 0, 1, 2, 2},
+        LimitCase{"item4_stainless_M10_raised", 4, 1, 2, 0, 2, 3, 3},
+        LimitCase{"item5_stainless_M10_raised", 5, 1, 2, 0, 2, 3, 3},
+        LimitCase{"item4_stainless_auto_M12", 4, 1, 2, 0, 0, 3, 3},
+        LimitCase{"item6_stainless_grade_M30_lowered", 6, 0, 2, 0, 7, 6, 6}),
+    [](const testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
+
+TEST_F(BoltRules, AllChannelsLeavesTheBoltListAlone) {
+    c.profiles.Select(0);
+    m.profileIndex = 1;
+    ChooseBolt(7);
+    LimitBoltDiameterToProfile(m, c);
+    EXPECT_EQ(m.boltSizePerProfile[1], 7);
+    EXPECT_EQ(c.bolt.index, 7);
+}
+
+} // namespace

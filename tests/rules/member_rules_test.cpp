@@ -1,0 +1,239 @@
+#include <gtest/gtest.h>
+
+#include "model/RulesMember.h"
+#include "rules/FakeRuleControls.h"
+
+namespace {
+
+class MemberRules : public RulesTest {};
+
+TEST_F(MemberRules, EdgeDistanceLimits) {
+    m.profileIndex = 4;
+    c.profiles.Select(4);
+    SetEdgeDistanceLimits(m, c);
+    EXPECT_FLOAT_EQ(m.scratchResult1, 75); // c_min of 49/30
+    EXPECT_FLOAT_EQ(m.scratchResult2, 2000);
+    c.profiles.Select(0); // all channels: c_min of 28/15
+    SetEdgeDistanceLimits(m, c);
+    EXPECT_FLOAT_EQ(m.scratchResult1, 40);
+}
+
+// Least thickness = h_ef + anchor head thickness (channel height + anchor length below it).
+TEST_F(MemberRules, MemberThicknessLimits) {
+    struct Case {
+        int item;
+        float minimum;
+    };
+    const Case cases[] = {
+        {1, 47},  // 45 + 2
+        {2, 78},  // 76 + 2
+        {5, 157}, // 155 + 2
+        {6, 182}, // 179 + 3; the table's anchor column (49 + 118 = 167) would accept 15 mm less
+        {9, 158}, // 156 + 2
+        {0, 47},  // all channels: profile 1
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.item);
+        c.profiles.Select(k.item);
+        m.profileIndex = k.item == 0 ? 1 : k.item;
+        SetMemberThicknessLimits(m, c);
+        EXPECT_FLOAT_EQ(m.scratchResult1, k.minimum);
+        EXPECT_FLOAT_EQ(m.scratchResult2, 1000);
+    }
+}
+
+TEST_F(MemberRules, ThicknessLimitFollowsTheWorkingEffectiveDepth) {
+    m.hefPerProfile.fill(100); // a user h_ef of 100 in force
+    c.profiles.Select(0);
+    SetMemberThicknessLimits(m, c);
+    EXPECT_FLOAT_EQ(m.scratchResult1, 102); // 100 + 2
+}
+
+TEST_F(MemberRules, ConcreteClassFromStrength) {
+    struct Case {
+        int isCube;
+        float strength;
+        int cls;
+    };
+    const Case cases[] = {{0, 15.5f, 1}, {0, 16, 2},   {0, 99.9f, 14}, {0, 100, 77}, {0, 11.9f, 77},
+                          {1, 15, 1},    {1, 114, 14}, {1, 36.9f, 4},  {1, 37, 5},   {1, 115, 77}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << (k.isCube ? "cube " : "cylinder ") << k.strength);
+        m.scratchInt = 77;
+        FindConcreteClassIndex(m, k.isCube, k.strength);
+        EXPECT_EQ(m.scratchInt, k.cls);
+    }
+}
+
+TEST_F(MemberRules, ConcreteClassFromATypedStrength) {
+    struct Case {
+        const char* name;
+        int cubeEdited;
+        float fck, fckCube;
+        float newFck, newCube;
+        int cls;
+        const char* className;
+        float fbdGood, fbdPoor, psiC;
+    };
+    const Case cases[] = {
+        // Class 6 (C35/45) against 5: 36 / (35 / 45) = 46.29, shown and stored as 46; the bond
+        // values lie between C35/45 and C40/50 at (36 - 35) / 5 = 0.2.
+        {"cylinder of another class", 0, 36, 37, 36, 46, 6, "C36/46", 3.4f + 0.3f * 0.2f, 2.4f + 0.2f * 0.2f,
+         1.75f + 0.25f * 0.2f},
+        // Both class 5: only the name and the values between C30/37 and C35/45 at 2 / 5 change.
+        {"cylinder of the same class", 0, 32, 37, 32, 37, 5, "C32/37", 3 + 0.4f * 0.4f, 2.1f + 0.3f * 0.4f,
+         1.5f + 0.25f * 0.4f},
+        // Cube 50 is class 7 (C40/50): fck = 50 * 40 / 50 = 40, the class row itself.
+        {"cube of another class", 1, 30, 50, 40, 50, 7, "C40/50", 3.7f, 2.6f, 2.0f},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        m.fck = k.fck;
+        m.fckCube = k.fckCube;
+        c.fck.ShowNumber(k.fck, 0);
+        c.fckCube.ShowNumber(k.fckCube, 0);
+        DeriveConcreteClass(m, c, k.cubeEdited);
+        EXPECT_FLOAT_EQ(m.fck, k.newFck);
+        EXPECT_FLOAT_EQ(m.fckCube, k.newCube);
+        EXPECT_FLOAT_EQ(c.fck.Number(), k.newFck);
+        EXPECT_FLOAT_EQ(c.fckCube.Number(), k.newCube);
+        EXPECT_EQ(m.concreteClassIndex, k.cls);
+        EXPECT_EQ(c.classText.text, k.className);
+        EXPECT_NEAR(m.fbdGood, k.fbdGood, 1e-5);
+        EXPECT_NEAR(m.fbdPoor, k.fbdPoor, 1e-5);
+        EXPECT_NEAR(m.psiC, k.psiC, 1e-5);
+    }
+}
+
+TEST_F(MemberRules, SupplementaryReinforcementLegLength) {
+    struct Case {
+        const char* name;
+        int profile, shapeItem;
+        float used, leg;
+        float expectedLeg, reserve;
+        const char* shown;
+    };
+    // Profile 1: h_ef 45, cover 25 > h_ch 15; stirrup 6: anchorage 60 straight, 42 hooked.
+    const Case cases[] = {
+        {"reserve", 1, 0, 60, 180, 180, 100, "180"}, // max(20 + 60, 20 + 60) = 80
+        {"raised", 1, 0, 60, 50, 80, 0, "80"},
+        {"hooked", 1, 1, 30, 50, 62, 0, "62"}, // max(20 + 42, 20 + 30)
+        {"straight", 1, 0, 30, 50, 80, 0, "80"},
+        {"channel deeper than cover", 6, 0, 60, 180, 190, 0, "190"}, // 179 - 49 + 60
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        m.tensionLegLengthsUsed[k.profile] = k.used;
+        m.tensionLegLengths[k.profile] = k.leg;
+        c.stirrupShape.Select(k.shapeItem);
+        ComputeSupplementaryReinforcementLegLength(m, c, k.profile);
+        EXPECT_FLOAT_EQ(m.tensionLegLengths[k.profile], k.expectedLeg);
+        EXPECT_FLOAT_EQ(m.scratchResult1, k.reserve);
+        EXPECT_EQ(c.tensionLeg.text, k.shown);
+    }
+}
+
+TEST_F(MemberRules, EdgeReinforcementLegLength) {
+    struct Case {
+        const char* name;
+        int c11Present, shapeItem;
+        float c11, c12, leg;
+        const char* entered;
+        float expectedLeg, reserve;
+        const char* shown;
+    };
+    // Cover 25, bar 6: anchorage 60 straight, 42 hooked; leg used 60.
+    const Case cases[] = {
+        // C1,2 = 150: inside 125, a = 185; beyond max(185 - 125, 60) = 60: required 185.
+        {"default", 0, 0, 150, 150, 185, "185", 185, 0, "185"},
+        // The entered 250 gives beyond 125: required 250, which the leg already has.
+        {"entered length kept", 0, 0, 150, 150, 260, "250", 260, 10, "260"},
+        // C1,1 present (200): inside 175, a = 235; beyond max(10, 60) = 60: required 235.
+        {"raised from the nearer edge", 1, 0, 200, 150, 185, "185", 235, 0, "235"},
+        // Hooked: a = 125 + 42 = 167; beyond max(40, 60): required 185.
+        {"hooked", 0, 1, 150, 150, 100, "165", 185, 0, "185"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        m.edgeC11Present = k.c11Present;
+        m.edgeDistanceC11 = k.c11;
+        m.edgeDistanceC12 = k.c12;
+        m.shearLegLengths[1] = k.leg;
+        c.shearLeg.text = k.entered;
+        c.stirrupShape2.Select(k.shapeItem);
+        ComputeEdgeReinforcementLegLength(m, c, 1);
+        EXPECT_FLOAT_EQ(m.shearLegLengths[1], k.expectedLeg);
+        EXPECT_FLOAT_EQ(m.scratchResult1, k.reserve);
+        EXPECT_EQ(c.shearLeg.text, k.shown);
+    }
+}
+
+TEST_F(MemberRules, EdgeDistancesForCalculatedReinforcement) {
+    m.edgeReinforcementKind = 3;
+    m.edgeDistanceC11 = m.edgeDistanceC12 = 150;
+    m.shearLegLengths[1] = 300;
+    FitEdgeDistancesToEdgeReinforcement(m, c, 1);
+    // 300 > 150 + 150 - 50, so c1,2 = 50 + 300 - 150 = 200.
+    EXPECT_FLOAT_EQ(m.edgeDistanceC12, 200);
+    EXPECT_FLOAT_EQ(m.edgeDistanceC11, 150);
+    EXPECT_EQ(c.edgeText3.text, "200");
+    EXPECT_FLOAT_EQ(m.savedEdgeDistanceC12, 150);
+
+    m.shearLegLengths[1] = 250; // 250 is not above 150 + 200 - 50
+    FitEdgeDistancesToEdgeReinforcement(m, c, 1);
+    EXPECT_FLOAT_EQ(m.edgeDistanceC12, 200);
+}
+
+TEST_F(MemberRules, EdgeDistancesForWeldedReinforcement) {
+    struct Case {
+        bool c12Ticked, c11Ticked;
+        float c11, c12;
+    };
+    // Leg 185 + cover 25 = 210 goes to c1,2, or to c1,1 when only the C1,2 edge is ticked.
+    const Case cases[] = {{false, false, 150, 210}, {true, true, 150, 210}, {true, false, 210, 150}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.c12Ticked << k.c11Ticked);
+        m.edgeReinforcementKind = 4;
+        m.edgeDistanceC11 = m.edgeDistanceC12 = 150;
+        m.shearLegLengths[1] = 185;
+        c.edge3.checked = k.c12Ticked;
+        c.edge4.checked = k.c11Ticked;
+        FitEdgeDistancesToEdgeReinforcement(m, c, 1);
+        EXPECT_FLOAT_EQ(m.edgeDistanceC11, k.c11);
+        EXPECT_FLOAT_EQ(m.edgeDistanceC12, k.c12);
+        EXPECT_FLOAT_EQ(m.savedEdgeDistanceC11, k.c11);
+        EXPECT_FLOAT_EQ(m.savedEdgeDistanceC12, k.c12);
+        EXPECT_EQ(c.edgeText4.text, std::to_string(static_cast<int>(k.c11)));
+        EXPECT_EQ(c.edgeText3.text, std::to_string(static_cast<int>(k.c12)));
+    }
+}
+
+TEST_F(MemberRules, OtherEdgeReinforcementKeepsTheEdges) {
+    m.edgeReinforcementKind = 1;
+    m.edgeDistanceC12 = 120;
+    m.shearLegLengths[1] = 900;
+    FitEdgeDistancesToEdgeReinforcement(m, c, 1);
+    EXPECT_FLOAT_EQ(m.edgeDistanceC12, 120);
+    EXPECT_FLOAT_EQ(m.savedEdgeDistanceC12, 120);
+    EXPECT_EQ(c.edgeText3.text, "");
+}
+
+TEST_F(MemberRules, BarShiftBesideAnAnchor) {
+    // Profile 1: b = 6 / 2 + 8 = 11; C2,1 150 + end distance 25: anchors at 175 and 275.
+    m.edgeDistanceC21 = 150;
+    m.anchorCountPerProfile[1] = 2;
+    m.anchorSpacingPerProfile[1] = 100;
+    struct Case {
+        float x, shift;
+    };
+    const Case cases[] = {{175, 11}, {170, -11},  {164, -11}, {186, 11},
+                          {187, 5},  {163.9f, 5}, {275, 11},  {270, -11}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.x);
+        m.barDrawLength = 5;
+        ComputeBarShiftAtAnchor(m, k.x);
+        EXPECT_FLOAT_EQ(m.barDrawLength, k.shift);
+    }
+}
+
+} // namespace

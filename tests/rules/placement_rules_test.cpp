@@ -1,0 +1,241 @@
+#include <gtest/gtest.h>
+
+#include "model/RulesPlacement.h"
+#include "rules/FakeRuleControls.h"
+
+namespace {
+
+class PlacementRules : public RulesTest {
+protected:
+    void ChooseLoadType(int item) { c.loadType.Select(item); }
+};
+
+TEST_F(PlacementRules, ChannelLengthRoundsUpToTheSeries) {
+    struct Case {
+        float length, standard;
+        int position;
+    };
+    const Case cases[] = {{100, 100, 0},    {50, 100, 0},     {101, 150, 1},    {450.5f, 550, 8},
+                          {1050, 1050, 13}, {1051, 3050, 14}, {3051, 6050, 15}, {9000, 6050, 15}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.length);
+        m.channelLength = k.length;
+        RoundChannelLengthToStandard(m);
+        EXPECT_FLOAT_EQ(m.channelLength, k.standard);
+        EXPECT_EQ(m.scratchInt, k.position);
+    }
+}
+
+TEST_F(PlacementRules, AnchorCountsPerStandardLength) {
+    struct Case {
+        float length;
+        std::array<int, 11> counts; // profiles 1..10
+    };
+    const Case cases[] = {
+        {250, {0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
+        {100, {0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2}},
+        {300, {0, 3, 3, 2, 2, 2, 2, 2, 2, 2, 2}},
+        {550, {0, 4, 4, 3, 3, 3, 3, 3, 3, 3, 3}},
+        {900, {0, 6, 6, 5, 5, 5, 4, 5, 5, 5, 4}},
+        {3050, {0, 16, 16, 13, 13, 13, 11, 13, 13, 13, 11}},
+        {6050, {0, 31, 31, 25, 25, 25, 21, 25, 25, 25, 21}},
+        {500, {0, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7}}, // not a standard length: counts stay
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.length);
+        m.anchorCountPerProfile.fill(7);
+        m.channelLength = k.length;
+        SetAnchorCountsForLength(m);
+        for (int p = 1; p <= 10; ++p)
+            EXPECT_EQ(m.anchorCountPerProfile[p], k.counts[p]) << "profile " << p;
+    }
+}
+
+TEST_F(PlacementRules, LoadsWithinTheChannelEnds) {
+    struct Case {
+        float x1, x2;
+        int verdict;
+    };
+    // 150 mm channel of profile 1, end distance 25: loads must lie within 25..125.
+    const Case cases[] = {{20, 140, 2}, {20, 100, 1}, {30, 120, 0}, {130, 20, 1}, {25, 125, 0}};
+    m.channelLength = 150;
+    m.loadCount = 2;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.x1 << ", " << k.x2);
+        m.loadX[1] = k.x1;
+        m.loadX[2] = k.x2;
+        CheckLoadsWithinChannel(m);
+        EXPECT_EQ(m.scratchInt, k.verdict);
+    }
+}
+
+TEST_F(PlacementRules, RegularLoadsAreCentredAndTakeTheFirstLoadsValues) {
+    m.channelLength = 300;
+    m.loadCount = 3;
+    m.loadSpacing = 100;
+    m.designLoadsEntered = 0;
+    m.loadNEdPerProfile[4][1] = 7;
+    m.loadVyEd[1] = 2;
+    m.loadVxEd[1] = 1;
+    m.loadNg[1] = 5;
+    m.loadVxq[1] = 6;
+    ChooseLoadType(2);
+    PlaceLoadsAlongChannel(m, c);
+    EXPECT_EQ(m.loadArrangement, 3);
+    // (300 - 2 * 100) / 2 = 50, then every 100 mm.
+    EXPECT_FLOAT_EQ(m.loadX[1], 50);
+    EXPECT_FLOAT_EQ(m.loadX[2], 150);
+    EXPECT_FLOAT_EQ(m.loadX[3], 250);
+    for (int j = 2; j <= 3; ++j) {
+        EXPECT_FLOAT_EQ(m.loadNEdPerProfile[4][j], 7);
+        EXPECT_FLOAT_EQ(m.loadVyEd[j], 2);
+        EXPECT_FLOAT_EQ(m.loadVxEd[j], 1);
+        EXPECT_FLOAT_EQ(m.loadNg[j], 5);
+        EXPECT_FLOAT_EQ(m.loadVxq[j], 6);
+    }
+    EXPECT_EQ(c.progress, 27);
+}
+
+TEST_F(PlacementRules, DesignInputCopiesOnlyTheDesignValues) {
+    m.channelLength = 300;
+    m.loadSpacing = 100;
+    m.designLoadsEntered = 1;
+    m.loadNg[1] = 5;
+    m.loadNg[2] = 0;
+    ChooseLoadType(1);
+    PlaceLoadsAlongChannel(m, c);
+    EXPECT_FLOAT_EQ(m.loadX[1], 100); // (300 - 100) / 2
+    EXPECT_FLOAT_EQ(m.loadX[2], 200);
+    EXPECT_FLOAT_EQ(m.loadNEdPerProfile[1][2], m.loadNEdPerProfile[1][1]);
+    EXPECT_FLOAT_EQ(m.loadNg[2], 0);
+}
+
+TEST_F(PlacementRules, PlacementByArrangementAndBracket) {
+    struct Case {
+        const char* name;
+        int loadTypeItem, bracket, count;
+        float bracketX;
+        float x1, x2;
+    };
+    const Case cases[] = {
+        {"single load at the middle", 0, 0, 1, 0, 150, 0},
+        {"arbitrary loads at their grid positions", 3, 0, 2, 0, 30, 90},
+        {"arbitrary loads moved with the bracket offset", 3, 0, 2, 10, 40, 100},
+        {"general bracket: bracket offset plus bolt position", 3, 3, 2, 20, 70, 170},
+        {"bracket on the slab: centred group", 3, 1, 2, 20, 100, 200},
+        {"general bracket with a load pair", 1, 3, 2, 10, 110, 210},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        m.channelLength = 300;
+        m.loadSpacing = 100;
+        m.loadCount = k.count;
+        m.bracketVariant = k.bracket;
+        m.bracketX = k.bracketX;
+        m.bracketBoltX[1] = 50;
+        m.bracketBoltX[2] = 150;
+        m.gridLoadX[1] = 30;
+        m.gridLoadX[2] = 90;
+        m.loadX[2] = 0;
+        m.loadArrangement = k.loadTypeItem + 1; // with a bracket the analysis sets it
+        ChooseLoadType(k.bracket == 0 ? k.loadTypeItem : 0);
+        PlaceLoadsAlongChannel(m, c);
+        EXPECT_EQ(m.loadArrangement, k.loadTypeItem + 1);
+        EXPECT_FLOAT_EQ(m.loadX[1], k.x1);
+        EXPECT_FLOAT_EQ(m.loadX[2], k.x2);
+    }
+}
+
+TEST_F(PlacementRules, ValidResultsKeepTheLoadsButTheArrangementIsRead) {
+    m.hasValidResults = 1;
+    m.loadX[1] = 60;
+    ChooseLoadType(2);
+    PlaceLoadsAlongChannel(m, c);
+    EXPECT_FLOAT_EQ(m.loadX[1], 60);
+    EXPECT_EQ(m.loadArrangement, 3);
+    EXPECT_EQ(c.progress, 27);
+}
+
+TEST_F(PlacementRules, SlidingRangeWithoutDisplacementRange) {
+    m.channelLength = 300;
+    m.loadX[1] = 150;
+    ComputeLoadSlidingRange(m, c, 1, 1);
+    // e = 25: from 25 to 300 - 25 - 0; half range (275 - 25) / 2 = 125.
+    EXPECT_FLOAT_EQ(m.slidingRangeStart[1], 25);
+    EXPECT_FLOAT_EQ(m.slidingRangeEnd[1], 275);
+    EXPECT_FLOAT_EQ(m.displacementRangePerProfile[1], 125);
+    EXPECT_EQ(c.displacement.text, "125");
+    EXPECT_EQ(c.bracketDx1.text, ""); // no bracket: the bracket panels are left alone
+}
+
+TEST_F(PlacementRules, SlidingRangeOfRegularLoadsLeavesRoomForTheGroup) {
+    m.channelLength = 300;
+    m.loadCount = 3;
+    m.loadSpacing = 100;
+    ChooseLoadType(2);
+    ComputeLoadSlidingRange(m, c, 5, 0);
+    // e = 35 for profile 5; group width 200: from 35 to 300 - 35 - 200 = 65.
+    EXPECT_FLOAT_EQ(m.slidingRangeStart[5], 35);
+    EXPECT_FLOAT_EQ(m.slidingRangeEnd[5], 65);
+    EXPECT_EQ(c.displacement.text, ""); // no write-back
+}
+
+TEST_F(PlacementRules, SlidingRangeWithADisplacementRange) {
+    struct Case {
+        const char* name;
+        float x1, dx;
+        float start, end, range;
+        int shortened;
+        float reserve;
+    };
+    // Single load on L = 300, e = 25, centred start 150.
+    const Case cases[] = {
+        // left: 150 - 200 < 25 gives 150 - 25 = 125; right: 275 < 350 gives 275 - 150 = 125.
+        {"cut at both ends", 150, 200, 25, 275, 125, 1, 0},
+        {"fits", 150, 20, 130, 170, 20, 0, 0},
+        // A load left off-centre at 270: 20 fits around the centre, but 270 + 20 passes 275,
+        // so the end is cut and the reserve is 150 - 25.
+        {"end cut at the last anchor", 270, 20, 250, 275, 20, 1, 125},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        m.channelLength = 300;
+        m.loadX[1] = k.x1;
+        m.displacementRangeEnabled = 1;
+        m.displacementRangePerProfile[1] = k.dx;
+        ComputeLoadSlidingRange(m, c, 1, 0);
+        EXPECT_FLOAT_EQ(m.slidingRangeStart[1], k.start);
+        EXPECT_FLOAT_EQ(m.slidingRangeEnd[1], k.end);
+        EXPECT_FLOAT_EQ(m.displacementRangePerProfile[1], k.range);
+        EXPECT_EQ(m.scratchInt, k.shortened);
+        EXPECT_FLOAT_EQ(m.scratchResult1, k.reserve);
+    }
+}
+
+TEST_F(PlacementRules, WriteBackReachesTheBracketPanels) {
+    m.channelLength = 300;
+    m.loadX[1] = 150;
+    m.displacementRangeEnabled = 1;
+    m.displacementRangePerProfile[1] = 20;
+    m.bracketVariant = 1;
+    ComputeLoadSlidingRange(m, c, 1, 1);
+    EXPECT_FLOAT_EQ(m.bracketOffsetDx, 20); // (170 - 130) / 2
+    EXPECT_EQ(c.displacement.text, "20");
+    EXPECT_EQ(c.bracketDx1.text, "20");
+    EXPECT_EQ(c.bracketDx2.text, "20");
+    EXPECT_EQ(c.bracketDx3.text, "20");
+}
+
+TEST_F(PlacementRules, ValidResultsKeepTheSlidingRange) {
+    m.hasValidResults = 1;
+    m.slidingRangeStart[1] = 11;
+    m.slidingRangeEnd[1] = 12;
+    m.scratchInt = 9;
+    ComputeLoadSlidingRange(m, c, 1, 1);
+    EXPECT_FLOAT_EQ(m.slidingRangeStart[1], 11);
+    EXPECT_FLOAT_EQ(m.slidingRangeEnd[1], 12);
+    EXPECT_EQ(m.scratchInt, 9);
+    EXPECT_EQ(c.displacement.text, "");
+}
+
+} // namespace
