@@ -13,6 +13,7 @@
 #include "platform/sys/Folders.h"
 #include "platform/ui/ScriptedHost.h"
 #include "texts/FormTexts.h"
+#include "texts/ModelTexts.h"
 #include "texts/TextStore.h"
 
 App::App() : ownHost_(std::make_unique<ui::ScriptedHost>()), ui_(std::make_unique<ui::UiContext>(*ownHost_)) {
@@ -21,6 +22,8 @@ App::App() : ownHost_(std::make_unique<ui::ScriptedHost>()), ui_(std::make_uniqu
     programFolder_ = sys::programFolder();
     ui_->setDecimalSeparator(sys::userDecimalSeparator());
     createWindows();
+    attachModelTexts(*texts_, *model_);
+    attachWindowTexts(*texts_, *this);
 }
 
 App::App(ui::Host& host) : ui_(std::make_unique<ui::UiContext>(host)) {
@@ -29,6 +32,8 @@ App::App(ui::Host& host) : ui_(std::make_unique<ui::UiContext>(host)) {
     programFolder_ = sys::programFolder();
     ui_->setDecimalSeparator(sys::userDecimalSeparator());
     createWindows();
+    attachModelTexts(*texts_, *model_);
+    attachWindowTexts(*texts_, *this);
 }
 
 App::~App() {

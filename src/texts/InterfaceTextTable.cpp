@@ -1686,6 +1686,16 @@ constexpr TextRow kRows[] = {
      /*fr*/ " est disponible pour téléchargement."},
 };
 
+// Keys the program has beyond the tables above, assigned after them in the same way.
+constexpr TextRow kAddedRows[] = {
+    // input check: a channel needs more anchors than the per-anchor arrays hold
+    {MainString, "TForm00_Haupt", "msgTooManyAnchors", 0,
+     /*de*/ " Die Anzahl der Anker ist zu groß (höchstens 50)!",
+     /*en*/ " The number of anchors is too large (at most 50)!",
+     /*zh*/ "锚栓数量过多（最多50个）!",
+     /*fr*/ " Le nombre de pattes d'ancrage est trop grand (50 au maximum) !"},
+};
+
 }  // namespace
 
 #undef SIGN_NE
@@ -1696,3 +1706,5 @@ constexpr TextRow kRows[] = {
 #undef DISTRIBUTOR_NAME
 
 std::span<const TextRow> interfaceTextRows() { return kRows; }
+
+std::span<const TextRow> addedInterfaceTextRows() { return kAddedRows; }

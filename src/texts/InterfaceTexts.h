@@ -1,10 +1,18 @@
 #pragma once
 
+#include <span>
+
+#include "texts/TextTable.h"
+
 // Names shared by the interface text table, the language routines and the windows that read them.
 
 // Text of a table row whose key a language routine composes when it runs (see LanguageRoutines.h).
 // Rows are compared with it by address.
 inline constexpr char kComposed[] = "<composed>";
+
+// Interface texts of keys the program has beyond those of interfaceTextRows() (same row layout,
+// assigned right after them by every routine).
+std::span<const TextRow> addedInterfaceTextRows();
 
 // Window classes whose keys the routines compose or other code reads by name.
 inline constexpr const char* kMainWindow = "TForm00_Haupt";

@@ -4,6 +4,8 @@
 
 void TextStore::set(TextKind kind, std::string_view window, std::string_view key, int32_t slot, std::string text) {
     Key k{std::string(window), std::string(key), slot};
+    if (auto t = targets_.find(k); t != targets_.end())
+        for (std::string* target : t->second) *target = text;
     auto it = index_.find(k);
     if (it != index_.end()) {
         Entry& e = entries_[it->second];
@@ -13,6 +15,11 @@ void TextStore::set(TextKind kind, std::string_view window, std::string_view key
     }
     index_.emplace(std::move(k), entries_.size());
     entries_.push_back(Entry{kind, std::string(window), std::string(key), slot, std::move(text)});
+}
+
+void TextStore::attach(std::string_view window, std::string_view key, int32_t slot, std::string& target) {
+    targets_[Key{std::string(window), std::string(key), slot}].push_back(&target);
+    if (const Entry* e = find(window, key, slot)) target = e->text;
 }
 
 const TextStore::Entry* TextStore::find(std::string_view window, std::string_view key, int32_t slot) const {

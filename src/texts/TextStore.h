@@ -41,6 +41,10 @@ public:
     // The text of a slot of resultTexts or reportTexts.
     std::string slotText(std::string_view window, int32_t slot) const { return text(window, "", slot); }
 
+    // Ties a string member to a key: the member takes the key's text now (when the key is set)
+    // and at every later write. The member must outlive every later write of the key.
+    void attach(std::string_view window, std::string_view key, int32_t slot, std::string& target);
+
     // The keys of one window in the order of their first write.
     std::vector<const Entry*> entriesOf(std::string_view window) const;
     // Every key in the order of its first write.
@@ -71,6 +75,7 @@ private:
     using Key = std::tuple<std::string, std::string, int32_t>;
     std::vector<Entry> entries_;
     std::map<Key, size_t> index_;
+    std::map<Key, std::vector<std::string*>> targets_;
     std::map<int, std::function<void()>> listeners_;
     int nextListenerId_ = 1;
 };

@@ -15,6 +15,7 @@
 #include "texts/InterfaceTexts.h"
 #include "texts/LanguageRoutines.h"
 #include "texts/WordLists.h"
+#include "panels/Form_02_SchieneSchraube.h"
 
 namespace {
 
@@ -166,4 +167,30 @@ TEST(AppTexts, EveryWindowOfTheAppFollowsTheStore) {
     ApplyFrenchTexts(app.texts(), app.model());
     EXPECT_EQ(calc.hint(), " Calculer ");
     EXPECT_EQ(web.hint(), " Site internet Qorvane ");
+}
+
+// The main window's strings live in the project model, where the input checks read them; the
+// panels keep their list texts as members. Every routine writes them too.
+TEST(AppTexts, ModelAndWindowStringMembersFollowTheRoutines) {
+    App app;
+    ProjectModel& m = app.model();
+    m.firmaNom = 1;
+    ApplyGermanTexts(app.texts(), m);
+    EXPECT_EQ(m.msgRemoveErrors, " Bitte beseitigen Sie die angezeigten Fehlermeldungen!");
+    EXPECT_EQ(m.msgEdgeDistanceTooSmall[2],
+              " - Der Randabstand cmin vom Schienenende zum Betonrand C2,1 - x ist zu klein!");
+    EXPECT_EQ(m.titlePrefix, "Qorvane Ankerschienen Bemessungsprogramm QOR-ARV v");
+    EXPECT_EQ(app.window<TForm02_SchieneSchraube>().allChannelsText, " Alle Schienen ");
+    ApplyEnglishTexts(app.texts(), m);
+    EXPECT_EQ(m.msgRemoveErrors, "Please remove the error messages below!");
+    EXPECT_EQ(m.msgEdgeDistanceOutsideApproval[1], " Attention! - The value C1,2 is outside the approval!");
+    EXPECT_EQ(m.galvanisedSuffix, " hdg");
+    EXPECT_EQ(m.captionSectionView, " Section ");
+    EXPECT_EQ(app.window<TForm02_SchieneSchraube>().materialTextStainless, " Stainless steel ");
+    // The message the program adds beyond the tables is never empty either.
+    for (int32_t l = 0; l < 4; ++l) {
+        applyLanguageIndex(l, app.texts(), m);
+        EXPECT_FALSE(m.msgTooManyAnchors.empty()) << l;
+        for (const std::string& s : m.msgEdgeDistanceOutsideApproval) EXPECT_FALSE(s.empty()) << l;
+    }
 }

@@ -166,6 +166,22 @@ TEST(LanguageSwitch, EdgeReinforcementListCarriesTheSigns) {
     EXPECT_EQ(items, expected);
 }
 
+TEST(TextStore, AttachedMembersTakeEveryWriteOfTheirKey) {
+    TextStore store;
+    std::string early = "design", late = "design", other = "design";
+    store.attach("W", "k", 0, early);
+    EXPECT_EQ(early, "design");  // nothing set yet: the member keeps its text
+    store.set(TextKind::WindowString, "W", "k", 0, "one");
+    EXPECT_EQ(early, "one");
+    store.attach("W", "k", 0, late);
+    EXPECT_EQ(late, "one");  // attached after the write: takes the current text at once
+    store.attach("W", "k", 1, other);
+    store.set(TextKind::WindowString, "W", "k", 0, "two");
+    EXPECT_EQ(early, "two");
+    EXPECT_EQ(late, "two");
+    EXPECT_EQ(other, "design");  // another slot of the same key
+}
+
 TEST(TextStore, SubscriptionsEndWithTheirHandle) {
     TextStore store;
     int a = 0, b = 0;

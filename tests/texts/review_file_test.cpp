@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "model/ProjectModel.h"
 #include "texts/InterfaceTexts.h"
@@ -53,7 +54,9 @@ TEST(ReviewFile, ListsEveryKeyInFourLanguages) {
     ASSERT_TRUE(out) << path;
     out << "kind\twindow\tkey\tslot\tGerman\tEnglish\tChinese\tFrench\n";
     size_t rows = 0;
-    for (const TextRow& r : interfaceTextRows()) {
+    std::vector<TextRow> all(interfaceTextRows().begin(), interfaceTextRows().end());
+    all.insert(all.end(), addedInterfaceTextRows().begin(), addedInterfaceTextRows().end());
+    for (const TextRow& r : all) {
         out << kindName(r.kind) << '\t' << r.window << '\t' << r.key << '\t' << r.slot;
         for (int l = 0; l < 4; ++l) {
             const Language lang = static_cast<Language>(l);
@@ -69,5 +72,5 @@ TEST(ReviewFile, ListsEveryKeyInFourLanguages) {
     size_t lines = 0;
     for (std::string line; std::getline(in, line);) ++lines;
     EXPECT_EQ(lines, rows + 1);
-    EXPECT_EQ(rows, interfaceTextRows().size());
+    EXPECT_EQ(rows, interfaceTextRows().size() + addedInterfaceTextRows().size());
 }
