@@ -6,21 +6,21 @@
 int applyWindowTexts(const TextStore& store, std::string_view windowClass, ui::Form& form) {
     int applied = 0;
     for (const TextStore::Entry* e : store.entriesOf(windowClass)) {
-        if (e->key.empty()) continue;  // result and report slots are read, not applied
+        if (e->key.empty()) continue; // result and report slots are read, not applied
         ui::Control* target = e->key == form.name() ? &form : form.findControl(e->key);
         if (!target) continue;
         switch (e->kind) {
-            case TextKind::Caption:
-            case TextKind::MenuCaption:
-                target->setCaption(e->text);
-                ++applied;
-                break;
-            case TextKind::Hint:
-                target->setHint(e->text);
-                ++applied;
-                break;
-            default:
-                break;  // string members: the window reads them when it shows them
+        case TextKind::Caption:
+        case TextKind::MenuCaption:
+            target->setCaption(e->text);
+            ++applied;
+            break;
+        case TextKind::Hint:
+            target->setHint(e->text);
+            ++applied;
+            break;
+        default:
+            break; // string members: the window reads them when it shows them
         }
     }
     return applied;

@@ -10,7 +10,7 @@
 namespace ui {
 class ComboBox;
 class Form;
-}  // namespace ui
+} // namespace ui
 
 // Applies the store's captions, menu captions and hints of one window class to the controls of
 // a form by name; a key named like the form itself is the form's title. Keys without a control of

@@ -14,17 +14,18 @@
 #include "texts/InterfaceTexts.h"
 #include "texts/TextTable.h"
 
-#define SIGN_NE "\u2260"        // not equal to
-#define SIGN_GE "\u2265"        // greater-than or equal to
-#define SIGN_LE "\u2264"        // less-than or equal to
-#define SIGN_DIAMETER "\u00F8"  // small o with stroke, the diameter sign of the edge bar
+#define SIGN_NE "\u2260"       // not equal to
+#define SIGN_GE "\u2265"       // greater-than or equal to
+#define SIGN_LE "\u2264"       // less-than or equal to
+#define SIGN_DIAMETER "\u00F8" // small o with stroke, the diameter sign of the edge bar
 #define LINE_BREAK "\n"
-#define DISTRIBUTOR_NAME "Velant"  // short name of the brand-3 distributor
+#define DISTRIBUTOR_NAME "Velant" // short name of the brand-3 distributor
 
 namespace {
 
 using enum TextKind;
 
+// clang-format off
 constexpr TextRow kRows[] = {
 
     // ---- TForm00_Haupt ----
@@ -1696,7 +1697,9 @@ constexpr TextRow kAddedRows[] = {
      /*fr*/ " Le nombre de pattes d'ancrage est trop grand (50 au maximum) !"},
 };
 
-}  // namespace
+// clang-format on
+
+} // namespace
 
 #undef SIGN_NE
 #undef SIGN_GE
@@ -1705,6 +1708,10 @@ constexpr TextRow kAddedRows[] = {
 #undef LINE_BREAK
 #undef DISTRIBUTOR_NAME
 
-std::span<const TextRow> interfaceTextRows() { return kRows; }
+std::span<const TextRow> interfaceTextRows() {
+    return kRows;
+}
 
-std::span<const TextRow> addedInterfaceTextRows() { return kAddedRows; }
+std::span<const TextRow> addedInterfaceTextRows() {
+    return kAddedRows;
+}

@@ -20,7 +20,8 @@ std::string composedText(const TextRow& row, const TextStore& store, const Proje
     throw std::logic_error(std::string("no composition for text key ") + row.window + "." + row.key);
 }
 
-void applyRows(std::span<const TextRow> rows, Language language, TextStore& store, const ProjectModel& model) {
+void applyRows(std::span<const TextRow> rows, Language language, TextStore& store,
+               const ProjectModel& model) {
     for (const TextRow& row : rows) {
         const char* text = rowText(row, language);
         if (text == kNotSet) continue;
@@ -36,7 +37,7 @@ void applyRows(std::span<const TextRow> rows, Language language, TextStore& stor
     }
 }
 
-}  // namespace
+} // namespace
 
 bool languageFromIndex(int32_t languageIndex, Language& out) {
     if (languageIndex < 0 || languageIndex > 3) return false;
@@ -46,10 +47,14 @@ bool languageFromIndex(int32_t languageIndex, Language& out) {
 
 const char* rowText(const TextRow& row, Language language) {
     switch (language) {
-        case Language::German: return row.de;
-        case Language::English: return row.en;
-        case Language::Chinese: return row.zh;
-        case Language::French: return row.fr;
+    case Language::German:
+        return row.de;
+    case Language::English:
+        return row.en;
+    case Language::Chinese:
+        return row.zh;
+    case Language::French:
+        return row.fr;
     }
     return kNotSet;
 }

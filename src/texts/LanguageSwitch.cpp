@@ -10,7 +10,8 @@ const char* languageFlagBitmap(int32_t languageIndex) {
     return kFlags[languageIndex];
 }
 
-void switchLanguage(int32_t languageIndex, ProjectModel& model, TextStore& store, LanguageSwitchSteps& steps) {
+void switchLanguage(int32_t languageIndex, ProjectModel& model, TextStore& store,
+                    LanguageSwitchSteps& steps) {
     Language language;
     if (!languageFromIndex(languageIndex, language))
         throw std::invalid_argument("language index out of range: " + std::to_string(languageIndex));

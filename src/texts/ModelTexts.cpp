@@ -50,7 +50,7 @@ constexpr ModelString kModelStrings[] = {
 
 struct ModelStringArray {
     const char* key;
-    std::array<std::string, 4> ProjectModel::*member;  // indexed by edge: C1,1, C1,2, C2,1, C2,2
+    std::array<std::string, 4> ProjectModel::*member; // indexed by edge: C1,1, C1,2, C2,1, C2,2
 };
 
 constexpr ModelStringArray kModelStringArrays[] = {
@@ -58,10 +58,11 @@ constexpr ModelStringArray kModelStringArrays[] = {
     {"msgEdgeDistanceOutsideApproval", &ProjectModel::msgEdgeDistanceOutsideApproval},
 };
 
-}  // namespace
+} // namespace
 
 void attachModelTexts(TextStore& store, ProjectModel& model) {
-    for (const ModelString& s : kModelStrings) store.attach(kMainWindow, s.key, 0, model.*(s.member));
+    for (const ModelString& s : kModelStrings)
+        store.attach(kMainWindow, s.key, 0, model.*(s.member));
     for (const ModelStringArray& a : kModelStringArrays)
         for (int32_t edge = 0; edge < 4; ++edge)
             store.attach(kMainWindow, a.key, edge, (model.*(a.member))[static_cast<size_t>(edge)]);

@@ -2,10 +2,12 @@
 
 #include <utility>
 
-void TextStore::set(TextKind kind, std::string_view window, std::string_view key, int32_t slot, std::string text) {
+void TextStore::set(TextKind kind, std::string_view window, std::string_view key, int32_t slot,
+                    std::string text) {
     Key k{std::string(window), std::string(key), slot};
     if (auto t = targets_.find(k); t != targets_.end())
-        for (std::string* target : t->second) *target = text;
+        for (std::string* target : t->second)
+            *target = text;
     auto it = index_.find(k);
     if (it != index_.end()) {
         Entry& e = entries_[it->second];
@@ -49,11 +51,12 @@ void TextStore::notifyChanged() {
     // A listener may subscribe or unsubscribe others while it runs: work on a snapshot of the ids.
     std::vector<int> ids;
     ids.reserve(listeners_.size());
-    for (const auto& [id, fn] : listeners_) ids.push_back(id);
+    for (const auto& [id, fn] : listeners_)
+        ids.push_back(id);
     for (int id : ids) {
         auto it = listeners_.find(id);
         if (it != listeners_.end()) {
-            auto fn = it->second;  // the listener may unsubscribe itself
+            auto fn = it->second; // the listener may unsubscribe itself
             fn();
         }
     }
@@ -71,7 +74,9 @@ TextStore::Subscription& TextStore::Subscription::operator=(Subscription&& other
     return *this;
 }
 
-TextStore::Subscription::~Subscription() { release(); }
+TextStore::Subscription::~Subscription() {
+    release();
+}
 
 void TextStore::Subscription::release() {
     if (store_) store_->listeners_.erase(id_);

@@ -10,10 +10,10 @@
 // they are filled from. After a language switch each list is refilled from these members and
 // keeps its selected index, so an index means the same choice in every language.
 struct WordList {
-    const char* window;      // window class that owns the combo box
-    const char* control;     // the combo box
-    const char* textWindow;  // window class whose string members hold the items
-    const char* items[5];    // string members in item order; unused entries are nullptr
+    const char* window;     // window class that owns the combo box
+    const char* control;    // the combo box
+    const char* textWindow; // window class whose string members hold the items
+    const char* items[5];   // string members in item order; unused entries are nullptr
 };
 
 // Every list refilled after a language switch (the channel profile list, whose first item is

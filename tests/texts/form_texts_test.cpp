@@ -8,6 +8,7 @@
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
 #include "model/ProjectModel.h"
+#include "panels/Form_02_SchieneSchraube.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ScriptedHost.h"
@@ -15,7 +16,6 @@
 #include "texts/InterfaceTexts.h"
 #include "texts/LanguageRoutines.h"
 #include "texts/WordLists.h"
-#include "panels/Form_02_SchieneSchraube.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ struct FormTextsTest : ::testing::Test {
     }
 };
 
-}  // namespace
+} // namespace
 
 TEST_F(FormTextsTest, AWindowCreatedAfterASwitchShowsTheCurrentLanguage) {
     ApplyGermanTexts(store, model);
@@ -80,14 +80,14 @@ TEST_F(FormTextsTest, CaptionsFollowEverySwitch) {
     FormTextBinding binding(store, "TForm03_Beton", panel);
     // No routine yet: the design captions stay.
     EXPECT_EQ(panel.get<ui::Label>("L_Betongute").caption(), "L_Betongute");
-    const std::pair<Language, const char*> cases[] = {{Language::German, " Betong\u00FCte "},
-                                                      {Language::English, " Concrete strength "},
-                                                      {Language::Chinese, "\u6DF7\u51DD\u571F\u5F3A\u5EA6\u7B49\u7EA7"},
-                                                      {Language::German, " Betong\u00FCte "}};
+    const std::pair<Language, const char*> cases[] = {
+        {Language::German, " Betong\u00FCte "},
+        {Language::English, " Concrete strength "},
+        {Language::Chinese, "\u6DF7\u51DD\u571F\u5F3A\u5EA6\u7B49\u7EA7"},
+        {Language::German, " Betong\u00FCte "}};
     for (const auto& [language, expected] : cases) {
         applyLanguageTexts(language, store, model);
-        EXPECT_EQ(panel.get<ui::Label>("L_Betongute").caption(), expected)
-            << static_cast<int>(language);
+        EXPECT_EQ(panel.get<ui::Label>("L_Betongute").caption(), expected) << static_cast<int>(language);
     }
 }
 
@@ -122,7 +122,7 @@ TEST_F(FormTextsTest, TheBindingEndsWithItsWindow) {
         ConcretePanel panel(ui);
         FormTextBinding binding(store, "TForm03_Beton", panel);
     }
-    ApplyGermanTexts(store, model);  // must not reach the destroyed window
+    ApplyGermanTexts(store, model); // must not reach the destroyed window
     SUCCEED();
 }
 
@@ -143,7 +143,7 @@ TEST_F(FormTextsTest, RefilledWordListsKeepTheirSelectedItem) {
     EXPECT_EQ(box.itemIndex(), 1);
     EXPECT_EQ(box.text(), " Uncracked concrete ");
     EXPECT_EQ(box.items(), (std::vector<std::string>{" Cracked concrete ", " Uncracked concrete "}));
-    EXPECT_EQ(changes, 0);  // setting the index in code raises no OnChange
+    EXPECT_EQ(changes, 0); // setting the index in code raises no OnChange
 }
 
 TEST_F(FormTextsTest, AllWordListsOfTheGivenWindowsAreRefilled) {
@@ -151,7 +151,7 @@ TEST_F(FormTextsTest, AllWordListsOfTheGivenWindowsAreRefilled) {
     MainWindowPart main(ui);
     ApplyGermanTexts(store, model);
     ui::Form* windows[] = {&main, &panel};
-    EXPECT_EQ(refillWordLists(windows, store), 1);  // only the concrete panel has a word list here
+    EXPECT_EQ(refillWordLists(windows, store), 1); // only the concrete panel has a word list here
     EXPECT_EQ(panel.get<ui::ComboBox>("CB_Vgrund").items(),
               (std::vector<std::string>{" gerissener Beton ", " ungerissener Beton "}));
 }
@@ -191,6 +191,7 @@ TEST(AppTexts, ModelAndWindowStringMembersFollowTheRoutines) {
     for (int32_t l = 0; l < 4; ++l) {
         applyLanguageIndex(l, app.texts(), m);
         EXPECT_FALSE(m.msgTooManyAnchors.empty()) << l;
-        for (const std::string& s : m.msgEdgeDistanceOutsideApproval) EXPECT_FALSE(s.empty()) << l;
+        for (const std::string& s : m.msgEdgeDistanceOutsideApproval)
+            EXPECT_FALSE(s.empty()) << l;
     }
 }

@@ -17,10 +17,14 @@ constexpr Language kLanguages[] = {Language::German, Language::English, Language
 
 const char* languageName(Language l) {
     switch (l) {
-        case Language::German: return "German";
-        case Language::English: return "English";
-        case Language::Chinese: return "Chinese";
-        case Language::French: return "French";
+    case Language::German:
+        return "German";
+    case Language::English:
+        return "English";
+    case Language::Chinese:
+        return "Chinese";
+    case Language::French:
+        return "French";
     }
     return "?";
 }
@@ -33,7 +37,7 @@ ProjectModel inputs(int32_t firmaNom = 1, int32_t channelMaterial = 1) {
     return model;
 }
 
-}  // namespace
+} // namespace
 
 TEST(LanguageRoutines, EachRoutineSetsEveryKeyItKnowsToTheTableText) {
     for (Language l : kLanguages) {
@@ -43,7 +47,7 @@ TEST(LanguageRoutines, EachRoutineSetsEveryKeyItKnowsToTheTableText) {
         for (const TextRow& r : interfaceTextRows()) {
             const char* t = rowText(r, l);
             if (t == kNotSet || t == kComposed) continue;
-            if (std::string(r.key) == "SpBtn_WWW") continue;  // brand variants, below
+            if (std::string(r.key) == "SpBtn_WWW") continue; // brand variants, below
             const TextStore::Entry* e = store.find(r.window, r.key, r.slot);
             ASSERT_NE(e, nullptr) << r.window << "." << r.key;
             EXPECT_EQ(e->text, t) << r.window << "." << r.key;
@@ -118,7 +122,7 @@ TEST(LanguageRoutines, WebButtonHintPerBrandVariant) {
     struct Case {
         Language language;
         int32_t firmaNom;
-        const char* expected;  // nullptr: the key keeps its text (none here: the store starts empty)
+        const char* expected; // nullptr: the key keeps its text (none here: the store starts empty)
     };
     const Case cases[] = {
         {Language::German, 1, "Qorvane - Homepage"},
@@ -144,7 +148,7 @@ TEST(LanguageRoutines, WebButtonHintPerBrandVariant) {
             EXPECT_EQ(e->text, c.expected);
             EXPECT_EQ(e->kind, TextKind::Hint);
         } else {
-            EXPECT_EQ(e, nullptr);  // started in this language: the hint stays empty
+            EXPECT_EQ(e, nullptr); // started in this language: the hint stays empty
         }
     }
     // French with variant 3 after English keeps the English hint.
@@ -162,9 +166,11 @@ TEST(LanguageRoutines, WeldedRebarCaptionPerMaterial) {
         const char* expected;
     };
     const Case cases[] = {
-        {Language::German, 1, "B500A fv"},  {Language::English, 1, "B500A hdg"}, {Language::Chinese, 1, "B500Afv"},
-        {Language::French, 1, "B500A hdg"}, {Language::German, 2, "B500A"},      {Language::English, 2, "B500A"},
-        {Language::Chinese, 2, "B500A"},    {Language::French, 2, "B500A"},      {Language::German, 0, "B500A"},
+        {Language::German, 1, "B500A fv"}, {Language::English, 1, "B500A hdg"},
+        {Language::Chinese, 1, "B500Afv"}, {Language::French, 1, "B500A hdg"},
+        {Language::German, 2, "B500A"},    {Language::English, 2, "B500A"},
+        {Language::Chinese, 2, "B500A"},   {Language::French, 2, "B500A"},
+        {Language::German, 0, "B500A"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(languageName(c.language)) + " material " + std::to_string(c.material));
@@ -185,7 +191,7 @@ TEST(LanguageRoutines, MaterialChangeAfterASwitchUpdatesTheWeldedRebarCaption) {
     EXPECT_EQ(store.text(kEdgeReinforcementWindow, "RB_AngeschweistBeBlanko"), "B500A hdg");
     updateWeldedRebarCaption(store, 2);
     EXPECT_EQ(store.text(kEdgeReinforcementWindow, "RB_AngeschweistBeBlanko"), "B500A");
-    EXPECT_EQ(notified, 3);  // once per routine, once per material change
+    EXPECT_EQ(notified, 3); // once per routine, once per material change
 }
 
 TEST(LanguageRoutines, TensionReinforcementPanelAndReportSlot1041ShowTheSameText) {
@@ -216,14 +222,16 @@ TEST(LanguageRoutines, DefaultPositionNamePerLanguage) {
 TEST(LanguageRoutines, WindowTitleAndDesignRuleHint) {
     TextStore store;
     ApplyGermanTexts(store, inputs());
-    EXPECT_EQ(composeWindowTitle(store, "4.1.7"), "Qorvane Ankerschienen Bemessungsprogramm QOR-ARV v4.1.7, Datei - ");
-    EXPECT_EQ(designRuleHint(store, 0),
-              "Die Berechnung erfolgt nach CEN/TS 1992-4-3. Folgende Profile m\u00FCssen nach der CEN/TS 1992-4-3 \n"
-              "bemessen werden: VIRN 28/15; 38/17; 40/25; 49/30; 54/33; 72/49.");
-    EXPECT_EQ(designRuleHint(store, 1),
-              "Die Berechnung erfolgt nach EOTA Technische Regel TR 047\n"
-              "\"Calculation Method for the performance of Anchor Channels\".\n"
-              "Folgende Profile m\u00FCssen nach der TR 047 bemessen werden: VIRN 40/22; 50/30; 52/34; 72/49.");
+    EXPECT_EQ(composeWindowTitle(store, "4.1.7"),
+              "Qorvane Ankerschienen Bemessungsprogramm QOR-ARV v4.1.7, Datei - ");
+    EXPECT_EQ(designRuleHint(store, 0), "Die Berechnung erfolgt nach CEN/TS 1992-4-3. Folgende Profile "
+                                        "m\u00FCssen nach der CEN/TS 1992-4-3 \n"
+                                        "bemessen werden: VIRN 28/15; 38/17; 40/25; 49/30; 54/33; 72/49.");
+    EXPECT_EQ(
+        designRuleHint(store, 1),
+        "Die Berechnung erfolgt nach EOTA Technische Regel TR 047\n"
+        "\"Calculation Method for the performance of Anchor Channels\".\n"
+        "Folgende Profile m\u00FCssen nach der TR 047 bemessen werden: VIRN 40/22; 50/30; 52/34; 72/49.");
     ApplyChineseTexts(store, inputs());
     EXPECT_EQ(composeWindowTitle(store, "4.1.7"),
               "Qorvane\u9884\u57CB\u69FD\u9053\u8BA1\u7B97\u7A0B\u5E8FQOR-ARV v4.1.7\uFF0C\u6587\u4EF6-");
@@ -234,9 +242,13 @@ TEST(LanguageRoutines, WindowTitleAndDesignRuleHint) {
 }
 
 TEST(LanguageRoutines, StartUpRunsTheStoredLanguageOnlyForIndexZeroToThree) {
-    const std::pair<int32_t, const char*> cases[] = {
-        {0, " Beton, Betondeckung "}, {1, " Concrete, Concrete dimension "}, {2, "\u6DF7\u51DD\u571F\uFF0C\u4FDD\u62A4\u5C42"},
-        {3, " B\u00E9ton, enrobage "}, {-1, nullptr}, {4, nullptr}, {99, nullptr}};
+    const std::pair<int32_t, const char*> cases[] = {{0, " Beton, Betondeckung "},
+                                                     {1, " Concrete, Concrete dimension "},
+                                                     {2, "\u6DF7\u51DD\u571F\uFF0C\u4FDD\u62A4\u5C42"},
+                                                     {3, " B\u00E9ton, enrobage "},
+                                                     {-1, nullptr},
+                                                     {4, nullptr},
+                                                     {99, nullptr}};
     for (const auto& [index, panel3] : cases) {
         SCOPED_TRACE(index);
         TextStore store;
@@ -250,7 +262,7 @@ TEST(LanguageRoutines, StartUpRunsTheStoredLanguageOnlyForIndexZeroToThree) {
             EXPECT_EQ(store.text(kMainWindow, "CategoryPanel3"), panel3);
             EXPECT_EQ(notified, 1);
         } else {
-            EXPECT_TRUE(store.entries().empty());  // every key keeps its initial text
+            EXPECT_TRUE(store.entries().empty()); // every key keeps its initial text
             EXPECT_EQ(notified, 0);
         }
     }
@@ -262,5 +274,6 @@ TEST(LanguageRoutines, SwitchingToTheSameLanguageWritesTheSameTexts) {
     std::vector<TextStore::Entry> before = store.entries();
     ApplyFrenchTexts(store, inputs());
     ASSERT_EQ(store.entries().size(), before.size());
-    for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(store.entries()[i].text, before[i].text);
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_EQ(store.entries()[i].text, before[i].text);
 }

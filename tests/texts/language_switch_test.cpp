@@ -60,7 +60,7 @@ ProjectModel galvanisedBrand1() {
     return model;
 }
 
-}  // namespace
+} // namespace
 
 TEST(LanguageSwitch, RunsTheStepsInOrderWithTheNewLanguageInPlace) {
     struct Case {
@@ -71,7 +71,8 @@ TEST(LanguageSwitch, RunsTheStepsInOrderWithTheNewLanguageInPlace) {
     };
     const Case cases[] = {
         {0, "DE_Flag", " Belastung ", "Qorvane Ankerschienen Bemessungsprogramm QOR-ARV v2.0.0.11, Datei - "},
-        {1, "EN_Flag", " Loads ", " Qorvane Cast - in - channel calculation program QOR - ARV v 2.0.0.11, file - "},
+        {1, "EN_Flag", " Loads ",
+         " Qorvane Cast - in - channel calculation program QOR - ARV v 2.0.0.11, file - "},
         {2, "CH_Flag", "\u8377\u8F7D",
          "Qorvane\u9884\u57CB\u69FD\u9053\u8BA1\u7B97\u7A0B\u5E8FQOR-ARV v2.0.0.11\uFF0C\u6587\u4EF6-"},
         {3, "FR_Flag", " Charges ",
@@ -84,7 +85,7 @@ TEST(LanguageSwitch, RunsTheStepsInOrderWithTheNewLanguageInPlace) {
         TextStore store;
         RecordingSteps steps(project.languageIndex, store);
         switchLanguage(c.index, project, store, steps);
-        const std::vector<std::string> order = {"collapse", "flag",    "version",  "caption",
+        const std::vector<std::string> order = {"collapse", "flag",     "version", "caption",
                                                 "refresh",  "settings", "redraw"};
         EXPECT_EQ(steps.calls, order);
         EXPECT_EQ(steps.flag, c.flag);
@@ -137,7 +138,7 @@ TEST(LanguageSwitch, WordListsKeepTheirChoiceAcrossASwitch) {
     for (const WordList& list : languageWordLists()) {
         const auto items = wordListItems(store, list);
         ASSERT_GE(items.size(), 2u) << list.control;
-        const size_t index = items.size() - 1;  // pick the last item of every list
+        const size_t index = items.size() - 1; // pick the last item of every list
         selected.push_back({&list, index, items[index]});
     }
     ApplyChineseTexts(store, model);
@@ -159,10 +160,11 @@ TEST(LanguageSwitch, EdgeReinforcementListCarriesTheSigns) {
         if (std::string(l.control) == "CB_RandBewehrung") edge = &l;
     ASSERT_NE(edge, nullptr);
     const auto items = wordListItems(store, *edge);
-    const std::vector<std::string> expected = {
-        " keine Randbewehrung Querzug ", " gerade Randbewehrung \u2265 \u00F8 12 mm ",
-        " mit Randbewehrung und B\u00FCgel a \u2264 100 mm ", " Berechnung der zus\u00E4tzlichen Bewehrung am Anker ",
-        " Angeschwei\u00DFte Bewehrung neben dem Anker "};
+    const std::vector<std::string> expected = {" keine Randbewehrung Querzug ",
+                                               " gerade Randbewehrung \u2265 \u00F8 12 mm ",
+                                               " mit Randbewehrung und B\u00FCgel a \u2264 100 mm ",
+                                               " Berechnung der zus\u00E4tzlichen Bewehrung am Anker ",
+                                               " Angeschwei\u00DFte Bewehrung neben dem Anker "};
     EXPECT_EQ(items, expected);
 }
 
@@ -170,16 +172,16 @@ TEST(TextStore, AttachedMembersTakeEveryWriteOfTheirKey) {
     TextStore store;
     std::string early = "design", late = "design", other = "design";
     store.attach("W", "k", 0, early);
-    EXPECT_EQ(early, "design");  // nothing set yet: the member keeps its text
+    EXPECT_EQ(early, "design"); // nothing set yet: the member keeps its text
     store.set(TextKind::WindowString, "W", "k", 0, "one");
     EXPECT_EQ(early, "one");
     store.attach("W", "k", 0, late);
-    EXPECT_EQ(late, "one");  // attached after the write: takes the current text at once
+    EXPECT_EQ(late, "one"); // attached after the write: takes the current text at once
     store.attach("W", "k", 1, other);
     store.set(TextKind::WindowString, "W", "k", 0, "two");
     EXPECT_EQ(early, "two");
     EXPECT_EQ(late, "two");
-    EXPECT_EQ(other, "design");  // another slot of the same key
+    EXPECT_EQ(other, "design"); // another slot of the same key
 }
 
 TEST(TextStore, SubscriptionsEndWithTheirHandle) {

@@ -16,13 +16,20 @@ namespace {
 
 const char* kindName(TextKind k) {
     switch (k) {
-        case TextKind::Caption: return "caption";
-        case TextKind::Hint: return "hint";
-        case TextKind::MenuCaption: return "menu caption";
-        case TextKind::MainString: return "main string";
-        case TextKind::WindowString: return "window string";
-        case TextKind::ReportSlot: return "report slot";
-        case TextKind::ResultSlot: return "result slot";
+    case TextKind::Caption:
+        return "caption";
+    case TextKind::Hint:
+        return "hint";
+    case TextKind::MenuCaption:
+        return "menu caption";
+    case TextKind::MainString:
+        return "main string";
+    case TextKind::WindowString:
+        return "window string";
+    case TextKind::ReportSlot:
+        return "report slot";
+    case TextKind::ResultSlot:
+        return "result slot";
     }
     return "?";
 }
@@ -32,14 +39,17 @@ std::string cell(const char* text, const std::string& composed) {
     std::string shown = text == kComposed ? composed : std::string(text);
     std::string out = "\"";
     for (char ch : shown) {
-        if (ch == '\n') out += "\\n";
-        else if (ch == '\t') out += "\\t";
-        else out += ch;
+        if (ch == '\n')
+            out += "\\n";
+        else if (ch == '\t')
+            out += "\\t";
+        else
+            out += ch;
     }
     return out + "\"";
 }
 
-}  // namespace
+} // namespace
 
 TEST(ReviewFile, ListsEveryKeyInFourLanguages) {
     // Composed keys are shown as the routine builds them for a galvanised channel.
@@ -47,7 +57,8 @@ TEST(ReviewFile, ListsEveryKeyInFourLanguages) {
     ProjectModel model;
     model.firmaNom = 1;
     model.channelMaterial = 1;
-    for (int l = 0; l < 4; ++l) applyLanguageIndex(l, byLanguage[l], model);
+    for (int l = 0; l < 4; ++l)
+        applyLanguageIndex(l, byLanguage[l], model);
 
     const std::string path = std::string(QORVANE_BINARY_DIR) + "/interface_texts_review.tsv";
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -70,7 +81,8 @@ TEST(ReviewFile, ListsEveryKeyInFourLanguages) {
 
     std::ifstream in(path, std::ios::binary);
     size_t lines = 0;
-    for (std::string line; std::getline(in, line);) ++lines;
+    for (std::string line; std::getline(in, line);)
+        ++lines;
     EXPECT_EQ(lines, rows + 1);
     EXPECT_EQ(rows, interfaceTextRows().size() + addedInterfaceTextRows().size());
 }

@@ -15,10 +15,14 @@ namespace {
 
 using KeyId = std::tuple<std::string, std::string, int32_t>;
 
-bool isWebButton(const TextRow& r) { return r.kind == TextKind::Hint && std::string(r.key) == "SpBtn_WWW"; }
+bool isWebButton(const TextRow& r) {
+    return r.kind == TextKind::Hint && std::string(r.key) == "SpBtn_WWW";
+}
 
 // The key of a row; the brand-variant rows of the web button are one key.
-KeyId keyOf(const TextRow& r) { return {r.window, r.key, isWebButton(r) ? 0 : r.slot}; }
+KeyId keyOf(const TextRow& r) {
+    return {r.window, r.key, isWebButton(r) ? 0 : r.slot};
+}
 
 constexpr Language kLanguages[] = {Language::German, Language::English, Language::Chinese, Language::French};
 
@@ -41,14 +45,15 @@ const TextRow& rowOf(const char* window, const char* key, int32_t slot = 0) {
     throw std::runtime_error(std::string("no row ") + window + "." + key);
 }
 
-}  // namespace
+} // namespace
 
 TEST(InterfaceTextTable, HoldsEachKeyOnceAndTheKeyCountsPerKind) {
     std::set<KeyId> keys;
     std::map<TextKind, int> perKind;
     std::set<std::tuple<std::string, std::string, int32_t>> rowsSeen;
     for (const TextRow& r : interfaceTextRows()) {
-        EXPECT_TRUE(rowsSeen.insert({r.window, r.key, r.slot}).second) << r.window << "." << r.key << " twice";
+        EXPECT_TRUE(rowsSeen.insert({r.window, r.key, r.slot}).second)
+            << r.window << "." << r.key << " twice";
         if (keys.insert(keyOf(r)).second) ++perKind[r.kind];
     }
     // 317 keys: 196 captions, 19 hints, 7 menu captions, 37 main strings, 41 window strings
@@ -69,20 +74,39 @@ TEST(InterfaceTextTable, CaptionAndStringCountsPerWindow) {
         if (r.kind == TextKind::Caption) ++captions[r.window];
         if (r.kind == TextKind::WindowString) ++strings[r.window];
     }
-    const std::map<std::string, int> expectedCaptions = {
-        {"TForm00_Haupt", 11}, {"TForm01_Projektdaten", 8}, {"TForm01_EditPosition", 5},
-        {"TForm01_PositionHinzufugen", 5}, {"TForm01_PositionEntfernen", 4}, {"TForm02_SchieneSchraube", 16},
-        {"TForm03_Beton", 13}, {"TForm04_Bewehrung", 3}, {"TForm05_Zulagebewehrung", 6},
-        {"TForm06_Randbewehrung", 10}, {"TForm07_Belastung", 16}, {"TForm08_Ergebnis", 3},
-        {"TForm09_1_Konsolenabmessungen", 12}, {"TForm09_2_Konsolenabmessungen", 10},
-        {"TForm09_3_Konsolenabmessungen", 12}, {"TForm10_1_KonsolenBelastung", 9},
-        {"TForm10_2_KonsolenBelastung", 9}, {"TForm10_3_KonsolenBelastung", 12}, {"TFormErgebnis", 10},
-        {"TFormOptions", 13}, {"TFormUber", 4}, {"TFormUpdate", 5}};
-    const std::map<std::string, int> expectedStrings = {
-        {"TForm01_Projektverwaltung", 4}, {"TForm01_EditPosition", 1}, {"TForm01_PositionHinzufugen", 1},
-        {"TForm02_SchieneSchraube", 7}, {"TForm03_Beton", 2}, {"TForm05_Zulagebewehrung", 4},
-        {"TForm06_Randbewehrung", 10}, {"TForm07_Belastung", 5}, {"TForm09_3_Konsolenabmessungen", 1},
-        {"TFormErgebnis", 3}, {"TFormUpdate", 3}};
+    const std::map<std::string, int> expectedCaptions = {{"TForm00_Haupt", 11},
+                                                         {"TForm01_Projektdaten", 8},
+                                                         {"TForm01_EditPosition", 5},
+                                                         {"TForm01_PositionHinzufugen", 5},
+                                                         {"TForm01_PositionEntfernen", 4},
+                                                         {"TForm02_SchieneSchraube", 16},
+                                                         {"TForm03_Beton", 13},
+                                                         {"TForm04_Bewehrung", 3},
+                                                         {"TForm05_Zulagebewehrung", 6},
+                                                         {"TForm06_Randbewehrung", 10},
+                                                         {"TForm07_Belastung", 16},
+                                                         {"TForm08_Ergebnis", 3},
+                                                         {"TForm09_1_Konsolenabmessungen", 12},
+                                                         {"TForm09_2_Konsolenabmessungen", 10},
+                                                         {"TForm09_3_Konsolenabmessungen", 12},
+                                                         {"TForm10_1_KonsolenBelastung", 9},
+                                                         {"TForm10_2_KonsolenBelastung", 9},
+                                                         {"TForm10_3_KonsolenBelastung", 12},
+                                                         {"TFormErgebnis", 10},
+                                                         {"TFormOptions", 13},
+                                                         {"TFormUber", 4},
+                                                         {"TFormUpdate", 5}};
+    const std::map<std::string, int> expectedStrings = {{"TForm01_Projektverwaltung", 4},
+                                                        {"TForm01_EditPosition", 1},
+                                                        {"TForm01_PositionHinzufugen", 1},
+                                                        {"TForm02_SchieneSchraube", 7},
+                                                        {"TForm03_Beton", 2},
+                                                        {"TForm05_Zulagebewehrung", 4},
+                                                        {"TForm06_Randbewehrung", 10},
+                                                        {"TForm07_Belastung", 5},
+                                                        {"TForm09_3_Konsolenabmessungen", 1},
+                                                        {"TFormErgebnis", 3},
+                                                        {"TFormUpdate", 3}};
     EXPECT_EQ(captions, expectedCaptions);
     EXPECT_EQ(strings, expectedStrings);
 }
@@ -183,7 +207,8 @@ TEST(InterfaceTextTable, ExactCodePoints) {
          "\u542B\u8FB9\u7F18\u94A2\u7B4B\u548C\u7B8D\u7B4B a \u2264 100 mm"},
         // first part, ≠ (U+2260), last part: German has a blank on both sides of the sign
         {"TForm00_Haupt", "msgLongitudinalLoadNeedsOption", 0, Language::German,
-         " Achtung! Last X \u2260 0; VIRN Z41/22 Schiene w\u00E4hlen oder in Optionen/Doppelkerbzahnschrauben "
+         " Achtung! Last X \u2260 0; VIRN Z41/22 Schiene w\u00E4hlen oder in "
+         "Optionen/Doppelkerbzahnschrauben "
          "aktivieren"},
         {"TForm00_Haupt", "msgLongitudinalLoadNeedsOption", 0, Language::English,
          " Attention! Lload X\u2260 0, Select VIRN Z41/22 rail or activate in options/double notched screws"},
@@ -217,7 +242,8 @@ TEST(InterfaceTextTable, ExactCodePoints) {
          " Streckgrenze f\u00FCr zus\u00E4tzliche Bewehrung fyk,re [N/mm\u00B2]"},
         // design-rule hints: one line break for CEN/TS, two for TR 047 with the title in U+0022
         {"TForm00_Haupt", "hintDesignRuleCenTs", 0, Language::German,
-         "Die Berechnung erfolgt nach CEN/TS 1992-4-3. Folgende Profile m\u00FCssen nach der CEN/TS 1992-4-3 \n"
+         "Die Berechnung erfolgt nach CEN/TS 1992-4-3. Folgende Profile m\u00FCssen nach der CEN/TS 1992-4-3 "
+         "\n"
          "bemessen werden: VIRN 28/15; 38/17; 40/25; 49/30; 54/33; 72/49."},
         {"TForm00_Haupt", "hintDesignRuleTr047", 0, Language::French,
          "Calculs suivant les r\u00E8gles techniques TR 047 de l'EOTA.\n"
@@ -237,12 +263,16 @@ TEST(InterfaceTextTable, ExactCodePoints) {
         {"TForm00_Haupt", "msgEdgeDistanceOutsideApproval", 3, Language::German,
          " Achtung! - Der Wert C2,2 liegt au\u00DFer Zullassung!"},
         {"TForm03_Beton", "L_Cv", 0, Language::Chinese, "Cnom"},
-        {"TForm06_Randbewehrung", "weldedRebarText", 0, Language::Chinese, " Welded rebar next to the anchor"},
-        {"TForm06_Randbewehrung", "weldedRebarText", 0, Language::French, " Welded rebar next to the anchor "},
-        {"TFormUpdate", "updateAvailableStart", 0, Language::Chinese, "Qorvane-VIRN \u7684\u65B0\u7248\u672C "},
+        {"TForm06_Randbewehrung", "weldedRebarText", 0, Language::Chinese,
+         " Welded rebar next to the anchor"},
+        {"TForm06_Randbewehrung", "weldedRebarText", 0, Language::French,
+         " Welded rebar next to the anchor "},
+        {"TFormUpdate", "updateAvailableStart", 0, Language::Chinese,
+         "Qorvane-VIRN \u7684\u65B0\u7248\u672C "},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.window) + "." + c.key + " lang " + std::to_string(static_cast<int>(c.language)));
+        SCOPED_TRACE(std::string(c.window) + "." + c.key + " lang " +
+                     std::to_string(static_cast<int>(c.language)));
         const char* t = rowText(rowOf(c.window, c.key, c.slot), c.language);
         ASSERT_NE(t, kNotSet);
         EXPECT_EQ(std::string(t), std::string(c.expected));
