@@ -10,6 +10,7 @@
 #include "panels/Form_09_1_Konsolenabmessungen.h"
 #include "panels/Form_09_2_Konsolenabmessungen.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_Ergebnis.h"
 #include "platform/sys/Folders.h"
 #include "platform/ui/ScriptedHost.h"
 #include "texts/FormTexts.h"
@@ -63,6 +64,7 @@ void App::createWindows() {
     create<TForm05_Zulagebewehrung>();
     create<TForm06_Randbewehrung>();
     create<TForm07_Belastung>();
+    create<TFormErgebnis>();
     create<TForm09_1_Konsolenabmessungen>();
     create<TForm09_2_Konsolenabmessungen>();
     create<TForm09_3_Konsolenabmessungen>();

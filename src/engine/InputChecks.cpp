@@ -142,7 +142,14 @@ void CheckLoadPositionsAndFireLimits(ProjectModel& m, RuleControls& c) {
     const size_t p = Selected(m);
     const float e = m.anchorEndDistancePerProfile[p];
     const int32_t n = std::max(LoadSlotsInUse(m), 1);
-    if (m.loadX[1] < e || m.channelLength - e < m.loadX[n]) Error(m, c, m.msgLoadsOutsideChannelEnds);
+    // The outermost loads, in whatever order the loads are listed.
+    float first = m.loadX[1];
+    float last = m.loadX[1];
+    for (int32_t j = 2; j <= n; ++j) {
+        first = std::min(first, m.loadX[j]);
+        last = std::max(last, m.loadX[j]);
+    }
+    if (first < e || m.channelLength - e < last) Error(m, c, m.msgLoadsOutsideChannelEnds);
     if (m.fireDesignEnabled == 1) {
         if (m.reinforcementType == 1) Error(m, c, m.msgFireNeedsReinforcedConcrete);
         if (c.ChB_AbstMont().Checked()) Error(m, c, m.msgFireNoStandoffMounting);

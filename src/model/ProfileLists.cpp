@@ -61,6 +61,11 @@ void FillChannelProfileList(ProjectModel& m, RuleControls& c, int32_t itemToSele
         Fill(m, c, sizes, stainless);
         Select(list, item);
     };
+    // An option list shows its one profile at item 3, and that is the profile in hand.
+    auto fillOption = [&](const SizeRow& sizes) {
+        fill(sizes, kOptionItem);
+        m.profileIndex = kOptionItem;
+    };
 
     if (m.designRule == 0) {
         fill(stainless ? kCenTsStainless : kCenTsGalvanised, itemToSelect);
@@ -73,13 +78,13 @@ void FillChannelProfileList(ProjectModel& m, RuleControls& c, int32_t itemToSele
         } else {
             fill(kTr047Galvanised, itemToSelect);
         }
-        if (m.fatigueEnabled == 1) fill(kTr047PlusGalvanised, kOptionItem);
-        if (m.plusChannelEnabled == 1 && m.fatigueEnabled == 0) fill(kTr047PlusGalvanised, kOptionItem);
-        if (m.z4122ChannelEnabled == 1) fill(kTr047Z4122Galvanised, kOptionItem);
+        if (m.fatigueEnabled == 1) fillOption(kTr047PlusGalvanised);
+        if (m.plusChannelEnabled == 1 && m.fatigueEnabled == 0) fillOption(kTr047PlusGalvanised);
+        if (m.z4122ChannelEnabled == 1) fillOption(kTr047Z4122Galvanised);
     } else {
         fill(kTr047Stainless, itemToSelect);
-        if (m.plusChannelEnabled == 1 || m.fatigueEnabled == 1) fill(kTr047PlusStainless, kOptionItem);
-        if (m.z4122ChannelEnabled == 1) fill(kTr047Z4122Stainless, kOptionItem);
+        if (m.plusChannelEnabled == 1 || m.fatigueEnabled == 1) fillOption(kTr047PlusStainless);
+        if (m.z4122ChannelEnabled == 1) fillOption(kTr047Z4122Stainless);
     }
 }
 

@@ -10,8 +10,8 @@ class RuleControls;
 // that the combination does not offer keeps its place as a placeholder item.
 
 // Refills CB_Schienenprofil and selects itemToSelect (or the item an option forces). An item that
-// the new list lacks leaves the list without a selection; profileIndex changes only with
-// double-serrated bolts (to 7).
+// the new list lacks leaves the list without a selection; profileIndex changes only when a list
+// forces its item: double-serrated bolts (to 7), Plus, fatigue and Z41/22 (to 3).
 void FillChannelProfileList(ProjectModel& m, RuleControls& c, int32_t itemToSelect);
 
 // Refills CB_Material: galvanised, and stainless while double-serrated bolts are off; selects item 0.

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/ResultArrays.h"
+
 // The project state that every part of the program reads and writes: inputs, options, product
 // values, derived values, results, drawing settings and 3D handles of the position being edited.
 //
@@ -582,6 +584,9 @@ struct ProjectModel {
     std::string scratchBoltLine;
     std::string scratchHefLine;
     int32_t suppressExitRedraw = 0;
+
+    // ---- Results of the design calculation (model/ResultArrays.h) -------------------------------
+    ResultArrays results;
 
     // Member-wise equality (tests compare whole model states).
     bool operator==(const ProjectModel&) const = default;

@@ -130,10 +130,11 @@ void FitEdgeDistancesToEdgeReinforcement(ProjectModel& m, RuleControls& c, int32
             c.E_Randabstand3().ShowNumber(m.edgeDistanceC12, 0);
         }
     } else if (m.edgeReinforcementKind == 4) {
+        // The welded bar needs leg + cover; a larger edge distance the user entered stays.
         if (c.ChB_Randabstand3().Checked() && !c.ChB_Randabstand4().Checked())
-            m.savedEdgeDistanceC11 = leg + cover;
+            m.savedEdgeDistanceC11 = std::max(m.savedEdgeDistanceC11, leg + cover);
         else
-            m.savedEdgeDistanceC12 = leg + cover;
+            m.savedEdgeDistanceC12 = std::max(m.savedEdgeDistanceC12, leg + cover);
         m.edgeDistanceC12 = m.savedEdgeDistanceC12;
         m.edgeDistanceC11 = m.savedEdgeDistanceC11;
         c.E_Randabstand3().ShowNumber(m.edgeDistanceC12, 0);

@@ -168,7 +168,8 @@ void ComputeLoadSlidingRange(ProjectModel& m, RuleControls& c, int32_t profile, 
     const float spacing = m.loadSpacing;
     const int32_t n = std::max(LoadSlotsInUse(m), 1);
     const float x1 = m.loadX[1];
-    float groupWidth = 0;
+    float groupWidth = 0;   // from load 1 to the load furthest right of it
+    float lowOffset = 0;    // from load 1 to the load furthest left of it (0 or negative)
     float centredStart = 0;
     bool known = true;
     switch (m.loadArrangement) {
@@ -185,7 +186,12 @@ void ComputeLoadSlidingRange(ProjectModel& m, RuleControls& c, int32_t profile, 
         centredStart = length / 2 - groupWidth / 2;
         break;
     case 4:
-        groupWidth = m.loadX[n] - x1;
+        // Arbitrary loads may be listed in any order (a bracket's bolt grid runs right to left):
+        // the group reaches from its leftmost to its rightmost load, wherever load 1 lies in it.
+        for (int32_t j = 1; j <= n; ++j) {
+            groupWidth = std::max(groupWidth, m.loadX[j] - x1);
+            lowOffset = std::min(lowOffset, m.loadX[j] - x1);
+        }
         centredStart = x1;
         break;
     default:
@@ -197,13 +203,13 @@ void ComputeLoadSlidingRange(ProjectModel& m, RuleControls& c, int32_t profile, 
         float start = 0;
         float end = 0;
         if (m.displacementRangeEnabled != 1) {
-            start = e;
+            start = e - lowOffset;
             end = length - e - groupWidth;
         } else {
             const float dx = m.displacementRangePerProfile.at(p);
             float left = dx;
-            if (centredStart - dx < e) {
-                left = std::max(centredStart - e, 0.0f);
+            if (centredStart + lowOffset - dx < e) {
+                left = std::max(centredStart + lowOffset - e, 0.0f);
                 m.scratchInt = 1;
             }
             float right = dx;

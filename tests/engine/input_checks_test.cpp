@@ -133,6 +133,17 @@ TEST_F(InputChecks, EachFindingAlone) {
              return Messages{m.msgLoadsOutsideChannelEnds, m.msgLoadsOutsideChannel};
          },
          true},
+        // Loads listed right to left: the outermost load is the last one, not load n.
+        {"loads right to left, last beyond the first anchor",
+         [](M& m, C&) {
+             m.loadCount = 2;
+             m.loadX[1] = 100;
+             m.loadX[2] = 24;
+         },
+         [](const M& m) {
+             return Messages{m.msgLoadsOutsideChannelEnds, m.msgLoadsOutsideChannel};
+         },
+         true},
         {"fire on normal reinforced concrete", [](M& m, C&) { m.fireDesignEnabled = 1; }, none, false},
         {"longitudinal load with double-serrated bolts",
          [](M& m, C&) {

@@ -187,14 +187,19 @@ TEST_F(MemberRules, EdgeDistancesForCalculatedReinforcement) {
 TEST_F(MemberRules, EdgeDistancesForWeldedReinforcement) {
     struct Case {
         bool c12Ticked, c11Ticked;
-        float c11, c12;
+        float entered, c11, c12;
     };
-    // Leg 185 + cover 25 = 210 goes to c1,2, or to c1,1 when only the C1,2 edge is ticked.
-    const Case cases[] = {{false, false, 150, 210}, {true, true, 150, 210}, {true, false, 210, 150}};
+    // Leg 185 + cover 25 = 210 goes to c1,2, or to c1,1 when only the C1,2 edge is ticked; a larger
+    // entered distance (300) stays (as first written it was cut back to 210).
+    const Case cases[] = {{false, false, 150, 150, 210},
+                          {true, true, 150, 150, 210},
+                          {true, false, 150, 210, 150},
+                          {false, false, 300, 300, 300},
+                          {true, false, 300, 300, 300}};
     for (const Case& k : cases) {
-        SCOPED_TRACE(testing::Message() << k.c12Ticked << k.c11Ticked);
+        SCOPED_TRACE(testing::Message() << k.c12Ticked << k.c11Ticked << k.entered);
         m.edgeReinforcementKind = 4;
-        m.edgeDistanceC11 = m.edgeDistanceC12 = 150;
+        m.edgeDistanceC11 = m.edgeDistanceC12 = k.entered;
         m.shearLegLengths[1] = 185;
         c.edge3.checked = k.c12Ticked;
         c.edge4.checked = k.c11Ticked;

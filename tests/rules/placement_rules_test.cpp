@@ -212,6 +212,32 @@ TEST_F(PlacementRules, SlidingRangeWithADisplacementRange) {
     }
 }
 
+TEST_F(PlacementRules, SlidingRangeOfArbitraryLoadsListedRightToLeft) {
+    // Loads at 300, 200, 100 (load 1 rightmost) on L = 1000, e = 25: the group reaches 200 mm to the
+    // left of load 1 and nothing to its right, so load 1 may slide from 25 + 200 = 225 to
+    // 1000 - 25 = 975 (loads then at 225/125/25 and 975/875/775, all within the anchors).
+    // Taking load n - load 1 as the width would give 25 .. 1175 and push loads off the channel.
+    m.channelLength = 1000;
+    m.loadCount = 3;
+    m.loadX[1] = 300;
+    m.loadX[2] = 200;
+    m.loadX[3] = 100;
+    ChooseLoadType(3);
+    ComputeLoadSlidingRange(m, c, 1, 0);
+    EXPECT_EQ(m.loadArrangement, 4);
+    EXPECT_FLOAT_EQ(m.slidingRangeStart[1], 225);
+    EXPECT_FLOAT_EQ(m.slidingRangeEnd[1], 975);
+
+    // With a displacement range of 250 around the user's position: the leftmost load (100) may move
+    // 100 - 25 = 75 to the left, the rightmost (300) 975 - 300 = 675 to the right: range 75.
+    m.displacementRangeEnabled = 1;
+    m.displacementRangePerProfile[1] = 250;
+    ComputeLoadSlidingRange(m, c, 1, 0);
+    EXPECT_FLOAT_EQ(m.displacementRangePerProfile[1], 75);
+    EXPECT_FLOAT_EQ(m.slidingRangeStart[1], 225);
+    EXPECT_FLOAT_EQ(m.slidingRangeEnd[1], 375);
+}
+
 TEST_F(PlacementRules, WriteBackReachesTheBracketPanels) {
     m.channelLength = 300;
     m.loadX[1] = 150;

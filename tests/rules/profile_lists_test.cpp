@@ -76,7 +76,7 @@ TEST_F(ProfileLists, OptionListsSelectItemThree) {
             EXPECT_EQ(c.profiles.Item(7), k.item7);
         else
             EXPECT_EQ(c.profiles.Count(), 7);
-        EXPECT_EQ(m.profileIndex, 5); // left to the caller
+        EXPECT_EQ(m.profileIndex, 3); // the profile shown is the profile in hand
     }
 }
 

@@ -1,0 +1,32 @@
+#include "engine/ConcreteFactors.h"
+
+#include "engine/SteelFailure.h"
+
+#include <cmath>
+
+float ConcreteRatio(double action, double designResistance) {
+    if (!(designResistance > 0)) return kNoResistanceRatio;
+    return static_cast<float>(action / designResistance);
+}
+
+double LengthPower(double x, double exponent) {
+    return x > 0 ? std::pow(x, exponent) : 0.0;
+}
+
+double SquareRootReduction(double distance, double characteristic) {
+    if (!(distance < characteristic)) return 1.0;
+    return distance > 0 ? std::sqrt(distance / characteristic) : 0.0;
+}
+
+int LargestPositiveAnchor(const LoadByProfile& values, int p, int n) {
+    int best = 0;
+    float largest = 0;
+    for (int i = 1; i <= n; ++i) {
+        const float v = values[i][p];
+        if (v > largest) {
+            largest = v;
+            best = i;
+        }
+    }
+    return best;
+}

@@ -1,0 +1,350 @@
+#include "engine/ConcreteShear.h"
+
+#include "engine/ConcreteFactors.h"
+#include "engine/FailureModes.h"
+#include "model/ProjectModel.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+float ChannelHeightFactor(float hCh) {
+    return hCh <= 17.0f ? 1.25f : 2.5f;
+}
+
+namespace {
+
+// Geometry of profile p shared by the edge checks.
+struct Layout {
+    int p = 0;
+    int n = 0;
+    double s = 0; // anchor spacing
+    double e = 0; // end distance of the outer anchors
+    double hef = 0;
+    double bCh = 0;
+    double hCh = 0;
+    double h = 0; // member thickness
+};
+
+// Distance from anchor i to the channel-end edges C2,1 and C2,2.
+double DistanceToC21(const ProjectModel& m, const Layout& g, int i) {
+    return m.edgeDistanceC21 + g.e + (i - 1) * g.s;
+}
+double DistanceToC22(const ProjectModel& m, const Layout& g, int i) {
+    return m.edgeDistanceC22 + g.e + (g.n - i) * g.s;
+}
+
+// Edge distance c1 towards the C1 edge that the shear of anchor k points to; a narrow and thin member
+// between both channel-end edges reduces it.
+double EdgeDistanceC1(const ProjectModel& m, const Layout& g, int k, double vyK) {
+    double c1 = 10.0 * g.hef + 1.0;
+    if (m.edgeC11Present == 1) c1 = m.edgeDistanceC11;
+    if (m.edgeC12Present == 1) c1 = m.edgeDistanceC12;
+    if (m.edgeC11Present == 1 && m.edgeC12Present == 1) c1 = vyK >= 0 ? m.edgeDistanceC11 : m.edgeDistanceC12;
+    if (m.edgeC21Present == 1 && m.edgeC22Present == 1) {
+        const double c2 = std::max(DistanceToC21(m, g, k), DistanceToC22(m, g, k));
+        if (c2 < 2.0 * c1 + g.bCh && g.h < 2.0 * c1 + 2.0 * g.hCh)
+            c1 = std::max((c2 - g.bCh) / 2.0, (g.h - 2.0 * g.hCh) / 2.0);
+    }
+    return c1;
+}
+
+// Neighbour factor psi_ch,s,V of the C1 edge around anchor k (the anchor with the largest |V_y|).
+double NeighbourFactorShear(const ProjectModel& m, const Layout& g, int k, double c1,
+                            bool towardsRequiredEdge) {
+    const ResultArrays& r = m.results;
+    const double vyK = r.anchorVEdY[k][g.p];
+    if (!towardsRequiredEdge || vyK == 0) return 1.0;
+    const double scrV = 4.0 * c1 + 2.0 * g.bCh;
+    double sum = 0;
+    auto term = [&](int i) {
+        return std::pow(1.0 - std::abs(k - i) * g.s / scrV, 1.5) * std::fabs(r.anchorVEdY[i][g.p]) /
+               std::fabs(vyK);
+    };
+    auto within = [&](int i) { return std::abs(k - i) * g.s < scrV / 2.0; };
+    // Lower anchor numbers count with their absolute shear whatever its direction.
+    for (int i = k - 1; i >= 1 && within(i); --i)
+        sum += term(i);
+    // Higher anchor numbers count only when their shear points the same way.
+    for (int i = k + 1; i <= g.n && within(i); ++i)
+        if (!(r.anchorVEdY[i][g.p] * vyK < 0)) sum += term(i);
+    return 1.0 / (1.0 + sum);
+}
+
+// Member thickness factor (h / (2 c + 2 h_ch))^0.5, at most 1.
+double ThicknessFactor(double h, double c, double hCh) {
+    const double hCr = 2.0 * c + 2.0 * hCh;
+    if (!(hCr > 0)) return 1.0;
+    return std::min(1.0, std::sqrt(std::max(0.0, h) / hCr));
+}
+
+// Values of one edge check under shear along the channel.
+struct AlongEdge {
+    double c = 0;
+    double alpha = 0;
+    double beta = 0;
+    double v0 = 0;
+    double psiH = 1;
+    double a0 = 0;
+};
+
+AlongEdge AlongEdgeBasics(const ProjectModel& m, const Layout& g, double c, double d) {
+    AlongEdge a;
+    a.c = c;
+    if (c > 0) {
+        a.alpha = 0.1 * std::sqrt(g.hef / c);
+        a.beta = 0.1 * std::pow(d / c, 0.2);
+    }
+    a.v0 = m.k9 * LengthPower(d, a.alpha) * LengthPower(g.hef, a.beta) * std::sqrt(std::max(0.0f, m.fck)) *
+           LengthPower(c, 1.5) / 1000.0;
+    a.psiH = g.h > 0 ? std::max(1.0, std::sqrt(std::max(0.0, 1.5 * c / g.h))) : 1.0;
+    a.a0 = 4.5 * c * c;
+    return a;
+}
+
+// psi_s,V of an edge check under shear along the channel with the distance to the other edge.
+double AlongEdgeSideFactor(double otherDistance, double c) {
+    if (!(c > 0)) return 1.0;
+    return std::min(1.0, 0.7 + 0.3 * otherDistance / (1.5 * c));
+}
+
+// The members that keep one edge check under shear along the channel for the report.
+struct AlongEdgeMembers {
+    PerProfile& alpha;
+    PerProfile& beta;
+    PerProfile& v0RkC;
+    PerProfile& psiS;
+    PerProfile& psiH;
+    PerProfile& acV0;
+    PerProfile& acV;
+    PerProfile& vRdC;
+    PerProfile& ratio;
+};
+
+void StoreAlongEdge(const AlongEdgeMembers& out, int p, const AlongEdge& a, double psiS, double acV,
+                    double vRd, double vxAbs) {
+    out.alpha[p] = static_cast<float>(a.alpha);
+    out.beta[p] = static_cast<float>(a.beta);
+    out.v0RkC[p] = static_cast<float>(a.v0);
+    out.psiS[p] = static_cast<float>(psiS);
+    out.psiH[p] = static_cast<float>(a.psiH);
+    out.acV0[p] = static_cast<float>(a.a0);
+    out.acV[p] = static_cast<float>(acV);
+    out.vRdC[p] = static_cast<float>(vRd);
+    out.ratio[p] = ConcreteRatio(vxAbs, vRd);
+}
+
+// Concrete edge failure under shear along the channel (load cases with V_x only).
+void VerifyEdgeFailureAlongChannel(ProjectModel& m, const Layout& g) {
+    ResultArrays& r = m.results;
+    const int p = g.p;
+    const double d = m.profileTable[p][6];
+    const double limit = std::max(10.0 * g.hef, 60.0 * d);
+    const bool c11 = m.edgeC11Present == 1;
+    const bool c12 = m.edgeC12Present == 1;
+
+    // Towards C1: the nearer C1 edge (C1,1 on a tie).
+    double cC1 = limit;
+    r.vxEdgeC1Case = 0;
+    if (c11 || c12) {
+        const bool useC12 = c12 && (!c11 || m.edgeDistanceC12 < m.edgeDistanceC11);
+        cC1 = useC12 ? m.edgeDistanceC12 : m.edgeDistanceC11;
+        if (cC1 < limit) r.vxEdgeC1Case = useC12 ? 2 : 1;
+    }
+    // Towards the channel end the shear points to.
+    const double vx = r.anchorVEdX[1][p];
+    double cEnd = limit;
+    r.vxEdgeC2Case = 0;
+    if (vx >= 0 && m.edgeC22Present == 1) {
+        cEnd = m.edgeDistanceC22 + g.e;
+        if (cEnd < limit) r.vxEdgeC2Case = 2;
+    } else if (vx < 0 && m.edgeC21Present == 1) {
+        cEnd = m.edgeDistanceC21 + g.e;
+        if (cEnd < limit) r.vxEdgeC2Case = 1;
+    }
+    // Narrow member between both C1 edges.
+    if (c11 && c12 && r.vxEdgeC2Case != 0) {
+        const double cMax = std::max(m.edgeDistanceC11, m.edgeDistanceC12);
+        if (1.5 * cEnd >= cMax && 1.5 * cEnd >= g.h) cEnd = std::max(cMax / 1.5, g.h / 1.5);
+    }
+    r.c1VxC1[p] = static_cast<float>(cC1);
+    m.c1VxC2[p] = static_cast<float>(cEnd);
+    r.betaV7xC1[p] = r.betaV7xC2[p] = 0;
+    if (r.vxEdgeC1Case == 0 && r.vxEdgeC2Case == 0) return;
+    m.k9 = m.isCrackedConcrete == 1 ? 1.7f : 2.4f;
+    const double vxAbs = std::fabs(vx);
+    const double gammaMc = m.gammaMc;
+
+    if (r.vxEdgeC1Case != 0) {
+        const AlongEdge a = AlongEdgeBasics(m, g, cC1, d);
+        const double psiS = AlongEdgeSideFactor(cEnd, cC1);
+        // The area beyond each end anchor is 1.5 c wide, or less where a channel-end edge cuts it;
+        // an end edge never widens it past 1.5 c.
+        const double w1 = m.edgeC21Present == 1 ? std::min(1.5 * cC1, m.edgeDistanceC21 + g.e) : 1.5 * cC1;
+        const double w2 = m.edgeC22Present == 1 ? std::min(1.5 * cC1, m.edgeDistanceC22 + g.e) : 1.5 * cC1;
+        const double acV = (w1 + (m.channelLength - 2.0 * g.e) + w2) * std::min(1.5 * cC1, g.h);
+        const double vRd =
+            a.a0 > 0 && g.n > 0 ? 2.0 * a.v0 * acV / (g.n * a.a0) * psiS * a.psiH * r.psiReV / gammaMc : 0.0;
+        StoreAlongEdge({m.alphaVxC1, m.betaVxC1, m.v0RkCVxC1, m.psiSVVxC1, m.psiHVVxC1, m.acV0VxC1, m.acVVxC1,
+                        m.vRdCVxC1, r.betaV7xC1},
+                       p, a, psiS, acV, vRd, vxAbs);
+    }
+    if (r.vxEdgeC2Case != 0) {
+        const AlongEdge a = AlongEdgeBasics(m, g, cEnd, d);
+        const double psiS = AlongEdgeSideFactor(cC1, cEnd);
+        const double w1 = (c11 && m.edgeDistanceC11 < 1.5 * cEnd) ? m.edgeDistanceC11 : 1.5 * cEnd;
+        const double w2 = (c12 && m.edgeDistanceC12 < 1.5 * cEnd) ? m.edgeDistanceC12 : 1.5 * cEnd;
+        const double acV = (w1 + w2) * std::min(1.5 * cEnd, g.h);
+        const double vRd =
+            a.a0 > 0 ? a.v0 * acV / a.a0 * psiS * a.psiH * m.edgeShearExtraFactor * r.psiReV / gammaMc : 0.0;
+        StoreAlongEdge({m.alphaVxC2, m.betaVxC2, m.v0RkCVxC2, m.psiSVVxC2, m.psiHVVxC2, m.acV0VxC2, m.acVVxC2,
+                        r.vRdCVxC2, r.betaV7xC2},
+                       p, a, psiS, acV, vRd, vxAbs);
+    }
+}
+
+} // namespace
+
+void VerifyConcreteShearFailureModes(ProjectModel& m) {
+    ResultArrays& r = m.results;
+    Layout g;
+    g.p = m.calcProfile;
+    assert(g.p >= 1 && g.p <= kProfileCount);
+    const int p = g.p;
+    g.n = std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads);
+    g.s = m.anchorSpacingPerProfile[p];
+    g.e = m.anchorEndDistancePerProfile[p];
+    g.hef = m.hefPerProfile[p];
+    g.bCh = m.bChPerProfile[p];
+    g.hCh = m.hChPerProfile[p];
+    g.h = m.memberThickness;
+    if (g.n < 1) return;
+    const bool tr047 = m.designRule == 1;
+    const double gammaMc = m.gammaMc;
+    const int kind = m.edgeReinforcementKind;
+
+    // Pry-out.
+    double k8 = m.k8CenTs;
+    if (tr047) {
+        m.k8ReinforcementFactor = kind != 0 ? 0.75f : 1.0f;
+        k8 = m.k8ReinforcementFactor * m.k8PerProfile[p];
+    }
+    for (int i = 1; i <= g.n; ++i) {
+        r.vRkCp = static_cast<float>(k8 * r.nRkCPerAnchor[i]);
+        const double vRdCp = k8 * r.nRkCPerAnchor[i] / gammaMc;
+        r.betaV6yPerAnchor[i][p] = ConcreteRatio(std::fabs(r.anchorVEdY[i][p]), vRdCp);
+        r.betaV6xPerAnchor[i][p] = ConcreteRatio(std::fabs(r.anchorVEdX[i][p]), vRdCp);
+    }
+
+    // alpha_p and psi_re,V by the edge reinforcement.
+    const int alphaRow = kind == 0 ? 1 : (kind == 2 ? 3 : 2);
+    r.alphaP[p] = m.alphaPByEdgeReinforcement[alphaRow][p];
+    r.psiReV = kind == 0 ? 1.0f : (kind == 2 ? 1.4f : 1.2f);
+
+    // Edge distance towards C1 from the anchor with the largest |V_y|.
+    const int k = std::clamp<int>(r.anchorMaxShearY[p], 1, g.n);
+    const double vyK = r.anchorVEdY[k][p];
+    const double c1 = EdgeDistanceC1(m, g, k, vyK);
+    r.c1EdgeC1[p] = static_cast<float>(c1);
+
+    // Edge checks required.
+    const double reach = 10.0 * g.hef;
+    m.edgeCheckC11Required = m.edgeCheckC12Required = m.edgeCheckC21Required = m.edgeCheckC22Required = 0;
+    if (c1 <= reach) {
+        m.edgeCheckC11Required = m.edgeC11Present == 1 && vyK >= 0 ? 1 : 0;
+        m.edgeCheckC12Required = m.edgeC12Present == 1 && vyK < 0 ? 1 : 0;
+    }
+    m.edgeCheckC21Required = m.edgeC21Present == 1 && m.edgeDistanceC21 + g.e <= reach ? 1 : 0;
+    m.edgeCheckC22Required = m.edgeC22Present == 1 && m.edgeDistanceC22 + g.e <= reach ? 1 : 0;
+    const bool checkC1 = m.edgeCheckC11Required == 1 || m.edgeCheckC12Required == 1;
+
+    // Neighbour and member thickness factors.
+    const bool towardsRequired =
+        (vyK > 0 && m.edgeCheckC11Required == 1) || (vyK < 0 && m.edgeCheckC12Required == 1);
+    const auto psiSV = static_cast<float>(NeighbourFactorShear(m, g, k, c1, towardsRequired));
+    r.psiChSVC1[p] = psiSV;
+    r.psiChSVC2 = 1.0f;
+    const auto psiHV1 = static_cast<float>(ThicknessFactor(g.h, c1, g.hCh));
+    r.psiChHVC1[p] = r.psiChHVPerEdgeCase[1][p] = psiHV1;
+    r.psiChHVPerEdgeCase[2][p] =
+        m.edgeCheckC21Required == 1
+            ? static_cast<float>(ThicknessFactor(g.h, std::min(m.edgeDistanceC21 + g.e, reach), g.hCh))
+            : 1.0f;
+    r.psiChHVPerEdgeCase[3][p] =
+        m.edgeCheckC22Required == 1
+            ? static_cast<float>(ThicknessFactor(g.h, std::min(m.edgeDistanceC22 + g.e, reach), g.hCh))
+            : 1.0f;
+
+    // Edge resistances per anchor.
+    m.edgeShearExtraFactor = 1.0f;
+    r.psiCh90V = 2.5f;
+    const float kCh = ChannelHeightFactor(m.hChPerProfile[p]);
+    if (tr047) r.kChPerProfile[p] = kCh;
+    auto basicEdgeResistance = [&](double c) {
+        return tr047 ? m.k12PerProfile[p] * std::sqrt(std::max(0.0f, m.fck)) * LengthPower(c, 4.0 / 3.0) /
+                           1000.0
+                     : r.alphaP[p] * std::sqrt(std::max(0.0f, m.fckCube)) * LengthPower(c, 1.5) / 1000.0;
+    };
+    const double v0C1 = basicEdgeResistance(c1);
+    const double cCrC1 = 2.0 * c1 + g.bCh;
+    auto cornerC1Edges = [&](double cCr) {
+        double f = 1.0;
+        if (m.edgeC12Present == 1) f *= SquareRootReduction(m.edgeDistanceC12, cCr);
+        if (m.edgeC11Present == 1) f *= SquareRootReduction(m.edgeDistanceC11, cCr);
+        return f;
+    };
+    for (int i = 1; i <= g.n; ++i) {
+        const double c21 = DistanceToC21(m, g, i);
+        const double c22 = DistanceToC22(m, g, i);
+        double psiCC1 = 1.0;
+        if (m.edgeC21Present == 1) psiCC1 *= SquareRootReduction(c21, cCrC1);
+        if (m.edgeC22Present == 1) psiCC1 *= SquareRootReduction(c22, cCrC1);
+        const double psiC21 = cornerC1Edges(2.0 * c21 + g.bCh);
+        const double psiC22 = cornerC1Edges(2.0 * c22 + g.bCh);
+        r.psiChCVC1PerAnchor[i][p] = static_cast<float>(psiCC1);
+        r.c1EdgeC21PerAnchor[i][p] = static_cast<float>(c21);
+        r.c1EdgeC22PerAnchor[i][p] = static_cast<float>(c22);
+        r.psiChCVC21PerAnchor[i][p] = static_cast<float>(psiC21);
+        r.psiChCVC22PerAnchor[i][p] = static_cast<float>(psiC22);
+
+        double vRkC1, vRkC21, vRkC22;
+        if (tr047) {
+            vRkC1 = v0C1 * psiSV * psiCC1 * psiHV1 * m.edgeShearExtraFactor * r.psiReV;
+            r.vRkCPerAnchor[i] = static_cast<float>(vRkC1);
+            r.kChVRkCPerAnchor[i][p] = static_cast<float>(kCh * vRkC1);
+            vRkC21 = basicEdgeResistance(c21) * r.psiChSVC2 * psiC21 * r.psiChHVPerEdgeCase[2][p] *
+                     r.psiCh90V * r.psiReV;
+            vRkC22 = basicEdgeResistance(c22) * r.psiChSVC2 * psiC22 * r.psiChHVPerEdgeCase[3][p] *
+                     r.psiCh90V * r.psiReV;
+        } else {
+            vRkC1 = v0C1 * psiSV * psiCC1 * psiHV1 * m.edgeShearExtraFactor;
+            vRkC21 = basicEdgeResistance(c21) * r.psiChSVC2 * psiC21 * psiHV1 * r.psiCh90V;
+            vRkC22 = basicEdgeResistance(c22) * r.psiChSVC2 * psiC22 * psiHV1 * r.psiCh90V;
+        }
+        // An edge whose check is not required cannot fail: its ratio stays 0.
+        const double vy = std::fabs(r.anchorVEdY[i][p]);
+        r.betaV7yPerAnchor[i][1][p] = checkC1 ? ConcreteRatio(vy, vRkC1 / gammaMc) : 0.0f;
+        r.betaV7yPerAnchor[i][2][p] =
+            m.edgeCheckC21Required == 1 ? ConcreteRatio(vy, vRkC21 / gammaMc) : 0.0f;
+        r.betaV7yPerAnchor[i][3][p] =
+            m.edgeCheckC22Required == 1 ? ConcreteRatio(vy, vRkC22 / gammaMc) : 0.0f;
+
+        float& maxY = r.maxConcreteShearYUtilisation[p];
+        maxY = std::max(maxY, r.betaV6yPerAnchor[i][p]);
+        if (kind < 3) maxY = std::max(maxY, r.betaV7yPerAnchor[i][1][p]);
+        maxY = std::max({maxY, r.betaV7yPerAnchor[i][2][p], r.betaV7yPerAnchor[i][3][p]});
+    }
+
+    // Shear along the channel.
+    const int lc = m.loadComponentCase;
+    if (lc == 1 || lc == 3 || lc == 4) {
+        VerifyEdgeFailureAlongChannel(m, g);
+        float& maxX = r.maxConcreteShearXUtilisation[p];
+        if (kind < 3) maxX = std::max(maxX, r.betaV7xC1[p]);
+        maxX = std::max(maxX, r.betaV7xC2[p]);
+        for (int i = 1; i <= g.n; ++i)
+            maxX = std::max(maxX, r.betaV6xPerAnchor[i][p]);
+    } else {
+        r.betaV7xC1[p] = r.betaV7xC2[p] = 0;
+    }
+}

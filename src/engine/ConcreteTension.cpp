@@ -1,0 +1,148 @@
+#include "engine/ConcreteTension.h"
+
+#include "engine/ConcreteFactors.h"
+#include "engine/FailureModes.h"
+#include "model/ProjectModel.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+
+bool AnyC1EdgePresent(const ProjectModel& m) {
+    return m.edgeC11Present == 1 || m.edgeC12Present == 1;
+}
+
+float ConeEdgeDistance(const ProjectModel& m, int p) {
+    float c1 = 10.0f * m.hefPerProfile[p] + 1.0f;
+    if (m.edgeC11Present == 1) c1 = m.edgeDistanceC11;
+    if (m.edgeC12Present == 1)
+        c1 = m.edgeC11Present == 1 ? std::min(c1, m.edgeDistanceC12) : m.edgeDistanceC12;
+    return c1;
+}
+
+namespace {
+
+// Neighbour factor psi_ch,s,N of profile p around the anchor with the largest positive tension:
+// every other anchor closer than s_cr,N with tension N_i > 0 adds (1 - d/s_cr,N)^1.5 * N_i / N_k,
+// the walk on each side stopping at the first anchor at s_cr,N or farther. N_i <= N_k, so the
+// factor lies in (0, 1]; without any tension it is 1.
+double NeighbourFactorTension(const ProjectModel& m, int p, int n, double s, double scr) {
+    const ResultArrays& r = m.results;
+    const int k = LargestPositiveAnchor(r.anchorNEd, p, n);
+    if (k == 0) return 1.0;
+    const double nK = r.anchorNEd[k][p];
+    double sum = 0;
+    auto add = [&](int i) {
+        const double d = std::abs(k - i) * s;
+        if (!(d < scr)) return false;
+        const double nI = r.anchorNEd[i][p];
+        if (nI > 0) sum += std::pow(1.0 - d / scr, 1.5) * nI / nK;
+        return true;
+    };
+    for (int i = k - 1; i >= 1 && add(i); --i) {
+    }
+    for (int i = k + 1; i <= n && add(i); ++i) {
+    }
+    return 1.0 / (1.0 + sum);
+}
+
+// Shell spalling factor psi_re,N: dense reinforcement with h_ef below 100 mm reduces the cone.
+double ShellSpallingFactor(int reinforcementType, double hef) {
+    if (reinforcementType != 3 || hef >= 100) return 1.0;
+    return std::min(1.0, 0.5 + hef / 200.0);
+}
+
+// Member thickness factor psi_h,Nb of blow-out for the edge distance c1 and member thickness h.
+double BlowOutThicknessFactor(double c1, double h, double hef) {
+    if (!(c1 > 0)) return 0.0;
+    const double f = std::min(h - hef, 2.0 * c1);
+    double psi = (hef + f) / (4.0 * c1);
+    psi = std::min(psi, (2.0 * c1 + f) / (4.0 * c1));
+    return std::min(psi, 1.0);
+}
+
+} // namespace
+
+void VerifyConcreteTensionFailureModes(ProjectModel& m) {
+    ResultArrays& r = m.results;
+    const int p = m.calcProfile;
+    assert(p >= 1 && p <= kProfileCount);
+    const int n = std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads);
+    const double s = m.anchorSpacingPerProfile[p];
+    const double e = m.anchorEndDistancePerProfile[p];
+    const double hef = m.hefPerProfile[p];
+    const double scr = m.scrNPerProfile[p];
+    const double ccr = m.ccrNPerProfile[p];
+    const bool tr047 = m.designRule == 1;
+    const double gammaMc = m.gammaMc;
+
+    // Cracked state.
+    const bool cracked = m.isCrackedConcrete == 1;
+    m.psiUcrN = cracked ? 1.0f : 1.4f;
+    m.crackedFactor = cracked ? 0.7f : 1.0f;
+
+    // Pull-out.
+    const double nRdP = static_cast<double>(m.nRkP[p]) * m.psiC * m.psiUcrN / gammaMc;
+    for (int i = 1; i <= n; ++i) {
+        const float beta = ConcreteRatio(r.anchorNEd[i][p], nRdP);
+        r.betaN6PerAnchor[i][p] = beta;
+        r.maxTensionConcreteUtilisation[p] = std::max(r.maxTensionConcreteUtilisation[p], beta);
+    }
+
+    // Factors of the profile.
+    const auto psiS = static_cast<float>(NeighbourFactorTension(m, p, n, s, scr));
+    r.psiChSNPerProfile[p] = r.psiChSNCenTsPerProfile[p] = psiS;
+
+    const bool anyC1 = AnyC1EdgePresent(m);
+    const float c1 = ConeEdgeDistance(m, p);
+    const auto psiE = anyC1 ? static_cast<float>(SquareRootReduction(c1, ccr)) : 1.0f;
+    r.psiChENPerProfile[p] = r.psiChENCenTsPerProfile[p] = psiE;
+    r.blowOutEdgeDistancePerProfile[p] = c1;
+
+    const auto psiRe = static_cast<float>(ShellSpallingFactor(m.reinforcementType, hef));
+    r.psiReNPerProfile[p] = psiRe;
+    m.k5 = cracked ? m.k5Cracked : m.k5Uncracked;
+
+    const double n0RkC =
+        tr047 ? m.k1PerProfile[p] * std::sqrt(std::max(0.0f, m.fck)) * LengthPower(hef, 1.5) / 1000.0
+              : 8.5 * m.alphaChPerProfile[p] * std::sqrt(std::max(0.0f, m.fckCube)) * LengthPower(hef, 1.5) /
+                    1000.0;
+
+    r.n0RkCPerProfile[p] = static_cast<float>(n0RkC);
+
+    // Blow-out (TR 047): only towards a C1 edge closer than 0.5 * h_ef.
+    double n0RkCb = 0;
+    const bool blowOut = tr047 && anyC1 && c1 <= 0.5 * hef;
+    if (tr047) {
+        n0RkCb = m.k5 * std::max(0.0f, c1) * std::sqrt(std::max(0.0f, m.anchorHeadAreaPerProfile[p])) *
+                 std::sqrt(std::max(0.0f, m.fck)) / 1000.0;
+        r.n0RkCbPerProfile[p] = static_cast<float>(n0RkCb);
+        r.psiHNbPerProfile[p] = static_cast<float>(BlowOutThicknessFactor(c1, m.memberThickness, hef));
+    }
+
+    // Per anchor: corner factor, cone and blow-out.
+    for (int i = 1; i <= n; ++i) {
+        double psiC = 1.0;
+        if (m.edgeC21Present == 1) psiC *= SquareRootReduction(m.edgeDistanceC21 + e + (i - 1) * s, ccr);
+        if (m.edgeC22Present == 1) psiC *= SquareRootReduction(m.edgeDistanceC22 + e + (n - i) * s, ccr);
+        const auto psiCf = static_cast<float>(psiC);
+        r.psiChCNPerAnchor[i][p] = r.psiChCNCenTsPerAnchor[i][p] = psiCf;
+
+        const double nEd = r.anchorNEd[i][p];
+        double nRkC;
+        if (tr047) {
+            nRkC = n0RkC * psiS * psiE * psiCf * psiRe;
+            const double nRkCb = n0RkCb * psiS * psiCf * r.psiHNbPerProfile[p];
+            r.nRkCbPerAnchor[i] = static_cast<float>(nRkCb);
+            r.betaN9PerAnchor[i][p] = blowOut ? ConcreteRatio(nEd, nRkCb / gammaMc) : 0.0f;
+        } else {
+            nRkC = n0RkC * psiS * psiCf * psiE * psiRe * m.psiUcrN;
+            r.betaN9PerAnchor[i][p] = 0;
+        }
+        r.nRkCPerAnchor[i] = static_cast<float>(nRkC);
+        const float betaN7 = ConcreteRatio(nEd, nRkC / gammaMc);
+        r.betaN7PerAnchor[i][p] = betaN7;
+        if (m.tensionReinforcementEnabled != 1)
+            r.maxTensionConcreteUtilisation[p] = std::max(r.maxTensionConcreteUtilisation[p], betaN7);
+    }
+}

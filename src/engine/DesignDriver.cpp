@@ -1,0 +1,283 @@
+#include "engine/DesignDriver.h"
+
+#include "engine/CharacteristicValues.h"
+#include "engine/DesignInvariant.h"
+#include "engine/FailureModes.h"
+#include "engine/LoadDistribution.h"
+#include "engine/Reinforcement.h"
+#include "engine/ResultsReset.h"
+#include "engine/SteelFailure.h"
+#include "model/ProjectModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+void DesignEnvironment::VerifyStepInteraction(ProjectModel& m) {
+    VerifyInteraction(m);
+}
+
+namespace {
+
+// Ratios of the verifications that every calculation starts from 0.
+void ClearRatioArrays(ProjectModel& m) {
+    ResultArrays& r = m.results;
+    for (int p = 1; p <= kProfileCount; ++p) {
+        r.betaN5PerProfile[p] = r.betaV8[p] = r.betaV9[p] = 0;
+        const int anchors = std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads);
+        for (int i = 1; i <= anchors; ++i) {
+            for (LoadByProfile* a :
+                 {&r.betaN1PerAnchor, &r.betaN2PerAnchor, &r.betaN6PerAnchor, &r.betaN7PerAnchor,
+                  &r.betaN9PerAnchor, &r.betaN10PerAnchor, &r.betaN11PerAnchor, &r.betaV2yPerAnchor,
+                  &r.betaV2xPerAnchor, &r.betaV3yPerAnchor, &r.betaV3xPerAnchor, &r.betaV6yPerAnchor,
+                  &r.betaV6xPerAnchor})
+                (*a)[i][p] = 0;
+            for (int e = 1; e <= 3; ++e)
+                r.betaV7yPerAnchor[i][e][p] = r.betaV10PerAnchor[i][e][p] = 0;
+        }
+        r.betaV7xC1[p] = r.betaV7xC2[p] = 0;
+        const int loads = std::clamp<int>(m.loadCount, 0, kMaxLoads);
+        for (int j = 1; j <= loads; ++j)
+            for (LoadByProfile* a : {&r.betaN3PerLoad, &r.betaN4PerLoad, &r.betaV1PerLoad, &r.betaV4yPerLoad,
+                                     &r.betaV4xPerLoad, &r.betaV5PerLoad})
+                (*a)[j][p] = 0;
+    }
+    for (int p = 1; p <= kProfileCount; ++p)
+        m.tensionLegLengthsUsed[p] = m.shearLegLengthsUsed[p] = 0;
+}
+
+// Bolt size of profile p at the start of its pass (and after a bracket bolt restart); sets
+// boltSizeFixed and maxBoltSize. Each profile's size follows from the bolt list alone, so one
+// profile's pass never changes another's start.
+void ChooseBoltSize(ProjectModel& m, DesignEnvironment& env, int p, bool allChannels) {
+    const int item = env.BoltListItem();
+    if (m.bracketVariant > 0 && item == 0 && m.raisedBoltSize != 0) {
+        m.boltSizePerProfile[p] = m.raisedBoltSize;
+        m.results.boltSizeFixed = 0;
+        m.maxBoltSize = env.MaximumBoltSizeIndex(p);
+    } else if (item <= 0) {
+        m.results.boltSizeFixed = 0;
+        m.boltSizePerProfile[p] = env.MinimumBoltSizeIndex(p);
+        m.maxBoltSize = env.MaximumBoltSizeIndex(p);
+    } else {
+        int size = item;
+        if (allChannels) {
+            const int lo = env.MinimumBoltSizeIndex(p);
+            const int hi = env.MaximumBoltSizeIndex(p);
+            size = hi >= lo && hi >= 1 ? std::clamp(size, std::max(lo, 1), hi) : kNoValidBoltSize;
+        }
+        m.boltSizePerProfile[p] = size;
+        m.results.boltSizeFixed = 1;
+        m.maxBoltSize = size;
+    }
+    if (m.bracketVariant > 0) {
+        const int size = m.boltSizePerProfile[p];
+        for (int j = 1; j <= m.loadCount; ++j)
+            m.loadNEdPerProfile[p][j] =
+                (size >= 1 && size <= kBoltSizeCount) ? m.bracketBoltForces[size][j] : 0.0f;
+    }
+}
+
+void LayOutAnchors(ProjectModel& m, int p) {
+    const int n = m.anchorCountPerProfile[p];
+    RequireInvariant(n >= 2 && n <= kMaxLoads, "anchor count outside 2..50");
+    const float e = m.profileTable[p][3];
+    const float s = (m.channelLength - 2.0f * e) / static_cast<float>(n - 1);
+    m.anchorSpacingPerProfile[p] = s;
+    m.results.anchorX[1][p] = e;
+    for (int i = 2; i <= n; ++i)
+        m.results.anchorX[i][p] = m.results.anchorX[i - 1][p] + s;
+}
+
+// Anchors with the largest |N| and the largest |V_y| (a later anchor only when strictly larger).
+void FindMaxAnchors(ProjectModel& m, int p, int& tension, int& shearY) {
+    ResultArrays& r = m.results;
+    float maxN = 0;
+    float maxV = 0;
+    tension = shearY = 1;
+    for (int i = 1; i <= m.anchorCountPerProfile[p]; ++i) {
+        if (std::fabs(r.anchorNEd[i][p]) > maxN) {
+            maxN = std::fabs(r.anchorNEd[i][p]);
+            tension = i;
+        }
+        if (std::fabs(r.anchorVEdY[i][p]) > maxV) {
+            maxV = std::fabs(r.anchorVEdY[i][p]);
+            shearY = i;
+        }
+    }
+}
+
+// One profile pass: bolt size, anchors, sliding range, the scan and the recomputation at the
+// governing position. Restarts from the bolt size when a bracket bolt needs the next size.
+void EvaluateProfile(ProjectModel& m, DesignEnvironment& env, int p, bool allChannels,
+                     const PerLoad& userLoadX) {
+    ResultArrays& r = m.results;
+    m.calcProfile = p;
+    const bool equalBeatsBest = NearerEndEdgeIsC22(m);
+restart:
+    m.bracketBoltRetryRequested = 0;
+    // 6.1 Bolt size.
+    ChooseBoltSize(m, env, p, allChannels);
+    // 6.2 Per-profile maxima of the scan.
+    r.maxTensionConcreteUtilisation[p] = r.maxConcreteShearYUtilisation[p] =
+        r.maxConcreteShearXUtilisation[p] = 0;
+    r.betaN10[p] = r.betaN11[p] = 0;
+    // 6.3 Anchors.
+    LayOutAnchors(m, p);
+    // 6.4 Sliding range, centred on the user's load positions.
+    m.loadX = userLoadX;
+    env.ComputeLoadSlidingRange(p, 0);
+    const float start = m.slidingRangeStart[p];
+    const float end = std::max(m.slidingRangeEnd[p], start);
+    m.loadTravelPerProfile[p] = (end - start) / 2.0f < 1.0f ? 0.0f : (end - start) / 2.0f;
+    // 6.5 Start of the search.
+    r.bestUtilisation = kUtilisationStart;
+    r.maxOverallAnchorUtilisation[p] = kUtilisationStart;
+    int governingTension = 1;
+    int governingShearY = 1;
+    float governingX = start;
+
+    // 6.6 Scan.
+    PositionLoadGroup(m, start);
+    r.channelBendingFixedForPass = 0;
+    if (ChannelBendingFixedDuringScan(m)) {
+        r.mEdChannelPerProfile[p] = ChannelBendingMoment(m, p);
+        r.channelBendingFixedForPass = 1;
+    }
+    for (int k = 0; start + static_cast<float>(k) <= end; ++k) {
+        DistributeLoadsToAnchors(m);
+        FindMaxAnchors(m, p, r.anchorMaxTension[p], r.anchorMaxShearY[p]);
+        VerifyFailureModes(m, env);
+        if (m.bracketBoltRetryRequested == 1) goto restart;
+        env.VerifyStepInteraction(m);
+        const float u = r.maxOverallAnchorUtilisation[p];
+        if (equalBeatsBest ? u >= r.bestUtilisation : u > r.bestUtilisation + 0.001f) {
+            r.bestUtilisation = u;
+            governingTension = r.anchorMaxTension[p];
+            governingShearY = r.anchorMaxShearY[p];
+            governingX = start + static_cast<float>(k);
+        }
+        for (int j = 1; j <= m.loadCount; ++j)
+            m.scanLoadX[j] += 1.0f;
+    }
+
+    // 6.7 Recompute at the governing position.
+    r.governingLoadX[p] = governingX;
+    PositionLoadGroup(m, governingX);
+    DistributeLoadsToAnchors(m);
+    r.anchorMaxTension[p] = governingTension;
+    r.anchorMaxShearY[p] = governingShearY;
+    VerifyFailureModes(m, env);
+    if (m.bracketBoltRetryRequested == 1) goto restart;
+    env.VerifyStepInteraction(m);
+    r.channelBendingFixedForPass = 0;
+}
+
+} // namespace
+
+bool NearerEndEdgeIsC22(const ProjectModel& m) {
+    if (m.edgeC21Present == 1 && m.edgeC22Present == 1) return m.edgeDistanceC22 < m.edgeDistanceC21;
+    return m.edgeC22Present == 1 && m.edgeC21Present != 1;
+}
+
+int ClassifyLoadComponents(const ProjectModel& m, const bool (&evaluated)[11]) {
+    bool tension = false;
+    bool shearY = false;
+    bool shearX = false;
+    for (int j = 1; j <= m.loadCount; ++j) {
+        for (int p = 1; p <= kProfileCount; ++p)
+            if (evaluated[p] && m.loadNEdPerProfile[p][j] > 0) tension = true;
+        if (m.loadVyEd[j] != 0) shearY = true;
+        if (m.loadVxEd[j] != 0) shearX = true;
+    }
+    if (tension) return shearY ? (shearX ? 1 : 2) : (shearX ? 3 : 5);
+    if (shearY) return shearX ? 4 : 6;
+    return shearX ? 7 : 8;
+}
+
+void RunDesignCalculation(ProjectModel& m, DesignEnvironment& env) {
+    ResultArrays& r = m.results;
+    RequireInvariant(m.loadCount >= 0 && m.loadCount <= kMaxLoads, "load count outside 0..50");
+    // The bracket's bolt forces come from its own analysis of the current inputs.
+    if (m.bracketVariant > 0) env.ComputeBracketBoltForces();
+
+    // 1.-2. Characteristic values; ratios from 0.
+    SelectCharacteristicValues(m);
+    ClearRatioArrays(m);
+    BeginReinforcementCalculation(m);
+
+    // 3. Profiles to evaluate: every profile the list offers, or the profile it shows.
+    const int listItem = env.ProfileListItem();
+    const bool allChannels = listItem == 0;
+    bool evaluated[kProfileCount + 1] = {};
+    int lastCandidate = 0;
+    if (allChannels) {
+        m.profilesToEvaluate = m.candidateProfileCount;
+        m.autoChosenProfile = 0;
+        for (int p = 1; p <= m.candidateProfileCount; ++p)
+            if (env.ProfileOffered(p)) {
+                evaluated[p] = true;
+                lastCandidate = p;
+            }
+        m.calcProfile = 1;
+        while (m.calcProfile < lastCandidate && !evaluated[m.calcProfile])
+            ++m.calcProfile;
+    } else {
+        if (listItem > 0 && listItem <= kProfileCount) m.profileIndex = listItem;
+        RequireInvariant(m.profileIndex >= 1 && m.profileIndex <= kProfileCount,
+                         "selected profile outside 1..10");
+        m.autoChosenProfile = m.profilesToEvaluate = m.calcProfile = m.profileIndex;
+        evaluated[m.profileIndex] = true;
+        lastCandidate = m.profileIndex;
+    }
+
+    // 4. Load components; a bracket's tensions are those of each profile's starting bolt size.
+    const PerLoad userLoadX = m.loadX;
+    m.raisedBoltSize = 0;
+    if (m.bracketVariant > 0)
+        for (int p = 1; p <= kProfileCount; ++p)
+            if (evaluated[p]) ChooseBoltSize(m, env, p, allChannels);
+    m.loadComponentCase = ClassifyLoadComponents(m, evaluated);
+
+    // 5. Results from their start values.
+    ResetResultArrays(m);
+
+    // 6. The profile passes.
+    if (m.loadComponentCase != 8) {
+        for (int p = 1; p <= kProfileCount; ++p)
+            if (evaluated[p]) EvaluateProfile(m, env, p, allChannels, userLoadX);
+
+        // 7. Proposal: the lowest-numbered candidate within the allowed utilisation, else the last.
+        if (allChannels && lastCandidate > 0) {
+            m.autoChosenProfile = lastCandidate;
+            for (int p = 1; p <= lastCandidate; ++p)
+                if (evaluated[p] && r.utilisationPerProfile[p] <= m.allowedUtilisation) {
+                    m.autoChosenProfile = p;
+                    break;
+                }
+        }
+    }
+
+    // 8. Finish. Without any load component there is nothing to propose: the selection stays.
+    FinishReinforcementCalculation(m);
+    if (allChannels && m.autoChosenProfile >= 1) m.profileIndex = m.autoChosenProfile;
+    if (m.reportTableMode != 1) env.ShowResultsWindow();
+    const int shown = m.profileIndex;
+    if (m.tensionReinforcementEnabled == 1) env.ShowTensionLegLength(m.tensionLegLengths[shown]);
+    if (m.edgeReinforcementKind == 3) {
+        env.ShowShearLegLength(m.shearLegLengths[shown]);
+        if (m.edgeC12Present != 1) env.FitEdgeDistancesToEdgeReinforcement(shown);
+    }
+    env.RunInputChecks();
+    m.hasValidResults = 1;
+    // The loads stand where the shown profile governs; unscanned, they stay where the user put them.
+    if (m.loadComponentCase != 8)
+        PositionLoadGroup(m, r.governingLoadX[shown]);
+    else
+        m.loadX = userLoadX;
+    env.RefreshChannelViews();
+    if (m.bracketVariant > 0) env.RefreshBracketViews();
+    if (env.SceneTabShown()) {
+        env.ClearScene();
+        env.BuildScene();
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+struct ProjectModel;
+
+// The catalogue rules that the design calculation calls with the profile it evaluates. Each call
+// works on the project model the implementation was made for.
+class DesignRules {
+public:
+    virtual ~DesignRules() = default;
+    // Smallest and largest bolt size index (1..7) the automatic bolt choice may use on profile p;
+    // only sizes with resistance data. The largest is 0 when the profile takes no bolt.
+    virtual int MinimumBoltSizeIndex(int p) = 0;
+    virtual int MaximumBoltSizeIndex(int p) = 0;
+    // Writes minBoltSpacing for the profile and bolt size (0 = no valid bolt).
+    virtual void SetMinimumBoltSpacing(int p, int boltSize) = 0;
+    // Writes slidingRangeStart[p] and slidingRangeEnd[p] from the load positions in loadX.
+    virtual void ComputeLoadSlidingRange(int p, int writeBack) = 0;
+    // Enlarges the edge distances so that the calculated or welded edge reinforcement fits.
+    virtual void FitEdgeDistancesToEdgeReinforcement(int p) = 0;
+};
+
+// Everything around the design calculation that is not the project model: the rules, the panel
+// controls it reads and writes, the results window, the checks, the redraws and the bracket
+// analysis. The application implements it with its windows; tests record the calls.
+class DesignEnvironment : public DesignRules {
+public:
+    // Selected item of the profile list CB_Schienenprofil (0 = all channels, p = profile p, -1 none).
+    virtual int ProfileListItem() = 0;
+    // True when the profile list offers profile p in the current state (not a placeholder).
+    virtual bool ProfileOffered(int p) = 0;
+    // Selected item of the bolt list CB_Durchmesser (0 = "auto", k = bolt size index k).
+    virtual int BoltListItem() = 0;
+
+    // Runs the bracket load analysis (bolt tensions per bolt size, shears, load arrangement).
+    virtual void ComputeBracketBoltForces() = 0;
+
+    // Shows the results window TFormErgebnis modally; returns when the user has confirmed.
+    virtual void ShowResultsWindow() = 0;
+    // Shows a leg length (mm, no decimals) in the edit E_SchenkelLgZ (hanger reinforcement) or
+    // E_SchenkelLgQ (edge reinforcement).
+    virtual void ShowTensionLegLength(float length) = 0;
+    virtual void ShowShearLegLength(float length) = 0;
+
+    virtual void RunInputChecks() = 0;
+    virtual void RefreshChannelViews() = 0;
+    virtual void RefreshBracketViews() = 0;
+    // True while the main window's page control shows the 3D tab.
+    virtual bool SceneTabShown() = 0;
+    virtual void ClearScene() = 0;
+    virtual void BuildScene() = 0;
+
+    // The tension-shear interaction of the step (leaves the step utilisation in
+    // maxOverallAnchorUtilisation[calcProfile]); the application calls VerifyInteraction.
+    virtual void VerifyStepInteraction(ProjectModel& m);
+};

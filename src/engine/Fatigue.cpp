@@ -1,0 +1,72 @@
+#include "engine/Fatigue.h"
+
+#include "engine/FailureModes.h"
+#include "engine/SteelFailure.h"
+#include "model/ProjectModel.h"
+
+#include <algorithm>
+#include <cassert>
+
+int FatigueSteelCycleClass(long long n) {
+    if (n <= 10000) return 1;
+    if (n <= 100000) return 2;
+    if (n <= 1000000) return 3;
+    if (n <= 2000000) return 4;
+    if (n <= 5000000) return 5;
+    if (n <= 100000000) return 6;
+    return 7;
+}
+
+int FatigueConcreteCycleClass(long long n) {
+    return std::min(FatigueSteelCycleClass(n), 6);
+}
+
+float FatigueResistance(float nMin, float staticResistance, float range) {
+    if (staticResistance <= 0 || range <= 0) return 0.0f;
+    return std::max(0.0f, (1.0f - nMin / staticResistance) * range);
+}
+
+float FatigueRatio(float action, float resistance) {
+    return resistance > 0 ? action / resistance : kNoResistanceRatio;
+}
+
+// Steel fatigue of the anchor, pull-out and cone fatigue at every anchor and steel fatigue of the
+// channel lips at every load of calcProfile, for the cycle count and the load range of the inputs.
+void VerifyFatigue(ProjectModel& m) {
+    if (m.fatigueEnabled != 1) return;
+    ResultArrays& r = m.results;
+    const int p = m.calcProfile;
+    assert(p >= 1 && p <= kProfileCount);
+    r.fatigueSteelCycleClass = FatigueSteelCycleClass(m.fatigueCycles);
+    r.fatigueConcreteCycleClass = FatigueConcreteCycleClass(m.fatigueCycles);
+    const float steelRange = m.deltaNRkS0FatTable[r.fatigueSteelCycleClass][p] / m.gammaMsFat;
+    const float eta = m.etaFatConcreteTable[r.fatigueConcreteCycleClass][p];
+
+    // Static design resistances the permanent tension is measured against.
+    const float nRdSC = m.gammaMsAnchorPerProfile[p] > 0 ? m.nRkSC[p] / m.gammaMsAnchorPerProfile[p] : 0.0f;
+    const float nRdP = m.nRkP[p] / m.gammaMc;
+    const float pullOutRange = eta * m.nRkP[p] / m.gammaMcFat;
+
+    const int n = std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads);
+    for (int i = 1; i <= n; ++i) {
+        const float nMin = r.anchorNEdMin[i][p];
+        const float delta = r.anchorDeltaNEd[i][p];
+        r.deltaNRdSPerAnchor[i][p] = FatigueResistance(nMin, nRdSC, steelRange);
+        r.betaNsFatPerAnchor[i][p] = FatigueRatio(delta, r.deltaNRdSPerAnchor[i][p]);
+        r.deltaNRdPPerAnchor[i][p] = FatigueResistance(nMin, nRdP, pullOutRange);
+        r.betaNpFatPerAnchor[i][p] = FatigueRatio(delta, r.deltaNRdPPerAnchor[i][p]);
+        const float nRkC = r.nRkCPerAnchor[i];
+        r.deltaNRdCPerAnchor[i][p] = FatigueResistance(nMin, nRkC / m.gammaMc, eta * nRkC / m.gammaMcFat);
+        r.betaNcFatPerAnchor[i][p] = FatigueRatio(delta, r.deltaNRdCPerAnchor[i][p]);
+    }
+
+    const float nRdSL = m.gammaMsL > 0 ? m.nRkSL[p] / m.gammaMsL : 0.0f;
+    const float loadRange = m.fatigueLoadRange * m.gammaFFat;
+    const int loads = std::clamp<int>(m.loadCount, 0, kMaxLoads);
+    for (int j = 1; j <= loads; ++j) {
+        r.nEdMinPerLoad[p][j] =
+            m.designLoadsEntered == 1 ? m.loadNEdPerProfile[p][j] : m.loadNg[j] * m.gammaG;
+        r.deltaNRdSPerLoad[j][p] = FatigueResistance(r.nEdMinPerLoad[p][j], nRdSL, steelRange);
+        r.betaNsFatPerLoad[j][p] = FatigueRatio(loadRange, r.deltaNRdSPerLoad[j][p]);
+    }
+}

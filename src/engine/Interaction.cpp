@@ -1,0 +1,274 @@
+#include "engine/Interaction.h"
+
+#include "engine/FailureModes.h"
+#include "engine/ResultsReset.h"
+#include "engine/SteelFailure.h"
+#include "model/ProjectModel.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <initializer_list>
+
+float InteractionPower(float x, float k) {
+    return x == 0.0f ? 0.0f : std::pow(x, k);
+}
+
+float SteelInteraction(int designRule, int loadCase, float k, float bN, float bVy, float bVx) {
+    if (designRule == 0) return bN * bN + bVy * bVy + bVx * bVx;
+    switch (loadCase) {
+    case 1: {
+        const float sum = InteractionPower(bN, k) + InteractionPower(bVy, k);
+        if (bVx == 0.0f) return sum;
+        if (bVx >= 1.0f) return kNoResistanceRatio;
+        const float d = k == 1.0f ? 1.0f - bVx : 1.0f - 2.0f * bVx + bVx * bVx;
+        return sum / d;
+    }
+    case 2:
+        return InteractionPower(bN, k) + InteractionPower(bVy, k);
+    case 3:
+        return bN + bVx;
+    case 4:
+        return bVy + bVx;
+    case 5:
+        return bN;
+    case 6:
+        return bVy;
+    case 7:
+        return bVx;
+    default:
+        return 0.0f;
+    }
+}
+
+namespace {
+
+float Largest(float start, std::initializer_list<float> values) {
+    float v = start;
+    for (float x : values)
+        v = std::max(v, x);
+    return v;
+}
+
+bool CaseHasTension(int c) {
+    return c == 1 || c == 2 || c == 3;
+}
+bool CaseHasShearY(int c) {
+    return c == 1 || c == 2 || c == 4;
+}
+bool CaseHasShearX(int c) {
+    return c == 1 || c == 3 || c == 4;
+}
+
+float Pow15(float x) {
+    return x > 0.0f ? std::pow(x, 1.5f) : 0.0f;
+}
+
+void VerifyAnchorInteraction(ProjectModel& m, int p, int i) {
+    ResultArrays& r = m.results;
+    const float allowed = m.allowedUtilisation;
+    const int loadCase = m.loadComponentCase;
+    const bool hangers = m.tensionReinforcementEnabled == 1;
+    // Edge reinforcement that carries the shear (kinds 3 and 4) and is verified as such: under
+    // CEN/TS only kind 3 is, so welded rebar there takes over no concrete check.
+    const bool edgeKind34 = m.edgeReinforcementKind >= 3;
+    const bool edgeBars = m.edgeReinforcementKind == 3 || (edgeKind34 && m.designRule == 1);
+
+    // 1. Steel.
+    const float bN = std::max({r.betaN1PerAnchor[i][p], r.betaN2PerAnchor[i][p], 0.0f});
+    const float bVy = std::max(r.betaV2yPerAnchor[i][p], r.betaV3yPerAnchor[i][p]);
+    const float bVx = std::max(r.betaV2xPerAnchor[i][p], r.betaV3xPerAnchor[i][p]);
+    float k = m.interactionExponentAnchorPerProfile[p];
+    if (m.designRule == 1 && m.vRkSCY[p] / m.gammaMsCa <= m.nRkSC[p] / m.gammaMsCa) {
+        k = 2.0f;
+        m.interactionExponentAnchorPerProfile[p] = k;
+    }
+    r.etaK3[p][i] = SteelInteraction(m.designRule, loadCase, k, bN, bVy, bVx);
+    const float steel = Largest(r.betaN1PerAnchor[i][p],
+                                {r.betaN2PerAnchor[i][p], r.betaV2yPerAnchor[i][p], r.betaV2xPerAnchor[i][p],
+                                 r.betaV3yPerAnchor[i][p], r.betaV3xPerAnchor[i][p], r.etaK3[p][i]});
+    float& maxU = r.maxUtilisationPerAnchor[p][i];
+    float& overallU = r.overallUtilisationPerAnchor[p][i];
+    maxU = std::max(maxU, steel);
+    overallU = std::max(overallU, steel);
+
+    // 2. Concrete groups. Whether the concrete holds without reinforcement is judged with every
+    // concrete check that applies without it: the cone that hanger stirrups could take over and
+    // the edge checks that edge reinforcement could take over included.
+    const float n6 = r.betaN6PerAnchor[i][p];
+    const float n7 = r.betaN7PerAnchor[i][p];
+    const float n9 = r.betaN9PerAnchor[i][p];
+    const float bNc = std::max({n6, n7, n9, 0.0f});
+    r.betaNConcrete[i][p] = bNc;
+    r.coneVerdict[i][p] = n7 > allowed ? (hangers ? 2 : 1) : 0;
+
+    const bool c1Required = m.edgeCheckC11Required == 1 || m.edgeCheckC12Required == 1;
+    const float v7C1 = r.betaV7yPerAnchor[i][1][p];
+    const float v7C21 = r.betaV7yPerAnchor[i][2][p];
+    const float v7C22 = r.betaV7yPerAnchor[i][3][p];
+    float bVyc = r.betaV6yPerAnchor[i][p];
+    if (c1Required) bVyc = std::max(bVyc, v7C1);
+    if (m.edgeCheckC21Required == 1) bVyc = std::max(bVyc, v7C21);
+    if (m.edgeCheckC22Required == 1) bVyc = std::max(bVyc, v7C22);
+    r.betaVyConcretePerAnchor[i][p] = bVyc;
+    r.edgeVyVerdict[i][p] = (c1Required && v7C1 > allowed) ? (edgeKind34 ? 2 : 1) : 0;
+
+    const bool shearXCase = CaseHasShearX(loadCase);
+    if (shearXCase) {
+        r.betaVxConcretePerAnchor[i][p] =
+            std::max({r.betaV6xPerAnchor[i][p], r.betaV7xC1[p], r.betaV7xC2[p]});
+        r.edgeVxVerdict[i][p] = r.betaV7xC1[p] > allowed ? (edgeKind34 ? 2 : 1) : 0;
+    }
+    const float bVxc = r.betaVxConcretePerAnchor[i][p];
+
+    // 3. Concrete interaction without reinforcement.
+    const float tN = CaseHasTension(loadCase) ? Pow15(bNc) : 0.0f;
+    const float tVy = CaseHasShearY(loadCase) ? Pow15(bVyc) : 0.0f;
+    const float tVx = CaseHasShearX(loadCase) ? Pow15(bVxc) : 0.0f;
+    r.etaK4o1[i][p] = tN + tVy + tVx;
+    r.etaK4o2[i][p] = loadCase == 2 ? (bNc + bVyc) / 1.2f : 0.0f;
+
+    // 4. Flags. The note that reinforcement was not needed belongs only to reinforcement that the
+    // reinforced interaction would take into account.
+    const bool reinforced = hangers || edgeBars;
+    const bool groupsHold = bNc <= allowed && bVyc <= allowed && bVxc <= allowed;
+    if ((r.etaK4o1[i][p] <= allowed || r.etaK4o2[i][p] <= allowed) && groupsHold) {
+        r.concreteOkWithoutReinforcement[i][p] = 1.0f;
+        r.reinforcementNotConsidered[i][p] = reinforced ? 1.0f : 0.0f;
+    } else if (!reinforced) {
+        r.concreteOkWithoutReinforcement[i][p] = 1.0f;
+    }
+
+    // 5. Overall utilisation with the unreinforced concrete results.
+    const bool formO2 = loadCase == 2 && r.etaK4o2[i][p] < r.etaK4o1[i][p];
+    const float concreteInteraction = formO2 ? r.etaK4o2[i][p] : r.etaK4o1[i][p];
+    const float concrete =
+        Largest(concreteInteraction, {bNc, r.betaV6yPerAnchor[i][p], r.betaV6xPerAnchor[i][p], bVyc, bVxc});
+    overallU = std::max(overallU, concrete);
+
+    if (r.concreteOkWithoutReinforcement[i][p] == 1.0f) {
+        // 6. The unreinforced concrete applies.
+        maxU = std::max(maxU, concrete);
+        r.etaK4oForm[i][p] = formO2 ? 0 : 1;
+        return;
+    }
+
+    // 7. The reinforced interaction: it and its parts always enter, and so do the concrete modes
+    // that the reinforcement present does not take over.
+    const float bNR = std::max(r.betaN10PerAnchor[i][p], r.betaN11PerAnchor[i][p]);
+    float bVR = std::max(r.betaV8[p], r.betaV9[p]);
+    if (m.designRule == 1) bVR = std::max(bVR, r.betaV10PerAnchor[i][1][p]);
+    const bool tr047 = m.designRule == 1;
+    float interaction = 0;
+    float tensionPart = 0;
+    float shearPart = 0;
+    if (hangers && edgeBars) {
+        interaction = bNR + bVR;
+        (tr047 ? r.etaK4zq : r.etaK4Reinforced)[i][p] = interaction;
+        tensionPart = bNR;
+        shearPart = bVR;
+    } else if (hangers) {
+        interaction = bNR + bVyc;
+        (tr047 ? r.etaK4z : r.etaK4Reinforced)[i][p] = interaction;
+        tensionPart = bNR;
+        shearPart = std::max(bVyc, bVxc);
+    } else {
+        interaction = bNc + bVR;
+        (tr047 ? r.etaK4q : r.etaK4Reinforced)[i][p] = interaction;
+        tensionPart = bNc;
+        shearPart = bVR;
+    }
+    r.maxBetaNReinforced[i][p] = std::max(r.maxBetaNReinforced[i][p], tensionPart);
+    r.maxBetaVReinforced[i][p] = std::max(r.maxBetaVReinforced[i][p], shearPart);
+    maxU = Largest(maxU, {interaction, tensionPart, shearPart});
+    if (hangers) maxU = Largest(maxU, {n6, n9});
+    if (edgeBars) {
+        maxU = Largest(maxU, {r.betaV6yPerAnchor[i][p], r.betaV6xPerAnchor[i][p]});
+        if (m.edgeCheckC21Required == 1) maxU = std::max(maxU, v7C21);
+        if (m.edgeCheckC22Required == 1) maxU = std::max(maxU, v7C22);
+        if (shearXCase) maxU = std::max(maxU, r.betaV7xC2[p]);
+    }
+    if (edgeBars && !hangers) maxU = std::max(maxU, n7);
+    if (hangers && !edgeBars && c1Required) maxU = std::max(maxU, v7C1);
+}
+
+void VerifyLoadPointInteraction(ProjectModel& m, int p, int j) {
+    ResultArrays& r = m.results;
+    const float n5 = r.betaN5PerProfile[p];
+    const float bN = std::max({r.betaN3PerLoad[j][p], n5, 0.0f});
+    const float v4y = r.betaV4yPerLoad[j][p];
+    const float v4x = r.betaV4xPerLoad[j][p];
+    float k = m.interactionExponentLoadPerProfile[p];
+    if (m.designRule == 1 && m.vRkSLY[p] / m.gammaMsL <= m.nRkSL[p] / m.gammaMsL) {
+        k = 2.0f;
+        m.interactionExponentLoadPerProfile[p] = k;
+    }
+    r.etaK2[p][j] = SteelInteraction(m.designRule, m.loadComponentCase, k, bN, v4y, v4x);
+    const float boltShear = m.standoffDistance == 0 ? r.betaV1PerLoad[j][p] : r.betaV5PerLoad[j][p];
+    const float n4 = r.betaN4PerLoad[j][p];
+    r.etaK1[p][j] = std::max(n4, 0.0f) * std::max(n4, 0.0f) + boltShear * boltShear;
+    float& u = r.maxUtilisationPerLoadPoint[p][j];
+    u = Largest(u, {r.betaN3PerLoad[j][p], v4y, v4x, r.etaK2[p][j], n4, n5, boltShear, r.etaK1[p][j]});
+}
+
+} // namespace
+
+void VerifyInteraction(ProjectModel& m) {
+    ResultArrays& r = m.results;
+    const int p = m.calcProfile;
+    assert(p >= 1 && p <= kProfileCount);
+    const bool fatigue = m.fatigueEnabled == 1;
+
+    // 1. This profile and the ones after it start again from the reset.
+    for (int q = p; q <= kProfileCount; ++q) {
+        ResetProfileResults(m, q);
+        m.designOkPerProfile[q] = 1;
+    }
+
+    // 2. Anchors.
+    const int anchors = std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads);
+    for (int i = 1; i <= anchors; ++i) {
+        VerifyAnchorInteraction(m, p, i);
+        if (r.maxUtilisationPerAnchor[p][i] > r.maxAnchorUtilisation[p])
+            r.maxAnchorUtilisation[p] = r.maxUtilisationPerAnchor[p][i];
+        if (r.overallUtilisationPerAnchor[p][i] >= r.maxOverallAnchorUtilisation[p]) {
+            r.maxOverallAnchorUtilisation[p] = r.overallUtilisationPerAnchor[p][i];
+            r.decisiveAnchor[p] = i;
+        }
+        if (fatigue)
+            for (float beta :
+                 {r.betaNsFatPerAnchor[i][p], r.betaNpFatPerAnchor[i][p], r.betaNcFatPerAnchor[i][p]})
+                if (beta > r.maxFatigueAnchorUtilisation[p]) {
+                    r.maxFatigueAnchorUtilisation[p] = beta;
+                    r.fatigueGoverningAnchorPerProfile[p] = i;
+                }
+    }
+
+    // 3. Load points.
+    const int loads = std::clamp<int>(m.loadCount, 0, kMaxLoads);
+    for (int j = 1; j <= loads; ++j) {
+        VerifyLoadPointInteraction(m, p, j);
+        if (r.maxUtilisationPerLoadPoint[p][j] > r.maxLoadPointUtilisation[p]) {
+            r.maxLoadPointUtilisation[p] = r.maxUtilisationPerLoadPoint[p][j];
+            r.decisiveLoadPoint[p] = j;
+        }
+        if (fatigue && r.betaNsFatPerLoad[j][p] > r.maxFatigueLoadUtilisation[p]) {
+            r.maxFatigueLoadUtilisation[p] = r.betaNsFatPerLoad[j][p];
+            r.fatigueGoverningLoadPerProfile[p] = j;
+        }
+    }
+
+    // 4. Profiles: utilisation, verdict and, over all candidates, the lowest one that passes.
+    const int last = std::clamp<int>(m.profilesToEvaluate, 0, kProfileCount);
+    const int first = last == 1 ? std::clamp<int>(m.profileIndex, 1, kProfileCount) : 1;
+    const int top = last == 1 ? first : last;
+    for (int q = top; q >= first; --q) {
+        float u =
+            std::max({r.utilisationPerProfile[q], r.maxLoadPointUtilisation[q], r.maxAnchorUtilisation[q]});
+        if (fatigue) u = std::max({u, r.maxFatigueLoadUtilisation[q], r.maxFatigueAnchorUtilisation[q]});
+        r.utilisationPerProfile[q] = u;
+        m.designOkPerProfile[q] = u <= m.allowedUtilisation ? 1 : 0;
+        if (m.profilesToEvaluate == m.candidateProfileCount && m.designOkPerProfile[q] == 1)
+            m.autoChosenProfile = q;
+    }
+}

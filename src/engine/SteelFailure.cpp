@@ -1,0 +1,295 @@
+#include "engine/SteelFailure.h"
+
+#include "engine/CharacteristicValues.h"
+#include "engine/DesignEnvironment.h"
+#include "engine/DesignInvariant.h"
+#include "model/ProjectModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Resistances of one bolt size on one profile; zero where the tables hold no value.
+struct BoltResistance {
+    float nRkS = 0;
+    float vRkS = 0;
+    float leverArm = 0;
+    float m0RkS = 0;
+};
+
+int FireClassRow(const ProjectModel& m) {
+    return (m.fireResistanceClass >= 1 && m.fireResistanceClass <= 3) ? m.fireResistanceClass : 4;
+}
+
+BoltResistance LookUpBolt(const ProjectModel& m, int p, int size) {
+    BoltResistance b;
+    if (size < 1 || size > kBoltSizeCount) return b;
+    const bool stainless = m.channelMaterial == 2;
+    const int grade = m.boltGrade == 2 ? 2 : 1;
+    const bool fire = m.fireDesignEnabled == 1;
+    if (IsZ4122Profile(m, p)) {
+        // The serrated-bolt tables hold M8..M16 only.
+        if (size > 4) return b;
+        b.leverArm =
+            stainless ? m.serratedBoltLeverArmStainless[size] : m.serratedBoltLeverArmGalvanised[size];
+        b.m0RkS = stainless ? m.serratedBoltM0RkSStainless[size] : m.serratedBoltM0RkSGalvanised[size];
+        if (fire) {
+            const int d = FireClassRow(m);
+            b.nRkS = stainless ? m.serratedBoltNRkSFireStainless[d][size]
+                               : m.serratedBoltNRkSFireGalvanised[d][size];
+            b.vRkS = stainless ? m.serratedBoltVRkSFireStainless[d][size]
+                               : m.serratedBoltVRkSFireGalvanised[d][size];
+        } else {
+            b.nRkS = stainless ? m.serratedBoltNRkSStainless[size] : m.serratedBoltNRkSGalvanised[size];
+            b.vRkS = stainless ? m.serratedBoltVRkSStainless[size] : m.serratedBoltVRkSGalvanised[size];
+        }
+        return b;
+    }
+    b.leverArm = m.boltLeverArmTable[grade][size][p];
+    b.m0RkS = m.boltM0RkSTable[grade][size][p];
+    if (fire) {
+        // Under fire the bolt resists with the profile's fire value, whatever its size.
+        b.nRkS = m.boltNRkSFirePerProfile[p];
+        b.vRkS = m.boltVRkSFirePerProfile[p];
+    } else {
+        b.nRkS = m.boltNRkSTable[grade][size][p];
+        b.vRkS = m.boltVRkSTable[grade][size][p];
+    }
+    return b;
+}
+
+bool HasResistance(const ProjectModel& m, const BoltResistance& b) {
+    if (b.nRkS <= 0 || b.vRkS <= 0) return false;
+    return m.standoffDistance == 0 || (b.leverArm > 0 && b.m0RkS > 0);
+}
+
+// Lip factor for one gap between neighbouring loads.
+float LipGapFactor(float gap, float minSpacing, float slN) {
+    return (gap >= minSpacing && gap <= slN) ? (gap / slN + 1.0f) * 0.5f : 1.0f;
+}
+
+// Mid-span influence line of a span of length s at distance d from the span start.
+float MidSpanInfluence(float d, float s) {
+    if (d > 0 && d <= s / 2.0f) return d / 2.0f;
+    if (d > s / 2.0f && d < s) return (s - d) / 2.0f;
+    return 0.0f;
+}
+
+void VerifyAnchors(ProjectModel& m, int p) {
+    ResultArrays& r = m.results;
+    const bool fire = m.fireDesignEnabled == 1;
+    const bool z4122 = IsZ4122Profile(m, p);
+    const bool shearAlong = (m.doubleSerratedBolts == 1 || z4122) && !(fire && !z4122);
+    for (int i = 1; i <= m.anchorCountPerProfile[p]; ++i) {
+        const float n = r.anchorNEd[i][p];
+        const float vy = std::fabs(r.anchorVEdY[i][p]);
+        const float vx = std::fabs(r.anchorVEdX[i][p]);
+        r.betaN1PerAnchor[i][p] = n / (m.nRkSA[p] / m.gammaMsAnchorPerProfile[p]);
+        r.betaN2PerAnchor[i][p] = n / (m.nRkSC[p] / m.gammaMsCa);
+        r.betaV2yPerAnchor[i][p] = vy / (m.vRkSAY[p] / m.gammaMsA);
+        r.betaV3yPerAnchor[i][p] = vy / (m.vRkSCY[p] / m.gammaMsCa);
+        if (shearAlong) {
+            r.betaV2xPerAnchor[i][p] = vx / (m.vRkSAX[p] / m.gammaMsA);
+            r.betaV3xPerAnchor[i][p] = vx / (m.vRkSCX[p] / m.gammaMsCa);
+        } else {
+            r.betaV2xPerAnchor[i][p] = r.betaV3xPerAnchor[i][p] = 0;
+        }
+    }
+}
+
+struct BoltCheck {
+    float interaction = 0; // I
+    float decisive = 0;    // R
+};
+
+// Bolt check of load j with size `size`; writes the ratio arrays of the load.
+BoltCheck CheckBolt(ProjectModel& m, int p, int j, int size, int g) {
+    ResultArrays& r = m.results;
+    const BoltResistance b = LookUpBolt(m, p, size);
+    const float nEd = m.loadNEdPerProfile[p][j];
+    m.loadVEd[j] = std::sqrt(m.loadVyEd[j] * m.loadVyEd[j] + m.loadVxEd[j] * m.loadVxEd[j]);
+    const float vEd = m.loadVEd[j];
+    const bool standoff = m.standoffDistance != 0;
+    if (!HasResistance(m, b)) {
+        r.betaN4PerLoad[j][p] = kNoResistanceRatio;
+        (standoff ? r.betaV5PerLoad : r.betaV1PerLoad)[j][p] = kNoResistanceRatio;
+        return {2 * kNoResistanceRatio * kNoResistanceRatio, kNoResistanceRatio};
+    }
+    const float nRd = b.nRkS / m.gammaMsBoltTensionByGrade[g];
+    const float betaN4 = nEd / nRd;
+    r.betaN4PerLoad[j][p] = betaN4;
+    float betaV;
+    if (!standoff) {
+        betaV = vEd / (b.vRkS / m.gammaMsBoltShearByGrade[g]);
+        r.betaV1PerLoad[j][p] = betaV;
+    } else {
+        const float m0 = std::min({0.5f * b.nRkS * b.leverArm, 0.5f * m.nRkSL[p] * b.leverArm, b.m0RkS});
+        r.m0RkSPerProfile[p] = m0;
+        const float mRkS = m0 * (1.0f - nEd / nRd);
+        r.mRkSPerLoad[j][p] = mRkS;
+        const float vRkSM =
+            m.restraintFactor * mRkS / (m.standoffDistance / 1000.0f + m.fixtureThickness / 2000.0f) * 0.001f;
+        r.vRkSMPerLoad[j][p] = vRkSM;
+        // A bolt whose tension leaves no bending resistance cannot carry shear with a lever arm.
+        if (vRkSM > 0)
+            betaV = vEd / (vRkSM / m.gammaMsBoltShearByGrade[g]);
+        else
+            betaV = vEd > 0 ? kNoResistanceRatio : 0.0f;
+        r.betaV5PerLoad[j][p] = betaV;
+    }
+    return {betaN4 * betaN4 + betaV * betaV, std::max(betaN4, betaV)};
+}
+
+// Returns false when the operation must end at once for a bracket bolt restart.
+bool VerifyBolts(ProjectModel& m, DesignRules& rules, int p) {
+    ResultArrays& r = m.results;
+    const bool fire = m.fireDesignEnabled == 1;
+    const bool bracket = m.bracketVariant > 0;
+    const int g = m.boltGrade == 2 ? 4 : 2;
+    r.boltGradeIndexPerProfile[p] = g;
+
+    // Under fire the bolt size is fixed (M12 on 28/15, M16 elsewhere), within the sizes the profile
+    // takes; the Z41/22 channel keeps its size.
+    if (fire && !IsZ4122Profile(m, p)) {
+        const int wanted = p == 1 ? 3 : 4;
+        const int lo = rules.MinimumBoltSizeIndex(p);
+        const int hi = rules.MaximumBoltSizeIndex(p);
+        m.boltSizePerProfile[p] =
+            hi >= lo && hi >= 1 ? std::clamp(wanted, std::max(lo, 1), hi) : kNoValidBoltSize;
+    }
+
+    for (int j = 1; j <= m.loadCount; ++j) {
+        int size = m.boltSizePerProfile[p];
+        if (size < 1 || size > kBoltSizeCount) {
+            // No valid bolt: the bolt checks fail and no table is read.
+            m.boltSizePerProfile[p] = kNoValidBoltSize;
+            r.betaN4PerLoad[j][p] = kNoResistanceRatio;
+            (m.standoffDistance != 0 ? r.betaV5PerLoad : r.betaV1PerLoad)[j][p] = kNoResistanceRatio;
+            continue;
+        }
+        // The search checks at least the start size, also when it lies above maxBoltSize.
+        const int last = std::max(size, m.maxBoltSize);
+        int taken = size;
+        for (;;) {
+            const BoltCheck c = CheckBolt(m, p, j, size, g);
+            taken = size;
+            if ((c.interaction <= m.allowedUtilisation && c.decisive <= m.allowedUtilisation) || fire) {
+                m.bracketBoltRetryRequested = 0;
+                break;
+            }
+            if (bracket) {
+                if (m.results.boltSizeFixed == 0) {
+                    const int largest = rules.MaximumBoltSizeIndex(p);
+                    m.raisedBoltSize = size + 1;
+                    m.maxBoltSize = largest;
+                    if (size + 1 <= largest) {
+                        m.bracketBoltRetryRequested = 1;
+                        return false;
+                    }
+                }
+                // The largest size, or the user's size, is taken with its failing ratios.
+                m.bracketBoltRetryRequested = 0;
+                break;
+            }
+            if (size + 1 > last) break;
+            ++size;
+        }
+        if (m.results.boltSizeFixed == 0 && taken > m.boltSizePerProfile[p]) m.boltSizePerProfile[p] = taken;
+        m.raisedBoltSize = 0;
+    }
+
+    // A size without resistance data is no valid bolt.
+    if (!HasResistance(m, LookUpBolt(m, p, m.boltSizePerProfile[p])))
+        m.boltSizePerProfile[p] = kNoValidBoltSize;
+    rules.SetMinimumBoltSpacing(p, m.boltSizePerProfile[p]);
+    return true;
+}
+
+void VerifyLips(ProjectModel& m, int p) {
+    ResultArrays& r = m.results;
+    const int n = m.loadCount;
+    const float slN = m.slNPerProfile[p];
+    const bool fire = m.fireDesignEnabled == 1;
+    const bool z4122 = IsZ4122Profile(m, p);
+    for (int j = 1; j <= n; ++j) {
+        const float x = m.scanLoadX[j];
+        r.loadGapBefore = j > 1 ? x - m.scanLoadX[j - 1] : 0.0f;
+        r.loadGapAfter = j < n ? m.scanLoadX[j + 1] - x : 0.0f;
+        const float before = r.loadGapBefore == 0 ? slN : r.loadGapBefore;
+        const float after = r.loadGapAfter == 0 ? slN : r.loadGapAfter;
+        m.psiLN = std::min(
+            {LipGapFactor(before, m.minBoltSpacing, slN), LipGapFactor(after, m.minBoltSpacing, slN), 1.0f});
+
+        const float nRd = m.psiLN * m.nRkSL[p] / m.gammaMsL;
+        const float vyRd = m.psiLN * m.vRkSLY[p] / m.gammaMsL;
+        r.betaN3PerLoad[j][p] = m.loadNEdPerProfile[p][j] / nRd;
+        r.betaV4yPerLoad[j][p] = std::fabs(m.loadVyEd[j]) / vyRd;
+        const float vx = std::fabs(m.loadVxEd[j]);
+        if (fire && !z4122) {
+            r.betaV4xPerLoad[j][p] = 0;
+        } else if (m.doubleSerratedBolts == 1) {
+            const int c = m.boltSizePerProfile[p] == 4 ? 1 : 2;
+            r.betaV4xPerLoad[j][p] = vx / (m.psiLN * m.vRkSLXSerrated[p][c] / (2.0f * m.gammaMsL));
+        } else if (z4122) {
+            r.betaV4xPerLoad[j][p] = vx / vyRd;
+        } else {
+            r.betaV4xPerLoad[j][p] = 0;
+        }
+    }
+}
+
+} // namespace
+
+bool ChannelBendingFixedDuringScan(const ProjectModel& m) {
+    return m.loadArrangement != 1 || m.loadCount < 2;
+}
+
+float ChannelBendingMoment(const ProjectModel& m, int p) {
+    const float s = m.anchorSpacingPerProfile[p];
+    const int n = m.loadCount;
+    float mEd = 0;
+    if (n >= 2) {
+        // The group crosses one span: from where its foremost load enters until its hindmost load has
+        // left. Loads may be listed in any order.
+        float first = m.loadX[1];
+        float last = m.loadX[1];
+        for (int k = 2; k <= n; ++k) {
+            first = std::min(first, m.loadX[k]);
+            last = std::max(last, m.loadX[k]);
+        }
+        const int steps = static_cast<int>(last - first + s);
+        for (int t = 0; t <= steps; ++t) {
+            float sum = 0;
+            for (int k = 1; k <= n; ++k) {
+                const float d = (m.loadX[k] - last) + static_cast<float>(t) + 1.0f;
+                sum += m.loadNEdPerProfile[p][k] * MidSpanInfluence(d, s);
+            }
+            mEd = std::max(mEd, sum);
+        }
+    } else {
+        const float n1 = m.loadNEdPerProfile[p][1];
+        if (m.loadArrangement == 2) {
+            const float e = m.loadSpacing;
+            const float a = (s - e) / 2.0f;
+            mEd = (a <= 0 || e >= s / 2.0f) ? n1 * s / 4.0f : n1 * a;
+        } else {
+            // Single load, a single regular load and a single arbitrary load alike.
+            mEd = n1 * s / 4.0f;
+        }
+    }
+    return std::max(mEd, 0.0f);
+}
+
+void VerifySteelFailureModes(ProjectModel& m, DesignRules& rules) {
+    const int p = m.calcProfile;
+    RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
+    VerifyAnchors(m, p);
+    if (!VerifyBolts(m, rules, p)) return;
+    VerifyLips(m, p);
+
+    ResultArrays& r = m.results;
+    if (r.channelBendingFixedForPass == 0) r.mEdChannelPerProfile[p] = ChannelBendingMoment(m, p);
+    r.betaN5PerProfile[p] =
+        std::max(r.mEdChannelPerProfile[p] / (m.mRkSFlexPerProfile[p] / m.gammaMsFlex), 0.0f);
+}

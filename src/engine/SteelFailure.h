@@ -1,0 +1,26 @@
+#pragma once
+
+struct ProjectModel;
+class DesignRules;
+
+// Bolt size index that stands for "the profile has no valid bolt": never used as a table index.
+inline constexpr int kNoValidBoltSize = 0;
+
+// Ratio given to a bolt check that has no resistance to check against (no valid bolt, or no
+// bending resistance left under the tension): finite and failing.
+inline constexpr float kNoResistanceRatio = 999.0f;
+
+// The steel part of the verification of calcProfile at the current scan step: anchor and
+// anchor/channel connection at every anchor, the bolt at every load point (with the automatic bolt
+// size and the request for a larger bracket bolt), the channel lips at every load point and the
+// channel bending. Returns early with bracketBoltRetryRequested = 1 when a bracket bolt needs the
+// next size.
+void VerifySteelFailureModes(ProjectModel& m, DesignRules& rules);
+
+// Largest mid-span bending moment (Nm) that the tensions of profile p's loads at their positions in
+// loadX put on one anchor span; depends only on the loads and their offsets from each other.
+float ChannelBendingMoment(const ProjectModel& m, int p);
+
+// True when the channel bending moment stays the same while the load group moves: the group is
+// moved as a whole (every arrangement but the single load with more than one load).
+bool ChannelBendingFixedDuringScan(const ProjectModel& m);

@@ -1,0 +1,200 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// What a design calculation leaves behind: anchor forces, every ratio of the verifications, the
+// interaction values, the governing position and the calculation state of the driver. The results
+// window, the result summary, the drawings and both reports read them directly. Held by
+// ProjectModel as `results`; the conventions of ProjectModel.h apply (1-based, slot 0 empty).
+//
+// Shapes, first index outermost:
+//   [i][p] / [j][p]  anchor- or load-major: LoadByProfile
+//   [p][i] / [p][j]  profile-major: ProfileByLoad
+//   [i][e][p]        with an edge case e = 1 (C1 edge along the channel), 2 (end edge C2,1),
+//                    3 (end edge C2,2): AnchorEdgeByProfile
+// A ratio (beta) is design action over design resistance; tension ratios may be negative.
+
+// The array shapes of ProjectModel.h (repeated here, identical, so that ProjectModel.h can hold the
+// results without a circular include).
+using PerProfile = std::array<float, 11>;
+using PerProfileInt = std::array<int32_t, 11>;
+using PerLoad = std::array<float, 51>;
+using ProfileByLoad = std::array<PerLoad, 11>;
+using LoadByProfile = std::array<PerProfile, 51>;
+using LoadByProfileInt = std::array<PerProfileInt, 51>;                // [i][p] of int32
+using AnchorEdgeByProfile = std::array<std::array<PerProfile, 4>, 51>; // [i][e 1..3][p]
+
+// Start values of running maxima: every real ratio is larger.
+inline constexpr float kUtilisationStart = -100000.0f;
+inline constexpr float kAnchorUtilisationStart = -1000000.0f;
+
+struct ResultArrays {
+    // ---- Anchor forces and layout [i][p] ---------------------------------------------------------
+    LoadByProfile anchorNEd{};      // design tension, signed
+    LoadByProfile anchorNEdMin{};   // tension from permanent loads
+    LoadByProfile anchorDeltaNEd{}; // fatigue tension range
+    LoadByProfile anchorVEdY{};     // shear across the channel, signed
+    LoadByProfile anchorVEdX{};     // shear along the channel, signed
+    LoadByProfile anchorVEd{};      // resultant shear
+    LoadByProfile anchorX{};        // anchor position from the channel end (mm)
+
+    // ---- Steel, per anchor [i][p] ----------------------------------------------------------------
+    LoadByProfile betaN1PerAnchor{}; // anchor steel in tension
+    LoadByProfile betaN2PerAnchor{}; // anchor/channel connection in tension
+    LoadByProfile betaV2yPerAnchor{};
+    LoadByProfile betaV2xPerAnchor{};
+    LoadByProfile betaV3yPerAnchor{};
+    LoadByProfile betaV3xPerAnchor{};
+
+    // ---- Steel, per load point [j][p] and per profile --------------------------------------------
+    LoadByProfile betaN3PerLoad{};            // channel lips in tension
+    LoadByProfile betaV4yPerLoad{};           // lips in shear across
+    LoadByProfile betaV4xPerLoad{};           // lips in shear along
+    LoadByProfile betaN4PerLoad{};            // bolt tension
+    LoadByProfile betaV1PerLoad{};            // bolt shear without lever arm
+    LoadByProfile betaV5PerLoad{};            // bolt shear with lever arm
+    LoadByProfile mRkSPerLoad{};              // bolt bending resistance with lever arm (Nm)
+    LoadByProfile vRkSMPerLoad{};             // bolt shear resistance with lever arm (kN)
+    PerProfile betaN5PerProfile{};            // channel bending
+    PerProfile mEdChannelPerProfile{};        // Nm
+    PerProfile m0RkSPerProfile{};             // Nm
+    PerProfileInt boltGradeIndexPerProfile{}; // 1..4: 4.6, 8.8, A4-50, A4-70
+    float loadGapBefore = 0;                  // gaps of the lip check of the load in hand (mm)
+    float loadGapAfter = 0;
+
+    // ---- Concrete in tension ---------------------------------------------------------------------
+    LoadByProfile betaN6PerAnchor{}; // pull-out
+    LoadByProfile betaN7PerAnchor{}; // cone
+    LoadByProfile betaN9PerAnchor{}; // blow-out
+    LoadByProfile psiChCNPerAnchor{};
+    LoadByProfile psiChCNCenTsPerAnchor{};
+    PerProfile psiChSNPerProfile{};
+    PerProfile psiChSNCenTsPerProfile{};
+    PerProfile psiChENPerProfile{};
+    PerProfile psiChENCenTsPerProfile{};
+    PerProfile psiReNPerProfile{};
+    PerProfile psiHNbPerProfile{};
+    PerProfile blowOutEdgeDistancePerProfile{};
+    PerLoad nRkCPerAnchor{};  // profile in hand, by anchor
+    PerLoad nRkCbPerAnchor{}; // profile in hand, by anchor
+    PerProfile maxTensionConcreteUtilisation{};
+
+    // ---- Concrete in shear -----------------------------------------------------------------------
+    LoadByProfile betaV6yPerAnchor{}; // pry-out
+    LoadByProfile betaV6xPerAnchor{};
+    LoadByProfile psiChCVC1PerAnchor{};
+    LoadByProfile psiChCVC21PerAnchor{};
+    LoadByProfile psiChCVC22PerAnchor{};
+    LoadByProfile c1EdgeC21PerAnchor{};
+    LoadByProfile c1EdgeC22PerAnchor{};
+    LoadByProfile kChVRkCPerAnchor{};
+    AnchorEdgeByProfile betaV7yPerAnchor{}; // edge failure under V_y, edge cases 1..3
+    PerProfile c1EdgeC1{};
+    PerProfile alphaP{};
+    PerProfile psiChSVC1{};
+    PerProfile psiChHVC1{};
+    std::array<PerProfile, 4> psiChHVPerEdgeCase{}; // [e 1..3][p]
+    PerProfile kChPerProfile{};
+    PerProfile c1VxC1{};
+    PerProfile vRdCVxC2{};
+    PerProfile betaV7xC1{};
+    PerProfile betaV7xC2{};
+    PerProfile maxConcreteShearYUtilisation{};
+    PerProfile maxConcreteShearXUtilisation{};
+    PerLoad vRkCPerAnchor{}; // profile in hand, by anchor
+    float psiChSVC2 = 0;
+    float psiCh90V = 0;
+    float psiReV = 0;
+    float vRkCp = 0; // pry-out resistance V_Rk,cp of the last anchor checked (kN)
+    int32_t vxEdgeC1Case = 0;
+    int32_t vxEdgeC2Case = 0;
+
+    // ---- Reinforcement ---------------------------------------------------------------------------
+    PerProfile betaN10{}; // tension reinforcement: steel
+    PerProfile betaN11{}; // tension reinforcement: anchorage
+    PerProfile betaV8{};  // edge reinforcement: steel
+    PerProfile betaV9{};  // edge reinforcement: anchorage or weld
+    PerProfile nRkReTension{};
+    PerProfile nEdATensionReinforcement{};
+    PerProfile nRdWeld{};
+    LoadByProfile betaN10PerAnchor{};
+    LoadByProfile betaN11PerAnchor{};
+    AnchorEdgeByProfile betaV10PerAnchor{}; // only e = 1 used
+
+    // ---- Fatigue ---------------------------------------------------------------------------------
+    LoadByProfile deltaNRdSPerAnchor{};
+    LoadByProfile deltaNRdPPerAnchor{};
+    LoadByProfile deltaNRdCPerAnchor{};
+    LoadByProfile betaNsFatPerAnchor{};
+    LoadByProfile betaNpFatPerAnchor{};
+    LoadByProfile betaNcFatPerAnchor{};
+    LoadByProfile deltaNRdSPerLoad{};
+    LoadByProfile betaNsFatPerLoad{};
+    ProfileByLoad nEdMinPerLoad{}; // [p][j]
+    int32_t fatigueSteelCycleClass = 0;
+    int32_t fatigueConcreteCycleClass = 0;
+
+    // ---- Interaction and verdicts ----------------------------------------------------------------
+    ProfileByLoad etaK1{}; // [p][j] bolt interaction
+    ProfileByLoad etaK2{}; // [p][j] lips and bending
+    ProfileByLoad etaK3{}; // [p][i] anchor steel
+    LoadByProfile betaNConcrete{};
+    LoadByProfile betaVyConcretePerAnchor{};
+    LoadByProfile betaVxConcretePerAnchor{};
+    LoadByProfile etaK4o1{};
+    LoadByProfile etaK4o2{};
+    LoadByProfileInt etaK4oForm{}; // 1 form o.1 used, 0 form o.2
+    LoadByProfile etaK4Reinforced{};
+    LoadByProfile etaK4z{};
+    LoadByProfile etaK4q{};
+    LoadByProfile etaK4zq{};
+    LoadByProfile maxBetaNReinforced{};
+    LoadByProfile maxBetaVReinforced{};
+    LoadByProfile reinforcementNotConsidered{};     // 1.0 = flag set
+    LoadByProfile concreteOkWithoutReinforcement{}; // 1.0 = flag set
+    LoadByProfileInt coneVerdict{};
+    LoadByProfileInt edgeVyVerdict{};
+    LoadByProfileInt edgeVxVerdict{};
+    ProfileByLoad maxUtilisationPerAnchor{};     // [p][i]
+    ProfileByLoad overallUtilisationPerAnchor{}; // [p][i]
+    ProfileByLoad maxUtilisationPerLoadPoint{};  // [p][j]
+    PerProfile maxAnchorUtilisation{};
+    PerProfile maxLoadPointUtilisation{};
+    PerProfile maxOverallAnchorUtilisation{}; // the driver's step utilisation
+    PerProfileInt decisiveAnchor{};
+    PerProfileInt decisiveLoadPoint{};
+    PerProfileInt anchorMaxTension{}; // anchor with the largest |N|
+    PerProfileInt anchorMaxShearY{};  // anchor with the largest |V_y|
+    PerProfile maxFatigueAnchorUtilisation{};
+    PerProfile maxFatigueLoadUtilisation{};
+    PerProfileInt fatigueGoverningAnchorPerProfile{};
+    PerProfileInt fatigueGoverningLoadPerProfile{};
+    PerProfile utilisationPerProfile{};
+    PerProfile governingLoadX{}; // first load's position at the governing step (mm)
+
+    // ---- Driver state ----------------------------------------------------------------------------
+    float bestUtilisation = 0; // highest step utilisation of the profile so far
+    int32_t boltSizeFixed = 0; // 1 the user chose the bolt size
+    // 1 while mEdChannelPerProfile[calcProfile] holds the channel bending of the whole profile pass
+    // (the load group moves as a whole, so the moment does not change from step to step).
+    int32_t channelBendingFixedForPass = 0;
+
+    // ---- Concrete checks: basic resistances kept for the long report ---------------------------
+    PerProfile n0RkCPerProfile{};  // basic cone resistance N0_Rk,c (kN)
+    PerProfile n0RkCbPerProfile{}; // basic blow-out resistance N0_Rk,cb (kN, TR 047 only)
+
+    // ==== Reinforcement verification: choices of the reinforcement panels =======================
+    // Read only by the reinforcement verification; the hanger and edge reinforcement panels write
+    // them when their lists and radio buttons change (defaults: those of a new project).
+    int32_t hangerDiameterAutomatic = 1;  // diameter list CB_DurchmesBug of the hanger panel on "auto"
+    int32_t edgeBarDiameterAutomatic = 1; // diameter list CB_DurchmesBug of the edge panel on "auto"
+    int32_t closedEdgeStirrups = 0;       // RB_GeschloseneBu: closed stirrups instead of hairpins
+    // Leg lengths (mm) the searches of a calculation work on, copied from tensionLegLengths and
+    // shearLegLengths at its start and written back to them at its end.
+    PerProfile tensionLegLengthsWorking{};
+    PerProfile shearLegLengthsWorking{};
+    // ==== End of the reinforcement verification block =============================================
+
+    bool operator==(const ResultArrays&) const = default;
+};

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "engine/CharacteristicValues.h"
+#include "engine/FailureModes.h"
+#include "model/InitialState.h"
+#include "model/ProjectModel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+// A new project's model (TR 047, 28/15 channel of 150 mm with anchors at 25 and 125 mm, C30/37
+// cracked, h = 240 mm, normal reinforcement, no edges) evaluated for profile 1.
+inline std::unique_ptr<ProjectModel> NewConcreteModel() {
+    auto m = std::make_unique<ProjectModel>();
+    InitialiseProjectData(*m, nullptr);
+    m->calcProfile = 1;
+    m->loadComponentCase = 2;
+    return m;
+}
+
+// The four edges, in the order C1,1, C1,2 (along the channel), C2,1, C2,2 (beyond its ends).
+struct Edges {
+    int present[4];
+    float distance[4]; // mm
+};
+
+inline void SetEdges(ProjectModel& m, const Edges& e) {
+    m.edgeC11Present = e.present[0];
+    m.edgeC12Present = e.present[1];
+    m.edgeC21Present = e.present[2];
+    m.edgeC22Present = e.present[3];
+    m.edgeDistanceC11 = e.distance[0];
+    m.edgeDistanceC12 = e.distance[1];
+    m.edgeDistanceC21 = e.distance[2];
+    m.edgeDistanceC22 = e.distance[3];
+}
+
+// Lays out the anchors of calcProfile over the channel length as the driver does.
+inline void LayOutAnchors(ProjectModel& m, int anchorCount) {
+    const int p = m.calcProfile;
+    m.anchorCountPerProfile[p] = anchorCount;
+    const float e = m.anchorEndDistancePerProfile[p];
+    const float s = (m.channelLength - 2 * e) / static_cast<float>(anchorCount - 1);
+    m.anchorSpacingPerProfile[p] = s;
+    for (int i = 1; i <= anchorCount; ++i)
+        m.results.anchorX[i][p] = e + static_cast<float>(i - 1) * s;
+}
+
+// Anchor forces of calcProfile (one value per anchor; shear along the channel the same on every
+// anchor), with the anchors of the largest |N| and |V_y| chosen as the driver chooses them.
+inline void SetAnchorForces(ProjectModel& m, std::vector<float> n, std::vector<float> vy, float vx = 0) {
+    const int p = m.calcProfile;
+    ResultArrays& r = m.results;
+    float maxN = 0;
+    float maxV = 0;
+    r.anchorMaxTension[p] = r.anchorMaxShearY[p] = 1;
+    for (std::size_t k = 0; k < n.size(); ++k) {
+        const int i = static_cast<int>(k) + 1;
+        r.anchorNEd[i][p] = n[k];
+        r.anchorVEdY[i][p] = k < vy.size() ? vy[k] : 0.0f;
+        r.anchorVEdX[i][p] = vx;
+        if (std::fabs(r.anchorNEd[i][p]) > maxN) {
+            maxN = std::fabs(r.anchorNEd[i][p]);
+            r.anchorMaxTension[p] = i;
+        }
+        if (std::fabs(r.anchorVEdY[i][p]) > maxV) {
+            maxV = std::fabs(r.anchorVEdY[i][p]);
+            r.anchorMaxShearY[p] = i;
+        }
+    }
+}
+
+// The current characteristic values of the inputs, then both concrete parts of the verification,
+// from the per-pass maxima the driver clears.
+inline void VerifyConcrete(ProjectModel& m) {
+    SelectCharacteristicValues(m);
+    const int p = m.calcProfile;
+    m.results.maxTensionConcreteUtilisation[p] = 0;
+    m.results.maxConcreteShearYUtilisation[p] = 0;
+    m.results.maxConcreteShearXUtilisation[p] = 0;
+    VerifyConcreteTensionFailureModes(m);
+    VerifyConcreteShearFailureModes(m);
+}
+
+// Every value that a concrete check wrote for profile p is finite.
+inline void ExpectAllFinite(const ProjectModel& m, int p) {
+    const ResultArrays& r = m.results;
+    for (int i = 1; i <= m.anchorCountPerProfile[p]; ++i) {
+        SCOPED_TRACE(i);
+        for (float v : {r.betaN6PerAnchor[i][p], r.betaN7PerAnchor[i][p], r.betaN9PerAnchor[i][p],
+                        r.betaV6yPerAnchor[i][p], r.betaV6xPerAnchor[i][p], r.betaV7yPerAnchor[i][1][p],
+                        r.betaV7yPerAnchor[i][2][p], r.betaV7yPerAnchor[i][3][p], r.nRkCPerAnchor[i],
+                        r.nRkCbPerAnchor[i], r.vRkCPerAnchor[i], r.psiChCNPerAnchor[i][p],
+                        r.psiChCVC1PerAnchor[i][p], r.psiChCVC21PerAnchor[i][p], r.psiChCVC22PerAnchor[i][p]})
+            EXPECT_TRUE(std::isfinite(v)) << v;
+    }
+    for (float v : {r.psiChSNPerProfile[p], r.psiChENPerProfile[p], r.psiHNbPerProfile[p], r.psiChSVC1[p],
+                    r.psiChHVC1[p], r.psiChHVPerEdgeCase[2][p], r.psiChHVPerEdgeCase[3][p], r.betaV7xC1[p],
+                    r.betaV7xC2[p], r.maxTensionConcreteUtilisation[p], r.maxConcreteShearYUtilisation[p],
+                    r.maxConcreteShearXUtilisation[p], m.alphaVxC1[p], m.betaVxC1[p], m.alphaVxC2[p],
+                    m.betaVxC2[p], m.psiSVVxC1[p], m.psiSVVxC2[p]})
+        EXPECT_TRUE(std::isfinite(v)) << v;
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/DesignEnvironment.h"
+#include "model/InitialState.h"
+#include "model/ProjectModel.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A new project's model.
+inline std::unique_ptr<ProjectModel> NewModel() {
+    auto m = std::make_unique<ProjectModel>();
+    InitialiseProjectData(*m, nullptr);
+    return m;
+}
+
+// Stand-in for the application around the design calculation: the bolt size range of each profile,
+// the sliding range and the list state are set by the test; every call is recorded.
+class FakeDesignEnvironment : public DesignEnvironment {
+public:
+    explicit FakeDesignEnvironment(ProjectModel& m) : m_(m) {
+        // Bolt size ranges of the automatic choice (M8..M12, M10..M16, ...; galvanised bolt grade).
+        const int lo[11] = {0, 1, 2, 2, 3, 3, 5, 2, 3, 3, 5};
+        const int hi[11] = {0, 3, 4, 4, 5, 5, 7, 4, 5, 5, 7};
+        for (int p = 0; p <= 10; ++p) {
+            minSize[p] = lo[p];
+            maxSize[p] = hi[p];
+            offered[p] = p >= 1;
+        }
+    }
+
+    // Set by the test.
+    int minSize[11];
+    int maxSize[11];
+    bool offered[11];
+    int profileItem = 1;
+    int boltItem = 0;
+    bool sceneTab = false;
+    // Sliding range of a profile from the model (default: the group anywhere between the end
+    // distances, like a range without displacement).
+    std::function<void(ProjectModel&, int)> slidingRange = [](ProjectModel& m, int p) {
+        const float e = m.profileTable[p][3];
+        m.slidingRangeStart[p] = e;
+        m.slidingRangeEnd[p] = m.channelLength - e - (m.loadX[m.loadCount] - m.loadX[1]);
+    };
+    // Step utilisation from the model at each step (default: none, as without the interaction).
+    std::function<void(ProjectModel&)> interaction;
+
+    // Recorded.
+    std::vector<std::string> calls;
+    std::vector<int> slidingRangeProfiles;
+    std::vector<float> slidingRangeLoadX1;
+    std::vector<float> stepPositions;
+    std::vector<std::pair<int, int>> stepBoltSizes; // (profile, bolt size) per step
+    std::vector<std::pair<int, int>> spacingCalls;
+    std::string tensionLegText;
+    std::string shearLegText;
+
+    int MinimumBoltSizeIndex(int p) override { return minSize[p]; }
+    int MaximumBoltSizeIndex(int p) override { return maxSize[p]; }
+    void SetMinimumBoltSpacing(int p, int size) override {
+        spacingCalls.emplace_back(p, size);
+        m_.minBoltSpacing = 40;
+    }
+    void ComputeLoadSlidingRange(int p, int writeBack) override {
+        EXPECT_EQ(writeBack, 0);
+        slidingRangeProfiles.push_back(p);
+        slidingRangeLoadX1.push_back(m_.loadX[1]);
+        slidingRange(m_, p);
+    }
+    void FitEdgeDistancesToEdgeReinforcement(int p) override {
+        calls.push_back("FitEdges" + std::to_string(p));
+    }
+    int ProfileListItem() override { return profileItem; }
+    bool ProfileOffered(int p) override { return offered[p]; }
+    int BoltListItem() override { return boltItem; }
+    void ComputeBracketBoltForces() override { calls.push_back("BracketAnalysis"); }
+    void ShowResultsWindow() override { calls.push_back("ShowResults"); }
+    void ShowTensionLegLength(float v) override { tensionLegText = std::to_string(std::lround(v)); }
+    void ShowShearLegLength(float v) override { shearLegText = std::to_string(std::lround(v)); }
+    void RunInputChecks() override { calls.push_back("RunInputChecks"); }
+    void RefreshChannelViews() override { calls.push_back("RefreshChannelViews"); }
+    void RefreshBracketViews() override { calls.push_back("RefreshBracketViews"); }
+    bool SceneTabShown() override { return sceneTab; }
+    void ClearScene() override { calls.push_back("ClearScene"); }
+    void BuildScene() override { calls.push_back("BuildScene"); }
+    void VerifyStepInteraction(ProjectModel& m) override {
+        stepPositions.push_back(m.scanLoadX[1]);
+        stepBoltSizes.emplace_back(m.calcProfile, m.boltSizePerProfile[m.calcProfile]);
+        if (interaction)
+            interaction(m);
+        else
+            DesignEnvironment::VerifyStepInteraction(m);
+    }
+
+private:
+    ProjectModel& m_;
+};

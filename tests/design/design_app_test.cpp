@@ -1,0 +1,158 @@
+#include "app/App.h"
+#include "engine/AppRuleControls.h"
+#include "engine/DesignAppEnvironment.h"
+#include "engine/DesignDriver.h"
+#include "engine/InputRefresh.h"
+#include "model/InitialState.h"
+#include "model/ProfileLists.h"
+#include "model/ProjectModel.h"
+#include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_05_Zulagebewehrung.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/ScriptedHost.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The main window's drawing side, recorded.
+class RecordingViews : public ChannelViewsTarget {
+public:
+    std::vector<std::string> calls;
+    int activePage = 0;
+    int Panel_SpBtnWidth() const override { return 1000; }
+    int Panel_SpBtnHeight() const override { return 40; }
+    int Panel_GroupWidth() const override { return 300; }
+    int Panel_GroupHeight() const override { return 700; }
+    int Panel_ImageWidth() const override { return 900; }
+    int Panel_ImageHeight() const override { return 700; }
+    void SetPanel_ImageSize(int, int) override {}
+    int PageControl1ActivePageIndex() const override { return activePage; }
+    void ClearChannelCanvas() override { calls.push_back("ClearChannelCanvas"); }
+    void DrawChannelFrontView(float, float) override { calls.push_back("Front"); }
+    void DrawChannelTopView(float, float) override { calls.push_back("Top"); }
+    void DrawChannelSection(float, float) override { calls.push_back("Section"); }
+    void ClearScene() override { calls.push_back("ClearScene"); }
+    void BuildScene() override { calls.push_back("BuildScene"); }
+};
+
+// A new project in a headless App, with the channel panel's lists filled.
+class DesignAppTest : public ::testing::Test {
+protected:
+    DesignAppTest() : m(app.model()), controls(app), env(app, controls, views) {
+        InitialiseProjectData(m, nullptr);
+        m.galvanisedSuffix = " fv";
+        channel.allChannelsText = " Alle Schienen ";
+        channel.materialTextGalvanised = " feuerverzinkt ";
+        channel.materialTextStainless = " Edelstahl ";
+        FillMaterialList(m, controls);
+        FillChannelProfileList(m, controls, 1);
+    }
+
+    App app;
+    ProjectModel& m;
+    AppRuleControls controls;
+    RecordingViews views;
+    DesignAppEnvironment env;
+    TForm02_SchieneSchraube& channel = app.window<TForm02_SchieneSchraube>();
+};
+
+} // namespace
+
+// The default position (28/15, L = 150, anchors at 25 and 125, s = 100, one load N = 4, V_y = 3) with
+// the steel checks. The sliding range is 25..125; without the interaction the first step governs, so
+// the load stands over anchor 1.
+// Anchors: li = 13 * 3727^0.05 * 100^0.5 = 196.12; weights 1 and (196.12 - 100)/196.12 = 0.49011;
+// anchor 1 takes 1/1.49011 = 0.67109: N = 2.68436, V_y = 2.01327.
+//   beta_N1 = 2.68436/(14/1.8) = 0.34513, beta_N2 = 2.68436/(13/1.8) = 0.37168, beta_V2,y = 0.27876.
+// Bolt M8 (8.8): beta_N4 = 4/(27.9/1.5) = 0.21505, beta_V1 = 3/(14.6/1.25) = 0.25685.
+// Lips (psi = 1, s_l,N = 56): beta_N3 = 4/(13/1.8) = 0.55385, beta_V4,y = 3/7.2222 = 0.41538.
+// Bending: N s/4 = 100 Nm, beta_N5 = 100/(349/1.15) = 0.32951.
+TEST_F(DesignAppTest, DefaultPositionSteelResults) {
+    RunDesignCalculation(m, env);
+    const ResultArrays& r = m.results;
+    EXPECT_EQ(app.scriptedHost()->modalForms, std::vector<std::string>{"FormErgebnis"});
+    EXPECT_EQ(m.loadComponentCase, 2);
+    EXPECT_FLOAT_EQ(m.slidingRangeStart[1], 25);
+    EXPECT_FLOAT_EQ(m.slidingRangeEnd[1], 125);
+    EXPECT_FLOAT_EQ(m.loadTravelPerProfile[1], 50);
+    EXPECT_FLOAT_EQ(r.governingLoadX[1], 25);
+    EXPECT_FLOAT_EQ(m.loadX[1], 25);
+    EXPECT_EQ(m.boltSizePerProfile[1], 1);
+    EXPECT_NEAR(r.betaN1PerAnchor[1][1], 0.34513f, 1e-4);
+    EXPECT_NEAR(r.betaN2PerAnchor[1][1], 0.37168f, 1e-4);
+    EXPECT_NEAR(r.betaV2yPerAnchor[1][1], 0.27876f, 1e-4);
+    EXPECT_NEAR(r.betaN4PerLoad[1][1], 0.21505f, 1e-4);
+    EXPECT_NEAR(r.betaV1PerLoad[1][1], 0.25685f, 1e-4);
+    EXPECT_NEAR(r.betaN3PerLoad[1][1], 0.55385f, 1e-4);
+    EXPECT_NEAR(r.betaV4yPerLoad[1][1], 0.41538f, 1e-4);
+    EXPECT_NEAR(r.mEdChannelPerProfile[1], 100, 1e-3);
+    EXPECT_NEAR(r.betaN5PerProfile[1], 0.32951f, 1e-4);
+    EXPECT_EQ(m.hasValidResults, 1);
+    EXPECT_EQ(views.calls, (std::vector<std::string>{"ClearChannelCanvas", "Front", "Top", "Section"}));
+}
+
+TEST_F(DesignAppTest, LegLengthWrittenBackAndSceneRebuilt) {
+    // Under CEN/TS the hanger leg entered stays when it is longer than the leg the stirrups need
+    // (TR 047 replaces it by the length it computes).
+    m.designRule = 0;
+    m.tensionReinforcementEnabled = 1;
+    m.tensionLegLengths[1] = 212.4f;
+    views.activePage = 2;
+    RunDesignCalculation(m, env);
+    EXPECT_EQ(app.window<TForm05_Zulagebewehrung>().E_SchenkelLgZ.text(), "212");
+    ASSERT_GE(views.calls.size(), 2u);
+    EXPECT_EQ(views.calls[views.calls.size() - 2], "ClearScene");
+    EXPECT_EQ(views.calls.back(), "BuildScene");
+}
+
+TEST_F(DesignAppTest, OfferedProfilesFollowTheList) {
+    EXPECT_TRUE(env.ProfileOffered(1));
+    EXPECT_TRUE(env.ProfileOffered(9));
+    EXPECT_FALSE(env.ProfileOffered(10)); // no item
+    m.fatigueEnabled = 1;
+    FillChannelProfileList(m, controls, 1);
+    EXPECT_FALSE(env.ProfileOffered(1));
+    EXPECT_TRUE(env.ProfileOffered(3));
+    EXPECT_TRUE(env.ProfileOffered(7));
+    EXPECT_EQ(env.ProfileListItem(), 3);
+}
+
+// The capacity table computes without showing the results window.
+TEST_F(DesignAppTest, CapacityTableShowsNoWindow) {
+    m.reportTableMode = 1;
+    RunDesignCalculation(m, env);
+    EXPECT_TRUE(app.scriptedHost()->modalForms.empty());
+}
+
+// Plus, fatigue and Z41/22 lists show item 3, and the profile in hand follows (as written it stayed
+// on the profile selected before, so that profile was drawn and evaluated while 40/26P was shown).
+TEST_F(DesignAppTest, OptionListMakesItsProfileTheSelection) {
+    m.profileIndex = 5;
+    FillChannelProfileList(m, controls, 5);
+    m.plusChannelEnabled = 1;
+    FillChannelProfileList(m, controls, 5);
+    EXPECT_EQ(channel.CB_Schienenprofil.itemIndex(), 3);
+    EXPECT_EQ(m.profileIndex, 3);
+    RunDesignCalculation(m, env);
+    EXPECT_GT(m.results.betaN4PerLoad[1][3], 0);
+    EXPECT_EQ(m.results.betaN4PerLoad[1][5], 0);
+}
+
+// With a bracket the calculation runs the bracket analysis itself and designs with the bolt
+// tensions of the size it evaluates.
+TEST_F(DesignAppTest, BracketAnalysisRunsFirst) {
+    m.bracketVariant = 1;
+    m.channelLength = 300;
+    m.bracketBoltForces = {}; // no analysis has run yet
+    RunDesignCalculation(m, env);
+    EXPECT_EQ(m.loadCount, 2); // the bracket's two bolts
+    const int size = m.boltSizePerProfile[1];
+    ASSERT_GE(size, 1);
+    EXPECT_GT(m.bracketBoltForces[size][1], 0);
+    EXPECT_FLOAT_EQ(m.loadNEdPerProfile[1][1], m.bracketBoltForces[size][1]);
+    EXPECT_NE(m.loadComponentCase, 8);
+}

@@ -1,0 +1,418 @@
+#include "DesignTestSupport.h"
+
+#include "engine/DesignDriver.h"
+#include "engine/SteelFailure.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+// A new project: TR 047, galvanised, 28/15 selected, L = 150 (two anchors at 25 and 125), one load
+// N = 4, V_y = 3 at x = 100, bolt "auto".
+struct DriverTest : ::testing::Test {
+    std::unique_ptr<ProjectModel> m = NewModel();
+    std::unique_ptr<FakeDesignEnvironment> fake = std::make_unique<FakeDesignEnvironment>(*m);
+    FakeDesignEnvironment* env = fake.get();
+
+    // A new project and a new environment, for one case of a table.
+    void Fresh() {
+        m = NewModel();
+        fake = std::make_unique<FakeDesignEnvironment>(*m);
+        env = fake.get();
+    }
+
+    void Range(float start, float end) {
+        env->slidingRange = [start, end](ProjectModel& model, int p) {
+            model.slidingRangeStart[p] = start;
+            model.slidingRangeEnd[p] = end;
+        };
+    }
+    // Step utilisations by step number, the same for every profile.
+    void Utilisations(std::vector<float> u, float start) {
+        env->interaction = [u, start](ProjectModel& model) {
+            const int k = static_cast<int>(std::lround(model.scanLoadX[1] - start));
+            model.results.maxOverallAnchorUtilisation[model.calcProfile] =
+                u[std::min<size_t>(k, u.size() - 1)];
+        };
+    }
+    std::vector<float> ScanPositions() const {
+        // Every step, then the recomputation at the governing position.
+        return {env->stepPositions.begin(), env->stepPositions.end() - 1};
+    }
+    void Run() { RunDesignCalculation(*m, *env); }
+};
+
+} // namespace
+
+// The scan evaluates start + k while start + k <= end (as written, with trunc(start) + k <= end, a
+// fractional start ran one step past the end: 37.5 .. 40.5).
+TEST_F(DriverTest, ScanStepping) {
+    struct Case {
+        float start, end;
+        std::vector<float> positions;
+        float travel;
+    };
+    const Case cases[] = {
+        {37.5f, 40.0f, {37.5f, 38.5f, 39.5f}, 1.25f}, // (40 - 37.5)/2
+        {50.0f, 40.0f, {50.0f}, 0.0f},                // end before start: the start alone
+        {50.0f, 51.5f, {50.0f, 51.0f}, 0.0f},         // travel 0.75 < 1: 0
+        {50.0f, 52.0f, {50.0f, 51.0f, 52.0f}, 1.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start * 1000 + c.end);
+        Fresh();
+        Range(c.start, c.end);
+        Run();
+        EXPECT_EQ(ScanPositions(), c.positions);
+        EXPECT_FLOAT_EQ(m->loadTravelPerProfile[1], c.travel);
+        // Without a better step the first position governs; the loads end there.
+        EXPECT_FLOAT_EQ(m->results.governingLoadX[1], c.start);
+        EXPECT_FLOAT_EQ(m->loadX[1], c.start);
+    }
+}
+
+TEST(NearerEndEdge, C22Rule) {
+    struct Case {
+        int c21, c22;
+        float d21, d22;
+        bool c22Nearer;
+    };
+    const Case cases[] = {
+        {1, 1, 200, 100, true}, {1, 1, 100, 100, false}, {1, 1, 100, 200, false},
+        {0, 1, 100, 900, true}, {1, 0, 900, 100, false}, {0, 0, 100, 50, false},
+    };
+    for (const Case& c : cases) {
+        auto m = NewModel();
+        m->edgeC21Present = c.c21;
+        m->edgeC22Present = c.c22;
+        m->edgeDistanceC21 = c.d21;
+        m->edgeDistanceC22 = c.d22;
+        EXPECT_EQ(NearerEndEdgeIsC22(*m), c.c22Nearer) << c.c21 << c.c22 << " " << c.d21 << " " << c.d22;
+    }
+}
+
+// Governing step: later steps must beat the best by more than 0.001; with C2,2 the nearer end edge a
+// step of equal utilisation governs too (the later one wins).
+TEST_F(DriverTest, GoverningStep) {
+    struct Case {
+        std::vector<float> u;
+        int c22Only;
+        float governing;
+    };
+    const Case cases[] = {
+        {{0.5f, 0.5f, 0.4f}, 0, 30},             // tie: the first
+        {{0.5f, 0.5f, 0.4f}, 1, 31},             // tie with C2,2 nearer: the later
+        {{0.5f, 0.5009f, 0.5015f, 0.3f}, 0, 32}, // +0.0009 does not govern, +0.0015 does
+        {{0.2f, 0.3f, 0.9f, 0.8f}, 0, 32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.governing + c.c22Only * 100);
+        Fresh();
+        m->edgeC22Present = c.c22Only;
+        Range(30, 30 + c.u.size() - 1);
+        Utilisations(c.u, 30);
+        Run();
+        EXPECT_FLOAT_EQ(m->results.governingLoadX[1], c.governing);
+        EXPECT_FLOAT_EQ(env->stepPositions.back(), c.governing); // recomputed there
+        EXPECT_FLOAT_EQ(m->loadX[1], c.governing);
+    }
+}
+
+TEST_F(DriverTest, AnchorLayoutAndMaxAnchors) {
+    m->channelLength = 350;
+    m->anchorCountPerProfile[1] = 3;
+    m->loadX[1] = 175;
+    Range(175, 175);
+    Utilisations({0.5f}, 175); // the step governs and its anchors are recorded
+    Run();
+    // s = (350 - 2*25)/2 = 150: anchors at 25, 175, 325.
+    EXPECT_FLOAT_EQ(m->anchorSpacingPerProfile[1], 150);
+    EXPECT_FLOAT_EQ(m->results.anchorX[3][1], 325);
+    EXPECT_EQ(m->results.anchorMaxTension[1], 2); // the load stands over anchor 2
+    EXPECT_EQ(m->results.anchorMaxShearY[1], 2);
+    EXPECT_EQ(m->loadComponentCase, 2); // N and V_y
+}
+
+TEST(ClassifyLoadComponents, Cases) {
+    struct Case {
+        float n, vy, vx;
+        int c;
+    };
+    const Case cases[] = {{1, 1, 1, 1}, {1, 1, 0, 2},  {1, 0, -1, 3}, {0, -1, 1, 4},
+                          {1, 0, 0, 5}, {-1, 1, 0, 6}, {0, 0, 1, 7},  {-5, 0, 0, 8}};
+    for (const Case& c : cases) {
+        auto m = NewModel();
+        m->loadNEdPerProfile[2][1] = c.n;
+        m->loadNEdPerProfile[3][1] = 9; // a profile not evaluated does not count
+        m->loadVyEd[1] = c.vy;
+        m->loadVxEd[1] = c.vx;
+        bool evaluated[11] = {};
+        evaluated[2] = true;
+        EXPECT_EQ(ClassifyLoadComponents(*m, evaluated), c.c);
+    }
+}
+
+// Bracket with "auto": a failing bolt restarts the profile with the next size until one passes or
+// the largest is reached. 28/15, M8..M12, 8.8: tension 30 kN fails M8 (30/18.6) and M10 (30/24.33);
+// 20 kN passes M12 (20/28.8 = 0.694).
+TEST_F(DriverTest, BracketBoltRestart) {
+    struct Case {
+        float n1, n2, n3;
+        int restarts;
+    };
+    const Case cases[] = {{30, 30, 20, 3}, {40, 40, 40, 3}, {5, 30, 30, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n1);
+        Fresh();
+        m->bracketVariant = 1;
+        m->loadVyEd[1] = 0;
+        m->bracketBoltForces[1][1] = c.n1;
+        m->bracketBoltForces[2][1] = c.n2;
+        m->bracketBoltForces[3][1] = c.n3;
+        Range(40, 45);
+        Run();
+        EXPECT_EQ(env->calls.front(), "BracketAnalysis");
+        EXPECT_EQ(env->slidingRangeProfiles.size(), static_cast<size_t>(c.restarts));
+        const int size = c.restarts;
+        EXPECT_EQ(m->boltSizePerProfile[1], size);
+        EXPECT_FLOAT_EQ(m->loadNEdPerProfile[1][1], m->bracketBoltForces[size][1]);
+        for (auto [p, s] : env->stepBoltSizes)
+            EXPECT_EQ(s, size);
+        EXPECT_EQ(env->stepPositions.size(), 7u); // 40..45 and the recomputation
+        // Each restart centres the range on the user's load position.
+        for (float x : env->slidingRangeLoadX1)
+            EXPECT_FLOAT_EQ(x, 100);
+    }
+}
+
+// A bracket loaded only in tension is classified after the bolt tensions of the sizes being
+// evaluated are in place (as written, the loads still held no tension: case 8, nothing designed).
+TEST_F(DriverTest, BracketTensionOnlyIsDesigned) {
+    m->bracketVariant = 1;
+    for (int p = 1; p <= 10; ++p)
+        m->loadNEdPerProfile[p][1] = 0;
+    m->loadVyEd[1] = 0;
+    for (int size = 1; size <= 7; ++size)
+        m->bracketBoltForces[size][1] = 5;
+    Range(50, 52);
+    Run();
+    EXPECT_EQ(m->loadComponentCase, 5);
+    EXPECT_EQ(env->stepPositions.size(), 4u);
+    EXPECT_GT(m->results.betaN4PerLoad[1][1], 0);
+}
+
+// A user-chosen size on a single profile is used unchanged, also outside the automatic range.
+TEST_F(DriverTest, FixedUserBoltSizeSingleProfile) {
+    m->profileIndex = 7;
+    env->profileItem = 7;
+    env->minSize[7] = 4; // double-serrated bolts start at M16
+    env->boltItem = 3;   // M12
+    m->channelLength = 300;
+    m->loadX[1] = 150;
+    Range(150, 150);
+    Run();
+    EXPECT_EQ(m->boltSizePerProfile[7], 3);
+    EXPECT_EQ(m->results.boltSizeFixed, 1);
+    EXPECT_NEAR(m->results.betaN4PerLoad[1][7], 4 / (61.9f / 1.5f), 1e-4); // M12 on 40/22
+}
+
+// All channels with M20 chosen: each profile starts from the list's size clamped into its own range
+// (as written, the first profile's check zeroed the sizes of 28/15, 38/17, 40/25 and 40/22, so later
+// profiles started from their smallest size instead).
+TEST_F(DriverTest, ChosenBoltSizePerProfileFromTheList) {
+    env->profileItem = 0;
+    env->boltItem = 5;
+    m->channelLength = 300;
+    m->loadX[1] = 150;
+    Range(150, 150);
+    Run();
+    //                        p1 p2 p3 p4 p5 p6 p7 p8 p9
+    const int expected[10] = {0, 3, 4, 4, 5, 5, 5, 4, 5, 5};
+    for (auto [p, size] : env->stepBoltSizes)
+        EXPECT_EQ(size, expected[p]) << "profile " << p;
+    EXPECT_EQ(env->stepBoltSizes.size(), 18u); // nine profiles, one step and the recomputation each
+}
+
+// All channels evaluates exactly the profiles the list offers (here the fatigue list: 40/26P, 40/22P,
+// 50/30P, 52/34P) and proposes among them (as written: profiles 1..9 and a placeholder proposal).
+TEST_F(DriverTest, CandidatesAreTheOfferedProfiles) {
+    struct Case {
+        std::vector<int> offered;
+        std::vector<float> utilisation;
+        int proposal;
+    };
+    const Case cases[] = {
+        {{3, 7, 8, 9}, {0, 0, 0, 0.5f, 0, 0, 0, 0.5f, 0.5f, 0.5f, 0}, 3},
+        {{3, 7, 8, 9}, {0, 0, 0, 2.0f, 0, 0, 0, 0.9f, 0.5f, 0.5f, 0}, 7},
+        {{3, 7, 8, 9}, {0, 0.1f, 0.1f, 2, 0.1f, 0.1f, 0.1f, 2, 2, 2, 0}, 9}, // none passes: the last
+        {{1, 2, 3, 4, 5}, {0, 2, 2, 2, 2, 2, 0.1f, 0.1f, 0.1f, 0.1f, 0}, 5}, // CEN/TS galvanised list
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.proposal);
+        Fresh();
+        env->profileItem = 0;
+        for (int p = 1; p <= 10; ++p)
+            env->offered[p] = std::find(c.offered.begin(), c.offered.end(), p) != c.offered.end();
+        m->channelLength = 300;
+        m->loadX[1] = 150;
+        Range(150, 151);
+        const std::vector<float> u = c.utilisation;
+        env->interaction = [u](ProjectModel& model) {
+            model.results.maxOverallAnchorUtilisation[model.calcProfile] = u[model.calcProfile];
+            model.results.utilisationPerProfile[model.calcProfile] = u[model.calcProfile];
+        };
+        Run();
+        EXPECT_EQ(env->slidingRangeProfiles, c.offered);
+        EXPECT_EQ(m->autoChosenProfile, c.proposal);
+        EXPECT_EQ(m->profileIndex, c.proposal);
+        EXPECT_FLOAT_EQ(m->loadX[1], 150); // at the proposal's governing position
+    }
+}
+
+// The profile evaluated is the one the list shows (the option lists select item 3 for Plus, fatigue
+// and Z41/22 without setting the selected profile).
+TEST_F(DriverTest, EvaluatedProfileIsTheOneShown) {
+    m->profileIndex = 1;
+    env->profileItem = 3;
+    m->channelLength = 300;
+    m->loadX[1] = 150;
+    Range(150, 150);
+    Run();
+    EXPECT_EQ(m->profileIndex, 3);
+    EXPECT_EQ(env->slidingRangeProfiles, std::vector<int>{3});
+}
+
+// The displacement window of every profile is centred on the user's load position (as written, a
+// later profile was centred on the previous profile's governing position).
+TEST_F(DriverTest, SlidingRangeCentredOnUserLoads) {
+    env->profileItem = 0;
+    m->channelLength = 300;
+    m->loadX[1] = 120;
+    env->slidingRange = [](ProjectModel& model, int p) { // x1 +- 10
+        model.slidingRangeStart[p] = model.loadX[1] - 10;
+        model.slidingRangeEnd[p] = model.loadX[1] + 10;
+    };
+    // Utilisation growing along the channel: the last step governs (130).
+    env->interaction = [](ProjectModel& model) {
+        model.results.maxOverallAnchorUtilisation[model.calcProfile] = model.scanLoadX[1] / 1000;
+    };
+    Run();
+    ASSERT_EQ(env->slidingRangeLoadX1.size(), 9u);
+    for (float x : env->slidingRangeLoadX1)
+        EXPECT_FLOAT_EQ(x, 120);
+    for (int p = 1; p <= 9; ++p)
+        EXPECT_FLOAT_EQ(m->results.governingLoadX[p], 130);
+}
+
+// No load component with all channels: nothing is designed, the selected profile stays (as written it
+// became 0), results stay reset, the loads stay where the user put them.
+TEST_F(DriverTest, NothingToDesignKeepsTheSelection) {
+    env->profileItem = 0;
+    m->profileIndex = 4;
+    for (int p = 1; p <= 10; ++p)
+        m->loadNEdPerProfile[p][1] = -3; // compression only
+    m->loadVyEd[1] = 0;
+    m->results.utilisationPerProfile[2] = 0.8f;
+    Run();
+    EXPECT_EQ(m->loadComponentCase, 8);
+    EXPECT_EQ(m->profileIndex, 4);
+    EXPECT_TRUE(env->stepPositions.empty());
+    EXPECT_FLOAT_EQ(m->results.utilisationPerProfile[2], 0);
+    EXPECT_FLOAT_EQ(m->results.overallUtilisationPerAnchor[2][1], -1000000);
+    EXPECT_FLOAT_EQ(m->loadX[1], 100);
+    EXPECT_EQ(m->hasValidResults, 1);
+}
+
+TEST_F(DriverTest, FinishSteps) {
+    struct Case {
+        int tableMode, tension, edgeKind, c12, bracket, scene;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 0, 0, {"ShowResults", "RunInputChecks", "RefreshChannelViews"}},
+        {1, 0, 0, 0, 0, 0, {"RunInputChecks", "RefreshChannelViews"}}, // capacity table: no window
+        {0,
+         1,
+         3,
+         0,
+         0,
+         1,
+         {"ShowResults", "FitEdges1", "RunInputChecks", "RefreshChannelViews", "ClearScene", "BuildScene"}},
+        {0,
+         0,
+         3,
+         1,
+         1,
+         0,
+         {"BracketAnalysis", "ShowResults", "RunInputChecks", "RefreshChannelViews", "RefreshBracketViews"}},
+    };
+    for (const Case& c : cases) {
+        Fresh();
+        m->reportTableMode = c.tableMode;
+        m->tensionReinforcementEnabled = c.tension;
+        m->edgeReinforcementKind = c.edgeKind;
+        m->edgeC12Present = c.c12;
+        m->bracketVariant = c.bracket;
+        m->bracketBoltForces[1][1] = 4;
+        env->sceneTab = c.scene == 1;
+        Range(60, 62);
+        Run();
+        EXPECT_EQ(env->calls, c.calls);
+        // The leg lengths the reinforcement verification left for the shown profile.
+        const int shown = m->profileIndex;
+        EXPECT_EQ(env->tensionLegText, c.tension ? std::to_string(std::lround(m->tensionLegLengths[shown])) : "");
+        EXPECT_EQ(env->shearLegText, c.edgeKind == 3 ? std::to_string(std::lround(m->shearLegLengths[shown])) : "");
+        EXPECT_EQ(m->hasValidResults, 1);
+    }
+}
+
+// The channel bending moment computed once per pass equals the moment of the loads as they stand at
+// every step and at the recomputation.
+TEST_F(DriverTest, ChannelBendingOncePerPassMatchesEveryStep) {
+    struct Case {
+        int arrangement;
+        int count;
+        float spacing;
+    };
+    const Case cases[] = {{3, 3, 40}, {2, 2, 60}, {4, 3, 0}, {1, 2, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arrangement);
+        Fresh();
+        m->channelLength = 450;
+        m->anchorCountPerProfile[1] = 3;
+        m->loadArrangement = c.arrangement;
+        m->loadCount = c.count;
+        m->loadSpacing = c.spacing;
+        m->loadX[1] = 60;
+        m->loadX[2] = c.arrangement == 4 ? 85 : 200;
+        m->loadX[3] = 170;
+        for (int j = 1; j <= 3; ++j)
+            m->loadNEdPerProfile[1][j] = 2.0f + j;
+        Range(60, 120);
+        int steps = 0;
+        env->interaction = [&steps](ProjectModel& model) {
+            const int p = model.calcProfile;
+            EXPECT_FLOAT_EQ(model.results.mEdChannelPerProfile[p], ChannelBendingMoment(model, p));
+            ++steps;
+        };
+        Run();
+        EXPECT_EQ(steps, 62);
+        EXPECT_GT(m->results.mEdChannelPerProfile[1], 0);
+    }
+}
+
+// A channel with more anchors than the per-anchor arrays hold is refused, never written past slot 50.
+TEST_F(DriverTest, TooManyAnchorsRefused) {
+    m->anchorCountPerProfile[1] = 51;
+    Range(60, 60);
+    EXPECT_THROW(Run(), std::logic_error);
+    Fresh();
+    m->profileIndex = 11;
+    env->profileItem = -1;
+    EXPECT_THROW(Run(), std::logic_error);
+}

@@ -1,0 +1,170 @@
+#include "DesignTestSupport.h"
+
+#include "engine/CharacteristicValues.h"
+#include "engine/ResultsReset.h"
+
+#include <gtest/gtest.h>
+
+// ---- Result arrays and reset ---------------------------------------------------------------------
+
+TEST(ResetResultArrays, StartValuesAndWhatItLeavesAlone) {
+    auto m = NewModel();
+    ResultArrays& r = m->results;
+    for (int p = 1; p <= 10; ++p) {
+        r.utilisationPerProfile[p] = 0.7f;
+        r.decisiveAnchor[p] = 4;
+        r.maxOverallAnchorUtilisation[p] = 2.0f;
+        r.overallUtilisationPerAnchor[p][50] = 1.5f;
+        r.maxBetaNReinforced[50][p] = 1.5f;
+        r.betaN1PerAnchor[1][p] = 0.3f; // a single ratio: not the reset's business
+        r.anchorNEd[1][p] = 5.0f;
+        m->designOkPerProfile[p] = p % 2;
+    }
+    ResetResultArrays(*m);
+    for (int p = 1; p <= 10; ++p) {
+        SCOPED_TRACE(p);
+        EXPECT_EQ(r.utilisationPerProfile[p], 0.0f);
+        EXPECT_EQ(r.decisiveAnchor[p], 1);
+        EXPECT_EQ(r.decisiveLoadPoint[p], 1);
+        EXPECT_EQ(r.fatigueGoverningAnchorPerProfile[p], 1);
+        EXPECT_EQ(r.maxOverallAnchorUtilisation[p], -100000.0f);
+        EXPECT_EQ(r.overallUtilisationPerAnchor[p][50], -1000000.0f);
+        EXPECT_EQ(r.maxBetaNReinforced[50][p], -1000000.0f);
+        EXPECT_EQ(r.betaN1PerAnchor[1][p], 0.3f);
+        EXPECT_EQ(r.anchorNEd[1][p], 5.0f);
+        EXPECT_EQ(m->designOkPerProfile[p], p % 2);
+    }
+}
+
+// ---- Characteristic values per profile -----------------------------------------------------------
+
+TEST(SelectCharacteristicValues, MaterialSwitchChangesCandidatesAndRows) {
+    auto m = NewModel(); // TR 047, galvanised, cracked
+    SelectCharacteristicValues(*m);
+    EXPECT_EQ(m->candidateProfileCount, 9);
+    EXPECT_FLOAT_EQ(m->nRkSA[5], 90); // TR 047 galvanised row, 54/33
+    EXPECT_FLOAT_EQ(m->vRkSCY[7], 22.7f);
+    EXPECT_FLOAT_EQ(m->mRkSFlexPerProfile[6], 11349);
+    EXPECT_FLOAT_EQ(m->k12PerProfile[3], 7.2f); // galvanised cracked
+    m->channelMaterial = 2;
+    SelectCharacteristicValues(*m);
+    EXPECT_EQ(m->candidateProfileCount, 6);
+    EXPECT_FLOAT_EQ(m->nRkSA[5], 68); // TR 047 stainless row
+    EXPECT_FLOAT_EQ(m->vRkSCY[7], 25);
+    EXPECT_FLOAT_EQ(m->mRkSFlexPerProfile[6], 7370);
+    EXPECT_FLOAT_EQ(m->k12PerProfile[3], 5.4f); // stainless cracked
+    EXPECT_FLOAT_EQ(m->gammaMsAnchorPerProfile[2], m->gammaMsAnchorTr047Stainless);
+}
+
+TEST(SelectCharacteristicValues, CenTsUserHefKeepsTableSpacings) {
+    auto m = NewModel();
+    m->designRule = 0;
+    m->userHefEnabled = 1; // user h_ef 100 in every slot
+    SelectCharacteristicValues(*m);
+    EXPECT_FLOAT_EQ(m->hefPerProfile[1], 100);
+    EXPECT_FLOAT_EQ(m->scrNPerProfile[1], 223); // CEN/TS table, not 2 (2.8 - 1.3*100/180) 100 = 415.6
+    EXPECT_FLOAT_EQ(m->ccrNPerProfile[1], 111);
+    EXPECT_FLOAT_EQ(m->slNPerProfile[1], 41);
+    EXPECT_FLOAT_EQ(m->nRkSA[5], 57); // CEN/TS galvanised row
+}
+
+TEST(SelectCharacteristicValues, Tr047CharacteristicSpacing) {
+    struct Case {
+        float hef, scr;
+    };
+    // h_ef 180: 2 (2.8 - 1.3) 180 = 540 = 3 h_ef. h_ef 60: 2 (2.8 - 0.43333) 60 = 284.0 > 180.
+    // h_ef 300: 2 (2.8 - 2.1667) 300 = 380 < 3 h_ef = 900, so 900.
+    const Case cases[] = {{180, 540}, {60, 284.0f}, {300, 900}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hef);
+        auto m = NewModel();
+        m->userHefEnabled = 1;
+        m->userHefPerProfile[4] = c.hef;
+        SelectCharacteristicValues(*m);
+        EXPECT_NEAR(m->scrNPerProfile[4], c.scr, 0.01);
+        EXPECT_NEAR(m->ccrNPerProfile[4], c.scr / 2, 0.01);
+        EXPECT_FLOAT_EQ(m->slNPerProfile[4], 98);
+    }
+}
+
+TEST(SelectCharacteristicValues, PlusRowsAndFactors) {
+    auto m = NewModel();
+    m->plusChannelEnabled = 1;
+    m->isCrackedConcrete = 0;
+    SelectCharacteristicValues(*m);
+    EXPECT_FLOAT_EQ(m->nRkSA[3], 39.3f);        // row 5, TR 047 Plus galvanised
+    EXPECT_FLOAT_EQ(m->hefPerProfile[3], 94);   // h_ef of the Plus variant
+    EXPECT_FLOAT_EQ(m->k1PerProfile[3], 11.5f); // Plus uncracked
+    EXPECT_FLOAT_EQ(m->k12PerProfile[3], 9.4f); // row 6, galvanised Plus uncracked
+    EXPECT_FLOAT_EQ(m->interactionExponentLoadPerProfile[3], 1);
+    EXPECT_FLOAT_EQ(m->gammaMsAnchorPerProfile[3], m->gammaMsAnchorPlusGalvanised);
+    EXPECT_FLOAT_EQ(m->deltaNRkS0FatTable[1][3], 8.2f); // Plus fatigue values of profile 3
+}
+
+TEST(SelectCharacteristicValues, FireClassRowsAndSpacings) {
+    // Classes 1..3 their row, every other value the R120 row (28/15: 0.9, 0.7, 0.5, 0.4 kN).
+    const std::pair<int, float> cases[] = {{1, 0.9f}, {2, 0.7f}, {3, 0.5f}, {4, 0.4f}, {0, 0.4f}, {7, 0.4f}};
+    for (auto [fireClass, f] : cases) {
+        SCOPED_TRACE(fireClass);
+        auto m = NewModel();
+        m->designRule = 0;
+        m->fireDesignEnabled = 1;
+        m->fireResistanceClass = fireClass;
+        SelectCharacteristicValues(*m);
+        EXPECT_FLOAT_EQ(m->nRkSA[1], f);
+        EXPECT_FLOAT_EQ(m->vRkSLY[1], f);
+        EXPECT_FLOAT_EQ(m->boltNRkSFirePerProfile[1], f);
+        EXPECT_FLOAT_EQ(m->gammaMsCa, 1.0f);
+        EXPECT_FLOAT_EQ(m->gammaMsBoltTensionByGrade[2], 1.0f);
+        // 72/49 under CEN/TS: tables 540 and 270 are below 4 h_ef = 716 and 2 h_ef = 358.
+        EXPECT_FLOAT_EQ(m->scrNPerProfile[6], 716);
+        EXPECT_FLOAT_EQ(m->ccrNPerProfile[6], 358);
+    }
+}
+
+TEST(SelectCharacteristicValues, PermanentFactorsComeBackWithoutFire) {
+    auto m = NewModel();
+    m->fireDesignEnabled = 1;
+    SelectCharacteristicValues(*m);
+    m->fireDesignEnabled = 0;
+    SelectCharacteristicValues(*m);
+    EXPECT_FLOAT_EQ(m->gammaMsCa, 1.8f);
+    EXPECT_FLOAT_EQ(m->gammaMsBoltTensionByGrade[2], 1.5f);
+    EXPECT_FLOAT_EQ(m->gammaMsBoltShearByGrade[4], 1.56f);
+}
+
+// The Z41/22 channel replaces profile 3: its values go to slot 3 whatever profile is selected (as
+// written they went to the selected profile's slot), and its k12 only to that slot.
+TEST(SelectCharacteristicValues, Z4122ValuesInSlotThreeOnly) {
+    auto m = NewModel();
+    m->z4122ChannelEnabled = 1;
+    m->channelMaterial = 2;
+    m->profileIndex = 5;
+    m->isCrackedConcrete = 0;
+    SelectCharacteristicValues(*m);
+    EXPECT_FLOAT_EQ(m->nRkSA[3], 30.1f);
+    EXPECT_FLOAT_EQ(m->vRkSCX[3], 12.7f);
+    EXPECT_FLOAT_EQ(m->mRkSFlexPerProfile[3], 344);
+    EXPECT_FLOAT_EQ(m->k1PerProfile[3], 11.05f);
+    EXPECT_FLOAT_EQ(m->hefPerProfile[3], 70);
+    // s_cr,N = 2 (2.8 - 0.50556) 70 = 321.22 > 3 h_ef = 210.
+    EXPECT_NEAR(m->scrNPerProfile[3], 321.22f, 0.01);
+    EXPECT_FLOAT_EQ(m->k12PerProfile[3], 6.3f);
+    EXPECT_FLOAT_EQ(m->nRkSA[5], 68);           // profile 5 keeps the stainless TR 047 row
+    EXPECT_FLOAT_EQ(m->k12PerProfile[5], 9.8f); // stainless uncracked
+    // Z41/22 partial factors of stainless steel.
+    EXPECT_FLOAT_EQ(m->gammaMsCa, 1.8f);
+    EXPECT_FLOAT_EQ(m->gammaMsBoltTensionByGrade[1], 1.87f);
+    EXPECT_FLOAT_EQ(m->gammaMsBoltShearByGrade[3], 1.56f);
+}
+
+TEST(SelectCharacteristicValues, AlphaPRowsByOptionAndMaterial) {
+    auto m = NewModel();
+    m->calculationOption = 2;
+    m->channelMaterial = 2;
+    SelectCharacteristicValues(*m);
+    // Option 2 stainless: rows 10, 11, 12 of the table; 40/25 gives 4, 4.7, 5.3.
+    EXPECT_FLOAT_EQ(m->alphaPByEdgeReinforcement[1][3], 4);
+    EXPECT_FLOAT_EQ(m->alphaPByEdgeReinforcement[2][3], 4.7f);
+    EXPECT_FLOAT_EQ(m->alphaPByEdgeReinforcement[3][3], 5.3f);
+}

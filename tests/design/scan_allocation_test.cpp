@@ -1,0 +1,94 @@
+// This program replaces the global allocator to count allocations; GCC takes the replaced pair for
+// a mismatch once it inlines them.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+#include "DesignTestSupport.h"
+
+#include "engine/DesignDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// Counts heap allocations while `counting` is on (this test program's global allocator).
+namespace {
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+} // namespace
+
+void* operator new(std::size_t size) {
+    if (counting) ++allocations;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+// Counts the allocations of the calculation itself: the environment allocates nothing.
+class LeanEnvironment : public DesignEnvironment {
+public:
+    explicit LeanEnvironment(ProjectModel& m) : m_(m) {}
+    int MinimumBoltSizeIndex(int p) override {
+        return p == 6 || p == 10 ? 5 : p == 1 ? 1 : p <= 3 || p == 7 ? 2 : 3;
+    }
+    int MaximumBoltSizeIndex(int p) override {
+        return p == 6 || p == 10 ? 7 : p == 1 ? 3 : p <= 3 || p == 7 ? 4 : 5;
+    }
+    void SetMinimumBoltSpacing(int, int) override { m_.minBoltSpacing = 60; }
+    void ComputeLoadSlidingRange(int p, int) override {
+        m_.slidingRangeStart[p] = m_.profileTable[p][3];
+        m_.slidingRangeEnd[p] =
+            m_.channelLength - m_.profileTable[p][3] - (m_.loadX[m_.loadCount] - m_.loadX[1]);
+    }
+    void FitEdgeDistancesToEdgeReinforcement(int) override {}
+    int ProfileListItem() override { return 0; }
+    bool ProfileOffered(int) override { return true; }
+    int BoltListItem() override { return 0; }
+    void ComputeBracketBoltForces() override {}
+    void ShowResultsWindow() override { counting = false; } // the scan is over
+    void ShowTensionLegLength(float) override {}
+    void ShowShearLegLength(float) override {}
+    void RunInputChecks() override {}
+    void RefreshChannelViews() override {}
+    void RefreshBracketViews() override {}
+    bool SceneTabShown() override { return false; }
+    void ClearScene() override {}
+    void BuildScene() override {}
+
+private:
+    ProjectModel& m_;
+};
+
+} // namespace
+
+TEST(DesignScan, AllocatesNothing) {
+    auto m = NewModel();
+    m->channelLength = 1050;
+    for (int p = 1; p <= 10; ++p)
+        m->anchorCountPerProfile[p] = 5;
+    m->loadArrangement = 3;
+    m->loadCount = 4;
+    m->loadSpacing = 150;
+    for (int j = 1; j <= 4; ++j) {
+        m->loadX[j] = 300.0f + 150.0f * static_cast<float>(j - 1);
+        for (int p = 1; p <= 10; ++p)
+            m->loadNEdPerProfile[p][j] = 6;
+        m->loadVyEd[j] = 2;
+    }
+    LeanEnvironment env(*m);
+    allocations = 0;
+    counting = true;
+    RunDesignCalculation(*m, env);
+    counting = false;
+    EXPECT_EQ(allocations.load(), 0);
+    EXPECT_EQ(m->loadComponentCase, 2);
+    EXPECT_GT(m->results.betaN4PerLoad[4][9], 0); // the last candidate was scanned
+}

@@ -1,0 +1,424 @@
+#include <gtest/gtest.h>
+
+#include "engine/FailureModes.h"
+#include "engine/Interaction.h"
+#include "engine/ResultsReset.h"
+#include "model/InitialState.h"
+#include "model/ProjectModel.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct SteelCase {
+    const char* name;
+    int rule;
+    int loadCase;
+    float k;
+    float bN, bVy, bVx;
+    float expected; // < 0: the interaction fails (finite, above any allowed utilisation)
+};
+
+TEST(SteelInteraction, ByRuleAndLoadCase) {
+    const SteelCase cases[] = {
+        // CEN/TS: 0.25 + 0.16 + 0.09 whatever the case.
+        {"CEN/TS", 0, 1, 1, 0.5f, 0.4f, 0.3f, 0.5f},
+        {"CEN/TS case 6", 0, 6, 1, 0.5f, 0.4f, 0.3f, 0.5f},
+        // TR 047 case 1 without shear along: bN^k + bVy^k.
+        {"case 1 bVx=0 k=2", 1, 1, 2, 0.6f, 0.5f, 0, 0.36f + 0.25f},
+        {"case 1 bVx=0 k=1", 1, 1, 1, 0.6f, 0.5f, 0, 1.1f},
+        // k = 1: (0.3 + 0.4) / (1 - 0.2) = 0.875.
+        {"case 1 k=1", 1, 1, 1, 0.3f, 0.4f, 0.2f, 0.875f},
+        // k = 2: (0.09 + 0.16) / (1 - 0.4 + 0.04) = 0.25 / 0.64 = 0.390625.
+        {"case 1 k=2", 1, 1, 2, 0.3f, 0.4f, 0.2f, 0.390625f},
+        // k = 1.5 takes the second denominator: 0.25^1.5 = 0.125; 0.125 / 0.64 = 0.1953125.
+        {"case 1 k=1.5", 1, 1, 1.5f, 0.25f, 0, 0.2f, 0.1953125f},
+        // bVx >= 1: as written k = 1 divides by 1 - 1.2 = -0.2 (a negative ratio that passes).
+        {"case 1 bVx=1.2 k=1", 1, 1, 1, 0.3f, 0.4f, 1.2f, -1},
+        {"case 1 bVx=1 k=2", 1, 1, 2, 0.3f, 0.4f, 1.0f, -1},
+        {"case 2", 1, 2, 2, 0.6f, 0.5f, 0.3f, 0.61f},
+        {"case 3", 1, 3, 2, 0.6f, 0.5f, 0.3f, 0.9f},
+        {"case 4", 1, 4, 2, 0.6f, 0.5f, 0.3f, 0.8f},
+        {"case 5", 1, 5, 2, 0.6f, 0.5f, 0.3f, 0.6f},
+        {"case 6", 1, 6, 2, 0.6f, 0.5f, 0.3f, 0.5f},
+        {"case 7", 1, 7, 2, 0.6f, 0.5f, 0.3f, 0.3f},
+        {"case 8", 1, 8, 2, 0.6f, 0.5f, 0.3f, 0.0f},
+    };
+    for (const SteelCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float v = SteelInteraction(c.rule, c.loadCase, c.k, c.bN, c.bVy, c.bVx);
+        EXPECT_TRUE(std::isfinite(v));
+        if (c.expected < 0)
+            EXPECT_GT(v, 1.03f);
+        else
+            EXPECT_NEAR(v, c.expected, 1e-6);
+    }
+}
+
+TEST(SteelInteraction, ZeroToAnyPowerIsZero) {
+    EXPECT_EQ(InteractionPower(0.0f, 0.0f), 0.0f);
+    EXPECT_NEAR(InteractionPower(0.25f, 1.5f), 0.125f, 1e-7);
+}
+
+// One profile (28/15, slot 1) with two anchors and two load points; the ratios are set by hand.
+class Interaction : public ::testing::Test {
+protected:
+    void SetUp() override {
+        InitialiseProjectData(m, nullptr);
+        m.calcProfile = p;
+        m.profileIndex = p;
+        m.profilesToEvaluate = p;
+        m.candidateProfileCount = 9;
+        m.anchorCountPerProfile[p] = 2;
+        m.loadCount = 2;
+        m.allowedUtilisation = 1.0f;
+        m.designRule = 1;
+        m.loadComponentCase = 5;
+        m.interactionExponentAnchorPerProfile[p] = 1;
+        m.interactionExponentLoadPerProfile[p] = 1;
+        // Resistances that keep the exponent from the tables (V > N).
+        m.nRkSC[p] = m.nRkSL[p] = 10;
+        m.vRkSCY[p] = m.vRkSLY[p] = 20;
+        m.gammaMsCa = m.gammaMsL = 1.8f;
+        ResetProfileResults(m, p);
+    }
+    ResultArrays& r = m.results;
+    static constexpr int p = 1;
+    ProjectModel m;
+};
+
+TEST_F(Interaction, TrExponentTwoWhenShearResistanceIsTheSmaller) {
+    m.vRkSCY[p] = 10; // V_Rk,s,c,y / gamma <= N_Rk,s,c / gamma
+    m.loadComponentCase = 2;
+    r.betaN1PerAnchor[1][p] = 0.6f;
+    r.betaV2yPerAnchor[1][p] = 0.5f;
+    VerifyInteraction(m);
+    EXPECT_EQ(m.interactionExponentAnchorPerProfile[p], 2.0f);
+    EXPECT_NEAR(r.etaK3[p][1], 0.61f, 1e-6); // 0.36 + 0.25
+    EXPECT_EQ(m.interactionExponentLoadPerProfile[p], 1.0f);
+}
+
+TEST_F(Interaction, NegativeSteelTensionCountsAsZero) {
+    m.loadComponentCase = 2;
+    r.betaN1PerAnchor[1][p] = -0.8f;
+    r.betaN2PerAnchor[1][p] = -0.5f;
+    r.betaV3yPerAnchor[1][p] = 0.3f;
+    VerifyInteraction(m);
+    EXPECT_NEAR(r.etaK3[p][1], 0.3f, 1e-6); // k = 1: 0 + 0.3
+    EXPECT_NEAR(r.maxUtilisationPerAnchor[p][1], 0.3f, 1e-6);
+}
+
+// Load point: etaK1 = max(N4, 0)^2 + V^2 with V1 without and V5 with stand-off; etaK2 with the
+// channel bending ratio as tension.
+TEST_F(Interaction, LoadPointBoltAndChannel) {
+    m.designRule = 0;
+    m.loadComponentCase = 2;
+    r.betaN4PerLoad[1][p] = 0.6f;
+    r.betaV1PerLoad[1][p] = 0.5f;
+    r.betaV5PerLoad[1][p] = 0.9f;
+    r.betaN3PerLoad[1][p] = 0.3f;
+    r.betaN5PerProfile[p] = 0.4f;
+    r.betaV4yPerLoad[1][p] = 0.3f;
+    VerifyInteraction(m);
+    EXPECT_NEAR(r.etaK1[p][1], 0.61f, 1e-6);         // 0.36 + 0.25
+    EXPECT_NEAR(r.etaK2[p][1], 0.16f + 0.09f, 1e-6); // max(0.3, 0.4)^2 + 0.3^2
+    EXPECT_NEAR(r.maxUtilisationPerLoadPoint[p][1], 0.61f, 1e-6);
+    m.standoffDistance = 20;
+    VerifyInteraction(m);
+    EXPECT_NEAR(r.etaK1[p][1], 0.36f + 0.81f, 1e-6);
+    EXPECT_NEAR(r.maxLoadPointUtilisation[p], 1.17f, 1e-6);
+}
+
+TEST_F(Interaction, TiesGoToTheLaterAnchorAndTheEarlierLoadPoint) {
+    r.betaN1PerAnchor[1][p] = r.betaN1PerAnchor[2][p] = 0.7f;
+    r.betaN4PerLoad[1][p] = r.betaN4PerLoad[2][p] = 0.4f;
+    VerifyInteraction(m);
+    EXPECT_EQ(r.decisiveAnchor[p], 2);
+    EXPECT_EQ(r.decisiveLoadPoint[p], 1);
+    r.betaN1PerAnchor[2][p] = 0.69f;
+    r.betaN4PerLoad[2][p] = 0.41f;
+    VerifyInteraction(m);
+    EXPECT_EQ(r.decisiveAnchor[p], 1);
+    EXPECT_EQ(r.decisiveLoadPoint[p], 2);
+    EXPECT_NEAR(r.maxOverallAnchorUtilisation[p], 0.7f, 1e-6);
+    EXPECT_NEAR(r.utilisationPerProfile[p], 0.7f, 1e-6);
+    EXPECT_EQ(m.designOkPerProfile[p], 1);
+}
+
+TEST_F(Interaction, FatigueMaximaEnterTheProfileUtilisation) {
+    m.fatigueEnabled = 1;
+    r.betaN1PerAnchor[1][p] = 0.5f;
+    r.betaNpFatPerAnchor[2][p] = 0.8f;
+    r.betaNsFatPerLoad[2][p] = 1.1f;
+    VerifyInteraction(m);
+    EXPECT_NEAR(r.maxFatigueAnchorUtilisation[p], 0.8f, 1e-6);
+    EXPECT_EQ(r.fatigueGoverningAnchorPerProfile[p], 2);
+    EXPECT_NEAR(r.maxFatigueLoadUtilisation[p], 1.1f, 1e-6);
+    EXPECT_EQ(r.fatigueGoverningLoadPerProfile[p], 2);
+    EXPECT_NEAR(r.utilisationPerProfile[p], 1.1f, 1e-6);
+    EXPECT_EQ(m.designOkPerProfile[p], 0);
+    m.fatigueEnabled = 0;
+    VerifyInteraction(m);
+    EXPECT_NEAR(r.utilisationPerProfile[p], 0.5f, 1e-6);
+}
+
+// Concrete without reinforcement: case 2 takes the smaller of the two forms.
+TEST_F(Interaction, UnreinforcedConcreteForms) {
+    m.loadComponentCase = 2;
+    r.betaN7PerAnchor[1][p] = 0.7f;
+    r.betaV6yPerAnchor[1][p] = 0.6f;
+    VerifyInteraction(m);
+    // o.1 = 0.7^1.5 + 0.6^1.5 = 0.585662 + 0.464758 = 1.050420; o.2 = 1.3 / 1.2 = 1.083333.
+    EXPECT_NEAR(r.etaK4o1[1][p], 1.050420f, 1e-5);
+    EXPECT_NEAR(r.etaK4o2[1][p], 1.083333f, 1e-5);
+    EXPECT_EQ(r.etaK4oForm[1][p], 1);
+    EXPECT_EQ(r.concreteOkWithoutReinforcement[1][p], 1.0f); // no reinforcement
+    EXPECT_EQ(r.reinforcementNotConsidered[1][p], 0.0f);
+    EXPECT_NEAR(r.maxUtilisationPerAnchor[p][1], 1.050420f, 1e-5);
+    EXPECT_NEAR(r.overallUtilisationPerAnchor[p][1], 1.050420f, 1e-5);
+    // With 0.9 and 0.2: o.1 = 0.853815 + 0.089443 = 0.943258, o.2 = 1.1/1.2 = 0.916667: o.2 used.
+    r.betaN7PerAnchor[1][p] = 0.9f;
+    r.betaV6yPerAnchor[1][p] = 0.2f;
+    VerifyInteraction(m);
+    EXPECT_EQ(r.etaK4oForm[1][p], 0);
+    EXPECT_NEAR(r.maxUtilisationPerAnchor[p][1], 0.916667f, 1e-5);
+}
+
+TEST_F(Interaction, ShearAlongCountsOnlyInItsCases) {
+    r.betaV6xPerAnchor[1][p] = 0.4f;
+    r.betaV7xC2[p] = 0.5f;
+    for (int loadCase : {2, 5, 6}) {
+        m.loadComponentCase = loadCase;
+        VerifyInteraction(m);
+        EXPECT_EQ(r.betaVxConcretePerAnchor[1][p], 0.0f) << loadCase;
+    }
+    m.loadComponentCase = 4;
+    VerifyInteraction(m);
+    EXPECT_NEAR(r.betaVxConcretePerAnchor[1][p], 0.5f, 1e-6);
+    EXPECT_NEAR(r.etaK4o1[1][p], std::pow(0.5f, 1.5f), 1e-6);
+}
+
+// The reinforced verdicts. Each row names the behaviour of the rule as first written that lets a
+// failing check drop out; `expected` is the anchor utilisation that must come out instead.
+struct ReinforcedCase {
+    const char* name;
+    int rule;
+    int loadCase;
+    bool hangers;
+    int edgeKind;
+    void (*set)(ResultArrays& r, ProjectModel& m);
+    float expected;
+    float concreteOk;
+};
+
+constexpr int P = 1;
+
+const ReinforcedCase kReinforcedCases[] = {
+    // Kind 3, C1 edge 1.5 (required), edge reinforcement 1.2. As first written the C1 edge is left
+    // out of the concrete judgement (0.2 pry-out passes) and the reinforcement is never looked at.
+    // Now: concrete fails, etaK4q = 0 + max(1.2, 0.4) = 1.2 enters.
+    {"C1 edge with failing edge reinforcement", 1, 6, false, 3,
+     [](ResultArrays& r, ProjectModel& m) {
+         m.edgeCheckC11Required = 1;
+         r.betaV6yPerAnchor[1][P] = 0.2f;
+         r.betaV7yPerAnchor[1][1][P] = 1.5f;
+         r.betaV8[P] = 1.2f;
+         r.betaV9[P] = 0.4f;
+     },
+     1.2f, 0.0f},
+    // The same with edge reinforcement that holds: max(0.5, 0.4) = 0.5 and pry-out 0.2.
+    {"C1 edge taken over by edge reinforcement", 1, 6, false, 3,
+     [](ResultArrays& r, ProjectModel& m) {
+         m.edgeCheckC11Required = 1;
+         r.betaV6yPerAnchor[1][P] = 0.2f;
+         r.betaV7yPerAnchor[1][1][P] = 1.5f;
+         r.betaV8[P] = 0.5f;
+         r.betaV9[P] = 0.4f;
+     },
+     0.5f, 0.0f},
+    // CEN/TS, hanger stirrups only, cone 1.4, hangers 0.6 / 1.3. As first written the cone is left
+    // out of the judgement with hangers, the concrete counts as holding (pull-out 0.3) and the
+    // failing hanger anchorage is never looked at; and under CEN/TS the hanger-only form entered
+    // only with an edge verdict 2. Now: etaK4Reinforced = 1.3 + 0 enters.
+    {"CEN/TS hanger stirrups only", 0, 5, true, 0,
+     [](ResultArrays& r, ProjectModel&) {
+         r.betaN6PerAnchor[1][P] = 0.3f;
+         r.betaN7PerAnchor[1][P] = 1.4f;
+         r.betaN10PerAnchor[1][P] = 0.6f;
+         r.betaN11PerAnchor[1][P] = 1.3f;
+     },
+     1.3f, 0.0f},
+    {"CEN/TS hanger stirrups that hold", 0, 5, true, 0,
+     [](ResultArrays& r, ProjectModel&) {
+         r.betaN6PerAnchor[1][P] = 0.3f;
+         r.betaN7PerAnchor[1][P] = 1.4f;
+         r.betaN10PerAnchor[1][P] = 0.6f;
+         r.betaN11PerAnchor[1][P] = 0.8f;
+     },
+     0.8f, 0.0f},
+    // TR 047, hangers and kind 3, cone 1.4 failing, edges within: etaK4zq = 1.2 + 0.1 = 1.3. As
+    // first written it entered only with an edge verdict code 2.
+    {"TR 047 hangers and edge reinforcement", 1, 2, true, 3,
+     [](ResultArrays& r, ProjectModel&) {
+         r.betaN7PerAnchor[1][P] = 1.4f;
+         r.betaN11PerAnchor[1][P] = 1.2f;
+         r.betaV8[P] = 0.1f;
+     },
+     1.3f, 0.0f},
+    // TR 047, hangers only, pull-out 1.3: hangers do not take over pull-out, it enters.
+    // etaK4z = 0.5 + 0 = 0.5 alone would pass.
+    {"pull-out with hangers", 1, 5, true, 0,
+     [](ResultArrays& r, ProjectModel&) {
+         r.betaN6PerAnchor[1][P] = 1.3f;
+         r.betaN7PerAnchor[1][P] = 0.5f;
+         r.betaN10PerAnchor[1][P] = 0.5f;
+     },
+     1.3f, 0.0f},
+    // Blow-out likewise.
+    {"blow-out with hangers", 1, 5, true, 0,
+     [](ResultArrays& r, ProjectModel&) {
+         r.betaN9PerAnchor[1][P] = 1.15f;
+         r.betaN10PerAnchor[1][P] = 0.5f;
+     },
+     1.15f, 0.0f},
+    // Kind 3 only, pry-out 1.2: edge reinforcement does not take over pry-out; etaK4q = 0.4.
+    {"pry-out with edge reinforcement", 1, 6, false, 3,
+     [](ResultArrays& r, ProjectModel&) {
+         r.betaV6yPerAnchor[1][P] = 1.2f;
+         r.betaV8[P] = 0.4f;
+     },
+     1.2f, 0.0f},
+    // Kind 4 only, channel-end edge C2,1 (required) 1.1.
+    {"channel-end edge with edge reinforcement", 1, 6, false, 4,
+     [](ResultArrays& r, ProjectModel& m) {
+         m.edgeCheckC21Required = 1;
+         r.betaV7yPerAnchor[1][2][P] = 1.1f;
+         r.betaV8[P] = 0.4f;
+     },
+     1.1f, 0.0f},
+    // Kind 3 only, shear along towards the channel end 1.25 (case 4).
+    {"V_x channel-end edge with edge reinforcement", 1, 4, false, 3,
+     [](ResultArrays& r, ProjectModel&) {
+         r.betaV7xC2[P] = 1.25f;
+         r.betaV8[P] = 0.4f;
+     },
+     1.25f, 0.0f},
+    // Hangers only, C1 edge 1.1: not taken over by hangers. etaK4z = 0.2 + 1.1 = 1.3 anyway; the
+    // edge itself also stands.
+    {"C1 edge with hangers only", 1, 2, true, 0,
+     [](ResultArrays& r, ProjectModel& m) {
+         m.edgeCheckC12Required = 1;
+         r.betaV7yPerAnchor[1][1][P] = 1.1f;
+         r.betaN10PerAnchor[1][P] = 0.2f;
+     },
+     1.3f, 0.0f},
+    // CEN/TS verifies no welded rebar (kind 4: beta_V8 = beta_V9 = 0), so it takes over no check:
+    // the failing C1 edge (1.4) stands instead of the reinforced 0 + 0.
+    {"CEN/TS welded rebar is no verified edge reinforcement", 0, 6, false, 4,
+     [](ResultArrays& r, ProjectModel& m) {
+         m.edgeCheckC11Required = 1;
+         r.betaV7yPerAnchor[1][1][P] = 1.4f;
+     },
+     1.4f, 1.0f},
+    // Kind 3 only, cone 1.6: etaK4q = 1.6 + 0.2 = 1.8.
+    {"cone with edge reinforcement only", 1, 2, false, 3,
+     [](ResultArrays& r, ProjectModel&) {
+         r.betaN7PerAnchor[1][P] = 1.6f;
+         r.betaV8[P] = 0.2f;
+     },
+     1.8f, 0.0f},
+};
+
+TEST_F(Interaction, ReinforcedVerdictsKeepEveryFailingCheck) {
+    for (const ReinforcedCase& c : kReinforcedCases) {
+        SCOPED_TRACE(c.name);
+        m = *std::make_unique<ProjectModel>();
+        SetUp();
+        m.designRule = c.rule;
+        m.loadComponentCase = c.loadCase;
+        m.tensionReinforcementEnabled = c.hangers ? 1 : 0;
+        m.edgeReinforcementKind = c.edgeKind;
+        c.set(r, m);
+        VerifyInteraction(m);
+        EXPECT_EQ(r.concreteOkWithoutReinforcement[1][p], c.concreteOk);
+        EXPECT_NEAR(r.maxUtilisationPerAnchor[p][1], c.expected, 1e-5);
+        EXPECT_NEAR(r.maxAnchorUtilisation[p], c.expected, 1e-5);
+        EXPECT_EQ(m.designOkPerProfile[p], c.expected <= 1.0f ? 1 : 0);
+    }
+}
+
+TEST_F(Interaction, VerdictCodes) {
+    m.loadComponentCase = 1;
+    m.edgeCheckC11Required = 1;
+    r.betaN7PerAnchor[1][p] = 1.2f;
+    r.betaV7yPerAnchor[1][1][p] = 1.1f;
+    r.betaV7xC1[p] = 1.05f;
+    VerifyInteraction(m);
+    EXPECT_EQ(r.coneVerdict[1][p], 1);
+    EXPECT_EQ(r.edgeVyVerdict[1][p], 1);
+    EXPECT_EQ(r.edgeVxVerdict[1][p], 1);
+    EXPECT_EQ(r.coneVerdict[2][p], 0);
+    m.tensionReinforcementEnabled = 1;
+    m.edgeReinforcementKind = 4;
+    VerifyInteraction(m);
+    EXPECT_EQ(r.coneVerdict[1][p], 2);
+    EXPECT_EQ(r.edgeVyVerdict[1][p], 2);
+    EXPECT_EQ(r.edgeVxVerdict[1][p], 2);
+    // The C1 edge counts in the concrete judgement whatever the edge reinforcement.
+    EXPECT_NEAR(r.betaVyConcretePerAnchor[1][p], 1.1f, 1e-6);
+    EXPECT_NEAR(r.betaVxConcretePerAnchor[1][p], 1.05f, 1e-6);
+}
+
+// The note "reinforcement not needed" stands when reinforcement is present and the concrete holds
+// without it.
+TEST_F(Interaction, ReinforcementNotConsidered) {
+    m.loadComponentCase = 5;
+    r.betaN7PerAnchor[1][p] = 0.5f;
+    for (int hangers : {0, 1}) {
+        m.tensionReinforcementEnabled = hangers;
+        VerifyInteraction(m);
+        EXPECT_EQ(r.concreteOkWithoutReinforcement[1][p], 1.0f);
+        EXPECT_EQ(r.reinforcementNotConsidered[1][p], hangers ? 1.0f : 0.0f);
+    }
+    r.betaN7PerAnchor[1][p] = 1.5f;
+    VerifyInteraction(m);
+    EXPECT_EQ(r.reinforcementNotConsidered[1][p], 0.0f);
+    EXPECT_EQ(r.concreteOkWithoutReinforcement[1][p], 0.0f);
+}
+
+// The scan of all candidates, profile by profile: only one profile within the allowed utilisation,
+// or none.
+struct ProposalCase {
+    const char* name;
+    int material;
+    int passing; // 0 none
+    int expected;
+};
+
+TEST_F(Interaction, ProposalOverAllCandidates) {
+    const ProposalCase cases[] = {
+        {"galvanised, only 4 passes", 1, 4, 4},
+        {"galvanised, none passes", 1, 0, 9},
+        {"stainless, none passes", 2, 0, 6},
+        {"stainless, only 2 passes", 2, 2, 2},
+    };
+    for (const ProposalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        m.channelMaterial = c.material;
+        m.candidateProfileCount = c.material == 2 ? 6 : 9;
+        m.profilesToEvaluate = m.candidateProfileCount;
+        m.autoChosenProfile = 0;
+        for (int q = 1; q <= m.candidateProfileCount; ++q) {
+            m.calcProfile = q;
+            m.anchorCountPerProfile[q] = 2;
+            m.interactionExponentAnchorPerProfile[q] = 1;
+            r.betaN1PerAnchor[1][q] = q == c.passing ? 0.5f : 1.5f;
+            VerifyInteraction(m);
+        }
+        EXPECT_EQ(m.autoChosenProfile, c.expected);
+    }
+}
+
+} // namespace
