@@ -42,3 +42,14 @@ void AppLanguageSteps::refreshLanguageDependentItems() {
 void AppLanguageSteps::writeSettingsFile() {
     app_.mainWindow().WriteSettingsFile();
 }
+
+bool applyStartupLanguage(App& app) {
+    ProjectModel& m = app.model();
+    const bool ran = applyStoredLanguage(m, app.texts());
+    if (auto* button = app.mainWindow().find<ui::SpeedButton>("SpBtn_BerRegel"))
+        button->setHint(designRuleHint(app.texts(), m.designRule));
+    AppLanguageSteps steps(app);
+    m.windowTitle = composeWindowTitle(app.texts(), steps.fileVersion());
+    steps.setMainCaption(m.windowTitle);
+    return ran;
+}

@@ -30,3 +30,8 @@ public:
 private:
     App& app_;
 };
+
+// Start-up, after the settings file has been read: the routine of the stored languageIndex runs
+// once (none for an index outside 0 to 3), then SpBtn_BerRegel gets its design-rule hint and the
+// window title is built and made the main window's caption. Returns whether a routine ran.
+bool applyStartupLanguage(App& app);

@@ -83,3 +83,30 @@ TEST_F(AppLanguageTest, SwitchingToChineseOnTheAppWindows) {
     readSettingsFile(read, settingsFilePath(app.programFolder()));
     EXPECT_EQ(read.languageIndex, 2);
 }
+
+TEST_F(AppLanguageTest, StartUpRunsTheStoredLanguageOnce) {
+    auto& rule = app.mainWindow().add<ui::SpeedButton>("SpBtn_BerRegel");
+    auto& tab = app.mainWindow().add<ui::TabSheet>("TabSheet2");
+    tab.setCaption("Konsole");
+    app.model().languageIndex = 3;
+    app.model().designRule = 0;
+    EXPECT_TRUE(applyStartupLanguage(app));
+    EXPECT_EQ(rule.hint().substr(0, 43), "Calculs suivant la norme CEN / TS 1992-4-3.");
+    EXPECT_EQ(app.mainWindow().caption(), app.model().windowTitle);
+    EXPECT_EQ(app.model().windowTitle,
+              std::string(" Qorvane, programme de calcul des rails d'ancrage QOR-ARV v ") + QORVANE_VERSION +
+                  ", fichier - ");
+    EXPECT_EQ(tab.caption(), "Console");
+}
+
+TEST_F(AppLanguageTest, AStoredIndexOutsideZeroToThreeLeavesTheInitialTexts) {
+    auto& tab = app.mainWindow().add<ui::TabSheet>("TabSheet2");
+    tab.setCaption("Konsole");
+    for (int32_t index : {-1, 4}) {
+        app.model().languageIndex = index;
+        EXPECT_FALSE(applyStartupLanguage(app));
+        EXPECT_EQ(tab.caption(), "Konsole");
+        EXPECT_TRUE(app.model().msgRemoveErrors.empty());
+        EXPECT_TRUE(app.texts().entries().empty());
+    }
+}
