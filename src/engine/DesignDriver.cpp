@@ -70,7 +70,10 @@ void ChooseBoltSize(ProjectModel& m, DesignEnvironment& env, int p, bool allChan
         m.maxBoltSize = size;
     }
     if (m.bracketVariant > 0) {
-        const int size = m.boltSizePerProfile[p];
+        // The bracket's bolt tensions depend on the bolt size: take the row of the size that the bolt
+        // check will use, which fire design fixes.
+        const std::optional<int> fireSize = FireBoltSizeIndex(m, env, p);
+        const int size = fireSize ? *fireSize : m.boltSizePerProfile[p];
         for (int j = 1; j <= m.loadCount; ++j)
             m.loadNEdPerProfile[p][j] =
                 (size >= 1 && size <= kBoltSizeCount) ? m.bracketBoltForces[size][j] : 0.0f;

@@ -398,23 +398,29 @@ void VerifyEdgeReinforcementTr047(ProjectModel& m, int p) {
             d += 2.0f;
             continue;
         }
-        // Store d with the length it needs.
-        const Anchorage anchorage = AnchorageOf(m, d, EdgeBarsBent(m, p), m.bondCondition);
-        const float required =
-            WholeMillimetres(m.nEdRe[p] * 1000.0f * anchorage.alpha1 /
-                             (Pi(m) * d * anchorage.fbd * m.shearStirrupCounts[p] * m.psi1Reinforcement));
-        const bool fitsBeforeEdge = m.edgeC12Present != 1 || m.edgeDistanceC12 - m.concreteCover >= required;
-        if (!fails && !fitsBeforeEdge && canGrow) {
+        // Store d with the length it needs. While that length does not fit before the C1,2 edge,
+        // the next automatic diameter is stored with the length it needs for the force as it
+        // stands; the edge steps then repeat with the diameter reached, from the leg stored for it.
+        const float nEdRe = m.nEdRe[p];
+        bool grew = false;
+        for (;;) {
+            const Anchorage anchorage = AnchorageOf(m, d, EdgeBarsBent(m, p), m.bondCondition);
+            const float required =
+                WholeMillimetres(nEdRe * 1000.0f * anchorage.alpha1 /
+                                 (Pi(m) * d * anchorage.fbd * m.shearStirrupCounts[p] * m.psi1Reinforcement));
+            m.shearLegLengthsUsed[p] = required;
+            StoreEdgeBarDiameter(m, p, d);
+            if (m.edgeReinforcementKind == 3) {
+                r.shearLegLengthsWorking[p] = std::max(r.c1EdgeC1[p] - m.concreteCover, 0.0f) + required;
+                RaiseEdgeReinforcementLegLength(m, p);
+            }
+            const bool fitsBeforeEdge =
+                m.edgeC12Present != 1 || m.edgeDistanceC12 - m.concreteCover >= required;
+            if (fails || fitsBeforeEdge || !automatic || d + 2.0f > kMaxEdgeBarDiameter) break;
             d += 2.0f;
-            continue;
+            grew = true;
         }
-        m.shearLegLengthsUsed[p] = required;
-        StoreEdgeBarDiameter(m, p, d);
-        if (m.edgeReinforcementKind == 3) {
-            r.shearLegLengthsWorking[p] = std::max(r.c1EdgeC1[p] - m.concreteCover, 0.0f) + required;
-            RaiseEdgeReinforcementLegLength(m, p);
-        }
-        return;
+        if (!grew) return;
     }
 }
 

@@ -149,15 +149,7 @@ bool VerifyBolts(ProjectModel& m, DesignRules& rules, int p) {
     const int g = m.boltGrade == 2 ? 4 : 2;
     r.boltGradeIndexPerProfile[p] = g;
 
-    // Under fire the bolt size is fixed (M12 on 28/15, M16 elsewhere), within the sizes the profile
-    // takes; the Z41/22 channel keeps its size.
-    if (fire && !IsZ4122Profile(m, p)) {
-        const int wanted = p == 1 ? 3 : 4;
-        const int lo = rules.MinimumBoltSizeIndex(p);
-        const int hi = rules.MaximumBoltSizeIndex(p);
-        m.boltSizePerProfile[p] =
-            hi >= lo && hi >= 1 ? std::clamp(wanted, std::max(lo, 1), hi) : kNoValidBoltSize;
-    }
+    if (const std::optional<int> fireSize = FireBoltSizeIndex(m, rules, p)) m.boltSizePerProfile[p] = *fireSize;
 
     for (int j = 1; j <= m.loadCount; ++j) {
         int size = m.boltSizePerProfile[p];
@@ -292,4 +284,12 @@ void VerifySteelFailureModes(ProjectModel& m, DesignRules& rules) {
     if (r.channelBendingFixedForPass == 0) r.mEdChannelPerProfile[p] = ChannelBendingMoment(m, p);
     r.betaN5PerProfile[p] =
         std::max(r.mEdChannelPerProfile[p] / (m.mRkSFlexPerProfile[p] / m.gammaMsFlex), 0.0f);
+}
+
+std::optional<int> FireBoltSizeIndex(const ProjectModel& m, DesignRules& rules, int p) {
+    if (m.fireDesignEnabled != 1 || IsZ4122Profile(m, p)) return std::nullopt;
+    const int wanted = p == 1 ? 3 : 4;
+    const int lo = rules.MinimumBoltSizeIndex(p);
+    const int hi = rules.MaximumBoltSizeIndex(p);
+    return hi >= lo && hi >= 1 ? std::clamp(wanted, std::max(lo, 1), hi) : kNoValidBoltSize;
 }

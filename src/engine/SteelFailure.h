@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 struct ProjectModel;
 class DesignRules;
 
@@ -16,6 +18,11 @@ inline constexpr float kNoResistanceRatio = 999.0f;
 // channel bending. Returns early with bracketBoltRetryRequested = 1 when a bracket bolt needs the
 // next size.
 void VerifySteelFailureModes(ProjectModel& m, DesignRules& rules);
+
+// Bolt size that fire design fixes for profile p: M12 on 28/15, M16 elsewhere, within the sizes the
+// profile takes (kNoValidBoltSize when it takes none). Empty when fire design leaves the size alone
+// (no fire, or the Z41/22 channel).
+std::optional<int> FireBoltSizeIndex(const ProjectModel& m, DesignRules& rules, int p);
 
 // Largest mid-span bending moment (Nm) that the tensions of profile p's loads at their positions in
 // loadX put on one anchor span; depends only on the loads and their offsets from each other.

@@ -206,6 +206,20 @@ TEST_F(DriverTest, BracketTensionOnlyIsDesigned) {
     EXPECT_GT(m->results.betaN4PerLoad[1][1], 0);
 }
 
+// Under fire the bolt size is fixed (M12 on 28/15): a bracket's loads take that size's bolt tensions,
+// not those of the size the bolt list would start from (the tensions differ per size).
+TEST_F(DriverTest, BracketUnderFireTakesTheTensionsOfTheFireBoltSize) {
+    m->bracketVariant = 1;
+    m->fireDesignEnabled = 1;
+    m->loadVyEd[1] = 0;
+    for (int size = 1; size <= 7; ++size)
+        m->bracketBoltForces[size][1] = static_cast<float>(size); // 1 kN for M8 .. 7 kN for M30
+    Range(50, 52);
+    Run();
+    EXPECT_EQ(m->boltSizePerProfile[1], 3);
+    EXPECT_FLOAT_EQ(m->loadNEdPerProfile[1][1], 3.0f); // the M12 row
+}
+
 // A user-chosen size on a single profile is used unchanged, also outside the automatic range.
 TEST_F(DriverTest, FixedUserBoltSizeSingleProfile) {
     m->profileIndex = 7;
