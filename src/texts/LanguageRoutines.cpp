@@ -25,7 +25,8 @@ void applyRows(std::span<const TextRow> rows, Language language, TextStore& stor
     for (const TextRow& row : rows) {
         const char* text = rowText(row, language);
         if (text == kNotSet) continue;
-        if (row.kind == TextKind::Hint && row.key == kWebButton) {
+        if (row.kind == TextKind::Hint && row.key == kWebButton &&
+            std::string_view(row.window) == kMainWindow) {
             // One row per brand variant: only the current variant's text is assigned.
             if (row.slot == model.firmaNom) store.set(row.kind, row.window, row.key, 0, text);
             continue;
