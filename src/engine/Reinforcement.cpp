@@ -299,10 +299,27 @@ float EdgeInteractionTension(const ProjectModel& m, int p) {
     return a;
 }
 
+// Overlap of the edge bars (kind 3, diameter d) with the anchor's own reinforcement when the leg
+// is `leg` long: its bond resistance and the ratio at every anchor.
+void OverlapRatios(ProjectModel& m, int p, float d, float leg) {
+    ResultArrays& r = m.results;
+    const Anchorage anchorage = AnchorageOf(m, d, EdgeBarsBent(m, p), m.bondCondition);
+    const float lap = leg - m.overlapStartPerProfile[p];
+    m.nRdBondLap[p] = m.shearStirrupCounts[p] * Pi(m) * d * lap / anchorage.alpha1 * anchorage.fbd / 1000.0f;
+    for (int i = 1; i <= AnchorCount(m, p); ++i)
+        r.betaV10PerAnchor[i][1][p] = Ratio(m.nEdRe[p], m.nRdBondLap[p]);
+}
+
+// The edge reinforcement's ratios for one bar diameter.
+struct EdgeRatios {
+    float b = 0;          // B: the largest ratio at the anchor with the largest shear
+    float overlapLeg = 0; // kind 3: the leg length the overlap ratio was found with
+};
+
 // The edge reinforcement's ratios for the bar diameter d: steel, anchorage (hook and bond, or the
-// weld of kind 4) and overlap (or weld seam). Returns B, the largest of them at the anchor with
-// the largest shear.
-float EdgeReinforcementRatios(ProjectModel& m, int p, float d) {
+// weld of kind 4) and overlap (or weld seam).
+EdgeRatios EdgeReinforcementRatios(ProjectModel& m, int p, float d) {
+    EdgeRatios result;
     ResultArrays& r = m.results;
     const int kind = m.edgeReinforcementKind;
     const int shearAnchor = AnchorSlot(r.anchorMaxShearY[p]);
@@ -358,10 +375,8 @@ float EdgeReinforcementRatios(ProjectModel& m, int p, float d) {
         const float a = EdgeInteractionTension(m, p);
         for (int k = 0; k <= 170; ++k) {
             const float grow = 10.0f * static_cast<float>(k);
-            const float lap = grow + r.shearLegLengthsWorking[p] - m.overlapStartPerProfile[p];
-            m.nRdBondLap[p] = nS * Pi(m) * d * lap / anchorage.alpha1 * anchorage.fbd / 1000.0f;
-            for (int i = 1; i <= anchors; ++i)
-                r.betaV10PerAnchor[i][1][p] = Ratio(nEdRe, m.nRdBondLap[p]);
+            result.overlapLeg = r.shearLegLengthsWorking[p] + grow;
+            OverlapRatios(m, p, d, result.overlapLeg);
             if (r.betaV10PerAnchor[shearAnchor][1][p] + a <= m.allowedUtilisation) {
                 r.shearLegLengthsWorking[p] += grow;
                 break;
@@ -378,18 +393,21 @@ float EdgeReinforcementRatios(ProjectModel& m, int p, float d) {
         for (int i = 1; i <= anchors; ++i)
             r.betaV10PerAnchor[i][1][p] = Ratio(nEdRe, r.nRdWeld[p]);
     }
-    return std::max({r.betaV8[p], r.betaV9[p], r.betaV10PerAnchor[shearAnchor][1][p]});
+    result.b = std::max({r.betaV8[p], r.betaV9[p], r.betaV10PerAnchor[shearAnchor][1][p]});
+    return result;
 }
 
 // Edge reinforcement: the diameter search over the ratios and over the length that fits before the
 // C1,2 edge. Whatever ends the search, the diameter stored is the one whose ratios stand, with its
-// required lengths.
+// required lengths; an overlap ratio found with a longer leg than the one stored is that of the
+// leg stored.
 void VerifyEdgeReinforcementTr047(ProjectModel& m, int p) {
     ResultArrays& r = m.results;
     const bool automatic = r.edgeBarDiameterAutomatic == 1;
     float d = automatic ? kFirstAutomaticDiameter : m.shearBarDiameters[p];
     for (;;) {
-        const float b = EdgeReinforcementRatios(m, p, d);
+        const EdgeRatios ratios = EdgeReinforcementRatios(m, p, d);
+        const float b = ratios.b;
         const float a = EdgeInteractionTension(m, p);
         const float allowed = m.allowedUtilisation;
         const bool fails = r.betaV8[p] > allowed || r.betaV9[p] > allowed || a + b > allowed;
@@ -420,7 +438,11 @@ void VerifyEdgeReinforcementTr047(ProjectModel& m, int p) {
             d += 2.0f;
             grew = true;
         }
-        if (!grew) return;
+        if (!grew) {
+            const float storedLeg = r.shearLegLengthsWorking[p];
+            if (m.edgeReinforcementKind == 3 && storedLeg < ratios.overlapLeg) OverlapRatios(m, p, d, storedLeg);
+            return;
+        }
     }
 }
 

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/FailureModes.h"
+#include "engine/Interaction.h"
 #include "engine/Reinforcement.h"
 #include "model/InitialState.h"
 #include "model/ProjectModel.h"
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -155,19 +157,35 @@ TEST_F(Reinforcement, Tr047EdgeReinforcementKind3) {
     }
 }
 
-// The overlap search tries the entered leg + 0, 10, ... 1700 mm. With a cone of 0.99 no lap passes
-// (it would need 5.875 / 0.01 / 0.0942478 = 6233 mm); the ratios of +1700 stand: lap 185 + 1700 -
-// 47.3 = 1837.7, beta_V10 = 5.875 / (0.0942478 * 1837.7) = 0.033920.
+// The overlap search tries the entered leg + 0, 10, ... 1700 mm (entered 185, d = 10, cone 0.99).
+// - f_bd 0.1: no lap passes (it would need 5.875 / 0.01 / 0.00314159 = 187007 mm); the store writes
+//   5875 / (pi * 10 * 0.1 * 0.67) = 2791.15 -> 2791, leg 125 + 2791 = 2916, longer than the 1885 of
+//   the last try, so the ratio of +1700 stands: lap 1885 - 47.3 = 1837.7, beta_V10 = 5.875 /
+//   (0.00314159 * 1837.7) = 1.017615.
+// - f_bd 3: no lap passes either (5.875 / 0.01 / 0.0942478 = 6233 mm), but the leg stored is
+//   125 + 93 = 218, raised to 125 + 10 * 10 = 225, far shorter than the 1885 mm of the ratio of
+//   +1700 (0.033920, as first written it stood): the ratio is that of 225 mm, lap 177.7,
+//   beta_V10 = 5.875 / (0.0942478 * 177.7) = 0.350792.
 TEST_F(Reinforcement, Tr047OverlapSearchEndsAt1700) {
-    m.designRule = 1;
-    m.edgeReinforcementKind = 3;
-    r.edgeBarDiameterAutomatic = 0;
-    m.shearBarDiameters[p] = 10;
-    m.shearLegLengths[p] = 185;
-    r.c1EdgeC1[p] = 150;
-    r.betaN7PerAnchor[1][p] = 0.99f;
-    Verify();
-    EXPECT_NEAR(r.betaV10PerAnchor[1][1][p], 0.033920, 1e-5);
+    struct Case {
+        float fbd;
+        float leg;
+        float betaV10;
+    };
+    for (const Case& c : {Case{0.1f, 2916, 1.017615f}, Case{3.0f, 225, 0.350792f}}) {
+        SCOPED_TRACE(c.fbd);
+        m.designRule = 1;
+        m.edgeReinforcementKind = 3;
+        r.edgeBarDiameterAutomatic = 0;
+        m.shearBarDiameters[p] = 10;
+        m.shearLegLengths[p] = 185;
+        m.fbdGood = c.fbd;
+        r.c1EdgeC1[p] = 150;
+        r.betaN7PerAnchor[1][p] = 0.99f;
+        Verify();
+        EXPECT_FLOAT_EQ(m.shearLegLengths[p], c.leg);
+        EXPECT_NEAR(r.betaV10PerAnchor[1][1][p], c.betaV10, 1e-5);
+    }
 }
 
 // A leg that does not reach the overlap start gives no lap: that try fails instead of passing with
@@ -181,6 +199,68 @@ TEST_F(Reinforcement, Tr047OverlapBeforeTheLapStartFails) {
     m.shearLegLengths[p] = 0;
     Verify();
     EXPECT_NEAR(r.betaV10PerAnchor[1][1][p], 0.994190, 1e-5);
+}
+
+// The overlap search grows the leg until the lap holds with the cone; the store then writes the
+// leg the bars need, which can be shorter. The overlap ratio shown and judged is that of the leg
+// stored. d = 16 chosen, f_bd 1.5, V = 16 kN, entered leg 0:
+// e_s = 5 + 25 + 8 = 38, z = min(0.85 * 267, 200, 300) = 200, N_Ed,re = 1.19 * 16 = 19.04;
+// beta_V8 = 19.04 / (0.67 * 201.062 * 0.5 / 1.15) = 0.325080; psi2 = (125/150)^0.4 * (10/16)^0.25 =
+// 0.826604, hook 0.67 * 0.826604 * 201.062 * 0.5 * 1.2^0.1 = 56.700943, bond pi * 16 * 77 * 1.5 /
+// 1000 * 1.15 = 6.676513, beta_V9 = 19.04 / (63.377456 / 1.15) = 0.345486.
+// Overlap start 47.3, lap resistance pi * 16 * 1.5 / 1000 = 0.0753982 kN per mm.
+// Store: 19040 / (pi * 16 * 1.5 * 0.67) = 376.90 -> 377, leg 125 + 377 = 502 (above 125 + 160).
+// - cone 0.5: the lap must reach 19.04 / 0.5 / 0.0753982 = 505.05, leg 552.35 -> 560 (k = 56),
+//   where beta_V10 = 19.04 / (0.0753982 * 512.7) = 0.492541 and 0.5 + 0.4925 passes. The leg stored
+//   is 502: lap 454.7, N_Rd,bond = 34.283572, beta_V10 = 0.555368, and 0.5 + 0.555368 = 1.055 fails.
+// - cone 0.3: the lap must reach 19.04 / 0.7 / 0.0753982 = 360.75, leg 408.05 -> 410, beta_V10 =
+//   19.04 / (0.0753982 * 362.7) = 0.696239; the leg stored (502) is longer: the ratio stays, and
+//   0.3 + 0.696239 = 0.996 passes.
+// The verdict: the C1 edge (1.5, required) fails without reinforcement, so the reinforced form
+// etaK4q = cone + max(beta_V8, beta_V9, beta_V10) decides (load case 2).
+TEST_F(Reinforcement, Tr047OverlapRatioBelongsToTheStoredLeg) {
+    struct Case {
+        float cone;
+        float betaV10;
+        float nRdBondLap;
+        bool designOk;
+    };
+    const Case cases[] = {
+        {0.5f, 0.555368f, 34.283572f, false},
+        {0.3f, 0.696239f, 0.0753982f * 362.7f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cone);
+        m = *std::make_unique<ProjectModel>();
+        SetUp();
+        Tr047Kind3();
+        r.edgeBarDiameterAutomatic = 0;
+        m.shearBarDiameters[p] = m.shearBarDiameters2[p] = 16;
+        m.fbdGood = 1.5f;
+        m.shearLegLengths[p] = 0;
+        r.anchorVEdY[1][p] = 16;
+        r.betaN7PerAnchor[1][p] = c.cone;
+        Verify();
+        EXPECT_NEAR(m.nEdRe[p], 19.04, 1e-4);
+        EXPECT_NEAR(r.betaV8[p], 0.325080, 1e-5);
+        EXPECT_NEAR(r.betaV9[p], 0.345486, 1e-5);
+        EXPECT_FLOAT_EQ(m.shearLegLengthsUsed[p], 377);
+        EXPECT_FLOAT_EQ(m.shearLegLengths[p], 502);
+        EXPECT_NEAR(m.nRdBondLap[p], c.nRdBondLap, 1e-3);
+        EXPECT_NEAR(r.betaV10PerAnchor[1][1][p], c.betaV10, 1e-5);
+        EXPECT_NEAR(r.betaV10PerAnchor[2][1][p], c.betaV10, 1e-5);
+
+        m.profileIndex = m.profilesToEvaluate = p;
+        m.candidateProfileCount = 9;
+        m.loadComponentCase = 2;
+        m.interactionExponentAnchorPerProfile[p] = m.interactionExponentLoadPerProfile[p] = 1;
+        m.edgeCheckC11Required = 1;
+        r.betaV7yPerAnchor[1][1][p] = 1.5f;
+        VerifyInteraction(m);
+        EXPECT_EQ(r.concreteOkWithoutReinforcement[1][p], 0.0f);
+        EXPECT_NEAR(r.etaK4q[1][p], c.cone + c.betaV10, 1e-5);
+        EXPECT_EQ(m.designOkPerProfile[p], c.designOk ? 1 : 0);
+    }
 }
 
 // c1 at or below the cover: l = 0, psi2 = 0, no bond: beta_V9 = 10.
