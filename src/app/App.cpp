@@ -13,22 +13,32 @@
 #include "panels/Form_Ergebnis.h"
 #include "platform/sys/Folders.h"
 #include "platform/ui/ScriptedHost.h"
+#include "texts/FormTexts.h"
+#include "texts/ModelTexts.h"
+#include "texts/TextStore.h"
 
 App::App() : ownHost_(std::make_unique<ui::ScriptedHost>()), ui_(std::make_unique<ui::UiContext>(*ownHost_)) {
     model_ = std::make_unique<ProjectModel>();
+    texts_ = std::make_unique<TextStore>();
     programFolder_ = sys::programFolder();
     ui_->setDecimalSeparator(sys::userDecimalSeparator());
     createWindows();
+    attachModelTexts(*texts_, *model_);
+    attachWindowTexts(*texts_, *this);
 }
 
 App::App(ui::Host& host) : ui_(std::make_unique<ui::UiContext>(host)) {
     model_ = std::make_unique<ProjectModel>();
+    texts_ = std::make_unique<TextStore>();
     programFolder_ = sys::programFolder();
     ui_->setDecimalSeparator(sys::userDecimalSeparator());
     createWindows();
+    attachModelTexts(*texts_, *model_);
+    attachWindowTexts(*texts_, *this);
 }
 
 App::~App() {
+    textBindings_.clear();
     // later windows first: the main window, created first, goes last
     while (!windows_.empty())
         windows_.pop_back();
@@ -36,6 +46,10 @@ App::~App() {
 
 void App::setProgramFolder(const std::string& folder) {
     programFolder_ = sys::withTrailingSlash(folder);
+}
+
+void App::bindTexts(ui::Form& form) {
+    textBindings_.push_back(std::make_unique<FormTextBinding>(*texts_, "T" + form.name(), form));
 }
 
 TForm00_Haupt& App::mainWindow() {

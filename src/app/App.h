@@ -9,6 +9,8 @@
 
 struct ProjectModel;
 class TForm00_Haupt;
+class TextStore;
+class FormTextBinding;
 
 namespace ui {
 class Form;
@@ -30,6 +32,9 @@ public:
 
     ProjectModel& model() { return *model_; }
     const ProjectModel& model() const { return *model_; }
+
+    // The language texts: the language routines write them, windows read them by name.
+    TextStore& texts() { return *texts_; }
 
     ui::UiContext& ui() { return *ui_; }
     ui::Host& host() { return ui_->host(); }
@@ -56,12 +61,17 @@ private:
     template <class T> void create() {
         windows_.push_back(std::make_unique<T>(*this));
         order_.push_back(windows_.back().get());
+        bindTexts(*windows_.back());
     }
+    // The window's captions and hints follow the text store (its class is "T" + its name).
+    void bindTexts(ui::Form& form);
 
     std::unique_ptr<ui::ScriptedHost> ownHost_;
     std::unique_ptr<ui::UiContext> ui_;
     std::unique_ptr<ProjectModel> model_;
+    std::unique_ptr<TextStore> texts_;
     std::string programFolder_;
     std::vector<std::unique_ptr<ui::Form>> windows_;
     std::vector<ui::Form*> order_;
+    std::vector<std::unique_ptr<FormTextBinding>> textBindings_;
 };

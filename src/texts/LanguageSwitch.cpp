@@ -1,0 +1,31 @@
+#include "texts/LanguageSwitch.h"
+
+#include <stdexcept>
+
+#include "model/ProjectModel.h"
+
+const char* languageFlagBitmap(int32_t languageIndex) {
+    static constexpr const char* kFlags[] = {"DE_Flag", "EN_Flag", "CH_Flag", "FR_Flag"};
+    if (languageIndex < 0 || languageIndex > 3) return nullptr;
+    return kFlags[languageIndex];
+}
+
+void switchLanguage(int32_t languageIndex, ProjectModel& model, TextStore& store,
+                    LanguageSwitchSteps& steps) {
+    Language language;
+    if (!languageFromIndex(languageIndex, language))
+        throw std::invalid_argument("language index out of range: " + std::to_string(languageIndex));
+    steps.collapseInputPanels();
+    steps.showLanguageFlag(languageFlagBitmap(languageIndex));
+    model.languageIndex = languageIndex;
+    applyLanguageTexts(language, store, model);
+    model.windowTitle = composeWindowTitle(store, steps.fileVersion());
+    steps.setMainCaption(model.windowTitle);
+    steps.refreshLanguageDependentItems();
+    steps.writeSettingsFile();
+    steps.redrawChannelViews();
+}
+
+bool applyStoredLanguage(const ProjectModel& model, TextStore& store) {
+    return applyLanguageIndex(model.languageIndex, store, model);
+}

@@ -1,0 +1,76 @@
+#include "texts/ModelTexts.h"
+
+#include <string>
+
+#include "app/App.h"
+#include "model/ProjectModel.h"
+#include "panels/Form_02_SchieneSchraube.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/TextStore.h"
+
+namespace {
+
+struct ModelString {
+    const char* key;
+    std::string ProjectModel::*member;
+};
+
+constexpr ModelString kModelStrings[] = {
+    {"titlePrefix", &ProjectModel::titlePrefix},
+    {"titleFileSeparator", &ProjectModel::titleFileSeparator},
+    {"captionFrontView", &ProjectModel::captionFrontView},
+    {"captionTopView", &ProjectModel::captionTopView},
+    {"captionSectionView", &ProjectModel::captionSectionView},
+    {"galvanisedSuffix", &ProjectModel::galvanisedSuffix},
+    {"flameDirectionOneSidedText", &ProjectModel::flameDirectionOneSidedText},
+    {"flameDirectionMultiSidedText", &ProjectModel::flameDirectionMultiSidedText},
+    {"hintDesignRuleCenTs", &ProjectModel::hintDesignRuleCenTs},
+    {"hintDesignRuleTr047", &ProjectModel::hintDesignRuleTr047},
+    {"msgNoBoltForLoadSpacing", &ProjectModel::msgNoBoltForLoadSpacing},
+    {"msgLoadsOutsideChannel", &ProjectModel::msgLoadsOutsideChannel},
+    {"msgBoltPositionIncorrect", &ProjectModel::msgBoltPositionIncorrect},
+    {"msgAnchorSpacingTooSmall", &ProjectModel::msgAnchorSpacingTooSmall},
+    {"msgAnchorSpacingTooLarge", &ProjectModel::msgAnchorSpacingTooLarge},
+    {"msgEdgeReinforcementNeedsEdge", &ProjectModel::msgEdgeReinforcementNeedsEdge},
+    {"msgNoBoltForSpacingAndFixture", &ProjectModel::msgNoBoltForSpacingAndFixture},
+    {"msgSaveProjectQuestion", &ProjectModel::msgSaveProjectQuestion},
+    {"msgRemoveErrors", &ProjectModel::msgRemoveErrors},
+    {"msgLoadsOutsideChannelEnds", &ProjectModel::msgLoadsOutsideChannelEnds},
+    {"msgMemberTooThin", &ProjectModel::msgMemberTooThin},
+    {"msgSlidingRangeTooLarge", &ProjectModel::msgSlidingRangeTooLarge},
+    {"msgShearLegTooLong", &ProjectModel::msgShearLegTooLong},
+    {"msgBracketBeyondMemberLeft", &ProjectModel::msgBracketBeyondMemberLeft},
+    {"msgBracketBeyondMemberRight", &ProjectModel::msgBracketBeyondMemberRight},
+    {"msgFireNeedsReinforcedConcrete", &ProjectModel::msgFireNeedsReinforcedConcrete},
+    {"msgFireNoLongitudinalLoads", &ProjectModel::msgFireNoLongitudinalLoads},
+    {"msgFireNoStandoffMounting", &ProjectModel::msgFireNoStandoffMounting},
+    {"msgLongitudinalLoadNeedsOption", &ProjectModel::msgLongitudinalLoadNeedsOption},
+    {"msgTooManyAnchors", &ProjectModel::msgTooManyAnchors},
+};
+
+struct ModelStringArray {
+    const char* key;
+    std::array<std::string, 4> ProjectModel::*member; // indexed by edge: C1,1, C1,2, C2,1, C2,2
+};
+
+constexpr ModelStringArray kModelStringArrays[] = {
+    {"msgEdgeDistanceTooSmall", &ProjectModel::msgEdgeDistanceTooSmall},
+    {"msgEdgeDistanceOutsideApproval", &ProjectModel::msgEdgeDistanceOutsideApproval},
+};
+
+} // namespace
+
+void attachModelTexts(TextStore& store, ProjectModel& model) {
+    for (const ModelString& s : kModelStrings)
+        store.attach(kMainWindow, s.key, 0, model.*(s.member));
+    for (const ModelStringArray& a : kModelStringArrays)
+        for (int32_t edge = 0; edge < 4; ++edge)
+            store.attach(kMainWindow, a.key, edge, (model.*(a.member))[static_cast<size_t>(edge)]);
+}
+
+void attachWindowTexts(TextStore& store, App& app) {
+    auto& channel = app.window<TForm02_SchieneSchraube>();
+    store.attach(kChannelBoltWindow, "allChannelsText", 0, channel.allChannelsText);
+    store.attach(kChannelBoltWindow, "materialTextGalvanised", 0, channel.materialTextGalvanised);
+    store.attach(kChannelBoltWindow, "materialTextStainless", 0, channel.materialTextStainless);
+}

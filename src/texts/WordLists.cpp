@@ -1,0 +1,63 @@
+#include "texts/WordLists.h"
+
+#include "texts/InterfaceTexts.h"
+
+namespace {
+
+constexpr const char* kFlameOneSided = "flameDirectionOneSidedText";
+constexpr const char* kFlameMultiSided = "flameDirectionMultiSidedText";
+
+constexpr WordList kLists[] = {
+    {"TForm02_SchieneSchraube",
+     "CB_Material",
+     "TForm02_SchieneSchraube",
+     {"materialTextGalvanised", "materialTextStainless"}},
+    {"TForm02_SchieneSchraube",
+     "CB_TypLange",
+     "TForm02_SchieneSchraube",
+     {"standardLengthText", "userDefinedLengthText"}},
+    {"TForm02_SchieneSchraube",
+     "CB_Werkstoffgute",
+     "TForm02_SchieneSchraube",
+     {"galvanisedBoltGradesText", "stainlessBoltGradesText"}},
+    {"TForm03_Beton", "CB_Vgrund", "TForm03_Beton", {"crackedConcreteText", "uncrackedConcreteText"}},
+    {"TForm05_Zulagebewehrung",
+     "CB_Verbund",
+     "TForm05_Zulagebewehrung",
+     {"bondGoodText", "bondModerateText"}},
+    {"TForm05_Zulagebewehrung",
+     "CB_Bugelform",
+     "TForm05_Zulagebewehrung",
+     {"straightStirrupText", "hookedStirrupText"}},
+    {"TForm06_Randbewehrung",
+     "CB_RandBewehrung",
+     "TForm06_Randbewehrung",
+     {"noEdgeReinforcementText", "straightEdgeReinforcementText", "edgeReinforcementWithStirrupText",
+      "anchorReinforcementText", "weldedRebarText"}},
+    {"TForm06_Randbewehrung", "CB_Verbund2", "TForm06_Randbewehrung", {"bondGoodText", "bondModerateText"}},
+    {"TForm06_Randbewehrung",
+     "CB_Bugelform2",
+     "TForm06_Randbewehrung",
+     {"straightStirrupText", "hookedStirrupText"}},
+    {"TForm07_Belastung",
+     "CB_Lasttyp",
+     "TForm07_Belastung",
+     {"singleLoadText", "loadPairText", "regularLoadsText", "anyLoadsText"}},
+    {"TForm07_Belastung", "CB_BeflammRichtung", kMainWindow, {kFlameOneSided, kFlameMultiSided}},
+    {"TForm10_1_KonsolenBelastung", "CB_Beflammungs", kMainWindow, {kFlameOneSided, kFlameMultiSided}},
+    {"TForm10_2_KonsolenBelastung", "CB_2_Beflammungs", kMainWindow, {kFlameOneSided, kFlameMultiSided}},
+    {"TForm10_3_KonsolenBelastung", "CB_3_Beflammungs", kMainWindow, {kFlameOneSided, kFlameMultiSided}},
+};
+
+} // namespace
+
+std::span<const WordList> languageWordLists() {
+    return kLists;
+}
+
+std::vector<std::string> wordListItems(const TextStore& store, const WordList& list) {
+    std::vector<std::string> items;
+    for (const char* key : list.items)
+        if (key) items.push_back(store.text(list.textWindow, key));
+    return items;
+}
