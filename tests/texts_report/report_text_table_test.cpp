@@ -1,0 +1,355 @@
+// The report texts as a table: which slots each language sets, that nothing set is empty, the
+// conventions the report builders rely on, and the texts that are fixed word for word.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "texts/ReportTexts.h"
+#include "texts/TextTable.h"
+
+namespace {
+
+constexpr int kGerman = 0, kEnglish = 1, kChinese = 2, kFrench = 3;
+constexpr const char* kLanguageNames[] = {"de", "en", "zh", "fr"};
+
+const char* textOf(const TextRow& row, int language) {
+    switch (language) {
+        case kGerman: return row.de;
+        case kEnglish: return row.en;
+        case kChinese: return row.zh;
+        default: return row.fr;
+    }
+}
+
+std::string text(int language, int slot) {
+    const char* t = reportSlotText(language, slot);
+    return t ? t : "<not set>";
+}
+
+std::vector<const TextRow*> slotRows() {
+    std::vector<const TextRow*> rows;
+    for (const TextRow& row : reportTextRows())
+        if (row.kind == TextKind::ReportSlot) rows.push_back(&row);
+    return rows;
+}
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+size_t countOf(const std::string& s, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + what.size())) ++n;
+    return n;
+}
+
+// Slots between 765 and 1078 that hold a string that nothing writes.
+const std::set<int> kUnusedSlots = {771, 797, 798, 799, 865, 876, 982, 983, 984, 985,
+                                    987, 988, 989, 1001, 1071, 1072, 1073, 1074, 1076};
+const std::set<int> kNonTextSlots = {789, 907, 921, 1043, 1044, 1045, 1046, 1047};
+
+}  // namespace
+
+TEST(ReportTextTable, SlotsAreTheLanguageSlotsOfTheReportWindowInAscendingOrder) {
+    std::vector<int> slots;
+    for (const TextRow* row : slotRows()) {
+        EXPECT_STREQ(row->window, "TForm_FR");
+        EXPECT_STREQ(row->key, "");
+        slots.push_back(row->slot);
+    }
+    EXPECT_TRUE(std::is_sorted(slots.begin(), slots.end()));
+    EXPECT_EQ(std::set<int>(slots.begin(), slots.end()).size(), slots.size()) << "a slot has two rows";
+
+    // 314 slot numbers = 287 language texts + 8 working/flag/number slots + 19 unused.
+    std::vector<int> expected;
+    for (int slot = kFirstReportSlot; slot <= kLastReportSlot; ++slot)
+        if (!kUnusedSlots.count(slot) && !kNonTextSlots.count(slot)) expected.push_back(slot);
+    EXPECT_EQ(expected.size(), 287u);
+    EXPECT_EQ(slots, expected);
+}
+
+TEST(ReportTextTable, EveryLanguageSetsEverySlotGermanSetsAndNoneIsEmpty) {
+    std::array<int, 4> count{};
+    for (const TextRow& row : reportTextRows()) {
+        SCOPED_TRACE(std::string(row.key) + " slot " + std::to_string(row.slot));
+        for (int language = 0; language < 4; ++language) {
+            const char* t = textOf(row, language);
+            ASSERT_NE(t, nullptr) << kLanguageNames[language] << " leaves it unset";
+            EXPECT_STRNE(t, "") << kLanguageNames[language];
+            if (row.kind == TextKind::ReportSlot) ++count[static_cast<size_t>(language)];
+        }
+    }
+    // Chinese also sets the 56 slots and French slot 897 that would otherwise print a stale or
+    // empty text after a start in that language.
+    EXPECT_EQ(count, (std::array<int, 4>{287, 287, 287, 287}));
+}
+
+TEST(ReportTextTable, NoRowWritesAWorkingFlagOrNumberSlot) {
+    for (const TextRow* row : slotRows()) EXPECT_FALSE(kNonTextSlots.count(row->slot)) << row->slot;
+    for (const ReportNonTextSlot& s : reportNonTextSlots()) EXPECT_TRUE(kNonTextSlots.count(s.slot)) << s.slot;
+    EXPECT_EQ(reportNonTextSlots().size(), kNonTextSlots.size());
+}
+
+TEST(ReportTextTable, FooterNoticeLinesAndToolbarHints) {
+    std::vector<std::string> footer, hints;
+    for (const TextRow& row : reportTextRows()) {
+        if (row.kind == TextKind::WindowString) footer.push_back(row.key);
+        if (row.kind == TextKind::Hint) hints.push_back(row.key);
+        if (row.kind != TextKind::ReportSlot) {
+            EXPECT_STREQ(row.window, "TForm_FR");
+        }
+    }
+    EXPECT_EQ(footer, (std::vector<std::string>{"footerNoticeLines[0]", "footerNoticeLines[1]",
+                                                "footerNoticeLines[2]"}));
+    EXPECT_EQ(hints, (std::vector<std::string>{"SpBtn_Print", "SpBtn_PrintOpt", "SpBtn_List100",
+                                               "SpBtn_ListWidthMax", "SpBtn_ListZoom", "SpBtn_ListZoomIn",
+                                               "SpBtn_ListZoomOut", "SpBtn_PagePrior", "SpBtn_NextPage",
+                                               "SpBtn_ListExit"}));
+}
+
+// Chapter titles start with "." (the builder puts the running chapter number in front), check
+// headings end in an open "(" followed by a blank (the builder appends the number and ")"), labels
+// end in "=", and the edge-failure row ends in "C" before the subscript: in every language alike.
+TEST(ReportTextTable, BuilderConventionsHoldInEveryLanguage) {
+    for (const TextRow* row : slotRows()) {
+        const std::string de = row->de;
+        SCOPED_TRACE("slot " + std::to_string(row->slot));
+        for (int language = 0; language < 4; ++language) {
+            SCOPED_TRACE(kLanguageNames[language]);
+            const std::string t = textOf(*row, language);
+            if (de[0] == '.') {
+                EXPECT_EQ(t[0], '.') << t;
+            }
+            if (endsWith(de, "(Anker ") || endsWith(de, "(Last ")) {
+                const size_t open = t.rfind('(');
+                ASSERT_NE(open, std::string::npos) << t;
+                EXPECT_EQ(t.find(')', open), std::string::npos) << t;
+                EXPECT_EQ(t.back(), ' ') << t;
+            }
+            if (endsWith(de, "= ")) {
+                EXPECT_EQ(t.substr(0, t.find_last_not_of(' ') + 1).back(), '=') << t;
+            }
+        }
+    }
+    for (int language = 0; language < 4; ++language) EXPECT_TRUE(endsWith(text(language, 933), "C"));
+}
+
+// Every "<sub>" is closed by "</sub>", except the English double-serrated bolt note, whose
+// malformed closing tag is printed as the report's tolerant mark-up reader takes it.
+TEST(ReportTextTable, SubscriptMarkupIsBalancedExceptTheKnownEnglishNote) {
+    for (const TextRow& row : reportTextRows())
+        for (int language = 0; language < 4; ++language) {
+            const std::string t = textOf(row, language);
+            SCOPED_TRACE(std::to_string(row.slot) + " " + kLanguageNames[language] + ": " + t);
+            if (row.slot == 916 && language == kEnglish) {
+                EXPECT_EQ(countOf(t, "<sub>"), 1u);
+                EXPECT_EQ(countOf(t, "</ sub>"), 1u);
+                EXPECT_EQ(countOf(t, "</sub>"), 0u);
+                continue;
+            }
+            EXPECT_EQ(countOf(t, "<sub>"), countOf(t, "</sub>"));
+            EXPECT_EQ(countOf(t, "<sup>"), countOf(t, "</sup>"));
+            EXPECT_EQ(t.find('\t'), std::string::npos);
+            if (row.slot != 916) {
+                EXPECT_EQ(t.find('\n'), std::string::npos);
+            }
+        }
+}
+
+struct SlotCase {
+    int language;
+    int slot;
+    const char* expected;
+};
+
+// Texts fixed word for word, blanks included.
+TEST(ReportTextTable, FixedTexts) {
+    const std::vector<SlotCase> cases = {
+        // verdict words
+        {kGerman, 766, "nicht maßgebend"},
+        {kEnglish, 766, "not decisive"},
+        {kGerman, 767, "nicht OK!"},
+        {kEnglish, 767, "not OK!"},
+        {kGerman, 768, "Zusatzbewehrung erforderlich - nicht OK!"},
+        {kChinese, 768, "Additional reinforcement required - not OK!"},
+        {kFrench, 768, "Additional reinforcement required - not OK!"},
+        {kGerman, 769, "entfällt"},
+        {kEnglish, 769, "N.a."},
+        {kChinese, 769, "N.a."},
+        {kGerman, 770, "nicht maßgebend - nicht OK!"},
+        {kChinese, 770, "非决定性的 - not OK!"},
+        // overall result pieces and stand-off texts
+        {kGerman, 801, " Nachweis nicht "},
+        {kGerman, 802, " Maximale Auslastung "},
+        {kGerman, 790, ", "},
+        {kGerman, 791, "(kein Abstand), "},
+        {kEnglish, 790, ","},
+        {kEnglish, 791, "(no distance),"},
+        // the English report prints the German fatigue headings
+        {kEnglish, 804, ".1 Statische Lasten"},
+        {kEnglish, 805, ".2 Dynamische Lasten (Lastwechselzahl n = "},
+        {kEnglish, 817, ".1 Ankerlasten "},
+        {kEnglish, 818, ".2 Dynamische Ankerlasten "},
+        {kEnglish, 882, ". Dynamische Beanspruchung"},
+        {kEnglish, 883, " Nachweis Stahlversagen (Anker "},
+        {kEnglish, 884, " Nachweis Stahlversagen (Last "},
+        {kEnglish, 885, " Nachweis Betonausbruch (Anker "},
+        {kEnglish, 886, " Nachweis Herausziehen (Anker "},
+        // the short report's interaction rows
+        {kGerman, 934, " Interaktion Anker Stahl "},
+        {kEnglish, 934, "Interaction anchor steel"},
+        {kGerman, 935, " Interaktion Anker Beton "},
+        {kEnglish, 935, "Interaction anchor concrete"},
+        // Chinese texts of their own kind
+        {kChinese, 806, ".1 荷载"},
+        {kChinese, 823, "Execute bracket with double lock."},
+        {kChinese, 893, "* 该计算的基础是Qorvane Deutschland GmbH批准的 "},
+        {kChinese, 895, " 和 "},
+        {kChinese, 960, "CEN 表1, 案例1"},
+        {kChinese, 993, "CEN 等式 (44)"},
+        {kChinese, 994, "CEN 等式 (44)"},
+        {kChinese, 995, "CEN 等式 (44)"},
+        {kChinese, 1035, "TR 047 等式 (B.6.1)"},
+        // French texts that name no testing institute, and references with "cas"
+        {kFrench, 906, " n'est pas soumis à l'ETA-15/6218."},
+        {kFrench, 908,
+         " * La valeur caractéristique alpha-p pour la rupture du bord en béton avec une charge transversale n'est pas "
+         "soumis à l’ETA."},
+        {kFrench, 913,
+         " * La valeur caractéristique alpha-p pour la rupture du bord en béton avec une charge transversale n'est pas "
+         "soumis à l’ETA."},
+        {kFrench, 909, " * Le profil VIRN 72/49 n'est pas soumis à l'ETA-15/6218. La preuve est selon l'ETA-19/9386"},
+        {kFrench, 1013, "TR 047 Tab. 7.1, cas 1"},
+        {kFrench, 1032, "CEN Tab. 2, cas 5"},
+        {kFrench, 960, "CEN Tab.1, cas 1"},
+        // references kept with their oddities: blanks, spacing, spelling
+        {kGerman, 996, "CEN Abs. 6.2 .2 "},
+        {kEnglish, 980, "TR 047 Eq. (7.26) "},
+        {kEnglish, 981, "ETA-19/9386 Tab. 18.2 "},
+        {kEnglish, 1026, "ETA Tab. 20"},
+        {kGerman, 945, "TR 047 Tab. 7.1, Fall 9 "},
+        // the same text as the tension reinforcement panel's caption
+        {kGerman, 1041, " Zulagebewehrung Zug"},
+        {kEnglish, 1041, " Additional reinforcement for tension"},
+    };
+    for (const SlotCase& c : cases) {
+        SCOPED_TRACE(std::string(kLanguageNames[c.language]) + " slot " + std::to_string(c.slot));
+        EXPECT_EQ(text(c.language, c.slot), c.expected);
+    }
+}
+
+// Slots on which a language uses another language's text.
+TEST(ReportTextTable, BorrowedTexts) {
+    struct Borrow {
+        int language;
+        int from;
+        std::vector<int> slots;
+    };
+    const std::vector<Borrow> borrows = {
+        {kChinese, kEnglish, {774, 775, 777, 780, 781, 786, 790, 1037, 768, 769, 849, 874, 917, 918, 919, 920, 925,
+                              930, 931, 894, 896, 897, 898, 899, 903, 904, 956, 957, 958, 972, 973, 997, 998}},
+        {kFrench, kEnglish, {777, 786, 788, 790, 810, 768, 849, 851, 863, 864, 878, 880, 917, 918, 919, 920, 899, 903,
+                             904}},
+        {kEnglish, kGerman, {773, 804, 805, 817, 818, 882, 883, 884, 885, 886, 981, 1026}},
+        {kChinese, kGerman, {773, 804, 805, 817, 818, 882, 883, 884, 885, 886}},
+        {kFrench, kGerman, {773, 804, 805, 817, 818, 882, 883, 884, 885, 886}},
+    };
+    for (const Borrow& b : borrows)
+        for (int slot : b.slots) {
+            SCOPED_TRACE(std::string(kLanguageNames[b.language]) + " slot " + std::to_string(slot));
+            EXPECT_EQ(text(b.language, slot), text(b.from, slot));
+        }
+
+    // French references are the English ones with "cas" for "case" (27 table cases).
+    int cases = 0;
+    for (int slot = 945; slot <= 1036; ++slot) {
+        if (reportSlotText(kEnglish, slot) == nullptr) continue;
+        std::string en = text(kEnglish, slot);
+        if (const size_t at = en.find("case"); at != std::string::npos) {
+            en.replace(at, 4, "cas");
+            ++cases;
+        }
+        EXPECT_EQ(text(kFrench, slot), en) << slot;
+    }
+    EXPECT_EQ(cases, 27);
+
+    // The footer notice lines: Chinese prints the English lines; French begins with a blank.
+    for (const TextRow& row : reportTextRows())
+        if (row.kind == TextKind::WindowString) {
+            EXPECT_STREQ(row.zh, row.en);
+        }
+    for (const TextRow& row : reportTextRows())
+        if (std::string(row.key) == "footerNoticeLines[0]") {
+            EXPECT_EQ(std::string(row.fr).rfind(" Nous nous réservons", 0), 0u);
+        }
+}
+
+// Every line feed breaks the printed line, in every language.
+TEST(ReportTextTable, DoubleSerratedBoltNoteBreaksAtItsLineFeed) {
+    const std::vector<std::vector<std::string>> expected = {
+        {" Die Abtragung der Längszuglasten V<sub>x</sub> erfolgt über eine Doppelkerbzahnschraube. Stahl-Stahl "
+         "Kontakt und hohe Anzugsmomente ",
+         "  gem. Anhang B3 und B4 der ETA-19/9386 beachten."},
+        {"The longitudinal tensile loads V <sub> x </ sub> takes place via a double-noch toothesd T-bolt. "
+         "Steel-steel contact and torques acc.",
+         "Annexes B3 and B4 of ETA-19/9386."},
+    };
+    for (int language = 0; language < 4; ++language) {
+        SCOPED_TRACE(kLanguageNames[language]);
+        const std::vector<std::string> lines = reportTextLines(text(language, 916));
+        ASSERT_EQ(lines.size(), 2u);
+        if (language < 2) {
+            EXPECT_EQ(lines, expected[static_cast<size_t>(language)]);
+        }
+    }
+    EXPECT_EQ(reportTextLines("a\n\nb"), (std::vector<std::string>{"a", "", "b"}));
+    EXPECT_EQ(reportTextLines("no break"), (std::vector<std::string>{"no break"}));
+    EXPECT_EQ(reportTextLines("end\n"), (std::vector<std::string>{"end", ""}));
+}
+
+// The notes on the testing institute: German and English worded here, blanks as the notes need.
+TEST(ReportTextTable, TestingInstituteNotes) {
+    for (int language : {kGerman, kEnglish}) {
+        SCOPED_TRACE(kLanguageNames[language]);
+        const std::string bolt = text(language, 906);
+        EXPECT_EQ(bolt.front(), ' ');
+        EXPECT_EQ(bolt.back(), ' ');
+        EXPECT_NE(bolt.find("ETA - 15 / 6218"), std::string::npos);
+        EXPECT_NE(bolt.find("CUAP 06.01 / 01"), std::string::npos);
+        EXPECT_EQ(text(language, 908).rfind(" * ", 0), 0u);
+        EXPECT_EQ(text(language, 909).rfind(" * ", 0), 0u);
+        EXPECT_NE(text(language, 909).find("VIRN 72 / 49"), std::string::npos);
+    }
+    EXPECT_EQ(text(kGerman, 913).rfind(" * ", 0), 0u);
+    EXPECT_EQ(text(kEnglish, 913).rfind("* ", 0), 0u);
+}
+
+// The whole table as a review file: one line per key, the four languages side by side.
+TEST(ReportTextTable, WritesReviewFile) {
+    const std::string path = std::string(QORVANE_BINARY_DIR) + "/report_texts_review.tsv";
+    std::ofstream out(path, std::ios::binary);
+    ASSERT_TRUE(out) << path;
+    auto cell = [](const char* t) {
+        std::string s = t ? t : "<not set>";
+        std::string escaped;
+        for (char ch : s) escaped += ch == '\n' ? std::string("\\n") : std::string(1, ch);
+        return "[" + escaped + "]";  // brackets show leading and trailing blanks
+    };
+    out << "kind\twindow\tkey\tslot\tde\ten\tzh\tfr\n";
+    size_t lines = 0;
+    for (const TextRow& row : reportTextRows()) {
+        out << static_cast<int>(row.kind) << '\t' << row.window << '\t' << row.key << '\t' << row.slot << '\t'
+            << cell(row.de) << '\t' << cell(row.en) << '\t' << cell(row.zh) << '\t' << cell(row.fr) << '\n';
+        ++lines;
+    }
+    EXPECT_EQ(lines, 300u);  // 287 slots, 3 footer notice lines, 10 hints
+    EXPECT_TRUE(out.good());
+}
