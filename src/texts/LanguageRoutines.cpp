@@ -63,6 +63,7 @@ const char* rowText(const TextRow& row, Language language) {
 void applyLanguageTexts(Language language, TextStore& store, const ProjectModel& model) {
     applyRows(interfaceTextRows(), language, store, model);
     applyRows(addedInterfaceTextRows(), language, store, model);
+    applyRows(reportTextRows(), language, store, model);
     // The report prints the tension reinforcement panel's heading: the same words as the panel.
     store.set(TextKind::ReportSlot, kReportWindow, "", kTensionReinforcementReportSlot,
               store.text(kMainWindow, kTensionReinforcementPanel));

@@ -67,6 +67,7 @@ TEST(ReviewFile, ListsEveryKeyInFourLanguages) {
     size_t rows = 0;
     std::vector<TextRow> all(interfaceTextRows().begin(), interfaceTextRows().end());
     all.insert(all.end(), addedInterfaceTextRows().begin(), addedInterfaceTextRows().end());
+    all.insert(all.end(), reportTextRows().begin(), reportTextRows().end());
     for (const TextRow& r : all) {
         out << kindName(r.kind) << '\t' << r.window << '\t' << r.key << '\t' << r.slot;
         for (int l = 0; l < 4; ++l) {
@@ -84,5 +85,5 @@ TEST(ReviewFile, ListsEveryKeyInFourLanguages) {
     for (std::string line; std::getline(in, line);)
         ++lines;
     EXPECT_EQ(lines, rows + 1);
-    EXPECT_EQ(rows, interfaceTextRows().size() + addedInterfaceTextRows().size());
+    EXPECT_EQ(rows, interfaceTextRows().size() + addedInterfaceTextRows().size() + reportTextRows().size());
 }

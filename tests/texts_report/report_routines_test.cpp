@@ -25,13 +25,11 @@ struct Routines : ::testing::Test {
     }
 };
 
-// The tests marked DISABLED_ wait for applyLanguageTexts to run the report rows
-// (applyRows(reportTextRows(), ...) beside the interface rows); enable them with that change.
 constexpr Language kAll[] = {Language::German, Language::English, Language::Chinese, Language::French};
 
 }  // namespace
 
-TEST_F(Routines, DISABLED_EachRoutineWritesEveryReportRowOfItsLanguage) {
+TEST_F(Routines, EachRoutineWritesEveryReportRowOfItsLanguage) {
     for (Language language : kAll) {
         SCOPED_TRACE(static_cast<int>(language));
         TextStore fresh;
@@ -54,7 +52,7 @@ TEST_F(Routines, NoRoutineWritesAWorkingFlagOrNumberSlot) {
     EXPECT_EQ(values.appendixNumber(1045), 250.0f);
 }
 
-TEST_F(Routines, DISABLED_WorkingSlotsKeepWhatTheReportWroteAcrossASwitch) {
+TEST_F(Routines, WorkingSlotsKeepWhatTheReportWroteAcrossASwitch) {
     run(Language::German);
     store.set(TextKind::ReportSlot, kReport, "", kSlotBoltDesignation, "VI 40/22 R12");
     run(Language::French);
@@ -64,7 +62,7 @@ TEST_F(Routines, DISABLED_WorkingSlotsKeepWhatTheReportWroteAcrossASwitch) {
 
 // A start in Chinese prints the chapter references and the blow-out, anchor-channel and lips
 // headings in Chinese, not an empty text; a switch from German replaces the German ones.
-TEST_F(Routines, DISABLED_ChineseSetsReferencesAndHeadingsAtStartAndAfterASwitch) {
+TEST_F(Routines, ChineseSetsReferencesAndHeadingsAtStartAndAfterASwitch) {
     run(Language::Chinese);
     EXPECT_EQ(slot(819), "(CEN/TS 1992-4, 第5章)");
     EXPECT_EQ(slot(820), "(TR 047, 第6章)");
@@ -78,7 +76,7 @@ TEST_F(Routines, DISABLED_ChineseSetsReferencesAndHeadingsAtStartAndAfterASwitch
         EXPECT_EQ(switched.text(row.window, row.key, row.slot), row.zh) << row.key << " " << row.slot;
 }
 
-TEST_F(Routines, DISABLED_FrenchBasisNoteUnderTr047AfterGerman) {
+TEST_F(Routines, FrenchBasisNoteUnderTr047AfterGerman) {
     // Slot 897 is set in French, so no German approval is left in the French sentence.
     run(Language::German);
     run(Language::French);
