@@ -285,3 +285,17 @@ TEST(InterfaceTextTable, GermanMessagesForBothLoadOutsideKeysAreEqualEnglishDiff
     EXPECT_STREQ(a.de, b.de);
     EXPECT_STRNE(a.en, b.en);
 }
+
+// The report prints the tension reinforcement panel's heading as slot 1041: both tables hold the
+// same words in every language.
+TEST(InterfaceTextTable, TensionReinforcementPanelMatchesReportSlot1041) {
+    const TextRow* slot = nullptr;
+    for (const TextRow& r : reportTextRows())
+        if (r.kind == TextKind::ReportSlot && r.slot == 1041) slot = &r;
+    ASSERT_NE(slot, nullptr);
+    const TextRow& panel = rowOf("TForm00_Haupt", "CategoryPanel5");
+    for (Language l : kLanguages) {
+        ASSERT_NE(rowText(*slot, l), kNotSet);
+        EXPECT_STREQ(rowText(panel, l), rowText(*slot, l)) << static_cast<int>(l);
+    }
+}
