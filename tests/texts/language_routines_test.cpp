@@ -127,11 +127,11 @@ TEST(LanguageRoutines, WebButtonHintPerBrandVariant) {
     const Case cases[] = {
         {Language::German, 1, "Qorvane - Homepage"},
         {Language::German, 2, "Qorvane - Homepage"},
-        {Language::German, 3, "Velant - Homepage"},
+        {Language::German, 3, "Partner - Homepage"},
         {Language::English, 1, " Qorvane - Homepage "},
-        {Language::English, 3, " Velant - Homepage "},
+        {Language::English, 3, " Partner - Homepage "},
         {Language::Chinese, 2, "Qorvane - \u4E3B\u9875"},
-        {Language::Chinese, 3, "Velant - \u4E3B\u9875"},
+        {Language::Chinese, 3, "Partner - \u4E3B\u9875"},
         {Language::French, 1, " Site internet Qorvane "},
         {Language::French, 2, " Site internet Qorvane "},
         {Language::French, 3, nullptr},
@@ -155,7 +155,7 @@ TEST(LanguageRoutines, WebButtonHintPerBrandVariant) {
     TextStore store;
     ApplyEnglishTexts(store, inputs(3));
     ApplyFrenchTexts(store, inputs(3));
-    EXPECT_EQ(store.text(kMainWindow, "SpBtn_WWW"), " Velant - Homepage ");
+    EXPECT_EQ(store.text(kMainWindow, "SpBtn_WWW"), " Partner - Homepage ");
 }
 
 TEST(LanguageRoutines, WeldedRebarCaptionPerMaterial) {
