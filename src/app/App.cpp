@@ -18,16 +18,12 @@
 #include "texts/TextStore.h"
 
 App::App() : ownHost_(std::make_unique<ui::ScriptedHost>()), ui_(std::make_unique<ui::UiContext>(*ownHost_)) {
-    model_ = std::make_unique<ProjectModel>();
-    texts_ = std::make_unique<TextStore>();
-    programFolder_ = sys::programFolder();
-    ui_->setDecimalSeparator(sys::userDecimalSeparator());
-    createWindows();
-    attachModelTexts(*texts_, *model_);
-    attachWindowTexts(*texts_, *this);
+    build();
 }
 
-App::App(ui::Host& host) : ui_(std::make_unique<ui::UiContext>(host)) {
+App::App(ui::Host& host) : ui_(std::make_unique<ui::UiContext>(host)) { build(); }
+
+void App::build() {
     model_ = std::make_unique<ProjectModel>();
     texts_ = std::make_unique<TextStore>();
     programFolder_ = sys::programFolder();

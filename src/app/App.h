@@ -57,6 +57,7 @@ public:
     }
 
 private:
+    void build(); // the part both constructors share
     void createWindows();
     template <class T> void create() {
         windows_.push_back(std::make_unique<T>(*this));
