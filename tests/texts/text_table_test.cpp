@@ -213,10 +213,10 @@ TEST(InterfaceTextTable, ExactCodePoints) {
         {"TForm00_Haupt", "msgLongitudinalLoadNeedsOption", 0, Language::English,
          " Attention! Lload X\u2260 0, Select VIRN Z41/22 rail or activate in options/double notched screws"},
         {"TForm00_Haupt", "msgLongitudinalLoadNeedsOption", 0, Language::Chinese,
-         " \u6CE8\u610F\uFF01\u8377\u8F7D X\u2260 0\uFF0C\u8BF7\u9009\u62E9 VIRN Z41/22 \u69FD\u9053\u6216\u5728"
+         "\u6CE8\u610F\uFF01\u8377\u8F7D X \u2260 0\uFF0C\u8BF7\u9009\u62E9 VIRN Z41/22 \u69FD\u9053\u6216\u5728"
          "\u201C\u9009\u9879/\u53CC\u9F7FT\u578B\u87BA\u6813\u201D\u4E2D\u542F\u7528"},
         {"TForm00_Haupt", "msgLongitudinalLoadNeedsOption", 0, Language::French,
-         " Attention ! Charge X\u2260 0, s\u00E9lectionnez le rail VIRN Z41/22 ou activez "
+         " Attention ! Charge X \u2260 0, s\u00E9lectionnez le rail VIRN Z41/22 ou activez "
          "\u00AB Boulons \u00E0 double crantage \u00BB dans les options"},
         // full-width comma U+FF0C
         {"TForm00_Haupt", "titleFileSeparator", 0, Language::Chinese, "\uFF0C\u6587\u4EF6-"},
@@ -229,7 +229,7 @@ TEST(InterfaceTextTable, ExactCodePoints) {
          "\u4E2A\u8FB9\u8DDD\uFF08C1,1 \u6216 C1,2\uFF09\uFF01"},
         // opening quotation mark U+201C before, closing U+201D after the word, then U+3002
         {"TForm00_Haupt", "msgFireNoStandoffMounting", 0, Language::Chinese,
-         " \u5728\u201C\u51F8\u51FA\u5F0F\u201D\u5B89\u88C5\u65B9\u5F0F\u4E0B\u4E0D\u80FD\u8FDB\u884C"
+         "\u5728\u201C\u51F8\u51FA\u5F0F\u201D\u5B89\u88C5\u65B9\u5F0F\u4E0B\u4E0D\u80FD\u8FDB\u884C"
          "\u8010\u706B\u8BBE\u8BA1\u3002"},
         // ideographic comma U+3001, full-width exclamation mark and the trailing blank
         {"TForm00_Haupt", "msgNoBoltForSpacingAndFixture", 0, Language::Chinese,
