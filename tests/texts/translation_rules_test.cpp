@@ -60,7 +60,7 @@ std::vector<std::vector<std::string>> readTsv(const std::string& path) {
     EXPECT_TRUE(in) << path;
     std::vector<std::vector<std::string>> lines;
     std::string line;
-    std::getline(in, line);  // header
+    std::getline(in, line); // header
     while (std::getline(in, line)) {
         std::vector<std::string> fields;
         std::stringstream ss(line);
@@ -171,8 +171,9 @@ TEST_F(FrozenTable, EveryDepartureIsAppliedAndGivesItsReason) {
         EXPECT_TRUE(seen.insert({d.id, d.language}).second) << "listed twice";
         ASSERT_TRUE(languages.count(d.language));
         ASSERT_TRUE(reference.count(d.id)) << "no such key in the frozen table";
-        const int l = static_cast<int>(std::distance(std::begin(kLanguageCodes),
-                                                     std::find(std::begin(kLanguageCodes), std::end(kLanguageCodes), d.language)));
+        const int l = static_cast<int>(
+            std::distance(std::begin(kLanguageCodes),
+                          std::find(std::begin(kLanguageCodes), std::end(kLanguageCodes), d.language)));
         EXPECT_EQ(d.oldCell, reference[d.id][l]) << "old text is not the frozen one";
         EXPECT_EQ(d.newCell, live[d.id][l]) << "new text is not in the table";
         // No text becomes empty or unset through a departure.
@@ -188,7 +189,7 @@ namespace {
 
 struct GlossaryRow {
     std::string subject;
-    std::vector<std::string> accepted[2];  // French, Chinese
+    std::vector<std::string> accepted[2]; // French, Chinese
     std::vector<std::string> rejected[2];
 };
 
@@ -216,7 +217,8 @@ std::vector<GlossaryRow> readGlossary() {
             start = bar + 1;
         }
         if (cells.size() != 5) continue;
-        rows.push_back({cells[0], {backtickTerms(cells[1]), backtickTerms(cells[3])},
+        rows.push_back({cells[0],
+                        {backtickTerms(cells[1]), backtickTerms(cells[3])},
                         {backtickTerms(cells[2]), backtickTerms(cells[4])}});
     }
     return rows;
@@ -253,8 +255,8 @@ TEST(Glossary, NoFrenchOrChineseTextUsesARejectedVariant) {
                 const std::u32string text = withoutAccepted(folded(t.text), g.accepted[lang.column]);
                 for (const std::string& bad : g.rejected[lang.column])
                     EXPECT_EQ(text.find(folded(bad)), std::u32string::npos)
-                        << t.id << " (" << kLanguageCodes[static_cast<int>(lang.language)] << ") uses \"" << bad
-                        << "\" for " << g.subject << ": " << t.text;
+                        << t.id << " (" << kLanguageCodes[static_cast<int>(lang.language)] << ") uses \""
+                        << bad << "\" for " << g.subject << ": " << t.text;
             }
 }
 
@@ -290,7 +292,8 @@ size_t halfWidthInChinese(const std::u32string& t) {
 // The first : ; ! ? without a blank before it, or npos.
 size_t missingFrenchBlank(const std::u32string& t) {
     for (size_t i = 0; i < t.size(); ++i)
-        if (std::u32string_view(U":;!?").find(t[i]) != std::u32string_view::npos && (i == 0 || t[i - 1] != U' '))
+        if (std::u32string_view(U":;!?").find(t[i]) != std::u32string_view::npos &&
+            (i == 0 || t[i - 1] != U' '))
             return i;
     return std::u32string::npos;
 }
@@ -307,7 +310,8 @@ size_t capitalAfterDash(const std::u32string& t) {
         size_t q = p;
         while (q > 0 && t[q - 1] == U' ')
             --q;
-        const bool opensSentence = q == 0 || std::u32string_view(U".!?").find(t[q - 1]) != std::u32string_view::npos;
+        const bool opensSentence =
+            q == 0 || std::u32string_view(U".!?").find(t[q - 1]) != std::u32string_view::npos;
         if (capital && word && !opensSentence) return p;
     }
     return std::u32string::npos;
