@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/Form_00_Haupt.h"
+#include "app/Form_Update.h"
 #include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
@@ -64,4 +65,5 @@ void App::createWindows() {
     create<TForm09_1_Konsolenabmessungen>();
     create<TForm09_2_Konsolenabmessungen>();
     create<TForm09_3_Konsolenabmessungen>();
+    create<TFormUpdate>();
 }
