@@ -1,4 +1,4 @@
-#include "engine/AppRuleControls.h"
+#include "app/AppRuleControls.h"
 
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
