@@ -15,6 +15,9 @@
 #include "model/ProjectModel.h"
 #include "model/RulesControls.h"
 #include "platform/ui/NumberEntry.h"
+#include "texts/LanguageRoutines.h"
+#include "texts/ModelTexts.h"
+#include "texts/TextStore.h"
 
 struct FakeList : ListControl {
     std::vector<std::string> items;
@@ -127,43 +130,11 @@ private:
     }
 };
 
-// German message texts of the input checks.
+// German message texts of the input checks, as the German language routine writes them.
 inline void SetGermanMessages(ProjectModel& m) {
-    m.galvanisedSuffix = " fv";
-    m.msgAnchorSpacingTooSmall = " Der Abstand der Anker ist zu klein!";
-    m.msgAnchorSpacingTooLarge = " Der Abstand der Anker ist zu groß!";
-    m.msgTooManyAnchors = " Die Anzahl der Anker ist zu groß (höchstens 50)!";
-    m.msgNoBoltForSpacingAndFixture =
-        " Keine Schraube zu den eingegebenen Achsabständen und Anbauteildicke verfügbar!";
-    m.msgMemberTooThin = " Die Betondicke ist zu klein !";
-    m.msgEdgeDistanceOutsideApproval = {" Achtung! - Der Wert C1,1 liegt außer Zullassung!",
-                                        " Achtung! - Der Wert C1,2 liegt außer Zullassung!",
-                                        " Achtung! - Der Wert C2,1 liegt außer Zullassung!",
-                                        " Achtung! - Der Wert C2,2 liegt außer Zullassung!"};
-    m.msgEdgeDistanceTooSmall = {
-        " - Der Randabstand cmin vom Anker zum Betonrand C1,1 ist zu klein!",
-        " - Der Randabstand cmin vom Anker zum Betonrand C1,2 ist zu klein!",
-        " - Der Randabstand cmin vom Schienenende zum Betonrand C2,1 - x ist zu klein!",
-        " - Der Randabstand cmin vom Schienenende zum Betonrand C2,2 - x ist zu klein!"};
-    m.msgEdgeReinforcementNeedsEdge =
-        " Bei Randbewehrung Querzug mit Randstab muss mindestens ein Rand (C1,1 "
-        "oder C1,2) vorhanden sein!";
-    m.msgShearLegTooLong = " Schenkellänge bei Querzugzulagebewehrung ist größer als vorhandener Beton!";
-    m.msgLoadsOutsideChannelEnds = " Es befinden sich Lasten außerhalb der Schiene!";
-    m.msgFireNeedsReinforcedConcrete =
-        " Für die Berechnung mit Feuerwiderstand ist bewehrter Beton erforderlich. ";
-    m.msgFireNoStandoffMounting = " Bei Abstandsmontage ist keine Berechnung mit Feuereinwirkung möglich. ";
-    m.msgNoBoltForLoadSpacing = " Keine Schraube zu den eingegebenen Lastabständen verfügbar!";
-    m.msgLoadsOutsideChannel = " Es befinden sich Lasten außerhalb der Schiene!";
-    m.msgLongitudinalLoadNeedsOption = " Achtung! Last X \u2260 0; VIRN Z41/22 Schiene wählen oder in "
-                                       "Optionen/Doppelkerbzahnschrauben aktivieren";
-    m.msgFireNoLongitudinalLoads = " Längslasten können für die Berechnung mit Feuerwiderstand nicht "
-                                   "berücksichtigt werden.";
-    m.msgBoltPositionIncorrect = " Schraubenlage nicht korrekt!";
-    m.msgBracketBeyondMemberLeft =
-        " Die Konsole ragt in der linkesten Laststellung über das Betonteil hinaus.";
-    m.msgBracketBeyondMemberRight =
-        " Die Konsole ragt in der rechtesten Laststellung über das Betonteil hinaus.";
+    TextStore store;
+    attachModelTexts(store, m);
+    ApplyGermanTexts(store, m);
 }
 
 // A new project as the program starts it: model reset, German texts, profile list on 28/15,
