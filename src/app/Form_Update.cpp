@@ -92,7 +92,9 @@ bool parseBuildNumber(const std::string& text, int32_t& value) {
 
 // ---- gauge ----
 
-UpdateGauge::UpdateGauge(ui::Panel& frame, ui::Panel& bar) : frame_(frame), bar_(bar) { layout(); }
+UpdateGauge::UpdateGauge(ui::Panel& frame, ui::Panel& bar) : frame_(frame), bar_(bar) {
+    layout();
+}
 
 void UpdateGauge::setMaximum(std::int64_t max) {
     maximum_ = std::max<std::int64_t>(max, 1);
@@ -105,8 +107,12 @@ void UpdateGauge::setProgress(std::int64_t position) {
     layout();
 }
 
-bool UpdateGauge::visible() const { return frame_.visible(); }
-void UpdateGauge::setVisible(bool on) { frame_.setVisible(on); }
+bool UpdateGauge::visible() const {
+    return frame_.visible();
+}
+void UpdateGauge::setVisible(bool on) {
+    frame_.setVisible(on);
+}
 
 void UpdateGauge::layout() {
     const int inner = std::max(frame_.width() - 2, 0);
@@ -169,22 +175,38 @@ TFormUpdate::TFormUpdate(App& app)
     BitBtn_Close.OnClick = [this](ui::Control&) { BitBtn_CloseClick(); };
 }
 
-std::string TFormUpdate::text(const char* key) const { return app_.texts().text(kWindowClass, key); }
+std::string TFormUpdate::text(const char* key) const {
+    return app_.texts().text(kWindowClass, key);
+}
 
 void TFormUpdate::showError(const std::string& message) {
     host().messageBox(message, "Qorvane", ui::MessageIcon::Error, ui::mbOk);
 }
 
-std::string TFormUpdate::transferFailureText(const std::string& fileName, const net::TransferResult& r) const {
+std::string TFormUpdate::transferFailureText(const std::string& fileName,
+                                             const net::TransferResult& r) const {
     std::string cause;
     switch (r.error) {
-    case net::TransferError::None: return {};
-    case net::TransferError::NoConnection: cause = text("causeNoConnection"); break;
-    case net::TransferError::LoginRefused: cause = text("causeLoginRefused"); break;
-    case net::TransferError::FileMissing: cause = text("causeFileMissing"); break;
-    case net::TransferError::TimedOut: cause = text("causeTimedOut"); break;
-    case net::TransferError::Busy: cause = text("causeBusy"); break;
-    case net::TransferError::Other: cause = text("causeOther"); break;
+    case net::TransferError::None:
+        return {};
+    case net::TransferError::NoConnection:
+        cause = text("causeNoConnection");
+        break;
+    case net::TransferError::LoginRefused:
+        cause = text("causeLoginRefused");
+        break;
+    case net::TransferError::FileMissing:
+        cause = text("causeFileMissing");
+        break;
+    case net::TransferError::TimedOut:
+        cause = text("causeTimedOut");
+        break;
+    case net::TransferError::Busy:
+        cause = text("causeBusy");
+        break;
+    case net::TransferError::Other:
+        cause = text("causeOther");
+        break;
     }
     if (!r.message.empty() && r.error != net::TransferError::Busy) cause += " (" + r.message + ")";
     return replaceAll(replaceAll(text("msgTransferFailed"), "%1", fileName), "%2", cause);
@@ -246,6 +268,11 @@ bool TFormUpdate::ReadServerVersion(const net::FtpTimeouts& timeouts, std::strin
     int32_t own = 0;
     ownBuildNumber = parseBuildNumber(L_AVerNum.caption(), own) ? own : 0;
     return true;
+}
+
+bool TFormUpdate::StartupVersionCheck(std::string& failure) {
+    gaugeFollows_ = false;
+    return ReadServerVersion(startupTimeouts, failure);
 }
 
 void TFormUpdate::BitBtn_PrufenClick() {
@@ -376,28 +403,33 @@ void TFormUpdate::BitBtn_InstallClick() {
     std::string data;
     if (savedInstaller_.empty() || !readWholeFile(savedInstaller_, data) ||
         !net::verifySignature(data, installerSignature_, publicKeyPem)) {
-        showError(replaceAll(text("msgInstallerChanged"), "%1", savedInstaller_.empty() ? kUpdateInstallerName
-                                                                                          : savedInstaller_));
+        showError(replaceAll(text("msgInstallerChanged"), "%1",
+                             savedInstaller_.empty() ? kUpdateInstallerName : savedInstaller_));
         return;
     }
     data.clear();
     std::string error;
     if (!launcher->launch({savedInstaller_}, error)) {
-        showError(replaceAll(replaceAll(text("msgInstallerStartFailed"), "%1", savedInstaller_), "%2", error));
+        showError(
+            replaceAll(replaceAll(text("msgInstallerStartFailed"), "%1", savedInstaller_), "%2", error));
         return;
     }
     close();
     host().requestQuit();
 }
 
-void TFormUpdate::BitBtn_CloseClick() { close(); }
+void TFormUpdate::BitBtn_CloseClick() {
+    close();
+}
 
 void TFormUpdate::IdFTP1WorkBegin(std::int64_t total) {
     ProgressBar_Update.setMaximum(total > 0 ? total : kUnknownSizeMaximum);
     ProgressBar_Update.setProgress(0);
 }
 
-void TFormUpdate::IdFTP1Work(std::int64_t done) { ProgressBar_Update.setProgress(done); }
+void TFormUpdate::IdFTP1Work(std::int64_t done) {
+    ProgressBar_Update.setProgress(done);
+}
 
 void TFormUpdate::IdFTP1WorkEnd() {
     // The buttons follow the outcome (check or verified save), not the end of the bytes.

@@ -65,6 +65,9 @@ public:
     // language (naming the file and the cause); nothing is shown.
     bool ReadServerVersion(const net::FtpTimeouts& timeouts, std::string& failure);
 
+    // The start-up check: ReadServerVersion with startupTimeouts; the gauge does not follow.
+    bool StartupVersionCheck(std::string& failure);
+
     // The failure message of a transfer of a file.
     std::string transferFailureText(const std::string& fileName, const net::TransferResult& result) const;
 
@@ -77,8 +80,9 @@ public:
     // Hidden memo: the lines of the version file.
     std::vector<std::string> Memo1;
 
-    // Time-outs of the window's own transfers.
+    // Time-outs of the window's own transfers, and of the start-up check (connect 5 s).
     net::FtpTimeouts transferTimeouts;
+    net::FtpTimeouts startupTimeouts{std::chrono::seconds(5)};
     // The key installers must verify against (the build's key).
     std::string publicKeyPem;
     // Starts the installer (the real launcher unless a test sets another).

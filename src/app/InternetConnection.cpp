@@ -15,7 +15,7 @@ int32_t CheckInternetConnection(App& app, std::chrono::milliseconds timeout) {
             window->setWidth(0);
             window->setHeight(0);
         }
-    app.host().messageBox(app.texts().text("TFormUpdate", "msgNoInternetAccess"), "Qorvane", ui::MessageIcon::Error,
-                          ui::mbOk);
+    app.host().messageBox(app.texts().text("TFormUpdate", "msgNoInternetAccess"), "Qorvane",
+                          ui::MessageIcon::Error, ui::mbOk);
     return 1;
 }

@@ -1739,7 +1739,7 @@ constexpr TextRow kAddedRows[] = {
      /*fr*/ " Le fichier %1 ne contient pas de nombre entier à la ligne 2."},
     // update window: the installer's signature is missing or does not verify (%1 file)
     {WindowString, "TFormUpdate", "msgSignatureInvalid", 0,
-     /*de*/ " Die Datei %1 wurde nicht gespeichert: Ihre Signatur fehlt oder ist ungültig.",
+     /*de*/ " Die Datei %1 wurde nicht gespeichert: ihre Signatur fehlt oder ist ungültig.",
      /*en*/ " The file %1 has not been saved: its signature is missing or invalid.",
      /*zh*/ "文件 %1 未保存：签名缺失或无效。",
      /*fr*/ " Le fichier %1 n'a pas été enregistré : sa signature est absente ou invalide."},

@@ -69,10 +69,11 @@ protected:
         w().publicKeyPem = signer.publicKeyPem();
         w().launcher = &launcher;
         w().versionInfo = [](const std::string& key) { return key == "Comments" ? "1000" : "1.9.0"; };
-        w().transferTimeouts.connect = 1s;
     }
     TFormUpdate& w() { return app.window<TFormUpdate>(); }
-    void writeVersionFile(const std::string& text) { writeText(root.path() / kServerFolder / "setup_VIRN.ID", text); }
+    void writeVersionFile(const std::string& text) {
+        writeText(root.path() / kServerFolder / "setup_VIRN.ID", text);
+    }
     void putInstaller(const std::string& bytes, const std::string& signature) {
         writeText(root.path() / kServerFolder / "setup_VIRN.exe", bytes);
         if (!signature.empty()) writeText(root.path() / kServerFolder / "setup_VIRN.exe.sig", signature);
@@ -104,7 +105,7 @@ TEST_F(UpdateWindow, CheckTable) {
         const char* name;
         const char* versionFile; // nullptr: no version file on the server
         const char* password;
-        int port; // 0: the server's
+        int port;                // 0: the server's
         const char* messagePart; // "" : no message
         const char* hint;        // "" : the hint stays hidden
         bool download;
@@ -124,11 +125,13 @@ TEST_F(UpdateWindow, CheckTable) {
          "Die Datei setup_VIRN.ID konnte nicht vom Update-Server geladen werden: Datei nicht vorhanden", "",
          false},
         {"wrong password", "2.0.0\r\n1001\r\n", "wrong", 0,
-         "Die Datei setup_VIRN.ID konnte nicht vom Update-Server geladen werden: Anmeldung abgelehnt", "", false},
+         "Die Datei setup_VIRN.ID konnte nicht vom Update-Server geladen werden: Anmeldung abgelehnt", "",
+         false},
         {"server stopped", "2.0.0\r\n1001\r\n", LocalFtpServer::password, refused,
          "Der Rechner zur Zeit kein Internet-Zugang hat", "", false},
         {"server never greets", "2.0.0\r\n1001\r\n", LocalFtpServer::password, silent.port(),
-         "Die Datei setup_VIRN.ID konnte nicht vom Update-Server geladen werden: Zeitüberschreitung", "", false},
+         "Die Datei setup_VIRN.ID konnte nicht vom Update-Server geladen werden: Zeitüberschreitung", "",
+         false},
     };
     int connections = 0;
     for (const Case& c : cases) {
@@ -139,6 +142,9 @@ TEST_F(UpdateWindow, CheckTable) {
             fs::remove(root.path() / kServerFolder / "setup_VIRN.ID");
         app.model().updatePassword = c.password;
         app.model().updatePort = c.port ? c.port : server->port();
+        // 1 s where the server never greets; the default else (a wrong password takes about 3 s)
+        w().transferTimeouts = {};
+        if (c.port == silent.port()) w().transferTimeouts.connect = 1s;
         host.messages.clear();
         w().L_Hinweis.hide();
         w().BitBtn_Close.hide();
@@ -153,11 +159,15 @@ TEST_F(UpdateWindow, CheckTable) {
         }
         EXPECT_TRUE(host.exceptions.empty());
         EXPECT_EQ(w().L_Hinweis.visible(), *c.hint != 0);
-        if (*c.hint) EXPECT_EQ(w().L_Hinweis.caption(), c.hint);
+        if (*c.hint) {
+            EXPECT_EQ(w().L_Hinweis.caption(), c.hint);
+        }
         EXPECT_EQ(w().BitBtn_Download.visible(), c.download);
         EXPECT_FALSE(w().BitBtn_Install.visible());
-        if (c.download || (*c.messagePart && c.port != refused)) EXPECT_TRUE(w().BitBtn_Close.visible());
-        if (c.port == 0) ++connections;
+        if (c.download || (*c.messagePart && c.port != refused)) {
+            EXPECT_TRUE(w().BitBtn_Close.visible());
+        }
+        if (c.port == 0) connections += 2; // the connectivity test's and the transfer's
         EXPECT_EQ(server->connectionsSettled(), std::make_pair(connections, connections));
     }
 }
@@ -185,7 +195,8 @@ TEST_F(UpdateWindow, ASignedInstallerArrivesWholeAndInstallIsOffered) {
     EXPECT_EQ(w().BitBtn_Install.top(), w().BitBtn_Download.top());
     // The screen had its turn while the gauge moved: several different positions were painted.
     std::sort(seenWhilePainting.begin(), seenWhilePainting.end());
-    seenWhilePainting.erase(std::unique(seenWhilePainting.begin(), seenWhilePainting.end()), seenWhilePainting.end());
+    seenWhilePainting.erase(std::unique(seenWhilePainting.begin(), seenWhilePainting.end()),
+                            seenWhilePainting.end());
     EXPECT_GT(seenWhilePainting.size(), 10u);
     EXPECT_EQ(server->connectionsSettled().first, server->connectionsSettled().second);
 }
@@ -328,7 +339,8 @@ TEST_F(UpdateWindow, TransferMessagesNameFileAndCauseInTheCurrentLanguage) {
         " Die Datei setup_VIRN.ID konnte nicht vom Update-Server geladen werden: Datei nicht vorhanden",
         " The file setup_VIRN.ID could not be loaded from the update server: file not found",
         "无法从更新服务器下载文件 setup_VIRN.ID：文件不存在",
-        " Le fichier setup_VIRN.ID n'a pas pu être chargé depuis le serveur de mise à jour : fichier introuvable"};
+        " Le fichier setup_VIRN.ID n'a pas pu être chargé depuis le serveur de mise à jour : fichier "
+        "introuvable"};
     for (int l = 0; l < 4; ++l) {
         SCOPED_TRACE(l);
         applyLanguageIndex(l, app.texts(), app.model());
@@ -340,6 +352,23 @@ TEST_F(UpdateWindow, TransferMessagesNameFileAndCauseInTheCurrentLanguage) {
     }
 }
 
+TEST_F(UpdateWindow, TheStartUpCheckReadsTheVersionsAndEndsAtItsOwnConnectTimeOut) {
+    EXPECT_EQ(w().startupTimeouts.connect, 5s);
+    std::string failure;
+    ASSERT_TRUE(w().StartupVersionCheck(failure)) << failure;
+    EXPECT_EQ(w().serverBuildNumber, 1001);
+    EXPECT_EQ(w().ownBuildNumber, 1000);
+    EXPECT_EQ(w().L_NVer.caption(), "2.0.0");
+    EXPECT_EQ(w().ProgressBar_Update.progress(), 0); // the gauge follows the window's own transfers only
+
+    SilentListener silent;
+    app.model().updatePort = silent.port();
+    w().startupTimeouts.connect = 1s;
+    EXPECT_FALSE(w().StartupVersionCheck(failure));
+    EXPECT_NE(failure.find("Zeitüberschreitung"), std::string::npos) << failure;
+    EXPECT_TRUE(messages().empty()); // the caller shows it
+}
+
 TEST(UpdateHelpers, VersionLinesSplitAtCrLfOrLf) {
     EXPECT_EQ(splitLines("a\r\nb\r\n"), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(splitLines("a\nb"), (std::vector<std::string>{"a", "b"}));
@@ -348,12 +377,15 @@ TEST(UpdateHelpers, VersionLinesSplitAtCrLfOrLf) {
         const char* text;
         bool ok;
         int32_t value;
-    } numbers[] = {{"1001", true, 1001}, {" 1001 ", true, 1001}, {"-3", true, -3}, {"abc", false, 0},
-                   {"12a", false, 0},    {"", false, 0},          {"99999999999", false, 0}, {"1.5", false, 0}};
+    } numbers[] = {{"1001", true, 1001},      {" 1001 ", true, 1001}, {"-3", true, -3},
+                   {"abc", false, 0},         {"12a", false, 0},      {"", false, 0},
+                   {"99999999999", false, 0}, {"1.5", false, 0}};
     for (const auto& n : numbers) {
         SCOPED_TRACE(n.text);
         int32_t v = 0;
         EXPECT_EQ(parseBuildNumber(n.text, v), n.ok);
-        if (n.ok) EXPECT_EQ(v, n.value);
+        if (n.ok) {
+            EXPECT_EQ(v, n.value);
+        }
     }
 }

@@ -98,6 +98,8 @@ TEST_F(Ftp, AnEmptyFileBeginsAndEndsWithNothing) {
 TEST_F(Ftp, FailuresComeBackAsKindsWithTheClientsTextAndTheConnectionClosed) {
     SilentListener silent;
     const int refused = closedPort();
+    // The connection phase (greeting and login) has the connect time-out: 1 s where the server
+    // never greets; the default elsewhere, as pyftpdlib answers a wrong password after about 3 s.
     net::FtpTimeouts quick;
     quick.connect = 1s;
     const struct {
@@ -109,10 +111,14 @@ TEST_F(Ftp, FailuresComeBackAsKindsWithTheClientsTextAndTheConnectionClosed) {
     } cases[] = {
         {"missing file", account(), "//vel-dor//Documents//none.pdf", net::TransferError::FileMissing, true},
         {"missing folder", account(), "//nowhere//setup_VIRN.ID", net::TransferError::FileMissing, true},
-        {"wrong password", account("wrong"), "//vel-dor//Documents//big.bin", net::TransferError::LoginRefused,
-         true},
+        {"wrong password", account("wrong"), "//vel-dor//Documents//big.bin",
+         net::TransferError::LoginRefused, true},
         {"nobody listening", {"127.0.0.1", refused, "u", "p"}, "a", net::TransferError::NoConnection, false},
-        {"server never greets", {"127.0.0.1", silent.port(), "u", "p"}, "a", net::TransferError::TimedOut, false},
+        {"server never greets",
+         {"127.0.0.1", silent.port(), "u", "p"},
+         "a",
+         net::TransferError::TimedOut,
+         false},
     };
     int connections = 0;
     for (const auto& c : cases) {
@@ -120,7 +126,9 @@ TEST_F(Ftp, FailuresComeBackAsKindsWithTheClientsTextAndTheConnectionClosed) {
         int ends = 0;
         net::TransferEvents ev;
         ev.end = [&] { ++ends; };
-        const net::TransferResult r = net::fetchFile(c.account, c.path, quick, ev);
+        const bool silentServer = c.expected == net::TransferError::TimedOut;
+        const net::TransferResult r =
+            net::fetchFile(c.account, c.path, silentServer ? quick : net::FtpTimeouts{}, ev);
         EXPECT_EQ(r.error, c.expected) << r.message;
         EXPECT_FALSE(r.message.empty());
         EXPECT_TRUE(r.data.empty());

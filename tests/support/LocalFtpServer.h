@@ -45,8 +45,8 @@ inline void writeText(const fs::path& p, const std::string& text) {
 class TempFolder {
 public:
     explicit TempFolder(const std::string& tag) {
-        path_ = fs::temp_directory_path() / ("qorvane_" + tag + "_" + std::to_string(::getpid()) + "_" +
-                                             std::to_string(counter()++));
+        path_ = fs::temp_directory_path() /
+                ("qorvane_" + tag + "_" + std::to_string(::getpid()) + "_" + std::to_string(counter()++));
         fs::remove_all(path_);
         fs::create_directories(path_);
     }
@@ -135,8 +135,8 @@ with open(portfile + ".tmp", "w") as f:
 os.rename(portfile + ".tmp", portfile)
 server.serve_forever(timeout=0.1)
 )");
-        const std::vector<std::string> args = {kSystemPython, script.string(), root.string(), user, password,
-                                               logFile_.string(), portFile_.string()};
+        const std::vector<std::string> args = {kSystemPython, script.string(),   root.string(),     user,
+                                               password,      logFile_.string(), portFile_.string()};
         std::vector<char*> argv;
         for (const auto& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));

@@ -7,6 +7,7 @@ namespace net {
 
 // Whether a connection to host and port can be made within the time, name lookup included.
 // Only the connection is made: nothing is sent and no greeting is awaited.
-bool canConnect(const std::string& host, int port, std::chrono::milliseconds timeout = std::chrono::seconds(3));
+bool canConnect(const std::string& host, int port,
+                std::chrono::milliseconds timeout = std::chrono::seconds(3));
 
 } // namespace net

@@ -47,14 +47,20 @@ size_t receive(char* bytes, size_t size, size_t count, void* user) {
 
 TransferError errorKind(CURLcode code) {
     switch (code) {
-    case CURLE_OK: return TransferError::None;
+    case CURLE_OK:
+        return TransferError::None;
     case CURLE_COULDNT_RESOLVE_HOST:
-    case CURLE_COULDNT_CONNECT: return TransferError::NoConnection;
-    case CURLE_LOGIN_DENIED: return TransferError::LoginRefused;
+    case CURLE_COULDNT_CONNECT:
+        return TransferError::NoConnection;
+    case CURLE_LOGIN_DENIED:
+        return TransferError::LoginRefused;
     case CURLE_REMOTE_FILE_NOT_FOUND:
-    case CURLE_REMOTE_ACCESS_DENIED: return TransferError::FileMissing;
-    case CURLE_OPERATION_TIMEDOUT: return TransferError::TimedOut;
-    default: return TransferError::Other;
+    case CURLE_REMOTE_ACCESS_DENIED:
+        return TransferError::FileMissing;
+    case CURLE_OPERATION_TIMEDOUT:
+        return TransferError::TimedOut;
+    default:
+        return TransferError::Other;
     }
 }
 

@@ -47,7 +47,8 @@ constexpr std::chrono::milliseconds tick{50};
 
 } // namespace
 
-TransferRunner::TransferRunner(std::function<void()> processMessages) : processMessages_(std::move(processMessages)) {}
+TransferRunner::TransferRunner(std::function<void()> processMessages)
+    : processMessages_(std::move(processMessages)) {}
 
 TransferResult TransferRunner::run(const Transfer& transfer, const TransferEvents& events) {
     if (busy_) return {TransferError::Busy, "another transfer is running", {}};
@@ -55,7 +56,8 @@ TransferResult TransferRunner::run(const Transfer& transfer, const TransferEvent
     Mailbox mailbox;
     // The worker's events only post; the handlers run here, on the caller's thread.
     TransferEvents posted;
-    if (events.begin) posted.begin = [&](std::int64_t total) { mailbox.post([&, total] { events.begin(total); }); };
+    if (events.begin)
+        posted.begin = [&](std::int64_t total) { mailbox.post([&, total] { events.begin(total); }); };
     if (events.work) posted.work = [&](std::int64_t done) { mailbox.post([&, done] { events.work(done); }); };
     if (events.end) posted.end = [&] { mailbox.post([&] { events.end(); }); };
 
@@ -96,9 +98,10 @@ TransferResult TransferRunner::run(const Transfer& transfer, const TransferEvent
     return result;
 }
 
-TransferResult TransferRunner::fetch(const FtpAccount& account, const std::string& path, const FtpTimeouts& timeouts,
-                                     const TransferEvents& events) {
-    return run([&](const TransferEvents& posted) { return fetchFile(account, path, timeouts, posted); }, events);
+TransferResult TransferRunner::fetch(const FtpAccount& account, const std::string& path,
+                                     const FtpTimeouts& timeouts, const TransferEvents& events) {
+    return run([&](const TransferEvents& posted) { return fetchFile(account, path, timeouts, posted); },
+               events);
 }
 
 } // namespace net
