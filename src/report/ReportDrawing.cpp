@@ -131,7 +131,7 @@ void ReportDrawing::drawArrow(const std::string& pageName, bool vertical, int32_
     };
     for (const Piece& p : pieces) {
         if (vertical)
-            line(page, x, y + p.start, -p.across, p.along, colour);
+            line(page, x, y + p.start, 0.0f - p.across + 0.0f, p.along, colour); // no negative zero
         else
             line(page, x + p.start, y, p.along, p.across, colour);
     }

@@ -74,7 +74,7 @@ TEST_F(ChannelSketchTest, EdgesPresentAndMissing) {
     m->edgeDistanceC11 = 300;
     sketchtest::ExpectGolden(Draw(), "channel_sketch_edges.txt");
     EXPECT_EQ(CountWith("\"300*\""), 1u);
-    EXPECT_EQ(CountWith("\"150\""), 1u); // c2,1 only: c1,2 and c2,2 are missing
+    EXPECT_EQ(CountWith("\"150\""), 2u); // c2,1 and L: c1,2 and c2,2 are missing
 }
 
 // Kind 2 (edge bar with stirrups), list item 2: the depth view's title is the top-view caption with the
