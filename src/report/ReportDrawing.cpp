@@ -80,6 +80,9 @@ void ReportDrawing::label(Page& page, const std::string& text, int32_t fontSize,
     t.font.bold = true;
     t.font.color = colour;
     t.rotation = rotation;
+    // The box comes from a measure of the plain face; a bold or wider printed face must not break the
+    // label onto a second line.
+    t.wordWrap = false;
     engine.document().add(page, std::move(t));
 }
 
