@@ -1,40 +1,68 @@
 #include "model/ReinforcementGeometry.h"
 
-#include <stdexcept>
-
 #include "model/ProjectModel.h"
+#include "model/RulesIndex.h"
+#include "model/RulesMember.h"
 
-void SetRebarLegLength(ProjectModel& m, float d) {
-    if (d == 6)
-        m.barDrawLength = 80;
-    else if (d == 8)
-        m.barDrawLength = 110;
-    else if (d == 10)
-        m.barDrawLength = 130;
-    else if (d == 12)
-        m.barDrawLength = 160;
-    else if (d == 14)
-        m.barDrawLength = 190;
-    else
-        m.barDrawLength = 210;
+float RebarLegLength(float diameter) {
+    if (diameter == 6) return 80;
+    if (diameter == 8) return 110;
+    if (diameter == 10) return 130;
+    if (diameter == 12) return 160;
+    if (diameter == 14) return 190;
+    return 210;
 }
 
-void ComputeReinforcementDrawOffsets(ProjectModel& m) {
-    if (m.profileIndex < 1 || m.profileIndex > 10) throw std::out_of_range("profile index outside 1..10");
-    const auto p = static_cast<size_t>(m.profileIndex);
-    m.reinforcementDrawOffset =
-        m.concreteCover > m.hChPerProfile[p] ? m.concreteCover - m.hChPerProfile[p] : 0.0f;
-    if (m.tensionReinforcementEnabled != 1) return;
-    m.reinforcementBeyondEdge = 0;
-    if (m.tensionLegTooLong == 1) return;
-    const float b = m.tensionStirrupForms[p] == 1 ? m.tensionStirrupDiameters[p] : 0.0f;
-    if (b <= 0) return;
-    SetRebarLegLength(m, b);
-    const float reach = 2 * b + m.barDrawLength;
-    const float c = m.concreteCover;
+void SetRebarLegLength(ProjectModel& m, float diameter) { m.barDrawLength = RebarLegLength(diameter); }
+
+std::vector<float> EdgeStirrupPositions(ProjectModel& m) {
+    const size_t p = ProfileSlot(m.profileIndex);
+    const float diameter = m.edgeStirrupDiameters[p];
+    const float spacing = m.edgeStirrupSpacings[p];
+    const float last = m.edgeDistanceC21 + m.channelLength + m.edgeDistanceC22 - diameter - m.concreteCover;
+    std::vector<float> positions;
+    float u = m.concreteCover;
+    for (;;) {
+        positions.push_back(u);
+        m.barDrawLength = 0;
+        ComputeBarShiftAtAnchor(m, u + spacing);
+        const float step = spacing + m.barDrawLength;
+        if (step <= 0) break; // the row would stand still
+        u += step;
+        if (!(u <= last)) break;
+    }
+    return positions;
+}
+
+namespace {
+
+// Whether a hooked tension stirrup is drawn with its bends, reaching past an edge across the
+// channel; the four tests run in this order, the C2 edges undoing the C1 edges.
+int32_t TensionStirrupBeyondEdge(ProjectModel& m, size_t p) {
+    if (m.tensionLegTooLong == 1) return 0;
+    const float ds = m.tensionStirrupForms[p] == 1 ? m.tensionStirrupDiameters[p] : 0.0f;
+    if (!(ds > 0)) return 0;
+    SetRebarLegLength(m, ds);
+    const float reach = 2 * ds + m.barDrawLength;
+    const float cover = m.concreteCover;
     const float a = m.profileTable[p][3];
-    if (m.edgeC11Present == 1 && reach > m.edgeDistanceC11 - c) m.reinforcementBeyondEdge = 1;
-    if (m.edgeC12Present == 1 && reach > m.edgeDistanceC12 - c) m.reinforcementBeyondEdge = 1;
-    if (m.edgeC21Present == 1 && reach > a + m.edgeDistanceC21 - c) m.reinforcementBeyondEdge = 0;
-    if (m.edgeC22Present == 1 && reach > a + m.edgeDistanceC22 - c) m.reinforcementBeyondEdge = 0;
+    int32_t beyond = 0;
+    if (m.edgeC11Present == 1 && reach > m.edgeDistanceC11 - cover) beyond = 1;
+    if (m.edgeC12Present == 1 && reach > m.edgeDistanceC12 - cover) beyond = 1;
+    if (m.edgeC21Present == 1 && reach > a + m.edgeDistanceC21 - cover) beyond = 0;
+    if (m.edgeC22Present == 1 && reach > a + m.edgeDistanceC22 - cover) beyond = 0;
+    return beyond;
+}
+
+} // namespace
+
+void ComputeReinforcementGeometry(ProjectModel& m) {
+    const size_t p = ProfileSlot(m.profileIndex);
+    const float channelHeight = m.hChPerProfile[p];
+    m.reinforcementDrawOffset = m.concreteCover > channelHeight ? m.concreteCover - channelHeight : 0.0f;
+    if (m.tensionReinforcementEnabled == 1) m.reinforcementBeyondEdge = TensionStirrupBeyondEdge(m, p);
+    if (m.edgeReinforcementKind == 1 || m.edgeReinforcementKind == 2) {
+        const auto positions = EdgeStirrupPositions(m);
+        m.edgeBarDrawCount = m.edgeReinforcementDrawMode == 1 ? static_cast<int32_t>(positions.size()) : 0;
+    }
 }

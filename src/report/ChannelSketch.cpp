@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/ProjectModel.h"
-#include "model/RulesMember.h"
+#include "model/ReinforcementGeometry.h"
 #include "report/ReportDrawing.h"
 #include "report/ReportPanelState.h"
 #include "report/ReportSketch.h"
@@ -402,27 +402,17 @@ void DrawEdgeStirrupsInSection(ReportDrawing& d, float x0, float yBack) {
     const float s = d.sketchScale;
     const float dst = m.edgeStirrupDiameters[p];
     const float c = m.concreteCover;
-    const float spacing = m.edgeStirrupSpacings[p];
     const float q = dst / 2 + m.reinforcementDrawOffset;
     const float r = dst / 2 * s;
-    const float end = m.edgeDistanceC21 + m.channelLength + m.edgeDistanceC22 - dst - c;
     const float legHeight = (m.memberThickness - q - m.profileTable[p][2] - dst / 2 - c) * s;
     Page& page = d.pageNamed(kFirstPageName);
-    float u = c;
-    do {
+    for (const float u : EdgeStirrupPositions(m)) {
         const float xu = x0 + r + u * s, yu = yBack - q * s;
         d.DrawArc(Page1, xu, yu, r, 180, 360, 5);
         d.line(page, xu + r, yu, 0, -legHeight);
         d.line(page, xu - r, yu, 0, -legHeight - s);
         d.DrawArc(Page1, xu, yu - legHeight, r, 0, 180, 5);
-        // Next stirrup, moved off an anchor it would meet.
-        m.barDrawLength = 0;
-        ComputeBarShiftAtAnchor(m, u + spacing);
-        const float next = u + spacing + m.barDrawLength;
-        // A spacing that the shift cancels (or none at all) would never reach the end.
-        if (!(next > u)) break;
-        u = next;
-    } while (u <= end);
+    }
 }
 
 void DrawEdgeBarsInSection(ReportDrawing& d, float x0, float yFace) {

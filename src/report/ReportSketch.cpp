@@ -82,7 +82,7 @@ void DrawSketch(int32_t kind, ReportPageEngine& engine, ProjectModel& model, Rep
     // The drawing works on its own copy: the real geometry is never shortened, so nothing needs
     // restoring, whatever happens while drawing.
     auto drawn = std::make_unique<ProjectModel>(model);
-    ComputeReinforcementDrawOffsets(*drawn);
+    ComputeReinforcementGeometry(*drawn);
     ShortenForDrawing(*drawn);
 
     engine.layout.unitsPerCm = static_cast<float>(printdoc::kUnitsPerCm);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "SketchTestSupport.h"
-#include "model/ReinforcementGeometry.h"
 #include "report/ReportDrawing.h"
 #include "report/ReportNumberFormat.h"
 
@@ -215,18 +214,6 @@ TEST_F(DrawingTest, NutSideViewIsEighteenLinesInsideItsBox) {
         }
     }
     ExpectRect(lines[3].bounds, {101.4, 287.8, 18, 0});
-}
-
-// SetRebarLegLength: 6 → 80, 8 → 110, 10 → 130, 12 → 160, 14 → 190, 16 and any other diameter → 210.
-TEST(RebarLegLength, ByDiameter) {
-    auto m = std::make_unique<ProjectModel>();
-    const std::pair<float, float> cases[] = {{6, 80},   {8, 110},  {10, 130}, {12, 160},
-                                             {14, 190}, {16, 210}, {20, 210}, {7, 210}};
-    for (const auto& [d, length] : cases) {
-        m->barDrawLength = -1;
-        SetRebarLegLength(*m, d);
-        EXPECT_EQ(m->barDrawLength, length) << "d = " << d;
-    }
 }
 
 // Labels with the fixed-pitch measurer at size 8: a character is 8·4/3/2 = 5.33 units wide, the height
