@@ -36,18 +36,23 @@ const Language kGerman = {"de", " Vorderansicht ", " Draufsicht ", " mit Randbew
 const Language kChinese = {"zh", "前视图", "顶视图", "含边缘钢筋和箍筋 a ≤ 100 mm",
                            " Welded rebar next to the anchor"};
 
-// A position with a little of everything: L = 450 with four anchors, two loads, edges C2,1 and C1,1 given.
-std::unique_ptr<ProjectModel> position(const Language& language) {
+// The default position (L = 150, two anchors, one load, no edge given) or, with `more`, a position with a
+// little of everything: L = 450 with four anchors, two loads, edges C2,1 and C1,1 given.
+std::unique_ptr<ProjectModel> position(const Language& language, bool more) {
     auto m = std::make_unique<ProjectModel>();
     InitialiseProjectData(*m, nullptr);
     const size_t p = 1;
-    m->channelLength = 450;
-    m->anchorCountPerProfile[p] = 4;
-    m->anchorSpacingPerProfile[p] = 133;
+    m->anchorSpacingPerProfile[p] = 100;
     m->anchorLengthBelowChannelPerProfile[p] =
         m->hefPerProfile[p] + m->anchorHeadThicknessPerProfile[p] - m->hChPerProfile[p];
     m->boltLength = 60;
     m->viewMarginLeft = 100;
+    m->captionFrontView = language.front;
+    m->captionTopView = language.top;
+    if (!more) return m;
+    m->channelLength = 450;
+    m->anchorCountPerProfile[p] = 4;
+    m->anchorSpacingPerProfile[p] = 133;
     m->loadCount = 2;
     m->loadX[1] = 150;
     m->loadX[2] = 300;
@@ -55,8 +60,6 @@ std::unique_ptr<ProjectModel> position(const Language& language) {
     m->edgeC21Present = 1;
     m->edgeC11Present = 1;
     m->edgeDistanceC11 = 300;
-    m->captionFrontView = language.front;
-    m->captionTopView = language.top;
     return m;
 }
 
@@ -101,7 +104,8 @@ private slots:
         QVERIFY(QResource::registerResource(QStringLiteral(QORVANE_BINARY_DIR "/src/app/Qorvane_Bib.rcc")));
     }
 
-    // Each picture shows the grey member, red tension and blue shear arrows and green V_x labels.
+    // The default position, edge reinforcement kind 2 and welded bars with hooks (kind 4), each showing the
+    // grey member, red tension and blue shear arrows and green V_x labels.
     void pages_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<int>("kind");
@@ -113,7 +117,7 @@ private slots:
         QFETCH(int, language);
         QFETCH(int, kind);
         const Language& l = language ? kChinese : kGerman;
-        auto m = position(l);
+        auto m = position(l, kind != 0);
         ReportPanelValues panel;
         panel.randBewehrungIndex = kind == 4 ? 4 : kind;
         panel.randBewehrungText = kind == 4 ? l.weldedItem : l.stirrupItem;
@@ -127,7 +131,8 @@ private slots:
             m->shearStirrupForms[1] = 1;
             m->shearStirrupCounts[1] = 2;
         }
-        const QString name = QStringLiteral("sketch_%1_kind%2").arg(l.tag).arg(kind);
+        const QString name = kind == 0 ? QStringLiteral("sketch_%1_default").arg(l.tag)
+                                       : QStringLiteral("sketch_%1_kind%2").arg(l.tag).arg(kind);
         const QImage png = render(name, *m, panel);
         QVERIFY2(!png.isNull(), qPrintable(name));
         QVERIFY(pixelsNear(png, 0xA8, 0xA9, 0xAB) > 5000); // the member, in both views

@@ -60,6 +60,11 @@ TEST_F(ChannelSketchTest, DefaultPosition) {
     sketchtest::ExpectGolden(dump, "channel_sketch_default.txt");
     EXPECT_EQ(CountWith("\"100\""), 2u); // anchor spacing and the load's position
     EXPECT_EQ(CountWith("\"50\""), 1u);
+    // A load without V_x keeps its arrow and "Vxd" label in the face view, and gets no arrow in the depth
+    // view: five green lines in all. No stand-off: the fixture's "10" is the only one.
+    EXPECT_EQ(CountWith("\"Vxd1=0.00kN\""), 1u);
+    EXPECT_EQ(CountWith("solid #1DDC22"), 5u);
+    EXPECT_EQ(CountWith("\"10\""), 1u);
     // Dashed: the four edges of the face view and the two ends of the depth view.
     const auto lines = f.objectLines();
     EXPECT_EQ(
@@ -108,11 +113,13 @@ TEST_F(ChannelSketchTest, WeldedBars) {
     EXPECT_EQ(CountWith("fill#FFFFFF"), 4u);
 }
 
-// A stand-off of 10: its dimension and label appear, and the bolt assembly moves down by 10·s.
+// A stand-off of 10: its dimension and label appear, and the bolt assembly moves down by 10·s. A negative
+// tension turns the arrow upward: from y_m + l back to the fixture's middle y_m.
 TEST_F(ChannelSketchTest, StandOff) {
     m->standoffDistance = 10;
     m->drawnInstallationDistance = 10;
     m->boltLength = 70;
+    m->loadNEdPerProfile[1][1] = -4;
     sketchtest::ExpectGolden(Draw(), "channel_sketch_standoff.txt");
     EXPECT_EQ(CountWith("\"10\""), 2u); // stand-off and fixture
 }

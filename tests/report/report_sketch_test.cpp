@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "SketchTestSupport.h"
 #include "model/RulesMember.h"
@@ -189,5 +190,56 @@ TEST_F(SketchTest, EdgeStirrupsAlwaysEnd) {
         DrawEdgeStirrupsInSection(d, 0, 500);
         // Each stirrup: 36 + 36 arc lines and two legs.
         EXPECT_EQ(f.lines().size(), c.stirrups * 74);
+    }
+}
+
+// Edge bars at scale 0.5 below a face at y = 800: bar d_b = 12 (drawn 6 high), stirrup d = 8, cover 25,
+// channel height 15, so m = max(25, 15) = 25 and z = (2·8 − 12/2)/√2 = 7.0711. Near bar: lower edge
+// 800 − (25 + 24 − 7.0711)·0.5 + 12·0.5/2 = 782.036 (as written, with d_b·s²/2 = 1.5, 780.536); far bar:
+// upper edge 800 − (240 − 25 − 24 + 7.0711)·0.5 − 3 = 697.964. Both run from x0 + 25·0.5 over
+// (450 − 50)·0.5 = 200.
+TEST_F(SketchTest, EdgeBarsInTheDepthView) {
+    ReportDrawing d(f.engine, *m, 0.5f, '.');
+    DrawEdgeBarsInSection(d, 100, 800);
+    const auto lines = f.lines();
+    ASSERT_EQ(lines.size(), 8u);
+    const Rect expected[] = {{112.5, 776.036, 0, 6},   {112.5, 782.036, 200, 0}, {312.5, 776.036, 0, 6},
+                             {112.5, 776.036, 200, 0}, {112.5, 697.964, 0, 6},   {112.5, 703.964, 200, 0},
+                             {312.5, 697.964, 0, 6},   {112.5, 697.964, 200, 0}};
+    for (size_t i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(lines[i].bounds.left, expected[i].left, 1e-3);
+        EXPECT_NEAR(lines[i].bounds.top, expected[i].top, 1e-3);
+        EXPECT_NEAR(lines[i].bounds.width, expected[i].width, 1e-3);
+        EXPECT_NEAR(lines[i].bounds.height, expected[i].height, 1e-3);
+    }
+}
+
+// With the displacement range the sliding range runs from its start to (end − start)/2 past the last load
+// (kept as written): start 40, end 110, load at 100 gives ticks at 40 and 35 + 100 = 135 mm from the
+// channel start. Without it, from the outer anchor's end distance 25 to L − 25 = 125.
+TEST_F(SketchTest, SlidingRangeEnds) {
+    struct Case {
+        int32_t enabled;
+        float a, b;
+    };
+    const Case cases[] = {{1, 40, 135}, {0, 25, 125}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.enabled);
+        f.page().objects.clear();
+        m->displacementRangeEnabled = c.enabled;
+        m->slidingRangeStart[1] = 40;
+        m->slidingRangeEnd[1] = 110;
+        Draw();
+        // The face view's blue ticks, 15·s high, at a and b.
+        const float s = state.sketchScale;
+        std::vector<LineObject> ticks;
+        for (const auto& l : f.lines())
+            if (l.color == kBlue && l.bounds.width == 0 && std::abs(l.bounds.height - 15 * s) < 1e-3)
+                ticks.push_back(l);
+        ASSERT_EQ(ticks.size(), 2u);
+        const float x0 = (794 - 450 * s) / 2;
+        EXPECT_NEAR(ticks[0].bounds.left, x0 + (150 + c.a) * s, 1e-3);
+        EXPECT_NEAR(ticks[1].bounds.left, x0 + (150 + c.b) * s, 1e-3);
     }
 }
