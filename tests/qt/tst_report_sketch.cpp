@@ -7,13 +7,12 @@
 
 #include <memory>
 
-#include "model/InitialState.h"
-#include "model/ProjectModel.h"
 #include "qt/ReportOutput.h"
 #include "qt/ReportRenderer.h"
 #include "report/ReportPageEngine.h"
 #include "report/ReportPanelState.h"
 #include "report/ReportSketch.h"
+#include "report/SketchPosition.h"
 
 namespace {
 
@@ -39,14 +38,8 @@ const Language kChinese = {"zh", "前视图", "顶视图", "含边缘钢筋和�
 // The default position (L = 150, two anchors, one load, no edge given) or, with `more`, a position with a
 // little of everything: L = 450 with four anchors, two loads, edges C2,1 and C1,1 given.
 std::unique_ptr<ProjectModel> position(const Language& language, bool more) {
-    auto m = std::make_unique<ProjectModel>();
-    InitialiseProjectData(*m, nullptr);
+    auto m = sketchtest::DefaultPosition();
     const size_t p = 1;
-    m->anchorSpacingPerProfile[p] = 100;
-    m->anchorLengthBelowChannelPerProfile[p] =
-        m->hefPerProfile[p] + m->anchorHeadThicknessPerProfile[p] - m->hChPerProfile[p];
-    m->boltLength = 60;
-    m->viewMarginLeft = 100;
     m->captionFrontView = language.front;
     m->captionTopView = language.top;
     if (!more) return m;

@@ -8,33 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "model/InitialState.h"
-#include "model/ProjectModel.h"
+#include "SketchPosition.h"
 #include "platform/printdoc/PrintDocument.h"
 #include "platform/printdoc/TextMeasurer.h"
 #include "report/ReportPageEngine.h"
 #include "report/ReportPanelState.h"
+#include "report/ReportSketch.h"
 
 namespace sketchtest {
-
-// A new project as the report finds it after the input refresh: profile 1 (28/15: width 28, height
-// 15, outer anchor 25 mm from the end), L = 150 with two anchors 100 apart, member 240 thick, all edges
-// 150 and missing, cover 25, bolt M12 of length 60, fixture 10, no stand-off, one design load at
-// x = 100 (N = 4, V_y = 3, V_x = 0), screen margin 100.
-inline std::unique_ptr<ProjectModel> DefaultPosition() {
-    auto m = std::make_unique<ProjectModel>();
-    InitialiseProjectData(*m, nullptr);
-    const size_t p = 1;
-    m->anchorSpacingPerProfile[p] = 100;
-    m->anchorLengthBelowChannelPerProfile[p] =
-        m->hefPerProfile[p] + m->anchorHeadThicknessPerProfile[p] - m->hChPerProfile[p];
-    m->boltLength = 60;
-    m->drawnInstallationDistance = 0;
-    m->viewMarginLeft = 100;
-    m->captionFrontView = " Vorderansicht ";
-    m->captionTopView = " Draufsicht ";
-    return m;
-}
 
 // A document with "Page1" made by the page engine, measured with the fixed-pitch measurer.
 struct ReportFixture {
@@ -68,6 +49,18 @@ struct ReportFixture {
         for (const auto& o : page(name).objects)
             if (const auto* t = std::get_if<printdoc::TextObject>(&o)) out.push_back(*t);
         return out;
+    }
+};
+
+// The default position on a fresh first page, sketched below y 326 (where the input data end on a test
+// page).
+struct SketchFixture : ::testing::Test {
+    ReportFixture f;
+    std::unique_ptr<ProjectModel> m = DefaultPosition();
+    ReportSketchState state{326};
+
+    void Sketch(int32_t kind = 1, const BracketPageWriter& bracket = {}) {
+        DrawSketch(kind, f.engine, *m, state, f.panel, bracket);
     }
 };
 

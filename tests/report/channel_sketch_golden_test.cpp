@@ -11,15 +11,10 @@ using sketchtest::ReportFixture;
 
 namespace {
 
-struct ChannelSketchTest : ::testing::Test {
-    ReportFixture f;
-    std::unique_ptr<ProjectModel> m = sketchtest::DefaultPosition();
-    ReportSketchState state;
-
-    ChannelSketchTest() { state.sketchTop = 326; }
+struct ChannelSketchTest : sketchtest::SketchFixture {
     std::string Draw() {
         f.page().objects.clear();
-        DrawSketch(1, f.engine, *m, state, f.panel);
+        Sketch();
         std::string out;
         for (const auto& line : f.objectLines())
             out += line + "\n";

@@ -13,15 +13,8 @@ using sketchtest::ReportFixture;
 
 namespace {
 
-struct SketchTest : ::testing::Test {
-    ReportFixture f;
-    std::unique_ptr<ProjectModel> m = sketchtest::DefaultPosition();
-    ReportSketchState state;
-
-    SketchTest() { state.sketchTop = 326; }
-    void Draw(int32_t kind = 1, const BracketPageWriter& bracket = {}) {
-        DrawSketch(kind, f.engine, *m, state, f.panel, bracket);
-    }
+struct SketchTest : sketchtest::SketchFixture {
+    void Draw(int32_t kind = 1, const BracketPageWriter& bracket = {}) { Sketch(kind, bracket); }
     // The model as DrawSketch must leave it: the members that outlast the call written, nothing else.
     std::unique_ptr<ProjectModel> Expected(int32_t c11, int32_t c12, int32_t c21, int32_t c22, int32_t thick,
                                            float thicknessLimit) {
