@@ -65,8 +65,8 @@ void App::createWindows() {
     create<TForm06_Randbewehrung>(*panels_);
     create<TForm07_Belastung>(*panels_);
     create<TFormErgebnis>(*panels_);
+    create<TFormUpdate>(*this);
     create<TForm09_1_Konsolenabmessungen>(*panels_);
     create<TForm09_2_Konsolenabmessungen>(*panels_);
     create<TForm09_3_Konsolenabmessungen>(*panels_);
-    create<TFormUpdate>(*this);
 }
