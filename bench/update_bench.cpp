@@ -4,44 +4,24 @@
 
 #include "app/App.h"
 #include "app/Form_Update.h"
-#include "model/ProjectModel.h"
 #include "platform/net/FtpTransfer.h"
 #include "platform/net/SignatureCheck.h"
 #include "platform/ui/ScriptedHost.h"
-#include "support/LocalFtpServer.h"
-#include "support/TestSigner.h"
-#include "texts/LanguageRoutines.h"
+#include "support/LocalUpdateServer.h"
 
 using namespace testsupport;
 
 namespace {
 
 struct Setup {
-    TempFolder root{"bench_server"};
     TempFolder updates{"bench_updates"};
-    TestSigner signer;
-    std::string installer;
-    std::unique_ptr<LocalFtpServer> server;
+    std::string installer = patternBytes(6000000);
+    LocalUpdateServer server;
     App app;
 
-    Setup() : installer(6000000, '\0') {
-        for (size_t i = 0; i < installer.size(); ++i)
-            installer[i] = static_cast<char>((i * 131u) & 0xFF);
-        const fs::path folder = root.path() / "vel-dor/DownloadUpdate/VIRN";
-        writeText(folder / "setup_VIRN.ID", "2.0.0\r\n1001\r\n");
-        writeText(folder / "setup_VIRN.exe", installer);
-        writeText(folder / "setup_VIRN.exe.sig", signer.sign(installer));
-        server = std::make_unique<LocalFtpServer>(root.path());
-        ProjectModel& m = app.model();
-        m.updateHost = "127.0.0.1";
-        m.updatePort = server->port();
-        m.updateUser = LocalFtpServer::user;
-        m.updatePassword = LocalFtpServer::password;
-        m.updateFolder = updates.str() + "/";
-        applyLanguageIndex(0, app.texts(), m);
-        TFormUpdate& w = app.window<TFormUpdate>();
-        w.publicKeyPem = signer.publicKeyPem();
-        w.versionInfo = [](const std::string& key) { return key == "Comments" ? "1000" : "1.9.0"; };
+    Setup() {
+        server.putSignedInstaller(installer);
+        server.connect(app, updates.str() + "/");
     }
 };
 
@@ -70,8 +50,8 @@ BENCHMARK(BM_InstallerDownloadAndVerify)->Unit(benchmark::kMillisecond);
 
 void BM_SignatureCheck6MB(benchmark::State& state) {
     Setup s;
-    const std::string sig = s.signer.sign(s.installer);
-    const std::string key = s.signer.publicKeyPem();
+    const std::string sig = s.server.signer.sign(s.installer);
+    const std::string key = s.server.signer.publicKeyPem();
     for (auto _ : state)
         benchmark::DoNotOptimize(net::verifySignature(s.installer, sig, key));
 }

@@ -185,29 +185,12 @@ void TFormUpdate::showError(const std::string& message) {
 
 std::string TFormUpdate::transferFailureText(const std::string& fileName,
                                              const net::TransferResult& r) const {
-    std::string cause;
-    switch (r.error) {
-    case net::TransferError::None:
-        return {};
-    case net::TransferError::NoConnection:
-        cause = text("causeNoConnection");
-        break;
-    case net::TransferError::LoginRefused:
-        cause = text("causeLoginRefused");
-        break;
-    case net::TransferError::FileMissing:
-        cause = text("causeFileMissing");
-        break;
-    case net::TransferError::TimedOut:
-        cause = text("causeTimedOut");
-        break;
-    case net::TransferError::Busy:
-        cause = text("causeBusy");
-        break;
-    case net::TransferError::Other:
-        cause = text("causeOther");
-        break;
-    }
+    if (r.ok()) return {};
+    // the cause text of each kind, in the order of net::TransferError
+    static constexpr const char* causeKeys[] = {
+        "",          "causeNoConnection", "causeLoginRefused", "causeFileMissing", "causeTimedOut",
+        "causeBusy", "causeOther"};
+    std::string cause = text(causeKeys[static_cast<int>(r.error)]);
     if (!r.message.empty() && r.error != net::TransferError::Busy) cause += " (" + r.message + ")";
     return replaceAll(replaceAll(text("msgTransferFailed"), "%1", fileName), "%2", cause);
 }

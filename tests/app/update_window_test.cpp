@@ -11,8 +11,7 @@
 #include "app/SettingsFile.h"
 #include "model/ProjectModel.h"
 #include "platform/ui/ScriptedHost.h"
-#include "support/LocalFtpServer.h"
-#include "support/TestSigner.h"
+#include "support/LocalUpdateServer.h"
 #include "texts/LanguageRoutines.h"
 
 using namespace testsupport;
@@ -20,14 +19,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const fs::path kServerFolder = "vel-dor/DownloadUpdate/VIRN";
 constexpr size_t kInstallerSize = 6000000;
 
 std::string installerBytes(size_t size) {
-    std::string s(size, '\0');
-    for (size_t i = 0; i < size; ++i)
-        s[i] = static_cast<char>((i * 131u + (i >> 12)) & 0xFF);
-    return s;
+    return patternBytes(size);
 }
 
 // Records what the update window asks to start.
@@ -53,30 +48,24 @@ public:
     std::function<void()> duringTransfer;
 };
 
-// An App on a scripted host against a local server holding the version file; own build 1000.
+// An App on a scripted host against a local update server; own build 1000, server build 1001.
 class UpdateWindow : public ::testing::Test {
 protected:
     void SetUp() override {
-        writeVersionFile("2.0.0\r\n1001\r\n");
-        server = std::make_unique<LocalFtpServer>(root.path());
-        ProjectModel& m = app.model();
-        m.updateHost = "127.0.0.1";
-        m.updatePort = server->port();
-        m.updateUser = LocalFtpServer::user;
-        m.updatePassword = LocalFtpServer::password;
-        m.updateFolder = updates.str() + "/";
-        applyLanguageIndex(0, app.texts(), m);
-        w().publicKeyPem = signer.publicKeyPem();
+        updateServer.connect(app, updates.str() + "/");
         w().launcher = &launcher;
-        w().versionInfo = [](const std::string& key) { return key == "Comments" ? "1000" : "1.9.0"; };
     }
     TFormUpdate& w() { return app.window<TFormUpdate>(); }
-    void writeVersionFile(const std::string& text) {
-        writeText(root.path() / kServerFolder / "setup_VIRN.ID", text);
-    }
+    void writeVersionFile(const std::string& text) { updateServer.writeVersionFile(text); }
     void putInstaller(const std::string& bytes, const std::string& signature) {
-        writeText(root.path() / kServerFolder / "setup_VIRN.exe", bytes);
-        if (!signature.empty()) writeText(root.path() / kServerFolder / "setup_VIRN.exe.sig", signature);
+        updateServer.putInstaller(bytes, signature);
+    }
+    // A signed installer on the server, checked and downloaded: Install is offered.
+    void downloadSigned(const std::string& bytes) {
+        updateServer.putSignedInstaller(bytes);
+        w().BitBtn_PrufenClick();
+        w().BitBtn_Download.click();
+        ASSERT_TRUE(w().BitBtn_Install.visible());
     }
     std::vector<std::string> updateFolderFiles() const {
         std::vector<std::string> names;
@@ -89,10 +78,10 @@ protected:
 
     PaintingHost host;
     App app{host};
-    TempFolder root{"update_server"};
     TempFolder updates{"update_folder"};
-    std::unique_ptr<LocalFtpServer> server;
-    TestSigner signer;
+    LocalUpdateServer updateServer;
+    LocalFtpServer* server = &updateServer.ftp();
+    const TestSigner& signer = updateServer.signer;
     RecordingLauncher launcher;
 };
 
@@ -139,7 +128,7 @@ TEST_F(UpdateWindow, CheckTable) {
         if (c.versionFile)
             writeVersionFile(c.versionFile);
         else
-            fs::remove(root.path() / kServerFolder / "setup_VIRN.ID");
+            fs::remove(updateServer.versionFile());
         app.model().updatePassword = c.password;
         app.model().updatePort = c.port ? c.port : server->port();
         // 1 s where the server never greets; the default else (a wrong password takes about 3 s)
@@ -223,7 +212,6 @@ TEST_F(UpdateWindow, DownloadFailuresLeaveNoFileAndOfferNoInstall) {
     w().BitBtn_PrufenClick();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(root.path() / kServerFolder / "setup_VIRN.exe.sig");
         putInstaller(bytes, c.signature);
         app.model().updateFolder = c.folder;
         host.messages.clear();
@@ -261,10 +249,7 @@ TEST_F(UpdateWindow, ASecondTransferMeanwhileIsRefused) {
 
 TEST_F(UpdateWindow, InstallStartsTheVerifiedFileAloneAndQuitsOnlyAfterAStart) {
     const std::string bytes = installerBytes(50000);
-    putInstaller(bytes, signer.sign(bytes));
-    w().BitBtn_PrufenClick();
-    w().BitBtn_Download.click();
-    ASSERT_TRUE(w().BitBtn_Install.visible());
+    downloadSigned(bytes);
     w().show();
 
     launcher.starts = false;
@@ -285,10 +270,7 @@ TEST_F(UpdateWindow, InstallStartsTheVerifiedFileAloneAndQuitsOnlyAfterAStart) {
 
 TEST_F(UpdateWindow, AnInstallerChangedAfterTheDownloadIsNotStarted) {
     const std::string bytes = installerBytes(50000);
-    putInstaller(bytes, signer.sign(bytes));
-    w().BitBtn_PrufenClick();
-    w().BitBtn_Download.click();
-    ASSERT_TRUE(w().BitBtn_Install.visible());
+    downloadSigned(bytes);
     writeText(installerPath(), bytes.substr(0, 49999) + "!");
     w().BitBtn_Install.click();
     EXPECT_TRUE(launcher.calls.empty());
@@ -334,7 +316,7 @@ TEST_F(UpdateWindow, ConnectivityTestInEveryLanguage) {
 }
 
 TEST_F(UpdateWindow, TransferMessagesNameFileAndCauseInTheCurrentLanguage) {
-    fs::remove(root.path() / kServerFolder / "setup_VIRN.ID");
+    fs::remove(updateServer.versionFile());
     const char* expected[] = {
         " Die Datei setup_VIRN.ID konnte nicht vom Update-Server geladen werden: Datei nicht vorhanden",
         " The file setup_VIRN.ID could not be loaded from the update server: file not found",

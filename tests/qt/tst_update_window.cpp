@@ -11,8 +11,7 @@
 #include "model/ProjectModel.h"
 #include "platform/ui/ScriptedHost.h"
 #include "qt/QtControlRenderer.h"
-#include "support/LocalFtpServer.h"
-#include "support/TestSigner.h"
+#include "support/LocalUpdateServer.h"
 #include "texts/LanguageRoutines.h"
 
 using namespace testsupport;
@@ -21,28 +20,13 @@ class TestUpdateWindow : public QObject {
     Q_OBJECT
 private slots:
     void checkAndDownloadInGermanAndFrench() {
-        TempFolder root("qt_update_server");
         TempFolder updates("qt_update_folder");
-        TestSigner signer;
-        std::string installer(6000000, '\0');
-        for (size_t i = 0; i < installer.size(); ++i)
-            installer[i] = static_cast<char>((i * 31u) & 0xFF);
-        const fs::path folder = root.path() / "vel-dor/DownloadUpdate/VIRN";
-        writeText(folder / "setup_VIRN.ID", "2.0.0\r\n1001\r\n");
-        writeText(folder / "setup_VIRN.exe", installer);
-        writeText(folder / "setup_VIRN.exe.sig", signer.sign(installer));
-        LocalFtpServer server(root.path());
-
+        LocalUpdateServer server;
+        server.putSignedInstaller(patternBytes(6000000, 31));
         App app;
+        server.connect(app, updates.str() + "/");
         ProjectModel& m = app.model();
-        m.updateHost = "127.0.0.1";
-        m.updatePort = server.port();
-        m.updateUser = LocalFtpServer::user;
-        m.updatePassword = LocalFtpServer::password;
-        m.updateFolder = updates.str() + "/";
         TFormUpdate& w = app.window<TFormUpdate>();
-        w.publicKeyPem = signer.publicKeyPem();
-        w.versionInfo = [](const std::string& key) { return key == "Comments" ? "1000" : "1.9.0"; };
 
         QtControlRenderer renderer(app.ui());
         renderer.adopt(w);
