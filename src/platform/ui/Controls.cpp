@@ -1,5 +1,7 @@
 #include "platform/ui/Controls.h"
 
+#include "platform/canvas/RecordingCanvas.h"
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -409,6 +411,24 @@ void Image::setStretch(bool on) {
     if (on == stretch_) return;
     stretch_ = on;
     changed(Change::Other);
+}
+
+namespace {
+Image::CanvasFactory& imageCanvasFactory() {
+    static Image::CanvasFactory factory;
+    return factory;
+}
+} // namespace
+
+void Image::setCanvasFactory(CanvasFactory factory) { imageCanvasFactory() = std::move(factory); }
+
+canvas::Canvas& Image::canvas() {
+    if (!canvas_) {
+        auto& factory = imageCanvasFactory();
+        canvas_ = factory ? factory() : std::make_unique<canvas::RecordingCanvas>();
+    }
+    if (canvas_->width() != width() || canvas_->height() != height()) canvas_->resize(width(), height());
+    return *canvas_;
 }
 
 // ---- Timer, menus
