@@ -80,11 +80,10 @@ void StartView(ProjectModel& m) {
 void DrawViewCaption(canvas::Canvas& c, const ProjectModel& m, float x, float y, const std::string& caption) {
     c.setFontColor(canvas::clBlack);
     c.setPenWidth(1);
-    c.setFontBold(true);
-    c.setFontHeight(Px(m.viewFontHeight * 2));
+    // A new font from the canvas's own description: upright, whatever the last label was.
+    c.setFont(kLabelFace, Px(m.viewFontHeight * 2), 700, 0);
     c.textOut(Px(x), Px(y), caption);
-    c.setFontBold(false);
-    c.setFontHeight(Px(m.viewFontHeight));
+    c.setFont(kLabelFace, Px(m.viewFontHeight), 400, 0);
 }
 
 void ClearCanvas(canvas::Canvas& c, int panelWidth, int panelHeight) {
@@ -186,6 +185,12 @@ std::string LoadLabelText(const std::string& prefix, int number, float value, co
     std::string text = prefix + std::to_string(number);
     if (value != 0) text += "=" + FormatLoad(value, s) + unit;
     return text;
+}
+
+LabelBox LabelBoxOf(const TLabelHotSpot& spot) {
+    if (spot.rotation != 0)
+        return {spot.left, spot.top - spot.textWidth, spot.left + spot.textHeight, spot.top};
+    return {spot.left, spot.top, spot.left + spot.textWidth, spot.top + spot.textHeight};
 }
 
 Label::Label(canvas::Canvas& c, ProjectModel& m, LabelKind kind, std::string text)

@@ -72,6 +72,14 @@ std::string FormatLoad(float kN, const ViewSettings& settings);
 std::string LoadLabelText(const std::string& prefix, int number, float value, const char* unit,
                           const ViewSettings& settings);
 
+// The box a label record stands for: a horizontal label reaches textWidth to the right and
+// textHeight down from its corner, a rotated one textHeight to the right and textWidth up.
+struct LabelBox {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const LabelBox&) const = default;
+};
+LabelBox LabelBoxOf(const TLabelHotSpot& spot);
+
 enum class LabelKind { Dimension, Load };
 
 // A label being drawn: the font height of its kind is set and the text measured; the caller places

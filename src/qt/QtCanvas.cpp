@@ -1,6 +1,9 @@
 #include "qt/QtCanvas.h"
 
 #include <QFont>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPointer>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
@@ -116,4 +119,38 @@ int QtCanvas::measureHeight(const std::string&) const { return QFontMetrics(ToQF
 
 void InstallQtImageCanvases() {
     ui::Image::setCanvasFactory([] { return std::make_unique<QtCanvas>(); });
+}
+
+namespace {
+
+class CanvasImageLabel : public QLabel {
+public:
+    CanvasImageLabel(ui::Image& image, QWidget* parent) : QLabel(parent), image_(image) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        auto* canvas = dynamic_cast<QtCanvas*>(&image_.canvas());
+        if (!canvas) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter p(this);
+        p.drawImage(event->rect().topLeft(), canvas->image(), event->rect());
+    }
+
+private:
+    ui::Image& image_;
+};
+
+} // namespace
+
+QLabel* CreateCanvasImageWidget(ui::Image& image, QWidget* parent) {
+    auto* label = new CanvasImageLabel(image, parent);
+    if (auto* canvas = dynamic_cast<QtCanvas*>(&image.canvas())) {
+        QPointer<QLabel> shown(label);
+        canvas->setOnPainted([shown] {
+            if (shown) shown->update();
+        });
+    }
+    return label;
 }

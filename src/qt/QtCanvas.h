@@ -30,5 +30,15 @@ private:
     std::function<void()> onPainted_;
 };
 
+namespace ui {
+class Image;
+}
+class QLabel;
+class QWidget;
+
 // Makes every image control's canvas a QtCanvas.
 void InstallQtImageCanvases();
+
+// The widget of an image control: shows the bitmap of its QtCanvas, repainted after every drawing
+// call; painting never draws the views.
+QLabel* CreateCanvasImageWidget(ui::Image& image, QWidget* parent);

@@ -1,5 +1,7 @@
 #include "qt/QtControlRenderer.h"
 
+#include "qt/QtCanvas.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -269,8 +271,8 @@ QWidget* QtControlRenderer::create(Control& c, QWidget* parent) {
         auto* pb = new QPushButton(parent);
         connect(pb, &QPushButton::clicked, this, [this, &c]() { fromUser([&] { c.click(); }); });
         w = pb;
-    } else if (dynamic_cast<Image*>(&c)) {
-        auto* label = new QLabel(parent);
+    } else if (auto* image = dynamic_cast<Image*>(&c)) {
+        auto* label = CreateCanvasImageWidget(*image, parent);
         label->setMouseTracking(true);
         w = label;
     } else {

@@ -60,7 +60,17 @@ std::string RecordingCanvas::dump() const {
     std::optional<Pen> pen;
     std::optional<ui::Color> brush;
     std::optional<Font> font;
+    const Call* previous = nullptr;
     for (const Call& call : calls_) {
+        // A line that goes on from where the last one ended, with the same pen, extends its line.
+        const bool continues = call.op == "line" && previous && previous->op == "line" && previous->pen == call.pen &&
+                               previous->c == call.a && previous->d == call.b;
+        previous = &call;
+        if (continues) {
+            out.seekp(-1, std::ios_base::cur);
+            out << ' ' << call.c << ',' << call.d << '\n';
+            continue;
+        }
         const bool usesPen = call.op == "line" || call.op == "rect" || call.op == "ellipse";
         const bool usesBrush = call.op == "rect" || call.op == "ellipse" || call.op == "text";
         if (usesPen && pen != call.pen) {

@@ -27,7 +27,8 @@ public:
 
     // One line per call; a "pen", "brush" or "font" line goes before a call whose state differs
     // from the last one written (pen for lines and outlines, brush for fills and text cells, font
-    // for text).
+    // for text). A line drawn on from the end of the previous one with the same pen extends it:
+    // "line x1,y1 x2,y2 x3,y3".
     std::string dump() const;
 
     static int formulaWidth(const std::string& text, int height);
