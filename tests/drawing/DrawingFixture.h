@@ -95,9 +95,7 @@ protected:
 // Compares a dump with a golden file below tests/drawing/golden; QORVANE_UPDATE_GOLDEN=1 rewrites
 // the file instead. On a difference the first differing lines are printed.
 inline void ExpectGolden(const std::string& dump, const std::string& name) {
-    std::string tests = QORVANE_TEST_DATA; // tests/data
-    tests = tests.substr(0, tests.find_last_of('/'));
-    const std::string path = tests + "/drawing/golden/" + name;
+    const std::string path = std::string(QORVANE_TEST_SOURCE) + "/drawing/golden/" + name;
     if (std::getenv("QORVANE_UPDATE_GOLDEN")) {
         std::ofstream(path, std::ios::binary) << dump;
         return;
