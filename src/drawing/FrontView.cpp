@@ -118,13 +118,7 @@ void DrawFrontLoad(Canvas& c, ProjectModel& m, const ViewSettings& settings, siz
         }
     }
 
-    c.setPenColor(kShearXGreen);
-    if (m.loadVxEd[slot] < 0)
-        DrawHorizontalLoadArrow(c, m, 0, xj + arrow, ya, arrow);
-    else
-        DrawHorizontalLoadArrow(c, m, 1, xj, ya, arrow);
-    c.setPenColor(canvas::clBlack);
-    c.setFontColor(kShearXGreen);
+    DrawShearXArrow(c, m, m.loadVxEd[slot], xj, ya);
     {
         Label first(c, m, LabelKind::Load,
                     design ? LoadLabelText("Vxd", j, m.loadVxEd[slot], "kN", settings)

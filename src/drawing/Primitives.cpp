@@ -51,25 +51,19 @@ void DrawSlidingRange(canvas::Canvas& c, const ProjectModel& m, float xs, float 
 }
 
 void SetLabelFontHeights(ProjectModel& m, float f) {
-    if (f <= 8) {
-        m.scratchInt = -8;
-        m.loadLabelFontHeight = -8;
-    } else if (f <= 10) {
-        m.scratchInt = -11;
-        m.loadLabelFontHeight = -8;
-    } else if (f <= 12) {
-        m.scratchInt = -13;
-        m.loadLabelFontHeight = -11;
-    } else if (f <= 14) {
-        m.scratchInt = -16;
-        m.loadLabelFontHeight = -13;
-    } else if (f <= 18) {
-        m.scratchInt = -19;
-        m.loadLabelFontHeight = -16;
-    } else {
-        m.scratchInt = -24;
-        m.loadLabelFontHeight = -19;
-    }
+    struct Row {
+        float upTo;
+        int32_t dimension, load;
+    };
+    static constexpr Row kRows[] = {{8, -8, -8}, {10, -11, -8}, {12, -13, -11}, {14, -16, -13}, {18, -19, -16}};
+    m.scratchInt = -24;
+    m.loadLabelFontHeight = -19;
+    for (const Row& row : kRows)
+        if (f <= row.upTo) {
+            m.scratchInt = row.dimension;
+            m.loadLabelFontHeight = row.load;
+            break;
+        }
 }
 
 void StartView(ProjectModel& m) {
@@ -94,13 +88,25 @@ void ClearCanvas(canvas::Canvas& c, int panelWidth, int panelHeight) {
     c.lineTo(panelWidth + 10, panelHeight / 2);
 }
 
-void DrawHorizontalDimension(canvas::Canvas& c, const ProjectModel& m, int flip, float x, float y, float length) {
+namespace {
+
+struct DimensionParts {
+    float nearPart, farPart, overshoot, dotRadius;
+};
+
+// Extension lines reach 0.4 E to the side away from the object and 0.6 E towards it (swapped by
+// flip), the dimension line overshoots by 0.3 E; E = dimExtLineLength, scaled.
+DimensionParts DimensionSizes(const ProjectModel& m, int flip) {
     const float e = m.dimExtLineLength * m.viewScale;
-    float nearPart = 0.4f * e;
-    float farPart = 0.6f * e;
-    if (flip != 0) std::swap(nearPart, farPart);
-    const float overshoot = 0.3f * e;
-    const float r = m.dimDotRadius * m.viewScale;
+    DimensionParts parts{0.4f * e, 0.6f * e, 0.3f * e, m.dimDotRadius * m.viewScale};
+    if (flip != 0) std::swap(parts.nearPart, parts.farPart);
+    return parts;
+}
+
+} // namespace
+
+void DrawHorizontalDimension(canvas::Canvas& c, const ProjectModel& m, int flip, float x, float y, float length) {
+    const auto [nearPart, farPart, overshoot, r] = DimensionSizes(m, flip);
     DrawLine(c, x, y - nearPart, x, y + farPart);
     DrawLine(c, x + length, y - nearPart, x + length, y + farPart);
     DrawLine(c, x - overshoot, y, x + length + overshoot, y);
@@ -109,12 +115,7 @@ void DrawHorizontalDimension(canvas::Canvas& c, const ProjectModel& m, int flip,
 }
 
 void DrawVerticalDimension(canvas::Canvas& c, const ProjectModel& m, int flip, float x, float y, float length) {
-    const float e = m.dimExtLineLength * m.viewScale;
-    float nearPart = 0.4f * e;
-    float farPart = 0.6f * e;
-    if (flip != 0) std::swap(nearPart, farPart);
-    const float overshoot = 0.3f * e;
-    const float r = m.dimDotRadius * m.viewScale;
+    const auto [nearPart, farPart, overshoot, r] = DimensionSizes(m, flip);
     DrawLine(c, x - nearPart, y, x + farPart, y);
     DrawLine(c, x - nearPart, y + length, x + farPart, y + length);
     DrawLine(c, x, y - overshoot, x, y + length + overshoot);
@@ -171,6 +172,17 @@ void DrawVerticalLoadArrow(canvas::Canvas& c, const ProjectModel& m, int directi
     c.lineTo(Px(x), Px(tip - 0.6f * h));
     c.lineTo(Px(x - 0.3f * h), Px(tip - h));
     c.lineTo(Px(x), Px(tip));
+}
+
+void DrawShearXArrow(canvas::Canvas& c, const ProjectModel& m, float vx, float x, float y) {
+    const float length = m.loadArrowLength * m.viewScale;
+    c.setPenColor(kShearXGreen);
+    if (vx < 0)
+        DrawHorizontalLoadArrow(c, m, 0, x + length, y, length);
+    else
+        DrawHorizontalLoadArrow(c, m, 1, x, y, length);
+    c.setPenColor(canvas::clBlack);
+    c.setFontColor(kShearXGreen);
 }
 
 void SetRotatedLabelFont(canvas::Canvas& c, int height, int escapement) {

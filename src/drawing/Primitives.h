@@ -62,6 +62,10 @@ void DrawHorizontalLoadArrow(canvas::Canvas& canvas, const ProjectModel& m, int 
                              float length);
 void DrawVerticalLoadArrow(canvas::Canvas& canvas, const ProjectModel& m, int direction, float x, float y,
                            float length);
+// The green V_x arrow of one load at (x, y), loadArrowLength long: from the right pointing left to
+// the load when vx is negative, else from the load to the right. Leaves the pen black and the
+// font green for its labels.
+void DrawShearXArrow(canvas::Canvas& canvas, const ProjectModel& m, float vx, float x, float y);
 // The label font: bold label face at the given height, turned by the escapement.
 void SetRotatedLabelFont(canvas::Canvas& canvas, int height, int escapement);
 

@@ -148,13 +148,7 @@ void DrawTopLoad(Canvas& c, ProjectModel& m, const ViewSettings& settings, size_
 
     const float arrowX = m.loadArrowLength * s;
     const float y = yf + (t0 + tfix / 2) * s;
-    c.setPenColor(kShearXGreen);
-    if (m.loadVxEd[slot] < 0)
-        DrawHorizontalLoadArrow(c, m, 0, xj + arrowX, y, arrowX);
-    else
-        DrawHorizontalLoadArrow(c, m, 1, xj, y, arrowX);
-    c.setPenColor(canvas::clBlack);
-    c.setFontColor(kShearXGreen);
+    DrawShearXArrow(c, m, m.loadVxEd[slot], xj, y);
     const std::string number = std::to_string(j);
     Label first(c, m, LabelKind::Load, (design ? "Vxd" : "Vxg") + number);
     const float left = xj + 0.8f * w * s;

@@ -8,42 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "drawing/CanvasChannelViews.h"
 #include "drawing/ChannelViews.h"
 #include "engine/InputRefresh.h"
 #include "model/ProjectModel.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "rules/FakeRuleControls.h"
 
-// The main window's drawing side as the views see it: the channel canvas records, the panels have
-// fixed sizes.
-struct RecordingChannelViews : ChannelViewsTarget {
+// The channel canvas records.
+struct RecordingChannelViews : CanvasChannelViews {
+    RecordingChannelViews() : CanvasChannelViews(canvas) {}
     canvas::RecordingCanvas canvas;
-    drawing::ViewSettings settings;
-    int imageWidth = 0, imageHeight = 0;
-    int Panel_SpBtnWidth() const override { return 1600; }
-    int Panel_SpBtnHeight() const override { return 40; }
-    int Panel_GroupWidth() const override { return 300; }
-    int Panel_GroupHeight() const override { return 804; }
-    int Panel_ImageWidth() const override { return imageWidth; }
-    int Panel_ImageHeight() const override { return imageHeight; }
-    void SetPanel_ImageSize(int width, int height) override {
-        imageWidth = width;
-        imageHeight = height;
-    }
-    int PageControl1ActivePageIndex() const override { return 0; }
-    void ClearChannelCanvas() override {
-        canvas.resize(imageWidth, imageHeight);
-        drawing::ClearChannelCanvas(canvas, imageWidth, imageHeight);
-    }
-    void DrawChannelFrontView(ProjectModel& drawn, float left, float top) override {
-        drawing::DrawChannelFrontView(canvas, drawn, settings, left, top);
-    }
-    void DrawChannelTopView(ProjectModel& drawn, float left, float top) override {
-        drawing::DrawChannelTopView(canvas, drawn, settings, left, top);
-    }
-    void DrawChannelSection(ProjectModel&, float, float) override {}
-    void ClearScene() override {}
-    void BuildScene() override {}
 };
 
 // A new project (28/15 channel 150 long, two anchors 100 apart, edges 150 but absent, member 240,

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "app/App.h"
+#include "drawing/CanvasChannelViews.h"
 #include "drawing/ChannelViews.h"
 #include "engine/AppRuleControls.h"
 #include "engine/InputRefresh.h"
@@ -17,37 +18,6 @@ namespace {
 
 bool IsWhite(QRgb c) { return (c & 0xFFFFFF) == 0xFFFFFF; }
 bool IsDark(QRgb c) { return qGray(c) < 100; }
-
-struct QtChannelViews : ChannelViewsTarget {
-    explicit QtChannelViews(QtCanvas& c) : canvas(c) {}
-    QtCanvas& canvas;
-    drawing::ViewSettings settings;
-    int width = 0, height = 0;
-    int Panel_SpBtnWidth() const override { return 1600; }
-    int Panel_SpBtnHeight() const override { return 40; }
-    int Panel_GroupWidth() const override { return 300; }
-    int Panel_GroupHeight() const override { return 804; }
-    int Panel_ImageWidth() const override { return width; }
-    int Panel_ImageHeight() const override { return height; }
-    void SetPanel_ImageSize(int w, int h) override {
-        width = w;
-        height = h;
-    }
-    int PageControl1ActivePageIndex() const override { return 0; }
-    void ClearChannelCanvas() override {
-        canvas.resize(width, height);
-        drawing::ClearChannelCanvas(canvas, width, height);
-    }
-    void DrawChannelFrontView(ProjectModel& drawn, float left, float top) override {
-        drawing::DrawChannelFrontView(canvas, drawn, settings, left, top);
-    }
-    void DrawChannelTopView(ProjectModel& drawn, float left, float top) override {
-        drawing::DrawChannelTopView(canvas, drawn, settings, left, top);
-    }
-    void DrawChannelSection(ProjectModel&, float, float) override {}
-    void ClearScene() override {}
-    void BuildScene() override {}
-};
 
 } // namespace
 
@@ -164,7 +134,7 @@ private slots:
             m.standoffDistance = 40;
             m.viewMode = k.mode;
             QtCanvas c;
-            QtChannelViews views(c);
+            CanvasChannelViews views(c);
             if (k.zoomed) {
                 ProjectModel first = m;
                 // A zoomed view keeps the scale the user zoomed to: one step in from the fit.
@@ -186,10 +156,10 @@ private slots:
 
 private:
     // The refresh with the controls of a fresh headless program.
-    static void FakeRefresh(ProjectModel& m, QtChannelViews& views);
+    static void FakeRefresh(ProjectModel& m, CanvasChannelViews& views);
 };
 
-void TestChannelCanvas::FakeRefresh(ProjectModel& m, QtChannelViews& views) {
+void TestChannelCanvas::FakeRefresh(ProjectModel& m, CanvasChannelViews& views) {
     App app;
     AppRuleControls controls(app);
     RefreshChannelViews(m, controls, views);
