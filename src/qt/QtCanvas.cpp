@@ -12,7 +12,7 @@
 
 namespace {
 
-QColor ToQColor(ui::Color color) { return QColor::fromRgb(static_cast<QRgb>(color & 0xFFFFFF)); }
+QColor ToQColor(canvas::Rgb color) { return QColor::fromRgb(static_cast<QRgb>(color & 0xFFFFFF)); }
 
 QFont ToQFont(const canvas::Font& font) {
     QFont f(QString::fromStdString(font.face));

@@ -10,7 +10,7 @@ using namespace canvas;
 TEST(CanvasColour, ConvertsOnceFromViewColours) {
     const struct {
         TColor view;
-        ui::Color shown;
+        Rgb shown;
     } cases[] = {
         {clRed, 0xFF0000},      {clBlue, 0x0000FF},   {11250088, 0xA8A9AB}, // concrete fill: red 168, green 169, blue 171
         {1956898, 0x22DC1D},    {clMedGray, 0xA0A0A4}, {cl3DLight, 0xE3E3E3}, {clWhite, 0xFFFFFF},

@@ -2,12 +2,12 @@
 
 namespace canvas {
 
-ui::Color ToUiColor(TColor color) {
+Rgb ToUiColor(TColor color) {
     if (color == cl3DLight) return 0xE3E3E3;
     const int red = static_cast<int>(color & 0xFF);
     const int green = static_cast<int>((color >> 8) & 0xFF);
     const int blue = static_cast<int>((color >> 16) & 0xFF);
-    return ui::rgb(red, green, blue);
+    return (Rgb(red) << 16) | (Rgb(green) << 8) | Rgb(blue);
 }
 
 void Canvas::resize(int width, int height) {

@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/ui/Control.h"
-
 namespace canvas {
+
+// A colour as the interface shows it: 0x00RRGGBB, the layout of Rgb.
+using Rgb = std::uint32_t;
 
 // Colours as the views name them: 0x00BBGGRR, red in the low byte.
 using TColor = std::uint32_t;
@@ -17,13 +18,13 @@ inline constexpr TColor clFuchsia = 0xFF00FF;
 inline constexpr TColor clMedGray = 0xA4A0A0;
 inline constexpr TColor cl3DLight = 0xFF000016; // system colour, drawn as the fixed grey 0xE3E3E3
 
-// The one conversion from a view colour to the interface's 0x00RRGGBB colour.
-ui::Color ToUiColor(TColor color);
+// The one conversion from a view colour to the interface's colour.
+Rgb ToUiColor(TColor color);
 
 enum class PenStyle { Solid, Dot, DashDot };
 
 struct Pen {
-    ui::Color color = 0x000000;
+    Rgb color = 0x000000;
     int width = 1;
     PenStyle style = PenStyle::Solid;
     bool operator==(const Pen&) const = default;
@@ -34,7 +35,7 @@ struct Font {
     int height = 13;    // pixel height of the text cell
     int weight = 400;   // 400 normal, 700 bold, 1000 the label weight
     int escapement = 0; // tenths of a degree counter-clockwise; 899 reads upwards
-    ui::Color color = 0x000000;
+    Rgb color = 0x000000;
     bool operator==(const Font&) const = default;
 };
 
@@ -59,7 +60,7 @@ public:
     void resize(int width, int height);
 
     const Pen& pen() const { return pen_; }
-    ui::Color brushColor() const { return brush_; }
+    Rgb brushColor() const { return brush_; }
     const Font& font() const { return font_; }
     Point penPosition() const { return position_; }
 
@@ -95,7 +96,7 @@ private:
     int width_ = 0;
     int height_ = 0;
     Pen pen_;
-    ui::Color brush_ = 0xFFFFFF;
+    Rgb brush_ = 0xFFFFFF;
     Font font_;
     Point position_;
 };

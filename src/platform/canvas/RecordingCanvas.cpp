@@ -8,7 +8,7 @@ namespace canvas {
 
 namespace {
 
-std::string hex(ui::Color color) {
+std::string hex(Rgb color) {
     char buffer[8];
     std::snprintf(buffer, sizeof buffer, "#%06x", static_cast<unsigned>(color & 0xFFFFFF));
     return buffer;
@@ -58,7 +58,7 @@ int RecordingCanvas::measureHeight(const std::string&) const { return font().hei
 std::string RecordingCanvas::dump() const {
     std::ostringstream out;
     std::optional<Pen> pen;
-    std::optional<ui::Color> brush;
+    std::optional<Rgb> brush;
     std::optional<Font> font;
     const Call* previous = nullptr;
     for (const Call& call : calls_) {

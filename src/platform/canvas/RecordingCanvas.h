@@ -18,7 +18,7 @@ public:
         int a = 0, b = 0, c = 0, d = 0;
         std::string text; // of "text"
         Pen pen;
-        ui::Color brush = 0;
+        Rgb brush = 0;
         Font font;
     };
 

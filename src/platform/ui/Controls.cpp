@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <type_traits>
 
 #include "platform/ui/Form.h"
 #include "platform/ui/Host.h"
@@ -412,6 +413,8 @@ void Image::setStretch(bool on) {
     stretch_ = on;
     changed(Change::Other);
 }
+
+static_assert(std::is_same_v<canvas::Rgb, Color>, "the canvas shows colours as the controls do");
 
 namespace {
 Image::CanvasFactory& imageCanvasFactory() {
