@@ -110,8 +110,9 @@ private slots:
         const struct {
             const char* name;
             int mode;
-            int zoomed;
-        } cases[] = {{"three_views", 0, 0}, {"front", 1, 0}, {"top", 2, 0}, {"front_zoomed", 1, 1}};
+            float zoom; // 0: fitted; otherwise the fitted scale times this
+        } cases[] = {{"three_views", 0, 0}, {"front", 1, 0}, {"top", 2, 0}, {"front_zoomed", 1, 1.1f},
+                     {"top_zoomed", 2, 2.5f}};
         for (const auto& k : cases) {
             ProjectModel m;
             InitialiseProjectData(m, nullptr);
@@ -135,11 +136,11 @@ private slots:
             m.viewMode = k.mode;
             QtCanvas c;
             CanvasChannelViews views(c);
-            if (k.zoomed) {
+            if (k.zoom > 0) {
                 ProjectModel first = m;
-                // A zoomed view keeps the scale the user zoomed to: one step in from the fit.
+                // A zoomed view keeps the scale the user zoomed to.
                 FakeRefresh(first, views);
-                m.viewScale = first.viewScale * 1.1f;
+                m.viewScale = first.viewScale * k.zoom;
                 m.isZoomed = 1;
             }
             FakeRefresh(m, views);
