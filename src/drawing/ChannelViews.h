@@ -30,10 +30,10 @@ void DrawWeldedBarBend(canvas::Canvas& canvas, ProjectModel& drawn, int k, int q
 void DrawChannelTopView(canvas::Canvas& canvas, ProjectModel& drawn, const ViewSettings& settings, float x0,
                         float y0);
 void DrawTopViewAnchors(canvas::Canvas& canvas, ProjectModel& drawn, const ViewSettings& settings);
-void DrawTensionStirrupSide(canvas::Canvas& canvas, ProjectModel& drawn, float x, float y, float ds, float form,
-                            float leg);
-void DrawTensionStirrupBent(canvas::Canvas& canvas, ProjectModel& drawn, float x, float y, float ds, float form,
-                            float leg);
+void DrawTensionStirrupSide(canvas::Canvas& canvas, ProjectModel& drawn, float x, float y, float ds,
+                            float form, float leg);
+void DrawTensionStirrupBent(canvas::Canvas& canvas, ProjectModel& drawn, float x, float y, float ds,
+                            float form, float leg);
 void DrawEdgeStirrupsTopView(canvas::Canvas& canvas, ProjectModel& drawn, float x0, float y);
 void DrawTopViewBolt(canvas::Canvas& canvas, const ProjectModel& drawn, float x, float y);
 void DrawNutSideView(canvas::Canvas& canvas, const ProjectModel& drawn, float x, float y);

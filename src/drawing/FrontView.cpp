@@ -40,7 +40,8 @@ void DrawWeldedBars(Canvas& c, ProjectModel& m, size_t p, float xs, float ya) {
         c.lineTo(Px(x), Px(ye));
     };
     for (int32_t i = 1; i <= n; ++i) {
-        const float ax = xs + (m.profileTable[p][3] + static_cast<float>(i - 1) * m.anchorSpacingPerProfile[p]) * s;
+        const float ax =
+            xs + (m.profileTable[p][3] + static_cast<float>(i - 1) * m.anchorSpacingPerProfile[p]) * s;
         const int q = i == n ? -1 : 1;
         const float side = (o - db / 2) * static_cast<float>(q) * s;
         const float xb = ax + side;
@@ -76,7 +77,8 @@ void DrawFrontBolt(Canvas& c, const ProjectModel& m, float xj, float ya) {
     }
 }
 
-void DrawFrontLoad(Canvas& c, ProjectModel& m, const ViewSettings& settings, size_t p, int j, float xs, float ya) {
+void DrawFrontLoad(Canvas& c, ProjectModel& m, const ViewSettings& settings, size_t p, int j, float xs,
+                   float ya) {
     const float s = m.viewScale;
     const auto slot = static_cast<size_t>(j);
     const float xj = xs + m.loadX[slot] * s;
@@ -128,8 +130,7 @@ void DrawFrontLoad(Canvas& c, ProjectModel& m, const ViewSettings& settings, siz
         first.Draw(left, top, 0, j == 1 ? 7 : 0);
         if (!design) {
             Label second(c, m, LabelKind::Load, LoadLabelText("Vxq", j, m.loadVxq[slot], "kN", settings));
-            const float secondTop =
-                j == 1 ? top + first.height() + 4 : ya - w / 2 * s - second.height() - 4;
+            const float secondTop = j == 1 ? top + first.height() + 4 : ya - w / 2 * s - second.height() - 4;
             second.Draw(left, secondTop, 0);
         }
     }
@@ -151,10 +152,12 @@ void DrawVerticalDimensionLabel(Canvas& c, ProjectModel& m, float x, float y, fl
 
 } // namespace
 
-void ClearChannelCanvas(Canvas& c, int panelWidth, int panelHeight) { ClearCanvas(c, panelWidth, panelHeight); }
+void ClearChannelCanvas(Canvas& c, int panelWidth, int panelHeight) {
+    ClearCanvas(c, panelWidth, panelHeight);
+}
 
-void DrawWeldedBarBend(Canvas& c, ProjectModel& m, int k, int q, float x, float y, float db, float lg, float lb,
-                       float shortening) {
+void DrawWeldedBarBend(Canvas& c, ProjectModel& m, int k, int q, float x, float y, float db, float lg,
+                       float lb, float shortening) {
     const float s = m.viewScale;
     const float kf = static_cast<float>(k);
     const float r = kf * (lb + lg - 3 * db - shortening) * s;
@@ -225,7 +228,8 @@ void DrawChannelFrontView(Canvas& c, ProjectModel& m, const ViewSettings& settin
     c.setBrushColor(canvas::clMedGray);
     const float anchorRadius = m.profileTable[p][7] / 2 * s;
     for (int32_t i = 1; i <= m.anchorCountPerProfile[p]; ++i) {
-        const float ax = xs + (m.profileTable[p][3] + static_cast<float>(i - 1) * m.anchorSpacingPerProfile[p]) * s;
+        const float ax =
+            xs + (m.profileTable[p][3] + static_cast<float>(i - 1) * m.anchorSpacingPerProfile[p]) * s;
         c.ellipse(Px(ax - anchorRadius), Px(ya - anchorRadius), Px(ax + anchorRadius), Px(ya + anchorRadius));
     }
 

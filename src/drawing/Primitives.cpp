@@ -55,7 +55,8 @@ void SetLabelFontHeights(ProjectModel& m, float f) {
         float upTo;
         int32_t dimension, load;
     };
-    static constexpr Row kRows[] = {{8, -8, -8}, {10, -11, -8}, {12, -13, -11}, {14, -16, -13}, {18, -19, -16}};
+    static constexpr Row kRows[] = {
+        {8, -8, -8}, {10, -11, -8}, {12, -13, -11}, {14, -16, -13}, {18, -19, -16}};
     m.scratchInt = -24;
     m.loadLabelFontHeight = -19;
     for (const Row& row : kRows)
@@ -105,7 +106,8 @@ DimensionParts DimensionSizes(const ProjectModel& m, int flip) {
 
 } // namespace
 
-void DrawHorizontalDimension(canvas::Canvas& c, const ProjectModel& m, int flip, float x, float y, float length) {
+void DrawHorizontalDimension(canvas::Canvas& c, const ProjectModel& m, int flip, float x, float y,
+                             float length) {
     const auto [nearPart, farPart, overshoot, r] = DimensionSizes(m, flip);
     DrawLine(c, x, y - nearPart, x, y + farPart);
     DrawLine(c, x + length, y - nearPart, x + length, y + farPart);
@@ -114,7 +116,8 @@ void DrawHorizontalDimension(canvas::Canvas& c, const ProjectModel& m, int flip,
     DrawCircle(c, x + length, y, r);
 }
 
-void DrawVerticalDimension(canvas::Canvas& c, const ProjectModel& m, int flip, float x, float y, float length) {
+void DrawVerticalDimension(canvas::Canvas& c, const ProjectModel& m, int flip, float x, float y,
+                           float length) {
     const auto [nearPart, farPart, overshoot, r] = DimensionSizes(m, flip);
     DrawLine(c, x - nearPart, y, x + farPart, y);
     DrawLine(c, x - nearPart, y + length, x + farPart, y + length);
@@ -126,7 +129,8 @@ void DrawVerticalDimension(canvas::Canvas& c, const ProjectModel& m, int flip, f
 void DrawArcPolyline(canvas::Canvas& c, float x, float y, float radius, float start, float end, float step) {
     const float n = std::fabs(end - start) / step;
     auto at = [&](float angle) {
-        return canvas::Point{Px(x + radius * std::cos(angle * kDegree)), Px(y - radius * std::sin(angle * kDegree))};
+        return canvas::Point{Px(x + radius * std::cos(angle * kDegree)),
+                             Px(y - radius * std::sin(angle * kDegree))};
     };
     const canvas::Point first = at(start);
     c.moveTo(first.x, first.y);
@@ -189,8 +193,12 @@ void SetRotatedLabelFont(canvas::Canvas& c, int height, int escapement) {
     c.setFont(kLabelFace, height, kLabelWeight, escapement);
 }
 
-std::string FormatLength(float mm, const ViewSettings& s) { return ui::formatFixed(mm, 6, 0, s.decimalSeparator); }
-std::string FormatLoad(float kN, const ViewSettings& s) { return ui::formatFixed(kN, 6, 2, s.decimalSeparator); }
+std::string FormatLength(float mm, const ViewSettings& s) {
+    return ui::formatFixed(mm, 6, 0, s.decimalSeparator);
+}
+std::string FormatLoad(float kN, const ViewSettings& s) {
+    return ui::formatFixed(kN, 6, 2, s.decimalSeparator);
+}
 
 std::string LoadLabelText(const std::string& prefix, int number, float value, const char* unit,
                           const ViewSettings& s) {

@@ -36,7 +36,8 @@ void SetLabelFontHeights(ProjectModel& m, float fontHeight);
 // viewFontHeight := 20 x scale (15 x scale in the three-view mode), kept within 14..24.
 void StartView(ProjectModel& m);
 // The caption in bold at twice viewFontHeight at (x, y); the font height returns to viewFontHeight.
-void DrawViewCaption(canvas::Canvas& canvas, const ProjectModel& m, float x, float y, const std::string& caption);
+void DrawViewCaption(canvas::Canvas& canvas, const ProjectModel& m, float x, float y,
+                     const std::string& caption);
 
 void DrawLine(canvas::Canvas& canvas, float x1, float y1, float x2, float y2);
 // Circle of radius r about (x, y), filled with the brush.
@@ -52,10 +53,13 @@ void DrawSlidingRange(canvas::Canvas& canvas, const ProjectModel& m, float xs, f
 // keeps that width.
 void ClearCanvas(canvas::Canvas& canvas, int panelWidth, int panelHeight);
 
-void DrawVerticalDimension(canvas::Canvas& canvas, const ProjectModel& m, int flip, float x, float y, float length);
-void DrawHorizontalDimension(canvas::Canvas& canvas, const ProjectModel& m, int flip, float x, float y, float length);
+void DrawVerticalDimension(canvas::Canvas& canvas, const ProjectModel& m, int flip, float x, float y,
+                           float length);
+void DrawHorizontalDimension(canvas::Canvas& canvas, const ProjectModel& m, int flip, float x, float y,
+                             float length);
 // Arc about (x, y) as |end - start| / step whole segments, counter-clockwise degrees on screen.
-void DrawArcPolyline(canvas::Canvas& canvas, float x, float y, float radius, float start, float end, float step);
+void DrawArcPolyline(canvas::Canvas& canvas, float x, float y, float radius, float start, float end,
+                     float step);
 void DrawNutHexagon(canvas::Canvas& canvas, const ProjectModel& m, float x, float y);
 // direction 1: tip at x + length (y - length for the vertical arrow), otherwise x - length (y + length).
 void DrawHorizontalLoadArrow(canvas::Canvas& canvas, const ProjectModel& m, int direction, float x, float y,

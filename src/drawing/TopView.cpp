@@ -88,7 +88,8 @@ void DrawAnchorAt(Canvas& c, const ProjectModel& m, size_t p, float x, float yb)
     c.rectangle(Px(x - c7 / 2 * s), Px(yb - la * s), Px(x + c7 / 2 * s), Px(headStart));
 }
 
-void DrawTopLoad(Canvas& c, ProjectModel& m, const ViewSettings& settings, size_t p, int j, float xs, float yf) {
+void DrawTopLoad(Canvas& c, ProjectModel& m, const ViewSettings& settings, size_t p, int j, float xs,
+                 float yf) {
     const float s = m.viewScale;
     const auto slot = static_cast<size_t>(j);
     const auto bolt = BoltSizeSlot(m.boltSizePerProfile[p]);
@@ -138,8 +139,7 @@ void DrawTopLoad(Canvas& c, ProjectModel& m, const ViewSettings& settings, size_
         }
         if (m.fatigueEnabled == 1) {
             const TLabelHotSpot& load1 = m.channelLabelHotSpots[10];
-            Label range(c, m, LabelKind::Load,
-                        "ΔNEk=" + FormatLoad(m.fatigueLoadRange, settings) + "kN");
+            Label range(c, m, LabelKind::Load, "ΔNEk=" + FormatLoad(m.fatigueLoadRange, settings) + "kN");
             const float left = xj + (design ? 0.1f : 1.2f) * load1.textHeight;
             range.Draw(left, y + (m.boltLength + 50 + 10) * s + load1.textWidth + (j == 1 ? 10.0f : 5.0f),
                        kRotatedEscapement);
@@ -436,7 +436,8 @@ void DrawChannelTopView(Canvas& c, ProjectModel& m, const ViewSettings& settings
     c.setPenStyle(PenStyle::Dot);
     const float lip = m.profileIndex <= 2 ? m.profileTable[p][10] : m.profileTable[p][13];
     DrawLine(c, xs, yf - lip * s, xe, yf - lip * s);
-    if (m.profileIndex > 2) DrawLine(c, xs, yf - m.profileTable[p][14] * s, xe, yf - m.profileTable[p][14] * s);
+    if (m.profileIndex > 2)
+        DrawLine(c, xs, yf - m.profileTable[p][14] * s, xe, yf - m.profileTable[p][14] * s);
     DrawLine(c, xs, yb + m.profileTable[p][10] * s, xe, yb + m.profileTable[p][10] * s);
     c.setPenStyle(PenStyle::Solid);
 
@@ -475,7 +476,8 @@ void DrawChannelTopView(Canvas& c, ProjectModel& m, const ViewSettings& settings
     DrawVerticalDimension(c, m, 0, dimX, y0, h * s);
     {
         Label label(c, m, LabelKind::Dimension,
-                    FormatLength(m.savedMemberThickness, settings) + (m.memberThicknessDrawnShortened == 1 ? "*" : ""));
+                    FormatLength(m.savedMemberThickness, settings) +
+                        (m.memberThicknessDrawnShortened == 1 ? "*" : ""));
         label.Draw(dimX - label.width(), y0 + h * s / 2 + label.height() / 2, kRotatedEscapement);
     }
 

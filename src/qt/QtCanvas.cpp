@@ -1,18 +1,20 @@
 #include "qt/QtCanvas.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPaintEvent>
-#include <QPointer>
-#include <QFontMetrics>
 #include <QPainter>
 #include <QPen>
+#include <QPointer>
 
 #include "platform/ui/Controls.h"
 
 namespace {
 
-QColor ToQColor(canvas::Rgb color) { return QColor::fromRgb(static_cast<QRgb>(color & 0xFFFFFF)); }
+QColor ToQColor(canvas::Rgb color) {
+    return QColor::fromRgb(static_cast<QRgb>(color & 0xFFFFFF));
+}
 
 QFont ToQFont(const canvas::Font& font) {
     QFont f(QString::fromStdString(font.face));
@@ -43,7 +45,9 @@ QPen ToQPen(const canvas::Pen& pen) {
 }
 
 // GDI-style box: the right and bottom edges belong to the neighbour.
-QRect Box(int left, int top, int right, int bottom) { return QRect(left, top, right - left - 1, bottom - top - 1); }
+QRect Box(int left, int top, int right, int bottom) {
+    return QRect(left, top, right - left - 1, bottom - top - 1);
+}
 
 } // namespace
 
@@ -115,7 +119,9 @@ int QtCanvas::measureWidth(const std::string& text) const {
     return QFontMetrics(ToQFont(font())).horizontalAdvance(QString::fromStdString(text));
 }
 
-int QtCanvas::measureHeight(const std::string&) const { return QFontMetrics(ToQFont(font())).height(); }
+int QtCanvas::measureHeight(const std::string&) const {
+    return QFontMetrics(ToQFont(font())).height();
+}
 
 void InstallQtImageCanvases() {
     ui::Image::setCanvasFactory([] { return std::make_unique<QtCanvas>(); });

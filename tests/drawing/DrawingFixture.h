@@ -89,7 +89,8 @@ inline void ExpectGolden(const std::string& dump, const std::string& name) {
         if (!moreA && !moreB) break;
         ++line;
         if (moreA && moreB && a == b) continue;
-        diff += "line " + std::to_string(line) + ":\n  - " + (moreA ? a : "<end>") + "\n  + " + (moreB ? b : "<end>") + "\n";
+        diff += "line " + std::to_string(line) + ":\n  - " + (moreA ? a : "<end>") + "\n  + " +
+                (moreB ? b : "<end>") + "\n";
         ++shown;
     }
     ADD_FAILURE() << name << " differs from its golden file:\n" << diff;

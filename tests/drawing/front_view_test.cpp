@@ -62,8 +62,10 @@ TEST_F(DrawingTest, NoEdgesDrawDottedSidesAndKeepTheirRecords) {
         m.channelLabelTexts[r] = "old";
     }
     Front();
-    const std::vector<Shape> sides = {{"line", 300, 450, 750, 450}, {"line", 300, 150, 750, 150},
-                                     {"line", 300, 150, 300, 450}, {"line", 750, 150, 750, 450}};
+    const std::vector<Shape> sides = {{"line", 300, 450, 750, 450},
+                                      {"line", 300, 150, 750, 150},
+                                      {"line", 300, 150, 300, 450},
+                                      {"line", 750, 150, 750, 450}};
     for (const auto& side : sides) {
         SCOPED_TRACE(testing::Message() << side.a << "," << side.b << " " << side.c << "," << side.d);
         bool found = false;
@@ -109,7 +111,8 @@ TEST_F(DrawingTest, ShearLabelsOfDesignLoads) {
         EXPECT_EQ(m.channelLabelHotSpots[6].rotation, 899);
         bool arrow = false;
         for (const auto& line : Named("line"))
-            if (line.pen.color == 0x0000FFu && line.a == 550 && line.c == 550 && line.d == c.tipY) arrow = true;
+            if (line.pen.color == 0x0000FFu && line.a == 550 && line.c == 550 && line.d == c.tipY)
+                arrow = true;
         EXPECT_TRUE(arrow);
     }
 }

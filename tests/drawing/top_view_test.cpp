@@ -34,7 +34,8 @@ TEST_F(DrawingTest, TensionArrowDirection) {
         const auto lines = Named("line");
         bool found = false;
         for (const auto& line : lines)
-            if (line.pen.color == 0xFF0000u && line.a == 550 && line.c == 550 && line.b == c.from && line.d == c.to)
+            if (line.pen.color == 0xFF0000u && line.a == 550 && line.c == 550 && line.b == c.from &&
+                line.d == c.to)
                 found = true;
         EXPECT_TRUE(found);
     }

@@ -16,8 +16,12 @@
 
 namespace {
 
-bool IsWhite(QRgb c) { return (c & 0xFFFFFF) == 0xFFFFFF; }
-bool IsDark(QRgb c) { return qGray(c) < 100; }
+bool IsWhite(QRgb c) {
+    return (c & 0xFFFFFF) == 0xFFFFFF;
+}
+bool IsDark(QRgb c) {
+    return qGray(c) < 100;
+}
 
 } // namespace
 
@@ -111,7 +115,10 @@ private slots:
             const char* name;
             int mode;
             float zoom; // 0: fitted; otherwise the fitted scale times this
-        } cases[] = {{"three_views", 0, 0}, {"front", 1, 0}, {"top", 2, 0}, {"front_zoomed", 1, 1.1f},
+        } cases[] = {{"three_views", 0, 0},
+                     {"front", 1, 0},
+                     {"top", 2, 0},
+                     {"front_zoomed", 1, 1.1f},
                      {"top_zoomed", 2, 2.5f}};
         for (const auto& k : cases) {
             ProjectModel m;

@@ -44,16 +44,24 @@ void RecordingCanvas::record(const char* op, int a, int b, int c, int d, const s
 }
 
 void RecordingCanvas::onResize(int, int) {}
-void RecordingCanvas::drawLine(Point from, Point to) { record("line", from.x, from.y, to.x, to.y); }
+void RecordingCanvas::drawLine(Point from, Point to) {
+    record("line", from.x, from.y, to.x, to.y);
+}
 void RecordingCanvas::drawRectangle(int left, int top, int right, int bottom) {
     record("rect", left, top, right, bottom);
 }
 void RecordingCanvas::drawEllipse(int left, int top, int right, int bottom) {
     record("ellipse", left, top, right, bottom);
 }
-void RecordingCanvas::drawText(int x, int y, const std::string& text) { record("text", x, y, 0, 0, text); }
-int RecordingCanvas::measureWidth(const std::string& text) const { return formulaWidth(text, font().height); }
-int RecordingCanvas::measureHeight(const std::string&) const { return font().height; }
+void RecordingCanvas::drawText(int x, int y, const std::string& text) {
+    record("text", x, y, 0, 0, text);
+}
+int RecordingCanvas::measureWidth(const std::string& text) const {
+    return formulaWidth(text, font().height);
+}
+int RecordingCanvas::measureHeight(const std::string&) const {
+    return font().height;
+}
 
 std::string RecordingCanvas::dump() const {
     std::ostringstream out;
@@ -63,8 +71,8 @@ std::string RecordingCanvas::dump() const {
     const Call* previous = nullptr;
     for (const Call& call : calls_) {
         // A line that goes on from where the last one ended, with the same pen, extends its line.
-        const bool continues = call.op == "line" && previous && previous->op == "line" && previous->pen == call.pen &&
-                               previous->c == call.a && previous->d == call.b;
+        const bool continues = call.op == "line" && previous && previous->op == "line" &&
+                               previous->pen == call.pen && previous->c == call.a && previous->d == call.b;
         previous = &call;
         if (continues) {
             out.seekp(-1, std::ios_base::cur);

@@ -14,7 +14,7 @@ namespace canvas {
 class RecordingCanvas : public Canvas {
 public:
     struct Call {
-        std::string op;   // "line", "rect", "ellipse", "text"
+        std::string op; // "line", "rect", "ellipse", "text"
         int a = 0, b = 0, c = 0, d = 0;
         std::string text; // of "text"
         Pen pen;
