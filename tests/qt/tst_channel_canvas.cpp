@@ -7,7 +7,7 @@
 #include "app/App.h"
 #include "drawing/CanvasChannelViews.h"
 #include "drawing/ChannelViews.h"
-#include "engine/AppRuleControls.h"
+#include "app/AppRuleControls.h"
 #include "engine/InputRefresh.h"
 #include "model/InitialState.h"
 #include "model/ProjectModel.h"
