@@ -12,9 +12,14 @@ TEST(CanvasColour, ConvertsOnceFromViewColours) {
         TColor view;
         Rgb shown;
     } cases[] = {
-        {clRed, 0xFF0000},   {clBlue, 0x0000FF},    {11250088, 0xA8A9AB}, // concrete fill: red 168, green
-                                                                          // 169, blue 171
-        {1956898, 0x22DC1D}, {clMedGray, 0xA0A0A4}, {cl3DLight, 0xE3E3E3}, {clWhite, 0xFFFFFF},
+        {clRed, 0xFF0000},
+        {clBlue, 0x0000FF},
+        {11250088, 0xA8A9AB}, // concrete fill: red 168, green
+                              // 169, blue 171
+        {1956898, 0x22DC1D},
+        {clMedGray, 0xA0A0A4},
+        {cl3DLight, 0xE3E3E3},
+        {clWhite, 0xFFFFFF},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.view);

@@ -5,9 +5,9 @@
 #include <QtTest>
 
 #include "app/App.h"
+#include "app/AppRuleControls.h"
 #include "drawing/CanvasChannelViews.h"
 #include "drawing/ChannelViews.h"
-#include "app/AppRuleControls.h"
 #include "engine/InputRefresh.h"
 #include "model/InitialState.h"
 #include "model/ProjectModel.h"
