@@ -8,6 +8,7 @@
 #include "app/Form_00_Haupt.h"
 #include "app/ProgramEntry.h"
 #include "platform/sys/Folders.h"
+#include "qt/QtCanvas.h"
 #include "qt/QtControlRenderer.h"
 #include "qt/QtHost.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qorvane"));
     QtHost host;
+    InstallQtImageCanvases();
     try {
         sys::ensureProgramFolders(sys::programFolder());
         auto lock = claimSingleInstance(host, sys::runtimeFolder());

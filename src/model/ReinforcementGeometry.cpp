@@ -13,7 +13,9 @@ float RebarLegLength(float diameter) {
     return 210;
 }
 
-void SetRebarLegLength(ProjectModel& m, float diameter) { m.barDrawLength = RebarLegLength(diameter); }
+void SetRebarLegLength(ProjectModel& m, float diameter) {
+    m.barDrawLength = RebarLegLength(diameter);
+}
 
 std::vector<float> EdgeStirrupPositions(ProjectModel& m) {
     const size_t p = ProfileSlot(m.profileIndex);

@@ -20,6 +20,7 @@
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "qt/QtCanvas.h"
 #include "qt/QtControlRenderer.h"
 
 using namespace ui;
@@ -420,8 +421,8 @@ class ButtonBinding : public KindBinding<Button, QPushButton> {
 };
 
 class ImageBinding : public KindBinding<Image, QLabel> {
-    QLabel* make(R&, Image&, QWidget* parent) const override {
-        auto* label = new QLabel(parent);
+    QLabel* make(R&, Image& image, QWidget* parent) const override {
+        auto* label = CreateCanvasImageWidget(image, parent);
         label->setMouseTracking(true);
         return label;
     }

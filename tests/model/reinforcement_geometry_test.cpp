@@ -12,7 +12,8 @@ TEST(RebarLegLength, ExactDiametersAndTheRest) {
     const struct {
         float diameter;
         float leg;
-    } cases[] = {{6, 80}, {8, 110}, {10, 130}, {12, 160}, {14, 190}, {16, 210}, {20, 210}, {7, 210}, {0, 210}};
+    } cases[] = {{6, 80},   {8, 110},  {10, 130}, {12, 160}, {14, 190},
+                 {16, 210}, {20, 210}, {7, 210},  {0, 210}};
     ProjectModel m;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.diameter);
