@@ -1,11 +1,11 @@
 #include "engine/ConcreteShear.h"
 
 #include "engine/ConcreteFactors.h"
+#include "engine/DesignInvariant.h"
 #include "engine/FailureModes.h"
 #include "model/ProjectModel.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 float ChannelHeightFactor(float hCh) {
@@ -209,7 +209,7 @@ void VerifyConcreteShearFailureModes(ProjectModel& m) {
     ResultArrays& r = m.results;
     Layout g;
     g.p = m.calcProfile;
-    assert(g.p >= 1 && g.p <= kProfileCount);
+    RequireInvariant(g.p >= 1 && g.p <= kProfileCount, "profile outside 1..10");
     const int p = g.p;
     g.n = std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads);
     g.s = m.anchorSpacingPerProfile[p];

@@ -1,12 +1,12 @@
 #include "engine/Interaction.h"
 
+#include "engine/DesignInvariant.h"
 #include "engine/FailureModes.h"
 #include "engine/ResultsReset.h"
 #include "engine/SteelFailure.h"
 #include "model/ProjectModel.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <initializer_list>
 
@@ -214,16 +214,26 @@ void VerifyLoadPointInteraction(ProjectModel& m, int p, int j) {
 } // namespace
 
 void VerifyInteraction(ProjectModel& m) {
+    const int p = m.calcProfile;
+    RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
+    for (int q = p + 1; q <= kProfileCount; ++q)
+        ResetProfileResults(m, q);
+    ResetProfileResults(m, p);
+    VerifyScanStepInteraction(m);
+}
+
+void VerifyScanStepInteraction(ProjectModel& m) {
     ResultArrays& r = m.results;
     const int p = m.calcProfile;
-    assert(p >= 1 && p <= kProfileCount);
+    RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     const bool fatigue = m.fatigueEnabled == 1;
 
-    // 1. This profile and the ones after it start again from the reset.
-    for (int q = p; q <= kProfileCount; ++q) {
-        ResetProfileResults(m, q);
+    // The step starts again from the reset of the slots it uses. The profiles after it and the
+    // slots it does not use hold what the reset at the start of the pass left: no step of this
+    // profile writes them.
+    ResetProfileResultsInUse(m, p);
+    for (int q = p; q <= kProfileCount; ++q)
         m.designOkPerProfile[q] = 1;
-    }
 
     // 2. Anchors.
     const int anchors = std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads);

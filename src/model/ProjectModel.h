@@ -188,6 +188,11 @@ struct ProjectModel {
     PerProfile shearBarDiameters{};
     PerProfile shearBarDiameters2{};
     PerProfile shearStirrupForms{};
+    // Choices of the reinforcement panels, which write them when their lists and radio buttons
+    // change (defaults: those of a new project).
+    int32_t hangerDiameterAutomatic = 1;  // diameter list CB_DurchmesBug of the hanger panel on "auto"
+    int32_t edgeBarDiameterAutomatic = 1; // diameter list CB_DurchmesBug of the edge panel on "auto"
+    int32_t closedEdgeStirrups = 0;       // RB_GeschloseneBu: closed stirrups instead of hairpins
     PerProfile weldedRebarLengthPerProfile{};
     float bondCondition = 0; // 1 good, 2 moderate
     float reinforcementYieldStrength = 0;

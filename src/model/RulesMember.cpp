@@ -98,7 +98,7 @@ void DeriveConcreteClass(ProjectModel& m, RuleControls& c, int32_t cubeEdited) {
 void ComputeSupplementaryReinforcementLegLength(ProjectModel& m, RuleControls& c, int32_t profile) {
     const size_t p = ProfileSlot(profile);
     const float cover = std::max(m.concreteCover, m.hChPerProfile[p]);
-    const float factor = c.CB_Bugelform().ItemIndex() == 1 ? 7.0f : 10.0f;
+    const float factor = ItemOrMirror(c.CB_Bugelform(), static_cast<int>(m.tensionStirrupForms[p])) == 1 ? 7.0f : 10.0f;
     const float anchorage = factor * m.tensionStirrupDiameters[p];
     const float required = std::max(m.hefPerProfile[p] - cover + anchorage,
                                     m.hefPerProfile[p] - cover + m.tensionLegLengthsUsed[p]);
@@ -107,7 +107,7 @@ void ComputeSupplementaryReinforcementLegLength(ProjectModel& m, RuleControls& c
 
 void ComputeEdgeReinforcementLegLength(ProjectModel& m, RuleControls& c, int32_t profile) {
     const size_t p = ProfileSlot(profile);
-    const float factor = c.CB_Bugelform2().ItemIndex() == 1 ? 7.0f : 10.0f;
+    const float factor = ItemOrMirror(c.CB_Bugelform2(), static_cast<int>(m.shearStirrupForms[p])) == 1 ? 7.0f : 10.0f;
     const float anchorage = factor * m.shearBarDiameters[p];
     const float edge = m.edgeC11Present == 1 ? m.edgeDistanceC11 : m.edgeDistanceC12;
     const float inside = edge - m.concreteCover; // leg part between the anchor and the cover

@@ -110,7 +110,7 @@ TEST_F(Reinforcement, Tr047HangerDiameterGrowsAndItsRatiosStand) {
     EXPECT_NEAR(r.betaN11[p], 0.382032, 1e-5);
     EXPECT_FLOAT_EQ(m.tensionLegLengths[p], 195);
     // A chosen diameter stays, and so do its ratios, even where the leg does not fit.
-    m.results.hangerDiameterAutomatic = 0;
+    m.hangerDiameterAutomatic = 0;
     m.tensionStirrupDiameters[p] = 8;
     Verify();
     EXPECT_FLOAT_EQ(m.tensionStirrupDiameters[p], 8);
@@ -133,7 +133,7 @@ TEST_F(Reinforcement, Tr047EdgeReinforcementKind3) {
     for (float earlierSecondDiameter : {6.0f, 16.0f}) {
         SCOPED_TRACE(earlierSecondDiameter);
         Tr047Kind3();
-        r.edgeBarDiameterAutomatic = 0;
+        m.edgeBarDiameterAutomatic = 0;
         m.shearBarDiameters[p] = 10;
         m.shearBarDiameters2[p] = earlierSecondDiameter;
         m.shearLegLengths[p] = 185;
@@ -176,7 +176,7 @@ TEST_F(Reinforcement, Tr047OverlapSearchEndsAt1700) {
         SCOPED_TRACE(c.fbd);
         m.designRule = 1;
         m.edgeReinforcementKind = 3;
-        r.edgeBarDiameterAutomatic = 0;
+        m.edgeBarDiameterAutomatic = 0;
         m.shearBarDiameters[p] = 10;
         m.shearLegLengths[p] = 185;
         m.fbdGood = c.fbd;
@@ -194,7 +194,7 @@ TEST_F(Reinforcement, Tr047OverlapSearchEndsAt1700) {
 // 62.34 mm: 10k - 47.3 >= 62.34 -> k = 11, lap 62.7, beta_V10 = 5.875 / 5.909336 = 0.994190.
 TEST_F(Reinforcement, Tr047OverlapBeforeTheLapStartFails) {
     Tr047Kind3();
-    r.edgeBarDiameterAutomatic = 0;
+    m.edgeBarDiameterAutomatic = 0;
     m.shearBarDiameters[p] = 10;
     m.shearLegLengths[p] = 0;
     Verify();
@@ -234,7 +234,7 @@ TEST_F(Reinforcement, Tr047OverlapRatioBelongsToTheStoredLeg) {
         m = *std::make_unique<ProjectModel>();
         SetUp();
         Tr047Kind3();
-        r.edgeBarDiameterAutomatic = 0;
+        m.edgeBarDiameterAutomatic = 0;
         m.shearBarDiameters[p] = m.shearBarDiameters2[p] = 16;
         m.fbdGood = 1.5f;
         m.shearLegLengths[p] = 0;
@@ -345,7 +345,7 @@ TEST_F(Reinforcement, CenTsEdgeLegSearchEndsAt1700AndTakesTheShearSize) {
         m.designRule = 0;
         m.edgeReinforcementKind = 3;
         m.fbdGood = 0.1f;
-        r.edgeBarDiameterAutomatic = 0;
+        m.edgeBarDiameterAutomatic = 0;
         m.shearBarDiameters[p] = 6;
         r.anchorVEdY[1][p] = v;
         Verify();
@@ -427,8 +427,8 @@ TEST_F(Reinforcement, Tr047EdgeBarThatDoesNotFitStoresItsLegBeforeTheNextDiamete
 // d = 10 chosen: required 0.7 * 5875 / (pi * 10 * 3 * 0.67) = 65.13 -> 65 mm.
 TEST_F(Reinforcement, Tr047ClosedStirrups) {
     Tr047Kind3();
-    r.edgeBarDiameterAutomatic = 0;
-    r.closedEdgeStirrups = 1;
+    m.edgeBarDiameterAutomatic = 0;
+    m.closedEdgeStirrups = 1;
     m.shearBarDiameters[p] = 10;
     Verify();
     EXPECT_FLOAT_EQ(m.shearLegLengthsUsed[p], 65);
