@@ -115,7 +115,10 @@ float EdgeShear(const ProjectModel& m, int p) {
 
 void StartReinforcementPass(ProjectModel& m, int p) {
     ResultArrays& r = m.results;
-    r.tensionLegLengthsWorking[p] = m.tensionLegLengths[p];
+    // Under TR 047 the hanger leg is what the steps need (the entered one gives way); under CEN/TS
+    // an entered hanger leg stays when longer. An entered edge leg always stays when longer.
+    const bool hangersReplaceEnteredLeg = m.designRule == 1 && m.tensionReinforcementEnabled == 1;
+    r.tensionLegLengthsWorking[p] = hangersReplaceEnteredLeg ? 0.0f : m.tensionLegLengths[p];
     r.shearLegLengthsWorking[p] = m.shearLegLengths[p];
     m.tensionLegLengthsUsed[p] = m.shearLegLengthsUsed[p] = 0;
     const bool edgeBars = m.edgeReinforcementKind == 3 || (m.designRule == 1 && m.edgeReinforcementKind == 4);

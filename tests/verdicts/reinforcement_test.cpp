@@ -397,19 +397,20 @@ TEST_F(Reinforcement, Tr047EdgeBarThatNeverFitsStoresItsOwnLength) {
     EXPECT_FLOAT_EQ(m.shearLegLengths[p], 361);
 }
 
-// A diameter whose required length does not fit before C1,2 is stored with its length first; the
-// next diameter is tried with the force as it stands, and its overlap search starts from the leg
-// stored for it. C1,2 = 150 leaves 125 mm.
+// A diameter whose required length does not fit before C1,2 gives way to the next diameter, tried
+// with the force as it stands; its overlap search starts from the entered leg like every search, and
+// the recomputation at the stored values takes the overlap at the leg stored. C1,2 = 150 leaves
+// 125 mm.
 // d = 6: e_s = 33, z = 200, N_Ed,re = 5.825; beta_V8 0.707, beta_V9 0.391; overlap start 47.3, from
 // the entered leg 0 the lap reaches 5.825 / (pi * 6 * 3 / 1000) = 103.0 mm at k = 16 (leg 160),
-// beta_V10 0.914: all hold. Required 5825 / (pi * 6 * 3 * 0.67) = 153.74 -> 154 > 125: stored with
-// leg 125 + 154 = 279. Next try, d = 8 with 5.825: 5825 / (pi * 8 * 3 * 0.67) = 115.31 -> 115 fits;
-// leg 125 + 115 = 240 (above 125 + 10 * 8 = 205).
-// d = 8 again: e_s = 34, N_Ed,re = (34/200 + 1) * 5 = 5.85; the overlap from the leg 240: lap
-// 240 - 47.3 = 192.7, beta_V10 = 5.85 / (pi * 8 * 192.7 * 3 / 1000) = 5.85 / 14.529240 = 0.402636
-// at k = 0 (from the leg 160 of d = 6 it would be 5.85 / 8.497377 = 0.688452). Store: 5850 / (pi *
-// 8 * 3 * 0.67) = 115.80 -> 116, leg 125 + 116 = 241.
-TEST_F(Reinforcement, Tr047EdgeBarThatDoesNotFitStoresItsLegBeforeTheNextDiameter) {
+// beta_V10 0.914: all hold. Required 5825 / (pi * 6 * 3 * 0.67) = 153.74 -> 154 > 125. Next try,
+// d = 8 with 5.825: 5825 / (pi * 8 * 3 * 0.67) = 115.31 -> 115 fits.
+// d = 8 again: e_s = 34, N_Ed,re = (34/200 + 1) * 5 = 5.85; the overlap from the entered leg 0
+// needs the lap 5.85 / (pi * 8 * 3 / 1000) = 77.59: k = 13, leg 130, lap 82.7, beta_V10 = 5.85 /
+// 6.235433 = 0.938187. Store: 5850 / (pi * 8 * 3 * 0.67) = 115.80 -> 116, leg 125 + 116 = 241
+// (above 125 + 10 * 8 = 205). At the stored values: lap 241 - 47.3 = 193.7, beta_V10 = 5.85 / (pi *
+// 8 * 193.7 * 3 / 1000) = 5.85 / 14.604636 = 0.400558.
+TEST_F(Reinforcement, Tr047EdgeBarThatDoesNotFitGivesWayToTheNextDiameter) {
     Tr047Kind3();
     m.edgeC11Present = m.edgeC12Present = 1;
     m.edgeDistanceC11 = 150;
@@ -418,9 +419,13 @@ TEST_F(Reinforcement, Tr047EdgeBarThatDoesNotFitStoresItsLegBeforeTheNextDiamete
     Verify();
     EXPECT_FLOAT_EQ(m.shearBarDiameters[p], 8);
     EXPECT_NEAR(m.nEdRe[p], 5.85, 1e-5);
-    EXPECT_NEAR(r.betaV10PerAnchor[1][1][p], 0.402636, 1e-5);
+    EXPECT_NEAR(r.betaV10PerAnchor[1][1][p], 0.938187, 1e-5);
     EXPECT_FLOAT_EQ(m.shearLegLengthsUsed[p], 116);
     EXPECT_FLOAT_EQ(m.shearLegLengths[p], 241);
+    r.reinforcementAtStoredValues = 1;
+    VerifyReinforcement(m);
+    EXPECT_FLOAT_EQ(m.shearBarDiameters[p], 8);
+    EXPECT_NEAR(r.betaV10PerAnchor[1][1][p], 0.400558, 1e-5);
 }
 
 // Closed stirrups bend the bars (alpha1 = 0.7) and carry the diameter into the stirrup diameter.
