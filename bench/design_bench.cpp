@@ -95,6 +95,9 @@ template <class Environment> void BM_HangerAndEdgeReinforcement(benchmark::State
     });
 }
 BENCHMARK(BM_HangerAndEdgeReinforcement<ProgramEnvironment>)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_HangerAndEdgeReinforcement<FullClearingEnvironment>)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HangerAndEdgeReinforcement<FullClearingEnvironment>)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -138,7 +138,7 @@ void StoreAlongEdge(const AlongEdgeMembers& out, int p, const AlongEdge& a, doub
 void VerifyEdgeFailureAlongChannel(ProjectModel& m, const Layout& g) {
     ResultArrays& r = m.results;
     const int p = g.p;
-    const double d = m.profileTable[p][6];
+    const double d = m.profileTable[p][ProfileColumn::AnchorShaftDiameter];
     const double limit = std::max(10.0 * g.hef, 60.0 * d);
     const bool c11 = m.edgeC11Present == 1;
     const bool c12 = m.edgeC12Present == 1;

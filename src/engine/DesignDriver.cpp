@@ -85,7 +85,7 @@ void ChooseBoltSize(ProjectModel& m, DesignEnvironment& env, int p, bool allChan
 void LayOutAnchors(ProjectModel& m, int p) {
     const int n = m.anchorCountPerProfile[p];
     RequireInvariant(n >= 2 && n <= kMaxLoads, "anchor count outside 2..50");
-    const float e = m.profileTable[p][3];
+    const float e = m.profileTable[p][ProfileColumn::AnchorEndDistance];
     const float s = (m.channelLength - 2.0f * e) / static_cast<float>(n - 1);
     m.anchorSpacingPerProfile[p] = s;
     m.results.anchorX[1][p] = e;
@@ -152,7 +152,8 @@ void PlaceStep(ProjectModel& m, const ScanRange& range, int k, int previous) {
 
 // Visits every step of the range in the given order: place(k) positions the group; visit(k) returns
 // false to stop.
-template <class Visit> bool VisitSteps(ProjectModel& m, const ScanRange& range, ScanOrder order, Visit visit) {
+template <class Visit>
+bool VisitSteps(ProjectModel& m, const ScanRange& range, ScanOrder order, Visit visit) {
     int previous = -1;
     for (int n = 0; n < range.steps; ++n) {
         const int k = order == ScanOrder::Ascending ? n : range.steps - 1 - n;
@@ -179,8 +180,8 @@ void ConcreteMaximaOfTheScan(ProjectModel& m, DesignEnvironment& env, int p, con
 // One run of profile p's pass from its bolt size: anchors, sliding range, the scan and the
 // recomputation at the governing position. Returns false when a bracket bolt asks for the next
 // bolt size, which starts the pass again.
-bool RunProfilePass(ProjectModel& m, DesignEnvironment& env, int p, bool allChannels, const PerLoad& userLoadX,
-                    ScanOrder order) {
+bool RunProfilePass(ProjectModel& m, DesignEnvironment& env, int p, bool allChannels,
+                    const PerLoad& userLoadX, ScanOrder order) {
     ResultArrays& r = m.results;
     m.bracketBoltRetryRequested = 0;
     ChooseBoltSize(m, env, p, allChannels);
@@ -254,8 +255,8 @@ bool RunProfilePass(ProjectModel& m, DesignEnvironment& env, int p, bool allChan
 }
 
 // One profile pass; starts again from the bolt size while a bracket bolt needs the next size.
-void EvaluateProfile(ProjectModel& m, DesignEnvironment& env, int p, bool allChannels, const PerLoad& userLoadX,
-                     ScanOrder order) {
+void EvaluateProfile(ProjectModel& m, DesignEnvironment& env, int p, bool allChannels,
+                     const PerLoad& userLoadX, ScanOrder order) {
     m.calcProfile = p;
     bool bracketBoltNeedsNextSize = true;
     while (bracketBoltNeedsNextSize)

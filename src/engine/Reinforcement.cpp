@@ -253,14 +253,15 @@ void CenTsEdgeBarRatios(ProjectModel& m, int p, float d, float l, const Anchorag
     m.nEdRe[p] = TieForce(es, z, m.vEdAReinforcement[p]);
     m.nRkReShear[p] = d * d * m.shearStirrupCounts[p] * Pi(m) / 4.0f * m.reinforcementYieldStrength / 1000.0f;
     r.betaV8[p] = Ratio(m.nEdRe[p], m.nRkReShear[p] / m.gammaMsRe);
-    m.nRdAShear[p] =
-        m.shearStirrupCounts[p] * Pi(m) * d * l / anchorage.alpha1 * anchorage.fbd / (m.gammaMcBond * 1000.0f);
+    m.nRdAShear[p] = m.shearStirrupCounts[p] * Pi(m) * d * l / anchorage.alpha1 * anchorage.fbd /
+                     (m.gammaMcBond * 1000.0f);
     r.betaV9[p] = Ratio(m.nEdRe[p], m.nRdAShear[p]);
 }
 
 // Steel and bond ratios of the hanger stirrups with the diameter d and the leg l.
 void CenTsHangerRatios(ProjectModel& m, int p, float d, float l, const Anchorage& anchorage) {
-    HangerSteelRatios(m, p, d * d * 2.0f * m.tensionStirrupCounts[p] * Pi(m) / 4.0f * m.reinforcementYieldStrength);
+    HangerSteelRatios(m, p,
+                      d * d * 2.0f * m.tensionStirrupCounts[p] * Pi(m) / 4.0f * m.reinforcementYieldStrength);
     m.nRdATension[p] = m.tensionStirrupCounts[p] * 2.0f * d * Pi(m) * l / anchorage.alpha1 * anchorage.fbd;
     HangerAnchorageRatios(m, p, m.nRdATension[p] / m.gammaMcBond, 1000.0f);
 }
@@ -270,8 +271,9 @@ void CenTsHangerRatios(ProjectModel& m, int p, float d, float l, const Anchorage
 void CenTsCombination(const ProjectModel& m, int p, CenTsSearch& s) {
     const ResultArrays& r = m.results;
     s.a = s.hangers && s.okT ? std::max(r.betaN10[p], r.betaN11[p]) : r.maxTensionConcreteUtilisation[p];
-    s.b = s.edgeBars && s.okS ? std::max(r.betaV8[p], r.betaV9[p])
-                              : std::max(r.maxConcreteShearYUtilisation[p], r.maxConcreteShearXUtilisation[p]);
+    s.b = s.edgeBars && s.okS
+              ? std::max(r.betaV8[p], r.betaV9[p])
+              : std::max(r.maxConcreteShearYUtilisation[p], r.maxConcreteShearXUtilisation[p]);
 }
 
 // Leg lengths from the minimum anchorage in steps of 10 mm until concrete and reinforcement hold
@@ -357,7 +359,8 @@ void VerifyReinforcementCenTs(ProjectModel& m) {
         return;
     }
 
-    s.dT = s.hangers && m.hangerDiameterAutomatic == 1 ? kFirstAutomaticDiameter : m.tensionStirrupDiameters[p];
+    s.dT =
+        s.hangers && m.hangerDiameterAutomatic == 1 ? kFirstAutomaticDiameter : m.tensionStirrupDiameters[p];
     s.dS = s.edgeBars && m.edgeBarDiameterAutomatic == 1 ? kFirstAutomaticDiameter : m.shearBarDiameters[p];
     for (;;) {
         SearchCenTsLegs(m, p, s, FitCenTsAnchorages(m, p, s));
@@ -406,8 +409,8 @@ void EdgeTieForce(ProjectModel& m, int p, float d) {
     const float hCh = m.hChPerProfile[p];
     const float x = m.edgeReinforcementKind == 4 ? hCh : std::max(m.concreteCover, hCh);
     const float es = m.fixtureThickness / 2.0f + m.standoffDistance + x + d / 2.0f;
-    const float z = std::min(
-        {0.85f * (m.memberThickness - x - d / 2.0f), 2.0f * m.hefPerProfile[p], 2.0f * m.results.c1EdgeC1[p]});
+    const float z = std::min({0.85f * (m.memberThickness - x - d / 2.0f), 2.0f * m.hefPerProfile[p],
+                              2.0f * m.results.c1EdgeC1[p]});
     m.esEdgeReinforcement[p] = es;
     m.zEdgeReinforcement[p] = z;
     m.vEdAReinforcement[p] = EdgeShear(m, p);
@@ -439,8 +442,9 @@ void EdgeHookAndBondRatio(ProjectModel& m, int p, float d, float kChVRkC) {
                         std::pow(m.fck / 25.0f, 0.1f);
     m.nBondShear[p] = nS * Pi(m) * d * m.bondTermShear[p] * anchorage.fbd / 1000.0f * m.gammaMsRe;
     m.nRdHookBondShear[p] = (m.nRkHookShear[p] + m.nBondShear[p]) * m.crackedFactor;
-    r.betaV9[p] = m.nRdHookBondShear[p] == 0 ? kNoAnchorageRatio
-                                             : Ratio(m.nEdRe[p], std::min(m.nRdHookBondShear[p] / m.gammaMsRe, kChVRkC));
+    r.betaV9[p] = m.nRdHookBondShear[p] == 0
+                      ? kNoAnchorageRatio
+                      : Ratio(m.nEdRe[p], std::min(m.nRdHookBondShear[p] / m.gammaMsRe, kChVRkC));
 }
 
 // Overlap of the calculated edge bars with the anchor's own reinforcement: the ratio at the stored
@@ -475,7 +479,8 @@ void WeldedEdgeBarRatios(ProjectModel& m, int p, float d) {
                         anchorage.fbd / 1000.0f;
     m.nBondShear[p] = nBond;
     r.betaV9[p] = Ratio(m.nEdRe[p], nBond);
-    r.nRdWeld[p] = nS * 2.0f * 3.0f * (m.bChPerProfile[p] - 10.0f) * 0.85f * m.fykChannel / (1000.0f * m.gammaMsRe);
+    r.nRdWeld[p] =
+        nS * 2.0f * 3.0f * (m.bChPerProfile[p] - 10.0f) * 0.85f * m.fykChannel / (1000.0f * m.gammaMsRe);
     for (int i = 1; i <= AnchorCount(m, p); ++i)
         r.betaV10PerAnchor[i][1][p] = Ratio(m.nEdRe[p], r.nRdWeld[p]);
 }
@@ -488,8 +493,8 @@ EdgeRatios EdgeReinforcementRatios(ProjectModel& m, int p, float d, OverlapLeg l
     const int shearAnchor = AnchorSlot(r.anchorMaxShearY[p]);
     const float kChVRkC = r.kChVRkCPerAnchor[shearAnchor][p];
     EdgeTieForce(m, p, d);
-    m.nRkReShear[p] =
-        m.shearStirrupCounts[p] * m.psi1Reinforcement * BarArea(m, d) * m.reinforcementYieldStrength / 1000.0f;
+    m.nRkReShear[p] = m.shearStirrupCounts[p] * m.psi1Reinforcement * BarArea(m, d) *
+                      m.reinforcementYieldStrength / 1000.0f;
     r.betaV8[p] = Ratio(m.nEdRe[p], std::min(m.nRkReShear[p] / m.gammaMsRe, kChVRkC));
     if (m.edgeReinforcementKind == 3) {
         EdgeHookAndBondRatio(m, p, d, kChVRkC);
@@ -528,9 +533,11 @@ void VerifyEdgeReinforcementTr047(ProjectModel& m, int p) {
         float required = 0;
         for (;;) {
             const Anchorage anchorage = AnchorageOf(m, d, EdgeBarsBent(m, p), m.bondCondition);
-            required = WholeMillimetres(nEdRe * 1000.0f * anchorage.alpha1 /
-                                        (Pi(m) * d * anchorage.fbd * m.shearStirrupCounts[p] * m.psi1Reinforcement));
-            const bool fitsBeforeEdge = m.edgeC12Present != 1 || m.edgeDistanceC12 - m.concreteCover >= required;
+            required =
+                WholeMillimetres(nEdRe * 1000.0f * anchorage.alpha1 /
+                                 (Pi(m) * d * anchorage.fbd * m.shearStirrupCounts[p] * m.psi1Reinforcement));
+            const bool fitsBeforeEdge =
+                m.edgeC12Present != 1 || m.edgeDistanceC12 - m.concreteCover >= required;
             if (fails || fitsBeforeEdge || !automatic || d + 2.0f > kMaxEdgeBarDiameter) break;
             d += 2.0f;
             grew = true;
@@ -565,9 +572,10 @@ float HangerRatiosTr047(ProjectModel& m, int p, float d) {
     m.psi2Tension[p] = lengthPart * std::pow(10.0f / d, 0.25f);
     m.psi3Tension[p] = 1.0f;
     m.bondTermTension[p] = std::max(l1 - 3.0f * d, 0.0f);
-    m.nRkHookTension[p] = nT * m.psi1Reinforcement * m.psi2Tension[p] * m.psi3Tension[p] * BarArea(m, d) * fyk /
-                          1000.0f * std::pow(m.fck / 25.0f, 0.1f);
-    m.nRkBondTension[p] = 2.0f * nT * Pi(m) * d * m.bondTermTension[p] * anchorage.fbd / 1000.0f * m.gammaMsRe;
+    m.nRkHookTension[p] = nT * m.psi1Reinforcement * m.psi2Tension[p] * m.psi3Tension[p] * BarArea(m, d) *
+                          fyk / 1000.0f * std::pow(m.fck / 25.0f, 0.1f);
+    m.nRkBondTension[p] =
+        2.0f * nT * Pi(m) * d * m.bondTermTension[p] * anchorage.fbd / 1000.0f * m.gammaMsRe;
     m.nRdHookBondTension[p] = (m.nRkHookTension[p] + m.nRkBondTension[p]) * m.crackedFactor;
     HangerAnchorageRatios(m, p, m.nRdHookBondTension[p] / m.gammaMsRe, 1.0f);
     return l1;

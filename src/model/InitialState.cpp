@@ -656,7 +656,7 @@ void InitialiseProjectData(ProjectModel& m, InitialStateControls* controls) {
 
     m.displacementRangeEnabled = 0;
     for (int p = 1; p <= kProfileCount; ++p) {
-        const float e = m.profileTable[p][3]; // end distance of the outer anchor
+        const float e = m.profileTable[p][ProfileColumn::AnchorEndDistance];
         m.slidingRangeStart[p] = e;
         m.slidingRangeEnd[p] = m.channelLength - e;
         m.displacementRangePerProfile[p] = (m.channelLength - 2 * e) / 2;
