@@ -78,29 +78,50 @@ void DistributeLoadsToProfileAnchors(ProjectModel& m) {
     float vySum[kMaxLoads + 1] = {};
     float nMinSum[kMaxLoads + 1] = {};
     float deltaSum[kMaxLoads + 1] = {};
+    // Without a fatigue range every fatigue share is 0: the weights need not be worked out.
+    const bool fatigueRange = deltaNEk != 0.0f;
+    // The anchors lie in order along the channel; an anchor at li or more from a load takes a
+    // weight of exactly 0, which adds nothing to any sum, so each load works on the anchors within
+    // reach (with one more on either side, so that rounding never leaves one out).
+    const bool ordered = li > 0 && s > 0;
     for (int j = 1; j <= m.loadCount; ++j) {
         const float x = m.scanLoadX[j];
-        float t[kMaxLoads + 1];
-        float f[kMaxLoads + 1];
-        float sumT = 0;
-        float sumF = 0;
-        for (int i = 1; i <= n; ++i) {
-            const float d = std::fabs(x - anchorX[i]);
-            t[i] = std::max((li - d) / li, 0.0f);
-            f[i] = d <= s / 2.0f ? 1.0f : fatigueLength > 0 ? std::max((li - d) / fatigueLength, 0.0f) : 0.0f;
-            sumT += t[i];
-            sumF += f[i];
+        int first = 1;
+        int last = n;
+        if (ordered) {
+            first = static_cast<int>(std::upper_bound(anchorX + 1, anchorX + n + 1, x - li) - anchorX) - 1;
+            last = static_cast<int>(std::lower_bound(anchorX + 1, anchorX + n + 1, x + li) - anchorX);
+            first = std::max(first, 1);
+            last = std::min(last, n);
         }
+        float d[kMaxLoads + 1];
+        float t[kMaxLoads + 1];
+        for (int i = 1; i <= n; ++i)
+            d[i] = std::fabs(x - anchorX[i]);
+        for (int i = first; i <= last; ++i)
+            t[i] = std::max((li - d[i]) / li, 0.0f);
+        float sumT = 0;
+        for (int i = first; i <= last; ++i)
+            sumT += t[i];
         const float nEd = m.loadNEdPerProfile[p][j];
         const float vy = m.loadVyEd[j];
         const float nMin = m.designLoadsEntered == 1 ? nEd : m.loadNg[j] * m.gammaG;
         if (sumT > 0)
-            for (int i = 1; i <= n; ++i) {
+            for (int i = first; i <= last; ++i) {
                 const float w = t[i] / sumT;
                 nEdSum[i] += w * nEd;
                 vySum[i] += w * vy;
                 nMinSum[i] += w * nMin;
             }
+        if (!fatigueRange) continue;
+        float f[kMaxLoads + 1];
+        float sumF = 0;
+        for (int i = 1; i <= n; ++i) {
+            f[i] = d[i] <= s / 2.0f ? 1.0f
+                   : fatigueLength > 0 ? std::max((li - d[i]) / fatigueLength, 0.0f)
+                                       : 0.0f;
+            sumF += f[i];
+        }
         if (sumF > 0)
             for (int i = 1; i <= n; ++i)
                 deltaSum[i] += f[i] / sumF * deltaNEk;
