@@ -291,12 +291,12 @@ void RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, ScanOrder ord
     // The bracket's bolt forces come from its own analysis of the current inputs.
     if (m.bracketVariant > 0) env.ComputeBracketBoltForces();
 
-    // 1.-2. Characteristic values; ratios from 0.
+    // Characteristic values; ratios from 0.
     SelectCharacteristicValues(m);
     ClearRatioArrays(m);
     BeginReinforcementCalculation(m);
 
-    // 3. Profiles to evaluate: every profile the list offers, or the profile it shows.
+    // Profiles to evaluate: every profile the list offers, or the profile it shows.
     const int listItem = env.ProfileListItem();
     const bool allChannels = listItem == 0;
     bool evaluated[kProfileCount + 1] = {};
@@ -321,7 +321,7 @@ void RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, ScanOrder ord
         lastCandidate = m.profileIndex;
     }
 
-    // 4. Load components; a bracket's tensions are those of each profile's starting bolt size.
+    // Load components; a bracket's tensions are those of each profile's starting bolt size.
     const PerLoad userLoadX = m.loadX;
     m.raisedBoltSize = 0;
     if (m.bracketVariant > 0)
@@ -329,15 +329,15 @@ void RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, ScanOrder ord
             if (evaluated[p]) ChooseBoltSize(m, env, p, allChannels);
     m.loadComponentCase = ClassifyLoadComponents(m, evaluated);
 
-    // 5. Results from their start values.
+    // Results from their start values.
     ResetResultArrays(m);
 
-    // 6. The profile passes.
+    // The profile passes.
     if (m.loadComponentCase != 8) {
         for (int p = 1; p <= kProfileCount; ++p)
             if (evaluated[p]) EvaluateProfile(m, env, p, allChannels, userLoadX, order);
 
-        // 7. Proposal: the lowest-numbered candidate within the allowed utilisation, else the last.
+        // Proposal: the lowest-numbered candidate within the allowed utilisation, else the last.
         if (allChannels && lastCandidate > 0) {
             m.autoChosenProfile = lastCandidate;
             for (int p = 1; p <= lastCandidate; ++p)
@@ -348,7 +348,7 @@ void RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, ScanOrder ord
         }
     }
 
-    // 8. Finish. Without any load component there is nothing to propose: the selection stays.
+    // Finish. Without any load component there is nothing to propose: the selection stays.
     FinishReinforcementCalculation(m);
     if (allChannels && m.autoChosenProfile >= 1) m.profileIndex = m.autoChosenProfile;
     if (m.reportTableMode != 1) env.ShowResultsWindow();

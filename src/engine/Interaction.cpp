@@ -74,7 +74,7 @@ void VerifyAnchorInteraction(ProjectModel& m, int p, int i) {
     const bool edgeKind34 = m.edgeReinforcementKind >= 3;
     const bool edgeBars = m.edgeReinforcementKind == 3 || (edgeKind34 && m.designRule == 1);
 
-    // 1. Steel.
+    // Steel.
     const float bN = std::max({r.betaN1PerAnchor[i][p], r.betaN2PerAnchor[i][p], 0.0f});
     const float bVy = std::max(r.betaV2yPerAnchor[i][p], r.betaV3yPerAnchor[i][p]);
     const float bVx = std::max(r.betaV2xPerAnchor[i][p], r.betaV3xPerAnchor[i][p]);
@@ -92,7 +92,7 @@ void VerifyAnchorInteraction(ProjectModel& m, int p, int i) {
     maxU = std::max(maxU, steel);
     overallU = std::max(overallU, steel);
 
-    // 2. Concrete groups. Whether the concrete holds without reinforcement is judged with every
+    // Concrete groups. Whether the concrete holds without reinforcement is judged with every
     // concrete check that applies without it: the cone that hanger stirrups could take over and
     // the edge checks that edge reinforcement could take over included.
     const float n6 = r.betaN6PerAnchor[i][p];
@@ -121,14 +121,14 @@ void VerifyAnchorInteraction(ProjectModel& m, int p, int i) {
     }
     const float bVxc = r.betaVxConcretePerAnchor[i][p];
 
-    // 3. Concrete interaction without reinforcement.
+    // Concrete interaction without reinforcement.
     const float tN = CaseHasTension(loadCase) ? Pow15(bNc) : 0.0f;
     const float tVy = CaseHasShearY(loadCase) ? Pow15(bVyc) : 0.0f;
     const float tVx = CaseHasShearX(loadCase) ? Pow15(bVxc) : 0.0f;
     r.etaK4o1[i][p] = tN + tVy + tVx;
     r.etaK4o2[i][p] = loadCase == 2 ? (bNc + bVyc) / 1.2f : 0.0f;
 
-    // 4. Flags. The note that reinforcement was not needed belongs only to reinforcement that the
+    // Flags. The note that reinforcement was not needed belongs only to reinforcement that the
     // reinforced interaction would take into account.
     const bool reinforced = hangers || edgeBars;
     const bool groupsHold = bNc <= allowed && bVyc <= allowed && bVxc <= allowed;
@@ -139,7 +139,7 @@ void VerifyAnchorInteraction(ProjectModel& m, int p, int i) {
         r.concreteOkWithoutReinforcement[i][p] = 1.0f;
     }
 
-    // 5. Overall utilisation with the unreinforced concrete results.
+    // Overall utilisation with the unreinforced concrete results.
     const bool formO2 = loadCase == 2 && r.etaK4o2[i][p] < r.etaK4o1[i][p];
     const float concreteInteraction = formO2 ? r.etaK4o2[i][p] : r.etaK4o1[i][p];
     const float concrete =
@@ -147,13 +147,13 @@ void VerifyAnchorInteraction(ProjectModel& m, int p, int i) {
     overallU = std::max(overallU, concrete);
 
     if (r.concreteOkWithoutReinforcement[i][p] == 1.0f) {
-        // 6. The unreinforced concrete applies.
+        // The unreinforced concrete applies.
         maxU = std::max(maxU, concrete);
         r.etaK4oForm[i][p] = formO2 ? 0 : 1;
         return;
     }
 
-    // 7. The reinforced interaction: it and its parts always enter, and so do the concrete modes
+    // The reinforced interaction: it and its parts always enter, and so do the concrete modes
     // that the reinforcement present does not take over.
     const float bNR = std::max(r.betaN10PerAnchor[i][p], r.betaN11PerAnchor[i][p]);
     float bVR = std::max(r.betaV8[p], r.betaV9[p]);
@@ -235,7 +235,7 @@ void VerifyScanStepInteraction(ProjectModel& m) {
     for (int q = p; q <= kProfileCount; ++q)
         m.designOkPerProfile[q] = 1;
 
-    // 2. Anchors.
+    // Anchors.
     const int anchors = std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads);
     for (int i = 1; i <= anchors; ++i) {
         VerifyAnchorInteraction(m, p, i);
@@ -254,7 +254,7 @@ void VerifyScanStepInteraction(ProjectModel& m) {
                 }
     }
 
-    // 3. Load points.
+    // Load points.
     const int loads = std::clamp<int>(m.loadCount, 0, kMaxLoads);
     for (int j = 1; j <= loads; ++j) {
         VerifyLoadPointInteraction(m, p, j);
@@ -268,7 +268,7 @@ void VerifyScanStepInteraction(ProjectModel& m) {
         }
     }
 
-    // 4. Profiles: utilisation, verdict and, over all candidates, the lowest one that passes.
+    // Profiles: utilisation, verdict and, over all candidates, the lowest one that passes.
     const int last = std::clamp<int>(m.profilesToEvaluate, 0, kProfileCount);
     const int first = last == 1 ? std::clamp<int>(m.profileIndex, 1, kProfileCount) : 1;
     const int top = last == 1 ? first : last;
