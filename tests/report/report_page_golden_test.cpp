@@ -9,7 +9,7 @@ namespace {
 
 std::string goldenPath(const char* name) {
     // The source folder comes from the build: __FILE__ may be relative to the build folder (ccache).
-    return std::string(QORVANE_TEST_DATA) + "/../report/golden/" + name;
+    return std::string(QORVANE_TEST_SOURCE) + "/report/golden/" + name;
 }
 
 std::string readFile(const std::string& path) {
