@@ -60,21 +60,7 @@ BENCHMARK(BM_DefaultPosition<FullClearingEnvironment>)->Unit(benchmark::kMicrose
 
 // Galvanised, all channels, 6050 mm, 50 regular loads at 100 mm.
 template <class Environment> void BM_LongAllChannels(benchmark::State& state) {
-    TimeCalculations<Environment>(state, 0, [](ProjectModel& m) {
-        m.channelLength = 6050;
-        const int anchors[11] = {0, 31, 31, 25, 25, 25, 21, 25, 25, 25, 21};
-        for (int p = 1; p <= 10; ++p)
-            m.anchorCountPerProfile[p] = anchors[p];
-        m.loadArrangement = 3;
-        m.loadCount = 50;
-        m.loadSpacing = 100;
-        for (int j = 1; j <= 50; ++j) {
-            m.loadX[j] = 575.0f + 100.0f * static_cast<float>(j - 1);
-            for (int p = 1; p <= 10; ++p)
-                m.loadNEdPerProfile[p][j] = 2;
-            m.loadVyEd[j] = 1;
-        }
-    });
+    TimeCalculations<Environment>(state, 0, LongGroupOfLoads);
 }
 BENCHMARK(BM_LongAllChannels<ProgramEnvironment>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongAllChannels<FullClearingEnvironment>)->Unit(benchmark::kMillisecond);

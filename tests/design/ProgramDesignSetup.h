@@ -37,6 +37,23 @@ inline void FillBoltGradeList(ProjectModel& m, TForm02_SchieneSchraube& channel)
     channel.CB_Werkstoffgute.setItemIndex(m.boltGrade == 2 ? 1 : 0);
 }
 
+// The long case: 6050 mm, 50 regular loads at 100 mm (N = 2, V_y = 1), the largest anchor counts.
+inline void LongGroupOfLoads(ProjectModel& m) {
+    m.channelLength = 6050;
+    const int anchors[11] = {0, 31, 31, 25, 25, 25, 21, 25, 25, 25, 21};
+    for (int p = 1; p <= 10; ++p)
+        m.anchorCountPerProfile[p] = anchors[p];
+    m.loadArrangement = 3;
+    m.loadCount = 50;
+    m.loadSpacing = 100;
+    for (int j = 1; j <= 50; ++j) {
+        m.loadX[j] = 575.0f + 100.0f * static_cast<float>(j - 1);
+        for (int p = 1; p <= 10; ++p)
+            m.loadNEdPerProfile[p][j] = 2;
+        m.loadVyEd[j] = 1;
+    }
+}
+
 // A new project with the channel panel's lists filled; profileItem is the profile list's item
 // (0 all channels).
 inline void SetUpProgramLists(App& app, RuleControls& controls, int profileItem) {

@@ -24,22 +24,6 @@ struct ClearingCase {
     std::function<void(ProjectModel&)> setUp;
 };
 
-void LongGroup(ProjectModel& m) {
-    m.channelLength = 6050;
-    const int anchors[11] = {0, 31, 31, 25, 25, 25, 21, 25, 25, 25, 21};
-    for (int p = 1; p <= 10; ++p)
-        m.anchorCountPerProfile[p] = anchors[p];
-    m.loadArrangement = 3;
-    m.loadCount = 50;
-    m.loadSpacing = 100;
-    for (int j = 1; j <= 50; ++j) {
-        m.loadX[j] = 575.0f + 100.0f * static_cast<float>(j - 1);
-        for (int p = 1; p <= 10; ++p)
-            m.loadNEdPerProfile[p][j] = 2;
-        m.loadVyEd[j] = 1;
-    }
-}
-
 void Reinforced(ProjectModel& m) {
     m.loadNEdPerProfile[4][1] = 12;
     m.loadVyEd[1] = 9;
@@ -89,7 +73,7 @@ const std::vector<ClearingCase>& Cases() {
              m.bracketVariant = 1;
              m.channelLength = 300;
          }},
-        {"AllChannelsLongGroup", 0, LongGroup},
+        {"AllChannelsLongGroup", 0, LongGroupOfLoads},
         {"AllChannelsStainlessTwoLoads", 0,
          [](ProjectModel& m) {
              m.channelMaterial = 2;
@@ -117,7 +101,7 @@ template <class Environment> std::unique_ptr<ProjectModel> Calculate(const Clear
     NoChannelViews views;
     InitialiseProjectData(m, nullptr);
     SetUpProgramLists(app, controls, 0);
-    LongGroup(m);
+    LongGroupOfLoads(m);
     {
         DesignAppEnvironment env(app, controls, views);
         RunDesignCalculation(m, env);

@@ -31,6 +31,22 @@ void EdgeLoaded(ProjectModel& m) {
     m.edgeDistanceC21 = 150;
 }
 
+// Two loads 100 mm apart on 550 mm with three anchors, both reinforcements.
+void TwoLoadsAlongTheEdge(ProjectModel& m) {
+    EdgeLoaded(m);
+    m.channelLength = 550;
+    m.anchorCountPerProfile[4] = 3;
+    m.loadArrangement = 2;
+    m.loadCount = 2;
+    m.loadSpacing = 100;
+    m.loadX[1] = 200;
+    m.loadX[2] = 300;
+    m.loadNEdPerProfile[4][2] = 5;
+    m.loadVyEd[2] = 3;
+    m.tensionReinforcementEnabled = 1;
+    m.edgeReinforcementKind = 3;
+}
+
 const std::vector<OrderCase>& Cases() {
     static const std::vector<OrderCase> cases = {
         {"HangersAndEdgeBarsTr047", 4,
@@ -64,36 +80,11 @@ const std::vector<OrderCase>& Cases() {
          }},
         // Two loads of different size on a longer channel: the anchors' share, and with it what the
         // reinforcement needs, changes along the range.
-        {"TwoLoadsAlongTheEdgeTr047", 4,
-         [](ProjectModel& m) {
-             EdgeLoaded(m);
-             m.channelLength = 550;
-             m.anchorCountPerProfile[4] = 3;
-             m.loadArrangement = 2;
-             m.loadCount = 2;
-             m.loadSpacing = 100;
-             m.loadX[1] = 200;
-             m.loadX[2] = 300;
-             m.loadNEdPerProfile[4][2] = 5;
-             m.loadVyEd[2] = 3;
-             m.tensionReinforcementEnabled = 1;
-             m.edgeReinforcementKind = 3;
-         }},
+        {"TwoLoadsAlongTheEdgeTr047", 4, [](ProjectModel& m) { TwoLoadsAlongTheEdge(m); }},
         {"TwoLoadsAlongTheEdgeCenTs", 4,
          [](ProjectModel& m) {
-             EdgeLoaded(m);
+             TwoLoadsAlongTheEdge(m);
              m.designRule = 0;
-             m.channelLength = 550;
-             m.anchorCountPerProfile[4] = 3;
-             m.loadArrangement = 2;
-             m.loadCount = 2;
-             m.loadSpacing = 100;
-             m.loadX[1] = 200;
-             m.loadX[2] = 300;
-             m.loadNEdPerProfile[4][2] = 5;
-             m.loadVyEd[2] = 3;
-             m.tensionReinforcementEnabled = 1;
-             m.edgeReinforcementKind = 3;
          }},
     };
     return cases;
