@@ -128,8 +128,8 @@ void StartReinforcementPass(ProjectModel& m, int p) {
 }
 
 void BeginReinforcementCalculation(ProjectModel& m) {
-    for (int p = 1; p <= kProfileCount; ++p)
-        StartReinforcementPass(m, p);
+    m.results.tensionLegLengthsWorking = m.tensionLegLengths;
+    m.results.shearLegLengthsWorking = m.shearLegLengths;
 }
 
 void FinishReinforcementCalculation(ProjectModel& m) {

@@ -21,8 +21,9 @@ inline constexpr float kNoAnchorageRatio = 10.0f;
 // at those stored values (results.reinforcementAtStoredValues).
 void BeginReinforcementCalculation(ProjectModel& m);
 void FinishReinforcementCalculation(ProjectModel& m);
-// Start of a profile pass: the working legs from the entered ones, the used legs from 0 and the
-// automatic diameters from the first one.
+// Start of a profile pass: the working legs from the entered ones (under TR 047 the hanger leg
+// from 0), the used legs from 0 and the automatic diameters from the first one. A profile no pass
+// evaluates keeps what it had.
 void StartReinforcementPass(ProjectModel& m, int p);
 
 // Leg length rules of the hanger and the edge reinforcement of profile p: raise the working leg

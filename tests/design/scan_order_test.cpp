@@ -138,3 +138,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, ScanOrderIndependence, ::testing::ValuesIn(Cases
                          [](const auto& info) { return info.param.name; });
 
 } // namespace
+
+namespace {
+
+// Only the profile a pass evaluates takes the legs and diameters its steps needed; the others keep
+// the entered legs (under TR 047 too, where the hanger leg of an evaluated profile is what its
+// steps need, whatever was entered).
+TEST(StoredReinforcement, ProfilesNotEvaluatedKeepTheirEnteredLegs) {
+    const OrderCase& c = Cases().front(); // TR 047, hangers and edge bars, profile 4 alone
+    const auto m = Calculate(c, ScanOrder::Ascending);
+    auto entered = std::make_unique<ProjectModel>();
+    InitialiseProjectData(*entered, nullptr);
+    for (int q = 1; q <= 10; ++q) {
+        if (q == c.profile) continue;
+        SCOPED_TRACE(q);
+        EXPECT_EQ(m->tensionLegLengths[q], entered->tensionLegLengths[q]);
+        EXPECT_EQ(m->shearLegLengths[q], entered->shearLegLengths[q]);
+    }
+    EXPECT_NE(m->tensionLegLengths[c.profile], entered->tensionLegLengths[c.profile]);
+}
+
+} // namespace

@@ -54,6 +54,7 @@ protected:
     // lengths found replace at the end.
     void Verify() {
         BeginReinforcementCalculation(m);
+        StartReinforcementPass(m, p);
         VerifyReinforcement(m);
         FinishReinforcementCalculation(m);
     }
