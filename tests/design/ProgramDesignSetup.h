@@ -3,8 +3,8 @@
 // A headless App set up for whole calculations the way the program sets up its windows: the
 // channel panel's lists filled by the routines the program uses.
 #include "app/App.h"
-#include "engine/AppRuleControls.h"
-#include "engine/DesignAppEnvironment.h"
+#include "app/AppRuleControls.h"
+#include "app/DesignAppEnvironment.h"
 #include "engine/InputRefresh.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
