@@ -6,6 +6,7 @@
 #include "app/Form_ProgressBar.h"
 #include "app/Form_Uber.h"
 #include "app/Form_Video_Laden.h"
+#include "app/WindowTexts.h"
 #include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
@@ -21,6 +22,7 @@
 #include "panels/Form_10_2_KonsolenBelastung.h"
 #include "panels/Form_10_3_KonsolenBelastung.h"
 #include "panels/Form_Ergebnis.h"
+#include "panels/PanelContext.h"
 #include "platform/sys/Folders.h"
 #include "platform/ui/ScriptedHost.h"
 #include "texts/FormTexts.h"
@@ -119,6 +121,7 @@ void App::build() {
                             &defaults_->updateWindow, &defaults_->urls};
     model_ = std::make_unique<ProjectModel>();
     texts_ = std::make_unique<TextStore>();
+    panels_ = std::make_unique<PanelContext>(*ui_, *model_);
     programFolder_ = sys::programFolder();
     ui_->setDecimalSeparator(sys::userDecimalSeparator());
     createWindows();
@@ -147,26 +150,26 @@ TForm00_Haupt& App::mainWindow() {
 
 // The windows in start order; each window joins this list with one line when it is built.
 void App::createWindows() {
-    create<TForm00_Haupt>();
-    create<TForm02_SchieneSchraube>();
-    create<TForm03_Beton>();
-    create<TForm04_Bewehrung>();
-    create<TForm05_Zulagebewehrung>();
-    create<TForm06_Randbewehrung>();
-    create<TForm07_Belastung>();
-    create<TForm08_Ergebnis>();
-    create<TFormErgebnis>();
-    create<TFormHint>();
-    create<TFormProgressBar>();
-    create<TFormUber>();
-    create<TForm_VideoLaden>();
-    create<TForm09_1_Konsolenabmessungen>();
-    create<TForm09_2_Konsolenabmessungen>();
-    create<TForm09_3_Konsolenabmessungen>();
-    create<TForm10_1_KonsolenBelastung>();
-    create<TForm10_2_KonsolenBelastung>();
-    create<TForm10_3_KonsolenBelastung>();
-    create<TFormOptions>();
+    create<TForm00_Haupt>(*this);
+    create<TForm02_SchieneSchraube>(*panels_);
+    create<TForm03_Beton>(*panels_);
+    create<TForm04_Bewehrung>(*panels_);
+    create<TForm05_Zulagebewehrung>(*panels_);
+    create<TForm06_Randbewehrung>(*panels_);
+    create<TForm07_Belastung>(*panels_);
+    create<TForm08_Ergebnis>(*panels_);
+    create<TFormErgebnis>(*panels_);
+    create<TFormHint>(*this);
+    create<TFormProgressBar>(*this);
+    create<TFormUber>(*this);
+    create<TForm_VideoLaden>(*this);
+    create<TForm09_1_Konsolenabmessungen>(*panels_);
+    create<TForm09_2_Konsolenabmessungen>(*panels_);
+    create<TForm09_3_Konsolenabmessungen>(*panels_);
+    create<TForm10_1_KonsolenBelastung>(*panels_);
+    create<TForm10_2_KonsolenBelastung>(*panels_);
+    create<TForm10_3_KonsolenBelastung>(*panels_);
+    create<TFormOptions>(*this);
 }
 
 void App::start() {

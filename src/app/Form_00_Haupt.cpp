@@ -17,7 +17,7 @@
 #include "app/Form_Video_Laden.h"
 #include "app/SettingsFile.h"
 #include "bracket/BracketModelAdapter.h"
-#include "engine/AppRuleControls.h"
+#include "app/AppRuleControls.h"
 #include "engine/InputChecks.h"
 #include "model/InitialState.h"
 #include "model/ProjectModel.h"
@@ -25,7 +25,7 @@
 #include "platform/ui/Host.h"
 #include "platform/ui/NumberEntry.h"
 #include "platform/ui/ScreenPlacement.h"
-#include "texts/AppLanguageSteps.h"
+#include "app/AppLanguageSteps.h"
 #include "texts/LanguageSwitch.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
-#include "engine/AppRuleControls.h"
+#include "app/AppRuleControls.h"
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
 #include "model/RulesPlacement.h"

@@ -2,21 +2,21 @@
 
 #include "platform/ui/Form.h"
 
-class App;
+class PanelContext;
 
 // Reinforcement panel: unreinforced member, normal or dense reinforcement.
 class TForm04_Bewehrung : public ui::Form {
 public:
-    explicit TForm04_Bewehrung(App& app);
+    explicit TForm04_Bewehrung(PanelContext& context);
 
-    App& app() { return app_; }
+    PanelContext& context() { return context_; }
 
     // Moves the group box into its accordion panel, once (filled with the reinforcement panel).
     void DockIntoCategoryPanel() {}
     bool isDocked = false;
 
 private:
-    App& app_;
+    PanelContext& context_;
 
 public:
     ui::GroupBox& GrB_Bewehrung;

@@ -1,9 +1,9 @@
 #include "panels/Form_08_Ergebnis.h"
 
-#include "app/App.h"
+#include "panels/PanelContext.h"
 
-TForm08_Ergebnis::TForm08_Ergebnis(App& app)
-    : ui::Form(app.ui(), "Form08_Ergebnis"), app_(app), GrB_Ergebnis(add<ui::GroupBox>("GrB_Ergebnis")),
+TForm08_Ergebnis::TForm08_Ergebnis(PanelContext& context)
+    : ui::Form(context.ui(), "Form08_Ergebnis"), context_(context), GrB_Ergebnis(add<ui::GroupBox>("GrB_Ergebnis")),
       L_Schiene(add<ui::Label>("L_Schiene", &GrB_Ergebnis)),
       L_Schiene_Bez(add<ui::Label>("L_Schiene_Bez", &GrB_Ergebnis)),
       L_Schraube(add<ui::Label>("L_Schraube", &GrB_Ergebnis)),

@@ -2,15 +2,15 @@
 
 #include "platform/ui/Form.h"
 
-class App;
+class PanelContext;
 
 // The results panel of the accordion: designations of the chosen channel and bolt and the
 // calculation option, written by the results window.
 class TForm08_Ergebnis : public ui::Form {
 public:
-    explicit TForm08_Ergebnis(App& app);
+    explicit TForm08_Ergebnis(PanelContext& context);
 
-    App& app() { return app_; }
+    PanelContext& context() { return context_; }
 
     // Once: the group box moves into the results panel of the accordion, the labels take their
     // places and the panel folds.
@@ -18,7 +18,7 @@ public:
     bool isDocked = false;
 
 private:
-    App& app_;
+    PanelContext& context_;
 
 public:
     ui::GroupBox& GrB_Ergebnis;

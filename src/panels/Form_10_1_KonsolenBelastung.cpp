@@ -1,9 +1,9 @@
 #include "panels/Form_10_1_KonsolenBelastung.h"
 
-#include "app/App.h"
+#include "panels/PanelContext.h"
 
-TForm10_1_KonsolenBelastung::TForm10_1_KonsolenBelastung(App& app)
-    : ui::Form(app.ui(), "Form10_1_KonsolenBelastung"), app_(app),
+TForm10_1_KonsolenBelastung::TForm10_1_KonsolenBelastung(PanelContext& context)
+    : ui::Form(context.ui(), "Form10_1_KonsolenBelastung"), context_(context),
       GrB_KonsoleBelastung1(add<ui::GroupBox>("GrB_KonsoleBelastung1")),
       L_KonAx(add<ui::Label>("L_KonAx", &GrB_KonsoleBelastung1)),
       E_KonAx(add<ui::Edit>("E_KonAx", &GrB_KonsoleBelastung1)),

@@ -2,17 +2,17 @@
 
 #include "platform/ui/Form.h"
 
-class App;
+class PanelContext;
 
 // Bracket loads panel of the bracket on the slab top: load positions, design loads and fire exposure.
 class TForm10_1_KonsolenBelastung : public ui::Form {
 public:
-    explicit TForm10_1_KonsolenBelastung(App& app);
+    explicit TForm10_1_KonsolenBelastung(PanelContext& context);
 
-    App& app() { return app_; }
+    PanelContext& context() { return context_; }
 
 private:
-    App& app_;
+    PanelContext& context_;
 
 public:
     ui::GroupBox& GrB_KonsoleBelastung1;

@@ -1,9 +1,9 @@
 #include "panels/Form_10_2_KonsolenBelastung.h"
 
-#include "app/App.h"
+#include "panels/PanelContext.h"
 
-TForm10_2_KonsolenBelastung::TForm10_2_KonsolenBelastung(App& app)
-    : ui::Form(app.ui(), "Form10_2_KonsolenBelastung"), app_(app),
+TForm10_2_KonsolenBelastung::TForm10_2_KonsolenBelastung(PanelContext& context)
+    : ui::Form(context.ui(), "Form10_2_KonsolenBelastung"), context_(context),
       GrB_KonsoleBelastung2(add<ui::GroupBox>("GrB_KonsoleBelastung2")),
       L_2_KonAy(add<ui::Label>("L_2_KonAy", &GrB_KonsoleBelastung2)),
       E_2_KonAy(add<ui::Edit>("E_2_KonAy", &GrB_KonsoleBelastung2)),

@@ -2,17 +2,17 @@
 
 #include "platform/ui/Form.h"
 
-class App;
+class PanelContext;
 
 // Bracket loads panel of the bracket at the slab's front face: load positions, design loads and fire exposure.
 class TForm10_2_KonsolenBelastung : public ui::Form {
 public:
-    explicit TForm10_2_KonsolenBelastung(App& app);
+    explicit TForm10_2_KonsolenBelastung(PanelContext& context);
 
-    App& app() { return app_; }
+    PanelContext& context() { return context_; }
 
 private:
-    App& app_;
+    PanelContext& context_;
 
 public:
     ui::GroupBox& GrB_KonsoleBelastung2;

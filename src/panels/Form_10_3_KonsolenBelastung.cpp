@@ -1,9 +1,9 @@
 #include "panels/Form_10_3_KonsolenBelastung.h"
 
-#include "app/App.h"
+#include "panels/PanelContext.h"
 
-TForm10_3_KonsolenBelastung::TForm10_3_KonsolenBelastung(App& app)
-    : ui::Form(app.ui(), "Form10_3_KonsolenBelastung"), app_(app),
+TForm10_3_KonsolenBelastung::TForm10_3_KonsolenBelastung(PanelContext& context)
+    : ui::Form(context.ui(), "Form10_3_KonsolenBelastung"), context_(context),
       GrB_KonsoleBelastung3(add<ui::GroupBox>("GrB_KonsoleBelastung3")),
       L_3_KonAx(add<ui::Label>("L_3_KonAx", &GrB_KonsoleBelastung3)),
       E_3_KonAx(add<ui::Edit>("E_3_KonAx", &GrB_KonsoleBelastung3)),

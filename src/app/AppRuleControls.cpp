@@ -1,7 +1,8 @@
-#include "engine/AppRuleControls.h"
+#include "app/AppRuleControls.h"
 
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
+#include "app/Form_ProgressBar.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_05_Zulagebewehrung.h"
@@ -78,7 +79,8 @@ struct AppRuleControls::Bound {
           edgeShape(edge.CB_Bugelform2), edgeLeg(edge.E_SchenkelLgQ), loadType(loads.CB_Lasttyp),
           displacement(loads.E_VerschibDef), bracketDx1(app.window<TForm09_1_Konsolenabmessungen>().E_Kon_Dx),
           bracketDx2(app.window<TForm09_2_Konsolenabmessungen>().E_2_Kon_Dx),
-          bracketDx3(app.window<TForm09_3_Konsolenabmessungen>().E_3_Kon_Dx) {}
+          bracketDx3(app.window<TForm09_3_Konsolenabmessungen>().E_3_Kon_Dx),
+          progress(app.window<TFormProgressBar>()) {}
 
     TForm02_SchieneSchraube& channel;
     TForm03_Beton& concrete;
@@ -98,6 +100,7 @@ struct AppRuleControls::Bound {
     BoundText edgeLeg;
     BoundList<ui::ComboBox> loadType;
     BoundText displacement, bracketDx1, bracketDx2, bracketDx3;
+    TFormProgressBar& progress;
 };
 
 AppRuleControls::AppRuleControls(App& app) : bound_(std::make_unique<Bound>(app)) {}
@@ -194,5 +197,6 @@ TextControl& AppRuleControls::E_3_Kon_Dx() {
     return bound_->bracketDx3;
 }
 
-// The progress window joins the App with its own issue; until then there is no bar to advance.
-void AppRuleControls::AdvanceProgressBar(int) {}
+void AppRuleControls::AdvanceProgressBar(int step) {
+    bound_->progress.Advance(step);
+}
