@@ -130,6 +130,7 @@ void TForm00_Haupt::buildControls() {
         x += 48;
     }
     SpBtn_Exit.setLeft(x + 24);
+    SpBtn_FRTabelle.setGlyph("06_table_QOR"); // its own picture, for every brand
 
     // Accordion: ten folds, all folded; the reset gives panels 1 to 8 their heights.
     for (int i = 1; i <= 10; ++i) {
