@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "panels/BindingTable.h"
 #include "platform/ui/Form.h"
 
 class PanelContext;
@@ -12,6 +13,9 @@ public:
     explicit TForm02_SchieneSchraube(PanelContext& context);
 
     PanelContext& context() { return context_; }
+
+    // The window's bound controls, one row each.
+    static const BindingTable bindings;
 
     // Item texts of the lists, set by the language tables.
     std::string allChannelsText;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panels/BindingTable.h"
 #include "platform/ui/Form.h"
 
 class PanelContext;
@@ -10,6 +11,9 @@ public:
     explicit TForm05_Zulagebewehrung(PanelContext& context);
 
     PanelContext& context() { return context_; }
+
+    // The window's bound controls, one row each.
+    static const BindingTable bindings;
 
 private:
     PanelContext& context_;
