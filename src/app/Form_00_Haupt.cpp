@@ -570,6 +570,8 @@ void TForm00_Haupt::RefreshDrawing() {
 }
 
 void TForm00_Haupt::SetPanel_ImageSize(int w, int h) {
+    w = std::max(0, w);
+    h = std::max(0, h);
     Panel_Image.setBounds(Panel_Image.left(), Panel_Image.top(), w, h);
     Image1.setBounds(0, 0, w, h);
 }
