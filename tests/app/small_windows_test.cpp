@@ -82,8 +82,9 @@ TEST(PictureHint, IdByLanguage) {
         const char* picture;
     };
     const Case cases[] = {
-        {21, 0, "PngImage_21_De"}, {33, 1, "PngImage_33_En"}, {61, 3, "PngImage_61_Fr"},
-        {71, 0, "PngImage_71"},    {72, 1, "PngImage_72"},    {73, 3, "PngImage_73"},
+        {21, 0, "PngImage_21_De"}, {33, 1, "PngImage_33_En"},
+        {61, 3, "PngImage_61_Fr"}, {71, 0, "PngImage_71"},
+        {72, 1, "PngImage_72"},    {73, 3, "PngImage_73"},
         {75, 3, "PngImage_75_Fr"}, {99, 0, ""},
     };
     for (const Case& c : cases) {
@@ -122,7 +123,8 @@ TEST(About, LayoutByBrandAndLanguage) {
         bool english;
     };
     const Case cases[] = {
-        {1, 0, 224, 158, false}, {2, 1, 498, 432, true},
+        {1, 0, 224, 158, false},
+        {2, 1, 498, 432, true},
         {3, 0, 704, 664, true}, // brand 3 keeps the design layout
     };
     for (const Case& c : cases) {
@@ -186,24 +188,26 @@ TEST(ResultSummary, DocksOnceIntoTheResultsPanel) {
 
 // Every picture the program asks the pack for is in the pack.
 TEST(PicturePack, EveryNameUsedIsInThePack) {
-    const fs::path pack = fs::path(QORVANE_TEST_DATA).parent_path().parent_path() / "resources" / "Qorvane_Bib";
+    const fs::path pack =
+        fs::path(QORVANE_TEST_DATA).parent_path().parent_path() / "resources" / "Qorvane_Bib";
     auto has = [&](const std::string& name) {
         for (const char* ext : {".png", ".bmp", ".ico", ".gif", ".qss"})
             if (fs::exists(pack / (name + ext))) return true;
         return false;
     };
-    std::vector<std::string> names = {"Qorvane_Logo",   "Qorvane_Icon",       "Load_Bild",
-                                      "Load_Gif",       "Qorvane_Standard",   "TR047_BerRegel_QOR",
+    std::vector<std::string> names = {"Qorvane_Logo",      "Qorvane_Icon",      "Load_Bild",
+                                      "Load_Gif",          "Qorvane_Standard",  "TR047_BerRegel_QOR",
                                       "04_V1_konsole_QOR", "04_V2_konsole_QOR", "04_V3_konsole_QOR",
-                                      "Tree_Expand",    "Tree_Collapsse",     "Tree_Links",
-                                      "Tree_Rechts",    "Tree_Oben",          "Tree_Unten"};
+                                      "Tree_Expand",       "Tree_Collapsse",    "Tree_Links",
+                                      "Tree_Rechts",       "Tree_Oben",         "Tree_Unten"};
     for (const char* flag : {"DE", "EN", "CH", "FR"})
         names.push_back(std::string(flag) + "_Flag");
     AppFixture f;
     f.app->model().firmaNom = 1;
     f.app->mainWindow().ArrangeMainWindowLayout();
     for (ui::Control* c : f.app->mainWindow().controls()) {
-        if (auto* b = dynamic_cast<ui::SpeedButton*>(c); b && !b->glyph().empty()) names.push_back(b->glyph());
+        if (auto* b = dynamic_cast<ui::SpeedButton*>(c); b && !b->glyph().empty())
+            names.push_back(b->glyph());
         if (auto* m = dynamic_cast<ui::MenuItem*>(c); m && !m->bitmap().empty()) names.push_back(m->bitmap());
     }
     for (int id : {21, 31, 32, 33, 41, 42, 51, 61, 71, 72, 73, 74, 75})
