@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "app/AppServices.h"
 #include "platform/ui/Control.h"
 
 struct ProjectModel;
@@ -47,6 +48,22 @@ public:
     const std::string& programFolder() const { return programFolder_; }
     void setProgramFolder(const std::string& folder);
 
+    // The parts built apart from the windows (database, drawings, 3D scene, update, links); each
+    // defaults to a stand-in that does nothing until its part is wired in.
+    AppServices& services() { return services_; }
+
+    // The program's arguments (without the program name): project files to open at start.
+    void setCommandLine(std::vector<std::string> args) { commandLine_ = std::move(args); }
+    const std::vector<std::string>& commandLine() const { return commandLine_; }
+
+    // Program start: the main window's creation handler, then the main window is shown, which
+    // runs the start-up sequence. Once per App.
+    void start();
+
+    // Start-up: each input window docks into the accordion and the first rows that take its
+    // defaults are written right after its dock.
+    void dockInputPanels();
+
     // All windows in creation order; the first is the main window.
     const std::vector<ui::Form*>& windows() const { return order_; }
     TForm00_Haupt& mainWindow();
@@ -70,6 +87,10 @@ private:
     // The window's captions and hints follow the text store (its class is "T" + its name).
     void bindTexts(ui::Form& form);
 
+    struct Defaults;
+    std::unique_ptr<Defaults> defaults_;
+    AppServices services_{};
+    std::vector<std::string> commandLine_;
     std::unique_ptr<ui::ScriptedHost> ownHost_;
     std::unique_ptr<ui::UiContext> ui_;
     std::unique_ptr<ProjectModel> model_;

@@ -53,3 +53,7 @@ bool applyStartupLanguage(App& app) {
     steps.setMainCaption(m.windowTitle);
     return ran;
 }
+
+void AppLanguageSteps::redrawChannelViews() {
+    app_.mainWindow().RefreshChannelViews();
+}

@@ -8,8 +8,7 @@
 class App;
 
 // The steps of a language switch carried out on the App's windows, as far as those windows are
-// built: a control that a window does not have yet is skipped, and the channel views, which
-// come with the drawings, have nothing to redraw yet.
+// built: a control that a window does not have yet is skipped.
 class AppLanguageSteps : public LanguageSwitchSteps {
 public:
     explicit AppLanguageSteps(App& app) : app_(app) {}
@@ -25,7 +24,8 @@ public:
     void refreshLanguageDependentItems() override;
     // The settings file in the program folder (it stores languageIndex).
     void writeSettingsFile() override;
-    void redrawChannelViews() override {}
+    // The input refresh of the main window.
+    void redrawChannelViews() override;
 
 private:
     App& app_;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/App.h"
+#include "app/Form_ProgressBar.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/NumberEntry.h"
@@ -111,5 +112,6 @@ std::string AppRuleControls::windowText(const std::string& key) const {
     throw std::logic_error("the rules name a window text that no window holds: " + key);
 }
 
-// The progress window joins the App with its own issue; until then there is no bar to advance.
-void AppRuleControls::AdvanceProgressBar(int) {}
+void AppRuleControls::AdvanceProgressBar(int step) {
+    app_.window<TFormProgressBar>().Advance(step);
+}

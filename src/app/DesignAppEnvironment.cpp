@@ -1,6 +1,8 @@
 #include "app/DesignAppEnvironment.h"
 
 #include "app/App.h"
+#include "app/AppBracketHooks.h"
+#include "app/Form_00_Haupt.h"
 #include "bracket/BracketModelAdapter.h"
 #include "engine/InputChecks.h"
 #include "engine/InputRefresh.h"
@@ -19,18 +21,6 @@ namespace {
 constexpr const char* kPlaceholderSize = "xx/xx";
 
 constexpr int kSceneTab = 2;
-
-// The bracket analysis's load-type selection and input checks, on the panels' controls.
-class BracketHooks : public bracket::BracketAnalysisHooks {
-public:
-    BracketHooks(ProjectModel& m, RuleControls& c) : m_(m), c_(c) {}
-    void selectLoadType(int itemIndex) override { c_.CB_Lasttyp().SetItemIndex(itemIndex); }
-    void runInputChecks() override { ::RunInputChecks(m_, c_); }
-
-private:
-    ProjectModel& m_;
-    RuleControls& c_;
-};
 
 } // namespace
 
@@ -73,7 +63,7 @@ int DesignAppEnvironment::BoltListItem() {
 }
 
 void DesignAppEnvironment::ComputeBracketBoltForces() {
-    BracketHooks hooks(app_.model(), controls_);
+    AppBracketHooks hooks(app_.model(), controls_);
     bracket::ComputeBracketBoltForces(app_.model(), &hooks);
 }
 
@@ -97,7 +87,9 @@ void DesignAppEnvironment::RefreshChannelViews() {
     ::RefreshChannelViews(app_.model(), controls_, views_);
 }
 
-void DesignAppEnvironment::RefreshBracketViews() {}
+void DesignAppEnvironment::RefreshBracketViews() {
+    app_.mainWindow().RefreshBracketViews();
+}
 
 bool DesignAppEnvironment::SceneTabShown() {
     return views_.PageControl1ActivePageIndex() == kSceneTab;

@@ -29,7 +29,7 @@ public:
     void ShowShearLegLength(float length) override;
     void RunInputChecks() override;
     void RefreshChannelViews() override;
-    // The bracket views come with the drawings; until then there is nothing to redraw.
+    // The main window's bracket refresh: the bracket analysis, the bracket views, the 3D scene.
     void RefreshBracketViews() override;
     bool SceneTabShown() override;
     void ClearScene() override;

@@ -3,11 +3,14 @@
 
 #include <QApplication>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
 #include "app/ProgramEntry.h"
 #include "platform/sys/Folders.h"
+#include "qt/PicturePack.h"
 #include "qt/QtCanvas.h"
 #include "qt/QtControlRenderer.h"
 #include "qt/QtHost.h"
@@ -22,12 +25,19 @@ int main(int argc, char** argv) {
         auto lock = claimSingleInstance(host, sys::runtimeFolder());
         if (!lock) return 0;
 
+        picturepack::loadDefault(); // without the pack the program runs without pictures
         App app(host);
+        QStringList args = QApplication::arguments();
+        args.removeFirst();
+        std::vector<std::string> commandLine;
+        for (const QString& a : args)
+            commandLine.push_back(a.toStdString());
+        app.setCommandLine(std::move(commandLine));
         QtControlRenderer renderer(app.ui());
         host.setRenderer(&renderer);
         for (ui::Form* window : app.windows())
             renderer.adopt(*window);
-        app.mainWindow().show();
+        app.start();
         QApplication::exec();
     } catch (const std::exception& e) {
         host.showException(e.what());

@@ -9,7 +9,17 @@ TForm03_Beton::TForm03_Beton(PanelContext& context)
       ChB_Randabstand2(add<ui::CheckBox>("ChB_Randabstand2")),
       ChB_Randabstand3(add<ui::CheckBox>("ChB_Randabstand3")),
       ChB_Randabstand4(add<ui::CheckBox>("ChB_Randabstand4")),
-      E_Randabstand3(add<ui::Edit>("E_Randabstand3")), E_Randabstand4(add<ui::Edit>("E_Randabstand4")) {}
+      E_Randabstand3(add<ui::Edit>("E_Randabstand3")), E_Randabstand4(add<ui::Edit>("E_Randabstand4")),
+      RB_BetonNormal(add<ui::RadioButton>("RB_BetonNormal")),
+      RB_BetonLeicht(add<ui::RadioButton>("RB_BetonLeicht")),
+      ChB_zusBeton(add<ui::CheckBox>("ChB_zusBeton")),
+      L_BetonRohdichte(add<ui::Label>("L_BetonRohdichte")),
+      CB_BetonRohdichte(add<ui::ComboBox>("CB_BetonRohdichte")),
+      CB_Vgrund(add<ui::ComboBox>("CB_Vgrund")),
+      E_BetonDicke(add<ui::Edit>("E_BetonDicke")),
+      E_BetonDeckung(add<ui::Edit>("E_BetonDeckung")),
+      E_Randabstand1(add<ui::Edit>("E_Randabstand1")),
+      E_Randabstand2(add<ui::Edit>("E_Randabstand2")) {}
 
 namespace {
 // clang-format off

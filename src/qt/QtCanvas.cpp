@@ -135,7 +135,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        auto* canvas = dynamic_cast<QtCanvas*>(&image_.canvas());
+        // an image showing a picture of the pack paints that picture, not its canvas
+        auto* canvas = image_.picture().empty() ? dynamic_cast<QtCanvas*>(&image_.canvas()) : nullptr;
         if (!canvas) {
             QLabel::paintEvent(event);
             return;

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -14,6 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+
+#include "qt/PicturePack.h"
 
 #include "platform/ui/Form.h"
 #include "qt/QtControlRenderer.h"
@@ -176,6 +179,7 @@ void fillMenu(QMenu& menu, const std::vector<MenuItem*>& items, std::map<QAction
             continue;
         }
         QAction* a = menu.addAction(qs(item->caption()));
+        if (!item->bitmap().empty()) a->setIcon(QIcon(picturepack::picture(item->bitmap())));
         a->setEnabled(item->enabled());
         a->setCheckable(item->checked());
         a->setChecked(item->checked());
@@ -215,4 +219,12 @@ Rect QtHost::workArea() const {
 // Painting and timers go on; clicks and keys wait until the long operation has ended.
 void QtHost::processMessages() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtHost::post(std::function<void()> call) {
+    QTimer::singleShot(0, qApp, [this, call = std::move(call)] { ui::runGuarded(*this, call); });
+}
+
+void QtHost::applyStyle(const std::string& name) {
+    qApp->setStyleSheet(picturepack::styleSheet(name));
 }

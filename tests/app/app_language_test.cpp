@@ -7,16 +7,16 @@
 #include <unistd.h>
 
 #include "app/App.h"
+#include "app/AppLanguageSteps.h"
+#include "app/AppRuleControls.h"
 #include "app/Form_00_Haupt.h"
 #include "app/SettingsFile.h"
-#include "app/AppRuleControls.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "platform/ui/Controls.h"
-#include "app/AppLanguageSteps.h"
 #include "texts/LanguageSwitch.h"
 
 namespace fs = std::filesystem;
@@ -40,10 +40,10 @@ struct AppLanguageTest : ::testing::Test {
 
 TEST_F(AppLanguageTest, SwitchingToChineseOnTheAppWindows) {
     TForm00_Haupt& main = app.mainWindow();
-    auto& p1 = main.add<ui::CategoryPanel>("CategoryPanel1");
-    auto& p3 = main.add<ui::CategoryPanel>("CategoryPanel3");
-    auto& lng = main.add<ui::SpeedButton>("SpBtn_Lng");
-    auto& rule = main.add<ui::SpeedButton>("SpBtn_BerRegel");
+    auto& p1 = main.get<ui::CategoryPanel>("CategoryPanel1");
+    auto& p3 = main.get<ui::CategoryPanel>("CategoryPanel3");
+    auto& lng = main.get<ui::SpeedButton>("SpBtn_Lng");
+    auto& rule = main.get<ui::SpeedButton>("SpBtn_BerRegel");
     p1.collapse();
     p3.expand();
     app.model().designRule = 1;
@@ -85,8 +85,8 @@ TEST_F(AppLanguageTest, SwitchingToChineseOnTheAppWindows) {
 }
 
 TEST_F(AppLanguageTest, StartUpRunsTheStoredLanguageOnce) {
-    auto& rule = app.mainWindow().add<ui::SpeedButton>("SpBtn_BerRegel");
-    auto& tab = app.mainWindow().add<ui::TabSheet>("TabSheet2");
+    auto& rule = app.mainWindow().get<ui::SpeedButton>("SpBtn_BerRegel");
+    auto& tab = app.mainWindow().get<ui::TabSheet>("TabSheet2");
     tab.setCaption("Konsole");
     app.model().languageIndex = 3;
     app.model().designRule = 0;
@@ -100,7 +100,7 @@ TEST_F(AppLanguageTest, StartUpRunsTheStoredLanguageOnce) {
 }
 
 TEST_F(AppLanguageTest, AStoredIndexOutsideZeroToThreeLeavesTheInitialTexts) {
-    auto& tab = app.mainWindow().add<ui::TabSheet>("TabSheet2");
+    auto& tab = app.mainWindow().get<ui::TabSheet>("TabSheet2");
     tab.setCaption("Konsole");
     for (int32_t index : {-1, 4}) {
         app.model().languageIndex = index;

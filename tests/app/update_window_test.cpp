@@ -49,7 +49,7 @@ public:
 };
 
 // An App on a scripted host against a local update server; own build 1000, server build 1001.
-class UpdateWindow : public ::testing::Test {
+class UpdateWindowForm : public ::testing::Test {
 protected:
     void SetUp() override {
         updateServer.connect(app, updates.str() + "/");
@@ -87,7 +87,7 @@ protected:
 
 } // namespace
 
-TEST_F(UpdateWindow, CheckTable) {
+TEST_F(UpdateWindowForm, CheckTable) {
     SilentListener silent;
     const int refused = closedPort();
     struct Case {
@@ -161,7 +161,7 @@ TEST_F(UpdateWindow, CheckTable) {
     }
 }
 
-TEST_F(UpdateWindow, ASignedInstallerArrivesWholeAndInstallIsOffered) {
+TEST_F(UpdateWindowForm, ASignedInstallerArrivesWholeAndInstallIsOffered) {
     const std::string bytes = installerBytes(kInstallerSize);
     putInstaller(bytes, signer.sign(bytes));
     std::vector<std::int64_t> seenWhilePainting;
@@ -190,7 +190,7 @@ TEST_F(UpdateWindow, ASignedInstallerArrivesWholeAndInstallIsOffered) {
     EXPECT_EQ(server->connectionsSettled().first, server->connectionsSettled().second);
 }
 
-TEST_F(UpdateWindow, DownloadFailuresLeaveNoFileAndOfferNoInstall) {
+TEST_F(UpdateWindowForm, DownloadFailuresLeaveNoFileAndOfferNoInstall) {
     const std::string bytes = installerBytes(100000);
     TestSigner stranger;
     struct Case {
@@ -228,7 +228,7 @@ TEST_F(UpdateWindow, DownloadFailuresLeaveNoFileAndOfferNoInstall) {
     EXPECT_FALSE(fs::exists("Update"));
 }
 
-TEST_F(UpdateWindow, ASecondTransferMeanwhileIsRefused) {
+TEST_F(UpdateWindowForm, ASecondTransferMeanwhileIsRefused) {
     const std::string bytes = installerBytes(kInstallerSize);
     putInstaller(bytes, signer.sign(bytes));
     w().BitBtn_PrufenClick();
@@ -247,7 +247,7 @@ TEST_F(UpdateWindow, ASecondTransferMeanwhileIsRefused) {
     EXPECT_TRUE(w().BitBtn_Install.visible());
 }
 
-TEST_F(UpdateWindow, InstallStartsTheVerifiedFileAloneAndQuitsOnlyAfterAStart) {
+TEST_F(UpdateWindowForm, InstallStartsTheVerifiedFileAloneAndQuitsOnlyAfterAStart) {
     const std::string bytes = installerBytes(50000);
     downloadSigned(bytes);
     w().show();
@@ -268,7 +268,7 @@ TEST_F(UpdateWindow, InstallStartsTheVerifiedFileAloneAndQuitsOnlyAfterAStart) {
     EXPECT_FALSE(w().visible());
 }
 
-TEST_F(UpdateWindow, AnInstallerChangedAfterTheDownloadIsNotStarted) {
+TEST_F(UpdateWindowForm, AnInstallerChangedAfterTheDownloadIsNotStarted) {
     const std::string bytes = installerBytes(50000);
     downloadSigned(bytes);
     writeText(installerPath(), bytes.substr(0, 49999) + "!");
@@ -279,7 +279,7 @@ TEST_F(UpdateWindow, AnInstallerChangedAfterTheDownloadIsNotStarted) {
     EXPECT_NE(messages()[0].text.find("wurde nach dem Herunterladen verändert"), std::string::npos);
 }
 
-TEST_F(UpdateWindow, ASignedScriptFromTheServerRunsForReal) {
+TEST_F(UpdateWindowForm, ASignedScriptFromTheServerRunsForReal) {
     const fs::path marker = updates.path() / "marker";
     const std::string script = "#!/bin/sh\necho installed > '" + marker.string() + "'\n";
     putInstaller(script, signer.sign(script));
@@ -293,7 +293,7 @@ TEST_F(UpdateWindow, ASignedScriptFromTheServerRunsForReal) {
     EXPECT_EQ(readText(marker), "installed\n");
 }
 
-TEST_F(UpdateWindow, ConnectivityTestInEveryLanguage) {
+TEST_F(UpdateWindowForm, ConnectivityTestInEveryLanguage) {
     SilentListener listener;
     app.model().updatePort = listener.port();
     EXPECT_EQ(CheckInternetConnection(app), 0);
@@ -315,7 +315,7 @@ TEST_F(UpdateWindow, ConnectivityTestInEveryLanguage) {
     }
 }
 
-TEST_F(UpdateWindow, TransferMessagesNameFileAndCauseInTheCurrentLanguage) {
+TEST_F(UpdateWindowForm, TransferMessagesNameFileAndCauseInTheCurrentLanguage) {
     fs::remove(updateServer.versionFile());
     const char* expected[] = {
         " Die Datei setup_VIRN.ID konnte nicht vom Update-Server geladen werden: Datei nicht vorhanden",
@@ -334,7 +334,7 @@ TEST_F(UpdateWindow, TransferMessagesNameFileAndCauseInTheCurrentLanguage) {
     }
 }
 
-TEST_F(UpdateWindow, TheStartUpCheckReadsTheVersionsAndEndsAtItsOwnConnectTimeOut) {
+TEST_F(UpdateWindowForm, TheStartUpCheckReadsTheVersionsAndEndsAtItsOwnConnectTimeOut) {
     EXPECT_EQ(w().startupTimeouts.connect, 5s);
     std::string failure;
     ASSERT_TRUE(w().StartupVersionCheck(failure)) << failure;

@@ -88,8 +88,10 @@ void Control::moveChildToEnd(Control* child) {
 
 void Control::setBounds(const Rect& r) {
     if (r == bounds_) return;
+    const Rect old = bounds_;
     bounds_ = r;
     changed(Change::Bounds);
+    boundsChanged(old);
 }
 
 void Control::setText(const std::string& text) {
@@ -146,8 +148,21 @@ void Control::click() {
 }
 
 char32_t Control::keyPress(char32_t key) {
+    if (!dynamic_cast<Form*>(this)) {
+        Form* form = parentForm();
+        if (form && form->keyPreview() && form->OnKeyPress) {
+            form->OnKeyPress(*form, key);
+            if (key == 0) return 0;
+        }
+    }
     if (OnKeyPress) OnKeyPress(*this, key);
     return key;
+}
+
+void Control::setCursor(Cursor c) {
+    if (c == cursor_) return;
+    cursor_ = c;
+    changed(Change::Other);
 }
 
 std::u32string toU32(const std::string& s) {

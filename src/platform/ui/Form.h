@@ -57,15 +57,47 @@ public:
     bool keyPreview() const { return keyPreview_; }
     void setKeyPreview(bool on) { keyPreview_ = on; }
 
+    // The control after `from` in tab order (the window's controls depth first, children in order,
+    // also those docked into it from other windows): shown, enabled, a tab stop. Wraps around;
+    // nullptr when there is none. `from` nullptr starts at the beginning.
+    Control* nextTabStop(Control* from, bool forward = true) const;
+    // Gives the focus to the next tab stop after the focused control.
+    void selectNext(bool forward = true);
+
+    // The smallest size the user can give the window (0: no limit).
+    int minWidth() const { return minWidth_; }
+    int minHeight() const { return minHeight_; }
+    void setMinimumSize(int width, int height);
+    // The window's icon: a picture of the resource pack (empty: the platform's own).
+    const std::string& icon() const { return icon_; }
+    void setIcon(const std::string& name);
+
+    // A window without border and title bar.
+    bool borderless() const { return borderless_; }
+    void setBorderless(bool on);
+    // Shown centred on the screen (the platform places it when it is shown).
+    bool centred() const { return centred_; }
+    void setCentred(bool on);
+
     NotifyEvent OnShow;
     NotifyEvent OnHide;
     NotifyEvent OnClose;
+    // The window's size changed.
+    NotifyEvent OnResize;
+
+protected:
+    void boundsChanged(const Rect& old) override;
 
 private:
     std::vector<std::unique_ptr<Control>> controls_;
     ModalResult modalResult_ = ModalResult::None;
     bool modal_ = false;
     bool keyPreview_ = false;
+    bool borderless_ = false;
+    int minWidth_ = 0;
+    int minHeight_ = 0;
+    std::string icon_;
+    bool centred_ = false;
 };
 
 } // namespace ui
