@@ -1,7 +1,7 @@
 // Time of a full design calculation and of one step of its load-position scan, in a headless App.
 #include "app/App.h"
-#include "engine/AppRuleControls.h"
-#include "engine/DesignAppEnvironment.h"
+#include "app/AppRuleControls.h"
+#include "app/DesignAppEnvironment.h"
 #include "engine/DesignDriver.h"
 #include "engine/InputRefresh.h"
 #include "model/InitialState.h"

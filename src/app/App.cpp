@@ -1,21 +1,112 @@
 #include "app/App.h"
 
 #include "app/Form_00_Haupt.h"
+#include "app/Form_Hint.h"
+#include "app/Form_Options.h"
+#include "app/Form_ProgressBar.h"
+#include "app/Form_Uber.h"
+#include "app/Form_Video_Laden.h"
+#include "app/WindowTexts.h"
 #include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
+#include "panels/Form_04_Bewehrung.h"
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
+#include "panels/Form_08_Ergebnis.h"
 #include "panels/Form_09_1_Konsolenabmessungen.h"
 #include "panels/Form_09_2_Konsolenabmessungen.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_10_1_KonsolenBelastung.h"
+#include "panels/Form_10_2_KonsolenBelastung.h"
+#include "panels/Form_10_3_KonsolenBelastung.h"
 #include "panels/Form_Ergebnis.h"
+#include "panels/PanelContext.h"
 #include "platform/sys/Folders.h"
 #include "platform/ui/ScriptedHost.h"
 #include "texts/FormTexts.h"
 #include "texts/ModelTexts.h"
 #include "texts/TextStore.h"
+
+namespace {
+
+// Stand-ins for the parts not wired in: each does nothing.
+class NoStorage : public ProjectStorage {
+public:
+    void CreateWorkingDatabase() override {}
+    bool WorkingDatabaseExists() override { return false; }
+    void InsertStartupRow(StartupRow) override {}
+    void CloseConnection() override {}
+    void OpenProjectFile(const std::string&) override {}
+    void SelectLastPosition() override {}
+    void ResetProjectData() override {}
+    void RebuildPositionTree() override {}
+    void ClearProjectDate() override {}
+    void SetProjectDateToToday() override {}
+    void DockProjectTree() override {}
+    void FocusPositionTree() override {}
+};
+
+class NoReport : public ReportWindow {
+public:
+    void ClearDesignPageRemoved() override {}
+};
+
+class NoDrawing : public ChannelDrawing {
+public:
+    void ClearChannelCanvas(int, int) override {}
+    void DrawChannelFrontView(float, float) override {}
+    void DrawChannelTopView(float, float) override {}
+    void DrawChannelSection(float, float) override {}
+    void DrawBracketViews() override {}
+};
+
+class NoScene : public SceneBuilder {
+public:
+    void ClearScene() override {}
+    void BuildScene() override {}
+};
+
+class NoBracketVariants : public BracketVariantHandler {
+public:
+    void ApplyBracketVariant(int) override {}
+};
+
+// Until the update window is built: online is assumed, a newer version and a failed check are
+// told in a message box.
+class MessageBoxUpdateWindow : public UpdateWindow {
+public:
+    explicit MessageBoxUpdateWindow(App& app) : app_(app) {}
+    bool ConnectivityTest() override { return true; }
+    void ShowUpdate(const std::string& serverVersion, int, int) override {
+        app_.host().messageBox("Ver. " + serverVersion, "Qorvane", ui::MessageIcon::Information, ui::mbOk);
+    }
+    void ShowCheckFailure(const std::string& message) override {
+        app_.host().messageBox(message, "Qorvane", ui::MessageIcon::Error, ui::mbOk);
+    }
+
+private:
+    App& app_;
+};
+
+class NoUrls : public UrlOpener {
+public:
+    void OpenUrl(const std::string&) override {}
+};
+
+} // namespace
+
+struct App::Defaults {
+    explicit Defaults(App& app) : updateWindow(app) {}
+    NoStorage storage;
+    NoReport report;
+    NoDrawing drawing;
+    NoScene scene;
+    NoBracketVariants bracketVariants;
+    MessageBoxUpdateWindow updateWindow;
+    NoUrls urls;
+};
 
 App::App() : ownHost_(std::make_unique<ui::ScriptedHost>()), ui_(std::make_unique<ui::UiContext>(*ownHost_)) {
     build();
@@ -24,8 +115,13 @@ App::App() : ownHost_(std::make_unique<ui::ScriptedHost>()), ui_(std::make_uniqu
 App::App(ui::Host& host) : ui_(std::make_unique<ui::UiContext>(host)) { build(); }
 
 void App::build() {
+    defaults_ = std::make_unique<Defaults>(*this);
+    services_ = AppServices{&defaults_->storage, &defaults_->report,          &defaults_->drawing,
+                            &defaults_->scene,   &defaults_->bracketVariants, nullptr,
+                            &defaults_->updateWindow, &defaults_->urls};
     model_ = std::make_unique<ProjectModel>();
     texts_ = std::make_unique<TextStore>();
+    panels_ = std::make_unique<PanelContext>(*ui_, *model_);
     programFolder_ = sys::programFolder();
     ui_->setDecimalSeparator(sys::userDecimalSeparator());
     createWindows();
@@ -54,14 +150,50 @@ TForm00_Haupt& App::mainWindow() {
 
 // The windows in start order; each window joins this list with one line when it is built.
 void App::createWindows() {
-    create<TForm00_Haupt>();
-    create<TForm02_SchieneSchraube>();
-    create<TForm03_Beton>();
-    create<TForm05_Zulagebewehrung>();
-    create<TForm06_Randbewehrung>();
-    create<TForm07_Belastung>();
-    create<TFormErgebnis>();
-    create<TForm09_1_Konsolenabmessungen>();
-    create<TForm09_2_Konsolenabmessungen>();
-    create<TForm09_3_Konsolenabmessungen>();
+    create<TForm00_Haupt>(*this);
+    create<TForm02_SchieneSchraube>(*panels_);
+    create<TForm03_Beton>(*panels_);
+    create<TForm04_Bewehrung>(*panels_);
+    create<TForm05_Zulagebewehrung>(*panels_);
+    create<TForm06_Randbewehrung>(*panels_);
+    create<TForm07_Belastung>(*panels_);
+    create<TForm08_Ergebnis>(*panels_);
+    create<TFormErgebnis>(*panels_);
+    create<TFormHint>(*this);
+    create<TFormProgressBar>(*this);
+    create<TFormUber>(*this);
+    create<TForm_VideoLaden>(*this);
+    create<TForm09_1_Konsolenabmessungen>(*panels_);
+    create<TForm09_2_Konsolenabmessungen>(*panels_);
+    create<TForm09_3_Konsolenabmessungen>(*panels_);
+    create<TForm10_1_KonsolenBelastung>(*panels_);
+    create<TForm10_2_KonsolenBelastung>(*panels_);
+    create<TForm10_3_KonsolenBelastung>(*panels_);
+    create<TFormOptions>(*this);
+}
+
+void App::start() {
+    TForm00_Haupt& main = mainWindow();
+    main.FormCreate();
+    main.show();
+}
+
+void App::dockInputPanels() {
+    ProjectStorage& storage = *services_.storage;
+    TForm00_Haupt& main = mainWindow();
+    storage.DockProjectTree();
+    storage.InsertStartupRow(StartupRow::Position);
+    storage.InsertStartupRow(StartupRow::SchieneSchraube);
+    storage.InsertStartupRow(StartupRow::Beton);
+    window<TForm04_Bewehrung>().DockIntoCategoryPanel();
+    storage.InsertStartupRow(StartupRow::Bewehrung);
+    storage.InsertStartupRow(StartupRow::Zulagebewehrung);
+    storage.InsertStartupRow(StartupRow::Rbewehrung);
+    storage.InsertStartupRow(StartupRow::Belastung);
+    storage.InsertStartupRow(StartupRow::BelastungDeltaX);
+    storage.InsertStartupRow(StartupRow::BelastungLastGrid);
+    window<TFormOptions>().InitControls();
+    storage.InsertStartupRow(StartupRow::Options);
+    window<TForm08_Ergebnis>().DockIntoCategoryPanel(main.categoryPanel(8));
+    // the bracket windows dock only while their variant is active: none at start
 }

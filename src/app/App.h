@@ -5,12 +5,14 @@
 #include <typeinfo>
 #include <vector>
 
+#include "app/AppServices.h"
 #include "platform/ui/Control.h"
 
 struct ProjectModel;
 class TForm00_Haupt;
 class TextStore;
 class FormTextBinding;
+class PanelContext;
 
 namespace ui {
 class Form;
@@ -18,7 +20,8 @@ class Host;
 class ScriptedHost;
 } // namespace ui
 
-// Owns the project model and every window; windows and engine reach each other through it.
+// Owns the project model and every window, and wires the parts together: the adapters that bind
+// the engine, the rules and the language steps to the windows live beside it in app/.
 // Every window is created once, in start order, and lives as long as the App.
 class App {
 public:
@@ -45,6 +48,22 @@ public:
     const std::string& programFolder() const { return programFolder_; }
     void setProgramFolder(const std::string& folder);
 
+    // The parts built apart from the windows (database, drawings, 3D scene, update, links); each
+    // defaults to a stand-in that does nothing until its part is wired in.
+    AppServices& services() { return services_; }
+
+    // The program's arguments (without the program name): project files to open at start.
+    void setCommandLine(std::vector<std::string> args) { commandLine_ = std::move(args); }
+    const std::vector<std::string>& commandLine() const { return commandLine_; }
+
+    // Program start: the main window's creation handler, then the main window is shown, which
+    // runs the start-up sequence. Once per App.
+    void start();
+
+    // Start-up: each input window docks into the accordion and the first rows that take its
+    // defaults are written right after its dock.
+    void dockInputPanels();
+
     // All windows in creation order; the first is the main window.
     const std::vector<ui::Form*>& windows() const { return order_; }
     TForm00_Haupt& mainWindow();
@@ -59,18 +78,24 @@ public:
 private:
     void build(); // the part both constructors share
     void createWindows();
-    template <class T> void create() {
-        windows_.push_back(std::make_unique<T>(*this));
+    // The main window gets the App; an input panel gets the panel context.
+    template <class T, class Owner> void create(Owner& owner) {
+        windows_.push_back(std::make_unique<T>(owner));
         order_.push_back(windows_.back().get());
         bindTexts(*windows_.back());
     }
     // The window's captions and hints follow the text store (its class is "T" + its name).
     void bindTexts(ui::Form& form);
 
+    struct Defaults;
+    std::unique_ptr<Defaults> defaults_;
+    AppServices services_{};
+    std::vector<std::string> commandLine_;
     std::unique_ptr<ui::ScriptedHost> ownHost_;
     std::unique_ptr<ui::UiContext> ui_;
     std::unique_ptr<ProjectModel> model_;
     std::unique_ptr<TextStore> texts_;
+    std::unique_ptr<PanelContext> panels_;
     std::string programFolder_;
     std::vector<std::unique_ptr<ui::Form>> windows_;
     std::vector<ui::Form*> order_;

@@ -1,15 +1,197 @@
 #include "app/Form_00_Haupt.h"
 
-#include "app/App.h"
-#include "app/SettingsFile.h"
-#include "model/ProjectModel.h"
-#include "platform/ui/NumberEntry.h"
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
 
-TForm00_Haupt::TForm00_Haupt(App& app) : ui::Form(app.ui(), "Form00_Haupt"), app_(app) {
+#include "app/App.h"
+#include "app/AppBracketHooks.h"
+#include "app/AppInitialState.h"
+#include "app/PanelReset.h"
+#include "app/AppServices.h"
+#include "app/Form_Options.h"
+#include "app/Form_ProgressBar.h"
+#include "app/Form_Uber.h"
+#include "app/Form_Video_Laden.h"
+#include "app/SettingsFile.h"
+#include "bracket/BracketModelAdapter.h"
+#include "app/AppRuleControls.h"
+#include "engine/InputChecks.h"
+#include "model/InitialState.h"
+#include "model/ProjectModel.h"
+#include "panels/Form_07_Belastung.h"
+#include "platform/ui/Host.h"
+#include "platform/ui/NumberEntry.h"
+#include "platform/ui/ScreenPlacement.h"
+#include "app/AppLanguageSteps.h"
+#include "texts/LanguageSwitch.h"
+
+namespace {
+
+constexpr int kToolbarHeight = 50;
+constexpr int kAccordionWidth = 350;
+constexpr int kLogoWidth = 109;
+constexpr int kLogoHeight = 48;
+constexpr int kTabHeaderHeight = 26;
+constexpr int kOffScreenTop = -10000;
+constexpr int kSceneTab = 2;
+constexpr float kSceneScaleMin = 0.5f;
+constexpr float kSceneScaleMax = 3.0f;
+
+bool brandWithGlyphs(int firmaNom) {
+    return firmaNom == 1 || firmaNom == 2;
+}
+
+} // namespace
+
+std::string GetVersionInfoValue(const std::string& key) {
+    if (key == "FileVersion") return QORVANE_VERSION;
+    if (key == "Comments") return QORVANE_BUILD;
+    return {};
+}
+
+TForm00_Haupt::TForm00_Haupt(App& app)
+    : ui::Form(app.ui(), "Form00_Haupt"), app_(app), Panel_SpBtn(add<ui::Panel>("Panel_SpBtn")),
+      SpBtn_PrjNew(add<ui::SpeedButton>("SpBtn_PrjNew", &Panel_SpBtn)),
+      SpBtn_PrjOpen(add<ui::SpeedButton>("SpBtn_PrjOpen", &Panel_SpBtn)),
+      SpBtn_Save(add<ui::SpeedButton>("SpBtn_Save", &Panel_SpBtn)),
+      SpBtn_SaveAs(add<ui::SpeedButton>("SpBtn_SaveAs", &Panel_SpBtn)),
+      SpBtn_Konsolen(add<ui::SpeedButton>("SpBtn_Konsolen", &Panel_SpBtn)),
+      SpBtn_Calc(add<ui::SpeedButton>("SpBtn_Calc", &Panel_SpBtn)),
+      SpBtn_Print(add<ui::SpeedButton>("SpBtn_Print", &Panel_SpBtn)),
+      SpBtn_FRTabelle(add<ui::SpeedButton>("SpBtn_FRTabelle", &Panel_SpBtn)),
+      SpBtn_Doc(add<ui::SpeedButton>("SpBtn_Doc", &Panel_SpBtn)),
+      SpBtn_Cad(add<ui::SpeedButton>("SpBtn_Cad", &Panel_SpBtn)),
+      SpBtn_Option(add<ui::SpeedButton>("SpBtn_Option", &Panel_SpBtn)),
+      SpBtn_Lng(add<ui::SpeedButton>("SpBtn_Lng", &Panel_SpBtn)),
+      SpBtn_Update(add<ui::SpeedButton>("SpBtn_Update", &Panel_SpBtn)),
+      SpBtn_Info(add<ui::SpeedButton>("SpBtn_Info", &Panel_SpBtn)),
+      SpBtn_Help(add<ui::SpeedButton>("SpBtn_Help", &Panel_SpBtn)),
+      SpBtn_WWW(add<ui::SpeedButton>("SpBtn_WWW", &Panel_SpBtn)),
+      SpBtn_BerRegel(add<ui::SpeedButton>("SpBtn_BerRegel", &Panel_SpBtn)),
+      SpBtn_Exit(add<ui::SpeedButton>("SpBtn_Exit", &Panel_SpBtn)),
+      Image_Logo(add<ui::Image>("Image_Logo", &Panel_SpBtn)),
+      Panel_Group(add<ui::CategoryPanelGroup>("Panel_Group")),
+      Panel_Group_Blink_Aus(add<ui::Panel>("Panel_Group_Blink_Aus")),
+      Panel_Meldung(add<ui::Panel>("Panel_Meldung")),
+      LB_Feler_Meldungen(add<ui::ListBox>("LB_Feler_Meldungen", &Panel_Meldung)),
+      PageControl1(add<ui::PageControl>("PageControl1")),
+      TabSheet1(add<ui::TabSheet>("TabSheet1", &PageControl1)),
+      ScrollBox1(add<ui::ScrollBox>("ScrollBox1", &TabSheet1)),
+      Panel_Image(add<ui::Panel>("Panel_Image", &ScrollBox1)), Image1(add<ui::Image>("Image1", &Panel_Image)),
+      Panel_Image_Blink_Aus(add<ui::Panel>("Panel_Image_Blink_Aus", &TabSheet1)),
+      TabSheet2(add<ui::TabSheet>("TabSheet2", &PageControl1)),
+      ScrollBox2(add<ui::ScrollBox>("ScrollBox2", &TabSheet2)),
+      Panel_Image2(add<ui::Panel>("Panel_Image2", &ScrollBox2)), Image2(add<ui::Image>("Image2", &Panel_Image2)),
+      TabSheet3(add<ui::TabSheet>("TabSheet3", &PageControl1)),
+      GLSceneViewer1(add<ui::SceneViewer>("GLSceneViewer1", &TabSheet3)),
+      Panel_Zoom(add<ui::Panel>("Panel_Zoom")), SpBtn_Einz(add<ui::SpeedButton>("SpBtn_Einz", &Panel_Zoom)),
+      SpBtn_Drei(add<ui::SpeedButton>("SpBtn_Drei", &Panel_Zoom)),
+      SpBtn_ZoomIn(add<ui::SpeedButton>("SpBtn_ZoomIn", &Panel_Zoom)),
+      SpBtn_ZoomOut(add<ui::SpeedButton>("SpBtn_ZoomOut", &Panel_Zoom)),
+      SpBtn_Dxf(add<ui::SpeedButton>("SpBtn_Dxf", &Panel_Zoom)), E_FocusAus(add<ui::Edit>("E_FocusAus")),
+      PopupMenu_Print(add<ui::PopupMenu>("PopupMenu_Print")),
+      Kurzform(add<ui::MenuItem>("Kurzform", &PopupMenu_Print)),
+      Langform(add<ui::MenuItem>("Langform", &PopupMenu_Print)),
+      PopupMenu_Konsolen(add<ui::PopupMenu>("PopupMenu_Konsolen")),
+      KonsoleV0(add<ui::MenuItem>("KonsoleV0", &PopupMenu_Konsolen)),
+      KonsoleV1(add<ui::MenuItem>("KonsoleV1", &PopupMenu_Konsolen)),
+      KonsoleV2(add<ui::MenuItem>("KonsoleV2", &PopupMenu_Konsolen)),
+      KonsoleV3(add<ui::MenuItem>("KonsoleV3", &PopupMenu_Konsolen)),
+      PopupMenu_Lng(add<ui::PopupMenu>("PopupMenu_Lng")), Deutsch1(add<ui::MenuItem>("Deutsch1", &PopupMenu_Lng)),
+      English1(add<ui::MenuItem>("English1", &PopupMenu_Lng)),
+      Chinesisch1(add<ui::MenuItem>("Chinesisch1", &PopupMenu_Lng)),
+      Franzosisch1(add<ui::MenuItem>("Franzosisch1", &PopupMenu_Lng)) {
+    buildControls();
+    wireEvents();
+}
+
+TForm00_Haupt::~TForm00_Haupt() = default;
+
+void TForm00_Haupt::buildControls() {
     setCaption("Qorvane");
     setBounds(0, 0, 1280, 800);
-    add<ui::ListBox>("LB_Feler_Meldungen"); // the input checks' message list
+    setKeyPreview(true);
+
+    // Toolbar: the tool buttons side by side; the design-rule button stays hidden.
+    int x = 4;
+    for (ui::SpeedButton* b :
+         {&SpBtn_PrjNew, &SpBtn_PrjOpen, &SpBtn_Save, &SpBtn_SaveAs, &SpBtn_Konsolen, &SpBtn_Calc, &SpBtn_Print,
+          &SpBtn_FRTabelle, &SpBtn_Doc, &SpBtn_Cad, &SpBtn_Option, &SpBtn_Lng, &SpBtn_Update, &SpBtn_Info,
+          &SpBtn_Help, &SpBtn_WWW, &SpBtn_BerRegel, &SpBtn_Exit}) {
+        if (b == &SpBtn_BerRegel) {
+            b->setBounds(0, 2, 46, 46);
+            b->hide();
+            continue;
+        }
+        b->setBounds(x, 2, 46, 46);
+        x += 48;
+    }
+    SpBtn_Exit.setLeft(x + 24);
+
+    // Accordion: ten folds, all folded; the reset gives panels 1 to 8 their heights.
+    for (int i = 1; i <= 10; ++i) {
+        auto& panel = add<ui::CategoryPanel>("CategoryPanel" + std::to_string(i), &Panel_Group);
+        panel.setHeight(i <= 8 ? kInitialCategoryPanelHeights[i - 1] : 400);
+        panel.collapse();
+        CategoryPanels[static_cast<size_t>(i - 1)] = &panel;
+    }
+    categoryPanel(9).hide();
+    categoryPanel(10).hide();
+    Panel_Group_Blink_Aus.setColor(ui::rgb(255, 255, 255));
+
+    LB_Feler_Meldungen.setFont(ui::Font{"", 0, true, false, false, ui::rgb(255, 0, 0)});
+    TabSheet1.setCaption("2D");
+    TabSheet3.setCaption("3D");
+    Panel_Image.setColor(ui::rgb(255, 255, 255));
+    Panel_Image_Blink_Aus.setColor(ui::rgb(255, 255, 255));
+    Panel_Image_Blink_Aus.hide();
+    Panel_Image2.setColor(ui::rgb(255, 255, 255));
+    GLSceneViewer1.setSceneScale(1);
+
+    int y = 4;
+    for (ui::SpeedButton* b : {&SpBtn_Einz, &SpBtn_Drei, &SpBtn_ZoomIn, &SpBtn_ZoomOut, &SpBtn_Dxf}) {
+        b->setBounds(2, y, 44, 44);
+        y += 48;
+    }
+    SpBtn_Drei.setGroupIndex(1);
+    SpBtn_Einz.setGroupIndex(1);
+    SpBtn_Drei.setDown(true);
+
+    E_FocusAus.setBounds(0, 0, 1, 1);
+    E_FocusAus.hide();
+
+    Kurzform.setEnabled(false);
+    Langform.setEnabled(false);
+    placeControls(false, 0);
 }
+
+void TForm00_Haupt::wireEvents() {
+    OnShow = [this](ui::Control&) { FormShow(); };
+    OnKeyPress = [this](ui::Control&, char32_t& key) { FormKeyPress(key); };
+    for (int i = 1; i <= 10; ++i) {
+        if (i == 8) continue; // expanding the results panel calculates
+        categoryPanel(i).OnExpand = [this, i](ui::Control&) { CategoryPanelExpand(i); };
+    }
+    categoryPanel(7).OnCollapse = [this](ui::Control&) { CategoryPanel7Collapse(); };
+    PageControl1.OnChange = [this](ui::Control&) { PageControl1Change(); };
+    SpBtn_Lng.OnClick = [this](ui::Control&) { SpBtn_LngClick(); };
+    SpBtn_Info.OnClick = [this](ui::Control&) { SpBtn_InfoClick(); };
+    SpBtn_Exit.OnClick = [this](ui::Control&) { close(); };
+    Deutsch1.OnClick = [this](ui::Control&) { SwitchLanguage(0); };
+    English1.OnClick = [this](ui::Control&) { SwitchLanguage(1); };
+    Chinesisch1.OnClick = [this](ui::Control&) { SwitchLanguage(2); };
+    Franzosisch1.OnClick = [this](ui::Control&) { SwitchLanguage(3); };
+}
+
+AppRuleControls& TForm00_Haupt::rules() {
+    if (!ruleControls_) ruleControls_ = std::make_unique<AppRuleControls>(app_);
+    return *ruleControls_;
+}
+
+// ---- Settings and number entry ----------------------------------------------------------------
 
 void TForm00_Haupt::SetDefaultSettings() {
     setDefaultSettings(app_.model(), app_.programFolder());
@@ -37,4 +219,401 @@ void TForm00_Haupt::FilterNumericKey(const std::string& key, const std::string& 
 void TForm00_Haupt::NormaliseNumericText() {
     ProjectModel& m = app_.model();
     m.scratchText = ui::normaliseNumericText(m.scratchText, app_.ui().decimalSeparator());
+}
+
+// ---- Start-up ---------------------------------------------------------------------------------
+
+void TForm00_Haupt::FormCreate() {
+    ProjectModel& m = app_.model();
+    app_.ui().OnRightButtonUp = [this] { HandleRightButtonRelease(); };
+    m.sceneScale3D = 1.0f;
+    try {
+        if (std::filesystem::exists(settingsFilePath(app_.programFolder()))) {
+            const ProjectModel before = m;
+            ReadSettingsFile();
+            // only the style is taken at creation; the show handler reads the whole file
+            const int32_t skinNumber = m.skinNumber;
+            const std::string skinName = m.skinName;
+            m = before;
+            m.skinNumber = skinNumber;
+            m.skinName = skinName;
+        } else {
+            WriteDefaultSettingsFile();
+            ReadSettingsFile();
+        }
+    } catch (const std::exception&) {
+        // the creation goes on with the values in the model
+    }
+    ui::runGuarded(host(), [&] { host().applyStyle(m.skinName); });
+}
+
+void TForm00_Haupt::LoadBrandIconAndLogo() {
+    if (brandWithGlyphs(app_.model().firmaNom))
+        Image_Logo.setPicture("Qorvane_Logo");
+}
+
+std::string TForm00_Haupt::commandLineProject() const {
+    const auto& args = app_.commandLine();
+    return args.empty() ? std::string() : args.back();
+}
+
+void TForm00_Haupt::FormShow() {
+    ProjectModel& m = app_.model();
+    AppServices& s = app_.services();
+    // 1. the splash window is shown once this handler has returned; nothing waits for it
+    host().post([this] { app_.window<TForm_VideoLaden>().show(); });
+    // 2.-4.
+    AppInitialStateControls initial(app_);
+    InitialiseProjectData(m, &initial);
+    const bool settingsExisted = std::filesystem::exists(settingsFilePath(app_.programFolder()));
+    try {
+        ReadSettingsFile();
+    } catch (const std::exception&) {
+    }
+    LoadBrandIconAndLogo();
+    // 5.-7. only with a settings file the program could write
+    if (settingsExisted) {
+        applyStartupLanguage(app_);
+        try {
+            runProjectSetUp();
+        } catch (const std::exception& e) {
+            host().messageBox(e.what(), "Qorvane", ui::MessageIcon::Error, ui::mbOk);
+            if (s.storage->WorkingDatabaseExists()) {
+                categoryPanel(1).expand();
+            } else {
+                m.projectFilePath.clear();
+                ui::runGuarded(host(), [&] { WriteSettingsFile(); });
+            }
+        }
+    }
+    // 8.
+    s.storage->SelectLastPosition();
+    // 9. a failing check is told; the start-up goes on either way
+    runUpdateCheck();
+    // 10.
+    openCommandLineProject();
+    // 11.
+    Panel_Group_Blink_Aus.hide();
+    app_.window<TFormProgressBar>().End();
+    RefreshDrawing();
+}
+
+void TForm00_Haupt::runProjectSetUp() {
+    ProjectModel& m = app_.model();
+    AppServices& s = app_.services();
+    // 1. hints of the main tool buttons follow the setting
+    app_.window<TFormOptions>().ApplyHintSetting();
+    // 2.
+    AppInitialStateControls initial(app_);
+    InitialiseProjectData(m, &initial);
+    ArrangeMainWindowLayout();
+    // 3.
+    m.projectFolder = app_.programFolder() + "Projects/";
+    m.projectFilePath.clear();
+    try {
+        WriteSettingsFile();
+    } catch (const std::exception& e) {
+        // a settings file that cannot be written (read-only) costs the stored choices, not the start
+        host().messageBox(e.what(), "Qorvane", ui::MessageIcon::Warning, ui::mbOk);
+    }
+    // 4.
+    s.storage->CreateWorkingDatabase();
+    s.storage->InsertStartupRow(StartupRow::ProjectData);
+    // 5. each panel docks, then the rows that take its defaults are written
+    app_.dockInputPanels();
+    // 6.
+    s.storage->CloseConnection();
+}
+
+void TForm00_Haupt::runUpdateCheck() {
+    ProjectModel& m = app_.model();
+    AppServices& s = app_.services();
+    if (!s.updateSource) return;
+    try {
+        if (!s.updateWindow->ConnectivityTest()) return;
+        if (m.firmaNom != 1) return;
+        std::istringstream in(s.updateSource->FetchVersionFile());
+        std::string serverVersion, buildLine;
+        std::getline(in, serverVersion);
+        std::getline(in, buildLine);
+        for (std::string* line : {&serverVersion, &buildLine})
+            if (!line->empty() && line->back() == '\r') line->pop_back();
+        const int serverBuild = ui::textToInt(buildLine);
+        const int ownBuild = ui::textToInt(GetVersionInfoValue("Comments"));
+        if (ownBuild < serverBuild) s.updateWindow->ShowUpdate(serverVersion, serverBuild, ownBuild);
+    } catch (const std::exception& e) {
+        s.updateWindow->ShowCheckFailure(e.what());
+    }
+}
+
+void TForm00_Haupt::openCommandLineProject() {
+    const std::string path = commandLineProject();
+    if (path.empty()) return;
+    ProjectModel& m = app_.model();
+    m.windowTitle = m.titlePrefix + GetVersionInfoValue("FileVersion") + m.titleFileSeparator;
+    setCaption(m.windowTitle + path);
+    Panel_Image_Blink_Aus.show();
+    Panel_Group_Blink_Aus.show();
+    try {
+        app_.services().storage->OpenProjectFile(path);
+    } catch (const std::exception& e) {
+        host().showException(e.what());
+    }
+    Panel_Image_Blink_Aus.hide();
+    Panel_Group_Blink_Aus.hide();
+    categoryPanel(1).expand();
+}
+
+// ---- Layout -----------------------------------------------------------------------------------
+
+void TForm00_Haupt::ArrangeMainWindowLayout() {
+    ProjectModel& m = app_.model();
+    const ui::Rect screen = host().screenRect();
+    const ui::EdgeRect bar = ui::taskBarRect(screen, host().workArea());
+    m.windowTitle = m.titlePrefix + GetVersionInfoValue("FileVersion") + m.titleFileSeparator;
+    setCaption(m.windowTitle);
+    setBounds(ui::fitBesideTaskBar(screen, bar, bounds()));
+    // a bar at the left or right edge is as high as the screen: the heights of a resize then
+    placeControls(true, bar.height() >= screen.height ? 0 : bar.height());
+    PageControl1.setActivePageIndex(0);
+    TabSheet2.setTabVisible(false);
+    TabSheet3.setTabVisible(true);
+    applyGlyphs();
+    setTop(kOffScreenTop);
+}
+
+void TForm00_Haupt::placeControls(bool startup, int taskBarHeight) {
+    for (ui::Control* c : {static_cast<ui::Control*>(&Panel_Group), static_cast<ui::Control*>(&Panel_Group_Blink_Aus),
+                           static_cast<ui::Control*>(&Panel_Meldung), static_cast<ui::Control*>(&Panel_Zoom)})
+        c->setCaption("");
+    const int W = width();
+    const int H = height();
+    const int tb = kToolbarHeight;
+    // the toolbar along the top, the message list along the bottom, the zoom bar at the right
+    Panel_SpBtn.setBounds(0, 0, W, tb);
+    const int messageHeight = tb;
+    // Heights count in the client area: the accordion and the pages end above the message list.
+    (void)taskBarHeight;
+    const int accordionHeight = std::max(0, H - tb - messageHeight - 4);
+    Panel_Group.setBounds(2, tb + 2, kAccordionWidth, accordionHeight);
+    Panel_Group_Blink_Aus.setBounds(0, tb, kAccordionWidth, accordionHeight);
+    Panel_Meldung.setBounds(0, std::max(0, H - messageHeight), W, messageHeight);
+    LB_Feler_Meldungen.setBounds(0, 0, W, messageHeight);
+    const int pageWidth = std::max(0, W - kAccordionWidth - tb - 2);
+    PageControl1.setBounds(kAccordionWidth + 2, tb - 2, pageWidth, accordionHeight + 4);
+    const int zoomWidth = tb - 2;
+    Panel_Zoom.setBounds(std::max(0, W - zoomWidth), tb + 4, zoomWidth, std::max(0, accordionHeight - 4));
+    // the pages' scroll boxes fill them
+    const ui::Rect page{0, 0, pageWidth, std::max(0, accordionHeight + 4 - kTabHeaderHeight)};
+    for (ui::TabSheet* t : {&TabSheet1, &TabSheet2, &TabSheet3})
+        t->setBounds(page);
+    ScrollBox1.setBounds(page);
+    ScrollBox2.setBounds(page);
+    GLSceneViewer1.setBounds(page);
+    Panel_Image_Blink_Aus.setBounds(page);
+    if (startup) {
+        Panel_Image.setBounds(2, 2, page.width, page.height);
+        Panel_Image2.setBounds(2, 2, page.width, page.height);
+        Image1.setBounds(0, 0, page.width, page.height);
+        Image2.setBounds(0, 0, page.width, page.height);
+        if (brandWithGlyphs(app_.model().firmaNom))
+            Image_Logo.setBounds(std::max(0, W - kLogoWidth - 4), 1, kLogoWidth, kLogoHeight);
+    }
+}
+
+void TForm00_Haupt::applyGlyphs() {
+    const ProjectModel& m = app_.model();
+    if (brandWithGlyphs(m.firmaNom)) {
+        const std::pair<ui::SpeedButton*, const char*> glyphs[] = {
+            {&SpBtn_PrjNew, "01_new_QOR"},      {&SpBtn_PrjOpen, "02_open_QOR"},
+            {&SpBtn_Save, "03_save_QOR"},       {&SpBtn_Konsolen, "04_V0_konsole_QOR"},
+            {&SpBtn_SaveAs, "04_saveas_QOR"},   {&SpBtn_Calc, "05_calculate_QOR"},
+            {&SpBtn_Print, "06_print_QOR"},     {&SpBtn_Doc, "07_docs_QOR"},
+            {&SpBtn_Cad, "08_cad_QOR"},         {&SpBtn_Option, "09_settings_QOR"},
+            {&SpBtn_Update, "11_update_QOR"},   {&SpBtn_Info, "12_info_QOR"},
+            {&SpBtn_Help, "13_help_QOR"},       {&SpBtn_WWW, "14_web_QOR"},
+            {&SpBtn_Exit, "15_exitapp_QOR"},    {&SpBtn_BerRegel, "CEN_TS_BerRegel_QOR"}};
+        for (const auto& [button, name] : glyphs)
+            button->setGlyph(name);
+        KonsoleV0.setEnabled(false);
+        InvalidateResults();
+        if (const char* flag = languageFlagBitmap(m.languageIndex)) SpBtn_Lng.setGlyph(flag);
+    }
+    Deutsch1.setBitmap("DE_Flag24x24");
+    English1.setBitmap("EN_Flag24x24");
+    Chinesisch1.setBitmap("CH_Flag24x24");
+    Franzosisch1.setBitmap("FR_Flag24x24");
+    SpBtn_ZoomIn.setGlyph("zoomin");
+    SpBtn_ZoomOut.setGlyph("zoomout");
+    SpBtn_Dxf.setGlyph("dxf");
+    SpBtn_Einz.setGlyph("expand");
+    SpBtn_Drei.setGlyph("collapse");
+}
+
+void TForm00_Haupt::FormResize() {
+    ProjectModel& m = app_.model();
+    clientWidthAtResize = static_cast<float>(width());
+    renewDrawingPicture();
+    placeControls(false, 0);
+    const float step = clientWidthAtPaint > clientWidthAtResize ? -0.04f : 0.03f;
+    m.sceneScale3D = std::clamp(m.sceneScale3D + step, kSceneScaleMin, kSceneScaleMax);
+    GLSceneViewer1.setSceneScale(m.sceneScale3D);
+    RefreshDrawing();
+    FormPaint();
+}
+
+void TForm00_Haupt::renewDrawingPicture() {
+    ui::Image& image = app_.model().bracketVariant == 0 ? Image1 : Image2;
+    const ui::Control* panel = image.parent();
+    if (panel) image.setBounds(0, 0, panel->width(), panel->height());
+}
+
+void TForm00_Haupt::FormPaint() {
+    clientWidthAtPaint = static_cast<float>(width());
+}
+
+// ---- Accordion --------------------------------------------------------------------------------
+
+void TForm00_Haupt::InvalidateResults() {
+    app_.model().hasValidResults = 0;
+    Langform.setEnabled(false);
+    Kurzform.setEnabled(false);
+}
+
+void TForm00_Haupt::CategoryPanelExpand(int n) {
+    ProjectModel& m = app_.model();
+    ui::CategoryPanel& panel = categoryPanel(n);
+    const bool bracket = m.bracketVariant != 0;
+    if (!panel.collapsed()) {
+        for (int i = 1; i <= 10; ++i)
+            if (i != n) categoryPanel(i).collapse();
+        if (n == 1) {
+            for (ui::CategoryPanel* p : CategoryPanels)
+                p->hide();
+            const std::vector<int> order =
+                bracket ? std::vector<int>{9, 10, 8, 1, 2, 3, 4, 5, 6} : std::vector<int>{8, 1, 2, 3, 4, 5, 6, 7};
+            for (int i : order)
+                categoryPanel(i).show();
+        }
+    }
+    // the Return key-up the original injects here is dropped: the focus move below commits an
+    // open edit through its exit handler
+    InvalidateResults();
+    if (n == 1) {
+        RefreshChannelViews();
+        app_.services().storage->FocusPositionTree();
+        return;
+    }
+    setKeyPreview(true);
+    const bool refresh = (n != 9 && n != 10) || bracket;
+    if (refresh) {
+        RefreshChannelViews();
+        if (bracket) RefreshBracketViews();
+    }
+    E_FocusAus.setFocus();
+}
+
+void TForm00_Haupt::CategoryPanel7Collapse() {
+    auto* grid = app_.window<TForm07_Belastung>().find<ui::StringGrid>("StrGrid");
+    if (grid) grid->setSelection(ui::GridRect{0, grid->row(), 11, grid->row()});
+}
+
+void TForm00_Haupt::PageControl1Change() {
+    if (PageControl1.activePageIndex() == kSceneTab) {
+        Panel_Zoom.hide();
+    } else {
+        Panel_Zoom.show();
+        placeControls(false, 0);
+    }
+    RefreshDrawing();
+}
+
+void TForm00_Haupt::FormKeyPress(char32_t& key) {
+    if (key != ui::keyReturn) return;
+    key = 0;
+    const bool allFolded =
+        std::all_of(CategoryPanels.begin(), CategoryPanels.end(), [](ui::CategoryPanel* p) { return p->collapsed(); });
+    if (allFolded) categoryPanel(1).expand();
+    selectNext(true);
+}
+
+void TForm00_Haupt::HandleRightButtonRelease() {
+    app_.model().viewMode = 0;
+    RefreshDrawing();
+}
+
+// ---- Refreshes --------------------------------------------------------------------------------
+
+void TForm00_Haupt::RunInputChecks() {
+    ::RunInputChecks(app_.model(), rules());
+}
+
+void TForm00_Haupt::RefreshChannelViews() {
+    ::RefreshChannelViews(app_.model(), rules(), *this);
+}
+
+void TForm00_Haupt::RefreshBracketViews() {
+    ProjectModel& m = app_.model();
+    AppBracketHooks hooks(m, rules());
+    bracket::ComputeBracketBoltForces(m, &hooks);
+    app_.services().drawing->DrawBracketViews();
+    ClearScene();
+    BuildScene();
+}
+
+void TForm00_Haupt::RefreshDrawing() {
+    if (app_.model().bracketVariant != 0)
+        RefreshBracketViews();
+    else
+        RefreshChannelViews();
+}
+
+void TForm00_Haupt::SetPanel_ImageSize(int w, int h) {
+    Panel_Image.setBounds(Panel_Image.left(), Panel_Image.top(), w, h);
+    Image1.setBounds(0, 0, w, h);
+}
+
+void TForm00_Haupt::ClearChannelCanvas() {
+    app_.services().drawing->ClearChannelCanvas(Panel_Image.width(), Panel_Image.height());
+}
+void TForm00_Haupt::DrawChannelFrontView(float left, float top) {
+    app_.services().drawing->DrawChannelFrontView(left, top);
+}
+void TForm00_Haupt::DrawChannelTopView(float left, float top) {
+    app_.services().drawing->DrawChannelTopView(left, top);
+}
+void TForm00_Haupt::DrawChannelSection(float left, float top) {
+    app_.services().drawing->DrawChannelSection(left, top);
+}
+void TForm00_Haupt::ClearScene() {
+    app_.services().scene->ClearScene();
+}
+void TForm00_Haupt::BuildScene() {
+    app_.services().scene->BuildScene();
+}
+
+// ---- Toolbar ----------------------------------------------------------------------------------
+
+void TForm00_Haupt::PopupAtButton(ui::PopupMenu& menu, ui::SpeedButton& button) {
+    menu.popup(left() + button.left() + 8, top() + button.top() + Panel_SpBtn.height() + 20);
+}
+
+void TForm00_Haupt::SpBtn_LngClick() {
+    PopupAtButton(PopupMenu_Lng, SpBtn_Lng);
+}
+
+void TForm00_Haupt::SwitchLanguage(int languageIndex) {
+    AppLanguageSteps steps(app_);
+    switchLanguage(languageIndex, app_.model(), app_.texts(), steps);
+    E_FocusAus.setFocus();
+}
+
+void TForm00_Haupt::SpBtn_InfoClick() {
+    app_.window<TFormUber>().showModal();
+}
+
+// ---- Panel reset ------------------------------------------------------------------------------
+
+void TForm00_Haupt::ResetInputForms(int newProject) {
+    resetInputPanels(app_, newProject);
 }

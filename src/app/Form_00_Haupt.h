@@ -1,15 +1,26 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/InputRefresh.h"
 #include "platform/ui/Form.h"
 
 class App;
+class AppRuleControls;
 
-// The main window.
-class TForm00_Haupt : public ui::Form {
+// The version resource: "FileVersion" the display version, "Comments" the build number; other
+// keys read empty.
+std::string GetVersionInfoValue(const std::string& key);
+
+// The main window: toolbar, accordion of the input panels, the drawing, bracket and 3D tabs,
+// zoom bar and message list; it runs the start-up and carries the routines every panel calls.
+class TForm00_Haupt : public ui::Form, public ChannelViewsTarget {
 public:
     explicit TForm00_Haupt(App& app);
+    ~TForm00_Haupt() override;
 
     App& app() { return app_; }
 
@@ -25,6 +36,148 @@ public:
     void WriteSettingsFile();
     void ReadSettingsFile();
 
+    // ---- Start-up ----
+    // Creation: message hook, scene scale, settings (written with the defaults when missing),
+    // the visual style. Runs once, from the App after every window exists.
+    void FormCreate();
+    // The start-up sequence, when the main window is first shown.
+    void FormShow();
+    // Icon and logo of brands 1 and 2.
+    void LoadBrandIconAndLogo();
+    // The project file named last on the command line (case kept), opened at the end of start-up.
+    std::string commandLineProject() const;
+
+    // ---- Layout and accordion ----
+    void ArrangeMainWindowLayout();
+    void FormResize();
+    void FormPaint();
+    void InvalidateResults();
+    void CategoryPanelExpand(int panel); // panels 1 to 7, 9 and 10
+    void CategoryPanel7Collapse();
+    void PageControl1Change();
+    // Return: consumed; with every panel folded the first unfolds; the focus moves on.
+    void FormKeyPress(char32_t& key);
+    // A right-button release anywhere: back to the three views, redrawn.
+    void HandleRightButtonRelease();
+
+    // ---- Refreshes ----
+    void RefreshChannelViews();
+    void RunInputChecks();
+    // The bracket load analysis (in every view mode), then the bracket views and the 3D scene.
+    void RefreshBracketViews();
+    // The input refresh, or with a bracket the bracket refresh.
+    void RefreshDrawing();
+
+    // ---- Panel reset ----
+    // Every input panel to the state of a new position; newProject 1 also clears the project data.
+    void ResetInputForms(int newProject);
+
+    // ---- Toolbar ----
+    void SpBtn_LngClick();
+    void SwitchLanguage(int languageIndex); // Deutsch1Click .. Franzosisch1Click
+    void SpBtn_InfoClick();
+    // Opens a tool button's menu at (window left + button left + 8, window top + button top +
+    // toolbar height + 20).
+    void PopupAtButton(ui::PopupMenu& menu, ui::SpeedButton& button);
+
+    // ---- ChannelViewsTarget ----
+    int Panel_SpBtnWidth() const override { return Panel_SpBtn.width(); }
+    int Panel_SpBtnHeight() const override { return Panel_SpBtn.height(); }
+    int Panel_GroupWidth() const override { return Panel_Group.width(); }
+    int Panel_GroupHeight() const override { return Panel_Group.height(); }
+    int Panel_ImageWidth() const override { return Panel_Image.width(); }
+    int Panel_ImageHeight() const override { return Panel_Image.height(); }
+    void SetPanel_ImageSize(int width, int height) override;
+    int PageControl1ActivePageIndex() const override { return PageControl1.activePageIndex(); }
+    void ClearChannelCanvas() override;
+    void DrawChannelFrontView(float left, float top) override;
+    void DrawChannelTopView(float left, float top) override;
+    void DrawChannelSection(float left, float top) override;
+    void ClearScene() override;
+    void BuildScene() override;
+
+    // Client width at the last paint and the last resize.
+    float clientWidthAtPaint = 0;
+    float clientWidthAtResize = 0;
+
+    ui::CategoryPanel& categoryPanel(int n) { return *CategoryPanels.at(static_cast<size_t>(n - 1)); }
+
 private:
     App& app_;
+    std::unique_ptr<AppRuleControls> ruleControls_;
+    AppRuleControls& rules();
+    void buildControls();
+    void wireEvents();
+    void placeControls(bool startup, int taskBarHeight);
+    void renewDrawingPicture();
+    void applyGlyphs();
+    void runProjectSetUp();
+    void runUpdateCheck();
+    void openCommandLineProject();
+
+public:
+    // Toolbar
+    ui::Panel& Panel_SpBtn;
+    ui::SpeedButton& SpBtn_PrjNew;
+    ui::SpeedButton& SpBtn_PrjOpen;
+    ui::SpeedButton& SpBtn_Save;
+    ui::SpeedButton& SpBtn_SaveAs;
+    ui::SpeedButton& SpBtn_Konsolen;
+    ui::SpeedButton& SpBtn_Calc;
+    ui::SpeedButton& SpBtn_Print;
+    ui::SpeedButton& SpBtn_FRTabelle;
+    ui::SpeedButton& SpBtn_Doc;
+    ui::SpeedButton& SpBtn_Cad;
+    ui::SpeedButton& SpBtn_Option;
+    ui::SpeedButton& SpBtn_Lng;
+    ui::SpeedButton& SpBtn_Update;
+    ui::SpeedButton& SpBtn_Info;
+    ui::SpeedButton& SpBtn_Help;
+    ui::SpeedButton& SpBtn_WWW;
+    ui::SpeedButton& SpBtn_BerRegel;
+    ui::SpeedButton& SpBtn_Exit;
+    ui::Image& Image_Logo;
+    // Accordion
+    ui::CategoryPanelGroup& Panel_Group;
+    std::array<ui::CategoryPanel*, 10> CategoryPanels{};
+    ui::Panel& Panel_Group_Blink_Aus;
+    // Message list
+    ui::Panel& Panel_Meldung;
+    ui::ListBox& LB_Feler_Meldungen;
+    // Pages: 2D drawing, bracket drawing, 3D view
+    ui::PageControl& PageControl1;
+    ui::TabSheet& TabSheet1;
+    ui::ScrollBox& ScrollBox1;
+    ui::Panel& Panel_Image;
+    ui::Image& Image1;
+    ui::Panel& Panel_Image_Blink_Aus;
+    ui::TabSheet& TabSheet2;
+    ui::ScrollBox& ScrollBox2;
+    ui::Panel& Panel_Image2;
+    ui::Image& Image2;
+    ui::TabSheet& TabSheet3;
+    ui::SceneViewer& GLSceneViewer1;
+    // Zoom bar
+    ui::Panel& Panel_Zoom;
+    ui::SpeedButton& SpBtn_Einz;
+    ui::SpeedButton& SpBtn_Drei;
+    ui::SpeedButton& SpBtn_ZoomIn;
+    ui::SpeedButton& SpBtn_ZoomOut;
+    ui::SpeedButton& SpBtn_Dxf;
+    // The invisible focus sink
+    ui::Edit& E_FocusAus;
+    // Menus
+    ui::PopupMenu& PopupMenu_Print;
+    ui::MenuItem& Kurzform;
+    ui::MenuItem& Langform;
+    ui::PopupMenu& PopupMenu_Konsolen;
+    ui::MenuItem& KonsoleV0;
+    ui::MenuItem& KonsoleV1;
+    ui::MenuItem& KonsoleV2;
+    ui::MenuItem& KonsoleV3;
+    ui::PopupMenu& PopupMenu_Lng;
+    ui::MenuItem& Deutsch1;
+    ui::MenuItem& English1;
+    ui::MenuItem& Chinesisch1;
+    ui::MenuItem& Franzosisch1;
 };

@@ -1,5 +1,46 @@
-#include "qt/QtApplication.h"
+// The program: the single-instance check, the App with all its windows on the Qt backend, the
+// event loop. Exits with 0.
+
+#include <QApplication>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/Form_00_Haupt.h"
+#include "app/ProgramEntry.h"
+#include "platform/sys/Folders.h"
+#include "qt/PicturePack.h"
+#include "qt/QtControlRenderer.h"
+#include "qt/QtHost.h"
 
 int main(int argc, char** argv) {
-    return runQtApplication(argc, argv);
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Qorvane"));
+    QtHost host;
+    try {
+        sys::ensureProgramFolders(sys::programFolder());
+        auto lock = claimSingleInstance(host, sys::runtimeFolder());
+        if (!lock) return 0;
+
+        picturepack::loadDefault(); // without the pack the program runs without pictures
+        App app(host);
+        QStringList args = QApplication::arguments();
+        args.removeFirst();
+        std::vector<std::string> commandLine;
+        for (const QString& a : args)
+            commandLine.push_back(a.toStdString());
+        app.setCommandLine(std::move(commandLine));
+        QtControlRenderer renderer(app.ui());
+        host.setRenderer(&renderer);
+        for (ui::Form* window : app.windows())
+            renderer.adopt(*window);
+        app.start();
+        QApplication::exec();
+    } catch (const std::exception& e) {
+        host.showException(e.what());
+    } catch (...) {
+        host.showException("");
+    }
+    return 0;
 }

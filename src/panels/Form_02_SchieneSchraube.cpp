@@ -1,9 +1,9 @@
 #include "panels/Form_02_SchieneSchraube.h"
 
-#include "app/App.h"
+#include "panels/PanelContext.h"
 
-TForm02_SchieneSchraube::TForm02_SchieneSchraube(App& app)
-    : ui::Form(app.ui(), "Form02_SchieneSchraube"), app_(app), CB_Material(add<ui::ComboBox>("CB_Material")),
+TForm02_SchieneSchraube::TForm02_SchieneSchraube(PanelContext& context)
+    : ui::Form(context.ui(), "Form02_SchieneSchraube"), context_(context), CB_Material(add<ui::ComboBox>("CB_Material")),
       CB_Schienenprofil(add<ui::ComboBox>("CB_Schienenprofil")),
       CB_Werkstoffgute(add<ui::ComboBox>("CB_Werkstoffgute")),
       CB_Durchmesser(add<ui::ComboBox>("CB_Durchmesser")), ChB_AbstMont(add<ui::CheckBox>("ChB_AbstMont")) {

@@ -1,9 +1,9 @@
 #include "panels/Form_03_Beton.h"
 
-#include "app/App.h"
+#include "panels/PanelContext.h"
 
-TForm03_Beton::TForm03_Beton(App& app)
-    : ui::Form(app.ui(), "Form03_Beton"), app_(app), E_fck(add<ui::Edit>("E_fck")),
+TForm03_Beton::TForm03_Beton(PanelContext& context)
+    : ui::Form(context.ui(), "Form03_Beton"), context_(context), E_fck(add<ui::Edit>("E_fck")),
       E_fckcube(add<ui::Edit>("E_fckcube")), E_Betongute(add<ui::Edit>("E_Betongute")),
       ChB_Randabstand1(add<ui::CheckBox>("ChB_Randabstand1")),
       ChB_Randabstand2(add<ui::CheckBox>("ChB_Randabstand2")),

@@ -1,8 +1,8 @@
 #include "panels/Form_05_Zulagebewehrung.h"
 
-#include "app/App.h"
+#include "panels/PanelContext.h"
 
-TForm05_Zulagebewehrung::TForm05_Zulagebewehrung(App& app)
-    : ui::Form(app.ui(), "Form05_Zulagebewehrung"), app_(app),
+TForm05_Zulagebewehrung::TForm05_Zulagebewehrung(PanelContext& context)
+    : ui::Form(context.ui(), "Form05_Zulagebewehrung"), context_(context),
       ChB_Zbewehrung(add<ui::CheckBox>("ChB_Zbewehrung")), CB_Bugelform(add<ui::ComboBox>("CB_Bugelform")),
       E_SchenkelLgZ(add<ui::Edit>("E_SchenkelLgZ")) {}

@@ -1,7 +1,7 @@
 #include "panels/Form_07_Belastung.h"
 
-#include "app/App.h"
+#include "panels/PanelContext.h"
 
-TForm07_Belastung::TForm07_Belastung(App& app)
-    : ui::Form(app.ui(), "Form07_Belastung"), app_(app), CB_Lasttyp(add<ui::ComboBox>("CB_Lasttyp")),
+TForm07_Belastung::TForm07_Belastung(PanelContext& context)
+    : ui::Form(context.ui(), "Form07_Belastung"), context_(context), CB_Lasttyp(add<ui::ComboBox>("CB_Lasttyp")),
       E_VerschibDef(add<ui::Edit>("E_VerschibDef")) {}

@@ -2,17 +2,17 @@
 
 #include "platform/ui/Form.h"
 
-class App;
+class PanelContext;
 
 // Loads panel.
 class TForm07_Belastung : public ui::Form {
 public:
-    explicit TForm07_Belastung(App& app);
+    explicit TForm07_Belastung(PanelContext& context);
 
-    App& app() { return app_; }
+    PanelContext& context() { return context_; }
 
 private:
-    App& app_;
+    PanelContext& context_;
 
 public:
     ui::ComboBox& CB_Lasttyp; // load arrangement: single, pair, regular, arbitrary

@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "qt/PicturePack.h"
+
 #include "platform/ui/Form.h"
 #include "qt/QtControlRenderer.h"
 
@@ -210,4 +212,12 @@ Rect QtHost::workArea() const {
 
 void QtHost::processMessages() {
     QCoreApplication::processEvents();
+}
+
+void QtHost::post(std::function<void()> call) {
+    QTimer::singleShot(0, qApp, [this, call = std::move(call)] { ui::runGuarded(*this, call); });
+}
+
+void QtHost::applyStyle(const std::string& name) {
+    qApp->setStyleSheet(picturepack::styleSheet(name));
 }

@@ -27,6 +27,8 @@ public:
     ui::Rect screenRect() const override;
     ui::Rect workArea() const override;
     void processMessages() override;
+    void post(std::function<void()> call) override;
+    void applyStyle(const std::string& name) override;
 
 private:
     QWidget* activeWindow() const;

@@ -1,6 +1,6 @@
 #include "app/App.h"
-#include "engine/AppRuleControls.h"
-#include "engine/DesignAppEnvironment.h"
+#include "app/AppRuleControls.h"
+#include "app/DesignAppEnvironment.h"
 #include "engine/DesignDriver.h"
 #include "engine/InputRefresh.h"
 #include "model/InitialState.h"

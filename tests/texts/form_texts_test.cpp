@@ -159,8 +159,8 @@ TEST_F(FormTextsTest, AllWordListsOfTheGivenWindowsAreRefilled) {
 TEST(AppTexts, EveryWindowOfTheAppFollowsTheStore) {
     App app;
     app.model().firmaNom = 2;
-    auto& calc = app.mainWindow().add<ui::SpeedButton>("SpBtn_Calc");
-    auto& web = app.mainWindow().add<ui::SpeedButton>("SpBtn_WWW");
+    auto& calc = app.mainWindow().get<ui::SpeedButton>("SpBtn_Calc");
+    auto& web = app.mainWindow().get<ui::SpeedButton>("SpBtn_WWW");
     ApplyGermanTexts(app.texts(), app.model());
     EXPECT_EQ(calc.hint(), "Berechnen");
     EXPECT_EQ(web.hint(), "Qorvane - Homepage");

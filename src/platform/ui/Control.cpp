@@ -146,8 +146,21 @@ void Control::click() {
 }
 
 char32_t Control::keyPress(char32_t key) {
+    if (!dynamic_cast<Form*>(this)) {
+        Form* form = parentForm();
+        if (form && form->keyPreview() && form->OnKeyPress) {
+            form->OnKeyPress(*form, key);
+            if (key == 0) return 0;
+        }
+    }
     if (OnKeyPress) OnKeyPress(*this, key);
     return key;
+}
+
+void Control::setCursor(Cursor c) {
+    if (c == cursor_) return;
+    cursor_ = c;
+    changed(Change::Other);
 }
 
 std::u32string toU32(const std::string& s) {

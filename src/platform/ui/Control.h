@@ -121,6 +121,14 @@ public:
     void notify(Control& control, Change change);
     void forget(Control& control);
 
+    // The application-wide hook on a release of the right mouse button anywhere in the program,
+    // seen before the control under the mouse gets it.
+    std::function<void()> OnRightButtonUp;
+    // The backend reports every right-button release here.
+    void rightButtonReleased() {
+        if (OnRightButtonUp) OnRightButtonUp();
+    }
+
 private:
     Host* host_;
     char decimalSeparator_ = '.';
@@ -210,8 +218,16 @@ public:
 
     // What a click of the user does; for most controls it raises OnClick.
     virtual void click();
-    // Raises OnKeyPress; returns the character after the handler (0: discarded).
+    // Raises OnKeyPress; returns the character after the handler (0: discarded). A window with
+    // key preview sees the character first (as sender itself) and may change or discard it.
     char32_t keyPress(char32_t key);
+
+    // Whether the control takes part in the tab order (only kinds that take the focus do).
+    virtual bool tabStop() const { return false; }
+
+    enum class Cursor { Default, HandPoint };
+    Cursor cursor() const { return cursor_; }
+    void setCursor(Cursor c);
 
     NotifyEvent OnClick;
     NotifyEvent OnDblClick;
@@ -246,6 +262,7 @@ private:
     Color color_ = colorDefault;
     Font font_;
     int tag_ = 0;
+    Cursor cursor_ = Cursor::Default;
 };
 
 // UTF-8 helpers for the text of edits (positions count characters, not bytes).

@@ -291,8 +291,15 @@ bool StringGrid::selectCell(int col, int row) {
     if (!canSelect) return false;
     col_ = col;
     row_ = row;
+    selection_ = GridRect{col, row, col, row};
     changed(Change::Selection);
     return true;
+}
+
+void StringGrid::setSelection(const GridRect& block) {
+    if (block == selection_) return;
+    selection_ = block;
+    changed(Change::Selection);
 }
 
 void StringGrid::editCellByUser(int col, int row, const std::string& text) {
@@ -444,6 +451,41 @@ void MenuItem::setBitmap(const std::string& name) {
 void PopupMenu::popup(int x, int y) {
     MenuItem* chosen = host().popupMenu(*this, Point{x, y});
     if (chosen && chosen->enabled()) chosen->click();
+}
+
+void ProgressBar::setMaximum(int max) {
+    maximum_ = std::max(0, max);
+    if (position_ > maximum_) position_ = maximum_;
+    changed(Change::Other);
+}
+
+void ProgressBar::setPosition(int position) {
+    const int p = std::clamp(position, 0, maximum_);
+    if (p == position_) return;
+    position_ = p;
+    changed(Change::Other);
+}
+
+void SceneViewer::setScene(scene::Scene* scene) {
+    scene_ = scene;
+    changed(Change::Other);
+}
+
+void SceneViewer::setSceneScale(float scale) {
+    if (scale == sceneScale_) return;
+    sceneScale_ = scale;
+    changed(Change::Other);
+}
+
+void AnimatedImage::setAnimate(bool on) {
+    if (on == animate_) return;
+    animate_ = on;
+    changed(Change::Other);
+}
+
+void AnimatedImage::setSpeed(int percent) {
+    speed_ = std::max(1, percent);
+    changed(Change::Other);
 }
 
 } // namespace ui

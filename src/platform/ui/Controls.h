@@ -5,6 +5,10 @@
 
 #include "platform/ui/Control.h"
 
+namespace scene {
+class Scene;
+}
+
 namespace ui {
 
 enum class ModalResult {
@@ -23,6 +27,7 @@ enum class ModalResult {
 class Edit : public Control {
 public:
     using Control::Control;
+    bool tabStop() const override { return true; }
 
     void setText(const std::string& text) override;
 
@@ -61,6 +66,7 @@ enum class ComboStyle { DropDown, DropDownList };
 class ComboBox : public Control {
 public:
     using Control::Control;
+    bool tabStop() const override { return true; }
 
     ComboStyle style() const { return style_; }
     void setStyle(ComboStyle s);
@@ -91,6 +97,7 @@ private:
 class CheckBox : public Control {
 public:
     using Control::Control;
+    bool tabStop() const override { return true; }
     bool checked() const { return checked_; }
     void setChecked(bool on);
     void click() override { setChecked(!checked_); }
@@ -104,6 +111,7 @@ private:
 class RadioButton : public Control {
 public:
     using Control::Control;
+    bool tabStop() const override { return true; }
     bool checked() const { return checked_; }
     void setChecked(bool on);
     void click() override { setChecked(true); }
@@ -188,6 +196,15 @@ private:
     int activePage_ = 0;
 };
 
+// A block of grid cells from (left, top) to (right, bottom), inclusive.
+struct GridRect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    bool operator==(const GridRect&) const = default;
+};
+
 using SelectCellEvent = std::function<void(Control& sender, int col, int row, bool& canSelect)>;
 using SetEditTextEvent = std::function<void(Control& sender, int col, int row, const std::string& value)>;
 
@@ -195,6 +212,7 @@ using SetEditTextEvent = std::function<void(Control& sender, int col, int row, c
 class StringGrid : public Control {
 public:
     using Control::Control;
+    bool tabStop() const override { return true; }
 
     int colCount() const { return colCount_; }
     int rowCount() const { return rowCount_; }
@@ -215,6 +233,10 @@ public:
     bool selectCell(int col, int row);
     // The user finishes typing a cell: the cell takes the text, then OnSetEditText.
     void editCellByUser(int col, int row, const std::string& text);
+
+    // The highlighted block of cells; moving the current cell makes it that one cell.
+    const GridRect& selection() const { return selection_; }
+    void setSelection(const GridRect& block);
 
     bool editing() const { return editing_; }
     void setEditing(bool on);
@@ -237,6 +259,7 @@ private:
     int col_ = 1;
     int row_ = 1;
     bool editing_ = false;
+    GridRect selection_{1, 1, 1, 1};
     int defaultColWidth_ = 64;
     int defaultRowHeight_ = 24;
     std::vector<int> colWidths_ = std::vector<int>(5, 64);
@@ -248,6 +271,7 @@ private:
 class ListBox : public Control {
 public:
     using Control::Control;
+    bool tabStop() const override { return true; }
     const std::vector<std::string>& items() const { return items_; }
     void setItems(const std::vector<std::string>& items);
     void addItem(const std::string& item);
@@ -266,6 +290,7 @@ private:
 class Button : public Control {
 public:
     using Control::Control;
+    bool tabStop() const override { return true; }
     ModalResult modalResult() const { return modalResult_; }
     void setModalResult(ModalResult r) { modalResult_ = r; }
     void click() override;
@@ -351,6 +376,59 @@ public:
     std::vector<MenuItem*> items() const { return childrenOfKind<MenuItem>(); }
     // Shows the menu at a screen point through the Host; the chosen item's OnClick runs.
     void popup(int x, int y);
+};
+
+// A bar that shows how far an operation has come: the position stays within 0..maximum.
+class ProgressBar : public Control {
+public:
+    using Control::Control;
+    int maximum() const { return maximum_; }
+    void setMaximum(int max);
+    int position() const { return position_; }
+    void setPosition(int position);
+    // Moves the position on by a step; the bar stops at its maximum.
+    void stepBy(int step) { setPosition(position_ + step); }
+
+private:
+    int maximum_ = 100;
+    int position_ = 0;
+};
+
+// A container whose children may reach beyond its edges; the platform scrolls them into view.
+class ScrollBox : public Control {
+public:
+    using Control::Control;
+};
+
+// The 3D view: shows the scene graph it is given (the scene builder fills it) and keeps the
+// camera's scene scale.
+class SceneViewer : public Control {
+public:
+    using Control::Control;
+    // The scene shown (owned elsewhere; nullptr: an empty view).
+    scene::Scene* scene() const { return scene_; }
+    void setScene(scene::Scene* scene);
+    float sceneScale() const { return sceneScale_; }
+    void setSceneScale(float scale);
+
+private:
+    scene::Scene* scene_ = nullptr;
+    float sceneScale_ = 1;
+};
+
+// A picture that may be an animation (a GIF of the resource pack) played at a speed in per cent
+// of its own frame timing.
+class AnimatedImage : public Image {
+public:
+    using Image::Image;
+    bool animate() const { return animate_; }
+    void setAnimate(bool on);
+    int speed() const { return speed_; }
+    void setSpeed(int percent);
+
+private:
+    bool animate_ = false;
+    int speed_ = 100;
 };
 
 } // namespace ui

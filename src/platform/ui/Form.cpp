@@ -1,5 +1,7 @@
 #include "platform/ui/Form.h"
 
+#include <algorithm>
+
 #include "platform/ui/Host.h"
 
 namespace ui {
@@ -57,6 +59,57 @@ void Form::close() {
         setModalResult(ModalResult::Cancel);
     else
         hide();
+}
+
+namespace {
+// Shown on screen: visible up to the window, and not inside a folded category panel.
+bool reachable(const Control& c) {
+    if (!c.showing() || !c.enabled()) return false;
+    for (const Control* p = c.parent(); p; p = p->parent())
+        if (auto* panel = dynamic_cast<const CategoryPanel*>(p); panel && panel->collapsed()) return false;
+    return true;
+}
+
+void collectTabOrder(const Control& c, std::vector<Control*>& out) {
+    for (Control* child : c.children()) {
+        if (child->tabStop()) out.push_back(child);
+        collectTabOrder(*child, out);
+    }
+}
+} // namespace
+
+Control* Form::nextTabStop(Control* from, bool forward) const {
+    std::vector<Control*> order;
+    collectTabOrder(*this, order);
+    if (!forward) std::reverse(order.begin(), order.end());
+    const auto n = order.size();
+    if (n == 0) return nullptr;
+    size_t start = 0;
+    if (from) {
+        auto it = std::find(order.begin(), order.end(), from);
+        start = it == order.end() ? 0 : static_cast<size_t>(it - order.begin()) + 1;
+    }
+    for (size_t k = 0; k < n; ++k) {
+        Control* c = order[(start + k) % n];
+        if (c != from && reachable(*c)) return c;
+    }
+    return nullptr;
+}
+
+void Form::selectNext(bool forward) {
+    Control* current = ui().focused();
+    if (current && current->parentForm() != this) current = nullptr;
+    if (Control* next = nextTabStop(current, forward)) next->setFocus();
+}
+
+void Form::setBorderless(bool on) {
+    borderless_ = on;
+    changed(Change::Other);
+}
+
+void Form::setCentred(bool on) {
+    centred_ = on;
+    changed(Change::Other);
 }
 
 } // namespace ui

@@ -57,6 +57,20 @@ public:
     bool keyPreview() const { return keyPreview_; }
     void setKeyPreview(bool on) { keyPreview_ = on; }
 
+    // The control after `from` in tab order (the window's controls depth first, children in order,
+    // also those docked into it from other windows): shown, enabled, a tab stop. Wraps around;
+    // nullptr when there is none. `from` nullptr starts at the beginning.
+    Control* nextTabStop(Control* from, bool forward = true) const;
+    // Gives the focus to the next tab stop after the focused control.
+    void selectNext(bool forward = true);
+
+    // A window without border and title bar.
+    bool borderless() const { return borderless_; }
+    void setBorderless(bool on);
+    // Shown centred on the screen (the platform places it when it is shown).
+    bool centred() const { return centred_; }
+    void setCentred(bool on);
+
     NotifyEvent OnShow;
     NotifyEvent OnHide;
     NotifyEvent OnClose;
@@ -66,6 +80,8 @@ private:
     ModalResult modalResult_ = ModalResult::None;
     bool modal_ = false;
     bool keyPreview_ = false;
+    bool borderless_ = false;
+    bool centred_ = false;
 };
 
 } // namespace ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,6 +76,14 @@ public:
 
     // Lets pending painting and input be handled (long operations on the user-interface thread).
     virtual void processMessages() {}
+
+    // Runs a call later on the user-interface thread, once the current handler has returned
+    // (the caller does not wait for it).
+    virtual void post(std::function<void()> call) = 0;
+
+    // Makes the named visual style of the picture pack the program's look. Throws
+    // std::runtime_error when the pack holds no style of that name (the look stays as it was).
+    virtual void applyStyle(const std::string& name) = 0;
 };
 
 // Runs an event handler as the event loop does: an escaping error goes to the Host's box.

@@ -1,5 +1,8 @@
 #include "platform/ui/ScriptedHost.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "platform/ui/Form.h"
 
 namespace ui {
@@ -89,6 +92,23 @@ MenuItem* ScriptedHost::popupMenu(PopupMenu& menu, Point screen) {
     const std::string name = popupAnswers.front();
     popupAnswers.pop_front();
     return name.empty() ? nullptr : findItem(menu.items(), name);
+}
+
+int ScriptedHost::runPosted() {
+    int n = 0;
+    while (!posted.empty()) {
+        auto call = std::move(posted.front());
+        posted.pop_front();
+        runGuarded(*this, call);
+        ++n;
+    }
+    return n;
+}
+
+void ScriptedHost::applyStyle(const std::string& name) {
+    if (std::find(availableStyles.begin(), availableStyles.end(), name) == availableStyles.end())
+        throw std::runtime_error("no visual style " + name + " in the picture pack");
+    styles.push_back(name);
 }
 
 } // namespace ui

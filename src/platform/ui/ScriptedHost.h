@@ -40,6 +40,10 @@ public:
     Point cursorPos() const override { return cursor; }
     Rect screenRect() const override { return screen; }
     Rect workArea() const override { return work; }
+    void post(std::function<void()> call) override { posted.push_back(std::move(call)); }
+    // Runs the posted calls (also those they post) in order; returns how many ran.
+    int runPosted();
+    void applyStyle(const std::string& name) override;
 
     static ModalResult defaultAnswer(unsigned buttons);
 
@@ -57,6 +61,11 @@ public:
     std::vector<FileRequest> fileRequests;
     int printerRequests = 0;
     std::vector<Point> popupPositions;
+
+    std::deque<std::function<void()>> posted;
+    std::vector<std::string> styles; // styles made active
+    // The style names the picture pack holds (applyStyle of another name throws).
+    std::vector<std::string> availableStyles{"Qorvane_Standard"};
 
     Point cursor{};
     Rect screen{0, 0, 1920, 1080};

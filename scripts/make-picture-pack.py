@@ -1,0 +1,319 @@
+#!/usr/bin/python3
+"""Draws the placeholder pictures of the picture pack resources/Qorvane_Bib.
+
+Every picture name the program loads gets a simple drawing of its own: tool button glyphs,
+flags, tree glyphs, the program icon, the splash picture and animation, and the picture hints.
+The real artwork replaces these files one by one; the names must stay. Needs python3-pil.
+"""
+import math
+import os
+import sys
+
+from PIL import Image, ImageDraw, ImageFont
+
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "Qorvane_Bib")
+FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+FONT_REGULAR = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+
+BLUE = (31, 78, 140)
+ORANGE = (232, 119, 34)
+GREY = (90, 90, 90)
+GREEN = (46, 139, 87)
+RED = (190, 40, 40)
+
+
+def font(size, bold=True):
+    return ImageFont.truetype(FONT if bold else FONT_REGULAR, size)
+
+
+def save(img, name):
+    img.save(os.path.join(OUT, name))
+
+
+def centred_text(d, box, text, size, fill, bold=True):
+    f = font(size, bold)
+    l, t, r, b = d.textbbox((0, 0), text, font=f)
+    x = box[0] + (box[2] - box[0] - (r - l)) / 2 - l
+    y = box[1] + (box[3] - box[1] - (b - t)) / 2 - t
+    d.text((x, y), text, font=f, fill=fill)
+
+
+def glyph(name, label, colour, draw_symbol):
+    """A 40 x 40 tool button glyph: rounded tile, a symbol and a short word."""
+    img = Image.new("RGBA", (40, 40), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    d.rounded_rectangle((1, 1, 38, 38), radius=7, fill=colour)
+    draw_symbol(d)
+    if label:
+        centred_text(d, (0, 27, 40, 39), label, 8, "white")
+    save(img, name + ".png")
+
+
+def sym_page(d):
+    d.rectangle((13, 5, 27, 24), fill="white")
+    d.polygon([(22, 5), (27, 10), (22, 10)], fill=(200, 200, 200))
+
+
+def sym_folder(d):
+    d.rectangle((8, 10, 32, 24), fill=(255, 214, 102))
+    d.rectangle((8, 7, 18, 11), fill=(255, 214, 102))
+
+
+def sym_disk(d):
+    d.rectangle((10, 5, 30, 25), fill="white")
+    d.rectangle((14, 5, 26, 12), fill=GREY)
+    d.rectangle((13, 17, 27, 25), fill=(200, 200, 200))
+
+
+def sym_bracket(variant):
+    def draw(d):
+        d.rectangle((8, 20, 32, 24), fill="white")
+        if variant > 0:
+            d.polygon([(12, 20), (12, 6), (16, 6), (28, 20)], fill="white")
+            centred_text(d, (22, 4, 36, 16), str(variant), 9, "white")
+    return draw
+
+
+def sym_calc(d):
+    d.rectangle((12, 4, 28, 25), fill="white")
+    for r in range(3):
+        for c in range(3):
+            d.rectangle((14 + 5 * c, 11 + 4 * r, 17 + 5 * c, 13 + 4 * r), fill=GREY)
+    d.rectangle((14, 6, 26, 9), fill=GREEN)
+
+
+def sym_print(d):
+    d.rectangle((8, 11, 32, 22), fill="white")
+    d.rectangle((13, 5, 27, 11), fill=(220, 220, 220))
+    d.rectangle((13, 18, 27, 25), fill=(240, 240, 240))
+
+
+def sym_docs(d):
+    d.rectangle((10, 7, 24, 25), fill=(220, 220, 220))
+    d.rectangle((15, 4, 29, 22), fill="white")
+    centred_text(d, (15, 8, 29, 20), "pdf", 6, RED)
+
+
+def sym_cad(d):
+    d.line((8, 24, 32, 6), fill="white", width=2)
+    d.rectangle((9, 9, 20, 20), outline="white", width=2)
+    d.ellipse((22, 12, 31, 21), outline="white", width=2)
+
+
+def sym_gear(d):
+    cx, cy = 20, 15
+    for k in range(8):
+        a = k * math.pi / 4
+        d.line((cx, cy, cx + 11 * math.cos(a), cy + 11 * math.sin(a)), fill="white", width=4)
+    d.ellipse((cx - 7, cy - 7, cx + 7, cy + 7), fill="white")
+    d.ellipse((cx - 3, cy - 3, cx + 3, cy + 3), fill=BLUE)
+
+
+def sym_update(d):
+    d.arc((9, 4, 31, 26), 30, 330, fill="white", width=3)
+    d.polygon([(28, 2), (33, 10), (24, 10)], fill="white")
+
+
+def sym_info(d):
+    d.ellipse((17, 4, 23, 10), fill="white")
+    d.rectangle((17, 12, 23, 25), fill="white")
+
+
+def sym_help(d):
+    centred_text(d, (0, 2, 40, 28), "?", 22, "white")
+
+
+def sym_web(d):
+    d.ellipse((9, 4, 31, 26), outline="white", width=2)
+    d.line((9, 15, 31, 15), fill="white", width=1)
+    d.ellipse((15, 4, 25, 26), outline="white", width=1)
+
+
+def sym_exit(d):
+    d.rectangle((10, 5, 22, 25), outline="white", width=2)
+    d.line((18, 15, 32, 15), fill="white", width=3)
+    d.polygon([(32, 10), (36, 15), (32, 20)], fill="white")
+
+
+def sym_text(text):
+    def draw(d):
+        centred_text(d, (0, 3, 40, 26), text, 10, "white")
+    return draw
+
+
+def zoom_glyph(name, sign):
+    img = Image.new("RGBA", (32, 32), (0, 0, 0, 0))
+    d = ImageDraw.Draw(img)
+    if sign in "+-":
+        d.ellipse((4, 4, 22, 22), outline=BLUE, width=3)
+        d.line((20, 20, 29, 29), fill=BLUE, width=4)
+        d.line((9, 13, 17, 13), fill=BLUE, width=2)
+        if sign == "+":
+            d.line((13, 9, 13, 17), fill=BLUE, width=2)
+    elif sign == "dxf":
+        d.rounded_rectangle((2, 6, 30, 26), radius=4, fill=GREY)
+        centred_text(d, (2, 6, 30, 26), "DXF", 9, "white")
+    elif sign == "one":
+        d.rectangle((5, 5, 27, 27), outline=BLUE, width=2)
+    else:  # three views
+        for box in ((3, 3, 19, 14), (3, 18, 19, 29), (22, 3, 29, 14)):
+            d.rectangle(box, outline=BLUE, width=2)
+    save(img, name + ".png")
+
+
+def flag(code, size):
+    w, h = size
+    img = Image.new("RGB", (w, h), "white")
+    d = ImageDraw.Draw(img)
+    if code == "DE":
+        for i, c in enumerate([(0, 0, 0), (221, 0, 0), (255, 206, 0)]):
+            d.rectangle((0, i * h / 3, w, (i + 1) * h / 3), fill=c)
+    elif code == "FR":
+        for i, c in enumerate([(0, 35, 149), (255, 255, 255), (237, 41, 57)]):
+            d.rectangle((i * w / 3, 0, (i + 1) * w / 3, h), fill=c)
+    elif code == "EN":
+        d.rectangle((0, 0, w, h), fill=(1, 33, 105))
+        d.line((0, 0, w, h), fill="white", width=max(2, h // 5))
+        d.line((0, h, w, 0), fill="white", width=max(2, h // 5))
+        d.rectangle((w * 0.42, 0, w * 0.58, h), fill="white")
+        d.rectangle((0, h * 0.38, w, h * 0.62), fill="white")
+        d.rectangle((w * 0.45, 0, w * 0.55, h), fill=(200, 16, 46))
+        d.rectangle((0, h * 0.42, w, h * 0.58), fill=(200, 16, 46))
+    elif code == "CH":
+        d.rectangle((0, 0, w, h), fill=(222, 41, 16))
+        cx, cy, r = w * 0.22, h * 0.3, h * 0.18
+        pts = []
+        for k in range(10):
+            a = -math.pi / 2 + k * math.pi / 5
+            rr = r if k % 2 == 0 else r * 0.4
+            pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+        d.polygon(pts, fill=(255, 222, 0))
+    return img
+
+
+def hint(name, title, draw):
+    img = Image.new("RGB", (256, 256), (250, 250, 245))
+    d = ImageDraw.Draw(img)
+    d.rectangle((0, 0, 255, 255), outline=GREY)
+    draw(d)
+    centred_text(d, (0, 222, 256, 252), title, 13, BLUE)
+    save(img, name + ".png")
+
+
+def concrete_with_channel(d):
+    d.rectangle((30, 70, 226, 200), fill=(200, 200, 200), outline=GREY)
+    d.rectangle((100, 70, 156, 92), fill=(120, 120, 140))
+    d.line((128, 92, 128, 170), fill=(80, 80, 100), width=5)
+    d.rectangle((116, 168, 140, 176), fill=(80, 80, 100))
+
+
+def main():
+    os.makedirs(OUT, exist_ok=True)
+    glyph("01_new_QOR", "Neu", BLUE, sym_page)
+    glyph("02_open_QOR", "Öffnen", BLUE, sym_folder)
+    glyph("03_save_QOR", "Sp.", BLUE, sym_disk)
+    glyph("04_saveas_QOR", "Sp. als", BLUE, sym_disk)
+    for v in range(4):
+        glyph("04_V%d_konsole_QOR" % v, "V%d" % v, ORANGE, sym_bracket(v))
+    glyph("05_calculate_QOR", "", GREEN, sym_calc)
+    glyph("06_print_QOR", "", BLUE, sym_print)
+    glyph("07_docs_QOR", "", BLUE, sym_docs)
+    glyph("08_cad_QOR", "CAD", BLUE, sym_cad)
+    glyph("09_settings_QOR", "", GREY, sym_gear)
+    glyph("11_update_QOR", "", GREEN, sym_update)
+    glyph("12_info_QOR", "", BLUE, sym_info)
+    glyph("13_help_QOR", "", BLUE, sym_help)
+    glyph("14_web_QOR", "www", BLUE, sym_web)
+    glyph("15_exitapp_QOR", "", RED, sym_exit)
+    glyph("CEN_TS_BerRegel_QOR", "", GREY, sym_text("CEN/TS"))
+    glyph("TR047_BerRegel_QOR", "", GREY, sym_text("TR 047"))
+    zoom_glyph("zoomin", "+")
+    zoom_glyph("zoomout", "-")
+    zoom_glyph("dxf", "dxf")
+    zoom_glyph("expand", "one")
+    zoom_glyph("collapse", "three")
+    for code in ("DE", "EN", "CH", "FR"):
+        flag(code, (40, 26)).save(os.path.join(OUT, code + "_Flag.png"))
+        flag(code, (24, 24)).save(os.path.join(OUT, code + "_Flag24x24.png"))
+    # tree glyphs (16 x 16)
+    for name, pts in {
+        "Tree_Expand": [(4, 3), (12, 8), (4, 13)],
+        "Tree_Collapsse": [(3, 5), (13, 5), (8, 12)],
+        "Tree_Rechts": [(4, 3), (12, 8), (4, 13)],
+        "Tree_Links": [(12, 3), (4, 8), (12, 13)],
+        "Tree_Oben": [(3, 12), (13, 12), (8, 4)],
+        "Tree_Unten": [(3, 5), (13, 5), (8, 12)],
+    }.items():
+        img = Image.new("RGBA", (16, 16), (0, 0, 0, 0))
+        ImageDraw.Draw(img).polygon(pts, fill=BLUE)
+        save(img, name + ".png")
+    # program icon
+    icon = Image.new("RGBA", (64, 64), (0, 0, 0, 0))
+    d = ImageDraw.Draw(icon)
+    d.rounded_rectangle((2, 2, 61, 61), radius=12, fill=BLUE)
+    centred_text(d, (2, 2, 61, 61), "Q", 40, "white")
+    save(icon, "Qorvane_Icon.png")
+    # splash picture
+    img = Image.new("RGB", (770, 490), "white")
+    d = ImageDraw.Draw(img)
+    d.rectangle((0, 0, 770, 12), fill=BLUE)
+    d.rectangle((0, 478, 770, 490), fill=BLUE)
+    logo = Image.open(os.path.join(OUT, "Qorvane_Logo.png")).convert("RGBA")
+    logo.thumbnail((360, 160))
+    img.paste(logo, (60, 60), logo)
+    d.rectangle((60, 260, 710, 360), fill=(225, 225, 225), outline=GREY)
+    for k in range(5):
+        x = 110 + k * 130
+        d.rectangle((x - 20, 260, x + 20, 285), fill=(120, 120, 140))
+        d.line((x, 285, x, 340), fill=(80, 80, 100), width=6)
+        d.rectangle((x - 14, 336, x + 14, 344), fill=(80, 80, 100))
+    save(img, "Load_Bild.png")
+    # small animation for the splash window: a turning ring of dots
+    frames = []
+    for f in range(8):
+        fr = Image.new("RGB", (32, 32), "white")
+        d = ImageDraw.Draw(fr)
+        for k in range(8):
+            a = k * math.pi / 4
+            x, y = 16 + 11 * math.cos(a), 16 + 11 * math.sin(a)
+            shade = BLUE if k == f else (190, 200, 220)
+            d.ellipse((x - 3, y - 3, x + 3, y + 3), fill=shade)
+        frames.append(fr)
+    frames[0].save(os.path.join(OUT, "Load_Gif.gif"), save_all=True, append_images=frames[1:], duration=100, loop=0)
+    # picture hints
+    titles = {
+        21: "Abstandsmontage / Stand-off / Montage à distance",
+        31: "Betonfestigkeitsklasse / Concrete class",
+        32: "Gerissen - ungerissen / Cracked - uncracked",
+        33: "Randabstände / Edge distances",
+        41: "Normale Bewehrung / Normal reinforcement",
+        42: "Dichte Bewehrung / Dense reinforcement",
+        51: "Zulagebewehrung / Supplementary reinf.",
+        61: "Randbewehrung / Edge reinforcement",
+        74: "Verschiebebereich / Displacement range",
+        75: "Lastposition / Load position",
+    }
+    suffix_lang = {"_De": 0, "_En": 1, "_Fr": 2}
+    for pid, title in titles.items():
+        parts = title.split(" / ")
+        for suffix, k in suffix_lang.items():
+            text = parts[min(k, len(parts) - 1)]
+            hint("PngImage_%d%s" % (pid, suffix), "%d  %s" % (pid, text), concrete_with_channel)
+    for pid, text in {71: "N", 72: "Vy", 73: "Vx"}.items():
+        def arrow(d, text=text):
+            concrete_with_channel(d)
+            if text == "N":
+                d.line((128, 20, 128, 66), fill=RED, width=4)
+                d.polygon([(120, 24), (136, 24), (128, 12)], fill=RED)
+            elif text == "Vy":
+                d.line((60, 60, 120, 60), fill=RED, width=4)
+                d.polygon([(116, 52), (116, 68), (128, 60)], fill=RED)
+            else:
+                d.ellipse((112, 40, 144, 72), outline=RED, width=4)
+                d.ellipse((124, 52, 132, 60), fill=RED)
+        hint("PngImage_%d" % pid, "%d  %s" % (pid, text), arrow)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,59 @@
+#include "app/AppLanguageSteps.h"
+
+#include "app/App.h"
+#include "app/Form_00_Haupt.h"
+#include "app/AppRuleControls.h"
+#include "engine/InputChecks.h"
+#include "model/ProjectModel.h"
+#include "platform/ui/Controls.h"
+#include "texts/FormTexts.h"
+#include "texts/LanguageRoutines.h"
+
+void AppLanguageSteps::collapseInputPanels() {
+    TForm00_Haupt& main = app_.mainWindow();
+    for (int i = 1; i <= 10; ++i)
+        if (auto* panel = main.find<ui::CategoryPanel>("CategoryPanel" + std::to_string(i)))
+            panel->collapse();
+    if (auto* first = main.find<ui::CategoryPanel>("CategoryPanel1")) first->expand();
+}
+
+void AppLanguageSteps::showLanguageFlag(std::string_view bitmapName) {
+    if (auto* button = app_.mainWindow().find<ui::SpeedButton>("SpBtn_Lng"))
+        button->setGlyph(std::string(bitmapName));
+}
+
+std::string AppLanguageSteps::fileVersion() {
+    return QORVANE_VERSION;
+}
+
+void AppLanguageSteps::setMainCaption(const std::string& windowTitle) {
+    app_.mainWindow().setCaption(windowTitle);
+}
+
+void AppLanguageSteps::refreshLanguageDependentItems() {
+    ProjectModel& m = app_.model();
+    AppRuleControls controls(app_);
+    RunInputChecks(m, controls);
+    if (auto* button = app_.mainWindow().find<ui::SpeedButton>("SpBtn_BerRegel"))
+        button->setHint(designRuleHint(app_.texts(), m.designRule));
+    refillWordLists(app_.windows(), app_.texts());
+}
+
+void AppLanguageSteps::writeSettingsFile() {
+    app_.mainWindow().WriteSettingsFile();
+}
+
+bool applyStartupLanguage(App& app) {
+    ProjectModel& m = app.model();
+    const bool ran = applyStoredLanguage(m, app.texts());
+    if (auto* button = app.mainWindow().find<ui::SpeedButton>("SpBtn_BerRegel"))
+        button->setHint(designRuleHint(app.texts(), m.designRule));
+    AppLanguageSteps steps(app);
+    m.windowTitle = composeWindowTitle(app.texts(), steps.fileVersion());
+    steps.setMainCaption(m.windowTitle);
+    return ran;
+}
+
+void AppLanguageSteps::redrawChannelViews() {
+    app_.mainWindow().RefreshChannelViews();
+}

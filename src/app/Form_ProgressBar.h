@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/ui/Form.h"
+
+class App;
+
+// A small borderless window centred on the screen whose bar shows how far a longer operation
+// has come. The operations start, advance and end it.
+class TFormProgressBar : public ui::Form {
+public:
+    explicit TFormProgressBar(App& app);
+
+    // Bar to 0 of 100, window shown (also when it is shown already).
+    void Start();
+    // Position + step; the bar stops at its maximum.
+    void Advance(int step);
+    // The window closes (hides); it lives on.
+    void End();
+
+private:
+    App& app_;
+
+public:
+    ui::ProgressBar& ProgressBar1;
+};

@@ -1,0 +1,39 @@
+#include "panels/Form_08_Ergebnis.h"
+
+#include "panels/PanelContext.h"
+
+TForm08_Ergebnis::TForm08_Ergebnis(PanelContext& context)
+    : ui::Form(context.ui(), "Form08_Ergebnis"), context_(context), GrB_Ergebnis(add<ui::GroupBox>("GrB_Ergebnis")),
+      L_Schiene(add<ui::Label>("L_Schiene", &GrB_Ergebnis)),
+      L_Schiene_Bez(add<ui::Label>("L_Schiene_Bez", &GrB_Ergebnis)),
+      L_Schraube(add<ui::Label>("L_Schraube", &GrB_Ergebnis)),
+      L_Schraube_Bez(add<ui::Label>("L_Schraube_Bez", &GrB_Ergebnis)),
+      L_BerechnungOption(add<ui::Label>("L_BerechnungOption", &GrB_Ergebnis)),
+      L_BerechnungOption_Bez(add<ui::Label>("L_BerechnungOption_Bez", &GrB_Ergebnis)) {
+    GrB_Ergebnis.setBounds(0, 0, 340, 130);
+    const ui::Font font{"Tahoma", 11, false, false, false, ui::colorDefault};
+    for (ui::Label* l : {&L_Schiene, &L_Schiene_Bez, &L_Schraube, &L_Schraube_Bez, &L_BerechnungOption,
+                         &L_BerechnungOption_Bez}) {
+        l->setFont(font);
+        l->setBounds(0, 0, 180, 20);
+    }
+    L_Schiene_Bez.setCaption("");
+    L_Schraube_Bez.setCaption("");
+    L_BerechnungOption_Bez.setCaption("");
+    L_Schiene_Bez.setColor(ui::rgb(128, 255, 128));
+    L_Schraube_Bez.setColor(ui::rgb(128, 255, 128));
+}
+
+void TForm08_Ergebnis::DockIntoCategoryPanel(ui::CategoryPanel& target) {
+    if (isDocked) return;
+    GrB_Ergebnis.setParent(&target);
+    GrB_Ergebnis.setBounds(0, 0, target.width(), GrB_Ergebnis.height());
+    isDocked = true;
+    const std::pair<ui::Label*, ui::Point> places[] = {
+        {&L_Schiene, {10, 20}},          {&L_Schiene_Bez, {150, 20}}, {&L_Schraube, {10, 60}},
+        {&L_Schraube_Bez, {150, 60}},    {&L_BerechnungOption, {10, 100}},
+        {&L_BerechnungOption_Bez, {176, 100}}};
+    for (const auto& [label, at] : places)
+        label->setBounds(at.x, at.y, label->width(), label->height());
+    target.collapse();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/ui/Form.h"
+
+class PanelContext;
+
+// The results panel of the accordion: designations of the chosen channel and bolt and the
+// calculation option, written by the results window.
+class TForm08_Ergebnis : public ui::Form {
+public:
+    explicit TForm08_Ergebnis(PanelContext& context);
+
+    PanelContext& context() { return context_; }
+
+    // Once: the group box moves into the results panel of the accordion, the labels take their
+    // places and the panel folds.
+    void DockIntoCategoryPanel(ui::CategoryPanel& target);
+    bool isDocked = false;
+
+private:
+    PanelContext& context_;
+
+public:
+    ui::GroupBox& GrB_Ergebnis;
+    ui::Label& L_Schiene;
+    ui::Label& L_Schiene_Bez;
+    ui::Label& L_Schraube;
+    ui::Label& L_Schraube_Bez;
+    ui::Label& L_BerechnungOption;
+    ui::Label& L_BerechnungOption_Bez;
+};

@@ -1,0 +1,165 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/App.h"
+#include "app/AppServices.h"
+#include "platform/ui/ScriptedHost.h"
+
+// Stand-ins for the parts the main window hands work to: each call is recorded by name, in the
+// order it came, into one shared log.
+struct CallLog {
+    std::vector<std::string> calls;
+    void add(std::string s) { calls.push_back(std::move(s)); }
+    bool has(const std::string& s) const {
+        for (const auto& c : calls)
+            if (c == s) return true;
+        return false;
+    }
+    int count(const std::string& s) const {
+        int n = 0;
+        for (const auto& c : calls)
+            n += c == s;
+        return n;
+    }
+};
+
+inline const char* rowName(StartupRow r) {
+    switch (r) {
+    case StartupRow::ProjectData: return "ProjectData";
+    case StartupRow::Position: return "Position";
+    case StartupRow::SchieneSchraube: return "SchieneSchraube";
+    case StartupRow::Beton: return "Beton";
+    case StartupRow::Bewehrung: return "Bewehrung";
+    case StartupRow::Zulagebewehrung: return "Zulagebewehrung";
+    case StartupRow::Rbewehrung: return "Rbewehrung";
+    case StartupRow::Belastung: return "Belastung";
+    case StartupRow::BelastungDeltaX: return "BelastungDeltaX";
+    case StartupRow::BelastungLastGrid: return "BelastungLastGrid";
+    case StartupRow::Options: return "Options";
+    }
+    return "?";
+}
+
+struct RecordingStorage : ProjectStorage {
+    explicit RecordingStorage(CallLog& l) : log(l) {}
+    CallLog& log;
+    bool failCreate = false;
+    bool exists = false;
+    void CreateWorkingDatabase() override {
+        log.add("CreateWorkingDatabase");
+        if (failCreate) throw std::runtime_error("working copy cannot be made");
+        exists = true;
+    }
+    bool WorkingDatabaseExists() override { return exists; }
+    void InsertStartupRow(StartupRow row) override { log.add(std::string("insert ") + rowName(row)); }
+    void CloseConnection() override { log.add("CloseConnection"); }
+    void OpenProjectFile(const std::string& path) override { log.add("open " + path); }
+    void SelectLastPosition() override { log.add("SelectLastPosition"); }
+    void ResetProjectData() override { log.add("ResetProjectData"); }
+    void RebuildPositionTree() override { log.add("RebuildPositionTree"); }
+    void ClearProjectDate() override { log.add("ClearProjectDate"); }
+    void SetProjectDateToToday() override { log.add("SetProjectDateToToday"); }
+    void DockProjectTree() override { log.add("DockProjectTree"); }
+    void FocusPositionTree() override { log.add("FocusPositionTree"); }
+};
+
+struct RecordingDrawing : ChannelDrawing {
+    explicit RecordingDrawing(CallLog& l) : log(l) {}
+    CallLog& log;
+    void ClearChannelCanvas(int w, int h) override {
+        log.add("ClearChannelCanvas " + std::to_string(w) + "x" + std::to_string(h));
+    }
+    void DrawChannelFrontView(float, float) override { log.add("front"); }
+    void DrawChannelTopView(float, float) override { log.add("top"); }
+    void DrawChannelSection(float, float) override { log.add("section"); }
+    void DrawBracketViews() override { log.add("bracket views"); }
+};
+
+struct RecordingScene : SceneBuilder {
+    explicit RecordingScene(CallLog& l) : log(l) {}
+    CallLog& log;
+    void ClearScene() override { log.add("ClearScene"); }
+    void BuildScene() override { log.add("BuildScene"); }
+};
+
+struct RecordingUpdate : UpdateWindow, UpdateSource {
+    explicit RecordingUpdate(CallLog& l) : log(l) {}
+    CallLog& log;
+    bool online = true;
+    std::string versionFile;
+    bool fetchFails = false;
+    bool ConnectivityTest() override {
+        log.add("ConnectivityTest");
+        return online;
+    }
+    void ShowUpdate(const std::string& v, int server, int own) override {
+        log.add("ShowUpdate " + v + " " + std::to_string(server) + " " + std::to_string(own));
+    }
+    void ShowCheckFailure(const std::string&) override { log.add("ShowCheckFailure"); }
+    std::string FetchVersionFile() override {
+        log.add("FetchVersionFile");
+        if (fetchFails) throw std::runtime_error("no connection to the update server");
+        return versionFile;
+    }
+};
+
+struct RecordingUrls : UrlOpener {
+    explicit RecordingUrls(CallLog& l) : log(l) {}
+    CallLog& log;
+    void OpenUrl(const std::string& url) override { log.add("OpenUrl " + url); }
+};
+
+// A host that also notes, when a style is applied, whether the settings file exists then.
+struct StyleWatchingHost : ui::ScriptedHost {
+    std::string settingsPath;
+    std::vector<bool> settingsExistedAtStyle;
+    void applyStyle(const std::string& name) override {
+        settingsExistedAtStyle.push_back(std::filesystem::exists(settingsPath));
+        ScriptedHost::applyStyle(name);
+    }
+};
+
+// A fresh App in a program folder of its own, with every part replaced by a recording stand-in.
+struct AppFixture {
+    std::filesystem::path folder;
+    StyleWatchingHost host;
+    std::unique_ptr<App> app;
+    CallLog log;
+    RecordingStorage storage{log};
+    RecordingDrawing drawing{log};
+    RecordingScene scene{log};
+    RecordingUpdate update{log};
+    RecordingUrls urls{log};
+
+    AppFixture() {
+        static int counter = 0;
+        folder = std::filesystem::temp_directory_path() /
+                 ("qorvane_app_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder / "Projects");
+        host.settingsPath = (folder / "Qorvane.ini").string();
+        app = std::make_unique<App>(host);
+        app->setProgramFolder(folder.string());
+        AppServices& s = app->services();
+        s.storage = &storage;
+        s.drawing = &drawing;
+        s.scene = &scene;
+        s.updateWindow = &update;
+        s.urls = &urls;
+    }
+    ~AppFixture() {
+        app.reset();
+        std::filesystem::remove_all(folder);
+    }
+    std::string settingsPath() const { return (folder / "Qorvane.ini").string(); }
+    // Program start, with the splash call the show handler posts run as well.
+    void start() {
+        app->start();
+        host.runPosted();
+    }
+};

@@ -1,0 +1,112 @@
+// A language switch on the App's windows: panels, flag, title, message list, word lists, settings.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "app/App.h"
+#include "app/Form_00_Haupt.h"
+#include "app/SettingsFile.h"
+#include "app/AppRuleControls.h"
+#include "model/InitialState.h"
+#include "model/ProfileLists.h"
+#include "model/ProjectModel.h"
+#include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_06_Randbewehrung.h"
+#include "platform/ui/Controls.h"
+#include "app/AppLanguageSteps.h"
+#include "texts/LanguageSwitch.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct AppLanguageTest : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("qorvane_texts_" + std::to_string(::getpid()));
+    App app;
+    AppLanguageTest() {
+        fs::create_directories(dir);
+        app.setProgramFolder(dir.string());
+        InitialiseProjectData(app.model(), nullptr);
+        app.model().firmaNom = 1;
+        app.model().channelMaterial = 1;
+    }
+    ~AppLanguageTest() override { fs::remove_all(dir); }
+};
+
+} // namespace
+
+TEST_F(AppLanguageTest, SwitchingToChineseOnTheAppWindows) {
+    TForm00_Haupt& main = app.mainWindow();
+    auto& p1 = main.get<ui::CategoryPanel>("CategoryPanel1");
+    auto& p3 = main.get<ui::CategoryPanel>("CategoryPanel3");
+    auto& lng = main.get<ui::SpeedButton>("SpBtn_Lng");
+    auto& rule = main.get<ui::SpeedButton>("SpBtn_BerRegel");
+    p1.collapse();
+    p3.expand();
+    app.model().designRule = 1;
+    auto& material = app.window<TForm02_SchieneSchraube>().CB_Material;
+    auto& edge = app.window<TForm06_Randbewehrung>().CB_RandBewehrung;
+
+    AppLanguageSteps steps(app);
+    switchLanguage(0, app.model(), app.texts(), steps);
+    AppRuleControls controls(app);
+    FillChannelProfileList(app.model(), controls, 1);
+    app.model().anchorSpacingPerProfile[1] = 100;
+    app.model().memberThickness = 40; // too thin: the checks list that error
+    material.setItemIndex(1);
+    edge.setItemIndex(2);
+    switchLanguage(2, app.model(), app.texts(), steps);
+
+    EXPECT_FALSE(p1.collapsed());
+    EXPECT_TRUE(p3.collapsed());
+    EXPECT_EQ(lng.glyph(), "CH_Flag");
+    EXPECT_EQ(main.caption(), app.model().windowTitle);
+    EXPECT_EQ(main.caption().rfind("Qorvane\u9884\u57CB\u69FD\u9053", 0), 0u);
+    EXPECT_EQ(rule.hint().rfind("\u8BA1\u7B97\u4F9D\u636E EOTA \u6280\u672F\u62A5\u544A TR 047\n", 0), 0u);
+    // Lists keep their choice, in the new language.
+    EXPECT_EQ(material.itemIndex(), 1);
+    EXPECT_EQ(material.text(), "\u4E0D\u9508\u94A2");
+    EXPECT_EQ(edge.itemIndex(), 2);
+    EXPECT_EQ(edge.text(), "\u542B\u8FB9\u7F18\u94A2\u7B4B\u548C\u7B8D\u7B4B a \u2264 100 mm");
+    // The message list is rebuilt in the new language: the member is too thin, and the edge
+    // reinforcement chosen (item 2) needs an edge C1 that the position does not have.
+    const std::vector<std::string> messages = {
+        "\u6784\u4EF6\u539A\u5EA6\u4E0D\u591F\uFF01",
+        "\u5BF9\u4E8E\u53D7\u526A\u8FB9\u7F18\u94A2\u7B4B\uFF0C\u5FC5\u987B\u81F3\u5C11\u5B58\u5728"
+        "\u4E00\u4E2A\u8FB9\u8DDD\uFF08C1,1 \u6216 C1,2\uFF09\uFF01"};
+    EXPECT_EQ(main.get<ui::ListBox>("LB_Feler_Meldungen").items(), messages);
+    // The settings file holds the new index.
+    ProjectModel read;
+    readSettingsFile(read, settingsFilePath(app.programFolder()));
+    EXPECT_EQ(read.languageIndex, 2);
+}
+
+TEST_F(AppLanguageTest, StartUpRunsTheStoredLanguageOnce) {
+    auto& rule = app.mainWindow().get<ui::SpeedButton>("SpBtn_BerRegel");
+    auto& tab = app.mainWindow().get<ui::TabSheet>("TabSheet2");
+    tab.setCaption("Konsole");
+    app.model().languageIndex = 3;
+    app.model().designRule = 0;
+    EXPECT_TRUE(applyStartupLanguage(app));
+    EXPECT_EQ(rule.hint().substr(0, 43), "Calculs suivant la norme CEN / TS 1992-4-3.");
+    EXPECT_EQ(app.mainWindow().caption(), app.model().windowTitle);
+    EXPECT_EQ(app.model().windowTitle,
+              std::string(" Qorvane, programme de calcul des rails d'ancrage QOR-ARV v ") + QORVANE_VERSION +
+                  ", fichier - ");
+    EXPECT_EQ(tab.caption(), "Console");
+}
+
+TEST_F(AppLanguageTest, AStoredIndexOutsideZeroToThreeLeavesTheInitialTexts) {
+    auto& tab = app.mainWindow().get<ui::TabSheet>("TabSheet2");
+    tab.setCaption("Konsole");
+    for (int32_t index : {-1, 4}) {
+        app.model().languageIndex = index;
+        EXPECT_FALSE(applyStartupLanguage(app));
+        EXPECT_EQ(tab.caption(), "Konsole");
+        EXPECT_TRUE(app.model().msgRemoveErrors.empty());
+        EXPECT_TRUE(app.texts().entries().empty());
+    }
+}

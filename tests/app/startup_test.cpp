@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "AppTestSupport.h"
+#include "app/Form_00_Haupt.h"
+#include "app/Form_ProgressBar.h"
+#include "app/Form_Video_Laden.h"
+#include "model/ProjectModel.h"
+#include "platform/sys/IniFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void writeIni(const std::string& path, int language, int brand) {
+    std::ofstream(path) << "[Language]\nLanguage=" << language << "\n[Skin]\nSkinN=2\nSkin=Qorvane_Standard\n"
+                        << "[Standard]\nHintEnab=1\nFirma_Nom=" << brand << "\nQOR_ETA=1\n";
+}
+
+} // namespace
+
+TEST(Startup, FirstStartWritesTheSettingsBeforeTheStyleThenRunsTextsAndSetUp) {
+    AppFixture f;
+    ASSERT_FALSE(fs::exists(f.settingsPath()));
+    f.start();
+    ASSERT_EQ(f.host.settingsExistedAtStyle.size(), 1u);
+    EXPECT_TRUE(f.host.settingsExistedAtStyle[0]) << "the defaults are written before the style";
+    EXPECT_EQ(f.host.styles, std::vector<std::string>{"Qorvane_Standard"});
+    // texts ran: the caption is the German title with the version
+    EXPECT_EQ(f.app->mainWindow().caption().rfind("Qorvane Ankerschienen Bemessungsprogramm QOR-ARV v1.2.2.1", 0), 0u)
+        << f.app->mainWindow().caption();
+    EXPECT_TRUE(f.log.has("CreateWorkingDatabase"));
+    EXPECT_EQ(f.app->model().projectFolder, f.folder.string() + "/Projects/");
+    EXPECT_TRUE(f.host.exceptions.empty());
+    EXPECT_TRUE(f.host.messages.empty());
+}
+
+TEST(Startup, WorkingCopyDocksAndInsertsInOrderThenSelectsTheLastPosition) {
+    AppFixture f;
+    f.start();
+    std::vector<std::string> storageCalls;
+    for (const auto& c : f.log.calls)
+        if (c.rfind("Clear", 0) != 0 && c.rfind("front", 0) != 0 && c.rfind("top", 0) != 0 &&
+            c.rfind("section", 0) != 0 && c.rfind("Set", 0) != 0 && c != "FocusPositionTree" && c != "BuildScene")
+            storageCalls.push_back(c);
+    const std::vector<std::string> expected = {
+        "CreateWorkingDatabase", "insert ProjectData", "DockProjectTree",      "insert Position",
+        "insert SchieneSchraube", "insert Beton",      "insert Bewehrung",     "insert Zulagebewehrung",
+        "insert Rbewehrung",      "insert Belastung",  "insert BelastungDeltaX", "insert BelastungLastGrid",
+        "insert Options",         "CloseConnection",   "SelectLastPosition"};
+    EXPECT_EQ(storageCalls, expected);
+    // the results panel docked into its fold, which is folded again
+    auto& main = f.app->mainWindow();
+    EXPECT_NE(main.categoryPanel(8).children().size(), 0u);
+    EXPECT_TRUE(main.categoryPanel(8).collapsed());
+    // step 11 and the end of start-up
+    EXPECT_FALSE(main.Panel_Group_Blink_Aus.visible());
+    EXPECT_FALSE(f.app->window<TFormProgressBar>().visible());
+    EXPECT_TRUE(f.app->window<TForm_VideoLaden>().visible()) << "the splash shows once the handler returned";
+}
+
+TEST(Startup, TheSplashIsOnlyQueuedTheShowHandlerDoesNotWaitForIt) {
+    AppFixture f;
+    f.app->start();
+    EXPECT_FALSE(f.app->window<TForm_VideoLaden>().visible());
+    EXPECT_TRUE(f.log.has("SelectLastPosition")) << "the start-up ran to its end first";
+    EXPECT_EQ(f.host.runPosted(), 1);
+    EXPECT_TRUE(f.app->window<TForm_VideoLaden>().visible());
+}
+
+TEST(Startup, AReadOnlySettingsFileInAWritableFolderStillStarts) {
+    AppFixture f;
+    writeIni(f.settingsPath(), 1, 1);
+    fs::permissions(f.settingsPath(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    f.start();
+    EXPECT_TRUE(f.log.has("SelectLastPosition"));
+    EXPECT_EQ(f.app->model().languageIndex, 1);
+    EXPECT_FALSE(f.app->mainWindow().Panel_Group_Blink_Aus.visible());
+    fs::permissions(f.settingsPath(), fs::perms::owner_all);
+}
+
+TEST(Startup, StorageFailingInTheSetUpIsToldAndTheStartGoesOn) {
+    for (bool copyExists : {false, true}) {
+        SCOPED_TRACE(copyExists ? "working copy exists" : "no working copy");
+        AppFixture f;
+        writeIni(f.settingsPath(), 0, 1);
+        f.storage.failCreate = true;
+        f.storage.exists = copyExists;
+        f.start();
+        ASSERT_EQ(f.host.messages.size(), 1u);
+        EXPECT_EQ(f.host.messages[0].icon, ui::MessageIcon::Error);
+        EXPECT_FALSE(f.log.has("insert ProjectData"));
+        EXPECT_TRUE(f.log.has("SelectLastPosition")) << "step 8 ran";
+        EXPECT_FALSE(f.app->mainWindow().Panel_Group_Blink_Aus.visible()) << "step 11 ran";
+        EXPECT_EQ(!f.app->mainWindow().categoryPanel(1).collapsed(), copyExists);
+        if (!copyExists) {
+            EXPECT_TRUE(f.app->model().projectFilePath.empty());
+            sys::IniFile ini = sys::IniFile::load(f.settingsPath());
+            EXPECT_EQ(ini.readString("SavePfad", "Prj_Pfad", ""), f.folder.string() + "/Projects/");
+        }
+    }
+}
+
+TEST(Startup, UpdateCheckTable) {
+    // own build 1221 (version resource "Comments")
+    struct Case {
+        const char* name;
+        int brand;
+        bool source;
+        bool online;
+        const char* versionFile;
+        const char* expected; // the last update call, "" for none after the test
+    };
+    const Case cases[] = {
+        {"brand 1 newer", 1, true, true, "1.2.3.0\r\n1230\r\n", "ShowUpdate 1.2.3.0 1230 1221"},
+        {"brand 1 equal", 1, true, true, "1.2.2.1\n1221\n", "FetchVersionFile"},
+        {"brand 1 older", 1, true, true, "1.2.0.0\n1200\n", "FetchVersionFile"},
+        {"brand 1 line 2 abc", 1, true, true, "1.2.3.0\nabc\n", "ShowCheckFailure"},
+        {"brand 1 offline", 1, true, false, "1.2.3.0\n1230\n", "ConnectivityTest"},
+        {"brand 2", 2, true, true, "1.2.3.0\n1230\n", "ConnectivityTest"},
+        {"brand 3", 3, true, true, "1.2.3.0\n1230\n", "ConnectivityTest"},
+        {"no source", 1, false, true, "1.2.3.0\n1230\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppFixture f;
+        writeIni(f.settingsPath(), 0, c.brand);
+        f.update.online = c.online;
+        f.update.versionFile = c.versionFile;
+        if (c.source) f.app->services().updateSource = &f.update;
+        f.app->setCommandLine({"/tmp/Site.qor"});
+        f.start();
+        std::string last;
+        for (const auto& call : f.log.calls)
+            if (call == "ConnectivityTest" || call == "FetchVersionFile" || call.rfind("Show", 0) == 0) last = call;
+        EXPECT_EQ(last, c.expected);
+        EXPECT_TRUE(f.host.messages.empty()) << "no message of the main window's own";
+        // steps 10 and 11 ran every time
+        EXPECT_TRUE(f.log.has("open /tmp/Site.qor"));
+        EXPECT_FALSE(f.app->mainWindow().Panel_Group_Blink_Aus.visible());
+    }
+}
+
+TEST(Startup, TheLastCommandLineArgumentOpensWithItsCaseKept) {
+    AppFixture f;
+    writeIni(f.settingsPath(), 0, 1);
+    f.app->setCommandLine({"/data/First.qor", "/data/Halle B/Zweite.QOR"});
+    f.start();
+    EXPECT_EQ(f.log.count("open /data/Halle B/Zweite.QOR"), 1);
+    EXPECT_FALSE(f.log.has("open /data/First.qor"));
+    auto& main = f.app->mainWindow();
+    EXPECT_FALSE(main.categoryPanel(1).collapsed());
+    EXPECT_FALSE(main.Panel_Group_Blink_Aus.visible());
+    EXPECT_FALSE(main.Panel_Image_Blink_Aus.visible());
+    EXPECT_NE(main.caption().find("/data/Halle B/Zweite.QOR"), std::string::npos);
+}
+
+TEST(Startup, StartInChineseShowsChineseCaptions) {
+    AppFixture f;
+    writeIni(f.settingsPath(), 2, 1);
+    f.start();
+    auto& main = f.app->mainWindow();
+    EXPECT_EQ(f.app->model().languageIndex, 2);
+    EXPECT_EQ(main.caption().rfind("Qorvane预埋槽道计算程序QOR-ARV v1.2.2.1", 0), 0u) << main.caption();
+    EXPECT_EQ(main.SpBtn_Lng.glyph(), "CH_Flag");
+}
+
+TEST(Startup, VersionResourceValues) {
+    EXPECT_EQ(GetVersionInfoValue("FileVersion"), "1.2.2.1");
+    EXPECT_EQ(GetVersionInfoValue("Comments"), "1221");
+    EXPECT_EQ(GetVersionInfoValue("ProductName"), "");
+}
