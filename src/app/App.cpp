@@ -23,6 +23,10 @@
 #include "panels/Form_10_3_KonsolenBelastung.h"
 #include "panels/Form_Ergebnis.h"
 #include "panels/PanelContext.h"
+#include "app/AppStorage.h"
+#include "storage/Form_01_Projektdaten.h"
+#include "storage/Form_01_Projektverwaltung.h"
+#include "storage/StorageTexts.h"
 #include "platform/sys/Folders.h"
 #include "platform/ui/ScriptedHost.h"
 #include "texts/FormTexts.h"
@@ -127,9 +131,14 @@ void App::build() {
     createWindows();
     attachModelTexts(*texts_, *model_);
     attachWindowTexts(*texts_, *this);
+    attachProjectTreeTexts(*texts_, window<TForm01_Projektverwaltung>());
+    storage_ = std::make_unique<AppStorage>(*this);
+    services_.storage = storage_.get();
+    storage_->bindFileCommands();
 }
 
 App::~App() {
+    storage_.reset();
     textBindings_.clear();
     // later windows first: the main window, created first, goes last
     while (!windows_.empty())
@@ -151,6 +160,7 @@ TForm00_Haupt& App::mainWindow() {
 // The windows in start order; each window joins this list with one line when it is built.
 void App::createWindows() {
     create<TForm00_Haupt>(*this);
+    create<TForm01_Projektverwaltung>(*panels_);
     create<TForm02_SchieneSchraube>(*panels_);
     create<TForm03_Beton>(*panels_);
     create<TForm04_Bewehrung>(*panels_);
@@ -162,6 +172,7 @@ void App::createWindows() {
     create<TFormHint>(*this);
     create<TFormProgressBar>(*this);
     create<TFormUber>(*this);
+    create<TForm01_Projektdaten>(*panels_);
     create<TForm_VideoLaden>(*this);
     create<TForm09_1_Konsolenabmessungen>(*panels_);
     create<TForm09_2_Konsolenabmessungen>(*panels_);

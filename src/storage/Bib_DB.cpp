@@ -614,13 +614,17 @@ void TDataModule1::ResetProjectData() {
     projectData_.E_Bauteil.setText("");
     projectData_.M_BuroFirma.setText("");
     projectData_.E_Bearbeiter.setText("");
+    SetProjectDateToToday();
+    tree_.setPositionCount(std::min(tree_.positionCount(), 1));
+}
+
+void TDataModule1::SetProjectDateToToday() {
     const std::time_t now = std::time(nullptr);
     std::tm tm{};
     localtime_r(&now, &tm);
     char date[16];
     std::strftime(date, sizeof date, "%d.%m.%Y", &tm);
     projectData_.E_Datum.setText(date);
-    tree_.setPositionCount(std::min(tree_.positionCount(), 1));
 }
 
 // ---------------------------------------------------------------- panel tables

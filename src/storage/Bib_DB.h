@@ -108,6 +108,8 @@ public:
 
     // Reset of the input panels for a new project: project data cleared, the date of today.
     void ResetProjectData();
+    // The date edit of the project data: today's date as text.
+    void SetProjectDateToToday();
     // Renames a position's rows in every table of the live database (keys only).
     void RenamePositionRows(const std::string& from, const std::string& to);
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "model/ProjectModel.h"
+#include "panels/PanelContext.h"
 #include "storage/Bib_DB.h"
 #include "storage/StorageSteps.h"
 
@@ -43,6 +44,9 @@ TForm01_Projektverwaltung::TForm01_Projektverwaltung(ui::UiContext& ui, ProjectM
     };
     VST_Form01.OnGetImageIndex = [](const ui::TreeNode& node, int column) { return column == 2 ? node.imageIndex : -1; };
 }
+
+TForm01_Projektverwaltung::TForm01_Projektverwaltung(PanelContext& context)
+    : TForm01_Projektverwaltung(context.ui(), context.model()) {}
 
 void TForm01_Projektverwaltung::connect(TDataModule1& data, ProjectStorageSteps& steps) {
     data_ = &data;

@@ -9,6 +9,7 @@
 struct ProjectModel;
 class TDataModule1;
 class ProjectStorageSteps;
+class PanelContext;
 
 // The project panel: the positions of the project in a hidden list (StrGrid) shown as a tree.
 // From it the user switches positions, sorts the list and opens the position and project-data
@@ -16,6 +17,7 @@ class ProjectStorageSteps;
 class TForm01_Projektverwaltung : public ui::Form {
 public:
     TForm01_Projektverwaltung(ui::UiContext& ui, ProjectModel& model);
+    explicit TForm01_Projektverwaltung(PanelContext& context);
 
     // Set once by the composition root before the first use.
     void connect(TDataModule1& data, ProjectStorageSteps& steps);
