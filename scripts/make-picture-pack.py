@@ -82,6 +82,13 @@ def sym_calc(d):
     d.rectangle((14, 6, 26, 9), fill=GREEN)
 
 
+def sym_table(d):
+    d.rectangle((8, 5, 32, 25), fill="white")
+    for k in range(1, 4):
+        d.line((8, 5 + 5 * k, 32, 5 + 5 * k), fill=GREY)
+    d.line((16, 5, 16, 25), fill=GREY)
+
+
 def sym_print(d):
     d.rectangle((8, 11, 32, 22), fill="white")
     d.rectangle((13, 5, 27, 11), fill=(220, 220, 220))
@@ -209,10 +216,11 @@ def concrete_with_channel(d):
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    glyph("01_new_QOR", "Neu", BLUE, sym_page)
-    glyph("02_open_QOR", "Öffnen", BLUE, sym_folder)
-    glyph("03_save_QOR", "Sp.", BLUE, sym_disk)
-    glyph("04_saveas_QOR", "Sp. als", BLUE, sym_disk)
+    glyph("01_new_QOR", "", BLUE, sym_page)
+    glyph("02_open_QOR", "", BLUE, sym_folder)
+    glyph("03_save_QOR", "", BLUE, sym_disk)
+    glyph("04_saveas_QOR", "...", BLUE, sym_disk)
+    glyph("06_table_QOR", "", GREEN, sym_table)
     for v in range(4):
         glyph("04_V%d_konsole_QOR" % v, "V%d" % v, ORANGE, sym_bracket(v))
     glyph("05_calculate_QOR", "", GREEN, sym_calc)
@@ -257,7 +265,7 @@ def main():
     img = Image.new("RGB", (770, 490), "white")
     d = ImageDraw.Draw(img)
     d.rectangle((0, 0, 770, 12), fill=BLUE)
-    d.rectangle((0, 478, 770, 490), fill=BLUE)
+    d.rectangle((0, 484, 770, 490), fill=BLUE)
     logo = Image.open(os.path.join(OUT, "Qorvane_Logo.png")).convert("RGBA")
     logo.thumbnail((360, 160))
     img.paste(logo, (60, 60), logo)
@@ -271,7 +279,7 @@ def main():
     # small animation for the splash window: a turning ring of dots
     frames = []
     for f in range(8):
-        fr = Image.new("RGB", (32, 32), "white")
+        fr = Image.new("RGB", (32, 32), (255, 255, 255))
         d = ImageDraw.Draw(fr)
         for k in range(8):
             a = k * math.pi / 4

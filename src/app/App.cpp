@@ -194,12 +194,17 @@ void App::dockInputPanels() {
     TForm00_Haupt& main = mainWindow();
     storage.DockProjectTree();
     storage.InsertStartupRow(StartupRow::Position);
+    window<TForm02_SchieneSchraube>().DockIntoCategoryPanel();
     storage.InsertStartupRow(StartupRow::SchieneSchraube);
+    window<TForm03_Beton>().DockIntoCategoryPanel();
     storage.InsertStartupRow(StartupRow::Beton);
     window<TForm04_Bewehrung>().DockIntoCategoryPanel();
     storage.InsertStartupRow(StartupRow::Bewehrung);
+    window<TForm05_Zulagebewehrung>().DockIntoCategoryPanel();
     storage.InsertStartupRow(StartupRow::Zulagebewehrung);
+    window<TForm06_Randbewehrung>().DockIntoCategoryPanel();
     storage.InsertStartupRow(StartupRow::Rbewehrung);
+    window<TForm07_Belastung>().DockIntoCategoryPanel();
     storage.InsertStartupRow(StartupRow::Belastung);
     storage.InsertStartupRow(StartupRow::BelastungDeltaX);
     storage.InsertStartupRow(StartupRow::BelastungLastGrid);

@@ -1,16 +1,10 @@
 #include "app/AppRuleControls.h"
 
+#include <stdexcept>
+
 #include "app/App.h"
-#include "app/Form_00_Haupt.h"
 #include "app/Form_ProgressBar.h"
 #include "panels/Form_02_SchieneSchraube.h"
-#include "panels/Form_03_Beton.h"
-#include "panels/Form_05_Zulagebewehrung.h"
-#include "panels/Form_06_Randbewehrung.h"
-#include "panels/Form_07_Belastung.h"
-#include "panels/Form_09_1_Konsolenabmessungen.h"
-#include "panels/Form_09_2_Konsolenabmessungen.h"
-#include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/NumberEntry.h"
 
@@ -61,142 +55,63 @@ private:
     Box& box_;
 };
 
+// The control of that name and kind on the App's windows (the first window that has one).
+template <class C> C* findOnWindows(App& app, const std::string& name) {
+    for (ui::Form* window : app.windows())
+        if (auto* c = window->find<C>(name)) return c;
+    return nullptr;
+}
+
+[[noreturn]] void missing(const std::string& name) {
+    throw std::logic_error("the rules name a control that no window has: " + name);
+}
+
+// Adapters are made once per name and kept, so the references handed out stay valid.
+template <class Base, class Make>
+Base& cached(std::map<std::string, std::unique_ptr<Base>>& cache, const std::string& name, Make make) {
+    auto it = cache.find(name);
+    if (it == cache.end()) it = cache.emplace(name, make()).first;
+    return *it->second;
+}
+
 } // namespace
 
-struct AppRuleControls::Bound {
-    explicit Bound(App& app)
-        : channel(app.window<TForm02_SchieneSchraube>()), concrete(app.window<TForm03_Beton>()),
-          hanger(app.window<TForm05_Zulagebewehrung>()), edge(app.window<TForm06_Randbewehrung>()),
-          loads(app.window<TForm07_Belastung>()),
-          messages(app.mainWindow().get<ui::ListBox>("LB_Feler_Meldungen")),
-          profiles(channel.CB_Schienenprofil), material(channel.CB_Material), grade(channel.CB_Werkstoffgute),
-          bolt(channel.CB_Durchmesser), standOff(channel.ChB_AbstMont), edge1(concrete.ChB_Randabstand1),
-          edge2(concrete.ChB_Randabstand2), edge3(concrete.ChB_Randabstand3),
-          edge4(concrete.ChB_Randabstand4), edgeText3(concrete.E_Randabstand3),
-          edgeText4(concrete.E_Randabstand4), fck(concrete.E_fck), fckCube(concrete.E_fckcube),
-          className(concrete.E_Betongute), hangerOn(hanger.ChB_Zbewehrung), hangerShape(hanger.CB_Bugelform),
-          hangerLeg(hanger.E_SchenkelLgZ), edgeKind(edge.CB_RandBewehrung), plugStirrup(edge.RB_SteckerBu),
-          edgeShape(edge.CB_Bugelform2), edgeLeg(edge.E_SchenkelLgQ), loadType(loads.CB_Lasttyp),
-          displacement(loads.E_VerschibDef), bracketDx1(app.window<TForm09_1_Konsolenabmessungen>().E_Kon_Dx),
-          bracketDx2(app.window<TForm09_2_Konsolenabmessungen>().E_2_Kon_Dx),
-          bracketDx3(app.window<TForm09_3_Konsolenabmessungen>().E_3_Kon_Dx),
-          progress(app.window<TFormProgressBar>()) {}
-
-    TForm02_SchieneSchraube& channel;
-    TForm03_Beton& concrete;
-    TForm05_Zulagebewehrung& hanger;
-    TForm06_Randbewehrung& edge;
-    TForm07_Belastung& loads;
-    BoundList<ui::ListBox> messages;
-    BoundList<ui::ComboBox> profiles, material, grade, bolt;
-    BoundCheck<ui::CheckBox> standOff, edge1, edge2, edge3, edge4;
-    BoundText edgeText3, edgeText4, fck, fckCube, className;
-    BoundCheck<ui::CheckBox> hangerOn;
-    BoundList<ui::ComboBox> hangerShape;
-    BoundText hangerLeg;
-    BoundList<ui::ComboBox> edgeKind;
-    BoundCheck<ui::RadioButton> plugStirrup;
-    BoundList<ui::ComboBox> edgeShape;
-    BoundText edgeLeg;
-    BoundList<ui::ComboBox> loadType;
-    BoundText displacement, bracketDx1, bracketDx2, bracketDx3;
-    TFormProgressBar& progress;
-};
-
-AppRuleControls::AppRuleControls(App& app) : bound_(std::make_unique<Bound>(app)) {}
+AppRuleControls::AppRuleControls(App& app) : app_(app) {}
 AppRuleControls::~AppRuleControls() = default;
 
-ListControl& AppRuleControls::LB_Feler_Meldungen() {
-    return bound_->messages;
+ListControl& AppRuleControls::list(const std::string& name) {
+    return cached(lists_, name, [&]() -> std::unique_ptr<ListControl> {
+        if (auto* combo = findOnWindows<ui::ComboBox>(app_, name))
+            return std::make_unique<BoundList<ui::ComboBox>>(*combo);
+        if (auto* box = findOnWindows<ui::ListBox>(app_, name)) return std::make_unique<BoundList<ui::ListBox>>(*box);
+        missing(name);
+    });
 }
-ListControl& AppRuleControls::CB_Schienenprofil() {
-    return bound_->profiles;
+
+TextControl& AppRuleControls::text(const std::string& name) {
+    return cached(texts_, name, [&]() -> std::unique_ptr<TextControl> {
+        if (auto* edit = findOnWindows<ui::Edit>(app_, name)) return std::make_unique<BoundText>(*edit);
+        missing(name);
+    });
 }
-ListControl& AppRuleControls::CB_Material() {
-    return bound_->material;
+
+CheckControl& AppRuleControls::check(const std::string& name) {
+    return cached(checks_, name, [&]() -> std::unique_ptr<CheckControl> {
+        if (auto* box = findOnWindows<ui::CheckBox>(app_, name)) return std::make_unique<BoundCheck<ui::CheckBox>>(*box);
+        if (auto* radio = findOnWindows<ui::RadioButton>(app_, name))
+            return std::make_unique<BoundCheck<ui::RadioButton>>(*radio);
+        missing(name);
+    });
 }
-ListControl& AppRuleControls::CB_Werkstoffgute() {
-    return bound_->grade;
-}
-ListControl& AppRuleControls::CB_Durchmesser() {
-    return bound_->bolt;
-}
-CheckControl& AppRuleControls::ChB_AbstMont() {
-    return bound_->standOff;
-}
-std::string AppRuleControls::allChannelsText() const {
-    return bound_->channel.allChannelsText;
-}
-std::string AppRuleControls::materialTextGalvanised() const {
-    return bound_->channel.materialTextGalvanised;
-}
-std::string AppRuleControls::materialTextStainless() const {
-    return bound_->channel.materialTextStainless;
-}
-CheckControl& AppRuleControls::ChB_Randabstand1() {
-    return bound_->edge1;
-}
-CheckControl& AppRuleControls::ChB_Randabstand2() {
-    return bound_->edge2;
-}
-CheckControl& AppRuleControls::ChB_Randabstand3() {
-    return bound_->edge3;
-}
-CheckControl& AppRuleControls::ChB_Randabstand4() {
-    return bound_->edge4;
-}
-TextControl& AppRuleControls::E_Randabstand3() {
-    return bound_->edgeText3;
-}
-TextControl& AppRuleControls::E_Randabstand4() {
-    return bound_->edgeText4;
-}
-TextControl& AppRuleControls::E_fck() {
-    return bound_->fck;
-}
-TextControl& AppRuleControls::E_fckcube() {
-    return bound_->fckCube;
-}
-TextControl& AppRuleControls::E_Betongute() {
-    return bound_->className;
-}
-CheckControl& AppRuleControls::ChB_Zbewehrung() {
-    return bound_->hangerOn;
-}
-ListControl& AppRuleControls::CB_Bugelform() {
-    return bound_->hangerShape;
-}
-TextControl& AppRuleControls::E_SchenkelLgZ() {
-    return bound_->hangerLeg;
-}
-ListControl& AppRuleControls::CB_RandBewehrung() {
-    return bound_->edgeKind;
-}
-CheckControl& AppRuleControls::RB_SteckerBu() {
-    return bound_->plugStirrup;
-}
-ListControl& AppRuleControls::CB_Bugelform2() {
-    return bound_->edgeShape;
-}
-TextControl& AppRuleControls::E_SchenkelLgQ() {
-    return bound_->edgeLeg;
-}
-ListControl& AppRuleControls::CB_Lasttyp() {
-    return bound_->loadType;
-}
-TextControl& AppRuleControls::E_VerschibDef() {
-    return bound_->displacement;
-}
-TextControl& AppRuleControls::E_Kon_Dx() {
-    return bound_->bracketDx1;
-}
-TextControl& AppRuleControls::E_2_Kon_Dx() {
-    return bound_->bracketDx2;
-}
-TextControl& AppRuleControls::E_3_Kon_Dx() {
-    return bound_->bracketDx3;
+
+std::string AppRuleControls::windowText(const std::string& key) const {
+    const auto& channel = app_.window<TForm02_SchieneSchraube>();
+    if (key == "allChannelsText") return channel.allChannelsText;
+    if (key == "materialTextGalvanised") return channel.materialTextGalvanised;
+    if (key == "materialTextStainless") return channel.materialTextStainless;
+    throw std::logic_error("the rules name a window text that no window holds: " + key);
 }
 
 void AppRuleControls::AdvanceProgressBar(int step) {
-    bound_->progress.Advance(step);
+    app_.window<TFormProgressBar>().Advance(step);
 }

@@ -130,6 +130,7 @@ void TForm00_Haupt::buildControls() {
         x += 48;
     }
     SpBtn_Exit.setLeft(x + 24);
+    SpBtn_FRTabelle.setGlyph("06_table_QOR"); // its own picture, for every brand
 
     // Accordion: ten folds, all folded; the reset gives panels 1 to 8 their heights.
     for (int i = 1; i <= 10; ++i) {
@@ -569,6 +570,8 @@ void TForm00_Haupt::RefreshDrawing() {
 }
 
 void TForm00_Haupt::SetPanel_ImageSize(int w, int h) {
+    w = std::max(0, w);
+    h = std::max(0, h);
     Panel_Image.setBounds(Panel_Image.left(), Panel_Image.top(), w, h);
     Image1.setBounds(0, 0, w, h);
 }

@@ -27,9 +27,9 @@ TForm_VideoLaden::TForm_VideoLaden(App& app)
     Image_Load.setBounds(0, 0, 770, 490);
     Image_Gif.setBounds(387, 456, 32, 32);
     Image_Gif.setPicture("Load_Gif");
-    const ui::Font font{"Tahoma", 8, false, false, false, ui::colorDefault};
+    const ui::Font font{"Tahoma", 7, false, false, false, ui::colorDefault};
     L_ProgName.setFont(font);
-    L_ProgName.setBounds(500, 25, 260, 16);
+    L_ProgName.setBounds(500, 25, 268, 16);
     L_ProgName.setCaption("L_ProgName");
     L_Ver.setFont(font);
     L_Ver.setBounds(500, 44, 260, 16);

@@ -6,6 +6,9 @@
 #include "app/Form_00_Haupt.h"
 #include "app/AppRuleControls.h"
 #include "model/ProfileLists.h"
+#include "panels/Form_06_Randbewehrung.h"
+#include "panels/Form_07_Belastung.h"
+#include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "model/ProjectModel.h"
 #include "model/RulesPlacement.h"
 #include "platform/ui/Form.h"
@@ -66,6 +69,43 @@ void apply(App& app, const PanelResetRow& row) {
     case Op::WholeNumber:
         c->setText(std::to_string(static_cast<int>(row.value(m))));
         break;
+    }
+}
+
+std::string fixed(App& app, float value, int decimals) {
+    return ui::formatFixed(value, kEditPrecision, decimals, app.ui().decimalSeparator());
+}
+
+// The load grid down to its header and one load with the model's first load.
+void resetLoadGrid(App& app) {
+    const ProjectModel& m = app.model();
+    auto& loads = app.window<TForm07_Belastung>();
+    ui::StringGrid& grid = loads.StrGrid;
+    if (grid.colCount() < 12) grid.setColCount(12);
+    grid.setRowCount(2);
+    grid.setCell(0, 1, loads.loadNamePrefix + "1");
+    grid.setCell(1, 1, fixed(app, m.loadNEdPerProfile[p(m)][1], 2));
+    grid.setCell(2, 1, fixed(app, m.loadVyEd[1], 2));
+    grid.setCell(3, 1, fixed(app, m.loadVxEd[1], 2));
+    grid.setCell(4, 1, fixed(app, m.gridLoadX[1], 0));
+    const float characteristic[] = {m.loadNg[1], m.loadNq[1], m.loadVyg[1], m.loadVyq[1], m.loadVxg[1], m.loadVxq[1]};
+    for (int k = 0; k < 6; ++k)
+        grid.setCell(5 + k, 1, fixed(app, characteristic[k], 2));
+    grid.setCell(11, 1, fixed(app, m.gridLoadX[1], 0));
+}
+
+// The general bracket's bolt grid: two bolts with their positions; adding is off.
+void resetBoltGrid(App& app) {
+    const ProjectModel& m = app.model();
+    auto& bracket = app.window<TForm09_3_Konsolenabmessungen>();
+    ui::StringGrid& grid = bracket.StrGrid_3_Kon;
+    grid.setColCount(2);
+    grid.setRowCount(3);
+    grid.setCell(0, 0, bracket.boltColumnTitle);
+    grid.setCell(1, 0, "X [mm]");
+    for (int i = 1; i <= 2; ++i) {
+        grid.setCell(0, i, bracket.boltColumnTitle + std::to_string(i));
+        grid.setCell(1, i, fixed(app, m.bracketBoltX[static_cast<size_t>(i)], 2));
     }
 }
 
@@ -302,9 +342,19 @@ void resetInputPanels(App& app, int newProject) {
     // 3.
     FillChannelProfileList(m, controls, m.profileIndex);
     // 4.-11. the panels' tables
+    auto& loads = app.window<TForm07_Belastung>();
     for (const PanelResetRow& row : panelResetRows()) {
         apply(app, row);
-        if (std::string(row.window) == "Form06_Randbewehrung" && std::string(row.control) == "E_SchenkelLgQ") {
+        const std::string window = row.window;
+        const std::string control = row.control;
+        if (window == "Form06_Randbewehrung" && control == "CB_RandBewehrung")
+            app.window<TForm06_Randbewehrung>().CB_RandBewehrungChange();
+        if (window == "Form07_Belastung" && control == "CB_BeflammRichtung" && row.op == Op::Item) {
+            resetLoadGrid(app);
+            loads.ApplyLoadType();
+        }
+        if (window == "Form09_3_Konsolenabmessungen" && control == "BitBtn_3_Hinzufugen") resetBoltGrid(app);
+        if (window == "Form06_Randbewehrung" && control == "E_SchenkelLgQ") {
             // the edge reinforcement panel's accordion fold takes its reset height
             ui::CategoryPanel& panel = main.categoryPanel(6);
             panel.expand();

@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_07_Belastung.h"
+#include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/TextStore.h"
 
@@ -10,4 +12,7 @@ void attachWindowTexts(TextStore& store, App& app) {
     store.attach(kChannelBoltWindow, "allChannelsText", 0, channel.allChannelsText);
     store.attach(kChannelBoltWindow, "materialTextGalvanised", 0, channel.materialTextGalvanised);
     store.attach(kChannelBoltWindow, "materialTextStainless", 0, channel.materialTextStainless);
+    store.attach(kLoadWindow, "loadNamePrefix", 0, app.window<TForm07_Belastung>().loadNamePrefix);
+    store.attach("TForm09_3_Konsolenabmessungen", "boltColumnTitle", 0,
+                 app.window<TForm09_3_Konsolenabmessungen>().boltColumnTitle);
 }

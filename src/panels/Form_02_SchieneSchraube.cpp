@@ -6,7 +6,35 @@ TForm02_SchieneSchraube::TForm02_SchieneSchraube(PanelContext& context)
     : ui::Form(context.ui(), "Form02_SchieneSchraube"), context_(context), CB_Material(add<ui::ComboBox>("CB_Material")),
       CB_Schienenprofil(add<ui::ComboBox>("CB_Schienenprofil")),
       CB_Werkstoffgute(add<ui::ComboBox>("CB_Werkstoffgute")),
-      CB_Durchmesser(add<ui::ComboBox>("CB_Durchmesser")), ChB_AbstMont(add<ui::CheckBox>("ChB_AbstMont")) {
+      CB_Durchmesser(add<ui::ComboBox>("CB_Durchmesser")), ChB_AbstMont(add<ui::CheckBox>("ChB_AbstMont")),
+      CB_TypLange(add<ui::ComboBox>("CB_TypLange")),
+      CB_Lange(add<ui::ComboBox>("CB_Lange")),
+      E_Lange(add<ui::Edit>("E_Lange")),
+      ChB_AnzahlAnker(add<ui::CheckBox>("ChB_AnzahlAnker")),
+      E_AnzahlAnker(add<ui::Edit>("E_AnzahlAnker")),
+      E_Anbauteildicke(add<ui::Edit>("E_Anbauteildicke")),
+      E_Abstand(add<ui::Edit>("E_Abstand")),
+      E_Einspanngrad(add<ui::Edit>("E_Einspanngrad")),
+      ChB_Langloch(add<ui::CheckBox>("ChB_Langloch")),
+      E_Zahnschebendicke(add<ui::Edit>("E_Zahnschebendicke")),
+      E_KonsoleEinspanngrad(add<ui::Edit>("E_KonsoleEinspanngrad")),
+      ChB_VIRN_Plus(add<ui::CheckBox>("ChB_VIRN_Plus")),
+      ChB_VIRN_Z4122(add<ui::CheckBox>("ChB_VIRN_Z4122")) {
     CB_Durchmesser.setItems({"auto", "M8", "M10", "M12", "M16", "M20", "M24", "M30"});
     CB_Durchmesser.setItemIndex(0);
 }
+
+namespace {
+// clang-format off
+constexpr ControlBinding kRows[] = {
+    {"CB_Material", BindingKind::ComboItem, member<&ProjectModel::channelMaterial>(), 0, 0, -kNoLimit, kNoLimit, 1,
+     "L_Material", "Material"},
+    {"CB_Schienenprofil", BindingKind::ComboItem, member<&ProjectModel::profileIndex>(), 0, 0, -kNoLimit, kNoLimit, 0,
+     "L_Schienenprofil", "Schienenprofil"},
+    {"CB_Durchmesser", BindingKind::ComboItem, member<&ProjectModel::boltSizePerProfile>(), kSelectedProfile, 0,
+     -kNoLimit, kNoLimit, 0, "L_Durchmesser", "Durchmesser"},
+};
+// clang-format on
+} // namespace
+
+const BindingTable TForm02_SchieneSchraube::bindings{"Form02_SchieneSchraube", kRows};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "panels/BindingTable.h"
 #include "platform/ui/Form.h"
 
 class PanelContext;
@@ -10,6 +11,13 @@ public:
     explicit TForm03_Beton(PanelContext& context);
 
     PanelContext& context() { return context_; }
+
+    // Moves the panel's group boxes into its accordion panel, once (filled with the concrete panel).
+    void DockIntoCategoryPanel() {}
+    bool isDocked = false;
+
+    // The window's bound controls, one row each.
+    static const BindingTable bindings;
 
 private:
     PanelContext& context_;
@@ -25,4 +33,14 @@ public:
     ui::CheckBox& ChB_Randabstand4;
     ui::Edit& E_Randabstand3;
     ui::Edit& E_Randabstand4;
+    ui::RadioButton& RB_BetonNormal;
+    ui::RadioButton& RB_BetonLeicht;
+    ui::CheckBox& ChB_zusBeton;
+    ui::Label& L_BetonRohdichte;
+    ui::ComboBox& CB_BetonRohdichte;
+    ui::ComboBox& CB_Vgrund;
+    ui::Edit& E_BetonDicke;
+    ui::Edit& E_BetonDeckung;
+    ui::Edit& E_Randabstand1;
+    ui::Edit& E_Randabstand2;
 };

@@ -7,7 +7,13 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
+#include <QMovie>
+#include <QProgressBar>
+#include <QScreen>
+#include <QScrollArea>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -22,8 +28,11 @@
 #include <functional>
 
 #include "platform/ui/Controls.h"
+#include "platform/scene/SceneGraph.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TreeView.h"
+#include "qt/PicturePack.h"
+#include "qt/SceneView.h"
 #include "qt/QtControlRenderer.h"
 
 using namespace ui;
@@ -63,13 +72,41 @@ protected:
     virtual void state(R&, T&, W*) const {}
 };
 
+// A window placed at this top or above stays off screen: it is hidden until it is moved down.
+constexpr int offScreenTop = -10000;
+
 class FormBinding : public KindBinding<Form, QWidget> {
-    QWidget* make(R&, Form&, QWidget*) const override {
-        auto* w = new QWidget(nullptr, Qt::Window);
+    QWidget* make(R&, Form& form, QWidget*) const override {
+        auto* w = new QWidget(nullptr, form.borderless() ? Qt::Window | Qt::FramelessWindowHint : Qt::Window);
         w->setFocusPolicy(Qt::NoFocus);
         return w;
     }
-    void state(R&, Form& form, QWidget* w) const override { w->setWindowTitle(toQString(form.caption())); }
+    void state(R& r, Form& form, QWidget* w) const override {
+        w->setWindowTitle(toQString(form.caption()));
+        showVisibility(r, form, w);
+    }
+    bool place(R&, Control& c, QWidget* w) const override {
+        auto& form = static_cast<Form&>(c);
+        w->resize(std::max(0, c.width()), std::max(0, c.height()));
+        if (form.centred()) {
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            const QRect area = screen ? screen->availableGeometry() : QRect();
+            w->move(area.x() + (area.width() - c.width()) / 2, area.y() + (area.height() - c.height()) / 2);
+        } else {
+            w->move(c.left(), std::max(c.top(), offScreenTop));
+        }
+        return true;
+    }
+    bool showVisibility(R&, Control& c, QWidget* w) const override {
+        const bool shown = c.visible() && c.top() > offScreenTop && c.width() > 0 && c.height() > 0;
+        if (shown && !w->isVisible()) {
+            w->show();
+            w->activateWindow();
+        } else if (!shown && w->isVisible()) {
+            w->hide();
+        }
+        return true;
+    }
 };
 
 class EditBinding : public KindBinding<Edit, QLineEdit> {
@@ -190,10 +227,15 @@ class RadioBinding : public KindBinding<RadioButton, QRadioButton> {
 };
 
 class LabelBinding : public KindBinding<Label, QLabel> {
-    QLabel* make(R&, Label&, QWidget* parent) const override { return new QLabel(parent); }
+    QLabel* make(R&, Label&, QWidget* parent) const override {
+        auto* l = new QLabel(parent);
+        l->setMouseTracking(true);
+        return l;
+    }
     void state(R&, Label& label, QLabel* l) const override {
         l->setText(toQString(label.caption()));
         l->setWordWrap(label.wordWrap());
+        l->setCursor(label.cursor() == Control::Cursor::HandPoint ? Qt::PointingHandCursor : Qt::ArrowCursor);
     }
     bool clickable() const override { return true; }
 };
@@ -476,6 +518,13 @@ class SpeedButtonBinding : public KindBinding<SpeedButton, QToolButton> {
         return tb;
     }
     void state(R&, SpeedButton& button, QToolButton* tb) const override {
+        const QPixmap glyph = picturepack::picture(button.glyph());
+        tb->setIcon(QIcon(glyph));
+        if (!glyph.isNull()) {
+            const int side = std::max(16, std::min(button.width(), button.height()) - 6);
+            tb->setIconSize(QSize(side, side));
+        }
+        tb->setToolButtonStyle(glyph.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
         tb->setText(toQString(button.caption()));
         tb->setAutoRaise(button.flat());
         tb->setCheckable(button.groupIndex() > 0);
@@ -497,9 +546,115 @@ class ImageBinding : public KindBinding<Image, QLabel> {
     QLabel* make(R&, Image&, QWidget* parent) const override {
         auto* label = new QLabel(parent);
         label->setMouseTracking(true);
+        label->setAlignment(Qt::AlignCenter);
         return label;
     }
+    void state(R&, Image& image, QLabel* label) const override {
+        label->setScaledContents(image.stretch());
+        const QPixmap picture = picturepack::picture(image.picture());
+        if (picture.isNull()) {
+            label->clear();
+            return;
+        }
+        const QSize box(std::max(1, image.width()), std::max(1, image.height()));
+        label->setPixmap(image.stretch() || (picture.width() <= box.width() && picture.height() <= box.height())
+                             ? picture
+                             : picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
     bool clickable() const override { return true; }
+};
+
+// An animation of the picture pack, played at the control's speed.
+class AnimatedImageBinding : public KindBinding<AnimatedImage, QLabel> {
+    QLabel* make(R&, AnimatedImage&, QWidget* parent) const override {
+        auto* label = new QLabel(parent);
+        label->setAlignment(Qt::AlignCenter);
+        return label;
+    }
+    void state(R&, AnimatedImage& image, QLabel* label) const override {
+        QMovie* current = label->movie();
+        const QString wanted = toQString(image.picture());
+        if (!current || current->property("qorvaneName").toString() != wanted) {
+            std::unique_ptr<QMovie> movie = picturepack::movie(image.picture());
+            if (movie) {
+                movie->setParent(label);
+                movie->setProperty("qorvaneName", wanted);
+                label->setMovie(movie.release());
+                if (current) current->deleteLater();
+                current = label->movie();
+            } else {
+                label->setPixmap(picturepack::picture(image.picture()));
+                current = nullptr;
+            }
+        }
+        if (!current) return;
+        current->setSpeed(image.speed());
+        if (image.animate() && current->state() != QMovie::Running) current->start();
+        if (!image.animate() && current->state() == QMovie::Running) current->stop();
+    }
+};
+
+class ProgressBarBinding : public KindBinding<ProgressBar, QProgressBar> {
+    QProgressBar* make(R&, ProgressBar&, QWidget* parent) const override {
+        auto* bar = new QProgressBar(parent);
+        bar->setTextVisible(false);
+        return bar;
+    }
+    void state(R&, ProgressBar& bar, QProgressBar* w) const override {
+        w->setRange(0, bar.maximum());
+        w->setValue(bar.position());
+    }
+};
+
+class ScrollBoxBinding : public KindBinding<ScrollBox, QScrollArea> {
+    QScrollArea* make(R&, ScrollBox&, QWidget* parent) const override {
+        auto* area = new QScrollArea(parent);
+        area->setFrameShape(QFrame::NoFrame);
+        auto* content = new QWidget();
+        area->setWidget(content);
+        area->setWidgetResizable(false);
+        return area;
+    }
+    void state(R&, ScrollBox& box, QScrollArea* area) const override { fitContent(box, area); }
+
+public:
+    QWidget* childContainer(QWidget* widget) const override {
+        auto* area = qobject_cast<QScrollArea*>(widget);
+        return area ? area->widget() : widget;
+    }
+    void resized(R& r, Control& c) const override {
+        if (auto* area = qobject_cast<QScrollArea*>(r.existingWidget(c))) fitContent(c, area);
+    }
+
+private:
+    // The content is as large as the children reach, at least the box's own size.
+    static void fitContent(const Control& box, QScrollArea* area) {
+        int w = box.width(), h = box.height();
+        for (const Control* child : box.children()) {
+            w = std::max(w, child->left() + child->width());
+            h = std::max(h, child->top() + child->height());
+        }
+        area->widget()->resize(w, h);
+    }
+};
+
+// The 3D view: the scene it is given, drawn with OpenGL; without a scene an empty white area.
+class SceneViewerBinding : public KindBinding<SceneViewer, QWidget> {
+    QWidget* make(R&, SceneViewer& viewer, QWidget* parent) const override {
+        if (viewer.scene()) return new SceneView(*viewer.scene(), parent);
+        auto* blank = new QWidget(parent);
+        blank->setAutoFillBackground(true);
+        QPalette pal = blank->palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        blank->setPalette(pal);
+        return blank;
+    }
+    void state(R&, SceneViewer& viewer, QWidget* w) const override {
+        if (auto* view = qobject_cast<SceneView*>(w)) {
+            view->scene().camera.sceneScale = viewer.sceneScale();
+            view->update();
+        }
+    }
 };
 
 // Any other visual control: a plain widget that places its children.
@@ -526,7 +681,11 @@ std::vector<std::unique_ptr<QtControlBinding>> makeBindings() {
     all.push_back(std::make_unique<ListBoxBinding>());
     all.push_back(std::make_unique<SpeedButtonBinding>());
     all.push_back(std::make_unique<ButtonBinding>());
+    all.push_back(std::make_unique<AnimatedImageBinding>());
     all.push_back(std::make_unique<ImageBinding>());
+    all.push_back(std::make_unique<ProgressBarBinding>());
+    all.push_back(std::make_unique<ScrollBoxBinding>());
+    all.push_back(std::make_unique<SceneViewerBinding>());
     all.push_back(std::make_unique<PlainBinding>());
     return all;
 }

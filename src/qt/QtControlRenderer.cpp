@@ -26,10 +26,44 @@ ShiftState shiftOf(Qt::KeyboardModifiers m) {
                       m.testFlag(Qt::AltModifier)};
 }
 
+// Sees every event of the program before its receiver: a right-button release anywhere goes to
+// the application-wide hook (once per release, however far it propagates), and Return in a
+// combo box goes through the key preview of its window like Return in an edit.
+class ApplicationEventHook : public QObject {
+public:
+    explicit ApplicationEventHook(QtControlRenderer& r) : QObject(&r), r_(r) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWidgetType()) return false;
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto* me = static_cast<QMouseEvent*>(event);
+            if (me->button() == Qt::RightButton && me->timestamp() != lastRelease_) {
+                lastRelease_ = me->timestamp();
+                r_.fromUser([&] { r_.uiContext().rightButtonReleased(); });
+            }
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+            auto* combo = dynamic_cast<ComboBox*>(r_.control(watched));
+            if (!combo) return false;
+            bool discard = false;
+            r_.fromUser([&] { discard = combo->keyPress(keyReturn) == 0; });
+            return discard;
+        }
+        return false;
+    }
+
+private:
+    QtControlRenderer& r_;
+    quint64 lastRelease_ = 0;
+};
+
 } // namespace
 
 QtControlRenderer::QtControlRenderer(UiContext& ui) : ui_(ui) {
     ui_.setObserver(this);
+    qApp->installEventFilter(new ApplicationEventHook(*this));
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now) userFocus(now);
     });

@@ -36,6 +36,7 @@ public:
     QWidget* existingWidget(const ui::Control& control) const;
     // The control a widget shows (nullptr for other widgets).
     ui::Control* control(const QObject* widget) const;
+    ui::UiContext& uiContext() const { return ui_; }
 
     // Called when a window's modal result is set (the Qt host ends its modal loop).
     std::function<void(ui::Form&)> onModalResult;

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QIcon>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -174,6 +175,7 @@ void fillMenu(QMenu& menu, const std::vector<MenuItem*>& items, std::map<QAction
             continue;
         }
         QAction* a = menu.addAction(qs(item->caption()));
+        if (!item->bitmap().empty()) a->setIcon(QIcon(picturepack::picture(item->bitmap())));
         a->setEnabled(item->enabled());
         a->setCheckable(item->checked());
         a->setChecked(item->checked());

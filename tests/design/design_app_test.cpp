@@ -128,8 +128,8 @@ TEST_F(DesignAppTest, CapacityTableShowsNoWindow) {
     EXPECT_TRUE(app.scriptedHost()->modalForms.empty());
 }
 
-// Plus, fatigue and Z41/22 lists show item 3, and the profile in hand follows (as written it stayed
-// on the profile selected before, so that profile was drawn and evaluated while 40/26P was shown).
+// Plus, fatigue and Z41/22 lists show item 3, and the profile in hand follows, so the profile
+// drawn and evaluated is the one shown (40/26P), not the one selected before.
 TEST_F(DesignAppTest, OptionListMakesItsProfileTheSelection) {
     m.profileIndex = 5;
     FillChannelProfileList(m, controls, 5);

@@ -1,0 +1,166 @@
+// The main window on the Qt backend after a real start-up: key handling, the picture pack and
+// (with QORVANE_SCREENSHOT_DIR set) pictures of the windows for a person to look at.
+#include <QDir>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QWidget>
+#include <QtTest>
+
+#include <fstream>
+
+#include "app/App.h"
+#include "app/Form_00_Haupt.h"
+#include "app/Form_Hint.h"
+#include "app/Form_ProgressBar.h"
+#include "app/Form_Uber.h"
+#include "app/Form_Video_Laden.h"
+#include "model/ProjectModel.h"
+#include "qt/PicturePack.h"
+#include "qt/QtControlRenderer.h"
+#include "qt/QtHost.h"
+
+namespace {
+
+// Counts the error boxes instead of showing them.
+class CountingHost : public QtHost {
+public:
+    int exceptions = 0;
+    void showException(const std::string&) override { ++exceptions; }
+};
+
+QString packPath() {
+    return QStringLiteral(QORVANE_BINARY_DIR) + QStringLiteral("/src/app/Qorvane_Bib.rcc");
+}
+
+struct Started {
+    QTemporaryDir dir;
+    CountingHost host;
+    std::unique_ptr<App> app;
+    std::unique_ptr<QtControlRenderer> renderer;
+
+    explicit Started(int language = 0) {
+        {
+            std::ofstream(dir.path().toStdString() + "/Qorvane.ini")
+                << "[Language]\nLanguage=" << language << "\n[Skin]\nSkinN=2\nSkin=Qorvane_Standard\n"
+                << "[Standard]\nHintEnab=1\nFirma_Nom=1\nQOR_ETA=1\n";
+        }
+        QDir(dir.path()).mkpath(QStringLiteral("Projects"));
+        app = std::make_unique<App>(host);
+        app->setProgramFolder(dir.path().toStdString());
+        renderer = std::make_unique<QtControlRenderer>(app->ui());
+        host.setRenderer(renderer.get());
+        app->start();
+        QCoreApplication::processEvents(); // the posted splash
+        // the splash timer's tick brings the main window on screen
+        app->window<TForm_VideoLaden>().Timer_VideoLaden.tick();
+        QCoreApplication::processEvents();
+    }
+    ~Started() {
+        renderer.reset();
+        app.reset();
+    }
+    QWidget* widget(ui::Control& c) { return renderer->widget(c); }
+};
+
+void shoot(QWidget* w, const QString& name) {
+    const QByteArray dir = qgetenv("QORVANE_SCREENSHOT_DIR");
+    if (dir.isEmpty() || !w) return;
+    QTest::qWait(300);
+    w->grab().save(QString::fromLocal8Bit(dir) + u'/' + name + QStringLiteral(".png"));
+}
+
+} // namespace
+
+class TestMainWindowStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(picturepack::load(packPath())); }
+    void cleanupTestCase() { picturepack::unload(); }
+
+    void startsOnScreenWithGlyphsAndTheStyle() {
+        Started s;
+        auto& main = s.app->mainWindow();
+        QWidget* window = s.widget(main);
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(main.top(), 0);
+        QCOMPARE(s.host.exceptions, 0);
+        auto* calc = qobject_cast<QToolButton*>(s.widget(main.SpBtn_Calc));
+        QVERIFY(calc);
+        QVERIFY(!calc->icon().isNull());
+        QVERIFY(!qApp->styleSheet().isEmpty());
+        shoot(window, QStringLiteral("main_de"));
+    }
+
+    void returnInAPanelEditMovesTheFocus() {
+        Started s;
+        auto& main = s.app->mainWindow();
+        auto& first = main.add<ui::Edit>("E_First", &main.categoryPanel(2));
+        auto& second = main.add<ui::Edit>("E_Second", &main.categoryPanel(2));
+        first.setBounds(10, 10, 100, 24);
+        second.setBounds(10, 40, 100, 24);
+        main.categoryPanel(2).expand();
+        QVERIFY(QTest::qWaitForWindowExposed(s.widget(main)));
+        QWidget* firstWidget = s.widget(first);
+        QTest::mouseClick(firstWidget, Qt::LeftButton);
+        QTRY_VERIFY(first.focused());
+        QTest::keyClick(firstWidget, Qt::Key_Return);
+        QTRY_VERIFY(second.focused());
+        QTRY_COMPARE(QApplication::focusWidget(), s.widget(second));
+    }
+
+    void chineseStartShowsChineseCaptions() {
+        Started s(2);
+        auto& main = s.app->mainWindow();
+        QWidget* window = s.widget(main);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(window->windowTitle().startsWith(QStringLiteral("Qorvane预埋槽道计算程序")));
+        shoot(window, QStringLiteral("main_zh"));
+    }
+
+    void smallWindows() {
+        for (int language : {0, 1}) {
+            Started s(language);
+            auto& about = s.app->window<TFormUber>();
+            about.show();
+            QWidget* w = s.widget(about);
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            QCOMPARE(w->height(), language == 0 ? 224 : 498);
+            shoot(w, language == 0 ? QStringLiteral("about_de") : QStringLiteral("about_en"));
+            about.hide();
+            if (language == 1) continue;
+            auto& splash = s.app->window<TForm_VideoLaden>();
+            splash.setBounds(0, 0, 770, 490);
+            splash.show();
+            splash.FormShow();
+            shoot(s.widget(splash), QStringLiteral("splash"));
+            splash.hide();
+            auto& progress = s.app->window<TFormProgressBar>();
+            progress.Start();
+            progress.Advance(27);
+            progress.Advance(27);
+            shoot(s.widget(progress), QStringLiteral("progress"));
+            progress.End();
+            auto& hint = s.app->window<TFormHint>();
+            hint.ShowPictureHint(33, 1);
+            shoot(s.widget(hint), QStringLiteral("hint_33"));
+        }
+    }
+
+    void withoutThePackTheProgramRunsWithoutPictures() {
+        picturepack::unload();
+        {
+            Started s;
+            auto& main = s.app->mainWindow();
+            QCOMPARE(s.host.exceptions, 1); // the style the pack would hold
+            auto* calc = qobject_cast<QToolButton*>(s.widget(main.SpBtn_Calc));
+            QVERIFY(calc);
+            QVERIFY(calc->icon().isNull());
+            QVERIFY(!main.Panel_Group_Blink_Aus.visible()); // the start-up ran to its end
+        }
+        QVERIFY(picturepack::load(packPath()));
+    }
+};
+
+QTEST_MAIN(TestMainWindowStartup)
+#include "tst_main_window_startup.moc"
