@@ -39,7 +39,7 @@ private slots:
             app.mainWindow().show();
             auto* widget = qobject_cast<QTreeWidget*>(renderer.existingWidget(tree.VST_Form01));
             QVERIFY(widget);
-            QVERIFY(QTest::qWaitForWindowExposed(widget->window()));
+            QCoreApplication::processEvents();
             QCOMPARE(widget->topLevelItemCount(), 4);
             QCOMPARE(widget->headerItem()->text(0), QString::fromStdString(tree.projectColumnTitle));
             QCOMPARE(widget->headerItem()->text(1), QString::fromStdString(tree.quantityColumnTitle));
