@@ -50,11 +50,7 @@ struct Project {
             tree.StrGrid.setCell(1, i, "1");
             tree.StrGrid.setCell(2, i, "0");
             tree.RebuildPositionTree();
-            data.InsertMenu01_PositionRow();
-            for (const char* t : {"Menu02_Schieneschraube", "Menu03_Beton", "Menu04_Bewehrung", "Menu05_Zulagebewehrung",
-                                  "Menu06_Rbewehrung", "Menu07_Belastung", "Menu07_deltaX", "Menu07_LastGrid",
-                                  "Menu_Options"})
-                data.insertRows(t);
+            data.InsertAddedPositionRows();
             tree.storedPositionKey = tree.currentName();
         }
     }

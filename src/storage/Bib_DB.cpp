@@ -48,6 +48,16 @@ db::Value integerOrNull(const std::string& text) {
 
 std::string q(const char* identifier) { return db::quoteIdentifier(identifier); }
 
+// The base tables of the input panels, Menu02_Schieneschraube to Menu07_LastGrid, in order.
+std::vector<std::string> panelBaseTables() {
+    std::vector<std::string> names;
+    for (const storage::TableDef& t : storage::tablesOf(storage::TableKind::Base)) {
+        const std::string_view n = t.name;
+        if (n != "Menu_Options" && n != "Menu01_Projektverwaltung" && n != "Menu01_Position") names.emplace_back(n);
+    }
+    return names;
+}
+
 // A new project file is written here first, then renamed over the target.
 class PendingFile {
 public:
@@ -219,11 +229,7 @@ void TDataModule1::InsertStartupRows() {
     db::Transaction tx(d);
     insertProjectDataInto(d, true);
     insertPositionRowInto(d);
-    for (const storage::TableDef& t : storage::tablesOf(storage::TableKind::Base)) {
-        const std::string n = t.name;
-        if (n == "Menu_Options" || n == "Menu01_Projektverwaltung" || n == "Menu01_Position") continue;
-        insertRowsInto(d, n);
-    }
+    for (const std::string& n : panelBaseTables()) insertRowsInto(d, n);
     insertRowsInto(d, "Menu_Options");
     tx.commit();
     tree_.storedPositionKey = tree_.currentName();
@@ -234,11 +240,16 @@ void TDataModule1::insertRowSet(db::Database& d) {
     insertRowsInto(d, "Menu_Options");
     insertProjectDataInto(d, true);
     insertPositionRowInto(d);
-    for (const storage::TableDef& t : storage::tablesOf(storage::TableKind::Base)) {
-        const std::string n = t.name;
-        if (n == "Menu_Options" || n == "Menu01_Projektverwaltung" || n == "Menu01_Position") continue;
-        insertRowsInto(d, n);
-    }
+    for (const std::string& n : panelBaseTables()) insertRowsInto(d, n);
+}
+
+void TDataModule1::InsertAddedPositionRows() {
+    db::Database& d = live();
+    db::Transaction tx(d);
+    insertPositionRowInto(d);
+    for (const std::string& n : panelBaseTables()) insertRowsInto(d, n);
+    insertRowsInto(d, "Menu_Options");
+    tx.commit();
 }
 
 // ---------------------------------------------------------------- New, Open, Save
@@ -447,11 +458,7 @@ void TDataModule1::storeInto(db::Database& d) {
     updateKonBerJIn(d);
     updatePositionRowIn(d);
     updateProjectDataIn(d);
-    for (const storage::TableDef& t : storage::tablesOf(storage::TableKind::Base)) {
-        const std::string n = t.name;
-        if (n == "Menu_Options" || n == "Menu01_Projektverwaltung" || n == "Menu01_Position") continue;
-        updateRowsIn(d, n);
-    }
+    for (const std::string& n : panelBaseTables()) updateRowsIn(d, n);
     if (model_.bracketVariant >= 1 && model_.bracketVariant <= 3)
         for (const storage::TableDef& t : storage::tablesOf(storage::variantKind(model_.bracketVariant)))
             if (d.hasTable(t.name)) updateRowsIn(d, t.name);
@@ -732,11 +739,7 @@ void TDataModule1::LoadPositionTables(bool withPositionRow) {
         LoadMenu01_PositionRow();
         LoadMenu01_ProjektverwaltungRow();
     }
-    for (const storage::TableDef& t : storage::tablesOf(storage::TableKind::Base)) {
-        const std::string n = t.name;
-        if (n == "Menu_Options" || n == "Menu01_Projektverwaltung" || n == "Menu01_Position") continue;
-        loadRows(n);
-    }
+    for (const std::string& n : panelBaseTables()) loadRows(n);
 }
 
 void TDataModule1::RunVariantStorageStep(int variant) {
@@ -758,11 +761,7 @@ void TDataModule1::RunVariantStorageStep(int variant) {
             tx.commit();
         } else {
             if (variant == 3) loadRows("Menu_Options");
-            for (const storage::TableDef& t : storage::tablesOf(storage::TableKind::Base)) {
-                const std::string n = t.name;
-                if (n == "Menu_Options" || n == "Menu01_Projektverwaltung" || n == "Menu01_Position") continue;
-                loadRows(n);
-            }
+            for (const std::string& n : panelBaseTables()) loadRows(n);
             for (const storage::TableDef& t : tables) loadRows(t.name);
         }
     }

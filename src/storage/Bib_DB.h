@@ -56,6 +56,9 @@ public:
     std::optional<std::string> RecoverWorkingCopy();
     // The rows of the first position, in start-up order (after the panels' set-up).
     void InsertStartupRows();
+    // The rows of a position just added as the last row of the list (its Menu01_Position row,
+    // then the panel tables, then Menu_Options), in one transaction.
+    void InsertAddedPositionRows();
     // Returns whether a new project file became live.
     bool NewProject();
     // Returns whether a project file was opened.

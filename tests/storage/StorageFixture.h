@@ -96,11 +96,7 @@ protected:
         tree.StrGrid.setCell(1, row, quantity);
         tree.StrGrid.setCell(2, row, "0");
         tree.RebuildPositionTree();
-        data.InsertMenu01_PositionRow();
-        for (const char* t : {"Menu02_Schieneschraube", "Menu03_Beton", "Menu04_Bewehrung", "Menu05_Zulagebewehrung",
-                              "Menu06_Rbewehrung", "Menu07_Belastung", "Menu07_deltaX", "Menu07_LastGrid",
-                              "Menu_Options"})
-            data.insertRows(t);
+        data.InsertAddedPositionRows();
         tree.storedPositionKey = tree.currentName();
     }
 
