@@ -16,14 +16,29 @@ void AppInitialStateControls::setCategoryPanelHeight(int panelNumber, int height
 
 void AppInitialStateControls::clearDocked(DockedWindow window) {
     switch (window) {
-    case DockedWindow::SchieneSchraube: app_.window<TForm02_SchieneSchraube>().isDocked = false; break;
-    case DockedWindow::Beton: app_.window<TForm03_Beton>().isDocked = false; break;
-    case DockedWindow::Bewehrung: app_.window<TForm04_Bewehrung>().isDocked = false; break;
-    case DockedWindow::Zulagebewehrung: app_.window<TForm05_Zulagebewehrung>().isDocked = false; break;
-    case DockedWindow::Randbewehrung: app_.window<TForm06_Randbewehrung>().isDocked = false; break;
-    case DockedWindow::Belastung: app_.window<TForm07_Belastung>().isDocked = false; break;
-    case DockedWindow::Ergebnis: app_.window<TForm08_Ergebnis>().isDocked = false; break;
-    default: break; // the project tree and the bracket windows keep their flags with their parts
+    case DockedWindow::SchieneSchraube:
+        app_.window<TForm02_SchieneSchraube>().isDocked = false;
+        break;
+    case DockedWindow::Beton:
+        app_.window<TForm03_Beton>().isDocked = false;
+        break;
+    case DockedWindow::Bewehrung:
+        app_.window<TForm04_Bewehrung>().isDocked = false;
+        break;
+    case DockedWindow::Zulagebewehrung:
+        app_.window<TForm05_Zulagebewehrung>().isDocked = false;
+        break;
+    case DockedWindow::Randbewehrung:
+        app_.window<TForm06_Randbewehrung>().isDocked = false;
+        break;
+    case DockedWindow::Belastung:
+        app_.window<TForm07_Belastung>().isDocked = false;
+        break;
+    case DockedWindow::Ergebnis:
+        app_.window<TForm08_Ergebnis>().isDocked = false;
+        break;
+    default:
+        break; // the project tree and the bracket windows keep their flags with their parts
     }
 }
 

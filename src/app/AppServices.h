@@ -10,17 +10,17 @@
 
 // The tables whose first row the start-up writes right after the dock that gives it its values.
 enum class StartupRow {
-    ProjectData,      // the one-row project-data table, right after the working copy is made
-    Position,         // after the project tree docks
-    SchieneSchraube,  // channel and bolt
-    Beton,            // concrete
-    Bewehrung,        // reinforcement
-    Zulagebewehrung,  // hanger reinforcement
-    Rbewehrung,       // edge reinforcement
-    Belastung,        // loads: the panel row, then ...
-    BelastungDeltaX,  // ... its load offsets, then ...
+    ProjectData,       // the one-row project-data table, right after the working copy is made
+    Position,          // after the project tree docks
+    SchieneSchraube,   // channel and bolt
+    Beton,             // concrete
+    Bewehrung,         // reinforcement
+    Zulagebewehrung,   // hanger reinforcement
+    Rbewehrung,        // edge reinforcement
+    Belastung,         // loads: the panel row, then ...
+    BelastungDeltaX,   // ... its load offsets, then ...
     BelastungLastGrid, // ... its load grid row
-    Options,          // after the options window has read the model
+    Options,           // after the options window has read the model
 };
 
 // The project database as the start-up, the panel reset and the command line use it.

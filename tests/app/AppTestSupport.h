@@ -30,17 +30,28 @@ struct CallLog {
 
 inline const char* rowName(StartupRow r) {
     switch (r) {
-    case StartupRow::ProjectData: return "ProjectData";
-    case StartupRow::Position: return "Position";
-    case StartupRow::SchieneSchraube: return "SchieneSchraube";
-    case StartupRow::Beton: return "Beton";
-    case StartupRow::Bewehrung: return "Bewehrung";
-    case StartupRow::Zulagebewehrung: return "Zulagebewehrung";
-    case StartupRow::Rbewehrung: return "Rbewehrung";
-    case StartupRow::Belastung: return "Belastung";
-    case StartupRow::BelastungDeltaX: return "BelastungDeltaX";
-    case StartupRow::BelastungLastGrid: return "BelastungLastGrid";
-    case StartupRow::Options: return "Options";
+    case StartupRow::ProjectData:
+        return "ProjectData";
+    case StartupRow::Position:
+        return "Position";
+    case StartupRow::SchieneSchraube:
+        return "SchieneSchraube";
+    case StartupRow::Beton:
+        return "Beton";
+    case StartupRow::Bewehrung:
+        return "Bewehrung";
+    case StartupRow::Zulagebewehrung:
+        return "Zulagebewehrung";
+    case StartupRow::Rbewehrung:
+        return "Rbewehrung";
+    case StartupRow::Belastung:
+        return "Belastung";
+    case StartupRow::BelastungDeltaX:
+        return "BelastungDeltaX";
+    case StartupRow::BelastungLastGrid:
+        return "BelastungLastGrid";
+    case StartupRow::Options:
+        return "Options";
     }
     return "?";
 }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
+#include "app/AppRuleControls.h"
 #include "app/Form_00_Haupt.h"
 #include "app/Form_ProgressBar.h"
-#include "app/AppRuleControls.h"
 #include "model/InitialState.h"
 #include "model/ProjectModel.h"
 #include "model/RulesPlacement.h"
@@ -167,8 +167,11 @@ TEST(Accordion, RefreshesByPanelAndBracket) {
         bool channel; // the channel views were drawn
         bool bracketViews;
     };
-    const Case cases[] = {{2, 0, true, false}, {2, 1, true, true}, {9, 0, false, false},
-                          {9, 1, true, true},  {10, 1, true, true}};
+    const Case cases[] = {{2, 0, true, false},
+                          {2, 1, true, true},
+                          {9, 0, false, false},
+                          {9, 1, true, true},
+                          {10, 1, true, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.panel) + (c.bracket ? " with bracket" : ""));
         MainFixture f;
@@ -234,8 +237,9 @@ TEST(Seams, ARefreshSizesThePanelAndDrawsTheSceneOnlyOnThe3DTab) {
     const int h = f.main.Panel_Group.height() - 4;
     EXPECT_EQ(f.main.Panel_Image.width(), w);
     EXPECT_EQ(f.main.Panel_Image.height(), h);
-    EXPECT_EQ(f.log.calls, (std::vector<std::string>{"ClearChannelCanvas " + std::to_string(w) + "x" + std::to_string(h),
-                                                     "front", "top", "section"}));
+    EXPECT_EQ(f.log.calls,
+              (std::vector<std::string>{"ClearChannelCanvas " + std::to_string(w) + "x" + std::to_string(h),
+                                        "front", "top", "section"}));
     f.main.PageControl1.selectByUser(2);
     EXPECT_FALSE(f.main.Panel_Zoom.visible());
     f.log.calls.clear();
@@ -292,6 +296,6 @@ TEST(Language, AMenuItemSwitchesRedrawsAndStoresTheLanguage) {
     f.main.SpBtn_Lng.click();
     ASSERT_EQ(f.host.popupPositions.size(), 1u);
     // window left + button left + 8, window top + button top + toolbar height + 20
-    EXPECT_EQ(f.host.popupPositions[0],
-              (ui::Point{f.main.left() + f.main.SpBtn_Lng.left() + 8, f.main.top() + f.main.SpBtn_Lng.top() + 50 + 20}));
+    EXPECT_EQ(f.host.popupPositions[0], (ui::Point{f.main.left() + f.main.SpBtn_Lng.left() + 8,
+                                                   f.main.top() + f.main.SpBtn_Lng.top() + 50 + 20}));
 }

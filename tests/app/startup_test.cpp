@@ -28,7 +28,9 @@ TEST(Startup, FirstStartWritesTheSettingsBeforeTheStyleThenRunsTextsAndSetUp) {
     EXPECT_TRUE(f.host.settingsExistedAtStyle[0]) << "the defaults are written before the style";
     EXPECT_EQ(f.host.styles, std::vector<std::string>{"Qorvane_Standard"});
     // texts ran: the caption is the German title with the version
-    EXPECT_EQ(f.app->mainWindow().caption().rfind("Qorvane Ankerschienen Bemessungsprogramm QOR-ARV v1.2.2.1", 0), 0u)
+    EXPECT_EQ(
+        f.app->mainWindow().caption().rfind("Qorvane Ankerschienen Bemessungsprogramm QOR-ARV v1.2.2.1", 0),
+        0u)
         << f.app->mainWindow().caption();
     EXPECT_TRUE(f.log.has("CreateWorkingDatabase"));
     EXPECT_EQ(f.app->model().projectFolder, f.folder.string() + "/Projects/");
@@ -42,13 +44,14 @@ TEST(Startup, WorkingCopyDocksAndInsertsInOrderThenSelectsTheLastPosition) {
     std::vector<std::string> storageCalls;
     for (const auto& c : f.log.calls)
         if (c.rfind("Clear", 0) != 0 && c.rfind("front", 0) != 0 && c.rfind("top", 0) != 0 &&
-            c.rfind("section", 0) != 0 && c.rfind("Set", 0) != 0 && c != "FocusPositionTree" && c != "BuildScene")
+            c.rfind("section", 0) != 0 && c.rfind("Set", 0) != 0 && c != "FocusPositionTree" &&
+            c != "BuildScene")
             storageCalls.push_back(c);
     const std::vector<std::string> expected = {
-        "CreateWorkingDatabase", "insert ProjectData", "DockProjectTree",      "insert Position",
-        "insert SchieneSchraube", "insert Beton",      "insert Bewehrung",     "insert Zulagebewehrung",
-        "insert Rbewehrung",      "insert Belastung",  "insert BelastungDeltaX", "insert BelastungLastGrid",
-        "insert Options",         "CloseConnection",   "SelectLastPosition"};
+        "CreateWorkingDatabase",  "insert ProjectData", "DockProjectTree",        "insert Position",
+        "insert SchieneSchraube", "insert Beton",       "insert Bewehrung",       "insert Zulagebewehrung",
+        "insert Rbewehrung",      "insert Belastung",   "insert BelastungDeltaX", "insert BelastungLastGrid",
+        "insert Options",         "CloseConnection",    "SelectLastPosition"};
     EXPECT_EQ(storageCalls, expected);
     // the results panel docked into its fold, which is folded again
     auto& main = f.app->mainWindow();
@@ -133,7 +136,8 @@ TEST(Startup, UpdateCheckTable) {
         f.start();
         std::string last;
         for (const auto& call : f.log.calls)
-            if (call == "ConnectivityTest" || call == "FetchVersionFile" || call.rfind("Show", 0) == 0) last = call;
+            if (call == "ConnectivityTest" || call == "FetchVersionFile" || call.rfind("Show", 0) == 0)
+                last = call;
         EXPECT_EQ(last, c.expected);
         EXPECT_TRUE(f.host.messages.empty()) << "no message of the main window's own";
         // steps 10 and 11 ran every time
