@@ -69,7 +69,8 @@ struct Project {
 
 void BM_StoreCurrentPosition(benchmark::State& state) {
     Project p(1);
-    for (auto _ : state) p.data.StoreCurrentPosition();
+    for (auto _ : state)
+        p.data.StoreCurrentPosition();
 }
 BENCHMARK(BM_StoreCurrentPosition)->Unit(benchmark::kMillisecond);
 

@@ -29,9 +29,8 @@ std::string folderOf(const std::string& path) {
 }
 
 std::size_t codePoints(const std::string& s) {
-    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // A cell's number as an integer parameter; empty or not a whole number: NULL.
@@ -46,14 +45,17 @@ db::Value integerOrNull(const std::string& text) {
     return nullptr;
 }
 
-std::string q(const char* identifier) { return db::quoteIdentifier(identifier); }
+std::string q(const char* identifier) {
+    return db::quoteIdentifier(identifier);
+}
 
 // The base tables of the input panels, Menu02_Schieneschraube to Menu07_LastGrid, in order.
 std::vector<std::string> panelBaseTables() {
     std::vector<std::string> names;
     for (const storage::TableDef& t : storage::tablesOf(storage::TableKind::Base)) {
         const std::string_view n = t.name;
-        if (n != "Menu_Options" && n != "Menu01_Projektverwaltung" && n != "Menu01_Position") names.emplace_back(n);
+        if (n != "Menu_Options" && n != "Menu01_Projektverwaltung" && n != "Menu01_Position")
+            names.emplace_back(n);
     }
     return names;
 }
@@ -116,12 +118,14 @@ struct TDataModule1::LiveState {
 };
 
 TDataModule1::TDataModule1(Parts p)
-    : model_(p.model), texts_(p.texts), host_(p.host), tree_(p.tree), projectData_(p.projectData), steps_(p.steps) {}
+    : model_(p.model), texts_(p.texts), host_(p.host), tree_(p.tree), projectData_(p.projectData),
+      steps_(p.steps) {}
 
 TDataModule1::~TDataModule1() = default;
 
 db::Database& TDataModule1::live() {
-    if (!live_.isOpen()) throw db::Error("There is no project database: the working copy could not be created.");
+    if (!live_.isOpen())
+        throw db::Error("There is no project database: the working copy could not be created.");
     return live_;
 }
 
@@ -164,12 +168,14 @@ std::optional<std::string> TDataModule1::askFile(bool save, const std::string& t
 // ---------------------------------------------------------------- start-up
 
 std::optional<std::string> TDataModule1::RecoverWorkingCopy() {
-    const std::string path = model_.projectFolder + model_.defaultProjectName + storage::kWorkingCopyExtension;
+    const std::string path =
+        model_.projectFolder + model_.defaultProjectName + storage::kWorkingCopyExtension;
     std::error_code ec;
     if (!fs::exists(path, ec)) return std::nullopt;
     try {
         db::Database d(path, db::OpenMode::ReadOnly);
-        if (!d.hasTable("Menu01_Position") || d.query("SELECT 1 AS one FROM \"Menu01_Position\" LIMIT 1").empty())
+        if (!d.hasTable("Menu01_Position") ||
+            d.query("SELECT 1 AS one FROM \"Menu01_Position\" LIMIT 1").empty())
             return std::nullopt;
     } catch (const db::Error&) {
         return std::nullopt; // not a database of ours: it is replaced like any old copy
@@ -181,7 +187,8 @@ std::optional<std::string> TDataModule1::RecoverWorkingCopy() {
     std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &tm);
     std::string target = model_.projectFolder + "Recovered-" + stamp + storage::kProjectExtension;
     for (int n = 2; fs::exists(target, ec); ++n)
-        target = model_.projectFolder + "Recovered-" + stamp + "-" + std::to_string(n) + storage::kProjectExtension;
+        target = model_.projectFolder + "Recovered-" + stamp + "-" + std::to_string(n) +
+                 storage::kProjectExtension;
     fs::rename(path, target, ec);
     if (ec) return std::nullopt;
     db::syncFolderOf(target);
@@ -196,12 +203,14 @@ std::optional<std::string> TDataModule1::RecoverWorkingCopy() {
         std::error_code e1, e2;
         return fs::last_write_time(a, e1) > fs::last_write_time(b, e2);
     });
-    for (std::size_t i = 5; i < kept.size(); ++i) fs::remove(kept[i], ec);
+    for (std::size_t i = 5; i < kept.size(); ++i)
+        fs::remove(kept[i], ec);
     return target;
 }
 
 bool TDataModule1::CreateWorkingDatabase() {
-    steps_.setCaption(model_.windowTitle + model_.projectFolder + model_.defaultProjectName + storage::kProjectExtension);
+    steps_.setCaption(model_.windowTitle + model_.projectFolder + model_.defaultProjectName +
+                      storage::kProjectExtension);
     workingCopyPath_ = model_.projectFolder + model_.defaultProjectName + storage::kWorkingCopyExtension;
     live_.close();
     liveDatabaseFile.clear();
@@ -220,7 +229,8 @@ bool TDataModule1::CreateWorkingDatabase() {
 
 void TDataModule1::createBaseTables(db::Database& d) {
     db::Transaction tx(d);
-    for (const storage::TableDef& t : storage::tablesOf(storage::TableKind::Base)) d.execute(storage::createStatement(t));
+    for (const storage::TableDef& t : storage::tablesOf(storage::TableKind::Base))
+        d.execute(storage::createStatement(t));
     tx.commit();
 }
 
@@ -229,7 +239,8 @@ void TDataModule1::InsertStartupRows() {
     db::Transaction tx(d);
     insertProjectDataInto(d, true);
     insertPositionRowInto(d);
-    for (const std::string& n : panelBaseTables()) insertRowsInto(d, n);
+    for (const std::string& n : panelBaseTables())
+        insertRowsInto(d, n);
     insertRowsInto(d, "Menu_Options");
     tx.commit();
     tree_.storedPositionKey = tree_.currentName();
@@ -240,14 +251,16 @@ void TDataModule1::insertRowSet(db::Database& d) {
     insertRowsInto(d, "Menu_Options");
     insertProjectDataInto(d, true);
     insertPositionRowInto(d);
-    for (const std::string& n : panelBaseTables()) insertRowsInto(d, n);
+    for (const std::string& n : panelBaseTables())
+        insertRowsInto(d, n);
 }
 
 void TDataModule1::InsertAddedPositionRows() {
     db::Database& d = live();
     db::Transaction tx(d);
     insertPositionRowInto(d);
-    for (const std::string& n : panelBaseTables()) insertRowsInto(d, n);
+    for (const std::string& n : panelBaseTables())
+        insertRowsInto(d, n);
     insertRowsInto(d, "Menu_Options");
     tx.commit();
 }
@@ -383,8 +396,9 @@ bool TDataModule1::OpenProjectFile(const std::string& path) {
 bool TDataModule1::OpenProject() {
     bool answered = false;
     if (model_.hasValidResults == 1 || !hasOwnProjectFile(model_)) {
-        const ui::ModalResult r = host_.messageBox(model_.msgSaveProjectQuestion, "Qorvane", ui::MessageIcon::Warning,
-                                                   ui::mbYes | ui::mbNo | ui::mbCancel);
+        const ui::ModalResult r =
+            host_.messageBox(model_.msgSaveProjectQuestion, "Qorvane", ui::MessageIcon::Warning,
+                             ui::mbYes | ui::mbNo | ui::mbCancel);
         if (r == ui::ModalResult::Yes) {
             bool saved = false;
             try {
@@ -442,7 +456,9 @@ bool TDataModule1::SaveProject() {
     return true;
 }
 
-bool TDataModule1::SaveProjectAs() { return saveAsChosenFile("SpBtn_SaveAs"); }
+bool TDataModule1::SaveProjectAs() {
+    return saveAsChosenFile("SpBtn_SaveAs");
+}
 
 void TDataModule1::StoreCurrentPosition() {
     if (suppressStores_ > 0) return;
@@ -458,15 +474,16 @@ void TDataModule1::storeInto(db::Database& d) {
     updateKonBerJIn(d);
     updatePositionRowIn(d);
     updateProjectDataIn(d);
-    for (const std::string& n : panelBaseTables()) updateRowsIn(d, n);
+    for (const std::string& n : panelBaseTables())
+        updateRowsIn(d, n);
     if (model_.bracketVariant >= 1 && model_.bracketVariant <= 3)
         for (const storage::TableDef& t : storage::tablesOf(storage::variantKind(model_.bracketVariant)))
             if (d.hasTable(t.name)) updateRowsIn(d, t.name);
 }
 
 bool TDataModule1::CloseProject() {
-    const ui::ModalResult r = host_.messageBox(model_.msgSaveProjectQuestion, "Qorvane-VIRN", ui::MessageIcon::Warning,
-                                               ui::mbYes | ui::mbNo | ui::mbCancel);
+    const ui::ModalResult r = host_.messageBox(model_.msgSaveProjectQuestion, "Qorvane-VIRN",
+                                               ui::MessageIcon::Warning, ui::mbYes | ui::mbNo | ui::mbCancel);
     if (r != ui::ModalResult::Yes && r != ui::ModalResult::No) return false;
     if (r == ui::ModalResult::Yes) {
         bool saved = false;
@@ -494,7 +511,9 @@ void TDataModule1::DeleteWorkingCopies() {
 
 // ---------------------------------------------------------------- Menu01_Position
 
-void TDataModule1::CreateMenu01_PositionTable() { live().execute(storage::createStatement(storage::tableDef("Menu01_Position"))); }
+void TDataModule1::CreateMenu01_PositionTable() {
+    live().execute(storage::createStatement(storage::tableDef("Menu01_Position")));
+}
 
 void TDataModule1::insertPositionRowInto(db::Database& d) {
     const int last = tree_.StrGrid.rowCount() - 1;
@@ -508,7 +527,9 @@ void TDataModule1::insertPositionRowInto(db::Database& d) {
                {"PositionStuk", integerOrNull(tree_.StrGrid.cell(1, last))}});
 }
 
-void TDataModule1::InsertMenu01_PositionRow() { insertPositionRowInto(live()); }
+void TDataModule1::InsertMenu01_PositionRow() {
+    insertPositionRowInto(live());
+}
 
 void TDataModule1::updatePositionRowIn(db::Database& d) {
     const int row = tree_.currentPositionRow;
@@ -523,7 +544,9 @@ void TDataModule1::updatePositionRowIn(db::Database& d) {
                {"stored", tree_.storedPositionKey}});
 }
 
-void TDataModule1::UpdateMenu01_PositionRow() { updatePositionRowIn(live()); }
+void TDataModule1::UpdateMenu01_PositionRow() {
+    updatePositionRowIn(live());
+}
 
 void TDataModule1::updateKonBerJIn(db::Database& d) {
     const int row = tree_.currentPositionRow;
@@ -532,7 +555,9 @@ void TDataModule1::updateKonBerJIn(db::Database& d) {
               {{"variant", integerOrNull(tree_.StrGrid.cell(2, row))}, {"stored", tree_.storedPositionKey}});
 }
 
-void TDataModule1::UpdateMenu01_PositionKonBerJ() { updateKonBerJIn(live()); }
+void TDataModule1::UpdateMenu01_PositionKonBerJ() {
+    updateKonBerJIn(live());
+}
 
 void TDataModule1::DeleteMenu01_PositionRow(const std::string& name) {
     live().execute("DELETE FROM \"Menu01_Position\" WHERE \"PositionNames\" = :name", {{"name", name}});
@@ -574,7 +599,8 @@ void TDataModule1::insertProjectDataInto(db::Database& d, bool titleFromTree) {
     const std::string title = titleFromTree && !tree_.VST_Form01.columns().empty()
                                   ? tree_.VST_Form01.columns()[0].caption
                                   : projectData_.E_Bauvorhaben.text();
-    d.execute("INSERT INTO \"Menu01_Projektverwaltung\" (\"Bauvorhaben\", \"Bauteil\", \"BuroFirma\", \"Bearbeiter\", "
+    d.execute("INSERT INTO \"Menu01_Projektverwaltung\" (\"Bauvorhaben\", \"Bauteil\", \"BuroFirma\", "
+              "\"Bearbeiter\", "
               "\"Datum\") VALUES (:Bauvorhaben, :Bauteil, :BuroFirma, :Bearbeiter, :Datum)",
               {{"Bauvorhaben", title},
                {"Bauteil", projectData_.E_Bauteil.text()},
@@ -583,19 +609,24 @@ void TDataModule1::insertProjectDataInto(db::Database& d, bool titleFromTree) {
                {"Datum", projectData_.E_Datum.text()}});
 }
 
-void TDataModule1::InsertMenu01_ProjektverwaltungRow() { insertProjectDataInto(live(), true); }
-
-void TDataModule1::updateProjectDataIn(db::Database& d) {
-    d.execute("UPDATE \"Menu01_Projektverwaltung\" SET \"Bauvorhaben\" = :Bauvorhaben, \"Bauteil\" = :Bauteil, "
-              "\"BuroFirma\" = :BuroFirma, \"Bearbeiter\" = :Bearbeiter, \"Datum\" = :Datum",
-              {{"Bauvorhaben", projectData_.E_Bauvorhaben.text()},
-               {"Bauteil", projectData_.E_Bauteil.text()},
-               {"BuroFirma", projectData_.M_BuroFirma.text()},
-               {"Bearbeiter", projectData_.E_Bearbeiter.text()},
-               {"Datum", projectData_.E_Datum.text()}});
+void TDataModule1::InsertMenu01_ProjektverwaltungRow() {
+    insertProjectDataInto(live(), true);
 }
 
-void TDataModule1::UpdateMenu01_ProjektverwaltungRow() { updateProjectDataIn(live()); }
+void TDataModule1::updateProjectDataIn(db::Database& d) {
+    d.execute(
+        "UPDATE \"Menu01_Projektverwaltung\" SET \"Bauvorhaben\" = :Bauvorhaben, \"Bauteil\" = :Bauteil, "
+        "\"BuroFirma\" = :BuroFirma, \"Bearbeiter\" = :Bearbeiter, \"Datum\" = :Datum",
+        {{"Bauvorhaben", projectData_.E_Bauvorhaben.text()},
+         {"Bauteil", projectData_.E_Bauteil.text()},
+         {"BuroFirma", projectData_.M_BuroFirma.text()},
+         {"Bearbeiter", projectData_.E_Bearbeiter.text()},
+         {"Datum", projectData_.E_Datum.text()}});
+}
+
+void TDataModule1::UpdateMenu01_ProjektverwaltungRow() {
+    updateProjectDataIn(live());
+}
 
 void TDataModule1::RewriteMenu01_ProjektverwaltungRow() {
     db::Database& d = live();
@@ -653,7 +684,9 @@ void checkColumns(const storage::TableDef& t, const Params& values) {
 }
 } // namespace
 
-void TDataModule1::createTable(const std::string& table) { live().execute(storage::createStatement(storage::tableDef(table))); }
+void TDataModule1::createTable(const std::string& table) {
+    live().execute(storage::createStatement(storage::tableDef(table)));
+}
 
 void TDataModule1::insertRowsInto(db::Database& d, const std::string& table) {
     const storage::TableDef& t = storage::tableDef(table);
@@ -663,7 +696,8 @@ void TDataModule1::insertRowsInto(db::Database& d, const std::string& table) {
     if (auto it = bindings_.find(table); it != bindings_.end() && it->second) {
         rows = it->second->rows();
     } else if (table == "Menu07_deltaX") {
-        for (std::int64_t k = 1; k <= 10; ++k) rows.push_back({{"SchInd", k}});
+        for (std::int64_t k = 1; k <= 10; ++k)
+            rows.push_back({{"SchInd", k}});
     } else {
         rows.push_back({});
     }
@@ -678,11 +712,14 @@ void TDataModule1::insertRowsInto(db::Database& d, const std::string& table) {
             params += ", :v" + std::to_string(i);
             bound.emplace_back("v" + std::to_string(i++), value);
         }
-        d.execute(Sql::composed("INSERT INTO " + q(t.name) + " (" + cols + ") VALUES (" + params + ")"), bound);
+        d.execute(Sql::composed("INSERT INTO " + q(t.name) + " (" + cols + ") VALUES (" + params + ")"),
+                  bound);
     }
 }
 
-void TDataModule1::insertRows(const std::string& table) { insertRowsInto(live(), table); }
+void TDataModule1::insertRows(const std::string& table) {
+    insertRowsInto(live(), table);
+}
 
 void TDataModule1::updateRowsIn(db::Database& d, const std::string& table) {
     const storage::TableDef& t = storage::tableDef(table);
@@ -699,8 +736,9 @@ void TDataModule1::updateRowsIn(db::Database& d, const std::string& table) {
     const std::vector<Params> rows = binding->rows();
     if (t.multiRow()) {
         // Several rows: the position's rows are written anew.
-        d.execute(Sql::composed("DELETE FROM " + q(t.name) + " WHERE " + q(storage::kKeyColumn) + " = :stored"),
-                  {{"stored", tree_.storedPositionKey}});
+        d.execute(
+            Sql::composed("DELETE FROM " + q(t.name) + " WHERE " + q(storage::kKeyColumn) + " = :stored"),
+            {{"stored", tree_.storedPositionKey}});
         insertRowsInto(d, table);
         return;
     }
@@ -713,23 +751,27 @@ void TDataModule1::updateRowsIn(db::Database& d, const std::string& table) {
         sets += ", " + db::quoteIdentifier(col) + " = :v" + std::to_string(i);
         bound.emplace_back("v" + std::to_string(i++), value);
     }
-    d.execute(Sql::composed("UPDATE " + q(t.name) + " SET " + sets + " WHERE " + q(storage::kKeyColumn) + " = :stored"),
+    d.execute(Sql::composed("UPDATE " + q(t.name) + " SET " + sets + " WHERE " + q(storage::kKeyColumn) +
+                            " = :stored"),
               bound);
 }
 
-void TDataModule1::updateRows(const std::string& table) { updateRowsIn(live(), table); }
+void TDataModule1::updateRows(const std::string& table) {
+    updateRowsIn(live(), table);
+}
 
 void TDataModule1::deleteRows(const std::string& table, const std::string& name) {
     const storage::TableDef& t = storage::tableDef(table);
-    live().execute(Sql::composed("DELETE FROM " + q(t.name) + " WHERE " + q(storage::kKeyColumn) + " = :name"),
-                   {{"name", name}});
+    live().execute(
+        Sql::composed("DELETE FROM " + q(t.name) + " WHERE " + q(storage::kKeyColumn) + " = :name"),
+        {{"name", name}});
 }
 
 void TDataModule1::loadRows(const std::string& table) {
     const storage::TableDef& t = storage::tableDef(table);
-    const auto rows = live().query(
-        Sql::composed("SELECT * FROM " + q(t.name) + " WHERE " + q(storage::kKeyColumn) + " = :name ORDER BY rowid"),
-        {{"name", tree_.currentName()}});
+    const auto rows = live().query(Sql::composed("SELECT * FROM " + q(t.name) + " WHERE " +
+                                                 q(storage::kKeyColumn) + " = :name ORDER BY rowid"),
+                                   {{"name", tree_.currentName()}});
     if (auto it = bindings_.find(table); it != bindings_.end() && it->second) it->second->load(rows);
 }
 
@@ -739,7 +781,8 @@ void TDataModule1::LoadPositionTables(bool withPositionRow) {
         LoadMenu01_PositionRow();
         LoadMenu01_ProjektverwaltungRow();
     }
-    for (const std::string& n : panelBaseTables()) loadRows(n);
+    for (const std::string& n : panelBaseTables())
+        loadRows(n);
 }
 
 void TDataModule1::RunVariantStorageStep(int variant) {
@@ -750,19 +793,24 @@ void TDataModule1::RunVariantStorageStep(int variant) {
         db::Row r;
         const bool present = d.hasTable(storage::variantMarkerTable(variant));
         const bool hasRow =
-            present && d.queryOne(Sql::composed("SELECT 1 AS one FROM " + q(storage::variantMarkerTable(variant)) +
-                                                " WHERE " + q(storage::kKeyColumn) + " = :name"),
-                                  {{"name", tree_.currentName()}}, r);
+            present &&
+            d.queryOne(Sql::composed("SELECT 1 AS one FROM " + q(storage::variantMarkerTable(variant)) +
+                                     " WHERE " + q(storage::kKeyColumn) + " = :name"),
+                       {{"name", tree_.currentName()}}, r);
         if (!hasRow) {
             db::Transaction tx(d);
             if (!present)
-                for (const storage::TableDef& t : tables) d.execute(storage::createStatement(t));
-            for (const storage::TableDef& t : tables) insertRowsInto(d, t.name);
+                for (const storage::TableDef& t : tables)
+                    d.execute(storage::createStatement(t));
+            for (const storage::TableDef& t : tables)
+                insertRowsInto(d, t.name);
             tx.commit();
         } else {
             if (variant == 3) loadRows("Menu_Options");
-            for (const std::string& n : panelBaseTables()) loadRows(n);
-            for (const storage::TableDef& t : tables) loadRows(t.name);
+            for (const std::string& n : panelBaseTables())
+                loadRows(n);
+            for (const storage::TableDef& t : tables)
+                loadRows(t.name);
         }
     }
     if (row >= 1 && row < tree_.StrGrid.rowCount()) tree_.StrGrid.setCell(2, row, std::to_string(variant));

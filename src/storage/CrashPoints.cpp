@@ -9,7 +9,9 @@ std::function<void(std::string_view)>& hook() {
 }
 } // namespace
 
-void setCrashPointHook(std::function<void(std::string_view step)> h) { hook() = std::move(h); }
+void setCrashPointHook(std::function<void(std::string_view step)> h) {
+    hook() = std::move(h);
+}
 
 void crashPoint(std::string_view step) {
     if (hook()) hook()(step);

@@ -11,7 +11,7 @@ public:
     explicit TForm01_Projektdaten(PanelContext& context);
 
     ui::Edit& E_Bauvorhaben;
-    ui::Edit& E_Bauteil; // never shown
+    ui::Edit& E_Bauteil;   // never shown
     ui::Edit& M_BuroFirma; // several lines, joined by line breaks
     ui::Edit& E_Bearbeiter;
     ui::Edit& E_Datum;

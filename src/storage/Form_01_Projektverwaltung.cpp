@@ -34,15 +34,20 @@ TForm01_Projektverwaltung::TForm01_Projektverwaltung(ui::UiContext& ui, ProjectM
     StrGrid.setColWidth(3, 150);
     StrGrid.setEditing(true);
 
-    VST_Form01.OnMouseDown = [this](ui::Control&, ui::MouseButton, ui::ShiftState, int, int) { VST_Form01MouseDown(); };
+    VST_Form01.OnMouseDown = [this](ui::Control&, ui::MouseButton, ui::ShiftState, int, int) {
+        VST_Form01MouseDown();
+    };
     VST_Form01.OnColumnClick = [this](ui::Control&, int column) { VST_Form01ColumnClick(column); };
     VST_Form01.OnColumnDblClick = [this](ui::Control&, int column) { VST_Form01ColumnDblClick(column); };
     VST_Form01.OnHeaderClick = [this](ui::Control&, int column) { VST_Form01HeaderClick(column); };
     // Column 2 shows only the image.
     VST_Form01.OnGetText = [](const ui::TreeNode& node, int column) {
-        return column < 2 && static_cast<std::size_t>(column) < node.texts.size() ? node.texts[column] : std::string();
+        return column < 2 && static_cast<std::size_t>(column) < node.texts.size() ? node.texts[column]
+                                                                                  : std::string();
     };
-    VST_Form01.OnGetImageIndex = [](const ui::TreeNode& node, int column) { return column == 2 ? node.imageIndex : -1; };
+    VST_Form01.OnGetImageIndex = [](const ui::TreeNode& node, int column) {
+        return column == 2 ? node.imageIndex : -1;
+    };
 }
 
 TForm01_Projektverwaltung::TForm01_Projektverwaltung(PanelContext& context)
@@ -65,7 +70,8 @@ void TForm01_Projektverwaltung::setPositionCount(int n) {
 
 std::string TForm01_Projektverwaltung::positionCaption() const {
     if (!hasOwnProjectFile(model_))
-        return model_.windowTitle + model_.projectFolder + model_.defaultProjectName + ".qor - " + currentName();
+        return model_.windowTitle + model_.projectFolder + model_.defaultProjectName + ".qor - " +
+               currentName();
     return model_.windowTitle + model_.projectFilePath + " - " + currentName();
 }
 
@@ -175,12 +181,15 @@ void TForm01_Projektverwaltung::VST_Form01ColumnDblClick(int) {
 
 void TForm01_Projektverwaltung::VST_Form01HeaderClick(int column) {
     const int current = currentPositionRow;
-    const std::string currentKey = current >= 1 && current < StrGrid.rowCount() ? StrGrid.cell(0, current) : "";
+    const std::string currentKey =
+        current >= 1 && current < StrGrid.rowCount() ? StrGrid.cell(0, current) : "";
     if (column == 0 || column == 1) {
         // Remember which row is current by marking it in the spare column 3.
         if (current >= 1 && current < StrGrid.rowCount()) StrGrid.setCell(3, current, "*");
-        if (column == 0) SortRowsByText(StrGrid, 0, true);
-        else SortRowsByNumber();
+        if (column == 0)
+            SortRowsByText(StrGrid, 0, true);
+        else
+            SortRowsByNumber();
         int now = current;
         for (int row = 1; row < StrGrid.rowCount(); ++row)
             if (StrGrid.cell(3, row) == "*") now = row;
@@ -206,11 +215,13 @@ void applyRowOrder(ui::StringGrid& grid, const std::vector<int>& order) {
     std::vector<std::vector<std::string>> rows;
     for (int r : order) {
         std::vector<std::string> cells;
-        for (int c = 0; c < grid.colCount(); ++c) cells.push_back(grid.cell(c, r));
+        for (int c = 0; c < grid.colCount(); ++c)
+            cells.push_back(grid.cell(c, r));
         rows.push_back(std::move(cells));
     }
     for (std::size_t i = 0; i < rows.size(); ++i)
-        for (int c = 0; c < grid.colCount(); ++c) grid.setCell(c, first + static_cast<int>(i), rows[i][c]);
+        for (int c = 0; c < grid.colCount(); ++c)
+            grid.setCell(c, first + static_cast<int>(i), rows[i][c]);
 }
 } // namespace
 
@@ -221,7 +232,8 @@ void TForm01_Projektverwaltung::SortRowsByText(ui::StringGrid& grid, int column,
     std::iota(order.begin(), order.end(), first);
     // UTF-8 byte order is code-point order (and Latin-1 order for Latin-1 names).
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        return ascending ? grid.cell(column, a) < grid.cell(column, b) : grid.cell(column, b) < grid.cell(column, a);
+        return ascending ? grid.cell(column, a) < grid.cell(column, b)
+                         : grid.cell(column, b) < grid.cell(column, a);
     });
     applyRowOrder(grid, order);
 }
@@ -242,9 +254,11 @@ void TForm01_Projektverwaltung::SortRowsByNumber() {
         if (t.empty() || used != t.size()) throw std::invalid_argument("'" + t + "' is not a valid number.");
         keys.emplace_back(v, row);
     }
-    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(keys.begin(), keys.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<int> order;
-    for (const auto& k : keys) order.push_back(k.second);
+    for (const auto& k : keys)
+        order.push_back(k.second);
     applyRowOrder(StrGrid, order);
 }
 
@@ -257,7 +271,8 @@ void TForm01_Projektverwaltung::RefreshLanguageTexts() {
     if (!hasOwnProjectFile(model_) && positionCount() >= 1 && !defaultFirstName_.empty() &&
         StrGrid.cell(0, 1) == defaultFirstName_ && newDefault != defaultFirstName_) {
         bool taken = false;
-        for (int row = 2; row < StrGrid.rowCount(); ++row) taken = taken || StrGrid.cell(0, row) == newDefault;
+        for (int row = 2; row < StrGrid.rowCount(); ++row)
+            taken = taken || StrGrid.cell(0, row) == newDefault;
         if (!taken) {
             if (data_ && data_->hasLiveDatabase()) data_->RenamePositionRows(defaultFirstName_, newDefault);
             if (storedPositionKey == defaultFirstName_) storedPositionKey = newDefault;

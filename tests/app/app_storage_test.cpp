@@ -42,7 +42,8 @@ TEST(AppStorage, StartUpMakesTheWorkingCopyAndTheToolbarSavesAndEnds) {
     {
         db::Database d(working, db::OpenMode::ReadOnly);
         EXPECT_EQ(d.listTables().size(), 11u);
-        for (const char* t : {"Menu01_Position", "Menu02_Schieneschraube", "Menu07_LastGrid", "Menu_Options"}) {
+        for (const char* t :
+             {"Menu01_Position", "Menu02_Schieneschraube", "Menu07_LastGrid", "Menu_Options"}) {
             const auto rows = d.query(db::Sql::composed(std::string("SELECT PositionNames FROM ") + t));
             ASSERT_EQ(rows.size(), 1u) << t;
             EXPECT_EQ(rows[0].text("PositionNames"), first) << t;

@@ -103,7 +103,8 @@ TEST_F(DatabaseTest, TableListLeavesOutTheEnginesOwnTables) {
 TEST_F(DatabaseTest, ChangedRowsAndTransactions) {
     Database d(path("a.db"), OpenMode::Create);
     d.execute("CREATE TABLE t (k VARCHAR (25), v INTEGER)");
-    for (const char* k : {"a", "b", "a"}) d.execute("INSERT INTO t (k, v) VALUES (:k, 0)", {{"k", std::string(k)}});
+    for (const char* k : {"a", "b", "a"})
+        d.execute("INSERT INTO t (k, v) VALUES (:k, 0)", {{"k", std::string(k)}});
     EXPECT_EQ(d.execute("UPDATE t SET v = 1 WHERE k = :k", {{"k", std::string("a")}}), 2);
     EXPECT_EQ(d.execute("UPDATE t SET v = 1 WHERE k = :k", {{"k", std::string("none")}}), 0);
     {

@@ -101,16 +101,20 @@ protected:
     }
 
     // A click of the user on a position's cell (node index = grid row).
-    void clickRow(int row, int column = 0) { tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(row), column); }
+    void clickRow(int row, int column = 0) {
+        tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(row), column);
+    }
 
     std::vector<std::string> gridNames() const {
         std::vector<std::string> names;
-        for (int r = 1; r <= tree.positionCount(); ++r) names.push_back(tree.StrGrid.cell(0, r));
+        for (int r = 1; r <= tree.positionCount(); ++r)
+            names.push_back(tree.StrGrid.cell(0, r));
         return names;
     }
 
     // Position names stored in a file, in stored order.
-    static std::vector<std::string> storedNames(const std::string& path, const char* table = "Menu01_Position") {
+    static std::vector<std::string> storedNames(const std::string& path,
+                                                const char* table = "Menu01_Position") {
         db::Database d(path, db::OpenMode::ReadOnly);
         std::vector<std::string> names;
         for (const db::Row& r : d.query(db::Sql::composed(std::string("SELECT PositionNames FROM ") +

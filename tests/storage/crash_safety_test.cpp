@@ -42,9 +42,9 @@ TEST_F(CrashSafetyTest, KilledAtEveryStepLeavesTargetAbsentUnchangedOrComplete) 
     struct Case {
         const char* operation;
         const char* step;
-    } cases[] = {{"save as", "created"}, {"save as", "written"}, {"save as", "synced"}, {"save as", "renamed"},
-                 {"new", "created"},     {"new", "written"},     {"new", "synced"},     {"new", "renamed"},
-                 {"store", "stored"}};
+    } cases[] = {{"save as", "created"}, {"save as", "written"}, {"save as", "synced"},
+                 {"save as", "renamed"}, {"new", "created"},     {"new", "written"},
+                 {"new", "synced"},      {"new", "renamed"},     {"store", "stored"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.operation) + " killed at " + c.step);
         TearDown();
@@ -75,7 +75,9 @@ TEST_F(CrashSafetyTest, KilledAtEveryStepLeavesTargetAbsentUnchangedOrComplete) 
 
         // The target: unchanged, or complete.
         const std::string after = bytes(path("target.qor"));
-        if (after != before) expectComplete(path("target.qor"), op == "new" ? std::vector<std::string>{" Position  1"} : three);
+        if (after != before)
+            expectComplete(path("target.qor"),
+                           op == "new" ? std::vector<std::string>{" Position  1"} : three);
         if (std::string(c.step) != "renamed" && op != "store") {
             EXPECT_EQ(after, before);
         }

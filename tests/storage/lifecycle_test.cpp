@@ -83,11 +83,13 @@ TEST_F(LifeCycleTest, SaveAsAfterOpenKeepsEveryPositionWithTheLatestInputs) {
     saveAs("second.qor");
     EXPECT_EQ(storedNames(path("second.qor")), (std::vector<std::string>{" Position  1", "B", "C"}));
     db::Database d(path("second.qor"), db::OpenMode::ReadOnly);
-    EXPECT_EQ(d.query("SELECT PositionStuk FROM Menu01_Position WHERE PositionNames = 'C'")[0].integer("PositionStuk"),
+    EXPECT_EQ(d.query("SELECT PositionStuk FROM Menu01_Position WHERE PositionNames = 'C'")[0].integer(
+                  "PositionStuk"),
               12);
     // Save as wrote the copy, not the file it came from.
     db::Database f(path("first.qor"), db::OpenMode::ReadOnly);
-    EXPECT_EQ(f.query("SELECT PositionStuk FROM Menu01_Position WHERE PositionNames = 'C'")[0].integer("PositionStuk"),
+    EXPECT_EQ(f.query("SELECT PositionStuk FROM Menu01_Position WHERE PositionNames = 'C'")[0].integer(
+                  "PositionStuk"),
               3);
 }
 
@@ -104,10 +106,38 @@ TEST_F(LifeCycleTest, OpenQuestionOutcomes) {
         bool workingCopyLeft;
     };
     const std::vector<Case> cases = {
-        {"unsaved, Yes, save cancelled: Open stops", false, 0, {ModalResult::Yes}, {std::nullopt}, true, false, true},
-        {"unsaved, Cancel: dialog follows, nothing saved", false, 0, {ModalResult::Cancel}, {"*"}, true, true, true},
-        {"unsaved, No: working copy goes once the file is live", false, 0, {ModalResult::No}, {"*"}, true, true, false},
-        {"unsaved, No, dialog cancelled: copy stays live", false, 0, {ModalResult::No}, {std::nullopt}, true, false, true},
+        {"unsaved, Yes, save cancelled: Open stops",
+         false,
+         0,
+         {ModalResult::Yes},
+         {std::nullopt},
+         true,
+         false,
+         true},
+        {"unsaved, Cancel: dialog follows, nothing saved",
+         false,
+         0,
+         {ModalResult::Cancel},
+         {"*"},
+         true,
+         true,
+         true},
+        {"unsaved, No: working copy goes once the file is live",
+         false,
+         0,
+         {ModalResult::No},
+         {"*"},
+         true,
+         true,
+         false},
+        {"unsaved, No, dialog cancelled: copy stays live",
+         false,
+         0,
+         {ModalResult::No},
+         {std::nullopt},
+         true,
+         false,
+         true},
         {"file without results: no question", true, 0, {}, {"*"}, false, true, false},
         {"file with results, Cancel", true, 1, {ModalResult::Cancel}, {"*"}, true, true, false},
     };
@@ -128,8 +158,10 @@ TEST_F(LifeCycleTest, OpenQuestionOutcomes) {
         model.hasValidResults = c.validResults;
         host.messages.clear();
         host.fileRequests.clear();
-        for (ModalResult a : c.answers) host.messageAnswers.push_back(a);
-        for (const auto& f : c.files) host.fileAnswers.push_back(f && *f == "*" ? std::optional(path("other.qor")) : f);
+        for (ModalResult a : c.answers)
+            host.messageAnswers.push_back(a);
+        for (const auto& f : c.files)
+            host.fileAnswers.push_back(f && *f == "*" ? std::optional(path("other.qor")) : f);
 
         EXPECT_EQ(data.OpenProject(), c.opened);
         EXPECT_EQ(host.messages.size(), c.asked ? 1u : 0u);
@@ -161,7 +193,8 @@ TEST_F(LifeCycleTest, OpenRefusesFilesThatAreNotProjectsAndKeepsTheOldOne) {
     }
     {
         db::Database d(path("lacking.qor"), db::OpenMode::Create);
-        d.execute("CREATE TABLE Menu01_Position (KonBerJ INTEGER, PositionNames VARCHAR (25), PositionStuk INTEGER)");
+        d.execute("CREATE TABLE Menu01_Position (KonBerJ INTEGER, PositionNames VARCHAR (25), PositionStuk "
+                  "INTEGER)");
     }
     for (const char* bad : {"text.qor", "foreign.qor", "lacking.qor", "missing.qor"}) {
         SCOPED_TRACE(bad);
@@ -230,7 +263,12 @@ TEST_F(LifeCycleTest, ExitOutcomes) {
     const std::vector<Case> cases = {
         {"Cancel keeps the window", false, {ModalResult::Cancel}, {}, false, true},
         {"No ends, working copy gone", false, {ModalResult::No}, {}, true, false},
-        {"Yes with the dialog cancelled keeps the window", false, {ModalResult::Yes}, {std::nullopt}, false, true},
+        {"Yes with the dialog cancelled keeps the window",
+         false,
+         {ModalResult::Yes},
+         {std::nullopt},
+         false,
+         true},
         {"Yes saves the unsaved project as", false, {ModalResult::Yes}, {"exit.qor"}, true, false},
         {"Yes on a project file saves it", true, {ModalResult::Yes}, {}, true, false},
     };
@@ -240,8 +278,10 @@ TEST_F(LifeCycleTest, ExitOutcomes) {
         SetUp();
         startWithThree();
         if (c.ownFile) saveAs("mine.qor");
-        for (ModalResult a : c.answers) host.messageAnswers.push_back(a);
-        for (const auto& f : c.files) host.fileAnswers.push_back(f ? std::optional(path(*f)) : f);
+        for (ModalResult a : c.answers)
+            host.messageAnswers.push_back(a);
+        for (const auto& f : c.files)
+            host.fileAnswers.push_back(f ? std::optional(path(*f)) : f);
         host.messages.clear();
         const int writes = steps.settingsWrites;
         EXPECT_EQ(data.CloseProject(), c.ends);
@@ -271,7 +311,8 @@ TEST_F(LifeCycleTest, HostileTextsRoundTripThroughStoreCloseAndOpen) {
     const std::string drop = "O'Brien\"; DROP TABLE Menu01_Position;--";
     addPosition(name, "4");
     projectData.E_Bauvorhaben.setText(drop);
-    projectData.M_BuroFirma.setText("Line 1\r\nLine 2 'quoted'\n\xe4\xb8\xad\xe6\x96\x87\xe5\x8a\x9e\xe5\x85\xac\xe5\xae\xa4");
+    projectData.M_BuroFirma.setText(
+        "Line 1\r\nLine 2 'quoted'\n\xe4\xb8\xad\xe6\x96\x87\xe5\x8a\x9e\xe5\x85\xac\xe5\xae\xa4");
     projectData.E_Bearbeiter.setText("\xe5\xbc\xa0\xe4\xb8\x89");
     projectData.E_Datum.setText("1.2.2026");
     saveAs("hostile.qor");
@@ -292,11 +333,13 @@ TEST_F(LifeCycleTest, HostileTextsRoundTripThroughStoreCloseAndOpen) {
 
     db::Database d(path("hostile.qor"), db::OpenMode::ReadOnly);
     EXPECT_EQ(d.listTables().size(), 11u);
-    for (const db::Row& r : d.query("SELECT typeof(KonBerJ) AS a, typeof(PositionStuk) AS b FROM Menu01_Position")) {
+    for (const db::Row& r :
+         d.query("SELECT typeof(KonBerJ) AS a, typeof(PositionStuk) AS b FROM Menu01_Position")) {
         EXPECT_EQ(r.text("a"), "integer");
         EXPECT_EQ(r.text("b"), "integer");
     }
-    EXPECT_EQ(storedNames(path("hostile.qor"), "Menu05_Zulagebewehrung"), (std::vector<std::string>{" Position  1", name}));
+    EXPECT_EQ(storedNames(path("hostile.qor"), "Menu05_Zulagebewehrung"),
+              (std::vector<std::string>{" Position  1", name}));
 }
 
 TEST_F(LifeCycleTest, NamesLongerThanTwentyFiveCharactersAreRefused) {
@@ -308,7 +351,8 @@ TEST_F(LifeCycleTest, NamesLongerThanTwentyFiveCharactersAreRefused) {
     // 25 Chinese characters are 25, not 75.
     tree.StrGrid.setCell(0, 1, std::string(25 * 3, 'x').replace(0, 75, [] {
         std::string s;
-        for (int i = 0; i < 25; ++i) s += "\xe4\xb8\xad";
+        for (int i = 0; i < 25; ++i)
+            s += "\xe4\xb8\xad";
         return s;
     }()));
     EXPECT_NO_THROW(data.StoreCurrentPosition());

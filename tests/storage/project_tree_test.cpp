@@ -15,7 +15,8 @@ protected:
     }
     std::vector<std::string> quantities() const {
         std::vector<std::string> q;
-        for (int r = 1; r <= tree.positionCount(); ++r) q.push_back(tree.StrGrid.cell(1, r));
+        for (int r = 1; r <= tree.positionCount(); ++r)
+            q.push_back(tree.StrGrid.cell(1, r));
         return q;
     }
 };
@@ -39,7 +40,8 @@ TEST_F(ProjectTreeTest, TreeShowsTheAddNodeThenOnePerPositionWithRemoveImagesFro
     clickRow(1, 2);
     EXPECT_EQ(shown, 0);
     addPosition("B");
-    for (int i = 1; i <= 2; ++i) EXPECT_EQ(tree.VST_Form01.cellImage(*tree.VST_Form01.nodeAt(i), 2), 1);
+    for (int i = 1; i <= 2; ++i)
+        EXPECT_EQ(tree.VST_Form01.cellImage(*tree.VST_Form01.nodeAt(i), 2), 1);
     EXPECT_EQ(tree.currentPositionRow, 2);
     EXPECT_EQ(steps.caption, model.windowTitle + model.projectFolder + "Project.qor - B");
     clickRow(1, 2);
@@ -112,13 +114,20 @@ TEST_F(ProjectTreeTest, SortsKeepTheCurrentPositionCurrent) {
         int currentAfter;
     } cases[] = {
         // Byte order of the texts: "10" before "2", capitals before small letters.
-        {"by name", 0, {{"Pos 2", "1"}, {"Pos 10", "1"}, {"b", "1"}, {"B", "1"}}, 1,
-         {"B", "Pos 10", "Pos 2", "b"}, 3},
+        {"by name",
+         0,
+         {{"Pos 2", "1"}, {"Pos 10", "1"}, {"b", "1"}, {"B", "1"}},
+         1,
+         {"B", "Pos 10", "Pos 2", "b"},
+         3},
         // Numbers: 2 before 10; equal quantities keep their order.
         {"by quantity", 1, {{"x", "10"}, {"y", "2"}, {"z", "2"}, {"w", "1"}}, 1, {"w", "y", "z", "x"}, 4},
-        {"by name, Latin-1 and Chinese after ASCII", 0,
-         {{"\xc3\x84pfel", "1"}, {"Zebra", "1"}, {"\xe4\xb8\xad", "1"}, {"Apfel", "1"}}, 2,
-         {"Apfel", "Zebra", "\xc3\x84pfel", "\xe4\xb8\xad"}, 2},
+        {"by name, Latin-1 and Chinese after ASCII",
+         0,
+         {{"\xc3\x84pfel", "1"}, {"Zebra", "1"}, {"\xe4\xb8\xad", "1"}, {"Apfel", "1"}},
+         2,
+         {"Apfel", "Zebra", "\xc3\x84pfel", "\xe4\xb8\xad"},
+         2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

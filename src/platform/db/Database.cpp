@@ -45,12 +45,15 @@ const Value& Row::value(std::string_view name) const {
     return i < values_.size() ? values_[i] : null;
 }
 
-bool Row::isNull(std::string_view name) const { return std::holds_alternative<std::nullptr_t>(value(name)); }
+bool Row::isNull(std::string_view name) const {
+    return std::holds_alternative<std::nullptr_t>(value(name));
+}
 
 namespace {
 template <class T> T parseNumber(const std::string& s) {
     std::size_t b = 0;
-    while (b < s.size() && (s[b] == ' ' || s[b] == '\t')) ++b;
+    while (b < s.size() && (s[b] == ' ' || s[b] == '\t'))
+        ++b;
     T v{};
     const char* first = s.data() + b;
     if (first < s.data() + s.size() && *first == '+') ++first;
@@ -102,9 +105,15 @@ struct StmtGuard {
 Database::Database(const std::string& path, OpenMode mode) : path_(path) {
     int flags = SQLITE_OPEN_NOMUTEX;
     switch (mode) {
-    case OpenMode::ReadOnly: flags |= SQLITE_OPEN_READONLY; break;
-    case OpenMode::ReadWrite: flags |= SQLITE_OPEN_READWRITE; break;
-    case OpenMode::Create: flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE; break;
+    case OpenMode::ReadOnly:
+        flags |= SQLITE_OPEN_READONLY;
+        break;
+    case OpenMode::ReadWrite:
+        flags |= SQLITE_OPEN_READWRITE;
+        break;
+    case OpenMode::Create:
+        flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        break;
     }
     if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
         std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
@@ -126,7 +135,9 @@ Database::Database(const std::string& path, OpenMode mode) : path_(path) {
     }
 }
 
-Database::~Database() { close(); }
+Database::~Database() {
+    close();
+}
 
 Database::Database(Database&& other) noexcept
     : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)),
@@ -165,11 +176,14 @@ sqlite3_stmt* Database::prepare(const Sql& sql, const Params& params) {
             throw Error("no parameter " + key + " in (" + sql.text() + ")");
         }
         int rc = SQLITE_OK;
-        if (auto* n = std::get_if<std::int64_t>(&value)) rc = sqlite3_bind_int64(s, i, *n);
-        else if (auto* d = std::get_if<double>(&value)) rc = sqlite3_bind_double(s, i, *d);
+        if (auto* n = std::get_if<std::int64_t>(&value))
+            rc = sqlite3_bind_int64(s, i, *n);
+        else if (auto* d = std::get_if<double>(&value))
+            rc = sqlite3_bind_double(s, i, *d);
         else if (auto* t = std::get_if<std::string>(&value))
             rc = sqlite3_bind_text(s, i, t->data(), static_cast<int>(t->size()), SQLITE_TRANSIENT);
-        else rc = sqlite3_bind_null(s, i);
+        else
+            rc = sqlite3_bind_null(s, i);
         if (rc != SQLITE_OK) {
             sqlite3_finalize(s);
             fail("binding " + key);
@@ -194,19 +208,27 @@ std::vector<Row> Database::query(const Sql& sql, const Params& params) {
     if (!g.s) return rows;
     const int n = sqlite3_column_count(g.s);
     auto cols = std::make_shared<std::vector<std::string>>();
-    for (int i = 0; i < n; ++i) cols->emplace_back(sqlite3_column_name(g.s, i));
+    for (int i = 0; i < n; ++i)
+        cols->emplace_back(sqlite3_column_name(g.s, i));
     int rc;
     while ((rc = sqlite3_step(g.s)) == SQLITE_ROW) {
         std::vector<Value> vals;
         vals.reserve(n);
         for (int i = 0; i < n; ++i) {
             switch (sqlite3_column_type(g.s, i)) {
-            case SQLITE_INTEGER: vals.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(g.s, i))); break;
-            case SQLITE_FLOAT: vals.emplace_back(sqlite3_column_double(g.s, i)); break;
-            case SQLITE_NULL: vals.emplace_back(nullptr); break;
+            case SQLITE_INTEGER:
+                vals.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(g.s, i)));
+                break;
+            case SQLITE_FLOAT:
+                vals.emplace_back(sqlite3_column_double(g.s, i));
+                break;
+            case SQLITE_NULL:
+                vals.emplace_back(nullptr);
+                break;
             default: {
                 const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(g.s, i));
-                vals.emplace_back(std::string(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(g.s, i))));
+                vals.emplace_back(
+                    std::string(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(g.s, i))));
             }
             }
         }
@@ -229,8 +251,9 @@ bool Database::queryOne(const Sql& sql, const Params& params, Row& out) {
 
 std::vector<std::string> Database::listTables() {
     std::vector<std::string> names;
-    for (const Row& r : query("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
-                              "ESCAPE '\\' ORDER BY rowid"))
+    for (const Row& r :
+         query("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
+               "ESCAPE '\\' ORDER BY rowid"))
         names.push_back(r.text("name"));
     return names;
 }
@@ -243,7 +266,8 @@ bool Database::hasTable(std::string_view name) {
 
 std::vector<std::string> Database::columnsOf(std::string_view table) {
     std::vector<std::string> cols;
-    for (const Row& r : query("SELECT name FROM pragma_table_info(:t) ORDER BY cid", {{"t", std::string(table)}}))
+    for (const Row& r :
+         query("SELECT name FROM pragma_table_info(:t) ORDER BY cid", {{"t", std::string(table)}}))
         cols.push_back(r.text("name"));
     return cols;
 }
@@ -268,9 +292,13 @@ void Database::setApplicationId(std::int32_t id) {
     execute(Sql::composed("PRAGMA application_id=" + std::to_string(id)));
 }
 
-void Database::setUserVersion(std::int32_t v) { execute(Sql::composed("PRAGMA user_version=" + std::to_string(v))); }
+void Database::setUserVersion(std::int32_t v) {
+    execute(Sql::composed("PRAGMA user_version=" + std::to_string(v)));
+}
 
-bool Database::inTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
+bool Database::inTransaction() const {
+    return db_ && !sqlite3_get_autocommit(db_);
+}
 
 void Database::backupTo(const std::string& path) {
     if (!db_) throw Error("no database open");
@@ -292,7 +320,9 @@ void Database::backupTo(const std::string& path) {
 
 // ---- Transaction ----
 
-Transaction::Transaction(Database& db) : db_(db) { db_.execute("BEGIN IMMEDIATE"); }
+Transaction::Transaction(Database& db) : db_(db) {
+    db_.execute("BEGIN IMMEDIATE");
+}
 
 Transaction::~Transaction() {
     if (!done_ && db_.inTransaction()) {

@@ -129,7 +129,8 @@ TreeNode* TreeView::lastNode() const {
 
 std::string TreeView::cellText(const TreeNode& node, int column) const {
     if (OnGetText) return OnGetText(node, column);
-    return column >= 0 && static_cast<std::size_t>(column) < node.texts.size() ? node.texts[column] : std::string();
+    return column >= 0 && static_cast<std::size_t>(column) < node.texts.size() ? node.texts[column]
+                                                                               : std::string();
 }
 
 int TreeView::cellImage(const TreeNode& node, int column) const {
@@ -137,7 +138,9 @@ int TreeView::cellImage(const TreeNode& node, int column) const {
     return node.imageIndex;
 }
 
-int TreeView::rowHeight(const TreeNode& node) const { return OnMeasureItem ? OnMeasureItem(node) : defaultRowHeight_; }
+int TreeView::rowHeight(const TreeNode& node) const {
+    return OnMeasureItem ? OnMeasureItem(node) : defaultRowHeight_;
+}
 
 void TreeView::setFocusedNode(TreeNode* node, int column) {
     focused_ = node;
