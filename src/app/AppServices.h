@@ -36,8 +36,8 @@ public:
     // Closes the connection after the start-up set-up.
     virtual void CloseConnection() = 0;
     // Opens a project file as the Open command does after its file dialog: the file becomes the
-    // live database, the position's rows load into the panels and the model, the bracket variant
-    // handler runs. The main window shows its covers around it and refreshes after it.
+    // live database and the position's rows load into the panels and the model. The main window
+    // shows its covers around it, then runs the bracket variant handler and refreshes.
     virtual void OpenProjectFile(const std::string& path) = 0;
     // The project tree window: its last position selected and focused; storedPositionKey follows.
     virtual void SelectLastPosition() = 0;

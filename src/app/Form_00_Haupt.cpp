@@ -115,6 +115,7 @@ TForm00_Haupt::~TForm00_Haupt() = default;
 void TForm00_Haupt::buildControls() {
     setCaption("Qorvane");
     setBounds(0, 0, 1280, 800);
+    setMinimumSize(1024, 768);
     setKeyPreview(true);
 
     // Toolbar: the tool buttons side by side; the design-rule button stays hidden.
@@ -173,6 +174,7 @@ void TForm00_Haupt::buildControls() {
 
 void TForm00_Haupt::wireEvents() {
     OnShow = [this](ui::Control&) { FormShow(); };
+    OnResize = [this](ui::Control&) { FormResize(); };
     OnKeyPress = [this](ui::Control&, char32_t& key) { FormKeyPress(key); };
     for (int i = 1; i <= 10; ++i) {
         if (i == 8) continue; // expanding the results panel calculates
@@ -251,7 +253,9 @@ void TForm00_Haupt::FormCreate() {
 }
 
 void TForm00_Haupt::LoadBrandIconAndLogo() {
-    if (brandWithGlyphs(app_.model().firmaNom)) Image_Logo.setPicture("Qorvane_Logo");
+    if (!brandWithGlyphs(app_.model().firmaNom)) return;
+    setIcon("Qorvane_Icon");
+    Image_Logo.setPicture("Qorvane_Logo");
 }
 
 std::string TForm00_Haupt::commandLineProject() const {
@@ -297,6 +301,7 @@ void TForm00_Haupt::FormShow() {
     // 11.
     Panel_Group_Blink_Aus.hide();
     app_.window<TFormProgressBar>().End();
+    startedUp_ = true;
     RefreshDrawing();
 }
 
@@ -358,6 +363,7 @@ void TForm00_Haupt::openCommandLineProject() {
     Panel_Group_Blink_Aus.show();
     try {
         app_.services().storage->OpenProjectFile(path);
+        app_.services().bracketVariants->ApplyBracketVariant(m.bracketVariant);
     } catch (const std::exception& e) {
         host().showException(e.what());
     }
@@ -461,7 +467,8 @@ void TForm00_Haupt::FormResize() {
     const float step = clientWidthAtPaint > clientWidthAtResize ? -0.04f : 0.03f;
     m.sceneScale3D = std::clamp(m.sceneScale3D + step, kSceneScaleMin, kSceneScaleMax);
     GLSceneViewer1.setSceneScale(m.sceneScale3D);
-    RefreshDrawing();
+    // the drawing follows the new size once the start-up has set the position up
+    if (startedUp_) RefreshDrawing();
     FormPaint();
 }
 

@@ -119,6 +119,12 @@ struct RecordingUpdate : UpdateWindow, UpdateSource {
     }
 };
 
+struct RecordingBracketVariants : BracketVariantHandler {
+    explicit RecordingBracketVariants(CallLog& l) : log(l) {}
+    CallLog& log;
+    void ApplyBracketVariant(int variant) override { log.add("variant " + std::to_string(variant)); }
+};
+
 struct RecordingUrls : UrlOpener {
     explicit RecordingUrls(CallLog& l) : log(l) {}
     CallLog& log;
@@ -146,6 +152,7 @@ struct AppFixture {
     RecordingScene scene{log};
     RecordingUpdate update{log};
     RecordingUrls urls{log};
+    RecordingBracketVariants bracketVariants{log};
 
     AppFixture() {
         static int counter = 0;
@@ -162,6 +169,7 @@ struct AppFixture {
         s.scene = &scene;
         s.updateWindow = &update;
         s.urls = &urls;
+        s.bracketVariants = &bracketVariants;
     }
     ~AppFixture() {
         app.reset();

@@ -89,7 +89,6 @@ TEST(Layout, ABarAtTheSideLeavesUsableHeights) {
     EXPECT_EQ(f.main.left(), 60);
     EXPECT_GT(f.main.Panel_Group.height(), 800);
     f.main.setBounds(0, 0, 300, 90); // smaller than the bars: nothing negative
-    f.main.FormResize();
     for (ui::Control* c : f.main.controls())
         EXPECT_GE(c->height(), 0) << c->name();
 }
@@ -112,20 +111,17 @@ TEST(Layout, ResizeStepsTheSceneScaleWithinItsRange) {
     MainFixture f;
     ProjectModel& m = f.app->model();
     m.sceneScale3D = 1.0f;
-    f.main.setWidth(1200);
-    f.main.FormResize(); // first resize: the width at the last paint is 0, so it counts as wider
+    f.main.setWidth(f.main.width() + 100); // a change of size runs the resize handler
     EXPECT_FLOAT_EQ(m.sceneScale3D, 1.03f);
-    f.main.setWidth(1100);
-    f.main.FormResize(); // narrower than at the last paint
+    f.main.setWidth(f.main.width() - 100); // narrower than at the last paint
     EXPECT_FLOAT_EQ(m.sceneScale3D, 0.99f);
-    f.main.setHeight(700);
-    f.main.FormResize(); // only the height changed: as wider
+    f.main.setHeight(f.main.height() - 100); // only the height changed: as wider
     EXPECT_FLOAT_EQ(m.sceneScale3D, 1.02f);
     EXPECT_FLOAT_EQ(f.main.GLSceneViewer1.sceneScale(), 1.02f);
-    for (int i = 0; i < 200; ++i) {
-        f.main.setWidth(1100 - i);
-        f.main.FormResize();
-    }
+    f.main.setLeft(f.main.left() + 5); // a move is no resize
+    EXPECT_FLOAT_EQ(m.sceneScale3D, 1.02f);
+    for (int i = 0; i < 200; ++i)
+        f.main.setWidth(f.main.width() - 1);
     EXPECT_FLOAT_EQ(m.sceneScale3D, 0.5f) << "shrinking stops at 0.5";
     for (int i = 0; i < 200; ++i)
         f.main.FormResize();
@@ -229,7 +225,6 @@ TEST(Accordion, RightReleaseReturnsToTheThreeViews) {
 TEST(Seams, ARefreshSizesThePanelAndDrawsTheSceneOnlyOnThe3DTab) {
     MainFixture f;
     f.main.setBounds(0, 0, 1600, 900);
-    f.main.FormResize();
     f.log.calls.clear();
     f.main.RefreshChannelViews();
     // drawing area: toolbar width - accordion width - toolbar height - 2, accordion height - 4

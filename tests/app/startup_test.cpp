@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "AppTestSupport.h"
@@ -153,6 +154,10 @@ TEST(Startup, TheLastCommandLineArgumentOpensWithItsCaseKept) {
     f.start();
     EXPECT_EQ(f.log.count("open /data/Halle B/Zweite.QOR"), 1);
     EXPECT_FALSE(f.log.has("open /data/First.qor"));
+    // the loaded position's bracket variant is switched to right after its rows are read
+    const auto open = std::find(f.log.calls.begin(), f.log.calls.end(), "open /data/Halle B/Zweite.QOR");
+    ASSERT_NE(open + 1, f.log.calls.end());
+    EXPECT_EQ(*(open + 1), "variant 0");
     auto& main = f.app->mainWindow();
     EXPECT_FALSE(main.categoryPanel(1).collapsed());
     EXPECT_FALSE(main.Panel_Group_Blink_Aus.visible());
