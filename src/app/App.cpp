@@ -25,6 +25,10 @@
 #include "panels/Form_10_3_KonsolenBelastung.h"
 #include "panels/Form_Ergebnis.h"
 #include "panels/PanelContext.h"
+#include "app/AppStorage.h"
+#include "storage/Form_01_Projektdaten.h"
+#include "storage/Form_01_Projektverwaltung.h"
+#include "storage/StorageTexts.h"
 #include "platform/sys/Folders.h"
 #include "platform/ui/ScriptedHost.h"
 #include "texts/FormTexts.h"
@@ -147,9 +151,14 @@ void App::build() {
     createWindows();
     attachModelTexts(*texts_, *model_);
     attachWindowTexts(*texts_, *this);
+    attachProjectTreeTexts(*texts_, window<TForm01_Projektverwaltung>());
+    storage_ = std::make_unique<AppStorage>(*this);
+    services_.storage = storage_.get();
+    storage_->bindFileCommands();
 }
 
 App::~App() {
+    storage_.reset();
     textBindings_.clear();
     // later windows first: the main window, created first, goes last
     while (!windows_.empty())
@@ -171,6 +180,7 @@ TForm00_Haupt& App::mainWindow() {
 // The windows in start order; each window joins this list with one line when it is built.
 void App::createWindows() {
     create<TForm00_Haupt>(*this);
+    create<TForm01_Projektverwaltung>(*panels_);
     create<TForm02_SchieneSchraube>(*panels_);
     create<TForm03_Beton>(*panels_);
     create<TForm04_Bewehrung>(*panels_);
@@ -182,6 +192,7 @@ void App::createWindows() {
     create<TFormHint>(*this);
     create<TFormProgressBar>(*this);
     create<TFormUber>(*this);
+    create<TForm01_Projektdaten>(*panels_);
     create<TFormUpdate>(*this);
     create<TForm_VideoLaden>(*this);
     create<TForm09_1_Konsolenabmessungen>(*panels_);

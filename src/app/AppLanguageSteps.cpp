@@ -6,6 +6,7 @@
 #include "engine/InputChecks.h"
 #include "model/ProjectModel.h"
 #include "platform/ui/Controls.h"
+#include "storage/Form_01_Projektverwaltung.h"
 #include "texts/FormTexts.h"
 #include "texts/LanguageRoutines.h"
 
@@ -34,6 +35,7 @@ void AppLanguageSteps::refreshLanguageDependentItems() {
     ProjectModel& m = app_.model();
     AppRuleControls controls(app_);
     RunInputChecks(m, controls);
+    app_.window<TForm01_Projektverwaltung>().RefreshLanguageTexts();
     if (auto* button = app_.mainWindow().find<ui::SpeedButton>("SpBtn_BerRegel"))
         button->setHint(designRuleHint(app_.texts(), m.designRule));
     refillWordLists(app_.windows(), app_.texts());

@@ -22,11 +22,15 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QStyle>
 #include <algorithm>
+#include <functional>
 
 #include "platform/ui/Controls.h"
 #include "platform/scene/SceneGraph.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/TreeView.h"
 #include "qt/PicturePack.h"
 #include "qt/SceneView.h"
 #include "qt/QtCanvas.h"
@@ -416,6 +420,76 @@ class StringGridBinding : public KindBinding<StringGrid, QTableWidget> {
     bool takesFocus() const override { return true; }
 };
 
+// The tree: one item per node, cells from the control's text and image callbacks. Image indices
+// 0 (data), 1 (remove) and 2 (add) are shown with the style's standard icons.
+class TreeViewBinding : public KindBinding<TreeView, QTreeWidget> {
+    static QIcon icon(QWidget* w, int index) {
+        switch (index) {
+        case 0: return w->style()->standardIcon(QStyle::SP_FileDialogDetailedView);
+        case 1: return w->style()->standardIcon(QStyle::SP_DialogDiscardButton);
+        case 2: return w->style()->standardIcon(QStyle::SP_FileDialogNewFolder);
+        default: return {};
+        }
+    }
+    static int absoluteIndexOf(QTreeWidgetItem* item) { return item ? item->data(0, Qt::UserRole).toInt() : -1; }
+    QTreeWidget* make(R& r, TreeView& tree, QWidget* parent) const override {
+        auto* tw = new QTreeWidget(parent);
+        tw->setRootIsDecorated(false);
+        tw->setSelectionMode(QAbstractItemView::SingleSelection);
+        tw->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        tw->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        tw->header()->setSectionsClickable(true);
+        tw->header()->setStretchLastSection(false);
+        QObject::connect(tw, &QTreeWidget::itemClicked, &r, [&r, &tree](QTreeWidgetItem* item, int column) {
+            if (ui::TreeNode* node = tree.nodeAt(absoluteIndexOf(item)))
+                r.fromUser([&] { tree.clickCell(*node, column); });
+            r.syncAll(tree);
+        });
+        QObject::connect(tw, &QTreeWidget::itemDoubleClicked, &r, [&r, &tree](QTreeWidgetItem* item, int column) {
+            if (ui::TreeNode* node = tree.nodeAt(absoluteIndexOf(item)))
+                r.fromUser([&] { tree.doubleClickCell(*node, column); });
+            r.syncAll(tree);
+        });
+        QObject::connect(tw->header(), &QHeaderView::sectionClicked, &r, [&r, &tree](int column) {
+            r.fromUser([&] { tree.clickHeader(column); });
+            r.syncAll(tree);
+        });
+        return tw;
+    }
+    void state(R&, TreeView& tree, QTreeWidget* tw) const override {
+        QSignalBlocker block(tw);
+        const int columns = static_cast<int>(tree.columns().size());
+        tw->setColumnCount(columns);
+        tw->setHeaderHidden(!tree.headerVisible());
+        auto* header = tw->headerItem();
+        for (int c = 0; c < columns; ++c) {
+            header->setText(c, toQString(tree.columns()[c].caption));
+            header->setIcon(c, icon(tw, tree.columns()[c].imageIndex));
+            tw->setColumnWidth(c, tree.columns()[c].width);
+        }
+        tw->clear();
+        QTreeWidgetItem* selected = nullptr;
+        int index = 0;
+        std::function<void(const std::vector<std::unique_ptr<TreeNode>>&, QTreeWidgetItem*)> add =
+            [&](const std::vector<std::unique_ptr<TreeNode>>& nodes, QTreeWidgetItem* parentItem) {
+                for (const auto& node : nodes) {
+                    auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(tw);
+                    item->setData(0, Qt::UserRole, index++);
+                    for (int c = 0; c < columns; ++c) {
+                        item->setText(c, toQString(tree.cellText(*node, c)));
+                        item->setIcon(c, icon(tw, tree.cellImage(*node, c)));
+                    }
+                    if (node.get() == tree.selectedNode()) selected = item;
+                    add(node->children, item);
+                    item->setExpanded(node->expanded);
+                }
+            };
+        add(tree.roots(), nullptr);
+        if (selected) tw->setCurrentItem(selected);
+    }
+    bool takesFocus() const override { return true; }
+};
+
 class ListBoxBinding : public KindBinding<ListBox, QListWidget> {
     QListWidget* make(R& r, ListBox& list, QWidget* parent) const override {
         auto* lw = new QListWidget(parent);
@@ -609,6 +683,7 @@ std::vector<std::unique_ptr<QtControlBinding>> makeBindings() {
     all.push_back(std::make_unique<PageControlBinding>());
     all.push_back(std::make_unique<TabSheetBinding>());
     all.push_back(std::make_unique<StringGridBinding>());
+    all.push_back(std::make_unique<TreeViewBinding>());
     all.push_back(std::make_unique<ListBoxBinding>());
     all.push_back(std::make_unique<SpeedButtonBinding>());
     all.push_back(std::make_unique<ButtonBinding>());

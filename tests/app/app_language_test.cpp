@@ -14,6 +14,7 @@
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
+#include "storage/Form_01_Projektverwaltung.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "platform/ui/Controls.h"
@@ -63,7 +64,9 @@ TEST_F(AppLanguageTest, SwitchingToChineseOnTheAppWindows) {
     EXPECT_FALSE(p1.collapsed());
     EXPECT_TRUE(p3.collapsed());
     EXPECT_EQ(lng.glyph(), "CH_Flag");
-    EXPECT_EQ(main.caption(), app.model().windowTitle);
+    // The language switch ends by rebuilding the project tree, which names the project and the
+    // position in the caption after the window title.
+    EXPECT_EQ(main.caption(), app.window<TForm01_Projektverwaltung>().positionCaption());
     EXPECT_EQ(main.caption().rfind("Qorvane\u9884\u57CB\u69FD\u9053", 0), 0u);
     EXPECT_EQ(rule.hint().rfind("\u8BA1\u7B97\u4F9D\u636E EOTA \u6280\u672F\u62A5\u544A TR 047\n", 0), 0u);
     // Lists keep their choice, in the new language.

@@ -15,7 +15,8 @@ private slots:
         QWidget* window = renderer.existingWidget(app.mainWindow());
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QCOMPARE(window->windowTitle(), QStringLiteral("Qorvane"));
+        // The start-up names the project in the caption; the window shows the form's caption.
+        QCOMPARE(window->windowTitle(), QString::fromStdString(app.mainWindow().caption()));
         QVERIFY(window->isWindow());
         app.mainWindow().hide();
         QVERIFY(!window->isVisible());

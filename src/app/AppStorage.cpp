@@ -1,0 +1,183 @@
+#include "app/AppStorage.h"
+
+#include "app/App.h"
+#include "app/AppInitialState.h"
+#include "app/AppRuleControls.h"
+#include "app/Form_00_Haupt.h"
+#include "app/PanelReset.h"
+#include "model/InitialState.h"
+#include "model/ProjectModel.h"
+#include "model/RulesPlacement.h"
+#include "platform/ui/Host.h"
+#include "storage/Bib_DB.h"
+#include "storage/Form_01_Projektdaten.h"
+#include "storage/Form_01_Projektverwaltung.h"
+
+AppStorage::AppStorage(App& app)
+    : app_(app), tree_(app.window<TForm01_Projektverwaltung>()),
+      projectData_(app.window<TForm01_Projektdaten>()),
+      data_(std::make_unique<TDataModule1>(
+          TDataModule1::Parts{app.model(), app.texts(), app.host(), tree_, projectData_, *this})) {
+    tree_.connect(*data_, *this);
+    tree_.projectDataDialog = &projectData_;
+}
+
+AppStorage::~AppStorage() = default;
+
+void AppStorage::bindFileCommands() {
+    TForm00_Haupt& main = app_.mainWindow();
+    ui::Host& host = app_.host();
+    main.get<ui::SpeedButton>("SpBtn_PrjNew").OnClick = [this, &host](ui::Control&) {
+        ui::runGuarded(host, [this] {
+            data_->NewProject();
+            tree_.VST_Form01.setColumnCaption(0, tree_.projectColumnTitle);
+        });
+    };
+    main.get<ui::SpeedButton>("SpBtn_PrjOpen").OnClick = [this, &host, &main](ui::Control&) {
+        ui::runGuarded(host, [this] { data_->OpenProject(); });
+        main.Panel_Group_Blink_Aus.hide();
+    };
+    main.get<ui::SpeedButton>("SpBtn_Save").OnClick = [this, &host, &main](ui::Control&) {
+        ui::runGuarded(host, [&] {
+            main.WriteSettingsFile();
+            data_->SaveProject();
+        });
+    };
+    main.get<ui::SpeedButton>("SpBtn_SaveAs").OnClick = [this, &host, &main](ui::Control&) {
+        ui::runGuarded(host, [&] {
+            main.WriteSettingsFile();
+            data_->SaveProjectAs();
+        });
+    };
+    main.get<ui::SpeedButton>("SpBtn_Exit").OnClick = [this, &main](ui::Control&) {
+        if (data_->CloseProject()) main.close();
+    };
+}
+
+void AppStorage::CreateWorkingDatabase() {
+    recovered_ = data_->RecoverWorkingCopy();
+    data_->CreateWorkingDatabase();
+}
+
+bool AppStorage::WorkingDatabaseExists() {
+    return data_->hasLiveDatabase();
+}
+
+void AppStorage::InsertStartupRow(StartupRow row) {
+    if (!data_->hasLiveDatabase()) return; // told once, when the working copy failed
+    switch (row) {
+    case StartupRow::ProjectData:
+        data_->InsertMenu01_ProjektverwaltungRow();
+        break;
+    case StartupRow::Position:
+        data_->InsertMenu01_PositionRow();
+        break;
+    case StartupRow::SchieneSchraube:
+        data_->insertRows("Menu02_Schieneschraube");
+        break;
+    case StartupRow::Beton:
+        data_->insertRows("Menu03_Beton");
+        break;
+    case StartupRow::Bewehrung:
+        data_->insertRows("Menu04_Bewehrung");
+        break;
+    case StartupRow::Zulagebewehrung:
+        data_->insertRows("Menu05_Zulagebewehrung");
+        break;
+    case StartupRow::Rbewehrung:
+        data_->insertRows("Menu06_Rbewehrung");
+        break;
+    case StartupRow::Belastung:
+        data_->insertRows("Menu07_Belastung");
+        break;
+    case StartupRow::BelastungDeltaX:
+        data_->insertRows("Menu07_deltaX");
+        break;
+    case StartupRow::BelastungLastGrid:
+        data_->insertRows("Menu07_LastGrid");
+        break;
+    case StartupRow::Options:
+        data_->insertRows("Menu_Options");
+        break;
+    }
+}
+
+void AppStorage::OpenProjectFile(const std::string& path) {
+    data_->OpenProjectFile(path);
+}
+
+void AppStorage::SelectLastPosition() {
+    tree_.RebuildPositionTree();
+    tree_.storedPositionKey = tree_.currentName();
+    if (recovered_) {
+        app_.host().messageBox("The project of a run that did not end normally was kept as " + *recovered_ +
+                                   ".",
+                               "Qorvane", ui::MessageIcon::Information, ui::mbOk);
+        recovered_.reset();
+    }
+}
+
+void AppStorage::ResetProjectData() {
+    data_->ResetProjectData();
+}
+void AppStorage::ClearProjectDate() {
+    projectData_.E_Datum.setText("");
+}
+void AppStorage::SetProjectDateToToday() {
+    data_->SetProjectDateToToday();
+}
+
+void AppStorage::DockProjectTree() {
+    tree_.DockIntoCategoryPanel(app_.mainWindow().categoryPanel(1));
+}
+
+void AppStorage::FocusPositionTree() {
+    if (ui::TreeNode* node = tree_.VST_Form01.focusedNode()) tree_.VST_Form01.setSelected(node);
+    tree_.VST_Form01.setFocus();
+}
+
+void AppStorage::RebuildPositionTree() {
+    tree_.RebuildPositionTree();
+}
+
+void AppStorage::setCaption(const std::string& caption) {
+    app_.mainWindow().setCaption(caption);
+}
+
+void AppStorage::writeSettingsFile() {
+    app_.mainWindow().WriteSettingsFile();
+}
+
+void AppStorage::runBracketVariantStep(int variant) {
+    app_.services().bracketVariants->ApplyBracketVariant(variant);
+    data_->RunVariantStorageStep(variant);
+}
+
+void AppStorage::resetForNewProject() {
+    AppInitialStateControls initial(app_);
+    InitialiseProjectData(app_.model(), &initial);
+    resetInputPanels(app_, 1);
+    runBracketVariantStep(0);
+}
+
+void AppStorage::showCoverPanels(bool on) {
+    TForm00_Haupt& main = app_.mainWindow();
+    main.Panel_Image_Blink_Aus.setVisible(on);
+    main.Panel_Group_Blink_Aus.setVisible(on);
+}
+
+void AppStorage::expandProjectPanel() {
+    app_.mainWindow().categoryPanel(1).expand();
+}
+
+void AppStorage::refreshAfterPositionLoad() {
+    ProjectModel& m = app_.model();
+    AppRuleControls controls(app_);
+    PlaceLoadsAlongChannel(m, controls);
+    ComputeLoadSlidingRange(m, controls, m.profileIndex, 1);
+    app_.mainWindow().RefreshChannelViews();
+}
+
+void AppStorage::setKeyPreview(bool on) {
+    app_.mainWindow().setKeyPreview(on);
+}

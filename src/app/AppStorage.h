@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/AppServices.h"
+#include "storage/StorageSteps.h"
+
+class App;
+class TDataModule1;
+class TForm01_Projektverwaltung;
+class TForm01_Projektdaten;
+
+// The project storage wired into the program: the main window's storage interface and its file
+// commands served by the data module, and the steps the storage asks of the main window.
+class AppStorage final : public ProjectStorage, public ProjectStorageSteps {
+public:
+    explicit AppStorage(App& app);
+    ~AppStorage() override;
+
+    TDataModule1& data() { return *data_; }
+    // The toolbar's file commands and the exit button.
+    void bindFileCommands();
+
+    // ---- ProjectStorage ----
+    void CreateWorkingDatabase() override;
+    bool WorkingDatabaseExists() override;
+    void InsertStartupRow(StartupRow row) override;
+    void CloseConnection() override {}
+    void OpenProjectFile(const std::string& path) override;
+    void SelectLastPosition() override;
+    void ResetProjectData() override;
+    void ClearProjectDate() override;
+    void SetProjectDateToToday() override;
+    void DockProjectTree() override;
+    void FocusPositionTree() override;
+    void RebuildPositionTree() override;
+
+    // ---- ProjectStorageSteps ----
+    void setCaption(const std::string& caption) override;
+    void writeSettingsFile() override;
+    void runBracketVariantStep(int variant) override;
+    void resetForNewProject() override;
+    void showCoverPanels(bool on) override;
+    void expandProjectPanel() override;
+    void refreshAfterPositionLoad() override;
+    void setKeyPreview(bool on) override;
+
+private:
+    App& app_;
+    TForm01_Projektverwaltung& tree_;
+    TForm01_Projektdaten& projectData_;
+    std::unique_ptr<TDataModule1> data_;
+    std::optional<std::string> recovered_;
+};

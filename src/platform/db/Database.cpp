@@ -1,0 +1,360 @@
+#include "platform/db/Database.h"
+
+#include <sqlite3.h>
+
+#include <charconv>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace db {
+
+std::string quoteIdentifier(std::string_view name) {
+    std::string out = "\"";
+    for (char c : name) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+    return out;
+}
+
+// ---- Row ----
+
+const std::vector<std::string>& Row::columns() const {
+    static const std::vector<std::string> none;
+    return columns_ ? *columns_ : none;
+}
+
+bool Row::hasColumn(std::string_view name) const {
+    for (const auto& c : columns())
+        if (c == name) return true;
+    return false;
+}
+
+std::size_t Row::index(std::string_view name) const {
+    const auto& cols = columns();
+    for (std::size_t i = 0; i < cols.size(); ++i)
+        if (cols[i] == name) return i;
+    throw Error("no column " + std::string(name) + " in the result");
+}
+
+const Value& Row::value(std::string_view name) const {
+    static const Value null = nullptr;
+    const std::size_t i = index(name);
+    return i < values_.size() ? values_[i] : null;
+}
+
+bool Row::isNull(std::string_view name) const {
+    return std::holds_alternative<std::nullptr_t>(value(name));
+}
+
+namespace {
+template <class T> T parseNumber(const std::string& s) {
+    std::size_t b = 0;
+    while (b < s.size() && (s[b] == ' ' || s[b] == '\t'))
+        ++b;
+    T v{};
+    const char* first = s.data() + b;
+    if (first < s.data() + s.size() && *first == '+') ++first;
+    auto r = std::from_chars(first, s.data() + s.size(), v);
+    return r.ec == std::errc() ? v : T{};
+}
+} // namespace
+
+std::int64_t Row::integer(std::string_view name) const {
+    const Value& v = value(name);
+    if (auto* i = std::get_if<std::int64_t>(&v)) return *i;
+    if (auto* d = std::get_if<double>(&v)) return static_cast<std::int64_t>(*d);
+    if (auto* s = std::get_if<std::string>(&v)) {
+        const double d = parseNumber<double>(*s);
+        return static_cast<std::int64_t>(d);
+    }
+    return 0;
+}
+
+double Row::real(std::string_view name) const {
+    const Value& v = value(name);
+    if (auto* i = std::get_if<std::int64_t>(&v)) return static_cast<double>(*i);
+    if (auto* d = std::get_if<double>(&v)) return *d;
+    if (auto* s = std::get_if<std::string>(&v)) return parseNumber<double>(*s);
+    return 0.0;
+}
+
+std::string Row::text(std::string_view name) const {
+    const Value& v = value(name);
+    if (auto* s = std::get_if<std::string>(&v)) return *s;
+    if (auto* i = std::get_if<std::int64_t>(&v)) return std::to_string(*i);
+    if (auto* d = std::get_if<double>(&v)) {
+        char buf[32];
+        std::snprintf(buf, sizeof buf, "%.15g", *d);
+        return buf;
+    }
+    return {};
+}
+
+// ---- Database ----
+
+namespace {
+struct StmtGuard {
+    sqlite3_stmt* s;
+    ~StmtGuard() { sqlite3_finalize(s); }
+};
+} // namespace
+
+Database::Database(const std::string& path, OpenMode mode) : path_(path) {
+    int flags = SQLITE_OPEN_NOMUTEX;
+    switch (mode) {
+    case OpenMode::ReadOnly:
+        flags |= SQLITE_OPEN_READONLY;
+        break;
+    case OpenMode::ReadWrite:
+        flags |= SQLITE_OPEN_READWRITE;
+        break;
+    case OpenMode::Create:
+        flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+        break;
+    }
+    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+        std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        db_ = nullptr;
+        throw Error("cannot open " + path + ": " + msg);
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    // Files come from outside: their schema may run nothing of its own.
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_busy_timeout(db_, 2000);
+    try {
+        execute("PRAGMA synchronous=FULL");
+        if (mode != OpenMode::ReadOnly) query("PRAGMA journal_mode=DELETE");
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+Database::~Database() {
+    close();
+}
+
+Database::Database(Database&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)),
+      emptyColumns_(std::move(other.emptyColumns_)) {}
+
+Database& Database::operator=(Database&& other) noexcept {
+    if (this != &other) {
+        close();
+        db_ = std::exchange(other.db_, nullptr);
+        path_ = std::move(other.path_);
+        emptyColumns_ = std::move(other.emptyColumns_);
+    }
+    return *this;
+}
+
+void Database::close() {
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+void Database::fail(const std::string& what) const {
+    throw Error(what + ": " + (db_ ? sqlite3_errmsg(db_) : "no database open"));
+}
+
+sqlite3_stmt* Database::prepare(const Sql& sql, const Params& params) {
+    if (!db_) throw Error("no database open");
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db_, sql.text().c_str(), -1, &s, nullptr) != SQLITE_OK)
+        fail("statement failed (" + sql.text() + ")");
+    if (!s) return nullptr;
+    for (const auto& [name, value] : params) {
+        const std::string key = name.empty() || name[0] != ':' ? ":" + name : name;
+        const int i = sqlite3_bind_parameter_index(s, key.c_str());
+        if (i == 0) {
+            sqlite3_finalize(s);
+            throw Error("no parameter " + key + " in (" + sql.text() + ")");
+        }
+        int rc = SQLITE_OK;
+        if (auto* n = std::get_if<std::int64_t>(&value))
+            rc = sqlite3_bind_int64(s, i, *n);
+        else if (auto* d = std::get_if<double>(&value))
+            rc = sqlite3_bind_double(s, i, *d);
+        else if (auto* t = std::get_if<std::string>(&value))
+            rc = sqlite3_bind_text(s, i, t->data(), static_cast<int>(t->size()), SQLITE_TRANSIENT);
+        else
+            rc = sqlite3_bind_null(s, i);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(s);
+            fail("binding " + key);
+        }
+    }
+    return s;
+}
+
+int Database::execute(const Sql& sql, const Params& params) {
+    StmtGuard g{prepare(sql, params)};
+    if (!g.s) return 0;
+    int rc;
+    while ((rc = sqlite3_step(g.s)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) fail("statement failed (" + sql.text() + ")");
+    return sqlite3_changes(db_);
+}
+
+std::vector<Row> Database::query(const Sql& sql, const Params& params) {
+    StmtGuard g{prepare(sql, params)};
+    std::vector<Row> rows;
+    if (!g.s) return rows;
+    const int n = sqlite3_column_count(g.s);
+    auto cols = std::make_shared<std::vector<std::string>>();
+    for (int i = 0; i < n; ++i)
+        cols->emplace_back(sqlite3_column_name(g.s, i));
+    int rc;
+    while ((rc = sqlite3_step(g.s)) == SQLITE_ROW) {
+        std::vector<Value> vals;
+        vals.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            switch (sqlite3_column_type(g.s, i)) {
+            case SQLITE_INTEGER:
+                vals.emplace_back(static_cast<std::int64_t>(sqlite3_column_int64(g.s, i)));
+                break;
+            case SQLITE_FLOAT:
+                vals.emplace_back(sqlite3_column_double(g.s, i));
+                break;
+            case SQLITE_NULL:
+                vals.emplace_back(nullptr);
+                break;
+            default: {
+                const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(g.s, i));
+                vals.emplace_back(
+                    std::string(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(g.s, i))));
+            }
+            }
+        }
+        rows.emplace_back(cols, std::move(vals));
+    }
+    if (rc != SQLITE_DONE) fail("query failed (" + sql.text() + ")");
+    emptyColumns_ = cols;
+    return rows;
+}
+
+bool Database::queryOne(const Sql& sql, const Params& params, Row& out) {
+    auto rows = query(sql, params);
+    if (rows.empty()) {
+        out = Row(emptyColumns_, {});
+        return false;
+    }
+    out = std::move(rows.front());
+    return true;
+}
+
+std::vector<std::string> Database::listTables() {
+    std::vector<std::string> names;
+    for (const Row& r :
+         query("SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' "
+               "ESCAPE '\\' ORDER BY rowid"))
+        names.push_back(r.text("name"));
+    return names;
+}
+
+bool Database::hasTable(std::string_view name) {
+    Row r;
+    return queryOne("SELECT 1 AS present FROM sqlite_schema WHERE type = 'table' AND name = :name",
+                    {{"name", std::string(name)}}, r);
+}
+
+std::vector<std::string> Database::columnsOf(std::string_view table) {
+    std::vector<std::string> cols;
+    for (const Row& r :
+         query("SELECT name FROM pragma_table_info(:t) ORDER BY cid", {{"t", std::string(table)}}))
+        cols.push_back(r.text("name"));
+    return cols;
+}
+
+bool Database::integrityOk() {
+    auto rows = query("PRAGMA integrity_check");
+    return rows.size() == 1 && rows[0].text(rows[0].columns().at(0)) == "ok";
+}
+
+std::int32_t Database::applicationId() {
+    auto rows = query("PRAGMA application_id");
+    return rows.empty() ? 0 : static_cast<std::int32_t>(rows[0].integer("application_id"));
+}
+
+std::int32_t Database::userVersion() {
+    auto rows = query("PRAGMA user_version");
+    return rows.empty() ? 0 : static_cast<std::int32_t>(rows[0].integer("user_version"));
+}
+
+void Database::setApplicationId(std::int32_t id) {
+    // PRAGMA takes no parameters; the value is a number formatted here, never outside text.
+    execute(Sql::composed("PRAGMA application_id=" + std::to_string(id)));
+}
+
+void Database::setUserVersion(std::int32_t v) {
+    execute(Sql::composed("PRAGMA user_version=" + std::to_string(v)));
+}
+
+bool Database::inTransaction() const {
+    return db_ && !sqlite3_get_autocommit(db_);
+}
+
+void Database::backupTo(const std::string& path) {
+    if (!db_) throw Error("no database open");
+    std::remove(path.c_str());
+    Database dst(path, OpenMode::Create);
+    sqlite3_backup* b = sqlite3_backup_init(dst.db_, "main", db_, "main");
+    if (!b) dst.fail("cannot copy the database to " + path);
+    const int rc = sqlite3_backup_step(b, -1);
+    sqlite3_backup_finish(b);
+    if (rc != SQLITE_DONE) {
+        dst.close();
+        std::remove(path.c_str());
+        throw Error("cannot copy the database to " + path + ": " + sqlite3_errstr(rc));
+    }
+    dst.query("PRAGMA journal_mode=DELETE");
+    dst.close();
+    syncFile(path);
+}
+
+// ---- Transaction ----
+
+Transaction::Transaction(Database& db) : db_(db) {
+    db_.execute("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    if (!done_ && db_.inTransaction()) {
+        try {
+            db_.execute("ROLLBACK");
+        } catch (...) {
+        }
+    }
+}
+
+void Transaction::commit() {
+    db_.execute("COMMIT");
+    done_ = true;
+}
+
+// ---- files ----
+
+void syncFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw Error("cannot open " + path + " to sync it");
+    const int rc = ::fsync(fd);
+    ::close(fd);
+    if (rc != 0) throw Error("cannot write " + path + " to the disk");
+}
+
+void syncFolderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace db

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace db {
+
+// A failed open, statement, read or copy; the message names what failed and the engine's words.
+class Error : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Statement text. Only a character array (a string literal) converts implicitly, never a
+// std::string, so values are not pasted into it by accident; text composed from fixed
+// identifiers (a declared schema) says so with composed().
+class Sql {
+public:
+    template <std::size_t N> Sql(const char (&text)[N]) : text_(text) {}
+    // Statement text built from identifiers the program itself declares (quoted with
+    // quoteIdentifier); never from values.
+    static Sql composed(std::string text) { return Sql(std::move(text), 0); }
+    const std::string& text() const { return text_; }
+
+private:
+    Sql(std::string text, int) : text_(std::move(text)) {}
+    std::string text_;
+};
+
+// A value bound to a named parameter: NULL, integer, float or text.
+using Value = std::variant<std::nullptr_t, std::int64_t, double, std::string>;
+// Named parameters, written ":Name" in the statement.
+using Params = std::vector<std::pair<std::string, Value>>;
+
+// An identifier between double quotes, inner quotes doubled.
+std::string quoteIdentifier(std::string_view name);
+
+// One result row; fields by column name. A name the result does not have is an error.
+class Row {
+public:
+    Row() = default;
+    Row(std::shared_ptr<const std::vector<std::string>> columns, std::vector<Value> values)
+        : columns_(std::move(columns)), values_(std::move(values)) {}
+
+    bool hasColumn(std::string_view name) const;
+    bool isNull(std::string_view name) const;
+    // NULL reads as 0 or as an empty text; a text that is not a number reads as 0.
+    std::int64_t integer(std::string_view name) const;
+    double real(std::string_view name) const;
+    std::string text(std::string_view name) const;
+    const Value& value(std::string_view name) const;
+    const std::vector<std::string>& columns() const;
+
+private:
+    std::size_t index(std::string_view name) const;
+    std::shared_ptr<const std::vector<std::string>> columns_;
+    std::vector<Value> values_;
+};
+
+enum class OpenMode { ReadOnly, ReadWrite, Create };
+
+// One connection to a database file.
+class Database {
+public:
+    Database() = default;
+    // Opens (or for Create makes) the file; a missing file with ReadOnly/ReadWrite is an error.
+    Database(const std::string& path, OpenMode mode);
+    ~Database();
+    Database(Database&& other) noexcept;
+    Database& operator=(Database&& other) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    bool isOpen() const { return db_ != nullptr; }
+    const std::string& path() const { return path_; }
+    void close();
+
+    // Runs one statement without result rows; returns the number of rows it changed.
+    int execute(const Sql& sql, const Params& params = {});
+    // Runs one SELECT (or PRAGMA) and returns all its rows.
+    std::vector<Row> query(const Sql& sql, const Params& params = {});
+    // The first row, or an empty Row (every field reads as NULL) when there is none.
+    bool queryOne(const Sql& sql, const Params& params, Row& out);
+
+    // Names of the tables, without the engine's own (sqlite_%), in creation order.
+    std::vector<std::string> listTables();
+    bool hasTable(std::string_view name);
+    // Column names of a table in declared order (empty when it does not exist).
+    std::vector<std::string> columnsOf(std::string_view table);
+
+    // PRAGMA integrity_check answered "ok".
+    bool integrityOk();
+    std::int32_t applicationId();
+    std::int32_t userVersion();
+    void setApplicationId(std::int32_t id);
+    void setUserVersion(std::int32_t v);
+
+    // Copies the whole database into a new file at path (replacing one there) and syncs it.
+    void backupTo(const std::string& path);
+
+    bool inTransaction() const;
+
+private:
+    sqlite3_stmt* prepare(const Sql& sql, const Params& params);
+    [[noreturn]] void fail(const std::string& what) const;
+    sqlite3* db_ = nullptr;
+    std::string path_;
+    // Column names of the last query, for the empty row of a query without result.
+    std::shared_ptr<const std::vector<std::string>> emptyColumns_;
+};
+
+// BEGIN IMMEDIATE on construction, ROLLBACK on destruction unless commit() ran.
+class Transaction {
+public:
+    explicit Transaction(Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Database& db_;
+    bool done_ = false;
+};
+
+// Writes a file's data and its folder entry to the disk.
+void syncFile(const std::string& path);
+void syncFolderOf(const std::string& path);
+
+} // namespace db

@@ -1,0 +1,177 @@
+#include "platform/ui/TreeView.h"
+
+#include <stdexcept>
+
+namespace ui {
+
+namespace {
+template <class F> bool walk(const std::vector<std::unique_ptr<TreeNode>>& nodes, F&& f) {
+    for (const auto& n : nodes) {
+        if (f(*n)) return true;
+        if (walk(n->children, f)) return true;
+    }
+    return false;
+}
+} // namespace
+
+void TreeView::report(Change change) {
+    if (updating_ > 0) {
+        pending_ = true;
+        return;
+    }
+    changed(change);
+}
+
+void TreeView::endUpdate() {
+    if (updating_ > 0 && --updating_ == 0 && pending_) {
+        pending_ = false;
+        changed(Change::Items);
+    }
+}
+
+void TreeView::setColumnCount(int n) {
+    if (n < 0) throw std::out_of_range("negative column count");
+    columns_.resize(static_cast<std::size_t>(n));
+    report(Change::Other);
+}
+
+void TreeView::setColumnCaption(int column, const std::string& caption) {
+    columns_.at(static_cast<std::size_t>(column)).caption = caption;
+    report(Change::Other);
+}
+
+void TreeView::setColumnWidth(int column, int width) {
+    columns_.at(static_cast<std::size_t>(column)).width = width;
+    report(Change::Other);
+}
+
+void TreeView::setColumnImage(int column, int imageIndex) {
+    columns_.at(static_cast<std::size_t>(column)).imageIndex = imageIndex;
+    report(Change::Other);
+}
+
+void TreeView::setHeaderVisible(bool on) {
+    headerVisible_ = on;
+    report(Change::Other);
+}
+
+void TreeView::setHeaderHeight(int h) {
+    headerHeight_ = h;
+    report(Change::Other);
+}
+
+void TreeView::setDefaultRowHeight(int h) {
+    defaultRowHeight_ = h;
+    report(Change::Other);
+}
+
+TreeNode& TreeView::addNode(TreeNode* parent, std::vector<std::string> texts, int imageIndex) {
+    auto node = std::make_unique<TreeNode>();
+    node->texts = std::move(texts);
+    node->imageIndex = imageIndex;
+    node->parent = parent;
+    TreeNode& ref = *node;
+    (parent ? parent->children : roots_).push_back(std::move(node));
+    report(Change::Items);
+    return ref;
+}
+
+void TreeView::clear() {
+    roots_.clear();
+    focused_ = nullptr;
+    selected_ = nullptr;
+    focusedColumn_ = 0;
+    report(Change::Items);
+}
+
+void TreeView::fullExpand() {
+    walk(roots_, [](TreeNode& n) {
+        n.expanded = true;
+        return false;
+    });
+    report(Change::Items);
+}
+
+int TreeView::nodeCount() const {
+    int n = 0;
+    walk(roots_, [&](TreeNode&) {
+        ++n;
+        return false;
+    });
+    return n;
+}
+
+TreeNode* TreeView::nodeAt(int absoluteIndex) const {
+    TreeNode* found = nullptr;
+    int i = 0;
+    walk(roots_, [&](TreeNode& n) {
+        if (i++ == absoluteIndex) found = &n;
+        return found != nullptr;
+    });
+    return found;
+}
+
+int TreeView::absoluteIndex(const TreeNode* node) const {
+    int i = 0;
+    int at = -1;
+    walk(roots_, [&](TreeNode& n) {
+        if (&n == node) at = i;
+        ++i;
+        return at >= 0;
+    });
+    return at;
+}
+
+TreeNode* TreeView::lastNode() const {
+    const int n = nodeCount();
+    return n ? nodeAt(n - 1) : nullptr;
+}
+
+std::string TreeView::cellText(const TreeNode& node, int column) const {
+    if (OnGetText) return OnGetText(node, column);
+    return column >= 0 && static_cast<std::size_t>(column) < node.texts.size() ? node.texts[column]
+                                                                               : std::string();
+}
+
+int TreeView::cellImage(const TreeNode& node, int column) const {
+    if (OnGetImageIndex) return OnGetImageIndex(node, column);
+    return node.imageIndex;
+}
+
+int TreeView::rowHeight(const TreeNode& node) const {
+    return OnMeasureItem ? OnMeasureItem(node) : defaultRowHeight_;
+}
+
+void TreeView::setFocusedNode(TreeNode* node, int column) {
+    focused_ = node;
+    focusedColumn_ = node ? column : 0;
+    report(Change::Selection);
+}
+
+void TreeView::setSelected(TreeNode* node) {
+    selected_ = node;
+    report(Change::Selection);
+}
+
+void TreeView::clickCell(TreeNode& node, int column, MouseButton button) {
+    if (!enabled()) return;
+    if (OnMouseDown) OnMouseDown(*this, button, ShiftState{}, 0, 0);
+    // The handler may have rebuilt the tree: the node must still be there.
+    if (absoluteIndex(&node) < 0) return;
+    setFocusedNode(&node, column);
+    setSelected(&node);
+    if (button == MouseButton::Left && OnColumnClick) OnColumnClick(*this, column);
+}
+
+void TreeView::doubleClickCell(TreeNode& node, int column) {
+    clickCell(node, column);
+    if (absoluteIndex(&node) < 0) return;
+    if (OnColumnDblClick) OnColumnDblClick(*this, column);
+}
+
+void TreeView::clickHeader(int column) {
+    if (!enabled()) return;
+    if (OnHeaderClick) OnHeaderClick(*this, column);
+}
+
+} // namespace ui

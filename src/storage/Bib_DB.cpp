@@ -1,0 +1,836 @@
+#include "storage/Bib_DB.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <stdexcept>
+
+#include "model/ProjectModel.h"
+#include "platform/ui/Host.h"
+#include "storage/CrashPoints.h"
+#include "storage/Form_01_Projektdaten.h"
+#include "storage/Form_01_Projektverwaltung.h"
+#include "storage/ProjectSchema.h"
+#include "storage/StorageSteps.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/TextStore.h"
+
+namespace fs = std::filesystem;
+using db::Params;
+using db::Sql;
+
+namespace {
+
+std::string folderOf(const std::string& path) {
+    const auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
+}
+
+std::size_t codePoints(const std::string& s) {
+    return static_cast<std::size_t>(std::count_if(
+        s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// A cell's number as an integer parameter; empty or not a whole number: NULL.
+db::Value integerOrNull(const std::string& text) {
+    if (text.empty()) return nullptr;
+    std::size_t used = 0;
+    try {
+        const long long v = std::stoll(text, &used);
+        if (used == text.size()) return static_cast<std::int64_t>(v);
+    } catch (const std::exception&) {
+    }
+    return nullptr;
+}
+
+std::string q(const char* identifier) {
+    return db::quoteIdentifier(identifier);
+}
+
+// The base tables of the input panels, Menu02_Schieneschraube to Menu07_LastGrid, in order.
+std::vector<std::string> panelBaseTables() {
+    std::vector<std::string> names;
+    for (const storage::TableDef& t : storage::tablesOf(storage::TableKind::Base)) {
+        const std::string_view n = t.name;
+        if (n != "Menu_Options" && n != "Menu01_Projektverwaltung" && n != "Menu01_Position")
+            names.emplace_back(n);
+    }
+    return names;
+}
+
+// A new project file is written here first, then renamed over the target.
+class PendingFile {
+public:
+    explicit PendingFile(std::string target) : target_(std::move(target)), temp_(target_ + "-saving") {}
+    ~PendingFile() { abort(); }
+
+    // An empty database with our marks, or a copy of source.
+    void create(db::Database* source) {
+        std::remove(temp_.c_str());
+        if (source) {
+            source->backupTo(temp_);
+            db_ = db::Database(temp_, db::OpenMode::ReadWrite);
+        } else {
+            db_ = db::Database(temp_, db::OpenMode::Create);
+        }
+        if (db_.applicationId() == 0) db_.setApplicationId(storage::kApplicationId);
+        if (db_.userVersion() == 0) db_.setUserVersion(storage::kSchemaVersion);
+        storage::crashPoint("created");
+    }
+    db::Database& db() { return db_; }
+    // Checks, syncs and renames the file over the target.
+    void commit() {
+        if (!db_.integrityOk()) throw db::Error("the new file " + temp_ + " failed its check");
+        for (const storage::TableDef& t : storage::tablesOf(storage::TableKind::Base))
+            if (!db_.hasTable(t.name)) throw db::Error(std::string("the new file lacks the table ") + t.name);
+        db_.close();
+        db::syncFile(temp_);
+        storage::crashPoint("synced");
+        std::error_code ec;
+        fs::rename(temp_, target_, ec);
+        if (ec) throw db::Error("cannot write " + target_ + ": " + ec.message());
+        db::syncFolderOf(target_);
+        done_ = true;
+        storage::crashPoint("renamed");
+    }
+    void abort() {
+        if (done_) return;
+        db_.close();
+        std::remove(temp_.c_str());
+    }
+
+private:
+    std::string target_;
+    std::string temp_;
+    db::Database db_;
+    bool done_ = false;
+};
+
+} // namespace
+
+struct TDataModule1::LiveState {
+    std::string projectFilePath;
+    std::string projectFolder;
+    std::string liveDatabaseFile;
+    db::Database live;
+};
+
+TDataModule1::TDataModule1(Parts p)
+    : model_(p.model), texts_(p.texts), host_(p.host), tree_(p.tree), projectData_(p.projectData),
+      steps_(p.steps) {}
+
+TDataModule1::~TDataModule1() = default;
+
+db::Database& TDataModule1::live() {
+    if (!live_.isOpen())
+        throw db::Error("There is no project database: the working copy could not be created.");
+    return live_;
+}
+
+void TDataModule1::refuseLongName(const std::string& name) const {
+    if (codePoints(name) > storage::kMaxNameLength)
+        throw std::runtime_error("The position name \"" + name + "\" is longer than 25 characters.");
+}
+
+TDataModule1::LiveState TDataModule1::captureState() const {
+    return LiveState{model_.projectFilePath, model_.projectFolder, liveDatabaseFile, db::Database()};
+}
+
+void TDataModule1::restoreState(LiveState& s) {
+    model_.projectFilePath = s.projectFilePath;
+    model_.projectFolder = s.projectFolder;
+    liveDatabaseFile = s.liveDatabaseFile;
+    if (s.live.isOpen()) live_ = std::move(s.live);
+}
+
+void TDataModule1::makeLive(const std::string& path) {
+    db::Database d(path, db::OpenMode::ReadWrite);
+    live_ = std::move(d);
+    liveDatabaseFile = path;
+}
+
+std::optional<std::string> TDataModule1::askFile(bool save, const std::string& titleKey) {
+    ui::FileDialogOptions o;
+    o.title = texts_.text(kMainWindow, titleKey);
+    o.initialDir = model_.projectFolder;
+    o.filters = {{"*.qor", "*.qor"}};
+    o.defaultExt = "qor";
+    if (save) {
+        o.fileName = model_.defaultProjectName + storage::kProjectExtension;
+        return host_.saveFileName(o);
+    }
+    o.fileName = openDialogFileName_;
+    return host_.openFileName(o);
+}
+
+// ---------------------------------------------------------------- start-up
+
+std::optional<std::string> TDataModule1::RecoverWorkingCopy() {
+    const std::string path =
+        model_.projectFolder + model_.defaultProjectName + storage::kWorkingCopyExtension;
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return std::nullopt;
+    try {
+        db::Database d(path, db::OpenMode::ReadOnly);
+        if (!d.hasTable("Menu01_Position") ||
+            d.query("SELECT 1 AS one FROM \"Menu01_Position\" LIMIT 1").empty())
+            return std::nullopt;
+    } catch (const db::Error&) {
+        return std::nullopt; // not a database of ours: it is replaced like any old copy
+    }
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &tm);
+    std::string target = model_.projectFolder + "Recovered-" + stamp + storage::kProjectExtension;
+    for (int n = 2; fs::exists(target, ec); ++n)
+        target = model_.projectFolder + "Recovered-" + stamp + "-" + std::to_string(n) +
+                 storage::kProjectExtension;
+    fs::rename(path, target, ec);
+    if (ec) return std::nullopt;
+    db::syncFolderOf(target);
+    // Keep the newest five.
+    std::vector<fs::path> kept;
+    for (const auto& e : fs::directory_iterator(model_.projectFolder, ec)) {
+        const std::string name = e.path().filename().string();
+        if (e.is_regular_file() && name.rfind("Recovered-", 0) == 0 && e.path().extension() == ".qor")
+            kept.push_back(e.path());
+    }
+    std::sort(kept.begin(), kept.end(), [](const fs::path& a, const fs::path& b) {
+        std::error_code e1, e2;
+        return fs::last_write_time(a, e1) > fs::last_write_time(b, e2);
+    });
+    for (std::size_t i = 5; i < kept.size(); ++i)
+        fs::remove(kept[i], ec);
+    return target;
+}
+
+bool TDataModule1::CreateWorkingDatabase() {
+    steps_.setCaption(model_.windowTitle + model_.projectFolder + model_.defaultProjectName +
+                      storage::kProjectExtension);
+    workingCopyPath_ = model_.projectFolder + model_.defaultProjectName + storage::kWorkingCopyExtension;
+    live_.close();
+    liveDatabaseFile.clear();
+    try {
+        PendingFile f(workingCopyPath_);
+        f.create(nullptr);
+        createBaseTables(f.db());
+        f.commit();
+        makeLive(workingCopyPath_);
+        return true;
+    } catch (const std::exception& e) {
+        host_.showMessage(std::string("Err: ") + e.what());
+        return false;
+    }
+}
+
+void TDataModule1::createBaseTables(db::Database& d) {
+    db::Transaction tx(d);
+    for (const storage::TableDef& t : storage::tablesOf(storage::TableKind::Base))
+        d.execute(storage::createStatement(t));
+    tx.commit();
+}
+
+void TDataModule1::InsertStartupRows() {
+    db::Database& d = live();
+    db::Transaction tx(d);
+    insertProjectDataInto(d, true);
+    insertPositionRowInto(d);
+    for (const std::string& n : panelBaseTables())
+        insertRowsInto(d, n);
+    insertRowsInto(d, "Menu_Options");
+    tx.commit();
+    tree_.storedPositionKey = tree_.currentName();
+}
+
+// One row set of the current position, in the order of New.
+void TDataModule1::insertRowSet(db::Database& d) {
+    insertRowsInto(d, "Menu_Options");
+    insertProjectDataInto(d, true);
+    insertPositionRowInto(d);
+    for (const std::string& n : panelBaseTables())
+        insertRowsInto(d, n);
+}
+
+void TDataModule1::InsertAddedPositionRows() {
+    db::Database& d = live();
+    db::Transaction tx(d);
+    insertPositionRowInto(d);
+    for (const std::string& n : panelBaseTables())
+        insertRowsInto(d, n);
+    insertRowsInto(d, "Menu_Options");
+    tx.commit();
+}
+
+// ---------------------------------------------------------------- New, Open, Save
+
+bool TDataModule1::NewProject() {
+    const auto path = askFile(true, "SpBtn_PrjNew");
+    if (!path) return false;
+    PendingFile file(*path);
+    try {
+        file.create(nullptr);
+        createBaseTables(file.db());
+    } catch (const std::exception& e) {
+        host_.showMessage(std::string("Err: ") + e.what());
+        return false;
+    }
+    LiveState old = captureState();
+    ++suppressStores_;
+    try {
+        steps_.resetForNewProject();
+        {
+            db::Transaction tx(file.db());
+            insertRowSet(file.db());
+            tx.commit();
+        }
+        storage::crashPoint("written");
+        file.commit();
+        makeLive(*path);
+    } catch (const std::exception& e) {
+        --suppressStores_;
+        file.abort();
+        // The previous project comes back as it was last stored.
+        old.live = std::move(live_);
+        restoreState(old);
+        if (live_.isOpen()) {
+            try {
+                model_.isLoadingProject = 1;
+                loadOpenedProject();
+            } catch (const std::exception&) {
+                model_.isLoadingProject = 0;
+            }
+        }
+        host_.showException(e.what());
+        return false;
+    }
+    --suppressStores_;
+    model_.projectFilePath = *path;
+    model_.projectFolder = folderOf(*path);
+    steps_.setCaption(model_.windowTitle + *path);
+    steps_.expandProjectPanel();
+    tree_.storedPositionKey = tree_.currentName();
+    return true;
+}
+
+std::string TDataModule1::validateProjectFile(const std::string& path) {
+    try {
+        std::error_code ec;
+        if (!fs::is_regular_file(path, ec)) return "The file does not exist.";
+        db::Database d(path, db::OpenMode::ReadOnly);
+        if (!d.integrityOk()) return "The file is damaged.";
+        const std::int32_t id = d.applicationId();
+        if (id != 0 && id != storage::kApplicationId) return "The file is not a project file.";
+        for (const storage::TableDef& t : storage::tablesOf(storage::TableKind::Base)) {
+            const auto cols = d.columnsOf(t.name);
+            if (cols.empty()) return std::string("The file lacks the table ") + t.name + ".";
+            const bool wholeTable = std::string_view(t.name) == "Menu01_Position" ||
+                                    std::string_view(t.name) == "Menu01_Projektverwaltung";
+            for (const storage::ColumnDef& c : t.columns) {
+                if (!wholeTable && std::string_view(c.name) != storage::kKeyColumn) continue;
+                if (std::find(cols.begin(), cols.end(), c.name) == cols.end())
+                    return std::string("The table ") + t.name + " lacks the column " + c.name + ".";
+            }
+        }
+        return {};
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+void TDataModule1::loadOpenedProject() {
+    LoadMenu01_ProjektverwaltungRow();
+    LoadAllMenu01_PositionRows();
+    LoadPositionTables(false);
+    steps_.runBracketVariantStep(model_.bracketVariant);
+    steps_.showCoverPanels(false);
+    steps_.expandProjectPanel();
+    steps_.refreshAfterPositionLoad();
+    loadRows("Menu07_deltaX");
+    model_.isLoadingProject = 0;
+}
+
+bool TDataModule1::OpenProjectFile(const std::string& path) {
+    const std::string why = validateProjectFile(path);
+    if (!why.empty()) {
+        model_.isLoadingProject = 0;
+        host_.showException(path + ": " + why);
+        return false;
+    }
+    db::Database opened;
+    try {
+        opened = db::Database(path, db::OpenMode::ReadWrite);
+    } catch (const std::exception& e) {
+        model_.isLoadingProject = 0;
+        host_.showException(e.what());
+        return false;
+    }
+    LiveState old = captureState();
+    old.live = std::move(live_);
+    steps_.setCaption(model_.windowTitle + path);
+    steps_.showCoverPanels(true);
+    model_.projectFilePath = path;
+    liveDatabaseFile = path;
+    live_ = std::move(opened);
+    model_.isLoadingProject = 1;
+    try {
+        loadOpenedProject();
+        return true;
+    } catch (const std::exception& e) {
+        live_.close();
+        restoreState(old);
+        try {
+            if (live_.isOpen()) loadOpenedProject();
+        } catch (const std::exception&) {
+        }
+        model_.isLoadingProject = 0;
+        steps_.showCoverPanels(false);
+        host_.showException(path + ": " + e.what());
+        return false;
+    }
+}
+
+bool TDataModule1::OpenProject() {
+    bool answered = false;
+    if (model_.hasValidResults == 1 || !hasOwnProjectFile(model_)) {
+        const ui::ModalResult r =
+            host_.messageBox(model_.msgSaveProjectQuestion, "Qorvane", ui::MessageIcon::Warning,
+                             ui::mbYes | ui::mbNo | ui::mbCancel);
+        if (r == ui::ModalResult::Yes) {
+            bool saved = false;
+            try {
+                saved = SaveProject();
+            } catch (const std::exception& e) {
+                host_.showException(e.what());
+            }
+            if (!saved) return false;
+            steps_.writeSettingsFile();
+            answered = true;
+        } else if (r == ui::ModalResult::No) {
+            steps_.writeSettingsFile();
+            answered = true;
+        }
+    }
+    const auto path = askFile(false, "SpBtn_PrjOpen");
+    if (!path) return false;
+    openDialogFileName_ = *path;
+    if (!OpenProjectFile(*path)) return false;
+    if (answered) DeleteWorkingCopies();
+    return true;
+}
+
+bool TDataModule1::saveAsChosenFile(const std::string& titleKey) {
+    live();
+    const auto path = askFile(true, titleKey);
+    if (!path) {
+        StoreCurrentPosition();
+        return false;
+    }
+    {
+        PendingFile file(*path);
+        file.create(&live_);
+        {
+            db::Transaction tx(file.db());
+            storeInto(file.db());
+            tx.commit();
+        }
+        storage::crashPoint("written");
+        file.commit();
+    }
+    const bool wasWorkingCopy = liveDatabaseFile == workingCopyPath_;
+    makeLive(*path);
+    model_.projectFilePath = *path;
+    model_.projectFolder = folderOf(*path);
+    steps_.setCaption(model_.windowTitle + *path);
+    if (wasWorkingCopy) DeleteWorkingCopies();
+    return true;
+}
+
+bool TDataModule1::SaveProject() {
+    if (!hasOwnProjectFile(model_)) return saveAsChosenFile("SpBtn_SaveAs");
+    live();
+    StoreCurrentPosition();
+    return true;
+}
+
+bool TDataModule1::SaveProjectAs() {
+    return saveAsChosenFile("SpBtn_SaveAs");
+}
+
+void TDataModule1::StoreCurrentPosition() {
+    if (suppressStores_ > 0) return;
+    db::Database& d = live();
+    db::Transaction tx(d);
+    storeInto(d);
+    storage::crashPoint("stored");
+    tx.commit();
+}
+
+void TDataModule1::storeInto(db::Database& d) {
+    updateRowsIn(d, "Menu_Options");
+    updateKonBerJIn(d);
+    updatePositionRowIn(d);
+    updateProjectDataIn(d);
+    for (const std::string& n : panelBaseTables())
+        updateRowsIn(d, n);
+    if (model_.bracketVariant >= 1 && model_.bracketVariant <= 3)
+        for (const storage::TableDef& t : storage::tablesOf(storage::variantKind(model_.bracketVariant)))
+            if (d.hasTable(t.name)) updateRowsIn(d, t.name);
+}
+
+bool TDataModule1::CloseProject() {
+    const ui::ModalResult r = host_.messageBox(model_.msgSaveProjectQuestion, "Qorvane-VIRN",
+                                               ui::MessageIcon::Warning, ui::mbYes | ui::mbNo | ui::mbCancel);
+    if (r != ui::ModalResult::Yes && r != ui::ModalResult::No) return false;
+    if (r == ui::ModalResult::Yes) {
+        bool saved = false;
+        try {
+            saved = hasOwnProjectFile(model_) ? SaveProject() : SaveProjectAs();
+        } catch (const std::exception& e) {
+            host_.showException(e.what());
+        }
+        if (!saved) return false;
+    }
+    steps_.writeSettingsFile();
+    DeleteWorkingCopies();
+    return true;
+}
+
+void TDataModule1::DeleteWorkingCopies() {
+    if (workingCopyPath_.empty()) return;
+    if (liveDatabaseFile == workingCopyPath_) {
+        live_.close();
+        liveDatabaseFile.clear();
+    }
+    std::error_code ec;
+    fs::remove(workingCopyPath_, ec);
+}
+
+// ---------------------------------------------------------------- Menu01_Position
+
+void TDataModule1::CreateMenu01_PositionTable() {
+    live().execute(storage::createStatement(storage::tableDef("Menu01_Position")));
+}
+
+void TDataModule1::insertPositionRowInto(db::Database& d) {
+    const int last = tree_.StrGrid.rowCount() - 1;
+    if (last < 1) return;
+    const std::string& name = tree_.StrGrid.cell(0, last);
+    refuseLongName(name);
+    d.execute("INSERT INTO \"Menu01_Position\" (\"KonBerJ\", \"PositionNames\", \"PositionStuk\") "
+              "VALUES (:KonBerJ, :PositionNames, :PositionStuk)",
+              {{"KonBerJ", integerOrNull(tree_.StrGrid.cell(2, last))},
+               {"PositionNames", name},
+               {"PositionStuk", integerOrNull(tree_.StrGrid.cell(1, last))}});
+}
+
+void TDataModule1::InsertMenu01_PositionRow() {
+    insertPositionRowInto(live());
+}
+
+void TDataModule1::updatePositionRowIn(db::Database& d) {
+    const int row = tree_.currentPositionRow;
+    if (row < 1 || row >= tree_.StrGrid.rowCount()) return;
+    const std::string& name = tree_.StrGrid.cell(0, row);
+    refuseLongName(name);
+    d.execute("UPDATE \"Menu01_Position\" SET \"PositionNames\" = :name, \"PositionStuk\" = :quantity, "
+              "\"KonBerJ\" = :variant WHERE \"PositionNames\" = :stored",
+              {{"name", name},
+               {"quantity", integerOrNull(tree_.StrGrid.cell(1, row))},
+               {"variant", integerOrNull(tree_.StrGrid.cell(2, row))},
+               {"stored", tree_.storedPositionKey}});
+}
+
+void TDataModule1::UpdateMenu01_PositionRow() {
+    updatePositionRowIn(live());
+}
+
+void TDataModule1::updateKonBerJIn(db::Database& d) {
+    const int row = tree_.currentPositionRow;
+    if (row < 1 || row >= tree_.StrGrid.rowCount()) return;
+    d.execute("UPDATE \"Menu01_Position\" SET \"KonBerJ\" = :variant WHERE \"PositionNames\" = :stored",
+              {{"variant", integerOrNull(tree_.StrGrid.cell(2, row))}, {"stored", tree_.storedPositionKey}});
+}
+
+void TDataModule1::UpdateMenu01_PositionKonBerJ() {
+    updateKonBerJIn(live());
+}
+
+void TDataModule1::DeleteMenu01_PositionRow(const std::string& name) {
+    live().execute("DELETE FROM \"Menu01_Position\" WHERE \"PositionNames\" = :name", {{"name", name}});
+}
+
+void TDataModule1::LoadMenu01_PositionRow() {
+    db::Row r;
+    live().queryOne("SELECT * FROM \"Menu01_Position\" WHERE \"PositionNames\" = :name ORDER BY rowid",
+                    {{"name", tree_.currentName()}}, r);
+    model_.bracketVariant = static_cast<int32_t>(r.integer("KonBerJ"));
+}
+
+void TDataModule1::LoadAllMenu01_PositionRows() {
+    const auto rows = live().query("SELECT * FROM \"Menu01_Position\" ORDER BY rowid");
+    tree_.setPositionCount(static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        tree_.StrGrid.setCell(0, row, rows[i].text("PositionNames"));
+        tree_.StrGrid.setCell(1, row, rows[i].text("PositionStuk"));
+        tree_.StrGrid.setCell(2, row, std::to_string(rows[i].integer("KonBerJ")));
+    }
+    if (rows.empty()) {
+        model_.bracketVariant = 0;
+        tree_.storedPositionKey.clear();
+    } else {
+        model_.bracketVariant = static_cast<int32_t>(rows.back().integer("KonBerJ"));
+        tree_.storedPositionKey = rows.back().text("PositionNames");
+    }
+    tree_.RebuildPositionTree();
+}
+
+// ---------------------------------------------------------------- Menu01_Projektverwaltung
+
+void TDataModule1::CreateMenu01_ProjektverwaltungTable() {
+    live().execute(storage::createStatement(storage::tableDef("Menu01_Projektverwaltung")));
+}
+
+void TDataModule1::insertProjectDataInto(db::Database& d, bool titleFromTree) {
+    const std::string title = titleFromTree && !tree_.VST_Form01.columns().empty()
+                                  ? tree_.VST_Form01.columns()[0].caption
+                                  : projectData_.E_Bauvorhaben.text();
+    d.execute("INSERT INTO \"Menu01_Projektverwaltung\" (\"Bauvorhaben\", \"Bauteil\", \"BuroFirma\", "
+              "\"Bearbeiter\", "
+              "\"Datum\") VALUES (:Bauvorhaben, :Bauteil, :BuroFirma, :Bearbeiter, :Datum)",
+              {{"Bauvorhaben", title},
+               {"Bauteil", projectData_.E_Bauteil.text()},
+               {"BuroFirma", projectData_.M_BuroFirma.text()},
+               {"Bearbeiter", projectData_.E_Bearbeiter.text()},
+               {"Datum", projectData_.E_Datum.text()}});
+}
+
+void TDataModule1::InsertMenu01_ProjektverwaltungRow() {
+    insertProjectDataInto(live(), true);
+}
+
+void TDataModule1::updateProjectDataIn(db::Database& d) {
+    d.execute(
+        "UPDATE \"Menu01_Projektverwaltung\" SET \"Bauvorhaben\" = :Bauvorhaben, \"Bauteil\" = :Bauteil, "
+        "\"BuroFirma\" = :BuroFirma, \"Bearbeiter\" = :Bearbeiter, \"Datum\" = :Datum",
+        {{"Bauvorhaben", projectData_.E_Bauvorhaben.text()},
+         {"Bauteil", projectData_.E_Bauteil.text()},
+         {"BuroFirma", projectData_.M_BuroFirma.text()},
+         {"Bearbeiter", projectData_.E_Bearbeiter.text()},
+         {"Datum", projectData_.E_Datum.text()}});
+}
+
+void TDataModule1::UpdateMenu01_ProjektverwaltungRow() {
+    updateProjectDataIn(live());
+}
+
+void TDataModule1::RewriteMenu01_ProjektverwaltungRow() {
+    db::Database& d = live();
+    db::Transaction tx(d);
+    d.execute("DELETE FROM \"Menu01_Projektverwaltung\"");
+    insertProjectDataInto(d, false);
+    tx.commit();
+}
+
+void TDataModule1::LoadMenu01_ProjektverwaltungRow() {
+    db::Row r;
+    live().queryOne("SELECT * FROM \"Menu01_Projektverwaltung\" ORDER BY rowid", {}, r);
+    projectData_.E_Bauvorhaben.setText(r.text("Bauvorhaben"));
+    projectData_.E_Bauteil.setText(r.text("Bauteil"));
+    projectData_.M_BuroFirma.setText(r.text("BuroFirma"));
+    projectData_.E_Bearbeiter.setText(r.text("Bearbeiter"));
+    projectData_.E_Datum.setText(r.text("Datum"));
+    if (!tree_.VST_Form01.columns().empty()) tree_.VST_Form01.setColumnCaption(0, r.text("Bauvorhaben"));
+}
+
+void TDataModule1::ResetProjectData() {
+    projectData_.E_Bauvorhaben.setText("");
+    projectData_.E_Bauteil.setText("");
+    projectData_.M_BuroFirma.setText("");
+    projectData_.E_Bearbeiter.setText("");
+    SetProjectDateToToday();
+    tree_.setPositionCount(std::min(tree_.positionCount(), 1));
+}
+
+void TDataModule1::SetProjectDateToToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char date[16];
+    std::strftime(date, sizeof date, "%d.%m.%Y", &tm);
+    projectData_.E_Datum.setText(date);
+}
+
+// ---------------------------------------------------------------- panel tables
+
+void TDataModule1::setBinding(const std::string& table, TableBinding* binding) {
+    storage::tableDef(table);
+    bindings_[table] = binding;
+}
+
+namespace {
+// The binding's column names must be columns of the table: they become quoted identifiers.
+void checkColumns(const storage::TableDef& t, const Params& values) {
+    for (const auto& [name, value] : values) {
+        const bool known = std::any_of(t.columns.begin(), t.columns.end(),
+                                       [&](const storage::ColumnDef& c) { return name == c.name; });
+        if (!known || name == storage::kKeyColumn)
+            throw std::logic_error("no column " + name + " to write in " + t.name);
+    }
+}
+} // namespace
+
+void TDataModule1::createTable(const std::string& table) {
+    live().execute(storage::createStatement(storage::tableDef(table)));
+}
+
+void TDataModule1::insertRowsInto(db::Database& d, const std::string& table) {
+    const storage::TableDef& t = storage::tableDef(table);
+    const std::string name = tree_.currentName();
+    refuseLongName(name);
+    std::vector<Params> rows;
+    if (auto it = bindings_.find(table); it != bindings_.end() && it->second) {
+        rows = it->second->rows();
+    } else if (table == "Menu07_deltaX") {
+        for (std::int64_t k = 1; k <= 10; ++k)
+            rows.push_back({{"SchInd", k}});
+    } else {
+        rows.push_back({});
+    }
+    for (const Params& values : rows) {
+        checkColumns(t, values);
+        std::string cols = q(storage::kKeyColumn);
+        std::string params = ":key";
+        Params bound{{"key", name}};
+        int i = 0;
+        for (const auto& [col, value] : values) {
+            cols += ", " + db::quoteIdentifier(col);
+            params += ", :v" + std::to_string(i);
+            bound.emplace_back("v" + std::to_string(i++), value);
+        }
+        d.execute(Sql::composed("INSERT INTO " + q(t.name) + " (" + cols + ") VALUES (" + params + ")"),
+                  bound);
+    }
+}
+
+void TDataModule1::insertRows(const std::string& table) {
+    insertRowsInto(live(), table);
+}
+
+void TDataModule1::updateRowsIn(db::Database& d, const std::string& table) {
+    const storage::TableDef& t = storage::tableDef(table);
+    const std::string name = tree_.currentName();
+    refuseLongName(name);
+    auto it = bindings_.find(table);
+    TableBinding* binding = it != bindings_.end() ? it->second : nullptr;
+    if (!binding) {
+        d.execute(Sql::composed("UPDATE " + q(t.name) + " SET " + q(storage::kKeyColumn) + " = :name WHERE " +
+                                q(storage::kKeyColumn) + " = :stored"),
+                  {{"name", name}, {"stored", tree_.storedPositionKey}});
+        return;
+    }
+    const std::vector<Params> rows = binding->rows();
+    if (t.multiRow()) {
+        // Several rows: the position's rows are written anew.
+        d.execute(
+            Sql::composed("DELETE FROM " + q(t.name) + " WHERE " + q(storage::kKeyColumn) + " = :stored"),
+            {{"stored", tree_.storedPositionKey}});
+        insertRowsInto(d, table);
+        return;
+    }
+    const Params values = rows.empty() ? Params{} : rows.front();
+    checkColumns(t, values);
+    std::string sets = q(storage::kKeyColumn) + " = :name";
+    Params bound{{"name", name}, {"stored", tree_.storedPositionKey}};
+    int i = 0;
+    for (const auto& [col, value] : values) {
+        sets += ", " + db::quoteIdentifier(col) + " = :v" + std::to_string(i);
+        bound.emplace_back("v" + std::to_string(i++), value);
+    }
+    d.execute(Sql::composed("UPDATE " + q(t.name) + " SET " + sets + " WHERE " + q(storage::kKeyColumn) +
+                            " = :stored"),
+              bound);
+}
+
+void TDataModule1::updateRows(const std::string& table) {
+    updateRowsIn(live(), table);
+}
+
+void TDataModule1::deleteRows(const std::string& table, const std::string& name) {
+    const storage::TableDef& t = storage::tableDef(table);
+    live().execute(
+        Sql::composed("DELETE FROM " + q(t.name) + " WHERE " + q(storage::kKeyColumn) + " = :name"),
+        {{"name", name}});
+}
+
+void TDataModule1::loadRows(const std::string& table) {
+    const storage::TableDef& t = storage::tableDef(table);
+    const auto rows = live().query(Sql::composed("SELECT * FROM " + q(t.name) + " WHERE " +
+                                                 q(storage::kKeyColumn) + " = :name ORDER BY rowid"),
+                                   {{"name", tree_.currentName()}});
+    if (auto it = bindings_.find(table); it != bindings_.end() && it->second) it->second->load(rows);
+}
+
+void TDataModule1::LoadPositionTables(bool withPositionRow) {
+    loadRows("Menu_Options");
+    if (withPositionRow) {
+        LoadMenu01_PositionRow();
+        LoadMenu01_ProjektverwaltungRow();
+    }
+    for (const std::string& n : panelBaseTables())
+        loadRows(n);
+}
+
+void TDataModule1::RunVariantStorageStep(int variant) {
+    const int row = tree_.currentPositionRow;
+    if (variant >= 1 && variant <= 3) {
+        db::Database& d = live();
+        const auto tables = storage::tablesOf(storage::variantKind(variant));
+        db::Row r;
+        const bool present = d.hasTable(storage::variantMarkerTable(variant));
+        const bool hasRow =
+            present &&
+            d.queryOne(Sql::composed("SELECT 1 AS one FROM " + q(storage::variantMarkerTable(variant)) +
+                                     " WHERE " + q(storage::kKeyColumn) + " = :name"),
+                       {{"name", tree_.currentName()}}, r);
+        if (!hasRow) {
+            db::Transaction tx(d);
+            if (!present)
+                for (const storage::TableDef& t : tables)
+                    d.execute(storage::createStatement(t));
+            for (const storage::TableDef& t : tables)
+                insertRowsInto(d, t.name);
+            tx.commit();
+        } else {
+            if (variant == 3) loadRows("Menu_Options");
+            for (const std::string& n : panelBaseTables())
+                loadRows(n);
+            for (const storage::TableDef& t : tables)
+                loadRows(t.name);
+        }
+    }
+    if (row >= 1 && row < tree_.StrGrid.rowCount()) tree_.StrGrid.setCell(2, row, std::to_string(variant));
+    if (suppressStores_ > 0) return;
+    UpdateMenu01_PositionKonBerJ();
+    StoreCurrentPosition();
+}
+
+void TDataModule1::RenamePositionRows(const std::string& from, const std::string& to) {
+    refuseLongName(to);
+    db::Database& d = live();
+    db::Transaction tx(d);
+    for (const std::string& table : d.listTables()) {
+        const storage::TableDef* t = nullptr;
+        for (const storage::TableDef& def : storage::projectTables())
+            if (table == def.name) t = &def;
+        if (!t || !t->keyed()) continue;
+        d.execute(Sql::composed("UPDATE " + q(t->name) + " SET " + q(storage::kKeyColumn) + " = :to WHERE " +
+                                q(storage::kKeyColumn) + " = :from"),
+                  {{"to", to}, {"from", from}});
+    }
+    tx.commit();
+}

@@ -1,0 +1,155 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/db/Database.h"
+
+struct ProjectModel;
+class TextStore;
+class TForm01_Projektverwaltung;
+class TForm01_Projektdaten;
+class ProjectStorageSteps;
+class TableBinding;
+namespace ui {
+class Host;
+}
+
+// The project database: one connection to the live database (the working copy while the project
+// has no file of its own, else the project file), the table families and the file life cycle.
+// Every value reaches the database as a bound parameter; every operation that writes several
+// statements runs in one transaction; files are written beside their target and renamed.
+class TDataModule1 {
+public:
+    struct Parts {
+        ProjectModel& model;
+        TextStore& texts;
+        ui::Host& host;
+        TForm01_Projektverwaltung& tree;
+        TForm01_Projektdaten& projectData;
+        ProjectStorageSteps& steps;
+    };
+    explicit TDataModule1(Parts parts);
+    ~TDataModule1();
+    TDataModule1(const TDataModule1&) = delete;
+    TDataModule1& operator=(const TDataModule1&) = delete;
+
+    // Full path of the live database; empty while there is none.
+    std::string liveDatabaseFile;
+    bool hasLiveDatabase() const { return live_.isOpen(); }
+    // The live database; none is an error that names it.
+    db::Database& live();
+    // The working copy: projectFolder (as at start-up) + defaultProjectName + ".qor1".
+    const std::string& workingCopyPath() const { return workingCopyPath_; }
+
+    // ---- whole-project operations ----
+    // Start-up: a new empty working copy with the base tables becomes live. A failure shows
+    // "Err: " and the message and leaves no live database; returns whether it worked.
+    bool CreateWorkingDatabase();
+    // Start-up, before CreateWorkingDatabase: a working copy left by a run that did not end
+    // normally and that holds positions is moved aside as "Recovered-<date-time>.qor" in the
+    // projects folder (the newest five kept). Returns the new path.
+    std::optional<std::string> RecoverWorkingCopy();
+    // The rows of the first position, in start-up order (after the panels' set-up).
+    void InsertStartupRows();
+    // The rows of a position just added as the last row of the list (its Menu01_Position row,
+    // then the panel tables, then Menu_Options), in one transaction.
+    void InsertAddedPositionRows();
+    // Returns whether a new project file became live.
+    bool NewProject();
+    // Returns whether a project file was opened.
+    bool OpenProject();
+    // Opens a file without dialog or question (the command-line file); errors are shown.
+    bool OpenProjectFile(const std::string& path);
+    // Return whether the project was written to a file of its own (false: cancelled or failed;
+    // a cancelled dialog still stores the current position into the live database).
+    bool SaveProject();
+    bool SaveProjectAs();
+    void StoreCurrentPosition();
+    // End of the program: the save question. Returns whether the program may end.
+    bool CloseProject();
+    // Deletes the working copy (this program's, by its exact path).
+    void DeleteWorkingCopies();
+    // The file check of Open: SQLite, intact, our application id (or none), the base tables.
+    // Returns the reason it fails, empty when the file can be opened.
+    static std::string validateProjectFile(const std::string& path);
+
+    // ---- Menu01_Position ----
+    void CreateMenu01_PositionTable();
+    void InsertMenu01_PositionRow();
+    void UpdateMenu01_PositionRow();
+    void UpdateMenu01_PositionKonBerJ();
+    void DeleteMenu01_PositionRow(const std::string& name);
+    void LoadMenu01_PositionRow();
+    void LoadAllMenu01_PositionRows();
+    // ---- Menu01_Projektverwaltung ----
+    void CreateMenu01_ProjektverwaltungTable();
+    void InsertMenu01_ProjektverwaltungRow();
+    void UpdateMenu01_ProjektverwaltungRow();
+    void RewriteMenu01_ProjektverwaltungRow();
+    void LoadMenu01_ProjektverwaltungRow();
+
+    // ---- the other table families (panel tables), by table name ----
+    void createTable(const std::string& table);
+    void insertRows(const std::string& table);
+    void updateRows(const std::string& table);
+    void deleteRows(const std::string& table, const std::string& name);
+    void loadRows(const std::string& table);
+    // A panel's binding of its table (nullptr: the key only).
+    void setBinding(const std::string& table, TableBinding* binding);
+
+    // The storage part of a bracket variant's handler: variant 0 writes "0" into the position's
+    // list row, its KonBerJ and stores; 1 to 3 first create the variant's tables (when missing)
+    // and insert the position's rows (when it has none), else load them.
+    void RunVariantStorageStep(int variant);
+    // The loads of a switch and of Open, in their order (Menu_Options to Menu07_LastGrid).
+    void LoadPositionTables(bool withPositionRow);
+
+    // Reset of the input panels for a new project: project data cleared, the date of today.
+    void ResetProjectData();
+    // The date edit of the project data: today's date as text.
+    void SetProjectDateToToday();
+    // Renames a position's rows in every table of the live database (keys only).
+    void RenamePositionRows(const std::string& from, const std::string& to);
+
+    // While set, stores write nothing (New resets the panels before its file is live).
+    bool storesSuppressed() const { return suppressStores_ > 0; }
+
+private:
+    struct LiveState;
+    LiveState captureState() const;
+    void restoreState(LiveState& state);
+    void storeInto(db::Database& d);
+    void createBaseTables(db::Database& d);
+    void insertRowSet(db::Database& d);
+    void insertRowsInto(db::Database& d, const std::string& table);
+    void updateRowsIn(db::Database& d, const std::string& table);
+    void insertPositionRowInto(db::Database& d);
+    void updatePositionRowIn(db::Database& d);
+    void updateKonBerJIn(db::Database& d);
+    void insertProjectDataInto(db::Database& d, bool titleFromTree);
+    void updateProjectDataIn(db::Database& d);
+    void writeFileAtomically(const std::string& target, const std::function<void(db::Database&)>& fill,
+                             const std::string* copyFrom);
+    bool saveAsChosenFile(const std::string& dialogTitleKey);
+    void makeLive(const std::string& path);
+    void loadOpenedProject();
+    std::optional<std::string> askFile(bool save, const std::string& titleKey);
+    void refuseLongName(const std::string& name) const;
+
+    ProjectModel& model_;
+    TextStore& texts_;
+    ui::Host& host_;
+    TForm01_Projektverwaltung& tree_;
+    TForm01_Projektdaten& projectData_;
+    ProjectStorageSteps& steps_;
+    db::Database live_;
+    std::string workingCopyPath_;
+    std::string openDialogFileName_;
+    std::map<std::string, TableBinding*> bindings_;
+    int suppressStores_ = 0;
+};

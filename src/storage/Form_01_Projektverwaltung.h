@@ -1,0 +1,85 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/ui/Form.h"
+#include "platform/ui/TreeView.h"
+
+struct ProjectModel;
+class TDataModule1;
+class ProjectStorageSteps;
+class PanelContext;
+
+// The project panel: the positions of the project in a hidden list (StrGrid) shown as a tree.
+// From it the user switches positions, sorts the list and opens the position and project-data
+// dialogs. The window is never shown itself; its Panel_VST is docked into the main window.
+class TForm01_Projektverwaltung : public ui::Form {
+public:
+    TForm01_Projektverwaltung(ui::UiContext& ui, ProjectModel& model);
+    explicit TForm01_Projektverwaltung(PanelContext& context);
+
+    // Set once by the composition root before the first use.
+    void connect(TDataModule1& data, ProjectStorageSteps& steps);
+
+    ui::Panel& Panel_VST;
+    ui::TreeView& VST_Form01;
+    // The position list: row 0 titles; rows 1..n name, quantity, bracket variant; column 3 empty.
+    ui::StringGrid& StrGrid;
+
+    // Texts of the language tables.
+    std::string projectColumnTitle;
+    std::string positionColumnTitle;
+    std::string quantityColumnTitle;
+    std::string addPositionText;
+
+    // Grid row of the position the panels show.
+    int32_t currentPositionRow = 1;
+    // The name under which the current position's rows are stored.
+    std::string storedPositionKey;
+    // Set by the rename and project-data dialogs: the next rebuild selects no node.
+    bool keepTreeSelection = false;
+
+    // Dialogs of the tree's actions; not set: the action does nothing.
+    ui::Form* addPositionDialog = nullptr;
+    ui::Form* removePositionDialog = nullptr;
+    ui::Form* editPositionDialog = nullptr;
+    ui::Form* projectDataDialog = nullptr;
+
+    void DockIntoCategoryPanel(ui::Control& categoryPanel1);
+    void InitPositionList();
+    void RebuildPositionTree();
+    void VST_Form01MouseDown();
+    void VST_Form01ColumnClick(int column);
+    void VST_Form01ColumnDblClick(int column);
+    void VST_Form01HeaderClick(int column);
+    // Sorts the rows below the fixed row by a column's text (code points, stable); ascending only.
+    static void SortRowsByText(ui::StringGrid& grid, int column, bool ascending = true);
+    // Sorts by quantity; a quantity that is not a number fails and leaves the order.
+    void SortRowsByNumber();
+
+    // Language switch, steps 2 to 4: column titles; an unsaved project's first position still
+    // named by the previous language's default takes the new default (its rows move with it);
+    // the tree is rebuilt.
+    void RefreshLanguageTexts();
+
+    int positionCount() const { return StrGrid.rowCount() - 1; }
+    std::string currentName() const;
+    // The main window's caption for the current position.
+    std::string positionCaption() const;
+    // Sets the list to one row per position (no position: the title row only).
+    void setPositionCount(int n);
+
+private:
+    void switchToPosition(int row);
+    void setCaptionForCurrent();
+    ProjectModel& model_;
+    TDataModule1* data_ = nullptr;
+    ProjectStorageSteps* steps_ = nullptr;
+    bool docked_ = false;
+    // The default first-position name the list was given (it follows the language while kept).
+    std::string defaultFirstName_;
+};
+
+// Whether a project has a file of its own (else its live database is the working copy).
+bool hasOwnProjectFile(const ProjectModel& model);

@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "platform/db/Database.h"
+
+namespace fs = std::filesystem;
+using db::Database;
+using db::OpenMode;
+using db::Params;
+
+namespace {
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("qorvane-db-" + std::to_string(::getpid()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string path(const std::string& name) const { return (dir_ / name).string(); }
+    fs::path dir_;
+};
+
+} // namespace
+
+TEST_F(DatabaseTest, ValuesBindByKindAndReadBackByName) {
+    Database d(path("a.db"), OpenMode::Create);
+    d.execute("CREATE TABLE t (n INTEGER, f FLOAT, s VARCHAR (25), z INTEGER)");
+    const std::string hostile = "O'Brien\"; DROP TABLE t;--\n\xe4\xb8\xad\xe6\x96\x87";
+    EXPECT_EQ(d.execute("INSERT INTO t (n, f, s, z) VALUES (:n, :f, :s, :z)",
+                        {{"n", std::int64_t{42}}, {":f", 2.5}, {"s", hostile}, {"z", nullptr}}),
+              1);
+    auto rows = d.query("SELECT n, f, s, z, typeof(n) AS tn, typeof(f) AS tf, typeof(z) AS tz FROM t");
+    ASSERT_EQ(rows.size(), 1u);
+    const db::Row& r = rows[0];
+    EXPECT_EQ(r.integer("n"), 42);
+    EXPECT_DOUBLE_EQ(r.real("f"), 2.5);
+    EXPECT_EQ(r.text("s"), hostile);
+    EXPECT_EQ(r.text("tn"), "integer");
+    EXPECT_EQ(r.text("tf"), "real");
+    EXPECT_EQ(r.text("tz"), "null");
+    // NULL reads as 0 and as an empty text.
+    EXPECT_TRUE(r.isNull("z"));
+    EXPECT_EQ(r.integer("z"), 0);
+    EXPECT_EQ(r.text("z"), "");
+    EXPECT_EQ(d.listTables(), std::vector<std::string>{"t"});
+}
+
+TEST_F(DatabaseTest, MissingColumnIsAnErrorNotZero) {
+    Database d(path("a.db"), OpenMode::Create);
+    d.execute("CREATE TABLE t (a INTEGER)");
+    d.execute("INSERT INTO t (a) VALUES (:a)", {{"a", std::int64_t{1}}});
+    db::Row r;
+    ASSERT_TRUE(d.queryOne("SELECT * FROM t", {}, r));
+    EXPECT_TRUE(r.hasColumn("a"));
+    EXPECT_FALSE(r.hasColumn("b"));
+    EXPECT_THROW(r.integer("b"), db::Error);
+    // No row: every known field reads as NULL, an unknown one is still an error.
+    EXPECT_FALSE(d.queryOne("SELECT * FROM t WHERE a = :a", {{"a", std::int64_t{7}}}, r));
+    EXPECT_TRUE(r.isNull("a"));
+    EXPECT_EQ(r.integer("a"), 0);
+    EXPECT_THROW(r.text("b"), db::Error);
+    // A parameter the statement does not name is refused rather than ignored.
+    EXPECT_THROW(d.execute("UPDATE t SET a = :a", {{"b", std::int64_t{1}}}), db::Error);
+}
+
+TEST_F(DatabaseTest, TextsReadAsNumbersTheWayTheColumnsConvertThem) {
+    Database d(path("a.db"), OpenMode::Create);
+    d.execute("CREATE TABLE t (v VARCHAR (20))");
+    struct Case {
+        const char* text;
+        std::int64_t asInt;
+        double asReal;
+    } cases[] = {{"12", 12, 12.0}, {"2.75", 2, 2.75}, {"-3", -3, -3.0}, {"abc", 0, 0.0}, {"", 0, 0.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        d.execute("DELETE FROM t");
+        d.execute("INSERT INTO t (v) VALUES (:v)", {{"v", std::string(c.text)}});
+        db::Row r;
+        ASSERT_TRUE(d.queryOne("SELECT v FROM t", {}, r));
+        EXPECT_EQ(r.integer("v"), c.asInt);
+        EXPECT_DOUBLE_EQ(r.real("v"), c.asReal);
+    }
+}
+
+TEST_F(DatabaseTest, TableListLeavesOutTheEnginesOwnTables) {
+    Database d(path("a.db"), OpenMode::Create);
+    d.execute("CREATE TABLE b (id INTEGER PRIMARY KEY AUTOINCREMENT, x INTEGER)");
+    d.execute("CREATE TABLE \"a b\" (x INTEGER)");
+    d.execute("INSERT INTO b (x) VALUES (1)");
+    EXPECT_EQ(d.listTables(), (std::vector<std::string>{"b", "a b"}));
+    EXPECT_TRUE(d.hasTable("a b"));
+    EXPECT_FALSE(d.hasTable("sqlite_sequence_x"));
+    EXPECT_EQ(d.columnsOf("b"), (std::vector<std::string>{"id", "x"}));
+    EXPECT_TRUE(d.columnsOf("missing").empty());
+}
+
+TEST_F(DatabaseTest, ChangedRowsAndTransactions) {
+    Database d(path("a.db"), OpenMode::Create);
+    d.execute("CREATE TABLE t (k VARCHAR (25), v INTEGER)");
+    for (const char* k : {"a", "b", "a"})
+        d.execute("INSERT INTO t (k, v) VALUES (:k, 0)", {{"k", std::string(k)}});
+    EXPECT_EQ(d.execute("UPDATE t SET v = 1 WHERE k = :k", {{"k", std::string("a")}}), 2);
+    EXPECT_EQ(d.execute("UPDATE t SET v = 1 WHERE k = :k", {{"k", std::string("none")}}), 0);
+    {
+        db::Transaction tx(d);
+        d.execute("DELETE FROM t");
+        // leaves the scope without commit: rolled back
+    }
+    EXPECT_EQ(d.query("SELECT * FROM t").size(), 3u);
+    try {
+        db::Transaction tx(d);
+        d.execute("DELETE FROM t WHERE k = 'b'");
+        d.execute("INSERT INTO missing (x) VALUES (1)");
+        tx.commit();
+        FAIL() << "the failing statement must throw";
+    } catch (const db::Error&) {
+    }
+    EXPECT_EQ(d.query("SELECT * FROM t").size(), 3u);
+    {
+        db::Transaction tx(d);
+        d.execute("DELETE FROM t WHERE k = 'b'");
+        tx.commit();
+    }
+    EXPECT_EQ(d.query("SELECT * FROM t").size(), 2u);
+    EXPECT_FALSE(d.inTransaction());
+}
+
+TEST_F(DatabaseTest, BackupMakesACompleteIndependentCopy) {
+    Database d(path("a.db"), OpenMode::Create);
+    d.execute("CREATE TABLE t (v INTEGER)");
+    d.execute("INSERT INTO t (v) VALUES (5)");
+    d.setApplicationId(0x1234);
+    d.setUserVersion(1);
+    { std::ofstream(path("b.db")) << "not a database, to be replaced"; }
+    d.backupTo(path("b.db"));
+    d.execute("INSERT INTO t (v) VALUES (6)");
+
+    Database c(path("b.db"), OpenMode::ReadOnly);
+    EXPECT_TRUE(c.integrityOk());
+    EXPECT_EQ(c.applicationId(), 0x1234);
+    EXPECT_EQ(c.userVersion(), 1);
+    EXPECT_EQ(c.query("SELECT v FROM t").size(), 1u);
+    EXPECT_EQ(c.query("PRAGMA journal_mode")[0].text("journal_mode"), "delete");
+}
+
+TEST_F(DatabaseTest, OpeningWhatIsNotADatabaseFails) {
+    EXPECT_THROW(Database(path("missing.db"), OpenMode::ReadWrite), db::Error);
+    { std::ofstream(path("text.qor")) << "hello, this is plain text and no database at all.........."; }
+    EXPECT_THROW(
+        {
+            Database d(path("text.qor"), OpenMode::ReadOnly);
+            d.listTables();
+        },
+        db::Error);
+}
+
+TEST(QuoteIdentifier, DoublesInnerQuotes) {
+    EXPECT_EQ(db::quoteIdentifier("Menu01_Position"), "\"Menu01_Position\"");
+    EXPECT_EQ(db::quoteIdentifier("a\"b"), "\"a\"\"b\"");
+}

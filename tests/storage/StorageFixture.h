@@ -1,0 +1,147 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "model/InitialState.h"
+#include "model/ProjectModel.h"
+#include "platform/db/Database.h"
+#include "platform/ui/ScriptedHost.h"
+#include "storage/Bib_DB.h"
+#include "storage/Form_01_Projektdaten.h"
+#include "storage/Form_01_Projektverwaltung.h"
+#include "storage/StorageSteps.h"
+#include "storage/StorageTexts.h"
+#include "texts/LanguageRoutines.h"
+#include "texts/TextStore.h"
+
+namespace storage_test {
+
+namespace fs = std::filesystem;
+
+// The main window as far as the storage sees it: records what it is asked to do and runs the
+// storage step of the bracket-variant handlers.
+struct MainWindowStandIn : ProjectStorageSteps {
+    ProjectModel* model = nullptr;
+    TDataModule1* data = nullptr;
+    TForm01_Projektverwaltung* tree = nullptr;
+    std::string caption;
+    std::vector<std::string> log;
+    int settingsWrites = 0;
+
+    void setCaption(const std::string& c) override { caption = c; }
+    void writeSettingsFile() override { ++settingsWrites; }
+    void runBracketVariantStep(int variant) override {
+        log.push_back("variant " + std::to_string(variant));
+        if (!model->isLoadingProject) model->bracketVariant = variant;
+        data->RunVariantStorageStep(variant);
+    }
+    void resetForNewProject() override {
+        log.push_back("reset");
+        InitialiseProjectData(*model, nullptr);
+        data->ResetProjectData();
+        tree->RebuildPositionTree();
+        runBracketVariantStep(0);
+    }
+    void showCoverPanels(bool on) override { log.push_back(on ? "cover" : "uncover"); }
+    void expandProjectPanel() override { log.push_back("expand"); }
+    void refreshAfterPositionLoad() override { log.push_back("refresh"); }
+    void setKeyPreview(bool) override {}
+};
+
+class StorageTest : public ::testing::Test {
+protected:
+    StorageTest()
+        : ui(host), tree(ui, model), projectData(ui),
+          data(TDataModule1::Parts{model, texts, host, tree, projectData, steps}) {}
+
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("qorvane-storage-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "Projects");
+        InitialiseProjectData(model, nullptr);
+        attachProjectTreeTexts(texts, tree);
+        applyLanguageTexts(Language::English, texts, model);
+        model.msgSaveProjectQuestion = "Save the project?";
+        model.windowTitle = "Qorvane 1.0 - ";
+        model.projectFolder = (dir / "Projects").string() + "/";
+        model.projectFilePath.clear();
+        steps.model = &model;
+        steps.data = &data;
+        steps.tree = &tree;
+        tree.connect(data, steps);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // The program's start: working copy, the first position, its rows.
+    void startUp() {
+        ASSERT_TRUE(data.CreateWorkingDatabase());
+        tree.InitPositionList();
+        data.InsertStartupRows();
+    }
+
+    // What the add dialog does: a new last row, its rows, then it becomes current.
+    void addPosition(const std::string& name, const std::string& quantity = "1") {
+        tree.VST_Form01MouseDown();
+        tree.setPositionCount(tree.positionCount() + 1);
+        const int row = tree.positionCount();
+        tree.StrGrid.setCell(0, row, name);
+        tree.StrGrid.setCell(1, row, quantity);
+        tree.StrGrid.setCell(2, row, "0");
+        tree.RebuildPositionTree();
+        data.InsertAddedPositionRows();
+        tree.storedPositionKey = tree.currentName();
+    }
+
+    // A click of the user on a position's cell (node index = grid row).
+    void clickRow(int row, int column = 0) {
+        tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(row), column);
+    }
+
+    std::vector<std::string> gridNames() const {
+        std::vector<std::string> names;
+        for (int r = 1; r <= tree.positionCount(); ++r)
+            names.push_back(tree.StrGrid.cell(0, r));
+        return names;
+    }
+
+    // Position names stored in a file, in stored order.
+    static std::vector<std::string> storedNames(const std::string& path,
+                                                const char* table = "Menu01_Position") {
+        db::Database d(path, db::OpenMode::ReadOnly);
+        std::vector<std::string> names;
+        for (const db::Row& r : d.query(db::Sql::composed(std::string("SELECT PositionNames FROM ") +
+                                                          db::quoteIdentifier(table) + " ORDER BY rowid")))
+            names.push_back(r.text("PositionNames"));
+        return names;
+    }
+
+    static std::string bytes(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+
+    std::string path(const std::string& name) const { return (dir / name).string(); }
+    std::string working() const { return model.projectFolder + "Project.qor1"; }
+
+    fs::path dir;
+    ProjectModel model;
+    TextStore texts;
+    ui::ScriptedHost host;
+    ui::UiContext ui;
+    MainWindowStandIn steps;
+    TForm01_Projektverwaltung tree;
+    TForm01_Projektdaten projectData;
+    TDataModule1 data;
+};
+
+} // namespace storage_test

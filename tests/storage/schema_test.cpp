@@ -1,0 +1,80 @@
+#include <cstdio>
+#include <memory>
+
+#include "StorageFixture.h"
+#include "storage/ProjectSchema.h"
+
+namespace storage_test {
+namespace {
+
+std::string run(const std::string& command) {
+    std::unique_ptr<FILE, int (*)(FILE*)> p(popen(command.c_str(), "r"), pclose);
+    std::string out;
+    char buf[4096];
+    size_t n;
+    while (p && (n = fread(buf, 1, sizeof buf, p.get())) > 0)
+        out.append(buf, n);
+    return out;
+}
+
+// The working copy as the database's own shell sees it: table list, each table's columns with
+// their declared types, the journal mode, the file's marks and the first position's rows.
+TEST_F(StorageTest, NewWorkingCopyMatchesTheGoldenListing) {
+    startUp();
+    std::string script = ".tables\nPRAGMA journal_mode;\nPRAGMA application_id;\nPRAGMA user_version;\n";
+    for (const char* t :
+         {"Menu_Options", "Menu01_Projektverwaltung", "Menu01_Position", "Menu02_Schieneschraube",
+          "Menu03_Beton", "Menu04_Bewehrung", "Menu05_Zulagebewehrung", "Menu06_Rbewehrung",
+          "Menu07_Belastung", "Menu07_deltaX", "Menu07_LastGrid"})
+        script += std::string("SELECT '") + t + "';\nPRAGMA table_info(" + t + ");\n";
+    script += "SELECT KonBerJ, PositionNames, PositionStuk, typeof(KonBerJ), typeof(PositionStuk) FROM "
+              "Menu01_Position;\n";
+    script += "SELECT PositionNames, count(*) FROM Menu07_deltaX GROUP BY PositionNames;\n";
+    script += "SELECT PositionNames FROM Menu03_Beton;\n";
+    const std::string scriptPath = path("listing.sql");
+    { std::ofstream(scriptPath) << script; }
+    const std::string listing = run("sqlite3 -batch '" + working() + "' < '" + scriptPath + "' 2>&1");
+
+    const std::string goldenPath = std::string(QORVANE_TEST_DATA) + "/storage/working_copy_listing.txt";
+    const std::string golden = bytes(goldenPath);
+    if (listing != golden) {
+        std::ofstream(path("actual.txt")) << listing;
+        FAIL() << "listing differs from " << goldenPath << ":\n"
+               << run("diff -u '" + goldenPath + "' '" + path("actual.txt") + "'");
+    }
+}
+
+TEST(ProjectSchema, EighteenTablesWithKeysAndVariantsInCreationOrder) {
+    const auto all = storage::projectTables();
+    ASSERT_EQ(all.size(), 18u);
+    EXPECT_EQ(storage::tablesOf(storage::TableKind::Base).size(), 11u);
+    EXPECT_EQ(storage::tablesOf(storage::TableKind::Variant3).size(), 3u);
+    EXPECT_STREQ(storage::tablesOf(storage::TableKind::Variant3)[1].name, "Menu09_3_BoltGrid");
+    for (int v = 1; v <= 3; ++v)
+        EXPECT_EQ(std::string(storage::variantMarkerTable(v)),
+                  "Menu09_" + std::to_string(v) + "_Konsolenabmessungen");
+    for (const storage::TableDef& t : all) {
+        SCOPED_TRACE(t.name);
+        bool hasKey = false;
+        for (const storage::ColumnDef& c : t.columns)
+            hasKey = hasKey || std::string_view(c.name) == "PositionNames";
+        EXPECT_EQ(hasKey, t.keyed());
+    }
+    // Column counts as the tables declare them.
+    struct Count {
+        const char* table;
+        size_t columns;
+    } counts[] = {{"Menu09_1_Konsolenabmessungen", 12},
+                  {"Menu09_2_Konsolenabmessungen", 10},
+                  {"Menu09_3_Konsolenabmessungen", 10},
+                  {"Menu10_1_KonsolenBelastung", 9},
+                  {"Menu10_2_KonsolenBelastung", 9},
+                  {"Menu10_3_KonsolenBelastung", 12},
+                  {"Menu03_Beton", 28},
+                  {"Menu07_LastGrid", 13}};
+    for (const Count& c : counts)
+        EXPECT_EQ(storage::tableDef(c.table).columns.size(), c.columns) << c.table;
+}
+
+} // namespace
+} // namespace storage_test
