@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/AppPanelServices.h"
 #include "app/Form_00_Haupt.h"
 #include "app/Form_Hint.h"
 #include "app/Form_Options.h"
@@ -122,6 +123,8 @@ void App::build() {
     model_ = std::make_unique<ProjectModel>();
     texts_ = std::make_unique<TextStore>();
     panels_ = std::make_unique<PanelContext>(*ui_, *model_);
+    panelServices_ = std::make_unique<AppPanelServices>(*this);
+    panels_->setServices(*panelServices_);
     programFolder_ = sys::programFolder();
     ui_->setDecimalSeparator(sys::userDecimalSeparator());
     createWindows();
@@ -183,7 +186,9 @@ void App::dockInputPanels() {
     TForm00_Haupt& main = mainWindow();
     storage.DockProjectTree();
     storage.InsertStartupRow(StartupRow::Position);
+    window<TForm02_SchieneSchraube>().DockIntoCategoryPanel();
     storage.InsertStartupRow(StartupRow::SchieneSchraube);
+    window<TForm03_Beton>().DockIntoCategoryPanel();
     storage.InsertStartupRow(StartupRow::Beton);
     window<TForm04_Bewehrung>().DockIntoCategoryPanel();
     storage.InsertStartupRow(StartupRow::Bewehrung);

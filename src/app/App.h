@@ -13,6 +13,7 @@ class TForm00_Haupt;
 class TextStore;
 class FormTextBinding;
 class PanelContext;
+class AppPanelServices;
 
 namespace ui {
 class Form;
@@ -96,6 +97,7 @@ private:
     std::unique_ptr<ProjectModel> model_;
     std::unique_ptr<TextStore> texts_;
     std::unique_ptr<PanelContext> panels_;
+    std::unique_ptr<AppPanelServices> panelServices_;
     std::string programFolder_;
     std::vector<std::unique_ptr<ui::Form>> windows_;
     std::vector<ui::Form*> order_;

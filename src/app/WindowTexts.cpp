@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_03_Beton.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/TextStore.h"
 
@@ -10,4 +11,11 @@ void attachWindowTexts(TextStore& store, App& app) {
     store.attach(kChannelBoltWindow, "allChannelsText", 0, channel.allChannelsText);
     store.attach(kChannelBoltWindow, "materialTextGalvanised", 0, channel.materialTextGalvanised);
     store.attach(kChannelBoltWindow, "materialTextStainless", 0, channel.materialTextStainless);
+    store.attach(kChannelBoltWindow, "standardLengthText", 0, channel.standardLengthText);
+    store.attach(kChannelBoltWindow, "userDefinedLengthText", 0, channel.userDefinedLengthText);
+    store.attach(kChannelBoltWindow, "galvanisedBoltGradesText", 0, channel.galvanisedBoltGradesText);
+    store.attach(kChannelBoltWindow, "stainlessBoltGradesText", 0, channel.stainlessBoltGradesText);
+    auto& concrete = app.window<TForm03_Beton>();
+    store.attach(kConcreteWindow, "crackedConcreteText", 0, concrete.crackedConcreteText);
+    store.attach(kConcreteWindow, "uncrackedConcreteText", 0, concrete.uncrackedConcreteText);
 }
