@@ -192,8 +192,11 @@ void App::dockInputPanels() {
     storage.InsertStartupRow(StartupRow::Beton);
     window<TForm04_Bewehrung>().DockIntoCategoryPanel();
     storage.InsertStartupRow(StartupRow::Bewehrung);
+    window<TForm05_Zulagebewehrung>().DockIntoCategoryPanel();
     storage.InsertStartupRow(StartupRow::Zulagebewehrung);
+    window<TForm06_Randbewehrung>().DockIntoCategoryPanel();
     storage.InsertStartupRow(StartupRow::Rbewehrung);
+    window<TForm07_Belastung>().DockIntoCategoryPanel();
     storage.InsertStartupRow(StartupRow::Belastung);
     storage.InsertStartupRow(StartupRow::BelastungDeltaX);
     storage.InsertStartupRow(StartupRow::BelastungLastGrid);

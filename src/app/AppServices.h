@@ -10,17 +10,17 @@
 
 // The tables whose first row the start-up writes right after the dock that gives it its values.
 enum class StartupRow {
-    ProjectData,      // the one-row project-data table, right after the working copy is made
-    Position,         // after the project tree docks
-    SchieneSchraube,  // channel and bolt
-    Beton,            // concrete
-    Bewehrung,        // reinforcement
-    Zulagebewehrung,  // hanger reinforcement
-    Rbewehrung,       // edge reinforcement
-    Belastung,        // loads: the panel row, then ...
-    BelastungDeltaX,  // ... its load offsets, then ...
+    ProjectData,       // the one-row project-data table, right after the working copy is made
+    Position,          // after the project tree docks
+    SchieneSchraube,   // channel and bolt
+    Beton,             // concrete
+    Bewehrung,         // reinforcement
+    Zulagebewehrung,   // hanger reinforcement
+    Rbewehrung,        // edge reinforcement
+    Belastung,         // loads: the panel row, then ...
+    BelastungDeltaX,   // ... its load offsets, then ...
     BelastungLastGrid, // ... its load grid row
-    Options,          // after the options window has read the model
+    Options,           // after the options window has read the model
 };
 
 // The project database as the start-up, the panel reset and the command line use it.
@@ -36,8 +36,8 @@ public:
     // Closes the connection after the start-up set-up.
     virtual void CloseConnection() = 0;
     // Opens a project file as the Open command does after its file dialog: the file becomes the
-    // live database, the position's rows load into the panels and the model, the bracket variant
-    // handler runs. The main window shows its covers around it and refreshes after it.
+    // live database and the position's rows load into the panels and the model. The main window
+    // shows its covers around it, then runs the bracket variant handler and refreshes.
     virtual void OpenProjectFile(const std::string& path) = 0;
     // The project tree window: its last position selected and focused; storedPositionKey follows.
     virtual void SelectLastPosition() = 0;

@@ -9,15 +9,16 @@
 #include "app/App.h"
 #include "app/AppBracketHooks.h"
 #include "app/AppInitialState.h"
-#include "app/PanelReset.h"
+#include "app/AppLanguageSteps.h"
+#include "app/AppRuleControls.h"
 #include "app/AppServices.h"
 #include "app/Form_Options.h"
 #include "app/Form_ProgressBar.h"
 #include "app/Form_Uber.h"
 #include "app/Form_Video_Laden.h"
+#include "app/PanelReset.h"
 #include "app/SettingsFile.h"
 #include "bracket/BracketModelAdapter.h"
-#include "app/AppRuleControls.h"
 #include "engine/InputChecks.h"
 #include "model/InitialState.h"
 #include "model/ProjectModel.h"
@@ -25,7 +26,6 @@
 #include "platform/ui/Host.h"
 #include "platform/ui/NumberEntry.h"
 #include "platform/ui/ScreenPlacement.h"
-#include "app/AppLanguageSteps.h"
 #include "texts/LanguageSwitch.h"
 
 namespace {
@@ -84,7 +84,8 @@ TForm00_Haupt::TForm00_Haupt(App& app)
       Panel_Image_Blink_Aus(add<ui::Panel>("Panel_Image_Blink_Aus", &TabSheet1)),
       TabSheet2(add<ui::TabSheet>("TabSheet2", &PageControl1)),
       ScrollBox2(add<ui::ScrollBox>("ScrollBox2", &TabSheet2)),
-      Panel_Image2(add<ui::Panel>("Panel_Image2", &ScrollBox2)), Image2(add<ui::Image>("Image2", &Panel_Image2)),
+      Panel_Image2(add<ui::Panel>("Panel_Image2", &ScrollBox2)),
+      Image2(add<ui::Image>("Image2", &Panel_Image2)),
       TabSheet3(add<ui::TabSheet>("TabSheet3", &PageControl1)),
       GLSceneViewer1(add<ui::SceneViewer>("GLSceneViewer1", &TabSheet3)),
       Panel_Zoom(add<ui::Panel>("Panel_Zoom")), SpBtn_Einz(add<ui::SpeedButton>("SpBtn_Einz", &Panel_Zoom)),
@@ -100,7 +101,8 @@ TForm00_Haupt::TForm00_Haupt(App& app)
       KonsoleV1(add<ui::MenuItem>("KonsoleV1", &PopupMenu_Konsolen)),
       KonsoleV2(add<ui::MenuItem>("KonsoleV2", &PopupMenu_Konsolen)),
       KonsoleV3(add<ui::MenuItem>("KonsoleV3", &PopupMenu_Konsolen)),
-      PopupMenu_Lng(add<ui::PopupMenu>("PopupMenu_Lng")), Deutsch1(add<ui::MenuItem>("Deutsch1", &PopupMenu_Lng)),
+      PopupMenu_Lng(add<ui::PopupMenu>("PopupMenu_Lng")),
+      Deutsch1(add<ui::MenuItem>("Deutsch1", &PopupMenu_Lng)),
       English1(add<ui::MenuItem>("English1", &PopupMenu_Lng)),
       Chinesisch1(add<ui::MenuItem>("Chinesisch1", &PopupMenu_Lng)),
       Franzosisch1(add<ui::MenuItem>("Franzosisch1", &PopupMenu_Lng)) {
@@ -113,14 +115,15 @@ TForm00_Haupt::~TForm00_Haupt() = default;
 void TForm00_Haupt::buildControls() {
     setCaption("Qorvane");
     setBounds(0, 0, 1280, 800);
+    setMinimumSize(1024, 768);
     setKeyPreview(true);
 
     // Toolbar: the tool buttons side by side; the design-rule button stays hidden.
     int x = 4;
     for (ui::SpeedButton* b :
-         {&SpBtn_PrjNew, &SpBtn_PrjOpen, &SpBtn_Save, &SpBtn_SaveAs, &SpBtn_Konsolen, &SpBtn_Calc, &SpBtn_Print,
-          &SpBtn_FRTabelle, &SpBtn_Doc, &SpBtn_Cad, &SpBtn_Option, &SpBtn_Lng, &SpBtn_Update, &SpBtn_Info,
-          &SpBtn_Help, &SpBtn_WWW, &SpBtn_BerRegel, &SpBtn_Exit}) {
+         {&SpBtn_PrjNew, &SpBtn_PrjOpen, &SpBtn_Save, &SpBtn_SaveAs, &SpBtn_Konsolen, &SpBtn_Calc,
+          &SpBtn_Print, &SpBtn_FRTabelle, &SpBtn_Doc, &SpBtn_Cad, &SpBtn_Option, &SpBtn_Lng, &SpBtn_Update,
+          &SpBtn_Info, &SpBtn_Help, &SpBtn_WWW, &SpBtn_BerRegel, &SpBtn_Exit}) {
         if (b == &SpBtn_BerRegel) {
             b->setBounds(0, 2, 46, 46);
             b->hide();
@@ -171,6 +174,7 @@ void TForm00_Haupt::buildControls() {
 
 void TForm00_Haupt::wireEvents() {
     OnShow = [this](ui::Control&) { FormShow(); };
+    OnResize = [this](ui::Control&) { FormResize(); };
     OnKeyPress = [this](ui::Control&, char32_t& key) { FormKeyPress(key); };
     for (int i = 1; i <= 10; ++i) {
         if (i == 8) continue; // expanding the results panel calculates
@@ -258,8 +262,9 @@ void TForm00_Haupt::FormCreate() {
 }
 
 void TForm00_Haupt::LoadBrandIconAndLogo() {
-    if (brandWithGlyphs(app_.model().firmaNom))
-        Image_Logo.setPicture("Qorvane_Logo");
+    if (!brandWithGlyphs(app_.model().firmaNom)) return;
+    setIcon("Qorvane_Icon");
+    Image_Logo.setPicture("Qorvane_Logo");
 }
 
 std::string TForm00_Haupt::commandLineProject() const {
@@ -305,6 +310,7 @@ void TForm00_Haupt::FormShow() {
     // 11.
     Panel_Group_Blink_Aus.hide();
     app_.window<TFormProgressBar>().End();
+    startedUp_ = true;
     RefreshDrawing();
 }
 
@@ -366,6 +372,7 @@ void TForm00_Haupt::openCommandLineProject() {
     Panel_Group_Blink_Aus.show();
     try {
         app_.services().storage->OpenProjectFile(path);
+        app_.services().bracketVariants->ApplyBracketVariant(m.bracketVariant);
     } catch (const std::exception& e) {
         host().showException(e.what());
     }
@@ -393,8 +400,9 @@ void TForm00_Haupt::ArrangeMainWindowLayout() {
 }
 
 void TForm00_Haupt::placeControls(bool startup, int taskBarHeight) {
-    for (ui::Control* c : {static_cast<ui::Control*>(&Panel_Group), static_cast<ui::Control*>(&Panel_Group_Blink_Aus),
-                           static_cast<ui::Control*>(&Panel_Meldung), static_cast<ui::Control*>(&Panel_Zoom)})
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&Panel_Group), static_cast<ui::Control*>(&Panel_Group_Blink_Aus),
+          static_cast<ui::Control*>(&Panel_Meldung), static_cast<ui::Control*>(&Panel_Zoom)})
         c->setCaption("");
     const int W = width();
     const int H = height();
@@ -435,14 +443,14 @@ void TForm00_Haupt::applyGlyphs() {
     const ProjectModel& m = app_.model();
     if (brandWithGlyphs(m.firmaNom)) {
         const std::pair<ui::SpeedButton*, const char*> glyphs[] = {
-            {&SpBtn_PrjNew, "01_new_QOR"},      {&SpBtn_PrjOpen, "02_open_QOR"},
-            {&SpBtn_Save, "03_save_QOR"},       {&SpBtn_Konsolen, "04_V0_konsole_QOR"},
-            {&SpBtn_SaveAs, "04_saveas_QOR"},   {&SpBtn_Calc, "05_calculate_QOR"},
-            {&SpBtn_Print, "06_print_QOR"},     {&SpBtn_Doc, "07_docs_QOR"},
-            {&SpBtn_Cad, "08_cad_QOR"},         {&SpBtn_Option, "09_settings_QOR"},
-            {&SpBtn_Update, "11_update_QOR"},   {&SpBtn_Info, "12_info_QOR"},
-            {&SpBtn_Help, "13_help_QOR"},       {&SpBtn_WWW, "14_web_QOR"},
-            {&SpBtn_Exit, "15_exitapp_QOR"},    {&SpBtn_BerRegel, "CEN_TS_BerRegel_QOR"}};
+            {&SpBtn_PrjNew, "01_new_QOR"},    {&SpBtn_PrjOpen, "02_open_QOR"},
+            {&SpBtn_Save, "03_save_QOR"},     {&SpBtn_Konsolen, "04_V0_konsole_QOR"},
+            {&SpBtn_SaveAs, "04_saveas_QOR"}, {&SpBtn_Calc, "05_calculate_QOR"},
+            {&SpBtn_Print, "06_print_QOR"},   {&SpBtn_Doc, "07_docs_QOR"},
+            {&SpBtn_Cad, "08_cad_QOR"},       {&SpBtn_Option, "09_settings_QOR"},
+            {&SpBtn_Update, "11_update_QOR"}, {&SpBtn_Info, "12_info_QOR"},
+            {&SpBtn_Help, "13_help_QOR"},     {&SpBtn_WWW, "14_web_QOR"},
+            {&SpBtn_Exit, "15_exitapp_QOR"},  {&SpBtn_BerRegel, "CEN_TS_BerRegel_QOR"}};
         for (const auto& [button, name] : glyphs)
             button->setGlyph(name);
         KonsoleV0.setEnabled(false);
@@ -468,7 +476,8 @@ void TForm00_Haupt::FormResize() {
     const float step = clientWidthAtPaint > clientWidthAtResize ? -0.04f : 0.03f;
     m.sceneScale3D = std::clamp(m.sceneScale3D + step, kSceneScaleMin, kSceneScaleMax);
     GLSceneViewer1.setSceneScale(m.sceneScale3D);
-    RefreshDrawing();
+    // the drawing follows the new size once the start-up has set the position up
+    if (startedUp_) RefreshDrawing();
     FormPaint();
 }
 
@@ -500,8 +509,8 @@ void TForm00_Haupt::CategoryPanelExpand(int n) {
         if (n == 1) {
             for (ui::CategoryPanel* p : CategoryPanels)
                 p->hide();
-            const std::vector<int> order =
-                bracket ? std::vector<int>{9, 10, 8, 1, 2, 3, 4, 5, 6} : std::vector<int>{8, 1, 2, 3, 4, 5, 6, 7};
+            const std::vector<int> order = bracket ? std::vector<int>{9, 10, 8, 1, 2, 3, 4, 5, 6}
+                                                   : std::vector<int>{8, 1, 2, 3, 4, 5, 6, 7};
             for (int i : order)
                 categoryPanel(i).show();
         }
@@ -541,8 +550,8 @@ void TForm00_Haupt::PageControl1Change() {
 void TForm00_Haupt::FormKeyPress(char32_t& key) {
     if (key != ui::keyReturn) return;
     key = 0;
-    const bool allFolded =
-        std::all_of(CategoryPanels.begin(), CategoryPanels.end(), [](ui::CategoryPanel* p) { return p->collapsed(); });
+    const bool allFolded = std::all_of(CategoryPanels.begin(), CategoryPanels.end(),
+                                       [](ui::CategoryPanel* p) { return p->collapsed(); });
     if (allFolded) categoryPanel(1).expand();
     selectNext(true);
 }
@@ -592,6 +601,8 @@ void TForm00_Haupt::RefreshDrawing() {
 }
 
 void TForm00_Haupt::SetPanel_ImageSize(int w, int h) {
+    w = std::max(0, w);
+    h = std::max(0, h);
     Panel_Image.setBounds(Panel_Image.left(), Panel_Image.top(), w, h);
     Image1.setBounds(0, 0, w, h);
 }

@@ -110,6 +110,7 @@ public:
 
 private:
     App& app_;
+    bool startedUp_ = false; // the show handler has run
     std::unique_ptr<AppRuleControls> ruleControls_;
     AppRuleControls& rules();
     void buildControls();

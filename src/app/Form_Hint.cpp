@@ -31,10 +31,14 @@ std::string TFormHint::pictureName(int id, int languageIndex) {
     if (std::find(kLanguageFree.begin(), kLanguageFree.end(), id) != kLanguageFree.end()) return base;
     if (std::find(kByLanguage.begin(), kByLanguage.end(), id) == kByLanguage.end()) return {};
     switch (languageIndex) {
-    case 0: return base + "_De";
-    case 1: return base + "_En";
-    case 3: return base + "_Fr";
-    default: return {};
+    case 0:
+        return base + "_De";
+    case 1:
+        return base + "_En";
+    case 3:
+        return base + "_Fr";
+    default:
+        return {};
     }
 }
 

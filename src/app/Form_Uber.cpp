@@ -33,18 +33,22 @@ constexpr Link kLinks[] = {
 
 TFormUber::TFormUber(App& app)
     : ui::Form(app.ui(), "FormUber"), app_(app), Panel_Maker(add<ui::Panel>("Panel_Maker")),
-      Image2(add<ui::Image>("Image2", &Panel_Maker)), L_MakerName(add<ui::Label>("L_MakerName", &Panel_Maker)),
+      Image2(add<ui::Image>("Image2", &Panel_Maker)),
+      L_MakerName(add<ui::Label>("L_MakerName", &Panel_Maker)),
       L_MakerStreet(add<ui::Label>("L_MakerStreet", &Panel_Maker)),
       L_MakerTown(add<ui::Label>("L_MakerTown", &Panel_Maker)),
       L_MakerPhone(add<ui::Label>("L_MakerPhone", &Panel_Maker)),
-      L_MakerFax(add<ui::Label>("L_MakerFax", &Panel_Maker)), Label19(add<ui::Label>("Label19", &Panel_Maker)),
-      Label20(add<ui::Label>("Label20", &Panel_Maker)), Panel_Author(add<ui::Panel>("Panel_Author")),
-      Label5(add<ui::Label>("Label5", &Panel_Author)), Image1(add<ui::Image>("Image1", &Panel_Author)),
-      Label2(add<ui::Label>("Label2", &Panel_Author)), Label15(add<ui::Label>("Label15", &Panel_Author)),
+      L_MakerFax(add<ui::Label>("L_MakerFax", &Panel_Maker)),
+      Label19(add<ui::Label>("Label19", &Panel_Maker)), Label20(add<ui::Label>("Label20", &Panel_Maker)),
+      Panel_Author(add<ui::Panel>("Panel_Author")), Label5(add<ui::Label>("Label5", &Panel_Author)),
+      Image1(add<ui::Image>("Image1", &Panel_Author)), Label2(add<ui::Label>("Label2", &Panel_Author)),
+      Label15(add<ui::Label>("Label15", &Panel_Author)),
       Panel_Distributor(add<ui::Panel>("Panel_Distributor")),
-      Label31(add<ui::Label>("Label31", &Panel_Distributor)), Image3(add<ui::Image>("Image3", &Panel_Distributor)),
-      Label37(add<ui::Label>("Label37", &Panel_Distributor)), Label38(add<ui::Label>("Label38", &Panel_Distributor)),
-      Panel_En(add<ui::Panel>("Panel_En")), L_Cooperation(add<ui::Label>("L_Cooperation", &Panel_En)),
+      Label31(add<ui::Label>("Label31", &Panel_Distributor)),
+      Image3(add<ui::Image>("Image3", &Panel_Distributor)),
+      Label37(add<ui::Label>("Label37", &Panel_Distributor)),
+      Label38(add<ui::Label>("Label38", &Panel_Distributor)), Panel_En(add<ui::Panel>("Panel_En")),
+      L_Cooperation(add<ui::Label>("L_Cooperation", &Panel_En)),
       L_Partner1(add<ui::Label>("L_Partner1", &Panel_En)), Label21(add<ui::Label>("Label21", &Panel_En)),
       Label22(add<ui::Label>("Label22", &Panel_En)), L_Partner2(add<ui::Label>("L_Partner2", &Panel_En)),
       Label29(add<ui::Label>("Label29", &Panel_En)), Label30(add<ui::Label>("Label30", &Panel_En)),
@@ -88,12 +92,14 @@ TFormUber::TFormUber(App& app)
     L_Cooperation.setFont(ui::Font{"Tahoma", 9, true, false, false, ui::colorDefault});
     L_Partner1.setBounds(12, 28, 336, 64);
     L_Partner1.setWordWrap(true);
-    L_Partner1.setCaption(std::string("Partner company 1\n") + kStreet + "\n" + kTown + "\n" + kPhone + "   " + kFax);
+    L_Partner1.setCaption(std::string("Partner company 1\n") + kStreet + "\n" + kTown + "\n" + kPhone +
+                          "   " + kFax);
     Label21.setBounds(12, 96, 170, 16);
     Label22.setBounds(190, 96, 160, 16);
     L_Partner2.setBounds(12, 128, 336, 64);
     L_Partner2.setWordWrap(true);
-    L_Partner2.setCaption(std::string("Partner company 2\n") + kStreet + "\n" + kTown + "\n" + kPhone + "   " + kFax);
+    L_Partner2.setCaption(std::string("Partner company 2\n") + kStreet + "\n" + kTown + "\n" + kPhone +
+                          "   " + kFax);
     Label29.setBounds(12, 196, 170, 16);
     Label30.setBounds(190, 196, 160, 16);
 

@@ -3,11 +3,14 @@
 #include <algorithm>
 
 #include "app/App.h"
-#include "app/Form_00_Haupt.h"
 #include "app/AppRuleControls.h"
+#include "app/Form_00_Haupt.h"
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
 #include "model/RulesPlacement.h"
+#include "panels/Form_06_Randbewehrung.h"
+#include "panels/Form_07_Belastung.h"
+#include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/NumberEntry.h"
 
@@ -69,6 +72,44 @@ void apply(App& app, const PanelResetRow& row) {
     }
 }
 
+std::string fixed(App& app, float value, int decimals) {
+    return ui::formatFixed(value, kEditPrecision, decimals, app.ui().decimalSeparator());
+}
+
+// The load grid down to its header and one load with the model's first load.
+void resetLoadGrid(App& app) {
+    const ProjectModel& m = app.model();
+    auto& loads = app.window<TForm07_Belastung>();
+    ui::StringGrid& grid = loads.StrGrid;
+    if (grid.colCount() < 12) grid.setColCount(12);
+    grid.setRowCount(2);
+    grid.setCell(0, 1, loads.loadNamePrefix + "1");
+    grid.setCell(1, 1, fixed(app, m.loadNEdPerProfile[p(m)][1], 2));
+    grid.setCell(2, 1, fixed(app, m.loadVyEd[1], 2));
+    grid.setCell(3, 1, fixed(app, m.loadVxEd[1], 2));
+    grid.setCell(4, 1, fixed(app, m.gridLoadX[1], 0));
+    const float characteristic[] = {m.loadNg[1],  m.loadNq[1],  m.loadVyg[1],
+                                    m.loadVyq[1], m.loadVxg[1], m.loadVxq[1]};
+    for (int k = 0; k < 6; ++k)
+        grid.setCell(5 + k, 1, fixed(app, characteristic[k], 2));
+    grid.setCell(11, 1, fixed(app, m.gridLoadX[1], 0));
+}
+
+// The general bracket's bolt grid: two bolts with their positions; adding is off.
+void resetBoltGrid(App& app) {
+    const ProjectModel& m = app.model();
+    auto& bracket = app.window<TForm09_3_Konsolenabmessungen>();
+    ui::StringGrid& grid = bracket.StrGrid_3_Kon;
+    grid.setColCount(2);
+    grid.setRowCount(3);
+    grid.setCell(0, 0, bracket.boltColumnTitle);
+    grid.setCell(1, 0, "X [mm]");
+    for (int i = 1; i <= 2; ++i) {
+        grid.setCell(0, i, bracket.boltColumnTitle + std::to_string(i));
+        grid.setCell(1, i, fixed(app, m.bracketBoltX[static_cast<size_t>(i)], 2));
+    }
+}
+
 } // namespace
 
 const std::vector<PanelResetRow>& panelResetRows() {
@@ -82,39 +123,53 @@ const std::vector<PanelResetRow>& panelResetRows() {
         {"Form02_SchieneSchraube", "E_Lange", Op::Visible, 0},
         {"Form02_SchieneSchraube", "ChB_AnzahlAnker", Op::Enabled, 0},
         {"Form02_SchieneSchraube", "ChB_AnzahlAnker", Op::Checked, 0},
-        {"Form02_SchieneSchraube", "E_AnzahlAnker", Op::WholeNumber, 0, [](const ProjectModel& m) { return static_cast<float>(m.anchorCountPerProfile[p(m)]); }},
-        {"Form02_SchieneSchraube", "E_Anbauteildicke", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.fixtureThickness); }},
+        {"Form02_SchieneSchraube", "E_AnzahlAnker", Op::WholeNumber, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.anchorCountPerProfile[p(m)]); }},
+        {"Form02_SchieneSchraube", "E_Anbauteildicke", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.fixtureThickness); }},
         {"Form02_SchieneSchraube", "CB_Werkstoffgute", Op::Item, 0},
         {"Form02_SchieneSchraube", "CB_Durchmesser", Op::Item, 0},
         {"Form02_SchieneSchraube", "ChB_AbstMont", Op::Checked, 0},
-        {"Form02_SchieneSchraube", "E_Abstand", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.standoffDistance); }},
-        {"Form02_SchieneSchraube", "E_Einspanngrad", Op::Number, 1, [](const ProjectModel& m) { return static_cast<float>(m.restraintFactor); }},
+        {"Form02_SchieneSchraube", "E_Abstand", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.standoffDistance); }},
+        {"Form02_SchieneSchraube", "E_Einspanngrad", Op::Number, 1,
+         [](const ProjectModel& m) { return static_cast<float>(m.restraintFactor); }},
         {"Form02_SchieneSchraube", "ChB_Langloch", Op::Checked, 0},
-        {"Form02_SchieneSchraube", "E_Zahnschebendicke", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.serratedWasherThickness); }},
-        {"Form02_SchieneSchraube", "E_KonsoleEinspanngrad", Op::Number, 1, [](const ProjectModel& m) { return static_cast<float>(m.bracketRestraintFactor); }},
+        {"Form02_SchieneSchraube", "E_Zahnschebendicke", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.serratedWasherThickness); }},
+        {"Form02_SchieneSchraube", "E_KonsoleEinspanngrad", Op::Number, 1,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketRestraintFactor); }},
         {"Form03_Beton", "RB_BetonNormal", Op::Checked, 1},
         {"Form03_Beton", "RB_BetonLeicht", Op::Enabled, 0},
         {"Form03_Beton", "RB_BetonLeicht", Op::Checked, 0},
         {"Form03_Beton", "ChB_zusBeton", Op::Checked, 0},
-        {"Form03_Beton", "E_fck", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.fck); }},
-        {"Form03_Beton", "E_fckcube", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.fckCube); }},
+        {"Form03_Beton", "E_fck", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.fck); }},
+        {"Form03_Beton", "E_fckcube", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.fckCube); }},
         {"Form03_Beton", "L_BetonRohdichte", Op::Enabled, 0},
         {"Form03_Beton", "CB_BetonRohdichte", Op::Enabled, 0},
         {"Form03_Beton", "CB_Vgrund", Op::Item, 0},
-        {"Form03_Beton", "E_BetonDicke", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.memberThickness); }},
-        {"Form03_Beton", "E_BetonDeckung", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.concreteCover); }},
+        {"Form03_Beton", "E_BetonDicke", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.memberThickness); }},
+        {"Form03_Beton", "E_BetonDeckung", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.concreteCover); }},
         {"Form03_Beton", "ChB_Randabstand4", Op::Checked, 0},
         {"Form03_Beton", "ChB_Randabstand3", Op::Checked, 0},
         {"Form03_Beton", "ChB_Randabstand1", Op::Checked, 0},
         {"Form03_Beton", "ChB_Randabstand2", Op::Checked, 0},
         {"Form03_Beton", "E_Randabstand4", Op::Enabled, 0},
-        {"Form03_Beton", "E_Randabstand4", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.edgeDistanceC11); }},
+        {"Form03_Beton", "E_Randabstand4", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.edgeDistanceC11); }},
         {"Form03_Beton", "E_Randabstand3", Op::Enabled, 0},
-        {"Form03_Beton", "E_Randabstand3", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.edgeDistanceC12); }},
+        {"Form03_Beton", "E_Randabstand3", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.edgeDistanceC12); }},
         {"Form03_Beton", "E_Randabstand1", Op::Enabled, 0},
-        {"Form03_Beton", "E_Randabstand1", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.edgeDistanceC21); }},
+        {"Form03_Beton", "E_Randabstand1", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.edgeDistanceC21); }},
         {"Form03_Beton", "E_Randabstand2", Op::Enabled, 0},
-        {"Form03_Beton", "E_Randabstand2", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.edgeDistanceC22); }},
+        {"Form03_Beton", "E_Randabstand2", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.edgeDistanceC22); }},
         {"Form04_Bewehrung", "RB_Unbewehrter", Op::Checked, 1},
         {"Form05_Zulagebewehrung", "ChB_Zbewehrung", Op::Checked, 0},
         {"Form05_Zulagebewehrung", "CB_DurchmesBug", Op::Item, 0},
@@ -127,7 +182,8 @@ const std::vector<PanelResetRow>& panelResetRows() {
         {"Form06_Randbewehrung", "CB_Bugelform2", Op::Enabled, 1},
         {"Form06_Randbewehrung", "CB_DurchmesBug", Op::Item, 0},
         {"Form06_Randbewehrung", "CB_AnzAnker", Op::Item, 0},
-        {"Form06_Randbewehrung", "E_SchenkelLgQ", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.shearLegLengths[p(m)]); }},
+        {"Form06_Randbewehrung", "E_SchenkelLgQ", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.shearLegLengths[p(m)]); }},
         {"Form06_Randbewehrung", "CB_Verbund2", Op::Item, 0},
         {"Form06_Randbewehrung", "CB_Bugelform2", Op::Item, 0},
         {"Form07_Belastung", "CB_Lasttyp", Op::Item, 0},
@@ -139,19 +195,24 @@ const std::vector<PanelResetRow>& panelResetRows() {
         {"Form07_Belastung", "Label5", Op::Enabled, 0},
         {"Form07_Belastung", "Label6", Op::Enabled, 0},
         {"Form07_Belastung", "E_WertYG", Op::Enabled, 0},
-        {"Form07_Belastung", "E_WertYG", Op::Number, 2, [](const ProjectModel& m) { return static_cast<float>(m.gammaG); }},
+        {"Form07_Belastung", "E_WertYG", Op::Number, 2,
+         [](const ProjectModel& m) { return static_cast<float>(m.gammaG); }},
         {"Form07_Belastung", "E_WertYQ", Op::Enabled, 0},
-        {"Form07_Belastung", "E_WertYQ", Op::Number, 2, [](const ProjectModel& m) { return static_cast<float>(m.gammaQ); }},
+        {"Form07_Belastung", "E_WertYQ", Op::Number, 2,
+         [](const ProjectModel& m) { return static_cast<float>(m.gammaQ); }},
         {"Form07_Belastung", "L_Lastabst", Op::Enabled, 0},
         {"Form07_Belastung", "Label1", Op::Enabled, 0},
-        {"Form07_Belastung", "E_Lastabst", Op::Number, 1, [](const ProjectModel& m) { return static_cast<float>(m.loadSpacing); }},
+        {"Form07_Belastung", "E_Lastabst", Op::Number, 1,
+         [](const ProjectModel& m) { return static_cast<float>(m.loadSpacing); }},
         {"Form07_Belastung", "L_AnzahlLast", Op::Enabled, 0},
         {"Form07_Belastung", "Label2", Op::Enabled, 0},
-        {"Form07_Belastung", "E_AnzahlLast", Op::WholeNumber, 0, [](const ProjectModel& m) { return static_cast<float>(float(m.loadCount)); }},
+        {"Form07_Belastung", "E_AnzahlLast", Op::WholeNumber, 0,
+         [](const ProjectModel& m) { return static_cast<float>(float(m.loadCount)); }},
         {"Form07_Belastung", "ChB_VerschibDef", Op::Enabled, 1},
         {"Form07_Belastung", "ChB_VerschibDef", Op::Checked, 0},
         {"Form07_Belastung", "E_VerschibDef", Op::Enabled, 0},
-        {"Form07_Belastung", "E_VerschibDef", Op::Number, 1, [](const ProjectModel& m) { return static_cast<float>(m.displacementRangePerProfile[p(m)]); }},
+        {"Form07_Belastung", "E_VerschibDef", Op::Number, 1,
+         [](const ProjectModel& m) { return static_cast<float>(m.displacementRangePerProfile[p(m)]); }},
         {"Form07_Belastung", "ChB_Dynam", Op::Checked, 0},
         {"Form07_Belastung", "L_Lastwechselzahl", Op::Enabled, 0},
         {"Form07_Belastung", "Label7", Op::Enabled, 0},
@@ -167,43 +228,59 @@ const std::vector<PanelResetRow>& panelResetRows() {
         {"Form07_Belastung", "CB_BeflammRichtung", Op::Enabled, 0},
         {"Form07_Belastung", "CB_FeuerWiderStDauer", Op::Item, 0},
         {"Form07_Belastung", "CB_BeflammRichtung", Op::Item, 0},
-        {"FormOptions", "E_Streckgrenze", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.reinforcementYieldStrength); }},
+        {"FormOptions", "E_Streckgrenze", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.reinforcementYieldStrength); }},
         {"FormOptions", "ChB_AuslastZul", Op::Checked, 0},
         {"FormOptions", "RB_Options1", Op::Checked, 1},
         {"FormOptions", "ChB_hefbenutzerdef", Op::Checked, 0},
         {"FormOptions", "E_hefbenutzerdef", Op::Enabled, 0},
-        {"FormOptions", "E_hefbenutzerdef", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.hefTr047PerProfile[p(m)]); }},
+        {"FormOptions", "E_hefbenutzerdef", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.hefTr047PerProfile[p(m)]); }},
         {"FormOptions", "ChB_Doppelkerbzahnschrauben", Op::Checked, 0},
         {"Form09_1_Konsolenabmessungen", "E_KonAr1", Op::Enabled, 1},
-        {"Form09_1_Konsolenabmessungen", "E_KonAr1", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.bracketAr1); }},
+        {"Form09_1_Konsolenabmessungen", "E_KonAr1", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketAr1); }},
         {"Form09_1_Konsolenabmessungen", "E_KonAr2", Op::Enabled, 1},
-        {"Form09_1_Konsolenabmessungen", "E_KonAr2", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.bracketAr2); }},
+        {"Form09_1_Konsolenabmessungen", "E_KonAr2", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketAr2); }},
         {"Form09_1_Konsolenabmessungen", "E_KonH", Op::Enabled, 1},
-        {"Form09_1_Konsolenabmessungen", "E_KonH", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.bracketH); }},
+        {"Form09_1_Konsolenabmessungen", "E_KonH", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketH); }},
         {"Form09_1_Konsolenabmessungen", "E_KonB", Op::Enabled, 1},
-        {"Form09_1_Konsolenabmessungen", "E_KonB", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.bracketB); }},
+        {"Form09_1_Konsolenabmessungen", "E_KonB", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketB); }},
         {"Form09_1_Konsolenabmessungen", "ChB_Druckpunkt", Op::Checked, 0},
         {"Form09_1_Konsolenabmessungen", "E_KonBp", Op::Enabled, 0},
-        {"Form09_1_Konsolenabmessungen", "E_KonBp", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.bracketBp); }},
+        {"Form09_1_Konsolenabmessungen", "E_KonBp", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketBp); }},
         {"Form09_1_Konsolenabmessungen", "E_KonCp", Op::Enabled, 0},
-        {"Form09_1_Konsolenabmessungen", "E_KonCp", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.bracketCp); }},
+        {"Form09_1_Konsolenabmessungen", "E_KonCp", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketCp); }},
         {"Form09_1_Konsolenabmessungen", "E_KonDS", Op::Enabled, 1},
-        {"Form09_1_Konsolenabmessungen", "E_KonDS", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.bracketBoltSpacing); }},
+        {"Form09_1_Konsolenabmessungen", "E_KonDS", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketBoltSpacing); }},
         {"Form09_1_Konsolenabmessungen", "E_KonAnz", Op::Enabled, 1},
-        {"Form09_1_Konsolenabmessungen", "E_KonAnz", Op::WholeNumber, 0, [](const ProjectModel& m) { return static_cast<float>(float(m.bracketBoltCount)); }},
+        {"Form09_1_Konsolenabmessungen", "E_KonAnz", Op::WholeNumber, 0,
+         [](const ProjectModel& m) { return static_cast<float>(float(m.bracketBoltCount)); }},
         {"Form09_1_Konsolenabmessungen", "ChB_Kon_Dx", Op::Checked, 0},
         {"Form09_1_Konsolenabmessungen", "E_Kon_Dx", Op::Enabled, 0},
-        {"Form09_1_Konsolenabmessungen", "E_Kon_Dx", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.bracketOffsetDx); }},
+        {"Form09_1_Konsolenabmessungen", "E_Kon_Dx", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketOffsetDx); }},
         {"Form10_1_KonsolenBelastung", "E_KonAx", Op::Enabled, 1},
-        {"Form10_1_KonsolenBelastung", "E_KonAx", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.bracketAx); }},
+        {"Form10_1_KonsolenBelastung", "E_KonAx", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketAx); }},
         {"Form10_1_KonsolenBelastung", "E_KonAz", Op::Enabled, 1},
-        {"Form10_1_KonsolenBelastung", "E_KonAz", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.bracketAz); }},
+        {"Form10_1_KonsolenBelastung", "E_KonAz", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketAz); }},
         {"Form10_1_KonsolenBelastung", "E_KonNd", Op::Enabled, 1},
-        {"Form10_1_KonsolenBelastung", "E_KonNd", Op::Number, 2, [](const ProjectModel& m) { return static_cast<float>(m.bracketNd); }},
+        {"Form10_1_KonsolenBelastung", "E_KonNd", Op::Number, 2,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketNd); }},
         {"Form10_1_KonsolenBelastung", "E_KonVyd", Op::Enabled, 1},
-        {"Form10_1_KonsolenBelastung", "E_KonVyd", Op::Number, 2, [](const ProjectModel& m) { return static_cast<float>(m.bracketVyd); }},
+        {"Form10_1_KonsolenBelastung", "E_KonVyd", Op::Number, 2,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketVyd); }},
         {"Form10_1_KonsolenBelastung", "E_KonVxd", Op::Enabled, 1},
-        {"Form10_1_KonsolenBelastung", "E_KonVxd", Op::Number, 2, [](const ProjectModel& m) { return static_cast<float>(m.bracketVxd); }},
+        {"Form10_1_KonsolenBelastung", "E_KonVxd", Op::Number, 2,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketVxd); }},
         {"Form10_1_KonsolenBelastung", "ChB_Brandbelastung", Op::Checked, 0},
         {"Form10_1_KonsolenBelastung", "CB_Feuerwiderst", Op::Enabled, 0},
         {"Form10_1_KonsolenBelastung", "CB_Feuerwiderst", Op::Item, 0},
@@ -212,34 +289,47 @@ const std::vector<PanelResetRow>& panelResetRows() {
         {"Form09_2_Konsolenabmessungen", "GrB_Konsole2", Op::Visible, 1},
         {"Form09_2_Konsolenabmessungen", "GrB_Schrauben2", Op::Visible, 1},
         {"Form09_2_Konsolenabmessungen", "E_2_KonAr1", Op::Enabled, 1},
-        {"Form09_2_Konsolenabmessungen", "E_2_KonAr1", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.bracketAr1); }},
+        {"Form09_2_Konsolenabmessungen", "E_2_KonAr1", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketAr1); }},
         {"Form09_2_Konsolenabmessungen", "E_2_KonAr2", Op::Enabled, 1},
-        {"Form09_2_Konsolenabmessungen", "E_2_KonAr2", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.bracketAr2); }},
+        {"Form09_2_Konsolenabmessungen", "E_2_KonAr2", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketAr2); }},
         {"Form09_2_Konsolenabmessungen", "E_2_KonH", Op::Enabled, 1},
-        {"Form09_2_Konsolenabmessungen", "E_2_KonH", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.bracketH); }},
+        {"Form09_2_Konsolenabmessungen", "E_2_KonH", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketH); }},
         {"Form09_2_Konsolenabmessungen", "E_2_KonB", Op::Enabled, 1},
-        {"Form09_2_Konsolenabmessungen", "E_2_KonB", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.bracketB); }},
+        {"Form09_2_Konsolenabmessungen", "E_2_KonB", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketB); }},
         {"Form09_2_Konsolenabmessungen", "E_2_KonA", Op::Enabled, 1},
-        {"Form09_2_Konsolenabmessungen", "E_2_KonA", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.bracketA); }},
+        {"Form09_2_Konsolenabmessungen", "E_2_KonA", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketA); }},
         {"Form09_2_Konsolenabmessungen", "E_2_KonDS", Op::Enabled, 1},
-        {"Form09_2_Konsolenabmessungen", "E_2_KonDS", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.bracketBoltSpacing); }},
+        {"Form09_2_Konsolenabmessungen", "E_2_KonDS", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketBoltSpacing); }},
         {"Form09_2_Konsolenabmessungen", "E_2_KonAnz", Op::Enabled, 1},
-        {"Form09_2_Konsolenabmessungen", "E_2_KonAnz", Op::WholeNumber, 0, [](const ProjectModel& m) { return static_cast<float>(float(m.bracketBoltCount)); }},
+        {"Form09_2_Konsolenabmessungen", "E_2_KonAnz", Op::WholeNumber, 0,
+         [](const ProjectModel& m) { return static_cast<float>(float(m.bracketBoltCount)); }},
         {"Form09_2_Konsolenabmessungen", "ChB_2_Kon_Dx", Op::Checked, 0},
         {"Form09_2_Konsolenabmessungen", "Label21", Op::Enabled, 0},
         {"Form09_2_Konsolenabmessungen", "E_2_Kon_Dx", Op::Enabled, 0},
-        {"Form09_2_Konsolenabmessungen", "E_2_Kon_Dx", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.bracketOffsetDx); }},
+        {"Form09_2_Konsolenabmessungen", "E_2_Kon_Dx", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketOffsetDx); }},
         {"Form10_2_KonsolenBelastung", "GrB_KonsoleBelastung2", Op::Visible, 1},
         {"Form10_2_KonsolenBelastung", "E_2_KonAy", Op::Enabled, 1},
-        {"Form10_2_KonsolenBelastung", "E_2_KonAy", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.bracketAy); }},
+        {"Form10_2_KonsolenBelastung", "E_2_KonAy", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketAy); }},
         {"Form10_2_KonsolenBelastung", "E_2_KonAz", Op::Enabled, 1},
-        {"Form10_2_KonsolenBelastung", "E_2_KonAz", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.bracketAz); }},
+        {"Form10_2_KonsolenBelastung", "E_2_KonAz", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketAz); }},
         {"Form10_2_KonsolenBelastung", "E_2_KonNd", Op::Enabled, 1},
-        {"Form10_2_KonsolenBelastung", "E_2_KonNd", Op::Number, 2, [](const ProjectModel& m) { return static_cast<float>(m.bracketNd); }},
+        {"Form10_2_KonsolenBelastung", "E_2_KonNd", Op::Number, 2,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketNd); }},
         {"Form10_2_KonsolenBelastung", "E_2_KonVyd", Op::Enabled, 1},
-        {"Form10_2_KonsolenBelastung", "E_2_KonVyd", Op::Number, 2, [](const ProjectModel& m) { return static_cast<float>(m.bracketVyd); }},
+        {"Form10_2_KonsolenBelastung", "E_2_KonVyd", Op::Number, 2,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketVyd); }},
         {"Form10_2_KonsolenBelastung", "E_2_KonVxd", Op::Enabled, 1},
-        {"Form10_2_KonsolenBelastung", "E_2_KonVxd", Op::Number, 2, [](const ProjectModel& m) { return static_cast<float>(m.bracketVxd); }},
+        {"Form10_2_KonsolenBelastung", "E_2_KonVxd", Op::Number, 2,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketVxd); }},
         {"Form10_2_KonsolenBelastung", "ChB_2_Brandbelastung", Op::Checked, 0},
         {"Form10_2_KonsolenBelastung", "CB_2_Feuerwiderst", Op::Enabled, 0},
         {"Form10_2_KonsolenBelastung", "CB_2_Feuerwiderst", Op::Item, 0},
@@ -248,40 +338,55 @@ const std::vector<PanelResetRow>& panelResetRows() {
         {"Form09_3_Konsolenabmessungen", "GrB_Konsole3", Op::Visible, 1},
         {"Form09_3_Konsolenabmessungen", "GrB_Schrauben3", Op::Visible, 1},
         {"Form09_3_Konsolenabmessungen", "E_3_KonX", Op::Enabled, 1},
-        {"Form09_3_Konsolenabmessungen", "E_3_KonX", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.bracketX); }},
+        {"Form09_3_Konsolenabmessungen", "E_3_KonX", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketX); }},
         {"Form09_3_Konsolenabmessungen", "E_3_KonAr1", Op::Enabled, 1},
-        {"Form09_3_Konsolenabmessungen", "E_3_KonAr1", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.bracketAr1); }},
+        {"Form09_3_Konsolenabmessungen", "E_3_KonAr1", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketAr1); }},
         {"Form09_3_Konsolenabmessungen", "E_3_KonAr2", Op::Enabled, 1},
-        {"Form09_3_Konsolenabmessungen", "E_3_KonAr2", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.bracketAr2); }},
+        {"Form09_3_Konsolenabmessungen", "E_3_KonAr2", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketAr2); }},
         {"Form09_3_Konsolenabmessungen", "E_3_KonB", Op::Enabled, 1},
-        {"Form09_3_Konsolenabmessungen", "E_3_KonB", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.bracketB); }},
+        {"Form09_3_Konsolenabmessungen", "E_3_KonB", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketB); }},
         {"Form09_3_Konsolenabmessungen", "ChB_3_Druckpunkt", Op::Checked, 0},
         {"Form09_3_Konsolenabmessungen", "E_3_KonBp", Op::Enabled, 0},
-        {"Form09_3_Konsolenabmessungen", "E_3_KonBp", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.bracketBp); }},
+        {"Form09_3_Konsolenabmessungen", "E_3_KonBp", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketBp); }},
         {"Form09_3_Konsolenabmessungen", "E_3_KonCp", Op::Enabled, 0},
-        {"Form09_3_Konsolenabmessungen", "E_3_KonCp", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.bracketCp); }},
+        {"Form09_3_Konsolenabmessungen", "E_3_KonCp", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketCp); }},
         {"Form09_3_Konsolenabmessungen", "ChB_3_Kon_Dx", Op::Checked, 0},
         {"Form09_3_Konsolenabmessungen", "Label21", Op::Enabled, 0},
         {"Form09_3_Konsolenabmessungen", "E_3_Kon_Dx", Op::Enabled, 0},
-        {"Form09_3_Konsolenabmessungen", "E_3_Kon_Dx", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.bracketOffsetDx); }},
+        {"Form09_3_Konsolenabmessungen", "E_3_Kon_Dx", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketOffsetDx); }},
         {"Form09_3_Konsolenabmessungen", "BitBtn_3_Hinzufugen", Op::Enabled, 0},
         {"Form10_3_KonsolenBelastung", "GrB_KonsoleBelastung3", Op::Visible, 1},
         {"Form10_3_KonsolenBelastung", "E_3_KonAx", Op::Enabled, 1},
-        {"Form10_3_KonsolenBelastung", "E_3_KonAx", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.bracketAx); }},
+        {"Form10_3_KonsolenBelastung", "E_3_KonAx", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketAx); }},
         {"Form10_3_KonsolenBelastung", "E_3_KonAy", Op::Enabled, 1},
-        {"Form10_3_KonsolenBelastung", "E_3_KonAy", Op::Number, 0, [](const ProjectModel& m) { return static_cast<float>(m.bracketAy); }},
+        {"Form10_3_KonsolenBelastung", "E_3_KonAy", Op::Number, 0,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketAy); }},
         {"Form10_3_KonsolenBelastung", "E_3_KonNd", Op::Enabled, 1},
-        {"Form10_3_KonsolenBelastung", "E_3_KonNd", Op::Number, 2, [](const ProjectModel& m) { return static_cast<float>(m.bracketNd); }},
+        {"Form10_3_KonsolenBelastung", "E_3_KonNd", Op::Number, 2,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketNd); }},
         {"Form10_3_KonsolenBelastung", "E_3_KonVyd", Op::Enabled, 1},
-        {"Form10_3_KonsolenBelastung", "E_3_KonVyd", Op::Number, 2, [](const ProjectModel& m) { return static_cast<float>(m.bracketVyd); }},
+        {"Form10_3_KonsolenBelastung", "E_3_KonVyd", Op::Number, 2,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketVyd); }},
         {"Form10_3_KonsolenBelastung", "E_3_KonVxd", Op::Enabled, 1},
-        {"Form10_3_KonsolenBelastung", "E_3_KonVxd", Op::Number, 2, [](const ProjectModel& m) { return static_cast<float>(m.bracketVxd); }},
+        {"Form10_3_KonsolenBelastung", "E_3_KonVxd", Op::Number, 2,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketVxd); }},
         {"Form10_3_KonsolenBelastung", "E_3_KonMzd", Op::Enabled, 1},
-        {"Form10_3_KonsolenBelastung", "E_3_KonMzd", Op::Number, 2, [](const ProjectModel& m) { return static_cast<float>(m.bracketMzd); }},
+        {"Form10_3_KonsolenBelastung", "E_3_KonMzd", Op::Number, 2,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketMzd); }},
         {"Form10_3_KonsolenBelastung", "E_3_KonMxd", Op::Enabled, 1},
-        {"Form10_3_KonsolenBelastung", "E_3_KonMxd", Op::Number, 2, [](const ProjectModel& m) { return static_cast<float>(m.bracketMxd); }},
+        {"Form10_3_KonsolenBelastung", "E_3_KonMxd", Op::Number, 2,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketMxd); }},
         {"Form10_3_KonsolenBelastung", "E_3_KonMyd", Op::Enabled, 1},
-        {"Form10_3_KonsolenBelastung", "E_3_KonMyd", Op::Number, 2, [](const ProjectModel& m) { return static_cast<float>(m.bracketMyd); }},
+        {"Form10_3_KonsolenBelastung", "E_3_KonMyd", Op::Number, 2,
+         [](const ProjectModel& m) { return static_cast<float>(m.bracketMyd); }},
         {"Form10_3_KonsolenBelastung", "ChB_3_Brandbelastung", Op::Checked, 0},
         {"Form10_3_KonsolenBelastung", "CB_3_Feuerwiderst", Op::Enabled, 0},
         {"Form10_3_KonsolenBelastung", "CB_3_Feuerwiderst", Op::Item, 0},
@@ -302,9 +407,19 @@ void resetInputPanels(App& app, int newProject) {
     // 3.
     FillChannelProfileList(m, controls, m.profileIndex);
     // 4.-11. the panels' tables
+    auto& loads = app.window<TForm07_Belastung>();
     for (const PanelResetRow& row : panelResetRows()) {
         apply(app, row);
-        if (std::string(row.window) == "Form06_Randbewehrung" && std::string(row.control) == "E_SchenkelLgQ") {
+        const std::string window = row.window;
+        const std::string control = row.control;
+        if (window == "Form06_Randbewehrung" && control == "CB_RandBewehrung")
+            app.window<TForm06_Randbewehrung>().CB_RandBewehrungChange();
+        if (window == "Form07_Belastung" && control == "CB_BeflammRichtung" && row.op == Op::Item) {
+            resetLoadGrid(app);
+            loads.ApplyLoadType();
+        }
+        if (window == "Form09_3_Konsolenabmessungen" && control == "BitBtn_3_Hinzufugen") resetBoltGrid(app);
+        if (window == "Form06_Randbewehrung" && control == "E_SchenkelLgQ") {
             // the edge reinforcement panel's accordion fold takes its reset height
             ui::CategoryPanel& panel = main.categoryPanel(6);
             panel.expand();

@@ -13,8 +13,8 @@ struct PanelResetRow {
     const char* window;  // window object name, "Form02_SchieneSchraube"
     const char* control; // control name
     Op op;
-    int arg = 0;                                     // item index, 0/1 for the flags, decimals
-    float (*value)(const ProjectModel&) = nullptr;   // for Number and WholeNumber
+    int arg = 0;                                   // item index, 0/1 for the flags, decimals
+    float (*value)(const ProjectModel&) = nullptr; // for Number and WholeNumber
 };
 
 // The control writes of the reset's panel tables, in order: channel and bolt, concrete,

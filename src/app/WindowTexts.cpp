@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
+#include "panels/Form_07_Belastung.h"
+#include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/TextStore.h"
 
@@ -18,4 +20,7 @@ void attachWindowTexts(TextStore& store, App& app) {
     auto& concrete = app.window<TForm03_Beton>();
     store.attach(kConcreteWindow, "crackedConcreteText", 0, concrete.crackedConcreteText);
     store.attach(kConcreteWindow, "uncrackedConcreteText", 0, concrete.uncrackedConcreteText);
+    store.attach(kLoadWindow, "loadNamePrefix", 0, app.window<TForm07_Belastung>().loadNamePrefix);
+    store.attach("TForm09_3_Konsolenabmessungen", "boltColumnTitle", 0,
+                 app.window<TForm09_3_Konsolenabmessungen>().boltColumnTitle);
 }

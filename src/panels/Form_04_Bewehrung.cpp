@@ -3,7 +3,8 @@
 #include "panels/PanelContext.h"
 
 TForm04_Bewehrung::TForm04_Bewehrung(PanelContext& context)
-    : ui::Form(context.ui(), "Form04_Bewehrung"), context_(context), GrB_Bewehrung(add<ui::GroupBox>("GrB_Bewehrung")),
+    : ui::Form(context.ui(), "Form04_Bewehrung"), context_(context),
+      GrB_Bewehrung(add<ui::GroupBox>("GrB_Bewehrung")),
       RB_Unbewehrter(add<ui::RadioButton>("RB_Unbewehrter", &GrB_Bewehrung)),
       RB_Normal(add<ui::RadioButton>("RB_Normal", &GrB_Bewehrung)),
       RB_Dicht(add<ui::RadioButton>("RB_Dicht", &GrB_Bewehrung)) {

@@ -5,7 +5,10 @@
 TForm05_Zulagebewehrung::TForm05_Zulagebewehrung(PanelContext& context)
     : ui::Form(context.ui(), "Form05_Zulagebewehrung"), context_(context),
       ChB_Zbewehrung(add<ui::CheckBox>("ChB_Zbewehrung")), CB_Bugelform(add<ui::ComboBox>("CB_Bugelform")),
-      E_SchenkelLgZ(add<ui::Edit>("E_SchenkelLgZ")) {}
+      E_SchenkelLgZ(add<ui::Edit>("E_SchenkelLgZ")),
+      CB_DurchmesBug(add<ui::ComboBox>("CB_DurchmesBug")),
+      CB_AnzAnker(add<ui::ComboBox>("CB_AnzAnker")),
+      CB_Verbund(add<ui::ComboBox>("CB_Verbund")) {}
 
 namespace {
 // clang-format off

@@ -6,7 +6,12 @@ TForm06_Randbewehrung::TForm06_Randbewehrung(PanelContext& context)
     : ui::Form(context.ui(), "Form06_Randbewehrung"), context_(context),
       CB_RandBewehrung(add<ui::ComboBox>("CB_RandBewehrung")),
       RB_SteckerBu(add<ui::RadioButton>("RB_SteckerBu")), CB_Bugelform2(add<ui::ComboBox>("CB_Bugelform2")),
-      E_SchenkelLgQ(add<ui::Edit>("E_SchenkelLgQ")) {}
+      E_SchenkelLgQ(add<ui::Edit>("E_SchenkelLgQ")),
+      CB_DurchmesBug(add<ui::ComboBox>("CB_DurchmesBug")),
+      CB_AnzAnker(add<ui::ComboBox>("CB_AnzAnker")),
+      CB_Verbund2(add<ui::ComboBox>("CB_Verbund2")),
+      RB_AngeschweistBeBlanko(add<ui::RadioButton>("RB_AngeschweistBeBlanko")),
+      RB_AngeschweistBeVA(add<ui::RadioButton>("RB_AngeschweistBeVA")) {}
 
 namespace {
 // clang-format off

@@ -12,6 +12,13 @@ public:
 
     PanelContext& context() { return context_; }
 
+    // Moves the panel's group boxes into its accordion panel, once (filled with the panel).
+    void DockIntoCategoryPanel() {}
+    bool isDocked = false;
+    // Handlers of the edge reinforcement kind and the shear leg length (filled with the panel).
+    void CB_RandBewehrungChange() {}
+    void E_SchenkelLgQExit() {}
+
     // The window's bound controls, one row each.
     static const BindingTable bindings;
 
@@ -23,4 +30,9 @@ public:
     ui::RadioButton& RB_SteckerBu;
     ui::ComboBox& CB_Bugelform2; // stirrup shape: 0 straight, 1 hooked
     ui::Edit& E_SchenkelLgQ;     // leg length
+    ui::ComboBox& CB_DurchmesBug;
+    ui::ComboBox& CB_AnzAnker;
+    ui::ComboBox& CB_Verbund2;
+    ui::RadioButton& RB_AngeschweistBeBlanko;
+    ui::RadioButton& RB_AngeschweistBeVA;
 };

@@ -3,8 +3,8 @@
 #include "panels/PanelContext.h"
 
 TForm08_Ergebnis::TForm08_Ergebnis(PanelContext& context)
-    : ui::Form(context.ui(), "Form08_Ergebnis"), context_(context), GrB_Ergebnis(add<ui::GroupBox>("GrB_Ergebnis")),
-      L_Schiene(add<ui::Label>("L_Schiene", &GrB_Ergebnis)),
+    : ui::Form(context.ui(), "Form08_Ergebnis"), context_(context),
+      GrB_Ergebnis(add<ui::GroupBox>("GrB_Ergebnis")), L_Schiene(add<ui::Label>("L_Schiene", &GrB_Ergebnis)),
       L_Schiene_Bez(add<ui::Label>("L_Schiene_Bez", &GrB_Ergebnis)),
       L_Schraube(add<ui::Label>("L_Schraube", &GrB_Ergebnis)),
       L_Schraube_Bez(add<ui::Label>("L_Schraube_Bez", &GrB_Ergebnis)),
@@ -30,9 +30,9 @@ void TForm08_Ergebnis::DockIntoCategoryPanel(ui::CategoryPanel& target) {
     GrB_Ergebnis.setBounds(0, 0, target.width(), GrB_Ergebnis.height());
     isDocked = true;
     const std::pair<ui::Label*, ui::Point> places[] = {
-        {&L_Schiene, {10, 20}},          {&L_Schiene_Bez, {150, 20}}, {&L_Schraube, {10, 60}},
-        {&L_Schraube_Bez, {150, 60}},    {&L_BerechnungOption, {10, 100}},
-        {&L_BerechnungOption_Bez, {176, 100}}};
+        {&L_Schiene, {10, 20}},           {&L_Schiene_Bez, {150, 20}},
+        {&L_Schraube, {10, 60}},          {&L_Schraube_Bez, {150, 60}},
+        {&L_BerechnungOption, {10, 100}}, {&L_BerechnungOption_Bez, {176, 100}}};
     for (const auto& [label, at] : places)
         label->setBounds(at.x, at.y, label->width(), label->height());
     target.collapse();

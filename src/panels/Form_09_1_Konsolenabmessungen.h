@@ -20,4 +20,14 @@ private:
 
 public:
     ui::Edit& E_Kon_Dx; // sliding tolerance dx of the bracket
+    ui::Edit& E_KonAr1;
+    ui::Edit& E_KonAr2;
+    ui::Edit& E_KonH;
+    ui::Edit& E_KonB;
+    ui::CheckBox& ChB_Druckpunkt;
+    ui::Edit& E_KonBp;
+    ui::Edit& E_KonCp;
+    ui::Edit& E_KonDS;
+    ui::Edit& E_KonAnz;
+    ui::CheckBox& ChB_Kon_Dx;
 };

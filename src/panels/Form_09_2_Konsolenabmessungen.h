@@ -20,4 +20,15 @@ private:
 
 public:
     ui::Edit& E_2_Kon_Dx; // sliding tolerance dx of the bracket
+    ui::GroupBox& GrB_Konsole2;
+    ui::GroupBox& GrB_Schrauben2;
+    ui::Edit& E_2_KonAr1;
+    ui::Edit& E_2_KonAr2;
+    ui::Edit& E_2_KonH;
+    ui::Edit& E_2_KonB;
+    ui::Edit& E_2_KonA;
+    ui::Edit& E_2_KonDS;
+    ui::Edit& E_2_KonAnz;
+    ui::CheckBox& ChB_2_Kon_Dx;
+    ui::Label& Label21;
 };

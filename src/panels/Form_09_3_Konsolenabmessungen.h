@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "panels/BindingTable.h"
 #include "platform/ui/Form.h"
 
@@ -12,6 +14,9 @@ public:
 
     PanelContext& context() { return context_; }
 
+    // Title of the bolt grid's first column, set by the language tables.
+    std::string boltColumnTitle;
+
     // The window's bound controls, one row each.
     static const BindingTable bindings;
 
@@ -20,4 +25,17 @@ private:
 
 public:
     ui::Edit& E_3_Kon_Dx; // sliding tolerance dx of the bracket
+    ui::GroupBox& GrB_Konsole3;
+    ui::GroupBox& GrB_Schrauben3;
+    ui::Edit& E_3_KonX;
+    ui::Edit& E_3_KonAr1;
+    ui::Edit& E_3_KonAr2;
+    ui::Edit& E_3_KonB;
+    ui::CheckBox& ChB_3_Druckpunkt;
+    ui::Edit& E_3_KonBp;
+    ui::Edit& E_3_KonCp;
+    ui::CheckBox& ChB_3_Kon_Dx;
+    ui::Label& Label21;
+    ui::Button& BitBtn_3_Hinzufugen;
+    ui::StringGrid& StrGrid_3_Kon;
 };

@@ -1,5 +1,6 @@
 #include "panels/Form_10_1_KonsolenBelastung.h"
 
+#include "panels/BracketLoadLayout.h"
 #include "panels/PanelContext.h"
 
 TForm10_1_KonsolenBelastung::TForm10_1_KonsolenBelastung(PanelContext& context)
@@ -21,15 +22,10 @@ TForm10_1_KonsolenBelastung::TForm10_1_KonsolenBelastung(PanelContext& context)
       L_Beflammungs(add<ui::Label>("L_Beflammungs", &GrB_KonsoleBelastung1)),
       CB_Beflammungs(add<ui::ComboBox>("CB_Beflammungs", &GrB_KonsoleBelastung1)) {
     GrB_KonsoleBelastung1.setBounds(0, 0, 340, 270);
-    int y = 20;
-    for (auto [label, edit] : {std::pair{&L_KonAx, &E_KonAx}, std::pair{&L_KonAz, &E_KonAz}, std::pair{&L_KonNd, &E_KonNd}, std::pair{&L_KonVyd, &E_KonVyd}, std::pair{&L_KonVxd, &E_KonVxd}}) {
-        label->setBounds(10, y + 3, 200, 20);
-        edit->setBounds(220, y, 100, 24);
-        y += 28;
-    }
-    ChB_Brandbelastung.setBounds(10, y + 4, 300, 22);
-    L_Feuerwiderst.setBounds(10, y + 33, 200, 20);
-    CB_Feuerwiderst.setBounds(220, y + 30, 100, 24);
-    L_Beflammungs.setBounds(10, y + 61, 200, 20);
-    CB_Beflammungs.setBounds(220, y + 58, 100, 24);
+    layOutBracketLoads({{&L_KonAx, &E_KonAx},
+                        {&L_KonAz, &E_KonAz},
+                        {&L_KonNd, &E_KonNd},
+                        {&L_KonVyd, &E_KonVyd},
+                        {&L_KonVxd, &E_KonVxd}},
+                       {ChB_Brandbelastung, L_Feuerwiderst, CB_Feuerwiderst, L_Beflammungs, CB_Beflammungs});
 }

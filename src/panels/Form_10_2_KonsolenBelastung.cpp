@@ -1,5 +1,6 @@
 #include "panels/Form_10_2_KonsolenBelastung.h"
 
+#include "panels/BracketLoadLayout.h"
 #include "panels/PanelContext.h"
 
 TForm10_2_KonsolenBelastung::TForm10_2_KonsolenBelastung(PanelContext& context)
@@ -21,15 +22,11 @@ TForm10_2_KonsolenBelastung::TForm10_2_KonsolenBelastung(PanelContext& context)
       L_2_Beflammungs(add<ui::Label>("L_2_Beflammungs", &GrB_KonsoleBelastung2)),
       CB_2_Beflammungs(add<ui::ComboBox>("CB_2_Beflammungs", &GrB_KonsoleBelastung2)) {
     GrB_KonsoleBelastung2.setBounds(0, 0, 340, 270);
-    int y = 20;
-    for (auto [label, edit] : {std::pair{&L_2_KonAy, &E_2_KonAy}, std::pair{&L_2_KonAz, &E_2_KonAz}, std::pair{&L_2_KonNd, &E_2_KonNd}, std::pair{&L_2_KonVyd, &E_2_KonVyd}, std::pair{&L_2_KonVxd, &E_2_KonVxd}}) {
-        label->setBounds(10, y + 3, 200, 20);
-        edit->setBounds(220, y, 100, 24);
-        y += 28;
-    }
-    ChB_2_Brandbelastung.setBounds(10, y + 4, 300, 22);
-    L_2_Feuerwiderst.setBounds(10, y + 33, 200, 20);
-    CB_2_Feuerwiderst.setBounds(220, y + 30, 100, 24);
-    L_2_Beflammungs.setBounds(10, y + 61, 200, 20);
-    CB_2_Beflammungs.setBounds(220, y + 58, 100, 24);
+    layOutBracketLoads(
+        {{&L_2_KonAy, &E_2_KonAy},
+         {&L_2_KonAz, &E_2_KonAz},
+         {&L_2_KonNd, &E_2_KonNd},
+         {&L_2_KonVyd, &E_2_KonVyd},
+         {&L_2_KonVxd, &E_2_KonVxd}},
+        {ChB_2_Brandbelastung, L_2_Feuerwiderst, CB_2_Feuerwiderst, L_2_Beflammungs, CB_2_Beflammungs});
 }

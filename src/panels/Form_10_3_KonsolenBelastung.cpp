@@ -1,5 +1,6 @@
 #include "panels/Form_10_3_KonsolenBelastung.h"
 
+#include "panels/BracketLoadLayout.h"
 #include "panels/PanelContext.h"
 
 TForm10_3_KonsolenBelastung::TForm10_3_KonsolenBelastung(PanelContext& context)
@@ -27,15 +28,14 @@ TForm10_3_KonsolenBelastung::TForm10_3_KonsolenBelastung(PanelContext& context)
       L_3_Beflammungs(add<ui::Label>("L_3_Beflammungs", &GrB_KonsoleBelastung3)),
       CB_3_Beflammungs(add<ui::ComboBox>("CB_3_Beflammungs", &GrB_KonsoleBelastung3)) {
     GrB_KonsoleBelastung3.setBounds(0, 0, 340, 354);
-    int y = 20;
-    for (auto [label, edit] : {std::pair{&L_3_KonAx, &E_3_KonAx}, std::pair{&L_3_KonAy, &E_3_KonAy}, std::pair{&L_3_KonNd, &E_3_KonNd}, std::pair{&L_3_KonVyd, &E_3_KonVyd}, std::pair{&L_3_KonVxd, &E_3_KonVxd}, std::pair{&L_3_KonMzd, &E_3_KonMzd}, std::pair{&L_3_KonMxd, &E_3_KonMxd}, std::pair{&L_3_KonMyd, &E_3_KonMyd}}) {
-        label->setBounds(10, y + 3, 200, 20);
-        edit->setBounds(220, y, 100, 24);
-        y += 28;
-    }
-    ChB_3_Brandbelastung.setBounds(10, y + 4, 300, 22);
-    L_3_Feuerwiderst.setBounds(10, y + 33, 200, 20);
-    CB_3_Feuerwiderst.setBounds(220, y + 30, 100, 24);
-    L_3_Beflammungs.setBounds(10, y + 61, 200, 20);
-    CB_3_Beflammungs.setBounds(220, y + 58, 100, 24);
+    layOutBracketLoads(
+        {{&L_3_KonAx, &E_3_KonAx},
+         {&L_3_KonAy, &E_3_KonAy},
+         {&L_3_KonNd, &E_3_KonNd},
+         {&L_3_KonVyd, &E_3_KonVyd},
+         {&L_3_KonVxd, &E_3_KonVxd},
+         {&L_3_KonMzd, &E_3_KonMzd},
+         {&L_3_KonMxd, &E_3_KonMxd},
+         {&L_3_KonMyd, &E_3_KonMyd}},
+        {ChB_3_Brandbelastung, L_3_Feuerwiderst, CB_3_Feuerwiderst, L_3_Beflammungs, CB_3_Beflammungs});
 }

@@ -79,6 +79,9 @@ class FormBinding : public KindBinding<Form, QWidget> {
     }
     void state(R& r, Form& form, QWidget* w) const override {
         w->setWindowTitle(toQString(form.caption()));
+        w->setMinimumSize(form.minWidth(), form.minHeight());
+        const QPixmap icon = picturepack::picture(form.icon());
+        if (!icon.isNull()) w->setWindowIcon(QIcon(icon));
         showVisibility(r, form, w);
     }
     bool place(R&, Control& c, QWidget* w) const override {

@@ -30,17 +30,28 @@ struct CallLog {
 
 inline const char* rowName(StartupRow r) {
     switch (r) {
-    case StartupRow::ProjectData: return "ProjectData";
-    case StartupRow::Position: return "Position";
-    case StartupRow::SchieneSchraube: return "SchieneSchraube";
-    case StartupRow::Beton: return "Beton";
-    case StartupRow::Bewehrung: return "Bewehrung";
-    case StartupRow::Zulagebewehrung: return "Zulagebewehrung";
-    case StartupRow::Rbewehrung: return "Rbewehrung";
-    case StartupRow::Belastung: return "Belastung";
-    case StartupRow::BelastungDeltaX: return "BelastungDeltaX";
-    case StartupRow::BelastungLastGrid: return "BelastungLastGrid";
-    case StartupRow::Options: return "Options";
+    case StartupRow::ProjectData:
+        return "ProjectData";
+    case StartupRow::Position:
+        return "Position";
+    case StartupRow::SchieneSchraube:
+        return "SchieneSchraube";
+    case StartupRow::Beton:
+        return "Beton";
+    case StartupRow::Bewehrung:
+        return "Bewehrung";
+    case StartupRow::Zulagebewehrung:
+        return "Zulagebewehrung";
+    case StartupRow::Rbewehrung:
+        return "Rbewehrung";
+    case StartupRow::Belastung:
+        return "Belastung";
+    case StartupRow::BelastungDeltaX:
+        return "BelastungDeltaX";
+    case StartupRow::BelastungLastGrid:
+        return "BelastungLastGrid";
+    case StartupRow::Options:
+        return "Options";
     }
     return "?";
 }
@@ -108,6 +119,12 @@ struct RecordingUpdate : UpdateWindow, UpdateSource {
     }
 };
 
+struct RecordingBracketVariants : BracketVariantHandler {
+    explicit RecordingBracketVariants(CallLog& l) : log(l) {}
+    CallLog& log;
+    void ApplyBracketVariant(int variant) override { log.add("variant " + std::to_string(variant)); }
+};
+
 struct RecordingUrls : UrlOpener {
     explicit RecordingUrls(CallLog& l) : log(l) {}
     CallLog& log;
@@ -135,6 +152,7 @@ struct AppFixture {
     RecordingScene scene{log};
     RecordingUpdate update{log};
     RecordingUrls urls{log};
+    RecordingBracketVariants bracketVariants{log};
 
     AppFixture() {
         static int counter = 0;
@@ -151,6 +169,7 @@ struct AppFixture {
         s.scene = &scene;
         s.updateWindow = &update;
         s.urls = &urls;
+        s.bracketVariants = &bracketVariants;
     }
     ~AppFixture() {
         app.reset();

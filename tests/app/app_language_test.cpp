@@ -7,16 +7,16 @@
 #include <unistd.h>
 
 #include "app/App.h"
+#include "app/AppLanguageSteps.h"
+#include "app/AppRuleControls.h"
 #include "app/Form_00_Haupt.h"
 #include "app/SettingsFile.h"
-#include "app/AppRuleControls.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "platform/ui/Controls.h"
-#include "app/AppLanguageSteps.h"
 #include "texts/LanguageSwitch.h"
 
 namespace fs = std::filesystem;

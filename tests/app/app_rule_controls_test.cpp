@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/App.h"
-#include "app/Form_00_Haupt.h"
 #include "app/AppRuleControls.h"
+#include "app/Form_00_Haupt.h"
 #include "engine/InputChecks.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"

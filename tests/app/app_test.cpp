@@ -20,14 +20,34 @@ TEST(App, OwnsOneModelPerInstance) {
 TEST(App, CreatesTheWindowsOnceInStartOrderMainWindowFirst) {
     // every window of the program by its object name, in start order; the ones not built yet
     // are skipped, the others must appear once each and in this order
-    const std::vector<std::string> startOrder = {
-        "Form00_Haupt", "Form01_Projektverwaltung", "Form02_SchieneSchraube", "Form03_Beton",
-        "Form04_Bewehrung", "Form05_Zulagebewehrung", "Form06_Randbewehrung", "Form07_Belastung",
-        "DataModule1", "Form_FR", "Form08_Ergebnis", "FormErgebnis", "FormHint", "FormProgressBar",
-        "FormUber", "Form01_Projektdaten", "Form01_EditPosition", "Form01_PositionHinzufugen",
-        "Form01_PositionEntfernen", "FormUpdate", "Form_VideoLaden", "Form09_1_Konsolenabmessungen",
-        "Form09_2_Konsolenabmessungen", "Form09_3_Konsolenabmessungen", "Form10_1_KonsolenBelastung",
-        "Form10_2_KonsolenBelastung", "Form10_3_KonsolenBelastung", "FormOptions"};
+    const std::vector<std::string> startOrder = {"Form00_Haupt",
+                                                 "Form01_Projektverwaltung",
+                                                 "Form02_SchieneSchraube",
+                                                 "Form03_Beton",
+                                                 "Form04_Bewehrung",
+                                                 "Form05_Zulagebewehrung",
+                                                 "Form06_Randbewehrung",
+                                                 "Form07_Belastung",
+                                                 "DataModule1",
+                                                 "Form_FR",
+                                                 "Form08_Ergebnis",
+                                                 "FormErgebnis",
+                                                 "FormHint",
+                                                 "FormProgressBar",
+                                                 "FormUber",
+                                                 "Form01_Projektdaten",
+                                                 "Form01_EditPosition",
+                                                 "Form01_PositionHinzufugen",
+                                                 "Form01_PositionEntfernen",
+                                                 "FormUpdate",
+                                                 "Form_VideoLaden",
+                                                 "Form09_1_Konsolenabmessungen",
+                                                 "Form09_2_Konsolenabmessungen",
+                                                 "Form09_3_Konsolenabmessungen",
+                                                 "Form10_1_KonsolenBelastung",
+                                                 "Form10_2_KonsolenBelastung",
+                                                 "Form10_3_KonsolenBelastung",
+                                                 "FormOptions"};
     App app;
     ASSERT_FALSE(app.windows().empty());
     EXPECT_EQ(app.windows().front(), &app.mainWindow());

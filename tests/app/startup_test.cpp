@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "AppTestSupport.h"
@@ -28,7 +29,9 @@ TEST(Startup, FirstStartWritesTheSettingsBeforeTheStyleThenRunsTextsAndSetUp) {
     EXPECT_TRUE(f.host.settingsExistedAtStyle[0]) << "the defaults are written before the style";
     EXPECT_EQ(f.host.styles, std::vector<std::string>{"Qorvane_Standard"});
     // texts ran: the caption is the German title with the version
-    EXPECT_EQ(f.app->mainWindow().caption().rfind("Qorvane Ankerschienen Bemessungsprogramm QOR-ARV v1.2.2.1", 0), 0u)
+    EXPECT_EQ(
+        f.app->mainWindow().caption().rfind("Qorvane Ankerschienen Bemessungsprogramm QOR-ARV v1.2.2.1", 0),
+        0u)
         << f.app->mainWindow().caption();
     EXPECT_TRUE(f.log.has("CreateWorkingDatabase"));
     EXPECT_EQ(f.app->model().projectFolder, f.folder.string() + "/Projects/");
@@ -42,13 +45,14 @@ TEST(Startup, WorkingCopyDocksAndInsertsInOrderThenSelectsTheLastPosition) {
     std::vector<std::string> storageCalls;
     for (const auto& c : f.log.calls)
         if (c.rfind("Clear", 0) != 0 && c.rfind("front", 0) != 0 && c.rfind("top", 0) != 0 &&
-            c.rfind("section", 0) != 0 && c.rfind("Set", 0) != 0 && c != "FocusPositionTree" && c != "BuildScene")
+            c.rfind("section", 0) != 0 && c.rfind("Set", 0) != 0 && c != "FocusPositionTree" &&
+            c != "BuildScene")
             storageCalls.push_back(c);
     const std::vector<std::string> expected = {
-        "CreateWorkingDatabase", "insert ProjectData", "DockProjectTree",      "insert Position",
-        "insert SchieneSchraube", "insert Beton",      "insert Bewehrung",     "insert Zulagebewehrung",
-        "insert Rbewehrung",      "insert Belastung",  "insert BelastungDeltaX", "insert BelastungLastGrid",
-        "insert Options",         "CloseConnection",   "SelectLastPosition"};
+        "CreateWorkingDatabase",  "insert ProjectData", "DockProjectTree",        "insert Position",
+        "insert SchieneSchraube", "insert Beton",       "insert Bewehrung",       "insert Zulagebewehrung",
+        "insert Rbewehrung",      "insert Belastung",   "insert BelastungDeltaX", "insert BelastungLastGrid",
+        "insert Options",         "CloseConnection",    "SelectLastPosition"};
     EXPECT_EQ(storageCalls, expected);
     // the results panel docked into its fold, which is folded again
     auto& main = f.app->mainWindow();
@@ -133,7 +137,8 @@ TEST(Startup, UpdateCheckTable) {
         f.start();
         std::string last;
         for (const auto& call : f.log.calls)
-            if (call == "ConnectivityTest" || call == "FetchVersionFile" || call.rfind("Show", 0) == 0) last = call;
+            if (call == "ConnectivityTest" || call == "FetchVersionFile" || call.rfind("Show", 0) == 0)
+                last = call;
         EXPECT_EQ(last, c.expected);
         EXPECT_TRUE(f.host.messages.empty()) << "no message of the main window's own";
         // steps 10 and 11 ran every time
@@ -149,6 +154,10 @@ TEST(Startup, TheLastCommandLineArgumentOpensWithItsCaseKept) {
     f.start();
     EXPECT_EQ(f.log.count("open /data/Halle B/Zweite.QOR"), 1);
     EXPECT_FALSE(f.log.has("open /data/First.qor"));
+    // the loaded position's bracket variant is switched to right after its rows are read
+    const auto open = std::find(f.log.calls.begin(), f.log.calls.end(), "open /data/Halle B/Zweite.QOR");
+    ASSERT_NE(open + 1, f.log.calls.end());
+    EXPECT_EQ(*(open + 1), "variant 0");
     auto& main = f.app->mainWindow();
     EXPECT_FALSE(main.categoryPanel(1).collapsed());
     EXPECT_FALSE(main.Panel_Group_Blink_Aus.visible());

@@ -88,8 +88,10 @@ void Control::moveChildToEnd(Control* child) {
 
 void Control::setBounds(const Rect& r) {
     if (r == bounds_) return;
+    const Rect old = bounds_;
     bounds_ = r;
     changed(Change::Bounds);
+    boundsChanged(old);
 }
 
 void Control::setText(const std::string& text) {

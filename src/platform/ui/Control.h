@@ -246,6 +246,8 @@ public:
 
 protected:
     void changed(Change change) { ui_.notify(*this, change); }
+    // After the bounds changed (in code or by the user).
+    virtual void boundsChanged(const Rect& /*old*/) {}
     static void raise(const NotifyEvent& event, Control& sender) {
         if (event) event(sender);
     }

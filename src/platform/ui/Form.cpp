@@ -102,6 +102,21 @@ void Form::selectNext(bool forward) {
     if (Control* next = nextTabStop(current, forward)) next->setFocus();
 }
 
+void Form::setMinimumSize(int width, int height) {
+    minWidth_ = width;
+    minHeight_ = height;
+    changed(Change::Other);
+}
+
+void Form::setIcon(const std::string& name) {
+    icon_ = name;
+    changed(Change::Other);
+}
+
+void Form::boundsChanged(const Rect& old) {
+    if (old.width != width() || old.height != height()) raise(OnResize, *this);
+}
+
 void Form::setBorderless(bool on) {
     borderless_ = on;
     changed(Change::Other);

@@ -64,6 +64,14 @@ public:
     // Gives the focus to the next tab stop after the focused control.
     void selectNext(bool forward = true);
 
+    // The smallest size the user can give the window (0: no limit).
+    int minWidth() const { return minWidth_; }
+    int minHeight() const { return minHeight_; }
+    void setMinimumSize(int width, int height);
+    // The window's icon: a picture of the resource pack (empty: the platform's own).
+    const std::string& icon() const { return icon_; }
+    void setIcon(const std::string& name);
+
     // A window without border and title bar.
     bool borderless() const { return borderless_; }
     void setBorderless(bool on);
@@ -74,6 +82,11 @@ public:
     NotifyEvent OnShow;
     NotifyEvent OnHide;
     NotifyEvent OnClose;
+    // The window's size changed.
+    NotifyEvent OnResize;
+
+protected:
+    void boundsChanged(const Rect& old) override;
 
 private:
     std::vector<std::unique_ptr<Control>> controls_;
@@ -81,6 +94,9 @@ private:
     bool modal_ = false;
     bool keyPreview_ = false;
     bool borderless_ = false;
+    int minWidth_ = 0;
+    int minHeight_ = 0;
+    std::string icon_;
     bool centred_ = false;
 };
 

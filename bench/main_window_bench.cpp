@@ -1,0 +1,46 @@
+// Time of opening an accordion panel of the main window: the input checks and the input refresh
+// that every expand runs, on the default position and on a long channel with fifty loads.
+#include "app/App.h"
+#include "app/AppRuleControls.h"
+#include "app/Form_00_Haupt.h"
+#include "model/InitialState.h"
+#include "model/ProfileLists.h"
+#include "model/ProjectModel.h"
+#include "texts/LanguageRoutines.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void setUp(App& app, bool longChannel) {
+    ProjectModel& m = app.model();
+    ApplyGermanTexts(app.texts(), m);
+    InitialiseProjectData(m, nullptr);
+    AppRuleControls controls(app);
+    FillChannelProfileList(m, controls, 1);
+    if (longChannel) {
+        m.channelLength = 6050;
+        m.loadCount = 50;
+        m.loadArrangement = 4;
+        for (int j = 1; j <= 50; ++j) {
+            m.loadX[j] = 25.0f + 120.0f * static_cast<float>(j - 1);
+            m.loadVyEd[j] = 1.0f;
+        }
+    }
+    app.mainWindow().setBounds(0, 0, 1600, 900);
+    app.mainWindow().FormResize();
+}
+
+void expandPanel(benchmark::State& state) {
+    App app;
+    setUp(app, state.range(0) != 0);
+    TForm00_Haupt& main = app.mainWindow();
+    int panel = 2;
+    for (auto _ : state) {
+        main.categoryPanel(panel).expand();
+        panel = panel == 2 ? 3 : 2;
+    }
+}
+BENCHMARK(expandPanel)->Arg(0)->Arg(1)->ArgNames({"fifty_loads"});
+
+} // namespace

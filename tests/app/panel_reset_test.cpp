@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "AppTestSupport.h"
+#include "app/Form_00_Haupt.h"
+#include "app/Form_Options.h"
+#include "app/PanelReset.h"
+#include "model/InitialState.h"
+#include "model/ProjectModel.h"
+#include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_04_Bewehrung.h"
+#include "panels/Form_07_Belastung.h"
+#include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_10_3_KonsolenBelastung.h"
+#include "texts/LanguageRoutines.h"
+
+namespace {
+
+// A new project as the storage makes it: the model reset, then the panels.
+struct ResetFixture : AppFixture {
+    ResetFixture() {
+        ApplyGermanTexts(app->texts(), app->model());
+        InitialiseProjectData(app->model(), nullptr);
+    }
+    ui::Control& control(const char* window, const char* name) {
+        for (ui::Form* f : app->windows())
+            if (f->name() == window) return *f->findControl(name);
+        throw std::logic_error("no window");
+    }
+};
+
+} // namespace
+
+TEST(PanelReset, EveryControlTheResetNamesExists) {
+    AppFixture f;
+    EXPECT_EQ(missingResetControls(*f.app), std::vector<std::string>{});
+}
+
+TEST(PanelReset, ControlsShowTheNewPositionWithTheirDecimals) {
+    ResetFixture f;
+    ProjectModel& m = f.app->model();
+    m.loadCount = 7; // the previous position had seven loads
+    m.bracketNd = 12.5f;
+    f.app->mainWindow().ResetInputForms(1);
+    struct Case {
+        const char* window;
+        const char* control;
+        const char* text;
+    };
+    // the model's values with the decimals of the tables: restraint 1 (1 decimal), fixture 10
+    // (0), partial factors 1.35 and 1.5 (2), load spacing 100 (1), bracket load 12.5 kN (2),
+    // yield strength 500 (0), bolt count 2 (whole number); the load count edit shows the count
+    // the model held when the loads panel was reset, the model then goes to one load
+    const Case cases[] = {
+        {"Form02_SchieneSchraube", "E_Einspanngrad", "1.0"},
+        {"Form02_SchieneSchraube", "E_Anbauteildicke", "10"},
+        {"Form07_Belastung", "E_WertYG", "1.35"},
+        {"Form07_Belastung", "E_WertYQ", "1.50"},
+        {"Form07_Belastung", "E_Lastabst", "100.0"},
+        {"Form07_Belastung", "E_AnzahlLast", "7"},
+        {"Form10_1_KonsolenBelastung", "E_KonNd", "12.50"},
+        {"Form10_3_KonsolenBelastung", "E_3_KonMyd", "0.00"},
+        {"FormOptions", "E_Streckgrenze", "500"},
+        {"Form09_1_Konsolenabmessungen", "E_KonAnz", "2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + "." + c.control);
+        EXPECT_EQ(f.control(c.window, c.control).text(), c.text);
+    }
+    EXPECT_EQ(m.loadCount, 1);
+    EXPECT_EQ(m.loadArrangement, 1);
+}
+
+TEST(PanelReset, StatesOfTheTables) {
+    ResetFixture f;
+    // the states the previous position left, all the other way round
+    for (const PanelResetRow& row : panelResetRows()) {
+        ui::Control& c = f.control(row.window, row.control);
+        if (row.op == PanelResetRow::Op::Enabled) c.setEnabled(row.arg == 0);
+        if (row.op == PanelResetRow::Op::Visible) c.setVisible(row.arg == 0);
+    }
+    f.control("Form02_SchieneSchraube", "E_Lange").show();
+    f.app->mainWindow().ResetInputForms(0);
+    struct Case {
+        const char* window;
+        const char* control;
+        bool enabled;
+        bool visible;
+    };
+    const Case cases[] = {
+        {"Form02_SchieneSchraube", "ChB_AnzahlAnker", false, true},
+        {"Form02_SchieneSchraube", "E_Lange", true, false},
+        {"Form02_SchieneSchraube", "CB_Lange", true, true},
+        {"Form03_Beton", "RB_BetonLeicht", false, true},
+        {"Form03_Beton", "E_Randabstand1", false, true},
+        {"Form07_Belastung", "E_VerschibDef", false, true},
+        {"Form07_Belastung", "ChB_VerschibDef", true, true},
+        {"Form09_1_Konsolenabmessungen", "E_KonBp", false, true},
+        {"Form09_1_Konsolenabmessungen", "E_KonAr1", true, true},
+        {"Form09_2_Konsolenabmessungen", "GrB_Konsole2", true, true},
+        {"Form09_3_Konsolenabmessungen", "BitBtn_3_Hinzufugen", false, true},
+        // a bracket edit's label follows the edit
+        {"Form10_1_KonsolenBelastung", "L_KonAx", true, true},
+        {"Form10_2_KonsolenBelastung", "CB_2_Feuerwiderst", false, true},
+        {"FormOptions", "E_hefbenutzerdef", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.window) + "." + c.control);
+        ui::Control& control = f.control(c.window, c.control);
+        EXPECT_EQ(control.enabled(), c.enabled);
+        EXPECT_EQ(control.visible(), c.visible);
+    }
+    auto& radio = static_cast<ui::RadioButton&>(f.control("Form04_Bewehrung", "RB_Unbewehrter"));
+    EXPECT_TRUE(radio.checked());
+    auto& options = static_cast<ui::RadioButton&>(f.control("FormOptions", "RB_Options1"));
+    EXPECT_TRUE(options.checked());
+    auto& bemes = static_cast<ui::CheckBox&>(f.control("Form07_Belastung", "ChB_Bemes"));
+    EXPECT_TRUE(bemes.checked());
+}
+
+TEST(PanelReset, ListsGoToTheirItemsWithoutChangeEvents) {
+    ResetFixture f;
+    auto& channel = f.app->window<TForm02_SchieneSchraube>();
+    channel.CB_Lange.setItems({"1000", "2000", "3000"});
+    channel.CB_Lange.setItemIndex(2);
+    channel.CB_Lange.setStyle(ui::ComboStyle::DropDown);
+    int changes = 0;
+    channel.CB_Lange.OnChange = [&](ui::Control&) { ++changes; };
+    f.app->mainWindow().ResetInputForms(0);
+    EXPECT_EQ(channel.CB_Lange.itemIndex(), 1);
+    EXPECT_EQ(channel.CB_Lange.style(), ui::ComboStyle::DropDownList);
+    EXPECT_EQ(changes, 0);
+}
+
+TEST(PanelReset, NewProjectAloneClearsTheProjectDataAndTheGridsKeepOneRow) {
+    for (int newProject : {0, 1}) {
+        SCOPED_TRACE(newProject);
+        ResetFixture f;
+        f.app->model().designRule = newProject; // 0 CEN/TS, 1 TR 047
+        auto& grid = f.app->window<TForm07_Belastung>().StrGrid;
+        grid.setRowCount(8);
+        f.app->model().loadCount = 7;
+        f.app->mainWindow().ResetInputForms(newProject);
+        EXPECT_EQ(f.log.has("ResetProjectData"), newProject == 1);
+        EXPECT_TRUE(f.log.has("RebuildPositionTree"));
+        EXPECT_EQ(grid.rowCount(), 2) << "exactly one load row";
+        EXPECT_EQ(grid.cell(0, 1), " Last 1") << "load name prefix of the German texts, then 1";
+        auto& bolts = f.app->window<TForm09_3_Konsolenabmessungen>().StrGrid_3_Kon;
+        EXPECT_EQ(bolts.rowCount(), 3);
+        EXPECT_EQ(bolts.cell(1, 0), "X [mm]");
+        EXPECT_EQ(f.app->mainWindow().SpBtn_BerRegel.glyph(),
+                  newProject ? "TR047_BerRegel_QOR" : "CEN_TS_BerRegel_QOR");
+        EXPECT_TRUE(f.app->mainWindow().categoryPanel(6).collapsed());
+        EXPECT_EQ(f.app->mainWindow().categoryPanel(6).height(), 86);
+    }
+}

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "AppTestSupport.h"
+#include "app/Form_00_Haupt.h"
+#include "app/Form_Hint.h"
+#include "app/Form_ProgressBar.h"
+#include "app/Form_Uber.h"
+#include "app/Form_Video_Laden.h"
+#include "model/ProjectModel.h"
+#include "panels/Form_08_Ergebnis.h"
+
+namespace fs = std::filesystem;
+
+TEST(Splash, OneTickBringsTheMainWindowUpOnceLaterMovesAreKept) {
+    AppFixture f;
+    auto& splash = f.app->window<TForm_VideoLaden>();
+    auto& main = f.app->mainWindow();
+    EXPECT_TRUE(splash.Timer_VideoLaden.active()) << "running from program start";
+    EXPECT_EQ(splash.Timer_VideoLaden.interval(), 8000);
+    main.setTop(-10000);
+    splash.show();
+    splash.Timer_VideoLaden.tick();
+    EXPECT_EQ(main.top(), 0);
+    EXPECT_FALSE(splash.visible());
+    EXPECT_EQ(splash.width(), 0);
+    EXPECT_EQ(splash.height(), 0);
+    EXPECT_FALSE(splash.Timer_VideoLaden.active());
+    main.setTop(240); // the user moves the window
+    splash.Timer_VideoLaden.tick();
+    EXPECT_EQ(main.top(), 240);
+}
+
+TEST(Splash, NameAndVersionByLanguage) {
+    struct Case {
+        int language;
+        const char* name;
+    };
+    const Case cases[] = {
+        {0, "Qorvane Ankerschienen Bemessungsprogramm ARV"},
+        {1, "Qorvane Cast-in-channel calculation program ARV"},
+        {2, "Qorvane预埋槽道计算程序 ARV"},
+        {3, "Qorvane, programme de calcul des rails d'ancrage ARV"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        AppFixture f;
+        f.app->model().languageIndex = c.language;
+        auto& splash = f.app->window<TForm_VideoLaden>();
+        splash.show();
+        EXPECT_EQ(splash.L_ProgName.caption(), c.name);
+        EXPECT_EQ(splash.L_Ver.caption(), "Ver. 1.2.2.1");
+        EXPECT_EQ(splash.Image_Load.picture(), "Load_Bild");
+        EXPECT_TRUE(splash.Image_Gif.animate());
+        EXPECT_EQ(splash.Image_Gif.speed(), 300);
+    }
+}
+
+TEST(Progress, RestartAndOverflow) {
+    AppFixture f;
+    auto& w = f.app->window<TFormProgressBar>();
+    EXPECT_TRUE(w.borderless());
+    EXPECT_TRUE(w.centred());
+    EXPECT_EQ(w.bounds().width, 598);
+    EXPECT_EQ(w.bounds().height, 48);
+    w.Start();
+    for (int i = 0; i < 5; ++i)
+        w.Advance(25);
+    EXPECT_EQ(w.ProgressBar1.position(), 100) << "more steps than fit leave the bar full";
+    w.Start();
+    EXPECT_EQ(w.ProgressBar1.position(), 0);
+    EXPECT_TRUE(w.visible());
+    w.End();
+    EXPECT_FALSE(w.visible());
+}
+
+TEST(PictureHint, IdByLanguage) {
+    struct Case {
+        int id;
+        int language;
+        const char* picture;
+    };
+    const Case cases[] = {
+        {21, 0, "PngImage_21_De"}, {33, 1, "PngImage_33_En"},
+        {61, 3, "PngImage_61_Fr"}, {71, 0, "PngImage_71"},
+        {72, 1, "PngImage_72"},    {73, 3, "PngImage_73"},
+        {75, 3, "PngImage_75_Fr"}, {99, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.id) + " in " + std::to_string(c.language));
+        EXPECT_EQ(TFormHint::pictureName(c.id, c.language), c.picture);
+    }
+}
+
+TEST(PictureHint, ShowHideUnknownIdAndChinese) {
+    AppFixture f;
+    auto& hint = f.app->window<TFormHint>();
+    ProjectModel& m = f.app->model();
+    m.languageIndex = 1;
+    hint.ShowPictureHint(42, 1);
+    EXPECT_TRUE(hint.visible());
+    EXPECT_EQ(hint.Image_Hint.picture(), "PngImage_42_En");
+    EXPECT_EQ(hint.width(), 256);
+    hint.ShowPictureHint(99, 1); // an unknown id keeps the picture held before
+    EXPECT_EQ(hint.Image_Hint.picture(), "PngImage_42_En");
+    hint.ShowPictureHint(21, 0); // hints switched off: entering hides
+    EXPECT_FALSE(hint.visible());
+    m.languageIndex = 2;
+    hint.ShowPictureHint(21, 1);
+    EXPECT_FALSE(hint.visible()) << "no picture hint in Chinese";
+    hint.show();
+    hint.ShowPictureHint(21, 0);
+    EXPECT_TRUE(hint.visible()) << "in Chinese not even hidden";
+}
+
+TEST(About, LayoutByBrandAndLanguage) {
+    struct Case {
+        int brand;
+        int language;
+        int height;
+        int buttonTop;
+        bool english;
+    };
+    const Case cases[] = {
+        {1, 0, 224, 158, false},
+        {2, 1, 498, 432, true},
+        {3, 0, 704, 664, true}, // brand 3 keeps the design layout
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.brand) + "/" + std::to_string(c.language));
+        AppFixture f;
+        f.app->model().firmaNom = c.brand;
+        f.app->model().languageIndex = c.language;
+        auto& about = f.app->window<TFormUber>();
+        f.host.modalAnswers.push_back([](ui::Form&) { return ui::ModalResult::Ok; });
+        f.app->mainWindow().SpBtn_Info.click();
+        EXPECT_EQ(f.host.modalForms, std::vector<std::string>{"FormUber"});
+        EXPECT_EQ(about.height(), c.height);
+        EXPECT_EQ(about.Button1.top(), c.buttonTop);
+        EXPECT_EQ(about.Panel_En.visible(), c.english);
+        EXPECT_EQ(about.Label39.caption(), "Ver. 1.2.2.1");
+        if (c.brand != 3) EXPECT_EQ(about.Label39.top(), c.buttonTop);
+    }
+}
+
+TEST(About, ChineseKeepsTheLastLayout) {
+    AppFixture f;
+    f.app->model().firmaNom = 1;
+    auto& about = f.app->window<TFormUber>();
+    f.app->model().languageIndex = 1;
+    about.FormActivate();
+    f.app->model().languageIndex = 2;
+    about.FormActivate();
+    EXPECT_EQ(about.height(), 498);
+}
+
+TEST(About, LinksOpenOnlyOnline) {
+    for (bool online : {true, false}) {
+        SCOPED_TRACE(online);
+        AppFixture f;
+        f.update.online = online;
+        auto& about = f.app->window<TFormUber>();
+        about.Label20.click();
+        about.Label19.click();
+        EXPECT_EQ(f.log.has("OpenUrl https://www.qorvane.example"), online);
+        EXPECT_EQ(f.log.has("OpenUrl mailto:info@qorvane.example"), online);
+        about.Label37.click(); // the distributor's entries do nothing
+        EXPECT_EQ(f.log.count("ConnectivityTest"), 2);
+    }
+}
+
+TEST(ResultSummary, DocksOnceIntoTheResultsPanel) {
+    AppFixture f;
+    auto& summary = f.app->window<TForm08_Ergebnis>();
+    auto& panel = f.app->mainWindow().categoryPanel(8);
+    panel.expand();
+    summary.DockIntoCategoryPanel(panel);
+    EXPECT_EQ(summary.GrB_Ergebnis.parent(), &panel);
+    EXPECT_TRUE(panel.collapsed());
+    EXPECT_EQ(summary.L_Schraube_Bez.bounds().left, 150);
+    EXPECT_EQ(summary.L_Schraube_Bez.bounds().top, 60);
+    EXPECT_EQ(summary.L_BerechnungOption_Bez.bounds().left, 176);
+    summary.L_Schiene.setLeft(99);
+    summary.DockIntoCategoryPanel(panel); // docked already: nothing moves
+    EXPECT_EQ(summary.L_Schiene.left(), 99);
+}
+
+// Every picture the program asks the pack for is in the pack.
+TEST(PicturePack, EveryNameUsedIsInThePack) {
+    const fs::path pack =
+        fs::path(QORVANE_TEST_DATA).parent_path().parent_path() / "resources" / "Qorvane_Bib";
+    auto has = [&](const std::string& name) {
+        for (const char* ext : {".png", ".bmp", ".ico", ".gif", ".qss"})
+            if (fs::exists(pack / (name + ext))) return true;
+        return false;
+    };
+    std::vector<std::string> names = {"Qorvane_Logo",      "Qorvane_Icon",      "Load_Bild",
+                                      "Load_Gif",          "Qorvane_Standard",  "TR047_BerRegel_QOR",
+                                      "04_V1_konsole_QOR", "04_V2_konsole_QOR", "04_V3_konsole_QOR",
+                                      "Tree_Expand",       "Tree_Collapsse",    "Tree_Links",
+                                      "Tree_Rechts",       "Tree_Oben",         "Tree_Unten"};
+    for (const char* flag : {"DE", "EN", "CH", "FR"})
+        names.push_back(std::string(flag) + "_Flag");
+    AppFixture f;
+    f.app->model().firmaNom = 1;
+    f.app->mainWindow().ArrangeMainWindowLayout();
+    for (ui::Control* c : f.app->mainWindow().controls()) {
+        if (auto* b = dynamic_cast<ui::SpeedButton*>(c); b && !b->glyph().empty())
+            names.push_back(b->glyph());
+        if (auto* m = dynamic_cast<ui::MenuItem*>(c); m && !m->bitmap().empty()) names.push_back(m->bitmap());
+    }
+    for (int id : {21, 31, 32, 33, 41, 42, 51, 61, 71, 72, 73, 74, 75})
+        for (int language : {0, 1, 3})
+            names.push_back(TFormHint::pictureName(id, language));
+    for (const std::string& name : names)
+        EXPECT_TRUE(has(name)) << name;
+}
