@@ -144,10 +144,13 @@ TEST(ConcretePanel, OverriddenEdgeBelowTheMinimumIsAWarning) {
 TEST(ConcretePanel, ThicknessKeepsAThinMemberAndCutsAbove1000) {
     PanelFixture f;
     auto& b = f.concrete();
-    f.enter(b.E_BetonDicke, "50"); // below h_ch + anchor depth of profile 1 (15 + 45 - 15 + head)
-    EXPECT_FLOAT_EQ(f.m().memberThickness, 50);
+    // profile 1 needs h_ch + (h_ef + head - h_ch) = 15 + (45 + 2 - 15) = 47
+    f.enter(b.E_BetonDicke, "40");
+    EXPECT_FLOAT_EQ(f.m().memberThickness, 40);
     EXPECT_TRUE(f.listed(f.m().msgMemberTooThin));
-    EXPECT_EQ(f.m().channelLabelTexts[11], "50");
+    EXPECT_EQ(f.m().channelLabelTexts[11], "40");
+    f.enter(b.E_BetonDicke, "47");
+    EXPECT_FALSE(f.listed(f.m().msgMemberTooThin));
     f.enter(b.E_BetonDicke, "1500");
     EXPECT_FLOAT_EQ(f.m().memberThickness, 1000);
     EXPECT_FALSE(f.listed(f.m().msgMemberTooThin));

@@ -118,12 +118,14 @@ private slots:
         QTest::mouseClick(combo, Qt::LeftButton);
         QAbstractItemView* view = combo->view();
         QTRY_VERIFY(view->isVisible());
-        const QModelIndex last = view->model()->index(13, 0);
-        view->scrollTo(last);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(last).center());
-        QTRY_COMPARE(s.app->model().concreteClassIndex, 14);
-        QCOMPARE(s.app->model().fck, 90.0f);
-        QTRY_COMPARE(static_cast<QLineEdit*>(s.widget(s.concrete().E_fck))->text(), QStringLiteral("90"));
+        const QModelIndex item = view->model()->index(6, 0); // C40/50
+        QTRY_VERIFY(view->visualRect(item).isValid());
+        // the popup ignores a release that comes within a double-click time of its opening
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+        QTRY_COMPARE(s.app->model().concreteClassIndex, 7);
+        QCOMPARE(s.app->model().fck, 40.0f);
+        QTRY_COMPARE(static_cast<QLineEdit*>(s.widget(s.concrete().E_fck))->text(), QStringLiteral("40"));
     }
 
     void aKeyboardToggleOfPlusChangesTheModel() {
