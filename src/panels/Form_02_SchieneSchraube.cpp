@@ -118,54 +118,45 @@ TForm02_SchieneSchraube::TForm02_SchieneSchraube(PanelContext& context)
 }
 
 void TForm02_SchieneSchraube::layOut() {
-    constexpr int kLabelX = 8, kBoxX = 150, kBoxW = 160, kRow = 26;
-    GrB_Schiene.setBounds(2, 2, 322, 212);
-    int y = 20;
-    L_Material.setBounds(kLabelX, y + 3, 140, 18);
-    CB_Material.setBounds(kBoxX, y, kBoxW, 22);
-    y += kRow;
+    // lists beside short captions; number edits narrower, beside the longer captions
+    constexpr int kLabelX = 8, kBoxX = 150, kBoxW = 160, kEditX = 214, kEditW = 96, kRow = 24;
+    GrB_Schiene.setBounds(2, 2, 322, 190);
+    int y = 18;
+    auto listRow = [&](ui::Control& label, ui::Control& box) {
+        label.setBounds(kLabelX, y + 3, kBoxX - kLabelX - 2, 18);
+        box.setBounds(kBoxX, y, kBoxW, 22);
+        y += kRow;
+    };
+    auto editRow = [&](ui::Control& label, ui::Control& edit, int indent) {
+        label.setBounds(kLabelX + indent, y + (indent > 0 ? 3 : 1), kEditX - kLabelX - indent - 2, 20);
+        edit.setBounds(kEditX, y, kEditW, 22);
+        y += kRow;
+    };
+    listRow(L_Material, CB_Material);
     ChB_VIRN_Plus.setBounds(kLabelX, y, 130, 20);
     ChB_VIRN_Z4122.setBounds(kBoxX, y, kBoxW, 20);
     y += kRow;
-    L_Schienenprofil.setBounds(kLabelX, y + 3, 140, 18);
-    CB_Schienenprofil.setBounds(kBoxX, y, kBoxW, 22);
-    y += kRow;
-    L_TypLange.setBounds(kLabelX, y + 3, 140, 18);
-    CB_TypLange.setBounds(kBoxX, y, kBoxW, 22);
-    y += kRow;
-    L_Lange.setBounds(kLabelX, y + 3, 140, 18);
-    CB_Lange.setBounds(kBoxX, y, kBoxW, 22);
+    listRow(L_Schienenprofil, CB_Schienenprofil);
+    listRow(L_TypLange, CB_TypLange);
     E_Lange.setBounds(kBoxX, y, kBoxW, 22);
-    y += kRow;
-    ChB_AnzahlAnker.setBounds(kLabelX, y, 140, 20);
-    E_AnzahlAnker.setBounds(kBoxX, y, kBoxW, 22);
-    y += kRow;
-    L_Anbauteildicke.setBounds(kLabelX, y + 3, 140, 18);
-    E_Anbauteildicke.setBounds(kBoxX, y, kBoxW, 22);
+    listRow(L_Lange, CB_Lange);
+    editRow(ChB_AnzahlAnker, E_AnzahlAnker, 0);
+    editRow(L_Anbauteildicke, E_Anbauteildicke, 0);
 
-    GrB_Schraube.setBounds(2, 216, 322, 214);
-    y = 20;
-    L_Werkstoffgute.setBounds(kLabelX, y + 3, 140, 18);
+    GrB_Schraube.setBounds(2, 194, 322, 210);
+    y = 18;
+    L_Werkstoffgute.setBounds(kLabelX, y + 3, 100, 18);
     CB_Werkstoffgute.setBounds(kBoxX - 40, y, kBoxW + 40, 22);
     y += kRow;
-    L_Durchmesser.setBounds(kLabelX, y + 3, 140, 18);
-    CB_Durchmesser.setBounds(kBoxX, y, kBoxW, 22);
-    y += kRow;
+    listRow(L_Durchmesser, CB_Durchmesser);
     ChB_AbstMont.setBounds(kLabelX, y, 300, 20);
     y += kRow;
-    L_Abstand.setBounds(kLabelX + 16, y + 3, 126, 18);
-    E_Abstand.setBounds(kBoxX, y, kBoxW, 22);
-    y += kRow;
-    L_Einspanngrad.setBounds(kLabelX + 16, y + 3, 126, 18);
-    E_Einspanngrad.setBounds(kBoxX, y, kBoxW, 22);
-    y += kRow;
+    editRow(L_Abstand, E_Abstand, 16);
+    editRow(L_Einspanngrad, E_Einspanngrad, 16);
     ChB_Langloch.setBounds(kLabelX, y, 300, 20);
     y += kRow;
-    L_Zahnschebendicke.setBounds(kLabelX + 16, y + 3, 126, 18);
-    E_Zahnschebendicke.setBounds(kBoxX, y, kBoxW, 22);
-    y += kRow;
-    L_KonsoleEinspanngrad.setBounds(kLabelX + 16, y + 3, 126, 18);
-    E_KonsoleEinspanngrad.setBounds(kBoxX, y, kBoxW, 22);
+    editRow(L_Zahnschebendicke, E_Zahnschebendicke, 16);
+    editRow(L_KonsoleEinspanngrad, E_KonsoleEinspanngrad, 16);
 }
 
 void TForm02_SchieneSchraube::wireEvents() {

@@ -143,44 +143,45 @@ TForm03_Beton::TForm03_Beton(PanelContext& context)
 }
 
 void TForm03_Beton::layOut() {
-    GrB_Beton.setBounds(2, 2, 322, 420);
-    RB_BetonNormal.setBounds(8, 20, 150, 20);
-    RB_BetonLeicht.setBounds(160, 20, 150, 20);
-    L_BetonRohdichte.setBounds(8, 47, 150, 18);
-    CB_BetonRohdichte.setBounds(190, 44, 120, 22);
-    GB_Betonguete.setBounds(6, 72, 310, 74);
-    ChB_zusBeton.setBounds(6, 18, 296, 20);
-    L_fck.setBounds(6, 47, 80, 18);
-    E_fck.setBounds(88, 44, 54, 22);
-    L_fckcube.setBounds(150, 47, 100, 18);
-    E_fckcube.setBounds(250, 44, 54, 22);
-    L_Betongute.setBounds(8, 157, 150, 18);
-    CB_Beton.setBounds(190, 154, 120, 22);
-    E_Betongute.setBounds(190, 154, 120, 22);
-    L_Vgrund.setBounds(8, 183, 150, 18);
-    CB_Vgrund.setBounds(150, 180, 160, 22);
-    L_BetonDicke.setBounds(8, 209, 160, 18);
-    Label14.setBounds(172, 209, 14, 18);
-    E_BetonDicke.setBounds(190, 206, 120, 22);
-    L_BetonDeckung.setBounds(8, 235, 160, 18);
-    L_Cv.setBounds(152, 235, 34, 18);
-    E_BetonDeckung.setBounds(190, 232, 120, 22);
-    int y = 264;
+    GrB_Beton.setBounds(2, 2, 322, 340);
+    RB_BetonNormal.setBounds(8, 16, 150, 20);
+    RB_BetonLeicht.setBounds(160, 16, 150, 20);
+    L_BetonRohdichte.setBounds(8, 41, 192, 18);
+    CB_BetonRohdichte.setBounds(214, 38, 96, 22);
+    GB_Betonguete.setBounds(6, 62, 310, 66);
+    ChB_zusBeton.setBounds(6, 16, 296, 20);
+    L_fck.setBounds(6, 41, 78, 18);
+    E_fck.setBounds(84, 38, 40, 22);
+    L_fckcube.setBounds(130, 41, 124, 18);
+    E_fckcube.setBounds(256, 38, 48, 22);
+    L_Betongute.setBounds(8, 135, 180, 18);
+    CB_Beton.setBounds(190, 132, 120, 22);
+    E_Betongute.setBounds(190, 132, 120, 22);
+    L_Vgrund.setBounds(8, 159, 140, 18);
+    CB_Vgrund.setBounds(150, 156, 160, 22);
+    // the symbols d and Cnom stand just before their edits
+    L_BetonDicke.setBounds(8, 183, 186, 18);
+    Label14.setBounds(218, 183, 12, 18);
+    E_BetonDicke.setBounds(232, 180, 78, 22);
+    L_BetonDeckung.setBounds(8, 207, 186, 18);
+    L_Cv.setBounds(196, 207, 34, 18);
+    E_BetonDeckung.setBounds(232, 204, 78, 22);
+    int y = 234;
     // each edge: box, the symbol c with its index (and "- x1" for the channel-end edges), edit
     for (auto [box, c, index, minus, one, edit] :
          {std::tuple{&ChB_Randabstand4, &Label1, &Label2, (ui::Label*)nullptr, (ui::Label*)nullptr, &E_Randabstand4},
           std::tuple{&ChB_Randabstand3, &Label3, &Label4, (ui::Label*)nullptr, (ui::Label*)nullptr, &E_Randabstand3},
           std::tuple{&ChB_Randabstand1, &Label5, &Label6, &Label9, &Label10, &E_Randabstand1},
           std::tuple{&ChB_Randabstand2, &Label7, &Label8, &Label11, &Label12, &E_Randabstand2}}) {
-        box->setBounds(8, y, 150, 20);
-        c->setBounds(158, y + 2, 8, 18);
-        index->setBounds(166, y + 6, 18, 14);
+        box->setBounds(8, y, 176, 20);
+        c->setBounds(186, y + 2, 8, 18);
+        index->setBounds(194, y + 6, 18, 14);
         if (minus) {
-            minus->setBounds(158 + 26, y + 2, 14, 18);
-            one->setBounds(198, y + 6, 8, 14);
+            minus->setBounds(212, y + 2, 14, 18);
+            one->setBounds(226, y + 6, 8, 14);
         }
-        edit->setBounds(230, y - 2, 80, 22);
-        y += 30;
+        edit->setBounds(240, y - 2, 70, 22);
+        y += 26;
     }
 }
 
