@@ -2,6 +2,7 @@
 
 #include "app/AppPanelServices.h"
 #include "app/Form_00_Haupt.h"
+#include "drawing/ChannelViews.h"
 #include "app/Form_Hint.h"
 #include "app/Form_Options.h"
 #include "app/Form_ProgressBar.h"
@@ -54,13 +55,31 @@ public:
     void ClearDesignPageRemoved() override {}
 };
 
-class NoDrawing : public ChannelDrawing {
+// The channel views on the main window's channel canvas; the section and the bracket views come
+// with their drawings.
+class CanvasDrawing : public ChannelDrawing {
 public:
-    void ClearChannelCanvas(int, int) override {}
-    void DrawChannelFrontView(float, float) override {}
-    void DrawChannelTopView(float, float) override {}
-    void DrawChannelSection(float, float) override {}
+    explicit CanvasDrawing(App& app) : app_(app) {}
+    void ClearChannelCanvas(int width, int height) override {
+        drawing::ClearChannelCanvas(canvas(), width, height);
+    }
+    void DrawChannelFrontView(ProjectModel& drawn, float left, float top) override {
+        drawing::DrawChannelFrontView(canvas(), drawn, settings(), left, top);
+    }
+    void DrawChannelTopView(ProjectModel& drawn, float left, float top) override {
+        drawing::DrawChannelTopView(canvas(), drawn, settings(), left, top);
+    }
+    void DrawChannelSection(ProjectModel&, float, float) override {}
     void DrawBracketViews() override {}
+
+private:
+    canvas::Canvas& canvas() { return app_.mainWindow().Image1.canvas(); }
+    drawing::ViewSettings settings() {
+        const auto& edge = app_.window<TForm06_Randbewehrung>();
+        return drawing::ViewSettings{app_.ui().decimalSeparator(), edge.RB_SteckerBu.checked(),
+                                     edge.CB_Bugelform2.itemIndex()};
+    }
+    App& app_;
 };
 
 class NoScene : public SceneBuilder {
@@ -99,10 +118,10 @@ public:
 } // namespace
 
 struct App::Defaults {
-    explicit Defaults(App& app) : updateWindow(app) {}
+    explicit Defaults(App& app) : drawing(app), updateWindow(app) {}
     NoStorage storage;
     NoReport report;
-    NoDrawing drawing;
+    CanvasDrawing drawing;
     NoScene scene;
     NoBracketVariants bracketVariants;
     MessageBoxUpdateWindow updateWindow;

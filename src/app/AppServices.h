@@ -2,6 +2,8 @@
 
 #include <string>
 
+struct ProjectModel;
+
 // What the main window hands on to the parts that are built apart from it: the project database,
 // the drawings, the 3D scene builder, the bracket-variant switch, the update check and the
 // opening of web addresses. Each is an interface the main window calls; the App wires the real
@@ -60,10 +62,10 @@ public:
     virtual ~ChannelDrawing() = default;
     // Paints the channel canvas white at the given size.
     virtual void ClearChannelCanvas(int width, int height) = 0;
-    // Each view with its top-left origin in pixels.
-    virtual void DrawChannelFrontView(float left, float top) = 0;
-    virtual void DrawChannelTopView(float left, float top) = 0;
-    virtual void DrawChannelSection(float left, float top) = 0;
+    // Each view with its top-left origin in pixels, from the refresh's value copy of the model.
+    virtual void DrawChannelFrontView(ProjectModel& drawn, float left, float top) = 0;
+    virtual void DrawChannelTopView(ProjectModel& drawn, float left, float top) = 0;
+    virtual void DrawChannelSection(ProjectModel& drawn, float left, float top) = 0;
     // The bracket views of the active variant (after the bracket analysis).
     virtual void DrawBracketViews() = 0;
 };

@@ -11,6 +11,7 @@
 #include "app/ProgramEntry.h"
 #include "platform/sys/Folders.h"
 #include "qt/PicturePack.h"
+#include "qt/QtCanvas.h"
 #include "qt/QtControlRenderer.h"
 #include "qt/QtHost.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qorvane"));
     QtHost host;
+    InstallQtImageCanvases();
     try {
         sys::ensureProgramFolders(sys::programFolder());
         auto lock = claimSingleInstance(host, sys::runtimeFolder());

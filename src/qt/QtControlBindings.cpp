@@ -29,6 +29,7 @@
 #include "platform/ui/Form.h"
 #include "qt/PicturePack.h"
 #include "qt/SceneView.h"
+#include "qt/QtCanvas.h"
 #include "qt/QtControlRenderer.h"
 
 using namespace ui;
@@ -472,13 +473,15 @@ class ButtonBinding : public KindBinding<Button, QPushButton> {
 };
 
 class ImageBinding : public KindBinding<Image, QLabel> {
-    QLabel* make(R&, Image&, QWidget* parent) const override {
-        auto* label = new QLabel(parent);
+    QLabel* make(R&, Image& image, QWidget* parent) const override {
+        auto* label = CreateCanvasImageWidget(image, parent);
         label->setMouseTracking(true);
         label->setAlignment(Qt::AlignCenter);
         return label;
     }
+    // An image with a picture name shows that picture of the pack; one without shows its canvas.
     void state(R&, Image& image, QLabel* label) const override {
+        if (image.picture().empty()) return;
         label->setScaledContents(image.stretch());
         const QPixmap picture = picturepack::picture(image.picture());
         if (picture.isNull()) {

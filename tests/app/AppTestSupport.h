@@ -85,9 +85,9 @@ struct RecordingDrawing : ChannelDrawing {
     void ClearChannelCanvas(int w, int h) override {
         log.add("ClearChannelCanvas " + std::to_string(w) + "x" + std::to_string(h));
     }
-    void DrawChannelFrontView(float, float) override { log.add("front"); }
-    void DrawChannelTopView(float, float) override { log.add("top"); }
-    void DrawChannelSection(float, float) override { log.add("section"); }
+    void DrawChannelFrontView(ProjectModel&, float, float) override { log.add("front"); }
+    void DrawChannelTopView(ProjectModel&, float, float) override { log.add("top"); }
+    void DrawChannelSection(ProjectModel&, float, float) override { log.add("section"); }
     void DrawBracketViews() override { log.add("bracket views"); }
 };
 

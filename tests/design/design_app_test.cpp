@@ -32,9 +32,9 @@ public:
     void SetPanel_ImageSize(int, int) override {}
     int PageControl1ActivePageIndex() const override { return activePage; }
     void ClearChannelCanvas() override { calls.push_back("ClearChannelCanvas"); }
-    void DrawChannelFrontView(float, float) override { calls.push_back("Front"); }
-    void DrawChannelTopView(float, float) override { calls.push_back("Top"); }
-    void DrawChannelSection(float, float) override { calls.push_back("Section"); }
+    void DrawChannelFrontView(ProjectModel&, float, float) override { calls.push_back("Front"); }
+    void DrawChannelTopView(ProjectModel&, float, float) override { calls.push_back("Top"); }
+    void DrawChannelSection(ProjectModel&, float, float) override { calls.push_back("Section"); }
     void ClearScene() override { calls.push_back("ClearScene"); }
     void BuildScene() override { calls.push_back("BuildScene"); }
 };

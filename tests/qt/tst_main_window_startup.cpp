@@ -16,6 +16,7 @@
 #include "app/Form_Video_Laden.h"
 #include "model/ProjectModel.h"
 #include "qt/PicturePack.h"
+#include "qt/QtCanvas.h"
 #include "qt/QtControlRenderer.h"
 #include "qt/QtHost.h"
 
@@ -74,7 +75,10 @@ void shoot(QWidget* w, const QString& name) {
 class TestMainWindowStartup : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY(picturepack::load(packPath())); }
+    void initTestCase() {
+        InstallQtImageCanvases();
+        QVERIFY(picturepack::load(packPath()));
+    }
     void cleanupTestCase() { picturepack::unload(); }
 
     void startsOnScreenWithGlyphsAndTheStyle() {
