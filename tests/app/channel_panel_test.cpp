@@ -242,9 +242,11 @@ TEST(ChannelPanel, StandardLengthGivesTheCatalogueCounts) {
     EXPECT_FALSE(c.ChB_AnzahlAnker.enabled());
 }
 
-// The probe shared with the engine work: entered through the panels after start-up, profile 6
-// (72/49) on 650 mm with stand-off 40 and fixture 20 under N = 5 kN, V_y = 14 kN needs the M30
-// bolt (list filled, bolt grade on galvanised) and passes at about 0.50.
+// The probe shared with the engine work, entered through the panels after start-up: profile 6
+// (72/49) on 650 mm with stand-off 40 and fixture 20 under N = 5 kN, V_y = 14 kN needs M30.
+// M30 8.8: N_Rd,s = 324.1/1.5 = 216.0667, beta_N4 = 5/216.0667 = 0.023141; M0_Rk,s = 1799 Nm,
+// M_Rk,s = 1799 (1 - 0.023141) = 1757.369, V_Rk,s,M = 1757.369/(0.040 + 0.020/2) * 0.001 = 35.14739,
+// beta_V5 = 14/(35.14739/1.25) = 0.497903, which governs.
 TEST(ChannelPanel, ProbeProfileSixReachesM30) {
     PanelFixture f;
     auto& c = f.channel();
@@ -263,6 +265,7 @@ TEST(ChannelPanel, ProbeProfileSixReachesM30) {
     DesignAppEnvironment env(*f.app, controls, f.main());
     RunDesignCalculation(m, env);
     EXPECT_EQ(m.boltSizePerProfile[6], 7);
-    EXPECT_NEAR(m.results.utilisationPerProfile[6], 0.50f, 0.02f);
-    EXPECT_LE(m.results.utilisationPerProfile[6], 1.0f);
+    EXPECT_NEAR(m.results.betaV5PerLoad[1][6], 0.497903, 2e-5);
+    EXPECT_NEAR(m.results.utilisationPerProfile[6], 0.497903, 2e-5);
+    EXPECT_EQ(m.designOkPerProfile[6], 1);
 }
