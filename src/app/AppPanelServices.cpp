@@ -31,7 +31,8 @@ void AppPanelServices::FocusMainWindow() {
 }
 
 void AppPanelServices::WriteSettingsFile() {
-    app_.mainWindow().WriteSettingsFile();
+    // a settings file that cannot be written is told; the panel's change stands
+    ui::runGuarded(app_.host(), [this] { app_.mainWindow().WriteSettingsFile(); });
 }
 
 void AppPanelServices::ShowPictureHint(int picture, int on) {
