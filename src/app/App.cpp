@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/AppPanelServices.h"
 #include "app/Form_00_Haupt.h"
 #include "app/Form_Update.h"
 #include "drawing/ChannelViews.h"
@@ -146,6 +147,8 @@ void App::build() {
     model_ = std::make_unique<ProjectModel>();
     texts_ = std::make_unique<TextStore>();
     panels_ = std::make_unique<PanelContext>(*ui_, *model_);
+    panelServices_ = std::make_unique<AppPanelServices>(*this);
+    panels_->setServices(*panelServices_);
     programFolder_ = sys::programFolder();
     ui_->setDecimalSeparator(sys::userDecimalSeparator());
     createWindows();

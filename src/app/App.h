@@ -14,6 +14,7 @@ class TextStore;
 class FormTextBinding;
 class PanelContext;
 class AppStorage;
+class AppPanelServices;
 
 namespace ui {
 class Form;
@@ -98,6 +99,7 @@ private:
     std::unique_ptr<TextStore> texts_;
     std::unique_ptr<PanelContext> panels_;
     std::unique_ptr<AppStorage> storage_; // the project database, wired into services_
+    std::unique_ptr<AppPanelServices> panelServices_;
     std::string programFolder_;
     std::vector<std::unique_ptr<ui::Form>> windows_;
     std::vector<ui::Form*> order_;

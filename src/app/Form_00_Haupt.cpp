@@ -231,6 +231,15 @@ void TForm00_Haupt::NormaliseNumericText() {
 void TForm00_Haupt::FormCreate() {
     ProjectModel& m = app_.model();
     app_.ui().OnRightButtonUp = [this] { HandleRightButtonRelease(); };
+    app_.ui().OnCtrlShortcut = [this](char letter) {
+        switch (letter) {
+        case 'U': Action_RbuExecute(); return true;
+        case 'O': Action_RboExecute(); return true;
+        case 'L': Action_RblExecute(); return true;
+        case 'R': Action_RbrExecute(); return true;
+        default: return false;
+        }
+    };
     m.sceneScale3D = 1.0f;
     try {
         if (std::filesystem::exists(settingsFilePath(app_.programFolder()))) {
@@ -545,6 +554,19 @@ void TForm00_Haupt::FormKeyPress(char32_t& key) {
                                        [](ui::CategoryPanel* p) { return p->collapsed(); });
     if (allFolded) categoryPanel(1).expand();
     selectNext(true);
+}
+
+void TForm00_Haupt::Action_RbuExecute() {
+    app_.model().edgeC11MinOverrideEnabled = 1 - app_.model().edgeC11MinOverrideEnabled;
+}
+void TForm00_Haupt::Action_RboExecute() {
+    app_.model().edgeC12MinOverrideEnabled = 1 - app_.model().edgeC12MinOverrideEnabled;
+}
+void TForm00_Haupt::Action_RblExecute() {
+    app_.model().edgeC21MinOverrideEnabled = 1 - app_.model().edgeC21MinOverrideEnabled;
+}
+void TForm00_Haupt::Action_RbrExecute() {
+    app_.model().edgeC22MinOverrideEnabled = 1 - app_.model().edgeC22MinOverrideEnabled;
 }
 
 void TForm00_Haupt::HandleRightButtonRelease() {

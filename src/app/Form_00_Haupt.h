@@ -59,6 +59,12 @@ public:
     void FormKeyPress(char32_t& key);
     // A right-button release anywhere: back to the three views, redrawn.
     void HandleRightButtonRelease();
+    // Ctrl+U, Ctrl+O, Ctrl+L, Ctrl+R: the override of the least edge distance C1,1, C1,2, C2,1,
+    // C2,2 flips; nothing else runs.
+    void Action_RbuExecute();
+    void Action_RboExecute();
+    void Action_RblExecute();
+    void Action_RbrExecute();
 
     // ---- Refreshes ----
     void RefreshChannelViews();

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_03_Beton.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "texts/InterfaceTexts.h"
@@ -12,6 +13,13 @@ void attachWindowTexts(TextStore& store, App& app) {
     store.attach(kChannelBoltWindow, "allChannelsText", 0, channel.allChannelsText);
     store.attach(kChannelBoltWindow, "materialTextGalvanised", 0, channel.materialTextGalvanised);
     store.attach(kChannelBoltWindow, "materialTextStainless", 0, channel.materialTextStainless);
+    store.attach(kChannelBoltWindow, "standardLengthText", 0, channel.standardLengthText);
+    store.attach(kChannelBoltWindow, "userDefinedLengthText", 0, channel.userDefinedLengthText);
+    store.attach(kChannelBoltWindow, "galvanisedBoltGradesText", 0, channel.galvanisedBoltGradesText);
+    store.attach(kChannelBoltWindow, "stainlessBoltGradesText", 0, channel.stainlessBoltGradesText);
+    auto& concrete = app.window<TForm03_Beton>();
+    store.attach(kConcreteWindow, "crackedConcreteText", 0, concrete.crackedConcreteText);
+    store.attach(kConcreteWindow, "uncrackedConcreteText", 0, concrete.uncrackedConcreteText);
     store.attach(kLoadWindow, "loadNamePrefix", 0, app.window<TForm07_Belastung>().loadNamePrefix);
     store.attach("TForm09_3_Konsolenabmessungen", "boltColumnTitle", 0,
                  app.window<TForm09_3_Konsolenabmessungen>().boltColumnTitle);

@@ -1,40 +1,655 @@
 #include "panels/Form_02_SchieneSchraube.h"
 
-#include "panels/PanelContext.h"
+#include <algorithm>
+#include <climits>
+#include <cmath>
 
-TForm02_SchieneSchraube::TForm02_SchieneSchraube(PanelContext& context)
-    : ui::Form(context.ui(), "Form02_SchieneSchraube"), context_(context), CB_Material(add<ui::ComboBox>("CB_Material")),
-      CB_Schienenprofil(add<ui::ComboBox>("CB_Schienenprofil")),
-      CB_Werkstoffgute(add<ui::ComboBox>("CB_Werkstoffgute")),
-      CB_Durchmesser(add<ui::ComboBox>("CB_Durchmesser")), ChB_AbstMont(add<ui::CheckBox>("ChB_AbstMont")),
-      CB_TypLange(add<ui::ComboBox>("CB_TypLange")),
-      CB_Lange(add<ui::ComboBox>("CB_Lange")),
-      E_Lange(add<ui::Edit>("E_Lange")),
-      ChB_AnzahlAnker(add<ui::CheckBox>("ChB_AnzahlAnker")),
-      E_AnzahlAnker(add<ui::Edit>("E_AnzahlAnker")),
-      E_Anbauteildicke(add<ui::Edit>("E_Anbauteildicke")),
-      E_Abstand(add<ui::Edit>("E_Abstand")),
-      E_Einspanngrad(add<ui::Edit>("E_Einspanngrad")),
-      ChB_Langloch(add<ui::CheckBox>("ChB_Langloch")),
-      E_Zahnschebendicke(add<ui::Edit>("E_Zahnschebendicke")),
-      E_KonsoleEinspanngrad(add<ui::Edit>("E_KonsoleEinspanngrad")),
-      ChB_VIRN_Plus(add<ui::CheckBox>("ChB_VIRN_Plus")),
-      ChB_VIRN_Z4122(add<ui::CheckBox>("ChB_VIRN_Z4122")) {
-    CB_Durchmesser.setItems({"auto", "M8", "M10", "M12", "M16", "M20", "M24", "M30"});
-    CB_Durchmesser.setItemIndex(0);
-}
+#include "model/InitialState.h"
+#include "model/ProfileLists.h"
+#include "model/ProjectModel.h"
+#include "model/RulesBolt.h"
+#include "model/RulesControls.h"
+#include "model/RulesPlacement.h"
+#include "panels/Form_03_Beton.h"
+#include "panels/PanelContext.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/NumberEntry.h"
 
 namespace {
+
+// Standard channel lengths in mm, in list order.
+const std::vector<std::string> kStandardLengths = {"100", "150", "200", "250", "300", "350", "400", "450",
+                                                   "550", "650", "800", "850", "900", "1050", "3050", "6050"};
+
+constexpr int kEndDistanceColumn = 3; // profileTable column: end distance of the outer anchor
+constexpr int kChannelHeightColumn = 2;
+
+// The rows the handlers below commit through the generic commit.
 // clang-format off
 constexpr ControlBinding kRows[] = {
     {"CB_Material", BindingKind::ComboItem, member<&ProjectModel::channelMaterial>(), 0, 0, -kNoLimit, kNoLimit, 1,
      "L_Material", "Material"},
     {"CB_Schienenprofil", BindingKind::ComboItem, member<&ProjectModel::profileIndex>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "L_Schienenprofil", "Schienenprofil"},
+    {"CB_Werkstoffgute", BindingKind::ComboItem, member<&ProjectModel::boltGrade>(), 0, 0, -kNoLimit, kNoLimit, 1,
+     "L_Werkstoffgute", "Werkstoffgute"},
     {"CB_Durchmesser", BindingKind::ComboItem, member<&ProjectModel::boltSizePerProfile>(), kSelectedProfile, 0,
      -kNoLimit, kNoLimit, 0, "L_Durchmesser", "Durchmesser"},
+    // the least length is the selected profile's (profile 5's for all channels)
+    {"E_Lange", BindingKind::WholeNumberEdit, member<&ProjectModel::channelLength>(), 0, 0, kRuleLimits, kNoLimit, 0,
+     "L_Lange", "Lange"},
+    {"E_Anbauteildicke", BindingKind::WholeNumberEdit, member<&ProjectModel::fixtureThickness>(), 0, 0, 0, kNoLimit, 0,
+     "L_Anbauteildicke", "Anbauteildicke"},
+    {"E_Abstand", BindingKind::WholeNumberEdit, member<&ProjectModel::standoffDistance>(), 0, 0, 0, kNoLimit, 0,
+     "L_Abstand", "Abstand"},
+    {"E_Einspanngrad", BindingKind::DecimalEdit, member<&ProjectModel::restraintFactor>(), 0, 1, 1.0, 2.0, 0,
+     "L_Einspanngrad", "Einspanngrad", 5},
+    {"ChB_Langloch", BindingKind::CheckBox, member<&ProjectModel::slottedHoleEnabled>(), 0, 0, -kNoLimit, kNoLimit, 0,
+     "ChB_Langloch", "Langloch"},
+    {"E_Zahnschebendicke", BindingKind::WholeNumberEdit, member<&ProjectModel::serratedWasherThickness>(), 0, 0,
+     -kNoLimit, kNoLimit, 0, "L_Zahnschebendicke", "Zahnscheibendicke"},
+    {"E_KonsoleEinspanngrad", BindingKind::DecimalEdit, member<&ProjectModel::bracketRestraintFactor>(), 0, 1, 1.0,
+     2.0, 0, "L_KonsoleEinspanngrad", "KonsoleEinspanngrad", 5},
+    {"ChB_VIRN_Plus", BindingKind::CheckBox, member<&ProjectModel::plusChannelEnabled>(), 0, 0, -kNoLimit, kNoLimit,
+     0, "ChB_VIRN_Plus", "VirnPlus"},
+    {"ChB_VIRN_Z4122", BindingKind::CheckBox, member<&ProjectModel::z4122ChannelEnabled>(), 0, 0, -kNoLimit,
+     kNoLimit, 0, "ChB_VIRN_Z4122", "VirnZ4122"},
 };
 // clang-format on
+
+const ControlBinding& row(const char* control) {
+    return *TForm02_SchieneSchraube::bindings.find(control);
+}
+
+void showNumber(ui::Edit& edit, double value, int decimals) {
+    edit.setText(ui::formatFixed(value, 6, decimals, edit.ui().decimalSeparator()));
+}
+
 } // namespace
 
 const BindingTable TForm02_SchieneSchraube::bindings{"Form02_SchieneSchraube", kRows};
+
+TForm02_SchieneSchraube::TForm02_SchieneSchraube(PanelContext& context)
+    : ui::Form(context.ui(), "Form02_SchieneSchraube"), context_(context),
+      GrB_Schiene(add<ui::GroupBox>("GrB_Schiene", this)),
+      L_Material(add<ui::Label>("L_Material", &GrB_Schiene)),
+      CB_Material(add<ui::ComboBox>("CB_Material", &GrB_Schiene)),
+      ChB_VIRN_Plus(add<ui::CheckBox>("ChB_VIRN_Plus", &GrB_Schiene)),
+      ChB_VIRN_Z4122(add<ui::CheckBox>("ChB_VIRN_Z4122", &GrB_Schiene)),
+      L_Schienenprofil(add<ui::Label>("L_Schienenprofil", &GrB_Schiene)),
+      CB_Schienenprofil(add<ui::ComboBox>("CB_Schienenprofil", &GrB_Schiene)),
+      L_TypLange(add<ui::Label>("L_TypLange", &GrB_Schiene)),
+      CB_TypLange(add<ui::ComboBox>("CB_TypLange", &GrB_Schiene)), L_Lange(add<ui::Label>("L_Lange", &GrB_Schiene)),
+      CB_Lange(add<ui::ComboBox>("CB_Lange", &GrB_Schiene)), E_Lange(add<ui::Edit>("E_Lange", &GrB_Schiene)),
+      ChB_AnzahlAnker(add<ui::CheckBox>("ChB_AnzahlAnker", &GrB_Schiene)),
+      E_AnzahlAnker(add<ui::Edit>("E_AnzahlAnker", &GrB_Schiene)),
+      L_Anbauteildicke(add<ui::Label>("L_Anbauteildicke", &GrB_Schiene)),
+      E_Anbauteildicke(add<ui::Edit>("E_Anbauteildicke", &GrB_Schiene)),
+      GrB_Schraube(add<ui::GroupBox>("GrB_Schraube", this)),
+      L_Werkstoffgute(add<ui::Label>("L_Werkstoffgute", &GrB_Schraube)),
+      CB_Werkstoffgute(add<ui::ComboBox>("CB_Werkstoffgute", &GrB_Schraube)),
+      L_Durchmesser(add<ui::Label>("L_Durchmesser", &GrB_Schraube)),
+      CB_Durchmesser(add<ui::ComboBox>("CB_Durchmesser", &GrB_Schraube)),
+      ChB_AbstMont(add<ui::CheckBox>("ChB_AbstMont", &GrB_Schraube)),
+      L_Abstand(add<ui::Label>("L_Abstand", &GrB_Schraube)), E_Abstand(add<ui::Edit>("E_Abstand", &GrB_Schraube)),
+      L_Einspanngrad(add<ui::Label>("L_Einspanngrad", &GrB_Schraube)),
+      E_Einspanngrad(add<ui::Edit>("E_Einspanngrad", &GrB_Schraube)),
+      ChB_Langloch(add<ui::CheckBox>("ChB_Langloch", &GrB_Schraube)),
+      L_Zahnschebendicke(add<ui::Label>("L_Zahnschebendicke", &GrB_Schraube)),
+      E_Zahnschebendicke(add<ui::Edit>("E_Zahnschebendicke", &GrB_Schraube)),
+      L_KonsoleEinspanngrad(add<ui::Label>("L_KonsoleEinspanngrad", &GrB_Schraube)),
+      E_KonsoleEinspanngrad(add<ui::Edit>("E_KonsoleEinspanngrad", &GrB_Schraube)) {
+    for (ui::ComboBox* box : {&CB_Material, &CB_Schienenprofil, &CB_TypLange, &CB_Lange, &CB_Werkstoffgute,
+                              &CB_Durchmesser})
+        box->setStyle(ui::ComboStyle::DropDownList);
+    CB_Durchmesser.setItems({"auto", "M8", "M10", "M12", "M16", "M20", "M24", "M30"});
+    CB_Durchmesser.setItemIndex(0);
+    CB_Lange.setItems(kStandardLengths);
+    ChB_VIRN_Plus.setCaption("VIRN Plus");
+    ChB_VIRN_Z4122.setCaption("VIRN Z41/22");
+    E_Lange.hide();
+    ChB_AnzahlAnker.setEnabled(false);
+    E_AnzahlAnker.setEnabled(false);
+    for (ui::Control* c : {static_cast<ui::Control*>(&L_Abstand), static_cast<ui::Control*>(&E_Abstand),
+                           static_cast<ui::Control*>(&L_Einspanngrad), static_cast<ui::Control*>(&E_Einspanngrad)})
+        c->setEnabled(false);
+    layOut();
+    wireEvents();
+}
+
+void TForm02_SchieneSchraube::layOut() {
+    // lists beside short captions; number edits narrower, beside the longer captions
+    constexpr int kLabelX = 8, kBoxX = 150, kBoxW = 160, kEditX = 214, kEditW = 96, kRow = 24;
+    GrB_Schiene.setBounds(2, 2, 322, 190);
+    int y = 18;
+    auto listRow = [&](ui::Control& label, ui::Control& box) {
+        label.setBounds(kLabelX, y + 3, kBoxX - kLabelX - 2, 18);
+        box.setBounds(kBoxX, y, kBoxW, 22);
+        y += kRow;
+    };
+    auto editRow = [&](ui::Control& label, ui::Control& edit, int indent) {
+        label.setBounds(kLabelX + indent, y + (indent > 0 ? 3 : 1), kEditX - kLabelX - indent - 2, 20);
+        edit.setBounds(kEditX, y, kEditW, 22);
+        y += kRow;
+    };
+    listRow(L_Material, CB_Material);
+    ChB_VIRN_Plus.setBounds(kLabelX, y, 130, 20);
+    ChB_VIRN_Z4122.setBounds(kBoxX, y, kBoxW, 20);
+    y += kRow;
+    listRow(L_Schienenprofil, CB_Schienenprofil);
+    listRow(L_TypLange, CB_TypLange);
+    E_Lange.setBounds(kBoxX, y, kBoxW, 22);
+    listRow(L_Lange, CB_Lange);
+    editRow(ChB_AnzahlAnker, E_AnzahlAnker, 0);
+    editRow(L_Anbauteildicke, E_Anbauteildicke, 0);
+
+    GrB_Schraube.setBounds(2, 194, 322, 210);
+    y = 18;
+    L_Werkstoffgute.setBounds(kLabelX, y + 3, 100, 18);
+    CB_Werkstoffgute.setBounds(kBoxX - 40, y, kBoxW + 40, 22);
+    y += kRow;
+    listRow(L_Durchmesser, CB_Durchmesser);
+    ChB_AbstMont.setBounds(kLabelX, y, 300, 20);
+    y += kRow;
+    editRow(L_Abstand, E_Abstand, 16);
+    editRow(L_Einspanngrad, E_Einspanngrad, 16);
+    ChB_Langloch.setBounds(kLabelX, y, 300, 20);
+    y += kRow;
+    editRow(L_Zahnschebendicke, E_Zahnschebendicke, 16);
+    editRow(L_KonsoleEinspanngrad, E_KonsoleEinspanngrad, 16);
+}
+
+void TForm02_SchieneSchraube::wireEvents() {
+    auto list = [](ui::ComboBox& box, void (TForm02_SchieneSchraube::*handler)(), TForm02_SchieneSchraube* self) {
+        box.OnChange = [self, handler](ui::Control&) { (self->*handler)(); };
+    };
+    list(CB_Material, &TForm02_SchieneSchraube::CB_MaterialChange, this);
+    list(CB_Schienenprofil, &TForm02_SchieneSchraube::CB_SchienenprofilChange, this);
+    list(CB_TypLange, &TForm02_SchieneSchraube::CB_TypLangeChange, this);
+    list(CB_Lange, &TForm02_SchieneSchraube::CB_LangeChange, this);
+    list(CB_Werkstoffgute, &TForm02_SchieneSchraube::CB_WerkstoffguteChange, this);
+    list(CB_Durchmesser, &TForm02_SchieneSchraube::CB_DurchmesserChange, this);
+
+    auto click = [this](ui::Control& c, void (TForm02_SchieneSchraube::*handler)()) {
+        c.OnClick = [this, handler](ui::Control&) { (this->*handler)(); };
+    };
+    click(ChB_AnzahlAnker, &TForm02_SchieneSchraube::ChB_AnzahlAnkerClick);
+    click(ChB_AbstMont, &TForm02_SchieneSchraube::ChB_AbstMontClick);
+    click(ChB_Langloch, &TForm02_SchieneSchraube::ChB_LanglochClick);
+    click(ChB_VIRN_Plus, &TForm02_SchieneSchraube::ChB_VIRN_PlusClick);
+    click(ChB_VIRN_Z4122, &TForm02_SchieneSchraube::ChB_VIRN_Z4122Click);
+    ChB_AbstMont.OnMouseEnter = [this](ui::Control&) { ChB_AbstMontMouseEnter(); };
+    ChB_AbstMont.OnMouseLeave = [this](ui::Control&) { ChB_AbstMontMouseLeave(); };
+
+    auto edit = [this](ui::Edit& e, void (TForm02_SchieneSchraube::*handler)(), bool decimal) {
+        e.OnExit = [this, handler](ui::Control&) { (this->*handler)(); };
+        e.OnKeyPress = decimal ? ui::KeyPressEvent(ui::decimalKeyFilter) : ui::KeyPressEvent(ui::wholeNumberKeyFilter);
+        // a click focuses the edit and selects its whole text
+        e.OnClick = [&e](ui::Control&) {
+            e.setFocus();
+            e.selectAll();
+        };
+    };
+    edit(E_Lange, &TForm02_SchieneSchraube::E_LangeExit, false);
+    edit(E_AnzahlAnker, &TForm02_SchieneSchraube::E_AnzahlAnkerExit, false);
+    edit(E_Anbauteildicke, &TForm02_SchieneSchraube::E_AnbauteildickeExit, false);
+    edit(E_Abstand, &TForm02_SchieneSchraube::E_AbstandExit, false);
+    edit(E_Einspanngrad, &TForm02_SchieneSchraube::E_EinspanngradExit, true);
+    edit(E_Zahnschebendicke, &TForm02_SchieneSchraube::E_ZahnschebendickeExit, false);
+    edit(E_KonsoleEinspanngrad, &TForm02_SchieneSchraube::E_KonsoleEinspanngradExit, true);
+}
+
+// ---- Helpers ----------------------------------------------------------------------------------
+
+void TForm02_SchieneSchraube::selectItem(ui::ComboBox& box, int item) {
+    if (item >= 0 && item < box.itemCount()) box.setText(box.items()[static_cast<size_t>(item)]);
+    box.setItemIndex(item);
+}
+
+TForm03_Beton* TForm02_SchieneSchraube::concretePanel() {
+    return dynamic_cast<TForm03_Beton*>(context_.services().window("Form03_Beton"));
+}
+
+void TForm02_SchieneSchraube::refreshViews(bool bracketToo) {
+    PanelServices& s = context_.services();
+    s.RefreshChannelViews();
+    if (bracketToo && context_.model().bracketVariant > 0) s.RefreshBracketViews();
+}
+
+void TForm02_SchieneSchraube::showAnchorCount() {
+    const ProjectModel& m = context_.model();
+    E_AnzahlAnker.setText(std::to_string(m.anchorCountPerProfile.at(static_cast<size_t>(m.profileIndex))));
+}
+
+void TForm02_SchieneSchraube::updateSelectedSpacing() {
+    ProjectModel& m = context_.model();
+    const auto p = static_cast<size_t>(m.profileIndex);
+    const int count = m.anchorCountPerProfile.at(p);
+    if (count > 1)
+        m.anchorSpacingPerProfile[p] =
+            (m.channelLength - 2 * m.profileTable[p][kEndDistanceColumn]) / static_cast<float>(count - 1);
+}
+
+void TForm02_SchieneSchraube::applyStandardLengthCounts() {
+    SetAnchorCountsForLength(context_.model());
+    showAnchorCount();
+    updateSelectedSpacing();
+}
+
+// ---- Docking ----------------------------------------------------------------------------------
+
+void TForm02_SchieneSchraube::DockIntoCategoryPanel() {
+    if (isDocked) return;
+    ProjectModel& m = context_.model();
+    RuleControls& rules = context_.services().rules();
+    showNumber(E_Abstand, m.standoffDistance, 0);
+    m.standoffDistance = static_cast<float>(ui::textToInt(E_Abstand.text()));
+    showNumber(E_Einspanngrad, m.restraintFactor, 1);
+    showNumber(E_Anbauteildicke, m.fixtureThickness, 0);
+    FillMaterialList(m, rules);
+    FillChannelProfileList(m, rules, m.profileIndex);
+    CB_TypLange.setItems({standardLengthText, userDefinedLengthText});
+    selectItem(CB_TypLange, 0);
+    CB_Lange.setItems(kStandardLengths);
+    selectItem(CB_Lange, 1);
+    selectItem(CB_Durchmesser, 0);
+    CB_Werkstoffgute.setItems({galvanisedBoltGradesText, stainlessBoltGradesText});
+    selectItem(CB_Werkstoffgute, 0);
+    GrB_Schraube.setHeight(162);
+    for (ui::Control* c : {static_cast<ui::Control*>(&ChB_Langloch), static_cast<ui::Control*>(&L_Zahnschebendicke),
+                           static_cast<ui::Control*>(&E_Zahnschebendicke),
+                           static_cast<ui::Control*>(&L_KonsoleEinspanngrad),
+                           static_cast<ui::Control*>(&E_KonsoleEinspanngrad)})
+        c->hide();
+    ui::CategoryPanel& panel = context_.services().categoryPanel(2);
+    panel.expand();
+    GrB_Schiene.setParent(&panel);
+    GrB_Schraube.setParent(&panel);
+    isDocked = true;
+    panel.collapse();
+}
+
+// ---- Channel ----------------------------------------------------------------------------------
+
+void TForm02_SchieneSchraube::CB_MaterialChange() {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    const bool stainless = CB_Material.itemIndex() == 1;
+    m.channelMaterial = stainless ? 2 : 1;
+    m.boltGrade = stainless ? 2 : 1;
+    FillChannelProfileList(m, s.rules(), m.profileIndex);
+    selectItem(CB_Werkstoffgute, stainless ? 1 : 0);
+    // the welded rebar of the edge reinforcement follows the material
+    if (ui::Form* edge = s.window("Form06_Randbewehrung")) {
+        auto* plain = edge->find<ui::RadioButton>("RB_AngeschweistBeBlanko");
+        auto* stainlessBar = edge->find<ui::RadioButton>("RB_AngeschweistBeVA");
+        if (plain && stainlessBar) {
+            if (stainless) {
+                plain->setEnabled(true);
+                stainlessBar->setEnabled(true);
+                stainlessBar->setChecked(true);
+            } else {
+                plain->setChecked(true);
+                plain->setEnabled(false);
+                stainlessBar->setEnabled(false);
+            }
+        }
+    }
+    SetConcreteEdgeFactors(m);
+    s.RefreshChannelViews();
+    s.FocusMainWindow();
+}
+
+void TForm02_SchieneSchraube::CB_SchienenprofilChange() {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    RuleControls& rules = s.rules();
+    const bool fatigueOrPlus = m.fatigueEnabled != 0 || m.plusChannelEnabled != 0;
+
+    // 1. the item the options allow
+    int item = CB_Schienenprofil.itemIndex();
+    if (m.doubleSerratedBolts != 0 && item < 7) item = 7;
+    if (m.channelMaterial == 2 && fatigueOrPlus && item != 3) item = 3;
+    if (m.channelMaterial == 1 && fatigueOrPlus) {
+        if (item >= 4 && item <= 6) item = 7;
+        else if (item < 3) item = 3;
+    }
+    if (item != CB_Schienenprofil.itemIndex()) selectItem(CB_Schienenprofil, item);
+
+    const bool standardLength = CB_TypLange.itemIndex() == 0;
+    if (item > 0) { // 2. one profile
+        m.profileIndex = item;
+        m.profilesToEvaluate = 1;
+        if (standardLength && m.channelLength <= m.minChannelLengthPerProfile[static_cast<size_t>(item)]) {
+            m.channelLength = m.minChannelLengthPerProfile[static_cast<size_t>(item)];
+            RoundChannelLengthToStandard(m);
+            selectItem(CB_Lange, m.scratchInt);
+            CB_LangeChange();
+        }
+    } else { // 3. all channels
+        m.profileIndex = 1;
+        m.profilesToEvaluate = m.candidateProfileCount;
+        const bool fromSeven = m.doubleSerratedBolts != 0 || fatigueOrPlus;
+        const float least = m.minChannelLengthPerProfile[fromSeven ? 7 : 1];
+        if (m.channelLength <= least) m.channelLength = least;
+    }
+    const auto p = static_cast<size_t>(m.profileIndex);
+
+    // 4. a user h_ef is at least the channel height
+    if (m.userHefEnabled != 0) {
+        const float height = m.profileTable[p][kChannelHeightColumn];
+        if (m.hefPerProfile[p] - height <= 0)
+            for (size_t i = 1; i <= 10; ++i)
+                m.hefPerProfile[i] = height;
+        if (ui::Form* options = s.window("FormOptions"))
+            if (auto* hef = options->find<ui::Edit>("E_hefbenutzerdef")) showNumber(*hef, m.hefPerProfile[p], 1);
+    }
+    // 5.
+    showNumber(E_Lange, m.channelLength, 0);
+    // 6. the concrete panel's limits of the new profile
+    if (TForm03_Beton* concrete = concretePanel()) {
+        if (concrete->ChB_Randabstand4.checked()) concrete->E_Randabstand4Exit();
+        if (concrete->ChB_Randabstand3.checked()) concrete->E_Randabstand3Exit();
+        if (concrete->ChB_Randabstand2.checked()) concrete->E_Randabstand2Exit();
+        if (concrete->ChB_Randabstand1.checked()) concrete->E_Randabstand1Exit();
+        concrete->E_BetonDickeExit();
+    }
+    // 7.
+    if (CB_Durchmesser.itemIndex() != 0) LimitBoltDiameterToProfile(m, rules);
+    // 8. fatigue takes the bolt its profile needs
+    if (m.fatigueEnabled != 0) {
+        if (item == 3 || item == 7) {
+            m.boltSizePerProfile[p] = 3;
+            selectItem(CB_Durchmesser, 3);
+        } else if (item == 8 || item == 9) {
+            m.boltSizePerProfile[p] = 4;
+            selectItem(CB_Durchmesser, 4);
+        }
+    }
+    // 9.
+    if (standardLength) {
+        SetAnchorCountsForLength(m);
+        updateSelectedSpacing();
+    }
+    // 10.
+    showAnchorCount();
+    s.RefreshChannelViews();
+    s.RunInputChecks();
+    s.FocusMainWindow();
+}
+
+void TForm02_SchieneSchraube::CB_TypLangeChange() {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    if (CB_TypLange.itemIndex() == 1) {
+        ChB_AnzahlAnker.setEnabled(true);
+        CB_Lange.hide();
+        E_Lange.show();
+    } else {
+        RoundChannelLengthToStandard(m);
+        selectItem(CB_Lange, m.scratchInt);
+        applyStandardLengthCounts();
+        s.RunInputChecks();
+        CB_Lange.show();
+        ChB_AnzahlAnker.setEnabled(false);
+        ChB_AnzahlAnker.setChecked(false); // runs its click handler when it was ticked
+        E_Lange.hide();
+    }
+    showNumber(E_Lange, m.channelLength, 0);
+    m.channelLength = static_cast<float>(ui::textToInt(E_Lange.text()));
+    s.RefreshChannelViews();
+    s.FocusMainWindow();
+}
+
+void TForm02_SchieneSchraube::CB_LangeChange() {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    m.channelLength = static_cast<float>(ui::textToInt(CB_Lange.text()));
+    showNumber(E_Lange, m.channelLength, 0);
+    m.channelLabelTexts[4] = E_Lange.text();
+    const bool standardLength = CB_TypLange.itemIndex() == 0;
+    if (standardLength) applyStandardLengthCounts();
+    ChB_AnzahlAnker.setEnabled(!standardLength);
+    PlaceLoadsAlongChannel(m, s.rules());
+    ComputeLoadSlidingRange(m, s.rules(), m.profileIndex, 1);
+    s.RefreshChannelViews();
+    if (m.bracketVariant > 0 && m.suppressExitRedraw == 0) s.RefreshBracketViews();
+    s.RunInputChecks();
+    s.FocusMainWindow();
+}
+
+void TForm02_SchieneSchraube::E_LangeExit() {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    const int least = CB_Schienenprofil.itemIndex() == 0 ? 5 : m.profileIndex;
+    commitBound(*this, row("E_Lange"), m, m.minChannelLengthPerProfile.at(static_cast<size_t>(least)), kNoLimit);
+    m.channelLabelTexts[4] = E_Lange.text();
+    updateSelectedSpacing();
+    if (m.suppressExitRedraw == 0) {
+        if (m.bracketVariant > 0) s.RefreshBracketViews();
+        PlaceLoadsAlongChannel(m, s.rules());
+        ComputeLoadSlidingRange(m, s.rules(), m.profileIndex, 1);
+        s.RefreshChannelViews();
+    }
+    m.suppressExitRedraw = 0;
+    s.RunInputChecks();
+}
+
+void TForm02_SchieneSchraube::ChB_AnzahlAnkerClick() {
+    const bool on = ChB_AnzahlAnker.checked();
+    E_AnzahlAnker.setEnabled(on);
+    E_AnzahlAnkerExit();
+    context_.services().RefreshChannelViews();
+    if (on) {
+        E_AnzahlAnker.setFocus();
+        E_AnzahlAnker.selectAll();
+    }
+}
+
+void TForm02_SchieneSchraube::E_AnzahlAnkerExit() {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    const auto selected = static_cast<size_t>(m.profileIndex);
+    // the typed count, as a float, at least 2
+    const double r = ui::commitDecimalEdit(E_AnzahlAnker, {0, 6}, m.anchorCountPerProfile.at(selected), 2, kNoLimit);
+    for (size_t i = 1; i <= 10; ++i) {
+        const double free = m.channelLength - 2.0 * m.anchorEndDistancePerProfile[i];
+        double count = r;
+        if (free / (r - 1) < m.sMinPerProfile[i]) count = std::floor(free / m.sMinPerProfile[i]) + 1;
+        if (free / (r - 1) > m.sMaxPerProfile[i]) {
+            const double g = free / m.sMaxPerProfile[i];
+            const double h = std::floor(g);
+            count = g - h < 0.001 ? h + 1 : h + 2;
+        }
+        if (count < 2) count = 2;
+        m.anchorCountPerProfile[i] = static_cast<int32_t>(count);
+    }
+    showAnchorCount();
+    if (m.suppressExitRedraw == 0) refreshViews(true);
+    m.suppressExitRedraw = 0;
+    s.RunInputChecks();
+}
+
+void TForm02_SchieneSchraube::E_AnbauteildickeExit() {
+    ProjectModel& m = context_.model();
+    commitBound(*this, row("E_Anbauteildicke"), m);
+    if (m.suppressExitRedraw == 0) refreshViews(true);
+    m.suppressExitRedraw = 0;
+    context_.services().RunInputChecks();
+}
+
+void TForm02_SchieneSchraube::UntickZ4122Channel() {
+    ProjectModel& m = context_.model();
+    ChB_VIRN_Z4122.setChecked(false); // set in code: its handler does nothing
+    m.z4122ChannelEnabled = 0;
+    m.bChPerProfile[3] = 40;
+    m.hChPerProfile[3] = 25;
+    m.cMinNormalPerProfile[3] = 50;
+    m.cMinPerProfile[3] = 50;
+    for (size_t i = 1; i <= 10; ++i) {
+        const float fire = std::max(2 * m.hefPerProfile[i], 300.0f);
+        m.cMinFireOneSidedPerProfile[i] = fire;
+        m.cMinFireMultiSidedPerProfile[i] = fire;
+    }
+}
+
+void TForm02_SchieneSchraube::ChB_VIRN_PlusClick() {
+    if (!ChB_VIRN_Plus.changedByUser()) return;
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    if (ChB_VIRN_Plus.checked()) {
+        m.plusChannelEnabled = 1;
+        if (ChB_VIRN_Z4122.checked() || m.z4122ChannelEnabled != 0) UntickZ4122Channel();
+    } else {
+        m.plusChannelEnabled = 0;
+    }
+    FillChannelProfileList(m, s.rules(), m.profileIndex);
+    s.RefreshChannelViews();
+}
+
+void TForm02_SchieneSchraube::ChB_VIRN_Z4122Click() {
+    if (!ChB_VIRN_Z4122.changedByUser()) return;
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    if (ChB_VIRN_Z4122.checked()) {
+        if (ChB_VIRN_Plus.checked()) ChB_VIRN_Plus.setChecked(false);
+        m.plusChannelEnabled = 0;
+        if (ui::Form* loads = s.window("Form07_Belastung"))
+            if (auto* fatigue = loads->find<ui::CheckBox>("ChB_Dynam"); fatigue && fatigue->checked())
+                fatigue->setChecked(false);
+        m.fatigueEnabled = 0;
+        m.z4122ChannelEnabled = 1;
+        m.bChPerProfile[3] = m.z4122BCh;
+        m.hChPerProfile[3] = m.z4122HCh;
+        m.cMinNormalPerProfile[3] = m.z4122CMin;
+        m.cMinPerProfile[3] = m.z4122CMin;
+        const float fire = std::max(2 * m.z4122Hef, 300.0f);
+        for (size_t i = 1; i <= 10; ++i) {
+            m.cMinFireOneSidedPerProfile[i] = fire;
+            m.cMinFireMultiSidedPerProfile[i] = fire;
+        }
+    } else {
+        UntickZ4122Channel();
+    }
+    FillChannelProfileList(m, s.rules(), m.profileIndex);
+    LimitBoltDiameterToProfile(m, s.rules());
+    s.RefreshChannelViews();
+    s.RunInputChecks();
+}
+
+// ---- Bolt -------------------------------------------------------------------------------------
+
+void TForm02_SchieneSchraube::CB_WerkstoffguteChange() {
+    ProjectModel& m = context_.model();
+    const int item = CB_Werkstoffgute.itemIndex() == 1 ? 1 : 0;
+    m.boltGrade = item + 1;
+    selectItem(CB_Werkstoffgute, item);
+    context_.services().RefreshChannelViews();
+    context_.services().FocusMainWindow();
+}
+
+void TForm02_SchieneSchraube::CB_DurchmesserChange() {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    const int k = CB_Durchmesser.itemIndex();
+    for (size_t i = 1; i <= 10; ++i)
+        m.boltSizePerProfile[i] = k > 0 ? k : 1;
+    if (CB_Schienenprofil.itemIndex() != 0) LimitBoltDiameterToProfile(m, s.rules());
+    if (m.fatigueEnabled != 0) {
+        const int item = CB_Schienenprofil.itemIndex();
+        const auto p = static_cast<size_t>(m.profileIndex);
+        if (item == 7) {
+            m.boltSizePerProfile[p] = 3;
+            selectItem(CB_Durchmesser, 3);
+        } else if (item == 8 || item == 9) {
+            m.boltSizePerProfile[p] = 4;
+            selectItem(CB_Durchmesser, 4);
+        }
+    }
+    refreshViews(true);
+    s.FocusMainWindow();
+}
+
+void TForm02_SchieneSchraube::ChB_AbstMontClick() {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    const bool on = ChB_AbstMont.checked();
+    for (ui::Control* c : {static_cast<ui::Control*>(&L_Abstand), static_cast<ui::Control*>(&E_Abstand),
+                           static_cast<ui::Control*>(&L_Einspanngrad), static_cast<ui::Control*>(&E_Einspanngrad)})
+        c->setEnabled(on);
+    if (on) {
+        E_Abstand.setFocus();
+        E_Abstand.selectAll();
+        showNumber(E_Abstand, m.standoffDistance, 0);
+        m.standoffDistance = static_cast<float>(ui::textToInt(E_Abstand.text()));
+    } else {
+        E_Abstand.setText("0");
+        m.standoffDistance = 0;
+    }
+    s.RunInputChecks();
+    s.RefreshChannelViews();
+}
+
+void TForm02_SchieneSchraube::E_AbstandExit() {
+    ProjectModel& m = context_.model();
+    commitBound(*this, row("E_Abstand"), m);
+    if (m.suppressExitRedraw == 0) context_.services().RefreshChannelViews();
+    m.suppressExitRedraw = 0;
+    context_.services().RunInputChecks();
+}
+
+void TForm02_SchieneSchraube::commitRestraint(ui::Edit& edit) {
+    // an empty restraint edit means full restraint, "1.0"
+    if (edit.text().empty()) edit.setText(ui::formatFixed(1.0, 5, 1, edit.ui().decimalSeparator()));
+    commitBound(*this, row(edit.name().c_str()), context_.model());
+}
+
+void TForm02_SchieneSchraube::E_EinspanngradExit() {
+    ProjectModel& m = context_.model();
+    commitRestraint(E_Einspanngrad);
+    if (m.suppressExitRedraw == 0) context_.services().RefreshChannelViews();
+    m.suppressExitRedraw = 0;
+}
+
+void TForm02_SchieneSchraube::E_KonsoleEinspanngradExit() {
+    ProjectModel& m = context_.model();
+    commitRestraint(E_KonsoleEinspanngrad);
+    if (m.suppressExitRedraw == 0) refreshViews(true);
+    m.suppressExitRedraw = 0;
+}
+
+void TForm02_SchieneSchraube::ChB_LanglochClick() {
+    ProjectModel& m = context_.model();
+    const bool on = ChB_Langloch.checked();
+    m.slottedHoleEnabled = on ? 1 : 0;
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&L_Zahnschebendicke), static_cast<ui::Control*>(&E_Zahnschebendicke),
+          static_cast<ui::Control*>(&L_KonsoleEinspanngrad), static_cast<ui::Control*>(&E_KonsoleEinspanngrad)})
+        c->setEnabled(on);
+    if (on) {
+        E_Zahnschebendicke.setFocus();
+        E_Zahnschebendicke.selectAll();
+        showNumber(E_Zahnschebendicke, m.serratedWasherThickness, 0);
+        m.serratedWasherThickness = static_cast<float>(ui::textToInt(E_Zahnschebendicke.text()));
+    }
+    if (m.bracketVariant > 0 && m.suppressExitRedraw == 0) context_.services().RefreshBracketViews();
+}
+
+void TForm02_SchieneSchraube::E_ZahnschebendickeExit() {
+    ProjectModel& m = context_.model();
+    const double stored = m.serratedWasherThickness;
+    // a thickness of 0 or less keeps the previous one
+    const double value = ui::commitWholeNumberEdit(E_Zahnschebendicke, static_cast<int>(stored), INT_MIN, INT_MAX);
+    if (value <= 0) showNumber(E_Zahnschebendicke, stored, 0);
+    else m.serratedWasherThickness = static_cast<float>(value);
+    if (m.suppressExitRedraw == 0) refreshViews(true);
+    m.suppressExitRedraw = 0;
+}
+
+void TForm02_SchieneSchraube::ChB_AbstMontMouseEnter() {
+    context_.services().ShowPictureHint(21, context_.model().hintsEnabled);
+}
+
+void TForm02_SchieneSchraube::ChB_AbstMontMouseLeave() {
+    context_.services().ShowPictureHint(21, 0);
+}

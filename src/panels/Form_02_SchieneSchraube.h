@@ -6,21 +6,16 @@
 #include "platform/ui/Form.h"
 
 class PanelContext;
+class TForm03_Beton;
 
-// Channel and bolt panel: channel material, profile and bolt lists.
+// Channel and bolt panel: channel material, profile, Plus and Z41/22 options, length and anchor
+// count, fixture thickness; bolt grade and diameter, stand-off installation, slotted hole. Its two
+// group boxes live in the main window's second accordion panel.
 class TForm02_SchieneSchraube : public ui::Form {
 public:
     explicit TForm02_SchieneSchraube(PanelContext& context);
 
     PanelContext& context() { return context_; }
-
-    // Moves the panel's group boxes into its accordion panel, once (filled with the channel panel).
-    void DockIntoCategoryPanel() {}
-    bool isDocked = false;
-    // List handlers and the Z41/22 untick routine (filled with the channel panel).
-    void CB_MaterialChange() {}
-    void CB_DurchmesserChange() {}
-    void UntickZ4122Channel() {}
 
     // The window's bound controls, one row each.
     static const BindingTable bindings;
@@ -29,27 +24,97 @@ public:
     std::string allChannelsText;
     std::string materialTextGalvanised;
     std::string materialTextStainless;
+    std::string standardLengthText;
+    std::string userDefinedLengthText;
+    std::string galvanisedBoltGradesText;
+    std::string stainlessBoltGradesText;
+
+    // Fills the lists, shows the stored values and moves both group boxes into the second
+    // accordion panel; once.
+    void DockIntoCategoryPanel();
+    bool isDocked = false;
+
+    // ---- Channel ----
+    void CB_MaterialChange();
+    void CB_SchienenprofilChange();
+    void CB_TypLangeChange();
+    void CB_LangeChange();
+    void E_LangeExit();
+    void ChB_AnzahlAnkerClick();
+    // The anchor count typed, per profile within the profile's spacing limits.
+    void E_AnzahlAnkerExit();
+    void E_AnbauteildickeExit();
+    // Plus and Z41/22 act only on the user's own toggle.
+    void ChB_VIRN_PlusClick();
+    void ChB_VIRN_Z4122Click();
+    // Z41/22 off by any road (Plus ticked, fatigue ticked): the box unticked, the flag cleared,
+    // profile slot 3 back to its own width, height and minimum edge distances, and the fire
+    // minimum edge distances of every profile again from its h_ef.
+    void UntickZ4122Channel();
+
+    // ---- Bolt ----
+    void CB_WerkstoffguteChange();
+    void CB_DurchmesserChange();
+    void ChB_AbstMontClick();
+    void E_AbstandExit();
+    void E_EinspanngradExit();
+    void ChB_LanglochClick();
+    void E_ZahnschebendickeExit();
+    void E_KonsoleEinspanngradExit();
+
+    // ---- Picture hint of the stand-off box ----
+    void ChB_AbstMontMouseEnter();
+    void ChB_AbstMontMouseLeave();
 
 private:
     PanelContext& context_;
+    void layOut();
+    void wireEvents();
+    // Refresh of the channel views, and of the bracket views while a bracket is active.
+    void refreshViews(bool bracketToo);
+    // Anchor counts of all profiles for the length, the count shown and the selected profile's
+    // spacing: the standard-length steps of the profile and length handlers.
+    void applyStandardLengthCounts();
+    void showAnchorCount();
+    void updateSelectedSpacing();
+    // Selects a list item as the user would see it: the text first, then the index.
+    static void selectItem(ui::ComboBox& box, int item);
+    TForm03_Beton* concretePanel();
+    // The restraint edits: empty means "1.0"; 1.0 to 2.0, one decimal.
+    void commitRestraint(ui::Edit& edit);
 
 public:
+    // Channel
+    ui::GroupBox& GrB_Schiene;
+    ui::Label& L_Material;
     ui::ComboBox& CB_Material;
+    ui::CheckBox& ChB_VIRN_Plus;
+    ui::CheckBox& ChB_VIRN_Z4122;
+    ui::Label& L_Schienenprofil;
     ui::ComboBox& CB_Schienenprofil;
-    ui::ComboBox& CB_Werkstoffgute;
-    ui::ComboBox& CB_Durchmesser;
-    ui::CheckBox& ChB_AbstMont;
+    ui::Label& L_TypLange;
     ui::ComboBox& CB_TypLange;
+    ui::Label& L_Lange;
     ui::ComboBox& CB_Lange;
     ui::Edit& E_Lange;
     ui::CheckBox& ChB_AnzahlAnker;
     ui::Edit& E_AnzahlAnker;
+    ui::Label& L_Anbauteildicke;
     ui::Edit& E_Anbauteildicke;
+    // Bolt
+    ui::GroupBox& GrB_Schraube;
+    ui::Label& L_Werkstoffgute;
+    ui::ComboBox& CB_Werkstoffgute;
+    ui::Label& L_Durchmesser;
+    ui::ComboBox& CB_Durchmesser;
+    ui::CheckBox& ChB_AbstMont;
+    ui::Label& L_Abstand;
     ui::Edit& E_Abstand;
+    ui::Label& L_Einspanngrad;
     ui::Edit& E_Einspanngrad;
     ui::CheckBox& ChB_Langloch;
+    ui::Label& L_Zahnschebendicke;
     ui::Edit& E_Zahnschebendicke;
+    ui::Label& L_KonsoleEinspanngrad;
     ui::Edit& E_KonsoleEinspanngrad;
-    ui::CheckBox& ChB_VIRN_Plus;
-    ui::CheckBox& ChB_VIRN_Z4122;
 };

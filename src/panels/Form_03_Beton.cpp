@@ -1,31 +1,32 @@
 #include "panels/Form_03_Beton.h"
 
-#include "panels/PanelContext.h"
+#include <array>
+#include <tuple>
 
-TForm03_Beton::TForm03_Beton(PanelContext& context)
-    : ui::Form(context.ui(), "Form03_Beton"), context_(context), E_fck(add<ui::Edit>("E_fck")),
-      E_fckcube(add<ui::Edit>("E_fckcube")), E_Betongute(add<ui::Edit>("E_Betongute")),
-      ChB_Randabstand1(add<ui::CheckBox>("ChB_Randabstand1")),
-      ChB_Randabstand2(add<ui::CheckBox>("ChB_Randabstand2")),
-      ChB_Randabstand3(add<ui::CheckBox>("ChB_Randabstand3")),
-      ChB_Randabstand4(add<ui::CheckBox>("ChB_Randabstand4")),
-      E_Randabstand3(add<ui::Edit>("E_Randabstand3")), E_Randabstand4(add<ui::Edit>("E_Randabstand4")),
-      RB_BetonNormal(add<ui::RadioButton>("RB_BetonNormal")),
-      RB_BetonLeicht(add<ui::RadioButton>("RB_BetonLeicht")),
-      ChB_zusBeton(add<ui::CheckBox>("ChB_zusBeton")),
-      L_BetonRohdichte(add<ui::Label>("L_BetonRohdichte")),
-      CB_BetonRohdichte(add<ui::ComboBox>("CB_BetonRohdichte")),
-      CB_Vgrund(add<ui::ComboBox>("CB_Vgrund")),
-      E_BetonDicke(add<ui::Edit>("E_BetonDicke")),
-      E_BetonDeckung(add<ui::Edit>("E_BetonDeckung")),
-      E_Randabstand1(add<ui::Edit>("E_Randabstand1")),
-      E_Randabstand2(add<ui::Edit>("E_Randabstand2")) {}
+#include "model/ProjectModel.h"
+#include "model/RulesControls.h"
+#include "model/RulesMember.h"
+#include "model/RulesPlacement.h"
+#include "panels/PanelContext.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/NumberEntry.h"
 
 namespace {
+
 // clang-format off
 constexpr ControlBinding kRows[] = {
-    {"E_fck", BindingKind::WholeNumberEdit, member<&ProjectModel::fck>(), 0, 0, 12, 90, 0, "", "Fck"},
-    {"E_fckcube", BindingKind::WholeNumberEdit, member<&ProjectModel::fckCube>(), 0, 0, 15, 105, 0, "", "Fckcube"},
+    {"CB_Beton", BindingKind::ComboItem, member<&ProjectModel::concreteClassIndex>(), 0, 0, -kNoLimit, kNoLimit, 1,
+     "L_Betongute", "BInd"},
+    {"ChB_zusBeton", BindingKind::CheckBox, member<&ProjectModel::userConcreteStrengthEnabled>(), 0, 0, -kNoLimit,
+     kNoLimit, 0, "ChB_zusBeton", "zusBeton"},
+    {"E_fck", BindingKind::WholeNumberEdit, member<&ProjectModel::fck>(), 0, 0, 12, 90, 0, "L_fck", "Fck"},
+    {"E_fckcube", BindingKind::WholeNumberEdit, member<&ProjectModel::fckCube>(), 0, 0, 15, 105, 0, "L_fckcube",
+     "Fckcube"},
+    // the upper limit comes from the thickness rule; a member too thin is the checks' to report
+    {"E_BetonDicke", BindingKind::WholeNumberEdit, member<&ProjectModel::memberThickness>(), 0, 0, -kNoLimit,
+     kRuleLimits, 0, "L_BetonDicke", "BetonDicke"},
+    {"E_BetonDeckung", BindingKind::WholeNumberEdit, member<&ProjectModel::concreteCover>(), 0, 0, 20, 100, 0,
+     "L_BetonDeckung", "BetonDeckung"},
     {"ChB_Randabstand1", BindingKind::CheckBox, member<&ProjectModel::edgeC21Present>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "ChB_Randabstand1", ""},
     {"ChB_Randabstand2", BindingKind::CheckBox, member<&ProjectModel::edgeC22Present>(), 0, 0, -kNoLimit, kNoLimit, 0,
@@ -35,12 +36,480 @@ constexpr ControlBinding kRows[] = {
     {"ChB_Randabstand4", BindingKind::CheckBox, member<&ProjectModel::edgeC11Present>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "ChB_Randabstand4", ""},
     // the edge distances take their limits from the catalogue rule of the selected profile
+    {"E_Randabstand1", BindingKind::WholeNumberEdit, member<&ProjectModel::edgeDistanceC21>(), 0, 0, kRuleLimits,
+     kRuleLimits, 0, "", "Randabstand1"},
+    {"E_Randabstand2", BindingKind::WholeNumberEdit, member<&ProjectModel::edgeDistanceC22>(), 0, 0, kRuleLimits,
+     kRuleLimits, 0, "", "Randabstand2"},
     {"E_Randabstand3", BindingKind::WholeNumberEdit, member<&ProjectModel::edgeDistanceC12>(), 0, 0, kRuleLimits,
      kRuleLimits, 0, "", "Randabstand3"},
     {"E_Randabstand4", BindingKind::WholeNumberEdit, member<&ProjectModel::edgeDistanceC11>(), 0, 0, kRuleLimits,
      kRuleLimits, 0, "", "Randabstand4"},
 };
 // clang-format on
+
+const ControlBinding& row(const std::string& control) {
+    return *TForm03_Beton::bindings.find(control);
+}
+
+const std::vector<std::string> kClasses = {"C12/15", "C16/20", "C20/25", "C25/30", "C30/37",
+                                           "C35/45", "C40/50", "C45/55", "C50/60", "C55/67",
+                                           "C60/75", "C70/85", "C80/95", "C90/105"};
+
+void showWhole(ui::Edit& edit, double value) {
+    edit.setText(ui::formatFixed(value, 6, 0, edit.ui().decimalSeparator()));
+}
+
+// What differs between the four edges.
+struct Edge {
+    int32_t ProjectModel::*present;
+    int32_t ProjectModel::*overrideOn;
+    bool acrossChannel; // C1 edges: across the channel; C2 edges: beyond its ends
+    int labelElement;   // element of channelLabelTexts
+};
+
+Edge edge(int n) {
+    switch (n) {
+    case 4: return {&ProjectModel::edgeC11Present, &ProjectModel::edgeC11MinOverrideEnabled, true, 3};
+    case 3: return {&ProjectModel::edgeC12Present, &ProjectModel::edgeC12MinOverrideEnabled, true, 2};
+    case 1: return {&ProjectModel::edgeC21Present, &ProjectModel::edgeC21MinOverrideEnabled, false, 1};
+    default: return {&ProjectModel::edgeC22Present, &ProjectModel::edgeC22MinOverrideEnabled, false, 5};
+    }
+}
+
 } // namespace
 
 const BindingTable TForm03_Beton::bindings{"Form03_Beton", kRows};
+
+TForm03_Beton::TForm03_Beton(PanelContext& context)
+    : ui::Form(context.ui(), "Form03_Beton"), context_(context), GrB_Beton(add<ui::GroupBox>("GrB_Beton", this)),
+      RB_BetonNormal(add<ui::RadioButton>("RB_BetonNormal", &GrB_Beton)),
+      RB_BetonLeicht(add<ui::RadioButton>("RB_BetonLeicht", &GrB_Beton)),
+      L_BetonRohdichte(add<ui::Label>("L_BetonRohdichte", &GrB_Beton)),
+      CB_BetonRohdichte(add<ui::ComboBox>("CB_BetonRohdichte", &GrB_Beton)),
+      GB_Betonguete(add<ui::GroupBox>("GB_Betonguete", &GrB_Beton)),
+      ChB_zusBeton(add<ui::CheckBox>("ChB_zusBeton", &GB_Betonguete)),
+      L_fck(add<ui::Label>("L_fck", &GB_Betonguete)), E_fck(add<ui::Edit>("E_fck", &GB_Betonguete)),
+      L_fckcube(add<ui::Label>("L_fckcube", &GB_Betonguete)), E_fckcube(add<ui::Edit>("E_fckcube", &GB_Betonguete)),
+      L_Betongute(add<ui::Label>("L_Betongute", &GrB_Beton)), CB_Beton(add<ui::ComboBox>("CB_Beton", &GrB_Beton)),
+      E_Betongute(add<ui::Edit>("E_Betongute", &GrB_Beton)), L_Vgrund(add<ui::Label>("L_Vgrund", &GrB_Beton)),
+      CB_Vgrund(add<ui::ComboBox>("CB_Vgrund", &GrB_Beton)),
+      L_BetonDicke(add<ui::Label>("L_BetonDicke", &GrB_Beton)),
+      E_BetonDicke(add<ui::Edit>("E_BetonDicke", &GrB_Beton)), Label14(add<ui::Label>("Label14", &GrB_Beton)),
+      L_BetonDeckung(add<ui::Label>("L_BetonDeckung", &GrB_Beton)),
+      E_BetonDeckung(add<ui::Edit>("E_BetonDeckung", &GrB_Beton)), L_Cv(add<ui::Label>("L_Cv", &GrB_Beton)),
+      ChB_Randabstand4(add<ui::CheckBox>("ChB_Randabstand4", &GrB_Beton)),
+      E_Randabstand4(add<ui::Edit>("E_Randabstand4", &GrB_Beton)), Label1(add<ui::Label>("Label1", &GrB_Beton)),
+      Label2(add<ui::Label>("Label2", &GrB_Beton)),
+      ChB_Randabstand3(add<ui::CheckBox>("ChB_Randabstand3", &GrB_Beton)),
+      E_Randabstand3(add<ui::Edit>("E_Randabstand3", &GrB_Beton)), Label3(add<ui::Label>("Label3", &GrB_Beton)),
+      Label4(add<ui::Label>("Label4", &GrB_Beton)),
+      ChB_Randabstand1(add<ui::CheckBox>("ChB_Randabstand1", &GrB_Beton)),
+      E_Randabstand1(add<ui::Edit>("E_Randabstand1", &GrB_Beton)), Label5(add<ui::Label>("Label5", &GrB_Beton)),
+      Label6(add<ui::Label>("Label6", &GrB_Beton)), Label9(add<ui::Label>("Label9", &GrB_Beton)),
+      Label10(add<ui::Label>("Label10", &GrB_Beton)),
+      ChB_Randabstand2(add<ui::CheckBox>("ChB_Randabstand2", &GrB_Beton)),
+      E_Randabstand2(add<ui::Edit>("E_Randabstand2", &GrB_Beton)), Label7(add<ui::Label>("Label7", &GrB_Beton)),
+      Label8(add<ui::Label>("Label8", &GrB_Beton)), Label11(add<ui::Label>("Label11", &GrB_Beton)),
+      Label12(add<ui::Label>("Label12", &GrB_Beton)) {
+    for (ui::ComboBox* box : {&CB_BetonRohdichte, &CB_Beton, &CB_Vgrund})
+        box->setStyle(ui::ComboStyle::DropDownList);
+    RB_BetonNormal.setChecked(true);
+    RB_BetonLeicht.setEnabled(false);
+    L_BetonRohdichte.setEnabled(false);
+    CB_BetonRohdichte.setEnabled(false);
+    L_fck.setCaption("fck [N/mm²]");
+    L_fckcube.setCaption("fck,cube [N/mm²]");
+    E_fck.setText("30");
+    E_fckcube.setText("37");
+    E_fck.setEnabled(false);
+    E_fckcube.setEnabled(false);
+    E_Betongute.setText("C30/37");
+    E_Betongute.hide();
+    E_Betongute.setEnabled(false);
+    E_BetonDicke.setText("240");
+    E_BetonDeckung.setText("25");
+    Label14.setCaption("d");
+    const std::array<std::pair<ui::Label*, const char*>, 12> marks = {
+        {{&Label1, "c"}, {&Label2, "1,1"}, {&Label3, "c"}, {&Label4, "1,2"}, {&Label5, "c"}, {&Label6, "2,1"},
+         {&Label9, "- x"}, {&Label10, "1"}, {&Label7, "c"}, {&Label8, "2,2"}, {&Label11, "- x"}, {&Label12, "1"}}};
+    for (const auto& [label, text] : marks) {
+        label->setCaption(text);
+        label->setEnabled(false);
+    }
+    for (ui::Edit* e : {&E_Randabstand1, &E_Randabstand2, &E_Randabstand3, &E_Randabstand4})
+        e->setEnabled(false);
+    layOut();
+    wireEvents();
+}
+
+void TForm03_Beton::layOut() {
+    GrB_Beton.setBounds(2, 2, 322, 340);
+    RB_BetonNormal.setBounds(8, 16, 150, 20);
+    RB_BetonLeicht.setBounds(160, 16, 150, 20);
+    L_BetonRohdichte.setBounds(8, 41, 192, 18);
+    CB_BetonRohdichte.setBounds(214, 38, 96, 22);
+    GB_Betonguete.setBounds(6, 62, 310, 66);
+    ChB_zusBeton.setBounds(6, 16, 296, 20);
+    L_fck.setBounds(6, 41, 78, 18);
+    E_fck.setBounds(84, 38, 40, 22);
+    L_fckcube.setBounds(130, 41, 124, 18);
+    E_fckcube.setBounds(256, 38, 48, 22);
+    L_Betongute.setBounds(8, 135, 180, 18);
+    CB_Beton.setBounds(190, 132, 120, 22);
+    E_Betongute.setBounds(190, 132, 120, 22);
+    L_Vgrund.setBounds(8, 159, 140, 18);
+    CB_Vgrund.setBounds(150, 156, 160, 22);
+    // the symbols d and Cnom stand just before their edits
+    L_BetonDicke.setBounds(8, 183, 186, 18);
+    Label14.setBounds(218, 183, 12, 18);
+    E_BetonDicke.setBounds(232, 180, 78, 22);
+    L_BetonDeckung.setBounds(8, 207, 186, 18);
+    L_Cv.setBounds(196, 207, 34, 18);
+    E_BetonDeckung.setBounds(232, 204, 78, 22);
+    int y = 234;
+    // each edge: box, the symbol c with its index (and "- x1" for the channel-end edges), edit
+    for (auto [box, c, index, minus, one, edit] :
+         {std::tuple{&ChB_Randabstand4, &Label1, &Label2, (ui::Label*)nullptr, (ui::Label*)nullptr, &E_Randabstand4},
+          std::tuple{&ChB_Randabstand3, &Label3, &Label4, (ui::Label*)nullptr, (ui::Label*)nullptr, &E_Randabstand3},
+          std::tuple{&ChB_Randabstand1, &Label5, &Label6, &Label9, &Label10, &E_Randabstand1},
+          std::tuple{&ChB_Randabstand2, &Label7, &Label8, &Label11, &Label12, &E_Randabstand2}}) {
+        box->setBounds(8, y, 176, 20);
+        c->setBounds(186, y + 2, 8, 18);
+        index->setBounds(194, y + 6, 18, 14);
+        if (minus) {
+            minus->setBounds(212, y + 2, 14, 18);
+            one->setBounds(226, y + 6, 8, 14);
+        }
+        edit->setBounds(240, y - 2, 70, 22);
+        y += 26;
+    }
+}
+
+void TForm03_Beton::wireEvents() {
+    auto on = [this](ui::NotifyEvent& event, void (TForm03_Beton::*handler)()) {
+        event = [this, handler](ui::Control&) { (this->*handler)(); };
+    };
+    on(RB_BetonNormal.OnClick, &TForm03_Beton::RB_BetonNormalClick);
+    on(RB_BetonLeicht.OnClick, &TForm03_Beton::RB_BetonLeichtClick);
+    on(CB_BetonRohdichte.OnChange, &TForm03_Beton::CB_BetonRohdichteChange);
+    on(CB_Beton.OnChange, &TForm03_Beton::CB_BetonChange);
+    on(ChB_zusBeton.OnClick, &TForm03_Beton::ChB_zusBetonClick);
+    on(CB_Vgrund.OnChange, &TForm03_Beton::CB_VgrundChange);
+    on(ChB_Randabstand4.OnClick, &TForm03_Beton::ChB_Randabstand4Click);
+    on(ChB_Randabstand3.OnClick, &TForm03_Beton::ChB_Randabstand3Click);
+    on(ChB_Randabstand1.OnClick, &TForm03_Beton::ChB_Randabstand1Click);
+    on(ChB_Randabstand2.OnClick, &TForm03_Beton::ChB_Randabstand2Click);
+    // every edit of the panel: whole numbers; a click selects the whole text
+    auto edit = [this, &on](ui::Edit& e, void (TForm03_Beton::*handler)()) {
+        on(e.OnExit, handler);
+        e.OnKeyPress = ui::wholeNumberKeyFilter;
+        e.OnClick = [&e](ui::Control&) {
+            e.setFocus();
+            e.selectAll();
+        };
+    };
+    edit(E_fck, &TForm03_Beton::E_fckExit);
+    edit(E_fckcube, &TForm03_Beton::E_fckcubeExit);
+    edit(E_BetonDicke, &TForm03_Beton::E_BetonDickeExit);
+    edit(E_BetonDeckung, &TForm03_Beton::E_BetonDeckungExit);
+    edit(E_Randabstand4, &TForm03_Beton::E_Randabstand4Exit);
+    edit(E_Randabstand3, &TForm03_Beton::E_Randabstand3Exit);
+    edit(E_Randabstand1, &TForm03_Beton::E_Randabstand1Exit);
+    edit(E_Randabstand2, &TForm03_Beton::E_Randabstand2Exit);
+    // picture hints
+    auto hint = [this](ui::Control& c, int picture) {
+        c.OnMouseEnter = [this, picture](ui::Control&) { ShowHint(picture); };
+        c.OnMouseLeave = [this](ui::Control&) { ChB_Randabstand4MouseLeave(); };
+    };
+    hint(L_Betongute, 31);
+    hint(L_Vgrund, 32);
+    hint(CB_Vgrund, 32);
+    for (ui::CheckBox* box : {&ChB_Randabstand4, &ChB_Randabstand3, &ChB_Randabstand1, &ChB_Randabstand2})
+        hint(*box, 33);
+}
+
+// ---- Docking ----------------------------------------------------------------------------------
+
+void TForm03_Beton::DockIntoCategoryPanel() {
+    if (isDocked) return;
+    const ProjectModel& m = context_.model();
+    CB_Beton.setItems(kClasses);
+    CB_Beton.setItemIndex(4);
+    CB_Beton.setText(kClasses[4]);
+    showWhole(E_fck, m.fck);
+    showWhole(E_fckcube, m.fckCube);
+    L_BetonRohdichte.setEnabled(false);
+    CB_BetonRohdichte.setEnabled(false);
+    CB_BetonRohdichte.setItems({"1000", "1200", "1400", "1600", "1800", "2000"});
+    CB_BetonRohdichte.setItemIndex(-1);
+    CB_BetonRohdichte.setText("1000");
+    CB_Vgrund.setItems({crackedConcreteText, uncrackedConcreteText});
+    CB_Vgrund.setItemIndex(0);
+    E_BetonDicke.setText("240");
+    E_BetonDeckung.setText("25");
+    showWhole(E_Randabstand1, m.edgeDistanceC21);
+    showWhole(E_Randabstand2, m.edgeDistanceC22);
+    showWhole(E_Randabstand3, m.edgeDistanceC12);
+    showWhole(E_Randabstand4, m.edgeDistanceC11);
+    ui::CategoryPanel& panel = context_.services().categoryPanel(3);
+    panel.expand();
+    GrB_Beton.setParent(&panel);
+    isDocked = true;
+    panel.collapse();
+}
+
+// ---- Concrete type and class ------------------------------------------------------------------
+
+void TForm03_Beton::RB_BetonNormalClick() {
+    L_BetonRohdichte.setEnabled(false);
+    CB_BetonRohdichte.setEnabled(false);
+    CB_BetonRohdichte.setItemIndex(-1);
+}
+
+void TForm03_Beton::RB_BetonLeichtClick() {
+    CB_BetonRohdichte.setItemIndex(0);
+    L_BetonRohdichte.setEnabled(true);
+    CB_BetonRohdichte.setEnabled(true);
+}
+
+void TForm03_Beton::CB_BetonRohdichteChange() {
+    context_.services().FocusMainWindow();
+}
+
+void TForm03_Beton::applyClassValues(int classIndex) {
+    ProjectModel& m = context_.model();
+    const auto c = static_cast<size_t>(classIndex);
+    m.fck = m.fckByClass.at(c);
+    m.fckCube = m.fckCubeByClass.at(c);
+    m.fbdGood = m.fbdGoodByClass.at(c);
+    m.fbdPoor = m.fbdPoorByClass.at(c);
+    m.psiC = m.psiCByClass.at(c);
+    showWhole(E_fck, m.fck);
+    showWhole(E_fckcube, m.fckCube);
+}
+
+void TForm03_Beton::CB_BetonChange() {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    m.concreteClassIndex = CB_Beton.itemIndex() + 1;
+    applyClassValues(m.concreteClassIndex);
+    E_Betongute.setText(CB_Beton.text());
+    // the leg length of the anchor reinforcement depends on the concrete
+    if (ui::Form* edgePanel = s.window("Form06_Randbewehrung")) {
+        auto* kind = edgePanel->find<ui::ComboBox>("CB_RandBewehrung");
+        auto* leg = edgePanel->find<ui::Edit>("E_SchenkelLgQ");
+        if (kind && leg && (kind->itemIndex() == 3 || kind->itemIndex() == 4)) {
+            for (size_t i = 1; i <= 10; ++i)
+                m.shearLegLengths[i] = 0;
+            showWhole(*leg, m.shearLegLengths.at(static_cast<size_t>(m.profileIndex)));
+            if (leg->OnExit) leg->OnExit(*leg);
+        }
+    }
+    s.RefreshChannelViews();
+    s.FocusMainWindow();
+}
+
+void TForm03_Beton::ChB_zusBetonClick() {
+    ProjectModel& m = context_.model();
+    const bool on = ChB_zusBeton.checked();
+    m.userConcreteStrengthEnabled = on ? 1 : 0;
+    E_fck.setEnabled(on);
+    E_fckcube.setEnabled(on);
+    E_Betongute.setVisible(on);
+    CB_Beton.setVisible(!on);
+    const int item = m.concreteClassIndex - 1;
+    // class 15 is only reached by typed strengths and has no item: the list keeps its item
+    if (item >= 0 && item < CB_Beton.itemCount()) {
+        CB_Beton.setItemIndex(item);
+        CB_Beton.setText(CB_Beton.items()[static_cast<size_t>(item)]);
+    }
+    E_Betongute.setText(CB_Beton.text());
+    applyClassValues(CB_Beton.itemIndex() + 1);
+    m.concreteClassIndex = CB_Beton.itemIndex() + 1;
+    if (on) {
+        E_fck.setFocus();
+        E_fck.selectAll();
+    }
+    context_.services().WriteSettingsFile();
+}
+
+void TForm03_Beton::E_fckExit() {
+    ProjectModel& m = context_.model();
+    commitBound(*this, row("E_fck"), m);
+    DeriveConcreteClass(m, context_.services().rules(), 0);
+}
+
+void TForm03_Beton::E_fckcubeExit() {
+    ProjectModel& m = context_.model();
+    commitBound(*this, row("E_fckcube"), m);
+    DeriveConcreteClass(m, context_.services().rules(), 1);
+}
+
+void TForm03_Beton::CB_VgrundChange() {
+    context_.model().isCrackedConcrete = CB_Vgrund.itemIndex() == 0 ? 1 : 0;
+    context_.services().FocusMainWindow();
+}
+
+// ---- Thickness and cover ----------------------------------------------------------------------
+
+void TForm03_Beton::E_BetonDickeExit() {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    SetMemberThicknessLimits(m, s.rules());
+    commitBound(*this, row("E_BetonDicke"), m, -kNoLimit, m.scratchResult2);
+    m.channelLabelTexts[11] = E_BetonDicke.text();
+    s.RunInputChecks();
+    if (m.bracketVariant > 0 && m.suppressExitRedraw == 0) s.RefreshBracketViews();
+    if (m.suppressExitRedraw == 0) s.RefreshChannelViews();
+    m.suppressExitRedraw = 0;
+}
+
+void TForm03_Beton::E_BetonDeckungExit() {
+    ProjectModel& m = context_.model();
+    commitBound(*this, row("E_BetonDeckung"), m);
+    if (m.suppressExitRedraw == 0) context_.services().RefreshChannelViews();
+    m.suppressExitRedraw = 0;
+}
+
+// ---- Edges ------------------------------------------------------------------------------------
+
+void TForm03_Beton::edgeBoxToggled(int n) {
+    ProjectModel& m = context_.model();
+    auto& box = get<ui::CheckBox>("ChB_Randabstand" + std::to_string(n));
+    auto& edit = get<ui::Edit>("E_Randabstand" + std::to_string(n));
+    const bool on = box.checked();
+    m.*edge(n).present = on ? 1 : 0;
+    edit.setEnabled(on);
+    const std::vector<ui::Label*> marks = n == 4   ? std::vector<ui::Label*>{&Label1, &Label2}
+                                          : n == 3 ? std::vector<ui::Label*>{&Label3, &Label4}
+                                          : n == 1 ? std::vector<ui::Label*>{&Label5, &Label6, &Label9, &Label10}
+                                                   : std::vector<ui::Label*>{&Label7, &Label8, &Label11, &Label12};
+    for (ui::Label* l : marks)
+        l->setEnabled(on);
+    if (on) {
+        edit.setFocus();
+        edit.selectAll();
+        showBound(*this, row(edit.name()), m);
+    }
+}
+
+void TForm03_Beton::fitAcrossChannel(bool afterTick, ui::CheckBox& box) {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    if (m.edgeReinforcementKind != 3 && m.edgeReinforcementKind != 4) return;
+    ui::Form* edgePanel = s.window("Form06_Randbewehrung");
+    if (auto* leg = edgePanel ? edgePanel->find<ui::Edit>("E_SchenkelLgQ") : nullptr; leg && leg->OnExit)
+        leg->OnExit(*leg);
+    auto* hairpins = edgePanel ? edgePanel->find<ui::RadioButton>("RB_SteckerBu") : nullptr;
+    // after a tick always; after a typed distance only with hairpins and this edge not ticked
+    if (afterTick || (hairpins && hairpins->checked() && !box.checked()))
+        FitEdgeDistancesToEdgeReinforcement(m, s.rules(), m.profileIndex);
+}
+
+void TForm03_Beton::ChB_Randabstand4Click() {
+    PanelServices& s = context_.services();
+    edgeBoxToggled(4);
+    if (ChB_Randabstand4.checked()) fitAcrossChannel(true, ChB_Randabstand4);
+    s.RunInputChecks();
+    if (context_.model().bracketVariant > 0) s.RefreshBracketViews();
+    s.RefreshChannelViews();
+}
+
+void TForm03_Beton::ChB_Randabstand3Click() {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    edgeBoxToggled(3);
+    if (ChB_Randabstand3.checked()) {
+        fitAcrossChannel(true, ChB_Randabstand3);
+    } else if (m.edgeReinforcementKind == 3) {
+        // hairpins across the channel need c1,1 + c1,2 - 2 c_nom of at least their leg
+        ui::Form* edgePanel = s.window("Form06_Randbewehrung");
+        auto* hairpins = edgePanel ? edgePanel->find<ui::RadioButton>("RB_SteckerBu") : nullptr;
+        const float leg = m.shearLegLengths.at(static_cast<size_t>(m.profileIndex));
+        if (hairpins && hairpins->checked() &&
+            leg > m.edgeDistanceC11 + m.edgeDistanceC12 - 2 * m.concreteCover) {
+            m.edgeDistanceC12 = 2 * m.concreteCover + leg - m.edgeDistanceC11;
+            showWhole(E_Randabstand3, m.edgeDistanceC12);
+        }
+    }
+    if (m.bracketVariant > 0) s.RefreshBracketViews();
+    s.RefreshChannelViews();
+    s.RunInputChecks();
+}
+
+void TForm03_Beton::ChB_Randabstand1Click() {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    edgeBoxToggled(1);
+    if (m.bracketVariant > 0) {
+        PlaceLoadsAlongChannel(m, s.rules());
+        s.RefreshBracketViews();
+    }
+    s.RefreshChannelViews();
+}
+
+void TForm03_Beton::ChB_Randabstand2Click() {
+    PanelServices& s = context_.services();
+    edgeBoxToggled(2);
+    if (context_.model().bracketVariant > 0) s.RefreshBracketViews();
+    s.RefreshChannelViews();
+}
+
+void TForm03_Beton::commitEdge(int n) {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    const Edge e = edge(n);
+    auto& edit = get<ui::Edit>("E_Randabstand" + std::to_string(n));
+    SetEdgeDistanceLimits(m, s.rules());
+    float lower = m.scratchResult1;
+    if (!e.acrossChannel) lower -= m.anchorEndDistancePerProfile.at(static_cast<size_t>(m.profileIndex));
+    // with the override on, the approval's minimum gives way to a fixed floor
+    if (m.*e.overrideOn != 0) lower = e.acrossChannel ? 20.0f : 10.0f;
+    commitBound(*this, row(edit.name()), m, lower, m.scratchResult2);
+    m.channelLabelTexts.at(static_cast<size_t>(e.labelElement)) = edit.text();
+}
+
+void TForm03_Beton::edgeRedraw(bool placeLoads) {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    if (m.suppressExitRedraw == 0) {
+        if (m.bracketVariant > 0) {
+            if (placeLoads) PlaceLoadsAlongChannel(m, s.rules());
+            s.RefreshBracketViews();
+        }
+        s.RefreshChannelViews();
+    }
+    m.suppressExitRedraw = 0;
+}
+
+void TForm03_Beton::E_Randabstand4Exit() {
+    commitEdge(4);
+    fitAcrossChannel(false, ChB_Randabstand4);
+    edgeRedraw(false);
+}
+
+void TForm03_Beton::E_Randabstand3Exit() {
+    commitEdge(3);
+    fitAcrossChannel(false, ChB_Randabstand3);
+    edgeRedraw(false);
+}
+
+void TForm03_Beton::E_Randabstand1Exit() {
+    commitEdge(1);
+    edgeRedraw(true);
+}
+
+void TForm03_Beton::E_Randabstand2Exit() {
+    commitEdge(2);
+    edgeRedraw(false);
+}
+
+// ---- Picture hints ----------------------------------------------------------------------------
+
+void TForm03_Beton::ShowHint(int picture) {
+    context_.services().ShowPictureHint(picture, context_.model().hintsEnabled);
+}
+
+void TForm03_Beton::ChB_Randabstand4MouseLeave() {
+    context_.services().ShowPictureHint(31, 0);
+}

@@ -1,46 +1,112 @@
 #pragma once
 
+#include <string>
+
 #include "panels/BindingTable.h"
 #include "platform/ui/Form.h"
 
 class PanelContext;
 
-// Concrete panel: member, concrete class and edge distances.
+// Concrete panel: concrete type, strength class or typed strengths, cracked or uncracked
+// concrete, member thickness, cover and the four edges. Its group box lives in the main window's
+// third accordion panel.
 class TForm03_Beton : public ui::Form {
 public:
     explicit TForm03_Beton(PanelContext& context);
 
     PanelContext& context() { return context_; }
 
-    // Moves the panel's group boxes into its accordion panel, once (filled with the concrete panel).
-    void DockIntoCategoryPanel() {}
-    bool isDocked = false;
-
     // The window's bound controls, one row each.
     static const BindingTable bindings;
 
+    // Texts set by the language tables: the two items of CB_Vgrund.
+    std::string crackedConcreteText;
+    std::string uncrackedConcreteText;
+
+    // Fills the lists, shows the stored values and moves the group box into the third accordion
+    // panel; once.
+    void DockIntoCategoryPanel();
+    bool isDocked = false;
+
+    void RB_BetonNormalClick();
+    void RB_BetonLeichtClick();
+    void CB_BetonRohdichteChange();
+    void CB_BetonChange();
+    void ChB_zusBetonClick();
+    void E_fckExit();
+    void E_fckcubeExit();
+    void CB_VgrundChange();
+    void E_BetonDickeExit();
+    void E_BetonDeckungExit();
+    // Edges: 4 = C1,1, 3 = C1,2, 1 = C2,1, 2 = C2,2.
+    void ChB_Randabstand4Click();
+    void ChB_Randabstand3Click();
+    void ChB_Randabstand1Click();
+    void ChB_Randabstand2Click();
+    void E_Randabstand4Exit();
+    void E_Randabstand3Exit();
+    void E_Randabstand1Exit();
+    void E_Randabstand2Exit();
+    // Picture hints: 31 the class, 32 the cracked state, 33 the edges; leaving hides the window.
+    void ShowHint(int picture);
+    void ChB_Randabstand4MouseLeave();
+
 private:
     PanelContext& context_;
+    void layOut();
+    void wireEvents();
+    // The class's strengths, bond values and psi_c from the class tables, shown in the edits.
+    void applyClassValues(int classIndex);
+    // The edge box's common part: flag, edit and labels enabled, the edit focused with the
+    // stored distance when ticked.
+    void edgeBoxToggled(int edge);
+    // The edge distance commit: rule limits, override floor, label text; returns the edge's row.
+    void commitEdge(int edge);
+    // The edge reinforcement's steps after an edge distance changes across the channel.
+    void fitAcrossChannel(bool afterTick, ui::CheckBox& box);
+    void edgeRedraw(bool placeLoads);
 
 public:
-    ui::Edit& E_fck;
-    ui::Edit& E_fckcube;
-    ui::Edit& E_Betongute;
-    // Edges: 4 = C1,1, 3 = C1,2, 1 = C2,1, 2 = C2,2.
-    ui::CheckBox& ChB_Randabstand1;
-    ui::CheckBox& ChB_Randabstand2;
-    ui::CheckBox& ChB_Randabstand3;
-    ui::CheckBox& ChB_Randabstand4;
-    ui::Edit& E_Randabstand3;
-    ui::Edit& E_Randabstand4;
+    ui::GroupBox& GrB_Beton;
     ui::RadioButton& RB_BetonNormal;
     ui::RadioButton& RB_BetonLeicht;
-    ui::CheckBox& ChB_zusBeton;
     ui::Label& L_BetonRohdichte;
     ui::ComboBox& CB_BetonRohdichte;
+    ui::GroupBox& GB_Betonguete;
+    ui::CheckBox& ChB_zusBeton;
+    ui::Label& L_fck;
+    ui::Edit& E_fck;
+    ui::Label& L_fckcube;
+    ui::Edit& E_fckcube;
+    ui::Label& L_Betongute;
+    ui::ComboBox& CB_Beton;
+    ui::Edit& E_Betongute;
+    ui::Label& L_Vgrund;
     ui::ComboBox& CB_Vgrund;
+    ui::Label& L_BetonDicke;
     ui::Edit& E_BetonDicke;
+    ui::Label& Label14;
+    ui::Label& L_BetonDeckung;
     ui::Edit& E_BetonDeckung;
+    ui::Label& L_Cv;
+    ui::CheckBox& ChB_Randabstand4;
+    ui::Edit& E_Randabstand4;
+    ui::Label& Label1;
+    ui::Label& Label2;
+    ui::CheckBox& ChB_Randabstand3;
+    ui::Edit& E_Randabstand3;
+    ui::Label& Label3;
+    ui::Label& Label4;
+    ui::CheckBox& ChB_Randabstand1;
     ui::Edit& E_Randabstand1;
+    ui::Label& Label5;
+    ui::Label& Label6;
+    ui::Label& Label9;
+    ui::Label& Label10;
+    ui::CheckBox& ChB_Randabstand2;
     ui::Edit& E_Randabstand2;
+    ui::Label& Label7;
+    ui::Label& Label8;
+    ui::Label& Label11;
+    ui::Label& Label12;
 };

@@ -1,14 +1,43 @@
 #pragma once
 
+#include <string>
+
 struct ProjectModel;
+class RuleControls;
 
 namespace ui {
 class UiContext;
-}
+class Form;
+class CategoryPanel;
+} // namespace ui
+
+// What an input panel asks of the main window and of the windows around it. The application
+// implements it; a panel never sees the application itself.
+class PanelServices {
+public:
+    virtual ~PanelServices() = default;
+    // The controls the catalogue rules, checks and refresh read, on the program's windows.
+    virtual RuleControls& rules() = 0;
+    // The input refresh with its drawings, the input checks and the bracket-view refresh.
+    virtual void RefreshChannelViews() = 0;
+    virtual void RunInputChecks() = 0;
+    virtual void RefreshBracketViews() = 0;
+    // The focus to the main window's invisible focus sink.
+    virtual void FocusMainWindow() = 0;
+    // The settings file written with the current settings.
+    virtual void WriteSettingsFile() = 0;
+    // The picture hint window 5 px right of and below the cursor with that picture (on 1), or
+    // hidden (on 0).
+    virtual void ShowPictureHint(int picture, int on) = 0;
+    // Accordion panel n of the main window (1 to 10).
+    virtual ui::CategoryPanel& categoryPanel(int n) = 0;
+    // A window by its name ("Form06_Randbewehrung", "FormOptions"); nullptr when there is none.
+    virtual ui::Form* window(const std::string& name) = 0;
+};
 
 // What an input panel needs of the program around it: the controls' context (host, focus,
-// decimal separator) and the project model it edits. The application makes one and hands it to
-// every panel; a panel never sees the application itself.
+// decimal separator), the project model it edits and the main window's services. The application
+// makes one and hands it to every panel.
 class PanelContext {
 public:
     PanelContext(ui::UiContext& ui, ProjectModel& model) : ui_(ui), model_(model) {}
@@ -18,7 +47,12 @@ public:
     ui::UiContext& ui() const { return ui_; }
     ProjectModel& model() const { return model_; }
 
+    // Set once by the application after its main window exists.
+    void setServices(PanelServices& services) { services_ = &services; }
+    PanelServices& services() const;
+
 private:
     ui::UiContext& ui_;
     ProjectModel& model_;
+    PanelServices* services_ = nullptr;
 };

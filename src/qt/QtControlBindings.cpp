@@ -201,7 +201,7 @@ class CheckBinding : public KindBinding<CheckBox, QCheckBox> {
     QCheckBox* make(R& r, CheckBox& check, QWidget* parent) const override {
         auto* box = new QCheckBox(parent);
         QObject::connect(box, &QCheckBox::clicked, &r, [&r, &check](bool on) {
-            r.fromUser([&] { check.setChecked(on); });
+            r.fromUser([&] { check.toggleByUser(on); });
             r.syncAll(check);
         });
         return box;

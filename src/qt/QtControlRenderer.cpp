@@ -43,7 +43,14 @@ protected:
                 r_.fromUser([&] { r_.uiContext().rightButtonReleased(); });
             }
         } else if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
+            auto* ke = static_cast<QKeyEvent*>(event);
+            const int key = ke->key();
+            const auto mods = ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+            if (mods == Qt::ControlModifier && key >= Qt::Key_A && key <= Qt::Key_Z) {
+                bool used = false;
+                r_.fromUser([&] { used = r_.uiContext().ctrlShortcut(static_cast<char>('A' + (key - Qt::Key_A))); });
+                return used;
+            }
             if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
             auto* combo = dynamic_cast<ComboBox*>(r_.control(watched));
             if (!combo) return false;

@@ -2,6 +2,7 @@
 // writes every row's member, and the rows agree with the limits and decimals the panels' own
 // descriptions give (the expected table below is written from those, not from the rows).
 
+#include "model/InitialState.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -43,6 +44,8 @@ protected:
     App app;
     ProjectModel& m = app.model();
     void SetUp() override {
+        // the product tables in place, as at start-up: a check box's click handler may read them
+        InitialiseProjectData(m, nullptr);
         app.ui().setDecimalSeparator('.');
         m.profileIndex = 3;
     }

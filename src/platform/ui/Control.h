@@ -128,6 +128,10 @@ public:
     void rightButtonReleased() {
         if (OnRightButtonUp) OnRightButtonUp();
     }
+    // The application-wide shortcuts Ctrl+letter ('A' to 'Z'), wherever the focus is: the hook
+    // returns true when it used the key.
+    std::function<bool(char letter)> OnCtrlShortcut;
+    bool ctrlShortcut(char letter) { return OnCtrlShortcut && OnCtrlShortcut(letter); }
 
 private:
     Host* host_;

@@ -152,6 +152,16 @@ void CheckBox::setChecked(bool on) {
     raise(OnClick, *this);
 }
 
+void CheckBox::toggleByUser(bool on) {
+    struct Mark {
+        bool& flag;
+        bool was;
+        ~Mark() { flag = was; }
+    } mark{byUser_, byUser_};
+    byUser_ = true;
+    setChecked(on);
+}
+
 void RadioButton::setChecked(bool on) {
     if (on == checked_) return;
     checked_ = on;

@@ -102,11 +102,17 @@ public:
     using Control::Control;
     bool tabStop() const override { return true; }
     bool checked() const { return checked_; }
+    // Raises OnClick when the state changes, whoever sets it.
     void setChecked(bool on);
-    void click() override { setChecked(!checked_); }
+    // The user's toggle, by mouse or keyboard.
+    void click() override { toggleByUser(!checked_); }
+    void toggleByUser(bool on);
+    // True while OnClick runs for a toggle of the user (not for a tick set in code).
+    bool changedByUser() const { return byUser_; }
 
 private:
     bool checked_ = false;
+    bool byUser_ = false;
 };
 
 // Exclusive within its parent: checking one turns its sibling radio buttons off (silently).

@@ -1,0 +1,56 @@
+#include "app/AppPanelServices.h"
+
+#include "app/App.h"
+#include "app/AppRuleControls.h"
+#include "app/Form_00_Haupt.h"
+#include "app/Form_Hint.h"
+#include "platform/ui/Host.h"
+
+AppPanelServices::AppPanelServices(App& app) : app_(app) {}
+AppPanelServices::~AppPanelServices() = default;
+
+RuleControls& AppPanelServices::rules() {
+    if (!rules_) rules_ = std::make_unique<AppRuleControls>(app_);
+    return *rules_;
+}
+
+void AppPanelServices::RefreshChannelViews() {
+    app_.mainWindow().RefreshChannelViews();
+}
+
+void AppPanelServices::RunInputChecks() {
+    app_.mainWindow().RunInputChecks();
+}
+
+void AppPanelServices::RefreshBracketViews() {
+    app_.mainWindow().RefreshBracketViews();
+}
+
+void AppPanelServices::FocusMainWindow() {
+    app_.mainWindow().E_FocusAus.setFocus();
+}
+
+void AppPanelServices::WriteSettingsFile() {
+    // a settings file that cannot be written is told; the panel's change stands
+    ui::runGuarded(app_.host(), [this] { app_.mainWindow().WriteSettingsFile(); });
+}
+
+void AppPanelServices::ShowPictureHint(int picture, int on) {
+    TFormHint& hint = app_.window<TFormHint>();
+    if (on == 1) {
+        const ui::Point cursor = app_.host().cursorPos();
+        hint.setLeft(cursor.x + 5);
+        hint.setTop(cursor.y + 5);
+    }
+    hint.ShowPictureHint(picture, on);
+}
+
+ui::CategoryPanel& AppPanelServices::categoryPanel(int n) {
+    return app_.mainWindow().categoryPanel(n);
+}
+
+ui::Form* AppPanelServices::window(const std::string& name) {
+    for (ui::Form* f : app_.windows())
+        if (f->name() == name) return f;
+    return nullptr;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "panels/PanelContext.h"
+
+class App;
+class AppRuleControls;
+
+// The panels' view of the main window and the other windows of the App.
+class AppPanelServices : public PanelServices {
+public:
+    explicit AppPanelServices(App& app);
+    ~AppPanelServices() override;
+
+    RuleControls& rules() override;
+    void RefreshChannelViews() override;
+    void RunInputChecks() override;
+    void RefreshBracketViews() override;
+    void FocusMainWindow() override;
+    void WriteSettingsFile() override;
+    void ShowPictureHint(int picture, int on) override;
+    ui::CategoryPanel& categoryPanel(int n) override;
+    ui::Form* window(const std::string& name) override;
+
+private:
+    App& app_;
+    std::unique_ptr<AppRuleControls> rules_;
+};

@@ -1,0 +1,271 @@
+#include "PanelTestSupport.h"
+
+#include "app/AppRuleControls.h"
+#include "app/DesignAppEnvironment.h"
+#include "engine/DesignDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+// Product values used below (per profile 1..10):
+//   end distance   25 25 25 25 35 35 25 25 35 35
+//   s_min          50 50 50 50 100 100 50 100 100 130
+//   s_max          200 200 250 250 270 400 250 250 270 400
+//   least length   100 100 100 100 200 200 100 100 200 200
+
+TEST(ChannelPanel, DockFillsTheListsAndMovesBothGroupsIntoTheSecondPanel) {
+    PanelFixture f;
+    auto& c = f.channel();
+    EXPECT_TRUE(c.isDocked);
+    EXPECT_EQ(c.GrB_Schiene.parent(), &f.main().categoryPanel(2));
+    EXPECT_EQ(c.GrB_Schraube.parent(), &f.main().categoryPanel(2));
+    EXPECT_EQ(c.GrB_Schraube.height(), 162);
+    EXPECT_FALSE(c.ChB_Langloch.visible());
+    EXPECT_FALSE(c.E_KonsoleEinspanngrad.visible());
+    // the bolt grade list is filled and on galvanised: the design reads its item
+    ASSERT_EQ(c.CB_Werkstoffgute.itemCount(), 2);
+    EXPECT_EQ(c.CB_Werkstoffgute.itemIndex(), 0);
+    EXPECT_EQ(c.CB_Werkstoffgute.text(), " verzinkt 4.6 bzw. 8.8 ");
+    EXPECT_EQ(c.CB_TypLange.items(), (std::vector<std::string>{" Standard ", " Benutzerdefiniert "}));
+    EXPECT_EQ(c.CB_Lange.text(), "150");
+    EXPECT_TRUE(f.main().categoryPanel(2).collapsed());
+}
+
+TEST(ChannelPanel, UserLengthTakesTheLeastLengthOfTheProfile) {
+    // profile 5's least length is 200; with "all channels" profile 5's applies whatever was selected
+    struct Case {
+        int profileItem;
+        std::string typed;
+        float stored;
+        std::string shown;
+    };
+    for (const Case& k : std::vector<Case>{{5, "120", 200, "200"}, {0, "120", 200, "200"}, {1, "120", 120, "120"},
+                                           {5, "", 200, "200"}}) {
+        SCOPED_TRACE(k.profileItem);
+        PanelFixture f;
+        auto& c = f.channel();
+        f.choose(c.CB_Schienenprofil, 1);
+        f.choose(c.CB_TypLange, 1);
+        f.enter(c.E_Lange, "150");
+        f.choose(c.CB_Schienenprofil, k.profileItem);
+        f.enter(c.E_Lange, k.typed); // empty: the stored 150, then the least length
+        EXPECT_FLOAT_EQ(f.m().channelLength, k.stored);
+        EXPECT_EQ(c.E_Lange.text(), k.shown);
+        EXPECT_EQ(f.m().channelLabelTexts[4], k.shown);
+    }
+}
+
+TEST(ChannelPanel, AnchorCountsPerProfileWorkedByHand) {
+    // F = L - 2 e; F/(r-1) < s_min: floor(F/s_min) + 1; F/(r-1) > s_max: g = F/s_max, h = floor(g),
+    // h + 1 when g - h < 0.001, else h + 2; at least 2.
+    struct Case {
+        std::string length;
+        std::string typed;
+        int p1, p5, p10;
+    };
+    const std::vector<Case> cases = {
+        // 300 mm, 10 typed: p1 F = 250, 250/9 < 50 -> 250/50 + 1 = 6; p5 F = 230 -> 2 + 1 = 3;
+        // p10 F = 230, 230/130 = 1.77 -> 1 + 1 = 2
+        {"300", "10", 6, 3, 2},
+        // 1050 mm, 3 typed: p1 F = 1000, 500 > 200 -> g = 5.0 exactly -> 6; p5 F = 980, 490 > 270 ->
+        // g = 3.63 -> 5; p10 F = 980, 490 > 400 -> g = 2.45 -> 4
+        {"1050", "3", 6, 5, 4},
+        // 650 mm, 12 typed: p1 F = 600, 54.5 >= 50 -> 12; p5 F = 580, 52.7 < 100 -> 5 + 1 = 6;
+        // p10 580/130 = 4.46 -> 5
+        {"650", "12", 12, 6, 5},
+        // 1 typed counts as 2: p1 F = 250/1 > 200 -> g = 1.25 -> 3; p5 230 <= 270 -> 2; p10 -> 2
+        {"300", "1", 3, 2, 2},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.length + " / " + k.typed);
+        PanelFixture f;
+        auto& c = f.channel();
+        f.choose(c.CB_Schienenprofil, 1);
+        f.choose(c.CB_TypLange, 1);
+        f.enter(c.E_Lange, k.length);
+        c.ChB_AnzahlAnker.click();
+        f.enter(c.E_AnzahlAnker, k.typed);
+        EXPECT_EQ(f.m().anchorCountPerProfile[1], k.p1);
+        EXPECT_EQ(f.m().anchorCountPerProfile[5], k.p5);
+        EXPECT_EQ(f.m().anchorCountPerProfile[10], k.p10);
+        EXPECT_EQ(c.E_AnzahlAnker.text(), std::to_string(k.p1)); // the selected profile's count
+    }
+}
+
+TEST(ChannelPanel, SixtyAnchorsAreStoredAndRefusedByTheChecks) {
+    // 6050 mm, 60 typed: p1 F = 6000, 6000/59 = 101.7 within 50..200 -> 60
+    PanelFixture f;
+    auto& c = f.channel();
+    f.choose(c.CB_Schienenprofil, 1);
+    f.choose(c.CB_TypLange, 1);
+    f.enter(c.E_Lange, "6050");
+    c.ChB_AnzahlAnker.click();
+    f.enter(c.E_AnzahlAnker, "60");
+    EXPECT_EQ(f.m().anchorCountPerProfile[1], 60);
+    EXPECT_EQ(c.E_AnzahlAnker.text(), "60");
+    EXPECT_TRUE(f.listed(f.m().msgTooManyAnchors));
+    EXPECT_EQ(f.m().hasInputErrors, 1);
+}
+
+TEST(ChannelPanel, AutoBoltOnProfileFourGalvanisedShowsM12) {
+    PanelFixture f;
+    auto& c = f.channel();
+    f.choose(c.CB_Material, 0);
+    f.choose(c.CB_Schienenprofil, 4);
+    f.choose(c.CB_Durchmesser, 5);
+    f.choose(c.CB_Durchmesser, 0);
+    EXPECT_EQ(c.CB_Durchmesser.text(), "M12");
+    EXPECT_EQ(f.m().boltSizePerProfile[4], 3);
+}
+
+TEST(ChannelPanel, RestraintEditsKeepOneToTwoWithOneDecimal) {
+    struct Case {
+        std::string typed;
+        float stored;
+        std::string shown;
+    };
+    for (const Case& k : std::vector<Case>{{"2.5", 2.0f, "2.0"}, {"0,7", 1.0f, "1.0"}, {"", 1.0f, "1.0"},
+                                           {"1.55", 1.55f, "1.6"}}) {
+        SCOPED_TRACE(k.typed);
+        PanelFixture f;
+        auto& c = f.channel();
+        c.ChB_AbstMont.click();
+        f.m().restraintFactor = 1.5f;
+        f.enter(c.E_Einspanngrad, k.typed);
+        EXPECT_FLOAT_EQ(f.m().restraintFactor, k.stored);
+        EXPECT_EQ(c.E_Einspanngrad.text(), k.shown);
+        // the bracket bolt's restraint commits its own value with the same rule
+        f.m().bracketRestraintFactor = 1.5f;
+        f.enter(c.E_KonsoleEinspanngrad, k.typed);
+        EXPECT_FLOAT_EQ(f.m().bracketRestraintFactor, k.stored);
+        EXPECT_EQ(c.E_KonsoleEinspanngrad.text(), k.shown);
+    }
+}
+
+TEST(ChannelPanel, SerratedWasherOfZeroKeepsThePreviousThickness) {
+    PanelFixture f;
+    auto& c = f.channel();
+    c.ChB_Langloch.show();
+    c.ChB_Langloch.click();
+    f.enter(c.E_Zahnschebendicke, "6");
+    EXPECT_FLOAT_EQ(f.m().serratedWasherThickness, 6);
+    f.enter(c.E_Zahnschebendicke, "0");
+    EXPECT_FLOAT_EQ(f.m().serratedWasherThickness, 6);
+    EXPECT_EQ(c.E_Zahnschebendicke.text(), "6");
+}
+
+// Z41/22 replaces profile 3's geometry; every road that clears it restores slot 3 (40 x 25, c_min 50)
+// and the fire c_min of every profile (2 h_ef, at least 300).
+TEST(ChannelPanel, Z4122ClearedByAnyRoadRestoresSlotThree) {
+    enum class Road { Untick, Plus };
+    for (Road road : {Road::Untick, Road::Plus}) {
+        SCOPED_TRACE(road == Road::Plus ? "Plus" : "untick");
+        PanelFixture f;
+        auto& c = f.channel();
+        ProjectModel& m = f.m();
+        m.fatigueEnabled = 1;
+        c.ChB_VIRN_Z4122.click();
+        EXPECT_EQ(m.z4122ChannelEnabled, 1);
+        EXPECT_EQ(m.fatigueEnabled, 0);
+        EXPECT_FLOAT_EQ(m.bChPerProfile[3], m.z4122BCh);
+        EXPECT_FLOAT_EQ(m.cMinPerProfile[3], m.z4122CMin);
+        if (road == Road::Plus) {
+            c.ChB_VIRN_Plus.click();
+            EXPECT_EQ(m.plusChannelEnabled, 1);
+            EXPECT_FALSE(c.ChB_VIRN_Z4122.checked());
+        } else {
+            c.ChB_VIRN_Z4122.click();
+        }
+        EXPECT_EQ(m.z4122ChannelEnabled, 0);
+        EXPECT_FLOAT_EQ(m.bChPerProfile[3], 40);
+        EXPECT_FLOAT_EQ(m.hChPerProfile[3], 25);
+        EXPECT_FLOAT_EQ(m.cMinNormalPerProfile[3], 50);
+        EXPECT_FLOAT_EQ(m.cMinPerProfile[3], 50);
+        // h_ef of profile 1 is 45: 2 x 45 = 90 -> 300; profile 6: 2 x 179 = 358
+        EXPECT_FLOAT_EQ(m.cMinFireOneSidedPerProfile[1], 300);
+        EXPECT_FLOAT_EQ(m.cMinFireMultiSidedPerProfile[6], 358);
+    }
+}
+
+TEST(ChannelPanel, PlusActsOnTheUsersToggleOnly) {
+    PanelFixture f;
+    auto& c = f.channel();
+    // a tick set in code (the storage, a reset) leaves the model alone
+    c.ChB_VIRN_Plus.setChecked(true);
+    EXPECT_EQ(f.m().plusChannelEnabled, 0);
+    c.ChB_VIRN_Plus.setChecked(false);
+    // the user's toggle (mouse or space bar) sets it, and the profile list shows the Plus channels
+    c.ChB_VIRN_Plus.click();
+    EXPECT_EQ(f.m().plusChannelEnabled, 1);
+    c.ChB_VIRN_Plus.click();
+    EXPECT_EQ(f.m().plusChannelEnabled, 0);
+}
+
+TEST(ChannelPanel, MaterialSetsTheBoltGradeAndItsList) {
+    PanelFixture f;
+    auto& c = f.channel();
+    f.choose(c.CB_Material, 1);
+    EXPECT_EQ(f.m().channelMaterial, 2);
+    EXPECT_EQ(f.m().boltGrade, 2);
+    EXPECT_EQ(c.CB_Werkstoffgute.itemIndex(), 1);
+    EXPECT_EQ(c.CB_Werkstoffgute.text(), " Edelstahl A4-50 bzw. A4-70 ");
+    f.choose(c.CB_Material, 0);
+    EXPECT_EQ(f.m().boltGrade, 1);
+    EXPECT_EQ(c.CB_Werkstoffgute.itemIndex(), 0);
+}
+
+TEST(ChannelPanel, StandOffOffStoresZero) {
+    PanelFixture f;
+    auto& c = f.channel();
+    c.ChB_AbstMont.click();
+    EXPECT_TRUE(c.E_Abstand.enabled());
+    f.enter(c.E_Abstand, "40");
+    EXPECT_FLOAT_EQ(f.m().standoffDistance, 40);
+    c.ChB_AbstMont.click();
+    EXPECT_FLOAT_EQ(f.m().standoffDistance, 0);
+    EXPECT_EQ(c.E_Abstand.text(), "0");
+    EXPECT_FALSE(c.E_Abstand.enabled());
+}
+
+TEST(ChannelPanel, StandardLengthGivesTheCatalogueCounts) {
+    // 300 mm standard on profile 1: the catalogue count, and s = (300 - 50)/(n - 1)
+    PanelFixture f;
+    auto& c = f.channel();
+    f.choose(c.CB_Schienenprofil, 1);
+    f.choose(c.CB_Lange, 4);
+    EXPECT_FLOAT_EQ(f.m().channelLength, 300);
+    const int n = f.m().anchorCountPerProfile[1];
+    ASSERT_GT(n, 1);
+    EXPECT_FLOAT_EQ(f.m().anchorSpacingPerProfile[1], 250.0f / static_cast<float>(n - 1));
+    EXPECT_EQ(c.E_AnzahlAnker.text(), std::to_string(n));
+    EXPECT_FALSE(c.ChB_AnzahlAnker.enabled());
+}
+
+// The probe shared with the engine work, entered through the panels after start-up: profile 6
+// (72/49) on 650 mm with stand-off 40 and fixture 20 under N = 5 kN, V_y = 14 kN needs M30.
+// M30 8.8: N_Rd,s = 324.1/1.5 = 216.0667, beta_N4 = 5/216.0667 = 0.023141; M0_Rk,s = 1799 Nm,
+// M_Rk,s = 1799 (1 - 0.023141) = 1757.369, V_Rk,s,M = 1757.369/(0.040 + 0.020/2) * 0.001 = 35.14739,
+// beta_V5 = 14/(35.14739/1.25) = 0.497903, which governs.
+TEST(ChannelPanel, ProbeProfileSixReachesM30) {
+    PanelFixture f;
+    auto& c = f.channel();
+    ProjectModel& m = f.m();
+    f.choose(c.CB_Schienenprofil, 6);
+    f.choose(c.CB_TypLange, 1);
+    f.enter(c.E_Lange, "650");
+    c.ChB_AbstMont.click();
+    f.enter(c.E_Abstand, "40");
+    f.enter(c.E_Anbauteildicke, "20");
+    ASSERT_EQ(c.CB_Werkstoffgute.itemIndex(), 0);
+    for (size_t p = 1; p <= 10; ++p)
+        m.loadNEdPerProfile[p][1] = 5;
+    m.loadVyEd[1] = 14;
+    AppRuleControls controls(*f.app);
+    DesignAppEnvironment env(*f.app, controls, f.main());
+    RunDesignCalculation(m, env);
+    EXPECT_EQ(m.boltSizePerProfile[6], 7);
+    EXPECT_NEAR(m.results.betaV5PerLoad[1][6], 0.497903, 2e-5);
+    EXPECT_NEAR(m.results.utilisationPerProfile[6], 0.497903, 2e-5);
+    EXPECT_EQ(m.designOkPerProfile[6], 1);
+}

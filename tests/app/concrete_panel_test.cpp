@@ -1,0 +1,229 @@
+#include "PanelTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "panels/Form_06_Randbewehrung.h"
+
+// Profile 1 (the start-up selection): c_min 40, end distance 25, channel height 15.
+
+TEST(ConcretePanel, DockFillsTheListsAndMovesTheGroupIntoTheThirdPanel) {
+    PanelFixture f;
+    auto& b = f.concrete();
+    EXPECT_TRUE(b.isDocked);
+    EXPECT_EQ(b.GrB_Beton.parent(), &f.main().categoryPanel(3));
+    EXPECT_EQ(b.CB_Beton.itemCount(), 14);
+    EXPECT_EQ(b.CB_Beton.text(), "C30/37");
+    EXPECT_EQ(b.CB_Vgrund.items(), (std::vector<std::string>{" gerissener Beton ", " ungerissener Beton "}));
+    EXPECT_EQ(b.CB_BetonRohdichte.itemIndex(), -1);
+    EXPECT_FALSE(b.CB_BetonRohdichte.enabled());
+    EXPECT_EQ(b.E_BetonDicke.text(), "240");
+}
+
+TEST(ConcretePanel, ClassC90ShowsItsStrengths) {
+    PanelFixture f;
+    auto& b = f.concrete();
+    f.choose(b.CB_Beton, 13);
+    EXPECT_EQ(f.m().concreteClassIndex, 14);
+    EXPECT_EQ(b.E_fck.text(), "90");
+    EXPECT_EQ(b.E_fckcube.text(), "105");
+    EXPECT_FLOAT_EQ(f.m().fckCube, 105);
+    EXPECT_EQ(b.E_Betongute.text(), "C90/105");
+}
+
+TEST(ConcretePanel, TypedStrengthsAreClampedToTheClassRange) {
+    struct Case {
+        bool cube;
+        std::string typed;
+        float stored;
+    };
+    for (const Case& k : std::vector<Case>{{false, "5", 12}, {false, "95", 90}, {true, "200", 105},
+                                           {true, "10", 15}}) {
+        SCOPED_TRACE(k.typed);
+        PanelFixture f;
+        auto& b = f.concrete();
+        b.ChB_zusBeton.click();
+        EXPECT_TRUE(b.E_fck.enabled());
+        EXPECT_TRUE(b.E_Betongute.visible());
+        f.enter(k.cube ? b.E_fckcube : b.E_fck, k.typed);
+        EXPECT_FLOAT_EQ(k.cube ? f.m().fckCube : f.m().fck, k.stored);
+    }
+}
+
+TEST(ConcretePanel, UserStrengthsOffReturnToTheClassTable) {
+    PanelFixture f;
+    auto& b = f.concrete();
+    b.ChB_zusBeton.click();
+    f.enter(b.E_fck, "42"); // falls into C40/50 (40 <= 42 < 45)
+    EXPECT_EQ(f.m().concreteClassIndex, 7);
+    b.ChB_zusBeton.click();
+    EXPECT_EQ(f.m().userConcreteStrengthEnabled, 0);
+    EXPECT_FLOAT_EQ(f.m().fck, 40);
+    EXPECT_FLOAT_EQ(f.m().fckCube, 50);
+    EXPECT_EQ(b.CB_Beton.text(), "C40/50");
+    EXPECT_TRUE(b.CB_Beton.visible());
+}
+
+TEST(ConcretePanel, DecimalSeparatorsAreNotTyped) {
+    PanelFixture f;
+    auto& b = f.concrete();
+    for (ui::Edit* e : {&b.E_fck, &b.E_fckcube, &b.E_BetonDicke, &b.E_BetonDeckung, &b.E_Randabstand1,
+                        &b.E_Randabstand2, &b.E_Randabstand3, &b.E_Randabstand4}) {
+        SCOPED_TRACE(e->name());
+        EXPECT_EQ(e->keyPress(U'.'), 0u);
+        EXPECT_EQ(e->keyPress(U','), 0u);
+        EXPECT_EQ(e->keyPress(U'7'), U'7');
+    }
+}
+
+TEST(ConcretePanel, CoverRestoresOnEmptyAndKeepsTwentyToHundred) {
+    struct Case {
+        std::string typed;
+        float stored;
+    };
+    for (const Case& k : std::vector<Case>{{"", 30}, {"10", 20}, {"150", 100}, {"45", 45}}) {
+        SCOPED_TRACE(k.typed);
+        PanelFixture f;
+        auto& b = f.concrete();
+        f.enter(b.E_BetonDeckung, "30");
+        f.enter(b.E_BetonDeckung, k.typed);
+        EXPECT_FLOAT_EQ(f.m().concreteCover, k.stored);
+        EXPECT_EQ(b.E_BetonDeckung.text(), std::to_string(static_cast<int>(k.stored)));
+    }
+}
+
+TEST(ConcretePanel, EdgeDistanceFloorsWithAndWithoutOverride) {
+    // C1 edges: at least c_min = 40, or 20 with the override; C2 edges (from the channel's end):
+    // at least c_min - end distance = 40 - 25 = 15, or 10 with the override; at most 2000.
+    struct Case {
+        int edge;
+        char shortcut;
+        bool overrideOn;
+        std::string typed;
+        float stored;
+    };
+    const std::vector<Case> cases = {
+        {4, 'U', false, "25", 40}, {4, 'U', true, "25", 25}, {4, 'U', true, "5", 20},
+        {3, 'O', false, "30", 40}, {3, 'O', true, "5", 20},  {1, 'L', false, "5", 15},
+        {1, 'L', true, "5", 10},   {2, 'R', false, "12", 15}, {2, 'R', true, "12", 12},
+        {4, 'U', false, "2500", 2000},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::to_string(k.edge) + " " + k.typed + (k.overrideOn ? " override" : ""));
+        PanelFixture f;
+        auto& b = f.concrete();
+        auto& box = b.get<ui::CheckBox>("ChB_Randabstand" + std::to_string(k.edge));
+        auto& edit = b.get<ui::Edit>("E_Randabstand" + std::to_string(k.edge));
+        box.click();
+        EXPECT_TRUE(edit.enabled());
+        if (k.overrideOn) EXPECT_TRUE(f.app->ui().ctrlShortcut(k.shortcut));
+        f.enter(edit, k.typed);
+        const ControlBinding& row = *TForm03_Beton::bindings.find(edit.name());
+        EXPECT_FLOAT_EQ(static_cast<float>(readBound(row, f.m())), k.stored);
+        EXPECT_EQ(edit.text(), std::to_string(static_cast<int>(k.stored)));
+    }
+}
+
+TEST(ConcretePanel, OverriddenEdgeBelowTheMinimumIsAWarning) {
+    PanelFixture f;
+    auto& b = f.concrete();
+    b.ChB_Randabstand4.click();
+    f.app->ui().ctrlShortcut('U');
+    f.enter(b.E_Randabstand4, "25");
+    f.main().RunInputChecks();
+    EXPECT_TRUE(f.listed(f.m().msgEdgeDistanceOutsideApproval[0]));
+    EXPECT_FALSE(f.listed(f.m().msgEdgeDistanceTooSmall[0]));
+    // Ctrl+U again: the override is off, the flag back as it was
+    f.app->ui().ctrlShortcut('U');
+    EXPECT_EQ(f.m().edgeC11MinOverrideEnabled, 0);
+    EXPECT_EQ(f.m().edgeDistanceC11, 25); // the toggle alone changes nothing stored
+}
+
+TEST(ConcretePanel, ThicknessKeepsAThinMemberAndCutsAbove1000) {
+    PanelFixture f;
+    auto& b = f.concrete();
+    // profile 1 needs h_ch + (h_ef + head - h_ch) = 15 + (45 + 2 - 15) = 47
+    f.enter(b.E_BetonDicke, "40");
+    EXPECT_FLOAT_EQ(f.m().memberThickness, 40);
+    EXPECT_TRUE(f.listed(f.m().msgMemberTooThin));
+    EXPECT_EQ(f.m().channelLabelTexts[11], "40");
+    f.enter(b.E_BetonDicke, "47");
+    EXPECT_FALSE(f.listed(f.m().msgMemberTooThin));
+    f.enter(b.E_BetonDicke, "1500");
+    EXPECT_FLOAT_EQ(f.m().memberThickness, 1000);
+    EXPECT_FALSE(f.listed(f.m().msgMemberTooThin));
+}
+
+TEST(ConcretePanel, UntickingC12WithHairpinsMakesRoomForTheLeg) {
+    // kind 3 with hairpins, leg 300, c1,1 = 100, c1,2 = 100, c_nom = 25:
+    // 100 + 100 - 50 = 150 < 300, so c1,2 := 2 x 25 + 300 - 100 = 250
+    PanelFixture f;
+    auto& b = f.concrete();
+    ProjectModel& m = f.m();
+    b.ChB_Randabstand3.click();
+    m.edgeReinforcementKind = 3;
+    f.app->window<TForm06_Randbewehrung>().RB_SteckerBu.setChecked(true);
+    m.shearLegLengths[1] = 300;
+    m.edgeDistanceC11 = 100;
+    m.edgeDistanceC12 = 100;
+    m.concreteCover = 25;
+    b.ChB_Randabstand3.click();
+    EXPECT_EQ(m.edgeC12Present, 0);
+    EXPECT_FLOAT_EQ(m.edgeDistanceC12, 250);
+    EXPECT_EQ(b.E_Randabstand3.text(), "250");
+}
+
+TEST(ConcretePanel, ProfileChangeRunsTheTickedEdgesAgain) {
+    // c1,1 = 40 fits profile 1 (c_min 40); profile 6 needs 150. C1,2 is not ticked and keeps its value.
+    PanelFixture f;
+    auto& b = f.concrete();
+    b.ChB_Randabstand4.click();
+    f.enter(b.E_Randabstand4, "40");
+    f.m().edgeDistanceC12 = 60;
+    f.choose(f.channel().CB_Schienenprofil, 6);
+    EXPECT_FLOAT_EQ(f.m().edgeDistanceC11, 150);
+    EXPECT_EQ(b.E_Randabstand4.text(), "150");
+    EXPECT_FLOAT_EQ(f.m().edgeDistanceC12, 60);
+}
+
+TEST(ConcretePanel, ExitsUnderCalculateStoreWithoutRedrawAndClearTheFlag) {
+    PanelFixture f;
+    auto& b = f.concrete();
+    for (int n : {1, 2, 3, 4})
+        b.get<ui::CheckBox>("ChB_Randabstand" + std::to_string(n)).click();
+    const std::vector<std::pair<std::string, std::function<void()>>> exits = {
+        {"E_Randabstand4", [&] { b.E_Randabstand4Exit(); }}, {"E_Randabstand3", [&] { b.E_Randabstand3Exit(); }},
+        {"E_Randabstand1", [&] { b.E_Randabstand1Exit(); }}, {"E_Randabstand2", [&] { b.E_Randabstand2Exit(); }},
+        {"E_BetonDicke", [&] { b.E_BetonDickeExit(); }},     {"E_BetonDeckung", [&] { b.E_BetonDeckungExit(); }},
+    };
+    for (const auto& [name, run] : exits) {
+        SCOPED_TRACE(name);
+        b.get<ui::Edit>(name).setText("500");
+        f.markDrawing();
+        f.m().suppressExitRedraw = 1;
+        run();
+        EXPECT_FALSE(f.redrawn());
+        EXPECT_EQ(f.m().suppressExitRedraw, 0);
+        // stored all the same
+        const ControlBinding& row = *TForm03_Beton::bindings.find(name);
+        EXPECT_NE(readBound(row, f.m()), 0);
+        // without the flag the same exit redraws
+        f.markDrawing();
+        run();
+        EXPECT_TRUE(f.redrawn());
+    }
+}
+
+TEST(ConcretePanel, UnreadablePasteShowsOneBoxAndTheStoredDistance) {
+    PanelFixture f;
+    auto& b = f.concrete();
+    b.ChB_Randabstand4.click();
+    f.enter(b.E_Randabstand4, "80");
+    const auto boxesBefore = f.host.exceptions.size();
+    f.enter(b.E_Randabstand4, "abc");
+    EXPECT_EQ(f.host.exceptions.size(), boxesBefore + 1);
+    EXPECT_EQ(b.E_Randabstand4.text(), "80");
+    EXPECT_FLOAT_EQ(f.m().edgeDistanceC11, 80);
+}

@@ -1,0 +1,174 @@
+// The channel-and-bolt and concrete panels on the Qt backend after a real start-up: typing and
+// leaving an edit, a list choice by mouse, a keyboard toggle, Ctrl+U; and (with
+// QORVANE_SCREENSHOT_DIR set) pictures of both panels for a person to look at.
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QListView>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <QtTest>
+
+#include <fstream>
+
+#include "app/App.h"
+#include "app/Form_00_Haupt.h"
+#include "app/Form_Video_Laden.h"
+#include "model/ProjectModel.h"
+#include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_03_Beton.h"
+#include "qt/PicturePack.h"
+#include "qt/QtControlRenderer.h"
+#include "qt/QtHost.h"
+
+namespace {
+
+class CountingHost : public QtHost {
+public:
+    int exceptions = 0;
+    void showException(const std::string&) override { ++exceptions; }
+};
+
+struct Started {
+    QTemporaryDir dir;
+    CountingHost host;
+    std::unique_ptr<App> app;
+    std::unique_ptr<QtControlRenderer> renderer;
+
+    explicit Started(int language = 0) {
+        {
+            std::ofstream(dir.path().toStdString() + "/Qorvane.ini")
+                << "[Language]\nLanguage=" << language << "\n[Skin]\nSkinN=2\nSkin=Qorvane_Standard\n"
+                << "[Standard]\nHintEnab=0\nFirma_Nom=1\nQOR_ETA=1\n";
+        }
+        QDir(dir.path()).mkpath(QStringLiteral("Projects"));
+        app = std::make_unique<App>(host);
+        app->setProgramFolder(dir.path().toStdString());
+        renderer = std::make_unique<QtControlRenderer>(app->ui());
+        host.setRenderer(renderer.get());
+        app->start();
+        QCoreApplication::processEvents();
+        app->window<TForm_VideoLaden>().Timer_VideoLaden.tick();
+        QCoreApplication::processEvents();
+    }
+    ~Started() {
+        renderer.reset();
+        app.reset();
+    }
+    QWidget* widget(ui::Control& c) { return renderer->widget(c); }
+    TForm00_Haupt& main() { return app->mainWindow(); }
+    TForm02_SchieneSchraube& channel() { return app->window<TForm02_SchieneSchraube>(); }
+    TForm03_Beton& concrete() { return app->window<TForm03_Beton>(); }
+    // Opens an accordion panel as the user does and waits for the window.
+    void open(int panel) {
+        main().categoryPanel(panel).click();
+        QVERIFY(QTest::qWaitForWindowExposed(widget(main())));
+        QCoreApplication::processEvents();
+    }
+    // Types into an edit and leaves it by clicking another edit.
+    void type(ui::Edit& edit, const QString& text, ui::Edit& next) {
+        QWidget* w = widget(edit);
+        QTest::mouseClick(w, Qt::LeftButton);
+        QTRY_VERIFY(edit.focused());
+        static_cast<QLineEdit*>(w)->selectAll();
+        QTest::keyClick(w, Qt::Key_Backspace);
+        QTest::keyClicks(w, text);
+        QTest::mouseClick(widget(next), Qt::LeftButton);
+        QTRY_VERIFY(next.focused());
+    }
+};
+
+void shoot(QWidget* w, const QString& name) {
+    const QByteArray dir = qgetenv("QORVANE_SCREENSHOT_DIR");
+    if (dir.isEmpty() || !w) return;
+    QTest::qWait(300);
+    w->grab().save(QString::fromLocal8Bit(dir) + u'/' + name + QStringLiteral(".png"));
+}
+
+QString packPath() {
+    return QStringLiteral(QORVANE_BINARY_DIR) + QStringLiteral("/src/app/Qorvane_Bib.rcc");
+}
+
+} // namespace
+
+class TestChannelConcretePanels : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(picturepack::load(packPath())); }
+    void cleanupTestCase() { picturepack::unload(); }
+
+    void typingAndLeavingCommitsAndShowsTheStoredValue() {
+        Started s;
+        s.open(3);
+        auto& b = s.concrete();
+        QVERIFY(s.widget(b.E_BetonDeckung)->isVisible());
+        s.type(b.E_BetonDeckung, QStringLiteral("150"), b.E_BetonDicke);
+        QCOMPARE(s.app->model().concreteCover, 100.0f);
+        QTRY_COMPARE(static_cast<QLineEdit*>(s.widget(b.E_BetonDeckung))->text(), QStringLiteral("100"));
+        // the decimal point never reaches a whole-number edit
+        s.type(b.E_BetonDicke, QStringLiteral("3.5"), b.E_BetonDeckung);
+        QCOMPARE(s.app->model().memberThickness, 35.0f);
+    }
+
+    void aListChoiceByMouseRunsItsHandler() {
+        Started s;
+        s.open(3);
+        auto* combo = qobject_cast<QComboBox*>(s.widget(s.concrete().CB_Beton));
+        QVERIFY(combo);
+        QTest::mouseClick(combo, Qt::LeftButton);
+        QAbstractItemView* view = combo->view();
+        QTRY_VERIFY(view->isVisible());
+        const QModelIndex item = view->model()->index(6, 0); // C40/50
+        QTRY_VERIFY(view->visualRect(item).isValid());
+        // the popup ignores a release that comes within a double-click time of its opening
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
+        QTRY_COMPARE(s.app->model().concreteClassIndex, 7);
+        QCOMPARE(s.app->model().fck, 40.0f);
+        QTRY_COMPARE(static_cast<QLineEdit*>(s.widget(s.concrete().E_fck))->text(), QStringLiteral("40"));
+    }
+
+    void aKeyboardToggleOfPlusChangesTheModel() {
+        Started s;
+        s.open(2);
+        QWidget* plus = s.widget(s.channel().ChB_VIRN_Plus);
+        plus->setFocus();
+        QTRY_VERIFY(plus->hasFocus());
+        QTest::keyClick(plus, Qt::Key_Space);
+        QTRY_COMPARE(s.app->model().plusChannelEnabled, 1);
+        QVERIFY(s.channel().ChB_VIRN_Plus.checked());
+    }
+
+    void ctrlUFlipsTheOverrideWhereverTheFocusIs() {
+        Started s;
+        s.open(3);
+        QWidget* edit = s.widget(s.concrete().E_BetonDicke);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_U, Qt::ControlModifier);
+        QCOMPARE(s.app->model().edgeC11MinOverrideEnabled, 1);
+        QTest::keyClick(edit, Qt::Key_U, Qt::ControlModifier);
+        QCOMPARE(s.app->model().edgeC11MinOverrideEnabled, 0);
+    }
+
+    void screenshots() {
+        for (int language : {0, 2, 3}) {
+            Started s(language);
+            const QString tag = QStringList{"de", "en", "zh", "fr"}.at(language);
+            s.open(2);
+            shoot(s.widget(s.main()), QStringLiteral("panel2_standard_") + tag);
+            s.channel().CB_TypLange.selectByUser(1);
+            s.channel().ChB_AnzahlAnker.click();
+            QCoreApplication::processEvents();
+            shoot(s.widget(s.main()), QStringLiteral("panel2_user_") + tag);
+            s.open(3);
+            s.concrete().ChB_Randabstand4.click();
+            s.concrete().ChB_Randabstand1.click();
+            s.concrete().ChB_zusBeton.click();
+            QCoreApplication::processEvents();
+            shoot(s.widget(s.main()), QStringLiteral("panel3_") + tag);
+        }
+    }
+};
+
+QTEST_MAIN(TestChannelConcretePanels)
+#include "tst_channel_concrete_panels.moc"
