@@ -15,8 +15,9 @@ int runQtApplication(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Qorvane"));
     QtHost host;
     try {
-        sys::ensureProgramFolders(sys::programFolder());
-        auto lock = claimSingleInstance(host, sys::runtimeFolder());
+        const std::string folder = sys::programFolder();
+        if (const int status = prepareDataFolder(host, folder); status != 0) return status;
+        auto lock = claimSingleInstance(host, folder);
         if (!lock) return 0;
 
         App app(host);
@@ -28,8 +29,10 @@ int runQtApplication(int argc, char** argv) {
         QApplication::exec();
     } catch (const std::exception& e) {
         host.showException(e.what());
+        return 1;
     } catch (...) {
         host.showException("");
+        return 1;
     }
     return 0;
 }
