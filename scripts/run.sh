@@ -25,7 +25,7 @@ display_reachable() {
 }
 
 if ! display_reachable; then
-  echo "Qorvane needs a graphical display, and none is reachable (DISPLAY and WAYLAND_DISPLAY name none): start it in a desktop session, or run 'xvfb-run bash scripts/run.sh'." >&2
+  echo "Qorvane needs a graphical display and none is reachable: start it in a desktop session, or run 'xvfb-run bash scripts/run.sh'." >&2
   exit 1
 fi
 
