@@ -8,8 +8,8 @@
 namespace {
 
 std::string goldenPath(const char* name) {
-    std::string here = __FILE__;
-    return here.substr(0, here.find_last_of('/')) + "/golden/" + name;
+    // The source folder comes from the build: __FILE__ may be relative to the build folder (ccache).
+    return std::string(QORVANE_TEST_SOURCE) + "/report/golden/" + name;
 }
 
 std::string readFile(const std::string& path) {
