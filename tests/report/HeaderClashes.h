@@ -2,7 +2,8 @@
 
 // Checks a page header for texts printed over each other or over the rule along its bottom, with
 // the line boxes a text measurer gives (one box per line of a text, stacked at the measured
-// height) and the box of the logo. Shared by the layout test and the test with the fonts the program prints with.
+// height) and the box of the logo. Shared by the layout test and the test with the fonts the program prints
+// with.
 
 #include <string>
 #include <variant>
