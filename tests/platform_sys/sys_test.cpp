@@ -83,6 +83,9 @@ TEST(IniFileTest, ByteOrderMarksAndLineEndingsSurviveARewrite) {
          "; note\r\r\r\n[Language]\r\r\nLanguage=2\r\r\n[Other]\r\nA=1\r\r\n",
          "; note\r\r\r\n[Language]\r\r\nLanguage=3\r\r\n[Other]\r\nA=1\r\r\n"},
         {"no line feed at the end", "[Other]\nA=1", "[Other]\nA=1", "[Other]\nA=1\n[Language]\nLanguage=3\n"},
+        // found by fuzzing: a carriage return alone breaks no line, so a new section needs a line feed
+        {"a carriage return at the end", "[Other]\nA=1\r", "[Other]\nA=1\r",
+         "[Other]\nA=1\r\n[Language]\nLanguage=3\n"},
         {"a new section takes the file's ending", "[Other]\r\nA=1\r\n", "[Other]\r\nA=1\r\n",
          "[Other]\r\nA=1\r\n[Language]\r\nLanguage=3\r\n"},
     };

@@ -60,7 +60,7 @@ IniFile IniFile::parse(const std::string& text) {
         const size_t body = raw.find_last_not_of('\r') + 1; // npos + 1 == 0 for a line of CRs only
         std::string ending = raw.substr(body) + (nl == std::string_view::npos ? "" : "\n");
         raw.erase(body);
-        if (firstEnding && !ending.empty()) {
+        if (firstEnding && !ending.empty() && ending.back() == '\n') {
             ini.newLineEnding_ = ending;
             firstEnding = false;
         }
@@ -84,11 +84,12 @@ IniFile IniFile::parse(const std::string& text) {
 
 std::string IniFile::text() const {
     std::string out = byteOrderMark_ ? "\xEF\xBB\xBF" : "";
-    // Only the file's last line can lack an ending; anything written after it needs one.
+    // Only the file's last line can lack a line feed (it may end in carriage returns alone);
+    // anything written after it needs one.
     std::string pendingEnding;
     auto put = [&](const std::string& body, const std::string& ending) {
         out += pendingEnding + body;
-        pendingEnding = ending.empty() ? newLineEnding_ : std::string();
+        pendingEnding = (ending.empty() || ending.back() != '\n') ? newLineEnding_ : std::string();
         out += ending;
     };
     for (const Line& l : preamble_)

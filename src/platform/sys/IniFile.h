@@ -6,9 +6,9 @@
 namespace sys {
 
 // A settings file of "[Section]" and "key=value" lines. Keeps the order of sections, keys and
-// comment lines and each line's ending byte for byte (a new line takes the file's first ending);
-// section and key names match without regard to ASCII case. Leading byte order marks are read as
-// none; a file that had any is written with one.
+// comment lines and each line's ending byte for byte (a new line takes the file's first ending
+// that has a line feed); section and key names match without regard to ASCII case. Leading byte
+// order marks are read as none; a file that had any is written with one.
 class IniFile {
 public:
     // A missing file gives an empty IniFile.
