@@ -1,7 +1,7 @@
 // Time of a full design calculation and of one step of its load-position scan, in a headless App.
 #include "app/App.h"
-#include "engine/AppRuleControls.h"
-#include "engine/DesignAppEnvironment.h"
+#include "app/AppRuleControls.h"
+#include "app/DesignAppEnvironment.h"
 #include "engine/DesignDriver.h"
 #include "engine/InputRefresh.h"
 #include "model/InitialState.h"
@@ -25,9 +25,9 @@ public:
     void SetPanel_ImageSize(int, int) override {}
     int PageControl1ActivePageIndex() const override { return 0; }
     void ClearChannelCanvas() override {}
-    void DrawChannelFrontView(float, float) override {}
-    void DrawChannelTopView(float, float) override {}
-    void DrawChannelSection(float, float) override {}
+    void DrawChannelFrontView(ProjectModel&, float, float) override {}
+    void DrawChannelTopView(ProjectModel&, float, float) override {}
+    void DrawChannelSection(ProjectModel&, float, float) override {}
     void ClearScene() override {}
     void BuildScene() override {}
 };

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config clang-format
   qt6-base-dev libqt6opengl6-dev libgl-dev libglx-mesa0 libgl1-mesa-dri
   libsqlite3-dev libcurl4-openssl-dev libtinyobjloader-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/Form_00_Haupt.h"
+#include "app/WindowTexts.h"
 #include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
@@ -11,6 +12,7 @@
 #include "panels/Form_09_2_Konsolenabmessungen.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "panels/Form_Ergebnis.h"
+#include "panels/PanelContext.h"
 #include "platform/sys/Folders.h"
 #include "platform/ui/ScriptedHost.h"
 #include "texts/FormTexts.h"
@@ -26,6 +28,7 @@ App::App(ui::Host& host) : ui_(std::make_unique<ui::UiContext>(host)) { build();
 void App::build() {
     model_ = std::make_unique<ProjectModel>();
     texts_ = std::make_unique<TextStore>();
+    panels_ = std::make_unique<PanelContext>(*ui_, *model_);
     programFolder_ = sys::programFolder();
     ui_->setDecimalSeparator(sys::userDecimalSeparator());
     createWindows();
@@ -54,14 +57,14 @@ TForm00_Haupt& App::mainWindow() {
 
 // The windows in start order; each window joins this list with one line when it is built.
 void App::createWindows() {
-    create<TForm00_Haupt>();
-    create<TForm02_SchieneSchraube>();
-    create<TForm03_Beton>();
-    create<TForm05_Zulagebewehrung>();
-    create<TForm06_Randbewehrung>();
-    create<TForm07_Belastung>();
-    create<TFormErgebnis>();
-    create<TForm09_1_Konsolenabmessungen>();
-    create<TForm09_2_Konsolenabmessungen>();
-    create<TForm09_3_Konsolenabmessungen>();
+    create<TForm00_Haupt>(*this);
+    create<TForm02_SchieneSchraube>(*panels_);
+    create<TForm03_Beton>(*panels_);
+    create<TForm05_Zulagebewehrung>(*panels_);
+    create<TForm06_Randbewehrung>(*panels_);
+    create<TForm07_Belastung>(*panels_);
+    create<TFormErgebnis>(*panels_);
+    create<TForm09_1_Konsolenabmessungen>(*panels_);
+    create<TForm09_2_Konsolenabmessungen>(*panels_);
+    create<TForm09_3_Konsolenabmessungen>(*panels_);
 }

@@ -11,6 +11,7 @@ struct ProjectModel;
 class TForm00_Haupt;
 class TextStore;
 class FormTextBinding;
+class PanelContext;
 
 namespace ui {
 class Form;
@@ -18,7 +19,8 @@ class Host;
 class ScriptedHost;
 } // namespace ui
 
-// Owns the project model and every window; windows and engine reach each other through it.
+// Owns the project model and every window, and wires the parts together: the adapters that bind
+// the engine, the rules and the language steps to the windows live beside it in app/.
 // Every window is created once, in start order, and lives as long as the App.
 class App {
 public:
@@ -59,8 +61,9 @@ public:
 private:
     void build(); // the part both constructors share
     void createWindows();
-    template <class T> void create() {
-        windows_.push_back(std::make_unique<T>(*this));
+    // The main window gets the App; an input panel gets the panel context.
+    template <class T, class Owner> void create(Owner& owner) {
+        windows_.push_back(std::make_unique<T>(owner));
         order_.push_back(windows_.back().get());
         bindTexts(*windows_.back());
     }
@@ -71,6 +74,7 @@ private:
     std::unique_ptr<ui::UiContext> ui_;
     std::unique_ptr<ProjectModel> model_;
     std::unique_ptr<TextStore> texts_;
+    std::unique_ptr<PanelContext> panels_;
     std::string programFolder_;
     std::vector<std::unique_ptr<ui::Form>> windows_;
     std::vector<ui::Form*> order_;

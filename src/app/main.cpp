@@ -1,5 +1,41 @@
-#include "qt/QtApplication.h"
+// The program: the data folder check, the single-instance check, the App with all its windows on
+// the Qt backend, the event loop. Exits with 0, or non-zero when the start failed.
+
+#include <QApplication>
+#include <exception>
+
+#include "app/App.h"
+#include "app/Form_00_Haupt.h"
+#include "app/ProgramEntry.h"
+#include "platform/sys/Folders.h"
+#include "qt/QtCanvas.h"
+#include "qt/QtControlRenderer.h"
+#include "qt/QtHost.h"
 
 int main(int argc, char** argv) {
-    return runQtApplication(argc, argv);
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Qorvane"));
+    QtHost host;
+    InstallQtImageCanvases();
+    try {
+        const std::string folder = sys::programFolder();
+        if (const int status = prepareDataFolder(host, folder); status != 0) return status;
+        auto lock = claimSingleInstance(host, folder);
+        if (!lock) return 0;
+
+        App app(host);
+        QtControlRenderer renderer(app.ui());
+        host.setRenderer(&renderer);
+        for (ui::Form* window : app.windows())
+            renderer.adopt(*window);
+        app.mainWindow().show();
+        QApplication::exec();
+    } catch (const std::exception& e) {
+        host.showException(e.what());
+        return 1;
+    } catch (...) {
+        host.showException("");
+        return 1;
+    }
+    return 0;
 }

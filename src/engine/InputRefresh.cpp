@@ -5,6 +5,7 @@
 
 #include "engine/InputChecks.h"
 #include "model/ProjectModel.h"
+#include "model/ReinforcementGeometry.h"
 #include "model/RulesBolt.h"
 #include "model/RulesControls.h"
 #include "model/RulesIndex.h"
@@ -82,7 +83,8 @@ void SizeWeldedRebar(ProjectModel& m) {
 }
 
 // Shortens large edge distances, the thickness and the shear leg of the selected profile to what
-// the drawing shows; the caller restores them.
+// the drawing shows, on the drawing's copy of the model; the reinforcement values come from the
+// shortened edges and set the thickness limit.
 void ShortenForDrawing(ProjectModel& m, size_t p) {
     const float limit = m.drawingEdgeDistanceLimit;
     float inside = m.edgeDistanceC11 - m.concreteCover;
@@ -118,6 +120,7 @@ void ShortenForDrawing(ProjectModel& m, size_t p) {
         m.edgeDistanceC22 = limit;
     }
 
+    ComputeReinforcementGeometry(m);
     const float tensionLeg = std::max(m.tensionLegLengths[p], kMinDrawnThicknessLimit);
     m.drawingMemberThicknessLimit =
         std::max(m.profileTable[p][2] + m.reinforcementDrawOffset + tensionLeg + m.concreteCover,
@@ -138,6 +141,32 @@ void SetDrawnStandOff(ProjectModel& m, size_t boltRow) {
     else if (drawnBolt + washer < d)
         d = std::max(d - drawnBolt, 0.0f);
     m.drawnInstallationDistance = d;
+}
+
+// What the model keeps of the drawing's copy: the layout and what the views leave.
+void KeepDrawingState(ProjectModel& m, const ProjectModel& drawn) {
+    m.edgeC11DrawnShortened = drawn.edgeC11DrawnShortened;
+    m.edgeC12DrawnShortened = drawn.edgeC12DrawnShortened;
+    m.edgeC21DrawnShortened = drawn.edgeC21DrawnShortened;
+    m.edgeC22DrawnShortened = drawn.edgeC22DrawnShortened;
+    m.memberThicknessDrawnShortened = drawn.memberThicknessDrawnShortened;
+    m.drawingMemberThicknessLimit = drawn.drawingMemberThicknessLimit;
+    m.drawnInstallationDistance = drawn.drawnInstallationDistance;
+    m.viewScale = drawn.viewScale;
+    m.topViewOriginY = drawn.topViewOriginY;
+    m.sectionViewOriginX = drawn.sectionViewOriginX;
+    m.viewFontHeight = drawn.viewFontHeight;
+    m.loadLabelFontHeight = drawn.loadLabelFontHeight;
+    m.channelLabelHotSpots = drawn.channelLabelHotSpots;
+    m.channelLabelTexts = drawn.channelLabelTexts;
+    m.reinforcementDrawOffset = drawn.reinforcementDrawOffset;
+    m.reinforcementBeyondEdge = drawn.reinforcementBeyondEdge;
+    m.edgeBarDrawCount = drawn.edgeBarDrawCount;
+    m.barDrawLength = drawn.barDrawLength;
+    m.scratchInt = drawn.scratchInt;
+    m.scratchText = drawn.scratchText;
+    m.scratchResult1 = drawn.scratchResult1;
+    m.scratchResult2 = drawn.scratchResult2;
 }
 
 void LayOutAndDraw(ProjectModel& m, ChannelViewsTarget& views) {
@@ -194,20 +223,20 @@ void LayOutAndDraw(ProjectModel& m, ChannelViewsTarget& views) {
         m.topViewOriginY = (across + m.viewGapFrontToTop) * m.viewScale + m.viewMarginTop;
         m.sectionViewOriginX =
             (along + m.viewGapFrontToSection + m.boltLength) * m.viewScale + m.viewMarginLeft;
-        views.DrawChannelFrontView(m.viewMarginLeft, m.viewMarginTop);
-        views.DrawChannelTopView(m.viewMarginLeft, m.topViewOriginY);
-        views.DrawChannelSection(m.sectionViewOriginX, m.viewMarginTop);
+        views.DrawChannelFrontView(m, m.viewMarginLeft, m.viewMarginTop);
+        views.DrawChannelTopView(m, m.viewMarginLeft, m.topViewOriginY);
+        views.DrawChannelSection(m, m.sectionViewOriginX, m.viewMarginTop);
         break;
     case 1:
-        views.DrawChannelFrontView(m.viewMarginLeft, m.viewMarginTop);
+        views.DrawChannelFrontView(m, m.viewMarginLeft, m.viewMarginTop);
         break;
     case 2:
         m.topViewOriginY = m.viewMarginTop;
-        views.DrawChannelTopView(m.viewMarginLeft, m.topViewOriginY);
+        views.DrawChannelTopView(m, m.viewMarginLeft, m.topViewOriginY);
         break;
     case 3:
         m.sectionViewOriginX = m.boltLength * m.viewScale + m.viewMarginLeft;
-        views.DrawChannelSection(m.sectionViewOriginX, m.viewMarginTop);
+        views.DrawChannelSection(m, m.sectionViewOriginX, m.viewMarginTop);
         break;
     default:
         break;
@@ -243,17 +272,11 @@ void RefreshChannelViews(ProjectModel& m, RuleControls& c, ChannelViewsTarget& v
     m.savedTensionLegLength = m.tensionLegLengths[p];
     m.savedShearLegLength = m.shearLegLengths[p];
 
-    ShortenForDrawing(m, p);
-    SetDrawnStandOff(m, boltRow);
-    LayOutAndDraw(m, views);
-
-    m.edgeDistanceC21 = m.savedEdgeDistanceC21;
-    m.edgeDistanceC22 = m.savedEdgeDistanceC22;
-    m.edgeDistanceC12 = m.savedEdgeDistanceC12;
-    m.edgeDistanceC11 = m.savedEdgeDistanceC11;
-    m.memberThickness = m.savedMemberThickness;
-    m.shearLegLengths[p] = m.savedShearLegLength;
-    m.tensionLegLengths[p] = m.savedTensionLegLength;
+    ProjectModel drawn = m;
+    ShortenForDrawing(drawn, p);
+    SetDrawnStandOff(drawn, boltRow);
+    LayOutAndDraw(drawn, views);
+    KeepDrawingState(m, drawn);
 
     if (views.PageControl1ActivePageIndex() == kScenePage) {
         views.ClearScene();

@@ -19,10 +19,12 @@ public:
     virtual int PageControl1ActivePageIndex() const = 0; // 2 = the 3D tab
 
     virtual void ClearChannelCanvas() = 0;
-    // Each view is drawn with its top-left origin in pixels.
-    virtual void DrawChannelFrontView(float left, float top) = 0;
-    virtual void DrawChannelTopView(float left, float top) = 0;
-    virtual void DrawChannelSection(float left, float top) = 0;
+    // Each view is drawn with its top-left origin in pixels from `drawn`, the refresh's value copy
+    // of the model holding edge distances, thickness and legs as drawn; a view writes its drawing
+    // state (label records, font heights, reinforcement values) into that copy only.
+    virtual void DrawChannelFrontView(ProjectModel& drawn, float left, float top) = 0;
+    virtual void DrawChannelTopView(ProjectModel& drawn, float left, float top) = 0;
+    virtual void DrawChannelSection(ProjectModel& drawn, float left, float top) = 0;
 
     virtual void ClearScene() = 0;
     virtual void BuildScene() = 0;
@@ -32,5 +34,8 @@ public:
 // length, anchor spacing, load positions while results are stale, design loads from characteristic
 // loads, welded rebar length, anchor length below the channel), runs the input checks on them,
 // then lays out and draws the three channel views and rebuilds the 3D scene while its tab is shown.
-// Edge distances, member thickness and leg lengths are the same afterwards as before.
+// The views draw from a value copy with large edge distances, the thickness and the legs shortened;
+// the model keeps the entered values and receives only the layout (scale, origins, shortened flags,
+// thickness limit, drawn stand-off) and what the views leave (label records and texts, font
+// heights, the reinforcement values of ComputeReinforcementGeometry, run in every view mode).
 void RefreshChannelViews(ProjectModel& m, RuleControls& c, ChannelViewsTarget& views);

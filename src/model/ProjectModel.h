@@ -515,6 +515,9 @@ struct ProjectModel {
     float weldedRebarMaxLength = 0;
     float weldedRebarOffset = 0;
     float barDrawLength = 0;
+    int32_t edgeBarDrawCount = 0;     // edge stirrups of the last top view (draw mode 1)
+    float viewFontHeight = 0;         // base text height (px) of the view being drawn
+    int32_t loadLabelFontHeight = 0;  // load-label font height, negative (absolute value used)
     std::array<TLabelHotSpot, 16> channelLabelHotSpots{}; // records 1..15
     int32_t channelLabelCount = 0;
     int32_t channelLabelHit = 0; // 0 none

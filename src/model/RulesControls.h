@@ -40,54 +40,64 @@ public:
     virtual bool Checked() const = 0;
 };
 
+// The controls the rules use, found by their names on the windows; a control is named once, in
+// the accessor below. The application finds them on its windows, tests in plain stand-ins made
+// on demand.
 class RuleControls {
 public:
     virtual ~RuleControls() = default;
 
-    // Main window TForm00_Haupt.
-    virtual ListControl& LB_Feler_Meldungen() = 0;
-
-    // Channel and bolt panel TForm02_SchieneSchraube, with its item texts of the language tables.
-    virtual ListControl& CB_Schienenprofil() = 0;
-    virtual ListControl& CB_Material() = 0;
-    virtual ListControl& CB_Werkstoffgute() = 0;
-    virtual ListControl& CB_Durchmesser() = 0;
-    virtual CheckControl& ChB_AbstMont() = 0;
-    virtual std::string allChannelsText() const = 0;
-    virtual std::string materialTextGalvanised() const = 0;
-    virtual std::string materialTextStainless() const = 0;
-
-    // Concrete panel TForm03_Beton. ChB_Randabstand4 = C1,1, 3 = C1,2, 1 = C2,1, 2 = C2,2.
-    virtual CheckControl& ChB_Randabstand1() = 0;
-    virtual CheckControl& ChB_Randabstand2() = 0;
-    virtual CheckControl& ChB_Randabstand3() = 0;
-    virtual CheckControl& ChB_Randabstand4() = 0;
-    virtual TextControl& E_Randabstand3() = 0;
-    virtual TextControl& E_Randabstand4() = 0;
-    virtual TextControl& E_fck() = 0;
-    virtual TextControl& E_fckcube() = 0;
-    virtual TextControl& E_Betongute() = 0;
-
-    // Supplementary (hanger) reinforcement panel TForm05_Zulagebewehrung.
-    virtual CheckControl& ChB_Zbewehrung() = 0;
-    virtual ListControl& CB_Bugelform() = 0;
-    virtual TextControl& E_SchenkelLgZ() = 0;
-
-    // Edge reinforcement panel TForm06_Randbewehrung.
-    virtual ListControl& CB_RandBewehrung() = 0;
-    virtual CheckControl& RB_SteckerBu() = 0;
-    virtual ListControl& CB_Bugelform2() = 0;
-    virtual TextControl& E_SchenkelLgQ() = 0;
-
-    // Loads panel TForm07_Belastung.
-    virtual ListControl& CB_Lasttyp() = 0;
-    virtual TextControl& E_VerschibDef() = 0;
-
-    // Bracket dimension panels TForm09_1/2/3_Konsolenabmessungen.
-    virtual TextControl& E_Kon_Dx() = 0;
-    virtual TextControl& E_2_Kon_Dx() = 0;
-    virtual TextControl& E_3_Kon_Dx() = 0;
+    // The control of that name (a missing control is a programming error and throws).
+    virtual ListControl& list(const std::string& name) = 0;
+    virtual TextControl& text(const std::string& name) = 0;
+    virtual CheckControl& check(const std::string& name) = 0;
+    // A language text that a window holds as a string member (its key, e.g. "allChannelsText").
+    virtual std::string windowText(const std::string& key) const = 0;
 
     // Progress window TFormProgressBar: ProgressBar1's position += step (the bar stops at its maximum).
     virtual void AdvanceProgressBar(int step) = 0;
+
+    // Main window TForm00_Haupt.
+    ListControl& LB_Feler_Meldungen() { return list("LB_Feler_Meldungen"); }
+
+    // Channel and bolt panel TForm02_SchieneSchraube, with its item texts of the language tables.
+    ListControl& CB_Schienenprofil() { return list("CB_Schienenprofil"); }
+    ListControl& CB_Material() { return list("CB_Material"); }
+    ListControl& CB_Werkstoffgute() { return list("CB_Werkstoffgute"); }
+    ListControl& CB_Durchmesser() { return list("CB_Durchmesser"); }
+    CheckControl& ChB_AbstMont() { return check("ChB_AbstMont"); }
+    std::string allChannelsText() const { return windowText("allChannelsText"); }
+    std::string materialTextGalvanised() const { return windowText("materialTextGalvanised"); }
+    std::string materialTextStainless() const { return windowText("materialTextStainless"); }
+
+    // Concrete panel TForm03_Beton. ChB_Randabstand4 = C1,1, 3 = C1,2, 1 = C2,1, 2 = C2,2.
+    CheckControl& ChB_Randabstand1() { return check("ChB_Randabstand1"); }
+    CheckControl& ChB_Randabstand2() { return check("ChB_Randabstand2"); }
+    CheckControl& ChB_Randabstand3() { return check("ChB_Randabstand3"); }
+    CheckControl& ChB_Randabstand4() { return check("ChB_Randabstand4"); }
+    TextControl& E_Randabstand3() { return text("E_Randabstand3"); }
+    TextControl& E_Randabstand4() { return text("E_Randabstand4"); }
+    TextControl& E_fck() { return text("E_fck"); }
+    TextControl& E_fckcube() { return text("E_fckcube"); }
+    TextControl& E_Betongute() { return text("E_Betongute"); }
+
+    // Supplementary (hanger) reinforcement panel TForm05_Zulagebewehrung.
+    CheckControl& ChB_Zbewehrung() { return check("ChB_Zbewehrung"); }
+    ListControl& CB_Bugelform() { return list("CB_Bugelform"); }
+    TextControl& E_SchenkelLgZ() { return text("E_SchenkelLgZ"); }
+
+    // Edge reinforcement panel TForm06_Randbewehrung.
+    ListControl& CB_RandBewehrung() { return list("CB_RandBewehrung"); }
+    CheckControl& RB_SteckerBu() { return check("RB_SteckerBu"); }
+    ListControl& CB_Bugelform2() { return list("CB_Bugelform2"); }
+    TextControl& E_SchenkelLgQ() { return text("E_SchenkelLgQ"); }
+
+    // Loads panel TForm07_Belastung.
+    ListControl& CB_Lasttyp() { return list("CB_Lasttyp"); }
+    TextControl& E_VerschibDef() { return text("E_VerschibDef"); }
+
+    // Bracket dimension panels TForm09_1/2/3_Konsolenabmessungen.
+    TextControl& E_Kon_Dx() { return text("E_Kon_Dx"); }
+    TextControl& E_2_Kon_Dx() { return text("E_2_Kon_Dx"); }
+    TextControl& E_3_Kon_Dx() { return text("E_3_Kon_Dx"); }
 };

@@ -2,16 +2,20 @@
 
 #include <string>
 
+#include "panels/BindingTable.h"
 #include "platform/ui/Form.h"
 
-class App;
+class PanelContext;
 
 // Channel and bolt panel: channel material, profile and bolt lists.
 class TForm02_SchieneSchraube : public ui::Form {
 public:
-    explicit TForm02_SchieneSchraube(App& app);
+    explicit TForm02_SchieneSchraube(PanelContext& context);
 
-    App& app() { return app_; }
+    PanelContext& context() { return context_; }
+
+    // The window's bound controls, one row each.
+    static const BindingTable bindings;
 
     // Item texts of the lists, set by the language tables.
     std::string allChannelsText;
@@ -19,7 +23,7 @@ public:
     std::string materialTextStainless;
 
 private:
-    App& app_;
+    PanelContext& context_;
 
 public:
     ui::ComboBox& CB_Material;

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "panels/BindingTable.h"
 #include "platform/ui/Form.h"
 
-class App;
+class PanelContext;
 
 // Concrete panel: member, concrete class and edge distances.
 class TForm03_Beton : public ui::Form {
 public:
-    explicit TForm03_Beton(App& app);
+    explicit TForm03_Beton(PanelContext& context);
 
-    App& app() { return app_; }
+    PanelContext& context() { return context_; }
+
+    // The window's bound controls, one row each.
+    static const BindingTable bindings;
 
 private:
-    App& app_;
+    PanelContext& context_;
 
 public:
     ui::Edit& E_fck;

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "panels/BindingTable.h"
 #include "platform/ui/Form.h"
 
-class App;
+class PanelContext;
 
 // Supplementary (hanger) reinforcement panel.
 class TForm05_Zulagebewehrung : public ui::Form {
 public:
-    explicit TForm05_Zulagebewehrung(App& app);
+    explicit TForm05_Zulagebewehrung(PanelContext& context);
 
-    App& app() { return app_; }
+    PanelContext& context() { return context_; }
+
+    // The window's bound controls, one row each.
+    static const BindingTable bindings;
 
 private:
-    App& app_;
+    PanelContext& context_;
 
 public:
     ui::CheckBox& ChB_Zbewehrung;

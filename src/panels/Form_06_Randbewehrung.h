@@ -1,18 +1,22 @@
 #pragma once
 
+#include "panels/BindingTable.h"
 #include "platform/ui/Form.h"
 
-class App;
+class PanelContext;
 
 // Edge reinforcement panel.
 class TForm06_Randbewehrung : public ui::Form {
 public:
-    explicit TForm06_Randbewehrung(App& app);
+    explicit TForm06_Randbewehrung(PanelContext& context);
 
-    App& app() { return app_; }
+    PanelContext& context() { return context_; }
+
+    // The window's bound controls, one row each.
+    static const BindingTable bindings;
 
 private:
-    App& app_;
+    PanelContext& context_;
 
 public:
     ui::ComboBox& CB_RandBewehrung; // edge reinforcement kind 0..4

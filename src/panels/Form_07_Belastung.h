@@ -1,18 +1,22 @@
 #pragma once
 
+#include "panels/BindingTable.h"
 #include "platform/ui/Form.h"
 
-class App;
+class PanelContext;
 
 // Loads panel.
 class TForm07_Belastung : public ui::Form {
 public:
-    explicit TForm07_Belastung(App& app);
+    explicit TForm07_Belastung(PanelContext& context);
 
-    App& app() { return app_; }
+    PanelContext& context() { return context_; }
+
+    // The window's bound controls, one row each.
+    static const BindingTable bindings;
 
 private:
-    App& app_;
+    PanelContext& context_;
 
 public:
     ui::ComboBox& CB_Lasttyp; // load arrangement: single, pair, regular, arbitrary

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "panels/BindingTable.h"
 #include "platform/ui/Form.h"
 
-class App;
+class PanelContext;
 
 // Dimension panel of bracket variant 3.
 class TForm09_3_Konsolenabmessungen : public ui::Form {
 public:
-    explicit TForm09_3_Konsolenabmessungen(App& app);
+    explicit TForm09_3_Konsolenabmessungen(PanelContext& context);
 
-    App& app() { return app_; }
+    PanelContext& context() { return context_; }
+
+    // The window's bound controls, one row each.
+    static const BindingTable bindings;
 
 private:
-    App& app_;
+    PanelContext& context_;
 
 public:
     ui::Edit& E_3_Kon_Dx; // sliding tolerance dx of the bracket

@@ -1,5 +1,5 @@
 #include "panels/Form_Ergebnis.h"
 
-#include "app/App.h"
+#include "panels/PanelContext.h"
 
-TFormErgebnis::TFormErgebnis(App& app) : ui::Form(app.ui(), "FormErgebnis"), app_(app) {}
+TFormErgebnis::TFormErgebnis(PanelContext& context) : ui::Form(context.ui(), "FormErgebnis"), context_(context) {}

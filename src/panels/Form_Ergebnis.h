@@ -2,16 +2,16 @@
 
 #include "platform/ui/Form.h"
 
-class App;
+class PanelContext;
 
 // The results window, shown modally by the design calculation. Its contents (profile rows, results
 // tree, confirm button) come with the input panels.
 class TFormErgebnis : public ui::Form {
 public:
-    explicit TFormErgebnis(App& app);
+    explicit TFormErgebnis(PanelContext& context);
 
-    App& app() { return app_; }
+    PanelContext& context() { return context_; }
 
 private:
-    App& app_;
+    PanelContext& context_;
 };

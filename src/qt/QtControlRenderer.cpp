@@ -1,83 +1,19 @@
 #include "qt/QtControlRenderer.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
 #include <QEvent>
-#include <QFrame>
-#include <QGroupBox>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QMouseEvent>
-#include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTabWidget>
-#include <QTableWidget>
 #include <QTimer>
-#include <QToolButton>
 
+#include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Host.h"
+#include "qt/QtControlBindings.h"
 
 using namespace ui;
 
 namespace {
-
-QString qs(const std::string& s) {
-    return QString::fromStdString(s);
-}
-std::string ss(const QString& s) {
-    return s.toStdString();
-}
-
-// Character position (as the headless edit counts) to a position in a QString, and back.
-int toQtPos(const QString& s, int chars) {
-    int i = 0;
-    for (int n = 0; i < s.size() && n < chars; ++n)
-        i += s.at(i).isHighSurrogate() ? 2 : 1;
-    return i;
-}
-int toCharPos(const QString& s, int qtPos) {
-    return static_cast<int>(QStringView(s).left(qtPos).toUcs4().size());
-}
-
-constexpr int categoryHeaderHeight = 24;
-
-// One fold of the accordion: a header button and the body that holds the docked controls.
-class CategoryPanelWidget : public QFrame {
-public:
-    explicit CategoryPanelWidget(QWidget* parent) : QFrame(parent) {
-        setFrameShape(QFrame::StyledPanel);
-        header = new QToolButton(this);
-        header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        header->setFocusPolicy(Qt::NoFocus);
-        header->setAutoRaise(false);
-        QFont f = header->font();
-        f.setBold(true);
-        header->setFont(f);
-        body = new QWidget(this);
-    }
-    QToolButton* header;
-    QWidget* body;
-
-protected:
-    void resizeEvent(QResizeEvent* e) override {
-        QFrame::resizeEvent(e);
-        header->setGeometry(0, 0, width(), categoryHeaderHeight);
-        body->setGeometry(0, categoryHeaderHeight, width(), std::max(0, height() - categoryHeaderHeight));
-    }
-};
-
-bool takesFocus(const Control& c) {
-    return dynamic_cast<const Edit*>(&c) || dynamic_cast<const ComboBox*>(&c) ||
-           dynamic_cast<const CheckBox*>(&c) || dynamic_cast<const RadioButton*>(&c) ||
-           dynamic_cast<const Button*>(&c) || dynamic_cast<const StringGrid*>(&c) ||
-           dynamic_cast<const ListBox*>(&c);
-}
 
 MouseButton buttonOf(Qt::MouseButton b) {
     if (b == Qt::RightButton) return MouseButton::Right;
@@ -109,11 +45,6 @@ QtControlRenderer::~QtControlRenderer() {
         delete w;
     controls_.clear();
     qDeleteAll(timers_);
-}
-
-template <class F> void QtControlRenderer::fromUser(F&& f) {
-    if (syncing_) return;
-    runGuarded(ui_.host(), std::forward<F>(f));
 }
 
 void QtControlRenderer::adopt(Form& form) {
@@ -150,8 +81,7 @@ QWidget* QtControlRenderer::widget(Control& c) {
 
 QWidget* QtControlRenderer::childContainer(Control& c) {
     QWidget* w = existingWidget(c);
-    if (auto* panel = dynamic_cast<CategoryPanelWidget*>(w)) return panel->body;
-    return w;
+    return w ? bindingOf(c).childContainer(w) : nullptr;
 }
 
 void QtControlRenderer::createChildren(Control& c) {
@@ -166,116 +96,7 @@ void QtControlRenderer::createChildren(Control& c) {
 }
 
 QWidget* QtControlRenderer::create(Control& c, QWidget* parent) {
-    QWidget* w = nullptr;
-    if (auto* form = dynamic_cast<Form*>(&c)) {
-        w = new QWidget(nullptr, Qt::Window);
-        w->setFocusPolicy(Qt::NoFocus);
-        (void)form;
-    } else if (auto* edit = dynamic_cast<Edit*>(&c)) {
-        auto* le = new QLineEdit(parent);
-        connect(le, &QLineEdit::textEdited, this, [this, edit, le](const QString& text) {
-            fromUser([&] {
-                edit->setText(ss(text));
-                edit->setSelection(toCharPos(text, le->cursorPosition()), 0);
-            });
-        });
-        w = le;
-    } else if (auto* combo = dynamic_cast<ComboBox*>(&c)) {
-        auto* cb = new QComboBox(parent);
-        connect(cb, &QComboBox::activated, this, [this, combo](int index) {
-            fromUser([&] { combo->selectByUser(index); });
-            syncAll(*combo);
-        });
-        w = cb;
-    } else if (auto* check = dynamic_cast<CheckBox*>(&c)) {
-        auto* box = new QCheckBox(parent);
-        connect(box, &QCheckBox::clicked, this, [this, check](bool on) {
-            fromUser([&] { check->setChecked(on); });
-            syncAll(*check);
-        });
-        w = box;
-    } else if (auto* radio = dynamic_cast<RadioButton*>(&c)) {
-        auto* rb = new QRadioButton(parent);
-        rb->setAutoExclusive(false); // the headless button keeps its siblings exclusive
-        connect(rb, &QRadioButton::clicked, this, [this, radio]() {
-            fromUser([&] { radio->click(); });
-            syncAll(*radio);
-        });
-        w = rb;
-    } else if (dynamic_cast<Label*>(&c)) {
-        w = new QLabel(parent);
-    } else if (dynamic_cast<GroupBox*>(&c)) {
-        w = new QGroupBox(parent);
-    } else if (dynamic_cast<CategoryPanelGroup*>(&c)) {
-        auto* frame = new QFrame(parent);
-        frame->setFrameShape(QFrame::StyledPanel);
-        w = frame;
-    } else if (auto* panel = dynamic_cast<CategoryPanel*>(&c)) {
-        auto* pw = new CategoryPanelWidget(parent);
-        connect(pw->header, &QToolButton::clicked, this,
-                [this, panel]() { fromUser([&] { panel->click(); }); });
-        w = pw;
-    } else if (dynamic_cast<Panel*>(&c)) {
-        auto* frame = new QFrame(parent);
-        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        w = frame;
-    } else if (auto* pages = dynamic_cast<PageControl*>(&c)) {
-        auto* tabs = new QTabWidget(parent);
-        connect(tabs, &QTabWidget::currentChanged, this, [this, pages](int index) {
-            fromUser([&] { pages->selectByUser(index); });
-            syncAll(*pages);
-        });
-        w = tabs;
-    } else if (dynamic_cast<TabSheet*>(&c)) {
-        auto* page = new QWidget();
-        if (auto* tabs = qobject_cast<QTabWidget*>(parent)) {
-            const auto all = static_cast<PageControl*>(c.parent())->pages();
-            const int index = static_cast<int>(std::find(all.begin(), all.end(), &c) - all.begin());
-            ++syncing_;
-            tabs->insertTab(std::min(index, tabs->count()), page, qs(c.caption()));
-            --syncing_;
-        } else {
-            page->setParent(parent);
-        }
-        w = page;
-    } else if (auto* grid = dynamic_cast<StringGrid*>(&c)) {
-        auto* table = new QTableWidget(parent);
-        table->horizontalHeader()->hide();
-        table->verticalHeader()->hide();
-        table->setSelectionMode(QAbstractItemView::SingleSelection);
-        connect(table, &QTableWidget::itemChanged, this, [this, grid](QTableWidgetItem* item) {
-            fromUser([&] { grid->editCellByUser(item->column(), item->row(), ss(item->text())); });
-        });
-        connect(table, &QTableWidget::currentCellChanged, this, [this, grid](int row, int col, int, int) {
-            if (row < 0 || col < 0) return;
-            fromUser([&] { grid->selectCell(col, row); });
-            syncAll(*grid);
-        });
-        w = table;
-    } else if (auto* list = dynamic_cast<ListBox*>(&c)) {
-        auto* lw = new QListWidget(parent);
-        connect(lw, &QListWidget::currentRowChanged, this,
-                [this, list](int row) { fromUser([&] { list->selectByUser(row); }); });
-        w = lw;
-    } else if (dynamic_cast<SpeedButton*>(&c)) {
-        auto* tb = new QToolButton(parent);
-        tb->setFocusPolicy(Qt::NoFocus); // a tool button never takes the focus from an edit
-        connect(tb, &QToolButton::clicked, this, [this, &c]() {
-            fromUser([&] { c.click(); });
-            syncAll(c);
-        });
-        w = tb;
-    } else if (dynamic_cast<Button*>(&c)) {
-        auto* pb = new QPushButton(parent);
-        connect(pb, &QPushButton::clicked, this, [this, &c]() { fromUser([&] { c.click(); }); });
-        w = pb;
-    } else if (dynamic_cast<Image*>(&c)) {
-        auto* label = new QLabel(parent);
-        label->setMouseTracking(true);
-        w = label;
-    } else {
-        w = new QWidget(parent);
-    }
+    QWidget* w = bindingOf(c).create(*this, c, parent);
     widgets_.insert(&c, w);
     controls_.insert(w, &c);
     connect(w, &QObject::destroyed, this, [this](QObject* o) { controls_.remove(o); });
@@ -289,10 +110,10 @@ void QtControlRenderer::syncAll(Control& c) {
     ++syncing_;
     {
         const QSignalBlocker block(w);
-        w->setObjectName(qs(c.name()));
+        w->setObjectName(toQString(c.name()));
         w->setEnabled(c.enabled());
         syncStyle(c, w);
-        syncKind(c, w);
+        bindingOf(c).show(*this, c, w);
         syncGeometry(c, w);
     }
     syncVisibility(c, w);
@@ -300,11 +121,7 @@ void QtControlRenderer::syncAll(Control& c) {
 }
 
 void QtControlRenderer::syncGeometry(Control& c, QWidget* w) {
-    if (dynamic_cast<TabSheet*>(&c)) return; // the tabs place their pages
-    if (dynamic_cast<CategoryPanel*>(&c) && dynamic_cast<CategoryPanelGroup*>(c.parent())) {
-        layoutGroup(*static_cast<CategoryPanelGroup*>(c.parent()));
-        return;
-    }
+    if (bindingOf(c).place(*this, c, w)) return;
     if (w->isWindow()) {
         w->move(c.left(), c.top());
         w->resize(c.width(), c.height());
@@ -314,18 +131,7 @@ void QtControlRenderer::syncGeometry(Control& c, QWidget* w) {
 }
 
 void QtControlRenderer::syncVisibility(Control& c, QWidget* w) {
-    if (auto* sheet = dynamic_cast<TabSheet*>(&c)) {
-        if (auto* tabs = qobject_cast<QTabWidget*>(existingWidget(*c.parent()))) {
-            const QSignalBlocker block(tabs);
-            const int index = tabs->indexOf(w);
-            if (index >= 0) tabs->setTabVisible(index, sheet->tabVisible());
-        }
-        return;
-    }
-    if (dynamic_cast<CategoryPanel*>(&c) && dynamic_cast<CategoryPanelGroup*>(c.parent())) {
-        layoutGroup(*static_cast<CategoryPanelGroup*>(c.parent()));
-        return;
-    }
+    if (bindingOf(c).showVisibility(*this, c, w)) return;
     if (w->isWindow()) {
         if (c.visible() && !w->isVisible()) {
             w->show();
@@ -339,10 +145,10 @@ void QtControlRenderer::syncVisibility(Control& c, QWidget* w) {
 }
 
 void QtControlRenderer::syncStyle(Control& c, QWidget* w) {
-    w->setToolTip(c.showHint() ? qs(c.hint()) : QString());
+    w->setToolTip(c.showHint() ? toQString(c.hint()) : QString());
     const Font& f = c.font();
     QFont font = w->parentWidget() ? w->parentWidget()->font() : QApplication::font();
-    if (!f.name.empty()) font.setFamily(qs(f.name));
+    if (!f.name.empty()) font.setFamily(toQString(f.name));
     if (f.size > 0) font.setPointSize(f.size);
     font.setBold(f.bold);
     font.setItalic(f.italic);
@@ -363,118 +169,6 @@ void QtControlRenderer::syncStyle(Control& c, QWidget* w) {
         pal.setColor(QPalette::ButtonText, col);
     }
     w->setPalette(pal);
-}
-
-void QtControlRenderer::syncKind(Control& c, QWidget* w) {
-    if (dynamic_cast<Form*>(&c)) {
-        w->setWindowTitle(qs(c.caption()));
-    } else if (auto* edit = dynamic_cast<Edit*>(&c)) {
-        auto* le = static_cast<QLineEdit*>(w);
-        const QString text = qs(edit->text());
-        if (le->text() != text) le->setText(text);
-        le->setReadOnly(edit->readOnly());
-        const int start = toQtPos(text, edit->selStart());
-        const int end = toQtPos(text, edit->selStart() + edit->selLength());
-        if (end > start)
-            le->setSelection(start, end - start);
-        else
-            le->setCursorPosition(start);
-    } else if (auto* combo = dynamic_cast<ComboBox*>(&c)) {
-        auto* cb = static_cast<QComboBox*>(w);
-        cb->setEditable(combo->style() == ComboStyle::DropDown);
-        bool same = cb->count() == combo->itemCount();
-        for (int i = 0; same && i < cb->count(); ++i)
-            same = cb->itemText(i) == qs(combo->items()[i]);
-        if (!same) {
-            cb->clear();
-            for (const auto& item : combo->items())
-                cb->addItem(qs(item));
-        }
-        cb->setCurrentIndex(combo->itemIndex());
-        if (cb->isEditable() && cb->currentText() != qs(combo->text())) cb->setEditText(qs(combo->text()));
-    } else if (auto* check = dynamic_cast<CheckBox*>(&c)) {
-        auto* box = static_cast<QCheckBox*>(w);
-        box->setText(qs(c.caption()));
-        box->setChecked(check->checked());
-    } else if (auto* radio = dynamic_cast<RadioButton*>(&c)) {
-        auto* rb = static_cast<QRadioButton*>(w);
-        rb->setText(qs(c.caption()));
-        rb->setChecked(radio->checked());
-    } else if (auto* label = dynamic_cast<Label*>(&c)) {
-        auto* l = static_cast<QLabel*>(w);
-        l->setText(qs(c.caption()));
-        l->setWordWrap(label->wordWrap());
-    } else if (dynamic_cast<GroupBox*>(&c)) {
-        static_cast<QGroupBox*>(w)->setTitle(qs(c.caption()));
-    } else if (auto* panel = dynamic_cast<CategoryPanel*>(&c)) {
-        auto* pw = static_cast<CategoryPanelWidget*>(w);
-        pw->header->setText(qs(c.caption()));
-        pw->header->setArrowType(panel->collapsed() ? Qt::RightArrow : Qt::DownArrow);
-        pw->body->setVisible(!panel->collapsed());
-    } else if (auto* pages = dynamic_cast<PageControl*>(&c)) {
-        auto* tabs = static_cast<QTabWidget*>(w);
-        const auto sheets = pages->pages();
-        for (std::size_t i = 0; i < sheets.size(); ++i) {
-            QWidget* page = existingWidget(*sheets[i]);
-            const int index = page ? tabs->indexOf(page) : -1;
-            if (index < 0) continue;
-            tabs->setTabText(index, qs(sheets[i]->caption()));
-            tabs->setTabVisible(index, sheets[i]->tabVisible());
-        }
-        TabSheet* active = pages->activePage();
-        if (QWidget* page = active ? existingWidget(*active) : nullptr) tabs->setCurrentWidget(page);
-    } else if (dynamic_cast<TabSheet*>(&c)) {
-        if (c.parent()) {
-            if (QWidget* tabs = existingWidget(*c.parent())) {
-                const QSignalBlocker block(tabs);
-                syncKind(*c.parent(), tabs);
-            }
-        }
-    } else if (auto* grid = dynamic_cast<StringGrid*>(&c)) {
-        auto* table = static_cast<QTableWidget*>(w);
-        table->setColumnCount(grid->colCount());
-        table->setRowCount(grid->rowCount());
-        for (int col = 0; col < grid->colCount(); ++col) {
-            table->setColumnWidth(col, grid->colWidth(col));
-            for (int row = 0; row < grid->rowCount(); ++row) {
-                QTableWidgetItem* item = table->item(row, col);
-                if (!item) {
-                    item = new QTableWidgetItem();
-                    table->setItem(row, col, item);
-                }
-                const QString text = qs(grid->cell(col, row));
-                if (item->text() != text) item->setText(text);
-                const bool fixed = col < grid->fixedCols() || row < grid->fixedRows();
-                Qt::ItemFlags flags = Qt::ItemIsEnabled;
-                if (!fixed) flags |= Qt::ItemIsSelectable;
-                if (!fixed && grid->editing()) flags |= Qt::ItemIsEditable;
-                item->setFlags(flags);
-                item->setBackground(fixed ? QBrush(QColor(236, 236, 236)) : QBrush());
-            }
-        }
-        for (int row = 0; row < grid->rowCount(); ++row)
-            table->setRowHeight(row, grid->defaultRowHeight());
-        table->setCurrentCell(grid->row(), grid->col());
-    } else if (auto* list = dynamic_cast<ListBox*>(&c)) {
-        auto* lw = static_cast<QListWidget*>(w);
-        bool same = lw->count() == list->itemCount();
-        for (int i = 0; same && i < lw->count(); ++i)
-            same = lw->item(i)->text() == qs(list->items()[i]);
-        if (!same) {
-            lw->clear();
-            for (const auto& item : list->items())
-                lw->addItem(qs(item));
-        }
-        lw->setCurrentRow(list->itemIndex());
-    } else if (auto* speed = dynamic_cast<SpeedButton*>(&c)) {
-        auto* tb = static_cast<QToolButton*>(w);
-        tb->setText(qs(c.caption()));
-        tb->setAutoRaise(speed->flat());
-        tb->setCheckable(speed->groupIndex() > 0);
-        tb->setChecked(speed->down());
-    } else if (dynamic_cast<Button*>(&c)) {
-        static_cast<QPushButton*>(w)->setText(qs(c.caption()));
-    }
 }
 
 void QtControlRenderer::layoutGroup(CategoryPanelGroup& group) {
@@ -606,43 +300,18 @@ void QtControlRenderer::userFocus(QWidget* now) {
     Control* c = nullptr;
     for (QObject* o = now; o && !c; o = o->parent())
         c = control(o);
-    if (!c || !takesFocus(*c) || ui_.focused() == c) return;
+    if (!c || !bindingOf(*c).takesFocus() || ui_.focused() == c) return;
     fromUser([&] { ui_.setFocus(c); });
 }
 
 bool QtControlRenderer::eventFilter(QObject* watched, QEvent* event) {
     Control* c = control(watched);
     if (!c) return QObject::eventFilter(watched, event);
-    if (event->type() == QEvent::Resize) {
-        if (auto* group = dynamic_cast<CategoryPanelGroup*>(c)) layoutGroup(*group);
-    }
+    const QtControlBinding& binding = bindingOf(*c);
+    if (event->type() == QEvent::Resize) binding.resized(*this, *c);
     if (syncing_) return QObject::eventFilter(watched, event);
+    if (binding.filter(*this, *c, static_cast<QWidget*>(watched), event)) return true;
     switch (event->type()) {
-    case QEvent::KeyPress: {
-        auto* edit = dynamic_cast<Edit*>(c);
-        auto* le = qobject_cast<QLineEdit*>(watched);
-        if (!edit || !le) break;
-        const QString text = static_cast<QKeyEvent*>(event)->text();
-        if (text.isEmpty()) break;
-        const char32_t key = text.toUcs4().value(0);
-        if (key == 0x7F) break; // Delete: the line edit handles it, the text change follows
-        const int start = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
-        const int length = le->hasSelectedText() ? static_cast<int>(le->selectedText().size()) : 0;
-        const QString current = le->text();
-        bool discard = false;
-        fromUser([&] {
-            edit->setSelection(toCharPos(current, start),
-                               toCharPos(current, start + length) - toCharPos(current, start));
-            if (key >= 0x20 || key == keyBackspace) {
-                edit->typeChar(key);
-                discard = true; // the headless edit has done the typing
-            } else {
-                discard = edit->keyPress(key) == 0; // Return, clipboard keys: the handler decides
-            }
-        });
-        syncAll(*edit);
-        return discard;
-    }
     case QEvent::MouseButtonPress: {
         auto* me = static_cast<QMouseEvent*>(event);
         if (c->OnMouseDown) {
@@ -659,15 +328,9 @@ bool QtControlRenderer::eventFilter(QObject* watched, QEvent* event) {
             fromUser(
                 [&] { c->OnMouseUp(*c, buttonOf(me->button()), shiftOf(me->modifiers()), p.x(), p.y()); });
         }
-        const bool clickable = dynamic_cast<Edit*>(c) || dynamic_cast<Image*>(c) || dynamic_cast<Label*>(c) ||
-                               dynamic_cast<Panel*>(c);
-        if (clickable && me->button() == Qt::LeftButton &&
+        if (binding.clickable() && me->button() == Qt::LeftButton &&
             static_cast<QWidget*>(watched)->rect().contains(me->position().toPoint())) {
-            if (auto* le = qobject_cast<QLineEdit*>(watched); le && dynamic_cast<Edit*>(c)) {
-                auto* edit = static_cast<Edit*>(c);
-                const QString text = le->text();
-                fromUser([&] { edit->setSelection(toCharPos(text, le->cursorPosition()), 0); });
-            }
+            binding.beforeClick(*this, *c, static_cast<QWidget*>(watched));
             fromUser([&] { c->click(); });
             syncAll(*c);
         }

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/ui/Control.h"
+#include "platform/ui/Host.h"
 
 class QTimer;
 
@@ -17,8 +18,8 @@ class CategoryPanelGroup;
 
 // Shows headless controls as Qt widgets and keeps both in step: every state change of a control
 // shows at once, and what the user does updates the control's state and raises its events by
-// the same rules as a change made in code. One generic binding per control kind; windows need
-// no Qt code of their own. Widgets are made when a window is first shown and follow the
+// the same rules as a change made in code. One binding object per control kind (QtControlBindings.h)
+// makes and shows the widgets; windows need no Qt code of their own. Widgets are made when a window is first shown and follow the
 // controls when they move to another parent.
 class QtControlRenderer : public QObject, public ui::UiObserver {
     Q_OBJECT
@@ -43,6 +44,20 @@ public:
     void controlDestroyed(ui::Control& control) override;
     void focusChanged(ui::Control* previous, ui::Control* current) override;
 
+    // For the bindings: runs what the user did on a widget (guarded: an exception reaches the
+    // host; nothing runs while the renderer itself shows state).
+    template <class F> void fromUser(F&& f) {
+        if (syncing_) return;
+        ui::runGuarded(ui_.host(), std::forward<F>(f));
+    }
+    // Shows the whole state of a control on its widget.
+    void syncAll(ui::Control& control);
+    // Stacks the folds of an accordion.
+    void layoutGroup(ui::CategoryPanelGroup& group);
+    // Brackets widget changes that must not reach the controls as user input.
+    void beginSync() { ++syncing_; }
+    void endSync() { --syncing_; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -50,18 +65,13 @@ private:
     QWidget* create(ui::Control& control, QWidget* parentWidget);
     void createChildren(ui::Control& control);
     QWidget* childContainer(ui::Control& control);
-    void sync(ui::Control& control, ui::Change change);
-    void syncAll(ui::Control& control);
     void syncGeometry(ui::Control& control, QWidget* w);
     void syncVisibility(ui::Control& control, QWidget* w);
     void syncStyle(ui::Control& control, QWidget* w);
-    void syncKind(ui::Control& control, QWidget* w);
     void syncTimer(ui::Control& control);
     void reparent(ui::Control& control);
     void dropWidget(ui::Control& control);
-    void layoutGroup(ui::CategoryPanelGroup& group);
     void userFocus(QWidget* now);
-    template <class F> void fromUser(F&& f);
 
     ui::UiContext& ui_;
     QHash<const ui::Control*, QPointer<QWidget>> widgets_;

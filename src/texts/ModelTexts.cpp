@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "app/App.h"
 #include "model/ProjectModel.h"
-#include "panels/Form_02_SchieneSchraube.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/TextStore.h"
 
@@ -66,11 +64,4 @@ void attachModelTexts(TextStore& store, ProjectModel& model) {
     for (const ModelStringArray& a : kModelStringArrays)
         for (int32_t edge = 0; edge < 4; ++edge)
             store.attach(kMainWindow, a.key, edge, (model.*(a.member))[static_cast<size_t>(edge)]);
-}
-
-void attachWindowTexts(TextStore& store, App& app) {
-    auto& channel = app.window<TForm02_SchieneSchraube>();
-    store.attach(kChannelBoltWindow, "allChannelsText", 0, channel.allChannelsText);
-    store.attach(kChannelBoltWindow, "materialTextGalvanised", 0, channel.materialTextGalvanised);
-    store.attach(kChannelBoltWindow, "materialTextStainless", 0, channel.materialTextStainless);
 }

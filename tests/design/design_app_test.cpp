@@ -1,6 +1,6 @@
 #include "app/App.h"
-#include "engine/AppRuleControls.h"
-#include "engine/DesignAppEnvironment.h"
+#include "app/AppRuleControls.h"
+#include "app/DesignAppEnvironment.h"
 #include "engine/DesignDriver.h"
 #include "engine/InputRefresh.h"
 #include "model/InitialState.h"
@@ -32,9 +32,9 @@ public:
     void SetPanel_ImageSize(int, int) override {}
     int PageControl1ActivePageIndex() const override { return activePage; }
     void ClearChannelCanvas() override { calls.push_back("ClearChannelCanvas"); }
-    void DrawChannelFrontView(float, float) override { calls.push_back("Front"); }
-    void DrawChannelTopView(float, float) override { calls.push_back("Top"); }
-    void DrawChannelSection(float, float) override { calls.push_back("Section"); }
+    void DrawChannelFrontView(ProjectModel&, float, float) override { calls.push_back("Front"); }
+    void DrawChannelTopView(ProjectModel&, float, float) override { calls.push_back("Top"); }
+    void DrawChannelSection(ProjectModel&, float, float) override { calls.push_back("Section"); }
     void ClearScene() override { calls.push_back("ClearScene"); }
     void BuildScene() override { calls.push_back("BuildScene"); }
 };
@@ -128,8 +128,8 @@ TEST_F(DesignAppTest, CapacityTableShowsNoWindow) {
     EXPECT_TRUE(app.scriptedHost()->modalForms.empty());
 }
 
-// Plus, fatigue and Z41/22 lists show item 3, and the profile in hand follows (as written it stayed
-// on the profile selected before, so that profile was drawn and evaluated while 40/26P was shown).
+// Plus, fatigue and Z41/22 lists show item 3, and the profile in hand follows, so the profile
+// drawn and evaluated is the one shown (40/26P), not the one selected before.
 TEST_F(DesignAppTest, OptionListMakesItsProfileTheSelection) {
     m.profileIndex = 5;
     FillChannelProfileList(m, controls, 5);

@@ -49,8 +49,8 @@ struct DriverTest : ::testing::Test {
 
 } // namespace
 
-// The scan evaluates start + k while start + k <= end (as written, with trunc(start) + k <= end, a
-// fractional start ran one step past the end: 37.5 .. 40.5).
+// The scan evaluates start + k while start + k <= end (testing trunc(start) + k <= end
+// instead would run a fractional start one step past the end: 37.5 .. 40.5).
 TEST_F(DriverTest, ScanStepping) {
     struct Case {
         float start, end;
@@ -191,7 +191,7 @@ TEST_F(DriverTest, BracketBoltRestart) {
 }
 
 // A bracket loaded only in tension is classified after the bolt tensions of the sizes being
-// evaluated are in place (as written, the loads still held no tension: case 8, nothing designed).
+// evaluated are in place (classified before, the loads would hold no tension yet: case 8, nothing designed).
 TEST_F(DriverTest, BracketTensionOnlyIsDesigned) {
     m->bracketVariant = 1;
     for (int p = 1; p <= 10; ++p)
@@ -236,8 +236,8 @@ TEST_F(DriverTest, FixedUserBoltSizeSingleProfile) {
 }
 
 // All channels with M20 chosen: each profile starts from the list's size clamped into its own range
-// (as written, the first profile's check zeroed the sizes of 28/15, 38/17, 40/25 and 40/22, so later
-// profiles started from their smallest size instead).
+// (no profile's check changes the
+// sizes the others start from, so none of them falls back to its smallest size).
 TEST_F(DriverTest, ChosenBoltSizePerProfileFromTheList) {
     env->profileItem = 0;
     env->boltItem = 5;
@@ -253,7 +253,8 @@ TEST_F(DriverTest, ChosenBoltSizePerProfileFromTheList) {
 }
 
 // All channels evaluates exactly the profiles the list offers (here the fatigue list: 40/26P, 40/22P,
-// 50/30P, 52/34P) and proposes among them (as written: profiles 1..9 and a placeholder proposal).
+// 50/30P, 52/34P) and proposes among them, never a
+// placeholder of the list.
 TEST_F(DriverTest, CandidatesAreTheOfferedProfiles) {
     struct Case {
         std::vector<int> offered;
@@ -301,8 +302,8 @@ TEST_F(DriverTest, EvaluatedProfileIsTheOneShown) {
     EXPECT_EQ(env->slidingRangeProfiles, std::vector<int>{3});
 }
 
-// The displacement window of every profile is centred on the user's load position (as written, a
-// later profile was centred on the previous profile's governing position).
+// The displacement window of every profile is centred on the user's load position (not on the governing
+// position the previous profile left in the loads).
 TEST_F(DriverTest, SlidingRangeCentredOnUserLoads) {
     env->profileItem = 0;
     m->channelLength = 300;
@@ -323,8 +324,8 @@ TEST_F(DriverTest, SlidingRangeCentredOnUserLoads) {
         EXPECT_FLOAT_EQ(m->results.governingLoadX[p], 130);
 }
 
-// No load component with all channels: nothing is designed, the selected profile stays (as written it
-// became 0), results stay reset, the loads stay where the user put them.
+// No load component with all channels: nothing is designed, the selected profile stays (it never
+// becomes 0), results stay reset, the loads stay where the user put them.
 TEST_F(DriverTest, NothingToDesignKeepsTheSelection) {
     env->profileItem = 0;
     m->profileIndex = 4;

@@ -157,7 +157,7 @@ TEST_F(SteelTest, BracketBoltRequest) {
 }
 
 // Under fire the size is fixed (M12 on 28/15, M16 elsewhere) within the sizes the profile takes, so
-// 72/49 and 72/48 get M20 (as written: M16, which they do not take); the check never raises it.
+// 72/49 and 72/48 get M20, their smallest size: M16 does not fit them; the check never raises it.
 TEST_F(SteelTest, FireBoltSizes) {
     m->fireDesignEnabled = 1;
     const std::pair<int, int> cases[] = {{1, 3}, {2, 4}, {4, 4}, {6, 5}, {10, 5}};
@@ -172,8 +172,8 @@ TEST_F(SteelTest, FireBoltSizes) {
     }
 }
 
-// One profile's bolt check leaves every other profile's bolt size alone (as written, every profile
-// whose size exceeds its largest was set to 0 and later used as a table index).
+// One profile's bolt check leaves every other profile's bolt size alone (zeroing the size of every
+// profile whose size exceeds its largest would later use 0 as a table index).
 TEST_F(SteelTest, OtherProfilesBoltSizesUntouched) {
     Prepare(2);
     for (int q = 1; q <= 10; ++q)
@@ -274,11 +274,11 @@ TEST_F(SteelTest, ChannelBending) {
     const Case cases[] = {
         // Two loads at the spacing s: one stands in the span at a time, N s/4 = 4 * 25 = 100.
         {"pair at s", 4, 2, 50, 150, 4, 100},
-        // Listed in falling order: the same group, the same moment (as written: 2).
+        // Listed in falling order: the same group, the same moment; the order of the list does not matter.
         {"falling order", 4, 2, 150, 50, 4, 100},
         // Two loads 20 apart: at t = 59, d = 40 and 60: 4*20 + 4*20 = 160.
         {"close pair", 4, 2, 50, 70, 4, 160},
-        // A single regular load is a single load: N s/4 (as written: 0).
+        // A single regular load is a single load: N s/4, not 0 for want of a second load.
         {"single regular load", 3, 1, 50, 0, 4, 100},
         {"single load", 1, 1, 50, 0, 4, 100},
         {"compression", 1, 1, 50, 0, -4, 0},

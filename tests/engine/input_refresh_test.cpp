@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -33,23 +34,27 @@ struct RecordingViews : ChannelViewsTarget {
     }
     int PageControl1ActivePageIndex() const override { return page; }
     void ClearChannelCanvas() override { Record("clear"); }
-    void DrawChannelFrontView(float left, float top) override { View("front", left, top); }
-    void DrawChannelTopView(float left, float top) override { View("top", left, top); }
-    void DrawChannelSection(float left, float top) override { View("section", left, top); }
+    void DrawChannelFrontView(ProjectModel& drawn, float left, float top) override { View("front", drawn, left, top); }
+    void DrawChannelTopView(ProjectModel& drawn, float left, float top) override { View("top", drawn, left, top); }
+    void DrawChannelSection(ProjectModel& drawn, float left, float top) override { View("section", drawn, left, top); }
     void ClearScene() override { Record("clear scene"); }
     void BuildScene() override { Record("build scene"); }
 
     void Record(const std::string& call) { calls.push_back(call); }
-    void View(const char* name, float left, float top) {
+    void View(const char* name, const ProjectModel& drawn, float left, float top) {
         std::ostringstream text;
         text.precision(5);
         text << name << " " << left << "," << top;
         Record(text.str());
-        drawnThickness = m.memberThickness;
-        drawnC11 = m.edgeDistanceC11;
-        drawnShearLeg = m.shearLegLengths[m.profileIndex];
+        drawnThickness = drawn.memberThickness;
+        drawnC11 = drawn.edgeDistanceC11;
+        drawnShearLeg = drawn.shearLegLengths[drawn.profileIndex];
+        modelC11 = m.edgeDistanceC11;
+        if (throwFromView) throw std::runtime_error("view failed");
     }
     float drawnThickness = 0, drawnC11 = 0, drawnShearLeg = 0;
+    float modelC11 = 0; // the model's own C1,1 while a view draws
+    bool throwFromView = false;
 };
 
 class InputRefresh : public RulesTest {
@@ -152,9 +157,10 @@ TEST_F(InputRefresh, LargeEdgeDistanceDrawnShortened) {
 TEST_F(InputRefresh, ThickMemberDrawnShortened) {
     m.memberThickness = 2000;
     Refresh();
-    // 15 + 0 + max(180, 1000) + 25 = 1040.
-    EXPECT_FLOAT_EQ(m.drawingMemberThicknessLimit, 1040);
-    EXPECT_FLOAT_EQ(views.drawnThickness, 1040);
+    // channel height + draw offset + max(leg, 1000) + cover, the offset coming from this refresh's
+    // cover: 25 - 15 = 10, so 15 + 10 + max(180, 1000) + 25 = 1050.
+    EXPECT_FLOAT_EQ(m.drawingMemberThicknessLimit, 1050);
+    EXPECT_FLOAT_EQ(views.drawnThickness, 1050);
     EXPECT_EQ(m.memberThicknessDrawnShortened, 1);
     EXPECT_FLOAT_EQ(m.memberThickness, 2000);
     EXPECT_FLOAT_EQ(m.tensionLegLengths[1], 180);
@@ -273,3 +279,31 @@ TEST_F(InputRefresh, BrokenIndicesAreRefusedNotRead) {
 }
 
 } // namespace
+
+// The views draw from a copy: the model's own C1,1 stays 400 while they draw and afterwards, also
+// when a view throws; a second refresh of the same input changes nothing in the model.
+TEST_F(InputRefresh, ViewsDrawFromACopy) {
+    m.edgeDistanceC11 = 400;
+    m.memberThickness = 2000;
+    Refresh();
+    EXPECT_FLOAT_EQ(views.drawnC11, 250);
+    EXPECT_FLOAT_EQ(views.modelC11, 400);
+    const ProjectModel afterFirst = m;
+    Refresh();
+    EXPECT_TRUE(m == afterFirst);
+
+    views.throwFromView = true;
+    EXPECT_THROW(Refresh(), std::runtime_error);
+    EXPECT_FLOAT_EQ(m.edgeDistanceC11, 400);
+    EXPECT_FLOAT_EQ(m.memberThickness, 2000);
+    EXPECT_FLOAT_EQ(m.shearLegLengths[1], afterFirst.shearLegLengths[1]);
+}
+
+// The reinforcement values follow the input in every view mode, not only when the top view is
+// drawn: front view alone, cover 40 over a 15 mm channel gives an offset of 25.
+TEST_F(InputRefresh, ReinforcementValuesCurrentInEveryViewMode) {
+    m.viewMode = 1;
+    m.concreteCover = 40;
+    Refresh();
+    EXPECT_FLOAT_EQ(m.reinforcementDrawOffset, 25);
+}

@@ -187,13 +187,24 @@ TEST_F(NumberEntry, CommitRestoresReadsLimitsAndWritesBack) {
     EXPECT_EQ(edit.text(), "12.35");
 }
 
-TEST_F(NumberEntry, UnreadableTextKeepsTheEditAndThrows) {
+// Pasted text that is no number: the error box shows the conversion error, then the edit shows
+// the stored value again, as for an empty edit, and the stored value stays.
+TEST_F(NumberEntry, UnreadableTextShowsTheErrorAndRestoresTheStoredValue) {
     Edit edit(ui, "E_Value", &form);
     for (const char* bad : {"-", "5-3"}) {
+        SCOPED_TRACE(bad);
+        host.exceptions.clear();
         edit.setText(bad);
-        EXPECT_THROW(commitDecimalEdit(edit, {1, 6}, 1.0, 0.0, 10.0), ConversionError);
-        EXPECT_EQ(edit.text(), bad);
+        EXPECT_DOUBLE_EQ(commitDecimalEdit(edit, {1, 6}, 1.0, 0.0, 10.0), 1.0);
+        EXPECT_EQ(edit.text(), "1.0");
+        ASSERT_EQ(host.exceptions.size(), 1u);
+        EXPECT_NE(host.exceptions[0].find(bad), std::string::npos);
     }
+    host.exceptions.clear();
+    edit.setText("2O0"); // letter O for a zero
+    EXPECT_EQ(commitWholeNumberEdit(edit, 240, 50, 2000), 240);
+    EXPECT_EQ(edit.text(), "240");
+    EXPECT_EQ(host.exceptions.size(), 1u);
 }
 
 TEST_F(NumberEntry, WholeNumberCommit) {

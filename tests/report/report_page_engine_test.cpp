@@ -46,9 +46,7 @@ protected:
             if (const auto* l = std::get_if<LineObject>(&o)) return l;
         return nullptr;
     }
-    const TextObject& lastContentText() {
-        return std::get<TextObject>(engine.contentBand->objects.back());
-    }
+    const TextObject& lastContentText() { return std::get<TextObject>(engine.contentBand->objects.back()); }
 
     FixedPitchTextMeasurer measurer;
     PrintDocument doc;
@@ -195,7 +193,7 @@ TEST_F(PageEngineTest, EmptyProjectDataStillPrintsTheLabels) {
 }
 
 TEST_F(PageEngineTest, HeaderBandRuleDateAndContentOrigin) {
-    engine.layout.rightReserve = 2 * engine.layout.unitsPerCm;  // 75.5906
+    engine.layout.rightReserve = 2 * engine.layout.unitsPerCm; // 75.5906
     engine.NewReportPage();
     const Band& header = *engine.pageHeaderBand;
     EXPECT_EQ(header.bounds, (Rect{0, 0, 794, 70}));
@@ -285,7 +283,7 @@ TEST_F(PageEngineTest, FooterAtTheBottomOfThePrintableAreaAndReserveClearedAfter
     EXPECT_DOUBLE_EQ(first.bounds.width, 794);
     const LineObject* rule = firstLine(first);
     ASSERT_NE(rule, nullptr);
-    EXPECT_NEAR(rule->bounds.width, 794 - 75.5906, 1e-3);  // band width less the right reserve
+    EXPECT_NEAR(rule->bounds.width, 794 - 75.5906, 1e-3); // band width less the right reserve
     EXPECT_DOUBLE_EQ(rule->bounds.top, 0);
     struct Expect {
         const char* text;
@@ -372,9 +370,9 @@ TEST_F(PageEngineTest, TableCellAlignmentCodes) {
         VAlign vAlign;
     };
     const std::vector<Case> cases = {
-        {1, 1, HAlign::Left, VAlign::Bottom},    {2, 2, HAlign::Center, VAlign::Center},
-        {3, 3, HAlign::Right, VAlign::Top},      {0, 0, HAlign::Center, VAlign::Center},
-        {4, 4, HAlign::Center, VAlign::Center},  {1, 3, HAlign::Left, VAlign::Top},
+        {1, 1, HAlign::Left, VAlign::Bottom},   {2, 2, HAlign::Center, VAlign::Center},
+        {3, 3, HAlign::Right, VAlign::Top},     {0, 0, HAlign::Center, VAlign::Center},
+        {4, 4, HAlign::Center, VAlign::Center}, {1, 3, HAlign::Left, VAlign::Top},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.h << "/" << c.v);
@@ -436,4 +434,4 @@ TEST(MemoLineCount, CountsAsAMemoControl) {
     EXPECT_EQ(memoLines("a\n\nb"), (std::vector<std::string>{"a", "", "b"}));
 }
 
-}  // namespace
+} // namespace

@@ -58,4 +58,4 @@ TEST(ReportPageGolden, FirstAndSecondPageFrame) {
     EXPECT_EQ(printdoc::dumpDocument(doc), readFile(goldenPath("page_frame.txt")));
 }
 
-}  // namespace
+} // namespace

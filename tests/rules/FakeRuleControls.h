@@ -1,10 +1,11 @@
 #pragma once
 
-// Plain stand-ins for the panel controls that the rules, checks and refresh use, and a fixture with
+// Plain stand-ins, made on demand by name, for the panel controls that the rules, checks and refresh use, and a fixture with
 // a freshly reset project and German message texts.
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@
 #include "model/ProjectModel.h"
 #include "model/RulesControls.h"
 #include "platform/ui/NumberEntry.h"
+#include "texts/LanguageRoutines.h"
+#include "texts/ModelTexts.h"
+#include "texts/TextStore.h"
 
 struct FakeList : ListControl {
     std::vector<std::string> items;
@@ -59,97 +63,78 @@ struct FakeCheck : CheckControl {
 inline const std::vector<std::string> kLoadTypes{" Einzellast ", " Lastpaar ", " regelmäßig ",
                                                  " beliebige Last "};
 
+// The controls are made on first lookup by name; the named references below are the ones the
+// tests set up or read.
 struct FakeRuleControls : RuleControls {
-    FakeList messages;
-    FakeList profiles;
-    FakeList material{{" feuerverzinkt ", " Edelstahl "}, 0};
-    FakeList grade{{" verzinkt 4.6 bzw. 8.8 ", " Edelstahl A4-50 bzw. A4-70 "}, 0};
-    FakeList bolt{{"auto", "M8", "M10", "M12", "M16", "M20", "M24", "M30"}, 0};
-    FakeCheck standOff;
-    std::string allChannels = " Alle Schienen ";
-    FakeCheck edge1, edge2, edge3, edge4; // ChB_Randabstand1..4
-    FakeText edgeText3, edgeText4, fck, fckCube, classText;
-    FakeCheck hangerReinforcement;
-    FakeList stirrupShape{{" gerade ", " mit Haken "}, 0};
-    FakeText tensionLeg;
-    FakeList edgeReinforcement{{"0", "1", "2", "3", "4"}, 0};
-    FakeCheck plugStirrup;
-    FakeList stirrupShape2{{" gerade ", " mit Haken "}, 0};
-    FakeText shearLeg;
-    FakeList loadType{kLoadTypes, 0};
-    FakeText displacement, bracketDx1, bracketDx2, bracketDx3;
+    std::map<std::string, FakeList> lists;
+    std::map<std::string, FakeText> texts;
+    std::map<std::string, FakeCheck> checks;
+    std::map<std::string, std::string> windowTexts{{"allChannelsText", " Alle Schienen "},
+                                                   {"materialTextGalvanised", " feuerverzinkt "},
+                                                   {"materialTextStainless", " Edelstahl "}};
     int progress = 0;
 
-    ListControl& LB_Feler_Meldungen() override { return messages; }
-    ListControl& CB_Schienenprofil() override { return profiles; }
-    ListControl& CB_Material() override { return material; }
-    ListControl& CB_Werkstoffgute() override { return grade; }
-    ListControl& CB_Durchmesser() override { return bolt; }
-    CheckControl& ChB_AbstMont() override { return standOff; }
-    std::string allChannelsText() const override { return allChannels; }
-    std::string materialTextGalvanised() const override { return " feuerverzinkt "; }
-    std::string materialTextStainless() const override { return " Edelstahl "; }
-    CheckControl& ChB_Randabstand1() override { return edge1; }
-    CheckControl& ChB_Randabstand2() override { return edge2; }
-    CheckControl& ChB_Randabstand3() override { return edge3; }
-    CheckControl& ChB_Randabstand4() override { return edge4; }
-    TextControl& E_Randabstand3() override { return edgeText3; }
-    TextControl& E_Randabstand4() override { return edgeText4; }
-    TextControl& E_fck() override { return fck; }
-    TextControl& E_fckcube() override { return fckCube; }
-    TextControl& E_Betongute() override { return classText; }
-    CheckControl& ChB_Zbewehrung() override { return hangerReinforcement; }
-    ListControl& CB_Bugelform() override { return stirrupShape; }
-    TextControl& E_SchenkelLgZ() override { return tensionLeg; }
-    ListControl& CB_RandBewehrung() override { return edgeReinforcement; }
-    CheckControl& RB_SteckerBu() override { return plugStirrup; }
-    ListControl& CB_Bugelform2() override { return stirrupShape2; }
-    TextControl& E_SchenkelLgQ() override { return shearLeg; }
-    ListControl& CB_Lasttyp() override { return loadType; }
-    TextControl& E_VerschibDef() override { return displacement; }
-    TextControl& E_Kon_Dx() override { return bracketDx1; }
-    TextControl& E_2_Kon_Dx() override { return bracketDx2; }
-    TextControl& E_3_Kon_Dx() override { return bracketDx3; }
+    FakeRuleControls() = default;
+    FakeRuleControls(const FakeRuleControls&) = delete;
+    // Takes the other's state; the named references keep pointing at this one's controls.
+    FakeRuleControls& operator=(const FakeRuleControls& other) {
+        assignKeeping(lists, other.lists);
+        assignKeeping(texts, other.texts);
+        assignKeeping(checks, other.checks);
+        assignKeeping(windowTexts, other.windowTexts);
+        progress = other.progress;
+        return *this;
+    }
+
+    ListControl& list(const std::string& name) override { return lists[name]; }
+    TextControl& text(const std::string& name) override { return texts[name]; }
+    CheckControl& check(const std::string& name) override { return checks[name]; }
+    std::string windowText(const std::string& key) const override { return windowTexts.at(key); }
     void AdvanceProgressBar(int step) override { progress += step; }
+
+    FakeList& messages = lists["LB_Feler_Meldungen"];
+    FakeList& profiles = lists["CB_Schienenprofil"];
+    FakeList& material = lists["CB_Material"] = FakeList{{" feuerverzinkt ", " Edelstahl "}, 0};
+    FakeList& grade = lists["CB_Werkstoffgute"] =
+        FakeList{{" verzinkt 4.6 bzw. 8.8 ", " Edelstahl A4-50 bzw. A4-70 "}, 0};
+    FakeList& bolt = lists["CB_Durchmesser"] = FakeList{{"auto", "M8", "M10", "M12", "M16", "M20", "M24", "M30"}, 0};
+    FakeCheck& standOff = checks["ChB_AbstMont"];
+    std::string& allChannels = windowTexts["allChannelsText"];
+    FakeCheck& edge1 = checks["ChB_Randabstand1"];
+    FakeCheck& edge2 = checks["ChB_Randabstand2"];
+    FakeCheck& edge3 = checks["ChB_Randabstand3"];
+    FakeCheck& edge4 = checks["ChB_Randabstand4"];
+    FakeText& edgeText3 = texts["E_Randabstand3"];
+    FakeText& edgeText4 = texts["E_Randabstand4"];
+    FakeText& fck = texts["E_fck"];
+    FakeText& fckCube = texts["E_fckcube"];
+    FakeText& classText = texts["E_Betongute"];
+    FakeCheck& hangerReinforcement = checks["ChB_Zbewehrung"];
+    FakeList& stirrupShape = lists["CB_Bugelform"] = FakeList{{" gerade ", " mit Haken "}, 0};
+    FakeText& tensionLeg = texts["E_SchenkelLgZ"];
+    FakeList& edgeReinforcement = lists["CB_RandBewehrung"] = FakeList{{"0", "1", "2", "3", "4"}, 0};
+    FakeCheck& plugStirrup = checks["RB_SteckerBu"];
+    FakeList& stirrupShape2 = lists["CB_Bugelform2"] = FakeList{{" gerade ", " mit Haken "}, 0};
+    FakeText& shearLeg = texts["E_SchenkelLgQ"];
+    FakeList& loadType = lists["CB_Lasttyp"] = FakeList{kLoadTypes, 0};
+    FakeText& displacement = texts["E_VerschibDef"];
+    FakeText& bracketDx1 = texts["E_Kon_Dx"];
+    FakeText& bracketDx2 = texts["E_2_Kon_Dx"];
+    FakeText& bracketDx3 = texts["E_3_Kon_Dx"];
+
+private:
+    template <class Map> static void assignKeeping(Map& to, const Map& from) {
+        std::erase_if(to, [&](const auto& entry) { return !from.contains(entry.first); });
+        for (const auto& [name, value] : from)
+            to[name] = value;
+    }
 };
 
-// German message texts of the input checks.
+// German message texts of the input checks, as the German language routine writes them.
 inline void SetGermanMessages(ProjectModel& m) {
-    m.galvanisedSuffix = " fv";
-    m.msgAnchorSpacingTooSmall = " Der Abstand der Anker ist zu klein!";
-    m.msgAnchorSpacingTooLarge = " Der Abstand der Anker ist zu groß!";
-    m.msgTooManyAnchors = " Die Anzahl der Anker ist zu groß (höchstens 50)!";
-    m.msgNoBoltForSpacingAndFixture =
-        " Keine Schraube zu den eingegebenen Achsabständen und Anbauteildicke verfügbar!";
-    m.msgMemberTooThin = " Die Betondicke ist zu klein !";
-    m.msgEdgeDistanceOutsideApproval = {" Achtung! - Der Wert C1,1 liegt außer Zullassung!",
-                                        " Achtung! - Der Wert C1,2 liegt außer Zullassung!",
-                                        " Achtung! - Der Wert C2,1 liegt außer Zullassung!",
-                                        " Achtung! - Der Wert C2,2 liegt außer Zullassung!"};
-    m.msgEdgeDistanceTooSmall = {
-        " - Der Randabstand cmin vom Anker zum Betonrand C1,1 ist zu klein!",
-        " - Der Randabstand cmin vom Anker zum Betonrand C1,2 ist zu klein!",
-        " - Der Randabstand cmin vom Schienenende zum Betonrand C2,1 - x ist zu klein!",
-        " - Der Randabstand cmin vom Schienenende zum Betonrand C2,2 - x ist zu klein!"};
-    m.msgEdgeReinforcementNeedsEdge =
-        " Bei Randbewehrung Querzug mit Randstab muss mindestens ein Rand (C1,1 "
-        "oder C1,2) vorhanden sein!";
-    m.msgShearLegTooLong = " Schenkellänge bei Querzugzulagebewehrung ist größer als vorhandener Beton!";
-    m.msgLoadsOutsideChannelEnds = " Es befinden sich Lasten außerhalb der Schiene!";
-    m.msgFireNeedsReinforcedConcrete =
-        " Für die Berechnung mit Feuerwiderstand ist bewehrter Beton erforderlich. ";
-    m.msgFireNoStandoffMounting = " Bei Abstandsmontage ist keine Berechnung mit Feuereinwirkung möglich. ";
-    m.msgNoBoltForLoadSpacing = " Keine Schraube zu den eingegebenen Lastabständen verfügbar!";
-    m.msgLoadsOutsideChannel = " Es befinden sich Lasten außerhalb der Schiene!";
-    m.msgLongitudinalLoadNeedsOption = " Achtung! Last X \u2260 0; VIRN Z41/22 Schiene wählen oder in "
-                                       "Optionen/Doppelkerbzahnschrauben aktivieren";
-    m.msgFireNoLongitudinalLoads = " Längslasten können für die Berechnung mit Feuerwiderstand nicht "
-                                   "berücksichtigt werden.";
-    m.msgBoltPositionIncorrect = " Schraubenlage nicht korrekt!";
-    m.msgBracketBeyondMemberLeft =
-        " Die Konsole ragt in der linkesten Laststellung über das Betonteil hinaus.";
-    m.msgBracketBeyondMemberRight =
-        " Die Konsole ragt in der rechtesten Laststellung über das Betonteil hinaus.";
+    TextStore store;
+    attachModelTexts(store, m);
+    ApplyGermanTexts(store, m);
 }
 
 // A new project as the program starts it: model reset, German texts, profile list on 28/15,

@@ -69,7 +69,7 @@ TEST_F(FormTextsTest, AWindowCreatedAfterASwitchShowsTheCurrentLanguage) {
     ApplyFrenchTexts(store, model);
     ConcretePanel panel(ui);
     FormTextBinding binding(store, "TForm03_Beton", panel);
-    EXPECT_EQ(panel.get<ui::Label>("L_Betongute").caption(), " Classe de r\u00E9sistance du b\u00E9ton ");
+    EXPECT_EQ(panel.get<ui::Label>("L_Betongute").caption(), " Classe de b\u00E9ton ");
     EXPECT_EQ(panel.get<ui::CheckBox>("ChB_Randabstand1").caption(), " Distance au bord [mm]");
     EXPECT_EQ(panel.get<ui::RadioButton>("RB_BetonLeicht").caption(), " B\u00E9ton l\u00E9ger ");
     EXPECT_EQ(panel.get<ui::Label>("L_Cv").caption(), "Cnom");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "model/ProjectModel.h"
@@ -159,7 +160,7 @@ TEST(LanguageRoutines, WebButtonHintPerBrandVariant) {
 }
 
 TEST(LanguageRoutines, WeldedRebarCaptionPerMaterial) {
-    // weldedRebarGradeText "B500A" + galvanisedSuffix (" fv", " hdg", "fv", " hdg") for material 1.
+    // weldedRebarGradeText "B500A" + galvanisedSuffix (" fv", " hdg", " fv", " galv.") for material 1.
     struct Case {
         Language language;
         int32_t material;
@@ -167,7 +168,7 @@ TEST(LanguageRoutines, WeldedRebarCaptionPerMaterial) {
     };
     const Case cases[] = {
         {Language::German, 1, "B500A fv"}, {Language::English, 1, "B500A hdg"},
-        {Language::Chinese, 1, "B500Afv"}, {Language::French, 1, "B500A hdg"},
+        {Language::Chinese, 1, "B500A fv"}, {Language::French, 1, "B500A galv."},
         {Language::German, 2, "B500A"},    {Language::English, 2, "B500A"},
         {Language::Chinese, 2, "B500A"},   {Language::French, 2, "B500A"},
         {Language::German, 0, "B500A"},
@@ -206,11 +207,12 @@ TEST(LanguageRoutines, TensionReinforcementPanelAndReportSlot1041ShowTheSameText
 }
 
 TEST(LanguageRoutines, DefaultPositionNamePerLanguage) {
-    // positionColumnTitle + " 1": two blanks before the digit and one in front, except in Chinese.
+    // positionColumnTitle + " 1": two blanks before the digit and one in front, except in Chinese,
+    // whose title has no blanks.
     const std::pair<Language, const char*> cases[] = {{Language::German, " Position  1"},
                                                       {Language::English, " Position  1"},
                                                       {Language::French, " Position  1"},
-                                                      {Language::Chinese, "Position 1"}};
+                                                      {Language::Chinese, "\u4F4D\u7F6E 1"}};
     for (const auto& [l, expected] : cases) {
         SCOPED_TRACE(languageName(l));
         TextStore store;
@@ -235,10 +237,18 @@ TEST(LanguageRoutines, WindowTitleAndDesignRuleHint) {
     ApplyChineseTexts(store, inputs());
     EXPECT_EQ(composeWindowTitle(store, "4.1.7"),
               "Qorvane\u9884\u57CB\u69FD\u9053\u8BA1\u7B97\u7A0B\u5E8FQOR-ARV v4.1.7\uFF0C\u6587\u4EF6-");
-    TextStore english;
+    // Chinese has hints of its own, broken into lines where the German ones are.
+    TextStore english, german;
     ApplyEnglishTexts(english, inputs());
-    EXPECT_EQ(designRuleHint(store, 0), designRuleHint(english, 0));
-    EXPECT_EQ(designRuleHint(store, 1), designRuleHint(english, 1));
+    ApplyGermanTexts(german, inputs());
+    for (int32_t rule : {0, 1}) {
+        SCOPED_TRACE(rule);
+        const std::string hint = designRuleHint(store, rule);
+        EXPECT_NE(hint, designRuleHint(english, rule));
+        EXPECT_EQ(hint.rfind("\u8BA1\u7B97\u4F9D\u636E ", 0), 0u);
+        const std::string germanHint = designRuleHint(german, rule);
+        EXPECT_EQ(std::count(hint.begin(), hint.end(), '\n'), std::count(germanHint.begin(), germanHint.end(), '\n'));
+    }
 }
 
 TEST(LanguageRoutines, StartUpRunsTheStoredLanguageOnlyForIndexZeroToThree) {

@@ -193,16 +193,16 @@ TEST(InterfaceTextTable, ExactCodePoints) {
         {"TForm06_Randbewehrung", "straightEdgeReinforcementText", 0, Language::English,
          " straight edge reinforcement \u2265 \u00F8 12 mm "},
         {"TForm06_Randbewehrung", "straightEdgeReinforcementText", 0, Language::French,
-         " Armature suppl\u00E9mentaire de bord droit \u2265 \u00F8 12 mm "},
+         " Armature de bord droite \u2265 \u00F8 12 mm "},
         {"TForm06_Randbewehrung", "straightEdgeReinforcementText", 0, Language::Chinese,
-         "\u76F4\u8FB9\u94A2\u7B4B \u2265 \u00F8 12 mm"},
+         "\u76F4\u7EBF\u8FB9\u7F18\u94A2\u7B4B \u2265 \u00F8 12 mm"},
         // ≤ (U+2264), " 100 mm " — Chinese without the trailing blank
         {"TForm06_Randbewehrung", "edgeReinforcementWithStirrupText", 0, Language::German,
          " mit Randbewehrung und B\u00FCgel a \u2264 100 mm "},
         {"TForm06_Randbewehrung", "edgeReinforcementWithStirrupText", 0, Language::English,
          " with edge reinforcement and stirrup a \u2264 100 mm "},
         {"TForm06_Randbewehrung", "edgeReinforcementWithStirrupText", 0, Language::French,
-         " Armature suppl\u00E9mentaire de bord avec cadres \u2264 100 mm "},
+         " Armature de bord avec \u00E9triers a \u2264 100 mm "},
         {"TForm06_Randbewehrung", "edgeReinforcementWithStirrupText", 0, Language::Chinese,
          "\u542B\u8FB9\u7F18\u94A2\u7B4B\u548C\u7B8D\u7B4B a \u2264 100 mm"},
         // first part, ≠ (U+2260), last part: German has a blank on both sides of the sign
@@ -213,28 +213,28 @@ TEST(InterfaceTextTable, ExactCodePoints) {
         {"TForm00_Haupt", "msgLongitudinalLoadNeedsOption", 0, Language::English,
          " Attention! Lload X\u2260 0, Select VIRN Z41/22 rail or activate in options/double notched screws"},
         {"TForm00_Haupt", "msgLongitudinalLoadNeedsOption", 0, Language::Chinese,
-         " Attention! Lload X\u2260 0, \u9009\u62E9VIRN Z41/22\u5BFC\u8F68\u6216\u5728\u9009\u9879/"
-         "\u53CC\u51F9\u69FD\u87BA\u9489\u4E2D\u6FC0\u6D3B"},
+         "\u6CE8\u610F\uFF01\u8377\u8F7D X \u2260 0\uFF0C\u8BF7\u9009\u62E9 VIRN Z41/22 \u69FD\u9053\u6216\u5728"
+         "\u201C\u9009\u9879/\u53CC\u9F7FT\u578B\u87BA\u6813\u201D\u4E2D\u542F\u7528"},
         {"TForm00_Haupt", "msgLongitudinalLoadNeedsOption", 0, Language::French,
-         " Attention ! Charge X\u2260 0, S\u00E9lectionnez le rail VIRN Z41/22 ou activez dans les "
-         "options/doubles vis crant\u00E9es"},
+         " Attention ! Charge X \u2260 0, s\u00E9lectionnez le rail VIRN Z41/22 ou activez "
+         "\u00AB Boulons \u00E0 double crantage \u00BB dans les options"},
         // full-width comma U+FF0C
         {"TForm00_Haupt", "titleFileSeparator", 0, Language::Chinese, "\uFF0C\u6587\u4EF6-"},
         // full-width exclamation mark U+FF01
         {"TForm00_Haupt", "msgRemoveErrors", 0, Language::Chinese,
-         "\u8BF7\u5220\u9664\u4E0B\u9762\u7684\u9519\u8BEF\u6D88\u606F\uFF01"},
-        // full-width parentheses U+FF08, U+FF09 and comma U+FF0C
+         "\u8BF7\u5148\u6392\u9664\u6240\u5217\u9519\u8BEF\uFF01"},
+        // full-width parentheses U+FF08, U+FF09, comma U+FF0C and exclamation mark U+FF01
         {"TForm00_Haupt", "msgEdgeReinforcementNeedsEdge", 0, Language::Chinese,
-         "\u5BF9\u4E8E\u8FB9\u7F18\u526A\u529B\u94A2\u7B4B\uFF0C\u5FC5\u987B\u81F3\u5C11\u5B58\u5728\u4E00"
-         "\u4E2A\u8FB9\u8DDD\uFF08C1,1\u6216C1,2\uFF09!"},
-        // closing quotation mark U+201D before, opening U+201C after the word, then U+3002
+         "\u5BF9\u4E8E\u53D7\u526A\u8FB9\u7F18\u94A2\u7B4B\uFF0C\u5FC5\u987B\u81F3\u5C11\u5B58\u5728\u4E00"
+         "\u4E2A\u8FB9\u8DDD\uFF08C1,1 \u6216 C1,2\uFF09\uFF01"},
+        // opening quotation mark U+201C before, closing U+201D after the word, then U+3002
         {"TForm00_Haupt", "msgFireNoStandoffMounting", 0, Language::Chinese,
-         " \u5728\u201D\u51F8\u51FA\u5F0F\u201C\u5B89\u88C5\u65B9\u5F0F\u4E0B\u4E0D\u80FD\u8003\u8651"
-         "\u706B\u8377\u8F7D\u4F5C\u7528\u3002"},
-        // ideographic comma U+3001 and the trailing blank
+         "\u5728\u201C\u51F8\u51FA\u5F0F\u201D\u5B89\u88C5\u65B9\u5F0F\u4E0B\u4E0D\u80FD\u8FDB\u884C"
+         "\u8010\u706B\u8BBE\u8BA1\u3002"},
+        // ideographic comma U+3001, full-width exclamation mark and the trailing blank
         {"TForm00_Haupt", "msgNoBoltForSpacingAndFixture", 0, Language::Chinese,
          "\u6307\u5B9A\u95F4\u8DDD\u3001\u8FB9\u8DDD\u548C\u9644\u4EF6\u90E8\u4F4D\u539A\u5EA6\u65E0\u53EF"
-         "\u7528\u7684\u87BA\u6813! "},
+         "\u7528\u7684\u87BA\u6813\uFF01 "},
         // horizontal ellipsis U+2026
         {"TForm00_Haupt", "SpBtn_Dxf", 0, Language::English, " Save as \u2026(dxf - file)"},
         // superscript two U+00B2
@@ -246,27 +246,28 @@ TEST(InterfaceTextTable, ExactCodePoints) {
          "\n"
          "bemessen werden: VIRN 28/15; 38/17; 40/25; 49/30; 54/33; 72/49."},
         {"TForm00_Haupt", "hintDesignRuleTr047", 0, Language::French,
-         "Calculs suivant les r\u00E8gles techniques TR 047 de l'EOTA.\n"
+         "Calculs suivant le rapport technique TR 047 de l'EOTA.\n"
          "\" M\u00E9thode de calcul pour la performance des rails d'ancrage\".\n"
          " Les profil\u00E9s suivants doivent \u00EAtre dimensionn\u00E9s conform\u00E9ment \u00E0 TR 047 : "
-         "VIRN 40/22; 50/30; 52/34; 72/49."},
-        // Chinese uses the English design-rule hints and flame-direction texts
+         "VIRN 40/22 ; 50/30 ; 52/34 ; 72/49."},
+        // Chinese hint: two line breaks, the report's English title in U+0022, full-width colon
+        // and full stops; the profile list keeps its semicolons
         {"TForm00_Haupt", "hintDesignRuleTr047", 0, Language::Chinese,
-         "The calculation based on EOTA Technical Report TR 047\n"
-         "\"Calculation Method for the performance of Anchor Channels\".\n"
-         "Following profiles have to calculate according TR 047: VIRN 40/22; 50/30; 52/34; 72/49."},
-        {"TForm00_Haupt", "flameDirectionOneSidedText", 0, Language::Chinese, " From one side only"},
+         "\u8BA1\u7B97\u4F9D\u636E EOTA \u6280\u672F\u62A5\u544A TR 047\n"
+         "\"Calculation Method for the performance of Anchor Channels\"\u3002\n"
+         "\u4EE5\u4E0B\u578B\u6750\u987B\u6309 TR 047 \u8BBE\u8BA1\uFF1AVIRN 40/22; 50/30; 52/34; 72/49\u3002"},
+        {"TForm00_Haupt", "flameDirectionOneSidedText", 0, Language::Chinese, "\u5355\u9762\u53D7\u706B"},
         // the default position name's prefix: blank at both ends except in Chinese
         {"TForm01_Projektverwaltung", "positionColumnTitle", 0, Language::German, " Position "},
-        {"TForm01_Projektverwaltung", "positionColumnTitle", 0, Language::Chinese, "Position"},
+        {"TForm01_Projektverwaltung", "positionColumnTitle", 0, Language::Chinese, "\u4F4D\u7F6E"},
         // German master texts kept with their own spelling
         {"TForm00_Haupt", "msgEdgeDistanceOutsideApproval", 3, Language::German,
          " Achtung! - Der Wert C2,2 liegt au\u00DFer Zullassung!"},
         {"TForm03_Beton", "L_Cv", 0, Language::Chinese, "Cnom"},
         {"TForm06_Randbewehrung", "weldedRebarText", 0, Language::Chinese,
-         " Welded rebar next to the anchor"},
+         "\u951A\u6813\u65C1\u710A\u63A5\u94A2\u7B4B"},
         {"TForm06_Randbewehrung", "weldedRebarText", 0, Language::French,
-         " Welded rebar next to the anchor "},
+         " Armature soud\u00E9e \u00E0 c\u00F4t\u00E9 de la patte d'ancrage "},
         {"TFormUpdate", "updateAvailableStart", 0, Language::Chinese,
          "Qorvane-VIRN \u7684\u65B0\u7248\u672C "},
     };

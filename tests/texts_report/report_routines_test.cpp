@@ -57,15 +57,17 @@ TEST_F(Routines, WorkingSlotsKeepWhatTheReportWroteAcrossASwitch) {
     store.set(TextKind::ReportSlot, kReport, "", kSlotBoltDesignation, "VI 40/22 R12");
     run(Language::French);
     EXPECT_EQ(slot(kSlotBoltDesignation), "VI 40/22 R12");
-    EXPECT_EQ(composeBoltNote(reader()), " ** Le boulon VI 40/22 R12 n'est pas soumis à l'ETA-15/6218.");
+    EXPECT_EQ(composeBoltNote(reader()), " ** Le boulon VI 40/22 R12 n'est pas couvert par l'ETA-15/6218 ; la "
+                                         "vérification suit l'avis d'expert de l'institut d'essais N.N. selon le "
+                                         "CUAP 06.01/01 ");
 }
 
 // A start in Chinese prints the chapter references and the blow-out, anchor-channel and lips
 // headings in Chinese, not an empty text; a switch from German replaces the German ones.
 TEST_F(Routines, ChineseSetsReferencesAndHeadingsAtStartAndAfterASwitch) {
     run(Language::Chinese);
-    EXPECT_EQ(slot(819), "(CEN/TS 1992-4, 第5章)");
-    EXPECT_EQ(slot(820), "(TR 047, 第6章)");
+    EXPECT_EQ(slot(819), "(CEN/TS 1992-4 第5章)");
+    EXPECT_EQ(slot(820), "(TR 047 第6章)");
     for (int32_t s : {837, 838, 851, 853, 854, 878, 880, 945, 1036}) EXPECT_FALSE(slot(s).empty()) << s;
 
     TextStore switched;
@@ -82,7 +84,7 @@ TEST_F(Routines, FrenchBasisNoteUnderTr047AfterGerman) {
     run(Language::French);
     EXPECT_EQ(composeBasisNote(reader(), 1, false),
               " * Le calcul est basé sur l'évaluation technique européenne ETA-19/9386 de la société Qorvane "
-              "Deutschland GmbH et sur EOTA TR 047 ainsi que DIN EN 1992-4");
+              "Deutschland GmbH et sur le TR 047 de l'EOTA ainsi que la DIN EN 1992-4");
 }
 
 TEST_F(Routines, TensionReinforcementSlotMatchesThePanelCaption) {

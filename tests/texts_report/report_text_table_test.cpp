@@ -179,13 +179,13 @@ TEST(ReportTextTable, FixedTexts) {
         {kGerman, 767, "nicht OK!"},
         {kEnglish, 767, "not OK!"},
         {kGerman, 768, "Zusatzbewehrung erforderlich - nicht OK!"},
-        {kChinese, 768, "Additional reinforcement required - not OK!"},
-        {kFrench, 768, "Additional reinforcement required - not OK!"},
+        {kChinese, 768, "需要附加钢筋 - 不满足要求！"},
+        {kFrench, 768, "Armature supplémentaire nécessaire - non vérifié !"},
         {kGerman, 769, "entfällt"},
         {kEnglish, 769, "N.a."},
-        {kChinese, 769, "N.a."},
+        {kChinese, 769, "不适用"},
         {kGerman, 770, "nicht maßgebend - nicht OK!"},
-        {kChinese, 770, "非决定性的 - not OK!"},
+        {kChinese, 770, "不起控制作用 - 不满足要求！"},
         // overall result pieces and stand-off texts
         {kGerman, 801, " Nachweis nicht "},
         {kGerman, 802, " Maximale Auslastung "},
@@ -210,23 +210,23 @@ TEST(ReportTextTable, FixedTexts) {
         {kEnglish, 935, "Interaction anchor concrete"},
         // Chinese texts of their own kind
         {kChinese, 806, ".1 荷载"},
-        {kChinese, 823, "Execute bracket with double lock."},
-        {kChinese, 893, "* 该计算的基础是Qorvane Deutschland GmbH批准的 "},
+        {kChinese, 823, "箍筋须采用双重闭合构造。"},
+        {kChinese, 893, "* 本计算依据 Qorvane Deutschland GmbH 的欧洲技术评估 "},
         {kChinese, 895, " 和 "},
-        {kChinese, 960, "CEN 表1, 案例1"},
-        {kChinese, 993, "CEN 等式 (44)"},
-        {kChinese, 994, "CEN 等式 (44)"},
-        {kChinese, 995, "CEN 等式 (44)"},
-        {kChinese, 1035, "TR 047 等式 (B.6.1)"},
-        // French texts that name no testing institute, and references with "cas"
-        {kFrench, 906, " n'est pas soumis à l'ETA-15/6218."},
+        {kChinese, 960, "CEN 表1 情况1"},
+        {kChinese, 993, "CEN 式 (44)"},
+        {kChinese, 994, "CEN 式 (44)"},
+        {kChinese, 995, "CEN 式 (44)"},
+        {kChinese, 1035, "TR 047 式 (B.6.1)"},
+        // French notes that name the testing institute, and references with "cas"
+        {kFrench, 906, " n'est pas couvert par l'ETA-15/6218 ; la vérification suit l'avis d'expert de l'institut d'essais N.N. selon le CUAP 06.01/01 "},
         {kFrench, 908,
-         " * La valeur caractéristique alpha-p pour la rupture du bord en béton avec une charge transversale n'est pas "
-         "soumis à l’ETA."},
+         " * Les résistances caractéristiques alpha-p pour la rupture du bord du béton sous cisaillement sont tirées du "
+         "rapport d'expertise complémentaire de l'institut d'essais N.N."},
         {kFrench, 913,
-         " * La valeur caractéristique alpha-p pour la rupture du bord en béton avec une charge transversale n'est pas "
-         "soumis à l’ETA."},
-        {kFrench, 909, " * Le profil VIRN 72/49 n'est pas soumis à l'ETA-15/6218. La preuve est selon l'ETA-19/9386"},
+         " * Les résistances caractéristiques alpha-p pour la rupture du bord du béton sous cisaillement ont été "
+         "déterminées par un rapport d'expertise complémentaire de l'institut d'essais N.N."},
+        {kFrench, 909, " * Le profil VIRN 72/49 n'est pas couvert par l'ETA-15/6218 ; la vérification suit l'avis d'expert de l'institut d'essais N.N. selon le CUAP 06.01/01."},
         {kFrench, 1013, "TR 047 Tab. 7.1, cas 1"},
         {kFrench, 1032, "CEN Tab. 2, cas 5"},
         {kFrench, 960, "CEN Tab.1, cas 1"},
@@ -254,13 +254,13 @@ TEST(ReportTextTable, BorrowedTexts) {
         std::vector<int> slots;
     };
     const std::vector<Borrow> borrows = {
-        {kChinese, kEnglish, {774, 775, 777, 780, 781, 786, 790, 1037, 768, 769, 849, 874, 917, 918, 919, 920, 925,
-                              930, 931, 894, 896, 897, 898, 899, 903, 904, 956, 957, 958, 972, 973, 997, 998}},
-        {kFrench, kEnglish, {777, 786, 788, 790, 810, 768, 849, 851, 863, 864, 878, 880, 917, 918, 919, 920, 899, 903,
-                             904}},
+        // Chinese and French translate every English or German sentence and heading they once borrowed;
+        // what stays borrowed are approval numbers, a separator and a mark.
+        {kChinese, kEnglish, {790, 894, 897}},
+        {kFrench, kEnglish, {790, 810}},
         {kEnglish, kGerman, {773, 804, 805, 817, 818, 882, 883, 884, 885, 886, 981, 1026}},
-        {kChinese, kGerman, {773, 804, 805, 817, 818, 882, 883, 884, 885, 886}},
-        {kFrench, kGerman, {773, 804, 805, 817, 818, 882, 883, 884, 885, 886}},
+        {kChinese, kGerman, {773}},
+        {kFrench, kGerman, {773}},
     };
     for (const Borrow& b : borrows)
         for (int slot : b.slots) {
@@ -268,23 +268,29 @@ TEST(ReportTextTable, BorrowedTexts) {
             EXPECT_EQ(text(b.language, slot), text(b.from, slot));
         }
 
-    // French references are the English ones with "cas" for "case" (27 table cases).
+    // French references are the English ones with French abbreviations: "cas" for "case" (27 table
+    // cases), "Éq." for "Eq." and "§" for "Par.".
     int cases = 0;
+    auto swap = [](std::string& s, const std::string& from, const std::string& to) {
+        const size_t at = s.find(from);
+        if (at == std::string::npos) return false;
+        s.replace(at, from.size(), to);
+        return true;
+    };
     for (int slot = 945; slot <= 1036; ++slot) {
         if (reportSlotText(kEnglish, slot) == nullptr) continue;
         std::string en = text(kEnglish, slot);
-        if (const size_t at = en.find("case"); at != std::string::npos) {
-            en.replace(at, 4, "cas");
-            ++cases;
-        }
+        if (swap(en, "case", "cas")) ++cases;
+        swap(en, "Eq.", "\u00C9q.");
+        swap(en, "Par. ", "\u00A7 ");
         EXPECT_EQ(text(kFrench, slot), en) << slot;
     }
     EXPECT_EQ(cases, 27);
 
-    // The footer notice lines: Chinese prints the English lines; French begins with a blank.
+    // The footer notice lines: Chinese has lines of its own; French begins with a blank.
     for (const TextRow& row : reportTextRows())
         if (row.kind == TextKind::WindowString) {
-            EXPECT_STREQ(row.zh, row.en);
+            EXPECT_STRNE(row.zh, row.en);
         }
     for (const TextRow& row : reportTextRows())
         if (std::string(row.key) == "footerNoticeLines[0]") {

@@ -43,17 +43,17 @@ TEST(ReportTexts, BasisNoteInEachLanguage) {
          "* Basis of the calculation is the approval ETA-19/9386 by Qorvane Deutschland GmbH, the EOTA TR 047 and "
          "DIN EN 1992-4 and QOR ECM method"},
         // Chinese word order: the maker stands in the first piece, the pieces joined by " 和 "
-        {kChinese, 0, false, "* 该计算的基础是Qorvane Deutschland GmbH批准的 ETA-15/6218 和 CEN /TS 1992-4-3."},
+        {kChinese, 0, false, "* 本计算依据 Qorvane Deutschland GmbH 的欧洲技术评估 ETA-15/6218 和 CEN/TS 1992-4-3。"},
         {kChinese, 1, true,
-         "* 该计算的基础是Qorvane Deutschland GmbH批准的 ETA-19/9386 和 EOTA TR 047 and DIN EN 1992-4 and QOR ECM "
-         "method"},
+         "* 本计算依据 Qorvane Deutschland GmbH 的欧洲技术评估 ETA-19/9386 和 EOTA TR 047 及 DIN EN 1992-4 及 QOR "
+         "ECM 方法"},
         // French as one sentence, also under the TR 047 rule (slot 897 set)
         {kFrench, 0, false,
          " * Le calcul est basé sur l'évaluation technique européenne ETA-15/6218 de la société Qorvane Deutschland "
          "GmbH et sur CEN/TS 1992-4-3."},
         {kFrench, 1, true,
          " * Le calcul est basé sur l'évaluation technique européenne ETA-19/9386 de la société Qorvane Deutschland "
-         "GmbH et sur EOTA TR 047 ainsi que DIN EN 1992-4 et la méthode QOR ECM"},
+         "GmbH et sur le TR 047 de l'EOTA ainsi que la DIN EN 1992-4 et la méthode QOR ECM"},
     };
     for (const BasisCase& c : cases) {
         SCOPED_TRACE("language " + std::to_string(c.language) + " rule " + std::to_string(c.designRule) +
@@ -87,7 +87,9 @@ TEST(ReportTexts, BoltNoteJoinsTheDesignationWrittenByTheReport) {
         if (slot == kSlotBoltDesignation) return designation;
         return reportTableReader(kFrench)(slot);
     };
-    EXPECT_EQ(composeBoltNote(french), " ** Le boulon ZO 28/15 R12 n'est pas soumis à l'ETA-15/6218.");
+    EXPECT_EQ(composeBoltNote(french), " ** Le boulon ZO 28/15 R12 n'est pas couvert par l'ETA-15/6218 ; la "
+                                       "vérification suit l'avis d'expert de l'institut d'essais N.N. selon le "
+                                       "CUAP 06.01/01 ");
 }
 
 TEST(ReportTexts, SlotUse) {

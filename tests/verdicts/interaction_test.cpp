@@ -35,7 +35,7 @@ TEST(SteelInteraction, ByRuleAndLoadCase) {
         {"case 1 k=2", 1, 1, 2, 0.3f, 0.4f, 0.2f, 0.390625f},
         // k = 1.5 takes the second denominator: 0.25^1.5 = 0.125; 0.125 / 0.64 = 0.1953125.
         {"case 1 k=1.5", 1, 1, 1.5f, 0.25f, 0, 0.2f, 0.1953125f},
-        // bVx >= 1: as written k = 1 divides by 1 - 1.2 = -0.2 (a negative ratio that passes).
+        // bVx >= 1 fails: dividing by 1 - 1.2 = -0.2 would give a negative ratio that passes.
         {"case 1 bVx=1.2 k=1", 1, 1, 1, 0.3f, 0.4f, 1.2f, -1},
         {"case 1 bVx=1 k=2", 1, 1, 2, 0.3f, 0.4f, 1.0f, -1},
         {"case 2", 1, 2, 2, 0.6f, 0.5f, 0.3f, 0.61f},

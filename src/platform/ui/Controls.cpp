@@ -1,7 +1,10 @@
 #include "platform/ui/Controls.h"
 
+#include "platform/canvas/RecordingCanvas.h"
+
 #include <algorithm>
 #include <stdexcept>
+#include <type_traits>
 
 #include "platform/ui/Form.h"
 #include "platform/ui/Host.h"
@@ -409,6 +412,26 @@ void Image::setStretch(bool on) {
     if (on == stretch_) return;
     stretch_ = on;
     changed(Change::Other);
+}
+
+static_assert(std::is_same_v<canvas::Rgb, Color>, "the canvas shows colours as the controls do");
+
+namespace {
+Image::CanvasFactory& imageCanvasFactory() {
+    static Image::CanvasFactory factory;
+    return factory;
+}
+} // namespace
+
+void Image::setCanvasFactory(CanvasFactory factory) { imageCanvasFactory() = std::move(factory); }
+
+canvas::Canvas& Image::canvas() {
+    if (!canvas_) {
+        auto& factory = imageCanvasFactory();
+        canvas_ = factory ? factory() : std::make_unique<canvas::RecordingCanvas>();
+    }
+    if (canvas_->width() != width() || canvas_->height() != height()) canvas_->resize(width(), height());
+    return *canvas_;
 }
 
 // ---- Timer, menus

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/canvas/Canvas.h"
 #include "platform/ui/Control.h"
 
 namespace ui {
@@ -304,9 +307,17 @@ public:
     bool stretch() const { return stretch_; }
     void setStretch(bool on);
 
+    // The image's own drawing surface, as large as the control at the time of the call. What is
+    // drawn stays until it is drawn over; the backend only shows it. The surface comes from the
+    // canvas factory (the backend installs one painting a bitmap); without one it records.
+    canvas::Canvas& canvas();
+    using CanvasFactory = std::function<std::unique_ptr<canvas::Canvas>()>;
+    static void setCanvasFactory(CanvasFactory factory);
+
 private:
     std::string picture_;
     bool stretch_ = false;
+    std::unique_ptr<canvas::Canvas> canvas_;
 };
 
 // Raises OnTimer every Interval milliseconds while enabled (the backend drives it).

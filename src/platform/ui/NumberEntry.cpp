@@ -1,5 +1,7 @@
 #include "platform/ui/NumberEntry.h"
 
+#include "platform/ui/Host.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -209,8 +211,16 @@ void wholeNumberKeyFilter(Control&, char32_t& key) {
 
 double commitDecimalEdit(Edit& edit, const NumericEdit& format, double stored, double lower, double upper) {
     const char sep = edit.ui().decimalSeparator();
-    // an empty edit gets the stored value back, unchanged (not the rounded text of it)
-    double value = edit.text().empty() ? stored : textToFloat(normaliseNumericText(edit.text(), sep), sep);
+    // an empty edit gets the stored value back, unchanged (not the rounded text of it); so does an
+    // unreadable one, after the error box
+    double value = stored;
+    if (!edit.text().empty()) {
+        try {
+            value = textToFloat(normaliseNumericText(edit.text(), sep), sep);
+        } catch (const ConversionError& e) {
+            edit.host().showException(e.what());
+        }
+    }
     if (value < lower) value = lower;
     if (value > upper) value = upper;
     edit.setText(formatFixed(value, format.precision, format.decimals, sep));
@@ -218,7 +228,14 @@ double commitDecimalEdit(Edit& edit, const NumericEdit& format, double stored, d
 }
 
 int commitWholeNumberEdit(Edit& edit, int stored, int lower, int upper) {
-    int value = edit.text().empty() ? stored : textToInt(edit.text());
+    int value = stored;
+    if (!edit.text().empty()) {
+        try {
+            value = textToInt(edit.text());
+        } catch (const ConversionError& e) {
+            edit.host().showException(e.what());
+        }
+    }
     if (value < lower) value = lower;
     if (value > upper) value = upper;
     edit.setText(std::to_string(value));

@@ -46,7 +46,8 @@ struct NumericEdit {
 // The first steps of the edit commit pattern of a decimal edit: an empty edit takes the stored
 // value unchanged, other text is normalised and read; the value is limited to [lower, upper] and
 // written back into the edit in its number format. Returns the value to store. An unreadable
-// text throws ConversionError and leaves the edit as it is.
+// text (it can only be pasted) shows the conversion error through the host's error box and is
+// then treated as an empty edit: the edit shows the stored value again.
 double commitDecimalEdit(Edit& edit, const NumericEdit& format, double stored, double lower, double upper);
 // The same for a whole-number edit whose value is an integer.
 int commitWholeNumberEdit(Edit& edit, int stored, int lower, int upper);

@@ -1,8 +1,8 @@
-#include "texts/AppLanguageSteps.h"
+#include "app/AppLanguageSteps.h"
 
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
-#include "engine/AppRuleControls.h"
+#include "app/AppRuleControls.h"
 #include "engine/InputChecks.h"
 #include "model/ProjectModel.h"
 #include "platform/ui/Controls.h"

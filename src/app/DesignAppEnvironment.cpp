@@ -1,4 +1,4 @@
-#include "engine/DesignAppEnvironment.h"
+#include "app/DesignAppEnvironment.h"
 
 #include "app/App.h"
 #include "bracket/BracketModelAdapter.h"

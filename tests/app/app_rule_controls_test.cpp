@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
-#include "engine/AppRuleControls.h"
+#include "app/AppRuleControls.h"
 #include "engine/InputChecks.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"

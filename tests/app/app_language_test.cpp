@@ -9,14 +9,14 @@
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
 #include "app/SettingsFile.h"
-#include "engine/AppRuleControls.h"
+#include "app/AppRuleControls.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "platform/ui/Controls.h"
-#include "texts/AppLanguageSteps.h"
+#include "app/AppLanguageSteps.h"
 #include "texts/LanguageSwitch.h"
 
 namespace fs = std::filesystem;
@@ -65,7 +65,7 @@ TEST_F(AppLanguageTest, SwitchingToChineseOnTheAppWindows) {
     EXPECT_EQ(lng.glyph(), "CH_Flag");
     EXPECT_EQ(main.caption(), app.model().windowTitle);
     EXPECT_EQ(main.caption().rfind("Qorvane\u9884\u57CB\u69FD\u9053", 0), 0u);
-    EXPECT_EQ(rule.hint().substr(0, 53), "The calculation based on EOTA Technical Report TR 047");
+    EXPECT_EQ(rule.hint().rfind("\u8BA1\u7B97\u4F9D\u636E EOTA \u6280\u672F\u62A5\u544A TR 047\n", 0), 0u);
     // Lists keep their choice, in the new language.
     EXPECT_EQ(material.itemIndex(), 1);
     EXPECT_EQ(material.text(), "\u4E0D\u9508\u94A2");
@@ -74,9 +74,9 @@ TEST_F(AppLanguageTest, SwitchingToChineseOnTheAppWindows) {
     // The message list is rebuilt in the new language: the member is too thin, and the edge
     // reinforcement chosen (item 2) needs an edge C1 that the position does not have.
     const std::vector<std::string> messages = {
-        "\u6784\u4EF6\u539A\u5EA6\u4E0D\u591F!",
-        "\u5BF9\u4E8E\u8FB9\u7F18\u526A\u529B\u94A2\u7B4B\uFF0C\u5FC5\u987B\u81F3\u5C11\u5B58\u5728"
-        "\u4E00\u4E2A\u8FB9\u8DDD\uFF08C1,1\u6216C1,2\uFF09!"};
+        "\u6784\u4EF6\u539A\u5EA6\u4E0D\u591F\uFF01",
+        "\u5BF9\u4E8E\u53D7\u526A\u8FB9\u7F18\u94A2\u7B4B\uFF0C\u5FC5\u987B\u81F3\u5C11\u5B58\u5728"
+        "\u4E00\u4E2A\u8FB9\u8DDD\uFF08C1,1 \u6216 C1,2\uFF09\uFF01"};
     EXPECT_EQ(main.get<ui::ListBox>("LB_Feler_Meldungen").items(), messages);
     // The settings file holds the new index.
     ProjectModel read;

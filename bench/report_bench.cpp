@@ -1,0 +1,34 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "model/InitialState.h"
+#include "model/ProjectModel.h"
+#include "platform/printdoc/PrintDocument.h"
+#include "platform/printdoc/TextMeasurer.h"
+#include "report/ReportPageEngine.h"
+#include "report/ReportPanelState.h"
+#include "report/ReportSketch.h"
+
+// The channel sketch of the default position on a fresh first page (target: under 2 ms).
+static void BM_ChannelSketchDefaultPosition(benchmark::State& st) {
+    auto m = std::make_unique<ProjectModel>();
+    InitialiseProjectData(*m, nullptr);
+    m->anchorSpacingPerProfile[1] = 100;
+    m->anchorLengthBelowChannelPerProfile[1] =
+        m->hefPerProfile[1] + m->anchorHeadThicknessPerProfile[1] - m->hChPerProfile[1];
+    m->boltLength = 60;
+    m->viewMarginLeft = 100;
+    printdoc::FixedPitchTextMeasurer measurer;
+    ReportPanelValues panel;
+    for (auto _ : st) {
+        printdoc::PrintDocument doc;
+        ReportPageEngine engine(doc, &measurer);
+        engine.NewReportPage();
+        ReportSketchState state;
+        state.sketchTop = 326;
+        DrawSketch(1, engine, *m, state, panel);
+        benchmark::DoNotOptimize(doc.page(0).objects.size());
+    }
+}
+BENCHMARK(BM_ChannelSketchDefaultPosition)->Unit(benchmark::kMicrosecond);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "drawing/Primitives.h"
+#include "platform/canvas/Canvas.h"
+
+struct ProjectModel;
+
+// The channel views on the channel canvas. Each reads `drawn`, the refresh's value copy of the
+// model with edge distances, member thickness and legs as the drawing shows them, and writes only
+// its drawing state into it (font heights, hot-spot records 1..10 and their texts, scratch
+// members, the reinforcement values of the top view); the refresh carries that state back into
+// the project model. This is the seam the main window's ChannelViewsTarget forwards to.
+namespace drawing {
+
+// Paints the whole channel canvas white for a panel of the given size.
+void ClearChannelCanvas(canvas::Canvas& canvas, int panelWidth, int panelHeight);
+
+// Front view with its origin (x0, y0) in px: member, edges, channel, anchors, welded bars, bolts,
+// V_y and V_x loads, edge and length dimensions (records 1..8), sliding range.
+void DrawChannelFrontView(canvas::Canvas& canvas, ProjectModel& drawn, const ViewSettings& settings, float x0,
+                          float y0);
+// One welded bar with a bent end (direction k, side q: +1 or -1; x, y px; diameter, leg, bar
+// length and shortening in mm).
+void DrawWeldedBarBend(canvas::Canvas& canvas, ProjectModel& drawn, int k, int q, float x, float y, float db,
+                       float lg, float lb, float shortening);
+
+// Top view with its origin (x0, y0) in px: member cut along the channel, channel, anchors and
+// reinforcement, spacing chain (record 9), bolts, nuts, fixtures, N (record 10) and V_x loads,
+// thickness dimension, sliding range.
+void DrawChannelTopView(canvas::Canvas& canvas, ProjectModel& drawn, const ViewSettings& settings, float x0,
+                        float y0);
+void DrawTopViewAnchors(canvas::Canvas& canvas, ProjectModel& drawn, const ViewSettings& settings);
+void DrawTensionStirrupSide(canvas::Canvas& canvas, ProjectModel& drawn, float x, float y, float ds,
+                            float form, float leg);
+void DrawTensionStirrupBent(canvas::Canvas& canvas, ProjectModel& drawn, float x, float y, float ds,
+                            float form, float leg);
+void DrawEdgeStirrupsTopView(canvas::Canvas& canvas, ProjectModel& drawn, float x0, float y);
+void DrawTopViewBolt(canvas::Canvas& canvas, const ProjectModel& drawn, float x, float y);
+void DrawNutSideView(canvas::Canvas& canvas, const ProjectModel& drawn, float x, float y);
+
+} // namespace drawing

@@ -1,0 +1,242 @@
+#include "drawing/Primitives.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "model/ProjectModel.h"
+#include "model/RulesIndex.h"
+#include "platform/ui/NumberEntry.h"
+
+namespace drawing {
+
+namespace {
+
+constexpr float kArrowHeadMm = 15;
+constexpr float kDegree = 3.14159265358979f / 180;
+
+} // namespace
+
+int Px(float value) {
+    constexpr float kLimit = 1.0e9f;
+    if (!(value > -kLimit)) return -static_cast<int>(kLimit);
+    if (!(value < kLimit)) return static_cast<int>(kLimit);
+    return static_cast<int>(value);
+}
+
+void DrawLine(canvas::Canvas& c, float x1, float y1, float x2, float y2) {
+    c.moveTo(Px(x1), Px(y1));
+    c.lineTo(Px(x2), Px(y2));
+}
+
+void DrawCircle(canvas::Canvas& c, float x, float y, float r) {
+    c.ellipse(Px(x - r), Px(y - r), Px(x + r), Px(y + r));
+}
+
+void DrawSlidingRange(canvas::Canvas& c, const ProjectModel& m, float xs, float y) {
+    const size_t p = ProfileSlot(m.profileIndex);
+    const float s = m.viewScale;
+    float start = m.profileTable[p][3];
+    float end = m.channelLength - m.profileTable[p][3];
+    const auto last = static_cast<size_t>(std::clamp(m.loadCount, 1, kMaxLoads));
+    if (m.displacementRangeEnabled == 1) {
+        start = m.slidingRangeStart[p];
+        end = (m.slidingRangeEnd[p] - m.slidingRangeStart[p]) / 2 + m.loadX[last];
+    }
+    const float tick = 10 * s;
+    DrawLine(c, xs + start * s, y, xs + start * s, y + tick);
+    DrawLine(c, xs + start * s, y + tick / 2, xs + m.loadX[1] * s, y + tick / 2);
+    DrawLine(c, xs + end * s, y, xs + end * s, y + tick);
+    DrawLine(c, xs + end * s, y + tick / 2, xs + m.loadX[last] * s, y + tick / 2);
+}
+
+void SetLabelFontHeights(ProjectModel& m, float f) {
+    struct Row {
+        float upTo;
+        int32_t dimension, load;
+    };
+    static constexpr Row kRows[] = {
+        {8, -8, -8}, {10, -11, -8}, {12, -13, -11}, {14, -16, -13}, {18, -19, -16}};
+    m.scratchInt = -24;
+    m.loadLabelFontHeight = -19;
+    for (const Row& row : kRows)
+        if (f <= row.upTo) {
+            m.scratchInt = row.dimension;
+            m.loadLabelFontHeight = row.load;
+            break;
+        }
+}
+
+void StartView(ProjectModel& m) {
+    const float height = (m.viewMode == 0 ? 15.0f : 20.0f) * m.viewScale;
+    m.viewFontHeight = std::clamp(height, 14.0f, 24.0f);
+}
+
+void DrawViewCaption(canvas::Canvas& c, const ProjectModel& m, float x, float y, const std::string& caption) {
+    c.setFontColor(canvas::clBlack);
+    c.setPenWidth(1);
+    // A new font from the canvas's own description: upright, whatever the last label was.
+    c.setFont(kLabelFace, Px(m.viewFontHeight * 2), 700, 0);
+    c.textOut(Px(x), Px(y), caption);
+    c.setFont(kLabelFace, Px(m.viewFontHeight), 400, 0);
+}
+
+void ClearCanvas(canvas::Canvas& c, int panelWidth, int panelHeight) {
+    c.setPenStyle(canvas::PenStyle::Solid);
+    c.setPenColor(canvas::clWhite);
+    c.setPenWidth(panelHeight + 10);
+    c.moveTo(-10, panelHeight / 2);
+    c.lineTo(panelWidth + 10, panelHeight / 2);
+}
+
+namespace {
+
+struct DimensionParts {
+    float nearPart, farPart, overshoot, dotRadius;
+};
+
+// Extension lines reach 0.4 E to the side away from the object and 0.6 E towards it (swapped by
+// flip), the dimension line overshoots by 0.3 E; E = dimExtLineLength, scaled.
+DimensionParts DimensionSizes(const ProjectModel& m, int flip) {
+    const float e = m.dimExtLineLength * m.viewScale;
+    DimensionParts parts{0.4f * e, 0.6f * e, 0.3f * e, m.dimDotRadius * m.viewScale};
+    if (flip != 0) std::swap(parts.nearPart, parts.farPart);
+    return parts;
+}
+
+} // namespace
+
+void DrawHorizontalDimension(canvas::Canvas& c, const ProjectModel& m, int flip, float x, float y,
+                             float length) {
+    const auto [nearPart, farPart, overshoot, r] = DimensionSizes(m, flip);
+    DrawLine(c, x, y - nearPart, x, y + farPart);
+    DrawLine(c, x + length, y - nearPart, x + length, y + farPart);
+    DrawLine(c, x - overshoot, y, x + length + overshoot, y);
+    DrawCircle(c, x, y, r);
+    DrawCircle(c, x + length, y, r);
+}
+
+void DrawVerticalDimension(canvas::Canvas& c, const ProjectModel& m, int flip, float x, float y,
+                           float length) {
+    const auto [nearPart, farPart, overshoot, r] = DimensionSizes(m, flip);
+    DrawLine(c, x - nearPart, y, x + farPart, y);
+    DrawLine(c, x - nearPart, y + length, x + farPart, y + length);
+    DrawLine(c, x, y - overshoot, x, y + length + overshoot);
+    DrawCircle(c, x, y, r);
+    DrawCircle(c, x, y + length, r);
+}
+
+void DrawArcPolyline(canvas::Canvas& c, float x, float y, float radius, float start, float end, float step) {
+    const float n = std::fabs(end - start) / step;
+    auto at = [&](float angle) {
+        return canvas::Point{Px(x + radius * std::cos(angle * kDegree)),
+                             Px(y - radius * std::sin(angle * kDegree))};
+    };
+    const canvas::Point first = at(start);
+    c.moveTo(first.x, first.y);
+    for (int i = 1; static_cast<float>(i) <= n; ++i) {
+        const canvas::Point p = at(start + static_cast<float>(i) * step);
+        c.lineTo(p.x, p.y);
+    }
+}
+
+void DrawNutHexagon(canvas::Canvas& c, const ProjectModel& m, float x, float y) {
+    const auto& row = m.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
+    const float s = row[2] * m.viewScale;
+    const float e = row[3] * m.viewScale;
+    const float k = row[6] * m.viewScale;
+    c.moveTo(Px(x + s / 2), Px(y + k / 2));
+    c.lineTo(Px(x + s / 2), Px(y - k / 2));
+    c.lineTo(Px(x), Px(y - e / 2));
+    c.lineTo(Px(x - s / 2), Px(y - k / 2));
+    c.lineTo(Px(x - s / 2), Px(y + k / 2));
+    c.lineTo(Px(x), Px(y + e / 2));
+    c.lineTo(Px(x + s / 2), Px(y + k / 2));
+}
+
+void DrawHorizontalLoadArrow(canvas::Canvas& c, const ProjectModel& m, int direction, float x, float y,
+                             float length) {
+    const float tip = direction == 1 ? x + length : x - length;
+    float h = kArrowHeadMm * m.viewScale;
+    if (direction == 1) h = -h;
+    DrawLine(c, x, y, tip, y);
+    c.lineTo(Px(tip + h), Px(y + 0.3f * h));
+    c.lineTo(Px(tip + 0.6f * h), Px(y));
+    c.lineTo(Px(tip + h), Px(y - 0.3f * h));
+    c.lineTo(Px(tip), Px(y));
+}
+
+void DrawVerticalLoadArrow(canvas::Canvas& c, const ProjectModel& m, int direction, float x, float y,
+                           float length) {
+    const float tip = direction == 1 ? y - length : y + length;
+    float h = kArrowHeadMm * m.viewScale;
+    if (direction == 1) h = -h;
+    DrawLine(c, x, y, x, tip);
+    c.lineTo(Px(x + 0.3f * h), Px(tip - h));
+    c.lineTo(Px(x), Px(tip - 0.6f * h));
+    c.lineTo(Px(x - 0.3f * h), Px(tip - h));
+    c.lineTo(Px(x), Px(tip));
+}
+
+void DrawShearXArrow(canvas::Canvas& c, const ProjectModel& m, float vx, float x, float y) {
+    const float length = m.loadArrowLength * m.viewScale;
+    c.setPenColor(kShearXGreen);
+    if (vx < 0)
+        DrawHorizontalLoadArrow(c, m, 0, x + length, y, length);
+    else
+        DrawHorizontalLoadArrow(c, m, 1, x, y, length);
+    c.setPenColor(canvas::clBlack);
+    c.setFontColor(kShearXGreen);
+}
+
+void SetRotatedLabelFont(canvas::Canvas& c, int height, int escapement) {
+    c.setFont(kLabelFace, height, kLabelWeight, escapement);
+}
+
+std::string FormatLength(float mm, const ViewSettings& s) {
+    return ui::formatFixed(mm, 6, 0, s.decimalSeparator);
+}
+std::string FormatLoad(float kN, const ViewSettings& s) {
+    return ui::formatFixed(kN, 6, 2, s.decimalSeparator);
+}
+
+std::string LoadLabelText(const std::string& prefix, int number, float value, const char* unit,
+                          const ViewSettings& s) {
+    std::string text = prefix + std::to_string(number);
+    if (value != 0) text += "=" + FormatLoad(value, s) + unit;
+    return text;
+}
+
+LabelBox LabelBoxOf(const TLabelHotSpot& spot) {
+    if (spot.rotation != 0)
+        return {spot.left, spot.top - spot.textWidth, spot.left + spot.textHeight, spot.top};
+    return {spot.left, spot.top, spot.left + spot.textWidth, spot.top + spot.textHeight};
+}
+
+Label::Label(canvas::Canvas& c, ProjectModel& m, LabelKind kind, std::string text)
+    : canvas_(c), m_(m), text_(std::move(text)) {
+    SetLabelFontHeights(m, m.viewFontHeight);
+    const int height = kind == LabelKind::Dimension ? m.scratchInt : m.loadLabelFontHeight;
+    c.setFontHeight(std::abs(height));
+    height_ = static_cast<float>(c.textHeight(text_));
+    width_ = static_cast<float>(c.textWidth(text_));
+}
+
+void Label::Draw(float left, float top, int rotation, int record) {
+    if (record > 0) {
+        const auto slot = static_cast<size_t>(record);
+        m_.channelLabelTexts[slot] = text_;
+        TLabelHotSpot& spot = m_.channelLabelHotSpots[slot];
+        spot.textHeight = height_;
+        spot.textWidth = width_;
+        spot.left = left;
+        spot.top = top;
+        spot.rotation = static_cast<float>(rotation);
+    } else {
+        m_.scratchText = text_;
+    }
+    SetRotatedLabelFont(canvas_, canvas_.font().height, rotation);
+    canvas_.textOut(Px(left), Px(top), text_);
+}
+
+} // namespace drawing

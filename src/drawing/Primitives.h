@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/canvas/Canvas.h"
+
+struct ProjectModel;
+struct TLabelHotSpot;
+
+// The frame every 2D view shares: label heights, clearing, dimension lines, load arrows, arc
+// polylines, the nut hexagon and the label font. Lengths are pixels (already scaled) unless a
+// name says mm; coordinates are computed in float and truncated toward zero at the canvas.
+namespace drawing {
+
+inline constexpr canvas::TColor kConcreteFill = 11250088; // 0xABA9A8
+inline constexpr canvas::TColor kShearXGreen = 1956898;   // 0x1DDC22
+inline constexpr int kRotatedEscapement = 899;            // reads upwards
+inline constexpr const char* kLabelFace = "Liberation Sans";
+inline constexpr int kLabelWeight = 1000;
+
+// Whole pixel of a float coordinate, truncated toward zero (and kept inside the int range).
+int Px(float value);
+
+// What the views read besides the model.
+struct ViewSettings {
+    char decimalSeparator = '.'; // of the user's number format
+    bool stirrupsAtBar = false;  // the edge reinforcement's closed-stirrup choice (RB_SteckerBu)
+    int stirrupShape = 0;        // its shape list (CB_Bugelform2): 0 round end, 1 bent end
+};
+
+// scratchInt (dimension labels) and loadLabelFontHeight from the font height f:
+// f <= 8: -8/-8; <= 10: -11/-8; <= 12: -13/-11; <= 14: -16/-13; <= 18: -19/-16; above: -24/-19.
+void SetLabelFontHeights(ProjectModel& m, float fontHeight);
+
+// viewFontHeight := 20 x scale (15 x scale in the three-view mode), kept within 14..24.
+void StartView(ProjectModel& m);
+// The caption in bold at twice viewFontHeight at (x, y); the font height returns to viewFontHeight.
+void DrawViewCaption(canvas::Canvas& canvas, const ProjectModel& m, float x, float y,
+                     const std::string& caption);
+
+void DrawLine(canvas::Canvas& canvas, float x1, float y1, float x2, float y2);
+// Circle of radius r about (x, y), filled with the brush.
+void DrawCircle(canvas::Canvas& canvas, float x, float y, float r);
+
+// The range within which the load group may slide, at height y below the channel starting at xs:
+// a tick 10 mm long down at its start and its end and, at half the tick's height, lines from the
+// start to load 1 and from the end to the last load. The range runs from the outer anchor to L
+// minus it, or, with a displacement range, from its start to half its width beyond the last load.
+void DrawSlidingRange(canvas::Canvas& canvas, const ProjectModel& m, float xs, float y);
+
+// Paints a panel of the given size white with one line as thick as the panel plus 10 px; the pen
+// keeps that width.
+void ClearCanvas(canvas::Canvas& canvas, int panelWidth, int panelHeight);
+
+void DrawVerticalDimension(canvas::Canvas& canvas, const ProjectModel& m, int flip, float x, float y,
+                           float length);
+void DrawHorizontalDimension(canvas::Canvas& canvas, const ProjectModel& m, int flip, float x, float y,
+                             float length);
+// Arc about (x, y) as |end - start| / step whole segments, counter-clockwise degrees on screen.
+void DrawArcPolyline(canvas::Canvas& canvas, float x, float y, float radius, float start, float end,
+                     float step);
+void DrawNutHexagon(canvas::Canvas& canvas, const ProjectModel& m, float x, float y);
+// direction 1: tip at x + length (y - length for the vertical arrow), otherwise x - length (y + length).
+void DrawHorizontalLoadArrow(canvas::Canvas& canvas, const ProjectModel& m, int direction, float x, float y,
+                             float length);
+void DrawVerticalLoadArrow(canvas::Canvas& canvas, const ProjectModel& m, int direction, float x, float y,
+                           float length);
+// The green V_x arrow of one load at (x, y), loadArrowLength long: from the right pointing left to
+// the load when vx is negative, else from the load to the right. Leaves the pen black and the
+// font green for its labels.
+void DrawShearXArrow(canvas::Canvas& canvas, const ProjectModel& m, float vx, float x, float y);
+// The label font: bold label face at the given height, turned by the escapement.
+void SetRotatedLabelFont(canvas::Canvas& canvas, int height, int escapement);
+
+// Number texts of labels: millimetres without decimals, loads with two.
+std::string FormatLength(float mm, const ViewSettings& settings);
+std::string FormatLoad(float kN, const ViewSettings& settings);
+// prefix + number, and "=value" + unit when the value is not 0 ("Vyd1=12.50kN", "Vyd1").
+std::string LoadLabelText(const std::string& prefix, int number, float value, const char* unit,
+                          const ViewSettings& settings);
+
+// The box a label record stands for: a horizontal label reaches textWidth to the right and
+// textHeight down from its corner, a rotated one textHeight to the right and textWidth up.
+struct LabelBox {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool operator==(const LabelBox&) const = default;
+};
+LabelBox LabelBoxOf(const TLabelHotSpot& spot);
+
+enum class LabelKind { Dimension, Load };
+
+// A label being drawn: the font height of its kind is set and the text measured; the caller places
+// the box and calls Draw, which writes the record (when given) and paints the text opaque.
+class Label {
+public:
+    Label(canvas::Canvas& canvas, ProjectModel& m, LabelKind kind, std::string text);
+    float width() const { return width_; }
+    float height() const { return height_; }
+    const std::string& text() const { return text_; }
+    // Draws at (left, top) turned by rotation (0 or 899). With a record number the text goes into
+    // channelLabelTexts[record] and the box into channelLabelHotSpots[record].
+    void Draw(float left, float top, int rotation, int record = 0);
+
+private:
+    canvas::Canvas& canvas_;
+    ProjectModel& m_;
+    std::string text_;
+    float width_ = 0;
+    float height_ = 0;
+};
+
+} // namespace drawing

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+struct ProjectModel;
+
+// Drawn geometry of the reinforcement that the top view, the section view, the report sketches
+// and the 3D scene share. Each caller runs these on its own value copy of the model, holding the
+// edge distances and member thickness as that drawing uses them.
+
+// Drawn length (mm) of the straight leg at a bent bar end, by exact diameter: 6 -> 80, 8 -> 110,
+// 10 -> 130, 12 -> 160, 14 -> 190, any other (16 included) -> 210.
+float RebarLegLength(float diameter);
+
+// barDrawLength := RebarLegLength(diameter).
+void SetRebarLegLength(ProjectModel& m, float diameter);
+
+// Positions u (mm from the member's C2,1 side, left edge of the stirrup) of the edge stirrups of
+// edge reinforcement kinds 1 and 2 along the top view: from the cover in steps of the stirrup
+// spacing, each step moved off an anchor it would meet (ComputeBarShiftAtAnchor, which leaves its
+// last shift in barDrawLength). At least one stirrup; the row ends once the next position lies past
+// C2,1 + L + C2,2 - diameter - cover, or when it would not advance (spacing plus shift <= 0).
+std::vector<float> EdgeStirrupPositions(ProjectModel& m);
+
+// The top view's reinforcement values without drawing:
+// - reinforcementDrawOffset := cover - channel height when the cover is larger, else 0;
+// - with tension reinforcement, reinforcementBeyondEdge := 1 when a hooked stirrup's bent end
+//   (2 ds + leg of RebarLegLength(ds)) reaches past a present edge C1,1 or C1,2, then back to 0
+//   when it also reaches past a present edge C2,1 or C2,2 (measured from the outer anchor); a
+//   straight stirrup or a leg too long for the member leaves 0; without tension reinforcement the
+//   flag keeps its value;
+// - with edge reinforcement kind 1 or 2, edgeBarDrawCount := the number of stirrups drawn in draw
+//   mode 1 (0 in draw mode 0); other kinds keep the count.
+// Writes barDrawLength as a by-product.
+void ComputeReinforcementGeometry(ProjectModel& m);

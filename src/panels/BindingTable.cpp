@@ -1,0 +1,116 @@
+#include "panels/BindingTable.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+#include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_03_Beton.h"
+#include "panels/Form_05_Zulagebewehrung.h"
+#include "panels/Form_06_Randbewehrung.h"
+#include "panels/Form_07_Belastung.h"
+#include "panels/Form_09_1_Konsolenabmessungen.h"
+#include "panels/Form_09_2_Konsolenabmessungen.h"
+#include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/NumberEntry.h"
+
+const ControlBinding* BindingTable::find(const std::string& control) const {
+    for (const ControlBinding& row : rows)
+        if (control == row.control) return &row;
+    return nullptr;
+}
+
+std::span<const BindingTable* const> bindingTables() {
+    // one line per window with a binding table
+    static const BindingTable* const all[] = {
+        &TForm02_SchieneSchraube::bindings,       &TForm03_Beton::bindings,
+        &TForm05_Zulagebewehrung::bindings,       &TForm06_Randbewehrung::bindings,
+        &TForm07_Belastung::bindings,             &TForm09_1_Konsolenabmessungen::bindings,
+        &TForm09_2_Konsolenabmessungen::bindings, &TForm09_3_Konsolenabmessungen::bindings,
+    };
+    return all;
+}
+
+const BindingTable* bindingTableOf(const std::string& window) {
+    for (const BindingTable* table : bindingTables())
+        if (window == table->window) return table;
+    return nullptr;
+}
+
+int bindingIndex(const ControlBinding& row, const ProjectModel& m) {
+    return row.index == kSelectedProfile ? m.profileIndex : row.index;
+}
+
+double readBound(const ControlBinding& row, const ProjectModel& m) {
+    return row.member.read(m, bindingIndex(row, m));
+}
+
+namespace {
+
+int clampToInt(double limit) {
+    if (limit <= -kNoLimit) return std::numeric_limits<int>::min();
+    if (limit >= kNoLimit) return std::numeric_limits<int>::max();
+    return static_cast<int>(limit);
+}
+
+} // namespace
+
+bool hasRuleLimits(const ControlBinding& row) {
+    return std::isnan(row.lower) || std::isnan(row.upper);
+}
+
+double commitBound(ui::Form& window, const ControlBinding& row, ProjectModel& m) {
+    if (hasRuleLimits(row))
+        throw std::logic_error(std::string("the commit of ") + row.control + " needs the limits of its rule");
+    return commitBound(window, row, m, row.lower, row.upper);
+}
+
+double commitBound(ui::Form& window, const ControlBinding& row, ProjectModel& m, double lower, double upper) {
+    const int index = bindingIndex(row, m);
+    const double stored = row.member.read(m, index);
+    double value = stored;
+    switch (row.kind) {
+    case BindingKind::DecimalEdit:
+        value = ui::commitDecimalEdit(window.get<ui::Edit>(row.control), {row.decimals, row.precision}, stored,
+                                      lower, upper);
+        break;
+    case BindingKind::WholeNumberEdit:
+        value = ui::commitWholeNumberEdit(window.get<ui::Edit>(row.control), static_cast<int>(stored),
+                                          clampToInt(lower), clampToInt(upper));
+        break;
+    case BindingKind::ComboItem:
+        value = window.get<ui::ComboBox>(row.control).itemIndex() + row.itemOffset;
+        break;
+    case BindingKind::CheckBox:
+        value = window.get<ui::CheckBox>(row.control).checked() ? 1 : 0;
+        break;
+    case BindingKind::RadioButton:
+        value = window.get<ui::RadioButton>(row.control).checked() ? 1 : 0;
+        break;
+    }
+    row.member.write(m, index, value);
+    return value;
+}
+
+void showBound(ui::Form& window, const ControlBinding& row, const ProjectModel& m) {
+    const double value = readBound(row, m);
+    switch (row.kind) {
+    case BindingKind::DecimalEdit:
+    case BindingKind::WholeNumberEdit: {
+        ui::Edit& edit = window.get<ui::Edit>(row.control);
+        edit.setText(ui::formatFixed(value, row.precision, row.decimals, edit.ui().decimalSeparator()));
+        break;
+    }
+    case BindingKind::ComboItem:
+        window.get<ui::ComboBox>(row.control).setItemIndex(static_cast<int>(value) - row.itemOffset);
+        break;
+    case BindingKind::CheckBox:
+        window.get<ui::CheckBox>(row.control).setChecked(value != 0);
+        break;
+    case BindingKind::RadioButton:
+        window.get<ui::RadioButton>(row.control).setChecked(value != 0);
+        break;
+    }
+}

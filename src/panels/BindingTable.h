@@ -1,0 +1,112 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <string>
+#include <type_traits>
+
+#include "model/ProjectModel.h"
+
+namespace ui {
+class Control;
+class Form;
+} // namespace ui
+
+// How a bound control shows and enters its member.
+enum class BindingKind {
+    DecimalEdit,     // typed text normalised ("." or ","), read as a decimal number
+    WholeNumberEdit, // digits only, read directly
+    ComboItem,       // the selected item's index (plus the row's item offset)
+    CheckBox,        // 1 ticked, 0 not
+    RadioButton,     // 1 checked, 0 not
+};
+
+// Reads and writes one project-model member as a number; an array member is read at an index.
+struct MemberAccess {
+    double (*read)(const ProjectModel& m, int index) = nullptr;
+    void (*write)(ProjectModel& m, int index, double value) = nullptr;
+};
+
+namespace binding_detail {
+template <class T> struct IsArray : std::false_type {};
+template <class T, std::size_t N> struct IsArray<std::array<T, N>> : std::true_type {};
+template <class P> struct MemberOf;
+template <class T> struct MemberOf<T ProjectModel::*> {
+    using type = T;
+};
+
+// The element an index names; a broken index is a broken invariant (at() throws).
+template <auto Member> auto& element(auto& model, int index) {
+    using T = typename MemberOf<decltype(Member)>::type;
+    if constexpr (IsArray<T>::value)
+        return (model.*Member).at(static_cast<std::size_t>(index));
+    else
+        return model.*Member;
+}
+} // namespace binding_detail
+
+// The access of a member: member<&ProjectModel::fck>(), member<&ProjectModel::tensionLegLengths>().
+template <auto Member> constexpr MemberAccess member() {
+    return MemberAccess{
+        [](const ProjectModel& m, int index) {
+            return static_cast<double>(binding_detail::element<Member>(m, index));
+        },
+        [](ProjectModel& m, int index, double value) {
+            auto& target = binding_detail::element<Member>(m, index);
+            target = static_cast<std::remove_reference_t<decltype(target)>>(value);
+        }};
+}
+
+// The index of a row whose member is a per-profile array: the selected profile (profileIndex).
+inline constexpr int kSelectedProfile = -1;
+inline constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+// The limits of a row whose bounds a catalogue rule gives at the time of the commit (the caller
+// passes them).
+inline constexpr double kRuleLimits = std::numeric_limits<double>::quiet_NaN();
+
+// One bound control of a window: which member it shows and enters, and how.
+struct ControlBinding {
+    const char* control;       // the control's name on its window
+    BindingKind kind;          //
+    MemberAccess member;       //
+    int index = 0;             // element of an array member; kSelectedProfile for the selected profile
+    int decimals = 0;          // edits: decimals shown
+    double lower = -kNoLimit;  // edits: limits of the commit (a value outside takes the limit)
+    double upper = kNoLimit;   //
+    int itemOffset = 0;        // combo boxes: member = item index + offset
+    const char* textKey = "";  // the caption that names the control in the language tables
+    const char* column = "";   // the project database's column
+    int precision = 6;         // edits: significant digits shown
+};
+
+// The binding table of one window.
+struct BindingTable {
+    const char* window; // the window's name (its class without the leading "T")
+    std::span<const ControlBinding> rows;
+
+    // The row of a control (nullptr when the control is not bound).
+    const ControlBinding* find(const std::string& control) const;
+};
+
+// The element a row reads and writes in the model.
+int bindingIndex(const ControlBinding& row, const ProjectModel& m);
+double readBound(const ControlBinding& row, const ProjectModel& m);
+
+// The generic commit of a bound control on its window: an edit runs the edit commit pattern
+// (empty or unreadable text: the stored value again; limits; the value written back in the edit's
+// format) and stores the value; a combo box stores its item index plus the offset; a check box or
+// radio button stores 1 or 0. Returns the value stored.
+double commitBound(ui::Form& window, const ControlBinding& row, ProjectModel& m);
+// The same with the limits a catalogue rule gives (rows with kRuleLimits).
+double commitBound(ui::Form& window, const ControlBinding& row, ProjectModel& m, double lower, double upper);
+// True when the row's limits come from a catalogue rule.
+bool hasRuleLimits(const ControlBinding& row);
+// Shows the member in its control (the reverse of the commit; raises no change event of a combo box).
+void showBound(ui::Form& window, const ControlBinding& row, const ProjectModel& m);
+
+// The binding tables of all windows that have one, and the one of a window (nullptr when it has
+// none), by the window's name.
+std::span<const BindingTable* const> bindingTables();
+const BindingTable* bindingTableOf(const std::string& window);

@@ -1,0 +1,162 @@
+#include "qt/QtCanvas.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPen>
+#include <QPointer>
+
+#include "platform/ui/Controls.h"
+
+namespace {
+
+QColor ToQColor(canvas::Rgb color) {
+    return QColor::fromRgb(static_cast<QRgb>(color & 0xFFFFFF));
+}
+
+QFont ToQFont(const canvas::Font& font) {
+    QFont f(QString::fromStdString(font.face));
+    f.setPixelSize(font.height > 0 ? font.height : 1);
+    f.setWeight(font.weight >= 700 ? QFont::Bold : QFont::Normal);
+    f.setStyleStrategy(QFont::NoAntialias);
+    return f;
+}
+
+QPen ToQPen(const canvas::Pen& pen) {
+    QPen p(ToQColor(pen.color));
+    p.setWidth(pen.width);
+    p.setCapStyle(pen.width > 1 ? Qt::RoundCap : Qt::FlatCap);
+    p.setJoinStyle(Qt::RoundJoin);
+    switch (pen.style) {
+    case canvas::PenStyle::Solid:
+        p.setStyle(Qt::SolidLine);
+        break;
+    case canvas::PenStyle::Dot:
+        p.setDashPattern({1, 1});
+        break;
+    case canvas::PenStyle::DashDot:
+        p.setDashPattern({6, 3, 1, 3});
+        break;
+    }
+    if (pen.style != canvas::PenStyle::Solid) p.setCosmetic(true);
+    return p;
+}
+
+// GDI-style box: the right and bottom edges belong to the neighbour.
+QRect Box(int left, int top, int right, int bottom) {
+    return QRect(left, top, right - left - 1, bottom - top - 1);
+}
+
+} // namespace
+
+QtCanvas::QtCanvas() : image_(0, 0, QImage::Format_RGB32) {}
+
+void QtCanvas::painted() const {
+    if (onPainted_) onPainted_();
+}
+
+void QtCanvas::onResize(int width, int height) {
+    QImage grown(width, height, QImage::Format_RGB32);
+    grown.fill(Qt::white);
+    if (!image_.isNull()) {
+        QPainter p(&grown);
+        p.drawImage(0, 0, image_);
+    }
+    image_ = grown;
+}
+
+void QtCanvas::drawLine(canvas::Point from, canvas::Point to) {
+    if (image_.isNull()) return;
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(ToQPen(pen()));
+    p.drawLine(from.x, from.y, to.x, to.y);
+    painted();
+}
+
+void QtCanvas::drawRectangle(int left, int top, int right, int bottom) {
+    if (image_.isNull()) return;
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(ToQPen(pen()));
+    p.setBrush(ToQColor(brushColor()));
+    p.drawRect(Box(left, top, right, bottom));
+    painted();
+}
+
+void QtCanvas::drawEllipse(int left, int top, int right, int bottom) {
+    if (image_.isNull()) return;
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(ToQPen(pen()));
+    p.setBrush(ToQColor(brushColor()));
+    p.drawEllipse(Box(left, top, right, bottom));
+    painted();
+}
+
+void QtCanvas::drawText(int x, int y, const std::string& text) {
+    if (image_.isNull()) return;
+    const QString s = QString::fromStdString(text);
+    const QFont f = ToQFont(font());
+    const QFontMetrics metrics(f);
+    QPainter p(&image_);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.translate(x, y);
+    // Escapement turns counter-clockwise on the screen about the cell's top-left corner.
+    p.rotate(-font().escapement / 10.0);
+    const QRect cell(0, 0, metrics.horizontalAdvance(s), metrics.height());
+    p.fillRect(cell, ToQColor(brushColor()));
+    p.setFont(f);
+    p.setPen(ToQColor(font().color));
+    p.drawText(cell, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, s);
+    painted();
+}
+
+int QtCanvas::measureWidth(const std::string& text) const {
+    return QFontMetrics(ToQFont(font())).horizontalAdvance(QString::fromStdString(text));
+}
+
+int QtCanvas::measureHeight(const std::string&) const {
+    return QFontMetrics(ToQFont(font())).height();
+}
+
+void InstallQtImageCanvases() {
+    ui::Image::setCanvasFactory([] { return std::make_unique<QtCanvas>(); });
+}
+
+namespace {
+
+class CanvasImageLabel : public QLabel {
+public:
+    CanvasImageLabel(ui::Image& image, QWidget* parent) : QLabel(parent), image_(image) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        auto* canvas = dynamic_cast<QtCanvas*>(&image_.canvas());
+        if (!canvas) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter p(this);
+        p.drawImage(event->rect().topLeft(), canvas->image(), event->rect());
+    }
+
+private:
+    ui::Image& image_;
+};
+
+} // namespace
+
+QLabel* CreateCanvasImageWidget(ui::Image& image, QWidget* parent) {
+    auto* label = new CanvasImageLabel(image, parent);
+    if (auto* canvas = dynamic_cast<QtCanvas*>(&image.canvas())) {
+        QPointer<QLabel> shown(label);
+        canvas->setOnPainted([shown] {
+            if (shown) shown->update();
+        });
+    }
+    return label;
+}

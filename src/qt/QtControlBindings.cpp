@@ -1,0 +1,471 @@
+#include "qt/QtControlBindings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <algorithm>
+
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "qt/QtCanvas.h"
+#include "qt/QtControlRenderer.h"
+
+using namespace ui;
+
+QString toQString(const std::string& s) {
+    return QString::fromStdString(s);
+}
+std::string fromQString(const QString& s) {
+    return s.toStdString();
+}
+
+int toQtPos(const QString& s, int chars) {
+    int i = 0;
+    for (int n = 0; i < s.size() && n < chars; ++n)
+        i += s.at(i).isHighSurrogate() ? 2 : 1;
+    return i;
+}
+int toCharPos(const QString& s, int qtPos) {
+    return static_cast<int>(QStringView(s).left(qtPos).toUcs4().size());
+}
+
+namespace {
+
+using R = QtControlRenderer;
+
+// A binding for controls of class T shown by widgets of class W.
+template <class T, class W> class KindBinding : public QtControlBinding {
+public:
+    bool matches(const Control& c) const override { return dynamic_cast<const T*>(&c) != nullptr; }
+    QWidget* create(R& r, Control& c, QWidget* parent) const override {
+        return make(r, static_cast<T&>(c), parent);
+    }
+    void show(R& r, Control& c, QWidget* w) const override { state(r, static_cast<T&>(c), static_cast<W*>(w)); }
+
+protected:
+    virtual W* make(R& r, T& c, QWidget* parent) const = 0;
+    virtual void state(R&, T&, W*) const {}
+};
+
+class FormBinding : public KindBinding<Form, QWidget> {
+    QWidget* make(R&, Form&, QWidget*) const override {
+        auto* w = new QWidget(nullptr, Qt::Window);
+        w->setFocusPolicy(Qt::NoFocus);
+        return w;
+    }
+    void state(R&, Form& form, QWidget* w) const override { w->setWindowTitle(toQString(form.caption())); }
+};
+
+class EditBinding : public KindBinding<Edit, QLineEdit> {
+    QLineEdit* make(R& r, Edit& edit, QWidget* parent) const override {
+        auto* le = new QLineEdit(parent);
+        QObject::connect(le, &QLineEdit::textEdited, &r, [&r, &edit, le](const QString& text) {
+            r.fromUser([&] {
+                edit.setText(fromQString(text));
+                edit.setSelection(toCharPos(text, le->cursorPosition()), 0);
+            });
+        });
+        return le;
+    }
+    void state(R&, Edit& edit, QLineEdit* le) const override {
+        const QString text = toQString(edit.text());
+        if (le->text() != text) le->setText(text);
+        le->setReadOnly(edit.readOnly());
+        const int start = toQtPos(text, edit.selStart());
+        const int end = toQtPos(text, edit.selStart() + edit.selLength());
+        if (end > start)
+            le->setSelection(start, end - start);
+        else
+            le->setCursorPosition(start);
+    }
+    // Typing goes through the headless edit, so its key handlers see every key first.
+    bool filter(R& r, Control& c, QWidget* w, QEvent* event) const override {
+        auto* le = qobject_cast<QLineEdit*>(w);
+        if (event->type() != QEvent::KeyPress || !le) return false;
+        auto& edit = static_cast<Edit&>(c);
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (text.isEmpty()) return false;
+        const char32_t key = text.toUcs4().value(0);
+        if (key == 0x7F) return false; // Delete: the line edit handles it, the text change follows
+        const int start = le->hasSelectedText() ? le->selectionStart() : le->cursorPosition();
+        const int length = le->hasSelectedText() ? static_cast<int>(le->selectedText().size()) : 0;
+        const QString current = le->text();
+        bool discard = false;
+        r.fromUser([&] {
+            edit.setSelection(toCharPos(current, start),
+                              toCharPos(current, start + length) - toCharPos(current, start));
+            if (key >= 0x20 || key == keyBackspace) {
+                edit.typeChar(key);
+                discard = true; // the headless edit has done the typing
+            } else {
+                discard = edit.keyPress(key) == 0; // Return, clipboard keys: the handler decides
+            }
+        });
+        r.syncAll(edit);
+        return discard;
+    }
+    void beforeClick(R& r, Control& c, QWidget* w) const override {
+        auto* le = qobject_cast<QLineEdit*>(w);
+        if (!le) return;
+        const QString text = le->text();
+        r.fromUser([&] { static_cast<Edit&>(c).setSelection(toCharPos(text, le->cursorPosition()), 0); });
+    }
+    bool takesFocus() const override { return true; }
+    bool clickable() const override { return true; }
+};
+
+class ComboBinding : public KindBinding<ComboBox, QComboBox> {
+    QComboBox* make(R& r, ComboBox& combo, QWidget* parent) const override {
+        auto* cb = new QComboBox(parent);
+        QObject::connect(cb, &QComboBox::activated, &r, [&r, &combo](int index) {
+            r.fromUser([&] { combo.selectByUser(index); });
+            r.syncAll(combo);
+        });
+        return cb;
+    }
+    void state(R&, ComboBox& combo, QComboBox* cb) const override {
+        cb->setEditable(combo.style() == ComboStyle::DropDown);
+        bool same = cb->count() == combo.itemCount();
+        for (int i = 0; same && i < cb->count(); ++i)
+            same = cb->itemText(i) == toQString(combo.items()[i]);
+        if (!same) {
+            cb->clear();
+            for (const auto& item : combo.items())
+                cb->addItem(toQString(item));
+        }
+        cb->setCurrentIndex(combo.itemIndex());
+        if (cb->isEditable() && cb->currentText() != toQString(combo.text()))
+            cb->setEditText(toQString(combo.text()));
+    }
+    bool takesFocus() const override { return true; }
+};
+
+class CheckBinding : public KindBinding<CheckBox, QCheckBox> {
+    QCheckBox* make(R& r, CheckBox& check, QWidget* parent) const override {
+        auto* box = new QCheckBox(parent);
+        QObject::connect(box, &QCheckBox::clicked, &r, [&r, &check](bool on) {
+            r.fromUser([&] { check.setChecked(on); });
+            r.syncAll(check);
+        });
+        return box;
+    }
+    void state(R&, CheckBox& check, QCheckBox* box) const override {
+        box->setText(toQString(check.caption()));
+        box->setChecked(check.checked());
+    }
+    bool takesFocus() const override { return true; }
+};
+
+class RadioBinding : public KindBinding<RadioButton, QRadioButton> {
+    QRadioButton* make(R& r, RadioButton& radio, QWidget* parent) const override {
+        auto* rb = new QRadioButton(parent);
+        rb->setAutoExclusive(false); // the headless button keeps its siblings exclusive
+        QObject::connect(rb, &QRadioButton::clicked, &r, [&r, &radio]() {
+            r.fromUser([&] { radio.click(); });
+            r.syncAll(radio);
+        });
+        return rb;
+    }
+    void state(R&, RadioButton& radio, QRadioButton* rb) const override {
+        rb->setText(toQString(radio.caption()));
+        rb->setChecked(radio.checked());
+    }
+    bool takesFocus() const override { return true; }
+};
+
+class LabelBinding : public KindBinding<Label, QLabel> {
+    QLabel* make(R&, Label&, QWidget* parent) const override { return new QLabel(parent); }
+    void state(R&, Label& label, QLabel* l) const override {
+        l->setText(toQString(label.caption()));
+        l->setWordWrap(label.wordWrap());
+    }
+    bool clickable() const override { return true; }
+};
+
+class GroupBoxBinding : public KindBinding<GroupBox, QGroupBox> {
+    QGroupBox* make(R&, GroupBox&, QWidget* parent) const override { return new QGroupBox(parent); }
+    void state(R&, GroupBox& box, QGroupBox* g) const override { g->setTitle(toQString(box.caption())); }
+};
+
+class CategoryGroupBinding : public KindBinding<CategoryPanelGroup, QFrame> {
+    QFrame* make(R&, CategoryPanelGroup&, QWidget* parent) const override {
+        auto* frame = new QFrame(parent);
+        frame->setFrameShape(QFrame::StyledPanel);
+        return frame;
+    }
+    // the folds follow the group's size
+    void resized(R& r, Control& c) const override { r.layoutGroup(static_cast<CategoryPanelGroup&>(c)); }
+};
+
+// One fold of the accordion: a header button and the body that holds the docked controls.
+class CategoryPanelWidget : public QFrame {
+public:
+    explicit CategoryPanelWidget(QWidget* parent) : QFrame(parent) {
+        setFrameShape(QFrame::StyledPanel);
+        header = new QToolButton(this);
+        header->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        header->setFocusPolicy(Qt::NoFocus);
+        header->setAutoRaise(false);
+        QFont f = header->font();
+        f.setBold(true);
+        header->setFont(f);
+        body = new QWidget(this);
+    }
+    QToolButton* header;
+    QWidget* body;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QFrame::resizeEvent(e);
+        header->setGeometry(0, 0, width(), categoryHeaderHeight);
+        body->setGeometry(0, categoryHeaderHeight, width(), std::max(0, height() - categoryHeaderHeight));
+    }
+};
+
+class CategoryPanelBinding : public KindBinding<CategoryPanel, CategoryPanelWidget> {
+    CategoryPanelWidget* make(R& r, CategoryPanel& panel, QWidget* parent) const override {
+        auto* pw = new CategoryPanelWidget(parent);
+        QObject::connect(pw->header, &QToolButton::clicked, &r,
+                         [&r, &panel]() { r.fromUser([&] { panel.click(); }); });
+        return pw;
+    }
+    void state(R&, CategoryPanel& panel, CategoryPanelWidget* pw) const override {
+        pw->header->setText(toQString(panel.caption()));
+        pw->header->setArrowType(panel.collapsed() ? Qt::RightArrow : Qt::DownArrow);
+        pw->body->setVisible(!panel.collapsed());
+    }
+    QWidget* childContainer(QWidget* w) const override { return static_cast<CategoryPanelWidget*>(w)->body; }
+    // in an accordion the group stacks its folds
+    bool place(R& r, Control& c, QWidget*) const override { return stacked(r, c); }
+    bool showVisibility(R& r, Control& c, QWidget*) const override { return stacked(r, c); }
+    static bool stacked(R& r, Control& c) {
+        auto* group = dynamic_cast<CategoryPanelGroup*>(c.parent());
+        if (group) r.layoutGroup(*group);
+        return group != nullptr;
+    }
+};
+
+class PanelBinding : public KindBinding<Panel, QFrame> {
+    QFrame* make(R&, Panel&, QWidget* parent) const override {
+        auto* frame = new QFrame(parent);
+        frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        return frame;
+    }
+    bool clickable() const override { return true; }
+};
+
+class PageControlBinding : public KindBinding<PageControl, QTabWidget> {
+    QTabWidget* make(R& r, PageControl& pages, QWidget* parent) const override {
+        auto* tabs = new QTabWidget(parent);
+        QObject::connect(tabs, &QTabWidget::currentChanged, &r, [&r, &pages](int index) {
+            r.fromUser([&] { pages.selectByUser(index); });
+            r.syncAll(pages);
+        });
+        return tabs;
+    }
+
+public:
+    void state(R& r, PageControl& pages, QTabWidget* tabs) const override {
+        const auto sheets = pages.pages();
+        for (std::size_t i = 0; i < sheets.size(); ++i) {
+            QWidget* page = r.existingWidget(*sheets[i]);
+            const int index = page ? tabs->indexOf(page) : -1;
+            if (index < 0) continue;
+            tabs->setTabText(index, toQString(sheets[i]->caption()));
+            tabs->setTabVisible(index, sheets[i]->tabVisible());
+        }
+        TabSheet* active = pages.activePage();
+        if (QWidget* page = active ? r.existingWidget(*active) : nullptr) tabs->setCurrentWidget(page);
+    }
+};
+
+class TabSheetBinding : public KindBinding<TabSheet, QWidget> {
+    QWidget* make(R& r, TabSheet& sheet, QWidget* parent) const override {
+        auto* page = new QWidget();
+        if (auto* tabs = qobject_cast<QTabWidget*>(parent)) {
+            const auto all = static_cast<PageControl*>(sheet.parent())->pages();
+            const int index = static_cast<int>(std::find(all.begin(), all.end(), &sheet) - all.begin());
+            r.beginSync();
+            tabs->insertTab(std::min(index, tabs->count()), page, toQString(sheet.caption()));
+            r.endSync();
+        } else {
+            page->setParent(parent);
+        }
+        return page;
+    }
+    // the tab's caption and visibility are the page control's to show
+    void state(R& r, TabSheet& sheet, QWidget*) const override {
+        if (!sheet.parent()) return;
+        auto* pages = dynamic_cast<PageControl*>(sheet.parent());
+        auto* tabs = qobject_cast<QTabWidget*>(r.existingWidget(*sheet.parent()));
+        if (!pages || !tabs) return;
+        const QSignalBlocker block(tabs);
+        PageControlBinding().state(r, *pages, tabs);
+    }
+    bool place(R&, Control&, QWidget*) const override { return true; } // the tabs place their pages
+    bool showVisibility(R& r, Control& c, QWidget* w) const override {
+        if (!c.parent()) return true;
+        if (auto* tabs = qobject_cast<QTabWidget*>(r.existingWidget(*c.parent()))) {
+            const QSignalBlocker block(tabs);
+            const int index = tabs->indexOf(w);
+            if (index >= 0) tabs->setTabVisible(index, static_cast<TabSheet&>(c).tabVisible());
+        }
+        return true;
+    }
+};
+
+class StringGridBinding : public KindBinding<StringGrid, QTableWidget> {
+    QTableWidget* make(R& r, StringGrid& grid, QWidget* parent) const override {
+        auto* table = new QTableWidget(parent);
+        table->horizontalHeader()->hide();
+        table->verticalHeader()->hide();
+        table->setSelectionMode(QAbstractItemView::SingleSelection);
+        QObject::connect(table, &QTableWidget::itemChanged, &r, [&r, &grid](QTableWidgetItem* item) {
+            r.fromUser([&] { grid.editCellByUser(item->column(), item->row(), fromQString(item->text())); });
+        });
+        QObject::connect(table, &QTableWidget::currentCellChanged, &r, [&r, &grid](int row, int col, int, int) {
+            if (row < 0 || col < 0) return;
+            r.fromUser([&] { grid.selectCell(col, row); });
+            r.syncAll(grid);
+        });
+        return table;
+    }
+    void state(R&, StringGrid& grid, QTableWidget* table) const override {
+        table->setColumnCount(grid.colCount());
+        table->setRowCount(grid.rowCount());
+        for (int col = 0; col < grid.colCount(); ++col) {
+            table->setColumnWidth(col, grid.colWidth(col));
+            for (int row = 0; row < grid.rowCount(); ++row) {
+                QTableWidgetItem* item = table->item(row, col);
+                if (!item) {
+                    item = new QTableWidgetItem();
+                    table->setItem(row, col, item);
+                }
+                const QString text = toQString(grid.cell(col, row));
+                if (item->text() != text) item->setText(text);
+                const bool fixed = col < grid.fixedCols() || row < grid.fixedRows();
+                Qt::ItemFlags flags = Qt::ItemIsEnabled;
+                if (!fixed) flags |= Qt::ItemIsSelectable;
+                if (!fixed && grid.editing()) flags |= Qt::ItemIsEditable;
+                item->setFlags(flags);
+                item->setBackground(fixed ? QBrush(QColor(236, 236, 236)) : QBrush());
+            }
+        }
+        for (int row = 0; row < grid.rowCount(); ++row)
+            table->setRowHeight(row, grid.defaultRowHeight());
+        table->setCurrentCell(grid.row(), grid.col());
+    }
+    bool takesFocus() const override { return true; }
+};
+
+class ListBoxBinding : public KindBinding<ListBox, QListWidget> {
+    QListWidget* make(R& r, ListBox& list, QWidget* parent) const override {
+        auto* lw = new QListWidget(parent);
+        QObject::connect(lw, &QListWidget::currentRowChanged, &r,
+                         [&r, &list](int row) { r.fromUser([&] { list.selectByUser(row); }); });
+        return lw;
+    }
+    void state(R&, ListBox& list, QListWidget* lw) const override {
+        bool same = lw->count() == list.itemCount();
+        for (int i = 0; same && i < lw->count(); ++i)
+            same = lw->item(i)->text() == toQString(list.items()[i]);
+        if (!same) {
+            lw->clear();
+            for (const auto& item : list.items())
+                lw->addItem(toQString(item));
+        }
+        lw->setCurrentRow(list.itemIndex());
+    }
+    bool takesFocus() const override { return true; }
+};
+
+class SpeedButtonBinding : public KindBinding<SpeedButton, QToolButton> {
+    QToolButton* make(R& r, SpeedButton& button, QWidget* parent) const override {
+        auto* tb = new QToolButton(parent);
+        tb->setFocusPolicy(Qt::NoFocus); // a tool button never takes the focus from an edit
+        QObject::connect(tb, &QToolButton::clicked, &r, [&r, &button]() {
+            r.fromUser([&] { button.click(); });
+            r.syncAll(button);
+        });
+        return tb;
+    }
+    void state(R&, SpeedButton& button, QToolButton* tb) const override {
+        tb->setText(toQString(button.caption()));
+        tb->setAutoRaise(button.flat());
+        tb->setCheckable(button.groupIndex() > 0);
+        tb->setChecked(button.down());
+    }
+};
+
+class ButtonBinding : public KindBinding<Button, QPushButton> {
+    QPushButton* make(R& r, Button& button, QWidget* parent) const override {
+        auto* pb = new QPushButton(parent);
+        QObject::connect(pb, &QPushButton::clicked, &r, [&r, &button]() { r.fromUser([&] { button.click(); }); });
+        return pb;
+    }
+    void state(R&, Button& button, QPushButton* pb) const override { pb->setText(toQString(button.caption())); }
+    bool takesFocus() const override { return true; }
+};
+
+class ImageBinding : public KindBinding<Image, QLabel> {
+    QLabel* make(R&, Image& image, QWidget* parent) const override {
+        auto* label = CreateCanvasImageWidget(image, parent);
+        label->setMouseTracking(true);
+        return label;
+    }
+    bool clickable() const override { return true; }
+};
+
+// Any other visual control: a plain widget that places its children.
+class PlainBinding : public KindBinding<Control, QWidget> {
+    QWidget* make(R&, Control&, QWidget* parent) const override { return new QWidget(parent); }
+};
+
+std::vector<std::unique_ptr<QtControlBinding>> makeBindings() {
+    std::vector<std::unique_ptr<QtControlBinding>> all;
+    all.push_back(std::make_unique<FormBinding>());
+    all.push_back(std::make_unique<EditBinding>());
+    all.push_back(std::make_unique<ComboBinding>());
+    all.push_back(std::make_unique<CheckBinding>());
+    all.push_back(std::make_unique<RadioBinding>());
+    all.push_back(std::make_unique<LabelBinding>());
+    all.push_back(std::make_unique<GroupBoxBinding>());
+    all.push_back(std::make_unique<CategoryGroupBinding>());
+    all.push_back(std::make_unique<CategoryPanelBinding>());
+    all.push_back(std::make_unique<PanelBinding>());
+    all.push_back(std::make_unique<PageControlBinding>());
+    all.push_back(std::make_unique<TabSheetBinding>());
+    all.push_back(std::make_unique<StringGridBinding>());
+    all.push_back(std::make_unique<ListBoxBinding>());
+    all.push_back(std::make_unique<SpeedButtonBinding>());
+    all.push_back(std::make_unique<ButtonBinding>());
+    all.push_back(std::make_unique<ImageBinding>());
+    all.push_back(std::make_unique<PlainBinding>());
+    return all;
+}
+
+} // namespace
+
+const std::vector<std::unique_ptr<QtControlBinding>>& controlBindings() {
+    static const auto all = makeBindings();
+    return all;
+}
+
+const QtControlBinding& bindingOf(const Control& control) {
+    for (const auto& b : controlBindings())
+        if (b->matches(control)) return *b;
+    return *controlBindings().back();
+}

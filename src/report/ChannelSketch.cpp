@@ -1,0 +1,443 @@
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "model/ProjectModel.h"
+#include "model/ReinforcementGeometry.h"
+#include "report/ReportDrawing.h"
+#include "report/ReportPanelState.h"
+#include "report/ReportSketch.h"
+
+using namespace printdoc;
+
+namespace {
+
+constexpr int32_t kSketchFontSize = 8;
+constexpr int32_t kTitleFontSize = kSketchFontSize + 3;
+
+size_t profileSlot(const ProjectModel& m) {
+    if (m.profileIndex < 1 || m.profileIndex > 10) throw std::out_of_range("profile index outside 1..10");
+    return static_cast<size_t>(m.profileIndex);
+}
+
+size_t loadSlot(int32_t j) {
+    if (j < 1 || j > kMaxLoads) throw std::out_of_range("load number outside 1..50");
+    return static_cast<size_t>(j);
+}
+
+// The sketch's view of the drawn model: the symbols the drawing uses, in mm unless stated.
+struct Geometry {
+    explicit Geometry(const ProjectModel& m)
+        : p(profileSlot(m)), c21(m.edgeDistanceC21), c22(m.edgeDistanceC22), c12(m.edgeDistanceC12),
+          c11(m.edgeDistanceC11), t(m.memberThickness), L(m.channelLength), n(m.anchorCountPerProfile[p]),
+          spacing(m.anchorSpacingPerProfile[p]), columns(m.profileTable[p]) {
+        if (n < 0 || n > kMaxLoads) throw std::out_of_range("anchor count outside 0..50");
+    }
+    float P(int column) const { return columns[static_cast<size_t>(column)]; }
+    size_t p;
+    float c21, c22, c12, c11, t, L;
+    int32_t n;
+    float spacing;
+    std::array<float, kProfileTableColumns> columns; // profileTable[p]
+};
+
+class ChannelSketch {
+public:
+    ChannelSketch(ReportDrawing& d, const ReportSketchState& state, const ReportPanelState& panel, float x0,
+                  float y0)
+        : d_(d), m_(d.model), state_(state), panel_(panel), g_(m_), s_(d.sketchScale), x0_(x0), y0_(y0),
+          page_(d.pageNamed(kFirstPageName)) {}
+
+    void draw() {
+        faceView();
+        depthView();
+    }
+
+private:
+    // ---- Objects ----
+    void rect(float left, float top, float width, float height, Color fill, bool whiteFrame) {
+        d_.shape(page_, ShapeKind::Rectangle, left, top, width, height, fill, whiteFrame ? kWhite : kBlack);
+    }
+    void line(float left, float top, float width, float height, LineStyle style = LineStyle::Solid,
+              double lineWidth = 1, Color colour = kBlack) {
+        d_.line(page_, left, top, width, height, colour, lineWidth, style);
+    }
+    // A member edge: solid of width 2 when it exists, dashed when it does not.
+    void edge(bool present, float left, float top, float width, float height) {
+        if (present)
+            line(left, top, width, height, LineStyle::Solid, 2);
+        else
+            line(left, top, width, height, LineStyle::Dash, 1);
+    }
+    // Measures the text at its size and adds the margins; returns (w, h).
+    std::pair<float, float> measure(const std::string& text, int32_t size, float marginW, float marginH) {
+        d_.MeasureText(size, kDrawingFontName, text);
+        m_.scratchResult1 += marginW;
+        m_.scratchResult2 += marginH;
+        return {m_.scratchResult1, m_.scratchResult2};
+    }
+    void text(const std::string& t, int32_t size, int rotation, float left, float top, float width,
+              float height) {
+        d_.label(page_, t, size, kBlack, rotation, left, top, width, height);
+    }
+    std::string shortenedLabel(float realValue, int32_t shortened) const {
+        return d_.lengthText(realValue) + (shortened == 1 ? "*" : "");
+    }
+    // A horizontal dimension with its label centred above the line.
+    void horizontalDimension(int32_t side, float x, float y, float length, const std::string& label,
+                             float marginH = 5, float shift = 0) {
+        d_.DrawHorizontalDimension(Page1, side, x, y, length);
+        const auto [w, h] = measure(label, kSketchFontSize, 10, marginH);
+        text(label, kSketchFontSize, 0, x + length / 2 - w / 2 + shift, y - h, w, h);
+    }
+    // A vertical dimension with its turned label left of the line, centred on it less `raise`.
+    void verticalDimension(float x, float y, float length, const std::string& label, float raise) {
+        d_.DrawVerticalDimension(Page1, 0, x, y, length);
+        const auto [w, h] = measure(label, kSketchFontSize, 5, 5);
+        text(label, kSketchFontSize, 90, x - h, y + length / 2 - w / 2 - raise, h, w);
+    }
+    float anchorX(int32_t i) const {
+        return x0_ + (g_.c21 + g_.P(3)) * s_ + static_cast<float>(i - 1) * g_.spacing * s_;
+    }
+    float loadX(int32_t j) const { return x0_ + (g_.c21 + m_.loadX[loadSlot(j)]) * s_; }
+    int32_t loadCount() const {
+        if (m_.loadCount < 0 || m_.loadCount > kMaxLoads) throw std::out_of_range("load count outside 0..50");
+        return m_.loadCount;
+    }
+
+    // ---- Face view ----
+    void faceView() {
+        const float W = (g_.c21 + g_.L + g_.c22) * s_;
+        const float Hf = (g_.c12 + g_.c11) * s_;
+        y1_ = y0_ + kSketchFontSize + 10;
+        const float ya = y1_ + g_.c12 * s_;
+        const float xc = x0_ + g_.c21 * s_;
+
+        title(m_.bracketVariant == 0 ? m_.captionFrontView : m_.captionTopView, y0_);
+        rect(x0_, y1_, W, Hf, kConcreteGrey, true);
+        edge(m_.edgeC11Present == 1, x0_, y1_ + Hf, W, 0);
+        edge(m_.edgeC12Present == 1, x0_, y1_, W, 0);
+        endEdges(y1_, Hf, W);
+        rect(xc, y1_ + (g_.c12 - g_.P(1) / 2) * s_, g_.L * s_, g_.P(1) * s_, kChannelLight, false);
+        line(xc, y1_ + (g_.c12 - g_.P(12) / 2) * s_, g_.L * s_, 0);
+        line(xc, y1_ + (g_.c12 + g_.P(12) / 2) * s_, g_.L * s_, 0);
+        const float r = std::trunc(g_.P(7) / 2 * s_);
+        for (int32_t i = 1; i <= g_.n; ++i)
+            d_.shape(page_, ShapeKind::Ellipse, anchorX(i) - r, ya - r, 2 * r, 2 * r, kMedGray);
+        if (m_.edgeReinforcementKind == 4) weldedBarsInFace(ya);
+        line(xc, ya, g_.L * s_, 0, LineStyle::DashDot);
+
+        // Lengths along the channel.
+        const float yd = ya - 60 * s_;
+        if (m_.edgeC21Present == 1)
+            horizontalDimension(0, x0_, yd, g_.c21 * s_,
+                                shortenedLabel(m_.savedEdgeDistanceC21, m_.edgeC21DrawnShortened));
+        horizontalDimension(0, xc, yd, g_.L * s_, d_.lengthText(m_.channelLength));
+        if (m_.edgeC22Present == 1)
+            horizontalDimension(0, x0_ + (g_.c21 + g_.L) * s_, yd, g_.c22 * s_,
+                                shortenedLabel(m_.savedEdgeDistanceC22, m_.edgeC22DrawnShortened));
+        // Edge distances across the channel.
+        xv_ = x0_ - 0.5f * m_.viewMarginLeft * s_;
+        if (m_.edgeC12Present == 1)
+            verticalDimension(xv_, y1_, g_.c12 * s_,
+                              shortenedLabel(m_.savedEdgeDistanceC12, m_.edgeC12DrawnShortened), 5);
+        if (m_.edgeC11Present == 1)
+            verticalDimension(xv_, ya, g_.c11 * s_,
+                              shortenedLabel(m_.savedEdgeDistanceC11, m_.edgeC11DrawnShortened), 5);
+
+        // Shear loads.
+        const float l = (m_.loadArrowLength + 10) * s_;
+        for (int32_t j = 1; j <= loadCount(); ++j) {
+            const float xL = loadX(j);
+            longitudinalArrow(j, xL, ya, l);
+            d_.AddShearXLabels(j, kSketchFontSize, xL, ya);
+            const int32_t dir = m_.loadVyEd[loadSlot(j)] < 0 ? 1 : 0;
+            d_.DrawVerticalArrow(Page1, dir, 0, xL, dir == 1 ? ya + l : ya, l);
+            d_.AddShearYLabels(j, kSketchFontSize, xL, ya);
+        }
+        slidingRange(y1_ + (g_.P(1) / 2 + g_.c12 + 4) * s_, kBlue);
+        faceHeight_ = Hf;
+    }
+
+    void title(const std::string& caption, float top) {
+        const auto [w, h] = measure(caption, kTitleFontSize, 10, 5);
+        text(caption, kTitleFontSize, 0, x0_, top, w, h);
+    }
+
+    void endEdges(float top, float height, float W) {
+        if (m_.edgeC21Present == 1)
+            edge(true, x0_, top - 1, 0, height + 2);
+        else
+            edge(false, x0_, top, 0, height);
+        if (m_.edgeC22Present == 1)
+            edge(true, x0_ + W, top - 1, 0, height + 2);
+        else
+            edge(false, x0_ + W, top, 0, height);
+    }
+
+    void longitudinalArrow(int32_t j, float xL, float y, float l) {
+        const int32_t dir = m_.loadVxEd[loadSlot(j)] < 0 ? 1 : 0;
+        d_.DrawHorizontalArrow(Page1, dir, dir == 1 ? xL + l : xL, y, l);
+    }
+
+    void slidingRange(float ys, Color colour) {
+        const int32_t n = loadCount();
+        if (n < 1) return;
+        const float x1 = m_.loadX[1];
+        const float xn = m_.loadX[static_cast<size_t>(n)];
+        float a = g_.P(3), b = g_.L - g_.P(3);
+        if (m_.displacementRangeEnabled == 1) {
+            a = m_.slidingRangeStart[g_.p];
+            b = (m_.slidingRangeEnd[g_.p] - m_.slidingRangeStart[g_.p]) / 2 + xn;
+        }
+        const float g = 15 * s_;
+        line(x0_ + (g_.c21 + a) * s_, ys, 0, g, LineStyle::Solid, 1, colour);
+        line(x0_ + (g_.c21 + a) * s_, ys + g / 2, (x1 - a) * s_, 0, LineStyle::Solid, 1, colour);
+        line(x0_ + (g_.c21 + b) * s_, ys, 0, g, LineStyle::Solid, 1, colour);
+        line(x0_ + (g_.c21 + xn) * s_, ys + g / 2, (b - xn) * s_, 0, LineStyle::Solid, 1, colour);
+    }
+
+    void weldedBarsInFace(float ya) {
+        const size_t p = g_.p;
+        const int32_t o = (m_.edgeC12Present == 1 && m_.edgeC11Present != 1) ? -1 : 1;
+        const float lq = m_.shearLegLengths[p];
+        const float e0 = lq > g_.c12 ? lq - g_.c12 + m_.concreteCover : 0.0f;
+        const float d = m_.shearBarDiameters[p];
+        const float lw = m_.weldedRebarLengthPerProfile[p];
+        const float off = m_.weldedRebarOffset;
+
+        const float xDim = x0_ + (g_.c21 - 30) * s_;
+        const float yDim = o == 1 ? ya : ya - lw * s_;
+        d_.DrawVerticalDimension(Page1, 0, xDim, yDim, lw * s_);
+        const auto [w, h] = measure(d_.lengthText(lw), kSketchFontSize, 5, 5);
+        text(d_.lengthText(lw), kSketchFontSize, 90, xDim - h, yDim + lw * s_ / 2 - w / 2 - 5, h, w);
+
+        auto bar = [&](int32_t sigma, float xb, float reduction) {
+            if (m_.shearStirrupForms[p] != 0) {
+                d_.DrawWeldedBarWithBend(o, sigma, xb, ya + static_cast<float>(o) * lw * s_, d, lq, lw,
+                                         reduction);
+                return;
+            }
+            const float yw = ya - static_cast<float>(o) * (lq - e0) * s_;
+            const float hw = static_cast<float>(o) * (lw + lq - e0) * s_;
+            line(xb, yw, 0, hw);
+            line(xb, yw + hw, d * s_, 0);
+            line(xb, yw, d * s_, 0);
+            line(xb + d * s_, yw, 0, hw);
+        };
+        for (int32_t i = 1; i <= g_.n; ++i) {
+            const int32_t sigma = i == g_.n ? -1 : 1;
+            const float sg = static_cast<float>(sigma);
+            const float axis = anchorX(i);
+            bar(sigma, axis + (off - sg * d / 2) * sg * s_, 0);
+            if (m_.shearStirrupCounts[p] == 2) bar(sigma, axis - (sg * d / 2 + off) * sg * s_, d);
+        }
+    }
+
+    // ---- Depth view ----
+    void depthView() {
+        const size_t p = g_.p;
+        const float W = (g_.c21 + g_.L + g_.c22) * s_;
+        const float y2 = y0_ + faceHeight_ + 30 + state_.sketchGapOffset;
+        const float y3 = y2 + kSketchFontSize + 15;
+        const float ts = g_.t * s_;
+        const float yF = y3 + ts;
+        const float yB = yF - g_.P(2) * s_;
+        const float xc = x0_ + g_.c21 * s_;
+        const float xd = x0_ + (g_.c21 - 40) * s_;
+        const float xe = x0_ + (g_.c21 - 85) * s_;
+        const float hch = m_.hChPerProfile[p], hef = m_.hefPerProfile[p];
+        const float tfix = m_.fixtureThickness, aso = m_.standoffDistance;
+
+        const int32_t item = panel_.CB_RandBewehrungItemIndex();
+        const bool bracket = m_.bracketVariant != 0;
+        std::string caption;
+        if (item == 1 || item == 2)
+            caption = bracket ? m_.captionFrontView
+                              : m_.captionTopView + " ( " + panel_.CB_RandBewehrungText() + " )";
+        else
+            caption = bracket ? m_.captionFrontView : m_.captionTopView;
+        title(caption, y2);
+
+        rect(x0_, y3, W, ts, kConcreteGrey, true);
+        line(x0_, y3, W, 0, LineStyle::Solid, 2);
+        line(x0_, yF, W, 0, LineStyle::Solid, 2);
+        endEdges(y3, ts, W);
+
+        // Member thickness: the label is placed before its margins are added.
+        d_.DrawVerticalDimension(Page1, 0, xv_, y3, ts);
+        {
+            const std::string label =
+                shortenedLabel(m_.savedMemberThickness, m_.memberThicknessDrawnShortened);
+            const auto [w0, h0] = measure(label, kSketchFontSize, 0, 0);
+            text(label, kSketchFontSize, 90, xv_ - h0, y3 + ts / 2 - w0 / 2, h0 + 5, w0 + 5);
+        }
+        // Channel height, its label starting at the face and running below it.
+        {
+            d_.DrawVerticalDimension(Page1, 0, xd, y3 + (g_.t - hch) * s_, hch * s_);
+            const auto [w, h] = measure(d_.lengthText(hch), kSketchFontSize, 5, 5);
+            text(d_.lengthText(hch), kSketchFontSize, 90, xd - h, yF, h, w);
+        }
+        // Anchor length beyond the channel.
+        {
+            const float la = hef + m_.anchorHeadThicknessPerProfile[p] - hch;
+            const float start = y3 + (g_.t - hch - la) * s_;
+            d_.DrawVerticalDimension(Page1, 0, xd, start, la * s_);
+            const auto [w, h] = measure(d_.lengthText(la), kSketchFontSize, 5, 5);
+            text(d_.lengthText(la), kSketchFontSize, 90, xd - h, start + la * s_ / 2 - 10, h, w);
+        }
+        verticalDimension(xe, y3 + (g_.t - hef) * s_, hef * s_, "hef=" + d_.lengthText(hef), 3);
+        if (aso > 0) {
+            d_.DrawVerticalDimension(Page1, 0, xe, yF, aso * s_);
+            const auto [w, h] = measure(d_.lengthText(aso), kSketchFontSize, 5, 5);
+            if (aso * s_ < w)
+                text(d_.lengthText(aso), kSketchFontSize, 90, xe - h - 5, yF + aso * s_ / 2 - w / 2 + 4, h,
+                     w);
+            else
+                text(d_.lengthText(aso), kSketchFontSize, 90, xe - h, yF + aso * s_ / 2 - w / 2 - 3, h, w);
+        }
+        {
+            const float start = yF + aso * s_;
+            d_.DrawVerticalDimension(Page1, 0, xe, start, tfix * s_);
+            const auto [w, h] = measure(d_.lengthText(tfix), kSketchFontSize, 5, 5);
+            // A fixture thinner than its label is labelled below its dimension line.
+            const float top = tfix * s_ < w ? start + tfix * s_ : start + tfix * s_ / 2 - w / 2 - 3;
+            text(d_.lengthText(tfix), kSketchFontSize, 90, xe - h, top, h, w);
+        }
+
+        rect(xc, yB, g_.L * s_, g_.P(2) * s_, kChannelLight, false);
+        line(xc, yF - (g_.P(2) - g_.P(10)) * s_, g_.L * s_, 0, LineStyle::Dot);
+        line(xc, yF - g_.P(14) * s_, g_.L * s_, 0, LineStyle::Dot);
+
+        if (m_.edgeReinforcementKind == 1 || m_.edgeReinforcementKind == 2) {
+            DrawEdgeStirrupsInSection(d_, x0_, yB);
+            DrawEdgeBarsInSection(d_, x0_, yF);
+        }
+
+        anchorsInDepth(yB);
+
+        // Tension loads.
+        const float A = m_.loadArrowLength;
+        const float yDim = yF + (tfix / 2 + aso + A + 13) * s_;
+        const float ym = yF + (tfix / 2 + aso) * s_;
+        const float l = (A + 10) * s_;
+        for (int32_t j = 1; j <= loadCount(); ++j) {
+            const size_t jj = loadSlot(j);
+            const float xL = loadX(j);
+            const float start = j == 1 ? xc : loadX(j - 1);
+            const float position = j == 1 ? m_.loadX[1] : m_.loadX[jj] - m_.loadX[jj - 1];
+            horizontalDimension(1, start, yDim, position * s_, d_.lengthText(position), 4, 3);
+            if (j == loadCount()) {
+                const float rest = (g_.L - m_.loadX[jj]) * s_;
+                horizontalDimension(1, xL, yDim, rest, d_.lengthText(g_.L - m_.loadX[jj]), 4);
+            }
+            if (m_.loadVxEd[jj] != 0) longitudinalArrow(j, xL, ym, l);
+            const int32_t dir = m_.loadNEdPerProfile[p][jj] < 0 ? 1 : 0;
+            d_.DrawVerticalArrow(Page1, dir, 1, xL, dir == 1 ? ym + l : ym, l);
+            d_.DrawTensionLabelsAndBolt(j, kSketchFontSize, xL, ym);
+        }
+        slidingRange(yF + (tfix / 2 + aso + 4) * s_, kRed);
+    }
+
+    void anchorsInDepth(float yB) {
+        const size_t p = g_.p;
+        const float la = m_.anchorLengthBelowChannelPerProfile[p];
+        const float g = g_.P(7) / 2 * s_, v = g_.P(6) / 2 * s_, d9 = g_.P(9) * s_;
+        const float ds = (la - g_.P(9) - g_.P(8)) * s_;
+        const float k = g_.P(8) / 2 * s_;
+        const float yH = yB - (la - g_.P(8)) * s_;
+        for (int32_t i = 1; i <= g_.n; ++i) {
+            const float x = anchorX(i);
+            // Neck, shaft and head.
+            line(x - g, yB, g - v, -d9);
+            line(x - v, yB - d9, 2 * v, 0);
+            line(x + g, yB, v - g, -d9);
+            line(x - v, yB - d9, 0, -ds);
+            line(x + v, yB - d9, 0, -ds);
+            line(x - v, yH, 2 * v, 0);
+            line(x + v, yH, g - v, -k);
+            line(x - v, yH, v - g, -k);
+            line(x - g, yH - k, 2 * g, 0);
+            line(x + g, yH - k, 0, -k);
+            line(x - g, yH - k, 0, -k);
+            line(x - g, yH - 2 * k, 2 * g, 0);
+            if (i < g_.n)
+                horizontalDimension(0, x, yB - la * s_ - 40 * s_, g_.spacing * s_, d_.lengthText(g_.spacing));
+            if (m_.edgeReinforcementKind == 4) {
+                const float rb = std::trunc(m_.shearBarDiameters[p] / 2 * s_);
+                const float sigma = i == g_.n ? -1.0f : 1.0f;
+                const float offset = sigma * m_.weldedRebarOffset * s_;
+                weldedBarEnd(x + offset, yB - rb, rb);
+                if (m_.shearStirrupCounts[p] == 2) weldedBarEnd(x - offset, yB - rb, rb);
+            }
+        }
+    }
+
+    void weldedBarEnd(float cx, float cy, float r) {
+        d_.shape(page_, ShapeKind::Ellipse, cx - r, cy - r, 2 * r, 2 * r, kWhite);
+    }
+
+    ReportDrawing& d_;
+    ProjectModel& m_;
+    const ReportSketchState& state_;
+    const ReportPanelState& panel_;
+    Geometry g_;
+    float s_, x0_, y0_;
+    Page& page_;
+    float y1_ = 0, xv_ = 0, faceHeight_ = 0;
+};
+
+} // namespace
+
+void DrawChannelSketch(ReportDrawing& drawing, const ReportSketchState& state, const ReportPanelState& panel,
+                       float x0, float y0) {
+    ChannelSketch(drawing, state, panel, x0, y0).draw();
+}
+
+void DrawEdgeStirrupsInSection(ReportDrawing& d, float x0, float yBack) {
+    ProjectModel& m = d.model;
+    const size_t p = profileSlot(m);
+    const float s = d.sketchScale;
+    const float dst = m.edgeStirrupDiameters[p];
+    const float c = m.concreteCover;
+    const float q = dst / 2 + m.reinforcementDrawOffset;
+    const float r = dst / 2 * s;
+    const float legHeight = (m.memberThickness - q - m.profileTable[p][2] - dst / 2 - c) * s;
+    Page& page = d.pageNamed(kFirstPageName);
+    for (const float u : EdgeStirrupPositions(m)) {
+        const float xu = x0 + r + u * s, yu = yBack - q * s;
+        d.DrawArc(Page1, xu, yu, r, 180, 360, 5);
+        d.line(page, xu + r, yu, 0, -legHeight);
+        d.line(page, xu - r, yu, 0, -legHeight - s);
+        d.DrawArc(Page1, xu, yu - legHeight, r, 0, 180, 5);
+    }
+}
+
+void DrawEdgeBarsInSection(ReportDrawing& d, float x0, float yFace) {
+    const ProjectModel& m = d.model;
+    const size_t p = profileSlot(m);
+    const float s = d.sketchScale;
+    const float dst = m.edgeStirrupDiameters[p];
+    const float db = m.edgeBarDiameters[p];
+    const float c = m.concreteCover;
+    const float xb = x0 + c * s;
+    const float lb = (m.edgeDistanceC21 + m.channelLength + m.edgeDistanceC22 - 2 * c) * s;
+    const float wb = db * s;
+    const float depth = std::max(c, m.profileTable[p][2]);
+    const float z = (2 * dst - db / 2) / std::sqrt(2.0f);
+    Page& page = d.pageNamed(kFirstPageName);
+    // Half the bar's drawn height.
+    const float half = db * s / 2;
+    const float yNear = yFace - (depth + 3 * dst - z) * s + half;
+    d.line(page, xb, yNear - wb, 0, wb);
+    d.line(page, xb, yNear, lb, 0);
+    d.line(page, xb + lb, yNear - wb, 0, wb);
+    d.line(page, xb, yNear - wb, lb, 0);
+    const float yFar = yFace - (m.memberThickness - c - 3 * dst + z) * s - half;
+    d.line(page, xb, yFar, 0, wb);
+    d.line(page, xb, yFar + wb, lb, 0);
+    d.line(page, xb + lb, yFar, 0, wb);
+    d.line(page, xb, yFar, lb, 0);
+}

@@ -1,0 +1,114 @@
+#include "report/ReportSketch.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include "model/ProjectModel.h"
+#include "model/ReinforcementGeometry.h"
+#include "report/ReportDrawing.h"
+#include "report/ReportPageEngine.h"
+#include "report/ReportPanelState.h"
+
+namespace {
+
+// Edge distances above this are drawn with it while a sketch is drawn.
+constexpr float kDrawnEdgeDistanceLimit = 150;
+// The limit the model holds outside a sketch.
+constexpr float kRestingEdgeDistanceLimit = 250;
+constexpr float kMinDrawnThicknessLimit = 1000;
+
+void shorten(float& value, int32_t& flag) {
+    flag = 0;
+    if (value > kDrawnEdgeDistanceLimit) {
+        flag = 1;
+        value = kDrawnEdgeDistanceLimit;
+    }
+}
+
+} // namespace
+
+float sketchTopOffsetFor(float spare) {
+    if (!(spare > 0)) return 0;
+    return spare / 2 < 120 ? spare / 2 : 60;
+}
+
+void ShortenForDrawing(ProjectModel& m) {
+    if (m.profileIndex < 1 || m.profileIndex > 10) throw std::out_of_range("profile index outside 1..10");
+    const auto p = static_cast<size_t>(m.profileIndex);
+    m.savedEdgeDistanceC21 = m.edgeDistanceC21;
+    m.savedEdgeDistanceC22 = m.edgeDistanceC22;
+    m.savedEdgeDistanceC12 = m.edgeDistanceC12;
+    m.savedEdgeDistanceC11 = m.edgeDistanceC11;
+    m.savedMemberThickness = m.memberThickness;
+    m.drawingEdgeDistanceLimit = kDrawnEdgeDistanceLimit;
+    shorten(m.edgeDistanceC11, m.edgeC11DrawnShortened);
+    shorten(m.edgeDistanceC12, m.edgeC12DrawnShortened);
+    shorten(m.edgeDistanceC21, m.edgeC21DrawnShortened);
+    shorten(m.edgeDistanceC22, m.edgeC22DrawnShortened);
+    m.drawingMemberThicknessLimit =
+        std::max(m.profileTable[p][2] + m.reinforcementDrawOffset + m.tensionLegLengths[p] + 100,
+                 kMinDrawnThicknessLimit);
+    m.memberThicknessDrawnShortened = 0;
+    if (m.memberThickness > m.drawingMemberThicknessLimit) {
+        m.memberThicknessDrawnShortened = 1;
+        m.memberThickness = m.drawingMemberThicknessLimit;
+    }
+}
+
+SketchLayout ComputeSketchLayout(const ProjectModel& m, int32_t sketchTop, float pageWidth,
+                                 float rightReserve) {
+    SketchLayout l;
+    // Face view, a gap of 50 and the depth view, with 30 above and below.
+    l.extentHeight = 30 + m.edgeDistanceC12 + m.edgeDistanceC11 + 50 + m.memberThickness + 30;
+    l.extentWidth = m.edgeDistanceC21 + m.channelLength + m.edgeDistanceC22;
+    const int32_t available = (m.reportTableMode == 1 ? 570 : 900) - sketchTop;
+    l.availableHeight = static_cast<float>(available);
+    // No height left: a scale of 0 or below would draw the sketch upside down over the input data.
+    l.fits = available > 0;
+    if (!l.fits) return l;
+    const float byHeight = l.availableHeight / l.extentHeight;
+    const float byWidth = (pageWidth - rightReserve - 100) / l.extentWidth;
+    l.scale = byHeight < byWidth ? byHeight : byWidth;
+    if (byHeight > byWidth)
+        l.topOffset = sketchTopOffsetFor(l.availableHeight - l.extentHeight * l.scale - 40);
+    l.x0 = (pageWidth - l.extentWidth * l.scale) / 2;
+    l.y0 = static_cast<float>(sketchTop + 10) + l.topOffset;
+    return l;
+}
+
+void DrawSketch(int32_t kind, ReportPageEngine& engine, ProjectModel& model, ReportSketchState& state,
+                const ReportPanelState& panel, const BracketPageWriter& bracketPage) {
+    // The drawing works on its own copy: the real geometry is never shortened, so nothing needs
+    // restoring, whatever happens while drawing.
+    auto drawn = std::make_unique<ProjectModel>(model);
+    ComputeReinforcementGeometry(*drawn);
+    ShortenForDrawing(*drawn);
+
+    engine.layout.unitsPerCm = static_cast<float>(printdoc::kUnitsPerCm);
+    engine.layout.rightReserve = 2.5f * engine.layout.unitsPerCm;
+    const SketchLayout layout = ComputeSketchLayout(
+        *drawn, state.sketchTop, static_cast<float>(engine.currentPageWidth()), engine.layout.rightReserve);
+    state.sketchAvailableHeight = layout.availableHeight;
+    if (!layout.fits) return;
+    state.sketchScale = layout.scale;
+    state.sketchTopOffset = state.sketchGapOffset = layout.topOffset;
+
+    // What outlasts the call.
+    model.edgeC11DrawnShortened = drawn->edgeC11DrawnShortened;
+    model.edgeC12DrawnShortened = drawn->edgeC12DrawnShortened;
+    model.edgeC21DrawnShortened = drawn->edgeC21DrawnShortened;
+    model.edgeC22DrawnShortened = drawn->edgeC22DrawnShortened;
+    model.memberThicknessDrawnShortened = drawn->memberThicknessDrawnShortened;
+    model.drawingMemberThicknessLimit = drawn->drawingMemberThicknessLimit;
+    model.drawingEdgeDistanceLimit = kRestingEdgeDistanceLimit;
+
+    ReportDrawing drawing(engine, *drawn, layout.scale, panel.decimalSeparator());
+    if (kind == 1) DrawChannelSketch(drawing, state, panel, layout.x0, layout.y0);
+    // The bracket page draws existing edges across the channel at their real distances.
+    if (drawn->edgeC11Present == 1 && drawn->savedEdgeDistanceC11 > drawn->drawingEdgeDistanceLimit)
+        drawn->edgeDistanceC11 = drawn->savedEdgeDistanceC11;
+    if (drawn->edgeC12Present == 1 && drawn->savedEdgeDistanceC12 > drawn->drawingEdgeDistanceLimit)
+        drawn->edgeDistanceC12 = drawn->savedEdgeDistanceC12;
+    if (kind == 2 && drawn->bracketVariant > 0 && bracketPage) bracketPage(drawing, layout.x0, 90);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+struct ProjectModel;
+class ReportPageEngine;
+class ReportPanelState;
+class ReportDrawing;
+
+// The report window's members of the scaled drawings (report units unless stated).
+struct ReportSketchState {
+    int32_t sketchTop = 0;           // first-page y below which the sketch may start
+    float sketchAvailableHeight = 0; // 900 (570 in table mode) − sketchTop
+    float sketchScale = 0;           // report units per mm
+    float sketchTopOffset = 0;       // extra gap above the sketch
+    float sketchGapOffset = 0;       // extra gap between the two views, always sketchTopOffset
+};
+
+// Scale and placement of a sketch, from the geometry as drawn.
+struct SketchLayout {
+    bool fits = false;         // false: no height is left below sketchTop, nothing is drawn
+    float availableHeight = 0; // sketchAvailableHeight
+    float extentHeight = 0;    // mm: 30 + c1,2 + c1,1 + 50 + thickness + 30
+    float extentWidth = 0;     // mm: c2,1 + L + c2,2
+    float scale = 0;           // the smaller of the height and width scales
+    float topOffset = 0;       // sketchTopOffset = sketchGapOffset
+    float x0 = 0, y0 = 0;      // left offset (centred) and top of the first title
+};
+
+// The gap above the sketch for a spare height: half of it, but 60 once the half reaches 120, and
+// nothing when there is no spare.
+float sketchTopOffsetFor(float spare);
+
+// Layout of the drawn geometry `drawn` (edges and thickness already shortened) for a page of the given
+// width and right reserve.
+SketchLayout ComputeSketchLayout(const ProjectModel& drawn, int32_t sketchTop, float pageWidth,
+                                 float rightReserve);
+
+// Shortens, on the copy, edge distances above 150 mm and a member thicker than its drawing limit,
+// after saving the real values in the copy's saved members; sets the drawn-shortened flags and the
+// two limits.
+void ShortenForDrawing(ProjectModel& drawn);
+
+// Draws the position's sketch: kind 1 the channel sketch on "Page1", kind 2 the bracket page through
+// `bracketPage` (when the position has a bracket and one is given). The drawing works on a value copy
+// of the model; the model itself receives only what outlasts the call: the five drawn-shortened flags,
+// drawingMemberThicknessLimit and drawingEdgeDistanceLimit (250). The page engine's unitsPerCm and
+// rightReserve are set. When sketchTop leaves no height, nothing is drawn and the model is unchanged.
+using BracketPageWriter = std::function<void(ReportDrawing& drawing, float x0, float y0)>;
+void DrawSketch(int32_t kind, ReportPageEngine& engine, ProjectModel& model, ReportSketchState& state,
+                const ReportPanelState& panel, const BracketPageWriter& bracketPage = {});
+
+// The channel sketch on "Page1": face view with the channel, anchors and shear loads, and below it the
+// depth view with the channel, anchors, bolts, fixture and tension loads. `drawing.model` is the drawn
+// (shortened) copy.
+void DrawChannelSketch(ReportDrawing& drawing, const ReportSketchState& state, const ReportPanelState& panel,
+                       float x0, float y0);
+// Edge stirrups of the depth view as closed loops along the member, from the channel back yBack.
+void DrawEdgeStirrupsInSection(ReportDrawing& drawing, float x0, float yBack);
+// The two edge bars of the depth view along the member, from the face yFace.
+void DrawEdgeBarsInSection(ReportDrawing& drawing, float x0, float yFace);

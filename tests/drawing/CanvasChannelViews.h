@@ -1,0 +1,38 @@
+#pragma once
+
+#include "drawing/ChannelViews.h"
+#include "engine/InputRefresh.h"
+#include "platform/canvas/Canvas.h"
+
+// The main window's drawing side as the refresh sees it, drawing on a given canvas: panels of a
+// 1600-wide window, the channel canvas sized by the refresh, no section and no scene.
+struct CanvasChannelViews : ChannelViewsTarget {
+    explicit CanvasChannelViews(canvas::Canvas& target) : canvas(target) {}
+    canvas::Canvas& canvas;
+    drawing::ViewSettings settings;
+    int imageWidth = 0, imageHeight = 0;
+    int Panel_SpBtnWidth() const override { return 1600; }
+    int Panel_SpBtnHeight() const override { return 40; }
+    int Panel_GroupWidth() const override { return 300; }
+    int Panel_GroupHeight() const override { return 804; }
+    int Panel_ImageWidth() const override { return imageWidth; }
+    int Panel_ImageHeight() const override { return imageHeight; }
+    void SetPanel_ImageSize(int width, int height) override {
+        imageWidth = width;
+        imageHeight = height;
+    }
+    int PageControl1ActivePageIndex() const override { return 0; }
+    void ClearChannelCanvas() override {
+        canvas.resize(imageWidth, imageHeight);
+        drawing::ClearChannelCanvas(canvas, imageWidth, imageHeight);
+    }
+    void DrawChannelFrontView(ProjectModel& drawn, float left, float top) override {
+        drawing::DrawChannelFrontView(canvas, drawn, settings, left, top);
+    }
+    void DrawChannelTopView(ProjectModel& drawn, float left, float top) override {
+        drawing::DrawChannelTopView(canvas, drawn, settings, left, top);
+    }
+    void DrawChannelSection(ProjectModel&, float, float) override {}
+    void ClearScene() override {}
+    void BuildScene() override {}
+};

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "drawing/CanvasChannelViews.h"
+#include "drawing/ChannelViews.h"
+#include "engine/InputRefresh.h"
+#include "model/ProjectModel.h"
+#include "platform/canvas/RecordingCanvas.h"
+#include "rules/FakeRuleControls.h"
+
+// The channel canvas records.
+struct RecordingChannelViews : CanvasChannelViews {
+    RecordingChannelViews() : CanvasChannelViews(canvas) {}
+    canvas::RecordingCanvas canvas;
+};
+
+// A new project (28/15 channel 150 long, two anchors 100 apart, edges 150 but absent, member 240,
+// cover 25, M12, one load at 100) with captions, drawn on a recording canvas.
+class DrawingTest : public RulesTest {
+protected:
+    DrawingTest() {
+        m.captionFrontView = " Front ";
+        m.captionTopView = " Top ";
+        m.anchorSpacingPerProfile[1] = 100;
+        PrepareDirect(1);
+    }
+    void Refresh() {
+        views.canvas.clear();
+        RefreshChannelViews(m, c, views);
+    }
+    // The layout a refresh would give, for calling a view directly at scale 1.
+    void PrepareDirect(int viewMode) {
+        m.viewMode = viewMode;
+        m.viewScale = 1;
+        m.viewMarginLeft = 300;
+        m.savedEdgeDistanceC11 = m.edgeDistanceC11;
+        m.savedEdgeDistanceC12 = m.edgeDistanceC12;
+        m.savedEdgeDistanceC21 = m.edgeDistanceC21;
+        m.savedEdgeDistanceC22 = m.edgeDistanceC22;
+        m.savedMemberThickness = m.memberThickness;
+        m.boltLength = 60;
+        m.anchorLengthBelowChannelPerProfile[1] = 60;
+        m.topViewOriginY = 150;
+    }
+    const std::vector<canvas::RecordingCanvas::Call>& calls() const { return views.canvas.calls(); }
+    std::vector<canvas::RecordingCanvas::Call> Named(const std::string& op) const {
+        std::vector<canvas::RecordingCanvas::Call> found;
+        for (const auto& call : calls())
+            if (call.op == op) found.push_back(call);
+        return found;
+    }
+    const canvas::RecordingCanvas::Call* Text(const std::string& text) const {
+        for (const auto& call : calls())
+            if (call.op == "text" && call.text == text) return &call;
+        return nullptr;
+    }
+    void Front() { drawing::DrawChannelFrontView(views.canvas, m, views.settings, 300, 150); }
+    void Top() { drawing::DrawChannelTopView(views.canvas, m, views.settings, 300, 150); }
+
+    RecordingChannelViews views;
+};
+
+// Compares a dump with a golden file below tests/drawing/golden; QORVANE_UPDATE_GOLDEN=1 rewrites
+// the file instead. On a difference the first differing lines are printed.
+inline void ExpectGolden(const std::string& dump, const std::string& name) {
+    const std::string path = std::string(QORVANE_TEST_SOURCE) + "/drawing/golden/" + name;
+    if (std::getenv("QORVANE_UPDATE_GOLDEN")) {
+        std::ofstream(path, std::ios::binary) << dump;
+        return;
+    }
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << "missing golden file " << path;
+    std::stringstream golden;
+    golden << in.rdbuf();
+    if (golden.str() == dump) return;
+    std::istringstream want(golden.str()), got(dump);
+    std::string a, b, diff;
+    int line = 0, shown = 0;
+    while (shown < 8) {
+        const bool moreA = static_cast<bool>(std::getline(want, a));
+        const bool moreB = static_cast<bool>(std::getline(got, b));
+        if (!moreA && !moreB) break;
+        ++line;
+        if (moreA && moreB && a == b) continue;
+        diff += "line " + std::to_string(line) + ":\n  - " + (moreA ? a : "<end>") + "\n  + " +
+                (moreB ? b : "<end>") + "\n";
+        ++shown;
+    }
+    ADD_FAILURE() << name << " differs from its golden file:\n" << diff;
+}

@@ -1,0 +1,141 @@
+#include "drawing/DrawingFixture.h"
+
+#include "model/ReinforcementGeometry.h"
+
+namespace {
+
+// Top view at scale 1, origin (300, 150): member 240 thick, so the face with the channel is at
+// yf = 390 and the channel back at 390 - 15 = 375; load 1 at xj = 550.
+TEST_F(DrawingTest, OneAnchorHasNoSpacingDimension) {
+    m.anchorCountPerProfile[1] = 1;
+    m.channelLabelHotSpots[9] = TLabelHotSpot{1, 2, 3, 4, 0, 0};
+    m.channelLabelTexts[9] = "old";
+    Top();
+    EXPECT_EQ(m.channelLabelHotSpots[9], (TLabelHotSpot{1, 2, 3, 4, 0, 0}));
+    EXPECT_EQ(m.channelLabelTexts[9], "old");
+
+    m.anchorCountPerProfile[1] = 2;
+    Top();
+    EXPECT_EQ(m.channelLabelTexts[9], "100");
+}
+
+// Tension arrows are (25 + bolt length 60) = 85 long: a negative N starts 85 below the face and
+// points up to it, a positive one starts at the face.
+TEST_F(DrawingTest, TensionArrowDirection) {
+    const struct {
+        float n;
+        int from, to;
+    } cases[] = {{-4, 475, 390}, {4, 390, 475}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.n);
+        views.canvas.clear();
+        m.loadNEdPerProfile[1][1] = c.n;
+        Top();
+        const auto lines = Named("line");
+        bool found = false;
+        for (const auto& line : lines)
+            if (line.pen.color == 0xFF0000u && line.a == 550 && line.c == 550 && line.b == c.from &&
+                line.d == c.to)
+                found = true;
+        EXPECT_TRUE(found);
+    }
+}
+
+// Fatigue with design loads: the first label stands 1 height left of the load (not 0.5); the
+// range label follows right of it: left = 550 + 0.1 x 19 = 551.9, top = y + (60 + 60) + W + 10 with
+// y = 390 - 0.75 x 15 = 378.75 and W the width of record 10.
+TEST_F(DrawingTest, FatigueLabelFollowsTheTensionLabel) {
+    m.fatigueEnabled = 1;
+    m.fatigueLoadRange = 2.5f;
+    Top();
+    const auto& nd = m.channelLabelHotSpots[10];
+    EXPECT_EQ(m.channelLabelTexts[10], "Nd1=4.00kN");
+    EXPECT_FLOAT_EQ(nd.left, 550 - 19);
+    const auto* range = Text("ΔNEk=2.50kN");
+    ASSERT_NE(range, nullptr);
+    EXPECT_EQ(range->a, 551);
+    EXPECT_EQ(range->b, static_cast<int>(378.75f + 120 + nd.textWidth + 10));
+    EXPECT_EQ(range->font.escapement, 899);
+}
+
+// M12 nut: 12.2 high, 18 across flats, corner cut 20.8 / 2 - 9 = 1.4; drawn with its right flat at
+// 550 + 9, so its middle edge is at 550 and one V line runs up from (550, y + 1.4) to (548.6, y).
+TEST_F(DrawingTest, NutsBetweenFixtureAndFace) {
+    const struct {
+        float standoff, installation;
+        int nuts;
+    } cases[] = {{60, 2.5f, 3}, {10, 10, 1}, {0, 0, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.standoff);
+        views.canvas.clear();
+        m.standoffDistance = c.standoff;
+        m.drawnInstallationDistance = c.installation;
+        Top();
+        int nuts = 0;
+        for (const auto& line : Named("line"))
+            if (line.a == 550 && line.c == 548 && line.b > line.d && line.b - line.d <= 2) ++nuts;
+        EXPECT_EQ(nuts, c.nuts);
+    }
+}
+
+// Edge reinforcement kind 1 in draw mode 1: one closed stirrup per position, counted; the count
+// and the reinforcement values equal those of the routine run on a copy without drawing.
+TEST_F(DrawingTest, TopViewLeavesTheRoutinesValues) {
+    m.edgeReinforcementKind = 1;
+    m.edgeStirrupSpacings[1] = 150; // 25, 186 (moved off the anchor at 175), 336
+    m.tensionReinforcementEnabled = 1;
+    m.tensionStirrupForms[1] = 1;
+    m.tensionStirrupDiameters[1] = 12;
+    m.edgeC11Present = 1;
+    ProjectModel copy = m;
+    ComputeReinforcementGeometry(copy);
+    m.edgeBarDrawCount = -1;
+    Top();
+    EXPECT_EQ(m.edgeBarDrawCount, 3);
+    EXPECT_EQ(m.edgeBarDrawCount, copy.edgeBarDrawCount);
+    EXPECT_EQ(m.reinforcementBeyondEdge, copy.reinforcementBeyondEdge);
+    EXPECT_EQ(m.reinforcementBeyondEdge, 1);
+    EXPECT_FLOAT_EQ(m.reinforcementDrawOffset, copy.reinforcementDrawOffset);
+}
+
+// Whole drawings through the refresh, compared as recordings.
+TEST_F(DrawingTest, GoldenDefaultPositionInEachMode) {
+    for (int mode : {0, 1, 2}) {
+        SCOPED_TRACE(mode);
+        m.viewMode = mode;
+        Refresh();
+        ExpectGolden(views.canvas.dump(), "default_mode" + std::to_string(mode) + ".txt");
+    }
+}
+
+TEST_F(DrawingTest, GoldenCharacteristicLoadsFatigueHangersEdgeBars) {
+    m.viewMode = 0;
+    m.designLoadsEntered = 0;
+    m.loadNg[1] = 3;
+    m.loadNq[1] = 2;
+    m.loadVyg[1] = 1;
+    m.loadVyq[1] = 1.5f;
+    m.loadVxg[1] = 0.5f;
+    m.fatigueEnabled = 1;
+    m.fatigueLoadRange = 2;
+    m.tensionReinforcementEnabled = 1;
+    m.edgeReinforcementKind = 1;
+    m.edgeStirrupSpacings[1] = 175;
+    m.edgeC11Present = 1;
+    m.edgeC21Present = 1;
+    Refresh();
+    ExpectGolden(views.canvas.dump(), "characteristic_fatigue_hangers_edge_bars.txt");
+}
+
+TEST_F(DrawingTest, GoldenWeldedBars) {
+    m.viewMode = 1;
+    m.edgeReinforcementKind = 4;
+    m.shearStirrupCounts[1] = 2;
+    m.shearStirrupForms[1] = 1;
+    m.shearBarDiameters[1] = 8;
+    m.edgeC11Present = 1;
+    Refresh();
+    ExpectGolden(views.canvas.dump(), "welded_bars.txt");
+}
+
+} // namespace

@@ -1,0 +1,177 @@
+// The Qt canvas: GDI-style boxes, cosmetic dotted pens, opaque and rotated text, and the channel
+// views painted through it. With QORVANE_SCREENSHOT_DIR set, the drawn canvases are saved as PNG.
+
+#include <QLabel>
+#include <QtTest>
+
+#include "app/App.h"
+#include "app/AppRuleControls.h"
+#include "drawing/CanvasChannelViews.h"
+#include "drawing/ChannelViews.h"
+#include "engine/InputRefresh.h"
+#include "model/InitialState.h"
+#include "model/ProjectModel.h"
+#include "platform/ui/Controls.h"
+#include "qt/QtCanvas.h"
+
+namespace {
+
+bool IsWhite(QRgb c) {
+    return (c & 0xFFFFFF) == 0xFFFFFF;
+}
+bool IsDark(QRgb c) {
+    return qGray(c) < 100;
+}
+
+} // namespace
+
+class TestChannelCanvas : public QObject {
+    Q_OBJECT
+
+private slots:
+    // rectangle(10, 10, 20, 20): outline on columns and rows 10 and 19; 20 stays untouched.
+    void rectangleExcludesRightAndBottomEdges() {
+        QtCanvas c;
+        c.resize(40, 40);
+        c.setPenColor(canvas::clBlack);
+        c.setBrushColor(canvas::clRed);
+        c.rectangle(10, 10, 20, 20);
+        const QImage& img = c.image();
+        QVERIFY(IsDark(img.pixel(10, 15)));
+        QVERIFY(IsDark(img.pixel(19, 15)));
+        QVERIFY(IsDark(img.pixel(15, 19)));
+        QVERIFY(IsWhite(img.pixel(20, 15)));
+        QVERIFY(IsWhite(img.pixel(15, 20)));
+        QCOMPARE(img.pixel(15, 15) & 0xFFFFFF, 0xFF0000u); // filled red
+    }
+
+    // A 1 px dotted line alternates set and unset pixels; a solid one has no gap.
+    void dottedLineHasGaps() {
+        QtCanvas c;
+        c.resize(60, 20);
+        c.setPenColor(canvas::clBlack);
+        c.setPenStyle(canvas::PenStyle::Dot);
+        c.moveTo(5, 5);
+        c.lineTo(45, 5);
+        c.setPenStyle(canvas::PenStyle::Solid);
+        c.moveTo(5, 10);
+        c.lineTo(45, 10);
+        int dotted = 0, solid = 0;
+        for (int x = 10; x < 40; ++x) {
+            dotted += IsDark(c.image().pixel(x, 5)) ? 1 : 0;
+            solid += IsDark(c.image().pixel(x, 10)) ? 1 : 0;
+        }
+        QVERIFY(dotted >= 12 && dotted <= 18);
+        QCOMPARE(solid, 30);
+    }
+
+    // Opaque text paints its cell with the brush colour over what was there.
+    void textIsOpaque() {
+        QtCanvas c;
+        c.resize(200, 60);
+        c.setBrushColor(canvas::clBlack);
+        c.rectangle(0, 0, 200, 60);
+        c.setBrushColor(canvas::clWhite);
+        c.setFontColor(canvas::clBlue);
+        c.setFont(drawing::kLabelFace, 20, 1000, 0);
+        c.textOut(10, 10, "Vyd1");
+        const int w = c.textWidth("Vyd1");
+        const int h = c.textHeight("Vyd1");
+        QVERIFY(w > 20 && h >= 20);
+        QVERIFY(IsWhite(c.image().pixel(11, 11)));
+        QVERIFY(IsWhite(c.image().pixel(10 + w - 1, 10 + h - 1)));
+        QVERIFY(IsDark(c.image().pixel(10 + w + 2, 10 + h / 2)));
+        bool blue = false;
+        for (int x = 10; x < 10 + w; ++x)
+            for (int y = 10; y < 10 + h; ++y)
+                if ((c.image().pixel(x, y) & 0xFFFFFF) == 0x0000FF) blue = true;
+        QVERIFY(blue);
+    }
+
+    // A rotated label reads upwards from its corner: its ink lies within x left..left + height and
+    // y top - width..top, nothing below or right of that box.
+    void rotatedLabelStaysInItsBox() {
+        QtCanvas c;
+        c.resize(200, 400);
+        c.setFontColor(canvas::clRed);
+        c.setFont(drawing::kLabelFace, 16, 1000, 899);
+        const int w = c.textWidth("Nd1=4.00kN");
+        const int h = c.textHeight("Nd1=4.00kN");
+        c.textOut(50, 300, "Nd1=4.00kN");
+        int inside = 0, outside = 0;
+        for (int x = 0; x < 200; ++x)
+            for (int y = 0; y < 400; ++y) {
+                if ((c.image().pixel(x, y) & 0xFFFFFF) != 0xFF0000) continue;
+                const bool in = x >= 48 && x <= 50 + h + 1 && y >= 300 - w - 2 && y <= 301;
+                (in ? inside : outside) += 1;
+            }
+        QVERIFY(inside > 20);
+        QCOMPARE(outside, 0);
+    }
+
+    // The whole channel canvas through the refresh; saved for a look when asked.
+    void channelViewsPaint() {
+        const struct {
+            const char* name;
+            int mode;
+            float zoom; // 0: fitted; otherwise the fitted scale times this
+        } cases[] = {{"three_views", 0, 0},
+                     {"front", 1, 0},
+                     {"top", 2, 0},
+                     {"front_zoomed", 1, 1.1f},
+                     {"top_zoomed", 2, 2.5f}};
+        for (const auto& k : cases) {
+            ProjectModel m;
+            InitialiseProjectData(m, nullptr);
+            m.captionFrontView = " Vorderansicht ";
+            m.captionTopView = " Draufsicht ";
+            m.anchorCountPerProfile[1] = 3;
+            m.channelLength = 300;
+            m.edgeC11Present = m.edgeC21Present = 1;
+            m.edgeDistanceC11 = 400;
+            m.loadCount = 2;
+            m.loadArrangement = 4;
+            m.loadX[1] = 100;
+            m.loadX[2] = 200;
+            m.hasValidResults = 1;
+            m.loadVyEd[2] = -2;
+            m.loadVxEd[1] = 1.5f;
+            m.tensionReinforcementEnabled = 1;
+            m.edgeReinforcementKind = 1;
+            m.edgeStirrupSpacings[1] = 175;
+            m.standoffDistance = 40;
+            m.viewMode = k.mode;
+            QtCanvas c;
+            CanvasChannelViews views(c);
+            if (k.zoom > 0) {
+                ProjectModel first = m;
+                // A zoomed view keeps the scale the user zoomed to.
+                FakeRefresh(first, views);
+                m.viewScale = first.viewScale * k.zoom;
+                m.isZoomed = 1;
+            }
+            FakeRefresh(m, views);
+            QVERIFY(!c.image().isNull());
+            QVERIFY(IsWhite(c.image().pixel(2, 2)));
+            if (const char* dir = std::getenv("QORVANE_SCREENSHOT_DIR")) {
+                QLabel shown;
+                shown.setPixmap(QPixmap::fromImage(c.image()));
+                shown.resize(c.image().size());
+                shown.grab().save(QString::fromUtf8(dir) + "/channel_" + k.name + ".png");
+            }
+        }
+    }
+
+private:
+    // The refresh with the controls of a fresh headless program.
+    static void FakeRefresh(ProjectModel& m, CanvasChannelViews& views);
+};
+
+void TestChannelCanvas::FakeRefresh(ProjectModel& m, CanvasChannelViews& views) {
+    App app;
+    AppRuleControls controls(app);
+    RefreshChannelViews(m, controls, views);
+}
+
+QTEST_MAIN(TestChannelCanvas)
+#include "tst_channel_canvas.moc"

@@ -1,0 +1,139 @@
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QResource>
+#include <QtTest>
+
+#include <memory>
+
+#include "qt/ReportOutput.h"
+#include "qt/ReportRenderer.h"
+#include "report/ReportPageEngine.h"
+#include "report/ReportPanelState.h"
+#include "report/ReportSketch.h"
+#include "report/SketchPosition.h"
+
+namespace {
+
+QString outputFolder() {
+    const QString dir = QStringLiteral(QORVANE_BINARY_DIR "/tests/report_output");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+struct Language {
+    const char* tag;
+    const char* front;
+    const char* top;
+    const char* stirrupItem;
+    const char* weldedItem;
+};
+
+const Language kGerman = {"de", " Vorderansicht ", " Draufsicht ", " mit Randbewehrung und Bügel a ≤ 100 mm ",
+                          " Angeschweißte Bewehrung neben dem Anker "};
+const Language kChinese = {"zh", "前视图", "顶视图", "含边缘钢筋和箍筋 a ≤ 100 mm",
+                           " Welded rebar next to the anchor"};
+
+// The default position (L = 150, two anchors, one load, no edge given) or, with `more`, a position with a
+// little of everything: L = 450 with four anchors, two loads, edges C2,1 and C1,1 given.
+std::unique_ptr<ProjectModel> position(const Language& language, bool more) {
+    auto m = sketchtest::DefaultPosition();
+    const size_t p = 1;
+    m->captionFrontView = language.front;
+    m->captionTopView = language.top;
+    if (!more) return m;
+    m->channelLength = 450;
+    m->anchorCountPerProfile[p] = 4;
+    m->anchorSpacingPerProfile[p] = 133;
+    m->loadCount = 2;
+    m->loadX[1] = 150;
+    m->loadX[2] = 300;
+    m->loadVxEd[2] = 2;
+    m->edgeC21Present = 1;
+    m->edgeC11Present = 1;
+    m->edgeDistanceC11 = 300;
+    return m;
+}
+
+// Renders page 1 with the sketch to PDF and PNG; returns the PNG.
+QImage render(const QString& name, ProjectModel& m, const ReportPanelValues& panel) {
+    printdoc::PrintDocument doc;
+    QtReportTextMeasurer measurer;
+    ReportPageEngine engine(doc, &measurer);
+    engine.frame.dateCaption = "Datum";
+    engine.frame.dateText = "13.12.2026";
+    engine.NewReportPage();
+    ReportSketchState state;
+    state.sketchTop = 326;
+    DrawSketch(1, engine, m, state, panel);
+    const QString pdf = outputFolder() + "/" + name + ".pdf";
+    exportReportPdf(doc, pdf);
+    const QString prefix = outputFolder() + "/" + name;
+    QProcess tool;
+    tool.start("pdftoppm", {"-r", "96", "-png", "-singlefile", pdf, prefix});
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0) return QImage();
+    return QImage(prefix + ".png");
+}
+
+// Number of pixels close to the colour (red, green, blue).
+int pixelsNear(const QImage& image, int r, int g, int b) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - r) < 20 && std::abs(c.green() - g) < 20 && std::abs(c.blue() - b) < 20)
+                ++count;
+        }
+    return count;
+}
+
+} // namespace
+
+class TestReportSketch : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QVERIFY(QResource::registerResource(QStringLiteral(QORVANE_BINARY_DIR "/src/app/Qorvane_Bib.rcc")));
+    }
+
+    // The default position, edge reinforcement kind 2 and welded bars with hooks (kind 4), each showing the
+    // grey member, red tension and blue shear arrows and green V_x labels.
+    void pages_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("kind");
+        for (int language : {0, 1})
+            for (int kind : {0, 2, 4})
+                QTest::addRow("%s kind %d", language ? "zh" : "de", kind) << language << kind;
+    }
+    void pages() {
+        QFETCH(int, language);
+        QFETCH(int, kind);
+        const Language& l = language ? kChinese : kGerman;
+        auto m = position(l, kind != 0);
+        ReportPanelValues panel;
+        panel.randBewehrungIndex = kind == 4 ? 4 : kind;
+        panel.randBewehrungText = kind == 4 ? l.weldedItem : l.stirrupItem;
+        m->edgeReinforcementKind = kind;
+        if (kind == 4) {
+            m->edgeC11Present = 0;
+            m->edgeC12Present = 1;
+            m->shearBarDiameters[1] = 8;
+            m->shearLegLengths[1] = 120;
+            m->weldedRebarLengthPerProfile[1] = 90;
+            m->shearStirrupForms[1] = 1;
+            m->shearStirrupCounts[1] = 2;
+        }
+        const QString name = kind == 0 ? QStringLiteral("sketch_%1_default").arg(l.tag)
+                                       : QStringLiteral("sketch_%1_kind%2").arg(l.tag).arg(kind);
+        const QImage png = render(name, *m, panel);
+        QVERIFY2(!png.isNull(), qPrintable(name));
+        QVERIFY(pixelsNear(png, 0xA8, 0xA9, 0xAB) > 5000); // the member, in both views
+        QVERIFY(pixelsNear(png, 255, 0, 0) > 20);          // tension arrows and labels
+        QVERIFY(pixelsNear(png, 0, 0, 255) > 20);          // shear arrows and labels
+        QVERIFY(pixelsNear(png, 34, 220, 29) > 20);        // V_x arrows and labels
+    }
+};
+
+QTEST_MAIN(TestReportSketch)
+#include "tst_report_sketch.moc"

@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""The include-edge check on small source trees: the allowed tree passes, an upward include fails
+with its file and line, and a file-level edge allows only that file."""
+import pathlib
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = pathlib.Path(__file__).resolve().parents[2] / "scripts" / "check-include-edges.py"
+
+EDGES = """# test edges
+engine model
+app engine
+app model
+app/main.cpp qt
+"""
+
+
+def write(root: pathlib.Path, relative: str, text: str) -> None:
+    path = root / relative
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(text, encoding="utf-8")
+
+
+class IncludeEdgeCheck(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.src = pathlib.Path(self.tmp.name) / "src"
+        write(self.src, "model/Model.h", "#pragma once\n#include <vector>\n")
+        write(self.src, "engine/Engine.cpp", '#include "engine/Engine.h"\n#include "model/Model.h"\n')
+        write(self.src, "engine/Engine.h", "#pragma once\n")
+        write(self.src, "app/App.h", '#pragma once\n#include "engine/Engine.h"\n')
+        write(self.src, "app/main.cpp", '#include "app/App.h"\n#include "qt/Host.h"\n')
+        write(self.src, "qt/Host.h", "#pragma once\n")
+        self.edges = pathlib.Path(self.tmp.name) / "edges.txt"
+        self.edges.write_text(EDGES, encoding="utf-8")
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def run_check(self):
+        return subprocess.run([sys.executable, str(SCRIPT), "--src", str(self.src), "--edges", str(self.edges)],
+                              capture_output=True, text=True)
+
+    def test_allowed_tree_passes(self):
+        result = self.run_check()
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+    def test_upward_include_fails_with_file_and_line(self):
+        write(self.src, "engine/Engine.cpp",
+              '#include "engine/Engine.h"\n#include "model/Model.h"\n#include "app/App.h"\n')
+        result = self.run_check()
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("src/engine/Engine.cpp:3: include edge engine -> app", result.stdout)
+
+    def test_file_edge_allows_only_that_file(self):
+        write(self.src, "app/App.cpp", '#include "qt/Host.h"\n')
+        result = self.run_check()
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("src/app/App.cpp:1: include edge app -> qt", result.stdout)
+        self.assertNotIn("main.cpp", result.stdout)
+
+
+if __name__ == "__main__":
+    unittest.main()
