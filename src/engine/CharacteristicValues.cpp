@@ -27,10 +27,10 @@ void SelectCharacteristicValues(ProjectModel& m) {
     const bool cracked = m.isCrackedConcrete == 1;
     const bool tr047 = m.designRule == 1;
 
-    // 1. Candidates.
+    // Candidates.
     m.candidateProfileCount = stainless ? 6 : 9;
 
-    // 2. Resistances, factors and exponents by case.
+    // Resistances, factors and exponents by case.
     const int k12Row = (stainless ? 3 : 1) + (plus ? 4 : 0) + (cracked ? 0 : 1);
     const int alphaPFirstRow = (m.calculationOption == 2 ? 6 : 0) + (stainless ? 3 : 0) + 1;
     const int resistanceRow =
@@ -72,7 +72,7 @@ void SelectCharacteristicValues(ProjectModel& m) {
         for (int c = 1; c <= 7; ++c)
             m.deltaNRkS0FatTable[c][3] = m.deltaNRkS0FatPlusProfile3ByMaterial[MaterialIndex(m)][c];
 
-    // 3. Spacing of the lip check, h_ef, s_cr,N and c_cr,N.
+    // Spacing of the lip check, h_ef, s_cr,N and c_cr,N.
     for (int p = 1; p <= kProfileCount; ++p) {
         if (!tr047) {
             m.slNPerProfile[p] = m.slNCenTsPerProfile[p];
@@ -91,7 +91,7 @@ void SelectCharacteristicValues(ProjectModel& m) {
         m.vRkSCX[p] = m.vRkSCY[p];
     }
 
-    // 4. Fire design, or the permanent partial factors.
+    // Fire design, or the permanent partial factors.
     if (m.fireDesignEnabled == 1) {
         m.gammaMsA = m.gammaMsCa = m.gammaMsL = m.gammaMsFire;
         for (int g = 1; g <= 4; ++g)
@@ -124,7 +124,7 @@ void SelectCharacteristicValues(ProjectModel& m) {
         }
     }
 
-    // 5. The Z41/22 channel.
+    // The Z41/22 channel.
     if (m.z4122ChannelEnabled == 1) {
         ApplyZ4122CharacteristicValues(m);
         if (m.fireDesignEnabled == 1)

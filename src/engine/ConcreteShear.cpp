@@ -1,11 +1,11 @@
 #include "engine/ConcreteShear.h"
 
 #include "engine/ConcreteFactors.h"
+#include "engine/DesignInvariant.h"
 #include "engine/FailureModes.h"
 #include "model/ProjectModel.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 float ChannelHeightFactor(float hCh) {
@@ -138,7 +138,7 @@ void StoreAlongEdge(const AlongEdgeMembers& out, int p, const AlongEdge& a, doub
 void VerifyEdgeFailureAlongChannel(ProjectModel& m, const Layout& g) {
     ResultArrays& r = m.results;
     const int p = g.p;
-    const double d = m.profileTable[p][6];
+    const double d = m.profileTable[p][ProfileColumn::AnchorShaftDiameter];
     const double limit = std::max(10.0 * g.hef, 60.0 * d);
     const bool c11 = m.edgeC11Present == 1;
     const bool c12 = m.edgeC12Present == 1;
@@ -205,11 +205,54 @@ void VerifyEdgeFailureAlongChannel(ProjectModel& m, const Layout& g) {
 
 } // namespace
 
+namespace {
+
+// Pry-out of every anchor, across and along the channel.
+void VerifyPryOut(ProjectModel& m, const Layout& g) {
+    ResultArrays& r = m.results;
+    const int p = g.p;
+    double k8 = m.k8CenTs;
+    if (m.designRule == 1) {
+        m.k8ReinforcementFactor = m.edgeReinforcementKind != 0 ? 0.75f : 1.0f;
+        k8 = m.k8ReinforcementFactor * m.k8PerProfile[p];
+    }
+    const double gammaMc = m.gammaMc;
+    for (int i = 1; i <= g.n; ++i) {
+        r.vRkCp = static_cast<float>(k8 * r.nRkCPerAnchor[i]);
+        const double vRdCp = k8 * r.nRkCPerAnchor[i] / gammaMc;
+        r.betaV6yPerAnchor[i][p] = ConcreteRatio(std::fabs(r.anchorVEdY[i][p]), vRdCp);
+        r.betaV6xPerAnchor[i][p] = ConcreteRatio(std::fabs(r.anchorVEdX[i][p]), vRdCp);
+    }
+}
+
+// alpha_p and psi_re,V by the edge reinforcement.
+void EdgeFactorsByReinforcement(ProjectModel& m, int p) {
+    ResultArrays& r = m.results;
+    const int kind = m.edgeReinforcementKind;
+    const int alphaRow = kind == 0 ? 1 : (kind == 2 ? 3 : 2);
+    r.alphaP[p] = m.alphaPByEdgeReinforcement[alphaRow][p];
+    r.psiReV = kind == 0 ? 1.0f : (kind == 2 ? 1.4f : 1.2f);
+}
+
+// Which edges the shear across can break out: a C1 edge within reach that the shear of anchor k
+// points to, an end edge within reach.
+void SetRequiredEdgeChecks(ProjectModel& m, const Layout& g, double c1, double vyK, double reach) {
+    m.edgeCheckC11Required = m.edgeCheckC12Required = m.edgeCheckC21Required = m.edgeCheckC22Required = 0;
+    if (c1 <= reach) {
+        m.edgeCheckC11Required = m.edgeC11Present == 1 && vyK >= 0 ? 1 : 0;
+        m.edgeCheckC12Required = m.edgeC12Present == 1 && vyK < 0 ? 1 : 0;
+    }
+    m.edgeCheckC21Required = m.edgeC21Present == 1 && m.edgeDistanceC21 + g.e <= reach ? 1 : 0;
+    m.edgeCheckC22Required = m.edgeC22Present == 1 && m.edgeDistanceC22 + g.e <= reach ? 1 : 0;
+}
+
+} // namespace
+
 void VerifyConcreteShearFailureModes(ProjectModel& m) {
     ResultArrays& r = m.results;
     Layout g;
     g.p = m.calcProfile;
-    assert(g.p >= 1 && g.p <= kProfileCount);
+    RequireInvariant(g.p >= 1 && g.p <= kProfileCount, "profile outside 1..10");
     const int p = g.p;
     g.n = std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads);
     g.s = m.anchorSpacingPerProfile[p];
@@ -223,23 +266,8 @@ void VerifyConcreteShearFailureModes(ProjectModel& m) {
     const double gammaMc = m.gammaMc;
     const int kind = m.edgeReinforcementKind;
 
-    // Pry-out.
-    double k8 = m.k8CenTs;
-    if (tr047) {
-        m.k8ReinforcementFactor = kind != 0 ? 0.75f : 1.0f;
-        k8 = m.k8ReinforcementFactor * m.k8PerProfile[p];
-    }
-    for (int i = 1; i <= g.n; ++i) {
-        r.vRkCp = static_cast<float>(k8 * r.nRkCPerAnchor[i]);
-        const double vRdCp = k8 * r.nRkCPerAnchor[i] / gammaMc;
-        r.betaV6yPerAnchor[i][p] = ConcreteRatio(std::fabs(r.anchorVEdY[i][p]), vRdCp);
-        r.betaV6xPerAnchor[i][p] = ConcreteRatio(std::fabs(r.anchorVEdX[i][p]), vRdCp);
-    }
-
-    // alpha_p and psi_re,V by the edge reinforcement.
-    const int alphaRow = kind == 0 ? 1 : (kind == 2 ? 3 : 2);
-    r.alphaP[p] = m.alphaPByEdgeReinforcement[alphaRow][p];
-    r.psiReV = kind == 0 ? 1.0f : (kind == 2 ? 1.4f : 1.2f);
+    VerifyPryOut(m, g);
+    EdgeFactorsByReinforcement(m, p);
 
     // Edge distance towards C1 from the anchor with the largest |V_y|.
     const int k = std::clamp<int>(r.anchorMaxShearY[p], 1, g.n);
@@ -247,15 +275,8 @@ void VerifyConcreteShearFailureModes(ProjectModel& m) {
     const double c1 = EdgeDistanceC1(m, g, k, vyK);
     r.c1EdgeC1[p] = static_cast<float>(c1);
 
-    // Edge checks required.
     const double reach = 10.0 * g.hef;
-    m.edgeCheckC11Required = m.edgeCheckC12Required = m.edgeCheckC21Required = m.edgeCheckC22Required = 0;
-    if (c1 <= reach) {
-        m.edgeCheckC11Required = m.edgeC11Present == 1 && vyK >= 0 ? 1 : 0;
-        m.edgeCheckC12Required = m.edgeC12Present == 1 && vyK < 0 ? 1 : 0;
-    }
-    m.edgeCheckC21Required = m.edgeC21Present == 1 && m.edgeDistanceC21 + g.e <= reach ? 1 : 0;
-    m.edgeCheckC22Required = m.edgeC22Present == 1 && m.edgeDistanceC22 + g.e <= reach ? 1 : 0;
+    SetRequiredEdgeChecks(m, g, c1, vyK, reach);
     const bool checkC1 = m.edgeCheckC11Required == 1 || m.edgeCheckC12Required == 1;
 
     // Neighbour and member thickness factors.

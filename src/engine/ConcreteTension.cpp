@@ -1,11 +1,11 @@
 #include "engine/ConcreteTension.h"
 
 #include "engine/ConcreteFactors.h"
+#include "engine/DesignInvariant.h"
 #include "engine/FailureModes.h"
 #include "model/ProjectModel.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 
 bool AnyC1EdgePresent(const ProjectModel& m) {
@@ -66,7 +66,7 @@ double BlowOutThicknessFactor(double c1, double h, double hef) {
 void VerifyConcreteTensionFailureModes(ProjectModel& m) {
     ResultArrays& r = m.results;
     const int p = m.calcProfile;
-    assert(p >= 1 && p <= kProfileCount);
+    RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     const int n = std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads);
     const double s = m.anchorSpacingPerProfile[p];
     const double e = m.anchorEndDistancePerProfile[p];

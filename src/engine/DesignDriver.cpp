@@ -13,8 +13,10 @@
 #include <cmath>
 
 void DesignEnvironment::VerifyStepInteraction(ProjectModel& m) {
-    VerifyInteraction(m);
+    VerifyScanStepInteraction(m);
 }
+
+void DesignEnvironment::BeforeStepDistribution(ProjectModel&, int) {}
 
 namespace {
 
@@ -83,7 +85,7 @@ void ChooseBoltSize(ProjectModel& m, DesignEnvironment& env, int p, bool allChan
 void LayOutAnchors(ProjectModel& m, int p) {
     const int n = m.anchorCountPerProfile[p];
     RequireInvariant(n >= 2 && n <= kMaxLoads, "anchor count outside 2..50");
-    const float e = m.profileTable[p][3];
+    const float e = m.profileTable[p][ProfileColumn::AnchorEndDistance];
     const float s = (m.channelLength - 2.0f * e) / static_cast<float>(n - 1);
     m.anchorSpacingPerProfile[p] = s;
     m.results.anchorX[1][p] = e;
@@ -109,48 +111,122 @@ void FindMaxAnchors(ProjectModel& m, int p, int& tension, int& shearY) {
     }
 }
 
-// One profile pass: bolt size, anchors, sliding range, the scan and the recomputation at the
-// governing position. Restarts from the bolt size when a bracket bolt needs the next size.
-void EvaluateProfile(ProjectModel& m, DesignEnvironment& env, int p, bool allChannels,
-                     const PerLoad& userLoadX) {
+// Everything of profile p and of the profiles after it that a step could read starts from its
+// reset: the anchor forces and the running results of every slot. A step then clears only the
+// slots it uses, since nothing else writes the later profiles or the unused slots during the pass.
+void StartProfilePass(ProjectModel& m, int p) {
+    for (int q = p; q <= kProfileCount; ++q) {
+        ClearAnchorForces(m, q, kMaxLoads);
+        ResetProfileResults(m, q);
+    }
+}
+
+void DistributeStep(ProjectModel& m, DesignEnvironment& env, int p) {
+    env.BeforeStepDistribution(m, p);
+    DistributeLoadsToProfileAnchors(m);
+}
+
+// True when a reinforcement search of the step reads the concrete maxima of the scan (CEN/TS).
+bool ReinforcementReadsConcreteMaxima(const ProjectModel& m) {
+    return m.designRule == 0 && (m.tensionReinforcementEnabled == 1 || m.edgeReinforcementKind == 3);
+}
+
+// The positions of the scan: the first load at start, start + 1, ... up to end (mm).
+struct ScanRange {
+    float start = 0;
+    int steps = 0;
+    PerLoad firstPositions{}; // scanLoadX at the first step
+};
+
+// Places the load group at step k of the range. In ascending order the group moves on by 1 mm from
+// the step before; any other order places it at the first positions + k.
+void PlaceStep(ProjectModel& m, const ScanRange& range, int k, int previous) {
+    if (previous == k - 1) {
+        for (int j = 1; j <= m.loadCount; ++j)
+            m.scanLoadX[j] += 1.0f;
+    } else {
+        for (int j = 1; j <= m.loadCount; ++j)
+            m.scanLoadX[j] = range.firstPositions[j] + static_cast<float>(k);
+    }
+}
+
+// Visits every step of the range in the given order: place(k) positions the group; visit(k) returns
+// false to stop.
+template <class Visit>
+bool VisitSteps(ProjectModel& m, const ScanRange& range, ScanOrder order, Visit visit) {
+    int previous = -1;
+    for (int n = 0; n < range.steps; ++n) {
+        const int k = order == ScanOrder::Ascending ? n : range.steps - 1 - n;
+        if (n > 0 || k != 0) PlaceStep(m, range, k, previous);
+        previous = k;
+        if (!visit(k)) return false;
+    }
+    return true;
+}
+
+// The concrete maxima of the whole scan, before the steps whose reinforcement searches read them.
+void ConcreteMaximaOfTheScan(ProjectModel& m, DesignEnvironment& env, int p, const ScanRange& range,
+                             ScanOrder order) {
+    VisitSteps(m, range, order, [&](int) {
+        DistributeStep(m, env, p);
+        FindMaxAnchors(m, p, m.results.anchorMaxTension[p], m.results.anchorMaxShearY[p]);
+        VerifyConcreteTensionFailureModes(m);
+        VerifyConcreteShearFailureModes(m);
+        return true;
+    });
+    m.scanLoadX = range.firstPositions;
+}
+
+// One run of profile p's pass from its bolt size: anchors, sliding range, the scan and the
+// recomputation at the governing position. Returns false when a bracket bolt asks for the next
+// bolt size, which starts the pass again.
+bool RunProfilePass(ProjectModel& m, DesignEnvironment& env, int p, bool allChannels,
+                    const PerLoad& userLoadX, ScanOrder order) {
     ResultArrays& r = m.results;
-    m.calcProfile = p;
-    const bool equalBeatsBest = NearerEndEdgeIsC22(m);
-restart:
     m.bracketBoltRetryRequested = 0;
-    // 6.1 Bolt size.
     ChooseBoltSize(m, env, p, allChannels);
-    // 6.2 Per-profile maxima of the scan.
+    StartProfilePass(m, p);
+    StartReinforcementPass(m, p);
+    // The concrete maxima of the scan.
     r.maxTensionConcreteUtilisation[p] = r.maxConcreteShearYUtilisation[p] =
         r.maxConcreteShearXUtilisation[p] = 0;
     r.betaN10[p] = r.betaN11[p] = 0;
-    // 6.3 Anchors.
     LayOutAnchors(m, p);
-    // 6.4 Sliding range, centred on the user's load positions.
+    // Sliding range, centred on the user's load positions.
     m.loadX = userLoadX;
     env.ComputeLoadSlidingRange(p, 0);
     const float start = m.slidingRangeStart[p];
     const float end = std::max(m.slidingRangeEnd[p], start);
     m.loadTravelPerProfile[p] = (end - start) / 2.0f < 1.0f ? 0.0f : (end - start) / 2.0f;
-    // 6.5 Start of the search.
+    ScanRange range;
+    range.start = start;
+    while (start + static_cast<float>(range.steps) <= end)
+        ++range.steps;
+
+    // The search for the governing position starts below every utilisation. Of equal
+    // utilisations, the step nearer the channel end C2,2 governs when that end edge is the nearer.
+    const bool equalBeatsBest = NearerEndEdgeIsC22(m);
     r.bestUtilisation = kUtilisationStart;
     r.maxOverallAnchorUtilisation[p] = kUtilisationStart;
     int governingTension = 1;
     int governingShearY = 1;
     float governingX = start;
 
-    // 6.6 Scan.
     PositionLoadGroup(m, start);
+    range.firstPositions = m.scanLoadX;
     r.channelBendingFixedForPass = 0;
     if (ChannelBendingFixedDuringScan(m)) {
         r.mEdChannelPerProfile[p] = ChannelBendingMoment(m, p);
         r.channelBendingFixedForPass = 1;
     }
-    for (int k = 0; start + static_cast<float>(k) <= end; ++k) {
-        DistributeLoadsToAnchors(m);
+    if (ReinforcementReadsConcreteMaxima(m)) ConcreteMaximaOfTheScan(m, env, p, range, order);
+
+    // The scan, in steps of 1 mm over the sliding range.
+    const bool complete = VisitSteps(m, range, order, [&](int k) {
+        DistributeStep(m, env, p);
         FindMaxAnchors(m, p, r.anchorMaxTension[p], r.anchorMaxShearY[p]);
         VerifyFailureModes(m, env);
-        if (m.bracketBoltRetryRequested == 1) goto restart;
+        if (m.bracketBoltRetryRequested == 1) return false;
         env.VerifyStepInteraction(m);
         const float u = r.maxOverallAnchorUtilisation[p];
         if (equalBeatsBest ? u >= r.bestUtilisation : u > r.bestUtilisation + 0.001f) {
@@ -159,20 +235,32 @@ restart:
             governingShearY = r.anchorMaxShearY[p];
             governingX = start + static_cast<float>(k);
         }
-        for (int j = 1; j <= m.loadCount; ++j)
-            m.scanLoadX[j] += 1.0f;
-    }
+        return true;
+    });
+    if (!complete) return false;
 
-    // 6.7 Recompute at the governing position.
+    // Recompute at the governing position, with the reinforcement stored over the scan.
     r.governingLoadX[p] = governingX;
     PositionLoadGroup(m, governingX);
-    DistributeLoadsToAnchors(m);
+    DistributeStep(m, env, p);
     r.anchorMaxTension[p] = governingTension;
     r.anchorMaxShearY[p] = governingShearY;
+    r.reinforcementAtStoredValues = 1;
     VerifyFailureModes(m, env);
-    if (m.bracketBoltRetryRequested == 1) goto restart;
+    r.reinforcementAtStoredValues = 0;
+    if (m.bracketBoltRetryRequested == 1) return false;
     env.VerifyStepInteraction(m);
     r.channelBendingFixedForPass = 0;
+    return true;
+}
+
+// One profile pass; starts again from the bolt size while a bracket bolt needs the next size.
+void EvaluateProfile(ProjectModel& m, DesignEnvironment& env, int p, bool allChannels,
+                     const PerLoad& userLoadX, ScanOrder order) {
+    m.calcProfile = p;
+    bool bracketBoltNeedsNextSize = true;
+    while (bracketBoltNeedsNextSize)
+        bracketBoltNeedsNextSize = !RunProfilePass(m, env, p, allChannels, userLoadX, order);
 }
 
 } // namespace
@@ -197,18 +285,18 @@ int ClassifyLoadComponents(const ProjectModel& m, const bool (&evaluated)[11]) {
     return shearX ? 7 : 8;
 }
 
-void RunDesignCalculation(ProjectModel& m, DesignEnvironment& env) {
+void RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, ScanOrder order) {
     ResultArrays& r = m.results;
     RequireInvariant(m.loadCount >= 0 && m.loadCount <= kMaxLoads, "load count outside 0..50");
     // The bracket's bolt forces come from its own analysis of the current inputs.
     if (m.bracketVariant > 0) env.ComputeBracketBoltForces();
 
-    // 1.-2. Characteristic values; ratios from 0.
+    // Characteristic values; ratios from 0.
     SelectCharacteristicValues(m);
     ClearRatioArrays(m);
     BeginReinforcementCalculation(m);
 
-    // 3. Profiles to evaluate: every profile the list offers, or the profile it shows.
+    // Profiles to evaluate: every profile the list offers, or the profile it shows.
     const int listItem = env.ProfileListItem();
     const bool allChannels = listItem == 0;
     bool evaluated[kProfileCount + 1] = {};
@@ -233,7 +321,7 @@ void RunDesignCalculation(ProjectModel& m, DesignEnvironment& env) {
         lastCandidate = m.profileIndex;
     }
 
-    // 4. Load components; a bracket's tensions are those of each profile's starting bolt size.
+    // Load components; a bracket's tensions are those of each profile's starting bolt size.
     const PerLoad userLoadX = m.loadX;
     m.raisedBoltSize = 0;
     if (m.bracketVariant > 0)
@@ -241,15 +329,15 @@ void RunDesignCalculation(ProjectModel& m, DesignEnvironment& env) {
             if (evaluated[p]) ChooseBoltSize(m, env, p, allChannels);
     m.loadComponentCase = ClassifyLoadComponents(m, evaluated);
 
-    // 5. Results from their start values.
+    // Results from their start values.
     ResetResultArrays(m);
 
-    // 6. The profile passes.
+    // The profile passes.
     if (m.loadComponentCase != 8) {
         for (int p = 1; p <= kProfileCount; ++p)
-            if (evaluated[p]) EvaluateProfile(m, env, p, allChannels, userLoadX);
+            if (evaluated[p]) EvaluateProfile(m, env, p, allChannels, userLoadX, order);
 
-        // 7. Proposal: the lowest-numbered candidate within the allowed utilisation, else the last.
+        // Proposal: the lowest-numbered candidate within the allowed utilisation, else the last.
         if (allChannels && lastCandidate > 0) {
             m.autoChosenProfile = lastCandidate;
             for (int p = 1; p <= lastCandidate; ++p)
@@ -260,7 +348,7 @@ void RunDesignCalculation(ProjectModel& m, DesignEnvironment& env) {
         }
     }
 
-    // 8. Finish. Without any load component there is nothing to propose: the selection stays.
+    // Finish. Without any load component there is nothing to propose: the selection stays.
     FinishReinforcementCalculation(m);
     if (allChannels && m.autoChosenProfile >= 1) m.profileIndex = m.autoChosenProfile;
     if (m.reportTableMode != 1) env.ShowResultsWindow();

@@ -11,7 +11,11 @@ struct ProjectModel;
 // the highest utilisation governs and is recomputed, so that every result describes it. Then it
 // proposes a profile, shows the results window (not while the capacity table is computed), writes
 // the leg lengths back, runs the checks and redraws.
-void RunDesignCalculation(ProjectModel& m, DesignEnvironment& env);
+//
+// The results do not depend on the order in which the steps are visited, but for which step of
+// equal utilisation governs; `order` visits them from the end of the range (used to show that).
+enum class ScanOrder { Ascending, Descending };
+void RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, ScanOrder order = ScanOrder::Ascending);
 
 // Load component case 1..8 of the loads, over the profiles marked in `evaluated`:
 // tension counts when positive, shear when not zero.

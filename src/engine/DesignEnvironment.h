@@ -50,6 +50,9 @@ public:
     virtual void BuildScene() = 0;
 
     // The tension-shear interaction of the step (leaves the step utilisation in
-    // maxOverallAnchorUtilisation[calcProfile]); the application calls VerifyInteraction.
+    // maxOverallAnchorUtilisation[calcProfile]); the application calls VerifyScanStepInteraction.
     virtual void VerifyStepInteraction(ProjectModel& m);
+    // Called before each distribution of the scan of profile p. The calculation clears by itself
+    // what a step can read; this is where a comparison with a wider clearing adds its own.
+    virtual void BeforeStepDistribution(ProjectModel& m, int p);
 };

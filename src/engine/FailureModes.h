@@ -15,5 +15,9 @@ void VerifyReinforcement(ProjectModel& m);
 void VerifyFatigue(ProjectModel& m);
 
 // Tension-shear interaction, verdicts and utilisations of calcProfile at the current scan step;
-// leaves the step utilisation in maxOverallAnchorUtilisation[calcProfile].
+// leaves the step utilisation in maxOverallAnchorUtilisation[calcProfile]. Starts calcProfile and
+// every later profile from the reset of their running results.
 void VerifyInteraction(ProjectModel& m);
+// The same for a step of the scan, whose pass has reset the later profiles: resets only the anchor
+// and load slots calcProfile uses.
+void VerifyScanStepInteraction(ProjectModel& m);

@@ -1,11 +1,11 @@
 #include "engine/Fatigue.h"
 
+#include "engine/DesignInvariant.h"
 #include "engine/FailureModes.h"
 #include "engine/SteelFailure.h"
 #include "model/ProjectModel.h"
 
 #include <algorithm>
-#include <cassert>
 
 int FatigueSteelCycleClass(long long n) {
     if (n <= 10000) return 1;
@@ -36,7 +36,7 @@ void VerifyFatigue(ProjectModel& m) {
     if (m.fatigueEnabled != 1) return;
     ResultArrays& r = m.results;
     const int p = m.calcProfile;
-    assert(p >= 1 && p <= kProfileCount);
+    RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     r.fatigueSteelCycleClass = FatigueSteelCycleClass(m.fatigueCycles);
     r.fatigueConcreteCycleClass = FatigueConcreteCycleClass(m.fatigueCycles);
     const float steelRange = m.deltaNRkS0FatTable[r.fatigueSteelCycleClass][p] / m.gammaMsFat;

@@ -82,8 +82,8 @@ void CheckBoltLengthForStandOff(ProjectModel& m, RuleControls& c) {
     const int32_t boltSize = m.boltSizePerProfile[p];
     ClampBoltLength(m, m.profileIndex, boltSize);
     const float longest = m.scratchResult2;
-    const float inChannel = m.profileTable[p][14];
-    const float aboveFixture = m.boltDimensionTable[BoltSizeSlot(boltSize)][0];
+    const float inChannel = m.profileTable[p][ProfileColumn::BoltLengthAllowance];
+    const float aboveFixture = m.boltDimensionTable[BoltSizeSlot(boltSize)][BoltColumn::LengthAboveFixture];
     if (longest - m.fixtureThickness - inChannel - aboveFixture < m.standoffDistance)
         Error(m, c, m.msgNoBoltForSpacingAndFixture);
 }
@@ -91,7 +91,8 @@ void CheckBoltLengthForStandOff(ProjectModel& m, RuleControls& c) {
 void CheckEdgeDistancesAndThickness(ProjectModel& m, RuleControls& c) {
     const size_t p = Selected(m);
     m.anchorLengthBelowChannelPerProfile[p] = AnchorLengthBelowChannel(m, m.profileIndex);
-    if (m.profileTable[p][2] + m.anchorLengthBelowChannelPerProfile[p] > m.memberThickness)
+    if (m.profileTable[p][ProfileColumn::Height] + m.anchorLengthBelowChannelPerProfile[p] >
+        m.memberThickness)
         Error(m, c, m.msgMemberTooThin);
 
     const float cMin = m.cMinPerProfile[p];
@@ -120,7 +121,8 @@ void CheckSupplementaryReinforcementFits(ProjectModel& m, RuleControls& c) {
     const size_t p = Selected(m);
     m.tensionLegTooLong = 0;
     if (c.ChB_Zbewehrung().Checked() &&
-        m.concreteCover + m.tensionLegLengths[p] + std::max(m.concreteCover, m.profileTable[p][2]) >
+        m.concreteCover + m.tensionLegLengths[p] +
+                std::max(m.concreteCover, m.profileTable[p][ProfileColumn::Height]) >
             m.memberThickness)
         m.tensionLegTooLong = 1;
 }
@@ -194,7 +196,8 @@ void CheckLongitudinalLoads(ProjectModel& m, RuleControls& c) {
 void CheckBracketBoltPositions(ProjectModel& m, RuleControls& c) {
     const int32_t profile = BoltCheckProfile(m, c);
     const int32_t boltSize = AutomaticBolt(c) ? 1 : m.boltSizePerProfile.at(static_cast<size_t>(profile));
-    const float clearance = m.boltDimensionTable[BoltSizeSlot(boltSize)][9] + 10;
+    const float clearance =
+        m.boltDimensionTable[BoltSizeSlot(boltSize)][BoltColumn::HalfNominalDiameter] + 10;
     const int32_t k = std::clamp(m.bracketBoltCount, 1, kMaxLoads);
 
     // The outermost bolts, whatever order the bolt grid gives them in.

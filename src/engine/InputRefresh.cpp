@@ -50,9 +50,10 @@ void SetMargins(ProjectModel& m) {
 }
 
 void DeriveBoltLength(ProjectModel& m, size_t p, int32_t boltSize) {
-    const float required = m.fixtureThickness + m.standoffDistance + m.profileTable[p][14] +
-                           m.boltDimensionTable[static_cast<size_t>(boltSize)][0] +
-                           (m.slottedHoleEnabled == 1 ? m.serratedWasherThickness : 0.0f);
+    const float required =
+        m.fixtureThickness + m.standoffDistance + m.profileTable[p][ProfileColumn::BoltLengthAllowance] +
+        m.boltDimensionTable[static_cast<size_t>(boltSize)][BoltColumn::LengthAboveFixture] +
+        (m.slottedHoleEnabled == 1 ? m.serratedWasherThickness : 0.0f);
     RoundBoltLengthToStandard(m, required);
     ClampBoltLength(m, m.profileIndex, boltSize);
 }
@@ -122,9 +123,9 @@ void ShortenForDrawing(ProjectModel& m, size_t p) {
 
     ComputeReinforcementGeometry(m);
     const float tensionLeg = std::max(m.tensionLegLengths[p], kMinDrawnThicknessLimit);
-    m.drawingMemberThicknessLimit =
-        std::max(m.profileTable[p][2] + m.reinforcementDrawOffset + tensionLeg + m.concreteCover,
-                 kMinDrawnThicknessLimit);
+    m.drawingMemberThicknessLimit = std::max(m.profileTable[p][ProfileColumn::Height] +
+                                                 m.reinforcementDrawOffset + tensionLeg + m.concreteCover,
+                                             kMinDrawnThicknessLimit);
     m.memberThicknessDrawnShortened = 0;
     if (m.memberThickness > m.drawingMemberThicknessLimit) {
         m.memberThicknessDrawnShortened = 1;
@@ -133,7 +134,7 @@ void ShortenForDrawing(ProjectModel& m, size_t p) {
 }
 
 void SetDrawnStandOff(ProjectModel& m, size_t boltRow) {
-    const float drawnBolt = m.boltDimensionTable[boltRow][1];
+    const float drawnBolt = m.boltDimensionTable[boltRow][BoltColumn::DrawnLength];
     const float washer = m.washerThicknesses[boltRow];
     float d = m.standoffDistance;
     if (2 * drawnBolt + washer < d)
@@ -256,7 +257,8 @@ void RefreshChannelViews(ProjectModel& m, RuleControls& c, ChannelViewsTarget& v
     SetMargins(m);
     DeriveBoltLength(m, p, boltSize);
     m.anchorSpacingPerProfile[p] =
-        (m.channelLength - 2 * m.profileTable[p][3]) / static_cast<float>(m.anchorCountPerProfile[p] - 1);
+        (m.channelLength - 2 * m.profileTable[p][ProfileColumn::AnchorEndDistance]) /
+        static_cast<float>(m.anchorCountPerProfile[p] - 1);
     if (m.hasValidResults == 0) PlaceLoadsAlongChannel(m, c);
     if (m.designLoadsEntered == 0) FormDesignLoads(m);
     if (m.edgeReinforcementKind == 4) SizeWeldedRebar(m);

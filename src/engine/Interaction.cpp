@@ -1,12 +1,12 @@
 #include "engine/Interaction.h"
 
+#include "engine/DesignInvariant.h"
 #include "engine/FailureModes.h"
 #include "engine/ResultsReset.h"
 #include "engine/SteelFailure.h"
 #include "model/ProjectModel.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <initializer_list>
 
@@ -64,17 +64,9 @@ float Pow15(float x) {
     return x > 0.0f ? std::pow(x, 1.5f) : 0.0f;
 }
 
-void VerifyAnchorInteraction(ProjectModel& m, int p, int i) {
+// The anchor's steel interaction; returns the largest steel ratio.
+float SteelAnchorInteraction(ProjectModel& m, int p, int i) {
     ResultArrays& r = m.results;
-    const float allowed = m.allowedUtilisation;
-    const int loadCase = m.loadComponentCase;
-    const bool hangers = m.tensionReinforcementEnabled == 1;
-    // Edge reinforcement that carries the shear (kinds 3 and 4) and is verified as such: under
-    // CEN/TS only kind 3 is, so welded rebar there takes over no concrete check.
-    const bool edgeKind34 = m.edgeReinforcementKind >= 3;
-    const bool edgeBars = m.edgeReinforcementKind == 3 || (edgeKind34 && m.designRule == 1);
-
-    // 1. Steel.
     const float bN = std::max({r.betaN1PerAnchor[i][p], r.betaN2PerAnchor[i][p], 0.0f});
     const float bVy = std::max(r.betaV2yPerAnchor[i][p], r.betaV3yPerAnchor[i][p]);
     const float bVx = std::max(r.betaV2xPerAnchor[i][p], r.betaV3xPerAnchor[i][p]);
@@ -83,78 +75,84 @@ void VerifyAnchorInteraction(ProjectModel& m, int p, int i) {
         k = 2.0f;
         m.interactionExponentAnchorPerProfile[p] = k;
     }
-    r.etaK3[p][i] = SteelInteraction(m.designRule, loadCase, k, bN, bVy, bVx);
-    const float steel = Largest(r.betaN1PerAnchor[i][p],
-                                {r.betaN2PerAnchor[i][p], r.betaV2yPerAnchor[i][p], r.betaV2xPerAnchor[i][p],
-                                 r.betaV3yPerAnchor[i][p], r.betaV3xPerAnchor[i][p], r.etaK3[p][i]});
-    float& maxU = r.maxUtilisationPerAnchor[p][i];
-    float& overallU = r.overallUtilisationPerAnchor[p][i];
-    maxU = std::max(maxU, steel);
-    overallU = std::max(overallU, steel);
+    r.etaK3[p][i] = SteelInteraction(m.designRule, m.loadComponentCase, k, bN, bVy, bVx);
+    return Largest(r.betaN1PerAnchor[i][p],
+                   {r.betaN2PerAnchor[i][p], r.betaV2yPerAnchor[i][p], r.betaV2xPerAnchor[i][p],
+                    r.betaV3yPerAnchor[i][p], r.betaV3xPerAnchor[i][p], r.etaK3[p][i]});
+}
 
-    // 2. Concrete groups. Whether the concrete holds without reinforcement is judged with every
-    // concrete check that applies without it: the cone that hanger stirrups could take over and
-    // the edge checks that edge reinforcement could take over included.
-    const float n6 = r.betaN6PerAnchor[i][p];
-    const float n7 = r.betaN7PerAnchor[i][p];
-    const float n9 = r.betaN9PerAnchor[i][p];
-    const float bNc = std::max({n6, n7, n9, 0.0f});
-    r.betaNConcrete[i][p] = bNc;
-    r.coneVerdict[i][p] = n7 > allowed ? (hangers ? 2 : 1) : 0;
+// The reinforcement an anchor's interaction takes into account.
+struct AnchorReinforcement {
+    bool hangers = false;
+    // Edge reinforcement that carries the shear (kinds 3 and 4) and is verified as such: under
+    // CEN/TS only kind 3 is, so welded rebar there takes over no concrete check.
+    bool edgeKind34 = false;
+    bool edgeBars = false;
+};
 
-    const bool c1Required = m.edgeCheckC11Required == 1 || m.edgeCheckC12Required == 1;
-    const float v7C1 = r.betaV7yPerAnchor[i][1][p];
-    const float v7C21 = r.betaV7yPerAnchor[i][2][p];
-    const float v7C22 = r.betaV7yPerAnchor[i][3][p];
-    float bVyc = r.betaV6yPerAnchor[i][p];
-    if (c1Required) bVyc = std::max(bVyc, v7C1);
-    if (m.edgeCheckC21Required == 1) bVyc = std::max(bVyc, v7C21);
-    if (m.edgeCheckC22Required == 1) bVyc = std::max(bVyc, v7C22);
-    r.betaVyConcretePerAnchor[i][p] = bVyc;
-    r.edgeVyVerdict[i][p] = (c1Required && v7C1 > allowed) ? (edgeKind34 ? 2 : 1) : 0;
+AnchorReinforcement AnchorReinforcementOf(const ProjectModel& m) {
+    AnchorReinforcement a;
+    a.hangers = m.tensionReinforcementEnabled == 1;
+    a.edgeKind34 = m.edgeReinforcementKind >= 3;
+    a.edgeBars = m.edgeReinforcementKind == 3 || (a.edgeKind34 && m.designRule == 1);
+    return a;
+}
 
-    const bool shearXCase = CaseHasShearX(loadCase);
-    if (shearXCase) {
+// The concrete ratios of an anchor, grouped by direction.
+struct ConcreteGroups {
+    float n6 = 0;
+    float n7 = 0;
+    float n9 = 0;
+    float bNc = 0;
+    bool c1Required = false;
+    float v7C1 = 0;
+    float v7C21 = 0;
+    float v7C22 = 0;
+    float bVyc = 0;
+    bool shearXCase = false;
+    float bVxc = 0;
+};
+
+// Concrete groups and their verdicts. Whether the concrete holds without reinforcement is judged
+// with every concrete check that applies without it: the cone that hanger stirrups could take over
+// and the edge checks that edge reinforcement could take over included.
+ConcreteGroups ConcreteGroupsOf(ProjectModel& m, int p, int i, const AnchorReinforcement& a) {
+    ResultArrays& r = m.results;
+    const float allowed = m.allowedUtilisation;
+    ConcreteGroups g;
+    g.n6 = r.betaN6PerAnchor[i][p];
+    g.n7 = r.betaN7PerAnchor[i][p];
+    g.n9 = r.betaN9PerAnchor[i][p];
+    g.bNc = std::max({g.n6, g.n7, g.n9, 0.0f});
+    r.betaNConcrete[i][p] = g.bNc;
+    r.coneVerdict[i][p] = g.n7 > allowed ? (a.hangers ? 2 : 1) : 0;
+
+    g.c1Required = m.edgeCheckC11Required == 1 || m.edgeCheckC12Required == 1;
+    g.v7C1 = r.betaV7yPerAnchor[i][1][p];
+    g.v7C21 = r.betaV7yPerAnchor[i][2][p];
+    g.v7C22 = r.betaV7yPerAnchor[i][3][p];
+    g.bVyc = r.betaV6yPerAnchor[i][p];
+    if (g.c1Required) g.bVyc = std::max(g.bVyc, g.v7C1);
+    if (m.edgeCheckC21Required == 1) g.bVyc = std::max(g.bVyc, g.v7C21);
+    if (m.edgeCheckC22Required == 1) g.bVyc = std::max(g.bVyc, g.v7C22);
+    r.betaVyConcretePerAnchor[i][p] = g.bVyc;
+    r.edgeVyVerdict[i][p] = (g.c1Required && g.v7C1 > allowed) ? (a.edgeKind34 ? 2 : 1) : 0;
+
+    g.shearXCase = CaseHasShearX(m.loadComponentCase);
+    if (g.shearXCase) {
         r.betaVxConcretePerAnchor[i][p] =
             std::max({r.betaV6xPerAnchor[i][p], r.betaV7xC1[p], r.betaV7xC2[p]});
-        r.edgeVxVerdict[i][p] = r.betaV7xC1[p] > allowed ? (edgeKind34 ? 2 : 1) : 0;
+        r.edgeVxVerdict[i][p] = r.betaV7xC1[p] > allowed ? (a.edgeKind34 ? 2 : 1) : 0;
     }
-    const float bVxc = r.betaVxConcretePerAnchor[i][p];
+    g.bVxc = r.betaVxConcretePerAnchor[i][p];
+    return g;
+}
 
-    // 3. Concrete interaction without reinforcement.
-    const float tN = CaseHasTension(loadCase) ? Pow15(bNc) : 0.0f;
-    const float tVy = CaseHasShearY(loadCase) ? Pow15(bVyc) : 0.0f;
-    const float tVx = CaseHasShearX(loadCase) ? Pow15(bVxc) : 0.0f;
-    r.etaK4o1[i][p] = tN + tVy + tVx;
-    r.etaK4o2[i][p] = loadCase == 2 ? (bNc + bVyc) / 1.2f : 0.0f;
-
-    // 4. Flags. The note that reinforcement was not needed belongs only to reinforcement that the
-    // reinforced interaction would take into account.
-    const bool reinforced = hangers || edgeBars;
-    const bool groupsHold = bNc <= allowed && bVyc <= allowed && bVxc <= allowed;
-    if ((r.etaK4o1[i][p] <= allowed || r.etaK4o2[i][p] <= allowed) && groupsHold) {
-        r.concreteOkWithoutReinforcement[i][p] = 1.0f;
-        r.reinforcementNotConsidered[i][p] = reinforced ? 1.0f : 0.0f;
-    } else if (!reinforced) {
-        r.concreteOkWithoutReinforcement[i][p] = 1.0f;
-    }
-
-    // 5. Overall utilisation with the unreinforced concrete results.
-    const bool formO2 = loadCase == 2 && r.etaK4o2[i][p] < r.etaK4o1[i][p];
-    const float concreteInteraction = formO2 ? r.etaK4o2[i][p] : r.etaK4o1[i][p];
-    const float concrete =
-        Largest(concreteInteraction, {bNc, r.betaV6yPerAnchor[i][p], r.betaV6xPerAnchor[i][p], bVyc, bVxc});
-    overallU = std::max(overallU, concrete);
-
-    if (r.concreteOkWithoutReinforcement[i][p] == 1.0f) {
-        // 6. The unreinforced concrete applies.
-        maxU = std::max(maxU, concrete);
-        r.etaK4oForm[i][p] = formO2 ? 0 : 1;
-        return;
-    }
-
-    // 7. The reinforced interaction: it and its parts always enter, and so do the concrete modes
-    // that the reinforcement present does not take over.
+// The reinforced interaction: it and its parts always enter the anchor's utilisation maxU, and so
+// do the concrete modes that the reinforcement present does not take over.
+void ReinforcedAnchorInteraction(ProjectModel& m, int p, int i, const AnchorReinforcement& a,
+                                 const ConcreteGroups& g, float& maxU) {
+    ResultArrays& r = m.results;
     const float bNR = std::max(r.betaN10PerAnchor[i][p], r.betaN11PerAnchor[i][p]);
     float bVR = std::max(r.betaV8[p], r.betaV9[p]);
     if (m.designRule == 1) bVR = std::max(bVR, r.betaV10PerAnchor[i][1][p]);
@@ -162,34 +160,82 @@ void VerifyAnchorInteraction(ProjectModel& m, int p, int i) {
     float interaction = 0;
     float tensionPart = 0;
     float shearPart = 0;
-    if (hangers && edgeBars) {
+    if (a.hangers && a.edgeBars) {
         interaction = bNR + bVR;
         (tr047 ? r.etaK4zq : r.etaK4Reinforced)[i][p] = interaction;
         tensionPart = bNR;
         shearPart = bVR;
-    } else if (hangers) {
-        interaction = bNR + bVyc;
+    } else if (a.hangers) {
+        interaction = bNR + g.bVyc;
         (tr047 ? r.etaK4z : r.etaK4Reinforced)[i][p] = interaction;
         tensionPart = bNR;
-        shearPart = std::max(bVyc, bVxc);
+        shearPart = std::max(g.bVyc, g.bVxc);
     } else {
-        interaction = bNc + bVR;
+        interaction = g.bNc + bVR;
         (tr047 ? r.etaK4q : r.etaK4Reinforced)[i][p] = interaction;
-        tensionPart = bNc;
+        tensionPart = g.bNc;
         shearPart = bVR;
     }
     r.maxBetaNReinforced[i][p] = std::max(r.maxBetaNReinforced[i][p], tensionPart);
     r.maxBetaVReinforced[i][p] = std::max(r.maxBetaVReinforced[i][p], shearPart);
     maxU = Largest(maxU, {interaction, tensionPart, shearPart});
-    if (hangers) maxU = Largest(maxU, {n6, n9});
-    if (edgeBars) {
+    if (a.hangers) maxU = Largest(maxU, {g.n6, g.n9});
+    if (a.edgeBars) {
         maxU = Largest(maxU, {r.betaV6yPerAnchor[i][p], r.betaV6xPerAnchor[i][p]});
-        if (m.edgeCheckC21Required == 1) maxU = std::max(maxU, v7C21);
-        if (m.edgeCheckC22Required == 1) maxU = std::max(maxU, v7C22);
-        if (shearXCase) maxU = std::max(maxU, r.betaV7xC2[p]);
+        if (m.edgeCheckC21Required == 1) maxU = std::max(maxU, g.v7C21);
+        if (m.edgeCheckC22Required == 1) maxU = std::max(maxU, g.v7C22);
+        if (g.shearXCase) maxU = std::max(maxU, r.betaV7xC2[p]);
     }
-    if (edgeBars && !hangers) maxU = std::max(maxU, n7);
-    if (hangers && !edgeBars && c1Required) maxU = std::max(maxU, v7C1);
+    if (a.edgeBars && !a.hangers) maxU = std::max(maxU, g.n7);
+    if (a.hangers && !a.edgeBars && g.c1Required) maxU = std::max(maxU, g.v7C1);
+}
+
+void VerifyAnchorInteraction(ProjectModel& m, int p, int i) {
+    ResultArrays& r = m.results;
+    const float allowed = m.allowedUtilisation;
+    const int loadCase = m.loadComponentCase;
+    const AnchorReinforcement a = AnchorReinforcementOf(m);
+
+    const float steel = SteelAnchorInteraction(m, p, i);
+    float& maxU = r.maxUtilisationPerAnchor[p][i];
+    float& overallU = r.overallUtilisationPerAnchor[p][i];
+    maxU = std::max(maxU, steel);
+    overallU = std::max(overallU, steel);
+
+    const ConcreteGroups g = ConcreteGroupsOf(m, p, i, a);
+
+    // Concrete interaction without reinforcement.
+    const float tN = CaseHasTension(loadCase) ? Pow15(g.bNc) : 0.0f;
+    const float tVy = CaseHasShearY(loadCase) ? Pow15(g.bVyc) : 0.0f;
+    const float tVx = CaseHasShearX(loadCase) ? Pow15(g.bVxc) : 0.0f;
+    r.etaK4o1[i][p] = tN + tVy + tVx;
+    r.etaK4o2[i][p] = loadCase == 2 ? (g.bNc + g.bVyc) / 1.2f : 0.0f;
+
+    // Flags. The note that reinforcement was not needed belongs only to reinforcement that the
+    // reinforced interaction would take into account.
+    const bool reinforced = a.hangers || a.edgeBars;
+    const bool groupsHold = g.bNc <= allowed && g.bVyc <= allowed && g.bVxc <= allowed;
+    if ((r.etaK4o1[i][p] <= allowed || r.etaK4o2[i][p] <= allowed) && groupsHold) {
+        r.concreteOkWithoutReinforcement[i][p] = 1.0f;
+        r.reinforcementNotConsidered[i][p] = reinforced ? 1.0f : 0.0f;
+    } else if (!reinforced) {
+        r.concreteOkWithoutReinforcement[i][p] = 1.0f;
+    }
+
+    // Overall utilisation with the unreinforced concrete results.
+    const bool formO2 = loadCase == 2 && r.etaK4o2[i][p] < r.etaK4o1[i][p];
+    const float concreteInteraction = formO2 ? r.etaK4o2[i][p] : r.etaK4o1[i][p];
+    const float concrete = Largest(concreteInteraction,
+                                   {g.bNc, r.betaV6yPerAnchor[i][p], r.betaV6xPerAnchor[i][p], g.bVyc, g.bVxc});
+    overallU = std::max(overallU, concrete);
+
+    if (r.concreteOkWithoutReinforcement[i][p] == 1.0f) {
+        // The unreinforced concrete applies.
+        maxU = std::max(maxU, concrete);
+        r.etaK4oForm[i][p] = formO2 ? 0 : 1;
+        return;
+    }
+    ReinforcedAnchorInteraction(m, p, i, a, g, maxU);
 }
 
 void VerifyLoadPointInteraction(ProjectModel& m, int p, int j) {
@@ -214,18 +260,28 @@ void VerifyLoadPointInteraction(ProjectModel& m, int p, int j) {
 } // namespace
 
 void VerifyInteraction(ProjectModel& m) {
+    const int p = m.calcProfile;
+    RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
+    for (int q = p + 1; q <= kProfileCount; ++q)
+        ResetProfileResults(m, q);
+    ResetProfileResults(m, p);
+    VerifyScanStepInteraction(m);
+}
+
+void VerifyScanStepInteraction(ProjectModel& m) {
     ResultArrays& r = m.results;
     const int p = m.calcProfile;
-    assert(p >= 1 && p <= kProfileCount);
+    RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     const bool fatigue = m.fatigueEnabled == 1;
 
-    // 1. This profile and the ones after it start again from the reset.
-    for (int q = p; q <= kProfileCount; ++q) {
-        ResetProfileResults(m, q);
+    // The step starts again from the reset of the slots it uses. The profiles after it and the
+    // slots it does not use hold what the reset at the start of the pass left: no step of this
+    // profile writes them.
+    ResetProfileResultsInUse(m, p);
+    for (int q = p; q <= kProfileCount; ++q)
         m.designOkPerProfile[q] = 1;
-    }
 
-    // 2. Anchors.
+    // Anchors.
     const int anchors = std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads);
     for (int i = 1; i <= anchors; ++i) {
         VerifyAnchorInteraction(m, p, i);
@@ -244,7 +300,7 @@ void VerifyInteraction(ProjectModel& m) {
                 }
     }
 
-    // 3. Load points.
+    // Load points.
     const int loads = std::clamp<int>(m.loadCount, 0, kMaxLoads);
     for (int j = 1; j <= loads; ++j) {
         VerifyLoadPointInteraction(m, p, j);
@@ -258,7 +314,7 @@ void VerifyInteraction(ProjectModel& m) {
         }
     }
 
-    // 4. Profiles: utilisation, verdict and, over all candidates, the lowest one that passes.
+    // Profiles: utilisation, verdict and, over all candidates, the lowest one that passes.
     const int last = std::clamp<int>(m.profilesToEvaluate, 0, kProfileCount);
     const int first = last == 1 ? std::clamp<int>(m.profileIndex, 1, kProfileCount) : 1;
     const int top = last == 1 ? first : last;

@@ -39,7 +39,24 @@ float InfluenceLength(float iy, float s) {
                               std::sqrt(static_cast<double>(s)));
 }
 
+void ClearAnchorForces(ProjectModel& m, int p, int anchors) {
+    RequireInvariant(p >= 1 && p <= kProfileCount && anchors >= 0 && anchors <= kMaxLoads,
+                     "profile outside 1..10 or anchor count outside 0..50");
+    ResultArrays& r = m.results;
+    for (int i = 1; i <= anchors; ++i)
+        r.anchorNEd[i][p] = r.anchorNEdMin[i][p] = r.anchorDeltaNEd[i][p] = r.anchorVEdY[i][p] =
+            r.anchorVEdX[i][p] = r.anchorVEd[i][p] = 0;
+}
+
 void DistributeLoadsToAnchors(ProjectModel& m) {
+    const int p = m.calcProfile;
+    RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
+    for (int q = p; q <= kProfileCount; ++q)
+        ClearAnchorForces(m, q, kMaxLoads);
+    DistributeLoadsToProfileAnchors(m);
+}
+
+void DistributeLoadsToProfileAnchors(ProjectModel& m) {
     ResultArrays& r = m.results;
     const int p = m.calcProfile;
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
@@ -48,51 +65,79 @@ void DistributeLoadsToAnchors(ProjectModel& m) {
                      "anchor count outside 2..50 or load count outside 0..50");
     const float s = m.anchorSpacingPerProfile[p];
 
-    // 1. Clear the anchor forces of this and every higher-numbered profile.
-    for (int i = 1; i <= kMaxLoads; ++i)
-        for (int q = p; q <= kProfileCount; ++q)
-            r.anchorNEd[i][q] = r.anchorNEdMin[i][q] = r.anchorDeltaNEd[i][q] = r.anchorVEdY[i][q] =
-                r.anchorVEdX[i][q] = r.anchorVEd[i][q] = 0;
-
-    // 2. Influence length.
+    // Influence length.
     const float li = InfluenceLength(m.iyPerProfile[p], s);
     const float fatigueLength = li - s / 2.0f;
     const float deltaNEk = m.fatigueLoadRange * m.gammaFFat;
 
-    // 3.-4. Shares of each load.
+    // Shares of each load, summed per anchor in the order of the loads.
+    float anchorX[kMaxLoads + 1];
+    for (int i = 1; i <= n; ++i)
+        anchorX[i] = r.anchorX[i][p];
+    float nEdSum[kMaxLoads + 1] = {};
+    float vySum[kMaxLoads + 1] = {};
+    float nMinSum[kMaxLoads + 1] = {};
+    float deltaSum[kMaxLoads + 1] = {};
+    // Without a fatigue range every fatigue share is 0: the weights need not be worked out.
+    const bool fatigueRange = deltaNEk != 0.0f;
+    // The anchors lie in order along the channel; an anchor at li or more from a load takes a
+    // weight of exactly 0, which adds nothing to any sum, so each load works on the anchors within
+    // reach (with one more on either side, so that rounding never leaves one out).
+    const bool ordered = li > 0 && s > 0;
     for (int j = 1; j <= m.loadCount; ++j) {
         const float x = m.scanLoadX[j];
+        int first = 1;
+        int last = n;
+        if (ordered) {
+            first = static_cast<int>(std::upper_bound(anchorX + 1, anchorX + n + 1, x - li) - anchorX) - 1;
+            last = static_cast<int>(std::lower_bound(anchorX + 1, anchorX + n + 1, x + li) - anchorX);
+            first = std::max(first, 1);
+            last = std::min(last, n);
+        }
+        float d[kMaxLoads + 1];
         float t[kMaxLoads + 1];
-        float f[kMaxLoads + 1];
+        for (int i = 1; i <= n; ++i)
+            d[i] = std::fabs(x - anchorX[i]);
+        for (int i = first; i <= last; ++i)
+            t[i] = std::max((li - d[i]) / li, 0.0f);
         float sumT = 0;
+        for (int i = first; i <= last; ++i)
+            sumT += t[i];
+        const float nEd = m.loadNEdPerProfile[p][j];
+        const float vy = m.loadVyEd[j];
+        const float nMin = m.designLoadsEntered == 1 ? nEd : m.loadNg[j] * m.gammaG;
+        if (sumT > 0)
+            for (int i = first; i <= last; ++i) {
+                const float w = t[i] / sumT;
+                nEdSum[i] += w * nEd;
+                vySum[i] += w * vy;
+                nMinSum[i] += w * nMin;
+            }
+        if (!fatigueRange) continue;
+        float f[kMaxLoads + 1];
         float sumF = 0;
         for (int i = 1; i <= n; ++i) {
-            const float d = std::fabs(x - r.anchorX[i][p]);
-            t[i] = std::max((li - d) / li, 0.0f);
-            f[i] = d <= s / 2.0f ? 1.0f : fatigueLength > 0 ? std::max((li - d) / fatigueLength, 0.0f) : 0.0f;
-            sumT += t[i];
+            f[i] = d[i] <= s / 2.0f ? 1.0f
+                   : fatigueLength > 0 ? std::max((li - d[i]) / fatigueLength, 0.0f)
+                                       : 0.0f;
             sumF += f[i];
         }
-        const float nEd = m.loadNEdPerProfile[p][j];
-        const float nMin = m.designLoadsEntered == 1 ? nEd : m.loadNg[j] * m.gammaG;
-        for (int i = 1; i <= n; ++i) {
-            if (sumT > 0) {
-                const float w = t[i] / sumT;
-                r.anchorNEd[i][p] += w * nEd;
-                r.anchorVEdY[i][p] += w * m.loadVyEd[j];
-                r.anchorNEdMin[i][p] += w * nMin;
-            }
-            if (sumF > 0) r.anchorDeltaNEd[i][p] += f[i] / sumF * deltaNEk;
-        }
+        if (sumF > 0)
+            for (int i = 1; i <= n; ++i)
+                deltaSum[i] += f[i] / sumF * deltaNEk;
     }
 
-    // 5.-6. Shear along the channel, equally; resultant shear.
+    // Shear along the channel, equally; resultant shear.
     float sumVx = 0;
     for (int j = 1; j <= m.loadCount; ++j)
         sumVx += m.loadVxEd[j];
+    const float vx = sumVx / static_cast<float>(n);
     for (int i = 1; i <= n; ++i) {
-        r.anchorVEdX[i][p] = sumVx / static_cast<float>(n);
-        r.anchorVEd[i][p] =
-            std::sqrt(r.anchorVEdY[i][p] * r.anchorVEdY[i][p] + r.anchorVEdX[i][p] * r.anchorVEdX[i][p]);
+        r.anchorNEd[i][p] = nEdSum[i];
+        r.anchorVEdY[i][p] = vySum[i];
+        r.anchorNEdMin[i][p] = nMinSum[i];
+        r.anchorDeltaNEd[i][p] = deltaSum[i];
+        r.anchorVEdX[i][p] = vx;
+        r.anchorVEd[i][p] = std::sqrt(vySum[i] * vySum[i] + vx * vx);
     }
 }

@@ -16,3 +16,10 @@ float InfluenceLength(float iy, float s);
 // fatigue range with full weight within s/2, shear along equally to all anchors. Clears the anchor
 // forces of calcProfile and every higher-numbered profile first.
 void DistributeLoadsToAnchors(ProjectModel& m);
+
+// The same distribution without the clearing: writes the forces of calcProfile's anchors 1..n and
+// no other slot. A scan step, whose pass has cleared the rest, calls this one.
+void DistributeLoadsToProfileAnchors(ProjectModel& m);
+
+// Sets the anchor forces of profile p in slots 1..anchors to 0.
+void ClearAnchorForces(ProjectModel& m, int p, int anchors);

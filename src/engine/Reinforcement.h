@@ -13,8 +13,18 @@ inline constexpr float kNoAnchorageRatio = 10.0f;
 // A calculation's leg-length searches work on copies of the entered leg lengths
 // (tensionLegLengthsWorking, shearLegLengthsWorking); the entered ones stay as they are until the
 // end, when the lengths found replace them.
+//
+// Every step of the scan searches from the entered legs and from the first automatic diameter (or
+// the chosen one), whatever the steps before it found. The stored diameters, used legs and legs
+// grow to the largest any step needed, so they suit every position of the sliding range and do not
+// depend on the order of the steps; the recomputation at the governing position takes its ratios
+// at those stored values (results.reinforcementAtStoredValues).
 void BeginReinforcementCalculation(ProjectModel& m);
 void FinishReinforcementCalculation(ProjectModel& m);
+// Start of a profile pass: the working legs from the entered ones (under TR 047 the hanger leg
+// from 0), the used legs from 0 and the automatic diameters from the first one. A profile no pass
+// evaluates keeps what it had.
+void StartReinforcementPass(ProjectModel& m, int p);
 
 // Leg length rules of the hanger and the edge reinforcement of profile p: raise the working leg
 // length to the length the bars need (anchorage beyond the used length; for the edge bars also the

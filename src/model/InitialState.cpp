@@ -579,10 +579,10 @@ void SetConcreteEdgeFactors(ProjectModel& m) {
 }
 
 void InitialiseProjectData(ProjectModel& m, InitialStateControls* controls) {
-    // 1. Project name.
+    // Project name.
     m.defaultProjectName = "Project";
 
-    // 2. Accordion heights, dock flags and the project date of the windows.
+    // Accordion heights, dock flags and the project date of the windows.
     if (controls != nullptr) {
         for (int panel = 1; panel <= 8; ++panel)
             controls->setCategoryPanelHeight(panel, kInitialCategoryPanelHeights[panel - 1]);
@@ -593,11 +593,11 @@ void InitialiseProjectData(ProjectModel& m, InitialStateControls* controls) {
         controls->setProjectDateToToday();
     }
 
-    // 3. pi and the geometry tables.
+    // pi and the geometry tables.
     m.pi = 4.0 * std::atan(1.0);
     LoadProductTables(m);
 
-    // 4. Options, report and view state, edges, channel length, member and fixture.
+    // Options, report and view state, edges, channel length, member and fixture.
     m.designRule = 1;
     m.userHefEnabled = 0;
     m.edgeC11MinOverrideEnabled = m.edgeC12MinOverrideEnabled = 0;
@@ -615,7 +615,7 @@ void InitialiseProjectData(ProjectModel& m, InitialStateControls* controls) {
     // Anchor counts for the length: every standard length up to 250 mm gives each profile 2 anchors.
     fillSlots(m.anchorCountPerProfile, int32_t{2});
 
-    // 5. Drawing constants, concrete, channel and bolt, loads layout, ranges, fatigue, load factors,
+    // Drawing constants, concrete, channel and bolt, loads layout, ranges, fatigue, load factors,
     //    member and reinforcement inputs; then the k12 product rows.
     m.drawingEdgeDistanceLimit = 250;
     m.dimExtLineLength = 40;
@@ -656,7 +656,7 @@ void InitialiseProjectData(ProjectModel& m, InitialStateControls* controls) {
 
     m.displacementRangeEnabled = 0;
     for (int p = 1; p <= kProfileCount; ++p) {
-        const float e = m.profileTable[p][3]; // end distance of the outer anchor
+        const float e = m.profileTable[p][ProfileColumn::AnchorEndDistance];
         m.slidingRangeStart[p] = e;
         m.slidingRangeEnd[p] = m.channelLength - e;
         m.displacementRangePerProfile[p] = (m.channelLength - 2 * e) / 2;
@@ -678,7 +678,7 @@ void InitialiseProjectData(ProjectModel& m, InitialStateControls* controls) {
     m.maxKcrVEnabled = 0;
     SetConcreteEdgeFactors(m);
 
-    // 6. Edge flags, options, loads, capacity table, bracket, partial factors, fire, fatigue and
+    // Edge flags, options, loads, capacity table, bracket, partial factors, fire, fatigue and
     //    product tables.
     m.edgeC11Present = m.edgeC12Present = m.edgeC21Present = m.edgeC22Present = 0;
     m.edgeCheckC11Required = m.edgeCheckC12Required = m.edgeCheckC21Required = m.edgeCheckC22Required = 0;

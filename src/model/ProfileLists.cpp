@@ -56,7 +56,7 @@ void Fill(const ProjectModel& m, RuleControls& c, const SizeRow& sizes, bool sta
 
 void FillChannelProfileList(ProjectModel& m, RuleControls& c, int32_t itemToSelect) {
     ListControl& list = c.CB_Schienenprofil();
-    const bool stainless = c.CB_Material().ItemIndex() == 1;
+    const bool stainless = ItemOrMirror(c.CB_Material(), m.channelMaterial == 2 ? 1 : 0) == 1;
     auto fill = [&](const SizeRow& sizes, int32_t item) {
         Fill(m, c, sizes, stainless);
         Select(list, item);

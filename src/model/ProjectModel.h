@@ -55,6 +55,33 @@ inline constexpr int kBoltSizeCount = 7;       // M8..M30
 inline constexpr int kConcreteClassCount = 15; // C12/15..C100/115
 inline constexpr int kProfileTableColumns = 21;
 inline constexpr int kBoltDimensionColumns = 12;
+
+// Named columns of profileTable[p] (mm). Columns 9, 10, 11, 13, 15 and 16 hold further outline
+// dimensions of the drawings; 0, 4 and 17..20 stay empty.
+namespace ProfileColumn {
+inline constexpr int Width = 1;
+inline constexpr int Height = 2;
+inline constexpr int AnchorEndDistance = 3; // end distance of the outer anchor
+inline constexpr int AnchorLengthBelowBack = 5;
+inline constexpr int AnchorShaftDiameter = 6;
+inline constexpr int AnchorHeadDiameter = 7;
+inline constexpr int AnchorHeadHeight = 8;
+inline constexpr int SlotWidth = 12;
+inline constexpr int BoltLengthAllowance = 14; // bolt length taken up inside the channel
+} // namespace ProfileColumn
+
+// Named columns of boltDimensionTable[m] (mm).
+namespace BoltColumn {
+inline constexpr int LengthAboveFixture = 0; // bolt length allowance above the fixture
+inline constexpr int DrawnLength = 1;
+inline constexpr int NutWidthAcrossFlats = 2;
+inline constexpr int NutWidthAcrossCorners = 3;
+inline constexpr int HalfHexagonSide = 5;
+inline constexpr int HexagonSide = 6;
+inline constexpr int NutHeight = 7;
+inline constexpr int DrawingDimension = 8;
+inline constexpr int HalfNominalDiameter = 9;
+} // namespace BoltColumn
 inline constexpr int kBoltHeadColumns = 13;
 inline constexpr int kProfileGroupCount = 5;
 inline constexpr int kCapacityTableSteps = 21; // steps 0..20 of a capacity-table axis
@@ -188,6 +215,11 @@ struct ProjectModel {
     PerProfile shearBarDiameters{};
     PerProfile shearBarDiameters2{};
     PerProfile shearStirrupForms{};
+    // Choices of the reinforcement panels, which write them when their lists and radio buttons
+    // change (defaults: those of a new project).
+    int32_t hangerDiameterAutomatic = 1;  // diameter list CB_DurchmesBug of the hanger panel on "auto"
+    int32_t edgeBarDiameterAutomatic = 1; // diameter list CB_DurchmesBug of the edge panel on "auto"
+    int32_t closedEdgeStirrups = 0;       // RB_GeschloseneBu: closed stirrups instead of hairpins
     PerProfile weldedRebarLengthPerProfile{};
     float bondCondition = 0; // 1 good, 2 moderate
     float reinforcementYieldStrength = 0;

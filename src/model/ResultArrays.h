@@ -179,17 +179,15 @@ struct ResultArrays {
     // 1 while mEdChannelPerProfile[calcProfile] holds the channel bending of the whole profile pass
     // (the load group moves as a whole, so the moment does not change from step to step).
     int32_t channelBendingFixedForPass = 0;
+    // 1 while the recomputation at the governing position takes the reinforcement's ratios at the
+    // diameters and legs stored over the scan, without a search.
+    int32_t reinforcementAtStoredValues = 0;
 
     // ---- Concrete checks: basic resistances kept for the long report ---------------------------
     PerProfile n0RkCPerProfile{};  // basic cone resistance N0_Rk,c (kN)
     PerProfile n0RkCbPerProfile{}; // basic blow-out resistance N0_Rk,cb (kN, TR 047 only)
 
-    // ==== Reinforcement verification: choices of the reinforcement panels =======================
-    // Read only by the reinforcement verification; the hanger and edge reinforcement panels write
-    // them when their lists and radio buttons change (defaults: those of a new project).
-    int32_t hangerDiameterAutomatic = 1;  // diameter list CB_DurchmesBug of the hanger panel on "auto"
-    int32_t edgeBarDiameterAutomatic = 1; // diameter list CB_DurchmesBug of the edge panel on "auto"
-    int32_t closedEdgeStirrups = 0;       // RB_GeschloseneBu: closed stirrups instead of hairpins
+    // ==== Reinforcement verification ===============================================================
     // Leg lengths (mm) the searches of a calculation work on, copied from tensionLegLengths and
     // shearLegLengths at its start and written back to them at its end.
     PerProfile tensionLegLengthsWorking{};

@@ -160,7 +160,7 @@ void SetMinimumBoltSizeIndex(ProjectModel& m, int32_t profile) {
     }
 }
 
-void SetMaximumBoltSizeIndex(ProjectModel& m, RuleControls& c, int32_t profile) {
+void SetMaximumBoltSizeIndex(ProjectModel& m, RuleControls&, int32_t profile) {
     m.scratchResult2 = 0;
     switch (profile) {
     case 1:
@@ -179,7 +179,7 @@ void SetMaximumBoltSizeIndex(ProjectModel& m, RuleControls& c, int32_t profile) 
         break;
     case 6:
     case 10:
-        m.scratchResult2 = c.CB_Werkstoffgute().ItemIndex() == 0 ? 7 : 6;
+        m.scratchResult2 = m.boltGrade == 2 ? 6 : 7;
         break;
     default:
         break;
@@ -200,7 +200,7 @@ bool BoltSizeHasResistance(const ProjectModel& m, int32_t profile, int32_t boltG
 void LimitBoltDiameterToProfile(ProjectModel& m, RuleControls& c) {
     ListControl& boltList = c.CB_Durchmesser();
     const int item = c.CB_Schienenprofil().ItemIndex();
-    const bool galvanised = c.CB_Material().ItemIndex() == 0;
+    const bool galvanised = ItemOrMirror(c.CB_Material(), m.channelMaterial == 2 ? 1 : 0) == 0;
     SizeBounds catalogue{};
     if (!CatalogueBounds(item, galvanised, m.z4122ChannelEnabled == 1, catalogue)) return;
 

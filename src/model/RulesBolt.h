@@ -24,6 +24,8 @@ void RoundBoltLengthToStandard(ProjectModel& m, float requiredLength);
 void SetMinimumBoltSizeIndex(ProjectModel& m, int32_t profile);
 
 // Largest bolt size index of the automatic choice into scratchResult2 (0 for a profile outside 1..10).
+// The bolt grade is the model's boltGrade, which the bolt grade list mirrors: a list without a
+// selection changes nothing.
 void SetMaximumBoltSizeIndex(ProjectModel& m, RuleControls& c, int32_t profile);
 
 // True when the bolt tables hold a resistance for the bolt size on the profile with the bolt

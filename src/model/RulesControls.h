@@ -20,6 +20,13 @@ public:
     virtual void Add(const std::string& item) = 0;
 };
 
+// The item a list shows, or, while it shows none (not filled yet), the item of the model member it
+// mirrors: an unfilled list never decides a result on its own.
+inline int ItemOrMirror(const ListControl& list, int mirroredItem) {
+    const int item = list.ItemIndex();
+    return item >= 0 ? item : mirroredItem;
+}
+
 // An edit box.
 class TextControl {
 public:

@@ -38,7 +38,7 @@ void RaiseLegLength(ProjectModel& m, float& leg, float required, TextControl& ed
 
 float AnchorLengthBelowChannel(const ProjectModel& m, int32_t profile) {
     const size_t p = ProfileSlot(profile);
-    return m.hefPerProfile[p] + m.anchorHeadThicknessPerProfile[p] - m.profileTable[p][2];
+    return m.hefPerProfile[p] + m.anchorHeadThicknessPerProfile[p] - m.profileTable[p][ProfileColumn::Height];
 }
 
 void SetEdgeDistanceLimits(ProjectModel& m, RuleControls& c) {
@@ -48,7 +48,8 @@ void SetEdgeDistanceLimits(ProjectModel& m, RuleControls& c) {
 
 void SetMemberThicknessLimits(ProjectModel& m, RuleControls& c) {
     const int32_t profile = LimitProfile(m, c);
-    m.scratchResult1 = m.profileTable[ProfileSlot(profile)][2] + AnchorLengthBelowChannel(m, profile);
+    m.scratchResult1 =
+        m.profileTable[ProfileSlot(profile)][ProfileColumn::Height] + AnchorLengthBelowChannel(m, profile);
     m.scratchResult2 = kMaxMemberThickness;
 }
 
@@ -98,7 +99,8 @@ void DeriveConcreteClass(ProjectModel& m, RuleControls& c, int32_t cubeEdited) {
 void ComputeSupplementaryReinforcementLegLength(ProjectModel& m, RuleControls& c, int32_t profile) {
     const size_t p = ProfileSlot(profile);
     const float cover = std::max(m.concreteCover, m.hChPerProfile[p]);
-    const float factor = c.CB_Bugelform().ItemIndex() == 1 ? 7.0f : 10.0f;
+    const float factor =
+        ItemOrMirror(c.CB_Bugelform(), static_cast<int>(m.tensionStirrupForms[p])) == 1 ? 7.0f : 10.0f;
     const float anchorage = factor * m.tensionStirrupDiameters[p];
     const float required = std::max(m.hefPerProfile[p] - cover + anchorage,
                                     m.hefPerProfile[p] - cover + m.tensionLegLengthsUsed[p]);
@@ -107,7 +109,8 @@ void ComputeSupplementaryReinforcementLegLength(ProjectModel& m, RuleControls& c
 
 void ComputeEdgeReinforcementLegLength(ProjectModel& m, RuleControls& c, int32_t profile) {
     const size_t p = ProfileSlot(profile);
-    const float factor = c.CB_Bugelform2().ItemIndex() == 1 ? 7.0f : 10.0f;
+    const float factor =
+        ItemOrMirror(c.CB_Bugelform2(), static_cast<int>(m.shearStirrupForms[p])) == 1 ? 7.0f : 10.0f;
     const float anchorage = factor * m.shearBarDiameters[p];
     const float edge = m.edgeC11Present == 1 ? m.edgeDistanceC11 : m.edgeDistanceC12;
     const float inside = edge - m.concreteCover; // leg part between the anchor and the cover
@@ -144,9 +147,9 @@ void FitEdgeDistancesToEdgeReinforcement(ProjectModel& m, RuleControls& c, int32
 
 void ComputeBarShiftAtAnchor(ProjectModel& m, float x) {
     const size_t p = ProfileSlot(m.profileIndex);
-    const float b = m.profileTable[p][6] / 2 + m.edgeStirrupDiameters[p];
+    const float b = m.profileTable[p][ProfileColumn::AnchorShaftDiameter] / 2 + m.edgeStirrupDiameters[p];
     for (int32_t i = 1; i <= m.anchorCountPerProfile[p]; ++i) {
-        const float axis = m.edgeDistanceC21 + m.profileTable[p][3] +
+        const float axis = m.edgeDistanceC21 + m.profileTable[p][ProfileColumn::AnchorEndDistance] +
                            static_cast<float>(i - 1) * m.anchorSpacingPerProfile[p];
         if (axis - b <= x && x <= axis) m.barDrawLength = -b;
         if (axis <= x && x <= axis + b) m.barDrawLength = b;

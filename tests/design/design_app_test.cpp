@@ -1,3 +1,5 @@
+#include "ProgramDesignSetup.h"
+
 #include "app/App.h"
 #include "app/AppRuleControls.h"
 #include "app/DesignAppEnvironment.h"
@@ -19,17 +21,10 @@
 namespace {
 
 // The main window's drawing side, recorded.
-class RecordingViews : public ChannelViewsTarget {
+class RecordingViews : public NoChannelViews {
 public:
     std::vector<std::string> calls;
     int activePage = 0;
-    int Panel_SpBtnWidth() const override { return 1000; }
-    int Panel_SpBtnHeight() const override { return 40; }
-    int Panel_GroupWidth() const override { return 300; }
-    int Panel_GroupHeight() const override { return 700; }
-    int Panel_ImageWidth() const override { return 900; }
-    int Panel_ImageHeight() const override { return 700; }
-    void SetPanel_ImageSize(int, int) override {}
     int PageControl1ActivePageIndex() const override { return activePage; }
     void ClearChannelCanvas() override { calls.push_back("ClearChannelCanvas"); }
     void DrawChannelFrontView(ProjectModel&, float, float) override { calls.push_back("Front"); }

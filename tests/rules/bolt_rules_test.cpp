@@ -80,6 +80,7 @@ TEST_F(BoltRules, SizeIndicesOfTheAutomaticChoice) {
         m.z4122ChannelEnabled = k.z4122;
         m.doubleSerratedBolts = k.serrated;
         c.grade.Select(k.gradeItem);
+        m.boltGrade = k.gradeItem + 1;
         SetMinimumBoltSizeIndex(m, k.profile);
         SetMaximumBoltSizeIndex(m, c, k.profile);
         EXPECT_FLOAT_EQ(m.scratchResult1, k.smallest);
@@ -99,6 +100,7 @@ TEST_F(BoltRules, ProfileOutsideTheCatalogueHasNoAutomaticSizes) {
 TEST_F(BoltRules, AutomaticChoiceOnlyTriesSizesWithResistance) {
     for (int gradeItem = 0; gradeItem <= 1; ++gradeItem) {
         c.grade.Select(gradeItem);
+        m.boltGrade = gradeItem + 1;
         for (int profile = 1; profile <= 9; ++profile) {
             SetMinimumBoltSizeIndex(m, profile);
             SetMaximumBoltSizeIndex(m, c, profile);

@@ -54,6 +54,7 @@ protected:
     // lengths found replace at the end.
     void Verify() {
         BeginReinforcementCalculation(m);
+        StartReinforcementPass(m, p);
         VerifyReinforcement(m);
         FinishReinforcementCalculation(m);
     }
@@ -110,7 +111,7 @@ TEST_F(Reinforcement, Tr047HangerDiameterGrowsAndItsRatiosStand) {
     EXPECT_NEAR(r.betaN11[p], 0.382032, 1e-5);
     EXPECT_FLOAT_EQ(m.tensionLegLengths[p], 195);
     // A chosen diameter stays, and so do its ratios, even where the leg does not fit.
-    m.results.hangerDiameterAutomatic = 0;
+    m.hangerDiameterAutomatic = 0;
     m.tensionStirrupDiameters[p] = 8;
     Verify();
     EXPECT_FLOAT_EQ(m.tensionStirrupDiameters[p], 8);
@@ -133,7 +134,7 @@ TEST_F(Reinforcement, Tr047EdgeReinforcementKind3) {
     for (float earlierSecondDiameter : {6.0f, 16.0f}) {
         SCOPED_TRACE(earlierSecondDiameter);
         Tr047Kind3();
-        r.edgeBarDiameterAutomatic = 0;
+        m.edgeBarDiameterAutomatic = 0;
         m.shearBarDiameters[p] = 10;
         m.shearBarDiameters2[p] = earlierSecondDiameter;
         m.shearLegLengths[p] = 185;
@@ -176,7 +177,7 @@ TEST_F(Reinforcement, Tr047OverlapSearchEndsAt1700) {
         SCOPED_TRACE(c.fbd);
         m.designRule = 1;
         m.edgeReinforcementKind = 3;
-        r.edgeBarDiameterAutomatic = 0;
+        m.edgeBarDiameterAutomatic = 0;
         m.shearBarDiameters[p] = 10;
         m.shearLegLengths[p] = 185;
         m.fbdGood = c.fbd;
@@ -194,7 +195,7 @@ TEST_F(Reinforcement, Tr047OverlapSearchEndsAt1700) {
 // 62.34 mm: 10k - 47.3 >= 62.34 -> k = 11, lap 62.7, beta_V10 = 5.875 / 5.909336 = 0.994190.
 TEST_F(Reinforcement, Tr047OverlapBeforeTheLapStartFails) {
     Tr047Kind3();
-    r.edgeBarDiameterAutomatic = 0;
+    m.edgeBarDiameterAutomatic = 0;
     m.shearBarDiameters[p] = 10;
     m.shearLegLengths[p] = 0;
     Verify();
@@ -234,7 +235,7 @@ TEST_F(Reinforcement, Tr047OverlapRatioBelongsToTheStoredLeg) {
         m = *std::make_unique<ProjectModel>();
         SetUp();
         Tr047Kind3();
-        r.edgeBarDiameterAutomatic = 0;
+        m.edgeBarDiameterAutomatic = 0;
         m.shearBarDiameters[p] = m.shearBarDiameters2[p] = 16;
         m.fbdGood = 1.5f;
         m.shearLegLengths[p] = 0;
@@ -345,7 +346,7 @@ TEST_F(Reinforcement, CenTsEdgeLegSearchEndsAt1700AndTakesTheShearSize) {
         m.designRule = 0;
         m.edgeReinforcementKind = 3;
         m.fbdGood = 0.1f;
-        r.edgeBarDiameterAutomatic = 0;
+        m.edgeBarDiameterAutomatic = 0;
         m.shearBarDiameters[p] = 6;
         r.anchorVEdY[1][p] = v;
         Verify();
@@ -397,19 +398,20 @@ TEST_F(Reinforcement, Tr047EdgeBarThatNeverFitsStoresItsOwnLength) {
     EXPECT_FLOAT_EQ(m.shearLegLengths[p], 361);
 }
 
-// A diameter whose required length does not fit before C1,2 is stored with its length first; the
-// next diameter is tried with the force as it stands, and its overlap search starts from the leg
-// stored for it. C1,2 = 150 leaves 125 mm.
+// A diameter whose required length does not fit before C1,2 gives way to the next diameter, tried
+// with the force as it stands; its overlap search starts from the entered leg like every search, and
+// the recomputation at the stored values takes the overlap at the leg stored. C1,2 = 150 leaves
+// 125 mm.
 // d = 6: e_s = 33, z = 200, N_Ed,re = 5.825; beta_V8 0.707, beta_V9 0.391; overlap start 47.3, from
 // the entered leg 0 the lap reaches 5.825 / (pi * 6 * 3 / 1000) = 103.0 mm at k = 16 (leg 160),
-// beta_V10 0.914: all hold. Required 5825 / (pi * 6 * 3 * 0.67) = 153.74 -> 154 > 125: stored with
-// leg 125 + 154 = 279. Next try, d = 8 with 5.825: 5825 / (pi * 8 * 3 * 0.67) = 115.31 -> 115 fits;
-// leg 125 + 115 = 240 (above 125 + 10 * 8 = 205).
-// d = 8 again: e_s = 34, N_Ed,re = (34/200 + 1) * 5 = 5.85; the overlap from the leg 240: lap
-// 240 - 47.3 = 192.7, beta_V10 = 5.85 / (pi * 8 * 192.7 * 3 / 1000) = 5.85 / 14.529240 = 0.402636
-// at k = 0 (from the leg 160 of d = 6 it would be 5.85 / 8.497377 = 0.688452). Store: 5850 / (pi *
-// 8 * 3 * 0.67) = 115.80 -> 116, leg 125 + 116 = 241.
-TEST_F(Reinforcement, Tr047EdgeBarThatDoesNotFitStoresItsLegBeforeTheNextDiameter) {
+// beta_V10 0.914: all hold. Required 5825 / (pi * 6 * 3 * 0.67) = 153.74 -> 154 > 125. Next try,
+// d = 8 with 5.825: 5825 / (pi * 8 * 3 * 0.67) = 115.31 -> 115 fits.
+// d = 8 again: e_s = 34, N_Ed,re = (34/200 + 1) * 5 = 5.85; the overlap from the entered leg 0
+// needs the lap 5.85 / (pi * 8 * 3 / 1000) = 77.59: k = 13, leg 130, lap 82.7, beta_V10 = 5.85 /
+// 6.235433 = 0.938187. Store: 5850 / (pi * 8 * 3 * 0.67) = 115.80 -> 116, leg 125 + 116 = 241
+// (above 125 + 10 * 8 = 205). At the stored values: lap 241 - 47.3 = 193.7, beta_V10 = 5.85 / (pi *
+// 8 * 193.7 * 3 / 1000) = 5.85 / 14.604636 = 0.400558.
+TEST_F(Reinforcement, Tr047EdgeBarThatDoesNotFitGivesWayToTheNextDiameter) {
     Tr047Kind3();
     m.edgeC11Present = m.edgeC12Present = 1;
     m.edgeDistanceC11 = 150;
@@ -418,17 +420,21 @@ TEST_F(Reinforcement, Tr047EdgeBarThatDoesNotFitStoresItsLegBeforeTheNextDiamete
     Verify();
     EXPECT_FLOAT_EQ(m.shearBarDiameters[p], 8);
     EXPECT_NEAR(m.nEdRe[p], 5.85, 1e-5);
-    EXPECT_NEAR(r.betaV10PerAnchor[1][1][p], 0.402636, 1e-5);
+    EXPECT_NEAR(r.betaV10PerAnchor[1][1][p], 0.938187, 1e-5);
     EXPECT_FLOAT_EQ(m.shearLegLengthsUsed[p], 116);
     EXPECT_FLOAT_EQ(m.shearLegLengths[p], 241);
+    r.reinforcementAtStoredValues = 1;
+    VerifyReinforcement(m);
+    EXPECT_FLOAT_EQ(m.shearBarDiameters[p], 8);
+    EXPECT_NEAR(r.betaV10PerAnchor[1][1][p], 0.400558, 1e-5);
 }
 
 // Closed stirrups bend the bars (alpha1 = 0.7) and carry the diameter into the stirrup diameter.
 // d = 10 chosen: required 0.7 * 5875 / (pi * 10 * 3 * 0.67) = 65.13 -> 65 mm.
 TEST_F(Reinforcement, Tr047ClosedStirrups) {
     Tr047Kind3();
-    r.edgeBarDiameterAutomatic = 0;
-    r.closedEdgeStirrups = 1;
+    m.edgeBarDiameterAutomatic = 0;
+    m.closedEdgeStirrups = 1;
     m.shearBarDiameters[p] = 10;
     Verify();
     EXPECT_FLOAT_EQ(m.shearLegLengthsUsed[p], 65);

@@ -236,15 +236,22 @@ TEST_F(ReinforcedScenario, TwoCalculationsAgree) {
 // A + 0.998385 > 1 -> d = 8: e_s = 39, N_Ed,re = 7.232156; beta_V8 = 7.232156 / (0.67 * 50.265 * 0.5 /
 // 1.15) = 0.493914; l = 55, psi2 = (55/80)^0.4 * (10/8)^0.25 = 0.910199, bond term 31, N_Rk,hook =
 // 15.608795, N_bond = pi * 8 * 31 * 3/1000 * 1.15 = 2.687947, N_Rd = 18.296742 * 0.7 = 12.807719,
-// beta_V9 = 0.649372; overlap start 55 - 0.7 * (55 - 24.5) = 33.65, the leg left by the step before
-// (symmetric, 55 + 143 = 198) gives the lap 164.35: beta_V10 = 7.232156 / (pi * 8 * 164.35 * 3/1000)
-// = 0.583629; A + B = 0.869006: 8 mm, 7232.156 / (pi * 8 * 3 * 0.67) = 142.6 -> 143 mm, leg 198.
+// beta_V9 = 0.649372; overlap start 55 - 0.7 * (55 - 24.5) = 33.65, the entered leg 185 gives the
+// lap 151.35: beta_V10 = 7.232156 / (pi * 8 * 151.35 * 3/1000) = 0.633756; A + B = 0.869006: 8 mm,
+// 7232.156 / (pi * 8 * 3 * 0.67) = 142.6 -> 143 mm, leg 198 at this step.
 // Hanger stirrups: d = 6: l1 = 64, 7753.065 / (pi * 6 * 3 * 2 * 0.67) = 102.3 -> 102 mm fits into
 // 121; beta_N10 = 7753.065 / (18943.8/1.15) = 0.470656; psi2 = (64/94)^0.4 * (10/6)^0.25 = 0.974278,
 // N_Rk,hook = 9.398063, N_Rk,bond = 2 * pi * 6 * 46 * 3/1000 * 1.15 = 5.982849, N_Rd = 10.766638,
 // beta_N11 = 0.828116; leg 64 + 102 = 166.
 // eta_K4,zq = 0.828116 + 0.649372 = 1.477488 is anchor 1's utilisation and the profile's (lips
 // 0.696774² + 0.522581² = 0.758585).
+// The stored edge reinforcement suits every step. Anchor 1 takes the share w1 = (li - (x - 25)) /
+// (2 li - 100) of N and V_y, and d = 6 holds once A + beta_V9 = 1.218019 * w1 / 0.646089 <= 1, that
+// is w1 <= 0.530443, from x = 65 (w1 = 180.1289 / 342.2578 = 0.529223, V1 = 4.763007, N_Ed,re =
+// 1.2375 * 4.763007 = 5.894221): 5894.221 / (pi * 6 * 3 * 0.67) = 155.58 -> 156 mm, leg 55 + 156 =
+// 211 (x = 85 mirrors it at anchor 2). Stored: d = 8 (x = 25), 156 mm, leg 211; at the governing
+// step the overlap is that of 211: lap 177.35, beta_V10 = 7.232156 / (pi * 8 * 177.35 * 3/1000) =
+// 0.540848. B stays beta_V9, so the utilisation does not change.
 TEST_F(ReinforcedScenario, HangersAndEdgeReinforcementTr047) {
     m->loadNEdPerProfile[4][1] = 12;
     m->loadVyEd[1] = 9;
@@ -257,11 +264,11 @@ TEST_F(ReinforcedScenario, HangersAndEdgeReinforcementTr047) {
     EXPECT_EQ(r().concreteOkWithoutReinforcement[1][p], 0.0f);
     EXPECT_EQ(r().concreteOkWithoutReinforcement[2][p], 1.0f);
     EXPECT_FLOAT_EQ(m->shearBarDiameters[p], 8);
-    EXPECT_FLOAT_EQ(m->shearLegLengthsUsed[p], 143);
-    EXPECT_FLOAT_EQ(m->shearLegLengths[p], 198);
+    EXPECT_FLOAT_EQ(m->shearLegLengthsUsed[p], 156);
+    EXPECT_FLOAT_EQ(m->shearLegLengths[p], 211);
     EXPECT_NEAR(r().betaV8[p], 0.493914, 2e-5);
     EXPECT_NEAR(r().betaV9[p], 0.649372, 2e-5);
-    EXPECT_NEAR(r().betaV10PerAnchor[1][1][p], 0.583629, 2e-5);
+    EXPECT_NEAR(r().betaV10PerAnchor[1][1][p], 0.540848, 2e-5);
     EXPECT_FLOAT_EQ(m->tensionStirrupDiameters[p], 6);
     EXPECT_FLOAT_EQ(m->tensionLegLengthsUsed[p], 102);
     EXPECT_FLOAT_EQ(m->tensionLegLengths[p], 166);
@@ -273,10 +280,10 @@ TEST_F(ReinforcedScenario, HangersAndEdgeReinforcementTr047) {
     EXPECT_NEAR(r().utilisationPerProfile[p], 1.477488, 3e-5);
     EXPECT_EQ(m->designOkPerProfile[p], 0);
     EXPECT_EQ(env->tensionLegText, "166");
-    EXPECT_EQ(env->shearLegText, "198");
+    EXPECT_EQ(env->shearLegText, "211");
 }
 
-// The same with an entered edge leg of 400 mm, longer than the 198 mm needed: it stays, and the
+// The same with an entered edge leg of 400 mm, longer than the 211 mm needed: it stays, and the
 // overlap is that of the entered leg: beta_V10 = 7.232156 / (pi * 8 * (400 - 33.65) * 3/1000) =
 // 0.261821.
 TEST_F(ReinforcedScenario, EnteredEdgeLegLongerThanNeededStays) {
@@ -288,7 +295,7 @@ TEST_F(ReinforcedScenario, EnteredEdgeLegLongerThanNeededStays) {
     Run();
     const int p = 4;
     EXPECT_FLOAT_EQ(m->shearBarDiameters[p], 8);
-    EXPECT_FLOAT_EQ(m->shearLegLengthsUsed[p], 143);
+    EXPECT_FLOAT_EQ(m->shearLegLengthsUsed[p], 156);
     EXPECT_FLOAT_EQ(m->shearLegLengths[p], 400);
     EXPECT_NEAR(r().betaV10PerAnchor[1][1][p], 0.261821, 2e-5);
     EXPECT_EQ(env->shearLegText, "400");

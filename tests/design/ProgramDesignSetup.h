@@ -1,0 +1,64 @@
+#pragma once
+
+// A headless App set up for whole calculations the way the program sets up its windows: the
+// channel panel's lists filled by the routines the program uses.
+#include "app/App.h"
+#include "app/AppRuleControls.h"
+#include "app/DesignAppEnvironment.h"
+#include "engine/InputRefresh.h"
+#include "model/InitialState.h"
+#include "model/ProfileLists.h"
+#include "model/ProjectModel.h"
+#include "panels/Form_02_SchieneSchraube.h"
+
+// The main window's drawing side without a canvas.
+class NoChannelViews : public ChannelViewsTarget {
+public:
+    int Panel_SpBtnWidth() const override { return 1000; }
+    int Panel_SpBtnHeight() const override { return 40; }
+    int Panel_GroupWidth() const override { return 300; }
+    int Panel_GroupHeight() const override { return 700; }
+    int Panel_ImageWidth() const override { return 900; }
+    int Panel_ImageHeight() const override { return 700; }
+    void SetPanel_ImageSize(int, int) override {}
+    int PageControl1ActivePageIndex() const override { return 0; }
+    void ClearChannelCanvas() override {}
+    void DrawChannelFrontView(ProjectModel&, float, float) override {}
+    void DrawChannelTopView(ProjectModel&, float, float) override {}
+    void DrawChannelSection(ProjectModel&, float, float) override {}
+    void ClearScene() override {}
+    void BuildScene() override {}
+};
+
+// The bolt grade list as the channel panel shows it once docked: the galvanised and the stainless
+// grades, on the item of the model's bolt grade. (No routine of the program fills it yet.)
+inline void FillBoltGradeList(ProjectModel& m, TForm02_SchieneSchraube& channel) {
+    channel.CB_Werkstoffgute.setItems({" verzinkt 4.6 bzw. 8.8 ", " Edelstahl A4-50 bzw. A4-70 "});
+    channel.CB_Werkstoffgute.setItemIndex(m.boltGrade == 2 ? 1 : 0);
+}
+
+// The long case: 6050 mm, 50 regular loads at 100 mm (N = 2, V_y = 1), the largest anchor counts.
+inline void LongGroupOfLoads(ProjectModel& m) {
+    m.channelLength = 6050;
+    const int anchors[11] = {0, 31, 31, 25, 25, 25, 21, 25, 25, 25, 21};
+    for (int p = 1; p <= 10; ++p)
+        m.anchorCountPerProfile[p] = anchors[p];
+    m.loadArrangement = 3;
+    m.loadCount = 50;
+    m.loadSpacing = 100;
+    for (int j = 1; j <= 50; ++j) {
+        m.loadX[j] = 575.0f + 100.0f * static_cast<float>(j - 1);
+        for (int p = 1; p <= 10; ++p)
+            m.loadNEdPerProfile[p][j] = 2;
+        m.loadVyEd[j] = 1;
+    }
+}
+
+// A new project with the channel panel's lists filled; profileItem is the profile list's item
+// (0 all channels).
+inline void SetUpProgramLists(App& app, RuleControls& controls, int profileItem) {
+    ProjectModel& m = app.model();
+    FillMaterialList(m, controls);
+    FillChannelProfileList(m, controls, profileItem);
+    FillBoltGradeList(m, app.window<TForm02_SchieneSchraube>());
+}
