@@ -11,6 +11,7 @@ PACKAGES=(
   xvfb xauth poppler-utils
   fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
   python3-pyftpdlib
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -1,5 +1,5 @@
-// The program: the single-instance check, the App with all its windows on the Qt backend, the
-// event loop. Exits with 0.
+// The program: the data folder check, the single-instance check, the App with all its windows on
+// the Qt backend, the event loop. Exits with 0, or non-zero when the start failed.
 
 #include <QApplication>
 #include <exception>
@@ -21,8 +21,9 @@ int main(int argc, char** argv) {
     QtHost host;
     InstallQtImageCanvases();
     try {
-        sys::ensureProgramFolders(sys::programFolder());
-        auto lock = claimSingleInstance(host, sys::runtimeFolder());
+        const std::string folder = sys::programFolder();
+        if (const int status = prepareDataFolder(host, folder); status != 0) return status;
+        auto lock = claimSingleInstance(host, folder);
         if (!lock) return 0;
 
         picturepack::loadDefault(); // without the pack the program runs without pictures
@@ -41,8 +42,10 @@ int main(int argc, char** argv) {
         QApplication::exec();
     } catch (const std::exception& e) {
         host.showException(e.what());
+        return 1;
     } catch (...) {
         host.showException("");
+        return 1;
     }
     return 0;
 }

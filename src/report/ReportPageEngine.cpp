@@ -1,5 +1,6 @@
 #include "report/ReportPageEngine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -10,6 +11,8 @@ using namespace printdoc;
 namespace {
 
 constexpr int32_t kFooterBaseHeight = 25;
+// Left edge of the header's second column (project data beside an office text of several lines).
+constexpr int32_t kHeaderSecondColumnLeft = 300;
 constexpr int32_t kLogoLeft = 600, kLogoTop = 13, kLogoWidth = 109, kLogoHeight = 48;
 constexpr const char* kLogoResource = "Qorvane_Logo";
 
@@ -40,16 +43,23 @@ void ReportFrameInputs::takeFromModel(const ProjectModel& model) {
     tableBoltText = stored ? model.tableBoltTexts[static_cast<size_t>(k)] : std::string();
 }
 
-int32_t memoLineCount(const std::string& text) {
-    if (text.empty()) return 0;
-    int32_t lines = 1;
+std::vector<std::string> memoLines(const std::string& text) {
+    std::vector<std::string> lines;
+    if (text.empty()) return lines;
+    size_t start = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
+        const char c = text[i];
         if (c != '\n' && c != '\r') continue;
+        lines.push_back(text.substr(start, i - start));
         if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        if (i + 1 < text.size()) ++lines;
+        start = i + 1;
     }
+    if (start < text.size()) lines.push_back(text.substr(start));
     return lines;
+}
+
+int32_t memoLineCount(const std::string& text) {
+    return static_cast<int32_t>(memoLines(text).size());
 }
 
 ReportPageEngine::ReportPageEngine(PrintDocument& document, const TextMeasurer* measurer)
@@ -97,18 +107,16 @@ void ReportPageEngine::addHeaderTexts() {
     ReportLayout& l = layout;
     const double w = frame.windowWidth, h = frame.windowHeight;
     const int32_t small = l.baseFontSize - 1;
-    if (frame.reportTableMode != 1) {
-        document_.add(*pageHeaderBand, plainText(l.leftMargin, l.headerTop, w, h, small, frame.officeText));
-        l.headerTop += (2 * l.baseFontSize - 2) * memoLineCount(frame.officeText);
-        document_.add(*pageHeaderBand, plainText(l.leftMargin, l.headerTop, w, h, small,
-                                                 frame.engineerCaption + ": " + frame.engineerText));
-        l.headerTop += 14;
-        document_.add(*pageHeaderBand, plainText(l.leftMargin, l.headerTop, w, h, small,
-                                                 frame.projectCaption + ": " + frame.projectText));
-        l.headerTop += 14;
-        document_.add(*pageHeaderBand, plainText(l.leftMargin, l.headerTop, w, h, small,
-                                                 frame.positionCaption + ": " + frame.positionName));
-    } else {
+    const int32_t dateTop = kPageHeaderHeight - (l.baseFontSize + 5);
+    auto add = [&](double left, double top, std::string text) {
+        document_.add(*pageHeaderBand, plainText(left, top, w, h, small, std::move(text)));
+    };
+    const std::string engineer = frame.engineerCaption + ": " + frame.engineerText;
+    const std::string project = frame.projectCaption + ": " + frame.projectText;
+    const std::string position = frame.positionCaption + ": " + frame.positionName;
+    const std::string date = frame.dateCaption + ": " + frame.dateText;
+
+    if (frame.reportTableMode == 1) {
         auto bold = [&](double size, std::string text) {
             TextObject t = plainText(l.leftMargin, l.headerTop, w, h, size, std::move(text));
             t.font.bold = true;
@@ -120,9 +128,36 @@ void ReportPageEngine::addHeaderTexts() {
         bold(l.baseFontSize, frame.tableChannelText + ",  " + frame.tableHefText);
         l.headerTop += 2 * l.baseFontSize;
         bold(l.baseFontSize, frame.tableBoltText);
+        add(l.leftMargin, dateTop, date);
+        return;
     }
-    document_.add(*pageHeaderBand, plainText(l.leftMargin, kPageHeaderHeight - (l.baseFontSize + 5), w, h,
-                                             small, frame.dateCaption + ": " + frame.dateText));
+
+    const std::vector<std::string> office = memoLines(frame.officeText);
+    if (office.size() <= 1) {
+        // One column: the office line, engineer, project and position, then the date at the
+        // bottom. With an office line the rows close up to 13 apart so that five fit above it.
+        const int32_t pitch = office.empty() ? 14 : 13;
+        add(l.leftMargin, l.headerTop, frame.officeText);
+        l.headerTop += pitch * static_cast<int32_t>(office.size());
+        for (const std::string* row : {&engineer, &project, &position}) {
+            add(l.leftMargin, l.headerTop, *row);
+            l.headerTop += pitch;
+        }
+        l.headerTop -= pitch;
+        add(l.leftMargin, dateTop, date);
+        return;
+    }
+    // Two columns: the office lines keep the left one, 12 apart so that five end above the rule
+    // (more close up further); engineer, project, position and date stand in a second column.
+    const int32_t count = static_cast<int32_t>(office.size());
+    const double officePitch = std::min(12.0, 48.0 / (count - 1));
+    for (int32_t i = 0; i < count; ++i)
+        add(l.leftMargin, l.headerTop + officePitch * i, office[static_cast<size_t>(i)]);
+    int32_t top = l.headerTop;
+    for (const std::string* row : {&engineer, &project, &position, &date}) {
+        add(kHeaderSecondColumnLeft, top, *row);
+        top += 14;
+    }
 }
 
 void ReportPageEngine::addFooter() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/printdoc/PrintDocument.h"
 #include "platform/printdoc/TextMeasurer.h"
@@ -124,3 +125,5 @@ private:
 // Number of lines of a multi-line text as a memo control counts them: none for an empty text, and a
 // line break at the very end opens no further line.
 int32_t memoLineCount(const std::string& text);
+// The lines of such a text, counted the same way ("\r\n", "\n" and "\r" break a line).
+std::vector<std::string> memoLines(const std::string& text);

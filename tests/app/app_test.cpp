@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
 #include "app/ProgramEntry.h"
 #include "model/ProjectModel.h"
 #include "platform/ui/ScriptedHost.h"
+#include "support/ScopedEnv.h"
 
 namespace fs = std::filesystem;
 
@@ -79,6 +82,63 @@ TEST(ProgramEntry, ASecondCopyIsToldAndGetsNoLock) {
     }
     EXPECT_TRUE(claimSingleInstance(host, dir.string()).has_value()) << "after the first copy ended";
     EXPECT_EQ(host.messages.size(), 1u);
+    fs::remove_all(dir);
+}
+
+// The data folder check at start-up: one message in the user's language naming the folder, and the
+// exit status, when the folder or its Projects/ folder cannot be used; nothing when it can.
+TEST(ProgramEntry, AnUnusableDataFolderIsNamedInTheUsersLanguage) {
+    const fs::path dir = fs::temp_directory_path() / ("qorvane_folders_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir / "english" / "Projects");
+    std::ofstream(dir / "english" / "Qorvane.ini") << "[Language]\nLanguage=1\n";
+    fs::remove(dir / "english" / "Projects");
+    std::ofstream(dir / "english" / "Projects") << "x"; // a file where the folder belongs
+    std::ofstream(dir / "file") << "x";
+    const std::string d = dir.string();
+    struct Case {
+        std::string folder;
+        const char* lcAll;
+        const char* lang;
+        std::string message; // empty: usable
+    };
+    const std::vector<Case> cases = {
+        {d + "/fine/", nullptr, "de_DE.UTF-8", ""},
+        // The settings file's language wins over the locale.
+        {d + "/english/", nullptr, "fr_FR.UTF-8",
+         "\"" + d + "/english/Projects\" is a file, but Qorvane needs a folder there for its data. Rename or "
+         "move the file, or set the environment variable QORVANE_HOME to another folder, and start Qorvane again."},
+        // No settings file: the locale; LC_ALL before LANG; a locale of none of the four: German.
+        {d + "/file", nullptr, "fr_FR.UTF-8",
+         "« " + d + "/file » est un fichier, mais Qorvane a besoin d'un dossier à cet endroit pour ses données. "
+         "Renommez ou déplacez le fichier, ou donnez à la variable d'environnement QORVANE_HOME un autre "
+         "dossier, puis relancez Qorvane."},
+        {d + "/file/sub", "zh_CN.UTF-8", "de_DE.UTF-8",
+         "无法创建数据文件夹“" + d + "/file/sub”。请手动创建该文件夹，或将环境变量 QORVANE_HOME "
+         "设为您有写入权限的文件夹，然后重新启动 Qorvane。"},
+        {d + "/file/sub", nullptr, "C.UTF-8",
+         "Der Datenordner „" + d + "/file/sub“ kann nicht angelegt werden. Legen Sie ihn an oder setzen Sie die "
+         "Umgebungsvariable QORVANE_HOME auf einen Ordner, in den Sie schreiben dürfen, und starten Sie "
+         "Qorvane erneut."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder + " " + c.lang);
+        const ScopedEnv lcAll("LC_ALL", c.lcAll), lcMessages("LC_MESSAGES", nullptr), lang("LANG", c.lang);
+        ui::ScriptedHost host;
+        const int status = prepareDataFolder(host, c.folder);
+        if (c.message.empty()) {
+            EXPECT_EQ(status, 0);
+            EXPECT_TRUE(host.messages.empty());
+            EXPECT_TRUE(fs::is_directory(c.folder + "Projects"));
+            continue;
+        }
+        EXPECT_EQ(status, kExitUnusableDataFolder);
+        EXPECT_NE(kExitUnusableDataFolder, 0);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text, c.message);
+        EXPECT_EQ(host.messages[0].caption, "Qorvane");
+        EXPECT_EQ(host.messages[0].icon, ui::MessageIcon::Error);
+    }
     fs::remove_all(dir);
 }
 

@@ -10,6 +10,8 @@
 #include <stdexcept>
 
 #include "qt/ReportOutput.h"
+#include "qt/ReportRenderer.h"
+#include "report/HeaderClashes.h"
 #include "report_demo_document.h"
 
 namespace {
@@ -195,6 +197,47 @@ private slots:
         printdoc::PrintDocument doc;
         doc.addPage("Page1");
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, exportReportPdf(doc, dir_.filePath("no/such/dir/x.pdf")));
+    }
+
+    // With the fonts the program prints with, no header text runs into another, the logo or the rule,
+    // for 0 to 5 office lines. The pages with 1, 2 and 3 lines are kept as pictures for a look.
+    void headerTextsStayApartWithRealFonts() {
+        const QtReportTextMeasurer measurer;
+        printdoc::PrintDocument doc;
+        ReportPageEngine e(doc, &measurer);
+        ReportFrameInputs& f = e.frame;
+        f.firmaNom = 1;
+        f.engineerCaption = "Bearbeiter";
+        f.engineerText = "Dipl.-Ing. Jürgen Weiß-Müller";
+        f.projectCaption = "Bauvorhaben";
+        f.projectText = "Lagerhalle Nord, Erweiterung Bauabschnitt 2";
+        f.positionCaption = "Bauteil";
+        f.positionName = "Pos 12.3 Konsole Achse B";
+        f.dateCaption = "Datum";
+        f.dateText = "13.12.2026";
+        for (int lines = 0; lines <= 5; ++lines) {
+            f.officeText = headercheck::officeLines(lines);
+            e.NewReportPage();
+            const std::vector<std::string> found = headercheck::clashes(*e.pageHeaderBand, measurer, kPageHeaderHeight);
+            std::string all;
+            for (const auto& c : found) all += c + "; ";
+            QVERIFY2(found.empty(), qPrintable(QString::number(lines) + " office lines: " + QString::fromStdString(all)));
+            e.layout.memoLeft = 13;
+            e.layout.memoTop = 8;
+            e.layout.memoWidth = 700;
+            e.layout.memoHeight = 20;
+            e.layout.fontSize = 10;
+            e.layout.fontName = "Arial";
+            e.layout.memoText = "1. Eingabedaten";
+            e.AddBoldMemo();
+        }
+        const QString pdf = outputFolder() + "/header_office_lines.pdf";
+        exportReportPdf(doc, pdf);
+        // Pages 2, 3 and 4 hold 1, 2 and 3 office lines.
+        QVERIFY(!runTool("pdftoppm", {"-r", "150", "-f", "2", "-l", "4", "-y", "0", "-H", "260", "-W", "1654",
+                                      "-png", pdf, outputFolder() + "/header_office_lines"})
+                     .isNull());
+        QVERIFY(!QImage(outputFolder() + "/header_office_lines-2.png").isNull());
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "model/ProjectModel.h"
 #include "report/ReportPageEngine.h"
+#include "report/HeaderClashes.h"
 
 using namespace printdoc;
 
@@ -105,15 +106,21 @@ TEST_F(PageEngineTest, BreakThresholds) {
 TEST_F(PageEngineTest, HeaderLinesFollowTheOfficeText) {
     struct Case {
         const char* office;
-        int engineerY, projectY, positionY;
+        std::vector<const char*> officeLines;  // as printed, one text each (one text when it fits one line)
+        std::vector<double> officeY;
+        double rowsX, engineerY, projectY, positionY, dateY;
     };
-    // 14 units per office line: y = 5 + 14n, 19 + 14n, 33 + 14n.
+    // No office line: rows 14 apart from 5, the date at 70 - (8 + 5) = 57. One office line: rows
+    // 13 apart from 5 (5, 18, 31, 44), date at 57. Several: office lines 12 apart from 5 on the
+    // left, the four rows 14 apart from 5 at x 300; six lines close up to 48 / 5 = 9.6 apart.
     const std::vector<Case> cases = {
-        {"", 5, 19, 33},
-        {"Buero Nord", 19, 33, 47},
-        {"Buero Nord\nAbteilung 2", 33, 47, 61},
-        {"A\r\nB\r\nC", 47, 61, 75},
-        {"A\n", 19, 33, 47},
+        {"", {""}, {5}, 13, 5, 19, 33, 57},
+        {"Buero Nord", {"Buero Nord"}, {5}, 13, 18, 31, 44, 57},
+        {"A\n", {"A\n"}, {5}, 13, 18, 31, 44, 57},
+        {"Buero Nord\nAbteilung 2", {"Buero Nord", "Abteilung 2"}, {5, 17}, 300, 5, 19, 33, 47},
+        {"A\r\nB\r\nC", {"A", "B", "C"}, {5, 17, 29}, 300, 5, 19, 33, 47},
+        {"1\n2\n3\n4\n5", {"1", "2", "3", "4", "5"}, {5, 17, 29, 41, 53}, 300, 5, 19, 33, 47},
+        {"1\n2\n3\n4\n5\n6", {"1", "2", "3", "4", "5", "6"}, {5, 14.6, 24.2, 33.8, 43.4, 53}, 300, 5, 19, 33, 47},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.office);
@@ -123,22 +130,53 @@ TEST_F(PageEngineTest, HeaderLinesFollowTheOfficeText) {
         e.frame.officeText = c.office;
         e.NewReportPage();
         const Band& header = *e.pageHeaderBand;
-        const TextObject* office = findText(header, c.office);
-        ASSERT_NE(office, nullptr);
-        EXPECT_DOUBLE_EQ(office->bounds.top, 5);
+        std::vector<const TextObject*> all;
+        for (size_t i = 0; i < c.officeLines.size(); ++i) {
+            const TextObject* line = findText(header, c.officeLines[i]);
+            ASSERT_NE(line, nullptr) << c.officeLines[i];
+            EXPECT_DOUBLE_EQ(line->bounds.left, 13);
+            EXPECT_NEAR(line->bounds.top, c.officeY[i], 1e-9);
+            all.push_back(line);
+        }
         const TextObject* engineer = findText(header, "Bearbeiter: E. Muster");
         const TextObject* project = findText(header, "Bauvorhaben: Halle 3");
         const TextObject* position = findText(header, "Bauteil: Pos 1");
-        ASSERT_TRUE(engineer && project && position);
+        const TextObject* date = findText(header, "Datum: 01.02.2026");
+        ASSERT_TRUE(engineer && project && position && date);
         EXPECT_DOUBLE_EQ(engineer->bounds.top, c.engineerY);
         EXPECT_DOUBLE_EQ(project->bounds.top, c.projectY);
         EXPECT_DOUBLE_EQ(position->bounds.top, c.positionY);
-        for (const auto* t : {office, engineer, project, position}) {
-            EXPECT_DOUBLE_EQ(t->bounds.left, 13);
+        EXPECT_DOUBLE_EQ(date->bounds.top, c.dateY);
+        for (const auto* t : {engineer, project, position, date}) {
+            EXPECT_DOUBLE_EQ(t->bounds.left, c.rowsX);
+            all.push_back(t);
+        }
+        for (const auto* t : all) {
             EXPECT_DOUBLE_EQ(t->font.size, 7);
             EXPECT_FALSE(t->font.bold);
             EXPECT_DOUBLE_EQ(t->bounds.width, e.frame.windowWidth);
         }
+        EXPECT_EQ(texts(header).size(), all.size()) << "no other header text";
+    }
+}
+
+TEST_F(PageEngineTest, HeaderTextsNeitherOverprintEachOtherNorTheRule) {
+    // Long project data and a logo, as a real header has them.
+    engine.frame.firmaNom = 1;
+    engine.frame.engineerText = "Dipl.-Ing. Erika Mustermann-Beispiel";
+    engine.frame.projectText = "Lagerhalle Nord, Erweiterung Bauabschnitt 2";
+    engine.frame.positionName = "Pos 12.3 Konsole Achse B";
+    for (int lines = 0; lines <= 5; ++lines) {
+        SCOPED_TRACE(std::to_string(lines) + " office lines");
+        PrintDocument d;
+        ReportPageEngine e(d, &measurer);
+        e.frame = engine.frame;
+        e.frame.officeText = headercheck::officeLines(lines);
+        e.NewReportPage();
+        EXPECT_EQ(headercheck::clashes(*e.pageHeaderBand, measurer, kPageHeaderHeight),
+                  std::vector<std::string>{});
+        EXPECT_DOUBLE_EQ(e.contentBand->bounds.top, 70);
+        EXPECT_DOUBLE_EQ(e.pageHeaderBand->bounds.height, 70);
     }
 }
 
@@ -392,6 +430,8 @@ TEST(MemoLineCount, CountsAsAMemoControl) {
     EXPECT_EQ(memoLineCount("a\nb\n"), 2);
     EXPECT_EQ(memoLineCount("\n"), 1);
     EXPECT_EQ(memoLineCount("a\n\nb"), 3);
+    EXPECT_EQ(memoLines("a\r\nb\rc\n"), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(memoLines("a\n\nb"), (std::vector<std::string>{"a", "", "b"}));
 }
 
 } // namespace

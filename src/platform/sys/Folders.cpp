@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <locale>
-#include <stdexcept>
 #include <system_error>
 
 #include <pwd.h>
@@ -39,20 +38,31 @@ std::string programFolder() {
     return withTrailingSlash(homeFolder()) + ".local/share/Qorvane/";
 }
 
-void ensureProgramFolders(const std::string& folder) {
-    for (const char* sub : {"", "Projects", "Dxf", "Pdf", "Update"}) {
-        const std::filesystem::path p = std::filesystem::path(folder) / sub;
-        std::error_code ec;
-        std::filesystem::create_directories(p, ec);
-        if (ec || !std::filesystem::is_directory(p))
-            throw std::runtime_error("Cannot create the folder " + p.string() + ": " + ec.message());
+FolderProblem prepareFolder(const std::string& folderName) {
+    namespace fs = std::filesystem;
+    // Without a trailing "/", so that a file of that name is seen as one.
+    std::string folder = folderName;
+    while (folder.size() > 1 && folder.back() == '/')
+        folder.pop_back();
+    std::error_code ec;
+    const fs::file_status st = fs::status(folder, ec);
+    if (fs::exists(st)) {
+        if (!fs::is_directory(st)) return FolderProblem::NotAFolder;
+    } else {
+        fs::create_directories(folder, ec);
+        if (!fs::is_directory(folder, ec)) return FolderProblem::CannotCreate;
     }
+    // W_OK | X_OK: files can be created in it and opened through it.
+    return ::access(folder.c_str(), W_OK | X_OK) == 0 ? FolderProblem::None : FolderProblem::NotWritable;
 }
 
-std::string runtimeFolder() {
-    if (std::string v = env("XDG_RUNTIME_DIR"); !v.empty() && std::filesystem::is_directory(v))
-        return withTrailingSlash(v);
-    return programFolder();
+std::optional<UnusableFolder> ensureProgramFolders(const std::string& folder) {
+    const std::string root = withTrailingSlash(folder);
+    for (const std::string& f : {root, root + "Projects/"})
+        if (const FolderProblem p = prepareFolder(f); p != FolderProblem::None) return UnusableFolder{f, p};
+    for (const char* sub : {"Dxf", "Pdf", "Update"})
+        prepareFolder(root + sub);
+    return std::nullopt;
 }
 
 std::string executableFolder() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace sys {
@@ -8,12 +9,22 @@ namespace sys {
 // and "Update": $QORVANE_HOME when set, else $XDG_DATA_HOME/Qorvane, else ~/.local/share/Qorvane.
 // Written with "/" and ending with "/". The install folder is never written.
 std::string programFolder();
-// Creates the program folder and its sub-folders when missing; throws std::runtime_error when
-// that fails.
-void ensureProgramFolders(const std::string& folder);
 
-// Where the single-instance lock lives: $XDG_RUNTIME_DIR when set, else the program folder.
-std::string runtimeFolder();
+// Why the program cannot keep its files in a folder.
+enum class FolderProblem { None, CannotCreate, NotAFolder, NotWritable };
+
+// Creates the folder (with its parents) when missing and says whether the program can create and
+// write files in it.
+FolderProblem prepareFolder(const std::string& folder);
+
+struct UnusableFolder {
+    std::string folder; // as given, ending with "/"
+    FolderProblem problem = FolderProblem::None;
+};
+// Creates the program folder and its sub-folders when missing. Gives the first of the program
+// folder and its "Projects" folder that cannot be used, or nothing when both can; "Dxf", "Pdf" and
+// "Update" are created where possible (a failure there shows where one is used).
+std::optional<UnusableFolder> ensureProgramFolders(const std::string& folder);
 
 // The folder of the running program file, ending with "/" (the resource packs lie there).
 std::string executableFolder();

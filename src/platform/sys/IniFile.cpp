@@ -5,10 +5,15 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
+#include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace sys {
@@ -39,21 +44,34 @@ IniFile IniFile::load(const std::string& path) {
 }
 
 IniFile IniFile::parse(const std::string& text) {
+    static constexpr std::string_view bom = "\xEF\xBB\xBF";
     IniFile ini;
-    std::istringstream in(text);
-    std::string raw;
-    bool first = true;
-    while (std::getline(in, raw)) {
-        if (first && raw.rfind("\xEF\xBB\xBF", 0) == 0) raw.erase(0, 3); // byte order mark
-        first = false;
-        if (!raw.empty() && raw.back() == '\r') raw.pop_back();
+    std::string_view rest = text;
+    while (rest.substr(0, bom.size()) == bom) {
+        rest.remove_prefix(bom.size());
+        ini.byteOrderMark_ = true;
+    }
+    bool firstEnding = true;
+    while (!rest.empty()) {
+        const size_t nl = rest.find('\n');
+        std::string raw(rest.substr(0, nl));
+        rest.remove_prefix(nl == std::string_view::npos ? rest.size() : nl + 1);
+        // the line's ending: the carriage returns before the line feed, and the line feed
+        const size_t body = raw.find_last_not_of('\r') + 1; // npos + 1 == 0 for a line of CRs only
+        std::string ending = raw.substr(body) + (nl == std::string_view::npos ? "" : "\n");
+        raw.erase(body);
+        if (firstEnding && !ending.empty() && ending.back() == '\n') {
+            ini.newLineEnding_ = ending;
+            firstEnding = false;
+        }
         const std::string t = trim(raw);
         if (t.size() >= 2 && t.front() == '[' && t.back() == ']') {
-            ini.sections_.push_back({trim(t.substr(1, t.size() - 2)), {}});
+            ini.sections_.push_back({trim(t.substr(1, t.size() - 2)), std::move(ending), {}});
             continue;
         }
         Line line;
         line.raw = raw;
+        line.ending = std::move(ending);
         const auto eq = t.find('=');
         if (!t.empty() && t[0] != ';' && t[0] != '#' && eq != std::string::npos && eq > 0) {
             line.key = trim(t.substr(0, eq));
@@ -65,34 +83,67 @@ IniFile IniFile::parse(const std::string& text) {
 }
 
 std::string IniFile::text() const {
-    std::string out;
-    auto put = [&out](const Line& l) { out += (l.key.empty() ? l.raw : l.key + "=" + l.value) + "\n"; };
+    std::string out = byteOrderMark_ ? "\xEF\xBB\xBF" : "";
+    // Only the file's last line can lack a line feed (it may end in carriage returns alone);
+    // anything written after it needs one.
+    std::string pendingEnding;
+    auto put = [&](const std::string& body, const std::string& ending) {
+        out += pendingEnding + body;
+        pendingEnding = (ending.empty() || ending.back() != '\n') ? newLineEnding_ : std::string();
+        out += ending;
+    };
     for (const Line& l : preamble_)
-        put(l);
+        put(l.key.empty() ? l.raw : l.key + "=" + l.value, l.ending);
     for (const Section& s : sections_) {
-        out += "[" + s.name + "]\n";
+        put("[" + s.name + "]", s.ending);
         for (const Line& l : s.lines)
-            put(l);
+            put(l.key.empty() ? l.raw : l.key + "=" + l.value, l.ending);
     }
     return out;
 }
 
 void IniFile::save(const std::string& path) const {
-    const std::string tmp = path + ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << text();
-        out.flush();
-        if (!out) {
-            std::remove(tmp.c_str());
-            throw std::runtime_error("Cannot write " + path);
-        }
+    namespace fs = std::filesystem;
+    // Write to what a symbolic link names, so that the link itself stays.
+    std::error_code ec;
+    fs::path target = fs::path(path);
+    for (int hops = 0; fs::is_symlink(target, ec); ++hops) {
+        if (hops == 40) throw std::runtime_error("Cannot write " + path + ": too many symbolic links");
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec) throw std::runtime_error("Cannot write " + path + ": " + ec.message());
+        target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        const std::string reason = std::strerror(errno);
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists && (!S_ISREG(old.st_mode) || (old.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0))
+        throw std::runtime_error("Cannot write " + path + ": the file is read-only");
+
+    const std::string tmp = target.string() + ".tmp" + std::to_string(::getpid());
+    const auto fail = [&](const std::string& reason) {
         std::remove(tmp.c_str());
         throw std::runtime_error("Cannot write " + path + ": " + reason);
+    };
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0) throw std::runtime_error("Cannot write " + path + ": " + std::strerror(errno));
+    // The new file gets the old one's permissions; a new file those a created file gets.
+    mode_t mode = old.st_mode & 07777;
+    if (!exists) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
     }
+    const std::string content = text();
+    bool ok = ::fchmod(fd, mode) == 0;
+    for (size_t done = 0; ok && done < content.size();) {
+        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) done += static_cast<size_t>(n);
+    }
+    const std::string reason = std::strerror(errno);
+    if (::close(fd) != 0) ok = false;
+    if (!ok) fail(reason);
+    if (std::rename(tmp.c_str(), target.c_str()) != 0) fail(std::strerror(errno));
 }
 
 IniFile::Section* IniFile::find(const std::string& section) {
@@ -158,7 +209,7 @@ int IniFile::readInteger(const std::string& section, const std::string& key, int
 void IniFile::writeString(const std::string& section, const std::string& key, const std::string& value) {
     Section* s = find(section);
     if (!s) {
-        sections_.push_back({section, {}});
+        sections_.push_back({section, newLineEnding_, {}});
         s = &sections_.back();
     }
     for (Line& l : s->lines) {
@@ -171,7 +222,7 @@ void IniFile::writeString(const std::string& section, const std::string& key, co
     auto pos = s->lines.end();
     while (pos != s->lines.begin() && std::prev(pos)->key.empty() && trim(std::prev(pos)->raw).empty())
         --pos;
-    s->lines.insert(pos, Line{key, value, {}});
+    s->lines.insert(pos, Line{key, value, {}, newLineEnding_});
 }
 
 void IniFile::writeInteger(const std::string& section, const std::string& key, int value) {

@@ -9,8 +9,8 @@ namespace sys {
 // releases it when the process ends, however it ends.
 class InstanceLock {
 public:
-    // The lock, or nothing when another holder has it. Throws std::runtime_error when the lock
-    // file cannot be opened.
+    // The lock, or nothing when another holder has it. Throws std::runtime_error, naming the path,
+    // when the lock file cannot be opened or is not a plain file (a symbolic link, a folder, a pipe).
     static std::optional<InstanceLock> tryAcquire(const std::string& folder, const std::string& name);
 
     InstanceLock(InstanceLock&& other) noexcept;
