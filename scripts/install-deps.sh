@@ -10,7 +10,7 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils
   fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
-  python3-pyftpdlib
+  python3-pyftpdlib python3-ezdxf
   clang libclang-rt-14-dev
 )
 

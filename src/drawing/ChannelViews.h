@@ -38,4 +38,23 @@ void DrawEdgeStirrupsTopView(canvas::Canvas& canvas, ProjectModel& drawn, float 
 void DrawTopViewBolt(canvas::Canvas& canvas, const ProjectModel& drawn, float x, float y);
 void DrawNutSideView(canvas::Canvas& canvas, const ProjectModel& drawn, float x, float y);
 
+// Section across the channel at an anchor, x0 at the concrete surface and y0 at the C1,2 edge:
+// member, channel with anchor and reinforcement, fixture, washer, nuts, bolt, N and V_y loads,
+// member thickness (record 11) and stand-off (record 12) dimensions.
+void DrawChannelSection(canvas::Canvas& canvas, ProjectModel& drawn, const ViewSettings& settings, float x0,
+                        float y0);
+// The lying pieces of the section, depth running right, the axis at yA.
+void DrawSectionProfile(canvas::Canvas& canvas, const ProjectModel& drawn, float x0, float yA);
+// Profiles 7 and above, about the axis in scratchResult2.
+void DrawSectionProfileRectangular(canvas::Canvas& canvas, const ProjectModel& drawn, float x0);
+// Nut across corners, (xr, yr) the corner of its bearing face on the C1,2 side.
+void DrawNutElevation(canvas::Canvas& canvas, const ProjectModel& drawn, float xr, float yr);
+void DrawSectionBolt(canvas::Canvas& canvas, const ProjectModel& drawn, float x0, float yA);
+// Anchor, tension and edge reinforcement behind the channel back (scratchResult1, scratchResult2).
+void DrawSectionReinforcement(canvas::Canvas& canvas, ProjectModel& drawn, const ViewSettings& settings);
+void DrawTensionStirrup(canvas::Canvas& canvas, ProjectModel& drawn, float x, float y, float diameter,
+                        float form, float leg);
+void DrawTensionBarBeside(canvas::Canvas& canvas, const ProjectModel& drawn, float x, float y, float diameter,
+                          float form, float leg);
+
 } // namespace drawing

@@ -122,6 +122,7 @@ struct ProjectModel {
     int32_t firmaNom = 0;           // brand variant, settings key "Firma_Nom" (1, 2 or 3)
     int32_t etaVariant = 0;         // approval document variant, settings key "QOR_ETA" (default 1)
     std::string dxfFolder;          // folder for DXF files
+    std::string dxfFileName;        // the DXF file last written
     std::string pdfFolder;          // folder for downloaded documents
     std::string projectFolder;      // folder for project files
     std::string updateFolder;       // folder for the update installer

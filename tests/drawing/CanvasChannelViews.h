@@ -5,7 +5,7 @@
 #include "platform/canvas/Canvas.h"
 
 // The main window's drawing side as the refresh sees it, drawing on a given canvas: panels of a
-// 1600-wide window, the channel canvas sized by the refresh, no section and no scene.
+// 1600-wide window, the channel canvas sized by the refresh and no scene.
 struct CanvasChannelViews : ChannelViewsTarget {
     explicit CanvasChannelViews(canvas::Canvas& target) : canvas(target) {}
     canvas::Canvas& canvas;
@@ -32,7 +32,9 @@ struct CanvasChannelViews : ChannelViewsTarget {
     void DrawChannelTopView(ProjectModel& drawn, float left, float top) override {
         drawing::DrawChannelTopView(canvas, drawn, settings, left, top);
     }
-    void DrawChannelSection(ProjectModel&, float, float) override {}
+    void DrawChannelSection(ProjectModel& drawn, float left, float top) override {
+        drawing::DrawChannelSection(canvas, drawn, settings, left, top);
+    }
     void ClearScene() override {}
     void BuildScene() override {}
 };

@@ -115,16 +115,25 @@ private slots:
             const char* name;
             int mode;
             float zoom; // 0: fitted; otherwise the fitted scale times this
+            int profile = 1, group = 1, z4122 = 0;
         } cases[] = {{"three_views", 0, 0},
                      {"front", 1, 0},
                      {"top", 2, 0},
                      {"front_zoomed", 1, 1.1f},
-                     {"top_zoomed", 2, 2.5f}};
+                     {"top_zoomed", 2, 2.5f},
+                     {"section", 3, 0},
+                     {"three_views_profile3", 0, 0, 3, 3},
+                     {"section_profile7", 3, 0, 7, 3},
+                     {"section_z4122", 3, 0, 3, 3, 1}};
         for (const auto& k : cases) {
             ProjectModel m;
             InitialiseProjectData(m, nullptr);
             m.captionFrontView = " Vorderansicht ";
             m.captionTopView = " Draufsicht ";
+            m.captionSectionView = " Schnitt ";
+            m.profileIndex = k.profile;
+            m.profileGroup = k.group;
+            m.z4122ChannelEnabled = k.z4122;
             m.anchorCountPerProfile[1] = 3;
             m.channelLength = 300;
             m.edgeC11Present = m.edgeC21Present = 1;

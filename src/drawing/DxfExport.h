@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+struct ProjectModel;
+
+namespace ui {
+class Host;
+}
+
+// The channel drawing of the current position as an ASCII DXF file at full scale in mm: front,
+// top and section views of the member with channel and anchors, in LINE, ARC and CIRCLE entities.
+namespace drawing {
+
+// A real as the DXF file writes it: %g with six significant digits, point separator, whatever
+// the locale (210, 148.839, 1.23457e+06, 1e-05).
+std::string DxfReal(double value);
+
+// The whole file text, every line ending in CR LF. Edge distances and member thickness are taken
+// at their real values (no drawing limits).
+std::string DxfText(const ProjectModel& m);
+
+// Sets dxfFolder to the program folder and dxfFileName to the path, then writes the file through
+// a temporary file beside it that replaces the target only when complete. Returns the error
+// text, empty on success; on failure no file is left behind.
+std::string ExportDxf(ProjectModel& m, const std::string& path, const std::string& programFolder);
+
+// The DXF button: the save dialog in dxfFolder ("*.dxf", extension added when missing, asks
+// before replacing); a confirmed name is exported, a failure reported in a message box; a
+// cancel does nothing.
+void ExportDxfWithDialog(ProjectModel& m, ui::Host& host, const std::string& programFolder);
+
+} // namespace drawing
