@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 namespace scene3d {
 namespace {
@@ -106,34 +107,30 @@ struct Build {
         return c;
     }
 
-    std::shared_ptr<const scene::TriangleMesh> mesh(const std::string& name) {
-        // The pack is asked once per build for each name; what it lacks is never kept.
-        if (st.checkedThisBuild.insert(name).second) {
-            const auto bytes = pack.find(name, scene::ResourceKind::Mesh);
-            if (!bytes) {
-                st.meshCache.erase(name);
-                st.checkedThisBuild.erase(name);
-                throw scene::ResourceError(name);
-            }
-            if (!st.meshCache.count(name))
-                st.meshCache[name] = std::make_shared<const scene::TriangleMesh>(scene::parseObjMesh(*bytes));
-        }
-        return st.meshCache.at(name);
-    }
-
-    std::shared_ptr<const scene::TextureImage> texture(const std::string& name) {
-        const std::string key = "bitmap:" + name;
+    // The pack is asked once per build for each name; what it lacks is never kept, what it has is
+    // made once and kept across builds.
+    template <class T, class Make>
+    std::shared_ptr<const T> resource(std::map<std::string, std::shared_ptr<const T>>& cache,
+                                      const std::string& name, scene::ResourceKind kind, Make make) {
+        const std::string key = (kind == scene::ResourceKind::Mesh ? "mesh:" : "bitmap:") + name;
         if (st.checkedThisBuild.insert(key).second) {
-            const auto bytes = pack.find(name, scene::ResourceKind::Bitmap);
+            const auto bytes = pack.find(name, kind);
             if (!bytes) {
-                st.textureCache.erase(name);
+                cache.erase(name);
                 st.checkedThisBuild.erase(key);
                 throw scene::ResourceError(name);
             }
-            if (!st.textureCache.count(name))
-                st.textureCache[name] = std::make_shared<const scene::TextureImage>(scene::TextureImage{name, *bytes});
+            if (!cache.count(name)) cache[name] = std::make_shared<const T>(make(*bytes));
         }
-        return st.textureCache.at(name);
+        return cache.at(name);
+    }
+    std::shared_ptr<const scene::TriangleMesh> mesh(const std::string& name) {
+        return resource(st.meshCache, name, scene::ResourceKind::Mesh,
+                        [](const std::string& bytes) { return scene::parseObjMesh(bytes); });
+    }
+    std::shared_ptr<const scene::TextureImage> texture(const std::string& name) {
+        return resource(st.textureCache, name, scene::ResourceKind::Bitmap,
+                        [&](const std::string& bytes) { return scene::TextureImage{name, bytes}; });
     }
 
     Node& meshNode(Node& parent, const std::string& name, bool topLevelNode) {
