@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/Form_00_Haupt.h"
+#include "app/Form_Update.h"
 #include "app/WindowTexts.h"
 #include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
@@ -64,6 +65,7 @@ void App::createWindows() {
     create<TForm06_Randbewehrung>(*panels_);
     create<TForm07_Belastung>(*panels_);
     create<TFormErgebnis>(*panels_);
+    create<TFormUpdate>(*this);
     create<TForm09_1_Konsolenabmessungen>(*panels_);
     create<TForm09_2_Konsolenabmessungen>(*panels_);
     create<TForm09_3_Konsolenabmessungen>(*panels_);

@@ -1,5 +1,8 @@
 #include "app/SettingsFile.h"
 
+#include <filesystem>
+
+#include "app/UpdateBuildSettings.h"
 #include "model/ProjectModel.h"
 #include "platform/sys/IniFile.h"
 
@@ -19,7 +22,27 @@ void setDefaultSettings(ProjectModel& m, const std::string& programFolder) {
     m.projectFolder = programFolder + "Projects/";
     m.updateFolder = programFolder + "Update/";
     m.projectFilePath.clear();
+    setDefaultUpdateAccount(m);
 }
+
+void setDefaultUpdateAccount(ProjectModel& m) {
+    m.updateHost = buildsettings::updateHost();
+    m.updatePort = buildsettings::updatePort();
+    m.updateUser = buildsettings::updateUser();
+    m.updatePassword = buildsettings::updatePassword();
+}
+
+namespace {
+
+void writeUpdateSection(sys::IniFile& ini, const ProjectModel& m) {
+    ini.eraseSection("Update");
+    ini.writeString("Update", "Host", m.updateHost);
+    ini.writeInteger("Update", "Port", m.updatePort);
+    ini.writeString("Update", "User", m.updateUser);
+    ini.writeString("Update", "Password", m.updatePassword);
+}
+
+} // namespace
 
 void writeSettingsFile(const ProjectModel& m, const std::string& path) {
     sys::IniFile ini = sys::IniFile::load(path);
@@ -50,9 +73,30 @@ void readSettingsFile(ProjectModel& m, const std::string& path) {
     m.pdfFolder = ini.readString("SavePfad", "Pdf_Pfad", m.pdfFolder);
     m.projectFolder = ini.readString("SavePfad", "Prj_Pfad", m.projectFolder);
     m.updateFolder = ini.readString("SavePfad", "Update_Pfad", m.updateFolder);
+    // The update account: a file from before the section gets it with the build's values.
+    if (!ini.hasSection("Update")) {
+        setDefaultUpdateAccount(m);
+        if (!std::filesystem::exists(path)) return;
+        sys::IniFile withAccount = ini;
+        writeUpdateSection(withAccount, m);
+        try {
+            withAccount.save(path);
+        } catch (const std::exception&) {
+            // a read-only file: the account holds for this run all the same
+        }
+        return;
+    }
+    m.updateHost = ini.readString("Update", "Host", m.updateHost);
+    m.updatePort = ini.readInteger("Update", "Port", m.updatePort);
+    m.updateUser = ini.readString("Update", "User", m.updateUser);
+    m.updatePassword = ini.readString("Update", "Password", m.updatePassword);
 }
 
 void writeDefaultSettingsFile(ProjectModel& m, const std::string& programFolder) {
     setDefaultSettings(m, programFolder);
     writeSettingsFile(m, settingsFilePath(programFolder));
+    const std::string path = settingsFilePath(programFolder);
+    sys::IniFile ini = sys::IniFile::load(path);
+    writeUpdateSection(ini, m);
+    ini.save(path);
 }

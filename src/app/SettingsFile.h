@@ -14,14 +14,19 @@ std::string settingsFilePath(const std::string& programFolder);
 // the four folders below the program folder, no project file.
 void setDefaultSettings(ProjectModel& model, const std::string& programFolder);
 
+// The update account of the build (section [Update]: Host, Port, User, Password).
+void setDefaultUpdateAccount(ProjectModel& model);
+
 // Writes the members into the file: each of our sections is replaced whole, in the order
-// Language, Skin, Standard, SavePfad (keys in a fixed order); other sections stay.
+// Language, Skin, Standard, SavePfad (keys in a fixed order); other sections, [Update] among
+// them, stay as they are.
 // Throws std::runtime_error when the file cannot be written (the old file then stays).
 void writeSettingsFile(const ProjectModel& model, const std::string& path);
 
 // Reads every key into its member; a missing file, section or key, and a number that is not an
-// integer, leave the member as it is.
+// integer, leave the member as it is. An existing file without the [Update] section gets it with
+// the build's account, which the members then hold.
 void readSettingsFile(ProjectModel& model, const std::string& path);
 
-// The defaults, written to the file.
+// The defaults, written to the file, [Update] included.
 void writeDefaultSettingsFile(ProjectModel& model, const std::string& programFolder);

@@ -125,6 +125,10 @@ struct ProjectModel {
     std::string pdfFolder;          // folder for downloaded documents
     std::string projectFolder;      // folder for project files
     std::string updateFolder;       // folder for the update installer
+    std::string updateHost;         // update server, settings section [Update]
+    int32_t updatePort = 21;
+    std::string updateUser;     // the update account
+    std::string updatePassword; // kept in the settings file only, never shown
     std::string projectFilePath;    // open project file; empty or defaultProjectName when unnamed
     std::string defaultProjectName; // "Project"
     std::string titlePrefix;

@@ -114,6 +114,10 @@ void QtHost::showException(const std::string& message) {
     messageBox(message, "Qorvane", MessageIcon::Error, mbOk);
 }
 
+void QtHost::requestQuit() {
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
 ModalResult QtHost::showModal(Form& form) {
     if (!renderer_) return ModalResult::Cancel;
     QWidget* w = renderer_->widget(form);
@@ -208,6 +212,7 @@ Rect QtHost::workArea() const {
     return {r.x(), r.y(), r.width(), r.height()};
 }
 
+// Painting and timers go on; clicks and keys wait until the long operation has ended.
 void QtHost::processMessages() {
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

@@ -18,6 +18,7 @@ public:
                                unsigned buttons) override;
     void showMessage(const std::string& text) override;
     void showException(const std::string& message) override;
+    void requestQuit() override;
     ui::ModalResult showModal(ui::Form& form) override;
     std::optional<std::string> openFileName(const ui::FileDialogOptions& options) override;
     std::optional<std::string> saveFileName(const ui::FileDialogOptions& options) override;

@@ -52,7 +52,8 @@ TEST_F(Settings, FirstStartWritesEverySectionAndKeyInOrderWithTheDefaults) {
                               folder + "Dxf/\nPdf_Pfad=" + folder +
                               "Pdf/\n"
                               "Prj_Pfad=" +
-                              folder + "Projects/\nUpdate_Pfad=" + folder + "Update/\n");
+                              folder + "Projects/\nUpdate_Pfad=" + folder + "Update/\n" +
+                              "[Update]\nHost=ftp.qorvane.example\nPort=21\nUser=update\nPassword=update\n");
     const ProjectModel& m = app.model();
     EXPECT_EQ(m.skinNumber, 2);
     EXPECT_EQ(m.projectFolder, folder + "Projects/");
@@ -143,4 +144,41 @@ TEST_F(Settings, WritingKeepsOtherSectionsAndDropsStaleKeysOfOurs) {
         << text;
     EXPECT_EQ(text.find("Alt="), std::string::npos);
     EXPECT_EQ(text.find("SkinN=9"), std::string::npos);
+}
+
+TEST_F(Settings, TheUpdateAccountIsAddedWhenMissingReadWhenPresentAndKeptByLaterWrites) {
+    // a file from before the section: it gets the build's account, and the members hold it
+    writeFile("[Language]\nLanguage=3\n");
+    ProjectModel& m = app.model();
+    m.updateHost = "stale";
+    app.mainWindow().ReadSettingsFile();
+    EXPECT_EQ(m.updateHost, "ftp.qorvane.example");
+    EXPECT_EQ(m.updatePort, 21);
+    EXPECT_EQ(m.updateUser, "update");
+    EXPECT_EQ(m.updatePassword, "update");
+    EXPECT_EQ(fileText(), "[Language]\nLanguage=3\n"
+                          "[Update]\nHost=ftp.qorvane.example\nPort=21\nUser=update\nPassword=update\n");
+
+    // present: used as it stands
+    writeFile("[Update]\nHost=127.0.0.1\nPort=2121\nUser=someone\nPassword=pa ss=word\n");
+    app.mainWindow().ReadSettingsFile();
+    EXPECT_EQ(m.updateHost, "127.0.0.1");
+    EXPECT_EQ(m.updatePort, 2121);
+    EXPECT_EQ(m.updateUser, "someone");
+    EXPECT_EQ(m.updatePassword, "pa ss=word");
+
+    // a later write of the program's own sections keeps it, even when the members differ
+    m.updateHost = "elsewhere";
+    app.mainWindow().WriteSettingsFile();
+    const std::string text = fileText();
+    EXPECT_NE(text.find("[Update]\nHost=127.0.0.1\nPort=2121\nUser=someone\nPassword=pa ss=word\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("[Language]\nLanguage=3\n"), std::string::npos);
+}
+
+TEST_F(Settings, ReadingWithoutAFileCreatesNone) {
+    app.mainWindow().ReadSettingsFile();
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(app.model().updateHost, "ftp.qorvane.example");
 }

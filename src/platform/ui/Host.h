@@ -55,6 +55,8 @@ public:
     virtual void showMessage(const std::string& text) = 0;
     // The box shown for an error that escaped an event handler.
     virtual void showException(const std::string& message) = 0;
+    // Asks the program to end: the message loop ends once the current handler has returned.
+    virtual void requestQuit() {}
 
     // Shows a form modally until its ModalResult is set or it is closed.
     virtual ModalResult showModal(Form& form) = 0;

@@ -32,6 +32,7 @@ public:
                            unsigned buttons) override;
     void showMessage(const std::string& text) override;
     void showException(const std::string& message) override;
+    void requestQuit() override { ++quitRequests; }
     ModalResult showModal(Form& form) override;
     std::optional<std::string> openFileName(const FileDialogOptions& options) override;
     std::optional<std::string> saveFileName(const FileDialogOptions& options) override;
@@ -53,6 +54,7 @@ public:
     // What happened, in order.
     std::vector<Message> messages; // message boxes and plain messages (caption "" for the latter)
     std::vector<std::string> exceptions;
+    int quitRequests = 0;
     std::vector<std::string> modalForms; // names of the forms shown modally
     std::vector<FileRequest> fileRequests;
     int printerRequests = 0;

@@ -1,0 +1,128 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/net/FtpTransfer.h"
+#include "platform/net/ProcessLauncher.h"
+#include "platform/net/TransferRunner.h"
+#include "platform/ui/Form.h"
+
+class App;
+
+// Paths on the update server and the installer's name in the update folder.
+inline constexpr const char* kUpdateVersionFilePath = "//vel-dor//DownloadUpdate//VIRN//setup_VIRN.ID";
+inline constexpr const char* kUpdateInstallerPath = "//vel-dor//DownloadUpdate//VIRN//setup_VIRN.exe";
+inline constexpr const char* kUpdateInstallerName = "setup_VIRN.exe";
+
+// The download gauge: a framed panel with a red bar that grows from position 0 to maximum.
+class UpdateGauge {
+public:
+    UpdateGauge(ui::Panel& frame, ui::Panel& bar);
+    std::int64_t maximum() const { return maximum_; }
+    void setMaximum(std::int64_t max);
+    std::int64_t progress() const { return progress_; }
+    void setProgress(std::int64_t position);
+    bool visible() const;
+    void setVisible(bool on);
+
+private:
+    void layout();
+    ui::Panel& frame_;
+    ui::Panel& bar_;
+    std::int64_t maximum_ = 100;
+    std::int64_t progress_ = 0;
+};
+
+// The update window: compares the program's build with the one on the update server, downloads a
+// newer installer, checks its signature, saves it in the update folder and starts it while the
+// program ends. Its transfer service also serves the start-up check and the toolbar downloads.
+class TFormUpdate : public ui::Form {
+public:
+    explicit TFormUpdate(App& app);
+
+    void FormShow();
+    void FormActivate();
+    void BitBtn_PrufenClick();
+    void BitBtn_DownloadClick();
+    void BitBtn_InstallClick();
+    void BitBtn_CloseClick();
+    void IdFTP1WorkBegin(std::int64_t total);
+    void IdFTP1Work(std::int64_t done);
+    void IdFTP1WorkEnd();
+
+    // The transfer service: one file of the update server into memory on the update account of
+    // the settings. The gauge follows only when withGauge is set (the window's own transfers); a
+    // transfer while another runs is refused (error Busy).
+    net::TransferResult FetchFromServer(const std::string& serverPath, bool withGauge,
+                                        const net::FtpTimeouts& timeouts);
+
+    // The check's steps 3 to 5: fetches the version file, sets L_NVer, serverBuildNumber,
+    // L_AVerNum and ownBuildNumber. On failure returns false with the message in the current
+    // language (naming the file and the cause); nothing is shown.
+    bool ReadServerVersion(const net::FtpTimeouts& timeouts, std::string& failure);
+
+    // The start-up check: ReadServerVersion with startupTimeouts; the gauge does not follow.
+    bool StartupVersionCheck(std::string& failure);
+
+    // The failure message of a transfer of a file.
+    std::string transferFailureText(const std::string& fileName, const net::TransferResult& result) const;
+
+    int32_t serverBuildNumber = 0;
+    int32_t ownBuildNumber = 0;
+    std::string updateCurrentMessage;
+    std::string updateAvailableStart;
+    std::string updateAvailableEnd;
+
+    // Hidden memo: the lines of the version file.
+    std::vector<std::string> Memo1;
+
+    // Time-outs of the window's own transfers, and of the start-up check (connect 5 s).
+    net::FtpTimeouts transferTimeouts;
+    net::FtpTimeouts startupTimeouts{std::chrono::seconds(5)};
+    // The key installers must verify against (the build's key).
+    std::string publicKeyPem;
+    // Starts the installer (the real launcher unless a test sets another).
+    net::ProcessLauncher* launcher;
+    // The program's version values by key ("FileVersion", "Comments").
+    std::function<std::string(const std::string& key)> versionInfo;
+
+    // The installer saved by the last verified download (empty when none).
+    const std::string& savedInstaller() const { return savedInstaller_; }
+    const net::TransferRunner& runner() const { return runner_; }
+
+private:
+    App& app_;
+    net::TransferRunner runner_;
+    net::SpawnLauncher spawnLauncher_;
+    bool gaugeFollows_ = false;
+    std::string savedInstaller_;
+    std::string installerSignature_;
+
+    void showError(const std::string& text);
+    std::string text(const char* key) const;
+    void saveVerifiedInstaller(const std::string& data, const std::string& signature);
+
+public:
+    ui::Image& Image_Logo_U;
+    ui::Label& L_AktuelleVer;
+    ui::Label& L_AVer;
+    ui::Label& L_NVer;
+    ui::Label& L_AVerNum;
+    ui::Label& L_Hinweis;
+    ui::Panel& ProgressBar_Frame;
+    ui::Panel& ProgressBar_Bar;
+    UpdateGauge ProgressBar_Update;
+    ui::Button& BitBtn_Prufen;
+    ui::Button& BitBtn_Download;
+    ui::Button& BitBtn_Install;
+    ui::Button& BitBtn_Close;
+};
+
+// Splits a text into lines at CR LF or LF (a last line without a break counts).
+std::vector<std::string> splitLines(const std::string& text);
+// A whole decimal number (blanks around it allowed) that fits 32 bits.
+bool parseBuildNumber(const std::string& text, int32_t& value);

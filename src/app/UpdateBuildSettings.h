@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// Values fixed when the program is built (CMake cache variables QORVANE_UPDATE_HOST, _PORT,
+// _USER, _PASSWORD and QORVANE_UPDATE_PUBLIC_KEY, the PEM file of the installer signing key).
+// The account values are only the defaults of the settings file's [Update] section.
+namespace buildsettings {
+
+std::string updateHost();
+int updatePort();
+std::string updateUser();
+std::string updatePassword();
+// The public key that every downloaded installer must verify against.
+std::string updatePublicKeyPem();
+
+} // namespace buildsettings
