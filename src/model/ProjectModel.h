@@ -570,7 +570,6 @@ struct ProjectModel {
 
     // ---- 3D state (written only by the scene builder) -------------------------------------------
     float sceneScale3D = 0;
-    Object3DHandle railMesh3D = 0;
 
     // ---- Capacity tables (tables numbered from 1, steps 0..20) ----------------------------------
     int32_t reportTableMode = 0;

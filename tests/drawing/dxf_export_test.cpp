@@ -9,6 +9,7 @@
 #include "drawing/DrawingFixture.h"
 #include "drawing/DxfExport.h"
 #include "platform/ui/Host.h"
+#include "platform/ui/ScriptedHost.h"
 
 namespace {
 
@@ -129,8 +130,8 @@ TEST_F(DxfTest, MarginShiftsXOnlyAndRealValuesAreWritten) {
     EXPECT_NE(three.find("20\r\n5590\r\n"), std::string::npos);
 }
 
-// A host that answers the save dialog from a script and logs message boxes.
-struct ScriptedHost : ui::Host {
+// The scripted host, answering the save dialog from one field and logging the message boxes' texts.
+struct ScriptedHost : ui::ScriptedHost {
     std::optional<std::string> answer;
     ui::FileDialogOptions asked;
     std::vector<std::string> boxes;
@@ -141,17 +142,10 @@ struct ScriptedHost : ui::Host {
     }
     void showMessage(const std::string& text) override { boxes.push_back(text); }
     void showException(const std::string& text) override { boxes.push_back(text); }
-    ui::ModalResult showModal(ui::Form&) override { return ui::ModalResult{}; }
-    std::optional<std::string> openFileName(const ui::FileDialogOptions&) override { return std::nullopt; }
     std::optional<std::string> saveFileName(const ui::FileDialogOptions& options) override {
         asked = options;
         return answer;
     }
-    bool choosePrinter(ui::PrinterChoice&) override { return false; }
-    ui::MenuItem* popupMenu(ui::PopupMenu&, ui::Point) override { return nullptr; }
-    ui::Point cursorPos() const override { return {}; }
-    ui::Rect screenRect() const override { return {}; }
-    ui::Rect workArea() const override { return {}; }
 };
 
 class DxfDialogTest : public DxfTest {

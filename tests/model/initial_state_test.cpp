@@ -195,7 +195,6 @@ TEST(InitialStateReset, LeavesUntouchedMembersAsTheyWere) {
     m.candidateProfileCount = 6;
     m.gammaMsA = 1.0f;
     m.sceneScale3D = 2;
-    m.railMesh3D = 42;
     m.tableNdValues[1][3] = 12;
     const ProjectModel before = m;
 
@@ -223,7 +222,6 @@ TEST(InitialStateReset, LeavesUntouchedMembersAsTheyWere) {
     EXPECT_EQ(m.candidateProfileCount, 6);
     EXPECT_EQ(m.gammaMsA, 1.0f);
     EXPECT_EQ(m.sceneScale3D, 2);
-    EXPECT_EQ(m.railMesh3D, 42u);
     EXPECT_EQ(m.tableNdValues, before.tableNdValues);
     // The current values the reset does set.
     EXPECT_FLOAT_EQ(m.hefPerProfile[1], 45);

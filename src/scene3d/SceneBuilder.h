@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "model/ProjectModel.h"
+#include "platform/scene/SceneGraph.h"
+#include "platform/scene/SceneResources.h"
+#include "scene3d/SceneState.h"
+
+namespace scene3d {
+
+// Per-profile geometry and resource names (profile 1..9); nothing for another profile.
+struct ProfileGeometry {
+    float width, height, wallThickness, boltHeadDepth, anchorLength, rebarOffset;
+    const char* railMesh;
+    const char* anchorMesh;
+    const char* boltMesh;
+};
+const ProfileGeometry* profileGeometry(int profileIndex);
+
+// Nut mesh names of a bolt size 1..7 (M8..M30): the ordinary nut and the stand-off nut.
+const char* nutMeshName(int boltSize);
+const char* standoffNutMeshName(int boltSize);
+
+// Builds the scene of the current position into `scene` below its root. Expects the cleared state
+// that ClearScene leaves. Raises scene::ResourceError (or scene::MeshFormatError) when the pack lacks
+// a resource; the parts built before it stay in the scene and in the owner list.
+void BuildScene(const ProjectModel& model, const ScenePanelState& panels, const scene::ResourceSource& pack,
+                SceneState& state, scene::Scene& scene);
+
+// Removes every node the builders created (the owner list) and returns the flags and references to
+// the cleared state. Safe on an empty scene and any number of times.
+void ClearScene(SceneState& state, scene::Scene& scene);
+
+// ClearScene then BuildScene, as every refresh runs them. A missing or unreadable resource ends the
+// build with the partial scene kept; the message for the user is returned.
+std::optional<std::string> RebuildScene(const ProjectModel& model, const ScenePanelState& panels,
+                                        const scene::ResourceSource& pack, SceneState& state, scene::Scene& scene);
+
+} // namespace scene3d
