@@ -675,7 +675,8 @@ void TDataModule1::setBinding(const std::string& table, TableBinding* binding) {
 namespace {
 // The binding's column names must be columns of the table: they become quoted identifiers.
 void checkColumns(const storage::TableDef& t, const Params& values) {
-    for (const auto& [name, value] : values) {
+    for (const auto& entry : values) {
+        const std::string& name = entry.first;
         const bool known = std::any_of(t.columns.begin(), t.columns.end(),
                                        [&](const storage::ColumnDef& c) { return name == c.name; });
         if (!known || name == storage::kKeyColumn)
