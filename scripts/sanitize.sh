@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The sanitizer build (build-asan/) with every test suite under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then each libFuzzer target for FUZZ_SECONDS (30) seconds.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+fuzz_seconds=${FUZZ_SECONDS:-30}
+jobs=$(nproc 2>/dev/null || echo 2)
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
+stage() { printf '\n=== %s (%s)\n' "$1" "$(date +%T)"; }
+start=$(date +%s)
+
+stage "Sanitizer build"
+bash scripts/install-deps.sh
+compilers=()
+fuzz=OFF
+if command -v clang++ >/dev/null && command -v clang >/dev/null; then
+  compilers=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+  fuzz=ON
+fi
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${compilers[@]}" \
+  -DQORVANE_SANITIZE=ON -DQORVANE_BUILD_FUZZ="$fuzz" -DQORVANE_BUILD_BENCH=OFF >/dev/null
+find build-asan -path '*_autogen/timestamp' -delete 2>/dev/null || true
+cmake --build build-asan -j "$jobs"
+
+stage "Tests under the sanitizers"
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+(
+  cd build-asan
+  QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" -E '_gl$'
+  # The software GL driver stays loaded to the end (preloaded), so that its leaks are reported
+  # under its name and the suppressions can match them.
+  driver=/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so
+  [ -f "$driver" ] || driver=
+  LD_PRELOAD="$driver" LSAN_OPTIONS="suppressions=$root/.ci/lsan-graphics-driver.supp:print_suppressions=0" \
+    ctest --output-on-failure -R '_gl$'
+)
+
+if [ "$fuzz" = ON ]; then
+  stage "Fuzzing, ${fuzz_seconds} s per target"
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  for target in build-asan/fuzz/fuzz_*; do
+    name=${target##*/fuzz_}
+    mkdir -p "$work/$name"
+    echo "--- $name"
+    if ! "$target" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$work/" "$work/$name" "fuzz/corpus/$name" >"$work/$name.log" 2>&1; then
+      tail -n 40 "$work/$name.log"
+      mkdir -p build-asan/fuzz-findings
+      cp "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-* build-asan/fuzz-findings/ 2>/dev/null || true
+      echo "fuzz_$name found a fault; its input is in build-asan/fuzz-findings/" >&2
+      exit 1
+    fi
+    grep -E '^(#[0-9]+.*DONE|Done|stat::number_of_executed_units)' "$work/$name.log" || tail -n 3 "$work/$name.log"
+  done
+fi
+
+stage "Done in $(( ($(date +%s) - start) / 60 )) min $(( ($(date +%s) - start) % 60 )) s"
