@@ -2,7 +2,7 @@
 #include <string>
 
 #include "drawing/ChannelViews.h"
-#include "drawing/SectionPieces.h"
+#include "drawing/SectionParts.h"
 #include "model/ProjectModel.h"
 #include "model/ReinforcementGeometry.h"
 #include "model/RulesIndex.h"

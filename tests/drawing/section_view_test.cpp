@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "drawing/DrawingFixture.h"
-#include "drawing/SectionPieces.h"
+#include "drawing/SectionParts.h"
 
 namespace {
 

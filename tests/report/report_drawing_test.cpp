@@ -96,8 +96,8 @@ TEST_F(DrawingTest, ArcOfShortLines) {
     EXPECT_NEAR(lines[17].bounds.top + lines[17].bounds.height, 420, 1e-3);
 }
 
-// n = |(end − start)/step|, whole steps only. Step 0 or a non-finite value draws nothing (as written the
-// piece count is infinite and the loop never ends).
+// n = |(end − start)/step|, whole steps only. Step 0 or a non-finite value draws nothing (otherwise the
+// segment count would be infinite and the loop would never end).
 TEST_F(DrawingTest, ArcPieceCounts) {
     struct Case {
         float start, end, step;
@@ -374,7 +374,7 @@ TEST_F(DrawingTest, WeldedBarWithBend) {
 
 // Both argument lists reach the same routine: (direction, notLast, offset, welded, leg, d, y, x) is
 // (side, direction, x, y, d, leg, welded, reduction). Every part lands on "Page1", also when a later page
-// is current (as written the outer arc went to the newest page).
+// is current (the outer arc must not go to the newest page).
 TEST_F(DrawingTest, WeldedRebarHookSpellingsAgreeAndDrawOnTheFirstPage) {
     f.engine.NewReportPage();
     d.DrawWeldedBarWithBend(-1, 1, 200, 500, 8, 120, 70, 8);

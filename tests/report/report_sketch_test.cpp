@@ -145,8 +145,8 @@ TEST_F(SketchTest, ExceptionLeavesTheModelUnchanged) {
     EXPECT_EQ(m->edgeDistanceC21, 700);
 }
 
-// sketchTop at or below the available limit leaves no height: no sketch, the model unchanged (as written,
-// the scale becomes 0 or negative and the sketch is drawn upside down over the page).
+// sketchTop at or below the available limit leaves no height: no sketch, the model unchanged (without
+// this guard the scale would become 0 or negative and the sketch would be drawn upside down).
 TEST_F(SketchTest, NoRoomDrawsNothing) {
     const std::pair<int32_t, int32_t> cases[] = {{900, 0}, {1000, 0}, {570, 1}, {600, 1}};
     for (const auto& [top, table] : cases) {
@@ -168,7 +168,7 @@ TEST_F(SketchTest, NoRoomDrawsNothing) {
 // - spacing 75: u = 25, 100, 175 → 186, 261, 336, 411: 6 stirrups;
 // - spacing 11: 25, 36, ..., 157; then 168 lies before the axis and goes back to 157: 13 stirrups (as
 //   written it stays at 157 for ever);
-// - spacing 0 never moves and a negative spacing goes back: one stirrup (as written, for ever).
+// - spacing 0 never moves and a negative spacing goes back: one stirrup (without the guard the row would never end).
 TEST_F(SketchTest, EdgeStirrupsAlwaysEnd) {
     struct Case {
         float spacing;
@@ -188,7 +188,7 @@ TEST_F(SketchTest, EdgeStirrupsAlwaysEnd) {
 
 // Edge bars at scale 0.5 below a face at y = 800: bar d_b = 12 (drawn 6 high), stirrup d = 8, cover 25,
 // channel height 15, so m = max(25, 15) = 25 and z = (2·8 − 12/2)/√2 = 7.0711. Near bar: lower edge
-// 800 − (25 + 24 − 7.0711)·0.5 + 12·0.5/2 = 782.036 (as written, with d_b·s²/2 = 1.5, 780.536); far bar:
+// 800 − (25 + 24 − 7.0711)·0.5 + 12·0.5/2 = 782.036 (not d_b·s²/2 = 1.5, which would give 780.536); far bar:
 // upper edge 800 − (240 − 25 − 24 + 7.0711)·0.5 − 3 = 697.964. Both run from x0 + 25·0.5 over
 // (450 − 50)·0.5 = 200.
 TEST_F(SketchTest, EdgeBarsInTheDepthView) {
@@ -209,7 +209,7 @@ TEST_F(SketchTest, EdgeBarsInTheDepthView) {
 }
 
 // With the displacement range the sliding range runs from its start to (end − start)/2 past the last load
-// (kept as written): start 40, end 110, load at 100 gives ticks at 40 and 35 + 100 = 135 mm from the
+// (kept on purpose): start 40, end 110, load at 100 gives ticks at 40 and 35 + 100 = 135 mm from the
 // channel start. Without it, from the outer anchor's end distance 25 to L − 25 = 125.
 TEST_F(SketchTest, SlidingRangeEnds) {
     struct Case {

@@ -1,4 +1,4 @@
-#include "drawing/SectionPieces.h"
+#include "drawing/SectionParts.h"
 
 #include <cmath>
 
