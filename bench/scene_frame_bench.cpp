@@ -52,38 +52,30 @@ struct Viewed {
     }
 };
 
-void orbitFrames(benchmark::State& state, bool large) {
+// Frames while orbiting, or a rebuild before each frame.
+void frames(benchmark::State& state, bool large, bool rebuildEach) {
     if (!GuiApp()) {
         state.SkipWithError("no display");
         return;
     }
     Viewed v(large);
     for (auto _ : state) {
-        scene::orbitCamera(v.built.scene.camera, 2, 3);
+        if (rebuildEach) {
+            auto message = v.built.rebuild();
+            benchmark::DoNotOptimize(message);
+        } else {
+            scene::orbitCamera(v.built.scene.camera, 2, 3);
+        }
         QImage image = v.frame();
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["nodes"] = double(v.built.scene.size());
 }
 
-void rebuildAndFrame(benchmark::State& state, bool large) {
-    if (!GuiApp()) {
-        state.SkipWithError("no display");
-        return;
-    }
-    Viewed v(large);
-    for (auto _ : state) {
-        auto message = v.built.rebuild();
-        benchmark::DoNotOptimize(message);
-        QImage image = v.frame();
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-
-void BM_OrbitFrameStartPosition(benchmark::State& s) { orbitFrames(s, false); }
-void BM_OrbitFrameLargest(benchmark::State& s) { orbitFrames(s, true); }
-void BM_RebuildAndFrameStartPosition(benchmark::State& s) { rebuildAndFrame(s, false); }
-void BM_RebuildAndFrameLargest(benchmark::State& s) { rebuildAndFrame(s, true); }
+void BM_OrbitFrameStartPosition(benchmark::State& s) { frames(s, false, false); }
+void BM_OrbitFrameLargest(benchmark::State& s) { frames(s, true, false); }
+void BM_RebuildAndFrameStartPosition(benchmark::State& s) { frames(s, false, true); }
+void BM_RebuildAndFrameLargest(benchmark::State& s) { frames(s, true, true); }
 BENCHMARK(BM_OrbitFrameStartPosition)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrbitFrameLargest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildAndFrameStartPosition)->Unit(benchmark::kMillisecond);

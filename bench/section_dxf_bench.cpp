@@ -3,11 +3,10 @@
 // written to disk (budget: 10 ms).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
 
+#include "OffscreenGui.h"
 #include "drawing/ChannelViews.h"
 #include "drawing/DxfExport.h"
 #include "model/InitialState.h"
@@ -15,15 +14,6 @@
 #include "qt/QtCanvas.h"
 
 namespace {
-
-QGuiApplication& GuiApp() {
-    static int argc = 1;
-    static char name[] = "section_dxf_bench";
-    static char* argv[] = {name, nullptr};
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QGuiApplication app(argc, argv);
-    return app;
-}
 
 // A new position with a washer stand-off, tension and edge reinforcement, so the section draws
 // every part it has.
@@ -45,7 +35,7 @@ ProjectModel SectionPosition() {
 }
 
 void BM_SectionQtCanvas(benchmark::State& state) {
-    GuiApp();
+    OffscreenGuiApp();
     QtCanvas c;
     c.resize(1920, 1080);
     for (auto _ : state) {
