@@ -134,12 +134,7 @@ void ReinforcementSketch::frontStirrupBar(float xs, float yE, float m) {
 
 void ReinforcementSketch::DrawTensionReinforcementFront(float yB, float x) {
     const size_t p = profile();
-    const float ds = L(m_.tensionStirrupDiameters[p]);
-    const float n = m_.tensionStirrupCounts[p];
-    const float Lt = L(m_.tensionLegLengths[p]);
-    const bool hooked = m_.tensionStirrupForms[p] == 1;
-    const float hef = L(m_.hefPerProfile[p]);
-    const float o = L(m_.reinforcementDrawOffset), gap = L(m_.reinforcementDrawGap);
+    const auto [ds, n, Lt, hef, o, gap, hooked] = hangers();
 
     if (m_.reinforcementBeyondEdge == 0) {
         // Straight bars beside the anchor.

@@ -121,12 +121,7 @@ void ReinforcementSketch::DrawChannelProfileSection(float yA, float X0) {
 
 void ReinforcementSketch::DrawTensionReinforcementSection(float yA, float xB) {
     const size_t p = profile();
-    const float ds = L(m_.tensionStirrupDiameters[p]);
-    const float n = m_.tensionStirrupCounts[p];
-    const float Lt = L(m_.tensionLegLengths[p]);
-    const bool hooked = m_.tensionStirrupForms[p] == 1;
-    const float hef = L(m_.hefPerProfile[p]);
-    const float o = L(m_.reinforcementDrawOffset), gap = L(m_.reinforcementDrawGap);
+    const auto [ds, n, Lt, hef, o, gap, hooked] = hangers();
 
     if (m_.reinforcementBeyondEdge == 1) {
         // Straight bars beside the anchor.

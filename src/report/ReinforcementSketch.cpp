@@ -29,6 +29,13 @@ float ReinforcementSketch::P(int column) const {
     return m_.profileTable[profile()][static_cast<size_t>(column)];
 }
 
+ReinforcementSketch::Hangers ReinforcementSketch::hangers() const {
+    const size_t p = profile();
+    return {L(m_.tensionStirrupDiameters[p]), m_.tensionStirrupCounts[p],    L(m_.tensionLegLengths[p]),
+            L(m_.hefPerProfile[p]),           L(m_.reinforcementDrawOffset), L(m_.reinforcementDrawGap),
+            m_.tensionStirrupForms[p] == 1};
+}
+
 // ---- Objects ----------------------------------------------------------------------------------------
 
 void ReinforcementSketch::line(float x1, float y1, float x2, float y2) {
@@ -85,31 +92,39 @@ void ReinforcementSketch::DrawFirstPageArc(float step, float endAngle, float sta
 }
 
 void ReinforcementSketch::DrawDimensionX(int32_t flag, float length, float y, float x) {
-    const float S = layout_.reinforcementSketchScale;
-    const float L = m_.dimExtLineLength, R = m_.dimDotRadius;
-    const float up = (flag != 0 ? 0.5f : 0.3f) * L * S;
-    const float down = (flag != 0 ? 0.3f : 0.5f) * L * S;
-    const float over = 0.2f * L * S;
-    const float r = 0.7f * R * S;
-    Page& page = d_.currentPage();
-    d_.line(page, x, y - up, 0, up + down, kBlue);
-    d_.line(page, x + length, y - up, 0, up + down, kBlue);
-    d_.line(page, x - over, y, length + 2 * over, 0, kBlue);
-    d_.shape(page, ShapeKind::Ellipse, x - r, y - r, 2 * r, 2 * r, kMedGray, kBlue);
-    d_.shape(page, ShapeKind::Ellipse, x + length - r, y - r, 2 * r, 2 * r, kMedGray, kBlue);
+    dimension(false, flag, length, y, x);
 }
 
 void ReinforcementSketch::DrawDimensionY(int32_t flag, float length, float y, float x) {
-    const float S = layout_.reinforcementSketchScale;
-    const float L = m_.dimExtLineLength, R = m_.dimDotRadius;
-    const float left = (flag != 0 ? 0.6f : 0.4f) * L * S;
-    const float right = (flag != 0 ? 0.4f : 0.6f) * L * S;
-    const float over = 0.3f * L * S;
-    const float r = 0.7f * R * S;
+    dimension(true, flag, length, y, x);
+}
+
+// Extension lines across the dimension line at both ends (the longer part after it for flag 0), the
+// dimension line with its overshoot, and the two end dots. The horizontal one is shorter on both
+// counts: extension parts 0.3 and 0.5 of the extension length, overshoot 0.2; the vertical one 0.4 and
+// 0.6, overshoot 0.3.
+void ReinforcementSketch::dimension(bool vertical, int32_t flag, float length, float y, float x) {
+    const float LS = m_.dimExtLineLength * layout_.reinforcementSketchScale;
+    const float shortPart = (vertical ? 0.4f : 0.3f) * LS, longPart = (vertical ? 0.6f : 0.5f) * LS;
+    const float before = flag != 0 ? longPart : shortPart, after = flag != 0 ? shortPart : longPart;
+    const float over = (vertical ? 0.3f : 0.2f) * LS;
+    const float r = 0.7f * m_.dimDotRadius * layout_.reinforcementSketchScale;
     Page& page = d_.currentPage();
-    d_.line(page, x - left, y, left + right, 0, kBlue);
-    d_.line(page, x - left, y + length, left + right, 0, kBlue);
-    d_.line(page, x, y - over, 0, length + 2 * over, kBlue);
-    d_.shape(page, ShapeKind::Ellipse, x - r, y - r, 2 * r, 2 * r, kMedGray, kBlue);
-    d_.shape(page, ShapeKind::Ellipse, x - r, y + length - r, 2 * r, 2 * r, kMedGray, kBlue);
+    // (along, across) to page coordinates.
+    auto at = [&](float along, float across) {
+        return vertical ? std::pair<float, float>{x + across, y + along}
+                        : std::pair<float, float>{x + along, y + across};
+    };
+    auto segment = [&](float a1, float c1, float a2, float c2) {
+        const auto [x1, y1] = at(a1, c1);
+        const auto [x2, y2] = at(a2, c2);
+        d_.line(page, x1, y1, x2 - x1, y2 - y1, kBlue);
+    };
+    segment(0, -before, 0, after);
+    segment(length, -before, length, after);
+    segment(-over, 0, length + over, 0);
+    for (float along : {0.0f, length}) {
+        const auto [cx, cy] = at(along, 0);
+        d_.shape(page, ShapeKind::Ellipse, cx - r, cy - r, 2 * r, 2 * r, kMedGray, kBlue);
+    }
 }

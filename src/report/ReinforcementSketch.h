@@ -54,7 +54,14 @@ public:
     float frontViewScale(float lengthMm, float X0) const;
 
 private:
+    // The hanger stirrups of the selected profile, scaled.
+    struct Hangers {
+        float ds, n, Lt, hef, o, gap;
+        bool hooked;
+    };
+    Hangers hangers() const;
     float P(int column) const;
+    void dimension(bool vertical, int32_t flag, float length, float y, float x);
     size_t profile() const;
     float L(float mm) const { return mm * s_; }
 

@@ -493,6 +493,13 @@ TEST_F(ReinforcementSketchTest, EdgeReinforcementForms) {
         std::vector<std::string> labels;
         size_t mandrels, dots;
     };
+    // Edge reinforcement of another kind beside a present edge C1,1.
+    auto otherKind = [](int32_t kind) {
+        return [kind](ProjectModel& m) {
+            m.edgeReinforcementKind = kind;
+            m.edgeC11Present = 1;
+        };
+    };
     const std::vector<Case> cases = {
         {"open, hooked",
          [](ProjectModel& m) { ShearBars(m, 2, 0); },
@@ -509,36 +516,9 @@ TEST_F(ReinforcementSketchTest, EdgeReinforcementForms) {
          1,
          2},
         {"closed", [](ProjectModel& m) { ShearBars(m, 1, 1); }, false, 0, {"l<sub>1</sub>"}, 1, 4},
-        {"kind 2",
-         [](ProjectModel& m) {
-             m.edgeReinforcementKind = 2;
-             m.edgeC11Present = 1;
-         },
-         false,
-         0,
-         {},
-         1,
-         4},
-        {"kind 1",
-         [](ProjectModel& m) {
-             m.edgeReinforcementKind = 1;
-             m.edgeC11Present = 1;
-         },
-         false,
-         0,
-         {},
-         1,
-         4},
-        {"kind 4",
-         [](ProjectModel& m) {
-             m.edgeReinforcementKind = 4;
-             m.edgeC12Present = 1;
-         },
-         false,
-         0,
-         {},
-         1,
-         4},
+        {"kind 2", otherKind(2), false, 0, {}, 1, 4},
+        {"kind 1", otherKind(1), false, 0, {}, 1, 4},
+        {"kind 4", otherKind(4), false, 0, {}, 1, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
