@@ -58,19 +58,10 @@ void BuildBracket1LoadPoint3D(BuildContext& b) {
     p.arrowY = directionArrow(b, g, kBlue, 30, {0, 1, 0}, {0, -15, 0}, true).id();
     p.arrowZ = directionArrow(b, g, kRed, hz, {0, 0, 1}, {0, 0, hz / 2}, false).id();
 
-    Node& azArrow = dimensionArrow(b, g, in.az, {-(back + 15), 0, in.az / 2});
-    azArrow.setDirection({0, 0, 1});
-    Node& azLabel = dimensionLabel(b, g, in.az, {-(back + 10), 15, in.az / 2}, {0, 0, 1});
-    azLabel.turn(180);
-    Node& azLine = extensionLine(b, g, 20, {-(back + 5), 0, in.az});
-    azLine.roll(90);
-    p.az = {azArrow.id(), azLabel.id(), azLine.id(), 0};
-
-    Node& axArrow = dimensionArrow(b, g, in.ax, {in.ax / 2, -20, 0});
-    axArrow.setDirection({1, 0, 0});
-    Node& axLabel = dimensionLabel(b, g, in.ax, {in.ax / 2, -10, 0}, {0, 0, 1});
-    axLabel.turn(180);
-    p.ax = {axArrow.id(), axLabel.id(), extensionLine(b, g, 20, {in.ax, -10, 0}).id(), 0};
+    // a_z from the slab surface 15 beyond the -X edge, a_x to the +X edge 20 outside the arm face.
+    p.az = loadPointDimension(b, g, in.az, {0, 0, 1}, {-(back + 15), 0, in.az / 2}, {-(back + 10), 15, in.az / 2}, 0,
+                              20, {-(back + 5), 0, in.az}, 90);
+    p.ax = loadPointDimension(b, g, in.ax, {1, 0, 0}, {in.ax / 2, -20, 0}, {in.ax / 2, -10, 0}, 0, 20, {in.ax, -10, 0}, 0);
 }
 
 void BuildBracket1LoadLabels3D(BuildContext& b) {

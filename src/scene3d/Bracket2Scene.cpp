@@ -97,23 +97,12 @@ void BuildBracket2LoadPoint3D(BuildContext& b) {
     p.arrowY = directionArrow(b, g, kBlue, hy, {0, 1, 0}, {0, -hy / 2, 0}, true).id();
     p.arrowZ = directionArrow(b, g, kRed, hz, {0, 0, -1}, {0, 0, -hz / 2}, false).id();
 
-    Node& azArrow = dimensionArrow(b, g, in.az, {-(back + 25), 0, in.az / 2});
-    azArrow.setDirection({0, 0, 1});
-    Node& azLabel = dimensionLabel(b, g, in.az, {-(back + 20), 15, in.az / 2}, {0, 0, 1});
-    azLabel.turn(180);
-    Node& azLine = extensionLine(b, g, 20, {-(back + 15), 0, in.az});
-    azLine.roll(90);
-    p.az = {azArrow.id(), azLabel.id(), azLine.id(), 0};
-
-    Node& ayArrow = dimensionArrow(b, g, in.ay, {-(back + 25), in.ay / 2, 0});
-    ayArrow.setDirection({0, 1, 0});
-    Node& ayLabel = dimensionLabel(b, g, in.ay, {-(back + 25), in.ay / 2, 0}, {0, 0, 1});
-    ayLabel.turn(180);
-    ayLabel.roll(-90);
+    // a_z from the slab surface and a_y to the plate's a_r1 edge, both 25 beyond the -X edge.
+    p.az = loadPointDimension(b, g, in.az, {0, 0, 1}, {-(back + 25), 0, in.az / 2}, {-(back + 20), 15, in.az / 2}, 0,
+                              20, {-(back + 15), 0, in.az}, 90);
     const float web = in.b / 2 - in.a / 2 - in.t / 2; // from a web's outer face to the bracket's edge
-    Node& ayLine = extensionLine(b, g, web + 25, {-web, in.ay, 0});
-    ayLine.roll(-90);
-    p.ay = {ayArrow.id(), ayLabel.id(), ayLine.id(), 0};
+    p.ay = loadPointDimension(b, g, in.ay, {0, 1, 0}, {-(back + 25), in.ay / 2, 0}, {-(back + 25), in.ay / 2, 0}, -90,
+                              web + 25, {-web, in.ay, 0}, -90);
 }
 
 void BuildBracket2LoadLabels3D(BuildContext& b) {

@@ -92,20 +92,11 @@ void BuildBracket3LoadPoint3D(BuildContext& b) {
     p.arrowZ = directionArrow(b, g, kRed, hz, {0, 0, -1}, {0, 0, hz / 2}, true).id();
     p.arcZ = momentArc(b, g, kRed, {0, 0, -1}, {0, 0, hz - 10}, true).id();
 
-    Node& axArrow = dimensionArrow(b, g, in.ax, {in.ax / 2, -hy + 20, 0});
-    axArrow.setDirection({1, 0, 0});
-    Node& axLabel = dimensionLabel(b, g, in.ax, {in.ax / 2, -hy + 30, 0}, {0, 0, 1});
-    axLabel.turn(180);
-    p.ax = {axArrow.id(), axLabel.id(), extensionLine(b, g, 10, {in.ax, -(hy - 25), 0}).id(), 0};
-
-    Node& ayArrow = dimensionArrow(b, g, in.ay, {-(back + 10), -in.ay / 2, 0});
-    ayArrow.setDirection({0, 1, 0});
-    Node& ayLabel = dimensionLabel(b, g, in.ay, {-back, -in.ay / 2, 0}, {0, 0, 1});
-    ayLabel.turn(180);
-    ayLabel.roll(-90);
-    Node& ayLine = extensionLine(b, g, 10, {-(back + 5), -in.ay, 0});
-    ayLine.roll(-90);
-    p.ay = {ayArrow.id(), ayLabel.id(), ayLine.id(), 0};
+    // a_x to the plate's +X edge 10 outside its a_r2 edge, a_y from that edge 10 beyond the -X edge.
+    p.ax = loadPointDimension(b, g, in.ax, {1, 0, 0}, {in.ax / 2, -hy + 20, 0}, {in.ax / 2, -hy + 30, 0}, 0, 10,
+                              {in.ax, -(hy - 25), 0}, 0);
+    p.ay = loadPointDimension(b, g, in.ay, {0, 1, 0}, {-(back + 10), -in.ay / 2, 0}, {-back, -in.ay / 2, 0}, -90, 10,
+                              {-(back + 5), -in.ay, 0}, -90);
 }
 
 void BuildBracket3LoadLabels3D(BuildContext& b) {

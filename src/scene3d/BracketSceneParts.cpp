@@ -154,6 +154,19 @@ BracketCrossDimensions3D crossDimensions(BuildContext& b, const Vec3& position, 
     return out;
 }
 
+DimensionParts3D loadPointDimension(BuildContext& b, Node& g, float value, const Vec3& axis, const Vec3& arrowAt,
+                                    const Vec3& labelAt, float labelRoll, float lineHeight, const Vec3& lineAt,
+                                    float lineRoll) {
+    Node& arrow = dimensionArrow(b, g, value, arrowAt);
+    arrow.setDirection(axis);
+    Node& label = dimensionLabel(b, g, value, labelAt, {0, 0, 1});
+    label.turn(180);
+    if (labelRoll != 0) label.roll(labelRoll);
+    Node& line = extensionLine(b, g, lineHeight, lineAt);
+    if (lineRoll != 0) line.roll(lineRoll);
+    return {arrow.id(), label.id(), line.id(), 0};
+}
+
 namespace {
 
 void directionParts(scene::ArrowShape& a, unsigned parts) {

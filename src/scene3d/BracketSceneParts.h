@@ -60,6 +60,13 @@ DimensionGroup3D endDistanceDimension(BuildContext& b, const Vec3& position, con
 // a_r1, a_r2, t_fix (and h) beside the bracket's +X edge, in one group at `position`.
 BracketCrossDimensions3D crossDimensions(BuildContext& b, const Vec3& position, const Inputs& in, bool withH);
 
+// A dimension that places the load point: the arrow along `axis` (in the load point's group), its
+// label facing out of the slab turned half round and rolled by `labelRoll`, and one extension line
+// rolled by `lineRoll` (0: along the group's Y).
+DimensionParts3D loadPointDimension(BuildContext& b, Node& group, float value, const Vec3& axis, const Vec3& arrowAt,
+                                    const Vec3& labelAt, float labelRoll, float lineHeight, const Vec3& lineAt,
+                                    float lineRoll);
+
 // A load-direction arrow: line, top head and, for `bothHeads`, the bottom head (10 high, radius 3).
 Node& directionArrow(BuildContext& b, Node& parent, const scene::Color& colour, float height, const Vec3& direction,
                      const Vec3& position, bool bothHeads);

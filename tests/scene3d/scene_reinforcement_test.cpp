@@ -188,6 +188,18 @@ TEST(SceneEdgeReinforcement, BarStepsByThePanels) {
     }
 }
 
+// The X at which the copies of the stirrup group show `piece`, each copy followed by the copies made of
+// it (the second bar at that anchor).
+void expectShownAt(Built& b, NodeRef piece, const std::vector<float>& expected) {
+    std::vector<float> xs;
+    for (NodeRef copy : copiesOf(b, b.state.edgeStirrupGroup3D)) {
+        xs.push_back(pointOf(b, piece, {}, {copy}).x);
+        for (NodeRef second : copiesOf(b, copy)) xs.push_back(pointOf(b, piece, {}, {second, copy}).x);
+    }
+    ASSERT_EQ(xs.size(), expected.size());
+    for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], expected[i], 1e-3) << i;
+}
+
 // Every joint of the closed stirrup meets: leg ends and bend ends coincide all round.
 void expectClosedStirrupJoints(Built& b, float x, NodeRef via = 0) {
     const auto& p = b.state.edgeStirrupPieces3D;
@@ -288,15 +300,7 @@ TEST(SceneEdgeReinforcement, HairpinsAtTheAnchors) {
                 expectPoint(pointOf(b, halves[0], {}, {b.state.edgeBarCopies3D[1]}), {135, 92, 71});
             }
 
-            std::vector<float> xs;
-            for (NodeRef copy : copiesOf(b, b.state.edgeStirrupGroup3D)) {
-                xs.push_back(pointOf(b, p[0], {}, {copy}).x);
-                for (NodeRef second : copiesOf(b, copy)) xs.push_back(pointOf(b, p[0], {}, {second, copy}).x);
-            }
-            const std::vector<float> expected =
-                two ? std::vector<float>{185, 145, -145, -185} : std::vector<float>{185, -145};
-            ASSERT_EQ(xs.size(), expected.size());
-            for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], expected[i], 1e-3);
+            expectShownAt(b, p[0], two ? std::vector<float>{185, 145, -145, -185} : std::vector<float>{185, -145});
         }
     }
 }
@@ -315,15 +319,7 @@ TEST(SceneEdgeReinforcement, ClosedStirrupsStepAsideOfTheHangers) {
     b.panels.edgePanel.CB_AnzAnker = 1;
     ASSERT_FALSE(b.rebuild());
     expectClosedStirrupJoints(b, -185);
-    std::vector<float> xs;
-    for (NodeRef copy : copiesOf(b, b.state.edgeStirrupGroup3D)) {
-        xs.push_back(pointOf(b, b.state.edgeStirrupPieces3D[0], {}, {copy}).x);
-        for (NodeRef second : copiesOf(b, copy))
-            xs.push_back(pointOf(b, b.state.edgeStirrupPieces3D[0], {}, {second, copy}).x);
-    }
-    const std::vector<float> expected{145, 205, -185, -125};
-    ASSERT_EQ(xs.size(), expected.size());
-    for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], expected[i], 1e-3);
+    expectShownAt(b, b.state.edgeStirrupPieces3D[0], {145, 205, -185, -125});
     expectCornerBars(b);
     expectAllOwned(b);
 }
