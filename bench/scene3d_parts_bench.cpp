@@ -101,12 +101,14 @@ void rebuild(benchmark::State& bs, const std::function<void(Built&)>& position, 
 }
 
 void BM_RebuildBracket(benchmark::State& s) {
-    rebuild(s, [&](Built& b) { bracket(b, int(s.range(0))); }, s.range(1) != 0);
+    rebuild(
+        s, [&](Built& b) { bracket(b, int(s.range(0))); }, s.range(1) != 0);
 }
 BENCHMARK(BM_RebuildBracket)->ArgsProduct({{1, 2, 3}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 void BM_RebuildReinforcement(benchmark::State& s) {
-    rebuild(s, [](Built& b) { reinforced(b, 400, 2); }, s.range(0) != 0);
+    rebuild(
+        s, [](Built& b) { reinforced(b, 400, 2); }, s.range(0) != 0);
 }
 BENCHMARK(BM_RebuildReinforcement)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

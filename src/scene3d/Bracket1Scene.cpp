@@ -29,7 +29,8 @@ void BuildBracket1BoltSpacingDimension3D(BuildContext& b) {
     const Inputs in = inputs(b);
     b.st.bracket1DsDimension3D = standardDimension(b, {-(in.q1 + in.ds / 2), in.ar1 + 40, -in.t}, in.ds);
     Node& g = *b.scene.find(b.st.bracket1DsDimension3D.group);
-    for (int i = 1; i <= in.n - 1; ++i) b.st.bracket1DsCopy3D = b.copyOf(g, -in.ds * float(in.n - 1 - i)).id();
+    for (int i = 1; i <= in.n - 1; ++i)
+        b.st.bracket1DsCopy3D = b.copyOf(g, -in.ds * float(in.n - 1 - i)).id();
 }
 
 void BuildBracket1EndDistanceDimension3D(BuildContext& b) {
@@ -59,9 +60,10 @@ void BuildBracket1LoadPoint3D(BuildContext& b) {
     p.arrowZ = directionArrow(b, g, kRed, hz, {0, 0, 1}, {0, 0, hz / 2}, false).id();
 
     // a_z from the slab surface 15 beyond the -X edge, a_x to the +X edge 20 outside the arm face.
-    p.az = loadPointDimension(b, g, in.az, {0, 0, 1}, {-(back + 15), 0, in.az / 2}, {-(back + 10), 15, in.az / 2}, 0,
-                              20, {-(back + 5), 0, in.az}, 90);
-    p.ax = loadPointDimension(b, g, in.ax, {1, 0, 0}, {in.ax / 2, -20, 0}, {in.ax / 2, -10, 0}, 0, 20, {in.ax, -10, 0}, 0);
+    p.az = loadPointDimension(b, g, in.az, {0, 0, 1}, {-(back + 15), 0, in.az / 2},
+                              {-(back + 10), 15, in.az / 2}, 0, 20, {-(back + 5), 0, in.az}, 90);
+    p.ax = loadPointDimension(b, g, in.ax, {1, 0, 0}, {in.ax / 2, -20, 0}, {in.ax / 2, -10, 0}, 0, 20,
+                              {in.ax, -10, 0}, 0);
 }
 
 void BuildBracket1LoadLabels3D(BuildContext& b) {

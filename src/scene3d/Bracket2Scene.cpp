@@ -45,7 +45,8 @@ void BuildBracket2SpacingDimensions3D(BuildContext& b) {
     auto& s = b.st.bracket2SpacingDimensions3D;
     s.ds = standardDimension(b, {-(in.q1 + in.ds / 2), in.ar1 + 30, -in.t}, in.ds);
     Node& g = *b.scene.find(s.ds.group);
-    for (int i = 1; i <= in.n - 1; ++i) s.copy = b.copyOf(g, -in.ds * float(in.n - 1 - i)).id();
+    for (int i = 1; i <= in.n - 1; ++i)
+        s.copy = b.copyOf(g, -in.ds * float(in.n - 1 - i)).id();
 
     // h and a at the first bolt gap, shown again by every copy. In the group: own X is the scene's
     // -Z, own Y the scene's Y, own Z the scene's X.
@@ -71,7 +72,8 @@ void BuildBracket2EndDistanceDimension3D(BuildContext& b) {
 void BuildBracket2CrossDimensions3D(BuildContext& b) {
     b.st.bracket2EdgeDimensionsBuilt3D = true;
     const Inputs in = inputs2(b);
-    b.st.bracket2CrossDimensions3D = crossDimensions(b, {in.xb + in.b / 2 + 10, in.ar1 / 2, -in.t}, in, false);
+    b.st.bracket2CrossDimensions3D =
+        crossDimensions(b, {in.xb + in.b / 2 + 10, in.ar1 / 2, -in.t}, in, false);
 }
 
 void BuildBracket2LoadPoint3D(BuildContext& b) {
@@ -98,11 +100,11 @@ void BuildBracket2LoadPoint3D(BuildContext& b) {
     p.arrowZ = directionArrow(b, g, kRed, hz, {0, 0, -1}, {0, 0, -hz / 2}, false).id();
 
     // a_z from the slab surface and a_y to the plate's a_r1 edge, both 25 beyond the -X edge.
-    p.az = loadPointDimension(b, g, in.az, {0, 0, 1}, {-(back + 25), 0, in.az / 2}, {-(back + 20), 15, in.az / 2}, 0,
-                              20, {-(back + 15), 0, in.az}, 90);
+    p.az = loadPointDimension(b, g, in.az, {0, 0, 1}, {-(back + 25), 0, in.az / 2},
+                              {-(back + 20), 15, in.az / 2}, 0, 20, {-(back + 15), 0, in.az}, 90);
     const float web = in.b / 2 - in.a / 2 - in.t / 2; // from a web's outer face to the bracket's edge
-    p.ay = loadPointDimension(b, g, in.ay, {0, 1, 0}, {-(back + 25), in.ay / 2, 0}, {-(back + 25), in.ay / 2, 0}, -90,
-                              web + 25, {-web, in.ay, 0}, -90);
+    p.ay = loadPointDimension(b, g, in.ay, {0, 1, 0}, {-(back + 25), in.ay / 2, 0},
+                              {-(back + 25), in.ay / 2, 0}, -90, web + 25, {-web, in.ay, 0}, -90);
 }
 
 void BuildBracket2LoadLabels3D(BuildContext& b) {

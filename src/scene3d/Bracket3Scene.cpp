@@ -93,10 +93,10 @@ void BuildBracket3LoadPoint3D(BuildContext& b) {
     p.arcZ = momentArc(b, g, kRed, {0, 0, -1}, {0, 0, hz - 10}, true).id();
 
     // a_x to the plate's +X edge 10 outside its a_r2 edge, a_y from that edge 10 beyond the -X edge.
-    p.ax = loadPointDimension(b, g, in.ax, {1, 0, 0}, {in.ax / 2, -hy + 20, 0}, {in.ax / 2, -hy + 30, 0}, 0, 10,
-                              {in.ax, -(hy - 25), 0}, 0);
-    p.ay = loadPointDimension(b, g, in.ay, {0, 1, 0}, {-(back + 10), -in.ay / 2, 0}, {-back, -in.ay / 2, 0}, -90, 10,
-                              {-(back + 5), -in.ay, 0}, -90);
+    p.ax = loadPointDimension(b, g, in.ax, {1, 0, 0}, {in.ax / 2, -hy + 20, 0}, {in.ax / 2, -hy + 30, 0}, 0,
+                              10, {in.ax, -(hy - 25), 0}, 0);
+    p.ay = loadPointDimension(b, g, in.ay, {0, 1, 0}, {-(back + 10), -in.ay / 2, 0}, {-back, -in.ay / 2, 0},
+                              -90, 10, {-(back + 5), -in.ay, 0}, -90);
 }
 
 void BuildBracket3LoadLabels3D(BuildContext& b) {
@@ -121,10 +121,14 @@ void BuildBracket3LoadLabels3D(BuildContext& b) {
 
 bool BracketBodyBuilt(const SceneState& st, int variant) {
     switch (variant) {
-    case 1: return st.bracket1Built3D;
-    case 2: return st.bracket2Built3D;
-    case 3: return st.bracket3PlateBuilt3D;
-    default: return false;
+    case 1:
+        return st.bracket1Built3D;
+    case 2:
+        return st.bracket2Built3D;
+    case 3:
+        return st.bracket3PlateBuilt3D;
+    default:
+        return false;
     }
 }
 
@@ -166,7 +170,8 @@ void BuildBracketParts3D(BuildContext& b, int variant) {
              {s.bracket3OffsetDimensionsBuilt3D, BuildBracket3LoadPoint3D},
              {s.bracket3LoadsBuilt3D, BuildBracket3LoadLabels3D}});
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

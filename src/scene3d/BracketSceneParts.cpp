@@ -6,8 +6,12 @@ namespace scene3d::bracket {
 
 using scene::NodeKind;
 
-float Inputs::u(int k) const { return model->bracketBoltX[std::size_t(std::clamp(k, 1, kMaxLoads))]; }
-float Inputs::q(int k) const { return st->boltX3D[std::size_t(std::clamp(k, 1, 50) - 1)]; }
+float Inputs::u(int k) const {
+    return model->bracketBoltX[std::size_t(std::clamp(k, 1, kMaxLoads))];
+}
+float Inputs::q(int k) const {
+    return st->boltX3D[std::size_t(std::clamp(k, 1, 50) - 1)];
+}
 
 Inputs inputs(const BuildContext& b) {
     const ProjectModel& m = b.model;
@@ -60,14 +64,16 @@ void plates(BuildContext& b, Node& g, float x, NodeRef& ar1Side, NodeRef& ar2Sid
 
 Node& dimensionArrow(BuildContext& b, Node& parent, float value, const Vec3& position) {
     Node& a = b.scene.add(NodeKind::ArrowLine, parent);
-    arrowHeads(a.arrow, 10, 3, 0.3f, scene::ArrowPart::Line | scene::ArrowPart::TopArrow | scene::ArrowPart::BottomArrow);
+    arrowHeads(a.arrow, 10, 3, 0.3f,
+               scene::ArrowPart::Line | scene::ArrowPart::TopArrow | scene::ArrowPart::BottomArrow);
     a.arrow.height = value - 2 * 10;
     a.material.emission = b.st.dimensionColour3D;
     a.position = position;
     return a;
 }
 
-Node& dimensionLabel(BuildContext& b, Node& parent, float value, const Vec3& position, const Vec3& direction) {
+Node& dimensionLabel(BuildContext& b, Node& parent, float value, const Vec3& position,
+                     const Vec3& direction) {
     Node& t = b.scene.add(NodeKind::FlatText, parent);
     t.text.text = fixed(value, 0, b.panels.decimalSeparator);
     t.text.modulateColor = b.st.dimensionColour3D;
@@ -119,7 +125,8 @@ DimensionGroup3D endDistanceDimension(BuildContext& b, const Vec3& position, con
     return d;
 }
 
-BracketCrossDimensions3D crossDimensions(BuildContext& b, const Vec3& position, const Inputs& in, bool withH) {
+BracketCrossDimensions3D crossDimensions(BuildContext& b, const Vec3& position, const Inputs& in,
+                                         bool withH) {
     // The group's own X is the scene's X, its own Y the scene's -Z and its own Z the scene's Y.
     const Vec3 alongY{0, 1, 0};
     Node& g = group(b, position, &alongY);
@@ -154,9 +161,9 @@ BracketCrossDimensions3D crossDimensions(BuildContext& b, const Vec3& position, 
     return out;
 }
 
-DimensionParts3D loadPointDimension(BuildContext& b, Node& g, float value, const Vec3& axis, const Vec3& arrowAt,
-                                    const Vec3& labelAt, float labelRoll, float lineHeight, const Vec3& lineAt,
-                                    float lineRoll) {
+DimensionParts3D loadPointDimension(BuildContext& b, Node& g, float value, const Vec3& axis,
+                                    const Vec3& arrowAt, const Vec3& labelAt, float labelRoll,
+                                    float lineHeight, const Vec3& lineAt, float lineRoll) {
     Node& arrow = dimensionArrow(b, g, value, arrowAt);
     arrow.setDirection(axis);
     Node& label = dimensionLabel(b, g, value, labelAt, {0, 0, 1});
@@ -175,8 +182,8 @@ void directionParts(scene::ArrowShape& a, unsigned parts) {
 
 } // namespace
 
-Node& directionArrow(BuildContext& b, Node& parent, const scene::Color& colour, float height, const Vec3& direction,
-                     const Vec3& position, bool bothHeads) {
+Node& directionArrow(BuildContext& b, Node& parent, const scene::Color& colour, float height,
+                     const Vec3& direction, const Vec3& position, bool bothHeads) {
     Node& a = b.scene.add(NodeKind::ArrowLine, parent);
     directionParts(a.arrow, scene::ArrowPart::Line | scene::ArrowPart::TopArrow |
                                 (bothHeads ? unsigned(scene::ArrowPart::BottomArrow) : 0u));

@@ -63,13 +63,13 @@ BracketCrossDimensions3D crossDimensions(BuildContext& b, const Vec3& position, 
 // A dimension that places the load point: the arrow along `axis` (in the load point's group), its
 // label facing out of the slab turned half round and rolled by `labelRoll`, and one extension line
 // rolled by `lineRoll` (0: along the group's Y).
-DimensionParts3D loadPointDimension(BuildContext& b, Node& group, float value, const Vec3& axis, const Vec3& arrowAt,
-                                    const Vec3& labelAt, float labelRoll, float lineHeight, const Vec3& lineAt,
-                                    float lineRoll);
+DimensionParts3D loadPointDimension(BuildContext& b, Node& group, float value, const Vec3& axis,
+                                    const Vec3& arrowAt, const Vec3& labelAt, float labelRoll,
+                                    float lineHeight, const Vec3& lineAt, float lineRoll);
 
 // A load-direction arrow: line, top head and, for `bothHeads`, the bottom head (10 high, radius 3).
-Node& directionArrow(BuildContext& b, Node& parent, const scene::Color& colour, float height, const Vec3& direction,
-                     const Vec3& position, bool bothHeads);
+Node& directionArrow(BuildContext& b, Node& parent, const scene::Color& colour, float height,
+                     const Vec3& direction, const Vec3& position, bool bothHeads);
 // A moment arc of radius 8 from 0 to 270 degrees about `direction`.
 Node& momentArc(BuildContext& b, Node& parent, const scene::Color& colour, const Vec3& direction,
                 const Vec3& position, bool bothHeads);

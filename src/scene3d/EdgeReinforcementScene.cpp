@@ -36,9 +36,9 @@ struct Edge {
         t = b.st.channelWallThickness3D;
         e = b.st.rebarOffset3D;
         xa = b.st.anchorMasterX3D;
-        z0 = 2 * t + hch;        // depth of the top legs
-        HA = c12 - ds - c;       // legs towards C1,2
-        HF = c11 - ds - c;       // legs towards C1,1
+        z0 = 2 * t + hch;         // depth of the top legs
+        HA = c12 - ds - c;        // legs towards C1,2
+        HF = c11 - ds - c;        // legs towards C1,1
         HC = h - hch + t - 2 * c; // vertical legs
     }
     float half21() const { return L / 2 + c21 - c; }
@@ -46,7 +46,9 @@ struct Edge {
 };
 
 // The edge reinforcement's bends: as thick as the bar about an axis of the bar's radius, with end disks.
-Rebar edgePiece(const Edge& s) { return Rebar{s.r, s.r, scene::TorusPart::All}; }
+Rebar edgePiece(const Edge& s) {
+    return Rebar{s.r, s.r, scene::TorusPart::All};
+}
 
 // k1 (first bar at an anchor, in steps of e) and k2 (the second bar back from the first), by the
 // bars per anchor of the edge panel and of the hanger panel: the edge bars keep clear of the hanger
@@ -177,7 +179,8 @@ void BuildEdgeReinforcement3D(BuildContext& b) {
         BuildClosedEdgeStirrup3D(b, s.L / 2 + s.c21 - s.ds / 2 - s.c, s.HA / 2, s.z0);
         Node& g = *b.scene.find(b.st.edgeStirrupGroup3D);
         if (s.c21 + s.L + s.c22 - s.ds - s.c >= s.c)
-            for (std::size_t i = 0; i < ns; ++i) b.st.edgeStirrupCopy3D = b.copyOf(g, -(u[i] - u[0])).id();
+            for (std::size_t i = 0; i < ns; ++i)
+                b.st.edgeStirrupCopy3D = b.copyOf(g, -(u[i] - u[0])).id();
         cornerBars(b, s);
     } else if (kind == 3 && panel.RB_SteckerBu && (form == 0 || form == 1)) {
         b.st.edgeReinforcementBuilt3D = true;
@@ -206,7 +209,8 @@ void BuildEdgeReinforcement3D(BuildContext& b) {
         b.st.edgeReinforcementBuilt3D = true;
         weldedBar(b, s, xAnchor, false);
         Node& g = *b.scene.find(b.st.edgeStirrupGroup3D);
-        for (std::size_t k = 1; k < o.size(); ++k) b.st.edgeStirrupCopy3D = b.copyOf(g, o[k - 1] - 2 * s.e).id();
+        for (std::size_t k = 1; k < o.size(); ++k)
+            b.st.edgeStirrupCopy3D = b.copyOf(g, o[k - 1] - 2 * s.e).id();
         if (two)
             for (std::size_t j = 0; j < o.size(); ++j)
                 b.st.secondEdgeBarCopy3D = b.copyOf(g, j == 0 ? -2 * s.e : o[j - 1]).id();

@@ -1,6 +1,6 @@
 // Hanger stirrups below the channel at every anchor, and the longitudinal bars in their bends.
-#include "scene3d/ReinforcementScene.h"
 #include "scene3d/RebarPieces.h"
+#include "scene3d/ReinforcementScene.h"
 
 namespace scene3d {
 
@@ -34,7 +34,9 @@ struct Hanger {
     float straightLeg() const { return closed ? h - c - R - z1 : l - (2 * t + hch); }
 };
 
-Rebar hangerPiece(const Hanger& s) { return Rebar{s.rt, s.R, scene::TorusPart::Sides}; }
+Rebar hangerPiece(const Hanger& s) {
+    return Rebar{s.rt, s.R, scene::TorusPart::Sides};
+}
 
 } // namespace
 
@@ -58,7 +60,7 @@ void BuildHookedHangerStirrup3D(BuildContext& b, float x, float y, float z) {
     auto& out = b.st.tensionStirrupPieces3D;
     b.st.tensionStirrupGroup3D = g.id();
     const float H = s.l - (2 * s.t + s.hch) - s.R; // legs end at depth l
-    const float K = H / 2 + s.R - s.rt;             // hooks, turned outward at depth l + R
+    const float K = H / 2 + s.R - s.rt;            // hooks, turned outward at depth l + R
     const float R = s.R, z1 = s.z1;
     out[0] = pieces.bend(90, 90, 270, {x, y, z});
     out[2] = pieces.bar(H, Along::Z, {x, R, z1 + H / 2});
@@ -98,7 +100,8 @@ void BuildSupplementaryReinforcement3D(BuildContext& b) {
     const ProjectModel& m = b.model;
     const auto& panel = b.panels.hangerPanel;
     if (m.tensionReinforcementEnabled != 1) return;
-    if (panel.CB_AnzAnker < 0 || panel.CB_AnzAnker > 1 || panel.CB_Bugelform < 0 || panel.CB_Bugelform > 1) return;
+    if (panel.CB_AnzAnker < 0 || panel.CB_AnzAnker > 1 || panel.CB_Bugelform < 0 || panel.CB_Bugelform > 1)
+        return;
     const bool two = panel.CB_AnzAnker == 1, hook = panel.CB_Bugelform == 1;
     const Hanger s(b);
     const bool hooked = hook && !s.closed;
@@ -115,9 +118,11 @@ void BuildSupplementaryReinforcement3D(BuildContext& b) {
     // a second at -e.
     Node& g = *b.scene.find(b.st.tensionStirrupGroup3D);
     const auto& o = b.st.anchorCopyX3D;
-    for (const float offset : o) b.st.tensionStirrupCopy3D = b.copyOf(g, offset).id();
+    for (const float offset : o)
+        b.st.tensionStirrupCopy3D = b.copyOf(g, offset).id();
     if (two)
-        for (const float offset : o) b.st.secondTensionStirrupCopy3D = b.copyOf(g, offset - 2 * s.e).id();
+        for (const float offset : o)
+            b.st.secondTensionStirrupCopy3D = b.copyOf(g, offset - 2 * s.e).id();
 }
 
 } // namespace scene3d

@@ -15,10 +15,17 @@ NodeRef RebarPieces::bar(float length, Along along, const scene::Vec3& centre) {
     c.cylinder = {rebar_.radius, rebar_.radius, length, scene::CylinderPart::All};
     c.material.texture = picture_;
     switch (along) {
-    case Along::X: c.roll(90); break;
-    case Along::MinusX: c.roll(-90); break;
-    case Along::Y: break;
-    case Along::Z: c.pitch(90); break;
+    case Along::X:
+        c.roll(90);
+        break;
+    case Along::MinusX:
+        c.roll(-90);
+        break;
+    case Along::Y:
+        break;
+    case Along::Z:
+        c.pitch(90);
+        break;
     }
     c.position = centre;
     return c.id();

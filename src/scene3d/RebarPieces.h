@@ -11,8 +11,8 @@ namespace scene3d {
 enum class Along { X, MinusX, Y, Z };
 
 struct Rebar {
-    float radius;      // of the bar
-    float bendRadius;  // of the bend's axis
+    float radius;       // of the bar
+    float bendRadius;   // of the bend's axis
     unsigned bendParts; // scene::TorusPart bits
 };
 

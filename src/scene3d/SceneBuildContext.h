@@ -32,7 +32,8 @@ inline std::string fixed(float value, int decimals, char separator) {
     return out;
 }
 
-inline void arrowHeads(scene::ArrowShape& a, float headHeight, float headRadius, float radius, unsigned parts) {
+inline void arrowHeads(scene::ArrowShape& a, float headHeight, float headRadius, float radius,
+                       unsigned parts) {
     a.bottomArrowHeadHeight = a.topArrowHeadHeight = headHeight;
     a.bottomArrowHeadRadius = a.topArrowHeadRadius = headRadius;
     a.bottomRadius = a.topRadius = radius;
@@ -82,8 +83,9 @@ struct BuildContext {
                         [](const std::string& bytes) { return scene::parseObjMesh(bytes); });
     }
     std::shared_ptr<const scene::TextureImage> texture(const std::string& name) {
-        return resource(st.textureCache, name, scene::ResourceKind::Bitmap,
-                        [&](const std::string& bytes) { return scene::TextureImage{name, bytes}; });
+        return resource(st.textureCache, name, scene::ResourceKind::Bitmap, [&](const std::string& bytes) {
+            return scene::TextureImage{name, bytes};
+        });
     }
 };
 

@@ -48,11 +48,13 @@ class TestBracketReinforcement3D : public QObject {
         orbited.save(QStringLiteral(QORVANE_BINARY_DIR "/") + name + QStringLiteral("_orbited.png"));
         s.scene.camera.sceneScale = 2.9f; // the closest wheel zoom, to read the labels
         s.view->update();
-        s.view->grabFramebuffer().save(QStringLiteral(QORVANE_BINARY_DIR "/") + name + QStringLiteral("_zoomed.png"));
+        s.view->grabFramebuffer().save(QStringLiteral(QORVANE_BINARY_DIR "/") + name +
+                                       QStringLiteral("_zoomed.png"));
         s.scene.camera = start;
         s.scene.camera.sceneScale = 2.9f;
         s.view->update();
-        s.view->grabFramebuffer().save(QStringLiteral(QORVANE_BINARY_DIR "/") + name + QStringLiteral("_front_zoomed.png"));
+        s.view->grabFramebuffer().save(QStringLiteral(QORVANE_BINARY_DIR "/") + name +
+                                       QStringLiteral("_front_zoomed.png"));
         s.scene.camera = start;
         return !message && !front.isNull() && front != orbited;
     }

@@ -22,7 +22,8 @@ using scene::Vec3;
 // top-level group or of another copy puts its own transformation in front of the master's.
 inline Mat4 worldOf(Built& b, NodeRef id, std::vector<NodeRef> via = {}) {
     Mat4 m = b.node(id).worldMatrix();
-    for (auto it = via.rbegin(); it != via.rend(); ++it) m = b.node(*it).localMatrix() * m;
+    for (auto it = via.rbegin(); it != via.rend(); ++it)
+        m = b.node(*it).localMatrix() * m;
     return m;
 }
 
@@ -76,7 +77,8 @@ inline std::vector<NodeRef> copiesOf(Built& b, NodeRef master) {
     std::vector<NodeRef> out;
     for (NodeRef id : b.state.owned) {
         const scene::Node* n = b.scene.find(id);
-        if (n && n->kind() == scene::NodeKind::Proxy && n->master && n->master->id() == master) out.push_back(id);
+        if (n && n->kind() == scene::NodeKind::Proxy && n->master && n->master->id() == master)
+            out.push_back(id);
     }
     return out;
 }

@@ -11,16 +11,19 @@ using scene::test::worldBox;
 
 // A bracket position: L `length`, bolts at the given distances from the C2,1 end (before a
 // calculation) or, with `scan`, at those the calculation last evaluated; t 10, no stand-off.
-void setBracket(Built& b, int variant, float length, std::vector<float> boltsFromEnd, std::vector<float> scan = {}) {
+void setBracket(Built& b, int variant, float length, std::vector<float> boltsFromEnd,
+                std::vector<float> scan = {}) {
     ProjectModel& m = *b.model;
     m.bracketVariant = variant;
     m.channelLength = length;
     m.loadArrangement = 3;
     m.loadCount = int(boltsFromEnd.size());
     m.bracketBoltCount = int(boltsFromEnd.size());
-    for (std::size_t j = 0; j < boltsFromEnd.size(); ++j) m.loadX[j + 1] = boltsFromEnd[j];
+    for (std::size_t j = 0; j < boltsFromEnd.size(); ++j)
+        m.loadX[j + 1] = boltsFromEnd[j];
     m.hasValidResults = scan.empty() ? 0 : 1;
-    for (std::size_t j = 0; j < scan.size(); ++j) m.scanLoadX[j + 1] = scan[j];
+    for (std::size_t j = 0; j < scan.size(); ++j)
+        m.scanLoadX[j + 1] = scan[j];
     m.fixtureThickness = 10;
     m.standoffDistance = 0;
 }
@@ -123,6 +126,7 @@ TEST(SceneBracket1, DimensionsInWorldTerms) {
     ASSERT_FALSE(b.rebuild());
     const auto& s = b.state;
     const auto& cross = s.bracket1CrossDimensions3D;
+    // clang-format off
     expectDimensions(b, {
         {"b", s.bracket1BDimension3D.arrow, {-60, 140, -10}, {140, 140, -10}, s.bracket1BLabel3D(), "200", {40, 150, -10}},
         {"ds", s.bracket1DsDimension3D.arrow, {-10, 120, -10}, {90, 120, -10}, s.bracket1DsLabel3D(), "100", {40, 130, -10}},
@@ -133,6 +137,7 @@ TEST(SceneBracket1, DimensionsInWorldTerms) {
         {"h", cross.h.arrow, {160, -60, 0}, {160, -60, -150}, s.bracket1HLabel3D(), "150", {165, -45, -75}},
         {"tfix", cross.tfix.arrow, {160, 80, 0}, {160, 80, -10}, s.bracket1TfixLabel3D(), "10", {165, 95, -5}},
     });
+    // clang-format on
     EXPECT_FLOAT_EQ(b.node(cross.tfix.arrow).arrow.height, -10);
 
     // Extension lines: b's from Y 10 to 140 at X -60 and (copy) 140; a_r1's along X from b/2 to b/2 + 10
@@ -144,7 +149,8 @@ TEST(SceneBracket1, DimensionsInWorldTerms) {
     };
     const DimensionGroup3D& bd = s.bracket1BDimension3D;
     expectSpan(cylinderEnds(b, bd.extensionLine), {140, 10, -10}, {140, 140, -10});
-    expectSpan(copyEnds({bd.arrow, bd.label, bd.extensionLine, bd.extensionLineCopy}), {-60, 10, -10}, {-60, 140, -10});
+    expectSpan(copyEnds({bd.arrow, bd.label, bd.extensionLine, bd.extensionLineCopy}), {-60, 10, -10},
+               {-60, 140, -10});
     expectSpan(cylinderEnds(b, cross.ar1.extensionLine), {140, 0, -10}, {150, 0, -10});
     expectSpan(copyEnds(cross.ar1), {140, 80, -10}, {150, 80, -10});
     expectSpan(copyEnds(cross.ar2), {140, -60, -10}, {150, -60, -10});
@@ -165,12 +171,14 @@ TEST(SceneBracket1, BoltSpacingCopiesPerGap) {
         Built b;
         bracket1(b);
         std::vector<float> bolts;
-        for (int j = 0; j < c.n; ++j) bolts.push_back(100 + 100 * float(j));
+        for (int j = 0; j < c.n; ++j)
+            bolts.push_back(100 + 100 * float(j));
         setBracket(b, 1, 100 * float(c.n + 1), bolts);
         ASSERT_FALSE(b.rebuild());
         const auto copies = copiesOf(b, b.state.bracket1DsDimension3D.group);
         ASSERT_EQ(copies.size(), c.offsets.size());
-        for (std::size_t i = 0; i < copies.size(); ++i) EXPECT_FLOAT_EQ(b.node(copies[i]).position.x, c.offsets[i]);
+        for (std::size_t i = 0; i < copies.size(); ++i)
+            EXPECT_FLOAT_EQ(b.node(copies[i]).position.x, c.offsets[i]);
         EXPECT_EQ(b.state.bracket1DsCopy3D, copies.back());
     }
 }
@@ -228,8 +236,9 @@ TEST(SceneBracket1, LoadPointAndLabels) {
         scene::Color colour;
         float x;
     };
-    for (const Row& r : {Row{l.nd, " Nd= 1.50 kN", {1, 0, 0, 1}, 64}, Row{l.vyd, "Vyd= 0.00 kN", {0, 0, 1, 1}, 57},
-                         Row{l.vxd, "Vxd= 0.00 kN", {0, 0.5f, 0, 1}, 50}}) {
+    for (const Row& r :
+         {Row{l.nd, " Nd= 1.50 kN", {1, 0, 0, 1}, 64}, Row{l.vyd, "Vyd= 0.00 kN", {0, 0, 1, 1}, 57},
+          Row{l.vxd, "Vxd= 0.00 kN", {0, 0.5f, 0, 1}, 50}}) {
         SCOPED_TRACE(r.text);
         EXPECT_EQ(b.node(r.id).text.text, r.text);
         EXPECT_EQ(b.node(r.id).text.modulateColor, r.colour);
@@ -282,6 +291,7 @@ TEST(SceneBracket2, SpacingGroupWithHAndARepeatsPerGap) {
     bracket2(b);
     ASSERT_FALSE(b.rebuild());
     const auto& s = b.state.bracket2SpacingDimensions3D;
+    // clang-format off
     expectDimensions(b, {
         {"ds", s.ds.arrow, {0, 110, -10}, {100, 110, -10}, b.state.bracket2DsLabel3D(), "100", {50, 120, -10}},
         {"h", s.h.arrow, {100, 90, 0}, {100, 90, -150}, b.state.bracket2HLabel3D(), "150", {105, 100, -75}},
@@ -289,6 +299,7 @@ TEST(SceneBracket2, SpacingGroupWithHAndARepeatsPerGap) {
         {"b", b.state.bracket2BDimension3D.arrow, {-150, 130, -10}, {150, 130, -10}, b.state.bracket2BLabel3D(),
          "300", {0, 140, -10}},
     });
+    // clang-format on
     // The h/a extension line at Z -h, and the h line at the slab surface, both Y 80..90 at X 100.
     expectSpan(cylinderEnds(b, s.h.extensionLine), {100, 80, -150}, {100, 90, -150});
     expectSpan(cylinderEnds(b, s.h.extensionLineCopy), {100, 80, 0}, {100, 90, 0});
@@ -320,7 +331,8 @@ TEST(SceneBracket2, LoadPointBesideItsLabels) {
     expectSpan(arrowTips(b, p.az.arrow), {-175, 50, 0}, {-175, 50, -100});
     expectSpan(arrowTips(b, p.ay.arrow), {-175, 50, -100}, {-175, 80, -100});
     EXPECT_EQ(b.node(p.ay.label).text.text, "30");
-    for (const NodeRef id : {b.state.bracket2NdLabel3D(), b.state.bracket2VydLabel3D(), b.state.bracket2VxdLabel3D()})
+    for (const NodeRef id :
+         {b.state.bracket2NdLabel3D(), b.state.bracket2VydLabel3D(), b.state.bracket2VxdLabel3D()})
         EXPECT_NEAR(pointOf(b, id).y, -122, 1e-3);
     expectPoint(pointOf(b, b.state.bracket2NdLabel3D()), {14, -122, -100});
 }
@@ -358,7 +370,8 @@ TEST(SceneBracket3, PlateFollowsTheBoltsAndXOnlyBeforeACalculation) {
         ASSERT_FALSE(b.rebuild());
         expectExtent(b, b.state.bracket3Plate3D[1], {c.edge - 200, c.edge, 0, 80, -10, 0});
         expectExtent(b, b.state.bracket3Plate3D[2], {c.edge - 200, c.edge, -70, 0, -10, 0});
-        expectSpan(arrowTips(b, b.state.bracket3Dimensions3D.b.arrow), {c.edge - 200, 140, -10}, {c.edge, 140, -10});
+        expectSpan(arrowTips(b, b.state.bracket3Dimensions3D.b.arrow), {c.edge - 200, 140, -10},
+                   {c.edge, 140, -10});
         EXPECT_EQ(b.state.bracket3XLabel3D() != 0, c.scan.empty());
         // Cross dimensions 10 beyond the plate's +X edge.
         expectSpan(arrowTips(b, b.state.bracket3CrossDimensions3D.ar2.arrow), {c.edge + 10, -70, -10},
@@ -434,8 +447,9 @@ TEST(SceneBracket3, LoadPointArcsAndLabels) {
     };
     const unsigned all = scene::ArrowPart::Line | scene::ArrowPart::TopArrow | scene::ArrowPart::BottomArrow;
     // Y arc at Y -30 - (70 - 10); Z arc at Z -10 + (50 - 10), its axis the scene's -Z.
-    for (const Arc& a : {Arc{p.arcX, {-20, -30, -10}, {1, 0, 0}, scene::ArrowPart::Line | scene::ArrowPart::TopArrow},
-                         Arc{p.arcY, {140, -90, -10}, {0, 1, 0}, all}, Arc{p.arcZ, {140, -30, 30}, {0, 0, -1}, all}}) {
+    for (const Arc& a :
+         {Arc{p.arcX, {-20, -30, -10}, {1, 0, 0}, scene::ArrowPart::Line | scene::ArrowPart::TopArrow},
+          Arc{p.arcY, {140, -90, -10}, {0, 1, 0}, all}, Arc{p.arcZ, {140, -30, 30}, {0, 0, -1}, all}}) {
         const scene::Node& n = b.node(a.id);
         EXPECT_EQ(n.kind(), scene::NodeKind::ArrowArc);
         EXPECT_EQ(n.arrow.parts, a.parts);
@@ -452,8 +466,9 @@ TEST(SceneBracket3, LoadPointArcsAndLabels) {
         const char* text;
         float x;
     };
-    for (const Row& r : {Row{l.nd, " Nd= 0.00  kN", 168}, Row{l.mzd, "Mzd= 0.00 kNm", 161}, Row{l.vyd, "Vyd= 0.00  kN", 154},
-                         Row{l.myd, "Myd= 2.25 kNm", 147}, Row{l.vxd, "Vxd= 0.00  kN", 140}, Row{l.mxd, "Mxd= 0.00 kNm", 133}}) {
+    for (const Row& r : {Row{l.nd, " Nd= 0.00  kN", 168}, Row{l.mzd, "Mzd= 0.00 kNm", 161},
+                         Row{l.vyd, "Vyd= 0.00  kN", 154}, Row{l.myd, "Myd= 2.25 kNm", 147},
+                         Row{l.vxd, "Vxd= 0.00  kN", 140}, Row{l.mxd, "Mxd= 0.00 kNm", 133}}) {
         SCOPED_TRACE(r.text);
         EXPECT_EQ(b.node(r.id).text.text, r.text);
         expectPoint(pointOf(b, r.id), {r.x, -179, -10});
@@ -469,6 +484,7 @@ TEST(SceneBracketPick, EveryLabelIsItsOwnPickTarget) {
         std::vector<std::pair<const char*, NodeRef (BracketSceneState::*)() const>> labels;
     };
     using S = BracketSceneState;
+    // clang-format off
     const std::vector<Variant> variants = {
         {1,
          {{"b", &S::bracket1BLabel3D}, {"ds", &S::bracket1DsLabel3D}, {"ar1", &S::bracket1Ar1Label3D},
@@ -487,6 +503,7 @@ TEST(SceneBracketPick, EveryLabelIsItsOwnPickTarget) {
           {"Nd", &S::bracket3NdLabel3D}, {"Vyd", &S::bracket3VydLabel3D}, {"Vxd", &S::bracket3VxdLabel3D},
           {"Mzd", &S::bracket3MzdLabel3D}, {"Myd", &S::bracket3MydLabel3D}, {"Mxd", &S::bracket3MxdLabel3D}}},
     };
+    // clang-format on
     std::size_t total = 0;
     for (const Variant& v : variants) {
         Built b;
@@ -529,9 +546,10 @@ TEST(SceneBracketLifecycle, OwnedAndClearedForEveryVariant) {
         const std::size_t size = b.scene.size();
         BuildScene(*b.model, b.panels, *b.pack, b.state, b.scene); // flags set: no bracket part again
         std::size_t bracketGroups = 0;
-        for (const auto& child : b.scene.root().children()) bracketGroups += child->name == "bracket";
-        EXPECT_GT(b.scene.size(), size);                      // the channel parts have no flags
-        EXPECT_EQ(bracketGroups, 6u);                         // still one set of bracket groups
+        for (const auto& child : b.scene.root().children())
+            bracketGroups += child->name == "bracket";
+        EXPECT_GT(b.scene.size(), size); // the channel parts have no flags
+        EXPECT_EQ(bracketGroups, 6u);    // still one set of bracket groups
         ClearScene(b.state, b.scene);
         EXPECT_EQ(b.scene.size(), 0u);
         EXPECT_TRUE(b.state.owned.empty());

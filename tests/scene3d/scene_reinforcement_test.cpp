@@ -84,7 +84,8 @@ TEST(SceneHangers, FormCountLegAndEdgeTable) {
             // The bar towards C2,1 (no edge there: 300 long, centred at 150) again at the bottom.
             expectPoint(pointOf(b, b.state.tensionBars3D[0], {}, {b.state.tensionBarCopy3D}), {150, 16, 246});
         }
-        for (std::size_t i : {3u, 4u, 6u, 7u}) EXPECT_EQ(piece[i] != 0, c.hooked) << i;
+        for (std::size_t i : {3u, 4u, 6u, 7u})
+            EXPECT_EQ(piece[i] != 0, c.hooked) << i;
         if (c.hooked) {
             expectPoint(ringPoint(b, piece[3], 90), {-145, 24, 200});
             expectPoint(ringPoint(b, piece[3], 0), {-145, 48, 224});
@@ -113,7 +114,8 @@ TEST(SceneHangers, FormCountLegAndEdgeTable) {
         const std::vector<float> expected =
             c.two ? std::vector<float>{185, -145, 145, -185} : std::vector<float>{185, -145};
         ASSERT_EQ(legXs.size(), expected.size());
-        for (std::size_t i = 0; i < legXs.size(); ++i) EXPECT_NEAR(legXs[i], expected[i], 1e-3);
+        for (std::size_t i = 0; i < legXs.size(); ++i)
+            EXPECT_NEAR(legXs[i], expected[i], 1e-3);
     }
 }
 
@@ -194,10 +196,12 @@ void expectShownAt(Built& b, NodeRef piece, const std::vector<float>& expected) 
     std::vector<float> xs;
     for (NodeRef copy : copiesOf(b, b.state.edgeStirrupGroup3D)) {
         xs.push_back(pointOf(b, piece, {}, {copy}).x);
-        for (NodeRef second : copiesOf(b, copy)) xs.push_back(pointOf(b, piece, {}, {second, copy}).x);
+        for (NodeRef second : copiesOf(b, copy))
+            xs.push_back(pointOf(b, piece, {}, {second, copy}).x);
     }
     ASSERT_EQ(xs.size(), expected.size());
-    for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], expected[i], 1e-3) << i;
+    for (std::size_t i = 0; i < xs.size(); ++i)
+        EXPECT_NEAR(xs[i], expected[i], 1e-3) << i;
 }
 
 // Every joint of the closed stirrup meets: leg ends and bend ends coincide all round.
@@ -236,7 +240,8 @@ void expectCornerBars(Built& b) {
     expectSpan(cylinderEnds(b, halves[0]), {0, 54, 71}, {270, 54, 71});
     expectSpan(cylinderEnds(b, halves[1]), {-270, 54, 71}, {0, 54, 71});
     const Vec3 corners[3] = {{-270, 54, 207}, {-270, -26, 207}, {-270, -26, 71}};
-    for (std::size_t i = 0; i < 3; ++i) expectPoint(cylinderEnds(b, halves[1], {b.state.edgeBarCopies3D[i]}).first, corners[i]);
+    for (std::size_t i = 0; i < 3; ++i)
+        expectPoint(cylinderEnds(b, halves[1], {b.state.edgeBarCopies3D[i]}).first, corners[i]);
 }
 
 // Kinds 1 and 2 stand where the top view draws them. Spacing 100 from the cover at the C2,1 end
@@ -300,7 +305,8 @@ TEST(SceneEdgeReinforcement, HairpinsAtTheAnchors) {
                 expectPoint(pointOf(b, halves[0], {}, {b.state.edgeBarCopies3D[1]}), {135, 92, 71});
             }
 
-            expectShownAt(b, p[0], two ? std::vector<float>{185, 145, -145, -185} : std::vector<float>{185, -145});
+            expectShownAt(b, p[0],
+                          two ? std::vector<float>{185, 145, -145, -185} : std::vector<float>{185, -145});
         }
     }
 }
@@ -371,7 +377,8 @@ TEST(SceneEdgeReinforcement, WeldedBarsBesideTheAnchors) {
                 expected.push_back(185);
             }
             ASSERT_EQ(xs.size(), expected.size());
-            for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], expected[i], 1e-3);
+            for (std::size_t i = 0; i < xs.size(); ++i)
+                EXPECT_NEAR(xs[i], expected[i], 1e-3);
 
             // The scene reaches no deeper than without the edge reinforcement (the member's own
             // dimension stands just beyond its 300 mm).
