@@ -86,18 +86,18 @@ void TForm05_Zulagebewehrung::layOut() {
     GrB_Zulagebewehrung.setBounds(2, 2, 322, 172);
     ChB_Zbewehrung.setBounds(8, 14, 300, 20);
     // label, sign or "n", list / edit
-    L_DurchmesBug.setBounds(8, 43, 190, 18);
-    Label1.setBounds(200, 43, 14, 18);
-    CB_DurchmesBug.setBounds(218, 40, 92, 22);
-    L_AnzAnker.setBounds(8, 69, 190, 18);
-    Label2.setBounds(200, 69, 14, 18);
-    CB_AnzAnker.setBounds(218, 66, 92, 22);
-    L_SchenkelLgZ.setBounds(8, 95, 200, 18);
-    E_SchenkelLgZ.setBounds(218, 92, 92, 22);
-    L_Verbund.setBounds(8, 121, 130, 18);
-    CB_Verbund.setBounds(140, 118, 170, 22);
-    L_Bugelform.setBounds(8, 147, 130, 18);
-    CB_Bugelform.setBounds(140, 144, 170, 22);
+    L_DurchmesBug.setBounds(8, 43, 214, 18);
+    Label1.setBounds(224, 43, 12, 18);
+    CB_DurchmesBug.setBounds(238, 40, 72, 22);
+    L_AnzAnker.setBounds(8, 69, 214, 18);
+    Label2.setBounds(224, 69, 12, 18);
+    CB_AnzAnker.setBounds(238, 66, 72, 22);
+    L_SchenkelLgZ.setBounds(8, 95, 226, 18);
+    E_SchenkelLgZ.setBounds(238, 92, 72, 22);
+    L_Verbund.setBounds(8, 121, 158, 18);
+    CB_Verbund.setBounds(166, 118, 144, 22);
+    L_Bugelform.setBounds(8, 147, 158, 18);
+    CB_Bugelform.setBounds(166, 144, 144, 22);
 }
 
 void TForm05_Zulagebewehrung::wireEvents() {

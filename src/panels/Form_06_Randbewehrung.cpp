@@ -109,23 +109,23 @@ void TForm06_Randbewehrung::layOut() {
     RB_SteckerBu.setBounds(8, 18, 148, 22);
     RB_GeschloseneBu.setBounds(158, 18, 148, 22);
     GrB_AngeschwBew.setBounds(6, 10, 310, 46);
-    RB_AngeschweistBeVA.setBounds(8, 18, 226, 22);
-    RB_AngeschweistBeBlanko.setBounds(236, 18, 70, 22);
+    RB_AngeschweistBeVA.setBounds(8, 18, 206, 22);
+    RB_AngeschweistBeBlanko.setBounds(216, 18, 92, 22);
     int y = 60;
     for (auto [label, mark, input] :
          {std::tuple<ui::Label*, ui::Label*, ui::Control*>{&L_DurchmesBug, &Label5, &CB_DurchmesBug},
           std::tuple<ui::Label*, ui::Label*, ui::Control*>{&L_AnzAnker, &Label6, &CB_AnzAnker},
           std::tuple<ui::Label*, ui::Label*, ui::Control*>{&L_SchenkelLgQ, nullptr, &E_SchenkelLgQ}}) {
-        label->setBounds(8, y + 3, 190, 18);
-        if (mark) mark->setBounds(200, y + 3, 14, 18);
-        input->setBounds(218, y, 92, 22);
+        label->setBounds(8, y + 3, 214, 18);
+        if (mark) mark->setBounds(224, y + 3, 12, 18);
+        input->setBounds(238, y, 72, 22);
         y += 24;
     }
-    L_Verbund2.setBounds(8, y + 3, 130, 18);
-    CB_Verbund2.setBounds(140, y, 170, 22);
+    L_Verbund2.setBounds(8, y + 3, 158, 18);
+    CB_Verbund2.setBounds(166, y, 144, 22);
     y += 24;
-    L_Bugelform2.setBounds(8, y + 3, 130, 18);
-    CB_Bugelform2.setBounds(140, y, 170, 22);
+    L_Bugelform2.setBounds(8, y + 3, 158, 18);
+    CB_Bugelform2.setBounds(166, y, 144, 22);
     GroupBox1.setBounds(2, 2, 322, 54);
     L_DurchmesRand.setBounds(8, 20, 190, 18);
     Label8.setBounds(200, 20, 14, 18);
