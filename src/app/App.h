@@ -48,6 +48,9 @@ public:
     TextStore& texts() { return *texts_; }
 
     ui::UiContext& ui() { return *ui_; }
+    // What every input panel is handed: the controls' context, the model, the main window's
+    // services and the rows the windows write themselves.
+    PanelContext& panelContext() { return *panels_; }
     ui::Host& host() { return ui_->host(); }
     // The App's own scripted host (nullptr when it was given another).
     ui::ScriptedHost* scriptedHost() { return ownHost_.get(); }

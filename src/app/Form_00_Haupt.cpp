@@ -21,7 +21,12 @@
 #include "drawing/DxfExport.h"
 #include "engine/InputChecks.h"
 #include "model/InitialState.h"
+#include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
+#include "model/RulesBolt.h"
+#include "model/RulesMember.h"
+#include "model/RulesPlacement.h"
+#include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_07_Belastung.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/NumberEntry.h"
@@ -185,6 +190,8 @@ void TForm00_Haupt::wireEvents() {
     SpBtn_Lng.OnClick = [this](ui::Control&) { SpBtn_LngClick(); };
     SpBtn_Info.OnClick = [this](ui::Control&) { SpBtn_InfoClick(); };
     SpBtn_Dxf.OnClick = [this](ui::Control&) { SpBtn_DxfClick(); };
+    SpBtn_Option.OnClick = [this](ui::Control&) { SpBtn_OptionClick(); };
+    SpBtn_BerRegel.OnClick = [this](ui::Control&) { SpBtn_BerRegelClick(); };
     SpBtn_Exit.OnClick = [this](ui::Control&) { close(); };
     Deutsch1.OnClick = [this](ui::Control&) { SwitchLanguage(0); };
     English1.OnClick = [this](ui::Control&) { SwitchLanguage(1); };
@@ -647,6 +654,45 @@ void TForm00_Haupt::SpBtn_InfoClick() {
 
 void TForm00_Haupt::SpBtn_DxfClick() {
     ui::runGuarded(host(), [this] { drawing::ExportDxfWithDialog(app_.model(), host(), app_.programFolder()); });
+}
+
+void TForm00_Haupt::SpBtn_OptionClick() {
+    app_.window<TFormOptions>().showModal();
+}
+
+void TForm00_Haupt::SpBtn_BerRegelClick() {
+    ProjectModel& m = app_.model();
+    AppRuleControls& c = rules();
+    auto& channel = app_.window<TForm02_SchieneSchraube>();
+    // 1.
+    FillChannelProfileList(m, c, m.profileIndex);
+    // 2. profile 7, where the list offers it (a placeholder item is no profile)
+    constexpr int kResetProfile = 7;
+    ui::ComboBox& profiles = channel.CB_Schienenprofil;
+    if (profiles.itemCount() > kResetProfile &&
+        profiles.items()[kResetProfile].find("xx/xx") == std::string::npos) {
+        profiles.setItemIndex(kResetProfile);
+        profiles.setText(profiles.items()[kResetProfile]);
+        m.profileIndex = kResetProfile;
+    }
+    // 3.
+    InvalidateResults();
+    categoryPanel(8).collapse();
+    // 4.
+    DeriveConcreteClass(m, c, 0);
+    m.profilesToEvaluate = 1;
+    // 5.
+    if (channel.CB_Durchmesser.itemIndex() != 0) LimitBoltDiameterToProfile(m, c);
+    // 6.
+    SetAnchorCountsForLength(m);
+    const auto p = static_cast<size_t>(m.profileIndex);
+    const int32_t anchors = m.anchorCountPerProfile[p];
+    channel.E_AnzahlAnker.setText(std::to_string(anchors));
+    if (anchors > 1)
+        m.anchorSpacingPerProfile[p] =
+            (m.channelLength - 2 * m.profileTable[p][ProfileColumn::AnchorEndDistance]) / static_cast<float>(anchors - 1);
+    // 7.
+    RefreshChannelViews();
 }
 
 // ---- Panel reset ------------------------------------------------------------------------------

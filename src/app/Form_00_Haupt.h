@@ -84,6 +84,11 @@ public:
     void SpBtn_InfoClick();
     // The zoom bar's DXF button: the position's drawing exported to a DXF file the user names.
     void SpBtn_DxfClick();
+    // The options window, modally.
+    void SpBtn_OptionClick();
+    // The profile reset: profile list refilled, profile 7 where the list offers it, results
+    // invalid, the profile's bolt, anchors and spacing set again, then the input refresh.
+    void SpBtn_BerRegelClick();
     // Opens a tool button's menu at (window left + button left + 8, window top + button top +
     // toolbar height + 20).
     void PopupAtButton(ui::PopupMenu& menu, ui::SpeedButton& button);

@@ -79,7 +79,11 @@ constexpr int offScreenTop = -10000;
 
 class FormBinding : public KindBinding<Form, QWidget> {
     QWidget* make(R&, Form& form, QWidget*) const override {
-        auto* w = new QWidget(nullptr, form.borderless() ? Qt::Window | Qt::FramelessWindowHint : Qt::Window);
+        Qt::WindowFlags flags = form.borderless() ? Qt::Window | Qt::FramelessWindowHint : Qt::Window;
+        if (form.singleBorder())
+            flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+        auto* w = new QWidget(nullptr, flags);
         w->setFocusPolicy(Qt::NoFocus);
         return w;
     }
@@ -92,7 +96,10 @@ class FormBinding : public KindBinding<Form, QWidget> {
     }
     bool place(R&, Control& c, QWidget* w) const override {
         auto& form = static_cast<Form&>(c);
-        w->resize(std::max(0, c.width()), std::max(0, c.height()));
+        if (form.singleBorder())
+            w->setFixedSize(std::max(0, c.width()), std::max(0, c.height()));
+        else
+            w->resize(std::max(0, c.width()), std::max(0, c.height()));
         if (form.centred()) {
             const QScreen* screen = QGuiApplication::primaryScreen();
             const QRect area = screen ? screen->availableGeometry() : QRect();
