@@ -20,7 +20,12 @@ void attachWindowTexts(TextStore& store, App& app) {
     auto& concrete = app.window<TForm03_Beton>();
     store.attach(kConcreteWindow, "crackedConcreteText", 0, concrete.crackedConcreteText);
     store.attach(kConcreteWindow, "uncrackedConcreteText", 0, concrete.uncrackedConcreteText);
-    store.attach(kLoadWindow, "loadNamePrefix", 0, app.window<TForm07_Belastung>().loadNamePrefix);
+    auto& loads = app.window<TForm07_Belastung>();
+    store.attach(kLoadWindow, "loadNamePrefix", 0, loads.loadNamePrefix);
+    store.attach(kLoadWindow, "singleLoadText", 0, loads.singleLoadText);
+    store.attach(kLoadWindow, "loadPairText", 0, loads.loadPairText);
+    store.attach(kLoadWindow, "regularLoadsText", 0, loads.regularLoadsText);
+    store.attach(kLoadWindow, "anyLoadsText", 0, loads.anyLoadsText);
     store.attach("TForm09_3_Konsolenabmessungen", "boltColumnTitle", 0,
                  app.window<TForm09_3_Konsolenabmessungen>().boltColumnTitle);
 }
