@@ -164,23 +164,25 @@ void TForm07_Belastung::layOut() {
     ChB_Dynam.setBounds(kLabelX, y, 312, 20);
     y += kRow;
     editRow(L_Lastwechselzahl, Label7, nullptr, E_Lastwechselzahl);
-    L_Lastschwingbreite.setBounds(kLabelX, y + 3, kSymbolX - kLabelX - 4, 18);
-    Label13.setBounds(kSymbolX - 10, y + 3, 22, 18);
+    L_Lastschwingbreite.setBounds(kLabelX, y + 3, kSymbolX - kLabelX - 14, 18);
+    Label13.setBounds(kSymbolX - 8, y + 3, 20, 18);
     Label14.setBounds(kSymbolX + 12, y + 8, 26, 16);
     E_Lastschwingbreite.setBounds(kEditX, y, kEditW, 22);
     y += kRow;
     editRow(L_WertYFatf, Label9, &Label10, E_WertYFatf);
     ChB_Brandbelastung07.setBounds(kLabelX, y, 312, 20);
     y += kRow;
-    L_FeuerWiderStDauer.setBounds(kLabelX, y + 3, 150, 18);
-    CB_FeuerWiderStDauer.setBounds(200, y, 120, 22);
+    L_FeuerWiderStDauer.setBounds(kLabelX, y + 3, 174, 18);
+    CB_FeuerWiderStDauer.setBounds(184, y, 136, 22);
     y += kRow;
-    L_BeflammRichtung.setBounds(kLabelX, y + 3, 150, 18);
-    CB_BeflammRichtung.setBounds(200, y, 120, 22);
+    L_BeflammRichtung.setBounds(kLabelX, y + 3, 174, 18);
+    CB_BeflammRichtung.setBounds(184, y, 136, 22);
     y += kRow + 6;
-    StrGrid.setBounds(kLabelX, y, 325, 583 - y - 44);
-    BitBtn_Hinzufugen.setBounds(kLabelX, 583 - 36, 150, 28);
-    BitBtn_Entfernen.setBounds(kLabelX + 162, 583 - 36, 150, 28);
+    // the header and six loads in view (more scroll), the buttons right below
+    StrGrid.setBounds(kLabelX, y, 325, 32 + 6 * 16 + 4);
+    y += StrGrid.height() + 6;
+    BitBtn_Hinzufugen.setBounds(kLabelX, y, 156, 26);
+    BitBtn_Entfernen.setBounds(kLabelX + 169, y, 156, 26);
 }
 
 void TForm07_Belastung::wireEvents() {
@@ -287,6 +289,11 @@ void TForm07_Belastung::DockIntoCategoryPanel() {
     shown(E_Lastabst, m.loadSpacing, 0);
     shown(E_VerschibDef, m.displacementRangePerProfile.at(static_cast<size_t>(m.profileIndex)), 0);
     E_VerschibDef.setEnabled(false);
+    // the fatigue edits show their values from the start, as their exits write them
+    showBound(*this, row("E_WertYFatf"), m);
+    showBound(*this, row("E_Lastschwingbreite"), m);
+    E_Lastwechselzahl.setText(std::to_string(m.fatigueCycles));
+    E_LastwechselzahlExit();
     // 2.
     CB_Lasttyp.setItems({singleLoadText, loadPairText, regularLoadsText, anyLoadsText});
     selectItem(CB_Lasttyp, 0);
