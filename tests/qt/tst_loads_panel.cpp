@@ -1,75 +1,31 @@
 // The loads panel on the Qt backend after a real start-up: typing a grid cell and Return,
 // leaving the grid, the spacing edit's own popup menu; and (with QORVANE_SCREENSHOT_DIR set)
 // pictures of the panel for a person to look at.
-#include <QDir>
 #include <QLineEdit>
 #include <QTableWidget>
-#include <QTemporaryDir>
-#include <QWidget>
-#include <QtTest>
 
-#include <fstream>
-
-#include "app/App.h"
-#include "app/Form_00_Haupt.h"
-#include "app/Form_Video_Laden.h"
 #include "model/ProjectModel.h"
 #include "panels/Form_07_Belastung.h"
 #include "qt/PicturePack.h"
-#include "qt/QtControlRenderer.h"
-#include "qt/QtHost.h"
+#include "started_app.h"
 
 namespace {
 
 // Answers a popup menu with the item of a given name, as a person choosing it would.
-class ChoosingHost : public QtHost {
+class ChoosingHost : public CountingHost {
 public:
     std::string choose;
-    int exceptions = 0;
     ui::MenuItem* popupMenu(ui::PopupMenu& menu, ui::Point) override {
         for (ui::MenuItem* item : menu.items())
             if (item->name() == choose) return item;
         return nullptr;
     }
-    void showException(const std::string&) override { ++exceptions; }
 };
 
-struct Started {
-    QTemporaryDir dir;
-    ChoosingHost host;
-    std::unique_ptr<App> app;
-    std::unique_ptr<QtControlRenderer> renderer;
-
-    explicit Started(int language = 0) {
-        {
-            std::ofstream(dir.path().toStdString() + "/Qorvane.ini")
-                << "[Language]\nLanguage=" << language << "\n[Skin]\nSkinN=2\nSkin=Qorvane_Standard\n"
-                << "[Standard]\nHintEnab=0\nFirma_Nom=1\nQOR_ETA=1\n";
-        }
-        QDir(dir.path()).mkpath(QStringLiteral("Projects"));
-        app = std::make_unique<App>(host);
-        app->setProgramFolder(dir.path().toStdString());
-        app->ui().setDecimalSeparator('.');
-        renderer = std::make_unique<QtControlRenderer>(app->ui());
-        host.setRenderer(renderer.get());
-        app->start();
-        QCoreApplication::processEvents();
-        app->window<TForm_VideoLaden>().Timer_VideoLaden.tick();
-        QCoreApplication::processEvents();
-    }
-    ~Started() {
-        renderer.reset();
-        app.reset();
-    }
-    QWidget* widget(ui::Control& c) { return renderer->widget(c); }
-    TForm00_Haupt& main() { return app->mainWindow(); }
+struct Started : StartedApp<ChoosingHost> {
+    using StartedApp::StartedApp;
     TForm07_Belastung& loads() { return app->window<TForm07_Belastung>(); }
     QTableWidget* table() { return qobject_cast<QTableWidget*>(widget(loads().StrGrid)); }
-    void open(int panel) {
-        main().categoryPanel(panel).click();
-        QVERIFY(QTest::qWaitForWindowExposed(widget(main())));
-        QCoreApplication::processEvents();
-    }
     // Clicks a grid cell and types into it (the first key opens the cell editor).
     void typeCell(int row, int col, const QString& text) {
         QTableWidget* t = table();
@@ -82,17 +38,6 @@ struct Started {
         QTest::keyClicks(QApplication::focusWidget(), text.mid(1));
     }
 };
-
-void shoot(QWidget* w, const QString& name) {
-    const QByteArray dir = qgetenv("QORVANE_SCREENSHOT_DIR");
-    if (dir.isEmpty() || !w) return;
-    QTest::qWait(300);
-    w->grab().save(QString::fromLocal8Bit(dir) + u'/' + name + QStringLiteral(".png"));
-}
-
-QString packPath() {
-    return QStringLiteral(QORVANE_BINARY_DIR) + QStringLiteral("/src/app/Qorvane_Bib.rcc");
-}
 
 } // namespace
 
