@@ -198,13 +198,7 @@ void TForm07_Belastung::wireEvents() {
     Anpassen1.OnClick = [this](ui::Control&) { Anpassen1Click(); };
 
     auto edit = [this](ui::Edit& e, void (TForm07_Belastung::*handler)(), bool decimal) {
-        e.OnExit = [this, handler](ui::Control&) { (this->*handler)(); };
-        e.OnKeyPress = decimal ? ui::KeyPressEvent(ui::decimalKeyFilter) : ui::KeyPressEvent(ui::wholeNumberKeyFilter);
-        // a click focuses the edit and selects its whole text
-        e.OnClick = [&e](ui::Control&) {
-            e.setFocus();
-            e.selectAll();
-        };
+        ui::wireNumberEdit(e, [this, handler](ui::Control&) { (this->*handler)(); }, decimal);
     };
     edit(E_WertYG, &TForm07_Belastung::E_WertYGExit, true);
     edit(E_WertYQ, &TForm07_Belastung::E_WertYQExit, true);
