@@ -40,7 +40,12 @@ void attachWindowTexts(TextStore& store, App& app) {
                              std::pair{"bondGoodText", &edge.bondGoodText},
                              std::pair{"bondModerateText", &edge.bondModerateText}})
         store.attach(kEdgeReinforcementWindow, key, 0, *text);
-    store.attach(kLoadWindow, "loadNamePrefix", 0, app.window<TForm07_Belastung>().loadNamePrefix);
+    auto& loads = app.window<TForm07_Belastung>();
+    store.attach(kLoadWindow, "loadNamePrefix", 0, loads.loadNamePrefix);
+    store.attach(kLoadWindow, "singleLoadText", 0, loads.singleLoadText);
+    store.attach(kLoadWindow, "loadPairText", 0, loads.loadPairText);
+    store.attach(kLoadWindow, "regularLoadsText", 0, loads.regularLoadsText);
+    store.attach(kLoadWindow, "anyLoadsText", 0, loads.anyLoadsText);
     store.attach("TForm09_3_Konsolenabmessungen", "boltColumnTitle", 0,
                  app.window<TForm09_3_Konsolenabmessungen>().boltColumnTitle);
 }

@@ -51,7 +51,7 @@ public:
     // Set once by the application after its main window exists.
     void setServices(PanelServices& services) { services_ = &services; }
     PanelServices& services() const;
-    // The rows a window writes itself; nullptr until the storage is wired in.
+    // The project database's panel rows (nullptr until the application binds it).
     void setStorage(PanelStorage* storage) { storage_ = storage; }
     PanelStorage* storage() const { return storage_; }
 

@@ -19,7 +19,11 @@ namespace {
 
 struct RecordingOptionsRow : PanelStorage {
     int rows = 0;
+    int loadRows = 0;
     void UpdateMenu_OptionsRow() override { ++rows; }
+    void InsertMenu07_LastGridRow(int) override { ++loadRows; }
+    void RewriteMenu07_LastGridRows() override { ++loadRows; }
+    void UpdateMenu07_LastGridRows() override { ++loadRows; }
 };
 
 struct OptionsFixture : PanelFixture {
