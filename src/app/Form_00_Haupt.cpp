@@ -26,6 +26,7 @@
 #include "platform/ui/Host.h"
 #include "platform/ui/NumberEntry.h"
 #include "platform/ui/ScreenPlacement.h"
+#include "report/Form_Seitenansiht.h"
 #include "texts/LanguageSwitch.h"
 
 namespace {
@@ -184,6 +185,9 @@ void TForm00_Haupt::wireEvents() {
     PageControl1.OnChange = [this](ui::Control&) { PageControl1Change(); };
     SpBtn_Lng.OnClick = [this](ui::Control&) { SpBtn_LngClick(); };
     SpBtn_Info.OnClick = [this](ui::Control&) { SpBtn_InfoClick(); };
+    SpBtn_Print.OnClick = [this](ui::Control&) { SpBtn_PrintClick(); };
+    Langform.OnClick = [this](ui::Control&) { LangformClick(); };
+    Kurzform.OnClick = [this](ui::Control&) { KurzformClick(); };
     SpBtn_Exit.OnClick = [this](ui::Control&) { close(); };
     Deutsch1.OnClick = [this](ui::Control&) { SwitchLanguage(0); };
     English1.OnClick = [this](ui::Control&) { SwitchLanguage(1); };
@@ -239,6 +243,14 @@ void TForm00_Haupt::FormCreate() {
         case 'R': Action_RbrExecute(); return true;
         default: return false;
         }
+    };
+    app_.ui().OnFunctionKey = [this](int number) {
+        // The report actions belong to the main window: not while another window is modal.
+        if (app_.window<TForm_FR>().isModal()) return false;
+        if (number == 2) KurzformClick();
+        else if (number == 3) LangformClick();
+        else return false;
+        return true;
     };
     m.sceneScale3D = 1.0f;
     try {
@@ -645,6 +657,42 @@ void TForm00_Haupt::SwitchLanguage(int languageIndex) {
 void TForm00_Haupt::SpBtn_InfoClick() {
     app_.window<TFormUber>().showModal();
 }
+
+bool TForm00_Haupt::LongitudinalLoadTest() {
+    const ProjectModel& m = app_.model();
+    if (m.doubleSerratedBolts == 1 || m.z4122ChannelEnabled == 1) return true;
+    const int32_t loads = std::clamp(m.loadCount, 0, 50);
+    bool along = false;
+    for (int32_t j = 1; j <= loads; ++j)
+        along = along || m.loadVxEd[static_cast<size_t>(j)] != 0;
+    if (!along) return true;
+    host().messageBox(m.msgLongitudinalLoadNeedsOption, "Qorvane", ui::MessageIcon::Warning, ui::mbOk);
+    return false;
+}
+
+void TForm00_Haupt::SpBtn_PrintClick() {
+    if (LongitudinalLoadTest()) PopupAtButton(PopupMenu_Print, SpBtn_Print);
+}
+
+namespace {
+
+void runReportCommand(App& app, ui::MenuItem& item, int32_t form, TForm00_Haupt& main) {
+    ProjectModel& m = app.model();
+    m.reportTableMode = 0;
+    // Disabled until the results window has been confirmed since the last change.
+    if (!item.enabled()) return;
+    if (!main.LongitudinalLoadTest()) return;
+    m.reportForm = form;
+    TForm_FR& report = app.window<TForm_FR>();
+    // The report window fills the screen above the task bar when it becomes active.
+    report.showModal();
+}
+
+} // namespace
+
+void TForm00_Haupt::LangformClick() { runReportCommand(app_, Langform, 0, *this); }
+
+void TForm00_Haupt::KurzformClick() { runReportCommand(app_, Kurzform, 1, *this); }
 
 // ---- Panel reset ------------------------------------------------------------------------------
 

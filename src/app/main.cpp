@@ -14,6 +14,7 @@
 #include "qt/QtCanvas.h"
 #include "qt/QtControlRenderer.h"
 #include "qt/QtHost.h"
+#include "qt/ReportOutput.h"
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
@@ -28,6 +29,8 @@ int main(int argc, char** argv) {
 
         picturepack::loadDefault(); // without the pack the program runs without pictures
         App app(host);
+        QtDocumentOutput reportOutput;
+        app.setReportOutput(reportOutput);
         QStringList args = QApplication::arguments();
         args.removeFirst();
         std::vector<std::string> commandLine;
