@@ -188,6 +188,15 @@ void TForm00_Haupt::wireEvents() {
     SpBtn_Print.OnClick = [this](ui::Control&) { SpBtn_PrintClick(); };
     Langform.OnClick = [this](ui::Control&) { LangformClick(); };
     Kurzform.OnClick = [this](ui::Control&) { KurzformClick(); };
+    // F2 and F3: the actions of the two report items.
+    app_.ui().OnFunctionKey = [this](int number) {
+        // The report actions belong to the main window: not while another window is modal.
+        if (app_.window<TForm_FR>().isModal()) return false;
+        if (number == 2) KurzformClick();
+        else if (number == 3) LangformClick();
+        else return false;
+        return true;
+    };
     SpBtn_Exit.OnClick = [this](ui::Control&) { close(); };
     Deutsch1.OnClick = [this](ui::Control&) { SwitchLanguage(0); };
     English1.OnClick = [this](ui::Control&) { SwitchLanguage(1); };
@@ -243,14 +252,6 @@ void TForm00_Haupt::FormCreate() {
         case 'R': Action_RbrExecute(); return true;
         default: return false;
         }
-    };
-    app_.ui().OnFunctionKey = [this](int number) {
-        // The report actions belong to the main window: not while another window is modal.
-        if (app_.window<TForm_FR>().isModal()) return false;
-        if (number == 2) KurzformClick();
-        else if (number == 3) LangformClick();
-        else return false;
-        return true;
     };
     m.sceneScale3D = 1.0f;
     try {

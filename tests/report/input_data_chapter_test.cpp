@@ -248,3 +248,33 @@ TEST_F(InputDataChapter, ListIndexOutsideGivesEmptyText) {
 }
 
 } // namespace
+
+namespace {
+
+// The text objects of page 1's content band, one dump line each.
+std::string contentDump(const printdoc::PrintDocument& doc) {
+    std::string out;
+    for (const auto& band : doc.page(0).bands)
+        if (band->kind == printdoc::BandKind::ColumnHeader)
+            for (const auto& o : band->objects)
+                out += printdoc::dumpObject(o) + "\n";
+    return out;
+}
+
+// The input data of the default position, German and English, reviewed by hand: title at (13, 8),
+// lines 18 apart from 26 to 206, the result at 905.
+TEST(InputDataGolden, DefaultPosition) {
+    for (const auto& [language, file] : {std::pair{0, "input_data_default_de.txt"}, std::pair{1, "input_data_default_en.txt"}}) {
+        SCOPED_TRACE(file);
+        printdoc::PrintDocument doc;
+        printdoc::FixedPitchTextMeasurer measurer;
+        ReportPageEngine engine(doc, &measurer);
+        auto m = reporttest::PositionWithResults();
+        ReportPanelValues panel = reporttest::GermanPanel();
+        ReportBuilder builder(engine, *m, panel, reportTableReader(language));
+        builder.WriteInputDataChapter();
+        sketchtest::ExpectGolden(contentDump(doc), file);
+    }
+}
+
+} // namespace
