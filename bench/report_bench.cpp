@@ -11,8 +11,8 @@
 #include "report/ReportPanelState.h"
 #include "report/ReportSketch.h"
 
-// The channel sketch of the default position on a fresh first page (target: under 2 ms).
-static void BM_ChannelSketchDefaultPosition(benchmark::State& st) {
+// A new project as the report finds it after the input refresh.
+static std::unique_ptr<ProjectModel> defaultPosition() {
     auto m = std::make_unique<ProjectModel>();
     InitialiseProjectData(*m, nullptr);
     m->anchorSpacingPerProfile[1] = 100;
@@ -20,6 +20,12 @@ static void BM_ChannelSketchDefaultPosition(benchmark::State& st) {
         m->hefPerProfile[1] + m->anchorHeadThicknessPerProfile[1] - m->hChPerProfile[1];
     m->boltLength = 60;
     m->viewMarginLeft = 100;
+    return m;
+}
+
+// The channel sketch of the default position on a fresh first page (target: under 2 ms).
+static void BM_ChannelSketchDefaultPosition(benchmark::State& st) {
+    auto m = defaultPosition();
     printdoc::FixedPitchTextMeasurer measurer;
     ReportPanelValues panel;
     for (auto _ : st) {
@@ -36,13 +42,7 @@ BENCHMARK(BM_ChannelSketchDefaultPosition)->Unit(benchmark::kMicrosecond);
 
 // The short report of the default position with its results (target: under 10 ms).
 static void BM_ShortReportDefaultPosition(benchmark::State& st) {
-    auto m = std::make_unique<ProjectModel>();
-    InitialiseProjectData(*m, nullptr);
-    m->anchorSpacingPerProfile[1] = 100;
-    m->anchorLengthBelowChannelPerProfile[1] =
-        m->hefPerProfile[1] + m->anchorHeadThicknessPerProfile[1] - m->hChPerProfile[1];
-    m->boltLength = 60;
-    m->viewMarginLeft = 100;
+    auto m = defaultPosition();
     m->boltSizePerProfile[1] = 3;
     m->designOkPerProfile[1] = 1;
     m->results.utilisationPerProfile[1] = 0.85f;

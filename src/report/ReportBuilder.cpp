@@ -301,22 +301,32 @@ std::string ReportBuilder::edgeValue(bool present, float distance, const char* p
 
 void ReportBuilder::writeEdgeLines() {
     const ProjectModel& m = model;
+    struct Edge {
+        int32_t left;
+        const char* subscript;
+        int32_t valueLeft;
+        const char* checkBox;
+        float distance;
+        const char* present;
+        const char* missing;
+        bool comma;
+    };
+    // The two C1 edges on the label's line, the two C2 edges on the next.
+    const Edge edges[] = {
+        {263, "1,1", 289, "ChB_Randabstand4", m.edgeDistanceC11, "   = ", "   ", true},
+        {433, "1,2", 459, "ChB_Randabstand3", m.edgeDistanceC12, "   = ", "   ", true},
+        {263, "2,1", 287, "ChB_Randabstand1", m.edgeDistanceC21, "-x = ", "-x ", true},
+        {433, "2,2", 457, "ChB_Randabstand2", m.edgeDistanceC22, "-x = ", "-x ", false},
+    };
     lineStep();
     label(13, panel.controlText(kResultsWindow, "GrB_Optim") + ":");
-    subscripted(263, "c", "1,1", 8, 6);
-    value(289, edgeValue(panel.controlChecked(kConcreteWindow, "ChB_Randabstand4"), m.edgeDistanceC11, "   = ", "   ",
-                         true));
-    subscripted(433, "c", "1,2", 8, 6);
-    value(459, edgeValue(panel.controlChecked(kConcreteWindow, "ChB_Randabstand3"), m.edgeDistanceC12, "   = ", "   ",
-                         true));
-
-    lineStep();
-    subscripted(263, "c", "2,1", 8, 6);
-    value(287, edgeValue(panel.controlChecked(kConcreteWindow, "ChB_Randabstand1"), m.edgeDistanceC21, "-x = ", "-x ",
-                         true));
-    subscripted(433, "c", "2,2", 8, 6);
-    value(457, edgeValue(panel.controlChecked(kConcreteWindow, "ChB_Randabstand2"), m.edgeDistanceC22, "-x = ", "-x ",
-                         false));
+    for (size_t i = 0; i < 4; ++i) {
+        const Edge& e = edges[i];
+        if (i == 2) lineStep();
+        subscripted(e.left, "c", e.subscript, 8, 6);
+        value(e.valueLeft,
+              edgeValue(panel.controlChecked(kConcreteWindow, e.checkBox), e.distance, e.present, e.missing, e.comma));
+    }
 }
 
 void ReportBuilder::writeTensionReinforcement() {

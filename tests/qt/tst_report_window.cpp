@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "app/App.h"
+#include "design/ProgramDesignSetup.h"
 #include "app/AppRuleControls.h"
 #include "app/DesignAppEnvironment.h"
 #include "app/Form_00_Haupt.h"
@@ -25,25 +26,6 @@
 #include "texts/TextStore.h"
 
 namespace {
-
-// The main window's drawing side without a canvas.
-class NoViews : public ChannelViewsTarget {
-public:
-    int Panel_SpBtnWidth() const override { return 1000; }
-    int Panel_SpBtnHeight() const override { return 40; }
-    int Panel_GroupWidth() const override { return 300; }
-    int Panel_GroupHeight() const override { return 700; }
-    int Panel_ImageWidth() const override { return 900; }
-    int Panel_ImageHeight() const override { return 700; }
-    void SetPanel_ImageSize(int, int) override {}
-    int PageControl1ActivePageIndex() const override { return 0; }
-    void ClearChannelCanvas() override {}
-    void DrawChannelFrontView(ProjectModel&, float, float) override {}
-    void DrawChannelTopView(ProjectModel&, float, float) override {}
-    void DrawChannelSection(ProjectModel&, float, float) override {}
-    void ClearScene() override {}
-    void BuildScene() override {}
-};
 
 QString outputFolder() {
     const QString dir = QStringLiteral(QORVANE_BINARY_DIR "/tests/report_output");
@@ -71,7 +53,7 @@ class TestReportWindow : public QObject {
         QtControlRenderer renderer{app.ui()};
         QtDocumentOutput output;
         AppRuleControls controls{app};
-        NoViews views;
+        NoChannelViews views;
         DesignAppEnvironment env{app, controls, views};
         ProjectModel& m = app.model();
 
