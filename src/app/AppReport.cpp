@@ -31,6 +31,14 @@ std::string AppReportPanel::CB_RandBewehrungText() const {
     return app_.window<TForm06_Randbewehrung>().CB_RandBewehrung.text();
 }
 
+bool AppReportPanel::RB_SteckerBuChecked() const {
+    return app_.window<TForm06_Randbewehrung>().RB_SteckerBu.checked();
+}
+
+int32_t AppReportPanel::CB_Bugelform2ItemIndex() const {
+    return app_.window<TForm06_Randbewehrung>().CB_Bugelform2.itemIndex();
+}
+
 std::string AppReportPanel::controlText(const std::string& window, const std::string& control) const {
     if (ui::Control* c = findControl(app_, window, control)) return c->text();
     return app_.texts().text(window, control);

@@ -18,6 +18,8 @@ public:
     char decimalSeparator() const override;
     int32_t CB_RandBewehrungItemIndex() const override;
     std::string CB_RandBewehrungText() const override;
+    bool RB_SteckerBuChecked() const override;
+    int32_t CB_Bugelform2ItemIndex() const override;
     std::string controlText(const std::string& window, const std::string& control) const override;
     int32_t controlIndex(const std::string& window, const std::string& control) const override;
     bool controlChecked(const std::string& window, const std::string& control) const override;

@@ -82,6 +82,8 @@ public:
     void SpBtn_LngClick();
     void SwitchLanguage(int languageIndex); // Deutsch1Click .. Franzosisch1Click
     void SpBtn_InfoClick();
+    // The zoom bar's DXF button: the position's drawing exported to a DXF file the user names.
+    void SpBtn_DxfClick();
     // Report commands: the print button opens the report menu; the long (F3) and short (F2) report
     // build the report window's pages and show it. All three refuse while a load acts along the
     // channel that neither the Z41/22 channel nor double-serrated bolts can take.

@@ -270,7 +270,7 @@ void ReportBuilder::writeWeldedBarLine() {
     const float leg = at(m.shearLegLengths, p);
     float hook = 0;
     std::string hookNote;
-    if (panel.controlIndex(kEdgeWindow, "CB_Bugelform2") == 1) {
+    if (panel.CB_Bugelform2ItemIndex() == 1) {
         SetRebarLegLength(m, d);
         hook = m.barDrawLength;
         hookNote = ", " + text(834) + F0(hook) + " mm.";
@@ -388,7 +388,7 @@ void ReportBuilder::writeEdgeReinforcement() {
                                              : at(m.shearLegLengths, p);
     std::string second = text(833) + F0(m.edgeDistanceC11 - m.concreteCover + at(m.shearLegLengthsUsed, p)) +
                          " mm, " + text(835) + F0(chosen) + " mm";
-    if (panel.controlIndex(kEdgeWindow, "CB_Bugelform2") == 1 && !closed) {
+    if (panel.CB_Bugelform2ItemIndex() == 1 && !closed) {
         SetRebarLegLength(m, at(m.shearBarDiameters, p));
         second += ", " + text(834) + F0(m.barDrawLength) + " mm.";
     } else {

@@ -140,7 +140,7 @@ TEST_F(InputDataChapter, Variants) {
              m.shearBarDiameters[1] = 8;
              m.shearLegLengths[1] = 150;
              m.weldedRebarLengthPerProfile[1] = 100;
-             v.indexes["TForm06_Randbewehrung.CB_Bugelform2"] = 1;
+             v.bugelform2Index = 1;
          },
          [](InputDataChapter& f, const std::vector<TextAt>& p) {
              // Hook of an 8 mm bar: 110 mm; L = 150 + 100 + 110 = 360 mm. The welded-bar line comes
