@@ -3,6 +3,7 @@
 #include "app/AppPanelServices.h"
 #include "app/AppScene.h"
 #include "app/AppUpdate.h"
+#include "app/AppReport.h"
 #include "app/Form_00_Haupt.h"
 #include "app/Form_Update.h"
 #include "drawing/ChannelViews.h"
@@ -32,7 +33,9 @@
 #include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/StorageTexts.h"
+#include "platform/printdoc/DocumentOutput.h"
 #include "platform/sys/Folders.h"
+#include "report/Form_Seitenansiht.h"
 #include "platform/ui/ScriptedHost.h"
 #include "texts/FormTexts.h"
 #include "texts/ModelTexts.h"
@@ -135,6 +138,7 @@ void App::build() {
     attachModelTexts(*texts_, *model_);
     attachWindowTexts(*texts_, *this);
     attachProjectTreeTexts(*texts_, window<TForm01_Projektverwaltung>());
+    wireReportWindow(*this, window<TForm_FR>());
     storage_ = std::make_unique<AppStorage>(*this);
     services_.storage = storage_.get();
     storage_->bindFileCommands();
@@ -161,6 +165,11 @@ App::~App() {
         windows_.pop_back();
 }
 
+void App::setReportOutput(printdoc::DocumentOutput& output) {
+    reportOutput_ = &output;
+    window<TForm_FR>().setOutput(output);
+}
+
 void App::setProgramFolder(const std::string& folder) {
     programFolder_ = sys::withTrailingSlash(folder);
 }
@@ -183,6 +192,13 @@ void App::createWindows() {
     create<TForm05_Zulagebewehrung>(*panels_);
     create<TForm06_Randbewehrung>(*panels_);
     create<TForm07_Belastung>(*panels_);
+    // The report window: reads the other windows through the report panel, prints to the output.
+    reportPanel_ = std::make_unique<AppReportPanel>(*this);
+    ownReportOutput_ = std::make_unique<printdoc::RecordingDocumentOutput>();
+    reportOutput_ = ownReportOutput_.get();
+    windows_.push_back(std::make_unique<TForm_FR>(*ui_, *model_, *reportPanel_, *reportOutput_));
+    order_.push_back(windows_.back().get());
+    bindTexts(*windows_.back());
     create<TForm08_Ergebnis>(*panels_);
     create<TFormErgebnis>(*panels_);
     create<TFormHint>(*this);

@@ -31,6 +31,7 @@
 #include "platform/ui/Host.h"
 #include "platform/ui/NumberEntry.h"
 #include "platform/ui/ScreenPlacement.h"
+#include "report/Form_Seitenansiht.h"
 #include "texts/LanguageSwitch.h"
 
 namespace {
@@ -192,6 +193,18 @@ void TForm00_Haupt::wireEvents() {
     SpBtn_Dxf.OnClick = [this](ui::Control&) { SpBtn_DxfClick(); };
     SpBtn_Option.OnClick = [this](ui::Control&) { SpBtn_OptionClick(); };
     SpBtn_BerRegel.OnClick = [this](ui::Control&) { SpBtn_BerRegelClick(); };
+    SpBtn_Print.OnClick = [this](ui::Control&) { SpBtn_PrintClick(); };
+    Langform.OnClick = [this](ui::Control&) { LangformClick(); };
+    Kurzform.OnClick = [this](ui::Control&) { KurzformClick(); };
+    // F2 and F3: the actions of the two report items.
+    app_.ui().OnFunctionKey = [this](int number) {
+        // The report actions belong to the main window: not while another window is modal.
+        if (app_.window<TForm_FR>().isModal()) return false;
+        if (number == 2) KurzformClick();
+        else if (number == 3) LangformClick();
+        else return false;
+        return true;
+    };
     SpBtn_Exit.OnClick = [this](ui::Control&) { close(); };
     Deutsch1.OnClick = [this](ui::Control&) { SwitchLanguage(0); };
     English1.OnClick = [this](ui::Control&) { SwitchLanguage(1); };
@@ -694,6 +707,42 @@ void TForm00_Haupt::SpBtn_BerRegelClick() {
     // 7.
     RefreshChannelViews();
 }
+
+bool TForm00_Haupt::LongitudinalLoadTest() {
+    const ProjectModel& m = app_.model();
+    if (m.doubleSerratedBolts == 1 || m.z4122ChannelEnabled == 1) return true;
+    const int32_t loads = std::clamp(m.loadCount, 0, 50);
+    bool along = false;
+    for (int32_t j = 1; j <= loads; ++j)
+        along = along || m.loadVxEd[static_cast<size_t>(j)] != 0;
+    if (!along) return true;
+    host().messageBox(m.msgLongitudinalLoadNeedsOption, "Qorvane", ui::MessageIcon::Warning, ui::mbOk);
+    return false;
+}
+
+void TForm00_Haupt::SpBtn_PrintClick() {
+    if (LongitudinalLoadTest()) PopupAtButton(PopupMenu_Print, SpBtn_Print);
+}
+
+namespace {
+
+void runReportCommand(App& app, ui::MenuItem& item, int32_t form, TForm00_Haupt& main) {
+    ProjectModel& m = app.model();
+    m.reportTableMode = 0;
+    // Disabled until the results window has been confirmed since the last change.
+    if (!item.enabled()) return;
+    if (!main.LongitudinalLoadTest()) return;
+    m.reportForm = form;
+    TForm_FR& report = app.window<TForm_FR>();
+    // The report window fills the screen above the task bar when it becomes active.
+    report.showModal();
+}
+
+} // namespace
+
+void TForm00_Haupt::LangformClick() { runReportCommand(app_, Langform, 0, *this); }
+
+void TForm00_Haupt::KurzformClick() { runReportCommand(app_, Kurzform, 1, *this); }
 
 // ---- Panel reset ------------------------------------------------------------------------------
 

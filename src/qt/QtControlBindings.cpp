@@ -41,6 +41,7 @@
 #include "qt/SceneView.h"
 #include "qt/QtCanvas.h"
 #include "qt/QtControlRenderer.h"
+#include "qt/ReportPreview.h"
 
 using namespace ui;
 
@@ -861,6 +862,32 @@ class SceneViewerBinding : public KindBinding<SceneViewer, QWidget> {
     }
 };
 
+// The report preview: the document's pages, zoomed; scrolling to another page tells the control.
+class DocumentPreviewBinding : public KindBinding<DocumentPreview, ReportPreview> {
+    ReportPreview* make(R& r, DocumentPreview& preview, QWidget* parent) const override {
+        auto* view = new ReportPreview(parent);
+        view->setDocument(preview.document());
+        view->setProperty("revision", preview.revision());
+        QObject::connect(view, &ReportPreview::pageChanged, view, [&r, &preview](int page) {
+            if (page != preview.pageNo()) r.fromUser([&] { preview.setPageNo(page); });
+        });
+        return view;
+    }
+    void state(R&, DocumentPreview& preview, ReportPreview* view) const override {
+        if (view->property("revision").toInt() != preview.revision()) {
+            view->setProperty("revision", preview.revision());
+            view->setDocument(preview.document());
+        }
+        using M = DocumentPreview::ZoomMode;
+        if (preview.zoomMode() == M::Factor)
+            view->setZoom(preview.zoom());
+        else
+            view->setZoomMode(preview.zoomMode() == M::WholePage ? ReportPreview::ZoomMode::WholePage
+                                                                 : ReportPreview::ZoomMode::PageWidth);
+        if (preview.pageNo() > 0 && view->pageNo() != preview.pageNo()) view->setPageNo(preview.pageNo());
+    }
+};
+
 // Any other visual control: a plain widget that places its children.
 class PlainBinding : public KindBinding<Control, QWidget> {
     QWidget* make(R&, Control&, QWidget* parent) const override { return new QWidget(parent); }
@@ -890,6 +917,7 @@ std::vector<std::unique_ptr<QtControlBinding>> makeBindings() {
     all.push_back(std::make_unique<ProgressBarBinding>());
     all.push_back(std::make_unique<ScrollBoxBinding>());
     all.push_back(std::make_unique<SceneViewerBinding>());
+    all.push_back(std::make_unique<DocumentPreviewBinding>());
     all.push_back(std::make_unique<PlainBinding>());
     return all;
 }

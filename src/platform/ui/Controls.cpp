@@ -554,6 +554,36 @@ void ProgressBar::setPosition(int position) {
     changed(Change::Other);
 }
 
+void DocumentPreview::setDocument(const printdoc::PrintDocument* document) {
+    document_ = document;
+    changed(Change::Other);
+}
+
+void DocumentPreview::documentChanged(int pageCount) {
+    pageCount_ = pageCount < 0 ? 0 : pageCount;
+    pageNo_ = pageCount_ > 0 ? 1 : 0;
+    ++revision_;
+    changed(Change::Other);
+}
+
+void DocumentPreview::setZoomMode(ZoomMode mode) {
+    zoomMode_ = mode;
+    changed(Change::Other);
+}
+
+void DocumentPreview::setZoom(double factor) {
+    zoom_ = factor;
+    zoomMode_ = ZoomMode::Factor;
+    changed(Change::Other);
+}
+
+void DocumentPreview::setPageNo(int page) {
+    const int clamped = pageCount_ == 0 ? 0 : page < 1 ? 1 : page > pageCount_ ? pageCount_ : page;
+    if (clamped == pageNo_) return;
+    pageNo_ = clamped;
+    changed(Change::Other);
+}
+
 void SceneViewer::setScene(scene::Scene* scene) {
     scene_ = scene;
     changed(Change::Other);

@@ -12,6 +12,9 @@
 namespace scene {
 class Scene;
 }
+namespace printdoc {
+class PrintDocument;
+}
 
 namespace ui {
 
@@ -476,6 +479,43 @@ public:
 private:
     scene::Scene* scene_ = nullptr;
     float sceneScale_ = 1;
+};
+
+// The preview of a report document: its pages one below the other, fitted to the page width or
+// the whole page, or shown at a zoom factor. The window that owns the document tells the preview
+// when pages were added or removed (documentChanged) and how many it holds.
+class DocumentPreview : public Control {
+public:
+    using Control::Control;
+    enum class ZoomMode { Factor, WholePage, PageWidth };
+
+    const printdoc::PrintDocument* document() const { return document_; }
+    void setDocument(const printdoc::PrintDocument* document);
+    // The pages of the document changed; the view shows the first page.
+    void documentChanged(int pageCount);
+    int revision() const { return revision_; }
+    int pageCount() const { return pageCount_; }
+
+    ZoomMode zoomMode() const { return zoomMode_; }
+    void setZoomMode(ZoomMode mode);
+    double zoom() const { return zoom_; }
+    // A zoom factor ends the fit modes.
+    void setZoom(double factor);
+
+    // The page at the top of the view, from 1 (0 without pages).
+    int pageNo() const { return pageNo_; }
+    // The view scrolled to another page (the platform reports it; raises no event).
+    void setPageNo(int page);
+    void next() { setPageNo(pageNo_ + 1); }
+    void prior() { setPageNo(pageNo_ - 1); }
+
+private:
+    const printdoc::PrintDocument* document_ = nullptr;
+    int revision_ = 0;
+    int pageCount_ = 0;
+    int pageNo_ = 0;
+    ZoomMode zoomMode_ = ZoomMode::PageWidth;
+    double zoom_ = 1.0;
 };
 
 // A picture that may be an animation (a GIF of the resource pack) played at a speed in per cent
