@@ -1,6 +1,8 @@
 #include "engine/InputRefresh.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/InputChecks.h"
@@ -17,6 +19,8 @@ namespace {
 constexpr int kScenePage = 2;
 constexpr float kMinDrawnThicknessLimit = 1000;
 constexpr float kZoomExtraPixels = 150;
+constexpr double kMaxZoomedSide = 8192;
+constexpr double kMaxZoomedPixels = 16e6;
 
 int32_t ProfileGroupOf(int32_t profile) {
     switch (profile) {
@@ -144,6 +148,42 @@ void SetDrawnStandOff(ProjectModel& m, size_t boltRow) {
     m.drawnInstallationDistance = d;
 }
 
+// The drawn extent in millimetres of the views shown in the current view mode.
+struct ViewExtents {
+    float x = 0;
+    float fitY = 0;  // as fitted into the window
+    float zoomY = 0; // as the zoomed panel is sized
+};
+
+ViewExtents ViewExtentsOf(const ProjectModel& m) {
+    const float along = m.edgeDistanceC21 + m.channelLength + m.edgeDistanceC22;
+    const float across = m.edgeDistanceC12 + m.edgeDistanceC11;
+    const float depth = m.memberThickness + m.boltLength;
+    ViewExtents e;
+    switch (m.viewMode) {
+    case 0:
+        e.x = along + m.viewGapFrontToSection + depth;
+        e.fitY = e.zoomY = across + m.viewGapFrontToTop + depth;
+        break;
+    case 1:
+        e.x = along;
+        e.fitY = e.zoomY = across;
+        break;
+    case 2:
+        e.x = along;
+        e.fitY = depth + m.viewMarginBottom; // the bottom margin enters as if it were millimetres
+        e.zoomY = depth;
+        break;
+    case 3:
+        e.x = depth;
+        e.fitY = e.zoomY = across;
+        break;
+    default:
+        break;
+    }
+    return e;
+}
+
 // What the model keeps of the drawing's copy: the layout and what the views leave.
 void KeepDrawingState(ProjectModel& m, const ProjectModel& drawn) {
     m.edgeC11DrawnShortened = drawn.edgeC11DrawnShortened;
@@ -177,31 +217,10 @@ void LayOutAndDraw(ProjectModel& m, ChannelViewsTarget& views) {
 
     const float along = m.edgeDistanceC21 + m.channelLength + m.edgeDistanceC22;
     const float across = m.edgeDistanceC12 + m.edgeDistanceC11;
-    const float depth = m.memberThickness + m.boltLength;
-    float extentX = 0;
-    float extentY = 0;     // as fitted into the window
-    float zoomExtentY = 0; // as the zoomed panel is sized
-    switch (m.viewMode) {
-    case 0:
-        extentX = along + m.viewGapFrontToSection + depth;
-        extentY = zoomExtentY = across + m.viewGapFrontToTop + depth;
-        break;
-    case 1:
-        extentX = along;
-        extentY = zoomExtentY = across;
-        break;
-    case 2:
-        extentX = along;
-        extentY = depth + m.viewMarginBottom; // the bottom margin enters as if it were millimetres
-        zoomExtentY = depth;
-        break;
-    case 3:
-        extentX = depth;
-        extentY = zoomExtentY = across;
-        break;
-    default:
-        break;
-    }
+    const ViewExtents e = ViewExtentsOf(m);
+    const float extentX = e.x;
+    const float extentY = e.fitY;     // as fitted into the window
+    const float zoomExtentY = e.zoomY; // as the zoomed panel is sized
 
     if (m.isZoomed == 0) {
         views.SetPanel_ImageSize(static_cast<int>(windowWidth), static_cast<int>(windowHeight));
@@ -245,6 +264,28 @@ void LayOutAndDraw(ProjectModel& m, ChannelViewsTarget& views) {
 }
 
 } // namespace
+
+float MaxZoomedViewScale(const ProjectModel& m) {
+    // The extents as the refresh draws them: large distances and the thickness shortened.
+    ProjectModel drawn = m;
+    ShortenForDrawing(drawn, ProfileSlot(m.profileIndex));
+    // The zoomed panel is (a s + b) wide and (c s + d) high (the sizes the refresh gives it).
+    const ViewExtents e = ViewExtentsOf(drawn);
+    const double a = e.x + m.viewMarginRight;
+    const double b = m.viewMarginLeft + kZoomExtraPixels;
+    const double c = e.zoomY + m.viewMarginBottom;
+    const double d = m.viewMarginTop + kZoomExtraPixels;
+    double limit = std::numeric_limits<double>::max();
+    if (a > 0) limit = std::min(limit, (kMaxZoomedSide - b) / a);
+    if (c > 0) limit = std::min(limit, (kMaxZoomedSide - d) / c);
+    // (a s + b)(c s + d) = P: the positive root of a c s^2 + (a d + b c) s + b d - P
+    const double qa = a * c;
+    const double qb = a * d + b * c;
+    const double qc = b * d - kMaxZoomedPixels;
+    if (qa > 0) limit = std::min(limit, (-qb + std::sqrt(qb * qb - 4 * qa * qc)) / (2 * qa));
+    else if (qb > 0) limit = std::min(limit, -qc / qb);
+    return static_cast<float>(std::max(0.0, limit));
+}
 
 void RefreshChannelViews(ProjectModel& m, RuleControls& c, ChannelViewsTarget& views) {
     const int32_t profile = m.profileIndex;
