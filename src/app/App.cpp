@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/AppBracketViews.h"
 #include "app/AppPanelServices.h"
 #include "app/Form_00_Haupt.h"
 #include "app/Form_Update.h"
@@ -75,7 +76,10 @@ public:
         drawing::DrawChannelTopView(canvas(), drawn, settings(), left, top);
     }
     void DrawChannelSection(ProjectModel&, float, float) override {}
-    void DrawBracketViews() override {}
+    void DrawBracketViews(const drawing::BracketOutline& outline) override {
+        AppBracketViews target(app_.mainWindow());
+        drawing::RefreshBracketViews(app_.model(), target, settings(), outline);
+    }
 
 private:
     canvas::Canvas& canvas() { return app_.mainWindow().Image1.canvas(); }
