@@ -58,7 +58,7 @@ double NeighbourFactorShear(const ProjectModel& m, const Layout& g, int k, doubl
     const double scrV = 4.0 * c1 + 2.0 * g.bCh;
     double sum = 0;
     auto term = [&](int i) {
-        return std::pow(1.0 - std::abs(k - i) * g.s / scrV, 1.5) * std::fabs(r.anchorVEdY[i][g.p]) /
+        return PowThreeHalves(1.0 - std::abs(k - i) * g.s / scrV) * std::fabs(r.anchorVEdY[i][g.p]) /
                std::fabs(vyK);
     };
     auto within = [&](int i) { return std::abs(k - i) * g.s < scrV / 2.0; };
