@@ -269,3 +269,21 @@ TEST_F(HotSpotTest, RepaintSkipsLabelsNotShown) {
 }
 
 } // namespace
+
+namespace {
+
+// The channel refresh marks what it draws: the section's thickness label answers in the
+// three-view layout and no longer once the front view is shown alone, though its box stays.
+TEST_F(DrawingTest, ChannelHitsOnlyWhatTheLastRefreshDrew) {
+    m.viewMode = 0;
+    Refresh();
+    const TLabelHotSpot thickness = m.channelLabelHotSpots[11];
+    const float x = thickness.left + 1, y = thickness.top + 1;
+    EXPECT_EQ(drawing::HitChannelLabel(m, x, y), 11);
+    m.viewMode = 1;
+    Refresh();
+    EXPECT_EQ(m.channelLabelHotSpots[11], thickness);
+    EXPECT_EQ(drawing::HitChannelLabel(m, x, y), 0);
+}
+
+} // namespace
