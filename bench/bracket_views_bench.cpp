@@ -3,9 +3,7 @@
 // that moves the highlight from one label to another (budget: 5 ms).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <cstdlib>
-
+#include "OffscreenGui.h"
 #include "bracket/BracketModelAdapter.h"
 #include "drawing/BracketViews.h"
 #include "drawing/LabelHotSpots.h"
@@ -14,15 +12,6 @@
 #include "scene3d/SceneFixture.h"
 
 namespace {
-
-QGuiApplication& GuiApp() {
-    static int argc = 1;
-    static char name[] = "bracket_views_bench";
-    static char* argv[] = {name, nullptr};
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QGuiApplication app(argc, argv);
-    return app;
-}
 
 // A window of 1920 x 1080 with the accordion 300 wide: the bracket canvas gets 1578 x 1000.
 struct QtBracketTarget : drawing::BracketViewsTarget {
@@ -80,7 +69,7 @@ void MakeBracket(ProjectModel& m) {
 }
 
 void BM_BracketRefresh(benchmark::State& state) {
-    GuiApp();
+    OffscreenGuiApp();
     scene3d::test::Built b;
     MakeBracket(*b.model);
     QtBracketTarget target;
@@ -95,7 +84,7 @@ void BM_BracketRefresh(benchmark::State& state) {
 BENCHMARK(BM_BracketRefresh)->Unit(benchmark::kMillisecond);
 
 void BM_HoverMovesTheHighlight(benchmark::State& state) {
-    GuiApp();
+    OffscreenGuiApp();
     scene3d::test::Built b;
     MakeBracket(*b.model);
     QtBracketTarget target;
