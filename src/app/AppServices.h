@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "drawing/BracketViews.h"
+
 struct ProjectModel;
 
 // What the main window hands on to the parts that are built apart from it: the project database,
@@ -66,8 +68,9 @@ public:
     virtual void DrawChannelFrontView(ProjectModel& drawn, float left, float top) = 0;
     virtual void DrawChannelTopView(ProjectModel& drawn, float left, float top) = 0;
     virtual void DrawChannelSection(ProjectModel& drawn, float left, float top) = 0;
-    // The bracket views of the active variant (after the bracket analysis).
-    virtual void DrawBracketViews() = 0;
+    // The bracket views of the active variant (after the bracket analysis, whose compression-zone
+    // outline the top view shows).
+    virtual void DrawBracketViews(const drawing::BracketOutline& outline) = 0;
 };
 
 // Builds the 3D scene of the position.

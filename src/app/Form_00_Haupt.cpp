@@ -606,8 +606,15 @@ void TForm00_Haupt::RefreshChannelViews() {
 void TForm00_Haupt::RefreshBracketViews() {
     ProjectModel& m = app_.model();
     AppBracketHooks hooks(m, rules());
-    bracket::ComputeBracketBoltForces(m, &hooks);
-    app_.services().drawing->DrawBracketViews();
+    const bracket::BracketAnalysisResult result = bracket::ComputeBracketBoltForces(m, &hooks);
+    // The outline's frame: bolt 1 from the contact plate's start end, the bolt line above its C1,1
+    // edge.
+    drawing::BracketOutline outline;
+    outline.firstBoltX = result.bracketBoltXOnPlate[1];
+    outline.boltLineHeight = m.bracketAr2 - result.bracketOverhangC11;
+    for (const bracket::OutlinePoint& p : hooks.outline)
+        outline.points.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
+    app_.services().drawing->DrawBracketViews(outline);
     ClearScene();
     BuildScene();
 }
