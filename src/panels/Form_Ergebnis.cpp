@@ -169,6 +169,7 @@ void TFormErgebnis::FormShow() {
         VST.setColumnWidth(c, widths[c]);
     }
     VST.setFullRowSelect(true);
+    VST.clear(); // empty already unless the last showing ended without "Weiter"
     ui::Form* progress = context_.services().window("FormProgressBar");
     auto* bar = progress ? progress->find<ui::ProgressBar>("ProgressBar1") : nullptr;
     if (bar) {
@@ -317,24 +318,13 @@ void TFormErgebnis::UpdateDesignations() {
         const bool english = m.languageIndex == 1;
         const char* material =
             stainless ? (english ? "Stainless steel" : "Edelstahl") : (english ? "galvanised" : "verzinkt");
-        // A grade that does not belong to the bolt material gets no grade text.
-        const char* grade = "";
-        switch (m.results.boltGradeIndexPerProfile[ps]) {
-        case 1:
-            grade = stainless ? "" : " 4.6";
-            break;
-        case 2:
-            grade = stainless ? "" : " 8.8";
-            break;
-        case 3:
-            grade = stainless ? " A4-50" : "";
-            break;
-        case 4:
-            grade = stainless ? " A4-70" : "";
-            break;
-        default:
-            break;
-        }
+        // Grade texts by grade index: 1, 2 galvanised, 3, 4 stainless. A grade that does not belong
+        // to the bolt material gets no grade text.
+        constexpr const char* kGrades[] = {"", " 4.6", " 8.8", " A4-50", " A4-70"};
+        const int gradeIndex = m.results.boltGradeIndexPerProfile[ps];
+        const bool stainlessGrade = gradeIndex == 3 || gradeIndex == 4;
+        const bool known = gradeIndex >= 1 && gradeIndex <= 4 && stainlessGrade == stainless;
+        const char* grade = known ? kGrades[gradeIndex] : "";
         boltText = std::string(qor ? "HS/QOR " : "HS ") +
                    channel.CB_Durchmesser.items()[static_cast<size_t>(size)] + "x" +
                    ui::formatGeneral(m.boltLength, sep) + material + grade;

@@ -433,3 +433,28 @@ TEST(ResultsWindow, GradeListFollowsTheBoltMaterial) {
     EXPECT_EQ(f.results().CB_Gute.itemIndex(), 1);
     EXPECT_FALSE(f.results().CB_Gute.enabled());
 }
+
+// With hanger stirrups on a position whose concrete holds without them, the reinforced maxima keep
+// their start values (-1000000): no cell shows them as a number.
+TEST(ResultsWindow, NoStartValueShownWithHangerStirrups) {
+    ResultsFixture f;
+    f.m().tensionReinforcementEnabled = 1;
+    std::vector<std::string> cells;
+    f.calculate([&](TFormErgebnis& w) {
+        std::function<void(const ui::TreeNode&)> walk = [&](const ui::TreeNode& n) {
+            for (int c = 0; c < 3; ++c)
+                cells.push_back(w.VST.cellText(n, c));
+            for (const auto& child : n.children)
+                walk(*child);
+        };
+        for (const auto& root : w.VST.roots())
+            walk(*root);
+        w.BitBtn_Weiter.click();
+    });
+    ASSERT_GT(cells.size(), 30u);
+    for (const std::string& text : cells) {
+        EXPECT_EQ(text.find("-100000"), std::string::npos) << text;
+        EXPECT_EQ(text.find("E+"), std::string::npos) << text;
+        EXPECT_EQ(text.find("-1E"), std::string::npos) << text;
+    }
+}
