@@ -102,7 +102,7 @@ TFormErgebnis::TFormErgebnis(PanelContext& context)
         l->setColor(ui::rgb(128, 255, 128));
     for (ui::Label* l : {&L_Durcmesser, &L_Gute, &L_Lange, &L_Schiene, &L_Schiene_Bez, &L_Schraube,
                          &L_Schraube_Bez, &L_Verfug, &L_Lagerware})
-        l->setBounds(0, 0, 90, 18);
+        l->setBounds(0, 0, 112, 18);
     for (ui::Label* l : {&L_Schiene_Bez, &L_Schraube_Bez})
         l->setWidth(220);
     for (ui::Button* b : {&BitBtn_c12, &BitBtn_c11, &BitBtn_c21, &BitBtn_c22})

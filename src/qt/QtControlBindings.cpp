@@ -501,9 +501,16 @@ class TreeViewBinding : public KindBinding<TreeView, QTreeWidget> {
         tw->setRootIsDecorated(tree.showRootButtons());
         tw->setSelectionBehavior(tree.fullRowSelect() ? QAbstractItemView::SelectRows
                                                       : QAbstractItemView::SelectItems);
-        tw->setStyleSheet(tree.gridLines() ? QStringLiteral("QTreeView::item { border-right: 1px solid #c8c8c8; "
-                                                            "border-bottom: 1px solid #c8c8c8; }")
-                                           : QString());
+        // A row selected over all its columns shows on the button face with black text, and both
+        // scroll bars stay visible. (Grid lines are left to the style: a style sheet on the items
+        // would hide the cell colours.)
+        if (tree.fullRowSelect()) {
+            QPalette palette = tw->palette();
+            palette.setColor(QPalette::Highlight, palette.color(QPalette::Button));
+            palette.setColor(QPalette::HighlightedText, Qt::black);
+            tw->setPalette(palette);
+            tw->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        }
         if (tree.headerFontSize() > 0) {
             QFont font = tw->header()->font();
             font.setPointSize(tree.headerFontSize());

@@ -362,6 +362,8 @@ TEST(ResultsWindow, Designations) {
         EXPECT_EQ(summary.L_BerechnungOption_Bez.left(), c.optionLeft);
     }
     // stainless bolts: the English material word; a grade foreign to the material ends the text
+    m.languageIndex = 1;
+    m.boltTypeTable[static_cast<size_t>(m.boltGrade)][3][1] = 2;
     f.channel().CB_Werkstoffgute.setItemIndex(1);
     m.results.boltGradeIndexPerProfile[1] = 4;
     f.results().UpdateDesignations();

@@ -18,6 +18,7 @@
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_08_Ergebnis.h"
 #include "panels/Form_Ergebnis.h"
+#include "qt/PicturePack.h"
 #include "qt/QtControlRenderer.h"
 #include "qt/QtHost.h"
 
@@ -63,6 +64,11 @@ void save(QWidget* w, const char* name) {
 class TestResultsWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() {
+        QVERIFY(picturepack::load(QStringLiteral(QORVANE_BINARY_DIR) +
+                                  QStringLiteral("/src/app/Qorvane_Bib.rcc")));
+    }
+    void cleanupTestCase() { picturepack::unload(); }
     void allChannelsRunShowsTheTree_data() {
         QTest::addColumn<int>("language");
         QTest::newRow("German") << 0;
@@ -78,12 +84,14 @@ private slots:
         // a load that the smaller profiles do not carry: green and red rows
         m.loadNEdPerProfile.fill({});
         for (auto& perProfile : m.loadNEdPerProfile)
-            perProfile[1] = 12;
-        m.loadVyEd[1] = 6;
+            perProfile[1] = 6;
+        m.loadVyEd[1] = 3;
         // edge C1,1 close for the smallest profiles: a marked row
         auto& concrete = s.app->window<TForm03_Beton>();
         concrete.ChB_Randabstand4.setChecked(true);
-        m.edgeDistanceC11 = 60;
+        concrete.E_Randabstand4.setFocus();
+        concrete.E_Randabstand4.setText("60");
+        s.main().E_FocusAus.setFocus();
         s.main().show();
         QCoreApplication::processEvents();
 
