@@ -15,6 +15,12 @@ class FormTextBinding;
 class PanelContext;
 class AppStorage;
 class AppPanelServices;
+class AppScene;
+class AppUpdate;
+
+namespace scene {
+class ResourceSource;
+}
 
 namespace ui {
 class Form;
@@ -53,6 +59,15 @@ public:
     // The parts built apart from the windows (database, drawings, 3D scene, update, links); each
     // defaults to a stand-in that does nothing until its part is wired in.
     AppServices& services() { return services_; }
+
+    // The update server's check and window (the default updateWindow). The start-up's version check
+    // runs once services().updateSource is set, which the program does with this.
+    AppUpdate& update();
+
+    // The 3D view's scene and its builder (wired into services().scene).
+    AppScene& scene3D() { return *scene_; }
+    // The 3D pack the scene is built from; it must outlive the App's use of it.
+    void setScenePack(const scene::ResourceSource& pack);
 
     // The program's arguments (without the program name): project files to open at start.
     void setCommandLine(std::vector<std::string> args) { commandLine_ = std::move(args); }
@@ -100,6 +115,7 @@ private:
     std::unique_ptr<PanelContext> panels_;
     std::unique_ptr<AppStorage> storage_; // the project database, wired into services_
     std::unique_ptr<AppPanelServices> panelServices_;
+    std::unique_ptr<AppScene> scene_; // the 3D scene, wired into services_
     std::string programFolder_;
     std::vector<std::unique_ptr<ui::Form>> windows_;
     std::vector<ui::Form*> order_;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
 #include <stdexcept>
 
 #include "app/App.h"
@@ -19,6 +18,7 @@
 #include "app/PanelReset.h"
 #include "app/SettingsFile.h"
 #include "bracket/BracketModelAdapter.h"
+#include "drawing/DxfExport.h"
 #include "engine/InputChecks.h"
 #include "model/InitialState.h"
 #include "model/ProjectModel.h"
@@ -187,6 +187,7 @@ void TForm00_Haupt::wireEvents() {
     PageControl1.OnChange = [this](ui::Control&) { PageControl1Change(); };
     SpBtn_Lng.OnClick = [this](ui::Control&) { SpBtn_LngClick(); };
     SpBtn_Info.OnClick = [this](ui::Control&) { SpBtn_InfoClick(); };
+    SpBtn_Dxf.OnClick = [this](ui::Control&) { SpBtn_DxfClick(); };
     SpBtn_Exit.OnClick = [this](ui::Control&) { close(); };
     Deutsch1.OnClick = [this](ui::Control&) { SwitchLanguage(0); };
     English1.OnClick = [this](ui::Control&) { SwitchLanguage(1); };
@@ -351,15 +352,13 @@ void TForm00_Haupt::runUpdateCheck() {
     try {
         if (!s.updateWindow->ConnectivityTest()) return;
         if (m.firmaNom != 1) return;
-        std::istringstream in(s.updateSource->FetchVersionFile());
-        std::string serverVersion, buildLine;
-        std::getline(in, serverVersion);
-        std::getline(in, buildLine);
-        for (std::string* line : {&serverVersion, &buildLine})
-            if (!line->empty() && line->back() == '\r') line->pop_back();
-        const int serverBuild = ui::textToInt(buildLine);
-        const int ownBuild = ui::textToInt(GetVersionInfoValue("Comments"));
-        if (ownBuild < serverBuild) s.updateWindow->ShowUpdate(serverVersion, serverBuild, ownBuild);
+        ServerVersion read;
+        std::string failure;
+        if (!s.updateSource->ReadServerVersion(read, failure)) {
+            s.updateWindow->ShowCheckFailure(failure);
+            return;
+        }
+        if (read.ownBuild < read.serverBuild) s.updateWindow->ShowUpdate(read.version, read.serverBuild, read.ownBuild);
     } catch (const std::exception& e) {
         s.updateWindow->ShowCheckFailure(e.what());
     }
@@ -374,8 +373,8 @@ void TForm00_Haupt::openCommandLineProject() {
     Panel_Image_Blink_Aus.show();
     Panel_Group_Blink_Aus.show();
     try {
+        // the storage runs the loaded position's bracket variant handler as the Open command does
         app_.services().storage->OpenProjectFile(path);
-        app_.services().bracketVariants->ApplyBracketVariant(m.bracketVariant);
     } catch (const std::exception& e) {
         host().showException(e.what());
     }
@@ -647,6 +646,10 @@ void TForm00_Haupt::SwitchLanguage(int languageIndex) {
 
 void TForm00_Haupt::SpBtn_InfoClick() {
     app_.window<TFormUber>().showModal();
+}
+
+void TForm00_Haupt::SpBtn_DxfClick() {
+    ui::runGuarded(host(), [this] { drawing::ExportDxfWithDialog(app_.model(), host(), app_.programFolder()); });
 }
 
 // ---- Panel reset ------------------------------------------------------------------------------

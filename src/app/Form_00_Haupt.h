@@ -102,6 +102,8 @@ public:
     void SpBtn_LngClick();
     void SwitchLanguage(int languageIndex); // Deutsch1Click .. Franzosisch1Click
     void SpBtn_InfoClick();
+    // The zoom bar's DXF button: the position's drawing exported to a DXF file the user names.
+    void SpBtn_DxfClick();
     // Opens a tool button's menu at (window left + button left + 8, window top + button top +
     // toolbar height + 20).
     void PopupAtButton(ui::PopupMenu& menu, ui::SpeedButton& button);

@@ -10,7 +10,8 @@ float ConcreteRatio(double action, double designResistance) {
 }
 
 double LengthPower(double x, double exponent) {
-    return x > 0 ? std::pow(x, exponent) : 0.0;
+    if (!(x > 0)) return 0.0;
+    return exponent == 1.5 ? PowThreeHalves(x) : std::pow(x, exponent);
 }
 
 double SquareRootReduction(double distance, double characteristic) {

@@ -2,6 +2,8 @@
 
 #include "model/ResultArrays.h"
 
+#include <cmath>
+
 // Small guarded helpers shared by the concrete checks. Lengths in mm; no helper lets a zero or
 // negative length reach a root, a power or a division.
 
@@ -11,6 +13,11 @@ float ConcreteRatio(double action, double designResistance);
 
 // x^exponent of a length; 0 for x <= 0.
 double LengthPower(double x, double exponent);
+
+// x^1.5 for x >= 0 as x * sqrt(x): the power the checks use most, without the general pow.
+inline double PowThreeHalves(double x) {
+    return x * std::sqrt(x);
+}
 
 // Reduction by a distance that is shorter than its characteristic value: (d / dCr)^0.5 when
 // d < dCr, else 1; a distance of 0 or less gives 0.

@@ -58,7 +58,7 @@ double NeighbourFactorShear(const ProjectModel& m, const Layout& g, int k, doubl
     const double scrV = 4.0 * c1 + 2.0 * g.bCh;
     double sum = 0;
     auto term = [&](int i) {
-        return std::pow(1.0 - std::abs(k - i) * g.s / scrV, 1.5) * std::fabs(r.anchorVEdY[i][g.p]) /
+        return PowThreeHalves(1.0 - std::abs(k - i) * g.s / scrV) * std::fabs(r.anchorVEdY[i][g.p]) /
                std::fabs(vyK);
     };
     auto within = [&](int i) { return std::abs(k - i) * g.s < scrV / 2.0; };
@@ -328,27 +328,27 @@ void VerifyConcreteShearFailureModes(ProjectModel& m) {
         r.psiChCVC21PerAnchor[i][p] = static_cast<float>(psiC21);
         r.psiChCVC22PerAnchor[i][p] = static_cast<float>(psiC22);
 
-        double vRkC1, vRkC21, vRkC22;
+        double vRkC1;
         if (tr047) {
             vRkC1 = v0C1 * psiSV * psiCC1 * psiHV1 * m.edgeShearExtraFactor * r.psiReV;
             r.vRkCPerAnchor[i] = static_cast<float>(vRkC1);
             r.kChVRkCPerAnchor[i][p] = static_cast<float>(kCh * vRkC1);
-            vRkC21 = basicEdgeResistance(c21) * r.psiChSVC2 * psiC21 * r.psiChHVPerEdgeCase[2][p] *
-                     r.psiCh90V * r.psiReV;
-            vRkC22 = basicEdgeResistance(c22) * r.psiChSVC2 * psiC22 * r.psiChHVPerEdgeCase[3][p] *
-                     r.psiCh90V * r.psiReV;
         } else {
             vRkC1 = v0C1 * psiSV * psiCC1 * psiHV1 * m.edgeShearExtraFactor;
-            vRkC21 = basicEdgeResistance(c21) * r.psiChSVC2 * psiC21 * psiHV1 * r.psiCh90V;
-            vRkC22 = basicEdgeResistance(c22) * r.psiChSVC2 * psiC22 * psiHV1 * r.psiCh90V;
         }
+        // Towards a channel-end edge; its resistance enters nothing but the ratio below.
+        auto vRkEnd = [&](double c, double psiC, int edgeCase) {
+            const double psiH = tr047 ? r.psiChHVPerEdgeCase[edgeCase][p] : psiHV1;
+            const double v = basicEdgeResistance(c) * r.psiChSVC2 * psiC * psiH * r.psiCh90V;
+            return tr047 ? v * r.psiReV : v;
+        };
         // An edge whose check is not required cannot fail: its ratio stays 0.
         const double vy = std::fabs(r.anchorVEdY[i][p]);
         r.betaV7yPerAnchor[i][1][p] = checkC1 ? ConcreteRatio(vy, vRkC1 / gammaMc) : 0.0f;
         r.betaV7yPerAnchor[i][2][p] =
-            m.edgeCheckC21Required == 1 ? ConcreteRatio(vy, vRkC21 / gammaMc) : 0.0f;
+            m.edgeCheckC21Required == 1 ? ConcreteRatio(vy, vRkEnd(c21, psiC21, 2) / gammaMc) : 0.0f;
         r.betaV7yPerAnchor[i][3][p] =
-            m.edgeCheckC22Required == 1 ? ConcreteRatio(vy, vRkC22 / gammaMc) : 0.0f;
+            m.edgeCheckC22Required == 1 ? ConcreteRatio(vy, vRkEnd(c22, psiC22, 3) / gammaMc) : 0.0f;
 
         float& maxY = r.maxConcreteShearYUtilisation[p];
         maxY = std::max(maxY, r.betaV6yPerAnchor[i][p]);

@@ -36,7 +36,7 @@ double NeighbourFactorTension(const ProjectModel& m, int p, int n, double s, dou
         const double d = std::abs(k - i) * s;
         if (!(d < scr)) return false;
         const double nI = r.anchorNEd[i][p];
-        if (nI > 0) sum += std::pow(1.0 - d / scr, 1.5) * nI / nK;
+        if (nI > 0) sum += PowThreeHalves(1.0 - d / scr) * nI / nK;
         return true;
     };
     for (int i = k - 1; i >= 1 && add(i); --i) {

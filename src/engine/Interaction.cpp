@@ -1,5 +1,6 @@
 #include "engine/Interaction.h"
 
+#include "engine/ConcreteFactors.h"
 #include "engine/DesignInvariant.h"
 #include "engine/FailureModes.h"
 #include "engine/ResultsReset.h"
@@ -11,7 +12,11 @@
 #include <initializer_list>
 
 float InteractionPower(float x, float k) {
-    return x == 0.0f ? 0.0f : std::pow(x, k);
+    if (x == 0.0f) return 0.0f;
+    // The exponents in use, worked out in double and rounded once, as the general power does.
+    if (k == 2.0f) return x * x;
+    if (k == 1.5f && x > 0.0f) return static_cast<float>(PowThreeHalves(x));
+    return std::pow(x, k);
 }
 
 float SteelInteraction(int designRule, int loadCase, float k, float bN, float bVy, float bVx) {
@@ -61,7 +66,7 @@ bool CaseHasShearX(int c) {
 }
 
 float Pow15(float x) {
-    return x > 0.0f ? std::pow(x, 1.5f) : 0.0f;
+    return x > 0.0f ? static_cast<float>(PowThreeHalves(x)) : 0.0f;
 }
 
 // The anchor's steel interaction; returns the largest steel ratio.

@@ -94,12 +94,9 @@ void DistributeLoadsToProfileAnchors(ProjectModel& m) {
             first = std::max(first, 1);
             last = std::min(last, n);
         }
-        float d[kMaxLoads + 1];
         float t[kMaxLoads + 1];
-        for (int i = 1; i <= n; ++i)
-            d[i] = std::fabs(x - anchorX[i]);
         for (int i = first; i <= last; ++i)
-            t[i] = std::max((li - d[i]) / li, 0.0f);
+            t[i] = std::max((li - std::fabs(x - anchorX[i])) / li, 0.0f);
         float sumT = 0;
         for (int i = first; i <= last; ++i)
             sumT += t[i];
@@ -117,8 +114,9 @@ void DistributeLoadsToProfileAnchors(ProjectModel& m) {
         float f[kMaxLoads + 1];
         float sumF = 0;
         for (int i = 1; i <= n; ++i) {
-            f[i] = d[i] <= s / 2.0f ? 1.0f
-                   : fatigueLength > 0 ? std::max((li - d[i]) / fatigueLength, 0.0f)
+            const float d = std::fabs(x - anchorX[i]);
+            f[i] = d <= s / 2.0f ? 1.0f
+                   : fatigueLength > 0 ? std::max((li - d) / fatigueLength, 0.0f)
                                        : 0.0f;
             sumF += f[i];
         }

@@ -11,6 +11,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMovie>
+#include <QOpenGLContext>
 #include <QProgressBar>
 #include <QScreen>
 #include <QScrollArea>
@@ -710,10 +711,21 @@ private:
     }
 };
 
-// The 3D view: the scene it is given, drawn with OpenGL; without a scene an empty white area.
+// Whether the platform draws with OpenGL at all (a display without it, or the offscreen platform
+// of the tests, cannot show the 3D view).
+bool openGLAvailable() {
+    static const bool available = [] {
+        QOpenGLContext context;
+        return context.create();
+    }();
+    return available;
+}
+
+// The 3D view: the scene it is given, drawn with OpenGL; without a scene, or without OpenGL, an
+// empty white area.
 class SceneViewerBinding : public KindBinding<SceneViewer, QWidget> {
     QWidget* make(R&, SceneViewer& viewer, QWidget* parent) const override {
-        if (viewer.scene()) return new SceneView(*viewer.scene(), parent);
+        if (viewer.scene() && openGLAvailable()) return new SceneView(*viewer.scene(), parent);
         auto* blank = new QWidget(parent);
         blank->setAutoFillBackground(true);
         QPalette pal = blank->palette();

@@ -393,7 +393,13 @@ bool QtControlRenderer::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::Close:
         if (auto* form = dynamic_cast<Form*>(c)) {
-            fromUser([&] { form->close(); });
+            bool closed = false;
+            fromUser([&] { closed = form->close(); });
+            if (!closed) {
+                // refused (or its handler failed): the window stays open
+                event->ignore();
+                return true;
+            }
             return false;
         }
         break;

@@ -72,6 +72,18 @@ struct ReportLayout {
     int32_t fontSize = 0;
     printdoc::Color fontColor = printdoc::kBlack;
     std::string memoText;
+
+    // The reinforcement drawings of the appendix. Labels there are placed at drawing height y with
+    // memoTop = y - labelBandOffset, the content band's origin; every length is a millimetre value
+    // times reinforcementSketchScale. The five sketch values are shared between the section and the
+    // front view; each report build starts them at 0.
+    int32_t labelBandOffset = kContentBandTop;
+    float reinforcementSketchScale = 1;
+    float sketchEdgeScale = 0;
+    float sketchBarLengthFactor = 0;
+    float sketchChannelLength = 0;
+    float sketchBarDiameter = 0;
+    float sketchStirrupDiameter = 0;
 };
 
 class ReportPageEngine {

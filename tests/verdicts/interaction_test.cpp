@@ -62,6 +62,22 @@ TEST(SteelInteraction, ZeroToAnyPowerIsZero) {
     EXPECT_NEAR(InteractionPower(0.25f, 1.5f), 0.125f, 1e-7);
 }
 
+// The exponents 2 and 1.5 take a short way; over the range of ratios that matter (0 to 3) they
+// agree with the general power to within one unit in the last place, and every other exponent
+// (and a negative base) still goes the general way.
+TEST(SteelInteraction, ShortExponentsAgreeWithTheGeneralPower) {
+    for (float x = 1e-4f; x < 3.0f; x *= 1.0137f) {
+        for (float k : {1.5f, 2.0f}) {
+            const float general = std::pow(x, k);
+            const float ulp = std::nextafter(general, 1e30f) - general;
+            EXPECT_NEAR(InteractionPower(x, k), general, ulp) << "x " << x << ", k " << k;
+        }
+        EXPECT_EQ(InteractionPower(x, 2.0f), x * x);
+        EXPECT_EQ(InteractionPower(x, 1.2f), std::pow(x, 1.2f));
+    }
+    EXPECT_TRUE(std::isnan(InteractionPower(-0.5f, 1.5f)));
+}
+
 // One profile (28/15, slot 1) with two anchors and two load points; the ratios are set by hand.
 class Interaction : public ::testing::Test {
 protected:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -51,8 +52,9 @@ public:
     // Ending a modal showing: any value but None closes the window.
     void setModalResult(ModalResult r);
     bool isModal() const { return modal_; }
-    // Closes the window: OnClose runs, a modal showing ends with Cancel.
-    void close();
+    // Closes the window unless OnCloseQuery refuses: OnClose runs, a modal showing ends with
+    // Cancel, another window hides. Returns whether it closed.
+    bool close();
 
     bool keyPreview() const { return keyPreview_; }
     void setKeyPreview(bool on) { keyPreview_ = on; }
@@ -81,6 +83,9 @@ public:
 
     NotifyEvent OnShow;
     NotifyEvent OnHide;
+    // Asked before the window closes (its close box, or close() in code); clearing canClose keeps
+    // the window open.
+    std::function<void(Control& sender, bool& canClose)> OnCloseQuery;
     NotifyEvent OnClose;
     // The window's size changed.
     NotifyEvent OnResize;

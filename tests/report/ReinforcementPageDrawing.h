@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cmath>
+#include <memory>
+
+#include "model/ProjectModel.h"
+#include "model/ReinforcementGeometry.h"
+#include "report/ReinforcementSketch.h"
+#include "report/ReportDrawing.h"
+#include "report/ReportPageEngine.h"
+#include "report/ReportPanelState.h"
+
+namespace sketchtest {
+
+// Stands in for the report's reinforcement page: prepares a value copy of the model the way the page
+// does (the reinforcement geometry of the copy; the section's thickness and edges shortened to the
+// page, the leg lengths with them; then the front view's thickness and end distances) and draws the
+// section at (300, 120) and the front view below it at the left margin, on the current page.
+struct ReinforcementPageDrawing {
+    std::unique_ptr<ProjectModel> drawn;
+    float frontTop = 0;
+    int32_t sectionShortened = 0, frontShortened = 0;
+    size_t sectionObjects = 0; // page objects after the section
+
+    // Memo settings as the page leaves them for the drawings' labels.
+    static void pageLayout(ReportPageEngine& engine) {
+        ReportLayout& l = engine.layout;
+        l.reinforcementSketchScale = 1;
+        l.sketchBarLengthFactor = 1;
+        l.sketchEdgeScale = 1;
+        l.fontName = "Arial";
+        l.memoHeight = 20;
+        l.memoWidth = engine.currentPageWidth();
+    }
+
+    void draw(ReportPageEngine& engine, const ReportPanelState& panel, const ProjectModel& model) {
+        pageLayout(engine);
+        drawn = std::make_unique<ProjectModel>(model);
+        ProjectModel& m = *drawn;
+        ComputeReinforcementGeometry(m);
+        const auto p = static_cast<size_t>(m.profileIndex);
+        const ReportLayout& l = engine.layout;
+
+        // The section: the thickness within the width right of x = 300, the edges at the drawing limit.
+        const float available =
+            static_cast<float>(engine.pageHeaderBand->bounds.left + engine.pageHeaderBand->bounds.width) -
+            l.rightReserve - 300;
+        if (m.memberThickness > available) {
+            sectionShortened = 1;
+            m.zEdgeReinforcement[p] = model.zEdgeReinforcement[p] * available / model.memberThickness;
+            m.memberThickness = available;
+            if (m.tensionLegLengths[p] > available) m.tensionLegLengths[p] = available;
+        }
+        const bool closed = m.edgeReinforcementKind == 3 && m.closedEdgeStirrups == 1;
+        float part11 = m.edgeDistanceC11 - m.concreteCover;
+        float part12 =
+            closed ? m.edgeDistanceC12 - m.concreteCover : m.shearLegLengths[p] - m.overlapStartPerProfile[p];
+        const float limit = m.drawingEdgeDistanceLimit;
+        if (m.edgeDistanceC11 > limit) {
+            m.edgeDistanceC11 = limit;
+            part11 = part11 * limit / model.edgeDistanceC11;
+        }
+        if (m.edgeDistanceC12 > limit) {
+            m.edgeDistanceC12 = limit;
+            part12 = part12 * limit / model.edgeDistanceC12;
+        }
+        m.shearLegLengths[p] = closed ? part12 + part11 : part12 + m.overlapStartPerProfile[p];
+
+        ReportDrawing drawing(engine, m, 1, panel.decimalSeparator());
+        ReinforcementSketch sketch(drawing, panel);
+        sketch.DrawReinforcementSection(120, 300);
+        sectionObjects = engine.currentPage->objects.size();
+        frontTop = m.edgeDistanceC12 + m.edgeDistanceC11 + 120 + 60;
+
+        // The front view from the real values again.
+        m.edgeDistanceC11 = model.edgeDistanceC11;
+        m.edgeDistanceC12 = model.edgeDistanceC12;
+        m.memberThickness = model.memberThickness;
+        m.tensionLegLengths[p] = model.tensionLegLengths[p];
+        m.shearLegLengths[p] = model.shearLegLengths[p];
+        m.zEdgeReinforcement[p] = model.zEdgeReinforcement[p];
+        const float height = 890 - frontTop;
+        if (m.memberThickness > height) {
+            frontShortened = 1;
+            m.memberThickness = height;
+            if (m.tensionLegLengths[p] > height) m.tensionLegLengths[p] = height;
+        }
+        if (m.edgeDistanceC21 + m.edgeDistanceC22 > 250) {
+            engine.layout.sketchEdgeScale = 250 / (m.edgeDistanceC21 + m.edgeDistanceC22);
+            m.edgeDistanceC21 *= engine.layout.sketchEdgeScale;
+            m.edgeDistanceC22 *= engine.layout.sketchEdgeScale;
+        }
+        sketch.DrawReinforcementFrontView(frontShortened, std::trunc(frontTop),
+                                          static_cast<float>(engine.layout.leftMargin));
+    }
+};
+
+} // namespace sketchtest
