@@ -87,6 +87,12 @@ public:
     virtual ~ReportWindow() = default;
     // The report shows its design page again.
     virtual void ClearDesignPageRemoved() = 0;
+    // The channel, bolt and effective-depth lines of the current position; in table mode
+    // (reportTableMode 1) they are left in scratchText, scratchBoltLine and scratchHefLine.
+    virtual void WriteProductLines() {}
+    // The report window, maximised and shown modally: it builds the report that reportForm and
+    // reportTableMode select.
+    virtual void ShowMaximisedModal() {}
 };
 
 // Switches the position to a bracket variant (0 none, 1 to 3), docking its panels.

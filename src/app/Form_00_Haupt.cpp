@@ -186,6 +186,9 @@ void TForm00_Haupt::wireEvents() {
         if (i == 8) continue; // expanding the results panel calculates
         categoryPanel(i).OnExpand = [this, i](ui::Control&) { CategoryPanelExpand(i); };
     }
+    categoryPanel(8).OnExpand = [this](ui::Control&) { CategoryPanel8Expand(); };
+    SpBtn_Calc.OnClick = [this](ui::Control&) { SpBtn_CalcClick(); };
+    SpBtn_FRTabelle.OnClick = [this](ui::Control&) { SpBtn_FRTabelleClick(); };
     categoryPanel(7).OnCollapse = [this](ui::Control&) { CategoryPanel7Collapse(); };
     PageControl1.OnChange = [this](ui::Control&) { PageControl1Change(); };
     SpBtn_Lng.OnClick = [this](ui::Control&) { SpBtn_LngClick(); };

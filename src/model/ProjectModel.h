@@ -614,6 +614,10 @@ struct ProjectModel {
     std::string msgSlidingRangeTooLarge;
     std::string msgShearLegTooLong;
     std::string msgRemoveErrors;
+    // The bracket analysis's input errors, 0-BASED: plate not on the member, torsion on bolts at one
+    // x, no concrete modulus, bolt count out of range.
+    std::array<std::string, 4> msgBracketInputErrors;
+    std::string msgCapacityNotReached; // the capacity table's load never reaches the limit
     std::string msgLoadsOutsideChannelEnds;
     std::string msgNoBoltForLoadSpacing;
     std::string msgLoadsOutsideChannel;
