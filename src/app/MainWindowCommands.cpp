@@ -14,6 +14,8 @@
 #include "app/Form_00_Haupt.h"
 #include "app/Form_Update.h"
 #include "app/UpdateBuildSettings.h"
+#include "drawing/BracketViews.h"
+#include "engine/InputRefresh.h"
 #include "model/ProjectModel.h"
 #include "platform/scene/SceneNavigation.h"
 #include "platform/ui/Host.h"
@@ -22,7 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr float kMinViewScale = 0.02f; // px per mm
 constexpr int kDragKeepInside = 40;    // px of a dragged panel that stay inside its scroll box
 constexpr int kWheelNotch = 120;       // wheel units of one notch
 
@@ -135,7 +136,8 @@ namespace {
 // The next zoom scale, or the present one when the step would leave the bounds.
 float zoomedScale(const ProjectModel& m, float factor) {
     const float next = m.viewScale * factor;
-    if (next < kMinViewScale || next > MaxZoomedViewScale(m)) return m.viewScale;
+    const float most = m.bracketVariant != 0 ? drawing::MaxZoomedBracketScale(m) : MaxZoomedViewScale(m);
+    if (next < drawing::kLeastViewScale || next > most) return m.viewScale;
     return next;
 }
 

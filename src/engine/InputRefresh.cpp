@@ -1,8 +1,6 @@
 #include "engine/InputRefresh.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <string>
 
 #include "engine/InputChecks.h"
@@ -13,14 +11,13 @@
 #include "model/RulesIndex.h"
 #include "model/RulesMember.h"
 #include "model/RulesPlacement.h"
+#include "model/ZoomLimit.h"
 
 namespace {
 
 constexpr int kScenePage = 2;
 constexpr float kMinDrawnThicknessLimit = 1000;
 constexpr float kZoomExtraPixels = 150;
-constexpr double kMaxZoomedSide = 8192;
-constexpr double kMaxZoomedPixels = 16e6;
 
 int32_t ProfileGroupOf(int32_t profile) {
     switch (profile) {
@@ -200,6 +197,7 @@ void KeepDrawingState(ProjectModel& m, const ProjectModel& drawn) {
     m.loadLabelFontHeight = drawn.loadLabelFontHeight;
     m.channelLabelHotSpots = drawn.channelLabelHotSpots;
     m.channelLabelTexts = drawn.channelLabelTexts;
+    m.channelLabelMarks = drawn.channelLabelMarks;
     m.reinforcementDrawOffset = drawn.reinforcementDrawOffset;
     m.reinforcementBeyondEdge = drawn.reinforcementBeyondEdge;
     m.edgeBarDrawCount = drawn.edgeBarDrawCount;
@@ -225,6 +223,7 @@ void LayOutAndDraw(ProjectModel& m, ChannelViewsTarget& views) {
     if (m.isZoomed == 0) {
         views.SetPanel_ImageSize(static_cast<int>(windowWidth), static_cast<int>(windowHeight));
         views.ClearChannelCanvas();
+        ForgetLabelMarks(m.channelLabelMarks, m.viewMode, {1, 2, 3, 5}); // the edge labels
         const float width = static_cast<float>(views.Panel_ImageWidth());
         const float height = static_cast<float>(views.Panel_ImageHeight());
         m.viewScale = std::min((width - m.viewMarginLeft - m.viewMarginRight) / extentX,
@@ -236,6 +235,7 @@ void LayOutAndDraw(ProjectModel& m, ChannelViewsTarget& views) {
         views.SetPanel_ImageSize(static_cast<int>(std::max(windowWidth, width)),
                                  static_cast<int>(std::max(windowHeight, height)));
         views.ClearChannelCanvas();
+        ForgetLabelMarks(m.channelLabelMarks, m.viewMode, {1, 2, 3, 5}); // the edge labels
     }
 
     switch (m.viewMode) {
@@ -269,22 +269,10 @@ float MaxZoomedViewScale(const ProjectModel& m) {
     // The extents as the refresh draws them: large distances and the thickness shortened.
     ProjectModel drawn = m;
     ShortenForDrawing(drawn, ProfileSlot(m.profileIndex));
-    // The zoomed panel is (a s + b) wide and (c s + d) high (the sizes the refresh gives it).
     const ViewExtents e = ViewExtentsOf(drawn);
-    const double a = e.x + m.viewMarginRight;
-    const double b = m.viewMarginLeft + kZoomExtraPixels;
-    const double c = e.zoomY + m.viewMarginBottom;
-    const double d = m.viewMarginTop + kZoomExtraPixels;
-    double limit = std::numeric_limits<double>::max();
-    if (a > 0) limit = std::min(limit, (kMaxZoomedSide - b) / a);
-    if (c > 0) limit = std::min(limit, (kMaxZoomedSide - d) / c);
-    // (a s + b)(c s + d) = P: the positive root of a c s^2 + (a d + b c) s + b d - P
-    const double qa = a * c;
-    const double qb = a * d + b * c;
-    const double qc = b * d - kMaxZoomedPixels;
-    if (qa > 0) limit = std::min(limit, (-qb + std::sqrt(qb * qb - 4 * qa * qc)) / (2 * qa));
-    else if (qb > 0) limit = std::min(limit, -qc / qb);
-    return static_cast<float>(std::max(0.0, limit));
+    // The zoomed panel is (a s + b) wide and (c s + d) high (the sizes the refresh gives it).
+    return LargestZoomScale(e.x + drawn.viewMarginRight, drawn.viewMarginLeft + kZoomExtraPixels,
+                            e.zoomY + drawn.viewMarginBottom, drawn.viewMarginTop + kZoomExtraPixels);
 }
 
 void RefreshChannelViews(ProjectModel& m, RuleControls& c, ChannelViewsTarget& views) {

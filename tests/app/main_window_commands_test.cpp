@@ -9,6 +9,7 @@
 #include "app/Form_00_Haupt.h"
 #include "engine/InputRefresh.h"
 #include "model/ProjectModel.h"
+#include "model/ZoomLimit.h"
 #include "platform/ui/ScriptedHost.h"
 #include "support/LocalUpdateServer.h"
 #include "texts/LanguageRoutines.h"
@@ -138,14 +139,14 @@ TEST(MainWindowZoom, StepsBeyondTheBoundsChangeNothing) {
         const double h = a.main().Panel_Image.height();
         EXPECT_LE(w, 8192);
         EXPECT_LE(h, 8192);
-        EXPECT_LE(w * h, 16e6);
+        EXPECT_LE(w * h, kZoomedPanelMostPixels);
         m.viewScale = top * 0.999f;
         a.main().RefreshDrawing();
         const double w2 = a.main().Panel_Image.width();
         const double h2 = a.main().Panel_Image.height();
         // at the bound one of the limits is reached (within the rounding of a pixel)
-        EXPECT_TRUE(w2 > 8150 || h2 > 8150 || w2 * h2 > 15.9e6) << w2 << " x " << h2;
-        EXPECT_LE(w2 * h2, 16e6);
+        EXPECT_TRUE(w2 > 8150 || h2 > 8150 || w2 * h2 > 0.99 * kZoomedPanelMostPixels) << w2 << " x " << h2;
+        EXPECT_LE(w2 * h2, kZoomedPanelMostPixels);
     }
 }
 
