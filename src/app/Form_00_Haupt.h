@@ -126,6 +126,13 @@ public:
     // 8192 px a side or 16 million pixels; a step beyond changes nothing.
     void SpBtn_ZoomInClick();
     void SpBtn_ZoomOutClick();
+    // The drawings' labels: hover highlights, a left-button release opens the label's input or,
+    // beside the labels in the three-view layout, enlarges the view under the mouse. Image1 acts
+    // without a bracket, Image2 with one.
+    void Image1MouseMove(int x, int y);
+    void Image1MouseUp(ui::MouseButton button, int x, int y);
+    void Image2MouseMove(int x, int y);
+    void Image2MouseUp(ui::MouseButton button, int x, int y);
     // Dragging a drawing panel (Panel_Image or Panel_Image2) by the mouse's travel; the panel
     // keeps 40 px inside its scroll box.
     void Panel_ImageMouseDown(ui::Control& panel, int x, int y);
@@ -191,6 +198,7 @@ private:
     void setNetworkCommandsEnabled(bool on);
     ui::Control* dragPanel_ = nullptr; // the panel being dragged
     ui::Point dragStart_{};            // where the drag began, in the panel's coordinates
+    bool dragMoved_ = false;           // the drag has moved its panel (its release clicks nothing)
     int wheelRest_ = 0;                // wheel units not yet stepped
     void runTableDesign();
     // The capacity search of one load component; false when the utilisation never reaches the limit.

@@ -10,11 +10,13 @@
 #include <system_error>
 
 #include "app/App.h"
+#include "app/AppBracketViews.h"
 #include "app/AppServices.h"
 #include "app/Form_00_Haupt.h"
 #include "app/Form_Update.h"
 #include "app/UpdateBuildSettings.h"
 #include "drawing/BracketViews.h"
+#include "drawing/LabelHotSpots.h"
 #include "engine/InputRefresh.h"
 #include "model/ProjectModel.h"
 #include "platform/scene/SceneNavigation.h"
@@ -77,6 +79,14 @@ void TForm00_Haupt::wireCommandEvents() {
     SpBtn_Drei.OnClick = [this](ui::Control&) { SpBtn_DreiClick(); };
     SpBtn_ZoomIn.OnClick = [this](ui::Control&) { SpBtn_ZoomInClick(); };
     SpBtn_ZoomOut.OnClick = [this](ui::Control&) { SpBtn_ZoomOutClick(); };
+    Image1.OnMouseMove = [this](ui::Control&, ui::ShiftState, int x, int y) { Image1MouseMove(x, y); };
+    Image2.OnMouseMove = [this](ui::Control&, ui::ShiftState, int x, int y) { Image2MouseMove(x, y); };
+    Image1.OnMouseUp = [this](ui::Control&, ui::MouseButton b, ui::ShiftState, int x, int y) {
+        Image1MouseUp(b, x, y);
+    };
+    Image2.OnMouseUp = [this](ui::Control&, ui::MouseButton b, ui::ShiftState, int x, int y) {
+        Image2MouseUp(b, x, y);
+    };
     for (ui::Panel* panel : {&Panel_Image, &Panel_Image2}) {
         panel->OnMouseDown = [this](ui::Control& sender, ui::MouseButton, ui::ShiftState, int x, int y) {
             Panel_ImageMouseDown(sender, x, y);
@@ -159,11 +169,53 @@ void TForm00_Haupt::SpBtn_ZoomOutClick() {
     RefreshDrawing();
 }
 
+// ---- Labels of the drawings -------------------------------------------------------------------
+
+void TForm00_Haupt::Image1MouseMove(int x, int y) {
+    ProjectModel& m = app_.model();
+    if (m.bracketVariant != 0) return;
+    const AppLabelInputs inputs(app_);
+    drawing::HighlightChannelLabelAt(Image1.canvas(), m, inputs.LoadTypeIsItem3(), x, y);
+}
+
+void TForm00_Haupt::Image2MouseMove(int x, int y) {
+    ProjectModel& m = app_.model();
+    if (m.bracketVariant == 0) return;
+    drawing::HighlightBracketLabelAt(Image2.canvas(), m, x, y);
+}
+
+void TForm00_Haupt::Image1MouseUp(ui::MouseButton button, int x, int y) {
+    if (button != ui::MouseButton::Left || dragMoved_) return;
+    ProjectModel& m = app_.model();
+    if (m.bracketVariant == 0) {
+        AppLabelInputs inputs(app_);
+        drawing::ClickChannelLabelAt(m, inputs, static_cast<float>(x), static_cast<float>(y));
+        if (m.channelLabelHit > 0) return;
+    }
+    if (m.viewMode != 0) return;
+    drawing::SelectViewAt(m, static_cast<float>(x), static_cast<float>(y));
+    RefreshChannelViews();
+}
+
+void TForm00_Haupt::Image2MouseUp(ui::MouseButton button, int x, int y) {
+    if (button != ui::MouseButton::Left || dragMoved_) return;
+    ProjectModel& m = app_.model();
+    if (m.bracketVariant != 0) {
+        AppLabelInputs inputs(app_);
+        drawing::ClickBracketLabelAt(m, inputs, static_cast<float>(x), static_cast<float>(y));
+        if (m.bracketLabelHit > 0) return;
+    }
+    if (m.viewMode != 0) return;
+    drawing::SelectViewAt(m, static_cast<float>(x), static_cast<float>(y));
+    RefreshBracketViews();
+}
+
 // ---- Dragging the drawings --------------------------------------------------------------------
 
 void TForm00_Haupt::Panel_ImageMouseDown(ui::Control& panel, int x, int y) {
     dragPanel_ = &panel;
     dragStart_ = {x, y};
+    dragMoved_ = false;
 }
 
 void TForm00_Haupt::Panel_ImageMouseMove(ui::Control& panel, int x, int y) {
@@ -175,11 +227,15 @@ void TForm00_Haupt::Panel_ImageMouseMove(ui::Control& panel, int x, int y) {
         left = std::clamp(left, kDragKeepInside - panel.width(), box->width() - kDragKeepInside);
         top = std::clamp(top, kDragKeepInside - panel.height(), box->height() - kDragKeepInside);
     }
+    if (left == panel.left() && top == panel.top()) return;
+    dragMoved_ = true;
     panel.setBounds(left, top, panel.width(), panel.height());
 }
 
 void TForm00_Haupt::Panel_ImageMouseUp(ui::Control& panel) {
-    if (dragPanel_ == &panel) dragPanel_ = nullptr;
+    if (dragPanel_ != &panel) return;
+    dragPanel_ = nullptr;
+    dragMoved_ = false;
 }
 
 // ---- 3D view wheel ----------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "app/DesktopUrlOpener.h"
 #include "app/Form_00_Haupt.h"
+#include "drawing/LabelHotSpots.h"
 #include "engine/InputRefresh.h"
 #include "model/ProjectModel.h"
 #include "model/ZoomLimit.h"
@@ -361,4 +362,87 @@ TEST(DesktopUrlOpener, AddressIsTheOneArgument) {
               (std::vector<std::string>{"/usr/bin/xdg-open", "https://www.qorvane.example/a b;rm -rf"}));
     EXPECT_TRUE(DesktopUrlOpener::commandFor("--version").empty());
     EXPECT_TRUE(DesktopUrlOpener::commandFor("").empty());
+}
+
+// ---- labels of the drawings ----
+
+namespace {
+
+// A point inside a drawn channel label: the first record that its own box answers.
+bool findChannelLabel(const ProjectModel& m, int& record, int& x, int& y) {
+    for (size_t i = 1; i < m.channelLabelHotSpots.size(); ++i) {
+        const TLabelHotSpot& s = m.channelLabelHotSpots[i];
+        const int px = static_cast<int>(s.left + 2), py = static_cast<int>(s.top - 2);
+        if (drawing::HitChannelLabel(m, static_cast<float>(px), static_cast<float>(py)) == static_cast<int>(i)) {
+            record = static_cast<int>(i);
+            x = px;
+            y = py;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+// In the enlarged front view a left release on a label opens its input and keeps the view; a
+// middle or right release clicks nothing. In the three views a release beside the labels inside
+// the top view enlarges it.
+TEST(MainWindowLabels, ReleaseClicksALabelOrPicksAView) {
+    CommandsApp a;
+    TForm00_Haupt& w = a.main();
+    ProjectModel& m = a.model();
+    m.viewMode = 1;
+    w.RefreshChannelViews();
+    int record = 0, x = 0, y = 0;
+    ASSERT_TRUE(findChannelLabel(m, record, x, y));
+    for (ui::MouseButton b : {ui::MouseButton::Middle, ui::MouseButton::Right}) {
+        m.channelLabelHit = 0;
+        w.Image1.OnMouseUp(w.Image1, b, {}, x, y);
+        EXPECT_EQ(m.channelLabelHit, 0);
+    }
+    // the release that ends a drag of the drawing clicks nothing
+    w.Panel_ImageMouseDown(w.Panel_Image, x + 30, y);
+    w.Panel_ImageMouseMove(w.Panel_Image, x, y);
+    w.Image1.OnMouseUp(w.Image1, ui::MouseButton::Left, {}, x, y);
+    w.Panel_ImageMouseUp(w.Panel_Image);
+    EXPECT_EQ(m.channelLabelHit, 0);
+
+    w.Image1.OnMouseUp(w.Image1, ui::MouseButton::Left, {}, x, y);
+    EXPECT_EQ(m.channelLabelHit, record);
+    EXPECT_EQ(m.viewMode, 1);
+
+    w.SpBtn_Drei.click();
+    const float along = m.edgeDistanceC21 + m.channelLength + m.edgeDistanceC22;
+    const float across = m.edgeDistanceC12 + m.edgeDistanceC11;
+    const float s = m.viewScale;
+    bool picked = false;
+    for (float fx = 0.1f; fx < 1 && !picked; fx += 0.1f) {
+        const int px = static_cast<int>(m.viewMarginLeft + fx * along * s);
+        const int py = static_cast<int>(m.viewMarginTop + (across + m.viewGapFrontToTop + 0.5f * m.memberThickness) * s);
+        if (drawing::HitChannelLabel(m, static_cast<float>(px), static_cast<float>(py)) != 0) continue;
+        w.Image1.OnMouseUp(w.Image1, ui::MouseButton::Left, {}, px, py);
+        picked = true;
+    }
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(m.viewMode, 2);
+}
+
+// Hovering highlights on Image1 only without a bracket and on Image2 only with one.
+TEST(MainWindowLabels, HoverActsOnTheDrawingInUse) {
+    CommandsApp a;
+    TForm00_Haupt& w = a.main();
+    ProjectModel& m = a.model();
+    m.viewMode = 1;
+    w.RefreshChannelViews();
+    int record = 0, x = 0, y = 0;
+    ASSERT_TRUE(findChannelLabel(m, record, x, y));
+    w.Image2.OnMouseMove(w.Image2, {}, x, y);
+    EXPECT_EQ(m.channelLabelHit, 0);
+    w.Image1.OnMouseMove(w.Image1, {}, x, y);
+    EXPECT_EQ(m.channelLabelHit, record);
+    m.channelLabelHit = 0;
+    m.bracketVariant = 1;
+    w.Image1.OnMouseMove(w.Image1, {}, x, y);
+    EXPECT_EQ(m.channelLabelHit, 0);
 }
