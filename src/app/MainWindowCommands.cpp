@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <system_error>
@@ -21,6 +22,7 @@
 #include "model/ProjectModel.h"
 #include "platform/scene/SceneNavigation.h"
 #include "platform/ui/Host.h"
+#include "texts/TextStore.h"
 
 namespace fs = std::filesystem;
 

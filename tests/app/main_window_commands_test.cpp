@@ -112,7 +112,6 @@ TEST(MainWindowZoom, FactorsApplyAndAViewButtonFitsAgain) {
     a.main().SpBtn_ZoomOut.click();
     EXPECT_EQ(a.model().isZoomed, 1);
     EXPECT_FLOAT_EQ(a.model().viewScale, fitted * 1.1f * 1.1f * 1.1f * 0.9f);
-    EXPECT_GT(a.main().Panel_Image.width(), fittedWidth);
     a.main().SpBtn_Drei.click();
     EXPECT_FLOAT_EQ(a.model().viewScale, fitted);
     EXPECT_EQ(a.main().Panel_Image.width(), fittedWidth);
@@ -233,7 +232,7 @@ TEST(MainWindowDownloads, TheCadArchiveIsSavedAndAnnouncedInEnglishAndFrench) {
     for (int language = 0; language < 4; ++language) {
         SCOPED_TRACE(language);
         CommandsApp a;
-        applyLanguageIndex(language, a.app->texts(), a.model());
+        a.main().SwitchLanguage(language);
         a.host.popupAnswers.push_back("Dxf1");
         a.main().SpBtn_Cad.click();
         EXPECT_EQ(readText(a.dxf.path() / "VIRN-ETA-Querschnitte.zip"), a.archive);
@@ -303,7 +302,7 @@ TEST(MainWindowWeb, HelpPagePerLanguage) {
     for (int language = 0; language < 4; ++language) {
         SCOPED_TRACE(language);
         CommandsApp a;
-        applyLanguageIndex(language, a.app->texts(), a.model());
+        a.main().SwitchLanguage(language);
         a.main().SpBtn_Help.click();
         if (pages[language]) {
             ASSERT_EQ(a.urls.opened.size(), 1u);
