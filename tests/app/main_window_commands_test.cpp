@@ -382,19 +382,28 @@ bool findChannelLabel(const ProjectModel& m, int& record, int& x, int& y) {
     return false;
 }
 
+// The enlarged front view drawn, and a point on one of its labels (record 0: none found).
+struct EnlargedFrontView {
+    CommandsApp a;
+    int record = 0, x = 0, y = 0;
+    EnlargedFrontView() {
+        a.model().viewMode = 1;
+        a.main().RefreshChannelViews();
+        if (!findChannelLabel(a.model(), record, x, y)) record = 0;
+    }
+};
+
 } // namespace
 
 // In the enlarged front view a left release on a label opens its input and keeps the view; a
 // middle or right release clicks nothing. In the three views a release beside the labels inside
 // the top view enlarges it.
 TEST(MainWindowLabels, ReleaseClicksALabelOrPicksAView) {
-    CommandsApp a;
-    TForm00_Haupt& w = a.main();
-    ProjectModel& m = a.model();
-    m.viewMode = 1;
-    w.RefreshChannelViews();
-    int record = 0, x = 0, y = 0;
-    ASSERT_TRUE(findChannelLabel(m, record, x, y));
+    EnlargedFrontView v;
+    TForm00_Haupt& w = v.a.main();
+    ProjectModel& m = v.a.model();
+    const int record = v.record, x = v.x, y = v.y;
+    ASSERT_GT(record, 0);
     for (ui::MouseButton b : {ui::MouseButton::Middle, ui::MouseButton::Right}) {
         m.channelLabelHit = 0;
         w.Image1.OnMouseUp(w.Image1, b, {}, x, y);
@@ -429,13 +438,11 @@ TEST(MainWindowLabels, ReleaseClicksALabelOrPicksAView) {
 
 // Hovering highlights on Image1 only without a bracket and on Image2 only with one.
 TEST(MainWindowLabels, HoverActsOnTheDrawingInUse) {
-    CommandsApp a;
-    TForm00_Haupt& w = a.main();
-    ProjectModel& m = a.model();
-    m.viewMode = 1;
-    w.RefreshChannelViews();
-    int record = 0, x = 0, y = 0;
-    ASSERT_TRUE(findChannelLabel(m, record, x, y));
+    EnlargedFrontView v;
+    TForm00_Haupt& w = v.a.main();
+    ProjectModel& m = v.a.model();
+    const int record = v.record, x = v.x, y = v.y;
+    ASSERT_GT(record, 0);
     w.Image2.OnMouseMove(w.Image2, {}, x, y);
     EXPECT_EQ(m.channelLabelHit, 0);
     w.Image1.OnMouseMove(w.Image1, {}, x, y);
