@@ -61,9 +61,18 @@ public:
     void FocusPositionTree() override {}
 };
 
-class NoReport : public ReportWindow {
+// The report window of the App: the capacity table's product lines and its printout.
+class AppReportWindow : public ReportWindow {
 public:
+    explicit AppReportWindow(App& app) : app_(app) {}
+    // The report has no design page to bring back.
     void ClearDesignPageRemoved() override {}
+    void WriteProductLines() override { app_.window<TForm_FR>().WriteProductLines(); }
+    // The window fills the screen above the task bar when it becomes active.
+    void ShowMaximisedModal() override { app_.window<TForm_FR>().showModal(); }
+
+private:
+    App& app_;
 };
 
 // The channel views on the main window's channel canvas; the bracket views come with their drawings.
@@ -110,9 +119,9 @@ public:
 } // namespace
 
 struct App::Defaults {
-    explicit Defaults(App& app) : drawing(app), update(app) {}
+    explicit Defaults(App& app) : report(app), drawing(app), update(app) {}
     NoStorage storage;
-    NoReport report;
+    AppReportWindow report;
     CanvasDrawing drawing;
     NoBracketVariants bracketVariants;
     AppUpdate update; // the update check itself is wired by the program (see update())
