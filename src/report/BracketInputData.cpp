@@ -25,7 +25,7 @@ public:
         l_.cursorY = static_cast<int32_t>(std::trunc(pg_.Y0 + E * pg_.s - 40));
         const bool front = m_.bracketVariant == 2;
 
-        step(true);
+        step(false);
         m_.reportChapterCounter += 1;
         l_.memoLeft = l_.leftMargin;
         l_.memoTop = l_.cursorY;

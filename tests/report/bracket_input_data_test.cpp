@@ -54,41 +54,41 @@ struct BracketInputData : BracketPageFixture {
 
 // Variant 3 at s = 0.5 from y0 = 90: the top view leaves Y0 = 90 + 18 + (90 - 150 + 35) 0.5 = 95.5,
 // the section Y_S = 95.5 + 340 * 0.5 + 30 + 8 + 90 * 0.5 = 348.5; the chapter starts at
-// trunc(348.5 + 240 * 0.5 - 40) = 428, the title one group step (8 + 20) below, lines 18 apart and
+// trunc(348.5 + 240 * 0.5 - 40) = 428, the title one line step (8 + 10) below, lines 18 apart and
 // groups 28. Indices stand 4 below (or above) their line; the value column is 362 + 23.
 TEST_F(BracketInputData, EveryLineOfVariant3) {
     Position(3);
     m->loadTravelPerProfile[1] = 2.5f;
     Write(0.5f);
     const std::vector<std::string> expected = {
-        at(456, 13, "3" + T(1048)),
-        at(484, 13, T(1049)), at(484, 200, T(1050)), at(484, 362, "a"), at(488, 370, "r1"), at(484, 385, "= 35 mm"),
-        at(502, 200, T(1051)), at(502, 362, "a"), at(506, 370, "r2"), at(502, 385, "= 140 mm"),
-        at(520, 200, T(1058)), at(520, 362, "h"), at(520, 385, "= 40 mm"),
-        at(538, 200, T(1059)), at(538, 362, "b"), at(538, 385, "= 200 mm"),
-        at(556, 200, T(1060)), at(556, 362, "t"), at(556, 385, "= 10 mm"),
+        at(446, 13, "3" + T(1048)),
+        at(474, 13, T(1049)), at(474, 200, T(1050)), at(474, 362, "a"), at(478, 370, "r1"), at(474, 385, "= 35 mm"),
+        at(492, 200, T(1051)), at(492, 362, "a"), at(496, 370, "r2"), at(492, 385, "= 140 mm"),
+        at(510, 200, T(1058)), at(510, 362, "h"), at(510, 385, "= 40 mm"),
+        at(528, 200, T(1059)), at(528, 362, "b"), at(528, 385, "= 200 mm"),
+        at(546, 200, T(1060)), at(546, 362, "t"), at(546, 385, "= 10 mm"),
         // bolt spacing from bracketBoltX[2] - [1] = 150 - 50
-        at(584, 13, T(1054)), at(584, 200, T(1055)), at(584, 362, "d"), at(588, 370, "s"), at(584, 385, "= 100 mm"),
-        at(602, 200, T(1056)), at(602, 362, "n"), at(602, 385, "= 2"),
-        at(620, 200, T(1057)), at(618, 362, "D"), at(622, 370, "x"), at(620, 385, "= \xC2\xB1" "2.5 mm"),
-        at(648, 13, T(1061)), at(648, 200, T(1062)), at(648, 362, "a"), at(652, 370, "x"), at(648, 385, "= 101 mm"),
-        at(666, 200, T(1063)), at(666, 362, "a"), at(670, 370, "z"), at(666, 385, "= 36 mm"),
-        at(684, 200, T(1064)), at(684, 362, "a"), at(688, 370, "y"), at(684, 385, "= 111 mm"),
-        at(702, 200, T(1065)), at(702, 362, "N"), at(706, 373, "Ed"), at(702, 385, "= 4.00 kN"),
-        at(720, 200, T(1066)), at(720, 362, "V"), at(716, 371, "y"), at(724, 373, "Ed"), at(720, 385, "= 12.50 kN"),
-        at(738, 200, T(1067)), at(738, 362, "V"), at(734, 371, "x"), at(742, 373, "Ed"), at(738, 385, "= -3.00 kN"),
+        at(574, 13, T(1054)), at(574, 200, T(1055)), at(574, 362, "d"), at(578, 370, "s"), at(574, 385, "= 100 mm"),
+        at(592, 200, T(1056)), at(592, 362, "n"), at(592, 385, "= 2"),
+        at(610, 200, T(1057)), at(608, 362, "D"), at(612, 370, "x"), at(610, 385, "= \xC2\xB1" "2.5 mm"),
+        at(638, 13, T(1061)), at(638, 200, T(1062)), at(638, 362, "a"), at(642, 370, "x"), at(638, 385, "= 101 mm"),
+        at(656, 200, T(1063)), at(656, 362, "a"), at(660, 370, "z"), at(656, 385, "= 36 mm"),
+        at(674, 200, T(1064)), at(674, 362, "a"), at(678, 370, "y"), at(674, 385, "= 111 mm"),
+        at(692, 200, T(1065)), at(692, 362, "N"), at(696, 373, "Ed"), at(692, 385, "= 4.00 kN"),
+        at(710, 200, T(1066)), at(710, 362, "V"), at(706, 371, "y"), at(714, 373, "Ed"), at(710, 385, "= 12.50 kN"),
+        at(728, 200, T(1067)), at(728, 362, "V"), at(724, 371, "x"), at(732, 373, "Ed"), at(728, 385, "= -3.00 kN"),
         // the torsion moment in kNm like the other two
-        at(756, 200, T(1075)), at(756, 362, "M"), at(752, 372, "z"), at(760, 373, "Ed"), at(756, 385, "= 1.25 kNm"),
-        at(774, 200, T(1077)), at(774, 362, "M"), at(770, 372, "x"), at(778, 373, "Ed"), at(774, 385, "= 2.00 kNm"),
-        at(792, 200, T(1078)), at(792, 362, "M"), at(788, 372, "y"), at(796, 373, "Ed"), at(792, 385, "= -0.50 kNm"),
-        at(820, 13, T(1068)), at(820, 200, T(1069)), at(820, 362, "x [mm]"),
+        at(746, 200, T(1075)), at(746, 362, "M"), at(742, 372, "z"), at(750, 373, "Ed"), at(746, 385, "= 1.25 kNm"),
+        at(764, 200, T(1077)), at(764, 362, "M"), at(760, 372, "x"), at(768, 373, "Ed"), at(764, 385, "= 2.00 kNm"),
+        at(782, 200, T(1078)), at(782, 362, "M"), at(778, 372, "y"), at(786, 373, "Ed"), at(782, 385, "= -0.50 kNm"),
+        at(810, 13, T(1068)), at(810, 200, T(1069)), at(810, 362, "x [mm]"),
         // variant 3: the grid positions
-        at(838, 13, T(1070)), at(838, 200, "1"), at(838, 362, "50"),
-        at(856, 200, "2"), at(856, 362, "150"),
+        at(828, 13, T(1070)), at(828, 200, "1"), at(828, 362, "50"),
+        at(846, 200, "2"), at(846, 362, "150"),
     };
     EXPECT_EQ(memos("Page2"), expected);
     EXPECT_EQ(drawn->reportChapterCounter, 3);
-    EXPECT_EQ(f.engine.layout.cursorY, 856);
+    EXPECT_EQ(f.engine.layout.cursorY, 846);
     EXPECT_EQ(f.engine.layout.fontName, "Arial");
 }
 
@@ -105,9 +105,9 @@ TEST_F(BracketInputData, VariantsOneAndTwo) {
     };
     const Case cases[] = {
         // variant 1: Y_S = 348.5, start trunc(348.5 + 120 - 40) = 428
-        {1, 240, 456, 1050, 1051},
-        {2, 240, 476, 1052, 1053},
-        {2, 500, 476, 1052, 1053},
+        {1, 240, 446, 1050, 1051},
+        {2, 240, 466, 1052, 1053},
+        {2, 500, 466, 1052, 1053},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.variant << " " << c.thickness);
@@ -124,7 +124,7 @@ TEST_F(BracketInputData, VariantsOneAndTwo) {
         EXPECT_EQ(lines[0], at(c.title, 13, "3" + T(1048)));
         const int first = c.title + 28;
         EXPECT_EQ(lines[2], at(first, 200, T(c.topSlot)));
-        EXPECT_EQ(lines[7], at(first + 18, 200, T(c.bottomSlot)));
+        EXPECT_EQ(lines[6], at(first + 18, 200, T(c.bottomSlot)));
         auto has = [&](const std::string& s) { return std::find(lines.begin(), lines.end(), s) != lines.end(); };
         // spacing group: title + 28 + 4 * 18 + 28
         EXPECT_TRUE(has(at(first + 100, 385, "= 110 mm")));
@@ -154,12 +154,11 @@ TEST_F(BracketInputData, GridWithUnequalSpacings) {
     Write(0.5f);
     const auto lines = memos("Page2");
     auto has = [&](const std::string& s) { return std::find(lines.begin(), lines.end(), s) != lines.end(); };
-    EXPECT_TRUE(has(at(584, 385, "= 30 mm")));
-    EXPECT_TRUE(has(at(838, 362, "20")));
-    EXPECT_TRUE(has(at(856, 362, "50")));
-    EXPECT_TRUE(has(at(874, 362, "120")));
-    // 874 is below the limit 890: the fourth row still on this page
-    EXPECT_TRUE(has(at(892, 362, "180")));
+    EXPECT_TRUE(has(at(574, 385, "= 30 mm")));
+    EXPECT_TRUE(has(at(828, 362, "20")));
+    EXPECT_TRUE(has(at(846, 362, "50")));
+    EXPECT_TRUE(has(at(864, 362, "120")));
+    EXPECT_TRUE(has(at(882, 362, "180")));
 }
 
 // The sliding tolerance prints as entered: 0 as "±0 mm", 0.1 with the digits of its single-precision
@@ -175,7 +174,7 @@ TEST_F(BracketInputData, SlidingTolerance) {
             if (band->kind == BandKind::ColumnHeader) band->objects.clear();
         Write(0.5f);
         const auto lines = memos("Page2");
-        EXPECT_NE(std::find(lines.begin(), lines.end(), at(620, 385, expected)), lines.end());
+        EXPECT_NE(std::find(lines.begin(), lines.end(), at(610, 385, expected)), lines.end());
     }
 }
 
@@ -193,7 +192,8 @@ TEST_F(BracketInputData, PageBreakBeforeTheTitle) {
 
 TEST_F(BracketInputData, PageBreakInsideTheBoltTable) {
     Position(1);
-    // start 551: the table head at 551 + 328 = 879, bolt 1 at 897, bolt 2 after the break at 26
+    // start trunc(551 + 40 - 40) = 551: title 569, the groups of 5, 3 and 6 (or 9) lines, the
+    // table head at 551 + 18 + 3 * 28 + 11 * 18 + 28 = 879, bolt 1 at 897, bolt 2 after the break at 26
     m->memberThickness = 40;
     Write();
     const auto page2 = memos("Page2");
@@ -210,11 +210,11 @@ TEST_F(BracketInputData, NotConvergedWarning) {
     const size_t k = static_cast<size_t>(m->boltSizePerProfile[1]);
     m->bracketNotConverged[k] = 1;
     Write(0.5f);
-    EXPECT_EQ(memos("Page2").back(), at(884, 13, "NOT SETTLED"));
+    EXPECT_EQ(memos("Page2").back(), at(874, 13, "NOT SETTLED"));
 
     for (auto& band : f.page("Page2").bands)
         if (band->kind == BandKind::ColumnHeader) band->objects.clear();
     m->bracketNotConverged[k] = 0;
     Write(0.5f);
-    EXPECT_EQ(memos("Page2").back(), at(856, 362, "150"));
+    EXPECT_EQ(memos("Page2").back(), at(846, 362, "150"));
 }

@@ -101,7 +101,7 @@ TEST_F(BracketSection, SlottedHole) {
     EXPECT_TRUE(hasLine(283, 541, 285, 540));
     EXPECT_TRUE(hasLine(230, 541, 230, 551)); // slot end c11 - 20
     EXPECT_TRUE(hasLine(270, 541, 270, 551)); // slot end c11 + 20
-    EXPECT_TRUE(hasLine(115, 536, 285, 536)); // washer top at -(10 + 5)
+    EXPECT_TRUE(hasLine(215, 536, 285, 536)); // washer top at -(10 + 5)
     EXPECT_NE(text("5"), nullptr);            // washer dimension
 
     Position(1);
@@ -109,25 +109,25 @@ TEST_F(BracketSection, SlottedHole) {
     Write();
     EXPECT_EQ(teeth(true), 0u);
     EXPECT_FALSE(hasLine(230, 541, 230, 551));
-    EXPECT_FALSE(hasLine(115, 536, 285, 536));
+    EXPECT_FALSE(hasLine(215, 536, 285, 536));
     EXPECT_EQ(text("5"), nullptr);
-    EXPECT_TRUE(hasLine(120, 541, 325, 541)); // the plate's top in one line from x_L + t to x_R
+    EXPECT_TRUE(hasLine(120, 541, 285, 541)); // the plate's top in one line from x_L + t to x_R = 185
 }
 
 // With a compression point the underside has seven lines lifted 4 mm beside the pad, and the pad
 // dimensions stand 5 mm below the anchor; without it, one line on the slab top.
 TEST_F(BracketSection, CompressionPad) {
     Position(1);
-    m->compressionPointGiven = 1; // b_p = 20, c_p = 10, x_k = c11 - P1 = 122
+    m->compressionPointGiven = 1; // b_p = 20, c_p = 10, x_k = c11 - P1 = 122, x_R = 185
     Write();
-    EXPECT_TRUE(hasLine(222, 551, 325, 551)); // (x_k, 0) to x_R
+    EXPECT_TRUE(hasLine(222, 551, 285, 551)); // (x_k, 0) to x_R
     EXPECT_TRUE(hasLine(222, 547, 222, 551));
     EXPECT_TRUE(hasLine(110, 547, 110, 547)); // (x_L, -4) to (c_p, -4): both at x = 10
     EXPECT_TRUE(hasLine(110, 547, 110, 551));
     EXPECT_TRUE(hasLine(110, 551, 130, 551)); // the pad
     EXPECT_TRUE(hasLine(130, 547, 130, 551));
     EXPECT_TRUE(hasLine(130, 547, 222, 547));
-    EXPECT_FALSE(hasLine(110, 551, 325, 551));
+    EXPECT_FALSE(hasLine(110, 551, 285, 551));
     // y_d = P2 + l_a + 5; labels 11 + 2 high above it: "20" right of the pad, "10" left of the face
     const double yd = 551 + 15 + m->anchorLengthBelowChannelPerProfile[1] + 5;
     const TextObject* bp = text("20");
@@ -138,7 +138,7 @@ TEST_F(BracketSection, CompressionPad) {
 
     Position(1);
     Write();
-    EXPECT_TRUE(hasLine(110, 551, 325, 551));
+    EXPECT_TRUE(hasLine(110, 551, 285, 551));
     EXPECT_FALSE(hasLine(130, 547, 222, 547));
 }
 

@@ -22,6 +22,13 @@ constexpr Color kTeal = 0x808000;
 constexpr Color kLime = 0x00FF00;
 
 struct BracketTopView : BracketPageFixture {
+    // The red dotted lines: the compression-zone outline (the section's tension arrow is solid).
+    std::vector<LineObject> outline() {
+        std::vector<LineObject> out;
+        for (const auto& l : lines(kRed))
+            if (l.style == LineStyle::Dot) out.push_back(l);
+        return out;
+    }
     void Position(int32_t variant) {
         m = brackettest::BracketPosition(variant);
         brackettest::Calculate(*m);
@@ -55,8 +62,8 @@ TEST_F(BracketTopView, PlateTitleAndLoadPointPerVariant) {
         // c12 = 100 present: Y0 = 108 + 25 = 133, y_ax = 233: the plate stays at 198
         {1, 1, 100, 225, 198, 175, 325, 373},
         // s = 0.5: Y0 = 108 - 12.5 = 95.5, y_pl = 95.5 + 57.5 = 153 = 108 + 45; x_pl = 100 + 62.5;
-        // y_ax = 170.5, y_L = 170.5 + 70 = 240.5, x_L = 100 + 162.5
-        {1, 0.5f, 150, 162.5, 153, 87.5, 262.5, 240.5},
+        // y_ax = 170.5, y_L = 170.5 + 70 = 240.5, x_L = x_c = 100 + (125 + 100) 0.5
+        {1, 0.5f, 150, 162.5, 153, 87.5, 212.5, 240.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "variant " << c.variant << " s " << c.s << " c12 " << c.c12);
@@ -120,7 +127,7 @@ TEST_F(BracketTopView, CompressionZoneOutline) {
     m->bracketConcreteStress[k] = 5;
     Write();
     // P2 (0, 30) -> (225, 343); P4 (50, 100) -> (275, 273); P6 (200, 20) -> (425, 353).
-    const auto red = lines(kRed);
+    const auto red = outline();
     ASSERT_EQ(red.size(), 3u);
     for (const auto& l : red)
         EXPECT_EQ(l.style, LineStyle::Dot);
@@ -131,13 +138,13 @@ TEST_F(BracketTopView, CompressionZoneOutline) {
     f.page("Page2").objects.clear();
     m->bracketConcreteStress[k] = 0;
     Write();
-    EXPECT_TRUE(lines(kRed).empty());
+    EXPECT_TRUE(outline().empty());
 
     f.page("Page2").objects.clear();
     m->bracketConcreteStress[k] = 5;
     m->bracketCornerValues[k] = {};
     Write();
-    EXPECT_TRUE(lines(kRed).empty());
+    EXPECT_TRUE(outline().empty());
 }
 
 // Variant 3 with the plate beyond a channel-end edge: the outline is cut there. All four corners
@@ -173,7 +180,7 @@ TEST_F(BracketTopView, CompressionZoneClippedAtChannelEnds) {
         EXPECT_TRUE(hasLine(c.left, 273, c.right, 273));
         EXPECT_TRUE(hasLine(c.right, 273, c.right, 373));
         EXPECT_TRUE(hasLine(c.right, 373, c.left, 373));
-        EXPECT_EQ(lines(kRed).size(), 4u);
+        EXPECT_EQ(outline().size(), 4u);
     }
 }
 
