@@ -11,6 +11,7 @@
 #include "report/BracketPage.h"
 #include "report/ReportDrawing.h"
 #include "report/ReportPageEngine.h"
+#include "report/ReportPanelState.h"
 #include "report/ReportSketch.h"
 #include "report/BracketPosition.h"
 
