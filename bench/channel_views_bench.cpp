@@ -2,9 +2,8 @@
 // and the same recorded, for the share of the drawing code itself.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <cstdlib>
 
+#include "OffscreenGui.h"
 #include "drawing/ChannelViews.h"
 #include "model/InitialState.h"
 #include "model/ProjectModel.h"
@@ -12,15 +11,6 @@
 #include "qt/QtCanvas.h"
 
 namespace {
-
-QGuiApplication& GuiApp() {
-    static int argc = 1;
-    static char name[] = "channel_views_bench";
-    static char* argv[] = {name, nullptr};
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QGuiApplication app(argc, argv);
-    return app;
-}
 
 // A busy position: ten anchors, ten loads, hangers and an edge stirrup row, laid out as the
 // refresh would at 1920 x 1080.
@@ -61,7 +51,7 @@ void Redraw(canvas::Canvas& c, ProjectModel& m) {
 }
 
 void BM_RedrawQtCanvas(benchmark::State& state) {
-    GuiApp();
+    OffscreenGuiApp();
     QtCanvas c;
     c.resize(1920, 1080);
     ProjectModel m = BusyPosition();

@@ -8,12 +8,13 @@
 #include "platform/printdoc/TextMeasurer.h"
 #include "report/BracketPage.h"
 #include "report/ReportDrawing.h"
+#include "report/ReportBuilder.h"
 #include "report/ReportPageEngine.h"
 #include "report/ReportPanelState.h"
 #include "report/ReportSketch.h"
 
-// The channel sketch of the default position on a fresh first page (target: under 2 ms).
-static void BM_ChannelSketchDefaultPosition(benchmark::State& st) {
+// A new project as the report finds it after the input refresh.
+static std::unique_ptr<ProjectModel> defaultPosition() {
     auto m = std::make_unique<ProjectModel>();
     InitialiseProjectData(*m, nullptr);
     m->anchorSpacingPerProfile[1] = 100;
@@ -21,6 +22,12 @@ static void BM_ChannelSketchDefaultPosition(benchmark::State& st) {
         m->hefPerProfile[1] + m->anchorHeadThicknessPerProfile[1] - m->hChPerProfile[1];
     m->boltLength = 60;
     m->viewMarginLeft = 100;
+    return m;
+}
+
+// The channel sketch of the default position on a fresh first page (target: under 2 ms).
+static void BM_ChannelSketchDefaultPosition(benchmark::State& st) {
+    auto m = defaultPosition();
     printdoc::FixedPitchTextMeasurer measurer;
     ReportPanelValues panel;
     for (auto _ : st) {
@@ -38,12 +45,7 @@ BENCHMARK(BM_ChannelSketchDefaultPosition)->Unit(benchmark::kMicrosecond);
 // The bracket page of the reset general bracket (variant 3, bolts at 50 and 150 from the plate's
 // left edge, analysis results as a calculation leaves them) on "Page2" (target: under 5 ms).
 static void BM_BracketPageResetVariant3(benchmark::State& st) {
-    auto m = std::make_unique<ProjectModel>();
-    InitialiseProjectData(*m, nullptr);
-    m->anchorSpacingPerProfile[1] = 100;
-    m->anchorLengthBelowChannelPerProfile[1] =
-        m->hefPerProfile[1] + m->anchorHeadThicknessPerProfile[1] - m->hChPerProfile[1];
-    m->boltLength = 60;
+    auto m = defaultPosition();
     m->bracketVariant = 3;
     m->boltSizePerProfile[1] = 3;
     m->loadCount = 2;
@@ -68,3 +70,23 @@ static void BM_BracketPageResetVariant3(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_BracketPageResetVariant3)->Unit(benchmark::kMicrosecond);
+// The short report of the default position with its results (target: under 10 ms).
+static void BM_ShortReportDefaultPosition(benchmark::State& st) {
+    auto m = defaultPosition();
+    m->boltSizePerProfile[1] = 3;
+    m->designOkPerProfile[1] = 1;
+    m->results.utilisationPerProfile[1] = 0.85f;
+    m->results.decisiveAnchor[1] = 1;
+    m->results.decisiveLoadPoint[1] = 1;
+    printdoc::FixedPitchTextMeasurer measurer;
+    ReportPanelValues panel;
+    const ReportSlotReader texts = reportTableReader(0);
+    for (auto _ : st) {
+        printdoc::PrintDocument doc;
+        ReportPageEngine engine(doc, &measurer);
+        ReportBuilder builder(engine, *m, panel, texts);
+        builder.BuildShortReport();
+        benchmark::DoNotOptimize(doc.pageCount());
+    }
+}
+BENCHMARK(BM_ShortReportDefaultPosition)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,10 @@
 #include "app/App.h"
 
+#include "app/AppBracketViews.h"
 #include "app/AppPanelServices.h"
+#include "app/AppScene.h"
+#include "app/AppUpdate.h"
+#include "app/AppReport.h"
 #include "app/Form_00_Haupt.h"
 #include "app/Form_Update.h"
 #include "drawing/ChannelViews.h"
@@ -30,7 +34,9 @@
 #include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/StorageTexts.h"
+#include "platform/printdoc/DocumentOutput.h"
 #include "platform/sys/Folders.h"
+#include "report/Form_Seitenansiht.h"
 #include "platform/ui/ScriptedHost.h"
 #include "texts/FormTexts.h"
 #include "texts/ModelTexts.h"
@@ -60,8 +66,7 @@ public:
     void ClearDesignPageRemoved() override {}
 };
 
-// The channel views on the main window's channel canvas; the section and the bracket views come
-// with their drawings.
+// The channel views on the main window's channel canvas; the bracket views come with their drawings.
 class CanvasDrawing : public ChannelDrawing {
 public:
     explicit CanvasDrawing(App& app) : app_(app) {}
@@ -74,8 +79,13 @@ public:
     void DrawChannelTopView(ProjectModel& drawn, float left, float top) override {
         drawing::DrawChannelTopView(canvas(), drawn, settings(), left, top);
     }
-    void DrawChannelSection(ProjectModel&, float, float) override {}
-    void DrawBracketViews() override {}
+    void DrawChannelSection(ProjectModel& drawn, float left, float top) override {
+        drawing::DrawChannelSection(canvas(), drawn, settings(), left, top);
+    }
+    void DrawBracketViews(const drawing::BracketOutline& outline) override {
+        AppBracketViews target(app_.mainWindow());
+        drawing::RefreshBracketViews(app_.model(), target, settings(), outline);
+    }
 
 private:
     canvas::Canvas& canvas() { return app_.mainWindow().Image1.canvas(); }
@@ -87,32 +97,9 @@ private:
     App& app_;
 };
 
-class NoScene : public SceneBuilder {
-public:
-    void ClearScene() override {}
-    void BuildScene() override {}
-};
-
 class NoBracketVariants : public BracketVariantHandler {
 public:
     void ApplyBracketVariant(int) override {}
-};
-
-// Until the update window is built: online is assumed, a newer version and a failed check are
-// told in a message box.
-class MessageBoxUpdateWindow : public UpdateWindow {
-public:
-    explicit MessageBoxUpdateWindow(App& app) : app_(app) {}
-    bool ConnectivityTest() override { return true; }
-    void ShowUpdate(const std::string& serverVersion, int, int) override {
-        app_.host().messageBox("Ver. " + serverVersion, "Qorvane", ui::MessageIcon::Information, ui::mbOk);
-    }
-    void ShowCheckFailure(const std::string& message) override {
-        app_.host().messageBox(message, "Qorvane", ui::MessageIcon::Error, ui::mbOk);
-    }
-
-private:
-    App& app_;
 };
 
 class NoUrls : public UrlOpener {
@@ -123,13 +110,12 @@ public:
 } // namespace
 
 struct App::Defaults {
-    explicit Defaults(App& app) : drawing(app), updateWindow(app) {}
+    explicit Defaults(App& app) : drawing(app), update(app) {}
     NoStorage storage;
     NoReport report;
     CanvasDrawing drawing;
-    NoScene scene;
     NoBracketVariants bracketVariants;
-    MessageBoxUpdateWindow updateWindow;
+    AppUpdate update; // the update check itself is wired by the program (see update())
     NoUrls urls;
 };
 
@@ -141,9 +127,10 @@ App::App(ui::Host& host) : ui_(std::make_unique<ui::UiContext>(host)) { build();
 
 void App::build() {
     defaults_ = std::make_unique<Defaults>(*this);
-    services_ = AppServices{&defaults_->storage, &defaults_->report,          &defaults_->drawing,
-                            &defaults_->scene,   &defaults_->bracketVariants, nullptr,
-                            &defaults_->updateWindow, &defaults_->urls};
+    services_ = AppServices{&defaults_->storage,         &defaults_->report, &defaults_->drawing,
+                            nullptr,                     &defaults_->bracketVariants,
+                            nullptr,                     &defaults_->update,
+                            &defaults_->urls};
     model_ = std::make_unique<ProjectModel>();
     texts_ = std::make_unique<TextStore>();
     panels_ = std::make_unique<PanelContext>(*ui_, *model_);
@@ -155,17 +142,36 @@ void App::build() {
     attachModelTexts(*texts_, *model_);
     attachWindowTexts(*texts_, *this);
     attachProjectTreeTexts(*texts_, window<TForm01_Projektverwaltung>());
+    wireReportWindow(*this, window<TForm_FR>());
     storage_ = std::make_unique<AppStorage>(*this);
     services_.storage = storage_.get();
     storage_->bindFileCommands();
+    scene_ = std::make_unique<AppScene>(*this);
+    services_.scene = scene_.get();
+    mainWindow().GLSceneViewer1.setScene(&scene_->scene());
+}
+
+AppUpdate& App::update() {
+    return defaults_->update;
+}
+
+void App::setScenePack(const scene::ResourceSource& pack) {
+    scene_->setPack(pack);
 }
 
 App::~App() {
     storage_.reset();
+    mainWindow().GLSceneViewer1.setScene(nullptr);
+    scene_.reset();
     textBindings_.clear();
     // later windows first: the main window, created first, goes last
     while (!windows_.empty())
         windows_.pop_back();
+}
+
+void App::setReportOutput(printdoc::DocumentOutput& output) {
+    reportOutput_ = &output;
+    window<TForm_FR>().setOutput(output);
 }
 
 void App::setProgramFolder(const std::string& folder) {
@@ -190,6 +196,13 @@ void App::createWindows() {
     create<TForm05_Zulagebewehrung>(*panels_);
     create<TForm06_Randbewehrung>(*panels_);
     create<TForm07_Belastung>(*panels_);
+    // The report window: reads the other windows through the report panel, prints to the output.
+    reportPanel_ = std::make_unique<AppReportPanel>(*this);
+    ownReportOutput_ = std::make_unique<printdoc::RecordingDocumentOutput>();
+    reportOutput_ = ownReportOutput_.get();
+    windows_.push_back(std::make_unique<TForm_FR>(*ui_, *model_, *reportPanel_, *reportOutput_));
+    order_.push_back(windows_.back().get());
+    bindTexts(*windows_.back());
     create<TForm08_Ergebnis>(*panels_);
     create<TFormErgebnis>(*panels_);
     create<TFormHint>(*this);

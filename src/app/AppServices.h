@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "drawing/BracketViews.h"
+
 struct ProjectModel;
 
 // What the main window hands on to the parts that are built apart from it: the project database,
@@ -38,8 +40,8 @@ public:
     // Closes the connection after the start-up set-up.
     virtual void CloseConnection() = 0;
     // Opens a project file as the Open command does after its file dialog: the file becomes the
-    // live database and the position's rows load into the panels and the model. The main window
-    // shows its covers around it, then runs the bracket variant handler and refreshes.
+    // live database, the position's rows load into the panels and the model, and the loaded
+    // position's bracket variant handler runs. The main window shows its covers around it.
     virtual void OpenProjectFile(const std::string& path) = 0;
     // The project tree window: its last position selected and focused; storedPositionKey follows.
     virtual void SelectLastPosition() = 0;
@@ -66,8 +68,9 @@ public:
     virtual void DrawChannelFrontView(ProjectModel& drawn, float left, float top) = 0;
     virtual void DrawChannelTopView(ProjectModel& drawn, float left, float top) = 0;
     virtual void DrawChannelSection(ProjectModel& drawn, float left, float top) = 0;
-    // The bracket views of the active variant (after the bracket analysis).
-    virtual void DrawBracketViews() = 0;
+    // The bracket views of the active variant (after the bracket analysis, whose compression-zone
+    // outline the top view shows).
+    virtual void DrawBracketViews(const drawing::BracketOutline& outline) = 0;
 };
 
 // Builds the 3D scene of the position.
@@ -93,12 +96,20 @@ public:
     virtual void ApplyBracketVariant(int variant) = 0;
 };
 
-// Where the update check reads the version file (line 1 the display version, line 2 the build
-// number). Throws when it cannot be read.
+// What the start-up's update check reads: the update server's display version and build number
+// (lines 1 and 2 of its version file) and the program's own build number.
+struct ServerVersion {
+    std::string version;
+    int serverBuild = 0;
+    int ownBuild = 0;
+};
+
+// Reads the versions from the update server. False, with the message for the user (naming the
+// file and the cause), when the version file cannot be read or its build number is no number.
 class UpdateSource {
 public:
     virtual ~UpdateSource() = default;
-    virtual std::string FetchVersionFile() = 0;
+    virtual bool ReadServerVersion(ServerVersion& read, std::string& failure) = 0;
 };
 
 // The update window and the connectivity test.

@@ -49,9 +49,12 @@ void AppStorage::bindFileCommands() {
             data_->SaveProjectAs();
         });
     };
-    main.get<ui::SpeedButton>("SpBtn_Exit").OnClick = [this, &main](ui::Control&) {
-        if (data_->CloseProject()) main.close();
-    };
+    // The exit button closes the main window as its close box does; the closing question
+    // (FormClose) is asked once, before the window goes: Cancel, or Yes with a save that did not
+    // happen, keeps it open; otherwise the program ends.
+    main.get<ui::SpeedButton>("SpBtn_Exit").OnClick = [&main](ui::Control&) { main.close(); };
+    main.OnCloseQuery = [this](ui::Control&, bool& canClose) { canClose = data_->CloseProject(); };
+    main.OnClose = [&host](ui::Control&) { host.requestQuit(); };
 }
 
 void AppStorage::CreateWorkingDatabase() {

@@ -82,6 +82,21 @@ public:
     void SpBtn_LngClick();
     void SwitchLanguage(int languageIndex); // Deutsch1Click .. Franzosisch1Click
     void SpBtn_InfoClick();
+    // The zoom bar's DXF button: the position's drawing exported to a DXF file the user names.
+    void SpBtn_DxfClick();
+    // The options window, modally.
+    void SpBtn_OptionClick();
+    // The profile reset: profile list refilled, profile 7 where the list offers it, results
+    // invalid, the profile's bolt, anchors and spacing set again, then the input refresh.
+    void SpBtn_BerRegelClick();
+    // Report commands: the print button opens the report menu; the long (F3) and short (F2) report
+    // build the report window's pages and show it. All three refuse while a load acts along the
+    // channel that neither the Z41/22 channel nor double-serrated bolts can take.
+    void SpBtn_PrintClick();
+    void LangformClick();
+    void KurzformClick();
+    // True when the report may be built; otherwise the warning has been shown.
+    bool LongitudinalLoadTest();
     // Opens a tool button's menu at (window left + button left + 8, window top + button top +
     // toolbar height + 20).
     void PopupAtButton(ui::PopupMenu& menu, ui::SpeedButton& button);

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "app/App.h"
+#include "app/Form_00_Haupt.h"
 #include "app/InternetConnection.h"
 #include "app/UpdateBuildSettings.h"
 #include "model/ProjectModel.h"
@@ -39,16 +40,6 @@ std::string fileNameOf(const std::string& serverPath) {
     const std::string normal = net::normaliseServerPath(serverPath);
     const size_t slash = normal.rfind('/');
     return slash == std::string::npos ? normal : normal.substr(slash + 1);
-}
-
-std::string defaultVersionInfo(const std::string& key) {
-    if (key == "FileVersion") return QORVANE_VERSION;
-#ifdef QORVANE_BUILD
-    if (key == "Comments") return QORVANE_BUILD;
-#else
-    if (key == "Comments") return "0";
-#endif
-    return {};
 }
 
 bool readWholeFile(const std::string& path, std::string& out) {
@@ -158,7 +149,7 @@ TFormUpdate::TFormUpdate(App& app)
     BitBtn_Close.setCaption("Schlissen");
 
     publicKeyPem = buildsettings::updatePublicKeyPem();
-    versionInfo = &defaultVersionInfo;
+    versionInfo = &GetVersionInfoValue;
 
     TextStore& texts = app.texts();
     texts.attach(kWindowClass, "updateCurrentMessage", 0, updateCurrentMessage);

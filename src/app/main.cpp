@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/AppUpdate.h"
 #include "app/Form_00_Haupt.h"
 #include "app/ProgramEntry.h"
 #include "platform/sys/Folders.h"
@@ -14,6 +15,8 @@
 #include "qt/QtCanvas.h"
 #include "qt/QtControlRenderer.h"
 #include "qt/QtHost.h"
+#include "qt/SceneResourcePack.h"
+#include "qt/ReportOutput.h"
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
@@ -27,7 +30,13 @@ int main(int argc, char** argv) {
         if (!lock) return 0;
 
         picturepack::loadDefault(); // without the pack the program runs without pictures
+        // the 3D meshes and pictures; without the pack the 3D view says what it misses
+        const SceneResourcePack scenePack(QString::fromStdString(sys::resourcePackPath("Qorvane_Bib3D.rcc")));
         App app(host);
+        app.setScenePack(scenePack);
+        app.services().updateSource = &app.update();
+        QtDocumentOutput reportOutput;
+        app.setReportOutput(reportOutput);
         QStringList args = QApplication::arguments();
         args.removeFirst();
         std::vector<std::string> commandLine;

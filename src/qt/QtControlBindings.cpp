@@ -11,16 +11,22 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMovie>
+#include <QOpenGLContext>
 #include <QProgressBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QStyledItemDelegate>
+#include <QPainter>
+#include <QPointer>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QStyle>
@@ -35,6 +41,7 @@
 #include "qt/SceneView.h"
 #include "qt/QtCanvas.h"
 #include "qt/QtControlRenderer.h"
+#include "qt/ReportPreview.h"
 
 using namespace ui;
 
@@ -78,7 +85,11 @@ constexpr int offScreenTop = -10000;
 
 class FormBinding : public KindBinding<Form, QWidget> {
     QWidget* make(R&, Form& form, QWidget*) const override {
-        auto* w = new QWidget(nullptr, form.borderless() ? Qt::Window | Qt::FramelessWindowHint : Qt::Window);
+        Qt::WindowFlags flags = form.borderless() ? Qt::Window | Qt::FramelessWindowHint : Qt::Window;
+        if (form.singleBorder())
+            flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+        auto* w = new QWidget(nullptr, flags);
         w->setFocusPolicy(Qt::NoFocus);
         return w;
     }
@@ -91,7 +102,10 @@ class FormBinding : public KindBinding<Form, QWidget> {
     }
     bool place(R&, Control& c, QWidget* w) const override {
         auto& form = static_cast<Form&>(c);
-        w->resize(std::max(0, c.width()), std::max(0, c.height()));
+        if (form.singleBorder())
+            w->setFixedSize(std::max(0, c.width()), std::max(0, c.height()));
+        else
+            w->resize(std::max(0, c.width()), std::max(0, c.height()));
         if (form.centred()) {
             const QScreen* screen = QGuiApplication::primaryScreen();
             const QRect area = screen ? screen->availableGeometry() : QRect();
@@ -116,6 +130,19 @@ class FormBinding : public KindBinding<Form, QWidget> {
 class EditBinding : public KindBinding<Edit, QLineEdit> {
     QLineEdit* make(R& r, Edit& edit, QWidget* parent) const override {
         auto* le = new QLineEdit(parent);
+        // the edit's own popup menu when it has one, else the platform's edit menu
+        le->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(le, &QWidget::customContextMenuRequested, &r, [&r, &edit, le](const QPoint& pos) {
+            const QPoint screen = le->mapToGlobal(pos);
+            if (edit.popupMenu()) {
+                r.fromUser([&] { edit.contextMenu(Point{screen.x(), screen.y()}); });
+                r.syncAll(edit);
+                return;
+            }
+            QMenu* menu = le->createStandardContextMenu();
+            menu->exec(screen);
+            delete menu;
+        });
         QObject::connect(le, &QLineEdit::textEdited, &r, [&r, &edit, le](const QString& text) {
             r.fromUser([&] {
                 edit.setText(fromQString(text));
@@ -376,9 +403,143 @@ class TabSheetBinding : public KindBinding<TabSheet, QWidget> {
     }
 };
 
+ShiftState shiftFrom(Qt::KeyboardModifiers m) {
+    return ShiftState{m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier), m.testFlag(Qt::AltModifier)};
+}
+
+MouseButton buttonFrom(Qt::MouseButton b) {
+    if (b == Qt::RightButton) return MouseButton::Right;
+    if (b == Qt::MiddleButton) return MouseButton::Middle;
+    return MouseButton::Left;
+}
+
+QColor colorFrom(Color c, QColor fallback) {
+    if (c == colorDefault) return fallback;
+    return QColor(static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>(c & 0xFF));
+}
+
+class GridTable;
+
+// Draws the header cells the window describes and passes the cell editor's keys through the
+// grid's key handlers.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    GridDelegate(R& r, StringGrid& grid, GridTable& table) : QStyledItemDelegate(nullptr), r_(r), grid_(grid), table_(table) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        editor_ = editor;
+        return editor;
+    }
+    QWidget* openEditor() const { return editor_; }
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const GridHeaderCell* h = nullptr;
+        if (index.row() < grid_.rowCount() && index.column() < grid_.colCount())
+            h = grid_.headerCell(index.column(), index.row());
+        if (!h) {
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        p->save();
+        p->fillRect(option.rect, QColor(236, 236, 236));
+        p->setPen(colorFrom(h->color, Qt::black));
+        const int ascent = option.fontMetrics.ascent();
+        const QRect cell = option.rect;
+        p->drawText(cell.left() + h->firstX, cell.top() + ascent, toQString(h->first));
+        if (!h->second.empty())
+            p->drawText(cell.left() + h->secondX, cell.top() + gridHeaderSecondLine + ascent, toQString(h->second));
+        p->restore();
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    R& r_;
+    StringGrid& grid_;
+    GridTable& table_;
+    mutable QPointer<QWidget> editor_;
+};
+
+// The table of a string grid: a mouse press first finishes an open cell editor and tells the
+// grid (mouse activation), a left release clicks it, moves reach its OnMouseMove, and the
+// window draws the fixed cells before each paint.
+class GridTable : public QTableWidget {
+public:
+    GridTable(R& r, StringGrid& grid, QWidget* parent) : QTableWidget(parent), r_(r), grid_(grid) {
+        delegate_ = new GridDelegate(r, grid, *this);
+        delegate_->setParent(this);
+        setItemDelegate(delegate_);
+        viewport()->setMouseTracking(true);
+    }
+    // The text of an open cell editor goes into its cell; the editor closes.
+    void finishEditing() {
+        QWidget* editor = delegate_->openEditor();
+        if (state() != QAbstractItemView::EditingState || !editor) return;
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        finishEditing();
+        const QPoint p = e->position().toPoint();
+        r_.fromUser([&] { grid_.mouseActivate(buttonFrom(e->button()), shiftFrom(e->modifiers()), p.x(), p.y()); });
+        r_.syncAll(grid_);
+        QTableWidget::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QTableWidget::mouseReleaseEvent(e);
+        if (e->button() == Qt::LeftButton && viewport()->rect().contains(e->position().toPoint())) {
+            r_.fromUser([&] { grid_.click(); });
+            r_.syncAll(grid_);
+        }
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        QTableWidget::mouseMoveEvent(e);
+        if (grid_.OnMouseMove) {
+            const QPoint p = e->position().toPoint();
+            r_.fromUser([&] { grid_.OnMouseMove(grid_, shiftFrom(e->modifiers()), p.x(), p.y()); });
+        }
+    }
+    void paintEvent(QPaintEvent* e) override {
+        if (!painting_) {
+            painting_ = true;
+            r_.fromUser([&] { grid_.paintFixedCells(); });
+            painting_ = false;
+        }
+        QTableWidget::paintEvent(e);
+    }
+
+private:
+    R& r_;
+    StringGrid& grid_;
+    GridDelegate* delegate_ = nullptr;
+    bool painting_ = false;
+};
+
+bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && object == editor_) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+            table_.finishEditing();
+            r_.fromUser([&] { grid_.keyDown(keyReturn, shiftFrom(ke->modifiers())); });
+            r_.syncAll(grid_);
+            return true;
+        }
+        const QString text = ke->text();
+        if (!text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7F) {
+            const char32_t key = text.toUcs4().value(0);
+            bool discard = false;
+            r_.fromUser([&] { discard = grid_.keyPress(key) == 0; });
+            if (discard) return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
 class StringGridBinding : public KindBinding<StringGrid, QTableWidget> {
     QTableWidget* make(R& r, StringGrid& grid, QWidget* parent) const override {
-        auto* table = new QTableWidget(parent);
+        auto* table = new GridTable(r, grid, parent);
         table->horizontalHeader()->hide();
         table->verticalHeader()->hide();
         table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -396,16 +557,19 @@ class StringGridBinding : public KindBinding<StringGrid, QTableWidget> {
         table->setColumnCount(grid.colCount());
         table->setRowCount(grid.rowCount());
         for (int col = 0; col < grid.colCount(); ++col) {
-            table->setColumnWidth(col, grid.colWidth(col));
+            const int width = grid.colWidth(col);
+            table->setColumnHidden(col, width < 0);
+            if (width >= 0) table->setColumnWidth(col, width);
             for (int row = 0; row < grid.rowCount(); ++row) {
                 QTableWidgetItem* item = table->item(row, col);
                 if (!item) {
                     item = new QTableWidgetItem();
                     table->setItem(row, col, item);
                 }
-                const QString text = toQString(grid.cell(col, row));
-                if (item->text() != text) item->setText(text);
                 const bool fixed = col < grid.fixedCols() || row < grid.fixedRows();
+                // a header cell the window draws shows no text of its own
+                const QString text = grid.headerCell(col, row) ? QString() : toQString(grid.cell(col, row));
+                if (item->text() != text) item->setText(text);
                 Qt::ItemFlags flags = Qt::ItemIsEnabled;
                 if (!fixed) flags |= Qt::ItemIsSelectable;
                 if (!fixed && grid.editing()) flags |= Qt::ItemIsEditable;
@@ -414,8 +578,32 @@ class StringGridBinding : public KindBinding<StringGrid, QTableWidget> {
             }
         }
         for (int row = 0; row < grid.rowCount(); ++row)
-            table->setRowHeight(row, grid.defaultRowHeight());
-        table->setCurrentCell(grid.row(), grid.col());
+            table->setRowHeight(row, grid.rowHeight(row));
+        // the current cell, and the highlighted block the grid holds (a whole row, for instance)
+        if (grid.row() < table->rowCount() && grid.col() < table->columnCount())
+            table->selectionModel()->setCurrentIndex(table->model()->index(grid.row(), grid.col()),
+                                                     QItemSelectionModel::NoUpdate);
+        table->clearSelection();
+        const GridRect& s = grid.selection();
+        if (s.top >= grid.fixedRows() && s.bottom < grid.rowCount() && s.right < grid.colCount())
+            table->setRangeSelected(QTableWidgetSelectionRange(s.top, s.left, s.bottom, s.right), true);
+    }
+    // Keys of the table outside the cell editor: Return is the grid's key down, other characters
+    // pass its key handler first.
+    bool filter(R& r, Control& c, QWidget*, QEvent* event) const override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto& grid = static_cast<StringGrid&>(c);
+        auto* ke = static_cast<QKeyEvent*>(event);
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+            r.fromUser([&] { grid.keyDown(keyReturn, shiftFrom(ke->modifiers())); });
+            r.syncAll(grid);
+            return true;
+        }
+        const QString text = ke->text();
+        if (text.isEmpty() || text.at(0).unicode() < 0x20 || text.at(0).unicode() == 0x7F) return false;
+        bool discard = false;
+        r.fromUser([&] { discard = grid.keyPress(text.toUcs4().value(0)) == 0; });
+        return discard;
     }
     bool takesFocus() const override { return true; }
 };
@@ -644,10 +832,21 @@ private:
     }
 };
 
-// The 3D view: the scene it is given, drawn with OpenGL; without a scene an empty white area.
+// Whether the platform draws with OpenGL at all (a display without it, or the offscreen platform
+// of the tests, cannot show the 3D view).
+bool openGLAvailable() {
+    static const bool available = [] {
+        QOpenGLContext context;
+        return context.create();
+    }();
+    return available;
+}
+
+// The 3D view: the scene it is given, drawn with OpenGL; without a scene, or without OpenGL, an
+// empty white area.
 class SceneViewerBinding : public KindBinding<SceneViewer, QWidget> {
     QWidget* make(R&, SceneViewer& viewer, QWidget* parent) const override {
-        if (viewer.scene()) return new SceneView(*viewer.scene(), parent);
+        if (viewer.scene() && openGLAvailable()) return new SceneView(*viewer.scene(), parent);
         auto* blank = new QWidget(parent);
         blank->setAutoFillBackground(true);
         QPalette pal = blank->palette();
@@ -660,6 +859,32 @@ class SceneViewerBinding : public KindBinding<SceneViewer, QWidget> {
             view->scene().camera.sceneScale = viewer.sceneScale();
             view->update();
         }
+    }
+};
+
+// The report preview: the document's pages, zoomed; scrolling to another page tells the control.
+class DocumentPreviewBinding : public KindBinding<DocumentPreview, ReportPreview> {
+    ReportPreview* make(R& r, DocumentPreview& preview, QWidget* parent) const override {
+        auto* view = new ReportPreview(parent);
+        view->setDocument(preview.document());
+        view->setProperty("revision", preview.revision());
+        QObject::connect(view, &ReportPreview::pageChanged, view, [&r, &preview](int page) {
+            if (page != preview.pageNo()) r.fromUser([&] { preview.setPageNo(page); });
+        });
+        return view;
+    }
+    void state(R&, DocumentPreview& preview, ReportPreview* view) const override {
+        if (view->property("revision").toInt() != preview.revision()) {
+            view->setProperty("revision", preview.revision());
+            view->setDocument(preview.document());
+        }
+        using M = DocumentPreview::ZoomMode;
+        if (preview.zoomMode() == M::Factor)
+            view->setZoom(preview.zoom());
+        else
+            view->setZoomMode(preview.zoomMode() == M::WholePage ? ReportPreview::ZoomMode::WholePage
+                                                                 : ReportPreview::ZoomMode::PageWidth);
+        if (preview.pageNo() > 0 && view->pageNo() != preview.pageNo()) view->setPageNo(preview.pageNo());
     }
 };
 
@@ -692,6 +917,7 @@ std::vector<std::unique_ptr<QtControlBinding>> makeBindings() {
     all.push_back(std::make_unique<ProgressBarBinding>());
     all.push_back(std::make_unique<ScrollBoxBinding>());
     all.push_back(std::make_unique<SceneViewerBinding>());
+    all.push_back(std::make_unique<DocumentPreviewBinding>());
     all.push_back(std::make_unique<PlainBinding>());
     return all;
 }

@@ -51,6 +51,11 @@ protected:
                 r_.fromUser([&] { used = r_.uiContext().ctrlShortcut(static_cast<char>('A' + (key - Qt::Key_A))); });
                 return used;
             }
+            if (mods == Qt::NoModifier && key >= Qt::Key_F1 && key <= Qt::Key_F12 && !ke->isAutoRepeat()) {
+                bool used = false;
+                r_.fromUser([&] { used = r_.uiContext().functionKey(1 + (key - Qt::Key_F1)); });
+                return used;
+            }
             if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
             auto* combo = dynamic_cast<ComboBox*>(r_.control(watched));
             if (!combo) return false;
@@ -393,7 +398,13 @@ bool QtControlRenderer::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::Close:
         if (auto* form = dynamic_cast<Form*>(c)) {
-            fromUser([&] { form->close(); });
+            bool closed = false;
+            fromUser([&] { closed = form->close(); });
+            if (!closed) {
+                // refused (or its handler failed): the window stays open
+                event->ignore();
+                return true;
+            }
             return false;
         }
         break;

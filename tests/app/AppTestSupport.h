@@ -8,6 +8,8 @@
 
 #include "app/App.h"
 #include "app/AppServices.h"
+#include "app/Form_00_Haupt.h"
+#include "app/Form_Update.h"
 #include "platform/ui/ScriptedHost.h"
 
 // Stand-ins for the parts the main window hands work to: each call is recorded by name, in the
@@ -88,7 +90,7 @@ struct RecordingDrawing : ChannelDrawing {
     void DrawChannelFrontView(ProjectModel&, float, float) override { log.add("front"); }
     void DrawChannelTopView(ProjectModel&, float, float) override { log.add("top"); }
     void DrawChannelSection(ProjectModel&, float, float) override { log.add("section"); }
-    void DrawBracketViews() override { log.add("bracket views"); }
+    void DrawBracketViews(const drawing::BracketOutline&) override { log.add("bracket views"); }
 };
 
 struct RecordingScene : SceneBuilder {
@@ -112,10 +114,20 @@ struct RecordingUpdate : UpdateWindow, UpdateSource {
         log.add("ShowUpdate " + v + " " + std::to_string(server) + " " + std::to_string(own));
     }
     void ShowCheckFailure(const std::string&) override { log.add("ShowCheckFailure"); }
-    std::string FetchVersionFile() override {
-        log.add("FetchVersionFile");
+    // The version file read as the update window reads it; the own build is the program's.
+    bool ReadServerVersion(ServerVersion& read, std::string& failure) override {
+        log.add("ReadServerVersion");
         if (fetchFails) throw std::runtime_error("no connection to the update server");
-        return versionFile;
+        const std::vector<std::string> lines = splitLines(versionFile);
+        int32_t build = 0;
+        if (lines.size() < 2 || !parseBuildNumber(lines[1], build)) {
+            failure = "setup_VIRN.ID: no build number";
+            return false;
+        }
+        read.version = lines[0];
+        read.serverBuild = build;
+        read.ownBuild = std::stoi(GetVersionInfoValue("Comments"));
+        return true;
     }
 };
 

@@ -15,13 +15,19 @@ struct StoredApp {
     fs::path folder;
     StyleWatchingHost host;
     std::unique_ptr<App> app;
-    StoredApp() {
-        folder = fs::temp_directory_path() / ("qorvane_storage_app_" + std::to_string(::getpid()));
+    // commandLine: the project files named to the program; variants: a stand-in for the bracket
+    // variant handler (the real one when null).
+    explicit StoredApp(std::vector<std::string> commandLine = {}, BracketVariantHandler* variants = nullptr) {
+        static int counter = 0;
+        folder = fs::temp_directory_path() /
+                 ("qorvane_storage_app_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
         fs::remove_all(folder);
         fs::create_directories(folder / "Projects");
         host.settingsPath = (folder / "Qorvane.ini").string();
         app = std::make_unique<App>(host);
         app->setProgramFolder(folder.string());
+        app->setCommandLine(std::move(commandLine));
+        if (variants) app->services().bracketVariants = variants;
         app->start();
         host.runPosted();
     }
@@ -30,6 +36,7 @@ struct StoredApp {
         fs::remove_all(folder);
     }
     void click(const char* button) { app->mainWindow().get<ui::SpeedButton>(button).click(); }
+    fs::path settingsPath() const { return folder / "Qorvane.ini"; }
 };
 
 TEST(AppStorage, StartUpMakesTheWorkingCopyAndTheToolbarSavesAndEnds) {
@@ -68,6 +75,70 @@ TEST(AppStorage, StartUpMakesTheWorkingCopyAndTheToolbarSavesAndEnds) {
     s.click("SpBtn_Exit");
     EXPECT_FALSE(s.app->mainWindow().visible());
     EXPECT_TRUE(s.host.exceptions.empty());
+}
+
+// The main window's close box asks the save question once: Cancel keeps the program; No ends it
+// without saving; Yes saves (Save as for an unnamed project) and ends it, unless the save dialog
+// is cancelled. Ending writes the settings and removes the working copy.
+TEST(AppStorage, TheCloseBoxAsksWhetherToSave) {
+    struct Case {
+        const char* name;
+        ui::ModalResult answer;
+        bool giveFileName; // the Save-as dialog after Yes
+        bool staysOpen;
+        bool savedFile;
+    };
+    const Case cases[] = {
+        {"Cancel", ui::ModalResult::Cancel, false, true, false},
+        {"No", ui::ModalResult::No, false, false, false},
+        {"Yes, named", ui::ModalResult::Yes, true, false, true},
+        {"Yes, dialog cancelled", ui::ModalResult::Yes, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoredApp s;
+        const fs::path working = s.folder / "Projects" / "Project.qor1";
+        const fs::path target = s.folder / "closing.qor";
+        ASSERT_TRUE(fs::exists(working));
+        fs::remove(s.settingsPath());
+        s.host.messages.clear();
+        s.host.messageAnswers.push_back(c.answer);
+        if (c.answer == ui::ModalResult::Yes)
+            s.host.fileAnswers.push_back(c.giveFileName ? std::optional<std::string>(target.string())
+                                                        : std::nullopt);
+        TForm00_Haupt& main = s.app->mainWindow();
+        EXPECT_EQ(main.close(), !c.staysOpen);
+
+        ASSERT_EQ(s.host.messages.size(), 1u);
+        EXPECT_EQ(s.host.messages[0].text, s.app->model().msgSaveProjectQuestion);
+        EXPECT_EQ(s.host.messages[0].caption, "Qorvane-VIRN");
+        EXPECT_EQ(main.visible(), c.staysOpen);
+        EXPECT_EQ(s.host.quitRequests, c.staysOpen ? 0 : 1);
+        EXPECT_EQ(fs::exists(working), c.staysOpen);
+        EXPECT_EQ(fs::exists(s.settingsPath()), !c.staysOpen);
+        EXPECT_EQ(fs::exists(target), c.savedFile);
+        EXPECT_TRUE(s.host.exceptions.empty());
+    }
+}
+
+// A project named on the command line runs its position's bracket variant handler once, as the
+// Open command does.
+TEST(AppStorage, ACommandLineOpenRunsTheBracketVariantHandlerOnce) {
+    const fs::path project = fs::temp_directory_path() / ("qorvane_cmdline_" + std::to_string(::getpid()) + ".qor");
+    {
+        StoredApp first;
+        first.host.fileAnswers.push_back(project.string());
+        first.click("SpBtn_SaveAs");
+        ASSERT_TRUE(fs::exists(project));
+    }
+    CallLog log;
+    RecordingBracketVariants variants{log};
+    StoredApp s({project.string()}, &variants);
+    EXPECT_EQ(s.app->model().projectFilePath, project.string());
+    EXPECT_EQ(log.count("variant 0"), 1);
+    EXPECT_EQ(log.calls.size(), 1u);
+    EXPECT_TRUE(s.host.exceptions.empty());
+    fs::remove(project);
 }
 
 } // namespace

@@ -118,8 +118,8 @@ TEST(Startup, UpdateCheckTable) {
     };
     const Case cases[] = {
         {"brand 1 newer", 1, true, true, "1.2.3.0\r\n1230\r\n", "ShowUpdate 1.2.3.0 1230 1221"},
-        {"brand 1 equal", 1, true, true, "1.2.2.1\n1221\n", "FetchVersionFile"},
-        {"brand 1 older", 1, true, true, "1.2.0.0\n1200\n", "FetchVersionFile"},
+        {"brand 1 equal", 1, true, true, "1.2.2.1\n1221\n", "ReadServerVersion"},
+        {"brand 1 older", 1, true, true, "1.2.0.0\n1200\n", "ReadServerVersion"},
         {"brand 1 line 2 abc", 1, true, true, "1.2.3.0\nabc\n", "ShowCheckFailure"},
         {"brand 1 offline", 1, true, false, "1.2.3.0\n1230\n", "ConnectivityTest"},
         {"brand 2", 2, true, true, "1.2.3.0\n1230\n", "ConnectivityTest"},
@@ -137,7 +137,7 @@ TEST(Startup, UpdateCheckTable) {
         f.start();
         std::string last;
         for (const auto& call : f.log.calls)
-            if (call == "ConnectivityTest" || call == "FetchVersionFile" || call.rfind("Show", 0) == 0)
+            if (call == "ConnectivityTest" || call == "ReadServerVersion" || call.rfind("Show", 0) == 0)
                 last = call;
         EXPECT_EQ(last, c.expected);
         EXPECT_TRUE(f.host.messages.empty()) << "no message of the main window's own";
@@ -154,10 +154,9 @@ TEST(Startup, TheLastCommandLineArgumentOpensWithItsCaseKept) {
     f.start();
     EXPECT_EQ(f.log.count("open /data/Halle B/Zweite.QOR"), 1);
     EXPECT_FALSE(f.log.has("open /data/First.qor"));
-    // the loaded position's bracket variant is switched to right after its rows are read
-    const auto open = std::find(f.log.calls.begin(), f.log.calls.end(), "open /data/Halle B/Zweite.QOR");
-    ASSERT_NE(open + 1, f.log.calls.end());
-    EXPECT_EQ(*(open + 1), "variant 0");
+    // the loaded position's bracket variant is the storage's step (see the storage tests): the
+    // main window does not run it a second time
+    EXPECT_FALSE(f.log.has("variant 0"));
     auto& main = f.app->mainWindow();
     EXPECT_FALSE(main.categoryPanel(1).collapsed());
     EXPECT_FALSE(main.Panel_Group_Blink_Aus.visible());

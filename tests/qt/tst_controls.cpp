@@ -182,6 +182,30 @@ private slots:
         demo.reset();
     }
 
+    // The close box asks the window first: a refusal keeps it on screen, an accepting answer
+    // closes it once, through the window's own close.
+    void closeBoxAsksTheWindowFirst() {
+        Form& f = demo->form;
+        int asked = 0, closed = 0;
+        bool allow = false;
+        f.OnCloseQuery = [&](ui::Control&, bool& canClose) {
+            ++asked;
+            canClose = allow;
+        };
+        f.OnClose = [&](ui::Control&) { ++closed; };
+        QVERIFY(!window->close());
+        QVERIFY(window->isVisible());
+        QVERIFY(f.visible());
+        QCOMPARE(asked, 1);
+        QCOMPARE(closed, 0);
+        allow = true;
+        QVERIFY(window->close());
+        QVERIFY(!window->isVisible());
+        QVERIFY(!f.visible());
+        QCOMPARE(asked, 2);
+        QCOMPARE(closed, 1);
+    }
+
     void widgetsShowTheState() {
         Form& f = demo->form;
         QCOMPARE(window->windowTitle(), QStringLiteral("Qorvane controls"));

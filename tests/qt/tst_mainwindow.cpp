@@ -3,6 +3,7 @@
 
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
+#include "app/Form_Video_Laden.h"
 #include "qt/QtControlRenderer.h"
 
 class TestMainWindow : public QObject {
@@ -12,6 +13,8 @@ private slots:
         App app;
         QtControlRenderer renderer(app.ui());
         app.mainWindow().show();
+        // the start-up keeps the window above the screen until the splash timer's tick
+        app.window<TForm_VideoLaden>().Timer_VideoLaden.tick();
         QWidget* window = renderer.existingWidget(app.mainWindow());
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));

@@ -53,12 +53,16 @@ void Form::setModalResult(ModalResult r) {
     changed(Change::ModalResult);
 }
 
-void Form::close() {
+bool Form::close() {
+    bool canClose = true;
+    if (OnCloseQuery) OnCloseQuery(*this, canClose);
+    if (!canClose) return false;
     raise(OnClose, *this);
     if (modal_)
         setModalResult(ModalResult::Cancel);
     else
         hide();
+    return true;
 }
 
 namespace {

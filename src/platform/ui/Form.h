@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -51,8 +52,9 @@ public:
     // Ending a modal showing: any value but None closes the window.
     void setModalResult(ModalResult r);
     bool isModal() const { return modal_; }
-    // Closes the window: OnClose runs, a modal showing ends with Cancel.
-    void close();
+    // Closes the window unless OnCloseQuery refuses: OnClose runs, a modal showing ends with
+    // Cancel, another window hides. Returns whether it closed.
+    bool close();
 
     bool keyPreview() const { return keyPreview_; }
     void setKeyPreview(bool on) { keyPreview_ = on; }
@@ -75,12 +77,18 @@ public:
     // A window without border and title bar.
     bool borderless() const { return borderless_; }
     void setBorderless(bool on);
+    // A dialog's single fixed border: no resizing, no minimise or maximise, the close box only.
+    bool singleBorder() const { return singleBorder_; }
+    void setSingleBorder(bool on) { singleBorder_ = on; }
     // Shown centred on the screen (the platform places it when it is shown).
     bool centred() const { return centred_; }
     void setCentred(bool on);
 
     NotifyEvent OnShow;
     NotifyEvent OnHide;
+    // Asked before the window closes (its close box, or close() in code); clearing canClose keeps
+    // the window open.
+    std::function<void(Control& sender, bool& canClose)> OnCloseQuery;
     NotifyEvent OnClose;
     // The window's size changed.
     NotifyEvent OnResize;
@@ -98,6 +106,7 @@ private:
     int minHeight_ = 0;
     std::string icon_;
     bool centred_ = false;
+    bool singleBorder_ = false;
 };
 
 } // namespace ui

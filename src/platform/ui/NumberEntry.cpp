@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace ui {
 
@@ -207,6 +208,15 @@ void decimalKeyFilter(Control& sender, char32_t& key) {
 
 void wholeNumberKeyFilter(Control&, char32_t& key) {
     if (!isDigit(key) && key != keyBackspace) key = 0;
+}
+
+void wireNumberEdit(Edit& edit, NotifyEvent onExit, bool decimal) {
+    edit.OnExit = std::move(onExit);
+    edit.OnKeyPress = decimal ? KeyPressEvent(decimalKeyFilter) : KeyPressEvent(wholeNumberKeyFilter);
+    edit.OnClick = [&edit](Control&) {
+        edit.setFocus();
+        edit.selectAll();
+    };
 }
 
 double commitDecimalEdit(Edit& edit, const NumericEdit& format, double stored, double lower, double upper) {

@@ -37,6 +37,10 @@ void decimalKeyFilter(Control& sender, char32_t& key);
 // Whole number: digits and Backspace pass, everything else is discarded.
 void wholeNumberKeyFilter(Control& sender, char32_t& key);
 
+// Wires a number edit of a panel: its exit handler, the decimal or whole-number key filter, and a
+// click that focuses the edit and selects its whole text.
+void wireNumberEdit(Edit& edit, NotifyEvent onExit, bool decimal);
+
 // The number format of one edit.
 struct NumericEdit {
     int decimals = 0;

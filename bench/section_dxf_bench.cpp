@@ -1,0 +1,73 @@
+// The section across the channel drawn through the Qt canvas at 1920 x 1080 (its share of the 50 ms
+// redraw budget of the three views), and the DXF export of a position: the file text alone and
+// written to disk (budget: 10 ms).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+#include "OffscreenGui.h"
+#include "drawing/ChannelViews.h"
+#include "drawing/DxfExport.h"
+#include "model/InitialState.h"
+#include "model/ProjectModel.h"
+#include "qt/QtCanvas.h"
+
+namespace {
+
+// A new position with a washer stand-off, tension and edge reinforcement, so the section draws
+// every part it has.
+ProjectModel SectionPosition() {
+    ProjectModel m;
+    InitialiseProjectData(m, nullptr);
+    m.tensionReinforcementEnabled = 1;
+    m.edgeReinforcementKind = 2;
+    m.standoffDistance = 20;
+    m.loadNEdPerProfile[static_cast<size_t>(m.profileIndex)][1] = 3.5f;
+    m.loadVyEd[1] = -2;
+    m.viewMode = 3;
+    m.viewScale = 1.5f;
+    m.viewMarginLeft = 300;
+    m.viewMarginTop = 150;
+    m.savedEdgeDistanceC11 = m.savedEdgeDistanceC12 = m.savedEdgeDistanceC21 = m.savedEdgeDistanceC22 = 150;
+    m.savedMemberThickness = m.memberThickness;
+    return m;
+}
+
+void BM_SectionQtCanvas(benchmark::State& state) {
+    OffscreenGuiApp();
+    QtCanvas c;
+    c.resize(1920, 1080);
+    for (auto _ : state) {
+        // the refresh hands every view a fresh value copy
+        ProjectModel drawn = SectionPosition();
+        drawing::ClearChannelCanvas(c, 1920, 1080);
+        drawing::DrawChannelSection(c, drawn, {}, 300 + drawn.boltLength * drawn.viewScale, 150);
+        benchmark::DoNotOptimize(c.image().constBits());
+    }
+}
+BENCHMARK(BM_SectionQtCanvas)->Unit(benchmark::kMillisecond);
+
+void BM_DxfText(benchmark::State& state) {
+    const ProjectModel m = SectionPosition();
+    for (auto _ : state) {
+        std::string text = drawing::DxfText(m);
+        benchmark::DoNotOptimize(text.data());
+    }
+}
+BENCHMARK(BM_DxfText)->Unit(benchmark::kMillisecond);
+
+void BM_DxfExportToFile(benchmark::State& state) {
+    ProjectModel m = SectionPosition();
+    const auto folder = std::filesystem::temp_directory_path() / ("qorvane_dxf_bench_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "position.dxf").string();
+    for (auto _ : state) {
+        const std::string error = drawing::ExportDxf(m, path, folder.string() + "/");
+        if (!error.empty()) state.SkipWithError(error.c_str());
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_DxfExportToFile)->Unit(benchmark::kMillisecond);
+
+} // namespace

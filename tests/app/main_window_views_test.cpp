@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+#include "app/App.h"
+#include "app/AppScene.h"
+#include "app/Form_00_Haupt.h"
+#include "model/ProjectModel.h"
+#include "panels/Form_05_Zulagebewehrung.h"
+#include "panels/Form_06_Randbewehrung.h"
+#include "panels/Form_07_Belastung.h"
+#include "platform/canvas/RecordingCanvas.h"
+#include "platform/scene/SceneResources.h"
+#include "platform/ui/ScriptedHost.h"
+#include "scene3d/MeshPack.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kScenePage = 2;
+
+// The program with its real drawings, 3D scene and storage, started in a program folder of its
+// own (the canvases record, the scene is built without a display).
+struct ViewsApp {
+    fs::path folder;
+    ui::ScriptedHost host;
+    std::unique_ptr<App> app;
+    explicit ViewsApp(const scene::ResourceSource* pack = nullptr) {
+        static int counter = 0;
+        folder = fs::temp_directory_path() /
+                 ("qorvane_views_app_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "Projects");
+        app = std::make_unique<App>(host);
+        app->setProgramFolder(folder.string());
+        if (pack) app->setScenePack(*pack);
+        app->start();
+        host.runPosted();
+    }
+    ~ViewsApp() {
+        app.reset();
+        fs::remove_all(folder);
+    }
+    TForm00_Haupt& main() { return app->mainWindow(); }
+    std::vector<std::string> canvasTexts() {
+        std::vector<std::string> texts;
+        auto& rec = dynamic_cast<canvas::RecordingCanvas&>(main().Image1.canvas());
+        for (const auto& call : rec.calls())
+            if (call.op == "text") texts.push_back(call.text);
+        return texts;
+    }
+    void showScenePage() {
+        main().PageControl1.setActivePageIndex(kScenePage);
+        main().PageControl1Change();
+    }
+};
+
+bool contains(const std::vector<std::string>& texts, const std::string& t) {
+    return std::find(texts.begin(), texts.end(), t) != texts.end();
+}
+
+// The generated 3D pack in memory, as the program's pack file holds it; `leaveOut` is missing.
+std::unique_ptr<scene::MemoryResourceSource> generatedPack(const std::string& leaveOut = "") {
+    auto pack = std::make_unique<scene::MemoryResourceSource>();
+    for (const auto& [name, text] : scene3d::GenerateMeshes())
+        if (name != leaveOut) pack->put(name, scene::ResourceKind::Mesh, text);
+    for (const auto& [name, bytes] : scene3d::GeneratePictures())
+        if (name != leaveOut) pack->put(name, scene::ResourceKind::Bitmap, bytes);
+    return pack;
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+} // namespace
+
+// The section is drawn on the channel canvas: alone in view mode 3 (with its load names, design
+// values at start), and beside the front and top views in view mode 0, where every text it wrote
+// alone is written again.
+TEST(MainWindowViews, TheSectionIsDrawnOnTheChannelCanvas) {
+    ViewsApp v;
+    v.app->model().viewMode = 3;
+    v.main().RefreshChannelViews();
+    std::vector<std::string> section = v.canvasTexts();
+    EXPECT_TRUE(contains(section, "Nd"));
+    EXPECT_TRUE(contains(section, "Vyd"));
+
+    v.app->model().viewMode = 0;
+    v.main().RefreshChannelViews();
+    std::vector<std::string> all = v.canvasTexts();
+    std::sort(section.begin(), section.end());
+    std::sort(all.begin(), all.end());
+    EXPECT_TRUE(std::includes(all.begin(), all.end(), section.begin(), section.end()));
+    EXPECT_GT(all.size(), section.size());
+    EXPECT_TRUE(v.host.messages.empty());
+    EXPECT_TRUE(v.host.exceptions.empty());
+}
+
+// The zoom bar's DXF button: a named file is written (CR LF lines), the next dialog opens in the
+// program folder; a cancelled dialog writes nothing; a folder that cannot be written is told.
+TEST(MainWindowViews, TheDxfButtonExportsToTheNamedFile) {
+    ViewsApp v;
+    const fs::path target = v.folder / "position.dxf";
+    v.host.fileAnswers.push_back(target.string());
+    v.main().SpBtn_Dxf.click();
+    ASSERT_TRUE(fs::exists(target));
+    EXPECT_EQ(readFile(target).rfind("0\r\nSECTION\r\n", 0), 0u);
+    EXPECT_EQ(v.app->model().dxfFileName, target.string());
+    ASSERT_EQ(v.host.fileRequests.size(), 1u);
+    EXPECT_TRUE(v.host.fileRequests[0].save);
+    EXPECT_EQ(v.host.fileRequests[0].options.defaultExt, "dxf");
+
+    v.host.fileAnswers.push_back(std::nullopt);
+    v.main().SpBtn_Dxf.click();
+    ASSERT_EQ(v.host.fileRequests.size(), 2u);
+    EXPECT_EQ(v.host.fileRequests[1].options.initialDir, v.app->programFolder());
+    int dxfFiles = 0;
+    for (const auto& e : fs::directory_iterator(v.folder))
+        dxfFiles += e.path().extension() == ".dxf";
+    EXPECT_EQ(dxfFiles, 1);
+
+    const fs::path missing = v.folder / "no such folder" / "x.dxf";
+    v.host.fileAnswers.push_back(missing.string());
+    v.main().SpBtn_Dxf.click();
+    EXPECT_FALSE(fs::exists(missing));
+    ASSERT_EQ(v.host.messages.size(), 1u);
+    EXPECT_EQ(v.host.messages[0].caption, "Qorvane");
+    EXPECT_TRUE(v.host.exceptions.empty());
+}
+
+// The 3D page shows the scene built from the position with the pack's meshes: switching to it
+// builds the scene into the view's scene.
+TEST(MainWindowViews, TheScenePageBuildsThePositionsScene) {
+    auto pack = generatedPack();
+    ViewsApp v(pack.get());
+    AppScene& scene = v.app->scene3D();
+    EXPECT_EQ(v.main().GLSceneViewer1.scene(), &scene.scene());
+    EXPECT_EQ(scene.state().railMesh3D, 0u); // not built while the 2D page shows
+    v.showScenePage();
+    EXPECT_NE(scene.state().railMesh3D, 0u);
+    EXPECT_NE(scene.scene().find(scene.state().railMesh3D), nullptr);
+    // a second refresh replaces the scene, it does not add to it
+    const size_t nodes = scene.scene().size();
+    v.main().RefreshChannelViews();
+    EXPECT_EQ(scene.scene().size(), nodes);
+    EXPECT_TRUE(v.host.messages.empty());
+}
+
+// The loads panel's state reaches the labels: none while the panel is folded; the user's decimal
+// separator in the numbers; design or characteristic values after the check box.
+TEST(MainWindowViews, TheSceneReadsTheLoadsPanel) {
+    auto pack = generatedPack();
+    ViewsApp v(pack.get());
+    AppScene& scene = v.app->scene3D();
+    auto& loads = v.app->window<TForm07_Belastung>();
+    struct Case {
+        bool panelOpen;
+        bool design;
+        char separator;
+    };
+    for (const Case c : {Case{false, true, '.'}, Case{true, true, ','}, Case{true, false, '.'}}) {
+        SCOPED_TRACE(std::string(c.panelOpen ? "open " : "folded ") + (c.design ? "design " : "char ") + c.separator);
+        if (c.panelOpen)
+            v.main().categoryPanel(7).expand();
+        else
+            v.main().categoryPanel(7).collapse();
+        loads.ChB_Bemes.setChecked(c.design);
+        v.app->ui().setDecimalSeparator(c.separator);
+        const scene3d::ScenePanelState state = scene.panelState();
+        EXPECT_EQ(state.loadsPanelCollapsed, !c.panelOpen);
+        EXPECT_EQ(state.designValues, c.design);
+        EXPECT_EQ(state.decimalSeparator, c.separator);
+
+        v.showScenePage();
+        const scene::Node* group = scene.scene().find(scene.state().loadLabelGroup3D);
+        ASSERT_NE(group, nullptr);
+        ASSERT_EQ(group->children().empty(), !c.panelOpen);
+        if (!c.panelOpen) continue;
+        // the first label of the load: its N, to two decimals
+        const std::string& n = group->children().front()->text.text;
+        EXPECT_EQ(n.rfind(c.design ? " Nd= " : " Ng= ", 0), 0u) << n;
+        EXPECT_NE(n.find(c.separator), std::string::npos) << n;
+        EXPECT_EQ(n.find(c.separator == ',' ? '.' : ','), std::string::npos) << n;
+    }
+}
+
+// The reinforcement panels' stirrup choices reach the scene as the controls show them: the
+// defaults first, then every choice moved off its default.
+TEST(MainWindowViews, TheSceneReadsTheReinforcementPanels) {
+    auto pack = generatedPack();
+    ViewsApp v(pack.get());
+    AppScene& scene = v.app->scene3D();
+    auto& edge = v.app->window<TForm06_Randbewehrung>();
+    auto& hanger = v.app->window<TForm05_Zulagebewehrung>();
+
+    scene3d::ScenePanelState state = scene.panelState();
+    EXPECT_EQ(state.edgePanel.RB_SteckerBu, edge.RB_SteckerBu.checked());
+    EXPECT_EQ(state.edgePanel.RB_GeschloseneBu, edge.RB_GeschloseneBu.checked());
+
+    edge.RB_GeschloseneBu.setChecked(true);
+    edge.RB_SteckerBu.setChecked(false);
+    edge.CB_Bugelform2.setItemIndex(1);
+    edge.CB_AnzAnker.setItemIndex(1);
+    hanger.CB_Bugelform.setItemIndex(1);
+    hanger.CB_AnzAnker.setItemIndex(1);
+    state = scene.panelState();
+    EXPECT_FALSE(state.edgePanel.RB_SteckerBu);
+    EXPECT_TRUE(state.edgePanel.RB_GeschloseneBu);
+    EXPECT_EQ(state.edgePanel.CB_Bugelform2, 1);
+    EXPECT_EQ(state.edgePanel.CB_AnzAnker, 1);
+    EXPECT_EQ(state.hangerPanel.CB_Bugelform, 1);
+    EXPECT_EQ(state.hangerPanel.CB_AnzAnker, 1);
+}
+
+// A resource the pack lacks (here the concrete's picture) is told once, however often the scene is rebuilt; the scene built before
+// it stays.
+TEST(MainWindowViews, AMissingMeshIsToldOnce) {
+    auto pack = generatedPack("Beton2");
+    ViewsApp v(pack.get());
+    v.showScenePage();
+    v.main().RefreshChannelViews();
+    v.main().RefreshChannelViews();
+    ASSERT_EQ(v.host.messages.size(), 1u);
+    EXPECT_EQ(v.host.messages[0].text, "Ressource Beton2 nicht gefunden");
+    EXPECT_NE(v.app->scene3D().state().railMesh3D, 0u);
+}
