@@ -18,7 +18,8 @@ public:
     explicit FrontFaceSection(BracketPage& pg) : pg_(pg), m_(pg.m), s_(pg.s) {}
 
     void draw() {
-        const float c11 = m_.edgeDistanceC11, c12 = m_.edgeDistanceC12, h = m_.bracketH, La = m_.loadArrowLength;
+        const float c11 = m_.edgeDistanceC11, c12 = m_.edgeDistanceC12, h = m_.bracketH,
+                    La = m_.loadArrowLength;
         xF_ = pg_.X0 + h * s_;
         const float yC = pg_.Y0 + (c12 + m_.bracketAr2 + La) * s_ + 30;
         yS_ = yC + 8 + (30 + h) * s_;
@@ -99,7 +100,8 @@ private:
         const float half = m_.slottedHoleLength / 2 * s_;
         ln(x0, yB_, x0, yA_ - half);
         ln(x0, yA_ + half, x0, yB_ + Hp_);
-        const float xw = xF_ - (tFix_ + m_.serratedWasherThickness) * s_, tsw = m_.serratedWasherThickness * s_;
+        const float xw = xF_ - (tFix_ + m_.serratedWasherThickness) * s_,
+                    tsw = m_.serratedWasherThickness * s_;
         ln(xw, yA_ - half, xw + tsw, yA_ - half);
         ln(xw, yA_ - half, xw, yA_ + half);
         ln(xw, yA_ + half, xw + tsw, yA_ + half);
@@ -252,4 +254,6 @@ private:
 
 } // namespace
 
-void DrawFrontFaceBracketSection(BracketPage& page) { FrontFaceSection(page).draw(); }
+void DrawFrontFaceBracketSection(BracketPage& page) {
+    FrontFaceSection(page).draw();
+}

@@ -96,7 +96,8 @@ private:
         memo(l_.symbolColumnLeft + 8, "x", 2, l_.baseFontSize - 2);
         const size_t p = pg_.profile();
         memo(l_.symbolColumnLeft + kValueOffset,
-             std::string("= ") + kPlusMinus + reportG(m_.loadTravelPerProfile[p], pg_.d.decimalSeparator) + " mm");
+             std::string("= ") + kPlusMinus + reportG(m_.loadTravelPerProfile[p], pg_.d.decimalSeparator) +
+                 " mm");
     }
 
     void boltTable() {
@@ -136,4 +137,6 @@ private:
 
 } // namespace
 
-void WriteBracketInputData(BracketPage& page) { InputDataChapter(page).write(); }
+void WriteBracketInputData(BracketPage& page) {
+    InputDataChapter(page).write();
+}

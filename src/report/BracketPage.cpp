@@ -20,15 +20,16 @@ constexpr float kBracketEdgeDrawLimit = 150;
 constexpr float kBeyondPlate = 50;
 
 size_t checkedIndex(int32_t index, size_t size, const char* what) {
-    if (index < 1 || static_cast<size_t>(index) >= size) throw std::out_of_range(std::string("bracket page: ") + what);
+    if (index < 1 || static_cast<size_t>(index) >= size)
+        throw std::out_of_range(std::string("bracket page: ") + what);
     return static_cast<size_t>(index);
 }
 
 } // namespace
 
 BracketPage::BracketPage(ReportDrawing& drawing, const BracketPageTexts& texts_, float x0, float y0)
-    : d(drawing), m(drawing.model), texts(texts_), page(drawing.pageNamed(kSecondPageName)), s(drawing.sketchScale),
-      X0(x0), Y0(y0) {}
+    : d(drawing), m(drawing.model), texts(texts_), page(drawing.pageNamed(kSecondPageName)),
+      s(drawing.sketchScale), X0(x0), Y0(y0) {}
 
 void BracketPage::computeLoadOffsets() {
     loadOffsetX = m.bracketVariant == 2 ? m.bracketB / 2 : m.bracketAx;
@@ -84,25 +85,37 @@ std::pair<float, float> BracketPage::measure(const std::string& text, int32_t si
     return {m.scratchResult1, m.scratchResult2};
 }
 
-void BracketPage::label(const std::string& text, int32_t size, Color colour, int rotation, float left, float top,
-                        float width, float height) {
+void BracketPage::label(const std::string& text, int32_t size, Color colour, int rotation, float left,
+                        float top, float width, float height) {
     d.label(page, text, size, colour, rotation, left, top, width, height);
 }
 
-std::string BracketPage::lengthText(float value) const { return d.lengthText(value); }
+std::string BracketPage::lengthText(float value) const {
+    return d.lengthText(value);
+}
 
 std::string BracketPage::loadText(const std::string& name, float value, const std::string& unit) const {
     return name + reportF(value, 6, 2, d.decimalSeparator) + unit;
 }
 
-size_t BracketPage::profile() const { return checkedIndex(m.profileIndex, m.profileTable.size(), "profile"); }
+size_t BracketPage::profile() const {
+    return checkedIndex(m.profileIndex, m.profileTable.size(), "profile");
+}
 size_t BracketPage::boltSize() const {
     return checkedIndex(m.boltSizePerProfile[profile()], m.boltDimensionTable.size(), "bolt size");
 }
-size_t BracketPage::group() const { return checkedIndex(m.profileGroup, m.boltHeadTable.size(), "profile group"); }
-float BracketPage::P(int column) const { return m.profileTable[profile()][static_cast<size_t>(column)]; }
-float BracketPage::B(int column) const { return m.boltDimensionTable[boltSize()][static_cast<size_t>(column)]; }
-float BracketPage::K(int column) const { return m.boltHeadTable[group()][static_cast<size_t>(column)]; }
+size_t BracketPage::group() const {
+    return checkedIndex(m.profileGroup, m.boltHeadTable.size(), "profile group");
+}
+float BracketPage::P(int column) const {
+    return m.profileTable[profile()][static_cast<size_t>(column)];
+}
+float BracketPage::B(int column) const {
+    return m.boltDimensionTable[boltSize()][static_cast<size_t>(column)];
+}
+float BracketPage::K(int column) const {
+    return m.boltHeadTable[group()][static_cast<size_t>(column)];
+}
 
 void WriteBracketPage(ReportDrawing& drawing, const BracketPageTexts& texts, float x0, float y0) {
     BracketPage page(drawing, texts, x0, y0);
@@ -116,8 +129,12 @@ void WriteBracketPage(ReportDrawing& drawing, const BracketPageTexts& texts, flo
 
 std::string bracketNotConvergedText(int32_t languageIndex) {
     for (const TextRow& row : reportTextRows()) {
-        if (row.kind != TextKind::WindowString || std::strcmp(row.key, "bracketNotConvergedText") != 0) continue;
-        const char* text = languageIndex == 1 ? row.en : languageIndex == 2 ? row.zh : languageIndex == 3 ? row.fr : row.de;
+        if (row.kind != TextKind::WindowString || std::strcmp(row.key, "bracketNotConvergedText") != 0)
+            continue;
+        const char* text = languageIndex == 1   ? row.en
+                           : languageIndex == 2 ? row.zh
+                           : languageIndex == 3 ? row.fr
+                                                : row.de;
         if (!text) text = row.de;
         return text ? text : "";
     }

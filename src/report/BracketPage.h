@@ -18,8 +18,8 @@ class ReportDrawing;
 
 // What the bracket page reads of the report window's texts.
 struct BracketPageTexts {
-    ReportSlotReader slot;                // reportTexts by slot number
-    std::string notConvergedWarning;      // the warning printed when the analysis did not settle
+    ReportSlotReader slot;           // reportTexts by slot number
+    std::string notConvergedWarning; // the warning printed when the analysis did not settle
 };
 
 // Writes the whole bracket page for the drawn copy `drawing.model` (edge distances as the sketch
@@ -36,8 +36,8 @@ public:
     ProjectModel& m;
     const BracketPageTexts& texts;
     printdoc::Page& page;
-    float s;        // report units per mm
-    float X0, Y0;   // running origin
+    float s;      // report units per mm
+    float X0, Y0; // running origin
     float loadOffsetX = 0, loadOffsetY = 0, loadOffsetZ = 0;
     // Labels of the edges across the channel: the real value, with "*" when the drawing caps it.
     std::string c11Label, c12Label;
@@ -51,8 +51,8 @@ public:
               printdoc::LineStyle style = printdoc::LineStyle::Solid, double lineWidth = 1,
               printdoc::Color colour = printdoc::kBlack);
     // A line from point to point.
-    void lineTo(float x1, float y1, float x2, float y2, printdoc::LineStyle style = printdoc::LineStyle::Solid,
-                double lineWidth = 1) {
+    void lineTo(float x1, float y1, float x2, float y2,
+                printdoc::LineStyle style = printdoc::LineStyle::Solid, double lineWidth = 1) {
         line(x1, y1, x2 - x1, y2 - y1, style, lineWidth);
     }
     void rect(float left, float top, float width, float height, printdoc::Color fill,
@@ -62,8 +62,8 @@ public:
     void edge(bool present, float left, float top, float width, float height);
     // Measures a text at that size in the drawing face; returns (width, height).
     std::pair<float, float> measure(const std::string& text, int32_t size);
-    void label(const std::string& text, int32_t size, printdoc::Color colour, int rotation, float left, float top,
-               float width, float height);
+    void label(const std::string& text, int32_t size, printdoc::Color colour, int rotation, float left,
+               float top, float width, float height);
     std::string lengthText(float value) const;
     // "name" + value with two decimals + unit, no blank before the unit.
     std::string loadText(const std::string& name, float value, const std::string& unit) const;

@@ -11,7 +11,7 @@ namespace {
 constexpr int32_t kFont = 8;
 constexpr int32_t kTitleFont = kFont + 3;
 constexpr Color kLime = 0x00FF00;
-constexpr float kPadGap = 4;   // lift of the underside beside a compression pad, mm
+constexpr float kPadGap = 4; // lift of the underside beside a compression pad, mm
 constexpr float kMomentRadius = 13;
 
 // The section across the channel of a bracket on the slab top (variant 1) or a general bracket
@@ -19,11 +19,12 @@ constexpr float kMomentRadius = 13;
 class SlabSection {
 public:
     explicit SlabSection(BracketPage& pg)
-        : pg_(pg), m_(pg.m), s_(pg.s), c11_(m_.edgeDistanceC11), c12_(m_.edgeDistanceC12), hm_(m_.memberThickness),
-          ar1_(m_.bracketAr1), ar2_(m_.bracketAr2), h_(m_.bracketH), t_(m_.fixtureThickness), La_(m_.loadArrowLength),
-          v3_(m_.bracketVariant == 3), slot_(m_.slottedHoleEnabled == 1), pad_(m_.compressionPointGiven == 1),
-          Lsl_(m_.slottedHoleLength), tsw_(m_.serratedWasherThickness), xL_(c11_ - ar2_), xR_(c11_ + ar1_),
-          xP_(xL_ + pg.loadOffsetY), yP_(-pg.loadOffsetZ), tw_(slot_ ? tsw_ : 0) {}
+        : pg_(pg), m_(pg.m), s_(pg.s), c11_(m_.edgeDistanceC11), c12_(m_.edgeDistanceC12),
+          hm_(m_.memberThickness), ar1_(m_.bracketAr1), ar2_(m_.bracketAr2), h_(m_.bracketH),
+          t_(m_.fixtureThickness), La_(m_.loadArrowLength), v3_(m_.bracketVariant == 3),
+          slot_(m_.slottedHoleEnabled == 1), pad_(m_.compressionPointGiven == 1), Lsl_(m_.slottedHoleLength),
+          tsw_(m_.serratedWasherThickness), xL_(c11_ - ar2_), xR_(c11_ + ar1_), xP_(xL_ + pg.loadOffsetY),
+          yP_(-pg.loadOffsetZ), tw_(slot_ ? tsw_ : 0) {}
 
     void draw() {
         origin();
@@ -228,8 +229,8 @@ private:
         // M_z, red.
         if (v3_) {
             const bool neg = m_.bracketMzd < 0;
-            pg_.d.DrawArc(Page2, 2, X(xP_), Y(2 * La_ - 39), rm * s_, neg ? 265.0f : 135.0f, neg ? 405.0f : 275.0f,
-                          10);
+            pg_.d.DrawArc(Page2, 2, X(xP_), Y(2 * La_ - 39), rm * s_, neg ? 265.0f : 135.0f,
+                          neg ? 405.0f : 275.0f, 10);
             pg_.d.DrawHorizontalArrow(Page2, neg ? 1 : 0, 2, X(xP_), Y(2 * La_ - 26), 2 * rm * s_);
             const std::string mz = pg_.loadText("Mzd = ", m_.bracketMzd, "kNm");
             auto [w, h] = pg_.measure(mz, kFont);
@@ -248,7 +249,8 @@ private:
         // M_y, blue.
         if (v3_) {
             const bool neg = m_.bracketMyd < 0;
-            pg_.d.DrawArc(Page2, 1, X(xV + 39), Y(yP_), rm * s_, neg ? 45.0f : 177.0f, neg ? 185.0f : 335.0f, 10);
+            pg_.d.DrawArc(Page2, 1, X(xV + 39), Y(yP_), rm * s_, neg ? 45.0f : 177.0f, neg ? 185.0f : 335.0f,
+                          10);
             pg_.d.DrawVerticalArrow(Page2, neg ? 0 : 1, 1, X(xV + 26), Y(yP_), 2 * rm * s_);
             const std::string my = pg_.loadText("Myd = ", m_.bracketMyd, "kNm");
             auto [w, h] = pg_.measure(my, kFont);
@@ -333,4 +335,6 @@ private:
 
 } // namespace
 
-void DrawSlabBracketSection(BracketPage& page) { SlabSection(page).draw(); }
+void DrawSlabBracketSection(BracketPage& page) {
+    SlabSection(page).draw();
+}

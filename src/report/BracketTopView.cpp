@@ -24,8 +24,9 @@ struct Point {
 class TopView {
 public:
     explicit TopView(BracketPage& pg)
-        : pg_(pg), m_(pg.m), s_(pg.s), c11_(m_.edgeDistanceC11), c12_(m_.edgeDistanceC12), c21_(m_.edgeDistanceC21),
-          c22_(m_.edgeDistanceC22), L_(m_.channelLength), b_(m_.bracketB), ar1_(m_.bracketAr1), ar2_(m_.bracketAr2) {}
+        : pg_(pg), m_(pg.m), s_(pg.s), c11_(m_.edgeDistanceC11), c12_(m_.edgeDistanceC12),
+          c21_(m_.edgeDistanceC21), c22_(m_.edgeDistanceC22), L_(m_.channelLength), b_(m_.bracketB),
+          ar1_(m_.bracketAr1), ar2_(m_.bracketAr2) {}
 
     void draw() {
         title();
@@ -61,7 +62,8 @@ private:
         pg_.rect(X0_, Y0_, W, H, kConcreteGrey, kWhite);
         pg_.edge(m_.edgeC11Present == 1, X0_, Y0_ + H, W, 0);
         pg_.edge(m_.edgeC12Present == 1, X0_, Y0_, W, 0);
-        for (auto [present, x] : {std::pair{m_.edgeC21Present == 1, X0_}, std::pair{m_.edgeC22Present == 1, X0_ + W}}) {
+        for (auto [present, x] :
+             {std::pair{m_.edgeC21Present == 1, X0_}, std::pair{m_.edgeC22Present == 1, X0_ + W}}) {
             if (present)
                 pg_.edge(true, x, Y0_ - 1, 0, H + 2);
             else
@@ -120,9 +122,9 @@ private:
             cR = std::max(0.0f, b_ - (L_ + c22_ - x));
         }
         const float D = m_.bracketBearingWidth;
-        const std::array<Point, 9> candidates = {Point{0, 0},       {cL, 0},          {cL, V[2]},
-                                                 {cL, D},           {V[4] + cL, D},   {b_ - cR, D},
-                                                 {b_ - cR, V[6]},   {b_ - cR, 0},     {V[8] + cL, 0}};
+        const std::array<Point, 9> candidates = {Point{0, 0},     {cL, 0},        {cL, V[2]},
+                                                 {cL, D},         {V[4] + cL, D}, {b_ - cR, D},
+                                                 {b_ - cR, V[6]}, {b_ - cR, 0},   {V[8] + cL, 0}};
         bool any = false;
         Point first{}, last{};
         auto page = [&](Point p) { return std::pair{xPl_ + p.u * s_, yB - p.v * s_}; };
@@ -264,4 +266,6 @@ private:
 
 } // namespace
 
-void DrawBracketTopView(BracketPage& page) { TopView(page).draw(); }
+void DrawBracketTopView(BracketPage& page) {
+    TopView(page).draw();
+}

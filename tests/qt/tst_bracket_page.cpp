@@ -9,11 +9,11 @@
 #include "qt/ReportOutput.h"
 #include "qt/ReportRenderer.h"
 #include "report/BracketPage.h"
+#include "report/BracketPosition.h"
 #include "report/ReportDrawing.h"
 #include "report/ReportPageEngine.h"
 #include "report/ReportPanelState.h"
 #include "report/ReportSketch.h"
-#include "report/BracketPosition.h"
 
 namespace {
 
@@ -95,7 +95,8 @@ int pixelsNear(const QImage& image, int red, int green, int blue) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - red) < 30 && std::abs(c.green() - green) < 30 && std::abs(c.blue() - blue) < 30)
+            if (std::abs(c.red() - red) < 30 && std::abs(c.green() - green) < 30 &&
+                std::abs(c.blue() - blue) < 30)
                 ++count;
         }
     return count;
@@ -128,8 +129,8 @@ private slots:
                  qPrintable(plate.name()));
         const QColor point = r.png.pixelColor(r.loadPoint.toPoint());
         QVERIFY2(point.red() < 60 && point.green() > 200 && point.blue() < 60, qPrintable(point.name()));
-        QVERIFY(pixelsNear(r.png, 255, 0, 0) > 20);  // tension arrow and the outline
-        QVERIFY(pixelsNear(r.png, 0, 0, 255) > 50);  // V_yd and the sliding range
+        QVERIFY(pixelsNear(r.png, 255, 0, 0) > 20);   // tension arrow and the outline
+        QVERIFY(pixelsNear(r.png, 0, 0, 255) > 50);   // V_yd and the sliding range
         QVERIFY(pixelsNear(r.png, 34, 220, 29) > 20); // V_xd, M_xd
     }
 };

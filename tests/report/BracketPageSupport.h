@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,9 +78,11 @@ struct BracketPageFixture : ::testing::Test {
         for (const auto& l : f.lines("Page2")) {
             const auto& b = l.bounds;
             auto near = [&](double a, double c) { return std::fabs(a - c) < tol; };
-            if (near(b.left, x1) && near(b.top, y1) && near(b.left + b.width, x2) && near(b.top + b.height, y2))
+            if (near(b.left, x1) && near(b.top, y1) && near(b.left + b.width, x2) &&
+                near(b.top + b.height, y2))
                 return true;
-            if (near(b.left, x2) && near(b.top, y2) && near(b.left + b.width, x1) && near(b.top + b.height, y1))
+            if (near(b.left, x2) && near(b.top, y2) && near(b.left + b.width, x1) &&
+                near(b.top + b.height, y1))
                 return true;
         }
         return false;

@@ -15,8 +15,12 @@ namespace brackettest {
 class BracketEnvironment : public DesignEnvironment {
 public:
     explicit BracketEnvironment(ProjectModel& m) : m_(m) {}
-    int MinimumBoltSizeIndex(int p) override { return p == 6 || p == 10 ? 5 : p == 1 ? 1 : p <= 3 || p == 7 ? 2 : 3; }
-    int MaximumBoltSizeIndex(int p) override { return p == 6 || p == 10 ? 7 : p == 1 ? 3 : p <= 3 || p == 7 ? 4 : 5; }
+    int MinimumBoltSizeIndex(int p) override {
+        return p == 6 || p == 10 ? 5 : p == 1 ? 1 : p <= 3 || p == 7 ? 2 : 3;
+    }
+    int MaximumBoltSizeIndex(int p) override {
+        return p == 6 || p == 10 ? 7 : p == 1 ? 3 : p <= 3 || p == 7 ? 4 : 5;
+    }
     void SetMinimumBoltSpacing(int, int) override { m_.minBoltSpacing = 40; }
     void ComputeLoadSlidingRange(int p, int) override {
         const float e = m_.profileTable[p][ProfileColumn::AnchorEndDistance];

@@ -62,29 +62,91 @@ TEST_F(BracketInputData, EveryLineOfVariant3) {
     Write(0.5f);
     const std::vector<std::string> expected = {
         at(446, 13, "3" + T(1048)),
-        at(474, 13, T(1049)), at(474, 200, T(1050)), at(474, 362, "a"), at(478, 370, "r1"), at(474, 385, "= 35 mm"),
-        at(492, 200, T(1051)), at(492, 362, "a"), at(496, 370, "r2"), at(492, 385, "= 140 mm"),
-        at(510, 200, T(1058)), at(510, 362, "h"), at(510, 385, "= 40 mm"),
-        at(528, 200, T(1059)), at(528, 362, "b"), at(528, 385, "= 200 mm"),
-        at(546, 200, T(1060)), at(546, 362, "t"), at(546, 385, "= 10 mm"),
+        at(474, 13, T(1049)),
+        at(474, 200, T(1050)),
+        at(474, 362, "a"),
+        at(478, 370, "r1"),
+        at(474, 385, "= 35 mm"),
+        at(492, 200, T(1051)),
+        at(492, 362, "a"),
+        at(496, 370, "r2"),
+        at(492, 385, "= 140 mm"),
+        at(510, 200, T(1058)),
+        at(510, 362, "h"),
+        at(510, 385, "= 40 mm"),
+        at(528, 200, T(1059)),
+        at(528, 362, "b"),
+        at(528, 385, "= 200 mm"),
+        at(546, 200, T(1060)),
+        at(546, 362, "t"),
+        at(546, 385, "= 10 mm"),
         // bolt spacing from bracketBoltX[2] - [1] = 150 - 50
-        at(574, 13, T(1054)), at(574, 200, T(1055)), at(574, 362, "d"), at(578, 370, "s"), at(574, 385, "= 100 mm"),
-        at(592, 200, T(1056)), at(592, 362, "n"), at(592, 385, "= 2"),
-        at(610, 200, T(1057)), at(608, 362, "D"), at(612, 370, "x"), at(610, 385, "= \xC2\xB1" "2.5 mm"),
-        at(638, 13, T(1061)), at(638, 200, T(1062)), at(638, 362, "a"), at(642, 370, "x"), at(638, 385, "= 101 mm"),
-        at(656, 200, T(1063)), at(656, 362, "a"), at(660, 370, "z"), at(656, 385, "= 36 mm"),
-        at(674, 200, T(1064)), at(674, 362, "a"), at(678, 370, "y"), at(674, 385, "= 111 mm"),
-        at(692, 200, T(1065)), at(692, 362, "N"), at(696, 373, "Ed"), at(692, 385, "= 4.00 kN"),
-        at(710, 200, T(1066)), at(710, 362, "V"), at(706, 371, "y"), at(714, 373, "Ed"), at(710, 385, "= 12.50 kN"),
-        at(728, 200, T(1067)), at(728, 362, "V"), at(724, 371, "x"), at(732, 373, "Ed"), at(728, 385, "= -3.00 kN"),
+        at(574, 13, T(1054)),
+        at(574, 200, T(1055)),
+        at(574, 362, "d"),
+        at(578, 370, "s"),
+        at(574, 385, "= 100 mm"),
+        at(592, 200, T(1056)),
+        at(592, 362, "n"),
+        at(592, 385, "= 2"),
+        at(610, 200, T(1057)),
+        at(608, 362, "D"),
+        at(612, 370, "x"),
+        at(610, 385,
+           "= \xC2\xB1"
+           "2.5 mm"),
+        at(638, 13, T(1061)),
+        at(638, 200, T(1062)),
+        at(638, 362, "a"),
+        at(642, 370, "x"),
+        at(638, 385, "= 101 mm"),
+        at(656, 200, T(1063)),
+        at(656, 362, "a"),
+        at(660, 370, "z"),
+        at(656, 385, "= 36 mm"),
+        at(674, 200, T(1064)),
+        at(674, 362, "a"),
+        at(678, 370, "y"),
+        at(674, 385, "= 111 mm"),
+        at(692, 200, T(1065)),
+        at(692, 362, "N"),
+        at(696, 373, "Ed"),
+        at(692, 385, "= 4.00 kN"),
+        at(710, 200, T(1066)),
+        at(710, 362, "V"),
+        at(706, 371, "y"),
+        at(714, 373, "Ed"),
+        at(710, 385, "= 12.50 kN"),
+        at(728, 200, T(1067)),
+        at(728, 362, "V"),
+        at(724, 371, "x"),
+        at(732, 373, "Ed"),
+        at(728, 385, "= -3.00 kN"),
         // the torsion moment in kNm like the other two
-        at(746, 200, T(1075)), at(746, 362, "M"), at(742, 372, "z"), at(750, 373, "Ed"), at(746, 385, "= 1.25 kNm"),
-        at(764, 200, T(1077)), at(764, 362, "M"), at(760, 372, "x"), at(768, 373, "Ed"), at(764, 385, "= 2.00 kNm"),
-        at(782, 200, T(1078)), at(782, 362, "M"), at(778, 372, "y"), at(786, 373, "Ed"), at(782, 385, "= -0.50 kNm"),
-        at(810, 13, T(1068)), at(810, 200, T(1069)), at(810, 362, "x [mm]"),
+        at(746, 200, T(1075)),
+        at(746, 362, "M"),
+        at(742, 372, "z"),
+        at(750, 373, "Ed"),
+        at(746, 385, "= 1.25 kNm"),
+        at(764, 200, T(1077)),
+        at(764, 362, "M"),
+        at(760, 372, "x"),
+        at(768, 373, "Ed"),
+        at(764, 385, "= 2.00 kNm"),
+        at(782, 200, T(1078)),
+        at(782, 362, "M"),
+        at(778, 372, "y"),
+        at(786, 373, "Ed"),
+        at(782, 385, "= -0.50 kNm"),
+        at(810, 13, T(1068)),
+        at(810, 200, T(1069)),
+        at(810, 362, "x [mm]"),
         // variant 3: the grid positions
-        at(828, 13, T(1070)), at(828, 200, "1"), at(828, 362, "50"),
-        at(846, 200, "2"), at(846, 362, "150"),
+        at(828, 13, T(1070)),
+        at(828, 200, "1"),
+        at(828, 362, "50"),
+        at(846, 200, "2"),
+        at(846, 362, "150"),
     };
     EXPECT_EQ(memos("Page2"), expected);
     EXPECT_EQ(drawn->reportChapterCounter, 3);
@@ -125,7 +187,9 @@ TEST_F(BracketInputData, VariantsOneAndTwo) {
         const int first = c.title + 28;
         EXPECT_EQ(lines[2], at(first, 200, T(c.topSlot)));
         EXPECT_EQ(lines[6], at(first + 18, 200, T(c.bottomSlot)));
-        auto has = [&](const std::string& s) { return std::find(lines.begin(), lines.end(), s) != lines.end(); };
+        auto has = [&](const std::string& s) {
+            return std::find(lines.begin(), lines.end(), s) != lines.end();
+        };
         // spacing group: title + 28 + 4 * 18 + 28
         EXPECT_TRUE(has(at(first + 100, 385, "= 110 mm")));
         // loads group from first + 164; the shear along the channel is its sixth line, then the table
@@ -164,8 +228,12 @@ TEST_F(BracketInputData, GridWithUnequalSpacings) {
 // The sliding tolerance prints as entered: 0 as "±0 mm", 0.1 with the digits of its single-precision
 // value.
 TEST_F(BracketInputData, SlidingTolerance) {
-    const std::pair<float, std::string> cases[] = {
-        {0, "= \xC2\xB1" "0 mm"}, {0.1f, "= \xC2\xB1" "0.100000001490116 mm"}, {2.5f, "= \xC2\xB1" "2.5 mm"}};
+    const std::pair<float, std::string> cases[] = {{0, "= \xC2\xB1"
+                                                       "0 mm"},
+                                                   {0.1f, "= \xC2\xB1"
+                                                          "0.100000001490116 mm"},
+                                                   {2.5f, "= \xC2\xB1"
+                                                          "2.5 mm"}};
     for (const auto& [tolerance, expected] : cases) {
         SCOPED_TRACE(expected);
         Position(3);
@@ -204,8 +272,13 @@ TEST_F(BracketInputData, PageBreakInsideTheBoltTable) {
     EXPECT_EQ(page3, rest);
 }
 
-// An analysis that did not settle for the bolt size: the warning follows the bolt table.
+// An analysis that did not settle for the bolt size: the warning follows the bolt table, in the
+// language of the report (the report window's warning text).
 TEST_F(BracketInputData, NotConvergedWarning) {
+    EXPECT_FALSE(bracketNotConvergedText(0).empty());
+    EXPECT_FALSE(bracketNotConvergedText(2).empty());
+    EXPECT_NE(bracketNotConvergedText(0), bracketNotConvergedText(2));
+    EXPECT_NE(bracketNotConvergedText(1), bracketNotConvergedText(3));
     Position(3);
     const size_t k = static_cast<size_t>(m->boltSizePerProfile[1]);
     m->bracketNotConverged[k] = 1;

@@ -109,6 +109,11 @@ TEST_F(BracketPageDispatch, LongEdgesStayOnThePage) {
         for (const auto& band : page.bands)
             if (band->kind == BandKind::ColumnHeader)
                 for (const auto& o : band->objects)
-                    std::visit([&](const auto& x) { check({x.bounds.left, x.bounds.top, x.bounds.width, 16}, band->bounds.top, dumpObject(o)); }, o);
+                    std::visit(
+                        [&](const auto& x) {
+                            check({x.bounds.left, x.bounds.top, x.bounds.width, 16}, band->bounds.top,
+                                  dumpObject(o));
+                        },
+                        o);
     }
 }

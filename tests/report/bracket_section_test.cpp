@@ -30,7 +30,8 @@ struct BracketSection : BracketPageFixture {
         size_t n = 0;
         for (const auto& l : f.lines("Page2")) {
             const double w = std::fabs(l.bounds.width), h = std::fabs(l.bounds.height);
-            if (across ? (std::fabs(w - 2) < 1e-4 && std::fabs(h - 1) < 1e-4) : (std::fabs(w - 1) < 1e-4 && std::fabs(h - 2) < 1e-4))
+            if (across ? (std::fabs(w - 2) < 1e-4 && std::fabs(h - 1) < 1e-4)
+                       : (std::fabs(w - 1) < 1e-4 && std::fabs(h - 2) < 1e-4))
                 ++n;
         }
         return n;
@@ -193,10 +194,20 @@ TEST_F(BracketSection, NegativeLoads) {
         double mzX, mzY, myX, myY;
     };
     const Case cases[] = {
-        {3, {220, 541, 0, 110}, {220, 541, -210, 0}, 220 + 13 * std::cos(135 * d), 612 - 13 * std::sin(135 * d),
-         49 + 13 * std::cos(177 * d), 541 - 13 * std::sin(177 * d)},
-        {-3, {220, 651, 0, -110}, {10, 541, 210, 0}, 220 + 13 * std::cos(265 * d), 612 - 13 * std::sin(265 * d),
-         49 + 13 * std::cos(45 * d), 541 - 13 * std::sin(45 * d)},
+        {3,
+         {220, 541, 0, 110},
+         {220, 541, -210, 0},
+         220 + 13 * std::cos(135 * d),
+         612 - 13 * std::sin(135 * d),
+         49 + 13 * std::cos(177 * d),
+         541 - 13 * std::sin(177 * d)},
+        {-3,
+         {220, 651, 0, -110},
+         {10, 541, 210, 0},
+         220 + 13 * std::cos(265 * d),
+         612 - 13 * std::sin(265 * d),
+         49 + 13 * std::cos(45 * d),
+         541 - 13 * std::sin(45 * d)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.load);
@@ -249,7 +260,8 @@ TEST_F(BracketSection, FrontFaceSerrations) {
         if (c.lines == 0) continue;
         Rect last;
         for (const auto& l : f.lines("Page2"))
-            if (std::fabs(std::fabs(l.bounds.width) - 1) < 1e-4 && std::fabs(std::fabs(l.bounds.height) - 2) < 1e-4)
+            if (std::fabs(std::fabs(l.bounds.width) - 1) < 1e-4 &&
+                std::fabs(std::fabs(l.bounds.height) - 2) < 1e-4)
                 last = l.bounds;
         EXPECT_NEAR(last.top + last.height, c.lastEndY, 1e-3);
     }

@@ -89,7 +89,8 @@ TEST_F(BracketTopView, PlateTitleAndLoadPointPerVariant) {
         const double yAx = c.plateTop + 35 * c.s;
         std::vector<Rect> anchors;
         for (const auto& g : shapes(kMedGray))
-            if (g.bounds.width == 6 && std::fabs(g.bounds.top - (yAx - 3)) < 1e-3) anchors.push_back(g.bounds);
+            if (g.bounds.width == 6 && std::fabs(g.bounds.top - (yAx - 3)) < 1e-3)
+                anchors.push_back(g.bounds);
         ASSERT_EQ(anchors.size(), 2u);
         EXPECT_NEAR(anchors[0].left, 100 + 175 * c.s - 3, 1e-3);
         EXPECT_NEAR(anchors[1].left - anchors[0].left, 100 * c.s, 1e-3);
@@ -193,7 +194,8 @@ TEST_F(BracketTopView, EdgesAcrossTheChannel) {
     // C1,1 at Y0 + H = 83 + 300 = 383, C1,2 at 83, both across W = 450.
     auto edgeAt = [&](double y) -> std::optional<LineObject> {
         for (const auto& l : f.lines("Page2"))
-            if (std::fabs(l.bounds.top - y) < 1e-3 && std::fabs(l.bounds.width - 450) < 1e-3 && l.bounds.left == 100)
+            if (std::fabs(l.bounds.top - y) < 1e-3 && std::fabs(l.bounds.width - 450) < 1e-3 &&
+                l.bounds.left == 100)
                 return l;
         return std::nullopt;
     };
@@ -220,7 +222,8 @@ TEST_F(BracketTopView, EdgesAcrossTheChannel) {
         EXPECT_NEAR(t.bounds.width, 13, 1e-3);
         EXPECT_NEAR(t.bounds.height, 18, 1e-3);
         // c12 from Y0 = 83 over 150: top 83 + 75 - 8; c11 from y_ax = 233: top 233 + 75 - 8.
-        EXPECT_TRUE(std::fabs(t.bounds.top - 150) < 1e-3 || std::fabs(t.bounds.top - 300) < 1e-3) << t.bounds.top;
+        EXPECT_TRUE(std::fabs(t.bounds.top - 150) < 1e-3 || std::fabs(t.bounds.top - 300) < 1e-3)
+            << t.bounds.top;
     }
     EXPECT_EQ(found, 2);
 }
@@ -322,7 +325,8 @@ TEST_F(BracketTopView, SlidingRange) {
         Write();
         std::vector<double> ticks;
         for (const auto& l : lines(kBlue))
-            if (l.bounds.width == 0 && std::fabs(l.bounds.height - 15) < 1e-4 && std::fabs(l.bounds.top - 251) < 1e-4)
+            if (l.bounds.width == 0 && std::fabs(l.bounds.height - 15) < 1e-4 &&
+                std::fabs(l.bounds.top - 251) < 1e-4)
                 ticks.push_back(l.bounds.left);
         EXPECT_EQ(ticks, c.ticks);
     }
