@@ -51,16 +51,9 @@ Rendered render(int32_t variant, int32_t language) {
     printdoc::PrintDocument doc;
     QtReportTextMeasurer measurer;
     ReportPageEngine engine(doc, &measurer);
-    ReportLayout& l = engine.layout;
-    l.baseFontSize = 8;
-    l.leftMargin = 13;
-    l.lineGap = 10;
-    l.symbolColumnLeft = 362;
-    l.memoWidth = 794;
-    l.memoHeight = 16;
-    l.fontName = "Arial";
     engine.NewReportPage();
-    l.footerReserve = 30;
+    brackettest::SetInputDataLayout(engine.layout);
+    engine.layout.footerReserve = 30;
     engine.NewReportPage();
     ReportPanelValues panel;
     ReportSketchState state{326};

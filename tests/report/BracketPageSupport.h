@@ -24,14 +24,7 @@ struct BracketPageFixture : ::testing::Test {
 
     BracketPageFixture() {
         f.engine.NewReportPage();
-        ReportLayout& l = f.engine.layout;
-        l.leftMargin = 13;
-        l.baseFontSize = 8;
-        l.lineGap = 10;
-        l.symbolColumnLeft = 362;
-        l.memoWidth = 794;
-        l.memoHeight = 16;
-        l.fontName = "Arial";
+        SetInputDataLayout(f.engine.layout);
     }
 
     // The page at scale s from x0 = 100, y0 = 90, on a copy of the model as the dispatcher leaves

@@ -6,6 +6,7 @@
 #include "bracket/BracketModelAdapter.h"
 #include "engine/DesignDriver.h"
 #include "engine/DesignEnvironment.h"
+#include "report/ReportPageEngine.h"
 
 namespace brackettest {
 
@@ -71,6 +72,15 @@ inline std::unique_ptr<ProjectModel> BracketPosition(int32_t variant) {
 inline void Calculate(ProjectModel& m) {
     BracketEnvironment env(m);
     RunDesignCalculation(m, env);
+}
+
+// The layout members the input-data chapter leaves for the chapters after it (the page engine sets
+// the margins and columns of every new page).
+inline void SetInputDataLayout(ReportLayout& l) {
+    l.lineGap = 10;
+    l.memoWidth = 794;
+    l.memoHeight = 16;
+    l.fontName = "Arial";
 }
 
 } // namespace brackettest
