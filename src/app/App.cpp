@@ -31,6 +31,7 @@
 #include "app/AppStorage.h"
 #include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"
+#include "storage/PositionDialogs.h"
 #include "storage/StorageTexts.h"
 #include "platform/sys/Folders.h"
 #include "platform/ui/ScriptedHost.h"
@@ -135,6 +136,8 @@ void App::build() {
     attachModelTexts(*texts_, *model_);
     attachWindowTexts(*texts_, *this);
     attachProjectTreeTexts(*texts_, window<TForm01_Projektverwaltung>());
+    attachPositionDialogTexts(*texts_, window<TForm01_PositionHinzufugen>(), window<TForm01_EditPosition>(),
+                              window<TForm01_PositionEntfernen>(), window<TForm01_Projektdaten>());
     storage_ = std::make_unique<AppStorage>(*this);
     services_.storage = storage_.get();
     storage_->bindFileCommands();
@@ -189,6 +192,9 @@ void App::createWindows() {
     create<TFormProgressBar>(*this);
     create<TFormUber>(*this);
     create<TForm01_Projektdaten>(*panels_);
+    create<TForm01_PositionHinzufugen>(*panels_);
+    create<TForm01_EditPosition>(*panels_);
+    create<TForm01_PositionEntfernen>(*panels_);
     create<TFormUpdate>(*this);
     create<TForm_VideoLaden>(*this);
     create<TForm09_1_Konsolenabmessungen>(*panels_);
