@@ -6,12 +6,13 @@
 #include "model/ProjectModel.h"
 #include "platform/printdoc/PrintDocument.h"
 #include "platform/printdoc/TextMeasurer.h"
+#include "report/ReportBuilder.h"
 #include "report/ReportPageEngine.h"
 #include "report/ReportPanelState.h"
 #include "report/ReportSketch.h"
 
-// The channel sketch of the default position on a fresh first page (target: under 2 ms).
-static void BM_ChannelSketchDefaultPosition(benchmark::State& st) {
+// A new project as the report finds it after the input refresh.
+static std::unique_ptr<ProjectModel> defaultPosition() {
     auto m = std::make_unique<ProjectModel>();
     InitialiseProjectData(*m, nullptr);
     m->anchorSpacingPerProfile[1] = 100;
@@ -19,6 +20,12 @@ static void BM_ChannelSketchDefaultPosition(benchmark::State& st) {
         m->hefPerProfile[1] + m->anchorHeadThicknessPerProfile[1] - m->hChPerProfile[1];
     m->boltLength = 60;
     m->viewMarginLeft = 100;
+    return m;
+}
+
+// The channel sketch of the default position on a fresh first page (target: under 2 ms).
+static void BM_ChannelSketchDefaultPosition(benchmark::State& st) {
+    auto m = defaultPosition();
     printdoc::FixedPitchTextMeasurer measurer;
     ReportPanelValues panel;
     for (auto _ : st) {
@@ -32,3 +39,24 @@ static void BM_ChannelSketchDefaultPosition(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_ChannelSketchDefaultPosition)->Unit(benchmark::kMicrosecond);
+
+// The short report of the default position with its results (target: under 10 ms).
+static void BM_ShortReportDefaultPosition(benchmark::State& st) {
+    auto m = defaultPosition();
+    m->boltSizePerProfile[1] = 3;
+    m->designOkPerProfile[1] = 1;
+    m->results.utilisationPerProfile[1] = 0.85f;
+    m->results.decisiveAnchor[1] = 1;
+    m->results.decisiveLoadPoint[1] = 1;
+    printdoc::FixedPitchTextMeasurer measurer;
+    ReportPanelValues panel;
+    const ReportSlotReader texts = reportTableReader(0);
+    for (auto _ : st) {
+        printdoc::PrintDocument doc;
+        ReportPageEngine engine(doc, &measurer);
+        ReportBuilder builder(engine, *m, panel, texts);
+        builder.BuildShortReport();
+        benchmark::DoNotOptimize(doc.pageCount());
+    }
+}
+BENCHMARK(BM_ShortReportDefaultPosition)->Unit(benchmark::kMicrosecond);

@@ -1,8 +1,10 @@
 #include "app/App.h"
 
+#include "app/AppBracketViews.h"
 #include "app/AppPanelServices.h"
 #include "app/AppScene.h"
 #include "app/AppUpdate.h"
+#include "app/AppReport.h"
 #include "app/Form_00_Haupt.h"
 #include "app/Form_Update.h"
 #include "drawing/ChannelViews.h"
@@ -33,7 +35,9 @@
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PositionDialogs.h"
 #include "storage/StorageTexts.h"
+#include "platform/printdoc/DocumentOutput.h"
 #include "platform/sys/Folders.h"
+#include "report/Form_Seitenansiht.h"
 #include "platform/ui/ScriptedHost.h"
 #include "texts/FormTexts.h"
 #include "texts/ModelTexts.h"
@@ -79,7 +83,10 @@ public:
     void DrawChannelSection(ProjectModel& drawn, float left, float top) override {
         drawing::DrawChannelSection(canvas(), drawn, settings(), left, top);
     }
-    void DrawBracketViews() override {}
+    void DrawBracketViews(const drawing::BracketOutline& outline) override {
+        AppBracketViews target(app_.mainWindow());
+        drawing::RefreshBracketViews(app_.model(), target, settings(), outline);
+    }
 
 private:
     canvas::Canvas& canvas() { return app_.mainWindow().Image1.canvas(); }
@@ -138,6 +145,7 @@ void App::build() {
     attachProjectTreeTexts(*texts_, window<TForm01_Projektverwaltung>());
     attachPositionDialogTexts(*texts_, window<TForm01_PositionHinzufugen>(), window<TForm01_EditPosition>(),
                               window<TForm01_PositionEntfernen>(), window<TForm01_Projektdaten>());
+    wireReportWindow(*this, window<TForm_FR>());
     storage_ = std::make_unique<AppStorage>(*this);
     services_.storage = storage_.get();
     storage_->bindFileCommands();
@@ -164,6 +172,11 @@ App::~App() {
         windows_.pop_back();
 }
 
+void App::setReportOutput(printdoc::DocumentOutput& output) {
+    reportOutput_ = &output;
+    window<TForm_FR>().setOutput(output);
+}
+
 void App::setProgramFolder(const std::string& folder) {
     programFolder_ = sys::withTrailingSlash(folder);
 }
@@ -186,6 +199,13 @@ void App::createWindows() {
     create<TForm05_Zulagebewehrung>(*panels_);
     create<TForm06_Randbewehrung>(*panels_);
     create<TForm07_Belastung>(*panels_);
+    // The report window: reads the other windows through the report panel, prints to the output.
+    reportPanel_ = std::make_unique<AppReportPanel>(*this);
+    ownReportOutput_ = std::make_unique<printdoc::RecordingDocumentOutput>();
+    reportOutput_ = ownReportOutput_.get();
+    windows_.push_back(std::make_unique<TForm_FR>(*ui_, *model_, *reportPanel_, *reportOutput_));
+    order_.push_back(windows_.back().get());
+    bindTexts(*windows_.back());
     create<TForm08_Ergebnis>(*panels_);
     create<TFormErgebnis>(*panels_);
     create<TFormHint>(*this);

@@ -22,6 +22,11 @@ namespace scene {
 class ResourceSource;
 }
 
+class AppReportPanel;
+namespace printdoc {
+class DocumentOutput;
+}
+
 namespace ui {
 class Form;
 class Host;
@@ -48,6 +53,9 @@ public:
     TextStore& texts() { return *texts_; }
 
     ui::UiContext& ui() { return *ui_; }
+    // What every input panel is handed: the controls' context, the model, the main window's
+    // services and the rows the windows write themselves.
+    PanelContext& panelContext() { return *panels_; }
     ui::Host& host() { return ui_->host(); }
     // The App's own scripted host (nullptr when it was given another).
     ui::ScriptedHost* scriptedHost() { return ownHost_.get(); }
@@ -72,6 +80,11 @@ public:
     // The program's arguments (without the program name): project files to open at start.
     void setCommandLine(std::vector<std::string> args) { commandLine_ = std::move(args); }
     const std::vector<std::string>& commandLine() const { return commandLine_; }
+
+    // Where the report window prints and writes PDF files (and measures its texts); until it is
+    // given, a recording output that measures with fixed pitch.
+    void setReportOutput(printdoc::DocumentOutput& output);
+    printdoc::DocumentOutput& reportOutput() { return *reportOutput_; }
 
     // Program start: the main window's creation handler, then the main window is shown, which
     // runs the start-up sequence. Once per App.
@@ -116,6 +129,9 @@ private:
     std::unique_ptr<AppStorage> storage_; // the project database, wired into services_
     std::unique_ptr<AppPanelServices> panelServices_;
     std::unique_ptr<AppScene> scene_; // the 3D scene, wired into services_
+    std::unique_ptr<AppReportPanel> reportPanel_;
+    std::unique_ptr<printdoc::DocumentOutput> ownReportOutput_;
+    printdoc::DocumentOutput* reportOutput_ = nullptr;
     std::string programFolder_;
     std::vector<std::unique_ptr<ui::Form>> windows_;
     std::vector<ui::Form*> order_;

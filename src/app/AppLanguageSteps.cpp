@@ -5,6 +5,7 @@
 #include "app/AppRuleControls.h"
 #include "engine/InputChecks.h"
 #include "model/ProjectModel.h"
+#include "panels/Form_07_Belastung.h"
 #include "platform/ui/Controls.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "texts/FormTexts.h"
@@ -39,6 +40,11 @@ void AppLanguageSteps::refreshLanguageDependentItems() {
     if (auto* button = app_.mainWindow().find<ui::SpeedButton>("SpBtn_BerRegel"))
         button->setHint(designRuleHint(app_.texts(), m.designRule));
     refillWordLists(app_.windows(), app_.texts());
+    // the arrangement list in the new language: its arrangement applied again, the load names
+    // renumbered with the new prefix
+    auto& loads = app_.window<TForm07_Belastung>();
+    loads.ApplyLoadType();
+    loads.SortRowsByPosition();
 }
 
 void AppLanguageSteps::writeSettingsFile() {

@@ -20,7 +20,8 @@ public:
     std::string fileVersion() override;
     void setMainCaption(const std::string& windowTitle) override;
     // Input checks (the message list in the new language), the design-rule hint of SpBtn_BerRegel,
-    // the word lists of the panels, each keeping its selected item.
+    // the word lists of the panels, each keeping its selected item; the loads panel applies its
+    // arrangement again and renumbers its load names.
     void refreshLanguageDependentItems() override;
     // The settings file in the program folder (it stores languageIndex).
     void writeSettingsFile() override;

@@ -21,11 +21,17 @@
 #include "drawing/DxfExport.h"
 #include "engine/InputChecks.h"
 #include "model/InitialState.h"
+#include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
+#include "model/RulesBolt.h"
+#include "model/RulesMember.h"
+#include "model/RulesPlacement.h"
+#include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_07_Belastung.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/NumberEntry.h"
 #include "platform/ui/ScreenPlacement.h"
+#include "report/Form_Seitenansiht.h"
 #include "texts/LanguageSwitch.h"
 
 namespace {
@@ -180,11 +186,28 @@ void TForm00_Haupt::wireEvents() {
         if (i == 8) continue; // expanding the results panel calculates
         categoryPanel(i).OnExpand = [this, i](ui::Control&) { CategoryPanelExpand(i); };
     }
+    categoryPanel(8).OnExpand = [this](ui::Control&) { CategoryPanel8Expand(); };
+    SpBtn_Calc.OnClick = [this](ui::Control&) { SpBtn_CalcClick(); };
+    SpBtn_FRTabelle.OnClick = [this](ui::Control&) { SpBtn_FRTabelleClick(); };
     categoryPanel(7).OnCollapse = [this](ui::Control&) { CategoryPanel7Collapse(); };
     PageControl1.OnChange = [this](ui::Control&) { PageControl1Change(); };
     SpBtn_Lng.OnClick = [this](ui::Control&) { SpBtn_LngClick(); };
     SpBtn_Info.OnClick = [this](ui::Control&) { SpBtn_InfoClick(); };
     SpBtn_Dxf.OnClick = [this](ui::Control&) { SpBtn_DxfClick(); };
+    SpBtn_Option.OnClick = [this](ui::Control&) { SpBtn_OptionClick(); };
+    SpBtn_BerRegel.OnClick = [this](ui::Control&) { SpBtn_BerRegelClick(); };
+    SpBtn_Print.OnClick = [this](ui::Control&) { SpBtn_PrintClick(); };
+    Langform.OnClick = [this](ui::Control&) { LangformClick(); };
+    Kurzform.OnClick = [this](ui::Control&) { KurzformClick(); };
+    // F2 and F3: the actions of the two report items.
+    app_.ui().OnFunctionKey = [this](int number) {
+        // The report actions belong to the main window: not while another window is modal.
+        if (app_.window<TForm_FR>().isModal()) return false;
+        if (number == 2) KurzformClick();
+        else if (number == 3) LangformClick();
+        else return false;
+        return true;
+    };
     SpBtn_Exit.OnClick = [this](ui::Control&) { close(); };
     Deutsch1.OnClick = [this](ui::Control&) { SwitchLanguage(0); };
     English1.OnClick = [this](ui::Control&) { SwitchLanguage(1); };
@@ -586,8 +609,15 @@ void TForm00_Haupt::RefreshChannelViews() {
 void TForm00_Haupt::RefreshBracketViews() {
     ProjectModel& m = app_.model();
     AppBracketHooks hooks(m, rules());
-    bracket::ComputeBracketBoltForces(m, &hooks);
-    app_.services().drawing->DrawBracketViews();
+    const bracket::BracketAnalysisResult result = bracket::ComputeBracketBoltForces(m, &hooks);
+    // The outline's frame: bolt 1 from the contact plate's start end, the bolt line above its C1,1
+    // edge.
+    drawing::BracketOutline outline;
+    outline.firstBoltX = result.bracketBoltXOnPlate[1];
+    outline.boltLineHeight = m.bracketAr2 - result.bracketOverhangC11;
+    for (const bracket::OutlinePoint& p : hooks.outline)
+        outline.points.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
+    app_.services().drawing->DrawBracketViews(outline);
     ClearScene();
     BuildScene();
 }
@@ -648,6 +678,81 @@ void TForm00_Haupt::SpBtn_InfoClick() {
 void TForm00_Haupt::SpBtn_DxfClick() {
     ui::runGuarded(host(), [this] { drawing::ExportDxfWithDialog(app_.model(), host(), app_.programFolder()); });
 }
+
+void TForm00_Haupt::SpBtn_OptionClick() {
+    app_.window<TFormOptions>().showModal();
+}
+
+void TForm00_Haupt::SpBtn_BerRegelClick() {
+    ProjectModel& m = app_.model();
+    AppRuleControls& c = rules();
+    auto& channel = app_.window<TForm02_SchieneSchraube>();
+    // 1.
+    FillChannelProfileList(m, c, m.profileIndex);
+    // 2. profile 7, where the list offers it (a placeholder item is no profile)
+    constexpr int kResetProfile = 7;
+    ui::ComboBox& profiles = channel.CB_Schienenprofil;
+    if (profiles.itemCount() > kResetProfile &&
+        profiles.items()[kResetProfile].find("xx/xx") == std::string::npos) {
+        profiles.setItemIndex(kResetProfile);
+        profiles.setText(profiles.items()[kResetProfile]);
+        m.profileIndex = kResetProfile;
+    }
+    // 3.
+    InvalidateResults();
+    categoryPanel(8).collapse();
+    // 4.
+    DeriveConcreteClass(m, c, 0);
+    m.profilesToEvaluate = 1;
+    // 5.
+    if (channel.CB_Durchmesser.itemIndex() != 0) LimitBoltDiameterToProfile(m, c);
+    // 6.
+    SetAnchorCountsForLength(m);
+    const auto p = static_cast<size_t>(m.profileIndex);
+    const int32_t anchors = m.anchorCountPerProfile[p];
+    channel.E_AnzahlAnker.setText(std::to_string(anchors));
+    if (anchors > 1)
+        m.anchorSpacingPerProfile[p] =
+            (m.channelLength - 2 * m.profileTable[p][ProfileColumn::AnchorEndDistance]) / static_cast<float>(anchors - 1);
+    // 7.
+    RefreshChannelViews();
+}
+
+bool TForm00_Haupt::LongitudinalLoadTest() {
+    const ProjectModel& m = app_.model();
+    if (m.doubleSerratedBolts == 1 || m.z4122ChannelEnabled == 1) return true;
+    const int32_t loads = std::clamp(m.loadCount, 0, 50);
+    bool along = false;
+    for (int32_t j = 1; j <= loads; ++j)
+        along = along || m.loadVxEd[static_cast<size_t>(j)] != 0;
+    if (!along) return true;
+    host().messageBox(m.msgLongitudinalLoadNeedsOption, "Qorvane", ui::MessageIcon::Warning, ui::mbOk);
+    return false;
+}
+
+void TForm00_Haupt::SpBtn_PrintClick() {
+    if (LongitudinalLoadTest()) PopupAtButton(PopupMenu_Print, SpBtn_Print);
+}
+
+namespace {
+
+void runReportCommand(App& app, ui::MenuItem& item, int32_t form, TForm00_Haupt& main) {
+    ProjectModel& m = app.model();
+    m.reportTableMode = 0;
+    // Disabled until the results window has been confirmed since the last change.
+    if (!item.enabled()) return;
+    if (!main.LongitudinalLoadTest()) return;
+    m.reportForm = form;
+    TForm_FR& report = app.window<TForm_FR>();
+    // The report window fills the screen above the task bar when it becomes active.
+    report.showModal();
+}
+
+} // namespace
+
+void TForm00_Haupt::LangformClick() { runReportCommand(app_, Langform, 0, *this); }
+
+void TForm00_Haupt::KurzformClick() { runReportCommand(app_, Kurzform, 1, *this); }
 
 // ---- Panel reset ------------------------------------------------------------------------------
 

@@ -1,8 +1,38 @@
 #include "app/Form_Options.h"
 
+#include <algorithm>
+
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
+#include "model/InitialState.h"
+#include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
+#include "panels/Form_02_SchieneSchraube.h"
+#include "panels/OptionsBindings.h"
+#include "panels/PanelContext.h"
+#include "panels/PanelStorage.h"
+#include "platform/ui/Host.h"
+#include "platform/ui/NumberEntry.h"
+
+namespace {
+
+constexpr int kProfiles = 10;
+
+const ControlBinding& row(const char* control) {
+    return *kOptionsBindings.find(control);
+}
+
+void showWhole(ui::Edit& edit, double value) {
+    edit.setText(ui::formatFixed(value, 6, 0, edit.ui().decimalSeparator()));
+}
+
+float channelHeight(const ProjectModel& m, int profile) {
+    return m.profileTable.at(static_cast<size_t>(profile))[ProfileColumn::Height];
+}
+
+} // namespace
+
+const BindingTable& TFormOptions::bindings = kOptionsBindings;
 
 TFormOptions::TFormOptions(App& app)
     : ui::Form(app.ui(), "FormOptions"), app_(app), PageControl1(add<ui::PageControl>("PageControl1")),
@@ -21,26 +51,84 @@ TFormOptions::TFormOptions(App& app)
       BitBtn_KonfWiederher(add<ui::Button>("BitBtn_KonfWiederher", &TabSheet1)),
       BitBtn_Close(add<ui::Button>("BitBtn_Close")) {
     setCentred(true);
+    setSingleBorder(true);
     setKeyPreview(true);
-    setBounds(0, 0, 620, 400);
-    PageControl1.setBounds(4, 4, 612, 340);
-    TabSheet1.setBounds(0, 0, 608, 312);
+    // design-time state, set before the handlers are wired
+    ChB_HintEnab.setChecked(true);
+    RB_Options1.setChecked(true);
+    GB_Options.hide();
+    ChB_Doppelkerbzahnschrauben.setCaption("Doppelkerbzahnschrauben");
+    ChB_maxKcrV.setCaption("Berechnung mit max KcrV");
+    layOut();
+    wireEvents();
+}
+
+void TFormOptions::layOut() {
+    setBounds(0, 0, 620, 330);
+    PageControl1.setBounds(4, 4, 612, 272);
+    TabSheet1.setBounds(0, 0, 608, 244);
     L_Streckgrenze.setBounds(10, 14, 470, 20);
     E_Streckgrenze.setBounds(490, 10, 100, 24);
     ChB_HintEnab.setBounds(10, 44, 580, 22);
-    ChB_HintEnab.setChecked(true);
     ChB_AuslastZul.setBounds(10, 72, 580, 22);
+    // the calculation option's group is never shown; the rows below take its place
     GB_Options.setBounds(10, 100, 580, 70);
     RB_Options1.setBounds(10, 18, 560, 22);
     RB_Options2.setBounds(10, 42, 560, 22);
+    ChB_hefbenutzerdef.setBounds(10, 102, 470, 22);
+    E_hefbenutzerdef.setBounds(490, 100, 100, 24);
+    ChB_Doppelkerbzahnschrauben.setBounds(10, 132, 580, 22);
+    ChB_maxKcrV.setBounds(10, 160, 580, 22);
+    BitBtn_KonfWiederher.setBounds(10, 198, 400, 30);
+    BitBtn_Close.setBounds(500, 286, 110, 32);
+}
+
+void TFormOptions::wireEvents() {
+    auto on = [this](ui::NotifyEvent& event, void (TFormOptions::*handler)()) {
+        event = [this, handler](ui::Control&) { (this->*handler)(); };
+    };
+    on(OnShow, &TFormOptions::FormShow);
+    OnKeyPress = [this](ui::Control&, char32_t& key) { FormKeyPress(key); };
+    on(E_Streckgrenze.OnExit, &TFormOptions::E_StreckgrenzeExit);
+    on(ChB_HintEnab.OnClick, &TFormOptions::ChB_HintEnabClick);
+    on(ChB_AuslastZul.OnClick, &TFormOptions::ChB_AuslastZulClick);
+    on(RB_Options1.OnClick, &TFormOptions::RB_Options1Click);
+    on(RB_Options2.OnClick, &TFormOptions::RB_Options2Click);
+    on(ChB_hefbenutzerdef.OnClick, &TFormOptions::ChB_hefbenutzerdefClick);
+    on(E_hefbenutzerdef.OnExit, &TFormOptions::E_hefbenutzerdefExit);
+    on(BitBtn_KonfWiederher.OnClick, &TFormOptions::BitBtn_KonfWiederherClick);
+    on(BitBtn_Close.OnClick, &TFormOptions::BitBtn_CloseClick);
+    on(ChB_Doppelkerbzahnschrauben.OnClick, &TFormOptions::ChB_DoppelkerbzahnschraubenClick);
+    ChB_Doppelkerbzahnschrauben.OnMouseMove = [this](ui::Control&, ui::ShiftState, int, int) {
+        ChB_DoppelkerbzahnschraubenMouseMove();
+    };
+    on(ChB_maxKcrV.OnClick, &TFormOptions::ChB_maxKcrVClick);
+    // the close box closes as the close button does
+    on(OnClose, &TFormOptions::afterClosing);
+    // both edits: whole numbers; a click selects the whole text
+    for (ui::Edit* e : {&E_Streckgrenze, &E_hefbenutzerdef}) {
+        e->OnKeyPress = ui::wholeNumberKeyFilter;
+        e->OnClick = [e](ui::Control&) {
+            e->setFocus();
+            e->selectAll();
+        };
+    }
+}
+
+// ---- Start-up and hints -----------------------------------------------------------------------
+
+void TFormOptions::InitControls() {
+    ProjectModel& m = app_.model();
+    // 1.
+    showWhole(E_Streckgrenze, m.reinforcementYieldStrength);
+    // 2.
+    ui::runGuarded(host(), [this] { app_.mainWindow().ReadSettingsFile(); });
+    ChB_HintEnab.setChecked(m.hintsEnabled == 1);
+    // 3.
     RB_Options1.setChecked(true);
-    GB_Options.hide();
-    ChB_hefbenutzerdef.setBounds(10, 104, 470, 22);
-    E_hefbenutzerdef.setBounds(490, 102, 100, 24);
-    ChB_Doppelkerbzahnschrauben.setBounds(10, 134, 580, 22);
-    ChB_maxKcrV.setBounds(10, 162, 580, 22);
-    BitBtn_KonfWiederher.setBounds(10, 200, 400, 30);
-    BitBtn_Close.setBounds(500, 356, 110, 32);
+    ChB_hefbenutzerdef.setChecked(false);
+    E_hefbenutzerdef.setEnabled(false);
+    showWhole(E_hefbenutzerdef, m.userHefPerProfile.at(static_cast<size_t>(m.profileIndex)));
 }
 
 void TFormOptions::ApplyHintSetting() {
@@ -52,4 +140,179 @@ void TFormOptions::ApplyHintSetting() {
           &main.SpBtn_Update, &main.SpBtn_Info, &main.SpBtn_Help, &main.SpBtn_WWW, &main.SpBtn_Exit,
           &main.SpBtn_ZoomIn, &main.SpBtn_ZoomOut, &main.SpBtn_Dxf, &main.SpBtn_Konsolen})
         b->setShowHint(on);
+}
+
+void TFormOptions::ChB_HintEnabClick() {
+    app_.model().hintsEnabled = ChB_HintEnab.checked() ? 1 : 0;
+    ApplyHintSetting();
+    ui::runGuarded(host(), [this] { app_.mainWindow().WriteSettingsFile(); });
+}
+
+// ---- Opening and keys -------------------------------------------------------------------------
+
+void TFormOptions::FormShow() {
+    atShow_ = calculationOptions();
+    E_Streckgrenze.setFocus();
+    E_Streckgrenze.selectAll();
+}
+
+void TFormOptions::FormKeyPress(char32_t& key) {
+    if (key != ui::keyReturn) return;
+    key = 0;
+    selectNext(true);
+}
+
+// ---- Options ----------------------------------------------------------------------------------
+
+void TFormOptions::E_StreckgrenzeExit() {
+    commitBound(*this, row("E_Streckgrenze"), app_.model());
+}
+
+void TFormOptions::ChB_AuslastZulClick() {
+    app_.model().allowedUtilisation = ChB_AuslastZul.checked() ? 1.03f : 1.0f;
+}
+
+void TFormOptions::RB_Options1Click() {
+    app_.model().calculationOption = 1;
+}
+
+void TFormOptions::RB_Options2Click() {
+    app_.model().calculationOption = 2;
+}
+
+void TFormOptions::SetWorkingHef() {
+    ProjectModel& m = app_.model();
+    for (int q = 1; q <= kProfiles; ++q) {
+        const auto i = static_cast<size_t>(q);
+        if (m.userHefEnabled == 1)
+            m.hefPerProfile[i] = std::max(m.userHefPerProfile[i], channelHeight(m, q));
+        else
+            m.hefPerProfile[i] = m.designRule == 1 ? m.hefTr047PerProfile[i] : m.hefCenTsPerProfile[i];
+    }
+}
+
+void TFormOptions::ChB_hefbenutzerdefClick() {
+    ProjectModel& m = app_.model();
+    if (ChB_hefbenutzerdef.checked()) {
+        m.userHefEnabled = 1;
+        E_hefbenutzerdef.setEnabled(true);
+        // the number the edit shows; a text without one leaves the stored value
+        float value = m.userHefPerProfile.at(static_cast<size_t>(m.profileIndex));
+        try {
+            value = static_cast<float>(ui::textToInt(E_hefbenutzerdef.text()));
+        } catch (const ui::ConversionError&) {
+        }
+        for (int q = 1; q <= kProfiles; ++q)
+            m.userHefPerProfile[static_cast<size_t>(q)] = value;
+    } else {
+        m.userHefEnabled = 0;
+        E_hefbenutzerdef.setEnabled(false);
+        showWhole(E_hefbenutzerdef, m.hefTr047PerProfile.at(static_cast<size_t>(m.profileIndex)));
+    }
+    SetWorkingHef();
+}
+
+void TFormOptions::E_hefbenutzerdefExit() {
+    ProjectModel& m = app_.model();
+    // 1.-3. empty: the stored value; below the selected profile's channel height: that height
+    const float least = channelHeight(m, m.profileIndex);
+    const auto value = static_cast<float>(commitBound(*this, row("E_hefbenutzerdef"), m, least, kNoLimit));
+    // 4. one value for every profile
+    for (int q = 1; q <= kProfiles; ++q)
+        m.userHefPerProfile[static_cast<size_t>(q)] = value;
+    SetWorkingHef();
+}
+
+void TFormOptions::ChB_maxKcrVClick() {
+    ProjectModel& m = app_.model();
+    m.maxKcrVEnabled = ChB_maxKcrV.checked() ? 1 : 0;
+    SetConcreteEdgeFactors(m);
+    app_.mainWindow().RunInputChecks();
+}
+
+void TFormOptions::ChB_DoppelkerbzahnschraubenMouseMove() {
+    app_.model().scratchInt = 1;
+}
+
+void TFormOptions::ChB_DoppelkerbzahnschraubenClick() {
+    ProjectModel& m = app_.model();
+    // 1.
+    m.doubleSerratedBolts = ChB_Doppelkerbzahnschrauben.checked() ? 1 : 0;
+    // a tick set in code (reset, loading a position) only mirrors the box
+    if (!ChB_Doppelkerbzahnschrauben.changedByUser()) return;
+    TForm00_Haupt& main = app_.mainWindow();
+    RuleControls& rules = app_.panelContext().services().rules();
+    // 2. stainless steel is not offered with these bolts
+    if (m.channelMaterial == 2) {
+        auto& channel = app_.window<TForm02_SchieneSchraube>();
+        channel.CB_Material.setItemIndex(0);
+        if (channel.CB_Material.itemCount() > 0) channel.CB_Material.setText(channel.CB_Material.items()[0]);
+        channel.CB_MaterialChange();
+    }
+    // 3.-6.
+    FillMaterialList(m, rules);
+    main.SpBtn_BerRegelClick();
+    FillChannelProfileList(m, rules, m.profileIndex);
+    main.RunInputChecks();
+}
+
+// ---- Restore and close ------------------------------------------------------------------------
+
+void TFormOptions::BitBtn_KonfWiederherClick() {
+    ProjectModel& m = app_.model();
+    // 1.
+    E_Streckgrenze.setText("500");
+    m.reinforcementYieldStrength = 500;
+    E_Streckgrenze.setFocus();
+    E_Streckgrenze.selectAll();
+    // 2.
+    m.hintsEnabled = 1;
+    ChB_HintEnab.setChecked(true);
+    // 3.
+    m.allowedUtilisation = 1.0f;
+    ChB_AuslastZul.setChecked(false);
+    m.allowedUtilisation = ChB_AuslastZul.checked() ? 1.03f : 1.0f;
+    // 4.
+    m.calculationOption = 1;
+    RB_Options1.setChecked(true);
+    RB_Options2.setChecked(false);
+    // 5.
+    m.userHefEnabled = 0;
+    ChB_hefbenutzerdef.setChecked(false);
+    E_hefbenutzerdef.setText("100");
+    for (int q = 1; q <= kProfiles; ++q)
+        m.userHefPerProfile[static_cast<size_t>(q)] = 100;
+    SetWorkingHef();
+    E_hefbenutzerdef.setEnabled(m.userHefEnabled == 1);
+    // 6. the design rule and max k_cr,V stay
+    m.doubleSerratedBolts = 0;
+    ChB_Doppelkerbzahnschrauben.setChecked(false);
+}
+
+TFormOptions::CalculationOptions TFormOptions::calculationOptions() const {
+    const ProjectModel& m = app_.model();
+    return {m.reinforcementYieldStrength, m.allowedUtilisation,  m.calculationOption, m.userHefEnabled,
+            m.userHefPerProfile[1],       m.doubleSerratedBolts, m.maxKcrVEnabled};
+}
+
+void TFormOptions::afterClosing() {
+    ProjectModel& m = app_.model();
+    TForm00_Haupt& main = app_.mainWindow();
+    if (PanelStorage* storage = app_.panelContext().storage())
+        ui::runGuarded(host(), [storage] { storage->UpdateMenu_OptionsRow(); });
+    // results computed with other options are not this position's any more
+    if (!(calculationOptions() == atShow_)) main.InvalidateResults();
+    if (m.bracketVariant > 0)
+        main.RefreshBracketViews();
+    else
+        main.RefreshChannelViews();
+}
+
+void TFormOptions::BitBtn_CloseClick() {
+    // the close box runs the same steps from OnClose
+    if (isModal())
+        setModalResult(ui::ModalResult::Ok);
+    else
+        hide();
+    afterClosing();
 }

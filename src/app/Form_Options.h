@@ -1,21 +1,66 @@
 #pragma once
 
+#include <array>
+
+#include "panels/BindingTable.h"
 #include "platform/ui/Form.h"
 
 class App;
 
-// The options window: the calculation options of the position and the hint switch.
+// The options window: the calculation options of the position and the hint switch. A modal
+// dialog shown from the toolbar; its controls are the source of the position's options row.
 class TFormOptions : public ui::Form {
 public:
     explicit TFormOptions(App& app);
 
-    // The controls from the model, once at start-up (filled with the options window).
-    void InitControls() {}
+    // The window's bound controls (see panels/OptionsBindings.h).
+    static const BindingTable& bindings;
+
+    // The controls from the model, once at start-up.
+    void InitControls();
     // The hint display of the main window's tool buttons follows hintsEnabled.
     void ApplyHintSetting();
+    // The working h_ef of every profile: the user's value (at least the profile's own channel
+    // height) while it is on, else the table value of the design rule.
+    void SetWorkingHef();
+
+    void FormShow();
+    // Return is consumed and moves the focus to the next control.
+    void FormKeyPress(char32_t& key);
+    void E_StreckgrenzeExit();
+    void ChB_HintEnabClick();
+    void ChB_AuslastZulClick();
+    void RB_Options1Click();
+    void RB_Options2Click();
+    void ChB_hefbenutzerdefClick();
+    void E_hefbenutzerdefExit();
+    void BitBtn_KonfWiederherClick();
+    // Writes the position's options row, closes the window and refreshes the drawing.
+    void BitBtn_CloseClick();
+    // A tick of the user switches the product options over; a tick set in code only mirrors.
+    void ChB_DoppelkerbzahnschraubenClick();
+    void ChB_DoppelkerbzahnschraubenMouseMove();
+    void ChB_maxKcrVClick();
 
 private:
     App& app_;
+    void layOut();
+    void wireEvents();
+    // The steps after the window closes, by the close button or the close box.
+    void afterClosing();
+    // The options the calculation reads, as they were when the window opened.
+    struct CalculationOptions {
+        float yieldStrength = 0;
+        float allowedUtilisation = 0;
+        int calculationOption = 0;
+        int userHefEnabled = 0;
+        float userHef = 0;
+        int doubleSerratedBolts = 0;
+        int maxKcrVEnabled = 0;
+        bool operator==(const CalculationOptions&) const = default;
+    };
+    CalculationOptions calculationOptions() const;
+    CalculationOptions atShow_{};
 
 public:
     ui::PageControl& PageControl1;

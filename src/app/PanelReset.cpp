@@ -11,6 +11,7 @@
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/ReinforcementChoices.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/NumberEntry.h"
 
@@ -432,6 +433,8 @@ void resetInputPanels(App& app, int newProject) {
     m.loadCount = 1;
     m.loadArrangement = 1;
     PlaceLoadsAlongChannel(m, controls);
+    // the calculation's reinforcement choices as the reset controls show them
+    ReadReinforcementChoices(app.panelContext());
     app.services().storage->RebuildPositionTree();
 }
 

@@ -3,8 +3,11 @@
 #include "app/App.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
+#include "panels/Form_05_Zulagebewehrung.h"
+#include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_Ergebnis.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/TextStore.h"
 
@@ -20,7 +23,36 @@ void attachWindowTexts(TextStore& store, App& app) {
     auto& concrete = app.window<TForm03_Beton>();
     store.attach(kConcreteWindow, "crackedConcreteText", 0, concrete.crackedConcreteText);
     store.attach(kConcreteWindow, "uncrackedConcreteText", 0, concrete.uncrackedConcreteText);
-    store.attach(kLoadWindow, "loadNamePrefix", 0, app.window<TForm07_Belastung>().loadNamePrefix);
+    auto& hanger = app.window<TForm05_Zulagebewehrung>();
+    for (auto [key, text] : {std::pair{"bondGoodText", &hanger.bondGoodText},
+                             std::pair{"bondModerateText", &hanger.bondModerateText},
+                             std::pair{"straightStirrupText", &hanger.straightStirrupText},
+                             std::pair{"hookedStirrupText", &hanger.hookedStirrupText}})
+        store.attach(kTensionReinforcementWindow, key, 0, *text);
+    auto& edge = app.window<TForm06_Randbewehrung>();
+    for (auto [key, text] : {std::pair{"noEdgeReinforcementText", &edge.noEdgeReinforcementText},
+                             std::pair{"straightEdgeReinforcementText", &edge.straightEdgeReinforcementText},
+                             std::pair{"edgeReinforcementWithStirrupText", &edge.edgeReinforcementWithStirrupText},
+                             std::pair{"anchorReinforcementText", &edge.anchorReinforcementText},
+                             std::pair{"weldedRebarText", &edge.weldedRebarText},
+                             std::pair{"weldedRebarGradeText", &edge.weldedRebarGradeText},
+                             std::pair{"straightStirrupText", &edge.straightStirrupText},
+                             std::pair{"hookedStirrupText", &edge.hookedStirrupText},
+                             std::pair{"bondGoodText", &edge.bondGoodText},
+                             std::pair{"bondModerateText", &edge.bondModerateText}})
+        store.attach(kEdgeReinforcementWindow, key, 0, *text);
+    auto& loads = app.window<TForm07_Belastung>();
+    store.attach(kLoadWindow, "loadNamePrefix", 0, loads.loadNamePrefix);
+    store.attach(kLoadWindow, "singleLoadText", 0, loads.singleLoadText);
+    store.attach(kLoadWindow, "loadPairText", 0, loads.loadPairText);
+    store.attach(kLoadWindow, "regularLoadsText", 0, loads.regularLoadsText);
+    store.attach(kLoadWindow, "anyLoadsText", 0, loads.anyLoadsText);
     store.attach("TForm09_3_Konsolenabmessungen", "boltColumnTitle", 0,
                  app.window<TForm09_3_Konsolenabmessungen>().boltColumnTitle);
+    auto& results = app.window<TFormErgebnis>();
+    store.attach(kResultsWindow, "designationColumnTitle", 0, results.designationColumnTitle);
+    store.attach(kResultsWindow, "maxUtilisationColumnTitle", 0, results.maxUtilisationColumnTitle);
+    store.attach(kResultsWindow, "resultColumnTitle", 0, results.resultColumnTitle);
+    for (int32_t slot : {10, 11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23, 24, 25, 26, 27, 28})
+        store.attach(kResultsWindow, "", slot, results.resultTexts[static_cast<size_t>(slot)]);
 }

@@ -16,6 +16,7 @@
 #include "qt/QtControlRenderer.h"
 #include "qt/QtHost.h"
 #include "qt/SceneResourcePack.h"
+#include "qt/ReportOutput.h"
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
         App app(host);
         app.setScenePack(scenePack);
         app.services().updateSource = &app.update();
+        QtDocumentOutput reportOutput;
+        app.setReportOutput(reportOutput);
         QStringList args = QApplication::arguments();
         args.removeFirst();
         std::vector<std::string> commandLine;

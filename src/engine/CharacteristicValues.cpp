@@ -11,6 +11,12 @@ float Tr047Scr(float hef) {
     return std::max(2.0f * (2.8f - 1.3f * hef / 180.0f) * hef, 3.0f * hef);
 }
 
+// The user's h_ef of a profile: one value for every profile, but never less than that profile's
+// own channel height.
+float UserHef(const ProjectModel& m, int p) {
+    return std::max(m.userHefPerProfile[p], m.profileTable[p][ProfileColumn::Height]);
+}
+
 int MaterialIndex(const ProjectModel& m) {
     return m.channelMaterial == 2 ? 2 : 1;
 }
@@ -76,12 +82,12 @@ void SelectCharacteristicValues(ProjectModel& m) {
     for (int p = 1; p <= kProfileCount; ++p) {
         if (!tr047) {
             m.slNPerProfile[p] = m.slNCenTsPerProfile[p];
-            m.hefPerProfile[p] = m.userHefEnabled == 1 ? m.userHefPerProfile[p] : m.hefCenTsPerProfile[p];
+            m.hefPerProfile[p] = m.userHefEnabled == 1 ? UserHef(m, p) : m.hefCenTsPerProfile[p];
             m.scrNPerProfile[p] = m.scrNCenTsPerProfile[p];
             m.ccrNPerProfile[p] = m.ccrNCenTsPerProfile[p];
         } else {
             m.slNPerProfile[p] = m.slNTr047PerProfile[p];
-            m.hefPerProfile[p] = m.userHefEnabled == 1 ? m.userHefPerProfile[p]
+            m.hefPerProfile[p] = m.userHefEnabled == 1 ? UserHef(m, p)
                                  : plus                ? m.hefTr047PlusPerProfile[p]
                                                        : m.hefTr047PerProfile[p];
             m.scrNPerProfile[p] = Tr047Scr(m.hefPerProfile[p]);

@@ -12,6 +12,7 @@
 #include "panels/Form_09_1_Konsolenabmessungen.h"
 #include "panels/Form_09_2_Konsolenabmessungen.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/OptionsBindings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/NumberEntry.h"
@@ -29,6 +30,7 @@ std::span<const BindingTable* const> bindingTables() {
         &TForm05_Zulagebewehrung::bindings,       &TForm06_Randbewehrung::bindings,
         &TForm07_Belastung::bindings,             &TForm09_1_Konsolenabmessungen::bindings,
         &TForm09_2_Konsolenabmessungen::bindings, &TForm09_3_Konsolenabmessungen::bindings,
+        &kOptionsBindings,
     };
     return all;
 }

@@ -182,13 +182,7 @@ void TForm02_SchieneSchraube::wireEvents() {
     ChB_AbstMont.OnMouseLeave = [this](ui::Control&) { ChB_AbstMontMouseLeave(); };
 
     auto edit = [this](ui::Edit& e, void (TForm02_SchieneSchraube::*handler)(), bool decimal) {
-        e.OnExit = [this, handler](ui::Control&) { (this->*handler)(); };
-        e.OnKeyPress = decimal ? ui::KeyPressEvent(ui::decimalKeyFilter) : ui::KeyPressEvent(ui::wholeNumberKeyFilter);
-        // a click focuses the edit and selects its whole text
-        e.OnClick = [&e](ui::Control&) {
-            e.setFocus();
-            e.selectAll();
-        };
+        ui::wireNumberEdit(e, [this, handler](ui::Control&) { (this->*handler)(); }, decimal);
     };
     edit(E_Lange, &TForm02_SchieneSchraube::E_LangeExit, false);
     edit(E_AnzahlAnker, &TForm02_SchieneSchraube::E_AnzahlAnkerExit, false);

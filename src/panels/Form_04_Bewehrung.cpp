@@ -1,6 +1,8 @@
 #include "panels/Form_04_Bewehrung.h"
 
+#include "model/ProjectModel.h"
 #include "panels/PanelContext.h"
+#include "platform/ui/Controls.h"
 
 TForm04_Bewehrung::TForm04_Bewehrung(PanelContext& context)
     : ui::Form(context.ui(), "Form04_Bewehrung"), context_(context),
@@ -8,8 +10,58 @@ TForm04_Bewehrung::TForm04_Bewehrung(PanelContext& context)
       RB_Unbewehrter(add<ui::RadioButton>("RB_Unbewehrter", &GrB_Bewehrung)),
       RB_Normal(add<ui::RadioButton>("RB_Normal", &GrB_Bewehrung)),
       RB_Dicht(add<ui::RadioButton>("RB_Dicht", &GrB_Bewehrung)) {
-    GrB_Bewehrung.setBounds(0, 0, 340, 84);
-    RB_Unbewehrter.setBounds(10, 8, 320, 22);
-    RB_Normal.setBounds(10, 32, 320, 22);
-    RB_Dicht.setBounds(10, 56, 320, 22);
+    GrB_Bewehrung.setBounds(2, 2, 322, 84);
+    RB_Unbewehrter.setBounds(10, 8, 300, 22);
+    RB_Normal.setBounds(10, 32, 300, 22);
+    RB_Dicht.setBounds(10, 56, 300, 22);
+    // the design-time choice, before the handlers are wired: the model keeps its own value
+    RB_Normal.setChecked(true);
+    auto on = [this](ui::NotifyEvent& event, void (TForm04_Bewehrung::*handler)()) {
+        event = [this, handler](ui::Control&) { (this->*handler)(); };
+    };
+    on(RB_Unbewehrter.OnClick, &TForm04_Bewehrung::RB_UnbewehrterClick);
+    on(RB_Normal.OnClick, &TForm04_Bewehrung::RB_NormalClick);
+    on(RB_Dicht.OnClick, &TForm04_Bewehrung::RB_DichtClick);
+    on(RB_Normal.OnMouseEnter, &TForm04_Bewehrung::RB_NormalMouseEnter);
+    on(RB_Dicht.OnMouseEnter, &TForm04_Bewehrung::RB_DichtMouseEnter);
+    on(RB_Normal.OnMouseLeave, &TForm04_Bewehrung::RB_NormalMouseLeave);
+    on(RB_Dicht.OnMouseLeave, &TForm04_Bewehrung::RB_NormalMouseLeave);
+}
+
+void TForm04_Bewehrung::DockIntoCategoryPanel() {
+    if (isDocked) return;
+    ui::CategoryPanel& panel = context_.services().categoryPanel(4);
+    panel.expand();
+    GrB_Bewehrung.setParent(&panel);
+    isDocked = true;
+    panel.collapse();
+}
+
+void TForm04_Bewehrung::setReinforcementType(int type) {
+    context_.model().reinforcementType = type;
+    context_.services().RunInputChecks();
+}
+
+void TForm04_Bewehrung::RB_UnbewehrterClick() {
+    setReinforcementType(1);
+}
+
+void TForm04_Bewehrung::RB_NormalClick() {
+    setReinforcementType(2);
+}
+
+void TForm04_Bewehrung::RB_DichtClick() {
+    setReinforcementType(3);
+}
+
+void TForm04_Bewehrung::RB_NormalMouseEnter() {
+    context_.services().ShowPictureHint(41, context_.model().hintsEnabled);
+}
+
+void TForm04_Bewehrung::RB_DichtMouseEnter() {
+    context_.services().ShowPictureHint(42, context_.model().hintsEnabled);
+}
+
+void TForm04_Bewehrung::RB_NormalMouseLeave() {
+    context_.services().ShowPictureHint(31, 0);
 }

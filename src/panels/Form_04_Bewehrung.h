@@ -4,19 +4,30 @@
 
 class PanelContext;
 
-// Reinforcement panel: unreinforced member, normal or dense reinforcement.
+// Reinforcement panel: unreinforced member, normal or dense reinforcement. Its group box lives in
+// the main window's fourth accordion panel.
 class TForm04_Bewehrung : public ui::Form {
 public:
     explicit TForm04_Bewehrung(PanelContext& context);
 
     PanelContext& context() { return context_; }
 
-    // Moves the group box into its accordion panel, once (filled with the reinforcement panel).
-    void DockIntoCategoryPanel() {}
+    // Moves the group box into the fourth accordion panel, once.
+    void DockIntoCategoryPanel();
     bool isDocked = false;
+
+    // reinforcementType 1, 2, 3, then the input checks.
+    void RB_UnbewehrterClick();
+    void RB_NormalClick();
+    void RB_DichtClick();
+    // Picture hints: 41 normal, 42 dense; leaving hides the hint.
+    void RB_NormalMouseEnter();
+    void RB_DichtMouseEnter();
+    void RB_NormalMouseLeave();
 
 private:
     PanelContext& context_;
+    void setReinforcementType(int type);
 
 public:
     ui::GroupBox& GrB_Bewehrung;

@@ -1,26 +1,229 @@
 #include "panels/Form_05_Zulagebewehrung.h"
 
-#include "panels/PanelContext.h"
+#include <algorithm>
 
-TForm05_Zulagebewehrung::TForm05_Zulagebewehrung(PanelContext& context)
-    : ui::Form(context.ui(), "Form05_Zulagebewehrung"), context_(context),
-      ChB_Zbewehrung(add<ui::CheckBox>("ChB_Zbewehrung")), CB_Bugelform(add<ui::ComboBox>("CB_Bugelform")),
-      E_SchenkelLgZ(add<ui::Edit>("E_SchenkelLgZ")),
-      CB_DurchmesBug(add<ui::ComboBox>("CB_DurchmesBug")),
-      CB_AnzAnker(add<ui::ComboBox>("CB_AnzAnker")),
-      CB_Verbund(add<ui::ComboBox>("CB_Verbund")) {}
+#include "model/ProjectModel.h"
+#include "panels/PanelContext.h"
+#include "panels/ReinforcementChoices.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/NumberEntry.h"
 
 namespace {
+
 // clang-format off
 constexpr ControlBinding kRows[] = {
     {"ChB_Zbewehrung", BindingKind::CheckBox, member<&ProjectModel::tensionReinforcementEnabled>(), 0, 0, -kNoLimit,
-     kNoLimit, 0, "ChB_Zbewehrung", ""},
+     kNoLimit, 0, "ChB_Zbewehrung", "ZbewehrungEnable"},
+    {"CB_AnzAnker", BindingKind::ComboItem, member<&ProjectModel::tensionStirrupCounts>(), kSelectedProfile, 0,
+     -kNoLimit, kNoLimit, 1, "L_AnzAnker", "AnzAnker"},
+    {"CB_Verbund", BindingKind::ComboItem, member<&ProjectModel::bondCondition>(), 0, 0, -kNoLimit, kNoLimit, 1,
+     "L_Verbund", "Verbund"},
     {"CB_Bugelform", BindingKind::ComboItem, member<&ProjectModel::tensionStirrupForms>(), kSelectedProfile, 0,
      -kNoLimit, kNoLimit, 0, "L_Bugelform", "Bugelform"},
     {"E_SchenkelLgZ", BindingKind::WholeNumberEdit, member<&ProjectModel::tensionLegLengths>(), kSelectedProfile, 0,
      -kNoLimit, kNoLimit, 0, "L_SchenkelLgZ", "minSchenkelLgZ"},
 };
 // clang-format on
+
+constexpr int kProfiles = 10;
+
+const ControlBinding& row(const char* control) {
+    return *TForm05_Zulagebewehrung::bindings.find(control);
+}
+
+void showWhole(ui::Edit& edit, double value) {
+    edit.setText(ui::formatFixed(value, 6, 0, edit.ui().decimalSeparator()));
+}
+
+// The number an item of a diameter or count list names; "auto" names none.
+float itemNumber(const ui::ComboBox& box) {
+    return static_cast<float>(ui::textToInt(box.items().at(static_cast<size_t>(box.itemIndex()))));
+}
+
 } // namespace
 
 const BindingTable TForm05_Zulagebewehrung::bindings{"Form05_Zulagebewehrung", kRows};
+
+TForm05_Zulagebewehrung::TForm05_Zulagebewehrung(PanelContext& context)
+    : ui::Form(context.ui(), "Form05_Zulagebewehrung"), context_(context),
+      GrB_Zulagebewehrung(add<ui::GroupBox>("GrB_Zulagebewehrung")),
+      ChB_Zbewehrung(add<ui::CheckBox>("ChB_Zbewehrung", &GrB_Zulagebewehrung)),
+      L_DurchmesBug(add<ui::Label>("L_DurchmesBug", &GrB_Zulagebewehrung)),
+      Label1(add<ui::Label>("Label1", &GrB_Zulagebewehrung)),
+      CB_DurchmesBug(add<ui::ComboBox>("CB_DurchmesBug", &GrB_Zulagebewehrung)),
+      L_AnzAnker(add<ui::Label>("L_AnzAnker", &GrB_Zulagebewehrung)),
+      Label2(add<ui::Label>("Label2", &GrB_Zulagebewehrung)),
+      CB_AnzAnker(add<ui::ComboBox>("CB_AnzAnker", &GrB_Zulagebewehrung)),
+      L_SchenkelLgZ(add<ui::Label>("L_SchenkelLgZ", &GrB_Zulagebewehrung)),
+      E_SchenkelLgZ(add<ui::Edit>("E_SchenkelLgZ", &GrB_Zulagebewehrung)),
+      L_Verbund(add<ui::Label>("L_Verbund", &GrB_Zulagebewehrung)),
+      CB_Verbund(add<ui::ComboBox>("CB_Verbund", &GrB_Zulagebewehrung)),
+      L_Bugelform(add<ui::Label>("L_Bugelform", &GrB_Zulagebewehrung)),
+      CB_Bugelform(add<ui::ComboBox>("CB_Bugelform", &GrB_Zulagebewehrung)) {
+    for (ui::ComboBox* box : {&CB_DurchmesBug, &CB_AnzAnker, &CB_Verbund, &CB_Bugelform})
+        box->setStyle(ui::ComboStyle::DropDownList);
+    CB_DurchmesBug.setItems({"auto", "6", "8", "10", "12", "14"});
+    CB_DurchmesBug.setItemIndex(0);
+    CB_AnzAnker.setItems({"1", "2"});
+    CB_AnzAnker.setItemIndex(0);
+    Label1.setCaption("\u2300"); // the diameter sign
+    Label2.setCaption("n");
+    E_SchenkelLgZ.setText("180");
+    ChB_Zbewehrung.setEnabled(false);
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&L_DurchmesBug), static_cast<ui::Control*>(&Label1),
+          static_cast<ui::Control*>(&CB_DurchmesBug), static_cast<ui::Control*>(&L_AnzAnker),
+          static_cast<ui::Control*>(&Label2), static_cast<ui::Control*>(&CB_AnzAnker),
+          static_cast<ui::Control*>(&L_SchenkelLgZ), static_cast<ui::Control*>(&E_SchenkelLgZ),
+          static_cast<ui::Control*>(&L_Verbund), static_cast<ui::Control*>(&CB_Verbund),
+          static_cast<ui::Control*>(&L_Bugelform), static_cast<ui::Control*>(&CB_Bugelform)})
+        c->setEnabled(false);
+    layOut();
+    wireEvents();
+}
+
+void TForm05_Zulagebewehrung::layOut() {
+    GrB_Zulagebewehrung.setBounds(2, 2, 322, 172);
+    ChB_Zbewehrung.setBounds(8, 14, 300, 20);
+    // label, sign or "n", list / edit
+    L_DurchmesBug.setBounds(8, 43, 214, 18);
+    Label1.setBounds(224, 43, 12, 18);
+    CB_DurchmesBug.setBounds(238, 40, 72, 22);
+    L_AnzAnker.setBounds(8, 69, 214, 18);
+    Label2.setBounds(224, 69, 12, 18);
+    CB_AnzAnker.setBounds(238, 66, 72, 22);
+    L_SchenkelLgZ.setBounds(8, 95, 226, 18);
+    E_SchenkelLgZ.setBounds(238, 92, 72, 22);
+    L_Verbund.setBounds(8, 121, 158, 18);
+    CB_Verbund.setBounds(166, 118, 144, 22);
+    L_Bugelform.setBounds(8, 147, 158, 18);
+    CB_Bugelform.setBounds(166, 144, 144, 22);
+}
+
+void TForm05_Zulagebewehrung::wireEvents() {
+    auto on = [this](ui::NotifyEvent& event, void (TForm05_Zulagebewehrung::*handler)()) {
+        event = [this, handler](ui::Control&) { (this->*handler)(); };
+    };
+    on(ChB_Zbewehrung.OnClick, &TForm05_Zulagebewehrung::ChB_ZbewehrungClick);
+    on(CB_DurchmesBug.OnChange, &TForm05_Zulagebewehrung::CB_DurchmesBugChange);
+    on(CB_AnzAnker.OnChange, &TForm05_Zulagebewehrung::CB_AnzAnkerChange);
+    on(CB_Verbund.OnChange, &TForm05_Zulagebewehrung::CB_VerbundChange);
+    on(CB_Bugelform.OnChange, &TForm05_Zulagebewehrung::CB_BugelformChange);
+    on(E_SchenkelLgZ.OnExit, &TForm05_Zulagebewehrung::E_SchenkelLgZExit);
+    E_SchenkelLgZ.OnKeyPress = ui::wholeNumberKeyFilter;
+    E_SchenkelLgZ.OnClick = [this](ui::Control&) {
+        E_SchenkelLgZ.setFocus();
+        E_SchenkelLgZ.selectAll();
+    };
+    on(ChB_Zbewehrung.OnMouseEnter, &TForm05_Zulagebewehrung::ChB_ZbewehrungMouseEnter);
+    on(ChB_Zbewehrung.OnMouseLeave, &TForm05_Zulagebewehrung::ChB_ZbewehrungMouseLeave);
+}
+
+// ---- Docking ----------------------------------------------------------------------------------
+
+void TForm05_Zulagebewehrung::DockIntoCategoryPanel() {
+    if (isDocked) return;
+    ChB_Zbewehrung.setEnabled(true);
+    CB_Verbund.setItems({bondGoodText, bondModerateText});
+    CB_Verbund.setItemIndex(0);
+    CB_Bugelform.setItems({straightStirrupText, hookedStirrupText});
+    CB_Bugelform.setItemIndex(0);
+    ui::CategoryPanel& panel = context_.services().categoryPanel(5);
+    panel.expand();
+    GrB_Zulagebewehrung.setParent(&panel);
+    isDocked = true;
+    panel.collapse();
+}
+
+// ---- Handlers ---------------------------------------------------------------------------------
+
+void TForm05_Zulagebewehrung::checkRefreshAndLeave() {
+    PanelServices& s = context_.services();
+    s.RunInputChecks();
+    s.RefreshChannelViews();
+    s.FocusMainWindow();
+}
+
+void TForm05_Zulagebewehrung::ChB_ZbewehrungClick() {
+    PanelServices& s = context_.services();
+    const bool on = ChB_Zbewehrung.checked();
+    context_.model().tensionReinforcementEnabled = on ? 1 : 0;
+    for (ui::Control* c : GrB_Zulagebewehrung.children())
+        if (c != &ChB_Zbewehrung) c->setEnabled(on);
+    s.RunInputChecks();
+    s.RefreshChannelViews();
+}
+
+void TForm05_Zulagebewehrung::CB_DurchmesBugChange() {
+    ProjectModel& m = context_.model();
+    const float d = CB_DurchmesBug.itemIndex() <= 0 ? 6.0f : itemNumber(CB_DurchmesBug);
+    for (int q = 1; q <= kProfiles; ++q)
+        m.tensionStirrupDiameters[q] = d;
+    ReadReinforcementChoices(context_);
+    checkRefreshAndLeave();
+}
+
+void TForm05_Zulagebewehrung::CB_AnzAnkerChange() {
+    ProjectModel& m = context_.model();
+    const float n = itemNumber(CB_AnzAnker);
+    for (int q = 1; q <= kProfiles; ++q)
+        m.tensionStirrupCounts[q] = n;
+    checkRefreshAndLeave();
+}
+
+void TForm05_Zulagebewehrung::CB_VerbundChange() {
+    PanelServices& s = context_.services();
+    context_.model().bondCondition = static_cast<float>(CB_Verbund.itemIndex() + 1);
+    s.RefreshChannelViews();
+    s.RunInputChecks();
+    s.FocusMainWindow();
+}
+
+void TForm05_Zulagebewehrung::CB_BugelformChange() {
+    ProjectModel& m = context_.model();
+    const auto p = static_cast<size_t>(m.profileIndex);
+    const float d = m.tensionStirrupDiameters.at(p);
+    const int shape = CB_Bugelform.itemIndex();
+    // 1. straight: 10 d; hooked: 55 mm, 74 mm from 12 mm on
+    const float least = shape == 1 ? (d >= 12 ? 74.0f : 55.0f) : 10.0f * d;
+    // 2.
+    m.tensionLegLengths[p] = std::max(m.tensionLegLengths[p], least);
+    showWhole(E_SchenkelLgZ, m.tensionLegLengths[p]);
+    // 3.
+    for (int q = 1; q <= kProfiles; ++q) {
+        m.tensionStirrupForms[q] = static_cast<float>(shape);
+        m.tensionLegLengthsUsed[q] = m.tensionLegLengths[p];
+    }
+    // 4.
+    checkRefreshAndLeave();
+}
+
+void TForm05_Zulagebewehrung::E_SchenkelLgZExit() {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    // 1.-2. empty (or unreadable) text: the selected profile's stored length
+    const float entered = static_cast<float>(commitBound(*this, row("E_SchenkelLgZ"), m));
+    // 3. each profile's required length: h_ef - max(c_nom, h_ch) + k d
+    const float k = CB_Bugelform.itemIndex() == 1 ? 7.0f : 10.0f;
+    for (int q = 1; q <= kProfiles; ++q) {
+        const float below = std::max(m.concreteCover, m.hChPerProfile[q]);
+        const float required = m.hefPerProfile[q] - below + k * m.tensionStirrupDiameters[q];
+        m.tensionLegLengths[q] = required > entered ? required : entered;
+    }
+    // 4.
+    showWhole(E_SchenkelLgZ, m.tensionLegLengths.at(static_cast<size_t>(m.profileIndex)));
+    // 5.
+    s.RunInputChecks();
+    if (m.suppressExitRedraw == 0) s.RefreshChannelViews();
+    m.suppressExitRedraw = 0;
+}
+
+// ---- Picture hint -----------------------------------------------------------------------------
+
+void TForm05_Zulagebewehrung::ChB_ZbewehrungMouseEnter() {
+    context_.services().ShowPictureHint(51, context_.model().hintsEnabled);
+}
+
+void TForm05_Zulagebewehrung::ChB_ZbewehrungMouseLeave() {
+    context_.services().ShowPictureHint(31, 0);
+}

@@ -1,32 +1,65 @@
 #pragma once
 
+#include <string>
+
 #include "panels/BindingTable.h"
 #include "platform/ui/Form.h"
 
 class PanelContext;
 
-// Supplementary (hanger) reinforcement panel.
+// Supplementary (hanger) reinforcement panel: whether there is any, the stirrup diameter, the
+// number per anchor, the minimum leg length, the bond condition and the stirrup shape. Its group
+// box lives in the main window's fifth accordion panel.
 class TForm05_Zulagebewehrung : public ui::Form {
 public:
     explicit TForm05_Zulagebewehrung(PanelContext& context);
 
     PanelContext& context() { return context_; }
 
-    // Moves the panel's group boxes into its accordion panel, once (filled with the panel).
-    void DockIntoCategoryPanel() {}
-    bool isDocked = false;
-
     // The window's bound controls, one row each.
     static const BindingTable bindings;
 
+    // Texts set by the language tables: the items of CB_Verbund and CB_Bugelform.
+    std::string bondGoodText;
+    std::string bondModerateText;
+    std::string straightStirrupText;
+    std::string hookedStirrupText;
+
+    // Fills the bond and shape lists and moves the group box into the fifth accordion panel; once.
+    void DockIntoCategoryPanel();
+    bool isDocked = false;
+
+    void ChB_ZbewehrungClick();
+    void CB_DurchmesBugChange();
+    void CB_AnzAnkerChange();
+    void CB_VerbundChange();
+    void CB_BugelformChange();
+    // The leg length: the entered length, or each profile's required length when longer.
+    void E_SchenkelLgZExit();
+    // Picture hint 51; leaving hides the hint.
+    void ChB_ZbewehrungMouseEnter();
+    void ChB_ZbewehrungMouseLeave();
+
 private:
     PanelContext& context_;
+    void layOut();
+    void wireEvents();
+    // The input checks, the input refresh and the focus to the main window.
+    void checkRefreshAndLeave();
 
 public:
+    ui::GroupBox& GrB_Zulagebewehrung;
     ui::CheckBox& ChB_Zbewehrung;
-    ui::ComboBox& CB_Bugelform; // stirrup shape: 0 straight, 1 hooked
-    ui::Edit& E_SchenkelLgZ;    // leg length
+    ui::Label& L_DurchmesBug;
+    ui::Label& Label1; // the diameter sign
     ui::ComboBox& CB_DurchmesBug;
+    ui::Label& L_AnzAnker;
+    ui::Label& Label2; // "n"
     ui::ComboBox& CB_AnzAnker;
+    ui::Label& L_SchenkelLgZ;
+    ui::Edit& E_SchenkelLgZ; // leg length
+    ui::Label& L_Verbund;
     ui::ComboBox& CB_Verbund;
+    ui::Label& L_Bugelform;
+    ui::ComboBox& CB_Bugelform; // stirrup shape: 0 straight, 1 hooked
 };

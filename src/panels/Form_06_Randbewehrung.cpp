@@ -1,29 +1,374 @@
 #include "panels/Form_06_Randbewehrung.h"
 
-#include "panels/PanelContext.h"
+#include <algorithm>
+#include <cmath>
+#include <tuple>
 
-TForm06_Randbewehrung::TForm06_Randbewehrung(PanelContext& context)
-    : ui::Form(context.ui(), "Form06_Randbewehrung"), context_(context),
-      CB_RandBewehrung(add<ui::ComboBox>("CB_RandBewehrung")),
-      RB_SteckerBu(add<ui::RadioButton>("RB_SteckerBu")), CB_Bugelform2(add<ui::ComboBox>("CB_Bugelform2")),
-      E_SchenkelLgQ(add<ui::Edit>("E_SchenkelLgQ")),
-      CB_DurchmesBug(add<ui::ComboBox>("CB_DurchmesBug")),
-      CB_AnzAnker(add<ui::ComboBox>("CB_AnzAnker")),
-      CB_Verbund2(add<ui::ComboBox>("CB_Verbund2")),
-      RB_AngeschweistBeBlanko(add<ui::RadioButton>("RB_AngeschweistBeBlanko")),
-      RB_AngeschweistBeVA(add<ui::RadioButton>("RB_AngeschweistBeVA")) {}
+#include "model/ProfileLists.h"
+#include "model/ProjectModel.h"
+#include "model/RulesMember.h"
+#include "panels/PanelContext.h"
+#include "panels/ReinforcementChoices.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/NumberEntry.h"
 
 namespace {
+
 // clang-format off
 constexpr ControlBinding kRows[] = {
     {"CB_RandBewehrung", BindingKind::ComboItem, member<&ProjectModel::edgeReinforcementKind>(), 0, 0, -kNoLimit,
      kNoLimit, 0, "", "RandBewehrung"},
+    {"CB_AnzAnker", BindingKind::ComboItem, member<&ProjectModel::shearStirrupCounts>(), kSelectedProfile, 0,
+     -kNoLimit, kNoLimit, 1, "L_AnzAnker", "AnzAnker"},
+    {"CB_Verbund2", BindingKind::ComboItem, member<&ProjectModel::bondCondition>(), 0, 0, -kNoLimit, kNoLimit, 1,
+     "L_Verbund2", "Verbund2"},
     {"CB_Bugelform2", BindingKind::ComboItem, member<&ProjectModel::shearStirrupForms>(), kSelectedProfile, 0,
      -kNoLimit, kNoLimit, 0, "L_Bugelform2", "Bugelform2"},
     {"E_SchenkelLgQ", BindingKind::WholeNumberEdit, member<&ProjectModel::shearLegLengths>(), kSelectedProfile, 0,
      -kNoLimit, kNoLimit, 0, "L_SchenkelLgQ", "minSchenkelLgQ"},
 };
 // clang-format on
+
+constexpr int kProfiles = 10;
+
+const ControlBinding& row(const char* control) {
+    return *TForm06_Randbewehrung::bindings.find(control);
+}
+
+void showWhole(ui::Edit& edit, double value) {
+    edit.setText(ui::formatFixed(value, 6, 0, edit.ui().decimalSeparator()));
+}
+
+float itemNumber(const ui::ComboBox& box) {
+    return static_cast<float>(ui::textToInt(box.items().at(static_cast<size_t>(box.itemIndex()))));
+}
+
+void selectItem(ui::ComboBox& box, int item) {
+    box.setItemIndex(item < box.itemCount() ? item : -1);
+    if (box.itemIndex() >= 0) box.setText(box.items()[static_cast<size_t>(box.itemIndex())]);
+}
+
 } // namespace
 
 const BindingTable TForm06_Randbewehrung::bindings{"Form06_Randbewehrung", kRows};
+
+TForm06_Randbewehrung::TForm06_Randbewehrung(PanelContext& context)
+    : ui::Form(context.ui(), "Form06_Randbewehrung"), context_(context),
+      GrB_Randbewehrung(add<ui::GroupBox>("GrB_Randbewehrung")),
+      CB_RandBewehrung(add<ui::ComboBox>("CB_RandBewehrung", &GrB_Randbewehrung)),
+      GrB_Zugbewehrung2(add<ui::GroupBox>("GrB_Zugbewehrung2")),
+      GrB_Buegel(add<ui::GroupBox>("GrB_Buegel", &GrB_Zugbewehrung2)),
+      RB_SteckerBu(add<ui::RadioButton>("RB_SteckerBu", &GrB_Buegel)),
+      RB_GeschloseneBu(add<ui::RadioButton>("RB_GeschloseneBu", &GrB_Buegel)),
+      GrB_AngeschwBew(add<ui::GroupBox>("GrB_AngeschwBew", &GrB_Zugbewehrung2)),
+      RB_AngeschweistBeVA(add<ui::RadioButton>("RB_AngeschweistBeVA", &GrB_AngeschwBew)),
+      RB_AngeschweistBeBlanko(add<ui::RadioButton>("RB_AngeschweistBeBlanko", &GrB_AngeschwBew)),
+      L_DurchmesBug(add<ui::Label>("L_DurchmesBug", &GrB_Zugbewehrung2)),
+      Label5(add<ui::Label>("Label5", &GrB_Zugbewehrung2)),
+      CB_DurchmesBug(add<ui::ComboBox>("CB_DurchmesBug", &GrB_Zugbewehrung2)),
+      L_AnzAnker(add<ui::Label>("L_AnzAnker", &GrB_Zugbewehrung2)),
+      Label6(add<ui::Label>("Label6", &GrB_Zugbewehrung2)),
+      CB_AnzAnker(add<ui::ComboBox>("CB_AnzAnker", &GrB_Zugbewehrung2)),
+      L_SchenkelLgQ(add<ui::Label>("L_SchenkelLgQ", &GrB_Zugbewehrung2)),
+      E_SchenkelLgQ(add<ui::Edit>("E_SchenkelLgQ", &GrB_Zugbewehrung2)),
+      L_Verbund2(add<ui::Label>("L_Verbund2", &GrB_Zugbewehrung2)),
+      CB_Verbund2(add<ui::ComboBox>("CB_Verbund2", &GrB_Zugbewehrung2)),
+      L_Bugelform2(add<ui::Label>("L_Bugelform2", &GrB_Zugbewehrung2)),
+      CB_Bugelform2(add<ui::ComboBox>("CB_Bugelform2", &GrB_Zugbewehrung2)),
+      GroupBox1(add<ui::GroupBox>("GroupBox1")),
+      CB_DurchmesRand2(add<ui::ComboBox>("CB_DurchmesRand2", &GroupBox1)),
+      L_DurchmesRand(add<ui::Label>("L_DurchmesRand", &GroupBox1)),
+      Label8(add<ui::Label>("Label8", &GroupBox1)) {
+    for (ui::ComboBox* box :
+         {&CB_RandBewehrung, &CB_DurchmesBug, &CB_AnzAnker, &CB_Verbund2, &CB_Bugelform2, &CB_DurchmesRand2})
+        box->setStyle(ui::ComboStyle::DropDownList);
+    // design-time state, set before the handlers are wired
+    RB_SteckerBu.setChecked(true);
+    RB_AngeschweistBeBlanko.setChecked(true);
+    RB_AngeschweistBeVA.setEnabled(false);
+    RB_AngeschweistBeBlanko.setEnabled(false);
+    RB_AngeschweistBeVA.setCaption("B500NR");
+    RB_AngeschweistBeBlanko.setCaption("B500A");
+    GrB_AngeschwBew.hide();
+    CB_AnzAnker.setItems({"1", "2"});
+    CB_AnzAnker.setItemIndex(0);
+    E_SchenkelLgQ.setText("185");
+    Label6.setCaption("n");
+    CB_DurchmesRand2.setItems({"6", "8", "10", "12", "14", "16"});
+    selectItem(CB_DurchmesRand2, 3);
+    layOut();
+    wireEvents();
+}
+
+void TForm06_Randbewehrung::layOut() {
+    // the accordion panel's body is 60 px high for the kind alone, 242 px with the stirrup group
+    GrB_Randbewehrung.setBounds(2, 2, 322, 54);
+    CB_RandBewehrung.setBounds(8, 20, 306, 22);
+    GrB_Zugbewehrung2.setBounds(2, 58, 322, 184);
+    GrB_Buegel.setBounds(6, 10, 310, 46);
+    RB_SteckerBu.setBounds(8, 18, 148, 22);
+    RB_GeschloseneBu.setBounds(158, 18, 148, 22);
+    GrB_AngeschwBew.setBounds(6, 10, 310, 46);
+    RB_AngeschweistBeVA.setBounds(8, 18, 206, 22);
+    RB_AngeschweistBeBlanko.setBounds(216, 18, 92, 22);
+    int y = 60;
+    for (auto [label, mark, input] :
+         {std::tuple<ui::Label*, ui::Label*, ui::Control*>{&L_DurchmesBug, &Label5, &CB_DurchmesBug},
+          std::tuple<ui::Label*, ui::Label*, ui::Control*>{&L_AnzAnker, &Label6, &CB_AnzAnker},
+          std::tuple<ui::Label*, ui::Label*, ui::Control*>{&L_SchenkelLgQ, nullptr, &E_SchenkelLgQ}}) {
+        label->setBounds(8, y + 3, 214, 18);
+        if (mark) mark->setBounds(224, y + 3, 12, 18);
+        input->setBounds(238, y, 72, 22);
+        y += 24;
+    }
+    L_Verbund2.setBounds(8, y + 3, 158, 18);
+    CB_Verbund2.setBounds(166, y, 144, 22);
+    y += 24;
+    L_Bugelform2.setBounds(8, y + 3, 158, 18);
+    CB_Bugelform2.setBounds(166, y, 144, 22);
+    GroupBox1.setBounds(2, 2, 322, 54);
+    L_DurchmesRand.setBounds(8, 20, 190, 18);
+    Label8.setBounds(200, 20, 14, 18);
+    CB_DurchmesRand2.setBounds(218, 18, 92, 22);
+}
+
+void TForm06_Randbewehrung::wireEvents() {
+    auto on = [this](ui::NotifyEvent& event, void (TForm06_Randbewehrung::*handler)()) {
+        event = [this, handler](ui::Control&) { (this->*handler)(); };
+    };
+    on(CB_RandBewehrung.OnChange, &TForm06_Randbewehrung::CB_RandBewehrungChange);
+    on(CB_DurchmesBug.OnChange, &TForm06_Randbewehrung::CB_DurchmesBugChange);
+    on(CB_AnzAnker.OnChange, &TForm06_Randbewehrung::CB_AnzAnkerChange);
+    on(CB_Verbund2.OnChange, &TForm06_Randbewehrung::CB_Verbund2Change);
+    on(CB_Bugelform2.OnChange, &TForm06_Randbewehrung::CB_Bugelform2Change);
+    on(CB_DurchmesRand2.OnChange, &TForm06_Randbewehrung::CB_DurchmesRand2Change);
+    on(RB_SteckerBu.OnClick, &TForm06_Randbewehrung::RB_SteckerBuClick);
+    on(RB_AngeschweistBeVA.OnClick, &TForm06_Randbewehrung::RB_SteckerBuClick);
+    on(RB_GeschloseneBu.OnClick, &TForm06_Randbewehrung::RB_GeschloseneBuClick);
+    on(RB_AngeschweistBeBlanko.OnClick, &TForm06_Randbewehrung::RB_GeschloseneBuClick);
+    on(E_SchenkelLgQ.OnExit, &TForm06_Randbewehrung::E_SchenkelLgQExit);
+    E_SchenkelLgQ.OnKeyPress = ui::wholeNumberKeyFilter;
+    E_SchenkelLgQ.OnClick = [this](ui::Control&) {
+        E_SchenkelLgQ.setFocus();
+        E_SchenkelLgQ.selectAll();
+    };
+    on(CB_RandBewehrung.OnMouseEnter, &TForm06_Randbewehrung::CB_RandBewehrungMouseEnter);
+    on(CB_RandBewehrung.OnMouseLeave, &TForm06_Randbewehrung::CB_RandBewehrungMouseLeave);
+}
+
+// ---- Docking ----------------------------------------------------------------------------------
+
+void TForm06_Randbewehrung::DockIntoCategoryPanel() {
+    if (isDocked) return;
+    CB_RandBewehrung.setItems({noEdgeReinforcementText, straightEdgeReinforcementText,
+                               edgeReinforcementWithStirrupText, anchorReinforcementText, weldedRebarText});
+    selectItem(CB_RandBewehrung, 0);
+    ui::CategoryPanel& panel = context_.services().categoryPanel(6);
+    panel.expand();
+    GrB_Randbewehrung.setParent(&panel);
+    GrB_Zugbewehrung2.setParent(&panel);
+    FillDiameterList();
+    CB_Verbund2.setItems({bondGoodText, bondModerateText});
+    selectItem(CB_Verbund2, 0);
+    CB_Bugelform2.setItems({straightStirrupText, hookedStirrupText});
+    selectItem(CB_Bugelform2, 0);
+    Label5.setCaption("\u2300"); // the diameter sign
+    Label8.setCaption("\u2300");
+    isDocked = true;
+    panel.collapse();
+}
+
+void TForm06_Randbewehrung::FillDiameterList() {
+    CB_DurchmesBug.clearItems();
+    for (const char* item : {"auto", "6", "8", "10", "12", "14", "16"})
+        CB_DurchmesBug.addItem(item);
+    selectItem(CB_DurchmesBug, 0);
+    // the list shows "auto" again: the calculation searches the diameter again
+    ReadReinforcementChoices(context_);
+}
+
+// ---- Kind -------------------------------------------------------------------------------------
+
+void TForm06_Randbewehrung::CB_RandBewehrungChange() {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    const int kind = std::max(0, CB_RandBewehrung.itemIndex());
+    ui::CategoryPanel& panel = s.categoryPanel(6);
+    panel.setHeight(kind >= 3 ? kTallHeight : kShortHeight);
+    switch (kind) {
+    case 1:
+    case 2:
+        for (int q = 1; q <= kProfiles; ++q) {
+            m.edgeStirrupSpacings[q] = kind == 1 ? 175.0f : 100.0f;
+            m.edgeBarDiameters[q] = 12;
+            m.edgeStirrupDiameters[q] = 8;
+        }
+        s.RunInputChecks();
+        break;
+    case 3:
+        GrB_Buegel.show();
+        GrB_AngeschwBew.hide();
+        s.RunInputChecks();
+        RB_SteckerBu.setChecked(true);
+        for (int q = 1; q <= kProfiles; ++q) {
+            m.edgeStirrupSpacings[q] = 100;
+            m.shearBarDiameters[q] = 6;
+            m.shearBarDiameters2[q] = 6;
+            m.shearLegLengths[q] = 0;
+        }
+        break;
+    case 4:
+        GrB_Buegel.hide();
+        GrB_AngeschwBew.show();
+        s.RunInputChecks();
+        for (int q = 1; q <= kProfiles; ++q) {
+            m.shearBarDiameters[q] = 8;
+            m.shearBarDiameters2[q] = 8;
+            m.shearLegLengths[q] = 0;
+        }
+        break;
+    default:
+        s.RunInputChecks();
+        break;
+    }
+    m.edgeReinforcementKind = kind;
+    // welded rebar changes the designations of the profile list
+    FillChannelProfileList(m, s.rules(), m.profileIndex);
+    if (kind >= 3) {
+        FillDiameterList();
+        showWhole(E_SchenkelLgQ, m.shearLegLengths.at(static_cast<size_t>(m.profileIndex)));
+        E_SchenkelLgQExit();
+    }
+    s.RefreshChannelViews();
+    s.FocusMainWindow();
+}
+
+// ---- Leg length -------------------------------------------------------------------------------
+
+void TForm06_Randbewehrung::E_SchenkelLgQExit() {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    // 1.-2. empty (or unreadable) text: the selected profile's stored length
+    const float entered = static_cast<float>(commitBound(*this, row("E_SchenkelLgQ"), m));
+    const int kind =
+        CB_RandBewehrung.itemIndex() >= 0 ? CB_RandBewehrung.itemIndex() : m.edgeReinforcementKind;
+    const bool hooked = CB_Bugelform2.itemIndex() == 1;
+    // the edge across the channel the bars reach: C1,1, else C1,2
+    const float c = m.edgeC11Present == 1 ? m.edgeDistanceC11 : m.edgeDistanceC12;
+    // 3.
+    for (int q = 1; q <= kProfiles; ++q) {
+        const float d = m.shearBarDiameters[q];
+        float leg = (hooked ? 7.0f : 10.0f) * d + c - m.concreteCover;
+        if (kind == 4) {
+            // anchorage length alpha 0.25 d f_yk / (n f_bd), taken to the next 100 mm above
+            const float alpha = (m.shearStirrupForms[q] == 1 || RB_GeschloseneBu.checked()) ? 0.7f : 1.0f;
+            const float fbd = m.bondCondition == 2 ? m.fbdPoor : m.fbdGood;
+            const float bars = m.shearStirrupCounts[q];
+            if (bars > 0 && fbd > 0) {
+                const float l = alpha * 0.25f * d * m.reinforcementYieldStrength / (bars * fbd);
+                leg = 100.0f * std::trunc(l / 100.0f) + 100.0f;
+            }
+        }
+        m.shearLegLengths[q] = entered > leg ? entered : leg;
+    }
+    // 4.
+    showWhole(E_SchenkelLgQ, m.shearLegLengths.at(static_cast<size_t>(m.profileIndex)));
+    // 5.
+    FitEdgeDistancesToEdgeReinforcement(m, s.rules(), m.profileIndex);
+    s.RunInputChecks();
+    if (m.suppressExitRedraw == 0) s.RefreshChannelViews();
+    m.suppressExitRedraw = 0;
+}
+
+void TForm06_Randbewehrung::recomputeLegLengths(bool everyKind) {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    const int kind = m.edgeReinforcementKind;
+    if (everyKind || kind == 3 || kind == 4) {
+        for (int q = 1; q <= kProfiles; ++q)
+            m.shearLegLengths[q] = 0;
+        showWhole(E_SchenkelLgQ, m.shearLegLengths.at(static_cast<size_t>(m.profileIndex)));
+        E_SchenkelLgQExit();
+        if (kind == 4) FitEdgeDistancesToEdgeReinforcement(m, s.rules(), m.profileIndex);
+    }
+    s.RefreshChannelViews();
+    s.FocusMainWindow();
+}
+
+// ---- Lists ------------------------------------------------------------------------------------
+
+void TForm06_Randbewehrung::CB_DurchmesBugChange() {
+    ProjectModel& m = context_.model();
+    const bool automatic = CB_DurchmesBug.itemIndex() <= 0;
+    const float welded = m.edgeReinforcementKind == 4 ? 8.0f : 6.0f;
+    const float d = automatic ? welded : itemNumber(CB_DurchmesBug);
+    for (int q = 1; q <= kProfiles; ++q) {
+        m.shearBarDiameters[q] = d;
+        m.edgeStirrupDiameters[q] = d;
+        m.shearBarDiameters2[q] = d;
+    }
+    ReadReinforcementChoices(context_);
+    // this list clears and recomputes the leg lengths whatever the kind
+    recomputeLegLengths(true);
+}
+
+void TForm06_Randbewehrung::CB_AnzAnkerChange() {
+    ProjectModel& m = context_.model();
+    const float n = itemNumber(CB_AnzAnker);
+    for (int q = 1; q <= kProfiles; ++q)
+        m.shearStirrupCounts[q] = n;
+    recomputeLegLengths();
+}
+
+void TForm06_Randbewehrung::CB_Verbund2Change() {
+    context_.model().bondCondition = static_cast<float>(CB_Verbund2.itemIndex() + 1);
+    recomputeLegLengths();
+}
+
+void TForm06_Randbewehrung::CB_Bugelform2Change() {
+    ProjectModel& m = context_.model();
+    for (int q = 1; q <= kProfiles; ++q)
+        m.shearStirrupForms[q] = static_cast<float>(CB_Bugelform2.itemIndex());
+    recomputeLegLengths();
+}
+
+void TForm06_Randbewehrung::CB_DurchmesRand2Change() {
+    ProjectModel& m = context_.model();
+    const float d = itemNumber(CB_DurchmesRand2);
+    for (int q = 1; q <= kProfiles; ++q)
+        m.edgeBarDiameters[q] = d;
+    context_.services().RefreshChannelViews();
+    context_.services().FocusMainWindow();
+}
+
+// ---- Stirrup type -----------------------------------------------------------------------------
+
+void TForm06_Randbewehrung::stirrupTypeChosen(int shape, bool locked) {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    ReadReinforcementChoices(context_);
+    s.RunInputChecks();
+    // shown without its change handler: the shape member keeps its value
+    selectItem(CB_Bugelform2, shape);
+    CB_Bugelform2.setEnabled(!locked);
+    if (m.suppressExitRedraw == 0) s.RefreshChannelViews();
+    m.suppressExitRedraw = 0;
+}
+
+void TForm06_Randbewehrung::RB_SteckerBuClick() {
+    stirrupTypeChosen(0, false);
+}
+
+void TForm06_Randbewehrung::RB_GeschloseneBuClick() {
+    stirrupTypeChosen(1, true);
+}
+
+// ---- Picture hint -----------------------------------------------------------------------------
+
+void TForm06_Randbewehrung::CB_RandBewehrungMouseEnter() {
+    context_.services().ShowPictureHint(61, context_.model().hintsEnabled);
+}
+
+void TForm06_Randbewehrung::CB_RandBewehrungMouseLeave() {
+    context_.services().ShowPictureHint(31, 0);
+}

@@ -1,38 +1,98 @@
 #pragma once
 
+#include <string>
+
 #include "panels/BindingTable.h"
 #include "platform/ui/Form.h"
 
 class PanelContext;
 
-// Edge reinforcement panel.
+// Edge reinforcement panel: none, a straight edge bar, an edge bar with stirrups, reinforcement
+// at the anchor (hairpins or closed stirrups, leg length computed) or welded rebar next to the
+// anchor. Its group boxes live in the main window's sixth accordion panel, whose height follows
+// the kind.
 class TForm06_Randbewehrung : public ui::Form {
 public:
     explicit TForm06_Randbewehrung(PanelContext& context);
 
     PanelContext& context() { return context_; }
 
-    // Moves the panel's group boxes into its accordion panel, once (filled with the panel).
-    void DockIntoCategoryPanel() {}
-    bool isDocked = false;
-    // Handlers of the edge reinforcement kind and the shear leg length (filled with the panel).
-    void CB_RandBewehrungChange() {}
-    void E_SchenkelLgQExit() {}
-
     // The window's bound controls, one row each.
     static const BindingTable bindings;
 
+    // Texts set by the language tables.
+    std::string noEdgeReinforcementText;
+    std::string straightEdgeReinforcementText;
+    std::string edgeReinforcementWithStirrupText;
+    std::string anchorReinforcementText;
+    std::string weldedRebarText;
+    std::string weldedRebarGradeText;
+    std::string straightStirrupText;
+    std::string hookedStirrupText;
+    std::string bondGoodText;
+    std::string bondModerateText;
+
+    // Fills the lists and moves both group boxes into the sixth accordion panel; once.
+    void DockIntoCategoryPanel();
+    bool isDocked = false;
+    // CB_DurchmesBug: "auto", 6 .. 16 mm, "auto" selected.
+    void FillDiameterList();
+
+    // The kind 0 to 4: its members, the panel's height, for kinds 3 and 4 the leg lengths afresh.
+    void CB_RandBewehrungChange();
+    // The leg length of every profile: the entered length, or the computed one when longer.
+    void E_SchenkelLgQExit();
+    void CB_DurchmesBugChange();
+    void CB_AnzAnkerChange();
+    void CB_Verbund2Change();
+    void CB_Bugelform2Change();
+    void CB_DurchmesRand2Change();
+    // Hairpins (also grade B500NR) and closed stirrups (also grade B500A).
+    void RB_SteckerBuClick();
+    void RB_GeschloseneBuClick();
+    // Picture hint 61; leaving hides the hint.
+    void CB_RandBewehrungMouseEnter();
+    void CB_RandBewehrungMouseLeave();
+
+    // Heights of the accordion panel: the kind list alone, or with the stirrup group.
+    static constexpr int kShortHeight = 84;
+    static constexpr int kTallHeight = 266;
+
 private:
     PanelContext& context_;
+    void layOut();
+    void wireEvents();
+    // For kinds 3 and 4 (every kind with everyKind) every leg length from 0 again through the
+    // leg-length commit; then the input refresh and the focus to the main window.
+    void recomputeLegLengths(bool everyKind = false);
+    // The stirrup shape list shows the item and is locked or not; the refresh unless suppressed.
+    void stirrupTypeChosen(int shape, bool locked);
 
 public:
+    ui::GroupBox& GrB_Randbewehrung;
     ui::ComboBox& CB_RandBewehrung; // edge reinforcement kind 0..4
+    ui::GroupBox& GrB_Zugbewehrung2;
+    ui::GroupBox& GrB_Buegel;
     ui::RadioButton& RB_SteckerBu;
-    ui::ComboBox& CB_Bugelform2; // stirrup shape: 0 straight, 1 hooked
-    ui::Edit& E_SchenkelLgQ;     // leg length
-    ui::ComboBox& CB_DurchmesBug;
-    ui::ComboBox& CB_AnzAnker;
-    ui::ComboBox& CB_Verbund2;
-    ui::RadioButton& RB_AngeschweistBeBlanko;
+    ui::RadioButton& RB_GeschloseneBu;
+    ui::GroupBox& GrB_AngeschwBew;
     ui::RadioButton& RB_AngeschweistBeVA;
+    ui::RadioButton& RB_AngeschweistBeBlanko;
+    ui::Label& L_DurchmesBug;
+    ui::Label& Label5; // the diameter sign
+    ui::ComboBox& CB_DurchmesBug;
+    ui::Label& L_AnzAnker;
+    ui::Label& Label6; // "n"
+    ui::ComboBox& CB_AnzAnker;
+    ui::Label& L_SchenkelLgQ;
+    ui::Edit& E_SchenkelLgQ; // leg length
+    ui::Label& L_Verbund2;
+    ui::ComboBox& CB_Verbund2;
+    ui::Label& L_Bugelform2;
+    ui::ComboBox& CB_Bugelform2; // stirrup shape: 0 straight, 1 hooked
+    // Never docked, so never seen; only the edge bar diameter carries a value.
+    ui::GroupBox& GroupBox1;
+    ui::ComboBox& CB_DurchmesRand2;
+    ui::Label& L_DurchmesRand;
+    ui::Label& Label8;
 };

@@ -1,50 +1,591 @@
 #include "panels/Form_07_Belastung.h"
 
-#include "panels/PanelContext.h"
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
-TForm07_Belastung::TForm07_Belastung(PanelContext& context)
-    : ui::Form(context.ui(), "Form07_Belastung"), context_(context), CB_Lasttyp(add<ui::ComboBox>("CB_Lasttyp")),
-      E_VerschibDef(add<ui::Edit>("E_VerschibDef")),
-      ChB_Bemes(add<ui::CheckBox>("ChB_Bemes")),
-      L_WertYG(add<ui::Label>("L_WertYG")),
-      L_WertYQ(add<ui::Label>("L_WertYQ")),
-      Label3(add<ui::Label>("Label3")),
-      Label4(add<ui::Label>("Label4")),
-      Label5(add<ui::Label>("Label5")),
-      Label6(add<ui::Label>("Label6")),
-      E_WertYG(add<ui::Edit>("E_WertYG")),
-      E_WertYQ(add<ui::Edit>("E_WertYQ")),
-      L_Lastabst(add<ui::Label>("L_Lastabst")),
-      Label1(add<ui::Label>("Label1")),
-      E_Lastabst(add<ui::Edit>("E_Lastabst")),
-      L_AnzahlLast(add<ui::Label>("L_AnzahlLast")),
-      Label2(add<ui::Label>("Label2")),
-      E_AnzahlLast(add<ui::Edit>("E_AnzahlLast")),
-      ChB_VerschibDef(add<ui::CheckBox>("ChB_VerschibDef")),
-      ChB_Dynam(add<ui::CheckBox>("ChB_Dynam")),
-      L_Lastwechselzahl(add<ui::Label>("L_Lastwechselzahl")),
-      Label7(add<ui::Label>("Label7")),
-      E_Lastwechselzahl(add<ui::Edit>("E_Lastwechselzahl")),
-      L_Lastschwingbreite(add<ui::Label>("L_Lastschwingbreite")),
-      Label13(add<ui::Label>("Label13")),
-      Label14(add<ui::Label>("Label14")),
-      E_Lastschwingbreite(add<ui::Edit>("E_Lastschwingbreite")),
-      ChB_Brandbelastung07(add<ui::CheckBox>("ChB_Brandbelastung07")),
-      L_FeuerWiderStDauer(add<ui::Label>("L_FeuerWiderStDauer")),
-      CB_FeuerWiderStDauer(add<ui::ComboBox>("CB_FeuerWiderStDauer")),
-      L_BeflammRichtung(add<ui::Label>("L_BeflammRichtung")),
-      CB_BeflammRichtung(add<ui::ComboBox>("CB_BeflammRichtung")),
-      StrGrid(add<ui::StringGrid>("StrGrid")) {}
+#include "model/InitialState.h"
+#include "model/ProfileLists.h"
+#include "model/ProjectModel.h"
+#include "model/RulesBolt.h"
+#include "model/RulesControls.h"
+#include "model/RulesPlacement.h"
+#include "panels/Form_02_SchieneSchraube.h"
+#include "panels/PanelContext.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Host.h"
+#include "platform/ui/NumberEntry.h"
 
 namespace {
+
 // clang-format off
 constexpr ControlBinding kRows[] = {
     {"CB_Lasttyp", BindingKind::ComboItem, member<&ProjectModel::loadArrangement>(), 0, 0, -kNoLimit, kNoLimit, 1,
      "L_Lasttyp", "Lasttyp"},
     {"E_VerschibDef", BindingKind::DecimalEdit, member<&ProjectModel::displacementRangePerProfile>(), kSelectedProfile,
      0, -kNoLimit, kNoLimit, 0, "ChB_VerschibDef", "E_VerschibDef"},
+    {"E_WertYG", BindingKind::DecimalEdit, member<&ProjectModel::gammaG>(), 0, 2, 0, 5, 0, "L_WertYG", "WertYG"},
+    {"E_WertYQ", BindingKind::DecimalEdit, member<&ProjectModel::gammaQ>(), 0, 2, 0, 5, 0, "L_WertYQ", "WertYQ"},
+    // a negative factor or load range would turn the fatigue load range negative
+    {"E_WertYFatf", BindingKind::DecimalEdit, member<&ProjectModel::gammaFFat>(), 0, 2, 0, kNoLimit, 0,
+     "L_WertYFatf", "WertYFatf"},
+    {"E_Lastabst", BindingKind::DecimalEdit, member<&ProjectModel::loadSpacing>(), 0, 0, -kNoLimit, kNoLimit, 0,
+     "L_Lastabst", "Lastabst"},
+    // the per-load arrays hold 50 loads
+    {"E_AnzahlLast", BindingKind::WholeNumberEdit, member<&ProjectModel::loadCount>(), 0, 0, 1, 50, 0,
+     "L_AnzahlLast", "AnzahlLast"},
+    // an int32 count
+    {"E_Lastwechselzahl", BindingKind::DecimalEdit, member<&ProjectModel::fatigueCycles>(), 0, 0, 0, 2147483647.0, 0,
+     "L_Lastwechselzahl", "Lastwechselzahl"},
+    {"E_Lastschwingbreite", BindingKind::DecimalEdit, member<&ProjectModel::fatigueLoadRange>(), 0, 2, 0, kNoLimit,
+     0, "L_Lastschwingbreite", "Lastschwingbreite"},
+    {"CB_FeuerWiderStDauer", BindingKind::ComboItem, member<&ProjectModel::fireResistanceClass>(), 0, 0, -kNoLimit,
+     kNoLimit, 1, "L_FeuerWiderStDauer", "FeuerWiderStDauer"},
+    {"CB_BeflammRichtung", BindingKind::ComboItem, member<&ProjectModel::flameDirection>(), 0, 0, -kNoLimit,
+     kNoLimit, 1, "L_BeflammRichtung", "BeflammRichtung"},
 };
 // clang-format on
+
+const ControlBinding& row(const char* control) {
+    return *TForm07_Belastung::bindings.find(control);
+}
+
+void selectItem(ui::ComboBox& box, int item) {
+    if (item >= 0 && item < box.itemCount()) box.setText(box.items()[static_cast<size_t>(item)]);
+    box.setItemIndex(item);
+}
+
+void enable(std::initializer_list<ui::Control*> controls, bool on) {
+    for (ui::Control* c : controls)
+        c->setEnabled(on);
+}
+
+const char* const kBracketLoadWindows[] = {"Form10_1_KonsolenBelastung", "Form10_2_KonsolenBelastung",
+                                           "Form10_3_KonsolenBelastung"};
+const char* const kBracketFireBoxes[] = {"ChB_Brandbelastung", "ChB_2_Brandbelastung", "ChB_3_Brandbelastung"};
+const char* const kBracketClassLists[] = {"CB_Feuerwiderst", "CB_2_Feuerwiderst", "CB_3_Feuerwiderst"};
+const char* const kBracketDirectionLists[] = {"CB_Beflammungs", "CB_2_Beflammungs", "CB_3_Beflammungs"};
+
 } // namespace
 
 const BindingTable TForm07_Belastung::bindings{"Form07_Belastung", kRows};
+
+TForm07_Belastung::TForm07_Belastung(PanelContext& context)
+    : ui::Form(context.ui(), "Form07_Belastung"), context_(context),
+      GrB_Belastung(add<ui::GroupBox>("GrB_Belastung", this)),
+      L_Lasttyp(add<ui::Label>("L_Lasttyp", &GrB_Belastung)),
+      CB_Lasttyp(add<ui::ComboBox>("CB_Lasttyp", &GrB_Belastung)),
+      ChB_Bemes(add<ui::CheckBox>("ChB_Bemes", &GrB_Belastung)),
+      L_WertYG(add<ui::Label>("L_WertYG", &GrB_Belastung)), Label5(add<ui::Label>("Label5", &GrB_Belastung)),
+      Label6(add<ui::Label>("Label6", &GrB_Belastung)), E_WertYG(add<ui::Edit>("E_WertYG", &GrB_Belastung)),
+      L_WertYQ(add<ui::Label>("L_WertYQ", &GrB_Belastung)), Label3(add<ui::Label>("Label3", &GrB_Belastung)),
+      Label4(add<ui::Label>("Label4", &GrB_Belastung)), E_WertYQ(add<ui::Edit>("E_WertYQ", &GrB_Belastung)),
+      L_WertYFatf(add<ui::Label>("L_WertYFatf", &GrB_Belastung)), Label9(add<ui::Label>("Label9", &GrB_Belastung)),
+      Label10(add<ui::Label>("Label10", &GrB_Belastung)),
+      E_WertYFatf(add<ui::Edit>("E_WertYFatf", &GrB_Belastung)),
+      L_Lastabst(add<ui::Label>("L_Lastabst", &GrB_Belastung)), Label1(add<ui::Label>("Label1", &GrB_Belastung)),
+      E_Lastabst(add<ui::Edit>("E_Lastabst", &GrB_Belastung)), PopupMenu1(add<ui::PopupMenu>("PopupMenu1")),
+      Anpassen1(add<ui::MenuItem>("Anpassen1", &PopupMenu1)),
+      L_AnzahlLast(add<ui::Label>("L_AnzahlLast", &GrB_Belastung)),
+      Label2(add<ui::Label>("Label2", &GrB_Belastung)), E_AnzahlLast(add<ui::Edit>("E_AnzahlLast", &GrB_Belastung)),
+      ChB_VerschibDef(add<ui::CheckBox>("ChB_VerschibDef", &GrB_Belastung)),
+      Label11(add<ui::Label>("Label11", &GrB_Belastung)), Label12(add<ui::Label>("Label12", &GrB_Belastung)),
+      E_VerschibDef(add<ui::Edit>("E_VerschibDef", &GrB_Belastung)),
+      ChB_Dynam(add<ui::CheckBox>("ChB_Dynam", &GrB_Belastung)),
+      L_Lastwechselzahl(add<ui::Label>("L_Lastwechselzahl", &GrB_Belastung)),
+      Label7(add<ui::Label>("Label7", &GrB_Belastung)),
+      E_Lastwechselzahl(add<ui::Edit>("E_Lastwechselzahl", &GrB_Belastung)),
+      L_Lastschwingbreite(add<ui::Label>("L_Lastschwingbreite", &GrB_Belastung)),
+      Label13(add<ui::Label>("Label13", &GrB_Belastung)), Label14(add<ui::Label>("Label14", &GrB_Belastung)),
+      E_Lastschwingbreite(add<ui::Edit>("E_Lastschwingbreite", &GrB_Belastung)),
+      ChB_Brandbelastung07(add<ui::CheckBox>("ChB_Brandbelastung07", &GrB_Belastung)),
+      L_FeuerWiderStDauer(add<ui::Label>("L_FeuerWiderStDauer", &GrB_Belastung)),
+      CB_FeuerWiderStDauer(add<ui::ComboBox>("CB_FeuerWiderStDauer", &GrB_Belastung)),
+      L_BeflammRichtung(add<ui::Label>("L_BeflammRichtung", &GrB_Belastung)),
+      CB_BeflammRichtung(add<ui::ComboBox>("CB_BeflammRichtung", &GrB_Belastung)),
+      StrGrid(add<ui::StringGrid>("StrGrid", &GrB_Belastung)),
+      BitBtn_Hinzufugen(add<ui::Button>("BitBtn_Hinzufugen", &GrB_Belastung)),
+      BitBtn_Entfernen(add<ui::Button>("BitBtn_Entfernen", &GrB_Belastung)) {
+    for (ui::ComboBox* box : {&CB_Lasttyp, &CB_FeuerWiderStDauer, &CB_BeflammRichtung})
+        box->setStyle(ui::ComboStyle::DropDownList);
+    Label5.setCaption("γ");
+    Label6.setCaption("G");
+    Label3.setCaption("γ");
+    Label4.setCaption("Q");
+    Label9.setCaption("γ");
+    Label10.setCaption("Fat,f");
+    Label1.setCaption("a");
+    Label2.setCaption("n");
+    Label11.setCaption("Δ");
+    Label12.setCaption("x");
+    Label7.setCaption("n");
+    Label13.setCaption("ΔN");
+    Label14.setCaption("Ek");
+    E_Lastabst.setPopupMenu(&PopupMenu1);
+    // every edit and every label but the arrangement's starts disabled
+    for (ui::Control* c : GrB_Belastung.children())
+        if ((dynamic_cast<ui::Label*>(c) && c != &L_Lasttyp) || dynamic_cast<ui::Edit*>(c)) c->setEnabled(false);
+    enable({&CB_FeuerWiderStDauer, &CB_BeflammRichtung, &BitBtn_Entfernen}, false);
+    // a header row and one load
+    StrGrid.setColCount(12);
+    StrGrid.setRowCount(2);
+    StrGrid.setFixedRows(1);
+    StrGrid.setFixedCols(0);
+    StrGrid.setEditing(true);
+    layOut();
+    wireEvents();
+}
+
+void TForm07_Belastung::layOut() {
+    constexpr int kLabelX = 8, kSymbolX = 200, kEditX = 240, kEditW = 80, kRow = 24;
+    GrB_Belastung.setBounds(0, 0, 341, 583);
+    int y = 18;
+    L_Lasttyp.setBounds(kLabelX, y + 3, 120, 18);
+    CB_Lasttyp.setBounds(140, y, 180, 22);
+    y += kRow;
+    ChB_Bemes.setBounds(kLabelX, y, 312, 20);
+    y += kRow;
+    auto editRow = [&](ui::Control& label, ui::Control& symbol, ui::Control* index, ui::Control& edit) {
+        label.setBounds(kLabelX, y + 3, kSymbolX - kLabelX - 4, 18);
+        symbol.setBounds(kSymbolX, y + 3, 12, 18);
+        if (index) index->setBounds(kSymbolX + 12, y + 8, 26, 16);
+        edit.setBounds(kEditX, y, kEditW, 22);
+        y += kRow;
+    };
+    editRow(L_WertYG, Label5, &Label6, E_WertYG);
+    editRow(L_WertYQ, Label3, &Label4, E_WertYQ);
+    editRow(L_Lastabst, Label1, nullptr, E_Lastabst);
+    editRow(L_AnzahlLast, Label2, nullptr, E_AnzahlLast);
+    ChB_VerschibDef.setBounds(kLabelX, y, kSymbolX - kLabelX - 4, 20);
+    Label11.setBounds(kSymbolX, y + 3, 12, 18);
+    Label12.setBounds(kSymbolX + 12, y + 3, 12, 18);
+    E_VerschibDef.setBounds(kEditX, y, kEditW, 22);
+    y += kRow;
+    ChB_Dynam.setBounds(kLabelX, y, 312, 20);
+    y += kRow;
+    editRow(L_Lastwechselzahl, Label7, nullptr, E_Lastwechselzahl);
+    L_Lastschwingbreite.setBounds(kLabelX, y + 3, kSymbolX - kLabelX - 14, 18);
+    Label13.setBounds(kSymbolX - 8, y + 3, 20, 18);
+    Label14.setBounds(kSymbolX + 12, y + 8, 26, 16);
+    E_Lastschwingbreite.setBounds(kEditX, y, kEditW, 22);
+    y += kRow;
+    editRow(L_WertYFatf, Label9, &Label10, E_WertYFatf);
+    ChB_Brandbelastung07.setBounds(kLabelX, y, 312, 20);
+    y += kRow;
+    L_FeuerWiderStDauer.setBounds(kLabelX, y + 3, 174, 18);
+    CB_FeuerWiderStDauer.setBounds(184, y, 136, 22);
+    y += kRow;
+    L_BeflammRichtung.setBounds(kLabelX, y + 3, 174, 18);
+    CB_BeflammRichtung.setBounds(184, y, 136, 22);
+    y += kRow + 6;
+    // the header and six loads in view (more scroll), the buttons right below
+    StrGrid.setBounds(kLabelX, y, 325, 32 + 6 * 16 + 4);
+    y += StrGrid.height() + 6;
+    BitBtn_Hinzufugen.setBounds(kLabelX, y, 156, 26);
+    BitBtn_Entfernen.setBounds(kLabelX + 169, y, 156, 26);
+}
+
+void TForm07_Belastung::wireEvents() {
+    CB_Lasttyp.OnChange = [this](ui::Control&) { CB_LasttypChange(); };
+    CB_FeuerWiderStDauer.OnChange = [this](ui::Control&) { CB_FeuerWiderStDauerChange(); };
+    CB_BeflammRichtung.OnChange = [this](ui::Control&) { CB_BeflammRichtungChange(); };
+    ChB_Bemes.OnClick = [this](ui::Control&) { ChB_BemesClick(); };
+    ChB_VerschibDef.OnClick = [this](ui::Control&) { ChB_VerschibDefClick(); };
+    ChB_Brandbelastung07.OnClick = [this](ui::Control&) { ChB_Brandbelastung07Click(); };
+    ChB_Dynam.OnClick = [this](ui::Control&) { ChB_DynamClick(); };
+    ChB_VerschibDef.OnMouseEnter = [this](ui::Control&) { ChB_VerschibDefMouseEnter(); };
+    ChB_VerschibDef.OnMouseLeave = [this](ui::Control&) { ChB_VerschibDefMouseLeave(); };
+    Anpassen1.OnClick = [this](ui::Control&) { Anpassen1Click(); };
+
+    auto edit = [this](ui::Edit& e, void (TForm07_Belastung::*handler)(), bool decimal) {
+        ui::wireNumberEdit(e, [this, handler](ui::Control&) { (this->*handler)(); }, decimal);
+    };
+    edit(E_WertYG, &TForm07_Belastung::E_WertYGExit, true);
+    edit(E_WertYQ, &TForm07_Belastung::E_WertYQExit, true);
+    edit(E_WertYFatf, &TForm07_Belastung::E_WertYFatfExit, true);
+    edit(E_Lastabst, &TForm07_Belastung::E_LastabstExit, true);
+    edit(E_AnzahlLast, &TForm07_Belastung::E_AnzahlLastExit, false);
+    edit(E_VerschibDef, &TForm07_Belastung::E_VerschibDefExit, false);
+    edit(E_Lastwechselzahl, &TForm07_Belastung::E_LastwechselzahlExit, false);
+    edit(E_Lastschwingbreite, &TForm07_Belastung::E_LastschwingbreiteExit, true);
+
+    BitBtn_Hinzufugen.OnClick = [this](ui::Control&) { BitBtn_HinzufugenClick(); };
+    BitBtn_Entfernen.OnClick = [this](ui::Control&) { BitBtn_EntfernenClick(); };
+    StrGrid.OnClick = [this](ui::Control&) { StrGridClick(); };
+    StrGrid.OnEnter = [this](ui::Control&) { StrGridEnter(); };
+    StrGrid.OnExit = [this](ui::Control&) { StrGridExit(); };
+    StrGrid.OnKeyPress = [this](ui::Control&, char32_t& key) { StrGridKeyPress(key); };
+    StrGrid.OnKeyDown = [this](ui::Control&, char32_t key, ui::ShiftState) { StrGridKeyDown(key); };
+    StrGrid.OnMouseActivate = [this](ui::Control&, ui::MouseButton button, ui::ShiftState shift, int, int) {
+        StrGridMouseActivate(button, shift);
+    };
+    StrGrid.OnDrawCell = [this](ui::Control&, int col, int row) { StrGridDrawCell(col, row); };
+    StrGrid.OnMouseMove = [this](ui::Control&, ui::ShiftState, int x, int y) { StrGridMouseMove(x, y); };
+    StrGrid.OnMouseLeave = [this](ui::Control&) { ChB_VerschibDefMouseLeave(); };
+}
+
+// ---- Helpers ----------------------------------------------------------------------------------
+
+float TForm07_Belastung::endDistance() const {
+    const ProjectModel& m = context_.model();
+    return m.profileTable.at(static_cast<size_t>(m.profileIndex))[3];
+}
+
+bool TForm07_Belastung::designMode() const {
+    return ChB_Bemes.checked();
+}
+
+int TForm07_Belastung::positionColumn() const {
+    return designMode() ? 4 : 11;
+}
+
+void TForm07_Belastung::placeAndRefresh() {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    PlaceLoadsAlongChannel(m, s.rules());
+    ComputeLoadSlidingRange(m, s.rules(), m.profileIndex, 1);
+    s.RefreshChannelViews();
+}
+
+TForm02_SchieneSchraube* TForm07_Belastung::channelPanel() {
+    return dynamic_cast<TForm02_SchieneSchraube*>(context_.services().window("Form02_SchieneSchraube"));
+}
+
+ui::CheckBox* TForm07_Belastung::bracketFireBox(int panel) {
+    ui::Form* w = context_.services().window(kBracketLoadWindows[panel]);
+    return w ? w->find<ui::CheckBox>(kBracketFireBoxes[panel]) : nullptr;
+}
+
+ui::ComboBox* TForm07_Belastung::bracketFireList(int panel, bool direction) {
+    ui::Form* w = context_.services().window(kBracketLoadWindows[panel]);
+    if (!w) return nullptr;
+    return w->find<ui::ComboBox>(direction ? kBracketDirectionLists[panel] : kBracketClassLists[panel]);
+}
+
+void TForm07_Belastung::setKeyPreviewOfMainWindow(bool on) {
+    if (ui::Form* main = context_.services().window("Form00_Haupt")) main->setKeyPreview(on);
+}
+
+// ---- Docking ----------------------------------------------------------------------------------
+
+void TForm07_Belastung::DockIntoCategoryPanel() {
+    if (isDocked) return;
+    ProjectModel& m = context_.model();
+    const char sep = ui().decimalSeparator();
+    // 1. the model holds each value exactly as shown
+    auto shown = [sep](ui::Edit& edit, auto& value, int decimals) {
+        edit.setText(ui::formatFixed(value, 6, decimals, sep));
+        value = static_cast<std::remove_reference_t<decltype(value)>>(
+            ui::textToFloat(ui::normaliseNumericText(edit.text(), sep), sep));
+    };
+    shown(E_WertYQ, m.gammaQ, 2);
+    shown(E_WertYG, m.gammaG, 2);
+    shown(E_Lastabst, m.loadSpacing, 0);
+    shown(E_VerschibDef, m.displacementRangePerProfile.at(static_cast<size_t>(m.profileIndex)), 0);
+    E_VerschibDef.setEnabled(false);
+    // the fatigue edits show their values from the start, as their exits write them
+    showBound(*this, row("E_WertYFatf"), m);
+    showBound(*this, row("E_Lastschwingbreite"), m);
+    E_Lastwechselzahl.setText(std::to_string(m.fatigueCycles));
+    E_LastwechselzahlExit();
+    // 2.
+    CB_Lasttyp.setItems({singleLoadText, loadPairText, regularLoadsText, anyLoadsText});
+    selectItem(CB_Lasttyp, 0);
+    if (CB_Lasttyp.text() == singleLoadText) {
+        ChB_Bemes.setChecked(true);
+        E_Lastabst.setEnabled(false);
+    }
+    // 3. the fire lists here and on the bracket load panels
+    const std::vector<std::string> classes = {"R30", "R60", "R90", "R120"};
+    const std::vector<std::string> directions = {m.flameDirectionOneSidedText, m.flameDirectionMultiSidedText};
+    CB_FeuerWiderStDauer.setItems(classes);
+    selectItem(CB_FeuerWiderStDauer, 0);
+    CB_BeflammRichtung.setItems(directions);
+    selectItem(CB_BeflammRichtung, 0);
+    for (int k = 0; k < 3; ++k) {
+        if (ui::ComboBox* list = bracketFireList(k, false)) {
+            list->setItems(classes);
+            selectItem(*list, 0);
+        }
+        if (ui::ComboBox* list = bracketFireList(k, true)) {
+            list->setItems(directions);
+            selectItem(*list, 0);
+        }
+    }
+    // 4.
+    enable({&BitBtn_Hinzufugen, &BitBtn_Entfernen}, false);
+    m.loadCount = 1;
+    E_AnzahlLast.setText("1");
+    enable({&L_Lastabst, &Label1, &E_Lastabst, &L_AnzahlLast, &Label2, &E_AnzahlLast}, false);
+    ChB_VerschibDef.setEnabled(true);
+    ChB_VerschibDef.setChecked(false);
+    enable({&Label11, &Label12, &E_VerschibDef}, false);
+    // 5.
+    SetGridLayout(GridLayout::Starting, designMode());
+    // 6.
+    Label11.setCaption("Δ");
+    Label13.setCaption("ΔN");
+    // 7.
+    ui::CategoryPanel& panel = context_.services().categoryPanel(7);
+    panel.expand();
+    GrB_Belastung.setParent(&panel);
+    isDocked = true;
+    panel.collapse();
+}
+
+// ---- Arrangement ------------------------------------------------------------------------------
+
+void TForm07_Belastung::ApplyLoadType() {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    auto shows = [this](int k) {
+        return k - 1 < CB_Lasttyp.itemCount() && CB_Lasttyp.text() == CB_Lasttyp.items()[static_cast<size_t>(k - 1)];
+    };
+    auto layouts = [this, &m](GridLayout layout) {
+        if (ChB_Bemes.checked() || m.designLoadsEntered == 1) SetGridLayout(layout, true);
+        if (!ChB_Bemes.checked() || m.designLoadsEntered == 0) SetGridLayout(layout, false);
+    };
+    for (int k = 1; k <= 3; ++k) {
+        if (!shows(k) && m.loadArrangement != k) continue;
+        while (loadRows() > 1)
+            BitBtn_EntfernenClick();
+        m.loadArrangement = k;
+        enable({&BitBtn_Hinzufugen, &BitBtn_Entfernen}, false);
+        if (k == 1 || k == 2) {
+            m.loadCount = k;
+            E_AnzahlLast.setText(std::to_string(k));
+        }
+        enable({&L_Lastabst, &Label1, &E_Lastabst}, k != 1);
+        enable({&L_AnzahlLast, &Label2, &E_AnzahlLast}, k == 3);
+        ChB_VerschibDef.setEnabled(true);
+        ChB_VerschibDef.setChecked(false);
+        enable({&Label11, &Label12, &E_VerschibDef}, false);
+        layouts(GridLayout::Regular);
+        if (k >= 2) E_LastabstExit();
+        if (k == 3) E_AnzahlLastExit();
+        s.RunInputChecks();
+    }
+    if (shows(4) || m.loadArrangement == 4) {
+        m.loadArrangement = 4;
+        // at 50 loads adding stays off: the per-load arrays hold no more
+        BitBtn_Hinzufugen.setEnabled(loadRows() < 50);
+        enable({&L_Lastabst, &Label1, &E_Lastabst, &L_AnzahlLast, &Label2, &E_AnzahlLast}, false);
+        ChB_VerschibDef.setEnabled(true);
+        enable({&Label11, &Label12, &E_VerschibDef}, ChB_VerschibDef.checked());
+        m.loadCount = loadRows();
+        E_AnzahlLast.setText(std::to_string(m.loadCount));
+        layouts(GridLayout::Arbitrary);
+    }
+}
+
+void TForm07_Belastung::CB_LasttypChange() {
+    PanelServices& s = context_.services();
+    ApplyLoadType();
+    placeAndRefresh();
+    s.RunInputChecks();
+    s.FocusMainWindow();
+}
+
+void TForm07_Belastung::ChB_BemesClick() {
+    ProjectModel& m = context_.model();
+    for (int r = 1; r <= loadRows(); ++r)
+        showLoadRow(r, r);
+    const bool design = ChB_Bemes.checked();
+    m.designLoadsEntered = design ? 1 : 0;
+    enable({&L_WertYG, &L_WertYQ, &Label3, &Label4, &Label5, &Label6, &E_WertYG, &E_WertYQ}, !design);
+    ApplyLoadType();
+    placeAndRefresh();
+}
+
+void TForm07_Belastung::ChB_VerschibDefClick() {
+    ProjectModel& m = context_.model();
+    const bool on = ChB_VerschibDef.checked();
+    m.displacementRangeEnabled = on ? 1 : 0;
+    enable({&E_VerschibDef, &Label11, &Label12}, on);
+    placeAndRefresh();
+}
+
+// ---- Fire -------------------------------------------------------------------------------------
+
+void TForm07_Belastung::selectCMinForFire() {
+    ProjectModel& m = context_.model();
+    for (size_t p = 1; p <= 10; ++p)
+        m.cMinPerProfile[p] = m.fireDesignEnabled == 0 ? m.cMinNormalPerProfile[p]
+                              : m.flameDirection == 1  ? m.cMinFireOneSidedPerProfile[p]
+                                                       : m.cMinFireMultiSidedPerProfile[p];
+}
+
+void TForm07_Belastung::ChB_Brandbelastung07Click() {
+    ProjectModel& m = context_.model();
+    const bool on = ChB_Brandbelastung07.checked();
+    m.fireDesignEnabled = on ? 1 : 0;
+    enable({&L_FeuerWiderStDauer, &CB_FeuerWiderStDauer, &L_BeflammRichtung, &CB_BeflammRichtung}, on);
+    selectCMinForFire();
+    for (int k = 0; k < 3; ++k)
+        if (ui::CheckBox* box = bracketFireBox(k)) box->setChecked(on);
+    context_.services().RunInputChecks();
+}
+
+void TForm07_Belastung::CB_FeuerWiderStDauerChange() {
+    ProjectModel& m = context_.model();
+    const int item = CB_FeuerWiderStDauer.itemIndex();
+    m.fireResistanceClass = item + 1;
+    for (int k = 0; k < 3; ++k)
+        if (ui::ComboBox* list = bracketFireList(k, false)) selectItem(*list, item);
+    context_.services().FocusMainWindow();
+}
+
+void TForm07_Belastung::CB_BeflammRichtungChange() {
+    ProjectModel& m = context_.model();
+    const int item = CB_BeflammRichtung.itemIndex();
+    m.flameDirection = item + 1;
+    for (int k = 0; k < 3; ++k)
+        if (ui::ComboBox* list = bracketFireList(k, true)) selectItem(*list, item);
+    // the edge check must see the c_min of the direction now chosen
+    if (m.fireDesignEnabled != 0) {
+        selectCMinForFire();
+        context_.services().RunInputChecks();
+    }
+    context_.services().FocusMainWindow();
+}
+
+// ---- Fatigue ----------------------------------------------------------------------------------
+
+void TForm07_Belastung::ChB_DynamClick() {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    const bool on = ChB_Dynam.checked();
+    TForm02_SchieneSchraube* channel = channelPanel();
+    ui::Form* options = s.window("FormOptions");
+    ui::CheckBox* doubleSerrated = options ? options->find<ui::CheckBox>("ChB_Doppelkerbzahnschrauben") : nullptr;
+    m.fatigueEnabled = on ? 1 : 0;
+    enable({&L_Lastwechselzahl, &Label7, &E_Lastwechselzahl, &L_Lastschwingbreite, &Label13, &Label14,
+            &E_Lastschwingbreite, &L_WertYFatf, &Label9, &Label10, &E_WertYFatf},
+           on);
+    if (on) {
+        if (channel && channel->ChB_VIRN_Z4122.checked()) channel->UntickZ4122Channel();
+        m.z4122ChannelEnabled = 0;
+        if (channel && channel->CB_Material.itemIndex() >= 0) {
+            FillChannelProfileList(m, s.rules(), m.profileIndex);
+            selectItem(channel->CB_Durchmesser, 3);
+            m.boltSizePerProfile.at(static_cast<size_t>(m.profileIndex)) = 3;
+        }
+        if (doubleSerrated) {
+            if (doubleSerrated->checked()) doubleSerrated->setChecked(false);
+            doubleSerrated->setEnabled(false);
+        }
+        E_Lastschwingbreite.setFocus();
+        E_Lastschwingbreite.selectAll();
+    } else {
+        // back to the automatic bolt choice, in the model as in the list
+        if (channel) {
+            selectItem(channel->CB_Durchmesser, 0);
+            channel->CB_DurchmesserChange();
+        }
+        if (doubleSerrated) doubleSerrated->setEnabled(true);
+    }
+    if (ui::Form* main = s.window("Form00_Haupt")) {
+        if (auto* v0 = main->find<ui::MenuItem>("KonsoleV0")) v0->setEnabled(false);
+        for (const char* item : {"KonsoleV1", "KonsoleV2", "KonsoleV3"})
+            if (auto* v = main->find<ui::MenuItem>(item)) v->setEnabled(!on);
+    }
+    if (on) {
+        m.plusChannelEnabled = 1;
+        if (channel) channel->ChB_VIRN_Plus.setChecked(true);
+    }
+    SetConcreteEdgeFactors(m);
+    FillChannelProfileList(m, s.rules(), m.profileIndex);
+    s.RefreshChannelViews();
+}
+
+// ---- Edits ------------------------------------------------------------------------------------
+
+void TForm07_Belastung::commitFactor(ui::Edit& edit) {
+    ProjectModel& m = context_.model();
+    commitBound(*this, row(edit.name().c_str()), m);
+    if (m.suppressExitRedraw == 0) context_.services().RefreshChannelViews();
+    m.suppressExitRedraw = 0;
+}
+
+void TForm07_Belastung::E_WertYGExit() {
+    commitFactor(E_WertYG);
+}
+
+void TForm07_Belastung::E_WertYQExit() {
+    commitFactor(E_WertYQ);
+}
+
+void TForm07_Belastung::E_WertYFatfExit() {
+    commitFactor(E_WertYFatf);
+}
+
+void TForm07_Belastung::E_LastabstExit() {
+    ProjectModel& m = context_.model();
+    commitBound(*this, row("E_Lastabst"), m);
+    if (m.suppressExitRedraw == 0) placeAndRefresh();
+    m.suppressExitRedraw = 0;
+    context_.services().RunInputChecks();
+}
+
+void TForm07_Belastung::E_AnzahlLastExit() {
+    ProjectModel& m = context_.model();
+    commitBound(*this, row("E_AnzahlLast"), m);
+    if (m.suppressExitRedraw == 0) placeAndRefresh();
+    m.suppressExitRedraw = 0;
+    context_.services().RunInputChecks();
+}
+
+void TForm07_Belastung::E_VerschibDefExit() {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    commitBound(*this, row("E_VerschibDef"), m);
+    if (m.suppressExitRedraw == 0) {
+        PlaceLoadsAlongChannel(m, s.rules());
+        ComputeLoadSlidingRange(m, s.rules(), m.profileIndex, 1);
+        if (m.scratchInt == 1)
+            host().messageBox(m.msgSlidingRangeTooLarge, "Qorvane", ui::MessageIcon::Warning, ui::mbOk);
+        s.RefreshChannelViews();
+    }
+    m.suppressExitRedraw = 0;
+}
+
+void TForm07_Belastung::E_LastwechselzahlExit() {
+    ProjectModel& m = context_.model();
+    const double value = commitBound(*this, row("E_Lastwechselzahl"), m);
+    m.fatigueCycles = static_cast<int32_t>(std::trunc(value));
+    // large counts read in the general exponent form: 2000000 is "2E6"
+    std::string text = ui::formatFixed(m.fatigueCycles, 6, 0, ui().decimalSeparator());
+    if (const auto plus = text.find("E+"); plus != std::string::npos) text.erase(plus + 1, 1);
+    E_Lastwechselzahl.setText(text);
+}
+
+void TForm07_Belastung::E_LastschwingbreiteExit() {
+    commitBound(*this, row("E_Lastschwingbreite"), context_.model());
+    context_.services().RefreshChannelViews();
+}
+
+void TForm07_Belastung::Anpassen1Click() {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    const auto p = static_cast<size_t>(m.profileIndex);
+    // 1.
+    SetMinimumBoltSpacing(m, m.profileIndex, m.boltSizePerProfile.at(p));
+    m.loadSpacing = std::max(m.loadSpacing, m.minBoltSpacing);
+    // 2. a single load has no spacing to spread
+    CheckLoadsWithinChannel(m);
+    if (m.scratchInt != 0 && m.loadCount >= 2)
+        m.loadSpacing = (m.channelLength - 2 * endDistance()) / static_cast<float>(m.loadCount - 1);
+    // 3.
+    PlaceLoadsAlongChannel(m, s.rules());
+    E_Lastabst.setText(ui::formatFixed(m.loadSpacing, 6, 1, ui().decimalSeparator()));
+    s.RefreshChannelViews();
+    s.RunInputChecks();
+}
+
+void TForm07_Belastung::ChB_VerschibDefMouseEnter() {
+    context_.services().ShowPictureHint(74, context_.model().hintsEnabled);
+}
+
+void TForm07_Belastung::ChB_VerschibDefMouseLeave() {
+    context_.services().ShowPictureHint(31, 0);
+}

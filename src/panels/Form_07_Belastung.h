@@ -6,47 +6,142 @@
 #include "platform/ui/Form.h"
 
 class PanelContext;
+class TForm02_SchieneSchraube;
 
-// Loads panel.
+// Loads panel: the load arrangement, design or characteristic loads with their partial factors,
+// spacing and number of loads, the displacement range of the load position, fatigue and fire
+// inputs, and the load grid. Its group box lives in the main window's seventh accordion panel.
 class TForm07_Belastung : public ui::Form {
 public:
     explicit TForm07_Belastung(PanelContext& context);
 
     PanelContext& context() { return context_; }
 
-    // Moves the panel's group boxes into its accordion panel, once (filled with the loads panel).
-    void DockIntoCategoryPanel() {}
-    bool isDocked = false;
-    // Applies the chosen load arrangement to the panel and the model (filled with the loads panel).
-    void ApplyLoadType() {}
-    // First part of every load's name in the load grid, set by the language tables.
-    std::string loadNamePrefix;
-
     // The window's bound controls, one row each.
     static const BindingTable bindings;
 
+    // Prefix of the load names in the grid and in the stored load rows, and the items of the
+    // arrangement list; set by the language tables.
+    std::string loadNamePrefix;
+    std::string singleLoadText;
+    std::string loadPairText;
+    std::string regularLoadsText;
+    std::string anyLoadsText;
+    // The grid row last clicked or removed.
+    int32_t selectedLoadRow = 1;
+
+    // Shows the stored values, fills the lists (the bracket load panels' fire lists too), gives
+    // the grid its starting layout and moves the group box into the seventh accordion panel; once.
+    void DockIntoCategoryPanel();
+    bool isDocked = false;
+    // Applies the chosen arrangement to the controls, the grid layout and loadCount. Each step
+    // whose arrangement is shown or stored runs in turn, so a change upwards runs the old
+    // arrangement's step before the new one's.
+    void ApplyLoadType();
+
+    // ---- Handlers ----
+    void CB_LasttypChange();
+    void ChB_BemesClick();
+    void ChB_VerschibDefClick();
+    void ChB_Brandbelastung07Click();
+    void ChB_DynamClick();
+    void CB_FeuerWiderStDauerChange();
+    void CB_BeflammRichtungChange();
+    void Anpassen1Click();
+    void E_WertYGExit();
+    void E_WertYQExit();
+    void E_WertYFatfExit();
+    void E_LastabstExit();
+    void E_AnzahlLastExit();
+    void E_VerschibDefExit();
+    void E_LastwechselzahlExit();
+    void E_LastschwingbreiteExit();
+    void ChB_VerschibDefMouseEnter();
+    void ChB_VerschibDefMouseLeave();
+
+    // ---- Load grid ----
+    // Takes over the current cell: the number normalised, the position clamped to the channel,
+    // the rows sorted by position and every row copied into the model; then placement, refresh
+    // and checks. An emptied cell or unreadable text shows the stored value again and changes
+    // nothing.
+    void CommitLoadGridCell();
+    // Sorts the load rows by position (when the current column is a position column) and
+    // renumbers the load names.
+    void SortRowsByPosition();
+    void BitBtn_HinzufugenClick();
+    void BitBtn_EntfernenClick();
+    void StrGridClick();
+    void StrGridEnter();
+    void StrGridExit();
+    void StrGridKeyPress(char32_t& key);
+    void StrGridKeyDown(char32_t key);
+    void StrGridMouseActivate(ui::MouseButton button, ui::ShiftState shift);
+    void StrGridDrawCell(int col, int row);
+    void StrGridMouseMove(int x, int y);
+
+    // The grid's layouts.
+    enum class GridLayout { Starting, Regular, Arbitrary };
+    void SetGridLayout(GridLayout layout, bool design);
+    // Number of load rows of the grid.
+    int loadRows() const { return StrGrid.rowCount() - 1; }
+
 private:
     PanelContext& context_;
+    void layOut();
+    void wireEvents();
+    // The end distance of the selected profile.
+    float endDistance() const;
+    bool designMode() const;
+    int positionColumn() const;
+    // One grid row from the model's load j, in every column the grid has.
+    void showLoadRow(int row, int load);
+    void showLoadCell(int col, int row, int load);
+    // Row j of the grid copied into the model's load j by the mode's columns.
+    void copyRowToModel(int row);
+    void copyAllRowsToModel();
+    // Number in a grid cell; an unreadable cell takes the model's value and shows it.
+    float cellValue(int col, int row);
+    void renumberRows();
+    void selectWholeRow(int row);
+    void setKeyPreviewOfMainWindow(bool on);
+    void placeAndRefresh();
+    TForm02_SchieneSchraube* channelPanel();
+    // The fire check box, class and direction list of a bracket load panel.
+    ui::CheckBox* bracketFireBox(int panel);
+    ui::ComboBox* bracketFireList(int panel, bool direction);
+    void selectCMinForFire();
+    // Exit of the two partial-factor edits and the fatigue factor.
+    void commitFactor(ui::Edit& edit);
 
 public:
+    ui::GroupBox& GrB_Belastung;
+    ui::Label& L_Lasttyp;
     ui::ComboBox& CB_Lasttyp; // load arrangement: single, pair, regular, arbitrary
-    ui::Edit& E_VerschibDef;  // displacement range
     ui::CheckBox& ChB_Bemes;
     ui::Label& L_WertYG;
-    ui::Label& L_WertYQ;
-    ui::Label& Label3;
-    ui::Label& Label4;
     ui::Label& Label5;
     ui::Label& Label6;
     ui::Edit& E_WertYG;
+    ui::Label& L_WertYQ;
+    ui::Label& Label3;
+    ui::Label& Label4;
     ui::Edit& E_WertYQ;
+    ui::Label& L_WertYFatf;
+    ui::Label& Label9;
+    ui::Label& Label10;
+    ui::Edit& E_WertYFatf;
     ui::Label& L_Lastabst;
     ui::Label& Label1;
     ui::Edit& E_Lastabst;
+    ui::PopupMenu& PopupMenu1;
+    ui::MenuItem& Anpassen1;
     ui::Label& L_AnzahlLast;
     ui::Label& Label2;
     ui::Edit& E_AnzahlLast;
     ui::CheckBox& ChB_VerschibDef;
+    ui::Label& Label11;
+    ui::Label& Label12;
+    ui::Edit& E_VerschibDef; // displacement range
     ui::CheckBox& ChB_Dynam;
     ui::Label& L_Lastwechselzahl;
     ui::Label& Label7;
@@ -61,4 +156,6 @@ public:
     ui::Label& L_BeflammRichtung;
     ui::ComboBox& CB_BeflammRichtung;
     ui::StringGrid& StrGrid;
+    ui::Button& BitBtn_Hinzufugen;
+    ui::Button& BitBtn_Entfernen;
 };

@@ -4,6 +4,7 @@
 
 struct ProjectModel;
 class RuleControls;
+class PanelStorage;
 
 namespace ui {
 class UiContext;
@@ -50,9 +51,13 @@ public:
     // Set once by the application after its main window exists.
     void setServices(PanelServices& services) { services_ = &services; }
     PanelServices& services() const;
+    // The project database's panel rows (nullptr until the application binds it).
+    void setStorage(PanelStorage* storage) { storage_ = storage; }
+    PanelStorage* storage() const { return storage_; }
 
 private:
     ui::UiContext& ui_;
     ProjectModel& model_;
     PanelServices* services_ = nullptr;
+    PanelStorage* storage_ = nullptr;
 };

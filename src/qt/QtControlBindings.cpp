@@ -17,13 +17,19 @@
 #include <QScrollArea>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QStyledItemDelegate>
+#include <QPainter>
+#include <QPointer>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QStyle>
 #include <algorithm>
 #include <functional>
@@ -36,6 +42,7 @@
 #include "qt/SceneView.h"
 #include "qt/QtCanvas.h"
 #include "qt/QtControlRenderer.h"
+#include "qt/ReportPreview.h"
 
 using namespace ui;
 
@@ -79,7 +86,11 @@ constexpr int offScreenTop = -10000;
 
 class FormBinding : public KindBinding<Form, QWidget> {
     QWidget* make(R&, Form& form, QWidget*) const override {
-        auto* w = new QWidget(nullptr, form.borderless() ? Qt::Window | Qt::FramelessWindowHint : Qt::Window);
+        Qt::WindowFlags flags = form.borderless() ? Qt::Window | Qt::FramelessWindowHint : Qt::Window;
+        if (form.singleBorder())
+            flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+        auto* w = new QWidget(nullptr, flags);
         w->setFocusPolicy(Qt::NoFocus);
         return w;
     }
@@ -92,7 +103,10 @@ class FormBinding : public KindBinding<Form, QWidget> {
     }
     bool place(R&, Control& c, QWidget* w) const override {
         auto& form = static_cast<Form&>(c);
-        w->resize(std::max(0, c.width()), std::max(0, c.height()));
+        if (form.singleBorder())
+            w->setFixedSize(std::max(0, c.width()), std::max(0, c.height()));
+        else
+            w->resize(std::max(0, c.width()), std::max(0, c.height()));
         if (form.centred()) {
             const QScreen* screen = QGuiApplication::primaryScreen();
             const QRect area = screen ? screen->availableGeometry() : QRect();
@@ -117,6 +131,19 @@ class FormBinding : public KindBinding<Form, QWidget> {
 class EditBinding : public KindBinding<Edit, QLineEdit> {
     QLineEdit* make(R& r, Edit& edit, QWidget* parent) const override {
         auto* le = new QLineEdit(parent);
+        // the edit's own popup menu when it has one, else the platform's edit menu
+        le->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(le, &QWidget::customContextMenuRequested, &r, [&r, &edit, le](const QPoint& pos) {
+            const QPoint screen = le->mapToGlobal(pos);
+            if (edit.popupMenu()) {
+                r.fromUser([&] { edit.contextMenu(Point{screen.x(), screen.y()}); });
+                r.syncAll(edit);
+                return;
+            }
+            QMenu* menu = le->createStandardContextMenu();
+            menu->exec(screen);
+            delete menu;
+        });
         QObject::connect(le, &QLineEdit::textEdited, &r, [&r, &edit, le](const QString& text) {
             r.fromUser([&] {
                 edit.setText(fromQString(text));
@@ -377,9 +404,143 @@ class TabSheetBinding : public KindBinding<TabSheet, QWidget> {
     }
 };
 
+ShiftState shiftFrom(Qt::KeyboardModifiers m) {
+    return ShiftState{m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier), m.testFlag(Qt::AltModifier)};
+}
+
+MouseButton buttonFrom(Qt::MouseButton b) {
+    if (b == Qt::RightButton) return MouseButton::Right;
+    if (b == Qt::MiddleButton) return MouseButton::Middle;
+    return MouseButton::Left;
+}
+
+QColor colorFrom(Color c, QColor fallback) {
+    if (c == colorDefault) return fallback;
+    return QColor(static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>(c & 0xFF));
+}
+
+class GridTable;
+
+// Draws the header cells the window describes and passes the cell editor's keys through the
+// grid's key handlers.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    GridDelegate(R& r, StringGrid& grid, GridTable& table) : QStyledItemDelegate(nullptr), r_(r), grid_(grid), table_(table) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        editor_ = editor;
+        return editor;
+    }
+    QWidget* openEditor() const { return editor_; }
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const GridHeaderCell* h = nullptr;
+        if (index.row() < grid_.rowCount() && index.column() < grid_.colCount())
+            h = grid_.headerCell(index.column(), index.row());
+        if (!h) {
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        p->save();
+        p->fillRect(option.rect, QColor(236, 236, 236));
+        p->setPen(colorFrom(h->color, Qt::black));
+        const int ascent = option.fontMetrics.ascent();
+        const QRect cell = option.rect;
+        p->drawText(cell.left() + h->firstX, cell.top() + ascent, toQString(h->first));
+        if (!h->second.empty())
+            p->drawText(cell.left() + h->secondX, cell.top() + gridHeaderSecondLine + ascent, toQString(h->second));
+        p->restore();
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    R& r_;
+    StringGrid& grid_;
+    GridTable& table_;
+    mutable QPointer<QWidget> editor_;
+};
+
+// The table of a string grid: a mouse press first finishes an open cell editor and tells the
+// grid (mouse activation), a left release clicks it, moves reach its OnMouseMove, and the
+// window draws the fixed cells before each paint.
+class GridTable : public QTableWidget {
+public:
+    GridTable(R& r, StringGrid& grid, QWidget* parent) : QTableWidget(parent), r_(r), grid_(grid) {
+        delegate_ = new GridDelegate(r, grid, *this);
+        delegate_->setParent(this);
+        setItemDelegate(delegate_);
+        viewport()->setMouseTracking(true);
+    }
+    // The text of an open cell editor goes into its cell; the editor closes.
+    void finishEditing() {
+        QWidget* editor = delegate_->openEditor();
+        if (state() != QAbstractItemView::EditingState || !editor) return;
+        commitData(editor);
+        closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override {
+        finishEditing();
+        const QPoint p = e->position().toPoint();
+        r_.fromUser([&] { grid_.mouseActivate(buttonFrom(e->button()), shiftFrom(e->modifiers()), p.x(), p.y()); });
+        r_.syncAll(grid_);
+        QTableWidget::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QTableWidget::mouseReleaseEvent(e);
+        if (e->button() == Qt::LeftButton && viewport()->rect().contains(e->position().toPoint())) {
+            r_.fromUser([&] { grid_.click(); });
+            r_.syncAll(grid_);
+        }
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        QTableWidget::mouseMoveEvent(e);
+        if (grid_.OnMouseMove) {
+            const QPoint p = e->position().toPoint();
+            r_.fromUser([&] { grid_.OnMouseMove(grid_, shiftFrom(e->modifiers()), p.x(), p.y()); });
+        }
+    }
+    void paintEvent(QPaintEvent* e) override {
+        if (!painting_) {
+            painting_ = true;
+            r_.fromUser([&] { grid_.paintFixedCells(); });
+            painting_ = false;
+        }
+        QTableWidget::paintEvent(e);
+    }
+
+private:
+    R& r_;
+    StringGrid& grid_;
+    GridDelegate* delegate_ = nullptr;
+    bool painting_ = false;
+};
+
+bool GridDelegate::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && object == editor_) {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+            table_.finishEditing();
+            r_.fromUser([&] { grid_.keyDown(keyReturn, shiftFrom(ke->modifiers())); });
+            r_.syncAll(grid_);
+            return true;
+        }
+        const QString text = ke->text();
+        if (!text.isEmpty() && text.at(0).unicode() >= 0x20 && text.at(0).unicode() != 0x7F) {
+            const char32_t key = text.toUcs4().value(0);
+            bool discard = false;
+            r_.fromUser([&] { discard = grid_.keyPress(key) == 0; });
+            if (discard) return true;
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}
+
 class StringGridBinding : public KindBinding<StringGrid, QTableWidget> {
     QTableWidget* make(R& r, StringGrid& grid, QWidget* parent) const override {
-        auto* table = new QTableWidget(parent);
+        auto* table = new GridTable(r, grid, parent);
         table->horizontalHeader()->hide();
         table->verticalHeader()->hide();
         table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -397,16 +558,19 @@ class StringGridBinding : public KindBinding<StringGrid, QTableWidget> {
         table->setColumnCount(grid.colCount());
         table->setRowCount(grid.rowCount());
         for (int col = 0; col < grid.colCount(); ++col) {
-            table->setColumnWidth(col, grid.colWidth(col));
+            const int width = grid.colWidth(col);
+            table->setColumnHidden(col, width < 0);
+            if (width >= 0) table->setColumnWidth(col, width);
             for (int row = 0; row < grid.rowCount(); ++row) {
                 QTableWidgetItem* item = table->item(row, col);
                 if (!item) {
                     item = new QTableWidgetItem();
                     table->setItem(row, col, item);
                 }
-                const QString text = toQString(grid.cell(col, row));
-                if (item->text() != text) item->setText(text);
                 const bool fixed = col < grid.fixedCols() || row < grid.fixedRows();
+                // a header cell the window draws shows no text of its own
+                const QString text = grid.headerCell(col, row) ? QString() : toQString(grid.cell(col, row));
+                if (item->text() != text) item->setText(text);
                 Qt::ItemFlags flags = Qt::ItemIsEnabled;
                 if (!fixed) flags |= Qt::ItemIsSelectable;
                 if (!fixed && grid.editing()) flags |= Qt::ItemIsEditable;
@@ -415,15 +579,42 @@ class StringGridBinding : public KindBinding<StringGrid, QTableWidget> {
             }
         }
         for (int row = 0; row < grid.rowCount(); ++row)
-            table->setRowHeight(row, grid.defaultRowHeight());
-        table->setCurrentCell(grid.row(), grid.col());
+            table->setRowHeight(row, grid.rowHeight(row));
+        // the current cell, and the highlighted block the grid holds (a whole row, for instance)
+        if (grid.row() < table->rowCount() && grid.col() < table->columnCount())
+            table->selectionModel()->setCurrentIndex(table->model()->index(grid.row(), grid.col()),
+                                                     QItemSelectionModel::NoUpdate);
+        table->clearSelection();
+        const GridRect& s = grid.selection();
+        if (s.top >= grid.fixedRows() && s.bottom < grid.rowCount() && s.right < grid.colCount())
+            table->setRangeSelected(QTableWidgetSelectionRange(s.top, s.left, s.bottom, s.right), true);
+    }
+    // Keys of the table outside the cell editor: Return is the grid's key down, other characters
+    // pass its key handler first.
+    bool filter(R& r, Control& c, QWidget*, QEvent* event) const override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto& grid = static_cast<StringGrid&>(c);
+        auto* ke = static_cast<QKeyEvent*>(event);
+        if (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) {
+            r.fromUser([&] { grid.keyDown(keyReturn, shiftFrom(ke->modifiers())); });
+            r.syncAll(grid);
+            return true;
+        }
+        const QString text = ke->text();
+        if (text.isEmpty() || text.at(0).unicode() < 0x20 || text.at(0).unicode() == 0x7F) return false;
+        bool discard = false;
+        r.fromUser([&] { discard = grid.keyPress(text.toUcs4().value(0)) == 0; });
+        return discard;
     }
     bool takesFocus() const override { return true; }
 };
 
-// The tree: one item per node, cells from the control's text and image callbacks. Image indices
-// 0 (data), 1 (remove) and 2 (add) are shown with the style's standard icons.
+// The tree: one item per node, cells from the control's text, image and colour callbacks. Image
+// indices 0 (data), 1 (remove) and 2 (add) are shown with the style's standard icons. The items are
+// made again only when the tree's revision moved on; focus and selection alone just move the
+// current item.
 class TreeViewBinding : public KindBinding<TreeView, QTreeWidget> {
+    static constexpr const char* builtRevision = "qorvaneTreeRevision";
     static QIcon icon(QWidget* w, int index) {
         switch (index) {
         case 0: return w->style()->standardIcon(QStyle::SP_FileDialogDetailedView);
@@ -433,6 +624,12 @@ class TreeViewBinding : public KindBinding<TreeView, QTreeWidget> {
         }
     }
     static int absoluteIndexOf(QTreeWidgetItem* item) { return item ? item->data(0, Qt::UserRole).toInt() : -1; }
+    static QTreeWidgetItem* itemAt(QTreeWidget* tw, int absoluteIndex) {
+        if (absoluteIndex < 0) return nullptr;
+        for (QTreeWidgetItemIterator it(tw); *it; ++it)
+            if (absoluteIndexOf(*it) == absoluteIndex) return *it;
+        return nullptr;
+    }
     QTreeWidget* make(R& r, TreeView& tree, QWidget* parent) const override {
         auto* tw = new QTreeWidget(parent);
         tw->setRootIsDecorated(false);
@@ -451,6 +648,22 @@ class TreeViewBinding : public KindBinding<TreeView, QTreeWidget> {
                 r.fromUser([&] { tree.doubleClickCell(*node, column); });
             r.syncAll(tree);
         });
+        // The keyboard moves the focus too.
+        QObject::connect(tw, &QTreeWidget::currentItemChanged, &r, [&r, &tree](QTreeWidgetItem* item, QTreeWidgetItem*) {
+            ui::TreeNode* node = tree.nodeAt(absoluteIndexOf(item));
+            if (node && node != tree.focusedNode())
+                r.fromUser([&] {
+                    tree.setSelected(node);
+                    tree.setFocusedNode(node, 0);
+                });
+            r.syncAll(tree);
+        });
+        QObject::connect(tw, &QTreeWidget::itemExpanded, &r, [&tree](QTreeWidgetItem* item) {
+            if (ui::TreeNode* node = tree.nodeAt(absoluteIndexOf(item))) tree.setExpanded(*node, true);
+        });
+        QObject::connect(tw, &QTreeWidget::itemCollapsed, &r, [&tree](QTreeWidgetItem* item) {
+            if (ui::TreeNode* node = tree.nodeAt(absoluteIndexOf(item))) tree.setExpanded(*node, false);
+        });
         QObject::connect(tw->header(), &QHeaderView::sectionClicked, &r, [&r, &tree](int column) {
             r.fromUser([&] { tree.clickHeader(column); });
             r.syncAll(tree);
@@ -459,17 +672,47 @@ class TreeViewBinding : public KindBinding<TreeView, QTreeWidget> {
     }
     void state(R&, TreeView& tree, QTreeWidget* tw) const override {
         QSignalBlocker block(tw);
+        if (tw->property(builtRevision).toInt() != tree.revision() || !tw->property(builtRevision).isValid())
+            rebuild(tree, tw);
+        QTreeWidgetItem* current = itemAt(tw, tree.absoluteIndex(tree.focusedNode()));
+        QTreeWidgetItem* selected = itemAt(tw, tree.absoluteIndex(tree.selectedNode()));
+        tw->clearSelection();
+        if (current) tw->setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+        if (selected) selected->setSelected(true);
+        if (selected && !current) tw->setCurrentItem(selected);
+    }
+    static void rebuild(TreeView& tree, QTreeWidget* tw) {
+        tw->setProperty(builtRevision, tree.revision());
         const int columns = static_cast<int>(tree.columns().size());
         tw->setColumnCount(columns);
         tw->setHeaderHidden(!tree.headerVisible());
+        tw->setRootIsDecorated(tree.showRootButtons());
+        tw->setSelectionBehavior(tree.fullRowSelect() ? QAbstractItemView::SelectRows
+                                                      : QAbstractItemView::SelectItems);
+        // A row selected over all its columns shows on the button face with black text, and both
+        // scroll bars stay visible. (Grid lines are left to the style: a style sheet on the items
+        // would hide the cell colours.)
+        if (tree.fullRowSelect()) {
+            QPalette palette = tw->palette();
+            palette.setColor(QPalette::Highlight, palette.color(QPalette::Button));
+            palette.setColor(QPalette::HighlightedText, Qt::black);
+            tw->setPalette(palette);
+            tw->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        }
+        if (tree.headerFontSize() > 0) {
+            QFont font = tw->header()->font();
+            font.setPointSize(tree.headerFontSize());
+            tw->header()->setFont(font);
+        }
         auto* header = tw->headerItem();
         for (int c = 0; c < columns; ++c) {
-            header->setText(c, toQString(tree.columns()[c].caption));
-            header->setIcon(c, icon(tw, tree.columns()[c].imageIndex));
-            tw->setColumnWidth(c, tree.columns()[c].width);
+            const TreeColumn& column = tree.columns()[c];
+            header->setText(c, toQString(column.caption));
+            header->setIcon(c, icon(tw, column.imageIndex));
+            tw->setColumnWidth(c, std::max(column.width, column.minWidth));
+            tw->header()->setSectionResizeMode(c, column.fixed ? QHeaderView::Fixed : QHeaderView::Interactive);
         }
         tw->clear();
-        QTreeWidgetItem* selected = nullptr;
         int index = 0;
         std::function<void(const std::vector<std::unique_ptr<TreeNode>>&, QTreeWidgetItem*)> add =
             [&](const std::vector<std::unique_ptr<TreeNode>>& nodes, QTreeWidgetItem* parentItem) {
@@ -477,16 +720,21 @@ class TreeViewBinding : public KindBinding<TreeView, QTreeWidget> {
                     auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(tw);
                     item->setData(0, Qt::UserRole, index++);
                     for (int c = 0; c < columns; ++c) {
-                        item->setText(c, toQString(tree.cellText(*node, c)));
+                        QString text = toQString(tree.cellText(*node, c));
+                        if (!node->multiLine) text = text.section(QLatin1Char('\n'), 0, 0);
+                        while (node->multiLine && text.endsWith(QLatin1Char('\n')))
+                            text.chop(1);
+                        item->setText(c, text);
                         item->setIcon(c, icon(tw, tree.cellImage(*node, c)));
+                        const Color color = tree.cellColor(*node, c);
+                        if (color != colorDefault)
+                            item->setBackground(c, QColor((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF));
                     }
-                    if (node.get() == tree.selectedNode()) selected = item;
                     add(node->children, item);
                     item->setExpanded(node->expanded);
                 }
             };
         add(tree.roots(), nullptr);
-        if (selected) tw->setCurrentItem(selected);
     }
     bool takesFocus() const override { return true; }
 };
@@ -543,7 +791,12 @@ class ButtonBinding : public KindBinding<Button, QPushButton> {
         QObject::connect(pb, &QPushButton::clicked, &r, [&r, &button]() { r.fromUser([&] { button.click(); }); });
         return pb;
     }
-    void state(R&, Button& button, QPushButton* pb) const override { pb->setText(toQString(button.caption())); }
+    void state(R&, Button& button, QPushButton* pb) const override {
+        pb->setText(toQString(button.caption()));
+        const QPixmap glyph = button.glyph().empty() ? QPixmap() : picturepack::picture(button.glyph());
+        pb->setIcon(glyph.isNull() ? QIcon() : QIcon(glyph));
+        if (!glyph.isNull()) pb->setIconSize(glyph.size());
+    }
     bool takesFocus() const override { return true; }
 };
 
@@ -675,6 +928,32 @@ class SceneViewerBinding : public KindBinding<SceneViewer, QWidget> {
     }
 };
 
+// The report preview: the document's pages, zoomed; scrolling to another page tells the control.
+class DocumentPreviewBinding : public KindBinding<DocumentPreview, ReportPreview> {
+    ReportPreview* make(R& r, DocumentPreview& preview, QWidget* parent) const override {
+        auto* view = new ReportPreview(parent);
+        view->setDocument(preview.document());
+        view->setProperty("revision", preview.revision());
+        QObject::connect(view, &ReportPreview::pageChanged, view, [&r, &preview](int page) {
+            if (page != preview.pageNo()) r.fromUser([&] { preview.setPageNo(page); });
+        });
+        return view;
+    }
+    void state(R&, DocumentPreview& preview, ReportPreview* view) const override {
+        if (view->property("revision").toInt() != preview.revision()) {
+            view->setProperty("revision", preview.revision());
+            view->setDocument(preview.document());
+        }
+        using M = DocumentPreview::ZoomMode;
+        if (preview.zoomMode() == M::Factor)
+            view->setZoom(preview.zoom());
+        else
+            view->setZoomMode(preview.zoomMode() == M::WholePage ? ReportPreview::ZoomMode::WholePage
+                                                                 : ReportPreview::ZoomMode::PageWidth);
+        if (preview.pageNo() > 0 && view->pageNo() != preview.pageNo()) view->setPageNo(preview.pageNo());
+    }
+};
+
 // Any other visual control: a plain widget that places its children.
 class PlainBinding : public KindBinding<Control, QWidget> {
     QWidget* make(R&, Control&, QWidget* parent) const override { return new QWidget(parent); }
@@ -704,6 +983,7 @@ std::vector<std::unique_ptr<QtControlBinding>> makeBindings() {
     all.push_back(std::make_unique<ProgressBarBinding>());
     all.push_back(std::make_unique<ScrollBoxBinding>());
     all.push_back(std::make_unique<SceneViewerBinding>());
+    all.push_back(std::make_unique<DocumentPreviewBinding>());
     all.push_back(std::make_unique<PlainBinding>());
     return all;
 }

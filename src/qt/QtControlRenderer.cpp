@@ -51,6 +51,11 @@ protected:
                 r_.fromUser([&] { used = r_.uiContext().ctrlShortcut(static_cast<char>('A' + (key - Qt::Key_A))); });
                 return used;
             }
+            if (mods == Qt::NoModifier && key >= Qt::Key_F1 && key <= Qt::Key_F12 && !ke->isAutoRepeat()) {
+                bool used = false;
+                r_.fromUser([&] { used = r_.uiContext().functionKey(1 + (key - Qt::Key_F1)); });
+                return used;
+            }
             if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
             auto* combo = dynamic_cast<ComboBox*>(r_.control(watched));
             if (!combo) return false;

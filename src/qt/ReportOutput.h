@@ -2,7 +2,9 @@
 
 #include <QString>
 
+#include "platform/printdoc/DocumentOutput.h"
 #include "platform/printdoc/PrintDocument.h"
+#include "qt/ReportRenderer.h"
 
 class QPrinter;
 
@@ -23,3 +25,19 @@ void printReportTo(const printdoc::PrintDocument& document, const QString& print
 
 // The XMP metadata written into the PDF file.
 QByteArray reportXmpMetadata(const printdoc::DocumentInfo& info);
+
+// The program's report output: printing and PDF export through the functions above, text
+// measuring with the fonts the report prints with.
+class QtDocumentOutput : public printdoc::DocumentOutput {
+public:
+    const printdoc::TextMeasurer& measurer() const override { return measurer_; }
+    void print(const printdoc::PrintDocument& document, const std::string& printerName) override {
+        printReportTo(document, QString::fromStdString(printerName));
+    }
+    void exportPdf(const printdoc::PrintDocument& document, const std::string& fileName) override {
+        exportReportPdf(document, QString::fromStdString(fileName));
+    }
+
+private:
+    QtReportTextMeasurer measurer_;
+};

@@ -208,7 +208,8 @@ void ReportPageEngine::AddBoldMemo() { document_.add(*contentBand, memoFromLayou
 void ReportPageEngine::AddBoldMemoRight() {
     TextObject t = memoFromLayout(true);
     t.hAlign = HAlign::Right;
-    t.bounds.width = layout.memoWidth - 10.0 * layout.memoLeft;
+    // A left edge far to the right leaves no width rather than a negative one.
+    t.bounds.width = std::max(0.0, layout.memoWidth - 10.0 * layout.memoLeft);
     document_.add(*contentBand, std::move(t));
 }
 

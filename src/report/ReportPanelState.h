@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
+#include <vector>
 
 // What report code reads of the input windows' controls. The program answers from the live
 // controls by name; tests fill ReportPanelValues. Each report part adds the controls it reads.
@@ -19,6 +21,20 @@ public:
     // form list (0 straight ends, otherwise hooked).
     virtual bool RB_SteckerBuChecked() const = 0;
     virtual int32_t CB_Bugelform2ItemIndex() const = 0;
+
+    // Any control of a window, by the window's class ("TForm03_Beton") and the control's or
+    // member's name: its text or caption, its selected index (-1 when nothing is selected or the
+    // control is unknown), its checked state, and the item of a list at an index (empty outside
+    // the list). The input-data chapter and the page header read the controls this way.
+    virtual std::string controlText(const std::string& /*window*/, const std::string& /*control*/) const { return {}; }
+    virtual int32_t controlIndex(const std::string& /*window*/, const std::string& /*control*/) const { return -1; }
+    virtual bool controlChecked(const std::string& /*window*/, const std::string& /*control*/) const { return false; }
+    virtual std::string controlItem(const std::string& /*window*/, const std::string& /*control*/,
+                                    int32_t /*index*/) const {
+        return {};
+    }
+    // The current position's name (column 0 of the current row of the project tree's grid).
+    virtual std::string positionName() const { return {}; }
 };
 
 // Plain values standing in for the controls.
@@ -34,4 +50,31 @@ struct ReportPanelValues : ReportPanelState {
     std::string CB_RandBewehrungText() const override { return randBewehrungText; }
     bool RB_SteckerBuChecked() const override { return steckerBu; }
     int32_t CB_Bugelform2ItemIndex() const override { return bugelform2Index; }
+
+    // Keyed by window + "." + control.
+    std::map<std::string, std::string> texts;
+    std::map<std::string, int32_t> indexes;
+    std::map<std::string, bool> checks;
+    std::map<std::string, std::vector<std::string>> items;
+    std::string position;
+
+    static std::string key(const std::string& window, const std::string& control) { return window + "." + control; }
+    std::string controlText(const std::string& w, const std::string& c) const override {
+        auto it = texts.find(key(w, c));
+        return it == texts.end() ? std::string() : it->second;
+    }
+    int32_t controlIndex(const std::string& w, const std::string& c) const override {
+        auto it = indexes.find(key(w, c));
+        return it == indexes.end() ? -1 : it->second;
+    }
+    bool controlChecked(const std::string& w, const std::string& c) const override {
+        auto it = checks.find(key(w, c));
+        return it != checks.end() && it->second;
+    }
+    std::string controlItem(const std::string& w, const std::string& c, int32_t index) const override {
+        auto it = items.find(key(w, c));
+        if (it == items.end() || index < 0 || index >= static_cast<int32_t>(it->second.size())) return {};
+        return it->second[static_cast<size_t>(index)];
+    }
+    std::string positionName() const override { return position; }
 };

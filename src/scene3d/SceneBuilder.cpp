@@ -1,5 +1,9 @@
 #include "scene3d/SceneBuilder.h"
 
+#include "scene3d/BracketScene.h"
+#include "scene3d/ReinforcementScene.h"
+#include "scene3d/SceneBuildContext.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -33,23 +37,7 @@ constexpr const char* kStandoffNuts[7] = {"Mutter0_M08", "Mutter0_M10", "Mutter0
 constexpr float kBoltDiameters[7] = {8, 10, 12, 16, 20, 24, 30};
 constexpr int kFallbackBoltSize = 2; // M10, for a bolt size outside 1..7
 
-const scene::Color kSteelEmission{0.05f, 0.05f, 0.05f, 1};
-
 int effectiveBoltSize(int m) { return m >= 1 && m <= 7 ? m : kFallbackBoltSize; }
-
-// Fixed notation with `decimals` digits and the given separator; beyond six significant digits the
-// scientific form, as the number formatting of the label texts does.
-std::string fixed(float value, int decimals, char separator) {
-    char buf[64];
-    if (std::fabs(value) >= 1e6f)
-        std::snprintf(buf, sizeof buf, "%.5E", double(value));
-    else
-        std::snprintf(buf, sizeof buf, "%.*f", decimals, double(value));
-    std::string out = buf;
-    for (char& c : out)
-        if (c == '.') c = separator;
-    return out;
-}
 
 enum class Rotation { None, Turn, Pitch, Roll };
 
@@ -78,61 +66,8 @@ void rotate(Node& n, Rotation r) {
     }
 }
 
-void arrowHeads(scene::ArrowShape& a, float headHeight, float headRadius, float radius, unsigned parts) {
-    a.bottomArrowHeadHeight = a.topArrowHeadHeight = headHeight;
-    a.bottomArrowHeadRadius = a.topArrowHeadRadius = headRadius;
-    a.bottomRadius = a.topRadius = radius;
-    a.parts = parts;
-}
-
-// The running build: the model, the state, the scene and the pack.
-struct Build {
-    const ProjectModel& model;
-    const ScenePanelState& panels;
-    const scene::ResourceSource& pack;
-    SceneState& st;
-    scene::Scene& scene;
-
-    Node& topLevel(NodeKind kind) {
-        Node& n = scene.add(kind);
-        st.owned.push_back(n.id());
-        return n;
-    }
-
-    // A copy of `master` at an X offset, a top-level node.
-    Node& copyOf(Node& master, float dx) {
-        Node& c = scene.addProxy(scene.root(), master);
-        st.owned.push_back(c.id());
-        c.position = {dx, 0, 0};
-        return c;
-    }
-
-    // The pack is asked once per build for each name; what it lacks is never kept, what it has is
-    // made once and kept across builds.
-    template <class T, class Make>
-    std::shared_ptr<const T> resource(std::map<std::string, std::shared_ptr<const T>>& cache,
-                                      const std::string& name, scene::ResourceKind kind, Make make) {
-        const std::string key = (kind == scene::ResourceKind::Mesh ? "mesh:" : "bitmap:") + name;
-        if (st.checkedThisBuild.insert(key).second) {
-            const auto bytes = pack.find(name, kind);
-            if (!bytes) {
-                cache.erase(name);
-                st.checkedThisBuild.erase(key);
-                throw scene::ResourceError(name);
-            }
-            if (!cache.count(name)) cache[name] = std::make_shared<const T>(make(*bytes));
-        }
-        return cache.at(name);
-    }
-    std::shared_ptr<const scene::TriangleMesh> mesh(const std::string& name) {
-        return resource(st.meshCache, name, scene::ResourceKind::Mesh,
-                        [](const std::string& bytes) { return scene::parseObjMesh(bytes); });
-    }
-    std::shared_ptr<const scene::TextureImage> texture(const std::string& name) {
-        return resource(st.textureCache, name, scene::ResourceKind::Bitmap,
-                        [&](const std::string& bytes) { return scene::TextureImage{name, bytes}; });
-    }
-
+// The channel builders on the running build.
+struct Build : BuildContext {
     Node& meshNode(Node& parent, const std::string& name, bool topLevelNode) {
         auto m = mesh(name); // before the node, so a missing mesh leaves no empty node behind
         Node& n = topLevelNode ? topLevel(NodeKind::Mesh) : scene.add(NodeKind::Mesh, parent);
@@ -516,7 +451,7 @@ void BuildScene(const ProjectModel& model, const ScenePanelState& panels, const 
     const int k = std::clamp(model.loadCount, 1, 50);
     for (int j = 1; j <= k; ++j) st.boltX3D[std::size_t(j - 1)] = xs[std::size_t(j)] - L / 2;
 
-    Build b{model, panels, pack, st, scene};
+    Build b{{model, panels, pack, st, scene}};
     b.rail();
     b.anchors();
     if (!st.fixtureBuilt3D) b.fixturePlates();
@@ -524,9 +459,12 @@ void BuildScene(const ProjectModel& model, const ScenePanelState& panels, const 
     b.memberThicknessDimension();
     b.edgeDimensions();
     b.standoffDimension();
+    if (!st.edgeReinforcementBuilt3D) BuildEdgeReinforcement3D(b);
+    if (!st.reinforcementBuilt3D) BuildSupplementaryReinforcement3D(b);
     if (!st.loadMarkersBuilt3D) b.loadMarkers();
     if (!st.loadArrowsBuilt3D) b.loadLabels();
-    if (model.bracketVariant >= 1 && model.bracketVariant <= 3 && st.fixtureBuilt3D) {
+    const int variant = model.bracketVariant;
+    if (variant >= 1 && variant <= 3 && !BracketBodyBuilt(st, variant)) {
         // A bracket takes the place of the fixture plates.
         st.fixtureBuilt3D = false;
         st.loadMarkersBuilt3D = false;
@@ -547,6 +485,7 @@ void BuildScene(const ProjectModel& model, const ScenePanelState& panels, const 
         st.loadMarkerGroup3D = st.loadMarkerArrowX3D = st.loadMarkerArrowY3D = st.loadMarkerArrowZ3D = 0;
         st.loadMarkerSphere3D = st.loadMarkerCopy3D = 0;
     }
+    if (variant >= 1 && variant <= 3) BuildBracketParts3D(b, variant);
     b.concreteMember();
 }
 
@@ -570,6 +509,8 @@ void ClearScene(SceneState& st, scene::Scene& scene) {
     st.anchorSpacingCopy3D = st.standoffDimensionCopy3D = 0;
     st.loadMarkerGroup3D = st.loadMarkerArrowX3D = st.loadMarkerArrowY3D = st.loadMarkerArrowZ3D = 0;
     st.loadMarkerSphere3D = st.loadMarkerCopy3D = st.loadLabelGroup3D = st.loadLabel3D = 0;
+    static_cast<BracketSceneState&>(st) = BracketSceneState{};
+    static_cast<ReinforcementSceneState&>(st) = ReinforcementSceneState{};
 }
 
 std::optional<std::string> RebuildScene(const ProjectModel& model, const ScenePanelState& panels,

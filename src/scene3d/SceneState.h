@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/scene/SceneGraph.h"
+#include "scene3d/PartSceneState.h"
 
 // What the scene builder keeps beside the scene between builds: the mesh names and the geometry of
 // the current profile, the bolt and anchor positions, the colours, a flag per optional part, a
@@ -21,17 +22,24 @@ struct ScenePanelState {
     bool loadsPanelCollapsed = false; // the loads category panel is collapsed
     bool designValues = true;         // the loads panel shows design values (else characteristic ones)
     char decimalSeparator = '.';      // of the user's number format
+
+    // The edge reinforcement panel: hairpin or closed stirrups, stirrup form (0 straight, 1 hooked),
+    // bars per anchor (0 one, 1 two). Defaults as the panel's.
+    struct {
+        bool RB_SteckerBu = true;
+        bool RB_GeschloseneBu = false;
+        int CB_Bugelform2 = 0;
+        int CB_AnzAnker = 0;
+    } edgePanel;
+    // The hanger reinforcement panel: stirrup form (0 straight, 1 hooked), stirrups per anchor (0 one,
+    // 1 two).
+    struct {
+        int CB_Bugelform = 0;
+        int CB_AnzAnker = 0;
+    } hangerPanel;
 };
 
-using NodeRef = std::uint32_t; // a node id; ids are never reused, so a removed node matches nothing
-
-// The objects of one dimension: its group, the arrow (or plain line), the value label, the extension
-// line and the copy of it at the dimension's other end.
-struct DimensionGroup3D {
-    NodeRef group = 0, arrow = 0, label = 0, extensionLine = 0, extensionLineCopy = 0;
-};
-
-struct SceneState {
+struct SceneState : BracketSceneState, ReinforcementSceneState {
     // Per-profile names and geometry (kept after a clear; set again by every build).
     std::string railMeshName, anchorMeshName, boltMeshName;
     std::array<std::string, 3> nutMeshNames;
@@ -52,6 +60,10 @@ struct SceneState {
     bool edgeC22DimensionBuilt3D = false, edgeC21DimensionBuilt3D = false;
     bool standoffDimensionBuilt3D = false;
     bool loadMarkersBuilt3D = false, loadArrowsBuilt3D = false;
+
+    // Steps (in units of the rebar offset) of the first edge bar at an anchor and of the second one
+    // back from it; rewritten by every build, kept by a clear.
+    std::int32_t edgeBarShiftSteps3D = 0, secondEdgeBarShiftSteps3D = 0;
 
     // References.
     NodeRef railMesh3D = 0;

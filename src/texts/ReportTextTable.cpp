@@ -1503,6 +1503,13 @@ constexpr TextRow kReportRows[] = {
      "侵权行为将依法追究，我方有权要求损害赔偿。",
      "Toute violation de ces droits est punissable et nous autorise à réclamer des dommages et intérêts."},
 
+    // Short report: the bracket load analysis of the profile's bolt size did not settle
+    {TextKind::WindowString, kReportForm, "bracketNotConvergedText", 0,
+     " Warnung: Die Lastermittlung der Konsole ist für diese Schraubengröße nicht konvergiert; die Schraubenkräfte sind nicht gesichert.",
+     " Warning: the load analysis of the bracket did not converge for this bolt size; the bolt forces are not reliable.",
+     " 警告：该螺栓规格的支架荷载分析未收敛，螺栓力不可靠。",
+     " Attention : l'analyse des charges de la console n'a pas convergé pour cette taille de boulon ; les efforts dans les boulons ne sont pas fiables."},
+
     // Report toolbar (SpBtn_PageN and SpBtn_PDF get no hint)
     {TextKind::Hint, kReportForm, "SpBtn_Print", 0, " Drucken ", "Print", " 打印 ", " Imprimer "},
     {TextKind::Hint, kReportForm, "SpBtn_PrintOpt", 0, " Druckereingeschaften ", "Printer setup", " 打印机设置 ",

@@ -12,6 +12,8 @@
 #include "app/AppScene.h"
 #include "app/Form_00_Haupt.h"
 #include "model/ProjectModel.h"
+#include "panels/Form_05_Zulagebewehrung.h"
+#include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/scene/SceneResources.h"
@@ -191,6 +193,34 @@ TEST(MainWindowViews, TheSceneReadsTheLoadsPanel) {
         EXPECT_NE(n.find(c.separator), std::string::npos) << n;
         EXPECT_EQ(n.find(c.separator == ',' ? '.' : ','), std::string::npos) << n;
     }
+}
+
+// The reinforcement panels' stirrup choices reach the scene as the controls show them: the
+// defaults first, then every choice moved off its default.
+TEST(MainWindowViews, TheSceneReadsTheReinforcementPanels) {
+    auto pack = generatedPack();
+    ViewsApp v(pack.get());
+    AppScene& scene = v.app->scene3D();
+    auto& edge = v.app->window<TForm06_Randbewehrung>();
+    auto& hanger = v.app->window<TForm05_Zulagebewehrung>();
+
+    scene3d::ScenePanelState state = scene.panelState();
+    EXPECT_EQ(state.edgePanel.RB_SteckerBu, edge.RB_SteckerBu.checked());
+    EXPECT_EQ(state.edgePanel.RB_GeschloseneBu, edge.RB_GeschloseneBu.checked());
+
+    edge.RB_GeschloseneBu.setChecked(true);
+    edge.RB_SteckerBu.setChecked(false);
+    edge.CB_Bugelform2.setItemIndex(1);
+    edge.CB_AnzAnker.setItemIndex(1);
+    hanger.CB_Bugelform.setItemIndex(1);
+    hanger.CB_AnzAnker.setItemIndex(1);
+    state = scene.panelState();
+    EXPECT_FALSE(state.edgePanel.RB_SteckerBu);
+    EXPECT_TRUE(state.edgePanel.RB_GeschloseneBu);
+    EXPECT_EQ(state.edgePanel.CB_Bugelform2, 1);
+    EXPECT_EQ(state.edgePanel.CB_AnzAnker, 1);
+    EXPECT_EQ(state.hangerPanel.CB_Bugelform, 1);
+    EXPECT_EQ(state.hangerPanel.CB_AnzAnker, 1);
 }
 
 // A resource the pack lacks (here the concrete's picture) is told once, however often the scene is rebuilt; the scene built before

@@ -48,15 +48,15 @@ TEST(PanelReset, ControlsShowTheNewPositionWithTheirDecimals) {
     };
     // the model's values with the decimals of the tables: restraint 1 (1 decimal), fixture 10
     // (0), partial factors 1.35 and 1.5 (2), load spacing 100 (1), bracket load 12.5 kN (2),
-    // yield strength 500 (0), bolt count 2 (whole number); the load count edit shows the count
-    // the model held when the loads panel was reset, the model then goes to one load
+    // yield strength 500 (0), bolt count 2 (whole number); the load count edit shows one load:
+    // the reset applies the single load's arrangement after the loads panel's rows
     const Case cases[] = {
         {"Form02_SchieneSchraube", "E_Einspanngrad", "1.0"},
         {"Form02_SchieneSchraube", "E_Anbauteildicke", "10"},
         {"Form07_Belastung", "E_WertYG", "1.35"},
         {"Form07_Belastung", "E_WertYQ", "1.50"},
         {"Form07_Belastung", "E_Lastabst", "100.0"},
-        {"Form07_Belastung", "E_AnzahlLast", "7"},
+        {"Form07_Belastung", "E_AnzahlLast", "1"},
         {"Form10_1_KonsolenBelastung", "E_KonNd", "12.50"},
         {"Form10_3_KonsolenBelastung", "E_3_KonMyd", "0.00"},
         {"FormOptions", "E_Streckgrenze", "500"},

@@ -2,69 +2,21 @@
 // leaving an edit, a list choice by mouse, a keyboard toggle, Ctrl+U; and (with
 // QORVANE_SCREENSHOT_DIR set) pictures of both panels for a person to look at.
 #include <QComboBox>
-#include <QDir>
 #include <QLineEdit>
 #include <QListView>
-#include <QTemporaryDir>
-#include <QWidget>
-#include <QtTest>
 
-#include <fstream>
-
-#include "app/App.h"
-#include "app/Form_00_Haupt.h"
-#include "app/Form_Video_Laden.h"
 #include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "qt/PicturePack.h"
-#include "qt/QtControlRenderer.h"
-#include "qt/QtHost.h"
+#include "started_app.h"
 
 namespace {
 
-class CountingHost : public QtHost {
-public:
-    int exceptions = 0;
-    void showException(const std::string&) override { ++exceptions; }
-};
-
-struct Started {
-    QTemporaryDir dir;
-    CountingHost host;
-    std::unique_ptr<App> app;
-    std::unique_ptr<QtControlRenderer> renderer;
-
-    explicit Started(int language = 0) {
-        {
-            std::ofstream(dir.path().toStdString() + "/Qorvane.ini")
-                << "[Language]\nLanguage=" << language << "\n[Skin]\nSkinN=2\nSkin=Qorvane_Standard\n"
-                << "[Standard]\nHintEnab=0\nFirma_Nom=1\nQOR_ETA=1\n";
-        }
-        QDir(dir.path()).mkpath(QStringLiteral("Projects"));
-        app = std::make_unique<App>(host);
-        app->setProgramFolder(dir.path().toStdString());
-        renderer = std::make_unique<QtControlRenderer>(app->ui());
-        host.setRenderer(renderer.get());
-        app->start();
-        QCoreApplication::processEvents();
-        app->window<TForm_VideoLaden>().Timer_VideoLaden.tick();
-        QCoreApplication::processEvents();
-    }
-    ~Started() {
-        renderer.reset();
-        app.reset();
-    }
-    QWidget* widget(ui::Control& c) { return renderer->widget(c); }
-    TForm00_Haupt& main() { return app->mainWindow(); }
+struct Started : StartedApp<> {
+    using StartedApp::StartedApp;
     TForm02_SchieneSchraube& channel() { return app->window<TForm02_SchieneSchraube>(); }
     TForm03_Beton& concrete() { return app->window<TForm03_Beton>(); }
-    // Opens an accordion panel as the user does and waits for the window.
-    void open(int panel) {
-        main().categoryPanel(panel).click();
-        QVERIFY(QTest::qWaitForWindowExposed(widget(main())));
-        QCoreApplication::processEvents();
-    }
     // Types into an edit and leaves it by clicking another edit.
     void type(ui::Edit& edit, const QString& text, ui::Edit& next) {
         QWidget* w = widget(edit);
@@ -77,17 +29,6 @@ struct Started {
         QTRY_VERIFY(next.focused());
     }
 };
-
-void shoot(QWidget* w, const QString& name) {
-    const QByteArray dir = qgetenv("QORVANE_SCREENSHOT_DIR");
-    if (dir.isEmpty() || !w) return;
-    QTest::qWait(300);
-    w->grab().save(QString::fromLocal8Bit(dir) + u'/' + name + QStringLiteral(".png"));
-}
-
-QString packPath() {
-    return QStringLiteral(QORVANE_BINARY_DIR) + QStringLiteral("/src/app/Qorvane_Bib.rcc");
-}
 
 } // namespace
 

@@ -19,56 +19,14 @@
 #include "qt/QtCanvas.h"
 #include "qt/QtControlRenderer.h"
 #include "qt/QtHost.h"
+#include "started_app.h"
 
 namespace {
 
-// Counts the error boxes instead of showing them.
-class CountingHost : public QtHost {
-public:
-    int exceptions = 0;
-    void showException(const std::string&) override { ++exceptions; }
+// The start-up with the picture hints switched on.
+struct Started : StartedApp<> {
+    explicit Started(int language = 0) : StartedApp(language, 1) {}
 };
-
-QString packPath() {
-    return QStringLiteral(QORVANE_BINARY_DIR) + QStringLiteral("/src/app/Qorvane_Bib.rcc");
-}
-
-struct Started {
-    QTemporaryDir dir;
-    CountingHost host;
-    std::unique_ptr<App> app;
-    std::unique_ptr<QtControlRenderer> renderer;
-
-    explicit Started(int language = 0) {
-        {
-            std::ofstream(dir.path().toStdString() + "/Qorvane.ini")
-                << "[Language]\nLanguage=" << language << "\n[Skin]\nSkinN=2\nSkin=Qorvane_Standard\n"
-                << "[Standard]\nHintEnab=1\nFirma_Nom=1\nQOR_ETA=1\n";
-        }
-        QDir(dir.path()).mkpath(QStringLiteral("Projects"));
-        app = std::make_unique<App>(host);
-        app->setProgramFolder(dir.path().toStdString());
-        renderer = std::make_unique<QtControlRenderer>(app->ui());
-        host.setRenderer(renderer.get());
-        app->start();
-        QCoreApplication::processEvents(); // the posted splash
-        // the splash timer's tick brings the main window on screen
-        app->window<TForm_VideoLaden>().Timer_VideoLaden.tick();
-        QCoreApplication::processEvents();
-    }
-    ~Started() {
-        renderer.reset();
-        app.reset();
-    }
-    QWidget* widget(ui::Control& c) { return renderer->widget(c); }
-};
-
-void shoot(QWidget* w, const QString& name) {
-    const QByteArray dir = qgetenv("QORVANE_SCREENSHOT_DIR");
-    if (dir.isEmpty() || !w) return;
-    QTest::qWait(300);
-    w->grab().save(QString::fromLocal8Bit(dir) + u'/' + name + QStringLiteral(".png"));
-}
 
 } // namespace
 

@@ -108,7 +108,7 @@ TEST(ReportTextTable, FooterNoticeLinesAndToolbarHints) {
         }
     }
     EXPECT_EQ(footer, (std::vector<std::string>{"footerNoticeLines[0]", "footerNoticeLines[1]",
-                                                "footerNoticeLines[2]"}));
+                                                "footerNoticeLines[2]", "bracketNotConvergedText"}));
     EXPECT_EQ(hints, (std::vector<std::string>{"SpBtn_Print", "SpBtn_PrintOpt", "SpBtn_List100",
                                                "SpBtn_ListWidthMax", "SpBtn_ListZoom", "SpBtn_ListZoomIn",
                                                "SpBtn_ListZoomOut", "SpBtn_PagePrior", "SpBtn_NextPage",
@@ -356,6 +356,6 @@ TEST(ReportTextTable, WritesReviewFile) {
             << cell(row.de) << '\t' << cell(row.en) << '\t' << cell(row.zh) << '\t' << cell(row.fr) << '\n';
         ++lines;
     }
-    EXPECT_EQ(lines, 300u);  // 287 slots, 3 footer notice lines, 10 hints
+    EXPECT_EQ(lines, 301u);  // 287 slots, 3 footer notice lines, the bracket warning, 10 hints
     EXPECT_TRUE(out.good());
 }

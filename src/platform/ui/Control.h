@@ -132,6 +132,10 @@ public:
     // returns true when it used the key.
     std::function<bool(char letter)> OnCtrlShortcut;
     bool ctrlShortcut(char letter) { return OnCtrlShortcut && OnCtrlShortcut(letter); }
+    // The application-wide function keys F1 to F12 without modifiers: the hook returns true when
+    // it used the key.
+    std::function<bool(int number)> OnFunctionKey;
+    bool functionKey(int number) { return OnFunctionKey && OnFunctionKey(number); }
 
 private:
     Host* host_;

@@ -63,6 +63,10 @@ void Edit::setReadOnly(bool on) {
     changed(Change::Other);
 }
 
+void Edit::contextMenu(Point screen) {
+    if (popupMenu_) popupMenu_->popup(screen.x, screen.y);
+}
+
 bool Edit::typeChar(char32_t key) {
     key = keyPress(key);
     if (key == 0) return false;
@@ -247,6 +251,10 @@ void StringGrid::resizeCells() {
     for (auto& column : cells_)
         column.resize(static_cast<std::size_t>(rowCount_));
     colWidths_.resize(static_cast<std::size_t>(colCount_), defaultColWidth_);
+    rowHeights_.resize(static_cast<std::size_t>(rowCount_), -1);
+    std::erase_if(headerCells_, [this](const auto& h) {
+        return h.first.first >= colCount_ || h.first.second >= rowCount_;
+    });
     col_ = std::clamp(col_, std::min(fixedCols_, colCount_ - 1), std::max(colCount_ - 1, 0));
     row_ = std::clamp(row_, std::min(fixedRows_, rowCount_ - 1), std::max(rowCount_ - 1, 0));
     changed(Change::Cells);
@@ -348,6 +356,53 @@ void StringGrid::setColWidth(int col, int width) {
     changed(Change::Cells);
 }
 
+int StringGrid::rowHeight(int row) const {
+    if (row < 0 || row >= rowCount_) throw std::out_of_range("StringGrid: row index out of bounds");
+    const int h = rowHeights_[static_cast<std::size_t>(row)];
+    return h < 0 ? defaultRowHeight_ : h;
+}
+
+void StringGrid::setRowHeight(int row, int height) {
+    if (row < 0 || row >= rowCount_) throw std::out_of_range("StringGrid: row index out of bounds");
+    rowHeights_[static_cast<std::size_t>(row)] = std::max(height, 0);
+    changed(Change::Cells);
+}
+
+const GridHeaderCell* StringGrid::headerCell(int col, int row) const {
+    for (const auto& h : headerCells_)
+        if (h.first == std::pair{col, row}) return &h.second;
+    return nullptr;
+}
+
+void StringGrid::setHeaderCell(int col, int row, const GridHeaderCell& cell) {
+    if (col < 0 || col >= colCount_ || row < 0 || row >= fixedRows_)
+        throw std::out_of_range("StringGrid: header cells lie in the fixed rows");
+    for (auto& h : headerCells_)
+        if (h.first == std::pair{col, row}) {
+            if (h.second == cell) return;
+            h.second = cell;
+            changed(Change::Cells);
+            return;
+        }
+    headerCells_.push_back({{col, row}, cell});
+    changed(Change::Cells);
+}
+
+void StringGrid::paintFixedCells() {
+    if (!OnDrawCell) return;
+    for (int row = 0; row < fixedRows_ && row < rowCount_; ++row)
+        for (int col = 0; col < colCount_; ++col)
+            OnDrawCell(*this, col, row);
+}
+
+void StringGrid::keyDown(char32_t key, ShiftState shift) {
+    if (OnKeyDown) OnKeyDown(*this, key, shift);
+}
+
+void StringGrid::mouseActivate(MouseButton button, ShiftState shift, int x, int y) {
+    if (OnMouseActivate) OnMouseActivate(*this, button, shift, x, y);
+}
+
 // ---- ListBox
 
 void ListBox::setItems(const std::vector<std::string>& items) {
@@ -385,6 +440,11 @@ void Button::click() {
         if (Form* form = parentForm()) form->setModalResult(modalResult_);
     }
     raise(OnClick, *this);
+}
+
+void Button::setGlyph(const std::string& name) {
+    glyph_ = name;
+    changed(Change::Other);
 }
 
 void SpeedButton::setGlyph(const std::string& name) {
@@ -496,6 +556,36 @@ void ProgressBar::setPosition(int position) {
     const int p = std::clamp(position, 0, maximum_);
     if (p == position_) return;
     position_ = p;
+    changed(Change::Other);
+}
+
+void DocumentPreview::setDocument(const printdoc::PrintDocument* document) {
+    document_ = document;
+    changed(Change::Other);
+}
+
+void DocumentPreview::documentChanged(int pageCount) {
+    pageCount_ = pageCount < 0 ? 0 : pageCount;
+    pageNo_ = pageCount_ > 0 ? 1 : 0;
+    ++revision_;
+    changed(Change::Other);
+}
+
+void DocumentPreview::setZoomMode(ZoomMode mode) {
+    zoomMode_ = mode;
+    changed(Change::Other);
+}
+
+void DocumentPreview::setZoom(double factor) {
+    zoom_ = factor;
+    zoomMode_ = ZoomMode::Factor;
+    changed(Change::Other);
+}
+
+void DocumentPreview::setPageNo(int page) {
+    const int clamped = pageCount_ == 0 ? 0 : page < 1 ? 1 : page > pageCount_ ? pageCount_ : page;
+    if (clamped == pageNo_) return;
+    pageNo_ = clamped;
     changed(Change::Other);
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas/Canvas.h"
@@ -10,6 +11,9 @@
 
 namespace scene {
 class Scene;
+}
+namespace printdoc {
+class PrintDocument;
 }
 
 namespace ui {
@@ -25,6 +29,8 @@ enum class ModalResult {
     No = 7,
     Close = 8
 };
+
+class PopupMenu;
 
 // Single-line text entry. Setting the text (in code or by typing) raises OnChange.
 class Edit : public Control {
@@ -46,6 +52,12 @@ public:
     bool readOnly() const { return readOnly_; }
     void setReadOnly(bool on);
 
+    // The menu a right click on the edit opens (nullptr: the platform's own edit menu).
+    PopupMenu* popupMenu() const { return popupMenu_; }
+    void setPopupMenu(PopupMenu* menu) { popupMenu_ = menu; }
+    // The user asks for the edit's menu at a screen point: its popup menu opens there.
+    void contextMenu(Point screen);
+
     // One character typed by the user: OnKeyPress sees it first and may change or discard it;
     // Backspace deletes the selection or the character before the caret; other control
     // characters change no text. Returns whether the character reached the edit.
@@ -60,6 +72,7 @@ private:
     int selStart_ = 0;
     int selLength_ = 0;
     bool readOnly_ = false;
+    PopupMenu* popupMenu_ = nullptr;
 };
 
 enum class ComboStyle { DropDown, DropDownList };
@@ -216,6 +229,20 @@ struct GridRect {
 
 using SelectCellEvent = std::function<void(Control& sender, int col, int row, bool& canSelect)>;
 using SetEditTextEvent = std::function<void(Control& sender, int col, int row, const std::string& value)>;
+using DrawCellEvent = std::function<void(Control& sender, int col, int row)>;
+using KeyDownEvent = std::function<void(Control& sender, char32_t key, ShiftState shift)>;
+
+// A header cell the window draws itself: a first line and an optional second one 15 pixels
+// lower, in one colour, each at its own distance from the cell's left edge.
+struct GridHeaderCell {
+    std::string first;
+    std::string second;
+    Color color = colorDefault;
+    int firstX = 2;
+    int secondX = 2;
+    bool operator==(const GridHeaderCell&) const = default;
+};
+inline constexpr int gridHeaderSecondLine = 15;
 
 // Grid of texts addressed as (column, row); fixed rows and columns are headers.
 class StringGrid : public Control {
@@ -253,11 +280,30 @@ public:
     int defaultRowHeight() const { return defaultRowHeight_; }
     void setDefaultColWidth(int w);
     void setDefaultRowHeight(int h);
+    // A width below 0 hides the column.
     int colWidth(int col) const;
     void setColWidth(int col, int width);
+    bool colVisible(int col) const { return colWidth(col) >= 0; }
+    // Height of one row (the default row height until set).
+    int rowHeight(int row) const;
+    void setRowHeight(int row, int height);
+
+    // How a cell of a fixed row is drawn when its window draws it (nullptr: its text).
+    const GridHeaderCell* headerCell(int col, int row) const;
+    void setHeaderCell(int col, int row, const GridHeaderCell& cell);
+    // The platform is about to paint the fixed rows: OnDrawCell for each of their cells.
+    void paintFixedCells();
+
+    // A key pressed in the grid or in its cell editor (Return, as keyReturn): OnKeyDown.
+    void keyDown(char32_t key, ShiftState shift = {});
+    // A mouse press over the grid, in grid pixels: OnMouseActivate.
+    void mouseActivate(MouseButton button, ShiftState shift, int x, int y);
 
     SelectCellEvent OnSelectCell;
     SetEditTextEvent OnSetEditText;
+    DrawCellEvent OnDrawCell;
+    KeyDownEvent OnKeyDown;
+    MouseEvent OnMouseActivate;
 
 private:
     void resizeCells();
@@ -272,6 +318,8 @@ private:
     int defaultColWidth_ = 64;
     int defaultRowHeight_ = 24;
     std::vector<int> colWidths_ = std::vector<int>(5, 64);
+    std::vector<int> rowHeights_ = std::vector<int>(5, -1); // -1: the default height
+    std::vector<std::pair<std::pair<int, int>, GridHeaderCell>> headerCells_;
     std::vector<std::vector<std::string>> cells_ =
         std::vector<std::vector<std::string>>(5, std::vector<std::string>(5)); // [col][row]
 };
@@ -303,9 +351,13 @@ public:
     ModalResult modalResult() const { return modalResult_; }
     void setModalResult(ModalResult r) { modalResult_ = r; }
     void click() override;
+    // A picture of the resource pack shown beside the caption (empty: none).
+    const std::string& glyph() const { return glyph_; }
+    void setGlyph(const std::string& name);
 
 private:
     ModalResult modalResult_ = ModalResult::None;
+    std::string glyph_;
 };
 
 // Tool button: never takes the focus. Buttons of one group index > 0 stay down one at a time.
@@ -431,6 +483,43 @@ public:
 private:
     scene::Scene* scene_ = nullptr;
     float sceneScale_ = 1;
+};
+
+// The preview of a report document: its pages one below the other, fitted to the page width or
+// the whole page, or shown at a zoom factor. The window that owns the document tells the preview
+// when pages were added or removed (documentChanged) and how many it holds.
+class DocumentPreview : public Control {
+public:
+    using Control::Control;
+    enum class ZoomMode { Factor, WholePage, PageWidth };
+
+    const printdoc::PrintDocument* document() const { return document_; }
+    void setDocument(const printdoc::PrintDocument* document);
+    // The pages of the document changed; the view shows the first page.
+    void documentChanged(int pageCount);
+    int revision() const { return revision_; }
+    int pageCount() const { return pageCount_; }
+
+    ZoomMode zoomMode() const { return zoomMode_; }
+    void setZoomMode(ZoomMode mode);
+    double zoom() const { return zoom_; }
+    // A zoom factor ends the fit modes.
+    void setZoom(double factor);
+
+    // The page at the top of the view, from 1 (0 without pages).
+    int pageNo() const { return pageNo_; }
+    // The view scrolled to another page (the platform reports it; raises no event).
+    void setPageNo(int page);
+    void next() { setPageNo(pageNo_ + 1); }
+    void prior() { setPageNo(pageNo_ - 1); }
+
+private:
+    const printdoc::PrintDocument* document_ = nullptr;
+    int revision_ = 0;
+    int pageCount_ = 0;
+    int pageNo_ = 0;
+    ZoomMode zoomMode_ = ZoomMode::PageWidth;
+    double zoom_ = 1.0;
 };
 
 // A picture that may be an animation (a GIF of the resource pack) played at a speed in per cent

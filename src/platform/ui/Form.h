@@ -77,6 +77,9 @@ public:
     // A window without border and title bar.
     bool borderless() const { return borderless_; }
     void setBorderless(bool on);
+    // A dialog's single fixed border: no resizing, no minimise or maximise, the close box only.
+    bool singleBorder() const { return singleBorder_; }
+    void setSingleBorder(bool on) { singleBorder_ = on; }
     // Shown centred on the screen (the platform places it when it is shown).
     bool centred() const { return centred_; }
     void setCentred(bool on);
@@ -103,6 +106,7 @@ private:
     int minHeight_ = 0;
     std::string icon_;
     bool centred_ = false;
+    bool singleBorder_ = false;
 };
 
 } // namespace ui

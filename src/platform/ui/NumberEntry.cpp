@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace ui {
 
@@ -209,6 +210,15 @@ void wholeNumberKeyFilter(Control&, char32_t& key) {
     if (!isDigit(key) && key != keyBackspace) key = 0;
 }
 
+void wireNumberEdit(Edit& edit, NotifyEvent onExit, bool decimal) {
+    edit.OnExit = std::move(onExit);
+    edit.OnKeyPress = decimal ? KeyPressEvent(decimalKeyFilter) : KeyPressEvent(wholeNumberKeyFilter);
+    edit.OnClick = [&edit](Control&) {
+        edit.setFocus();
+        edit.selectAll();
+    };
+}
+
 double commitDecimalEdit(Edit& edit, const NumericEdit& format, double stored, double lower, double upper) {
     const char sep = edit.ui().decimalSeparator();
     // an empty edit gets the stored value back, unchanged (not the rounded text of it); so does an
@@ -240,6 +250,16 @@ int commitWholeNumberEdit(Edit& edit, int stored, int lower, int upper) {
     if (value > upper) value = upper;
     edit.setText(std::to_string(value));
     return value;
+}
+
+std::string formatGeneral(float value, char decimalSeparator) {
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    std::string text = error == std::errc() ? std::string(buffer, end) : std::string("0");
+    if (text == "-0") text = "0";
+    for (char& c : text)
+        if (c == '.') c = decimalSeparator;
+    return text;
 }
 
 } // namespace ui

@@ -1,0 +1,53 @@
+// Time of the leg-length commits of the hanger and edge reinforcement panels: each loops over the
+// ten profiles, then runs the input checks and the input refresh.
+#include "app/App.h"
+#include "app/AppRuleControls.h"
+#include "app/Form_00_Haupt.h"
+#include "model/InitialState.h"
+#include "model/ProfileLists.h"
+#include "model/ProjectModel.h"
+#include "panels/Form_05_Zulagebewehrung.h"
+#include "panels/Form_06_Randbewehrung.h"
+#include "texts/LanguageRoutines.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void setUp(App& app) {
+    ProjectModel& m = app.model();
+    ApplyGermanTexts(app.texts(), m);
+    InitialiseProjectData(m, nullptr);
+    AppRuleControls controls(app);
+    FillChannelProfileList(m, controls, 1);
+    app.mainWindow().setBounds(0, 0, 1600, 900);
+    app.mainWindow().FormResize();
+}
+
+void hangerLegCommit(benchmark::State& state) {
+    App app;
+    setUp(app);
+    auto& hanger = app.window<TForm05_Zulagebewehrung>();
+    app.model().tensionReinforcementEnabled = 1;
+    for (auto _ : state) {
+        hanger.E_SchenkelLgZ.setText("200");
+        hanger.E_SchenkelLgZExit();
+    }
+}
+BENCHMARK(hangerLegCommit);
+
+void edgeLegCommit(benchmark::State& state) {
+    App app;
+    setUp(app);
+    auto& edge = app.window<TForm06_Randbewehrung>();
+    ProjectModel& m = app.model();
+    m.edgeReinforcementKind = static_cast<int32_t>(state.range(0));
+    m.edgeC11Present = 1;
+    for (auto _ : state) {
+        edge.E_SchenkelLgQ.setText("200");
+        edge.E_SchenkelLgQExit();
+    }
+}
+BENCHMARK(edgeLegCommit)->Arg(3)->Arg(4)->ArgNames({"kind"});
+
+} // namespace

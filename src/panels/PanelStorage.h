@@ -1,0 +1,17 @@
+#pragma once
+
+// What the windows ask of the project database: the current position's rows written from the
+// project model and the windows' controls. The application binds it to the data module; until
+// then a window's calls are left out.
+class PanelStorage {
+public:
+    virtual ~PanelStorage() = default;
+    // The current position's row of Menu_Options, from the options window's controls.
+    virtual void UpdateMenu_OptionsRow() = 0;
+    // Load j of the per-load arrays stored as a new load row of the current position.
+    virtual void InsertMenu07_LastGridRow(int load) = 0;
+    // Every stored load row of the current position replaced by the loads of the model.
+    virtual void RewriteMenu07_LastGridRows() = 0;
+    // The stored load rows of the current position updated from the model.
+    virtual void UpdateMenu07_LastGridRows() = 0;
+};

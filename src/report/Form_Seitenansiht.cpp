@@ -1,0 +1,248 @@
+#include "report/Form_Seitenansiht.h"
+
+#include <algorithm>
+
+#include "model/ProjectModel.h"
+#include "platform/ui/Host.h"
+#include "report/ReportPanelState.h"
+
+namespace {
+
+constexpr const char* kProjectDataWindow = "TForm01_Projektdaten";
+constexpr double kWheelZoomStep = 0.1;
+constexpr double kWheelZoomMinimum = 0.3;
+
+} // namespace
+
+TForm_FR::TForm_FR(ui::UiContext& ui, ProjectModel& model, const ReportPanelState& panel,
+                   printdoc::DocumentOutput& output)
+    : ui::Form(ui, "Form_FR"), Panel_SpBtn_Druck(add<ui::Panel>("Panel_SpBtn_Druck")),
+      SpBtn_Print(add<ui::SpeedButton>("SpBtn_Print", &Panel_SpBtn_Druck)),
+      SpBtn_PrintOpt(add<ui::SpeedButton>("SpBtn_PrintOpt", &Panel_SpBtn_Druck)),
+      SpBtn_PDF(add<ui::SpeedButton>("SpBtn_PDF", &Panel_SpBtn_Druck)),
+      SpBtn_List100(add<ui::SpeedButton>("SpBtn_List100", &Panel_SpBtn_Druck)),
+      SpBtn_ListWidthMax(add<ui::SpeedButton>("SpBtn_ListWidthMax", &Panel_SpBtn_Druck)),
+      SpBtn_ListZoom(add<ui::SpeedButton>("SpBtn_ListZoom", &Panel_SpBtn_Druck)),
+      SpBtn_ListZoomIn(add<ui::SpeedButton>("SpBtn_ListZoomIn", &Panel_SpBtn_Druck)),
+      SpBtn_ListZoomOut(add<ui::SpeedButton>("SpBtn_ListZoomOut", &Panel_SpBtn_Druck)),
+      SpBtn_PagePrior(add<ui::SpeedButton>("SpBtn_PagePrior", &Panel_SpBtn_Druck)),
+      SpBtn_PageN(add<ui::SpeedButton>("SpBtn_PageN", &Panel_SpBtn_Druck)),
+      SpBtn_NextPage(add<ui::SpeedButton>("SpBtn_NextPage", &Panel_SpBtn_Druck)),
+      SpBtn_ListExit(add<ui::SpeedButton>("SpBtn_ListExit", &Panel_SpBtn_Druck)),
+      frxPreview1(add<ui::DocumentPreview>("frxPreview1")), model_(model), panel_(panel), output_(&output),
+      engine_(document_, &measurer_), builder_(engine_, model, panel, {}) {
+    setText("Form_FR");
+    setBorderless(true);
+    // The toolbar lies over the top edge of the preview.
+    frxPreview1.setParent(this);
+    Panel_SpBtn_Druck.setParent(this);
+    const std::pair<ui::SpeedButton*, int> buttons[] = {
+        {&SpBtn_Print, 2},      {&SpBtn_PrintOpt, 48},   {&SpBtn_PDF, 94},       {&SpBtn_List100, 162},
+        {&SpBtn_ListWidthMax, 208}, {&SpBtn_ListZoom, 254}, {&SpBtn_ListZoomIn, 322}, {&SpBtn_ListZoomOut, 368},
+        {&SpBtn_PagePrior, 436}, {&SpBtn_PageN, 482},    {&SpBtn_NextPage, 568}, {&SpBtn_ListExit, 632},
+    };
+    for (const auto& [button, left] : buttons) {
+        button->setBounds(left, 5, button == &SpBtn_PageN ? 80 : 40, 40);
+        button->setShowHint(true);
+    }
+    frxPreview1.setDocument(&document_);
+
+    SpBtn_Print.OnClick = [this](ui::Control&) { SpBtn_PrintClick(); };
+    SpBtn_PrintOpt.OnClick = [this](ui::Control&) { SpBtn_PrintOptClick(); };
+    SpBtn_PDF.OnClick = [this](ui::Control&) { SpBtn_PDFClick(); };
+    SpBtn_List100.OnClick = [this](ui::Control&) { SpBtn_List100Click(); };
+    SpBtn_ListWidthMax.OnClick = [this](ui::Control&) { SpBtn_ListWidthMaxClick(); };
+    SpBtn_ListZoom.OnClick = [this](ui::Control&) { SpBtn_ListZoomClick(); };
+    SpBtn_ListZoomIn.OnClick = [this](ui::Control&) { SpBtn_ListZoomInClick(); };
+    SpBtn_ListZoomOut.OnClick = [this](ui::Control&) { SpBtn_ListZoomOutClick(); };
+    SpBtn_PagePrior.OnClick = [this](ui::Control&) { SpBtn_PagePriorClick(); };
+    SpBtn_NextPage.OnClick = [this](ui::Control&) { SpBtn_NextPageClick(); };
+    SpBtn_ListExit.OnClick = [this](ui::Control&) { SpBtn_ListExitClick(); };
+    OnShow = [this](ui::Control&) {
+        FormShow();
+        FormActivate();
+    };
+    engine_.onPageProgress = [this](int step) {
+        if (advanceProgress) advanceProgress(step);
+    };
+    builder_.slotText = [this](int32_t slot) { return slotText ? slotText(slot) : std::string(); };
+}
+
+void TForm_FR::takeFrame() {
+    ReportFrameInputs& f = engine_.frame;
+    f.takeFromModel(model_);
+    f.officeText = panel_.controlText(kProjectDataWindow, "M_BuroFirma");
+    f.engineerCaption = panel_.controlText(kProjectDataWindow, "L_Bearbeiter");
+    f.engineerText = panel_.controlText(kProjectDataWindow, "E_Bearbeiter");
+    f.projectCaption = panel_.controlText(kProjectDataWindow, "L_Bauvorhaben");
+    f.projectText = panel_.controlText(kProjectDataWindow, "E_Bauvorhaben");
+    f.positionCaption = panel_.controlText(kProjectDataWindow, "L_Bauteil");
+    f.positionName = panel_.positionName();
+    f.dateCaption = panel_.controlText(kProjectDataWindow, "L_Datum");
+    f.dateText = panel_.controlText(kProjectDataWindow, "E_Datum");
+    f.tableTitle = builder_.text(777);
+    f.contactLine = reportContactLine();
+    f.footerNoticeLines = footerNoticeLines;
+    f.programVersion = programVersion;
+    f.windowWidth = std::max(width(), 1);
+    f.windowHeight = std::max(height(), 1);
+}
+
+void TForm_FR::clearDocument() {
+    document_.clear();
+    engine_.currentPage = nullptr;
+    engine_.pageHeaderBand = engine_.contentBand = engine_.pageFooterBand = nullptr;
+}
+
+void TForm_FR::build() {
+    clearDocument();
+    engine_.layout = ReportLayout{};
+    takeFrame();
+    // Every build numbers its chapters from 1.
+    model_.reportChapterCounter = 0;
+    if (model_.reportForm == 1)
+        builder_.BuildShortReport();
+    else if (model_.reportTableMode == 1)
+        builder_.BuildUtilisationTableReport();
+    else if (BuildLongReport)
+        BuildLongReport(builder_);
+}
+
+void TForm_FR::FormShow() {
+    previewZoom = 1.0f;
+    clearDocument();
+    frxPreview1.documentChanged(0);
+    frxPreview1.setZoomMode(ui::DocumentPreview::ZoomMode::PageWidth);
+    const std::pair<ui::SpeedButton*, const char*> toolbarGlyphs[] = {
+        {&SpBtn_Print, "ausgabe_druck"},          {&SpBtn_PrintOpt, "ausgabe_druck_extra"},
+        {&SpBtn_List100, "pagesetup1_druck"},     {&SpBtn_PDF, "pdf_druck"},
+        {&SpBtn_ListWidthMax, "pagesetup2_druck"}, {&SpBtn_ListZoom, "pagesetup3_druck"},
+        {&SpBtn_ListZoomIn, "zoomin_druck"},      {&SpBtn_ListZoomOut, "zoomout_druck"},
+        {&SpBtn_PagePrior, "arrow_left_druck"},   {&SpBtn_NextPage, "arrow_right_druck"},
+        {&SpBtn_ListExit, "exit_druck"},
+    };
+    for (const auto& [button, glyph] : toolbarGlyphs)
+        button->setGlyph(glyph);
+
+    if (showProgress) showProgress();
+    try {
+        build();
+    } catch (...) {
+        if (closeProgress) closeProgress();
+        throw;
+    }
+    if (closeProgress) closeProgress();
+
+    frxPreview1.documentChanged(document_.pageCount());
+    document_.info.title = panel_.positionName();
+    // Table mode always reads "1 / 1", however many pages the tables take.
+    if (model_.reportTableMode == 1)
+        SpBtn_PageN.setCaption("1 / 1");
+    else
+        showPageLabel(1);
+}
+
+void TForm_FR::FormActivate() {
+    const ui::Rect screen = host().screenRect();
+    const ui::Rect work = host().workArea();
+    // The whole screen less the task bar.
+    setBounds(0, 0, screen.width, work.height);
+    frxPreview1.setBounds(0, 0, width(), height());
+    Panel_SpBtn_Druck.setCaption("");
+    Panel_SpBtn_Druck.setBounds(2, 2, (mainWindowWidth ? mainWindowWidth() : screen.width) - 22, 50);
+    model_.reportChapterCounter = 0;
+}
+
+void TForm_FR::FormMouseWheel(int wheelDelta, bool ctrl) {
+    if (ctrl) {
+        const double current = frxPreview1.zoomMode() == ui::DocumentPreview::ZoomMode::Factor ? frxPreview1.zoom() : 1.0;
+        const double step = wheelDelta > 0 ? kWheelZoomStep : -kWheelZoomStep;
+        frxPreview1.setZoom(std::max(kWheelZoomMinimum, current + step));
+        return;
+    }
+    if (wheelDelta < 0)
+        frxPreview1.next();
+    else if (wheelDelta > 0)
+        frxPreview1.prior();
+}
+
+void TForm_FR::showPageLabel(int current) {
+    SpBtn_PageN.setCaption(std::to_string(current) + " / " + std::to_string(document_.pageCount()));
+}
+
+void TForm_FR::applyZoom() { frxPreview1.setZoom(previewZoom); }
+
+void TForm_FR::SpBtn_PrintClick() {
+    output_->print(document_, printerName);
+    frxPreview1.setZoomMode(ui::DocumentPreview::ZoomMode::PageWidth);
+}
+
+void TForm_FR::SpBtn_PrintOptClick() {
+    ui::PrinterChoice choice;
+    choice.printerName = printerName;
+    if (!host().choosePrinter(choice)) return;
+    // The chosen printer serves the plain print button too from now on.
+    printerName = choice.printerName;
+    output_->print(document_, printerName);
+    frxPreview1.setZoomMode(ui::DocumentPreview::ZoomMode::PageWidth);
+}
+
+void TForm_FR::SpBtn_PDFClick() {
+    const std::string name = panel_.positionName() + ".pdf";
+    ui::FileDialogOptions options;
+    options.title = name;
+    options.fileName = name;
+    const std::optional<std::string> chosen = host().saveFileName(options);
+    if (!chosen) return;
+    document_.info.author = "Qorvane-VIRQ";
+    document_.info.creator = "Qorvane-VIRQ";
+    document_.info.subject = "Qorvane-VIRQ PDF export";
+    output_->exportPdf(document_, *chosen);
+}
+
+void TForm_FR::SpBtn_List100Click() {
+    previewZoom = 1.0f;
+    applyZoom();
+}
+
+void TForm_FR::SpBtn_ListWidthMaxClick() {
+    frxPreview1.setZoomMode(ui::DocumentPreview::ZoomMode::PageWidth);
+    previewZoom = 2.0f;
+}
+
+void TForm_FR::SpBtn_ListZoomClick() {
+    frxPreview1.setZoomMode(ui::DocumentPreview::ZoomMode::WholePage);
+    previewZoom = 1.0f;
+}
+
+void TForm_FR::SpBtn_ListZoomInClick() {
+    previewZoom += 0.5f;
+    applyZoom();
+}
+
+void TForm_FR::SpBtn_ListZoomOutClick() {
+    previewZoom -= 0.5f;
+    applyZoom();
+}
+
+void TForm_FR::SpBtn_PagePriorClick() {
+    frxPreview1.prior();
+    showPageLabel(frxPreview1.pageNo());
+}
+
+void TForm_FR::SpBtn_NextPageClick() {
+    frxPreview1.next();
+    showPageLabel(frxPreview1.pageNo());
+}
+
+void TForm_FR::SpBtn_ListExitClick() {
+    clearDocument();
+    frxPreview1.documentChanged(0);
+    close();
+}
+
+void TForm_FR::WriteProductLines() {
+    // Outside table mode the lines go onto the report page, which needs one.
+    if (model_.reportTableMode != 1 && !engine_.currentPage) return;
+    builder_.WriteProductLines();
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/printdoc/DocumentOutput.h"
+#include "platform/printdoc/PrintDocument.h"
+#include "platform/ui/Form.h"
+#include "report/ReportBuilder.h"
+#include "report/ReportPageEngine.h"
+#include "texts/ReportTexts.h"
+
+struct ProjectModel;
+class ReportPanelState;
+
+// The report window: builds the report that the caller chose each time it is shown modally, shows
+// it in the preview, prints it, exports it as PDF, and frees the pages when the user leaves.
+class TForm_FR : public ui::Form {
+public:
+    TForm_FR(ui::UiContext& ui, ProjectModel& model, const ReportPanelState& panel,
+             printdoc::DocumentOutput& output);
+
+    // Printer and PDF file go there from now on (it measures the report's texts too).
+    void setOutput(printdoc::DocumentOutput& output) { output_ = &output; }
+
+    void FormShow();
+    void FormActivate();
+    // Wheel turns over the window scroll the preview by pages (Ctrl: the preview's own zoom steps,
+    // which previewZoom does not follow).
+    void FormMouseWheel(int wheelDelta, bool ctrl);
+    void SpBtn_PrintClick();
+    void SpBtn_PrintOptClick();
+    void SpBtn_PDFClick();
+    void SpBtn_List100Click();
+    void SpBtn_ListWidthMaxClick();
+    void SpBtn_ListZoomClick();
+    void SpBtn_ListZoomInClick();
+    void SpBtn_ListZoomOutClick();
+    void SpBtn_PagePriorClick();
+    void SpBtn_NextPageClick();
+    void SpBtn_ListExitClick();
+
+    // The channel, bolt and h_ef lines of the input data as texts (scratchText, scratchBoltLine,
+    // scratchHefLine of the model), for the capacity-table command.
+    void WriteProductLines();
+
+    // The report's document and the shared builder state (note flags, working slots).
+    printdoc::PrintDocument& document() { return document_; }
+    ReportPageEngine& engine() { return engine_; }
+    ReportBuilder& builder() { return builder_; }
+
+    float previewZoom = 1.0f;
+    std::array<std::string, 3> footerNoticeLines;
+    std::string programVersion;
+    std::string printerName = "Default";
+
+    // The texts of the current language by report slot.
+    ReportSlotReader slotText;
+    // The long report (reportForm 0, not in table mode); the long-report builder sets it.
+    std::function<void(ReportBuilder&)> BuildLongReport;
+    // The progress window: shown with its bar at 0 of 100, raised per page, closed.
+    std::function<void()> showProgress;
+    std::function<void(int)> advanceProgress;
+    std::function<void()> closeProgress;
+    // Width of the main window (the toolbar is 22 narrower).
+    std::function<int()> mainWindowWidth;
+
+    ui::Panel& Panel_SpBtn_Druck;
+    ui::SpeedButton& SpBtn_Print;
+    ui::SpeedButton& SpBtn_PrintOpt;
+    ui::SpeedButton& SpBtn_PDF;
+    ui::SpeedButton& SpBtn_List100;
+    ui::SpeedButton& SpBtn_ListWidthMax;
+    ui::SpeedButton& SpBtn_ListZoom;
+    ui::SpeedButton& SpBtn_ListZoomIn;
+    ui::SpeedButton& SpBtn_ListZoomOut;
+    ui::SpeedButton& SpBtn_PagePrior;
+    ui::SpeedButton& SpBtn_PageN;
+    ui::SpeedButton& SpBtn_NextPage;
+    ui::SpeedButton& SpBtn_ListExit;
+    ui::DocumentPreview& frxPreview1;
+
+private:
+    void build();
+    void clearDocument();
+    void takeFrame();
+    void showPageLabel(int current);
+    void applyZoom();
+
+    ProjectModel& model_;
+    const ReportPanelState& panel_;
+    printdoc::DocumentOutput* output_;
+    // Measures with the fonts of the output the window has at the time.
+    class OutputMeasurer : public printdoc::TextMeasurer {
+    public:
+        explicit OutputMeasurer(printdoc::DocumentOutput* const& output) : output_(output) {}
+        printdoc::TextExtent measure(const std::string& fontName, double fontSize, bool bold,
+                                     const std::string& text) const override {
+            return output_->measurer().measure(fontName, fontSize, bold, text);
+        }
+
+    private:
+        printdoc::DocumentOutput* const& output_;
+    };
+    OutputMeasurer measurer_{output_};
+    printdoc::PrintDocument document_;
+    ReportPageEngine engine_;
+    ReportBuilder builder_;
+};

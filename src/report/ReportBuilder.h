@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "report/ReportSketch.h"
+#include "texts/ReportTexts.h"
+
+struct ProjectModel;
+class ReportPageEngine;
+class ReportPanelState;
+
+// The report builders shared by every report form: the input-data chapter with its product lines,
+// the short report, the capacity-table printout and the closing notes, and the two note flags that
+// both report forms compute before their notes. They write through the page engine, read the model
+// and its results, the current language's report slots and the input windows' controls.
+class ReportBuilder {
+public:
+    ReportBuilder(ReportPageEngine& engine, ProjectModel& model, const ReportPanelState& panel,
+                  ReportSlotReader slotText);
+
+    // The chapter that opens every report: page 1, title, product lines, the input data, the sketch
+    // and (not in table mode) the overall result at y 905.
+    void WriteInputDataChapter();
+    // Channel, bolt and h_ef lines. In table mode nothing is printed: the three texts go to the
+    // model's scratchText, scratchBoltLine and scratchHefLine.
+    void WriteProductLines();
+    // The short report: input data, loads, decisive verifications, summary, closing notes.
+    void BuildShortReport();
+    // The stored capacity tables below the input data (table mode).
+    void BuildUtilisationTableReport();
+    // The small-print notes that end every verification report.
+    void WriteClosingNotes();
+
+    // Bolt note: boltNoteRequired and the designation in working slot 907, from the selected
+    // profile's bolt (only the expert-report approval variant has bolts outside the approval).
+    void ComputeBoltNoteRequired();
+    // Alpha-p note: slotValues.alphaPNoteRequired, from the decisive anchor's concrete interaction
+    // as the long report verifies it.
+    void ComputeAlphaPNoteRequired();
+
+    // The text of a report slot: the working slots 789 and 907 from this builder, every other slot
+    // from the language texts.
+    std::string text(int32_t slot) const;
+
+    ReportPageEngine& engine;
+    ProjectModel& model;
+    const ReportPanelState& panel;
+    ReportSlotReader slotText;
+
+    // The report window's note flags and working texts.
+    ReportSlotValues slotValues;
+    int32_t boltNoteRequired = 0;
+    std::string standoffWorkingText; // slot 789
+    std::string boltDesignation;     // slot 907
+    // Warning of the short report when the bracket analysis of the bolt size did not settle (a text
+    // of the current language).
+    std::string bracketNotConvergedText;
+    ReportSketchState sketch;
+
+private:
+    void lineStep();
+    void label(int32_t left, const std::string& text);
+    void value(int32_t left, const std::string& text, int32_t size = 8, const char* font = "Arial");
+    void subscripted(int32_t left, const std::string& letter, const std::string& subscript, int32_t offset,
+                     int32_t subscriptSize);
+    std::string edgeValue(bool present, float distance, const char* prefixPresent, const char* prefixMissing,
+                          bool comma) const;
+    void writeEdgeLines();
+    void writeTensionReinforcement();
+    void writeEdgeReinforcement();
+    void writeWeldedBarLine();
+    void writeResultLine();
+
+    void heading(const std::string& text);
+    void memo(int32_t offset, const std::string& text, bool bold = false, int32_t topOffset = 0,
+              const char* font = "Arial");
+    void checkLine(const std::string& name, const std::string& betaLabel, float beta, const std::string& actionLabel,
+                   float action, bool printAbsolute, bool absoluteAction, const std::string& resistanceLabel,
+                   bool bending);
+    void interactionLine(const std::string& name, const std::string& etaLabel, float eta, const std::string& formula);
+    void noteLine(const std::string& text);
+
+    std::string F0(double v) const;
+    std::string F2(double v) const;
+    std::string G(float v) const;
+    std::string percent(float ratio) const;
+    char separator() const;
+};
+
+// True when a stored result may be printed as a number: not the start value of a running maximum,
+// not NaN and not infinite.
+bool isPrintableResult(float value);

@@ -1,0 +1,562 @@
+// The loads panel and its load grid on a started App: edits and their limits, the arrangement
+// rules, fatigue and fire, the grid's commit, sorting, adding and removing, header and hints.
+#include "PanelTestSupport.h"
+
+#include "app/Form_Hint.h"
+#include "app/Form_Options.h"
+#include "app/PanelReset.h"
+#include "model/RulesBolt.h"
+#include "panels/Form_07_Belastung.h"
+#include "panels/Form_10_1_KonsolenBelastung.h"
+#include "panels/Form_10_2_KonsolenBelastung.h"
+#include "panels/Form_10_3_KonsolenBelastung.h"
+#include "panels/PanelContext.h"
+#include "panels/PanelStorage.h"
+#include "texts/LanguageSwitch.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+// Product values used below: profile 5 has the end distance 35 mm, profile 1 25 mm.
+
+namespace {
+
+struct RecordingPanelStorage : PanelStorage {
+    std::vector<std::string> calls;
+    void InsertMenu07_LastGridRow(int load) override { calls.push_back("insert " + std::to_string(load)); }
+    void RewriteMenu07_LastGridRows() override { calls.push_back("rewrite"); }
+    void UpdateMenu07_LastGridRows() override { calls.push_back("update"); }
+    void UpdateMenu_OptionsRow() override { calls.push_back("options"); }
+};
+
+struct LoadsFixture : PanelFixture {
+    RecordingPanelStorage rows;
+    LoadsFixture() { loads().context().setStorage(&rows); }
+    ~LoadsFixture() { loads().context().setStorage(nullptr); }
+
+    TForm07_Belastung& loads() { return app->window<TForm07_Belastung>(); }
+    ui::StringGrid& grid() { return loads().StrGrid; }
+
+    // Profile 5 (end distance 35) on a standard length.
+    void profile5Length(int lengthItem) {
+        choose(channel().CB_Schienenprofil, 5);
+        choose(channel().CB_Lange, lengthItem);
+    }
+    // Types a cell of the grid and presses Return.
+    void typeCell(int col, int row, const std::string& text) {
+        grid().selectCell(col, row);
+        grid().editCellByUser(col, row, text);
+        grid().keyDown(ui::keyReturn);
+    }
+    void arbitrary() { choose(loads().CB_Lasttyp, 3); }
+    std::vector<std::string> column(int col) {
+        std::vector<std::string> out;
+        for (int r = 1; r < grid().rowCount(); ++r)
+            out.push_back(grid().cell(col, r));
+        return out;
+    }
+    std::string shownHint() { return app->window<TFormHint>().Image_Hint.picture(); }
+};
+
+} // namespace
+
+TEST(LoadsPanel, DockFillsListsAndGivesTheGridItsStartingLayout) {
+    LoadsFixture f;
+    auto& l = f.loads();
+    EXPECT_TRUE(l.isDocked);
+    EXPECT_EQ(l.GrB_Belastung.parent(), &f.main().categoryPanel(7));
+    EXPECT_TRUE(f.main().categoryPanel(7).collapsed());
+    EXPECT_EQ(l.CB_Lasttyp.items(),
+              (std::vector<std::string>{" Einzellast ", " Lastpaar ", " regelmäßig ", " beliebige Last "}));
+    EXPECT_EQ(l.CB_Lasttyp.itemIndex(), 0);
+    EXPECT_TRUE(l.ChB_Bemes.checked());
+    EXPECT_EQ(l.CB_FeuerWiderStDauer.items(), (std::vector<std::string>{"R30", "R60", "R90", "R120"}));
+    // the bracket load panels' fire lists are filled the same way
+    auto& b2 = f.app->window<TForm10_2_KonsolenBelastung>();
+    EXPECT_EQ(b2.CB_2_Feuerwiderst.items(), l.CB_FeuerWiderStDauer.items());
+    EXPECT_EQ(b2.CB_2_Beflammungs.items(), l.CB_BeflammRichtung.items());
+    EXPECT_EQ(b2.CB_2_Beflammungs.itemIndex(), 0);
+    EXPECT_EQ(l.E_WertYG.text(), "1.35");
+    EXPECT_EQ(l.E_WertYQ.text(), "1.50");
+    EXPECT_EQ(l.E_AnzahlLast.text(), "1");
+    EXPECT_EQ(f.m().loadCount, 1);
+    EXPECT_FALSE(l.E_WertYG.enabled());
+    EXPECT_FALSE(l.E_Lastabst.enabled());
+    EXPECT_FALSE(l.BitBtn_Hinzufugen.enabled());
+    EXPECT_FALSE(l.BitBtn_Entfernen.enabled());
+    EXPECT_TRUE(l.L_Lasttyp.enabled());
+    EXPECT_EQ(l.Label11.caption(), "Δ");
+    EXPECT_EQ(l.Label13.caption(), "ΔN");
+    EXPECT_EQ(l.E_Lastabst.popupMenu(), &l.PopupMenu1);
+    // the starting design layout: 130, 60, 60, 60
+    auto& g = f.grid();
+    ASSERT_EQ(g.colCount(), 4);
+    EXPECT_EQ(g.colWidth(0), 130);
+    EXPECT_EQ(g.colWidth(3), 60);
+    EXPECT_EQ(g.rowCount(), 2);
+    EXPECT_EQ(g.rowHeight(0), 32);
+    EXPECT_EQ(g.rowHeight(1), 16);
+    EXPECT_EQ(g.cell(0, 1), " Last 1");
+}
+
+TEST(LoadsPanel, EditsKeepTheirLimitsAndFormats) {
+    struct Case {
+        const char* edit;
+        std::string typed;
+        std::string shown;
+        std::function<double(const ProjectModel&)> stored;
+        double expected;
+    };
+    const std::vector<Case> cases = {
+        {"E_WertYG", "7", "5.00", [](const ProjectModel& m) { return m.gammaG; }, 5},
+        {"E_WertYG", "-1", "0.00", [](const ProjectModel& m) { return m.gammaG; }, 0},
+        {"E_WertYQ", "0,5", "0.50", [](const ProjectModel& m) { return m.gammaQ; }, 0.5},
+        {"E_WertYFatf", "-1", "0.00", [](const ProjectModel& m) { return m.gammaFFat; }, 0},
+        {"E_WertYFatf", "7", "7.00", [](const ProjectModel& m) { return m.gammaFFat; }, 7},
+        {"E_Lastschwingbreite", "-1", "0.00", [](const ProjectModel& m) { return m.fatigueLoadRange; }, 0},
+        {"E_Lastschwingbreite", "12.345", "12.35", [](const ProjectModel& m) { return m.fatigueLoadRange; }, 12.345},
+        // more than six digits before the point: the general exponent form
+        {"E_Lastwechselzahl", "2000000", "2E6", [](const ProjectModel& m) { return m.fatigueCycles; }, 2000000},
+        {"E_Lastwechselzahl", "99999999999", "2.14748E9", [](const ProjectModel& m) { return m.fatigueCycles; },
+         2147483647},
+        // the count fits the per-load arrays
+        {"E_AnzahlLast", "0", "1", [](const ProjectModel& m) { return m.loadCount; }, 1},
+        {"E_AnzahlLast", "75", "50", [](const ProjectModel& m) { return m.loadCount; }, 50},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.edit) + " " + k.typed);
+        LoadsFixture f;
+        auto& edit = f.loads().get<ui::Edit>(k.edit);
+        edit.setText(k.typed);
+        edit.OnExit(edit);
+        EXPECT_EQ(edit.text(), k.shown);
+        EXPECT_NEAR(k.stored(f.m()), k.expected, 1e-4);
+    }
+}
+
+TEST(LoadsPanel, EmptiedSpacingShowsTheStoredValueAndStillPlaces) {
+    LoadsFixture f;
+    f.choose(f.loads().CB_Lasttyp, 1); // a load pair: the spacing edit is open
+    ASSERT_TRUE(f.loads().E_Lastabst.enabled());
+    f.m().loadX[1] = f.m().loadX[2] = -1;
+    f.enter(f.loads().E_Lastabst, "");
+    EXPECT_EQ(f.loads().E_Lastabst.text(), "100");
+    // L 150, a 100: x1 = (150 - 100) / 2 = 25, x2 = 125
+    EXPECT_FLOAT_EQ(f.m().loadX[1], 25);
+    EXPECT_FLOAT_EQ(f.m().loadX[2], 125);
+}
+
+TEST(LoadsPanel, CountUnderTheCalculateRoadStoresSkipsPlacementAndStillChecks) {
+    LoadsFixture f;
+    f.choose(f.loads().CB_Lasttyp, 2); // regular loads
+    f.m().loadX[1] = -100;             // outside the channel: the checks list it
+    f.m().suppressExitRedraw = 1;
+    f.loads().E_AnzahlLast.setText("4");
+    f.loads().E_AnzahlLastExit();
+    EXPECT_EQ(f.m().loadCount, 4);
+    EXPECT_FLOAT_EQ(f.m().loadX[1], -100); // not placed
+    EXPECT_EQ(f.m().suppressExitRedraw, 0);
+    EXPECT_TRUE(f.listed(f.m().msgLoadsOutsideChannelEnds));
+}
+
+TEST(LoadsPanel, ArrangementStepsRunForTheOldAndTheNewArrangement) {
+    // single -> arbitrary runs step 1 (it unticks the displacement range) and step 4
+    LoadsFixture f;
+    auto& l = f.loads();
+    l.ChB_VerschibDef.toggleByUser(true);
+    ASSERT_TRUE(l.E_VerschibDef.enabled());
+    f.arbitrary();
+    EXPECT_EQ(f.m().loadArrangement, 4);
+    EXPECT_FALSE(l.ChB_VerschibDef.checked());
+    EXPECT_TRUE(l.BitBtn_Hinzufugen.enabled());
+    EXPECT_FALSE(l.E_Lastabst.enabled());
+    EXPECT_EQ(f.grid().colCount(), 5);
+    EXPECT_EQ(f.grid().colWidth(0), 90);
+    EXPECT_EQ(f.grid().colWidth(4), 50);
+    // arbitrary again (as a language switch does): step 4 alone, the tick stays
+    l.ChB_VerschibDef.toggleByUser(true);
+    l.ApplyLoadType();
+    EXPECT_TRUE(l.ChB_VerschibDef.checked());
+    EXPECT_TRUE(l.Label11.enabled());
+    // arbitrary -> pair: every row but the first goes
+    l.BitBtn_HinzufugenClick();
+    l.BitBtn_HinzufugenClick();
+    ASSERT_EQ(l.loadRows(), 3);
+    f.rows.calls.clear();
+    f.choose(l.CB_Lasttyp, 1);
+    EXPECT_EQ(l.loadRows(), 1);
+    EXPECT_EQ(f.m().loadArrangement, 2);
+    EXPECT_EQ(f.m().loadCount, 2);
+    EXPECT_EQ(l.E_AnzahlLast.text(), "2");
+    EXPECT_EQ(f.rows.calls, (std::vector<std::string>{"rewrite", "rewrite"}));
+    EXPECT_FALSE(l.BitBtn_Hinzufugen.enabled());
+}
+
+TEST(LoadsPanel, AddingStaysOffAtFiftyLoadsWhenTheArrangementIsApplied) {
+    LoadsFixture f;
+    f.arbitrary();
+    for (int i = 0; i < 49; ++i)
+        f.loads().BitBtn_HinzufugenClick();
+    ASSERT_EQ(f.m().loadCount, 50);
+    EXPECT_FALSE(f.loads().BitBtn_Hinzufugen.enabled());
+    // a click in the name column keeps it off
+    f.grid().selectCell(0, 3);
+    f.grid().click();
+    EXPECT_FALSE(f.loads().BitBtn_Hinzufugen.enabled());
+    EXPECT_TRUE(f.loads().BitBtn_Entfernen.enabled());
+    EXPECT_EQ(f.grid().selection(), (ui::GridRect{0, 3, 4, 3}));
+    // applying the arrangement again (language switch, storage) does not open a 51st slot
+    f.loads().ApplyLoadType();
+    EXPECT_FALSE(f.loads().BitBtn_Hinzufugen.enabled());
+    f.loads().BitBtn_HinzufugenClick();
+    EXPECT_EQ(f.m().loadCount, 50);
+}
+
+TEST(LoadsPanel, FireSelectsTheMinimumEdgeDistanceOfTheFlameDirection) {
+    LoadsFixture f;
+    auto& l = f.loads();
+    auto& m = f.m();
+    for (size_t p = 1; p <= 10; ++p) {
+        m.cMinNormalPerProfile[p] = 50;
+        m.cMinFireOneSidedPerProfile[p] = 111;
+        m.cMinFireMultiSidedPerProfile[p] = 222;
+    }
+    m.flameDirection = 2;
+    l.ChB_Brandbelastung07.toggleByUser(true);
+    EXPECT_EQ(m.fireDesignEnabled, 1);
+    EXPECT_FLOAT_EQ(m.cMinPerProfile[4], 222);
+    EXPECT_TRUE(l.CB_BeflammRichtung.enabled());
+    EXPECT_TRUE(f.app->window<TForm10_1_KonsolenBelastung>().ChB_Brandbelastung.checked());
+    EXPECT_TRUE(f.app->window<TForm10_3_KonsolenBelastung>().ChB_3_Brandbelastung.checked());
+    // a direction change while fire is on takes that direction's c_min at once
+    f.choose(l.CB_BeflammRichtung, 0);
+    EXPECT_EQ(m.flameDirection, 1);
+    EXPECT_FLOAT_EQ(m.cMinPerProfile[4], 111);
+    EXPECT_EQ(f.app->window<TForm10_2_KonsolenBelastung>().CB_2_Beflammungs.itemIndex(), 0);
+    f.choose(l.CB_FeuerWiderStDauer, 2);
+    EXPECT_EQ(m.fireResistanceClass, 3);
+    EXPECT_EQ(f.app->window<TForm10_1_KonsolenBelastung>().CB_Feuerwiderst.text(), "R90");
+    // the panel reset unticks the box, whose handler puts the normal values back
+    resetInputPanels(*f.app, 0);
+    EXPECT_EQ(m.fireDesignEnabled, 0);
+    EXPECT_FLOAT_EQ(m.cMinPerProfile[4], 50);
+    EXPECT_FALSE(l.CB_BeflammRichtung.enabled());
+    EXPECT_FALSE(f.app->window<TForm10_1_KonsolenBelastung>().ChB_Brandbelastung.checked());
+}
+
+TEST(LoadsPanel, FatigueTakesTheChannelOffZ4122AndBackToTheAutomaticBolt) {
+    LoadsFixture f;
+    auto& c = f.channel();
+    auto& l = f.loads();
+    auto& options = f.app->window<TFormOptions>();
+    c.ChB_VIRN_Z4122.toggleByUser(true);
+    ASSERT_EQ(f.m().z4122ChannelEnabled, 1);
+    options.ChB_Doppelkerbzahnschrauben.setChecked(true);
+    l.ChB_Dynam.toggleByUser(true);
+    EXPECT_EQ(f.m().fatigueEnabled, 1);
+    EXPECT_FALSE(c.ChB_VIRN_Z4122.checked());
+    EXPECT_EQ(f.m().z4122ChannelEnabled, 0);
+    EXPECT_EQ(c.CB_Durchmesser.itemIndex(), 3);
+    EXPECT_EQ(c.CB_Durchmesser.text(), "M12");
+    EXPECT_EQ(f.m().boltSizePerProfile[static_cast<size_t>(f.m().profileIndex)], 3);
+    EXPECT_TRUE(c.ChB_VIRN_Plus.checked());
+    EXPECT_EQ(f.m().plusChannelEnabled, 1);
+    EXPECT_FALSE(options.ChB_Doppelkerbzahnschrauben.checked());
+    EXPECT_FALSE(options.ChB_Doppelkerbzahnschrauben.enabled());
+    EXPECT_TRUE(l.E_Lastschwingbreite.enabled());
+    EXPECT_TRUE(l.E_Lastschwingbreite.focused());
+    for (auto* item : {&f.main().KonsoleV0, &f.main().KonsoleV1, &f.main().KonsoleV2, &f.main().KonsoleV3})
+        EXPECT_FALSE(item->enabled()) << item->name();
+    // unticked: V1 to V3 again (not V0), the list and the model back on "auto"
+    l.ChB_Dynam.toggleByUser(false);
+    EXPECT_FALSE(f.main().KonsoleV0.enabled());
+    EXPECT_TRUE(f.main().KonsoleV1.enabled());
+    EXPECT_TRUE(f.main().KonsoleV3.enabled());
+    EXPECT_EQ(c.CB_Durchmesser.itemIndex(), 0);
+    // the model holds what the automatic choice gives, not the forced M12
+    const auto p = static_cast<size_t>(f.m().profileIndex);
+    const int32_t size = f.m().boltSizePerProfile[p];
+    c.CB_DurchmesserChange();
+    EXPECT_EQ(f.m().boltSizePerProfile[p], size);
+    for (size_t q = 1; q <= 10; ++q)
+        if (q != p) {
+            EXPECT_EQ(f.m().boltSizePerProfile[q], 1) << q;
+        }
+    EXPECT_TRUE(options.ChB_Doppelkerbzahnschrauben.enabled());
+    EXPECT_FALSE(l.E_Lastschwingbreite.enabled());
+}
+
+TEST(LoadsPanel, AdjustingTheSpacingWithOneLoadOutsideDividesByNothing) {
+    LoadsFixture f;
+    auto& m = f.m();
+    // one load beyond the channel's end: the spread step is left out, the spacing stays finite
+    m.loadCount = 1;
+    m.loadX[1] = 1000;
+    m.loadSpacing = 0;
+    f.loads().Anpassen1Click();
+    EXPECT_TRUE(std::isfinite(m.loadSpacing));
+    // the least spacing of the selected profile's bolt
+    const float spacing = m.loadSpacing;
+    SetMinimumBoltSpacing(m, m.profileIndex, m.boltSizePerProfile[static_cast<size_t>(m.profileIndex)]);
+    EXPECT_FLOAT_EQ(spacing, m.minBoltSpacing);
+    EXPECT_GT(spacing, 0);
+    // a pair beyond the ends: spread over L - 2 e = 150 - 50 = 100 for one gap
+    f.choose(f.loads().CB_Lasttyp, 1);
+    m.loadX[2] = 1000;
+    f.loads().Anpassen1Click();
+    EXPECT_FLOAT_EQ(m.loadSpacing, 100);
+    EXPECT_EQ(f.loads().E_Lastabst.text(), "100.0");
+}
+
+TEST(LoadsPanel, PictureHintsOfTheDisplacementBoxAndTheGridHeader) {
+    LoadsFixture f;
+    auto& l = f.loads();
+    f.m().hintsEnabled = 1;
+    l.ChB_VerschibDef.OnMouseEnter(l.ChB_VerschibDef);
+    EXPECT_TRUE(f.app->window<TFormHint>().visible());
+    EXPECT_EQ(f.shownHint(), TFormHint::pictureName(74, 0));
+    l.ChB_VerschibDef.OnMouseLeave(l.ChB_VerschibDef);
+    EXPECT_FALSE(f.app->window<TFormHint>().visible());
+
+    // arbitrary, design: columns 90 | 50 | 50 | 50 | 50, header 32 high
+    f.arbitrary();
+    struct Case {
+        int x, y, id; // id 0: hidden
+    };
+    auto check = [&](const std::vector<Case>& cases) {
+        for (const Case& k : cases) {
+            SCOPED_TRACE(std::to_string(k.x) + "," + std::to_string(k.y));
+            f.app->window<TFormHint>().hide();
+            f.app->window<TFormHint>().Image_Hint.setPicture("");
+            l.StrGridMouseMove(k.x, k.y);
+            EXPECT_EQ(f.app->window<TFormHint>().visible(), k.id != 0);
+            if (k.id) {
+                EXPECT_EQ(f.shownHint(), TFormHint::pictureName(k.id, 0));
+            }
+        }
+    };
+    check({{100, 10, 71}, {160, 10, 72}, {200, 10, 73}, {250, 10, 75}, {50, 10, 0}, {100, 40, 0}});
+    // on a border nothing is shown: 90 + 50 = 140
+    f.app->window<TFormHint>().hide();
+    l.StrGridMouseMove(140, 10);
+    EXPECT_FALSE(f.app->window<TFormHint>().visible());
+    // characteristic: 45 | four hidden | 35 x 7; col 5 from 45 to 80, col 7 from 115, col 9 from 185,
+    // col 11 from 255 to 290
+    l.ChB_Bemes.toggleByUser(false);
+    ASSERT_EQ(f.grid().colCount(), 12);
+    check({{60, 10, 71}, {90, 10, 71}, {120, 10, 72}, {190, 10, 73}, {260, 10, 75}, {40, 10, 0}});
+}
+
+// ---- The grid ------------------------------------------------------------------------------------
+
+TEST(LoadGrid, CommitNormalisesKeepsTheModelOnEmptyOrUnreadableText) {
+    struct Case {
+        std::string typed;
+        std::string shown;
+        float stored;
+        bool errorBox;
+    };
+    const std::vector<Case> cases = {
+        {"12.5", "12,50", 12.5f, false}, {"12,5", "12,50", 12.5f, false}, {"-3", "-3,00", -3, false},
+        {"", "4,00", 4, false},          {"-", "4,00", 4, false},         {",", "4,00", 4, false},
+        {"1.2.3", "4,00", 4, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.typed);
+        LoadsFixture f;
+        f.app->ui().setDecimalSeparator(',');
+        f.typeCell(1, 1, "4");
+        ASSERT_FLOAT_EQ(f.m().loadNEdPerProfile[7][1], 4);
+        f.host.exceptions.clear();
+        f.typeCell(1, 1, k.typed);
+        EXPECT_EQ(f.grid().cell(1, 1), k.shown);
+        // the design value goes into every profile's slot
+        for (size_t p = 1; p <= 10; ++p)
+            EXPECT_FLOAT_EQ(f.m().loadNEdPerProfile[p][1], k.stored) << p;
+        EXPECT_EQ(f.host.exceptions.size(), k.errorBox ? 1u : 0u);
+    }
+}
+
+TEST(LoadGrid, PositionsStayWithinTheEndDistances) {
+    // profile 5, L = 300 (list item 4), e = 35: allowed 35 .. 265
+    struct Case {
+        std::string typed;
+        std::string shown;
+        float stored;
+    };
+    for (const Case& k : std::vector<Case>{{"10", "35", 35}, {"290", "265", 265}, {"150", "150", 150}}) {
+        SCOPED_TRACE(k.typed);
+        LoadsFixture f;
+        f.profile5Length(4);
+        ASSERT_FLOAT_EQ(f.m().channelLength, 300);
+        f.arbitrary();
+        f.typeCell(4, 1, k.typed);
+        EXPECT_EQ(f.grid().cell(4, 1), k.shown);
+        EXPECT_FLOAT_EQ(f.m().gridLoadX[1], k.stored);
+        // arbitrary loads are placed where the grid says
+        EXPECT_FLOAT_EQ(f.m().loadX[1], k.stored);
+        // on to the next column, from the last back to the first value column
+        EXPECT_EQ(f.grid().col(), 1);
+    }
+}
+
+TEST(LoadGrid, AddingPlacesHalfwayToTheEndLimitAndSortingMovesRowsWithTheModel) {
+    LoadsFixture f;
+    f.profile5Length(4); // L 300, e 35
+    f.arbitrary();
+    f.typeCell(4, 1, "165");
+    f.typeCell(1, 1, "1");
+    f.rows.calls.clear();
+    f.loads().BitBtn_HinzufugenClick();
+    // 165 + (300 - 35 - 165) / 2 = 215
+    EXPECT_EQ(f.grid().cell(4, 2), "215");
+    EXPECT_FLOAT_EQ(f.m().gridLoadX[2], 215);
+    EXPECT_EQ(f.m().loadCount, 2);
+    EXPECT_EQ(f.loads().E_AnzahlLast.text(), "2");
+    EXPECT_TRUE(f.loads().BitBtn_Entfernen.enabled());
+    EXPECT_EQ(f.rows.calls, std::vector<std::string>{"insert 2"});
+    // 215 + (265 - 215) / 2 = 240
+    f.loads().BitBtn_HinzufugenClick();
+    EXPECT_EQ(f.grid().cell(4, 3), "240");
+    f.typeCell(1, 3, "3");
+    f.typeCell(1, 2, "2");
+    // the third load moved before the others: its row goes up, the names are renumbered
+    f.typeCell(4, 3, "50");
+    EXPECT_EQ(f.column(4), (std::vector<std::string>{"50", "165", "215"}));
+    EXPECT_EQ(f.column(1), (std::vector<std::string>{"3.00", "1.00", "2.00"}));
+    EXPECT_EQ(f.column(0), (std::vector<std::string>{" Last 1", " Last 2", " Last 3"}));
+    EXPECT_FLOAT_EQ(f.m().gridLoadX[1], 50);
+    EXPECT_FLOAT_EQ(f.m().loadNEdPerProfile[5][1], 3);
+    EXPECT_FLOAT_EQ(f.m().loadNEdPerProfile[5][3], 2);
+    EXPECT_FLOAT_EQ(f.m().loadX[1], 50);
+}
+
+TEST(LoadGrid, RemovingTheMiddleLoadKeepsTheOthersInOrder) {
+    LoadsFixture f;
+    f.profile5Length(4);
+    f.arbitrary();
+    f.typeCell(1, 1, "1");
+    f.loads().BitBtn_HinzufugenClick();
+    f.loads().BitBtn_HinzufugenClick();
+    f.typeCell(1, 2, "2");
+    f.typeCell(1, 3, "3");
+    const float x3 = f.m().gridLoadX[3];
+    f.grid().selectCell(1, 2);
+    f.rows.calls.clear();
+    f.loads().BitBtn_EntfernenClick();
+    EXPECT_EQ(f.column(1), (std::vector<std::string>{"1.00", "3.00"}));
+    EXPECT_EQ(f.column(0), (std::vector<std::string>{" Last 1", " Last 2"}));
+    EXPECT_FLOAT_EQ(f.m().loadNEdPerProfile[1][2], 3);
+    EXPECT_FLOAT_EQ(f.m().gridLoadX[2], x3);
+    EXPECT_FLOAT_EQ(f.m().gridLoadX[3], 0);
+    EXPECT_EQ(f.m().loadCount, 2);
+    EXPECT_EQ(f.loads().selectedLoadRow, 2);
+    EXPECT_EQ(f.grid().row(), 2);
+    EXPECT_EQ(f.rows.calls, std::vector<std::string>{"rewrite"});
+    // with one load left removing is off
+    f.loads().BitBtn_EntfernenClick();
+    EXPECT_FALSE(f.loads().BitBtn_Entfernen.enabled());
+    EXPECT_EQ(f.loads().loadRows(), 1);
+}
+
+TEST(LoadGrid, DesignAndCharacteristicSwitchRefillsEveryRow) {
+    LoadsFixture f;
+    f.arbitrary();
+    f.loads().BitBtn_HinzufugenClick();
+    f.typeCell(1, 1, "1");
+    f.typeCell(2, 2, "2");
+    // characteristic: the design commit stored zero parts, and the grid shows them
+    f.loads().ChB_Bemes.toggleByUser(false);
+    EXPECT_EQ(f.m().designLoadsEntered, 0);
+    EXPECT_TRUE(f.loads().E_WertYG.enabled());
+    ASSERT_EQ(f.grid().colCount(), 12);
+    EXPECT_EQ(f.grid().colWidth(5), 35);
+    EXPECT_EQ(f.grid().colWidth(1), -1);
+    EXPECT_EQ(f.column(5), (std::vector<std::string>{"0.00", "0.00"}));
+    EXPECT_EQ(f.grid().cell(1, 1), "1.00");
+    EXPECT_EQ(f.grid().cell(2, 2), "2.00");
+    f.typeCell(7, 2, "5");
+    // the characteristic commit sets the design values to zero; the input refresh then forms
+    // them: V_yd = 5 * 1.35 + 0 * 1.50 = 6.75, N_d of load 1 = 0
+    EXPECT_FLOAT_EQ(f.m().loadVyg[2], 5);
+    EXPECT_FLOAT_EQ(f.m().loadVyEd[2], 6.75f);
+    EXPECT_FLOAT_EQ(f.m().loadNEdPerProfile[3][1], 0);
+    f.loads().ChB_Bemes.toggleByUser(true);
+    EXPECT_EQ(f.grid().colCount(), 5);
+    EXPECT_EQ(f.grid().cell(1, 1), "0.00");
+    EXPECT_EQ(f.column(2), (std::vector<std::string>{"0.00", "6.75"}));
+    EXPECT_FALSE(f.loads().E_WertYG.enabled());
+}
+
+TEST(LoadGrid, HeaderIsDrawnFromDataAndRowOneFollowsTheModel) {
+    LoadsFixture f;
+    f.arbitrary();
+    f.m().loadVyEd[1] = 7;
+    f.grid().paintFixedCells();
+    const ui::GridHeaderCell* nd = f.grid().headerCell(1, 0);
+    ASSERT_NE(nd, nullptr);
+    EXPECT_EQ(*nd, (ui::GridHeaderCell{"Nd", "[kN]", ui::rgb(255, 0, 0), 16, 12}));
+    EXPECT_EQ(*f.grid().headerCell(4, 0), (ui::GridHeaderCell{"x", "[mm]", ui::rgb(0, 0, 0), 18, 10}));
+    EXPECT_EQ(f.grid().headerCell(0, 0)->first, " Last Nr.");
+    EXPECT_EQ(f.grid().cell(2, 1), "7.00");
+    f.loads().ChB_Bemes.toggleByUser(false);
+    f.grid().paintFixedCells();
+    EXPECT_EQ(*f.grid().headerCell(9, 0), (ui::GridHeaderCell{"Vxg", "[kN]", ui::rgb(0, 128, 0), 8, 6}));
+    EXPECT_EQ(*f.grid().headerCell(11, 0), (ui::GridHeaderCell{"x", "[mm]", ui::rgb(0, 0, 0), 12, 4}));
+}
+
+TEST(LoadGrid, KeysMouseAndFocusCommit) {
+    LoadsFixture f;
+    auto& g = f.grid();
+    // entering the grid turns the main window's Return handling off
+    f.main().categoryPanel(7).expand();
+    ASSERT_TRUE(f.main().keyPreview());
+    ASSERT_TRUE(g.setFocus());
+    EXPECT_FALSE(f.main().keyPreview());
+    // the key filter: digits, Backspace, Return, signs and separators pass
+    g.selectCell(1, 1);
+    for (char32_t key : {U'7', U'\b', U'\r', U'+', U'-', U',', U'.'})
+        EXPECT_EQ(g.keyPress(key), key);
+    for (char32_t key : {U'a', U'E', U' '})
+        EXPECT_EQ(g.keyPress(key), 0u);
+    g.selectCell(0, 1);
+    EXPECT_EQ(g.keyPress(U'7'), 0u); // the name column takes no typing
+
+    // a mouse press of any button takes the cell over and stores the rows
+    for (ui::MouseButton button : {ui::MouseButton::Left, ui::MouseButton::Right}) {
+        g.selectCell(2, 1);
+        g.editCellByUser(2, 1, button == ui::MouseButton::Left ? "3" : "4");
+        f.rows.calls.clear();
+        g.mouseActivate(button, {}, 10, 20);
+        EXPECT_FLOAT_EQ(f.m().loadVyEd[1], button == ui::MouseButton::Left ? 3 : 4);
+        EXPECT_EQ(f.rows.calls, std::vector<std::string>{"update"});
+    }
+    // leaving the grid commits and turns the main window's Return handling on again
+    g.selectCell(3, 1);
+    g.editCellByUser(3, 1, "9");
+    f.main().E_FocusAus.setFocus();
+    EXPECT_FLOAT_EQ(f.m().loadVxEd[1], 9);
+    EXPECT_TRUE(f.main().keyPreview());
+}
+
+TEST(LoadGrid, LanguageSwitchReappliesTheArrangementAndKeepsTheRows) {
+    LoadsFixture f;
+    f.arbitrary();
+    f.loads().ChB_VerschibDef.toggleByUser(true);
+    f.loads().BitBtn_HinzufugenClick();
+    f.typeCell(1, 2, "8");
+    f.main().English1.click();
+    auto& l = f.loads();
+    EXPECT_EQ(l.CB_Lasttyp.itemIndex(), 3);
+    EXPECT_EQ(f.m().loadArrangement, 4);
+    EXPECT_EQ(l.loadRows(), 2);
+    EXPECT_EQ(f.m().loadCount, 2);
+    EXPECT_TRUE(l.ChB_VerschibDef.checked());
+    EXPECT_TRUE(l.BitBtn_Hinzufugen.enabled());
+    EXPECT_EQ(f.grid().cell(1, 2), "8.00");
+    // the names carry the new prefix
+    EXPECT_EQ(f.grid().cell(0, 1), l.loadNamePrefix + "1");
+    EXPECT_NE(l.loadNamePrefix, " Last ");
+}

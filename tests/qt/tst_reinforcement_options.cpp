@@ -1,0 +1,166 @@
+// The reinforcement panels and the options dialog on the Qt backend after a real start-up: the
+// dialog opens modally from the toolbar with a single fixed border, Return moves on, a keyboard
+// toggle of double-serrated bolts reaches the model; panel 6 changes its height by kind. With
+// QORVANE_SCREENSHOT_DIR set, pictures of the panels and the dialog for a person to look at.
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <QtTest>
+
+#include <fstream>
+#include <functional>
+
+#include "app/App.h"
+#include "app/Form_00_Haupt.h"
+#include "app/Form_Options.h"
+#include "app/Form_Video_Laden.h"
+#include "model/ProjectModel.h"
+#include "panels/Form_05_Zulagebewehrung.h"
+#include "panels/Form_06_Randbewehrung.h"
+#include "qt/PicturePack.h"
+#include "qt/QtControlRenderer.h"
+#include "qt/QtHost.h"
+
+namespace {
+
+struct Started {
+    QTemporaryDir dir;
+    QtHost host;
+    std::unique_ptr<App> app;
+    std::unique_ptr<QtControlRenderer> renderer;
+
+    explicit Started(int language = 0) {
+        {
+            std::ofstream(dir.path().toStdString() + "/Qorvane.ini")
+                << "[Language]\nLanguage=" << language << "\n[Skin]\nSkinN=2\nSkin=Qorvane_Standard\n"
+                << "[Standard]\nHintEnab=0\nFirma_Nom=1\nQOR_ETA=1\n";
+        }
+        QDir(dir.path()).mkpath(QStringLiteral("Projects"));
+        app = std::make_unique<App>(host);
+        app->setProgramFolder(dir.path().toStdString());
+        renderer = std::make_unique<QtControlRenderer>(app->ui());
+        host.setRenderer(renderer.get());
+        app->start();
+        QCoreApplication::processEvents();
+        app->window<TForm_VideoLaden>().Timer_VideoLaden.tick();
+        QCoreApplication::processEvents();
+    }
+    ~Started() {
+        renderer.reset();
+        app.reset();
+    }
+    QWidget* widget(ui::Control& c) { return renderer->widget(c); }
+    TForm00_Haupt& main() { return app->mainWindow(); }
+    TFormOptions& options() { return app->window<TFormOptions>(); }
+    void open(int panel) {
+        main().categoryPanel(panel).click();
+        QVERIFY(QTest::qWaitForWindowExposed(widget(main())));
+        QCoreApplication::processEvents();
+    }
+    // Runs the steps while the options dialog is up, after the toolbar button opened it.
+    void withOptionsDialog(const std::function<void()>& steps) {
+        bool ran = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* w = widget(options());
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            steps();
+            ran = true;
+            QTest::mouseClick(widget(options().BitBtn_Close), Qt::LeftButton);
+        });
+        main().SpBtn_Option.click();
+        QVERIFY(ran);
+        QVERIFY(!widget(options())->isVisible());
+    }
+};
+
+void shoot(QWidget* w, const QString& name) {
+    const QByteArray dir = qgetenv("QORVANE_SCREENSHOT_DIR");
+    if (dir.isEmpty() || !w) return;
+    QTest::qWait(300);
+    w->grab().save(QString::fromLocal8Bit(dir) + u'/' + name + QStringLiteral(".png"));
+}
+
+QString packPath() {
+    return QStringLiteral(QORVANE_BINARY_DIR) + QStringLiteral("/src/app/Qorvane_Bib.rcc");
+}
+
+} // namespace
+
+class TestReinforcementOptions : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(picturepack::load(packPath())); }
+    void cleanupTestCase() { picturepack::unload(); }
+
+    void optionsDialogIsModalWithASingleBorder() {
+        Started s;
+        s.withOptionsDialog([&] {
+            QWidget* w = s.widget(s.options());
+            QVERIFY(w->isModal());
+            QVERIFY(w->windowFlags().testFlag(Qt::Dialog));
+            QVERIFY(!w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+            QCOMPARE(w->minimumSize(), w->maximumSize());
+            QVERIFY(s.options().E_Streckgrenze.focused());
+        });
+        QCOMPARE(s.app->model().hasValidResults, 0);
+    }
+
+    void returnMovesOnAndAKeyboardToggleOfDoubleSerratedBoltsChangesTheModel() {
+        Started s;
+        QCOMPARE(s.app->model().doubleSerratedBolts, 0);
+        s.withOptionsDialog([&] {
+            QWidget* yield = s.widget(s.options().E_Streckgrenze);
+            QTest::keyClicks(yield, QStringLiteral("x"));
+            QTest::keyClick(yield, Qt::Key_Return);
+            QTRY_VERIFY(!s.options().E_Streckgrenze.focused());
+            QWidget* box = s.widget(s.options().ChB_Doppelkerbzahnschrauben);
+            box->setFocus();
+            QTRY_VERIFY(box->hasFocus());
+            QTest::keyClick(box, Qt::Key_Space);
+            QTRY_COMPARE(s.app->model().doubleSerratedBolts, 1);
+        });
+        // the user's tick ran the profile reset
+        QCOMPARE(s.app->model().profileIndex, 7);
+    }
+
+    void edgePanelHeightFollowsTheKind() {
+        Started s;
+        s.open(6);
+        auto& edge = s.app->window<TForm06_Randbewehrung>();
+        edge.CB_RandBewehrung.selectByUser(3);
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(s.widget(s.main().categoryPanel(6))->height(), TForm06_Randbewehrung::kTallHeight);
+        QVERIFY(s.widget(edge.RB_SteckerBu)->isVisible());
+        edge.CB_RandBewehrung.selectByUser(0);
+        QCoreApplication::processEvents();
+        QTRY_COMPARE(s.widget(s.main().categoryPanel(6))->height(), TForm06_Randbewehrung::kShortHeight);
+    }
+
+    void screenshots() {
+        for (int language : {0, 3}) {
+            Started s(language);
+            const QString tag = QStringList{"de", "en", "zh", "fr"}.at(language);
+            s.open(4);
+            shoot(s.widget(s.main()), QStringLiteral("panel4_") + tag);
+            s.open(5);
+            s.app->window<TForm05_Zulagebewehrung>().ChB_Zbewehrung.click();
+            QCoreApplication::processEvents();
+            shoot(s.widget(s.main()), QStringLiteral("panel5_") + tag);
+            s.open(6);
+            auto& edge = s.app->window<TForm06_Randbewehrung>();
+            edge.CB_RandBewehrung.selectByUser(3);
+            QCoreApplication::processEvents();
+            shoot(s.widget(s.main()), QStringLiteral("panel6_kind3_") + tag);
+            edge.CB_RandBewehrung.selectByUser(4);
+            QCoreApplication::processEvents();
+            shoot(s.widget(s.main()), QStringLiteral("panel6_kind4_") + tag);
+            s.withOptionsDialog([&] { shoot(s.widget(s.options()), QStringLiteral("options_") + tag); });
+        }
+    }
+};
+
+QTEST_MAIN(TestReinforcementOptions)
+#include "tst_reinforcement_options.moc"

@@ -1,0 +1,242 @@
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QResource>
+#include <QtTest>
+
+#include "app/App.h"
+#include "design/ProgramDesignSetup.h"
+#include "app/AppRuleControls.h"
+#include "app/DesignAppEnvironment.h"
+#include "app/Form_00_Haupt.h"
+#include "engine/DesignDriver.h"
+#include "model/InitialState.h"
+#include "model/ProfileLists.h"
+#include "model/ProjectModel.h"
+#include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_03_Beton.h"
+#include "platform/ui/ScriptedHost.h"
+#include "qt/QtControlRenderer.h"
+#include "qt/ReportOutput.h"
+#include "qt/ReportPreview.h"
+#include "report/Form_Seitenansiht.h"
+#include "storage/Form_01_Projektverwaltung.h"
+#include "texts/LanguageRoutines.h"
+#include "texts/TextStore.h"
+
+namespace {
+
+QString outputFolder() {
+    const QString dir = QStringLiteral(QORVANE_BINARY_DIR "/tests/report_output");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+// Renders page `page` (from 1) of a PDF at 96 dpi; a null image when the tool fails.
+QImage renderPage(const QString& pdf, int page, const QString& stem) {
+    QProcess p;
+    p.start("pdftoppm", {"-r", "96", "-f", QString::number(page), "-l", QString::number(page), "-png",
+                         "-singlefile", pdf, stem});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    return QImage(stem + ".png");
+}
+
+} // namespace
+
+class TestReportWindow : public QObject {
+    Q_OBJECT
+
+    // A designed position in an App drawn by the Qt backend, the report printing through Qt.
+    struct Fixture {
+        App app;
+        QtControlRenderer renderer{app.ui()};
+        QtDocumentOutput output;
+        AppRuleControls controls{app};
+        NoChannelViews views;
+        DesignAppEnvironment env{app, controls, views};
+        ProjectModel& m = app.model();
+
+        explicit Fixture(int language) {
+            InitialiseProjectData(m, nullptr);
+            app.setReportOutput(output);
+            for (ui::Form* w : app.windows())
+                renderer.adopt(*w);
+            applyLanguageIndex(language, app.texts(), m);
+            auto& channel = app.window<TForm02_SchieneSchraube>();
+            FillMaterialList(m, controls);
+            FillChannelProfileList(m, controls, 1);
+            channel.CB_Werkstoffgute.setItems({channel.galvanisedBoltGradesText, channel.stainlessBoltGradesText});
+            channel.CB_Werkstoffgute.setItemIndex(0);
+            auto& concrete = app.window<TForm03_Beton>();
+            concrete.E_Betongute.setText("C30/37");
+            concrete.CB_Vgrund.setText(concrete.crackedConcreteText);
+            app.window<TForm01_Projektverwaltung>().setPositionCount(1);
+            app.window<TForm01_Projektverwaltung>().StrGrid.setCell(0, 1, "Pos 1");
+            app.mainWindow().Kurzform.setEnabled(true);
+            app.mainWindow().Langform.setEnabled(true);
+        }
+
+        // C1,1 = 60 and fatigue: the report's three pages.
+        void designEdgeAndFatigue() {
+            app.window<TForm03_Beton>().ChB_Randabstand4.setChecked(true);
+            m.edgeDistanceC11 = 60;
+            m.edgeC11Present = 1;
+            m.fatigueEnabled = 1;
+            m.fatigueCycles = 1000000;
+            m.fatigueLoadRange = 1.0f;
+            RunDesignCalculation(m, env);
+        }
+    };
+
+private slots:
+    void initTestCase() {
+        QVERIFY(QResource::registerResource(QStringLiteral(QORVANE_BINARY_DIR "/src/app/Qorvane_Bib.rcc")));
+    }
+
+    // The short report through the main window's command: the preview shows its pages, the PDF
+    // button writes the file under the position's name.
+    void shortReportPreviewAndPdf_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("German") << 0 << "short_report_de";
+        QTest::newRow("Chinese") << 2 << "short_report_zh";
+    }
+    void shortReportPreviewAndPdf() {
+        QFETCH(int, language);
+        QFETCH(QString, name);
+        Fixture f(language);
+        f.designEdgeAndFatigue();
+        ui::ScriptedHost& host = *f.app.scriptedHost();
+        const QString pdf = outputFolder() + "/" + name + ".pdf";
+        QFile::remove(pdf);
+        host.fileAnswers.push_back(pdf.toStdString());
+        int previewPages = -1, documentPages = -1;
+        std::string label;
+        host.modalAnswers.push_back([&](ui::Form& form) {
+            auto& report = static_cast<TForm_FR&>(form);
+            auto* preview = qobject_cast<ReportPreview*>(f.renderer.existingWidget(report.frxPreview1));
+            previewPages = preview ? preview->pageCount() : -2;
+            documentPages = report.document().pageCount();
+            label = report.SpBtn_PageN.caption();
+            report.SpBtn_PDF.click();
+            report.SpBtn_ListExit.click();
+            return ui::ModalResult::None;
+        });
+        f.app.mainWindow().KurzformClick();
+        QCOMPARE(host.modalForms.back(), std::string("Form_FR"));
+        QVERIFY(documentPages >= 2);
+        QCOMPARE(previewPages, documentPages);
+        QCOMPARE(label, "1 / " + std::to_string(documentPages));
+        QCOMPARE(host.fileRequests.back().options.fileName, std::string("Pos 1.pdf"));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+        for (int page = 1; page <= documentPages; ++page)
+            QVERIFY(!renderPage(pdf, page, outputFolder() + "/" + name + "_p" + QString::number(page)).isNull());
+    }
+
+    // The capacity table in table mode, coloured by the allowed utilisation (L = 1.0).
+    void capacityTablePdf_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("German") << 0 << "capacity_table_de";
+        QTest::newRow("Chinese") << 2 << "capacity_table_zh";
+    }
+    void capacityTablePdf() {
+        QFETCH(int, language);
+        QFETCH(QString, name);
+        Fixture f(language);
+        RunDesignCalculation(f.m, f.env);
+        ProjectModel& m = f.m;
+        m.reportTableMode = 1;
+        f.app.window<TForm_FR>().WriteProductLines();
+        m.tableChannelTexts[1] = m.scratchText;
+        m.tableBoltTexts[1] = m.scratchBoltLine;
+        m.tableHefTexts[1] = m.scratchHefLine;
+        m.storedTableCount = 1;
+        m.tableType = 1;
+        m.tableStepCount = 20;
+        m.allowedUtilisation = 1.0f;
+        for (int s = 0; s <= 20; ++s) {
+            m.tableNdValues[1][s] = 0.5f * s;
+            m.tableVydValues[1][s] = 0.5f * s;
+            for (int c = 0; c <= 20; ++c)
+                m.tableUtilisations[1][s][c] = 0.1f * (s + c) / 2.0f;
+        }
+        m.tableUtilisations[1][0][0] = 0.5f;  // green
+        m.tableUtilisations[1][0][1] = 1.02f; // yellow
+        m.tableUtilisations[1][0][2] = 1.2f;  // light red
+        m.reportForm = 0;
+        ui::ScriptedHost& host = *f.app.scriptedHost();
+        const QString pdf = outputFolder() + "/" + name + ".pdf";
+        QFile::remove(pdf);
+        host.fileAnswers.push_back(pdf.toStdString());
+        host.modalAnswers.push_back([](ui::Form& form) {
+            auto& report = static_cast<TForm_FR&>(form);
+            report.SpBtn_PDF.click();
+            report.SpBtn_ListExit.click();
+            return ui::ModalResult::None;
+        });
+        f.app.window<TForm_FR>().showModal();
+        const QImage page = renderPage(pdf, 1, outputFolder() + "/" + name + "_p1");
+        QVERIFY(!page.isNull());
+        // Cell centres: body column c at x = 43 + 30 c + 15, row 0 at y = 592 + 8, below the 70-high
+        // header band; the printable area starts 37.8 units (10 mm) in.
+        const auto probe = [&](int column) {
+            return page.pixelColor(qRound(37.8 + 43 + 30 * column + 3), qRound(37.8 + 70 + 592 + 3));
+        };
+        const auto near = [](QColor c, int r, int g, int b) {
+            return std::abs(c.red() - r) <= 12 && std::abs(c.green() - g) <= 12 && std::abs(c.blue() - b) <= 12;
+        };
+        QVERIFY2(near(probe(0), 0xAA, 0xFF, 0xAA), qPrintable(probe(0).name()));
+        QVERIFY2(near(probe(1), 0xFF, 0xFF, 0x00), qPrintable(probe(1).name()));
+        QVERIFY2(near(probe(2), 0xFF, 0xAA, 0xAA), qPrintable(probe(2).name()));
+    }
+
+    // A load along the channel without the option: the warning and no report, from the button, F2
+    // and F3 alike.
+    void longitudinalLoadRefused() {
+        Fixture f(0);
+        RunDesignCalculation(f.m, f.env);
+        f.m.loadVxEd[1] = 1.0f;
+        ui::ScriptedHost& host = *f.app.scriptedHost();
+        const size_t modals = host.modalForms.size();
+        f.app.mainWindow().SpBtn_Print.click();
+        QVERIFY(f.app.ui().functionKey(2));
+        QVERIFY(f.app.ui().functionKey(3));
+        QCOMPARE(host.modalForms.size(), modals);
+        QCOMPARE(host.popupPositions.size(), size_t(0));
+        QCOMPARE(host.messages.size(), size_t(3));
+        QCOMPARE(host.messages[0].text, f.m.msgLongitudinalLoadNeedsOption);
+        QCOMPARE(host.messages[0].caption, std::string("Qorvane"));
+        QVERIFY(host.messages[0].icon == ui::MessageIcon::Warning);
+        // With double-serrated bolts the print menu opens.
+        f.m.doubleSerratedBolts = 1;
+        f.app.mainWindow().SpBtn_Print.click();
+        QCOMPARE(host.popupPositions.size(), size_t(1));
+    }
+
+    // A disabled report item does nothing; F2 runs the short report.
+    void disabledItemAndShortcut() {
+        Fixture f(0);
+        RunDesignCalculation(f.m, f.env);
+        ui::ScriptedHost& host = *f.app.scriptedHost();
+        f.app.mainWindow().Langform.setEnabled(false);
+        const size_t modals = host.modalForms.size();
+        f.m.reportTableMode = 1;
+        QVERIFY(f.app.ui().functionKey(3));
+        QCOMPARE(host.modalForms.size(), modals);
+        QCOMPARE(f.m.reportTableMode, 0);
+        host.modalAnswers.push_back([](ui::Form& form) {
+            static_cast<TForm_FR&>(form).SpBtn_ListExit.click();
+            return ui::ModalResult::None;
+        });
+        QVERIFY(f.app.ui().functionKey(2));
+        QCOMPARE(host.modalForms.back(), std::string("Form_FR"));
+        QCOMPARE(f.m.reportForm, 1);
+    }
+};
+
+QTEST_MAIN(TestReportWindow)
+#include "tst_report_window.moc"

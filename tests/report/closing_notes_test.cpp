@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ReportBuilderSupport.h"
+
+namespace {
+
+using namespace reporttest;
+
+struct ClosingNotes : BuilderFixture {
+    std::string t(int slot) { return de(slot); }
+
+    // Writes the notes on a fresh page and returns their texts in order.
+    std::vector<std::string> notes() {
+        doc.clear();
+        engine.layout = ReportLayout{};
+        engine.NewReportPage();
+        engine.layout.lineGap = 10;
+        engine.layout.memoWidth = engine.currentPageWidth();
+        engine.layout.memoHeight = 16;
+        engine.layout.fontName = "Arial";
+        builder.WriteClosingNotes();
+        std::vector<std::string> out;
+        for (int i = 0; i < doc.pageCount(); ++i)
+            for (const auto& tx : contentTexts(doc, doc.page(i).name)) out.push_back(tx.text);
+        return out;
+    }
+    std::string basis(int rule, bool welded) {
+        return composeBasisNote([this](int32_t s) { return de(s); }, rule, welded);
+    }
+};
+
+TEST_F(ClosingNotes, NotesByCase) {
+    struct Case {
+        const char* name;
+        std::function<void(ProjectModel&, ReportBuilder&)> setUp;
+        std::function<std::vector<std::string>(ClosingNotes&)> expected;
+    };
+    const auto always = [](ClosingNotes& f, const std::string& basisLine, std::vector<std::string> afterBasis = {},
+                           std::vector<std::string> afterShort = {}, std::vector<std::string> tail = {}) {
+        std::vector<std::string> v = {f.t(891), f.t(892), basisLine};
+        v.insert(v.end(), afterBasis.begin(), afterBasis.end());
+        v.push_back(f.t(900));
+        v.push_back(f.t(901));
+        v.insert(v.end(), afterShort.begin(), afterShort.end());
+        v.push_back(f.t(902));
+        v.insert(v.end(), tail.begin(), tail.end());
+        return v;
+    };
+    const std::vector<Case> cases = {
+        {"plain position under TR 047", [](ProjectModel&, ReportBuilder&) {},
+         [&](ClosingNotes& f) { return always(f, f.basis(1, false)); }},
+        {"CEN/TS with welded reinforcement: no method text, note 903 all the same",
+         [](ProjectModel& m, ReportBuilder&) {
+             m.designRule = 0;
+             m.edgeReinforcementKind = 4;
+         },
+         [&](ClosingNotes& f) { return always(f, f.basis(0, false), {}, {}, {f.t(903)}); }},
+        {"length 100 with profile 3",
+         [](ProjectModel& m, ReportBuilder&) {
+             m.channelLength = 100;
+             m.profileIndex = 3;
+         },
+         [&](ClosingNotes& f) { return always(f, f.basis(1, false), {}, {f.t(904)}); }},
+        {"length 150 with profile 3", [](ProjectModel& m, ReportBuilder&) { m.profileIndex = 3; },
+         [&](ClosingNotes& f) { return always(f, f.basis(1, false)); }},
+        {"length 100 with profile 5",
+         [](ProjectModel& m, ReportBuilder&) {
+             m.channelLength = 100;
+             m.profileIndex = 5;
+         },
+         [&](ClosingNotes& f) { return always(f, f.basis(1, false)); }},
+        {"reinforcement not considered at 0.999 writes nothing",
+         [](ProjectModel& m, ReportBuilder&) {
+             m.tensionReinforcementEnabled = 1;
+             m.results.reinforcementNotConsidered[1][1] = 0.999f;
+         },
+         [&](ClosingNotes& f) { return always(f, f.basis(1, false)); }},
+        {"reinforcement not considered: tension",
+         [](ProjectModel& m, ReportBuilder&) {
+             m.tensionReinforcementEnabled = 1;
+             m.results.reinforcementNotConsidered[1][1] = 1.0f;
+         },
+         [&](ClosingNotes& f) { return always(f, f.basis(1, false), {}, {}, {f.t(910)}); }},
+        {"reinforcement not considered: shear and tension",
+         [](ProjectModel& m, ReportBuilder&) {
+             m.tensionReinforcementEnabled = 1;
+             m.edgeReinforcementKind = 3;
+             m.results.reinforcementNotConsidered[1][1] = 1.0f;
+         },
+         [&](ClosingNotes& f) { return always(f, f.basis(1, false), {}, {}, {f.t(912)}); }},
+        {"expert-report alpha_p without an edge check: no note 4",
+         [](ProjectModel& m, ReportBuilder&) { m.alphaPFromExpertReport[1] = 1; },
+         [&](ClosingNotes& f) { return always(f, f.basis(1, false)); }},
+        {"expert-report alpha_p with an edge check",
+         [](ProjectModel& m, ReportBuilder&) {
+             m.alphaPFromExpertReport[1] = 1;
+             m.edgeCheckC21Required = 1;
+         },
+         [&](ClosingNotes& f) { return always(f, f.basis(1, false), {f.t(899)}); }},
+        {"variant 2 with profile 6: notes 11, 12, 13 in order",
+         [](ProjectModel& m, ReportBuilder& b) {
+             m.etaVariant = 2;
+             m.profileIndex = 6;
+             b.slotValues.alphaPNoteRequired = 1;
+         },
+         [&](ClosingNotes& f) { return always(f, f.basis(1, false), {}, {}, {f.t(908), f.t(913), f.t(909)}); }},
+        {"bolt note",
+         [](ProjectModel&, ReportBuilder& b) {
+             b.boltNoteRequired = 1;
+             b.boltDesignation = "VI 40/22 R12";
+         },
+         [&](ClosingNotes& f) { return always(f, f.basis(1, false), {}, {}, {f.t(905) + "VI 40/22 R12" + f.t(906)}); }},
+        {"a bracket adds exactly two lines", [](ProjectModel& m, ReportBuilder&) { m.bracketVariant = 2; },
+         [&](ClosingNotes& f) { return always(f, f.basis(1, false), {}, {}, {f.t(914), f.t(915)}); }},
+        {"double-serrated bolts", [](ProjectModel& m, ReportBuilder&) { m.doubleSerratedBolts = 1; },
+         [&](ClosingNotes& f) { return always(f, f.basis(1, false), {}, {}, {f.t(916)}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        *m = *PositionWithResults();
+        m->designRule = 1;
+        builder.slotValues = {};
+        builder.boltNoteRequired = 0;
+        c.setUp(*m, builder);
+        EXPECT_EQ(notes(), c.expected(*this));
+    }
+}
+
+// Notes step 18 apart at x 63 in 6 points; a note never splits over a page end.
+TEST_F(ClosingNotes, LayoutAndPageBreak) {
+    doc.clear();
+    engine.layout = ReportLayout{};
+    engine.NewReportPage();
+    engine.layout.lineGap = 10;
+    engine.layout.cursorY = 872; // the first note's check passes; the second starts page 2
+    builder.WriteClosingNotes();
+    const auto first = contentTexts(doc, "Page1");
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].left, 63);
+    EXPECT_EQ(first[0].top, 890);
+    EXPECT_EQ(first[0].size, 6);
+    const auto second = contentTexts(doc, "Page2");
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(second[0].text, t(892));
+    EXPECT_EQ(second[0].top, 26);
+    EXPECT_EQ(second[1].top, 44);
+}
+
+// The bolt note's designation by profile, bolt size and grade (expert-report variant only).
+TEST(NoteFlags, BoltNote) {
+    struct Case {
+        int eta, profile, size, grade;
+        const char* designation; // nullptr: no note
+    };
+    const Case cases[] = {
+        {2, 3, 3, 1, "VI 40/22 R12"},       {2, 1, 3, 4, "ZO 28/15 R12"},
+        {2, 4, 5, 4, "ZE 50/30 V20-O4-70"}, {2, 5, 5, 4, "ZE 50/30 V20-O4-70"},
+        {2, 4, 5, 3, nullptr},              {2, 1, 4, 2, nullptr},
+        {1, 3, 3, 2, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.profile) + "/" + std::to_string(c.size) + "/" + std::to_string(c.grade));
+        printdoc::PrintDocument doc;
+        ReportPageEngine engine(doc);
+        auto m = PositionWithResults();
+        ReportPanelValues panel;
+        ReportBuilder b(engine, *m, panel, reportTableReader(0));
+        b.boltDesignation = "left over";
+        b.boltNoteRequired = 1;
+        m->etaVariant = c.eta;
+        m->profileIndex = c.profile;
+        m->boltSizePerProfile[c.profile] = c.size;
+        m->results.boltGradeIndexPerProfile[c.profile] = c.grade;
+        b.ComputeBoltNoteRequired();
+        EXPECT_EQ(b.boltNoteRequired, c.designation ? 1 : 0);
+        if (c.designation) {
+            EXPECT_EQ(b.text(907), c.designation);
+        }
+    }
+}
+
+// The alpha-p note: edge c1,1 given and beyond c_min, a passing concrete interaction, and the edge
+// failure or the interaction governing the profile.
+TEST(NoteFlags, AlphaPNote) {
+    struct Case {
+        const char* name;
+        bool c11Ticked;
+        float c11, eta, edge;
+        int designRule;
+        int expected;
+    };
+    // Utilisation of the profile 0.6 throughout.
+    const Case cases[] = {
+        {"interaction governs", true, 200, 0.6f, 0.1f, 0, 1},
+        {"edge failure governs", true, 200, 0.3f, 0.6f, 0, 1},
+        {"neither governs", true, 200, 0.3f, 0.2f, 0, 0},
+        {"edge not ticked", false, 200, 0.6f, 0.6f, 0, 0},
+        {"edge at c_min", true, 100, 0.6f, 0.6f, 0, 0},
+        {"failing interaction", true, 200, 1.2f, 0.6f, 0, 0},
+        {"TR 047, case 1, form 1", true, 200, 0.6f, 0.1f, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        printdoc::PrintDocument doc;
+        ReportPageEngine engine(doc);
+        auto m = PositionWithResults();
+        ReportPanelValues panel;
+        panel.checks["TForm03_Beton.ChB_Randabstand4"] = c.c11Ticked;
+        ReportBuilder b(engine, *m, panel, reportTableReader(0));
+        b.slotValues.alphaPNoteRequired = 1;
+        m->designRule = c.designRule;
+        m->loadComponentCase = 1;
+        m->edgeDistanceC11 = c.c11;
+        m->cMinPerProfile[1] = 100;
+        m->results.utilisationPerProfile[1] = 0.6f;
+        m->results.concreteOkWithoutReinforcement[1][1] = 1.0f;
+        m->results.etaK4oForm[1][1] = 1;
+        m->results.etaK4o1[1][1] = c.eta;
+        m->results.betaV7yPerAnchor[1][1][1] = c.edge;
+        b.ComputeAlphaPNoteRequired();
+        EXPECT_EQ(b.slotValues.alphaPNoteRequired, c.expected);
+    }
+}
+
+// ---- Capacity table ----------------------------------------------------------------------------
+
+struct CapacityTable : BuilderFixture {
+    void SetUp() override {
+        m->reportTableMode = 1;
+        m->storedTableCount = 1;
+        m->tableType = 1;
+        m->tableStepCount = 20;
+        for (int s = 0; s <= 20; ++s) {
+            m->tableNdValues[1][s] = 1.0f * s;
+            m->tableVydValues[1][s] = 0.5f * s;
+        }
+    }
+    std::vector<printdoc::TextObject> cells() {
+        std::vector<printdoc::TextObject> out;
+        for (const auto& band : doc.findPage("Page1")->bands)
+            for (const auto& o : band->objects)
+                if (const auto* t = std::get_if<printdoc::TextObject>(&o); t && t->frame.any()) out.push_back(*t);
+        return out;
+    }
+    const printdoc::TextObject* cellAt(const std::vector<printdoc::TextObject>& all, double x, double y) {
+        for (const auto& c : all)
+            if (c.bounds.left == x && c.bounds.top == y) return &c;
+        return nullptr;
+    }
+};
+
+TEST_F(CapacityTable, GridGeometry) {
+    builder.BuildUtilisationTableReport();
+    const auto all = cells();
+    // 441 body cells, 21 + 21 axis values and the two unit cells.
+    EXPECT_EQ(all.size(), 441u + 42u + 2u);
+    for (const auto& c : all) {
+        EXPECT_GE(c.bounds.left, 13);
+        EXPECT_LE(c.bounds.left, 673);
+        EXPECT_GE(c.bounds.top, 576);
+        EXPECT_LE(c.bounds.top, 928);
+        EXPECT_EQ(c.bounds.width, 30);
+        EXPECT_EQ(c.bounds.height, 16);
+    }
+    // Header row: Nd of step 0 at (43, 576), step 20 at 43 + 20 × 30 = 643; its unit cell at 673.
+    ASSERT_NE(cellAt(all, 43, 576), nullptr);
+    EXPECT_EQ(cellAt(all, 43, 576)->text, "0.00");
+    EXPECT_EQ(cellAt(all, 643, 576)->text, "20.00");
+    EXPECT_EQ(cellAt(all, 673, 576)->text, "kN");
+    EXPECT_EQ(cellAt(all, 673, 576)->font.color, printdoc::kRed);
+    // Header column: Vyd of step 20 at y 576 + 21 × 16 = 912, its unit cell below at 928.
+    EXPECT_EQ(cellAt(all, 13, 912)->text, "10.00");
+    EXPECT_EQ(cellAt(all, 13, 912)->font.color, printdoc::kBlue);
+    EXPECT_EQ(cellAt(all, 13, 928)->text, "kN");
+    EXPECT_EQ(cellAt(all, 13, 928)->font.color, printdoc::kBlue);
+    // A body cell of 0 prints 0.00 on green.
+    EXPECT_EQ(cellAt(all, 43, 592)->text, "0.00");
+    EXPECT_EQ(*cellAt(all, 43, 592)->fill, 0xAAFFAAu);
+
+    // The header cell: three lines on the page at y 576 + 70 and two axis titles.
+    int lines = 0;
+    for (const auto& o : doc.findPage("Page1")->objects)
+        if (const auto* l = std::get_if<printdoc::LineObject>(&o); l && l->bounds.left == 13 && l->bounds.top == 646)
+            ++lines;
+    EXPECT_EQ(lines, 3);
+    const auto texts = page();
+    ASSERT_NE(textAt(texts, 13, 575), nullptr);
+    EXPECT_EQ(textAt(texts, 13, 575)->text, "N<sub>d</sub>");
+    EXPECT_EQ(textAt(texts, 13, 579)->text, "V<sub>yd</sub>");
+}
+
+TEST_F(CapacityTable, ColourBands) {
+    struct Case {
+        float limit, u;
+        printdoc::Color fill;
+    };
+    const Case cases[] = {
+        {1.0f, 1.0005f, 0xAAFFAA}, {1.0f, 1.002f, 0x00FFFF}, {1.0f, 1.05f, 0xAAAAFF},
+        {1.03f, 1.02f, 0xAAFFAA},  {1.03f, 1.05f, 0x00FFFF}, {1.03f, 1.07f, 0xAAAAFF},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.limit) + " " + std::to_string(c.u));
+        doc.clear();
+        m->allowedUtilisation = c.limit;
+        m->tableUtilisations[1][0][0] = c.u;
+        builder.BuildUtilisationTableReport();
+        const auto all = cells();
+        ASSERT_NE(cellAt(all, 43, 592), nullptr);
+        EXPECT_EQ(*cellAt(all, 43, 592)->fill, c.fill);
+    }
+}
+
+TEST_F(CapacityTable, NoStoredTableLeavesTheInputDataOnly) {
+    m->storedTableCount = 0;
+    builder.BuildUtilisationTableReport();
+    EXPECT_TRUE(cells().empty());
+    EXPECT_EQ(doc.pageCount(), 1);
+}
+
+} // namespace

@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "ReportBuilderSupport.h"
+
+namespace {
+
+using namespace reporttest;
+
+struct InputDataChapter : BuilderFixture {
+    std::string t(int slot) { return de(slot); }
+};
+
+// The default position: title at (13, 8), then one line every 18 units from 26 (channel) to 206 (edge
+// reinforcement); the sketch starts 120 below the last line, the result stands at 905.
+TEST_F(InputDataChapter, DefaultPositionLinesAndValues) {
+    m->reportChapterCounter = 0;
+    engine.layout.footerReserve = 30;
+    builder.WriteInputDataChapter();
+    const auto p = page();
+
+    EXPECT_EQ(doc.pageCount(), 1);
+    EXPECT_EQ(engine.layout.pageCount, 1);
+    EXPECT_EQ(m->reportChapterCounter, 1);
+    ASSERT_NE(textAt(p, 13, 8), nullptr);
+    EXPECT_EQ(textAt(p, 13, 8)->text, "1. " + t(776));
+    EXPECT_TRUE(textAt(p, 13, 8)->bold);
+    EXPECT_EQ(textAt(p, 13, 8)->size, 10);
+    // Design basis without fatigue and welded bars: 772 then 774.
+    EXPECT_EQ(textAtOrEmpty(p, 263, 8), t(772) + t(774));
+
+    const std::vector<std::pair<double, std::string>> labels = {
+        {26, t(778)}, {44, t(782)}, {62, t(785)}, {80, t(787)},
+        {98, t(793)}, {116, t(794)}, {134, "Randabstände:"},
+    };
+    for (const auto& [y, label] : labels) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(textAtOrEmpty(p, 13, y), label);
+    }
+    EXPECT_EQ(textAtOrEmpty(p, 11, 188), t(1041) + ":");
+    EXPECT_EQ(textAtOrEmpty(p, 12, 206), "Randbewehrung:");
+    EXPECT_EQ(builder.sketch.sketchTop, 326);
+
+    // Channel: item 1 of the list, L = 150 with two anchors.
+    EXPECT_EQ(textAtOrEmpty(p, 263, 26), "VIRN-ZO 28/15, l = 150mm, 2 " + t(779) + "  " + t(781));
+    // Bolt type 1 is "HS ", size 3 is M12, length 60, galvanised 8.8 (grade index 2).
+    EXPECT_EQ(textAtOrEmpty(p, 263, 44), "HS M12 x 60, feuerverzinkt 8.8, " + t(783));
+    // h_ef of profile 1 is 45 mm; without the user option one blank follows.
+    EXPECT_EQ(textAtOrEmpty(p, 263, 62), "h<sub>ef</sub> = 45 mm ");
+    // No stand-off: slot 789 is a copy of 791.
+    EXPECT_EQ(textAtOrEmpty(p, 263, 80), t(788) + " = 0 mm " + t(791) + " " + t(792) + "10 mm");
+    EXPECT_EQ(textAtOrEmpty(p, 263, 98),
+              "C30/37; f<sub>ck</sub> = 30 N/mm², f<sub>ck,cube</sub> = 37 N/mm², gerissen, normal bewehrt");
+    EXPECT_EQ(textAtOrEmpty(p, 263, 116), "d = 240 mm, c<sub>nom</sub> = 25 mm");
+    // All four edges missing.
+    EXPECT_EQ(textAtOrEmpty(p, 289, 134), "   " + t(765) + ", ");
+    EXPECT_EQ(textAtOrEmpty(p, 457, 152), "-x " + t(765));
+    EXPECT_EQ(textAtOrEmpty(p, 263, 170), t(795) + " x = 25 mm,");
+    EXPECT_EQ(textAtOrEmpty(p, 263, 188), t(765));
+    EXPECT_EQ(textAtOrEmpty(p, 263, 206), t(765));
+
+    // 0.85 passing: "OK (", slot 802, " 85.00%)".
+    EXPECT_EQ(textAtOrEmpty(p, 13, 905), t(800));
+    EXPECT_EQ(textAtOrEmpty(p, 263, 905), "OK (" + t(802) + " 85.00%)");
+    EXPECT_EQ(engine.layout.cursorY, 905);
+}
+
+TEST_F(InputDataChapter, FailingDesignPutsSlot801InFront) {
+    m->designOkPerProfile[1] = 0;
+    m->results.utilisationPerProfile[1] = 1.2345f; // 123.45 % at five significant digits
+    builder.WriteInputDataChapter();
+    EXPECT_EQ(textAtOrEmpty(page(), 263, 905), t(801) + "OK (" + t(802) + " 123.45%)");
+}
+
+// A reset marker, NaN or infinity never prints as a number.
+TEST_F(InputDataChapter, UnprintableUtilisationPrintsNotDecisive) {
+    for (float u : {kUtilisationStart, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        SCOPED_TRACE(u);
+        doc.clear();
+        m->results.utilisationPerProfile[1] = u;
+        builder.WriteInputDataChapter();
+        EXPECT_EQ(textAtOrEmpty(page(), 263, 905), "OK (" + t(802) + " " + t(766) + "%)");
+    }
+}
+
+// Variants of the position, each changing the lines it names.
+struct Variant {
+    const char* name;
+    std::function<void(ProjectModel&, ReportPanelValues&)> setUp;
+    std::function<void(InputDataChapter&, const std::vector<TextAt>&)> check;
+};
+
+TEST_F(InputDataChapter, Variants) {
+    const std::vector<Variant> variants = {
+        {"stand-off 10 copies slot 790 into 789",
+         [](ProjectModel& m, ReportPanelValues&) { m.standoffDistance = 10; },
+         [](InputDataChapter& f, const std::vector<TextAt>& p) {
+             EXPECT_EQ(textAtOrEmpty(p, 263, 80), f.t(788) + " = 10 mm " + f.t(790) + " " + f.t(792) + "10 mm");
+             EXPECT_EQ(f.builder.text(789), f.t(790));
+         }},
+        {"only c2,2 present",
+         [](ProjectModel& m, ReportPanelValues& v) {
+             v.checks["TForm03_Beton.ChB_Randabstand2"] = true;
+             m.edgeDistanceC22 = 200;
+         },
+         [](InputDataChapter& f, const std::vector<TextAt>& p) {
+             EXPECT_EQ(textAtOrEmpty(p, 263, 152), "c");
+             EXPECT_EQ(textAtOrEmpty(p, 271, 156), "2,1");
+             EXPECT_EQ(textAtOrEmpty(p, 287, 152), "-x " + f.t(765) + ", ");
+             EXPECT_EQ(textAtOrEmpty(p, 441, 156), "2,2");
+             EXPECT_EQ(textAtOrEmpty(p, 457, 152), "-x = 200 mm");
+         }},
+        {"c1,1 present",
+         [](ProjectModel& m, ReportPanelValues& v) {
+             v.checks["TForm03_Beton.ChB_Randabstand4"] = true;
+             m.edgeDistanceC11 = 60;
+         },
+         [](InputDataChapter&, const std::vector<TextAt>& p) {
+             EXPECT_EQ(textAtOrEmpty(p, 289, 134), "   = 60 mm,");
+         }},
+        {"user-defined h_ef",
+         [](ProjectModel& m, ReportPanelValues& v) {
+             v.checks["TFormOptions.ChB_hefbenutzerdef"] = true;
+             m.userHefEnabled = 1;
+             m.hefPerProfile[1] = 60;
+             m.anchorHeadThicknessPerProfile[1] = 3;
+             m.hChPerProfile[1] = 15;
+         },
+         [](InputDataChapter& f, const std::vector<TextAt>& p) {
+             // Special length 60 + 3 - 15 = 48 mm.
+             EXPECT_EQ(textAtOrEmpty(p, 263, 26),
+                       "VIRN-ZO 28/15, l = 150mm, 2 " + f.t(779) + f.t(780) + "48 mm)  " + f.t(781));
+             EXPECT_EQ(textAtOrEmpty(p, 263, 62), "h<sub>ef</sub> = 60 mm       " + f.t(1037));
+         }},
+        {"welded bar with hook, galvanised",
+         [](ProjectModel& m, ReportPanelValues& v) {
+             m.edgeReinforcementKind = 4;
+             m.channelMaterial = 1;
+             m.shearBarDiameters[1] = 8;
+             m.shearLegLengths[1] = 150;
+             m.weldedRebarLengthPerProfile[1] = 100;
+             v.bugelform2Index = 1;
+         },
+         [](InputDataChapter& f, const std::vector<TextAt>& p) {
+             // Hook of an 8 mm bar: 110 mm; L = 150 + 100 + 110 = 360 mm. The welded-bar line comes
+             // right after the product lines and moves the rest down by 18.
+             EXPECT_EQ(textAtOrEmpty(p, 13, 80), f.t(786));
+             EXPECT_EQ(textAtOrEmpty(p, 263, 80), "2x2 Ø8 mm, B500A verzinkt, a<sub>w</sub> = 3 mm, l<sub>b</sub> = "
+                                                  "150 mm, L = 360 mm, " +
+                                                      f.t(834) + "110 mm.");
+             EXPECT_EQ(textAtOrEmpty(p, 263, 8), f.t(772) + f.t(775));
+             EXPECT_EQ(textAtOrEmpty(p, 263, 224), f.t(765));
+             EXPECT_EQ(f.m->barDrawLength, 110);
+         }},
+        {"welded bar without hook, stainless",
+         [](ProjectModel& m, ReportPanelValues&) {
+             m.edgeReinforcementKind = 4;
+             m.channelMaterial = 2;
+             m.shearBarDiameters[1] = 8;
+             m.shearLegLengths[1] = 150;
+             m.weldedRebarLengthPerProfile[1] = 100;
+             m.barDrawLength = 99;
+         },
+         [](InputDataChapter& f, const std::vector<TextAt>& p) {
+             // The steel after the caption's colon, trimmed; L = 150 + 100.
+             EXPECT_EQ(textAtOrEmpty(p, 263, 80), "2x2 Ø8 mm, B500NR-1.4571, a<sub>w</sub> = 3 mm, l<sub>b</sub> = "
+                                                  "150 mm, L = 250 mm");
+             EXPECT_EQ(f.m->barDrawLength, 0);
+         }},
+        {"fire",
+         [](ProjectModel& m, ReportPanelValues&) {
+             m.fireDesignEnabled = 1;
+             m.fireResistanceClass = 3;
+             m.flameDirection = 2;
+         },
+         [](InputDataChapter&, const std::vector<TextAt>& p) {
+             EXPECT_EQ(textAtOrEmpty(p, 13, 224), "Brand:");
+             EXPECT_EQ(textAtOrEmpty(p, 263, 224), "Feuerwiderstand = R90, Beflammung = mehrseitig");
+         }},
+        {"edge reinforcement kind 2",
+         [](ProjectModel& m, ReportPanelValues&) {
+             m.edgeReinforcementKind = 2;
+             m.reinforcementYieldStrength = 500;
+             m.edgeBarDiameters[1] = 10;
+             m.edgeStirrupDiameters[1] = 8;
+         },
+         [](InputDataChapter& f, const std::vector<TextAt>& p) {
+             EXPECT_EQ(textAtOrEmpty(p, 277, 206),
+                       " = 500 N/mm², gut, " + f.t(830) + "Ø ≥ 10 mm, " + f.t(831) + "Ø8 mm a ≤ 100 mm.");
+         }},
+        {"table mode",
+         [](ProjectModel& m, ReportPanelValues&) { m.reportTableMode = 1; },
+         [](InputDataChapter& f, const std::vector<TextAt>& p) {
+             EXPECT_EQ(textAtOrEmpty(p, 13, 8), f.t(776));
+             // The stand-off line follows the title; the last line stands at 206 - 3 × 18 = 152.
+             EXPECT_EQ(textAtOrEmpty(p, 13, 26), f.t(787));
+             EXPECT_EQ(f.builder.sketch.sketchTop, 152 + 80);
+             EXPECT_EQ(textAt(p, 13, 905), nullptr);
+             EXPECT_EQ(f.m->scratchText, "VIRN-ZO 28/15, l = 150mm, 2 " + f.t(779) + "  " + f.t(781));
+             EXPECT_EQ(f.m->scratchBoltLine, "HS M12 x 60, feuerverzinkt 8.8, " + f.t(783));
+             EXPECT_EQ(f.m->scratchHefLine, "h<sub>ef</sub> = 45 mm ");
+         }},
+    };
+    for (const Variant& v : variants) {
+        SCOPED_TRACE(v.name);
+        doc.clear();
+        *m = *PositionWithResults();
+        panel = GermanPanel();
+        v.setUp(*m, panel);
+        builder.WriteInputDataChapter();
+        v.check(*this, page());
+    }
+}
+
+// Bolt lines by material and grade; any other grade index prints no grade.
+TEST_F(InputDataChapter, BoltLineByMaterialAndGrade) {
+    struct Case {
+        int materialItem, grade, type, doubleSerrated;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {0, 1, 1, 0, "HS M12 x 60, feuerverzinkt 4.6, " + t(783)},
+        {0, 2, 2, 0, "HS/QOR M12 x 60, feuerverzinkt 8.8, " + t(783)},
+        {1, 3, 1, 0, "HS M12 x 60, Edelstahl A4-50, " + t(783)},
+        {1, 4, 1, 1, "HS M12 x 60, Edelstahl A4-70, " + t(784)},
+        {0, 4, 1, 0, "HS M12 x 60, feuerverzinkt, " + t(783)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        doc.clear();
+        panel.indexes["TForm02_SchieneSchraube.CB_Werkstoffgute"] = c.materialItem;
+        m->results.boltGradeIndexPerProfile[1] = c.grade;
+        m->boltTypeTable[1][3][1] = c.type;
+        m->doubleSerratedBolts = c.doubleSerrated;
+        builder.WriteInputDataChapter();
+        EXPECT_EQ(textAtOrEmpty(page(), 263, 44), c.expected);
+    }
+}
+
+// A list read at an index outside it gives an empty text.
+TEST_F(InputDataChapter, ListIndexOutsideGivesEmptyText) {
+    m->fireDesignEnabled = 1;
+    m->fireResistanceClass = 9;
+    m->flameDirection = 0;
+    builder.WriteInputDataChapter();
+    EXPECT_EQ(textAtOrEmpty(page(), 263, 224), "Feuerwiderstand = , Beflammung = ");
+}
+
+} // namespace
+
+namespace {
+
+// The text objects of page 1's content band, one dump line each.
+std::string contentDump(const printdoc::PrintDocument& doc) {
+    std::string out;
+    for (const auto& band : doc.page(0).bands)
+        if (band->kind == printdoc::BandKind::ColumnHeader)
+            for (const auto& o : band->objects)
+                out += printdoc::dumpObject(o) + "\n";
+    return out;
+}
+
+// The input data of the default position, German and English, reviewed by hand: title at (13, 8),
+// lines 18 apart from 26 to 206, the result at 905.
+TEST(InputDataGolden, DefaultPosition) {
+    for (const auto& [language, file] : {std::pair{0, "input_data_default_de.txt"}, std::pair{1, "input_data_default_en.txt"}}) {
+        SCOPED_TRACE(file);
+        printdoc::PrintDocument doc;
+        printdoc::FixedPitchTextMeasurer measurer;
+        ReportPageEngine engine(doc, &measurer);
+        auto m = reporttest::PositionWithResults();
+        ReportPanelValues panel = reporttest::GermanPanel();
+        ReportBuilder builder(engine, *m, panel, reportTableReader(language));
+        builder.WriteInputDataChapter();
+        sketchtest::ExpectGolden(contentDump(doc), file);
+    }
+}
+
+} // namespace
