@@ -212,8 +212,8 @@ void App::createWindows() {
     create<TFormProgressBar>(*this);
     create<TFormUber>(*this);
     create<TForm01_Projektdaten>(*panels_);
-    create<TForm01_PositionHinzufugen>(*panels_);
     create<TForm01_EditPosition>(*panels_);
+    create<TForm01_PositionHinzufugen>(*panels_);
     create<TForm01_PositionEntfernen>(*panels_);
     create<TFormUpdate>(*this);
     create<TForm_VideoLaden>(*this);
