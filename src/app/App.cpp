@@ -33,6 +33,7 @@
 #include "app/AppStorage.h"
 #include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"
+#include "storage/PositionDialogs.h"
 #include "storage/StorageTexts.h"
 #include "platform/printdoc/DocumentOutput.h"
 #include "platform/sys/Folders.h"
@@ -151,6 +152,8 @@ void App::build() {
     attachModelTexts(*texts_, *model_);
     attachWindowTexts(*texts_, *this);
     attachProjectTreeTexts(*texts_, window<TForm01_Projektverwaltung>());
+    attachPositionDialogTexts(*texts_, window<TForm01_PositionHinzufugen>(), window<TForm01_EditPosition>(),
+                              window<TForm01_PositionEntfernen>(), window<TForm01_Projektdaten>());
     wireReportWindow(*this, window<TForm_FR>());
     storage_ = std::make_unique<AppStorage>(*this);
     services_.storage = storage_.get();
@@ -218,6 +221,9 @@ void App::createWindows() {
     create<TFormProgressBar>(*this);
     create<TFormUber>(*this);
     create<TForm01_Projektdaten>(*panels_);
+    create<TForm01_EditPosition>(*panels_);
+    create<TForm01_PositionHinzufugen>(*panels_);
+    create<TForm01_PositionEntfernen>(*panels_);
     create<TFormUpdate>(*this);
     create<TForm_VideoLaden>(*this);
     create<TForm09_1_Konsolenabmessungen>(*panels_);
