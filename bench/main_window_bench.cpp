@@ -1,5 +1,6 @@
 // Time of opening an accordion panel of the main window: the input checks and the input refresh
-// that every expand runs, on the default position and on a long channel with fifty loads.
+// that every expand runs, on the default position and on a long channel with fifty loads; and the
+// redraw after a view button or a zoom step.
 #include "app/App.h"
 #include "app/AppRuleControls.h"
 #include "app/Form_00_Haupt.h"
@@ -42,5 +43,27 @@ void expandPanel(benchmark::State& state) {
     }
 }
 BENCHMARK(expandPanel)->Arg(0)->Arg(1)->ArgNames({"fifty_loads"});
+
+// A view button and a zoom step redraw the drawing; "largest" zooms to the largest scale first.
+void viewAndZoom(benchmark::State& state) {
+    App app;
+    setUp(app, false);
+    TForm00_Haupt& main = app.mainWindow();
+    main.SpBtn_Einz.click();
+    if (state.range(0) != 0)
+        for (int i = 0; i < 200; ++i)
+            main.SpBtn_ZoomIn.click();
+    bool in = false;
+    for (auto _ : state) {
+        if (state.range(0) != 0) {
+            // at the largest scale: one step out and back in
+            (in ? main.SpBtn_ZoomIn : main.SpBtn_ZoomOut).click();
+        } else {
+            main.SpBtn_Einz.click();
+        }
+        in = !in;
+    }
+}
+BENCHMARK(viewAndZoom)->Arg(0)->Arg(1)->ArgNames({"largest_zoom"})->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -111,7 +111,10 @@ TForm00_Haupt::TForm00_Haupt(App& app)
       Deutsch1(add<ui::MenuItem>("Deutsch1", &PopupMenu_Lng)),
       English1(add<ui::MenuItem>("English1", &PopupMenu_Lng)),
       Chinesisch1(add<ui::MenuItem>("Chinesisch1", &PopupMenu_Lng)),
-      Franzosisch1(add<ui::MenuItem>("Franzosisch1", &PopupMenu_Lng)) {
+      Franzosisch1(add<ui::MenuItem>("Franzosisch1", &PopupMenu_Lng)),
+      PopupMenu_Cad(add<ui::PopupMenu>("PopupMenu_Cad")), Dxf1(add<ui::MenuItem>("Dxf1", &PopupMenu_Cad)),
+      PopupMenu_Doc(add<ui::PopupMenu>("PopupMenu_Doc")), Pdf1(add<ui::MenuItem>("Pdf1", &PopupMenu_Doc)),
+      Pdf2(add<ui::MenuItem>("Pdf2", &PopupMenu_Doc)) {
     buildControls();
     wireEvents();
 }
@@ -209,6 +212,7 @@ void TForm00_Haupt::wireEvents() {
         return true;
     };
     SpBtn_Exit.OnClick = [this](ui::Control&) { close(); };
+    wireCommandEvents();
     Deutsch1.OnClick = [this](ui::Control&) { SwitchLanguage(0); };
     English1.OnClick = [this](ui::Control&) { SwitchLanguage(1); };
     Chinesisch1.OnClick = [this](ui::Control&) { SwitchLanguage(2); };

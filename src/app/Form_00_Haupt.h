@@ -117,6 +117,43 @@ public:
     void KurzformClick();
     // True when the report may be built; otherwise the warning has been shown.
     bool LongitudinalLoadTest();
+    // ---- Views, zoom and downloads (MainWindowCommands.cpp) ----
+    // The single-view button steps through the views (1..3, with a bracket 1..2); the three-view
+    // button shows them all; both end the zoom.
+    void SpBtn_EinzClick();
+    void SpBtn_DreiClick();
+    // Zoom by 1.1 or 0.9, between 0.02 px/mm and the scale at which the zoomed drawing reaches
+    // 8192 px a side or 16 million pixels; a step beyond changes nothing.
+    void SpBtn_ZoomInClick();
+    void SpBtn_ZoomOutClick();
+    // The drawings' labels: hover highlights, a left-button release opens the label's input or,
+    // beside the labels in the three-view layout, enlarges the view under the mouse. Image1 acts
+    // without a bracket, Image2 with one.
+    void Image1MouseMove(int x, int y);
+    void Image1MouseUp(ui::MouseButton button, int x, int y);
+    void Image2MouseMove(int x, int y);
+    void Image2MouseUp(ui::MouseButton button, int x, int y);
+    // Dragging a drawing panel (Panel_Image or Panel_Image2) by the mouse's travel; the panel
+    // keeps 40 px inside its scroll box.
+    void Panel_ImageMouseDown(ui::Control& panel, int x, int y);
+    void Panel_ImageMouseMove(ui::Control& panel, int x, int y);
+    void Panel_ImageMouseUp(ui::Control& panel);
+    // The wheel over the 3D view: each 120 units (accumulated) one step of the scene scale.
+    void GLSceneViewer1MouseWheel(int delta);
+    void FormMouseWheelDown();
+    void FormMouseWheelUp();
+    void SpBtn_KonsolenClick();
+    void SpBtn_CadClick();
+    void SpBtn_DocClick();
+    // Downloads from the update server into dxfFolder / pdfFolder.
+    void Dxf1Click();
+    void Pdf1Click();
+    void Pdf2Click();
+    void SpBtn_UpdateClick();
+    void SpBtn_HelpClick();
+    void SpBtn_WWWClick();
+    void Image_LogoClick();
+    void Image_LogoMouseMove();
     // Opens a tool button's menu at (window left + button left + 8, window top + button top +
     // toolbar height + 20).
     void PopupAtButton(ui::PopupMenu& menu, ui::SpeedButton& button);
@@ -156,6 +193,13 @@ private:
     void runProjectSetUp();
     void runUpdateCheck();
     void openCommandLineProject();
+    void wireCommandEvents();
+    bool downloadToFolder(const std::string& serverPath, const std::string& folder, std::string& saved);
+    void setNetworkCommandsEnabled(bool on);
+    ui::Control* dragPanel_ = nullptr; // the panel being dragged
+    ui::Point dragStart_{};            // where the drag began, in the panel's coordinates
+    bool dragMoved_ = false;           // the drag has moved its panel (its release clicks nothing)
+    int wheelRest_ = 0;                // wheel units not yet stepped
     void runTableDesign();
     // The capacity search of one load component; false when the utilisation never reaches the limit.
     bool searchCapacity(int p, bool tension, float& capacity);
@@ -225,4 +269,12 @@ public:
     ui::MenuItem& English1;
     ui::MenuItem& Chinesisch1;
     ui::MenuItem& Franzosisch1;
+    ui::PopupMenu& PopupMenu_Cad;
+    ui::MenuItem& Dxf1;
+    ui::PopupMenu& PopupMenu_Doc;
+    ui::MenuItem& Pdf1;
+    ui::MenuItem& Pdf2;
+    // The 3D view's last mouse position.
+    int32_t lastMouseX3D = 0;
+    int32_t lastMouseY3D = 0;
 };

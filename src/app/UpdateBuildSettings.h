@@ -14,4 +14,9 @@ std::string updatePassword();
 // The public key that every downloaded installer must verify against.
 std::string updatePublicKeyPem();
 
+// The web site of a brand variant (1, 2 or 3; empty for any other), and the address the manual
+// pages' names are appended to.
+std::string webSite(int brand);
+std::string manualBase();
+
 } // namespace buildsettings

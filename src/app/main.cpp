@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "app/DesktopUrlOpener.h"
 #include "app/AppUpdate.h"
 #include "app/Form_00_Haupt.h"
 #include "app/ProgramEntry.h"
@@ -35,6 +36,11 @@ int main(int argc, char** argv) {
         App app(host);
         app.setScenePack(scenePack);
         app.services().updateSource = &app.update();
+        net::SpawnLauncher urlLauncher;
+        DesktopUrlOpener urls(urlLauncher, [&host](const std::string& cause) {
+            host.messageBox(cause, "Qorvane", ui::MessageIcon::Error, ui::mbOk);
+        });
+        app.services().urls = &urls;
         QtDocumentOutput reportOutput;
         app.setReportOutput(reportOutput);
         QStringList args = QApplication::arguments();

@@ -4,6 +4,7 @@
 #include "drawing/BracketViews.h"
 #include "model/ProjectModel.h"
 #include "model/RulesIndex.h"
+#include "model/ZoomLimit.h"
 
 namespace drawing {
 
@@ -73,7 +74,28 @@ std::pair<int, int> ZoomedPanelSize(float width, float height, float areaWidth, 
     return {W, H};
 }
 
+// The zoomed drawing's extent (mm, the right and bottom margins included) to the right and down.
+std::pair<float, float> ZoomedExtent(const ProjectModel& d) {
+    const float C21 = d.edgeDistanceC21, C22 = d.edgeDistanceC22, L = d.channelLength;
+    const float h = d.memberThickness, lb = d.boltLength, ar2 = d.bracketAr2;
+    const float u = std::max(d.edgeDistanceC12, d.bracketAr1);
+    const float mR = d.viewMarginRight, mB = d.viewMarginBottom;
+    const int mode = d.viewMode;
+    const float right = mode == 0 ? C21 + L + C22 + d.viewGapFrontToSection + lb + h + mR : C21 + L + C22 + mR;
+    float down = lb + h + u + ar2 + d.viewGapFrontToTop + mB;
+    if (mode == 1) down = u + ar2 + mB;
+    if (mode == 2) down = h + lb + mB;
+    return {right, down};
+}
+
 } // namespace
+
+float MaxZoomedBracketScale(const ProjectModel& m) {
+    const ProjectModel d = DrawingCopy(m);
+    const auto [right, down] = ZoomedExtent(d);
+    return LargestZoomScale(right, 2 * d.viewMarginLeft + kZoomExtraPixels, down,
+                            2 * d.viewMarginTop + kZoomExtraPixels);
+}
 
 void ClearBracketCanvas(canvas::Canvas& c, ProjectModel& m, int panelWidth, int panelHeight) {
     ClearCanvas(c, panelWidth, panelHeight);
@@ -89,7 +111,7 @@ void RefreshBracketViews(ProjectModel& m, BracketViewsTarget& target, const View
                                        target.Panel_SpBtnHeight() - 2);
     const float B = static_cast<float>(target.Panel_GroupHeight() - 4);
     const float mL = d.viewMarginLeft, mR = d.viewMarginRight, mT = d.viewMarginTop, mB = d.viewMarginBottom;
-    const float gS = d.viewGapFrontToSection, gT = d.viewGapFrontToTop;
+    const float gT = d.viewGapFrontToTop;
     const float C21 = d.edgeDistanceC21, C22 = d.edgeDistanceC22, C12 = d.edgeDistanceC12,
                 C11 = d.edgeDistanceC11;
     const float L = d.channelLength, h = d.memberThickness, lb = d.boltLength;
@@ -114,10 +136,7 @@ void RefreshBracketViews(ProjectModel& m, BracketViewsTarget& target, const View
         s = UsableScale(s);
         d.viewScale = s;
     } else {
-        const float right = mode == 0 ? C21 + L + C22 + gS + lb + h + mR : C21 + L + C22 + mR;
-        float down = lb + h + u + ar2 + gT + mB;
-        if (mode == 1) down = u + ar2 + mB;
-        if (mode == 2) down = h + lb + mB;
+        const auto [right, down] = ZoomedExtent(d);
         const auto [W, H] = ZoomedPanelSize(2 * mL + right * s + kZoomExtraPixels,
                                             2 * mT + down * s + kZoomExtraPixels, A, B);
         target.SetPanel_Image2Size(W, H);

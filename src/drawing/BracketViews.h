@@ -44,6 +44,10 @@ public:
     virtual canvas::Canvas& bracketCanvas() = 0;
 };
 
+// The largest scale (px per mm) at which the zoomed bracket drawing of the current view mode keeps
+// its whole image within the most panel side and pixels.
+float MaxZoomedBracketScale(const ProjectModel& m);
+
 // Lays out and draws the bracket views after the bracket analysis (whose outline the top view
 // shows): limits edges (400 mm) and thickness on a copy, sizes the panel, fits the scale (not
 // zoomed) and draws by view mode; a view mode other than 0, 1 and 2 is drawn and kept as 0. The

@@ -11,6 +11,7 @@
 #include "model/RulesIndex.h"
 #include "model/RulesMember.h"
 #include "model/RulesPlacement.h"
+#include "model/ZoomLimit.h"
 
 namespace {
 
@@ -144,6 +145,42 @@ void SetDrawnStandOff(ProjectModel& m, size_t boltRow) {
     m.drawnInstallationDistance = d;
 }
 
+// The drawn extent in millimetres of the views shown in the current view mode.
+struct ViewExtents {
+    float x = 0;
+    float fitY = 0;  // as fitted into the window
+    float zoomY = 0; // as the zoomed panel is sized
+};
+
+ViewExtents ViewExtentsOf(const ProjectModel& m) {
+    const float along = m.edgeDistanceC21 + m.channelLength + m.edgeDistanceC22;
+    const float across = m.edgeDistanceC12 + m.edgeDistanceC11;
+    const float depth = m.memberThickness + m.boltLength;
+    ViewExtents e;
+    switch (m.viewMode) {
+    case 0:
+        e.x = along + m.viewGapFrontToSection + depth;
+        e.fitY = e.zoomY = across + m.viewGapFrontToTop + depth;
+        break;
+    case 1:
+        e.x = along;
+        e.fitY = e.zoomY = across;
+        break;
+    case 2:
+        e.x = along;
+        e.fitY = depth + m.viewMarginBottom; // the bottom margin enters as if it were millimetres
+        e.zoomY = depth;
+        break;
+    case 3:
+        e.x = depth;
+        e.fitY = e.zoomY = across;
+        break;
+    default:
+        break;
+    }
+    return e;
+}
+
 // What the model keeps of the drawing's copy: the layout and what the views leave.
 void KeepDrawingState(ProjectModel& m, const ProjectModel& drawn) {
     m.edgeC11DrawnShortened = drawn.edgeC11DrawnShortened;
@@ -178,31 +215,10 @@ void LayOutAndDraw(ProjectModel& m, ChannelViewsTarget& views) {
 
     const float along = m.edgeDistanceC21 + m.channelLength + m.edgeDistanceC22;
     const float across = m.edgeDistanceC12 + m.edgeDistanceC11;
-    const float depth = m.memberThickness + m.boltLength;
-    float extentX = 0;
-    float extentY = 0;     // as fitted into the window
-    float zoomExtentY = 0; // as the zoomed panel is sized
-    switch (m.viewMode) {
-    case 0:
-        extentX = along + m.viewGapFrontToSection + depth;
-        extentY = zoomExtentY = across + m.viewGapFrontToTop + depth;
-        break;
-    case 1:
-        extentX = along;
-        extentY = zoomExtentY = across;
-        break;
-    case 2:
-        extentX = along;
-        extentY = depth + m.viewMarginBottom; // the bottom margin enters as if it were millimetres
-        zoomExtentY = depth;
-        break;
-    case 3:
-        extentX = depth;
-        extentY = zoomExtentY = across;
-        break;
-    default:
-        break;
-    }
+    const ViewExtents e = ViewExtentsOf(m);
+    const float extentX = e.x;
+    const float extentY = e.fitY;     // as fitted into the window
+    const float zoomExtentY = e.zoomY; // as the zoomed panel is sized
 
     if (m.isZoomed == 0) {
         views.SetPanel_ImageSize(static_cast<int>(windowWidth), static_cast<int>(windowHeight));
@@ -248,6 +264,16 @@ void LayOutAndDraw(ProjectModel& m, ChannelViewsTarget& views) {
 }
 
 } // namespace
+
+float MaxZoomedViewScale(const ProjectModel& m) {
+    // The extents as the refresh draws them: large distances and the thickness shortened.
+    ProjectModel drawn = m;
+    ShortenForDrawing(drawn, ProfileSlot(m.profileIndex));
+    const ViewExtents e = ViewExtentsOf(drawn);
+    // The zoomed panel is (a s + b) wide and (c s + d) high (the sizes the refresh gives it).
+    return LargestZoomScale(e.x + drawn.viewMarginRight, drawn.viewMarginLeft + kZoomExtraPixels,
+                            e.zoomY + drawn.viewMarginBottom, drawn.viewMarginTop + kZoomExtraPixels);
+}
 
 void RefreshChannelViews(ProjectModel& m, RuleControls& c, ChannelViewsTarget& views) {
     const int32_t profile = m.profileIndex;

@@ -39,3 +39,7 @@ public:
 // thickness limit, drawn stand-off) and what the views leave (label records and texts, font
 // heights, the reinforcement values of ComputeReinforcementGeometry, run in every view mode).
 void RefreshChannelViews(ProjectModel& m, RuleControls& c, ChannelViewsTarget& views);
+
+// The largest scale (px per mm) at which the zoomed channel drawing of the current view mode stays
+// within 8192 px a side and 16 million pixels, by the sizes the refresh gives the zoomed panel.
+float MaxZoomedViewScale(const ProjectModel& m);

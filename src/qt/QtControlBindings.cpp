@@ -911,8 +911,14 @@ bool openGLAvailable() {
 // The 3D view: the scene it is given, drawn with OpenGL; without a scene, or without OpenGL, an
 // empty white area.
 class SceneViewerBinding : public KindBinding<SceneViewer, QWidget> {
-    QWidget* make(R&, SceneViewer& viewer, QWidget* parent) const override {
-        if (viewer.scene() && openGLAvailable()) return new SceneView(*viewer.scene(), parent);
+    QWidget* make(R& r, SceneViewer& viewer, QWidget* parent) const override {
+        if (viewer.scene() && openGLAvailable()) {
+            auto* view = new SceneView(*viewer.scene(), parent);
+            view->wheelHandler = [&r, &viewer](int delta) {
+                if (viewer.OnMouseWheel) r.fromUser([&] { viewer.OnMouseWheel(viewer, delta); });
+            };
+            return view;
+        }
         auto* blank = new QWidget(parent);
         blank->setAutoFillBackground(true);
         QPalette pal = blank->palette();

@@ -390,6 +390,11 @@ void SceneView::mouseMoveEvent(QMouseEvent* event) {
 void SceneView::wheelEvent(QWheelEvent* event) {
     const int delta = event->angleDelta().y();
     if (delta == 0) return;
+    if (wheelHandler) {
+        wheelHandler(delta);
+        event->accept();
+        return;
+    }
     // Turning the wheel towards the user (down) enlarges the view.
     scene_.camera.sceneScale = scene::stepSceneScale(scene_.camera.sceneScale, delta < 0);
     emit sceneScaleChanged(scene_.camera.sceneScale);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 
@@ -31,6 +33,8 @@ public:
     const scene::Node* objectAt(const QPoint& pos);
     // OpenGL errors met while drawing since the view was made.
     int glErrorCount() const { return glErrors_; }
+    // Takes the wheel's turns (wheel units) in place of the view's own scale step, when set.
+    std::function<void(int delta)> wheelHandler;
 
 signals:
     void objectPressed(const scene::Node* node);

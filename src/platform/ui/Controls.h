@@ -479,6 +479,9 @@ public:
     void setScene(scene::Scene* scene);
     float sceneScale() const { return sceneScale_; }
     void setSceneScale(float scale);
+    // A turn of the mouse wheel over the view, in wheel units (120 a notch; positive away from
+    // the user). Without a handler the view steps its scale itself.
+    std::function<void(SceneViewer& sender, int delta)> OnMouseWheel;
 
 private:
     scene::Scene* scene_ = nullptr;

@@ -1,0 +1,361 @@
+// The main window's view and zoom buttons, the dragging of the drawings, the 3D view's wheel, and
+// the toolbar commands that reach the network: update, help, web site, logo and the downloads of
+// the CAD archive and the approval documents.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <random>
+#include <string>
+#include <system_error>
+
+#include "app/App.h"
+#include "app/AppBracketViews.h"
+#include "app/AppServices.h"
+#include "app/Form_00_Haupt.h"
+#include "app/Form_Update.h"
+#include "app/UpdateBuildSettings.h"
+#include "drawing/BracketViews.h"
+#include "drawing/LabelHotSpots.h"
+#include "engine/InputRefresh.h"
+#include "model/ProjectModel.h"
+#include "platform/scene/SceneNavigation.h"
+#include "platform/ui/Host.h"
+#include "texts/TextStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kDragKeepInside = 40;    // px of a dragged panel that stay inside its scroll box
+constexpr int kWheelNotch = 120;       // wheel units of one notch
+
+constexpr const char* kCadArchivePath = "//vel-dor//CAD//VIRN-ETA-Querschnitte.zip";
+constexpr const char* kCadArchiveName = "VIRN-ETA-Querschnitte.zip";
+constexpr const char* kDocumentGermanPath = "//vel-dor//Documents//ETA-19-9386-de-2018-06-26.pdf";
+constexpr const char* kDocumentGermanName = "ETA-19-9386-de-2018-06-26.pdf";
+constexpr const char* kDocumentEnglishPath = "//vel-dor//Documents//ETA-19-9386-en-2018-06-26.pdf";
+constexpr const char* kDocumentEnglishName = "ETA-19-9386-en-2018-06-26.pdf";
+
+std::string fileNameOf(const std::string& serverPath) {
+    const size_t slash = serverPath.find_last_of('/');
+    return slash == std::string::npos ? serverPath : serverPath.substr(slash + 1);
+}
+
+std::string replaceFirst(std::string text, const std::string& what, const std::string& with) {
+    const size_t at = text.find(what);
+    if (at != std::string::npos) text.replace(at, what.size(), with);
+    return text;
+}
+
+// Writes `data` as `target` through a temporary file beside it, renamed once complete; the
+// temporary file never stays behind. Empty on success, else the cause.
+std::string saveThroughTemporary(const fs::path& target, const std::string& data) {
+    std::random_device random;
+    const fs::path temporary =
+        target.parent_path() / ("." + target.filename().string() + "." + std::to_string(random()) + ".part");
+    std::error_code ec;
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (out) out.write(data.data(), static_cast<std::streamsize>(data.size()));
+        out.close();
+        if (!out) {
+            fs::remove(temporary, ec);
+            return "write error";
+        }
+    }
+    fs::rename(temporary, target, ec);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(temporary, ignored);
+        return ec.message();
+    }
+    return {};
+}
+
+} // namespace
+
+void TForm00_Haupt::wireCommandEvents() {
+    SpBtn_Einz.OnClick = [this](ui::Control&) { SpBtn_EinzClick(); };
+    SpBtn_Drei.OnClick = [this](ui::Control&) { SpBtn_DreiClick(); };
+    SpBtn_ZoomIn.OnClick = [this](ui::Control&) { SpBtn_ZoomInClick(); };
+    SpBtn_ZoomOut.OnClick = [this](ui::Control&) { SpBtn_ZoomOutClick(); };
+    Image1.OnMouseMove = [this](ui::Control&, ui::ShiftState, int x, int y) { Image1MouseMove(x, y); };
+    Image2.OnMouseMove = [this](ui::Control&, ui::ShiftState, int x, int y) { Image2MouseMove(x, y); };
+    Image1.OnMouseUp = [this](ui::Control&, ui::MouseButton b, ui::ShiftState, int x, int y) {
+        Image1MouseUp(b, x, y);
+    };
+    Image2.OnMouseUp = [this](ui::Control&, ui::MouseButton b, ui::ShiftState, int x, int y) {
+        Image2MouseUp(b, x, y);
+    };
+    for (ui::Panel* panel : {&Panel_Image, &Panel_Image2}) {
+        panel->OnMouseDown = [this](ui::Control& sender, ui::MouseButton, ui::ShiftState, int x, int y) {
+            Panel_ImageMouseDown(sender, x, y);
+        };
+        panel->OnMouseMove = [this](ui::Control& sender, ui::ShiftState, int x, int y) {
+            Panel_ImageMouseMove(sender, x, y);
+        };
+        panel->OnMouseUp = [this](ui::Control& sender, ui::MouseButton, ui::ShiftState, int, int) {
+            Panel_ImageMouseUp(sender);
+        };
+    }
+    GLSceneViewer1.OnMouseWheel = [this](ui::SceneViewer&, int delta) { GLSceneViewer1MouseWheel(delta); };
+    SpBtn_Konsolen.OnClick = [this](ui::Control&) { SpBtn_KonsolenClick(); };
+    SpBtn_Cad.OnClick = [this](ui::Control&) { SpBtn_CadClick(); };
+    SpBtn_Doc.OnClick = [this](ui::Control&) { SpBtn_DocClick(); };
+    // the CAD and document menus open on a right click as well
+    SpBtn_Cad.OnMouseUp = [this](ui::Control&, ui::MouseButton button, ui::ShiftState, int, int) {
+        if (button == ui::MouseButton::Right) SpBtn_CadClick();
+    };
+    SpBtn_Doc.OnMouseUp = [this](ui::Control&, ui::MouseButton button, ui::ShiftState, int, int) {
+        if (button == ui::MouseButton::Right) SpBtn_DocClick();
+    };
+    Dxf1.setCaption("VIRN-ETA-Querschnitte.dxf");
+    Pdf1.setCaption(kDocumentGermanName);
+    Pdf2.setCaption(kDocumentEnglishName);
+    Dxf1.OnClick = [this](ui::Control&) { Dxf1Click(); };
+    Pdf1.OnClick = [this](ui::Control&) { Pdf1Click(); };
+    Pdf2.OnClick = [this](ui::Control&) { Pdf2Click(); };
+    SpBtn_Update.OnClick = [this](ui::Control&) { SpBtn_UpdateClick(); };
+    SpBtn_Help.OnClick = [this](ui::Control&) { SpBtn_HelpClick(); };
+    SpBtn_WWW.OnClick = [this](ui::Control&) { SpBtn_WWWClick(); };
+    Image_Logo.OnClick = [this](ui::Control&) { Image_LogoClick(); };
+    Image_Logo.OnMouseMove = [this](ui::Control&, ui::ShiftState, int, int) { Image_LogoMouseMove(); };
+}
+
+// ---- Views and zoom ---------------------------------------------------------------------------
+
+void TForm00_Haupt::SpBtn_EinzClick() {
+    ProjectModel& m = app_.model();
+    m.isZoomed = 0;
+    SpBtn_Einz.setGlyph("arrow_right");
+    const int last = m.bracketVariant != 0 ? 2 : 3;
+    m.viewMode = (m.viewMode == 0 || m.viewMode >= last) ? 1 : m.viewMode + 1;
+    RefreshDrawing();
+}
+
+void TForm00_Haupt::SpBtn_DreiClick() {
+    ProjectModel& m = app_.model();
+    m.isZoomed = 0;
+    SpBtn_Einz.setGlyph("expand");
+    m.viewMode = 0;
+    RefreshDrawing();
+}
+
+namespace {
+
+// The next zoom scale, or the present one when the step would leave the bounds.
+float zoomedScale(const ProjectModel& m, float factor) {
+    const float next = m.viewScale * factor;
+    const float most = m.bracketVariant != 0 ? drawing::MaxZoomedBracketScale(m) : MaxZoomedViewScale(m);
+    if (next < drawing::kLeastViewScale || next > most) return m.viewScale;
+    return next;
+}
+
+} // namespace
+
+void TForm00_Haupt::SpBtn_ZoomInClick() {
+    ProjectModel& m = app_.model();
+    renewDrawingPicture();
+    m.isZoomed = 1;
+    m.viewScale = zoomedScale(m, 1.1f);
+    RefreshDrawing();
+}
+
+void TForm00_Haupt::SpBtn_ZoomOutClick() {
+    ProjectModel& m = app_.model();
+    renewDrawingPicture();
+    m.isZoomed = 1;
+    m.viewScale = zoomedScale(m, 0.9f);
+    RefreshDrawing();
+}
+
+// ---- Labels of the drawings -------------------------------------------------------------------
+
+void TForm00_Haupt::Image1MouseMove(int x, int y) {
+    ProjectModel& m = app_.model();
+    if (m.bracketVariant != 0) return;
+    const AppLabelInputs inputs(app_);
+    drawing::HighlightChannelLabelAt(Image1.canvas(), m, inputs.LoadTypeIsItem3(), x, y);
+}
+
+void TForm00_Haupt::Image2MouseMove(int x, int y) {
+    ProjectModel& m = app_.model();
+    if (m.bracketVariant == 0) return;
+    drawing::HighlightBracketLabelAt(Image2.canvas(), m, x, y);
+}
+
+void TForm00_Haupt::Image1MouseUp(ui::MouseButton button, int x, int y) {
+    if (button != ui::MouseButton::Left || dragMoved_) return;
+    ProjectModel& m = app_.model();
+    if (m.bracketVariant == 0) {
+        AppLabelInputs inputs(app_);
+        drawing::ClickChannelLabelAt(m, inputs, static_cast<float>(x), static_cast<float>(y));
+        if (m.channelLabelHit > 0) return;
+    }
+    if (m.viewMode != 0) return;
+    drawing::SelectViewAt(m, static_cast<float>(x), static_cast<float>(y));
+    RefreshChannelViews();
+}
+
+void TForm00_Haupt::Image2MouseUp(ui::MouseButton button, int x, int y) {
+    if (button != ui::MouseButton::Left || dragMoved_) return;
+    ProjectModel& m = app_.model();
+    if (m.bracketVariant != 0) {
+        AppLabelInputs inputs(app_);
+        drawing::ClickBracketLabelAt(m, inputs, static_cast<float>(x), static_cast<float>(y));
+        if (m.bracketLabelHit > 0) return;
+    }
+    if (m.viewMode != 0) return;
+    drawing::SelectViewAt(m, static_cast<float>(x), static_cast<float>(y));
+    RefreshBracketViews();
+}
+
+// ---- Dragging the drawings --------------------------------------------------------------------
+
+void TForm00_Haupt::Panel_ImageMouseDown(ui::Control& panel, int x, int y) {
+    dragPanel_ = &panel;
+    dragStart_ = {x, y};
+    dragMoved_ = false;
+}
+
+void TForm00_Haupt::Panel_ImageMouseMove(ui::Control& panel, int x, int y) {
+    if (dragPanel_ != &panel) return;
+    int left = panel.left() + x - dragStart_.x;
+    int top = panel.top() + y - dragStart_.y;
+    // at least kDragKeepInside px of the panel stay inside its scroll box
+    if (const ui::Control* box = panel.parent()) {
+        left = std::clamp(left, kDragKeepInside - panel.width(), box->width() - kDragKeepInside);
+        top = std::clamp(top, kDragKeepInside - panel.height(), box->height() - kDragKeepInside);
+    }
+    if (left == panel.left() && top == panel.top()) return;
+    dragMoved_ = true;
+    panel.setBounds(left, top, panel.width(), panel.height());
+}
+
+void TForm00_Haupt::Panel_ImageMouseUp(ui::Control& panel) {
+    if (dragPanel_ != &panel) return;
+    dragPanel_ = nullptr;
+    dragMoved_ = false;
+}
+
+// ---- 3D view wheel ----------------------------------------------------------------------------
+
+void TForm00_Haupt::GLSceneViewer1MouseWheel(int delta) {
+    // Qt's sign: a positive delta turns the wheel away from the user (up)
+    wheelRest_ += delta;
+    while (wheelRest_ >= kWheelNotch) {
+        wheelRest_ -= kWheelNotch;
+        FormMouseWheelUp();
+    }
+    while (wheelRest_ <= -kWheelNotch) {
+        wheelRest_ += kWheelNotch;
+        FormMouseWheelDown();
+    }
+}
+
+void TForm00_Haupt::FormMouseWheelDown() {
+    ProjectModel& m = app_.model();
+    m.sceneScale3D = scene::stepSceneScale(m.sceneScale3D, true);
+    GLSceneViewer1.setSceneScale(m.sceneScale3D);
+}
+
+void TForm00_Haupt::FormMouseWheelUp() {
+    ProjectModel& m = app_.model();
+    m.sceneScale3D = scene::stepSceneScale(m.sceneScale3D, false);
+    GLSceneViewer1.setSceneScale(m.sceneScale3D);
+}
+
+// ---- Menus of the toolbar ---------------------------------------------------------------------
+
+void TForm00_Haupt::SpBtn_KonsolenClick() { PopupAtButton(PopupMenu_Konsolen, SpBtn_Konsolen); }
+void TForm00_Haupt::SpBtn_CadClick() { PopupAtButton(PopupMenu_Cad, SpBtn_Cad); }
+void TForm00_Haupt::SpBtn_DocClick() { PopupAtButton(PopupMenu_Doc, SpBtn_Doc); }
+
+// ---- Network commands -------------------------------------------------------------------------
+
+void TForm00_Haupt::setNetworkCommandsEnabled(bool on) {
+    for (ui::Control* c : std::initializer_list<ui::Control*>{&SpBtn_Update, &SpBtn_Help, &SpBtn_WWW, &SpBtn_Cad,
+                                                              &SpBtn_Doc, &Dxf1, &Pdf1, &Pdf2, &Image_Logo})
+        c->setEnabled(on);
+}
+
+bool TForm00_Haupt::downloadToFolder(const std::string& serverPath, const std::string& folder, std::string& saved) {
+    AppServices& s = app_.services();
+    if (!s.updateWindow->ConnectivityTest()) return false;
+    TFormUpdate& update = app_.window<TFormUpdate>();
+    const std::string name = fileNameOf(serverPath);
+    auto fail = [this](const std::string& message) {
+        host().messageBox(message, "Qorvane", ui::MessageIcon::Error, ui::mbOk);
+        return false;
+    };
+    auto saveFailure = [this, &name](const std::string& cause) {
+        return replaceFirst(replaceFirst(app_.texts().text("TFormUpdate", "msgSaveFailed"), "%1", name), "%2",
+                            cause);
+    };
+    std::error_code ec;
+    if (folder.empty() || !fs::is_directory(folder, ec)) return fail(saveFailure(folder));
+    if (update.runner().busy())
+        return fail(update.transferFailureText(name, {net::TransferError::Busy, {}, {}}));
+
+    setNetworkCommandsEnabled(false);
+    net::TransferResult r = update.FetchFromServer(serverPath, false, update.transferTimeouts);
+    setNetworkCommandsEnabled(true);
+    if (!r.ok()) return fail(update.transferFailureText(name, r));
+    const fs::path target = fs::path(folder) / name;
+    const std::string cause = saveThroughTemporary(target, r.data);
+    if (!cause.empty()) return fail(saveFailure(cause));
+    saved = target.string();
+    return true;
+}
+
+void TForm00_Haupt::Dxf1Click() {
+    std::string saved;
+    if (!downloadToFolder(kCadArchivePath, app_.model().dxfFolder, saved)) return;
+    const int32_t language = app_.model().languageIndex;
+    if (language == 1)
+        host().messageBox("Download complete", "Qorvane-VIRN", ui::MessageIcon::Information, ui::mbOk);
+    else if (language == 3)
+        host().messageBox("Téléchargement complet", "Qorvane-VIRN", ui::MessageIcon::Information, ui::mbOk);
+}
+
+void TForm00_Haupt::Pdf1Click() {
+    std::string saved;
+    if (downloadToFolder(kDocumentGermanPath, app_.model().pdfFolder, saved)) app_.services().urls->OpenUrl(saved);
+}
+
+void TForm00_Haupt::Pdf2Click() {
+    std::string saved;
+    if (downloadToFolder(kDocumentEnglishPath, app_.model().pdfFolder, saved)) app_.services().urls->OpenUrl(saved);
+}
+
+void TForm00_Haupt::SpBtn_UpdateClick() {
+    AppServices& s = app_.services();
+    if (!s.updateWindow->ConnectivityTest()) return;
+    app_.window<TFormUpdate>().showModal();
+}
+
+void TForm00_Haupt::SpBtn_HelpClick() {
+    AppServices& s = app_.services();
+    if (!s.updateWindow->ConnectivityTest()) return;
+    const int32_t language = app_.model().languageIndex;
+    if (language == 0) s.urls->OpenUrl(buildsettings::manualBase() + "qor-manual-de.htm");
+    else if (language == 1) s.urls->OpenUrl(buildsettings::manualBase() + "qor-manual-en.htm");
+}
+
+void TForm00_Haupt::SpBtn_WWWClick() {
+    AppServices& s = app_.services();
+    if (!s.updateWindow->ConnectivityTest()) return;
+    const std::string site = buildsettings::webSite(app_.model().firmaNom);
+    if (!site.empty()) s.urls->OpenUrl(site);
+}
+
+void TForm00_Haupt::Image_LogoClick() {
+    AppServices& s = app_.services();
+    if (!s.updateWindow->ConnectivityTest()) return;
+    const int32_t brand = app_.model().firmaNom;
+    if (brand == 1 || brand == 2) s.urls->OpenUrl(buildsettings::webSite(brand));
+}
+
+void TForm00_Haupt::Image_LogoMouseMove() { Image_Logo.setCursor(ui::Control::Cursor::HandPoint); }
