@@ -96,6 +96,7 @@ TEST_F(LongReportFixture, FirstContentLineAndNotices) {
         return n;
     };
     engine.frame.footerNoticeLines = {"notice one", "notice two", "notice three"};
+    m->loadCount = 50; // a third page
     for (int bracket : {0, 1}) {
         SCOPED_TRACE(bracket);
         m->bracketVariant = bracket;
@@ -372,6 +373,20 @@ const std::vector<Scenario>& Scenarios() {
              m.gammaFFat = 1.0f;
          }},
         {"fire", [](ProjectModel& m) { m.fireDesignEnabled = 1; }},
+        {"edge C1,1 = 60 TR 047", [](ProjectModel& m) {
+             m.designRule = 1;
+             m.edgeDistanceC11 = 60;
+             m.edgeC11Present = 1;
+         }},
+        {"edge C1,1 = 60 CEN/TS", [](ProjectModel& m) {
+             m.designRule = 0;
+             m.edgeDistanceC11 = 60;
+             m.edgeC11Present = 1;
+         }},
+        {"stand-off", [](ProjectModel& m) {
+             m.standoffDistance = 10;
+             m.fixtureThickness = 10;
+         }},
         {"no load", [](ProjectModel& m) {
              for (int i = 1; i <= m.loadCount; ++i) m.loadNg[i] = m.loadNq[i] = m.loadVyEd[i] = m.loadVxEd[i] = 0;
          }},
