@@ -6,6 +6,7 @@
 #include "model/ProjectModel.h"
 #include "platform/printdoc/PrintDocument.h"
 #include "platform/printdoc/TextMeasurer.h"
+#include "report/LongReport.h"
 #include "report/ReportBuilder.h"
 #include "report/ReportPageEngine.h"
 #include "report/ReportPanelState.h"
@@ -60,3 +61,24 @@ static void BM_ShortReportDefaultPosition(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_ShortReportDefaultPosition)->Unit(benchmark::kMicrosecond);
+
+// The long report of the default position with its results (target: under 50 ms).
+static void BM_LongReportDefaultPosition(benchmark::State& st) {
+    auto m = defaultPosition();
+    m->boltSizePerProfile[1] = 3;
+    m->designOkPerProfile[1] = 1;
+    m->results.utilisationPerProfile[1] = 0.85f;
+    m->results.decisiveAnchor[1] = 1;
+    m->results.decisiveLoadPoint[1] = 1;
+    printdoc::FixedPitchTextMeasurer measurer;
+    ReportPanelValues panel;
+    const ReportSlotReader texts = reportTableReader(0);
+    for (auto _ : st) {
+        printdoc::PrintDocument doc;
+        ReportPageEngine engine(doc, &measurer);
+        ReportBuilder builder(engine, *m, panel, texts);
+        benchmark::DoNotOptimize(LongReport(builder).BuildLongReport().size());
+        benchmark::DoNotOptimize(doc.pageCount());
+    }
+}
+BENCHMARK(BM_LongReportDefaultPosition)->Unit(benchmark::kMicrosecond);
