@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/AppBracketViews.h"
 #include "app/AppPanelServices.h"
 #include "app/AppScene.h"
 #include "app/AppUpdate.h"
@@ -81,7 +82,10 @@ public:
     void DrawChannelSection(ProjectModel& drawn, float left, float top) override {
         drawing::DrawChannelSection(canvas(), drawn, settings(), left, top);
     }
-    void DrawBracketViews() override {}
+    void DrawBracketViews(const drawing::BracketOutline& outline) override {
+        AppBracketViews target(app_.mainWindow());
+        drawing::RefreshBracketViews(app_.model(), target, settings(), outline);
+    }
 
 private:
     canvas::Canvas& canvas() { return app_.mainWindow().Image1.canvas(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "bracket/BracketModelAdapter.h"
 #include "engine/InputChecks.h"
 #include "model/RulesControls.h"
@@ -12,6 +14,11 @@ public:
     AppBracketHooks(ProjectModel& m, RuleControls& c) : m_(m), c_(c) {}
     void selectLoadType(int itemIndex) override { c_.CB_Lasttyp().SetItemIndex(itemIndex); }
     void runInputChecks() override { ::RunInputChecks(m_, c_); }
+    // The outline is kept for the top view, which the bracket refresh draws after the analysis.
+    void drawCompressionZoneOutline(int, const std::vector<bracket::OutlinePoint>& points) override {
+        outline = points;
+    }
+    std::vector<bracket::OutlinePoint> outline;
 
 private:
     ProjectModel& m_;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "drawing/BracketViews.h"
+
 struct ProjectModel;
 
 // What the main window hands on to the parts that are built apart from it: the project database,
@@ -66,8 +68,9 @@ public:
     virtual void DrawChannelFrontView(ProjectModel& drawn, float left, float top) = 0;
     virtual void DrawChannelTopView(ProjectModel& drawn, float left, float top) = 0;
     virtual void DrawChannelSection(ProjectModel& drawn, float left, float top) = 0;
-    // The bracket views of the active variant (after the bracket analysis).
-    virtual void DrawBracketViews() = 0;
+    // The bracket views of the active variant (after the bracket analysis, whose compression-zone
+    // outline the top view shows).
+    virtual void DrawBracketViews(const drawing::BracketOutline& outline) = 0;
 };
 
 // Builds the 3D scene of the position.
@@ -84,6 +87,12 @@ public:
     virtual ~ReportWindow() = default;
     // The report shows its design page again.
     virtual void ClearDesignPageRemoved() = 0;
+    // The channel, bolt and effective-depth lines of the current position; in table mode
+    // (reportTableMode 1) they are left in scratchText, scratchBoltLine and scratchHefLine.
+    virtual void WriteProductLines() {}
+    // The report window, maximised and shown modally: it builds the report that reportForm and
+    // reportTableMode select.
+    virtual void ShowMaximisedModal() {}
 };
 
 // Switches the position to a bracket variant (0 none, 1 to 3), docking its panels.

@@ -6,6 +6,7 @@
 #include "bracket/BracketModelAdapter.h"
 #include "engine/InputChecks.h"
 #include "engine/InputRefresh.h"
+#include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
 #include "model/RulesBolt.h"
 #include "model/RulesControls.h"
@@ -16,9 +17,6 @@
 #include <string>
 
 namespace {
-
-// Placeholder size text of a profile the profile list does not offer.
-constexpr const char* kPlaceholderSize = "xx/xx";
 
 constexpr int kSceneTab = 2;
 
@@ -54,8 +52,7 @@ int DesignAppEnvironment::ProfileListItem() {
 }
 
 bool DesignAppEnvironment::ProfileOffered(int p) {
-    ListControl& list = controls_.CB_Schienenprofil();
-    return p >= 1 && p < list.Count() && list.Item(p).find(kPlaceholderSize) == std::string::npos;
+    return ProfileListOffers(controls_.CB_Schienenprofil(), p);
 }
 
 int DesignAppEnvironment::BoltListItem() {

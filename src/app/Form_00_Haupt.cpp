@@ -186,6 +186,9 @@ void TForm00_Haupt::wireEvents() {
         if (i == 8) continue; // expanding the results panel calculates
         categoryPanel(i).OnExpand = [this, i](ui::Control&) { CategoryPanelExpand(i); };
     }
+    categoryPanel(8).OnExpand = [this](ui::Control&) { CategoryPanel8Expand(); };
+    SpBtn_Calc.OnClick = [this](ui::Control&) { SpBtn_CalcClick(); };
+    SpBtn_FRTabelle.OnClick = [this](ui::Control&) { SpBtn_FRTabelleClick(); };
     categoryPanel(7).OnCollapse = [this](ui::Control&) { CategoryPanel7Collapse(); };
     PageControl1.OnChange = [this](ui::Control&) { PageControl1Change(); };
     SpBtn_Lng.OnClick = [this](ui::Control&) { SpBtn_LngClick(); };
@@ -606,8 +609,15 @@ void TForm00_Haupt::RefreshChannelViews() {
 void TForm00_Haupt::RefreshBracketViews() {
     ProjectModel& m = app_.model();
     AppBracketHooks hooks(m, rules());
-    bracket::ComputeBracketBoltForces(m, &hooks);
-    app_.services().drawing->DrawBracketViews();
+    const bracket::BracketAnalysisResult result = bracket::ComputeBracketBoltForces(m, &hooks);
+    // The outline's frame: bolt 1 from the contact plate's start end, the bolt line above its C1,1
+    // edge.
+    drawing::BracketOutline outline;
+    outline.firstBoltX = result.bracketBoltXOnPlate[1];
+    outline.boltLineHeight = m.bracketAr2 - result.bracketOverhangC11;
+    for (const bracket::OutlinePoint& p : hooks.outline)
+        outline.points.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
+    app_.services().drawing->DrawBracketViews(outline);
     ClearScene();
     BuildScene();
 }

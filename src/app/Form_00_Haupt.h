@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 class App;
 class AppRuleControls;
+class LoadPanelEdits;
 
 // The version resource: "FileVersion" the display version, "Comments" the build number; other
 // keys read empty.
@@ -74,6 +76,24 @@ public:
     // The input refresh, or with a bracket the bracket refresh.
     void RefreshDrawing();
 
+    // ---- Calculate and the capacity table ----
+    // Calculate: commits what is being typed, folds the accordion and opens the results panel,
+    // whose expansion calculates.
+    void SpBtn_CalcClick();
+    void CategoryPanel8Expand();
+    void SpBtn_FRTabelleClick();
+    // The capacity table of the selected profile over design tension (columns) and design shear
+    // across the channel (rows); then the stored table is shown.
+    void Berechnen1Click();
+    // The stored capacity tables in the report window.
+    void Drucken1Click();
+    // One design run of the capacity table; reads the load arrays, leaves utilisationPerProfile.
+    // Defaults to the design calculation without drawing; tests put a law of their own here.
+    std::function<void(ProjectModel&)> tableDesignRun;
+    // The loads panel's commits that Calculate runs; nullptr: those of the loads panel window when
+    // it provides them.
+    LoadPanelEdits* loadPanelEdits = nullptr;
+
     // ---- Panel reset ----
     // Every input panel to the state of a new position; newProject 1 also clears the project data.
     void ResetInputForms(int newProject);
@@ -136,6 +156,9 @@ private:
     void runProjectSetUp();
     void runUpdateCheck();
     void openCommandLineProject();
+    void runTableDesign();
+    // The capacity search of one load component; false when the utilisation never reaches the limit.
+    bool searchCapacity(int p, bool tension, float& capacity);
 
 public:
     // Toolbar

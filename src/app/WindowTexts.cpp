@@ -7,6 +7,7 @@
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_Ergebnis.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/TextStore.h"
 
@@ -48,4 +49,10 @@ void attachWindowTexts(TextStore& store, App& app) {
     store.attach(kLoadWindow, "anyLoadsText", 0, loads.anyLoadsText);
     store.attach("TForm09_3_Konsolenabmessungen", "boltColumnTitle", 0,
                  app.window<TForm09_3_Konsolenabmessungen>().boltColumnTitle);
+    auto& results = app.window<TFormErgebnis>();
+    store.attach(kResultsWindow, "designationColumnTitle", 0, results.designationColumnTitle);
+    store.attach(kResultsWindow, "maxUtilisationColumnTitle", 0, results.maxUtilisationColumnTitle);
+    store.attach(kResultsWindow, "resultColumnTitle", 0, results.resultColumnTitle);
+    for (int32_t slot : {10, 11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23, 24, 25, 26, 27, 28})
+        store.attach(kResultsWindow, "", slot, results.resultTexts[static_cast<size_t>(slot)]);
 }

@@ -213,8 +213,8 @@ LabelBox LabelBoxOf(const TLabelHotSpot& spot) {
     return {spot.left, spot.top, spot.left + spot.textWidth, spot.top + spot.textHeight};
 }
 
-Label::Label(canvas::Canvas& c, ProjectModel& m, LabelKind kind, std::string text)
-    : canvas_(c), m_(m), text_(std::move(text)) {
+Label::Label(canvas::Canvas& c, ProjectModel& m, LabelKind kind, std::string text, LabelList list)
+    : canvas_(c), m_(m), text_(std::move(text)), list_(list) {
     SetLabelFontHeights(m, m.viewFontHeight);
     const int height = kind == LabelKind::Dimension ? m.scratchInt : m.loadLabelFontHeight;
     c.setFontHeight(std::abs(height));
@@ -225,8 +225,10 @@ Label::Label(canvas::Canvas& c, ProjectModel& m, LabelKind kind, std::string tex
 void Label::Draw(float left, float top, int rotation, int record) {
     if (record > 0) {
         const auto slot = static_cast<size_t>(record);
-        m_.channelLabelTexts[slot] = text_;
-        TLabelHotSpot& spot = m_.channelLabelHotSpots[slot];
+        const bool bracket = list_ == LabelList::Bracket;
+        (bracket ? m_.bracketLabelTexts : m_.channelLabelTexts).at(slot) = text_;
+        TLabelHotSpot& spot = bracket ? m_.bracketLabelHotSpots.at(slot) : m_.channelLabelHotSpots.at(slot);
+        (bracket ? m_.bracketLabelMarks.at(slot) : m_.channelLabelMarks.at(slot)) = m_.viewMode + 1;
         spot.textHeight = height_;
         spot.textWidth = width_;
         spot.left = left;

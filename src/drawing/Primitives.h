@@ -89,23 +89,28 @@ struct LabelBox {
 LabelBox LabelBoxOf(const TLabelHotSpot& spot);
 
 enum class LabelKind { Dimension, Load };
+// The hot-spot list a label's record belongs to: the channel canvas's or the bracket canvas's.
+enum class LabelList { Channel, Bracket };
 
 // A label being drawn: the font height of its kind is set and the text measured; the caller places
 // the box and calls Draw, which writes the record (when given) and paints the text opaque.
 class Label {
 public:
-    Label(canvas::Canvas& canvas, ProjectModel& m, LabelKind kind, std::string text);
+    Label(canvas::Canvas& canvas, ProjectModel& m, LabelKind kind, std::string text,
+          LabelList list = LabelList::Channel);
     float width() const { return width_; }
     float height() const { return height_; }
     const std::string& text() const { return text_; }
     // Draws at (left, top) turned by rotation (0 or 899). With a record number the text goes into
-    // channelLabelTexts[record] and the box into channelLabelHotSpots[record].
+    // channelLabelTexts[record] and the box into channelLabelHotSpots[record] (the bracket lists
+    // for a bracket label), and the record is marked as drawn in the current view mode.
     void Draw(float left, float top, int rotation, int record = 0);
 
 private:
     canvas::Canvas& canvas_;
     ProjectModel& m_;
     std::string text_;
+    LabelList list_;
     float width_ = 0;
     float height_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "bracket/BracketModelAdapter.h"
 #include "model/ProjectModel.h"
 #include "model/RulesBolt.h"
 #include "model/RulesControls.h"
@@ -51,7 +52,15 @@ void RunInputChecks(ProjectModel& m, RuleControls& c) {
     CheckLoadPositionsAndFireLimits(m, c);
     CheckLoadSpacingAndRange(m, c);
     CheckLongitudinalLoads(m, c);
-    if (m.bracketVariant > 0) CheckBracketBoltPositions(m, c);
+    if (m.bracketVariant > 0) {
+        CheckBracketBoltPositions(m, c);
+        CheckBracketAnalysisInputs(m, c);
+    }
+}
+
+void CheckBracketAnalysisInputs(ProjectModel& m, RuleControls& c) {
+    for (bracket::BracketInputError e : bracket::CheckBracketInputs(m))
+        Error(m, c, m.msgBracketInputErrors[static_cast<size_t>(e)]);
 }
 
 void CheckAnchorSpacing(ProjectModel& m, RuleControls& c) {

@@ -25,3 +25,6 @@ void CheckLoadPositionsAndFireLimits(ProjectModel& m, RuleControls& c);
 void CheckLoadSpacingAndRange(ProjectModel& m, RuleControls& c);
 void CheckLongitudinalLoads(ProjectModel& m, RuleControls& c);
 void CheckBracketBoltPositions(ProjectModel& m, RuleControls& c);
+// The bracket analysis's own input errors (plate off the member, torsion on bolts at one x, no
+// concrete modulus, bolt count out of range), listed as errors.
+void CheckBracketAnalysisInputs(ProjectModel& m, RuleControls& c);

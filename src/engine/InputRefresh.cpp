@@ -160,6 +160,7 @@ void KeepDrawingState(ProjectModel& m, const ProjectModel& drawn) {
     m.loadLabelFontHeight = drawn.loadLabelFontHeight;
     m.channelLabelHotSpots = drawn.channelLabelHotSpots;
     m.channelLabelTexts = drawn.channelLabelTexts;
+    m.channelLabelMarks = drawn.channelLabelMarks;
     m.reinforcementDrawOffset = drawn.reinforcementDrawOffset;
     m.reinforcementBeyondEdge = drawn.reinforcementBeyondEdge;
     m.edgeBarDrawCount = drawn.edgeBarDrawCount;
@@ -206,6 +207,7 @@ void LayOutAndDraw(ProjectModel& m, ChannelViewsTarget& views) {
     if (m.isZoomed == 0) {
         views.SetPanel_ImageSize(static_cast<int>(windowWidth), static_cast<int>(windowHeight));
         views.ClearChannelCanvas();
+        ForgetLabelMarks(m.channelLabelMarks, m.viewMode, {1, 2, 3, 5}); // the edge labels
         const float width = static_cast<float>(views.Panel_ImageWidth());
         const float height = static_cast<float>(views.Panel_ImageHeight());
         m.viewScale = std::min((width - m.viewMarginLeft - m.viewMarginRight) / extentX,
@@ -217,6 +219,7 @@ void LayOutAndDraw(ProjectModel& m, ChannelViewsTarget& views) {
         views.SetPanel_ImageSize(static_cast<int>(std::max(windowWidth, width)),
                                  static_cast<int>(std::max(windowHeight, height)));
         views.ClearChannelCanvas();
+        ForgetLabelMarks(m.channelLabelMarks, m.viewMode, {1, 2, 3, 5}); // the edge labels
     }
 
     switch (m.viewMode) {

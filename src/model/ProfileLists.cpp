@@ -95,3 +95,7 @@ void FillMaterialList(ProjectModel& m, RuleControls& c) {
     if (m.doubleSerratedBolts == 0) list.Add(c.materialTextStainless());
     Select(list, 0);
 }
+
+bool ProfileListOffers(const ListControl& list, int p) {
+    return p >= 1 && p < list.Count() && list.Item(p).find(kNone) == std::string::npos;
+}

@@ -4,6 +4,7 @@
 
 struct ProjectModel;
 class RuleControls;
+class ListControl;
 
 // The channel-and-bolt panel's profile list and material list, rebuilt whenever the design rule,
 // material or a product option changes. Item p of the profile list is always profile p; a profile
@@ -16,3 +17,6 @@ void FillChannelProfileList(ProjectModel& m, RuleControls& c, int32_t itemToSele
 
 // Refills CB_Material: galvanised, and stainless while double-serrated bolts are off; selects item 0.
 void FillMaterialList(ProjectModel& m, RuleControls& c);
+
+// True when the profile list offers profile p: its item exists and is not a placeholder.
+bool ProfileListOffers(const ListControl& profileList, int p);

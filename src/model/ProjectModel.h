@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "model/ResultArrays.h"
@@ -47,6 +48,20 @@ struct TLabelHotSpot {
 
     bool operator==(const TLabelHotSpot&) const = default;
 };
+
+// Which label records the last drawing of a canvas drew: 0 not drawn, else the view mode + 1 of
+// that drawing. Only marked records answer a hit test. Clearing a canvas forgets every mark but
+// those of the given edge records drawn in the same view mode, so the label of an edge just
+// switched off still answers where it stood (a click there switches the edge back on).
+template <std::size_t N>
+void ForgetLabelMarks(std::array<int32_t, N>& marks, int32_t viewMode, std::initializer_list<int> edgeRecords) {
+    for (std::size_t i = 0; i < N; ++i) {
+        bool keep = false;
+        for (int r : edgeRecords)
+            keep = keep || (static_cast<std::size_t>(r) == i && marks[i] == viewMode + 1);
+        if (!keep) marks[i] = 0;
+    }
+}
 
 // Sizes of the product tables.
 inline constexpr int kProfileCount = 10;       // profiles 1..10
@@ -559,10 +574,12 @@ struct ProjectModel {
     int32_t channelLabelCount = 0;
     int32_t channelLabelHit = 0; // 0 none
     std::array<std::string, 31> channelLabelTexts;
+    std::array<int32_t, 16> channelLabelMarks{}; // see ForgetLabelMarks
     std::array<TLabelHotSpot, 26> bracketLabelHotSpots{}; // records 1..25
     int32_t bracketLabelCount = 0;
     int32_t bracketLabelHit = 0;
     std::array<std::string, 31> bracketLabelTexts;
+    std::array<int32_t, 26> bracketLabelMarks{};
     std::string captionFrontView;
     std::string captionTopView;
     std::string captionSectionView;
@@ -597,6 +614,10 @@ struct ProjectModel {
     std::string msgSlidingRangeTooLarge;
     std::string msgShearLegTooLong;
     std::string msgRemoveErrors;
+    // The bracket analysis's input errors, 0-BASED: plate not on the member, torsion on bolts at one
+    // x, no concrete modulus, bolt count out of range.
+    std::array<std::string, 4> msgBracketInputErrors;
+    std::string msgCapacityNotReached; // the capacity table's load never reaches the limit
     std::string msgLoadsOutsideChannelEnds;
     std::string msgNoBoltForLoadSpacing;
     std::string msgLoadsOutsideChannel;

@@ -1,5 +1,619 @@
 #include "panels/Form_Ergebnis.h"
 
-#include "panels/PanelContext.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
-TFormErgebnis::TFormErgebnis(PanelContext& context) : ui::Form(context.ui(), "FormErgebnis"), context_(context) {}
+#include "engine/LoadDistribution.h"
+#include "model/ProfileLists.h"
+#include "model/ProjectModel.h"
+#include "model/RulesBolt.h"
+#include "model/RulesControls.h"
+#include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_03_Beton.h"
+#include "panels/Form_08_Ergebnis.h"
+#include "panels/PanelContext.h"
+#include "platform/ui/Host.h"
+#include "platform/ui/NumberEntry.h"
+#include "platform/ui/ScreenPlacement.h"
+
+namespace {
+
+// As designed: a client area of 840 x 595.
+constexpr int kDesignWidth = 840;
+constexpr int kDesignHeight = 595;
+constexpr int kEdgeButtonWidth = 110;
+constexpr int kEdgeButtonHeight = 26;
+constexpr int kTreeButtonSize = 34;
+constexpr int kProgressStepPerProfile = 7;
+
+// Candidate bolt lengths of the length list (mm), in list order.
+constexpr int kBoltLengths[] = {20, 25, 30, 35,  40,  45,  50,  55,  60, 65,
+                                70, 75, 80, 100, 125, 150, 200, 250, 300};
+
+// Whether a ratio is a start value of a running maximum rather than a result.
+bool isStartValue(float ratio) {
+    return ratio <= kUtilisationStart;
+}
+
+// A number rounded once to five significant digits, but to no more than `decimals` decimals, and
+// written with exactly `decimals` decimals (1234.5678 -> "1234.60"); more than five digits before
+// the separator switch to exponent form.
+std::string fiveDigits(double value, int decimals, char separator) {
+    const double magnitude = std::fabs(value);
+    const int before = magnitude < 1.0 ? 1 : static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    if (before > 5) return ui::formatFixed(value, 5, decimals, separator);
+    const int kept = std::min(decimals, 5 - before);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", kept, value);
+    std::string text = buffer;
+    if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
+    if (decimals > 0) {
+        if (kept == 0) text += '.';
+        text.append(static_cast<size_t>(decimals - kept), '0');
+    }
+    for (char& c : text)
+        if (c == '.') c = separator;
+    return text;
+}
+
+} // namespace
+
+TFormErgebnis::TFormErgebnis(PanelContext& context)
+    : ui::Form(context.ui(), "FormErgebnis"), context_(context), Panel_Set(add<ui::Panel>("Panel_Set")),
+      GrB_Optim(add<ui::GroupBox>("GrB_Optim", &Panel_Set)),
+      BitBtn_c12(add<ui::Button>("BitBtn_c12", &GrB_Optim)),
+      BitBtn_c11(add<ui::Button>("BitBtn_c11", &GrB_Optim)),
+      BitBtn_c21(add<ui::Button>("BitBtn_c21", &GrB_Optim)),
+      BitBtn_c22(add<ui::Button>("BitBtn_c22", &GrB_Optim)),
+      GrB_Beschr(add<ui::GroupBox>("GrB_Beschr", &Panel_Set)),
+      L_Durcmesser(add<ui::Label>("L_Durcmesser", &GrB_Beschr)),
+      CB_Durchmesser(add<ui::ComboBox>("CB_Durchmesser", &GrB_Beschr)),
+      L_Gute(add<ui::Label>("L_Gute", &GrB_Beschr)), CB_Gute(add<ui::ComboBox>("CB_Gute", &GrB_Beschr)),
+      L_Lange(add<ui::Label>("L_Lange", &GrB_Beschr)), CB_Lange(add<ui::ComboBox>("CB_Lange", &GrB_Beschr)),
+      L_Schiene(add<ui::Label>("L_Schiene", &GrB_Beschr)),
+      L_Schiene_Bez(add<ui::Label>("L_Schiene_Bez", &GrB_Beschr)),
+      L_Schraube(add<ui::Label>("L_Schraube", &GrB_Beschr)),
+      L_Schraube_Bez(add<ui::Label>("L_Schraube_Bez", &GrB_Beschr)),
+      L_Verfug(add<ui::Label>("L_Verfug", &GrB_Beschr)),
+      L_Lagerware(add<ui::Label>("L_Lagerware", &GrB_Beschr)),
+      Panel_BitButton(add<ui::Panel>("Panel_BitButton")),
+      BitBtn_TreeO(add<ui::Button>("BitBtn_TreeO", &Panel_BitButton)),
+      BitBtn_TreeC(add<ui::Button>("BitBtn_TreeC", &Panel_BitButton)),
+      BitBtn_Weiter(add<ui::Button>("BitBtn_Weiter", &Panel_BitButton)),
+      Panel_VST(add<ui::Panel>("Panel_VST")), VST(add<ui::TreeView>("VST", &Panel_VST)) {
+    hide();
+    setBorderless(true);
+    setBounds(0, 0, kDesignWidth, kDesignHeight);
+    const ui::Font small{"Tahoma", 9, false, false, false, ui::colorDefault};
+    for (ui::Control* c : std::initializer_list<ui::Control*>{
+             &L_Durcmesser, &CB_Durchmesser, &L_Gute, &CB_Gute, &L_Lange, &CB_Lange, &L_Schiene,
+             &L_Schiene_Bez, &L_Schraube, &L_Schraube_Bez, &L_Verfug, &L_Lagerware})
+        c->setFont(small);
+    for (ui::GroupBox* g : {&GrB_Optim, &GrB_Beschr})
+        g->setFont(ui::Font{"Tahoma", 9, true, false, false, ui::colorDefault});
+    for (ui::ComboBox* list : {&CB_Durchmesser, &CB_Gute, &CB_Lange}) {
+        list->setStyle(ui::ComboStyle::DropDownList);
+        list->setEnabled(false);
+    }
+    for (ui::Label* l : {&L_Schiene_Bez, &L_Schraube_Bez, &L_Lagerware})
+        l->setColor(ui::rgb(128, 255, 128));
+    for (ui::Label* l : {&L_Durcmesser, &L_Gute, &L_Lange, &L_Schiene, &L_Schiene_Bez, &L_Schraube,
+                         &L_Schraube_Bez, &L_Verfug, &L_Lagerware})
+        l->setBounds(0, 0, 112, 18);
+    for (ui::Label* l : {&L_Schiene_Bez, &L_Schraube_Bez})
+        l->setWidth(220);
+    for (ui::Button* b : {&BitBtn_c12, &BitBtn_c11, &BitBtn_c21, &BitBtn_c22})
+        b->setBounds(0, 0, kEdgeButtonWidth, kEdgeButtonHeight);
+    BitBtn_TreeO.setBounds(6, 0, kTreeButtonSize, kTreeButtonSize);
+    BitBtn_TreeC.setBounds(46, 0, kTreeButtonSize, kTreeButtonSize);
+    BitBtn_Weiter.setBounds(86, 0, 120, kTreeButtonSize);
+    VST.setColumnCount(3);
+    VST.setShowRootButtons(true);
+    VST.setGridLines(true);
+    VST.setHeaderHeight(20);
+    VST.setColumnMinWidth(0, 200);
+    VST.setColumnMinWidth(2, 200);
+    VST.setColumnFixed(1, true);
+    VST.setColumnFixed(2, true);
+    wireEvents();
+}
+
+void TFormErgebnis::wireEvents() {
+    OnShow = [this](ui::Control&) { FormShow(); };
+    VST.OnFocusChanged = [this](ui::Control&, ui::TreeNode* node) { VSTFocusChanged(node); };
+    VST.OnGetText = [this](const ui::TreeNode& node, int column) { return VSTGetText(node, column); };
+    VST.OnBeforeCellPaint = [this](const ui::TreeNode& node, int column) {
+        return VSTBeforeCellPaint(node, column);
+    };
+    BitBtn_Weiter.OnClick = [this](ui::Control&) { BitBtn_WeiterClick(); };
+    BitBtn_TreeO.OnClick = [this](ui::Control&) { BitBtn_TreeOClick(); };
+    BitBtn_TreeC.OnClick = [this](ui::Control&) { BitBtn_TreeCClick(); };
+    CB_Lange.OnChange = [this](ui::Control&) { CB_LangeChange(); };
+}
+
+TForm02_SchieneSchraube& TFormErgebnis::channelPanel() const {
+    return dynamic_cast<TForm02_SchieneSchraube&>(*context_.services().window("Form02_SchieneSchraube"));
+}
+
+TForm03_Beton& TFormErgebnis::concretePanel() const {
+    return dynamic_cast<TForm03_Beton&>(*context_.services().window("Form03_Beton"));
+}
+
+void TFormErgebnis::setReportItemsEnabled(bool on) {
+    if (ui::Form* main = context_.services().window("Form00_Haupt"))
+        for (const char* item : {"Langform", "Kurzform"})
+            if (auto* menuItem = main->find<ui::MenuItem>(item)) menuItem->setEnabled(on);
+}
+
+// ---- Set-up -------------------------------------------------------------------------------------
+
+void TFormErgebnis::FormShow() {
+    ProjectModel& m = context_.model();
+    shownProfileCount = channelPanel().CB_Schienenprofil.itemIndex() == 0 ? m.profilesToEvaluate : 1;
+    placeWindow();
+    layOut();
+    placeEdgeButtons();
+    fillGradeList();
+    FillBoltLengthList();
+    UpdateDesignations();
+    L_Schiene.setCaption(channelPanel().GrB_Schiene.caption());
+    L_Schraube.setCaption(channelPanel().GrB_Schraube.caption());
+    VST.setHeaderFontSize(10);
+    const std::string* titles[] = {&designationColumnTitle, &maxUtilisationColumnTitle, &resultColumnTitle};
+    const int widths[] = {500, 140, 420};
+    for (int c = 0; c < 3; ++c) {
+        VST.setColumnCaption(c, *titles[c]);
+        VST.setColumnWidth(c, widths[c]);
+    }
+    VST.setFullRowSelect(true);
+    VST.clear(); // empty already unless the last showing ended without "Weiter"
+    ui::Form* progress = context_.services().window("FormProgressBar");
+    auto* bar = progress ? progress->find<ui::ProgressBar>("ProgressBar1") : nullptr;
+    if (bar) {
+        bar->setMaximum(100);
+        bar->setPosition(0);
+        progress->show();
+    }
+    BuildResultTree();
+    if (progress) progress->close();
+}
+
+void TFormErgebnis::placeWindow() {
+    ui::Host& h = host();
+    const ui::Rect screen = h.screenRect();
+    const ui::Rect work = h.workArea();
+    setBounds(ui::fitBesideTaskBar(screen, ui::taskBarRect(screen, work), bounds()));
+    if (!shownBefore_) {
+        shownBefore_ = true;
+        setBounds(work.left + (work.width - width()) / 2, work.top + (work.height - height()) / 2, width(),
+                  height());
+    }
+}
+
+void TFormErgebnis::layOut() {
+    const int w = width();
+    const int h = height();
+    Panel_Set.setBounds(0, 2, w - 2, 150);
+    Panel_Set.setCaption("");
+    GrB_Optim.setBounds(2, 2, Panel_Set.width() / 2 - 2, Panel_Set.height() - 4);
+    GrB_Optim.setEnabled(true);
+    Panel_BitButton.setBounds(0, Panel_Set.height() + 4, w - 2, 40);
+    Panel_BitButton.setCaption("");
+    for (ui::Button* b : {&BitBtn_TreeO, &BitBtn_TreeC, &BitBtn_Weiter})
+        b->setTop((40 - b->height()) / 2);
+    Panel_VST.setBounds(0, 190, w - 2, h - 194);
+    Panel_VST.setCaption("");
+    VST.setBounds(0, 0, Panel_VST.width(), Panel_VST.height());
+
+    GrB_Beschr.setBounds(Panel_Set.width() / 2 + 2, 2, Panel_Set.width() / 2 - 4, Panel_Set.height() - 4);
+    const struct {
+        ui::Control* control;
+        int left, top, width;
+    } places[] = {
+        {&L_Durcmesser, 14, 30, 0},    {&CB_Durchmesser, 130, 26, 140}, {&L_Gute, 14, 70, 0},
+        {&CB_Gute, 130, 66, 140},      {&L_Lange, 14, 110, 0},          {&CB_Lange, 130, 106, 140},
+        {&L_Schiene, 290, 30, 0},      {&L_Schiene_Bez, 380, 30, 0},    {&L_Schraube, 290, 70, 0},
+        {&L_Schraube_Bez, 380, 70, 0}, {&L_Verfug, 290, 110, 0},        {&L_Lagerware, 380, 110, 0},
+    };
+    for (const auto& p : places)
+        p.control->setBounds(p.left, p.top, p.width ? p.width : p.control->width(), p.control->height());
+}
+
+void TFormErgebnis::placeEdgeButtons() {
+    const ProjectModel& m = context_.model();
+    const TForm03_Beton& concrete = concretePanel();
+    const char sep = context_.ui().decimalSeparator();
+    const int gw = GrB_Optim.width();
+    const int gh = GrB_Optim.height();
+    BitBtn_c12.setBounds(gw / 2 - BitBtn_c12.width() / 2, 12, BitBtn_c12.width(), BitBtn_c12.height());
+    BitBtn_c11.setBounds(BitBtn_c12.left(), gh - BitBtn_c11.height() - 4, BitBtn_c11.width(),
+                         BitBtn_c11.height());
+    const int middle = (gh - BitBtn_c21.height()) / 2;
+    BitBtn_c21.setBounds(BitBtn_c12.left() - BitBtn_c21.width() - 30, middle, BitBtn_c21.width(),
+                         BitBtn_c21.height());
+    BitBtn_c22.setBounds(BitBtn_c12.left() + BitBtn_c12.width() + 30, middle, BitBtn_c22.width(),
+                         BitBtn_c22.height());
+    const struct {
+        ui::Button* button;
+        const char* label;
+        float distance;
+        bool present;
+        const char* glyph;
+    } edges[] = {
+        {&BitBtn_c12, "c1,2 = ", m.edgeDistanceC12, concrete.ChB_Randabstand3.checked(), "Tree_Oben"},
+        {&BitBtn_c11, "c1,1 = ", m.edgeDistanceC11, concrete.ChB_Randabstand4.checked(), "Tree_Unten"},
+        {&BitBtn_c21, "c2,1 = ", m.edgeDistanceC21, concrete.ChB_Randabstand1.checked(), "Tree_Links"},
+        {&BitBtn_c22, "c2,2 = ", m.edgeDistanceC22, concrete.ChB_Randabstand2.checked(), "Tree_Rechts"},
+    };
+    for (const auto& e : edges) {
+        e.button->setCaption(e.label + ui::formatGeneral(e.distance, sep));
+        e.button->setEnabled(e.present);
+        e.button->setGlyph(e.glyph);
+    }
+    // The button showing "Tree_Expand" collapses the tree, the one showing "Tree_Collapsse" expands it.
+    BitBtn_TreeO.setGlyph("Tree_Expand");
+    BitBtn_TreeC.setGlyph("Tree_Collapsse");
+}
+
+void TFormErgebnis::fillGradeList() {
+    TForm02_SchieneSchraube& channel = channelPanel();
+    CB_Gute.setItems({channel.galvanisedBoltGradesText, channel.stainlessBoltGradesText});
+    CB_Gute.setItemIndex(channel.CB_Werkstoffgute.itemIndex());
+}
+
+void TFormErgebnis::FillBoltLengthList() {
+    ProjectModel& m = context_.model();
+    const int p = m.profileIndex;
+    ClampBoltLength(m, p, m.boltSizePerProfile[static_cast<size_t>(p)]);
+    const float lowest = m.scratchResult1;
+    const float highest = m.scratchResult2;
+    CB_Lange.clearItems();
+    for (int length : kBoltLengths) {
+        const auto l = static_cast<float>(length);
+        if (l >= m.boltLength && l >= lowest && l <= highest) {
+            CB_Lange.addItem(std::to_string(length));
+            if (l == m.boltLength) CB_Lange.setItemIndex(CB_Lange.itemCount() - 1);
+        }
+    }
+}
+
+void TFormErgebnis::CB_LangeChange() {
+    ProjectModel& m = context_.model();
+    if (CB_Lange.itemIndex() < 0) return;
+    m.boltLength =
+        static_cast<float>(std::atoi(CB_Lange.items()[static_cast<size_t>(CB_Lange.itemIndex())].c_str()));
+    UpdateDesignations();
+}
+
+void TFormErgebnis::UpdateDesignations() {
+    ProjectModel& m = context_.model();
+    TForm02_SchieneSchraube& channel = channelPanel();
+    const char sep = context_.ui().decimalSeparator();
+    const int p = m.profileIndex;
+    const auto ps = static_cast<size_t>(p);
+
+    // Channel: "VIRN-CE 28/15-A4" gives "VIRN-CE 28-0300-2A-15-A4" (the slash at position 11 drops).
+    std::string channelText;
+    const auto& profiles = channel.CB_Schienenprofil.items();
+    if (p >= 0 && static_cast<size_t>(p) < profiles.size()) {
+        const std::string& item = profiles[ps];
+        channelText = item.substr(0, 10) + "-" + (m.channelLength < 1000 ? "0" : "") +
+                      ui::formatGeneral(m.channelLength, sep) + "-" +
+                      std::to_string(m.anchorCountPerProfile[ps]) + "A-" +
+                      (item.size() > 11 ? item.substr(11) : std::string());
+    }
+    L_Schiene_Bez.setCaption(channelText);
+
+    // Bolt: "HS M12x60verzinkt 8.8".
+    const int size = m.boltSizePerProfile[ps];
+    const bool stainless = channel.CB_Werkstoffgute.itemIndex() != 0;
+    std::string boltText;
+    if (size >= 1 && size < channel.CB_Durchmesser.itemCount()) {
+        const bool qor =
+            m.boltGrade >= 0 && m.boltGrade < 5 && size < 10 &&
+            m.boltTypeTable[static_cast<size_t>(m.boltGrade)][static_cast<size_t>(size)][ps] == 2;
+        const bool english = m.languageIndex == 1;
+        const char* material =
+            stainless ? (english ? "Stainless steel" : "Edelstahl") : (english ? "galvanised" : "verzinkt");
+        // Grade texts by grade index: 1, 2 galvanised, 3, 4 stainless. A grade that does not belong
+        // to the bolt material gets no grade text.
+        constexpr const char* kGrades[] = {"", " 4.6", " 8.8", " A4-50", " A4-70"};
+        const int gradeIndex = m.results.boltGradeIndexPerProfile[ps];
+        const bool stainlessGrade = gradeIndex == 3 || gradeIndex == 4;
+        const bool known = gradeIndex >= 1 && gradeIndex <= 4 && stainlessGrade == stainless;
+        const char* grade = known ? kGrades[gradeIndex] : "";
+        boltText = std::string(qor ? "HS/QOR " : "HS ") +
+                   channel.CB_Durchmesser.items()[static_cast<size_t>(size)] + "x" +
+                   ui::formatGeneral(m.boltLength, sep) + material + grade;
+    }
+    L_Schraube_Bez.setCaption(boltText);
+
+    // The result summary panel of the accordion.
+    if (auto* summary = dynamic_cast<TForm08_Ergebnis*>(context_.services().window("Form08_Ergebnis"))) {
+        summary->L_Schiene_Bez.setCaption(channelText);
+        summary->L_Schraube_Bez.setCaption(boltText);
+        constexpr int optionLeft[] = {176, 152, 106};
+        if (m.languageIndex >= 0 && m.languageIndex <= 2)
+            summary->L_BerechnungOption_Bez.setLeft(optionLeft[m.languageIndex]);
+        bool firstOption = true;
+        if (ui::Form* options = context_.services().window("FormOptions"))
+            if (auto* rb = options->find<ui::RadioButton>("RB_Options1")) firstOption = rb->checked();
+        summary->L_BerechnungOption_Bez.setCaption(firstOption ? "1" : "2");
+    }
+}
+
+// ---- Choosing the profile and confirming --------------------------------------------------------
+
+void TFormErgebnis::VSTFocusChanged(ui::TreeNode* node) {
+    if (!node) return;
+    ProjectModel& m = context_.model();
+    if (shownProfileCount != 1) {
+        if (!node->parent) m.profileIndex = record(*node).profile;
+        FillBoltLengthList();
+        UpdateDesignations();
+        setReportItemsEnabled(true);
+    }
+    if (node->children.empty()) {
+        // A verification line: back to the row selected when the tree was built.
+        VST.setSelected(nullptr);
+        VST.setFocusedNode(selectedProfileRow);
+        if (selectedProfileRow) VST.setSelected(selectedProfileRow);
+        VST.setFocus();
+        setReportItemsEnabled(false);
+    } else {
+        setReportItemsEnabled(true);
+    }
+}
+
+void TFormErgebnis::BitBtn_WeiterClick() {
+    ProjectModel& m = context_.model();
+    GrB_Optim.setEnabled(false);
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&GrB_Beschr, &L_Durcmesser, &L_Gute, &L_Lange, &CB_Lange,
+                                             &L_Schiene, &L_Schraube, &L_Verfug, &L_Lagerware})
+        c->setEnabled(true);
+    ui::ComboBox& bolts = channelPanel().CB_Durchmesser;
+    if (bolts.itemIndex() != 0) bolts.setItemIndex(m.boltSizePerProfile[static_cast<size_t>(m.profileIndex)]);
+    VST.clear();
+    selectedProfileRow = nullptr;
+    setReportItemsEnabled(true);
+    PositionLoadGroup(m, m.results.governingLoadX[static_cast<size_t>(m.profileIndex)]);
+    context_.services().RunInputChecks();
+    close();
+}
+
+void TFormErgebnis::BitBtn_TreeOClick() {
+    VST.fullCollapse();
+}
+
+void TFormErgebnis::BitBtn_TreeCClick() {
+    VST.fullExpand();
+}
+
+// ---- The results tree ---------------------------------------------------------------------------
+
+const ResultNodeData& TFormErgebnis::record(const ui::TreeNode& node) {
+    static const ResultNodeData empty;
+    const auto* data = std::any_cast<ResultNodeData>(&node.data);
+    return data ? *data : empty;
+}
+
+std::string TFormErgebnis::VSTGetText(const ui::TreeNode& node, int column) const {
+    const ResultNodeData& r = record(node);
+    switch (column) {
+    case 0:
+        return r.name;
+    case 1:
+        return r.utilisationText;
+    case 2:
+        return r.detail;
+    default:
+        return {};
+    }
+}
+
+ui::Color TFormErgebnis::VSTBeforeCellPaint(const ui::TreeNode& node, int column) const {
+    if (column != 1 && column != 2) return ui::colorDefault;
+    const ResultNodeData& r = record(node);
+    // The limit is 100 % whatever the options allow; exactly 100 % is green.
+    if (r.utilisation <= 1.0f) return r.failureKind != 0 ? kResultRed : kResultGreen;
+    return kResultRed;
+}
+
+std::string TFormErgebnis::percent(float ratio) const {
+    if (isStartValue(ratio)) return {};
+    return fiveDigits(static_cast<double>(ratio) * 100.0, 2, context_.ui().decimalSeparator()) + " %";
+}
+
+std::string TFormErgebnis::kilonewtons(float value) const {
+    return fiveDigits(value, 2, context_.ui().decimalSeparator());
+}
+
+int TFormErgebnis::profileOfRow(int row) const {
+    const ProjectModel& m = context_.model();
+    if (shownProfileCount == 1) return row == 0 ? m.profileIndex : 0;
+    const ListControl& list = context_.services().rules().CB_Schienenprofil();
+    for (int p = 1; p <= m.profilesToEvaluate; ++p)
+        if (ProfileListOffers(list, p) && row-- == 0) return p;
+    return 0;
+}
+
+ui::TreeNode& TFormErgebnis::addRow(ui::TreeNode* parent, ResultNodeData data) {
+    ui::TreeNode& node = VST.addNode(parent, {});
+    node.data = std::move(data);
+    return node;
+}
+
+// The geometry checks of a profile row; true when an edge check failed.
+bool TFormErgebnis::checkProfileGeometry(int p, ResultNodeData& row) const {
+    const ProjectModel& m = context_.model();
+    const auto ps = static_cast<size_t>(p);
+    const char sep = context_.ui().decimalSeparator();
+    auto whole = [sep](float v) { return fiveDigits(v, 0, sep); };
+    auto mark = [&row](int kind, const std::string& line) {
+        row.failureKind = kind;
+        row.detail += line;
+    };
+    const float depth = m.profileTable[ps][ProfileColumn::Height] + m.anchorLengthBelowChannelPerProfile[ps];
+    if (depth > m.memberThickness)
+        mark(3, "- " + m.msgMemberTooThin + whole(m.memberThickness) + " mm < " + whole(depth) + " mm\n");
+    if (channelPanel().ChB_AbstMont.checked()) {
+        const float s = m.anchorSpacingPerProfile[ps];
+        if (s < m.sMinPerProfile[ps])
+            mark(2, "- " + m.msgAnchorSpacingTooSmall + whole(s) + " mm < " + whole(m.sMinPerProfile[ps]) +
+                        " mm\n");
+        if (s > m.sMaxPerProfile[ps])
+            mark(2, "- " + m.msgAnchorSpacingTooLarge + whole(s) + " mm > " + whole(m.sMaxPerProfile[ps]) +
+                        " mm\n");
+    }
+    const TForm03_Beton& concrete = concretePanel();
+    const float cMin = m.cMinPerProfile[ps];
+    const float cMinEnd = cMin - m.anchorEndDistancePerProfile[ps];
+    const struct {
+        bool present;
+        int32_t overridden;
+        float distance;
+        float limit;
+    } edges[] = {
+        {concrete.ChB_Randabstand4.checked(), m.edgeC11MinOverrideEnabled, m.edgeDistanceC11, cMin},
+        {concrete.ChB_Randabstand3.checked(), m.edgeC12MinOverrideEnabled, m.edgeDistanceC12, cMin},
+        {concrete.ChB_Randabstand1.checked(), m.edgeC21MinOverrideEnabled, m.edgeDistanceC21, cMinEnd},
+        {concrete.ChB_Randabstand2.checked(), m.edgeC22MinOverrideEnabled, m.edgeDistanceC22, cMinEnd},
+    };
+    bool edgeFailed = false;
+    for (size_t e = 0; e < 4; ++e) {
+        const auto& edge = edges[e];
+        if (!edge.present || edge.overridden != 0 || edge.distance >= edge.limit) continue;
+        edgeFailed = true;
+        row.utilisationText.clear();
+        mark(1, m.msgEdgeDistanceTooSmall[e] + "\n" + ui::formatGeneral(edge.distance, sep) + " mm < " +
+                    ui::formatGeneral(edge.limit, sep) + " mm\n");
+    }
+    return edgeFailed;
+}
+
+void TFormErgebnis::addProfileRows(int p) {
+    const ProjectModel& m = context_.model();
+    const ResultArrays& r = m.results;
+    const auto ps = static_cast<size_t>(p);
+    const auto& profiles = channelPanel().CB_Schienenprofil.items();
+
+    ResultNodeData profileRow;
+    profileRow.name = ps < profiles.size() ? profiles[ps] : std::string();
+    profileRow.utilisationText = percent(r.utilisationPerProfile[ps]);
+    profileRow.utilisation = r.utilisationPerProfile[ps];
+    profileRow.profile = p;
+    const bool edgeFailed = checkProfileGeometry(p, profileRow);
+    const bool marked = profileRow.failureKind != 0;
+    ui::TreeNode& profileNode = addRow(nullptr, std::move(profileRow));
+    profileNode.multiLine = marked;
+    // A failed edge leaves the row with its failure lines only.
+    if (edgeFailed) return;
+
+    auto ratioRow = [this](const std::string& name, float ratio) {
+        ResultNodeData d;
+        d.name = name;
+        d.utilisationText = percent(ratio);
+        d.utilisation = isStartValue(ratio) ? 0.0f : ratio;
+        return d;
+    };
+    // A verification: action and the resistance that follows from it (0 when the ratio is 0).
+    auto verification = [&](ui::TreeNode* parent, const std::string& name, float ratio,
+                            const std::string& actionLabel, float action,
+                            const std::string& resistanceLabel) {
+        ResultNodeData d = ratioRow(name, ratio);
+        const float resistance = d.utilisation == 0.0f ? 0.0f : action / d.utilisation;
+        d.detail =
+            actionLabel + kilonewtons(action) + " kN <= " + resistanceLabel + kilonewtons(resistance) + " kN";
+        addRow(parent, std::move(d));
+    };
+    auto interaction = [&](ui::TreeNode* parent, const std::string& name, float ratio,
+                           const std::string& formula) {
+        ResultNodeData d = ratioRow(name, ratio);
+        d.detail = formula + d.utilisationText;
+        addRow(parent, std::move(d));
+    };
+
+    ui::TreeNode& anchors = addRow(&profileNode, ratioRow(resultTexts[10], r.maxAnchorUtilisation[ps]));
+    for (int k = 1; k <= m.anchorCountPerProfile[ps] && k <= kMaxLoads; ++k) {
+        const auto ks = static_cast<size_t>(k);
+        ui::TreeNode* anchor = &addRow(
+            &anchors, ratioRow(resultTexts[10] + std::to_string(k), r.maxUtilisationPerAnchor[ps][ks]));
+        const float nEd = r.anchorNEd[ks][ps];
+        const float vEdY = r.anchorVEdY[ks][ps];
+        verification(anchor, resultTexts[11], r.betaN2PerAnchor[ks][ps], "NEd,a = ", nEd, " NRd,s,c = ");
+        verification(anchor, resultTexts[12], r.betaN6PerAnchor[ks][ps], "NEd,a = ", nEd, "NRd,p = ");
+        verification(anchor, resultTexts[13], r.betaN7PerAnchor[ks][ps], "NEd,a = ", nEd, "NRd,c = ");
+        verification(anchor, resultTexts[14], r.betaV3yPerAnchor[ks][ps], "VEd,a,y = ", vEdY, "VRd,s,c,y = ");
+        verification(anchor, resultTexts[15], r.betaV6yPerAnchor[ks][ps], "VEd,a,y = ", vEdY, "VRd,cp = ");
+        // Both C1 lines show the nearer C1 edge (edge case 1).
+        if (m.edgeCheckC11Required == 1)
+            verification(anchor, resultTexts[16] + "1,1", r.betaV7yPerAnchor[ks][1][ps], "VEd,a,y = ", vEdY,
+                         "VRd,c = ");
+        if (m.edgeCheckC12Required == 1)
+            verification(anchor, resultTexts[16] + "1,2", r.betaV7yPerAnchor[ks][1][ps], "VEd,a = ", vEdY,
+                         "VRd,c = ");
+        if (m.edgeCheckC21Required == 1)
+            verification(anchor, resultTexts[16] + "2,1", r.betaV7yPerAnchor[ks][2][ps], "VEd,a = ", vEdY,
+                         "VRd,c = ");
+        if (m.edgeCheckC22Required == 1)
+            verification(anchor, resultTexts[16] + "2,2", r.betaV7yPerAnchor[ks][3][ps], "VEd,a = ", vEdY,
+                         "VRd,c = ");
+        interaction(anchor, resultTexts[17], r.etaK3[ps][ks], "\xC3\x9FN^2 + \xC3\x9FVx^2 + \xC3\x9FVy^2 = ");
+        if (r.etaK4oForm[ks][ps] == 1)
+            interaction(anchor, resultTexts[18], r.etaK4o1[ks][ps],
+                        "\xC3\x9FN^1.5 + \xC3\x9FVx^1.5 + \xC3\x9FVy^1.5 = ");
+        else
+            interaction(anchor, resultTexts[18], r.etaK4o2[ks][ps], "(\xC3\x9FN + \xC3\x9FV) / 1,20 = ");
+    }
+
+    ui::TreeNode& loads = addRow(&profileNode, ratioRow(resultTexts[21], r.maxLoadPointUtilisation[ps]));
+    for (int j = 1; j <= m.loadCount && j <= kMaxLoads; ++j) {
+        const auto js = static_cast<size_t>(j);
+        ui::TreeNode* load = &addRow(
+            &loads, ratioRow(resultTexts[22] + std::to_string(j), r.maxUtilisationPerLoadPoint[ps][js]));
+        const float nEd = m.loadNEdPerProfile[ps][js];
+        const float vEdY = m.loadVyEd[js];
+        verification(load, resultTexts[23], r.betaN3PerLoad[js][ps], "NEd = ", nEd, " NRd,s,l = ");
+        verification(load, resultTexts[24], r.betaN4PerLoad[js][ps], "NEd = ", nEd, " NRd,s = ");
+        const float boltShear = m.standoffDistance != 0 ? r.betaV5PerLoad[js][ps] : r.betaV1PerLoad[js][ps];
+        verification(load, resultTexts[25], boltShear, "VEd,y = ", vEdY, " VRd,s = ");
+        verification(load, resultTexts[26], r.betaV4yPerLoad[js][ps], "VEd,y = ", vEdY, " VRd,s,y = ");
+        interaction(load, resultTexts[27], r.etaK2[ps][js], "\xC3\x9FN^2 + \xC3\x9FVx^2 + \xC3\x9FVy^2 = ");
+        interaction(load, resultTexts[28], r.etaK1[ps][js], "\xC3\x9FN^2 + \xC3\x9FVx^2 + \xC3\x9FVy^2 = ");
+    }
+}
+
+void TFormErgebnis::BuildResultTree() {
+    ProjectModel& m = context_.model();
+    ui::Form* progress = context_.services().window("FormProgressBar");
+    auto* bar = progress ? progress->find<ui::ProgressBar>("ProgressBar1") : nullptr;
+    selectedProfileRow = nullptr;
+    const int rows = shownProfileCount == 1 ? 1 : m.profilesToEvaluate;
+    // Built in one pass; the screen shows it once it stands (the progress window repaints between
+    // profiles, user input waits).
+    VST.beginUpdate();
+    for (int row = 0; row < rows; ++row) {
+        const int p = profileOfRow(row);
+        if (p < 1) break;
+        if (bar) bar->stepBy(kProgressStepPerProfile);
+        host().processMessages();
+        addProfileRows(p);
+    }
+    VST.endUpdate();
+    // The row of the selected profile, found by its number.
+    for (const auto& node : VST.roots())
+        if (shownProfileCount == 1 || record(*node).profile == m.profileIndex) {
+            selectedProfileRow = node.get();
+            break;
+        }
+    if (selectedProfileRow) {
+        VST.setSelected(nullptr);
+        VST.setSelected(selectedProfileRow);
+        VST.setFocusedNode(selectedProfileRow);
+        VST.setFocus();
+    }
+}

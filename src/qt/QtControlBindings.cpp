@@ -29,6 +29,7 @@
 #include <QMouseEvent>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QStyle>
 #include <algorithm>
 #include <functional>
@@ -608,9 +609,12 @@ class StringGridBinding : public KindBinding<StringGrid, QTableWidget> {
     bool takesFocus() const override { return true; }
 };
 
-// The tree: one item per node, cells from the control's text and image callbacks. Image indices
-// 0 (data), 1 (remove) and 2 (add) are shown with the style's standard icons.
+// The tree: one item per node, cells from the control's text, image and colour callbacks. Image
+// indices 0 (data), 1 (remove) and 2 (add) are shown with the style's standard icons. The items are
+// made again only when the tree's revision moved on; focus and selection alone just move the
+// current item.
 class TreeViewBinding : public KindBinding<TreeView, QTreeWidget> {
+    static constexpr const char* builtRevision = "qorvaneTreeRevision";
     static QIcon icon(QWidget* w, int index) {
         switch (index) {
         case 0: return w->style()->standardIcon(QStyle::SP_FileDialogDetailedView);
@@ -620,6 +624,12 @@ class TreeViewBinding : public KindBinding<TreeView, QTreeWidget> {
         }
     }
     static int absoluteIndexOf(QTreeWidgetItem* item) { return item ? item->data(0, Qt::UserRole).toInt() : -1; }
+    static QTreeWidgetItem* itemAt(QTreeWidget* tw, int absoluteIndex) {
+        if (absoluteIndex < 0) return nullptr;
+        for (QTreeWidgetItemIterator it(tw); *it; ++it)
+            if (absoluteIndexOf(*it) == absoluteIndex) return *it;
+        return nullptr;
+    }
     QTreeWidget* make(R& r, TreeView& tree, QWidget* parent) const override {
         auto* tw = new QTreeWidget(parent);
         tw->setRootIsDecorated(false);
@@ -638,6 +648,22 @@ class TreeViewBinding : public KindBinding<TreeView, QTreeWidget> {
                 r.fromUser([&] { tree.doubleClickCell(*node, column); });
             r.syncAll(tree);
         });
+        // The keyboard moves the focus too.
+        QObject::connect(tw, &QTreeWidget::currentItemChanged, &r, [&r, &tree](QTreeWidgetItem* item, QTreeWidgetItem*) {
+            ui::TreeNode* node = tree.nodeAt(absoluteIndexOf(item));
+            if (node && node != tree.focusedNode())
+                r.fromUser([&] {
+                    tree.setSelected(node);
+                    tree.setFocusedNode(node, 0);
+                });
+            r.syncAll(tree);
+        });
+        QObject::connect(tw, &QTreeWidget::itemExpanded, &r, [&tree](QTreeWidgetItem* item) {
+            if (ui::TreeNode* node = tree.nodeAt(absoluteIndexOf(item))) tree.setExpanded(*node, true);
+        });
+        QObject::connect(tw, &QTreeWidget::itemCollapsed, &r, [&tree](QTreeWidgetItem* item) {
+            if (ui::TreeNode* node = tree.nodeAt(absoluteIndexOf(item))) tree.setExpanded(*node, false);
+        });
         QObject::connect(tw->header(), &QHeaderView::sectionClicked, &r, [&r, &tree](int column) {
             r.fromUser([&] { tree.clickHeader(column); });
             r.syncAll(tree);
@@ -646,17 +672,47 @@ class TreeViewBinding : public KindBinding<TreeView, QTreeWidget> {
     }
     void state(R&, TreeView& tree, QTreeWidget* tw) const override {
         QSignalBlocker block(tw);
+        if (tw->property(builtRevision).toInt() != tree.revision() || !tw->property(builtRevision).isValid())
+            rebuild(tree, tw);
+        QTreeWidgetItem* current = itemAt(tw, tree.absoluteIndex(tree.focusedNode()));
+        QTreeWidgetItem* selected = itemAt(tw, tree.absoluteIndex(tree.selectedNode()));
+        tw->clearSelection();
+        if (current) tw->setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
+        if (selected) selected->setSelected(true);
+        if (selected && !current) tw->setCurrentItem(selected);
+    }
+    static void rebuild(TreeView& tree, QTreeWidget* tw) {
+        tw->setProperty(builtRevision, tree.revision());
         const int columns = static_cast<int>(tree.columns().size());
         tw->setColumnCount(columns);
         tw->setHeaderHidden(!tree.headerVisible());
+        tw->setRootIsDecorated(tree.showRootButtons());
+        tw->setSelectionBehavior(tree.fullRowSelect() ? QAbstractItemView::SelectRows
+                                                      : QAbstractItemView::SelectItems);
+        // A row selected over all its columns shows on the button face with black text, and both
+        // scroll bars stay visible. (Grid lines are left to the style: a style sheet on the items
+        // would hide the cell colours.)
+        if (tree.fullRowSelect()) {
+            QPalette palette = tw->palette();
+            palette.setColor(QPalette::Highlight, palette.color(QPalette::Button));
+            palette.setColor(QPalette::HighlightedText, Qt::black);
+            tw->setPalette(palette);
+            tw->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        }
+        if (tree.headerFontSize() > 0) {
+            QFont font = tw->header()->font();
+            font.setPointSize(tree.headerFontSize());
+            tw->header()->setFont(font);
+        }
         auto* header = tw->headerItem();
         for (int c = 0; c < columns; ++c) {
-            header->setText(c, toQString(tree.columns()[c].caption));
-            header->setIcon(c, icon(tw, tree.columns()[c].imageIndex));
-            tw->setColumnWidth(c, tree.columns()[c].width);
+            const TreeColumn& column = tree.columns()[c];
+            header->setText(c, toQString(column.caption));
+            header->setIcon(c, icon(tw, column.imageIndex));
+            tw->setColumnWidth(c, std::max(column.width, column.minWidth));
+            tw->header()->setSectionResizeMode(c, column.fixed ? QHeaderView::Fixed : QHeaderView::Interactive);
         }
         tw->clear();
-        QTreeWidgetItem* selected = nullptr;
         int index = 0;
         std::function<void(const std::vector<std::unique_ptr<TreeNode>>&, QTreeWidgetItem*)> add =
             [&](const std::vector<std::unique_ptr<TreeNode>>& nodes, QTreeWidgetItem* parentItem) {
@@ -664,16 +720,21 @@ class TreeViewBinding : public KindBinding<TreeView, QTreeWidget> {
                     auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(tw);
                     item->setData(0, Qt::UserRole, index++);
                     for (int c = 0; c < columns; ++c) {
-                        item->setText(c, toQString(tree.cellText(*node, c)));
+                        QString text = toQString(tree.cellText(*node, c));
+                        if (!node->multiLine) text = text.section(QLatin1Char('\n'), 0, 0);
+                        while (node->multiLine && text.endsWith(QLatin1Char('\n')))
+                            text.chop(1);
+                        item->setText(c, text);
                         item->setIcon(c, icon(tw, tree.cellImage(*node, c)));
+                        const Color color = tree.cellColor(*node, c);
+                        if (color != colorDefault)
+                            item->setBackground(c, QColor((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF));
                     }
-                    if (node.get() == tree.selectedNode()) selected = item;
                     add(node->children, item);
                     item->setExpanded(node->expanded);
                 }
             };
         add(tree.roots(), nullptr);
-        if (selected) tw->setCurrentItem(selected);
     }
     bool takesFocus() const override { return true; }
 };
@@ -730,7 +791,12 @@ class ButtonBinding : public KindBinding<Button, QPushButton> {
         QObject::connect(pb, &QPushButton::clicked, &r, [&r, &button]() { r.fromUser([&] { button.click(); }); });
         return pb;
     }
-    void state(R&, Button& button, QPushButton* pb) const override { pb->setText(toQString(button.caption())); }
+    void state(R&, Button& button, QPushButton* pb) const override {
+        pb->setText(toQString(button.caption()));
+        const QPixmap glyph = button.glyph().empty() ? QPixmap() : picturepack::picture(button.glyph());
+        pb->setIcon(glyph.isNull() ? QIcon() : QIcon(glyph));
+        if (!glyph.isNull()) pb->setIconSize(glyph.size());
+    }
     bool takesFocus() const override { return true; }
 };
 

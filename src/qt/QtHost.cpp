@@ -217,6 +217,13 @@ Rect QtHost::workArea() const {
 }
 
 // Painting and timers go on; clicks and keys wait until the long operation has ended.
+void QtHost::setBusyCursor(bool on) {
+    if (on)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
+}
+
 void QtHost::processMessages() {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }

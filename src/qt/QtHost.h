@@ -28,6 +28,7 @@ public:
     ui::Rect screenRect() const override;
     ui::Rect workArea() const override;
     void processMessages() override;
+    void setBusyCursor(bool on) override;
     void post(std::function<void()> call) override;
     void applyStyle(const std::string& name) override;
 

@@ -44,16 +44,18 @@ constexpr ModelString kModelStrings[] = {
     {"msgFireNoStandoffMounting", &ProjectModel::msgFireNoStandoffMounting},
     {"msgLongitudinalLoadNeedsOption", &ProjectModel::msgLongitudinalLoadNeedsOption},
     {"msgTooManyAnchors", &ProjectModel::msgTooManyAnchors},
+    {"msgCapacityNotReached", &ProjectModel::msgCapacityNotReached},
 };
 
 struct ModelStringArray {
     const char* key;
-    std::array<std::string, 4> ProjectModel::*member; // indexed by edge: C1,1, C1,2, C2,1, C2,2
+    std::array<std::string, 4> ProjectModel::*member; // by edge (C1,1, C1,2, C2,1, C2,2) or error
 };
 
 constexpr ModelStringArray kModelStringArrays[] = {
     {"msgEdgeDistanceTooSmall", &ProjectModel::msgEdgeDistanceTooSmall},
     {"msgEdgeDistanceOutsideApproval", &ProjectModel::msgEdgeDistanceOutsideApproval},
+    {"msgBracketInputErrors", &ProjectModel::msgBracketInputErrors},
 };
 
 } // namespace

@@ -90,7 +90,7 @@ struct RecordingDrawing : ChannelDrawing {
     void DrawChannelFrontView(ProjectModel&, float, float) override { log.add("front"); }
     void DrawChannelTopView(ProjectModel&, float, float) override { log.add("top"); }
     void DrawChannelSection(ProjectModel&, float, float) override { log.add("section"); }
-    void DrawBracketViews() override { log.add("bracket views"); }
+    void DrawBracketViews(const drawing::BracketOutline&) override { log.add("bracket views"); }
 };
 
 struct RecordingScene : SceneBuilder {

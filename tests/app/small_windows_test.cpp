@@ -174,7 +174,11 @@ TEST(ResultSummary, DocksOnceIntoTheResultsPanel) {
     AppFixture f;
     auto& summary = f.app->window<TForm08_Ergebnis>();
     auto& panel = f.app->mainWindow().categoryPanel(8);
+    // opened without its handler, which would calculate
+    const ui::NotifyEvent calculate = panel.OnExpand;
+    panel.OnExpand = nullptr;
     panel.expand();
+    panel.OnExpand = calculate;
     summary.DockIntoCategoryPanel(panel);
     EXPECT_EQ(summary.GrB_Ergebnis.parent(), &panel);
     EXPECT_TRUE(panel.collapsed());

@@ -442,6 +442,11 @@ void Button::click() {
     raise(OnClick, *this);
 }
 
+void Button::setGlyph(const std::string& name) {
+    glyph_ = name;
+    changed(Change::Other);
+}
+
 void SpeedButton::setGlyph(const std::string& name) {
     if (name == glyph_) return;
     glyph_ = name;

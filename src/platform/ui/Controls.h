@@ -351,9 +351,13 @@ public:
     ModalResult modalResult() const { return modalResult_; }
     void setModalResult(ModalResult r) { modalResult_ = r; }
     void click() override;
+    // A picture of the resource pack shown beside the caption (empty: none).
+    const std::string& glyph() const { return glyph_; }
+    void setGlyph(const std::string& name);
 
 private:
     ModalResult modalResult_ = ModalResult::None;
+    std::string glyph_;
 };
 
 // Tool button: never takes the focus. Buttons of one group index > 0 stay down one at a time.

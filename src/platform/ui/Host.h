@@ -79,6 +79,9 @@ public:
     // Lets pending painting and input be handled (long operations on the user-interface thread).
     virtual void processMessages() {}
 
+    // The hourglass over the whole program while on (long operations), the normal cursor after.
+    virtual void setBusyCursor(bool /*on*/) {}
+
     // Runs a call later on the user-interface thread, once the current handler has returned
     // (the caller does not wait for it).
     virtual void post(std::function<void()> call) = 0;
@@ -98,5 +101,17 @@ template <class F> void runGuarded(Host& host, F&& handler) {
         host.showException("");
     }
 }
+
+// The hourglass for as long as it lives (also when the operation ends with an error).
+class BusyCursor {
+public:
+    explicit BusyCursor(Host& host) : host_(host) { host_.setBusyCursor(true); }
+    ~BusyCursor() { host_.setBusyCursor(false); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    Host& host_;
+};
 
 } // namespace ui

@@ -252,4 +252,14 @@ int commitWholeNumberEdit(Edit& edit, int stored, int lower, int upper) {
     return value;
 }
 
+std::string formatGeneral(float value, char decimalSeparator) {
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    std::string text = error == std::errc() ? std::string(buffer, end) : std::string("0");
+    if (text == "-0") text = "0";
+    for (char& c : text)
+        if (c == '.') c = decimalSeparator;
+    return text;
+}
+
 } // namespace ui

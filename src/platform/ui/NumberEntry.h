@@ -30,6 +30,10 @@ int textToInt(const std::string& text);
 // decimal point than `precision` is written in exponent form ("1.23457E+6").
 std::string formatFixed(double value, int precision, int decimals, char decimalSeparator);
 
+// The shortest general form of a single-precision value: the fewest digits that read back as the
+// same value, without trailing zeros or a trailing separator ("150", "87.5", "-0.25").
+std::string formatGeneral(float value, char decimalSeparator);
+
 // OnKeyPress handlers of numeric edits.
 // Decimal: digits and Backspace pass; "+", "-", "." and "," as numericKeyAccepted decides, a
 // selection being first replaced by the typed character; every other key is discarded.

@@ -42,6 +42,8 @@ public:
     Rect screenRect() const override { return screen; }
     Rect workArea() const override { return work; }
     void post(std::function<void()> call) override { posted.push_back(std::move(call)); }
+    void processMessages() override { ++processMessagesCalls; }
+    void setBusyCursor(bool on) override { busyCursorChanges.push_back(on); }
     // Runs the posted calls (also those they post) in order; returns how many ran.
     int runPosted();
     void applyStyle(const std::string& name) override;
@@ -63,6 +65,8 @@ public:
     std::vector<FileRequest> fileRequests;
     int printerRequests = 0;
     std::vector<Point> popupPositions;
+    int processMessagesCalls = 0;
+    std::vector<bool> busyCursorChanges; // every switch of the hourglass, in order
 
     std::deque<std::function<void()>> posted;
     std::vector<std::string> styles; // styles made active

@@ -15,6 +15,7 @@ template <class F> bool walk(const std::vector<std::unique_ptr<TreeNode>>& nodes
 } // namespace
 
 void TreeView::report(Change change) {
+    if (change != Change::Selection) ++revision_;
     if (updating_ > 0) {
         pending_ = true;
         return;
@@ -92,6 +93,69 @@ void TreeView::fullExpand() {
     report(Change::Items);
 }
 
+void TreeView::fullCollapse() {
+    walk(roots_, [](TreeNode& n) {
+        n.expanded = false;
+        return false;
+    });
+    report(Change::Items);
+}
+
+void TreeView::setExpanded(TreeNode& node, bool on) {
+    node.expanded = on;
+}
+
+void TreeView::deleteNode(TreeNode* node) {
+    if (!node) return;
+    auto inside = [node](const TreeNode* n) {
+        for (; n; n = n->parent)
+            if (n == node) return true;
+        return false;
+    };
+    if (inside(focused_)) {
+        focused_ = nullptr;
+        focusedColumn_ = 0;
+    }
+    if (inside(selected_)) selected_ = nullptr;
+    auto& siblings = node->parent ? node->parent->children : roots_;
+    for (auto it = siblings.begin(); it != siblings.end(); ++it)
+        if (it->get() == node) {
+            siblings.erase(it);
+            break;
+        }
+    report(Change::Items);
+}
+
+void TreeView::setShowRootButtons(bool on) {
+    showRootButtons_ = on;
+    report(Change::Other);
+}
+
+void TreeView::setGridLines(bool on) {
+    gridLines_ = on;
+    report(Change::Other);
+}
+
+void TreeView::setFullRowSelect(bool on) {
+    fullRowSelect_ = on;
+    report(Change::Other);
+}
+
+void TreeView::setHeaderFontSize(int size) {
+    headerFontSize_ = size;
+    report(Change::Other);
+}
+
+void TreeView::setColumnFixed(int column, bool fixed) {
+    columns_.at(static_cast<std::size_t>(column)).fixed = fixed;
+    report(Change::Other);
+}
+
+void TreeView::setColumnMinWidth(int column, int width) {
+    columns_.at(static_cast<std::size_t>(column)).minWidth = width;
+    report(Change::Other);
+}
+
 int TreeView::nodeCount() const {
     int n = 0;
     walk(roots_, [&](TreeNode&) {
@@ -142,10 +206,16 @@ int TreeView::rowHeight(const TreeNode& node) const {
     return OnMeasureItem ? OnMeasureItem(node) : defaultRowHeight_;
 }
 
+Color TreeView::cellColor(const TreeNode& node, int column) const {
+    return OnBeforeCellPaint ? OnBeforeCellPaint(node, column) : colorDefault;
+}
+
 void TreeView::setFocusedNode(TreeNode* node, int column) {
+    const bool moved = node != focused_;
     focused_ = node;
     focusedColumn_ = node ? column : 0;
     report(Change::Selection);
+    if (moved && OnFocusChanged) OnFocusChanged(*this, node);
 }
 
 void TreeView::setSelected(TreeNode* node) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,10 @@ struct TreeNode {
     int imageIndex = -1;            // -1: no image
     int tag = 0;
     bool expanded = false;
+    // The row shows every line of its texts (line feeds break them) instead of one line.
+    bool multiLine = false;
+    // The window's own record of the row (empty until the window sets one).
+    std::any data;
     TreeNode* parent = nullptr;
     std::vector<std::unique_ptr<TreeNode>> children;
 };
@@ -22,6 +27,8 @@ struct TreeNode {
 struct TreeColumn {
     std::string caption;
     int width = 64;
+    int minWidth = 0;
+    bool fixed = false;
     int imageIndex = -1; // header image, -1 none
 };
 
@@ -29,6 +36,9 @@ using TreeTextEvent = std::function<std::string(const TreeNode& node, int column
 using TreeImageEvent = std::function<int(const TreeNode& node, int column)>;
 using TreeHeightEvent = std::function<int(const TreeNode& node)>;
 using TreeColumnEvent = std::function<void(Control& sender, int column)>;
+using TreeNodeEvent = std::function<void(Control& sender, TreeNode* node)>;
+// The background of a cell; colorDefault leaves the tree's own.
+using TreeCellColorEvent = std::function<Color(const TreeNode& node, int column)>;
 
 // A tree with a header of columns. Each node is a record; what a cell shows comes from the
 // OnGetText / OnGetImageIndex callbacks when set, else from the record. Nodes are counted in
@@ -56,6 +66,9 @@ public:
     void beginUpdate() { ++updating_; }
     void endUpdate();
     void fullExpand();
+    void fullCollapse();
+    // Removes a node with everything below it; focus and selection inside it are cleared.
+    void deleteNode(TreeNode* node);
     const std::vector<std::unique_ptr<TreeNode>>& roots() const { return roots_; }
     int nodeCount() const; // all levels
     TreeNode* nodeAt(int absoluteIndex) const;
@@ -66,13 +79,37 @@ public:
     std::string cellText(const TreeNode& node, int column) const;
     int cellImage(const TreeNode& node, int column) const;
     int rowHeight(const TreeNode& node) const;
+    Color cellColor(const TreeNode& node, int column) const;
     int defaultRowHeight() const { return defaultRowHeight_; }
     void setDefaultRowHeight(int h);
 
-    // ---- focus and selection (no events) ----
+    // ---- look ----
+    // Expand buttons and tree lines from the top level on.
+    bool showRootButtons() const { return showRootButtons_; }
+    void setShowRootButtons(bool on);
+    // Horizontal and vertical grid lines between the cells.
+    bool gridLines() const { return gridLines_; }
+    void setGridLines(bool on);
+    // A selected row is marked over all its columns.
+    bool fullRowSelect() const { return fullRowSelect_; }
+    void setFullRowSelect(bool on);
+    // Point size of the header's font (0: the platform's default).
+    int headerFontSize() const { return headerFontSize_; }
+    void setHeaderFontSize(int size);
+    // Columns that keep their width when the user resizes the others.
+    void setColumnFixed(int column, bool fixed);
+    void setColumnMinWidth(int column, int width);
+
+    // Counts every change of nodes, texts, columns and expansion (not of focus or selection).
+    int revision() const { return revision_; }
+
+    // ---- focus and selection ----
+    // A change of the focused node raises OnFocusChanged (also when it is made in code).
     TreeNode* focusedNode() const { return focused_; }
     int focusedColumn() const { return focusedColumn_; }
     void setFocusedNode(TreeNode* node, int column = 0);
+    // The user expanded or collapsed a node: recorded, no event (the screen shows it already).
+    void setExpanded(TreeNode& node, bool on);
     TreeNode* selectedNode() const { return selected_; }
     void setSelected(TreeNode* node);
 
@@ -90,6 +127,8 @@ public:
     TreeColumnEvent OnColumnClick;
     TreeColumnEvent OnColumnDblClick;
     TreeColumnEvent OnHeaderClick;
+    TreeNodeEvent OnFocusChanged;
+    TreeCellColorEvent OnBeforeCellPaint;
 
 private:
     void report(Change change);
@@ -103,6 +142,11 @@ private:
     int defaultRowHeight_ = 18;
     int updating_ = 0;
     bool pending_ = false;
+    int revision_ = 0;
+    bool showRootButtons_ = false;
+    bool gridLines_ = false;
+    bool fullRowSelect_ = false;
+    int headerFontSize_ = 0;
 };
 
 } // namespace ui

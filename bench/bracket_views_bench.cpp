@@ -1,0 +1,105 @@
+// The bracket refresh at 1920 x 1080 through the Qt canvas: the bracket analysis, the top view and
+// the section in the three-view layout, and the 3D scene rebuild (budget: 50 ms); and a hover
+// that moves the highlight from one label to another (budget: 5 ms).
+#include <benchmark/benchmark.h>
+
+#include "OffscreenGui.h"
+#include "bracket/BracketModelAdapter.h"
+#include "drawing/BracketViews.h"
+#include "drawing/LabelHotSpots.h"
+#include "model/InitialState.h"
+#include "qt/QtCanvas.h"
+#include "scene3d/SceneFixture.h"
+
+namespace {
+
+// A window of 1920 x 1080 with the accordion 300 wide: the bracket canvas gets 1578 x 1000.
+struct QtBracketTarget : drawing::BracketViewsTarget {
+    QtCanvas canvas;
+    int w = 0, h = 0;
+    int Panel_SpBtnWidth() const override { return 1920; }
+    int Panel_SpBtnHeight() const override { return 40; }
+    int Panel_GroupWidth() const override { return 300; }
+    int Panel_GroupHeight() const override { return 1004; }
+    void SetPanel_Image2Size(int width, int height) override {
+        w = width;
+        h = height;
+        canvas.resize(w, h);
+    }
+    int Panel_Image2Width() const override { return w; }
+    int Panel_Image2Height() const override { return h; }
+    canvas::Canvas& bracketCanvas() override { return canvas; }
+};
+
+// A variant-3 bracket with four bolts, all loads and a compression point, on the scene fixture's
+// new project.
+void MakeBracket(ProjectModel& m) {
+    InitialiseProjectData(m, nullptr);
+    m.bracketVariant = 3;
+    m.channelLength = 1000;
+    m.viewMode = 0;
+    m.viewMarginLeft = m.viewMarginRight = m.viewMarginTop = 100;
+    m.viewMarginBottom = 130;
+    m.viewGapFrontToTop = m.viewGapFrontToSection = 200;
+    m.memberThickness = 300;
+    m.bracketBoltCount = 4;
+    for (int j = 1; j <= 4; ++j) {
+        m.bracketBoltX[j] = 50.0f + 100.0f * static_cast<float>(j - 1);
+        m.loadX[j] = 300.0f + 100.0f * static_cast<float>(j - 1);
+    }
+    m.bracketB = 400;
+    m.bracketAr1 = 100;
+    m.bracketAr2 = 150;
+    m.bracketH = 200;
+    m.bracketAx = 200;
+    m.bracketAy = 80;
+    m.bracketNd = 20;
+    m.bracketVyd = 15;
+    m.bracketVxd = 5;
+    m.bracketMxd = 2;
+    m.bracketMyd = 3;
+    m.bracketMzd = 1;
+    m.compressionPointGiven = 1;
+    m.bracketBp = 60;
+    m.bracketCp = 100;
+    m.edgeC11Present = m.edgeC12Present = 1;
+    m.captionTopView = " Top ";
+    m.captionSectionView = " Section ";
+    m.bracketLabelCount = 25;
+}
+
+void BM_BracketRefresh(benchmark::State& state) {
+    OffscreenGuiApp();
+    scene3d::test::Built b;
+    MakeBracket(*b.model);
+    QtBracketTarget target;
+    for (auto _ : state) {
+        bracket::ComputeBracketBoltForces(*b.model, nullptr);
+        drawing::RefreshBracketViews(*b.model, target, {}, {});
+        auto message = b.rebuild();
+        benchmark::DoNotOptimize(message);
+        benchmark::DoNotOptimize(target.canvas.image().constBits());
+    }
+}
+BENCHMARK(BM_BracketRefresh)->Unit(benchmark::kMillisecond);
+
+void BM_HoverMovesTheHighlight(benchmark::State& state) {
+    OffscreenGuiApp();
+    scene3d::test::Built b;
+    MakeBracket(*b.model);
+    QtBracketTarget target;
+    drawing::RefreshBracketViews(*b.model, target, {}, {});
+    ProjectModel& m = *b.model;
+    const TLabelHotSpot a = m.bracketLabelHotSpots[7], c = m.bracketLabelHotSpots[13];
+    bool first = true;
+    for (auto _ : state) {
+        const TLabelHotSpot& at = first ? a : c;
+        drawing::HighlightBracketLabelAt(target.canvas, m, static_cast<int>(at.left) + 1,
+                                         static_cast<int>(at.top) + 1);
+        first = !first;
+        benchmark::DoNotOptimize(target.canvas.image().constBits());
+    }
+}
+BENCHMARK(BM_HoverMovesTheHighlight)->Unit(benchmark::kMicrosecond);
+
+} // namespace

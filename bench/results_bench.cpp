@@ -1,0 +1,71 @@
+// Calculate stays instant: the calculation of the default position from the results panel, the
+// results tree of nine profiles with fifty anchors and fifty loads, and the capacity table of the
+// default position (about 460 design runs).
+#include "app/App.h"
+#include "app/AppRuleControls.h"
+#include "app/Form_00_Haupt.h"
+#include "model/InitialState.h"
+#include "model/ProfileLists.h"
+#include "model/ProjectModel.h"
+#include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_Ergebnis.h"
+#include "texts/LanguageRoutines.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void setUp(App& app, int profileItem) {
+    ProjectModel& m = app.model();
+    ApplyGermanTexts(app.texts(), m);
+    InitialiseProjectData(m, nullptr);
+    AppRuleControls controls(app);
+    FillMaterialList(m, controls);
+    FillChannelProfileList(m, controls, profileItem);
+    app.mainWindow().setBounds(0, 0, 1600, 900);
+    app.mainWindow().FormResize();
+}
+
+// The whole road from the results panel: checks, calculation, redraws (the results window is not
+// shown by the headless host).
+void calculateDefaultPosition(benchmark::State& state) {
+    App app;
+    setUp(app, 1);
+    TForm00_Haupt& main = app.mainWindow();
+    for (auto _ : state) {
+        main.categoryPanel(8).collapse();
+        main.categoryPanel(8).expand();
+    }
+}
+BENCHMARK(calculateDefaultPosition)->Unit(benchmark::kMillisecond);
+
+void resultTreeNineProfiles(benchmark::State& state) {
+    App app;
+    setUp(app, 0);
+    ProjectModel& m = app.model();
+    m.profilesToEvaluate = 9;
+    m.loadCount = 50;
+    for (int p = 1; p <= 9; ++p)
+        m.anchorCountPerProfile[p] = 50;
+    TFormErgebnis& results = app.window<TFormErgebnis>();
+    results.shownProfileCount = 9;
+    for (auto _ : state) {
+        results.VST.clear();
+        results.BuildResultTree();
+        benchmark::DoNotOptimize(results.VST.roots().size());
+    }
+}
+BENCHMARK(resultTreeNineProfiles)->Unit(benchmark::kMillisecond);
+
+void capacityTableDefaultPosition(benchmark::State& state) {
+    App app;
+    setUp(app, 1);
+    ProjectModel& m = app.model();
+    m.profileIndex = 1;
+    m.tableStepCount = 20;
+    for (auto _ : state)
+        app.mainWindow().Berechnen1Click();
+}
+BENCHMARK(capacityTableDefaultPosition)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,93 @@
+#include "app/AppBracketViews.h"
+
+#include <algorithm>
+
+#include "app/App.h"
+#include "app/Form_00_Haupt.h"
+#include "platform/ui/Controls.h"
+
+int AppBracketViews::Panel_SpBtnWidth() const {
+    return main_.Panel_SpBtn.width();
+}
+int AppBracketViews::Panel_SpBtnHeight() const {
+    return main_.Panel_SpBtn.height();
+}
+int AppBracketViews::Panel_GroupWidth() const {
+    return main_.Panel_Group.width();
+}
+int AppBracketViews::Panel_GroupHeight() const {
+    return main_.Panel_Group.height();
+}
+void AppBracketViews::SetPanel_Image2Size(int width, int height) {
+    width = std::max(0, width);
+    height = std::max(0, height);
+    main_.Panel_Image2.setBounds(main_.Panel_Image2.left(), main_.Panel_Image2.top(), width, height);
+    main_.Image2.setBounds(0, 0, width, height);
+}
+int AppBracketViews::Panel_Image2Width() const {
+    return main_.Panel_Image2.width();
+}
+int AppBracketViews::Panel_Image2Height() const {
+    return main_.Panel_Image2.height();
+}
+canvas::Canvas& AppBracketViews::bracketCanvas() {
+    return main_.Image2.canvas();
+}
+
+template <class T> T* AppLabelInputs::find(const std::string& name) const {
+    for (ui::Form* form : app_.windows())
+        if (T* control = form->find<T>(name)) return control;
+    return nullptr;
+}
+
+void AppLabelInputs::OpenPanel(int n) {
+    ui::CategoryPanel& panel = app_.mainWindow().categoryPanel(n);
+    if (panel.collapsed()) panel.expand();
+}
+void AppLabelInputs::CollapsePanel(int n) {
+    app_.mainWindow().categoryPanel(n).collapse();
+}
+void AppLabelInputs::SetChecked(const std::string& name) {
+    if (auto* box = find<ui::CheckBox>(name)) box->setChecked(true);
+}
+void AppLabelInputs::RunClick(const std::string& name) {
+    if (auto* box = find<ui::CheckBox>(name); box && box->OnClick) box->OnClick(*box);
+}
+void AppLabelInputs::FocusEdit(const std::string& name) {
+    auto* control = find<ui::Control>(name);
+    if (!control) return;
+    app_.ui().setFocus(control);
+    if (auto* edit = dynamic_cast<ui::Edit*>(control)) edit->selectAll();
+}
+void AppLabelInputs::SetEnabled(const std::string& name) {
+    if (auto* control = find<ui::Control>(name)) control->setEnabled(true);
+}
+bool AppLabelInputs::IsVisible(const std::string& name) const {
+    auto* control = find<ui::Control>(name);
+    return control && control->visible();
+}
+bool AppLabelInputs::IsChecked(const std::string& name) const {
+    auto* box = find<ui::CheckBox>(name);
+    return box && box->checked();
+}
+void AppLabelInputs::SetItemIndex(const std::string& name, int index) {
+    if (auto* combo = find<ui::ComboBox>(name)) combo->setItemIndex(index);
+}
+void AppLabelInputs::SetTextToItem(const std::string& name, int item) {
+    auto* combo = find<ui::ComboBox>(name);
+    if (combo && item >= 0 && item < combo->itemCount())
+        combo->setText(combo->items()[static_cast<size_t>(item)]);
+}
+void AppLabelInputs::RunChange(const std::string& name) {
+    if (auto* combo = find<ui::ComboBox>(name); combo && combo->OnChange) combo->OnChange(*combo);
+}
+void AppLabelInputs::SelectLoadGridCell(int column, int row) {
+    auto* grid = find<ui::StringGrid>("StrGrid");
+    if (!grid) return;
+    grid->setSelection(ui::GridRect{column, row, column, row});
+    app_.ui().setFocus(grid);
+}
+bool AppLabelInputs::LoadTypeIsItem3() const {
+    auto* combo = find<ui::ComboBox>("CB_Lasttyp");
+    return combo && combo->itemCount() > 3 && combo->text() == combo->items()[3];
+}

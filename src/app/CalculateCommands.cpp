@@ -1,0 +1,290 @@
+// The main window's Calculate command and its capacity table.
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include "app/App.h"
+#include "app/AppRuleControls.h"
+#include "app/DesignAppEnvironment.h"
+#include "app/Form_00_Haupt.h"
+#include "engine/DesignDriver.h"
+#include "model/ProjectModel.h"
+#include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_03_Beton.h"
+#include "panels/Form_07_Belastung.h"
+#include "panels/LoadPanelEdits.h"
+#include "platform/ui/Host.h"
+
+namespace {
+
+constexpr const char* kCaption = "Qorvane";
+// Fixed in every language.
+constexpr const char* kLoadTypeRefused = "Dieser belastungstyp kann nicht berücksicht werden";
+// A search raises the load by 1 kN at most this many times.
+constexpr int kMaxRaiseSteps = 1000;
+
+LoadPanelEdits* loadEdits(App& app) {
+    if (app.mainWindow().loadPanelEdits) return app.mainWindow().loadPanelEdits;
+    return dynamic_cast<LoadPanelEdits*>(&app.window<TForm07_Belastung>());
+}
+
+// The main window's sizes for the refresh, without drawing: the runs of the capacity table are
+// not seen while the interface is blocked.
+class UndrawnViews : public ChannelViewsTarget {
+public:
+    explicit UndrawnViews(const ChannelViewsTarget& shown) : shown_(shown) {}
+    int Panel_SpBtnWidth() const override { return shown_.Panel_SpBtnWidth(); }
+    int Panel_SpBtnHeight() const override { return shown_.Panel_SpBtnHeight(); }
+    int Panel_GroupWidth() const override { return shown_.Panel_GroupWidth(); }
+    int Panel_GroupHeight() const override { return shown_.Panel_GroupHeight(); }
+    int Panel_ImageWidth() const override { return shown_.Panel_ImageWidth(); }
+    int Panel_ImageHeight() const override { return shown_.Panel_ImageHeight(); }
+    void SetPanel_ImageSize(int, int) override {}
+    int PageControl1ActivePageIndex() const override { return 0; }
+    void ClearChannelCanvas() override {}
+    void DrawChannelFrontView(ProjectModel&, float, float) override {}
+    void DrawChannelTopView(ProjectModel&, float, float) override {}
+    void DrawChannelSection(ProjectModel&, float, float) override {}
+    void ClearScene() override {}
+    void BuildScene() override {}
+
+private:
+    const ChannelViewsTarget& shown_;
+};
+
+// Step-back size t, first ten increments A and further increments B of a capacity V (kN).
+struct AxisSteps {
+    float stepBack;
+    float first;
+    float further;
+};
+
+AxisSteps axisSteps(float v) {
+    if (v <= 5.0f) return {v / 20.0f, v / 20.0f, v / 20.0f};
+    if (v <= 10.0f) return {0.25f, (v - 2.5f) / 10.0f, 0.25f};
+    return {0.5f, (v - 5.0f) / 10.0f, 0.5f};
+}
+
+// The loads a table run changes, kept to be put back whatever the run's end.
+struct SavedLoads {
+    explicit SavedLoads(ProjectModel& model)
+        : m(model), loadX(model.loadX), scanLoadX(model.scanLoadX), nEd(model.loadNEdPerProfile),
+          vyEd(model.loadVyEd), vxEd(model.loadVxEd) {}
+    ~SavedLoads() {
+        m.loadX = loadX;
+        m.scanLoadX = scanLoadX;
+        m.loadNEdPerProfile = nEd;
+        m.loadVyEd = vyEd;
+        m.loadVxEd = vxEd;
+    }
+    SavedLoads(const SavedLoads&) = delete;
+    SavedLoads& operator=(const SavedLoads&) = delete;
+    ProjectModel& m;
+    PerLoad loadX, scanLoadX;
+    ProfileByLoad nEd;
+    PerLoad vyEd, vxEd;
+};
+
+// With "all channels" the profile list shows profile p for the runs, so each run evaluates p alone.
+class ProfileItemForRuns {
+public:
+    ProfileItemForRuns(ui::ComboBox& list, int p) : list_(list), item_(list.itemIndex()) {
+        if (item_ == 0) list_.setItemIndex(p);
+    }
+    ~ProfileItemForRuns() { list_.setItemIndex(item_); }
+    ProfileItemForRuns(const ProfileItemForRuns&) = delete;
+    ProfileItemForRuns& operator=(const ProfileItemForRuns&) = delete;
+
+private:
+    ui::ComboBox& list_;
+    int item_;
+};
+
+// Both components of every load from the table's values.
+void setLoads(ProjectModel& m, int p, float nEd, float vyEd) {
+    for (int j = 1; j <= m.loadCount; ++j) {
+        m.loadNEdPerProfile[static_cast<size_t>(p)][static_cast<size_t>(j)] = nEd;
+        m.loadVyEd[static_cast<size_t>(j)] = vyEd;
+        m.scanLoadX[static_cast<size_t>(j)] = m.loadX[static_cast<size_t>(j)];
+    }
+}
+
+} // namespace
+
+// ---- Calculate ---------------------------------------------------------------------------------
+
+void TForm00_Haupt::SpBtn_CalcClick() {
+    ProjectModel& m = app_.model();
+    m.reportTableMode = 0;
+    // What is being typed in any panel commits by its exit handler, without a redraw.
+    m.suppressExitRedraw = 1;
+    E_FocusAus.setFocus();
+    m.suppressExitRedraw = 0;
+    if (!categoryPanel(7).collapsed())
+        if (LoadPanelEdits* loads = loadEdits(app_)) loads->CommitLoadGridCell();
+    for (ui::CategoryPanel* panel : CategoryPanels)
+        panel->collapse();
+    categoryPanel(8).expand();
+}
+
+void TForm00_Haupt::CategoryPanel8Expand() {
+    ProjectModel& m = app_.model();
+    m.suppressExitRedraw = 1;
+    E_FocusAus.setFocus();
+    m.suppressExitRedraw = 0;
+    RunInputChecks();
+    if (m.hasInputErrors != 0) {
+        categoryPanel(8).collapse();
+        app_.host().messageBox(m.msgRemoveErrors, kCaption, ui::MessageIcon::Error, ui::mbOk);
+        return;
+    }
+    // Each re-commit finds suppressExitRedraw set and clears it.
+    auto recommit = [&m](auto&& exitHandler) {
+        m.suppressExitRedraw = 1;
+        exitHandler();
+    };
+    if (!categoryPanel(2).collapsed()) {
+        auto& channel = app_.window<TForm02_SchieneSchraube>();
+        recommit([&] { channel.E_AbstandExit(); });
+        recommit([&] { channel.E_AnbauteildickeExit(); });
+        recommit([&] { channel.E_EinspanngradExit(); });
+    }
+    if (!categoryPanel(3).collapsed()) {
+        auto& concrete = app_.window<TForm03_Beton>();
+        recommit([&] { concrete.E_Randabstand4Exit(); });
+        recommit([&] { concrete.E_Randabstand3Exit(); });
+        recommit([&] { concrete.E_Randabstand1Exit(); });
+        recommit([&] { concrete.E_Randabstand2Exit(); });
+        recommit([&] { concrete.E_BetonDickeExit(); });
+        recommit([&] { concrete.E_BetonDeckungExit(); });
+    }
+    if (!categoryPanel(7).collapsed())
+        if (LoadPanelEdits* loads = loadEdits(app_)) {
+            recommit([&] { loads->E_VerschibDefExit(); });
+            recommit([&] { loads->E_AnzahlLastExit(); });
+            recommit([&] { loads->E_LastabstExit(); });
+            recommit([&] { loads->E_WertYGExit(); });
+            recommit([&] { loads->E_WertYQExit(); });
+            loads->CommitLoadGridCell();
+        }
+    m.suppressExitRedraw = 0;
+    if (!categoryPanel(8).collapsed())
+        for (int i = 1; i <= 10; ++i)
+            if (i != 8) categoryPanel(i).collapse();
+    InvalidateResults();
+    if (m.hasInputErrors == 0) {
+        DesignAppEnvironment env(app_, rules(), *this);
+        RunDesignCalculation(m, env);
+    }
+    RefreshChannelViews();
+    if (m.bracketVariant > 0) RefreshBracketViews();
+    E_FocusAus.setFocus();
+}
+
+// ---- Capacity table ----------------------------------------------------------------------------
+
+void TForm00_Haupt::SpBtn_FRTabelleClick() {
+    Berechnen1Click();
+}
+
+void TForm00_Haupt::runTableDesign() {
+    ProjectModel& m = app_.model();
+    if (tableDesignRun) {
+        tableDesignRun(m);
+        return;
+    }
+    UndrawnViews views(*this);
+    DesignAppEnvironment env(app_, rules(), views);
+    RunDesignCalculation(m, env);
+}
+
+bool TForm00_Haupt::searchCapacity(int p, bool tension, float& capacity) {
+    ProjectModel& m = app_.model();
+    const auto ps = static_cast<size_t>(p);
+    // The search keeps the value it set: what a run leaves in the load arrays is not read back.
+    auto run = [&](float value) {
+        setLoads(m, p, tension ? value : 0.0f, tension ? 0.0f : value);
+        runTableDesign();
+        return m.results.utilisationPerProfile[ps];
+    };
+    // Raise in steps of 1 kN from the profile's start load until the limit is reached.
+    const float start = m.tableDefaultSteps[ps - 1];
+    float value = start;
+    bool reached = false;
+    for (int k = 0; k < kMaxRaiseSteps && !reached; ++k) {
+        value = start + static_cast<float>(k);
+        reached = run(value) >= m.allowedUtilisation;
+    }
+    if (!reached) return false;
+    const float t = axisSteps(value).stepBack;
+    // Step back until within the limit plus 3 % (at least one step, never below 0).
+    do {
+        value = std::max(0.0f, value - t);
+    } while (run(value) > m.allowedUtilisation + 0.03f && value > 0.0f);
+    capacity = value + t;
+    return true;
+}
+
+void TForm00_Haupt::Berechnen1Click() {
+    ProjectModel& m = app_.model();
+    if ((m.loadArrangement == 4 && m.loadCount > 1) || m.bracketVariant > 0) {
+        app_.host().messageBox(kLoadTypeRefused, kCaption, ui::MessageIcon::Error, ui::mbOk);
+        return;
+    }
+    const int p = m.profileIndex;
+    if (p < 1 || p > kProfileCount) throw std::logic_error("capacity table: no profile selected");
+    m.reportTableMode = 1;
+    m.storedTableCount = 1;
+    m.tableType = 1;
+    const int steps = std::clamp(m.tableStepCount, 0, kCapacityTableSteps - 1);
+    bool complete = false;
+    {
+        ui::BusyCursor busy(app_.host());
+        SavedLoads saved(m);
+        ProfileItemForRuns item(app_.window<TForm02_SchieneSchraube>().CB_Schienenprofil, p);
+        float capacityN = 0;
+        float capacityV = 0;
+        if (searchCapacity(p, true, capacityN) && searchCapacity(p, false, capacityV)) {
+            complete = true;
+            auto axis = [steps](std::array<float, kCapacityTableSteps>& values, float v) {
+                const AxisSteps a = axisSteps(v);
+                values.fill(0.0f);
+                for (int i = 1; i <= steps; ++i)
+                    values[static_cast<size_t>(i)] =
+                        values[static_cast<size_t>(i - 1)] + (i <= 10 ? a.first : a.further);
+            };
+            axis(m.tableNdValues[1], capacityN);
+            axis(m.tableVydValues[1], capacityV);
+            app_.services().report->WriteProductLines();
+            m.tableChannelTexts[1] = m.scratchText;
+            m.tableBoltTexts[1] = m.scratchBoltLine;
+            m.tableHefTexts[1] = m.scratchHefLine;
+            for (int i = 0; i <= steps; ++i)
+                for (int j = 0; j <= steps; ++j) {
+                    setLoads(m, p, m.tableNdValues[1][static_cast<size_t>(j)],
+                             m.tableVydValues[1][static_cast<size_t>(i)]);
+                    runTableDesign();
+                    m.tableUtilisations[1][static_cast<size_t>(i)][static_cast<size_t>(j)] =
+                        m.results.utilisationPerProfile[static_cast<size_t>(p)];
+                }
+        } else {
+            m.storedTableCount = 0;
+        }
+        m.profileIndex = p;
+    }
+    m.hasValidResults = 0;
+    RefreshChannelViews();
+    if (!complete) {
+        app_.host().messageBox(m.msgCapacityNotReached, kCaption, ui::MessageIcon::Error, ui::mbOk);
+        return;
+    }
+    Drucken1Click();
+}
+
+void TForm00_Haupt::Drucken1Click() {
+    ProjectModel& m = app_.model();
+    m.reportTableMode = 1;
+    if (m.storedTableCount <= 0) return;
+    m.reportForm = 0;
+    app_.services().report->ShowMaximisedModal();
+}

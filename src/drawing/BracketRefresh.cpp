@@ -1,0 +1,153 @@
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/BracketViews.h"
+#include "model/ProjectModel.h"
+#include "model/RulesIndex.h"
+
+namespace drawing {
+
+namespace {
+
+constexpr float kZoomExtraPixels = 150;
+
+// An edge longer than the limit is drawn at the limit and flagged for its label's "*".
+void LimitEdge(float& edge, int32_t& shortened) {
+    shortened = edge > kBracketEdgeDrawLimit ? 1 : 0;
+    if (shortened == 1) edge = kBracketEdgeDrawLimit;
+}
+
+// The drawing copy: real values saved for the labels, edges limited to 400 mm, the member to
+// the channel height + 400 + cover (at least 240).
+ProjectModel DrawingCopy(const ProjectModel& m) {
+    ProjectModel d = m;
+    d.savedEdgeDistanceC21 = m.edgeDistanceC21;
+    d.savedEdgeDistanceC22 = m.edgeDistanceC22;
+    d.savedEdgeDistanceC12 = m.edgeDistanceC12;
+    d.savedEdgeDistanceC11 = m.edgeDistanceC11;
+    d.savedMemberThickness = m.memberThickness;
+    d.drawingEdgeDistanceLimit = kBracketEdgeDrawLimit;
+    LimitEdge(d.edgeDistanceC11, d.edgeC11DrawnShortened);
+    LimitEdge(d.edgeDistanceC12, d.edgeC12DrawnShortened);
+    LimitEdge(d.edgeDistanceC21, d.edgeC21DrawnShortened);
+    LimitEdge(d.edgeDistanceC22, d.edgeC22DrawnShortened);
+    const float channelHeight = m.profileTable[ProfileSlot(m.profileIndex)][ProfileColumn::Height];
+    d.drawingMemberThicknessLimit = std::max(channelHeight + kBracketEdgeDrawLimit + m.concreteCover, 240.0f);
+    d.memberThicknessDrawnShortened = 0;
+    if (d.memberThickness > d.drawingMemberThicknessLimit) {
+        d.memberThicknessDrawnShortened = 1;
+        d.memberThickness = d.drawingMemberThicknessLimit;
+    }
+    return d;
+}
+
+// What the model keeps: the layout and what the views leave.
+void KeepDrawingState(ProjectModel& m, const ProjectModel& d) {
+    m.viewScale = d.viewScale;
+    m.drawingMemberThicknessLimit = d.drawingMemberThicknessLimit;
+    m.memberThicknessDrawnShortened = d.memberThicknessDrawnShortened;
+    m.viewFontHeight = d.viewFontHeight;
+    m.scratchInt = d.scratchInt;
+    m.loadLabelFontHeight = d.loadLabelFontHeight;
+    m.scratchText = d.scratchText;
+    m.scratchResult1 = d.scratchResult1;
+    m.scratchResult2 = d.scratchResult2;
+    m.bracketLabelHotSpots = d.bracketLabelHotSpots;
+    m.bracketLabelTexts = d.bracketLabelTexts;
+    m.bracketLabelMarks = d.bracketLabelMarks;
+}
+
+// A fit scale that is not a usable positive number (a window smaller than its margins) takes the
+// least zoom.
+float UsableScale(float s) {
+    return std::isfinite(s) && s >= kLeastViewScale ? s : kLeastViewScale;
+}
+
+// The zoomed panel: never below the available area, never above the largest image.
+std::pair<int, int> ZoomedPanelSize(float width, float height, float areaWidth, float areaHeight) {
+    const float w = std::min(std::max(areaWidth, width), static_cast<float>(kMostPanelSide));
+    const float h = std::min(std::max(areaHeight, height), static_cast<float>(kMostPanelSide));
+    int W = std::max(0, Px(w));
+    int H = std::max(0, Px(h));
+    if (W > 0 && static_cast<long long>(W) * H > kMostPanelPixels) H = static_cast<int>(kMostPanelPixels / W);
+    return {W, H};
+}
+
+} // namespace
+
+void ClearBracketCanvas(canvas::Canvas& c, ProjectModel& m, int panelWidth, int panelHeight) {
+    ClearCanvas(c, panelWidth, panelHeight);
+    ForgetLabelMarks(m.bracketLabelMarks, m.viewMode, {3, 23}); // the edge labels C1,1 and C1,2
+}
+
+void RefreshBracketViews(ProjectModel& m, BracketViewsTarget& target, const ViewSettings& settings,
+                         const BracketOutline& outline) {
+    if (m.viewMode < 0 || m.viewMode > 2) m.viewMode = 0;
+    ProjectModel d = DrawingCopy(m);
+
+    const float A = static_cast<float>(target.Panel_SpBtnWidth() - target.Panel_GroupWidth() -
+                                       target.Panel_SpBtnHeight() - 2);
+    const float B = static_cast<float>(target.Panel_GroupHeight() - 4);
+    const float mL = d.viewMarginLeft, mR = d.viewMarginRight, mT = d.viewMarginTop, mB = d.viewMarginBottom;
+    const float gS = d.viewGapFrontToSection, gT = d.viewGapFrontToTop;
+    const float C21 = d.edgeDistanceC21, C22 = d.edgeDistanceC22, C12 = d.edgeDistanceC12,
+                C11 = d.edgeDistanceC11;
+    const float L = d.channelLength, h = d.memberThickness, lb = d.boltLength;
+    const float ar2 = d.bracketAr2, Hb = d.bracketH;
+    const float u = std::max(C12, d.bracketAr1);
+    const int mode = d.viewMode;
+
+    float s = d.viewScale;
+    if (d.isZoomed == 0) {
+        target.SetPanel_Image2Size(std::max(0, Px(A)), std::max(0, Px(B)));
+        const float W = static_cast<float>(target.Panel_Image2Width());
+        const float H = static_cast<float>(target.Panel_Image2Height());
+        ClearBracketCanvas(target.bracketCanvas(), d, Px(W), Px(H));
+        float widthFit = (W - 2 * mL - mR) / (C21 + L + C22);
+        float heightFit = (H - mB - 2 * mT) / (1.5f * gT + u + ar2 + Hb + h);
+        if (mode == 1) heightFit = (H - mB - 2 * mT) / (u + ar2 + gT);
+        if (mode == 2) {
+            widthFit = (W - 2 * mL - mR) / (ar2 + u);
+            heightFit = (H - mB - 2 * mT) / (h + lb + Hb);
+        }
+        s = heightFit < widthFit ? heightFit : widthFit;
+        s = UsableScale(s);
+        d.viewScale = s;
+    } else {
+        const float right = mode == 0 ? C21 + L + C22 + gS + lb + h + mR : C21 + L + C22 + mR;
+        float down = lb + h + u + ar2 + gT + mB;
+        if (mode == 1) down = u + ar2 + mB;
+        if (mode == 2) down = h + lb + mB;
+        const auto [W, H] = ZoomedPanelSize(2 * mL + right * s + kZoomExtraPixels,
+                                            2 * mT + down * s + kZoomExtraPixels, A, B);
+        target.SetPanel_Image2Size(W, H);
+        ClearBracketCanvas(target.bracketCanvas(), d, target.Panel_Image2Width(),
+                           target.Panel_Image2Height());
+    }
+
+    // the canvas as large as the panel now is
+    canvas::Canvas& c = target.bracketCanvas();
+    const bool zoomed = d.isZoomed != 0;
+    float sectionX = (L / 2 + C21 + ar2 - C11) * s + 2 * mL;
+    float sectionY = (1.25f * gT + u + ar2 + Hb) * s + 2 * mT;
+    if (mode == 2) {
+        sectionX = (L / 2 + C21 + ar2 - C11) * s + mL;
+        sectionY = 2 * mT + Hb * s;
+    }
+    if (zoomed) {
+        sectionX = L / 2 * s + (mode == 2 ? mL : 2 * mL);
+        // The section alone keeps the fitted layout's height: placed below the room of a top view
+        // that is not drawn, it would fall below the panel and leave it blank.
+        if (mode == 0) sectionY = 2 * mT + (u + ar2 + gT) * s;
+    }
+    if (mode == 0 || mode == 1) DrawBracketTopView(c, d, settings, 2 * mL, 2 * mT, outline);
+    if (mode == 0 || mode == 2) {
+        if (d.bracketVariant == 2)
+            DrawBracketSectionFrontFace(c, d, settings, sectionX, sectionY);
+        else
+            DrawBracketSection(c, d, settings, sectionX, sectionY);
+    }
+    KeepDrawingState(m, d);
+}
+
+} // namespace drawing

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "app/App.h"
+#include "app/AppBracketViews.h"
+#include "app/Form_00_Haupt.h"
+#include "drawing/LabelHotSpots.h"
+#include "model/InitialState.h"
+#include "model/ProjectModel.h"
+#include "panels/Form_03_Beton.h"
+#include "texts/LanguageRoutines.h"
+
+namespace {
+
+// The main window's own bracket refresh: analysis on the real model, then the views on Image2.
+struct BracketCanvasFixture {
+    App app;
+    ProjectModel& m = app.model();
+    TForm00_Haupt& main = app.mainWindow();
+    BracketCanvasFixture() {
+        ApplyGermanTexts(app.texts(), m);
+        InitialiseProjectData(m, nullptr);
+        main.ArrangeMainWindowLayout();
+        m.bracketVariant = 1;
+        m.viewMode = 1;
+        m.bracketBoltCount = 2;
+        m.bracketB = 200;
+        m.bracketAr1 = 60;
+        m.bracketAr2 = 450;
+        m.bracketH = 150;
+        m.bracketAx = 100;
+        m.bracketBoltX[1] = 50;
+        m.bracketBoltX[2] = 150;
+        m.loadX[1] = 100;
+        m.loadX[2] = 200;
+        m.bracketVyd = 20;
+        m.edgeDistanceC11 = 1200;
+        m.edgeC11Present = 1;
+    }
+};
+
+// C1,1 of 1200 is drawn at 400 and labelled "1200*"; the analysis before the views saw 1200: the
+// plate's reach a_r2 = 450 bears fully (overhang 450 - min(1200, 450) = 0, with 400 it would be 50).
+TEST(BracketCanvas, RefreshAnalysesTheRealEdgesAndDrawsTheLimited) {
+    BracketCanvasFixture f;
+    f.main.RefreshBracketViews();
+    EXPECT_EQ(f.m.bracketLabelTexts[3], "1200*");
+    EXPECT_EQ(f.m.edgeDistanceC11, 1200);
+    EXPECT_EQ(f.m.bracketOverhangC11, 0);
+    EXPECT_GT(f.main.Image2.width(), 0);
+    EXPECT_EQ(f.main.Image2.canvas().width(), f.main.Panel_Image2.width());
+}
+
+// A click on the C1,1 label of an edge switched off in the same view mode ticks the concrete
+// panel's box back on (the edge returns) and focuses its edit with the text selected.
+TEST(BracketCanvas, ClickOnASwitchedOffEdgeLabelBringsTheEdgeBack) {
+    BracketCanvasFixture f;
+    f.main.RefreshBracketViews();
+    auto& concrete = f.app.window<TForm03_Beton>();
+    concrete.ChB_Randabstand4.setChecked(false);
+    f.m.edgeC11Present = 0;
+    f.main.RefreshBracketViews();
+    const TLabelHotSpot spot = f.m.bracketLabelHotSpots[3];
+    AppLabelInputs inputs(f.app);
+    drawing::ClickBracketLabelAt(f.m, inputs, spot.left + 1, spot.top - 1);
+    EXPECT_EQ(f.m.bracketLabelHit, 3);
+    EXPECT_FALSE(f.main.categoryPanel(3).collapsed());
+    EXPECT_TRUE(concrete.ChB_Randabstand4.checked());
+    EXPECT_TRUE(concrete.E_Randabstand4.focused());
+    EXPECT_EQ(concrete.E_Randabstand4.selText(), concrete.E_Randabstand4.text());
+}
+
+} // namespace

@@ -1,0 +1,344 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PanelTestSupport.h"
+#include "model/ProjectModel.h"
+#include "panels/Form_Ergebnis.h"
+#include "panels/LoadPanelEdits.h"
+#include "texts/TextStore.h"
+
+namespace {
+
+// The report window as the capacity table uses it, recorded.
+struct RecordingReport : ReportWindow {
+    explicit RecordingReport(ProjectModel& model) : m(model) {}
+    ProjectModel& m;
+    std::vector<std::string> calls;
+    void ClearDesignPageRemoved() override {}
+    void WriteProductLines() override {
+        calls.push_back("WriteProductLines mode " + std::to_string(m.reportTableMode));
+        m.scratchText = "channel line";
+        m.scratchBoltLine = "bolt line";
+        m.scratchHefLine = "hef line";
+    }
+    void ShowMaximisedModal() override {
+        calls.push_back("Show form " + std::to_string(m.reportForm) + " table mode " +
+                        std::to_string(m.reportTableMode));
+    }
+};
+
+struct RecordingLoadEdits : LoadPanelEdits {
+    std::vector<std::string> calls;
+    ProjectModel* m = nullptr;
+    void note(const char* name) {
+        calls.push_back(std::string(name) + (m && m->suppressExitRedraw ? " quiet" : ""));
+        if (m) m->suppressExitRedraw = 0;
+    }
+    void E_VerschibDefExit() override { note("E_VerschibDefExit"); }
+    void E_AnzahlLastExit() override { note("E_AnzahlLastExit"); }
+    void E_LastabstExit() override { note("E_LastabstExit"); }
+    void E_WertYGExit() override { note("E_WertYGExit"); }
+    void E_WertYQExit() override { note("E_WertYQExit"); }
+    void CommitLoadGridCell() override { note("CommitLoadGridCell"); }
+};
+
+struct CalculateFixture : PanelFixture {
+    RecordingReport report{m()};
+    CalculateFixture() { app->services().report = &report; }
+    int modalResultsWindows() const {
+        int n = 0;
+        for (const auto& f : host.modalForms)
+            n += f == "FormErgebnis";
+        return n;
+    }
+    // The results window confirmed as soon as it shows; `seen` runs first.
+    void confirmResults(std::function<void()> seen = {}) {
+        host.modalAnswers.push_back([this, seen](ui::Form&) {
+            if (seen) seen();
+            app->window<TFormErgebnis>().BitBtn_Weiter.click();
+            return ui::ModalResult::None;
+        });
+    }
+};
+
+} // namespace
+
+// ---- Calculate ------------------------------------------------------------------------------------
+
+TEST(Calculate, InputErrorRefusesWithOneBox) {
+    CalculateFixture f;
+    f.m().memberThickness = 10; // the channel and its anchors do not fit
+    f.main().SpBtn_CalcClick();
+    ASSERT_EQ(f.host.messages.size(), 1u);
+    EXPECT_EQ(f.host.messages[0].text, f.m().msgRemoveErrors);
+    EXPECT_EQ(f.host.messages[0].icon, ui::MessageIcon::Error);
+    EXPECT_EQ(f.host.messages[0].caption, "Qorvane");
+    EXPECT_TRUE(f.main().categoryPanel(8).collapsed());
+    EXPECT_EQ(f.modalResultsWindows(), 0);
+    EXPECT_TRUE(f.listed(f.m().msgMemberTooThin));
+}
+
+// A bracket the analysis cannot work with is listed in the current language and refused.
+TEST(Calculate, BracketAnalysisInputErrorIsListedAndRefused) {
+    CalculateFixture f;
+    f.main().SwitchLanguage(1);
+    f.m().bracketVariant = 3;
+    f.m().bracketBoltCount = 0;
+    f.main().categoryPanel(8).expand();
+    EXPECT_TRUE(f.listed(" The number of bracket bolts is outside the admissible range (at most 50)!"));
+    EXPECT_EQ(f.m().hasInputErrors, 1);
+    EXPECT_EQ(f.modalResultsWindows(), 0);
+}
+
+// An edge distance typed but not left is committed, clamped by its rules, before the calculation
+// uses it: from the results panel's header and from the button.
+TEST(Calculate, TypedEdgeDistanceIsCommittedFirst) {
+    for (bool fromButton : {false, true}) {
+        SCOPED_TRACE(fromButton ? "button" : "header");
+        CalculateFixture f;
+        f.concrete().ChB_Randabstand4.setChecked(true);
+        f.main().categoryPanel(3).expand();
+        ui::Edit& edit = f.concrete().E_Randabstand4;
+        edit.setFocus();
+        edit.setText("99999");
+        float used = -1;
+        f.confirmResults([&] { used = f.m().edgeDistanceC11; });
+        if (fromButton)
+            f.main().SpBtn_CalcClick();
+        else
+            f.main().categoryPanel(8).expand();
+        ASSERT_EQ(f.modalResultsWindows(), 1);
+        EXPECT_LT(used, 99999.0f);
+        EXPECT_GT(used, 0.0f);
+        EXPECT_EQ(edit.text(), std::to_string(static_cast<int>(used)));
+    }
+}
+
+// The button commits the load grid's cell; with the loads panel open the header road re-commits
+// its edits, each without a redraw.
+TEST(Calculate, LoadPanelCommits) {
+    CalculateFixture f;
+    RecordingLoadEdits loads;
+    loads.m = &f.m();
+    f.main().loadPanelEdits = &loads;
+    f.main().categoryPanel(7).expand();
+    f.main().SpBtn_CalcClick();
+    EXPECT_EQ(loads.calls, std::vector<std::string>{"CommitLoadGridCell"});
+
+    loads.calls.clear();
+    f.main().categoryPanel(8).collapse();
+    f.main().categoryPanel(7).expand();
+    f.main().categoryPanel(8).expand();
+    EXPECT_EQ(loads.calls, (std::vector<std::string>{"E_VerschibDefExit quiet", "E_AnzahlLastExit quiet",
+                                                     "E_LastabstExit quiet", "E_WertYGExit quiet",
+                                                     "E_WertYQExit quiet", "CommitLoadGridCell"}));
+    EXPECT_TRUE(f.main().categoryPanel(7).collapsed());
+}
+
+// The re-commits of open panels do not redraw: only the calculation's own refresh and the
+// redraw after it draw the front view.
+TEST(Calculate, ReCommitsDoNotRedraw) {
+    CalculateFixture f;
+    f.main().categoryPanel(2).expand();
+    f.main().categoryPanel(3).expand(); // folds panel 2 ...
+    f.main().categoryPanel(2).expand(); // ... so open it again beside 3 only by the header road
+    f.confirmResults();
+    f.markDrawing();
+    f.main().categoryPanel(8).expand();
+    EXPECT_EQ(f.modalResultsWindows(), 1);
+    EXPECT_EQ(f.log.count("front"), 2);
+    EXPECT_EQ(f.m().suppressExitRedraw, 0);
+}
+
+// ---- Capacity table -------------------------------------------------------------------------------
+
+namespace {
+
+// A test law in place of the design: u = N / capN + V_y / capV on load 1 of the profile in hand.
+struct LawFixture : CalculateFixture {
+    float capN = 8, capV = 4;
+    std::vector<std::pair<float, float>> runs; // (N, V_y) of every run
+    std::vector<int> listItems;                // the profile list's item during each run
+    bool disturb = false; // the run then leaves other loads behind, as a characteristic refresh would
+    LawFixture() {
+        m().profileIndex = 1;
+        main().tableDesignRun = [this](ProjectModel& model) {
+            const auto p = static_cast<size_t>(model.profileIndex);
+            const float n = model.loadNEdPerProfile[p][1];
+            const float v = model.loadVyEd[1];
+            runs.emplace_back(n, v);
+            listItems.push_back(channel().CB_Schienenprofil.itemIndex());
+            model.results.utilisationPerProfile[p] = (capN > 0 ? n / capN : 0) + (capV > 0 ? v / capV : 0);
+            if (disturb) {
+                model.loadNEdPerProfile[p][1] = 99;
+                model.loadVyEd[1] = 99;
+            }
+        };
+    }
+};
+
+} // namespace
+
+// Axes by hand. Start load 3 kN (profile 1), raised by 1 kN until u >= 1, one step back by t, then
+// + t on load 1:
+//   cap 8:  t = 0.25, A = (8 - 2.5) / 10 = 0.55, B = 0.25: 0, 0.55 .. 5.5, 5.75 .. 8
+//   cap 4:  t = 4 / 20 = 0.2, A = B = 0.2
+//   cap 12: t = 0.5, A = (12 - 5) / 10 = 0.7, B = 0.5: 0, 0.7 .. 7, 7.5 .. 12
+TEST(CapacityTable, AxesAndSearches) {
+    struct Case {
+        float cap, t, a, b;
+    };
+    for (const Case& c :
+         {Case{8, 0.25f, 0.55f, 0.25f}, Case{4, 0.2f, 0.2f, 0.2f}, Case{12, 0.5f, 0.7f, 0.5f}}) {
+        SCOPED_TRACE(c.cap);
+        LawFixture f;
+        f.capN = c.cap;
+        f.capV = c.cap;
+        f.main().Berechnen1Click();
+        const ProjectModel& m = f.m();
+        ASSERT_EQ(m.storedTableCount, 1);
+        EXPECT_EQ(m.tableType, 1);
+        const auto& nd = m.tableNdValues[1];
+        const auto& vyd = m.tableVydValues[1];
+        EXPECT_FLOAT_EQ(nd[0], 0);
+        EXPECT_NEAR(nd[1], c.a, 1e-4);
+        EXPECT_NEAR(nd[10], 10 * c.a, 1e-3);
+        EXPECT_NEAR(nd[11], 10 * c.a + c.b, 1e-3);
+        EXPECT_NEAR(nd[20], c.cap, 1e-3);
+        EXPECT_NEAR(vyd[20], c.cap, 1e-3);
+        // the tension search: 3, 4, ... cap (u reaches 1), then one step back to cap - t
+        std::vector<float> tension;
+        for (const auto& [n, v] : f.runs) {
+            if (v != 0) break;
+            tension.push_back(n);
+        }
+        const int raises = static_cast<int>(c.cap) - 3 + 1;
+        ASSERT_EQ(static_cast<int>(tension.size()), raises + 1);
+        for (int k = 0; k < raises; ++k)
+            EXPECT_FLOAT_EQ(tension[static_cast<size_t>(k)], 3.0f + static_cast<float>(k));
+        EXPECT_NEAR(tension.back(), c.cap - c.t, 1e-5);
+    }
+}
+
+// The grid: 21 x 21, Nd as columns, one run per cell with both components from the table, so a
+// refresh that moves the loads between runs cannot shift them; loads restored afterwards.
+TEST(CapacityTable, GridAndRestoredLoads) {
+    LawFixture f;
+    f.capN = 8;
+    f.capV = 4;
+    f.disturb = true;
+    ProjectModel& m = f.m();
+    const float n0 = m.loadNEdPerProfile[1][1];
+    const float v0 = m.loadVyEd[1];
+    const float x0 = m.loadX[1];
+    f.main().Berechnen1Click();
+    // Nd steps of 0.55 (cap 8), Vyd steps of 0.2 (cap 4):
+    //   [row 1][col 0] = 0.2 / 4 = 0.05; [row 0][col 1] = 0.55 / 8 = 0.06875
+    //   [row 10][col 10] = 2 / 4 + 5.5 / 8 = 1.1875; [row 20][col 20] = 1 + 1 = 2
+    const auto& u = m.tableUtilisations[1];
+    EXPECT_NEAR(u[1][0], 0.05f, 1e-5);
+    EXPECT_NEAR(u[0][1], 0.06875f, 1e-5);
+    EXPECT_NEAR(u[10][10], 1.1875f, 1e-4);
+    EXPECT_NEAR(u[20][20], 2.0f, 1e-4);
+    EXPECT_EQ(m.tableChannelTexts[1], "channel line");
+    EXPECT_EQ(m.tableBoltTexts[1], "bolt line");
+    EXPECT_EQ(m.tableHefTexts[1], "hef line");
+    EXPECT_EQ(f.report.calls,
+              (std::vector<std::string>{"WriteProductLines mode 1", "Show form 0 table mode 1"}));
+    EXPECT_FLOAT_EQ(m.loadNEdPerProfile[1][1], n0);
+    EXPECT_FLOAT_EQ(m.loadVyEd[1], v0);
+    EXPECT_FLOAT_EQ(m.loadX[1], x0);
+    EXPECT_EQ(m.hasValidResults, 0);
+    EXPECT_EQ(f.host.busyCursorChanges, (std::vector<bool>{true, false}));
+}
+
+// "All channels": every run evaluates the profile in hand alone; the list item comes back.
+TEST(CapacityTable, AllChannelsEvaluatesTheProfileInHand) {
+    LawFixture f;
+    f.m().profileIndex = 3;
+    f.channel().CB_Schienenprofil.setItemIndex(0);
+    f.main().Berechnen1Click();
+    ASSERT_FALSE(f.listItems.empty());
+    for (int item : f.listItems)
+        EXPECT_EQ(item, 3);
+    EXPECT_EQ(f.channel().CB_Schienenprofil.itemIndex(), 0);
+    EXPECT_EQ(f.m().profileIndex, 3);
+    // profile 3 starts at its own start load, 5 kN
+    EXPECT_FLOAT_EQ(f.runs.front().first, 5.0f);
+}
+
+TEST(CapacityTable, Refusals) {
+    struct Case {
+        const char* what;
+        int arrangement, loads, bracket;
+    };
+    for (const Case& c : {Case{"any loads, two of them", 4, 2, 0}, Case{"a bracket", 1, 1, 1}}) {
+        SCOPED_TRACE(c.what);
+        LawFixture f;
+        f.m().loadArrangement = c.arrangement;
+        f.m().loadCount = c.loads;
+        f.m().bracketVariant = c.bracket;
+        f.m().storedTableCount = 0;
+        f.main().SpBtn_FRTabelleClick();
+        ASSERT_EQ(f.host.messages.size(), 1u);
+        EXPECT_EQ(f.host.messages[0].text, "Dieser belastungstyp kann nicht berücksicht werden");
+        EXPECT_EQ(f.host.messages[0].icon, ui::MessageIcon::Error);
+        EXPECT_TRUE(f.runs.empty());
+        EXPECT_EQ(f.m().storedTableCount, 0);
+        EXPECT_TRUE(f.report.calls.empty());
+    }
+}
+
+// A law that never reaches the limit: bounded raise, a message, no table, loads as they were.
+TEST(CapacityTable, LimitNeverReached) {
+    LawFixture f;
+    f.capN = 0; // u stays 0
+    const float n0 = f.m().loadNEdPerProfile[1][1];
+    f.main().Berechnen1Click();
+    EXPECT_EQ(f.runs.size(), 1000u);
+    ASSERT_EQ(f.host.messages.size(), 1u);
+    EXPECT_EQ(f.host.messages[0].text, f.m().msgCapacityNotReached);
+    EXPECT_FALSE(f.m().msgCapacityNotReached.empty());
+    EXPECT_EQ(f.m().storedTableCount, 0);
+    EXPECT_TRUE(f.report.calls.empty());
+    EXPECT_FLOAT_EQ(f.m().loadNEdPerProfile[1][1], n0);
+}
+
+// Showing the stored tables: only when one is stored.
+TEST(CapacityTable, PrintShowsStoredTables) {
+    CalculateFixture f;
+    f.m().storedTableCount = 0;
+    f.m().reportForm = 1;
+    f.main().Drucken1Click();
+    EXPECT_TRUE(f.report.calls.empty());
+    EXPECT_EQ(f.m().reportTableMode, 1);
+    f.m().storedTableCount = 1;
+    f.main().Drucken1Click();
+    EXPECT_EQ(f.report.calls, std::vector<std::string>{"Show form 0 table mode 1"});
+}
+
+// The real design: the default position's table completes and leaves the loads as they were.
+TEST(CapacityTable, RealDesignRun) {
+    CalculateFixture f;
+    ProjectModel& m = f.m();
+    m.profileIndex = 1;
+    const auto loads = m.loadNEdPerProfile;
+    const auto shears = m.loadVyEd;
+    f.markDrawing();
+    f.main().Berechnen1Click();
+    EXPECT_EQ(f.log.count("front"), 1); // only the refresh after the runs draws
+    ASSERT_EQ(m.storedTableCount, 1);
+    EXPECT_FLOAT_EQ(m.tableUtilisations[1][0][0], 0.0f); // no load, nothing used
+    for (int i = 1; i < kCapacityTableSteps; ++i) {
+        EXPECT_GT(m.tableNdValues[1][static_cast<size_t>(i)], m.tableNdValues[1][static_cast<size_t>(i - 1)]);
+        // more tension, more utilisation along the first row
+        EXPECT_GE(m.tableUtilisations[1][0][static_cast<size_t>(i)],
+                  m.tableUtilisations[1][0][static_cast<size_t>(i - 1)]);
+    }
+    EXPECT_EQ(m.loadNEdPerProfile, loads);
+    EXPECT_EQ(m.loadVyEd, shears);
+    EXPECT_TRUE(f.host.modalForms.empty()); // no results window inside the runs
+}

@@ -1,0 +1,462 @@
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PanelTestSupport.h"
+#include "model/ProjectModel.h"
+#include "panels/Form_08_Ergebnis.h"
+#include "panels/Form_Ergebnis.h"
+#include "platform/ui/TreeView.h"
+
+namespace {
+
+struct Row {
+    std::string name, utilisation, detail;
+    ui::Color colour;
+};
+
+struct ResultsFixture : PanelFixture {
+    TFormErgebnis& results() { return app->window<TFormErgebnis>(); }
+    ui::TreeView& tree() { return results().VST; }
+
+    Row row(const ui::TreeNode& node) {
+        return {tree().cellText(node, 0), tree().cellText(node, 1), tree().cellText(node, 2),
+                tree().cellColor(node, 1)};
+    }
+    // Calculate from the toolbar; the script runs while the results window is shown.
+    void calculate(std::function<void(TFormErgebnis&)> whileShown) {
+        host.modalAnswers.push_back([whileShown](ui::Form& form) {
+            whileShown(static_cast<TFormErgebnis&>(form));
+            return ui::ModalResult::None;
+        });
+        main().SpBtn_CalcClick();
+    }
+    // The tree built from result arrays the test sets, for the profile list's item.
+    void build(int profileItem) {
+        channel().CB_Schienenprofil.setItemIndex(profileItem);
+        results().shownProfileCount = profileItem == 0 ? m().profilesToEvaluate : 1;
+        tree().clear();
+        results().BuildResultTree();
+    }
+    const ui::TreeNode& line(const ui::TreeNode& parent, size_t i) { return *parent.children.at(i); }
+};
+
+} // namespace
+
+// The default position (28/15, L = 150, anchors at 25 and 125, one load N = 4, V_y = 3), calculated
+// from the toolbar. The loads govern over anchor 1 (x = 25):
+//   anchor 1 takes N = 4 / 1.49011 = 2.68436 (weights 1 and 0.49011 for s = 100, l_i = 196.12);
+//   beta_N2 = 2.68436 / (13 / 1.8) = 0.37168 -> "37.17 %", N_Rd,s,c = 7.2222 -> "7.22".
+//   Bolt M8 8.8: beta_N4 = 4 / (27.9 / 1.5) = 0.21505 -> "21.51 %", N_Rd,s = 18.60;
+//   beta_V1 = 3 / (14.6 / 1.25) = 0.25685 -> "25.68 %" (rounded once), V_Rd,s = 11.68.
+//   Lips: beta_N3 = 4 / 7.2222 = 0.55385 -> "55.38 %"; beta_V4,y = 3 / 7.2222 = 0.41538 -> "41.54 %".
+TEST(ResultsWindow, DefaultPositionTreeAfterCalculate) {
+    ResultsFixture f;
+    std::vector<Row> anchorLines, loadLines;
+    size_t roots = 0, anchors = 0, loads = 0;
+    bool profileRowFocused = false;
+    f.calculate([&](TFormErgebnis& w) {
+        roots = w.VST.roots().size();
+        const ui::TreeNode& profile = *w.VST.roots().at(0);
+        profileRowFocused = w.VST.focusedNode() == &profile && w.VST.selectedNode() == &profile;
+        anchors = profile.children.at(0)->children.size();
+        loads = profile.children.at(1)->children.size();
+        for (const auto& n : profile.children.at(0)->children.at(0)->children)
+            anchorLines.push_back(f.row(*n));
+        for (const auto& n : profile.children.at(1)->children.at(0)->children)
+            loadLines.push_back(f.row(*n));
+        w.BitBtn_Weiter.click();
+    });
+    ASSERT_EQ(f.host.modalForms, std::vector<std::string>{"FormErgebnis"});
+    EXPECT_EQ(roots, 1u);
+    EXPECT_TRUE(profileRowFocused);
+    EXPECT_EQ(anchors, 2u);
+    EXPECT_EQ(loads, 1u);
+    // five verifications and two interactions per anchor (no edge present), six lines per load
+    ASSERT_EQ(anchorLines.size(), 7u);
+    ASSERT_EQ(loadLines.size(), 6u);
+    EXPECT_EQ(anchorLines[0].name, " Zug - Verbindung zwischen Anker und Schiene ");
+    EXPECT_EQ(anchorLines[0].utilisation, "37.17 %");
+    EXPECT_EQ(anchorLines[0].detail, "NEd,a = 2.68 kN <=  NRd,s,c = 7.22 kN");
+    EXPECT_EQ(anchorLines[0].colour, kResultGreen);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"55.38 %", "NEd = 4.00 kN <=  NRd,s,l = 7.22 kN"},
+        {"21.51 %", "NEd = 4.00 kN <=  NRd,s = 18.60 kN"},
+        {"25.68 %", "VEd,y = 3.00 kN <=  VRd,s = 11.68 kN"},
+        {"41.54 %", "VEd,y = 3.00 kN <=  VRd,s,y = 7.22 kN"},
+    };
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(loadLines[i].utilisation, expected[i].first);
+        EXPECT_EQ(loadLines[i].detail, expected[i].second);
+    }
+    // confirmed: tree emptied, report items on, results valid
+    EXPECT_TRUE(f.tree().roots().empty());
+    EXPECT_TRUE(f.main().Langform.enabled());
+    EXPECT_TRUE(f.main().Kurzform.enabled());
+    EXPECT_EQ(f.m().hasValidResults, 1);
+    EXPECT_TRUE(f.main().categoryPanel(8).collapsed() == false);
+}
+
+// Percentages and colours at the limit, and a ratio of 0 (resistance 0, not a division by zero).
+TEST(ResultsWindow, PercentagesAndColoursAtTheLimit) {
+    ResultsFixture f;
+    ProjectModel& m = f.m();
+    m.profileIndex = 1;
+    m.anchorCountPerProfile[1] = 2;
+    m.loadCount = 1;
+    m.loadNEdPerProfile[1][1] = 4;
+    struct Case {
+        float ratio;
+        const char* text;
+        ui::Color colour;
+        const char* detail;
+    };
+    const Case cases[] = {
+        {1.0f, "100.00 %", kResultGreen, "NEd = 4.00 kN <=  NRd,s = 4.00 kN"},
+        {1.0001f, "100.01 %", kResultRed, "NEd = 4.00 kN <=  NRd,s = 4.00 kN"},
+        {0.0f, "0.00 %", kResultGreen, "NEd = 4.00 kN <=  NRd,s = 0.00 kN"},
+        {12.345678f, "1234.60 %", kResultRed, "NEd = 4.00 kN <=  NRd,s = 0.32 kN"}, // 4 / 12.345678 = 0.324
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        m.results.betaN4PerLoad[1][1] = c.ratio;
+        f.build(1);
+        const ui::TreeNode& bolt = f.line(*f.tree().roots()[0]->children[1]->children[0], 1);
+        EXPECT_EQ(f.row(bolt).utilisation, c.text);
+        EXPECT_EQ(f.row(bolt).colour, c.colour);
+        EXPECT_EQ(f.tree().cellColor(bolt, 2), c.colour);
+        EXPECT_EQ(f.tree().cellColor(bolt, 0), ui::colorDefault);
+        EXPECT_EQ(f.row(bolt).detail, c.detail);
+    }
+}
+
+// Geometry checks of a profile row: which lines it carries, and whether it keeps its subtree.
+TEST(ResultsWindow, ProfileRowGeometryChecks) {
+    ResultsFixture f;
+    ProjectModel& m = f.m();
+    m.profileIndex = 1;
+    m.anchorCountPerProfile[1] = 2;
+    m.loadCount = 1;
+    m.cMinPerProfile[1] = 50;
+    m.anchorEndDistancePerProfile[1] = 25;
+    m.results.utilisationPerProfile[1] = 0.5f;
+    const std::string c11 = m.msgEdgeDistanceTooSmall[0];
+    const std::string c21 = m.msgEdgeDistanceTooSmall[2];
+    ASSERT_FALSE(c11.empty());
+    struct Case {
+        const char* what;
+        float c11, c21;
+        int overrideC11;
+        float thickness;
+        bool standOff;
+        float spacing;
+        std::string detail;
+        int kind;
+        bool subtree;
+    };
+    const float depth = m.profileTable[1][ProfileColumn::Height] + m.anchorLengthBelowChannelPerProfile[1];
+    const std::string thin = "- " + m.msgMemberTooThin + "10 mm < " +
+                             std::to_string(static_cast<int>(std::lround(depth))) + " mm\n";
+    const Case cases[] = {
+        {"all fits", 100, 100, 0, 500, false, 100, "", 0, true},
+        // c1,1 = 40 < c_min = 50: the message, then the comparison
+        {"C1,1 below c_min", 40, 100, 0, 500, false, 100, c11 + "\n40 mm < 50 mm\n", 1, false},
+        {"C1,1 below c_min, override on", 40, 100, 1, 500, false, 100, "", 0, true},
+        // c2,1 = 20 < c_min - end distance = 50 - 25 = 25
+        {"two failed edges", 40, 20, 0, 500, false, 100,
+         c11 + "\n40 mm < 50 mm\n" + c21 + "\n20 mm < 25 mm\n", 1, false},
+        {"thin member and an edge", 40, 100, 0, 10, false, 100, thin + c11 + "\n40 mm < 50 mm\n", 1, false},
+        {"thin member alone keeps its rows", 100, 100, 0, 10, false, 100, thin, 3, true},
+        // spacing 10 below s_min: listed only with stand-off installation ticked
+        {"spacing below s_min, no stand-off", 100, 100, 0, 500, false, 10, "", 0, true},
+        {"spacing below s_min, stand-off", 100, 100, 0, 500, true, 10,
+         "- " + m.msgAnchorSpacingTooSmall + "10 mm < " +
+             std::to_string(static_cast<int>(std::lround(m.sMinPerProfile[1]))) + " mm\n",
+         2, true},
+    };
+    f.concrete().ChB_Randabstand4.setChecked(true);
+    f.concrete().ChB_Randabstand1.setChecked(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        f.channel().ChB_AbstMont.setChecked(c.standOff); // its handler refreshes the derived values
+        m.edgeDistanceC11 = c.c11;
+        m.edgeDistanceC21 = c.c21;
+        m.edgeC11MinOverrideEnabled = c.overrideC11;
+        m.memberThickness = c.thickness;
+        m.anchorSpacingPerProfile[1] = c.spacing;
+        m.cMinPerProfile[1] = 50;
+        m.anchorEndDistancePerProfile[1] = 25;
+        f.build(1);
+        const ui::TreeNode& profile = *f.tree().roots().at(0);
+        const ResultNodeData& r = TFormErgebnis::record(profile);
+        EXPECT_EQ(r.detail, c.detail);
+        EXPECT_EQ(r.failureKind, c.kind);
+        EXPECT_EQ(profile.multiLine, c.kind != 0);
+        EXPECT_EQ(profile.children.size(), c.subtree ? 2u : 0u);
+        // a failed edge empties the utilisation; any failure colours the row red
+        EXPECT_EQ(r.utilisationText, c.kind == 1 ? "" : "50.00 %");
+        EXPECT_EQ(f.tree().cellColor(profile, 1), c.kind != 0 ? kResultRed : kResultGreen);
+    }
+}
+
+// Which line the bolt shear shows, edge lines by their flags, and each profile's own tension.
+TEST(ResultsWindow, LinesFollowStandOffEdgeFlagsAndProfiles) {
+    ResultsFixture f;
+    ProjectModel& m = f.m();
+    m.profileIndex = 1;
+    m.anchorCountPerProfile[1] = 2;
+    m.loadCount = 1;
+    m.loadVyEd[1] = 3;
+    m.results.betaV1PerLoad[1][1] = 0.25f;
+    m.results.betaV5PerLoad[1][1] = 0.75f;
+    for (float standoff : {0.0f, 20.0f}) {
+        m.standoffDistance = standoff;
+        f.build(1);
+        const ui::TreeNode& shear = f.line(*f.tree().roots()[0]->children[1]->children[0], 2);
+        // 3 / 0.25 = 12; 3 / 0.75 = 4
+        EXPECT_EQ(f.row(shear).utilisation, standoff == 0 ? "25.00 %" : "75.00 %");
+        EXPECT_EQ(f.row(shear).detail, standoff == 0 ? "VEd,y = 3.00 kN <=  VRd,s = 12.00 kN"
+                                                     : "VEd,y = 3.00 kN <=  VRd,s = 4.00 kN");
+    }
+    m.edgeCheckC11Required = 1;
+    m.edgeCheckC22Required = 1;
+    f.build(1);
+    for (const auto& anchor : f.tree().roots()[0]->children[0]->children) {
+        ASSERT_EQ(anchor->children.size(), 9u);
+        EXPECT_EQ(f.row(*anchor->children[5]).name, " Quer - Betonkantenbruch C1,1");
+        EXPECT_EQ(f.row(*anchor->children[6]).name, " Quer - Betonkantenbruch C2,2");
+    }
+
+    // all channels: one row per offered profile in number order, each with its own tension per load
+    m.edgeCheckC11Required = m.edgeCheckC22Required = 0;
+    m.profilesToEvaluate = 9;
+    for (int p = 1; p <= 9; ++p) {
+        m.anchorCountPerProfile[p] = 2;
+        m.loadNEdPerProfile[p][1] = static_cast<float>(p);
+    }
+    const int messagesBefore = f.host.processMessagesCalls;
+    f.build(0);
+    ASSERT_EQ(f.tree().roots().size(), 9u);
+    // the screen repaints once per profile while the tree is built (user input waits)
+    EXPECT_EQ(f.host.processMessagesCalls - messagesBefore, 9);
+    for (int p = 1; p <= 9; ++p) {
+        const ui::TreeNode& profile = *f.tree().roots()[static_cast<size_t>(p - 1)];
+        EXPECT_EQ(TFormErgebnis::record(profile).profile, p);
+        EXPECT_EQ(f.row(profile).name, f.channel().CB_Schienenprofil.items()[static_cast<size_t>(p)]);
+        const std::string n = std::to_string(p) + ".00";
+        EXPECT_EQ(f.row(f.line(*profile.children[1]->children[0], 0)).detail.substr(0, 6 + n.size()),
+                  "NEd = " + n);
+    }
+}
+
+// All channels: focusing a profile row chooses its profile; focusing a verification line goes back
+// to the row selected when the tree was built.
+TEST(ResultsWindow, FocusChoosesTheProfile) {
+    ResultsFixture f;
+    ProjectModel& m = f.m();
+    m.profilesToEvaluate = 9;
+    m.profileIndex = 2;
+    for (int p = 1; p <= 9; ++p) {
+        m.anchorCountPerProfile[p] = 2;
+        m.boltSizePerProfile[p] = 1;
+    }
+    m.loadCount = 1;
+    f.build(0);
+    TFormErgebnis& w = f.results();
+    ASSERT_EQ(w.selectedProfileRow, f.tree().roots()[1].get());
+    f.tree().clickCell(*f.tree().roots()[3], 0);
+    EXPECT_EQ(m.profileIndex, 4);
+    EXPECT_NE(w.L_Schiene_Bez.caption().find("49-"), std::string::npos) << w.L_Schiene_Bez.caption();
+    ui::TreeNode& verification = *f.tree().roots()[3]->children[0]->children[0]->children[0];
+    f.tree().clickCell(verification, 0);
+    EXPECT_EQ(f.tree().focusedNode(), f.tree().roots()[1].get());
+    EXPECT_EQ(m.profileIndex, 2);
+    EXPECT_FALSE(f.main().Langform.enabled());
+
+    // profiles the list does not offer get no row: the rows keep their profile numbers
+    f.channel().CB_Schienenprofil.setItem(1, " xx/xx-");
+    f.channel().CB_Schienenprofil.setItem(2, " xx/xx-");
+    m.profileIndex = 4;
+    f.build(0);
+    ASSERT_EQ(f.tree().roots().size(), 7u);
+    EXPECT_EQ(TFormErgebnis::record(*f.tree().roots()[0]).profile, 3);
+    EXPECT_EQ(w.selectedProfileRow, f.tree().roots()[1].get()); // profile 4, found by its number
+    f.tree().clickCell(*f.tree().roots()[0], 0);
+    EXPECT_EQ(m.profileIndex, 3);
+
+    // a single chosen profile: focusing never changes the profile
+    m.profileIndex = 5;
+    f.build(5);
+    f.tree().clickCell(*f.tree().roots()[0]->children[0], 0);
+    EXPECT_EQ(m.profileIndex, 5);
+}
+
+// Bolt length lists: the candidates at or above the length within the profile's range.
+TEST(ResultsWindow, BoltLengthList) {
+    ResultsFixture f;
+    ProjectModel& m = f.m();
+    struct Case {
+        int profile, boltSize;
+        float length;
+        std::vector<std::string> items;
+        int selected;
+    };
+    const Case cases[] = {
+        // 28/15 with M8: 15 to 200; 15 is no candidate, so nothing is selected
+        {1,
+         1,
+         15,
+         {"20", "25", "30", "35", "40", "45", "50", "55", "60", "65", "70", "75", "80", "100", "125", "150",
+          "200"},
+         -1},
+        // 38/17 with M16: 30 to 300
+        {2, 4, 60, {"60", "65", "70", "75", "80", "100", "125", "150", "200", "250", "300"}, 0},
+    };
+    for (const Case& c : cases) {
+        m.profileIndex = c.profile;
+        m.boltSizePerProfile[static_cast<size_t>(c.profile)] = c.boltSize;
+        m.boltLength = c.length;
+        f.results().FillBoltLengthList();
+        EXPECT_EQ(f.results().CB_Lange.items(), c.items);
+        EXPECT_EQ(f.results().CB_Lange.itemIndex(), c.selected);
+    }
+}
+
+// Designations of the channel and the bolt, also written into the result summary panel.
+TEST(ResultsWindow, Designations) {
+    ResultsFixture f;
+    ProjectModel& m = f.m();
+    auto& summary = f.app->window<TForm08_Ergebnis>();
+    m.profileIndex = 1;
+    m.anchorCountPerProfile[1] = 2;
+    m.boltSizePerProfile[1] = 3;
+    m.boltLength = 60;
+    m.results.boltGradeIndexPerProfile[1] = 2;
+    f.channel().CB_Werkstoffgute.setItemIndex(0);
+    f.channel().CB_Schienenprofil.setItem(1, "VIRN-CE 28/15-A4");
+    struct Case {
+        float channelLength;
+        int language, qor;
+        const char* channel;
+        const char* bolt;
+        int optionLeft;
+    };
+    const Case cases[] = {
+        {300, 0, 1, "VIRN-CE 28-0300-2A-15-A4", "HS M12x60verzinkt 8.8", 176},
+        {1050, 1, 2, "VIRN-CE 28-1050-2A-15-A4", "HS/QOR M12x60galvanised 8.8", 152},
+        {300, 2, 1, "VIRN-CE 28-0300-2A-15-A4", "HS M12x60verzinkt 8.8", 106},
+    };
+    for (const Case& c : cases) {
+        m.channelLength = c.channelLength;
+        m.languageIndex = c.language;
+        m.boltTypeTable[static_cast<size_t>(m.boltGrade)][3][1] = c.qor;
+        f.results().UpdateDesignations();
+        EXPECT_EQ(f.results().L_Schiene_Bez.caption(), c.channel);
+        EXPECT_EQ(f.results().L_Schraube_Bez.caption(), c.bolt);
+        EXPECT_EQ(summary.L_Schiene_Bez.caption(), c.channel);
+        EXPECT_EQ(summary.L_Schraube_Bez.caption(), c.bolt);
+        EXPECT_EQ(summary.L_BerechnungOption_Bez.left(), c.optionLeft);
+    }
+    // stainless bolts: the English material word; a grade foreign to the material ends the text
+    m.languageIndex = 1;
+    m.boltTypeTable[static_cast<size_t>(m.boltGrade)][3][1] = 2;
+    f.channel().CB_Werkstoffgute.setItemIndex(1);
+    m.results.boltGradeIndexPerProfile[1] = 4;
+    f.results().UpdateDesignations();
+    EXPECT_EQ(f.results().L_Schraube_Bez.caption(), "HS/QOR M12x60Stainless steel A4-70");
+    m.results.boltGradeIndexPerProfile[1] = 2;
+    f.results().UpdateDesignations();
+    EXPECT_EQ(f.results().L_Schraube_Bez.caption(), "HS/QOR M12x60Stainless steel");
+    // French leaves the option label where it is
+    m.languageIndex = 3;
+    summary.L_BerechnungOption_Bez.setLeft(99);
+    f.results().UpdateDesignations();
+    EXPECT_EQ(summary.L_BerechnungOption_Bez.left(), 99);
+}
+
+// Placement beside the task bar; centred in the work area at the first showing only.
+TEST(ResultsWindow, Placement) {
+    ResultsFixture f;
+    TFormErgebnis& w = f.results();
+    f.m().loadCount = 0;
+    f.host.screen = {0, 0, 1920, 1080};
+    // task bar along the bottom, its top at 1040: left 0, top 0, the full width, height 1040
+    f.host.work = {0, 0, 1920, 1040};
+    w.FormShow();
+    EXPECT_EQ(w.bounds(), (ui::Rect{0, 0, 1920, 1040}));
+
+    // an auto-hidden task bar matches no rule: the design size, centred at the first showing
+    ResultsFixture g;
+    g.m().loadCount = 0;
+    g.host.work = g.host.screen = {0, 0, 1920, 1080};
+    g.results().FormShow();
+    EXPECT_EQ(g.results().bounds(), (ui::Rect{(1920 - 840) / 2, (1080 - 595) / 2, 840, 595}));
+    g.results().setBounds(10, 10, 840, 595);
+    g.results().FormShow();
+    EXPECT_EQ(g.results().bounds(), (ui::Rect{10, 10, 840, 595}));
+}
+
+// Confirming: a fixed bolt size becomes the size the calculation used for the chosen profile,
+// "auto" stays; the report items come on and the loads stand at the chosen profile's governing
+// position.
+TEST(ResultsWindow, WeiterAppliesTheChoice) {
+    for (int boltItem : {0, 2}) {
+        SCOPED_TRACE(boltItem);
+        ResultsFixture f;
+        ProjectModel& m = f.m();
+        m.profileIndex = 1;
+        m.boltSizePerProfile[1] = 3;
+        m.results.governingLoadX[1] = 60;
+        m.loadCount = 1;
+        f.channel().CB_Durchmesser.setItemIndex(boltItem);
+        f.main().Langform.setEnabled(false);
+        f.results().BitBtn_WeiterClick();
+        EXPECT_EQ(f.channel().CB_Durchmesser.itemIndex(), boltItem == 0 ? 0 : 3);
+        EXPECT_TRUE(f.main().Langform.enabled());
+        EXPECT_TRUE(f.main().Kurzform.enabled());
+        EXPECT_FLOAT_EQ(m.loadX[1], 60);
+        EXPECT_TRUE(f.results().CB_Lange.enabled());
+        EXPECT_FALSE(f.results().GrB_Optim.enabled());
+    }
+}
+
+// The grade list shows the channel panel's two grade texts on the bolt material's item.
+TEST(ResultsWindow, GradeListFollowsTheBoltMaterial) {
+    ResultsFixture f;
+    f.m().loadCount = 0;
+    f.channel().CB_Werkstoffgute.setItemIndex(1);
+    f.results().FormShow();
+    EXPECT_EQ(f.results().CB_Gute.items(), (std::vector<std::string>{f.channel().galvanisedBoltGradesText,
+                                                                     f.channel().stainlessBoltGradesText}));
+    EXPECT_EQ(f.results().CB_Gute.itemIndex(), 1);
+    EXPECT_FALSE(f.results().CB_Gute.enabled());
+}
+
+// With hanger stirrups on a position whose concrete holds without them, the reinforced maxima keep
+// their start values (-1000000): no cell shows them as a number.
+TEST(ResultsWindow, NoStartValueShownWithHangerStirrups) {
+    ResultsFixture f;
+    f.m().tensionReinforcementEnabled = 1;
+    std::vector<std::string> cells;
+    f.calculate([&](TFormErgebnis& w) {
+        std::function<void(const ui::TreeNode&)> walk = [&](const ui::TreeNode& n) {
+            for (int c = 0; c < 3; ++c)
+                cells.push_back(w.VST.cellText(n, c));
+            for (const auto& child : n.children)
+                walk(*child);
+        };
+        for (const auto& root : w.VST.roots())
+            walk(*root);
+        w.BitBtn_Weiter.click();
+    });
+    ASSERT_GT(cells.size(), 30u);
+    for (const std::string& text : cells) {
+        EXPECT_EQ(text.find("-100000"), std::string::npos) << text;
+        EXPECT_EQ(text.find("E+"), std::string::npos) << text;
+        EXPECT_EQ(text.find("-1E"), std::string::npos) << text;
+    }
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <algorithm>
+#include <set>
+
+#include "drawing/BracketViews.h"
+#include "drawing/DrawingFixture.h"
+
+// The bracket canvas of a 1600-wide window as the bracket refresh sees it: an available area of
+// 1600 - 300 - 40 - 2 = 1258 by 804 - 4 = 800 px.
+struct RecordingBracketTarget : drawing::BracketViewsTarget {
+    canvas::RecordingCanvas canvas;
+    int panelWidth = 0, panelHeight = 0;
+    int groupHeight = 804;
+    int Panel_SpBtnWidth() const override { return 1600; }
+    int Panel_SpBtnHeight() const override { return 40; }
+    int Panel_GroupWidth() const override { return 300; }
+    int Panel_GroupHeight() const override { return groupHeight; }
+    void SetPanel_Image2Size(int w, int h) override {
+        panelWidth = w;
+        panelHeight = h;
+        canvas.resize(w, h);
+    }
+    int Panel_Image2Width() const override { return panelWidth; }
+    int Panel_Image2Height() const override { return panelHeight; }
+    canvas::Canvas& bracketCanvas() override { return canvas; }
+};
+
+// A variant-1 bracket on the default 28/15 channel, drawn at scale 1 in the top view alone:
+// channel 300 long, edges C2,1 = C2,2 = 100, C1,2 = 150, C1,1 = 180, all present; plate b 200,
+// a_r1 60, a_r2 80, H_b 150, t_fix 10, A_x 120, a 100; two bolts at loadX 100 and 200, bolt 1
+// 50 from the plate's left end; V_yd 10, V_xd 5, N_d 20 kN. The top view's origin (200, 200)
+// puts the channel start at xs = 300, the axis at ya = 350, the plate from x 350 to 550
+// (centre 450) and y 290 to 430. Labels of the top view are 24 high (view font 20 at scale 1),
+// a text of n characters (n x 144 + 5) / 10 wide.
+class BracketTest : public DrawingTest {
+protected:
+    BracketTest() {
+        m.bracketVariant = 1;
+        m.viewMode = 1;
+        m.viewScale = 1;
+        m.channelLength = 300;
+        m.edgeDistanceC21 = m.edgeDistanceC22 = 100;
+        m.edgeDistanceC12 = 150;
+        m.edgeDistanceC11 = 180;
+        m.edgeC11Present = m.edgeC12Present = m.edgeC21Present = m.edgeC22Present = 1;
+        m.bracketB = 200;
+        m.bracketAr1 = 60;
+        m.bracketAr2 = 80;
+        m.bracketH = 150;
+        m.bracketA = 100;
+        m.bracketAx = 120;
+        m.bracketAy = 40;
+        m.bracketAz = 90;
+        m.fixtureThickness = 10;
+        m.bracketBoltCount = 2;
+        m.loadCount = 2;
+        m.loadX[1] = 100;
+        m.loadX[2] = 200;
+        m.bracketBoltX[1] = 50;
+        m.bracketBoltX[2] = 150;
+        m.bracketVyd = 10;
+        m.bracketVxd = 5;
+        m.bracketNd = 20;
+        m.captionSectionView = " Section ";
+        PrepareSaved();
+    }
+    void PrepareSaved() {
+        m.savedEdgeDistanceC11 = m.edgeDistanceC11;
+        m.savedEdgeDistanceC12 = m.edgeDistanceC12;
+        m.savedEdgeDistanceC21 = m.edgeDistanceC21;
+        m.savedEdgeDistanceC22 = m.edgeDistanceC22;
+        m.savedMemberThickness = m.memberThickness;
+    }
+    void Top(const drawing::BracketOutline& outline = {}) {
+        views.canvas.clear();
+        m.bracketLabelMarks = {};
+        drawing::DrawBracketTopView(views.canvas, m, views.settings, 200, 200, outline);
+    }
+    std::set<int> Marked() const {
+        std::set<int> records;
+        for (int i = 1; i <= 25; ++i)
+            if (m.bracketLabelMarks[static_cast<size_t>(i)] != 0) records.insert(i);
+        return records;
+    }
+    bool HasLine(int x1, int y1, int x2, int y2) const {
+        for (const auto& l : Named("line"))
+            if ((l.a == x1 && l.b == y1 && l.c == x2 && l.d == y2) ||
+                (l.a == x2 && l.b == y2 && l.c == x1 && l.d == y1))
+                return true;
+        return false;
+    }
+    const canvas::RecordingCanvas::Call* LineTo(int x, int y) const {
+        for (const auto& l : calls())
+            if (l.op == "line" && l.c == x && l.d == y) return &l;
+        return nullptr;
+    }
+};

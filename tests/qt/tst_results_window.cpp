@@ -1,0 +1,151 @@
+// The results window on the Qt backend after a real start-up and Calculate over all channels:
+// the tree shows a row per profile with expand buttons, green and red cells and a marked profile
+// row over several lines; the user's expanding is kept; "Weiter" ends the modal showing. With
+// QORVANE_SCREENSHOT_DIR set, pictures of the window (German and English) and of the summary panel.
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <fstream>
+
+#include "app/App.h"
+#include "app/Form_00_Haupt.h"
+#include "app/Form_Video_Laden.h"
+#include "model/ProjectModel.h"
+#include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_03_Beton.h"
+#include "panels/Form_08_Ergebnis.h"
+#include "panels/Form_Ergebnis.h"
+#include "qt/PicturePack.h"
+#include "qt/QtControlRenderer.h"
+#include "qt/QtHost.h"
+
+namespace {
+
+struct Started {
+    QTemporaryDir dir;
+    QtHost host;
+    std::unique_ptr<App> app;
+    std::unique_ptr<QtControlRenderer> renderer;
+
+    explicit Started(int language) {
+        std::ofstream(dir.path().toStdString() + "/Qorvane.ini")
+            << "[Language]\nLanguage=" << language << "\n[Skin]\nSkinN=2\nSkin=Qorvane_Standard\n"
+            << "[Standard]\nHintEnab=0\nFirma_Nom=1\nQOR_ETA=1\n";
+        QDir(dir.path()).mkpath(QStringLiteral("Projects"));
+        app = std::make_unique<App>(host);
+        app->setProgramFolder(dir.path().toStdString());
+        renderer = std::make_unique<QtControlRenderer>(app->ui());
+        host.setRenderer(renderer.get());
+        app->start();
+        QCoreApplication::processEvents();
+        app->window<TForm_VideoLaden>().Timer_VideoLaden.tick();
+        QCoreApplication::processEvents();
+    }
+    ~Started() {
+        renderer.reset();
+        app.reset();
+    }
+    TForm00_Haupt& main() { return app->mainWindow(); }
+};
+
+QColor background(QTreeWidgetItem* item, int column) {
+    return item->background(column).color();
+}
+
+void save(QWidget* w, const char* name) {
+    if (const char* out = std::getenv("QORVANE_SCREENSHOT_DIR")) w->grab().save(QString(out) + "/" + name);
+}
+
+} // namespace
+
+class TestResultsWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QVERIFY(picturepack::load(QStringLiteral(QORVANE_BINARY_DIR) +
+                                  QStringLiteral("/src/app/Qorvane_Bib.rcc")));
+    }
+    void cleanupTestCase() { picturepack::unload(); }
+    void allChannelsRunShowsTheTree_data() {
+        QTest::addColumn<int>("language");
+        QTest::newRow("German") << 0;
+        QTest::newRow("English") << 1;
+    }
+    void allChannelsRunShowsTheTree() {
+        QFETCH(int, language);
+        Started s(language);
+        ProjectModel& m = s.app->model();
+        auto& channel = s.app->window<TForm02_SchieneSchraube>();
+        auto& results = s.app->window<TFormErgebnis>();
+        channel.CB_Schienenprofil.selectByUser(0); // all channels
+        // a load that the smaller profiles do not carry: green and red rows
+        m.loadNEdPerProfile.fill({});
+        for (auto& perProfile : m.loadNEdPerProfile)
+            perProfile[1] = 6;
+        m.loadVyEd[1] = 3;
+        // edge C1,1 close for the smallest profiles: a marked row
+        auto& concrete = s.app->window<TForm03_Beton>();
+        concrete.ChB_Randabstand4.setChecked(true);
+        concrete.E_Randabstand4.setFocus();
+        concrete.E_Randabstand4.setText("60");
+        s.main().E_FocusAus.setFocus();
+        s.main().show();
+        QCoreApplication::processEvents();
+
+        bool checked = false;
+        auto inspect = [&] {
+            auto* tw = qobject_cast<QTreeWidget*>(s.renderer->existingWidget(results.VST));
+            QVERIFY(tw);
+            QVERIFY(tw->rootIsDecorated());
+            QCOMPARE(tw->topLevelItemCount(), static_cast<int>(results.VST.roots().size()));
+            QVERIFY(tw->topLevelItemCount() >= 6);
+            QCOMPARE(tw->headerItem()->text(1), QString::fromStdString(results.maxUtilisationColumnTitle));
+            bool green = false, red = false, marked = false;
+            for (int i = 0; i < tw->topLevelItemCount(); ++i) {
+                QTreeWidgetItem* item = tw->topLevelItem(i);
+                green |= background(item, 1) == QColor(100, 255, 100);
+                red |= background(item, 1) == QColor(255, 100, 100);
+                marked |= item->text(2).contains(QLatin1Char('\n'));
+                QCOMPARE(background(item, 0), QColor(Qt::black)); // column 0 keeps the tree's own
+            }
+            QVERIFY(green);
+            QVERIFY(red);
+            QVERIFY(marked);
+            // the user opens three profile rows, the window keeps them open
+            int opened = 0;
+            for (int i = 0; i < tw->topLevelItemCount() && opened < 3; ++i)
+                if (tw->topLevelItem(i)->childCount() > 0) {
+                    tw->topLevelItem(i)->setExpanded(true);
+                    ++opened;
+                }
+            QCOMPARE(opened, 3);
+            QCoreApplication::processEvents();
+            results.UpdateDesignations(); // any later sync keeps what the user opened
+            QCoreApplication::processEvents();
+            int stillOpen = 0;
+            for (int i = 0; i < tw->topLevelItemCount(); ++i)
+                stillOpen += tw->topLevelItem(i)->isExpanded();
+            QCOMPARE(stillOpen, 3);
+            save(s.renderer->existingWidget(results), language == 0 ? "results_de.png" : "results_en.png");
+            checked = true;
+        };
+        // once the window stands; "Weiter" whatever the checks found, so the modal showing ends
+        QTimer::singleShot(300, [&] {
+            inspect();
+            results.BitBtn_Weiter.click();
+        });
+        s.main().SpBtn_CalcClick();
+        QVERIFY(checked);
+        QVERIFY(!results.visible());
+        QCOMPARE(m.hasValidResults, 1);
+        QVERIFY(!s.app->window<TForm08_Ergebnis>().L_Schiene_Bez.caption().empty());
+        QCoreApplication::processEvents();
+        save(s.renderer->existingWidget(s.main()), language == 0 ? "summary_de.png" : "summary_en.png");
+    }
+};
+
+QTEST_MAIN(TestResultsWindow)
+#include "tst_results_window.moc"
