@@ -24,6 +24,17 @@ static std::unique_ptr<ProjectModel> defaultPosition() {
     return m;
 }
 
+// The default position as a passing design: 85 %, anchor 1 and load 1 decide, M12.
+static std::unique_ptr<ProjectModel> positionWithResults() {
+    auto m = defaultPosition();
+    m->boltSizePerProfile[1] = 3;
+    m->designOkPerProfile[1] = 1;
+    m->results.utilisationPerProfile[1] = 0.85f;
+    m->results.decisiveAnchor[1] = 1;
+    m->results.decisiveLoadPoint[1] = 1;
+    return m;
+}
+
 // The channel sketch of the default position on a fresh first page (target: under 2 ms).
 static void BM_ChannelSketchDefaultPosition(benchmark::State& st) {
     auto m = defaultPosition();
@@ -43,12 +54,7 @@ BENCHMARK(BM_ChannelSketchDefaultPosition)->Unit(benchmark::kMicrosecond);
 
 // The short report of the default position with its results (target: under 10 ms).
 static void BM_ShortReportDefaultPosition(benchmark::State& st) {
-    auto m = defaultPosition();
-    m->boltSizePerProfile[1] = 3;
-    m->designOkPerProfile[1] = 1;
-    m->results.utilisationPerProfile[1] = 0.85f;
-    m->results.decisiveAnchor[1] = 1;
-    m->results.decisiveLoadPoint[1] = 1;
+    auto m = positionWithResults();
     printdoc::FixedPitchTextMeasurer measurer;
     ReportPanelValues panel;
     const ReportSlotReader texts = reportTableReader(0);
@@ -64,12 +70,7 @@ BENCHMARK(BM_ShortReportDefaultPosition)->Unit(benchmark::kMicrosecond);
 
 // The long report of the default position with its results (target: under 50 ms).
 static void BM_LongReportDefaultPosition(benchmark::State& st) {
-    auto m = defaultPosition();
-    m->boltSizePerProfile[1] = 3;
-    m->designOkPerProfile[1] = 1;
-    m->results.utilisationPerProfile[1] = 0.85f;
-    m->results.decisiveAnchor[1] = 1;
-    m->results.decisiveLoadPoint[1] = 1;
+    auto m = positionWithResults();
     printdoc::FixedPitchTextMeasurer measurer;
     ReportPanelValues panel;
     const ReportSlotReader texts = reportTableReader(0);

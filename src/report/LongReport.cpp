@@ -29,8 +29,12 @@ template <class A> auto at(const A& array, int32_t i) -> decltype(array[0]) {
 LongReport::LongReport(ReportBuilder& builder, BracketPageWriter bracketPage)
     : b_(builder), bracketPage_(std::move(bracketPage)) {}
 
-std::string LongReport::text(int32_t slot) const { return b_.text(slot); }
-std::string LongReport::counter() const { return std::to_string(b_.model.reportChapterCounter); }
+std::string LongReport::text(int32_t slot) const {
+    return b_.text(slot);
+}
+std::string LongReport::counter() const {
+    return std::to_string(b_.model.reportChapterCounter);
+}
 
 int32_t LongReport::pageIndex() const {
     const auto& doc = b_.engine.document();
@@ -40,11 +44,13 @@ int32_t LongReport::pageIndex() const {
 }
 
 std::string LongReport::number(double value, int decimals) const {
-    if (!std::isfinite(value) || !isPrintableResult(static_cast<float>(value)) || value <= -99999.0) return text(766);
+    if (!std::isfinite(value) || !isPrintableResult(static_cast<float>(value)) || value <= -99999.0)
+        return text(766);
     return reportF(value, 5, decimals, b_.panel.decimalSeparator());
 }
 
-std::string LongReport::memo(double x, const std::string& s, bool bold, int32_t dy, int32_t size, const char* font) {
+std::string LongReport::memo(double x, const std::string& s, bool bold, int32_t dy, int32_t size,
+                             const char* font) {
     ReportLayout& l = b_.engine.layout;
     l.memoLeft = l.leftMargin + static_cast<int32_t>(x);
     l.memoTop = l.cursorY + dy;
@@ -99,7 +105,9 @@ void LongReport::chapterHeading(const std::string& s) {
     memo(0, counter() + s, true, 0, b_.engine.layout.baseFontSize + 2);
 }
 
-void LongReport::sectionHeading(const std::string& s, int32_t size) { memo(0, counter() + s, true, 0, size); }
+void LongReport::sectionHeading(const std::string& s, int32_t size) {
+    memo(0, counter() + s, true, 0, size);
+}
 
 // ---- The course -------------------------------------------------------------------------------------
 
@@ -205,7 +213,8 @@ void LongReport::LoadsChapter() {
             memo(0, std::to_string(i));
             memo(150, number(m.loadX[i]));
             memo(300, number(m.fatigueLoadRange * m.gammaFFat));
-            const float minimum = m.designLoadsEntered != 0 ? at(m.loadNEdPerProfile, p)[i] : m.loadNg[i] * m.gammaG;
+            const float minimum =
+                m.designLoadsEntered != 0 ? at(m.loadNEdPerProfile, p)[i] : m.loadNg[i] * m.gammaG;
             memo(450, number(minimum));
             if (i == lp) memo(600, "         (<sup>1</sup>)");
         }
@@ -219,8 +228,8 @@ void LongReport::LoadsChapter() {
     memo(0, text(809) + " ", false, -18, small);
     greek(kSymbolDelta, 151, -18, small);
     memo(157,
-         std::string("x = ") + kPlusMinus + reportG(at(m.loadTravelPerProfile, p), b_.panel.decimalSeparator()) +
-             " mm " + text(810),
+         std::string("x = ") + kPlusMinus +
+             reportG(at(m.loadTravelPerProfile, p), b_.panel.decimalSeparator()) + " mm " + text(810),
          false, -18, small);
     b_.engine.BreakPageIfFull();
     memo(0, text(811), false, -8, small);
@@ -229,7 +238,8 @@ void LongReport::LoadsChapter() {
     if (m.bracketVariant >= 1) {
         b_.engine.BreakPageIfFull();
         const int32_t bolt = at(m.boltSizePerProfile, p);
-        memo(0, text(813) + number(std::fabs(at(m.bracketConcreteStress, bolt))) + " N/mm" + kSquared, false, 8, small);
+        memo(0, text(813) + number(std::fabs(at(m.bracketConcreteStress, bolt))) + " N/mm" + kSquared, false,
+             8, small);
     }
     b_.engine.BreakPageIfFull();
     memo(0, text(814) + std::to_string(lp) + text(815), false, 18, small);
@@ -338,7 +348,8 @@ void LongReport::Summary() {
     sectionAdvance();
     chapterHeading(text(887));
     lineAdvance();
-    const std::string pct = " " + number(100.0 * static_cast<double>(at(m.results.utilisationPerProfile, p))) + " %";
+    const std::string pct =
+        " " + number(100.0 * static_cast<double>(at(m.results.utilisationPerProfile, p))) + " %";
     if (at(m.designOkPerProfile, p) != 0) {
         memo(50, text(888) + pct, true);
         lineAdvance();
@@ -425,9 +436,9 @@ std::string LongReport::verdictMemos(float beta, const Verdict& v) {
     return verdict;
 }
 
-void LongReport::utilisationLine(const Block& block, const std::string& betaSubscript, const std::string& actionSymbol,
-                                 const std::string& resistanceSymbol, float action, double resistance, float beta,
-                                 const Verdict& v) {
+void LongReport::utilisationLine(const Block& block, const std::string& betaSubscript,
+                                 const std::string& actionSymbol, const std::string& resistanceSymbol,
+                                 float action, double resistance, float beta, const Verdict& v) {
     lineAdvance();
     ++blockLine_;
     memo(50, "ß<sub>" + betaSubscript + "</sub>");

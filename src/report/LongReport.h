@@ -83,9 +83,9 @@ public:
     // Action line: symbol, "= ", value, unit.
     void actionLine(const std::string& symbol, float value, const std::string& unit);
     // Resistance line design = characteristic / gamma; returns the printed quotient's value.
-    double resistanceLine(const Block& block, const std::string& designSymbol, const std::string& characteristicSymbol,
-                          const std::string& gammaSubscript, float characteristic, float gamma,
-                          const std::string& approvalNote);
+    double resistanceLine(const Block& block, const std::string& designSymbol,
+                          const std::string& characteristicSymbol, const std::string& gammaSubscript,
+                          float characteristic, float gamma, const std::string& approvalNote);
     // Utilisation line with its verdict. `beta` is the stored utilisation; the verdict compares it
     // with allowedUtilisation.
     struct Verdict {
@@ -95,9 +95,9 @@ public:
         int32_t notOkSlot = 767;
         std::string suffix; // appended to the verdict, such as " **"
     };
-    void utilisationLine(const Block& block, const std::string& betaSubscript, const std::string& actionSymbol,
-                         const std::string& resistanceSymbol, float action, double resistance, float beta,
-                         const Verdict& verdict);
+    void utilisationLine(const Block& block, const std::string& betaSubscript,
+                         const std::string& actionSymbol, const std::string& resistanceSymbol, float action,
+                         double resistance, float beta, const Verdict& verdict);
     // The verdict memos alone, on the current line.
     std::string verdictMemos(float beta, const Verdict& verdict);
 

@@ -79,12 +79,14 @@ inline std::vector<std::string> CrossCheck(const FormulaTrace& trace, const prin
                                            char separator, const std::string& notOk) {
     std::vector<std::string> faults;
     for (const FormulaRecord& r : trace) {
-        const std::string where = r.block + std::to_string(r.number) + ") line " + std::to_string(r.line) + ": ";
+        const std::string where =
+            r.block + std::to_string(r.number) + ") line " + std::to_string(r.line) + ": ";
         const auto stands = [&](const TracedNumber& n) {
             if (n.memoText.find(n.text) == std::string::npos || !memoOnPage(doc, n.page, n.memoText))
                 faults.push_back(where + "\"" + n.text + "\" not in its memo");
         };
-        for (const auto& o : r.operands) stands(o);
+        for (const auto& o : r.operands)
+            stands(o);
         stands(r.result);
         const auto f = formulas().find(r.formula);
         if (f == formulas().end()) {
@@ -132,7 +134,8 @@ inline std::vector<std::string> UnprintableNumbers(const printdoc::PrintDocument
             for (const auto& o : band->objects)
                 if (const auto* t = std::get_if<printdoc::TextObject>(&o)) {
                     std::string low = t->text;
-                    for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                    for (char& c : low)
+                        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
                     // Words "nan" and "inf" (as the number formats write them), not parts of words.
                     std::string word;
                     bool bad = false;
@@ -151,7 +154,8 @@ inline std::vector<std::string> UnprintableNumbers(const printdoc::PrintDocument
                     }
                     // Numbers at or below -99999.
                     for (size_t k = 0; k < low.size(); ++k)
-                        if (low[k] == '-' && k + 1 < low.size() && std::isdigit(static_cast<unsigned char>(low[k + 1]))) {
+                        if (low[k] == '-' && k + 1 < low.size() &&
+                            std::isdigit(static_cast<unsigned char>(low[k + 1]))) {
                             const double v = std::strtod(low.c_str() + k, nullptr);
                             if (v <= -99999) found.push_back(t->text);
                         }

@@ -55,7 +55,8 @@ TEST_F(LongReportFixture, ChapterNumbers) {
         {1, 1, 0, 3, 4, 5, 6, 7, 8, 9}, {1, 1, 1, 3, 4, 5, 6, 7, 8, 9},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "bracket " << c.bracket << " fatigue " << c.fatigue << " rule " << c.rule);
+        SCOPED_TRACE(testing::Message()
+                     << "bracket " << c.bracket << " fatigue " << c.fatigue << " rule " << c.rule);
         m->bracketVariant = c.bracket;
         m->fatigueEnabled = c.fatigue;
         m->designRule = c.rule;
@@ -113,7 +114,8 @@ TEST_F(LongReportFixture, FirstContentLineAndNotices) {
         ASSERT_GE(doc.pageCount(), 3);
         EXPECT_EQ(notices("Page1"), 1);
         EXPECT_EQ(notices("Page2"), bracket);
-        for (int i = 2; i < doc.pageCount(); ++i) EXPECT_EQ(notices(doc.page(i).name), 0) << doc.page(i).name;
+        for (int i = 2; i < doc.pageCount(); ++i)
+            EXPECT_EQ(notices(doc.page(i).name), 0) << doc.page(i).name;
     }
 }
 
@@ -146,14 +148,18 @@ TEST_F(LongReportFixture, LoadAndAnchorTables) {
             int loadMarks = 0, anchorMarks = 0;
             std::vector<double> loadMarkTops, anchorMarkTops;
             for (const auto& [pg, tx] : all()) {
-                if (tx.text.find("(<sup>1</sup>)") != std::string::npos) loadMarkTops.push_back(tx.top), ++loadMarks;
-                if (tx.text.find("(<sup>2</sup>)") != std::string::npos) anchorMarkTops.push_back(tx.top), ++anchorMarks;
+                if (tx.text.find("(<sup>1</sup>)") != std::string::npos)
+                    loadMarkTops.push_back(tx.top), ++loadMarks;
+                if (tx.text.find("(<sup>2</sup>)") != std::string::npos)
+                    anchorMarkTops.push_back(tx.top), ++anchorMarks;
             }
             EXPECT_EQ(loadMarks, 2);
             EXPECT_EQ(anchorMarks, 2);
             // Each mark stands on the row whose first cell is the decisive number.
-            for (double top : loadMarkTops) EXPECT_EQ(textAtOrEmpty(rows, L, top), "2");
-            for (double top : anchorMarkTops) EXPECT_EQ(textAtOrEmpty(rows, L, top), "3");
+            for (double top : loadMarkTops)
+                EXPECT_EQ(textAtOrEmpty(rows, L, top), "2");
+            for (double top : anchorMarkTops)
+                EXPECT_EQ(textAtOrEmpty(rows, L, top), "3");
             EXPECT_EQ(count("CEN Gl.(1)"), rule == 0 ? 2 : 0);
             // N_Ed,min of load 3: characteristic 3 x 1.35 = 4.05; design 2 x 3 = 6.00.
             const auto [minPage, minTop] = first("2" + t(805));
@@ -170,7 +176,8 @@ TEST_F(LongReportFixture, LoadAndAnchorTables) {
 // starts at or below the limit, and the first row of a continued table stands at 8 + 18.
 TEST_F(LongReportFixture, LongTablesBreakPages) {
     m->loadCount = 50;
-    for (int i = 1; i <= 50; ++i) m->loadX[i] = 10.0f * i;
+    for (int i = 1; i <= 50; ++i)
+        m->loadX[i] = 10.0f * i;
     m->anchorCountPerProfile[1] = 40;
     build();
     bool continued = false;
@@ -184,8 +191,8 @@ TEST_F(LongReportFixture, LongTablesBreakPages) {
     // Every load and anchor number is printed once in the first column.
     int rows = 0;
     for (const auto& [pg, tx] : all())
-        if (pg != "Page1" && tx.left == L && !tx.text.empty() && std::isdigit(static_cast<unsigned char>(tx.text[0])) &&
-            tx.text.find('.') == std::string::npos)
+        if (pg != "Page1" && tx.left == L && !tx.text.empty() &&
+            std::isdigit(static_cast<unsigned char>(tx.text[0])) && tx.text.find('.') == std::string::npos)
             ++rows;
     EXPECT_EQ(rows, 50 + 40);
 }
@@ -231,9 +238,11 @@ struct BlockKit : LongReportFixture {
     // Prints a full block: N = action, N_Rk = rk, gamma, beta.
     void full(float action, float rk, float gamma, float beta) {
         kit.blockHeading(block);
-        const double rd = kit.resistanceLine(block, "N<sub>Rd,s,a</sub>", "N<sub>Rk,s,a</sub>", "Ms", rk, gamma, "");
+        const double rd =
+            kit.resistanceLine(block, "N<sub>Rd,s,a</sub>", "N<sub>Rk,s,a</sub>", "Ms", rk, gamma, "");
         kit.actionLine("N<sup>a<sub>Ed</sub></sup>", action, " kN");
-        kit.utilisationLine(block, "N1", "N<sup>a<sub>Ed</sub></sup>", "N<sub>Rd,s,a</sub>", action, rd, beta, {});
+        kit.utilisationLine(block, "N1", "N<sup>a<sub>Ed</sub></sup>", "N<sub>Rd,s,a</sub>", action, rd, beta,
+                            {});
     }
 };
 
@@ -298,7 +307,8 @@ TEST_F(BlockKit, FireMarks) {
         EXPECT_EQ(gamma->text, "g");
         EXPECT_EQ(gamma->font, "Symbol");
         EXPECT_EQ(textAtOrEmpty(texts, L + s + 140, y + 4), fire ? "Ms,fi" : "Ms");
-        EXPECT_EQ(textAtOrEmpty(texts, L + 50, y), fire ? "N<sub>Rd,s</sub><sub>,fi</sub>" : "N<sub>Rd,s</sub>");
+        EXPECT_EQ(textAtOrEmpty(texts, L + 50, y),
+                  fire ? "N<sub>Rd,s</sub><sub>,fi</sub>" : "N<sub>Rd,s</sub>");
         // 30 / 1.5 = 20.
         EXPECT_EQ(textAtOrEmpty(texts, L + 2 * s + 165, y), "= 30.00 kN / 1.50 = 20.00 kN");
     }
@@ -319,7 +329,8 @@ TEST(LongReportNumbers, Formats) {
 
 // Reset markers, NaN and infinity never print as numbers.
 TEST_F(BlockKit, UnprintableValues) {
-    for (float v : {-1000000.0f, std::nanf(""), INFINITY}) EXPECT_EQ(kit.number(v), t(766));
+    for (float v : {-1000000.0f, std::nanf(""), INFINITY})
+        EXPECT_EQ(kit.number(v), t(766));
     EXPECT_EQ(kit.number(-12.5), "-12.50");
 }
 
@@ -334,11 +345,13 @@ TEST_F(BlockKit, CrossCheckFindsFaults) {
     EXPECT_TRUE(longreport::CrossCheck(kit.trace(), doc, '.', t(767)).empty());
 
     // A stored utilisation of 0.7 against 12 / 20 printed.
-    kit.utilisationLine(block, "N1", "N<sup>a<sub>Ed</sub></sup>", "N<sub>Rd,s,a</sub>", 12.0f, 20.0, 0.7f, {});
+    kit.utilisationLine(block, "N1", "N<sup>a<sub>Ed</sub></sup>", "N<sub>Rd,s,a</sub>", 12.0f, 20.0, 0.7f,
+                        {});
     // A resistance of 0 fails by definition; a stored 0.5 would print "OK".
     kit.resistanceLine(block, "N<sub>Rd,s,a</sub>", "N<sub>Rk,s,a</sub>", "Ms", 0.0f, 1.5f, "");
     kit.actionLine("N<sup>a<sub>Ed</sub></sup>", 12.0f, " kN");
-    kit.utilisationLine(block, "N1", "N<sup>a<sub>Ed</sub></sup>", "N<sub>Rd,s,a</sub>", 12.0f, 0.0, 0.5f, {});
+    kit.utilisationLine(block, "N1", "N<sup>a<sub>Ed</sub></sup>", "N<sub>Rd,s,a</sub>", 12.0f, 0.0, 0.5f,
+                        {});
     const auto faults = longreport::CrossCheck(kit.trace(), doc, '.', t(767));
     ASSERT_EQ(faults.size(), 3u) << testing::PrintToString(faults);
     EXPECT_NE(faults[0].find("outside the rounding"), std::string::npos);
@@ -366,80 +379,89 @@ const std::vector<Scenario>& Scenarios() {
     static const std::vector<Scenario> all = {
         {"default TR 047", [](ProjectModel& m) { m.designRule = 1; }},
         {"default CEN/TS", [](ProjectModel& m) { m.designRule = 0; }},
-        {"fatigue", [](ProjectModel& m) {
+        {"fatigue",
+         [](ProjectModel& m) {
              m.fatigueEnabled = 1;
              m.fatigueCycles = 2000000;
              m.fatigueLoadRange = 1.0f;
              m.gammaFFat = 1.0f;
          }},
         {"fire", [](ProjectModel& m) { m.fireDesignEnabled = 1; }},
-        {"edge C1,1 = 60 TR 047", [](ProjectModel& m) {
+        {"edge C1,1 = 60 TR 047",
+         [](ProjectModel& m) {
              m.designRule = 1;
              m.edgeDistanceC11 = 60;
              m.edgeC11Present = 1;
          }},
-        {"edge C1,1 = 60 CEN/TS", [](ProjectModel& m) {
+        {"edge C1,1 = 60 CEN/TS",
+         [](ProjectModel& m) {
              m.designRule = 0;
              m.edgeDistanceC11 = 60;
              m.edgeC11Present = 1;
          }},
-        {"stand-off", [](ProjectModel& m) {
+        {"stand-off",
+         [](ProjectModel& m) {
              m.standoffDistance = 10;
              m.fixtureThickness = 10;
          }},
-        {"no load", [](ProjectModel& m) {
-             for (int i = 1; i <= m.loadCount; ++i) m.loadNg[i] = m.loadNq[i] = m.loadVyEd[i] = m.loadVxEd[i] = 0;
+        {"no load",
+         [](ProjectModel& m) {
+             for (int i = 1; i <= m.loadCount; ++i)
+                 m.loadNg[i] = m.loadNq[i] = m.loadVyEd[i] = m.loadVxEd[i] = 0;
          }},
     };
     return all;
 }
+
+// The long report of a calculated scenario in German.
+struct CalculatedReport {
+    std::unique_ptr<ProjectModel> m;
+    printdoc::PrintDocument doc;
+    printdoc::FixedPitchTextMeasurer measurer;
+    ReportPageEngine engine{doc, &measurer};
+    ReportPanelValues panel = GermanPanel();
+    ReportSlotReader de = reportTableReader(0);
+    FormulaTrace trace;
+    explicit CalculatedReport(const Scenario& s) : m(Calculated(s)) {
+        ReportBuilder builder{engine, *m, panel, de};
+        trace = LongReport(builder).BuildLongReport();
+    }
+};
 
 // Every scenario: the trace agrees with the printed numbers, and no reset marker, NaN or infinity
 // is printed.
 TEST(LongReportScenarios, CrossCheckAndScan) {
     for (const Scenario& s : Scenarios()) {
         SCOPED_TRACE(s.name);
-        auto m = Calculated(s);
-        printdoc::PrintDocument doc;
-        printdoc::FixedPitchTextMeasurer measurer;
-        ReportPageEngine engine{doc, &measurer};
-        ReportPanelValues panel = GermanPanel();
-        ReportSlotReader de = reportTableReader(0);
-        ReportBuilder builder{engine, *m, panel, de};
-        const FormulaTrace trace = LongReport(builder).BuildLongReport();
-        for (const auto& fault : longreport::CrossCheck(trace, doc, '.', de(767))) ADD_FAILURE() << fault;
-        for (const auto& text : longreport::UnprintableNumbers(doc)) ADD_FAILURE() << "printed: " << text;
+        CalculatedReport report(s);
+        const printdoc::PrintDocument& doc = report.doc;
+        const FormulaTrace& trace = report.trace;
+        const ReportSlotReader& de = report.de;
+        for (const auto& fault : longreport::CrossCheck(trace, doc, '.', de(767)))
+            ADD_FAILURE() << fault;
+        for (const auto& text : longreport::UnprintableNumbers(doc))
+            ADD_FAILURE() << "printed: " << text;
         EXPECT_GE(doc.pageCount(), 2);
     }
 }
 
-} // namespace
-
-namespace {
-
 // The loads and anchor chapters of the calculated default position under both rules, as placed
 // (page, left, top, bold, size, font, text), reviewed by hand.
 TEST(LongReportScenarios, LoadsAndAnchorChaptersGolden) {
-    for (const auto& [scenario, file] : {std::pair{0, "long_loads_anchors_tr047.txt"},
-                                         std::pair{1, "long_loads_anchors_cen.txt"}}) {
+    for (const auto& [scenario, file] :
+         {std::pair{0, "long_loads_anchors_tr047.txt"}, std::pair{1, "long_loads_anchors_cen.txt"}}) {
         SCOPED_TRACE(file);
-        auto m = Calculated(Scenarios()[static_cast<size_t>(scenario)]);
-        printdoc::PrintDocument doc;
-        printdoc::FixedPitchTextMeasurer measurer;
-        ReportPageEngine engine{doc, &measurer};
-        ReportPanelValues panel = GermanPanel();
-        ReportSlotReader de = reportTableReader(0);
-        ReportBuilder builder{engine, *m, panel, de};
-        LongReport report(builder);
-        report.BuildLongReport();
+        CalculatedReport report(Scenarios()[static_cast<size_t>(scenario)]);
+        const printdoc::PrintDocument& doc = report.doc;
+        const ReportSlotReader& de = report.de;
         std::ostringstream dump;
         bool inside = false;
         for (const auto& t : contentTexts(doc, "Page2")) {
             // From the loads heading to the note on the decisive anchor.
             if (t.text.rfind("2" + de(803), 0) == 0) inside = true;
             if (!inside) continue;
-            dump << t.left << ' ' << t.top << ' ' << (t.bold ? 'B' : '-') << ' ' << t.size << ' ' << t.font << " |"
-                 << t.text << "|\n";
+            dump << t.left << ' ' << t.top << ' ' << (t.bold ? 'B' : '-') << ' ' << t.size << ' ' << t.font
+                 << " |" << t.text << "|\n";
             if (t.text.rfind(de(828), 0) == 0) break;
         }
         sketchtest::ExpectGolden(dump.str(), file);
