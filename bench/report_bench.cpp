@@ -1,6 +1,12 @@
 #include <benchmark/benchmark.h>
 
+#include <QDir>
+#include <QFile>
+#include <QString>
+
 #include <memory>
+
+#include "OffscreenGui.h"
 
 #include "model/InitialState.h"
 #include "model/ProjectModel.h"
@@ -11,6 +17,7 @@
 #include "report/ReportPageEngine.h"
 #include "report/ReportPanelState.h"
 #include "report/ReportSketch.h"
+#include "qt/ReportOutput.h"
 
 // A new project as the report finds it after the input refresh.
 static std::unique_ptr<ProjectModel> defaultPosition() {
@@ -83,3 +90,20 @@ static void BM_LongReportDefaultPosition(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_LongReportDefaultPosition)->Unit(benchmark::kMicrosecond);
+
+// The long report of the default position written as PDF through Qt (target: under 1 s).
+static void BM_LongReportDefaultPositionPdf(benchmark::State& st) {
+    OffscreenGuiApp();
+    auto m = positionWithResults();
+    printdoc::FixedPitchTextMeasurer measurer;
+    ReportPanelValues panel;
+    const ReportSlotReader texts = reportTableReader(0);
+    printdoc::PrintDocument doc;
+    ReportPageEngine engine(doc, &measurer);
+    ReportBuilder builder(engine, *m, panel, texts);
+    LongReport(builder).BuildLongReport();
+    const QString file = QDir::tempPath() + "/qorvane_long_report_bench.pdf";
+    for (auto _ : st) exportReportPdf(doc, file);
+    QFile::remove(file);
+}
+BENCHMARK(BM_LongReportDefaultPositionPdf)->Unit(benchmark::kMillisecond);
