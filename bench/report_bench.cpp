@@ -12,7 +12,9 @@
 #include "model/ProjectModel.h"
 #include "platform/printdoc/PrintDocument.h"
 #include "platform/printdoc/TextMeasurer.h"
+#include "report/BracketPage.h"
 #include "report/LongReport.h"
+#include "report/ReportDrawing.h"
 #include "report/ReportBuilder.h"
 #include "report/ReportPageEngine.h"
 #include "report/ReportPanelState.h"
@@ -58,6 +60,35 @@ static void BM_ChannelSketchDefaultPosition(benchmark::State& st) {
     }
 }
 BENCHMARK(BM_ChannelSketchDefaultPosition)->Unit(benchmark::kMicrosecond);
+
+// The bracket page of the reset general bracket (variant 3, bolts at 50 and 150 from the plate's
+// left edge, analysis results as a calculation leaves them) on "Page2" (target: under 5 ms).
+static void BM_BracketPageResetVariant3(benchmark::State& st) {
+    auto m = defaultPosition();
+    m->bracketVariant = 3;
+    m->boltSizePerProfile[1] = 3;
+    m->loadCount = 2;
+    m->loadX[1] = 50;
+    m->loadX[2] = 150;
+    m->bracketConcreteStress[3] = 4;
+    m->bracketBearingWidth = 175;
+    m->bracketCornerValues[3] = {0, 1, 0, 1, 60, 1, 0, 1, 80};
+    printdoc::FixedPitchTextMeasurer measurer;
+    ReportPanelValues panel;
+    const BracketPageTexts texts{reportTableReader(0), ""};
+    for (auto _ : st) {
+        printdoc::PrintDocument doc;
+        ReportPageEngine engine(doc, &measurer);
+        engine.NewReportPage();
+        engine.NewReportPage();
+        ReportSketchState state;
+        state.sketchTop = 326;
+        DrawSketch(2, engine, *m, state, panel,
+                   [&](ReportDrawing& d, float x0, float y0) { WriteBracketPage(d, texts, x0, y0); });
+        benchmark::DoNotOptimize(doc.page(1).objects.size());
+    }
+}
+BENCHMARK(BM_BracketPageResetVariant3)->Unit(benchmark::kMicrosecond);
 
 // The short report of the default position with its results (target: under 10 ms).
 static void BM_ShortReportDefaultPosition(benchmark::State& st) {

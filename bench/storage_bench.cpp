@@ -24,6 +24,8 @@ struct QuietSteps : ProjectStorageSteps {
     void writeSettingsFile() override {}
     void runBracketVariantStep(int variant) override { data->RunVariantStorageStep(variant); }
     void resetForNewProject() override {}
+    void resetForAddedPosition() override {}
+    void resetInputPanelsForPosition() override {}
     void showCoverPanels(bool) override {}
     void expandProjectPanel() override {}
     void refreshAfterPositionLoad() override {}

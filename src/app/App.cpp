@@ -33,6 +33,7 @@
 #include "app/AppStorage.h"
 #include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"
+#include "storage/PositionDialogs.h"
 #include "storage/StorageTexts.h"
 #include "platform/printdoc/DocumentOutput.h"
 #include "platform/sys/Folders.h"
@@ -61,9 +62,18 @@ public:
     void FocusPositionTree() override {}
 };
 
-class NoReport : public ReportWindow {
+// The report window of the App: the capacity table's product lines and its printout.
+class AppReportWindow : public ReportWindow {
 public:
+    explicit AppReportWindow(App& app) : app_(app) {}
+    // The report has no design page to bring back.
     void ClearDesignPageRemoved() override {}
+    void WriteProductLines() override { app_.window<TForm_FR>().WriteProductLines(); }
+    // The window fills the screen above the task bar when it becomes active.
+    void ShowMaximisedModal() override { app_.window<TForm_FR>().showModal(); }
+
+private:
+    App& app_;
 };
 
 // The channel views on the main window's channel canvas; the bracket views come with their drawings.
@@ -110,9 +120,9 @@ public:
 } // namespace
 
 struct App::Defaults {
-    explicit Defaults(App& app) : drawing(app), update(app) {}
+    explicit Defaults(App& app) : report(app), drawing(app), update(app) {}
     NoStorage storage;
-    NoReport report;
+    AppReportWindow report;
     CanvasDrawing drawing;
     NoBracketVariants bracketVariants;
     AppUpdate update; // the update check itself is wired by the program (see update())
@@ -142,6 +152,8 @@ void App::build() {
     attachModelTexts(*texts_, *model_);
     attachWindowTexts(*texts_, *this);
     attachProjectTreeTexts(*texts_, window<TForm01_Projektverwaltung>());
+    attachPositionDialogTexts(*texts_, window<TForm01_PositionHinzufugen>(), window<TForm01_EditPosition>(),
+                              window<TForm01_PositionEntfernen>(), window<TForm01_Projektdaten>());
     wireReportWindow(*this, window<TForm_FR>());
     storage_ = std::make_unique<AppStorage>(*this);
     services_.storage = storage_.get();
@@ -209,6 +221,9 @@ void App::createWindows() {
     create<TFormProgressBar>(*this);
     create<TFormUber>(*this);
     create<TForm01_Projektdaten>(*panels_);
+    create<TForm01_EditPosition>(*panels_);
+    create<TForm01_PositionHinzufugen>(*panels_);
+    create<TForm01_PositionEntfernen>(*panels_);
     create<TFormUpdate>(*this);
     create<TForm_VideoLaden>(*this);
     create<TForm09_1_Konsolenabmessungen>(*panels_);

@@ -12,6 +12,9 @@
 #include "storage/Bib_DB.h"
 #include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"
+#include "storage/PanelTables.h"
+#include "storage/PositionDialogs.h"
+#include "panels/Form_02_SchieneSchraube.h"
 
 AppStorage::AppStorage(App& app)
     : app_(app), tree_(app.window<TForm01_Projektverwaltung>()),
@@ -20,6 +23,18 @@ AppStorage::AppStorage(App& app)
           TDataModule1::Parts{app.model(), app.texts(), app.host(), tree_, projectData_, *this})) {
     tree_.connect(*data_, *this);
     tree_.projectDataDialog = &projectData_;
+    projectData_.connect(tree_, *data_);
+    auto& add = app.window<TForm01_PositionHinzufugen>();
+    auto& edit = app.window<TForm01_EditPosition>();
+    auto& remove = app.window<TForm01_PositionEntfernen>();
+    for (PositionDialog* dialog : {static_cast<PositionDialog*>(&add), static_cast<PositionDialog*>(&edit),
+                                   static_cast<PositionDialog*>(&remove)})
+        dialog->connect(tree_, *data_, *this);
+    tree_.addPositionDialog = &add;
+    tree_.editPositionDialog = &edit;
+    tree_.removePositionDialog = &remove;
+    channelTable_ = std::make_unique<ChannelBoltTable>(app.window<TForm02_SchieneSchraube>());
+    data_->setBinding("Menu02_Schieneschraube", channelTable_.get());
 }
 
 AppStorage::~AppStorage() = default;
@@ -161,6 +176,20 @@ void AppStorage::resetForNewProject() {
     InitialiseProjectData(app_.model(), &initial);
     resetInputPanels(app_, 1);
     runBracketVariantStep(0);
+}
+
+void AppStorage::resetForAddedPosition() {
+    app_.mainWindow().ResetInputForms(0);
+    // The project data belongs to the project, not to the new position.
+    const std::string date = projectData_.E_Datum.text();
+    AppInitialStateControls initial(app_);
+    InitialiseProjectData(app_.model(), &initial);
+    projectData_.E_Datum.setText(date);
+    runBracketVariantStep(0);
+}
+
+void AppStorage::resetInputPanelsForPosition() {
+    app_.mainWindow().ResetInputForms(0);
 }
 
 void AppStorage::showCoverPanels(bool on) {

@@ -11,6 +11,7 @@ class App;
 class TDataModule1;
 class TForm01_Projektverwaltung;
 class TForm01_Projektdaten;
+class ChannelBoltTable;
 
 // The project storage wired into the program: the main window's storage interface and its file
 // commands served by the data module, and the steps the storage asks of the main window.
@@ -42,6 +43,8 @@ public:
     void writeSettingsFile() override;
     void runBracketVariantStep(int variant) override;
     void resetForNewProject() override;
+    void resetForAddedPosition() override;
+    void resetInputPanelsForPosition() override;
     void showCoverPanels(bool on) override;
     void expandProjectPanel() override;
     void refreshAfterPositionLoad() override;
@@ -53,4 +56,6 @@ private:
     TForm01_Projektdaten& projectData_;
     std::unique_ptr<TDataModule1> data_;
     std::optional<std::string> recovered_;
+    // The panels' tables.
+    std::unique_ptr<ChannelBoltTable> channelTable_;
 };

@@ -487,6 +487,20 @@ void TForm02_SchieneSchraube::UntickZ4122Channel() {
     }
 }
 
+void TForm02_SchieneSchraube::SetZ4122SlotValues() {
+    ProjectModel& m = context_.model();
+    m.z4122ChannelEnabled = 1;
+    m.bChPerProfile[3] = m.z4122BCh;
+    m.hChPerProfile[3] = m.z4122HCh;
+    m.cMinNormalPerProfile[3] = m.z4122CMin;
+    m.cMinPerProfile[3] = m.z4122CMin;
+    const float fire = std::max(2 * m.z4122Hef, 300.0f);
+    for (size_t i = 1; i <= 10; ++i) {
+        m.cMinFireOneSidedPerProfile[i] = fire;
+        m.cMinFireMultiSidedPerProfile[i] = fire;
+    }
+}
+
 void TForm02_SchieneSchraube::ChB_VIRN_PlusClick() {
     if (!ChB_VIRN_Plus.changedByUser()) return;
     ProjectModel& m = context_.model();
@@ -512,16 +526,7 @@ void TForm02_SchieneSchraube::ChB_VIRN_Z4122Click() {
             if (auto* fatigue = loads->find<ui::CheckBox>("ChB_Dynam"); fatigue && fatigue->checked())
                 fatigue->setChecked(false);
         m.fatigueEnabled = 0;
-        m.z4122ChannelEnabled = 1;
-        m.bChPerProfile[3] = m.z4122BCh;
-        m.hChPerProfile[3] = m.z4122HCh;
-        m.cMinNormalPerProfile[3] = m.z4122CMin;
-        m.cMinPerProfile[3] = m.z4122CMin;
-        const float fire = std::max(2 * m.z4122Hef, 300.0f);
-        for (size_t i = 1; i <= 10; ++i) {
-            m.cMinFireOneSidedPerProfile[i] = fire;
-            m.cMinFireMultiSidedPerProfile[i] = fire;
-        }
+        SetZ4122SlotValues();
     } else {
         UntickZ4122Channel();
     }

@@ -51,6 +51,9 @@ public:
     // profile slot 3 back to its own width, height and minimum edge distances, and the fire
     // minimum edge distances of every profile again from its h_ef.
     void UntickZ4122Channel();
+    // Z41/22 on: the flag, profile slot 3's width, height and minimum edge distances, and the
+    // fire minimum edge distances of every profile from the Z41/22 h_ef.
+    void SetZ4122SlotValues();
 
     // ---- Bolt ----
     void CB_WerkstoffguteChange();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "panels/BindingTable.h"
+#include "panels/LoadPanelEdits.h"
 #include "platform/ui/Form.h"
 
 class PanelContext;
@@ -11,7 +12,7 @@ class TForm02_SchieneSchraube;
 // Loads panel: the load arrangement, design or characteristic loads with their partial factors,
 // spacing and number of loads, the displacement range of the load position, fatigue and fire
 // inputs, and the load grid. Its group box lives in the main window's seventh accordion panel.
-class TForm07_Belastung : public ui::Form {
+class TForm07_Belastung : public ui::Form, public LoadPanelEdits {
 public:
     explicit TForm07_Belastung(PanelContext& context);
 
@@ -48,12 +49,12 @@ public:
     void CB_FeuerWiderStDauerChange();
     void CB_BeflammRichtungChange();
     void Anpassen1Click();
-    void E_WertYGExit();
-    void E_WertYQExit();
+    void E_WertYGExit() override;
+    void E_WertYQExit() override;
     void E_WertYFatfExit();
-    void E_LastabstExit();
-    void E_AnzahlLastExit();
-    void E_VerschibDefExit();
+    void E_LastabstExit() override;
+    void E_AnzahlLastExit() override;
+    void E_VerschibDefExit() override;
     void E_LastwechselzahlExit();
     void E_LastschwingbreiteExit();
     void ChB_VerschibDefMouseEnter();
@@ -64,7 +65,7 @@ public:
     // the rows sorted by position and every row copied into the model; then placement, refresh
     // and checks. An emptied cell or unreadable text shows the stored value again and changes
     // nothing.
-    void CommitLoadGridCell();
+    void CommitLoadGridCell() override;
     // Sorts the load rows by position (when the current column is a position column) and
     // renumbers the load names.
     void SortRowsByPosition();

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "model/ProjectModel.h"
+#include "report/BracketPage.h"
 #include "report/ReportBuilder.h"
+#include "report/ReportDrawing.h"
 #include "report/ReportNumberFormat.h"
 #include "report/ReportPageEngine.h"
 #include "report/ReportPanelState.h"
@@ -27,7 +29,13 @@ template <class A> auto at(const A& array, int32_t i) -> decltype(array[0]) {
 } // namespace
 
 LongReport::LongReport(ReportBuilder& builder, BracketPageWriter bracketPage)
-    : b_(builder), bracketPage_(std::move(bracketPage)) {}
+    : b_(builder), bracketPage_(std::move(bracketPage)) {
+    if (!bracketPage_) {
+        bracketPage_ = [this](ReportDrawing& drawing, float x0, float y0) {
+            WriteBracketPage(drawing, BracketPageTexts{b_.slotText, b_.bracketNotConvergedText}, x0, y0);
+        };
+    }
+}
 
 std::string LongReport::text(int32_t slot) const {
     return b_.text(slot);
@@ -147,11 +155,10 @@ void LongReport::Prologue() {
     if (m.bracketVariant >= 1) {
         l.footerReserve = 30;
         b_.engine.NewReportPage();
-        if (bracketPage_)
-            DrawSketch(2, b_.engine, m, b_.sketch, b_.panel, bracketPage_);
-        else
-            // The bracket input-data chapter takes its number even while its page is drawn elsewhere.
-            m.reportChapterCounter += 1;
+        if (bracketPage_) DrawSketch(2, b_.engine, m, b_.sketch, b_.panel, bracketPage_);
+        // The bracket chapter numbers itself on the drawing's copy of the model; the count goes on
+        // from its number.
+        m.reportChapterCounter += 1;
         l.cursorY += l.baseFontSize + 2 * l.lineGap;
     } else {
         b_.engine.NewReportPage();

@@ -35,7 +35,8 @@ struct FormulaRecord {
 using FormulaTrace = std::vector<FormulaRecord>;
 
 // The long verification report. Writes through the builder's page engine and returns the trace of
-// every formula line it printed. `bracketPage` draws the bracket page of a position with a bracket.
+// every formula line it printed. `bracketPage` draws the bracket page of a position with a bracket
+// (the report's own bracket page when none is given).
 class LongReport {
 public:
     LongReport(ReportBuilder& builder, BracketPageWriter bracketPage = {});

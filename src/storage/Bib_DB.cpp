@@ -257,10 +257,19 @@ void TDataModule1::insertRowSet(db::Database& d) {
 
 void TDataModule1::InsertAddedPositionRows() {
     db::Database& d = live();
+    const std::string name = tree_.currentName();
+    refuseLongName(name);
+    // The load rows come from the position listed above the new one.
+    const int above = tree_.currentPositionRow - 1;
+    const std::string source = above >= 1 ? tree_.StrGrid.cell(0, above) : std::string();
     db::Transaction tx(d);
     insertPositionRowInto(d);
-    for (const std::string& n : panelBaseTables())
-        insertRowsInto(d, n);
+    for (const std::string& n : panelBaseTables()) {
+        if (n == "Menu07_LastGrid")
+            copyLoadGridRowsIn(d, source, name);
+        else
+            insertRowsInto(d, n);
+    }
     insertRowsInto(d, "Menu_Options");
     tx.commit();
 }
@@ -366,6 +375,17 @@ bool TDataModule1::OpenProjectFile(const std::string& path) {
     } catch (const std::exception& e) {
         model_.isLoadingProject = 0;
         host_.showException(e.what());
+        return false;
+    }
+    // A file whose positions cannot be loaded is refused before anything changes.
+    try {
+        for (const db::Row& r : opened.query("SELECT \"PositionNames\" FROM \"Menu01_Position\" ORDER BY rowid"))
+            if (std::string why = damageIn(opened, r.text("PositionNames")); !why.empty())
+                throw std::runtime_error("The project file is damaged (position \"" + r.text("PositionNames") +
+                                         "\", " + why + ").");
+    } catch (const std::exception& e) {
+        model_.isLoadingProject = 0;
+        host_.showException(path + ": " + e.what());
         return false;
     }
     LiveState old = captureState();
@@ -776,6 +796,31 @@ void TDataModule1::loadRows(const std::string& table) {
     if (auto it = bindings_.find(table); it != bindings_.end() && it->second) it->second->load(rows);
 }
 
+std::string TDataModule1::damageIn(db::Database& d, const std::string& name) {
+    db::Row position;
+    if (!d.queryOne("SELECT * FROM \"Menu01_Position\" WHERE \"PositionNames\" = :name", {{"name", name}},
+                    position))
+        return "table Menu01_Position has no row";
+    if (position.isNull("KonBerJ") || position.integer("KonBerJ") < 0 || position.integer("KonBerJ") > 3)
+        return "table Menu01_Position, column KonBerJ holds \"" + position.text("KonBerJ") + "\"";
+    for (const storage::TableDef& t : storage::tablesOf(storage::TableKind::Base)) {
+        if (!t.keyed() || std::string_view(t.name) == "Menu01_Position") continue;
+        const auto rows = d.query(Sql::composed("SELECT * FROM " + q(t.name) + " WHERE " + q(storage::kKeyColumn) +
+                                                " = :name ORDER BY rowid"),
+                                  {{"name", name}});
+        if (rows.empty()) return std::string("table ") + t.name + " has no row";
+        if (auto it = bindings_.find(t.name); it != bindings_.end() && it->second)
+            if (std::string why = it->second->damage(rows); !why.empty())
+                return std::string("table ") + t.name + ", " + why;
+    }
+    return {};
+}
+
+void TDataModule1::CheckPositionRows(const std::string& name) {
+    if (std::string why = damageIn(live(), name); !why.empty())
+        throw std::runtime_error("The project file is damaged (position \"" + name + "\", " + why + ").");
+}
+
 void TDataModule1::LoadPositionTables(bool withPositionRow) {
     loadRows("Menu_Options");
     if (withPositionRow) {
@@ -824,14 +869,60 @@ void TDataModule1::RenamePositionRows(const std::string& from, const std::string
     refuseLongName(to);
     db::Database& d = live();
     db::Transaction tx(d);
-    for (const std::string& table : d.listTables()) {
-        const storage::TableDef* t = nullptr;
-        for (const storage::TableDef& def : storage::projectTables())
-            if (table == def.name) t = &def;
-        if (!t || !t->keyed()) continue;
+    renameRowsIn(d, from, to);
+    tx.commit();
+}
+
+namespace {
+// The project's keyed tables the file holds.
+std::vector<const storage::TableDef*> keyedTablesIn(db::Database& d) {
+    std::vector<const storage::TableDef*> present;
+    const std::vector<std::string> names = d.listTables();
+    for (const storage::TableDef& def : storage::projectTables())
+        if (def.keyed() && std::find(names.begin(), names.end(), def.name) != names.end())
+            present.push_back(&def);
+    return present;
+}
+} // namespace
+
+void TDataModule1::renameRowsIn(db::Database& d, const std::string& from, const std::string& to) {
+    for (const storage::TableDef* t : keyedTablesIn(d))
         d.execute(Sql::composed("UPDATE " + q(t->name) + " SET " + q(storage::kKeyColumn) + " = :to WHERE " +
                                 q(storage::kKeyColumn) + " = :from"),
                   {{"to", to}, {"from", from}});
-    }
+}
+
+void TDataModule1::RenamePosition(const std::string& from, const std::string& to, const std::string& quantity) {
+    refuseLongName(to);
+    db::Database& d = live();
+    db::Transaction tx(d);
+    renameRowsIn(d, from, to);
+    d.execute("UPDATE \"Menu01_Position\" SET \"PositionStuk\" = :quantity WHERE \"PositionNames\" = :name",
+              {{"quantity", integerOrNull(quantity)}, {"name", to}});
     tx.commit();
+}
+
+void TDataModule1::DeletePositionRows(const std::string& name) {
+    db::Database& d = live();
+    db::Transaction tx(d);
+    for (const storage::TableDef* t : keyedTablesIn(d))
+        d.execute(Sql::composed("DELETE FROM " + q(t->name) + " WHERE " + q(storage::kKeyColumn) + " = :name"),
+                  {{"name", name}});
+    tx.commit();
+}
+
+void TDataModule1::copyLoadGridRowsIn(db::Database& d, const std::string& from, const std::string& to) {
+    const storage::TableDef& t = storage::tableDef("Menu07_LastGrid");
+    std::string columns;
+    for (const storage::ColumnDef& c : t.columns)
+        if (std::string_view(c.name) != storage::kKeyColumn) columns += ", " + q(c.name);
+    d.execute(Sql::composed("INSERT INTO " + q(t.name) + " (" + q(storage::kKeyColumn) + columns + ") SELECT :to" +
+                            columns + " FROM " + q(t.name) + " WHERE " + q(storage::kKeyColumn) +
+                            " = :from ORDER BY rowid"),
+              {{"to", to}, {"from", from}});
+}
+
+void TDataModule1::CopyMenu07_LastGridRows(const std::string& from, const std::string& to) {
+    refuseLongName(to);
+    copyLoadGridRowsIn(live(), from, to);
 }

@@ -115,6 +115,20 @@ public:
     void SetProjectDateToToday();
     // Renames a position's rows in every table of the live database (keys only).
     void RenamePositionRows(const std::string& from, const std::string& to);
+    // The rename dialog: the keys of the position's rows in every table and its quantity, in
+    // one transaction; the contents of its rows stay.
+    void RenamePosition(const std::string& from, const std::string& to, const std::string& quantity);
+    // The remove dialog: the position's rows in every table of the live database, the tables of
+    // every bracket variant included, in one transaction.
+    void DeletePositionRows(const std::string& name);
+    // The load rows of the position `from` copied to the position `to`, in their order.
+    void CopyMenu07_LastGridRows(const std::string& from, const std::string& to);
+
+    ProjectModel& model() { return model_; }
+
+    // Refuses (throws, naming table, column and value) a position whose rows cannot be loaded:
+    // a base table without its row, a value outside its list or range. Changes nothing.
+    void CheckPositionRows(const std::string& name);
 
     // While set, stores write nothing (New resets the panels before its file is live).
     bool storesSuppressed() const { return suppressStores_ > 0; }
@@ -140,6 +154,9 @@ private:
     void loadOpenedProject();
     std::optional<std::string> askFile(bool save, const std::string& titleKey);
     void refuseLongName(const std::string& name) const;
+    std::string damageIn(db::Database& d, const std::string& name);
+    void renameRowsIn(db::Database& d, const std::string& from, const std::string& to);
+    void copyLoadGridRowsIn(db::Database& d, const std::string& from, const std::string& to);
 
     ProjectModel& model_;
     TextStore& texts_;

@@ -162,7 +162,16 @@ void TForm01_Projektverwaltung::VST_Form01ColumnClick(int column) {
     model_.isLoadingProject = 0;
 }
 
+void TForm01_Projektverwaltung::loadCurrentPosition() {
+    switchToPosition(currentPositionRow);
+    if (steps_) steps_->refreshAfterPositionLoad();
+    if (data_) data_->loadRows("Menu07_deltaX");
+    model_.isLoadingProject = 0;
+}
+
 void TForm01_Projektverwaltung::switchToPosition(int row) {
+    // A damaged position is refused before anything changes: the current one stays.
+    if (data_) data_->CheckPositionRows(StrGrid.cell(0, row));
     if (steps_) steps_->setKeyPreview(false);
     currentPositionRow = row;
     storedPositionKey = StrGrid.cell(0, row);

@@ -49,6 +49,8 @@ public:
     void DockIntoCategoryPanel(ui::Control& categoryPanel1);
     void InitPositionList();
     void RebuildPositionTree();
+    // Loads the position of currentPositionRow fully, as a switch to it does.
+    void loadCurrentPosition();
     void VST_Form01MouseDown();
     void VST_Form01ColumnClick(int column);
     void VST_Form01ColumnDblClick(int column);

@@ -20,6 +20,12 @@ public:
     // New project: the model's defaults and the reset of the input panels for a new project
     // (project data cleared, date of today, one position), then the handler of variant 0.
     virtual void resetForNewProject() = 0;
+    // A position was added: the input panels take a new position's inputs, the model its
+    // defaults (the project data stays as it is), then the handler of variant 0.
+    virtual void resetForAddedPosition() = 0;
+    // A position was removed: the input panels take a new position's inputs and the tree is
+    // rebuilt (the last position becomes current); the main window repaints.
+    virtual void resetInputPanelsForPosition() = 0;
     // The cover panels over the image and the accordion while a project loads.
     virtual void showCoverPanels(bool on) = 0;
     // Expands the project panel (CategoryPanel1).
@@ -39,4 +45,7 @@ public:
     virtual std::vector<db::Params> rows() = 0;
     // The position's stored rows in stored order (none: the panel reads an empty row).
     virtual void load(const std::vector<db::Row>& rows) = 0;
+    // What makes the rows unloadable ("column X holds Y"; empty: they load). Asked before any
+    // control changes, so that a damaged file changes nothing.
+    virtual std::string damage(const std::vector<db::Row>& /*rows*/) { return {}; }
 };

@@ -1252,6 +1252,12 @@ constexpr TextRow kRows[] = {
      /*zh*/ "添加位置",
      /*fr*/ " Nouvelle position "},
 
+    {WindowString, "TForm01_Projektverwaltung", "tooLongMessage", 0,
+     /*de*/ " Name und Datum dürfen höchstens 25 Zeichen lang sein !",
+     /*en*/ " Names and the date may have at most 25 characters !",
+     /*zh*/ "名称和日期最多 25 个字符！",
+     /*fr*/ " Les noms et la date ont au plus 25 caractères !"},
+
     // ---- TForm01_Projektdaten ----
     {Caption, "TForm01_Projektdaten", "Form01_Projektdaten", 0,
      /*de*/ " Projektdaten ",

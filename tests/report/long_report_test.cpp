@@ -108,8 +108,12 @@ TEST_F(LongReportFixture, FirstContentLineAndNotices) {
             EXPECT_EQ(page, "Page2");
             EXPECT_EQ(top, 8);
         } else {
-            EXPECT_EQ(bpage, "Page2");
-            EXPECT_EQ(btop, 8 + 28);
+            // Below the bracket chapter (number 2) on the bracket page.
+            const auto [hpage, htop] = first("2" + t(1048));
+            EXPECT_EQ(hpage, "Page2");
+            // The bracket chapter of this position runs past the page test: the loads follow on
+            // the next page, through the page test.
+            EXPECT_TRUE(bpage == "Page2" ? btop > htop + 28 : bpage == "Page3") << bpage << " " << btop;
         }
         ASSERT_GE(doc.pageCount(), 3);
         EXPECT_EQ(notices("Page1"), 1);

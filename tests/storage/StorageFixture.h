@@ -49,6 +49,16 @@ struct MainWindowStandIn : ProjectStorageSteps {
         tree->RebuildPositionTree();
         runBracketVariantStep(0);
     }
+    // The panels' reset is the panels' own; here the model's defaults and the tree.
+    void resetForAddedPosition() override {
+        log.push_back("reset position");
+        InitialiseProjectData(*model, nullptr);
+        runBracketVariantStep(0);
+    }
+    void resetInputPanelsForPosition() override {
+        log.push_back("reset panels");
+        tree->RebuildPositionTree();
+    }
     void showCoverPanels(bool on) override { log.push_back(on ? "cover" : "uncover"); }
     void expandProjectPanel() override { log.push_back("expand"); }
     void refreshAfterPositionLoad() override { log.push_back("refresh"); }

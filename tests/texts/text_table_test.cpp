@@ -56,14 +56,14 @@ TEST(InterfaceTextTable, HoldsEachKeyOnceAndTheKeyCountsPerKind) {
             << r.window << "." << r.key << " twice";
         if (keys.insert(keyOf(r)).second) ++perKind[r.kind];
     }
-    // 317 keys: 196 captions, 19 hints, 7 menu captions, 37 main strings, 41 window strings
-    // (44 less the report window's 3 footer lines), 17 result slots.
-    EXPECT_EQ(keys.size(), 317u);
+    // 318 keys: 196 captions, 19 hints, 7 menu captions, 37 main strings, 42 window strings
+    // (45 less the report window's 3 footer lines), 17 result slots.
+    EXPECT_EQ(keys.size(), 318u);
     EXPECT_EQ(perKind[TextKind::Caption], 196);
     EXPECT_EQ(perKind[TextKind::Hint], 19);
     EXPECT_EQ(perKind[TextKind::MenuCaption], 7);
     EXPECT_EQ(perKind[TextKind::MainString], 37);
-    EXPECT_EQ(perKind[TextKind::WindowString], 41);
+    EXPECT_EQ(perKind[TextKind::WindowString], 42);
     EXPECT_EQ(perKind[TextKind::ResultSlot], 17);
     EXPECT_EQ(perKind[TextKind::ReportSlot], 0);
 }
@@ -96,7 +96,7 @@ TEST(InterfaceTextTable, CaptionAndStringCountsPerWindow) {
                                                          {"TFormOptions", 13},
                                                          {"TFormUber", 4},
                                                          {"TFormUpdate", 5}};
-    const std::map<std::string, int> expectedStrings = {{"TForm01_Projektverwaltung", 4},
+    const std::map<std::string, int> expectedStrings = {{"TForm01_Projektverwaltung", 5},
                                                         {"TForm01_EditPosition", 1},
                                                         {"TForm01_PositionHinzufugen", 1},
                                                         {"TForm02_SchieneSchraube", 7},
@@ -112,7 +112,7 @@ TEST(InterfaceTextTable, CaptionAndStringCountsPerWindow) {
 }
 
 TEST(InterfaceTextTable, KeysEachLanguageSets) {
-    // German sets all 317. English and French set all 317 as well, since they carry their own
+    // German sets all 318. English and French set all 318 as well, since they carry their own
     // approval warnings; Chinese leaves only the bracket tab caption. French has no web-button
     // hint for brand variant 3 but sets the key for variants 1 and 2.
     struct Case {
@@ -121,10 +121,10 @@ TEST(InterfaceTextTable, KeysEachLanguageSets) {
         std::set<KeyId> unsetKeys;
     };
     const Case cases[] = {
-        {Language::German, 317, {}},
-        {Language::English, 317, {}},
-        {Language::Chinese, 316, {{"TForm00_Haupt", "TabSheet2", 0}}},
-        {Language::French, 317, {}},
+        {Language::German, 318, {}},
+        {Language::English, 318, {}},
+        {Language::Chinese, 317, {{"TForm00_Haupt", "TabSheet2", 0}}},
+        {Language::French, 318, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.language));

@@ -1,0 +1,142 @@
+#include "report/BracketPage.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+#include "model/ProjectModel.h"
+#include "report/ReportDrawing.h"
+#include "report/ReportNumberFormat.h"
+#include "report/ReportPageEngine.h"
+#include "texts/TextTable.h"
+
+using namespace printdoc;
+
+namespace {
+
+// Edges across the channel are drawn at most this far, or 50 mm beyond the plate where it reaches
+// further: the page is scaled for 150 mm.
+constexpr float kBracketEdgeDrawLimit = 150;
+constexpr float kBeyondPlate = 50;
+
+size_t checkedIndex(int32_t index, size_t size, const char* what) {
+    if (index < 1 || static_cast<size_t>(index) >= size)
+        throw std::out_of_range(std::string("bracket page: ") + what);
+    return static_cast<size_t>(index);
+}
+
+} // namespace
+
+BracketPage::BracketPage(ReportDrawing& drawing, const BracketPageTexts& texts_, float x0, float y0)
+    : d(drawing), m(drawing.model), texts(texts_), page(drawing.pageNamed(kSecondPageName)),
+      s(drawing.sketchScale), X0(x0), Y0(y0) {}
+
+void BracketPage::computeLoadOffsets() {
+    loadOffsetX = m.bracketVariant == 2 ? m.bracketB / 2 : m.bracketAx;
+    loadOffsetY = m.bracketVariant == 1   ? 0.0f
+                  : m.bracketVariant == 2 ? m.bracketAr1 + m.bracketAr2 - m.bracketAy
+                                          : m.bracketAy;
+    loadOffsetZ = m.bracketVariant == 3 ? m.fixtureThickness : m.bracketAz;
+}
+
+void BracketPage::capEdgesAcrossChannel() {
+    auto cap = [&](float& drawn, float real, int32_t present, float plateExtent) {
+        std::string text = lengthText(real);
+        const float limit = std::max(kBracketEdgeDrawLimit, plateExtent + kBeyondPlate);
+        if (present == 1 && drawn > limit) {
+            drawn = limit;
+            text += "*";
+        }
+        return text;
+    };
+    // The real values: what the model held before the dispatcher shortened its copy.
+    const float realC11 = m.edgeC11DrawnShortened == 1 ? m.savedEdgeDistanceC11 : m.edgeDistanceC11;
+    const float realC12 = m.edgeC12DrawnShortened == 1 ? m.savedEdgeDistanceC12 : m.edgeDistanceC12;
+    c11Label = cap(m.edgeDistanceC11, realC11, m.edgeC11Present, m.bracketAr2);
+    c12Label = cap(m.edgeDistanceC12, realC12, m.edgeC12Present, m.bracketAr1);
+}
+
+void BracketPage::line(float left, float top, float width, float height, LineStyle style, double lineWidth,
+                       Color colour) {
+    d.line(page, left, top, width, height, colour, lineWidth, style);
+}
+
+void BracketPage::rect(float left, float top, float width, float height, Color fill, Color frame) {
+    d.shape(page, ShapeKind::Rectangle, left, top, width, height, fill, frame);
+}
+
+void BracketPage::ellipse(float left, float top, float width, float height, std::optional<Color> fill) {
+    ShapeObject e;
+    e.kind = ShapeKind::Ellipse;
+    e.bounds = {left, top, width, height};
+    e.fill = fill;
+    d.engine.document().add(page, std::move(e));
+}
+
+void BracketPage::edge(bool present, float left, float top, float width, float height) {
+    if (present)
+        line(left, top, width, height, LineStyle::Solid, 2);
+    else
+        line(left, top, width, height, LineStyle::Dash, 1);
+}
+
+std::pair<float, float> BracketPage::measure(const std::string& text, int32_t size) {
+    d.MeasureText(size, kDrawingFontName, text);
+    return {m.scratchResult1, m.scratchResult2};
+}
+
+void BracketPage::label(const std::string& text, int32_t size, Color colour, int rotation, float left,
+                        float top, float width, float height) {
+    d.label(page, text, size, colour, rotation, left, top, width, height);
+}
+
+std::string BracketPage::lengthText(float value) const {
+    return d.lengthText(value);
+}
+
+std::string BracketPage::loadText(const std::string& name, float value, const std::string& unit) const {
+    return name + reportF(value, 6, 2, d.decimalSeparator) + unit;
+}
+
+size_t BracketPage::profile() const {
+    return checkedIndex(m.profileIndex, m.profileTable.size(), "profile");
+}
+size_t BracketPage::boltSize() const {
+    return checkedIndex(m.boltSizePerProfile[profile()], m.boltDimensionTable.size(), "bolt size");
+}
+size_t BracketPage::group() const {
+    return checkedIndex(m.profileGroup, m.boltHeadTable.size(), "profile group");
+}
+float BracketPage::P(int column) const {
+    return m.profileTable[profile()][static_cast<size_t>(column)];
+}
+float BracketPage::B(int column) const {
+    return m.boltDimensionTable[boltSize()][static_cast<size_t>(column)];
+}
+float BracketPage::K(int column) const {
+    return m.boltHeadTable[group()][static_cast<size_t>(column)];
+}
+
+void WriteBracketPage(ReportDrawing& drawing, const BracketPageTexts& texts, float x0, float y0) {
+    BracketPage page(drawing, texts, x0, y0);
+    page.capEdgesAcrossChannel();
+    page.computeLoadOffsets();
+    DrawBracketTopView(page);
+    if (page.m.bracketVariant == 1 || page.m.bracketVariant == 3) DrawSlabBracketSection(page);
+    if (page.m.bracketVariant == 2) DrawFrontFaceBracketSection(page);
+    WriteBracketInputData(page);
+}
+
+std::string bracketNotConvergedText(int32_t languageIndex) {
+    for (const TextRow& row : reportTextRows()) {
+        if (row.kind != TextKind::WindowString || std::strcmp(row.key, "bracketNotConvergedText") != 0)
+            continue;
+        const char* text = languageIndex == 1   ? row.en
+                           : languageIndex == 2 ? row.zh
+                           : languageIndex == 3 ? row.fr
+                                                : row.de;
+        if (!text) text = row.de;
+        return text ? text : "";
+    }
+    return {};
+}

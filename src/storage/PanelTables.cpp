@@ -1,0 +1,248 @@
+#include "storage/PanelTables.h"
+
+#include <cmath>
+
+#include "model/ProfileLists.h"
+#include "model/ProjectModel.h"
+#include "panels/Form_02_SchieneSchraube.h"
+#include "panels/PanelContext.h"
+#include "platform/ui/NumberEntry.h"
+
+double roundedTo(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
+}
+
+namespace {
+
+std::int64_t whole(double value) {
+    return static_cast<std::int64_t>(std::llround(value));
+}
+
+void showNumber(ui::Edit& edit, double value, int decimals) {
+    edit.setText(ui::formatFixed(value, 6, decimals, edit.ui().decimalSeparator()));
+}
+
+// Selects a list item as the user sees it, without the list's change behaviour.
+void selectItem(ui::ComboBox& box, std::int64_t item) {
+    const int i = static_cast<int>(item);
+    if (i >= 0 && i < box.itemCount()) box.setText(box.items()[static_cast<size_t>(i)]);
+    box.setItemIndex(i);
+}
+
+// Ticks or clears a box; a change of state has the effect of the user's click.
+void setChecked(ui::CheckBox& box, bool on) {
+    if (box.checked() == on) return;
+    box.setChecked(on);
+}
+
+bool isOn(const db::Row& r, const char* column) {
+    return !r.isNull(column) && r.text(column) == "true";
+}
+
+// "column X holds Y" when an integer column is NULL or outside [lower, upper].
+std::string outside(const db::Row& r, const char* column, std::int64_t lower, std::int64_t upper) {
+    if (r.isNull(column)) return std::string("column ") + column + " holds no value";
+    const std::int64_t v = r.integer(column);
+    if (v < lower || v > upper) return std::string("column ") + column + " holds " + r.text(column);
+    return {};
+}
+
+const std::vector<std::string> kStandardLengths = {"100", "150", "200", "250", "300", "350", "400", "450",
+                                                   "550", "650", "800", "850", "900", "1050", "3050", "6050"};
+constexpr int kEndDistanceColumn = 3;
+
+} // namespace
+
+// ---------------------------------------------------------------- channel and bolt
+
+std::vector<db::Params> ChannelBoltTable::rows() {
+    TForm02_SchieneSchraube& p = panel_;
+    const ProjectModel& m = p.context().model();
+    const auto sel = static_cast<size_t>(m.profileIndex);
+    db::Params v;
+    v.emplace_back("Material", std::int64_t{p.CB_Material.itemIndex()});
+    // Until a calculation the selected items; after it the profile and bolt in use.
+    if (m.hasValidResults != 0) {
+        v.emplace_back("Schienenprofil", std::int64_t{m.profileIndex});
+    } else {
+        v.emplace_back("Schienenprofil", std::int64_t{p.CB_Schienenprofil.itemIndex()});
+    }
+    const bool standard = p.CB_TypLange.itemIndex() == 0;
+    v.emplace_back("TypLange", std::int64_t{p.CB_TypLange.itemIndex()});
+    if (standard)
+        v.emplace_back("Lange", std::int64_t{p.CB_Lange.itemIndex()});
+    else
+        v.emplace_back("Edit_Lange", roundedTo(m.channelLength, 0));
+    v.emplace_back("AnzahlAnkerEnable", switchText(p.E_AnzahlAnker.enabled()));
+    v.emplace_back("AnzahlAnker", std::int64_t{m.anchorCountPerProfile.at(sel)});
+    v.emplace_back("Anbauteildicke", whole(m.fixtureThickness));
+    v.emplace_back("Werkstoffgute", std::int64_t{p.CB_Werkstoffgute.itemIndex()});
+    if (m.hasValidResults != 0)
+        v.emplace_back("Durchmesser", std::int64_t{m.boltSizePerProfile.at(sel)});
+    else
+        v.emplace_back("Durchmesser", std::int64_t{p.CB_Durchmesser.itemIndex()});
+    if (m.bracketVariant == 0) {
+        v.emplace_back("AbstMontEnable", switchText(p.ChB_AbstMont.checked()));
+        v.emplace_back("Abstand", whole(m.standoffDistance));
+        v.emplace_back("Einspanngrad", roundedTo(m.restraintFactor, 1));
+        v.emplace_back("KonsoleEnable", "false");
+    } else {
+        v.emplace_back("KonsoleEnable", "true");
+        v.emplace_back("LanglochEnable", switchText(p.ChB_Langloch.checked()));
+        v.emplace_back("Zahnschebendicke", whole(m.serratedWasherThickness));
+        v.emplace_back("KonsoleEinspanngrad", roundedTo(m.bracketRestraintFactor, 1));
+    }
+    v.emplace_back("VIRN_PlusEnable", switchText(p.ChB_VIRN_Plus.checked()));
+    v.emplace_back("VIRN_Z4122Enable", switchText(p.ChB_VIRN_Z4122.checked()));
+    return {v};
+}
+
+std::string ChannelBoltTable::damage(const std::vector<db::Row>& rows) {
+    if (rows.empty()) return "the position has no row";
+    const db::Row& r = rows.front();
+    const std::string konsole = r.isNull("KonsoleEnable") ? std::string() : r.text("KonsoleEnable");
+    if (konsole != "true" && konsole != "false") return "column KonsoleEnable holds \"" + konsole + "\"";
+    for (std::string why : {outside(r, "Material", 0, 1), outside(r, "Schienenprofil", 0, 10),
+                            outside(r, "TypLange", 0, 1), outside(r, "Werkstoffgute", 0, 1),
+                            outside(r, "Durchmesser", 0, 7), outside(r, "AnzahlAnker", 2, INT32_MAX)})
+        if (!why.empty()) return why;
+    if (r.integer("TypLange") == 0) {
+        if (std::string why = outside(r, "Lange", 0, static_cast<std::int64_t>(kStandardLengths.size()) - 1);
+            !why.empty())
+            return why;
+    } else if (r.isNull("Edit_Lange")) {
+        return "column Edit_Lange holds no value";
+    }
+    return {};
+}
+
+void ChannelBoltTable::load(const std::vector<db::Row>& rows) {
+    if (rows.empty()) return;
+    const db::Row& r = rows.front();
+    TForm02_SchieneSchraube& p = panel_;
+    ProjectModel& m = p.context().model();
+    RuleControls& rules = p.context().services().rules();
+    // 1. material, then the profile list for it
+    const std::int64_t material = r.integer("Material");
+    selectItem(p.CB_Material, material);
+    m.channelMaterial = material == 0 ? 1 : 2;
+    m.boltGrade = material == 0 ? 1 : 2;
+    FillChannelProfileList(m, rules, m.profileIndex);
+    // 2. the two channel variants: state and flag only
+    m.plusChannelEnabled = isOn(r, "VIRN_PlusEnable") ? 1 : 0;
+    p.ChB_VIRN_Plus.setChecked(m.plusChannelEnabled != 0);
+    FillChannelProfileList(m, rules, m.profileIndex);
+    // Z41/22 brings its own profile-slot values, as the user's tick does.
+    if (isOn(r, "VIRN_Z4122Enable")) {
+        p.ChB_VIRN_Z4122.setChecked(true);
+        p.SetZ4122SlotValues();
+    } else {
+        p.UntickZ4122Channel();
+    }
+    FillChannelProfileList(m, rules, m.profileIndex);
+    // 3. profile, as a selection does
+    const std::int64_t profile = r.integer("Schienenprofil");
+    selectItem(p.CB_Schienenprofil, profile);
+    if (profile >= 1) {
+        m.profileIndex = static_cast<int32_t>(profile);
+        m.profilesToEvaluate = 1;
+    } else {
+        m.profileIndex = 1;
+        m.profilesToEvaluate = m.candidateProfileCount;
+    }
+    const auto sel = static_cast<size_t>(m.profileIndex);
+    // 4. length
+    const std::int64_t typed = r.integer("TypLange");
+    selectItem(p.CB_TypLange, typed);
+    if (typed != 0) {
+        p.CB_Lange.setStyle(ui::ComboStyle::DropDown);
+        p.CB_Lange.hide();
+        p.ChB_AnzahlAnker.setEnabled(true);
+        p.E_Lange.show();
+        m.channelLength = static_cast<float>(std::llround(r.real("Edit_Lange")));
+    } else {
+        p.CB_Lange.setStyle(ui::ComboStyle::DropDownList);
+        p.CB_Lange.show();
+        p.ChB_AnzahlAnker.setEnabled(false);
+        setChecked(p.ChB_AnzahlAnker, false);
+        p.E_Lange.hide();
+        selectItem(p.CB_Lange, r.integer("Lange"));
+        m.channelLength = static_cast<float>(ui::textToInt(p.CB_Lange.text()));
+    }
+    showNumber(p.E_Lange, m.channelLength, 0);
+    // 5. anchor count
+    const bool countTyped = isOn(r, "AnzahlAnkerEnable");
+    const auto count = static_cast<int32_t>(r.integer("AnzahlAnker"));
+    setChecked(p.ChB_AnzahlAnker, countTyped);
+    p.E_AnzahlAnker.setEnabled(countTyped);
+    m.anchorCountPerProfile.at(sel) = count;
+    p.E_AnzahlAnker.setText(std::to_string(count));
+    if (countTyped)
+        m.anchorSpacingPerProfile.at(sel) =
+            (m.channelLength - 2 * m.profileTable[sel][kEndDistanceColumn]) / static_cast<float>(count - 1);
+    // 6. fixture, bolt grade and size
+    m.fixtureThickness = static_cast<float>(r.integer("Anbauteildicke"));
+    showNumber(p.E_Anbauteildicke, m.fixtureThickness, 0);
+    const std::int64_t grade = r.integer("Werkstoffgute");
+    selectItem(p.CB_Werkstoffgute, grade);
+    m.boltGrade = grade == 0 ? 1 : 2;
+    const std::int64_t size = r.integer("Durchmesser");
+    selectItem(p.CB_Durchmesser, size);
+    for (size_t i = 1; i <= 10; ++i)
+        m.boltSizePerProfile.at(i) = size == 0 ? 1 : static_cast<int32_t>(size);
+    // 7. without or with a bracket
+    PanelServices& s = p.context().services();
+    ui::Control* standoffRows[] = {&p.L_Abstand, &p.E_Abstand, &p.L_Einspanngrad, &p.E_Einspanngrad};
+    ui::Control* slotRows[] = {&p.ChB_Langloch, &p.L_Zahnschebendicke, &p.E_Zahnschebendicke,
+                               &p.L_KonsoleEinspanngrad, &p.E_KonsoleEinspanngrad};
+    for (int n = 1; n <= 10; ++n)
+        s.categoryPanel(n).collapse();
+    if (r.text("KonsoleEnable") == "false") {
+        p.ChB_AbstMont.show();
+        for (ui::Control* c : standoffRows)
+            c->show();
+        for (ui::Control* c : slotRows)
+            c->hide();
+        s.categoryPanel(10).hide();
+        s.categoryPanel(9).hide();
+        const bool standoff = isOn(r, "AbstMontEnable");
+        setChecked(p.ChB_AbstMont, standoff);
+        for (ui::Control* c : standoffRows)
+            c->setEnabled(standoff);
+        m.standoffDistance = static_cast<float>(r.isNull("Abstand") ? 0 : r.integer("Abstand"));
+        showNumber(p.E_Abstand, m.standoffDistance, 0);
+        m.restraintFactor = static_cast<float>(r.isNull("Einspanngrad") ? 1.0 : r.real("Einspanngrad"));
+        showNumber(p.E_Einspanngrad, m.restraintFactor, 1);
+    } else {
+        setChecked(p.ChB_AbstMont, false);
+        p.ChB_AbstMont.hide();
+        for (ui::Control* c : standoffRows)
+            c->hide();
+        for (ui::Control* c : slotRows)
+            c->show();
+        s.categoryPanel(9).show();
+        s.categoryPanel(9).expand();
+        s.categoryPanel(10).show();
+        s.categoryPanel(10).expand();
+        s.RefreshBracketViews();
+        if (ui::Form* main = s.window("Form00_Haupt"))
+            if (auto* pages = main->find<ui::PageControl>("PageControl1")) pages->setActivePageIndex(1);
+        const bool slot = isOn(r, "LanglochEnable");
+        setChecked(p.ChB_Langloch, slot);
+        m.slottedHoleEnabled = slot ? 1 : 0;
+        for (ui::Control* c : slotRows)
+            if (c != &p.ChB_Langloch) c->setEnabled(slot);
+        p.ChB_Langloch.setTop(75);
+        p.E_Zahnschebendicke.setTop(98);
+        p.L_Zahnschebendicke.setTop(106);
+        p.E_KonsoleEinspanngrad.setTop(125);
+        p.L_KonsoleEinspanngrad.setTop(134);
+        m.serratedWasherThickness =
+            static_cast<float>(r.isNull("Zahnschebendicke") ? 0 : r.integer("Zahnschebendicke"));
+        showNumber(p.E_Zahnschebendicke, m.serratedWasherThickness, 0);
+        m.bracketRestraintFactor =
+            static_cast<float>(r.isNull("KonsoleEinspanngrad") ? 1.0 : r.real("KonsoleEinspanngrad"));
+        showNumber(p.E_KonsoleEinspanngrad, m.bracketRestraintFactor, 1);
+    }
+}

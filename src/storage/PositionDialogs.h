@@ -1,0 +1,104 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/Form.h"
+
+class PanelContext;
+class TDataModule1;
+class ProjectStorageSteps;
+class TForm01_Projektverwaltung;
+
+// The three dialogs that change the project's list of positions. Each is created at program
+// start and connected once to the position list, the data module and the main window's steps.
+class PositionDialog : public ui::Form {
+public:
+    PositionDialog(ui::UiContext& ui, const std::string& name);
+    void connect(TForm01_Projektverwaltung& tree, TDataModule1& data, ProjectStorageSteps& steps);
+
+    // Shown when a name (or date) is longer than the file takes.
+    std::string tooLongMessage;
+
+protected:
+    // Return moves the focus to the next control instead of closing the dialog.
+    void FormKeyPress(char32_t& key);
+    // Shows a refusal with the name edit focused and its text selected.
+    void refuse(ui::Edit& name, const std::string& text, const std::string& caption);
+
+    TForm01_Projektverwaltung* tree_ = nullptr;
+    TDataModule1* data_ = nullptr;
+    ProjectStorageSteps* steps_ = nullptr;
+};
+
+// Adds a position after the last one; it becomes current with the inputs of a new position.
+class TForm01_PositionHinzufugen : public PositionDialog {
+public:
+    explicit TForm01_PositionHinzufugen(ui::UiContext& ui);
+    explicit TForm01_PositionHinzufugen(PanelContext& context);
+
+    ui::Label& L_PosNames;
+    ui::Edit& E_PosNames;
+    ui::Label& L_Stuckzahl;
+    ui::Edit& E_Stuckzahl;
+    ui::Button& BitBtn_PosHin_OK;
+    ui::Button& BitBtn_PosHin_Abrechen;
+
+    std::string duplicatePositionMessage;
+    // The last OK was refused.
+    bool refused = false;
+
+    void FormActivate();
+    void BitBtn_PosHin_OKClick();
+    void BitBtn_PosHin_AbrechenClick();
+};
+
+// Renames a position and changes its quantity: only the keys of its rows change.
+class TForm01_EditPosition : public PositionDialog {
+public:
+    explicit TForm01_EditPosition(ui::UiContext& ui);
+    explicit TForm01_EditPosition(PanelContext& context);
+
+    ui::Label& L_PosNames;
+    ui::Edit& E_PosNames;
+    ui::Label& L_Stuckzahl;
+    ui::Edit& E_Stuckzahl;
+    ui::Button& BitBtn_EditPosition_OK;
+    ui::Button& BitBtn_EditPosition_Abrechen;
+
+    std::string duplicatePositionMessage;
+    // The name of the position being edited, as its rows are stored.
+    std::string storedPositionKey;
+    // The last OK found the name taken.
+    bool duplicateFound = false;
+    // The list row selected when the dialog opened, and the row being edited.
+    int32_t selectedRowAtOpen = 0;
+    int32_t editedRow = 0;
+
+    void FormActivate();
+    void BitBtn_EditPosition_OKClick();
+    void BitBtn_EditPosition_AbrechenClick();
+};
+
+// Removes the tree's focused position and all its rows.
+class TForm01_PositionEntfernen : public PositionDialog {
+public:
+    explicit TForm01_PositionEntfernen(ui::UiContext& ui);
+    explicit TForm01_PositionEntfernen(PanelContext& context);
+
+    ui::Label& L_PositionEnt;
+    ui::Label& L_Entfernen;
+    ui::Button& BitBtn_PosEnt_OK;
+    ui::Button& BitBtn_PosEnt_Abrechen;
+
+    // The list row being removed.
+    int32_t removedRow = 0;
+
+    void FormActivate();
+    void BitBtn_PosEnt_OKClick();
+    void BitBtn_PosEnt_AbrechenClick();
+};
+
+// Code points of a UTF-8 text.
+std::size_t textLength(const std::string& text);
+// Keeps a digit or Backspace; any other key is dropped.
+void keepDigitsOnly(char32_t& key);

@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "StoredApp.h"
+#include "app/AppStorage.h"
+#include "model/ProjectModel.h"
+#include "panels/Form_02_SchieneSchraube.h"
+#include "platform/db/Database.h"
+#include "storage/Bib_DB.h"
+#include "storage/Form_01_Projektverwaltung.h"
+#include "storage/PositionDialogs.h"
+
+namespace {
+
+TDataModule1& dataOf(StoredApp& s) {
+    return dynamic_cast<AppStorage&>(*s.app->services().storage).data();
+}
+
+std::string working(StoredApp& s) {
+    return (s.folder / "Projects" / "Project.qor1").string();
+}
+
+// Adds a position through the add dialog.
+void addPosition(StoredApp& s, const std::string& name) {
+    auto& tree = s.app->window<TForm01_Projektverwaltung>();
+    auto& add = s.app->window<TForm01_PositionHinzufugen>();
+    s.host.modalAnswers.push_back([&](ui::Form&) {
+        add.E_PosNames.setText(name);
+        add.BitBtn_PosHin_OK.click();
+        return ui::ModalResult::None;
+    });
+    tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(0), 2);
+    ASSERT_EQ(tree.currentName(), name);
+}
+
+void switchTo(StoredApp& s, int row) {
+    auto& tree = s.app->window<TForm01_Projektverwaltung>();
+    tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(row), 0);
+}
+
+// What the channel panel shows and what the model holds of it.
+std::string channelState(StoredApp& s) {
+    auto& p = s.app->window<TForm02_SchieneSchraube>();
+    const ProjectModel& m = s.app->model();
+    const auto sel = static_cast<size_t>(m.profileIndex);
+    std::ostringstream o;
+    o << "material " << p.CB_Material.itemIndex() << " plus " << p.ChB_VIRN_Plus.checked() << " z " << p.ChB_VIRN_Z4122.checked()
+      << " profile " << p.CB_Schienenprofil.itemIndex() << " typ " << p.CB_TypLange.itemIndex() << " lange "
+      << p.CB_Lange.itemIndex() << " visible " << p.CB_Lange.visible() << p.E_Lange.visible() << " E_Lange "
+      << p.E_Lange.text() << " count " << p.ChB_AnzahlAnker.checked() << p.E_AnzahlAnker.enabled() << " "
+      << p.E_AnzahlAnker.text() << " fixture " << p.E_Anbauteildicke.text() << " grade "
+      << p.CB_Werkstoffgute.itemIndex() << " bolt " << p.CB_Durchmesser.itemIndex() << " standoff "
+      << p.ChB_AbstMont.checked() << p.ChB_AbstMont.visible() << " " << p.E_Abstand.text() << " "
+      << p.E_Einspanngrad.text() << " | " << m.channelMaterial << " " << m.boltGrade << " " << m.profileIndex << " "
+      << m.profilesToEvaluate << " " << m.channelLength << " " << m.anchorCountPerProfile[sel] << " "
+      << m.fixtureThickness << " " << m.boltSizePerProfile[sel] << " " << m.standoffDistance << " "
+      << m.restraintFactor << " " << m.plusChannelEnabled << " " << m.z4122ChannelEnabled;
+    return o.str();
+}
+
+void typeInto(ui::Edit& edit, const std::string& text, void (TForm02_SchieneSchraube::*exit)(),
+              TForm02_SchieneSchraube& p) {
+    edit.setText(text);
+    (p.*exit)();
+}
+
+TEST(PanelTables, ChannelPanelSurvivesStoreSwitchAndOpenWithTypedColumns) {
+    std::string saved;
+    std::string before;
+    {
+        StoredApp s;
+        auto& p = s.app->window<TForm02_SchieneSchraube>();
+        s.app->mainWindow().categoryPanel(2).expand(); // the user opens the channel panel
+        p.CB_Material.selectByUser(1);
+        p.CB_Schienenprofil.selectByUser(3);
+        p.CB_TypLange.selectByUser(1);
+        typeInto(p.E_Lange, "1234", &TForm02_SchieneSchraube::E_LangeExit, p);
+        p.ChB_AnzahlAnker.click();
+        typeInto(p.E_AnzahlAnker, "5", &TForm02_SchieneSchraube::E_AnzahlAnkerExit, p);
+        typeInto(p.E_Anbauteildicke, "12", &TForm02_SchieneSchraube::E_AnbauteildickeExit, p);
+        p.CB_Durchmesser.selectByUser(3);
+        p.ChB_AbstMont.click();
+        typeInto(p.E_Abstand, "25", &TForm02_SchieneSchraube::E_AbstandExit, p);
+        typeInto(p.E_Einspanngrad, "1,5", &TForm02_SchieneSchraube::E_EinspanngradExit, p);
+        before = channelState(s);
+        addPosition(s, "P2");
+        EXPECT_NE(channelState(s), before); // the new position has a new position's inputs
+        switchTo(s, 1);
+        EXPECT_EQ(channelState(s), before);
+        switchTo(s, 2);
+        switchTo(s, 1);
+        EXPECT_EQ(channelState(s), before);
+        {
+            db::Database d(working(s), db::OpenMode::ReadOnly);
+            const auto r = d.query(
+                "SELECT typeof(Material) AS material, typeof(Edit_Lange) AS length, Edit_Lange, typeof(Lange) AS "
+                "lange, typeof(Einspanngrad) AS restraint, Einspanngrad, AbstMontEnable, KonsoleEnable, "
+                "typeof(ZusSchAnkerEnable) AS unused, typeof(LanglochEnable) AS slot, typeof(AnzahlAnker) AS "
+                "count FROM Menu02_Schieneschraube WHERE PositionNames = :n",
+                {{"n", s.app->window<TForm01_Projektverwaltung>().StrGrid.cell(0, 1)}});
+            ASSERT_EQ(r.size(), 1u);
+            EXPECT_EQ(r[0].text("material"), "integer");
+            EXPECT_EQ(r[0].text("length"), "real");
+            EXPECT_EQ(r[0].real("Edit_Lange"), 1234.0);
+            // A typed length leaves the standard item as the start-up's insert wrote it.
+            EXPECT_EQ(r[0].text("lange"), "integer");
+            EXPECT_EQ(r[0].text("restraint"), "real");
+            EXPECT_EQ(r[0].real("Einspanngrad"), 1.5);
+            EXPECT_EQ(r[0].text("AbstMontEnable"), "true");
+            EXPECT_EQ(r[0].text("KonsoleEnable"), "false");
+            EXPECT_EQ(r[0].text("unused"), "null");
+            EXPECT_EQ(r[0].text("slot"), "null");
+            EXPECT_EQ(r[0].text("count"), "integer");
+        }
+        saved = (fs::temp_directory_path() / ("qorvane-panel-tables-" + std::to_string(::getpid()) + ".qor")).string();
+        s.host.fileAnswers.push_back(saved);
+        s.click("SpBtn_SaveAs");
+        EXPECT_TRUE(s.host.exceptions.empty());
+    }
+    StoredApp t({saved});
+    EXPECT_TRUE(t.host.exceptions.empty());
+    switchTo(t, 1);
+    EXPECT_EQ(channelState(t), before);
+    fs::remove(saved);
+}
+
+// Rows written into the file by hand, loaded as a switch to the position loads them.
+class ChannelLoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        s = std::make_unique<StoredApp>();
+        first = s->app->window<TForm01_Projektverwaltung>().currentName();
+        addPosition(*s, "P2");
+    }
+    void write(const std::string& sets) {
+        dataOf(*s).live().execute(
+            db::Sql::composed("UPDATE Menu02_Schieneschraube SET " + sets + " WHERE PositionNames = :n"),
+            {{"n", first}});
+    }
+    std::unique_ptr<StoredApp> s;
+    std::string first;
+};
+
+TEST_F(ChannelLoad, LoadsLengthsCountsProfilesAndTheBracketLayoutAsSelectionsWould) {
+    auto& p = s->app->window<TForm02_SchieneSchraube>();
+    const ProjectModel& m = s->app->model();
+    // Standard length item 13 is 1050 mm; the typed length column is not read.
+    write("TypLange = 0, Lange = 13, Edit_Lange = 999, Schienenprofil = 0, Durchmesser = 0");
+    switchTo(*s, 1);
+    EXPECT_EQ(m.channelLength, 1050.0f);
+    EXPECT_EQ(p.E_Lange.text(), "1050");
+    EXPECT_TRUE(p.CB_Lange.visible());
+    EXPECT_FALSE(p.ChB_AnzahlAnker.enabled());
+    // All channels and "auto": profile 1, every candidate, bolt size 1 everywhere.
+    EXPECT_EQ(p.CB_Schienenprofil.itemIndex(), 0);
+    EXPECT_EQ(m.profileIndex, 1);
+    EXPECT_EQ(m.profilesToEvaluate, m.candidateProfileCount);
+    for (size_t i = 1; i <= 10; ++i)
+        EXPECT_EQ(m.boltSizePerProfile[i], 1) << i;
+    switchTo(*s, 2);
+
+    // Typed length 1000 on profile 3 (end distance 25) with 4 anchors: (1000 - 2*25)/3 = 316.67.
+    write("TypLange = 1, Edit_Lange = 1000, Schienenprofil = 3, AnzahlAnkerEnable = 'true', AnzahlAnker = 4");
+    switchTo(*s, 1);
+    EXPECT_EQ(m.profileIndex, 3);
+    EXPECT_EQ(m.profilesToEvaluate, 1);
+    EXPECT_NEAR(m.anchorSpacingPerProfile[3], 316.6667f, 1e-3);
+    EXPECT_TRUE(p.ChB_AnzahlAnker.checked());
+    EXPECT_TRUE(p.E_AnzahlAnker.enabled());
+    EXPECT_EQ(p.E_AnzahlAnker.text(), "4");
+    EXPECT_FALSE(p.CB_Lange.visible());
+    switchTo(*s, 2);
+
+    // A bracket row: stand-off hidden and cleared, slotted hole and its values shown.
+    write("KonsoleEnable = 'true', LanglochEnable = 'true', Zahnschebendicke = 4, KonsoleEinspanngrad = 1.5, "
+          "AbstMontEnable = 'true', Abstand = 30");
+    switchTo(*s, 1);
+    EXPECT_FALSE(p.ChB_AbstMont.checked());
+    EXPECT_FALSE(p.ChB_AbstMont.visible());
+    EXPECT_TRUE(p.ChB_Langloch.checked());
+    EXPECT_EQ(m.slottedHoleEnabled, 1);
+    EXPECT_EQ(m.serratedWasherThickness, 4.0f);
+    EXPECT_EQ(m.bracketRestraintFactor, 1.5f);
+    EXPECT_EQ(m.standoffDistance, 0.0f);
+    EXPECT_TRUE(s->app->mainWindow().categoryPanel(9).visible());
+    EXPECT_TRUE(s->app->mainWindow().categoryPanel(10).visible());
+    EXPECT_EQ(s->app->mainWindow().PageControl1.activePageIndex(), 1);
+    EXPECT_TRUE(s->host.exceptions.empty());
+}
+
+TEST_F(ChannelLoad, ZChannelOnOrOffRewritesProfileSlotThree) {
+    const ProjectModel& m = s->app->model();
+    write("VIRN_Z4122Enable = 'true', VIRN_PlusEnable = 'false'");
+    switchTo(*s, 1);
+    EXPECT_EQ(m.z4122ChannelEnabled, 1);
+    EXPECT_EQ(m.bChPerProfile[3], m.z4122BCh);
+    EXPECT_EQ(m.hChPerProfile[3], m.z4122HCh);
+    switchTo(*s, 2); // P2 has Z41/22 off: slot 3 back to 40/25
+    EXPECT_EQ(m.z4122ChannelEnabled, 0);
+    EXPECT_EQ(m.bChPerProfile[3], 40.0f);
+    EXPECT_EQ(m.hChPerProfile[3], 25.0f);
+}
+
+TEST_F(ChannelLoad, ProfileAndBoltStoredAsListItemsUntilACalculation) {
+    auto& p = s->app->window<TForm02_SchieneSchraube>();
+    ProjectModel& m = s->app->model();
+    auto stored = [&](const char* column) {
+        db::Row r;
+        dataOf(*s).live().queryOne(db::Sql::composed(std::string("SELECT ") + column +
+                                                     " AS v FROM Menu02_Schieneschraube WHERE PositionNames = 'P2'"),
+                                   {}, r);
+        return r.integer("v");
+    };
+    p.CB_Schienenprofil.selectByUser(0);
+    p.CB_Durchmesser.selectByUser(0);
+    dataOf(*s).StoreCurrentPosition();
+    EXPECT_EQ(stored("Schienenprofil"), 0); // all channels stays all channels
+    EXPECT_EQ(stored("Durchmesser"), 0);
+    // After a calculation the profile and bolt in use.
+    m.hasValidResults = 1;
+    m.profileIndex = 4;
+    m.boltSizePerProfile[4] = 5;
+    dataOf(*s).StoreCurrentPosition();
+    EXPECT_EQ(stored("Schienenprofil"), 4);
+    EXPECT_EQ(stored("Durchmesser"), 5);
+    m.hasValidResults = 0;
+}
+
+TEST_F(ChannelLoad, ADamagedRowRefusesTheSwitchBeforeAnythingChanges) {
+    struct Case {
+        const char* sets;
+        const char* named;
+    } cases[] = {
+        {"KonsoleEnable = 'maybe'", "KonsoleEnable holds \"maybe\""},
+        {"KonsoleEnable = NULL", "KonsoleEnable holds \"\""},
+        {"Material = 2", "Material holds 2"},
+        {"TypLange = 0, Lange = 16", "Lange holds 16"},
+        {"AnzahlAnker = 1", "AnzahlAnker holds 1"},
+        {"Durchmesser = 8", "Durchmesser holds 8"},
+    };
+    auto& tree = s->app->window<TForm01_Projektverwaltung>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sets);
+        dataOf(*s).StoreCurrentPosition();
+        switchTo(*s, 1);
+        switchTo(*s, 2);
+        write(c.sets);
+        const std::string shown = channelState(*s);
+        try {
+            switchTo(*s, 1);
+            ADD_FAILURE() << "loaded";
+        } catch (const std::exception& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find("Menu02_Schieneschraube"), std::string::npos) << what;
+            EXPECT_NE(what.find(c.named), std::string::npos) << what;
+        }
+        EXPECT_EQ(tree.currentPositionRow, 2);
+        EXPECT_EQ(tree.storedPositionKey, "P2");
+        EXPECT_EQ(channelState(*s), shown);
+        // Mend the row for the next case.
+        write("KonsoleEnable = 'false', Material = 0, TypLange = 0, Lange = 1, AnzahlAnker = 2, Durchmesser = 0");
+    }
+    // A position without its row in a base table.
+    dataOf(*s).live().execute("DELETE FROM Menu03_Beton WHERE PositionNames = :n", {{"n", first}});
+    EXPECT_THROW(switchTo(*s, 1), std::runtime_error);
+    EXPECT_EQ(tree.currentPositionRow, 2);
+}
+
+} // namespace

@@ -1,0 +1,132 @@
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QResource>
+#include <QtTest>
+
+#include <memory>
+
+#include "qt/ReportOutput.h"
+#include "qt/ReportRenderer.h"
+#include "report/BracketPage.h"
+#include "report/BracketPosition.h"
+#include "report/ReportDrawing.h"
+#include "report/ReportPageEngine.h"
+#include "report/ReportPanelState.h"
+#include "report/ReportSketch.h"
+
+namespace {
+
+QString outputFolder() {
+    const QString dir = QStringLiteral(QORVANE_BINARY_DIR "/tests/report_output");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+struct Rendered {
+    QImage png;
+    QPointF plate;     // a point inside the plate, away from its lines
+    QPointF loadPoint; // beside the centre of the top view's load point
+};
+
+// Page 2 of a long report with the bracket page of the calculated reset bracket of that variant, in
+// German (0) or Chinese (2), as PDF and as PNG at 96 dpi (one report unit is one pixel; the printable
+// area starts 10 mm = 37.8 px from the paper's corner).
+Rendered render(int32_t variant, int32_t language) {
+    auto m = brackettest::BracketPosition(variant);
+    m->edgeC12Present = 1;
+    m->edgeDistanceC12 = 120;
+    m->slottedHoleEnabled = 1;
+    m->bracketVyd = 6.5f;
+    m->bracketVxd = 3;
+    m->bracketMxd = 1;
+    m->bracketMyd = 0.5f;
+    m->bracketMzd = -0.75f;
+    if (language == 2) {
+        m->captionTopView = "顶视图";
+        m->captionSectionView = "截面";
+    }
+    brackettest::Calculate(*m);
+
+    printdoc::PrintDocument doc;
+    QtReportTextMeasurer measurer;
+    ReportPageEngine engine(doc, &measurer);
+    engine.NewReportPage();
+    brackettest::SetInputDataLayout(engine.layout);
+    engine.layout.footerReserve = 30;
+    engine.NewReportPage();
+    ReportPanelValues panel;
+    ReportSketchState state{326};
+    const BracketPageTexts texts{reportTableReader(language), bracketNotConvergedText(language)};
+    DrawSketch(2, engine, *m, state, panel,
+               [&](ReportDrawing& d, float x0, float y0) { WriteBracketPage(d, texts, x0, y0); });
+    doc.removePage("Page1");
+
+    Rendered r;
+    const double margin = 10 * printdoc::kUnitsPerMm;
+    for (const auto& o : doc.findPage("Page2")->objects) {
+        const auto* s = std::get_if<printdoc::ShapeObject>(&o);
+        if (!s || !s->fill) continue;
+        const auto& b = s->bounds;
+        if (*s->fill == 0x808000 && r.plate.isNull())
+            r.plate = QPointF(margin + b.left + 0.1 * b.width, margin + b.top + 0.8 * b.height);
+        if (*s->fill == 0x00FF00 && r.loadPoint.isNull())
+            r.loadPoint = QPointF(margin + b.left + 0.3 * b.width, margin + b.top + 0.3 * b.height);
+    }
+    const QString name = QStringLiteral("bracket_page_%1_%2").arg(variant).arg(language == 2 ? "zh" : "de");
+    const QString pdf = outputFolder() + "/" + name + ".pdf";
+    exportReportPdf(doc, pdf);
+    const QString prefix = outputFolder() + "/" + name;
+    QProcess tool;
+    tool.start("pdftoppm", {"-r", "96", "-png", "-singlefile", pdf, prefix});
+    if (tool.waitForFinished(60000) && tool.exitCode() == 0) r.png = QImage(prefix + ".png");
+    return r;
+}
+
+int pixelsNear(const QImage& image, int red, int green, int blue) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - red) < 30 && std::abs(c.green() - green) < 30 &&
+                std::abs(c.blue() - blue) < 30)
+                ++count;
+        }
+    return count;
+}
+
+} // namespace
+
+class TestBracketPage : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QVERIFY(QResource::registerResource(QStringLiteral(QORVANE_BINARY_DIR "/src/app/Qorvane_Bib.rcc")));
+    }
+
+    void pages_data() {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<int>("language");
+        for (int language : {0, 2})
+            for (int variant : {1, 2, 3})
+                QTest::addRow("%s %d", language ? "zh" : "de", variant) << variant << language;
+    }
+    // The teal plate and the lime load point at their computed pixels; red, blue and load-green ink.
+    void pages() {
+        QFETCH(int, variant);
+        QFETCH(int, language);
+        const Rendered r = render(variant, language);
+        QVERIFY(!r.png.isNull());
+        const QColor plate = r.png.pixelColor(r.plate.toPoint());
+        QVERIFY2(plate.red() < 30 && std::abs(plate.green() - 128) < 30 && std::abs(plate.blue() - 128) < 30,
+                 qPrintable(plate.name()));
+        const QColor point = r.png.pixelColor(r.loadPoint.toPoint());
+        QVERIFY2(point.red() < 60 && point.green() > 200 && point.blue() < 60, qPrintable(point.name()));
+        QVERIFY(pixelsNear(r.png, 255, 0, 0) > 20);   // tension arrow and the outline
+        QVERIFY(pixelsNear(r.png, 0, 0, 255) > 50);   // V_yd and the sliding range
+        QVERIFY(pixelsNear(r.png, 34, 220, 29) > 20); // V_xd, M_xd
+    }
+};
+
+QTEST_MAIN(TestBracketPage)
+#include "tst_bracket_page.moc"

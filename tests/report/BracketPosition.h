@@ -1,0 +1,86 @@
+#pragma once
+
+#include <memory>
+
+#include "SketchPosition.h"
+#include "bracket/BracketModelAdapter.h"
+#include "engine/DesignDriver.h"
+#include "engine/DesignEnvironment.h"
+#include "report/ReportPageEngine.h"
+
+namespace brackettest {
+
+// The application around the design calculation, reduced to what a bracket position needs: the real
+// bracket analysis, then the bolts placed along the channel as the input refresh places them
+// (centred for variants 1 and 2, from the bolt grid for variant 3).
+class BracketEnvironment : public DesignEnvironment {
+public:
+    explicit BracketEnvironment(ProjectModel& m) : m_(m) {}
+    int MinimumBoltSizeIndex(int p) override {
+        return p == 6 || p == 10 ? 5 : p == 1 ? 1 : p <= 3 || p == 7 ? 2 : 3;
+    }
+    int MaximumBoltSizeIndex(int p) override {
+        return p == 6 || p == 10 ? 7 : p == 1 ? 3 : p <= 3 || p == 7 ? 4 : 5;
+    }
+    void SetMinimumBoltSpacing(int, int) override { m_.minBoltSpacing = 40; }
+    void ComputeLoadSlidingRange(int p, int) override {
+        const float e = m_.profileTable[p][ProfileColumn::AnchorEndDistance];
+        m_.slidingRangeStart[p] = e;
+        m_.slidingRangeEnd[p] = m_.channelLength - e - (m_.loadX[m_.loadCount] - m_.loadX[1]);
+    }
+    void FitEdgeDistancesToEdgeReinforcement(int) override {}
+    int ProfileListItem() override { return m_.profileIndex; }
+    bool ProfileOffered(int) override { return true; }
+    int BoltListItem() override { return 0; }
+    void ComputeBracketBoltForces() override {
+        bracket::ComputeBracketBoltForces(m_, nullptr);
+        const int32_t n = m_.bracketBoltCount;
+        for (int32_t j = 1; j <= n; ++j) {
+            const size_t jj = static_cast<size_t>(j);
+            m_.loadX[jj] = m_.bracketVariant == 3
+                               ? m_.bracketX + m_.bracketBoltX[jj]
+                               : (m_.channelLength - static_cast<float>(n - 1) * m_.bracketBoltSpacing) / 2 +
+                                     static_cast<float>(j - 1) * m_.bracketBoltSpacing;
+        }
+    }
+    void ShowResultsWindow() override {}
+    void ShowTensionLegLength(float) override {}
+    void ShowShearLegLength(float) override {}
+    void RunInputChecks() override {}
+    void RefreshChannelViews() override {}
+    void RefreshBracketViews() override {}
+    bool SceneTabShown() override { return false; }
+    void ClearScene() override {}
+    void BuildScene() override {}
+
+private:
+    ProjectModel& m_;
+};
+
+// A new project's bracket of that variant (the dimensions a reset leaves: a_r1 35, a_r2 140, h 40,
+// b 200, two bolts 100 apart at 50 and 150 from the plate's left edge, a_x 100, a_y 110, a_z 35,
+// N 4 kN) on the default position (profile 28/15, L 150, all edges 150 and missing, member 240),
+// calculated.
+inline std::unique_ptr<ProjectModel> BracketPosition(int32_t variant) {
+    auto m = sketchtest::DefaultPosition();
+    m->bracketVariant = variant;
+    m->captionSectionView = " Schnitt ";
+    m->loadTravelPerProfile[1] = 2.5f;
+    return m;
+}
+
+inline void Calculate(ProjectModel& m) {
+    BracketEnvironment env(m);
+    RunDesignCalculation(m, env);
+}
+
+// The layout members the input-data chapter leaves for the chapters after it (the page engine sets
+// the margins and columns of every new page).
+inline void SetInputDataLayout(ReportLayout& l) {
+    l.lineGap = 10;
+    l.memoWidth = 794;
+    l.memoHeight = 16;
+    l.fontName = "Arial";
+}
+
+} // namespace brackettest
