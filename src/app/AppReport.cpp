@@ -6,6 +6,8 @@
 #include "panels/Form_06_Randbewehrung.h"
 #include "platform/ui/Form.h"
 #include "report/Form_Seitenansiht.h"
+#include "report/LongReport.h"
+#include "report/ReportBuilder.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "texts/TextStore.h"
 
@@ -83,4 +85,5 @@ void wireReportWindow(App& app, TForm_FR& report) {
     report.advanceProgress = [&app](int step) { app.window<TFormProgressBar>().Advance(step); };
     report.closeProgress = [&app] { app.window<TFormProgressBar>().End(); };
     report.mainWindowWidth = [&app] { return app.mainWindow().width(); };
+    report.BuildLongReport = [](ReportBuilder& builder) { LongReport(builder).BuildLongReport(); };
 }

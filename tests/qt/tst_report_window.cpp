@@ -136,6 +136,52 @@ private slots:
             QVERIFY(!renderPage(pdf, page, outputFolder() + "/" + name + "_p" + QString::number(page)).isNull());
     }
 
+    // The long report of the default position through the main window's command: numbered
+    // chapters, the load and anchor tables with their marks, the summary and the notes.
+    void longReportPreviewAndPdf_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("German") << 0 << "long_report_de";
+        QTest::newRow("Chinese") << 2 << "long_report_zh";
+    }
+    void longReportPreviewAndPdf() {
+        QFETCH(int, language);
+        QFETCH(QString, name);
+        Fixture f(language);
+        RunDesignCalculation(f.m, f.env);
+        ui::ScriptedHost& host = *f.app.scriptedHost();
+        const QString pdf = outputFolder() + "/" + name + ".pdf";
+        QFile::remove(pdf);
+        host.fileAnswers.push_back(pdf.toStdString());
+        int previewPages = -1, documentPages = -1;
+        host.modalAnswers.push_back([&](ui::Form& form) {
+            auto& report = static_cast<TForm_FR&>(form);
+            auto* preview = qobject_cast<ReportPreview*>(f.renderer.existingWidget(report.frxPreview1));
+            previewPages = preview ? preview->pageCount() : -2;
+            documentPages = report.document().pageCount();
+            report.SpBtn_PDF.click();
+            report.SpBtn_ListExit.click();
+            return ui::ModalResult::None;
+        });
+        f.app.mainWindow().LangformClick();
+        QVERIFY(documentPages >= 2);
+        QCOMPARE(previewPages, documentPages);
+        QProcess p;
+        p.start("pdftotext", {"-raw", "-enc", "UTF-8", pdf, "-"});
+        QVERIFY(p.waitForFinished(60000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        const auto slot = [&](int s) { return QString::fromStdString(f.app.window<TForm_FR>().builder().text(s)).trimmed(); };
+        QVERIFY2(text.contains("2" + slot(803)), qPrintable(text));
+        QVERIFY2(text.contains("3" + slot(816).left(4)), qPrintable(text));
+        QVERIFY2(text.contains("7" + slot(887).left(4)), qPrintable(text));
+        QVERIFY(text.contains("(1)"));
+        QVERIFY(text.contains("(2)"));
+        QVERIFY(!text.contains("<sub>"));
+        QVERIFY(!text.contains("<sup>"));
+        for (int page = 1; page <= documentPages; ++page)
+            QVERIFY(!renderPage(pdf, page, outputFolder() + "/" + name + "_p" + QString::number(page)).isNull());
+    }
+
     // The capacity table in table mode, coloured by the allowed utilisation (L = 1.0).
     void capacityTablePdf_data() {
         QTest::addColumn<int>("language");

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "report/ReportSketch.h"
+
+class ReportBuilder;
+
+// One number of a formula line as the report printed it: its text, the memo text it stands in (on
+// the page the line is on) and the value it was printed from.
+struct TracedNumber {
+    std::string text;
+    std::string memoText;
+    double value = 0;
+    int32_t page = 0; // index of the page the memo stands on
+};
+
+// One formula line of the long report: which block and line, for which anchor or load point, what
+// formula, its printed operands and its printed result. A line that fails by definition (a
+// resistance of 0 or less) carries no quotient; its verdict is the failing one.
+struct FormulaRecord {
+    std::string block;
+    int32_t line = 0;
+    int32_t number = 0;
+    std::string formula; // "quotient": a / b; "utilisation": action / resistance
+    std::vector<TracedNumber> operands;
+    TracedNumber result;
+    bool failsByDefinition = false;
+    std::string verdict; // the verdict memo of a utilisation line
+};
+
+using FormulaTrace = std::vector<FormulaRecord>;
+
+// The long verification report. Writes through the builder's page engine and returns the trace of
+// every formula line it printed. `bracketPage` draws the bracket page of a position with a bracket
+// (the report's own bracket page when none is given).
+class LongReport {
+public:
+    LongReport(ReportBuilder& builder, BracketPageWriter bracketPage = {});
+
+    FormulaTrace BuildLongReport();
+    // The records written so far.
+    const FormulaTrace& trace() const { return trace_; }
+
+    // ---- The course ---------------------------------------------------------------------------
+    void Prologue();
+    void LoadsChapter();
+    void AnchorPositionsAndAnchorLoadsChapter();
+    void TensionChapter();
+    void ShearChapter();
+    void WeldedRebarSection();
+    void InteractionChapter();
+    void FatigueChapter();
+    void Summary();
+
+    // ---- Advances -----------------------------------------------------------------------------
+    // Page test, then one line of F + 2G; the next memo defaults to L + 50, size F.
+    void lineAdvance();
+    // Page test, F + G, page test.
+    void tableAdvance();
+    // Page test, 3F, and the standard memo size.
+    void sectionAdvance();
+    void standardMemoSize();
+
+    // ---- Headings -----------------------------------------------------------------------------
+    // Raises the chapter counter and prints it with the text.
+    void chapterHeading(const std::string& text);
+    // The chapter's counter, not raised, with a ".1 "-style text.
+    void sectionHeading(const std::string& text, int32_t size);
+
+    // ---- The verification block ---------------------------------------------------------------
+    struct Block {
+        std::string name;      // the heading's report text, ending with "(Anker " or "(Last "
+        int32_t number = 0;    // anchor or load-point number
+        std::string reference; // code reference of the design rule
+    };
+    // Heading line with the code reference note.
+    void blockHeading(const Block& block);
+    // True when the value is exactly 0: prints "nicht maßgebend" and the block ends.
+    bool zeroTest(float value);
+    // Action line: symbol, "= ", value, unit.
+    void actionLine(const std::string& symbol, float value, const std::string& unit);
+    // Resistance line design = characteristic / gamma; returns the printed quotient's value.
+    double resistanceLine(const Block& block, const std::string& designSymbol,
+                          const std::string& characteristicSymbol, const std::string& gammaSubscript,
+                          float characteristic, float gamma, const std::string& approvalNote);
+    // Utilisation line with its verdict. `beta` is the stored utilisation; the verdict compares it
+    // with allowedUtilisation.
+    struct Verdict {
+        int32_t compareX = 220;
+        int32_t allowedX = 228;
+        std::string greater = " > ";
+        int32_t notOkSlot = 767;
+        std::string suffix; // appended to the verdict, such as " **"
+    };
+    void utilisationLine(const Block& block, const std::string& betaSubscript,
+                         const std::string& actionSymbol, const std::string& resistanceSymbol, float action,
+                         double resistance, float beta, const Verdict& verdict);
+    // The verdict memos alone, on the current line.
+    std::string verdictMemos(float beta, const Verdict& verdict);
+
+    // A one-character Greek memo in "Symbol" at L + x, Y + dy, then the font back to "Arial".
+    void greek(char code, double x, int32_t dy, int32_t size, bool bold = false);
+
+    // A value with 2 decimals, or "nicht maßgebend" when it is a reset marker, NaN or infinite.
+    std::string number(double value, int decimals = 2) const;
+
+    // The appendix of the supplementary tension and calculated edge reinforcement, after the notes.
+    std::function<void()> reinforcementAppendix;
+
+    // Fire marks of this build.
+    std::string fireSubscript;
+    std::string fireSuffix;
+    double fireShift = 0;
+
+private:
+    std::string memo(double x, const std::string& text, bool bold = false, int32_t dy = 0, int32_t size = 0,
+                     const char* font = "Arial");
+    std::string text(int32_t slot) const;
+    std::string counter() const;
+    int32_t pageIndex() const;
+
+    ReportBuilder& b_;
+    BracketPageWriter bracketPage_;
+    FormulaTrace trace_;
+    int32_t blockLine_ = 0;
+    TracedNumber lastAction_, lastResistance_;
+};

@@ -1,0 +1,166 @@
+#pragma once
+
+// The second check of the engine through the long report: every formula line's printed result is
+// recomputed from its printed operands, by a formula table written from the formulas themselves.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/printdoc/PrintDocument.h"
+#include "report/LongReport.h"
+
+namespace longreport {
+
+// A printed number and half a unit of its last printed digit.
+struct Printed {
+    bool ok = false;
+    double value = 0, half = 0;
+};
+
+inline Printed parsePrinted(std::string s, char separator) {
+    Printed out;
+    for (char& c : s)
+        if (c == separator) c = '.';
+    char* end = nullptr;
+    out.value = std::strtod(s.c_str(), &end);
+    if (end == s.c_str() || *end != '\0') return out;
+    const size_t e = s.find_first_of("eE");
+    const std::string mantissa = s.substr(0, e);
+    const size_t dot = mantissa.find('.');
+    int decimals = dot == std::string::npos ? 0 : static_cast<int>(mantissa.size() - dot - 1);
+    if (e != std::string::npos) decimals -= std::atoi(s.c_str() + e + 1);
+    out.half = 0.5 * std::pow(10.0, -decimals);
+    out.ok = true;
+    return out;
+}
+
+// One entry per formula id: the value and its range over operand intervals.
+struct Formula {
+    std::function<double(const std::vector<double>&)> value;
+    // Bounds of the result over the operands' intervals [lo, hi].
+    std::function<std::pair<double, double>(const std::vector<double>&, const std::vector<double>&)> range;
+};
+
+inline std::pair<double, double> quotientRange(const std::vector<double>& lo, const std::vector<double>& hi) {
+    // a / b with b of one sign: the extremes lie at the corners.
+    const double c[4] = {lo[0] / lo[1], lo[0] / hi[1], hi[0] / lo[1], hi[0] / hi[1]};
+    return {*std::min_element(c, c + 4), *std::max_element(c, c + 4)};
+}
+
+inline const std::map<std::string, Formula>& formulas() {
+    // Design resistance = characteristic resistance / partial factor; utilisation = action /
+    // resistance.
+    static const std::map<std::string, Formula> table = {
+        {"quotient", {[](const std::vector<double>& v) { return v[0] / v[1]; }, quotientRange}},
+        {"utilisation", {[](const std::vector<double>& v) { return v[0] / v[1]; }, quotientRange}},
+    };
+    return table;
+}
+
+inline bool memoOnPage(const printdoc::PrintDocument& doc, int page, const std::string& memo) {
+    if (page < 0 || page >= doc.pageCount()) return false;
+    for (const auto& band : doc.page(page).bands)
+        for (const auto& o : band->objects)
+            if (const auto* t = std::get_if<printdoc::TextObject>(&o))
+                if (t->text == memo) return true;
+    return false;
+}
+
+// Every record of the trace: texts in their memos, printed result within the rounding of the
+// printed operands, and the unrounded values in agreement. Returns the faults found.
+inline std::vector<std::string> CrossCheck(const FormulaTrace& trace, const printdoc::PrintDocument& doc,
+                                           char separator, const std::string& notOk) {
+    std::vector<std::string> faults;
+    for (const FormulaRecord& r : trace) {
+        const std::string where =
+            r.block + std::to_string(r.number) + ") line " + std::to_string(r.line) + ": ";
+        const auto stands = [&](const TracedNumber& n) {
+            if (n.memoText.find(n.text) == std::string::npos || !memoOnPage(doc, n.page, n.memoText))
+                faults.push_back(where + "\"" + n.text + "\" not in its memo");
+        };
+        for (const auto& o : r.operands)
+            stands(o);
+        stands(r.result);
+        const auto f = formulas().find(r.formula);
+        if (f == formulas().end()) {
+            faults.push_back(where + "no formula " + r.formula);
+            continue;
+        }
+        if (r.failsByDefinition) {
+            if (r.formula == "utilisation" && r.verdict.rfind(notOk, 0) != 0)
+                faults.push_back(where + "a failing line printed " + r.verdict);
+            continue;
+        }
+        std::vector<double> lo, hi, exact;
+        double largest = 0;
+        bool parsed = true;
+        for (const auto& o : r.operands) {
+            const Printed p = parsePrinted(o.text, separator);
+            parsed = parsed && p.ok;
+            lo.push_back(p.value - p.half);
+            hi.push_back(p.value + p.half);
+            exact.push_back(o.value);
+            largest = std::max(largest, std::fabs(o.value));
+        }
+        const Printed res = parsePrinted(r.result.text, separator);
+        if (!parsed || !res.ok) {
+            faults.push_back(where + "unparsable number");
+            continue;
+        }
+        const auto [rlo, rhi] = f->second.range(lo, hi);
+        if (res.value + res.half < rlo || res.value - res.half > rhi)
+            faults.push_back(where + r.result.text + " outside the rounding of its operands");
+        const double recomputed = f->second.value(exact);
+        const double tolerance = std::max(1e-5 * std::fabs(recomputed), 1e-6 * largest);
+        if (std::fabs(recomputed - r.result.value) > tolerance)
+            faults.push_back(where + "stored " + std::to_string(r.result.value) + " against " +
+                             std::to_string(recomputed));
+    }
+    return faults;
+}
+
+// Texts that show a value that should never be printed: NaN, infinity, a reset marker.
+inline std::vector<std::string> UnprintableNumbers(const printdoc::PrintDocument& doc) {
+    std::vector<std::string> found;
+    for (int i = 0; i < doc.pageCount(); ++i)
+        for (const auto& band : doc.page(i).bands)
+            for (const auto& o : band->objects)
+                if (const auto* t = std::get_if<printdoc::TextObject>(&o)) {
+                    std::string low = t->text;
+                    for (char& c : low)
+                        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                    // Words "nan" and "inf" (as the number formats write them), not parts of words.
+                    std::string word;
+                    bool bad = false;
+                    for (size_t k = 0; k <= low.size(); ++k) {
+                        const char c = k < low.size() ? low[k] : ' ';
+                        if (std::isalpha(static_cast<unsigned char>(c))) {
+                            word += c;
+                            continue;
+                        }
+                        bad = bad || word == "nan" || word == "inf" || word == "infinity";
+                        word.clear();
+                    }
+                    if (bad) {
+                        found.push_back(t->text);
+                        continue;
+                    }
+                    // Numbers at or below -99999.
+                    for (size_t k = 0; k < low.size(); ++k)
+                        if (low[k] == '-' && k + 1 < low.size() &&
+                            std::isdigit(static_cast<unsigned char>(low[k + 1]))) {
+                            const double v = std::strtod(low.c_str() + k, nullptr);
+                            if (v <= -99999) found.push_back(t->text);
+                        }
+                }
+    return found;
+}
+
+} // namespace longreport
