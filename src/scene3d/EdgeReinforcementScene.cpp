@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "model/ReinforcementGeometry.h"
-#include "scene3d/RebarPieces.h"
+#include "scene3d/RebarGroup.h"
 #include "scene3d/ReinforcementScene.h"
 
 namespace scene3d {
@@ -92,7 +92,7 @@ void stirrupsAtAnchors(BuildContext& b, const Edge& s, bool two, int k2) {
 // Kind 3 hairpin at x: closed at the C1,1 side, its legs of length l open towards C1,2; with the
 // hook form a bend and a hook half as long as the closing leg at the end of the top leg.
 void hairpin(BuildContext& b, const Edge& s, float x, bool hook) {
-    RebarPieces pieces(b, edgePiece(s));
+    RebarGroup pieces(b, edgePiece(s));
     b.st.edgeStirrupGroup3D = pieces.group().id();
     auto& out = b.st.edgeStirrupPieces3D;
     const float z = s.z0, r = s.r, HC = s.HC, HF = s.HF, l = s.l;
@@ -111,7 +111,7 @@ void hairpin(BuildContext& b, const Edge& s, float x, bool hook) {
 // Kind 4 welded bar at x across the member under the channel, w short of the cover at both ends;
 // with the hook form a bend and a hook towards -x at the C1,2 end.
 void weldedBar(BuildContext& b, const Edge& s, float x, bool hook) {
-    RebarPieces pieces(b, edgePiece(s));
+    RebarGroup pieces(b, edgePiece(s));
     b.st.edgeStirrupGroup3D = pieces.group().id();
     auto& out = b.st.edgeStirrupPieces3D;
     const float z = s.z0, r = s.r;
@@ -129,7 +129,7 @@ void weldedBar(BuildContext& b, const Edge& s, float x, bool hook) {
 
 void BuildClosedEdgeStirrup3D(BuildContext& b, float x, float y, float z) {
     const Edge s(b);
-    RebarPieces pieces(b, edgePiece(s));
+    RebarGroup pieces(b, edgePiece(s));
     b.st.edgeStirrupGroup3D = pieces.group().id();
     auto& out = b.st.edgeStirrupPieces3D;
     const float r = s.r, HA = s.HA, HC = s.HC, HF = s.HF;
@@ -147,7 +147,7 @@ void BuildClosedEdgeStirrup3D(BuildContext& b, float x, float y, float z) {
 
 void BuildEdgeBars3D(BuildContext& b, float x21, float x22, float y, float z) {
     const Edge s(b);
-    RebarPieces pieces(b, edgePiece(s));
+    RebarGroup pieces(b, edgePiece(s));
     b.st.edgeBarGroup3D = pieces.group().id();
     b.st.edgeBarHalves3D[0] = pieces.bar(s.half21(), Along::X, {x21, y, z});
     b.st.edgeBarHalves3D[1] = pieces.bar(s.half22(), Along::X, {x22, y, z});

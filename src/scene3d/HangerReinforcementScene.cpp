@@ -1,5 +1,5 @@
 // Hanger stirrups below the channel at every anchor, and the longitudinal bars in their bends.
-#include "scene3d/RebarPieces.h"
+#include "scene3d/RebarGroup.h"
 #include "scene3d/ReinforcementScene.h"
 
 namespace scene3d {
@@ -42,7 +42,7 @@ Rebar hangerPiece(const Hanger& s) {
 
 void BuildHangerStirrup3D(BuildContext& b, float x, float y, float z) {
     const Hanger s(b);
-    RebarPieces pieces(b, hangerPiece(s));
+    RebarGroup pieces(b, hangerPiece(s));
     Node& g = pieces.group();
     auto& out = b.st.tensionStirrupPieces3D;
     b.st.tensionStirrupGroup3D = g.id();
@@ -55,7 +55,7 @@ void BuildHangerStirrup3D(BuildContext& b, float x, float y, float z) {
 
 void BuildHookedHangerStirrup3D(BuildContext& b, float x, float y, float z) {
     const Hanger s(b);
-    RebarPieces pieces(b, hangerPiece(s));
+    RebarGroup pieces(b, hangerPiece(s));
     Node& g = pieces.group();
     auto& out = b.st.tensionStirrupPieces3D;
     b.st.tensionStirrupGroup3D = g.id();
@@ -74,7 +74,7 @@ void BuildHookedHangerStirrup3D(BuildContext& b, float x, float y, float z) {
 void BuildHangerBars3D(BuildContext& b) {
     const Hanger s(b);
     const ProjectModel& m = b.model;
-    RebarPieces pieces(b, hangerPiece(s));
+    RebarGroup pieces(b, hangerPiece(s));
     Node& g = pieces.group();
     b.st.tensionBarGroup3D = g.id();
     const float L = m.channelLength;

@@ -8,6 +8,7 @@
 #include "qt/SceneResourcePack.h"
 #include "qt/SceneView.h"
 #include "scene3d/SceneBuilder.h"
+#include "shown_scene.h"
 
 // The three bracket variants and both kinds of reinforcement drawn from the generated pack on a real
 // OpenGL context (virtual X server), at the start camera and orbited; the pictures are written next to
@@ -15,29 +16,12 @@
 class TestBracketReinforcement3D : public QObject {
     Q_OBJECT
 
-    struct Shown {
-        SceneResourcePack pack{QStringLiteral(QORVANE_BINARY_DIR "/src/app/Qorvane_Bib3D.rcc")};
-        std::unique_ptr<ProjectModel> model = std::make_unique<ProjectModel>();
-        scene3d::ScenePanelState panels;
-        scene3d::SceneState state;
-        scene::Scene scene;
-        std::unique_ptr<SceneView> view;
-        Shown() {
-            InitialiseProjectData(*model, nullptr);
-            scene::setUpMainView(scene);
-        }
-    };
+    using Shown = ShownScene;
 
     // Builds, draws at the start camera and at an orbited one (also zoomed in); the pictures saved.
     static bool render(Shown& s, const QString& name, float pitch = 35, float turn = -40) {
-        const auto message = scene3d::RebuildScene(*s.model, s.panels, s.pack, s.state, s.scene);
-        if (message) qWarning("%s", message->c_str());
-        if (!s.view) {
-            s.view = std::make_unique<SceneView>(s.scene);
-            s.view->resize(1024, 700);
-            s.view->show();
-            if (!QTest::qWaitForWindowExposed(s.view.get())) return false;
-        }
+        const auto message = s.rebuild();
+        if (!s.ensureShown()) return false;
         const scene::Camera start = s.scene.camera;
         s.view->update();
         const QImage front = s.view->grabFramebuffer();

@@ -23,43 +23,13 @@
 #include "qt/PicturePack.h"
 #include "qt/QtControlRenderer.h"
 #include "qt/QtHost.h"
+#include "started_app.h"
 
 namespace {
 
-struct Started {
-    QTemporaryDir dir;
-    QtHost host;
-    std::unique_ptr<App> app;
-    std::unique_ptr<QtControlRenderer> renderer;
-
-    explicit Started(int language = 0) {
-        {
-            std::ofstream(dir.path().toStdString() + "/Qorvane.ini")
-                << "[Language]\nLanguage=" << language << "\n[Skin]\nSkinN=2\nSkin=Qorvane_Standard\n"
-                << "[Standard]\nHintEnab=0\nFirma_Nom=1\nQOR_ETA=1\n";
-        }
-        QDir(dir.path()).mkpath(QStringLiteral("Projects"));
-        app = std::make_unique<App>(host);
-        app->setProgramFolder(dir.path().toStdString());
-        renderer = std::make_unique<QtControlRenderer>(app->ui());
-        host.setRenderer(renderer.get());
-        app->start();
-        QCoreApplication::processEvents();
-        app->window<TForm_VideoLaden>().Timer_VideoLaden.tick();
-        QCoreApplication::processEvents();
-    }
-    ~Started() {
-        renderer.reset();
-        app.reset();
-    }
-    QWidget* widget(ui::Control& c) { return renderer->widget(c); }
-    TForm00_Haupt& main() { return app->mainWindow(); }
+struct Started : StartedApp<QtHost> {
+    using StartedApp::StartedApp;
     TFormOptions& options() { return app->window<TFormOptions>(); }
-    void open(int panel) {
-        main().categoryPanel(panel).click();
-        QVERIFY(QTest::qWaitForWindowExposed(widget(main())));
-        QCoreApplication::processEvents();
-    }
     // Runs the steps while the options dialog is up, after the toolbar button opened it.
     void withOptionsDialog(const std::function<void()>& steps) {
         bool ran = false;
@@ -75,17 +45,6 @@ struct Started {
         QVERIFY(!widget(options())->isVisible());
     }
 };
-
-void shoot(QWidget* w, const QString& name) {
-    const QByteArray dir = qgetenv("QORVANE_SCREENSHOT_DIR");
-    if (dir.isEmpty() || !w) return;
-    QTest::qWait(300);
-    w->grab().save(QString::fromLocal8Bit(dir) + u'/' + name + QStringLiteral(".png"));
-}
-
-QString packPath() {
-    return QStringLiteral(QORVANE_BINARY_DIR) + QStringLiteral("/src/app/Qorvane_Bib.rcc");
-}
 
 } // namespace
 

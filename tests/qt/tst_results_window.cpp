@@ -21,35 +21,11 @@
 #include "qt/PicturePack.h"
 #include "qt/QtControlRenderer.h"
 #include "qt/QtHost.h"
+#include "started_app.h"
 
 namespace {
 
-struct Started {
-    QTemporaryDir dir;
-    QtHost host;
-    std::unique_ptr<App> app;
-    std::unique_ptr<QtControlRenderer> renderer;
-
-    explicit Started(int language) {
-        std::ofstream(dir.path().toStdString() + "/Qorvane.ini")
-            << "[Language]\nLanguage=" << language << "\n[Skin]\nSkinN=2\nSkin=Qorvane_Standard\n"
-            << "[Standard]\nHintEnab=0\nFirma_Nom=1\nQOR_ETA=1\n";
-        QDir(dir.path()).mkpath(QStringLiteral("Projects"));
-        app = std::make_unique<App>(host);
-        app->setProgramFolder(dir.path().toStdString());
-        renderer = std::make_unique<QtControlRenderer>(app->ui());
-        host.setRenderer(renderer.get());
-        app->start();
-        QCoreApplication::processEvents();
-        app->window<TForm_VideoLaden>().Timer_VideoLaden.tick();
-        QCoreApplication::processEvents();
-    }
-    ~Started() {
-        renderer.reset();
-        app.reset();
-    }
-    TForm00_Haupt& main() { return app->mainWindow(); }
-};
+using Started = StartedApp<QtHost>;
 
 QColor background(QTreeWidgetItem* item, int column) {
     return item->background(column).color();

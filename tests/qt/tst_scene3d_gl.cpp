@@ -8,34 +8,18 @@
 #include "qt/SceneResourcePack.h"
 #include "qt/SceneView.h"
 #include "scene3d/SceneBuilder.h"
+#include "shown_scene.h"
 
 // The built scene of real positions drawn from the generated pack on a real OpenGL context (virtual X
 // server); the pictures are written next to the build for a look.
 class TestScene3D : public QObject {
     Q_OBJECT
 
-    struct Shown {
-        SceneResourcePack pack{QStringLiteral(QORVANE_BINARY_DIR "/src/app/Qorvane_Bib3D.rcc")};
-        std::unique_ptr<ProjectModel> model = std::make_unique<ProjectModel>();
-        scene3d::ScenePanelState panels;
-        scene3d::SceneState state;
-        scene::Scene scene;
-        std::unique_ptr<SceneView> view;
-        Shown() {
-            InitialiseProjectData(*model, nullptr);
-            scene::setUpMainView(scene);
-        }
-    };
+    using Shown = ShownScene;
 
     static QImage render(Shown& s, const QString& name) {
-        const auto message = scene3d::RebuildScene(*s.model, s.panels, s.pack, s.state, s.scene);
-        if (message) qWarning("%s", message->c_str());
-        if (!s.view) {
-            s.view = std::make_unique<SceneView>(s.scene);
-            s.view->resize(1024, 700);
-            s.view->show();
-            if (!QTest::qWaitForWindowExposed(s.view.get())) return {};
-        }
+        const auto message = s.rebuild();
+        if (!s.ensureShown()) return {};
         s.view->update();
         QImage image = s.view->grabFramebuffer();
         image.save(QStringLiteral(QORVANE_BINARY_DIR "/") + name + QStringLiteral(".png"));

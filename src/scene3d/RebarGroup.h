@@ -16,10 +16,10 @@ struct Rebar {
     unsigned bendParts; // scene::TorusPart bits
 };
 
-class RebarPieces {
+class RebarGroup {
 public:
     // Reads the bar picture before anything is made, then makes the group.
-    RebarPieces(BuildContext& b, const Rebar& rebar);
+    RebarGroup(BuildContext& b, const Rebar& rebar);
 
     scene::Node& group() { return group_; }
     NodeRef bar(float length, Along along, const scene::Vec3& centre);

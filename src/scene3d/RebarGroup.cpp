@@ -1,16 +1,16 @@
-#include "scene3d/RebarPieces.h"
+#include "scene3d/RebarGroup.h"
 
 namespace scene3d {
 
 using scene::Node;
 using scene::NodeKind;
 
-RebarPieces::RebarPieces(BuildContext& b, const Rebar& rebar)
+RebarGroup::RebarGroup(BuildContext& b, const Rebar& rebar)
     : b_(b), rebar_(rebar), picture_(b.texture("Armatura")), group_(b.topLevel(NodeKind::Group)) {
     group_.name = "reinforcement";
 }
 
-NodeRef RebarPieces::bar(float length, Along along, const scene::Vec3& centre) {
+NodeRef RebarGroup::bar(float length, Along along, const scene::Vec3& centre) {
     Node& c = b_.scene.add(NodeKind::Cylinder, group_);
     c.cylinder = {rebar_.radius, rebar_.radius, length, scene::CylinderPart::All};
     c.material.texture = picture_;
@@ -31,7 +31,7 @@ NodeRef RebarPieces::bar(float length, Along along, const scene::Vec3& centre) {
     return c.id();
 }
 
-NodeRef RebarPieces::bend(float turn, float start, float stop, const scene::Vec3& centre) {
+NodeRef RebarGroup::bend(float turn, float start, float stop, const scene::Vec3& centre) {
     Node& t = b_.scene.add(NodeKind::Torus, group_);
     t.torus = {rebar_.bendRadius, rebar_.radius, start, stop, rebar_.bendParts};
     t.material.texture = picture_;
