@@ -1,4 +1,5 @@
 #include "report/LongReport.h"
+#include "report/LongReportKit.h"
 
 #include <cmath>
 #include <utility>
@@ -11,22 +12,7 @@
 #include "report/ReportPageEngine.h"
 #include "report/ReportPanelState.h"
 
-namespace {
-
-constexpr const char* kPlusMinus = "\xC2\xB1"; // ±, code 177 in "Arial"
-constexpr const char* kSquared = "\xC2\xB2";   // ², code 178 in "Arial"
-constexpr char kSymbolDelta = 'D';             // code 68 in "Symbol"
-constexpr char kSymbolGamma = 'g';             // code 103 in "Symbol"
-// Code 163 of "Symbol", the less-or-equal sign.
-constexpr const char* kSymbolLessOrEqual = "\xC2\xA3";
-
-template <class A> auto at(const A& array, int32_t i) -> decltype(array[0]) {
-    static const std::remove_cvref_t<decltype(array[0])> zero{};
-    if (i < 0 || static_cast<size_t>(i) >= array.size()) return zero;
-    return array[static_cast<size_t>(i)];
-}
-
-} // namespace
+using namespace longreport_kit;
 
 LongReport::LongReport(ReportBuilder& builder, BracketPageWriter bracketPage)
     : b_(builder), bracketPage_(std::move(bracketPage)) {
@@ -312,41 +298,10 @@ void LongReport::AnchorPositionsAndAnchorLoadsChapter() {
     memo(0, text(828) + std::to_string(a) + text(829), false, 0, F - 2);
 }
 
-// The chapters below print their headings; their verification blocks are written with the kit.
-void LongReport::TensionChapter() {
-    ProjectModel& m = b_.model;
-    lineAdvance();
-    chapterHeading(text(836) + text(m.designRule == 0 ? 837 : 838));
-    lineAdvance();
-    sectionHeading(text(839), b_.engine.layout.baseFontSize + 2);
-    sectionAdvance();
-    sectionHeading(text(845), b_.engine.layout.baseFontSize + 2);
-}
 
-void LongReport::ShearChapter() {
-    ProjectModel& m = b_.model;
-    lineAdvance();
-    chapterHeading(text(852) + text(m.designRule == 0 ? 853 : 854));
-    lineAdvance();
-    sectionHeading(text(855), b_.engine.layout.baseFontSize + 2);
-    sectionAdvance();
-    sectionHeading(text(862), b_.engine.layout.baseFontSize + 2);
-}
 
-void LongReport::WeldedRebarSection() {
-    sectionAdvance();
-    sectionHeading(text(917), b_.engine.layout.baseFontSize + 2);
-}
 
-void LongReport::InteractionChapter() {
-    lineAdvance();
-    chapterHeading(text(874));
-}
 
-void LongReport::FatigueChapter() {
-    lineAdvance();
-    chapterHeading(text(882));
-}
 
 void LongReport::Summary() {
     ProjectModel& m = b_.model;

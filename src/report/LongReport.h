@@ -51,6 +51,8 @@ public:
     void AnchorPositionsAndAnchorLoadsChapter();
     void TensionChapter();
     void ShearChapter();
+    // The edge reinforcement blocks of kind 3, called by the shear chapter in its course.
+    void EdgeReinforcementBlocks();
     void WeldedRebarSection();
     void InteractionChapter();
     void FatigueChapter();
@@ -110,6 +112,14 @@ public:
 
     // The appendix of the supplementary tension and calculated edge reinforcement, after the notes.
     std::function<void()> reinforcementAppendix;
+
+    // Basic and characteristic cone resistance of the decisive anchor, kept by the tension chapter's
+    // cone block for the pry-out blocks and the fatigue chapter.
+    struct ConeValues {
+        double n0RkC = 0;
+        double nRkC = 0;
+    };
+    ConeValues decisiveCone;
 
     // Fire marks of this build.
     std::string fireSubscript;
