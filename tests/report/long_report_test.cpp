@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "LongReportCheck.h"
+#include "LongReportScenarios.h"
 #include "ReportBuilderSupport.h"
 #include "design/DesignTestSupport.h"
 #include "engine/DesignDriver.h"
@@ -362,75 +363,6 @@ TEST_F(BlockKit, CrossCheckFindsFaults) {
     EXPECT_NE(faults[1].find("stored"), std::string::npos);
     EXPECT_NE(faults[2].find("failing line printed OK"), std::string::npos);
 }
-
-// ---- Scenarios through the design calculation ---------------------------------------------------------
-
-struct Scenario {
-    const char* name;
-    std::function<void(ProjectModel&)> setup;
-};
-
-std::unique_ptr<ProjectModel> Calculated(const Scenario& s) {
-    auto m = NewModel();
-    s.setup(*m);
-    m->anchorLengthBelowChannelPerProfile[1] = AnchorLengthBelowChannel(*m, 1);
-    FakeDesignEnvironment env(*m);
-    RunDesignCalculation(*m, env);
-    return m;
-}
-
-const std::vector<Scenario>& Scenarios() {
-    static const std::vector<Scenario> all = {
-        {"default TR 047", [](ProjectModel& m) { m.designRule = 1; }},
-        {"default CEN/TS", [](ProjectModel& m) { m.designRule = 0; }},
-        {"fatigue",
-         [](ProjectModel& m) {
-             m.fatigueEnabled = 1;
-             m.fatigueCycles = 2000000;
-             m.fatigueLoadRange = 1.0f;
-             m.gammaFFat = 1.0f;
-         }},
-        {"fire", [](ProjectModel& m) { m.fireDesignEnabled = 1; }},
-        {"edge C1,1 = 60 TR 047",
-         [](ProjectModel& m) {
-             m.designRule = 1;
-             m.edgeDistanceC11 = 60;
-             m.edgeC11Present = 1;
-         }},
-        {"edge C1,1 = 60 CEN/TS",
-         [](ProjectModel& m) {
-             m.designRule = 0;
-             m.edgeDistanceC11 = 60;
-             m.edgeC11Present = 1;
-         }},
-        {"stand-off",
-         [](ProjectModel& m) {
-             m.standoffDistance = 10;
-             m.fixtureThickness = 10;
-         }},
-        {"no load",
-         [](ProjectModel& m) {
-             for (int i = 1; i <= m.loadCount; ++i)
-                 m.loadNg[i] = m.loadNq[i] = m.loadVyEd[i] = m.loadVxEd[i] = 0;
-         }},
-    };
-    return all;
-}
-
-// The long report of a calculated scenario in German.
-struct CalculatedReport {
-    std::unique_ptr<ProjectModel> m;
-    printdoc::PrintDocument doc;
-    printdoc::FixedPitchTextMeasurer measurer;
-    ReportPageEngine engine{doc, &measurer};
-    ReportPanelValues panel = GermanPanel();
-    ReportSlotReader de = reportTableReader(0);
-    FormulaTrace trace;
-    explicit CalculatedReport(const Scenario& s) : m(Calculated(s)) {
-        ReportBuilder builder{engine, *m, panel, de};
-        trace = LongReport(builder).BuildLongReport();
-    }
-};
 
 // Every scenario: the trace agrees with the printed numbers, and no reset marker, NaN or infinity
 // is printed.
