@@ -14,14 +14,19 @@
 
 namespace {
 
+// The started program with the bracket variant taken and its dimension panel docked.
+template <class Panel> Panel& bracketPanel(AppFixture& f, int variant, float channelLength) {
+    f.start();
+    f.app->model().bracketVariant = variant;
+    f.app->model().channelLength = channelLength;
+    auto& panel = f.app->window<Panel>();
+    panel.DockIntoCategoryPanel();
+    return panel;
+}
+
 void slabTopPlateWidth(benchmark::State& state) {
     AppFixture f;
-    f.start();
-    ProjectModel& m = f.app->model();
-    m.bracketVariant = 1;
-    m.channelLength = 1000;
-    auto& panel = f.app->window<TForm09_1_Konsolenabmessungen>();
-    panel.DockIntoCategoryPanel();
+    auto& panel = bracketPanel<TForm09_1_Konsolenabmessungen>(f, 1, 1000);
     int round = 0;
     for (auto _ : state) {
         panel.E_KonB.setText(round % 2 == 0 ? "220" : "260");
@@ -33,12 +38,8 @@ BENCHMARK(slabTopPlateWidth)->Unit(benchmark::kMicrosecond);
 
 void generalBracketBoltWithFiftyBolts(benchmark::State& state) {
     AppFixture f;
-    f.start();
+    auto& panel = bracketPanel<TForm09_3_Konsolenabmessungen>(f, 3, 6000);
     ProjectModel& m = f.app->model();
-    m.bracketVariant = 3;
-    m.channelLength = 6000;
-    auto& panel = f.app->window<TForm09_3_Konsolenabmessungen>();
-    panel.DockIntoCategoryPanel();
     m.bracketB = 500;
     // fifty bolts 8 mm apart from 50 to 442
     m.bracketBoltCount = 50;
