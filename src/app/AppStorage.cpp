@@ -10,11 +10,15 @@
 #include "model/RulesPlacement.h"
 #include "platform/ui/Host.h"
 #include "storage/Bib_DB.h"
+#include "storage/BracketDimensionTables.h"
 #include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PanelTables.h"
 #include "storage/PositionDialogs.h"
 #include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_09_1_Konsolenabmessungen.h"
+#include "panels/Form_09_2_Konsolenabmessungen.h"
+#include "panels/Form_09_3_Konsolenabmessungen.h"
 
 AppStorage::AppStorage(App& app)
     : app_(app), tree_(app.window<TForm01_Projektverwaltung>()),
@@ -35,9 +39,14 @@ AppStorage::AppStorage(App& app)
     tree_.removePositionDialog = &remove;
     channelTable_ = std::make_unique<ChannelBoltTable>(app.window<TForm02_SchieneSchraube>());
     data_->setBinding("Menu02_Schieneschraube", channelTable_.get());
+    bracketTables_ = std::make_unique<BracketDimensionTables>(
+        *data_, app.window<TForm09_1_Konsolenabmessungen>(), app.window<TForm09_2_Konsolenabmessungen>(),
+        app.window<TForm09_3_Konsolenabmessungen>());
 }
 
-AppStorage::~AppStorage() = default;
+AppStorage::~AppStorage() {
+    bracketTables_.reset();
+}
 
 void AppStorage::bindFileCommands() {
     TForm00_Haupt& main = app_.mainWindow();

@@ -12,6 +12,7 @@ class TDataModule1;
 class TForm01_Projektverwaltung;
 class TForm01_Projektdaten;
 class ChannelBoltTable;
+class BracketDimensionTables;
 
 // The project storage wired into the program: the main window's storage interface and its file
 // commands served by the data module, and the steps the storage asks of the main window.
@@ -21,6 +22,8 @@ public:
     ~AppStorage() override;
 
     TDataModule1& data() { return *data_; }
+    // The bracket dimension tables and the bolt table, by their operations.
+    BracketDimensionTables& bracketTables() { return *bracketTables_; }
     // The toolbar's file commands and the exit button.
     void bindFileCommands();
 
@@ -58,4 +61,5 @@ private:
     std::optional<std::string> recovered_;
     // The panels' tables.
     std::unique_ptr<ChannelBoltTable> channelTable_;
+    std::unique_ptr<BracketDimensionTables> bracketTables_;
 };
