@@ -12,9 +12,13 @@
 #include "storage/Bib_DB.h"
 #include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"
+#include "storage/BracketLoadTables.h"
 #include "storage/PanelTables.h"
 #include "storage/PositionDialogs.h"
 #include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_10_1_KonsolenBelastung.h"
+#include "panels/Form_10_2_KonsolenBelastung.h"
+#include "panels/Form_10_3_KonsolenBelastung.h"
 
 AppStorage::AppStorage(App& app)
     : app_(app), tree_(app.window<TForm01_Projektverwaltung>()),
@@ -35,6 +39,13 @@ AppStorage::AppStorage(App& app)
     tree_.removePositionDialog = &remove;
     channelTable_ = std::make_unique<ChannelBoltTable>(app.window<TForm02_SchieneSchraube>());
     data_->setBinding("Menu02_Schieneschraube", channelTable_.get());
+    BracketLoadPanel* loadPanels[] = {&app.window<TForm10_1_KonsolenBelastung>(),
+                                      &app.window<TForm10_2_KonsolenBelastung>(),
+                                      &app.window<TForm10_3_KonsolenBelastung>()};
+    for (int k = 0; k < 3; ++k) {
+        bracketLoadTables_[k] = std::make_unique<BracketLoadTable>(*loadPanels[k]);
+        data_->setBinding(bracketLoadTables_[k]->name(), bracketLoadTables_[k].get());
+    }
 }
 
 AppStorage::~AppStorage() = default;
@@ -166,9 +177,17 @@ void AppStorage::writeSettingsFile() {
     app_.mainWindow().WriteSettingsFile();
 }
 
+// The handler of the variant runs its table step and its store itself.
 void AppStorage::runBracketVariantStep(int variant) {
     app_.services().bracketVariants->ApplyBracketVariant(variant);
-    data_->RunVariantStorageStep(variant);
+}
+
+void AppStorage::RunBracketTableStep(int variant) {
+    data_->RunVariantTableStep(variant);
+}
+
+void AppStorage::StoreBracketVariant(int variant) {
+    data_->RecordVariantAndStore(variant);
 }
 
 void AppStorage::resetForNewProject() {

@@ -12,6 +12,7 @@ class TDataModule1;
 class TForm01_Projektverwaltung;
 class TForm01_Projektdaten;
 class ChannelBoltTable;
+class BracketLoadTable;
 
 // The project storage wired into the program: the main window's storage interface and its file
 // commands served by the data module, and the steps the storage asks of the main window.
@@ -37,6 +38,8 @@ public:
     void DockProjectTree() override;
     void FocusPositionTree() override;
     void RebuildPositionTree() override;
+    void RunBracketTableStep(int variant) override;
+    void StoreBracketVariant(int variant) override;
 
     // ---- ProjectStorageSteps ----
     void setCaption(const std::string& caption) override;
@@ -58,4 +61,5 @@ private:
     std::optional<std::string> recovered_;
     // The panels' tables.
     std::unique_ptr<ChannelBoltTable> channelTable_;
+    std::unique_ptr<BracketLoadTable> bracketLoadTables_[3];
 };
