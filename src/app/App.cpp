@@ -285,7 +285,10 @@ void App::dockInputPanels() {
     storage.InsertStartupRow(StartupRow::Options);
     window<TForm08_Ergebnis>().DockIntoCategoryPanel(main.categoryPanel(8));
     // the bracket windows dock only while their variant is active: none at start
+    window<TForm09_1_Konsolenabmessungen>().DockIntoCategoryPanel();
     window<TForm10_1_KonsolenBelastung>().DockIntoCategoryPanel();
+    window<TForm09_2_Konsolenabmessungen>().DockIntoCategoryPanel();
     window<TForm10_2_KonsolenBelastung>().DockIntoCategoryPanel();
+    window<TForm09_3_Konsolenabmessungen>().DockIntoCategoryPanel();
     window<TForm10_3_KonsolenBelastung>().DockIntoCategoryPanel();
 }

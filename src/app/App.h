@@ -85,6 +85,8 @@ public:
     // given, a recording output that measures with fixed pitch.
     void setReportOutput(printdoc::DocumentOutput& output);
     printdoc::DocumentOutput& reportOutput() { return *reportOutput_; }
+    // The project storage wired into the program.
+    AppStorage& projectStorage() { return *storage_; }
 
     // Program start: the main window's creation handler, then the main window is shown, which
     // runs the start-up sequence. Once per App.

@@ -10,12 +10,16 @@
 #include "model/RulesPlacement.h"
 #include "platform/ui/Host.h"
 #include "storage/Bib_DB.h"
+#include "storage/BracketDimensionTables.h"
 #include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/BracketLoadTables.h"
 #include "storage/PanelTables.h"
 #include "storage/PositionDialogs.h"
 #include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_09_1_Konsolenabmessungen.h"
+#include "panels/Form_09_2_Konsolenabmessungen.h"
+#include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "panels/Form_10_1_KonsolenBelastung.h"
 #include "panels/Form_10_2_KonsolenBelastung.h"
 #include "panels/Form_10_3_KonsolenBelastung.h"
@@ -39,16 +43,18 @@ AppStorage::AppStorage(App& app)
     tree_.removePositionDialog = &remove;
     channelTable_ = std::make_unique<ChannelBoltTable>(app.window<TForm02_SchieneSchraube>());
     data_->setBinding("Menu02_Schieneschraube", channelTable_.get());
-    BracketLoadPanel* loadPanels[] = {&app.window<TForm10_1_KonsolenBelastung>(),
-                                      &app.window<TForm10_2_KonsolenBelastung>(),
-                                      &app.window<TForm10_3_KonsolenBelastung>()};
-    for (int k = 0; k < 3; ++k) {
-        bracketLoadTables_[k] = std::make_unique<BracketLoadTable>(*loadPanels[k]);
-        data_->setBinding(bracketLoadTables_[k]->name(), bracketLoadTables_[k].get());
-    }
+    bracketTables_ = std::make_unique<BracketDimensionTables>(
+        *data_, app.window<TForm09_1_Konsolenabmessungen>(), app.window<TForm09_2_Konsolenabmessungen>(),
+        app.window<TForm09_3_Konsolenabmessungen>());
+    bracketLoadTables_ = std::make_unique<BracketLoadTables>(*data_, app.window<TForm10_1_KonsolenBelastung>(),
+                                                             app.window<TForm10_2_KonsolenBelastung>(),
+                                                             app.window<TForm10_3_KonsolenBelastung>());
 }
 
-AppStorage::~AppStorage() = default;
+AppStorage::~AppStorage() {
+    bracketLoadTables_.reset();
+    bracketTables_.reset();
+}
 
 void AppStorage::bindFileCommands() {
     TForm00_Haupt& main = app_.mainWindow();
@@ -183,7 +189,7 @@ void AppStorage::runBracketVariantStep(int variant) {
 }
 
 void AppStorage::RunBracketTableStep(int variant) {
-    data_->RunVariantTableStep(variant);
+    RunBracketVariantTableStep(variant, *data_, *bracketTables_, *bracketLoadTables_);
 }
 
 void AppStorage::StoreBracketVariant(int variant) {

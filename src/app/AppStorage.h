@@ -12,7 +12,8 @@ class TDataModule1;
 class TForm01_Projektverwaltung;
 class TForm01_Projektdaten;
 class ChannelBoltTable;
-class BracketLoadTable;
+class BracketDimensionTables;
+class BracketLoadTables;
 
 // The project storage wired into the program: the main window's storage interface and its file
 // commands served by the data module, and the steps the storage asks of the main window.
@@ -22,6 +23,8 @@ public:
     ~AppStorage() override;
 
     TDataModule1& data() { return *data_; }
+    // The bracket dimension tables and the bolt table, by their operations.
+    BracketDimensionTables& bracketTables() { return *bracketTables_; }
     // The toolbar's file commands and the exit button.
     void bindFileCommands();
 
@@ -61,5 +64,6 @@ private:
     std::optional<std::string> recovered_;
     // The panels' tables.
     std::unique_ptr<ChannelBoltTable> channelTable_;
-    std::unique_ptr<BracketLoadTable> bracketLoadTables_[3];
+    std::unique_ptr<BracketDimensionTables> bracketTables_;
+    std::unique_ptr<BracketLoadTables> bracketLoadTables_;
 };

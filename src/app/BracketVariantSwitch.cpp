@@ -12,6 +12,7 @@
 #include "app/Form_ProgressBar.h"
 #include "model/ProjectModel.h"
 #include "model/RulesPlacement.h"
+#include "panels/BindingTable.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_1_Konsolenabmessungen.h"
@@ -60,6 +61,19 @@ constexpr const char* kStandoffControls[] = {"ChB_AbstMont",   "L_Abstand", "Lab
 // The dimension windows' group boxes by variant.
 constexpr const char* kDimensionWindows[] = {"", "Form09_1_Konsolenabmessungen", "Form09_2_Konsolenabmessungen",
                                              "Form09_3_Konsolenabmessungen"};
+
+// The model's bracket in the variant's edits, as the docks show it; the general bracket's grid
+// refilled from the bolt positions.
+void showModelBracket(App& app, int variant, BracketLoadPanel& loads) {
+    const ProjectModel& m = app.model();
+    if (ui::Form* window = app.panelContext().services().window(kDimensionWindows[variant]))
+        if (const BindingTable* table = bindingTableOf(window->name()))
+            for (const ControlBinding& row : table->rows)
+                if (row.kind == BindingKind::WholeNumberEdit || row.kind == BindingKind::DecimalEdit)
+                    showBound(*window, row, m);
+    if (variant == 3) app.window<TForm09_3_Konsolenabmessungen>().ShowBoltRows();
+    loads.ShowModelValues();
+}
 
 void selectItem(ui::ComboBox& box, int item) {
     if (item >= 0 && item < box.itemCount()) box.setText(box.items()[static_cast<size_t>(item)]);
@@ -198,7 +212,7 @@ void TForm00_Haupt::switchToBracket(int n) {
         // centred on the plate
         if (m.isLoadingProject == 0) {
             if (n != 3) m.bracketBoltCount = std::clamp(m.bracketBoltCount, 2, 10);
-            loadPanel.ShowModelValues();
+            showModelBracket(app_, n, loadPanel);
         }
         if (n != 3) {
             const float s = m.bracketBoltSpacing;
@@ -232,6 +246,9 @@ void TForm00_Haupt::switchToBracket(int n) {
         arrangeBracketPanels(n);
         dimensions.setHeight(layout.dimensionHeight);
         dimensions.setTop(kDimensionPanelTop);
+        if (n == 1) app_.window<TForm09_1_Konsolenabmessungen>().DockIntoCategoryPanel();
+        if (n == 2) app_.window<TForm09_2_Konsolenabmessungen>().DockIntoCategoryPanel();
+        if (n == 3) app_.window<TForm09_3_Konsolenabmessungen>().DockIntoCategoryPanel();
         // 8. the loads panel
         ui::CategoryPanel& bracketLoads = categoryPanel(10);
         if (n == 2) bracketLoads.show();

@@ -230,16 +230,21 @@ bool DistributeBracketShear(const RunSetup& su, BracketAnalysisResult& r) {
     return !(atOneX && MT != 0);
 }
 
+// Two bolt forces count as equal when they differ by less than the tolerance in kN or by less than
+// that part of the larger of the two: the plate's iteration leaves the bolts of a symmetric bracket
+// a few ten-thousandths of a percent apart.
+bool EqualBoltForces(float a, float b) {
+    const double d = std::fabs(static_cast<double>(a) - static_cast<double>(b));
+    const double larger = std::max(std::fabs(static_cast<double>(a)), std::fabs(static_cast<double>(b)));
+    return d < kEqualTolerance || d < kEqualTolerance * larger;
+}
+
 void SetBracketLoadArrangement(int variant, int nb, BracketAnalysisResult& r) {
     bool equal = true;
-    for (int i = 2; i <= nb; ++i) {
-        const float dN = r.bracketBoltForces[1][i] - r.bracketBoltForces[1][i - 1];
-        const float dVx = r.loadVxEd[i] - r.loadVxEd[i - 1];
-        const float dVy = r.loadVyEd[i] - r.loadVyEd[i - 1];
-        if (std::fabs(dN) >= kEqualTolerance || std::fabs(dVx) >= kEqualTolerance ||
-            std::fabs(dVy) >= kEqualTolerance)
+    for (int i = 2; i <= nb; ++i)
+        if (!EqualBoltForces(r.bracketBoltForces[1][i], r.bracketBoltForces[1][i - 1]) ||
+            !EqualBoltForces(r.loadVxEd[i], r.loadVxEd[i - 1]) || !EqualBoltForces(r.loadVyEd[i], r.loadVyEd[i - 1]))
             equal = false;
-    }
     if (!equal)
         r.loadArrangement = 4;
     else

@@ -1,27 +1,273 @@
 #include "panels/Form_09_1_Konsolenabmessungen.h"
 
-#include "panels/PanelContext.h"
+#include <tuple>
+#include <utility>
 
-TForm09_1_Konsolenabmessungen::TForm09_1_Konsolenabmessungen(PanelContext& context)
-    : ui::Form(context.ui(), "Form09_1_Konsolenabmessungen"), context_(context), E_Kon_Dx(add<ui::Edit>("E_Kon_Dx")),
-      E_KonAr1(add<ui::Edit>("E_KonAr1")),
-      E_KonAr2(add<ui::Edit>("E_KonAr2")),
-      E_KonH(add<ui::Edit>("E_KonH")),
-      E_KonB(add<ui::Edit>("E_KonB")),
-      ChB_Druckpunkt(add<ui::CheckBox>("ChB_Druckpunkt")),
-      E_KonBp(add<ui::Edit>("E_KonBp")),
-      E_KonCp(add<ui::Edit>("E_KonCp")),
-      E_KonDS(add<ui::Edit>("E_KonDS")),
-      E_KonAnz(add<ui::Edit>("E_KonAnz")),
-      ChB_Kon_Dx(add<ui::CheckBox>("ChB_Kon_Dx")) {}
+#include "model/ProjectModel.h"
+#include "model/RulesBolt.h"
+#include "model/RulesPlacement.h"
+#include "panels/BracketDimensionCommit.h"
+#include "panels/PanelContext.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Host.h"
+#include "platform/ui/NumberEntry.h"
+
+using namespace bracket_panel;
 
 namespace {
 // clang-format off
 constexpr ControlBinding kRows[] = {
+    {"E_KonAr1", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketAr1>(), 0, 0, -kNoLimit, kNoLimit, 0,
+     "L_KonAr1", "KonAr1"},
+    {"E_KonAr2", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketAr2>(), 0, 0, -kNoLimit, kNoLimit, 0,
+     "L_KonAr2", "KonAr2"},
+    {"E_KonH", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketH>(), 0, 0, -kNoLimit, kNoLimit, 0,
+     "L_KonH", "KonH"},
+    {"E_KonB", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketB>(), 0, 0, -kNoLimit, kNoLimit, 0,
+     "L_KonB", "KonB"},
+    {"ChB_Druckpunkt", BindingKind::CheckBox, member<&ProjectModel::compressionPointGiven>(), 0, 0, -kNoLimit,
+     kNoLimit, 0, "ChB_Druckpunkt", "DruckpunktEnable"},
+    {"E_KonBp", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketBp>(), 0, 0, -kNoLimit, kNoLimit, 0,
+     "L_KonBp", "KonBp"},
+    {"E_KonCp", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketCp>(), 0, 0, -kNoLimit, kNoLimit, 0,
+     "L_KonCp", "KonCp"},
+    {"E_KonDS", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketBoltSpacing>(), 0, 0, -kNoLimit, kNoLimit,
+     0, "L_KonDS", "KonBoltDs"},
+    {"E_KonAnz", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketBoltCount>(), 0, 0, -kNoLimit, kNoLimit,
+     0, "L_KonAnz", "KonBoltAnz"},
+    {"ChB_Kon_Dx", BindingKind::CheckBox, member<&ProjectModel::displacementRangeEnabled>(), 0, 0, -kNoLimit,
+     kNoLimit, 0, "ChB_Kon_Dx", "KonDxEnable"},
     {"E_Kon_Dx", BindingKind::DecimalEdit, member<&ProjectModel::bracketOffsetDx>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "ChB_Kon_Dx", "KonDx"},
 };
 // clang-format on
+
+float channelWidth(const ProjectModel& m) {
+    return m.profileTable.at(static_cast<size_t>(m.profileIndex))[ProfileColumn::Width];
+}
+
 } // namespace
 
 const BindingTable TForm09_1_Konsolenabmessungen::bindings{"Form09_1_Konsolenabmessungen", kRows};
+
+TForm09_1_Konsolenabmessungen::TForm09_1_Konsolenabmessungen(PanelContext& context)
+    : ui::Form(context.ui(), "Form09_1_Konsolenabmessungen"), context_(context),
+      GrB_Konsole1(add<ui::GroupBox>("GrB_Konsole1")),
+      L_KonAr1(add<ui::Label>("L_KonAr1", &GrB_Konsole1)), E_KonAr1(add<ui::Edit>("E_KonAr1", &GrB_Konsole1)),
+      L_KonAr2(add<ui::Label>("L_KonAr2", &GrB_Konsole1)), E_KonAr2(add<ui::Edit>("E_KonAr2", &GrB_Konsole1)),
+      L_KonH(add<ui::Label>("L_KonH", &GrB_Konsole1)), E_KonH(add<ui::Edit>("E_KonH", &GrB_Konsole1)),
+      L_KonB(add<ui::Label>("L_KonB", &GrB_Konsole1)), E_KonB(add<ui::Edit>("E_KonB", &GrB_Konsole1)),
+      ChB_Druckpunkt(add<ui::CheckBox>("ChB_Druckpunkt", &GrB_Konsole1)),
+      L_KonBp(add<ui::Label>("L_KonBp", &GrB_Konsole1)), Label5(add<ui::Label>("Label5", &GrB_Konsole1)),
+      Label10(add<ui::Label>("Label10", &GrB_Konsole1)), E_KonBp(add<ui::Edit>("E_KonBp", &GrB_Konsole1)),
+      L_KonCp(add<ui::Label>("L_KonCp", &GrB_Konsole1)), Label6(add<ui::Label>("Label6", &GrB_Konsole1)),
+      Label11(add<ui::Label>("Label11", &GrB_Konsole1)), E_KonCp(add<ui::Edit>("E_KonCp", &GrB_Konsole1)),
+      GrB_Schrauben1(add<ui::GroupBox>("GrB_Schrauben1")),
+      L_KonDS(add<ui::Label>("L_KonDS", &GrB_Schrauben1)), E_KonDS(add<ui::Edit>("E_KonDS", &GrB_Schrauben1)),
+      L_KonAnz(add<ui::Label>("L_KonAnz", &GrB_Schrauben1)), E_KonAnz(add<ui::Edit>("E_KonAnz", &GrB_Schrauben1)),
+      ChB_Kon_Dx(add<ui::CheckBox>("ChB_Kon_Dx", &GrB_Schrauben1)),
+      Label21(add<ui::Label>("Label21", &GrB_Schrauben1)), E_Kon_Dx(add<ui::Edit>("E_Kon_Dx", &GrB_Schrauben1)) {
+    GrB_Konsole1.setCaption(" Konsole ");
+    GrB_Schrauben1.setCaption(" Schrauben ");
+    L_KonAr1.setCaption(" \u00dcberstand Hinten [mm]");
+    L_KonAr2.setCaption(" \u00dcberstand Vorn [mm]");
+    L_KonH.setCaption(" H\u00f6he [mm]");
+    L_KonB.setCaption(" Breite [mm]");
+    ChB_Druckpunkt.setCaption(" Definierter Druckpunkt ");
+    L_KonBp.setCaption(" Druckleiste Breite [mm]");
+    L_KonCp.setCaption(" Druckleiste Abstand [mm]");
+    L_KonDS.setCaption(" Schraubenabstand [mm]");
+    L_KonAnz.setCaption(" Schraubenanzahl ");
+    ChB_Kon_Dx.setCaption(" Verschiebetoleranz Konsole [mm]");
+    Label5.setCaption("b");
+    Label10.setCaption("p");
+    Label6.setCaption("c");
+    Label11.setCaption("p");
+    Label21.setCaption("\u2206x");
+    // the compression point is given by a click on its dimension in the bracket view
+    ChB_Druckpunkt.setEnabled(false);
+    layOut();
+    wireEvents();
+}
+
+void TForm09_1_Konsolenabmessungen::layOut() {
+    GrB_Konsole1.setBounds(2, 2, 322, 226);
+    const int labelWidth = 200, editX = 238, editWidth = 72;
+    int y = 18;
+    for (auto [label, edit] : {std::pair<ui::Label*, ui::Edit*>{&L_KonAr1, &E_KonAr1}, {&L_KonAr2, &E_KonAr2},
+                               {&L_KonH, &E_KonH}, {&L_KonB, &E_KonB}}) {
+        label->setBounds(8, y + 3, labelWidth, 18);
+        edit->setBounds(editX, y, editWidth, 22);
+        y += 26;
+    }
+    ChB_Druckpunkt.setBounds(8, y + 2, 300, 20);
+    y += 28;
+    for (auto [label, symbol, index, edit] :
+         {std::tuple<ui::Label*, ui::Label*, ui::Label*, ui::Edit*>{&L_KonBp, &Label5, &Label10, &E_KonBp},
+          {&L_KonCp, &Label6, &Label11, &E_KonCp}}) {
+        label->setBounds(8, y + 3, 196, 18);
+        symbol->setBounds(212, y + 3, 10, 18);
+        index->setBounds(221, y + 9, 10, 14);
+        edit->setBounds(editX, y, editWidth, 22);
+        y += 26;
+    }
+    GrB_Schrauben1.setBounds(2, 232, 322, 112);
+    L_KonDS.setBounds(8, 21, labelWidth, 18);
+    E_KonDS.setBounds(editX, 18, editWidth, 22);
+    L_KonAnz.setBounds(8, 47, labelWidth, 18);
+    E_KonAnz.setBounds(editX, 44, editWidth, 22);
+    ChB_Kon_Dx.setBounds(8, 76, 206, 20);
+    Label21.setBounds(216, 79, 20, 18);
+    E_Kon_Dx.setBounds(editX, 74, editWidth, 22);
+}
+
+void TForm09_1_Konsolenabmessungen::wireEvents() {
+    auto on = [this](ui::Edit& edit, void (TForm09_1_Konsolenabmessungen::*handler)()) {
+        ui::wireNumberEdit(edit, [this, handler](ui::Control&) { (this->*handler)(); }, false);
+    };
+    on(E_KonAr1, &TForm09_1_Konsolenabmessungen::E_KonAr1Exit);
+    on(E_KonAr2, &TForm09_1_Konsolenabmessungen::E_KonAr2Exit);
+    on(E_KonH, &TForm09_1_Konsolenabmessungen::E_KonHExit);
+    on(E_KonB, &TForm09_1_Konsolenabmessungen::E_KonBExit);
+    on(E_KonBp, &TForm09_1_Konsolenabmessungen::E_KonBpExit);
+    on(E_KonCp, &TForm09_1_Konsolenabmessungen::E_KonCpExit);
+    on(E_KonDS, &TForm09_1_Konsolenabmessungen::E_KonDSExit);
+    on(E_KonAnz, &TForm09_1_Konsolenabmessungen::E_KonAnzExit);
+    on(E_Kon_Dx, &TForm09_1_Konsolenabmessungen::E_Kon_DxExit);
+    ChB_Druckpunkt.OnClick = [this](ui::Control&) { ChB_DruckpunktClick(); };
+    ChB_Kon_Dx.OnClick = [this](ui::Control&) { ChB_Kon_DxClick(); };
+}
+
+// ---- Docking ----------------------------------------------------------------------------------
+
+void TForm09_1_Konsolenabmessungen::DockIntoCategoryPanel() {
+    const ProjectModel& m = context_.model();
+    // 1.
+    if (isDocked || m.bracketVariant != 1) return;
+    // 2.
+    GrB_Konsole1.show();
+    enableAll({&L_KonAr1, &E_KonAr1, &L_KonAr2, &E_KonAr2, &L_KonH, &E_KonH, &L_KonB, &E_KonB}, true);
+    showWhole(E_KonAr1, m.bracketAr1);
+    showWhole(E_KonAr2, m.bracketAr2);
+    showWhole(E_KonH, m.bracketH);
+    showWhole(E_KonB, m.bracketB);
+    ChB_Druckpunkt.setChecked(false);
+    enableAll({&L_KonBp, &Label5, &Label10, &E_KonBp, &L_KonCp, &Label6, &Label11, &E_KonCp}, false);
+    showWhole(E_KonBp, m.bracketBp);
+    showWhole(E_KonCp, m.bracketCp);
+    // 3.
+    GrB_Schrauben1.show();
+    enableAll({&L_KonDS, &E_KonDS, &L_KonAnz, &E_KonAnz}, true);
+    showWhole(E_KonDS, m.bracketBoltSpacing);
+    E_KonAnz.setText(std::to_string(m.bracketBoltCount));
+    ChB_Kon_Dx.setChecked(false);
+    Label21.setEnabled(false);
+    Label21.setCaption("\u2206x");
+    E_Kon_Dx.setEnabled(false);
+    showWhole(E_Kon_Dx, m.bracketOffsetDx);
+    // 4.
+    ui::CategoryPanel& panel = context_.services().categoryPanel(9);
+    panel.expand();
+    GrB_Schrauben1.setParent(&panel);
+    GrB_Konsole1.setParent(&panel);
+    isDocked = true;
+    panel.collapse();
+}
+
+// ---- Dimension commits ------------------------------------------------------------------------
+
+void TForm09_1_Konsolenabmessungen::E_KonAr1Exit() {
+    ProjectModel& m = context_.model();
+    m.bracketAr1 = static_cast<float>(
+        commitDimension(E_KonAr1, m.bracketAr1, previousBelowOrAbove(channelWidth(m) / 2), bound(350)));
+    finishCommit(context_, false);
+}
+
+void TForm09_1_Konsolenabmessungen::E_KonAr2Exit() {
+    ProjectModel& m = context_.model();
+    m.bracketAr2 = static_cast<float>(commitDimension(E_KonAr2, m.bracketAr2, noLimit(), bound(500)));
+    finishCommit(context_, false);
+}
+
+void TForm09_1_Konsolenabmessungen::E_KonHExit() {
+    ProjectModel& m = context_.model();
+    m.bracketH = static_cast<float>(
+        commitDimension(E_KonH, m.bracketH, previousBelowOrAbove(m.fixtureThickness), bound(500)));
+    finishCommit(context_, false);
+}
+
+void TForm09_1_Konsolenabmessungen::E_KonBExit() {
+    ProjectModel& m = context_.model();
+    SetMinimumBoltSpacing(m, m.profileIndex, m.boltSizePerProfile.at(static_cast<size_t>(m.profileIndex)));
+    m.bracketB = static_cast<float>(commitDimension(E_KonB, m.bracketB, bound(2 * m.minBoltSpacing), bound(500)));
+    centreBoltsOnPlate(m);
+    centreLoadGroupOnChannel(m);
+    finishCommit(context_, true);
+}
+
+void TForm09_1_Konsolenabmessungen::E_KonBpExit() {
+    ProjectModel& m = context_.model();
+    const float upper = m.edgeDistanceC11 - m.bracketCp - channelWidth(m);
+    m.bracketBp = static_cast<float>(commitDimension(E_KonBp, m.bracketBp, bound(10), previousBelowOrAbove(upper)));
+    finishCommit(context_, false);
+}
+
+void TForm09_1_Konsolenabmessungen::E_KonCpExit() {
+    ProjectModel& m = context_.model();
+    const float upper = m.edgeDistanceC11 - m.bracketBp - channelWidth(m);
+    m.bracketCp = static_cast<float>(commitDimension(E_KonCp, m.bracketCp, bound(0), previousBelowOrAbove(upper)));
+    finishCommit(context_, false);
+}
+
+void TForm09_1_Konsolenabmessungen::E_KonDSExit() {
+    ProjectModel& m = context_.model();
+    SetMinimumBoltSpacing(m, m.profileIndex, m.boltSizePerProfile.at(static_cast<size_t>(m.profileIndex)));
+    m.bracketBoltSpacing =
+        static_cast<float>(commitDimension(E_KonDS, m.bracketBoltSpacing, bound(m.minBoltSpacing), noLimit()));
+    centreBoltsOnPlate(m);
+    m.loadSpacing = m.bracketBoltSpacing;
+    showOnLoadsPanel(context_, "E_Lastabst", m.bracketBoltSpacing);
+    centreLoadGroupOnChannel(m);
+    placeRegularBoltLoads(m, context_.services().rules());
+    finishCommit(context_, true);
+}
+
+void TForm09_1_Konsolenabmessungen::E_KonAnzExit() {
+    ProjectModel& m = context_.model();
+    m.bracketBoltCount =
+        static_cast<int32_t>(commitDimension(E_KonAnz, m.bracketBoltCount, bound(2), bound(10), "2"));
+    centreBoltsOnPlate(m);
+    m.loadCount = m.bracketBoltCount;
+    showOnLoadsPanel(context_, "E_AnzahlLast", m.bracketBoltCount);
+    centreLoadGroupOnChannel(m);
+    placeRegularBoltLoads(m, context_.services().rules());
+    finishCommit(context_, true);
+}
+
+// ---- Sliding tolerance and compression point ----------------------------------------------------
+
+void TForm09_1_Konsolenabmessungen::E_Kon_DxExit() {
+    commitSlidingTolerance(context_, E_Kon_Dx);
+    ProjectModel& m = context_.model();
+    context_.services().RefreshBracketViews();
+    m.suppressExitRedraw = 0;
+}
+
+void TForm09_1_Konsolenabmessungen::ChB_Kon_DxClick() {
+    ProjectModel& m = context_.model();
+    const bool on = ChB_Kon_Dx.checked();
+    m.displacementRangeEnabled = on ? 1 : 0;
+    enableAll({&Label21, &E_Kon_Dx}, on);
+    if (m.suppressExitRedraw == 0) {
+        placeRegularBoltLoads(m, context_.services().rules());
+        context_.services().RefreshBracketViews();
+    }
+    m.suppressExitRedraw = 0;
+}
+
+void TForm09_1_Konsolenabmessungen::ChB_DruckpunktClick() {
+    const bool on = ChB_Druckpunkt.checked();
+    context_.model().compressionPointGiven = on ? 1 : 0;
+    enableAll({&L_KonBp, &Label5, &Label10, &E_KonBp, &L_KonCp, &Label6, &Label11, &E_KonCp}, on);
+    context_.services().RefreshBracketViews();
+}

@@ -5,7 +5,9 @@
 
 class PanelContext;
 
-// Dimension panel of bracket variant 1.
+// Dimension panel of bracket variant 1 (bracket on the slab top): the bracket's plate and its
+// bolts, which sit at equal spacing centred on the plate and, as a load group, on the channel.
+// Its two group boxes live in the main window's ninth accordion panel.
 class TForm09_1_Konsolenabmessungen : public ui::Form {
 public:
     explicit TForm09_1_Konsolenabmessungen(PanelContext& context);
@@ -15,19 +17,57 @@ public:
     // The window's bound controls, one row each.
     static const BindingTable bindings;
 
+    // Shows the model's values and moves the group boxes into the ninth accordion panel; once, and
+    // only while the bracket variant is 1.
+    void DockIntoCategoryPanel();
+    bool isDocked = false;
+
+    void E_KonAr1Exit();
+    void E_KonAr2Exit();
+    void E_KonHExit();
+    // Plate width: at least twice the minimum bolt spacing; bolts and loads centred anew.
+    void E_KonBExit();
+    void E_KonBpExit();
+    void E_KonCpExit();
+    // Bolt spacing and bolt count: bolts, loads and their arrangement anew.
+    void E_KonDSExit();
+    void E_KonAnzExit();
+    // Sliding tolerance: the displacement range of the selected profile; warns when the channel
+    // cannot take it.
+    void E_Kon_DxExit();
+    void ChB_DruckpunktClick();
+    void ChB_Kon_DxClick();
+
 private:
     PanelContext& context_;
+    void layOut();
+    void wireEvents();
 
 public:
-    ui::Edit& E_Kon_Dx; // sliding tolerance dx of the bracket
+    ui::GroupBox& GrB_Konsole1;
+    ui::Label& L_KonAr1;
     ui::Edit& E_KonAr1;
+    ui::Label& L_KonAr2;
     ui::Edit& E_KonAr2;
+    ui::Label& L_KonH;
     ui::Edit& E_KonH;
+    ui::Label& L_KonB;
     ui::Edit& E_KonB;
     ui::CheckBox& ChB_Druckpunkt;
+    ui::Label& L_KonBp;
+    ui::Label& Label5;  // symbol b of the compression strip
+    ui::Label& Label10; // its index p
     ui::Edit& E_KonBp;
+    ui::Label& L_KonCp;
+    ui::Label& Label6;  // symbol c of the compression strip
+    ui::Label& Label11; // its index p
     ui::Edit& E_KonCp;
+    ui::GroupBox& GrB_Schrauben1;
+    ui::Label& L_KonDS;
     ui::Edit& E_KonDS;
+    ui::Label& L_KonAnz;
     ui::Edit& E_KonAnz;
     ui::CheckBox& ChB_Kon_Dx;
+    ui::Label& Label21; // the sign of the sliding tolerance
+    ui::Edit& E_Kon_Dx; // sliding tolerance dx of the bracket
 };

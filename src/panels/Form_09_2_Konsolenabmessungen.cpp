@@ -1,29 +1,250 @@
 #include "panels/Form_09_2_Konsolenabmessungen.h"
 
-#include "panels/PanelContext.h"
+#include <utility>
 
-TForm09_2_Konsolenabmessungen::TForm09_2_Konsolenabmessungen(PanelContext& context)
-    : ui::Form(context.ui(), "Form09_2_Konsolenabmessungen"), context_(context), E_2_Kon_Dx(add<ui::Edit>("E_2_Kon_Dx")),
-      GrB_Konsole2(add<ui::GroupBox>("GrB_Konsole2")),
-      GrB_Schrauben2(add<ui::GroupBox>("GrB_Schrauben2")),
-      E_2_KonAr1(add<ui::Edit>("E_2_KonAr1")),
-      E_2_KonAr2(add<ui::Edit>("E_2_KonAr2")),
-      E_2_KonH(add<ui::Edit>("E_2_KonH")),
-      E_2_KonB(add<ui::Edit>("E_2_KonB")),
-      E_2_KonA(add<ui::Edit>("E_2_KonA")),
-      E_2_KonDS(add<ui::Edit>("E_2_KonDS")),
-      E_2_KonAnz(add<ui::Edit>("E_2_KonAnz")),
-      ChB_2_Kon_Dx(add<ui::CheckBox>("ChB_2_Kon_Dx")),
-      Label21(add<ui::Label>("Label21")) {
-}
+#include "model/ProjectModel.h"
+#include "model/RulesBolt.h"
+#include "panels/BracketDimensionCommit.h"
+#include "panels/PanelContext.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/NumberEntry.h"
+
+using namespace bracket_panel;
 
 namespace {
 // clang-format off
 constexpr ControlBinding kRows[] = {
+    {"E_2_KonAr1", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketAr1>(), 0, 0, -kNoLimit, kNoLimit, 0,
+     "L_2_KonAr1", "KonAr1"},
+    {"E_2_KonAr2", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketAr2>(), 0, 0, -kNoLimit, kNoLimit, 0,
+     "L_2_KonAr2", "KonAr2"},
+    {"E_2_KonH", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketH>(), 0, 0, -kNoLimit, kNoLimit, 0,
+     "L_2_KonH", "KonH"},
+    {"E_2_KonB", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketB>(), 0, 0, -kNoLimit, kNoLimit, 0,
+     "L_2_KonB", "KonB"},
+    {"E_2_KonA", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketA>(), 0, 0, -kNoLimit, kNoLimit, 0,
+     "L_2_KonA", "KonRiAb"},
+    {"E_2_KonDS", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketBoltSpacing>(), 0, 0, -kNoLimit,
+     kNoLimit, 0, "L_2_KonDS", "KonBoltDs"},
+    {"E_2_KonAnz", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketBoltCount>(), 0, 0, -kNoLimit,
+     kNoLimit, 0, "L_2_KonAnz", "KonBoltAnz"},
+    {"ChB_2_Kon_Dx", BindingKind::CheckBox, member<&ProjectModel::displacementRangeEnabled>(), 0, 0, -kNoLimit,
+     kNoLimit, 0, "ChB_2_Kon_Dx", "KonDxEnable"},
     {"E_2_Kon_Dx", BindingKind::DecimalEdit, member<&ProjectModel::bracketOffsetDx>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "ChB_2_Kon_Dx", "KonDx"},
 };
 // clang-format on
+
+float channelWidth(const ProjectModel& m) {
+    return m.profileTable.at(static_cast<size_t>(m.profileIndex))[ProfileColumn::Width];
+}
+
 } // namespace
 
 const BindingTable TForm09_2_Konsolenabmessungen::bindings{"Form09_2_Konsolenabmessungen", kRows};
+
+TForm09_2_Konsolenabmessungen::TForm09_2_Konsolenabmessungen(PanelContext& context)
+    : ui::Form(context.ui(), "Form09_2_Konsolenabmessungen"), context_(context),
+      GrB_Konsole2(add<ui::GroupBox>("GrB_Konsole2")),
+      L_2_KonAr1(add<ui::Label>("L_2_KonAr1", &GrB_Konsole2)),
+      E_2_KonAr1(add<ui::Edit>("E_2_KonAr1", &GrB_Konsole2)),
+      L_2_KonAr2(add<ui::Label>("L_2_KonAr2", &GrB_Konsole2)),
+      E_2_KonAr2(add<ui::Edit>("E_2_KonAr2", &GrB_Konsole2)), L_2_KonH(add<ui::Label>("L_2_KonH", &GrB_Konsole2)),
+      E_2_KonH(add<ui::Edit>("E_2_KonH", &GrB_Konsole2)), L_2_KonB(add<ui::Label>("L_2_KonB", &GrB_Konsole2)),
+      E_2_KonB(add<ui::Edit>("E_2_KonB", &GrB_Konsole2)), L_2_KonA(add<ui::Label>("L_2_KonA", &GrB_Konsole2)),
+      E_2_KonA(add<ui::Edit>("E_2_KonA", &GrB_Konsole2)), GrB_Schrauben2(add<ui::GroupBox>("GrB_Schrauben2")),
+      L_2_KonDS(add<ui::Label>("L_2_KonDS", &GrB_Schrauben2)),
+      E_2_KonDS(add<ui::Edit>("E_2_KonDS", &GrB_Schrauben2)),
+      L_2_KonAnz(add<ui::Label>("L_2_KonAnz", &GrB_Schrauben2)),
+      E_2_KonAnz(add<ui::Edit>("E_2_KonAnz", &GrB_Schrauben2)),
+      ChB_2_Kon_Dx(add<ui::CheckBox>("ChB_2_Kon_Dx", &GrB_Schrauben2)),
+      Label21(add<ui::Label>("Label21", &GrB_Schrauben2)),
+      E_2_Kon_Dx(add<ui::Edit>("E_2_Kon_Dx", &GrB_Schrauben2)) {
+    GrB_Konsole2.setCaption(" Konsole ");
+    GrB_Schrauben2.setCaption(" Schrauben ");
+    L_2_KonAr1.setCaption(" \u00dcberstand Oben [mm]");
+    L_2_KonAr2.setCaption(" \u00dcberstand Unten [mm]");
+    L_2_KonH.setCaption(" Auskragung [mm]");
+    L_2_KonB.setCaption(" Breite [mm]");
+    L_2_KonA.setCaption(" Abstand Laschen [mm]");
+    L_2_KonDS.setCaption(" Schraubenabstand [mm]");
+    L_2_KonAnz.setCaption(" Schraubenanzahl ");
+    ChB_2_Kon_Dx.setCaption(" Verschiebetoleranz Konsole [mm]");
+    Label21.setCaption("\u2206x");
+    layOut();
+    wireEvents();
+}
+
+void TForm09_2_Konsolenabmessungen::layOut() {
+    GrB_Konsole2.setBounds(2, 2, 322, 148);
+    const int labelWidth = 200, editX = 238, editWidth = 72;
+    int y = 18;
+    for (auto [label, edit] : {std::pair<ui::Label*, ui::Edit*>{&L_2_KonAr1, &E_2_KonAr1}, {&L_2_KonAr2, &E_2_KonAr2},
+                               {&L_2_KonH, &E_2_KonH}, {&L_2_KonB, &E_2_KonB}, {&L_2_KonA, &E_2_KonA}}) {
+        label->setBounds(8, y + 3, labelWidth, 18);
+        edit->setBounds(editX, y, editWidth, 22);
+        y += 26;
+    }
+    GrB_Schrauben2.setBounds(2, 154, 322, 112);
+    L_2_KonDS.setBounds(8, 21, labelWidth, 18);
+    E_2_KonDS.setBounds(editX, 18, editWidth, 22);
+    L_2_KonAnz.setBounds(8, 47, labelWidth, 18);
+    E_2_KonAnz.setBounds(editX, 44, editWidth, 22);
+    ChB_2_Kon_Dx.setBounds(8, 76, 206, 20);
+    Label21.setBounds(216, 79, 20, 18);
+    E_2_Kon_Dx.setBounds(editX, 74, editWidth, 22);
+}
+
+void TForm09_2_Konsolenabmessungen::wireEvents() {
+    auto on = [this](ui::Edit& edit, void (TForm09_2_Konsolenabmessungen::*handler)()) {
+        ui::wireNumberEdit(edit, [this, handler](ui::Control&) { (this->*handler)(); }, false);
+    };
+    on(E_2_KonAr1, &TForm09_2_Konsolenabmessungen::E_2_KonAr1Exit);
+    on(E_2_KonAr2, &TForm09_2_Konsolenabmessungen::E_2_KonAr2Exit);
+    on(E_2_KonH, &TForm09_2_Konsolenabmessungen::E_2_KonHExit);
+    on(E_2_KonB, &TForm09_2_Konsolenabmessungen::E_2_KonBExit);
+    on(E_2_KonA, &TForm09_2_Konsolenabmessungen::E_2_KonAExit);
+    on(E_2_KonDS, &TForm09_2_Konsolenabmessungen::E_2_KonDSExit);
+    on(E_2_KonAnz, &TForm09_2_Konsolenabmessungen::E_2_KonAnzExit);
+    on(E_2_Kon_Dx, &TForm09_2_Konsolenabmessungen::E_2_Kon_DxExit);
+    ChB_2_Kon_Dx.OnClick = [this](ui::Control&) { ChB_2_Kon_DxClick(); };
+}
+
+// ---- Docking ----------------------------------------------------------------------------------
+
+void TForm09_2_Konsolenabmessungen::DockIntoCategoryPanel() {
+    const ProjectModel& m = context_.model();
+    if (isDocked || m.bracketVariant != 2) return;
+    GrB_Konsole2.show();
+    enableAll({&L_2_KonAr1, &E_2_KonAr1, &L_2_KonAr2, &E_2_KonAr2, &L_2_KonH, &E_2_KonH, &L_2_KonB, &E_2_KonB,
+               &L_2_KonA, &E_2_KonA},
+              true);
+    showWhole(E_2_KonAr1, m.bracketAr1);
+    showWhole(E_2_KonAr2, m.bracketAr2);
+    showWhole(E_2_KonH, m.bracketH);
+    showWhole(E_2_KonB, m.bracketB);
+    showWhole(E_2_KonA, m.bracketA);
+    GrB_Schrauben2.show();
+    enableAll({&L_2_KonDS, &E_2_KonDS, &L_2_KonAnz, &E_2_KonAnz}, true);
+    showWhole(E_2_KonDS, m.bracketBoltSpacing);
+    E_2_KonAnz.setText(std::to_string(m.bracketBoltCount));
+    ChB_2_Kon_Dx.setChecked(false);
+    Label21.setEnabled(false);
+    Label21.setCaption("\u2206x");
+    E_2_Kon_Dx.setEnabled(false);
+    showWhole(E_2_Kon_Dx, m.bracketOffsetDx);
+    ui::CategoryPanel& panel = context_.services().categoryPanel(9);
+    panel.expand();
+    GrB_Schrauben2.setParent(&panel);
+    GrB_Konsole2.setParent(&panel);
+    isDocked = true;
+    panel.collapse();
+}
+
+// ---- Dimension commits ------------------------------------------------------------------------
+
+namespace {
+
+// An edit of the variant-2 load panel: brought down to `at` when `lower` holds, then read into the
+// member in either case.
+void followLoadDistance(PanelContext& context, const char* edit, bool lower, float at, float& member) {
+    ui::Form* loads = context.services().window("Form10_2_KonsolenBelastung");
+    ui::Edit* e = loads ? loads->find<ui::Edit>(edit) : nullptr;
+    if (!e) {
+        if (lower) member = at;
+        return;
+    }
+    if (lower) showWhole(*e, at);
+    try {
+        member = static_cast<float>(ui::textToInt(e->text()));
+    } catch (const ui::ConversionError&) {
+        showWhole(*e, member);
+    }
+}
+
+} // namespace
+
+void TForm09_2_Konsolenabmessungen::E_2_KonAr1Exit() {
+    ProjectModel& m = context_.model();
+    m.bracketAr1 = static_cast<float>(
+        commitDimension(E_2_KonAr1, m.bracketAr1, previousBelowOrAbove(channelWidth(m) / 2), bound(350)));
+    const float sum = m.bracketAr1 + m.bracketAr2;
+    followLoadDistance(context_, "E_2_KonAy", sum < m.bracketAy, sum, m.bracketAy);
+    finishCommit(context_, false);
+}
+
+void TForm09_2_Konsolenabmessungen::E_2_KonAr2Exit() {
+    ProjectModel& m = context_.model();
+    m.bracketAr2 = static_cast<float>(commitDimension(E_2_KonAr2, m.bracketAr2, noLimit(), bound(500)));
+    const float sum = m.bracketAr1 + m.bracketAr2;
+    followLoadDistance(context_, "E_2_KonAy", sum < m.bracketAy, sum, m.bracketAy);
+    finishCommit(context_, false);
+}
+
+void TForm09_2_Konsolenabmessungen::E_2_KonHExit() {
+    ProjectModel& m = context_.model();
+    m.bracketH = static_cast<float>(
+        commitDimension(E_2_KonH, m.bracketH, previousBelowOrAbove(m.fixtureThickness), bound(500)));
+    followLoadDistance(context_, "E_2_KonAz", m.bracketAz > m.bracketH, m.bracketH, m.bracketAz);
+    finishCommit(context_, false);
+}
+
+void TForm09_2_Konsolenabmessungen::E_2_KonBExit() {
+    ProjectModel& m = context_.model();
+    SetMinimumBoltSpacing(m, m.profileIndex, m.boltSizePerProfile.at(static_cast<size_t>(m.profileIndex)));
+    m.bracketB =
+        static_cast<float>(commitDimension(E_2_KonB, m.bracketB, bound(2 * m.minBoltSpacing), bound(500)));
+    centreBoltsOnPlate(m);
+    centreLoadGroupOnChannel(m);
+    finishCommit(context_, true);
+}
+
+void TForm09_2_Konsolenabmessungen::E_2_KonAExit() {
+    ProjectModel& m = context_.model();
+    m.bracketA = static_cast<float>(
+        commitDimension(E_2_KonA, m.bracketA, noLimit(), previousBelowOrAbove(m.bracketB - m.fixtureThickness)));
+    finishCommit(context_, true);
+}
+
+void TForm09_2_Konsolenabmessungen::E_2_KonDSExit() {
+    ProjectModel& m = context_.model();
+    SetMinimumBoltSpacing(m, m.profileIndex, m.boltSizePerProfile.at(static_cast<size_t>(m.profileIndex)));
+    m.bracketBoltSpacing =
+        static_cast<float>(commitDimension(E_2_KonDS, m.bracketBoltSpacing, bound(m.minBoltSpacing), noLimit()));
+    centreBoltsOnPlate(m);
+    m.loadSpacing = m.bracketBoltSpacing;
+    showOnLoadsPanel(context_, "E_Lastabst", m.bracketBoltSpacing);
+    centreLoadGroupOnChannel(m);
+    placeRegularBoltLoads(m, context_.services().rules());
+    finishCommit(context_, true);
+}
+
+void TForm09_2_Konsolenabmessungen::E_2_KonAnzExit() {
+    ProjectModel& m = context_.model();
+    m.bracketBoltCount =
+        static_cast<int32_t>(commitDimension(E_2_KonAnz, m.bracketBoltCount, bound(2), bound(10), "2"));
+    centreBoltsOnPlate(m);
+    m.loadCount = m.bracketBoltCount;
+    showOnLoadsPanel(context_, "E_AnzahlLast", m.bracketBoltCount);
+    centreLoadGroupOnChannel(m);
+    placeRegularBoltLoads(m, context_.services().rules());
+    finishCommit(context_, true);
+}
+
+void TForm09_2_Konsolenabmessungen::E_2_Kon_DxExit() {
+    commitSlidingTolerance(context_, E_2_Kon_Dx);
+    context_.services().RefreshBracketViews();
+    context_.model().suppressExitRedraw = 0;
+}
+
+void TForm09_2_Konsolenabmessungen::ChB_2_Kon_DxClick() {
+    ProjectModel& m = context_.model();
+    const bool on = ChB_2_Kon_Dx.checked();
+    m.displacementRangeEnabled = on ? 1 : 0;
+    enableAll({&Label21, &E_2_Kon_Dx}, on);
+    if (m.suppressExitRedraw == 0) {
+        placeRegularBoltLoads(m, context_.services().rules());
+        context_.services().RefreshBracketViews();
+    }
+    m.suppressExitRedraw = 0;
+}

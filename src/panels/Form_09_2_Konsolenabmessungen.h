@@ -5,7 +5,8 @@
 
 class PanelContext;
 
-// Dimension panel of bracket variant 2.
+// Dimension panel of bracket variant 2 (bracket at the slab's front face): as variant 1 without the
+// compression point, with the distance between the bracket's two webs.
 class TForm09_2_Konsolenabmessungen : public ui::Form {
 public:
     explicit TForm09_2_Konsolenabmessungen(PanelContext& context);
@@ -15,20 +16,46 @@ public:
     // The window's bound controls, one row each.
     static const BindingTable bindings;
 
+    // Shows the model's values and moves the group boxes into the ninth accordion panel; once, and
+    // only while the bracket variant is 2.
+    void DockIntoCategoryPanel();
+    bool isDocked = false;
+
+    // The projections also lower a_y of the load panel to their sum.
+    void E_2_KonAr1Exit();
+    void E_2_KonAr2Exit();
+    void E_2_KonBExit();
+    // The overhang also lowers a_z of the load panel to it.
+    void E_2_KonHExit();
+    void E_2_KonAExit();
+    void E_2_KonDSExit();
+    void E_2_KonAnzExit();
+    void E_2_Kon_DxExit();
+    void ChB_2_Kon_DxClick();
+
 private:
     PanelContext& context_;
+    void layOut();
+    void wireEvents();
 
 public:
-    ui::Edit& E_2_Kon_Dx; // sliding tolerance dx of the bracket
     ui::GroupBox& GrB_Konsole2;
-    ui::GroupBox& GrB_Schrauben2;
+    ui::Label& L_2_KonAr1;
     ui::Edit& E_2_KonAr1;
+    ui::Label& L_2_KonAr2;
     ui::Edit& E_2_KonAr2;
+    ui::Label& L_2_KonH;
     ui::Edit& E_2_KonH;
+    ui::Label& L_2_KonB;
     ui::Edit& E_2_KonB;
+    ui::Label& L_2_KonA;
     ui::Edit& E_2_KonA;
+    ui::GroupBox& GrB_Schrauben2;
+    ui::Label& L_2_KonDS;
     ui::Edit& E_2_KonDS;
+    ui::Label& L_2_KonAnz;
     ui::Edit& E_2_KonAnz;
     ui::CheckBox& ChB_2_Kon_Dx;
-    ui::Label& Label21;
+    ui::Label& Label21; // the sign of the sliding tolerance
+    ui::Edit& E_2_Kon_Dx; // sliding tolerance dx of the bracket
 };

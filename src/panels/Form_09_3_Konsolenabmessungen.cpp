@@ -1,31 +1,279 @@
 #include "panels/Form_09_3_Konsolenabmessungen.h"
 
-#include "panels/PanelContext.h"
+#include <algorithm>
+#include <tuple>
+#include <utility>
 
-TForm09_3_Konsolenabmessungen::TForm09_3_Konsolenabmessungen(PanelContext& context)
-    : ui::Form(context.ui(), "Form09_3_Konsolenabmessungen"), context_(context), E_3_Kon_Dx(add<ui::Edit>("E_3_Kon_Dx")),
-      GrB_Konsole3(add<ui::GroupBox>("GrB_Konsole3")),
-      GrB_Schrauben3(add<ui::GroupBox>("GrB_Schrauben3")),
-      E_3_KonX(add<ui::Edit>("E_3_KonX")),
-      E_3_KonAr1(add<ui::Edit>("E_3_KonAr1")),
-      E_3_KonAr2(add<ui::Edit>("E_3_KonAr2")),
-      E_3_KonB(add<ui::Edit>("E_3_KonB")),
-      ChB_3_Druckpunkt(add<ui::CheckBox>("ChB_3_Druckpunkt")),
-      E_3_KonBp(add<ui::Edit>("E_3_KonBp")),
-      E_3_KonCp(add<ui::Edit>("E_3_KonCp")),
-      ChB_3_Kon_Dx(add<ui::CheckBox>("ChB_3_Kon_Dx")),
-      Label21(add<ui::Label>("Label21")),
-      BitBtn_3_Hinzufugen(add<ui::Button>("BitBtn_3_Hinzufugen")),
-      StrGrid_3_Kon(add<ui::StringGrid>("StrGrid_3_Kon")) {
-}
+#include "model/ProjectModel.h"
+#include "model/RulesPlacement.h"
+#include "panels/BracketDimensionCommit.h"
+#include "panels/PanelContext.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/NumberEntry.h"
+
+using namespace bracket_panel;
 
 namespace {
 // clang-format off
 constexpr ControlBinding kRows[] = {
+    {"E_3_KonX", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketX>(), 0, 0, -kNoLimit, kNoLimit, 0,
+     "L_3_KonX", "KonX"},
+    {"E_3_KonAr1", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketAr1>(), 0, 0, -kNoLimit, kNoLimit, 0,
+     "L_3_KonAr1", "KonAr1"},
+    {"E_3_KonAr2", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketAr2>(), 0, 0, -kNoLimit, kNoLimit, 0,
+     "L_3_KonAr2", "KonAr2"},
+    {"E_3_KonB", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketB>(), 0, 0, -kNoLimit, kNoLimit, 0,
+     "L_3_KonB", "KonB"},
+    {"ChB_3_Druckpunkt", BindingKind::CheckBox, member<&ProjectModel::compressionPointGiven>(), 0, 0, -kNoLimit,
+     kNoLimit, 0, "ChB_3_Druckpunkt", "DruckpunktEnable"},
+    {"E_3_KonBp", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketBp>(), 0, 0, -kNoLimit, kNoLimit, 0,
+     "L_3_KonBp", "KonBp"},
+    {"E_3_KonCp", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketCp>(), 0, 0, -kNoLimit, kNoLimit, 0,
+     "L_3_KonCp", "KonCp"},
+    {"ChB_3_Kon_Dx", BindingKind::CheckBox, member<&ProjectModel::displacementRangeEnabled>(), 0, 0, -kNoLimit,
+     kNoLimit, 0, "ChB_3_Kon_Dx", "KonDxEnable"},
     {"E_3_Kon_Dx", BindingKind::DecimalEdit, member<&ProjectModel::bracketOffsetDx>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "ChB_3_Kon_Dx", "KonDx"},
 };
 // clang-format on
+
+float channelWidth(const ProjectModel& m) {
+    return m.profileTable.at(static_cast<size_t>(m.profileIndex))[ProfileColumn::Width];
+}
+
+// Digits, Backspace and one sign; no decimal separator.
+void signedWholeNumberKeyFilter(ui::Control& sender, char32_t& key) {
+    if (key == U'.' || key == U',') {
+        key = 0;
+        return;
+    }
+    ui::decimalKeyFilter(sender, key);
+}
+
 } // namespace
 
 const BindingTable TForm09_3_Konsolenabmessungen::bindings{"Form09_3_Konsolenabmessungen", kRows};
+
+TForm09_3_Konsolenabmessungen::TForm09_3_Konsolenabmessungen(PanelContext& context)
+    : ui::Form(context.ui(), "Form09_3_Konsolenabmessungen"), context_(context),
+      GrB_Konsole3(add<ui::GroupBox>("GrB_Konsole3")), L_3_KonX(add<ui::Label>("L_3_KonX", &GrB_Konsole3)),
+      E_3_KonX(add<ui::Edit>("E_3_KonX", &GrB_Konsole3)), L_3_KonAr1(add<ui::Label>("L_3_KonAr1", &GrB_Konsole3)),
+      E_3_KonAr1(add<ui::Edit>("E_3_KonAr1", &GrB_Konsole3)),
+      L_3_KonAr2(add<ui::Label>("L_3_KonAr2", &GrB_Konsole3)),
+      E_3_KonAr2(add<ui::Edit>("E_3_KonAr2", &GrB_Konsole3)), L_3_KonB(add<ui::Label>("L_3_KonB", &GrB_Konsole3)),
+      E_3_KonB(add<ui::Edit>("E_3_KonB", &GrB_Konsole3)),
+      ChB_3_Druckpunkt(add<ui::CheckBox>("ChB_3_Druckpunkt", &GrB_Konsole3)),
+      L_3_KonBp(add<ui::Label>("L_3_KonBp", &GrB_Konsole3)), Label5(add<ui::Label>("Label5", &GrB_Konsole3)),
+      Label10(add<ui::Label>("Label10", &GrB_Konsole3)), E_3_KonBp(add<ui::Edit>("E_3_KonBp", &GrB_Konsole3)),
+      L_3_KonCp(add<ui::Label>("L_3_KonCp", &GrB_Konsole3)), Label6(add<ui::Label>("Label6", &GrB_Konsole3)),
+      Label11(add<ui::Label>("Label11", &GrB_Konsole3)), E_3_KonCp(add<ui::Edit>("E_3_KonCp", &GrB_Konsole3)),
+      GrB_Schrauben3(add<ui::GroupBox>("GrB_Schrauben3")),
+      StrGrid_3_Kon(add<ui::StringGrid>("StrGrid_3_Kon", &GrB_Schrauben3)),
+      BitBtn_3_Hinzufugen(add<ui::Button>("BitBtn_3_Hinzufugen", &GrB_Schrauben3)),
+      BitBtn_3_Entfernen(add<ui::Button>("BitBtn_3_Entfernen", &GrB_Schrauben3)),
+      ChB_3_Kon_Dx(add<ui::CheckBox>("ChB_3_Kon_Dx", &GrB_Schrauben3)),
+      Label21(add<ui::Label>("Label21", &GrB_Schrauben3)),
+      E_3_Kon_Dx(add<ui::Edit>("E_3_Kon_Dx", &GrB_Schrauben3)) {
+    GrB_Konsole3.setCaption(" Konsole ");
+    GrB_Schrauben3.setCaption(" Schrauben ");
+    L_3_KonX.setCaption(" Position Links [mm]");
+    L_3_KonAr1.setCaption(" \u00dcberstand Hinten [mm]");
+    L_3_KonAr2.setCaption(" \u00dcberstand Vorne [mm]");
+    L_3_KonB.setCaption(" Breite [mm]");
+    ChB_3_Druckpunkt.setCaption(" Definierter Druckpunkt ");
+    L_3_KonBp.setCaption(" Druckleiste Breite [mm]");
+    L_3_KonCp.setCaption(" Druckleiste Abstand [mm]");
+    BitBtn_3_Hinzufugen.setCaption(" Hinzuf\u00fcgen ");
+    BitBtn_3_Entfernen.setCaption(" Entfernen ");
+    ChB_3_Kon_Dx.setCaption(" Verschiebetoleranz Konsole [mm]");
+    Label5.setCaption("b");
+    Label10.setCaption("p");
+    Label6.setCaption("c");
+    Label11.setCaption("p");
+    Label21.setCaption("\u2206x");
+    boltColumnTitle = " Schrauben Nr.";
+    ChB_3_Druckpunkt.setEnabled(false);
+    BitBtn_3_Entfernen.setEnabled(false);
+    StrGrid_3_Kon.setColCount(2);
+    StrGrid_3_Kon.setRowCount(3);
+    StrGrid_3_Kon.setFixedCols(0);
+    StrGrid_3_Kon.setFixedRows(1);
+    layOut();
+    wireEvents();
+}
+
+void TForm09_3_Konsolenabmessungen::layOut() {
+    GrB_Konsole3.setBounds(2, 2, 322, 200);
+    const int labelWidth = 200, editX = 238, editWidth = 72;
+    int y = 18;
+    for (auto [label, edit] : {std::pair<ui::Label*, ui::Edit*>{&L_3_KonX, &E_3_KonX}, {&L_3_KonAr1, &E_3_KonAr1},
+                               {&L_3_KonAr2, &E_3_KonAr2}, {&L_3_KonB, &E_3_KonB}}) {
+        label->setBounds(8, y + 3, labelWidth, 18);
+        edit->setBounds(editX, y, editWidth, 22);
+        y += 26;
+    }
+    ChB_3_Druckpunkt.setBounds(8, y + 2, 300, 20);
+    y += 28;
+    for (auto [label, symbol, index, edit] :
+         {std::tuple<ui::Label*, ui::Label*, ui::Label*, ui::Edit*>{&L_3_KonBp, &Label5, &Label10, &E_3_KonBp},
+          {&L_3_KonCp, &Label6, &Label11, &E_3_KonCp}}) {
+        label->setBounds(8, y + 3, 196, 18);
+        symbol->setBounds(212, y + 3, 10, 18);
+        index->setBounds(221, y + 9, 10, 14);
+        edit->setBounds(editX, y, editWidth, 22);
+        y += 26;
+    }
+    GrB_Schrauben3.setBounds(2, 206, 322, 226);
+    StrGrid_3_Kon.setBounds(8, 18, 306, 32 + 8 * 16 + 4);
+    BitBtn_3_Hinzufugen.setBounds(8, 170, 148, 24);
+    BitBtn_3_Entfernen.setBounds(166, 170, 148, 24);
+    ChB_3_Kon_Dx.setBounds(8, 200, 206, 20);
+    Label21.setBounds(216, 203, 20, 18);
+    E_3_Kon_Dx.setBounds(editX, 198, editWidth, 22);
+}
+
+void TForm09_3_Konsolenabmessungen::wireEvents() {
+    auto on = [this](ui::Edit& edit, void (TForm09_3_Konsolenabmessungen::*handler)()) {
+        ui::wireNumberEdit(edit, [this, handler](ui::Control&) { (this->*handler)(); }, false);
+    };
+    on(E_3_KonX, &TForm09_3_Konsolenabmessungen::E_3_KonXExit);
+    E_3_KonX.OnKeyPress = signedWholeNumberKeyFilter;
+    on(E_3_KonAr1, &TForm09_3_Konsolenabmessungen::E_3_KonAr1Exit);
+    on(E_3_KonAr2, &TForm09_3_Konsolenabmessungen::E_3_KonAr2Exit);
+    on(E_3_KonB, &TForm09_3_Konsolenabmessungen::E_3_KonBExit);
+    on(E_3_KonBp, &TForm09_3_Konsolenabmessungen::E_3_KonBpExit);
+    on(E_3_KonCp, &TForm09_3_Konsolenabmessungen::E_3_KonCpExit);
+    on(E_3_Kon_Dx, &TForm09_3_Konsolenabmessungen::E_3_Kon_DxExit);
+    ChB_3_Druckpunkt.OnClick = [this](ui::Control&) { ChB_3_DruckpunktClick(); };
+    ChB_3_Kon_Dx.OnClick = [this](ui::Control&) { ChB_3_Kon_DxClick(); };
+    StrGrid_3_Kon.OnKeyPress = [this](ui::Control&, char32_t& key) { StrGrid_3_KonKeyPress(key); };
+    StrGrid_3_Kon.OnKeyDown = [this](ui::Control&, char32_t key, ui::ShiftState) { StrGrid_3_KonKeyDown(key); };
+    StrGrid_3_Kon.OnEnter = [this](ui::Control&) { StrGrid_3_KonEnter(); };
+    StrGrid_3_Kon.OnExit = [this](ui::Control&) { StrGrid_3_KonExit(); };
+    StrGrid_3_Kon.OnClick = [this](ui::Control&) { StrGrid_3_KonClick(); };
+    StrGrid_3_Kon.OnMouseActivate = [this](ui::Control&, ui::MouseButton, ui::ShiftState, int, int) {
+        StrGrid_3_KonMouseActivate();
+    };
+    BitBtn_3_Hinzufugen.OnClick = [this](ui::Control&) { BitBtn_3_HinzufugenClick(); };
+    BitBtn_3_Entfernen.OnClick = [this](ui::Control&) { BitBtn_3_EntfernenClick(); };
+}
+
+// ---- Docking ----------------------------------------------------------------------------------
+
+void TForm09_3_Konsolenabmessungen::DockIntoCategoryPanel() {
+    ProjectModel& m = context_.model();
+    if (isDocked || m.bracketVariant != 3) return;
+    GrB_Konsole3.show();
+    enableAll({&L_3_KonX, &E_3_KonX, &L_3_KonAr1, &E_3_KonAr1, &L_3_KonAr2, &E_3_KonAr2, &L_3_KonB, &E_3_KonB},
+              true);
+    m.bracketX = 0;
+    E_3_KonX.setText("0");
+    showWhole(E_3_KonAr1, m.bracketAr1);
+    showWhole(E_3_KonAr2, m.bracketAr2);
+    showWhole(E_3_KonB, m.bracketB);
+    ChB_3_Druckpunkt.setChecked(false);
+    enableAll({&L_3_KonBp, &Label5, &Label10, &E_3_KonBp, &L_3_KonCp, &Label6, &Label11, &E_3_KonCp}, false);
+    showWhole(E_3_KonBp, m.bracketBp);
+    showWhole(E_3_KonCp, m.bracketCp);
+    GrB_Schrauben3.show();
+    ChB_3_Kon_Dx.setChecked(false);
+    Label21.setEnabled(false);
+    Label21.setCaption("\u2206x");
+    E_3_Kon_Dx.setEnabled(false);
+    showWhole(E_3_Kon_Dx, m.bracketOffsetDx);
+    InitBoltGrid();
+    ui::CategoryPanel& panel = context_.services().categoryPanel(9);
+    panel.expand();
+    GrB_Schrauben3.setParent(&panel);
+    GrB_Konsole3.setParent(&panel);
+    isDocked = true;
+    panel.collapse();
+}
+
+// ---- Dimension commits ------------------------------------------------------------------------
+
+void TForm09_3_Konsolenabmessungen::E_3_KonXExit() {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    m.bracketX = static_cast<float>(commitDimension(E_3_KonX, m.bracketX, noLimit(), noLimit()));
+    if (m.suppressExitRedraw == 0) {
+        PlaceLoadsAlongChannel(m, s.rules());
+        ComputeLoadSlidingRange(m, s.rules(), m.profileIndex, 1);
+        s.RefreshChannelViews();
+        s.RefreshBracketViews();
+    }
+    m.suppressExitRedraw = 0;
+    s.RunInputChecks();
+}
+
+void TForm09_3_Konsolenabmessungen::E_3_KonAr1Exit() {
+    ProjectModel& m = context_.model();
+    m.bracketAr1 = static_cast<float>(
+        commitDimension(E_3_KonAr1, m.bracketAr1, previousBelowOrAbove(channelWidth(m) / 2), bound(350)));
+    finishCommit(context_, false);
+}
+
+void TForm09_3_Konsolenabmessungen::E_3_KonAr2Exit() {
+    ProjectModel& m = context_.model();
+    m.bracketAr2 = static_cast<float>(commitDimension(E_3_KonAr2, m.bracketAr2, noLimit(), bound(500)));
+    finishCommit(context_, false);
+}
+
+void TForm09_3_Konsolenabmessungen::E_3_KonBExit() {
+    ProjectModel& m = context_.model();
+    const int n = std::clamp(m.bracketBoltCount, 1, kMaxLoads);
+    const float least = m.bracketBoltX[static_cast<size_t>(n)] + boltClearance(m, context_.services().rules());
+    m.bracketB = static_cast<float>(commitDimension(E_3_KonB, m.bracketB, bound(least), bound(500)));
+    finishCommit(context_, true);
+}
+
+void TForm09_3_Konsolenabmessungen::E_3_KonBpExit() {
+    ProjectModel& m = context_.model();
+    const float upper = m.edgeDistanceC11 - m.bracketCp - channelWidth(m);
+    m.bracketBp =
+        static_cast<float>(commitDimension(E_3_KonBp, m.bracketBp, bound(10), previousBelowOrAbove(upper)));
+    finishCommit(context_, false);
+}
+
+void TForm09_3_Konsolenabmessungen::E_3_KonCpExit() {
+    ProjectModel& m = context_.model();
+    const float upper = m.edgeDistanceC11 - m.bracketBp - channelWidth(m);
+    m.bracketCp =
+        static_cast<float>(commitDimension(E_3_KonCp, m.bracketCp, bound(0), previousBelowOrAbove(upper)));
+    finishCommit(context_, false);
+}
+
+// ---- Sliding tolerance and compression point ----------------------------------------------------
+
+void TForm09_3_Konsolenabmessungen::E_3_Kon_DxExit() {
+    ProjectModel& m = context_.model();
+    commitSlidingTolerance(context_, E_3_Kon_Dx);
+    if (m.suppressExitRedraw == 0) context_.services().RefreshBracketViews();
+    m.suppressExitRedraw = 0;
+    context_.services().RunInputChecks();
+}
+
+void TForm09_3_Konsolenabmessungen::ChB_3_Kon_DxClick() {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    const bool on = ChB_3_Kon_Dx.checked();
+    m.displacementRangeEnabled = on ? 1 : 0;
+    enableAll({&Label21, &E_3_Kon_Dx}, on);
+    if (m.suppressExitRedraw == 0) {
+        m.loadArrangement = 4;
+        PlaceLoadsAlongChannel(m, s.rules());
+        ComputeLoadSlidingRange(m, s.rules(), m.profileIndex, 1);
+        s.RefreshBracketViews();
+    }
+    m.suppressExitRedraw = 0;
+    s.RunInputChecks();
+}
+
+void TForm09_3_Konsolenabmessungen::ChB_3_DruckpunktClick() {
+    ProjectModel& m = context_.model();
+    const bool on = ChB_3_Druckpunkt.checked();
+    m.compressionPointGiven = on ? 1 : 0;
+    enableAll({&L_3_KonBp, &Label5, &Label10, &E_3_KonBp, &L_3_KonCp, &Label6, &Label11, &E_3_KonCp}, on);
+    if (m.suppressExitRedraw == 0) context_.services().RefreshBracketViews();
+    m.suppressExitRedraw = 0;
+}

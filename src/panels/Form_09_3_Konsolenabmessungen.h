@@ -6,36 +6,99 @@
 #include "platform/ui/Form.h"
 
 class PanelContext;
+class BoltGridStorage;
 
-// Dimension panel of bracket variant 3.
+// Dimension panel of bracket variant 3 (general bracket): the plate, its position on the channel
+// and a grid of freely placed bolts, each of which is one load on the channel.
 class TForm09_3_Konsolenabmessungen : public ui::Form {
 public:
     explicit TForm09_3_Konsolenabmessungen(PanelContext& context);
 
     PanelContext& context() { return context_; }
 
-    // Title of the bolt grid's first column, set by the language tables.
+    // Title of the bolt grid's first column and prefix of every bolt name; set by the language
+    // tables.
     std::string boltColumnTitle;
+    // The bolt row last clicked.
+    int selectedBoltRow = 1;
+    // Where the bolt grid's rows are stored (nullptr: not stored).
+    BoltGridStorage* boltStorage = nullptr;
 
     // The window's bound controls, one row each.
     static const BindingTable bindings;
 
+    // Shows the model's values, sets up the bolt grid with two bolts and moves the group boxes
+    // into the ninth accordion panel; once, and only while the bracket variant is 3.
+    void DockIntoCategoryPanel();
+    bool isDocked = false;
+
+    // Plate position on the channel (may be negative): loads placed anew.
+    void E_3_KonXExit();
+    void E_3_KonAr1Exit();
+    void E_3_KonAr2Exit();
+    // Plate width: reaches at least 10 mm and half a bolt diameter beyond the last bolt.
+    void E_3_KonBExit();
+    void E_3_KonBpExit();
+    void E_3_KonCpExit();
+    void E_3_Kon_DxExit();
+    void ChB_3_DruckpunktClick();
+    void ChB_3_Kon_DxClick();
+
+    // ---- bolt grid ----
+    // The grid's layout, its header and the model's bolts in its rows.
+    void InitBoltGrid();
+    // The model's bolts shown in the grid (one row each), buttons as the count allows.
+    void ShowBoltRows();
+    // Takes the current X cell into the bolts and loads: read, bounded by plate and channel,
+    // sorted, placed.
+    void CommitBoltGridCell();
+    // Sorts the bolt rows by X and renumbers them (only while the current cell is in the X column).
+    void SortRowsByPosition();
+    void StrGrid_3_KonKeyPress(char32_t& key);
+    void StrGrid_3_KonKeyDown(char32_t key);
+    void StrGrid_3_KonEnter();
+    void StrGrid_3_KonExit();
+    void StrGrid_3_KonClick();
+    void StrGrid_3_KonMouseActivate();
+    // A bolt midway between the last two; the former last bolt becomes the new last.
+    void BitBtn_3_HinzufugenClick();
+    void BitBtn_3_EntfernenClick();
+    int boltRows() const;
+
 private:
     PanelContext& context_;
+    void layOut();
+    void wireEvents();
+    // The bolts' loads on the channel: arrangement 4, placement, sliding range and the views.
+    void placeBoltLoads();
+    void setKeyPreviewOfMainWindow(bool on);
+    void selectWholeRow(int row);
+    void renumberRows();
 
 public:
-    ui::Edit& E_3_Kon_Dx; // sliding tolerance dx of the bracket
     ui::GroupBox& GrB_Konsole3;
-    ui::GroupBox& GrB_Schrauben3;
+    ui::Label& L_3_KonX;
     ui::Edit& E_3_KonX;
+    ui::Label& L_3_KonAr1;
     ui::Edit& E_3_KonAr1;
+    ui::Label& L_3_KonAr2;
     ui::Edit& E_3_KonAr2;
+    ui::Label& L_3_KonB;
     ui::Edit& E_3_KonB;
     ui::CheckBox& ChB_3_Druckpunkt;
+    ui::Label& L_3_KonBp;
+    ui::Label& Label5;  // symbol b of the compression strip
+    ui::Label& Label10; // its index p
     ui::Edit& E_3_KonBp;
+    ui::Label& L_3_KonCp;
+    ui::Label& Label6;  // symbol c of the compression strip
+    ui::Label& Label11; // its index p
     ui::Edit& E_3_KonCp;
-    ui::CheckBox& ChB_3_Kon_Dx;
-    ui::Label& Label21;
-    ui::Button& BitBtn_3_Hinzufugen;
+    ui::GroupBox& GrB_Schrauben3;
     ui::StringGrid& StrGrid_3_Kon;
+    ui::Button& BitBtn_3_Hinzufugen;
+    ui::Button& BitBtn_3_Entfernen;
+    ui::CheckBox& ChB_3_Kon_Dx;
+    ui::Label& Label21; // the sign of the sliding tolerance
+    ui::Edit& E_3_Kon_Dx; // sliding tolerance dx of the bracket
 };

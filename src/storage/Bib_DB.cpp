@@ -853,19 +853,29 @@ void TDataModule1::RunVariantStorageStep(int variant) {
     RecordVariantAndStore(variant);
 }
 
+TDataModule1::VariantRows TDataModule1::variantRowsOfCurrentPosition(int variant) {
+    db::Database& d = live();
+    if (!d.hasTable(storage::variantMarkerTable(variant))) return VariantRows::NoTables;
+    db::Row r;
+    const bool hasRow = d.queryOne(Sql::composed("SELECT 1 AS one FROM " + q(storage::variantMarkerTable(variant)) +
+                                                 " WHERE " + q(storage::kKeyColumn) + " = :name"),
+                                   {{"name", tree_.currentName()}}, r);
+    return hasRow ? VariantRows::Present : VariantRows::NoRows;
+}
+
+void TDataModule1::LoadPanelBaseTables() {
+    for (const std::string& n : panelBaseTables())
+        loadRows(n);
+}
+
 void TDataModule1::RunVariantTableStep(int variant) {
     if (variant < 1 || variant > 3) return;
     db::Database& d = live();
     const auto tables = storage::tablesOf(storage::variantKind(variant));
-    db::Row r;
-    const bool present = d.hasTable(storage::variantMarkerTable(variant));
-    const bool hasRow = present && d.queryOne(Sql::composed("SELECT 1 AS one FROM " +
-                                                            q(storage::variantMarkerTable(variant)) + " WHERE " +
-                                                            q(storage::kKeyColumn) + " = :name"),
-                                              {{"name", tree_.currentName()}}, r);
-    if (!hasRow) {
+    const VariantRows found = variantRowsOfCurrentPosition(variant);
+    if (found != VariantRows::Present) {
         db::Transaction tx(d);
-        if (!present)
+        if (found == VariantRows::NoTables)
             for (const storage::TableDef& t : tables)
                 d.execute(storage::createStatement(t));
         for (const storage::TableDef& t : tables)
@@ -873,8 +883,7 @@ void TDataModule1::RunVariantTableStep(int variant) {
         tx.commit();
     } else {
         if (variant == 3) loadRows("Menu_Options");
-        for (const std::string& n : panelBaseTables())
-            loadRows(n);
+        LoadPanelBaseTables();
         for (const storage::TableDef& t : tables)
             loadRows(t.name);
     }

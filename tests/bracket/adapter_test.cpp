@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -229,4 +230,32 @@ TEST_F(BracketAdapter, SymmetricBracketUnderTensionClassification) {
         EXPECT_NEAR(m.bracketBoltForces[size][1], m.bracketBoltForces[size][2], 0.001);
     }
     EXPECT_NE(m.bracketCornerValues[1][3], m.bracketCornerValues[1][5]);
+}
+
+// Equal bolt forces within 1e-4 kN or within 1e-4 of the larger force. The default bracket under
+// N_d = -20 kN and V_yd = 10 kN is symmetric about its centre line; its iteration leaves the M8
+// bolts at about 48.8524 and 48.8522 kN (2e-4 kN apart, 4e-6 of the force): a load pair. With the
+// load 50 mm off the centre line (a_x = 150) the plate tilts towards one bolt and V_yd twists the
+// bolt group: the bolts differ by far more than the tolerance and stay arbitrary loads.
+TEST_F(BracketAdapter, EqualBoltForcesWithinAPartOfTheForce) {
+    struct Case {
+        const char* what;
+        float ax;
+        int arrangement;
+    };
+    for (const Case& c : {Case{"centred", 100, 2}, Case{"eccentric", 150, 4}}) {
+        SCOPED_TRACE(c.what);
+        InitialiseProjectData(m, nullptr);
+        SetUp();
+        m.bracketNd = -20;
+        m.bracketVyd = 10;
+        m.bracketAx = c.ax;
+        ComputeBracketBoltForces(m, nullptr);
+        if (c.arrangement == 2) {
+            // the forces are not equal to the digit: only the relative part makes them a pair
+            EXPECT_GT(std::fabs(m.bracketBoltForces[1][1] - m.bracketBoltForces[1][2]), 1e-4f);
+            EXPECT_NEAR(m.bracketBoltForces[1][1], m.bracketBoltForces[1][2], 1e-4f * m.bracketBoltForces[1][1]);
+        }
+        EXPECT_EQ(m.loadArrangement, c.arrangement);
+    }
 }

@@ -1,0 +1,307 @@
+// The general bracket's bolt grid: set-up, commit of a bolt position, sorting, adding and removing.
+#include "panels/BoltGrid.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "model/ProjectModel.h"
+#include "model/RulesPlacement.h"
+#include "panels/BracketDimensionCommit.h"
+#include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/PanelContext.h"
+#include "platform/ui/Host.h"
+#include "platform/ui/NumberEntry.h"
+
+namespace {
+
+constexpr int kNameColumn = 0;
+constexpr int kXColumn = 1;
+constexpr int kHeaderHeight = 32;
+constexpr int kRowHeight = 16;
+
+// Texts the commit reads as 0.
+bool emptyNumber(const std::string& text) {
+    return text.empty() || text == "." || text == "," || text == "+" || text == "-";
+}
+
+// Every decimal separator that is not the locale's becomes the locale's.
+std::string withSeparator(std::string text, char sep) {
+    const char other = sep == ',' ? '.' : ',';
+    std::replace(text.begin(), text.end(), other, sep);
+    return text;
+}
+
+double readNumber(const std::string& text, char sep) {
+    return ui::textToFloat(emptyNumber(text) ? std::string("0") : withSeparator(text, sep), sep);
+}
+
+} // namespace
+
+int CompareRowsByNumber(const TMyData& a, const TMyData& b, char decimalSeparator) {
+    const double x = readNumber(a.text, decimalSeparator);
+    const double y = readNumber(b.text, decimalSeparator);
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+int TForm09_3_Konsolenabmessungen::boltRows() const {
+    return StrGrid_3_Kon.rowCount() - 1;
+}
+
+void TForm09_3_Konsolenabmessungen::selectWholeRow(int row) {
+    row = std::clamp(row, 1, std::max(1, boltRows()));
+    StrGrid_3_Kon.setSelection(ui::GridRect{0, row, StrGrid_3_Kon.colCount() - 1, row});
+}
+
+void TForm09_3_Konsolenabmessungen::renumberRows() {
+    for (int r = 1; r <= boltRows(); ++r)
+        StrGrid_3_Kon.setCell(kNameColumn, r, boltColumnTitle + std::to_string(r));
+}
+
+void TForm09_3_Konsolenabmessungen::setKeyPreviewOfMainWindow(bool on) {
+    if (ui::Form* main = context_.services().window("Form00_Haupt")) main->setKeyPreview(on);
+}
+
+void TForm09_3_Konsolenabmessungen::placeBoltLoads() {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    if (m.suppressExitRedraw == 0) {
+        m.loadArrangement = 4;
+        PlaceLoadsAlongChannel(m, s.rules());
+        ComputeLoadSlidingRange(m, s.rules(), m.profileIndex, 1);
+        s.RefreshChannelViews();
+        s.RefreshBracketViews();
+    }
+    m.suppressExitRedraw = 0;
+}
+
+// ---- Set-up -----------------------------------------------------------------------------------
+
+void TForm09_3_Konsolenabmessungen::InitBoltGrid() {
+    ProjectModel& m = context_.model();
+    m.bracketBoltCount = 2;
+    m.loadCount = 2;
+    m.bracketBoltX[1] = 50;
+    m.bracketBoltX[2] = 150;
+    ui::StringGrid& g = StrGrid_3_Kon;
+    g.setColCount(2);
+    g.setRowCount(3);
+    g.setColWidth(kNameColumn, 250);
+    g.setColWidth(kXColumn, 60);
+    g.setRowHeight(0, kHeaderHeight);
+    g.setRowHeight(1, kRowHeight);
+    g.setRowHeight(2, kRowHeight);
+    g.setEditing(true);
+    g.selectCell(kXColumn, 2);
+    g.setCell(kNameColumn, 0, boltColumnTitle);
+    g.setCell(kXColumn, 0, "X [mm]");
+    ShowBoltRows();
+}
+
+void TForm09_3_Konsolenabmessungen::ShowBoltRows() {
+    const ProjectModel& m = context_.model();
+    ui::StringGrid& g = StrGrid_3_Kon;
+    const int n = std::clamp(m.bracketBoltCount, 2, kMaxLoads);
+    const char sep = ui().decimalSeparator();
+    g.setRowCount(n + 1);
+    g.setCell(kNameColumn, 0, boltColumnTitle);
+    g.setCell(kXColumn, 0, "X [mm]");
+    for (int r = 1; r <= n; ++r) {
+        g.setRowHeight(r, kRowHeight);
+        g.setCell(kNameColumn, r, boltColumnTitle + std::to_string(r));
+        g.setCell(kXColumn, r, ui::formatGeneral(m.bracketBoltX[static_cast<size_t>(r)], sep));
+    }
+    if (g.row() > n) g.selectCell(kXColumn, n);
+    BitBtn_3_Hinzufugen.setEnabled(n < kMaxLoads);
+    BitBtn_3_Entfernen.setEnabled(n > 2);
+}
+
+// ---- Commit -----------------------------------------------------------------------------------
+
+void TForm09_3_Konsolenabmessungen::CommitBoltGridCell() {
+    ProjectModel& m = context_.model();
+    PanelServices& s = context_.services();
+    ui::StringGrid& g = StrGrid_3_Kon;
+    const int r = g.row();
+    // the bolt names take no input
+    if (g.col() != kXColumn || r < 1 || r > boltRows()) return;
+    const char sep = ui().decimalSeparator();
+    const auto slot = static_cast<size_t>(r);
+    // 2. the cell's number
+    double typed = 0;
+    try {
+        typed = readNumber(g.cell(kXColumn, r), sep);
+    } catch (const ui::ConversionError& e) {
+        host().showException(e.what());
+        g.setCell(kXColumn, r, ui::formatGeneral(m.bracketBoltX[slot], sep));
+        return;
+    }
+    // 1. valid results stay unless the bolt really moves; a moved bolt makes them stale
+    if (m.hasValidResults != 0) {
+        if (static_cast<float>(typed) == m.bracketBoltX[slot]) return;
+        m.hasValidResults = 0;
+        if (ui::Form* main = s.window("Form00_Haupt"))
+            for (const char* item : {"Langform", "Kurzform"})
+                if (ui::Control* c = main->findControl(item)) c->setEnabled(false);
+    }
+    g.setCell(kXColumn, r, ui::formatFixed(typed, 15, 0, sep));
+    // 3. m from both plate ends, the channel's end distances
+    const float clearance = bracket_panel::boltClearance(m, s.rules());
+    const float e = m.profileTable.at(static_cast<size_t>(m.profileIndex))[ProfileColumn::AnchorEndDistance];
+    const float x = m.bracketX;
+    auto cell = [&]() { return static_cast<float>(readNumber(g.cell(kXColumn, r), sep)); };
+    auto bound = [&](bool crossed, float at) {
+        if (crossed) g.setCell(kXColumn, r, ui::formatGeneral(at, sep));
+    };
+    bound(cell() < clearance, clearance);
+    bound(cell() > m.bracketB - clearance, m.bracketB - clearance);
+    bound(cell() < e - x, e - x);
+    bound(cell() > m.channelLength - e - x, m.channelLength - e - x);
+    // 4.
+    m.bracketBoltX[slot] = cell();
+    // 5.
+    SortRowsByPosition();
+    // 6.
+    for (int i = 1; i <= boltRows(); ++i) {
+        const auto k = static_cast<size_t>(i);
+        m.bracketBoltX[k] = static_cast<float>(readNumber(g.cell(kXColumn, i), sep));
+        m.loadX[k] = x + m.bracketBoltX[k];
+    }
+    // 7. and 8.
+    placeBoltLoads();
+    s.RunInputChecks();
+}
+
+void TForm09_3_Konsolenabmessungen::SortRowsByPosition() {
+    ui::StringGrid& g = StrGrid_3_Kon;
+    if (g.col() != kXColumn) return;
+    const char sep = ui().decimalSeparator();
+    std::vector<TMyData> rows;
+    for (int r = 1; r <= boltRows(); ++r)
+        rows.push_back(TMyData{r, g.cell(kXColumn, r)});
+    std::stable_sort(rows.begin(), rows.end(),
+                     [sep](const TMyData& a, const TMyData& b) { return CompareRowsByNumber(a, b, sep) < 0; });
+    for (int r = 1; r <= boltRows(); ++r)
+        g.setCell(kXColumn, r, rows[static_cast<size_t>(r - 1)].text);
+    renumberRows();
+}
+
+// ---- Keys, focus and clicks -------------------------------------------------------------------
+
+void TForm09_3_Konsolenabmessungen::StrGrid_3_KonKeyPress(char32_t& key) {
+    const bool passes = (key >= U'0' && key <= U'9') || key == ui::keyBackspace || key == ui::keyReturn ||
+                        key == U'+' || key == U',' || key == U'-' || key == U'.';
+    if (!passes || (StrGrid_3_Kon.col() == kNameColumn && key != ui::keyReturn)) key = 0;
+}
+
+void TForm09_3_Konsolenabmessungen::StrGrid_3_KonKeyDown(char32_t key) {
+    if (key == ui::keyReturn) CommitBoltGridCell();
+}
+
+void TForm09_3_Konsolenabmessungen::StrGrid_3_KonEnter() {
+    // Return reaches the grid, not the main window's move to the next control
+    setKeyPreviewOfMainWindow(false);
+}
+
+void TForm09_3_Konsolenabmessungen::StrGrid_3_KonExit() {
+    CommitBoltGridCell();
+    selectWholeRow(selectedBoltRow);
+    setKeyPreviewOfMainWindow(true);
+}
+
+void TForm09_3_Konsolenabmessungen::StrGrid_3_KonClick() {
+    ui::StringGrid& g = StrGrid_3_Kon;
+    setKeyPreviewOfMainWindow(false);
+    selectedBoltRow = g.row();
+    if (g.col() == kXColumn) {
+        BitBtn_3_Hinzufugen.setEnabled(false);
+        BitBtn_3_Entfernen.setEnabled(false);
+        g.setEditing(true);
+        return;
+    }
+    selectWholeRow(g.row());
+    BitBtn_3_Entfernen.setEnabled(boltRows() >= 3);
+    BitBtn_3_Hinzufugen.setEnabled(boltRows() < kMaxLoads);
+}
+
+void TForm09_3_Konsolenabmessungen::StrGrid_3_KonMouseActivate() {
+    // any button: what was typed is taken over and stored
+    CommitBoltGridCell();
+    if (boltStorage) boltStorage->UpdateMenu09_3_KonsolenabmessungenRow();
+}
+
+// ---- Add and remove ---------------------------------------------------------------------------
+
+void TForm09_3_Konsolenabmessungen::BitBtn_3_HinzufugenClick() {
+    ProjectModel& m = context_.model();
+    ui::StringGrid& g = StrGrid_3_Kon;
+    const int n = boltRows();
+    if (n >= kMaxLoads || n < 2) return;
+    const char sep = ui().decimalSeparator();
+    const float xn = m.bracketBoltX[static_cast<size_t>(n)];
+    const float before = m.bracketBoltX[static_cast<size_t>(n - 1)];
+    // 1.
+    const float mid = std::trunc((xn - before) / 2 + before);
+    // 2.
+    BitBtn_3_Entfernen.setEnabled(true);
+    g.setRowCount(n + 2);
+    g.setRowHeight(n + 1, kRowHeight);
+    // 3.
+    m.bracketBoltX[static_cast<size_t>(n + 1)] = xn;
+    // 4.
+    for (int i = 1; i <= n + 1; ++i) {
+        g.setCell(kNameColumn, i, boltColumnTitle + std::to_string(i));
+        const float value = i == n ? mid : m.bracketBoltX[static_cast<size_t>(i)];
+        g.setCell(kXColumn, i, ui::formatFixed(value, 15, 0, sep));
+    }
+    // 5.
+    for (int i = 1; i <= n + 1; ++i) {
+        const auto k = static_cast<size_t>(i);
+        m.bracketBoltX[k] = static_cast<float>(readNumber(g.cell(kXColumn, i), sep));
+        m.loadX[k] = m.bracketX + m.bracketBoltX[k];
+    }
+    // 6.
+    m.bracketBoltCount = n + 1;
+    m.loadCount = n + 1;
+    g.selectCell(std::max(g.col(), 0), n + 1);
+    selectWholeRow(n + 1);
+    if (m.bracketBoltCount >= kMaxLoads) BitBtn_3_Hinzufugen.setEnabled(false);
+    // 7.
+    placeBoltLoads();
+    // 8. the position's bolt rows written anew, so that every row holds its bolt
+    if (boltStorage) boltStorage->RewriteMenu09_3_BoltGridRows();
+    context_.services().RunInputChecks();
+}
+
+void TForm09_3_Konsolenabmessungen::BitBtn_3_EntfernenClick() {
+    ProjectModel& m = context_.model();
+    ui::StringGrid& g = StrGrid_3_Kon;
+    const int n = boltRows();
+    const int r = g.row();
+    if (n <= 2 || r < 1 || r > n) return;
+    const char sep = ui().decimalSeparator();
+    // 1.
+    selectedBoltRow = r;
+    for (int row = r; row < n; ++row)
+        for (int col = 0; col < g.colCount(); ++col)
+            g.setCell(col, row, g.cell(col, row + 1));
+    g.setRowCount(n);
+    // 2.
+    int selected = r > n - 1 ? r - 1 : r;
+    if (selected < 1) selected = 1;
+    g.selectCell(std::max(g.col(), 0), selected);
+    selectWholeRow(selected);
+    // 3.
+    renumberRows();
+    if (n - 1 <= 2) BitBtn_3_Entfernen.setEnabled(false);
+    // 4.
+    for (int i = 1; i <= n - 1; ++i)
+        m.bracketBoltX[static_cast<size_t>(i)] = static_cast<float>(readNumber(g.cell(kXColumn, i), sep));
+    m.bracketBoltCount = n - 1;
+    m.loadCount = n - 1;
+    BitBtn_3_Hinzufugen.setEnabled(true);
+    // 5.
+    placeBoltLoads();
+    // 6.
+    if (boltStorage) boltStorage->RewriteMenu09_3_BoltGridRows();
+}

@@ -1,0 +1,124 @@
+#include "panels/BracketDimensionCommit.h"
+
+#include "model/ProjectModel.h"
+#include "model/RulesControls.h"
+#include "model/RulesIndex.h"
+#include "model/RulesPlacement.h"
+#include "panels/PanelContext.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Host.h"
+#include "platform/ui/NumberEntry.h"
+
+namespace bracket_panel {
+
+void showWhole(ui::Edit& edit, double value) {
+    edit.setText(ui::formatFixed(value, 6, 0, edit.ui().decimalSeparator()));
+}
+
+double commitDimension(ui::Edit& edit, double member, Limit lower, Limit upper, const std::string& emptyText) {
+    // 1.
+    const double previous = member;
+    // 2.
+    if (edit.text().empty()) {
+        if (emptyText.empty())
+            showWhole(edit, member);
+        else
+            edit.setText(emptyText);
+    }
+    // 3.
+    auto read = [&edit, previous]() -> double {
+        try {
+            return ui::textToInt(edit.text());
+        } catch (const ui::ConversionError& e) {
+            edit.ui().host().showException(e.what());
+            showWhole(edit, previous);
+            return previous;
+        }
+    };
+    double value = read();
+    // 4. and 5.
+    auto apply = [&](const Limit& limit, bool crossed) {
+        if (limit.kind == Limit::Kind::None || !crossed) return;
+        showWhole(edit, limit.kind == Limit::Kind::Bound ? limit.at : previous);
+        value = read();
+    };
+    apply(lower, value < lower.at);
+    apply(upper, value > upper.at);
+    return value;
+}
+
+void centreBoltsOnPlate(ProjectModel& m) {
+    const int n = m.bracketBoltCount;
+    const float s = m.bracketBoltSpacing;
+    for (int i = 1; i <= n && i <= kMaxLoads; ++i)
+        m.bracketBoltX[static_cast<size_t>(i)] =
+            static_cast<float>(i - 1) * s + (m.bracketB - static_cast<float>(n - 1) * s) / 2;
+}
+
+void centreLoadGroupOnChannel(ProjectModel& m) {
+    const int n = m.bracketBoltCount;
+    const float s = m.bracketBoltSpacing;
+    if (n < 1) return;
+    m.loadX[1] = (m.channelLength - static_cast<float>(n - 1) * s) / 2;
+    for (int i = 2; i <= n && i <= kMaxLoads; ++i)
+        m.loadX[static_cast<size_t>(i)] = m.loadX[static_cast<size_t>(i - 1)] + s;
+}
+
+void placeRegularBoltLoads(ProjectModel& m, RuleControls& rules) {
+    m.loadArrangement = m.bracketBoltCount == 2 ? 2 : 3;
+    PlaceLoadsAlongChannel(m, rules);
+    ComputeLoadSlidingRange(m, rules, m.profileIndex, 1);
+}
+
+void finishCommit(PanelContext& context, bool checks) {
+    ProjectModel& m = context.model();
+    PanelServices& s = context.services();
+    if (m.suppressExitRedraw == 0) s.RefreshBracketViews();
+    m.suppressExitRedraw = 0;
+    if (checks) s.RunInputChecks();
+}
+
+float boltClearance(const ProjectModel& m, RuleControls& rules) {
+    const int32_t profile = rules.CB_Schienenprofil().ItemIndex() == 0 ? 1 : m.profileIndex;
+    const int32_t size =
+        rules.CB_Durchmesser().ItemIndex() == 0 ? 1 : m.boltSizePerProfile.at(static_cast<size_t>(profile));
+    return m.boltDimensionTable[BoltSizeSlot(size)][BoltColumn::HalfNominalDiameter] + 10;
+}
+
+void enableAll(std::initializer_list<ui::Control*> controls, bool on) {
+    for (ui::Control* c : controls)
+        c->setEnabled(on);
+}
+
+void showOnLoadsPanel(PanelContext& context, const char* edit, double value) {
+    if (ui::Form* loads = context.services().window("Form07_Belastung"))
+        if (auto* e = loads->find<ui::Edit>(edit)) showWhole(*e, value);
+}
+
+void commitSlidingTolerance(PanelContext& context, ui::Edit& edit) {
+    ProjectModel& m = context.model();
+    RuleControls& rules = context.services().rules();
+    const char sep = edit.ui().decimalSeparator();
+    // 1.
+    if (edit.text().empty()) showWhole(edit, m.bracketOffsetDx);
+    // 2.
+    try {
+        m.scratchText = ui::normaliseNumericText(edit.text(), sep);
+        m.bracketOffsetDx = static_cast<float>(ui::textToFloat(m.scratchText, sep));
+    } catch (const ui::ConversionError& e) {
+        edit.ui().host().showException(e.what());
+    }
+    showWhole(edit, m.bracketOffsetDx);
+    // 3.
+    m.displacementRangePerProfile.at(static_cast<size_t>(m.profileIndex)) = m.bracketOffsetDx;
+    showOnLoadsPanel(context, "E_VerschibDef", m.bracketOffsetDx);
+    // 4.
+    PlaceLoadsAlongChannel(m, rules);
+    ComputeLoadSlidingRange(m, rules, m.profileIndex, 1);
+    // 5.
+    if (m.scratchInt == 1)
+        edit.ui().host().messageBox(m.msgSlidingRangeTooLarge, "Qorvane", ui::MessageIcon::Warning, ui::mbOk);
+}
+
+} // namespace bracket_panel

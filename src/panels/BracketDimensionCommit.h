@@ -1,0 +1,69 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+
+struct ProjectModel;
+class PanelContext;
+class RuleControls;
+namespace ui {
+class Edit;
+class Control;
+} // namespace ui
+
+// The commit shared by the whole-number edits of the three bracket dimension panels.
+namespace bracket_panel {
+
+// What a limit of a dimension edit does when it is crossed: nothing, take the bound, or take back
+// the value the member held before the commit.
+struct Limit {
+    enum class Kind { None, Bound, Previous };
+    Kind kind = Kind::None;
+    double at = 0;
+};
+inline Limit noLimit() {
+    return {};
+}
+inline Limit bound(double at) {
+    return {Limit::Kind::Bound, at};
+}
+inline Limit previousBelowOrAbove(double at) {
+    return {Limit::Kind::Previous, at};
+}
+
+// The edit's text as a whole number into the member: an empty edit first shows the member (or
+// emptyText); below the lower or above the upper limit the edit takes the bound or the previous
+// value and is read again. A value within its limits keeps the text as typed. A text that is no
+// whole number (only a paste can bring one) is reported and the member keeps its value.
+double commitDimension(ui::Edit& edit, double member, Limit lower, Limit upper, const std::string& emptyText = {});
+
+// The value in the edit as a whole number.
+void showWhole(ui::Edit& edit, double value);
+
+// The bolts of variants 1 and 2 at equal spacing, centred on the plate (bracketBoltX 1..n).
+void centreBoltsOnPlate(ProjectModel& m);
+// The bolt group as loads centred on the channel (loadX 1..n).
+void centreLoadGroupOnChannel(ProjectModel& m);
+// Load pair for two bolts, regular loads for more; loads placed and the sliding range written back.
+void placeRegularBoltLoads(ProjectModel& m, RuleControls& rules);
+
+// End of a dimension commit: the bracket views unless an exit redraw is suppressed, the flag
+// cleared, and the input checks where the edit asks for them.
+void finishCommit(PanelContext& context, bool checks);
+
+// r_b + 10: half the nominal diameter of the bolt in use (profile 1 while all candidate profiles
+// are listed, the first bolt size while the bolt list shows "auto") plus 10 mm.
+float boltClearance(const ProjectModel& m, RuleControls& rules);
+
+// The labels and edits of a check box's inputs enabled or disabled together.
+void enableAll(std::initializer_list<ui::Control*> controls, bool on);
+
+// Steps of every sliding-tolerance exit before its redraw: the edit's number (empty: the model's)
+// becomes the bracket's dx and the selected profile's displacement range, shown on the loads panel;
+// the loads are placed and the range written back; a range the channel had to cut is told once.
+void commitSlidingTolerance(PanelContext& context, ui::Edit& edit);
+
+// The loads panel's edit of that name shows the value with 0 decimals.
+void showOnLoadsPanel(PanelContext& context, const char* edit, double value);
+
+} // namespace bracket_panel

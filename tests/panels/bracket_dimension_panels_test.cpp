@@ -1,0 +1,250 @@
+// The bracket dimension panels: the commit of every edit with its limits, the bolt layout and load
+// group of variants 1 and 2, the plate position and width of variant 3, the sliding tolerance.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/PanelTestSupport.h"
+#include "panels/Form_07_Belastung.h"
+#include "panels/Form_09_1_Konsolenabmessungen.h"
+#include "panels/Form_09_2_Konsolenabmessungen.h"
+#include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_10_2_KonsolenBelastung.h"
+
+namespace {
+
+struct BracketPanels : PanelFixture {
+    TForm09_1_Konsolenabmessungen& v1() { return app->window<TForm09_1_Konsolenabmessungen>(); }
+    TForm09_2_Konsolenabmessungen& v2() { return app->window<TForm09_2_Konsolenabmessungen>(); }
+    TForm09_3_Konsolenabmessungen& v3() { return app->window<TForm09_3_Konsolenabmessungen>(); }
+    // The variant taken and its panel docked, as the variant handler does.
+    void take(int variant) {
+        m().bracketVariant = variant;
+        v1().DockIntoCategoryPanel();
+        v2().DockIntoCategoryPanel();
+        v3().DockIntoCategoryPanel();
+    }
+    // Profile 4 with M20 bolts: a minimum bolt spacing of 100 mm.
+    void spacingMinimum100() {
+        m().profileIndex = 4;
+        for (size_t p = 1; p <= 10; ++p)
+            m().boltSizePerProfile[p] = 5;
+    }
+    int warnings() const {
+        int n = 0;
+        for (const auto& msg : host.messages)
+            n += msg.text == app->model().msgSlidingRangeTooLarge;
+        return n;
+    }
+};
+
+struct BracketPanelTest : ::testing::Test, BracketPanels {};
+
+struct EditCase {
+    const char* typed;
+    const char* shown;
+};
+
+TEST(BracketPanelsByCase, BoltCountIsBetweenTwoAndTen) {
+    for (const EditCase& c : {EditCase{"", "2"}, {"1", "2"}, {"12", "10"}, {"7", "7"}}) {
+        SCOPED_TRACE(c.typed);
+        BracketPanels f;
+        f.take(1);
+        f.enter(f.v1().E_KonAnz, c.typed);
+        EXPECT_EQ(f.v1().E_KonAnz.text(), c.shown);
+        EXPECT_EQ(f.m().bracketBoltCount, std::stoi(c.shown));
+    }
+}
+
+// Profile 4 with M20 bolts needs 100 mm between bolts: a plate must be 2 x 100 wide.
+TEST(BracketPanelsByCase, PlateWidthAndSpacingKeepTheMinimumBoltSpacing) {
+    struct Case {
+        const char* edit;
+        const char* typed;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"E_KonB", "150", "200"}, {"E_KonB", "600", "500"}, {"E_KonB", "0250", "0250"},
+                          {"E_KonDS", "80", "100"}, {"E_KonDS", "120", "120"}}) {
+        SCOPED_TRACE(std::string(c.edit) + " " + c.typed);
+        BracketPanels f;
+        f.take(1);
+        f.spacingMinimum100();
+        ui::Edit& edit = f.v1().get<ui::Edit>(c.edit);
+        f.enter(edit, c.typed);
+        // a value within its limits keeps its text as typed
+        EXPECT_EQ(edit.text(), c.shown);
+    }
+}
+
+// n = 2, s = 100 on a 200 mm plate and a 300 mm channel: bolts at (200 - 100) / 2 = 50 and 150 on
+// the plate, loads at (300 - 100) / 2 = 100 and 200 on the channel; two bolts a load pair, three
+// regular loads (the exit's own arrangement, before the bracket analysis of a redraw sets it anew).
+TEST(BracketPanelsByCase, BoltLayoutAndLoadGroup) {
+    for (int n : {2, 3}) {
+        SCOPED_TRACE(n);
+        BracketPanels f;
+        f.take(1);
+        ProjectModel& m = f.m();
+        m.channelLength = 300;
+        m.bracketB = 200;
+        f.v1().E_KonDS.setText("100");
+        m.suppressExitRedraw = 1;
+        f.enter(f.v1().E_KonAnz, std::to_string(n));
+        EXPECT_EQ(m.bracketBoltSpacing, 100.0f);
+        EXPECT_EQ(m.loadCount, n);
+        EXPECT_EQ(m.loadArrangement, n == 2 ? 2 : 3);
+        if (n == 2) {
+            EXPECT_EQ(m.bracketBoltX[1], 50.0f);
+            EXPECT_EQ(m.bracketBoltX[2], 150.0f);
+            EXPECT_EQ(m.loadX[1], 100.0f);
+            EXPECT_EQ(m.loadX[2], 200.0f);
+        } else {
+            // (200 - 200) / 2 = 0, 100, 200 on the plate; (300 - 200) / 2 = 50, 150, 250 on the channel
+            EXPECT_EQ(m.bracketBoltX[3], 200.0f);
+            EXPECT_EQ(m.loadX[1], 50.0f);
+            EXPECT_EQ(m.loadX[3], 250.0f);
+        }
+        const auto& loads = f.app->window<TForm07_Belastung>();
+        EXPECT_EQ(loads.E_AnzahlLast.text(), std::to_string(n));
+    }
+}
+
+// Inputs whose bound is the value they held before: a projection below half the channel width, a
+// height below the fixture, a compression strip beyond C1,1, webs wider than the plate.
+TEST(BracketPanelsByCase, PreviousValueLimits) {
+    struct Case {
+        int variant;
+        const char* edit;
+        const char* before;
+        const char* typed;
+        const char* shown;
+    };
+    // fixture 20, C1,1 300, channel width w (profile 1): b_p 100 + c_p 200 + w > 300
+    const Case cases[] = {
+        {1, "E_KonH", "150", "10", "150"},     {1, "E_KonH", "150", "30", "30"},
+        {1, "E_KonAr1", "60", "5", "60"},      {1, "E_KonBp", "40", "100", "40"},
+        {1, "E_KonBp", "40", "5", "10"},       {1, "E_KonCp", "20", "270", "20"},
+        {2, "E_2_KonA", "60", "190", "60"},    {2, "E_2_KonA", "60", "170", "170"},
+        {3, "E_3_KonBp", "40", "100", "40"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.edit) + " " + c.typed);
+        BracketPanels f;
+        f.take(c.variant);
+        ProjectModel& m = f.m();
+        m.fixtureThickness = 20;
+        m.edgeDistanceC11 = 300;
+        m.bracketB = 200;
+        m.bracketCp = 200;
+        m.bracketBp = 40;
+        ui::Form& panel = c.variant == 1   ? static_cast<ui::Form&>(f.v1())
+                          : c.variant == 2 ? static_cast<ui::Form&>(f.v2())
+                                           : static_cast<ui::Form&>(f.v3());
+        // b_p and c_p take input once the compression point is given
+        if (c.variant == 1) f.v1().ChB_Druckpunkt.setChecked(true);
+        if (c.variant == 3) f.v3().ChB_3_Druckpunkt.setChecked(true);
+        ui::Edit& edit = panel.get<ui::Edit>(c.edit);
+        f.enter(edit, c.before);
+        f.enter(edit, c.typed);
+        EXPECT_EQ(edit.text(), c.shown);
+    }
+}
+
+// Variant 2: the load panel's a_y follows a_r1 + a_r2 down, a_z follows the overhang down.
+TEST_F(BracketPanelTest, VariantTwoLoadDistancesFollow) {
+    take(2);
+    auto& loads = app->window<TForm10_2_KonsolenBelastung>();
+    ProjectModel& mm = m();
+    mm.fixtureThickness = 10;
+    loads.E_2_KonAy.setText("150");
+    mm.bracketAy = 150;
+    loads.E_2_KonAz.setText("120");
+    mm.bracketAz = 120;
+    enter(v2().E_2_KonAr1, "60");
+    enter(v2().E_2_KonAr2, "50"); // 60 + 50 = 110 < 150
+    EXPECT_EQ(loads.E_2_KonAy.text(), "110");
+    EXPECT_EQ(mm.bracketAy, 110.0f);
+    enter(v2().E_2_KonAr2, "200"); // 260 > 110: a_y stays
+    EXPECT_EQ(mm.bracketAy, 110.0f);
+    enter(v2().E_2_KonH, "100"); // below a_z 120
+    EXPECT_EQ(loads.E_2_KonAz.text(), "100");
+    EXPECT_EQ(mm.bracketAz, 100.0f);
+}
+
+// Variant 3: the plate may start left of the channel; the plate reaches 10 mm and half a bolt
+// beyond the last bolt (M12: r_b = 6, last bolt at 150: 166).
+TEST_F(BracketPanelTest, VariantThreePositionAndPlateWidth) {
+    take(3);
+    enter(v3().E_3_KonX, "-25");
+    EXPECT_EQ(v3().E_3_KonX.text(), "-25");
+    EXPECT_EQ(m().bracketX, -25.0f);
+    channel().CB_Schienenprofil.setItemIndex(1);
+    m().profileIndex = 1;
+    channel().CB_Durchmesser.setItemIndex(3);
+    m().boltSizePerProfile[1] = 3;
+    enter(v3().E_3_KonB, "160");
+    EXPECT_EQ(v3().E_3_KonB.text(), "166");
+    EXPECT_EQ(m().bracketB, 166.0f);
+    // with the bolt list on "auto" the first bolt size counts: M8, r_b = 4
+    channel().CB_Durchmesser.setItemIndex(0);
+    enter(v3().E_3_KonB, "160");
+    EXPECT_EQ(v3().E_3_KonB.text(), "164");
+}
+
+// The key filters: whole millimetres only; the plate position also takes one sign.
+TEST_F(BracketPanelTest, KeyFilters) {
+    auto typed = [](ui::Edit& e, char32_t key) { return e.keyPress(key); };
+    EXPECT_EQ(typed(v1().E_KonB, U'5'), U'5');
+    EXPECT_EQ(typed(v1().E_KonB, U','), 0u);
+    EXPECT_EQ(typed(v1().E_KonB, U'-'), 0u);
+    v3().E_3_KonX.setText("");
+    EXPECT_EQ(typed(v3().E_3_KonX, U'-'), U'-');
+    EXPECT_EQ(typed(v3().E_3_KonX, U'.'), 0u);
+    v3().E_3_KonX.setText("-2");
+    v3().E_3_KonX.setSelection(2, 0);
+    EXPECT_EQ(typed(v3().E_3_KonX, U'-'), 0u);
+}
+
+// A sliding tolerance the channel cannot take is told once per exit; the edit shows the range
+// that remains.
+TEST_F(BracketPanelTest, TooLargeSlidingToleranceWarnsOncePerExit) {
+    take(1);
+    m().channelLength = 300;
+    v1().ChB_Kon_Dx.setChecked(true);
+    const int before = warnings();
+    enter(v1().E_Kon_Dx, "400");
+    EXPECT_EQ(warnings(), before + 1);
+    EXPECT_EQ(v1().E_Kon_Dx.text(), std::to_string(static_cast<int>(m().bracketOffsetDx)));
+    EXPECT_LT(m().bracketOffsetDx, 400.0f);
+    enter(v1().E_Kon_Dx, "400");
+    EXPECT_EQ(warnings(), before + 2);
+}
+
+// The compression point: ticked only from the bracket view; its click enables b_p and c_p.
+TEST_F(BracketPanelTest, CompressionPointEnablesItsInputs) {
+    take(1);
+    EXPECT_FALSE(v1().ChB_Druckpunkt.enabled());
+    EXPECT_FALSE(v1().E_KonBp.enabled());
+    v1().ChB_Druckpunkt.setChecked(true);
+    EXPECT_EQ(m().compressionPointGiven, 1);
+    EXPECT_TRUE(v1().E_KonBp.enabled());
+    EXPECT_TRUE(v1().Label11.enabled());
+    v1().ChB_Druckpunkt.setChecked(false);
+    EXPECT_EQ(m().compressionPointGiven, 0);
+    EXPECT_FALSE(v1().E_KonCp.enabled());
+}
+
+// The dock acts once and only for its own variant.
+TEST_F(BracketPanelTest, DockOnceForItsVariant) {
+    m().bracketVariant = 2;
+    v1().DockIntoCategoryPanel();
+    EXPECT_FALSE(v1().isDocked);
+    v2().DockIntoCategoryPanel();
+    EXPECT_TRUE(v2().isDocked);
+    EXPECT_EQ(v2().GrB_Konsole2.parent(), &main().categoryPanel(9));
+    EXPECT_EQ(v2().Label21.caption(), "\u2206x");
+    EXPECT_FALSE(v2().E_2_Kon_Dx.enabled());
+}
+
+} // namespace
