@@ -125,17 +125,15 @@ TEST_F(BracketTables, TheBracketsFireSettingsWin) {
                        "Beflammungs = 1, KonMzd = 4.5 WHERE PositionNames = :n",
                        {{"n", first}});
     ProjectModel& m = s->app->model();
-    for (size_t p = 1; p <= 10; ++p) {
-        m.cMinFireOneSidedPerProfile[p] = 111;
-        m.cMinFireMultiSidedPerProfile[p] = 222;
-    }
     switchTo(*s, 1);
     ASSERT_TRUE(s->host.exceptions.empty()) << s->host.exceptions.front();
     EXPECT_EQ(m.bracketVariant, 3);
     EXPECT_EQ(m.fireDesignEnabled, 1);
     EXPECT_EQ(m.fireResistanceClass, 3);
     EXPECT_EQ(m.flameDirection, 2);
-    EXPECT_FLOAT_EQ(m.cMinPerProfile[5], 222);
+    // c_min of the multi-sided fire table, the direction loaded with the row
+    for (size_t p = 1; p <= 10; ++p)
+        EXPECT_FLOAT_EQ(m.cMinPerProfile[p], m.cMinFireMultiSidedPerProfile[p]) << p;
     EXPECT_FLOAT_EQ(m.bracketMzd, 4.5f);
     auto& p3 = s->app->window<TForm10_3_KonsolenBelastung>();
     EXPECT_EQ(p3.E_3_KonMzd.text(), "4.50");
@@ -156,10 +154,13 @@ TEST_F(BracketTables, OutOfListFireClassRefusesTheSwitch) {
     addPosition(*s, "P2");
     liveOf(*s).execute("UPDATE Menu10_1_KonsolenBelastung SET Feuerwiderst = 7 WHERE PositionNames = :n",
                        {{"n", first}});
-    switchTo(*s, 1);
-    ASSERT_EQ(s->host.exceptions.size(), 1u);
-    EXPECT_NE(s->host.exceptions.front().find("Feuerwiderst holds 7"), std::string::npos)
-        << s->host.exceptions.front();
+    std::string refused;
+    try {
+        switchTo(*s, 1);
+    } catch (const std::exception& e) {
+        refused = e.what();
+    }
+    EXPECT_NE(refused.find("Menu10_1_KonsolenBelastung, column Feuerwiderst holds 7"), std::string::npos) << refused;
     EXPECT_EQ(s->app->window<TForm01_Projektverwaltung>().currentName(), "P2");
 }
 

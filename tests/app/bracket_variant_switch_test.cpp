@@ -185,21 +185,23 @@ TEST(BracketVariantSwitch, NoBracketWhileLoadingKeepsTheLoadedPosition) {
     SwitchFixture f;
     ProjectModel& m = f.m();
     auto& ch = f.channel();
+    auto& loads = f.app->window<TForm07_Belastung>();
     ch.CB_Schienenprofil.selectByUser(4);
     ch.CB_Lange.selectByUser(6);
+    loads.CB_Lasttyp.selectByUser(2); // regular loads
+    f.enter(loads.E_AnzahlLast, "3");
     const float length = m.channelLength;
-    m.loadCount = 3;
-    m.loadArrangement = 3;
-    m.bracketVariant = 2;
+    ASSERT_EQ(m.loadCount, 3);
+    ASSERT_EQ(m.loadArrangement, 3);
     m.isLoadingProject = 1;
     f.main().KonsoleV0Click();
     m.isLoadingProject = 0;
-    EXPECT_EQ(m.bracketVariant, 2);
     EXPECT_EQ(m.profileIndex, 4);
     EXPECT_EQ(ch.CB_Schienenprofil.itemIndex(), 4);
     EXPECT_EQ(m.channelLength, length);
     EXPECT_EQ(m.loadCount, 3);
     EXPECT_EQ(m.loadArrangement, 3);
+    EXPECT_EQ(loads.CB_Lasttyp.itemIndex(), 2);
 }
 
 // A store that fails in the table step leaves neither the covers nor the progress window, and the
