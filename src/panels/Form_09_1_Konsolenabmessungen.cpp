@@ -91,17 +91,16 @@ TForm09_1_Konsolenabmessungen::TForm09_1_Konsolenabmessungen(PanelContext& conte
 }
 
 void TForm09_1_Konsolenabmessungen::layOut() {
-    GrB_Konsole1.setBounds(2, 2, 322, 226);
-    const int labelWidth = 200, editX = 238, editWidth = 72;
+    const int labelWidth = 200, editX = 238, editWidth = 72, step = 25;
     int y = 18;
     for (auto [label, edit] : {std::pair<ui::Label*, ui::Edit*>{&L_KonAr1, &E_KonAr1}, {&L_KonAr2, &E_KonAr2},
                                {&L_KonH, &E_KonH}, {&L_KonB, &E_KonB}}) {
         label->setBounds(8, y + 3, labelWidth, 18);
         edit->setBounds(editX, y, editWidth, 22);
-        y += 26;
+        y += step;
     }
-    ChB_Druckpunkt.setBounds(8, y + 2, 300, 20);
-    y += 28;
+    ChB_Druckpunkt.setBounds(8, y + 1, 300, 20);
+    y += step;
     for (auto [label, symbol, index, edit] :
          {std::tuple<ui::Label*, ui::Label*, ui::Label*, ui::Edit*>{&L_KonBp, &Label5, &Label10, &E_KonBp},
           {&L_KonCp, &Label6, &Label11, &E_KonCp}}) {
@@ -109,16 +108,18 @@ void TForm09_1_Konsolenabmessungen::layOut() {
         symbol->setBounds(212, y + 3, 10, 18);
         index->setBounds(221, y + 9, 10, 14);
         edit->setBounds(editX, y, editWidth, 22);
-        y += 26;
+        y += step;
     }
-    GrB_Schrauben1.setBounds(2, 232, 322, 112);
+    GrB_Konsole1.setBounds(2, 2, 322, y + 4);
     L_KonDS.setBounds(8, 21, labelWidth, 18);
     E_KonDS.setBounds(editX, 18, editWidth, 22);
-    L_KonAnz.setBounds(8, 47, labelWidth, 18);
-    E_KonAnz.setBounds(editX, 44, editWidth, 22);
-    ChB_Kon_Dx.setBounds(8, 76, 206, 20);
-    Label21.setBounds(216, 79, 20, 18);
-    E_Kon_Dx.setBounds(editX, 74, editWidth, 22);
+    L_KonAnz.setBounds(8, 46, labelWidth, 18);
+    E_KonAnz.setBounds(editX, 43, editWidth, 22);
+    // the sliding tolerance: its check box on a line of its own, the edit below
+    ChB_Kon_Dx.setBounds(8, 69, 300, 20);
+    Label21.setBounds(218, 96, 18, 18);
+    E_Kon_Dx.setBounds(editX, 93, editWidth, 22);
+    GrB_Schrauben1.setBounds(2, GrB_Konsole1.top() + GrB_Konsole1.height() + 4, 322, 122);
 }
 
 void TForm09_1_Konsolenabmessungen::wireEvents() {

@@ -103,17 +103,16 @@ TForm09_3_Konsolenabmessungen::TForm09_3_Konsolenabmessungen(PanelContext& conte
 }
 
 void TForm09_3_Konsolenabmessungen::layOut() {
-    GrB_Konsole3.setBounds(2, 2, 322, 200);
-    const int labelWidth = 200, editX = 238, editWidth = 72;
+    const int labelWidth = 200, editX = 238, editWidth = 72, step = 25;
     int y = 18;
     for (auto [label, edit] : {std::pair<ui::Label*, ui::Edit*>{&L_3_KonX, &E_3_KonX}, {&L_3_KonAr1, &E_3_KonAr1},
                                {&L_3_KonAr2, &E_3_KonAr2}, {&L_3_KonB, &E_3_KonB}}) {
         label->setBounds(8, y + 3, labelWidth, 18);
         edit->setBounds(editX, y, editWidth, 22);
-        y += 26;
+        y += step;
     }
-    ChB_3_Druckpunkt.setBounds(8, y + 2, 300, 20);
-    y += 28;
+    ChB_3_Druckpunkt.setBounds(8, y + 1, 300, 20);
+    y += step;
     for (auto [label, symbol, index, edit] :
          {std::tuple<ui::Label*, ui::Label*, ui::Label*, ui::Edit*>{&L_3_KonBp, &Label5, &Label10, &E_3_KonBp},
           {&L_3_KonCp, &Label6, &Label11, &E_3_KonCp}}) {
@@ -121,15 +120,20 @@ void TForm09_3_Konsolenabmessungen::layOut() {
         symbol->setBounds(212, y + 3, 10, 18);
         index->setBounds(221, y + 9, 10, 14);
         edit->setBounds(editX, y, editWidth, 22);
-        y += 26;
+        y += step;
     }
-    GrB_Schrauben3.setBounds(2, 206, 322, 226);
-    StrGrid_3_Kon.setBounds(8, 18, 306, 32 + 8 * 16 + 4);
-    BitBtn_3_Hinzufugen.setBounds(8, 170, 148, 24);
-    BitBtn_3_Entfernen.setBounds(166, 170, 148, 24);
-    ChB_3_Kon_Dx.setBounds(8, 200, 206, 20);
-    Label21.setBounds(216, 203, 20, 18);
-    E_3_Kon_Dx.setBounds(editX, 198, editWidth, 22);
+    GrB_Konsole3.setBounds(2, 2, 322, y + 4);
+    // the grid shows six bolts at a time; the buttons and the sliding tolerance below it
+    const int gridHeight = 32 + 6 * 16 + 4;
+    StrGrid_3_Kon.setBounds(6, 18, 312, gridHeight);
+    const int buttons = 18 + gridHeight + 4;
+    BitBtn_3_Hinzufugen.setBounds(6, buttons, 150, 24);
+    BitBtn_3_Entfernen.setBounds(168, buttons, 150, 24);
+    const int dx = buttons + 28;
+    ChB_3_Kon_Dx.setBounds(8, dx, 300, 20);
+    Label21.setBounds(218, dx + 27, 18, 18);
+    E_3_Kon_Dx.setBounds(editX, dx + 24, editWidth, 22);
+    GrB_Schrauben3.setBounds(2, GrB_Konsole3.top() + GrB_Konsole3.height() + 4, 322, dx + 52);
 }
 
 void TForm09_3_Konsolenabmessungen::wireEvents() {
