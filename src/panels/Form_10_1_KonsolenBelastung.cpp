@@ -66,7 +66,7 @@ TForm10_1_KonsolenBelastung::TForm10_1_KonsolenBelastung(PanelContext& context)
                                                         {&L_KonVyd, &L_SymVyd, &L_SymVydIndex, &E_KonVyd},
                                                         {&L_KonVxd, &L_SymVxd, &L_SymVxdIndex, &E_KonVxd}};
     // narrower edits leave room for the picture beside the forces
-    const int height = layOutBracketLoads(rows, fire, 196, 72);
+    const int height = layOutBracketLoads(rows, fire, 214, 56);
     GrB_KonsoleBelastung1.setBounds(0, 0, 340, height);
     Image_KonLasten.setBounds(276, kBracketLoadFirstRow + 2 * kBracketLoadRowPitch - 4, 56, 3 * kBracketLoadRowPitch);
     Image_KonLasten.setPicture("10_V1_lasten_QOR");

@@ -8,12 +8,24 @@
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_10_1_KonsolenBelastung.h"
 #include "qt/PicturePack.h"
+#include "qt/SceneResourcePack.h"
 #include "started_app.h"
 
 namespace {
 
-struct Started : StartedApp<> {
-    using StartedApp::StartedApp;
+// Counts the message boxes instead of showing them.
+class QuietHost : public CountingHost {
+public:
+    int messages = 0;
+    ui::ModalResult messageBox(const std::string&, const std::string&, ui::MessageIcon, unsigned) override {
+        ++messages;
+        return ui::ModalResult::Ok;
+    }
+};
+
+struct Started : StartedApp<QuietHost> {
+    SceneResourcePack pack{QStringLiteral(QORVANE_BINARY_DIR "/src/app/Qorvane_Bib3D.rcc")};
+    explicit Started(int language = 0) : StartedApp(language) { app->setScenePack(pack); }
     TForm10_1_KonsolenBelastung& loads1() { return app->window<TForm10_1_KonsolenBelastung>(); }
     // Types into an edit and leaves it by clicking another edit.
     void type(ui::Edit& edit, const QString& text, ui::Edit& next) {
@@ -42,6 +54,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(s.app->model().bracketVariant, 1);
         QCOMPARE(s.host.exceptions, 0);
+        QCOMPARE(s.host.messages, 0);
         s.open(10);
         QVERIFY(s.widget(s.loads1().E_KonNd)->isVisible());
         // typed "1500" stops at 1000; a second "-" never reaches the edit
@@ -65,6 +78,8 @@ private slots:
             s.open(9);
             shoot(s.widget(s.main()), QStringLiteral("variant1_panel9_") + tag);
             s.open(10);
+            s.main().RefreshBracketViews();
+            QCoreApplication::processEvents();
             shoot(s.widget(s.main()), QStringLiteral("variant1_panel10_") + tag);
             s.main().KonsoleV3.click();
             QCoreApplication::processEvents();
