@@ -107,9 +107,30 @@ private:
     App& app_;
 };
 
-class NoBracketVariants : public BracketVariantHandler {
+// The bracket menu's handlers of the main window.
+class MainWindowBracketVariants : public BracketVariantHandler {
 public:
-    void ApplyBracketVariant(int) override {}
+    explicit MainWindowBracketVariants(App& app) : app_(app) {}
+    void ApplyBracketVariant(int variant) override {
+        TForm00_Haupt& main = app_.mainWindow();
+        switch (variant) {
+        case 1:
+            main.KonsoleV1Click();
+            break;
+        case 2:
+            main.KonsoleV2Click();
+            break;
+        case 3:
+            main.KonsoleV3Click();
+            break;
+        default:
+            main.KonsoleV0Click();
+            break;
+        }
+    }
+
+private:
+    App& app_;
 };
 
 class NoUrls : public UrlOpener {
@@ -120,11 +141,11 @@ public:
 } // namespace
 
 struct App::Defaults {
-    explicit Defaults(App& app) : report(app), drawing(app), update(app) {}
+    explicit Defaults(App& app) : report(app), drawing(app), bracketVariants(app), update(app) {}
     NoStorage storage;
     AppReportWindow report;
     CanvasDrawing drawing;
-    NoBracketVariants bracketVariants;
+    MainWindowBracketVariants bracketVariants;
     AppUpdate update; // the update check itself is wired by the program (see update())
     NoUrls urls;
 };
@@ -264,4 +285,10 @@ void App::dockInputPanels() {
     storage.InsertStartupRow(StartupRow::Options);
     window<TForm08_Ergebnis>().DockIntoCategoryPanel(main.categoryPanel(8));
     // the bracket windows dock only while their variant is active: none at start
+    window<TForm09_1_Konsolenabmessungen>().DockIntoCategoryPanel();
+    window<TForm10_1_KonsolenBelastung>().DockIntoCategoryPanel();
+    window<TForm09_2_Konsolenabmessungen>().DockIntoCategoryPanel();
+    window<TForm10_2_KonsolenBelastung>().DockIntoCategoryPanel();
+    window<TForm09_3_Konsolenabmessungen>().DockIntoCategoryPanel();
+    window<TForm10_3_KonsolenBelastung>().DockIntoCategoryPanel();
 }

@@ -9,6 +9,7 @@
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_08_Ergebnis.h"
+#include "panels/Form_10_1_KonsolenBelastung.h"
 
 void AppInitialStateControls::setCategoryPanelHeight(int panelNumber, int heightPx) {
     app_.mainWindow().categoryPanel(panelNumber).setHeight(heightPx);
@@ -37,8 +38,11 @@ void AppInitialStateControls::clearDocked(DockedWindow window) {
     case DockedWindow::Ergebnis:
         app_.window<TForm08_Ergebnis>().isDocked = false;
         break;
+    case DockedWindow::KonsolenBelastung1:
+        app_.window<TForm10_1_KonsolenBelastung>().isDocked = false;
+        break;
     default:
-        break; // the project tree and the bracket windows keep their flags with their parts
+        break; // the project tree and the other bracket windows keep their flags with their parts
     }
 }
 

@@ -56,6 +56,13 @@ public:
     virtual void FocusPositionTree() = 0;
     // Project tree rebuilt from the position grid.
     virtual void RebuildPositionTree() = 0;
+    // The table step of the handler of bracket variant 1 to 3: a file without the variant's tables
+    // gets them with the position's rows, a position without rows there gets its rows (both from
+    // the panels as they stand), otherwise the position's stored rows are loaded.
+    virtual void RunBracketTableStep(int /*variant*/) {}
+    // The end of a bracket variant's handler: the variant written into the position's list row and
+    // its position row, then the position stored.
+    virtual void StoreBracketVariant(int /*variant*/) {}
 };
 
 // The 2D drawings on the main window's canvases.

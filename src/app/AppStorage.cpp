@@ -13,12 +13,16 @@
 #include "storage/BracketDimensionTables.h"
 #include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"
+#include "storage/BracketLoadTables.h"
 #include "storage/PanelTables.h"
 #include "storage/PositionDialogs.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_09_1_Konsolenabmessungen.h"
 #include "panels/Form_09_2_Konsolenabmessungen.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_10_1_KonsolenBelastung.h"
+#include "panels/Form_10_2_KonsolenBelastung.h"
+#include "panels/Form_10_3_KonsolenBelastung.h"
 
 AppStorage::AppStorage(App& app)
     : app_(app), tree_(app.window<TForm01_Projektverwaltung>()),
@@ -42,9 +46,13 @@ AppStorage::AppStorage(App& app)
     bracketTables_ = std::make_unique<BracketDimensionTables>(
         *data_, app.window<TForm09_1_Konsolenabmessungen>(), app.window<TForm09_2_Konsolenabmessungen>(),
         app.window<TForm09_3_Konsolenabmessungen>());
+    bracketLoadTables_ = std::make_unique<BracketLoadTables>(*data_, app.window<TForm10_1_KonsolenBelastung>(),
+                                                             app.window<TForm10_2_KonsolenBelastung>(),
+                                                             app.window<TForm10_3_KonsolenBelastung>());
 }
 
 AppStorage::~AppStorage() {
+    bracketLoadTables_.reset();
     bracketTables_.reset();
 }
 
@@ -175,9 +183,17 @@ void AppStorage::writeSettingsFile() {
     app_.mainWindow().WriteSettingsFile();
 }
 
+// The handler of the variant runs its table step and its store itself.
 void AppStorage::runBracketVariantStep(int variant) {
     app_.services().bracketVariants->ApplyBracketVariant(variant);
-    data_->RunVariantStorageStep(variant);
+}
+
+void AppStorage::RunBracketTableStep(int variant) {
+    RunBracketVariantTableStep(variant, *data_, *bracketTables_, *bracketLoadTables_);
+}
+
+void AppStorage::StoreBracketVariant(int variant) {
+    data_->RecordVariantAndStore(variant);
 }
 
 void AppStorage::resetForNewProject() {

@@ -13,6 +13,7 @@ class TForm01_Projektverwaltung;
 class TForm01_Projektdaten;
 class ChannelBoltTable;
 class BracketDimensionTables;
+class BracketLoadTables;
 
 // The project storage wired into the program: the main window's storage interface and its file
 // commands served by the data module, and the steps the storage asks of the main window.
@@ -40,6 +41,8 @@ public:
     void DockProjectTree() override;
     void FocusPositionTree() override;
     void RebuildPositionTree() override;
+    void RunBracketTableStep(int variant) override;
+    void StoreBracketVariant(int variant) override;
 
     // ---- ProjectStorageSteps ----
     void setCaption(const std::string& caption) override;
@@ -62,4 +65,5 @@ private:
     // The panels' tables.
     std::unique_ptr<ChannelBoltTable> channelTable_;
     std::unique_ptr<BracketDimensionTables> bracketTables_;
+    std::unique_ptr<BracketLoadTables> bracketLoadTables_;
 };

@@ -213,6 +213,7 @@ void TForm00_Haupt::wireEvents() {
     };
     SpBtn_Exit.OnClick = [this](ui::Control&) { close(); };
     wireCommandEvents();
+    wireBracketVariantEvents();
     Deutsch1.OnClick = [this](ui::Control&) { SwitchLanguage(0); };
     English1.OnClick = [this](ui::Control&) { SwitchLanguage(1); };
     Chinesisch1.OnClick = [this](ui::Control&) { SwitchLanguage(2); };

@@ -94,6 +94,17 @@ public:
     // it provides them.
     LoadPanelEdits* loadPanelEdits = nullptr;
 
+    // ---- Bracket variants (BracketVariantSwitch.cpp) ----
+    // The items of the bracket menu: the position takes no bracket (0) or bracket variant 1 to 3;
+    // the window, the channel panel and the bracket panels are arranged for it, the project file
+    // gets or gives the variant's rows, and the position is stored. The storage runs them too,
+    // after it has loaded a position. Whatever ends a switch, the covers are gone and the
+    // progress window is closed before an error reaches the caller.
+    void KonsoleV0Click();
+    void KonsoleV1Click();
+    void KonsoleV2Click();
+    void KonsoleV3Click();
+
     // ---- Panel reset ----
     // Every input panel to the state of a new position; newProject 1 also clears the project data.
     void ResetInputForms(int newProject);
@@ -194,6 +205,9 @@ private:
     void runUpdateCheck();
     void openCommandLineProject();
     void wireCommandEvents();
+    void wireBracketVariantEvents();
+    void switchToBracket(int variant);
+    void arrangeBracketPanels(int variant);
     bool downloadToFolder(const std::string& serverPath, const std::string& folder, std::string& saved);
     void setNetworkCommandsEnabled(bool on);
     ui::Control* dragPanel_ = nullptr; // the panel being dragged

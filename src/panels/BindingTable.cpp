@@ -12,6 +12,9 @@
 #include "panels/Form_09_1_Konsolenabmessungen.h"
 #include "panels/Form_09_2_Konsolenabmessungen.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_10_1_KonsolenBelastung.h"
+#include "panels/Form_10_2_KonsolenBelastung.h"
+#include "panels/Form_10_3_KonsolenBelastung.h"
 #include "panels/OptionsBindings.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -30,7 +33,8 @@ std::span<const BindingTable* const> bindingTables() {
         &TForm05_Zulagebewehrung::bindings,       &TForm06_Randbewehrung::bindings,
         &TForm07_Belastung::bindings,             &TForm09_1_Konsolenabmessungen::bindings,
         &TForm09_2_Konsolenabmessungen::bindings, &TForm09_3_Konsolenabmessungen::bindings,
-        &kOptionsBindings,
+        &TForm10_1_KonsolenBelastung::bindings,   &TForm10_2_KonsolenBelastung::bindings,
+        &TForm10_3_KonsolenBelastung::bindings,   &kOptionsBindings,
     };
     return all;
 }

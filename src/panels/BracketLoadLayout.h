@@ -1,12 +1,11 @@
 #pragma once
 
 #include <initializer_list>
-#include <utility>
 
 #include "platform/ui/Controls.h"
 
-// The layout the three bracket load panels share: one row of label and edit per load value,
-// then the fire check box with its two lists.
+// The layout the three bracket load panels share: one row per load value (caption, symbol with
+// its index, edit), then the fire check box with its two lists.
 struct BracketFireControls {
     ui::CheckBox& fire;
     ui::Label& resistanceLabel;
@@ -15,17 +14,31 @@ struct BracketFireControls {
     ui::ComboBox& exposure;
 };
 
-inline void layOutBracketLoads(std::initializer_list<std::pair<ui::Label*, ui::Edit*>> rows,
-                               const BracketFireControls& fire) {
-    int y = 20;
-    for (auto [label, edit] : rows) {
-        label->setBounds(10, y + 3, 200, 20);
-        edit->setBounds(220, y, 100, 24);
-        y += 28;
+struct BracketLoadRow {
+    ui::Label* caption;
+    ui::Label* symbol; // "a", "N", "V" or "M"
+    ui::Label* index;  // "x", "d", "yd", ...
+    ui::Edit* edit;
+};
+
+inline constexpr int kBracketLoadRowPitch = 25;
+inline constexpr int kBracketLoadFirstRow = 20;
+
+// Returns the height the group box needs.
+inline int layOutBracketLoads(std::initializer_list<BracketLoadRow> rows, const BracketFireControls& fire,
+                              int editLeft = 230, int editWidth = 96) {
+    int y = kBracketLoadFirstRow;
+    for (const BracketLoadRow& r : rows) {
+        r.caption->setBounds(8, y + 3, editLeft - 50, 18);
+        r.symbol->setBounds(editLeft - 38, y + 2, 12, 18);
+        r.index->setBounds(editLeft - 26, y + 8, 22, 14);
+        r.edit->setBounds(editLeft, y, editWidth, 22);
+        y += kBracketLoadRowPitch;
     }
-    fire.fire.setBounds(10, y + 4, 300, 22);
-    fire.resistanceLabel.setBounds(10, y + 33, 200, 20);
-    fire.resistance.setBounds(220, y + 30, 100, 24);
-    fire.exposureLabel.setBounds(10, y + 61, 200, 20);
-    fire.exposure.setBounds(220, y + 58, 100, 24);
+    fire.fire.setBounds(8, y + 2, 300, 20);
+    fire.resistanceLabel.setBounds(8, y + 29, 200, 18);
+    fire.resistance.setBounds(editLeft - 20, y + 26, editWidth + 20, 22);
+    fire.exposureLabel.setBounds(8, y + 55, 200, 18);
+    fire.exposure.setBounds(editLeft - 20, y + 52, editWidth + 20, 22);
+    return y + 84;
 }

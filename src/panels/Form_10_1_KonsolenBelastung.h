@@ -1,31 +1,49 @@
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "panels/BracketLoadPanel.h"
 
-class PanelContext;
-
-// Bracket loads panel of the bracket on the slab top: load positions, design loads and fire exposure.
-class TForm10_1_KonsolenBelastung : public ui::Form {
+// Bracket loads panel of the bracket on the slab top: load distances a_x and a_z, the design
+// loads N_d, V_yd, V_xd and the fire exposure.
+class TForm10_1_KonsolenBelastung : public BracketLoadPanel {
 public:
     explicit TForm10_1_KonsolenBelastung(PanelContext& context);
 
-    PanelContext& context() { return context_; }
+    // The window's bound controls, one row each.
+    static const BindingTable bindings;
 
-private:
-    PanelContext& context_;
+    // ---- Handlers ----
+    void E_KonAxExit(); // at most the bracket width
+    void E_KonAzExit(); // at most the bracket height
+    void E_KonNdExit();
+    void E_KonVydExit();
+    void E_KonVxdExit();
+    void ChB_BrandbelastungClick() { fireSwitched(); }
+    void CB_FeuerwiderstChange() { resistanceChosen(); }
+    void CB_BeflammungsChange() { exposureChosen(); }
 
-public:
     ui::GroupBox& GrB_KonsoleBelastung1;
     ui::Label& L_KonAx;
+    ui::Label& L_SymAx;
+    ui::Label& L_SymAxIndex;
     ui::Edit& E_KonAx;
     ui::Label& L_KonAz;
+    ui::Label& L_SymAz;
+    ui::Label& L_SymAzIndex;
     ui::Edit& E_KonAz;
     ui::Label& L_KonNd;
+    ui::Label& L_SymNd;
+    ui::Label& L_SymNdIndex;
     ui::Edit& E_KonNd;
     ui::Label& L_KonVyd;
+    ui::Label& L_SymVyd;
+    ui::Label& L_SymVydIndex;
     ui::Edit& E_KonVyd;
     ui::Label& L_KonVxd;
+    ui::Label& L_SymVxd;
+    ui::Label& L_SymVxdIndex;
     ui::Edit& E_KonVxd;
+    // The picture beside the force symbols: the bracket with its three forces.
+    ui::Image& Image_KonLasten;
     ui::CheckBox& ChB_Brandbelastung;
     ui::Label& L_Feuerwiderst;
     ui::ComboBox& CB_Feuerwiderst;

@@ -1,32 +1,107 @@
 #include "panels/Form_10_2_KonsolenBelastung.h"
 
-#include "panels/BracketLoadLayout.h"
+#include <utility>
+
+#include "model/ProjectModel.h"
 #include "panels/PanelContext.h"
+#include "platform/ui/NumberEntry.h"
+
+namespace {
+// clang-format off
+constexpr ControlBinding kRows[] = {
+    {"E_2_KonAy", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketAy>(), 0, 0, kRuleLimits, kRuleLimits, 0,
+     "L_2_KonAy", "KonAy"},
+    {"E_2_KonAz", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketAz>(), 0, 0, kRuleLimits, kRuleLimits, 0,
+     "L_2_KonAz", "KonAz"},
+    {"E_2_KonNd", BindingKind::DecimalEdit, member<&ProjectModel::bracketNd>(), 0, 2, -kNoLimit, 1000, 0,
+     "L_2_KonNd", "KonNd"},
+    {"E_2_KonVyd", BindingKind::DecimalEdit, member<&ProjectModel::bracketVyd>(), 0, 2, -kNoLimit, 1000, 0,
+     "L_2_KonVyd", "KonVyd"},
+    {"E_2_KonVxd", BindingKind::DecimalEdit, member<&ProjectModel::bracketVxd>(), 0, 2, -kNoLimit, 1000, 0,
+     "L_2_KonVxd", "KonVxd"},
+    {"ChB_2_Brandbelastung", BindingKind::CheckBox, member<&ProjectModel::fireDesignEnabled>(), 0, 0, -kNoLimit,
+     kNoLimit, 0, "ChB_2_Brandbelastung", "BrandbelastungEnable"},
+    {"CB_2_Feuerwiderst", BindingKind::ComboItem, member<&ProjectModel::fireResistanceClass>(), 0, 0, -kNoLimit,
+     kNoLimit, 1, "L_2_Feuerwiderst", "Feuerwiderst"},
+    {"CB_2_Beflammungs", BindingKind::ComboItem, member<&ProjectModel::flameDirection>(), 0, 0, -kNoLimit,
+     kNoLimit, 1, "L_2_Beflammungs", "Beflammungs"},
+};
+// clang-format on
+} // namespace
+
+const BindingTable TForm10_2_KonsolenBelastung::bindings{"Form10_2_KonsolenBelastung", kRows};
 
 TForm10_2_KonsolenBelastung::TForm10_2_KonsolenBelastung(PanelContext& context)
-    : ui::Form(context.ui(), "Form10_2_KonsolenBelastung"), context_(context),
+    : BracketLoadPanel(context, "Form10_2_KonsolenBelastung", 2, bindings),
       GrB_KonsoleBelastung2(add<ui::GroupBox>("GrB_KonsoleBelastung2")),
       L_2_KonAy(add<ui::Label>("L_2_KonAy", &GrB_KonsoleBelastung2)),
+      L_2_SymAy(add<ui::Label>("L_2_SymAy", &GrB_KonsoleBelastung2)),
+      L_2_SymAyIndex(add<ui::Label>("L_2_SymAyIndex", &GrB_KonsoleBelastung2)),
       E_2_KonAy(add<ui::Edit>("E_2_KonAy", &GrB_KonsoleBelastung2)),
       L_2_KonAz(add<ui::Label>("L_2_KonAz", &GrB_KonsoleBelastung2)),
+      L_2_SymAz(add<ui::Label>("L_2_SymAz", &GrB_KonsoleBelastung2)),
+      L_2_SymAzIndex(add<ui::Label>("L_2_SymAzIndex", &GrB_KonsoleBelastung2)),
       E_2_KonAz(add<ui::Edit>("E_2_KonAz", &GrB_KonsoleBelastung2)),
       L_2_KonNd(add<ui::Label>("L_2_KonNd", &GrB_KonsoleBelastung2)),
+      L_2_SymNd(add<ui::Label>("L_2_SymNd", &GrB_KonsoleBelastung2)),
+      L_2_SymNdIndex(add<ui::Label>("L_2_SymNdIndex", &GrB_KonsoleBelastung2)),
       E_2_KonNd(add<ui::Edit>("E_2_KonNd", &GrB_KonsoleBelastung2)),
       L_2_KonVyd(add<ui::Label>("L_2_KonVyd", &GrB_KonsoleBelastung2)),
+      L_2_SymVyd(add<ui::Label>("L_2_SymVyd", &GrB_KonsoleBelastung2)),
+      L_2_SymVydIndex(add<ui::Label>("L_2_SymVydIndex", &GrB_KonsoleBelastung2)),
       E_2_KonVyd(add<ui::Edit>("E_2_KonVyd", &GrB_KonsoleBelastung2)),
       L_2_KonVxd(add<ui::Label>("L_2_KonVxd", &GrB_KonsoleBelastung2)),
+      L_2_SymVxd(add<ui::Label>("L_2_SymVxd", &GrB_KonsoleBelastung2)),
+      L_2_SymVxdIndex(add<ui::Label>("L_2_SymVxdIndex", &GrB_KonsoleBelastung2)),
       E_2_KonVxd(add<ui::Edit>("E_2_KonVxd", &GrB_KonsoleBelastung2)),
       ChB_2_Brandbelastung(add<ui::CheckBox>("ChB_2_Brandbelastung", &GrB_KonsoleBelastung2)),
       L_2_Feuerwiderst(add<ui::Label>("L_2_Feuerwiderst", &GrB_KonsoleBelastung2)),
       CB_2_Feuerwiderst(add<ui::ComboBox>("CB_2_Feuerwiderst", &GrB_KonsoleBelastung2)),
       L_2_Beflammungs(add<ui::Label>("L_2_Beflammungs", &GrB_KonsoleBelastung2)),
       CB_2_Beflammungs(add<ui::ComboBox>("CB_2_Beflammungs", &GrB_KonsoleBelastung2)) {
-    GrB_KonsoleBelastung2.setBounds(0, 0, 340, 270);
-    layOutBracketLoads(
-        {{&L_2_KonAy, &E_2_KonAy},
-         {&L_2_KonAz, &E_2_KonAz},
-         {&L_2_KonNd, &E_2_KonNd},
-         {&L_2_KonVyd, &E_2_KonVyd},
-         {&L_2_KonVxd, &E_2_KonVxd}},
-        {ChB_2_Brandbelastung, L_2_Feuerwiderst, CB_2_Feuerwiderst, L_2_Beflammungs, CB_2_Beflammungs});
+    const BracketFireControls fire{ChB_2_Brandbelastung, L_2_Feuerwiderst, CB_2_Feuerwiderst, L_2_Beflammungs,
+                                   CB_2_Beflammungs};
+    const std::initializer_list<BracketLoadRow> rows = {
+        {&L_2_KonAy, &L_2_SymAy, &L_2_SymAyIndex, &E_2_KonAy},
+        {&L_2_KonAz, &L_2_SymAz, &L_2_SymAzIndex, &E_2_KonAz},
+        {&L_2_KonNd, &L_2_SymNd, &L_2_SymNdIndex, &E_2_KonNd},
+        {&L_2_KonVyd, &L_2_SymVyd, &L_2_SymVydIndex, &E_2_KonVyd},
+        {&L_2_KonVxd, &L_2_SymVxd, &L_2_SymVxdIndex, &E_2_KonVxd}};
+    GrB_KonsoleBelastung2.setBounds(0, 0, 340, layOutBracketLoads(rows, fire));
+    const std::pair<ui::Label*, const char*> symbols[] = {
+        {&L_2_SymAy, "a"}, {&L_2_SymAyIndex, "y"},
+        {&L_2_SymAz, "a"}, {&L_2_SymAzIndex, "z"},
+        {&L_2_SymNd, "N"}, {&L_2_SymNdIndex, "d"},
+        {&L_2_SymVyd, "V"}, {&L_2_SymVydIndex, "yd"},
+        {&L_2_SymVxd, "V"}, {&L_2_SymVxdIndex, "xd"}};
+    for (const auto& [label, text] : symbols)
+        label->setCaption(text);
+    setUp(GrB_KonsoleBelastung2, fire, rows);
+    ui::wireNumberEdit(E_2_KonAy, [this](ui::Control&) { E_2_KonAyExit(); }, false);
+    ui::wireNumberEdit(E_2_KonAz, [this](ui::Control&) { E_2_KonAzExit(); }, false);
+    ui::wireNumberEdit(E_2_KonNd, [this](ui::Control&) { E_2_KonNdExit(); }, true);
+    ui::wireNumberEdit(E_2_KonVyd, [this](ui::Control&) { E_2_KonVydExit(); }, true);
+    ui::wireNumberEdit(E_2_KonVxd, [this](ui::Control&) { E_2_KonVxdExit(); }, true);
+}
+
+void TForm10_2_KonsolenBelastung::E_2_KonAyExit() {
+    const ProjectModel& m = context().model();
+    commitDistance("E_2_KonAy", m.bracketAr1 + m.bracketAr2);
+}
+
+void TForm10_2_KonsolenBelastung::E_2_KonAzExit() {
+    const ProjectModel& m = context().model();
+    commitDistance("E_2_KonAz", m.bracketH);
+}
+
+void TForm10_2_KonsolenBelastung::E_2_KonNdExit() {
+    commitForce("E_2_KonNd");
+}
+
+void TForm10_2_KonsolenBelastung::E_2_KonVydExit() {
+    commitForce("E_2_KonVyd");
+}
+
+void TForm10_2_KonsolenBelastung::E_2_KonVxdExit() {
+    commitForce("E_2_KonVxd");
 }

@@ -1,30 +1,46 @@
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "panels/BracketLoadPanel.h"
 
-class PanelContext;
-
-// Bracket loads panel of the bracket at the slab's front face: load positions, design loads and fire exposure.
-class TForm10_2_KonsolenBelastung : public ui::Form {
+// Bracket loads panel of the bracket at the slab's front face: load distances a_y and a_z, the
+// design loads N_d, V_yd, V_xd and the fire exposure.
+class TForm10_2_KonsolenBelastung : public BracketLoadPanel {
 public:
     explicit TForm10_2_KonsolenBelastung(PanelContext& context);
 
-    PanelContext& context() { return context_; }
+    // The window's bound controls, one row each.
+    static const BindingTable bindings;
 
-private:
-    PanelContext& context_;
+    // ---- Handlers ----
+    void E_2_KonAyExit(); // at most a_r1 + a_r2
+    void E_2_KonAzExit(); // at most the bracket height
+    void E_2_KonNdExit();
+    void E_2_KonVydExit();
+    void E_2_KonVxdExit();
+    void ChB_2_BrandbelastungClick() { fireSwitched(); }
+    void CB_2_FeuerwiderstChange() { resistanceChosen(); }
+    void CB_2_BeflammungsChange() { exposureChosen(); }
 
-public:
     ui::GroupBox& GrB_KonsoleBelastung2;
     ui::Label& L_2_KonAy;
+    ui::Label& L_2_SymAy;
+    ui::Label& L_2_SymAyIndex;
     ui::Edit& E_2_KonAy;
     ui::Label& L_2_KonAz;
+    ui::Label& L_2_SymAz;
+    ui::Label& L_2_SymAzIndex;
     ui::Edit& E_2_KonAz;
     ui::Label& L_2_KonNd;
+    ui::Label& L_2_SymNd;
+    ui::Label& L_2_SymNdIndex;
     ui::Edit& E_2_KonNd;
     ui::Label& L_2_KonVyd;
+    ui::Label& L_2_SymVyd;
+    ui::Label& L_2_SymVydIndex;
     ui::Edit& E_2_KonVyd;
     ui::Label& L_2_KonVxd;
+    ui::Label& L_2_SymVxd;
+    ui::Label& L_2_SymVxdIndex;
     ui::Edit& E_2_KonVxd;
     ui::CheckBox& ChB_2_Brandbelastung;
     ui::Label& L_2_Feuerwiderst;

@@ -1,36 +1,61 @@
 #pragma once
 
-#include "platform/ui/Form.h"
+#include "panels/BracketLoadPanel.h"
 
-class PanelContext;
-
-// Bracket loads panel of the general bracket: load positions, design loads and fire exposure.
-class TForm10_3_KonsolenBelastung : public ui::Form {
+// Bracket loads panel of the general bracket: load distances a_x and a_y, the design loads N_d,
+// V_yd, V_xd, the design moments M_zd, M_xd, M_yd and the fire exposure.
+class TForm10_3_KonsolenBelastung : public BracketLoadPanel {
 public:
     explicit TForm10_3_KonsolenBelastung(PanelContext& context);
 
-    PanelContext& context() { return context_; }
+    // The window's bound controls, one row each.
+    static const BindingTable bindings;
 
-private:
-    PanelContext& context_;
+    // ---- Handlers ----
+    void E_3_KonAxExit(); // at most the bracket width
+    void E_3_KonAyExit(); // at most a_r1 + a_r2
+    void E_3_KonNdExit();
+    void E_3_KonVydExit();
+    void E_3_KonVxdExit();
+    void E_3_KonMzdExit();
+    void E_3_KonMxdExit();
+    void E_3_KonMydExit();
+    void ChB_3_BrandbelastungClick() { fireSwitched(); }
+    void CB_3_FeuerwiderstChange() { resistanceChosen(); }
+    void CB_3_BeflammungsChange() { exposureChosen(); }
 
-public:
     ui::GroupBox& GrB_KonsoleBelastung3;
     ui::Label& L_3_KonAx;
+    ui::Label& L_3_SymAx;
+    ui::Label& L_3_SymAxIndex;
     ui::Edit& E_3_KonAx;
     ui::Label& L_3_KonAy;
+    ui::Label& L_3_SymAy;
+    ui::Label& L_3_SymAyIndex;
     ui::Edit& E_3_KonAy;
     ui::Label& L_3_KonNd;
+    ui::Label& L_3_SymNd;
+    ui::Label& L_3_SymNdIndex;
     ui::Edit& E_3_KonNd;
     ui::Label& L_3_KonVyd;
+    ui::Label& L_3_SymVyd;
+    ui::Label& L_3_SymVydIndex;
     ui::Edit& E_3_KonVyd;
     ui::Label& L_3_KonVxd;
+    ui::Label& L_3_SymVxd;
+    ui::Label& L_3_SymVxdIndex;
     ui::Edit& E_3_KonVxd;
     ui::Label& L_3_KonMzd;
+    ui::Label& L_3_SymMzd;
+    ui::Label& L_3_SymMzdIndex;
     ui::Edit& E_3_KonMzd;
     ui::Label& L_3_KonMxd;
+    ui::Label& L_3_SymMxd;
+    ui::Label& L_3_SymMxdIndex;
     ui::Edit& E_3_KonMxd;
     ui::Label& L_3_KonMyd;
+    ui::Label& L_3_SymMyd;
+    ui::Label& L_3_SymMydIndex;
     ui::Edit& E_3_KonMyd;
     ui::CheckBox& ChB_3_Brandbelastung;
     ui::Label& L_3_Feuerwiderst;

@@ -809,6 +809,23 @@ std::string TDataModule1::damageIn(db::Database& d, const std::string& name) {
             if (std::string why = it->second->damage(rows); !why.empty())
                 return std::string("table ") + t.name + ", " + why;
     }
+    // The bracket tables the position's variant loads, when it has its rows there.
+    const auto variant = static_cast<int>(position.integer("KonBerJ"));
+    if (variant == 0 || !d.hasTable(storage::variantMarkerTable(variant))) return {};
+    db::Row marker;
+    if (!d.queryOne(Sql::composed("SELECT 1 AS one FROM " + q(storage::variantMarkerTable(variant)) + " WHERE " +
+                                  q(storage::kKeyColumn) + " = :name"),
+                    {{"name", name}}, marker))
+        return {};
+    for (const storage::TableDef& t : storage::tablesOf(storage::variantKind(variant))) {
+        auto it = bindings_.find(t.name);
+        if (it == bindings_.end() || !it->second) continue;
+        const auto rows = d.query(Sql::composed("SELECT * FROM " + q(t.name) + " WHERE " + q(storage::kKeyColumn) +
+                                                " = :name ORDER BY rowid"),
+                                  {{"name", name}});
+        if (std::string why = it->second->damage(rows); !why.empty())
+            return std::string("table ") + t.name + ", " + why;
+    }
     return {};
 }
 
@@ -828,33 +845,48 @@ void TDataModule1::LoadPositionTables(bool withPositionRow) {
 }
 
 void TDataModule1::RunVariantStorageStep(int variant) {
-    const int row = tree_.currentPositionRow;
-    if (variant >= 1 && variant <= 3) {
-        db::Database& d = live();
-        const auto tables = storage::tablesOf(storage::variantKind(variant));
-        db::Row r;
-        const bool present = d.hasTable(storage::variantMarkerTable(variant));
-        const bool hasRow =
-            present &&
-            d.queryOne(Sql::composed("SELECT 1 AS one FROM " + q(storage::variantMarkerTable(variant)) +
-                                     " WHERE " + q(storage::kKeyColumn) + " = :name"),
-                       {{"name", tree_.currentName()}}, r);
-        if (!hasRow) {
-            db::Transaction tx(d);
-            if (!present)
-                for (const storage::TableDef& t : tables)
-                    d.execute(storage::createStatement(t));
+    RunVariantTableStep(variant);
+    RecordVariantAndStore(variant);
+}
+
+TDataModule1::VariantRows TDataModule1::variantRowsOfCurrentPosition(int variant) {
+    db::Database& d = live();
+    if (!d.hasTable(storage::variantMarkerTable(variant))) return VariantRows::NoTables;
+    db::Row r;
+    const bool hasRow = d.queryOne(Sql::composed("SELECT 1 AS one FROM " + q(storage::variantMarkerTable(variant)) +
+                                                 " WHERE " + q(storage::kKeyColumn) + " = :name"),
+                                   {{"name", tree_.currentName()}}, r);
+    return hasRow ? VariantRows::Present : VariantRows::NoRows;
+}
+
+void TDataModule1::LoadPanelBaseTables() {
+    for (const std::string& n : panelBaseTables())
+        loadRows(n);
+}
+
+void TDataModule1::RunVariantTableStep(int variant) {
+    if (variant < 1 || variant > 3) return;
+    db::Database& d = live();
+    const auto tables = storage::tablesOf(storage::variantKind(variant));
+    const VariantRows found = variantRowsOfCurrentPosition(variant);
+    if (found != VariantRows::Present) {
+        db::Transaction tx(d);
+        if (found == VariantRows::NoTables)
             for (const storage::TableDef& t : tables)
-                insertRowsInto(d, t.name);
-            tx.commit();
-        } else {
-            if (variant == 3) loadRows("Menu_Options");
-            for (const std::string& n : panelBaseTables())
-                loadRows(n);
-            for (const storage::TableDef& t : tables)
-                loadRows(t.name);
-        }
+                d.execute(storage::createStatement(t));
+        for (const storage::TableDef& t : tables)
+            insertRowsInto(d, t.name);
+        tx.commit();
+    } else {
+        if (variant == 3) loadRows("Menu_Options");
+        LoadPanelBaseTables();
+        for (const storage::TableDef& t : tables)
+            loadRows(t.name);
     }
+}
+
+void TDataModule1::RecordVariantAndStore(int variant) {
+    const int row = tree_.currentPositionRow;
     if (row >= 1 && row < tree_.StrGrid.rowCount()) tree_.StrGrid.setCell(2, row, std::to_string(variant));
     if (suppressStores_ > 0) return;
     UpdateMenu01_PositionKonBerJ();

@@ -106,6 +106,15 @@ public:
     // list row, its KonBerJ and stores; 1 to 3 first create the variant's tables (when missing)
     // and insert the position's rows (when it has none), else load them.
     void RunVariantStorageStep(int variant);
+    // Its two halves: the tables (create and insert, insert, or load), and the variant recorded
+    // in the position list and its row followed by the store.
+    void RunVariantTableStep(int variant);
+    // Whether the file holds the variant's tables and the current position its row in them.
+    enum class VariantRows { NoTables, NoRows, Present };
+    VariantRows variantRowsOfCurrentPosition(int variant);
+    // The loads of the panels' base tables (Menu02_Schieneschraube to Menu07_LastGrid), in order.
+    void LoadPanelBaseTables();
+    void RecordVariantAndStore(int variant);
     // The loads of a switch and of Open, in their order (Menu_Options to Menu07_LastGrid).
     void LoadPositionTables(bool withPositionRow);
 

@@ -79,6 +79,12 @@ struct RecordingStorage : ProjectStorage {
     void SetProjectDateToToday() override { log.add("SetProjectDateToToday"); }
     void DockProjectTree() override { log.add("DockProjectTree"); }
     void FocusPositionTree() override { log.add("FocusPositionTree"); }
+    void RunBracketTableStep(int variant) override {
+        log.add("table step " + std::to_string(variant));
+        if (failTableStep) throw std::runtime_error("the project file cannot be written");
+    }
+    void StoreBracketVariant(int variant) override { log.add("store variant " + std::to_string(variant)); }
+    bool failTableStep = false;
 };
 
 struct RecordingDrawing : ChannelDrawing {

@@ -161,12 +161,13 @@ TEST_F(ChannelLoad, LoadsLengthsCountsProfilesAndTheBracketLayoutAsSelectionsWou
         EXPECT_EQ(m.boltSizePerProfile[i], 1) << i;
     switchTo(*s, 2);
 
-    // Typed length 1000 on profile 3 (end distance 25) with 4 anchors: (1000 - 2*25)/3 = 316.67.
-    write("TypLange = 1, Edit_Lange = 1000, Schienenprofil = 3, AnzahlAnkerEnable = 'true', AnzahlAnker = 4");
+    // Typed length 700 on profile 3 (end distance 25) with 4 anchors: (700 - 2*25)/3 = 216.67, within
+    // the profile's spacing limits 50 .. 250, so the anchor count's exit keeps it when the focus moves.
+    write("TypLange = 1, Edit_Lange = 700, Schienenprofil = 3, AnzahlAnkerEnable = 'true', AnzahlAnker = 4");
     switchTo(*s, 1);
     EXPECT_EQ(m.profileIndex, 3);
     EXPECT_EQ(m.profilesToEvaluate, 1);
-    EXPECT_NEAR(m.anchorSpacingPerProfile[3], 316.6667f, 1e-3);
+    EXPECT_NEAR(m.anchorSpacingPerProfile[3], 216.6667f, 1e-3);
     EXPECT_TRUE(p.ChB_AnzahlAnker.checked());
     EXPECT_TRUE(p.E_AnzahlAnker.enabled());
     EXPECT_EQ(p.E_AnzahlAnker.text(), "4");
@@ -176,6 +177,8 @@ TEST_F(ChannelLoad, LoadsLengthsCountsProfilesAndTheBracketLayoutAsSelectionsWou
     // A bracket row: stand-off hidden and cleared, slotted hole and its values shown.
     write("KonsoleEnable = 'true', LanglochEnable = 'true', Zahnschebendicke = 4, KonsoleEinspanngrad = 1.5, "
           "AbstMontEnable = 'true', Abstand = 30");
+    // the position's bracket variant, whose handler runs after the loads
+    dataOf(*s).live().execute("UPDATE Menu01_Position SET KonBerJ = 1 WHERE PositionNames = :n", {{"n", first}});
     switchTo(*s, 1);
     EXPECT_FALSE(p.ChB_AbstMont.checked());
     EXPECT_FALSE(p.ChB_AbstMont.visible());

@@ -1,0 +1,55 @@
+// A switch of the bracket variant on the started program with its real project file: the window
+// and panels rearranged, the bracket analysis and views, the table step (the position's rows
+// loaded, the variant being in the file already) and the store.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+#include "app/App.h"
+#include "app/Form_00_Haupt.h"
+#include "platform/ui/ScriptedHost.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct StartedProgram {
+    StartedProgram() {
+        folder = fs::temp_directory_path() / ("qorvane-switch-bench-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "Projects");
+        app = std::make_unique<App>(host);
+        app->setProgramFolder(folder.string());
+        app->start();
+        host.runPosted();
+    }
+    ~StartedProgram() {
+        app.reset();
+        fs::remove_all(folder);
+    }
+    fs::path folder;
+    ui::ScriptedHost host;
+    std::unique_ptr<App> app;
+};
+
+// Variant 1 and variant 3 in turn; after the first round both have their rows, so each switch
+// loads the position's rows.
+void BM_BracketVariantSwitch(benchmark::State& state) {
+    StartedProgram p;
+    TForm00_Haupt& main = p.app->mainWindow();
+    main.KonsoleV1Click();
+    main.KonsoleV3Click();
+    bool first = true;
+    for (auto _ : state) {
+        if (first)
+            main.KonsoleV1Click();
+        else
+            main.KonsoleV3Click();
+        first = !first;
+    }
+}
+BENCHMARK(BM_BracketVariantSwitch)->Unit(benchmark::kMillisecond);
+
+} // namespace

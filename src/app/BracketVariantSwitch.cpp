@@ -1,0 +1,286 @@
+// The bracket menu of the main window: a position without a bracket or with bracket variant 1, 2
+// or 3. Each handler rearranges the window, the channel panel and the two bracket accordion
+// panels, lets the project file give or take the variant's rows, and stores the position.
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "app/App.h"
+#include "app/AppRuleControls.h"
+#include "app/Form_00_Haupt.h"
+#include "app/Form_ProgressBar.h"
+#include "model/ProjectModel.h"
+#include "model/RulesPlacement.h"
+#include "panels/BindingTable.h"
+#include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_07_Belastung.h"
+#include "panels/Form_09_1_Konsolenabmessungen.h"
+#include "panels/Form_09_2_Konsolenabmessungen.h"
+#include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/Form_10_1_KonsolenBelastung.h"
+#include "panels/Form_10_2_KonsolenBelastung.h"
+#include "panels/Form_10_3_KonsolenBelastung.h"
+#include "panels/PanelContext.h"
+#include "platform/ui/Host.h"
+
+namespace {
+
+constexpr int kTab2D = 0;
+constexpr int kTabBracket = 1;
+constexpr int kTab3D = 2;
+
+// Per variant (index 1 to 3): glyph, dimension panel height, load panel height.
+struct VariantLayout {
+    const char* glyph;
+    int dimensionHeight;
+    int loadHeight;
+};
+constexpr std::array<VariantLayout, 4> kLayouts = {{
+    {"04_V0_konsole_QOR", 0, 0},
+    {"04_V1_konsole_QOR", 342, 262},
+    {"04_V2_konsole_QOR", 286, 262},
+    {"04_V3_konsole_QOR", 510, 332},
+}};
+constexpr int kDimensionPanelTop = 200;
+constexpr int kLoadPanelTop = 250;
+
+// The channel panel's bracket controls and where they stand with a bracket.
+struct PlacedControl {
+    const char* name;
+    int top;
+};
+constexpr PlacedControl kBracketControls[] = {
+    {"ChB_Langloch", 75},         {"E_Zahnschebendicke", 98}, {"Label9", 100},
+    {"L_Zahnschebendicke", 106},  {"Label10", 124},           {"E_KonsoleEinspanngrad", 125},
+    {"Label11", 132},             {"L_KonsoleEinspanngrad", 134},
+};
+constexpr const char* kStandoffControls[] = {"ChB_AbstMont",   "L_Abstand", "Label2", "E_Abstand",
+                                              "L_Einspanngrad", "Label4",    "Label5", "E_Einspanngrad"};
+
+// The dimension windows' group boxes by variant.
+constexpr const char* kDimensionWindows[] = {"", "Form09_1_Konsolenabmessungen", "Form09_2_Konsolenabmessungen",
+                                             "Form09_3_Konsolenabmessungen"};
+
+// The model's bracket in the variant's edits, as the docks show it; the general bracket's grid
+// refilled from the bolt positions.
+void showModelBracket(App& app, int variant, BracketLoadPanel& loads) {
+    const ProjectModel& m = app.model();
+    if (ui::Form* window = app.panelContext().services().window(kDimensionWindows[variant]))
+        if (const BindingTable* table = bindingTableOf(window->name()))
+            for (const ControlBinding& row : table->rows)
+                if (row.kind == BindingKind::WholeNumberEdit || row.kind == BindingKind::DecimalEdit)
+                    showBound(*window, row, m);
+    if (variant == 3) app.window<TForm09_3_Konsolenabmessungen>().ShowBoltRows();
+    loads.ShowModelValues();
+}
+
+void selectItem(ui::ComboBox& box, int item) {
+    if (item >= 0 && item < box.itemCount()) box.setText(box.items()[static_cast<size_t>(item)]);
+    box.setItemIndex(item);
+}
+
+} // namespace
+
+void TForm00_Haupt::wireBracketVariantEvents() {
+    KonsoleV0.OnClick = [this](ui::Control&) { ui::runGuarded(host(), [this] { KonsoleV0Click(); }); };
+    KonsoleV1.OnClick = [this](ui::Control&) { ui::runGuarded(host(), [this] { KonsoleV1Click(); }); };
+    KonsoleV2.OnClick = [this](ui::Control&) { ui::runGuarded(host(), [this] { KonsoleV2Click(); }); };
+    KonsoleV3.OnClick = [this](ui::Control&) { ui::runGuarded(host(), [this] { KonsoleV3Click(); }); };
+}
+
+void TForm00_Haupt::KonsoleV0Click() {
+    ProjectModel& m = app_.model();
+    ProjectStorage& storage = *app_.services().storage;
+    auto& channel = app_.window<TForm02_SchieneSchraube>();
+    auto& loads = app_.window<TForm07_Belastung>();
+    try {
+        // 1. covers over the drawing and the accordion, every panel folded
+        Panel_Image_Blink_Aus.show();
+        Panel_Group_Blink_Aus.show();
+        for (ui::CategoryPanel* p : CategoryPanels)
+            p->collapse();
+        // 2. the menu and the button
+        KonsoleV0.setEnabled(false);
+        for (ui::MenuItem* item : {&KonsoleV1, &KonsoleV2, &KonsoleV3})
+            item->setEnabled(true);
+        SpBtn_Konsolen.setGlyph(kLayouts[0].glyph);
+        // 3. a user's choice: one single load on the first profile at the first standard length,
+        // each chosen through its panel's own handler so the model follows the lists
+        if (m.isLoadingProject == 0) {
+            m.bracketVariant = 0;
+            m.loadCount = 1;
+            m.loadArrangement = 1;
+            m.bracketX = 0;
+            selectItem(channel.CB_Schienenprofil, 1);
+            channel.CB_SchienenprofilChange();
+            selectItem(channel.CB_TypLange, 0);
+            channel.CB_TypLangeChange();
+            channel.CB_Lange.setStyle(ui::ComboStyle::DropDownList);
+            channel.CB_Lange.show();
+            selectItem(channel.CB_Lange, 1);
+            channel.CB_LangeChange();
+            channel.E_AnzahlAnker.setText(
+                std::to_string(m.anchorCountPerProfile.at(static_cast<size_t>(m.profileIndex))));
+            selectItem(loads.CB_Lasttyp, 0);
+            loads.ApplyLoadType();
+            m.loadCount = 1;
+            loads.E_AnzahlLast.setText("1");
+        }
+        // 4. the pages: "2D" and "3D"
+        if (PageControl1.activePageIndex() == kTab3D) PageControl1.setActivePageIndex(kTab2D);
+        TabSheet1.setTabVisible(true);
+        TabSheet3.setTabVisible(true);
+        TabSheet2.setTabVisible(false);
+        // 5. no slotted hole; the stand-off rows instead of the bracket rows
+        const bool slotted = channel.ChB_Langloch.checked();
+        channel.ChB_Langloch.setChecked(false);
+        if (!slotted) channel.ChB_LanglochClick();
+        for (const PlacedControl& c : kBracketControls)
+            if (ui::Control* control = channel.findControl(c.name)) control->hide();
+        for (const char* name : kStandoffControls)
+            if (ui::Control* control = channel.findControl(name)) control->show();
+        // 6. the channel loads again
+        m.hasValidResults = 0;
+        PlaceLoadsAlongChannel(m, rules());
+        ComputeLoadSlidingRange(m, rules(), m.profileIndex, 1);
+        RefreshChannelViews();
+        RunInputChecks();
+        // 7.
+        PageControl1.setActivePageIndex(kTab2D);
+        storage.FocusPositionTree();
+        // 8.
+        Panel_Image_Blink_Aus.hide();
+        Panel_Group_Blink_Aus.hide();
+        categoryPanel(1).expand();
+    } catch (...) {
+        Panel_Image_Blink_Aus.hide();
+        Panel_Group_Blink_Aus.hide();
+        throw;
+    }
+    // 9.
+    storage.StoreBracketVariant(0);
+}
+
+void TForm00_Haupt::KonsoleV1Click() {
+    switchToBracket(1);
+}
+void TForm00_Haupt::KonsoleV2Click() {
+    switchToBracket(2);
+}
+void TForm00_Haupt::KonsoleV3Click() {
+    switchToBracket(3);
+}
+
+// The variant's dimension group boxes shown, the other variants' hidden.
+void TForm00_Haupt::arrangeBracketPanels(int variant) {
+    for (int k = 1; k <= 3; ++k) {
+        ui::Form* dimensions = app_.panelContext().services().window(kDimensionWindows[k]);
+        for (const std::string& box : {"GrB_Konsole" + std::to_string(k), "GrB_Schrauben" + std::to_string(k)})
+            if (ui::Control* c = dimensions ? dimensions->findControl(box) : nullptr) c->setVisible(k == variant);
+    }
+}
+
+void TForm00_Haupt::switchToBracket(int n) {
+    ProjectModel& m = app_.model();
+    ProjectStorage& storage = *app_.services().storage;
+    TFormProgressBar& progress = app_.window<TFormProgressBar>();
+    auto& channel = app_.window<TForm02_SchieneSchraube>();
+    BracketLoadPanel* loadPanels[] = {nullptr, &app_.window<TForm10_1_KonsolenBelastung>(),
+                                      &app_.window<TForm10_2_KonsolenBelastung>(),
+                                      &app_.window<TForm10_3_KonsolenBelastung>()};
+    BracketLoadPanel& loadPanel = *loadPanels[n];
+    const VariantLayout& layout = kLayouts[static_cast<size_t>(n)];
+    auto uncover = [&] {
+        Panel_Image_Blink_Aus.hide();
+        Panel_Group_Blink_Aus.hide();
+        progress.End();
+    };
+    try {
+        // 1. covers, panels folded, menu and button
+        Panel_Image_Blink_Aus.show();
+        Panel_Group_Blink_Aus.show();
+        for (ui::CategoryPanel* p : CategoryPanels)
+            p->collapse();
+        for (int k = 0; k <= 3; ++k)
+            (k == 0 ? KonsoleV0 : k == 1 ? KonsoleV1 : k == 2 ? KonsoleV2 : KonsoleV3).setEnabled(k != n);
+        SpBtn_Konsolen.setGlyph(layout.glyph);
+        // 2.
+        progress.Start();
+        // 3. a user's switch shows the model's bracket in the variant's panels, so that the rows the
+        // table step writes and the calculation agree; brackets 1 and 2 carry 2 to 10 bolts,
+        // centred on the plate
+        if (m.isLoadingProject == 0) {
+            if (n != 3) m.bracketBoltCount = std::clamp(m.bracketBoltCount, 2, 10);
+            showModelBracket(app_, n, loadPanel);
+        }
+        if (n != 3) {
+            const float s = m.bracketBoltSpacing;
+            const float b = m.bracketB;
+            const int count = m.bracketBoltCount;
+            for (int i = 1; i <= count; ++i)
+                m.bracketBoltX.at(static_cast<size_t>(i)) =
+                    static_cast<float>(i - 1) * s + (b - static_cast<float>(count - 1) * s) / 2;
+        }
+        // 4. before the docks, which act only for their own variant
+        m.bracketVariant = n;
+        // 5. the pages: "Konsole" only, for now
+        if (PageControl1.activePageIndex() == kTab3D) PageControl1.setActivePageIndex(kTabBracket);
+        TabSheet3.setTabVisible(false);
+        TabSheet1.setTabVisible(false);
+        TabSheet2.setTabVisible(true);
+        // 6. the bracket rows of the channel panel in the stand-off rows' places; no stand-off
+        for (const PlacedControl& c : kBracketControls)
+            if (ui::Control* control = channel.findControl(c.name)) {
+                control->show();
+                control->setTop(c.top);
+            }
+        const bool standoff = channel.ChB_AbstMont.checked();
+        channel.ChB_AbstMont.setChecked(false);
+        if (!standoff) channel.ChB_AbstMontClick();
+        for (const char* name : kStandoffControls)
+            if (ui::Control* control = channel.findControl(name)) control->hide();
+        // 7. the dimensions panel
+        ui::CategoryPanel& dimensions = categoryPanel(9);
+        dimensions.expand();
+        arrangeBracketPanels(n);
+        dimensions.setHeight(layout.dimensionHeight);
+        dimensions.setTop(kDimensionPanelTop);
+        if (n == 1) app_.window<TForm09_1_Konsolenabmessungen>().DockIntoCategoryPanel();
+        if (n == 2) app_.window<TForm09_2_Konsolenabmessungen>().DockIntoCategoryPanel();
+        if (n == 3) app_.window<TForm09_3_Konsolenabmessungen>().DockIntoCategoryPanel();
+        // 8. the loads panel
+        ui::CategoryPanel& bracketLoads = categoryPanel(10);
+        if (n == 2) bracketLoads.show();
+        bracketLoads.expand();
+        for (int k = 1; k <= 3; ++k)
+            loadPanels[k]->groupBox().setVisible(k == n);
+        bracketLoads.setHeight(layout.loadHeight);
+        bracketLoads.setTop(kLoadPanelTop);
+        loadPanel.DockIntoCategoryPanel();
+        // 9. the bracket's loads on the channel
+        m.hasValidResults = 0;
+        PlaceLoadsAlongChannel(m, rules());
+        ComputeLoadSlidingRange(m, rules(), m.profileIndex, 1);
+        RefreshBracketViews();
+        if (n == 1) RunInputChecks();
+        // 10. the tabs read "Konsole", "3D"
+        PageControl1.setActivePageIndex(kTabBracket);
+        TabSheet3.setTabVisible(true);
+        // 11. the variant's rows: created, inserted or loaded
+        storage.RunBracketTableStep(n);
+        storage.FocusPositionTree();
+        // 12.
+        Panel_Image_Blink_Aus.hide();
+        Panel_Group_Blink_Aus.hide();
+        categoryPanel(9).expand();
+        categoryPanel(10).expand();
+        categoryPanel(1).expand();
+        progress.End();
+    } catch (...) {
+        uncover();
+        throw;
+    }
+    // 13.
+    storage.StoreBracketVariant(n);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <optional>
+
+#include "panels/BindingTable.h"
+#include "panels/BracketLoadLayout.h"
+#include "platform/ui/Form.h"
+
+class PanelContext;
+
+// What the three bracket load panels share: the distance and force commits, the fire switch and
+// lists that mirror the loads panel and the other two bracket load panels, and the dock into the
+// bracket-load accordion panel. Each panel names its handlers and controls; this class runs them.
+class BracketLoadPanel : public ui::Form {
+public:
+    PanelContext& context() { return context_; }
+    // The bracket variant whose loads the panel holds (1 to 3).
+    int variant() const { return variant_; }
+    const BindingTable& bindingTable() const { return table_; }
+
+    // Once, and only while the panel's own variant is active: the edits show the model's values,
+    // the group box moves into the bracket-load accordion panel. The fire controls keep their state.
+    void DockIntoCategoryPanel();
+    bool isDocked = false;
+    // The edits show the model's loads: distances as whole numbers, forces and moments with two
+    // decimals.
+    void ShowModelValues();
+
+    // The fire settings of a stored row: the switch set as a user would (its handler runs when the
+    // state changes), the lists at their items with the model's class and direction, the same
+    // shown on the other three panels; with fire on, c_min follows the direction.
+    void LoadFireSettings(bool on, int resistanceItem, int exposureItem);
+
+    ui::GroupBox& groupBox() { return *group_; }
+    const BracketFireControls& fireControls() const { return *fire_; }
+
+protected:
+    BracketLoadPanel(PanelContext& context, const char* name, int variant, const BindingTable& table);
+    // Called by the panel once its controls exist: the fire handlers and the symbols' colours.
+    void setUp(ui::GroupBox& group, const BracketFireControls& fire, std::initializer_list<BracketLoadRow> rows);
+
+    // Distance commit: an empty edit shows the member again; below 0 becomes 0, above `upper`
+    // becomes `upper` (both written into the edit); then the bracket views are redrawn unless an
+    // exit redraw is suppressed.
+    void commitDistance(const char* edit, double upper);
+    // Force and moment commit: at most 1000, no lower limit, shown with two decimals; redraw as above.
+    void commitForce(const char* edit);
+
+    // The fire switch: on or off in the model with the c_min of every profile, the lists enabled
+    // with it, the same state given to the loads panel and the other bracket load panels (their
+    // own handlers run); then the input checks.
+    void fireSwitched();
+    // The fire lists: the model's value, the same item shown on the other three panels, the focus
+    // to the main window. A new flame direction with fire on takes effect on c_min at once.
+    void resistanceChosen();
+    void exposureChosen();
+
+private:
+    void redrawAfterExit();
+    PanelContext& context_;
+    const int variant_;
+    const BindingTable& table_;
+    ui::GroupBox* group_ = nullptr;
+    std::optional<BracketFireControls> fire_;
+};

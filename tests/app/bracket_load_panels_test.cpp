@@ -1,0 +1,197 @@
+// The three bracket load panels on a started program: the distance and force commits with their
+// limits, the key filters, the fire switch and lists that mirror the loads panel, and the dock.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "PanelTestSupport.h"
+#include "panels/Form_07_Belastung.h"
+#include "panels/Form_10_1_KonsolenBelastung.h"
+#include "panels/Form_10_2_KonsolenBelastung.h"
+#include "panels/Form_10_3_KonsolenBelastung.h"
+#include "panels/PanelContext.h"
+#include "texts/LanguageSwitch.h"
+
+namespace {
+
+struct BracketLoadsFixture : PanelFixture {
+    BracketLoadsFixture() {
+        app->ui().setDecimalSeparator('.');
+        ProjectModel& model = m();
+        model.bracketB = 200;
+        model.bracketH = 300;
+        model.bracketAr1 = 80;
+        model.bracketAr2 = 80;
+    }
+    TForm10_1_KonsolenBelastung& p1() { return app->window<TForm10_1_KonsolenBelastung>(); }
+    TForm10_2_KonsolenBelastung& p2() { return app->window<TForm10_2_KonsolenBelastung>(); }
+    TForm10_3_KonsolenBelastung& p3() { return app->window<TForm10_3_KonsolenBelastung>(); }
+    TForm07_Belastung& loads() { return app->window<TForm07_Belastung>(); }
+    // Types the text as a paste would and leaves the edit; returns whether the bracket views were
+    // redrawn by the exit.
+    bool enterAndRedrawn(ui::Edit& edit, const std::string& text) {
+        log.calls.clear();
+        enter(edit, text);
+        return log.has("bracket views");
+    }
+};
+
+// Typed text, what the edit shows after leaving it and what the model holds; limits by hand:
+// a_x <= b = 200, a_z <= h = 300, a_y <= a_r1 + a_r2 = 160 (variants 2 and 3), forces <= 1000.
+TEST(BracketLoadPanels, CommitsTakeTheirLimitsAndFormats) {
+    BracketLoadsFixture f;
+    struct Case {
+        const char* window;
+        const char* edit;
+        const char* typed;
+        const char* shown;
+        float stored;
+        float ProjectModel::*member;
+    };
+    const Case cases[] = {
+        {"Form10_1_KonsolenBelastung", "E_KonAx", "250", "200", 200, &ProjectModel::bracketAx},
+        {"Form10_1_KonsolenBelastung", "E_KonAx", "150", "150", 150, &ProjectModel::bracketAx},
+        {"Form10_1_KonsolenBelastung", "E_KonAx", "-5", "0", 0, &ProjectModel::bracketAx},
+        {"Form10_1_KonsolenBelastung", "E_KonAz", "450", "300", 300, &ProjectModel::bracketAz},
+        {"Form10_2_KonsolenBelastung", "E_2_KonAy", "300", "160", 160, &ProjectModel::bracketAy},
+        {"Form10_2_KonsolenBelastung", "E_2_KonAz", "301", "300", 300, &ProjectModel::bracketAz},
+        {"Form10_3_KonsolenBelastung", "E_3_KonAx", "201", "200", 200, &ProjectModel::bracketAx},
+        {"Form10_3_KonsolenBelastung", "E_3_KonAy", "161", "160", 160, &ProjectModel::bracketAy},
+        {"Form10_1_KonsolenBelastung", "E_KonNd", "1500", "1000.00", 1000, &ProjectModel::bracketNd},
+        {"Form10_1_KonsolenBelastung", "E_KonNd", "-1500", "-1500.00", -1500, &ProjectModel::bracketNd},
+        {"Form10_1_KonsolenBelastung", "E_KonVyd", "12,5", "12.50", 12.5f, &ProjectModel::bracketVyd},
+        {"Form10_2_KonsolenBelastung", "E_2_KonVxd", ".5", "0.50", 0.5f, &ProjectModel::bracketVxd},
+        {"Form10_3_KonsolenBelastung", "E_3_KonMzd", "2000", "1000.00", 1000, &ProjectModel::bracketMzd},
+        {"Form10_3_KonsolenBelastung", "E_3_KonMyd", "-7,25", "-7.25", -7.25f, &ProjectModel::bracketMyd},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.edit) + " " + c.typed);
+        auto& edit = f.app->panelContext().services().window(c.window)->get<ui::Edit>(c.edit);
+        EXPECT_TRUE(f.enterAndRedrawn(edit, c.typed));
+        EXPECT_EQ(edit.text(), c.shown);
+        EXPECT_FLOAT_EQ(f.m().*c.member, c.stored);
+    }
+}
+
+TEST(BracketLoadPanels, EmptiedEditsShowTheStoredValueAndSuppressedExitsDoNotRedraw) {
+    BracketLoadsFixture f;
+    f.m().bracketAx = 120;
+    f.m().bracketVyd = 3;
+    EXPECT_TRUE(f.enterAndRedrawn(f.p1().E_KonAx, ""));
+    EXPECT_EQ(f.p1().E_KonAx.text(), "120");
+    EXPECT_TRUE(f.enterAndRedrawn(f.p1().E_KonVyd, ""));
+    EXPECT_EQ(f.p1().E_KonVyd.text(), "3.00");
+    // the calculate road commits without the redraw and clears the flag
+    f.m().suppressExitRedraw = 1;
+    EXPECT_FALSE(f.enterAndRedrawn(f.p3().E_3_KonNd, "5"));
+    EXPECT_FLOAT_EQ(f.m().bracketNd, 5);
+    EXPECT_EQ(f.m().suppressExitRedraw, 0);
+}
+
+// Distances take digits only; forces one leading sign and one decimal separator.
+TEST(BracketLoadPanels, KeyFiltersDiscardWhatTheEditCannotHold) {
+    BracketLoadsFixture f;
+    struct Case {
+        ui::Edit* edit;
+        const char* before;
+        char32_t key;
+        bool passes;
+    };
+    const Case cases[] = {
+        {&f.p1().E_KonAx, "12", U'.', false}, {&f.p1().E_KonAx, "12", U'-', false},
+        {&f.p2().E_2_KonAy, "12", U'7', true}, {&f.p1().E_KonNd, "-5", U'-', false},
+        {&f.p1().E_KonNd, "", U'-', true},    {&f.p1().E_KonNd, "5", U',', true},
+        {&f.p3().E_3_KonMxd, "5.1", U'.', false}, {&f.p3().E_3_KonMxd, "5", U'a', false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.edit->name() + " '" + c.before + "'");
+        c.edit->setText(c.before);
+        c.edit->setSelection(static_cast<int>(c.edit->text().size()), 0);
+        EXPECT_EQ(c.edit->typeChar(c.key), c.passes);
+    }
+}
+
+// Ticking the fire switch of the variant-2 panel ticks the loads panel's and the other two bracket
+// panels' switches, enables every fire list and takes c_min of all ten profiles from the fire
+// table of the flame direction; clearing it anywhere puts the normal table back.
+TEST(BracketLoadPanels, FireSwitchAndListsMirrorTheFourPanels) {
+    BracketLoadsFixture f;
+    ProjectModel& m = f.m();
+    for (size_t p = 1; p <= 10; ++p) {
+        m.cMinNormalPerProfile[p] = 50.0f + static_cast<float>(p);
+        m.cMinFireOneSidedPerProfile[p] = 100.0f + static_cast<float>(p);
+        m.cMinFireMultiSidedPerProfile[p] = 200.0f + static_cast<float>(p);
+    }
+    m.flameDirection = 1;
+    f.p2().ChB_2_Brandbelastung.toggleByUser(true);
+    EXPECT_EQ(m.fireDesignEnabled, 1);
+    for (ui::CheckBox* box : {&f.loads().ChB_Brandbelastung07, &f.p1().ChB_Brandbelastung, &f.p3().ChB_3_Brandbelastung})
+        EXPECT_TRUE(box->checked()) << box->name();
+    for (ui::Control* list : {static_cast<ui::Control*>(&f.loads().CB_FeuerWiderStDauer),
+                              static_cast<ui::Control*>(&f.p1().CB_Beflammungs),
+                              static_cast<ui::Control*>(&f.p2().CB_2_Feuerwiderst),
+                              static_cast<ui::Control*>(&f.p3().CB_3_Beflammungs)})
+        EXPECT_TRUE(list->enabled()) << list->name();
+    for (size_t p = 1; p <= 10; ++p)
+        EXPECT_FLOAT_EQ(m.cMinPerProfile[p], 100.0f + static_cast<float>(p)) << p;
+    // a class chosen on panel 3 shows on the other three; a direction with fire on takes effect
+    f.choose(f.p3().CB_3_Feuerwiderst, 3);
+    EXPECT_EQ(m.fireResistanceClass, 4);
+    EXPECT_EQ(f.loads().CB_FeuerWiderStDauer.itemIndex(), 3);
+    EXPECT_EQ(f.p1().CB_Feuerwiderst.text(), "R120");
+    f.choose(f.p1().CB_Beflammungs, 1);
+    EXPECT_EQ(m.flameDirection, 2);
+    EXPECT_EQ(f.loads().CB_BeflammRichtung.itemIndex(), 1);
+    EXPECT_EQ(f.p2().CB_2_Beflammungs.itemIndex(), 1);
+    EXPECT_FLOAT_EQ(m.cMinPerProfile[7], 207);
+    EXPECT_TRUE(f.main().E_FocusAus.focused());
+    // cleared on the loads panel: all four off, the lists disabled, normal c_min
+    f.loads().ChB_Brandbelastung07.toggleByUser(false);
+    EXPECT_EQ(m.fireDesignEnabled, 0);
+    EXPECT_FALSE(f.p2().ChB_2_Brandbelastung.checked());
+    EXPECT_FALSE(f.p3().CB_3_Feuerwiderst.enabled());
+    EXPECT_FLOAT_EQ(m.cMinPerProfile[10], 60);
+}
+
+// The dock acts only while its own variant is active, once, and shows the model's loads.
+TEST(BracketLoadPanels, DockActsOnceForItsOwnVariant) {
+    BracketLoadsFixture f;
+    ProjectModel& m = f.m();
+    auto& panel10 = f.main().categoryPanel(10);
+    m.bracketVariant = 2;
+    f.p1().DockIntoCategoryPanel();
+    EXPECT_FALSE(f.p1().isDocked);
+    m.bracketAx = 40;
+    m.bracketNd = 12.5f;
+    m.bracketVyd = 3;
+    m.bracketVxd = 0;
+    m.bracketVariant = 1;
+    f.p1().DockIntoCategoryPanel();
+    EXPECT_TRUE(f.p1().isDocked);
+    EXPECT_EQ(f.p1().GrB_KonsoleBelastung1.parent(), &panel10);
+    EXPECT_TRUE(panel10.collapsed());
+    EXPECT_EQ(f.p1().E_KonAx.text(), "40");
+    EXPECT_EQ(f.p1().E_KonNd.text(), "12.50");
+    EXPECT_EQ(f.p1().E_KonVyd.text(), "3.00");
+    EXPECT_EQ(f.p1().E_KonVxd.text(), "0.00");
+    // docked: a later call changes nothing
+    m.bracketAx = 99;
+    f.p1().DockIntoCategoryPanel();
+    EXPECT_EQ(f.p1().E_KonAx.text(), "40");
+}
+
+// The moment captions of the general bracket read kNm in every language.
+TEST(BracketLoadPanels, MomentCaptionsReadKilonewtonMetres) {
+    BracketLoadsFixture f;
+    for (int language = 0; language < 4; ++language) {
+        SCOPED_TRACE(language);
+        f.main().SwitchLanguage(language);
+        for (ui::Label* caption : {&f.p3().L_3_KonMzd, &f.p3().L_3_KonMxd, &f.p3().L_3_KonMyd}) {
+            EXPECT_NE(caption->caption().find("[kNm]"), std::string::npos) << caption->caption();
+            EXPECT_EQ(caption->caption().find("kN/m"), std::string::npos);
+        }
+    }
+}
+
+} // namespace

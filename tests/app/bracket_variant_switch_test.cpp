@@ -1,0 +1,222 @@
+// The bracket menu's four handlers on a started program with a recording storage: what each
+// variant does to the window, the channel panel and the bracket panels, the order of its storage
+// steps, the user's switch to no bracket, and a failing table step.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "PanelTestSupport.h"
+#include "app/Form_ProgressBar.h"
+#include "panels/Form_07_Belastung.h"
+#include "panels/Form_10_1_KonsolenBelastung.h"
+#include "panels/Form_10_2_KonsolenBelastung.h"
+#include "panels/Form_10_3_KonsolenBelastung.h"
+
+namespace {
+
+struct SwitchFixture : PanelFixture {
+    SwitchFixture() { app->ui().setDecimalSeparator('.'); }
+    ui::MenuItem& item(int v) {
+        TForm00_Haupt& w = main();
+        return v == 0 ? w.KonsoleV0 : v == 1 ? w.KonsoleV1 : v == 2 ? w.KonsoleV2 : w.KonsoleV3;
+    }
+    BracketLoadPanel& loadPanel(int v) {
+        if (v == 1) return app->window<TForm10_1_KonsolenBelastung>();
+        if (v == 2) return app->window<TForm10_2_KonsolenBelastung>();
+        return app->window<TForm10_3_KonsolenBelastung>();
+    }
+    // The storage's calls of the switch, in order.
+    std::vector<std::string> storageCalls() const {
+        std::vector<std::string> calls;
+        for (const std::string& c : log.calls)
+            if (c.rfind("table step", 0) == 0 || c.rfind("store variant", 0) == 0) calls.push_back(c);
+        return calls;
+    }
+    bool covered() { return main().Panel_Image_Blink_Aus.visible() || main().Panel_Group_Blink_Aus.visible(); }
+};
+
+// Per variant, written from the switch's table: glyph, heights of the two bracket panels.
+struct VariantCase {
+    int variant;
+    const char* glyph;
+    int dimensionHeight;
+    int loadHeight;
+};
+const VariantCase kVariants[] = {
+    {1, "04_V1_konsole_QOR", 342, 262},
+    {2, "04_V2_konsole_QOR", 286, 262},
+    {3, "04_V3_konsole_QOR", 510, 332},
+};
+
+TEST(BracketVariantSwitch, EachVariantArrangesTheWindowAndStoresAfterItsTableStep) {
+    for (const VariantCase& c : kVariants) {
+        SCOPED_TRACE(c.variant);
+        SwitchFixture f;
+        TForm00_Haupt& w = f.main();
+        // from the 3D page the switch goes to the bracket page
+        w.PageControl1.setActivePageIndex(2);
+        f.log.calls.clear();
+        f.item(c.variant).click();
+        EXPECT_TRUE(f.host.exceptions.empty());
+        EXPECT_EQ(f.m().bracketVariant, c.variant);
+        EXPECT_EQ(f.storageCalls(), (std::vector<std::string>{"table step " + std::to_string(c.variant),
+                                                              "store variant " + std::to_string(c.variant)}));
+        // menu: only the chosen item is off; the button shows the variant
+        for (int v = 0; v <= 3; ++v)
+            EXPECT_EQ(f.item(v).enabled(), v != c.variant) << v;
+        EXPECT_EQ(w.SpBtn_Konsolen.glyph(), c.glyph);
+        // tabs "Konsole" and "3D", the bracket page active
+        EXPECT_FALSE(w.TabSheet1.tabVisible());
+        EXPECT_TRUE(w.TabSheet2.tabVisible());
+        EXPECT_TRUE(w.TabSheet3.tabVisible());
+        EXPECT_EQ(w.PageControl1.activePageIndex(), 1);
+        // the bracket panels: heights and tops, the variant's load group box alone shown
+        EXPECT_EQ(w.categoryPanel(9).height(), c.dimensionHeight);
+        EXPECT_EQ(w.categoryPanel(10).height(), c.loadHeight);
+        EXPECT_EQ(w.categoryPanel(9).top(), 200);
+        EXPECT_EQ(w.categoryPanel(10).top(), 250);
+        for (int v = 1; v <= 3; ++v)
+            EXPECT_EQ(f.loadPanel(v).groupBox().visible(), v == c.variant) << v;
+        EXPECT_TRUE(f.loadPanel(c.variant).isDocked);
+        EXPECT_EQ(f.loadPanel(c.variant).groupBox().parent(), &w.categoryPanel(10));
+        // the accordion ends on the project panel, with the bracket panels offered and not the loads
+        EXPECT_FALSE(w.categoryPanel(1).collapsed());
+        EXPECT_TRUE(w.categoryPanel(9).visible());
+        EXPECT_TRUE(w.categoryPanel(10).visible());
+        EXPECT_FALSE(w.categoryPanel(7).visible());
+        // the channel panel: the bracket rows in the stand-off rows' places
+        auto& ch = f.channel();
+        EXPECT_TRUE(ch.ChB_Langloch.visible());
+        EXPECT_EQ(ch.ChB_Langloch.top(), 75);
+        EXPECT_EQ(ch.E_Zahnschebendicke.top(), 98);
+        EXPECT_EQ(ch.L_Zahnschebendicke.top(), 106);
+        EXPECT_EQ(ch.E_KonsoleEinspanngrad.top(), 125);
+        EXPECT_EQ(ch.L_KonsoleEinspanngrad.top(), 134);
+        EXPECT_FALSE(ch.ChB_AbstMont.visible());
+        EXPECT_FALSE(ch.ChB_AbstMont.checked());
+        EXPECT_FALSE(ch.E_Abstand.visible());
+        EXPECT_FALSE(f.covered());
+        EXPECT_FALSE(f.app->window<TFormProgressBar>().visible());
+    }
+}
+
+// Variant 1 with 3 bolts at 100 mm on a 200 mm plate: x_i = (i - 1) s + (b - (n - 1) s) / 2
+// = 0, 100, 200.
+TEST(BracketVariantSwitch, BracketsOneAndTwoCentreTheirBoltsOnThePlate) {
+    SwitchFixture f;
+    ProjectModel& m = f.m();
+    m.bracketBoltCount = 3;
+    m.bracketBoltSpacing = 100;
+    m.bracketB = 200;
+    f.main().KonsoleV1Click();
+    EXPECT_FLOAT_EQ(m.bracketBoltX[1], 0);
+    EXPECT_FLOAT_EQ(m.bracketBoltX[2], 100);
+    EXPECT_FLOAT_EQ(m.bracketBoltX[3], 200);
+}
+
+// A user's switch first shows the model's bracket in the variant's panels (a panel docked for
+// another position keeps no stale text) and limits the bolt count of brackets 1 and 2 to 2..10;
+// while a project loads the loaded values stand.
+TEST(BracketVariantSwitch, UsersSwitchShowsTheModelsBracket) {
+    SwitchFixture f;
+    ProjectModel& m = f.m();
+    auto& p1 = f.app->window<TForm10_1_KonsolenBelastung>();
+    f.main().KonsoleV1Click();
+    p1.E_KonAx.setText("77");
+    m.bracketAx = 35;
+    m.bracketNd = -20;
+    m.bracketBoltCount = 12;
+    m.bracketBoltSpacing = 50;
+    m.bracketB = 500;
+    f.main().KonsoleV0Click();
+    f.main().KonsoleV1Click();
+    EXPECT_EQ(p1.E_KonAx.text(), "35");
+    EXPECT_EQ(p1.E_KonNd.text(), "-20.00");
+    EXPECT_EQ(m.bracketBoltCount, 10);
+    // 10 bolts at 50 on 500: the first at (500 - 450) / 2 = 25, the last at 475
+    EXPECT_FLOAT_EQ(m.bracketBoltX[1], 25);
+    EXPECT_FLOAT_EQ(m.bracketBoltX[10], 475);
+}
+
+TEST(BracketVariantSwitch, NoBracketByTheUserResetsToOneSingleLoad) {
+    SwitchFixture f;
+    ProjectModel& m = f.m();
+    auto& ch = f.channel();
+    f.main().KonsoleV3Click();
+    f.main().PageControl1.setActivePageIndex(2);
+    m.loadCount = 4;
+    m.loadArrangement = 4;
+    m.bracketX = -25;
+    f.log.calls.clear();
+    f.main().KonsoleV0Click();
+    EXPECT_EQ(m.bracketVariant, 0);
+    EXPECT_EQ(m.loadCount, 1);
+    EXPECT_EQ(m.loadArrangement, 1);
+    EXPECT_EQ(m.bracketX, 0);
+    EXPECT_EQ(ch.CB_Schienenprofil.itemIndex(), 1);
+    EXPECT_EQ(m.profileIndex, 1); // through the list's own handler
+    EXPECT_EQ(ch.CB_TypLange.itemIndex(), 0);
+    EXPECT_EQ(ch.CB_Lange.itemIndex(), 1);
+    EXPECT_EQ(m.channelLength, 150.0f);
+    EXPECT_EQ(ch.E_AnzahlAnker.text(), std::to_string(m.anchorCountPerProfile[1]));
+    EXPECT_EQ(f.app->window<TForm07_Belastung>().CB_Lasttyp.itemIndex(), 0);
+    EXPECT_EQ(f.app->window<TForm07_Belastung>().E_AnzahlLast.text(), "1");
+    // tabs "2D" and "3D", the 2D page active; the stand-off rows back, no slotted hole
+    EXPECT_TRUE(f.main().TabSheet1.tabVisible());
+    EXPECT_FALSE(f.main().TabSheet2.tabVisible());
+    EXPECT_TRUE(f.main().TabSheet3.tabVisible());
+    EXPECT_EQ(f.main().PageControl1.activePageIndex(), 0);
+    EXPECT_TRUE(ch.ChB_AbstMont.visible());
+    EXPECT_FALSE(ch.ChB_Langloch.visible());
+    EXPECT_EQ(m.slottedHoleEnabled, 0);
+    EXPECT_FALSE(f.main().KonsoleV0.enabled());
+    EXPECT_TRUE(f.main().KonsoleV3.enabled());
+    EXPECT_EQ(f.main().SpBtn_Konsolen.glyph(), "04_V0_konsole_QOR");
+    EXPECT_TRUE(f.main().categoryPanel(7).visible());
+    EXPECT_FALSE(f.main().categoryPanel(9).visible());
+    EXPECT_EQ(f.storageCalls(), (std::vector<std::string>{"store variant 0"}));
+}
+
+// The same handler while a project loads keeps the loaded profile, length, loads and variant.
+TEST(BracketVariantSwitch, NoBracketWhileLoadingKeepsTheLoadedPosition) {
+    SwitchFixture f;
+    ProjectModel& m = f.m();
+    auto& ch = f.channel();
+    auto& loads = f.app->window<TForm07_Belastung>();
+    ch.CB_Schienenprofil.selectByUser(4);
+    ch.CB_Lange.selectByUser(6);
+    loads.CB_Lasttyp.selectByUser(2); // regular loads
+    f.enter(loads.E_AnzahlLast, "3");
+    const float length = m.channelLength;
+    ASSERT_EQ(m.loadCount, 3);
+    ASSERT_EQ(m.loadArrangement, 3);
+    m.isLoadingProject = 1;
+    f.main().KonsoleV0Click();
+    m.isLoadingProject = 0;
+    EXPECT_EQ(m.profileIndex, 4);
+    EXPECT_EQ(ch.CB_Schienenprofil.itemIndex(), 4);
+    EXPECT_EQ(m.channelLength, length);
+    EXPECT_EQ(m.loadCount, 3);
+    EXPECT_EQ(m.loadArrangement, 3);
+    EXPECT_EQ(loads.CB_Lasttyp.itemIndex(), 2);
+}
+
+// A store that fails in the table step leaves neither the covers nor the progress window, and the
+// menu's click shows the error.
+TEST(BracketVariantSwitch, FailingTableStepLeavesNoCover) {
+    SwitchFixture f;
+    f.storage.failTableStep = true;
+    EXPECT_THROW(f.main().KonsoleV2Click(), std::runtime_error);
+    EXPECT_FALSE(f.covered());
+    EXPECT_FALSE(f.app->window<TFormProgressBar>().visible());
+    f.item(3).click();
+    EXPECT_EQ(f.host.exceptions.size(), 1u);
+    EXPECT_FALSE(f.covered());
+    EXPECT_FALSE(f.app->window<TFormProgressBar>().visible());
+    EXPECT_EQ(std::count(f.log.calls.begin(), f.log.calls.end(), "store variant 3"), 0);
+}
+
+} // namespace
