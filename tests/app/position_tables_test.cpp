@@ -245,3 +245,213 @@ TEST(PositionTables, EveryPanelSurvivesStoreSwitchSaveAsAndOpenWithTypedColumns)
 }
 
 } // namespace
+
+namespace {
+
+// Rows written into the file by hand for the first position, loaded by a switch to it.
+class TableLoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        s = std::make_unique<StoredApp>();
+        first = s->app->window<TForm01_Projektverwaltung>().currentName();
+        addPosition(*s, "P2");
+    }
+    void write(const char* table, const std::string& sets) {
+        data(*s).live().execute(
+            db::Sql::composed(std::string("UPDATE ") + table + " SET " + sets + " WHERE PositionNames = :n"),
+            {{"n", first}});
+    }
+    // The first position loaded after rows were written, then back to the second.
+    void load() {
+        switchTo(*s, 1);
+        ASSERT_TRUE(s->host.exceptions.empty()) << s->host.exceptions.front();
+    }
+    ProjectModel& m() { return s->app->model(); }
+    std::unique_ptr<StoredApp> s;
+    std::string first;
+};
+
+TEST_F(TableLoad, ConcreteAndReinforcementLoadEveryColumnAsTheChoicesWould) {
+    auto& concrete = s->app->window<TForm03_Beton>();
+    auto& hanger = s->app->window<TForm05_Zulagebewehrung>();
+    auto& edge = s->app->window<TForm06_Randbewehrung>();
+    // Class 5 is C30/37, item 4 of the class list; uncracked; no concrete type ticked.
+    write("Menu03_Beton", "BInd = 5, Betongute = 'C30/37', Vgrund = 1, BetonNormal = 'false'");
+    // Without the hanger reinforcement every column still loads; item 3 of the diameters is 10 mm.
+    write("Menu05_Zulagebewehrung", "ZbewehrungEnable = 'false', DurchmesBug = 3, AnzAnker = 1, Verbund = 1");
+    // Welded rebar (kind 4) on "auto" starts at 8 mm; item 3 of the edge bar list is 12 mm.
+    write("Menu06_Rbewehrung", "RandBewehrung = 4, SteckerBu = 'true', GeschloseneBu = 'false', DurchmesBug = 0, "
+                               "DurchmesRand2 = 3, AnzAnker = 1, Bugelform2 = 1");
+    write("Menu04_Bewehrung", "Unbewehrter = 'false', Normal = 'false', Dicht = 'true'");
+    load();
+    EXPECT_EQ(m().concreteClassIndex, 5);
+    EXPECT_EQ(concrete.CB_Beton.itemIndex(), 4);
+    EXPECT_EQ(m().isCrackedConcrete, 0);
+    EXPECT_FALSE(concrete.RB_BetonNormal.checked());
+    EXPECT_FALSE(concrete.RB_BetonLeicht.checked());
+    EXPECT_FALSE(hanger.ChB_Zbewehrung.checked());
+    EXPECT_FALSE(hanger.CB_DurchmesBug.enabled());
+    EXPECT_EQ(hanger.CB_DurchmesBug.itemIndex(), 3);
+    EXPECT_EQ(m().tensionReinforcementEnabled, 0);
+    EXPECT_EQ(m().reinforcementType, 3);
+    EXPECT_TRUE(s->app->window<TForm04_Bewehrung>().RB_Dicht.checked());
+    for (size_t q = 1; q <= 10; ++q) {
+        SCOPED_TRACE(q);
+        EXPECT_EQ(m().tensionStirrupDiameters[q], 10.0f);
+        EXPECT_EQ(m().tensionStirrupCounts[q], 2.0f);
+        EXPECT_EQ(m().shearBarDiameters[q], 8.0f);
+        EXPECT_EQ(m().shearBarDiameters2[q], 8.0f);
+        EXPECT_EQ(m().edgeStirrupDiameters[q], 8.0f);
+        EXPECT_EQ(m().edgeBarDiameters[q], 12.0f);
+        EXPECT_EQ(m().shearStirrupCounts[q], 2.0f);
+        EXPECT_EQ(m().shearStirrupForms[q], 1.0f);
+    }
+    EXPECT_EQ(m().edgeReinforcementKind, 4);
+    EXPECT_TRUE(edge.RB_AngeschweistBeVA.checked());
+    EXPECT_TRUE(edge.GrB_AngeschwBew.visible());
+    EXPECT_FALSE(edge.GrB_Buegel.visible());
+    EXPECT_EQ(m().edgeBarDiameterAutomatic, 1);
+    EXPECT_EQ(m().hangerDiameterAutomatic, 0);
+    switchTo(*s, 2);
+    // Kind 3 on "auto" is 6 mm; the closed stirrups lock the form list.
+    write("Menu06_Rbewehrung", "RandBewehrung = 3, SteckerBu = 'false', GeschloseneBu = 'true', DurchmesBug = 0");
+    load();
+    EXPECT_EQ(m().shearBarDiameters[1], 6.0f);
+    EXPECT_TRUE(edge.RB_GeschloseneBu.checked());
+    EXPECT_FALSE(edge.CB_Bugelform2.enabled());
+    EXPECT_EQ(m().closedEdgeStirrups, 1);
+    EXPECT_EQ(m().edgeStirrupSpacings[1], 100.0f);
+}
+
+TEST_F(TableLoad, LoadSettingsDisplacementAndGridRowsLoadAsTheyAreShown) {
+    auto& loads = s->app->window<TForm07_Belastung>();
+    write("Menu07_Belastung", "WertYG = 1.35, WertYQ = 1.5, WertYFatf = 1.2, Lasttyp = 3, FeuerWiderStDauer = 3, "
+                              "BemesEnable = 'true'");
+    write("Menu07_LastGrid", "KraftN = 12.3456, LastNg = 7, KraftX1 = 120, KraftX2 = 120");
+    load();
+    EXPECT_EQ(m().gammaG, 1.35f);
+    EXPECT_EQ(m().gammaQ, 1.5f);
+    EXPECT_EQ(m().gammaFFat, 1.2f);
+    EXPECT_EQ(loads.E_WertYFatf.text(), "1.20");
+    EXPECT_EQ(m().loadArrangement, 4);
+    EXPECT_EQ(m().fireResistanceClass, 4);
+    // Displacement rows stored out of their order: the first by profile slot is the one shown,
+    // each slot takes its row.
+    db::Database& d = data(*s).live();
+    d.execute("DELETE FROM Menu07_deltaX WHERE PositionNames = :n", {{"n", first}});
+    for (int k = 10; k >= 1; --k)
+        d.execute("INSERT INTO Menu07_deltaX (PositionNames, SchInd, E_VerschibDef, deltaX) VALUES (:n, :k, :e, 50)",
+                  {{"n", first}, {"k", std::int64_t{k}}, {"e", 20.0 + k}});
+    data(*s).loadRows("Menu07_deltaX");
+    EXPECT_EQ(loads.E_VerschibDef.text(), "21");
+    for (size_t k = 1; k <= 10; ++k)
+        EXPECT_EQ(m().displacementRangePerProfile[k], 20.0f + static_cast<float>(k)) << k;
+    // Design input: 12.3456 shows 12.35 and every profile takes the shown value; the
+    // characteristic parts show zeros.
+    EXPECT_EQ(loads.StrGrid.cell(1, 1), "12.35");
+    for (size_t q = 1; q <= 10; ++q)
+        EXPECT_EQ(m().loadNEdPerProfile[q][1], 12.35f) << q;
+    EXPECT_EQ(m().loadNg[1], 0.0f);
+    switchTo(*s, 2);
+    // A row without the input mode keeps the mode shown; characteristic input reads the parts.
+    write("Menu07_Belastung", "BemesEnable = 'false'");
+    write("Menu07_LastGrid", "KraftN = 12.3456, LastNg = 7, KraftX1 = 120, KraftX2 = 120");
+    load();
+    EXPECT_EQ(m().designLoadsEntered, 0);
+    EXPECT_EQ(loads.StrGrid.cell(5, 1), "7.00");
+    EXPECT_EQ(m().loadNg[1], 7.0f);
+    // the design tension is formed from the loaded parts: 1.35 x 7 = 9.45, the stored 12.35 is gone
+    EXPECT_NEAR(m().loadNEdPerProfile[1][1], 9.45f, 1e-4);
+    switchTo(*s, 2);
+    write("Menu07_Belastung", "BemesEnable = NULL");
+    loads.ChB_Bemes.click(); // P2 shows design input now
+    const int shown = m().designLoadsEntered;
+    load();
+    EXPECT_EQ(m().designLoadsEntered, shown);
+}
+
+TEST_F(TableLoad, OptionsLoadUtilisationOptionsRuleAndBoltsWithoutProductSwitchOver) {
+    auto& options = s->app->window<TFormOptions>();
+    auto& channel = s->app->window<TForm02_SchieneSchraube>();
+    struct Case {
+        const char* sets;
+        int option;
+        bool first, second;
+    } cases[] = {
+        {"Options1 = 'true', Options2 = 'false'", 1, true, false},
+        {"Options1 = 'false', Options2 = 'false'", 1, false, false},
+        {"Options1 = 'true', Options2 = 'true'", 2, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sets);
+        write("Menu_Options", c.sets);
+        load();
+        EXPECT_EQ(m().calculationOption, c.option);
+        EXPECT_EQ(options.RB_Options1.checked(), c.first);
+        EXPECT_EQ(options.RB_Options2.checked(), c.second);
+        switchTo(*s, 2);
+    }
+    write("Menu_Options", "AuslastZulEnable = 'true', BerRegel = 0, hefbenutzerdef = 120, "
+                          "DoppelkerbzahnschraubenEnable = 'true'");
+    write("Menu02_Schieneschraube", "Material = 1");
+    load();
+    EXPECT_EQ(m().allowedUtilisation, 1.03f);
+    EXPECT_EQ(s->app->mainWindow().SpBtn_BerRegel.glyph(), "CEN_TS_BerRegel_QOR");
+    EXPECT_EQ(options.E_hefbenutzerdef.text(), "120");
+    for (size_t q = 1; q <= 10; ++q)
+        EXPECT_EQ(m().userHefPerProfile[q], 120.0f) << q;
+    EXPECT_TRUE(options.ChB_Doppelkerbzahnschrauben.checked());
+    EXPECT_EQ(m().doubleSerratedBolts, 1);
+    EXPECT_EQ(channel.CB_Material.itemIndex(), 1); // stainless stays stainless
+    switchTo(*s, 2);
+    write("Menu_Options", "AuslastZulEnable = 'false'");
+    load();
+    EXPECT_EQ(m().allowedUtilisation, 1.0f);
+}
+
+TEST_F(TableLoad, ADamagedRowRefusesTheSwitchNamingTableColumnAndValue) {
+    struct Case {
+        const char* table;
+        const char* sets;
+        const char* named;
+    } cases[] = {
+        {"Menu03_Beton", "BInd = 16", "BInd holds 16"},
+        {"Menu03_Beton", "Vgrund = 2", "Vgrund holds 2"},
+        {"Menu05_Zulagebewehrung", "DurchmesBug = 6", "DurchmesBug holds 6"},
+        {"Menu06_Rbewehrung", "RandBewehrung = 5", "RandBewehrung holds 5"},
+        {"Menu07_Belastung", "Lasttyp = 4", "Lasttyp holds 4"},
+        {"Menu07_Belastung", "AnzahlLast = 0", "AnzahlLast holds 0"},
+        {"Menu07_Belastung", "AnzahlLast = 51", "AnzahlLast holds 51"},
+        {"Menu07_Belastung", "FeuerWiderStDauer = 4", "FeuerWiderStDauer holds 4"},
+        {"Menu_Options", "BerRegel = 2", "BerRegel holds 2"},
+    };
+    auto& tree = s->app->window<TForm01_Projektverwaltung>();
+    db::Database& d = data(*s).live();
+    d.execute("CREATE TABLE Backup AS SELECT 1 AS x"); // rows are mended from copies below
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sets);
+        d.execute(db::Sql::composed(std::string("CREATE TABLE Saved AS SELECT * FROM ") + c.table));
+        write(c.table, c.sets);
+        const std::string shown = panelState(*s);
+        try {
+            switchTo(*s, 1);
+            ADD_FAILURE() << "loaded";
+        } catch (const std::exception& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(c.table), std::string::npos) << what;
+            EXPECT_NE(what.find(c.named), std::string::npos) << what;
+        }
+        EXPECT_EQ(tree.currentPositionRow, 2);
+        EXPECT_EQ(panelState(*s), shown);
+        d.execute(db::Sql::composed(std::string("DELETE FROM ") + c.table));
+        d.execute(db::Sql::composed(std::string("INSERT INTO ") + c.table + " SELECT * FROM Saved"));
+        d.execute("DROP TABLE Saved");
+    }
+    // More than fifty loads.
+    for (int j = 2; j <= 51; ++j)
+        d.execute("INSERT INTO Menu07_LastGrid (PositionNames, LastNames) VALUES (:n, 'x')", {{"n", first}});
+    EXPECT_THROW(switchTo(*s, 1), std::runtime_error);
+    EXPECT_EQ(tree.currentPositionRow, 2);
+}
+
+} // namespace
