@@ -15,6 +15,7 @@
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
 #include "platform/db/Database.h"
+#include "platform/ui/NumberEntry.h"
 #include "storage/Bib_DB.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PositionDialogs.h"
@@ -229,7 +230,9 @@ TEST(PositionTables, EveryPanelSurvivesStoreSwitchSaveAsAndOpenWithTypedColumns)
                                    {{"n", first}});
             ASSERT_EQ(r.size(), 1u);
             EXPECT_EQ(r[0].text("t"), c.type);
-            if (*c.value) EXPECT_EQ(r[0].text("v"), c.value);
+            if (*c.value) {
+                EXPECT_EQ(r[0].text("v"), c.value);
+            }
         }
         // three loads, the shown displacement range in every displacement row
         EXPECT_EQ(d.query("SELECT 1 FROM Menu07_LastGrid WHERE PositionNames = :n", {{"n", first}}).size(), 3u);
@@ -452,6 +455,194 @@ TEST_F(TableLoad, ADamagedRowRefusesTheSwitchNamingTableColumnAndValue) {
         d.execute("INSERT INTO Menu07_LastGrid (PositionNames, LastNames) VALUES (:n, 'x')", {{"n", first}});
     EXPECT_THROW(switchTo(*s, 1), std::runtime_error);
     EXPECT_EQ(tree.currentPositionRow, 2);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::string> loadRowsOf(StoredApp& s, const std::string& position) {
+    std::vector<std::string> rows;
+    for (const db::Row& r : data(s).live().query(
+             "SELECT LastNames, CAST(LastNg AS TEXT) AS ng, CAST(KraftN AS TEXT) AS n, CAST(KraftX2 AS TEXT) AS x "
+             "FROM Menu07_LastGrid WHERE PositionNames = :p ORDER BY rowid",
+             {{"p", position}}))
+        rows.push_back(r.text("LastNames") + "|" + r.text("n") + "|" + r.text("ng") + "|" + r.text("x"));
+    return rows;
+}
+
+TEST(PositionTables, ALoadWritesNothingAndKeepsTheStoredBoltChoiceAndProductOptions) {
+    StoredApp s;
+    auto& loads = s.app->window<TForm07_Belastung>();
+    auto& channel = s.app->window<TForm02_SchieneSchraube>();
+    const std::string first = s.app->window<TForm01_Projektverwaltung>().currentName();
+    // The first position: three arbitrary loads, no fatigue.
+    loads.CB_Lasttyp.selectByUser(3);
+    loads.BitBtn_Hinzufugen.click();
+    loads.BitBtn_Hinzufugen.click();
+    // The second: a single load of 6 kN, fatigue with bolt M16 (item 4) and without Plus.
+    addPosition(s, "P2");
+    loads.StrGrid.selectCell(1, 1);
+    loads.StrGrid.editCellByUser(1, 1, "6");
+    loads.CommitLoadGridCell();
+    loads.ChB_Dynam.click();
+    channel.CB_Durchmesser.selectByUser(4);
+    channel.ChB_VIRN_Plus.setChecked(false);
+    s.app->model().plusChannelEnabled = 0;
+    switchTo(s, 1);
+    const std::vector<std::string> stored = loadRowsOf(s, "P2");
+    ASSERT_EQ(stored.size(), 1u);
+    // Loading P2 trims the three-row grid of the first position: nothing of it reaches P2's rows,
+    // and the fatigue tick resets neither the bolt nor the product options.
+    switchTo(s, 2);
+    EXPECT_EQ(loadRowsOf(s, "P2"), stored);
+    EXPECT_EQ(loads.StrGrid.rowCount(), 2);
+    EXPECT_EQ(loads.StrGrid.cell(1, 1), "6.00");
+    EXPECT_EQ(channel.CB_Durchmesser.itemIndex(), 4);
+    EXPECT_FALSE(channel.ChB_VIRN_Plus.checked());
+    EXPECT_EQ(s.app->model().plusChannelEnabled, 0);
+    EXPECT_EQ(loadRowsOf(s, first).size(), 3u);
+    // A user's tick still resets them.
+    loads.ChB_Dynam.click();
+    loads.ChB_Dynam.click();
+    EXPECT_EQ(channel.CB_Durchmesser.itemIndex(), 3);
+    EXPECT_TRUE(channel.ChB_VIRN_Plus.checked());
+}
+
+TEST(PositionTables, LoadRowsAreRewrittenWithTheCurrentPrefixAfterALanguageSwitch) {
+    StoredApp s;
+    auto& loads = s.app->window<TForm07_Belastung>();
+    const std::string first = s.app->window<TForm01_Projektverwaltung>().currentName();
+    s.app->mainWindow().SwitchLanguage(0);
+    const std::string before = loads.loadNamePrefix;
+    loads.CB_Lasttyp.selectByUser(3);
+    loads.BitBtn_Hinzufugen.click();
+    loads.BitBtn_Hinzufugen.click();
+    data(s).StoreCurrentPosition();
+    ASSERT_EQ(loadRowsOf(s, first).size(), 3u);
+    EXPECT_EQ(loadRowsOf(s, first)[2].substr(0, before.size() + 1), before + "3");
+    s.app->mainWindow().SwitchLanguage(1);
+    ASSERT_NE(loads.loadNamePrefix, before);
+    // The user changes the second load; the store reaches it whatever names the rows carried.
+    loads.StrGrid.selectCell(1, 2);
+    loads.StrGrid.editCellByUser(1, 2, "7,5");
+    loads.CommitLoadGridCell();
+    data(s).StoreCurrentPosition();
+    const auto rows = loadRowsOf(s, first);
+    ASSERT_EQ(rows.size(), 3u);
+    for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(rows[static_cast<size_t>(j)].substr(0, loads.loadNamePrefix.size() + 1),
+                  loads.loadNamePrefix + std::to_string(j + 1));
+    EXPECT_EQ(rows[1].substr(rows[1].find('|') + 1, 3), "7.5");
+}
+
+TEST(PositionTables, AnAddedPositionShowsTheDefaultsTheModelHolds) {
+    StoredApp s;
+    auto& channel = s.app->window<TForm02_SchieneSchraube>();
+    channel.E_Anbauteildicke.setText("12");
+    channel.E_AnbauteildickeExit();
+    channel.ChB_AbstMont.click();
+    channel.E_Einspanngrad.setText("1,5");
+    channel.E_EinspanngradExit();
+    addPosition(s, "P2");
+    const ProjectModel& m = s.app->model();
+    const char sep = s.app->ui().decimalSeparator();
+    EXPECT_EQ(channel.E_Anbauteildicke.text(), ui::formatFixed(m.fixtureThickness, 6, 0, sep));
+    EXPECT_NE(channel.E_Anbauteildicke.text(), "12");
+    EXPECT_EQ(channel.E_Einspanngrad.text(), ui::formatFixed(m.restraintFactor, 6, 1, sep));
+    EXPECT_EQ(channel.E_AnzahlAnker.text(),
+              std::to_string(m.anchorCountPerProfile[static_cast<size_t>(m.profileIndex)]));
+}
+
+std::vector<std::string> fileContents(const std::string& path) {
+    db::Database d(path, db::OpenMode::ReadOnly);
+    std::vector<std::string> all;
+    for (const std::string& table : d.listTables())
+        for (const db::Row& r : d.query(db::Sql::composed("SELECT * FROM " + db::quoteIdentifier(table) + " ORDER BY rowid")))
+            for (const std::string& c : r.columns())
+                all.push_back(table + "." + c + "=" + r.text(c));
+    return all;
+}
+
+TEST(PositionTables, AnOlderFileGetsTheOverrideColumnsOnceAndACompleteFileIsNotAltered) {
+    const std::string saved = savedPath("upgrade");
+    {
+        StoredApp s;
+        addPosition(s, "P2");
+        s.host.fileAnswers.push_back(saved);
+        s.click("SpBtn_SaveAs");
+    }
+    // A complete file: the loads of a position leave every row as it was.
+    {
+        StoredApp t({saved});
+        ASSERT_TRUE(t.host.exceptions.empty()) << t.host.exceptions.front();
+        const std::vector<std::string> complete = fileContents(saved);
+        data(t).LoadPositionTables(true);
+        data(t).loadRows("Menu07_deltaX");
+        const std::vector<std::string> now = fileContents(saved);
+        ASSERT_EQ(now.size(), complete.size());
+        for (size_t i = 0; i < now.size(); ++i)
+            EXPECT_EQ(now[i], complete[i]);
+    }
+    {
+        db::Database d(saved, db::OpenMode::ReadWrite);
+        d.execute("UPDATE Menu03_Beton SET MinRandabstand1 = 1, MinRandabstand4 = 1");
+        for (int n = 1; n <= 4; ++n)
+            d.execute(db::Sql::composed("ALTER TABLE Menu03_Beton DROP COLUMN MinRandabstand" + std::to_string(n)));
+    }
+    {
+        StoredApp t({saved});
+        ASSERT_TRUE(t.host.exceptions.empty()) << t.host.exceptions.front();
+        EXPECT_EQ(t.app->model().edgeC21MinOverrideEnabled, 0);
+        EXPECT_EQ(t.app->model().edgeC11MinOverrideEnabled, 0);
+        db::Database d(saved, db::OpenMode::ReadOnly);
+        const auto columns = d.columnsOf("Menu03_Beton");
+        EXPECT_EQ(std::count(columns.begin(), columns.end(), "MinRandabstand1"), 1);
+        EXPECT_EQ(std::count(columns.begin(), columns.end(), "MinRandabstand4"), 1);
+        // Every column once more: the loads of further positions add nothing.
+        switchTo(t, 1);
+        switchTo(t, 2);
+        EXPECT_EQ(d.columnsOf("Menu03_Beton").size(), columns.size());
+        t.app->model().edgeC11MinOverrideEnabled = 1;
+        data(t).StoreCurrentPosition();
+        const auto r = d.query("SELECT MinRandabstand4 FROM Menu03_Beton WHERE PositionNames = 'P2'");
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0].integer("MinRandabstand4"), 1);
+    }
+    fs::remove(saved);
+}
+
+TEST(PositionTables, AThreePositionProjectSurvivesSaveAsOpenAndSwitching) {
+    const std::string saved = savedPath("three");
+    std::vector<std::string> states;
+    {
+        StoredApp s;
+        auto& concrete = s.app->window<TForm03_Beton>();
+        auto& loads = s.app->window<TForm07_Belastung>();
+        type(concrete.E_BetonDicke, "220");
+        addPosition(s, "P2");
+        setEveryControl(s);
+        addPosition(s, "P3");
+        loads.ChB_Bemes.click();
+        s.app->window<TForm04_Bewehrung>().RB_Normal.click();
+        for (int row = 1; row <= 3; ++row) {
+            switchTo(s, row);
+            states.push_back(panelState(s));
+        }
+        s.host.fileAnswers.push_back(saved);
+        s.click("SpBtn_SaveAs");
+        ASSERT_TRUE(s.host.exceptions.empty()) << s.host.exceptions.front();
+    }
+    EXPECT_NE(states[0], states[1]);
+    EXPECT_NE(states[1], states[2]);
+    StoredApp t({saved});
+    ASSERT_TRUE(t.host.exceptions.empty()) << t.host.exceptions.front();
+    for (int row : {3, 1, 2, 3}) {
+        SCOPED_TRACE(row);
+        switchTo(t, row);
+        EXPECT_EQ(panelState(t), states[static_cast<size_t>(row - 1)]);
+    }
+    fs::remove(saved);
 }
 
 } // namespace
