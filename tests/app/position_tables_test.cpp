@@ -646,3 +646,24 @@ TEST(PositionTables, AThreePositionProjectSurvivesSaveAsOpenAndSwitching) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(PositionTables, TheOptionsCloseButtonWritesTheOptionsRowAtOnce) {
+    StoredApp s;
+    auto& options = s.app->window<TFormOptions>();
+    const std::string name = s.app->window<TForm01_Projektverwaltung>().currentName();
+    auto stored = [&] {
+        db::Row r;
+        data(s).live().queryOne("SELECT AuslastZulEnable, Streckgrenze FROM Menu_Options WHERE PositionNames = :n",
+                                {{"n", name}}, r);
+        return r.text("AuslastZulEnable") + " " + r.text("Streckgrenze");
+    };
+    EXPECT_EQ(stored(), "false 500");
+    options.ChB_AuslastZul.click();
+    type(options.E_Streckgrenze, "450");
+    options.BitBtn_Close.click();
+    EXPECT_EQ(stored(), "true 450");
+}
+
+} // namespace
