@@ -97,3 +97,64 @@ void BM_SaveAsFiftyPositions(benchmark::State& state) {
 BENCHMARK(BM_SaveAsFiftyPositions)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// The same on the whole program, with every input window bound to its table: a position switch
+// (store, the loads of every table, the refresh) and Save as of fifty positions.
+#include "app/AppStorage.h"
+#include "app/AppTestSupport.h"
+#include "storage/PositionDialogs.h"
+
+namespace {
+
+struct ProgramProject {
+    explicit ProgramProject(int positions) {
+        folder = fs::temp_directory_path() / ("qorvane-bench-app-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder / "Projects");
+        host.settingsPath = (folder / "Qorvane.ini").string();
+        app = std::make_unique<App>(host);
+        app->setProgramFolder(folder.string());
+        app->start();
+        host.runPosted();
+        auto& tree = app->window<TForm01_Projektverwaltung>();
+        auto& add = app->window<TForm01_PositionHinzufugen>();
+        for (int i = 2; i <= positions; ++i) {
+            host.modalAnswers.push_back([&add, i](ui::Form&) {
+                add.E_PosNames.setText("Position " + std::to_string(i));
+                add.BitBtn_PosHin_OK.click();
+                return ui::ModalResult::None;
+            });
+            tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(0), 2);
+        }
+    }
+    ~ProgramProject() {
+        app.reset();
+        fs::remove_all(folder);
+    }
+    fs::path folder;
+    StyleWatchingHost host;
+    std::unique_ptr<App> app;
+};
+
+void BM_ProgramPositionSwitch(benchmark::State& state) {
+    ProgramProject p(2);
+    auto& tree = p.app->window<TForm01_Projektverwaltung>();
+    int row = 1;
+    for (auto _ : state) {
+        row = row == 1 ? 2 : 1;
+        tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(row), 0);
+    }
+}
+BENCHMARK(BM_ProgramPositionSwitch)->Unit(benchmark::kMillisecond);
+
+void BM_ProgramSaveAsFiftyPositions(benchmark::State& state) {
+    ProgramProject p(50);
+    int n = 0;
+    for (auto _ : state) {
+        p.host.fileAnswers.push_back((p.folder / ("saved" + std::to_string(n++ % 2) + ".qor")).string());
+        p.app->mainWindow().get<ui::SpeedButton>("SpBtn_SaveAs").click();
+    }
+}
+BENCHMARK(BM_ProgramSaveAsFiftyPositions)->Unit(benchmark::kMillisecond);
+
+} // namespace

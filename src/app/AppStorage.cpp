@@ -16,7 +16,15 @@
 #include "storage/BracketLoadTables.h"
 #include "storage/PanelTables.h"
 #include "storage/PositionDialogs.h"
+#include "app/Form_Options.h"
 #include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_03_Beton.h"
+#include "panels/Form_04_Bewehrung.h"
+#include "panels/Form_05_Zulagebewehrung.h"
+#include "panels/Form_06_Randbewehrung.h"
+#include "panels/Form_07_Belastung.h"
+#include "panels/PanelContext.h"
+#include "platform/db/Database.h"
 #include "panels/Form_09_1_Konsolenabmessungen.h"
 #include "panels/Form_09_2_Konsolenabmessungen.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
@@ -43,6 +51,20 @@ AppStorage::AppStorage(App& app)
     tree_.removePositionDialog = &remove;
     channelTable_ = std::make_unique<ChannelBoltTable>(app.window<TForm02_SchieneSchraube>());
     data_->setBinding("Menu02_Schieneschraube", channelTable_.get());
+    auto& loads = app.window<TForm07_Belastung>();
+    auto bind = [this](const char* table, std::unique_ptr<TableBinding> binding) {
+        data_->setBinding(table, binding.get());
+        tables_.push_back(std::move(binding));
+    };
+    bind("Menu_Options", std::make_unique<OptionsTable>(app.window<TFormOptions>(), app.panelContext()));
+    bind("Menu03_Beton", std::make_unique<ConcreteTable>(app.window<TForm03_Beton>()));
+    bind("Menu04_Bewehrung", std::make_unique<ReinforcementTable>(app.window<TForm04_Bewehrung>()));
+    bind("Menu05_Zulagebewehrung", std::make_unique<TensionReinforcementTable>(app.window<TForm05_Zulagebewehrung>()));
+    bind("Menu06_Rbewehrung", std::make_unique<EdgeReinforcementTable>(app.window<TForm06_Randbewehrung>()));
+    bind("Menu07_Belastung", std::make_unique<LoadSettingsTable>(loads));
+    bind("Menu07_deltaX", std::make_unique<DisplacementTable>(loads));
+    bind("Menu07_LastGrid", std::make_unique<LoadGridTable>(loads));
+    app.panelContext().setStorage(this);
     bracketTables_ = std::make_unique<BracketDimensionTables>(
         *data_, app.window<TForm09_1_Konsolenabmessungen>(), app.window<TForm09_2_Konsolenabmessungen>(),
         app.window<TForm09_3_Konsolenabmessungen>());
@@ -52,6 +74,7 @@ AppStorage::AppStorage(App& app)
 }
 
 AppStorage::~AppStorage() {
+    if (app_.panelContext().storage() == this) app_.panelContext().setStorage(nullptr);
     bracketLoadTables_.reset();
     bracketTables_.reset();
 }
@@ -204,12 +227,13 @@ void AppStorage::resetForNewProject() {
 }
 
 void AppStorage::resetForAddedPosition() {
-    app_.mainWindow().ResetInputForms(0);
+    // The model's defaults first: the panels show them.
     // The project data belongs to the project, not to the new position.
     const std::string date = projectData_.E_Datum.text();
     AppInitialStateControls initial(app_);
     InitialiseProjectData(app_.model(), &initial);
     projectData_.E_Datum.setText(date);
+    app_.mainWindow().ResetInputForms(0);
     runBracketVariantStep(0);
 }
 
@@ -237,4 +261,36 @@ void AppStorage::refreshAfterPositionLoad() {
 
 void AppStorage::setKeyPreview(bool on) {
     app_.mainWindow().setKeyPreview(on);
+}
+
+// ---------------------------------------------------------------- the windows' own writes
+
+bool AppStorage::tableLoadRunning() const {
+    return data_->tableLoadRunning();
+}
+
+void AppStorage::writeRows(const char* table) {
+    if (data_->tableLoadRunning() || data_->storesSuppressed() || !data_->hasLiveDatabase()) return;
+    db::Database& d = data_->live();
+    db::Transaction tx(d);
+    data_->updateRows(table);
+    tx.commit();
+}
+
+void AppStorage::UpdateMenu_OptionsRow() {
+    writeRows("Menu_Options");
+}
+
+// A new load may be sorted in among the others and renames them: the position's load rows are
+// written anew, as every other change of the grid writes them.
+void AppStorage::InsertMenu07_LastGridRow(int) {
+    writeRows("Menu07_LastGrid");
+}
+
+void AppStorage::RewriteMenu07_LastGridRows() {
+    writeRows("Menu07_LastGrid");
+}
+
+void AppStorage::UpdateMenu07_LastGridRows() {
+    writeRows("Menu07_LastGrid");
 }

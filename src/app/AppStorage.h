@@ -3,8 +3,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/AppServices.h"
+#include "panels/PanelStorage.h"
 #include "storage/StorageSteps.h"
 
 class App;
@@ -17,7 +19,7 @@ class BracketLoadTables;
 
 // The project storage wired into the program: the main window's storage interface and its file
 // commands served by the data module, and the steps the storage asks of the main window.
-class AppStorage final : public ProjectStorage, public ProjectStorageSteps {
+class AppStorage final : public ProjectStorage, public ProjectStorageSteps, public PanelStorage {
 public:
     explicit AppStorage(App& app);
     ~AppStorage() override;
@@ -56,7 +58,17 @@ public:
     void refreshAfterPositionLoad() override;
     void setKeyPreview(bool on) override;
 
+    // ---- PanelStorage: the windows' own writes, each in one transaction ----
+    void UpdateMenu_OptionsRow() override;
+    void InsertMenu07_LastGridRow(int load) override;
+    void RewriteMenu07_LastGridRows() override;
+    void UpdateMenu07_LastGridRows() override;
+    bool tableLoadRunning() const override;
+
 private:
+    // The current position's rows of a table written anew from the windows, unless a load runs.
+    void writeRows(const char* table);
+
     App& app_;
     TForm01_Projektverwaltung& tree_;
     TForm01_Projektdaten& projectData_;
@@ -64,6 +76,7 @@ private:
     std::optional<std::string> recovered_;
     // The panels' tables.
     std::unique_ptr<ChannelBoltTable> channelTable_;
+    std::vector<std::unique_ptr<TableBinding>> tables_;
     std::unique_ptr<BracketDimensionTables> bracketTables_;
     std::unique_ptr<BracketLoadTables> bracketLoadTables_;
 };

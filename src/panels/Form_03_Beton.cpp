@@ -18,7 +18,7 @@ constexpr ControlBinding kRows[] = {
     {"CB_Beton", BindingKind::ComboItem, member<&ProjectModel::concreteClassIndex>(), 0, 0, -kNoLimit, kNoLimit, 1,
      "L_Betongute", "BInd"},
     {"ChB_zusBeton", BindingKind::CheckBox, member<&ProjectModel::userConcreteStrengthEnabled>(), 0, 0, -kNoLimit,
-     kNoLimit, 0, "ChB_zusBeton", "zusBeton"},
+     kNoLimit, 0, "ChB_zusBeton", "zusBetonEnable"},
     {"E_fck", BindingKind::WholeNumberEdit, member<&ProjectModel::fck>(), 0, 0, 12, 90, 0, "L_fck", "Fck"},
     {"E_fckcube", BindingKind::WholeNumberEdit, member<&ProjectModel::fckCube>(), 0, 0, 15, 105, 0, "L_fckcube",
      "Fckcube"},

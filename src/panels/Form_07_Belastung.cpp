@@ -12,6 +12,7 @@
 #include "model/RulesPlacement.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/PanelContext.h"
+#include "panels/PanelStorage.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/NumberEntry.h"
@@ -36,9 +37,9 @@ constexpr ControlBinding kRows[] = {
      "L_AnzahlLast", "AnzahlLast"},
     // an int32 count
     {"E_Lastwechselzahl", BindingKind::DecimalEdit, member<&ProjectModel::fatigueCycles>(), 0, 0, 0, 2147483647.0, 0,
-     "L_Lastwechselzahl", "Lastwechselzahl"},
+     "L_Lastwechselzahl", "LastwechselzahlN"},
     {"E_Lastschwingbreite", BindingKind::DecimalEdit, member<&ProjectModel::fatigueLoadRange>(), 0, 2, 0, kNoLimit,
-     0, "L_Lastschwingbreite", "Lastschwingbreite"},
+     0, "L_Lastschwingbreite", "deltaNEk"},
     {"CB_FeuerWiderStDauer", BindingKind::ComboItem, member<&ProjectModel::fireResistanceClass>(), 0, 0, -kNoLimit,
      kNoLimit, 1, "L_FeuerWiderStDauer", "FeuerWiderStDauer"},
     {"CB_BeflammRichtung", BindingKind::ComboItem, member<&ProjectModel::flameDirection>(), 0, 0, -kNoLimit,
@@ -455,6 +456,9 @@ void TForm07_Belastung::ChB_DynamClick() {
     ProjectModel& m = context_.model();
     PanelServices& s = context_.services();
     const bool on = ChB_Dynam.checked();
+    // A stored position brings its own bolt choice and product options: while it loads, the
+    // box sets only its flag and the enabling.
+    const bool loading = context_.storage() && context_.storage()->tableLoadRunning();
     TForm02_SchieneSchraube* channel = channelPanel();
     ui::Form* options = s.window("FormOptions");
     ui::CheckBox* doubleSerrated = options ? options->find<ui::CheckBox>("ChB_Doppelkerbzahnschrauben") : nullptr;
@@ -462,7 +466,7 @@ void TForm07_Belastung::ChB_DynamClick() {
     enable({&L_Lastwechselzahl, &Label7, &E_Lastwechselzahl, &L_Lastschwingbreite, &Label13, &Label14,
             &E_Lastschwingbreite, &L_WertYFatf, &Label9, &Label10, &E_WertYFatf},
            on);
-    if (on) {
+    if (on && !loading) {
         if (channel && channel->ChB_VIRN_Z4122.checked()) channel->UntickZ4122Channel();
         m.z4122ChannelEnabled = 0;
         if (channel && channel->CB_Material.itemIndex() >= 0) {
@@ -476,25 +480,29 @@ void TForm07_Belastung::ChB_DynamClick() {
         }
         E_Lastschwingbreite.setFocus();
         E_Lastschwingbreite.selectAll();
-    } else {
+    } else if (on) {
+        if (doubleSerrated) doubleSerrated->setEnabled(false);
+    } else if (!loading) {
         // back to the automatic bolt choice, in the model as in the list
         if (channel) {
             selectItem(channel->CB_Durchmesser, 0);
             channel->CB_DurchmesserChange();
         }
         if (doubleSerrated) doubleSerrated->setEnabled(true);
+    } else if (doubleSerrated) {
+        doubleSerrated->setEnabled(true);
     }
     if (ui::Form* main = s.window("Form00_Haupt")) {
         if (auto* v0 = main->find<ui::MenuItem>("KonsoleV0")) v0->setEnabled(false);
         for (const char* item : {"KonsoleV1", "KonsoleV2", "KonsoleV3"})
             if (auto* v = main->find<ui::MenuItem>(item)) v->setEnabled(!on);
     }
-    if (on) {
+    if (on && !loading) {
         m.plusChannelEnabled = 1;
         if (channel) channel->ChB_VIRN_Plus.setChecked(true);
     }
     SetConcreteEdgeFactors(m);
-    FillChannelProfileList(m, s.rules(), m.profileIndex);
+    if (!loading) FillChannelProfileList(m, s.rules(), m.profileIndex);
     s.RefreshChannelViews();
 }
 

@@ -14,4 +14,8 @@ public:
     virtual void RewriteMenu07_LastGridRows() = 0;
     // The stored load rows of the current position updated from the model.
     virtual void UpdateMenu07_LastGridRows() = 0;
+    // True while a stored position is being loaded into the windows: the rows written and the
+    // inputs reset by their own behaviour (the load grid's trimming, the fatigue box's product
+    // resets) are left out then, so that a load brings back exactly what was stored.
+    virtual bool tableLoadRunning() const { return false; }
 };

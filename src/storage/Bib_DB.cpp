@@ -711,7 +711,7 @@ void TDataModule1::insertRowsInto(db::Database& d, const std::string& table) {
     refuseLongName(name);
     std::vector<Params> rows;
     if (auto it = bindings_.find(table); it != bindings_.end() && it->second) {
-        rows = it->second->rows();
+        rows = it->second->insertRows();
     } else if (table == "Menu07_deltaX") {
         for (std::int64_t k = 1; k <= 10; ++k)
             rows.push_back({{"SchInd", k}});
@@ -789,7 +789,30 @@ void TDataModule1::loadRows(const std::string& table) {
     const auto rows = live().query(Sql::composed("SELECT * FROM " + q(t.name) + " WHERE " +
                                                  q(storage::kKeyColumn) + " = :name ORDER BY rowid"),
                                    {{"name", tree_.currentName()}});
-    if (auto it = bindings_.find(table); it != bindings_.end() && it->second) it->second->load(rows);
+    if (auto it = bindings_.find(table); it != bindings_.end() && it->second) {
+        struct Running {
+            int& count;
+            explicit Running(int& c) : count(c) { ++count; }
+            ~Running() { --count; }
+        } running(tableLoads_);
+        it->second->load(rows);
+    }
+    if (t.name == std::string_view("Menu03_Beton")) AddMenu03_BetonMinRandabstandColumns();
+}
+
+void TDataModule1::AddMenu03_BetonMinRandabstandColumns() {
+    db::Database& d = live();
+    const std::vector<std::string> present = d.columnsOf("Menu03_Beton");
+    std::vector<std::string> missing;
+    for (const char* column : {"MinRandabstand1", "MinRandabstand2", "MinRandabstand3", "MinRandabstand4"})
+        if (std::find(present.begin(), present.end(), column) == present.end()) missing.emplace_back(column);
+    if (missing.empty()) return;
+    std::optional<db::Transaction> tx;
+    if (!d.inTransaction()) tx.emplace(d);
+    for (const std::string& column : missing)
+        d.execute(Sql::composed("ALTER TABLE " + q("Menu03_Beton") + " ADD COLUMN " + db::quoteIdentifier(column) +
+                                " INTEGER"));
+    if (tx) tx->commit();
 }
 
 std::string TDataModule1::damageIn(db::Database& d, const std::string& name) {

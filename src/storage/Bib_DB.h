@@ -141,6 +141,11 @@ public:
 
     // While set, stores write nothing (New resets the panels before its file is live).
     bool storesSuppressed() const { return suppressStores_ > 0; }
+    // True while a table's stored rows are put into the windows.
+    bool tableLoadRunning() const { return tableLoads_ > 0; }
+    // The override columns of the concrete table that a file from before them lacks, one
+    // ALTER TABLE each, together; a complete table is left alone.
+    void AddMenu03_BetonMinRandabstandColumns();
 
 private:
     struct LiveState;
@@ -178,4 +183,5 @@ private:
     std::string openDialogFileName_;
     std::map<std::string, TableBinding*> bindings_;
     int suppressStores_ = 0;
+    int tableLoads_ = 0;
 };

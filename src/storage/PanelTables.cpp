@@ -1,52 +1,41 @@
 #include "storage/PanelTables.h"
 
 #include <cmath>
+#include <stdexcept>
 
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/NumberEntry.h"
+#include "storage/TableValues.h"
+
+using namespace table_values;
+
+namespace table_values {
 
 double roundedTo(double value, int decimals) {
     const double scale = std::pow(10.0, decimals);
     return std::round(value * scale) / scale;
 }
 
-namespace {
-
-std::int64_t whole(double value) {
-    return static_cast<std::int64_t>(std::llround(value));
+const char* columnOf(const BindingTable& table, const char* control) {
+    const ControlBinding* row = table.find(control);
+    if (!row || !*row->column)
+        throw std::logic_error(std::string("no database column for ") + table.window + "." + control);
+    return row->column;
 }
 
-void showNumber(ui::Edit& edit, double value, int decimals) {
-    edit.setText(ui::formatFixed(value, 6, decimals, edit.ui().decimalSeparator()));
-}
-
-// Selects a list item as the user sees it, without the list's change behaviour.
-void selectItem(ui::ComboBox& box, std::int64_t item) {
-    const int i = static_cast<int>(item);
-    if (i >= 0 && i < box.itemCount()) box.setText(box.items()[static_cast<size_t>(i)]);
-    box.setItemIndex(i);
-}
-
-// Ticks or clears a box; a change of state has the effect of the user's click.
-void setChecked(ui::CheckBox& box, bool on) {
-    if (box.checked() == on) return;
-    box.setChecked(on);
-}
-
-bool isOn(const db::Row& r, const char* column) {
-    return !r.isNull(column) && r.text(column) == "true";
-}
-
-// "column X holds Y" when an integer column is NULL or outside [lower, upper].
 std::string outside(const db::Row& r, const char* column, std::int64_t lower, std::int64_t upper) {
     if (r.isNull(column)) return std::string("column ") + column + " holds no value";
     const std::int64_t v = r.integer(column);
     if (v < lower || v > upper) return std::string("column ") + column + " holds " + r.text(column);
     return {};
 }
+
+} // namespace table_values
+
+namespace {
 
 const std::vector<std::string> kStandardLengths = {"100", "150", "200", "250", "300", "350", "400", "450",
                                                    "550", "650", "800", "850", "900", "1050", "3050", "6050"};

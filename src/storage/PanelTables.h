@@ -6,6 +6,15 @@
 #include "storage/StorageSteps.h"
 
 class TForm02_SchieneSchraube;
+class TForm03_Beton;
+class TForm04_Bewehrung;
+class TForm05_Zulagebewehrung;
+class TForm06_Randbewehrung;
+class TForm07_Belastung;
+class PanelContext;
+namespace ui {
+class Form;
+}
 
 // The channel-and-bolt panel's table: one row per position.
 class ChannelBoltTable final : public TableBinding {
@@ -19,9 +28,103 @@ private:
     TForm02_SchieneSchraube& panel_;
 };
 
-// A switch column's text.
-inline const char* switchText(bool on) {
-    return on ? "true" : "false";
-}
-// A value rounded to a number of decimals, as it is shown.
-double roundedTo(double value, int decimals);
+// The concrete panel's table: one row per position. A cleared edge keeps in the file the
+// distance last stored while it existed.
+class ConcreteTable final : public TableBinding {
+public:
+    explicit ConcreteTable(TForm03_Beton& panel) : panel_(panel) {}
+    std::vector<db::Params> rows() override { return values(false); }
+    std::vector<db::Params> insertRows() override { return values(true); }
+    void load(const std::vector<db::Row>& rows) override;
+    std::string damage(const std::vector<db::Row>& rows) override;
+
+private:
+    std::vector<db::Params> values(bool insert);
+    TForm03_Beton& panel_;
+};
+
+// The member reinforcement: three radio buttons.
+class ReinforcementTable final : public TableBinding {
+public:
+    explicit ReinforcementTable(TForm04_Bewehrung& panel) : panel_(panel) {}
+    std::vector<db::Params> rows() override;
+    void load(const std::vector<db::Row>& rows) override;
+
+private:
+    TForm04_Bewehrung& panel_;
+};
+
+// The supplementary tension reinforcement. Every column loads whatever the switch; only the
+// enabling of the controls follows it.
+class TensionReinforcementTable final : public TableBinding {
+public:
+    explicit TensionReinforcementTable(TForm05_Zulagebewehrung& panel) : panel_(panel) {}
+    std::vector<db::Params> rows() override { return values(false); }
+    std::vector<db::Params> insertRows() override { return values(true); }
+    void load(const std::vector<db::Row>& rows) override;
+    std::string damage(const std::vector<db::Row>& rows) override;
+
+private:
+    std::vector<db::Params> values(bool insert);
+    TForm05_Zulagebewehrung& panel_;
+};
+
+// The edge reinforcement. The two switch columns belong to kinds 3 and 4 only.
+class EdgeReinforcementTable final : public TableBinding {
+public:
+    explicit EdgeReinforcementTable(TForm06_Randbewehrung& panel) : panel_(panel) {}
+    std::vector<db::Params> rows() override;
+    void load(const std::vector<db::Row>& rows) override;
+    std::string damage(const std::vector<db::Row>& rows) override;
+
+private:
+    TForm06_Randbewehrung& panel_;
+};
+
+// The load settings: arrangement, design or characteristic input, factors, fatigue, fire.
+class LoadSettingsTable final : public TableBinding {
+public:
+    explicit LoadSettingsTable(TForm07_Belastung& panel) : panel_(panel) {}
+    std::vector<db::Params> rows() override;
+    void load(const std::vector<db::Row>& rows) override;
+    std::string damage(const std::vector<db::Row>& rows) override;
+
+private:
+    TForm07_Belastung& panel_;
+};
+
+// The displacement range: ten rows, one per profile slot.
+class DisplacementTable final : public TableBinding {
+public:
+    explicit DisplacementTable(TForm07_Belastung& panel) : panel_(panel) {}
+    std::vector<db::Params> rows() override;
+    void load(const std::vector<db::Row>& rows) override;
+
+private:
+    TForm07_Belastung& panel_;
+};
+
+// The load grid: one row per load, named with the current prefix by row.
+class LoadGridTable final : public TableBinding {
+public:
+    explicit LoadGridTable(TForm07_Belastung& panel) : panel_(panel) {}
+    std::vector<db::Params> rows() override;
+    void load(const std::vector<db::Row>& rows) override;
+    std::string damage(const std::vector<db::Row>& rows) override;
+
+private:
+    TForm07_Belastung& panel_;
+};
+
+// The options window's row: the calculation options and the design rule.
+class OptionsTable final : public TableBinding {
+public:
+    OptionsTable(ui::Form& options, PanelContext& context) : options_(options), context_(context) {}
+    std::vector<db::Params> rows() override;
+    void load(const std::vector<db::Row>& rows) override;
+    std::string damage(const std::vector<db::Row>& rows) override;
+
+private:
+    ui::Form& options_;
+    PanelContext& context_;
+};

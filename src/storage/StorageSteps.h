@@ -43,6 +43,8 @@ public:
     virtual ~TableBinding() = default;
     // Column values (without the key) of each row of the current position, in row order.
     virtual std::vector<db::Params> rows() = 0;
+    // The same for a new position's rows, where a column's insert takes another source.
+    virtual std::vector<db::Params> insertRows() { return rows(); }
     // The position's stored rows in stored order (none: the panel reads an empty row).
     virtual void load(const std::vector<db::Row>& rows) = 0;
     // What makes the rows unloadable ("column X holds Y"; empty: they load). Asked before any

@@ -161,13 +161,14 @@ TEST_F(ChannelLoad, LoadsLengthsCountsProfilesAndTheBracketLayoutAsSelectionsWou
         EXPECT_EQ(m.boltSizePerProfile[i], 1) << i;
     switchTo(*s, 2);
 
-    // Typed length 700 on profile 3 (end distance 25) with 4 anchors: (700 - 2*25)/3 = 216.67, within
-    // the profile's spacing limits 50 .. 250, so the anchor count's exit keeps it when the focus moves.
-    write("TypLange = 1, Edit_Lange = 700, Schienenprofil = 3, AnzahlAnkerEnable = 'true', AnzahlAnker = 4");
+    // Typed length 1000 on profile 6 (end distance 35, spacing 100 to 400) with 4 anchors:
+    // (1000 - 2*35)/3 = 310. The count stays 4 through every later focus move: it keeps the
+    // spacing rule of every profile (profile 3 with 250 at most would take 5).
+    write("TypLange = 1, Edit_Lange = 1000, Schienenprofil = 6, AnzahlAnkerEnable = 'true', AnzahlAnker = 4");
     switchTo(*s, 1);
-    EXPECT_EQ(m.profileIndex, 3);
+    EXPECT_EQ(m.profileIndex, 6);
     EXPECT_EQ(m.profilesToEvaluate, 1);
-    EXPECT_NEAR(m.anchorSpacingPerProfile[3], 216.6667f, 1e-3);
+    EXPECT_NEAR(m.anchorSpacingPerProfile[6], 310.0f, 1e-3);
     EXPECT_TRUE(p.ChB_AnzahlAnker.checked());
     EXPECT_TRUE(p.E_AnzahlAnker.enabled());
     EXPECT_EQ(p.E_AnzahlAnker.text(), "4");

@@ -1,0 +1,669 @@
+// The tables of the concrete, reinforcement, load and options windows through a real project
+// file: round trips, the loads' edge cases, what a load must not write, damaged rows.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "StoredApp.h"
+#include "app/AppStorage.h"
+#include "app/Form_Options.h"
+#include "model/ProjectModel.h"
+#include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_03_Beton.h"
+#include "panels/Form_04_Bewehrung.h"
+#include "panels/Form_05_Zulagebewehrung.h"
+#include "panels/Form_06_Randbewehrung.h"
+#include "panels/Form_07_Belastung.h"
+#include "platform/db/Database.h"
+#include "platform/ui/NumberEntry.h"
+#include "storage/Bib_DB.h"
+#include "storage/Form_01_Projektverwaltung.h"
+#include "storage/PositionDialogs.h"
+
+namespace {
+
+TDataModule1& data(StoredApp& s) {
+    return dynamic_cast<AppStorage&>(*s.app->services().storage).data();
+}
+
+void addPosition(StoredApp& s, const std::string& name) {
+    auto& tree = s.app->window<TForm01_Projektverwaltung>();
+    auto& add = s.app->window<TForm01_PositionHinzufugen>();
+    s.host.modalAnswers.push_back([&](ui::Form&) {
+        add.E_PosNames.setText(name);
+        add.BitBtn_PosHin_OK.click();
+        return ui::ModalResult::None;
+    });
+    tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(0), 2);
+    ASSERT_EQ(tree.currentName(), name);
+}
+
+void switchTo(StoredApp& s, int row) {
+    auto& tree = s.app->window<TForm01_Projektverwaltung>();
+    tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(row), 0);
+}
+
+// Typing into an edit and leaving it.
+void type(ui::Edit& edit, const std::string& text) {
+    edit.setText(text);
+    if (edit.OnExit) edit.OnExit(edit);
+}
+
+// Everything the windows of these tables show, and the model members they set.
+std::string panelState(StoredApp& s) {
+    std::ostringstream o;
+    for (const char* window : {"Form03_Beton", "Form04_Bewehrung", "Form05_Zulagebewehrung", "Form06_Randbewehrung",
+                               "Form07_Belastung", "FormOptions"}) {
+        ui::Form* f = nullptr;
+        for (ui::Form* w : s.app->windows())
+            if (w->name() == window) f = w;
+        if (!f) continue;
+        o << window << ":";
+        const bool design = s.app->model().designLoadsEntered == 1;
+        for (ui::Control* c : f->controls()) {
+            if (!c->visible()) continue; // a hidden control's state is not shown
+            if (auto* e = dynamic_cast<ui::Edit*>(c))
+                o << " " << c->name() << "=" << e->text() << (e->enabled() ? "" : "/off");
+            else if (auto* b = dynamic_cast<ui::ComboBox*>(c))
+                o << " " << c->name() << "=" << b->itemIndex() << (b->enabled() ? "" : "/off");
+            else if (auto* x = dynamic_cast<ui::CheckBox*>(c))
+                o << " " << c->name() << "=" << x->checked() << (x->enabled() ? "" : "/off");
+            else if (auto* r = dynamic_cast<ui::RadioButton*>(c))
+                o << " " << c->name() << "=" << r->checked();
+            else if (auto* g = dynamic_cast<ui::StringGrid*>(c)) {
+                o << " " << c->name() << "=";
+                // the columns of the input mode
+                for (int row = 1; row < g->rowCount(); ++row)
+                    for (int col = 0; col < g->colCount(); ++col)
+                        if (col == 0 || (design ? col <= 4 : col >= 5)) o << g->cell(col, row) << "|";
+            }
+        }
+        o << "\n";
+    }
+    const ProjectModel& m = s.app->model();
+    const auto p = static_cast<size_t>(m.profileIndex);
+    o << "model: " << m.userConcreteStrengthEnabled << " " << m.fck << " " << m.fckCube << " " << m.concreteClassIndex
+      << " " << m.psiC << " " << m.fbdGood << " " << m.fbdPoor << " " << m.isCrackedConcrete << " "
+      << m.memberThickness << " " << m.concreteCover << " " << m.edgeDistanceC11 << " " << m.edgeC11Present << " "
+      << m.edgeDistanceC12 << " " << m.edgeC12Present << " " << m.edgeDistanceC21 << " " << m.edgeC21Present << " "
+      << m.edgeDistanceC22 << " " << m.edgeC22Present << " " << m.edgeC11MinOverrideEnabled << " "
+      << m.reinforcementType << " " << m.tensionReinforcementEnabled << " " << m.tensionStirrupDiameters[p] << " "
+      << m.tensionStirrupCounts[p] << " " << m.tensionLegLengths[p] << " " << m.tensionStirrupForms[p] << " "
+      << m.bondCondition << " " << m.edgeReinforcementKind << " " << m.shearBarDiameters[p] << " "
+      << m.shearStirrupCounts[p] << " " << m.shearLegLengths[p] << " " << m.shearStirrupForms[p] << " "
+      << m.edgeBarDiameters[p] << " " << m.closedEdgeStirrups << " " << m.hangerDiameterAutomatic << " "
+      << m.loadArrangement << " " << m.designLoadsEntered << " " << m.gammaG << " " << m.gammaQ << " " << m.gammaFFat
+      << " " << m.loadCount << " " << m.displacementRangeEnabled << " " << m.displacementRangePerProfile[p] << " "
+      << m.fatigueEnabled << " " << m.fatigueCycles << " " << m.fatigueLoadRange << " " << m.fireDesignEnabled << " "
+      << m.fireResistanceClass << " " << m.flameDirection << " " << m.reinforcementYieldStrength << " "
+      << m.allowedUtilisation << " " << m.calculationOption << " " << m.userHefEnabled << " " << m.userHefPerProfile[p]
+      << " " << m.designRule << " " << m.maxKcrVEnabled << " " << m.doubleSerratedBolts << " loads";
+    for (int j = 1; j <= m.loadCount; ++j)
+        o << " " << m.loadNg[j] << "/" << m.loadNq[j] << "/" << m.loadVyg[j] << "/" << m.gridLoadX[j];
+    return o.str();
+}
+
+int lastItem(const ui::ComboBox& box) {
+    return box.itemCount() - 1;
+}
+
+// Every control of these windows away from its default, as a user sets it.
+void setEveryControl(StoredApp& s) {
+    // a long channel, so that the loads and the displacement range keep their typed values
+    auto& channel = s.app->window<TForm02_SchieneSchraube>();
+    channel.CB_Lange.selectByUser(lastItem(channel.CB_Lange));
+    auto& concrete = s.app->window<TForm03_Beton>();
+    concrete.ChB_zusBeton.click();
+    type(concrete.E_fck, "35");
+    type(concrete.E_fckcube, "45");
+    concrete.CB_Vgrund.selectByUser(1);
+    type(concrete.E_BetonDicke, "260");
+    type(concrete.E_BetonDeckung, "35");
+    concrete.ChB_Randabstand4.click();
+    type(concrete.E_Randabstand4, "170");
+    concrete.ChB_Randabstand3.click();
+    type(concrete.E_Randabstand3, "320");
+    s.app->window<TForm04_Bewehrung>().RB_Dicht.click();
+    auto& hanger = s.app->window<TForm05_Zulagebewehrung>();
+    hanger.ChB_Zbewehrung.click();
+    hanger.CB_DurchmesBug.selectByUser(lastItem(hanger.CB_DurchmesBug));
+    hanger.CB_AnzAnker.selectByUser(1);
+    type(hanger.E_SchenkelLgZ, "300");
+    hanger.CB_Verbund.selectByUser(1);
+    hanger.CB_Bugelform.selectByUser(1);
+    auto& edge = s.app->window<TForm06_Randbewehrung>();
+    edge.CB_RandBewehrung.selectByUser(3);
+    edge.RB_GeschloseneBu.click();
+    edge.RB_SteckerBu.click(); // both ways; hairpins leave the form free
+    edge.CB_Bugelform2.selectByUser(1);
+    edge.CB_DurchmesBug.selectByUser(lastItem(edge.CB_DurchmesBug));
+    edge.CB_AnzAnker.selectByUser(1);
+    type(edge.E_SchenkelLgQ, "400");
+    edge.CB_Verbund2.selectByUser(1);
+    auto& loads = s.app->window<TForm07_Belastung>();
+    loads.CB_Lasttyp.selectByUser(3);
+    loads.ChB_Bemes.click();
+    type(loads.E_WertYG, "1,4");
+    type(loads.E_WertYQ, "1,6");
+    loads.ChB_Dynam.click();
+    type(loads.E_WertYFatf, "1,2");
+    type(loads.E_Lastwechselzahl, "20000");
+    type(loads.E_Lastschwingbreite, "3,5");
+    loads.ChB_Brandbelastung07.click();
+    loads.CB_FeuerWiderStDauer.selectByUser(lastItem(loads.CB_FeuerWiderStDauer));
+    loads.CB_BeflammRichtung.selectByUser(lastItem(loads.CB_BeflammRichtung));
+    loads.ChB_VerschibDef.click();
+    type(loads.E_VerschibDef, "80");
+    loads.BitBtn_Hinzufugen.click();
+    loads.BitBtn_Hinzufugen.click();
+    const char* parts[][3] = {{"2,5", "1,25", "100"}, {"3", "0,75", "300"}, {"4,25", "2", "500"}};
+    for (int row = 1; row <= 3; ++row) {
+        for (int k = 0; k < 3; ++k) {
+            const int col = k == 0 ? 5 : k == 1 ? 6 : 11;
+            loads.StrGrid.selectCell(col, row);
+            loads.StrGrid.editCellByUser(col, row, parts[row - 1][k]);
+            loads.CommitLoadGridCell();
+        }
+    }
+    auto& options = s.app->window<TFormOptions>();
+    type(options.E_Streckgrenze, "550");
+    options.ChB_AuslastZul.click();
+    options.ChB_hefbenutzerdef.click();
+    type(options.E_hefbenutzerdef, "120");
+    options.ChB_maxKcrV.click();
+}
+
+std::string savedPath(const char* name) {
+    return (fs::temp_directory_path() / (std::string("qorvane-position-tables-") + std::to_string(::getpid()) + "-" +
+                                         name + ".qor"))
+        .string();
+}
+
+TEST(PositionTables, EveryPanelSurvivesStoreSwitchSaveAsAndOpenWithTypedColumns) {
+    const std::string saved = savedPath("round-trip");
+    std::string before;
+    double range = 0;
+    {
+        StoredApp s;
+        setEveryControl(s);
+        before = panelState(s);
+        range = std::stod(s.app->window<TForm07_Belastung>().E_VerschibDef.text());
+        EXPECT_GT(range, 0);
+        addPosition(s, "P2");
+        EXPECT_NE(panelState(s), before);
+        switchTo(s, 1);
+        EXPECT_EQ(panelState(s), before);
+        switchTo(s, 2);
+        switchTo(s, 1);
+        EXPECT_EQ(panelState(s), before);
+        s.host.fileAnswers.push_back(saved);
+        s.click("SpBtn_SaveAs");
+        ASSERT_TRUE(s.host.exceptions.empty()) << s.host.exceptions.front();
+    }
+    {
+        db::Database d(saved, db::OpenMode::ReadOnly);
+        const std::string first = d.query("SELECT PositionNames FROM Menu01_Position ORDER BY rowid")[0].text(
+            "PositionNames");
+        struct Column {
+            const char* table;
+            const char* column;
+            const char* type;
+            const char* value; // as the shell shows it; empty: not compared
+        } columns[] = {
+            {"Menu03_Beton", "zusBetonEnable", "text", "true"},  {"Menu03_Beton", "Fck", "real", "35.0"},
+            {"Menu03_Beton", "BInd", "integer", ""},              {"Menu03_Beton", "Vgrund", "integer", "1"},
+            {"Menu03_Beton", "BetonDicke", "real", "260.0"},     {"Menu03_Beton", "Randabstand4", "real", "170.0"},
+            {"Menu03_Beton", "MinRandabstand4", "integer", "0"}, {"Menu04_Bewehrung", "Dicht", "text", "true"},
+            {"Menu04_Bewehrung", "Normal", "text", "false"},     {"Menu05_Zulagebewehrung", "minSchenkelLgZ", "real", "300.0"},
+            {"Menu05_Zulagebewehrung", "Verbund", "integer", "1"}, {"Menu06_Rbewehrung", "RandBewehrung", "integer", "3"},
+            {"Menu06_Rbewehrung", "GeschloseneBu", "text", "false"}, {"Menu07_Belastung", "WertYG", "real", "1.4"},
+            {"Menu07_Belastung", "WertYFatf", "real", "1.2"},    {"Menu07_Belastung", "LastwechselzahlN", "integer", "20000"},
+            {"Menu07_Belastung", "deltaNEk", "real", "3.5"},      {"Menu07_Belastung", "BemesEnable", "text", "false"},
+            {"Menu07_Belastung", "AnzahlLast", "integer", "3"},   {"Menu_Options", "Streckgrenze", "real", "550.0"},
+            {"Menu_Options", "AuslastZulEnable", "text", "true"}, {"Menu_Options", "BerRegel", "integer", ""},
+        };
+        for (const Column& c : columns) {
+            SCOPED_TRACE(std::string(c.table) + "." + c.column);
+            const auto r = d.query(db::Sql::composed(std::string("SELECT typeof(") + c.column + ") AS t, CAST(" +
+                                                     c.column + " AS TEXT) AS v FROM " + c.table +
+                                                     " WHERE PositionNames = :n"),
+                                   {{"n", first}});
+            ASSERT_EQ(r.size(), 1u);
+            EXPECT_EQ(r[0].text("t"), c.type);
+            if (*c.value) {
+                EXPECT_EQ(r[0].text("v"), c.value);
+            }
+        }
+        // three loads, the shown displacement range in every displacement row
+        EXPECT_EQ(d.query("SELECT 1 FROM Menu07_LastGrid WHERE PositionNames = :n", {{"n", first}}).size(), 3u);
+        for (const db::Row& r :
+             d.query("SELECT E_VerschibDef FROM Menu07_deltaX WHERE PositionNames = :n", {{"n", first}}))
+            EXPECT_EQ(r.real("E_VerschibDef"), range);
+    }
+    StoredApp t({saved});
+    ASSERT_TRUE(t.host.exceptions.empty()) << t.host.exceptions.front();
+    switchTo(t, 1);
+    EXPECT_EQ(panelState(t), before);
+    fs::remove(saved);
+}
+
+} // namespace
+
+namespace {
+
+// Rows written into the file by hand for the first position, loaded by a switch to it.
+class TableLoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        s = std::make_unique<StoredApp>();
+        first = s->app->window<TForm01_Projektverwaltung>().currentName();
+        addPosition(*s, "P2");
+    }
+    void write(const char* table, const std::string& sets) {
+        data(*s).live().execute(
+            db::Sql::composed(std::string("UPDATE ") + table + " SET " + sets + " WHERE PositionNames = :n"),
+            {{"n", first}});
+    }
+    // The first position loaded after rows were written, then back to the second.
+    void load() {
+        switchTo(*s, 1);
+        ASSERT_TRUE(s->host.exceptions.empty()) << s->host.exceptions.front();
+    }
+    ProjectModel& m() { return s->app->model(); }
+    std::unique_ptr<StoredApp> s;
+    std::string first;
+};
+
+TEST_F(TableLoad, ConcreteAndReinforcementLoadEveryColumnAsTheChoicesWould) {
+    auto& concrete = s->app->window<TForm03_Beton>();
+    auto& hanger = s->app->window<TForm05_Zulagebewehrung>();
+    auto& edge = s->app->window<TForm06_Randbewehrung>();
+    // Class 5 is C30/37, item 4 of the class list; uncracked; no concrete type ticked.
+    write("Menu03_Beton", "BInd = 5, Betongute = 'C30/37', Vgrund = 1, BetonNormal = 'false'");
+    // Without the hanger reinforcement every column still loads; item 3 of the diameters is 10 mm.
+    write("Menu05_Zulagebewehrung", "ZbewehrungEnable = 'false', DurchmesBug = 3, AnzAnker = 1, Verbund = 1");
+    // Welded rebar (kind 4) on "auto" starts at 8 mm; item 3 of the edge bar list is 12 mm.
+    write("Menu06_Rbewehrung", "RandBewehrung = 4, SteckerBu = 'true', GeschloseneBu = 'false', DurchmesBug = 0, "
+                               "DurchmesRand2 = 3, AnzAnker = 1, Bugelform2 = 1");
+    write("Menu04_Bewehrung", "Unbewehrter = 'false', Normal = 'false', Dicht = 'true'");
+    load();
+    EXPECT_EQ(m().concreteClassIndex, 5);
+    EXPECT_EQ(concrete.CB_Beton.itemIndex(), 4);
+    EXPECT_EQ(m().isCrackedConcrete, 0);
+    EXPECT_FALSE(concrete.RB_BetonNormal.checked());
+    EXPECT_FALSE(concrete.RB_BetonLeicht.checked());
+    EXPECT_FALSE(hanger.ChB_Zbewehrung.checked());
+    EXPECT_FALSE(hanger.CB_DurchmesBug.enabled());
+    EXPECT_EQ(hanger.CB_DurchmesBug.itemIndex(), 3);
+    EXPECT_EQ(m().tensionReinforcementEnabled, 0);
+    EXPECT_EQ(m().reinforcementType, 3);
+    EXPECT_TRUE(s->app->window<TForm04_Bewehrung>().RB_Dicht.checked());
+    for (size_t q = 1; q <= 10; ++q) {
+        SCOPED_TRACE(q);
+        EXPECT_EQ(m().tensionStirrupDiameters[q], 10.0f);
+        EXPECT_EQ(m().tensionStirrupCounts[q], 2.0f);
+        EXPECT_EQ(m().shearBarDiameters[q], 8.0f);
+        EXPECT_EQ(m().shearBarDiameters2[q], 8.0f);
+        EXPECT_EQ(m().edgeStirrupDiameters[q], 8.0f);
+        EXPECT_EQ(m().edgeBarDiameters[q], 12.0f);
+        EXPECT_EQ(m().shearStirrupCounts[q], 2.0f);
+        EXPECT_EQ(m().shearStirrupForms[q], 1.0f);
+    }
+    EXPECT_EQ(m().edgeReinforcementKind, 4);
+    EXPECT_TRUE(edge.RB_AngeschweistBeVA.checked());
+    EXPECT_TRUE(edge.GrB_AngeschwBew.visible());
+    EXPECT_FALSE(edge.GrB_Buegel.visible());
+    EXPECT_EQ(m().edgeBarDiameterAutomatic, 1);
+    EXPECT_EQ(m().hangerDiameterAutomatic, 0);
+    switchTo(*s, 2);
+    // Kind 3 on "auto" is 6 mm; the closed stirrups lock the form list.
+    write("Menu06_Rbewehrung", "RandBewehrung = 3, SteckerBu = 'false', GeschloseneBu = 'true', DurchmesBug = 0");
+    load();
+    EXPECT_EQ(m().shearBarDiameters[1], 6.0f);
+    EXPECT_TRUE(edge.RB_GeschloseneBu.checked());
+    EXPECT_FALSE(edge.CB_Bugelform2.enabled());
+    EXPECT_EQ(m().closedEdgeStirrups, 1);
+    EXPECT_EQ(m().edgeStirrupSpacings[1], 100.0f);
+}
+
+TEST_F(TableLoad, LoadSettingsDisplacementAndGridRowsLoadAsTheyAreShown) {
+    auto& loads = s->app->window<TForm07_Belastung>();
+    write("Menu07_Belastung", "WertYG = 1.35, WertYQ = 1.5, WertYFatf = 1.2, Lasttyp = 3, FeuerWiderStDauer = 3, "
+                              "BemesEnable = 'true'");
+    write("Menu07_LastGrid", "KraftN = 12.3456, LastNg = 7, KraftX1 = 120, KraftX2 = 120");
+    load();
+    EXPECT_EQ(m().gammaG, 1.35f);
+    EXPECT_EQ(m().gammaQ, 1.5f);
+    EXPECT_EQ(m().gammaFFat, 1.2f);
+    EXPECT_EQ(loads.E_WertYFatf.text(), "1.20");
+    EXPECT_EQ(m().loadArrangement, 4);
+    EXPECT_EQ(m().fireResistanceClass, 4);
+    // Displacement rows stored out of their order: the first by profile slot is the one shown,
+    // each slot takes its row.
+    db::Database& d = data(*s).live();
+    d.execute("DELETE FROM Menu07_deltaX WHERE PositionNames = :n", {{"n", first}});
+    for (int k = 10; k >= 1; --k)
+        d.execute("INSERT INTO Menu07_deltaX (PositionNames, SchInd, E_VerschibDef, deltaX) VALUES (:n, :k, :e, 50)",
+                  {{"n", first}, {"k", std::int64_t{k}}, {"e", 20.0 + k}});
+    data(*s).loadRows("Menu07_deltaX");
+    EXPECT_EQ(loads.E_VerschibDef.text(), "21");
+    for (size_t k = 1; k <= 10; ++k)
+        EXPECT_EQ(m().displacementRangePerProfile[k], 20.0f + static_cast<float>(k)) << k;
+    // Design input: 12.3456 shows 12.35 and every profile takes the shown value; the
+    // characteristic parts show zeros.
+    EXPECT_EQ(loads.StrGrid.cell(1, 1), "12.35");
+    for (size_t q = 1; q <= 10; ++q)
+        EXPECT_EQ(m().loadNEdPerProfile[q][1], 12.35f) << q;
+    EXPECT_EQ(m().loadNg[1], 0.0f);
+    switchTo(*s, 2);
+    // A row without the input mode keeps the mode shown; characteristic input reads the parts.
+    write("Menu07_Belastung", "BemesEnable = 'false'");
+    write("Menu07_LastGrid", "KraftN = 12.3456, LastNg = 7, KraftX1 = 120, KraftX2 = 120");
+    load();
+    EXPECT_EQ(m().designLoadsEntered, 0);
+    EXPECT_EQ(loads.StrGrid.cell(5, 1), "7.00");
+    EXPECT_EQ(m().loadNg[1], 7.0f);
+    // the design tension is formed from the loaded parts: 1.35 x 7 = 9.45, the stored 12.35 is gone
+    EXPECT_NEAR(m().loadNEdPerProfile[1][1], 9.45f, 1e-4);
+    switchTo(*s, 2);
+    write("Menu07_Belastung", "BemesEnable = NULL");
+    loads.ChB_Bemes.click(); // P2 shows design input now
+    const int shown = m().designLoadsEntered;
+    load();
+    EXPECT_EQ(m().designLoadsEntered, shown);
+}
+
+TEST_F(TableLoad, OptionsLoadUtilisationOptionsRuleAndBoltsWithoutProductSwitchOver) {
+    auto& options = s->app->window<TFormOptions>();
+    auto& channel = s->app->window<TForm02_SchieneSchraube>();
+    struct Case {
+        const char* sets;
+        int option;
+        bool first, second;
+    } cases[] = {
+        {"Options1 = 'true', Options2 = 'false'", 1, true, false},
+        {"Options1 = 'false', Options2 = 'false'", 1, false, false},
+        {"Options1 = 'true', Options2 = 'true'", 2, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sets);
+        write("Menu_Options", c.sets);
+        load();
+        EXPECT_EQ(m().calculationOption, c.option);
+        EXPECT_EQ(options.RB_Options1.checked(), c.first);
+        EXPECT_EQ(options.RB_Options2.checked(), c.second);
+        switchTo(*s, 2);
+    }
+    write("Menu_Options", "AuslastZulEnable = 'true', BerRegel = 0, hefbenutzerdef = 120, "
+                          "DoppelkerbzahnschraubenEnable = 'true'");
+    write("Menu02_Schieneschraube", "Material = 1");
+    load();
+    EXPECT_EQ(m().allowedUtilisation, 1.03f);
+    EXPECT_EQ(s->app->mainWindow().SpBtn_BerRegel.glyph(), "CEN_TS_BerRegel_QOR");
+    EXPECT_EQ(options.E_hefbenutzerdef.text(), "120");
+    for (size_t q = 1; q <= 10; ++q)
+        EXPECT_EQ(m().userHefPerProfile[q], 120.0f) << q;
+    EXPECT_TRUE(options.ChB_Doppelkerbzahnschrauben.checked());
+    EXPECT_EQ(m().doubleSerratedBolts, 1);
+    EXPECT_EQ(channel.CB_Material.itemIndex(), 1); // stainless stays stainless
+    switchTo(*s, 2);
+    write("Menu_Options", "AuslastZulEnable = 'false'");
+    load();
+    EXPECT_EQ(m().allowedUtilisation, 1.0f);
+}
+
+TEST_F(TableLoad, ADamagedRowRefusesTheSwitchNamingTableColumnAndValue) {
+    struct Case {
+        const char* table;
+        const char* sets;
+        const char* named;
+    } cases[] = {
+        {"Menu03_Beton", "BInd = 16", "BInd holds 16"},
+        {"Menu03_Beton", "Vgrund = 2", "Vgrund holds 2"},
+        {"Menu05_Zulagebewehrung", "DurchmesBug = 6", "DurchmesBug holds 6"},
+        {"Menu06_Rbewehrung", "RandBewehrung = 5", "RandBewehrung holds 5"},
+        {"Menu07_Belastung", "Lasttyp = 4", "Lasttyp holds 4"},
+        {"Menu07_Belastung", "AnzahlLast = 0", "AnzahlLast holds 0"},
+        {"Menu07_Belastung", "AnzahlLast = 51", "AnzahlLast holds 51"},
+        {"Menu07_Belastung", "FeuerWiderStDauer = 4", "FeuerWiderStDauer holds 4"},
+        {"Menu_Options", "BerRegel = 2", "BerRegel holds 2"},
+    };
+    auto& tree = s->app->window<TForm01_Projektverwaltung>();
+    db::Database& d = data(*s).live();
+    d.execute("CREATE TABLE Backup AS SELECT 1 AS x"); // rows are mended from copies below
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sets);
+        d.execute(db::Sql::composed(std::string("CREATE TABLE Saved AS SELECT * FROM ") + c.table));
+        write(c.table, c.sets);
+        const std::string shown = panelState(*s);
+        try {
+            switchTo(*s, 1);
+            ADD_FAILURE() << "loaded";
+        } catch (const std::exception& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(c.table), std::string::npos) << what;
+            EXPECT_NE(what.find(c.named), std::string::npos) << what;
+        }
+        EXPECT_EQ(tree.currentPositionRow, 2);
+        EXPECT_EQ(panelState(*s), shown);
+        d.execute(db::Sql::composed(std::string("DELETE FROM ") + c.table));
+        d.execute(db::Sql::composed(std::string("INSERT INTO ") + c.table + " SELECT * FROM Saved"));
+        d.execute("DROP TABLE Saved");
+    }
+    // More than fifty loads.
+    for (int j = 2; j <= 51; ++j)
+        d.execute("INSERT INTO Menu07_LastGrid (PositionNames, LastNames) VALUES (:n, 'x')", {{"n", first}});
+    EXPECT_THROW(switchTo(*s, 1), std::runtime_error);
+    EXPECT_EQ(tree.currentPositionRow, 2);
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::string> loadRowsOf(StoredApp& s, const std::string& position) {
+    std::vector<std::string> rows;
+    for (const db::Row& r : data(s).live().query(
+             "SELECT LastNames, CAST(LastNg AS TEXT) AS ng, CAST(KraftN AS TEXT) AS n, CAST(KraftX2 AS TEXT) AS x "
+             "FROM Menu07_LastGrid WHERE PositionNames = :p ORDER BY rowid",
+             {{"p", position}}))
+        rows.push_back(r.text("LastNames") + "|" + r.text("n") + "|" + r.text("ng") + "|" + r.text("x"));
+    return rows;
+}
+
+TEST(PositionTables, ALoadWritesNothingAndKeepsTheStoredBoltChoiceAndProductOptions) {
+    StoredApp s;
+    auto& loads = s.app->window<TForm07_Belastung>();
+    auto& channel = s.app->window<TForm02_SchieneSchraube>();
+    const std::string first = s.app->window<TForm01_Projektverwaltung>().currentName();
+    // The first position: three arbitrary loads, no fatigue.
+    loads.CB_Lasttyp.selectByUser(3);
+    loads.BitBtn_Hinzufugen.click();
+    loads.BitBtn_Hinzufugen.click();
+    // The second: a single load of 6 kN, fatigue with bolt M16 (item 4) and without Plus.
+    addPosition(s, "P2");
+    loads.StrGrid.selectCell(1, 1);
+    loads.StrGrid.editCellByUser(1, 1, "6");
+    loads.CommitLoadGridCell();
+    loads.ChB_Dynam.click();
+    channel.CB_Durchmesser.selectByUser(4);
+    channel.ChB_VIRN_Plus.setChecked(false);
+    s.app->model().plusChannelEnabled = 0;
+    switchTo(s, 1);
+    const std::vector<std::string> stored = loadRowsOf(s, "P2");
+    ASSERT_EQ(stored.size(), 1u);
+    // Loading P2 trims the three-row grid of the first position: nothing of it reaches P2's rows,
+    // and the fatigue tick resets neither the bolt nor the product options.
+    switchTo(s, 2);
+    EXPECT_EQ(loadRowsOf(s, "P2"), stored);
+    EXPECT_EQ(loads.StrGrid.rowCount(), 2);
+    EXPECT_EQ(loads.StrGrid.cell(1, 1), "6.00");
+    EXPECT_EQ(channel.CB_Durchmesser.itemIndex(), 4);
+    EXPECT_FALSE(channel.ChB_VIRN_Plus.checked());
+    EXPECT_EQ(s.app->model().plusChannelEnabled, 0);
+    EXPECT_EQ(loadRowsOf(s, first).size(), 3u);
+    // A user's tick still resets them.
+    loads.ChB_Dynam.click();
+    loads.ChB_Dynam.click();
+    EXPECT_EQ(channel.CB_Durchmesser.itemIndex(), 3);
+    EXPECT_TRUE(channel.ChB_VIRN_Plus.checked());
+}
+
+TEST(PositionTables, LoadRowsAreRewrittenWithTheCurrentPrefixAfterALanguageSwitch) {
+    StoredApp s;
+    auto& loads = s.app->window<TForm07_Belastung>();
+    const std::string first = s.app->window<TForm01_Projektverwaltung>().currentName();
+    s.app->mainWindow().SwitchLanguage(0);
+    const std::string before = loads.loadNamePrefix;
+    loads.CB_Lasttyp.selectByUser(3);
+    loads.BitBtn_Hinzufugen.click();
+    loads.BitBtn_Hinzufugen.click();
+    data(s).StoreCurrentPosition();
+    ASSERT_EQ(loadRowsOf(s, first).size(), 3u);
+    EXPECT_EQ(loadRowsOf(s, first)[2].substr(0, before.size() + 1), before + "3");
+    s.app->mainWindow().SwitchLanguage(1);
+    ASSERT_NE(loads.loadNamePrefix, before);
+    // The user changes the second load; the store reaches it whatever names the rows carried.
+    loads.StrGrid.selectCell(1, 2);
+    loads.StrGrid.editCellByUser(1, 2, "7,5");
+    loads.CommitLoadGridCell();
+    data(s).StoreCurrentPosition();
+    const auto rows = loadRowsOf(s, first);
+    ASSERT_EQ(rows.size(), 3u);
+    for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(rows[static_cast<size_t>(j)].substr(0, loads.loadNamePrefix.size() + 1),
+                  loads.loadNamePrefix + std::to_string(j + 1));
+    EXPECT_EQ(rows[1].substr(rows[1].find('|') + 1, 3), "7.5");
+}
+
+TEST(PositionTables, AnAddedPositionShowsTheDefaultsTheModelHolds) {
+    StoredApp s;
+    auto& channel = s.app->window<TForm02_SchieneSchraube>();
+    channel.E_Anbauteildicke.setText("12");
+    channel.E_AnbauteildickeExit();
+    channel.ChB_AbstMont.click();
+    channel.E_Einspanngrad.setText("1,5");
+    channel.E_EinspanngradExit();
+    addPosition(s, "P2");
+    const ProjectModel& m = s.app->model();
+    const char sep = s.app->ui().decimalSeparator();
+    EXPECT_EQ(channel.E_Anbauteildicke.text(), ui::formatFixed(m.fixtureThickness, 6, 0, sep));
+    EXPECT_NE(channel.E_Anbauteildicke.text(), "12");
+    EXPECT_EQ(channel.E_Einspanngrad.text(), ui::formatFixed(m.restraintFactor, 6, 1, sep));
+    EXPECT_EQ(channel.E_AnzahlAnker.text(),
+              std::to_string(m.anchorCountPerProfile[static_cast<size_t>(m.profileIndex)]));
+}
+
+std::vector<std::string> fileContents(const std::string& path) {
+    db::Database d(path, db::OpenMode::ReadOnly);
+    std::vector<std::string> all;
+    for (const std::string& table : d.listTables())
+        for (const db::Row& r : d.query(db::Sql::composed("SELECT * FROM " + db::quoteIdentifier(table) + " ORDER BY rowid")))
+            for (const std::string& c : r.columns())
+                all.push_back(table + "." + c + "=" + r.text(c));
+    return all;
+}
+
+TEST(PositionTables, AnOlderFileGetsTheOverrideColumnsOnceAndACompleteFileIsNotAltered) {
+    const std::string saved = savedPath("upgrade");
+    {
+        StoredApp s;
+        addPosition(s, "P2");
+        s.host.fileAnswers.push_back(saved);
+        s.click("SpBtn_SaveAs");
+    }
+    // A complete file: the loads of a position leave every row as it was.
+    {
+        StoredApp t({saved});
+        ASSERT_TRUE(t.host.exceptions.empty()) << t.host.exceptions.front();
+        const std::vector<std::string> complete = fileContents(saved);
+        data(t).LoadPositionTables(true);
+        data(t).loadRows("Menu07_deltaX");
+        const std::vector<std::string> now = fileContents(saved);
+        ASSERT_EQ(now.size(), complete.size());
+        for (size_t i = 0; i < now.size(); ++i)
+            EXPECT_EQ(now[i], complete[i]);
+    }
+    {
+        db::Database d(saved, db::OpenMode::ReadWrite);
+        d.execute("UPDATE Menu03_Beton SET MinRandabstand1 = 1, MinRandabstand4 = 1");
+        for (int n = 1; n <= 4; ++n)
+            d.execute(db::Sql::composed("ALTER TABLE Menu03_Beton DROP COLUMN MinRandabstand" + std::to_string(n)));
+    }
+    {
+        StoredApp t({saved});
+        ASSERT_TRUE(t.host.exceptions.empty()) << t.host.exceptions.front();
+        EXPECT_EQ(t.app->model().edgeC21MinOverrideEnabled, 0);
+        EXPECT_EQ(t.app->model().edgeC11MinOverrideEnabled, 0);
+        db::Database d(saved, db::OpenMode::ReadOnly);
+        const auto columns = d.columnsOf("Menu03_Beton");
+        EXPECT_EQ(std::count(columns.begin(), columns.end(), "MinRandabstand1"), 1);
+        EXPECT_EQ(std::count(columns.begin(), columns.end(), "MinRandabstand4"), 1);
+        // Every column once more: the loads of further positions add nothing.
+        switchTo(t, 1);
+        switchTo(t, 2);
+        EXPECT_EQ(d.columnsOf("Menu03_Beton").size(), columns.size());
+        t.app->model().edgeC11MinOverrideEnabled = 1;
+        data(t).StoreCurrentPosition();
+        const auto r = d.query("SELECT MinRandabstand4 FROM Menu03_Beton WHERE PositionNames = 'P2'");
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_EQ(r[0].integer("MinRandabstand4"), 1);
+    }
+    fs::remove(saved);
+}
+
+TEST(PositionTables, AThreePositionProjectSurvivesSaveAsOpenAndSwitching) {
+    const std::string saved = savedPath("three");
+    std::vector<std::string> states;
+    {
+        StoredApp s;
+        auto& concrete = s.app->window<TForm03_Beton>();
+        auto& loads = s.app->window<TForm07_Belastung>();
+        type(concrete.E_BetonDicke, "220");
+        addPosition(s, "P2");
+        setEveryControl(s);
+        addPosition(s, "P3");
+        loads.ChB_Bemes.click();
+        s.app->window<TForm04_Bewehrung>().RB_Normal.click();
+        for (int row = 1; row <= 3; ++row) {
+            switchTo(s, row);
+            states.push_back(panelState(s));
+        }
+        s.host.fileAnswers.push_back(saved);
+        s.click("SpBtn_SaveAs");
+        ASSERT_TRUE(s.host.exceptions.empty()) << s.host.exceptions.front();
+    }
+    EXPECT_NE(states[0], states[1]);
+    EXPECT_NE(states[1], states[2]);
+    StoredApp t({saved});
+    ASSERT_TRUE(t.host.exceptions.empty()) << t.host.exceptions.front();
+    for (int row : {3, 1, 2, 3}) {
+        SCOPED_TRACE(row);
+        switchTo(t, row);
+        EXPECT_EQ(panelState(t), states[static_cast<size_t>(row - 1)]);
+    }
+    fs::remove(saved);
+}
+
+} // namespace
+
+namespace {
+
+TEST(PositionTables, TheOptionsCloseButtonWritesTheOptionsRowAtOnce) {
+    StoredApp s;
+    auto& options = s.app->window<TFormOptions>();
+    const std::string name = s.app->window<TForm01_Projektverwaltung>().currentName();
+    auto stored = [&] {
+        db::Row r;
+        data(s).live().queryOne("SELECT AuslastZulEnable, Streckgrenze FROM Menu_Options WHERE PositionNames = :n",
+                                {{"n", name}}, r);
+        return r.text("AuslastZulEnable") + " " + r.text("Streckgrenze");
+    };
+    EXPECT_EQ(stored(), "false 500");
+    options.ChB_AuslastZul.click();
+    type(options.E_Streckgrenze, "450");
+    options.BitBtn_Close.click();
+    EXPECT_EQ(stored(), "true 450");
+}
+
+} // namespace
