@@ -34,8 +34,9 @@ QApplication* GuiApp() {
     static char name[] = "scene_pick_bench";
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "xcb");
-    static QApplication app(argc, argv);
-    return &app;
+    // left to the end of the process: its clean-up after the other statics' would crash
+    static QApplication* app = new QApplication(argc, argv);
+    return app;
 }
 
 class QuietHost : public QtHost {
