@@ -10,7 +10,7 @@
 #include "scene3d/SceneBuilder.h"
 
 AppScene::AppScene(App& app) : app_(app) {
-    scene::setUpMainView(scene_);
+    centre_ = &scene::setUpMainView(scene_);
 }
 
 scene3d::ScenePanelState AppScene::panelState() const {

@@ -21,6 +21,8 @@ public:
     void BuildScene() override;
 
     scene::Scene& scene() { return scene_; }
+    // The tiny cube at the scene's centre that the camera orbits; the builders leave it alone.
+    const scene::Node& GLCube1() const { return *centre_; }
     const scene3d::SceneState& state() const { return state_; }
     // The 3D pack the program loaded (until one is set, every mesh is missing).
     void setPack(const scene::ResourceSource& pack) { pack_ = &pack; }
@@ -30,6 +32,7 @@ public:
 private:
     App& app_;
     scene::Scene scene_;
+    scene::Node* centre_ = nullptr;
     scene3d::SceneState state_;
     scene::MemoryResourceSource noPack_;
     const scene::ResourceSource* pack_ = &noPack_;

@@ -149,6 +149,15 @@ public:
     void Panel_ImageMouseDown(ui::Control& panel, int x, int y);
     void Panel_ImageMouseMove(ui::Control& panel, int x, int y);
     void Panel_ImageMouseUp(ui::Control& panel);
+    // A press on the 3D view keeps the position for the orbit and picks the object under it; an
+    // object that leads to an input (see app/ScenePick.h) opens its category panel when collapsed
+    // and focuses the input.
+    void GLSceneViewer1MouseDown(int x, int y);
+    // Opens the input of pickedObject3D, as a press on it does.
+    void OpenPickedInput3D();
+    // With the left button held the camera orbits the centre cube by the mouse's travel (degrees:
+    // pitch from the vertical, turn from the horizontal travel); every move keeps the position.
+    void GLSceneViewer1MouseMove(ui::ShiftState shift, int x, int y);
     // The wheel over the 3D view: each 120 units (accumulated) one step of the scene scale.
     void GLSceneViewer1MouseWheel(int delta);
     void FormMouseWheelDown();
@@ -291,4 +300,6 @@ public:
     // The 3D view's last mouse position.
     int32_t lastMouseX3D = 0;
     int32_t lastMouseY3D = 0;
+    // Node id of the 3D object under the last press on the view (0: none).
+    uint32_t pickedObject3D = 0;
 };

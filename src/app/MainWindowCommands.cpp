@@ -1,6 +1,6 @@
-// The main window's view and zoom buttons, the dragging of the drawings, the 3D view's wheel, and
-// the toolbar commands that reach the network: update, help, web site, logo and the downloads of
-// the CAD archive and the approval documents.
+// The main window's view and zoom buttons, the dragging of the drawings, the 3D view's picking,
+// orbit and wheel, and the toolbar commands that reach the network: update, help, web site, logo
+// and the downloads of the CAD archive and the approval documents.
 
 #include <algorithm>
 #include <filesystem>
@@ -20,7 +20,10 @@
 #include "drawing/LabelHotSpots.h"
 #include "engine/InputRefresh.h"
 #include "model/ProjectModel.h"
+#include "app/AppScene.h"
+#include "app/ScenePick.h"
 #include "platform/scene/SceneNavigation.h"
+#include "platform/scene/ScenePicking.h"
 #include "platform/ui/Host.h"
 #include "texts/TextStore.h"
 
@@ -101,6 +104,12 @@ void TForm00_Haupt::wireCommandEvents() {
         };
     }
     GLSceneViewer1.OnMouseWheel = [this](ui::SceneViewer&, int delta) { GLSceneViewer1MouseWheel(delta); };
+    GLSceneViewer1.OnMouseDown = [this](ui::Control&, ui::MouseButton, ui::ShiftState, int x, int y) {
+        GLSceneViewer1MouseDown(x, y);
+    };
+    GLSceneViewer1.OnMouseMove = [this](ui::Control&, ui::ShiftState shift, int x, int y) {
+        GLSceneViewer1MouseMove(shift, x, y);
+    };
     SpBtn_Konsolen.OnClick = [this](ui::Control&) { SpBtn_KonsolenClick(); };
     SpBtn_Cad.OnClick = [this](ui::Control&) { SpBtn_CadClick(); };
     SpBtn_Doc.OnClick = [this](ui::Control&) { SpBtn_DocClick(); };
@@ -238,6 +247,58 @@ void TForm00_Haupt::Panel_ImageMouseUp(ui::Control& panel) {
     if (dragPanel_ != &panel) return;
     dragPanel_ = nullptr;
     dragMoved_ = false;
+}
+
+// ---- 3D view: picking and orbit ---------------------------------------------------------------
+
+namespace {
+
+// The object drawn under (x, y): read from the view's picture where a backend draws it, else found
+// by a ray through the pixel's centre.
+const scene::Node* objectUnder(ui::SceneViewer& viewer, int x, int y) {
+    if (viewer.drawnObjectAt) return viewer.drawnObjectAt(x, y);
+    if (!viewer.scene() || viewer.width() <= 0 || viewer.height() <= 0) return nullptr;
+    scene::GeometryCache cache;
+    return scene::pick(*viewer.scene(), cache, viewer.width(), viewer.height(), static_cast<float>(x) + 0.5f,
+                       static_cast<float>(y) + 0.5f);
+}
+
+} // namespace
+
+void TForm00_Haupt::GLSceneViewer1MouseDown(int x, int y) {
+    lastMouseX3D = x;
+    lastMouseY3D = y;
+    const scene::Node* picked = objectUnder(GLSceneViewer1, x, y);
+    pickedObject3D = picked ? picked->id() : 0;
+    OpenPickedInput3D();
+}
+
+void TForm00_Haupt::OpenPickedInput3D() {
+    AppLabelInputs inputs(app_);
+    const scenepick::Row* row =
+        scenepick::Match(app_.scene3D().state(), pickedObject3D, app_.model().bracketVariant,
+                         [&inputs](std::string_view box) { return inputs.IsChecked(std::string(box)); });
+    if (!row) return;
+    inputs.OpenPanel(row->panel);
+    std::string control(row->control);
+    // the length as the 2D label opens it: the list of standard lengths, or the edit of a user length
+    if (control == "CB_Lange" && !inputs.IsVisible(control)) control = "E_Lange";
+    for (ui::Form* form : app_.windows())
+        if (ui::Control* c = form->findControl(control)) {
+            app_.ui().setFocus(c);
+            return;
+        }
+}
+
+void TForm00_Haupt::GLSceneViewer1MouseMove(ui::ShiftState shift, int x, int y) {
+    if (shift.left) {
+        scene::Scene& scene = app_.scene3D().scene();
+        scene.camera.target = app_.scene3D().GLCube1().worldMatrix().transformPoint({0, 0, 0});
+        scene::orbitCamera(scene.camera, static_cast<float>(lastMouseY3D - y), static_cast<float>(lastMouseX3D - x));
+        GLSceneViewer1.sceneChanged();
+    }
+    lastMouseX3D = x;
+    lastMouseY3D = y;
 }
 
 // ---- 3D view wheel ----------------------------------------------------------------------------

@@ -916,6 +916,13 @@ class SceneViewerBinding : public KindBinding<SceneViewer, QWidget> {
             view->wheelHandler = [&r, &viewer](int delta) {
                 if (viewer.OnMouseWheel) r.fromUser([&] { viewer.OnMouseWheel(viewer, delta); });
             };
+            // the window's mouse handlers orbit and pick; the object under a point is read from the
+            // view's own picture
+            view->ownNavigation = false;
+            view->setMouseTracking(true); // moves without a button keep the last position
+            viewer.drawnObjectAt = [view = QPointer<SceneView>(view)](int x, int y) -> const scene::Node* {
+                return view ? view->objectAt(QPoint(x, y)) : nullptr;
+            };
             return view;
         }
         auto* blank = new QWidget(parent);

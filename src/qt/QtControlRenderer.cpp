@@ -27,6 +27,15 @@ ShiftState shiftOf(Qt::KeyboardModifiers m) {
                       m.testFlag(Qt::AltModifier)};
 }
 
+// The keys and the mouse buttons held during a mouse event.
+ShiftState shiftOf(const QMouseEvent& e) {
+    ShiftState s = shiftOf(e.modifiers());
+    s.left = e.buttons().testFlag(Qt::LeftButton);
+    s.right = e.buttons().testFlag(Qt::RightButton);
+    s.middle = e.buttons().testFlag(Qt::MiddleButton);
+    return s;
+}
+
 // Sees every event of the program before its receiver: a right-button release anywhere goes to
 // the application-wide hook (once per release, however far it propagates), and Return in a
 // combo box goes through the key preview of its window like Return in an edit.
@@ -368,7 +377,7 @@ bool QtControlRenderer::eventFilter(QObject* watched, QEvent* event) {
         if (c->OnMouseDown) {
             const QPoint p = me->position().toPoint();
             fromUser(
-                [&] { c->OnMouseDown(*c, buttonOf(me->button()), shiftOf(me->modifiers()), p.x(), p.y()); });
+                [&] { c->OnMouseDown(*c, buttonOf(me->button()), shiftOf(*me), p.x(), p.y()); });
         }
         break;
     }
@@ -377,7 +386,7 @@ bool QtControlRenderer::eventFilter(QObject* watched, QEvent* event) {
         if (c->OnMouseUp) {
             const QPoint p = me->position().toPoint();
             fromUser(
-                [&] { c->OnMouseUp(*c, buttonOf(me->button()), shiftOf(me->modifiers()), p.x(), p.y()); });
+                [&] { c->OnMouseUp(*c, buttonOf(me->button()), shiftOf(*me), p.x(), p.y()); });
         }
         if (binding.clickable() && me->button() == Qt::LeftButton &&
             static_cast<QWidget*>(watched)->rect().contains(me->position().toPoint())) {
@@ -391,7 +400,7 @@ bool QtControlRenderer::eventFilter(QObject* watched, QEvent* event) {
         auto* me = static_cast<QMouseEvent*>(event);
         if (c->OnMouseMove) {
             const QPoint p = me->position().toPoint();
-            fromUser([&] { c->OnMouseMove(*c, shiftOf(me->modifiers()), p.x(), p.y()); });
+            fromUser([&] { c->OnMouseMove(*c, shiftOf(*me), p.x(), p.y()); });
         }
         break;
     }

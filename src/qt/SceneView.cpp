@@ -373,12 +373,20 @@ const scene::Node* SceneView::objectAt(const QPoint& pos) {
 }
 
 void SceneView::mousePressEvent(QMouseEvent* event) {
+    if (!ownNavigation) {
+        event->accept(); // the view keeps the mouse until the release
+        return;
+    }
     last_ = event->position().toPoint();
     picked_ = objectAt(last_);
     emit objectPressed(picked_);
 }
 
 void SceneView::mouseMoveEvent(QMouseEvent* event) {
+    if (!ownNavigation) {
+        event->accept();
+        return;
+    }
     const QPoint p = event->position().toPoint();
     if (event->buttons() & Qt::LeftButton) {
         scene::orbitCamera(scene_.camera, static_cast<float>(last_.y() - p.y()), static_cast<float>(last_.x() - p.x()));

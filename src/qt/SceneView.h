@@ -18,8 +18,9 @@ class QOpenGLTexture;
 class QOpenGLBuffer;
 
 // Renders a scene graph with OpenGL: lit and textured objects first, then the blended ones (and the flat
-// texts) from back to front. The left button orbits the camera around its target, the wheel steps the
-// scene scale; every press picks the object under the pointer.
+// texts) from back to front. On its own the view navigates itself: the left button orbits the camera
+// around its target, the wheel steps the scene scale, every press picks the object under the pointer.
+// A view that shows a window's 3D control leaves the mouse to that window's handlers.
 class SceneView : public QOpenGLWidget, protected QOpenGLFunctions {
     Q_OBJECT
 public:
@@ -35,6 +36,8 @@ public:
     int glErrorCount() const { return glErrors_; }
     // Takes the wheel's turns (wheel units) in place of the view's own scale step, when set.
     std::function<void(int delta)> wheelHandler;
+    // Presses pick and drags orbit in the view itself; off, the mouse is left to the view's owner.
+    bool ownNavigation = true;
 
 signals:
     void objectPressed(const scene::Node* node);

@@ -19,62 +19,11 @@
 #include "platform/scene/SceneResources.h"
 #include "platform/ui/ScriptedHost.h"
 #include "scene3d/MeshPack.h"
+#include "ViewsApp.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr int kScenePage = 2;
-
-// The program with its real drawings, 3D scene and storage, started in a program folder of its
-// own (the canvases record, the scene is built without a display).
-struct ViewsApp {
-    fs::path folder;
-    ui::ScriptedHost host;
-    std::unique_ptr<App> app;
-    explicit ViewsApp(const scene::ResourceSource* pack = nullptr) {
-        static int counter = 0;
-        folder = fs::temp_directory_path() /
-                 ("qorvane_views_app_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-        fs::remove_all(folder);
-        fs::create_directories(folder / "Projects");
-        app = std::make_unique<App>(host);
-        app->setProgramFolder(folder.string());
-        if (pack) app->setScenePack(*pack);
-        app->start();
-        host.runPosted();
-    }
-    ~ViewsApp() {
-        app.reset();
-        fs::remove_all(folder);
-    }
-    TForm00_Haupt& main() { return app->mainWindow(); }
-    std::vector<std::string> canvasTexts() {
-        std::vector<std::string> texts;
-        auto& rec = dynamic_cast<canvas::RecordingCanvas&>(main().Image1.canvas());
-        for (const auto& call : rec.calls())
-            if (call.op == "text") texts.push_back(call.text);
-        return texts;
-    }
-    void showScenePage() {
-        main().PageControl1.setActivePageIndex(kScenePage);
-        main().PageControl1Change();
-    }
-};
-
-bool contains(const std::vector<std::string>& texts, const std::string& t) {
-    return std::find(texts.begin(), texts.end(), t) != texts.end();
-}
-
-// The generated 3D pack in memory, as the program's pack file holds it; `leaveOut` is missing.
-std::unique_ptr<scene::MemoryResourceSource> generatedPack(const std::string& leaveOut = "") {
-    auto pack = std::make_unique<scene::MemoryResourceSource>();
-    for (const auto& [name, text] : scene3d::GenerateMeshes())
-        if (name != leaveOut) pack->put(name, scene::ResourceKind::Mesh, text);
-    for (const auto& [name, bytes] : scene3d::GeneratePictures())
-        if (name != leaveOut) pack->put(name, scene::ResourceKind::Bitmap, bytes);
-    return pack;
-}
 
 std::string readFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

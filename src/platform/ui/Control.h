@@ -45,6 +45,10 @@ struct ShiftState {
     bool shift = false;
     bool ctrl = false;
     bool alt = false;
+    // mouse buttons held down
+    bool left = false;
+    bool right = false;
+    bool middle = false;
 };
 
 // What changed on a control; the backend uses it to bring its widget in step.

@@ -11,6 +11,7 @@
 
 namespace scene {
 class Scene;
+class Node;
 }
 namespace printdoc {
 class PrintDocument;
@@ -482,6 +483,11 @@ public:
     // A turn of the mouse wheel over the view, in wheel units (120 a notch; positive away from
     // the user). Without a handler the view steps its scale itself.
     std::function<void(SceneViewer& sender, int delta)> OnMouseWheel;
+    // The object drawn at a point of the view (an object shown by a copy reports the copy), null
+    // over the background. Set by the backend that draws the view, from its own picture.
+    std::function<const scene::Node*(int x, int y)> drawnObjectAt;
+    // The camera or the objects of the scene moved: the view draws again.
+    void sceneChanged() { changed(Change::Other); }
 
 private:
     scene::Scene* scene_ = nullptr;

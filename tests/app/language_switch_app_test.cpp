@@ -1,0 +1,226 @@
+// The language menu on the assembled program with its real project storage: lists keep their
+// choice, the default position name and its stored rows follow the language while a user's name
+// and a project from a file keep theirs, and the next start speaks the chosen language.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "AppTestSupport.h"
+#include "app/Form_00_Haupt.h"
+#include "model/ProjectModel.h"
+#include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_06_Randbewehrung.h"
+#include "platform/db/Database.h"
+#include "storage/Form_01_Projektverwaltung.h"
+#include "storage/PositionDialogs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A program folder that outlives the program runs in it.
+struct ProgramFolder {
+    fs::path path;
+    ProgramFolder() {
+        static int counter = 0;
+        path = fs::temp_directory_path() /
+               ("qorvane_language_app_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
+        fs::remove_all(path);
+        fs::create_directories(path / "Projects");
+    }
+    ~ProgramFolder() { fs::remove_all(path); }
+};
+
+// One run of the program in the folder, started with the given command line.
+struct Program {
+    StyleWatchingHost host;
+    std::unique_ptr<App> app;
+    explicit Program(const fs::path& folder, std::vector<std::string> commandLine = {}) {
+        host.settingsPath = (folder / "Qorvane.ini").string();
+        app = std::make_unique<App>(host);
+        app->setProgramFolder(folder.string());
+        app->setCommandLine(std::move(commandLine));
+        app->start();
+        host.runPosted();
+    }
+    TForm00_Haupt& main() { return app->mainWindow(); }
+    TForm01_Projektverwaltung& tree() { return app->window<TForm01_Projektverwaltung>(); }
+    void switchTo(int language) {
+        ui::MenuItem* items[] = {&main().Deutsch1, &main().English1, &main().Chinesisch1, &main().Franzosisch1};
+        items[language]->click();
+    }
+    std::vector<std::string> positionNames() {
+        std::vector<std::string> names;
+        for (int r = 1; r <= tree().positionCount(); ++r)
+            names.push_back(tree().StrGrid.cell(0, r));
+        return names;
+    }
+    void saveAs(const fs::path& file) {
+        host.fileAnswers.push_back(file.string());
+        main().get<ui::SpeedButton>("SpBtn_SaveAs").click();
+        ASSERT_TRUE(fs::exists(file));
+    }
+    // The position's name and quantity changed in the tree's edit dialog, as the user does.
+    void rename(int row, const std::string& name) {
+        host.modalAnswers.push_back([&](ui::Form&) {
+            auto& edit = app->window<TForm01_EditPosition>();
+            edit.E_PosNames.setText(name);
+            edit.BitBtn_EditPosition_OK.click();
+            return edit.modalResult();
+        });
+        tree().VST_Form01.doubleClickCell(*tree().VST_Form01.nodeAt(row), 1);
+    }
+    void quit() {
+        host.messageAnswers.push_back(ui::ModalResult::No); // not saved
+        main().get<ui::SpeedButton>("SpBtn_Exit").click();
+        app.reset();
+    }
+};
+
+// The distinct position names of every position table of a project file.
+std::vector<std::string> storedNames(const fs::path& file) {
+    db::Database d(file.string(), db::OpenMode::ReadOnly);
+    std::vector<std::string> names;
+    for (const std::string& t : d.listTables()) {
+        if (t == "Menu01_Projektverwaltung") continue;
+        for (const db::Row& r : d.query(db::Sql::composed("SELECT DISTINCT PositionNames FROM " +
+                                                          db::quoteIdentifier(t))))
+            if (std::find(names.begin(), names.end(), r.text("PositionNames")) == names.end())
+                names.push_back(r.text("PositionNames"));
+    }
+    return names;
+}
+
+const std::string kChineseFirst = "\u4F4D\u7F6E 1"; // the Chinese position title and " 1"
+
+} // namespace
+
+// Stainless steel, a user-defined length and hooked edge stirrups: after a switch each list shows
+// the same item in the new language, and the inputs behind them are unchanged.
+TEST(LanguageSwitchApp, ListsKeepTheirChoiceInTheNewLanguage) {
+    struct Case {
+        int language;
+        std::string material, length, stirrup;
+    };
+    const Case cases[] = {
+        {1, " Stainless steel ", " User defined ", " Hooked stirrup "},
+        {2, "\u4E0D\u9508\u94A2", "\u81EA\u5B9A\u4E49", "\u5E26\u5F2F\u94A9\u7B8D\u7B4B"},
+        {3, " Acier inoxydable ", " D\u00E9fini par l'utilisateur ", " \u00C9triers avec crochets "},
+        {0, " Edelstahl ", " Benutzerdefiniert ", " B\u00FCgel mit Haken "},
+    };
+    ProgramFolder folder;
+    Program p(folder.path);
+    auto& channel = p.app->window<TForm02_SchieneSchraube>();
+    auto& edge = p.app->window<TForm06_Randbewehrung>();
+    channel.CB_Material.selectByUser(1);
+    channel.CB_TypLange.selectByUser(1);
+    edge.CB_Bugelform2.selectByUser(1);
+    const ProjectModel& m = p.app->model();
+    const int32_t material = m.channelMaterial;
+    const float length = m.channelLength;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        p.switchTo(c.language);
+        EXPECT_EQ(m.languageIndex, c.language);
+        EXPECT_EQ(channel.CB_Material.itemIndex(), 1);
+        EXPECT_EQ(channel.CB_Material.text(), c.material);
+        EXPECT_EQ(channel.CB_TypLange.itemIndex(), 1);
+        EXPECT_EQ(channel.CB_TypLange.text(), c.length);
+        EXPECT_EQ(edge.CB_Bugelform2.itemIndex(), 1);
+        EXPECT_EQ(edge.CB_Bugelform2.text(), c.stirrup);
+        EXPECT_EQ(m.channelMaterial, material);
+        EXPECT_EQ(m.channelLength, length);
+    }
+    EXPECT_TRUE(p.host.exceptions.empty());
+}
+
+// In an unsaved project the default first name " Position  1" follows the language, in the list,
+// the tree and every table's rows (read back from the file once saved); the project then has a file
+// of its own and keeps the name through the next switch, where only the column titles change.
+TEST(LanguageSwitchApp, TheDefaultPositionNameFollowsUntilTheProjectHasAFile) {
+    ProgramFolder folder;
+    Program p(folder.path);
+    ASSERT_EQ(p.positionNames(), std::vector<std::string>{" Position  1"});
+    p.switchTo(2);
+    EXPECT_EQ(p.positionNames(), std::vector<std::string>{kChineseFirst});
+    EXPECT_EQ(p.tree().VST_Form01.cellText(*p.tree().VST_Form01.nodeAt(1), 0), kChineseFirst);
+    EXPECT_NE(p.main().caption().find(kChineseFirst), std::string::npos) << p.main().caption();
+
+    const fs::path file = folder.path / "saved.qor";
+    p.saveAs(file);
+    EXPECT_EQ(storedNames(file), std::vector<std::string>{kChineseFirst});
+
+    p.switchTo(1);
+    EXPECT_EQ(p.positionNames(), std::vector<std::string>{kChineseFirst});
+    const auto& columns = p.tree().VST_Form01.columns();
+    ASSERT_GE(columns.size(), 2u);
+    EXPECT_EQ(columns[0].caption, " Construction project ");
+    EXPECT_EQ(columns[1].caption, " # ");
+    p.saveAs(file);
+    EXPECT_EQ(storedNames(file), std::vector<std::string>{kChineseFirst});
+    EXPECT_TRUE(p.host.exceptions.empty());
+}
+
+// A name the user gave keeps it; a project opened from a file keeps even a first position named
+// like the default of the language shown before.
+TEST(LanguageSwitchApp, AUsersNameAndAProjectFromAFileKeepTheirNames) {
+    ProgramFolder folder;
+    const fs::path file = folder.path / "named.qor";
+    {
+        Program p(folder.path);
+        p.rename(1, "Wall A");
+        ASSERT_EQ(p.positionNames(), std::vector<std::string>{"Wall A"});
+        p.switchTo(2);
+        EXPECT_EQ(p.positionNames(), std::vector<std::string>{"Wall A"});
+        p.rename(1, " Position  1"); // the German default, typed by the user
+        p.saveAs(file);
+        p.quit();
+    }
+    Program p(folder.path, {file.string()});
+    ASSERT_EQ(p.app->model().projectFilePath, file.string());
+    ASSERT_EQ(p.positionNames(), std::vector<std::string>{" Position  1"});
+    p.switchTo(0);
+    p.switchTo(2);
+    EXPECT_EQ(p.positionNames(), std::vector<std::string>{" Position  1"});
+    EXPECT_EQ(p.tree().VST_Form01.columns()[0].caption, "\u5DE5\u7A0B\u9879\u76EE");
+    EXPECT_EQ(storedNames(file), std::vector<std::string>{" Position  1"});
+    EXPECT_TRUE(p.host.exceptions.empty());
+}
+
+// The chosen language is the one of the next start; a text the Chinese table leaves unset (the
+// bracket page's caption) keeps the text of the language shown before.
+TEST(LanguageSwitchApp, TheNextStartSpeaksTheChosenLanguageAndChineseKeepsUnsetTexts) {
+    ProgramFolder folder;
+    {
+        Program p(folder.path);
+        p.switchTo(3);
+        EXPECT_EQ(p.main().TabSheet2.caption(), "Console");
+        p.quit();
+    }
+    {
+        Program p(folder.path);
+        EXPECT_EQ(p.app->model().languageIndex, 3);
+        EXPECT_EQ(p.main().SpBtn_Lng.glyph(), "FR_Flag");
+        EXPECT_EQ(p.main().TabSheet2.caption(), "Console");
+        struct Case {
+            int before;
+            const char* caption;
+        };
+        for (const Case c : {Case{1, "Bracket"}, Case{0, "Konsole"}, Case{3, "Console"}}) {
+            SCOPED_TRACE(c.before);
+            p.switchTo(c.before);
+            p.switchTo(2);
+            EXPECT_EQ(p.main().TabSheet2.caption(), c.caption);
+        }
+        p.quit();
+    }
+    Program p(folder.path);
+    EXPECT_EQ(p.app->model().languageIndex, 2);
+    EXPECT_EQ(p.main().SpBtn_Lng.glyph(), "CH_Flag");
+}
