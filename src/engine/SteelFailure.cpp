@@ -164,6 +164,8 @@ void VerifyLips(ProjectModel& m, int p) {
         const float after = r.loadGapAfter == 0 ? slN : r.loadGapAfter;
         m.psiLN = std::min(
             {LipGapFactor(before, m.minBoltSpacing, slN), LipGapFactor(after, m.minBoltSpacing, slN), 1.0f});
+        // Kept per load point: the long report prints the decisive load's own factor.
+        r.psiLNPerLoad[j][p] = m.psiLN;
 
         const float nRd = m.psiLN * m.nRkSL[p] / m.gammaMsL;
         const float vyRd = m.psiLN * m.vRkSLY[p] / m.gammaMsL;
