@@ -88,6 +88,11 @@ std::vector<TracedNumber> TensionChapterWriter::print(double x, const Line& line
     return out;
 }
 
+void TensionChapterWriter::pieces(const std::vector<Piece>& list) {
+    for (const Piece& piece : list)
+        memo(piece.x, piece.text, false, piece.dy, piece.size, piece.font);
+}
+
 void TensionChapterWriter::record(const Block& block, const std::string& formula,
                                   std::vector<TracedNumber> operands, TracedNumber result,
                                   bool failsByDefinition, std::string verdict) {
@@ -114,8 +119,7 @@ void TensionChapterWriter::utilisation(const Block& block, const std::string& be
                                        const TracedNumber& resistance, float beta, const Verdict& verdict) {
     r_.lineAdvance();
     memo(50, betaSymbol);
-    for (const Piece& piece : pieces)
-        memo(piece.x, piece.text, false, piece.dy, piece.size, piece.font);
+    this->pieces(pieces);
     const Value printed = fixed(beta);
     const std::string line = memo(betaX, beforeBeta + printed.text);
     const TracedNumber result = traced(printed, line);
@@ -159,35 +163,42 @@ void TensionChapterWriter::SteelBlocks() {
     const std::string nEdA = "N<sup>a<sub>Ed</sub></sup>";
     const Verdict standard;
 
-    // Anchor.
-    {
-        const Block block{text(840), a_, reference(960, 1013)};
+    // Anchor and anchor/channel connection.
+    struct AnchorSteel {
+        int32_t slot, cen, tr047;
+        const LoadByProfile& beta;
+        SteelLine line;
+        float nRk, gamma;
+        const char* betaSymbol;
+    };
+    const AnchorSteel blocks[] = {
+        {840,
+         960,
+         1013,
+         res_.betaN1PerAnchor,
+         {"N<sub>Rd,s,a</sub>", "= N<sub>Rk,s,a</sub>", " /", 134, 140, 165, "Ms"},
+         at(m_.nRkSA, p_),
+         at(m_.gammaMsAnchorPerProfile, p_),
+         "ß<sub>N1</sub>"},
+        {841,
+         961,
+         1014,
+         res_.betaN2PerAnchor,
+         {"N<sub>Rd,s,c</sub>", "= N<sub>Rk,s,c</sub>", " / ", 134, 140, 165, "Ms,ca"},
+         at(m_.nRkSC, p_),
+         m_.gammaMsCa,
+         "ß<sub>N2</sub>"},
+    };
+    for (const AnchorSteel& s : blocks) {
+        const Block block{text(s.slot), a_, reference(s.cen, s.tr047)};
         r_.blockHeading(block);
-        const float beta = at(at(res_.betaN1PerAnchor, a_), p_);
-        if (!r_.zeroTest(beta)) {
-            const TracedNumber act = action(nEdA, at(at(res_.anchorNEd, a_), p_));
-            const TracedNumber rd = steelResistance(
-                block, {"N<sub>Rd,s,a</sub>", "= N<sub>Rk,s,a</sub>", " /", 134, 140, 165, "Ms"},
-                at(m_.nRkSA, p_), at(m_.gammaMsAnchorPerProfile, p_), approval(962, 1015, 1026, 963));
-            utilisation(block, "ß<sub>N1</sub>", {}, 86,
-                        "= " + nEdA + " / N<sub>Rd,s,a</sub>" + r_.fireSubscript + " = ", act, rd, beta,
-                        standard);
-        }
-    }
-    // Anchor/channel connection.
-    {
-        const Block block{text(841), a_, reference(961, 1014)};
-        r_.blockHeading(block);
-        const float beta = at(at(res_.betaN2PerAnchor, a_), p_);
-        if (!r_.zeroTest(beta)) {
-            const TracedNumber act = action(nEdA, at(at(res_.anchorNEd, a_), p_));
-            const TracedNumber rd = steelResistance(
-                block, {"N<sub>Rd,s,c</sub>", "= N<sub>Rk,s,c</sub>", " / ", 134, 140, 165, "Ms,ca"},
-                at(m_.nRkSC, p_), m_.gammaMsCa, approval(962, 1015, 1026, 963));
-            utilisation(block, "ß<sub>N2</sub>", {}, 86,
-                        "= " + nEdA + " / N<sub>Rd,s,c</sub>" + r_.fireSubscript + " = ", act, rd, beta,
-                        standard);
-        }
+        const float beta = at(at(s.beta, a_), p_);
+        if (r_.zeroTest(beta)) continue;
+        const TracedNumber act = action(nEdA, at(at(res_.anchorNEd, a_), p_));
+        const TracedNumber rd =
+            steelResistance(block, s.line, s.nRk, s.gamma, approval(962, 1015, 1026, 963));
+        utilisation(block, s.betaSymbol, {}, 86,
+                    "= " + nEdA + " / " + s.line.design + r_.fireSubscript + " = ", act, rd, beta, standard);
     }
     LipsBlock();
     BoltBlock();
@@ -211,14 +222,14 @@ void TensionChapterWriter::LipsBlock() {
     const float nRk = at(m_.nRkSL, p_);
     const float psi = at(at(res_.psiLNPerLoad, lp_), p_);
     const float gamma = m_.gammaMsL;
-    memo(50, "N<sub>Rd,s,l</sub>" + r_.fireSubscript);
-    memo(86, "= N <sub>Rk,s,l</sub>" + r_.fireSubscript);
-    memo(s + 130, "*");
-    glyph(s + 137, kSymbolPsi, F_, -2);
-    sub(s + 146, "l,N");
-    memo(s + 159, "/");
-    glyph(s + 165, kSymbolGamma, F_ + 2, -4);
-    memo(s + 171, "Ms,l" + r_.fireSuffix, false, 4, F_ - 2);
+    pieces({{50, "N<sub>Rd,s,l</sub>" + r_.fireSubscript},
+            {86, "= N <sub>Rk,s,l</sub>" + r_.fireSubscript},
+            {s + 130, "*"},
+            glyphPiece(s + 137, kSymbolPsi, F_, -2),
+            subPiece(s + 146, "l,N"),
+            {s + 159, "/"},
+            glyphPiece(s + 165, kSymbolGamma, F_ + 2, -4),
+            subPiece(s + 171, "Ms,l" + r_.fireSuffix)});
     const double rdValue = static_cast<double>(nRk) * psi / gamma;
     const Value rd = fixed(rdValue);
     const auto n = print(2 * s + 197, Line{} << "= " << fixed(nRk) << " kN * " << fixed(psi) << " / "
@@ -307,16 +318,16 @@ void TensionChapterWriter::PullOutBlock() {
 
     r_.lineAdvance();
     const float nRkP = at(m_.nRkP, p_);
-    memo(50, "N<sub>Rd,p</sub>");
-    memo(86, "= N<sub>Rk,p</sub> *");
-    glyph(136, kSymbolPsi, F_, -2);
-    sub(144, "c");
-    memo(150, "*");
-    glyph(158, kSymbolPsi, F_, -2);
-    sub(166, "ucr,N");
-    memo(190, "/");
-    glyph(196, kSymbolGamma, F_ + 2, -4);
-    sub(202, "Mp");
+    pieces({{50, "N<sub>Rd,p</sub>"},
+            {86, "= N<sub>Rk,p</sub> *"},
+            glyphPiece(136, kSymbolPsi, F_, -2),
+            subPiece(144, "c"),
+            {150, "*"},
+            glyphPiece(158, kSymbolPsi, F_, -2),
+            subPiece(166, "ucr,N"),
+            {190, "/"},
+            glyphPiece(196, kSymbolGamma, F_ + 2, -4),
+            subPiece(202, "Mp")});
     const double rdValue = static_cast<double>(nRkP) * m_.psiC * m_.psiUcrN / m_.gammaMc;
     const Value rd = fixed(rdValue);
     const auto n =

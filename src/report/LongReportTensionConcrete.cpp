@@ -116,17 +116,18 @@ void TensionChapterWriter::HangerBlocks() {
     const Value bond = fixed(at(m_.nRkBondTension, p_));
     // Hook, symbolic and with values.
     r_.lineAdvance();
-    memo(50, "N<sub>Rk,hook</sub>");
-    memo(86, "= m *");
-    glyph(114, kSymbolPsi, F_, -2);
-    memo(122, "<sub>1</sub>");
-    memo(126, "*");
-    glyph(134, kSymbolPsi, F_, -2);
-    memo(144, "<sub>2</sub>");
-    memo(148, "*");
-    glyph(156, kSymbolPsi, F_, -2);
-    memo(166, "<sub>3</sub>");
-    memo(173, "* A <sub>s,i</sub> * f<sub>yk</sub> * (f<sub>ck</sub> / 25)<sup>0.1</sup>");
+    const auto psi = [&](double x) { return glyphPiece(x, kSymbolPsi, F_, -2); };
+    pieces({{50, "N<sub>Rk,hook</sub>"},
+            {86, "= m *"},
+            psi(114),
+            {122, "<sub>1</sub>"},
+            {126, "*"},
+            psi(134),
+            {144, "<sub>2</sub>"},
+            {148, "*"},
+            psi(156),
+            {166, "<sub>3</sub>"},
+            {173, "* A <sub>s,i</sub> * f<sub>yk</sub> * (f<sub>ck</sub> / 25)<sup>0.1</sup>"}});
     r_.lineAdvance();
     {
         const auto v =
@@ -247,44 +248,46 @@ void TensionChapterWriter::ConeBlock() {
     memo(50, "N<sub>Rd,c</sub>");
     memo(86, "= N<sup>0<sub>Rk,c</sub></sup>");
     std::vector<float> factors;
+    const auto alpha = [&](double x) { return Piece{x, std::string(1, kSymbolAlpha), "Symbol", 0, F_ + 1}; };
+    const auto psi = [&](double x) { return glyphPiece(x, kSymbolPsi, F_, -2); };
     if (cen) {
-        memo(128, "*");
-        memo(136, std::string(1, kSymbolAlpha), false, 0, F_ + 1, "Symbol");
-        sub(144, "s,N");
-        memo(160, "*");
-        memo(168, std::string(1, kSymbolAlpha), false, 0, F_ + 1, "Symbol");
-        sub(178, "c,N");
-        memo(194, "*");
-        memo(202, std::string(1, kSymbolAlpha), false, 0, F_ + 1, "Symbol");
-        sub(212, "e,N");
-        memo(228, "*");
-        glyph(236, kSymbolPsi, F_, -2);
-        sub(246, "re,N");
-        memo(262, "*");
-        glyph(270, kSymbolPsi, F_, -2);
-        sub(280, "ucr,N");
-        memo(300, " / ");
-        glyph(308, kSymbolGamma, F_ + 2, -4);
-        sub(314, "Mc");
+        pieces({{128, "*"},
+                alpha(136),
+                subPiece(144, "s,N"),
+                {160, "*"},
+                alpha(168),
+                subPiece(178, "c,N"),
+                {194, "*"},
+                alpha(202),
+                subPiece(212, "e,N"),
+                {228, "*"},
+                psi(236),
+                subPiece(246, "re,N"),
+                {262, "*"},
+                psi(270),
+                subPiece(280, "ucr,N"),
+                {300, " / "},
+                glyphPiece(308, kSymbolGamma, F_ + 2, -4),
+                subPiece(314, "Mc")});
         memo(550, text(973), false, 4, F_ - 2);
         factors = {at(res_.psiChSNCenTsPerProfile, p_), at(at(res_.psiChCNCenTsPerAnchor, a_), p_),
                    at(res_.psiChENCenTsPerProfile, p_), at(res_.psiReNPerProfile, p_), m_.psiUcrN};
     } else {
-        memo(128, "*");
-        glyph(136, kSymbolPsi, F_, -2);
-        sub(144, "ch,s,N");
-        memo(170, "*");
-        glyph(176, kSymbolPsi, F_, -2);
-        sub(186, "ch,c,N");
-        memo(213, "*");
-        glyph(220, kSymbolPsi, F_, -2);
-        sub(230, "ch,e,N");
-        memo(256, "*");
-        glyph(264, kSymbolPsi, F_, -2);
-        sub(274, "re,N");
-        memo(290, " / ");
-        glyph(298, kSymbolGamma, F_ + 2, -4);
-        sub(304, "Mc");
+        pieces({{128, "*"},
+                psi(136),
+                subPiece(144, "ch,s,N"),
+                {170, "*"},
+                psi(176),
+                subPiece(186, "ch,c,N"),
+                {213, "*"},
+                psi(220),
+                subPiece(230, "ch,e,N"),
+                {256, "*"},
+                psi(264),
+                subPiece(274, "re,N"),
+                {290, " / "},
+                glyphPiece(298, kSymbolGamma, F_ + 2, -4),
+                subPiece(304, "Mc")});
         memo(550, text(954), false, 4, F_ - 2);
         factors = {at(res_.psiChSNPerProfile, p_), at(at(res_.psiChCNPerAnchor, a_), p_),
                    at(res_.psiChENPerProfile, p_), at(res_.psiReNPerProfile, p_)};
@@ -333,23 +336,24 @@ void TensionChapterWriter::BlowOutBlock() {
     record(block, "blowOutBasic", {b[0], b[1], b[2], b[3]}, b[4], false);
 
     r_.lineAdvance();
-    memo(50, "N");
-    sub(58, "Rd,cb");
-    memo(86, "= N");
-    sub(106, "Rk,cb");
-    sup(106, "0");
-    memo(130, "*");
-    glyph(136, kSymbolPsi, F_, -2);
-    sub(144, "ch,s,Nb");
-    memo(173, "*");
-    glyph(179, kSymbolPsi, F_, -2);
-    sub(189, "ch,c,Nb");
-    memo(219, "*");
-    glyph(226, kSymbolPsi, F_, -2);
-    sub(236, "ch,h,Nb");
-    memo(265, " / ");
-    glyph(273, kSymbolGamma, F_ + 2, -4);
-    sub(279, "Mc");
+    const auto psi = [&](double x) { return glyphPiece(x, kSymbolPsi, F_, -2); };
+    pieces({{50, "N"},
+            subPiece(58, "Rd,cb"),
+            {86, "= N"},
+            subPiece(106, "Rk,cb"),
+            supPiece(106, "0"),
+            {130, "*"},
+            psi(136),
+            subPiece(144, "ch,s,Nb"),
+            {173, "*"},
+            psi(179),
+            subPiece(189, "ch,c,Nb"),
+            {219, "*"},
+            psi(226),
+            subPiece(236, "ch,h,Nb"),
+            {265, " / "},
+            glyphPiece(273, kSymbolGamma, F_ + 2, -4),
+            subPiece(279, "Mc")});
     memo(550, text(955), false, 4, F_ - 2);
 
     r_.lineAdvance();

@@ -81,6 +81,13 @@ private:
         int32_t dy = 0;
         int32_t size = 0; // 0: the base size
     };
+    // A formula's pieces, printed left to right; a glyph piece is one Symbol character.
+    void pieces(const std::vector<Piece>& list);
+    Piece glyphPiece(double x, char code, int32_t size, int32_t dy) const {
+        return {x, std::string(1, code), "Symbol", dy, size};
+    }
+    Piece subPiece(double x, const std::string& s) const { return {x, s, "Arial", 4, F_ - 2}; }
+    Piece supPiece(double x, const std::string& s) const { return {x, s, "Arial", -4, F_ - 2}; }
     void utilisation(const Block& block, const std::string& betaSymbol, const std::vector<Piece>& pieces,
                      double betaX, const std::string& beforeBeta, const TracedNumber& act,
                      const TracedNumber& resistance, float beta, const Verdict& verdict);
