@@ -4,6 +4,7 @@
 #include <QResource>
 #include <QtTest>
 
+#include "ReportAppFixture.h"
 #include "app/App.h"
 #include "app/AppRuleControls.h"
 #include "app/DesignAppEnvironment.h"
@@ -45,35 +46,8 @@ QString run(const QString& program, const QStringList& arguments) {
 class TestLongReportTensionPdf : public QObject {
     Q_OBJECT
 
-    struct Fixture {
-        App app;
-        QtControlRenderer renderer{app.ui()};
-        QtDocumentOutput output;
-        AppRuleControls controls{app};
-        NoChannelViews views;
-        DesignAppEnvironment env{app, controls, views};
-        ProjectModel& m = app.model();
-
-        Fixture(int language, int profileItem) {
-            InitialiseProjectData(m, nullptr);
-            app.setReportOutput(output);
-            for (ui::Form* w : app.windows())
-                renderer.adopt(*w);
-            applyLanguageIndex(language, app.texts(), m);
-            auto& channel = app.window<TForm02_SchieneSchraube>();
-            FillMaterialList(m, controls);
-            FillChannelProfileList(m, controls, profileItem);
-            channel.CB_Werkstoffgute.setItems(
-                {channel.galvanisedBoltGradesText, channel.stainlessBoltGradesText});
-            channel.CB_Werkstoffgute.setItemIndex(0);
-            auto& concrete = app.window<TForm03_Beton>();
-            concrete.E_Betongute.setText("C30/37");
-            concrete.CB_Vgrund.setText(concrete.crackedConcreteText);
-            app.window<TForm01_Projektverwaltung>().setPositionCount(1);
-            app.window<TForm01_Projektverwaltung>().StrGrid.setCell(0, 1, "Pos 1");
-            app.mainWindow().Kurzform.setEnabled(true);
-            app.mainWindow().Langform.setEnabled(true);
-        }
+    struct Fixture : ReportAppFixture {
+        using ReportAppFixture::ReportAppFixture;
 
         // Builds the long report and writes it as PDF; returns the page count.
         int pdf(const QString& file) {
