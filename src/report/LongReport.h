@@ -127,6 +127,9 @@ public:
     double fireShift = 0;
 
 private:
+    // Writes the tension and fatigue chapters' blocks on this report (LongReportTension*.cpp).
+    friend class TensionChapterWriter;
+
     std::string memo(double x, const std::string& text, bool bold = false, int32_t dy = 0, int32_t size = 0,
                      const char* font = "Arial");
     std::string text(int32_t slot) const;

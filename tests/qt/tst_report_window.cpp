@@ -5,6 +5,7 @@
 #include <QResource>
 #include <QtTest>
 
+#include "ReportAppFixture.h"
 #include "app/App.h"
 #include "design/ProgramDesignSetup.h"
 #include "app/AppRuleControls.h"
@@ -48,34 +49,8 @@ class TestReportWindow : public QObject {
     Q_OBJECT
 
     // A designed position in an App drawn by the Qt backend, the report printing through Qt.
-    struct Fixture {
-        App app;
-        QtControlRenderer renderer{app.ui()};
-        QtDocumentOutput output;
-        AppRuleControls controls{app};
-        NoChannelViews views;
-        DesignAppEnvironment env{app, controls, views};
-        ProjectModel& m = app.model();
-
-        explicit Fixture(int language) {
-            InitialiseProjectData(m, nullptr);
-            app.setReportOutput(output);
-            for (ui::Form* w : app.windows())
-                renderer.adopt(*w);
-            applyLanguageIndex(language, app.texts(), m);
-            auto& channel = app.window<TForm02_SchieneSchraube>();
-            FillMaterialList(m, controls);
-            FillChannelProfileList(m, controls, 1);
-            channel.CB_Werkstoffgute.setItems({channel.galvanisedBoltGradesText, channel.stainlessBoltGradesText});
-            channel.CB_Werkstoffgute.setItemIndex(0);
-            auto& concrete = app.window<TForm03_Beton>();
-            concrete.E_Betongute.setText("C30/37");
-            concrete.CB_Vgrund.setText(concrete.crackedConcreteText);
-            app.window<TForm01_Projektverwaltung>().setPositionCount(1);
-            app.window<TForm01_Projektverwaltung>().StrGrid.setCell(0, 1, "Pos 1");
-            app.mainWindow().Kurzform.setEnabled(true);
-            app.mainWindow().Langform.setEnabled(true);
-        }
+    struct Fixture : ReportAppFixture {
+        explicit Fixture(int language) : ReportAppFixture(language) {}
 
         // C1,1 = 60 and fatigue: the report's three pages.
         void designEdgeAndFatigue() {

@@ -54,12 +54,80 @@ inline std::pair<double, double> quotientRange(const std::vector<double>& lo, co
     return {*std::min_element(c, c + 4), *std::max_element(c, c + 4)};
 }
 
+// Bounds of a formula that is monotone in each operand over the intervals (products, quotients,
+// roots and powers of operands of one sign): the extremes lie among the corners.
+inline Formula monotone(std::function<double(const std::vector<double>&)> f) {
+    auto range = [f](const std::vector<double>& lo, const std::vector<double>& hi) {
+        const size_t n = lo.size();
+        double low = INFINITY, high = -INFINITY;
+        std::vector<double> corner(n);
+        for (size_t mask = 0; mask < (size_t{1} << n); ++mask) {
+            for (size_t i = 0; i < n; ++i)
+                corner[i] = (mask >> i) & 1 ? hi[i] : lo[i];
+            const double v = f(corner);
+            low = std::min(low, v);
+            high = std::max(high, v);
+        }
+        return std::pair{low, high};
+    };
+    return {f, range};
+}
+
 inline const std::map<std::string, Formula>& formulas() {
     // Design resistance = characteristic resistance / partial factor; utilisation = action /
     // resistance.
     static const std::map<std::string, Formula> table = {
         {"quotient", {[](const std::vector<double>& v) { return v[0] / v[1]; }, quotientRange}},
         {"utilisation", {[](const std::vector<double>& v) { return v[0] / v[1]; }, quotientRange}},
+        // Tension and fatigue chapters.
+        // a * b * ... / gamma
+        {"productQuotient", monotone([](const std::vector<double>& v) {
+             double p = 1;
+             for (size_t i = 0; i + 1 < v.size(); ++i)
+                 p *= v[i];
+             return p / v.back();
+         })},
+        // N0_Rk,c = 8.5 * alpha_ch * f_ck,cube^0.5 * h_ef^1.5 / 1000
+        {"coneBasicCenTs", monotone([](const std::vector<double>& v) {
+             return 8.5 * v[0] * std::sqrt(v[1]) * std::pow(v[2], 1.5) / 1000;
+         })},
+        // N0_Rk,c = k_1 * f_ck^0.5 * h_ef^1.5 / 1000
+        {"coneBasicTr047", monotone([](const std::vector<double>& v) {
+             return v[0] * std::sqrt(v[1]) * std::pow(v[2], 1.5) / 1000;
+         })},
+        // N0_Rk,cb = k_5 * c_1 * A_h^0.5 * f_ck^0.5 / 1000
+        {"blowOutBasic", monotone([](const std::vector<double>& v) {
+             return v[0] * v[1] * std::sqrt(v[2]) * std::sqrt(v[3]) / 1000;
+         })},
+        // N_Rk,re = n * 2 * ds^2 * pi / 4 * f_yk (N, printed in kN)
+        {"barSteelCenTs", monotone([](const std::vector<double>& v) {
+             return v[0] * 2 * v[1] * v[1] * v[2] / 4 * v[3] / 1000;
+         })},
+        // N_Rk,re = 2 * m * psi_1 * A_s,i * f_yk (N, printed in kN)
+        {"barSteelTr047",
+         monotone([](const std::vector<double>& v) { return 2 * v[0] * v[1] * v[2] * v[3] / 1000; })},
+        // N_Rd,a = n * 2 * ds * pi * l_1 / k * f_bd (N, printed in kN)
+        {"hangerAnchorageCenTs", monotone([](const std::vector<double>& v) {
+             return v[0] * 2 * v[1] * v[2] * v[3] / v[4] * v[5] / 1000;
+         })},
+        // N_Rk,hook = m * psi_1 * psi_2 * psi_3 * A_s,i * f_yk * (f_ck / 25)^0.1 (N, printed in kN)
+        {"hookTr047", monotone([](const std::vector<double>& v) {
+             return v[0] * v[1] * v[2] * v[3] * v[4] * v[5] * std::pow(v[6] / 25, 0.1) / 1000;
+         })},
+        // N_Rk,bond = 2 * m * pi * ds * l_1,i * f_bd * gamma (N, printed in kN)
+        {"bondTr047", monotone([](const std::vector<double>& v) {
+             return 2 * v[0] * v[1] * v[2] * v[3] * v[4] * v[5] / 1000;
+         })},
+        // N_Rd,hook+bond = psi_cr * (N_hook + N_bond) / gamma
+        {"hookAndBond", monotone([](const std::vector<double>& v) { return v[0] * (v[1] + v[2]) / v[3]; })},
+        // Delta N_Rd,s = Delta N_Rk,s,0 / gamma_fat * (1 - N_Ed,min / (N_Rk / gamma))
+        {"fatigueSteel", monotone([](const std::vector<double>& v) {
+             return v[0] / v[1] * (1 - v[2] / (v[3] / v[4]));
+         })},
+        // Delta N_Rd = eta * N_Rk / gamma_fat * (1 - N_Ed,min / (N_Rk / gamma))
+        {"fatigueEta", monotone([](const std::vector<double>& v) {
+             return v[0] * v[1] / v[2] * (1 - v[3] / (v[4] / v[5]));
+         })},
     };
     return table;
 }
