@@ -23,10 +23,6 @@ int MaterialIndex(const ProjectModel& m) {
 
 } // namespace
 
-bool IsZ4122Profile(const ProjectModel& m, int p) {
-    return m.z4122ChannelEnabled == 1 && p == kZ4122Profile;
-}
-
 void SelectCharacteristicValues(ProjectModel& m) {
     const bool stainless = m.channelMaterial == 2;
     const bool plus = m.fatigueEnabled == 1 || m.plusChannelEnabled == 1;

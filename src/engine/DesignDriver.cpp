@@ -40,7 +40,7 @@ void ClearRatioArrays(ProjectModel& m) {
         const int loads = std::clamp<int>(m.loadCount, 0, kMaxLoads);
         for (int j = 1; j <= loads; ++j)
             for (LoadByProfile* a : {&r.betaN3PerLoad, &r.betaN4PerLoad, &r.betaV1PerLoad, &r.betaV4yPerLoad,
-                                     &r.betaV4xPerLoad, &r.betaV5PerLoad})
+                                     &r.betaV4xPerLoad, &r.betaV5PerLoad, &r.psiLNPerLoad})
                 (*a)[j][p] = 0;
     }
     for (int p = 1; p <= kProfileCount; ++p)

@@ -3,61 +3,13 @@
 #include "engine/CharacteristicValues.h"
 #include "engine/DesignEnvironment.h"
 #include "engine/DesignInvariant.h"
+#include "model/BoltResistance.h"
 #include "model/ProjectModel.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-// Resistances of one bolt size on one profile; zero where the tables hold no value.
-struct BoltResistance {
-    float nRkS = 0;
-    float vRkS = 0;
-    float leverArm = 0;
-    float m0RkS = 0;
-};
-
-int FireClassRow(const ProjectModel& m) {
-    return (m.fireResistanceClass >= 1 && m.fireResistanceClass <= 3) ? m.fireResistanceClass : 4;
-}
-
-BoltResistance LookUpBolt(const ProjectModel& m, int p, int size) {
-    BoltResistance b;
-    if (size < 1 || size > kBoltSizeCount) return b;
-    const bool stainless = m.channelMaterial == 2;
-    const int grade = m.boltGrade == 2 ? 2 : 1;
-    const bool fire = m.fireDesignEnabled == 1;
-    if (IsZ4122Profile(m, p)) {
-        // The serrated-bolt tables hold M8..M16 only.
-        if (size > 4) return b;
-        b.leverArm =
-            stainless ? m.serratedBoltLeverArmStainless[size] : m.serratedBoltLeverArmGalvanised[size];
-        b.m0RkS = stainless ? m.serratedBoltM0RkSStainless[size] : m.serratedBoltM0RkSGalvanised[size];
-        if (fire) {
-            const int d = FireClassRow(m);
-            b.nRkS = stainless ? m.serratedBoltNRkSFireStainless[d][size]
-                               : m.serratedBoltNRkSFireGalvanised[d][size];
-            b.vRkS = stainless ? m.serratedBoltVRkSFireStainless[d][size]
-                               : m.serratedBoltVRkSFireGalvanised[d][size];
-        } else {
-            b.nRkS = stainless ? m.serratedBoltNRkSStainless[size] : m.serratedBoltNRkSGalvanised[size];
-            b.vRkS = stainless ? m.serratedBoltVRkSStainless[size] : m.serratedBoltVRkSGalvanised[size];
-        }
-        return b;
-    }
-    b.leverArm = m.boltLeverArmTable[grade][size][p];
-    b.m0RkS = m.boltM0RkSTable[grade][size][p];
-    if (fire) {
-        // Under fire the bolt resists with the profile's fire value, whatever its size.
-        b.nRkS = m.boltNRkSFirePerProfile[p];
-        b.vRkS = m.boltVRkSFirePerProfile[p];
-    } else {
-        b.nRkS = m.boltNRkSTable[grade][size][p];
-        b.vRkS = m.boltVRkSTable[grade][size][p];
-    }
-    return b;
-}
 
 bool HasResistance(const ProjectModel& m, const BoltResistance& b) {
     if (b.nRkS <= 0 || b.vRkS <= 0) return false;
@@ -212,6 +164,8 @@ void VerifyLips(ProjectModel& m, int p) {
         const float after = r.loadGapAfter == 0 ? slN : r.loadGapAfter;
         m.psiLN = std::min(
             {LipGapFactor(before, m.minBoltSpacing, slN), LipGapFactor(after, m.minBoltSpacing, slN), 1.0f});
+        // Kept per load point: the long report prints the decisive load's own factor.
+        r.psiLNPerLoad[j][p] = m.psiLN;
 
         const float nRd = m.psiLN * m.nRkSL[p] / m.gammaMsL;
         const float vyRd = m.psiLN * m.vRkSLY[p] / m.gammaMsL;

@@ -49,6 +49,7 @@ struct ResultArrays {
 
     // ---- Steel, per load point [j][p] and per profile --------------------------------------------
     LoadByProfile betaN3PerLoad{};            // channel lips in tension
+    LoadByProfile psiLNPerLoad{};             // lip factor psi_l,N the lips checks divided by
     LoadByProfile betaV4yPerLoad{};           // lips in shear across
     LoadByProfile betaV4xPerLoad{};           // lips in shear along
     LoadByProfile betaN4PerLoad{};            // bolt tension

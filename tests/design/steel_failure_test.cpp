@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 // A new project (TR 047, galvanised channel, bolt grade 8.8: gamma_Ms 1.5 tension, 1.25 shear) with
@@ -240,6 +242,40 @@ TEST_F(SteelTest, LipFactor) {
         EXPECT_NEAR(m->psiLN, c.psi, 1e-5);
         EXPECT_NEAR(r().betaN3PerLoad[1][1], 4 / (c.psi * 7.2222f), 1e-4);
         EXPECT_NEAR(r().betaV4yPerLoad[1][1], 2 / (c.psi * 7.2222f), 1e-4);
+    }
+}
+
+// The lip factor is kept per load point, under both rules (the lips checks divide by it under both).
+// Minimum bolt spacing 40 (fake rules), N = 4 at every load.
+// TR 047, 28/15: s_l,N = 56, N_Rd,s,l = 13/1.8 = 7.2222; loads at 100, 150, 230 (gaps 50, 80):
+//   load 1: min(1, (50/56 + 1)/2) = 0.946429; load 2: min(0.946429, 1) = 0.946429; load 3: 1.
+// CEN/TS, 28/15: s_l,N = 41; loads at 100, 140 (gap 40): (40/41 + 1)/2 = 0.987805 at both.
+TEST_F(SteelTest, LipFactorKeptPerLoad) {
+    struct Case {
+        int rule;
+        std::vector<float> x;
+        std::vector<float> psi;
+    };
+    const Case cases[] = {
+        {1, {100, 150, 230}, {0.946429f, 0.946429f, 1.0f}},
+        {0, {100, 140}, {0.987805f, 0.987805f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rule);
+        m->designRule = c.rule;
+        Prepare(1, 3, 300);
+        m->loadCount = static_cast<int>(c.x.size());
+        m->loadArrangement = 4;
+        for (int j = 1; j <= m->loadCount; ++j)
+            Load(j, c.x[j - 1], 4);
+        VerifySteelFailureModes(*m, env);
+        const float nRdPsi1 = m->nRkSL[1] / m->gammaMsL;
+        EXPECT_NEAR(nRdPsi1, 13 / 1.8f, 1e-4);
+        for (int j = 1; j <= m->loadCount; ++j) {
+            SCOPED_TRACE(j);
+            EXPECT_NEAR(r().psiLNPerLoad[j][1], c.psi[j - 1], 1e-5);
+            EXPECT_NEAR(r().betaN3PerLoad[j][1], 4 / (c.psi[j - 1] * nRdPsi1), 1e-4);
+        }
     }
 }
 

@@ -1,0 +1,52 @@
+#include "model/BoltResistance.h"
+
+#include "model/ProjectModel.h"
+
+namespace {
+
+int FireClassRow(const ProjectModel& m) {
+    return (m.fireResistanceClass >= 1 && m.fireResistanceClass <= 3) ? m.fireResistanceClass : 4;
+}
+
+} // namespace
+
+bool IsZ4122Profile(const ProjectModel& m, int p) {
+    return m.z4122ChannelEnabled == 1 && p == kZ4122Profile;
+}
+
+BoltResistance LookUpBolt(const ProjectModel& m, int p, int size) {
+    BoltResistance b;
+    if (size < 1 || size > kBoltSizeCount || p < 1 || p > kProfileCount) return b;
+    const bool stainless = m.channelMaterial == 2;
+    const int grade = m.boltGrade == 2 ? 2 : 1;
+    const bool fire = m.fireDesignEnabled == 1;
+    if (IsZ4122Profile(m, p)) {
+        // The serrated-bolt tables hold M8..M16 only.
+        if (size > 4) return b;
+        b.leverArm =
+            stainless ? m.serratedBoltLeverArmStainless[size] : m.serratedBoltLeverArmGalvanised[size];
+        b.m0RkS = stainless ? m.serratedBoltM0RkSStainless[size] : m.serratedBoltM0RkSGalvanised[size];
+        if (fire) {
+            const int d = FireClassRow(m);
+            b.nRkS = stainless ? m.serratedBoltNRkSFireStainless[d][size]
+                               : m.serratedBoltNRkSFireGalvanised[d][size];
+            b.vRkS = stainless ? m.serratedBoltVRkSFireStainless[d][size]
+                               : m.serratedBoltVRkSFireGalvanised[d][size];
+        } else {
+            b.nRkS = stainless ? m.serratedBoltNRkSStainless[size] : m.serratedBoltNRkSGalvanised[size];
+            b.vRkS = stainless ? m.serratedBoltVRkSStainless[size] : m.serratedBoltVRkSGalvanised[size];
+        }
+        return b;
+    }
+    b.leverArm = m.boltLeverArmTable[grade][size][p];
+    b.m0RkS = m.boltM0RkSTable[grade][size][p];
+    if (fire) {
+        // Under fire the bolt resists with the profile's fire value, whatever its size.
+        b.nRkS = m.boltNRkSFirePerProfile[p];
+        b.vRkS = m.boltVRkSFirePerProfile[p];
+    } else {
+        b.nRkS = m.boltNRkSTable[grade][size][p];
+        b.vRkS = m.boltVRkSTable[grade][size][p];
+    }
+    return b;
+}
