@@ -129,20 +129,22 @@ void LongReport::WriteEdgeFailureProofCube(int32_t edgeCase, float c1, float fac
     w.sub(276, "Mc");
 
     const float alphaS = e == 1 ? w.profile(res.psiChSVC1) : res.psiChSVC2;
-    const float alphaC = e == 1 ? w.anchor(res.psiChCVC1PerAnchor)
-                                : (e == 2 ? w.anchor(res.psiChCVC21PerAnchor) : w.anchor(res.psiChCVC22PerAnchor));
+    const float alphaC =
+        e == 1 ? w.anchor(res.psiChCVC1PerAnchor)
+               : (e == 2 ? w.anchor(res.psiChCVC21PerAnchor) : w.anchor(res.psiChCVC22PerAnchor));
     // The member-thickness factor of the C1 edges serves every edge case in this form.
     const float alphaH = w.profile(res.psiChHVC1);
-    const auto rd = static_cast<float>(static_cast<double>(v0) * alphaS * alphaC * alphaH * factor / m.gammaMc);
+    const auto rd =
+        static_cast<float>(static_cast<double>(v0) * alphaS * alphaC * alphaH * factor / m.gammaMc);
     w.line();
     const std::vector<float> values{v0, alphaS, alphaC, alphaH, factor, m.gammaMc};
     std::vector<std::string> printed;
     for (float x : values)
         printed.push_back(w.number(x));
     const std::string q = w.number(rd);
-    const std::string valueLine = w.memo(86, "= " + printed[0] + " kN * " + printed[1] + " * " + printed[2] + " * " +
-                                                 printed[3] + " * " + printed[4] + " / " + printed[5] + " = " + q +
-                                                 " kN");
+    const std::string valueLine =
+        w.memo(86, "= " + printed[0] + " kN * " + printed[1] + " * " + printed[2] + " * " + printed[3] +
+                       " * " + printed[4] + " / " + printed[5] + " = " + q + " kN");
     std::vector<TracedNumber> operands;
     for (size_t i = 0; i < values.size(); ++i)
         operands.push_back(w.traced(printed[i], valueLine, values[i]));
@@ -183,8 +185,8 @@ void LongReport::WriteEdgeFailureProofTr047(int32_t edgeCase, int32_t direction,
         const std::string va = w.number(action), vr = w.number(rd), b = w.number(beta);
         const std::string memo = w.memo(86, head + va + " / " + vr + " = " + b);
         const std::string printed = verdictMemos(beta, verdict);
-        w.record(block, "utilisation", {w.traced(va, memo, action), w.traced(vr, memo, rd)}, w.traced(b, memo, beta),
-                 !(rd > 0), printed);
+        w.record(block, "utilisation", {w.traced(va, memo, action), w.traced(vr, memo, rd)},
+                 w.traced(b, memo, beta), !(rd > 0), printed);
     };
 
     if (direction != 2) {
@@ -197,11 +199,12 @@ void LongReport::WriteEdgeFailureProofTr047(int32_t edgeCase, int32_t direction,
         w.line();
         w.memo(50, "V<sup>0<sub>Rk,c</sub></sup>");
         const std::string k = w.number(k12), f = w.number(m.fck, 0), c = w.number(c1, 0), v = w.number(v0);
-        const std::string basic =
-            w.memo(86, "= k<sub>12</sub> * f<sub>ck<sup>0,5</sup></sub> * c<sub>1<sup>4/3</sup></sub> = " + k + " * " +
-                           f + "<sup>0,5</sup> * " + c + "<sup>4/3</sup> = " + v + " kN");
+        const std::string basic = w.memo(
+            86, "= k<sub>12</sub> * f<sub>ck<sup>0,5</sup></sub> * c<sub>1<sup>4/3</sup></sub> = " + k +
+                    " * " + f + "<sup>0,5</sup> * " + c + "<sup>4/3</sup> = " + v + " kN");
         w.reference(text(1002));
-        w.record(block, "tr047EdgeBasic", {w.traced(k, basic, k12), w.traced(f, basic, m.fck), w.traced(c, basic, c1)},
+        w.record(block, "tr047EdgeBasic",
+                 {w.traced(k, basic, k12), w.traced(f, basic, m.fck), w.traced(c, basic, c1)},
                  w.traced(v, basic, v0));
 
         w.line();
@@ -222,8 +225,9 @@ void LongReport::WriteEdgeFailureProofTr047(int32_t edgeCase, int32_t direction,
         w.reference(text(1003));
 
         const float psiS = e == 1 ? w.profile(res.psiChSVC1) : res.psiChSVC2;
-        const float psiC = e == 1 ? w.anchor(res.psiChCVC1PerAnchor)
-                                  : (e == 2 ? w.anchor(res.psiChCVC21PerAnchor) : w.anchor(res.psiChCVC22PerAnchor));
+        const float psiC =
+            e == 1 ? w.anchor(res.psiChCVC1PerAnchor)
+                   : (e == 2 ? w.anchor(res.psiChCVC21PerAnchor) : w.anchor(res.psiChCVC22PerAnchor));
         // Rows 1 to 3 hold the member-thickness factor of the edge cases.
         const float psiH = w.profile(res.psiChHVPerEdgeCase[e]);
         const std::vector<float> values{v0, psiS, psiC, psiH, factor, res.psiReV, m.gammaMc};
@@ -236,8 +240,9 @@ void LongReport::WriteEdgeFailureProofTr047(int32_t edgeCase, int32_t direction,
             p.push_back(w.number(x));
         const std::string q = w.number(rd);
         w.line();
-        const std::string valueLine = w.memo(86, "= " + p[0] + " kN * " + p[1] + " * " + p[2] + " * " + p[3] + " * " +
-                                                     p[4] + " * " + p[5] + " / " + p[6] + " = " + q + " kN");
+        const std::string valueLine =
+            w.memo(86, "= " + p[0] + " kN * " + p[1] + " * " + p[2] + " * " + p[3] + " * " + p[4] + " * " +
+                           p[5] + " / " + p[6] + " = " + q + " kN");
         std::vector<TracedNumber> operands;
         for (size_t i = 0; i < values.size(); ++i)
             operands.push_back(w.traced(p[i], valueLine, values[i]));
@@ -265,13 +270,14 @@ void LongReport::WriteEdgeFailureProofTr047(int32_t edgeCase, int32_t direction,
     w.line();
     w.memo(50, "V<sup>0<sub>Rk,c</sub></sup>");
     {
-        const std::string pk = w.number(k9, 1), pd = w.number(dNom, 1), pa = w.number(alpha), ph = w.number(hef, 1),
-                          pb = w.number(beta), pf = w.number(m.fck, 0), pc = w.number(c, 0), pv = w.number(v0);
+        const std::string pk = w.number(k9, 1), pd = w.number(dNom, 1), pa = w.number(alpha),
+                          ph = w.number(hef, 1), pb = w.number(beta), pf = w.number(m.fck, 0),
+                          pc = w.number(c, 0), pv = w.number(v0);
         const std::string basic =
             w.memo(86, "= k<sub>9</sub> * d<sub>nom</sub><sup>α</sup> * h<sub>ef</sub><sup>ß</sup> * "
                        "f<sub>ck</sub><sup>0.5</sup> * c<sub>1</sub><sup>1.5</sup> = " +
-                           pk + " * " + pd + "<sup>" + pa + "</sup> * " + ph + "<sup>" + pb + "</sup> * " + pf +
-                           "<sup>0.5</sup> * " + pc + "<sup>1.5</sup> = " + pv + " kN");
+                           pk + " * " + pd + "<sup>" + pa + "</sup> * " + ph + "<sup>" + pb + "</sup> * " +
+                           pf + "<sup>0.5</sup> * " + pc + "<sup>1.5</sup> = " + pv + " kN");
         w.reference(text(1007));
         w.record(block, "alongEdgeBasic",
                  {w.traced(pk, basic, k9), w.traced(pd, basic, dNom), w.traced(pa, basic, alpha),
@@ -288,22 +294,24 @@ void LongReport::WriteEdgeFailureProofTr047(int32_t edgeCase, int32_t direction,
     const auto na = static_cast<float>(w.profile(m.anchorCountPerProfile));
     w.line();
     w.memo(50, "V<sub>Rd,c</sup>");
-    w.memo(86, towardsC1 ? "= 2 * V<sup>0<sub>Rk,c</sub></sup> * A<sub>c,V</sub> / (n<sub>a</sub> * "
-                           "A<sup>0<sub><sub>c,V</sub>) * ψ<sub>s,V</sub> * ψ<sub>h,V</sub> * ψ<sub>re,V</sub> / "
-                           "γ<sub>Mc</sub>"
-                         : "= V<sup>0<sub>Rk,c</sub></sup> * A<sub>c,V</sub> / A<sup>0<sub><sub>c,V</sub> * "
-                           "ψ<sub>s,V</sub> * ψ<sub>h,V</sub> * ψ<sub>90,V</sub> * ψ<sub>re,V</sub> / "
-                           "γ<sub>Mc</sub>");
+    w.memo(86, towardsC1
+                   ? "= 2 * V<sup>0<sub>Rk,c</sub></sup> * A<sub>c,V</sub> / (n<sub>a</sub> * "
+                     "A<sup>0<sub><sub>c,V</sub>) * ψ<sub>s,V</sub> * ψ<sub>h,V</sub> * ψ<sub>re,V</sub> / "
+                     "γ<sub>Mc</sub>"
+                   : "= V<sup>0<sub>Rk,c</sub></sup> * A<sub>c,V</sub> / A<sup>0<sub><sub>c,V</sub> * "
+                     "ψ<sub>s,V</sub> * ψ<sub>h,V</sub> * ψ<sub>90,V</sub> * ψ<sub>re,V</sub> / "
+                     "γ<sub>Mc</sub>");
     w.line();
     {
-        const std::string pv = w.number(v0), pa = w.wide(acV, 10, 0), p0 = w.wide(acV0, 10, 0), ps = w.number(psiS),
-                          ph = w.number(psiH), p9 = w.number(m.edgeShearExtraFactor), pr = w.number(res.psiReV),
-                          pg = w.number(m.gammaMc), pq = w.number(rd), pn = w.number(na, 0);
+        const std::string pv = w.number(v0), pa = w.wide(acV, 10, 0), p0 = w.wide(acV0, 10, 0),
+                          ps = w.number(psiS), ph = w.number(psiH), p9 = w.number(m.edgeShearExtraFactor),
+                          pr = w.number(res.psiReV), pg = w.number(m.gammaMc), pq = w.number(rd),
+                          pn = w.number(na, 0);
         const std::string valueLine =
-            towardsC1 ? w.memo(86, "= 2 * " + pv + "</sup> * " + pa + " / (" + pn + " * " + p0 + ") * " + ps + " * " +
-                                       ph + " * " + pr + " / " + pg + " = " + pq + " kN")
-                      : w.memo(86, "= " + pv + "</sup> * " + pa + " / " + p0 + " * " + ps + " * " + ph + " * " + p9 +
-                                       " * " + pr + " / " + pg + " = " + pq + " kN");
+            towardsC1 ? w.memo(86, "= 2 * " + pv + "</sup> * " + pa + " / (" + pn + " * " + p0 + ") * " + ps +
+                                       " * " + ph + " * " + pr + " / " + pg + " = " + pq + " kN")
+                      : w.memo(86, "= " + pv + "</sup> * " + pa + " / " + p0 + " * " + ps + " * " + ph +
+                                       " * " + p9 + " * " + pr + " / " + pg + " = " + pq + " kN");
         w.reference(text(1008));
         std::vector<TracedNumber> operands{w.traced(pv, valueLine, v0), w.traced(pa, valueLine, acV)};
         if (towardsC1) operands.push_back(w.traced(pn, valueLine, na));

@@ -9,7 +9,8 @@ namespace {
 
 // The cone resistance lines and the pry-out design resistance, printed once: in the Y block, or in
 // the X block when the Y block has none. Returns V_Rd,cp as printed.
-TracedNumber pryOutResistanceLines(ShearLines& w, const LongReport::Block& block, const LongReport::ConeValues& cone) {
+TracedNumber pryOutResistanceLines(ShearLines& w, const LongReport::Block& block,
+                                   const LongReport::ConeValues& cone) {
     const ProjectModel& m = w.m;
     const ResultArrays& res = m.results;
     const int32_t F = w.F;
@@ -46,9 +47,9 @@ TracedNumber pryOutResistanceLines(ShearLines& w, const LongReport::Block& block
     } else {
         const float k1 = w.profile(m.k1PerProfile);
         const std::string k = w.number(k1), f = w.number(m.fck, 0), h = w.number(hef, 0), n = w.number(n0);
-        const std::string values =
-            w.memo(86, "= k<sub>1</sub> * f<sub>ck<sup>0,5</sup></sub> * h<sub>ef<sup>1,5</sup></sub> = " + k + " * " +
-                           f + "<sup>0,5</sup> * " + h + "<sup>1,5</sup> = " + n + " kN");
+        const std::string values = w.memo(
+            86, "= k<sub>1</sub> * f<sub>ck<sup>0,5</sup></sub> * h<sub>ef<sup>1,5</sup></sub> = " + k +
+                    " * " + f + "<sup>0,5</sup> * " + h + "<sup>1,5</sup> = " + n + " kN");
         w.reference(w.text(952));
         w.record(block, "coneBasicTr047",
                  {w.traced(k, values, k1), w.traced(f, values, m.fck), w.traced(h, values, hef)},
@@ -89,8 +90,8 @@ TracedNumber pryOutResistanceLines(ShearLines& w, const LongReport::Block& block
         for (double x : {170.0, 213.0, 256.0})
             w.memo(x, "*");
         w.reference(w.text(954));
-        factors = {w.profile(res.psiChSNPerProfile), w.anchor(res.psiChCNPerAnchor), w.profile(res.psiChENPerProfile),
-                   w.profile(res.psiReNPerProfile)};
+        factors = {w.profile(res.psiChSNPerProfile), w.anchor(res.psiChCNPerAnchor),
+                   w.profile(res.psiChENPerProfile), w.profile(res.psiReNPerProfile)};
     }
     w.line();
     {
@@ -166,8 +167,9 @@ void LongReport::PryOutBlocks() {
     } else {
         const TracedNumber act = w.action("V<sup>a</sup><sub>Ed,y</sub>", 86, w.anchor(res.anchorVEdY));
         resistance = pryOutResistanceLines(w, y, decisiveCone);
-        w.utilisation(y, "ß<sub>V6,y</sub>", 86, "= V<sup>a</sup><sub>Ed,y</sub> / V<sub>Rd,cp</sub>   = ",
-                      act, resistance, betaY, v, "magnitudeUtilisation");
+        w.utilisation(y, "ß<sub>V6,y</sub>", 86,
+                      "= V<sup>a</sup><sub>Ed,y</sub> / V<sub>Rd,cp</sub>   = ", act, resistance, betaY, v,
+                      "magnitudeUtilisation");
     }
 
     const Block x{text(864), w.a, text(1034)};

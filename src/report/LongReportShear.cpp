@@ -3,6 +3,8 @@
 
 #include "report/LongReportShearLines.h"
 
+#include "model/BoltResistance.h"
+
 using namespace longreport_kit;
 
 void LongReport::ShearChapter() {
@@ -88,7 +90,8 @@ void LongReport::ShearAnchorBlock() {
         d.actionSymbol = "V<sup>a<sub>Ed,y</sub></sup>";
         d.action = std::fabs(w.anchor(res.anchorVEdY));
         d.designSymbol = "V<sub>Rd,s,a</sub>" + fireSubscript;
-        d.characteristic = "= V<sub>Rk,s,a</sub>" + std::string(z ? "<sub>,y</sub>" : "") + fireSubscript + " / ";
+        d.characteristic =
+            "= V<sub>Rk,s,a</sub>" + std::string(z ? "<sub>,y</sub>" : "") + fireSubscript + " / ";
         d.gammaSubscript = "Ms,a" + fireSuffix;
         d.shift = fireShift;
         d.gammaX = 1.8 * fireShift + 140;
@@ -136,7 +139,8 @@ void LongReport::ShearConnectionBlock() {
         d.actionSymbol = "V<sup>a<sub>Ed,y</sub></sup>";
         d.action = std::fabs(w.anchor(res.anchorVEdY));
         d.designSymbol = "V<sub>Rd,s,c</sub>" + fireSubscript;
-        d.characteristic = "= V<sub>Rk,s,c</sub>" + std::string(z ? "<sub>,y</sub>" : "") + fireSubscript + " /";
+        d.characteristic =
+            "= V<sub>Rk,s,c</sub>" + std::string(z ? "<sub>,y</sub>" : "") + fireSubscript + " /";
         d.gammaSubscript = "Ms,ca" + fireSuffix;
         d.shift = fireShift;
         d.gammaX = 2 * fireShift + 138;
@@ -185,7 +189,7 @@ struct LipsAlong {
 
 LipsAlong lipsAlong(const ShearLines& w) {
     const ProjectModel& m = w.m;
-    const bool z = m.z4122ChannelEnabled == 1;
+    const bool z = IsZ4122Profile(m, w.p);
     if (m.fireDesignEnabled == 1 && !z) return {};
     if (m.doubleSerratedBolts == 1) {
         // Case 1 is the M16 bolt, case 2 every other size.
@@ -208,7 +212,7 @@ void LongReport::ShearLipsBlock() {
     const float betaY = w.load(res.betaV4yPerLoad), betaX = w.load(res.betaV4xPerLoad);
     // The lip factor of the decisive load point: the calculation reduces the lips by it under both
     // rules.
-    const float psi = m.psiLN;
+    const float psi = w.load(res.psiLNPerLoad);
     // The resistance's pieces from the psi on; the value memo at L + x + 171 reads `values`.
     const auto resistance = [&](double x, const std::string& values) {
         w.memo(x + 130, "*");
@@ -217,19 +221,22 @@ void LongReport::ShearLipsBlock() {
         w.gamma(x + 165);
         return w.memo(x + 171, values);
     };
-    const auto lipsResistance = [&](const Block& b, double x, const std::string& gammaText, float rk, float gamma) {
+    const auto lipsResistance = [&](const Block& b, double x, const std::string& gammaText, float rk,
+                                    float gamma) {
         const float rd = rk * psi / gamma;
         const std::string k = w.number(rk), f = w.number(psi), g = w.number(gamma), q = w.number(rd);
-        const std::string values =
-            resistance(x, "<sub>Ms,l</sub>" + gammaText + " = " + k + " kN * " + f + " / " + g + " = " + q + " kN");
+        const std::string values = resistance(x, "<sub>Ms,l</sub>" + gammaText + " = " + k + " kN * " + f +
+                                                     " / " + g + " = " + q + " kN");
         const TracedNumber result = w.traced(q, values, rd);
-        w.record(b, "scaledQuotient", {w.traced(k, values, rk), w.traced(f, values, psi), w.traced(g, values, gamma)},
-                 result, !(gamma > 0));
+        w.record(b, "scaledQuotient",
+                 {w.traced(k, values, rk), w.traced(f, values, psi), w.traced(g, values, gamma)}, result,
+                 !(gamma > 0));
         return result;
     };
 
     if (betaY != 0) {
-        const TracedNumber act = w.action("V<sup>cb</sup><sub>Ed,y</sub>", s + 86, std::fabs(w.perLoad(m.loadVyEd)));
+        const TracedNumber act =
+            w.action("V<sup>cb</sup><sub>Ed,y</sub>", s + 86, std::fabs(w.perLoad(m.loadVyEd)));
         w.line();
         w.memo(50, "V<sub>Rd,s,l</sub>" + fireSubscript);
         w.memo(s + 86, "= V<sub>Rk,s,l</sub>" + fireSubscript);
@@ -243,13 +250,14 @@ void LongReport::ShearLipsBlock() {
         v.allowedX = static_cast<int32_t>(2 * s + 228);
         v.greater = " >";
         w.utilisation(block, "ß<sub>V4,y</sub>", s + 86,
-                      "= V<sup>cb</sup><sub>Ed,y</sub> / V<sub>Rd,s,l</sub>" + fireSubscript + "  = ", act, rd, betaY,
-                      v);
+                      "= V<sup>cb</sup><sub>Ed,y</sub> / V<sub>Rd,s,l</sub>" + fireSubscript + "  = ", act,
+                      rd, betaY, v);
     }
     if (betaX != 0) {
         const Block x{text(860), w.lp, ""};
         w.heading(x);
-        const TracedNumber act = w.action("V<sup>cb</sup><sub>Ed,x</sub>", 86, std::fabs(w.perLoad(m.loadVxEd)));
+        const TracedNumber act =
+            w.action("V<sup>cb</sup><sub>Ed,x</sub>", 86, std::fabs(w.perLoad(m.loadVxEd)));
         w.line();
         w.memo(50, "V<sub>Rd,s,l</sub>");
         w.memo(86, "= V<sub>Rk,s,l</sub>");
@@ -263,48 +271,11 @@ void LongReport::ShearLipsBlock() {
         w.reference(text(m.z4122ChannelEnabled == 1 ? 1022 : (m.designRule == 0 ? 976 : 951)));
         Verdict v;
         v.greater = " >";
-        w.utilisation(x, "ß<sub>V4,x</sub>", 86, "= V<sup>cb</sup><sub>Ed,x</sub> / V<sub>Rd,s,l</sub>  = ", act, rd,
-                      betaX, v);
+        w.utilisation(x, "ß<sub>V4,x</sub>", 86,
+                      "= V<sup>cb</sup><sub>Ed,x</sub> / V<sub>Rd,s,l</sub>  = ", act, rd, betaX, v);
     }
     if (betaY == 0 && betaX == 0) w.notDecisive();
 }
-
-namespace {
-
-// The bolt's characteristic resistances as the calculation takes them for the profile's bolt size.
-struct BoltValues {
-    float nRkS = 0;
-    float vRkS = 0;
-};
-
-BoltValues boltValues(const ShearLines& w) {
-    const ProjectModel& m = w.m;
-    BoltValues b;
-    const int32_t size = w.profile(m.boltSizePerProfile);
-    if (size < 1 || size > 7) return b;
-    const bool stainless = m.channelMaterial == 2;
-    const bool fire = m.fireDesignEnabled == 1;
-    const auto sz = static_cast<size_t>(size);
-    if (m.z4122ChannelEnabled == 1) {
-        if (fire) {
-            const auto d = static_cast<size_t>(std::clamp(m.fireResistanceClass, 1, 4));
-            b.nRkS = stainless ? m.serratedBoltNRkSFireStainless[d][sz] : m.serratedBoltNRkSFireGalvanised[d][sz];
-            b.vRkS = stainless ? m.serratedBoltVRkSFireStainless[d][sz] : m.serratedBoltVRkSFireGalvanised[d][sz];
-        } else {
-            b.nRkS = stainless ? m.serratedBoltNRkSStainless[sz] : m.serratedBoltNRkSGalvanised[sz];
-            b.vRkS = stainless ? m.serratedBoltVRkSStainless[sz] : m.serratedBoltVRkSGalvanised[sz];
-        }
-        return b;
-    }
-    if (fire) return {w.profile(m.boltNRkSFirePerProfile), w.profile(m.boltVRkSFirePerProfile)};
-    const auto g = static_cast<size_t>(m.boltGrade == 2 ? 2 : 1);
-    b.nRkS = m.boltNRkSTable[g][sz][static_cast<size_t>(w.p)];
-    if (b.nRkS > 1000) b.nRkS -= 1000;
-    b.vRkS = m.boltVRkSTable[g][sz][static_cast<size_t>(w.p)];
-    return b;
-}
-
-} // namespace
 
 void LongReport::ShearBoltBlock() {
     ShearLines w(*this);
@@ -314,16 +285,19 @@ void LongReport::ShearBoltBlock() {
     const int32_t F = w.F;
     const float e = m.standoffDistance, t = m.fixtureThickness;
     const bool lever = e != 0;
-    const Block block{text(861), w.lp, text(m.designRule == 0 ? (lever ? 1032 : 977) : (lever ? 1033 : 1031))};
+    const Block block{text(861), w.lp,
+                      text(m.designRule == 0 ? (lever ? 1032 : 977) : (lever ? 1033 : 1031))};
     w.heading(block);
 
     const int32_t g = w.profile(res.boltGradeIndexPerProfile);
     const float gammaV = at(m.gammaMsBoltShearByGrade, g);
     const float gammaN = at(m.gammaMsBoltTensionByGrade, g);
-    const BoltValues bolt = boltValues(w);
+    // The bolt's resistances as the calculation selects them; a tension resistance stored above
+    // 1000 stands for the value less 1000.
+    const BoltResistance bolt = LookUpBolt(m, w.p, w.profile(m.boltSizePerProfile));
     const float vRk = lever ? w.load(res.vRkSMPerLoad) : bolt.vRkS;
     const float vRd = vRk / gammaV;
-    const float nRd = bolt.nRkS / gammaN;
+    const float nRd = (bolt.nRkS > 1000 ? bolt.nRkS - 1000 : bolt.nRkS) / gammaN;
 
     const float beta1 = w.load(res.betaV1PerLoad), beta5 = w.load(res.betaV5PerLoad);
     if (beta1 == 0 && beta5 == 0) {
@@ -359,7 +333,8 @@ void LongReport::ShearBoltBlock() {
         v.greater = " >";
         if (b_.boltNoteRequired == 1) v.suffix = " **";
         w.utilisation(block, "ß<sup>cb</sup><sub>V1</sub>", s + 86,
-                      "= V<sup>cb</sup><sub>Ed</sub> / V<sub>Rd,s</sub>" + fireSubscript + "  = ", act, rd, beta1, v);
+                      "= V<sup>cb</sup><sub>Ed</sub> / V<sub>Rd,s</sub>" + fireSubscript + "  = ", act, rd,
+                      beta1, v);
         return;
     }
 
@@ -370,7 +345,8 @@ void LongReport::ShearBoltBlock() {
     const float vRkM = w.load(res.vRkSMPerLoad);
     w.line();
     w.memo(50, "M<sup>0<sub>Rk,s</sub></sup>");
-    w.memo(86, "= min ( 0,5 * a * N<sub>Rk,s,l</sub> ;  0,5 * a * N<sub>Rk,s</sub> ; M<sup>0</sup><sub>Rk,s</sub> ) = " +
+    w.memo(86, "= min ( 0,5 * a * N<sub>Rk,s,l</sub> ;  0,5 * a * N<sub>Rk,s</sub> ; "
+               "M<sup>0</sup><sub>Rk,s</sub> ) = " +
                    w.number(m0) + " Nm");
     w.reference(text(981));
 
@@ -379,9 +355,9 @@ void LongReport::ShearBoltBlock() {
     {
         const float nEd = at(at(m.loadNEdPerProfile, w.p), w.lp);
         const std::string a0 = w.number(m0), n = w.number(nEd), nr = w.number(nRd), mr = w.number(mRk);
-        const std::string values =
-            w.memo(86, "= M<sup>0<sub>Rk,s</sub></sup> * ( 1 - N<sup>cb</sup><sub>Ed</sub> / N<sub>Rd,s</sub> ) = " +
-                           a0 + " Nm * ( 1 - " + n + " / " + nr + " ) = " + mr + " Nm");
+        const std::string values = w.memo(
+            86, "= M<sup>0<sub>Rk,s</sub></sup> * ( 1 - N<sup>cb</sup><sub>Ed</sub> / N<sub>Rd,s</sub> ) = " +
+                    a0 + " Nm * ( 1 - " + n + " / " + nr + " ) = " + mr + " Nm");
         w.reference(text(m.fireDesignEnabled == 1 ? 1026 : (m.designRule == 0 ? 978 : 980)));
         w.record(block, "reducedBending",
                  {w.traced(a0, values, m0), w.traced(n, values, nEd), w.traced(nr, values, nRd)},
@@ -401,8 +377,8 @@ void LongReport::ShearBoltBlock() {
                                                    " Nm / ( " + es + " + " + ts + " ) m = " + vr + "kN");
         w.reference(text(leverNote));
         w.record(block, "leverArmShear",
-                 {w.traced(am, values, m.restraintFactor), w.traced(mr, values, mRk), w.traced(es, values, em),
-                  w.traced(ts, values, tm)},
+                 {w.traced(am, values, m.restraintFactor), w.traced(mr, values, mRk),
+                  w.traced(es, values, em), w.traced(ts, values, tm)},
                  w.traced(vr, values, vRkM), !(em + tm > 0));
     }
 
@@ -416,6 +392,6 @@ void LongReport::ShearBoltBlock() {
     v.compareX = 210;
     v.allowedX = 218;
     v.greater = " >";
-    w.utilisation(block, "ß<sup>cb</sup><sub>V5</sub>", 86, "= V<sup>cb</sup><sub>Ed</sub> / V<sub>Rd,s</sub> = ", act,
-                  rd, beta5, v);
+    w.utilisation(block, "ß<sup>cb</sup><sub>V5</sub>", 86,
+                  "= V<sup>cb</sup><sub>Ed</sub> / V<sub>Rd,s</sub> = ", act, rd, beta5, v);
 }

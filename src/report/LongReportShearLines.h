@@ -34,8 +34,8 @@ class ShearLines {
 public:
     explicit ShearLines(LongReport& report)
         : r(report), m(report.b_.model), l(report.b_.engine.layout), p(m.profileIndex),
-          a(longreport_kit::at(m.results.decisiveAnchor, p)), lp(longreport_kit::at(m.results.decisiveLoadPoint, p)),
-          F(l.baseFontSize), s(report.fireShift) {}
+          a(longreport_kit::at(m.results.decisiveAnchor, p)),
+          lp(longreport_kit::at(m.results.decisiveLoadPoint, p)), F(l.baseFontSize), s(report.fireShift) {}
 
     LongReport& r;
     ProjectModel& m;
@@ -51,10 +51,13 @@ public:
         return longreport_kit::at(longreport_kit::at(values, a), p);
     }
     // A value of a [load][profile] array at the decisive load point.
-    float load(const LoadByProfile& values) const { return longreport_kit::at(longreport_kit::at(values, lp), p); }
+    float load(const LoadByProfile& values) const {
+        return longreport_kit::at(longreport_kit::at(values, lp), p);
+    }
     // A value of an [anchor][edge case][profile] array at the decisive anchor.
     float edge(const AnchorEdgeByProfile& values, size_t edgeCase) const {
-        return longreport_kit::at(longreport_kit::at(longreport_kit::at(values, a), static_cast<int32_t>(edgeCase)), p);
+        return longreport_kit::at(
+            longreport_kit::at(longreport_kit::at(values, a), static_cast<int32_t>(edgeCase)), p);
     }
     float perLoad(const PerLoad& values) const { return longreport_kit::at(values, lp); }
     template <class A> auto profile(const A& values) const { return longreport_kit::at(values, p); }
@@ -88,8 +91,9 @@ public:
         return {printed, memoText, value, r.pageIndex()};
     }
     // One formula record of the block in hand.
-    void record(const LongReport::Block& block, const std::string& formula, std::vector<TracedNumber> operands,
-                TracedNumber result, bool failsByDefinition = false, std::string verdict = {}) {
+    void record(const LongReport::Block& block, const std::string& formula,
+                std::vector<TracedNumber> operands, TracedNumber result, bool failsByDefinition = false,
+                std::string verdict = {}) {
         FormulaRecord rec;
         rec.block = block.name;
         rec.line = ++r.blockLine_;
@@ -125,9 +129,9 @@ public:
 
     // The utilisation memo `head` + beta at L + x with its verdict; traced as action / resistance
     // ("magnitudeUtilisation" where the action is printed with its sign).
-    void utilisation(const LongReport::Block& block, const std::string& symbol, double x, const std::string& head,
-                     const TracedNumber& actionValue, const TracedNumber& resistance, float beta,
-                     const LongReport::Verdict& verdict, const char* formula = "utilisation") {
+    void utilisation(const LongReport::Block& block, const std::string& symbol, double x,
+                     const std::string& head, const TracedNumber& actionValue, const TracedNumber& resistance,
+                     float beta, const LongReport::Verdict& verdict, const char* formula = "utilisation") {
         line();
         memo(50, symbol);
         const std::string b = number(beta);

@@ -26,7 +26,8 @@ QString outputFolder() {
 bool runTool(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
-    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
 }
 
 const reporttest::Scenario& scenario(const std::string& name) {
@@ -59,10 +60,11 @@ private slots:
     void shearChapterPages_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("language");
-        for (const char* name :
-             {"edge C1,1 = 60 CEN/TS", "N + Vy + Vx TR 047 double-serrated", "stand-off", "N + Vy + Vx CEN/TS edges all round"})
+        for (const char* name : {"edge C1,1 = 60 CEN/TS", "N + Vy + Vx TR 047 double-serrated", "stand-off",
+                                 "N + Vy + Vx CEN/TS edges all round"})
             for (int language : {0, 2})
-                QTest::newRow((std::string(name) + (language == 0 ? " de" : " zh")).c_str()) << name << language;
+                QTest::newRow((std::string(name) + (language == 0 ? " de" : " zh")).c_str())
+                    << name << language;
     }
 
     void shearChapterPages() {
@@ -96,7 +98,8 @@ private slots:
                 if (band->kind != printdoc::BandKind::ColumnHeader) continue;
                 for (const auto& o : band->objects)
                     if (const auto* t = std::get_if<printdoc::TextObject>(&o)) {
-                        if (t->hAlign != printdoc::HAlign::Left) continue; // the verdicts stand at the right edge
+                        if (t->hAlign != printdoc::HAlign::Left)
+                            continue; // the verdicts stand at the right edge
                         boxes.push_back({t->text, t->bounds.left, t->bounds.left + printedWidth(measurer, *t),
                                          t->bounds.top});
                     }
@@ -106,14 +109,15 @@ private slots:
                 for (size_t b = a + 1; b < boxes.size(); ++b)
                     if (boxes[a].top == boxes[b].top && boxes[a].left < boxes[b].right &&
                         boxes[b].left < boxes[a].right)
-                        clashes.push_back(doc.page(i).name + ": \"" + boxes[a].text + "\" / \"" + boxes[b].text + "\"");
+                        clashes.push_back(doc.page(i).name + ": \"" + boxes[a].text + "\" / \"" +
+                                          boxes[b].text + "\"");
         }
         const QString base = outputFolder() + "/long_shear_" +
                              QString(name).replace(QRegularExpression("[^A-Za-z0-9]+"), "_") +
                              (language == 0 ? "_de" : "_zh");
         exportReportPdf(doc, base + ".pdf");
-        QVERIFY(runTool("pdftoppm", {"-r", "110", "-f", QString::number(from + 1), "-l", QString::number(to + 1), "-png",
-                                     base + ".pdf", base}));
+        QVERIFY(runTool("pdftoppm", {"-r", "110", "-f", QString::number(from + 1), "-l",
+                                     QString::number(to + 1), "-png", base + ".pdf", base}));
         for (const auto& c : clashes)
             qWarning("%s", c.c_str());
         QVERIFY2(clashes.empty(), qPrintable(QString::number(clashes.size()) + " clashes"));

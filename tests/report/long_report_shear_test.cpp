@@ -100,11 +100,12 @@ struct ShearBlocks : BuilderFixture {
     // The text placed right after text i.
     std::string next(int i) {
         const auto all = texts();
-        return i >= 0 && i + 1 < static_cast<int>(all.size()) ? all[static_cast<size_t>(i) + 1].t.text : "<end>";
+        return i >= 0 && i + 1 < static_cast<int>(all.size()) ? all[static_cast<size_t>(i) + 1].t.text
+                                                              : "<end>";
     }
 
     // The lip factor of the decisive load point.
-    void lipFactor(float psi) { m->psiLN = psi; }
+    void lipFactor(float psi, int p = 1) { r.psiLNPerLoad[1][static_cast<size_t>(p)] = psi; }
 };
 
 // ---- Steel failure: anchor, connection, lips ------------------------------------------------------
@@ -128,7 +129,8 @@ TEST_F(ShearBlocks, SteelLinesByDirection) {
         for (const char* dir : {"y", "x"}) {
             const int expected = std::string(dir) == "y" ? (c.y != 0) : (c.x != 0);
             for (const char* beta : {"V2", "V3", "V4"})
-                EXPECT_EQ(count(std::string("ß<sub>") + beta + "," + dir + "</sub>"), expected) << beta << dir;
+                EXPECT_EQ(count(std::string("ß<sub>") + beta + "," + dir + "</sub>"), expected)
+                    << beta << dir;
         }
         EXPECT_EQ(count(t(858) + "1)"), c.x != 0 ? 1 : 0);
         EXPECT_EQ(count(t(860) + "1)"), c.x != 0 ? 1 : 0);
@@ -161,8 +163,10 @@ TEST_F(ShearBlocks, AnchorBlockValuesAndFireShifts) {
         const int action = find("V<sup>a<sub>Ed,y</sub></sup>");
         EXPECT_EQ(beside(action, s + 86), "= 6.00 kN");
         const int rd = find("V<sub>Rd,s,a</sub>");
-        EXPECT_EQ(texts()[static_cast<size_t>(rd)].t.text, fire ? "V<sub>Rd,s,a</sub><sub>,fi</sub>" : "V<sub>Rd,s,a</sub>");
-        EXPECT_EQ(beside(rd, s + 86), fire ? "= V<sub>Rk,s,a</sub><sub>,fi</sub> / " : "= V<sub>Rk,s,a</sub> / ");
+        EXPECT_EQ(texts()[static_cast<size_t>(rd)].t.text,
+                  fire ? "V<sub>Rd,s,a</sub><sub>,fi</sub>" : "V<sub>Rd,s,a</sub>");
+        EXPECT_EQ(beside(rd, s + 86),
+                  fire ? "= V<sub>Rk,s,a</sub><sub>,fi</sub> / " : "= V<sub>Rk,s,a</sub> / ");
         const TextAt* gamma = placed(rd, fire ? 154 : 140, -4);
         ASSERT_NE(gamma, nullptr);
         EXPECT_EQ(gamma->font, "Symbol");
@@ -170,8 +174,8 @@ TEST_F(ShearBlocks, AnchorBlockValuesAndFireShifts) {
         EXPECT_EQ(beside(rd, 2 * s + 168), " = 30.00 kN / 1.50 = 20.00 kN");
         EXPECT_EQ(beside(rd, 550, 4), t(fire ? 1026 : 1029));
         const int beta = find("ß<sub>V2,y</sub>");
-        EXPECT_EQ(beside(beta, s + 86),
-                  std::string("= V<sup>a<sub>Ed,y</sub></sup> / V<sub>Rd,s,a</sub>") + kit().fireSubscript + " = 0.30");
+        EXPECT_EQ(beside(beta, s + 86), std::string("= V<sup>a<sub>Ed,y</sub></sup> / V<sub>Rd,s,a</sub>") +
+                                            kit().fireSubscript + " = 0.30");
         EXPECT_EQ(beside(beta, s + 220), " \xC2\xA3");
         EXPECT_EQ(beside(beta, s + 228), " 1.00");
         // The X lines: 12 / 1.5 = 8 kN, no marks, no shift, the rule's approval table also under fire.
@@ -224,6 +228,31 @@ TEST_F(ShearBlocks, ConnectionAndLipsPositions) {
     }
 }
 
+// The lips print the lip factor of the decisive load point (load 2: 0.6), not the one the
+// calculation left from its last load: 9 x 0.6 / 1.8 = 3.00 kN, under both rules.
+TEST_F(ShearBlocks, LipsFactorOfTheDecisiveLoadPoint) {
+    for (int rule : {0, 1}) {
+        SCOPED_TRACE(rule);
+        m->designRule = rule;
+        m->loadCount = 3;
+        r.decisiveLoadPoint[1] = 2;
+        r.psiLNPerLoad[1][1] = 0.8f;
+        r.psiLNPerLoad[2][1] = 0.6f;
+        r.psiLNPerLoad[3][1] = 0.9f;
+        m->psiLN = 0.9f;
+        m->vRkSLY[1] = 9;
+        m->gammaMsL = 1.8f;
+        m->loadVyEd[2] = 1;
+        r.betaV4yPerLoad[2][1] = 0.33333f;
+        fresh();
+        kit().ShearLipsBlock();
+        EXPECT_EQ(beside(find("V<sub>Rd,s,l</sub>"), 171),
+                  "<sub>Ms,l</sub> = 9.00 kN * 0.60 / 1.80 = 3.00 kN");
+        EXPECT_EQ(count(t(859) + "2)"), 1);
+        EXPECT_TRUE(longreport::CrossCheck(kit().trace(), doc, '.', t(767)).empty());
+    }
+}
+
 // With the Z41/22 channel both resistance lines carry the direction subscript and cite table 14 of
 // the channel's approval (1022), under both rules and under fire.
 TEST_F(ShearBlocks, Z4122SubscriptsAndReference) {
@@ -267,18 +296,22 @@ TEST_F(ShearBlocks, LipsAlongTheChannel) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.values + " rule " + std::to_string(c.rule) + " size " + std::to_string(c.boltSize));
+        // The Z41/22 channel takes the slot of profile 3.
+        const int p = c.z4122 ? 3 : 1;
+        m->profileIndex = p;
+        r.decisiveAnchor[p] = r.decisiveLoadPoint[p] = 1;
         m->designRule = c.rule;
         m->doubleSerratedBolts = c.serrated;
         m->z4122ChannelEnabled = c.z4122;
-        m->boltSizePerProfile[1] = c.boltSize;
-        m->vRkSLXSerrated[1][1] = 10;
-        m->vRkSLXSerrated[1][2] = 6;
-        m->vRkSLY[1] = 9;
+        m->boltSizePerProfile[p] = c.boltSize;
+        m->vRkSLXSerrated[p][1] = 10;
+        m->vRkSLXSerrated[p][2] = 6;
+        m->vRkSLY[p] = 9;
         m->gammaMsL = 1.8f;
-        lipFactor(0.8f);
+        lipFactor(0.8f, p);
         m->loadVxEd[1] = -1.5f;
-        r.betaV4yPerLoad[1][1] = 0;
-        r.betaV4xPerLoad[1][1] = 0.6f;
+        r.betaV4yPerLoad[1][p] = 0;
+        r.betaV4xPerLoad[1][p] = 0.6f;
         fresh();
         kit().ShearLipsBlock();
         const int rd = find("V<sub>Rd,s,l</sub>");
@@ -339,10 +372,12 @@ TEST_F(ShearBlocks, BoltWithLeverArm) {
         fresh();
         kit().ShearBoltBlock();
         EXPECT_EQ(beside(find("M<sup>0<sub>Rk,s</sub></sup>"), 86),
-                  "= min ( 0,5 * a * N<sub>Rk,s,l</sub> ;  0,5 * a * N<sub>Rk,s</sub> ; M<sup>0</sup><sub>Rk,s</sub> ) "
+                  "= min ( 0,5 * a * N<sub>Rk,s,l</sub> ;  0,5 * a * N<sub>Rk,s</sub> ; "
+                  "M<sup>0</sup><sub>Rk,s</sub> ) "
                   "= 50.00 Nm");
         EXPECT_EQ(beside(find("M<sub>Rk,s</sub>"), 86),
-                  "= M<sup>0<sub>Rk,s</sub></sup> * ( 1 - N<sup>cb</sup><sub>Ed</sub> / N<sub>Rd,s</sub> ) = 50.00 Nm * "
+                  "= M<sup>0<sub>Rk,s</sub></sup> * ( 1 - N<sup>cb</sup><sub>Ed</sub> / N<sub>Rd,s</sub> ) = "
+                  "50.00 Nm * "
                   "( 1 - 10.00 / 28.80 ) = 32.64 Nm");
         const int vrk = find("V<sub>Rk,s</sub>");
         EXPECT_EQ(beside(vrk, 116),
@@ -352,6 +387,22 @@ TEST_F(ShearBlocks, BoltWithLeverArm) {
         EXPECT_TRUE(longreport::CrossCheck(kit().trace(), doc, '.', t(767)).empty())
             << testing::PrintToString(longreport::CrossCheck(kit().trace(), doc, '.', t(767)));
     }
+}
+
+// A profile without a valid bolt (size 0) reads no bolt table: V_Rk,s = 0, V_Rd,s prints 0.00, and
+// the calculation's failing ratio fails by definition.
+TEST_F(ShearBlocks, BoltWithoutValidSize) {
+    m->boltSizePerProfile[1] = 0;
+    m->gammaMsBoltShearByGrade[2] = 1.25f;
+    m->loadVEd[1] = 3;
+    r.betaV1PerLoad[1][1] = 999;
+    fresh();
+    kit().ShearBoltBlock();
+    EXPECT_EQ(beside(find("V<sub>Rd,s</sub>"), 162), " = 0.00 kN / 1.25 = 0.00 kN");
+    EXPECT_EQ(verdictOn(find("ß<sup>cb</sup><sub>V1</sub>")), t(767));
+    ASSERT_FALSE(kit().trace().empty());
+    EXPECT_TRUE(kit().trace().back().failsByDefinition);
+    EXPECT_TRUE(longreport::CrossCheck(kit().trace(), doc, '.', t(767)).empty());
 }
 
 // The shear components of the load stand above the resultant only when the decisive anchor carries
@@ -412,7 +463,9 @@ TEST_F(ShearBlocks, PryOutResistanceLinesOnce) {
         kit().PryOutBlocks();
         const int rd = find("V<sub>Rd,cp</sub>");
         EXPECT_EQ(count("V<sub>Rd,cp</sub>"), c.lines);
-        if (c.lines) EXPECT_EQ(rd > find(t(864)), c.inX);
+        if (c.lines) {
+            EXPECT_EQ(rd > find(t(864)), c.inX);
+        }
         EXPECT_EQ(count(t(766)), (c.y == 0) + (c.x == 0));
         EXPECT_EQ(count(t(1034)), 2);
     }
@@ -432,10 +485,10 @@ TEST_F(ShearBlocks, PryOutDesignResistance) {
         float beta; // 1.5 / V_Rd,cp
     };
     const Case cases[] = {
-        {1, 0, " = 0.75 * 1.00 * 20.00 kN / 1.50 = 10.00 kN", t(946), "= 25.00 kN * 0.80 * 1.00 * 1.00 * 1.00 = 20.00 kN",
-         0.15f},
-        {1, 1, " = 0.75 * 1.00 * 20.00 kN / 1.50 = 10.00 kN", t(947), "= 25.00 kN * 0.80 * 1.00 * 1.00 * 1.00 = 20.00 kN",
-         0.15f},
+        {1, 0, " = 0.75 * 1.00 * 20.00 kN / 1.50 = 10.00 kN", t(946),
+         "= 25.00 kN * 0.80 * 1.00 * 1.00 * 1.00 = 20.00 kN", 0.15f},
+        {1, 1, " = 0.75 * 1.00 * 20.00 kN / 1.50 = 10.00 kN", t(947),
+         "= 25.00 kN * 0.80 * 1.00 * 1.00 * 1.00 = 20.00 kN", 0.15f},
         {0, 0, " = 2.00 * 20.00 kN / 1.50 = 26.67 kN", "<none>",
          "= 25.00 kN * 0.80 * 1.00 * 1.00 * 1.00 * 1.00 = 20.00 kN", 0.05625f},
     };
@@ -549,7 +602,8 @@ TEST_F(ShearBlocks, EdgeProofFormByRule) {
         int rule, loadCase;
         int cube, tr047Y, along;
     };
-    for (const Case c : {Case{0, 6, 2, 0, 0}, Case{0, 1, 2, 0, 1}, Case{1, 1, 0, 2, 1}, Case{1, 6, 0, 2, 0}}) {
+    for (const Case c :
+         {Case{0, 6, 2, 0, 0}, Case{0, 1, 2, 0, 1}, Case{1, 1, 0, 2, 1}, Case{1, 6, 0, 2, 0}}) {
         SCOPED_TRACE(testing::Message() << "rule " << c.rule << " case " << c.loadCase);
         SetEdgeCase(*m, {"", 1, 0, 1, 0, 1, 0, 1, 0, c.loadCase, {}});
         m->designRule = c.rule;
@@ -571,7 +625,8 @@ TEST_F(ShearBlocks, CubeFormPositionsAndValues) {
         double sup, result;
         std::string c1Text, v0;
     };
-    for (const Case c : {Case{100, 344, 358, "* 100.00", "= 18.25 kN"}, Case{99.9f, 339, 353, "* 99.90", "= 18.22 kN"}}) {
+    for (const Case& c :
+         {Case{100, 344, 358, "* 100.00", "= 18.25 kN"}, Case{99.9f, 339, 353, "* 99.90", "= 18.22 kN"}}) {
         SCOPED_TRACE(c.c1);
         m->designRule = 0;
         SetEdgeCase(*m, {"", 1, 0, 1, 0, 1, 0, 0, 0, 2, {}});
@@ -595,7 +650,8 @@ TEST_F(ShearBlocks, CubeFormPositionsAndValues) {
         fresh();
         kit().EdgeFailureBlocks();
         const int first = find("V<sup>a</sup><sub>Ed,y</sub>");
-        EXPECT_GT(texts()[static_cast<size_t>(first)].t.top, texts()[static_cast<size_t>(find(t(866)))].t.top);
+        EXPECT_GT(texts()[static_cast<size_t>(first)].t.top,
+                  texts()[static_cast<size_t>(find(t(866)))].t.top);
         EXPECT_EQ(beside(first, 86), "= 3.00 kN");
         EXPECT_EQ(beside(find("V<sup>ax</sup><sub>Ed</sub>"), 86), "= 4.00 kN");
         EXPECT_EQ(beside(find("V<sup>a</sup><sub>Ed</sub>"), 86), "= 5.00 kN");
@@ -604,7 +660,9 @@ TEST_F(ShearBlocks, CubeFormPositionsAndValues) {
         EXPECT_EQ(beside(v0, 304), c.c1Text);
         EXPECT_EQ(beside(v0, c.sup, -4), "1,5");
         EXPECT_EQ(beside(v0, c.result), c.v0);
-        if (c.c1 == 100) EXPECT_EQ(countContaining("= 18.25 kN * 0.90 * 0.80 * 1.00 * 1.00 / 1.50 = 8.76 kN"), 1);
+        if (c.c1 == 100) {
+            EXPECT_EQ(countContaining("= 18.25 kN * 0.90 * 0.80 * 1.00 * 1.00 / 1.50 = 8.76 kN"), 1);
+        }
         // C2,1: 0.7 corner factor, the C1 thickness factor 1.0 (not row 2's 0.5), psi_ch,90 of 2.5.
         EXPECT_EQ(countContaining(" kN * 1.00 * 0.70 * 1.00 * 2.50 / 1.50 = "), 1);
         EXPECT_EQ(count("2,1"), 1);
@@ -634,9 +692,9 @@ TEST_F(ShearBlocks, Tr047FormAcross) {
     fresh();
     kit().EdgeFailureBlocks();
     const int v0 = find("V<sup>0<sub>Rk,c</sub></sup>");
-    EXPECT_EQ(beside(v0, 86),
-              "= k<sub>12</sub> * f<sub>ck<sup>0,5</sup></sub> * c<sub>1<sup>4/3</sup></sub> = 6.10 * 30<sup>0,5</sup> * "
-              "150<sup>4/3</sup> = 26.63 kN");
+    EXPECT_EQ(beside(v0, 86), "= k<sub>12</sub> * f<sub>ck<sup>0,5</sup></sub> * c<sub>1<sup>4/3</sup></sub> "
+                              "= 6.10 * 30<sup>0,5</sup> * "
+                              "150<sup>4/3</sup> = 26.63 kN");
     EXPECT_EQ(beside(v0, 550, 4), t(1002));
     EXPECT_EQ(beside(find("V<sub>Rd,c</sub>"), 550, 4), t(1003));
     EXPECT_EQ(countContaining("= 26.63 kN * 1.00 * 0.90 * 0.80 * 2.50 * 1.00 / 1.50 = 31.95 kN"), 1);
@@ -732,7 +790,9 @@ TEST_F(ShearBlocks, AlongTheChannelUnderBothRules) {
         EXPECT_EQ(countContaining("= 1.7 * 6.0<sup>0.09</sup> * 45.0<sup>0.06</sup> * 30<sup>0.5</sup> * "
                                   "60<sup>1.5</sup> = 6.43 kN"),
                   1);
-        EXPECT_EQ(countContaining("= 2 * 6.43</sup> * 22950 / (2 * 16200) * 0.92 * 1.00 * 1.00 / 1.50 = 5.56 kN"), 1);
+        EXPECT_EQ(
+            countContaining("= 2 * 6.43</sup> * 22950 / (2 * 16200) * 0.92 * 1.00 * 1.00 / 1.50 = 5.56 kN"),
+            1);
         EXPECT_EQ(countContaining(" 1.50 / 5.56 = 0.27"), 1);
         EXPECT_EQ(countContaining("= 7.17</sup> * 15356 / 1901"), 1);
         EXPECT_EQ(countContaining(" * 0.88 * 1.00 * 1.00 * 1.00 / 1.50 = 3.42 kN"), 1);
