@@ -138,7 +138,13 @@ public:
     double fireShift = 0;
 
 private:
+<<<<<<< HEAD
     friend class ShearLines;
+=======
+    // Writes the tension and fatigue chapters' blocks on this report (LongReportTension*.cpp).
+    friend class TensionChapterWriter;
+
+>>>>>>> l2
     std::string memo(double x, const std::string& text, bool bold = false, int32_t dy = 0, int32_t size = 0,
                      const char* font = "Arial");
     std::string text(int32_t slot) const;

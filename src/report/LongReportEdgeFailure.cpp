@@ -149,7 +149,7 @@ void LongReport::WriteEdgeFailureProofCube(int32_t edgeCase, float c1, float fac
     for (size_t i = 0; i < values.size(); ++i)
         operands.push_back(w.traced(printed[i], valueLine, values[i]));
     const TracedNumber resistance = w.traced(q, valueLine, rd);
-    w.record(block, "productOverLast", std::move(operands), resistance, !(m.gammaMc > 0));
+    w.record(block, "productQuotient", std::move(operands), resistance, !(m.gammaMc > 0));
 
     // Utilisation, as the calculation stored it for the edge case.
     const float beta = w.edge(res.betaV7yPerAnchor, e);
@@ -246,7 +246,7 @@ void LongReport::WriteEdgeFailureProofTr047(int32_t edgeCase, int32_t direction,
         std::vector<TracedNumber> operands;
         for (size_t i = 0; i < values.size(); ++i)
             operands.push_back(w.traced(p[i], valueLine, values[i]));
-        w.record(block, "productOverLast", std::move(operands), w.traced(q, valueLine, rd), !(m.gammaMc > 0));
+        w.record(block, "productQuotient", std::move(operands), w.traced(q, valueLine, rd), !(m.gammaMc > 0));
 
         verdict.notOkSlot = e == 1 ? edgeNotOkSlot(w.anchor(res.edgeVyVerdict)) : 767;
         utilisation("ß<sub>V7,y</sub>", "= V<sup>a<sub>Ed,y</sub></sup> / V<sub>Rd,c</sub>   =  ", vy, rd,

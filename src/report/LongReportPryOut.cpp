@@ -146,7 +146,7 @@ TracedNumber pryOutResistanceLines(ShearLines& w, const LongReport::Block& block
     operands.push_back(w.traced(n, values, nRk));
     operands.push_back(w.traced(g, values, m.gammaMc));
     const TracedNumber result = w.traced(q, values, vRd);
-    w.record(block, "productOverLast", std::move(operands), result, !(m.gammaMc > 0));
+    w.record(block, "productQuotient", std::move(operands), result, !(m.gammaMc > 0));
     return result;
 }
 

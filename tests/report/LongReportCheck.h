@@ -54,18 +54,19 @@ inline std::pair<double, double> quotientRange(const std::vector<double>& lo, co
     return {*std::min_element(c, c + 4), *std::max_element(c, c + 4)};
 }
 
-// Bounds of a formula that is monotonic in each operand: its extremes over the corners of the
-// operands' box.
-inline Formula monotonic(std::function<double(const std::vector<double>&)> f) {
+// Bounds of a formula that is monotone in each operand over the intervals (products, quotients,
+// roots and powers of operands of one sign): the extremes lie among the corners.
+inline Formula monotone(std::function<double(const std::vector<double>&)> f) {
     auto range = [f](const std::vector<double>& lo, const std::vector<double>& hi) {
+        const size_t n = lo.size();
         double low = INFINITY, high = -INFINITY;
-        std::vector<double> v(lo.size());
-        for (size_t corner = 0; corner < (size_t{1} << lo.size()); ++corner) {
-            for (size_t i = 0; i < lo.size(); ++i)
-                v[i] = (corner >> i) & 1 ? hi[i] : lo[i];
-            const double r = f(v);
-            low = std::min(low, r);
-            high = std::max(high, r);
+        std::vector<double> corner(n);
+        for (size_t mask = 0; mask < (size_t{1} << n); ++mask) {
+            for (size_t i = 0; i < n; ++i)
+                corner[i] = (mask >> i) & 1 ? hi[i] : lo[i];
+            const double v = f(corner);
+            low = std::min(low, v);
+            high = std::max(high, v);
         }
         return std::pair{low, high};
     };
@@ -92,50 +93,86 @@ inline const std::map<std::string, Formula>& formulas() {
               return quotientRange({a, lo[1]}, {b, hi[1]});
           }}},
         // R = a * b / c: a resistance reduced by a factor over a partial factor.
-        {"scaledQuotient", monotonic([](const std::vector<double>& v) { return v[0] * v[1] / v[2]; })},
+        {"scaledQuotient", monotone([](const std::vector<double>& v) { return v[0] * v[1] / v[2]; })},
         // R = a * b * ... : a resistance times its factors.
-        {"product", monotonic([](const std::vector<double>& v) {
+        {"product", monotone([](const std::vector<double>& v) {
              double r = 1;
              for (double x : v) r *= x;
              return r;
          })},
-        // R = a * b * ... / gamma: the last operand is the partial factor.
-        {"productOverLast", monotonic([](const std::vector<double>& v) {
-             double r = 1;
-             for (size_t i = 0; i + 1 < v.size(); ++i) r *= v[i];
-             return r / v.back();
-         })},
-        // N0_Rk,c = k1 f_ck^0.5 h_ef^1.5 / 1000 (TR 047); 8.5 alpha_ch f_ck,cube^0.5 h_ef^1.5 / 1000
-        // (CEN/TS).
-        {"coneBasicTr047",
-         monotonic([](const std::vector<double>& v) { return v[0] * power(v[1], 0.5) * power(v[2], 1.5) / 1000; })},
-        {"coneBasicCenTs", monotonic([](const std::vector<double>& v) {
-             return 8.5 * v[0] * power(v[1], 0.5) * power(v[2], 1.5) / 1000;
-         })},
         // Edge failure across the channel: V0_Rk,c = alpha_p f_ck,cube^0.5 c1^1.5 / 1000 (cube
         // strength), k12 f_ck^0.5 c1^(4/3) / 1000 (TR 047).
         {"cubeEdgeBasic",
-         monotonic([](const std::vector<double>& v) { return v[0] * power(v[1], 0.5) * power(v[2], 1.5) / 1000; })},
-        {"tr047EdgeBasic", monotonic([](const std::vector<double>& v) {
+         monotone([](const std::vector<double>& v) { return v[0] * power(v[1], 0.5) * power(v[2], 1.5) / 1000; })},
+        {"tr047EdgeBasic", monotone([](const std::vector<double>& v) {
              return v[0] * power(v[1], 0.5) * power(v[2], 4.0 / 3.0) / 1000;
          })},
         // Edge failure along the channel: V0_Rk,c = k9 d^alpha h_ef^beta f_ck^0.5 c1^1.5 / 1000;
         // towards C1 V_Rd,c = 2 V0 A / (n A0) psi_s psi_h psi_re / gamma, towards the channel end
         // V_Rd,c = V0 A / A0 psi_s psi_h psi_90 psi_re / gamma.
-        {"alongEdgeBasic", monotonic([](const std::vector<double>& v) {
+        {"alongEdgeBasic", monotone([](const std::vector<double>& v) {
              return v[0] * power(v[1], v[2]) * power(v[3], v[4]) * power(v[5], 0.5) * power(v[6], 1.5) / 1000;
          })},
-        {"alongEdgeC1Design", monotonic([](const std::vector<double>& v) {
+        {"alongEdgeC1Design", monotone([](const std::vector<double>& v) {
              return 2 * v[0] * v[1] / (v[2] * v[3]) * v[4] * v[5] * v[6] / v[7];
          })},
-        {"alongEdgeEndDesign", monotonic([](const std::vector<double>& v) {
+        {"alongEdgeEndDesign", monotone([](const std::vector<double>& v) {
              return v[0] * v[1] / v[2] * v[3] * v[4] * v[5] * v[6] / v[7];
          })},
         // Bolt with lever arm: M_Rk,s = M0 (1 - N / N_Rd,s); V_Rk,s = alpha_M M_Rk,s / (e + t / 2)
         // in Nm over m, so kN after / 1000.
-        {"reducedBending", monotonic([](const std::vector<double>& v) { return v[0] * (1 - v[1] / v[2]); })},
+        {"reducedBending", monotone([](const std::vector<double>& v) { return v[0] * (1 - v[1] / v[2]); })},
         {"leverArmShear",
-         monotonic([](const std::vector<double>& v) { return v[0] * v[1] / (v[2] + v[3]) / 1000; })},
+         monotone([](const std::vector<double>& v) { return v[0] * v[1] / (v[2] + v[3]) / 1000; })},
+        // Tension and fatigue chapters.
+        // a * b * ... / gamma
+        {"productQuotient", monotone([](const std::vector<double>& v) {
+             double p = 1;
+             for (size_t i = 0; i + 1 < v.size(); ++i)
+                 p *= v[i];
+             return p / v.back();
+         })},
+        // N0_Rk,c = 8.5 * alpha_ch * f_ck,cube^0.5 * h_ef^1.5 / 1000
+        {"coneBasicCenTs", monotone([](const std::vector<double>& v) {
+             return 8.5 * v[0] * std::sqrt(v[1]) * std::pow(v[2], 1.5) / 1000;
+         })},
+        // N0_Rk,c = k_1 * f_ck^0.5 * h_ef^1.5 / 1000
+        {"coneBasicTr047", monotone([](const std::vector<double>& v) {
+             return v[0] * std::sqrt(v[1]) * std::pow(v[2], 1.5) / 1000;
+         })},
+        // N0_Rk,cb = k_5 * c_1 * A_h^0.5 * f_ck^0.5 / 1000
+        {"blowOutBasic", monotone([](const std::vector<double>& v) {
+             return v[0] * v[1] * std::sqrt(v[2]) * std::sqrt(v[3]) / 1000;
+         })},
+        // N_Rk,re = n * 2 * ds^2 * pi / 4 * f_yk (N, printed in kN)
+        {"barSteelCenTs", monotone([](const std::vector<double>& v) {
+             return v[0] * 2 * v[1] * v[1] * v[2] / 4 * v[3] / 1000;
+         })},
+        // N_Rk,re = 2 * m * psi_1 * A_s,i * f_yk (N, printed in kN)
+        {"barSteelTr047",
+         monotone([](const std::vector<double>& v) { return 2 * v[0] * v[1] * v[2] * v[3] / 1000; })},
+        // N_Rd,a = n * 2 * ds * pi * l_1 / k * f_bd (N, printed in kN)
+        {"hangerAnchorageCenTs", monotone([](const std::vector<double>& v) {
+             return v[0] * 2 * v[1] * v[2] * v[3] / v[4] * v[5] / 1000;
+         })},
+        // N_Rk,hook = m * psi_1 * psi_2 * psi_3 * A_s,i * f_yk * (f_ck / 25)^0.1 (N, printed in kN)
+        {"hookTr047", monotone([](const std::vector<double>& v) {
+             return v[0] * v[1] * v[2] * v[3] * v[4] * v[5] * std::pow(v[6] / 25, 0.1) / 1000;
+         })},
+        // N_Rk,bond = 2 * m * pi * ds * l_1,i * f_bd * gamma (N, printed in kN)
+        {"bondTr047", monotone([](const std::vector<double>& v) {
+             return 2 * v[0] * v[1] * v[2] * v[3] * v[4] * v[5] / 1000;
+         })},
+        // N_Rd,hook+bond = psi_cr * (N_hook + N_bond) / gamma
+        {"hookAndBond", monotone([](const std::vector<double>& v) { return v[0] * (v[1] + v[2]) / v[3]; })},
+        // Delta N_Rd,s = Delta N_Rk,s,0 / gamma_fat * (1 - N_Ed,min / (N_Rk / gamma))
+        {"fatigueSteel", monotone([](const std::vector<double>& v) {
+             return v[0] / v[1] * (1 - v[2] / (v[3] / v[4]));
+         })},
+        // Delta N_Rd = eta * N_Rk / gamma_fat * (1 - N_Ed,min / (N_Rk / gamma))
+        {"fatigueEta", monotone([](const std::vector<double>& v) {
+             return v[0] * v[1] / v[2] * (1 - v[3] / (v[4] / v[5]));
+         })},
     };
     return table;
 }

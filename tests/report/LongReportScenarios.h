@@ -20,13 +20,17 @@ namespace reporttest {
 struct Scenario {
     const char* name;
     std::function<void(ProjectModel&)> setup;
+    int profile = 1;  // the profile list's item the calculation runs for
+    int boltItem = 0; // the bolt list's item (0 the automatic size)
 };
 
 inline std::unique_ptr<ProjectModel> Calculated(const Scenario& s) {
     auto m = NewModel();
     s.setup(*m);
-    m->anchorLengthBelowChannelPerProfile[1] = AnchorLengthBelowChannel(*m, 1);
+    m->anchorLengthBelowChannelPerProfile[s.profile] = AnchorLengthBelowChannel(*m, s.profile);
     FakeDesignEnvironment env(*m);
+    env.profileItem = s.profile;
+    env.boltItem = s.boltItem;
     RunDesignCalculation(*m, env);
     return m;
 }
@@ -66,6 +70,67 @@ inline const std::vector<Scenario>& Scenarios() {
                  m.loadNg[i] = m.loadNq[i] = m.loadVyEd[i] = m.loadVxEd[i] = 0;
          }},
         // ---- Tension and fatigue ----
+        {"TR 047 fire + Z41/22, M12",
+         [](ProjectModel& m) {
+             m.designRule = 1;
+             m.fireDesignEnabled = 1;
+             m.z4122ChannelEnabled = 1;
+         },
+         3, 3},
+        // The automatic size starts at M10, which the serrated bolts do not offer: no valid bolt.
+        {"TR 047 fire + Z41/22, automatic size",
+         [](ProjectModel& m) {
+             m.designRule = 1;
+             m.fireDesignEnabled = 1;
+             m.z4122ChannelEnabled = 1;
+         },
+         3},
+        {"CEN/TS Z41/22 stainless, M16",
+         [](ProjectModel& m) {
+             m.designRule = 0;
+             m.channelMaterial = 2;
+             m.z4122ChannelEnabled = 1;
+         },
+         3, 4},
+        // Two loads 40 apart on 28/15 (s_l,N 41 under CEN/TS): the lips check divides by a lip factor
+        // below 1.
+        {"CEN/TS two loads 40 apart",
+         [](ProjectModel& m) {
+             m.designRule = 0;
+             m.loadArrangement = 4;
+             m.loadCount = 2;
+             m.loadX[2] = m.gridLoadX[2] = m.loadX[1] + 40;
+             m.loadVyEd[2] = m.loadVyEd[1];
+         }},
+        {"CEN/TS fire", [](ProjectModel& m) {
+             m.designRule = 0;
+             m.fireDesignEnabled = 1;
+         }},
+        {"CEN/TS hanger stirrups",
+         [](ProjectModel& m) {
+             m.designRule = 0;
+             m.tensionReinforcementEnabled = 1;
+         }},
+        {"TR 047 hanger stirrups",
+         [](ProjectModel& m) {
+             m.designRule = 1;
+             m.tensionReinforcementEnabled = 1;
+         }},
+        {"TR 047 blow-out, 54/33 at C1,1 = 60",
+         [](ProjectModel& m) {
+             m.designRule = 1;
+             m.edgeDistanceC11 = 60;
+             m.edgeC11Present = 1;
+         },
+         5},
+        {"fatigue, profile 7",
+         [](ProjectModel& m) {
+             m.fatigueEnabled = 1;
+             m.fatigueCycles = 2000001;
+             m.fatigueLoadRange = 2.0f;
+             m.gammaFFat = 1.0f;
+         },
+         7},
 
         // ---- Shear ----
         {"N + Vy + Vx TR 047 double-serrated",

@@ -1,0 +1,368 @@
+// The concrete part of the long report's tension chapter after pull-out: the hanger stirrups'
+// steel and anchorage, the concrete cone and blow-out.
+
+#include <cmath>
+
+#include "model/ProjectModel.h"
+#include "report/LongReport.h"
+#include "report/LongReportKit.h"
+#include "report/LongReportTensionWriter.h"
+#include "report/ReportBuilder.h"
+
+using namespace longreport_kit;
+
+namespace {
+constexpr char kSymbolPsi = 'y';   // code 121 in "Symbol"
+constexpr char kSymbolPi = 'p';    // code 112 in "Symbol"
+constexpr char kSymbolAlpha = 'a'; // code 97 in "Symbol"
+} // namespace
+
+// ---- Hanger stirrups ------------------------------------------------------------------------------
+
+// Both blocks belong to the decisive anchor and print its own ratios beside its tension.
+void TensionChapterWriter::HangerBlocks() {
+    const std::string nEdA = "N<sup>a<sub>Ed</sub></sup>";
+    const bool cen = m_.designRule == 0;
+    const float n = at(m_.tensionStirrupCounts, p_);
+    const float ds = at(m_.tensionStirrupDiameters, p_);
+    const double pi = m_.pi;
+    const float fyk = m_.reinforcementYieldStrength;
+    const float gammaRe = m_.gammaMsRe;
+    // Area of one bar (mm²).
+    const float as = static_cast<float>(ds * ds * pi / 4.0);
+    const float nAnchor = at(at(res_.anchorNEd, a_), p_);
+    const Verdict verdict{220, 228, " >", 767, ""};
+
+    // Steel.
+    {
+        const Block block{text(847), a_, text(996)};
+        r_.blockHeading(block);
+        const float beta = at(at(res_.betaN10PerAnchor, a_), p_);
+        if (!r_.zeroTest(beta)) {
+            const TracedNumber act = action(nEdA, nAnchor);
+            const double nRkRe = at(res_.nRkReTension, p_) / 1000.0;
+            const Value rk = fixed(nRkRe);
+            r_.lineAdvance();
+            memo(50, "N<sup>a<sub>Rk,re</sub></sup>");
+            if (cen) {
+                memo(86, "= n * 2 * ds<sup>2</sup> * ");
+                glyph(152, kSymbolPi, F_ + 3, -5);
+                memo(160, " / 4 * f<sub>yk</sub>");
+                const auto v =
+                    print(204, Line{} << "= " << general(n) << " * 2 * " << fixed(ds, 0) << kSquared << " * "
+                                      << fixed(pi) << " / 4 * " << general(fyk) << " = " << rk << " kN");
+                record(block, "barSteelCenTs", {v[0], v[1], v[2], v[3]}, v[4], false);
+            } else {
+                memo(86, "= 2 * m * ");
+                glyph(129, kSymbolPsi, F_, -2);
+                const auto v =
+                    print(136, Line{} << "<sub>1</sub> * A <sub>s,i</sub> * f<sub>yk</sub> = 2 * "
+                                      << general(n) << " * " << fixed(m_.psi1Reinforcement) << " * "
+                                      << fixed(as) << " * " << fixed(fyk, 0) << " = " << rk << " kN");
+                record(block, "barSteelTr047", {v[0], v[1], v[2], v[3]}, v[4], false);
+            }
+
+            r_.lineAdvance();
+            memo(50, "N<sup>a<sub>Rd,re</sub></sup>");
+            memo(86, "= N<sup>a<sub>Rk,re</sub></sup>");
+            memo(128, "/");
+            glyph(134, kSymbolGamma, F_ + 2, -4);
+            sub(140, "Ms,re");
+            const Value rd = fixed(at(res_.nRkReTension, p_) / (static_cast<double>(gammaRe) * 1000.0));
+            const auto v =
+                print(168, Line{} << "= " << rk << " kN  / " << fixed(gammaRe) << " = " << rd << " kN");
+            memo(550, text(997), false, 4, F_ - 2);
+            record(block, "quotient", {v[0], v[1]}, v[2], !(gammaRe > 0));
+
+            utilisation(block, "ß<sub>N10</sub>",
+                        {{86, "= " + nEdA}, {128, "/ N<sup>a<sub>Rd,re</sub></sup>"}}, 168, "= ", act, v[2],
+                        beta, verdict);
+        }
+    }
+
+    // Anchorage.
+    const Block block{text(848), a_, text(996)};
+    r_.blockHeading(block);
+    const float beta = at(at(res_.betaN11PerAnchor, a_), p_);
+    if (r_.zeroTest(beta)) return;
+    const TracedNumber act = action(nEdA, nAnchor);
+    TracedNumber resistance;
+    if (cen) {
+        // Bond strength of the stirrups' bond condition; k of a stirrup with angle hook.
+        const float fbd = m_.tensionAnchorageFactor == 2 ? m_.fbdPoor : m_.fbdGood;
+        const float k = at(m_.tensionStirrupForms, p_) == 1 ? 0.7f : 1.0f;
+        r_.lineAdvance();
+        memo(50, "N<sub>Rd,a</sub>");
+        memo(86, "= n * 2 * ds * ");
+        glyph(150, kSymbolPi, F_ + 3, -5);
+        memo(160, " * l");
+        sub(174, "1");
+        memo(178, " / k");
+        memo(193, " * f<sub>bd</sub>");
+        const auto v = print(222, Line{} << "= " << general(n) << " * 2 * " << fixed(ds, 0) << " * "
+                                         << fixed(pi) << " * " << fixed(at(m_.tensionLegLengthsUsed, p_), 0)
+                                         << " / " << fixed(k, 1) << " * " << fixed(fbd) << " = "
+                                         << fixed(at(m_.nRdATension, p_) / 1000.0) << " kN");
+        memo(550, text(998), false, 4, F_ - 2);
+        record(block, "hangerAnchorageCenTs", {v[0], v[1], v[2], v[3], v[4], v[5]}, v[6], false);
+        resistance = v[6];
+        utilisation(block, "ß<sub>N11</sub>", {{86, "= " + nEdA}, {122, "/ N<sub>Rd,a</sub>"}}, 168, "= ",
+                    act, resistance, beta, verdict);
+        return;
+    }
+
+    const float fbd = m_.tensionAnchorageFactor == 2 ? m_.fbdPoor : m_.fbdGood;
+    const Value hook = fixed(at(m_.nRkHookTension, p_));
+    const Value bond = fixed(at(m_.nRkBondTension, p_));
+    // Hook, symbolic and with values.
+    r_.lineAdvance();
+    memo(50, "N<sub>Rk,hook</sub>");
+    memo(86, "= m *");
+    glyph(114, kSymbolPsi, F_, -2);
+    memo(122, "<sub>1</sub>");
+    memo(126, "*");
+    glyph(134, kSymbolPsi, F_, -2);
+    memo(144, "<sub>2</sub>");
+    memo(148, "*");
+    glyph(156, kSymbolPsi, F_, -2);
+    memo(166, "<sub>3</sub>");
+    memo(173, "* A <sub>s,i</sub> * f<sub>yk</sub> * (f<sub>ck</sub> / 25)<sup>0.1</sup>");
+    r_.lineAdvance();
+    {
+        const auto v =
+            print(86, Line{} << "= " << general(n) << " * " << fixed(m_.psi1Reinforcement) << " * "
+                             << fixed(at(m_.psi2Tension, p_)) << " * " << fixed(at(m_.psi3Tension, p_))
+                             << " * " << fixed(as) << " * " << fixed(fyk, 0) << " * (" << fixed(m_.fck, 0)
+                             << " / 25)<sup>0.1</sup> = " << hook << " kN");
+        memo(550, text(954), false, 4, F_ - 2);
+        record(block, "hookTr047", {v[0], v[1], v[2], v[3], v[4], v[5], v[6]}, v[7], false);
+    }
+    // Bond.
+    r_.lineAdvance();
+    memo(50, "N<sub>Rk,bond</sub>");
+    memo(86, "= 2 * m *");
+    glyph(130, kSymbolPi, F_ + 2, -4);
+    memo(140, "* ds * l<sub>1,i</sub> * f<sub>bd</sub> * ");
+    glyph(210, kSymbolGamma, F_ + 2, -4);
+    {
+        const auto v =
+            print(218, Line{} << "<sub>Mc</sub> = 2 * " << general(n) << " * " << fixed(pi) << " * "
+                              << fixed(ds, 0) << " * " << fixed(at(m_.bondTermTension, p_), 0) << " * "
+                              << fixed(fbd, 1) << " * " << fixed(gammaRe) << " = " << bond << " kN");
+        memo(550, text(954), false, 4, F_ - 2);
+        record(block, "bondTr047", {v[0], v[1], v[2], v[3], v[4], v[5]}, v[6], false);
+    }
+    // Hook and bond together.
+    r_.lineAdvance();
+    memo(50, "N<sub>Rd,hook+bond</sub>");
+    memo(110, "= ");
+    glyph(120, kSymbolPsi, F_ + 2, -4);
+    memo(130, "<sub>cr</sub> * (N <sub>hook</sub> + N <sub>bond</sub>) / ");
+    glyph(228, kSymbolGamma, F_ + 2, -4);
+    {
+        const auto v = print(
+            235, Line{} << "<sub>Mc</sub> = " << fixed(m_.crackedFactor, 1) << " * (" << hook << " + " << bond
+                        << ") / " << fixed(gammaRe) << " = "
+                        << fixed(at(m_.nRdHookBondTension, p_) / static_cast<double>(gammaRe)) << " kN");
+        memo(550, text(954), false, 4, F_ - 2);
+        record(block, "hookAndBond", {v[0], v[1], v[2], v[3]}, v[4], !(gammaRe > 0));
+        resistance = v[4];
+    }
+    utilisation(block, "ß<sub>N11</sub>", {{86, "= " + nEdA}, {122, "/ N<sub>Rd,hook+bond</sub>"}}, 187, "= ",
+                act, resistance, beta, verdict);
+}
+
+// ---- Concrete cone ------------------------------------------------------------------------------------
+
+float TensionChapterWriter::ConeBasic() const {
+    const double hef = at(m_.hefPerProfile, p_);
+    const double h15 = hef > 0 ? std::pow(hef, 1.5) : 0.0;
+    if (m_.designRule == 0)
+        return static_cast<float>(8.5 * at(m_.alphaChPerProfile, p_) * std::sqrt(std::max(0.0f, m_.fckCube)) *
+                                  h15 / 1000.0);
+    return static_cast<float>(at(m_.k1PerProfile, p_) * std::sqrt(std::max(0.0f, m_.fck)) * h15 / 1000.0);
+}
+
+float TensionChapterWriter::ConeCharacteristic(int32_t anchor) const {
+    const float n0 = ConeBasic();
+    if (m_.designRule == 0)
+        return n0 * at(res_.psiChSNCenTsPerProfile, p_) * at(at(res_.psiChCNCenTsPerAnchor, anchor), p_) *
+               at(res_.psiChENCenTsPerProfile, p_) * at(res_.psiReNPerProfile, p_) * m_.psiUcrN;
+    return n0 * at(res_.psiChSNPerProfile, p_) * at(at(res_.psiChCNPerAnchor, anchor), p_) *
+           at(res_.psiChENPerProfile, p_) * at(res_.psiReNPerProfile, p_);
+}
+
+void TensionChapterWriter::ConeBlock() {
+    const std::string nEdA = "N<sup>a<sub>Ed</sub></sup>";
+    const bool cen = m_.designRule == 0;
+    // Kept for the pry-out blocks and the fatigue chapter, whatever this block prints.
+    const float n0 = ConeBasic();
+    const float nRkC = ConeCharacteristic(a_);
+    r_.decisiveCone = {n0, nRkC};
+
+    const Block block{text(850), a_, reference(971, 1023)};
+    r_.blockHeading(block);
+    const float beta = at(at(res_.betaN7PerAnchor, a_), p_);
+    if (r_.zeroTest(beta)) return;
+    const TracedNumber act = action(nEdA, at(at(res_.anchorNEd, a_), p_));
+
+    // Basic resistance.
+    const float hef = at(m_.hefPerProfile, p_);
+    const Value basic = fixed(n0);
+    TracedNumber basicTraced;
+    r_.lineAdvance();
+    memo(50, "N<sup>0<sub>Rk,c</sub></sup>");
+    if (cen) {
+        const double d = hef >= 100.0f ? 5.0 : 0.0;
+        memo(86, "= 8,5 * ");
+        memo(118, std::string(" ") + kSymbolAlpha, false, 0, F_, "Symbol");
+        sub(128, "ch");
+        memo(138, " * f");
+        sub(154, "ck,cube");
+        sup(154, "0,5");
+        memo(180, " * h");
+        sub(198, "ef");
+        sup(198, "1,5");
+        const auto v1 = print(208, Line{} << " = 8,5 * " << fixed(at(m_.alphaChPerProfile, p_)) << " * "
+                                          << fixed(m_.fckCube));
+        sup(304, "0,5");
+        const auto v2 = print(320, Line{} << " * " << fixed(hef));
+        sup(356 + d, "1,5");
+        const auto v3 = print(370 + d, Line{} << " = " << basic << " kN");
+        memo(550, text(972), false, 4, F_ - 2);
+        basicTraced = v3[0];
+        record(block, "coneBasicCenTs", {v1[0], v1[1], v2[0]}, basicTraced, false);
+    } else {
+        const auto v = print(
+            86, Line{} << "= k<sub>1</sub> *  f<sub>ck<sup>0,5</sup></sub> * h<sub>ef<sup>1,5</sup></sub> =  "
+                       << fixed(at(m_.k1PerProfile, p_)) << " * " << fixed(m_.fck, 0) << "<sup>0,5</sup> * "
+                       << fixed(hef, 0) << "<sup>1,5</sup> = " << basic << " kN");
+        memo(550, text(952), false, 4, F_ - 2);
+        basicTraced = v[3];
+        record(block, "coneBasicTr047", {v[0], v[1], v[2]}, basicTraced, false);
+    }
+
+    // Design resistance: symbols, then values.
+    r_.lineAdvance();
+    memo(50, "N<sub>Rd,c</sub>");
+    memo(86, "= N<sup>0<sub>Rk,c</sub></sup>");
+    std::vector<float> factors;
+    if (cen) {
+        memo(128, "*");
+        memo(136, std::string(1, kSymbolAlpha), false, 0, F_ + 1, "Symbol");
+        sub(144, "s,N");
+        memo(160, "*");
+        memo(168, std::string(1, kSymbolAlpha), false, 0, F_ + 1, "Symbol");
+        sub(178, "c,N");
+        memo(194, "*");
+        memo(202, std::string(1, kSymbolAlpha), false, 0, F_ + 1, "Symbol");
+        sub(212, "e,N");
+        memo(228, "*");
+        glyph(236, kSymbolPsi, F_, -2);
+        sub(246, "re,N");
+        memo(262, "*");
+        glyph(270, kSymbolPsi, F_, -2);
+        sub(280, "ucr,N");
+        memo(300, " / ");
+        glyph(308, kSymbolGamma, F_ + 2, -4);
+        sub(314, "Mc");
+        memo(550, text(973), false, 4, F_ - 2);
+        factors = {at(res_.psiChSNCenTsPerProfile, p_), at(at(res_.psiChCNCenTsPerAnchor, a_), p_),
+                   at(res_.psiChENCenTsPerProfile, p_), at(res_.psiReNPerProfile, p_), m_.psiUcrN};
+    } else {
+        memo(128, "*");
+        glyph(136, kSymbolPsi, F_, -2);
+        sub(144, "ch,s,N");
+        memo(170, "*");
+        glyph(176, kSymbolPsi, F_, -2);
+        sub(186, "ch,c,N");
+        memo(213, "*");
+        glyph(220, kSymbolPsi, F_, -2);
+        sub(230, "ch,e,N");
+        memo(256, "*");
+        glyph(264, kSymbolPsi, F_, -2);
+        sub(274, "re,N");
+        memo(290, " / ");
+        glyph(298, kSymbolGamma, F_ + 2, -4);
+        sub(304, "Mc");
+        memo(550, text(954), false, 4, F_ - 2);
+        factors = {at(res_.psiChSNPerProfile, p_), at(at(res_.psiChCNPerAnchor, a_), p_),
+                   at(res_.psiChENPerProfile, p_), at(res_.psiReNPerProfile, p_)};
+    }
+    r_.lineAdvance();
+    Line values;
+    values << "= " << basic << " kN * ";
+    for (size_t i = 0; i < factors.size(); ++i)
+        values << fixed(factors[i]) << (i + 1 < factors.size() ? " * " : "");
+    const Value rd = fixed(static_cast<double>(nRkC) / m_.gammaMc);
+    values << " / " << fixed(m_.gammaMc) << " = " << rd << " kN";
+    const auto v = print(86, values);
+    const std::vector<TracedNumber> operands(v.begin(), v.end() - 1);
+    const TracedNumber resistance = v.back();
+    record(block, "productQuotient", operands, resistance, !(m_.gammaMc > 0));
+
+    const int32_t code = at(at(res_.coneVerdict, a_), p_);
+    const Verdict verdict{220, 228, " >", code == 1 ? 768 : code == 2 ? 770 : 767, ""};
+    utilisation(block, "ß<sub>N7</sub>", {{86, "= " + nEdA}, {128, "/ N<sub>Rd,c</sub>"}}, 168, "= ", act,
+                resistance, beta, verdict);
+}
+
+// ---- Blow-out -------------------------------------------------------------------------------------------
+
+void TensionChapterWriter::BlowOutBlock() {
+    const std::string nEdA = "N<sup>a<sub>Ed</sub></sup>";
+    const Block block{text(851), a_, text(945)};
+    r_.blockHeading(block);
+    const float beta = at(at(res_.betaN9PerAnchor, a_), p_);
+    if (r_.zeroTest(beta)) return;
+    const TracedNumber act = action(nEdA, at(at(res_.anchorNEd, a_), p_));
+
+    const float c1 = at(res_.blowOutEdgeDistancePerProfile, p_);
+    const float ah = at(m_.anchorHeadAreaPerProfile, p_);
+    const float n0 = static_cast<float>(m_.k5 * std::max(0.0f, c1) * std::sqrt(std::max(0.0f, ah)) *
+                                        std::sqrt(std::max(0.0f, m_.fck)) / 1000.0);
+    const Value basic = fixed(n0);
+    r_.lineAdvance();
+    memo(50, "N<sup>0<sub>Rk,cb</sub></sup>");
+    const auto b =
+        print(86, Line{} << "= k<sub>5</sub> * c<sub>1</sub> * A<sub>h<sup>0,5</sup></sub> * "
+                            "f<sub>ck<sup>0,5</sup></sub> = "
+                         << fixed(m_.k5) << " * " << fixed(c1, 0) << " * " << fixed(ah) << "<sup>0,5</sup> * "
+                         << fixed(m_.fck, 0) << "<sup>0,5</sup> = " << basic << " kN");
+    memo(550, text(953), false, 4, F_ - 2);
+    record(block, "blowOutBasic", {b[0], b[1], b[2], b[3]}, b[4], false);
+
+    r_.lineAdvance();
+    memo(50, "N");
+    sub(58, "Rd,cb");
+    memo(86, "= N");
+    sub(106, "Rk,cb");
+    sup(106, "0");
+    memo(130, "*");
+    glyph(136, kSymbolPsi, F_, -2);
+    sub(144, "ch,s,Nb");
+    memo(173, "*");
+    glyph(179, kSymbolPsi, F_, -2);
+    sub(189, "ch,c,Nb");
+    memo(219, "*");
+    glyph(226, kSymbolPsi, F_, -2);
+    sub(236, "ch,h,Nb");
+    memo(265, " / ");
+    glyph(273, kSymbolGamma, F_ + 2, -4);
+    sub(279, "Mc");
+    memo(550, text(955), false, 4, F_ - 2);
+
+    r_.lineAdvance();
+    const float psiS = at(res_.psiChSNPerProfile, p_);
+    const float psiC = at(at(res_.psiChCNPerAnchor, a_), p_);
+    const float psiH = at(res_.psiHNbPerProfile, p_);
+    const Value rd = fixed(static_cast<double>(n0) * psiS * psiC * psiH / m_.gammaMc);
+    const auto v =
+        print(86, Line{} << "= " << basic << " kN * " << fixed(psiS) << " * " << fixed(psiC) << " * "
+                         << fixed(psiH) << " / " << fixed(m_.gammaMc) << " = " << rd << " kN");
+    record(block, "productQuotient", {v[0], v[1], v[2], v[3], v[4]}, v[5], !(m_.gammaMc > 0));
+
+    const Verdict verdict{220, 228, " >", 767, ""};
+    utilisation(block, "ß<sub>N9</sub>", {}, 86, "= " + nEdA + " / N<sub>Rd,cb</sub> = ", act, v[5], beta,
+                verdict);
+}

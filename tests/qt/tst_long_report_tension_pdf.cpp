@@ -1,0 +1,158 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QResource>
+#include <QtTest>
+
+#include "app/App.h"
+#include "app/AppRuleControls.h"
+#include "app/DesignAppEnvironment.h"
+#include "app/Form_00_Haupt.h"
+#include "design/ProgramDesignSetup.h"
+#include "engine/DesignDriver.h"
+#include "model/InitialState.h"
+#include "model/ProfileLists.h"
+#include "model/ProjectModel.h"
+#include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_03_Beton.h"
+#include "platform/ui/ScriptedHost.h"
+#include "qt/QtControlRenderer.h"
+#include "qt/ReportOutput.h"
+#include "report/Form_Seitenansiht.h"
+#include "storage/Form_01_Projektverwaltung.h"
+#include "texts/LanguageRoutines.h"
+
+namespace {
+
+QString outputFolder() {
+    const QString dir = QStringLiteral(QORVANE_BINARY_DIR "/tests/report_output");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return {};
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    return out.isNull() ? QStringLiteral("") : out;
+}
+
+} // namespace
+
+// The long report's tension and fatigue chapters through the program and the Qt PDF output, in
+// German and Chinese; the pages are kept as PNG files for a look by eye.
+class TestLongReportTensionPdf : public QObject {
+    Q_OBJECT
+
+    struct Fixture {
+        App app;
+        QtControlRenderer renderer{app.ui()};
+        QtDocumentOutput output;
+        AppRuleControls controls{app};
+        NoChannelViews views;
+        DesignAppEnvironment env{app, controls, views};
+        ProjectModel& m = app.model();
+
+        Fixture(int language, int profileItem) {
+            InitialiseProjectData(m, nullptr);
+            app.setReportOutput(output);
+            for (ui::Form* w : app.windows())
+                renderer.adopt(*w);
+            applyLanguageIndex(language, app.texts(), m);
+            auto& channel = app.window<TForm02_SchieneSchraube>();
+            FillMaterialList(m, controls);
+            FillChannelProfileList(m, controls, profileItem);
+            channel.CB_Werkstoffgute.setItems(
+                {channel.galvanisedBoltGradesText, channel.stainlessBoltGradesText});
+            channel.CB_Werkstoffgute.setItemIndex(0);
+            auto& concrete = app.window<TForm03_Beton>();
+            concrete.E_Betongute.setText("C30/37");
+            concrete.CB_Vgrund.setText(concrete.crackedConcreteText);
+            app.window<TForm01_Projektverwaltung>().setPositionCount(1);
+            app.window<TForm01_Projektverwaltung>().StrGrid.setCell(0, 1, "Pos 1");
+            app.mainWindow().Kurzform.setEnabled(true);
+            app.mainWindow().Langform.setEnabled(true);
+        }
+
+        // Builds the long report and writes it as PDF; returns the page count.
+        int pdf(const QString& file) {
+            ui::ScriptedHost& host = *app.scriptedHost();
+            QFile::remove(file);
+            host.fileAnswers.push_back(file.toStdString());
+            int pages = -1;
+            host.modalAnswers.push_back([&](ui::Form& form) {
+                auto& report = static_cast<TForm_FR&>(form);
+                pages = report.document().pageCount();
+                report.SpBtn_PDF.click();
+                report.SpBtn_ListExit.click();
+                return ui::ModalResult::None;
+            });
+            app.mainWindow().LangformClick();
+            return pages;
+        }
+        QString slot(int s) {
+            return QString::fromStdString(app.window<TForm_FR>().builder().text(s)).trimmed();
+        }
+    };
+
+private slots:
+    void initTestCase() {
+        QVERIFY(QResource::registerResource(QStringLiteral(QORVANE_BINARY_DIR "/src/app/Qorvane_Bib.rcc")));
+    }
+
+    void tensionChapter_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("scenario"); // 0 CEN/TS default, 1 TR 047 fire + Z41/22, 2 fatigue on profile 7
+        QTest::addColumn<QString>("name");
+        QTest::newRow("CEN/TS German") << 0 << 0 << "tension_cen_de";
+        QTest::newRow("CEN/TS Chinese") << 2 << 0 << "tension_cen_zh";
+        QTest::newRow("fire Z41/22 German") << 0 << 1 << "tension_fire_z4122_de";
+        QTest::newRow("fire Z41/22 Chinese") << 2 << 1 << "tension_fire_z4122_zh";
+        QTest::newRow("fatigue German") << 0 << 2 << "fatigue_p7_de";
+    }
+    void tensionChapter() {
+        QFETCH(int, language);
+        QFETCH(int, scenario);
+        QFETCH(QString, name);
+        Fixture f(language, scenario == 1 ? 3 : scenario == 2 ? 7 : 1);
+        f.m.designRule = scenario == 0 ? 0 : 1;
+        if (scenario == 1) {
+            f.m.fireDesignEnabled = 1;
+            f.m.z4122ChannelEnabled = 1;
+        }
+        if (scenario == 2) {
+            f.m.fatigueEnabled = 1;
+            f.m.fatigueCycles = 2000001;
+            f.m.fatigueLoadRange = 2.0f;
+        }
+        // The expert-report approval variant with an M12 bolt: the bolt verdict carries the footnote
+        // on 28/15 and on the Z41/22 slot.
+        f.m.etaVariant = 2;
+        auto& bolts = f.app.window<TForm02_SchieneSchraube>().CB_Durchmesser;
+        bolts.setItems({"auto", "M8", "M10", "M12", "M16", "M20", "M24", "M30"});
+        if (scenario != 2) bolts.setItemIndex(3);
+        RunDesignCalculation(f.m, f.env);
+        const QString file = outputFolder() + "/" + name + ".pdf";
+        const int pages = f.pdf(file);
+        QVERIFY(pages >= 3);
+        const QString text = run("pdftotext", {"-raw", "-enc", "UTF-8", file, "-"});
+        QVERIFY(!text.isEmpty());
+        QVERIFY2(text.contains(f.slot(836).left(3)), qPrintable(text));
+        for (const char* glyph : {"γ", "ψ", "≤", "OK"})
+            QVERIFY2(text.contains(QString::fromUtf8(glyph)), glyph);
+        if (scenario == 1) QVERIFY(text.contains(",fi"));
+        if (scenario == 2) {
+            QVERIFY(text.contains(QString::fromUtf8("Δ")));
+            QVERIFY(text.contains(QString::fromUtf8("η")));
+            QVERIFY(text.contains(f.slot(882).left(4)));
+        }
+        QVERIFY(!text.contains("<sub>"));
+        QVERIFY(!text.contains("<sup>"));
+        const QString prefix = outputFolder() + "/" + name;
+        QVERIFY(!run("pdftoppm", {"-r", "110", "-png", file, prefix}).isNull());
+    }
+};
+
+QTEST_MAIN(TestLongReportTensionPdf)
+#include "tst_long_report_tension_pdf.moc"
