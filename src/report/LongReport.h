@@ -138,13 +138,10 @@ public:
     double fireShift = 0;
 
 private:
-<<<<<<< HEAD
-    friend class ShearLines;
-=======
-    // Writes the tension and fatigue chapters' blocks on this report (LongReportTension*.cpp).
+    // Write the chapters' blocks on this report (LongReportTension*.cpp, LongReportShear*.cpp).
     friend class TensionChapterWriter;
+    friend class ShearLines;
 
->>>>>>> l2
     std::string memo(double x, const std::string& text, bool bold = false, int32_t dy = 0, int32_t size = 0,
                      const char* font = "Arial");
     std::string text(int32_t slot) const;
