@@ -144,6 +144,9 @@ private:
 
     std::string memo(double x, const std::string& text, bool bold = false, int32_t dy = 0, int32_t size = 0,
                      const char* font = "Arial");
+    // Appends the record of the block's next formula line to the trace.
+    void traceLine(const Block& block, const std::string& formula, std::vector<TracedNumber> operands,
+                   TracedNumber result, bool failsByDefinition, std::string verdict);
     std::string text(int32_t slot) const;
     std::string counter() const;
     int32_t pageIndex() const;

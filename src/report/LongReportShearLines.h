@@ -91,19 +91,9 @@ public:
         return {printed, memoText, value, r.pageIndex()};
     }
     // One formula record of the block in hand.
-    void record(const LongReport::Block& block, const std::string& formula,
-                std::vector<TracedNumber> operands, TracedNumber result, bool failsByDefinition = false,
-                std::string verdict = {}) {
-        FormulaRecord rec;
-        rec.block = block.name;
-        rec.line = ++r.blockLine_;
-        rec.number = block.number;
-        rec.formula = formula;
-        rec.operands = std::move(operands);
-        rec.result = std::move(result);
-        rec.failsByDefinition = failsByDefinition;
-        rec.verdict = std::move(verdict);
-        r.trace_.push_back(std::move(rec));
+    void record(const LongReport::Block& block, const std::string& formula, std::vector<TracedNumber> operands,
+                TracedNumber result, bool failsByDefinition = false, std::string verdict = {}) {
+        r.traceLine(block, formula, std::move(operands), std::move(result), failsByDefinition, std::move(verdict));
     }
 
     // A block heading line at L + 50 with its code reference note (none when empty).

@@ -36,15 +36,27 @@ const reporttest::Scenario& scenario(const std::string& name) {
     qFatal("no scenario %s", name.c_str());
 }
 
-// Width of a memo's first line as the renderer lays it out: sub- and superscripts at 2/3 size.
-double printedWidth(const printdoc::TextMeasurer& measurer, const printdoc::TextObject& t) {
+// Extent of a memo's first line as the renderer lays it out (sub- and superscripts at 2/3 size),
+// without its leading and trailing blanks: [left, right] from the memo's left edge.
+std::pair<double, double> inkExtent(const printdoc::TextMeasurer& measurer, const printdoc::TextObject& t) {
     const auto lines = printdoc::parseMarkup(t.text);
-    double width = 0;
+    double x = 2.0; // the renderer's gap before the text
+    double left = -1, right = 0;
     for (const printdoc::TextRun& run : lines.front()) {
         const double size = run.script == printdoc::Script::Baseline ? t.font.size : t.font.size * 2.0 / 3.0;
-        width += measurer.measure(t.font.name, size, t.font.bold || run.bold, run.text).width;
+        const bool bold = t.font.bold || run.bold;
+        const auto width = [&](const std::string& s) {
+            return s.empty() ? 0.0 : measurer.measure(t.font.name, size, bold, s).width;
+        };
+        const size_t first = run.text.find_first_not_of(' ');
+        if (first != std::string::npos) {
+            const size_t last = run.text.find_last_not_of(' ');
+            if (left < 0) left = x + width(run.text.substr(0, first));
+            right = x + width(run.text.substr(0, last + 1));
+        }
+        x += width(run.text);
     }
-    return width + 2.0; // the renderer's gap before the text
+    return {std::max(left, 0.0), right};
 }
 
 struct Box {
@@ -100,15 +112,17 @@ private slots:
                     if (const auto* t = std::get_if<printdoc::TextObject>(&o)) {
                         if (t->hAlign != printdoc::HAlign::Left)
                             continue; // the verdicts stand at the right edge
-                        boxes.push_back({t->text, t->bounds.left, t->bounds.left + printedWidth(measurer, *t),
-                                         t->bounds.top});
+                        const auto [from, to] = inkExtent(measurer, *t);
+                        boxes.push_back({t->text, t->bounds.left + from, t->bounds.left + to, t->bounds.top});
                     }
             }
-            // Pieces of one line (the same top) must not run into each other.
+            // The inked parts of the pieces of one line (the same top) must not run into each other;
+            // glyph extents are rounded up to whole units, so a touch of one unit is no clash.
             for (size_t a = 0; a < boxes.size(); ++a)
                 for (size_t b = a + 1; b < boxes.size(); ++b)
-                    if (boxes[a].top == boxes[b].top && boxes[a].left < boxes[b].right &&
-                        boxes[b].left < boxes[a].right)
+                    if (boxes[a].top == boxes[b].top &&
+                        std::min(boxes[a].right, boxes[b].right) - std::max(boxes[a].left, boxes[b].left) >
+                            1.0)
                         clashes.push_back(doc.page(i).name + ": \"" + boxes[a].text + "\" / \"" +
                                           boxes[b].text + "\"");
         }

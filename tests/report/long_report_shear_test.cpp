@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "LongReportCheck.h"
+#include "LongReportScenarios.h"
 #include "ReportBuilderSupport.h"
 #include "report/LongReport.h"
 
@@ -834,6 +836,41 @@ TEST_F(ShearBlocks, EdgeAtDistanceZero) {
         EXPECT_TRUE(longreport::CrossCheck(kit().trace(), doc, '.', t(767)).empty())
             << testing::PrintToString(longreport::CrossCheck(kit().trace(), doc, '.', t(767)));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The calculated scenarios reach every kind of shear line that the cross-check recomputes: the steel
+// blocks in both directions, the bolt with and without lever arm, pry-out under both rules, the
+// edge proofs in both forms across the channel and both checks along it.
+TEST(LongReportShearScenarios, CrossCheckCoversEveryShearLine) {
+    std::set<std::string> seen;
+    const ReportSlotReader de = reportTableReader(0);
+    for (const Scenario& s : Scenarios()) {
+        CalculatedReport report(s);
+        const int rule = report.m->designRule;
+        for (const FormulaRecord& rec : report.trace) {
+            seen.insert(rec.formula + " " + rec.block);
+            if (rec.block == de(863)) seen.insert("pry-out rule " + std::to_string(rule));
+        }
+    }
+    const auto has = [&](const std::string& formula, int slot) { return seen.count(formula + " " + de(slot)) > 0; };
+    for (int slot : {856, 857, 858})
+        EXPECT_TRUE(has("quotient", slot)) << slot;
+    EXPECT_TRUE(has("scaledQuotient", 859));
+    EXPECT_TRUE(has("scaledQuotient", 860));
+    EXPECT_TRUE(has("quotient", 861));
+    EXPECT_TRUE(has("leverArmShear", 861));
+    EXPECT_TRUE(has("reducedBending", 861));
+    EXPECT_TRUE(has("magnitudeUtilisation", 863));
+    EXPECT_TRUE(has("magnitudeUtilisation", 864));
+    EXPECT_EQ(seen.count("pry-out rule 0") + seen.count("pry-out rule 1"), 2u);
+    EXPECT_TRUE(has("cubeEdgeBasic", 866));
+    EXPECT_TRUE(has("tr047EdgeBasic", 866));
+    EXPECT_TRUE(has("alongEdgeC1Design", 867));
+    EXPECT_TRUE(has("alongEdgeEndDesign", 873) || has("alongEdgeEndDesign", 871));
 }
 
 } // namespace
