@@ -145,37 +145,37 @@ void VerifyEdgeFailureAlongChannel(ProjectModel& m, const Layout& g) {
 
     // Towards C1: the nearer C1 edge (C1,1 on a tie).
     double cC1 = limit;
-    r.vxEdgeC1Case = 0;
+    r.vxEdgeC1Case[p] = 0;
     if (c11 || c12) {
         const bool useC12 = c12 && (!c11 || m.edgeDistanceC12 < m.edgeDistanceC11);
         cC1 = useC12 ? m.edgeDistanceC12 : m.edgeDistanceC11;
-        if (cC1 < limit) r.vxEdgeC1Case = useC12 ? 2 : 1;
+        if (cC1 < limit) r.vxEdgeC1Case[p] = useC12 ? 2 : 1;
     }
     // Towards the channel end the shear points to.
     const double vx = r.anchorVEdX[1][p];
     double cEnd = limit;
-    r.vxEdgeC2Case = 0;
+    r.vxEdgeC2Case[p] = 0;
     if (vx >= 0 && m.edgeC22Present == 1) {
         cEnd = m.edgeDistanceC22 + g.e;
-        if (cEnd < limit) r.vxEdgeC2Case = 2;
+        if (cEnd < limit) r.vxEdgeC2Case[p] = 2;
     } else if (vx < 0 && m.edgeC21Present == 1) {
         cEnd = m.edgeDistanceC21 + g.e;
-        if (cEnd < limit) r.vxEdgeC2Case = 1;
+        if (cEnd < limit) r.vxEdgeC2Case[p] = 1;
     }
     // Narrow member between both C1 edges.
-    if (c11 && c12 && r.vxEdgeC2Case != 0) {
+    if (c11 && c12 && r.vxEdgeC2Case[p] != 0) {
         const double cMax = std::max(m.edgeDistanceC11, m.edgeDistanceC12);
         if (1.5 * cEnd >= cMax && 1.5 * cEnd >= g.h) cEnd = std::max(cMax / 1.5, g.h / 1.5);
     }
     r.c1VxC1[p] = static_cast<float>(cC1);
     m.c1VxC2[p] = static_cast<float>(cEnd);
     r.betaV7xC1[p] = r.betaV7xC2[p] = 0;
-    if (r.vxEdgeC1Case == 0 && r.vxEdgeC2Case == 0) return;
+    if (r.vxEdgeC1Case[p] == 0 && r.vxEdgeC2Case[p] == 0) return;
     m.k9 = m.isCrackedConcrete == 1 ? 1.7f : 2.4f;
     const double vxAbs = std::fabs(vx);
     const double gammaMc = m.gammaMc;
 
-    if (r.vxEdgeC1Case != 0) {
+    if (r.vxEdgeC1Case[p] != 0) {
         const AlongEdge a = AlongEdgeBasics(m, g, cC1, d);
         const double psiS = AlongEdgeSideFactor(cEnd, cC1);
         // The area beyond each end anchor is 1.5 c wide, or less where a channel-end edge cuts it;
@@ -189,7 +189,7 @@ void VerifyEdgeFailureAlongChannel(ProjectModel& m, const Layout& g) {
                         m.vRdCVxC1, r.betaV7xC1},
                        p, a, psiS, acV, vRd, vxAbs);
     }
-    if (r.vxEdgeC2Case != 0) {
+    if (r.vxEdgeC2Case[p] != 0) {
         const AlongEdge a = AlongEdgeBasics(m, g, cEnd, d);
         const double psiS = AlongEdgeSideFactor(cC1, cEnd);
         const double w1 = (c11 && m.edgeDistanceC11 < 1.5 * cEnd) ? m.edgeDistanceC11 : 1.5 * cEnd;
@@ -261,6 +261,8 @@ void VerifyConcreteShearFailureModes(ProjectModel& m) {
     g.bCh = m.bChPerProfile[p];
     g.hCh = m.hChPerProfile[p];
     g.h = m.memberThickness;
+    // The edges of the check along the channel belong to this step: none until it finds them.
+    r.vxEdgeC1Case[p] = r.vxEdgeC2Case[p] = 0;
     if (g.n < 1) return;
     const bool tr047 = m.designRule == 1;
     const double gammaMc = m.gammaMc;

@@ -108,8 +108,10 @@ struct ResultArrays {
     float psiCh90V = 0;
     float psiReV = 0;
     float vRkCp = 0; // pry-out resistance V_Rk,cp of the last anchor checked (kN)
-    int32_t vxEdgeC1Case = 0;
-    int32_t vxEdgeC2Case = 0;
+    // Edges of the check under shear along the channel, per profile: C1 0 none, 1 C1,1, 2 C1,2;
+    // channel end 0 none, 1 C2,1, 2 C2,2. Set afresh at every step of the profile.
+    PerProfileInt vxEdgeC1Case{};
+    PerProfileInt vxEdgeC2Case{};
 
     // ---- Reinforcement ---------------------------------------------------------------------------
     PerProfile betaN10{}; // tension reinforcement: steel

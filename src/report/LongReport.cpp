@@ -59,6 +59,20 @@ std::string LongReport::memo(double x, const std::string& s, bool bold, int32_t 
     return s;
 }
 
+void LongReport::traceLine(const Block& block, const std::string& formula, std::vector<TracedNumber> operands,
+                           TracedNumber result, bool failsByDefinition, std::string verdict) {
+    FormulaRecord rec;
+    rec.block = block.name;
+    rec.line = ++blockLine_;
+    rec.number = block.number;
+    rec.formula = formula;
+    rec.operands = std::move(operands);
+    rec.result = std::move(result);
+    rec.failsByDefinition = failsByDefinition;
+    rec.verdict = std::move(verdict);
+    trace_.push_back(std::move(rec));
+}
+
 void LongReport::greek(char code, double x, int32_t dy, int32_t size, bool bold) {
     memo(x, std::string(1, code), bold, dy, size, "Symbol");
 }

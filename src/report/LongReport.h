@@ -51,6 +51,17 @@ public:
     void AnchorPositionsAndAnchorLoadsChapter();
     void TensionChapter();
     void ShearChapter();
+    // The shear chapter's blocks in their order.
+    void ShearAnchorBlock();
+    void ShearConnectionBlock();
+    void ShearLipsBlock();
+    void ShearBoltBlock();
+    void PryOutBlocks();
+    void EdgeFailureBlocks();
+    // One edge-failure proof, after its block heading: the cube-strength form and the TR 047 form
+    // (direction 1 across the channel, 2 along it). Edge case 1 the C1 edges, 2 C2,1, 3 C2,2.
+    void WriteEdgeFailureProofCube(int32_t edgeCase, float c1, float factor);
+    void WriteEdgeFailureProofTr047(int32_t edgeCase, int32_t direction, float c1, float factor);
     // The edge reinforcement blocks of kind 3, called by the shear chapter in its course.
     void EdgeReinforcementBlocks();
     void WeldedRebarSection();
@@ -127,11 +138,15 @@ public:
     double fireShift = 0;
 
 private:
-    // Writes the tension and fatigue chapters' blocks on this report (LongReportTension*.cpp).
+    // Write the chapters' blocks on this report (LongReportTension*.cpp, LongReportShear*.cpp).
     friend class TensionChapterWriter;
+    friend class ShearLines;
 
     std::string memo(double x, const std::string& text, bool bold = false, int32_t dy = 0, int32_t size = 0,
                      const char* font = "Arial");
+    // Appends the record of the block's next formula line to the trace.
+    void traceLine(const Block& block, const std::string& formula, std::vector<TracedNumber> operands,
+                   TracedNumber result, bool failsByDefinition, std::string verdict);
     std::string text(int32_t slot) const;
     std::string counter() const;
     int32_t pageIndex() const;
@@ -141,4 +156,5 @@ private:
     FormulaTrace trace_;
     int32_t blockLine_ = 0;
     TracedNumber lastAction_, lastResistance_;
+    Block edgeBlock_; // the edge failure block whose proof is being written
 };

@@ -96,16 +96,7 @@ void TensionChapterWriter::pieces(const std::vector<Piece>& list) {
 void TensionChapterWriter::record(const Block& block, const std::string& formula,
                                   std::vector<TracedNumber> operands, TracedNumber result,
                                   bool failsByDefinition, std::string verdict) {
-    FormulaRecord rec;
-    rec.block = block.name;
-    rec.line = ++r_.blockLine_;
-    rec.number = block.number;
-    rec.formula = formula;
-    rec.operands = std::move(operands);
-    rec.result = std::move(result);
-    rec.failsByDefinition = failsByDefinition;
-    rec.verdict = std::move(verdict);
-    r_.trace_.push_back(std::move(rec));
+    r_.traceLine(block, formula, std::move(operands), std::move(result), failsByDefinition, std::move(verdict));
 }
 
 TracedNumber TensionChapterWriter::action(const std::string& symbol, float value, const std::string& unit) {

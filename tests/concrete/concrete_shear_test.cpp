@@ -300,8 +300,8 @@ TEST(EdgeFailureAlongChannel, TowardsC1AndTowardsTheChannelEnd) {
     SetAnchorForces(*m, {kN1, kN2}, {0, 0}, 1.5f);
     VerifyConcrete(*m);
     const ResultArrays& r = m->results;
-    EXPECT_EQ(r.vxEdgeC1Case, 1);
-    EXPECT_EQ(r.vxEdgeC2Case, 2);
+    EXPECT_EQ(r.vxEdgeC1Case[1], 1);
+    EXPECT_EQ(r.vxEdgeC2Case[1], 2);
     EXPECT_FLOAT_EQ(m->k9, 1.7f);
     EXPECT_FLOAT_EQ(r.c1VxC1[1], 60.0f);
     EXPECT_FLOAT_EQ(m->c1VxC2[1], 65.0f);
@@ -363,8 +363,8 @@ TEST_P(EdgeFailureAlong, CasesAndEdges) {
         EXPECT_FLOAT_EQ(r.betaV7xC2[1], 0.0f);
         return;
     }
-    EXPECT_EQ(r.vxEdgeC1Case, c.c1Case);
-    EXPECT_EQ(r.vxEdgeC2Case, c.c2Case);
+    EXPECT_EQ(r.vxEdgeC1Case[1], c.c1Case);
+    EXPECT_EQ(r.vxEdgeC2Case[1], c.c2Case);
     EXPECT_EQ(r.betaV7xC1[1] > 0, c.c1Case != 0);
     EXPECT_EQ(r.betaV7xC2[1] > 0, c.c2Case != 0);
 }
@@ -385,7 +385,7 @@ TEST(EdgeFailureAlongChannel, EndEdgeNeverWidensTheAreaTowardsC1) {
     LayOutAnchors(*m, 2);
     SetAnchorForces(*m, {kN1, kN2}, {0, 0}, 1.5f);
     VerifyConcrete(*m);
-    EXPECT_EQ(m->results.vxEdgeC1Case, 1);
+    EXPECT_EQ(m->results.vxEdgeC1Case[1], 1);
     EXPECT_FLOAT_EQ(m->acVVxC1[1], 25200.0f);
 }
 
@@ -403,7 +403,7 @@ TEST(EdgeFailureAlongChannel, NarrowMemberLimitsTheEndDistance) {
     LayOutAnchors(*m, 2);
     SetAnchorForces(*m, {1, 1}, {0, 0}, 1);
     VerifyConcrete(*m);
-    EXPECT_EQ(m->results.vxEdgeC2Case, 2);
+    EXPECT_EQ(m->results.vxEdgeC2Case[1], 2);
     EXPECT_NEAR(m->c1VxC2[1], 66.6667f, 1e-3f);
 }
 

@@ -73,12 +73,57 @@ inline Formula monotone(std::function<double(const std::vector<double>&)> f) {
     return {f, range};
 }
 
+// x^e of a length or strength; 0 for x <= 0.
+inline double power(double x, double e) {
+    return x > 0 ? std::pow(x, e) : 0.0;
+}
+
 inline const std::map<std::string, Formula>& formulas() {
     // Design resistance = characteristic resistance / partial factor; utilisation = action /
     // resistance.
     static const std::map<std::string, Formula> table = {
         {"quotient", {[](const std::vector<double>& v) { return v[0] / v[1]; }, quotientRange}},
         {"utilisation", {[](const std::vector<double>& v) { return v[0] / v[1]; }, quotientRange}},
+        // |action| / resistance, where the action is printed with its sign.
+        {"magnitudeUtilisation",
+         {[](const std::vector<double>& v) { return std::fabs(v[0]) / v[1]; },
+          [](const std::vector<double>& lo, const std::vector<double>& hi) {
+              const double a = lo[0] > 0 ? lo[0] : (hi[0] < 0 ? -hi[0] : 0.0);
+              const double b = std::max(std::fabs(lo[0]), std::fabs(hi[0]));
+              return quotientRange({a, lo[1]}, {b, hi[1]});
+          }}},
+        // R = a * b / c: a resistance reduced by a factor over a partial factor.
+        {"scaledQuotient", monotone([](const std::vector<double>& v) { return v[0] * v[1] / v[2]; })},
+        // R = a * b * ... : a resistance times its factors.
+        {"product", monotone([](const std::vector<double>& v) {
+             double r = 1;
+             for (double x : v) r *= x;
+             return r;
+         })},
+        // Edge failure across the channel: V0_Rk,c = alpha_p f_ck,cube^0.5 c1^1.5 / 1000 (cube
+        // strength), k12 f_ck^0.5 c1^(4/3) / 1000 (TR 047).
+        {"cubeEdgeBasic",
+         monotone([](const std::vector<double>& v) { return v[0] * power(v[1], 0.5) * power(v[2], 1.5) / 1000; })},
+        {"tr047EdgeBasic", monotone([](const std::vector<double>& v) {
+             return v[0] * power(v[1], 0.5) * power(v[2], 4.0 / 3.0) / 1000;
+         })},
+        // Edge failure along the channel: V0_Rk,c = k9 d^alpha h_ef^beta f_ck^0.5 c1^1.5 / 1000;
+        // towards C1 V_Rd,c = 2 V0 A / (n A0) psi_s psi_h psi_re / gamma, towards the channel end
+        // V_Rd,c = V0 A / A0 psi_s psi_h psi_90 psi_re / gamma.
+        {"alongEdgeBasic", monotone([](const std::vector<double>& v) {
+             return v[0] * power(v[1], v[2]) * power(v[3], v[4]) * power(v[5], 0.5) * power(v[6], 1.5) / 1000;
+         })},
+        {"alongEdgeC1Design", monotone([](const std::vector<double>& v) {
+             return 2 * v[0] * v[1] / (v[2] * v[3]) * v[4] * v[5] * v[6] / v[7];
+         })},
+        {"alongEdgeEndDesign", monotone([](const std::vector<double>& v) {
+             return v[0] * v[1] / v[2] * v[3] * v[4] * v[5] * v[6] / v[7];
+         })},
+        // Bolt with lever arm: M_Rk,s = M0 (1 - N / N_Rd,s); V_Rk,s = alpha_M M_Rk,s / (e + t / 2)
+        // in Nm over m, so kN after / 1000.
+        {"reducedBending", monotone([](const std::vector<double>& v) { return v[0] * (1 - v[1] / v[2]); })},
+        {"leverArmShear",
+         monotone([](const std::vector<double>& v) { return v[0] * v[1] / (v[2] + v[3]) / 1000; })},
         // Tension and fatigue chapters.
         // a * b * ... / gamma
         {"productQuotient", monotone([](const std::vector<double>& v) {
@@ -162,7 +207,9 @@ inline std::vector<std::string> CrossCheck(const FormulaTrace& trace, const prin
             continue;
         }
         if (r.failsByDefinition) {
-            if (r.formula == "utilisation" && r.verdict.rfind(notOk, 0) != 0)
+            // Every failing verdict text ends in the not-OK words ("Zusatzbewehrung erforderlich -
+            // nicht OK!" included).
+            if (r.formula.find("tilisation") != std::string::npos && r.verdict.find(notOk) == std::string::npos)
                 faults.push_back(where + "a failing line printed " + r.verdict);
             continue;
         }

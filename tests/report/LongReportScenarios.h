@@ -133,6 +133,51 @@ inline const std::vector<Scenario>& Scenarios() {
          7},
 
         // ---- Shear ----
+        {"N + Vy + Vx TR 047 double-serrated",
+         [](ProjectModel& m) {
+             m.designRule = 1;
+             m.doubleSerratedBolts = 1;
+             m.loadVxEd[1] = 1.5f;
+             m.edgeDistanceC11 = 80;
+             m.edgeC11Present = 1;
+             m.edgeDistanceC22 = 60;
+             m.edgeC22Present = 1;
+         }},
+        {"N + Vy + Vx CEN/TS edges all round",
+         [](ProjectModel& m) {
+             m.designRule = 0;
+             m.doubleSerratedBolts = 1;
+             m.loadVxEd[1] = -1.0f;
+             m.edgeDistanceC11 = 70;
+             m.edgeC11Present = 1;
+             m.edgeDistanceC21 = 50;
+             m.edgeC21Present = 1;
+             m.edgeDistanceC22 = 60;
+             m.edgeC22Present = 1;
+         }},
+        {"Vy only CEN/TS edge C1,1 = 60",
+         [](ProjectModel& m) {
+             m.designRule = 0;
+             m.loadNg[1] = m.loadNq[1] = 0;
+             m.edgeDistanceC11 = 60;
+             m.edgeC11Present = 1;
+         }},
+        {"stand-off CEN/TS with V_x",
+         [](ProjectModel& m) {
+             m.designRule = 0;
+             m.standoffDistance = 15;
+             m.fixtureThickness = 8;
+             m.doubleSerratedBolts = 1;
+             m.loadVxEd[1] = 0.8f;
+         }},
+        {"fire N + Vy + Vx",
+         [](ProjectModel& m) {
+             m.fireDesignEnabled = 1;
+             m.doubleSerratedBolts = 1;
+             m.loadVxEd[1] = 0.5f;
+             m.edgeDistanceC12 = 90;
+             m.edgeC12Present = 1;
+         }},
 
         // ---- Reinforcement and interaction ----
     };
