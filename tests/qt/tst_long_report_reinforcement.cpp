@@ -110,6 +110,8 @@ private slots:
             m.edgeReinforcementKind = 3;
             app.window<TForm06_Randbewehrung>().RB_SteckerBu.setChecked(true);
             m.closedEdgeStirrups = 0;
+            m.loadNq[1] = 12;
+            m.loadVyEd[1] = 9;
         };
         const Setup closedStirrups = [](ProjectModel& m, App& app) {
             edgeC11(m, app);
@@ -119,6 +121,7 @@ private slots:
             m.edgeReinforcementKind = 3;
             app.window<TForm06_Randbewehrung>().RB_GeschloseneBu.setChecked(true);
             m.closedEdgeStirrups = 1;
+            m.loadVyEd[1] = 9;
         };
         const Setup threeComponents = [](ProjectModel& m, App&) {
             m.designRule = 1;
