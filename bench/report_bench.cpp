@@ -108,36 +108,46 @@ static void BM_ShortReportDefaultPosition(benchmark::State& st) {
 }
 BENCHMARK(BM_ShortReportDefaultPosition)->Unit(benchmark::kMicrosecond);
 
-// The long report of the default position with its results (target: under 50 ms).
-static void BM_LongReportDefaultPosition(benchmark::State& st) {
-    auto m = positionWithResults();
+// The long report of a position with its results, built again in each iteration.
+static void timeLongReport(benchmark::State& st, ProjectModel& m) {
     printdoc::FixedPitchTextMeasurer measurer;
     ReportPanelValues panel;
     const ReportSlotReader texts = reportTableReader(0);
     for (auto _ : st) {
         printdoc::PrintDocument doc;
         ReportPageEngine engine(doc, &measurer);
-        ReportBuilder builder(engine, *m, panel, texts);
+        ReportBuilder builder(engine, m, panel, texts);
         benchmark::DoNotOptimize(LongReport(builder).BuildLongReport().size());
         benchmark::DoNotOptimize(doc.pageCount());
     }
 }
-BENCHMARK(BM_LongReportDefaultPosition)->Unit(benchmark::kMicrosecond);
 
-// The long report of the default position written as PDF through Qt (target: under 1 s).
-static void BM_LongReportDefaultPositionPdf(benchmark::State& st) {
+// The long report of a position written as PDF through Qt in each iteration.
+static void timeLongReportPdf(benchmark::State& st, ProjectModel& m, const char* fileName) {
     OffscreenGuiApp();
-    auto m = positionWithResults();
     printdoc::FixedPitchTextMeasurer measurer;
     ReportPanelValues panel;
     const ReportSlotReader texts = reportTableReader(0);
     printdoc::PrintDocument doc;
     ReportPageEngine engine(doc, &measurer);
-    ReportBuilder builder(engine, *m, panel, texts);
+    ReportBuilder builder(engine, m, panel, texts);
     LongReport(builder).BuildLongReport();
-    const QString file = QDir::tempPath() + "/qorvane_long_report_bench.pdf";
+    const QString file = QDir::tempPath() + "/" + fileName;
     for (auto _ : st) exportReportPdf(doc, file);
     QFile::remove(file);
+}
+
+// The long report of the default position with its results (target: under 50 ms).
+static void BM_LongReportDefaultPosition(benchmark::State& st) {
+    auto m = positionWithResults();
+    timeLongReport(st, *m);
+}
+BENCHMARK(BM_LongReportDefaultPosition)->Unit(benchmark::kMicrosecond);
+
+// The long report of the default position written as PDF through Qt (target: under 1 s).
+static void BM_LongReportDefaultPositionPdf(benchmark::State& st) {
+    auto m = positionWithResults();
+    timeLongReportPdf(st, *m, "qorvane_long_report_bench.pdf");
 }
 BENCHMARK(BM_LongReportDefaultPositionPdf)->Unit(benchmark::kMillisecond);
 
@@ -167,16 +177,7 @@ static std::unique_ptr<ProjectModel> hangerAndEdgeBars() {
 static void BM_LongReportHangerAndEdgeBars(benchmark::State& st) {
     OffscreenGuiApp();
     auto m = hangerAndEdgeBars();
-    printdoc::FixedPitchTextMeasurer measurer;
-    ReportPanelValues panel;
-    const ReportSlotReader texts = reportTableReader(0);
-    for (auto _ : st) {
-        printdoc::PrintDocument doc;
-        ReportPageEngine engine(doc, &measurer);
-        ReportBuilder builder(engine, *m, panel, texts);
-        benchmark::DoNotOptimize(LongReport(builder).BuildLongReport().size());
-        benchmark::DoNotOptimize(doc.pageCount());
-    }
+    timeLongReport(st, *m);
 }
 BENCHMARK(BM_LongReportHangerAndEdgeBars)->Unit(benchmark::kMicrosecond);
 
@@ -184,15 +185,6 @@ BENCHMARK(BM_LongReportHangerAndEdgeBars)->Unit(benchmark::kMicrosecond);
 static void BM_LongReportHangerAndEdgeBarsPdf(benchmark::State& st) {
     OffscreenGuiApp();
     auto m = hangerAndEdgeBars();
-    printdoc::FixedPitchTextMeasurer measurer;
-    ReportPanelValues panel;
-    const ReportSlotReader texts = reportTableReader(0);
-    printdoc::PrintDocument doc;
-    ReportPageEngine engine(doc, &measurer);
-    ReportBuilder builder(engine, *m, panel, texts);
-    LongReport(builder).BuildLongReport();
-    const QString file = QDir::tempPath() + "/qorvane_long_report_reinforcement_bench.pdf";
-    for (auto _ : st) exportReportPdf(doc, file);
-    QFile::remove(file);
+    timeLongReportPdf(st, *m, "qorvane_long_report_reinforcement_bench.pdf");
 }
 BENCHMARK(BM_LongReportHangerAndEdgeBarsPdf)->Unit(benchmark::kMillisecond);

@@ -135,6 +135,7 @@ private:
                 const std::string& verdict = {});
     // Pieces of the edge reinforcement, welded rebar and interaction blocks.
     void overlapLengthBlock(int32_t anchor);
+    TracedNumber barSteelTr047(const std::string& block, int32_t anchor, bool atAnchor);
     void interactionCenTs();
     void interactionTr047SteelBlocks();
     void interactionTr047Concrete();

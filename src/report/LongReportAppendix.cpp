@@ -44,7 +44,8 @@ void WriteReinforcementAppendix(ReportBuilder& b) {
     engine.BreakPageIfFull();
     const int32_t F = l.baseFontSize, G = l.lineGap, L = l.leftMargin;
 
-    const auto memo = [&](int32_t left, int32_t top, int32_t size, const std::string& text, bool bold = false) {
+    const auto memo = [&](int32_t left, int32_t top, int32_t size, const std::string& text,
+                          bool bold = false) {
         l.memoLeft = left;
         l.memoTop = top;
         l.fontSize = size;
@@ -80,14 +81,17 @@ void WriteReinforcementAppendix(ReportBuilder& b) {
             extra = 0;
         }
         l.cursorY = l.cursorY + F + G + extra;
-        values("e<sub>1</sub>", std::string(" ") + kLessOrEqual + " " + reportF(m.reinforcementE1, 6, 0, sep) + " mm");
+        values("e<sub>1</sub>",
+               std::string(" ") + kLessOrEqual + " " + reportF(m.reinforcementE1, 6, 0, sep) + " mm");
         if (n > 1) {
             nextLine();
-            values("b", std::string(" ") + kLessOrEqual + " " + reportF(2 * m.reinforcementE1, 6, 0, sep) + " mm");
+            values("b",
+                   std::string(" ") + kLessOrEqual + " " + reportF(2 * m.reinforcementE1, 6, 0, sep) + " mm");
         }
         if (tension) {
             nextLine();
-            memo(L + 6, l.cursorY - 2, F, b.text(822) + kDiameter + reportF(at(m.tensionStirrupDiameters, p), 5, 0, sep));
+            memo(L + 6, l.cursorY - 2, F,
+                 b.text(822) + kDiameter + reportF(at(m.tensionStirrupDiameters, p), 5, 0, sep));
         }
     }
     if (edge) {
@@ -108,10 +112,12 @@ void WriteReinforcementAppendix(ReportBuilder& b) {
         values("l<sub>1</sub>", " = " + mm(at(m.overlapStartPerProfile, p), 0));
         if (b.panel.RB_SteckerBuChecked()) {
             nextLine();
-            values("l<sub>0</sub>", " = " + mm(at(m.shearLegLengths, p) - at(m.overlapStartPerProfile, p), 0));
+            values("l<sub>0</sub>",
+                   " = " + mm(at(m.shearLegLengths, p) - at(m.overlapStartPerProfile, p), 0));
         }
         nextLine();
-        memo(L + 6, l.cursorY - 2, F, b.text(822) + kDiameter + reportF(at(m.shearBarDiameters, p), 5, 0, sep));
+        memo(L + 6, l.cursorY - 2, F,
+             b.text(822) + kDiameter + reportF(at(m.shearBarDiameters, p), 5, 0, sep));
     }
     const int32_t lastListLine = l.cursorY;
 
@@ -123,9 +129,10 @@ void WriteReinforcementAppendix(ReportBuilder& b) {
     const bool validProfile = p >= 1 && p <= kProfileCount; // otherwise the drawings refuse
     const auto ps = static_cast<size_t>(validProfile ? p : 0);
     if (validProfile) ComputeReinforcementGeometry(drawn);
-    const float width = engine.pageHeaderBand
-                            ? static_cast<float>(engine.pageHeaderBand->bounds.left + engine.pageHeaderBand->bounds.width)
-                            : static_cast<float>(engine.currentPageWidth());
+    const float width =
+        engine.pageHeaderBand
+            ? static_cast<float>(engine.pageHeaderBand->bounds.left + engine.pageHeaderBand->bounds.width)
+            : static_cast<float>(engine.currentPageWidth());
     const float available = width - l.rightReserve - kSectionLeft;
     if (drawn.memberThickness > available) {
         drawn.memberThickness = available;
@@ -147,7 +154,8 @@ void WriteReinforcementAppendix(ReportBuilder& b) {
         drawn.edgeDistanceC12 = limit;
         part12 = part12 * limit / m.edgeDistanceC12;
     }
-    if (validProfile) drawn.shearLegLengths[ps] = closed ? part12 + part11 : part12 + m.overlapStartPerProfile[ps];
+    if (validProfile)
+        drawn.shearLegLengths[ps] = closed ? part12 + part11 : part12 + m.overlapStartPerProfile[ps];
 
     l.cursorY = static_cast<int32_t>(kSectionTop);
     ReportDrawing drawing(engine, drawn, 1, sep);
@@ -187,6 +195,7 @@ void WriteReinforcementAppendix(ReportBuilder& b) {
         if (edge) caption += b.text(1042);
         caption += ")";
     }
-    memo(L, static_cast<int32_t>(std::trunc(static_cast<float>(l.cursorY) - CaptionHeight(F))), F + 2, caption, true);
+    memo(L, static_cast<int32_t>(std::trunc(static_cast<float>(l.cursorY) - CaptionHeight(F))), F + 2,
+         caption, true);
     sketch.DrawReinforcementFrontView(frontShortened, static_cast<float>(l.cursorY), static_cast<float>(L));
 }

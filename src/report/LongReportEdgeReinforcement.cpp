@@ -116,12 +116,13 @@ void LongReport::EdgeReinforcementBlocks() {
             memo(92, "= kch *");
             greek(kSymbolGamma, 129, -4, F + 2);
             sub(135, "Mc");
-            const std::string k = number(kCh), g = number(m.gammaMc), v = number(vRdC), max = number(e.vRkReMax);
+            const std::string k = number(kCh), g = number(m.gammaMc), v = number(vRdC),
+                              max = number(e.vRkReMax);
             const std::string line =
                 memo(144, " * V<sub>Rd,c</sub> = " + k + " * " + g + " * " + v + " = " + max + " kN");
             vMax = traced(max, line, e.vRkReMax);
-            record(steel.name, e.anchorS, "product", {traced(k, line, kCh), traced(g, line, m.gammaMc), traced(v, line, vRdC)},
-                   vMax);
+            record(steel.name, e.anchorS, "product",
+                   {traced(k, line, kCh), traced(g, line, m.gammaMc), traced(v, line, vRdC)}, vMax);
         }
         // Tension in the reinforcement.
         lineAdvance();
@@ -129,8 +130,8 @@ void LongReport::EdgeReinforcementBlocks() {
         const float es = at(m.esEdgeReinforcement, e.p), z = at(m.zEdgeReinforcement, e.p);
         const std::string esText = number(es, 1), zText = number(z, 1), nEdRe = number(e.nEdRe);
         const std::string tie =
-            memo(86, "= V<sup>a<sub>Ed</sub></sup> * ( e<sub>s</sub> / z + 1 ) = " + shear.text + " * ( " + esText +
-                         " / " + zText + " + 1 ) = " + nEdRe + " kN ");
+            memo(86, "= V<sup>a<sub>Ed</sub></sup> * ( e<sub>s</sub> / z + 1 ) = " + shear.text + " * ( " +
+                         esText + " / " + zText + " + 1 ) = " + nEdRe + " kN ");
         ref(1000);
         const TracedNumber tieForce = traced(nEdRe, tie, e.nEdRe);
         record(steel.name, e.anchorS, "tieForce",
@@ -138,10 +139,11 @@ void LongReport::EdgeReinforcementBlocks() {
                !(z > 0));
 
         // Steel resistance.
-        const std::string nText = G(e.n), dsText = number(e.ds, 0), piText = number(m.pi), fykText = G(m.reinforcementYieldStrength),
-                          gText = number(m.gammaMsRe), rdText = number(e.nRdRe);
         TracedNumber nRdRe;
         if (!e.tr047) {
+            const std::string nText = G(e.n), dsText = number(e.ds, 0), piText = number(m.pi),
+                              fykText = G(m.reinforcementYieldStrength), gText = number(m.gammaMsRe),
+                              rdText = number(e.nRdRe);
             lineAdvance();
             memo(50, "N<sup>a<sub>Rd,re</sub></sup>");
             memo(86, std::string("= ( n * ds") + kSquared + " * ");
@@ -151,8 +153,9 @@ void LongReport::EdgeReinforcementBlocks() {
             memo(193, " ) /");
             greek(kSymbolGamma, 209, 0, F);
             sub(215, "Ms,re");
-            const std::string line = memo(239, "= ( " + nText + " * " + dsText + kSquared + " * " + piText + " / 4 * " +
-                                                   fykText + " ) / " + gText + " = " + rdText + " kN");
+            const std::string line =
+                memo(239, "= ( " + nText + " * " + dsText + kSquared + " * " + piText + " / 4 * " + fykText +
+                              " ) / " + gText + " = " + rdText + " kN");
             ref(997);
             nRdRe = traced(rdText, line, e.nRdRe);
             record(steel.name, e.anchorS, "barSteel",
@@ -160,29 +163,7 @@ void LongReport::EdgeReinforcementBlocks() {
                     traced(fykText, line, m.reinforcementYieldStrength), traced(gText, line, m.gammaMsRe)},
                    nRdRe, !(m.gammaMsRe > 0));
         } else {
-            lineAdvance();
-            memo(50, "N<sup>a<sub>Rk,re</sub></sup>");
-            memo(86, "= n * ");
-            greek(kSymbolPsi, 114, -2, F);
-            const float nRk = at(m.nRkReShear, e.p);
-            const std::string psi1 = number(m.psi1Reinforcement), area = number(e.area, 0), rk = number(nRk);
-            const std::string line = memo(121, "<sub>1</sub> * A <sub>s,i</sub> * f<sub>yk</sub> = " + nText + " * " +
-                                                   psi1 + " * " + area + " * " + fykText + " = " + rk + " kN");
-            record(steel.name, e.anchorS, "productKilo",
-                   {traced(nText, line, e.n), traced(psi1, line, m.psi1Reinforcement), traced(area, line, e.area),
-                    traced(fykText, line, m.reinforcementYieldStrength)},
-                   traced(rk, line, nRk));
-            lineAdvance();
-            memo(50, "N<sup>a<sub>Rd,re</sub></sup>");
-            memo(86, "= N<sup>a<sub>Rk,re</sub></sup>");
-            memo(128, "/");
-            greek(kSymbolGamma, 134, -4, F + 2);
-            sub(140, "Ms,re");
-            const std::string rd = memo(165, "= " + rk + " kN  / " + gText + " = " + rdText + " kN");
-            ref(997);
-            nRdRe = traced(rdText, rd, e.nRdRe);
-            record(steel.name, e.anchorS, "quotient", {traced(rk, rd, nRk), traced(gText, rd, m.gammaMsRe)}, nRdRe,
-                   !(m.gammaMsRe > 0));
+            nRdRe = barSteelTr047(steel.name, e.anchorS, true);
         }
 
         // Utilisation: under TR 047 against the smaller of the steel and the upper limit.
@@ -198,8 +179,8 @@ void LongReport::EdgeReinforcementBlocks() {
             record(steel.name, e.anchorS, "utilisationMin", {tieForce, nRdRe, vMax}, traced(b8, line, beta8),
                    !(std::min(e.nRdRe, static_cast<double>(e.vRkReMax)) > 0), verdict);
         else
-            record(steel.name, e.anchorS, "utilisation", {tieForce, nRdRe}, traced(b8, line, beta8), !(e.nRdRe > 0),
-                   verdict);
+            record(steel.name, e.anchorS, "utilisation", {tieForce, nRdRe}, traced(b8, line, beta8),
+                   !(e.nRdRe > 0), verdict);
     }
 
     // Anchorage of the reinforcement.
@@ -231,9 +212,11 @@ void LongReport::EdgeReinforcementBlocks() {
             memo(173, " * f");
             sub(188, "bd");
             const float l1 = at(m.shearLegLengthsUsed, e.p), nRdA = at(m.nRdAShear, e.p);
-            const std::string lText = number(l1, 0), kText = number(e.k, 1), fbdText = G(e.fbd), rd = number(nRdA);
-            const std::string line = memo(202, "= " + nText + " * " + dsText + " * " + piText + " * " + lText + " / " +
-                                                   kText + " * " + fbdText + " = " + rd + " kN");
+            const std::string lText = number(l1, 0), kText = number(e.k, 1), fbdText = G(e.fbd),
+                              rd = number(nRdA);
+            const std::string line =
+                memo(202, "= " + nText + " * " + dsText + " * " + piText + " * " + lText + " / " + kText +
+                              " * " + fbdText + " = " + rd + " kN");
             ref(998);
             const TracedNumber nRdAText = traced(rd, line, nRdA);
             record(anchorage.name, e.anchorS, "barBond",
@@ -245,11 +228,12 @@ void LongReport::EdgeReinforcementBlocks() {
             memo(86, "= N<sub>Ed,re</sub> / N<sub>Rd,a</sub>");
             const std::string u = memo(168, "= " + b9);
             const std::string verdict = verdictMemos(beta9, At(300, 310, " > "));
-            record(anchorage.name, e.anchorS, "utilisation", {nEdRe, nRdAText}, traced(b9, u, beta9), !(nRdA > 0),
-                   verdict);
+            record(anchorage.name, e.anchorS, "utilisation", {nEdRe, nRdAText}, traced(b9, u, beta9),
+                   !(nRdA > 0), verdict);
         } else {
-            const float psi2 = at(m.psi2Shear, e.p), psi3 = at(m.psi3Shear, e.p), hook = at(m.nRkHookShear, e.p),
-                        bond = at(m.nBondShear, e.p), bondTerm = at(m.bondTermShear, e.p);
+            const float psi2 = at(m.psi2Shear, e.p), psi3 = at(m.psi3Shear, e.p),
+                        hook = at(m.nRkHookShear, e.p), bond = at(m.nBondShear, e.p),
+                        bondTerm = at(m.bondTermShear, e.p);
             lineAdvance();
             memo(50, "N<sub>Rk,hook</sub>");
             memo(86, "= n *");
@@ -264,16 +248,18 @@ void LongReport::EdgeReinforcementBlocks() {
             memo(173, "* A <sub>s,i</sub> * f<sub>yk</sub> * (f<sub>ck</sub> / 25)<sup>0.1</sup>");
             lineAdvance();
             const std::string psi1Text = number(m.psi1Reinforcement), psi2Text = number(psi2),
-                              psi3Text = number(psi3), areaText = number(e.area), fykText = number(m.reinforcementYieldStrength, 0),
-                              fckText = number(m.fck, 0), hookText = number(hook), bondText = number(bond);
-            const std::string hookLine =
-                memo(86, "= " + nText + " * " + psi1Text + " * " + psi2Text + " * " + psi3Text + " * " + areaText +
-                             " * " + fykText + " * (" + fckText + " / 25)<sup>0.1</sup> = " + hookText + " kN");
+                              psi3Text = number(psi3), areaText = number(e.area),
+                              fykText = number(m.reinforcementYieldStrength, 0), fckText = number(m.fck, 0),
+                              hookText = number(hook), bondText = number(bond);
+            const std::string hookLine = memo(86, "= " + nText + " * " + psi1Text + " * " + psi2Text + " * " +
+                                                      psi3Text + " * " + areaText + " * " + fykText + " * (" +
+                                                      fckText + " / 25)<sup>0.1</sup> = " + hookText + " kN");
             ref(956);
             record(anchorage.name, e.anchorS, "hook",
                    {traced(nText, hookLine, e.n), traced(psi1Text, hookLine, m.psi1Reinforcement),
                     traced(psi2Text, hookLine, psi2), traced(psi3Text, hookLine, psi3),
-                    traced(areaText, hookLine, e.area), traced(fykText, hookLine, m.reinforcementYieldStrength),
+                    traced(areaText, hookLine, e.area),
+                    traced(fykText, hookLine, m.reinforcementYieldStrength),
                     traced(fckText, hookLine, m.fck)},
                    traced(hookText, hookLine, hook));
             lineAdvance();
@@ -283,14 +269,14 @@ void LongReport::EdgeReinforcementBlocks() {
             memo(125, "* ds * l<sub>1,i</sub> * f<sub>bk</sub> * ");
             greek(kSymbolGamma, 195, -4, F + 2);
             const std::string termText = number(bondTerm, 0), fbdText = number(e.fbd, 1);
-            const std::string bondLine = memo(203, "<sub>Mc</sub> = " + nText + " * " + piText + " * " + dsText +
-                                                       " * " + termText + " * " + fbdText + " * " + gText + " = " +
-                                                       bondText + " kN");
+            const std::string bondLine =
+                memo(203, "<sub>Mc</sub> = " + nText + " * " + piText + " * " + dsText + " * " + termText +
+                              " * " + fbdText + " * " + gText + " = " + bondText + " kN");
             ref(957);
             record(anchorage.name, e.anchorS, "productKilo",
-                   {traced(nText, bondLine, e.n), traced(piText, bondLine, m.pi), traced(dsText, bondLine, e.ds),
-                    traced(termText, bondLine, bondTerm), traced(fbdText, bondLine, e.fbd),
-                    traced(gText, bondLine, m.gammaMsRe)},
+                   {traced(nText, bondLine, e.n), traced(piText, bondLine, m.pi),
+                    traced(dsText, bondLine, e.ds), traced(termText, bondLine, bondTerm),
+                    traced(fbdText, bondLine, e.fbd), traced(gText, bondLine, m.gammaMsRe)},
                    traced(bondText, bondLine, bond));
             lineAdvance();
             memo(50, "N<sub>Rd,hook+bond</sub>");
@@ -300,8 +286,8 @@ void LongReport::EdgeReinforcementBlocks() {
             greek(kSymbolGamma, 228, -4, F + 2);
             const double hookBond = static_cast<double>(at(m.nRdHookBondShear, e.p)) / m.gammaMsRe;
             const std::string crText = number(m.crackedFactor, 1), hbText = number(hookBond);
-            const std::string hbLine = memo(235, "<sub>Mc</sub> = " + crText + " * (" + hookText + " + " + bondText +
-                                                     ") / " + gText + " = " + hbText + " kN");
+            const std::string hbLine = memo(235, "<sub>Mc</sub> = " + crText + " * (" + hookText + " + " +
+                                                     bondText + ") / " + gText + " = " + hbText + " kN");
             ref(958);
             const TracedNumber hookBondRd = traced(hbText, hbLine, hookBond);
             record(anchorage.name, e.anchorS, "hookAndBond",
@@ -315,11 +301,51 @@ void LongReport::EdgeReinforcementBlocks() {
             const std::string verdict = verdictMemos(beta9, At(300, 310, " > "));
             // The upper limit stands on the steel block's line; without that line this one is not traced.
             if (!vMax.memoText.empty())
-                record(anchorage.name, e.anchorS, "utilisationMin", {nEdRe, hookBondRd, vMax}, traced(b9, u, beta9),
-                       !(std::min(hookBond, static_cast<double>(e.vRkReMax)) > 0), verdict);
+                record(anchorage.name, e.anchorS, "utilisationMin", {nEdRe, hookBondRd, vMax},
+                       traced(b9, u, beta9), !(std::min(hookBond, static_cast<double>(e.vRkReMax)) > 0),
+                       verdict);
         }
     }
     overlapLengthBlock(e.anchorS);
+}
+
+// The steel of the bars under TR 047: N_Rk,re = n * psi1 * A_s * f_yk, then N_Rd,re = N_Rk,re /
+// gamma_Ms,re. The calculated edge reinforcement names the anchor in its symbols and cites the
+// approval; the welded rebar does neither. Returns the printed N_Rd,re.
+TracedNumber LongReport::barSteelTr047(const std::string& block, int32_t anchor, bool atAnchor) {
+    const ProjectModel& m = b_.model;
+    const EdgeBars e = ReadEdgeBars(m);
+    const int32_t F = b_.engine.layout.baseFontSize;
+    const char sep = b_.panel.decimalSeparator();
+    const std::string rkSymbol = atAnchor ? "N<sup>a<sub>Rk,re</sub></sup>" : "N<sub>Rk,re</sub>";
+    const std::string rdSymbol = atAnchor ? "N<sup>a<sub>Rd,re</sub></sup>" : "N<sub>Rd,re</sub>";
+    const float nRk = at(m.nRkReShear, e.p);
+    const std::string nText = reportG(e.n, sep), psi1 = number(m.psi1Reinforcement), area = number(e.area, 0),
+                      fyk = reportG(m.reinforcementYieldStrength, sep), rk = number(nRk),
+                      g = number(m.gammaMsRe), rd = number(e.nRdRe);
+    lineAdvance();
+    memo(50, rkSymbol);
+    memo(86, "= n * ");
+    greek(kSymbolPsi, 114, -2, F);
+    const std::string rkLine = memo(121, "<sub>1</sub> * A <sub>" + std::string(atAnchor ? "s,i" : "s") +
+                                             "</sub> * f<sub>yk</sub> = " + nText + " * " + psi1 + " * " +
+                                             area + " * " + fyk + " = " + rk + " kN");
+    record(block, anchor, "productKilo",
+           {traced(nText, rkLine, e.n), traced(psi1, rkLine, m.psi1Reinforcement),
+            traced(area, rkLine, e.area), traced(fyk, rkLine, m.reinforcementYieldStrength)},
+           traced(rk, rkLine, nRk));
+    lineAdvance();
+    memo(50, rdSymbol);
+    memo(86, "= " + rkSymbol);
+    memo(128, "/");
+    greek(kSymbolGamma, 134, -4, F + 2);
+    memo(140, "Ms,re", false, 4, F - 2);
+    const std::string rdLine = memo(165, "= " + rk + " kN  / " + g + " = " + rd + " kN");
+    if (atAnchor) memo(550, text(997), false, 4, F - 2);
+    const TracedNumber nRdRe = traced(rd, rdLine, e.nRdRe);
+    record(block, anchor, "quotient", {traced(rk, rdLine, nRk), traced(g, rdLine, m.gammaMsRe)}, nRdRe,
+           !(m.gammaMsRe > 0));
+    return nRdRe;
 }
 
 // The bond of the leg over its overlap length, measured from the channel axis.
@@ -341,13 +367,14 @@ void LongReport::overlapLengthBlock(int32_t anchorS) {
     // The lap is the one the engine formed N_Rd,bond with.
     const float lap = at(m.overlapLengthPerProfile, e.p), nRd = at(m.nRdBondLap, e.p);
     const std::string nText = reportG(e.n, sep), piText = number(m.pi), dsText = number(e.ds, 0),
-                      lapText = number(lap, 0), kText = number(e.k, 1), fbdText = number(e.fbd, 1), rd = number(nRd);
-    const std::string line = memo(207, "= " + nText + " * " + piText + " * " + dsText + " * " + lapText + " / " + kText +
-                                           " * " + fbdText + " = " + rd + " kN");
+                      lapText = number(lap, 0), kText = number(e.k, 1), fbdText = number(e.fbd, 1),
+                      rd = number(nRd);
+    const std::string line = memo(207, "= " + nText + " * " + piText + " * " + dsText + " * " + lapText +
+                                           " / " + kText + " * " + fbdText + " = " + rd + " kN");
     const TracedNumber nRdBond = traced(rd, line, nRd);
     record(block.name, anchorS, "barBond",
-           {traced(nText, line, e.n), traced(piText, line, m.pi), traced(dsText, line, e.ds), traced(lapText, line, lap),
-            traced(kText, line, e.k), traced(fbdText, line, e.fbd)},
+           {traced(nText, line, e.n), traced(piText, line, m.pi), traced(dsText, line, e.ds),
+            traced(lapText, line, lap), traced(kText, line, e.k), traced(fbdText, line, e.fbd)},
            nRdBond);
     lineAdvance();
     memo(50, "ß<sub>V10</sub>");
@@ -393,43 +420,20 @@ void LongReport::WeldedRebarSection() {
         const std::string result = memo(320, " = " + nEdRe + " kN ");
         tieForce = traced(nEdRe, result, e.nEdRe);
         record(steel.name, e.anchorA, "tieForce",
-               {traced(shear, operands, e.shear), traced(esText, operands, es), traced(zText, operands, z)}, tieForce,
-               !(z > 0));
+               {traced(shear, operands, e.shear), traced(esText, operands, es), traced(zText, operands, z)},
+               tieForce, !(z > 0));
 
-        lineAdvance();
-        memo(50, "N<sub>Rk,re</sub>");
-        memo(86, "= n * ");
-        greek(kSymbolPsi, 114, -2, F);
-        const float nRk = at(m.nRkReShear, e.p);
-        const std::string psi1 = number(m.psi1Reinforcement), area = number(e.area, 0),
-                          fykText = G(m.reinforcementYieldStrength), rk = number(nRk);
-        const std::string rkLine = memo(121, "<sub>1</sub> * A <sub>s</sub> * f<sub>yk</sub> = " + nText + " * " + psi1 +
-                                                 " * " + area + " * " + fykText + " = " + rk + " kN");
-        record(steel.name, e.anchorA, "productKilo",
-               {traced(nText, rkLine, e.n), traced(psi1, rkLine, m.psi1Reinforcement), traced(area, rkLine, e.area),
-                traced(fykText, rkLine, m.reinforcementYieldStrength)},
-               traced(rk, rkLine, nRk));
-
-        lineAdvance();
-        memo(50, "N<sub>Rd,re</sub>");
-        memo(86, "= N<sub>Rk,re</sub>");
-        memo(128, "/");
-        greek(kSymbolGamma, 134, -4, F + 2);
-        sub(140, "Ms,re");
-        const std::string rdText = number(e.nRdRe);
-        const std::string rdLine = memo(165, "= " + rk + " kN  / " + gText + " = " + rdText + " kN");
-        const TracedNumber nRdRe = traced(rdText, rdLine, e.nRdRe);
-        record(steel.name, e.anchorA, "quotient", {traced(rk, rdLine, nRk), traced(gText, rdLine, m.gammaMsRe)}, nRdRe,
-               !(m.gammaMsRe > 0));
+        const TracedNumber nRdRe = barSteelTr047(steel.name, e.anchorA, false);
 
         lineAdvance();
         memo(50, "V<sub>Rk,re,max</sub>");
         const float kCh = at(r.kChPerProfile, e.p);
         const std::string kText = number(kCh), vText = number(e.vRkC), maxText = number(e.vRkReMax);
-        const std::string maxLine = memo(86, "= k<sub>ch</sub> * V<sub>Rk,c</sub> = " + kText + " * " + vText +
-                                                 " kN = " + maxText + " kN");
+        const std::string maxLine = memo(86, "= k<sub>ch</sub> * V<sub>Rk,c</sub> = " + kText + " * " +
+                                                 vText + " kN = " + maxText + " kN");
         const TracedNumber vMax = traced(maxText, maxLine, e.vRkReMax);
-        record(steel.name, e.anchorA, "product", {traced(kText, maxLine, kCh), traced(vText, maxLine, e.vRkC)}, vMax);
+        record(steel.name, e.anchorA, "product",
+               {traced(kText, maxLine, kCh), traced(vText, maxLine, e.vRkC)}, vMax);
 
         lineAdvance();
         memo(50, "ß<sub>V8</sub>");
@@ -461,12 +465,14 @@ void LongReport::WeldedRebarSection() {
         const float lb = at(m.shearLegLengths, e.p), bond = at(m.nBondShear, e.p);
         const std::string piText = number(m.pi), lbText = number(lb, 0), kText = number(e.k, 1),
                           fbdText = number(e.fbd, 1), fvText = number(m.weldFactor, 1), rd = number(bond);
-        const std::string line = memo(220, "= " + nText + " * " + piText + " * " + dsText + " * " + lbText + " / " +
-                                               kText + " * " + fbdText + " * " + fvText + " = " + rd + " kN");
+        const std::string line =
+            memo(220, "= " + nText + " * " + piText + " * " + dsText + " * " + lbText + " / " + kText +
+                          " * " + fbdText + " * " + fvText + " = " + rd + " kN");
         const TracedNumber nRdBond = traced(rd, line, bond);
         record(anchorage.name, e.anchorA, "weldedBond",
-               {traced(nText, line, e.n), traced(piText, line, m.pi), traced(dsText, line, e.ds), traced(lbText, line, lb),
-                traced(kText, line, e.k), traced(fbdText, line, e.fbd), traced(fvText, line, m.weldFactor)},
+               {traced(nText, line, e.n), traced(piText, line, m.pi), traced(dsText, line, e.ds),
+                traced(lbText, line, lb), traced(kText, line, e.k), traced(fbdText, line, e.fbd),
+                traced(fvText, line, m.weldFactor)},
                nRdBond);
         lineAdvance();
         memo(50, "ß<sub>V9</sub>");
@@ -474,7 +480,8 @@ void LongReport::WeldedRebarSection() {
         const std::string b9 = number(beta9);
         const std::string u = memo(168, "= " + b9);
         const std::string verdict = verdictMemos(beta9, At(230, 240, " > "));
-        record(anchorage.name, e.anchorA, "utilisation", {nEdRe, nRdBond}, traced(b9, u, beta9), !(bond > 0), verdict);
+        record(anchorage.name, e.anchorA, "utilisation", {nEdRe, nRdBond}, traced(b9, u, beta9), !(bond > 0),
+               verdict);
     }
 
     // Weld between bar and channel.
@@ -494,8 +501,8 @@ void LongReport::WeldedRebarSection() {
     sub(283, "Ms,re");
     const float bCh = at(m.bChPerProfile, e.p), nRdW = at(r.nRdWeld, e.p);
     const std::string bText = number(bCh, 0), fyksText = number(m.fykChannel, 0), rd = number(nRdW);
-    const std::string line = memo(307, "= " + nText + " * (2 * 3,0) * (" + bText + " - 10) * 0,85 * " + fyksText +
-                                           " / " + gText + " = " + rd + " kN");
+    const std::string line = memo(307, "= " + nText + " * (2 * 3,0) * (" + bText + " - 10) * 0,85 * " +
+                                           fyksText + " / " + gText + " = " + rd + " kN");
     const TracedNumber weldRd = traced(rd, line, nRdW);
     record(weld.name, e.anchorA, "weld",
            {traced(nText, line, e.n), traced(bText, line, bCh), traced(fyksText, line, m.fykChannel),
@@ -507,5 +514,6 @@ void LongReport::WeldedRebarSection() {
     const std::string b10 = number(beta10);
     const std::string u = memo(168, "= " + b10);
     const std::string verdict = verdictMemos(beta10, At(230, 240, " > "));
-    record(weld.name, e.anchorA, "utilisation", {nEdRe, weldRd}, traced(b10, u, beta10), !(nRdW > 0), verdict);
+    record(weld.name, e.anchorA, "utilisation", {nEdRe, weldRd}, traced(b10, u, beta10), !(nRdW > 0),
+           verdict);
 }

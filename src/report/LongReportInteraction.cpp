@@ -103,7 +103,8 @@ void LongReport::reinforcedInteractionLine(int32_t a, const Verdict& verdict, co
         eta = tr047 ? anchor(r.etaK4z) : anchor(r.etaK4Reinforced);
     } else {
         symbol = "η<sub>K4q</sub>";
-        formula = tr047 ? "= max(ß<sub>N6</sub>;ß<sub>N7</sub>; ß<sub>N9</sub>) + max(ß<sub>V8</sub>; ß<sub>V9</sub>; "
+        formula = tr047 ? "= max(ß<sub>N6</sub>;ß<sub>N7</sub>; ß<sub>N9</sub>) + max(ß<sub>V8</sub>; "
+                          "ß<sub>V9</sub>; "
                           "ß<sub>V10</sub>) = "
                         : "= max(ß<sub>N6</sub>; ß<sub>N7</sub>) + max(ß<sub>V8</sub>; ß<sub>V9</sub>) = ";
         tension = nC;
@@ -122,8 +123,8 @@ void LongReport::reinforcedInteractionLine(int32_t a, const Verdict& verdict, co
     if (anchor(r.reinforcementNotConsidered) == 1.0f) v.suffix = kMark;
     const std::string printed = verdictMemos(eta, v);
     if (!reference.empty()) memo(550, reference, false, 4, b_.engine.layout.baseFontSize - 2);
-    record(text(875), a, "sum", {traced(nText, line, tension), traced(vText, line, shear)}, traced(etaText, line, eta),
-           false, printed);
+    record(text(875), a, "sum", {traced(nText, line, tension), traced(vText, line, shear)},
+           traced(etaText, line, eta), false, printed);
 }
 
 // ---- CEN/TS -------------------------------------------------------------------------------------------
@@ -154,7 +155,8 @@ void LongReport::interactionCenTs() {
             if (CaseHasTension(c)) terms.push_back({"max(ß<sub>N6</sub>; ß<sub>N7</sub>)", nC});
             if (CaseHasShearY(c)) terms.push_back({"max(ß<sub>V6,y</sub>; ß<sub>V7,y</sub>)", vC});
             if (CaseHasShearX(c))
-                terms.push_back({"max(ß<sub>V6,x</sub>; ß<sub>V7,x</sub>)", anchor(r.betaVxConcretePerAnchor)});
+                terms.push_back(
+                    {"max(ß<sub>V6,x</sub>; ß<sub>V7,x</sub>)", anchor(r.betaVxConcretePerAnchor)});
             std::vector<std::string> symbols, values;
             std::vector<TracedNumber> operands;
             for (const Term& t : terms) {
@@ -172,8 +174,8 @@ void LongReport::interactionCenTs() {
                 lineAdvance();
                 line = memo(86, "= " + Join(values, " + ") + " = " + etaText);
             } else {
-                line = memo(86, "= " + Join(symbols, " + ") + (terms.empty() ? "" : " = " + Join(values, " + ")) +
-                                    " = " + etaText);
+                line = memo(86, "= " + Join(symbols, " + ") +
+                                    (terms.empty() ? "" : " = " + Join(values, " + ")) + " = " + etaText);
             }
             for (const Term& t : terms)
                 operands.push_back(traced(number(t.value), line, t.value));
@@ -185,9 +187,10 @@ void LongReport::interactionCenTs() {
             const std::string nText = number(nC), vText = number(vC), etaText = number(eta);
             lineAdvance();
             memo(50, "η<sub>K4o.2</sub>");
-            const std::string line = memo(86, "= (max(ß<sub>N6</sub>; ß<sub>N7</sub>) + max(ß<sub>V6</sub>; ß<sub>V7</sub>)) "
-                                              "/ 1,20 = (" +
-                                                  nText + " + " + vText + ") / 1,20 = " + etaText);
+            const std::string line =
+                memo(86, "= (max(ß<sub>N6</sub>; ß<sub>N7</sub>) + max(ß<sub>V6</sub>; ß<sub>V7</sub>)) "
+                         "/ 1,20 = (" +
+                             nText + " + " + vText + ") / 1,20 = " + etaText);
             const std::string verdict = verdictMemos(eta, At(413, 423, " > "));
             ref(991);
             record(text(875), a, "sumOver1.2", {traced(nText, line, nC), traced(vText, line, vC)},
@@ -228,7 +231,8 @@ void LongReport::interactionCenTs() {
         memo(50, "η<sub>K2</sub>");
         const std::string n = number(nCh), y = number(vy), x = number(vx), e = number(eta);
         const std::string line =
-            memo(86, "= max(ß<sub>N3</sub>; ß<sub>N5</sub>)<sup>2,0</sup> + ß<sup>y</sup><sub>V4</sub><sup>2,0</sup> + "
+            memo(86, "= max(ß<sub>N3</sub>; ß<sub>N5</sub>)<sup>2,0</sup> + "
+                     "ß<sup>y</sup><sub>V4</sub><sup>2,0</sup> + "
                      "ß<sup>x</sup><sub>V4</sub><sup>2,0</sup> = " +
                          n + "<sup>2,0</sup> + " + y + "<sup>2,0</sup> + " + x + "<sup>2,0</sup> = " + e);
         const std::string verdict = verdictMemos(eta, At(430, 440, " > "));
@@ -246,13 +250,13 @@ void LongReport::interactionCenTs() {
         lineAdvance();
         memo(50, "η<sub>K1</sub>");
         const std::string n = number(nB), v = number(vB), e = number(eta);
-        const std::string line =
-            memo(86, "= ß<sub>N4</sub><sup>2,0</sup> + max(ß<sub>V1</sub>; ß<sub>V5</sub>)<sup>2,0</sup> = " + n +
-                         "<sup>2,0</sup> + " + v + "<sup>2,0</sup> = " + e);
+        const std::string line = memo(
+            86, "= ß<sub>N4</sub><sup>2,0</sup> + max(ß<sub>V1</sub>; ß<sub>V5</sub>)<sup>2,0</sup> = " + n +
+                    "<sup>2,0</sup> + " + v + "<sup>2,0</sup> = " + e);
         const std::string verdict = verdictMemos(eta, At(380, 390, " > "));
         ref(995);
-        record(text(881), lp, "squares", {traced(n, line, nB), traced(v, line, vB)}, traced(e, line, eta), false,
-               verdict);
+        record(text(881), lp, "squares", {traced(n, line, nB), traced(v, line, vB)}, traced(e, line, eta),
+               false, verdict);
     }
 }
 
@@ -282,8 +286,12 @@ void LongReport::interactionTr047SteelBlocks() {
         memo(50, text(769));
         return false;
     };
-    const auto ref = [&](int32_t case2, int32_t other) { memo(550, text(c == 2 ? case2 : other), false, 4, F - 2); };
-    const auto mark = [&](double x, const char* k) { memo(x, std::string("k<sub>") + k + "</sub>", false, -4, F - 1); };
+    const auto ref = [&](int32_t case2, int32_t other) {
+        memo(550, text(c == 2 ? case2 : other), false, 4, F - 2);
+    };
+    const auto mark = [&](double x, const char* k) {
+        memo(x, std::string("k<sub>") + k + "</sub>", false, -4, F - 1);
+    };
 
     // Bolt.
     if (frame(881, lp, "η<sub>K1</sub>")) {
@@ -294,12 +302,12 @@ void LongReport::interactionTr047SteelBlocks() {
         const std::string n = number(nB), v = number(vB), e = number(eta);
         const std::string line =
             memo(86, std::string("= ß<sub>N4</sub><sup>2,0</sup> + ") +
-                         (standoff ? "ß<sub>V5</sub><sup>2,0</sup>" : "ß<sub>V1</sub><sup>2,0</sup>") + " = " + n +
-                         "<sup>2,0</sup> + " + v + "<sup>2,0</sup> = " + e);
+                         (standoff ? "ß<sub>V5</sub><sup>2,0</sup>" : "ß<sub>V1</sub><sup>2,0</sup>") +
+                         " = " + n + "<sup>2,0</sup> + " + v + "<sup>2,0</sup> = " + e);
         const std::string printed = verdictMemos(eta, verdict);
         ref(1004, 1009);
-        record(text(881), lp, "squares", {traced(n, line, nB), traced(v, line, vB)}, traced(e, line, eta), false,
-               printed);
+        record(text(881), lp, "squares", {traced(n, line, nB), traced(v, line, vB)}, traced(e, line, eta),
+               false, printed);
     }
 
     // The lips and the anchor share the forms of the load cases: the symbols of their pieces and
@@ -331,8 +339,8 @@ void LongReport::interactionTr047SteelBlocks() {
             memo(s.rest, s.shearX);
             mark(s.markRest, s.k);
             lineAdvance();
-            line = memo(86, "= (" + aT + "<sup>" + kt + "</sup> + " + bt + " <sup>" + kt + "</sup>) / (1 - " + ct +
-                                (slot == 878 ? ") <sup>" : ")<sup>") + kt + "</sup> = " + e);
+            line = memo(86, "= (" + aT + "<sup>" + kt + "</sup> + " + bt + " <sup>" + kt + "</sup>) / (1 - " +
+                                ct + (slot == 878 ? ") <sup>" : ")<sup>") + kt + "</sup> = " + e);
             operands = {traced(aT, line, tension), traced(bt, line, shearY), traced(ct, line, shearX),
                         traced(kt, line, k)};
             formula = "powerKOverRest";
@@ -408,8 +416,8 @@ void LongReport::interactionTr047SteelBlocks() {
         const float tension = std::max({anchor(r.betaN1PerAnchor), anchor(r.betaN2PerAnchor), 0.0f});
         const float shearY = std::max(anchor(r.betaV2yPerAnchor), anchor(r.betaV3yPerAnchor));
         const float shearX = std::max(anchor(r.betaV2xPerAnchor), anchor(r.betaV3xPerAnchor));
-        steelBlock(878, a, "η<sub>K3</sub>", s, tension, shearY, shearX, at(m.interactionExponentAnchorPerProfile, p),
-                   at(at(r.etaK3, p), a), 1006, 1011);
+        steelBlock(878, a, "η<sub>K3</sub>", s, tension, shearY, shearX,
+                   at(m.interactionExponentAnchorPerProfile, p), at(at(r.etaK3, p), a), 1006, 1011);
     }
 }
 
@@ -468,7 +476,8 @@ void LongReport::interactionTr047Concrete() {
                     operands = {traced(at_, line, ta), traced(ct, line, tc)};
                     break;
                 default:
-                    line = memo(86, "= " + vyPow + " + " + vxPow + " = " + pow15(bt) + " + " + pow15(ct) + " = " + e);
+                    line = memo(86, "= " + vyPow + " + " + vxPow + " = " + pow15(bt) + " + " + pow15(ct) +
+                                        " = " + e);
                     operands = {traced(bt, line, tb), traced(ct, line, tc)};
                     break;
                 }
@@ -485,8 +494,8 @@ void LongReport::interactionTr047Concrete() {
                                                   ") / 1,20 = (" + at_ + " + " + bt + ") / 1,20 = " + e);
             const std::string printed = verdictMemos(eta, verdict);
             memo(550, text(949), false, 4, F - 2);
-            record(text(875), a, "sumOver1.2", {traced(at_, line, ta), traced(bt, line, tb)}, traced(e, line, eta),
-                   false, printed);
+            record(text(875), a, "sumOver1.2", {traced(at_, line, ta), traced(bt, line, tb)},
+                   traced(e, line, eta), false, printed);
         }
     }
     reinforcedInteractionLine(a, verdict, "");

@@ -65,7 +65,9 @@ struct Chapter : BuilderFixture {
     std::string atX(double x, const TextAt* anchor) {
         return anchor ? textAtOrEmpty(page(foundPage_), x, anchor->top) : "<none>";
     }
-    std::string line(const std::string& prefix, const std::string& after = "") { return lineOf(find(prefix, after)); }
+    std::string line(const std::string& prefix, const std::string& after = "") {
+        return lineOf(find(prefix, after));
+    }
     int count(const std::string& needle) {
         int n = 0;
         for (auto& [pg, tx] : all())
@@ -74,7 +76,7 @@ struct Chapter : BuilderFixture {
     }
 
 private:
-    std::deque<TextAt> found_;  // stable addresses
+    std::deque<TextAt> found_; // stable addresses
     std::string foundPage_;
 };
 
@@ -90,9 +92,9 @@ struct EdgeBlocks : Chapter {
         x.vEdAReinforcement[p] = -10; // toward the other edge
         r.kChPerProfile[p] = 2.5f;
         x.gammaMc = 1.5f;
-        r.vRkCPerAnchor[2][p] = 12;      // anchor S
-        r.kChVRkCPerAnchor[2][p] = 30;   // 2.5 * 12
-        r.vRkCPerAnchor[1][p] = 99;      // anchor A: never printed
+        r.vRkCPerAnchor[2][p] = 12;    // anchor S
+        r.kChVRkCPerAnchor[2][p] = 30; // 2.5 * 12
+        r.vRkCPerAnchor[1][p] = 99;    // anchor A: never printed
         r.kChVRkCPerAnchor[1][p] = 247.5f;
         x.esEdgeReinforcement[p] = 38;
         x.zEdgeReinforcement[p] = 200;
@@ -159,19 +161,21 @@ TEST_F(EdgeBlocks, HeadingsAndUnsignedShear) {
 // CEN/TS: the engine has no upper limit, so neither the line nor the min() is printed.
 TEST_F(EdgeBlocks, UpperLimitUnderTr047Only) {
     build();
-    EXPECT_EQ(line("V<sub>Rk,re,max</sub>", t(847)), "V<sub>Rk,re,max</sub>|= kch *|g|Mc| * V<sub>Rd,c</sub> = 2.50 * 1.50 * 8.00 = 30.00 kN");
+    EXPECT_EQ(line("V<sub>Rk,re,max</sub>", t(847)),
+              "V<sub>Rk,re,max</sub>|= kch *|g|Mc| * V<sub>Rd,c</sub> = 2.50 * 1.50 * 8.00 = 30.00 kN");
     EXPECT_EQ(line("ß<sub>V8</sub>", t(847)),
               "ß<sub>V8</sub>|=  N<sup>a<sub>Ed,re</sub></sup>|/ min(N<sup>a<sub>Rd,re</sub></sup>; "
               "V<sub>Rk,re,max</sub>) = 0.41| \xC2\xA3|OK| 1.00");
-    EXPECT_NE(line("ß<sub>V9</sub>", t(848)).find("/ min(N<sub>Rd,hook+bond</sub>; V<sub>Rk,re,max</sub>) = 0.52"),
-              std::string::npos);
+    EXPECT_NE(
+        line("ß<sub>V9</sub>", t(848)).find("/ min(N<sub>Rd,hook+bond</sub>; V<sub>Rk,re,max</sub>) = 0.52"),
+        std::string::npos);
 
     m->designRule = 0;
     build();
     EXPECT_EQ(count("V<sub>Rk,re,max</sub> = "), 0);
     EXPECT_EQ(count("kch"), 0);
-    EXPECT_EQ(line("ß<sub>V8</sub>", t(847)),
-              "ß<sub>V8</sub>|=  N<sup>a<sub>Ed,re</sub></sup>|/ N<sup>a<sub>Rd,re</sub></sup> = 0.41| \xC2\xA3|OK| 1.00");
+    EXPECT_EQ(line("ß<sub>V8</sub>", t(847)), "ß<sub>V8</sub>|=  N<sup>a<sub>Ed,re</sub></sup>|/ "
+                                              "N<sup>a<sub>Rd,re</sub></sup> = 0.41| \xC2\xA3|OK| 1.00");
 }
 
 // A_s,i = 8^2 * pi / 4 = 50.27 mm^2: 0 decimals in the TR 047 steel line, 2 in its hook line;
@@ -212,7 +216,8 @@ TEST_F(EdgeBlocks, AnchorageFactorByFormAndClosedStirrups) {
         if (c.rule == 0) {
             EXPECT_EQ(count(std::string("= 2 * 8 * 3.14 * 120 / ") + c.k + " * "), 1);
         }
-        EXPECT_NE(line("N<sub>Rd,bond</sub>", t(849)).find(std::string(" / ") + c.k + " * "), std::string::npos);
+        EXPECT_NE(line("N<sub>Rd,bond</sub>", t(849)).find(std::string(" / ") + c.k + " * "),
+                  std::string::npos);
     }
 }
 
@@ -221,7 +226,8 @@ TEST_F(EdgeBlocks, AnchorageFactorByFormAndClosedStirrups) {
 TEST_F(EdgeBlocks, OverlapLengthAndRatioOfAnchorS) {
     build();
     EXPECT_EQ(line("N<sub>Rd,bond</sub>", t(849)),
-              "N<sub>Rd,bond</sub>|= n *|p|* ds * l<sub>b</sub> / k * f<sub>bd</sub>|= 2 * 3.14 * 8 * 355 / 1.0 * 2.7 = 29.75 kN");
+              "N<sub>Rd,bond</sub>|= n *|p|* ds * l<sub>b</sub> / k * f<sub>bd</sub>|= 2 * 3.14 * 8 * 355 / "
+              "1.0 * 2.7 = 29.75 kN");
     EXPECT_EQ(line("ß<sub>V10</sub>", t(849)),
               "ß<sub>V10</sub>|= N<sub>Ed,re</sub> / N<sub>Rd,bond</sub>|= 0.40| \xC2\xA3|OK| 1.00");
     m->results.betaV10PerAnchor[2][1][p] = 0;
@@ -274,7 +280,8 @@ TEST_F(Welded, Section) {
     EXPECT_EQ(count("= k<sub>ch</sub> * V<sub>Rk,c</sub> = 2.50 * 12.00 kN = 30.00 kN"), 1);
     EXPECT_EQ(count("= 2 * 3.14 * 8 * 200 / 1.0 * 2.7 * 0.6 = 9.10 kN"), 1);
     EXPECT_EQ(count("= 2 * (2 * 3,0) * (28 - 10) * 0,85 * 275 / 1.15 = 43.90 kN"), 1);
-    EXPECT_EQ(line("ß<sub>V10</sub>", t(920)), "ß<sub>V10</sub>|= N<sub>Ed,re</sub> / N<sub>Rd,w</sub>|= 0.27| \xC2\xA3|OK| 1.00");
+    EXPECT_EQ(line("ß<sub>V10</sub>", t(920)),
+              "ß<sub>V10</sub>|= N<sub>Ed,re</sub> / N<sub>Rd,w</sub>|= 0.27| \xC2\xA3|OK| 1.00");
     EXPECT_EQ(count(t(847)), 0);
 
     m->shearBarDiameters[p] = 12;
@@ -372,10 +379,10 @@ TEST_F(InteractionCenTs, UnreinforcedConcreteTermsByLoadCase) {
     m->loadComponentCase = 2;
     m->results.etaK4oForm[1][p] = 0;
     build();
-    EXPECT_EQ(line("η<sub>K4o.2</sub>"),
-              "η<sub>K4o.2</sub>|= (max(ß<sub>N6</sub>; ß<sub>N7</sub>) + max(ß<sub>V6</sub>; ß<sub>V7</sub>)) / 1,20 = "
-              "(0.40 + 0.30) / 1,20 = 0.58| \xC2\xA3|OK| 1.00|" +
-                  t(991));
+    EXPECT_EQ(line("η<sub>K4o.2</sub>"), "η<sub>K4o.2</sub>|= (max(ß<sub>N6</sub>; ß<sub>N7</sub>) + "
+                                         "max(ß<sub>V6</sub>; ß<sub>V7</sub>)) / 1,20 = "
+                                         "(0.40 + 0.30) / 1,20 = 0.58| \xC2\xA3|OK| 1.00|" +
+                                             t(991));
     EXPECT_EQ(count("η<sub>K4o.1</sub>"), 0);
 }
 
@@ -398,10 +405,17 @@ TEST_F(InteractionCenTs, ReinforcedLineByReinforcement) {
         const char* symbol;
     };
     const Case cases[] = {
-        {0, 1, 3, "η<sub>K4zq</sub>"}, {0, 1, 4, "η<sub>K4z</sub>"}, {0, 1, 0, "η<sub>K4z</sub>"},
-        {0, 0, 3, "η<sub>K4q</sub>"},  {0, 0, 4, "η<sub>K4q</sub>"}, {0, 0, 0, nullptr},
-        {1, 1, 3, "η<sub>K4zq</sub>"}, {1, 1, 4, "η<sub>K4zq</sub>"}, {1, 1, 2, "η<sub>K4z</sub>"},
-        {1, 0, 4, "η<sub>K4q</sub>"},  {1, 0, 1, nullptr},
+        {0, 1, 3, "η<sub>K4zq</sub>"},
+        {0, 1, 4, "η<sub>K4z</sub>"},
+        {0, 1, 0, "η<sub>K4z</sub>"},
+        {0, 0, 3, "η<sub>K4q</sub>"},
+        {0, 0, 4, "η<sub>K4q</sub>"},
+        {0, 0, 0, nullptr},
+        {1, 1, 3, "η<sub>K4zq</sub>"},
+        {1, 1, 4, "η<sub>K4zq</sub>"},
+        {1, 1, 2, "η<sub>K4z</sub>"},
+        {1, 0, 4, "η<sub>K4q</sub>"},
+        {1, 0, 1, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rule << c.hangers << c.kind);
@@ -436,10 +450,10 @@ TEST_F(InteractionCenTs, ReinforcedTermsAndTheMark) {
     r.betaV9[p] = 0.25f;
     r.etaK4Reinforced[1][p] = 0.6f;
     build();
-    EXPECT_EQ(line("η<sub>K4zq</sub>"),
-              "η<sub>K4zq</sub>|= max(ß<sub>N10</sub>; ß<sub>N11</sub>) + max(ß<sub>V8</sub>; ß<sub>V9</sub>) = 0.35 + "
-              "0.25 = 0.60| \xC2\xA3|OK| 1.00|" +
-                  t(992));
+    EXPECT_EQ(line("η<sub>K4zq</sub>"), "η<sub>K4zq</sub>|= max(ß<sub>N10</sub>; ß<sub>N11</sub>) + "
+                                        "max(ß<sub>V8</sub>; ß<sub>V9</sub>) = 0.35 + "
+                                        "0.25 = 0.60| \xC2\xA3|OK| 1.00|" +
+                                            t(992));
     EXPECT_EQ(count("η<sub>K4o.1</sub>"), 0);
 
     r.concreteOkWithoutReinforcement[1][p] = 1;
@@ -531,9 +545,10 @@ TEST_F(InteractionTr047, Exponents) {
 TEST_F(InteractionTr047, SymbolPiecesByEdgeVerdict) {
     m->loadComponentCase = 1;
     build();
-    EXPECT_EQ(count("= max(ß<sub>N6</sub>; ß<sub>N7</sub>; ß<sub>N9</sub>)<sup>1,5</sup> + max(ß<sub>V6,y</sub>; "
-                    "ß<sub>V7,y</sub>)<sup>1,5</sup> +  max(ß<sub>V6,x</sub>;ß<sub>V7,x</sub>)<sup>1,5</sup>"),
-              1);
+    EXPECT_EQ(
+        count("= max(ß<sub>N6</sub>; ß<sub>N7</sub>; ß<sub>N9</sub>)<sup>1,5</sup> + max(ß<sub>V6,y</sub>; "
+              "ß<sub>V7,y</sub>)<sup>1,5</sup> +  max(ß<sub>V6,x</sub>;ß<sub>V7,x</sub>)<sup>1,5</sup>"),
+        1);
     m->results.edgeVxVerdict[1][p] = 2;
     m->results.edgeVyVerdict[1][p] = 2;
     build();
@@ -553,9 +568,9 @@ TEST_F(InteractionTr047, ReinforcedTermsWithOverlap) {
     r.betaV10PerAnchor[1][1][p] = 0.45f;
     r.etaK4q[1][p] = 0.85f; // 0.40 + 0.45
     build();
-    EXPECT_EQ(line("η<sub>K4q</sub>"),
-              "η<sub>K4q</sub>|= max(ß<sub>N6</sub>;ß<sub>N7</sub>; ß<sub>N9</sub>) + max(ß<sub>V8</sub>; ß<sub>V9</sub>; "
-              "ß<sub>V10</sub>) = 0.40 + 0.45 = 0.85| \xC2\xA3|OK| 1.00");
+    EXPECT_EQ(line("η<sub>K4q</sub>"), "η<sub>K4q</sub>|= max(ß<sub>N6</sub>;ß<sub>N7</sub>; ß<sub>N9</sub>) "
+                                       "+ max(ß<sub>V8</sub>; ß<sub>V9</sub>; "
+                                       "ß<sub>V10</sub>) = 0.40 + 0.45 = 0.85| \xC2\xA3|OK| 1.00");
 }
 
 } // namespace
@@ -568,8 +583,8 @@ namespace {
 struct DrawingMembers {
     float c11, c12, c21, c22, h, legT, legS, z;
     static DrawingMembers of(const ProjectModel& m) {
-        return {m.edgeDistanceC11,   m.edgeDistanceC12,      m.edgeDistanceC21,      m.edgeDistanceC22,
-                m.memberThickness,   m.tensionLegLengths[p], m.shearLegLengths[p], m.zEdgeReinforcement[p]};
+        return {m.edgeDistanceC11, m.edgeDistanceC12,      m.edgeDistanceC21,    m.edgeDistanceC22,
+                m.memberThickness, m.tensionLegLengths[p], m.shearLegLengths[p], m.zEdgeReinforcement[p]};
     }
     bool operator==(const DrawingMembers&) const = default;
 };
@@ -613,7 +628,8 @@ TEST_F(Appendix, PageAndList) {
     for (const auto& band : lastPage().bands)
         if (band->kind == printdoc::BandKind::PageFooter)
             for (const auto& o : band->objects)
-                if (const auto* tx = std::get_if<printdoc::TextObject>(&o)) notices += tx->text == "notice one";
+                if (const auto* tx = std::get_if<printdoc::TextObject>(&o))
+                    notices += tx->text == "notice one";
     EXPECT_EQ(notices, 1);
     // Tension and shear: 1039 at 8 + 18 + 2 = 28, e1 at 46, b at 64 (two bars), the stirrup at 82;
     // 1040 at 100, then e_s, z, C, l1 (open U-bars: l0) and the bar.
@@ -622,13 +638,15 @@ TEST_F(Appendix, PageAndList) {
     EXPECT_EQ(textAtOrEmpty(texts, L + 10, 44), "e<sub>1</sub>");
     EXPECT_EQ(textAtOrEmpty(texts, L + 25, 46), le + "30 mm");
     EXPECT_EQ(textAtOrEmpty(texts, L + 25, 64), le + "60 mm");
-    EXPECT_EQ(textAtOrEmpty(texts, L + 6, 80), t(822) + "\xC3\x98" "8");
+    EXPECT_EQ(textAtOrEmpty(texts, L + 6, 80), t(822) + "\xC3\x98"
+                                                        "8");
     EXPECT_EQ(textAtOrEmpty(texts, L, 100), t(1040));
     EXPECT_EQ(textAtOrEmpty(texts, L + 25, 118), " = 38.0 mm");
     EXPECT_EQ(textAtOrEmpty(texts, L + 25, 136), " = 170.0 mm");
     EXPECT_EQ(textAtOrEmpty(texts, L + 25, 154), " = 25 mm");
     EXPECT_EQ(textAtOrEmpty(texts, L + 25, 172), " = 47 mm");
-    EXPECT_EQ(textAtOrEmpty(texts, L + 6, 188), t(822) + "\xC3\x98" "10");
+    EXPECT_EQ(textAtOrEmpty(texts, L + 6, 188), t(822) + "\xC3\x98"
+                                                         "10");
     EXPECT_EQ(count("l<sub>0</sub>"), 0);
 
     panel.steckerBu = true; // open U-bars: l0 = 400 - 47.3
@@ -674,7 +692,8 @@ TEST_F(Appendix, ModelUnchangedAndEndDistancesScaled) {
     for (const auto& band : lastPage().bands)
         for (const auto& o : band->objects)
             if (const auto* line = std::get_if<printdoc::LineObject>(&o)) {
-                EXPECT_LE(line->bounds.left + std::max(0.0, line->bounds.width), engine.currentPageWidth() + 1e-3);
+                EXPECT_LE(line->bounds.left + std::max(0.0, line->bounds.width),
+                          engine.currentPageWidth() + 1e-3);
             }
 }
 
@@ -758,8 +777,9 @@ TEST(LongReportReinforcementScenarios, TracedLines) {
         // eta_K1, eta_K2, eta_K3 whenever their lines are printed.
         if (!tr047 || (m.loadComponentCase >= 1 && m.loadComponentCase <= 4)) {
             EXPECT_TRUE(lines.count({de(881), "squares"}));
-            EXPECT_TRUE(lines.count({de(tr047 ? 878 : 877), tr047 && m.loadComponentCase >= 3 ? "sum" : "squares"}) ||
-                        lines.count({de(878), "powerK"}) || lines.count({de(878), "powerKOverRest"}));
+            EXPECT_TRUE(
+                lines.count({de(tr047 ? 878 : 877), tr047 && m.loadComponentCase >= 3 ? "sum" : "squares"}) ||
+                lines.count({de(878), "powerK"}) || lines.count({de(878), "powerKOverRest"}));
         }
         const int32_t a = m.results.decisiveAnchor[1];
         const bool ok = m.results.concreteOkWithoutReinforcement[a][1] == 1.0f;
