@@ -223,13 +223,7 @@ void LongReport::EdgeReinforcementBlocks() {
                    {traced(nText, line, e.n), traced(dsText, line, e.ds), traced(piText, line, m.pi),
                     traced(lText, line, l1), traced(kText, line, e.k), traced(fbdText, line, e.fbd)},
                    nRdAText);
-            lineAdvance();
-            memo(50, "ß<sub>V9</sub>");
-            memo(86, "= N<sub>Ed,re</sub> / N<sub>Rd,a</sub>");
-            const std::string u = memo(168, "= " + b9);
-            const std::string verdict = verdictMemos(beta9, At(300, 310, " > "));
-            record(anchorage.name, e.anchorS, "utilisation", {nEdRe, nRdAText}, traced(b9, u, beta9),
-                   !(nRdA > 0), verdict);
+            tieRatioLine(anchorage, "V9", "N<sub>Rd,a</sub>", beta9, nEdRe, nRdAText, At(300, 310, " > "));
         } else {
             const float psi2 = at(m.psi2Shear, e.p), psi3 = at(m.psi3Shear, e.p),
                         hook = at(m.nRkHookShear, e.p), bond = at(m.nBondShear, e.p),
@@ -348,6 +342,21 @@ TracedNumber LongReport::barSteelTr047(const std::string& block, int32_t anchor,
     return nRdRe;
 }
 
+// A utilisation line of the tie force: "ß = N_Ed,re / R = beta" with its verdict. A resistance of 0
+// or less fails by definition.
+void LongReport::tieRatioLine(const Block& block, const std::string& subscript,
+                              const std::string& resistanceSymbol, float beta, const TracedNumber& tieForce,
+                              const TracedNumber& resistance, const Verdict& verdict) {
+    lineAdvance();
+    memo(50, "ß<sub>" + subscript + "</sub>");
+    memo(86, "= N<sub>Ed,re</sub> / " + resistanceSymbol);
+    const std::string printed = number(beta);
+    const std::string line = memo(168, "= " + printed);
+    const std::string v = verdictMemos(beta, verdict);
+    record(block.name, block.number, "utilisation", {tieForce, resistance}, traced(printed, line, beta),
+           !(resistance.value > 0), v);
+}
+
 // The bond of the leg over its overlap length, measured from the channel axis.
 void LongReport::overlapLengthBlock(int32_t anchorS) {
     ProjectModel& m = b_.model;
@@ -376,13 +385,7 @@ void LongReport::overlapLengthBlock(int32_t anchorS) {
            {traced(nText, line, e.n), traced(piText, line, m.pi), traced(dsText, line, e.ds),
             traced(lapText, line, lap), traced(kText, line, e.k), traced(fbdText, line, e.fbd)},
            nRdBond);
-    lineAdvance();
-    memo(50, "ß<sub>V10</sub>");
-    memo(86, "= N<sub>Ed,re</sub> / N<sub>Rd,bond</sub>");
-    const std::string b10 = number(beta10);
-    const std::string u = memo(168, "= " + b10);
-    const std::string verdict = verdictMemos(beta10, At(230, 240, " > "));
-    record(block.name, anchorS, "utilisation", {nEdRe, nRdBond}, traced(b10, u, beta10), !(nRd > 0), verdict);
+    tieRatioLine(block, "V10", "N<sub>Rd,bond</sub>", beta10, nEdRe, nRdBond, At(230, 240, " > "));
 }
 
 // ---- Welded rebar (kind 4) ------------------------------------------------------------------------------
@@ -474,14 +477,7 @@ void LongReport::WeldedRebarSection() {
                 traced(lbText, line, lb), traced(kText, line, e.k), traced(fbdText, line, e.fbd),
                 traced(fvText, line, m.weldFactor)},
                nRdBond);
-        lineAdvance();
-        memo(50, "ß<sub>V9</sub>");
-        memo(86, "= N<sub>Ed,re</sub> / N<sub>Rd,bond</sub>");
-        const std::string b9 = number(beta9);
-        const std::string u = memo(168, "= " + b9);
-        const std::string verdict = verdictMemos(beta9, At(230, 240, " > "));
-        record(anchorage.name, e.anchorA, "utilisation", {nEdRe, nRdBond}, traced(b9, u, beta9), !(bond > 0),
-               verdict);
+        tieRatioLine(anchorage, "V9", "N<sub>Rd,bond</sub>", beta9, nEdRe, nRdBond, At(230, 240, " > "));
     }
 
     // Weld between bar and channel.
@@ -508,12 +504,5 @@ void LongReport::WeldedRebarSection() {
            {traced(nText, line, e.n), traced(bText, line, bCh), traced(fyksText, line, m.fykChannel),
             traced(gText, line, m.gammaMsRe)},
            weldRd, !(m.gammaMsRe > 0));
-    lineAdvance();
-    memo(50, "ß<sub>V10</sub>");
-    memo(86, "= N<sub>Ed,re</sub> / N<sub>Rd,w</sub>");
-    const std::string b10 = number(beta10);
-    const std::string u = memo(168, "= " + b10);
-    const std::string verdict = verdictMemos(beta10, At(230, 240, " > "));
-    record(weld.name, e.anchorA, "utilisation", {nEdRe, weldRd}, traced(b10, u, beta10), !(nRdW > 0),
-           verdict);
+    tieRatioLine(weld, "V10", "N<sub>Rd,w</sub>", beta10, nEdRe, weldRd, At(230, 240, " > "));
 }
