@@ -7,6 +7,8 @@
 #include <memory>
 
 #include "OffscreenGui.h"
+#include "design/ProgramDesignSetup.h"
+#include "engine/DesignDriver.h"
 
 #include "model/InitialState.h"
 #include "model/ProjectModel.h"
@@ -106,35 +108,83 @@ static void BM_ShortReportDefaultPosition(benchmark::State& st) {
 }
 BENCHMARK(BM_ShortReportDefaultPosition)->Unit(benchmark::kMicrosecond);
 
-// The long report of the default position with its results (target: under 50 ms).
-static void BM_LongReportDefaultPosition(benchmark::State& st) {
-    auto m = positionWithResults();
+// The long report of a position with its results, built again in each iteration.
+static void timeLongReport(benchmark::State& st, ProjectModel& m) {
     printdoc::FixedPitchTextMeasurer measurer;
     ReportPanelValues panel;
     const ReportSlotReader texts = reportTableReader(0);
     for (auto _ : st) {
         printdoc::PrintDocument doc;
         ReportPageEngine engine(doc, &measurer);
-        ReportBuilder builder(engine, *m, panel, texts);
+        ReportBuilder builder(engine, m, panel, texts);
         benchmark::DoNotOptimize(LongReport(builder).BuildLongReport().size());
         benchmark::DoNotOptimize(doc.pageCount());
     }
 }
-BENCHMARK(BM_LongReportDefaultPosition)->Unit(benchmark::kMicrosecond);
 
-// The long report of the default position written as PDF through Qt (target: under 1 s).
-static void BM_LongReportDefaultPositionPdf(benchmark::State& st) {
+// The long report of a position written as PDF through Qt in each iteration.
+static void timeLongReportPdf(benchmark::State& st, ProjectModel& m, const char* fileName) {
     OffscreenGuiApp();
-    auto m = positionWithResults();
     printdoc::FixedPitchTextMeasurer measurer;
     ReportPanelValues panel;
     const ReportSlotReader texts = reportTableReader(0);
     printdoc::PrintDocument doc;
     ReportPageEngine engine(doc, &measurer);
-    ReportBuilder builder(engine, *m, panel, texts);
+    ReportBuilder builder(engine, m, panel, texts);
     LongReport(builder).BuildLongReport();
-    const QString file = QDir::tempPath() + "/qorvane_long_report_bench.pdf";
+    const QString file = QDir::tempPath() + "/" + fileName;
     for (auto _ : st) exportReportPdf(doc, file);
     QFile::remove(file);
 }
+
+// The long report of the default position with its results (target: under 50 ms).
+static void BM_LongReportDefaultPosition(benchmark::State& st) {
+    auto m = positionWithResults();
+    timeLongReport(st, *m);
+}
+BENCHMARK(BM_LongReportDefaultPosition)->Unit(benchmark::kMicrosecond);
+
+// The long report of the default position written as PDF through Qt (target: under 1 s).
+static void BM_LongReportDefaultPositionPdf(benchmark::State& st) {
+    auto m = positionWithResults();
+    timeLongReportPdf(st, *m, "qorvane_long_report_bench.pdf");
+}
 BENCHMARK(BM_LongReportDefaultPositionPdf)->Unit(benchmark::kMillisecond);
+
+// Hanger stirrups and edge bars at the anchor (kind 3) against the C1,1 edge of 60 mm under TR 047,
+// designed through the program's environment: the report with its reinforcement blocks, the
+// interaction chapter and the appendix drawings.
+static std::unique_ptr<ProjectModel> hangerAndEdgeBars() {
+    App app;
+    AppRuleControls controls(app);
+    NoChannelViews views;
+    ProjectModel& m = app.model();
+    InitialiseProjectData(m, nullptr);
+    SetUpProgramLists(app, controls, 1);
+    m.designRule = 1;
+    m.edgeDistanceC11 = 60;
+    m.edgeC11Present = 1;
+    m.tensionReinforcementEnabled = 1;
+    m.edgeReinforcementKind = 3;
+    DesignAppEnvironment env(app, controls, views);
+    RunDesignCalculation(m, env);
+    m.captionFrontView = " Vorderansicht ";
+    m.captionSectionView = " Schnitt ";
+    return std::make_unique<ProjectModel>(m);
+}
+
+// Its long report (target: under 50 ms).
+static void BM_LongReportHangerAndEdgeBars(benchmark::State& st) {
+    OffscreenGuiApp();
+    auto m = hangerAndEdgeBars();
+    timeLongReport(st, *m);
+}
+BENCHMARK(BM_LongReportHangerAndEdgeBars)->Unit(benchmark::kMicrosecond);
+
+// Its PDF through Qt (target: under 1 s).
+static void BM_LongReportHangerAndEdgeBarsPdf(benchmark::State& st) {
+    OffscreenGuiApp();
+    auto m = hangerAndEdgeBars();
+    timeLongReportPdf(st, *m, "qorvane_long_report_reinforcement_bench.pdf");
+}
+BENCHMARK(BM_LongReportHangerAndEdgeBarsPdf)->Unit(benchmark::kMillisecond);

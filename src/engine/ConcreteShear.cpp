@@ -333,7 +333,7 @@ void VerifyConcreteShearFailureModes(ProjectModel& m) {
         double vRkC1;
         if (tr047) {
             vRkC1 = v0C1 * psiSV * psiCC1 * psiHV1 * m.edgeShearExtraFactor * r.psiReV;
-            r.vRkCPerAnchor[i] = static_cast<float>(vRkC1);
+            r.vRkCPerAnchor[i][p] = static_cast<float>(vRkC1);
             r.kChVRkCPerAnchor[i][p] = static_cast<float>(kCh * vRkC1);
         } else {
             vRkC1 = v0C1 * psiSV * psiCC1 * psiHV1 * m.edgeShearExtraFactor;

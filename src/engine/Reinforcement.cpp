@@ -389,6 +389,7 @@ void OverlapRatios(ProjectModel& m, int p, float d, float leg) {
     ResultArrays& r = m.results;
     const Anchorage anchorage = AnchorageOf(m, d, EdgeBarsBent(m, p), m.bondCondition);
     const float lap = leg - m.overlapStartPerProfile[p];
+    m.overlapLengthPerProfile[p] = lap;
     m.nRdBondLap[p] = m.shearStirrupCounts[p] * Pi(m) * d * lap / anchorage.alpha1 * anchorage.fbd / 1000.0f;
     for (int i = 1; i <= AnchorCount(m, p); ++i)
         r.betaV10PerAnchor[i][1][p] = Ratio(m.nEdRe[p], m.nRdBondLap[p]);

@@ -509,6 +509,7 @@ struct ProjectModel {
     PerProfile nRkBondTension{};
     PerProfile nRdHookBondTension{};
     PerProfile nRdBondLap{};
+    PerProfile overlapLengthPerProfile{}; // the lap length (mm) that nRdBondLap was formed with
     PerProfile bondTermShear{};
     PerProfile bondTermTension{};
     PerProfile nRkReShear{};

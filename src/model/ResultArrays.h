@@ -103,7 +103,7 @@ struct ResultArrays {
     PerProfile betaV7xC2{};
     PerProfile maxConcreteShearYUtilisation{};
     PerProfile maxConcreteShearXUtilisation{};
-    PerLoad vRkCPerAnchor{}; // profile in hand, by anchor
+    LoadByProfile vRkCPerAnchor{}; // V_Rk,c of the C1 edge (kN), TR 047 only
     float psiChSVC2 = 0;
     float psiCh90V = 0;
     float psiReV = 0;

@@ -6,6 +6,7 @@
 
 #include "model/ProjectModel.h"
 #include "report/BracketPage.h"
+#include "report/ReinforcementAppendix.h"
 #include "report/ReportBuilder.h"
 #include "report/ReportDrawing.h"
 #include "report/ReportNumberFormat.h"
@@ -21,6 +22,7 @@ LongReport::LongReport(ReportBuilder& builder, BracketPageWriter bracketPage)
             WriteBracketPage(drawing, BracketPageTexts{b_.slotText, b_.bracketNotConvergedText}, x0, y0);
         };
     }
+    reinforcementAppendix = [this] { WriteReinforcementAppendix(b_); };
 }
 
 std::string LongReport::text(int32_t slot) const {

@@ -141,6 +141,21 @@ private:
     // Write the chapters' blocks on this report (LongReportTension*.cpp, LongReportShear*.cpp).
     friend class TensionChapterWriter;
     friend class ShearLines;
+    // A number as it stands in a memo of the current page, for the formula trace.
+    TracedNumber traced(const std::string& text, const std::string& memoText, double value) const;
+    // Adds one formula line to the trace.
+    void record(const std::string& block, int32_t number, const std::string& formula,
+                std::vector<TracedNumber> operands, TracedNumber result, bool failsByDefinition = false,
+                const std::string& verdict = {});
+    // Pieces of the edge reinforcement, welded rebar and interaction blocks.
+    void overlapLengthBlock(int32_t anchor);
+    TracedNumber barSteelTr047(const std::string& block, int32_t anchor, bool atAnchor);
+    void tieRatioLine(const Block& block, const std::string& subscript, const std::string& resistanceSymbol,
+                      float beta, const TracedNumber& tieForce, const TracedNumber& resistance, const Verdict& verdict);
+    void interactionCenTs();
+    void interactionTr047SteelBlocks();
+    void interactionTr047Concrete();
+    void reinforcedInteractionLine(int32_t anchor, const Verdict& verdict, const std::string& reference);
 
     std::string memo(double x, const std::string& text, bool bold = false, int32_t dy = 0, int32_t size = 0,
                      const char* font = "Arial");

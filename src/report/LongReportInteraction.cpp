@@ -1,23 +1,502 @@
-// The edge reinforcement blocks, the welded rebar section and the interaction chapter of the long
-// report.
+// The interaction chapter of the long report: combined tension and shear of the concrete, the
+// anchor, the channel and the bolt, under CEN/TS and under TR 047.
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "model/ProjectModel.h"
 #include "report/LongReport.h"
 #include "report/LongReportKit.h"
 #include "report/ReportBuilder.h"
 #include "report/ReportPageEngine.h"
+#include "report/ReportPanelState.h"
 
 using namespace longreport_kit;
 
-// The edge reinforcement's steel, anchorage and overlap blocks, inside the shear chapter.
-void LongReport::EdgeReinforcementBlocks() {}
+namespace {
 
-void LongReport::WeldedRebarSection() {
-    sectionAdvance();
-    sectionHeading(text(917), b_.engine.layout.baseFontSize + 2);
+// A verdict with its comparison and allowed-value positions and its "greater" text.
+LongReport::Verdict At(int32_t compareX, int32_t allowedX, const char* greater) {
+    LongReport::Verdict v;
+    v.compareX = compareX;
+    v.allowedX = allowedX;
+    v.greater = greater;
+    return v;
 }
+
+constexpr const char* kMark = " **"; // reinforcement present but not taken into account
+
+bool CaseHasTension(int32_t c) {
+    return c == 1 || c == 2 || c == 3;
+}
+bool CaseHasShearY(int32_t c) {
+    return c == 1 || c == 2 || c == 4;
+}
+bool CaseHasShearX(int32_t c) {
+    return c == 1 || c == 3 || c == 4;
+}
+
+// One term of an interaction line: its symbol and the printed ratio.
+struct Term {
+    std::string symbol;
+    float value = 0;
+};
+
+std::string Join(const std::vector<std::string>& parts, const std::string& separator) {
+    std::string out;
+    for (size_t i = 0; i < parts.size(); ++i)
+        out += (i ? separator : "") + parts[i];
+    return out;
+}
+
+} // namespace
 
 void LongReport::InteractionChapter() {
     lineAdvance();
     chapterHeading(text(874));
+    if (b_.model.designRule == 0) {
+        interactionCenTs();
+    } else {
+        interactionTr047SteelBlocks();
+        interactionTr047Concrete();
+    }
+}
+
+// The interaction with reinforcement at the anchor, chosen by the reinforcement present. Its terms
+// are those its value adds, from the anchor's ratios. When the concrete holds without
+// reinforcement the engine forms no such interaction: the line shows that it does not govern.
+void LongReport::reinforcedInteractionLine(int32_t a, const Verdict& verdict, const std::string& reference) {
+    ProjectModel& m = b_.model;
+    const ResultArrays& r = m.results;
+    const int32_t p = m.profileIndex;
+    const bool tr047 = m.designRule != 0;
+    const bool hangers = m.tensionReinforcementEnabled == 1;
+    bool edge = m.edgeReinforcementKind == 3 || m.edgeReinforcementKind == 4;
+    // Welded rebar has no check under CEN/TS: with hanger stirrups the interaction formed is theirs
+    // with the concrete's shear.
+    if (!tr047 && m.edgeReinforcementKind == 4 && hangers) edge = false;
+    if (!hangers && !edge) return;
+
+    const auto anchor = [&](const LoadByProfile& v) { return at(at(v, a), p); };
+    const float nR = std::max(anchor(r.betaN10PerAnchor), anchor(r.betaN11PerAnchor));
+    float vR = std::max(at(r.betaV8, p), at(r.betaV9, p));
+    if (tr047) vR = std::max(vR, at(at(at(r.betaV10PerAnchor, a), 1), p));
+    const float nC = anchor(r.betaNConcrete);
+    const float vC = anchor(r.betaVyConcretePerAnchor);
+
+    std::string symbol, formula;
+    float tension = 0, shear = 0, eta = 0;
+    if (hangers && edge) {
+        symbol = "η<sub>K4zq</sub>";
+        formula = "= max(ß<sub>N10</sub>; ß<sub>N11</sub>) + max(ß<sub>V8</sub>; ß<sub>V9</sub>" +
+                  std::string(tr047 ? "; ß<sub>V10</sub>" : "") + ") = ";
+        tension = nR;
+        shear = vR;
+        eta = tr047 ? anchor(r.etaK4zq) : anchor(r.etaK4Reinforced);
+    } else if (hangers) {
+        symbol = "η<sub>K4z</sub>";
+        formula = "= max(ß<sub>N10</sub>; ß<sub>N11</sub>) + max(ß<sub>V6</sub>; ß<sub>V7</sub>) = ";
+        tension = nR;
+        shear = vC;
+        eta = tr047 ? anchor(r.etaK4z) : anchor(r.etaK4Reinforced);
+    } else {
+        symbol = "η<sub>K4q</sub>";
+        formula = tr047 ? "= max(ß<sub>N6</sub>;ß<sub>N7</sub>; ß<sub>N9</sub>) + max(ß<sub>V8</sub>; "
+                          "ß<sub>V9</sub>; "
+                          "ß<sub>V10</sub>) = "
+                        : "= max(ß<sub>N6</sub>; ß<sub>N7</sub>) + max(ß<sub>V8</sub>; ß<sub>V9</sub>) = ";
+        tension = nC;
+        shear = vR;
+        eta = tr047 ? anchor(r.etaK4q) : anchor(r.etaK4Reinforced);
+    }
+    lineAdvance();
+    memo(50, symbol);
+    if (anchor(r.concreteOkWithoutReinforcement) == 1.0f) {
+        memo(86, text(766) + kMark);
+        return;
+    }
+    const std::string nText = number(tension), vText = number(shear), etaText = number(eta);
+    const std::string line = memo(86, formula + nText + " + " + vText + " = " + etaText);
+    Verdict v = verdict;
+    if (anchor(r.reinforcementNotConsidered) == 1.0f) v.suffix = kMark;
+    const std::string printed = verdictMemos(eta, v);
+    if (!reference.empty()) memo(550, reference, false, 4, b_.engine.layout.baseFontSize - 2);
+    record(text(875), a, "sum", {traced(nText, line, tension), traced(vText, line, shear)},
+           traced(etaText, line, eta), false, printed);
+}
+
+// ---- CEN/TS -------------------------------------------------------------------------------------------
+
+void LongReport::interactionCenTs() {
+    ProjectModel& m = b_.model;
+    const ResultArrays& r = m.results;
+    const int32_t p = m.profileIndex;
+    const int32_t a = at(r.decisiveAnchor, p);
+    const int32_t lp = at(r.decisiveLoadPoint, p);
+    const int32_t F = b_.engine.layout.baseFontSize;
+    const auto anchor = [&](const auto& v) { return at(at(v, a), p); };
+    const auto load = [&](const LoadByProfile& v) { return at(at(v, lp), p); };
+    const auto ref = [&](int32_t slot) { memo(550, text(slot), false, 4, F - 2); };
+    const auto heading = [&](int32_t slot, int32_t id) {
+        lineAdvance();
+        blockLine_ = 0;
+        memo(50, text(slot) + std::to_string(id) + ")", true);
+    };
+    // Concrete at the decisive anchor.
+    heading(875, a);
+    if (anchor(r.concreteOkWithoutReinforcement) == 1.0f) {
+        const float nC = anchor(r.betaNConcrete), vC = anchor(r.betaVyConcretePerAnchor);
+        if (anchor(r.etaK4oForm) == 1) {
+            // The terms the engine adds by load case: tension, shear across and along the channel.
+            const int32_t c = m.loadComponentCase;
+            std::vector<Term> terms;
+            if (CaseHasTension(c)) terms.push_back({"max(ß<sub>N6</sub>; ß<sub>N7</sub>)", nC});
+            if (CaseHasShearY(c)) terms.push_back({"max(ß<sub>V6,y</sub>; ß<sub>V7,y</sub>)", vC});
+            if (CaseHasShearX(c))
+                terms.push_back(
+                    {"max(ß<sub>V6,x</sub>; ß<sub>V7,x</sub>)", anchor(r.betaVxConcretePerAnchor)});
+            std::vector<std::string> symbols, values;
+            std::vector<TracedNumber> operands;
+            for (const Term& t : terms) {
+                symbols.push_back(t.symbol + "<sup>1,5</sup>");
+                values.push_back(number(t.value) + "<sup>1,5</sup>");
+            }
+            const float eta = anchor(r.etaK4o1);
+            const std::string etaText = number(eta);
+            lineAdvance();
+            memo(50, "η<sub>K4o.1</sub>");
+            std::string line;
+            if (terms.size() > 2) {
+                // Three terms: the formula on the symbol line, its values below.
+                memo(86, "= " + Join(symbols, " + "));
+                lineAdvance();
+                line = memo(86, "= " + Join(values, " + ") + " = " + etaText);
+            } else {
+                line = memo(86, "= " + Join(symbols, " + ") +
+                                    (terms.empty() ? "" : " = " + Join(values, " + ")) + " = " + etaText);
+            }
+            for (const Term& t : terms)
+                operands.push_back(traced(number(t.value), line, t.value));
+            const std::string verdict = verdictMemos(eta, At(380, 390, " > "));
+            ref(990);
+            record(text(875), a, "power15", operands, traced(etaText, line, eta), false, verdict);
+        } else {
+            const float eta = anchor(r.etaK4o2);
+            const std::string nText = number(nC), vText = number(vC), etaText = number(eta);
+            lineAdvance();
+            memo(50, "η<sub>K4o.2</sub>");
+            const std::string line =
+                memo(86, "= (max(ß<sub>N6</sub>; ß<sub>N7</sub>) + max(ß<sub>V6</sub>; ß<sub>V7</sub>)) "
+                         "/ 1,20 = (" +
+                             nText + " + " + vText + ") / 1,20 = " + etaText);
+            const std::string verdict = verdictMemos(eta, At(413, 423, " > "));
+            ref(991);
+            record(text(875), a, "sumOver1.2", {traced(nText, line, nC), traced(vText, line, vC)},
+                   traced(etaText, line, eta), false, verdict);
+        }
+    }
+    reinforcedInteractionLine(a, At(380, 390, " > "), text(992));
+
+    // Steel: anchor and anchor/channel connection.
+    heading(877, a);
+    {
+        const float nS = std::max({anchor(r.betaN1PerAnchor), anchor(r.betaN2PerAnchor), 0.0f});
+        const float vyS = std::max(anchor(r.betaV2yPerAnchor), anchor(r.betaV3yPerAnchor));
+        const float vxS = std::max(anchor(r.betaV2xPerAnchor), anchor(r.betaV3xPerAnchor));
+        const float eta = at(at(r.etaK3, p), a);
+        lineAdvance();
+        memo(50, "η<sub>K3</sub>");
+        memo(86, "= max(ß<sub>N1</sub>; ß<sub>N2</sub>)<sup>2,0</sup> + max(ß<sup>y</sup><sub>V2</sub>; "
+                 "ß<sup>y</sup><sub>V3</sub>)<sup>2,0</sup> + max(ß<sup>x</sup><sub>V2</sub>; "
+                 "ß<sup>x</sup><sub>V3</sub>)<sup>2,0</sup> = ");
+        lineAdvance();
+        const std::string n = number(nS), vy = number(vyS), vx = number(vxS), e = number(eta);
+        const std::string line = memo(86, "= " + n + "<sup>2,0</sup> + " + vy + "<sup>2,0</sup> + " + vx +
+                                              "<sup>2,0</sup> = " + e);
+        const std::string verdict = verdictMemos(eta, At(380, 390, " > "));
+        ref(993);
+        record(text(877), a, "squares", {traced(n, line, nS), traced(vy, line, vyS), traced(vx, line, vxS)},
+               traced(e, line, eta), false, verdict);
+    }
+
+    // Channel at the decisive load point.
+    heading(879, lp);
+    {
+        const float nCh = std::max({load(r.betaN3PerLoad), at(r.betaN5PerProfile, p), 0.0f});
+        const float vy = load(r.betaV4yPerLoad), vx = load(r.betaV4xPerLoad);
+        const float eta = at(at(r.etaK2, p), lp);
+        lineAdvance();
+        memo(50, "η<sub>K2</sub>");
+        const std::string n = number(nCh), y = number(vy), x = number(vx), e = number(eta);
+        const std::string line =
+            memo(86, "= max(ß<sub>N3</sub>; ß<sub>N5</sub>)<sup>2,0</sup> + "
+                     "ß<sup>y</sup><sub>V4</sub><sup>2,0</sup> + "
+                     "ß<sup>x</sup><sub>V4</sub><sup>2,0</sup> = " +
+                         n + "<sup>2,0</sup> + " + y + "<sup>2,0</sup> + " + x + "<sup>2,0</sup> = " + e);
+        const std::string verdict = verdictMemos(eta, At(430, 440, " > "));
+        ref(994);
+        record(text(879), lp, "squares", {traced(n, line, nCh), traced(y, line, vy), traced(x, line, vx)},
+               traced(e, line, eta), false, verdict);
+    }
+
+    // Bolt at the decisive load point: the shear ratio with lever arm under stand-off mounting.
+    heading(881, lp);
+    {
+        const float nB = std::max(load(r.betaN4PerLoad), 0.0f);
+        const float vB = m.standoffDistance == 0 ? load(r.betaV1PerLoad) : load(r.betaV5PerLoad);
+        const float eta = at(at(r.etaK1, p), lp);
+        lineAdvance();
+        memo(50, "η<sub>K1</sub>");
+        const std::string n = number(nB), v = number(vB), e = number(eta);
+        const std::string line = memo(
+            86, "= ß<sub>N4</sub><sup>2,0</sup> + max(ß<sub>V1</sub>; ß<sub>V5</sub>)<sup>2,0</sup> = " + n +
+                    "<sup>2,0</sup> + " + v + "<sup>2,0</sup> = " + e);
+        const std::string verdict = verdictMemos(eta, At(380, 390, " > "));
+        ref(995);
+        record(text(881), lp, "squares", {traced(n, line, nB), traced(v, line, vB)}, traced(e, line, eta),
+               false, verdict);
+    }
+}
+
+// ---- TR 047 -------------------------------------------------------------------------------------------
+
+void LongReport::interactionTr047SteelBlocks() {
+    ProjectModel& m = b_.model;
+    const ResultArrays& r = m.results;
+    const int32_t p = m.profileIndex;
+    const int32_t a = at(r.decisiveAnchor, p);
+    const int32_t lp = at(r.decisiveLoadPoint, p);
+    const int32_t c = m.loadComponentCase;
+    const int32_t F = b_.engine.layout.baseFontSize;
+    const auto anchor = [&](const LoadByProfile& v) { return at(at(v, a), p); };
+    const auto load = [&](const LoadByProfile& v) { return at(at(v, lp), p); };
+    const Verdict verdict = At(450, 460, " > ");
+    // Heading, then the symbol line; false when fewer than two load components act ("entfällt").
+    const auto frame = [&](int32_t slot, int32_t id, const std::string& symbol) {
+        lineAdvance();
+        blockLine_ = 0;
+        memo(50, text(slot) + std::to_string(id) + ")", true);
+        lineAdvance();
+        if (c >= 1 && c <= 4) {
+            memo(50, symbol);
+            return true;
+        }
+        memo(50, text(769));
+        return false;
+    };
+    const auto ref = [&](int32_t case2, int32_t other) {
+        memo(550, text(c == 2 ? case2 : other), false, 4, F - 2);
+    };
+    const auto mark = [&](double x, const char* k) {
+        memo(x, std::string("k<sub>") + k + "</sub>", false, -4, F - 1);
+    };
+
+    // Bolt.
+    if (frame(881, lp, "η<sub>K1</sub>")) {
+        const float nB = std::max(load(r.betaN4PerLoad), 0.0f);
+        const bool standoff = m.standoffDistance != 0;
+        const float vB = standoff ? load(r.betaV5PerLoad) : load(r.betaV1PerLoad);
+        const float eta = at(at(r.etaK1, p), lp);
+        const std::string n = number(nB), v = number(vB), e = number(eta);
+        const std::string line =
+            memo(86, std::string("= ß<sub>N4</sub><sup>2,0</sup> + ") +
+                         (standoff ? "ß<sub>V5</sub><sup>2,0</sup>" : "ß<sub>V1</sub><sup>2,0</sup>") +
+                         " = " + n + "<sup>2,0</sup> + " + v + "<sup>2,0</sup> = " + e);
+        const std::string printed = verdictMemos(eta, verdict);
+        ref(1004, 1009);
+        record(text(881), lp, "squares", {traced(n, line, nB), traced(v, line, vB)}, traced(e, line, eta),
+               false, printed);
+    }
+
+    // The lips and the anchor share the forms of the load cases: the symbols of their pieces and
+    // where the pieces stand.
+    struct Pieces {
+        std::string tension, shearY, shearX, shearY2, shearX2; // symbols
+        double markN, shearYX, markY, leq, rest, markRest;     // case 1
+        double markY2, values2;                                // case 2
+        double shearX3, values3;                               // case 3 (0: one memo)
+        double shearX4, values4;                               // case 4 (0: one memo)
+        const char* k;
+    };
+    const auto steelBlock = [&](int32_t slot, int32_t id, const std::string& symbol, const Pieces& s,
+                                float tension, float shearY, float shearX, float k, float eta, int32_t case2,
+                                int32_t other) {
+        if (!frame(slot, id, symbol)) return;
+        const std::string aT = number(tension), bt = number(shearY), ct = number(shearX), kt = number(k, 1),
+                          e = number(eta);
+        std::string line;
+        std::vector<TracedNumber> operands;
+        std::string formula;
+        switch (c) {
+        case 1:
+            memo(86, s.tension);
+            mark(s.markN, s.k);
+            memo(s.shearYX, s.shearY);
+            mark(s.markY, s.k);
+            memo(s.leq, std::string(" ") + kSymbolLessOrEqual, false, 0, 0, "Symbol");
+            memo(s.rest, s.shearX);
+            mark(s.markRest, s.k);
+            lineAdvance();
+            line = memo(86, "= (" + aT + "<sup>" + kt + "</sup> + " + bt + " <sup>" + kt + "</sup>) / (1 - " +
+                                ct + (slot == 878 ? ") <sup>" : ")<sup>") + kt + "</sup> = " + e);
+            operands = {traced(aT, line, tension), traced(bt, line, shearY), traced(ct, line, shearX),
+                        traced(kt, line, k)};
+            formula = "powerKOverRest";
+            break;
+        case 2:
+            memo(86, s.tension);
+            mark(s.markN, s.k);
+            memo(s.shearYX, s.shearY);
+            mark(s.markY2, s.k);
+            line = memo(s.values2, "= " + aT + "<sup>" + kt + "</sup> + " + bt + " <sup>" + kt +
+                                       (slot == 878 ? "</sup> = " : "</sup>  = ") + e);
+            operands = {traced(aT, line, tension), traced(bt, line, shearY), traced(kt, line, k)};
+            formula = "powerK";
+            break;
+        case 3:
+            if (s.shearX3 > 0) {
+                memo(86, s.tension);
+                memo(s.shearX3, s.shearX2);
+                line = memo(s.values3, "= " + aT + " + " + ct + " = " + e);
+            } else {
+                line = memo(86, s.tension + " + " + s.shearX2 + " = " + aT + " + " + ct + " = " + e);
+            }
+            operands = {traced(aT, line, tension), traced(ct, line, shearX)};
+            formula = "sum";
+            break;
+        default:
+            if (s.shearX4 > 0) {
+                memo(86, s.shearY2);
+                memo(s.shearX4, s.shearX2);
+                line = memo(s.values4, "= " + bt + " + " + ct + " = " + e);
+            } else {
+                line = memo(86, "= " + s.shearY2 + " + " + s.shearX2 + " = " + bt + " + " + ct + " = " + e);
+            }
+            operands = {traced(bt, line, shearY), traced(ct, line, shearX)};
+            formula = "sum";
+            break;
+        }
+        const std::string printed = verdictMemos(eta, verdict);
+        ref(case2, other);
+        record(text(slot), id, formula, operands, traced(e, line, eta),
+               formula == "powerKOverRest" && !(shearX < 1.0f), printed);
+    };
+
+    // Channel lips.
+    {
+        Pieces s{};
+        s.tension = "= max(ß<sub>N3</sub>; ß<sub>N5</sub>)";
+        s.shearY = "+ ß<sub>V4,y</sub>";
+        s.shearX = "(1 - ß<sub>V4,x</sub>)";
+        s.shearY2 = "ß<sub>V4,y</sub>";
+        s.shearX2 = "ß<sub>V4,x</sub>";
+        s.markN = 166, s.shearYX = 179, s.markY = 210, s.leq = 223, s.rest = 235, s.markRest = 280;
+        s.markY2 = 210, s.values2 = 225;
+        s.k = "13";
+        // Cases 3 and 4 are one memo each.
+        const float tension = std::max({load(r.betaN3PerLoad), at(r.betaN5PerProfile, p), 0.0f});
+        steelBlock(880, lp, "η<sub>K2</sub>", s, tension, load(r.betaV4yPerLoad), load(r.betaV4xPerLoad),
+                   at(m.interactionExponentLoadPerProfile, p), at(at(r.etaK2, p), lp), 1005, 1010);
+    }
+    // Anchor and anchor/channel connection.
+    {
+        Pieces s{};
+        s.tension = "= max(ß<sub>N1</sub>; ß<sub>N2</sub>)";
+        s.shearY = "+ max(ß<sub>V2,y</sub>; ß<sub>V3,y</sub>)";
+        s.shearX = "(1 - max(ß<sub>V2,x</sub>; ß<sub>V3,x</sub>))";
+        s.shearY2 = "= max(ß<sub>V2,y</sub>; ß<sub>V3,y</sub>)";
+        s.shearX2 = "+ max(ß<sub>V2,x</sub>; ß<sub>V3,x</sub>)";
+        s.markN = 162, s.shearYX = 175, s.markY = 260, s.leq = 271, s.rest = 282, s.markRest = 382;
+        s.markY2 = 261, s.values2 = 275;
+        s.shearX3 = 163, s.values3 = 252;
+        s.shearX4 = 173, s.values4 = 263;
+        s.k = "14";
+        const float tension = std::max({anchor(r.betaN1PerAnchor), anchor(r.betaN2PerAnchor), 0.0f});
+        const float shearY = std::max(anchor(r.betaV2yPerAnchor), anchor(r.betaV3yPerAnchor));
+        const float shearX = std::max(anchor(r.betaV2xPerAnchor), anchor(r.betaV3xPerAnchor));
+        steelBlock(878, a, "η<sub>K3</sub>", s, tension, shearY, shearX,
+                   at(m.interactionExponentAnchorPerProfile, p), at(at(r.etaK3, p), a), 1006, 1011);
+    }
+}
+
+void LongReport::interactionTr047Concrete() {
+    ProjectModel& m = b_.model;
+    const ResultArrays& r = m.results;
+    const int32_t p = m.profileIndex;
+    const int32_t a = at(r.decisiveAnchor, p);
+    const int32_t c = m.loadComponentCase;
+    const int32_t F = b_.engine.layout.baseFontSize;
+    const auto anchor = [&](const auto& v) { return at(at(v, a), p); };
+    const Verdict verdict = At(450, 460, " > ");
+
+    lineAdvance();
+    blockLine_ = 0;
+    memo(50, text(875) + std::to_string(a) + ")", true);
+    if (anchor(r.concreteOkWithoutReinforcement) == 1.0f) {
+        const float ta = std::max(anchor(r.betaNConcrete), anchor(r.betaN9PerAnchor));
+        const float tb = anchor(r.betaVyConcretePerAnchor);
+        const float tc = anchor(r.betaVxConcretePerAnchor);
+        // Symbols by the edge verdicts: an edge failure taken by edge reinforcement leaves its
+        // edge ratio out.
+        const bool xByBars = anchor(r.edgeVxVerdict) == 2, yByBars = anchor(r.edgeVyVerdict) == 2;
+        const std::string cone = xByBars ? "" : " ß<sub>N7</sub>;";
+        const std::string vyPow = yByBars ? "ß<sub>V6,y</sub><sup>1,5</sup>"
+                                          : "max(ß<sub>V6,y</sub>; ß<sub>V7,y</sub>)<sup>1,5</sup>";
+        const std::string vy = yByBars ? "ß<sub>V6,y</sub>" : "max(ß<sub>V6,y</sub>; ß<sub>V7,y</sub>)";
+        const std::string vxPow = xByBars ? " ß<sub>V6,x</sub><sup>1,5</sup>"
+                                          : " max(ß<sub>V6,x</sub>;ß<sub>V7,x</sub>)<sup>1,5</sup>";
+        const std::string tPow = "= max(ß<sub>N6</sub>;" + cone + " ß<sub>N9</sub>)<sup>1,5</sup> + ";
+        const std::string at_ = number(ta), bt = number(tb), ct = number(tc);
+        const auto pow15 = [](const std::string& s) { return s + "<sup>1,5</sup>"; };
+        if (anchor(r.etaK4oForm) == 1) {
+            lineAdvance();
+            if (c < 1 || c > 4) {
+                memo(50, text(769));
+            } else {
+                memo(50, "η<sub>K4o.1</sub>");
+                const float eta = anchor(r.etaK4o1);
+                const std::string e = number(eta);
+                std::string line;
+                std::vector<TracedNumber> operands;
+                switch (c) {
+                case 1:
+                    memo(86, tPow + vyPow + " + " + vxPow);
+                    lineAdvance();
+                    line = memo(86, "= " + pow15(at_) + " + " + pow15(bt) + " + " + pow15(ct) + " = " + e);
+                    operands = {traced(at_, line, ta), traced(bt, line, tb), traced(ct, line, tc)};
+                    break;
+                case 2:
+                    line = memo(86, tPow + vyPow + " = " + pow15(at_) + " + " + pow15(bt) + " = " + e);
+                    operands = {traced(at_, line, ta), traced(bt, line, tb)};
+                    break;
+                case 3:
+                    line = memo(86, tPow + vxPow + " = " + pow15(at_) + " + " + pow15(ct) + " = " + e);
+                    operands = {traced(at_, line, ta), traced(ct, line, tc)};
+                    break;
+                default:
+                    line = memo(86, "= " + vyPow + " + " + vxPow + " = " + pow15(bt) + " + " + pow15(ct) +
+                                        " = " + e);
+                    operands = {traced(bt, line, tb), traced(ct, line, tc)};
+                    break;
+                }
+                const std::string printed = verdictMemos(eta, verdict);
+                memo(550, text(c == 2 ? 948 : 1012), false, 4, F - 2);
+                record(text(875), a, "power15", operands, traced(e, line, eta), false, printed);
+            }
+        } else if (c == 2) {
+            lineAdvance();
+            memo(50, "η<sub>K4o.2</sub>");
+            const float eta = anchor(r.etaK4o2);
+            const std::string e = number(eta);
+            const std::string line = memo(86, "= (max(ß<sub>N6</sub>;" + cone + " ß<sub>N9</sub>) + " + vy +
+                                                  ") / 1,20 = (" + at_ + " + " + bt + ") / 1,20 = " + e);
+            const std::string printed = verdictMemos(eta, verdict);
+            memo(550, text(949), false, 4, F - 2);
+            record(text(875), a, "sumOver1.2", {traced(at_, line, ta), traced(bt, line, tb)},
+                   traced(e, line, eta), false, printed);
+        }
+    }
+    reinforcedInteractionLine(a, verdict, "");
 }

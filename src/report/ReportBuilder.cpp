@@ -844,7 +844,9 @@ void ReportBuilder::ComputeAlphaPNoteRequired() {
         // The interaction without reinforcement, then the one with it.
         if (unreinforcedOk) test(form1 ? at(at(r.etaK4o1, a), p) : at(at(r.etaK4o2, a), p));
         const bool shearReinforcement = m.edgeReinforcementKind == 3 || m.edgeReinforcementKind == 4;
-        if (m.tensionReinforcementEnabled == 1 || shearReinforcement) test(at(at(r.etaK4Reinforced, a), p));
+        // The reinforced line has a verdict only when the engine formed its interaction.
+        if (!unreinforcedOk && (m.tensionReinforcementEnabled == 1 || shearReinforcement))
+            test(at(at(r.etaK4Reinforced, a), p));
         return;
     }
     if (!unreinforcedOk) return;

@@ -94,7 +94,7 @@ inline void ExpectAllFinite(const ProjectModel& m, int p) {
         for (float v : {r.betaN6PerAnchor[i][p], r.betaN7PerAnchor[i][p], r.betaN9PerAnchor[i][p],
                         r.betaV6yPerAnchor[i][p], r.betaV6xPerAnchor[i][p], r.betaV7yPerAnchor[i][1][p],
                         r.betaV7yPerAnchor[i][2][p], r.betaV7yPerAnchor[i][3][p], r.nRkCPerAnchor[i],
-                        r.nRkCbPerAnchor[i], r.vRkCPerAnchor[i], r.psiChCNPerAnchor[i][p],
+                        r.nRkCbPerAnchor[i], r.vRkCPerAnchor[i][p], r.psiChCNPerAnchor[i][p],
                         r.psiChCVC1PerAnchor[i][p], r.psiChCVC21PerAnchor[i][p], r.psiChCVC22PerAnchor[i][p]})
             EXPECT_TRUE(std::isfinite(v)) << v;
     }

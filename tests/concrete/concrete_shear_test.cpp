@@ -178,7 +178,7 @@ TEST(EdgeFailureC1, CornerFactorFromTheChannelEndEdge) {
     EXPECT_NEAR(r.psiChCVC1PerAnchor[2][1], 0.876096f, 1e-6f);
     // V_Rk,c = 15.50805 * 0.747344 * 0.573539 = 6.647282: beta = 2.013294 / (6.647282/1.5) = 0.454311.
     EXPECT_NEAR(r.betaV7yPerAnchor[1][1][1], 0.454311f, kTol);
-    EXPECT_NEAR(r.vRkCPerAnchor[1], 6.647282f, 1e-4f);
+    EXPECT_NEAR(r.vRkCPerAnchor[1][1], 6.647282f, 1e-4f);
 }
 
 TEST(EdgeFailureC1, NarrowThinMemberReducesTheEdgeDistance) {
@@ -272,7 +272,7 @@ TEST(ChannelHeightFactor, StepsAbove17mm) {
         VerifyShearOverAnchor1(*m);
         const float kCh = hCh <= 17 ? 1.25f : 2.5f;
         EXPECT_FLOAT_EQ(m->results.kChPerProfile[1], kCh);
-        EXPECT_FLOAT_EQ(m->results.kChVRkCPerAnchor[1][1], kCh * m->results.vRkCPerAnchor[1]);
+        EXPECT_FLOAT_EQ(m->results.kChVRkCPerAnchor[1][1], kCh * m->results.vRkCPerAnchor[1][1]);
     }
 }
 

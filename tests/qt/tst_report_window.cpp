@@ -5,6 +5,8 @@
 #include <QResource>
 #include <QtTest>
 
+#include <functional>
+
 #include "ReportAppFixture.h"
 #include "app/App.h"
 #include "design/ProgramDesignSetup.h"
@@ -17,6 +19,7 @@
 #include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
+#include "panels/Form_06_Randbewehrung.h"
 #include "platform/ui/ScriptedHost.h"
 #include "qt/QtControlRenderer.h"
 #include "qt/ReportOutput.h"
@@ -43,7 +46,12 @@ QImage renderPage(const QString& pdf, int page, const QString& stem) {
     return QImage(stem + ".png");
 }
 
+// Shapes the position of a report test before its calculation.
+using PositionSetup = std::function<void(ProjectModel&, App&)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(PositionSetup)
 
 class TestReportWindow : public QObject {
     Q_OBJECT
@@ -63,6 +71,13 @@ class TestReportWindow : public QObject {
             RunDesignCalculation(m, env);
         }
     };
+
+    // The edge C1,1 of 60 mm, ticked in the concrete window.
+    static void edgeC11(ProjectModel& m, App& app) {
+        app.window<TForm03_Beton>().ChB_Randabstand4.setChecked(true);
+        m.edgeDistanceC11 = 60;
+        m.edgeC11Present = 1;
+    }
 
 private slots:
     void initTestCase() {
@@ -256,6 +271,93 @@ private slots:
         QVERIFY(f.app.ui().functionKey(2));
         QCOMPARE(host.modalForms.back(), std::string("Form_FR"));
         QCOMPARE(f.m.reportForm, 1);
+    }
+
+    void reinforcementAndInteractionPdf_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<PositionSetup>("setup");
+        const PositionSetup openBars = [](ProjectModel& m, App& app) {
+            edgeC11(m, app);
+            m.designRule = 1;
+            m.tensionReinforcementEnabled = 1;
+            m.edgeReinforcementKind = 3;
+            app.window<TForm06_Randbewehrung>().RB_SteckerBu.setChecked(true);
+            m.closedEdgeStirrups = 0;
+            m.loadNq[1] = 12;
+            m.loadVyEd[1] = 9;
+        };
+        const PositionSetup closedStirrups = [](ProjectModel& m, App& app) {
+            edgeC11(m, app);
+            m.designRule = 0;
+            m.edgeDistanceC12 = 300;
+            m.edgeC12Present = 1;
+            m.edgeReinforcementKind = 3;
+            app.window<TForm06_Randbewehrung>().RB_GeschloseneBu.setChecked(true);
+            m.closedEdgeStirrups = 1;
+            m.loadVyEd[1] = 9;
+        };
+        const PositionSetup threeComponents = [](ProjectModel& m, App&) {
+            m.designRule = 1;
+            m.loadVxEd[1] = 2;
+        };
+        const PositionSetup threeComponentsCen = [](ProjectModel& m, App&) {
+            m.designRule = 0;
+            m.loadVxEd[1] = 2;
+        };
+        const PositionSetup welded = [](ProjectModel& m, App& app) {
+            edgeC11(m, app);
+            m.designRule = 1;
+            m.edgeReinforcementKind = 4;
+        };
+        for (int language : {0, 2}) {
+            const QString suffix = language == 0 ? "_de" : "_zh";
+            QTest::newRow(qPrintable("open U-bars" + suffix)) << language << "long_reinforcement_open" + suffix << openBars;
+            QTest::newRow(qPrintable("closed stirrups" + suffix))
+                << language << "long_reinforcement_closed" + suffix << closedStirrups;
+            QTest::newRow(qPrintable("N+Vy+Vx TR 047" + suffix))
+                << language << "long_interaction_tr047" + suffix << threeComponents;
+            QTest::newRow(qPrintable("N+Vy+Vx CEN/TS" + suffix))
+                << language << "long_interaction_cen" + suffix << threeComponentsCen;
+            QTest::newRow(qPrintable("welded" + suffix)) << language << "long_welded" + suffix << welded;
+        }
+    }
+
+    // The long report's reinforcement blocks, interaction chapter and appendix through the report
+    // window's long form, written as PDF and rendered; its text shows the interaction symbols with
+    // their mark-up resolved.
+    void reinforcementAndInteractionPdf() {
+        QFETCH(int, language);
+        QFETCH(QString, name);
+        QFETCH(PositionSetup, setup);
+        Fixture f(language);
+        setup(f.m, f.app);
+        RunDesignCalculation(f.m, f.env);
+        f.m.reportForm = 0;
+        f.m.reportTableMode = 0;
+        ui::ScriptedHost& host = *f.app.scriptedHost();
+        const QString pdf = outputFolder() + "/" + name + ".pdf";
+        QFile::remove(pdf);
+        host.fileAnswers.push_back(pdf.toStdString());
+        int pages = 0;
+        host.modalAnswers.push_back([&](ui::Form& form) {
+            auto& report = static_cast<TForm_FR&>(form);
+            pages = report.document().pageCount();
+            report.SpBtn_PDF.click();
+            report.SpBtn_ListExit.click();
+            return ui::ModalResult::None;
+        });
+        f.app.window<TForm_FR>().showModal();
+        QVERIFY(pages >= 2);
+        QProcess p;
+        p.start("pdftotext", {"-raw", "-enc", "UTF-8", pdf, "-"});
+        QVERIFY(p.waitForFinished(60000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(text.contains(QString::fromUtf8("η")), qPrintable(text));
+        QVERIFY(!text.contains("<sub>"));
+        QVERIFY(!text.contains("<sup>"));
+        for (int page = 1; page <= pages; ++page)
+            QVERIFY(!renderPage(pdf, page, outputFolder() + "/" + name + "_p" + QString::number(page)).isNull());
     }
 };
 

@@ -78,10 +78,70 @@ inline double power(double x, double e) {
     return x > 0 ? std::pow(x, e) : 0.0;
 }
 
+// The range of a function monotone in each operand: the extremes lie at the corners of the box.
+inline std::function<std::pair<double, double>(const std::vector<double>&, const std::vector<double>&)>
+cornerRange(std::function<double(const std::vector<double>&)> f) {
+    return [f](const std::vector<double>& lo, const std::vector<double>& hi) {
+        double mn = INFINITY, mx = -INFINITY;
+        const size_t n = lo.size();
+        for (size_t mask = 0; mask < (size_t{1} << n); ++mask) {
+            std::vector<double> v(n);
+            for (size_t i = 0; i < n; ++i)
+                v[i] = (mask >> i) & 1 ? hi[i] : lo[i];
+            const double x = f(v);
+            mn = std::min(mn, x);
+            mx = std::max(mx, x);
+        }
+        return std::make_pair(mn, mx);
+    };
+}
+
+// Formulas of the reinforcement and interaction lines, each as the line states it.
+inline std::map<std::string, Formula> reinforcementFormulas() {
+    using V = std::vector<double>;
+    const auto pow15 = [](double x) { return x > 0 ? std::pow(x, 1.5) : 0.0; };
+    std::map<std::string, std::function<double(const V&)>> f = {
+        // a * b * ...
+        {"product", [](const V& v) { double r = 1; for (double x : v) r *= x; return r; }},
+        // a * b * ... / 1000 (N to kN)
+        {"productKilo", [](const V& v) { double r = 1; for (double x : v) r *= x; return r / 1000; }},
+        // N_Ed,re = V * (e_s / z + 1)
+        {"tieForce", [](const V& v) { return v[0] * (v[1] / v[2] + 1); }},
+        // N_Rd,re = (n * ds^2 * pi / 4 * f_yk) / gamma / 1000
+        {"barSteel", [](const V& v) { return v[0] * v[1] * v[1] * v[2] / 4 * v[3] / v[4] / 1000; }},
+        // n * ds * pi * l / k * f_bd / 1000, in either order of the first four
+        {"barBond", [](const V& v) { return v[0] * v[1] * v[2] * v[3] / v[4] * v[5] / 1000; }},
+        // welded: n * pi * ds * l_b / k * f_bd * fv / 1000
+        {"weldedBond", [](const V& v) { return v[0] * v[1] * v[2] * v[3] / v[4] * v[5] * v[6] / 1000; }},
+        // N_Rk,hook = n * psi1 * psi2 * psi3 * A_s * f_yk * (f_ck / 25)^0.1 / 1000
+        {"hook",
+         [](const V& v) { return v[0] * v[1] * v[2] * v[3] * v[4] * v[5] * std::pow(v[6] / 25, 0.1) / 1000; }},
+        // N_Rd,hook+bond = psi_cr * (hook + bond) / gamma
+        {"hookAndBond", [](const V& v) { return v[0] * (v[1] + v[2]) / v[3]; }},
+        // N_Rd,w = n * (2 * 3) * (b_ch - 10) * 0.85 * f_yk,s / gamma / 1000
+        {"weld", [](const V& v) { return v[0] * 2 * 3 * (v[1] - 10) * 0.85 * v[2] / v[3] / 1000; }},
+        // beta = N / min(R1, R2)
+        {"utilisationMin", [](const V& v) { return v[0] / std::min(v[1], v[2]); }},
+        {"sum", [](const V& v) { double r = 0; for (double x : v) r += x; return r; }},
+        {"squares", [](const V& v) { double r = 0; for (double x : v) r += x * x; return r; }},
+        {"power15", [pow15](const V& v) { double r = 0; for (double x : v) r += pow15(x); return r; }},
+        {"sumOver1.2", [](const V& v) { return (v[0] + v[1]) / 1.2; }},
+        // a^k + b^k, k last
+        {"powerK", [](const V& v) { return std::pow(v[0], v[2]) + std::pow(v[1], v[2]); }},
+        // (a^k + b^k) / (1 - c)^k, k last
+        {"powerKOverRest",
+         [](const V& v) { return (std::pow(v[0], v[3]) + std::pow(v[1], v[3])) / std::pow(1 - v[2], v[3]); }},
+    };
+    std::map<std::string, Formula> out;
+    for (auto& [id, fn] : f)
+        out[id] = {fn, cornerRange(fn)};
+    return out;
+}
+
 inline const std::map<std::string, Formula>& formulas() {
     // Design resistance = characteristic resistance / partial factor; utilisation = action /
     // resistance.
-    static const std::map<std::string, Formula> table = {
+    static std::map<std::string, Formula> table = {
         {"quotient", {[](const std::vector<double>& v) { return v[0] / v[1]; }, quotientRange}},
         {"utilisation", {[](const std::vector<double>& v) { return v[0] / v[1]; }, quotientRange}},
         // |action| / resistance, where the action is printed with its sign.
@@ -174,6 +234,12 @@ inline const std::map<std::string, Formula>& formulas() {
              return v[0] * v[1] / v[2] * (1 - v[3] / (v[4] / v[5]));
          })},
     };
+    static const bool extended = [] {
+        for (auto& [id, f] : reinforcementFormulas())
+            table.emplace(id, f);
+        return true;
+    }();
+    (void)extended;
     return table;
 }
 

@@ -180,6 +180,103 @@ inline const std::vector<Scenario>& Scenarios() {
          }},
 
         // ---- Reinforcement and interaction ----
+        // Hanger stirrups and edge bars at the anchor against the near C1,1 edge.
+        {"hanger + kind 3 TR 047",
+         [](ProjectModel& m) {
+             m.designRule = 1;
+             m.edgeDistanceC11 = 60;
+             m.edgeC11Present = 1;
+             m.tensionReinforcementEnabled = 1;
+             m.edgeReinforcementKind = 3;
+             m.loadNq[1] = 12;
+             m.loadVyEd[1] = 9;
+         }},
+        {"hanger + kind 3 CEN/TS",
+         [](ProjectModel& m) {
+             m.designRule = 0;
+             m.edgeDistanceC11 = 60;
+             m.edgeC11Present = 1;
+             m.tensionReinforcementEnabled = 1;
+             m.edgeReinforcementKind = 3;
+             m.loadNq[1] = 12;
+             m.loadVyEd[1] = 9;
+         }},
+        {"open U-bars TR 047",
+         [](ProjectModel& m) {
+             m.designRule = 1;
+             m.edgeDistanceC11 = 60;
+             m.edgeC11Present = 1;
+             m.edgeReinforcementKind = 3;
+             m.closedEdgeStirrups = 0;
+             m.loadVyEd[1] = 9;
+         }},
+        {"closed stirrups TR 047",
+         [](ProjectModel& m) {
+             m.designRule = 1;
+             m.edgeDistanceC11 = 60;
+             m.edgeC11Present = 1;
+             m.edgeDistanceC12 = 300;
+             m.edgeC12Present = 1;
+             m.edgeReinforcementKind = 3;
+             m.closedEdgeStirrups = 1;
+             m.loadVyEd[1] = 9;
+         }},
+        {"closed stirrups CEN/TS",
+         [](ProjectModel& m) {
+             m.designRule = 0;
+             m.edgeDistanceC11 = 60;
+             m.edgeC11Present = 1;
+             m.edgeDistanceC12 = 300;
+             m.edgeC12Present = 1;
+             m.edgeReinforcementKind = 3;
+             m.closedEdgeStirrups = 1;
+             m.loadVyEd[1] = 9;
+         }},
+        {"welded rebar TR 047",
+         [](ProjectModel& m) {
+             m.designRule = 1;
+             m.edgeDistanceC11 = 60;
+             m.edgeC11Present = 1;
+             m.edgeReinforcementKind = 4;
+             m.loadVyEd[1] = 9;
+         }},
+        {"welded rebar CEN/TS",
+         [](ProjectModel& m) {
+             m.designRule = 0;
+             m.edgeDistanceC11 = 60;
+             m.edgeC11Present = 1;
+             m.edgeReinforcementKind = 4;
+             m.loadVyEd[1] = 9;
+         }},
+        // Tension with shear across and along the channel.
+        {"N + Vy + Vx TR 047",
+         [](ProjectModel& m) {
+             m.designRule = 1;
+             m.loadVxEd[1] = 2;
+         }},
+        {"N + Vy + Vx CEN/TS",
+         [](ProjectModel& m) {
+             m.designRule = 0;
+             m.loadVxEd[1] = 2;
+         }},
+        {"N + Vy + Vx, hanger + kind 3 TR 047",
+         [](ProjectModel& m) {
+             m.designRule = 1;
+             m.loadVxEd[1] = 2;
+             m.edgeDistanceC11 = 60;
+             m.edgeC11Present = 1;
+             m.tensionReinforcementEnabled = 1;
+             m.edgeReinforcementKind = 3;
+             m.loadNq[1] = 12;
+             m.loadVyEd[1] = 9;
+         }},
+        // Hanger stirrups and edge bars chosen far from every edge: the concrete holds without them.
+        {"reinforcement present but not needed",
+         [](ProjectModel& m) {
+             m.designRule = 1;
+             m.tensionReinforcementEnabled = 1;
+             m.edgeReinforcementKind = 3;
+         }},
     };
     return all;
 }

@@ -248,6 +248,8 @@ TEST_F(Reinforcement, Tr047OverlapRatioBelongsToTheStoredLeg) {
         EXPECT_FLOAT_EQ(m.shearLegLengthsUsed[p], 377);
         EXPECT_FLOAT_EQ(m.shearLegLengths[p], 502);
         EXPECT_NEAR(m.nRdBondLap[p], c.nRdBondLap, 1e-3);
+        // The lap the resistance was formed with is kept: 0.0753982 * lap = N_Rd,bond.
+        EXPECT_NEAR(0.0753982f * m.overlapLengthPerProfile[p], c.nRdBondLap, 1e-3);
         EXPECT_NEAR(r.betaV10PerAnchor[1][1][p], c.betaV10, 1e-5);
         EXPECT_NEAR(r.betaV10PerAnchor[2][1][p], c.betaV10, 1e-5);
 

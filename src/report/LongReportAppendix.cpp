@@ -1,0 +1,201 @@
+#include "report/ReinforcementAppendix.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "model/ProjectModel.h"
+#include "model/ReinforcementGeometry.h"
+#include "report/LongReportKit.h"
+#include "report/ReinforcementSketch.h"
+#include "report/ReportBuilder.h"
+#include "report/ReportDrawing.h"
+#include "report/ReportNumberFormat.h"
+#include "report/ReportPageEngine.h"
+#include "report/ReportPanelState.h"
+
+using namespace longreport_kit;
+
+namespace {
+
+constexpr const char* kLessOrEqual = "\xE2\x89\xA4"; // U+2264
+constexpr const char* kDiameter = "\xC3\x98";        // U+00D8
+constexpr float kSectionTop = 120;
+constexpr float kSectionLeft = 300;
+// The front view's caption stands this far above the view.
+float CaptionHeight(int32_t F) {
+    return 80.0f + 3.5f * static_cast<float>(F);
+}
+
+} // namespace
+
+void WriteReinforcementAppendix(ReportBuilder& b) {
+    const ProjectModel& m = b.model;
+    ReportPageEngine& engine = b.engine;
+    ReportLayout& l = engine.layout;
+    const int32_t p = m.profileIndex;
+    const char sep = b.panel.decimalSeparator();
+
+    // Always a new page, with the footer notices.
+    l.cursorY = 900;
+    l.labelBandOffset = 100;
+    l.baseFontSize = 8;
+    l.footerReserve = 30;
+    engine.BreakPageIfFull();
+    const int32_t F = l.baseFontSize, G = l.lineGap, L = l.leftMargin;
+
+    const auto memo = [&](int32_t left, int32_t top, int32_t size, const std::string& text,
+                          bool bold = false) {
+        l.memoLeft = left;
+        l.memoTop = top;
+        l.fontSize = size;
+        l.fontName = "Arial";
+        l.memoText = text;
+        l.memoHeight = static_cast<int32_t>(2.5 * F);
+        l.memoWidth = engine.currentPageWidth();
+        if (bold)
+            engine.AddBoldMemo();
+        else
+            engine.AddMemo();
+    };
+    // A symbol with its value text, on the current line.
+    const auto values = [&](const std::string& symbol, const std::string& value) {
+        memo(L + 10, l.cursorY - 2, F + 2, symbol);
+        memo(L + 25, l.cursorY, F, value);
+    };
+    const auto nextLine = [&] { l.cursorY += F + G; };
+    const auto mm = [&](float v, int decimals) { return reportF(v, 5, decimals, sep) + " mm"; };
+
+    // The list.
+    memo(L, l.cursorY, F + 2, b.text(1038));
+    memo(static_cast<int32_t>(kSectionLeft), l.cursorY, F + 2, m.captionSectionView, true);
+    const bool tension = m.tensionReinforcementEnabled == 1;
+    const bool edge = m.edgeReinforcementKind == 3;
+    float n = tension ? at(m.tensionStirrupCounts, p) : 0.0f;
+    if (edge) n += at(m.shearStirrupCounts, p);
+    if (n > 0) {
+        int32_t extra = 2;
+        if (tension) {
+            l.cursorY += F + G + 2;
+            memo(L, l.cursorY, F, b.text(1039));
+            extra = 0;
+        }
+        l.cursorY = l.cursorY + F + G + extra;
+        values("e<sub>1</sub>",
+               std::string(" ") + kLessOrEqual + " " + reportF(m.reinforcementE1, 6, 0, sep) + " mm");
+        if (n > 1) {
+            nextLine();
+            values("b",
+                   std::string(" ") + kLessOrEqual + " " + reportF(2 * m.reinforcementE1, 6, 0, sep) + " mm");
+        }
+        if (tension) {
+            nextLine();
+            memo(L + 6, l.cursorY - 2, F,
+                 b.text(822) + kDiameter + reportF(at(m.tensionStirrupDiameters, p), 5, 0, sep));
+        }
+    }
+    if (edge) {
+        nextLine();
+        memo(L, l.cursorY, F, b.text(1040));
+        const float es = at(m.esEdgeReinforcement, p), z = at(m.zEdgeReinforcement, p);
+        if (es > 0) {
+            nextLine();
+            values("e<sub>s</sub>", " = " + mm(es, 1));
+        }
+        if (z > 0) {
+            nextLine();
+            values("z", " = " + mm(z, 1));
+        }
+        nextLine();
+        values("C", " = " + mm(m.concreteCover, 0));
+        nextLine();
+        values("l<sub>1</sub>", " = " + mm(at(m.overlapStartPerProfile, p), 0));
+        if (b.panel.RB_SteckerBuChecked()) {
+            nextLine();
+            values("l<sub>0</sub>",
+                   " = " + mm(at(m.shearLegLengths, p) - at(m.overlapStartPerProfile, p), 0));
+        }
+        nextLine();
+        memo(L + 6, l.cursorY - 2, F,
+             b.text(822) + kDiameter + reportF(at(m.shearBarDiameters, p), 5, 0, sep));
+    }
+    const int32_t lastListLine = l.cursorY;
+
+    // The section, drawn from a copy with the thickness and edges shortened to the page.
+    l.reinforcementSketchScale = 1;
+    l.sketchBarLengthFactor = 1;
+    l.sketchEdgeScale = 1;
+    ProjectModel drawn = m;
+    const bool validProfile = p >= 1 && p <= kProfileCount; // otherwise the drawings refuse
+    const auto ps = static_cast<size_t>(validProfile ? p : 0);
+    if (validProfile) ComputeReinforcementGeometry(drawn);
+    const float width =
+        engine.pageHeaderBand
+            ? static_cast<float>(engine.pageHeaderBand->bounds.left + engine.pageHeaderBand->bounds.width)
+            : static_cast<float>(engine.currentPageWidth());
+    const float available = width - l.rightReserve - kSectionLeft;
+    if (drawn.memberThickness > available) {
+        drawn.memberThickness = available;
+        if (validProfile) {
+            drawn.tensionLegLengths[ps] = std::min(drawn.tensionLegLengths[ps], available);
+            drawn.zEdgeReinforcement[ps] = m.zEdgeReinforcement[ps] * available / m.memberThickness;
+        }
+    }
+    const bool closed = edge && m.closedEdgeStirrups == 1;
+    float part11 = m.edgeDistanceC11 - m.concreteCover;
+    float part12 = closed ? m.edgeDistanceC12 - m.concreteCover
+                          : at(m.shearLegLengths, p) - at(m.overlapStartPerProfile, p);
+    const float limit = m.drawingEdgeDistanceLimit;
+    if (m.edgeDistanceC11 > limit) {
+        drawn.edgeDistanceC11 = limit;
+        part11 = part11 * limit / m.edgeDistanceC11;
+    }
+    if (m.edgeDistanceC12 > limit) {
+        drawn.edgeDistanceC12 = limit;
+        part12 = part12 * limit / m.edgeDistanceC12;
+    }
+    if (validProfile)
+        drawn.shearLegLengths[ps] = closed ? part12 + part11 : part12 + m.overlapStartPerProfile[ps];
+
+    l.cursorY = static_cast<int32_t>(kSectionTop);
+    ReportDrawing drawing(engine, drawn, 1, sep);
+    ReinforcementSketch sketch(drawing, b.panel);
+    sketch.DrawReinforcementSection(kSectionTop, kSectionLeft);
+
+    // The front view below the section, and at least a line below the list with its caption.
+    float frontTop = drawn.edgeDistanceC12 + drawn.edgeDistanceC11 + static_cast<float>(l.cursorY) + 60;
+    frontTop = std::max(frontTop, static_cast<float>(lastListLine + F + G) + CaptionHeight(F));
+
+    // The front view from the real values, its thickness shortened to the rest of the page.
+    drawn.edgeDistanceC11 = m.edgeDistanceC11;
+    drawn.edgeDistanceC12 = m.edgeDistanceC12;
+    drawn.memberThickness = m.memberThickness;
+    drawn.tensionLegLengths = m.tensionLegLengths;
+    drawn.shearLegLengths = m.shearLegLengths;
+    drawn.zEdgeReinforcement = m.zEdgeReinforcement;
+    const float height = 890 - frontTop;
+    int32_t frontShortened = 0;
+    if (drawn.memberThickness > height) {
+        frontShortened = 1;
+        drawn.memberThickness = height;
+        if (validProfile) drawn.tensionLegLengths[ps] = std::min(drawn.tensionLegLengths[ps], height);
+    }
+    if (drawn.edgeDistanceC21 + drawn.edgeDistanceC22 > 250) {
+        l.sketchEdgeScale = 250 / (drawn.edgeDistanceC21 + drawn.edgeDistanceC22);
+        drawn.edgeDistanceC21 *= l.sketchEdgeScale;
+        drawn.edgeDistanceC22 *= l.sketchEdgeScale;
+    }
+
+    l.cursorY = static_cast<int32_t>(std::trunc(frontTop));
+    std::string caption = m.captionFrontView;
+    if (tension || edge) {
+        caption += ": (";
+        if (tension) caption += b.text(1041);
+        if (tension && edge) caption += " + ";
+        if (edge) caption += b.text(1042);
+        caption += ")";
+    }
+    memo(L, static_cast<int32_t>(std::trunc(static_cast<float>(l.cursorY) - CaptionHeight(F))), F + 2,
+         caption, true);
+    sketch.DrawReinforcementFrontView(frontShortened, static_cast<float>(l.cursorY), static_cast<float>(L));
+}
