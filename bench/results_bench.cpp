@@ -2,6 +2,7 @@
 // results tree of nine profiles with fifty anchors and fifty loads, and the capacity table of the
 // default position (about 460 design runs).
 #include "app/App.h"
+#include "app/AppTestSupport.h"
 #include "app/AppRuleControls.h"
 #include "app/Form_00_Haupt.h"
 #include "model/InitialState.h"
@@ -26,15 +27,24 @@ void setUp(App& app, int profileItem) {
     app.mainWindow().FormResize();
 }
 
-// The whole road from the results panel: checks, calculation, redraws (the results window is not
-// shown by the headless host).
+// The whole road from the results panel of a started program: checks, calculation, redraws (the
+// headless host does not hold the results window open).
 void calculateDefaultPosition(benchmark::State& state) {
-    App app;
-    setUp(app, 1);
-    TForm00_Haupt& main = app.mainWindow();
+    AppFixture f;
+    f.start();
+    TForm00_Haupt& main = f.app->mainWindow();
+    main.setBounds(0, 0, 1600, 900);
+    main.FormResize();
+    ProjectModel& m = f.app->model();
     for (auto _ : state) {
+        m.hasValidResults = 0;
         main.categoryPanel(8).collapse();
         main.categoryPanel(8).expand();
+        // a refused calculation would time the input checks alone
+        if (m.hasValidResults != 1) {
+            state.SkipWithError("the calculation was refused");
+            break;
+        }
     }
 }
 BENCHMARK(calculateDefaultPosition)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,7 @@
 #include "panels/Form_08_Ergebnis.h"
 
+#include <algorithm>
+
 #include "panels/PanelContext.h"
 
 TForm08_Ergebnis::TForm08_Ergebnis(PanelContext& context)
@@ -27,7 +29,9 @@ TForm08_Ergebnis::TForm08_Ergebnis(PanelContext& context)
 void TForm08_Ergebnis::DockIntoCategoryPanel(ui::CategoryPanel& target) {
     if (isDocked) return;
     GrB_Ergebnis.setParent(&target);
-    GrB_Ergebnis.setBounds(0, 0, target.width(), GrB_Ergebnis.height());
+    // the box fills the panel; before the accordion has its size it keeps its own width
+    const int width = target.width() > 0 ? target.width() : GrB_Ergebnis.width();
+    GrB_Ergebnis.setBounds(0, 0, width, GrB_Ergebnis.height());
     isDocked = true;
     const std::pair<ui::Label*, ui::Point> places[] = {
         {&L_Schiene, {10, 20}},           {&L_Schiene_Bez, {150, 20}},
@@ -35,5 +39,9 @@ void TForm08_Ergebnis::DockIntoCategoryPanel(ui::CategoryPanel& target) {
         {&L_BerechnungOption, {10, 100}}, {&L_BerechnungOption_Bez, {176, 100}}};
     for (const auto& [label, at] : places)
         label->setBounds(at.x, at.y, label->width(), label->height());
+    // the designations are long: their labels reach the box's right edge
+    for (ui::Label* value : {&L_Schiene_Bez, &L_Schraube_Bez})
+        value->setBounds(value->left(), value->top(), std::max(value->width(), width - value->left() - 4),
+                         value->height());
     target.collapse();
 }

@@ -1,6 +1,7 @@
 #include "qt/QtControlRenderer.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -75,6 +76,10 @@ private:
 
 QtControlRenderer::QtControlRenderer(UiContext& ui) : ui_(ui) {
     ui_.setObserver(this);
+    // The windows are laid out for a narrow sans face; where it is missing, the nearest narrow
+    // faces of a Linux desktop stand in, not the wide default face.
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed")});
     qApp->installEventFilter(new ApplicationEventHook(*this));
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now) userFocus(now);

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "model/ProjectModel.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Host.h"
 #include "storage/CrashPoints.h"
 #include "storage/Form_01_Projektdaten.h"
@@ -26,11 +27,6 @@ namespace {
 std::string folderOf(const std::string& path) {
     const auto slash = path.find_last_of('/');
     return slash == std::string::npos ? std::string("./") : path.substr(0, slash + 1);
-}
-
-std::size_t codePoints(const std::string& s) {
-    return static_cast<std::size_t>(std::count_if(
-        s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // A cell's number as an integer parameter; empty or not a whole number: NULL.
@@ -130,7 +126,7 @@ db::Database& TDataModule1::live() {
 }
 
 void TDataModule1::refuseLongName(const std::string& name) const {
-    if (codePoints(name) > storage::kMaxNameLength)
+    if (utf8::length(name) > storage::kMaxNameLength)
         throw std::runtime_error("The position name \"" + name + "\" is longer than 25 characters.");
 }
 

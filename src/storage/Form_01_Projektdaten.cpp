@@ -6,6 +6,7 @@
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PositionDialogs.h"
 #include "storage/ProjectSchema.h"
+#include "platform/text/Utf8.h"
 
 std::string keepFourLines(const std::string& text) {
     std::size_t pos = 0;
@@ -75,7 +76,7 @@ void TForm01_Projektdaten::FormKeyPress(char32_t& key) {
 }
 
 void TForm01_Projektdaten::BitBtn_Projktdaten_OKClick() {
-    if (textLength(E_Datum.text()) > storage::kMaxNameLength) {
+    if (utf8::length(E_Datum.text()) > storage::kMaxNameLength) {
         E_Datum.setFocus();
         E_Datum.selectAll();
         host().messageBox(tooLongMessage, "Qorvane", ui::MessageIcon::Warning, ui::mbOk);

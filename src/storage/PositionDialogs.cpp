@@ -4,16 +4,12 @@
 
 #include "model/ProjectModel.h"
 #include "panels/PanelContext.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Host.h"
 #include "storage/Bib_DB.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/ProjectSchema.h"
 #include "storage/StorageSteps.h"
-
-std::size_t textLength(const std::string& text) {
-    return static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
 
 void keepDigitsOnly(char32_t& key) {
     if ((key < U'0' || key > U'9') && key != ui::keyBackspace) key = 0;
@@ -105,7 +101,7 @@ void TForm01_PositionHinzufugen::BitBtn_PosHin_OKClick() {
     bool taken = name.empty() || name == " " || E_Stuckzahl.text().empty();
     for (int row = 1; row <= tree_->positionCount(); ++row)
         taken = taken || tree_->StrGrid.cell(0, row) == name;
-    refused = taken || textLength(name) > storage::kMaxNameLength;
+    refused = taken || utf8::length(name) > storage::kMaxNameLength;
     if (taken) return refuse(E_PosNames, duplicatePositionMessage, "Qorvane");
     if (refused) return refuse(E_PosNames, tooLongMessage, "Qorvane");
 
@@ -170,7 +166,7 @@ void TForm01_EditPosition::BitBtn_EditPosition_OKClick() {
         if (tree_->StrGrid.cell(0, row) == name) first = row;
     duplicateFound = (first != 0 && first != editedRow) || quantity.empty();
     if (duplicateFound) return refuse(E_PosNames, duplicatePositionMessage, "Qorvane-VIRN");
-    if (textLength(name) > storage::kMaxNameLength) return refuse(E_PosNames, tooLongMessage, "Qorvane-VIRN");
+    if (utf8::length(name) > storage::kMaxNameLength) return refuse(E_PosNames, tooLongMessage, "Qorvane-VIRN");
 
     // The current position's inputs go under its own key; the edited position's rows then
     // change their key and quantity only.

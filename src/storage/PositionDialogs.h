@@ -98,7 +98,5 @@ public:
     void BitBtn_PosEnt_AbrechenClick();
 };
 
-// Code points of a UTF-8 text.
-std::size_t textLength(const std::string& text);
 // Keeps a digit or Backspace; any other key is dropped.
 void keepDigitsOnly(char32_t& key);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "texts/LanguageRoutines.h"
 #include "texts/TextTable.h"
 
 namespace {
@@ -21,16 +22,6 @@ const TextRow* findSlotRow(int32_t slot) {
     for (const TextRow& row : reportTextRows())
         if (row.kind == TextKind::ReportSlot && row.slot == slot) return &row;
     return nullptr;
-}
-
-const char* languageText(const TextRow& row, int32_t languageIndex) {
-    switch (languageIndex) {
-        case 0: return row.de;
-        case 1: return row.en;
-        case 2: return row.zh;
-        case 3: return row.fr;
-        default: return kNotSet;
-    }
 }
 
 }  // namespace
@@ -55,7 +46,8 @@ float ReportSlotValues::appendixNumber(int32_t slot) const {
 
 const char* reportSlotText(int32_t languageIndex, int32_t slot) {
     const TextRow* row = findSlotRow(slot);
-    return row ? languageText(*row, languageIndex) : kNotSet;
+    Language language;
+    return row && languageFromIndex(languageIndex, language) ? rowText(*row, language) : kNotSet;
 }
 
 ReportSlotReader reportTableReader(int32_t languageIndex) {

@@ -190,6 +190,27 @@ TEST(ResultSummary, DocksOnceIntoTheResultsPanel) {
     EXPECT_EQ(summary.L_Schiene.left(), 99);
 }
 
+// The box fills the panel so that its labels show: docked while the accordion has no size yet (as
+// at start-up) it keeps its own width; the designations reach its right edge.
+TEST(ResultSummary, BoxHoldsItsLabelsWhateverThePanelSize) {
+    for (const int panelWidth : {0, 348}) {
+        SCOPED_TRACE(panelWidth);
+        AppFixture f;
+        auto& summary = f.app->window<TForm08_Ergebnis>();
+        auto& panel = f.app->mainWindow().categoryPanel(8);
+        panel.setBounds(panel.left(), panel.top(), panelWidth, panel.height());
+        summary.isDocked = false;
+        summary.DockIntoCategoryPanel(panel);
+        const int box = summary.GrB_Ergebnis.width();
+        EXPECT_EQ(box, panelWidth > 0 ? panelWidth : 340);
+        for (const ui::Label* label : {&summary.L_Schiene, &summary.L_Schiene_Bez, &summary.L_Schraube,
+                                       &summary.L_Schraube_Bez, &summary.L_BerechnungOption})
+            EXPECT_LE(label->left() + label->width(), box) << label->name();
+        // 150 + designation up to 4 short of the edge
+        EXPECT_EQ(summary.L_Schiene_Bez.width(), box - 150 - 4);
+    }
+}
+
 // Every picture the program asks the pack for is in the pack.
 TEST(PicturePack, EveryNameUsedIsInThePack) {
     const fs::path pack =

@@ -1,7 +1,7 @@
 // The results window on the Qt backend after a real start-up and Calculate over all channels:
 // the tree shows a row per profile with expand buttons, green and red cells and a marked profile
 // row over several lines; the user's expanding is kept; "Weiter" ends the modal showing. With
-// QORVANE_SCREENSHOT_DIR set, pictures of the window (German and English) and of the summary panel.
+// QORVANE_SCREENSHOT_DIR set, pictures of the window (German, English, Chinese) and of the summary panel.
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -27,6 +27,8 @@ namespace {
 
 using Started = StartedApp<QtHost>;
 
+constexpr const char* kSuffix[] = {"de", "en", "zh", "fr"};
+
 QColor background(QTreeWidgetItem* item, int column) {
     return item->background(column).color();
 }
@@ -49,6 +51,7 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::newRow("German") << 0;
         QTest::newRow("English") << 1;
+        QTest::newRow("Chinese") << 2;
     }
     void allChannelsRunShowsTheTree() {
         QFETCH(int, language);
@@ -105,21 +108,28 @@ private slots:
             for (int i = 0; i < tw->topLevelItemCount(); ++i)
                 stillOpen += tw->topLevelItem(i)->isExpanded();
             QCOMPARE(stillOpen, 3);
-            save(s.renderer->existingWidget(results), language == 0 ? "results_de.png" : "results_en.png");
+            save(s.renderer->existingWidget(results), (std::string("results_") + kSuffix[language] + ".png").c_str());
             checked = true;
         };
-        // once the window stands; "Weiter" whatever the checks found, so the modal showing ends
-        QTimer::singleShot(300, [&] {
+        // once the window stands with its tree filled (however loaded the machine); "Weiter"
+        // whatever the checks found, so the modal showing ends
+        QTimer poll;
+        poll.setInterval(50);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* tw = qobject_cast<QTreeWidget*>(s.renderer->existingWidget(results.VST));
+            if (!results.visible() || !tw || tw->topLevelItemCount() == 0) return;
+            poll.stop();
             inspect();
             results.BitBtn_Weiter.click();
         });
+        poll.start();
         s.main().SpBtn_CalcClick();
         QVERIFY(checked);
         QVERIFY(!results.visible());
         QCOMPARE(m.hasValidResults, 1);
         QVERIFY(!s.app->window<TForm08_Ergebnis>().L_Schiene_Bez.caption().empty());
         QCoreApplication::processEvents();
-        save(s.renderer->existingWidget(s.main()), language == 0 ? "summary_de.png" : "summary_en.png");
+        save(s.renderer->existingWidget(s.main()), (std::string("summary_") + kSuffix[language] + ".png").c_str());
     }
 };
 

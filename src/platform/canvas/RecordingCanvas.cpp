@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 #include <sstream>
+#include "platform/text/Utf8.h"
 
 namespace canvas {
 
@@ -26,17 +27,11 @@ const char* styleName(PenStyle style) {
     return "?";
 }
 
-int codePoints(const std::string& text) {
-    int count = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++count;
-    return count;
-}
 
 } // namespace
 
 int RecordingCanvas::formulaWidth(const std::string& text, int height) {
-    return (codePoints(text) * height * 6 + 5) / 10;
+    return (static_cast<int>(utf8::length(text)) * height * 6 + 5) / 10;
 }
 
 void RecordingCanvas::record(const char* op, int a, int b, int c, int d, const std::string& text) {

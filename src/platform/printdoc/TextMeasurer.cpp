@@ -2,13 +2,12 @@
 
 #include <cmath>
 
+#include "platform/text/Utf8.h"
+
 namespace printdoc {
 
 size_t utf8Length(const std::string& text) {
-    size_t count = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++count;
-    return count;
+    return utf8::length(text);
 }
 
 TextExtent FixedPitchTextMeasurer::measure(const std::string&, double fontSize, bool,

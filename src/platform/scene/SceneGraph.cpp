@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include "platform/text/Utf8.h"
 
 namespace scene {
 
@@ -120,9 +121,8 @@ std::size_t Scene::size() const {
     return count - 1;
 }
 
-std::size_t characterCount(const std::string& utf8) {
-    return static_cast<std::size_t>(
-        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+std::size_t characterCount(const std::string& text) {
+    return utf8::length(text);
 }
 
 } // namespace scene
