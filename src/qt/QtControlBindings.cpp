@@ -416,7 +416,7 @@ MouseButton buttonFrom(Qt::MouseButton b) {
 
 QColor colorFrom(Color c, QColor fallback) {
     if (c == colorDefault) return fallback;
-    return QColor(static_cast<int>((c >> 16) & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>(c & 0xFF));
+    return QColor(color::rgbRed(c), color::rgbGreen(c), color::rgbBlue(c));
 }
 
 class GridTable;
@@ -726,9 +726,8 @@ class TreeViewBinding : public KindBinding<TreeView, QTreeWidget> {
                             text.chop(1);
                         item->setText(c, text);
                         item->setIcon(c, icon(tw, tree.cellImage(*node, c)));
-                        const Color color = tree.cellColor(*node, c);
-                        if (color != colorDefault)
-                            item->setBackground(c, QColor((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF));
+                        const Color background = tree.cellColor(*node, c);
+                        if (background != colorDefault) item->setBackground(c, colorFrom(background, QColor()));
                     }
                     add(node->children, item);
                     item->setExpanded(node->expanded);

@@ -207,14 +207,14 @@ void QtControlRenderer::syncStyle(Control& c, QWidget* w) {
     w->setFont(font);
     QPalette pal = w->parentWidget() ? w->parentWidget()->palette() : QApplication::palette();
     if (c.color() != colorDefault) {
-        const QColor col((c.color() >> 16) & 0xFF, (c.color() >> 8) & 0xFF, c.color() & 0xFF);
+        const QColor col(color::rgbRed(c.color()), color::rgbGreen(c.color()), color::rgbBlue(c.color()));
         pal.setColor(QPalette::Window, col);
         pal.setColor(QPalette::Base, col);
         pal.setColor(QPalette::Button, col);
         w->setAutoFillBackground(true);
     }
     if (f.color != colorDefault) {
-        const QColor col((f.color >> 16) & 0xFF, (f.color >> 8) & 0xFF, f.color & 0xFF);
+        const QColor col(color::rgbRed(f.color), color::rgbGreen(f.color), color::rgbBlue(f.color));
         pal.setColor(QPalette::WindowText, col);
         pal.setColor(QPalette::Text, col);
         pal.setColor(QPalette::ButtonText, col);

@@ -8,7 +8,7 @@
 #include <stdexcept>
 
 #include "model/ProjectModel.h"
-#include "platform/text/Utf8.h"
+#include "platform/base/Utf8.h"
 #include "platform/ui/Host.h"
 #include "storage/CrashPoints.h"
 #include "storage/Form_01_Projektdaten.h"

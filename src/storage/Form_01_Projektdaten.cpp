@@ -6,7 +6,7 @@
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PositionDialogs.h"
 #include "storage/ProjectSchema.h"
-#include "platform/text/Utf8.h"
+#include "platform/base/Utf8.h"
 
 std::string keepFourLines(const std::string& text) {
     std::size_t pos = 0;

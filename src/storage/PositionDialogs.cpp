@@ -4,7 +4,7 @@
 
 #include "model/ProjectModel.h"
 #include "panels/PanelContext.h"
-#include "platform/text/Utf8.h"
+#include "platform/base/Utf8.h"
 #include "platform/ui/Host.h"
 #include "storage/Bib_DB.h"
 #include "storage/Form_01_Projektverwaltung.h"

@@ -4,10 +4,7 @@ namespace canvas {
 
 Rgb ToUiColor(TColor color) {
     if (color == cl3DLight) return 0xE3E3E3;
-    const int red = static_cast<int>(color & 0xFF);
-    const int green = static_cast<int>((color >> 8) & 0xFF);
-    const int blue = static_cast<int>((color >> 16) & 0xFF);
-    return (Rgb(red) << 16) | (Rgb(green) << 8) | Rgb(blue);
+    return color::toRgb(color);
 }
 
 void Canvas::resize(int width, int height) {

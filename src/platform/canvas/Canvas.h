@@ -2,14 +2,15 @@
 
 #include <cstdint>
 #include <string>
+#include "platform/base/Color.h"
 
 namespace canvas {
 
-// A colour as the interface shows it: 0x00RRGGBB, the layout of Rgb.
-using Rgb = std::uint32_t;
+// A colour as the interface shows it: 0x00RRGGBB.
+using Rgb = color::Rgb;
 
 // Colours as the views name them: 0x00BBGGRR, red in the low byte.
-using TColor = std::uint32_t;
+using TColor = color::Bgr;
 inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clRed = 0x0000FF;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <optional>
 #include <sstream>
-#include "platform/text/Utf8.h"
+#include "platform/base/Utf8.h"
 
 namespace canvas {
 

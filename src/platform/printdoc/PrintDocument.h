@@ -6,6 +6,7 @@
 #include <string>
 #include <variant>
 #include <vector>
+#include "platform/base/Color.h"
 
 // The report document as plain data: pages made of bands and objects, positioned in report units
 // (screen pixels at 96 dpi, 37.7953 per centimetre). A renderer turns it into preview, paper or PDF.
@@ -15,7 +16,7 @@ inline constexpr double kUnitsPerCm = 37.7953;
 inline constexpr double kUnitsPerMm = kUnitsPerCm / 10.0;
 
 // Colours as the report code writes them: red in the low byte, blue in the high byte.
-using Color = uint32_t;
+using Color = color::Bgr;
 inline constexpr Color kBlack = 0x000000;
 inline constexpr Color kWhite = 0xFFFFFF;
 inline constexpr Color kRed = 0x0000FF;
@@ -23,9 +24,9 @@ inline constexpr Color kGreen = 0x008000;
 inline constexpr Color kBlue = 0xFF0000;
 inline constexpr Color kMedGray = 0xA4A0A0;
 
-inline constexpr int colorRed(Color c) { return static_cast<int>(c & 0xFF); }
-inline constexpr int colorGreen(Color c) { return static_cast<int>((c >> 8) & 0xFF); }
-inline constexpr int colorBlue(Color c) { return static_cast<int>((c >> 16) & 0xFF); }
+inline constexpr int colorRed(Color c) { return color::bgrRed(c); }
+inline constexpr int colorGreen(Color c) { return color::bgrGreen(c); }
+inline constexpr int colorBlue(Color c) { return color::bgrBlue(c); }
 
 enum class LineStyle { Solid, Dash, Dot, DashDot, DashDotDot };
 enum class HAlign { Left, Center, Right };

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/text/Utf8.h"
+#include "platform/base/Utf8.h"
 
 namespace printdoc {
 

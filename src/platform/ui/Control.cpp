@@ -1,6 +1,6 @@
 #include "platform/ui/Control.h"
 
-#include "platform/text/Utf8.h"
+#include "platform/base/Utf8.h"
 
 #include <algorithm>
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "platform/base/Color.h"
 
 namespace ui {
 
@@ -23,10 +24,10 @@ struct Rect {
 };
 
 // 0xRRGGBB; colorDefault leaves the colour to the platform's style.
-using Color = std::uint32_t;
+using Color = color::Rgb;
 inline constexpr Color colorDefault = 0xFF000000u;
 constexpr Color rgb(int r, int g, int b) {
-    return (Color(r & 0xFF) << 16) | (Color(g & 0xFF) << 8) | Color(b & 0xFF);
+    return color::rgb(r, g, b);
 }
 
 struct Font {

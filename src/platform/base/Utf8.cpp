@@ -1,4 +1,4 @@
-#include "platform/text/Utf8.h"
+#include "platform/base/Utf8.h"
 
 namespace utf8 {
 
