@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 fuzz_seconds=${FUZZ_SECONDS:-30}
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 stage() { printf '\n=== %s (%s)\n' "$1" "$(date +%T)"; }
 start=$(date +%s)
@@ -19,7 +19,8 @@ if command -v clang++ >/dev/null && command -v clang >/dev/null; then
   fuzz=ON
 fi
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${compilers[@]}" \
-  -DQORVANE_SANITIZE=ON -DQORVANE_BUILD_FUZZ="$fuzz" -DQORVANE_BUILD_BENCH=OFF >/dev/null
+  -DQORVANE_SANITIZE=ON -DQORVANE_BUILD_FUZZ="$fuzz" -DQORVANE_BUILD_BENCH=OFF \
+  -DQORVANE_TEST_DISCOVERY_TIMEOUT=300 >/dev/null
 find build-asan -path '*_autogen/timestamp' -delete 2>/dev/null || true
 cmake --build build-asan -j "$jobs"
 

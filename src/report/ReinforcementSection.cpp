@@ -129,7 +129,8 @@ void ReinforcementSketch::DrawTensionReinforcementSection(float yA, float xB) {
         if (0.75f * hef < e) e = 0.75f * hef;
         const float xS = xB + ds / 2 + o;
         const float leg = Lt - (hooked ? ds : ds / 2);
-        auto bar = [&](float yS) {
+        // structured bindings are copied in by name: not every compiler captures them by reference
+        auto bar = [&, ds = ds, hooked = hooked](float yS) {
             DrawArc(5, 270, 90, ds / 2, yS, xS);
             line(xS, yS + ds / 2, xS + leg, yS + ds / 2);
             line(xS, yS - ds / 2, xS + leg, yS - ds / 2);
@@ -180,7 +181,7 @@ void ReinforcementSketch::DrawTensionReinforcementSection(float yA, float xB) {
         return;
     }
     // Angle hooks turning away from the axis; a mandrel circle only in the lower one.
-    auto extension = [&] {
+    auto extension = [&, ds = ds] {
         SetRebarLegLength(m_, m_.tensionStirrupDiameters[p]);
         return L(m_.barDrawLength * layout_.sketchBarLengthFactor) - 3 * ds;
     };
