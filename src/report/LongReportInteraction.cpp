@@ -168,8 +168,9 @@ void LongReport::interactionCenTs() {
             lineAdvance();
             memo(50, "η<sub>K4o.1</sub>");
             std::string line;
-            if (terms.size() > 2) {
-                // Three terms: the formula on the symbol line, its values below.
+            if (terms.size() > 1) {
+                // Two or three terms: the formula on the symbol line, its values below, so that
+                // they end clear of the verdict.
                 memo(86, "= " + Join(symbols, " + "));
                 lineAdvance();
                 line = memo(86, "= " + Join(values, " + ") + " = " + etaText);

@@ -14,6 +14,10 @@
 #include "platform/ui/NumberEntry.h"
 #include "storage/Bib_DB.h"
 #include "storage/PanelTables.h"
+#include "storage/TableValues.h"
+
+using table_values::roundedTo;
+using table_values::switchText;
 
 namespace {
 

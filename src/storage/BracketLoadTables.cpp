@@ -8,7 +8,11 @@
 #include "storage/Bib_DB.h"
 #include "storage/BracketDimensionTables.h"
 #include "storage/PanelTables.h"
+#include "storage/TableValues.h"
 #include "storage/ProjectSchema.h"
+
+using table_values::roundedTo;
+using table_values::switchText;
 
 namespace {
 

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "app/App.h"
+#include "app/AppTestSupport.h"
 #include "app/AppLanguageSteps.h"
 #include "app/AppRuleControls.h"
 #include "app/Form_00_Haupt.h"
@@ -18,7 +21,9 @@
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "platform/ui/Controls.h"
+#include "texts/InterfaceTexts.h"
 #include "texts/LanguageSwitch.h"
+#include "texts/TextTable.h"
 
 namespace fs = std::filesystem;
 
@@ -112,4 +117,25 @@ TEST_F(AppLanguageTest, AStoredIndexOutsideZeroToThreeLeavesTheInitialTexts) {
         EXPECT_TRUE(app.model().msgRemoveErrors.empty());
         EXPECT_TRUE(app.texts().entries().empty());
     }
+}
+
+// Every caption, hint and menu text of the language tables finds its control on a window the
+// program builds (a key that finds nothing would silently stay untranslated).
+TEST(AppTexts, EveryTextKeyFindsItsControl) {
+    AppFixture f;
+    std::map<std::string, ui::Form*> byClass;
+    for (ui::Form* form : f.app->windows())
+        byClass["T" + form->name()] = form;
+    std::vector<std::string> missing;
+    for (const auto rows : {interfaceTextRows(), addedInterfaceTextRows()})
+        for (const TextRow& row : rows) {
+            if (row.kind != TextKind::Caption && row.kind != TextKind::Hint && row.kind != TextKind::MenuCaption)
+                continue;
+            const auto form = byClass.find(row.window);
+            const bool found = form != byClass.end() &&
+                               (row.key == form->second->name() || form->second->findControl(row.key) != nullptr);
+            if (!found) missing.push_back(std::string(row.window) + "." + row.key);
+        }
+    EXPECT_TRUE(missing.empty()) << missing.size() << " keys without a control:\n"
+                                 << testing::PrintToString(missing);
 }

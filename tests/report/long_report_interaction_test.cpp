@@ -68,10 +68,14 @@ struct Chapter : BuilderFixture {
     std::string line(const std::string& prefix, const std::string& after = "") {
         return lineOf(find(prefix, after));
     }
-    int count(const std::string& needle) {
+    // Texts holding the needle; with `from`, only those after the first text holding `from`.
+    int count(const std::string& needle, const std::string& from = "") {
         int n = 0;
-        for (auto& [pg, tx] : all())
-            if (tx.text.find(needle) != std::string::npos) ++n;
+        bool inside = from.empty();
+        for (auto& [pg, tx] : all()) {
+            inside = inside || tx.text.find(from) != std::string::npos;
+            if (inside && tx.text.find(needle) != std::string::npos) ++n;
+        }
         return n;
     }
 
@@ -341,10 +345,11 @@ TEST_F(InteractionCenTs, FourBlocksAlways) {
     for (int c : {1, 2, 3, 4, 5, 6, 7, 8}) {
         m->loadComponentCase = c;
         build();
-        EXPECT_EQ(count(t(875) + "1)"), 1) << c;
-        EXPECT_EQ(count(t(877) + "1)"), 1) << c;
-        EXPECT_EQ(count(t(879) + "1)"), 1) << c;
-        EXPECT_EQ(count(t(881) + "1)"), 1) << c;
+        // counted in the interaction chapter: the tension chapter has a block of the same name
+        EXPECT_EQ(count(t(875) + "1)", t(874)), 1) << c;
+        EXPECT_EQ(count(t(877) + "1)", t(874)), 1) << c;
+        EXPECT_EQ(count(t(879) + "1)", t(874)), 1) << c;
+        EXPECT_EQ(count(t(881) + "1)", t(874)), 1) << c;
         EXPECT_EQ(count(t(769)), 0) << c;
     }
 }
@@ -359,20 +364,21 @@ TEST_F(InteractionCenTs, UnreinforcedConcreteTermsByLoadCase) {
         int loadCase;
         std::string text;
     };
+    // With two or three terms the values stand on a line of their own below the formula.
     const Case cases[] = {
         {1, "= 0.40<sup>1,5</sup> + 0.30<sup>1,5</sup> + 0.20<sup>1,5</sup> = 0.51"},
-        {2, "= " + n + " + " + y + " = 0.40<sup>1,5</sup> + 0.30<sup>1,5</sup> = 0.51"},
-        {3, "= " + n + " + " + x + " = 0.40<sup>1,5</sup> + 0.20<sup>1,5</sup> = 0.51"},
-        {4, "= " + y + " + " + x + " = 0.30<sup>1,5</sup> + 0.20<sup>1,5</sup> = 0.51"},
+        {2, "= 0.40<sup>1,5</sup> + 0.30<sup>1,5</sup> = 0.51"},
+        {3, "= 0.40<sup>1,5</sup> + 0.20<sup>1,5</sup> = 0.51"},
+        {4, "= 0.30<sup>1,5</sup> + 0.20<sup>1,5</sup> = 0.51"},
     };
+    const std::string formulas[] = {"", "= " + n + " + " + y + " + " + x, "= " + n + " + " + y, "= " + n + " + " + x,
+                                    "= " + y + " + " + x};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.loadCase);
         m->loadComponentCase = c.loadCase;
         build();
         EXPECT_EQ(count(c.text), 1);
-        if (c.loadCase == 1) {
-            EXPECT_EQ(count("= " + n + " + " + y + " + " + x), 1);
-        }
+        EXPECT_EQ(count(formulas[c.loadCase]), 1);
         EXPECT_NE(line(c.text).find("|" + t(990)), std::string::npos);
     }
     // The form divided by 1,20: (0.40 + 0.30) / 1,20 = 0.58.
