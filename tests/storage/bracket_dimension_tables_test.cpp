@@ -189,7 +189,7 @@ TEST_F(BracketTablesTest, BoltRowsKeepExactPositions) {
     EXPECT_EQ(m().bracketBoltX[1], 17.25f);
     EXPECT_EQ(m().bracketBoltX[2], 60.0f);
 
-    // the store rewrites the rows: 17.25 stays (as written it became 17)
+    // the store rewrites the rows: 17.25 stays (an update rounding to whole mm would give 17)
     tables().UpdateMenu09_3_BoltGridRows();
     rows = rowsOf("Menu09_3_BoltGrid", name);
     ASSERT_EQ(rows.size(), 4u);
