@@ -405,3 +405,50 @@ TEST(LongReportScenarios, LoadsAndAnchorChaptersGolden) {
 }
 
 } // namespace
+
+namespace {
+
+// The texts of a chapter as placed (page, left, top, bold, size, font, text), from its heading up to
+// the next chapter's heading.
+std::string ChapterDump(const printdoc::PrintDocument& doc, const std::string& heading,
+                        const std::string& nextHeading) {
+    std::ostringstream dump;
+    bool inside = false;
+    for (int i = 0; i < doc.pageCount(); ++i)
+        for (const auto& t : contentTexts(doc, doc.page(i).name)) {
+            if (!inside && t.text.rfind(heading, 0) == 0) inside = true;
+            else if (inside && t.text.rfind(nextHeading, 0) == 0) return dump.str();
+            if (!inside) continue;
+            dump << doc.page(i).name << ' ' << t.left << ' ' << t.top << ' ' << (t.bold ? 'B' : '-') << ' '
+                 << t.size << ' ' << t.font << " |" << t.text << "|\n";
+        }
+    return dump.str();
+}
+
+// The tension, shear, interaction and fatigue chapters of the calculated default position under
+// both rules (fatigue on the fatigue scenario), as placed, reviewed by hand.
+TEST(LongReportScenarios, VerificationChaptersGolden) {
+    struct Case {
+        int scenario;
+        int headingSlot, nextSlot;
+        const char* chapter;
+        const char* file;
+    };
+    const Case cases[] = {
+        {0, 836, 852, "4", "long_tension_tr047.txt"},    {1, 836, 852, "4", "long_tension_cen.txt"},
+        {0, 852, 874, "5", "long_shear_tr047.txt"},      {1, 852, 874, "5", "long_shear_cen.txt"},
+        {0, 874, 887, "6", "long_interaction_tr047.txt"}, {1, 874, 887, "6", "long_interaction_cen.txt"},
+        {2, 882, 887, "7", "long_fatigue.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        CalculatedReport report(Scenarios()[static_cast<size_t>(c.scenario)]);
+        const ReportSlotReader& de = report.de;
+        const std::string next = std::to_string(std::atoi(c.chapter) + 1) + de(c.nextSlot);
+        const std::string dump = ChapterDump(report.doc, c.chapter + de(c.headingSlot), next);
+        EXPECT_GT(dump.size(), 0u);
+        sketchtest::ExpectGolden(dump, c.file);
+    }
+}
+
+} // namespace
