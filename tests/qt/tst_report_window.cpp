@@ -131,13 +131,18 @@ private slots:
     void longReportPreviewAndPdf_data() {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("name");
-        QTest::newRow("German") << 0 << "long_report_de";
-        QTest::newRow("Chinese") << 2 << "long_report_zh";
+        QTest::addColumn<int>("bracket");
+        QTest::newRow("German") << 0 << "long_report_de" << 0;
+        QTest::newRow("Chinese") << 2 << "long_report_zh" << 0;
+        // the bracket page and its chapter come after the input data; every later chapter is one up
+        QTest::newRow("German, bracket variant 1") << 0 << "long_report_bracket1_de" << 1;
     }
     void longReportPreviewAndPdf() {
         QFETCH(int, language);
         QFETCH(QString, name);
+        QFETCH(int, bracket);
         Fixture f(language);
+        f.m.bracketVariant = bracket;
         RunDesignCalculation(f.m, f.env);
         ui::ScriptedHost& host = *f.app.scriptedHost();
         const QString pdf = outputFolder() + "/" + name + ".pdf";
@@ -161,9 +166,9 @@ private slots:
         QVERIFY(p.waitForFinished(60000));
         const QString text = QString::fromUtf8(p.readAllStandardOutput());
         const auto slot = [&](int s) { return QString::fromStdString(f.app.window<TForm_FR>().builder().text(s)).trimmed(); };
-        QVERIFY2(text.contains("2" + slot(803)), qPrintable(text));
-        QVERIFY2(text.contains("3" + slot(816).left(4)), qPrintable(text));
-        QVERIFY2(text.contains("7" + slot(887).left(4)), qPrintable(text));
+        QVERIFY2(text.contains(QString::number(2 + bracket) + slot(803)), qPrintable(text));
+        QVERIFY2(text.contains(QString::number(3 + bracket) + slot(816).left(4)), qPrintable(text));
+        QVERIFY2(text.contains(QString::number(7 + bracket) + slot(887).left(4)), qPrintable(text));
         QVERIFY(text.contains("(1)"));
         QVERIFY(text.contains("(2)"));
         QVERIFY(!text.contains("<sub>"));
