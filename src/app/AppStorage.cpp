@@ -168,8 +168,7 @@ void AppStorage::SelectLastPosition() {
     tree_.RebuildPositionTree();
     tree_.storedPositionKey = tree_.currentName();
     if (recovered_) {
-        app_.host().messageBox("The project of a run that did not end normally was kept as " + *recovered_ +
-                                   ".",
+        app_.host().messageBox(tree_.recoveredProjectMessage + *recovered_ + ".",
                                "Qorvane", ui::MessageIcon::Information, ui::mbOk);
         recovered_.reset();
     }

@@ -29,6 +29,8 @@ public:
 
     // Texts of the language tables.
     std::string projectColumnTitle;
+    // Start of the message naming where the project of a run that did not end normally was kept.
+    std::string recoveredProjectMessage;
     std::string positionColumnTitle;
     std::string quantityColumnTitle;
     std::string addPositionText;

@@ -11,6 +11,7 @@ void attachProjectTreeTexts(TextStore& store, TForm01_Projektverwaltung& tree) {
     store.attach(kProjectTreeWindow, "positionColumnTitle", 0, tree.positionColumnTitle);
     store.attach(kProjectTreeWindow, "quantityColumnTitle", 0, tree.quantityColumnTitle);
     store.attach(kProjectTreeWindow, "addPositionText", 0, tree.addPositionText);
+    store.attach(kProjectTreeWindow, "recoveredProjectMessage", 0, tree.recoveredProjectMessage);
 }
 
 void attachPositionDialogTexts(TextStore& store, TForm01_PositionHinzufugen& add, TForm01_EditPosition& edit,

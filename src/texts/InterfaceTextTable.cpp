@@ -1689,6 +1689,12 @@ constexpr TextRow kRows[] = {
 
 // Keys the program has beyond the tables above, assigned after them in the same way.
 constexpr TextRow kAddedRows[] = {
+    // start-up: where the project of a run that did not end normally was kept (the path follows)
+    {WindowString, "TForm01_Projektverwaltung", "recoveredProjectMessage", 0,
+     /*de*/ "Das Projekt eines nicht regulär beendeten Programmlaufs wurde gespeichert unter ",
+     /*en*/ "The project of a run that did not end normally was kept as ",
+     /*zh*/ "未正常结束的运行中的项目已保存为 ",
+     /*fr*/ "Le projet d'une exécution interrompue a été conservé sous "},
     // input check: a channel needs more anchors than the per-anchor arrays hold
     {MainString, "TForm00_Haupt", "msgTooManyAnchors", 0,
      /*de*/ " Die Anzahl der Anker ist zu groß (höchstens 50)!",

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
@@ -114,3 +115,41 @@ TEST(AppStorage, ACommandLineOpenRunsTheBracketVariantHandlerOnce) {
 }
 
 } // namespace
+
+// A project left by a run that did not end normally is kept, and the message naming where speaks
+// the user's language.
+TEST(AppStorage, TheRecoveredProjectIsNamedInTheUsersLanguage) {
+    struct Case {
+        int language;
+        const char* start;
+    };
+    const Case cases[] = {
+        {0, "Das Projekt eines nicht regulär beendeten Programmlaufs wurde gespeichert unter "},
+        {1, "The project of a run that did not end normally was kept as "},
+        {3, "Le projet d'une exécution interrompue a été conservé sous "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        StoredApp s;
+        const fs::path working = s.folder / "Projects" / "Project.qor1";
+        ASSERT_TRUE(fs::exists(working));
+        // the run ends without its exit steps: the working copy stays behind
+        const fs::path kept = s.folder / "kept.qor1";
+        fs::copy_file(working, kept);
+        s.app.reset();
+        if (!fs::exists(working)) fs::copy_file(kept, working);
+        std::ofstream(s.settingsPath()) << "[Language]\nLanguage=" << c.language << "\n";
+        s.host.messages.clear();
+        s.app = std::make_unique<App>(s.host);
+        s.app->setProgramFolder(s.folder.string());
+        s.app->start();
+        s.host.runPosted();
+        bool told = false;
+        for (const auto& message : s.host.messages)
+            if (message.text.find("Recovered-") != std::string::npos) {
+                EXPECT_EQ(message.text.rfind(c.start, 0), 0u) << message.text;
+                told = true;
+            }
+        EXPECT_TRUE(told);
+    }
+}
