@@ -63,16 +63,7 @@ std::string LongReport::memo(double x, const std::string& s, bool bold, int32_t 
 
 void LongReport::traceLine(const Block& block, const std::string& formula, std::vector<TracedNumber> operands,
                            TracedNumber result, bool failsByDefinition, std::string verdict) {
-    FormulaRecord rec;
-    rec.block = block.name;
-    rec.line = ++blockLine_;
-    rec.number = block.number;
-    rec.formula = formula;
-    rec.operands = std::move(operands);
-    rec.result = std::move(result);
-    rec.failsByDefinition = failsByDefinition;
-    rec.verdict = std::move(verdict);
-    trace_.push_back(std::move(rec));
+    record(block.name, block.number, formula, std::move(operands), std::move(result), failsByDefinition, verdict);
 }
 
 void LongReport::greek(char code, double x, int32_t dy, int32_t size, bool bold) {
