@@ -2,7 +2,6 @@
 // and the same recorded, for the share of the drawing code itself.
 #include <benchmark/benchmark.h>
 
-
 #include "OffscreenGui.h"
 #include "drawing/ChannelViews.h"
 #include "model/InitialState.h"

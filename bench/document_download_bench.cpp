@@ -36,13 +36,15 @@ void BM_DocumentDownload(benchmark::State& state) {
     app.services().urls = &urls;
     app.model().pdfFolder = pdf.str() + "/";
     const std::string document = patternBytes(6000000, 13);
-    writeText(server.folder().parent_path().parent_path() / "Documents/ETA-19-9386-de-2018-06-26.pdf", document);
+    writeText(server.folder().parent_path().parent_path() / "Documents/ETA-19-9386-de-2018-06-26.pdf",
+              document);
     host.messages.clear();
     for (auto _ : state) {
         app.mainWindow().Pdf1.click();
         if (!host.messages.empty()) state.SkipWithError("the document was not saved");
     }
-    if (urls.opened != static_cast<int>(state.iterations())) state.SkipWithError("the document was not opened");
+    if (urls.opened != static_cast<int>(state.iterations()))
+        state.SkipWithError("the document was not opened");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * 6000000);
 }
 BENCHMARK(BM_DocumentDownload)->Unit(benchmark::kMillisecond);

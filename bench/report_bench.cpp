@@ -14,14 +14,14 @@
 #include "model/ProjectModel.h"
 #include "platform/printdoc/PrintDocument.h"
 #include "platform/printdoc/TextMeasurer.h"
+#include "qt/ReportOutput.h"
 #include "report/BracketPage.h"
 #include "report/LongReport.h"
-#include "report/ReportDrawing.h"
 #include "report/ReportBuilder.h"
+#include "report/ReportDrawing.h"
 #include "report/ReportPageEngine.h"
 #include "report/ReportPanelState.h"
 #include "report/ReportSketch.h"
-#include "qt/ReportOutput.h"
 
 // A new project as the report finds it after the input refresh.
 static std::unique_ptr<ProjectModel> defaultPosition() {
@@ -133,7 +133,8 @@ static void timeLongReportPdf(benchmark::State& st, ProjectModel& m, const char*
     ReportBuilder builder(engine, m, panel, texts);
     LongReport(builder).BuildLongReport();
     const QString file = QDir::tempPath() + "/" + fileName;
-    for (auto _ : st) exportReportPdf(doc, file);
+    for (auto _ : st)
+        exportReportPdf(doc, file);
     QFile::remove(file);
 }
 

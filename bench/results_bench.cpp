@@ -2,8 +2,8 @@
 // results tree of nine profiles with fifty anchors and fifty loads, and the capacity table of the
 // default position (about 460 design runs).
 #include "app/App.h"
-#include "app/AppTestSupport.h"
 #include "app/AppRuleControls.h"
+#include "app/AppTestSupport.h"
 #include "app/Form_00_Haupt.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"

@@ -14,8 +14,10 @@ void rebuild(benchmark::State& bs, bool large) {
         b.model->loadArrangement = 3;
         b.model->loadCount = 50;
         b.model->loadSpacing = 120;
-        for (int j = 1; j <= 50; ++j) b.model->loadX[j] = 30 + 120 * float(j - 1);
-        b.model->edgeC11Present = b.model->edgeC12Present = b.model->edgeC21Present = b.model->edgeC22Present = 1;
+        for (int j = 1; j <= 50; ++j)
+            b.model->loadX[j] = 30 + 120 * float(j - 1);
+        b.model->edgeC11Present = b.model->edgeC12Present = b.model->edgeC21Present =
+            b.model->edgeC22Present = 1;
         b.model->standoffDistance = 30;
     }
     for (auto _ : bs) {
@@ -25,8 +27,12 @@ void rebuild(benchmark::State& bs, bool large) {
     bs.counters["nodes"] = double(b.scene.size());
 }
 
-void BM_RebuildStartPosition(benchmark::State& s) { rebuild(s, false); }
-void BM_RebuildLargest(benchmark::State& s) { rebuild(s, true); }
+void BM_RebuildStartPosition(benchmark::State& s) {
+    rebuild(s, false);
+}
+void BM_RebuildLargest(benchmark::State& s) {
+    rebuild(s, true);
+}
 BENCHMARK(BM_RebuildStartPosition)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RebuildLargest)->Unit(benchmark::kMicrosecond);
 

@@ -36,7 +36,8 @@ struct Viewed {
             m.loadArrangement = 3;
             m.loadCount = 50;
             m.loadSpacing = 120;
-            for (int j = 1; j <= 50; ++j) m.loadX[j] = 30 + 120 * float(j - 1);
+            for (int j = 1; j <= 50; ++j)
+                m.loadX[j] = 30 + 120 * float(j - 1);
             m.edgeC11Present = m.edgeC12Present = m.edgeC21Present = m.edgeC22Present = 1;
             m.standoffDistance = 30;
         }
@@ -72,10 +73,18 @@ void frames(benchmark::State& state, bool large, bool rebuildEach) {
     state.counters["nodes"] = double(v.built.scene.size());
 }
 
-void BM_OrbitFrameStartPosition(benchmark::State& s) { frames(s, false, false); }
-void BM_OrbitFrameLargest(benchmark::State& s) { frames(s, true, false); }
-void BM_RebuildAndFrameStartPosition(benchmark::State& s) { frames(s, false, true); }
-void BM_RebuildAndFrameLargest(benchmark::State& s) { frames(s, true, true); }
+void BM_OrbitFrameStartPosition(benchmark::State& s) {
+    frames(s, false, false);
+}
+void BM_OrbitFrameLargest(benchmark::State& s) {
+    frames(s, true, false);
+}
+void BM_RebuildAndFrameStartPosition(benchmark::State& s) {
+    frames(s, false, true);
+}
+void BM_RebuildAndFrameLargest(benchmark::State& s) {
+    frames(s, true, true);
+}
 BENCHMARK(BM_OrbitFrameStartPosition)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OrbitFrameLargest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildAndFrameStartPosition)->Unit(benchmark::kMillisecond);

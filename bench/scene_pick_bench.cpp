@@ -51,7 +51,8 @@ QPoint lengthLabelPoint(App& app, const QWidget& view) {
     const scene::Node* text = scene.find(app.scene3D().state().railLengthLabel3D());
     if (!text) return {-1, -1};
     const scene::Vec3 middle = text->worldMatrix().transformPoint(
-        {scene.font.cellWidth * float(scene::characterCount(text->text.text)) / 2, -scene.font.cellHeight / 2, 0});
+        {scene.font.cellWidth * float(scene::characterCount(text->text.text)) / 2, -scene.font.cellHeight / 2,
+         0});
     const auto at = scene::screenPoint(scene.camera, view.width(), view.height(), middle);
     if (!at) return {-1, -1};
     return {static_cast<int>(std::floor(at->x)), static_cast<int>(std::floor(at->y))};
@@ -67,7 +68,8 @@ void BM_PressLabelToFocus(benchmark::State& state) {
     const SceneResourcePack pack(QStringLiteral(QORVANE_BINARY_DIR "/src/app/Qorvane_Bib3D.rcc"));
     QTemporaryDir dir;
     std::ofstream(dir.path().toStdString() + "/Qorvane.ini")
-        << "[Language]\nLanguage=0\n[Skin]\nSkinN=2\nSkin=Qorvane_Standard\n[Standard]\nHintEnab=0\nFirma_Nom=1\n";
+        << "[Language]\nLanguage=0\n[Skin]\nSkinN=2\nSkin=Qorvane_Standard\n[Standard]\nHintEnab=0\nFirma_"
+           "Nom=1\n";
     QDir(dir.path()).mkpath(QStringLiteral("Projects"));
     QuietHost host;
     auto app = std::make_unique<App>(host);
@@ -99,8 +101,8 @@ void BM_PressLabelToFocus(benchmark::State& state) {
         QMouseEvent press(QEvent::MouseButtonPress, at, view->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
                           Qt::NoModifier);
         QApplication::sendEvent(view, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(view, &release);
         QCoreApplication::processEvents();
         if (app->ui().focused() != edit) {

@@ -59,7 +59,8 @@ BENCHMARK(BM_DxfText)->Unit(benchmark::kMillisecond);
 
 void BM_DxfExportToFile(benchmark::State& state) {
     ProjectModel m = SectionPosition();
-    const auto folder = std::filesystem::temp_directory_path() / ("qorvane_dxf_bench_" + std::to_string(::getpid()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("qorvane_dxf_bench_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "position.dxf").string();
     for (auto _ : state) {

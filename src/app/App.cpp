@@ -2,18 +2,19 @@
 
 #include "app/AppBracketViews.h"
 #include "app/AppPanelServices.h"
-#include "app/AppScene.h"
-#include "app/AppUpdate.h"
 #include "app/AppReport.h"
+#include "app/AppScene.h"
+#include "app/AppStorage.h"
+#include "app/AppUpdate.h"
 #include "app/Form_00_Haupt.h"
-#include "app/Form_Update.h"
-#include "drawing/ChannelViews.h"
 #include "app/Form_Hint.h"
 #include "app/Form_Options.h"
 #include "app/Form_ProgressBar.h"
 #include "app/Form_Uber.h"
+#include "app/Form_Update.h"
 #include "app/Form_Video_Laden.h"
 #include "app/WindowTexts.h"
+#include "drawing/ChannelViews.h"
 #include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
@@ -30,15 +31,14 @@
 #include "panels/Form_10_3_KonsolenBelastung.h"
 #include "panels/Form_Ergebnis.h"
 #include "panels/PanelContext.h"
-#include "app/AppStorage.h"
+#include "platform/printdoc/DocumentOutput.h"
+#include "platform/sys/Folders.h"
+#include "platform/ui/ScriptedHost.h"
+#include "report/Form_Seitenansiht.h"
 #include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PositionDialogs.h"
 #include "storage/StorageTexts.h"
-#include "platform/printdoc/DocumentOutput.h"
-#include "platform/sys/Folders.h"
-#include "report/Form_Seitenansiht.h"
-#include "platform/ui/ScriptedHost.h"
 #include "texts/FormTexts.h"
 #include "texts/ModelTexts.h"
 #include "texts/TextStore.h"
@@ -154,14 +154,16 @@ App::App() : ownHost_(std::make_unique<ui::ScriptedHost>()), ui_(std::make_uniqu
     build();
 }
 
-App::App(ui::Host& host) : ui_(std::make_unique<ui::UiContext>(host)) { build(); }
+App::App(ui::Host& host) : ui_(std::make_unique<ui::UiContext>(host)) {
+    build();
+}
 
 void App::build() {
     defaults_ = std::make_unique<Defaults>(*this);
-    services_ = AppServices{&defaults_->storage,         &defaults_->report, &defaults_->drawing,
-                            nullptr,                     &defaults_->bracketVariants,
-                            nullptr,                     &defaults_->update,
-                            &defaults_->urls};
+    services_ = AppServices{&defaults_->storage,         &defaults_->report,
+                            &defaults_->drawing,         nullptr,
+                            &defaults_->bracketVariants, nullptr,
+                            &defaults_->update,          &defaults_->urls};
     model_ = std::make_unique<ProjectModel>();
     texts_ = std::make_unique<TextStore>();
     panels_ = std::make_unique<PanelContext>(*ui_, *model_);

@@ -1,8 +1,8 @@
 #include "app/AppLanguageSteps.h"
 
 #include "app/App.h"
-#include "app/Form_00_Haupt.h"
 #include "app/AppRuleControls.h"
+#include "app/Form_00_Haupt.h"
 #include "engine/InputChecks.h"
 #include "model/ProjectModel.h"
 #include "panels/Form_07_Belastung.h"

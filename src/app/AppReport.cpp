@@ -23,7 +23,9 @@ ui::Control* findControl(App& app, const std::string& window, const std::string&
 
 } // namespace
 
-char AppReportPanel::decimalSeparator() const { return app_.ui().decimalSeparator(); }
+char AppReportPanel::decimalSeparator() const {
+    return app_.ui().decimalSeparator();
+}
 
 int32_t AppReportPanel::CB_RandBewehrungItemIndex() const {
     return app_.window<TForm06_Randbewehrung>().CB_RandBewehrung.itemIndex();
@@ -60,7 +62,8 @@ bool AppReportPanel::controlChecked(const std::string& window, const std::string
     return false;
 }
 
-std::string AppReportPanel::controlItem(const std::string& window, const std::string& control, int32_t index) const {
+std::string AppReportPanel::controlItem(const std::string& window, const std::string& control,
+                                        int32_t index) const {
     ui::Control* c = findControl(app_, window, control);
     const std::vector<std::string>* items = nullptr;
     if (auto* combo = dynamic_cast<ui::ComboBox*>(c)) items = &combo->items();

@@ -23,7 +23,8 @@ public:
     std::string controlText(const std::string& window, const std::string& control) const override;
     int32_t controlIndex(const std::string& window, const std::string& control) const override;
     bool controlChecked(const std::string& window, const std::string& control) const override;
-    std::string controlItem(const std::string& window, const std::string& control, int32_t index) const override;
+    std::string controlItem(const std::string& window, const std::string& control,
+                            int32_t index) const override;
     std::string positionName() const override;
 
 private:

@@ -83,7 +83,8 @@ ListControl& AppRuleControls::list(const std::string& name) {
     return cached(lists_, name, [&]() -> std::unique_ptr<ListControl> {
         if (auto* combo = findOnWindows<ui::ComboBox>(app_, name))
             return std::make_unique<BoundList<ui::ComboBox>>(*combo);
-        if (auto* box = findOnWindows<ui::ListBox>(app_, name)) return std::make_unique<BoundList<ui::ListBox>>(*box);
+        if (auto* box = findOnWindows<ui::ListBox>(app_, name))
+            return std::make_unique<BoundList<ui::ListBox>>(*box);
         missing(name);
     });
 }
@@ -97,7 +98,8 @@ TextControl& AppRuleControls::text(const std::string& name) {
 
 CheckControl& AppRuleControls::check(const std::string& name) {
     return cached(checks_, name, [&]() -> std::unique_ptr<CheckControl> {
-        if (auto* box = findOnWindows<ui::CheckBox>(app_, name)) return std::make_unique<BoundCheck<ui::CheckBox>>(*box);
+        if (auto* box = findOnWindows<ui::CheckBox>(app_, name))
+            return std::make_unique<BoundCheck<ui::CheckBox>>(*box);
         if (auto* radio = findOnWindows<ui::RadioButton>(app_, name))
             return std::make_unique<BoundCheck<ui::RadioButton>>(*radio);
         missing(name);

@@ -4,33 +4,33 @@
 #include "app/AppInitialState.h"
 #include "app/AppRuleControls.h"
 #include "app/Form_00_Haupt.h"
+#include "app/Form_Options.h"
 #include "app/PanelReset.h"
 #include "model/InitialState.h"
 #include "model/ProjectModel.h"
 #include "model/RulesPlacement.h"
-#include "platform/ui/Host.h"
-#include "storage/Bib_DB.h"
-#include "storage/BracketDimensionTables.h"
-#include "storage/Form_01_Projektdaten.h"
-#include "storage/Form_01_Projektverwaltung.h"
-#include "storage/BracketLoadTables.h"
-#include "storage/PanelTables.h"
-#include "storage/PositionDialogs.h"
-#include "app/Form_Options.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_04_Bewehrung.h"
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
-#include "panels/PanelContext.h"
-#include "platform/db/Database.h"
 #include "panels/Form_09_1_Konsolenabmessungen.h"
 #include "panels/Form_09_2_Konsolenabmessungen.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "panels/Form_10_1_KonsolenBelastung.h"
 #include "panels/Form_10_2_KonsolenBelastung.h"
 #include "panels/Form_10_3_KonsolenBelastung.h"
+#include "panels/PanelContext.h"
+#include "platform/db/Database.h"
+#include "platform/ui/Host.h"
+#include "storage/Bib_DB.h"
+#include "storage/BracketDimensionTables.h"
+#include "storage/BracketLoadTables.h"
+#include "storage/Form_01_Projektdaten.h"
+#include "storage/Form_01_Projektverwaltung.h"
+#include "storage/PanelTables.h"
+#include "storage/PositionDialogs.h"
 
 AppStorage::AppStorage(App& app)
     : app_(app), tree_(app.window<TForm01_Projektverwaltung>()),
@@ -59,7 +59,8 @@ AppStorage::AppStorage(App& app)
     bind("Menu_Options", std::make_unique<OptionsTable>(app.window<TFormOptions>(), app.panelContext()));
     bind("Menu03_Beton", std::make_unique<ConcreteTable>(app.window<TForm03_Beton>()));
     bind("Menu04_Bewehrung", std::make_unique<ReinforcementTable>(app.window<TForm04_Bewehrung>()));
-    bind("Menu05_Zulagebewehrung", std::make_unique<TensionReinforcementTable>(app.window<TForm05_Zulagebewehrung>()));
+    bind("Menu05_Zulagebewehrung",
+         std::make_unique<TensionReinforcementTable>(app.window<TForm05_Zulagebewehrung>()));
     bind("Menu06_Rbewehrung", std::make_unique<EdgeReinforcementTable>(app.window<TForm06_Randbewehrung>()));
     bind("Menu07_Belastung", std::make_unique<LoadSettingsTable>(loads));
     bind("Menu07_deltaX", std::make_unique<DisplacementTable>(loads));
@@ -68,9 +69,9 @@ AppStorage::AppStorage(App& app)
     bracketTables_ = std::make_unique<BracketDimensionTables>(
         *data_, app.window<TForm09_1_Konsolenabmessungen>(), app.window<TForm09_2_Konsolenabmessungen>(),
         app.window<TForm09_3_Konsolenabmessungen>());
-    bracketLoadTables_ = std::make_unique<BracketLoadTables>(*data_, app.window<TForm10_1_KonsolenBelastung>(),
-                                                             app.window<TForm10_2_KonsolenBelastung>(),
-                                                             app.window<TForm10_3_KonsolenBelastung>());
+    bracketLoadTables_ = std::make_unique<BracketLoadTables>(
+        *data_, app.window<TForm10_1_KonsolenBelastung>(), app.window<TForm10_2_KonsolenBelastung>(),
+        app.window<TForm10_3_KonsolenBelastung>());
 }
 
 AppStorage::~AppStorage() {
@@ -168,8 +169,8 @@ void AppStorage::SelectLastPosition() {
     tree_.RebuildPositionTree();
     tree_.storedPositionKey = tree_.currentName();
     if (recovered_) {
-        app_.host().messageBox(tree_.recoveredProjectMessage + *recovered_ + ".",
-                               "Qorvane", ui::MessageIcon::Information, ui::mbOk);
+        app_.host().messageBox(tree_.recoveredProjectMessage + *recovered_ + ".", "Qorvane",
+                               ui::MessageIcon::Information, ui::mbOk);
         recovered_.reset();
     }
 }

@@ -51,16 +51,15 @@ struct PlacedControl {
     int top;
 };
 constexpr PlacedControl kBracketControls[] = {
-    {"ChB_Langloch", 75},         {"E_Zahnschebendicke", 98}, {"Label9", 100},
-    {"L_Zahnschebendicke", 106},  {"Label10", 124},           {"E_KonsoleEinspanngrad", 125},
-    {"Label11", 132},             {"L_KonsoleEinspanngrad", 134},
+    {"ChB_Langloch", 75}, {"E_Zahnschebendicke", 98},     {"Label9", 100},  {"L_Zahnschebendicke", 106},
+    {"Label10", 124},     {"E_KonsoleEinspanngrad", 125}, {"Label11", 132}, {"L_KonsoleEinspanngrad", 134},
 };
 constexpr const char* kStandoffControls[] = {"ChB_AbstMont",   "L_Abstand", "Label2", "E_Abstand",
-                                              "L_Einspanngrad", "Label4",    "Label5", "E_Einspanngrad"};
+                                             "L_Einspanngrad", "Label4",    "Label5", "E_Einspanngrad"};
 
 // The dimension windows' group boxes by variant.
-constexpr const char* kDimensionWindows[] = {"", "Form09_1_Konsolenabmessungen", "Form09_2_Konsolenabmessungen",
-                                             "Form09_3_Konsolenabmessungen"};
+constexpr const char* kDimensionWindows[] = {"", "Form09_1_Konsolenabmessungen",
+                                             "Form09_2_Konsolenabmessungen", "Form09_3_Konsolenabmessungen"};
 
 // The model's bracket in the variant's edits, as the docks show it; the general bracket's grid
 // refilled from the bolt positions.
@@ -176,8 +175,10 @@ void TForm00_Haupt::KonsoleV3Click() {
 void TForm00_Haupt::arrangeBracketPanels(int variant) {
     for (int k = 1; k <= 3; ++k) {
         ui::Form* dimensions = app_.panelContext().services().window(kDimensionWindows[k]);
-        for (const std::string& box : {"GrB_Konsole" + std::to_string(k), "GrB_Schrauben" + std::to_string(k)})
-            if (ui::Control* c = dimensions ? dimensions->findControl(box) : nullptr) c->setVisible(k == variant);
+        for (const std::string& box :
+             {"GrB_Konsole" + std::to_string(k), "GrB_Schrauben" + std::to_string(k)})
+            if (ui::Control* c = dimensions ? dimensions->findControl(box) : nullptr)
+                c->setVisible(k == variant);
     }
 }
 

@@ -206,9 +206,12 @@ void TForm00_Haupt::wireEvents() {
     app_.ui().OnFunctionKey = [this](int number) {
         // The report actions belong to the main window: not while another window is modal.
         if (app_.window<TForm_FR>().isModal()) return false;
-        if (number == 2) KurzformClick();
-        else if (number == 3) LangformClick();
-        else return false;
+        if (number == 2)
+            KurzformClick();
+        else if (number == 3)
+            LangformClick();
+        else
+            return false;
         return true;
     };
     SpBtn_Exit.OnClick = [this](ui::Control&) { close(); };
@@ -262,11 +265,20 @@ void TForm00_Haupt::FormCreate() {
     app_.ui().OnRightButtonUp = [this] { HandleRightButtonRelease(); };
     app_.ui().OnCtrlShortcut = [this](char letter) {
         switch (letter) {
-        case 'U': Action_RbuExecute(); return true;
-        case 'O': Action_RboExecute(); return true;
-        case 'L': Action_RblExecute(); return true;
-        case 'R': Action_RbrExecute(); return true;
-        default: return false;
+        case 'U':
+            Action_RbuExecute();
+            return true;
+        case 'O':
+            Action_RboExecute();
+            return true;
+        case 'L':
+            Action_RblExecute();
+            return true;
+        case 'R':
+            Action_RbrExecute();
+            return true;
+        default:
+            return false;
         }
     };
     m.sceneScale3D = 1.0f;
@@ -383,7 +395,8 @@ void TForm00_Haupt::runUpdateCheck() {
             s.updateWindow->ShowCheckFailure(failure);
             return;
         }
-        if (read.ownBuild < read.serverBuild) s.updateWindow->ShowUpdate(read.version, read.serverBuild, read.ownBuild);
+        if (read.ownBuild < read.serverBuild)
+            s.updateWindow->ShowUpdate(read.version, read.serverBuild, read.ownBuild);
     } catch (const std::exception& e) {
         s.updateWindow->ShowCheckFailure(e.what());
     }
@@ -681,7 +694,8 @@ void TForm00_Haupt::SpBtn_InfoClick() {
 }
 
 void TForm00_Haupt::SpBtn_DxfClick() {
-    ui::runGuarded(host(), [this] { drawing::ExportDxfWithDialog(app_.model(), host(), app_.programFolder()); });
+    ui::runGuarded(host(),
+                   [this] { drawing::ExportDxfWithDialog(app_.model(), host(), app_.programFolder()); });
 }
 
 void TForm00_Haupt::SpBtn_OptionClick() {
@@ -718,7 +732,8 @@ void TForm00_Haupt::SpBtn_BerRegelClick() {
     channel.E_AnzahlAnker.setText(std::to_string(anchors));
     if (anchors > 1)
         m.anchorSpacingPerProfile[p] =
-            (m.channelLength - 2 * m.profileTable[p][ProfileColumn::AnchorEndDistance]) / static_cast<float>(anchors - 1);
+            (m.channelLength - 2 * m.profileTable[p][ProfileColumn::AnchorEndDistance]) /
+            static_cast<float>(anchors - 1);
     // 7.
     RefreshChannelViews();
 }
@@ -755,9 +770,13 @@ void runReportCommand(App& app, ui::MenuItem& item, int32_t form, TForm00_Haupt&
 
 } // namespace
 
-void TForm00_Haupt::LangformClick() { runReportCommand(app_, Langform, 0, *this); }
+void TForm00_Haupt::LangformClick() {
+    runReportCommand(app_, Langform, 0, *this);
+}
 
-void TForm00_Haupt::KurzformClick() { runReportCommand(app_, Kurzform, 1, *this); }
+void TForm00_Haupt::KurzformClick() {
+    runReportCommand(app_, Kurzform, 1, *this);
+}
 
 // ---- Panel reset ------------------------------------------------------------------------------
 

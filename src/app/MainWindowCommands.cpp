@@ -12,16 +12,16 @@
 
 #include "app/App.h"
 #include "app/AppBracketViews.h"
+#include "app/AppScene.h"
 #include "app/AppServices.h"
 #include "app/Form_00_Haupt.h"
 #include "app/Form_Update.h"
+#include "app/ScenePick.h"
 #include "app/UpdateBuildSettings.h"
 #include "drawing/BracketViews.h"
 #include "drawing/LabelHotSpots.h"
 #include "engine/InputRefresh.h"
 #include "model/ProjectModel.h"
-#include "app/AppScene.h"
-#include "app/ScenePick.h"
 #include "platform/scene/SceneNavigation.h"
 #include "platform/scene/ScenePicking.h"
 #include "platform/ui/Host.h"
@@ -31,8 +31,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kDragKeepInside = 40;    // px of a dragged panel that stay inside its scroll box
-constexpr int kWheelNotch = 120;       // wheel units of one notch
+constexpr int kDragKeepInside = 40; // px of a dragged panel that stay inside its scroll box
+constexpr int kWheelNotch = 120;    // wheel units of one notch
 
 constexpr const char* kCadArchivePath = "//vel-dor//CAD//VIRN-ETA-Querschnitte.zip";
 constexpr const char* kCadArchiveName = "VIRN-ETA-Querschnitte.zip";
@@ -294,7 +294,8 @@ void TForm00_Haupt::GLSceneViewer1MouseMove(ui::ShiftState shift, int x, int y) 
     if (shift.left) {
         scene::Scene& scene = app_.scene3D().scene();
         scene.camera.target = app_.scene3D().GLCube1().worldMatrix().transformPoint({0, 0, 0});
-        scene::orbitCamera(scene.camera, static_cast<float>(lastMouseY3D - y), static_cast<float>(lastMouseX3D - x));
+        scene::orbitCamera(scene.camera, static_cast<float>(lastMouseY3D - y),
+                           static_cast<float>(lastMouseX3D - x));
         GLSceneViewer1.sceneChanged();
     }
     lastMouseX3D = x;
@@ -330,19 +331,27 @@ void TForm00_Haupt::FormMouseWheelUp() {
 
 // ---- Menus of the toolbar ---------------------------------------------------------------------
 
-void TForm00_Haupt::SpBtn_KonsolenClick() { PopupAtButton(PopupMenu_Konsolen, SpBtn_Konsolen); }
-void TForm00_Haupt::SpBtn_CadClick() { PopupAtButton(PopupMenu_Cad, SpBtn_Cad); }
-void TForm00_Haupt::SpBtn_DocClick() { PopupAtButton(PopupMenu_Doc, SpBtn_Doc); }
+void TForm00_Haupt::SpBtn_KonsolenClick() {
+    PopupAtButton(PopupMenu_Konsolen, SpBtn_Konsolen);
+}
+void TForm00_Haupt::SpBtn_CadClick() {
+    PopupAtButton(PopupMenu_Cad, SpBtn_Cad);
+}
+void TForm00_Haupt::SpBtn_DocClick() {
+    PopupAtButton(PopupMenu_Doc, SpBtn_Doc);
+}
 
 // ---- Network commands -------------------------------------------------------------------------
 
 void TForm00_Haupt::setNetworkCommandsEnabled(bool on) {
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&SpBtn_Update, &SpBtn_Help, &SpBtn_WWW, &SpBtn_Cad,
-                                                              &SpBtn_Doc, &Dxf1, &Pdf1, &Pdf2, &Image_Logo})
+    for (ui::Control* c :
+         std::initializer_list<ui::Control*>{&SpBtn_Update, &SpBtn_Help, &SpBtn_WWW, &SpBtn_Cad, &SpBtn_Doc,
+                                             &Dxf1, &Pdf1, &Pdf2, &Image_Logo})
         c->setEnabled(on);
 }
 
-bool TForm00_Haupt::downloadToFolder(const std::string& serverPath, const std::string& folder, std::string& saved) {
+bool TForm00_Haupt::downloadToFolder(const std::string& serverPath, const std::string& folder,
+                                     std::string& saved) {
     AppServices& s = app_.services();
     if (!s.updateWindow->ConnectivityTest()) return false;
     TFormUpdate& update = app_.window<TFormUpdate>();
@@ -383,12 +392,14 @@ void TForm00_Haupt::Dxf1Click() {
 
 void TForm00_Haupt::Pdf1Click() {
     std::string saved;
-    if (downloadToFolder(kDocumentGermanPath, app_.model().pdfFolder, saved)) app_.services().urls->OpenUrl(saved);
+    if (downloadToFolder(kDocumentGermanPath, app_.model().pdfFolder, saved))
+        app_.services().urls->OpenUrl(saved);
 }
 
 void TForm00_Haupt::Pdf2Click() {
     std::string saved;
-    if (downloadToFolder(kDocumentEnglishPath, app_.model().pdfFolder, saved)) app_.services().urls->OpenUrl(saved);
+    if (downloadToFolder(kDocumentEnglishPath, app_.model().pdfFolder, saved))
+        app_.services().urls->OpenUrl(saved);
 }
 
 void TForm00_Haupt::SpBtn_UpdateClick() {
@@ -401,8 +412,10 @@ void TForm00_Haupt::SpBtn_HelpClick() {
     AppServices& s = app_.services();
     if (!s.updateWindow->ConnectivityTest()) return;
     const int32_t language = app_.model().languageIndex;
-    if (language == 0) s.urls->OpenUrl(buildsettings::manualBase() + "qor-manual-de.htm");
-    else if (language == 1) s.urls->OpenUrl(buildsettings::manualBase() + "qor-manual-en.htm");
+    if (language == 0)
+        s.urls->OpenUrl(buildsettings::manualBase() + "qor-manual-de.htm");
+    else if (language == 1)
+        s.urls->OpenUrl(buildsettings::manualBase() + "qor-manual-en.htm");
 }
 
 void TForm00_Haupt::SpBtn_WWWClick() {
@@ -419,4 +432,6 @@ void TForm00_Haupt::Image_LogoClick() {
     if (brand == 1 || brand == 2) s.urls->OpenUrl(buildsettings::webSite(brand));
 }
 
-void TForm00_Haupt::Image_LogoMouseMove() { Image_Logo.setCursor(ui::Control::Cursor::HandPoint); }
+void TForm00_Haupt::Image_LogoMouseMove() {
+    Image_Logo.setCursor(ui::Control::Cursor::HandPoint);
+}

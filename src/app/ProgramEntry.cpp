@@ -62,7 +62,8 @@ int localeLanguage(const std::string& locale) {
     const std::string code = locale.substr(0, 2);
     const std::array<const char*, 4> codes = {"de", "en", "zh", "fr"};
     for (int i = 0; i < 4; ++i)
-        if (code == codes[static_cast<size_t>(i)] && (locale.size() == 2 || locale[2] == '_' || locale[2] == '.'))
+        if (code == codes[static_cast<size_t>(i)] &&
+            (locale.size() == 2 || locale[2] == '_' || locale[2] == '.'))
             return i;
     return -1;
 }

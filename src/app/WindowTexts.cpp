@@ -30,16 +30,17 @@ void attachWindowTexts(TextStore& store, App& app) {
                              std::pair{"hookedStirrupText", &hanger.hookedStirrupText}})
         store.attach(kTensionReinforcementWindow, key, 0, *text);
     auto& edge = app.window<TForm06_Randbewehrung>();
-    for (auto [key, text] : {std::pair{"noEdgeReinforcementText", &edge.noEdgeReinforcementText},
-                             std::pair{"straightEdgeReinforcementText", &edge.straightEdgeReinforcementText},
-                             std::pair{"edgeReinforcementWithStirrupText", &edge.edgeReinforcementWithStirrupText},
-                             std::pair{"anchorReinforcementText", &edge.anchorReinforcementText},
-                             std::pair{"weldedRebarText", &edge.weldedRebarText},
-                             std::pair{"weldedRebarGradeText", &edge.weldedRebarGradeText},
-                             std::pair{"straightStirrupText", &edge.straightStirrupText},
-                             std::pair{"hookedStirrupText", &edge.hookedStirrupText},
-                             std::pair{"bondGoodText", &edge.bondGoodText},
-                             std::pair{"bondModerateText", &edge.bondModerateText}})
+    for (auto [key, text] :
+         {std::pair{"noEdgeReinforcementText", &edge.noEdgeReinforcementText},
+          std::pair{"straightEdgeReinforcementText", &edge.straightEdgeReinforcementText},
+          std::pair{"edgeReinforcementWithStirrupText", &edge.edgeReinforcementWithStirrupText},
+          std::pair{"anchorReinforcementText", &edge.anchorReinforcementText},
+          std::pair{"weldedRebarText", &edge.weldedRebarText},
+          std::pair{"weldedRebarGradeText", &edge.weldedRebarGradeText},
+          std::pair{"straightStirrupText", &edge.straightStirrupText},
+          std::pair{"hookedStirrupText", &edge.hookedStirrupText},
+          std::pair{"bondGoodText", &edge.bondGoodText},
+          std::pair{"bondModerateText", &edge.bondModerateText}})
         store.attach(kEdgeReinforcementWindow, key, 0, *text);
     auto& loads = app.window<TForm07_Belastung>();
     store.attach(kLoadWindow, "loadNamePrefix", 0, loads.loadNamePrefix);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/DesktopUrlOpener.h"
 #include "app/AppUpdate.h"
+#include "app/DesktopUrlOpener.h"
 #include "app/Form_00_Haupt.h"
 #include "app/ProgramEntry.h"
 #include "platform/sys/Folders.h"
@@ -16,8 +16,8 @@
 #include "qt/QtCanvas.h"
 #include "qt/QtControlRenderer.h"
 #include "qt/QtHost.h"
-#include "qt/SceneResourcePack.h"
 #include "qt/ReportOutput.h"
+#include "qt/SceneResourcePack.h"
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);

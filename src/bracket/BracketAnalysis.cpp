@@ -243,7 +243,8 @@ void SetBracketLoadArrangement(int variant, int nb, BracketAnalysisResult& r) {
     bool equal = true;
     for (int i = 2; i <= nb; ++i)
         if (!EqualBoltForces(r.bracketBoltForces[1][i], r.bracketBoltForces[1][i - 1]) ||
-            !EqualBoltForces(r.loadVxEd[i], r.loadVxEd[i - 1]) || !EqualBoltForces(r.loadVyEd[i], r.loadVyEd[i - 1]))
+            !EqualBoltForces(r.loadVxEd[i], r.loadVxEd[i - 1]) ||
+            !EqualBoltForces(r.loadVyEd[i], r.loadVyEd[i - 1]))
             equal = false;
     if (!equal)
         r.loadArrangement = 4;

@@ -171,12 +171,13 @@ void IterateNeutralAxis(IterationState& state, const PlateGeometry& g, const Bol
 // centre. Forces in N; a moment counts divided by the plate's width across (M_x) or length along
 // (M_y), so that all three are forces of the same order.
 struct EquilibriumCheck {
-    double residual = 0;           // largest out-of-balance force or moment over its lever
-    double loadMagnitude = 0;      // |N| + |M_x,c| / L_y + |M_y,c| / b
-    double roundingAllowance = 0;  // what the rounding of the corner stresses alone can shift
-    bool Balanced() const;         // residual within kEquilibriumTolerance of the load plus the rounding
+    double residual = 0;          // largest out-of-balance force or moment over its lever
+    double loadMagnitude = 0;     // |N| + |M_x,c| / L_y + |M_y,c| / b
+    double roundingAllowance = 0; // what the rounding of the corner stresses alone can shift
+    bool Balanced() const;        // residual within kEquilibriumTolerance of the load plus the rounding
 };
 EquilibriumCheck CheckEquilibrium(const CornerStresses& s, const std::array<double, kMaxBolts + 1>& Nb,
-                                  const PlateGeometry& g, const BoltSection& bolt, const AnalysisLoads& loads);
+                                  const PlateGeometry& g, const BoltSection& bolt,
+                                  const AnalysisLoads& loads);
 
 } // namespace bracket

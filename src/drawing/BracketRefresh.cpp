@@ -81,7 +81,8 @@ std::pair<float, float> ZoomedExtent(const ProjectModel& d) {
     const float u = std::max(d.edgeDistanceC12, d.bracketAr1);
     const float mR = d.viewMarginRight, mB = d.viewMarginBottom;
     const int mode = d.viewMode;
-    const float right = mode == 0 ? C21 + L + C22 + d.viewGapFrontToSection + lb + h + mR : C21 + L + C22 + mR;
+    const float right =
+        mode == 0 ? C21 + L + C22 + d.viewGapFrontToSection + lb + h + mR : C21 + L + C22 + mR;
     float down = lb + h + u + ar2 + d.viewGapFrontToTop + mB;
     if (mode == 1) down = u + ar2 + mB;
     if (mode == 2) down = h + lb + mB;

@@ -11,4 +11,3 @@ void VerifyFailureModes(ProjectModel& m, DesignRules& rules) {
     VerifyReinforcement(m);
     VerifyFatigue(m);
 }
-

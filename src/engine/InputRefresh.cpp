@@ -217,7 +217,7 @@ void LayOutAndDraw(ProjectModel& m, ChannelViewsTarget& views) {
     const float across = m.edgeDistanceC12 + m.edgeDistanceC11;
     const ViewExtents e = ViewExtentsOf(m);
     const float extentX = e.x;
-    const float extentY = e.fitY;     // as fitted into the window
+    const float extentY = e.fitY;      // as fitted into the window
     const float zoomExtentY = e.zoomY; // as the zoomed panel is sized
 
     if (m.isZoomed == 0) {

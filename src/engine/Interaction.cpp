@@ -230,8 +230,8 @@ void VerifyAnchorInteraction(ProjectModel& m, int p, int i) {
     // Overall utilisation with the unreinforced concrete results.
     const bool formO2 = loadCase == 2 && r.etaK4o2[i][p] < r.etaK4o1[i][p];
     const float concreteInteraction = formO2 ? r.etaK4o2[i][p] : r.etaK4o1[i][p];
-    const float concrete = Largest(concreteInteraction,
-                                   {g.bNc, r.betaV6yPerAnchor[i][p], r.betaV6xPerAnchor[i][p], g.bVyc, g.bVxc});
+    const float concrete = Largest(
+        concreteInteraction, {g.bNc, r.betaV6yPerAnchor[i][p], r.betaV6xPerAnchor[i][p], g.bVyc, g.bVxc});
     overallU = std::max(overallU, concrete);
 
     if (r.concreteOkWithoutReinforcement[i][p] == 1.0f) {

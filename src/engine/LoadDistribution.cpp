@@ -115,9 +115,7 @@ void DistributeLoadsToProfileAnchors(ProjectModel& m) {
         float sumF = 0;
         for (int i = 1; i <= n; ++i) {
             const float d = std::fabs(x - anchorX[i]);
-            f[i] = d <= s / 2.0f ? 1.0f
-                   : fatigueLength > 0 ? std::max((li - d) / fatigueLength, 0.0f)
-                                       : 0.0f;
+            f[i] = d <= s / 2.0f ? 1.0f : fatigueLength > 0 ? std::max((li - d) / fatigueLength, 0.0f) : 0.0f;
             sumF += f[i];
         }
         if (sumF > 0)

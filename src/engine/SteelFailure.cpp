@@ -101,7 +101,8 @@ bool VerifyBolts(ProjectModel& m, DesignRules& rules, int p) {
     const int g = m.boltGrade == 2 ? 4 : 2;
     r.boltGradeIndexPerProfile[p] = g;
 
-    if (const std::optional<int> fireSize = FireBoltSizeIndex(m, rules, p)) m.boltSizePerProfile[p] = *fireSize;
+    if (const std::optional<int> fireSize = FireBoltSizeIndex(m, rules, p))
+        m.boltSizePerProfile[p] = *fireSize;
 
     for (int j = 1; j <= m.loadCount; ++j) {
         int size = m.boltSizePerProfile[p];

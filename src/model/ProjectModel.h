@@ -54,7 +54,8 @@ struct TLabelHotSpot {
 // those of the given edge records drawn in the same view mode, so the label of an edge just
 // switched off still answers where it stood (a click there switches the edge back on).
 template <std::size_t N>
-void ForgetLabelMarks(std::array<int32_t, N>& marks, int32_t viewMode, std::initializer_list<int> edgeRecords) {
+void ForgetLabelMarks(std::array<int32_t, N>& marks, int32_t viewMode,
+                      std::initializer_list<int> edgeRecords) {
     for (std::size_t i = 0; i < N; ++i) {
         bool keep = false;
         for (int r : edgeRecords)
@@ -133,18 +134,18 @@ struct ProjectModel {
     int32_t languageIndex = 0;           // 0 German, 1 English, 2 Chinese, 3 French
     int32_t skinNumber = 0;
     std::string skinName;
-    int32_t hintsEnabled = 0;       // picture hints on (settings default 1)
-    int32_t firmaNom = 0;           // brand variant, settings key "Firma_Nom" (1, 2 or 3)
-    int32_t etaVariant = 0;         // approval document variant, settings key "QOR_ETA" (default 1)
-    std::string dxfFolder;          // folder for DXF files
-    std::string dxfFileName;        // the DXF file last written
-    std::string pdfFolder;          // folder for downloaded documents
-    std::string projectFolder;      // folder for project files
-    std::string updateFolder;       // folder for the update installer
-    std::string updateHost;         // update server, settings section [Update]
+    int32_t hintsEnabled = 0;  // picture hints on (settings default 1)
+    int32_t firmaNom = 0;      // brand variant, settings key "Firma_Nom" (1, 2 or 3)
+    int32_t etaVariant = 0;    // approval document variant, settings key "QOR_ETA" (default 1)
+    std::string dxfFolder;     // folder for DXF files
+    std::string dxfFileName;   // the DXF file last written
+    std::string pdfFolder;     // folder for downloaded documents
+    std::string projectFolder; // folder for project files
+    std::string updateFolder;  // folder for the update installer
+    std::string updateHost;    // update server, settings section [Update]
     int32_t updatePort = 21;
-    std::string updateUser;     // the update account
-    std::string updatePassword; // kept in the settings file only, never shown
+    std::string updateUser;         // the update account
+    std::string updatePassword;     // kept in the settings file only, never shown
     std::string projectFilePath;    // open project file; empty or defaultProjectName when unnamed
     std::string defaultProjectName; // "Project"
     std::string titlePrefix;
@@ -568,14 +569,14 @@ struct ProjectModel {
     float weldedRebarMaxLength = 0;
     float weldedRebarOffset = 0;
     float barDrawLength = 0;
-    int32_t edgeBarDrawCount = 0;     // edge stirrups of the last top view (draw mode 1)
-    float viewFontHeight = 0;         // base text height (px) of the view being drawn
-    int32_t loadLabelFontHeight = 0;  // load-label font height, negative (absolute value used)
+    int32_t edgeBarDrawCount = 0;    // edge stirrups of the last top view (draw mode 1)
+    float viewFontHeight = 0;        // base text height (px) of the view being drawn
+    int32_t loadLabelFontHeight = 0; // load-label font height, negative (absolute value used)
     std::array<TLabelHotSpot, 16> channelLabelHotSpots{}; // records 1..15
     int32_t channelLabelCount = 0;
     int32_t channelLabelHit = 0; // 0 none
     std::array<std::string, 31> channelLabelTexts;
-    std::array<int32_t, 16> channelLabelMarks{}; // see ForgetLabelMarks
+    std::array<int32_t, 16> channelLabelMarks{};          // see ForgetLabelMarks
     std::array<TLabelHotSpot, 26> bracketLabelHotSpots{}; // records 1..25
     int32_t bracketLabelCount = 0;
     int32_t bracketLabelHit = 0;

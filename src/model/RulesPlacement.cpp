@@ -168,8 +168,8 @@ void ComputeLoadSlidingRange(ProjectModel& m, RuleControls& c, int32_t profile, 
     const float spacing = m.loadSpacing;
     const int32_t n = std::max(LoadSlotsInUse(m), 1);
     const float x1 = m.loadX[1];
-    float groupWidth = 0;   // from load 1 to the load furthest right of it
-    float lowOffset = 0;    // from load 1 to the load furthest left of it (0 or negative)
+    float groupWidth = 0; // from load 1 to the load furthest right of it
+    float lowOffset = 0;  // from load 1 to the load furthest left of it (0 or negative)
     float centredStart = 0;
     bool known = true;
     switch (m.loadArrangement) {

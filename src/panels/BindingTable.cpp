@@ -29,12 +29,18 @@ const ControlBinding* BindingTable::find(const std::string& control) const {
 std::span<const BindingTable* const> bindingTables() {
     // one line per window with a binding table
     static const BindingTable* const all[] = {
-        &TForm02_SchieneSchraube::bindings,       &TForm03_Beton::bindings,
-        &TForm05_Zulagebewehrung::bindings,       &TForm06_Randbewehrung::bindings,
-        &TForm07_Belastung::bindings,             &TForm09_1_Konsolenabmessungen::bindings,
-        &TForm09_2_Konsolenabmessungen::bindings, &TForm09_3_Konsolenabmessungen::bindings,
-        &TForm10_1_KonsolenBelastung::bindings,   &TForm10_2_KonsolenBelastung::bindings,
-        &TForm10_3_KonsolenBelastung::bindings,   &kOptionsBindings,
+        &TForm02_SchieneSchraube::bindings,
+        &TForm03_Beton::bindings,
+        &TForm05_Zulagebewehrung::bindings,
+        &TForm06_Randbewehrung::bindings,
+        &TForm07_Belastung::bindings,
+        &TForm09_1_Konsolenabmessungen::bindings,
+        &TForm09_2_Konsolenabmessungen::bindings,
+        &TForm09_3_Konsolenabmessungen::bindings,
+        &TForm10_1_KonsolenBelastung::bindings,
+        &TForm10_2_KonsolenBelastung::bindings,
+        &TForm10_3_KonsolenBelastung::bindings,
+        &kOptionsBindings,
     };
     return all;
 }
@@ -79,8 +85,8 @@ double commitBound(ui::Form& window, const ControlBinding& row, ProjectModel& m,
     double value = stored;
     switch (row.kind) {
     case BindingKind::DecimalEdit:
-        value = ui::commitDecimalEdit(window.get<ui::Edit>(row.control), {row.decimals, row.precision}, stored,
-                                      lower, upper);
+        value = ui::commitDecimalEdit(window.get<ui::Edit>(row.control), {row.decimals, row.precision},
+                                      stored, lower, upper);
         break;
     case BindingKind::WholeNumberEdit:
         value = ui::commitWholeNumberEdit(window.get<ui::Edit>(row.control), static_cast<int>(stored),

@@ -33,9 +33,7 @@ namespace binding_detail {
 template <class T> struct IsArray : std::false_type {};
 template <class T, std::size_t N> struct IsArray<std::array<T, N>> : std::true_type {};
 template <class P> struct MemberOf;
-template <class T> struct MemberOf<T ProjectModel::*> {
-    using type = T;
-};
+template <class T> struct MemberOf<T ProjectModel::*> { using type = T; };
 
 // The element an index names; a broken index is a broken invariant (at() throws).
 template <auto Member> auto& element(auto& model, int index) {
@@ -49,14 +47,13 @@ template <auto Member> auto& element(auto& model, int index) {
 
 // The access of a member: member<&ProjectModel::fck>(), member<&ProjectModel::tensionLegLengths>().
 template <auto Member> constexpr MemberAccess member() {
-    return MemberAccess{
-        [](const ProjectModel& m, int index) {
-            return static_cast<double>(binding_detail::element<Member>(m, index));
-        },
-        [](ProjectModel& m, int index, double value) {
-            auto& target = binding_detail::element<Member>(m, index);
-            target = static_cast<std::remove_reference_t<decltype(target)>>(value);
-        }};
+    return MemberAccess{[](const ProjectModel& m, int index) {
+                            return static_cast<double>(binding_detail::element<Member>(m, index));
+                        },
+                        [](ProjectModel& m, int index, double value) {
+                            auto& target = binding_detail::element<Member>(m, index);
+                            target = static_cast<std::remove_reference_t<decltype(target)>>(value);
+                        }};
 }
 
 // The index of a row whose member is a per-profile array: the selected profile (profileIndex).
@@ -68,17 +65,17 @@ inline constexpr double kRuleLimits = std::numeric_limits<double>::quiet_NaN();
 
 // One bound control of a window: which member it shows and enters, and how.
 struct ControlBinding {
-    const char* control;       // the control's name on its window
-    BindingKind kind;          //
-    MemberAccess member;       //
-    int index = 0;             // element of an array member; kSelectedProfile for the selected profile
-    int decimals = 0;          // edits: decimals shown
-    double lower = -kNoLimit;  // edits: limits of the commit (a value outside takes the limit)
-    double upper = kNoLimit;   //
-    int itemOffset = 0;        // combo boxes: member = item index + offset
-    const char* textKey = "";  // the caption that names the control in the language tables
-    const char* column = "";   // the project database's column
-    int precision = 6;         // edits: significant digits shown
+    const char* control;      // the control's name on its window
+    BindingKind kind;         //
+    MemberAccess member;      //
+    int index = 0;            // element of an array member; kSelectedProfile for the selected profile
+    int decimals = 0;         // edits: decimals shown
+    double lower = -kNoLimit; // edits: limits of the commit (a value outside takes the limit)
+    double upper = kNoLimit;  //
+    int itemOffset = 0;       // combo boxes: member = item index + offset
+    const char* textKey = ""; // the caption that names the control in the language tables
+    const char* column = "";  // the project database's column
+    int precision = 6;        // edits: significant digits shown
 };
 
 // The binding table of one window.

@@ -179,8 +179,9 @@ void TForm09_3_Konsolenabmessungen::SortRowsByPosition() {
     std::vector<TMyData> rows;
     for (int r = 1; r <= boltRows(); ++r)
         rows.push_back(TMyData{r, g.cell(kXColumn, r)});
-    std::stable_sort(rows.begin(), rows.end(),
-                     [sep](const TMyData& a, const TMyData& b) { return CompareRowsByNumber(a, b, sep) < 0; });
+    std::stable_sort(rows.begin(), rows.end(), [sep](const TMyData& a, const TMyData& b) {
+        return CompareRowsByNumber(a, b, sep) < 0;
+    });
     for (int r = 1; r <= boltRows(); ++r)
         g.setCell(kXColumn, r, rows[static_cast<size_t>(r - 1)].text);
     renumberRows();

@@ -16,7 +16,8 @@ void showWhole(ui::Edit& edit, double value) {
     edit.setText(ui::formatFixed(value, 6, 0, edit.ui().decimalSeparator()));
 }
 
-double commitDimension(ui::Edit& edit, double member, Limit lower, Limit upper, const std::string& emptyText) {
+double commitDimension(ui::Edit& edit, double member, Limit lower, Limit upper,
+                       const std::string& emptyText) {
     // 1.
     const double previous = member;
     // 2.

@@ -35,7 +35,8 @@ inline Limit previousBelowOrAbove(double at) {
 // emptyText); below the lower or above the upper limit the edit takes the bound or the previous
 // value and is read again. A value within its limits keeps the text as typed. A text that is no
 // whole number (only a paste can bring one) is reported and the member keeps its value.
-double commitDimension(ui::Edit& edit, double member, Limit lower, Limit upper, const std::string& emptyText = {});
+double commitDimension(ui::Edit& edit, double member, Limit lower, Limit upper,
+                       const std::string& emptyText = {});
 
 // The value in the edit as a whole number.
 void showWhole(ui::Edit& edit, double value);

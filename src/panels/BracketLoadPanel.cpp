@@ -21,10 +21,10 @@ struct FireSite {
     const char* exposureLabel;
 };
 constexpr std::array<FireSite, 4> kFireSites = {{
-    {"Form07_Belastung", "ChB_Brandbelastung07", "CB_FeuerWiderStDauer", "CB_BeflammRichtung", "L_FeuerWiderStDauer",
-     "L_BeflammRichtung"},
-    {"Form10_1_KonsolenBelastung", "ChB_Brandbelastung", "CB_Feuerwiderst", "CB_Beflammungs", "L_Feuerwiderst",
-     "L_Beflammungs"},
+    {"Form07_Belastung", "ChB_Brandbelastung07", "CB_FeuerWiderStDauer", "CB_BeflammRichtung",
+     "L_FeuerWiderStDauer", "L_BeflammRichtung"},
+    {"Form10_1_KonsolenBelastung", "ChB_Brandbelastung", "CB_Feuerwiderst", "CB_Beflammungs",
+     "L_Feuerwiderst", "L_Beflammungs"},
     {"Form10_2_KonsolenBelastung", "ChB_2_Brandbelastung", "CB_2_Feuerwiderst", "CB_2_Beflammungs",
      "L_2_Feuerwiderst", "L_2_Beflammungs"},
     {"Form10_3_KonsolenBelastung", "ChB_3_Brandbelastung", "CB_3_Feuerwiderst", "CB_3_Beflammungs",
@@ -59,7 +59,8 @@ ui::Color symbolColour(const std::string& edit) {
 
 } // namespace
 
-BracketLoadPanel::BracketLoadPanel(PanelContext& context, const char* name, int variant, const BindingTable& table)
+BracketLoadPanel::BracketLoadPanel(PanelContext& context, const char* name, int variant,
+                                   const BindingTable& table)
     : ui::Form(context.ui(), name), context_(context), variant_(variant), table_(table) {}
 
 void BracketLoadPanel::setUp(ui::GroupBox& group, const BracketFireControls& fire,
@@ -79,8 +80,9 @@ void BracketLoadPanel::setUp(ui::GroupBox& group, const BracketFireControls& fir
     fire.fire.OnClick = [this](ui::Control&) { fireSwitched(); };
     fire.resistance.OnChange = [this](ui::Control&) { resistanceChosen(); };
     fire.exposure.OnChange = [this](ui::Control&) { exposureChosen(); };
-    for (ui::Control* c : {static_cast<ui::Control*>(&fire.resistanceLabel), static_cast<ui::Control*>(&fire.resistance),
-                           static_cast<ui::Control*>(&fire.exposureLabel), static_cast<ui::Control*>(&fire.exposure)})
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&fire.resistanceLabel), static_cast<ui::Control*>(&fire.resistance),
+          static_cast<ui::Control*>(&fire.exposureLabel), static_cast<ui::Control*>(&fire.exposure)})
         c->setEnabled(false);
     fire.resistance.setStyle(ui::ComboStyle::DropDownList);
     fire.exposure.setStyle(ui::ComboStyle::DropDownList);
@@ -111,9 +113,9 @@ void BracketLoadPanel::fireSwitched() {
     PanelServices& s = context_.services();
     const bool on = fire_->fire.checked();
     m.fireDesignEnabled = on ? 1 : 0;
-    for (ui::Control* c : {static_cast<ui::Control*>(&fire_->resistanceLabel),
-                           static_cast<ui::Control*>(&fire_->resistance),
-                           static_cast<ui::Control*>(&fire_->exposureLabel), static_cast<ui::Control*>(&fire_->exposure)})
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&fire_->resistanceLabel), static_cast<ui::Control*>(&fire_->resistance),
+          static_cast<ui::Control*>(&fire_->exposureLabel), static_cast<ui::Control*>(&fire_->exposure)})
         c->setEnabled(on);
     selectCMin(m);
     // each box whose state changes runs its own handler, so all four end alike
@@ -161,9 +163,9 @@ void BracketLoadPanel::LoadFireSettings(bool on, int resistanceItem, int exposur
     PanelServices& s = context_.services();
     fire_->fire.setChecked(on);
     m.fireDesignEnabled = on ? 1 : 0;
-    for (ui::Control* c : {static_cast<ui::Control*>(&fire_->resistanceLabel),
-                           static_cast<ui::Control*>(&fire_->resistance),
-                           static_cast<ui::Control*>(&fire_->exposureLabel), static_cast<ui::Control*>(&fire_->exposure)})
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&fire_->resistanceLabel), static_cast<ui::Control*>(&fire_->resistance),
+          static_cast<ui::Control*>(&fire_->exposureLabel), static_cast<ui::Control*>(&fire_->exposure)})
         c->setEnabled(on);
     m.fireResistanceClass = resistanceItem + 1;
     m.flameDirection = exposureItem + 1;

@@ -37,7 +37,8 @@ public:
 protected:
     BracketLoadPanel(PanelContext& context, const char* name, int variant, const BindingTable& table);
     // Called by the panel once its controls exist: the fire handlers and the symbols' colours.
-    void setUp(ui::GroupBox& group, const BracketFireControls& fire, std::initializer_list<BracketLoadRow> rows);
+    void setUp(ui::GroupBox& group, const BracketFireControls& fire,
+               std::initializer_list<BracketLoadRow> rows);
 
     // Distance commit: an empty edit shows the member again; below 0 becomes 0, above `upper`
     // becomes `upper` (both written into the edit); then the bracket views are redrawn unless an

@@ -18,7 +18,7 @@
 namespace {
 
 // Standard channel lengths in mm, in list order.
-const std::vector<std::string> kStandardLengths = {"100", "150", "200", "250", "300", "350", "400", "450",
+const std::vector<std::string> kStandardLengths = {"100", "150", "200", "250", "300", "350",  "400",  "450",
                                                    "550", "650", "800", "850", "900", "1050", "3050", "6050"};
 
 constexpr int kEndDistanceColumn = 3; // profileTable column: end distance of the outer anchor
@@ -79,8 +79,9 @@ TForm02_SchieneSchraube::TForm02_SchieneSchraube(PanelContext& context)
       L_Schienenprofil(add<ui::Label>("L_Schienenprofil", &GrB_Schiene)),
       CB_Schienenprofil(add<ui::ComboBox>("CB_Schienenprofil", &GrB_Schiene)),
       L_TypLange(add<ui::Label>("L_TypLange", &GrB_Schiene)),
-      CB_TypLange(add<ui::ComboBox>("CB_TypLange", &GrB_Schiene)), L_Lange(add<ui::Label>("L_Lange", &GrB_Schiene)),
-      CB_Lange(add<ui::ComboBox>("CB_Lange", &GrB_Schiene)), E_Lange(add<ui::Edit>("E_Lange", &GrB_Schiene)),
+      CB_TypLange(add<ui::ComboBox>("CB_TypLange", &GrB_Schiene)),
+      L_Lange(add<ui::Label>("L_Lange", &GrB_Schiene)), CB_Lange(add<ui::ComboBox>("CB_Lange", &GrB_Schiene)),
+      E_Lange(add<ui::Edit>("E_Lange", &GrB_Schiene)),
       ChB_AnzahlAnker(add<ui::CheckBox>("ChB_AnzahlAnker", &GrB_Schiene)),
       E_AnzahlAnker(add<ui::Edit>("E_AnzahlAnker", &GrB_Schiene)),
       L_Anbauteildicke(add<ui::Label>("L_Anbauteildicke", &GrB_Schiene)),
@@ -91,7 +92,8 @@ TForm02_SchieneSchraube::TForm02_SchieneSchraube(PanelContext& context)
       L_Durchmesser(add<ui::Label>("L_Durchmesser", &GrB_Schraube)),
       CB_Durchmesser(add<ui::ComboBox>("CB_Durchmesser", &GrB_Schraube)),
       ChB_AbstMont(add<ui::CheckBox>("ChB_AbstMont", &GrB_Schraube)),
-      L_Abstand(add<ui::Label>("L_Abstand", &GrB_Schraube)), E_Abstand(add<ui::Edit>("E_Abstand", &GrB_Schraube)),
+      L_Abstand(add<ui::Label>("L_Abstand", &GrB_Schraube)),
+      E_Abstand(add<ui::Edit>("E_Abstand", &GrB_Schraube)),
       L_Einspanngrad(add<ui::Label>("L_Einspanngrad", &GrB_Schraube)),
       E_Einspanngrad(add<ui::Edit>("E_Einspanngrad", &GrB_Schraube)),
       ChB_Langloch(add<ui::CheckBox>("ChB_Langloch", &GrB_Schraube)),
@@ -99,8 +101,8 @@ TForm02_SchieneSchraube::TForm02_SchieneSchraube(PanelContext& context)
       E_Zahnschebendicke(add<ui::Edit>("E_Zahnschebendicke", &GrB_Schraube)),
       L_KonsoleEinspanngrad(add<ui::Label>("L_KonsoleEinspanngrad", &GrB_Schraube)),
       E_KonsoleEinspanngrad(add<ui::Edit>("E_KonsoleEinspanngrad", &GrB_Schraube)) {
-    for (ui::ComboBox* box : {&CB_Material, &CB_Schienenprofil, &CB_TypLange, &CB_Lange, &CB_Werkstoffgute,
-                              &CB_Durchmesser})
+    for (ui::ComboBox* box :
+         {&CB_Material, &CB_Schienenprofil, &CB_TypLange, &CB_Lange, &CB_Werkstoffgute, &CB_Durchmesser})
         box->setStyle(ui::ComboStyle::DropDownList);
     CB_Durchmesser.setItems({"auto", "M8", "M10", "M12", "M16", "M20", "M24", "M30"});
     CB_Durchmesser.setItemIndex(0);
@@ -110,8 +112,9 @@ TForm02_SchieneSchraube::TForm02_SchieneSchraube(PanelContext& context)
     E_Lange.hide();
     ChB_AnzahlAnker.setEnabled(false);
     E_AnzahlAnker.setEnabled(false);
-    for (ui::Control* c : {static_cast<ui::Control*>(&L_Abstand), static_cast<ui::Control*>(&E_Abstand),
-                           static_cast<ui::Control*>(&L_Einspanngrad), static_cast<ui::Control*>(&E_Einspanngrad)})
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&L_Abstand), static_cast<ui::Control*>(&E_Abstand),
+          static_cast<ui::Control*>(&L_Einspanngrad), static_cast<ui::Control*>(&E_Einspanngrad)})
         c->setEnabled(false);
     layOut();
     wireEvents();
@@ -160,7 +163,8 @@ void TForm02_SchieneSchraube::layOut() {
 }
 
 void TForm02_SchieneSchraube::wireEvents() {
-    auto list = [](ui::ComboBox& box, void (TForm02_SchieneSchraube::*handler)(), TForm02_SchieneSchraube* self) {
+    auto list = [](ui::ComboBox& box, void (TForm02_SchieneSchraube::*handler)(),
+                   TForm02_SchieneSchraube* self) {
         box.OnChange = [self, handler](ui::Control&) { (self->*handler)(); };
     };
     list(CB_Material, &TForm02_SchieneSchraube::CB_MaterialChange, this);
@@ -182,7 +186,8 @@ void TForm02_SchieneSchraube::wireEvents() {
     ChB_AbstMont.OnMouseLeave = [this](ui::Control&) { ChB_AbstMontMouseLeave(); };
 
     auto edit = [this](ui::Edit& e, void (TForm02_SchieneSchraube::*handler)(), bool decimal) {
-        ui::wireNumberEdit(e, [this, handler](ui::Control&) { (this->*handler)(); }, decimal);
+        ui::wireNumberEdit(
+            e, [this, handler](ui::Control&) { (this->*handler)(); }, decimal);
     };
     edit(E_Lange, &TForm02_SchieneSchraube::E_LangeExit, false);
     edit(E_AnzahlAnker, &TForm02_SchieneSchraube::E_AnzahlAnkerExit, false);
@@ -250,10 +255,10 @@ void TForm02_SchieneSchraube::DockIntoCategoryPanel() {
     CB_Werkstoffgute.setItems({galvanisedBoltGradesText, stainlessBoltGradesText});
     selectItem(CB_Werkstoffgute, 0);
     GrB_Schraube.setHeight(162);
-    for (ui::Control* c : {static_cast<ui::Control*>(&ChB_Langloch), static_cast<ui::Control*>(&L_Zahnschebendicke),
-                           static_cast<ui::Control*>(&E_Zahnschebendicke),
-                           static_cast<ui::Control*>(&L_KonsoleEinspanngrad),
-                           static_cast<ui::Control*>(&E_KonsoleEinspanngrad)})
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&ChB_Langloch), static_cast<ui::Control*>(&L_Zahnschebendicke),
+          static_cast<ui::Control*>(&E_Zahnschebendicke), static_cast<ui::Control*>(&L_KonsoleEinspanngrad),
+          static_cast<ui::Control*>(&E_KonsoleEinspanngrad)})
         c->hide();
     ui::CategoryPanel& panel = context_.services().categoryPanel(2);
     panel.expand();
@@ -305,8 +310,10 @@ void TForm02_SchieneSchraube::CB_SchienenprofilChange() {
     if (m.doubleSerratedBolts != 0 && item < 7) item = 7;
     if (m.channelMaterial == 2 && fatigueOrPlus && item != 3) item = 3;
     if (m.channelMaterial == 1 && fatigueOrPlus) {
-        if (item >= 4 && item <= 6) item = 7;
-        else if (item < 3) item = 3;
+        if (item >= 4 && item <= 6)
+            item = 7;
+        else if (item < 3)
+            item = 3;
     }
     if (item != CB_Schienenprofil.itemIndex()) selectItem(CB_Schienenprofil, item);
 
@@ -336,7 +343,8 @@ void TForm02_SchieneSchraube::CB_SchienenprofilChange() {
             for (size_t i = 1; i <= 10; ++i)
                 m.hefPerProfile[i] = height;
         if (ui::Form* options = s.window("FormOptions"))
-            if (auto* hef = options->find<ui::Edit>("E_hefbenutzerdef")) showNumber(*hef, m.hefPerProfile[p], 1);
+            if (auto* hef = options->find<ui::Edit>("E_hefbenutzerdef"))
+                showNumber(*hef, m.hefPerProfile[p], 1);
     }
     // 5.
     showNumber(E_Lange, m.channelLength, 0);
@@ -416,7 +424,8 @@ void TForm02_SchieneSchraube::E_LangeExit() {
     ProjectModel& m = context_.model();
     PanelServices& s = context_.services();
     const int least = CB_Schienenprofil.itemIndex() == 0 ? 5 : m.profileIndex;
-    commitBound(*this, row("E_Lange"), m, m.minChannelLengthPerProfile.at(static_cast<size_t>(least)), kNoLimit);
+    commitBound(*this, row("E_Lange"), m, m.minChannelLengthPerProfile.at(static_cast<size_t>(least)),
+                kNoLimit);
     m.channelLabelTexts[4] = E_Lange.text();
     updateSelectedSpacing();
     if (m.suppressExitRedraw == 0) {
@@ -445,7 +454,8 @@ void TForm02_SchieneSchraube::E_AnzahlAnkerExit() {
     PanelServices& s = context_.services();
     const auto selected = static_cast<size_t>(m.profileIndex);
     // the typed count, as a float, at least 2
-    const double r = ui::commitDecimalEdit(E_AnzahlAnker, {0, 6}, m.anchorCountPerProfile.at(selected), 2, kNoLimit);
+    const double r =
+        ui::commitDecimalEdit(E_AnzahlAnker, {0, 6}, m.anchorCountPerProfile.at(selected), 2, kNoLimit);
     for (size_t i = 1; i <= 10; ++i) {
         const double free = m.channelLength - 2.0 * m.anchorEndDistancePerProfile[i];
         double count = r;
@@ -573,8 +583,9 @@ void TForm02_SchieneSchraube::ChB_AbstMontClick() {
     ProjectModel& m = context_.model();
     PanelServices& s = context_.services();
     const bool on = ChB_AbstMont.checked();
-    for (ui::Control* c : {static_cast<ui::Control*>(&L_Abstand), static_cast<ui::Control*>(&E_Abstand),
-                           static_cast<ui::Control*>(&L_Einspanngrad), static_cast<ui::Control*>(&E_Einspanngrad)})
+    for (ui::Control* c :
+         {static_cast<ui::Control*>(&L_Abstand), static_cast<ui::Control*>(&E_Abstand),
+          static_cast<ui::Control*>(&L_Einspanngrad), static_cast<ui::Control*>(&E_Einspanngrad)})
         c->setEnabled(on);
     if (on) {
         E_Abstand.setFocus();
@@ -623,7 +634,8 @@ void TForm02_SchieneSchraube::ChB_LanglochClick() {
     m.slottedHoleEnabled = on ? 1 : 0;
     for (ui::Control* c :
          {static_cast<ui::Control*>(&L_Zahnschebendicke), static_cast<ui::Control*>(&E_Zahnschebendicke),
-          static_cast<ui::Control*>(&L_KonsoleEinspanngrad), static_cast<ui::Control*>(&E_KonsoleEinspanngrad)})
+          static_cast<ui::Control*>(&L_KonsoleEinspanngrad),
+          static_cast<ui::Control*>(&E_KonsoleEinspanngrad)})
         c->setEnabled(on);
     if (on) {
         E_Zahnschebendicke.setFocus();
@@ -638,9 +650,12 @@ void TForm02_SchieneSchraube::E_ZahnschebendickeExit() {
     ProjectModel& m = context_.model();
     const double stored = m.serratedWasherThickness;
     // a thickness of 0 or less keeps the previous one
-    const double value = ui::commitWholeNumberEdit(E_Zahnschebendicke, static_cast<int>(stored), INT_MIN, INT_MAX);
-    if (value <= 0) showNumber(E_Zahnschebendicke, stored, 0);
-    else m.serratedWasherThickness = static_cast<float>(value);
+    const double value =
+        ui::commitWholeNumberEdit(E_Zahnschebendicke, static_cast<int>(stored), INT_MIN, INT_MAX);
+    if (value <= 0)
+        showNumber(E_Zahnschebendicke, stored, 0);
+    else
+        m.serratedWasherThickness = static_cast<float>(value);
     if (m.suppressExitRedraw == 0) refreshViews(true);
     m.suppressExitRedraw = 0;
 }

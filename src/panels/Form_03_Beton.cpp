@@ -69,10 +69,14 @@ struct Edge {
 
 Edge edge(int n) {
     switch (n) {
-    case 4: return {&ProjectModel::edgeC11Present, &ProjectModel::edgeC11MinOverrideEnabled, true, 3};
-    case 3: return {&ProjectModel::edgeC12Present, &ProjectModel::edgeC12MinOverrideEnabled, true, 2};
-    case 1: return {&ProjectModel::edgeC21Present, &ProjectModel::edgeC21MinOverrideEnabled, false, 1};
-    default: return {&ProjectModel::edgeC22Present, &ProjectModel::edgeC22MinOverrideEnabled, false, 5};
+    case 4:
+        return {&ProjectModel::edgeC11Present, &ProjectModel::edgeC11MinOverrideEnabled, true, 3};
+    case 3:
+        return {&ProjectModel::edgeC12Present, &ProjectModel::edgeC12MinOverrideEnabled, true, 2};
+    case 1:
+        return {&ProjectModel::edgeC21Present, &ProjectModel::edgeC21MinOverrideEnabled, false, 1};
+    default:
+        return {&ProjectModel::edgeC22Present, &ProjectModel::edgeC22MinOverrideEnabled, false, 5};
     }
 }
 
@@ -81,7 +85,8 @@ Edge edge(int n) {
 const BindingTable TForm03_Beton::bindings{"Form03_Beton", kRows};
 
 TForm03_Beton::TForm03_Beton(PanelContext& context)
-    : ui::Form(context.ui(), "Form03_Beton"), context_(context), GrB_Beton(add<ui::GroupBox>("GrB_Beton", this)),
+    : ui::Form(context.ui(), "Form03_Beton"), context_(context),
+      GrB_Beton(add<ui::GroupBox>("GrB_Beton", this)),
       RB_BetonNormal(add<ui::RadioButton>("RB_BetonNormal", &GrB_Beton)),
       RB_BetonLeicht(add<ui::RadioButton>("RB_BetonLeicht", &GrB_Beton)),
       L_BetonRohdichte(add<ui::Label>("L_BetonRohdichte", &GrB_Beton)),
@@ -89,8 +94,10 @@ TForm03_Beton::TForm03_Beton(PanelContext& context)
       GB_Betonguete(add<ui::GroupBox>("GB_Betonguete", &GrB_Beton)),
       ChB_zusBeton(add<ui::CheckBox>("ChB_zusBeton", &GB_Betonguete)),
       L_fck(add<ui::Label>("L_fck", &GB_Betonguete)), E_fck(add<ui::Edit>("E_fck", &GB_Betonguete)),
-      L_fckcube(add<ui::Label>("L_fckcube", &GB_Betonguete)), E_fckcube(add<ui::Edit>("E_fckcube", &GB_Betonguete)),
-      L_Betongute(add<ui::Label>("L_Betongute", &GrB_Beton)), CB_Beton(add<ui::ComboBox>("CB_Beton", &GrB_Beton)),
+      L_fckcube(add<ui::Label>("L_fckcube", &GB_Betonguete)),
+      E_fckcube(add<ui::Edit>("E_fckcube", &GB_Betonguete)),
+      L_Betongute(add<ui::Label>("L_Betongute", &GrB_Beton)),
+      CB_Beton(add<ui::ComboBox>("CB_Beton", &GrB_Beton)),
       E_Betongute(add<ui::Edit>("E_Betongute", &GrB_Beton)), L_Vgrund(add<ui::Label>("L_Vgrund", &GrB_Beton)),
       CB_Vgrund(add<ui::ComboBox>("CB_Vgrund", &GrB_Beton)),
       L_BetonDicke(add<ui::Label>("L_BetonDicke", &GrB_Beton)),
@@ -98,19 +105,19 @@ TForm03_Beton::TForm03_Beton(PanelContext& context)
       L_BetonDeckung(add<ui::Label>("L_BetonDeckung", &GrB_Beton)),
       E_BetonDeckung(add<ui::Edit>("E_BetonDeckung", &GrB_Beton)), L_Cv(add<ui::Label>("L_Cv", &GrB_Beton)),
       ChB_Randabstand4(add<ui::CheckBox>("ChB_Randabstand4", &GrB_Beton)),
-      E_Randabstand4(add<ui::Edit>("E_Randabstand4", &GrB_Beton)), Label1(add<ui::Label>("Label1", &GrB_Beton)),
-      Label2(add<ui::Label>("Label2", &GrB_Beton)),
+      E_Randabstand4(add<ui::Edit>("E_Randabstand4", &GrB_Beton)),
+      Label1(add<ui::Label>("Label1", &GrB_Beton)), Label2(add<ui::Label>("Label2", &GrB_Beton)),
       ChB_Randabstand3(add<ui::CheckBox>("ChB_Randabstand3", &GrB_Beton)),
-      E_Randabstand3(add<ui::Edit>("E_Randabstand3", &GrB_Beton)), Label3(add<ui::Label>("Label3", &GrB_Beton)),
-      Label4(add<ui::Label>("Label4", &GrB_Beton)),
+      E_Randabstand3(add<ui::Edit>("E_Randabstand3", &GrB_Beton)),
+      Label3(add<ui::Label>("Label3", &GrB_Beton)), Label4(add<ui::Label>("Label4", &GrB_Beton)),
       ChB_Randabstand1(add<ui::CheckBox>("ChB_Randabstand1", &GrB_Beton)),
-      E_Randabstand1(add<ui::Edit>("E_Randabstand1", &GrB_Beton)), Label5(add<ui::Label>("Label5", &GrB_Beton)),
-      Label6(add<ui::Label>("Label6", &GrB_Beton)), Label9(add<ui::Label>("Label9", &GrB_Beton)),
-      Label10(add<ui::Label>("Label10", &GrB_Beton)),
+      E_Randabstand1(add<ui::Edit>("E_Randabstand1", &GrB_Beton)),
+      Label5(add<ui::Label>("Label5", &GrB_Beton)), Label6(add<ui::Label>("Label6", &GrB_Beton)),
+      Label9(add<ui::Label>("Label9", &GrB_Beton)), Label10(add<ui::Label>("Label10", &GrB_Beton)),
       ChB_Randabstand2(add<ui::CheckBox>("ChB_Randabstand2", &GrB_Beton)),
-      E_Randabstand2(add<ui::Edit>("E_Randabstand2", &GrB_Beton)), Label7(add<ui::Label>("Label7", &GrB_Beton)),
-      Label8(add<ui::Label>("Label8", &GrB_Beton)), Label11(add<ui::Label>("Label11", &GrB_Beton)),
-      Label12(add<ui::Label>("Label12", &GrB_Beton)) {
+      E_Randabstand2(add<ui::Edit>("E_Randabstand2", &GrB_Beton)),
+      Label7(add<ui::Label>("Label7", &GrB_Beton)), Label8(add<ui::Label>("Label8", &GrB_Beton)),
+      Label11(add<ui::Label>("Label11", &GrB_Beton)), Label12(add<ui::Label>("Label12", &GrB_Beton)) {
     for (ui::ComboBox* box : {&CB_BetonRohdichte, &CB_Beton, &CB_Vgrund})
         box->setStyle(ui::ComboStyle::DropDownList);
     RB_BetonNormal.setChecked(true);
@@ -129,9 +136,18 @@ TForm03_Beton::TForm03_Beton(PanelContext& context)
     E_BetonDicke.setText("240");
     E_BetonDeckung.setText("25");
     Label14.setCaption("d");
-    const std::array<std::pair<ui::Label*, const char*>, 12> marks = {
-        {{&Label1, "c"}, {&Label2, "1,1"}, {&Label3, "c"}, {&Label4, "1,2"}, {&Label5, "c"}, {&Label6, "2,1"},
-         {&Label9, "- x"}, {&Label10, "1"}, {&Label7, "c"}, {&Label8, "2,2"}, {&Label11, "- x"}, {&Label12, "1"}}};
+    const std::array<std::pair<ui::Label*, const char*>, 12> marks = {{{&Label1, "c"},
+                                                                       {&Label2, "1,1"},
+                                                                       {&Label3, "c"},
+                                                                       {&Label4, "1,2"},
+                                                                       {&Label5, "c"},
+                                                                       {&Label6, "2,1"},
+                                                                       {&Label9, "- x"},
+                                                                       {&Label10, "1"},
+                                                                       {&Label7, "c"},
+                                                                       {&Label8, "2,2"},
+                                                                       {&Label11, "- x"},
+                                                                       {&Label12, "1"}}};
     for (const auto& [label, text] : marks) {
         label->setCaption(text);
         label->setEnabled(false);
@@ -169,8 +185,10 @@ void TForm03_Beton::layOut() {
     int y = 234;
     // each edge: box, the symbol c with its index (and "- x1" for the channel-end edges), edit
     for (auto [box, c, index, minus, one, edit] :
-         {std::tuple{&ChB_Randabstand4, &Label1, &Label2, (ui::Label*)nullptr, (ui::Label*)nullptr, &E_Randabstand4},
-          std::tuple{&ChB_Randabstand3, &Label3, &Label4, (ui::Label*)nullptr, (ui::Label*)nullptr, &E_Randabstand3},
+         {std::tuple{&ChB_Randabstand4, &Label1, &Label2, (ui::Label*)nullptr, (ui::Label*)nullptr,
+                     &E_Randabstand4},
+          std::tuple{&ChB_Randabstand3, &Label3, &Label4, (ui::Label*)nullptr, (ui::Label*)nullptr,
+                     &E_Randabstand3},
           std::tuple{&ChB_Randabstand1, &Label5, &Label6, &Label9, &Label10, &E_Randabstand1},
           std::tuple{&ChB_Randabstand2, &Label7, &Label8, &Label11, &Label12, &E_Randabstand2}}) {
         box->setBounds(8, y, 176, 20);
@@ -382,8 +400,9 @@ void TForm03_Beton::edgeBoxToggled(int n) {
     edit.setEnabled(on);
     const std::vector<ui::Label*> marks = n == 4   ? std::vector<ui::Label*>{&Label1, &Label2}
                                           : n == 3 ? std::vector<ui::Label*>{&Label3, &Label4}
-                                          : n == 1 ? std::vector<ui::Label*>{&Label5, &Label6, &Label9, &Label10}
-                                                   : std::vector<ui::Label*>{&Label7, &Label8, &Label11, &Label12};
+                                          : n == 1
+                                              ? std::vector<ui::Label*>{&Label5, &Label6, &Label9, &Label10}
+                                              : std::vector<ui::Label*>{&Label7, &Label8, &Label11, &Label12};
     for (ui::Label* l : marks)
         l->setEnabled(on);
     if (on) {

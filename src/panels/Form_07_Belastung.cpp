@@ -63,7 +63,8 @@ void enable(std::initializer_list<ui::Control*> controls, bool on) {
 
 const char* const kBracketLoadWindows[] = {"Form10_1_KonsolenBelastung", "Form10_2_KonsolenBelastung",
                                            "Form10_3_KonsolenBelastung"};
-const char* const kBracketFireBoxes[] = {"ChB_Brandbelastung", "ChB_2_Brandbelastung", "ChB_3_Brandbelastung"};
+const char* const kBracketFireBoxes[] = {"ChB_Brandbelastung", "ChB_2_Brandbelastung",
+                                         "ChB_3_Brandbelastung"};
 const char* const kBracketClassLists[] = {"CB_Feuerwiderst", "CB_2_Feuerwiderst", "CB_3_Feuerwiderst"};
 const char* const kBracketDirectionLists[] = {"CB_Beflammungs", "CB_2_Beflammungs", "CB_3_Beflammungs"};
 
@@ -81,14 +82,16 @@ TForm07_Belastung::TForm07_Belastung(PanelContext& context)
       Label6(add<ui::Label>("Label6", &GrB_Belastung)), E_WertYG(add<ui::Edit>("E_WertYG", &GrB_Belastung)),
       L_WertYQ(add<ui::Label>("L_WertYQ", &GrB_Belastung)), Label3(add<ui::Label>("Label3", &GrB_Belastung)),
       Label4(add<ui::Label>("Label4", &GrB_Belastung)), E_WertYQ(add<ui::Edit>("E_WertYQ", &GrB_Belastung)),
-      L_WertYFatf(add<ui::Label>("L_WertYFatf", &GrB_Belastung)), Label9(add<ui::Label>("Label9", &GrB_Belastung)),
-      Label10(add<ui::Label>("Label10", &GrB_Belastung)),
+      L_WertYFatf(add<ui::Label>("L_WertYFatf", &GrB_Belastung)),
+      Label9(add<ui::Label>("Label9", &GrB_Belastung)), Label10(add<ui::Label>("Label10", &GrB_Belastung)),
       E_WertYFatf(add<ui::Edit>("E_WertYFatf", &GrB_Belastung)),
-      L_Lastabst(add<ui::Label>("L_Lastabst", &GrB_Belastung)), Label1(add<ui::Label>("Label1", &GrB_Belastung)),
+      L_Lastabst(add<ui::Label>("L_Lastabst", &GrB_Belastung)),
+      Label1(add<ui::Label>("Label1", &GrB_Belastung)),
       E_Lastabst(add<ui::Edit>("E_Lastabst", &GrB_Belastung)), PopupMenu1(add<ui::PopupMenu>("PopupMenu1")),
       Anpassen1(add<ui::MenuItem>("Anpassen1", &PopupMenu1)),
       L_AnzahlLast(add<ui::Label>("L_AnzahlLast", &GrB_Belastung)),
-      Label2(add<ui::Label>("Label2", &GrB_Belastung)), E_AnzahlLast(add<ui::Edit>("E_AnzahlLast", &GrB_Belastung)),
+      Label2(add<ui::Label>("Label2", &GrB_Belastung)),
+      E_AnzahlLast(add<ui::Edit>("E_AnzahlLast", &GrB_Belastung)),
       ChB_VerschibDef(add<ui::CheckBox>("ChB_VerschibDef", &GrB_Belastung)),
       Label11(add<ui::Label>("Label11", &GrB_Belastung)), Label12(add<ui::Label>("Label12", &GrB_Belastung)),
       E_VerschibDef(add<ui::Edit>("E_VerschibDef", &GrB_Belastung)),
@@ -125,7 +128,8 @@ TForm07_Belastung::TForm07_Belastung(PanelContext& context)
     E_Lastabst.setPopupMenu(&PopupMenu1);
     // every edit and every label but the arrangement's starts disabled
     for (ui::Control* c : GrB_Belastung.children())
-        if ((dynamic_cast<ui::Label*>(c) && c != &L_Lasttyp) || dynamic_cast<ui::Edit*>(c)) c->setEnabled(false);
+        if ((dynamic_cast<ui::Label*>(c) && c != &L_Lasttyp) || dynamic_cast<ui::Edit*>(c))
+            c->setEnabled(false);
     enable({&CB_FeuerWiderStDauer, &CB_BeflammRichtung, &BitBtn_Entfernen}, false);
     // a header row and one load
     StrGrid.setColCount(12);
@@ -199,7 +203,8 @@ void TForm07_Belastung::wireEvents() {
     Anpassen1.OnClick = [this](ui::Control&) { Anpassen1Click(); };
 
     auto edit = [this](ui::Edit& e, void (TForm07_Belastung::*handler)(), bool decimal) {
-        ui::wireNumberEdit(e, [this, handler](ui::Control&) { (this->*handler)(); }, decimal);
+        ui::wireNumberEdit(
+            e, [this, handler](ui::Control&) { (this->*handler)(); }, decimal);
     };
     edit(E_WertYG, &TForm07_Belastung::E_WertYGExit, true);
     edit(E_WertYQ, &TForm07_Belastung::E_WertYQExit, true);
@@ -298,7 +303,8 @@ void TForm07_Belastung::DockIntoCategoryPanel() {
     }
     // 3. the fire lists here and on the bracket load panels
     const std::vector<std::string> classes = {"R30", "R60", "R90", "R120"};
-    const std::vector<std::string> directions = {m.flameDirectionOneSidedText, m.flameDirectionMultiSidedText};
+    const std::vector<std::string> directions = {m.flameDirectionOneSidedText,
+                                                 m.flameDirectionMultiSidedText};
     CB_FeuerWiderStDauer.setItems(classes);
     selectItem(CB_FeuerWiderStDauer, 0);
     CB_BeflammRichtung.setItems(directions);
@@ -340,7 +346,8 @@ void TForm07_Belastung::ApplyLoadType() {
     ProjectModel& m = context_.model();
     PanelServices& s = context_.services();
     auto shows = [this](int k) {
-        return k - 1 < CB_Lasttyp.itemCount() && CB_Lasttyp.text() == CB_Lasttyp.items()[static_cast<size_t>(k - 1)];
+        return k - 1 < CB_Lasttyp.itemCount() &&
+               CB_Lasttyp.text() == CB_Lasttyp.items()[static_cast<size_t>(k - 1)];
     };
     auto layouts = [this, &m](GridLayout layout) {
         if (ChB_Bemes.checked() || m.designLoadsEntered == 1) SetGridLayout(layout, true);
@@ -461,7 +468,8 @@ void TForm07_Belastung::ChB_DynamClick() {
     const bool loading = context_.storage() && context_.storage()->tableLoadRunning();
     TForm02_SchieneSchraube* channel = channelPanel();
     ui::Form* options = s.window("FormOptions");
-    ui::CheckBox* doubleSerrated = options ? options->find<ui::CheckBox>("ChB_Doppelkerbzahnschrauben") : nullptr;
+    ui::CheckBox* doubleSerrated =
+        options ? options->find<ui::CheckBox>("ChB_Doppelkerbzahnschrauben") : nullptr;
     m.fatigueEnabled = on ? 1 : 0;
     enable({&L_Lastwechselzahl, &Label7, &E_Lastwechselzahl, &L_Lastschwingbreite, &Label13, &Label14,
             &E_Lastschwingbreite, &L_WertYFatf, &Label9, &Label10, &E_WertYFatf},

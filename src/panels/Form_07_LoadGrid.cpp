@@ -29,10 +29,10 @@ constexpr ui::Color kBlue = ui::rgb(0, 0, 255);
 constexpr ui::Color kGreen = ui::rgb(0, 128, 0);
 // Columns 1 to 11: first line, unit, colour, horizontal offsets of the two lines.
 constexpr HeaderText kHeaders[12] = {
-    {"", "", kBlack, 1, 1},          {"Nd", "[kN]", kRed, 16, 12},   {"Vyd", "[kN]", kBlue, 12, 10},
-    {"Vxd", "[kN]", kGreen, 12, 10}, {"x", "[mm]", kBlack, 18, 10},  {"Ng", "[kN]", kRed, 10, 6},
-    {"Nq", "[kN]", kRed, 10, 6},     {"Vyg", "[kN]", kBlue, 8, 6},   {"Vyq", "[kN]", kBlue, 8, 6},
-    {"Vxg", "[kN]", kGreen, 8, 6},   {"Vxq", "[kN]", kGreen, 8, 6},  {"x", "[mm]", kBlack, 12, 4},
+    {"", "", kBlack, 1, 1},          {"Nd", "[kN]", kRed, 16, 12},  {"Vyd", "[kN]", kBlue, 12, 10},
+    {"Vxd", "[kN]", kGreen, 12, 10}, {"x", "[mm]", kBlack, 18, 10}, {"Ng", "[kN]", kRed, 10, 6},
+    {"Nq", "[kN]", kRed, 10, 6},     {"Vyg", "[kN]", kBlue, 8, 6},  {"Vyq", "[kN]", kBlue, 8, 6},
+    {"Vxg", "[kN]", kGreen, 8, 6},   {"Vxq", "[kN]", kGreen, 8, 6}, {"x", "[mm]", kBlack, 12, 4},
 };
 
 int decimalsOf(int col) {
@@ -57,18 +57,39 @@ void TForm07_Belastung::showLoadCell(int col, int row, int load) {
     case 0:
         StrGrid.setCell(0, row, loadNamePrefix + std::to_string(row));
         return;
-    case 1: value = m.loadNEdPerProfile.at(static_cast<size_t>(m.profileIndex)).at(j); break;
-    case 2: value = m.loadVyEd.at(j); break;
-    case 3: value = m.loadVxEd.at(j); break;
+    case 1:
+        value = m.loadNEdPerProfile.at(static_cast<size_t>(m.profileIndex)).at(j);
+        break;
+    case 2:
+        value = m.loadVyEd.at(j);
+        break;
+    case 3:
+        value = m.loadVxEd.at(j);
+        break;
     case 4:
-    case 11: value = m.gridLoadX.at(j); break;
-    case 5: value = m.loadNg.at(j); break;
-    case 6: value = m.loadNq.at(j); break;
-    case 7: value = m.loadVyg.at(j); break;
-    case 8: value = m.loadVyq.at(j); break;
-    case 9: value = m.loadVxg.at(j); break;
-    case 10: value = m.loadVxq.at(j); break;
-    default: return;
+    case 11:
+        value = m.gridLoadX.at(j);
+        break;
+    case 5:
+        value = m.loadNg.at(j);
+        break;
+    case 6:
+        value = m.loadNq.at(j);
+        break;
+    case 7:
+        value = m.loadVyg.at(j);
+        break;
+    case 8:
+        value = m.loadVyq.at(j);
+        break;
+    case 9:
+        value = m.loadVxg.at(j);
+        break;
+    case 10:
+        value = m.loadVxq.at(j);
+        break;
+    default:
+        return;
     }
     StrGrid.setCell(col, row, ui::formatFixed(value, 15, decimalsOf(col), ui().decimalSeparator()));
 }
@@ -81,7 +102,8 @@ void TForm07_Belastung::showLoadRow(int row, int load) {
 float TForm07_Belastung::cellValue(int col, int row) {
     const char sep = ui().decimalSeparator();
     try {
-        return static_cast<float>(ui::textToFloat(ui::normaliseNumericText(StrGrid.cell(col, row), sep), sep));
+        return static_cast<float>(
+            ui::textToFloat(ui::normaliseNumericText(StrGrid.cell(col, row), sep), sep));
     } catch (const ui::ConversionError&) {
         // never half a copy: the cell shows what the model holds and that is taken
         showLoadCell(col, row, row);
@@ -280,7 +302,8 @@ void TForm07_Belastung::SortRowsByPosition() {
         std::vector<TMyData> rows;
         for (int r = 1; r <= loadRows(); ++r)
             rows.push_back({r, cellValue(key, r)});
-        std::stable_sort(rows.begin(), rows.end(), [](const TMyData& a, const TMyData& b) { return a.key < b.key; });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const TMyData& a, const TMyData& b) { return a.key < b.key; });
         std::vector<std::vector<std::string>> cells;
         for (const TMyData& d : rows) {
             std::vector<std::string> line;

@@ -52,11 +52,11 @@ const BindingTable TForm09_1_Konsolenabmessungen::bindings{"Form09_1_Konsolenabm
 
 TForm09_1_Konsolenabmessungen::TForm09_1_Konsolenabmessungen(PanelContext& context)
     : ui::Form(context.ui(), "Form09_1_Konsolenabmessungen"), context_(context),
-      GrB_Konsole1(add<ui::GroupBox>("GrB_Konsole1")),
-      L_KonAr1(add<ui::Label>("L_KonAr1", &GrB_Konsole1)), E_KonAr1(add<ui::Edit>("E_KonAr1", &GrB_Konsole1)),
-      L_KonAr2(add<ui::Label>("L_KonAr2", &GrB_Konsole1)), E_KonAr2(add<ui::Edit>("E_KonAr2", &GrB_Konsole1)),
-      L_KonH(add<ui::Label>("L_KonH", &GrB_Konsole1)), E_KonH(add<ui::Edit>("E_KonH", &GrB_Konsole1)),
-      L_KonB(add<ui::Label>("L_KonB", &GrB_Konsole1)), E_KonB(add<ui::Edit>("E_KonB", &GrB_Konsole1)),
+      GrB_Konsole1(add<ui::GroupBox>("GrB_Konsole1")), L_KonAr1(add<ui::Label>("L_KonAr1", &GrB_Konsole1)),
+      E_KonAr1(add<ui::Edit>("E_KonAr1", &GrB_Konsole1)), L_KonAr2(add<ui::Label>("L_KonAr2", &GrB_Konsole1)),
+      E_KonAr2(add<ui::Edit>("E_KonAr2", &GrB_Konsole1)), L_KonH(add<ui::Label>("L_KonH", &GrB_Konsole1)),
+      E_KonH(add<ui::Edit>("E_KonH", &GrB_Konsole1)), L_KonB(add<ui::Label>("L_KonB", &GrB_Konsole1)),
+      E_KonB(add<ui::Edit>("E_KonB", &GrB_Konsole1)),
       ChB_Druckpunkt(add<ui::CheckBox>("ChB_Druckpunkt", &GrB_Konsole1)),
       L_KonBp(add<ui::Label>("L_KonBp", &GrB_Konsole1)), Label5(add<ui::Label>("Label5", &GrB_Konsole1)),
       Label10(add<ui::Label>("Label10", &GrB_Konsole1)), E_KonBp(add<ui::Edit>("E_KonBp", &GrB_Konsole1)),
@@ -64,9 +64,11 @@ TForm09_1_Konsolenabmessungen::TForm09_1_Konsolenabmessungen(PanelContext& conte
       Label11(add<ui::Label>("Label11", &GrB_Konsole1)), E_KonCp(add<ui::Edit>("E_KonCp", &GrB_Konsole1)),
       GrB_Schrauben1(add<ui::GroupBox>("GrB_Schrauben1")),
       L_KonDS(add<ui::Label>("L_KonDS", &GrB_Schrauben1)), E_KonDS(add<ui::Edit>("E_KonDS", &GrB_Schrauben1)),
-      L_KonAnz(add<ui::Label>("L_KonAnz", &GrB_Schrauben1)), E_KonAnz(add<ui::Edit>("E_KonAnz", &GrB_Schrauben1)),
+      L_KonAnz(add<ui::Label>("L_KonAnz", &GrB_Schrauben1)),
+      E_KonAnz(add<ui::Edit>("E_KonAnz", &GrB_Schrauben1)),
       ChB_Kon_Dx(add<ui::CheckBox>("ChB_Kon_Dx", &GrB_Schrauben1)),
-      Label21(add<ui::Label>("Label21", &GrB_Schrauben1)), E_Kon_Dx(add<ui::Edit>("E_Kon_Dx", &GrB_Schrauben1)) {
+      Label21(add<ui::Label>("Label21", &GrB_Schrauben1)),
+      E_Kon_Dx(add<ui::Edit>("E_Kon_Dx", &GrB_Schrauben1)) {
     GrB_Konsole1.setCaption(" Konsole ");
     GrB_Schrauben1.setCaption(" Schrauben ");
     L_KonAr1.setCaption(" \u00dcberstand Hinten [mm]");
@@ -93,8 +95,10 @@ TForm09_1_Konsolenabmessungen::TForm09_1_Konsolenabmessungen(PanelContext& conte
 void TForm09_1_Konsolenabmessungen::layOut() {
     const int labelWidth = 200, editX = 238, editWidth = 72, step = 25;
     int y = 18;
-    for (auto [label, edit] : {std::pair<ui::Label*, ui::Edit*>{&L_KonAr1, &E_KonAr1}, {&L_KonAr2, &E_KonAr2},
-                               {&L_KonH, &E_KonH}, {&L_KonB, &E_KonB}}) {
+    for (auto [label, edit] : {std::pair<ui::Label*, ui::Edit*>{&L_KonAr1, &E_KonAr1},
+                               {&L_KonAr2, &E_KonAr2},
+                               {&L_KonH, &E_KonH},
+                               {&L_KonB, &E_KonB}}) {
         label->setBounds(8, y + 3, labelWidth, 18);
         edit->setBounds(editX, y, editWidth, 22);
         y += step;
@@ -124,7 +128,8 @@ void TForm09_1_Konsolenabmessungen::layOut() {
 
 void TForm09_1_Konsolenabmessungen::wireEvents() {
     auto on = [this](ui::Edit& edit, void (TForm09_1_Konsolenabmessungen::*handler)()) {
-        ui::wireNumberEdit(edit, [this, handler](ui::Control&) { (this->*handler)(); }, false);
+        ui::wireNumberEdit(
+            edit, [this, handler](ui::Control&) { (this->*handler)(); }, false);
     };
     on(E_KonAr1, &TForm09_1_Konsolenabmessungen::E_KonAr1Exit);
     on(E_KonAr2, &TForm09_1_Konsolenabmessungen::E_KonAr2Exit);
@@ -200,7 +205,8 @@ void TForm09_1_Konsolenabmessungen::E_KonHExit() {
 void TForm09_1_Konsolenabmessungen::E_KonBExit() {
     ProjectModel& m = context_.model();
     SetMinimumBoltSpacing(m, m.profileIndex, m.boltSizePerProfile.at(static_cast<size_t>(m.profileIndex)));
-    m.bracketB = static_cast<float>(commitDimension(E_KonB, m.bracketB, bound(2 * m.minBoltSpacing), bound(500)));
+    m.bracketB =
+        static_cast<float>(commitDimension(E_KonB, m.bracketB, bound(2 * m.minBoltSpacing), bound(500)));
     centreBoltsOnPlate(m);
     centreLoadGroupOnChannel(m);
     finishCommit(context_, true);
@@ -209,22 +215,24 @@ void TForm09_1_Konsolenabmessungen::E_KonBExit() {
 void TForm09_1_Konsolenabmessungen::E_KonBpExit() {
     ProjectModel& m = context_.model();
     const float upper = m.edgeDistanceC11 - m.bracketCp - channelWidth(m);
-    m.bracketBp = static_cast<float>(commitDimension(E_KonBp, m.bracketBp, bound(10), previousBelowOrAbove(upper)));
+    m.bracketBp =
+        static_cast<float>(commitDimension(E_KonBp, m.bracketBp, bound(10), previousBelowOrAbove(upper)));
     finishCommit(context_, false);
 }
 
 void TForm09_1_Konsolenabmessungen::E_KonCpExit() {
     ProjectModel& m = context_.model();
     const float upper = m.edgeDistanceC11 - m.bracketBp - channelWidth(m);
-    m.bracketCp = static_cast<float>(commitDimension(E_KonCp, m.bracketCp, bound(0), previousBelowOrAbove(upper)));
+    m.bracketCp =
+        static_cast<float>(commitDimension(E_KonCp, m.bracketCp, bound(0), previousBelowOrAbove(upper)));
     finishCommit(context_, false);
 }
 
 void TForm09_1_Konsolenabmessungen::E_KonDSExit() {
     ProjectModel& m = context_.model();
     SetMinimumBoltSpacing(m, m.profileIndex, m.boltSizePerProfile.at(static_cast<size_t>(m.profileIndex)));
-    m.bracketBoltSpacing =
-        static_cast<float>(commitDimension(E_KonDS, m.bracketBoltSpacing, bound(m.minBoltSpacing), noLimit()));
+    m.bracketBoltSpacing = static_cast<float>(
+        commitDimension(E_KonDS, m.bracketBoltSpacing, bound(m.minBoltSpacing), noLimit()));
     centreBoltsOnPlate(m);
     m.loadSpacing = m.bracketBoltSpacing;
     showOnLoadsPanel(context_, "E_Lastabst", m.bracketBoltSpacing);

@@ -49,10 +49,11 @@ TForm09_2_Konsolenabmessungen::TForm09_2_Konsolenabmessungen(PanelContext& conte
       L_2_KonAr1(add<ui::Label>("L_2_KonAr1", &GrB_Konsole2)),
       E_2_KonAr1(add<ui::Edit>("E_2_KonAr1", &GrB_Konsole2)),
       L_2_KonAr2(add<ui::Label>("L_2_KonAr2", &GrB_Konsole2)),
-      E_2_KonAr2(add<ui::Edit>("E_2_KonAr2", &GrB_Konsole2)), L_2_KonH(add<ui::Label>("L_2_KonH", &GrB_Konsole2)),
-      E_2_KonH(add<ui::Edit>("E_2_KonH", &GrB_Konsole2)), L_2_KonB(add<ui::Label>("L_2_KonB", &GrB_Konsole2)),
-      E_2_KonB(add<ui::Edit>("E_2_KonB", &GrB_Konsole2)), L_2_KonA(add<ui::Label>("L_2_KonA", &GrB_Konsole2)),
-      E_2_KonA(add<ui::Edit>("E_2_KonA", &GrB_Konsole2)), GrB_Schrauben2(add<ui::GroupBox>("GrB_Schrauben2")),
+      E_2_KonAr2(add<ui::Edit>("E_2_KonAr2", &GrB_Konsole2)),
+      L_2_KonH(add<ui::Label>("L_2_KonH", &GrB_Konsole2)), E_2_KonH(add<ui::Edit>("E_2_KonH", &GrB_Konsole2)),
+      L_2_KonB(add<ui::Label>("L_2_KonB", &GrB_Konsole2)), E_2_KonB(add<ui::Edit>("E_2_KonB", &GrB_Konsole2)),
+      L_2_KonA(add<ui::Label>("L_2_KonA", &GrB_Konsole2)), E_2_KonA(add<ui::Edit>("E_2_KonA", &GrB_Konsole2)),
+      GrB_Schrauben2(add<ui::GroupBox>("GrB_Schrauben2")),
       L_2_KonDS(add<ui::Label>("L_2_KonDS", &GrB_Schrauben2)),
       E_2_KonDS(add<ui::Edit>("E_2_KonDS", &GrB_Schrauben2)),
       L_2_KonAnz(add<ui::Label>("L_2_KonAnz", &GrB_Schrauben2)),
@@ -78,8 +79,11 @@ TForm09_2_Konsolenabmessungen::TForm09_2_Konsolenabmessungen(PanelContext& conte
 void TForm09_2_Konsolenabmessungen::layOut() {
     const int labelWidth = 200, editX = 238, editWidth = 72, step = 25;
     int y = 18;
-    for (auto [label, edit] : {std::pair<ui::Label*, ui::Edit*>{&L_2_KonAr1, &E_2_KonAr1}, {&L_2_KonAr2, &E_2_KonAr2},
-                               {&L_2_KonH, &E_2_KonH}, {&L_2_KonB, &E_2_KonB}, {&L_2_KonA, &E_2_KonA}}) {
+    for (auto [label, edit] : {std::pair<ui::Label*, ui::Edit*>{&L_2_KonAr1, &E_2_KonAr1},
+                               {&L_2_KonAr2, &E_2_KonAr2},
+                               {&L_2_KonH, &E_2_KonH},
+                               {&L_2_KonB, &E_2_KonB},
+                               {&L_2_KonA, &E_2_KonA}}) {
         label->setBounds(8, y + 3, labelWidth, 18);
         edit->setBounds(editX, y, editWidth, 22);
         y += step;
@@ -97,7 +101,8 @@ void TForm09_2_Konsolenabmessungen::layOut() {
 
 void TForm09_2_Konsolenabmessungen::wireEvents() {
     auto on = [this](ui::Edit& edit, void (TForm09_2_Konsolenabmessungen::*handler)()) {
-        ui::wireNumberEdit(edit, [this, handler](ui::Control&) { (this->*handler)(); }, false);
+        ui::wireNumberEdit(
+            edit, [this, handler](ui::Control&) { (this->*handler)(); }, false);
     };
     on(E_2_KonAr1, &TForm09_2_Konsolenabmessungen::E_2_KonAr1Exit);
     on(E_2_KonAr2, &TForm09_2_Konsolenabmessungen::E_2_KonAr2Exit);
@@ -201,16 +206,16 @@ void TForm09_2_Konsolenabmessungen::E_2_KonBExit() {
 
 void TForm09_2_Konsolenabmessungen::E_2_KonAExit() {
     ProjectModel& m = context_.model();
-    m.bracketA = static_cast<float>(
-        commitDimension(E_2_KonA, m.bracketA, noLimit(), previousBelowOrAbove(m.bracketB - m.fixtureThickness)));
+    m.bracketA = static_cast<float>(commitDimension(E_2_KonA, m.bracketA, noLimit(),
+                                                    previousBelowOrAbove(m.bracketB - m.fixtureThickness)));
     finishCommit(context_, true);
 }
 
 void TForm09_2_Konsolenabmessungen::E_2_KonDSExit() {
     ProjectModel& m = context_.model();
     SetMinimumBoltSpacing(m, m.profileIndex, m.boltSizePerProfile.at(static_cast<size_t>(m.profileIndex)));
-    m.bracketBoltSpacing =
-        static_cast<float>(commitDimension(E_2_KonDS, m.bracketBoltSpacing, bound(m.minBoltSpacing), noLimit()));
+    m.bracketBoltSpacing = static_cast<float>(
+        commitDimension(E_2_KonDS, m.bracketBoltSpacing, bound(m.minBoltSpacing), noLimit()));
     centreBoltsOnPlate(m);
     m.loadSpacing = m.bracketBoltSpacing;
     showOnLoadsPanel(context_, "E_Lastabst", m.bracketBoltSpacing);

@@ -56,6 +56,6 @@ public:
     ui::Label& L_2_KonAnz;
     ui::Edit& E_2_KonAnz;
     ui::CheckBox& ChB_2_Kon_Dx;
-    ui::Label& Label21; // the sign of the sliding tolerance
+    ui::Label& Label21;   // the sign of the sliding tolerance
     ui::Edit& E_2_Kon_Dx; // sliding tolerance dx of the bracket
 };

@@ -57,11 +57,12 @@ const BindingTable TForm09_3_Konsolenabmessungen::bindings{"Form09_3_Konsolenabm
 TForm09_3_Konsolenabmessungen::TForm09_3_Konsolenabmessungen(PanelContext& context)
     : ui::Form(context.ui(), "Form09_3_Konsolenabmessungen"), context_(context),
       GrB_Konsole3(add<ui::GroupBox>("GrB_Konsole3")), L_3_KonX(add<ui::Label>("L_3_KonX", &GrB_Konsole3)),
-      E_3_KonX(add<ui::Edit>("E_3_KonX", &GrB_Konsole3)), L_3_KonAr1(add<ui::Label>("L_3_KonAr1", &GrB_Konsole3)),
+      E_3_KonX(add<ui::Edit>("E_3_KonX", &GrB_Konsole3)),
+      L_3_KonAr1(add<ui::Label>("L_3_KonAr1", &GrB_Konsole3)),
       E_3_KonAr1(add<ui::Edit>("E_3_KonAr1", &GrB_Konsole3)),
       L_3_KonAr2(add<ui::Label>("L_3_KonAr2", &GrB_Konsole3)),
-      E_3_KonAr2(add<ui::Edit>("E_3_KonAr2", &GrB_Konsole3)), L_3_KonB(add<ui::Label>("L_3_KonB", &GrB_Konsole3)),
-      E_3_KonB(add<ui::Edit>("E_3_KonB", &GrB_Konsole3)),
+      E_3_KonAr2(add<ui::Edit>("E_3_KonAr2", &GrB_Konsole3)),
+      L_3_KonB(add<ui::Label>("L_3_KonB", &GrB_Konsole3)), E_3_KonB(add<ui::Edit>("E_3_KonB", &GrB_Konsole3)),
       ChB_3_Druckpunkt(add<ui::CheckBox>("ChB_3_Druckpunkt", &GrB_Konsole3)),
       L_3_KonBp(add<ui::Label>("L_3_KonBp", &GrB_Konsole3)), Label5(add<ui::Label>("Label5", &GrB_Konsole3)),
       Label10(add<ui::Label>("Label10", &GrB_Konsole3)), E_3_KonBp(add<ui::Edit>("E_3_KonBp", &GrB_Konsole3)),
@@ -105,17 +106,19 @@ TForm09_3_Konsolenabmessungen::TForm09_3_Konsolenabmessungen(PanelContext& conte
 void TForm09_3_Konsolenabmessungen::layOut() {
     const int labelWidth = 200, editX = 238, editWidth = 72, step = 25;
     int y = 18;
-    for (auto [label, edit] : {std::pair<ui::Label*, ui::Edit*>{&L_3_KonX, &E_3_KonX}, {&L_3_KonAr1, &E_3_KonAr1},
-                               {&L_3_KonAr2, &E_3_KonAr2}, {&L_3_KonB, &E_3_KonB}}) {
+    for (auto [label, edit] : {std::pair<ui::Label*, ui::Edit*>{&L_3_KonX, &E_3_KonX},
+                               {&L_3_KonAr1, &E_3_KonAr1},
+                               {&L_3_KonAr2, &E_3_KonAr2},
+                               {&L_3_KonB, &E_3_KonB}}) {
         label->setBounds(8, y + 3, labelWidth, 18);
         edit->setBounds(editX, y, editWidth, 22);
         y += step;
     }
     ChB_3_Druckpunkt.setBounds(8, y + 1, 300, 20);
     y += step;
-    for (auto [label, symbol, index, edit] :
-         {std::tuple<ui::Label*, ui::Label*, ui::Label*, ui::Edit*>{&L_3_KonBp, &Label5, &Label10, &E_3_KonBp},
-          {&L_3_KonCp, &Label6, &Label11, &E_3_KonCp}}) {
+    for (auto [label, symbol, index, edit] : {std::tuple<ui::Label*, ui::Label*, ui::Label*, ui::Edit*>{
+                                                  &L_3_KonBp, &Label5, &Label10, &E_3_KonBp},
+                                              {&L_3_KonCp, &Label6, &Label11, &E_3_KonCp}}) {
         label->setBounds(8, y + 3, 196, 18);
         symbol->setBounds(212, y + 3, 10, 18);
         index->setBounds(221, y + 9, 10, 14);
@@ -138,7 +141,8 @@ void TForm09_3_Konsolenabmessungen::layOut() {
 
 void TForm09_3_Konsolenabmessungen::wireEvents() {
     auto on = [this](ui::Edit& edit, void (TForm09_3_Konsolenabmessungen::*handler)()) {
-        ui::wireNumberEdit(edit, [this, handler](ui::Control&) { (this->*handler)(); }, false);
+        ui::wireNumberEdit(
+            edit, [this, handler](ui::Control&) { (this->*handler)(); }, false);
     };
     on(E_3_KonX, &TForm09_3_Konsolenabmessungen::E_3_KonXExit);
     E_3_KonX.OnKeyPress = signedWholeNumberKeyFilter;
@@ -151,7 +155,9 @@ void TForm09_3_Konsolenabmessungen::wireEvents() {
     ChB_3_Druckpunkt.OnClick = [this](ui::Control&) { ChB_3_DruckpunktClick(); };
     ChB_3_Kon_Dx.OnClick = [this](ui::Control&) { ChB_3_Kon_DxClick(); };
     StrGrid_3_Kon.OnKeyPress = [this](ui::Control&, char32_t& key) { StrGrid_3_KonKeyPress(key); };
-    StrGrid_3_Kon.OnKeyDown = [this](ui::Control&, char32_t key, ui::ShiftState) { StrGrid_3_KonKeyDown(key); };
+    StrGrid_3_Kon.OnKeyDown = [this](ui::Control&, char32_t key, ui::ShiftState) {
+        StrGrid_3_KonKeyDown(key);
+    };
     StrGrid_3_Kon.OnEnter = [this](ui::Control&) { StrGrid_3_KonEnter(); };
     StrGrid_3_Kon.OnExit = [this](ui::Control&) { StrGrid_3_KonExit(); };
     StrGrid_3_Kon.OnClick = [this](ui::Control&) { StrGrid_3_KonClick(); };
@@ -168,8 +174,9 @@ void TForm09_3_Konsolenabmessungen::DockIntoCategoryPanel() {
     ProjectModel& m = context_.model();
     if (isDocked || m.bracketVariant != 3) return;
     GrB_Konsole3.show();
-    enableAll({&L_3_KonX, &E_3_KonX, &L_3_KonAr1, &E_3_KonAr1, &L_3_KonAr2, &E_3_KonAr2, &L_3_KonB, &E_3_KonB},
-              true);
+    enableAll(
+        {&L_3_KonX, &E_3_KonX, &L_3_KonAr1, &E_3_KonAr1, &L_3_KonAr2, &E_3_KonAr2, &L_3_KonB, &E_3_KonB},
+        true);
     m.bracketX = 0;
     E_3_KonX.setText("0");
     showWhole(E_3_KonAr1, m.bracketAr1);
@@ -226,7 +233,8 @@ void TForm09_3_Konsolenabmessungen::E_3_KonAr2Exit() {
 void TForm09_3_Konsolenabmessungen::E_3_KonBExit() {
     ProjectModel& m = context_.model();
     const int n = std::clamp(m.bracketBoltCount, 1, kMaxLoads);
-    const float least = m.bracketBoltX[static_cast<size_t>(n)] + boltClearance(m, context_.services().rules());
+    const float least =
+        m.bracketBoltX[static_cast<size_t>(n)] + boltClearance(m, context_.services().rules());
     m.bracketB = static_cast<float>(commitDimension(E_3_KonB, m.bracketB, bound(least), bound(500)));
     finishCommit(context_, true);
 }

@@ -99,6 +99,6 @@ public:
     ui::Button& BitBtn_3_Hinzufugen;
     ui::Button& BitBtn_3_Entfernen;
     ui::CheckBox& ChB_3_Kon_Dx;
-    ui::Label& Label21; // the sign of the sliding tolerance
+    ui::Label& Label21;   // the sign of the sliding tolerance
     ui::Edit& E_3_Kon_Dx; // sliding tolerance dx of the bracket
 };

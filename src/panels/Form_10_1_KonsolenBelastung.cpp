@@ -68,7 +68,8 @@ TForm10_1_KonsolenBelastung::TForm10_1_KonsolenBelastung(PanelContext& context)
     // narrower edits leave room for the picture beside the forces
     const int height = layOutBracketLoads(rows, fire, 214, 56);
     GrB_KonsoleBelastung1.setBounds(0, 0, 340, height);
-    Image_KonLasten.setBounds(276, kBracketLoadFirstRow + 2 * kBracketLoadRowPitch - 4, 56, 3 * kBracketLoadRowPitch);
+    Image_KonLasten.setBounds(276, kBracketLoadFirstRow + 2 * kBracketLoadRowPitch - 4, 56,
+                              3 * kBracketLoadRowPitch);
     Image_KonLasten.setPicture("10_V1_lasten_QOR");
     Image_KonLasten.setStretch(true);
     const char* symbols[][2] = {{"a", "x"}, {"a", "z"}, {"N", "d"}, {"V", "yd"}, {"V", "xd"}};
@@ -82,11 +83,16 @@ TForm10_1_KonsolenBelastung::TForm10_1_KonsolenBelastung(PanelContext& context)
         labels[i][1]->setCaption(symbols[i][1]);
     }
     setUp(GrB_KonsoleBelastung1, fire, rows);
-    ui::wireNumberEdit(E_KonAx, [this](ui::Control&) { E_KonAxExit(); }, false);
-    ui::wireNumberEdit(E_KonAz, [this](ui::Control&) { E_KonAzExit(); }, false);
-    ui::wireNumberEdit(E_KonNd, [this](ui::Control&) { E_KonNdExit(); }, true);
-    ui::wireNumberEdit(E_KonVyd, [this](ui::Control&) { E_KonVydExit(); }, true);
-    ui::wireNumberEdit(E_KonVxd, [this](ui::Control&) { E_KonVxdExit(); }, true);
+    ui::wireNumberEdit(
+        E_KonAx, [this](ui::Control&) { E_KonAxExit(); }, false);
+    ui::wireNumberEdit(
+        E_KonAz, [this](ui::Control&) { E_KonAzExit(); }, false);
+    ui::wireNumberEdit(
+        E_KonNd, [this](ui::Control&) { E_KonNdExit(); }, true);
+    ui::wireNumberEdit(
+        E_KonVyd, [this](ui::Control&) { E_KonVydExit(); }, true);
+    ui::wireNumberEdit(
+        E_KonVxd, [this](ui::Control&) { E_KonVxdExit(); }, true);
 }
 
 void TForm10_1_KonsolenBelastung::E_KonAxExit() {

@@ -69,19 +69,22 @@ TForm10_2_KonsolenBelastung::TForm10_2_KonsolenBelastung(PanelContext& context)
         {&L_2_KonVxd, &L_2_SymVxd, &L_2_SymVxdIndex, &E_2_KonVxd}};
     GrB_KonsoleBelastung2.setBounds(0, 0, 340, layOutBracketLoads(rows, fire));
     const std::pair<ui::Label*, const char*> symbols[] = {
-        {&L_2_SymAy, "a"}, {&L_2_SymAyIndex, "y"},
-        {&L_2_SymAz, "a"}, {&L_2_SymAzIndex, "z"},
-        {&L_2_SymNd, "N"}, {&L_2_SymNdIndex, "d"},
-        {&L_2_SymVyd, "V"}, {&L_2_SymVydIndex, "yd"},
+        {&L_2_SymAy, "a"},  {&L_2_SymAyIndex, "y"},  {&L_2_SymAz, "a"},  {&L_2_SymAzIndex, "z"},
+        {&L_2_SymNd, "N"},  {&L_2_SymNdIndex, "d"},  {&L_2_SymVyd, "V"}, {&L_2_SymVydIndex, "yd"},
         {&L_2_SymVxd, "V"}, {&L_2_SymVxdIndex, "xd"}};
     for (const auto& [label, text] : symbols)
         label->setCaption(text);
     setUp(GrB_KonsoleBelastung2, fire, rows);
-    ui::wireNumberEdit(E_2_KonAy, [this](ui::Control&) { E_2_KonAyExit(); }, false);
-    ui::wireNumberEdit(E_2_KonAz, [this](ui::Control&) { E_2_KonAzExit(); }, false);
-    ui::wireNumberEdit(E_2_KonNd, [this](ui::Control&) { E_2_KonNdExit(); }, true);
-    ui::wireNumberEdit(E_2_KonVyd, [this](ui::Control&) { E_2_KonVydExit(); }, true);
-    ui::wireNumberEdit(E_2_KonVxd, [this](ui::Control&) { E_2_KonVxdExit(); }, true);
+    ui::wireNumberEdit(
+        E_2_KonAy, [this](ui::Control&) { E_2_KonAyExit(); }, false);
+    ui::wireNumberEdit(
+        E_2_KonAz, [this](ui::Control&) { E_2_KonAzExit(); }, false);
+    ui::wireNumberEdit(
+        E_2_KonNd, [this](ui::Control&) { E_2_KonNdExit(); }, true);
+    ui::wireNumberEdit(
+        E_2_KonVyd, [this](ui::Control&) { E_2_KonVydExit(); }, true);
+    ui::wireNumberEdit(
+        E_2_KonVxd, [this](ui::Control&) { E_2_KonVxdExit(); }, true);
 }
 
 void TForm10_2_KonsolenBelastung::E_2_KonAyExit() {

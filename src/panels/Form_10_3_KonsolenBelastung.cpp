@@ -90,25 +90,29 @@ TForm10_3_KonsolenBelastung::TForm10_3_KonsolenBelastung(PanelContext& context)
         {&L_3_KonMyd, &L_3_SymMyd, &L_3_SymMydIndex, &E_3_KonMyd}};
     GrB_KonsoleBelastung3.setBounds(0, 0, 340, layOutBracketLoads(rows, fire));
     const std::pair<ui::Label*, const char*> symbols[] = {
-        {&L_3_SymAx, "a"}, {&L_3_SymAxIndex, "x"},
-        {&L_3_SymAy, "a"}, {&L_3_SymAyIndex, "y"},
-        {&L_3_SymNd, "N"}, {&L_3_SymNdIndex, "d"},
-        {&L_3_SymVyd, "V"}, {&L_3_SymVydIndex, "yd"},
-        {&L_3_SymVxd, "V"}, {&L_3_SymVxdIndex, "xd"},
-        {&L_3_SymMzd, "M"}, {&L_3_SymMzdIndex, "zd"},
-        {&L_3_SymMxd, "M"}, {&L_3_SymMxdIndex, "xd"},
-        {&L_3_SymMyd, "M"}, {&L_3_SymMydIndex, "yd"}};
+        {&L_3_SymAx, "a"},  {&L_3_SymAxIndex, "x"},   {&L_3_SymAy, "a"},  {&L_3_SymAyIndex, "y"},
+        {&L_3_SymNd, "N"},  {&L_3_SymNdIndex, "d"},   {&L_3_SymVyd, "V"}, {&L_3_SymVydIndex, "yd"},
+        {&L_3_SymVxd, "V"}, {&L_3_SymVxdIndex, "xd"}, {&L_3_SymMzd, "M"}, {&L_3_SymMzdIndex, "zd"},
+        {&L_3_SymMxd, "M"}, {&L_3_SymMxdIndex, "xd"}, {&L_3_SymMyd, "M"}, {&L_3_SymMydIndex, "yd"}};
     for (const auto& [label, text] : symbols)
         label->setCaption(text);
     setUp(GrB_KonsoleBelastung3, fire, rows);
-    ui::wireNumberEdit(E_3_KonAx, [this](ui::Control&) { E_3_KonAxExit(); }, false);
-    ui::wireNumberEdit(E_3_KonAy, [this](ui::Control&) { E_3_KonAyExit(); }, false);
-    ui::wireNumberEdit(E_3_KonNd, [this](ui::Control&) { E_3_KonNdExit(); }, true);
-    ui::wireNumberEdit(E_3_KonVyd, [this](ui::Control&) { E_3_KonVydExit(); }, true);
-    ui::wireNumberEdit(E_3_KonVxd, [this](ui::Control&) { E_3_KonVxdExit(); }, true);
-    ui::wireNumberEdit(E_3_KonMzd, [this](ui::Control&) { E_3_KonMzdExit(); }, true);
-    ui::wireNumberEdit(E_3_KonMxd, [this](ui::Control&) { E_3_KonMxdExit(); }, true);
-    ui::wireNumberEdit(E_3_KonMyd, [this](ui::Control&) { E_3_KonMydExit(); }, true);
+    ui::wireNumberEdit(
+        E_3_KonAx, [this](ui::Control&) { E_3_KonAxExit(); }, false);
+    ui::wireNumberEdit(
+        E_3_KonAy, [this](ui::Control&) { E_3_KonAyExit(); }, false);
+    ui::wireNumberEdit(
+        E_3_KonNd, [this](ui::Control&) { E_3_KonNdExit(); }, true);
+    ui::wireNumberEdit(
+        E_3_KonVyd, [this](ui::Control&) { E_3_KonVydExit(); }, true);
+    ui::wireNumberEdit(
+        E_3_KonVxd, [this](ui::Control&) { E_3_KonVxdExit(); }, true);
+    ui::wireNumberEdit(
+        E_3_KonMzd, [this](ui::Control&) { E_3_KonMzdExit(); }, true);
+    ui::wireNumberEdit(
+        E_3_KonMxd, [this](ui::Control&) { E_3_KonMxdExit(); }, true);
+    ui::wireNumberEdit(
+        E_3_KonMyd, [this](ui::Control&) { E_3_KonMydExit(); }, true);
 }
 
 void TForm10_3_KonsolenBelastung::E_3_KonAxExit() {

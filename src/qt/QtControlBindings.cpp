@@ -5,44 +5,44 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QMovie>
-#include <QOpenGLContext>
-#include <QProgressBar>
-#include <QScreen>
-#include <QScrollArea>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QSignalBlocker>
-#include <QTabWidget>
-#include <QTableWidget>
-#include <QStyledItemDelegate>
+#include <QMouseEvent>
+#include <QMovie>
+#include <QOpenGLContext>
 #include <QPainter>
 #include <QPointer>
-#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
-#include <QStyle>
 #include <algorithm>
 #include <functional>
 
-#include "platform/ui/Controls.h"
 #include "platform/scene/SceneGraph.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TreeView.h"
 #include "qt/PicturePack.h"
-#include "qt/SceneView.h"
 #include "qt/QtCanvas.h"
 #include "qt/QtControlRenderer.h"
 #include "qt/ReportPreview.h"
+#include "qt/SceneView.h"
 
 using namespace ui;
 
@@ -74,7 +74,9 @@ public:
     QWidget* create(R& r, Control& c, QWidget* parent) const override {
         return make(r, static_cast<T&>(c), parent);
     }
-    void show(R& r, Control& c, QWidget* w) const override { state(r, static_cast<T&>(c), static_cast<W*>(w)); }
+    void show(R& r, Control& c, QWidget* w) const override {
+        state(r, static_cast<T&>(c), static_cast<W*>(w));
+    }
 
 protected:
     virtual W* make(R& r, T& c, QWidget* parent) const = 0;
@@ -405,7 +407,8 @@ class TabSheetBinding : public KindBinding<TabSheet, QWidget> {
 };
 
 ShiftState shiftFrom(Qt::KeyboardModifiers m) {
-    return ShiftState{m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier), m.testFlag(Qt::AltModifier)};
+    return ShiftState{m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier),
+                      m.testFlag(Qt::AltModifier)};
 }
 
 MouseButton buttonFrom(Qt::MouseButton b) {
@@ -425,8 +428,10 @@ class GridTable;
 // grid's key handlers.
 class GridDelegate : public QStyledItemDelegate {
 public:
-    GridDelegate(R& r, StringGrid& grid, GridTable& table) : QStyledItemDelegate(nullptr), r_(r), grid_(grid), table_(table) {}
-    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    GridDelegate(R& r, StringGrid& grid, GridTable& table)
+        : QStyledItemDelegate(nullptr), r_(r), grid_(grid), table_(table) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
         editor_ = editor;
         return editor;
@@ -447,7 +452,8 @@ public:
         const QRect cell = option.rect;
         p->drawText(cell.left() + h->firstX, cell.top() + ascent, toQString(h->first));
         if (!h->second.empty())
-            p->drawText(cell.left() + h->secondX, cell.top() + gridHeaderSecondLine + ascent, toQString(h->second));
+            p->drawText(cell.left() + h->secondX, cell.top() + gridHeaderSecondLine + ascent,
+                        toQString(h->second));
         p->restore();
     }
 
@@ -484,7 +490,8 @@ protected:
     void mousePressEvent(QMouseEvent* e) override {
         finishEditing();
         const QPoint p = e->position().toPoint();
-        r_.fromUser([&] { grid_.mouseActivate(buttonFrom(e->button()), shiftFrom(e->modifiers()), p.x(), p.y()); });
+        r_.fromUser(
+            [&] { grid_.mouseActivate(buttonFrom(e->button()), shiftFrom(e->modifiers()), p.x(), p.y()); });
         r_.syncAll(grid_);
         QTableWidget::mousePressEvent(e);
     }
@@ -547,11 +554,12 @@ class StringGridBinding : public KindBinding<StringGrid, QTableWidget> {
         QObject::connect(table, &QTableWidget::itemChanged, &r, [&r, &grid](QTableWidgetItem* item) {
             r.fromUser([&] { grid.editCellByUser(item->column(), item->row(), fromQString(item->text())); });
         });
-        QObject::connect(table, &QTableWidget::currentCellChanged, &r, [&r, &grid](int row, int col, int, int) {
-            if (row < 0 || col < 0) return;
-            r.fromUser([&] { grid.selectCell(col, row); });
-            r.syncAll(grid);
-        });
+        QObject::connect(table, &QTableWidget::currentCellChanged, &r,
+                         [&r, &grid](int row, int col, int, int) {
+                             if (row < 0 || col < 0) return;
+                             r.fromUser([&] { grid.selectCell(col, row); });
+                             r.syncAll(grid);
+                         });
         return table;
     }
     void state(R&, StringGrid& grid, QTableWidget* table) const override {
@@ -617,13 +625,19 @@ class TreeViewBinding : public KindBinding<TreeView, QTreeWidget> {
     static constexpr const char* builtRevision = "qorvaneTreeRevision";
     static QIcon icon(QWidget* w, int index) {
         switch (index) {
-        case 0: return w->style()->standardIcon(QStyle::SP_FileDialogDetailedView);
-        case 1: return w->style()->standardIcon(QStyle::SP_DialogDiscardButton);
-        case 2: return w->style()->standardIcon(QStyle::SP_FileDialogNewFolder);
-        default: return {};
+        case 0:
+            return w->style()->standardIcon(QStyle::SP_FileDialogDetailedView);
+        case 1:
+            return w->style()->standardIcon(QStyle::SP_DialogDiscardButton);
+        case 2:
+            return w->style()->standardIcon(QStyle::SP_FileDialogNewFolder);
+        default:
+            return {};
         }
     }
-    static int absoluteIndexOf(QTreeWidgetItem* item) { return item ? item->data(0, Qt::UserRole).toInt() : -1; }
+    static int absoluteIndexOf(QTreeWidgetItem* item) {
+        return item ? item->data(0, Qt::UserRole).toInt() : -1;
+    }
     static QTreeWidgetItem* itemAt(QTreeWidget* tw, int absoluteIndex) {
         if (absoluteIndex < 0) return nullptr;
         for (QTreeWidgetItemIterator it(tw); *it; ++it)
@@ -643,21 +657,23 @@ class TreeViewBinding : public KindBinding<TreeView, QTreeWidget> {
                 r.fromUser([&] { tree.clickCell(*node, column); });
             r.syncAll(tree);
         });
-        QObject::connect(tw, &QTreeWidget::itemDoubleClicked, &r, [&r, &tree](QTreeWidgetItem* item, int column) {
-            if (ui::TreeNode* node = tree.nodeAt(absoluteIndexOf(item)))
-                r.fromUser([&] { tree.doubleClickCell(*node, column); });
-            r.syncAll(tree);
-        });
+        QObject::connect(tw, &QTreeWidget::itemDoubleClicked, &r,
+                         [&r, &tree](QTreeWidgetItem* item, int column) {
+                             if (ui::TreeNode* node = tree.nodeAt(absoluteIndexOf(item)))
+                                 r.fromUser([&] { tree.doubleClickCell(*node, column); });
+                             r.syncAll(tree);
+                         });
         // The keyboard moves the focus too.
-        QObject::connect(tw, &QTreeWidget::currentItemChanged, &r, [&r, &tree](QTreeWidgetItem* item, QTreeWidgetItem*) {
-            ui::TreeNode* node = tree.nodeAt(absoluteIndexOf(item));
-            if (node && node != tree.focusedNode())
-                r.fromUser([&] {
-                    tree.setSelected(node);
-                    tree.setFocusedNode(node, 0);
-                });
-            r.syncAll(tree);
-        });
+        QObject::connect(tw, &QTreeWidget::currentItemChanged, &r,
+                         [&r, &tree](QTreeWidgetItem* item, QTreeWidgetItem*) {
+                             ui::TreeNode* node = tree.nodeAt(absoluteIndexOf(item));
+                             if (node && node != tree.focusedNode())
+                                 r.fromUser([&] {
+                                     tree.setSelected(node);
+                                     tree.setFocusedNode(node, 0);
+                                 });
+                             r.syncAll(tree);
+                         });
         QObject::connect(tw, &QTreeWidget::itemExpanded, &r, [&tree](QTreeWidgetItem* item) {
             if (ui::TreeNode* node = tree.nodeAt(absoluteIndexOf(item))) tree.setExpanded(*node, true);
         });
@@ -710,7 +726,8 @@ class TreeViewBinding : public KindBinding<TreeView, QTreeWidget> {
             header->setText(c, toQString(column.caption));
             header->setIcon(c, icon(tw, column.imageIndex));
             tw->setColumnWidth(c, std::max(column.width, column.minWidth));
-            tw->header()->setSectionResizeMode(c, column.fixed ? QHeaderView::Fixed : QHeaderView::Interactive);
+            tw->header()->setSectionResizeMode(c,
+                                               column.fixed ? QHeaderView::Fixed : QHeaderView::Interactive);
         }
         tw->clear();
         int index = 0;
@@ -727,7 +744,8 @@ class TreeViewBinding : public KindBinding<TreeView, QTreeWidget> {
                         item->setText(c, text);
                         item->setIcon(c, icon(tw, tree.cellImage(*node, c)));
                         const Color background = tree.cellColor(*node, c);
-                        if (background != colorDefault) item->setBackground(c, colorFrom(background, QColor()));
+                        if (background != colorDefault)
+                            item->setBackground(c, colorFrom(background, QColor()));
                     }
                     add(node->children, item);
                     item->setExpanded(node->expanded);
@@ -787,7 +805,8 @@ class SpeedButtonBinding : public KindBinding<SpeedButton, QToolButton> {
 class ButtonBinding : public KindBinding<Button, QPushButton> {
     QPushButton* make(R& r, Button& button, QWidget* parent) const override {
         auto* pb = new QPushButton(parent);
-        QObject::connect(pb, &QPushButton::clicked, &r, [&r, &button]() { r.fromUser([&] { button.click(); }); });
+        QObject::connect(pb, &QPushButton::clicked, &r,
+                         [&r, &button]() { r.fromUser([&] { button.click(); }); });
         return pb;
     }
     void state(R&, Button& button, QPushButton* pb) const override {
@@ -816,7 +835,8 @@ class ImageBinding : public KindBinding<Image, QLabel> {
             return;
         }
         const QSize box(std::max(1, image.width()), std::max(1, image.height()));
-        label->setPixmap(image.stretch() || (picture.width() <= box.width() && picture.height() <= box.height())
+        label->setPixmap(image.stretch() ||
+                                 (picture.width() <= box.width() && picture.height() <= box.height())
                              ? picture
                              : picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }

@@ -1,8 +1,8 @@
 #include "qt/QtControlRenderer.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QEvent>
+#include <QFont>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QTimer>
@@ -58,7 +58,8 @@ protected:
             const auto mods = ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
             if (mods == Qt::ControlModifier && key >= Qt::Key_A && key <= Qt::Key_Z) {
                 bool used = false;
-                r_.fromUser([&] { used = r_.uiContext().ctrlShortcut(static_cast<char>('A' + (key - Qt::Key_A))); });
+                r_.fromUser(
+                    [&] { used = r_.uiContext().ctrlShortcut(static_cast<char>('A' + (key - Qt::Key_A))); });
                 return used;
             }
             if (mods == Qt::NoModifier && key >= Qt::Key_F1 && key <= Qt::Key_F12 && !ke->isAutoRepeat()) {
@@ -376,8 +377,7 @@ bool QtControlRenderer::eventFilter(QObject* watched, QEvent* event) {
         auto* me = static_cast<QMouseEvent*>(event);
         if (c->OnMouseDown) {
             const QPoint p = me->position().toPoint();
-            fromUser(
-                [&] { c->OnMouseDown(*c, buttonOf(me->button()), shiftOf(*me), p.x(), p.y()); });
+            fromUser([&] { c->OnMouseDown(*c, buttonOf(me->button()), shiftOf(*me), p.x(), p.y()); });
         }
         break;
     }
@@ -385,8 +385,7 @@ bool QtControlRenderer::eventFilter(QObject* watched, QEvent* event) {
         auto* me = static_cast<QMouseEvent*>(event);
         if (c->OnMouseUp) {
             const QPoint p = me->position().toPoint();
-            fromUser(
-                [&] { c->OnMouseUp(*c, buttonOf(me->button()), shiftOf(*me), p.x(), p.y()); });
+            fromUser([&] { c->OnMouseUp(*c, buttonOf(me->button()), shiftOf(*me), p.x(), p.y()); });
         }
         if (binding.clickable() && me->button() == Qt::LeftButton &&
             static_cast<QWidget*>(watched)->rect().contains(me->position().toPoint())) {

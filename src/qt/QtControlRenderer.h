@@ -19,8 +19,8 @@ class CategoryPanelGroup;
 // Shows headless controls as Qt widgets and keeps both in step: every state change of a control
 // shows at once, and what the user does updates the control's state and raises its events by
 // the same rules as a change made in code. One binding object per control kind (QtControlBindings.h)
-// makes and shows the widgets; windows need no Qt code of their own. Widgets are made when a window is first shown and follow the
-// controls when they move to another parent.
+// makes and shows the widgets; windows need no Qt code of their own. Widgets are made when a window is first
+// shown and follow the controls when they move to another parent.
 class QtControlRenderer : public QObject, public ui::UiObserver {
     Q_OBJECT
 public:

@@ -30,7 +30,9 @@ QPageLayout a4WithoutMargins() {
     return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
 }
 
-QString xmlEscaped(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
+QString xmlEscaped(const std::string& text) {
+    return QString::fromStdString(text).toHtmlEscaped();
+}
 
 // Paints all pages on a paged device whose painter covers the whole sheet.
 template <typename NewPage>
@@ -42,7 +44,7 @@ void paintPages(const PrintDocument& document, QPainter& painter, const QRectF& 
     }
 }
 
-}  // namespace
+} // namespace
 
 QByteArray reportXmpMetadata(const DocumentInfo& info) {
     const QString date = QDateTime::currentDateTime().toString(Qt::ISODate);
@@ -54,7 +56,8 @@ QByteArray reportXmpMetadata(const DocumentInfo& info) {
             "    <rdf:Description rdf:about=\"\" xmlns:dc=\"http://purl.org/dc/elements/1.1/\">\n"
             "      <dc:title><rdf:Alt><rdf:li xml:lang=\"x-default\">%1</rdf:li></rdf:Alt></dc:title>\n"
             "      <dc:creator><rdf:Seq><rdf:li>%2</rdf:li></rdf:Seq></dc:creator>\n"
-            "      <dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">%3</rdf:li></rdf:Alt></dc:description>\n"
+            "      <dc:description><rdf:Alt><rdf:li "
+            "xml:lang=\"x-default\">%3</rdf:li></rdf:Alt></dc:description>\n"
             "    </rdf:Description>\n"
             "    <rdf:Description rdf:about=\"\" xmlns:xmp=\"http://ns.adobe.com/xap/1.0/\""
             " xmp:CreatorTool=\"%4\" xmp:CreateDate=\"%5\" xmp:ModifyDate=\"%5\"/>\n"
@@ -73,7 +76,8 @@ void exportReportPdf(const PrintDocument& document, const QString& fileName) {
     checkPictures(renderer);
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error("Cannot write " + fileName.toStdString() + ": " + file.errorString().toStdString());
+        throw std::runtime_error("Cannot write " + fileName.toStdString() + ": " +
+                                 file.errorString().toStdString());
     {
         QPdfWriter writer(&file);
         writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
@@ -89,7 +93,8 @@ void exportReportPdf(const PrintDocument& document, const QString& fileName) {
         painter.end();
     }
     if (!file.commit())
-        throw std::runtime_error("Cannot write " + fileName.toStdString() + ": " + file.errorString().toStdString());
+        throw std::runtime_error("Cannot write " + fileName.toStdString() + ": " +
+                                 file.errorString().toStdString());
 }
 
 void printReport(const PrintDocument& document, QPrinter& printer) {
@@ -102,7 +107,8 @@ void printReport(const PrintDocument& document, QPrinter& printer) {
     QPainter painter;
     if (!painter.begin(&printer)) throw std::runtime_error("Cannot open the printer");
     const QRectF sheet = printer.paperRect(QPrinter::DevicePixel);
-    paintPages(document, painter, QRectF(0, 0, sheet.width(), sheet.height()), [&] { return printer.newPage(); });
+    paintPages(document, painter, QRectF(0, 0, sheet.width(), sheet.height()),
+               [&] { return printer.newPage(); });
     painter.end();
 }
 

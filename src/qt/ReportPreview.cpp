@@ -46,7 +46,9 @@ void ReportPreview::setZoom(double factor) {
     viewport()->update();
 }
 
-int ReportPreview::pageCount() const { return document_ ? document_->pageCount() : 0; }
+int ReportPreview::pageCount() const {
+    return document_ ? document_->pageCount() : 0;
+}
 
 QSizeF ReportPreview::pageSize(int index) const {
     const printdoc::Page& page = document_->page(index);
@@ -65,7 +67,8 @@ double ReportPreview::effectiveZoom() const {
 QRectF ReportPreview::pageRect(int index) const {
     const double z = effectiveZoom();
     double top = kPageGap;
-    for (int i = 0; i < index; ++i) top += pageSize(i).height() * z + kPageGap;
+    for (int i = 0; i < index; ++i)
+        top += pageSize(i).height() * z + kPageGap;
     const QSizeF size = pageSize(index) * z;
     const double left = std::max<double>(kPageGap, (viewport()->width() - size.width()) / 2.0);
     return QRectF(left, top, size.width(), size.height());
@@ -78,15 +81,18 @@ double ReportPreview::contentHeight() const {
 
 double ReportPreview::contentWidth() const {
     double width = 0;
-    for (int i = 0; i < pageCount(); ++i) width = std::max(width, pageSize(i).width() * effectiveZoom());
+    for (int i = 0; i < pageCount(); ++i)
+        width = std::max(width, pageSize(i).width() * effectiveZoom());
     return width + 2 * kPageGap;
 }
 
 void ReportPreview::updateScrollBars() {
     verticalScrollBar()->setPageStep(viewport()->height());
-    verticalScrollBar()->setRange(0, std::max(0, static_cast<int>(std::ceil(contentHeight())) - viewport()->height()));
+    verticalScrollBar()->setRange(
+        0, std::max(0, static_cast<int>(std::ceil(contentHeight())) - viewport()->height()));
     horizontalScrollBar()->setPageStep(viewport()->width());
-    horizontalScrollBar()->setRange(0, std::max(0, static_cast<int>(std::ceil(contentWidth())) - viewport()->width()));
+    horizontalScrollBar()->setRange(
+        0, std::max(0, static_cast<int>(std::ceil(contentWidth())) - viewport()->width()));
 }
 
 int ReportPreview::pageNo() const {
@@ -105,9 +111,13 @@ void ReportPreview::setPageNo(int pageNumber) {
     notifyPage();
 }
 
-void ReportPreview::next() { setPageNo(pageNo() + 1); }
+void ReportPreview::next() {
+    setPageNo(pageNo() + 1);
+}
 
-void ReportPreview::prior() { setPageNo(pageNo() - 1); }
+void ReportPreview::prior() {
+    setPageNo(pageNo() - 1);
+}
 
 void ReportPreview::notifyPage() {
     const int page = pageNo();

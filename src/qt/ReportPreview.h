@@ -49,8 +49,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    QRectF pageRect(int index) const;  // in content coordinates (before scrolling)
-    QSizeF pageSize(int index) const;  // in report units
+    QRectF pageRect(int index) const; // in content coordinates (before scrolling)
+    QSizeF pageSize(int index) const; // in report units
     double contentHeight() const;
     double contentWidth() const;
     void updateScrollBars();

@@ -22,15 +22,22 @@ constexpr double kScriptScale = 2.0 / 3.0;
 constexpr double kSubShift = 0.25;
 constexpr double kSuperShift = -0.4;
 
-QColor toQColor(Color c) { return QColor(colorRed(c), colorGreen(c), colorBlue(c)); }
+QColor toQColor(Color c) {
+    return QColor(colorRed(c), colorGreen(c), colorBlue(c));
+}
 
 Qt::PenStyle toPenStyle(LineStyle style) {
     switch (style) {
-    case LineStyle::Solid: return Qt::SolidLine;
-    case LineStyle::Dash: return Qt::DashLine;
-    case LineStyle::Dot: return Qt::DotLine;
-    case LineStyle::DashDot: return Qt::DashDotLine;
-    case LineStyle::DashDotDot: return Qt::DashDotDotLine;
+    case LineStyle::Solid:
+        return Qt::SolidLine;
+    case LineStyle::Dash:
+        return Qt::DashLine;
+    case LineStyle::Dot:
+        return Qt::DotLine;
+    case LineStyle::DashDot:
+        return Qt::DashDotLine;
+    case LineStyle::DashDotDot:
+        return Qt::DashDotDotLine;
     }
     return Qt::SolidLine;
 }
@@ -42,7 +49,9 @@ QPen reportPen(Color color, double width, LineStyle style) {
     return pen;
 }
 
-QRectF toQRect(const Rect& r) { return QRectF(r.left, r.top, r.width, r.height); }
+QRectF toQRect(const Rect& r) {
+    return QRectF(r.left, r.top, r.width, r.height);
+}
 
 // One piece of a printed line in one style.
 struct Fragment {
@@ -64,8 +73,8 @@ public:
         : painter_(painter), object_(object) {
         dpiY_ = painter.device() ? painter.device()->logicalDpiY() : 96;
         symbol_ = isSymbolFont(object.font.name);
-        std::string text = object.allowExpressions ? substitutePageFields(object.text, pageNumber, totalPages)
-                                                   : object.text;
+        std::string text =
+            object.allowExpressions ? substitutePageFields(object.text, pageNumber, totalPages) : object.text;
         lines_ = parseMarkup(text, object.allowMarkup);
         const QFont base = font(Script::Baseline, false);
         QFontMetricsF fm(base, painter.device());
@@ -88,7 +97,8 @@ public:
         }
         const double available = boxWidth - 2 * kGapX;
         std::vector<VisualLine> lines;
-        for (const TextLine& line : lines_) wrap(line, available, lines);
+        for (const TextLine& line : lines_)
+            wrap(line, available, lines);
 
         const double total = lineHeight_ * static_cast<double>(lines.size());
         double y = kGapY;
@@ -156,7 +166,8 @@ private:
             while (start < text.size()) {
                 const bool blank = text[start] == QLatin1Char(' ');
                 int end = start;
-                while (end < text.size() && (text[end] == QLatin1Char(' ')) == blank) ++end;
+                while (end < text.size() && (text[end] == QLatin1Char(' ')) == blank)
+                    ++end;
                 Fragment f{text.mid(start, end - start), run.script, run.bold, 0};
                 f.width = advance(f.text, f.script, f.bold);
                 // A word continues across a change of style ("N" followed by a subscript "Ed").
@@ -192,7 +203,8 @@ private:
             const bool wraps = object_.wordWrap && available > 0;
             if (wraps && !current.fragments.empty() && current.width + pendingWidth + atom.width > available)
                 flush();
-            for (const Fragment& f : pendingBlank) append(current, f);
+            for (const Fragment& f : pendingBlank)
+                append(current, f);
             pendingBlank.clear();
             pendingWidth = 0;
             if (wraps && current.width + atom.width > available) {
@@ -206,11 +218,13 @@ private:
                     }
                 }
             } else {
-                for (const Fragment& f : atom.fragments) append(current, f);
+                for (const Fragment& f : atom.fragments)
+                    append(current, f);
             }
         }
         // Blanks at the end of the text are kept (they may matter for right alignment).
-        for (const Fragment& f : pendingBlank) append(current, f);
+        for (const Fragment& f : pendingBlank)
+            append(current, f);
         out.push_back(std::move(current));
     }
 
@@ -269,12 +283,13 @@ void paintObject(QPainter& painter, const ReportObject& object, int pageNumber, 
     }
 }
 
-}  // namespace
+} // namespace
 
 QString reportFontFamily(const std::string& reportFontName) {
     const QString name = QString::fromStdString(reportFontName);
     if (name.isEmpty() || name.compare("Arial", Qt::CaseInsensitive) == 0 ||
-        name.compare("Symbol", Qt::CaseInsensitive) == 0 || name.compare("Helvetica", Qt::CaseInsensitive) == 0)
+        name.compare("Symbol", Qt::CaseInsensitive) == 0 ||
+        name.compare("Helvetica", Qt::CaseInsensitive) == 0)
         return QStringLiteral("Liberation Sans");
     if (name.compare("Times New Roman", Qt::CaseInsensitive) == 0) return QStringLiteral("Liberation Serif");
     if (name.compare("Courier New", Qt::CaseInsensitive) == 0) return QStringLiteral("Liberation Mono");
@@ -315,10 +330,12 @@ void ReportRenderer::renderPage(QPainter& painter, int pageIndex, const QRectF& 
     for (const auto& band : page.bands) {
         painter.save();
         painter.translate(band->bounds.left, band->bounds.top);
-        for (const auto& object : band->objects) paintObject(painter, object, pageNumber, total);
+        for (const auto& object : band->objects)
+            paintObject(painter, object, pageNumber, total);
         painter.restore();
     }
-    for (const auto& object : page.objects) paintObject(painter, object, pageNumber, total);
+    for (const auto& object : page.objects)
+        paintObject(painter, object, pageNumber, total);
     painter.restore();
 }
 
@@ -334,8 +351,10 @@ QStringList ReportRenderer::missingPictures() const {
     for (int i = 0; i < document_.pageCount(); ++i) {
         const Page& page = document_.page(i);
         for (const auto& band : page.bands)
-            for (const auto& object : band->objects) check(object);
-        for (const auto& object : page.objects) check(object);
+            for (const auto& object : band->objects)
+                check(object);
+        for (const auto& object : page.objects)
+            check(object);
     }
     return missing;
 }

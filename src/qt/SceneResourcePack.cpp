@@ -29,8 +29,9 @@ std::optional<std::string> SceneResourcePack::find(const std::string& name, scen
     const QString base = QString::fromStdString(name);
     // A name is a plain file name inside the pack, never a path.
     if (base.contains(u'/') || base.contains(u'\\') || base.startsWith(u'.')) return std::nullopt;
-    const QStringList suffixes = kind == scene::ResourceKind::Mesh ? QStringList{QStringLiteral(".obj")}
-                                                                   : QStringList{QStringLiteral(".png"), QStringLiteral(".bmp")};
+    const QStringList suffixes = kind == scene::ResourceKind::Mesh
+                                     ? QStringList{QStringLiteral(".obj")}
+                                     : QStringList{QStringLiteral(".png"), QStringLiteral(".bmp")};
     for (const QString& suffix : suffixes) {
         QFile file(QStringLiteral(":") + root_ + u'/' + base + suffix);
         if (!file.open(QIODevice::ReadOnly)) continue;

@@ -98,7 +98,9 @@ QMatrix4x4 toQt(const Mat4& m) {
     return QMatrix4x4(m.transposed().m.data()); // QMatrix4x4 takes rows
 }
 
-QVector4D toQt(const scene::Color& c) { return {c.r, c.g, c.b, c.a}; }
+QVector4D toQt(const scene::Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
 
 bool isBlended(const scene::Node& node) {
     return node.kind() == NodeKind::FlatText || node.material.blending == Blending::Transparency;
@@ -163,9 +165,12 @@ void SceneView::paintGL() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!program_ || !program_->isLinked()) return;
 
-    for (auto& [key, m] : meshes_) m->used = false;
-    for (auto& [key, t] : textures_) t.used = false;
-    for (auto& [key, t] : texts_) t.used = false;
+    for (auto& [key, m] : meshes_)
+        m->used = false;
+    for (auto& [key, t] : textures_)
+        t.used = false;
+    for (auto& [key, t] : texts_)
+        t.used = false;
 
     const std::vector<DrawItem> items = scene::collectDrawItems(scene_);
     glEnable(GL_DEPTH_TEST);
@@ -190,7 +195,8 @@ void SceneView::paintGL() {
 
 void SceneView::drawItems(const std::vector<DrawItem>& items, Mode pass, bool blended) {
     if (pass == Mode::Ids) {
-        for (std::size_t i = 0; i < items.size(); ++i) drawItem(items[i], Mode::Ids, static_cast<std::uint32_t>(i + 1));
+        for (std::size_t i = 0; i < items.size(); ++i)
+            drawItem(items[i], Mode::Ids, static_cast<std::uint32_t>(i + 1));
         return;
     }
     if (!blended) {
@@ -208,7 +214,8 @@ void SceneView::drawItems(const std::vector<DrawItem>& items, Mode pass, bool bl
         const scene::Vec3 eye = view.transformPoint(item.world.transformPoint(mesh->centre));
         order.emplace_back(eye.z, &item);
     }
-    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [depth, item] : order)
         drawItem(*item, item->node->kind() == NodeKind::FlatText ? Mode::Text : Mode::Lit, 0);
 }
@@ -233,7 +240,8 @@ SceneView::GpuMesh* SceneView::gpuMesh(const scene::Node& node) {
         slot->vertices.allocate(data.data(), static_cast<int>(data.size() * sizeof(float)));
         slot->indices.create();
         slot->indices.bind();
-        slot->indices.allocate(source->indices.data(), static_cast<int>(source->indices.size() * sizeof(std::uint32_t)));
+        slot->indices.allocate(source->indices.data(),
+                               static_cast<int>(source->indices.size() * sizeof(std::uint32_t)));
         slot->indexCount = static_cast<int>(source->indices.size());
         scene::Vec3 lo, hi;
         source->bounds(lo, hi);
@@ -248,7 +256,8 @@ QOpenGLTexture* SceneView::texture(const std::shared_ptr<const scene::TextureIma
     if (!slot.image) {
         slot.image = image;
         QImage picture;
-        picture.loadFromData(reinterpret_cast<const uchar*>(image->bytes.data()), static_cast<int>(image->bytes.size()));
+        picture.loadFromData(reinterpret_cast<const uchar*>(image->bytes.data()),
+                             static_cast<int>(image->bytes.size()));
         if (picture.isNull()) {
             qWarning("Texture %s is not a readable picture", image->name.c_str());
         } else {
@@ -272,7 +281,8 @@ QOpenGLTexture* SceneView::textTexture(const std::string& text) {
         const int cellW = std::max(1, static_cast<int>(font.cellWidth * 2));
         const int cellH = std::max(1, static_cast<int>(font.cellHeight * 2));
         const QList<uint> chars = QString::fromStdString(text).toUcs4();
-        QImage image(std::max<int>(1, cellW * static_cast<int>(chars.size())), cellH, QImage::Format_RGBA8888);
+        QImage image(std::max<int>(1, cellW * static_cast<int>(chars.size())), cellH,
+                     QImage::Format_RGBA8888);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         QFont qfont(QString::fromStdString(font.family));
@@ -283,7 +293,8 @@ QOpenGLTexture* SceneView::textTexture(const std::string& text) {
         for (int i = 0; i < static_cast<int>(chars.size()); ++i) {
             const uint c = chars[i];
             if (c < static_cast<uint>(font.firstChar) || c > static_cast<uint>(font.lastChar)) continue;
-            painter.drawText(QRect(i * cellW, 0, cellW, cellH), Qt::AlignCenter, QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1));
+            painter.drawText(QRect(i * cellW, 0, cellW, cellH), Qt::AlignCenter,
+                             QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1));
         }
         painter.end();
         slot.texture = std::make_unique<QOpenGLTexture>(image.mirrored()); // top row at v = 1
@@ -305,8 +316,9 @@ void SceneView::drawItem(const DrawItem& item, Mode mode, std::uint32_t idColour
     program_->setUniformValue("uMode", mode == Mode::Lit ? 0 : mode == Mode::Text ? 1 : 2);
     QOpenGLTexture* tex = nullptr;
     if (mode == Mode::Ids) {
-        program_->setUniformValue("uIdColour", QVector4D((idColour & 0xFF) / 255.0f, ((idColour >> 8) & 0xFF) / 255.0f,
-                                                         ((idColour >> 16) & 0xFF) / 255.0f, 1));
+        program_->setUniformValue("uIdColour",
+                                  QVector4D((idColour & 0xFF) / 255.0f, ((idColour >> 8) & 0xFF) / 255.0f,
+                                            ((idColour >> 16) & 0xFF) / 255.0f, 1));
     } else if (mode == Mode::Text) {
         tex = textTexture(item.node->text.text);
         program_->setUniformValue("uDiffuse", toQt(item.node->text.modulateColor));
@@ -389,7 +401,8 @@ void SceneView::mouseMoveEvent(QMouseEvent* event) {
     }
     const QPoint p = event->position().toPoint();
     if (event->buttons() & Qt::LeftButton) {
-        scene::orbitCamera(scene_.camera, static_cast<float>(last_.y() - p.y()), static_cast<float>(last_.x() - p.x()));
+        scene::orbitCamera(scene_.camera, static_cast<float>(last_.y() - p.y()),
+                           static_cast<float>(last_.x() - p.x()));
         update();
     }
     last_ = p;

@@ -37,9 +37,10 @@ TForm_FR::TForm_FR(ui::UiContext& ui, ProjectModel& model, const ReportPanelStat
     frxPreview1.setParent(this);
     Panel_SpBtn_Druck.setParent(this);
     const std::pair<ui::SpeedButton*, int> buttons[] = {
-        {&SpBtn_Print, 2},      {&SpBtn_PrintOpt, 48},   {&SpBtn_PDF, 94},       {&SpBtn_List100, 162},
-        {&SpBtn_ListWidthMax, 208}, {&SpBtn_ListZoom, 254}, {&SpBtn_ListZoomIn, 322}, {&SpBtn_ListZoomOut, 368},
-        {&SpBtn_PagePrior, 436}, {&SpBtn_PageN, 482},    {&SpBtn_NextPage, 568}, {&SpBtn_ListExit, 632},
+        {&SpBtn_Print, 2},        {&SpBtn_PrintOpt, 48},      {&SpBtn_PDF, 94},
+        {&SpBtn_List100, 162},    {&SpBtn_ListWidthMax, 208}, {&SpBtn_ListZoom, 254},
+        {&SpBtn_ListZoomIn, 322}, {&SpBtn_ListZoomOut, 368},  {&SpBtn_PagePrior, 436},
+        {&SpBtn_PageN, 482},      {&SpBtn_NextPage, 568},     {&SpBtn_ListExit, 632},
     };
     for (const auto& [button, left] : buttons) {
         button->setBounds(left, 5, button == &SpBtn_PageN ? 80 : 40, 40);
@@ -114,11 +115,11 @@ void TForm_FR::FormShow() {
     frxPreview1.documentChanged(0);
     frxPreview1.setZoomMode(ui::DocumentPreview::ZoomMode::PageWidth);
     const std::pair<ui::SpeedButton*, const char*> toolbarGlyphs[] = {
-        {&SpBtn_Print, "ausgabe_druck"},          {&SpBtn_PrintOpt, "ausgabe_druck_extra"},
-        {&SpBtn_List100, "pagesetup1_druck"},     {&SpBtn_PDF, "pdf_druck"},
+        {&SpBtn_Print, "ausgabe_druck"},           {&SpBtn_PrintOpt, "ausgabe_druck_extra"},
+        {&SpBtn_List100, "pagesetup1_druck"},      {&SpBtn_PDF, "pdf_druck"},
         {&SpBtn_ListWidthMax, "pagesetup2_druck"}, {&SpBtn_ListZoom, "pagesetup3_druck"},
-        {&SpBtn_ListZoomIn, "zoomin_druck"},      {&SpBtn_ListZoomOut, "zoomout_druck"},
-        {&SpBtn_PagePrior, "arrow_left_druck"},   {&SpBtn_NextPage, "arrow_right_druck"},
+        {&SpBtn_ListZoomIn, "zoomin_druck"},       {&SpBtn_ListZoomOut, "zoomout_druck"},
+        {&SpBtn_PagePrior, "arrow_left_druck"},    {&SpBtn_NextPage, "arrow_right_druck"},
         {&SpBtn_ListExit, "exit_druck"},
     };
     for (const auto& [button, glyph] : toolbarGlyphs)
@@ -155,7 +156,8 @@ void TForm_FR::FormActivate() {
 
 void TForm_FR::FormMouseWheel(int wheelDelta, bool ctrl) {
     if (ctrl) {
-        const double current = frxPreview1.zoomMode() == ui::DocumentPreview::ZoomMode::Factor ? frxPreview1.zoom() : 1.0;
+        const double current =
+            frxPreview1.zoomMode() == ui::DocumentPreview::ZoomMode::Factor ? frxPreview1.zoom() : 1.0;
         const double step = wheelDelta > 0 ? kWheelZoomStep : -kWheelZoomStep;
         frxPreview1.setZoom(std::max(kWheelZoomMinimum, current + step));
         return;
@@ -170,7 +172,9 @@ void TForm_FR::showPageLabel(int current) {
     SpBtn_PageN.setCaption(std::to_string(current) + " / " + std::to_string(document_.pageCount()));
 }
 
-void TForm_FR::applyZoom() { frxPreview1.setZoom(previewZoom); }
+void TForm_FR::applyZoom() {
+    frxPreview1.setZoom(previewZoom);
+}
 
 void TForm_FR::SpBtn_PrintClick() {
     output_->print(document_, printerName);

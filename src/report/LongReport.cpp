@@ -63,7 +63,8 @@ std::string LongReport::memo(double x, const std::string& s, bool bold, int32_t 
 
 void LongReport::traceLine(const Block& block, const std::string& formula, std::vector<TracedNumber> operands,
                            TracedNumber result, bool failsByDefinition, std::string verdict) {
-    record(block.name, block.number, formula, std::move(operands), std::move(result), failsByDefinition, verdict);
+    record(block.name, block.number, formula, std::move(operands), std::move(result), failsByDefinition,
+           verdict);
 }
 
 void LongReport::greek(char code, double x, int32_t dy, int32_t size, bool bold) {
@@ -304,11 +305,6 @@ void LongReport::AnchorPositionsAndAnchorLoadsChapter() {
     lineAdvance();
     memo(0, text(828) + std::to_string(a) + text(829), false, 0, F - 2);
 }
-
-
-
-
-
 
 void LongReport::Summary() {
     ProjectModel& m = b_.model;

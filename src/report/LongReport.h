@@ -151,7 +151,8 @@ private:
     void overlapLengthBlock(int32_t anchor);
     TracedNumber barSteelTr047(const std::string& block, int32_t anchor, bool atAnchor);
     void tieRatioLine(const Block& block, const std::string& subscript, const std::string& resistanceSymbol,
-                      float beta, const TracedNumber& tieForce, const TracedNumber& resistance, const Verdict& verdict);
+                      float beta, const TracedNumber& tieForce, const TracedNumber& resistance,
+                      const Verdict& verdict);
     void interactionCenTs();
     void interactionTr047SteelBlocks();
     void interactionTr047Concrete();

@@ -91,9 +91,11 @@ public:
         return {printed, memoText, value, r.pageIndex()};
     }
     // One formula record of the block in hand.
-    void record(const LongReport::Block& block, const std::string& formula, std::vector<TracedNumber> operands,
-                TracedNumber result, bool failsByDefinition = false, std::string verdict = {}) {
-        r.traceLine(block, formula, std::move(operands), std::move(result), failsByDefinition, std::move(verdict));
+    void record(const LongReport::Block& block, const std::string& formula,
+                std::vector<TracedNumber> operands, TracedNumber result, bool failsByDefinition = false,
+                std::string verdict = {}) {
+        r.traceLine(block, formula, std::move(operands), std::move(result), failsByDefinition,
+                    std::move(verdict));
     }
 
     // A block heading line at L + 50 with its code reference note (none when empty).

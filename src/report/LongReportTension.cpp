@@ -96,7 +96,8 @@ void TensionChapterWriter::pieces(const std::vector<Piece>& list) {
 void TensionChapterWriter::record(const Block& block, const std::string& formula,
                                   std::vector<TracedNumber> operands, TracedNumber result,
                                   bool failsByDefinition, std::string verdict) {
-    r_.traceLine(block, formula, std::move(operands), std::move(result), failsByDefinition, std::move(verdict));
+    r_.traceLine(block, formula, std::move(operands), std::move(result), failsByDefinition,
+                 std::move(verdict));
 }
 
 TracedNumber TensionChapterWriter::action(const std::string& symbol, float value, const std::string& unit) {

@@ -60,7 +60,8 @@ bool isPrintableResult(float value) {
     return std::isfinite(value) && value != kUtilisationStart && value != kAnchorUtilisationStart;
 }
 
-ReportBuilder::ReportBuilder(ReportPageEngine& e, ProjectModel& m, const ReportPanelState& p, ReportSlotReader t)
+ReportBuilder::ReportBuilder(ReportPageEngine& e, ProjectModel& m, const ReportPanelState& p,
+                             ReportSlotReader t)
     : engine(e), model(m), panel(p), slotText(std::move(t)) {}
 
 std::string ReportBuilder::text(int32_t slot) const {
@@ -69,10 +70,18 @@ std::string ReportBuilder::text(int32_t slot) const {
     return slotText ? slotText(slot) : std::string();
 }
 
-char ReportBuilder::separator() const { return panel.decimalSeparator(); }
-std::string ReportBuilder::F0(double v) const { return reportF(v, 5, 0, separator()); }
-std::string ReportBuilder::F2(double v) const { return reportF(v, 5, 2, separator()); }
-std::string ReportBuilder::G(float v) const { return reportG(v, separator()); }
+char ReportBuilder::separator() const {
+    return panel.decimalSeparator();
+}
+std::string ReportBuilder::F0(double v) const {
+    return reportF(v, 5, 0, separator());
+}
+std::string ReportBuilder::F2(double v) const {
+    return reportF(v, 5, 2, separator());
+}
+std::string ReportBuilder::G(float v) const {
+    return reportG(v, separator());
+}
 std::string ReportBuilder::percent(float ratio) const {
     return isPrintableResult(ratio) ? F2(100.0 * static_cast<double>(ratio)) : text(766);
 }
@@ -123,12 +132,13 @@ void ReportBuilder::WriteProductLines() {
 
     std::string specialLength;
     if (panel.controlChecked(kOptionsWindow, "ChB_hefbenutzerdef"))
-        specialLength = text(780) +
-                        F0(at(m.hefPerProfile, p) + at(m.anchorHeadThicknessPerProfile, p) - at(m.hChPerProfile, p)) +
-                        " mm)";
-    const std::string channel = panel.controlItem(kChannelWindow, "CB_Schienenprofil", p) + ", l = " +
-                                G(m.channelLength) + "mm, " + std::to_string(at(m.anchorCountPerProfile, p)) + " " +
-                                text(779) + specialLength + "  " + text(781);
+        specialLength =
+            text(780) +
+            F0(at(m.hefPerProfile, p) + at(m.anchorHeadThicknessPerProfile, p) - at(m.hChPerProfile, p)) +
+            " mm)";
+    const std::string channel =
+        panel.controlItem(kChannelWindow, "CB_Schienenprofil", p) + ", l = " + G(m.channelLength) + "mm, " +
+        std::to_string(at(m.anchorCountPerProfile, p)) + " " + text(779) + specialLength + "  " + text(781);
 
     const int32_t k = at(m.boltSizePerProfile, p);
     const auto& typeRow = at(at(m.boltTypeTable, m.boltGrade), k);
@@ -140,10 +150,10 @@ void ReportBuilder::WriteProductLines() {
     if (stainless && grade == 3) gradeText = " A4-50";
     if (stainless && grade == 4) gradeText = " A4-70";
     const std::string bolt =
-        std::string(at(typeRow, p) == 2 ? "HS/QOR " : "HS ") + panel.controlItem(kChannelWindow, "CB_Durchmesser", k) +
-        " x " + G(m.boltLength) + ", " +
-        panel.controlText(kChannelWindow, stainless ? "materialTextStainless" : "materialTextGalvanised") + gradeText +
-        ", " + text(m.doubleSerratedBolts != 0 ? 784 : 783);
+        std::string(at(typeRow, p) == 2 ? "HS/QOR " : "HS ") +
+        panel.controlItem(kChannelWindow, "CB_Durchmesser", k) + " x " + G(m.boltLength) + ", " +
+        panel.controlText(kChannelWindow, stainless ? "materialTextStainless" : "materialTextGalvanised") +
+        gradeText + ", " + text(m.doubleSerratedBolts != 0 ? 784 : 783);
 
     const std::string hef = "h<sub>ef</sub> = " + G(at(m.hefPerProfile, p)) + " mm" +
                             (m.userHefEnabled == 1 ? "       " + text(1037) : std::string(" "));
@@ -217,19 +227,21 @@ void ReportBuilder::WriteInputDataChapter() {
             : std::string();
     lineStep();
     label(13, text(793));
-    value(kValueColumn, grade + "; f<sub>ck</sub> = " + fck + " N/mm" + kSquared + ", f<sub>ck,cube</sub> = " + fckCube +
-                            " N/mm" + kSquared + ", " + panel.controlText(kConcreteWindow, "CB_Vgrund") + ", " +
-                            reinforcement);
+    value(kValueColumn, grade + "; f<sub>ck</sub> = " + fck + " N/mm" + kSquared +
+                            ", f<sub>ck,cube</sub> = " + fckCube + " N/mm" + kSquared + ", " +
+                            panel.controlText(kConcreteWindow, "CB_Vgrund") + ", " + reinforcement);
 
     lineStep();
     label(13, text(794));
-    value(kValueColumn, "d = " + G(m.memberThickness) + " mm, c<sub>nom</sub> = " + G(m.concreteCover) + " mm");
+    value(kValueColumn,
+          "d = " + G(m.memberThickness) + " mm, c<sub>nom</sub> = " + G(m.concreteCover) + " mm");
 
     writeEdgeLines();
 
     // Channel overhang and sliding range.
     lineStep();
-    value(kValueColumn, text(795) + " x = " + G(at(m.profileTable, p)[ProfileColumn::AnchorEndDistance]) + " mm,");
+    value(kValueColumn,
+          text(795) + " x = " + G(at(m.profileTable, p)[ProfileColumn::AnchorEndDistance]) + " mm,");
     value(433, text(796));
     value(533, "D", 8, "Symbol");
     value(541, std::string("x = ") + kPlusMinus + G(at(m.loadTravelPerProfile, p)) + " mm.");
@@ -251,10 +263,11 @@ void ReportBuilder::WriteInputDataChapter() {
     if (m.fireDesignEnabled == 1) {
         lineStep();
         label(13, panel.controlText(kLoadWindow, "ChB_Brandbelastung07") + ":");
-        value(kValueColumn, panel.controlText(kLoadWindow, "L_FeuerWiderStDauer") + "= " +
-                                panel.controlItem(kLoadWindow, "CB_FeuerWiderStDauer", m.fireResistanceClass - 1) +
-                                ", " + panel.controlText(kLoadWindow, "L_BeflammRichtung") + "= " +
-                                panel.controlItem(kLoadWindow, "CB_BeflammRichtung", m.flameDirection - 1));
+        value(kValueColumn,
+              panel.controlText(kLoadWindow, "L_FeuerWiderStDauer") + "= " +
+                  panel.controlItem(kLoadWindow, "CB_FeuerWiderStDauer", m.fireResistanceClass - 1) + ", " +
+                  panel.controlText(kLoadWindow, "L_BeflammRichtung") + "= " +
+                  panel.controlItem(kLoadWindow, "CB_BeflammRichtung", m.flameDirection - 1));
     }
 
     sketch.sketchTop = static_cast<int32_t>(std::trunc(l.cursorY + (table ? 80 : 120)));
@@ -288,8 +301,9 @@ void ReportBuilder::writeWeldedBarLine() {
     }
     lineStep();
     label(13, text(786));
-    value(kValueColumn, F0(at(m.anchorCountPerProfile, p)) + "x" + panel.controlText(kEdgeWindow, "CB_AnzAnker") + " " +
-                            kDiameter + F0(d) + " mm, " + steel + ", a<sub>w</sub> = 3 mm, l<sub>b</sub> = " + F0(leg) +
+    value(kValueColumn, F0(at(m.anchorCountPerProfile, p)) + "x" +
+                            panel.controlText(kEdgeWindow, "CB_AnzAnker") + " " + kDiameter + F0(d) +
+                            " mm, " + steel + ", a<sub>w</sub> = 3 mm, l<sub>b</sub> = " + F0(leg) +
                             " mm, L = " + F0(length) + " mm" + hookNote);
 }
 
@@ -324,8 +338,8 @@ void ReportBuilder::writeEdgeLines() {
         const Edge& e = edges[i];
         if (i == 2) lineStep();
         subscripted(e.left, "c", e.subscript, 8, 6);
-        value(e.valueLeft,
-              edgeValue(panel.controlChecked(kConcreteWindow, e.checkBox), e.distance, e.present, e.missing, e.comma));
+        value(e.valueLeft, edgeValue(panel.controlChecked(kConcreteWindow, e.checkBox), e.distance, e.present,
+                                     e.missing, e.comma));
     }
 }
 
@@ -336,9 +350,9 @@ void ReportBuilder::writeTensionReinforcement() {
     const float d = at(m.tensionStirrupDiameters, p);
     subscripted(263, "f", "yk", 4, 7);
     value(277, " = " + G(m.reinforcementYieldStrength) + " N/mm" + kSquared + ", " +
-                   panel.controlText(kHangerWindow, "CB_Verbund") + ", " + text(830) + kDiameter + F0(d) + " mm, " +
-                   G(at(m.tensionStirrupCounts, p)) + " " + text(822) + kDiameter + F0(d) + " mm " + text(824) +
-                   " e<sub>1</sub> " + kLessOrEqual + " " + F0(m.reinforcementE1) + " mm,");
+                   panel.controlText(kHangerWindow, "CB_Verbund") + ", " + text(830) + kDiameter + F0(d) +
+                   " mm, " + G(at(m.tensionStirrupCounts, p)) + " " + text(822) + kDiameter + F0(d) + " mm " +
+                   text(824) + " e<sub>1</sub> " + kLessOrEqual + " " + F0(m.reinforcementE1) + " mm,");
     l.cursorY += 18;
     l.memoTop = l.cursorY;
     std::string second;
@@ -367,11 +381,11 @@ void ReportBuilder::writeEdgeReinforcement() {
                     panel.controlText(kEdgeWindow, "CB_Verbund2") + ", " + text(830) + kDiameter + " " +
                     kGreaterOrEqual + " ";
     if (kind == 3)
-        v += F0(at(m.shearBarDiameters, p)) + " mm, " + G(at(m.shearStirrupCounts, p)) + " " + text(831) + kDiameter +
-             F0(at(m.shearBarDiameters, p)) + " mm " + text(832);
+        v += F0(at(m.shearBarDiameters, p)) + " mm, " + G(at(m.shearStirrupCounts, p)) + " " + text(831) +
+             kDiameter + F0(at(m.shearBarDiameters, p)) + " mm " + text(832);
     else
-        v += F0(at(m.edgeBarDiameters, p)) + " mm, " + text(831) + kDiameter + F0(at(m.edgeStirrupDiameters, p)) +
-             " mm";
+        v += F0(at(m.edgeBarDiameters, p)) + " mm, " + text(831) + kDiameter +
+             F0(at(m.edgeStirrupDiameters, p)) + " mm";
     if (kind == 3) v += std::string(", e<sub>1</sub> ") + kLessOrEqual + " " + F0(m.reinforcementE1) + " mm,";
     if (kind == 1) v += ".";
     if (kind == 2) v += std::string(" a ") + kLessOrEqual + " 100 mm.";
@@ -412,7 +426,8 @@ void ReportBuilder::writeResultLine() {
 
 // ---- Short report ---------------------------------------------------------------------------------
 
-void ReportBuilder::memo(int32_t offset, const std::string& s, bool bold, int32_t topOffset, const char* font) {
+void ReportBuilder::memo(int32_t offset, const std::string& s, bool bold, int32_t topOffset,
+                         const char* font) {
     ReportLayout& l = engine.layout;
     l.memoLeft = l.leftMargin + offset;
     l.memoTop = l.cursorY + topOffset;
@@ -554,7 +569,8 @@ void ReportBuilder::BuildShortReport() {
     advance(2 * l.lineGap);
     memo(0, text(809) + " ", false, -18);
     memo(151, "D", false, -18, "Symbol");
-    memo(157, std::string("x = ") + kPlusMinus + G(at(m.loadTravelPerProfile, p)) + " mm " + text(810), false, -18);
+    memo(157, std::string("x = ") + kPlusMinus + G(at(m.loadTravelPerProfile, p)) + " mm " + text(810), false,
+         -18);
     check();
     memo(0, text(811), false, -8);
     check();
@@ -597,16 +613,26 @@ void ReportBuilder::BuildShortReport() {
         advance(l.lineGap);
         checkLine(args...);
     };
-    line(text(925), "ß<sub>N1</sub>", ai(r.betaN1PerAnchor), nLabel, nA, false, false, "N<sub>Rd,s,a</sub>", false);
-    line(text(924), "ß<sub>N2</sub>", ai(r.betaN2PerAnchor), nLabel, nA, false, false, "N<sub>Rd,s,c</sub>", false);
-    line(text(926), "ß<sub>N6</sub>", ai(r.betaN6PerAnchor), nLabel, nA, false, false, "N<sub>Rd,p</sub>", false);
-    line(text(927), "ß<sub>N7</sub>", ai(r.betaN7PerAnchor), nLabel, nA, false, false, "N<sub>Rd,c</sub>", false);
-    line(text(928), "ß<sub>V2,y</sub>", ai(r.betaV2yPerAnchor), vyLabel, vY, true, true, "V<sub>Rd,s,a,y</sub>", false);
-    line(text(929), "ß<sub>V2,x</sub>", ai(r.betaV2xPerAnchor), vxLabel, vX, true, true, "V<sub>Rd,s,a,x</sub>", false);
-    line(text(930), "ß<sub>V3,y</sub>", ai(r.betaV3yPerAnchor), vyLabel, vY, true, true, "V<sub>Rd,s,c,y</sub>", false);
-    line(text(931), "ß<sub>V3,x</sub>", ai(r.betaV3xPerAnchor), vxLabel, vX, true, true, "V<sub>Rd,s,c,x</sub>", false);
-    line(text(932), "ß<sub>V6,y</sub>", ai(r.betaV6yPerAnchor), vyLabel, vY, true, false, "V<sub>Rd,cp,y</sub>", false);
-    line(text(932), "ß<sub>V6,x</sub>", ai(r.betaV6xPerAnchor), vxLabel, vX, true, false, "V<sub>Rd,cp,x</sub>", false);
+    line(text(925), "ß<sub>N1</sub>", ai(r.betaN1PerAnchor), nLabel, nA, false, false, "N<sub>Rd,s,a</sub>",
+         false);
+    line(text(924), "ß<sub>N2</sub>", ai(r.betaN2PerAnchor), nLabel, nA, false, false, "N<sub>Rd,s,c</sub>",
+         false);
+    line(text(926), "ß<sub>N6</sub>", ai(r.betaN6PerAnchor), nLabel, nA, false, false, "N<sub>Rd,p</sub>",
+         false);
+    line(text(927), "ß<sub>N7</sub>", ai(r.betaN7PerAnchor), nLabel, nA, false, false, "N<sub>Rd,c</sub>",
+         false);
+    line(text(928), "ß<sub>V2,y</sub>", ai(r.betaV2yPerAnchor), vyLabel, vY, true, true,
+         "V<sub>Rd,s,a,y</sub>", false);
+    line(text(929), "ß<sub>V2,x</sub>", ai(r.betaV2xPerAnchor), vxLabel, vX, true, true,
+         "V<sub>Rd,s,a,x</sub>", false);
+    line(text(930), "ß<sub>V3,y</sub>", ai(r.betaV3yPerAnchor), vyLabel, vY, true, true,
+         "V<sub>Rd,s,c,y</sub>", false);
+    line(text(931), "ß<sub>V3,x</sub>", ai(r.betaV3xPerAnchor), vxLabel, vX, true, true,
+         "V<sub>Rd,s,c,x</sub>", false);
+    line(text(932), "ß<sub>V6,y</sub>", ai(r.betaV6yPerAnchor), vyLabel, vY, true, false,
+         "V<sub>Rd,cp,y</sub>", false);
+    line(text(932), "ß<sub>V6,x</sub>", ai(r.betaV6xPerAnchor), vxLabel, vX, true, false,
+         "V<sub>Rd,cp,x</sub>", false);
     // Rows C1,1 and C1,2 both read edge case 1, the nearer C1 edge.
     const std::pair<const int32_t*, std::pair<const char*, int32_t>> edges[] = {
         {&m.edgeCheckC11Required, {"<sub>1,1</sub>", 1}},
@@ -616,18 +642,20 @@ void ReportBuilder::BuildShortReport() {
     };
     for (const auto& [flag, e] : edges)
         if (*flag == 1)
-            line(text(933) + e.first, "ß<sub>V7,y</sub>", edge(e.second), vyLabel, vY, true, false, "V<sub>Rd,c</sub>",
-                 false);
+            line(text(933) + e.first, "ß<sub>V7,y</sub>", edge(e.second), vyLabel, vY, true, false,
+                 "V<sub>Rd,c</sub>", false);
 
     check();
     advance(l.lineGap);
-    interactionLine(text(934), "η<sub>K3</sub>", at(at(r.etaK3, p), a),
-                    "ß<sub>N</sub><sup>2,0</sup> + ß<sub>V,y</sub><sup>2,0</sup> + ß<sub>V,x</sub><sup>2,0</sup> ");
+    interactionLine(
+        text(934), "η<sub>K3</sub>", at(at(r.etaK3, p), a),
+        "ß<sub>N</sub><sup>2,0</sup> + ß<sub>V,y</sub><sup>2,0</sup> + ß<sub>V,x</sub><sup>2,0</sup> ");
     check();
     advance(l.lineGap);
     if (at(at(r.etaK4oForm, a), p) == 1)
-        interactionLine(text(935), "η<sub>K4o.1</sub>", ai(r.etaK4o1),
-                        "ß<sub>N</sub><sup>1,5</sup> + ß<sub>V,y</sub><sup>1,5</sup> + ß<sub>V,x</sub><sup>1,5</sup> ");
+        interactionLine(
+            text(935), "η<sub>K4o.1</sub>", ai(r.etaK4o1),
+            "ß<sub>N</sub><sup>1,5</sup> + ß<sub>V,y</sub><sup>1,5</sup> + ß<sub>V,x</sub><sup>1,5</sup> ");
     else
         interactionLine(text(935), "η<sub>K4o.2</sub>", ai(r.etaK4o2),
                         "(ß<sub>N</sub> + ß<sub>V,y</sub> + ß<sub>V,x</sub>) / 1,20 ");
@@ -640,17 +668,20 @@ void ReportBuilder::BuildShortReport() {
     const float nLp = at(at(m.loadNEdPerProfile, p), lp);
     const float vyLp = at(m.loadVyEd, lp), vxLp = at(m.loadVxEd, lp);
     const std::string cbN = "N<sup>cb</sup><sub>Ed</sub> = ";
-    line(text(937), "ß<sub>N3</sub>", li(r.betaN3PerLoad), cbN, nLp, false, false, "N<sub>Rd,s,l</sub>", false);
-    line(text(938), "ß<sub>N4</sub>", li(r.betaN4PerLoad), cbN, nLp, false, false, "N<sub>Rd,s,s</sub>", false);
-    line(text(939), "ß<sub>N5</sub>", at(r.betaN5PerProfile, p), "M<sub>Ed</sub> = ", at(r.mEdChannelPerProfile, p),
-         false, false, "M<sub>Rd,s,flex</sub>", true);
+    line(text(937), "ß<sub>N3</sub>", li(r.betaN3PerLoad), cbN, nLp, false, false, "N<sub>Rd,s,l</sub>",
+         false);
+    line(text(938), "ß<sub>N4</sub>", li(r.betaN4PerLoad), cbN, nLp, false, false, "N<sub>Rd,s,s</sub>",
+         false);
+    line(text(939), "ß<sub>N5</sub>", at(r.betaN5PerProfile, p),
+         "M<sub>Ed</sub> = ", at(r.mEdChannelPerProfile, p), false, false, "M<sub>Rd,s,flex</sub>", true);
     const bool standoff = m.standoffDistance != 0;
-    line(text(940), standoff ? "ß<sub>V5</sub>" : "ß<sub>V1</sub>", li(standoff ? r.betaV5PerLoad : r.betaV1PerLoad),
-         "V<sup>cb</sup><sub>Ed</sub> = ", vyLp, true, false, "V<sup>cb</sup><sub>Rd,s</sub>", false);
-    line(text(941), "ß<sub>V4,y</sub>", li(r.betaV4yPerLoad), "V<sup>cb</sup><sub>Ed,y</sub> = ", vyLp, true, true,
-         "V<sub>Rd,s,l,y</sub>", false);
-    line(text(942), "ß<sub>V4,x</sub>", li(r.betaV4xPerLoad), "V<sup>cb</sup><sub>Ed,x</sub> = ", vxLp, true, true,
-         "V<sub>Rd,s,l,x</sub>", false);
+    line(text(940), standoff ? "ß<sub>V5</sub>" : "ß<sub>V1</sub>",
+         li(standoff ? r.betaV5PerLoad : r.betaV1PerLoad), "V<sup>cb</sup><sub>Ed</sub> = ", vyLp, true,
+         false, "V<sup>cb</sup><sub>Rd,s</sub>", false);
+    line(text(941), "ß<sub>V4,y</sub>", li(r.betaV4yPerLoad), "V<sup>cb</sup><sub>Ed,y</sub> = ", vyLp, true,
+         true, "V<sub>Rd,s,l,y</sub>", false);
+    line(text(942), "ß<sub>V4,x</sub>", li(r.betaV4xPerLoad), "V<sup>cb</sup><sub>Ed,x</sub> = ", vxLp, true,
+         true, "V<sub>Rd,s,l,x</sub>", false);
     check();
     advance(l.lineGap);
     interactionLine(text(943), "η<sub>K2</sub>", at(at(r.etaK2, p), lp),
@@ -692,7 +723,8 @@ void ReportBuilder::BuildUtilisationTableReport() {
     WriteInputDataChapter();
     l.cursorY = 540;
 
-    const int32_t tables = std::clamp(m.storedTableCount, 0, static_cast<int32_t>(m.tableNdValues.size()) - 1);
+    const int32_t tables =
+        std::clamp(m.storedTableCount, 0, static_cast<int32_t>(m.tableNdValues.size()) - 1);
     const int32_t steps = std::clamp(m.tableStepCount, 0, kCapacityTableSteps - 1);
     // The bands are bounded in single precision, as the design's own comparisons are.
     const float limit = m.allowedUtilisation;
@@ -712,14 +744,15 @@ void ReportBuilder::BuildUtilisationTableReport() {
                 if (row == -1 && col == -1) {
                     printdoc::Page& page = *engine.currentPage;
                     const double top = y + l.pageObjectOffset;
-                    for (const printdoc::Rect b : {printdoc::Rect{double(x), top, 30, 16}, printdoc::Rect{double(x), top, 30, 0},
-                                                   printdoc::Rect{double(x), top, 0, 16}}) {
+                    for (const printdoc::Rect b :
+                         {printdoc::Rect{double(x), top, 30, 16}, printdoc::Rect{double(x), top, 30, 0},
+                          printdoc::Rect{double(x), top, 0, 16}}) {
                         printdoc::LineObject line;
                         line.bounds = b;
                         engine.document().add(page, line);
                     }
-                    const auto axis = [&](const char* s, printdoc::Color c, printdoc::HAlign align, int32_t dy,
-                                          int32_t w) {
+                    const auto axis = [&](const char* s, printdoc::Color c, printdoc::HAlign align,
+                                          int32_t dy, int32_t w) {
                         printdoc::TextObject t;
                         t.bounds = {double(x), double(y + dy), double(w), 16};
                         t.text = s;
@@ -734,17 +767,20 @@ void ReportBuilder::BuildUtilisationTableReport() {
                     axis("N<sub>d</sub>", printdoc::kRed, printdoc::HAlign::Right, -1, 30);
                     axis("V<sub>yd</sub>", printdoc::kBlue, printdoc::HAlign::Left, 3, 15);
                 } else if (row == -1) {
-                    engine.AddTableCell(F2(m.tableNdValues[ti][static_cast<size_t>(col)]), 2, 2, 8, printdoc::kRed,
-                                        printdoc::kWhite, x, y, 30, 16);
+                    engine.AddTableCell(F2(m.tableNdValues[ti][static_cast<size_t>(col)]), 2, 2, 8,
+                                        printdoc::kRed, printdoc::kWhite, x, y, 30, 16);
                     if (col == steps)
-                        engine.AddTableCell("kN", 2, 2, 8, printdoc::kRed, printdoc::kWhite, x + 30, y, 30, 16);
+                        engine.AddTableCell("kN", 2, 2, 8, printdoc::kRed, printdoc::kWhite, x + 30, y, 30,
+                                            16);
                 } else if (col == -1) {
-                    engine.AddTableCell(F2(m.tableVydValues[ti][static_cast<size_t>(row)]), 2, 2, 8, printdoc::kBlue,
-                                        printdoc::kWhite, x, y, 30, 16);
+                    engine.AddTableCell(F2(m.tableVydValues[ti][static_cast<size_t>(row)]), 2, 2, 8,
+                                        printdoc::kBlue, printdoc::kWhite, x, y, 30, 16);
                     if (row == steps)
-                        engine.AddTableCell("kN", 2, 2, 8, printdoc::kBlue, printdoc::kWhite, x, y + 16, 30, 16);
+                        engine.AddTableCell("kN", 2, 2, 8, printdoc::kBlue, printdoc::kWhite, x, y + 16, 30,
+                                            16);
                 } else {
-                    const float u = m.tableUtilisations[ti][static_cast<size_t>(row)][static_cast<size_t>(col)];
+                    const float u =
+                        m.tableUtilisations[ti][static_cast<size_t>(row)][static_cast<size_t>(col)];
                     const printdoc::Color fill = u <= green ? kLightGreen : u <= yellow ? kYellow : kLightRed;
                     engine.AddTableCell(F2(u), 2, 2, 8, printdoc::kBlack, fill, x, y, 30, 16);
                 }
@@ -831,7 +867,8 @@ void ReportBuilder::ComputeAlphaPNoteRequired() {
     const int32_t p = m.profileIndex;
     const int32_t a = at(r.decisiveAnchor, p);
     const float u = at(r.utilisationPerProfile, p);
-    if (!panel.controlChecked(kConcreteWindow, "ChB_Randabstand4") || !(m.edgeDistanceC11 > at(m.cMinPerProfile, p)))
+    if (!panel.controlChecked(kConcreteWindow, "ChB_Randabstand4") ||
+        !(m.edgeDistanceC11 > at(m.cMinPerProfile, p)))
         return;
     const float edge = at(at(at(r.betaV7yPerAnchor, a), 1), p);
     // A line with the verdict "OK" sets the flag when its value or the edge failure governs.

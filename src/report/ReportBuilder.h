@@ -75,10 +75,11 @@ private:
     void heading(const std::string& text);
     void memo(int32_t offset, const std::string& text, bool bold = false, int32_t topOffset = 0,
               const char* font = "Arial");
-    void checkLine(const std::string& name, const std::string& betaLabel, float beta, const std::string& actionLabel,
-                   float action, bool printAbsolute, bool absoluteAction, const std::string& resistanceLabel,
-                   bool bending);
-    void interactionLine(const std::string& name, const std::string& etaLabel, float eta, const std::string& formula);
+    void checkLine(const std::string& name, const std::string& betaLabel, float beta,
+                   const std::string& actionLabel, float action, bool printAbsolute, bool absoluteAction,
+                   const std::string& resistanceLabel, bool bending);
+    void interactionLine(const std::string& name, const std::string& etaLabel, float eta,
+                         const std::string& formula);
     void noteLine(const std::string& text);
 
     std::string F0(double v) const;

@@ -31,7 +31,7 @@ LineObject horizontalRule(double left, double top, double width) {
     return line;
 }
 
-}  // namespace
+} // namespace
 
 void ReportFrameInputs::takeFromModel(const ProjectModel& model) {
     firmaNom = model.firmaNom;
@@ -89,8 +89,7 @@ void ReportPageEngine::NewReportPage() {
         logo.resourceName = kLogoResource;
     }
     document_.add(*pageHeaderBand, logo);
-    document_.add(*pageHeaderBand,
-                  horizontalRule(0, kPageHeaderHeight, pageWidth - l.rightReserve + 10));
+    document_.add(*pageHeaderBand, horizontalRule(0, kPageHeaderHeight, pageWidth - l.rightReserve + 10));
     addHeaderTexts();
 
     // Content band: the origin of every text the primitives place.
@@ -165,8 +164,9 @@ void ReportPageEngine::addFooter() {
     const double pageWidth = kLayoutPageWidth;
     const double bandHeight = kFooterBaseHeight + l.footerReserve;
     // The footer sits at the bottom of the printable area.
-    pageFooterBand = &document_.addBand(*currentPage, BandKind::PageFooter, document_.uniqueName("PageFooter"),
-                                        {0, currentPage->printableHeight() - bandHeight, pageWidth, bandHeight});
+    pageFooterBand =
+        &document_.addBand(*currentPage, BandKind::PageFooter, document_.uniqueName("PageFooter"),
+                           {0, currentPage->printableHeight() - bandHeight, pageWidth, bandHeight});
     Band& band = *pageFooterBand;
     const double h = frame.windowHeight;
     document_.add(band, horizontalRule(0, 0, pageWidth - l.rightReserve));
@@ -174,7 +174,8 @@ void ReportPageEngine::addFooter() {
     if (l.footerReserve > 0) {
         const double tops[3] = {20, 35, 50};
         for (int i = 0; i < 3; ++i)
-            document_.add(band, plainText(3, tops[i], pageWidth, h, l.baseFontSize, frame.footerNoticeLines[i]));
+            document_.add(band,
+                          plainText(3, tops[i], pageWidth, h, l.baseFontSize, frame.footerNoticeLines[i]));
     }
     TextObject pageNumber =
         plainText(3, l.footerReserve + 33, pageWidth, h, l.baseFontSize - 1, "[PAGE#] / [TOTALPAGES#]");
@@ -203,7 +204,9 @@ TextObject ReportPageEngine::memoFromLayout(bool bold) const {
     return t;
 }
 
-void ReportPageEngine::AddBoldMemo() { document_.add(*contentBand, memoFromLayout(true)); }
+void ReportPageEngine::AddBoldMemo() {
+    document_.add(*contentBand, memoFromLayout(true));
+}
 
 void ReportPageEngine::AddBoldMemoRight() {
     TextObject t = memoFromLayout(true);
@@ -230,8 +233,8 @@ void ReportPageEngine::AddRotatedMemo() {
 }
 
 void ReportPageEngine::AddTableCell(const std::string& text, int32_t horizontalCode, int32_t verticalCode,
-                                    int32_t fontSize, Color fontColor, Color fillColor, int32_t left, int32_t top,
-                                    int32_t width, int32_t height) {
+                                    int32_t fontSize, Color fontColor, Color fillColor, int32_t left,
+                                    int32_t top, int32_t width, int32_t height) {
     TextObject t = plainText(left, top, width, height, fontSize, text);
     t.font.bold = true;
     t.font.color = fontColor;

@@ -28,8 +28,8 @@ inline constexpr int32_t kPageBreakLimit = 890;
 // What the page frame (header and footer) prints, as the report window takes it from the project
 // data, the project tree, the settings and the text tables before a report is built.
 struct ReportFrameInputs {
-    int32_t firmaNom = 0;         // brand variant: 1 and 2 print the logo
-    int32_t reportTableMode = 0;  // 1: capacity-table printout header
+    int32_t firmaNom = 0;        // brand variant: 1 and 2 print the logo
+    int32_t reportTableMode = 0; // 1: capacity-table printout header
     // Normal reports: office or firm (several lines), engineer, project, position.
     std::string officeText;
     std::string engineerCaption, engineerText;
@@ -109,7 +109,8 @@ public:
 
     // Width and height of a one-line text, for sizing drawing labels (needs the measurer given at
     // construction).
-    printdoc::TextExtent MeasureText(int32_t fontSize, const std::string& fontName, const std::string& text) const;
+    printdoc::TextExtent MeasureText(int32_t fontSize, const std::string& fontName,
+                                     const std::string& text) const;
 
     int32_t currentPageWidth() const { return kLayoutPageWidth; }
 

@@ -26,9 +26,15 @@ public:
     // member's name: its text or caption, its selected index (-1 when nothing is selected or the
     // control is unknown), its checked state, and the item of a list at an index (empty outside
     // the list). The input-data chapter and the page header read the controls this way.
-    virtual std::string controlText(const std::string& /*window*/, const std::string& /*control*/) const { return {}; }
-    virtual int32_t controlIndex(const std::string& /*window*/, const std::string& /*control*/) const { return -1; }
-    virtual bool controlChecked(const std::string& /*window*/, const std::string& /*control*/) const { return false; }
+    virtual std::string controlText(const std::string& /*window*/, const std::string& /*control*/) const {
+        return {};
+    }
+    virtual int32_t controlIndex(const std::string& /*window*/, const std::string& /*control*/) const {
+        return -1;
+    }
+    virtual bool controlChecked(const std::string& /*window*/, const std::string& /*control*/) const {
+        return false;
+    }
     virtual std::string controlItem(const std::string& /*window*/, const std::string& /*control*/,
                                     int32_t /*index*/) const {
         return {};
@@ -58,7 +64,9 @@ struct ReportPanelValues : ReportPanelState {
     std::map<std::string, std::vector<std::string>> items;
     std::string position;
 
-    static std::string key(const std::string& window, const std::string& control) { return window + "." + control; }
+    static std::string key(const std::string& window, const std::string& control) {
+        return window + "." + control;
+    }
     std::string controlText(const std::string& w, const std::string& c) const override {
         auto it = texts.find(key(w, c));
         return it == texts.end() ? std::string() : it->second;

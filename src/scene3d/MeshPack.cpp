@@ -74,7 +74,8 @@ public:
         }
         for (const auto& [idx, n] : faces_) {
             out += "f";
-            for (int i : idx) out += " " + std::to_string(i) + "//" + std::to_string(n);
+            for (int i : idx)
+                out += " " + std::to_string(i) + "//" + std::to_string(n);
             out += "\n";
         }
         return out;
@@ -89,11 +90,11 @@ private:
 std::string channel(float b, float h, float t, float slot) {
     ObjWriter w;
     const float x0 = -0.5f, x1 = 0.5f, half = b / 2, lip = std::min(slot / 2, half - t);
-    w.box({x0, -half, h - t}, {x1, half, h});              // back
-    w.box({x0, -half, 0}, {x1, -half + t, h - t});         // side wall at -Y
-    w.box({x0, half - t, 0}, {x1, half, h - t});           // side wall at +Y
-    w.box({x0, -half + t, 0}, {x1, -lip, t});              // lip at -Y
-    w.box({x0, lip, 0}, {x1, half - t, t});                // lip at +Y
+    w.box({x0, -half, h - t}, {x1, half, h});      // back
+    w.box({x0, -half, 0}, {x1, -half + t, h - t}); // side wall at -Y
+    w.box({x0, half - t, 0}, {x1, half, h - t});   // side wall at +Y
+    w.box({x0, -half + t, 0}, {x1, -lip, t});      // lip at -Y
+    w.box({x0, lip, 0}, {x1, half - t, t});        // lip at +Y
     return w.text();
 }
 
@@ -156,7 +157,8 @@ template <class F> std::string bmp(int w, int h, F rgb) {
             s += char(r);
             written += 3;
         }
-        for (; written < rowBytes; ++written) s += char(0);
+        for (; written < rowBytes; ++written)
+            s += char(0);
     }
     return s;
 }
@@ -173,17 +175,18 @@ std::map<std::string, std::string> GenerateMeshes() {
         out[g.railMesh] = channel(g.width, g.height, g.wallThickness, row[ProfileColumn::SlotWidth]);
         // Profiles 5, 7, 8 and 9 borrow an anchor or head of an earlier profile, which made it.
         if (!out.count(g.anchorMesh))
-            out[g.anchorMesh] = anchor(row[ProfileColumn::AnchorShaftDiameter], row[ProfileColumn::AnchorHeadDiameter],
-                                       row[ProfileColumn::AnchorHeadHeight], g.anchorLength - g.height);
+            out[g.anchorMesh] =
+                anchor(row[ProfileColumn::AnchorShaftDiameter], row[ProfileColumn::AnchorHeadDiameter],
+                       row[ProfileColumn::AnchorHeadHeight], g.anchorLength - g.height);
         const int group = p == 1 ? 1 : p == 2 ? 2 : (p == 3 || p == 7) ? 3 : p == 6 ? 5 : 4;
         const auto& head = model->boltHeadTable[group];
-        if (!out.count(g.boltMesh))
-            out[g.boltMesh] = boltHead(head[0], head[1], head[2]);
+        if (!out.count(g.boltMesh)) out[g.boltMesh] = boltHead(head[0], head[1], head[2]);
     }
     for (int m = 1; m <= 7; ++m) {
         const auto& row = model->boltDimensionTable[m];
         out[nutMeshName(m)] = nut(row[BoltColumn::NutWidthAcrossCorners], row[BoltColumn::NutHeight], false);
-        out[standoffNutMeshName(m)] = nut(row[BoltColumn::NutWidthAcrossCorners], row[BoltColumn::NutHeight], true);
+        out[standoffNutMeshName(m)] =
+            nut(row[BoltColumn::NutWidthAcrossCorners], row[BoltColumn::NutHeight], true);
     }
     return out;
 }

@@ -37,7 +37,9 @@ constexpr const char* kStandoffNuts[7] = {"Mutter0_M08", "Mutter0_M10", "Mutter0
 constexpr float kBoltDiameters[7] = {8, 10, 12, 16, 20, 24, 30};
 constexpr int kFallbackBoltSize = 2; // M10, for a bolt size outside 1..7
 
-int effectiveBoltSize(int m) { return m >= 1 && m <= 7 ? m : kFallbackBoltSize; }
+int effectiveBoltSize(int m) {
+    return m >= 1 && m <= 7 ? m : kFallbackBoltSize;
+}
 
 enum class Rotation { None, Turn, Pitch, Roll };
 
@@ -53,16 +55,23 @@ struct DimensionLayout {
     float extensionHeight;
     Vec3 extensionPosition;
     Rotation extensionRotation = Rotation::None;
-    float copyZ;                // own Z of the extension line's copy
-    bool plainLine = false;     // a headless line instead of the arrow (no room for the heads)
+    float copyZ;            // own Z of the extension line's copy
+    bool plainLine = false; // a headless line instead of the arrow (no room for the heads)
 };
 
 void rotate(Node& n, Rotation r) {
     switch (r) {
-    case Rotation::None: break;
-    case Rotation::Turn: n.turn(90); break;
-    case Rotation::Pitch: n.pitch(90); break;
-    case Rotation::Roll: n.roll(90); break;
+    case Rotation::None:
+        break;
+    case Rotation::Turn:
+        n.turn(90);
+        break;
+    case Rotation::Pitch:
+        n.pitch(90);
+        break;
+    case Rotation::Roll:
+        n.roll(90);
+        break;
     }
 }
 
@@ -132,10 +141,14 @@ struct Build : BuildContext {
 
     void railLengthDimension() {
         const float y = c12() + 20;
-        st.railLengthDimension3D = dimension({.position = {0, y, 0}, .direction = {1, 0, 0}, .value = L(),
-                                              .labelDirection = {1, 0, 0}, .labelPosition = {0, 10, 0},
+        st.railLengthDimension3D = dimension({.position = {0, y, 0},
+                                              .direction = {1, 0, 0},
+                                              .value = L(),
+                                              .labelDirection = {1, 0, 0},
+                                              .labelPosition = {0, 10, 0},
                                               .extensionHeight = y - 10,
-                                              .extensionPosition = {0, -(y - 10) / 2, L() / 2}, .copyZ = -L()});
+                                              .extensionPosition = {0, -(y - 10) / 2, L() / 2},
+                                              .copyZ = -L()});
     }
 
     void anchorSpacingDimension() {
@@ -145,35 +158,58 @@ struct Build : BuildContext {
         const float e = model.anchorEndDistancePerProfile[model.profileIndex];
         st.anchorSpacingDimension3D =
             dimension({.position = {L() / 2 - e, y, st.channelHeight3D + st.anchorHeadOffset3D},
-                       .direction = {1, 0, 0}, .value = a, .arrowZ = -a / 2, .labelDirection = {1, 0, 0},
-                       .labelPosition = {0, 10, -a / 2}, .extensionHeight = y, .extensionPosition = {0, -y / 2, 0},
+                       .direction = {1, 0, 0},
+                       .value = a,
+                       .arrowZ = -a / 2,
+                       .labelDirection = {1, 0, 0},
+                       .labelPosition = {0, 10, -a / 2},
+                       .extensionHeight = y,
+                       .extensionPosition = {0, -y / 2, 0},
                        .copyZ = -a});
         Node& group = *scene.find(st.anchorSpacingDimension3D.group);
-        for (int m = 1; m <= n - 2; ++m) st.anchorSpacingCopy3D = copyOf(group, -float(m) * a).id();
+        for (int m = 1; m <= n - 2; ++m)
+            st.anchorSpacingCopy3D = copyOf(group, -float(m) * a).id();
     }
 
     void memberThicknessDimension() {
         const float H = model.memberThickness;
-        st.memberThicknessDimension3D = dimension(
-            {.position = {-(L() / 2 + c22()), c12() + 10, st.boltHeadDepth3D - st.channelWallThickness3D + H / 2},
-             .direction = {0, 0, 1}, .value = H, .labelDirection = {-1, 0, 0}, .labelRotation = Rotation::Turn,
-             .labelPosition = {0, 10, 0}, .extensionHeight = 10, .extensionPosition = {0, -5, H / 2}, .copyZ = -H});
+        st.memberThicknessDimension3D =
+            dimension({.position = {-(L() / 2 + c22()), c12() + 10,
+                                    st.boltHeadDepth3D - st.channelWallThickness3D + H / 2},
+                       .direction = {0, 0, 1},
+                       .value = H,
+                       .labelDirection = {-1, 0, 0},
+                       .labelRotation = Rotation::Turn,
+                       .labelPosition = {0, 10, 0},
+                       .extensionHeight = 10,
+                       .extensionPosition = {0, -5, H / 2},
+                       .copyZ = -H});
     }
 
     // Edge dimensions across the channel (c1,2 towards +Y, c1,1 towards -Y) and beyond its ends.
     void edgeDimensions() {
         const float x0 = -(L() / 2 + c22()) - 10;
         auto across = [&](float c, float sign) {
-            return dimension({.position = {x0, sign * c / 2, 0}, .direction = {0, 1, 0}, .value = c,
-                              .labelDirection = {-1, 0, 0}, .labelRotation = Rotation::Pitch,
-                              .labelPosition = {0, 10, 0}, .extensionHeight = 10,
-                              .extensionPosition = {5, 0, c / 2}, .extensionRotation = Rotation::Roll,
+            return dimension({.position = {x0, sign * c / 2, 0},
+                              .direction = {0, 1, 0},
+                              .value = c,
+                              .labelDirection = {-1, 0, 0},
+                              .labelRotation = Rotation::Pitch,
+                              .labelPosition = {0, 10, 0},
+                              .extensionHeight = 10,
+                              .extensionPosition = {5, 0, c / 2},
+                              .extensionRotation = Rotation::Roll,
                               .copyZ = -c});
         };
         auto along = [&](float c, float x) {
-            return dimension({.position = {x, c12() + 10, 0}, .direction = {1, 0, 0}, .value = c,
-                              .labelDirection = {1, 0, 0}, .labelPosition = {0, 10, 0}, .extensionHeight = 10,
-                              .extensionPosition = {0, -5, -c / 2}, .copyZ = c});
+            return dimension({.position = {x, c12() + 10, 0},
+                              .direction = {1, 0, 0},
+                              .value = c,
+                              .labelDirection = {1, 0, 0},
+                              .labelPosition = {0, 10, 0},
+                              .extensionHeight = 10,
+                              .extensionPosition = {0, -5, -c / 2},
+                              .copyZ = c});
         };
         if (model.edgeC12Present == 1 && !st.edgeC12DimensionBuilt3D) {
             st.edgeC12DimensionBuilt3D = true;
@@ -199,13 +235,19 @@ struct Build : BuildContext {
         st.standoffDimensionBuilt3D = true;
         const Node* plate = scene.find(st.fixturePlate3D);
         const float half = plate ? plate->cube.height / 2 : 15, full = 2 * half;
-        st.standoffDimension3D = dimension({.position = {sceneX(1), half + 10, -sd / 2}, .direction = {0, 0, 1},
-                                            .value = sd, .labelDirection = {-1, 0, 0},
-                                            .labelRotation = Rotation::Turn, .labelPosition = {5, half, 0},
-                                            .extensionHeight = full, .extensionPosition = {0, -half, sd / 2},
-                                            .copyZ = -sd, .plainLine = sd <= 24});
+        st.standoffDimension3D = dimension({.position = {sceneX(1), half + 10, -sd / 2},
+                                            .direction = {0, 0, 1},
+                                            .value = sd,
+                                            .labelDirection = {-1, 0, 0},
+                                            .labelRotation = Rotation::Turn,
+                                            .labelPosition = {5, half, 0},
+                                            .extensionHeight = full,
+                                            .extensionPosition = {0, -half, sd / 2},
+                                            .copyZ = -sd,
+                                            .plainLine = sd <= 24});
         Node& group = *scene.find(st.standoffDimension3D.group);
-        for (int j = 2; j <= loadCount(); ++j) st.standoffDimensionCopy3D = copyOf(group, copyOffset(j)).id();
+        for (int j = 2; j <= loadCount(); ++j)
+            st.standoffDimensionCopy3D = copyOf(group, copyOffset(j)).id();
     }
 
     void loadMarkers() {
@@ -230,7 +272,8 @@ struct Build : BuildContext {
         sphere.sphere.radius = 5;
         sphere.material.emission = {1, 1, 0, 1};
         st.loadMarkerSphere3D = sphere.id();
-        for (int j = 2; j <= loadCount(); ++j) st.loadMarkerCopy3D = copyOf(group, copyOffset(j)).id();
+        for (int j = 2; j <= loadCount(); ++j)
+            st.loadMarkerCopy3D = copyOf(group, copyOffset(j)).id();
     }
 
     void loadLabels() {
@@ -247,7 +290,8 @@ struct Build : BuildContext {
         const bool arbitrary = model.loadArrangement == 4;
         const std::string gap = arbitrary ? "  " : "     ";
         auto num = [&](float v) { return fixed(v, 2, sep); };
-        auto label = [&](const std::string& text, scene::Color colour, float x, float charWidth, std::size_t chars) {
+        auto label = [&](const std::string& text, scene::Color colour, float x, float charWidth,
+                         std::size_t chars) {
             Node& t = scene.add(NodeKind::FlatText, group);
             t.text.text = text;
             t.text.modulateColor = colour;
@@ -290,7 +334,8 @@ struct Build : BuildContext {
         const float L = st.channelLength3D;
         // Stored data may hold fewer than two anchors: one anchor, spacing 0.
         st.anchorSpacing3D =
-            count >= 2 ? (L - 2 * model.profileTable[p][ProfileColumn::AnchorEndDistance]) / float(count - 1) : 0.0f;
+            count >= 2 ? (L - 2 * model.profileTable[p][ProfileColumn::AnchorEndDistance]) / float(count - 1)
+                       : 0.0f;
         st.outerAnchorOffset3D = L / 2 - model.anchorEndDistancePerProfile[p];
         Node& master = meshNode(scene.root(), st.anchorMeshName, true);
         master.position = {-st.outerAnchorOffset3D, 0,
@@ -317,7 +362,8 @@ struct Build : BuildContext {
         plate.cube = {30, 30, tf, scene::CubeFace::All};
         plate.position = {sceneX(1), 0, -sd - tf / 2};
         st.fixturePlate3D = plate.id();
-        for (int j = 2; j <= loadCount(); ++j) st.fixtureCopy3D = copyOf(group, copyOffset(j)).id();
+        for (int j = 2; j <= loadCount(); ++j)
+            st.fixtureCopy3D = copyOf(group, copyOffset(j)).id();
     }
 
     void bolts() {
@@ -373,7 +419,8 @@ struct Build : BuildContext {
         st.boltNut3D = nut.id();
         st.lowerNut3D = lower.id();
         st.upperNut3D = upper.id();
-        for (int j = 2; j <= loadCount(); ++j) st.boltCopy3D = copyOf(group, copyOffset(j)).id();
+        for (int j = 2; j <= loadCount(); ++j)
+            st.boltCopy3D = copyOf(group, copyOffset(j)).id();
     }
 
     void concreteMember() {
@@ -414,7 +461,8 @@ struct Build : BuildContext {
         }
         // Far plane: deep enough for the whole member seen from any side of the orbit.
         const float reach = std::max({L / 2 + std::max(c21, c22), std::max(c11, c12), H});
-        scene.camera.depthOfView = std::max(1100.0f, length(scene.camera.position - scene.camera.target) + 2 * reach);
+        scene.camera.depthOfView =
+            std::max(1100.0f, length(scene.camera.position - scene.camera.target) + 2 * reach);
     }
 };
 
@@ -423,8 +471,12 @@ struct Build : BuildContext {
 const ProfileGeometry* profileGeometry(int profileIndex) {
     return profileIndex >= 1 && profileIndex <= 9 ? &kProfiles[profileIndex - 1] : nullptr;
 }
-const char* nutMeshName(int boltSize) { return kNuts[effectiveBoltSize(boltSize) - 1]; }
-const char* standoffNutMeshName(int boltSize) { return kStandoffNuts[effectiveBoltSize(boltSize) - 1]; }
+const char* nutMeshName(int boltSize) {
+    return kNuts[effectiveBoltSize(boltSize) - 1];
+}
+const char* standoffNutMeshName(int boltSize) {
+    return kStandoffNuts[effectiveBoltSize(boltSize) - 1];
+}
 
 void BuildScene(const ProjectModel& model, const ScenePanelState& panels, const scene::ResourceSource& pack,
                 SceneState& st, scene::Scene& scene) {
@@ -449,7 +501,8 @@ void BuildScene(const ProjectModel& model, const ScenePanelState& panels, const 
     const float L = model.channelLength;
     const auto& xs = model.hasValidResults == 1 ? model.scanLoadX : model.loadX;
     const int k = std::clamp(model.loadCount, 1, 50);
-    for (int j = 1; j <= k; ++j) st.boltX3D[std::size_t(j - 1)] = xs[std::size_t(j)] - L / 2;
+    for (int j = 1; j <= k; ++j)
+        st.boltX3D[std::size_t(j - 1)] = xs[std::size_t(j)] - L / 2;
 
     Build b{{model, panels, pack, st, scene}};
     b.rail();
@@ -490,7 +543,8 @@ void BuildScene(const ProjectModel& model, const ScenePanelState& panels, const 
 }
 
 void ClearScene(SceneState& st, scene::Scene& scene) {
-    for (NodeRef id : st.owned) scene.remove(scene.find(id)); // a node already gone is skipped
+    for (NodeRef id : st.owned)
+        scene.remove(scene.find(id)); // a node already gone is skipped
     st.owned.clear();
     st.fixtureBuilt3D = false;
     st.railMesh3D = st.anchorMesh3D = st.anchorCopy3D = 0;
@@ -502,9 +556,10 @@ void ClearScene(SceneState& st, scene::Scene& scene) {
     st.edgeC12DimensionBuilt3D = st.edgeC11DimensionBuilt3D = false;
     st.edgeC22DimensionBuilt3D = st.edgeC21DimensionBuilt3D = false;
     st.standoffDimensionBuilt3D = st.loadMarkersBuilt3D = st.loadArrowsBuilt3D = false;
-    for (DimensionGroup3D* d : {&st.railLengthDimension3D, &st.anchorSpacingDimension3D, &st.memberThicknessDimension3D,
-                                &st.edgeC12Dimension3D, &st.edgeC11Dimension3D, &st.edgeC22Dimension3D,
-                                &st.edgeC21Dimension3D, &st.standoffDimension3D})
+    for (DimensionGroup3D* d :
+         {&st.railLengthDimension3D, &st.anchorSpacingDimension3D, &st.memberThicknessDimension3D,
+          &st.edgeC12Dimension3D, &st.edgeC11Dimension3D, &st.edgeC22Dimension3D, &st.edgeC21Dimension3D,
+          &st.standoffDimension3D})
         *d = {};
     st.anchorSpacingCopy3D = st.standoffDimensionCopy3D = 0;
     st.loadMarkerGroup3D = st.loadMarkerArrowX3D = st.loadMarkerArrowY3D = st.loadMarkerArrowZ3D = 0;
@@ -514,7 +569,8 @@ void ClearScene(SceneState& st, scene::Scene& scene) {
 }
 
 std::optional<std::string> RebuildScene(const ProjectModel& model, const ScenePanelState& panels,
-                                        const scene::ResourceSource& pack, SceneState& state, scene::Scene& scene) {
+                                        const scene::ResourceSource& pack, SceneState& state,
+                                        scene::Scene& scene) {
     ClearScene(state, scene);
     try {
         BuildScene(model, panels, pack, state, scene);

@@ -36,6 +36,7 @@ void ClearScene(SceneState& state, scene::Scene& scene);
 // ClearScene then BuildScene, as every refresh runs them. A missing or unreadable resource ends the
 // build with the partial scene kept; the message for the user is returned.
 std::optional<std::string> RebuildScene(const ProjectModel& model, const ScenePanelState& panels,
-                                        const scene::ResourceSource& pack, SceneState& state, scene::Scene& scene);
+                                        const scene::ResourceSource& pack, SceneState& state,
+                                        scene::Scene& scene);
 
 } // namespace scene3d

@@ -375,10 +375,11 @@ bool TDataModule1::OpenProjectFile(const std::string& path) {
     }
     // A file whose positions cannot be loaded is refused before anything changes.
     try {
-        for (const db::Row& r : opened.query("SELECT \"PositionNames\" FROM \"Menu01_Position\" ORDER BY rowid"))
+        for (const db::Row& r :
+             opened.query("SELECT \"PositionNames\" FROM \"Menu01_Position\" ORDER BY rowid"))
             if (std::string why = damageIn(opened, r.text("PositionNames")); !why.empty())
-                throw std::runtime_error("The project file is damaged (position \"" + r.text("PositionNames") +
-                                         "\", " + why + ").");
+                throw std::runtime_error("The project file is damaged (position \"" +
+                                         r.text("PositionNames") + "\", " + why + ").");
     } catch (const std::exception& e) {
         model_.isLoadingProject = 0;
         host_.showException(path + ": " + e.what());
@@ -810,8 +811,8 @@ void TDataModule1::AddMenu03_BetonMinRandabstandColumns() {
     std::optional<db::Transaction> tx;
     if (!d.inTransaction()) tx.emplace(d);
     for (const std::string& column : missing)
-        d.execute(Sql::composed("ALTER TABLE " + q("Menu03_Beton") + " ADD COLUMN " + db::quoteIdentifier(column) +
-                                " INTEGER"));
+        d.execute(Sql::composed("ALTER TABLE " + q("Menu03_Beton") + " ADD COLUMN " +
+                                db::quoteIdentifier(column) + " INTEGER"));
     if (tx) tx->commit();
 }
 
@@ -824,8 +825,8 @@ std::string TDataModule1::damageIn(db::Database& d, const std::string& name) {
         return "table Menu01_Position, column KonBerJ holds \"" + position.text("KonBerJ") + "\"";
     for (const storage::TableDef& t : storage::tablesOf(storage::TableKind::Base)) {
         if (!t.keyed() || std::string_view(t.name) == "Menu01_Position") continue;
-        const auto rows = d.query(Sql::composed("SELECT * FROM " + q(t.name) + " WHERE " + q(storage::kKeyColumn) +
-                                                " = :name ORDER BY rowid"),
+        const auto rows = d.query(Sql::composed("SELECT * FROM " + q(t.name) + " WHERE " +
+                                                q(storage::kKeyColumn) + " = :name ORDER BY rowid"),
                                   {{"name", name}});
         if (rows.empty()) return std::string("table ") + t.name + " has no row";
         if (auto it = bindings_.find(t.name); it != bindings_.end() && it->second)
@@ -836,15 +837,15 @@ std::string TDataModule1::damageIn(db::Database& d, const std::string& name) {
     const auto variant = static_cast<int>(position.integer("KonBerJ"));
     if (variant == 0 || !d.hasTable(storage::variantMarkerTable(variant))) return {};
     db::Row marker;
-    if (!d.queryOne(Sql::composed("SELECT 1 AS one FROM " + q(storage::variantMarkerTable(variant)) + " WHERE " +
-                                  q(storage::kKeyColumn) + " = :name"),
+    if (!d.queryOne(Sql::composed("SELECT 1 AS one FROM " + q(storage::variantMarkerTable(variant)) +
+                                  " WHERE " + q(storage::kKeyColumn) + " = :name"),
                     {{"name", name}}, marker))
         return {};
     for (const storage::TableDef& t : storage::tablesOf(storage::variantKind(variant))) {
         auto it = bindings_.find(t.name);
         if (it == bindings_.end() || !it->second) continue;
-        const auto rows = d.query(Sql::composed("SELECT * FROM " + q(t.name) + " WHERE " + q(storage::kKeyColumn) +
-                                                " = :name ORDER BY rowid"),
+        const auto rows = d.query(Sql::composed("SELECT * FROM " + q(t.name) + " WHERE " +
+                                                q(storage::kKeyColumn) + " = :name ORDER BY rowid"),
                                   {{"name", name}});
         if (std::string why = it->second->damage(rows); !why.empty())
             return std::string("table ") + t.name + ", " + why;
@@ -876,9 +877,10 @@ TDataModule1::VariantRows TDataModule1::variantRowsOfCurrentPosition(int variant
     db::Database& d = live();
     if (!d.hasTable(storage::variantMarkerTable(variant))) return VariantRows::NoTables;
     db::Row r;
-    const bool hasRow = d.queryOne(Sql::composed("SELECT 1 AS one FROM " + q(storage::variantMarkerTable(variant)) +
-                                                 " WHERE " + q(storage::kKeyColumn) + " = :name"),
-                                   {{"name", tree_.currentName()}}, r);
+    const bool hasRow =
+        d.queryOne(Sql::composed("SELECT 1 AS one FROM " + q(storage::variantMarkerTable(variant)) +
+                                 " WHERE " + q(storage::kKeyColumn) + " = :name"),
+                   {{"name", tree_.currentName()}}, r);
     return hasRow ? VariantRows::Present : VariantRows::NoRows;
 }
 
@@ -943,7 +945,8 @@ void TDataModule1::renameRowsIn(db::Database& d, const std::string& from, const 
                   {{"to", to}, {"from", from}});
 }
 
-void TDataModule1::RenamePosition(const std::string& from, const std::string& to, const std::string& quantity) {
+void TDataModule1::RenamePosition(const std::string& from, const std::string& to,
+                                  const std::string& quantity) {
     refuseLongName(to);
     db::Database& d = live();
     db::Transaction tx(d);
@@ -957,8 +960,9 @@ void TDataModule1::DeletePositionRows(const std::string& name) {
     db::Database& d = live();
     db::Transaction tx(d);
     for (const storage::TableDef* t : keyedTablesIn(d))
-        d.execute(Sql::composed("DELETE FROM " + q(t->name) + " WHERE " + q(storage::kKeyColumn) + " = :name"),
-                  {{"name", name}});
+        d.execute(
+            Sql::composed("DELETE FROM " + q(t->name) + " WHERE " + q(storage::kKeyColumn) + " = :name"),
+            {{"name", name}});
     tx.commit();
 }
 
@@ -967,9 +971,9 @@ void TDataModule1::copyLoadGridRowsIn(db::Database& d, const std::string& from, 
     std::string columns;
     for (const storage::ColumnDef& c : t.columns)
         if (std::string_view(c.name) != storage::kKeyColumn) columns += ", " + q(c.name);
-    d.execute(Sql::composed("INSERT INTO " + q(t.name) + " (" + q(storage::kKeyColumn) + columns + ") SELECT :to" +
-                            columns + " FROM " + q(t.name) + " WHERE " + q(storage::kKeyColumn) +
-                            " = :from ORDER BY rowid"),
+    d.execute(Sql::composed("INSERT INTO " + q(t.name) + " (" + q(storage::kKeyColumn) + columns +
+                            ") SELECT :to" + columns + " FROM " + q(t.name) + " WHERE " +
+                            q(storage::kKeyColumn) + " = :from ORDER BY rowid"),
               {{"to", to}, {"from", from}});
 }
 

@@ -147,7 +147,8 @@ void BracketDimensionTable2::load(const std::vector<db::Row>& rows) {
     loadWhole(r, "KonBoltDs", m.bracketBoltSpacing, p.E_2_KonDS);
     m.bracketBoltCount = static_cast<int32_t>(r.integer("KonBoltAnz"));
     p.E_2_KonAnz.setText(std::to_string(m.bracketBoltCount));
-    loadSwitch(p.ChB_2_Kon_Dx, isOn(r, "KonDxEnable"), {&p.Label21, &p.E_2_Kon_Dx}, m.displacementRangeEnabled);
+    loadSwitch(p.ChB_2_Kon_Dx, isOn(r, "KonDxEnable"), {&p.Label21, &p.E_2_Kon_Dx},
+               m.displacementRangeEnabled);
     loadWhole(r, "KonDx", m.bracketOffsetDx, p.E_2_Kon_Dx);
     p.E_2_Kon_DxExit();
     p.E_2_KonBExit();
@@ -182,7 +183,8 @@ void BracketDimensionTable3::load(const std::vector<db::Row>& rows) {
                m.compressionPointGiven);
     loadWhole(r, "KonBp", m.bracketBp, p.E_3_KonBp);
     loadWhole(r, "KonCp", m.bracketCp, p.E_3_KonCp);
-    loadSwitch(p.ChB_3_Kon_Dx, isOn(r, "KonDxEnable"), {&p.Label21, &p.E_3_Kon_Dx}, m.displacementRangeEnabled);
+    loadSwitch(p.ChB_3_Kon_Dx, isOn(r, "KonDxEnable"), {&p.Label21, &p.E_3_Kon_Dx},
+               m.displacementRangeEnabled);
     loadWhole(r, "KonDx", m.bracketOffsetDx, p.E_3_Kon_Dx);
     p.E_3_Kon_DxExit();
     p.E_3_KonBExit();
@@ -211,7 +213,8 @@ std::string BoltGridTable::damage(const std::vector<db::Row>& rows) {
 
 void BoltGridTable::load(const std::vector<db::Row>& rows) {
     if (std::string why = damage(rows); !why.empty())
-        throw std::runtime_error(std::string("The project file is damaged (table ") + kBoltTable + ", " + why + ").");
+        throw std::runtime_error(std::string("The project file is damaged (table ") + kBoltTable + ", " +
+                                 why + ").");
     ProjectModel& m = panel_.context().model();
     std::vector<float> xs;
     for (const db::Row& r : rows)

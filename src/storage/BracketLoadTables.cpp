@@ -8,8 +8,8 @@
 #include "storage/Bib_DB.h"
 #include "storage/BracketDimensionTables.h"
 #include "storage/PanelTables.h"
-#include "storage/TableValues.h"
 #include "storage/ProjectSchema.h"
+#include "storage/TableValues.h"
 
 using table_values::roundedTo;
 using table_values::switchText;
@@ -79,7 +79,8 @@ std::string BracketLoadTable::damage(const std::vector<db::Row>& rows) {
         if (!row) continue;
         if (r.isNull(row->column)) return std::string("column ") + row->column + " holds no value";
         const std::int64_t item = r.integer(row->column);
-        if (item < 0 || item > upper[which]) return std::string("column ") + row->column + " holds " + r.text(row->column);
+        if (item < 0 || item > upper[which])
+            return std::string("column ") + row->column + " holds " + r.text(row->column);
     }
     return {};
 }
@@ -91,8 +92,9 @@ void BracketLoadTable::load(const std::vector<db::Row>& rows) {
     ProjectModel& m = panel_.context().model();
     for (const ControlBinding& row : table.rows) {
         if (!isEdit(row)) continue;
-        const double value = row.kind == BindingKind::WholeNumberEdit ? static_cast<double>(r.integer(row.column))
-                                                                        : r.real(row.column);
+        const double value = row.kind == BindingKind::WholeNumberEdit
+                                 ? static_cast<double>(r.integer(row.column))
+                                 : r.real(row.column);
         row.member.write(m, bindingIndex(row, m), value);
         showBound(panel_, row, m);
     }

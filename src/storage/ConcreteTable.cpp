@@ -20,10 +20,14 @@ struct Edge {
 
 // The edges in the order the table writes and loads them.
 constexpr std::array<Edge, 4> kEdges = {{
-    {4, &ProjectModel::edgeDistanceC11, &ProjectModel::edgeC11Present, &ProjectModel::edgeC11MinOverrideEnabled},
-    {3, &ProjectModel::edgeDistanceC12, &ProjectModel::edgeC12Present, &ProjectModel::edgeC12MinOverrideEnabled},
-    {1, &ProjectModel::edgeDistanceC21, &ProjectModel::edgeC21Present, &ProjectModel::edgeC21MinOverrideEnabled},
-    {2, &ProjectModel::edgeDistanceC22, &ProjectModel::edgeC22Present, &ProjectModel::edgeC22MinOverrideEnabled},
+    {4, &ProjectModel::edgeDistanceC11, &ProjectModel::edgeC11Present,
+     &ProjectModel::edgeC11MinOverrideEnabled},
+    {3, &ProjectModel::edgeDistanceC12, &ProjectModel::edgeC12Present,
+     &ProjectModel::edgeC12MinOverrideEnabled},
+    {1, &ProjectModel::edgeDistanceC21, &ProjectModel::edgeC21Present,
+     &ProjectModel::edgeC21MinOverrideEnabled},
+    {2, &ProjectModel::edgeDistanceC22, &ProjectModel::edgeC22Present,
+     &ProjectModel::edgeC22MinOverrideEnabled},
 }};
 
 // The class list holds C12/15 to C90/105, classes 1 to 14; class 15 only typed strengths reach.
@@ -55,14 +59,16 @@ std::vector<db::Params> ConcreteTable::values(bool insert) {
     v.emplace_back("BetonRohdichte", std::int64_t{p.CB_BetonRohdichte.itemIndex()});
     v.emplace_back("Vgrund", std::int64_t{p.CB_Vgrund.itemIndex()});
     v.emplace_back(columnOf(b, "E_BetonDicke"), roundedTo(editNumber(p.E_BetonDicke, m.memberThickness), 0));
-    v.emplace_back(columnOf(b, "E_BetonDeckung"), roundedTo(editNumber(p.E_BetonDeckung, m.concreteCover), 0));
+    v.emplace_back(columnOf(b, "E_BetonDeckung"),
+                   roundedTo(editNumber(p.E_BetonDeckung, m.concreteCover), 0));
     for (const Edge& e : kEdges) {
         const bool present = p.get<ui::CheckBox>(nth("ChB_Randabstand", e.n)).checked();
         v.emplace_back(nth("Randabstand", e.n) + "Enable", switchText(present));
         // A cleared edge: the insert takes the model's distance, the update leaves the column.
         const std::string edit = nth("E_Randabstand", e.n);
         if (present)
-            v.emplace_back(columnOf(b, edit.c_str()), roundedTo(editNumber(p.get<ui::Edit>(edit), m.*e.distance), 0));
+            v.emplace_back(columnOf(b, edit.c_str()),
+                           roundedTo(editNumber(p.get<ui::Edit>(edit), m.*e.distance), 0));
         else if (insert)
             v.emplace_back(columnOf(b, edit.c_str()), roundedTo(m.*e.distance, 0));
         v.emplace_back(nth("MinRandabstand", e.n), std::int64_t{m.*e.overrideOn == 1 ? 1 : 0});

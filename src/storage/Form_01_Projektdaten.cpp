@@ -1,12 +1,12 @@
 #include "storage/Form_01_Projektdaten.h"
 
 #include "panels/PanelContext.h"
+#include "platform/base/Utf8.h"
 #include "platform/ui/Host.h"
 #include "storage/Bib_DB.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PositionDialogs.h"
 #include "storage/ProjectSchema.h"
-#include "platform/base/Utf8.h"
 
 std::string keepFourLines(const std::string& text) {
     std::size_t pos = 0;

@@ -20,7 +20,7 @@ public:
     ui::Label& L_Bauvorhaben;
     ui::Edit& E_Bauvorhaben;
     ui::Label& L_Bauteil;
-    ui::Edit& E_Bauteil;   // never shown
+    ui::Edit& E_Bauteil; // never shown
     ui::Label& L_BuroFirma;
     ui::Edit& M_BuroFirma; // several lines, joined by line breaks
     ui::Label& L_Bearbeiter;

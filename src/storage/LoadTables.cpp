@@ -108,9 +108,10 @@ std::vector<db::Params> DisplacementTable::rows() {
     TForm07_Belastung& p = panel_;
     const ProjectModel& m = p.context().model();
     const BindingTable& b = TForm07_Belastung::bindings;
-    const double range = roundedTo(editNumber(p.E_VerschibDef, m.displacementRangePerProfile.at(static_cast<size_t>(
-                                                                   std::clamp(m.profileIndex, 1, 10)))),
-                                   0);
+    const double range = roundedTo(
+        editNumber(p.E_VerschibDef,
+                   m.displacementRangePerProfile.at(static_cast<size_t>(std::clamp(m.profileIndex, 1, 10)))),
+        0);
     std::vector<db::Params> rows;
     for (size_t k = 1; k <= kProfiles; ++k)
         rows.push_back({{"SchInd", static_cast<std::int64_t>(k)},
@@ -123,14 +124,16 @@ void DisplacementTable::load(const std::vector<db::Row>& stored) {
     TForm07_Belastung& p = panel_;
     ProjectModel& m = p.context().model();
     std::vector<db::Row> rows = stored;
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const db::Row& a, const db::Row& b) { return a.integer("SchInd") < b.integer("SchInd"); });
+    std::stable_sort(rows.begin(), rows.end(), [](const db::Row& a, const db::Row& b) {
+        return a.integer("SchInd") < b.integer("SchInd");
+    });
     // Every slot takes the range the edit showed when the position was stored; fewer rows than
     // slots repeat the last, none give 0.
     showNumber(p.E_VerschibDef, rows.empty() ? 0.0 : rows.front().real("E_VerschibDef"), 0);
     for (size_t k = 1; k <= kProfiles; ++k)
         m.displacementRangePerProfile.at(k) =
-            rows.empty() ? 0.0f : static_cast<float>(rows[std::min(k, rows.size()) - 1].real("E_VerschibDef"));
+            rows.empty() ? 0.0f
+                         : static_cast<float>(rows[std::min(k, rows.size()) - 1].real("E_VerschibDef"));
 }
 
 // ---------------------------------------------------------------- load grid

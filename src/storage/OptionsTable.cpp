@@ -27,9 +27,11 @@ std::vector<db::Params> OptionsTable::rows() {
     v.emplace_back("AuslastZulEnable", switchText(o.get<ui::CheckBox>("ChB_AuslastZul").checked()));
     v.emplace_back("Options1", switchText(o.get<ui::RadioButton>("RB_Options1").checked()));
     v.emplace_back("Options2", switchText(o.get<ui::RadioButton>("RB_Options2").checked()));
-    v.emplace_back(columnOf(b, "ChB_hefbenutzerdef"), switchText(o.get<ui::CheckBox>("ChB_hefbenutzerdef").checked()));
-    v.emplace_back(columnOf(b, "E_hefbenutzerdef"),
-                   roundedTo(editNumber(o.get<ui::Edit>("E_hefbenutzerdef"), m.userHefPerProfile.at(sel)), 0));
+    v.emplace_back(columnOf(b, "ChB_hefbenutzerdef"),
+                   switchText(o.get<ui::CheckBox>("ChB_hefbenutzerdef").checked()));
+    v.emplace_back(
+        columnOf(b, "E_hefbenutzerdef"),
+        roundedTo(editNumber(o.get<ui::Edit>("E_hefbenutzerdef"), m.userHefPerProfile.at(sel)), 0));
     v.emplace_back("BerRegel", std::int64_t{m.designRule});
     v.emplace_back(columnOf(b, "ChB_maxKcrV"), switchText(o.get<ui::CheckBox>("ChB_maxKcrV").checked()));
     v.emplace_back(columnOf(b, "ChB_Doppelkerbzahnschrauben"),

@@ -37,7 +37,7 @@ std::string outside(const db::Row& r, const char* column, std::int64_t lower, st
 
 namespace {
 
-const std::vector<std::string> kStandardLengths = {"100", "150", "200", "250", "300", "350", "400", "450",
+const std::vector<std::string> kStandardLengths = {"100", "150", "200", "250", "300", "350",  "400",  "450",
                                                    "550", "650", "800", "850", "900", "1050", "3050", "6050"};
 constexpr int kEndDistanceColumn = 3;
 

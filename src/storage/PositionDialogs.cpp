@@ -20,7 +20,8 @@ PositionDialog::PositionDialog(ui::UiContext& ui, const std::string& name) : ui:
     OnKeyPress = [this](ui::Control&, char32_t& key) { FormKeyPress(key); };
 }
 
-void PositionDialog::connect(TForm01_Projektverwaltung& tree, TDataModule1& data, ProjectStorageSteps& steps) {
+void PositionDialog::connect(TForm01_Projektverwaltung& tree, TDataModule1& data,
+                             ProjectStorageSteps& steps) {
     tree_ = &tree;
     data_ = &data;
     steps_ = &steps;
@@ -166,7 +167,8 @@ void TForm01_EditPosition::BitBtn_EditPosition_OKClick() {
         if (tree_->StrGrid.cell(0, row) == name) first = row;
     duplicateFound = (first != 0 && first != editedRow) || quantity.empty();
     if (duplicateFound) return refuse(E_PosNames, duplicatePositionMessage, "Qorvane-VIRN");
-    if (utf8::length(name) > storage::kMaxNameLength) return refuse(E_PosNames, tooLongMessage, "Qorvane-VIRN");
+    if (utf8::length(name) > storage::kMaxNameLength)
+        return refuse(E_PosNames, tooLongMessage, "Qorvane-VIRN");
 
     // The current position's inputs go under its own key; the edited position's rows then
     // change their key and quantity only.

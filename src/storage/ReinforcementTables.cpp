@@ -99,7 +99,8 @@ void TensionReinforcementTable::load(const std::vector<db::Row>& rows) {
         if (c != &p.ChB_Zbewehrung) c->setEnabled(on);
     m.tensionLegLengthsUsed.at(selected(m)) = static_cast<float>(r.real("zbzLb"));
     selectItem(p.CB_DurchmesBug, r.integer("DurchmesBug"));
-    setEveryProfile(m.tensionStirrupDiameters, r.integer("DurchmesBug") == 0 ? 6.0f : itemNumber(p.CB_DurchmesBug, 6));
+    setEveryProfile(m.tensionStirrupDiameters,
+                    r.integer("DurchmesBug") == 0 ? 6.0f : itemNumber(p.CB_DurchmesBug, 6));
     selectItem(p.CB_AnzAnker, r.integer("AnzAnker"));
     setEveryProfile(m.tensionStirrupCounts, itemNumber(p.CB_AnzAnker, 1));
     m.tensionLegLengths.at(selected(m)) = static_cast<float>(r.real("minSchenkelLgZ"));
@@ -144,7 +145,8 @@ std::string EdgeReinforcementTable::damage(const std::vector<db::Row>& rows) {
     const db::Row& r = rows.front();
     TForm06_Randbewehrung& p = panel_;
     for (std::string why :
-         {outsideList(r, "RandBewehrung", p.CB_RandBewehrung), outsideList(r, "DurchmesRand2", p.CB_DurchmesRand2),
+         {outsideList(r, "RandBewehrung", p.CB_RandBewehrung),
+          outsideList(r, "DurchmesRand2", p.CB_DurchmesRand2),
           outsideList(r, "DurchmesBug", p.CB_DurchmesBug), outsideList(r, "AnzAnker", p.CB_AnzAnker),
           outsideList(r, "Verbund2", p.CB_Verbund2), outsideList(r, "Bugelform2", p.CB_Bugelform2)})
         if (!why.empty()) return why;

@@ -18,7 +18,7 @@ void attachPositionDialogTexts(TextStore& store, TForm01_PositionHinzufugen& add
                                TForm01_PositionEntfernen& remove, TForm01_Projektdaten& projectData) {
     store.attach("TForm01_PositionHinzufugen", "duplicatePositionMessage", 0, add.duplicatePositionMessage);
     store.attach("TForm01_EditPosition", "duplicatePositionMessage", 0, edit.duplicatePositionMessage);
-    for (std::string* target : {&add.tooLongMessage, &edit.tooLongMessage, &remove.tooLongMessage,
-                                &projectData.tooLongMessage})
+    for (std::string* target :
+         {&add.tooLongMessage, &edit.tooLongMessage, &remove.tooLongMessage, &projectData.tooLongMessage})
         store.attach(kProjectTreeWindow, "tooLongMessage", 0, *target);
 }

@@ -24,9 +24,11 @@ const TextRow* findSlotRow(int32_t slot) {
     return nullptr;
 }
 
-}  // namespace
+} // namespace
 
-std::span<const ReportNonTextSlot> reportNonTextSlots() { return kNonTextSlots; }
+std::span<const ReportNonTextSlot> reportNonTextSlots() {
+    return kNonTextSlots;
+}
 
 ReportSlotUse reportSlotUse(int32_t slot) {
     for (const ReportNonTextSlot& s : kNonTextSlots)
@@ -79,7 +81,8 @@ std::vector<std::string> reportTextLines(std::string_view text) {
     size_t start = 0;
     for (;;) {
         const size_t lf = text.find('\n', start);
-        lines.emplace_back(text.substr(start, lf == std::string_view::npos ? std::string_view::npos : lf - start));
+        lines.emplace_back(
+            text.substr(start, lf == std::string_view::npos ? std::string_view::npos : lf - start));
         if (lf == std::string_view::npos) return lines;
         start = lf + 1;
     }

@@ -22,11 +22,11 @@ inline constexpr int32_t kFirstAppendixNumberSlot = 1043; // numbers of the rein
 inline constexpr int32_t kLastAppendixNumberSlot = 1047;
 
 enum class ReportSlotUse : uint8_t {
-    LanguageText,  // set by the language routines
-    WorkingText,   // a string that a report builder writes; no language sets it
-    IntegerFlag,   // an integer, not a string
-    Number,        // a number, not a string
-    Unused,        // a string slot that nothing writes; stays empty
+    LanguageText, // set by the language routines
+    WorkingText,  // a string that a report builder writes; no language sets it
+    IntegerFlag,  // an integer, not a string
+    Number,       // a number, not a string
+    Unused,       // a string slot that nothing writes; stays empty
 };
 
 struct ReportNonTextSlot {
@@ -43,8 +43,8 @@ ReportSlotUse reportSlotUse(int32_t slot);
 
 // The values kept in the non-string slots. The language routines never touch them.
 struct ReportSlotValues {
-    int32_t alphaPNoteRequired = 0;                   // slot 921
-    std::array<float, 5> appendixNumbers{};           // slots 1043..1047
+    int32_t alphaPNoteRequired = 0;         // slot 921
+    std::array<float, 5> appendixNumbers{}; // slots 1043..1047
 
     // The number of an appendix slot 1043..1047; throws std::out_of_range for any other slot.
     float& appendixNumber(int32_t slot);

@@ -66,4 +66,3 @@ inline std::unique_ptr<scene::MemoryResourceSource> generatedPack(const std::str
         if (name != leaveOut) pack->put(name, scene::ResourceKind::Bitmap, bytes);
     return pack;
 }
-

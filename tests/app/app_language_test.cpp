@@ -5,22 +5,22 @@
 #include <filesystem>
 #include <map>
 #include <string>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 #include "app/App.h"
-#include "app/AppTestSupport.h"
 #include "app/AppLanguageSteps.h"
 #include "app/AppRuleControls.h"
+#include "app/AppTestSupport.h"
 #include "app/Form_00_Haupt.h"
 #include "app/SettingsFile.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
-#include "storage/Form_01_Projektverwaltung.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "platform/ui/Controls.h"
+#include "storage/Form_01_Projektverwaltung.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/LanguageSwitch.h"
 #include "texts/TextTable.h"
@@ -129,11 +129,12 @@ TEST(AppTexts, EveryTextKeyFindsItsControl) {
     std::vector<std::string> missing;
     for (const auto rows : {interfaceTextRows(), addedInterfaceTextRows()})
         for (const TextRow& row : rows) {
-            if (row.kind != TextKind::Caption && row.kind != TextKind::Hint && row.kind != TextKind::MenuCaption)
+            if (row.kind != TextKind::Caption && row.kind != TextKind::Hint &&
+                row.kind != TextKind::MenuCaption)
                 continue;
             const auto form = byClass.find(row.window);
-            const bool found = form != byClass.end() &&
-                               (row.key == form->second->name() || form->second->findControl(row.key) != nullptr);
+            const bool found = form != byClass.end() && (row.key == form->second->name() ||
+                                                         form->second->findControl(row.key) != nullptr);
             if (!found) missing.push_back(std::string(row.window) + "." + row.key);
         }
     EXPECT_TRUE(missing.empty()) << missing.size() << " keys without a control:\n"

@@ -97,7 +97,8 @@ TEST(AppStorage, TheCloseBoxAsksWhetherToSave) {
 // A project named on the command line runs its position's bracket variant handler once, as the
 // Open command does.
 TEST(AppStorage, ACommandLineOpenRunsTheBracketVariantHandlerOnce) {
-    const fs::path project = fs::temp_directory_path() / ("qorvane_cmdline_" + std::to_string(::getpid()) + ".qor");
+    const fs::path project =
+        fs::temp_directory_path() / ("qorvane_cmdline_" + std::to_string(::getpid()) + ".qor");
     {
         StoredApp first;
         first.host.fileAnswers.push_back(project.string());

@@ -106,20 +106,25 @@ TEST(ProgramEntry, AnUnusableDataFolderIsNamedInTheUsersLanguage) {
         {d + "/fine/", nullptr, "de_DE.UTF-8", ""},
         // The settings file's language wins over the locale.
         {d + "/english/", nullptr, "fr_FR.UTF-8",
-         "\"" + d + "/english/Projects\" is a file, but Qorvane needs a folder there for its data. Rename or "
-         "move the file, or set the environment variable QORVANE_HOME to another folder, and start Qorvane again."},
+         "\"" + d +
+             "/english/Projects\" is a file, but Qorvane needs a folder there for its data. Rename or "
+             "move the file, or set the environment variable QORVANE_HOME to another folder, and start "
+             "Qorvane again."},
         // No settings file: the locale; LC_ALL before LANG; a locale of none of the four: German.
         {d + "/file", nullptr, "fr_FR.UTF-8",
-         "« " + d + "/file » est un fichier, mais Qorvane a besoin d'un dossier à cet endroit pour ses données. "
-         "Renommez ou déplacez le fichier, ou donnez à la variable d'environnement QORVANE_HOME un autre "
-         "dossier, puis relancez Qorvane."},
+         "« " + d +
+             "/file » est un fichier, mais Qorvane a besoin d'un dossier à cet endroit pour ses données. "
+             "Renommez ou déplacez le fichier, ou donnez à la variable d'environnement QORVANE_HOME un autre "
+             "dossier, puis relancez Qorvane."},
         {d + "/file/sub", "zh_CN.UTF-8", "de_DE.UTF-8",
-         "无法创建数据文件夹“" + d + "/file/sub”。请手动创建该文件夹，或将环境变量 QORVANE_HOME "
-         "设为您有写入权限的文件夹，然后重新启动 Qorvane。"},
+         "无法创建数据文件夹“" + d +
+             "/file/sub”。请手动创建该文件夹，或将环境变量 QORVANE_HOME "
+             "设为您有写入权限的文件夹，然后重新启动 Qorvane。"},
         {d + "/file/sub", nullptr, "C.UTF-8",
-         "Der Datenordner „" + d + "/file/sub“ kann nicht angelegt werden. Legen Sie ihn an oder setzen Sie die "
-         "Umgebungsvariable QORVANE_HOME auf einen Ordner, in den Sie schreiben dürfen, und starten Sie "
-         "Qorvane erneut."},
+         "Der Datenordner „" + d +
+             "/file/sub“ kann nicht angelegt werden. Legen Sie ihn an oder setzen Sie die "
+             "Umgebungsvariable QORVANE_HOME auf einen Ordner, in den Sie schreiben dürfen, und starten Sie "
+             "Qorvane erneut."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder + " " + c.lang);

@@ -99,9 +99,9 @@ TEST(BracketLoadPanels, KeyFiltersDiscardWhatTheEditCannotHold) {
         bool passes;
     };
     const Case cases[] = {
-        {&f.p1().E_KonAx, "12", U'.', false}, {&f.p1().E_KonAx, "12", U'-', false},
-        {&f.p2().E_2_KonAy, "12", U'7', true}, {&f.p1().E_KonNd, "-5", U'-', false},
-        {&f.p1().E_KonNd, "", U'-', true},    {&f.p1().E_KonNd, "5", U',', true},
+        {&f.p1().E_KonAx, "12", U'.', false},     {&f.p1().E_KonAx, "12", U'-', false},
+        {&f.p2().E_2_KonAy, "12", U'7', true},    {&f.p1().E_KonNd, "-5", U'-', false},
+        {&f.p1().E_KonNd, "", U'-', true},        {&f.p1().E_KonNd, "5", U',', true},
         {&f.p3().E_3_KonMxd, "5.1", U'.', false}, {&f.p3().E_3_KonMxd, "5", U'a', false},
     };
     for (const Case& c : cases) {
@@ -126,7 +126,8 @@ TEST(BracketLoadPanels, FireSwitchAndListsMirrorTheFourPanels) {
     m.flameDirection = 1;
     f.p2().ChB_2_Brandbelastung.toggleByUser(true);
     EXPECT_EQ(m.fireDesignEnabled, 1);
-    for (ui::CheckBox* box : {&f.loads().ChB_Brandbelastung07, &f.p1().ChB_Brandbelastung, &f.p3().ChB_3_Brandbelastung})
+    for (ui::CheckBox* box :
+         {&f.loads().ChB_Brandbelastung07, &f.p1().ChB_Brandbelastung, &f.p3().ChB_3_Brandbelastung})
         EXPECT_TRUE(box->checked()) << box->name();
     for (ui::Control* list : {static_cast<ui::Control*>(&f.loads().CB_FeuerWiderStDauer),
                               static_cast<ui::Control*>(&f.p1().CB_Beflammungs),

@@ -49,9 +49,9 @@ void enter(StoredApp& s, ui::Edit& edit, const std::string& text) {
 
 int rowsOf(StoredApp& s, const char* table, const std::string& name) {
     db::Row r;
-    liveOf(s).queryOne(db::Sql::composed(std::string("SELECT COUNT(*) AS n FROM ") + table +
-                                         " WHERE PositionNames = :n"),
-                       {{"n", name}}, r);
+    liveOf(s).queryOne(
+        db::Sql::composed(std::string("SELECT COUNT(*) AS n FROM ") + table + " WHERE PositionNames = :n"),
+        {{"n", name}}, r);
     return static_cast<int>(r.integer("n"));
 }
 
@@ -105,10 +105,10 @@ TEST_F(BracketTables, TwoPositionsOnVariantOneKeepTheirOwnRows) {
 
     // the columns hold numbers and switch words, not texts of edits
     db::Row r;
-    ASSERT_TRUE(liveOf(*s).queryOne(
-        "SELECT typeof(KonAx) AS ax, typeof(KonNd) AS nd, KonNd, BrandbelastungEnable, typeof(Feuerwiderst) AS fw "
-        "FROM Menu10_1_KonsolenBelastung WHERE PositionNames = :n",
-        {{"n", first}}, r));
+    ASSERT_TRUE(liveOf(*s).queryOne("SELECT typeof(KonAx) AS ax, typeof(KonNd) AS nd, KonNd, "
+                                    "BrandbelastungEnable, typeof(Feuerwiderst) AS fw "
+                                    "FROM Menu10_1_KonsolenBelastung WHERE PositionNames = :n",
+                                    {{"n", first}}, r));
     EXPECT_EQ(r.text("ax"), "integer");
     EXPECT_EQ(r.text("nd"), "real");
     EXPECT_EQ(r.real("KonNd"), 12.5);
@@ -121,9 +121,10 @@ TEST_F(BracketTables, TwoPositionsOnVariantOneKeepTheirOwnRows) {
 TEST_F(BracketTables, TheBracketsFireSettingsWin) {
     s->app->mainWindow().KonsoleV3.click();
     addPosition(*s, "P2");
-    liveOf(*s).execute("UPDATE Menu10_3_KonsolenBelastung SET BrandbelastungEnable = 'true', Feuerwiderst = 2, "
-                       "Beflammungs = 1, KonMzd = 4.5 WHERE PositionNames = :n",
-                       {{"n", first}});
+    liveOf(*s).execute(
+        "UPDATE Menu10_3_KonsolenBelastung SET BrandbelastungEnable = 'true', Feuerwiderst = 2, "
+        "Beflammungs = 1, KonMzd = 4.5 WHERE PositionNames = :n",
+        {{"n", first}});
     ProjectModel& m = s->app->model();
     switchTo(*s, 1);
     ASSERT_TRUE(s->host.exceptions.empty()) << s->host.exceptions.front();
@@ -160,7 +161,8 @@ TEST_F(BracketTables, OutOfListFireClassRefusesTheSwitch) {
     } catch (const std::exception& e) {
         refused = e.what();
     }
-    EXPECT_NE(refused.find("Menu10_1_KonsolenBelastung, column Feuerwiderst holds 7"), std::string::npos) << refused;
+    EXPECT_NE(refused.find("Menu10_1_KonsolenBelastung, column Feuerwiderst holds 7"), std::string::npos)
+        << refused;
     EXPECT_EQ(s->app->window<TForm01_Projektverwaltung>().currentName(), "P2");
 }
 

@@ -35,7 +35,9 @@ struct SwitchFixture : PanelFixture {
             if (c.rfind("table step", 0) == 0 || c.rfind("store variant", 0) == 0) calls.push_back(c);
         return calls;
     }
-    bool covered() { return main().Panel_Image_Blink_Aus.visible() || main().Panel_Group_Blink_Aus.visible(); }
+    bool covered() {
+        return main().Panel_Image_Blink_Aus.visible() || main().Panel_Group_Blink_Aus.visible();
+    }
 };
 
 // Per variant, written from the switch's table: glyph, heights of the two bracket panels.

@@ -40,8 +40,8 @@ TEST(ChannelPanel, UserLengthTakesTheLeastLengthOfTheProfile) {
         float stored;
         std::string shown;
     };
-    for (const Case& k : std::vector<Case>{{5, "120", 200, "200"}, {0, "120", 200, "200"}, {1, "120", 120, "120"},
-                                           {5, "", 200, "200"}}) {
+    for (const Case& k : std::vector<Case>{
+             {5, "120", 200, "200"}, {0, "120", 200, "200"}, {1, "120", 120, "120"}, {5, "", 200, "200"}}) {
         SCOPED_TRACE(k.profileItem);
         PanelFixture f;
         auto& c = f.channel();
@@ -125,8 +125,8 @@ TEST(ChannelPanel, RestraintEditsKeepOneToTwoWithOneDecimal) {
         float stored;
         std::string shown;
     };
-    for (const Case& k : std::vector<Case>{{"2.5", 2.0f, "2.0"}, {"0,7", 1.0f, "1.0"}, {"", 1.0f, "1.0"},
-                                           {"1.55", 1.55f, "1.6"}}) {
+    for (const Case& k : std::vector<Case>{
+             {"2.5", 2.0f, "2.0"}, {"0,7", 1.0f, "1.0"}, {"", 1.0f, "1.0"}, {"1.55", 1.55f, "1.6"}}) {
         SCOPED_TRACE(k.typed);
         PanelFixture f;
         auto& c = f.channel();

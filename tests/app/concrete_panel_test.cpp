@@ -39,8 +39,8 @@ TEST(ConcretePanel, TypedStrengthsAreClampedToTheClassRange) {
         std::string typed;
         float stored;
     };
-    for (const Case& k : std::vector<Case>{{false, "5", 12}, {false, "95", 90}, {true, "200", 105},
-                                           {true, "10", 15}}) {
+    for (const Case& k :
+         std::vector<Case>{{false, "5", 12}, {false, "95", 90}, {true, "200", 105}, {true, "10", 15}}) {
         SCOPED_TRACE(k.typed);
         PanelFixture f;
         auto& b = f.concrete();
@@ -105,9 +105,9 @@ TEST(ConcretePanel, EdgeDistanceFloorsWithAndWithoutOverride) {
         float stored;
     };
     const std::vector<Case> cases = {
-        {4, 'U', false, "25", 40}, {4, 'U', true, "25", 25}, {4, 'U', true, "5", 20},
-        {3, 'O', false, "30", 40}, {3, 'O', true, "5", 20},  {1, 'L', false, "5", 15},
-        {1, 'L', true, "5", 10},   {2, 'R', false, "12", 15}, {2, 'R', true, "12", 12},
+        {4, 'U', false, "25", 40},     {4, 'U', true, "25", 25},  {4, 'U', true, "5", 20},
+        {3, 'O', false, "30", 40},     {3, 'O', true, "5", 20},   {1, 'L', false, "5", 15},
+        {1, 'L', true, "5", 10},       {2, 'R', false, "12", 15}, {2, 'R', true, "12", 12},
         {4, 'U', false, "2500", 2000},
     };
     for (const Case& k : cases) {
@@ -194,9 +194,12 @@ TEST(ConcretePanel, ExitsUnderCalculateStoreWithoutRedrawAndClearTheFlag) {
     for (int n : {1, 2, 3, 4})
         b.get<ui::CheckBox>("ChB_Randabstand" + std::to_string(n)).click();
     const std::vector<std::pair<std::string, std::function<void()>>> exits = {
-        {"E_Randabstand4", [&] { b.E_Randabstand4Exit(); }}, {"E_Randabstand3", [&] { b.E_Randabstand3Exit(); }},
-        {"E_Randabstand1", [&] { b.E_Randabstand1Exit(); }}, {"E_Randabstand2", [&] { b.E_Randabstand2Exit(); }},
-        {"E_BetonDicke", [&] { b.E_BetonDickeExit(); }},     {"E_BetonDeckung", [&] { b.E_BetonDeckungExit(); }},
+        {"E_Randabstand4", [&] { b.E_Randabstand4Exit(); }},
+        {"E_Randabstand3", [&] { b.E_Randabstand3Exit(); }},
+        {"E_Randabstand1", [&] { b.E_Randabstand1Exit(); }},
+        {"E_Randabstand2", [&] { b.E_Randabstand2Exit(); }},
+        {"E_BetonDicke", [&] { b.E_BetonDickeExit(); }},
+        {"E_BetonDeckung", [&] { b.E_BetonDeckungExit(); }},
     };
     for (const auto& [name, run] : exits) {
         SCOPED_TRACE(name);

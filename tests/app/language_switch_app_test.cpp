@@ -52,7 +52,8 @@ struct Program {
     TForm00_Haupt& main() { return app->mainWindow(); }
     TForm01_Projektverwaltung& tree() { return app->window<TForm01_Projektverwaltung>(); }
     void switchTo(int language) {
-        ui::MenuItem* items[] = {&main().Deutsch1, &main().English1, &main().Chinesisch1, &main().Franzosisch1};
+        ui::MenuItem* items[] = {&main().Deutsch1, &main().English1, &main().Chinesisch1,
+                                 &main().Franzosisch1};
         items[language]->click();
     }
     std::vector<std::string> positionNames() {
@@ -89,8 +90,8 @@ std::vector<std::string> storedNames(const fs::path& file) {
     std::vector<std::string> names;
     for (const std::string& t : d.listTables()) {
         if (t == "Menu01_Projektverwaltung") continue;
-        for (const db::Row& r : d.query(db::Sql::composed("SELECT DISTINCT PositionNames FROM " +
-                                                          db::quoteIdentifier(t))))
+        for (const db::Row& r :
+             d.query(db::Sql::composed("SELECT DISTINCT PositionNames FROM " + db::quoteIdentifier(t))))
             if (std::find(names.begin(), names.end(), r.text("PositionNames")) == names.end())
                 names.push_back(r.text("PositionNames"));
     }

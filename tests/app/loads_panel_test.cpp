@@ -116,11 +116,13 @@ TEST(LoadsPanel, EditsKeepTheirLimitsAndFormats) {
         {"E_WertYFatf", "-1", "0.00", [](const ProjectModel& m) { return m.gammaFFat; }, 0},
         {"E_WertYFatf", "7", "7.00", [](const ProjectModel& m) { return m.gammaFFat; }, 7},
         {"E_Lastschwingbreite", "-1", "0.00", [](const ProjectModel& m) { return m.fatigueLoadRange; }, 0},
-        {"E_Lastschwingbreite", "12.345", "12.35", [](const ProjectModel& m) { return m.fatigueLoadRange; }, 12.345},
+        {"E_Lastschwingbreite", "12.345", "12.35", [](const ProjectModel& m) { return m.fatigueLoadRange; },
+         12.345},
         // more than six digits before the point: the general exponent form
-        {"E_Lastwechselzahl", "2000000", "2E6", [](const ProjectModel& m) { return m.fatigueCycles; }, 2000000},
-        {"E_Lastwechselzahl", "99999999999", "2.14748E9", [](const ProjectModel& m) { return m.fatigueCycles; },
-         2147483647},
+        {"E_Lastwechselzahl", "2000000", "2E6", [](const ProjectModel& m) { return m.fatigueCycles; },
+         2000000},
+        {"E_Lastwechselzahl", "99999999999", "2.14748E9",
+         [](const ProjectModel& m) { return m.fatigueCycles; }, 2147483647},
         // the count fits the per-load arrays
         {"E_AnzahlLast", "0", "1", [](const ProjectModel& m) { return m.loadCount; }, 1},
         {"E_AnzahlLast", "75", "50", [](const ProjectModel& m) { return m.loadCount; }, 50},

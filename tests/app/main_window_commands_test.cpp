@@ -218,7 +218,8 @@ TEST(MainWindowMenus, ToolButtonsOpenTheirMenus) {
     w.SpBtn_Doc.OnMouseUp(w.SpBtn_Doc, ui::MouseButton::Right, {}, 1, 1);
     w.SpBtn_Konsolen.click();
     ASSERT_EQ(a.host.popupPositions.size(), 4u);
-    const ui::Point cad{w.left() + w.SpBtn_Cad.left() + 8, w.top() + w.SpBtn_Cad.top() + w.Panel_SpBtn.height() + 20};
+    const ui::Point cad{w.left() + w.SpBtn_Cad.left() + 8,
+                        w.top() + w.SpBtn_Cad.top() + w.Panel_SpBtn.height() + 20};
     EXPECT_EQ(a.host.popupPositions[0], cad);
     EXPECT_EQ(a.host.popupPositions[1], cad);
 }
@@ -372,7 +373,8 @@ bool findChannelLabel(const ProjectModel& m, int& record, int& x, int& y) {
     for (size_t i = 1; i < m.channelLabelHotSpots.size(); ++i) {
         const TLabelHotSpot& s = m.channelLabelHotSpots[i];
         const int px = static_cast<int>(s.left + 2), py = static_cast<int>(s.top - 2);
-        if (drawing::HitChannelLabel(m, static_cast<float>(px), static_cast<float>(py)) == static_cast<int>(i)) {
+        if (drawing::HitChannelLabel(m, static_cast<float>(px), static_cast<float>(py)) ==
+            static_cast<int>(i)) {
             record = static_cast<int>(i);
             x = px;
             y = py;
@@ -427,7 +429,8 @@ TEST(MainWindowLabels, ReleaseClicksALabelOrPicksAView) {
     bool picked = false;
     for (float fx = 0.1f; fx < 1 && !picked; fx += 0.1f) {
         const int px = static_cast<int>(m.viewMarginLeft + fx * along * s);
-        const int py = static_cast<int>(m.viewMarginTop + (across + m.viewGapFrontToTop + 0.5f * m.memberThickness) * s);
+        const int py =
+            static_cast<int>(m.viewMarginTop + (across + m.viewGapFrontToTop + 0.5f * m.memberThickness) * s);
         if (drawing::HitChannelLabel(m, static_cast<float>(px), static_cast<float>(py)) != 0) continue;
         w.Image1.OnMouseUp(w.Image1, ui::MouseButton::Left, {}, px, py);
         picked = true;

@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "ViewsApp.h"
 #include "app/App.h"
 #include "app/AppScene.h"
 #include "app/Form_00_Haupt.h"
@@ -19,7 +20,6 @@
 #include "platform/scene/SceneResources.h"
 #include "platform/ui/ScriptedHost.h"
 #include "scene3d/MeshPack.h"
-#include "ViewsApp.h"
 
 namespace fs = std::filesystem;
 
@@ -119,7 +119,8 @@ TEST(MainWindowViews, TheSceneReadsTheLoadsPanel) {
         char separator;
     };
     for (const Case c : {Case{false, true, '.'}, Case{true, true, ','}, Case{true, false, '.'}}) {
-        SCOPED_TRACE(std::string(c.panelOpen ? "open " : "folded ") + (c.design ? "design " : "char ") + c.separator);
+        SCOPED_TRACE(std::string(c.panelOpen ? "open " : "folded ") + (c.design ? "design " : "char ") +
+                     c.separator);
         if (c.panelOpen)
             v.main().categoryPanel(7).expand();
         else
@@ -172,8 +173,8 @@ TEST(MainWindowViews, TheSceneReadsTheReinforcementPanels) {
     EXPECT_EQ(state.hangerPanel.CB_AnzAnker, 1);
 }
 
-// A resource the pack lacks (here the concrete's picture) is told once, however often the scene is rebuilt; the scene built before
-// it stays.
+// A resource the pack lacks (here the concrete's picture) is told once, however often the scene is rebuilt;
+// the scene built before it stays.
 TEST(MainWindowViews, AMissingMeshIsToldOnce) {
     auto pack = generatedPack("Beton2");
     ViewsApp v(pack.get());

@@ -46,17 +46,18 @@ std::string channelState(StoredApp& s) {
     const ProjectModel& m = s.app->model();
     const auto sel = static_cast<size_t>(m.profileIndex);
     std::ostringstream o;
-    o << "material " << p.CB_Material.itemIndex() << " plus " << p.ChB_VIRN_Plus.checked() << " z " << p.ChB_VIRN_Z4122.checked()
-      << " profile " << p.CB_Schienenprofil.itemIndex() << " typ " << p.CB_TypLange.itemIndex() << " lange "
-      << p.CB_Lange.itemIndex() << " visible " << p.CB_Lange.visible() << p.E_Lange.visible() << " E_Lange "
-      << p.E_Lange.text() << " count " << p.ChB_AnzahlAnker.checked() << p.E_AnzahlAnker.enabled() << " "
-      << p.E_AnzahlAnker.text() << " fixture " << p.E_Anbauteildicke.text() << " grade "
-      << p.CB_Werkstoffgute.itemIndex() << " bolt " << p.CB_Durchmesser.itemIndex() << " standoff "
-      << p.ChB_AbstMont.checked() << p.ChB_AbstMont.visible() << " " << p.E_Abstand.text() << " "
-      << p.E_Einspanngrad.text() << " | " << m.channelMaterial << " " << m.boltGrade << " " << m.profileIndex << " "
-      << m.profilesToEvaluate << " " << m.channelLength << " " << m.anchorCountPerProfile[sel] << " "
-      << m.fixtureThickness << " " << m.boltSizePerProfile[sel] << " " << m.standoffDistance << " "
-      << m.restraintFactor << " " << m.plusChannelEnabled << " " << m.z4122ChannelEnabled;
+    o << "material " << p.CB_Material.itemIndex() << " plus " << p.ChB_VIRN_Plus.checked() << " z "
+      << p.ChB_VIRN_Z4122.checked() << " profile " << p.CB_Schienenprofil.itemIndex() << " typ "
+      << p.CB_TypLange.itemIndex() << " lange " << p.CB_Lange.itemIndex() << " visible "
+      << p.CB_Lange.visible() << p.E_Lange.visible() << " E_Lange " << p.E_Lange.text() << " count "
+      << p.ChB_AnzahlAnker.checked() << p.E_AnzahlAnker.enabled() << " " << p.E_AnzahlAnker.text()
+      << " fixture " << p.E_Anbauteildicke.text() << " grade " << p.CB_Werkstoffgute.itemIndex() << " bolt "
+      << p.CB_Durchmesser.itemIndex() << " standoff " << p.ChB_AbstMont.checked() << p.ChB_AbstMont.visible()
+      << " " << p.E_Abstand.text() << " " << p.E_Einspanngrad.text() << " | " << m.channelMaterial << " "
+      << m.boltGrade << " " << m.profileIndex << " " << m.profilesToEvaluate << " " << m.channelLength << " "
+      << m.anchorCountPerProfile[sel] << " " << m.fixtureThickness << " " << m.boltSizePerProfile[sel] << " "
+      << m.standoffDistance << " " << m.restraintFactor << " " << m.plusChannelEnabled << " "
+      << m.z4122ChannelEnabled;
     return o.str();
 }
 
@@ -95,7 +96,8 @@ TEST(PanelTables, ChannelPanelSurvivesStoreSwitchAndOpenWithTypedColumns) {
         {
             db::Database d(working(s), db::OpenMode::ReadOnly);
             const auto r = d.query(
-                "SELECT typeof(Material) AS material, typeof(Edit_Lange) AS length, Edit_Lange, typeof(Lange) AS "
+                "SELECT typeof(Material) AS material, typeof(Edit_Lange) AS length, Edit_Lange, "
+                "typeof(Lange) AS "
                 "lange, typeof(Einspanngrad) AS restraint, Einspanngrad, AbstMontEnable, KonsoleEnable, "
                 "typeof(ZusSchAnkerEnable) AS unused, typeof(LanglochEnable) AS slot, typeof(AnzahlAnker) AS "
                 "count FROM Menu02_Schieneschraube WHERE PositionNames = :n",
@@ -114,7 +116,8 @@ TEST(PanelTables, ChannelPanelSurvivesStoreSwitchAndOpenWithTypedColumns) {
             EXPECT_EQ(r[0].text("slot"), "null");
             EXPECT_EQ(r[0].text("count"), "integer");
         }
-        saved = (fs::temp_directory_path() / ("qorvane-panel-tables-" + std::to_string(::getpid()) + ".qor")).string();
+        saved = (fs::temp_directory_path() / ("qorvane-panel-tables-" + std::to_string(::getpid()) + ".qor"))
+                    .string();
         s.host.fileAnswers.push_back(saved);
         s.click("SpBtn_SaveAs");
         EXPECT_TRUE(s.host.exceptions.empty());
@@ -179,7 +182,8 @@ TEST_F(ChannelLoad, LoadsLengthsCountsProfilesAndTheBracketLayoutAsSelectionsWou
     write("KonsoleEnable = 'true', LanglochEnable = 'true', Zahnschebendicke = 4, KonsoleEinspanngrad = 1.5, "
           "AbstMontEnable = 'true', Abstand = 30");
     // the position's bracket variant, whose handler runs after the loads
-    dataOf(*s).live().execute("UPDATE Menu01_Position SET KonBerJ = 1 WHERE PositionNames = :n", {{"n", first}});
+    dataOf(*s).live().execute("UPDATE Menu01_Position SET KonBerJ = 1 WHERE PositionNames = :n",
+                              {{"n", first}});
     switchTo(*s, 1);
     EXPECT_FALSE(p.ChB_AbstMont.checked());
     EXPECT_FALSE(p.ChB_AbstMont.visible());
@@ -212,9 +216,10 @@ TEST_F(ChannelLoad, ProfileAndBoltStoredAsListItemsUntilACalculation) {
     ProjectModel& m = s->app->model();
     auto stored = [&](const char* column) {
         db::Row r;
-        dataOf(*s).live().queryOne(db::Sql::composed(std::string("SELECT ") + column +
-                                                     " AS v FROM Menu02_Schieneschraube WHERE PositionNames = 'P2'"),
-                                   {}, r);
+        dataOf(*s).live().queryOne(
+            db::Sql::composed(std::string("SELECT ") + column +
+                              " AS v FROM Menu02_Schieneschraube WHERE PositionNames = 'P2'"),
+            {}, r);
         return r.integer("v");
     };
     p.CB_Schienenprofil.selectByUser(0);
@@ -264,7 +269,8 @@ TEST_F(ChannelLoad, ADamagedRowRefusesTheSwitchBeforeAnythingChanges) {
         EXPECT_EQ(tree.storedPositionKey, "P2");
         EXPECT_EQ(channelState(*s), shown);
         // Mend the row for the next case.
-        write("KonsoleEnable = 'false', Material = 0, TypLange = 0, Lange = 1, AnzahlAnker = 2, Durchmesser = 0");
+        write("KonsoleEnable = 'false', Material = 0, TypLange = 0, Lange = 1, AnzahlAnker = 2, Durchmesser "
+              "= 0");
     }
     // A position without its row in a base table.
     dataOf(*s).live().execute("DELETE FROM Menu03_Beton WHERE PositionNames = :n", {{"n", first}});

@@ -52,8 +52,8 @@ void type(ui::Edit& edit, const std::string& text) {
 // Everything the windows of these tables show, and the model members they set.
 std::string panelState(StoredApp& s) {
     std::ostringstream o;
-    for (const char* window : {"Form03_Beton", "Form04_Bewehrung", "Form05_Zulagebewehrung", "Form06_Randbewehrung",
-                               "Form07_Belastung", "FormOptions"}) {
+    for (const char* window : {"Form03_Beton", "Form04_Bewehrung", "Form05_Zulagebewehrung",
+                               "Form06_Randbewehrung", "Form07_Belastung", "FormOptions"}) {
         ui::Form* f = nullptr;
         for (ui::Form* w : s.app->windows())
             if (w->name() == window) f = w;
@@ -82,22 +82,24 @@ std::string panelState(StoredApp& s) {
     }
     const ProjectModel& m = s.app->model();
     const auto p = static_cast<size_t>(m.profileIndex);
-    o << "model: " << m.userConcreteStrengthEnabled << " " << m.fck << " " << m.fckCube << " " << m.concreteClassIndex
-      << " " << m.psiC << " " << m.fbdGood << " " << m.fbdPoor << " " << m.isCrackedConcrete << " "
-      << m.memberThickness << " " << m.concreteCover << " " << m.edgeDistanceC11 << " " << m.edgeC11Present << " "
-      << m.edgeDistanceC12 << " " << m.edgeC12Present << " " << m.edgeDistanceC21 << " " << m.edgeC21Present << " "
-      << m.edgeDistanceC22 << " " << m.edgeC22Present << " " << m.edgeC11MinOverrideEnabled << " "
-      << m.reinforcementType << " " << m.tensionReinforcementEnabled << " " << m.tensionStirrupDiameters[p] << " "
+    o << "model: " << m.userConcreteStrengthEnabled << " " << m.fck << " " << m.fckCube << " "
+      << m.concreteClassIndex << " " << m.psiC << " " << m.fbdGood << " " << m.fbdPoor << " "
+      << m.isCrackedConcrete << " " << m.memberThickness << " " << m.concreteCover << " " << m.edgeDistanceC11
+      << " " << m.edgeC11Present << " " << m.edgeDistanceC12 << " " << m.edgeC12Present << " "
+      << m.edgeDistanceC21 << " " << m.edgeC21Present << " " << m.edgeDistanceC22 << " " << m.edgeC22Present
+      << " " << m.edgeC11MinOverrideEnabled << " " << m.reinforcementType << " "
+      << m.tensionReinforcementEnabled << " " << m.tensionStirrupDiameters[p] << " "
       << m.tensionStirrupCounts[p] << " " << m.tensionLegLengths[p] << " " << m.tensionStirrupForms[p] << " "
       << m.bondCondition << " " << m.edgeReinforcementKind << " " << m.shearBarDiameters[p] << " "
       << m.shearStirrupCounts[p] << " " << m.shearLegLengths[p] << " " << m.shearStirrupForms[p] << " "
       << m.edgeBarDiameters[p] << " " << m.closedEdgeStirrups << " " << m.hangerDiameterAutomatic << " "
-      << m.loadArrangement << " " << m.designLoadsEntered << " " << m.gammaG << " " << m.gammaQ << " " << m.gammaFFat
-      << " " << m.loadCount << " " << m.displacementRangeEnabled << " " << m.displacementRangePerProfile[p] << " "
-      << m.fatigueEnabled << " " << m.fatigueCycles << " " << m.fatigueLoadRange << " " << m.fireDesignEnabled << " "
-      << m.fireResistanceClass << " " << m.flameDirection << " " << m.reinforcementYieldStrength << " "
-      << m.allowedUtilisation << " " << m.calculationOption << " " << m.userHefEnabled << " " << m.userHefPerProfile[p]
-      << " " << m.designRule << " " << m.maxKcrVEnabled << " " << m.doubleSerratedBolts << " loads";
+      << m.loadArrangement << " " << m.designLoadsEntered << " " << m.gammaG << " " << m.gammaQ << " "
+      << m.gammaFFat << " " << m.loadCount << " " << m.displacementRangeEnabled << " "
+      << m.displacementRangePerProfile[p] << " " << m.fatigueEnabled << " " << m.fatigueCycles << " "
+      << m.fatigueLoadRange << " " << m.fireDesignEnabled << " " << m.fireResistanceClass << " "
+      << m.flameDirection << " " << m.reinforcementYieldStrength << " " << m.allowedUtilisation << " "
+      << m.calculationOption << " " << m.userHefEnabled << " " << m.userHefPerProfile[p] << " "
+      << m.designRule << " " << m.maxKcrVEnabled << " " << m.doubleSerratedBolts << " loads";
     for (int j = 1; j <= m.loadCount; ++j)
         o << " " << m.loadNg[j] << "/" << m.loadNq[j] << "/" << m.loadVyg[j] << "/" << m.gridLoadX[j];
     return o.str();
@@ -174,8 +176,8 @@ void setEveryControl(StoredApp& s) {
 }
 
 std::string savedPath(const char* name) {
-    return (fs::temp_directory_path() / (std::string("qorvane-position-tables-") + std::to_string(::getpid()) + "-" +
-                                         name + ".qor"))
+    return (fs::temp_directory_path() /
+            (std::string("qorvane-position-tables-") + std::to_string(::getpid()) + "-" + name + ".qor"))
         .string();
 }
 
@@ -202,31 +204,42 @@ TEST(PositionTables, EveryPanelSurvivesStoreSwitchSaveAsAndOpenWithTypedColumns)
     }
     {
         db::Database d(saved, db::OpenMode::ReadOnly);
-        const std::string first = d.query("SELECT PositionNames FROM Menu01_Position ORDER BY rowid")[0].text(
-            "PositionNames");
+        const std::string first =
+            d.query("SELECT PositionNames FROM Menu01_Position ORDER BY rowid")[0].text("PositionNames");
         struct Column {
             const char* table;
             const char* column;
             const char* type;
             const char* value; // as the shell shows it; empty: not compared
         } columns[] = {
-            {"Menu03_Beton", "zusBetonEnable", "text", "true"},  {"Menu03_Beton", "Fck", "real", "35.0"},
-            {"Menu03_Beton", "BInd", "integer", ""},              {"Menu03_Beton", "Vgrund", "integer", "1"},
-            {"Menu03_Beton", "BetonDicke", "real", "260.0"},     {"Menu03_Beton", "Randabstand4", "real", "170.0"},
-            {"Menu03_Beton", "MinRandabstand4", "integer", "0"}, {"Menu04_Bewehrung", "Dicht", "text", "true"},
-            {"Menu04_Bewehrung", "Normal", "text", "false"},     {"Menu05_Zulagebewehrung", "minSchenkelLgZ", "real", "300.0"},
-            {"Menu05_Zulagebewehrung", "Verbund", "integer", "1"}, {"Menu06_Rbewehrung", "RandBewehrung", "integer", "3"},
-            {"Menu06_Rbewehrung", "GeschloseneBu", "text", "false"}, {"Menu07_Belastung", "WertYG", "real", "1.4"},
-            {"Menu07_Belastung", "WertYFatf", "real", "1.2"},    {"Menu07_Belastung", "LastwechselzahlN", "integer", "20000"},
-            {"Menu07_Belastung", "deltaNEk", "real", "3.5"},      {"Menu07_Belastung", "BemesEnable", "text", "false"},
-            {"Menu07_Belastung", "AnzahlLast", "integer", "3"},   {"Menu_Options", "Streckgrenze", "real", "550.0"},
-            {"Menu_Options", "AuslastZulEnable", "text", "true"}, {"Menu_Options", "BerRegel", "integer", ""},
+            {"Menu03_Beton", "zusBetonEnable", "text", "true"},
+            {"Menu03_Beton", "Fck", "real", "35.0"},
+            {"Menu03_Beton", "BInd", "integer", ""},
+            {"Menu03_Beton", "Vgrund", "integer", "1"},
+            {"Menu03_Beton", "BetonDicke", "real", "260.0"},
+            {"Menu03_Beton", "Randabstand4", "real", "170.0"},
+            {"Menu03_Beton", "MinRandabstand4", "integer", "0"},
+            {"Menu04_Bewehrung", "Dicht", "text", "true"},
+            {"Menu04_Bewehrung", "Normal", "text", "false"},
+            {"Menu05_Zulagebewehrung", "minSchenkelLgZ", "real", "300.0"},
+            {"Menu05_Zulagebewehrung", "Verbund", "integer", "1"},
+            {"Menu06_Rbewehrung", "RandBewehrung", "integer", "3"},
+            {"Menu06_Rbewehrung", "GeschloseneBu", "text", "false"},
+            {"Menu07_Belastung", "WertYG", "real", "1.4"},
+            {"Menu07_Belastung", "WertYFatf", "real", "1.2"},
+            {"Menu07_Belastung", "LastwechselzahlN", "integer", "20000"},
+            {"Menu07_Belastung", "deltaNEk", "real", "3.5"},
+            {"Menu07_Belastung", "BemesEnable", "text", "false"},
+            {"Menu07_Belastung", "AnzahlLast", "integer", "3"},
+            {"Menu_Options", "Streckgrenze", "real", "550.0"},
+            {"Menu_Options", "AuslastZulEnable", "text", "true"},
+            {"Menu_Options", "BerRegel", "integer", ""},
         };
         for (const Column& c : columns) {
             SCOPED_TRACE(std::string(c.table) + "." + c.column);
-            const auto r = d.query(db::Sql::composed(std::string("SELECT typeof(") + c.column + ") AS t, CAST(" +
-                                                     c.column + " AS TEXT) AS v FROM " + c.table +
-                                                     " WHERE PositionNames = :n"),
+            const auto r = d.query(db::Sql::composed(std::string("SELECT typeof(") + c.column +
+                                                     ") AS t, CAST(" + c.column + " AS TEXT) AS v FROM " +
+                                                     c.table + " WHERE PositionNames = :n"),
                                    {{"n", first}});
             ASSERT_EQ(r.size(), 1u);
             EXPECT_EQ(r[0].text("t"), c.type);
@@ -235,7 +248,8 @@ TEST(PositionTables, EveryPanelSurvivesStoreSwitchSaveAsAndOpenWithTypedColumns)
             }
         }
         // three loads, the shown displacement range in every displacement row
-        EXPECT_EQ(d.query("SELECT 1 FROM Menu07_LastGrid WHERE PositionNames = :n", {{"n", first}}).size(), 3u);
+        EXPECT_EQ(d.query("SELECT 1 FROM Menu07_LastGrid WHERE PositionNames = :n", {{"n", first}}).size(),
+                  3u);
         for (const db::Row& r :
              d.query("SELECT E_VerschibDef FROM Menu07_deltaX WHERE PositionNames = :n", {{"n", first}}))
             EXPECT_EQ(r.real("E_VerschibDef"), range);
@@ -283,8 +297,9 @@ TEST_F(TableLoad, ConcreteAndReinforcementLoadEveryColumnAsTheChoicesWould) {
     // Without the hanger reinforcement every column still loads; item 3 of the diameters is 10 mm.
     write("Menu05_Zulagebewehrung", "ZbewehrungEnable = 'false', DurchmesBug = 3, AnzAnker = 1, Verbund = 1");
     // Welded rebar (kind 4) on "auto" starts at 8 mm; item 3 of the edge bar list is 12 mm.
-    write("Menu06_Rbewehrung", "RandBewehrung = 4, SteckerBu = 'true', GeschloseneBu = 'false', DurchmesBug = 0, "
-                               "DurchmesRand2 = 3, AnzAnker = 1, Bugelform2 = 1");
+    write("Menu06_Rbewehrung",
+          "RandBewehrung = 4, SteckerBu = 'true', GeschloseneBu = 'false', DurchmesBug = 0, "
+          "DurchmesRand2 = 3, AnzAnker = 1, Bugelform2 = 1");
     write("Menu04_Bewehrung", "Unbewehrter = 'false', Normal = 'false', Dicht = 'true'");
     load();
     EXPECT_EQ(m().concreteClassIndex, 5);
@@ -317,7 +332,8 @@ TEST_F(TableLoad, ConcreteAndReinforcementLoadEveryColumnAsTheChoicesWould) {
     EXPECT_EQ(m().hangerDiameterAutomatic, 0);
     switchTo(*s, 2);
     // Kind 3 on "auto" is 6 mm; the closed stirrups lock the form list.
-    write("Menu06_Rbewehrung", "RandBewehrung = 3, SteckerBu = 'false', GeschloseneBu = 'true', DurchmesBug = 0");
+    write("Menu06_Rbewehrung",
+          "RandBewehrung = 3, SteckerBu = 'false', GeschloseneBu = 'true', DurchmesBug = 0");
     load();
     EXPECT_EQ(m().shearBarDiameters[1], 6.0f);
     EXPECT_TRUE(edge.RB_GeschloseneBu.checked());
@@ -328,8 +344,9 @@ TEST_F(TableLoad, ConcreteAndReinforcementLoadEveryColumnAsTheChoicesWould) {
 
 TEST_F(TableLoad, LoadSettingsDisplacementAndGridRowsLoadAsTheyAreShown) {
     auto& loads = s->app->window<TForm07_Belastung>();
-    write("Menu07_Belastung", "WertYG = 1.35, WertYQ = 1.5, WertYFatf = 1.2, Lasttyp = 3, FeuerWiderStDauer = 3, "
-                              "BemesEnable = 'true'");
+    write("Menu07_Belastung",
+          "WertYG = 1.35, WertYQ = 1.5, WertYFatf = 1.2, Lasttyp = 3, FeuerWiderStDauer = 3, "
+          "BemesEnable = 'true'");
     write("Menu07_LastGrid", "KraftN = 12.3456, LastNg = 7, KraftX1 = 120, KraftX2 = 120");
     load();
     EXPECT_EQ(m().gammaG, 1.35f);
@@ -343,7 +360,8 @@ TEST_F(TableLoad, LoadSettingsDisplacementAndGridRowsLoadAsTheyAreShown) {
     db::Database& d = data(*s).live();
     d.execute("DELETE FROM Menu07_deltaX WHERE PositionNames = :n", {{"n", first}});
     for (int k = 10; k >= 1; --k)
-        d.execute("INSERT INTO Menu07_deltaX (PositionNames, SchInd, E_VerschibDef, deltaX) VALUES (:n, :k, :e, 50)",
+        d.execute("INSERT INTO Menu07_deltaX (PositionNames, SchInd, E_VerschibDef, deltaX) VALUES (:n, :k, "
+                  ":e, 50)",
                   {{"n", first}, {"k", std::int64_t{k}}, {"e", 20.0 + k}});
     data(*s).loadRows("Menu07_deltaX");
     EXPECT_EQ(loads.E_VerschibDef.text(), "21");
@@ -463,10 +481,11 @@ namespace {
 
 std::vector<std::string> loadRowsOf(StoredApp& s, const std::string& position) {
     std::vector<std::string> rows;
-    for (const db::Row& r : data(s).live().query(
-             "SELECT LastNames, CAST(LastNg AS TEXT) AS ng, CAST(KraftN AS TEXT) AS n, CAST(KraftX2 AS TEXT) AS x "
-             "FROM Menu07_LastGrid WHERE PositionNames = :p ORDER BY rowid",
-             {{"p", position}}))
+    for (const db::Row& r :
+         data(s).live().query("SELECT LastNames, CAST(LastNg AS TEXT) AS ng, CAST(KraftN AS TEXT) AS n, "
+                              "CAST(KraftX2 AS TEXT) AS x "
+                              "FROM Menu07_LastGrid WHERE PositionNames = :p ORDER BY rowid",
+                              {{"p", position}}))
         rows.push_back(r.text("LastNames") + "|" + r.text("n") + "|" + r.text("ng") + "|" + r.text("x"));
     return rows;
 }
@@ -558,7 +577,8 @@ std::vector<std::string> fileContents(const std::string& path) {
     db::Database d(path, db::OpenMode::ReadOnly);
     std::vector<std::string> all;
     for (const std::string& table : d.listTables())
-        for (const db::Row& r : d.query(db::Sql::composed("SELECT * FROM " + db::quoteIdentifier(table) + " ORDER BY rowid")))
+        for (const db::Row& r :
+             d.query(db::Sql::composed("SELECT * FROM " + db::quoteIdentifier(table) + " ORDER BY rowid")))
             for (const std::string& c : r.columns())
                 all.push_back(table + "." + c + "=" + r.text(c));
     return all;
@@ -588,7 +608,8 @@ TEST(PositionTables, AnOlderFileGetsTheOverrideColumnsOnceAndACompleteFileIsNotA
         db::Database d(saved, db::OpenMode::ReadWrite);
         d.execute("UPDATE Menu03_Beton SET MinRandabstand1 = 1, MinRandabstand4 = 1");
         for (int n = 1; n <= 4; ++n)
-            d.execute(db::Sql::composed("ALTER TABLE Menu03_Beton DROP COLUMN MinRandabstand" + std::to_string(n)));
+            d.execute(
+                db::Sql::composed("ALTER TABLE Menu03_Beton DROP COLUMN MinRandabstand" + std::to_string(n)));
     }
     {
         StoredApp t({saved});
@@ -655,8 +676,9 @@ TEST(PositionTables, TheOptionsCloseButtonWritesTheOptionsRowAtOnce) {
     const std::string name = s.app->window<TForm01_Projektverwaltung>().currentName();
     auto stored = [&] {
         db::Row r;
-        data(s).live().queryOne("SELECT AuslastZulEnable, Streckgrenze FROM Menu_Options WHERE PositionNames = :n",
-                                {{"n", name}}, r);
+        data(s).live().queryOne(
+            "SELECT AuslastZulEnable, Streckgrenze FROM Menu_Options WHERE PositionNames = :n", {{"n", name}},
+            r);
         return r.text("AuslastZulEnable") + " " + r.text("Streckgrenze");
     };
     EXPECT_EQ(stored(), "false 500");

@@ -7,13 +7,13 @@
 #include <set>
 #include <string>
 
+#include "ViewsApp.h"
 #include "app/AppScene.h"
 #include "app/ScenePick.h"
 #include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "platform/scene/ScenePicking.h"
-#include "ViewsApp.h"
 
 namespace {
 
@@ -36,8 +36,8 @@ void showScene(ViewsApp& v, int variant) {
     v.showScenePage();
     if (variant == 0) {
         auto& concrete = v.app->window<TForm03_Beton>();
-        for (ui::CheckBox* box : {&concrete.ChB_Randabstand1, &concrete.ChB_Randabstand2, &concrete.ChB_Randabstand3,
-                                  &concrete.ChB_Randabstand4})
+        for (ui::CheckBox* box : {&concrete.ChB_Randabstand1, &concrete.ChB_Randabstand2,
+                                  &concrete.ChB_Randabstand3, &concrete.ChB_Randabstand4})
             box->setChecked(true);
         v.main().RefreshChannelViews();
     } else {
@@ -53,8 +53,9 @@ scene::Vec2 screenPointOf(ViewsApp& v, NodeRef id) {
     scene::Vec3 local{0, 0, 0};
     if (n.kind() == scene::NodeKind::FlatText)
         local = {s.font.cellWidth * float(scene::characterCount(n.text.text)) / 2, -s.font.cellHeight / 2, 0};
-    const auto p = scene::screenPoint(s.camera, v.main().GLSceneViewer1.width(), v.main().GLSceneViewer1.height(),
-                                      n.worldMatrix().transformPoint(local));
+    const auto p =
+        scene::screenPoint(s.camera, v.main().GLSceneViewer1.width(), v.main().GLSceneViewer1.height(),
+                           n.worldMatrix().transformPoint(local));
     EXPECT_TRUE(p.has_value());
     return p.value_or(scene::Vec2{});
 }
@@ -94,7 +95,8 @@ TEST(ScenePick, EveryRowOpensItsPanelAndFocusesItsControl) {
 
             // The condition false: no panel changes and the focus stays.
             const bool ticked = row.condition != scenepick::Condition::Ticked;
-            EXPECT_EQ(scenepick::Match(state, row.object(state), variant, [ticked](std::string_view) { return ticked; }),
+            EXPECT_EQ(scenepick::Match(state, row.object(state), variant,
+                                       [ticked](std::string_view) { return ticked; }),
                       row.condition == scenepick::Condition::Ticked ? nullptr : &row);
             if (row.condition == scenepick::Condition::Variant) {
                 main.categoryPanel(row.panel).collapse();
@@ -133,9 +135,9 @@ TEST(ScenePick, CopiesStaleIdsAndOtherObjectsOpenNothing) {
         const char* what;
         NodeRef id;
     };
-    for (const Case& c : {Case{"copy of the d_s dimension", state.bracket1DsCopy3D},
-                          Case{"anchor", state.anchorMesh3D}, Case{"background", 0},
-                          Case{"b label before the rebuild", staleLabel}}) {
+    for (const Case& c :
+         {Case{"copy of the d_s dimension", state.bracket1DsCopy3D}, Case{"anchor", state.anchorMesh3D},
+          Case{"background", 0}, Case{"b label before the rebuild", staleLabel}}) {
         SCOPED_TRACE(c.what);
         for (int n = 1; n <= 10; ++n)
             main.categoryPanel(n).collapse();
@@ -167,10 +169,13 @@ TEST(ScenePick, APressOnALabelFocusesItsInput) {
         int panel;
     };
     const Case cases[] = {
-        {"edge C2,1", [](const scene3d::SceneState& s) { return s.edgeC21Label3D(); }, false, "E_Randabstand1", 3},
+        {"edge C2,1", [](const scene3d::SceneState& s) { return s.edgeC21Label3D(); }, false,
+         "E_Randabstand1", 3},
         {"length", [](const scene3d::SceneState& s) { return s.railLengthLabel3D(); }, false, "CB_Lange", 2},
-        {"user length", [](const scene3d::SceneState& s) { return s.railLengthLabel3D(); }, true, "E_Lange", 2},
-        {"edge C1,2", [](const scene3d::SceneState& s) { return s.edgeC12Label3D(); }, false, "E_Randabstand3", 3},
+        {"user length", [](const scene3d::SceneState& s) { return s.railLengthLabel3D(); }, true, "E_Lange",
+         2},
+        {"edge C1,2", [](const scene3d::SceneState& s) { return s.edgeC12Label3D(); }, false,
+         "E_Randabstand3", 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -34,12 +34,12 @@ struct UpdatingApp : AppFixture {
     TFormUpdate& window() { return app->window<TFormUpdate>(); }
     // German, brand 1, the update account of the local server on the given port.
     void writeSettings(int port) {
-        std::ofstream(settingsPath()) << "[Language]\nLanguage=0\n[Skin]\nSkinN=2\nSkin=Qorvane_Standard\n"
-                                      << "[Standard]\nHintEnab=1\nFirma_Nom=1\nQOR_ETA=1\n"
-                                      << "[SavePfad]\nUpdate_Pfad=" << updates.str() << "/\n"
-                                      << "[Update]\nHost=127.0.0.1\nPort=" << port
-                                      << "\nUser=" << LocalFtpServer::user
-                                      << "\nPassword=" << LocalFtpServer::password << "\n";
+        std::ofstream(settingsPath())
+            << "[Language]\nLanguage=0\n[Skin]\nSkinN=2\nSkin=Qorvane_Standard\n"
+            << "[Standard]\nHintEnab=1\nFirma_Nom=1\nQOR_ETA=1\n"
+            << "[SavePfad]\nUpdate_Pfad=" << updates.str() << "/\n"
+            << "[Update]\nHost=127.0.0.1\nPort=" << port << "\nUser=" << LocalFtpServer::user
+            << "\nPassword=" << LocalFtpServer::password << "\n";
     }
     // Steps 10 and 11 of the start-up ran.
     void expectStartUpWentOn() {

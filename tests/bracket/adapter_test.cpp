@@ -254,7 +254,8 @@ TEST_F(BracketAdapter, EqualBoltForcesWithinAPartOfTheForce) {
         if (c.arrangement == 2) {
             // the forces are not equal to the digit: only the relative part makes them a pair
             EXPECT_GT(std::fabs(m.bracketBoltForces[1][1] - m.bracketBoltForces[1][2]), 1e-4f);
-            EXPECT_NEAR(m.bracketBoltForces[1][1], m.bracketBoltForces[1][2], 1e-4f * m.bracketBoltForces[1][1]);
+            EXPECT_NEAR(m.bracketBoltForces[1][1], m.bracketBoltForces[1][2],
+                        1e-4f * m.bracketBoltForces[1][1]);
         }
         EXPECT_EQ(m.loadArrangement, c.arrangement);
     }

@@ -380,8 +380,10 @@ TEST_F(DriverTest, FinishSteps) {
         EXPECT_EQ(env->calls, c.calls);
         // The leg lengths the reinforcement verification left for the shown profile.
         const int shown = m->profileIndex;
-        EXPECT_EQ(env->tensionLegText, c.tension ? std::to_string(std::lround(m->tensionLegLengths[shown])) : "");
-        EXPECT_EQ(env->shearLegText, c.edgeKind == 3 ? std::to_string(std::lround(m->shearLegLengths[shown])) : "");
+        EXPECT_EQ(env->tensionLegText,
+                  c.tension ? std::to_string(std::lround(m->tensionLegLengths[shown])) : "");
+        EXPECT_EQ(env->shearLegText,
+                  c.edgeKind == 3 ? std::to_string(std::lround(m->shearLegLengths[shown])) : "");
         EXPECT_EQ(m->hasValidResults, 1);
     }
 }

@@ -384,7 +384,8 @@ TEST_F(BracketChecks, AnalysisInputErrorsAreErrors) {
     const Messages listed = Run();
     ASSERT_FALSE(listed.empty());
     EXPECT_EQ(listed.back(), m.msgBracketInputErrors[3]);
-    EXPECT_EQ(listed.back(), " Die Anzahl der Konsolenschrauben liegt außerhalb des zulässigen Bereichs (höchstens 50)!");
+    EXPECT_EQ(listed.back(),
+              " Die Anzahl der Konsolenschrauben liegt außerhalb des zulässigen Bereichs (höchstens 50)!");
     EXPECT_EQ(m.hasInputErrors, 1);
     m.bracketVariant = 0; // without a bracket the analysis is not asked
     EXPECT_EQ(Run(), Messages{});

@@ -34,9 +34,15 @@ struct RecordingViews : ChannelViewsTarget {
     }
     int PageControl1ActivePageIndex() const override { return page; }
     void ClearChannelCanvas() override { Record("clear"); }
-    void DrawChannelFrontView(ProjectModel& drawn, float left, float top) override { View("front", drawn, left, top); }
-    void DrawChannelTopView(ProjectModel& drawn, float left, float top) override { View("top", drawn, left, top); }
-    void DrawChannelSection(ProjectModel& drawn, float left, float top) override { View("section", drawn, left, top); }
+    void DrawChannelFrontView(ProjectModel& drawn, float left, float top) override {
+        View("front", drawn, left, top);
+    }
+    void DrawChannelTopView(ProjectModel& drawn, float left, float top) override {
+        View("top", drawn, left, top);
+    }
+    void DrawChannelSection(ProjectModel& drawn, float left, float top) override {
+        View("section", drawn, left, top);
+    }
     void ClearScene() override { Record("clear scene"); }
     void BuildScene() override { Record("build scene"); }
 

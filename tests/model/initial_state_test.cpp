@@ -21,45 +21,107 @@ struct Scalar {
     double actual;
     double expected;
 };
-#define SCALAR(member, expected) Scalar{#member, static_cast<double>(m.member), expected}
+#define SCALAR(member, expected)                                                                             \
+    Scalar {                                                                                                 \
+#member, static_cast < double>(m.member), expected                                                   \
+    }
 
 // A new project: one load of 4 kN design tension and 3 kN shear across at x = 100 on a 150 mm 28/15
 // channel with two anchors, M12, C30/37 cracked 240 mm thick, no edges, no bracket, no results.
 TEST_F(InitialState, DefaultDesignInputs) {
     const ProjectModel& m = model;
     const Scalar cases[] = {
-        SCALAR(designRule, 1), SCALAR(channelMaterial, 1), SCALAR(profileIndex, 1),
-        SCALAR(profilesToEvaluate, 1), SCALAR(autoChosenProfile, 0), SCALAR(profileGroup, 1),
-        SCALAR(channelLength, 150), SCALAR(boltGrade, 1), SCALAR(plusChannelEnabled, 0),
-        SCALAR(userHefEnabled, 0), SCALAR(userConcreteStrengthEnabled, 0), SCALAR(maxKcrVEnabled, 0),
-        SCALAR(slottedHoleEnabled, 0), SCALAR(compressionPointGiven, 0), SCALAR(displacementRangeEnabled, 0),
-        SCALAR(fatigueEnabled, 0), SCALAR(tensionReinforcementEnabled, 0), SCALAR(tensionLegTooLong, 0),
-        SCALAR(calculationOption, 1), SCALAR(allowedUtilisation, 1.0), SCALAR(standoffDistance, 0),
-        SCALAR(fixtureThickness, 10), SCALAR(restraintFactor, 1.0), SCALAR(serratedWasherThickness, 5),
-        SCALAR(slottedHoleLength, 70), SCALAR(concreteClassIndex, 5), SCALAR(fckCube, 37), SCALAR(fck, 30),
-        SCALAR(fbdGood, 3), SCALAR(fbdPoor, 2.1f), SCALAR(psiC, 1.5), SCALAR(isCrackedConcrete, 1),
-        SCALAR(memberThickness, 240), SCALAR(concreteCover, 25), SCALAR(reinforcementType, 2),
-        SCALAR(edgeDistanceC11, 150), SCALAR(edgeDistanceC12, 150), SCALAR(edgeDistanceC21, 150),
-        SCALAR(edgeDistanceC22, 150), SCALAR(edgeC11Present, 0), SCALAR(edgeC12Present, 0),
-        SCALAR(edgeC21Present, 0), SCALAR(edgeC22Present, 0), SCALAR(edgeCheckC11Required, 0),
-        SCALAR(edgeCheckC12Required, 0), SCALAR(edgeCheckC21Required, 0), SCALAR(edgeCheckC22Required, 0),
-        SCALAR(edgeC11MinOverrideEnabled, 0), SCALAR(edgeC12MinOverrideEnabled, 0),
-        SCALAR(edgeC21MinOverrideEnabled, 0), SCALAR(edgeC22MinOverrideEnabled, 0),
-        SCALAR(loadArrangement, 1), SCALAR(loadCount, 1), SCALAR(loadSpacing, 100),
-        SCALAR(designLoadsEntered, 1), SCALAR(gammaG, 1.35f), SCALAR(gammaQ, 1.5), SCALAR(gammaFFat, 1.2f),
-        SCALAR(fatigueCycles, 2000000), SCALAR(fatigueLoadRange, 0), SCALAR(fireResistanceClass, 1),
-        SCALAR(flameDirection, 1), SCALAR(bracketVariant, 0),
+        SCALAR(designRule, 1),
+        SCALAR(channelMaterial, 1),
+        SCALAR(profileIndex, 1),
+        SCALAR(profilesToEvaluate, 1),
+        SCALAR(autoChosenProfile, 0),
+        SCALAR(profileGroup, 1),
+        SCALAR(channelLength, 150),
+        SCALAR(boltGrade, 1),
+        SCALAR(plusChannelEnabled, 0),
+        SCALAR(userHefEnabled, 0),
+        SCALAR(userConcreteStrengthEnabled, 0),
+        SCALAR(maxKcrVEnabled, 0),
+        SCALAR(slottedHoleEnabled, 0),
+        SCALAR(compressionPointGiven, 0),
+        SCALAR(displacementRangeEnabled, 0),
+        SCALAR(fatigueEnabled, 0),
+        SCALAR(tensionReinforcementEnabled, 0),
+        SCALAR(tensionLegTooLong, 0),
+        SCALAR(calculationOption, 1),
+        SCALAR(allowedUtilisation, 1.0),
+        SCALAR(standoffDistance, 0),
+        SCALAR(fixtureThickness, 10),
+        SCALAR(restraintFactor, 1.0),
+        SCALAR(serratedWasherThickness, 5),
+        SCALAR(slottedHoleLength, 70),
+        SCALAR(concreteClassIndex, 5),
+        SCALAR(fckCube, 37),
+        SCALAR(fck, 30),
+        SCALAR(fbdGood, 3),
+        SCALAR(fbdPoor, 2.1f),
+        SCALAR(psiC, 1.5),
+        SCALAR(isCrackedConcrete, 1),
+        SCALAR(memberThickness, 240),
+        SCALAR(concreteCover, 25),
+        SCALAR(reinforcementType, 2),
+        SCALAR(edgeDistanceC11, 150),
+        SCALAR(edgeDistanceC12, 150),
+        SCALAR(edgeDistanceC21, 150),
+        SCALAR(edgeDistanceC22, 150),
+        SCALAR(edgeC11Present, 0),
+        SCALAR(edgeC12Present, 0),
+        SCALAR(edgeC21Present, 0),
+        SCALAR(edgeC22Present, 0),
+        SCALAR(edgeCheckC11Required, 0),
+        SCALAR(edgeCheckC12Required, 0),
+        SCALAR(edgeCheckC21Required, 0),
+        SCALAR(edgeCheckC22Required, 0),
+        SCALAR(edgeC11MinOverrideEnabled, 0),
+        SCALAR(edgeC12MinOverrideEnabled, 0),
+        SCALAR(edgeC21MinOverrideEnabled, 0),
+        SCALAR(edgeC22MinOverrideEnabled, 0),
+        SCALAR(loadArrangement, 1),
+        SCALAR(loadCount, 1),
+        SCALAR(loadSpacing, 100),
+        SCALAR(designLoadsEntered, 1),
+        SCALAR(gammaG, 1.35f),
+        SCALAR(gammaQ, 1.5),
+        SCALAR(gammaFFat, 1.2f),
+        SCALAR(fatigueCycles, 2000000),
+        SCALAR(fatigueLoadRange, 0),
+        SCALAR(fireResistanceClass, 1),
+        SCALAR(flameDirection, 1),
+        SCALAR(bracketVariant, 0),
         // Reinforcement scalars.
-        SCALAR(edgeReinforcementKind, 0), SCALAR(bondCondition, 1), SCALAR(reinforcementYieldStrength, 500),
-        SCALAR(psi1Reinforcement, 0.67f), SCALAR(tensionAnchorageFactor, 1.0), SCALAR(reinforcementE1, 30),
-        SCALAR(weldedRebarEdgeOffset, 15), SCALAR(weldedRebarMaxLength, 100), SCALAR(weldedRebarOffset, 12.5),
+        SCALAR(edgeReinforcementKind, 0),
+        SCALAR(bondCondition, 1),
+        SCALAR(reinforcementYieldStrength, 500),
+        SCALAR(psi1Reinforcement, 0.67f),
+        SCALAR(tensionAnchorageFactor, 1.0),
+        SCALAR(reinforcementE1, 30),
+        SCALAR(weldedRebarEdgeOffset, 15),
+        SCALAR(weldedRebarMaxLength, 100),
+        SCALAR(weldedRebarOffset, 12.5),
         // State and display members.
-        SCALAR(hasValidResults, 0), SCALAR(reportChapterCounter, 0), SCALAR(suppressExitRedraw, 0),
-        SCALAR(reportTableMode, 0), SCALAR(storedTableCount, 0), SCALAR(tableType, 1),
-        SCALAR(tableStepCount, 20), SCALAR(viewMode, 0), SCALAR(isZoomed, 0),
-        SCALAR(drawingEdgeDistanceLimit, 250), SCALAR(dimExtLineLength, 40), SCALAR(dimDotRadius, 4),
-        SCALAR(loadArrowLength, 50), SCALAR(channelLabelCount, 15), SCALAR(bracketLabelCount, 25),
-        SCALAR(edgeReinforcementDrawMode, 1), SCALAR(reinforcementDrawOffset, 0),
+        SCALAR(hasValidResults, 0),
+        SCALAR(reportChapterCounter, 0),
+        SCALAR(suppressExitRedraw, 0),
+        SCALAR(reportTableMode, 0),
+        SCALAR(storedTableCount, 0),
+        SCALAR(tableType, 1),
+        SCALAR(tableStepCount, 20),
+        SCALAR(viewMode, 0),
+        SCALAR(isZoomed, 0),
+        SCALAR(drawingEdgeDistanceLimit, 250),
+        SCALAR(dimExtLineLength, 40),
+        SCALAR(dimDotRadius, 4),
+        SCALAR(loadArrowLength, 50),
+        SCALAR(channelLabelCount, 15),
+        SCALAR(bracketLabelCount, 25),
+        SCALAR(edgeReinforcementDrawMode, 1),
+        SCALAR(reinforcementDrawOffset, 0),
         SCALAR(reinforcementDrawGap, 5),
     };
     for (const Scalar& c : cases)
@@ -69,7 +131,11 @@ TEST_F(InitialState, DefaultDesignInputs) {
 }
 
 TEST_F(InitialState, PerProfileInputsAreTheSameInEverySlot) {
-    struct Case { const char* name; const PerProfile& row; float value; };
+    struct Case {
+        const char* name;
+        const PerProfile& row;
+        float value;
+    };
     const ProjectModel& m = model;
     const Case cases[] = {
         {"userHefPerProfile", m.userHefPerProfile, 100},
@@ -104,7 +170,10 @@ TEST_F(InitialState, PerProfileInputsAreTheSameInEverySlot) {
 // With L = 150 the load group slides from the end distance e to L - e; the displacement range is
 // (L - 2e)/2: e = 35 for profiles 5, 6, 9, 10 (35..115, 40), e = 25 for the others (25..125, 50).
 TEST_F(InitialState, SlidingRangePerProfile) {
-    struct Case { int p; float start, end, displacement; };
+    struct Case {
+        int p;
+        float start, end, displacement;
+    };
     const Case cases[] = {
         {1, 25, 125, 50}, {2, 25, 125, 50}, {3, 25, 125, 50}, {4, 25, 125, 50}, {5, 35, 115, 40},
         {6, 35, 115, 40}, {7, 25, 125, 50}, {8, 25, 125, 50}, {9, 35, 115, 40}, {10, 35, 115, 40},
@@ -150,11 +219,25 @@ TEST_F(InitialState, SingleDefaultLoadAndTheSpareDesignValues) {
 TEST_F(InitialState, BracketAndCapacityTableDefaults) {
     const ProjectModel& m = model;
     const Scalar cases[] = {
-        SCALAR(bracketAr1, 35), SCALAR(bracketAr2, 140), SCALAR(bracketH, 40), SCALAR(bracketB, 200),
-        SCALAR(bracketBp, 20), SCALAR(bracketCp, 10), SCALAR(bracketBoltSpacing, 100),
-        SCALAR(bracketBoltCount, 2), SCALAR(bracketOffsetDx, 25), SCALAR(bracketNd, 4), SCALAR(bracketVyd, 0),
-        SCALAR(bracketVxd, 0), SCALAR(bracketMxd, 0), SCALAR(bracketMyd, 0), SCALAR(bracketMzd, 0),
-        SCALAR(bracketX, 0), SCALAR(bracketAy, 110), SCALAR(bracketAx, 100), SCALAR(bracketAz, 35),
+        SCALAR(bracketAr1, 35),
+        SCALAR(bracketAr2, 140),
+        SCALAR(bracketH, 40),
+        SCALAR(bracketB, 200),
+        SCALAR(bracketBp, 20),
+        SCALAR(bracketCp, 10),
+        SCALAR(bracketBoltSpacing, 100),
+        SCALAR(bracketBoltCount, 2),
+        SCALAR(bracketOffsetDx, 25),
+        SCALAR(bracketNd, 4),
+        SCALAR(bracketVyd, 0),
+        SCALAR(bracketVxd, 0),
+        SCALAR(bracketMxd, 0),
+        SCALAR(bracketMyd, 0),
+        SCALAR(bracketMzd, 0),
+        SCALAR(bracketX, 0),
+        SCALAR(bracketAy, 110),
+        SCALAR(bracketAx, 100),
+        SCALAR(bracketAz, 35),
         SCALAR(bracketA, 40),
     };
     for (const Scalar& c : cases)
@@ -283,7 +366,9 @@ public:
     void setCategoryPanelHeight(int panel, int height) override {
         calls.push_back("height " + std::to_string(panel) + " " + std::to_string(height));
     }
-    void clearDocked(DockedWindow w) override { calls.push_back("undock " + std::to_string(static_cast<int>(w))); }
+    void clearDocked(DockedWindow w) override {
+        calls.push_back("undock " + std::to_string(static_cast<int>(w)));
+    }
     void clearDesignPageRemoved() override { calls.push_back("designPageRemoved"); }
     void clearProjectDate() override { calls.push_back("date cleared"); }
     void setProjectDateToToday() override { calls.push_back("date today"); }
@@ -296,10 +381,10 @@ TEST(InitialStateReset, WritesTheWindowControlsThroughTheSeam) {
     RecordingControls controls;
     InitialiseProjectData(m, &controls);
     const std::vector<std::string> expected = {
-        "height 1 210", "height 2 382", "height 3 374", "height 4 110", "height 5 210", "height 6 84",
-        "height 7 624", "height 8 158", "undock 0", "undock 1", "undock 2", "undock 3", "undock 4",
-        "undock 5", "undock 6", "undock 7", "undock 8", "undock 9", "designPageRemoved", "date cleared",
-        "date today", "length 150",
+        "height 1 210",      "height 2 382", "height 3 374", "height 4 110", "height 5 210", "height 6 84",
+        "height 7 624",      "height 8 158", "undock 0",     "undock 1",     "undock 2",     "undock 3",
+        "undock 4",          "undock 5",     "undock 6",     "undock 7",     "undock 8",     "undock 9",
+        "designPageRemoved", "date cleared", "date today",   "length 150",
     };
     EXPECT_EQ(controls.calls, expected);
 }

@@ -18,30 +18,30 @@ struct GeometryRow {
 };
 
 float cell(const ProjectModel& m, const std::string& table, int row, int column) {
-    if (table == "profileTable")
-        return m.profileTable.at(row).at(column);
-    if (table == "boltDimensionTable")
-        return m.boltDimensionTable.at(row).at(column);
-    if (table == "boltHeadTable")
-        return m.boltHeadTable.at(row).at(column);
+    if (table == "profileTable") return m.profileTable.at(row).at(column);
+    if (table == "boltDimensionTable") return m.boltDimensionTable.at(row).at(column);
+    if (table == "boltHeadTable") return m.boltHeadTable.at(row).at(column);
     ADD_FAILURE() << "unknown table " << table;
     return 0;
 }
 
-#define CELLS(table, row, ...) GeometryRow{#table, row, Cells __VA_ARGS__}
+#define CELLS(table, row, ...)                                                                               \
+    GeometryRow {                                                                                            \
+#table, row, Cells __VA_ARGS__                                                                       \
+    }
 
 // First, middle and last read column of every row, as the catalogue lists them.
 const std::vector<GeometryRow> kGeometryRows = {
-    CELLS(profileTable, 1, {{1, 28}, {8, 3.5}, {16, 1.25}}),   // 28/15
-    CELLS(profileTable, 2, {{1, 38}, {8, 4.1}, {16, 1.25}}),   // 38/17
-    CELLS(profileTable, 3, {{1, 40}, {8, 4.1}, {16, 1.5}}),    // 40/25
-    CELLS(profileTable, 4, {{1, 49}, {8, 4.1}, {16, 1.5}}),    // 49/30
-    CELLS(profileTable, 5, {{1, 54}, {8, 5}, {16, 1.5}}),      // 54/33
-    CELLS(profileTable, 6, {{1, 72}, {8, 6}, {16, 3.5}}),      // 72/49
-    CELLS(profileTable, 7, {{1, 40}, {8, 4}, {16, 1}}),        // 40/22
-    CELLS(profileTable, 8, {{1, 50}, {8, 5}, {16, 1.5}}),      // 50/30
-    CELLS(profileTable, 9, {{1, 52}, {8, 6}, {16, 2}}),        // 52/34
-    CELLS(profileTable, 10, {{1, 72}, {8, 6}, {16, 2}}),       // 72/48
+    CELLS(profileTable, 1, {{1, 28}, {8, 3.5}, {16, 1.25}}),        // 28/15
+    CELLS(profileTable, 2, {{1, 38}, {8, 4.1}, {16, 1.25}}),        // 38/17
+    CELLS(profileTable, 3, {{1, 40}, {8, 4.1}, {16, 1.5}}),         // 40/25
+    CELLS(profileTable, 4, {{1, 49}, {8, 4.1}, {16, 1.5}}),         // 49/30
+    CELLS(profileTable, 5, {{1, 54}, {8, 5}, {16, 1.5}}),           // 54/33
+    CELLS(profileTable, 6, {{1, 72}, {8, 6}, {16, 3.5}}),           // 72/49
+    CELLS(profileTable, 7, {{1, 40}, {8, 4}, {16, 1}}),             // 40/22
+    CELLS(profileTable, 8, {{1, 50}, {8, 5}, {16, 1.5}}),           // 50/30
+    CELLS(profileTable, 9, {{1, 52}, {8, 6}, {16, 2}}),             // 52/34
+    CELLS(profileTable, 10, {{1, 72}, {8, 6}, {16, 2}}),            // 72/48
     CELLS(boltDimensionTable, 1, {{0, 11.3}, {5, 3.75}, {9, 4}}),   // M8
     CELLS(boltDimensionTable, 2, {{0, 13.9}, {5, 4.62}, {9, 5}}),   // M10
     CELLS(boltDimensionTable, 3, {{0, 17.3}, {5, 5.2}, {9, 6}}),    // M12
@@ -49,11 +49,11 @@ const std::vector<GeometryRow> kGeometryRows = {
     CELLS(boltDimensionTable, 5, {{0, 27}, {5, 8.66}, {9, 10}}),    // M20
     CELLS(boltDimensionTable, 6, {{0, 32.5}, {5, 10.39}, {9, 12}}), // M24
     CELLS(boltDimensionTable, 7, {{0, 35.8}, {5, 10.39}, {9, 12}}), // M30
-    CELLS(boltHeadTable, 1, {{0, 23}, {3, 1}, {11, 0}}),       // profile 1
-    CELLS(boltHeadTable, 2, {{0, 31}, {3, 2}, {11, 0}}),       // profile 2
-    CELLS(boltHeadTable, 3, {{0, 34.5}, {3, 5.7}, {11, 1.5}}), // profiles 3, 7
-    CELLS(boltHeadTable, 4, {{0, 43.3}, {3, 7.6}, {11, 1.5}}), // profiles 4, 5, 8, 9
-    CELLS(boltHeadTable, 5, {{0, 59.5}, {3, 11}, {11, 1.5}}),  // profiles 6, 10
+    CELLS(boltHeadTable, 1, {{0, 23}, {3, 1}, {11, 0}}),            // profile 1
+    CELLS(boltHeadTable, 2, {{0, 31}, {3, 2}, {11, 0}}),            // profile 2
+    CELLS(boltHeadTable, 3, {{0, 34.5}, {3, 5.7}, {11, 1.5}}),      // profiles 3, 7
+    CELLS(boltHeadTable, 4, {{0, 43.3}, {3, 7.6}, {11, 1.5}}),      // profiles 4, 5, 8, 9
+    CELLS(boltHeadTable, 5, {{0, 59.5}, {3, 11}, {11, 1.5}}),       // profiles 6, 10
     // Columns that vary inside a row beyond the three above.
     CELLS(profileTable, 1, {{2, 15}, {3, 25}, {5, 32}, {6, 6}, {12, 12}, {14, 2.2}}),
     CELLS(profileTable, 5, {{3, 35}, {5, 124}, {6, 11}, {7, 24}, {14, 7.5}, {15, 3}}),

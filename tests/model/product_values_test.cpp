@@ -19,7 +19,10 @@ struct ValueRow {
     Cells cells;
 };
 
-#define ROW(expr, ...) ValueRow{#expr, [](const ProjectModel& m) -> const PerProfile& { return expr; }, Cells __VA_ARGS__}
+#define ROW(expr, ...)                                                                                       \
+    ValueRow {                                                                                               \
+#expr, [](const ProjectModel& m) -> const PerProfile& { return expr; }, Cells __VA_ARGS__            \
+    }
 
 // clang-format off
 const std::vector<ValueRow> kValueRows = {
@@ -231,18 +234,15 @@ TEST_F(ProductValues, TableRowsMatchTheCatalogue) {
 
 // Fire c_min is derived from h_ef: one-sided 2 h_ef, several sides 2 h_ef but at least 300.
 TEST_F(ProductValues, FireMinimumEdgeDistanceFromHef) {
-    struct Case { int p; float hef, oneSided, multiSided; };
+    struct Case {
+        int p;
+        float hef, oneSided, multiSided;
+    };
     const Case cases[] = {
-        {1, 45, 90, 300},    // 2*45 = 90 < 300
-        {2, 76, 152, 300},   // 152 < 300
-        {3, 79, 158, 300},
-        {4, 94, 188, 300},
-        {5, 155, 310, 310},  // 2*155 = 310 > 300
-        {6, 179, 358, 358},
-        {7, 76, 152, 300},
-        {8, 94, 188, 300},
-        {9, 156, 312, 312},
-        {10, 179, 358, 358},
+        {1, 45, 90, 300},                                          // 2*45 = 90 < 300
+        {2, 76, 152, 300},                                         // 152 < 300
+        {3, 79, 158, 300},  {4, 94, 188, 300}, {5, 155, 310, 310}, // 2*155 = 310 > 300
+        {6, 179, 358, 358}, {7, 76, 152, 300}, {8, 94, 188, 300},  {9, 156, 312, 312}, {10, 179, 358, 358},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.p);
@@ -253,7 +253,10 @@ TEST_F(ProductValues, FireMinimumEdgeDistanceFromHef) {
 }
 
 TEST_F(ProductValues, ConcreteClasses) {
-    struct Case { int c; float fckCube, fck, fbdGood, fbdPoor, psiC, ecm; };
+    struct Case {
+        int c;
+        float fckCube, fck, fbdGood, fbdPoor, psiC, ecm;
+    };
     const Case cases[] = {
         {1, 15, 12, 1.6f, 1.1f, 0.6f, 27000},   // C12/15
         {5, 37, 30, 3, 2.1f, 1.5f, 33000},      // C30/37
@@ -280,11 +283,13 @@ TEST_F(ProductValues, ConcreteClasses) {
 // Type 2 for galvanised M8..M16, type 1 for galvanised M20..M30 and every stainless bolt, 0 where
 // the tension table has no value.
 TEST_F(ProductValues, BoltTypeFollowsGradeSizeAndAvailability) {
-    struct Case { int g, m, p, type; };
+    struct Case {
+        int g, m, p, type;
+    };
     const Case cases[] = {
-        {1, 1, 1, 2}, {1, 1, 2, 0}, {1, 3, 9, 2}, {1, 4, 2, 2}, {1, 4, 1, 0}, {1, 5, 4, 1},
-        {1, 6, 6, 1}, {1, 7, 6, 1}, {1, 7, 5, 0}, {2, 1, 1, 1}, {2, 4, 7, 1}, {2, 5, 9, 1},
-        {2, 6, 6, 1}, {2, 7, 6, 0}, {1, 3, 10, 0},
+        {1, 1, 1, 2}, {1, 1, 2, 0}, {1, 3, 9, 2}, {1, 4, 2, 2}, {1, 4, 1, 0},
+        {1, 5, 4, 1}, {1, 6, 6, 1}, {1, 7, 6, 1}, {1, 7, 5, 0}, {2, 1, 1, 1},
+        {2, 4, 7, 1}, {2, 5, 9, 1}, {2, 6, 6, 1}, {2, 7, 6, 0}, {1, 3, 10, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(model.boltTypeTable[c.g][c.m][c.p], c.type) << c.g << "," << c.m << "," << c.p;
@@ -297,12 +302,27 @@ TEST_F(ProductValues, BoltTypeFollowsGradeSizeAndAvailability) {
 TEST_F(ProductValues, PartialAndFixedFactors) {
     const ProjectModel& m = model;
     const std::pair<float, float> scalars[] = {
-        {m.gammaMsCa, 1.8f}, {m.gammaMsCaDefault, 1.8f}, {m.gammaMsL, 1.8f}, {m.gammaMsLDefault, 1.8f},
-        {m.gammaMsADefault, 1.8f}, {m.gammaMsAnchorCenTs, 1.8f}, {m.gammaMsAnchorTr047Stainless, 1.8f},
-        {m.gammaMsAnchorPlusGalvanised, 1.8f}, {m.gammaMsFlex, 1.15f}, {m.gammaMc, 1.5f},
-        {m.gammaMcBond, 1.0f}, {m.gammaMsRe, 1.15f}, {m.gammaMsFat, 1.35f}, {m.gammaMcFat, 1.5f},
-        {m.gammaMsFire, 1.0f}, {m.gammaMsFireZ4122Bolts, 1.0f}, {m.k8CenTs, 2.0f}, {m.k5Cracked, 8.7f},
-        {m.k5Uncracked, 12.2f}, {m.fykChannel, 275}, {m.gammaMsAnchorTr047GalvanisedPerProfile[1], 1.8f},
+        {m.gammaMsCa, 1.8f},
+        {m.gammaMsCaDefault, 1.8f},
+        {m.gammaMsL, 1.8f},
+        {m.gammaMsLDefault, 1.8f},
+        {m.gammaMsADefault, 1.8f},
+        {m.gammaMsAnchorCenTs, 1.8f},
+        {m.gammaMsAnchorTr047Stainless, 1.8f},
+        {m.gammaMsAnchorPlusGalvanised, 1.8f},
+        {m.gammaMsFlex, 1.15f},
+        {m.gammaMc, 1.5f},
+        {m.gammaMcBond, 1.0f},
+        {m.gammaMsRe, 1.15f},
+        {m.gammaMsFat, 1.35f},
+        {m.gammaMcFat, 1.5f},
+        {m.gammaMsFire, 1.0f},
+        {m.gammaMsFireZ4122Bolts, 1.0f},
+        {m.k8CenTs, 2.0f},
+        {m.k5Cracked, 8.7f},
+        {m.k5Uncracked, 12.2f},
+        {m.fykChannel, 275},
+        {m.gammaMsAnchorTr047GalvanisedPerProfile[1], 1.8f},
         {m.gammaMsAnchorTr047GalvanisedPerProfile[10], 1.8f},
     };
     for (std::size_t i = 0; i < std::size(scalars); ++i)
@@ -340,10 +360,10 @@ TEST_F(ProductValues, Z4122ChannelAndSerratedBolts) {
     EXPECT_FLOAT_EQ(model.z4122HCh, 22);
     EXPECT_FLOAT_EQ(model.z4122Hef, 70);
     EXPECT_FLOAT_EQ(model.z4122CMin, 50);
-    const Z4122MaterialValues galvanised{25.1f, 13.1f, 13.1f, 82, 22.6f, 25.1f, 13.1f, 13.1f, 15.0f, 7.8f, 484,
-                                         1.71f, 1.5f,  1.25f};
-    const Z4122MaterialValues stainless{30.1f, 21.2f, 21.2f, 82, 22.6f, 30.1f, 21.2f, 21.2f, 18.1f, 12.7f, 344,
-                                        1.42f, 1.87f, 1.56f};
+    const Z4122MaterialValues galvanised{25.1f, 13.1f, 13.1f, 82,  22.6f, 25.1f, 13.1f,
+                                         13.1f, 15.0f, 7.8f,  484, 1.71f, 1.5f,  1.25f};
+    const Z4122MaterialValues stainless{30.1f, 21.2f, 21.2f, 82,  22.6f, 30.1f, 21.2f,
+                                        21.2f, 18.1f, 12.7f, 344, 1.42f, 1.87f, 1.56f};
     EXPECT_TRUE(model.z4122ByMaterial[1] == galvanised);
     EXPECT_TRUE(model.z4122ByMaterial[2] == stainless);
     EXPECT_FLOAT_EQ(model.z4122K1Uncracked, 11.05f);
@@ -353,7 +373,11 @@ TEST_F(ProductValues, Z4122ChannelAndSerratedBolts) {
     EXPECT_FLOAT_EQ(model.z4122GammaMsCa, 1.8f);
 
     // By bolt size m = 1..4: only M12 (3) and M16 (4) carry values.
-    struct Case { const char* name; const std::array<float, 5>& table; float m12, m16; };
+    struct Case {
+        const char* name;
+        const std::array<float, 5>& table;
+        float m12, m16;
+    };
     const Case cases[] = {
         {"NRkS galv", model.serratedBoltNRkSGalvanised, 67.4f, 77.9f},
         {"NRkS st", model.serratedBoltNRkSStainless, 59, 119.9f},
@@ -373,9 +397,14 @@ TEST_F(ProductValues, Z4122ChannelAndSerratedBolts) {
     }
 
     // Under fire by class d; the shear tables repeat the tension numbers.
-    struct FireCase { int d; float galvM12, galvM16, stM12, stM16; };
-    const FireCase fire[] = {{1, 2.26f, 4.02f, 3.39f, 6.03f}, {2, 1.69f, 3.01f, 2.82f, 5.02f},
-                             {3, 1.47f, 2.61f, 2.26f, 4.02f}, {4, 1.13f, 2.01f, 1.81f, 3.21f}};
+    struct FireCase {
+        int d;
+        float galvM12, galvM16, stM12, stM16;
+    };
+    const FireCase fire[] = {{1, 2.26f, 4.02f, 3.39f, 6.03f},
+                             {2, 1.69f, 3.01f, 2.82f, 5.02f},
+                             {3, 1.47f, 2.61f, 2.26f, 4.02f},
+                             {4, 1.13f, 2.01f, 1.81f, 3.21f}};
     for (const FireCase& f : fire) {
         SCOPED_TRACE(f.d);
         EXPECT_FLOAT_EQ(model.serratedBoltNRkSFireGalvanised[f.d][3], f.galvM12);

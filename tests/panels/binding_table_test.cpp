@@ -126,15 +126,17 @@ const Expected kExpected[] = {
      -kNoLimit, kNoLimit},
     // displacement range of the selected profile, 0 decimals, no limits
     {"Form07_Belastung", "E_VerschibDef",
-     [](ProjectModel& m) -> float& { return m.displacementRangePerProfile[static_cast<size_t>(m.profileIndex)]; },
+     [](ProjectModel& m) -> float& {
+         return m.displacementRangePerProfile[static_cast<size_t>(m.profileIndex)];
+     },
      0, -kNoLimit, kNoLimit},
     // the bracket panels' sliding tolerance, 0 decimals
-    {"Form09_1_Konsolenabmessungen", "E_Kon_Dx", [](ProjectModel& m) -> float& { return m.bracketOffsetDx; }, 0,
-     -kNoLimit, kNoLimit},
-    {"Form09_2_Konsolenabmessungen", "E_2_Kon_Dx", [](ProjectModel& m) -> float& { return m.bracketOffsetDx; }, 0,
-     -kNoLimit, kNoLimit},
-    {"Form09_3_Konsolenabmessungen", "E_3_Kon_Dx", [](ProjectModel& m) -> float& { return m.bracketOffsetDx; }, 0,
-     -kNoLimit, kNoLimit},
+    {"Form09_1_Konsolenabmessungen", "E_Kon_Dx", [](ProjectModel& m) -> float& { return m.bracketOffsetDx; },
+     0, -kNoLimit, kNoLimit},
+    {"Form09_2_Konsolenabmessungen", "E_2_Kon_Dx",
+     [](ProjectModel& m) -> float& { return m.bracketOffsetDx; }, 0, -kNoLimit, kNoLimit},
+    {"Form09_3_Konsolenabmessungen", "E_3_Kon_Dx",
+     [](ProjectModel& m) -> float& { return m.bracketOffsetDx; }, 0, -kNoLimit, kNoLimit},
 };
 
 TEST_F(BindingTables, RowsAgreeWithThePanelDescriptions) {
@@ -161,9 +163,9 @@ TEST_F(BindingTables, CommitOfEditsByCase) {
         const char* window;
         const char* control;
         const char* text;
-        float stored;       // member before the commit
-        float expected;     // member after it
-        const char* shown;  // the edit's text after it
+        float stored;      // member before the commit
+        float expected;    // member after it
+        const char* shown; // the edit's text after it
     };
     const Case cases[] = {
         // 1.5 stored as typed, shown with 0 decimals (rounded half away from zero)

@@ -7,8 +7,8 @@
 
 #include "app/PanelTestSupport.h"
 #include "panels/BoltGrid.h"
-#include "panels/PanelContext.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/PanelContext.h"
 
 namespace {
 

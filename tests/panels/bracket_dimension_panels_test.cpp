@@ -64,8 +64,11 @@ TEST(BracketPanelsByCase, PlateWidthAndSpacingKeepTheMinimumBoltSpacing) {
         const char* typed;
         const char* shown;
     };
-    for (const Case& c : {Case{"E_KonB", "150", "200"}, {"E_KonB", "600", "500"}, {"E_KonB", "0250", "0250"},
-                          {"E_KonDS", "80", "100"}, {"E_KonDS", "120", "120"}}) {
+    for (const Case& c : {Case{"E_KonB", "150", "200"},
+                          {"E_KonB", "600", "500"},
+                          {"E_KonB", "0250", "0250"},
+                          {"E_KonDS", "80", "100"},
+                          {"E_KonDS", "120", "120"}}) {
         SCOPED_TRACE(std::string(c.edit) + " " + c.typed);
         BracketPanels f;
         f.take(1);
@@ -122,10 +125,10 @@ TEST(BracketPanelsByCase, PreviousValueLimits) {
     };
     // fixture 20, C1,1 300, channel width w (profile 1): b_p 100 + c_p 200 + w > 300
     const Case cases[] = {
-        {1, "E_KonH", "150", "10", "150"},     {1, "E_KonH", "150", "30", "30"},
-        {1, "E_KonAr1", "60", "5", "60"},      {1, "E_KonBp", "40", "100", "40"},
-        {1, "E_KonBp", "40", "5", "10"},       {1, "E_KonCp", "20", "270", "20"},
-        {2, "E_2_KonA", "60", "190", "60"},    {2, "E_2_KonA", "60", "170", "170"},
+        {1, "E_KonH", "150", "10", "150"},   {1, "E_KonH", "150", "30", "30"},
+        {1, "E_KonAr1", "60", "5", "60"},    {1, "E_KonBp", "40", "100", "40"},
+        {1, "E_KonBp", "40", "5", "10"},     {1, "E_KonCp", "20", "270", "20"},
+        {2, "E_2_KonA", "60", "190", "60"},  {2, "E_2_KonA", "60", "170", "170"},
         {3, "E_3_KonBp", "40", "100", "40"},
     };
     for (const Case& c : cases) {

@@ -66,12 +66,11 @@ TEST(PrintDocument, DumpShowsEveryObject) {
     ellipse.bounds = {1, 2, 3, 3};
     ellipse.fill = kMedGray;
     doc.add(page, ellipse);
-    EXPECT_EQ(dumpDocument(doc),
-              "page Page1\n"
-              "  band header 0,0 794x70\n"
-              "    text 13,5 100x20 Arial 7 bold right \"a\\\"b\\nc\"\n"
-              "  line 0,70 728.4x0 w1 dashdot #FF0000\n"
-              "  ellipse 1,2 3x3 fill#A4A0A0\n");
+    EXPECT_EQ(dumpDocument(doc), "page Page1\n"
+                                 "  band header 0,0 794x70\n"
+                                 "    text 13,5 100x20 Arial 7 bold right \"a\\\"b\\nc\"\n"
+                                 "  line 0,70 728.4x0 w1 dashdot #FF0000\n"
+                                 "  ellipse 1,2 3x3 fill#A4A0A0\n");
 }
 
-}  // namespace
+} // namespace

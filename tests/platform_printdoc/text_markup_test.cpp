@@ -84,7 +84,8 @@ TEST(TextMarkup, StateStartsAfreshForEveryText) {
 }
 
 TEST(TextMarkup, PlainTextJoinsRunsAndLines) {
-    EXPECT_EQ(plainText(parseMarkup("N<sup>a<sub>Ed</sub></sup>\n[x]")), "Na" "Ed\n[x]");
+    EXPECT_EQ(plainText(parseMarkup("N<sup>a<sub>Ed</sub></sup>\n[x]")), "Na"
+                                                                         "Ed\n[x]");
 }
 
 TEST(TextMarkup, PageFields) {
@@ -149,4 +150,4 @@ TEST(FixedPitchTextMeasurer, DerivedByHand) {
     EXPECT_DOUBLE_EQ(e.height, 8);
 }
 
-}  // namespace
+} // namespace

@@ -10,13 +10,16 @@ namespace {
 // leave the scale there; four steps up reach 0.6 and further steps up are taken back.
 TEST(WheelScale, StaysInsideTheOpenRange) {
     float s = 1.0f;
-    for (int i = 0; i < 20; ++i) s = stepSceneScale(s, true);
+    for (int i = 0; i < 20; ++i)
+        s = stepSceneScale(s, true);
     EXPECT_FLOAT_EQ(s, 2.9999993f);
     EXPECT_LT(s, 3.0f);
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(stepSceneScale(s, true), s);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(stepSceneScale(s, true), s);
 
     s = 1.0f;
-    for (int i = 0; i < 4; ++i) s = stepSceneScale(s, false);
+    for (int i = 0; i < 4; ++i)
+        s = stepSceneScale(s, false);
     EXPECT_NEAR(s, 0.6f, 1e-6);
     for (int i = 0; i < 5; ++i) {
         s = stepSceneScale(s, false);
@@ -41,7 +44,8 @@ TEST(Orbit, MovesAroundTheTarget) {
     Camera e;
     e.target = {10, 20, 30};
     e.position = {10, 20, -470};
-    for (int i = 0; i < 50; ++i) orbitCamera(e, 7, -13);
+    for (int i = 0; i < 50; ++i)
+        orbitCamera(e, 7, -13);
     EXPECT_NEAR(length(e.position - e.target), 500, 1e-2);
 }
 

@@ -15,7 +15,9 @@ struct DirectionCase {
     Vec3 ownX, ownY, ownZ; // in the parent's frame
 };
 
-void PrintTo(const DirectionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DirectionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DirectionTest : public ::testing::TestWithParam<DirectionCase> {};
 
@@ -51,7 +53,9 @@ INSTANTIATE_TEST_SUITE_P(SixDirections, DirectionTest,
                              DirectionCase{"MinusZ", {0, 0, -1}, {-1, 0, 0}, {0, 1, 0}, {0, 0, -1}},
                              // a length other than 1 only gives the direction
                              DirectionCase{"LongMinusZ", {0, 0, -7}, {-1, 0, 0}, {0, 1, 0}, {0, 0, -1}}),
-                         [](const ::testing::TestParamInfo<DirectionCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<DirectionCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(Orientation, ZeroDirectionIsIgnored) {
     Scene s;

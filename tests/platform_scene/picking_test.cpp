@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/scene/ScenePicking.h"
 #include "platform/scene/SceneNavigation.h"
+#include "platform/scene/ScenePicking.h"
 
 using namespace scene;
 

@@ -45,7 +45,8 @@ TEST(ObjMesh, ParsesQuadsTrianglesNormalsAndTextureCoordinates) {
         EXPECT_EQ(m.uvs[i].y, m.positions[i].y);
     }
     // Without normals in the file the triangle gets its face normal: (2,0,0) x (0,3,0) points along +Z.
-    for (int k = 6; k < 9; ++k) EXPECT_EQ(m.normals[m.indices[k]], (Vec3{0, 0, 1}));
+    for (int k = 6; k < 9; ++k)
+        EXPECT_EQ(m.normals[m.indices[k]], (Vec3{0, 0, 1}));
 }
 
 TEST(ObjMesh, TextWithoutFacesIsNotAMesh) {

@@ -18,25 +18,55 @@ struct BoundsCase {
 };
 
 void expectFinite(const TriangleMesh& m) {
-    for (const Vec3& p : m.positions) ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
-    for (const Vec3& n : m.normals) ASSERT_TRUE(std::isfinite(n.x) && std::isfinite(n.y) && std::isfinite(n.z));
-    for (auto i : m.indices) ASSERT_LT(i, m.positions.size());
+    for (const Vec3& p : m.positions)
+        ASSERT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
+    for (const Vec3& n : m.normals)
+        ASSERT_TRUE(std::isfinite(n.x) && std::isfinite(n.y) && std::isfinite(n.z));
+    for (auto i : m.indices)
+        ASSERT_LT(i, m.positions.size());
 }
 
 TEST(Tessellation, PrimitiveBounds) {
     const float tol = 1e-3f;
     const std::vector<BoundsCase> cases = {
-        {"cube 30 x 40 x 8", [](Node& n) { n.cube = {30, 40, 8, CubeFace::All}; }, NodeKind::Cube, {-15, -20, -4}, {15, 20, 4}},
-        {"cube, top face only", [](Node& n) { n.cube = {30, 40, 8, CubeFace::Top}; }, NodeKind::Cube, {-15, 20, -4}, {15, 20, 4}},
+        {"cube 30 x 40 x 8",
+         [](Node& n) {
+             n.cube = {30, 40, 8, CubeFace::All};
+         },
+         NodeKind::Cube,
+         {-15, -20, -4},
+         {15, 20, 4}},
+        {"cube, top face only",
+         [](Node& n) {
+             n.cube = {30, 40, 8, CubeFace::Top};
+         },
+         NodeKind::Cube,
+         {-15, 20, -4},
+         {15, 20, 4}},
         // cylinder along Y, the larger radius decides the width
-        {"cylinder r 10 / 20/3, height 2", [](Node& n) { n.cylinder = {10, 20.0f / 3, 2, CylinderPart::All}; },
-         NodeKind::Cylinder, {-10, -1, -10}, {10, 1, 10}},
+        {"cylinder r 10 / 20/3, height 2",
+         [](Node& n) {
+             n.cylinder = {10, 20.0f / 3, 2, CylinderPart::All};
+         },
+         NodeKind::Cylinder,
+         {-10, -1, -10},
+         {10, 1, 10}},
         {"sphere r 5", [](Node& n) { n.sphere.radius = 5; }, NodeKind::Sphere, {-5, -5, -5}, {5, 5, 5}},
         // full ring: R + r around, r thick
-        {"torus 8 / 1", [](Node& n) { n.torus = {8, 1, 0, 360, TorusPart::Sides}; }, NodeKind::Torus, {-9, -9, -1},
+        {"torus 8 / 1",
+         [](Node& n) {
+             n.torus = {8, 1, 0, 360, TorusPart::Sides};
+         },
+         NodeKind::Torus,
+         {-9, -9, -1},
          {9, 9, 1}},
         // 90..270 runs from own -Y through -X to +Y: the half at negative X
-        {"half torus", [](Node& n) { n.torus = {8, 1, 90, 270, TorusPart::All}; }, NodeKind::Torus, {-9, -9, -1},
+        {"half torus",
+         [](Node& n) {
+             n.torus = {8, 1, 90, 270, TorusPart::All};
+         },
+         NodeKind::Torus,
+         {-9, -9, -1},
          {0, 9, 1}},
         // the channel-length arrow for L = 150: line 130, heads 10 beyond both ends -> 150 tip to tip
         {"dimension arrow L = 150",
@@ -47,7 +77,9 @@ TEST(Tessellation, PrimitiveBounds) {
              n.arrow.bottomRadius = n.arrow.topRadius = 0.3f;
              n.arrow.parts = ArrowPart::Line | ArrowPart::TopArrow | ArrowPart::BottomArrow;
          },
-         NodeKind::ArrowLine, {-3, -3, -75}, {3, 3, 75}},
+         NodeKind::ArrowLine,
+         {-3, -3, -75},
+         {3, 3, 75}},
         // marker arrow: line 60 and one head at the -Z end
         {"marker arrow",
          [](Node& n) {
@@ -57,7 +89,9 @@ TEST(Tessellation, PrimitiveBounds) {
              n.arrow.bottomRadius = n.arrow.topRadius = 1;
              n.arrow.parts = ArrowPart::Line | ArrowPart::BottomArrow;
          },
-         NodeKind::ArrowLine, {-3, -3, -40}, {3, 3, 30}},
+         NodeKind::ArrowLine,
+         {-3, -3, -40},
+         {3, 3, 30}},
         // moment arc radius 8 from 0 to 270 degrees, tube radius 1, no heads: three quarters of a ring
         {"arc without heads",
          [](Node& n) {
@@ -67,11 +101,16 @@ TEST(Tessellation, PrimitiveBounds) {
              n.arrow.topRadius = n.arrow.bottomRadius = 1;
              n.arrow.parts = ArrowPart::Line;
          },
-         NodeKind::ArrowArc, {-9, -9, -1}, {9, 9, 1}},
+         NodeKind::ArrowArc,
+         {-9, -9, -1},
+         {9, 9, 1}},
         // three characters of 10 x 16 cells, hanging below the position
         {"flat text", [](Node& n) { n.text.text = "150"; }, NodeKind::FlatText, {0, -16, 0}, {30, 0, 0}},
-        {"flat text, umlaut counts once", [](Node& n) { n.text.text = "B\xC3\xBC"; }, NodeKind::FlatText,
-         {0, -16, 0}, {20, 0, 0}},
+        {"flat text, umlaut counts once",
+         [](Node& n) { n.text.text = "B\xC3\xBC"; },
+         NodeKind::FlatText,
+         {0, -16, 0},
+         {20, 0, 0}},
     };
     for (const BoundsCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -23,10 +23,10 @@ TEST(Transforms, NestedGroupsApplyPositionDirectionAndScale) {
     outer.position = {100, 0, 0};
     outer.setDirection({1, 0, 0}); // own X = -Z, own Z = X
     Node& inner = s.add(NodeKind::Group, outer);
-    inner.position = {0, 0, 20};    // 20 along the outer's own Z = scene X
+    inner.position = {0, 0, 20}; // 20 along the outer's own Z = scene X
     inner.scale = {2, 2, 2};
     Node& cube = s.add(NodeKind::Cube, inner);
-    cube.position = {5, 0, 0};      // 5 along inner X = outer X = scene -Z, doubled by the inner scale
+    cube.position = {5, 0, 0}; // 5 along inner X = outer X = scene -Z, doubled by the inner scale
     // scene point of the cube's origin: (100 + 20, 0, -10)
     expectVec(cube.worldMatrix().transformPoint({0, 0, 0}), {120, 0, -10});
     // a unit cube becomes 2 wide in every direction
@@ -136,8 +136,8 @@ TEST(Transforms, RemovingAMasterEmptiesItsCopies) {
     EXPECT_EQ(copyOfChild.master, nullptr);
     EXPECT_EQ(s.size(), 2u);
     EXPECT_TRUE(collectDrawItems(s).empty());
-    s.remove(nullptr);       // tolerated
-    s.remove(&s.root());     // ignored
+    s.remove(nullptr);   // tolerated
+    s.remove(&s.root()); // ignored
     s.clear();
     EXPECT_EQ(s.size(), 0u);
 }

@@ -40,7 +40,6 @@ protected:
     fs::path dir;
 };
 
-
 } // namespace
 
 TEST(IniFileTest, KeepsOrderCommentsAndOtherSections) {
@@ -77,8 +76,8 @@ TEST(IniFileTest, ByteOrderMarksAndLineEndingsSurviveARewrite) {
     };
     const std::string bom = "\xEF\xBB\xBF";
     const std::vector<Case> cases = {
-        {"two byte order marks", bom + bom + "[Language]\r\nLanguage=2\r\n", bom + "[Language]\r\nLanguage=2\r\n",
-         bom + "[Language]\r\nLanguage=3\r\n"},
+        {"two byte order marks", bom + bom + "[Language]\r\nLanguage=2\r\n",
+         bom + "[Language]\r\nLanguage=2\r\n", bom + "[Language]\r\nLanguage=3\r\n"},
         {"runs of carriage returns", "; note\r\r\r\n[Language]\r\r\nLanguage=2\r\r\n[Other]\r\nA=1\r\r\n",
          "; note\r\r\r\n[Language]\r\r\nLanguage=2\r\r\n[Other]\r\nA=1\r\r\n",
          "; note\r\r\r\n[Language]\r\r\nLanguage=3\r\r\n[Other]\r\nA=1\r\r\n"},
@@ -120,7 +119,8 @@ TEST_F(TempFolder, SaveKeepsPermissionsAndSymbolicLinks) {
         EXPECT_EQ(fs::status(real).permissions(), mode);
         EXPECT_EQ(read(real), "[Language]\nLanguage=2\n");
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator()), 1) << "no temporary left";
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "real"), fs::directory_iterator()), 1)
+        << "no temporary left";
 
     // A read-only file is an error, and stays as it was (even for the superuser).
     fs::permissions(real, fs::perms(0444));
@@ -218,7 +218,8 @@ TEST_F(TempFolder, AFolderWithoutWriteAccessIsNotWritable) {
         const auto ro = ensureProgramFolders(d + "/ro");
         const auto roProjects = ensureProgramFolders(d + "/ro-projects");
         return ro && ro->folder == d + "/ro/" && ro->problem == FolderProblem::NotWritable && roProjects &&
-               roProjects->folder == d + "/ro-projects/Projects/" && roProjects->problem == FolderProblem::NotWritable;
+               roProjects->folder == d + "/ro-projects/Projects/" &&
+               roProjects->problem == FolderProblem::NotWritable;
     };
     if (::geteuid() != 0) {
         EXPECT_TRUE(check());
@@ -260,9 +261,11 @@ TEST_F(TempFolder, ALockThatIsNotAPlainFileIsNamedAndNotFollowed) {
         const char* folder;
         const char* what;
     };
-    for (const Case& c : {Case{"link", "a symbolic link"}, Case{"folder", "a folder"}, Case{"pipe", "a special file"}}) {
+    for (const Case& c :
+         {Case{"link", "a symbolic link"}, Case{"folder", "a folder"}, Case{"pipe", "a special file"}}) {
         SCOPED_TRACE(c.folder);
-        const std::string expected = "The lock file " + (dir / c.folder).string() + "/Qorvane-VIRN.lock is " + c.what;
+        const std::string expected =
+            "The lock file " + (dir / c.folder).string() + "/Qorvane-VIRN.lock is " + c.what;
         try {
             InstanceLock::tryAcquire((dir / c.folder).string(), "Qorvane-VIRN");
             ADD_FAILURE() << "no error";

@@ -11,15 +11,16 @@ namespace demo {
 inline constexpr const char* kChineseSentence = "锚固槽道的验算报告已生成";
 // Positions in report units relative to the printable area.
 inline constexpr double kCellLeft = 13, kCellTop = 70 + 420, kCellWidth = 100, kCellHeight = 20;
-inline constexpr printdoc::Color kCellFill = 0x80FFFF;  // red 255, green 255, blue 128
+inline constexpr printdoc::Color kCellFill = 0x80FFFF; // red 255, green 255, blue 128
 inline constexpr double kLabelLeft = 700, kLabelTop = 250;
 inline constexpr double kRectLeft = 400, kRectTop = 270, kRectWidth = 100, kRectHeight = 50;
-inline constexpr printdoc::Color kRectFill = 0xFFC080;  // red 128, green 192, blue 255
+inline constexpr printdoc::Color kRectFill = 0xFFC080; // red 128, green 192, blue 255
 inline constexpr double kEllipseLeft = 520, kEllipseTop = 270, kEllipseWidth = 100, kEllipseHeight = 60;
-inline constexpr printdoc::Color kEllipseFill = 0x1DDC22;  // red 34, green 220, blue 29
+inline constexpr printdoc::Color kEllipseFill = 0x1DDC22; // red 34, green 220, blue 29
 
 inline void memo(ReportPageEngine& e, int left, int top, int width, int size, const std::string& font,
-                 const std::string& text, void (ReportPageEngine::*primitive)() = &ReportPageEngine::AddMemo) {
+                 const std::string& text,
+                 void (ReportPageEngine::*primitive)() = &ReportPageEngine::AddMemo) {
     e.layout.memoLeft = left;
     e.layout.memoTop = top;
     e.layout.memoWidth = width;
@@ -120,8 +121,9 @@ inline void buildDemoDocument(printdoc::PrintDocument& doc) {
     const char* cells[] = {"Profil", "12,5", "0,85", "OK"};
     const Color fills[] = {kCellFill, 0xC0C0C0, kWhite, 0xC0FFC0};
     for (int i = 0; i < 4; ++i)
-        e.AddTableCell(cells[i], i == 0 ? 1 : 2, 2, 7, kBlack, fills[i], static_cast<int>(kCellLeft) + i * 100,
-                       static_cast<int>(kCellTop) - kContentBandTop, 100, 20);
+        e.AddTableCell(cells[i], i == 0 ? 1 : 2, 2, 7, kBlack, fills[i],
+                       static_cast<int>(kCellLeft) + i * 100, static_cast<int>(kCellTop) - kContentBandTop,
+                       100, 20);
 
     e.layout.cursorY = 900;
     e.BreakPageIfFull();
@@ -132,4 +134,4 @@ inline void buildDemoDocument(printdoc::PrintDocument& doc) {
          "ist als der Text.");
 }
 
-}  // namespace demo
+} // namespace demo

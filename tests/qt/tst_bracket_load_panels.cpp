@@ -59,7 +59,8 @@ private slots:
         QVERIFY(s.widget(s.loads1().E_KonNd)->isVisible());
         // typed "1500" stops at 1000; a second "-" never reaches the edit
         s.type(s.loads1().E_KonNd, QStringLiteral("1500"), s.loads1().E_KonVyd);
-        QCOMPARE(s.loads1().E_KonNd.text(), std::string(s.app->ui().decimalSeparator() == ',' ? "1000,00" : "1000.00"));
+        QCOMPARE(s.loads1().E_KonNd.text(),
+                 std::string(s.app->ui().decimalSeparator() == ',' ? "1000,00" : "1000.00"));
         s.type(s.loads1().E_KonVyd, QStringLiteral("--4"), s.loads1().E_KonNd);
         QCOMPARE(s.app->model().bracketVyd, -4.0f);
         // the fire switch by mouse ticks the loads panel's too

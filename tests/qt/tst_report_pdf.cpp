@@ -56,7 +56,7 @@ bool near(QColor actual, printdoc::Color expected, int tolerance = 12) {
            std::abs(actual.blue() - printdoc::colorBlue(expected)) <= tolerance;
 }
 
-}  // namespace
+} // namespace
 
 class TestReportPdf : public QObject {
     Q_OBJECT
@@ -96,7 +96,8 @@ private slots:
             const QStringList columns = lines[i].split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
             QVERIFY2(columns.size() >= 7, qPrintable(lines[i]));
             QVERIFY2(columns[columns.size() - 5] == "yes", qPrintable("not embedded: " + lines[i]));
-            if (lines[i].contains("WenQuanYi", Qt::CaseInsensitive) || lines[i].contains("wqy", Qt::CaseInsensitive))
+            if (lines[i].contains("WenQuanYi", Qt::CaseInsensitive) ||
+                lines[i].contains("wqy", Qt::CaseInsensitive))
                 chinese = true;
         }
         QVERIFY2(fonts.contains("LiberationSans"), qPrintable(fonts));
@@ -140,7 +141,8 @@ private slots:
         for (double x : {20.0, 400.0, 700.0}) {
             const QPoint p = pixelAt(x, 70);
             int darkest = 255;
-            for (int dy = -1; dy <= 1; ++dy) darkest = std::min(darkest, qGray(page1.pixel(p.x(), p.y() + dy)));
+            for (int dy = -1; dy <= 1; ++dy)
+                darkest = std::min(darkest, qGray(page1.pixel(p.x(), p.y() + dy)));
             QVERIFY2(darkest < 100, qPrintable(QString("rule at x %1: %2").arg(x).arg(darkest)));
         }
         // Above and below the rule (between header texts and content) the page is white.
@@ -149,11 +151,13 @@ private slots:
         const QPoint cell = pixelAt(demo::kCellLeft + 85, demo::kCellTop + 10);
         QVERIFY2(near(page1.pixelColor(cell), demo::kCellFill), qPrintable(page1.pixelColor(cell).name()));
         // The rectangle's and the ellipse's fill at their centres.
-        const QPoint rect = pixelAt(demo::kRectLeft + demo::kRectWidth / 2, demo::kRectTop + demo::kRectHeight / 2);
+        const QPoint rect =
+            pixelAt(demo::kRectLeft + demo::kRectWidth / 2, demo::kRectTop + demo::kRectHeight / 2);
         QVERIFY2(near(page1.pixelColor(rect), demo::kRectFill), qPrintable(page1.pixelColor(rect).name()));
-        const QPoint ellipse =
-            pixelAt(demo::kEllipseLeft + demo::kEllipseWidth / 2, demo::kEllipseTop + demo::kEllipseHeight / 2);
-        QVERIFY2(near(page1.pixelColor(ellipse), demo::kEllipseFill), qPrintable(page1.pixelColor(ellipse).name()));
+        const QPoint ellipse = pixelAt(demo::kEllipseLeft + demo::kEllipseWidth / 2,
+                                       demo::kEllipseTop + demo::kEllipseHeight / 2);
+        QVERIFY2(near(page1.pixelColor(ellipse), demo::kEllipseFill),
+                 qPrintable(page1.pixelColor(ellipse).name()));
         // The ellipse leaves the corner of its bounds empty; the rectangle fills its corner.
         QVERIFY(qGray(page1.pixel(pixelAt(demo::kEllipseLeft + 4, demo::kEllipseTop + 4))) > 240);
         QVERIFY(near(page1.pixelColor(pixelAt(demo::kRectLeft + 4, demo::kRectTop + 4)), demo::kRectFill));
@@ -196,7 +200,8 @@ private slots:
     void unwritableTargetThrows() {
         printdoc::PrintDocument doc;
         doc.addPage("Page1");
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, exportReportPdf(doc, dir_.filePath("no/such/dir/x.pdf")));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 exportReportPdf(doc, dir_.filePath("no/such/dir/x.pdf")));
     }
 
     // With the fonts the program prints with, no header text runs into another, the logo or the rule,
@@ -218,10 +223,13 @@ private slots:
         for (int lines = 0; lines <= 5; ++lines) {
             f.officeText = headercheck::officeLines(lines);
             e.NewReportPage();
-            const std::vector<std::string> found = headercheck::clashes(*e.pageHeaderBand, measurer, kPageHeaderHeight);
+            const std::vector<std::string> found =
+                headercheck::clashes(*e.pageHeaderBand, measurer, kPageHeaderHeight);
             std::string all;
-            for (const auto& c : found) all += c + "; ";
-            QVERIFY2(found.empty(), qPrintable(QString::number(lines) + " office lines: " + QString::fromStdString(all)));
+            for (const auto& c : found)
+                all += c + "; ";
+            QVERIFY2(found.empty(),
+                     qPrintable(QString::number(lines) + " office lines: " + QString::fromStdString(all)));
             e.layout.memoLeft = 13;
             e.layout.memoTop = 8;
             e.layout.memoWidth = 700;

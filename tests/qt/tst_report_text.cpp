@@ -18,8 +18,10 @@ private slots:
         // Bold digits have the same advance in this face.
         QCOMPARE(measurer.measure("Arial", 9, true, "0123456789").width, 67.0);
         // A Symbol-font letter is measured as the Greek letter it prints.
-        QCOMPARE(measurer.measure("Symbol", 9, false, "W").width, measurer.measure("Arial", 9, false, "Ω").width);
-        QVERIFY(measurer.measure("Symbol", 9, false, "W").width < measurer.measure("Arial", 9, false, "W").width);
+        QCOMPARE(measurer.measure("Symbol", 9, false, "W").width,
+                 measurer.measure("Arial", 9, false, "Ω").width);
+        QVERIFY(measurer.measure("Symbol", 9, false, "W").width <
+                measurer.measure("Arial", 9, false, "W").width);
         // Chinese characters fall back to the CJK face: a square em each, 12 units.
         QCOMPARE(measurer.measure("Arial", 9, false, "中文").width, 24.0);
     }
@@ -57,7 +59,7 @@ private slots:
         t.text = "OK";
         t.font.size = 10;
         const QRect left = inkOf(t);
-        QVERIFY(left.left() >= 101 && left.left() <= 104);  // gap of 2 units
+        QVERIFY(left.left() >= 101 && left.left() <= 104); // gap of 2 units
         t.hAlign = printdoc::HAlign::Right;
         const QRect right = inkOf(t);
         QVERIFY(right.right() <= 298 && right.right() >= 294);

@@ -9,10 +9,10 @@
 
 #include "ReportAppFixture.h"
 #include "app/App.h"
-#include "design/ProgramDesignSetup.h"
 #include "app/AppRuleControls.h"
 #include "app/DesignAppEnvironment.h"
 #include "app/Form_00_Haupt.h"
+#include "design/ProgramDesignSetup.h"
 #include "engine/DesignDriver.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
@@ -123,7 +123,8 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(5) == "%PDF-");
         for (int page = 1; page <= documentPages; ++page)
-            QVERIFY(!renderPage(pdf, page, outputFolder() + "/" + name + "_p" + QString::number(page)).isNull());
+            QVERIFY(
+                !renderPage(pdf, page, outputFolder() + "/" + name + "_p" + QString::number(page)).isNull());
     }
 
     // The long report of the default position through the main window's command: numbered
@@ -165,7 +166,9 @@ private slots:
         p.start("pdftotext", {"-raw", "-enc", "UTF-8", pdf, "-"});
         QVERIFY(p.waitForFinished(60000));
         const QString text = QString::fromUtf8(p.readAllStandardOutput());
-        const auto slot = [&](int s) { return QString::fromStdString(f.app.window<TForm_FR>().builder().text(s)).trimmed(); };
+        const auto slot = [&](int s) {
+            return QString::fromStdString(f.app.window<TForm_FR>().builder().text(s)).trimmed();
+        };
         QVERIFY2(text.contains(QString::number(2 + bracket) + slot(803)), qPrintable(text));
         QVERIFY2(text.contains(QString::number(3 + bracket) + slot(816).left(4)), qPrintable(text));
         QVERIFY2(text.contains(QString::number(7 + bracket) + slot(887).left(4)), qPrintable(text));
@@ -174,7 +177,8 @@ private slots:
         QVERIFY(!text.contains("<sub>"));
         QVERIFY(!text.contains("<sup>"));
         for (int page = 1; page <= documentPages; ++page)
-            QVERIFY(!renderPage(pdf, page, outputFolder() + "/" + name + "_p" + QString::number(page)).isNull());
+            QVERIFY(
+                !renderPage(pdf, page, outputFolder() + "/" + name + "_p" + QString::number(page)).isNull());
     }
 
     // The capacity table in table mode, coloured by the allowed utilisation (L = 1.0).
@@ -228,7 +232,8 @@ private slots:
             return page.pixelColor(qRound(37.8 + 43 + 30 * column + 3), qRound(37.8 + 70 + 592 + 3));
         };
         const auto near = [](QColor c, int r, int g, int b) {
-            return std::abs(c.red() - r) <= 12 && std::abs(c.green() - g) <= 12 && std::abs(c.blue() - b) <= 12;
+            return std::abs(c.red() - r) <= 12 && std::abs(c.green() - g) <= 12 &&
+                   std::abs(c.blue() - b) <= 12;
         };
         QVERIFY2(near(probe(0), 0xAA, 0xFF, 0xAA), qPrintable(probe(0).name()));
         QVERIFY2(near(probe(1), 0xFF, 0xFF, 0x00), qPrintable(probe(1).name()));
@@ -317,7 +322,8 @@ private slots:
         };
         for (int language : {0, 2}) {
             const QString suffix = language == 0 ? "_de" : "_zh";
-            QTest::newRow(qPrintable("open U-bars" + suffix)) << language << "long_reinforcement_open" + suffix << openBars;
+            QTest::newRow(qPrintable("open U-bars" + suffix))
+                << language << "long_reinforcement_open" + suffix << openBars;
             QTest::newRow(qPrintable("closed stirrups" + suffix))
                 << language << "long_reinforcement_closed" + suffix << closedStirrups;
             QTest::newRow(qPrintable("N+Vy+Vx TR 047" + suffix))
@@ -362,7 +368,8 @@ private slots:
         QVERIFY(!text.contains("<sub>"));
         QVERIFY(!text.contains("<sup>"));
         for (int page = 1; page <= pages; ++page)
-            QVERIFY(!renderPage(pdf, page, outputFolder() + "/" + name + "_p" + QString::number(page)).isNull());
+            QVERIFY(
+                !renderPage(pdf, page, outputFolder() + "/" + name + "_p" + QString::number(page)).isNull());
     }
 };
 

@@ -108,7 +108,8 @@ private slots:
             for (int i = 0; i < tw->topLevelItemCount(); ++i)
                 stillOpen += tw->topLevelItem(i)->isExpanded();
             QCOMPARE(stillOpen, 3);
-            save(s.renderer->existingWidget(results), (std::string("results_") + kSuffix[language] + ".png").c_str());
+            save(s.renderer->existingWidget(results),
+                 (std::string("results_") + kSuffix[language] + ".png").c_str());
             checked = true;
         };
         // once the window stands with its tree filled (however loaded the machine); "Weiter"
@@ -129,7 +130,8 @@ private slots:
         QCOMPARE(m.hasValidResults, 1);
         QVERIFY(!s.app->window<TForm08_Ergebnis>().L_Schiene_Bez.caption().empty());
         QCoreApplication::processEvents();
-        save(s.renderer->existingWidget(s.main()), (std::string("summary_") + kSuffix[language] + ".png").c_str());
+        save(s.renderer->existingWidget(s.main()),
+             (std::string("summary_") + kSuffix[language] + ".png").c_str());
     }
 };
 

@@ -29,7 +29,8 @@ class TestScene3D : public QObject {
     static int distinctColours(const QImage& image) {
         QSet<QRgb> colours;
         for (int y = 0; y < image.height(); y += 4)
-            for (int x = 0; x < image.width(); x += 4) colours.insert(image.pixel(x, y));
+            for (int x = 0; x < image.width(); x += 4)
+                colours.insert(image.pixel(x, y));
         return int(colours.size());
     }
 
@@ -52,8 +53,10 @@ private slots:
         s.model->loadArrangement = 3;
         s.model->loadCount = 3;
         s.model->loadSpacing = 100;
-        for (int j = 1; j <= 3; ++j) s.model->loadX[j] = 50 + 100 * float(j - 1);
-        s.model->edgeC11Present = s.model->edgeC12Present = s.model->edgeC21Present = s.model->edgeC22Present = 1;
+        for (int j = 1; j <= 3; ++j)
+            s.model->loadX[j] = 50 + 100 * float(j - 1);
+        s.model->edgeC11Present = s.model->edgeC12Present = s.model->edgeC21Present =
+            s.model->edgeC22Present = 1;
         s.model->standoffDistance = 30;
         QVERIFY(!render(s, QStringLiteral("scene3d_three_loads")).isNull());
         s.scene.camera.sceneScale = 2.9f; // the closest wheel zoom, to read the labels

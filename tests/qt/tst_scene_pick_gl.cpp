@@ -34,7 +34,8 @@ void leftDrag(QWidget* w, QPoint from, QPoint to) {
     QTest::mousePress(w, Qt::LeftButton, {}, from);
     for (int i = 1; i <= 4; ++i) {
         const QPoint p = from + (to - from) * i / 4;
-        QMouseEvent move(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent move(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(w, &move);
     }
     QTest::mouseRelease(w, Qt::LeftButton, {}, to);
@@ -77,7 +78,8 @@ private slots:
         // keyboard into the list of standard lengths.
         const scene::Node& text = *scene.find(label);
         const scene::Vec3 middle = text.worldMatrix().transformPoint(
-            {scene.font.cellWidth * float(scene::characterCount(text.text.text)) / 2, -scene.font.cellHeight / 2, 0});
+            {scene.font.cellWidth * float(scene::characterCount(text.text.text)) / 2,
+             -scene.font.cellHeight / 2, 0});
         const auto at = scene::screenPoint(scene.camera, view->width(), view->height(), middle);
         QVERIFY(at.has_value());
         const QPoint press(static_cast<int>(std::floor(at->x)), static_cast<int>(std::floor(at->y)));
@@ -110,11 +112,13 @@ private slots:
         QCOMPARE(main.pickedObject3D, 0u);
         QCOMPARE(main.lastMouseX3D, 80);
         QVERIFY(scene::length(scene.camera.position - position) > 50);
-        QVERIFY(std::abs(scene::length(scene.camera.position) - scene::length(position)) < 0.01f); // about the cube
+        QVERIFY(std::abs(scene::length(scene.camera.position) - scene::length(position)) <
+                0.01f); // about the cube
         wheelNotch(view, -120);
         wheelNotch(view, -120);
-        QCOMPARE(s.app->model().sceneScale3D,
-                 scene::stepSceneScale(scene::stepSceneScale(scene::stepSceneScale(oneDown, false), true), true));
+        QCOMPARE(
+            s.app->model().sceneScale3D,
+            scene::stepSceneScale(scene::stepSceneScale(scene::stepSceneScale(oneDown, false), true), true));
         QCoreApplication::processEvents();
         const QImage after = view->grabFramebuffer();
         QVERIFY(after != before);

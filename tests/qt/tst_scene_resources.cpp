@@ -33,7 +33,8 @@ private slots:
             scene::loadMesh(pack, "28_15_Schiene_fehlt");
             QFAIL("no error raised");
         } catch (const scene::ResourceError& e) {
-            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Ressource 28_15_Schiene_fehlt nicht gefunden"));
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     QStringLiteral("Ressource 28_15_Schiene_fehlt nicht gefunden"));
         }
         // a texture name is no mesh name, and a name cannot reach outside the pack
         QVERIFY_THROWS_EXCEPTION(scene::ResourceError, scene::loadMesh(pack, "Pruefmuster"));

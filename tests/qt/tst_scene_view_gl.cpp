@@ -142,12 +142,13 @@ class TestSceneView : public QObject {
     }
 
     static void sendDrag(QWidget* w, QPoint from, QPoint to) {
-        QMouseEvent press(QEvent::MouseButtonPress, from, w->mapToGlobal(from), Qt::LeftButton, Qt::LeftButton,
-                          Qt::NoModifier);
+        QMouseEvent press(QEvent::MouseButtonPress, from, w->mapToGlobal(from), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(w, &press);
         for (int i = 1; i <= 4; ++i) {
             const QPoint p = from + (to - from) * i / 4;
-            QMouseEvent move(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QMouseEvent move(QEvent::MouseMove, p, w->mapToGlobal(p), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
             QApplication::sendEvent(w, &move);
         }
         QMouseEvent release(QEvent::MouseButtonRelease, to, w->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
@@ -170,8 +171,10 @@ private slots:
         const Color bg = d.scene.background;
         QCOMPARE(image.pixelColor(5, 5).red(), qRound(bg.r * 255));
         // The yellow ball (emission 1, 1, 0 plus white light): red and green high, blue below them.
-        const QColor ball = image.pixelColor(screenOf(d.scene, image.size(), d.ball->worldMatrix().transformPoint({})));
-        QVERIFY2(ball.red() > 200 && ball.green() > 200 && ball.blue() < ball.red() - 50, qPrintable(ball.name()));
+        const QColor ball =
+            image.pixelColor(screenOf(d.scene, image.size(), d.ball->worldMatrix().transformPoint({})));
+        QVERIFY2(ball.red() > 200 && ball.green() > 200 && ball.blue() < ball.red() - 50,
+                 qPrintable(ball.name()));
         // The concrete block alone (inside its face, clear of the other objects) lets the background
         // shine through: it differs from the background yet is not the block's opaque colour.
         const QPoint inBlock = screenOf(d.scene, image.size(), {-300, -200, 0});
@@ -185,29 +188,33 @@ private slots:
             const Node* expected;
         } picks[] = {
             {d.ball->worldMatrix().transformPoint({}), d.ball},
-            {{-100, 0, -60}, d.markerCopy},   // the ball of the copy
-            {{-300, -200, 0}, d.block},       // transparent objects are picked too
+            {{-100, 0, -60}, d.markerCopy}, // the ball of the copy
+            {{-300, -200, 0}, d.block},     // transparent objects are picked too
             {{40, 40, -20}, d.plate},
             {{150 - 6, 200 - 24, -5}, d.label}, // inside the label's first character cell
-            {{-250 - 50, 150, -60}, d.arc},   // on the arc at angle 180
+            {{-250 - 50, 150, -60}, d.arc},     // on the arc at angle 180
         };
         for (const auto& p : picks) {
             const QPoint at = screenOf(d.scene, view.size(), p.point);
             QCOMPARE(view.objectAt(at), p.expected);
-            QCOMPARE(pick(d.scene, cache, view.width(), view.height(), at.x() + 0.5f, at.y() + 0.5f), p.expected);
+            QCOMPARE(pick(d.scene, cache, view.width(), view.height(), at.x() + 0.5f, at.y() + 0.5f),
+                     p.expected);
         }
         QCOMPARE(view.objectAt(QPoint(5, 5)), nullptr);
 
         // A press reports the object under the pointer.
         QSignalSpy pressed(&view, &SceneView::objectPressed);
-        QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, screenOf(d.scene, view.size(), {-100, 0, -60}));
-        QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, screenOf(d.scene, view.size(), {-100, 0, -60}));
+        QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier,
+                          screenOf(d.scene, view.size(), {-100, 0, -60}));
+        QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier,
+                            screenOf(d.scene, view.size(), {-100, 0, -60}));
         QCOMPARE(pressed.count(), 1);
         QCOMPARE(view.pickedObject(), d.markerCopy);
 
         // The same scene at the largest wheel scale, for a closer look at the picture.
         d.scene.camera.sceneScale = 2.9f;
-        QVERIFY(view.grabFramebuffer().save(QStringLiteral(QORVANE_BINARY_DIR "/scene_view_demo_zoomed.png")));
+        QVERIFY(
+            view.grabFramebuffer().save(QStringLiteral(QORVANE_BINARY_DIR "/scene_view_demo_zoomed.png")));
         QCOMPARE(view.glErrorCount(), 0);
     }
 

@@ -96,7 +96,8 @@ private slots:
             {base + "/file", 2, "„" + base + "/file“ ist eine Datei"},
             {base + "/file/sub", 2, "Der Datenordner „" + base + "/file/sub“ kann nicht angelegt werden"},
             {base + "/projects-file", 2, "„" + base + "/projects-file/Projects“ ist eine Datei"},
-            {base + "/link-lock", 1, "The lock file " + base + "/link-lock/Qorvane-VIRN.lock is a symbolic link"},
+            {base + "/link-lock", 1,
+             "The lock file " + base + "/link-lock/Qorvane-VIRN.lock is a symbolic link"},
             {base + "/dir-lock", 1, "The lock file " + base + "/dir-lock/Qorvane-VIRN.lock is a folder"},
         };
         for (const Case& c : cases) {

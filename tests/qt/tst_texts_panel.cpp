@@ -83,7 +83,8 @@ private slots:
                 renderer.existingWidget(*panel.form.findControl("RB_AngeschweistBeBlanko")));
             QVERIFY(blanko);
             QVERIFY(blanko->text().startsWith("B500A"));
-            QVERIFY(window->grab().save(QStringLiteral(QORVANE_BINARY_DIR "/texts_edge_panel_%1.png").arg(names[l])));
+            QVERIFY(window->grab().save(
+                QStringLiteral(QORVANE_BINARY_DIR "/texts_edge_panel_%1.png").arg(names[l])));
         }
     }
 };

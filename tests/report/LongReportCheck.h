@@ -102,9 +102,21 @@ inline std::map<std::string, Formula> reinforcementFormulas() {
     const auto pow15 = [](double x) { return x > 0 ? std::pow(x, 1.5) : 0.0; };
     std::map<std::string, std::function<double(const V&)>> f = {
         // a * b * ...
-        {"product", [](const V& v) { double r = 1; for (double x : v) r *= x; return r; }},
+        {"product",
+         [](const V& v) {
+             double r = 1;
+             for (double x : v)
+                 r *= x;
+             return r;
+         }},
         // a * b * ... / 1000 (N to kN)
-        {"productKilo", [](const V& v) { double r = 1; for (double x : v) r *= x; return r / 1000; }},
+        {"productKilo",
+         [](const V& v) {
+             double r = 1;
+             for (double x : v)
+                 r *= x;
+             return r / 1000;
+         }},
         // N_Ed,re = V * (e_s / z + 1)
         {"tieForce", [](const V& v) { return v[0] * (v[1] / v[2] + 1); }},
         // N_Rd,re = (n * ds^2 * pi / 4 * f_yk) / gamma / 1000
@@ -115,16 +127,36 @@ inline std::map<std::string, Formula> reinforcementFormulas() {
         {"weldedBond", [](const V& v) { return v[0] * v[1] * v[2] * v[3] / v[4] * v[5] * v[6] / 1000; }},
         // N_Rk,hook = n * psi1 * psi2 * psi3 * A_s * f_yk * (f_ck / 25)^0.1 / 1000
         {"hook",
-         [](const V& v) { return v[0] * v[1] * v[2] * v[3] * v[4] * v[5] * std::pow(v[6] / 25, 0.1) / 1000; }},
+         [](const V& v) {
+             return v[0] * v[1] * v[2] * v[3] * v[4] * v[5] * std::pow(v[6] / 25, 0.1) / 1000;
+         }},
         // N_Rd,hook+bond = psi_cr * (hook + bond) / gamma
         {"hookAndBond", [](const V& v) { return v[0] * (v[1] + v[2]) / v[3]; }},
         // N_Rd,w = n * (2 * 3) * (b_ch - 10) * 0.85 * f_yk,s / gamma / 1000
         {"weld", [](const V& v) { return v[0] * 2 * 3 * (v[1] - 10) * 0.85 * v[2] / v[3] / 1000; }},
         // beta = N / min(R1, R2)
         {"utilisationMin", [](const V& v) { return v[0] / std::min(v[1], v[2]); }},
-        {"sum", [](const V& v) { double r = 0; for (double x : v) r += x; return r; }},
-        {"squares", [](const V& v) { double r = 0; for (double x : v) r += x * x; return r; }},
-        {"power15", [pow15](const V& v) { double r = 0; for (double x : v) r += pow15(x); return r; }},
+        {"sum",
+         [](const V& v) {
+             double r = 0;
+             for (double x : v)
+                 r += x;
+             return r;
+         }},
+        {"squares",
+         [](const V& v) {
+             double r = 0;
+             for (double x : v)
+                 r += x * x;
+             return r;
+         }},
+        {"power15",
+         [pow15](const V& v) {
+             double r = 0;
+             for (double x : v)
+                 r += pow15(x);
+             return r;
+         }},
         {"sumOver1.2", [](const V& v) { return (v[0] + v[1]) / 1.2; }},
         // a^k + b^k, k last
         {"powerK", [](const V& v) { return std::pow(v[0], v[2]) + std::pow(v[1], v[2]); }},
@@ -157,13 +189,15 @@ inline const std::map<std::string, Formula>& formulas() {
         // R = a * b * ... : a resistance times its factors.
         {"product", monotone([](const std::vector<double>& v) {
              double r = 1;
-             for (double x : v) r *= x;
+             for (double x : v)
+                 r *= x;
              return r;
          })},
         // Edge failure across the channel: V0_Rk,c = alpha_p f_ck,cube^0.5 c1^1.5 / 1000 (cube
         // strength), k12 f_ck^0.5 c1^(4/3) / 1000 (TR 047).
-        {"cubeEdgeBasic",
-         monotone([](const std::vector<double>& v) { return v[0] * power(v[1], 0.5) * power(v[2], 1.5) / 1000; })},
+        {"cubeEdgeBasic", monotone([](const std::vector<double>& v) {
+             return v[0] * power(v[1], 0.5) * power(v[2], 1.5) / 1000;
+         })},
         {"tr047EdgeBasic", monotone([](const std::vector<double>& v) {
              return v[0] * power(v[1], 0.5) * power(v[2], 4.0 / 3.0) / 1000;
          })},
@@ -226,9 +260,8 @@ inline const std::map<std::string, Formula>& formulas() {
         // N_Rd,hook+bond = psi_cr * (N_hook + N_bond) / gamma
         {"hookAndBond", monotone([](const std::vector<double>& v) { return v[0] * (v[1] + v[2]) / v[3]; })},
         // Delta N_Rd,s = Delta N_Rk,s,0 / gamma_fat * (1 - N_Ed,min / (N_Rk / gamma))
-        {"fatigueSteel", monotone([](const std::vector<double>& v) {
-             return v[0] / v[1] * (1 - v[2] / (v[3] / v[4]));
-         })},
+        {"fatigueSteel",
+         monotone([](const std::vector<double>& v) { return v[0] / v[1] * (1 - v[2] / (v[3] / v[4])); })},
         // Delta N_Rd = eta * N_Rk / gamma_fat * (1 - N_Ed,min / (N_Rk / gamma))
         {"fatigueEta", monotone([](const std::vector<double>& v) {
              return v[0] * v[1] / v[2] * (1 - v[3] / (v[4] / v[5]));
@@ -275,7 +308,8 @@ inline std::vector<std::string> CrossCheck(const FormulaTrace& trace, const prin
         if (r.failsByDefinition) {
             // Every failing verdict text ends in the not-OK words ("Zusatzbewehrung erforderlich -
             // nicht OK!" included).
-            if (r.formula.find("tilisation") != std::string::npos && r.verdict.find(notOk) == std::string::npos)
+            if (r.formula.find("tilisation") != std::string::npos &&
+                r.verdict.find(notOk) == std::string::npos)
                 faults.push_back(where + "a failing line printed " + r.verdict);
             continue;
         }

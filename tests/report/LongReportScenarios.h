@@ -102,7 +102,8 @@ inline const std::vector<Scenario>& Scenarios() {
              m.loadX[2] = m.gridLoadX[2] = m.loadX[1] + 40;
              m.loadVyEd[2] = m.loadVyEd[1];
          }},
-        {"CEN/TS fire", [](ProjectModel& m) {
+        {"CEN/TS fire",
+         [](ProjectModel& m) {
              m.designRule = 0;
              m.fireDesignEnabled = 1;
          }},

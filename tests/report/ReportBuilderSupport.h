@@ -23,8 +23,9 @@ inline ReportPanelValues GermanPanel() {
     ReportPanelValues v;
     v.separator = '.';
     v.items["TForm02_SchieneSchraube.CB_Schienenprofil"] = {"alle Schienen", "VIRN-ZO 28/15", "VIRN-VI 38/17",
-                                                             "VIRN-VI 40/25"};
-    v.items["TForm02_SchieneSchraube.CB_Durchmesser"] = {"auto", "M8", "M10", "M12", "M16", "M20", "M24", "M30"};
+                                                            "VIRN-VI 40/25"};
+    v.items["TForm02_SchieneSchraube.CB_Durchmesser"] = {"auto", "M8",  "M10", "M12",
+                                                         "M16",  "M20", "M24", "M30"};
     v.indexes["TForm02_SchieneSchraube.CB_Werkstoffgute"] = 0;
     v.texts["TForm02_SchieneSchraube.materialTextGalvanised"] = "feuerverzinkt";
     v.texts["TForm02_SchieneSchraube.materialTextStainless"] = "Edelstahl";
@@ -77,7 +78,8 @@ struct TextAt {
 };
 
 // The texts of a page's content band, in the order they were placed.
-inline std::vector<TextAt> contentTexts(const printdoc::PrintDocument& doc, const std::string& page = "Page1") {
+inline std::vector<TextAt> contentTexts(const printdoc::PrintDocument& doc,
+                                        const std::string& page = "Page1") {
     std::vector<TextAt> out;
     const printdoc::Page* pg = doc.findPage(page);
     if (!pg) return out;
@@ -85,7 +87,8 @@ inline std::vector<TextAt> contentTexts(const printdoc::PrintDocument& doc, cons
         if (band->kind != printdoc::BandKind::ColumnHeader) continue;
         for (const auto& o : band->objects)
             if (const auto* t = std::get_if<printdoc::TextObject>(&o))
-                out.push_back({t->bounds.left, t->bounds.top, t->text, t->font.bold, t->font.size, t->font.name});
+                out.push_back(
+                    {t->bounds.left, t->bounds.top, t->text, t->font.bold, t->font.size, t->font.name});
     }
     return out;
 }

@@ -23,7 +23,8 @@ struct ClosingNotes : BuilderFixture {
         builder.WriteClosingNotes();
         std::vector<std::string> out;
         for (int i = 0; i < doc.pageCount(); ++i)
-            for (const auto& tx : contentTexts(doc, doc.page(i).name)) out.push_back(tx.text);
+            for (const auto& tx : contentTexts(doc, doc.page(i).name))
+                out.push_back(tx.text);
         return out;
     }
     std::string basis(int rule, bool welded) {
@@ -37,8 +38,9 @@ TEST_F(ClosingNotes, NotesByCase) {
         std::function<void(ProjectModel&, ReportBuilder&)> setUp;
         std::function<std::vector<std::string>(ClosingNotes&)> expected;
     };
-    const auto always = [](ClosingNotes& f, const std::string& basisLine, std::vector<std::string> afterBasis = {},
-                           std::vector<std::string> afterShort = {}, std::vector<std::string> tail = {}) {
+    const auto always = [](ClosingNotes& f, const std::string& basisLine,
+                           std::vector<std::string> afterBasis = {}, std::vector<std::string> afterShort = {},
+                           std::vector<std::string> tail = {}) {
         std::vector<std::string> v = {f.t(891), f.t(892), basisLine};
         v.insert(v.end(), afterBasis.begin(), afterBasis.end());
         v.push_back(f.t(900));
@@ -105,15 +107,21 @@ TEST_F(ClosingNotes, NotesByCase) {
              m.profileIndex = 6;
              b.slotValues.alphaPNoteRequired = 1;
          },
-         [&](ClosingNotes& f) { return always(f, f.basis(1, false), {}, {}, {f.t(908), f.t(913), f.t(909)}); }},
+         [&](ClosingNotes& f) {
+             return always(f, f.basis(1, false), {}, {}, {f.t(908), f.t(913), f.t(909)});
+         }},
         {"bolt note",
          [](ProjectModel&, ReportBuilder& b) {
              b.boltNoteRequired = 1;
              b.boltDesignation = "VI 40/22 R12";
          },
-         [&](ClosingNotes& f) { return always(f, f.basis(1, false), {}, {}, {f.t(905) + "VI 40/22 R12" + f.t(906)}); }},
+         [&](ClosingNotes& f) {
+             return always(f, f.basis(1, false), {}, {}, {f.t(905) + "VI 40/22 R12" + f.t(906)});
+         }},
         {"a bracket adds exactly two lines", [](ProjectModel& m, ReportBuilder&) { m.bracketVariant = 2; },
-         [&](ClosingNotes& f) { return always(f, f.basis(1, false), {}, {}, {f.t(914), f.t(915)}); }},
+         [&](ClosingNotes& f) {
+             return always(f, f.basis(1, false), {}, {}, {f.t(914), f.t(915)});
+         }},
         {"double-serrated bolts", [](ProjectModel& m, ReportBuilder&) { m.doubleSerratedBolts = 1; },
          [&](ClosingNotes& f) { return always(f, f.basis(1, false), {}, {}, {f.t(916)}); }},
     };
@@ -155,13 +163,17 @@ TEST(NoteFlags, BoltNote) {
         const char* designation; // nullptr: no note
     };
     const Case cases[] = {
-        {2, 3, 3, 1, "VI 40/22 R12"},       {2, 1, 3, 4, "ZO 28/15 R12"},
-        {2, 4, 5, 4, "ZE 50/30 V20-O4-70"}, {2, 5, 5, 4, "ZE 50/30 V20-O4-70"},
-        {2, 4, 5, 3, nullptr},              {2, 1, 4, 2, nullptr},
+        {2, 3, 3, 1, "VI 40/22 R12"},
+        {2, 1, 3, 4, "ZO 28/15 R12"},
+        {2, 4, 5, 4, "ZE 50/30 V20-O4-70"},
+        {2, 5, 5, 4, "ZE 50/30 V20-O4-70"},
+        {2, 4, 5, 3, nullptr},
+        {2, 1, 4, 2, nullptr},
         {1, 3, 3, 2, nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.profile) + "/" + std::to_string(c.size) + "/" + std::to_string(c.grade));
+        SCOPED_TRACE(std::to_string(c.profile) + "/" + std::to_string(c.size) + "/" +
+                     std::to_string(c.grade));
         printdoc::PrintDocument doc;
         ReportPageEngine engine(doc);
         auto m = PositionWithResults();
@@ -241,7 +253,8 @@ struct CapacityTable : BuilderFixture {
         std::vector<printdoc::TextObject> out;
         for (const auto& band : doc.findPage("Page1")->bands)
             for (const auto& o : band->objects)
-                if (const auto* t = std::get_if<printdoc::TextObject>(&o); t && t->frame.any()) out.push_back(*t);
+                if (const auto* t = std::get_if<printdoc::TextObject>(&o); t && t->frame.any())
+                    out.push_back(*t);
         return out;
     }
     const printdoc::TextObject* cellAt(const std::vector<printdoc::TextObject>& all, double x, double y) {
@@ -282,7 +295,8 @@ TEST_F(CapacityTable, GridGeometry) {
     // The header cell: three lines on the page at y 576 + 70 and two axis titles.
     int lines = 0;
     for (const auto& o : doc.findPage("Page1")->objects)
-        if (const auto* l = std::get_if<printdoc::LineObject>(&o); l && l->bounds.left == 13 && l->bounds.top == 646)
+        if (const auto* l = std::get_if<printdoc::LineObject>(&o);
+            l && l->bounds.left == 13 && l->bounds.top == 646)
             ++lines;
     EXPECT_EQ(lines, 3);
     const auto texts = page();

@@ -31,7 +31,7 @@ TEST_F(InputDataChapter, DefaultPositionLinesAndValues) {
     EXPECT_EQ(textAtOrEmpty(p, 263, 8), t(772) + t(774));
 
     const std::vector<std::pair<double, std::string>> labels = {
-        {26, t(778)}, {44, t(782)}, {62, t(785)}, {80, t(787)},
+        {26, t(778)}, {44, t(782)},  {62, t(785)},           {80, t(787)},
         {98, t(793)}, {116, t(794)}, {134, "Randabstände:"},
     };
     for (const auto& [y, label] : labels) {
@@ -75,7 +75,8 @@ TEST_F(InputDataChapter, FailingDesignPutsSlot801InFront) {
 
 // A reset marker, NaN or infinity never prints as a number.
 TEST_F(InputDataChapter, UnprintableUtilisationPrintsNotDecisive) {
-    for (float u : {kUtilisationStart, std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+    for (float u : {kUtilisationStart, std::numeric_limits<float>::quiet_NaN(),
+                    std::numeric_limits<float>::infinity()}) {
         SCOPED_TRACE(u);
         doc.clear();
         m->results.utilisationPerProfile[1] = u;
@@ -96,7 +97,8 @@ TEST_F(InputDataChapter, Variants) {
         {"stand-off 10 copies slot 790 into 789",
          [](ProjectModel& m, ReportPanelValues&) { m.standoffDistance = 10; },
          [](InputDataChapter& f, const std::vector<TextAt>& p) {
-             EXPECT_EQ(textAtOrEmpty(p, 263, 80), f.t(788) + " = 10 mm " + f.t(790) + " " + f.t(792) + "10 mm");
+             EXPECT_EQ(textAtOrEmpty(p, 263, 80),
+                       f.t(788) + " = 10 mm " + f.t(790) + " " + f.t(792) + "10 mm");
              EXPECT_EQ(f.builder.text(789), f.t(790));
          }},
         {"only c2,2 present",
@@ -146,9 +148,10 @@ TEST_F(InputDataChapter, Variants) {
              // Hook of an 8 mm bar: 110 mm; L = 150 + 100 + 110 = 360 mm. The welded-bar line comes
              // right after the product lines and moves the rest down by 18.
              EXPECT_EQ(textAtOrEmpty(p, 13, 80), f.t(786));
-             EXPECT_EQ(textAtOrEmpty(p, 263, 80), "2x2 Ø8 mm, B500A verzinkt, a<sub>w</sub> = 3 mm, l<sub>b</sub> = "
-                                                  "150 mm, L = 360 mm, " +
-                                                      f.t(834) + "110 mm.");
+             EXPECT_EQ(textAtOrEmpty(p, 263, 80),
+                       "2x2 Ø8 mm, B500A verzinkt, a<sub>w</sub> = 3 mm, l<sub>b</sub> = "
+                       "150 mm, L = 360 mm, " +
+                           f.t(834) + "110 mm.");
              EXPECT_EQ(textAtOrEmpty(p, 263, 8), f.t(772) + f.t(775));
              EXPECT_EQ(textAtOrEmpty(p, 263, 224), f.t(765));
              EXPECT_EQ(f.m->barDrawLength, 110);
@@ -164,8 +167,9 @@ TEST_F(InputDataChapter, Variants) {
          },
          [](InputDataChapter& f, const std::vector<TextAt>& p) {
              // The steel after the caption's colon, trimmed; L = 150 + 100.
-             EXPECT_EQ(textAtOrEmpty(p, 263, 80), "2x2 Ø8 mm, B500NR-1.4571, a<sub>w</sub> = 3 mm, l<sub>b</sub> = "
-                                                  "150 mm, L = 250 mm");
+             EXPECT_EQ(textAtOrEmpty(p, 263, 80),
+                       "2x2 Ø8 mm, B500NR-1.4571, a<sub>w</sub> = 3 mm, l<sub>b</sub> = "
+                       "150 mm, L = 250 mm");
              EXPECT_EQ(f.m->barDrawLength, 0);
          }},
         {"fire",
@@ -189,8 +193,7 @@ TEST_F(InputDataChapter, Variants) {
              EXPECT_EQ(textAtOrEmpty(p, 277, 206),
                        " = 500 N/mm², gut, " + f.t(830) + "Ø ≥ 10 mm, " + f.t(831) + "Ø8 mm a ≤ 100 mm.");
          }},
-        {"table mode",
-         [](ProjectModel& m, ReportPanelValues&) { m.reportTableMode = 1; },
+        {"table mode", [](ProjectModel& m, ReportPanelValues&) { m.reportTableMode = 1; },
          [](InputDataChapter& f, const std::vector<TextAt>& p) {
              EXPECT_EQ(textAtOrEmpty(p, 13, 8), f.t(776));
              // The stand-off line follows the title; the last line stands at 206 - 3 × 18 = 152.
@@ -264,7 +267,8 @@ std::string contentDump(const printdoc::PrintDocument& doc) {
 // The input data of the default position, German and English, reviewed by hand: title at (13, 8),
 // lines 18 apart from 26 to 206, the result at 905.
 TEST(InputDataGolden, DefaultPosition) {
-    for (const auto& [language, file] : {std::pair{0, "input_data_default_de.txt"}, std::pair{1, "input_data_default_en.txt"}}) {
+    for (const auto& [language, file] :
+         {std::pair{0, "input_data_default_de.txt"}, std::pair{1, "input_data_default_en.txt"}}) {
         SCOPED_TRACE(file);
         printdoc::PrintDocument doc;
         printdoc::FixedPitchTextMeasurer measurer;

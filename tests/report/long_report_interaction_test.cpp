@@ -371,8 +371,8 @@ TEST_F(InteractionCenTs, UnreinforcedConcreteTermsByLoadCase) {
         {3, "= 0.40<sup>1,5</sup> + 0.20<sup>1,5</sup> = 0.51"},
         {4, "= 0.30<sup>1,5</sup> + 0.20<sup>1,5</sup> = 0.51"},
     };
-    const std::string formulas[] = {"", "= " + n + " + " + y + " + " + x, "= " + n + " + " + y, "= " + n + " + " + x,
-                                    "= " + y + " + " + x};
+    const std::string formulas[] = {"", "= " + n + " + " + y + " + " + x, "= " + n + " + " + y,
+                                    "= " + n + " + " + x, "= " + y + " + " + x};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.loadCase);
         m->loadComponentCase = c.loadCase;

@@ -856,7 +856,9 @@ TEST(LongReportShearScenarios, CrossCheckCoversEveryShearLine) {
             if (rec.block == de(863)) seen.insert("pry-out rule " + std::to_string(rule));
         }
     }
-    const auto has = [&](const std::string& formula, int slot) { return seen.count(formula + " " + de(slot)) > 0; };
+    const auto has = [&](const std::string& formula, int slot) {
+        return seen.count(formula + " " + de(slot)) > 0;
+    };
     for (int slot : {856, 857, 858})
         EXPECT_TRUE(has("quotient", slot)) << slot;
     EXPECT_TRUE(has("scaledQuotient", 859));

@@ -416,8 +416,10 @@ std::string ChapterDump(const printdoc::PrintDocument& doc, const std::string& h
     bool inside = false;
     for (int i = 0; i < doc.pageCount(); ++i)
         for (const auto& t : contentTexts(doc, doc.page(i).name)) {
-            if (!inside && t.text.rfind(heading, 0) == 0) inside = true;
-            else if (inside && t.text.rfind(nextHeading, 0) == 0) return dump.str();
+            if (!inside && t.text.rfind(heading, 0) == 0)
+                inside = true;
+            else if (inside && t.text.rfind(nextHeading, 0) == 0)
+                return dump.str();
             if (!inside) continue;
             dump << doc.page(i).name << ' ' << t.left << ' ' << t.top << ' ' << (t.bold ? 'B' : '-') << ' '
                  << t.size << ' ' << t.font << " |" << t.text << "|\n";
@@ -435,8 +437,8 @@ TEST(LongReportScenarios, VerificationChaptersGolden) {
         const char* file;
     };
     const Case cases[] = {
-        {0, 836, 852, "4", "long_tension_tr047.txt"},    {1, 836, 852, "4", "long_tension_cen.txt"},
-        {0, 852, 874, "5", "long_shear_tr047.txt"},      {1, 852, 874, "5", "long_shear_cen.txt"},
+        {0, 836, 852, "4", "long_tension_tr047.txt"},     {1, 836, 852, "4", "long_tension_cen.txt"},
+        {0, 852, 874, "5", "long_shear_tr047.txt"},       {1, 852, 874, "5", "long_shear_cen.txt"},
         {0, 874, 887, "6", "long_interaction_tr047.txt"}, {1, 874, 887, "6", "long_interaction_cen.txt"},
         {2, 882, 887, "7", "long_fatigue.txt"},
     };

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "model/ProjectModel.h"
-#include "report/ReportPageEngine.h"
 #include "report/HeaderClashes.h"
+#include "report/ReportPageEngine.h"
 
 using namespace printdoc;
 
@@ -106,7 +106,7 @@ TEST_F(PageEngineTest, BreakThresholds) {
 TEST_F(PageEngineTest, HeaderLinesFollowTheOfficeText) {
     struct Case {
         const char* office;
-        std::vector<const char*> officeLines;  // as printed, one text each (one text when it fits one line)
+        std::vector<const char*> officeLines; // as printed, one text each (one text when it fits one line)
         std::vector<double> officeY;
         double rowsX, engineerY, projectY, positionY, dateY;
     };
@@ -120,7 +120,14 @@ TEST_F(PageEngineTest, HeaderLinesFollowTheOfficeText) {
         {"Buero Nord\nAbteilung 2", {"Buero Nord", "Abteilung 2"}, {5, 17}, 300, 5, 19, 33, 47},
         {"A\r\nB\r\nC", {"A", "B", "C"}, {5, 17, 29}, 300, 5, 19, 33, 47},
         {"1\n2\n3\n4\n5", {"1", "2", "3", "4", "5"}, {5, 17, 29, 41, 53}, 300, 5, 19, 33, 47},
-        {"1\n2\n3\n4\n5\n6", {"1", "2", "3", "4", "5", "6"}, {5, 14.6, 24.2, 33.8, 43.4, 53}, 300, 5, 19, 33, 47},
+        {"1\n2\n3\n4\n5\n6",
+         {"1", "2", "3", "4", "5", "6"},
+         {5, 14.6, 24.2, 33.8, 43.4, 53},
+         300,
+         5,
+         19,
+         33,
+         47},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.office);

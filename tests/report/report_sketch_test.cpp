@@ -168,7 +168,8 @@ TEST_F(SketchTest, NoRoomDrawsNothing) {
 // - spacing 75: u = 25, 100, 175 → 186, 261, 336, 411: 6 stirrups;
 // - spacing 11: 25, 36, ..., 157; then 168 lies before the axis and goes back to 157: 13 stirrups (as
 //   written it stays at 157 for ever);
-// - spacing 0 never moves and a negative spacing goes back: one stirrup (without the guard the row would never end).
+// - spacing 0 never moves and a negative spacing goes back: one stirrup (without the guard the row would
+// never end).
 TEST_F(SketchTest, EdgeStirrupsAlwaysEnd) {
     struct Case {
         float spacing;

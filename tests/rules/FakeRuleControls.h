@@ -1,7 +1,7 @@
 #pragma once
 
-// Plain stand-ins, made on demand by name, for the panel controls that the rules, checks and refresh use, and a fixture with
-// a freshly reset project and German message texts.
+// Plain stand-ins, made on demand by name, for the panel controls that the rules, checks and refresh use, and
+// a fixture with a freshly reset project and German message texts.
 
 #include <gtest/gtest.h>
 
@@ -97,7 +97,8 @@ struct FakeRuleControls : RuleControls {
     FakeList& material = lists["CB_Material"] = FakeList{{" feuerverzinkt ", " Edelstahl "}, 0};
     FakeList& grade = lists["CB_Werkstoffgute"] =
         FakeList{{" verzinkt 4.6 bzw. 8.8 ", " Edelstahl A4-50 bzw. A4-70 "}, 0};
-    FakeList& bolt = lists["CB_Durchmesser"] = FakeList{{"auto", "M8", "M10", "M12", "M16", "M20", "M24", "M30"}, 0};
+    FakeList& bolt = lists["CB_Durchmesser"] =
+        FakeList{{"auto", "M8", "M10", "M12", "M16", "M20", "M24", "M30"}, 0};
     FakeCheck& standOff = checks["ChB_AbstMont"];
     std::string& allChannels = windowTexts["allChannelsText"];
     FakeCheck& edge1 = checks["ChB_Randabstand1"];

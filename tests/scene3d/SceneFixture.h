@@ -13,8 +13,10 @@ namespace scene3d::test {
 // The generated pack in memory.
 inline std::unique_ptr<scene::MemoryResourceSource> fullPack() {
     auto pack = std::make_unique<scene::MemoryResourceSource>();
-    for (const auto& [name, text] : GenerateMeshes()) pack->put(name, scene::ResourceKind::Mesh, text);
-    for (const auto& [name, bytes] : GeneratePictures()) pack->put(name, scene::ResourceKind::Bitmap, bytes);
+    for (const auto& [name, text] : GenerateMeshes())
+        pack->put(name, scene::ResourceKind::Mesh, text);
+    for (const auto& [name, bytes] : GeneratePictures())
+        pack->put(name, scene::ResourceKind::Bitmap, bytes);
     return pack;
 }
 

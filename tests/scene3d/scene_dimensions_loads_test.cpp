@@ -85,7 +85,8 @@ TEST(SceneDimensions, EdgeDimensionsOnlyForPresentEdges) {
     EXPECT_EQ(b.node(b.state.edgeC21Label3D()).text.text, "60");
     // Extension lines at both ends of c1,2: at Y 0 and Y 100 (10 long along X).
     const Box e1 = boxOf(b, b.state.edgeC12Dimension3D.extensionLine);
-    const Box e2 = boxOf(b, b.state.edgeC12Dimension3D.extensionLine, b.state.edgeC12Dimension3D.extensionLineCopy);
+    const Box e2 =
+        boxOf(b, b.state.edgeC12Dimension3D.extensionLine, b.state.edgeC12Dimension3D.extensionLineCopy);
     EXPECT_NEAR((e1.lo.y + e1.hi.y) / 2, 100, 1e-3);
     EXPECT_NEAR((e2.lo.y + e2.hi.y) / 2, 0, 1e-3);
     EXPECT_NEAR(e1.hi.x - e1.lo.x, 10, 1e-3);
@@ -144,8 +145,15 @@ TEST(SceneLoads, LabelTextsAndPlaces) {
     const Case cases[] = {
         {true, 1, '.', {" Nd= 3.50 kN", "Vyd= 1.25 kN", "Vxd= 0.00 kN"}},
         {true, 1, ',', {" Nd= 3,50 kN", "Vyd= 1,25 kN", "Vxd= 0,00 kN"}},
-        {false, 1, '.', {" Ng= 3.00 kN      Nq= 4.00 kN", "Vyg= 0.50 kN     Vyq= 0.75 kN", "Vxg= 0.00 kN     Vxq= 0.00 kN"}},
-        {false, 4, '.', {" Ng= 3.00 kN   Nq= 4.00 kN", "Vyg= 0.50 kN  Vyq= 0.75 kN", "Vxg= 0.00 kN  Vxq= 0.00 kN", "X= 75 mm"}},
+        {false,
+         1,
+         '.',
+         {" Ng= 3.00 kN      Nq= 4.00 kN", "Vyg= 0.50 kN     Vyq= 0.75 kN", "Vxg= 0.00 kN     Vxq= 0.00 kN"}},
+        {false,
+         4,
+         '.',
+         {" Ng= 3.00 kN   Nq= 4.00 kN", "Vyg= 0.50 kN  Vyq= 0.75 kN", "Vxg= 0.00 kN  Vxq= 0.00 kN",
+          "X= 75 mm"}},
         {true, 4, '.', {" Nd= 3.50 kN", "Vyd= 1.25 kN", "Vxd= 0.00 kN", "X= 75 mm   "}},
     };
     for (const Case& c : cases) {
@@ -162,7 +170,8 @@ TEST(SceneLoads, LabelTextsAndPlaces) {
         ASSERT_FALSE(b.rebuild());
         const auto& labels = b.node(b.state.loadLabelGroup3D).children();
         ASSERT_EQ(labels.size(), c.texts.size());
-        for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(labels[i]->text.text, c.texts[i]);
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            EXPECT_EQ(labels[i]->text.text, c.texts[i]);
         if (c.design) {
             EXPECT_FLOAT_EQ(labels[0]->position.x, 14);
             EXPECT_FLOAT_EQ(labels[0]->position.y, -138);
@@ -205,9 +214,12 @@ TEST(ScenePicking, EachTargetIsPickedThroughItsReference) {
     b.model->edgeDistanceC21 = 60;
     ASSERT_FALSE(b.rebuild());
     const std::pair<NodeRef, const char*> targets[] = {
-        {b.state.railMesh3D, nullptr},         {b.state.railLengthLabel3D(), "300"},
-        {b.state.memberThicknessLabel3D(), "200"}, {b.state.edgeC12Label3D(), "100"},
-        {b.state.edgeC11Label3D(), "100"},     {b.state.edgeC22Label3D(), "100"},
+        {b.state.railMesh3D, nullptr},
+        {b.state.railLengthLabel3D(), "300"},
+        {b.state.memberThicknessLabel3D(), "200"},
+        {b.state.edgeC12Label3D(), "100"},
+        {b.state.edgeC11Label3D(), "100"},
+        {b.state.edgeC22Label3D(), "100"},
         {b.state.edgeC21Label3D(), "60"},
     };
     for (const auto& [id, text] : targets) {
@@ -216,8 +228,8 @@ TEST(ScenePicking, EachTargetIsPickedThroughItsReference) {
         const scene::Vec3 mid = (box.lo + box.hi) * 0.5f;
         // Look along the label's own Z (square onto its text plane), and down the slot for the channel.
         const scene::Mat4 w = b.node(id).worldMatrix();
-        scene::Vec3 normal =
-            text ? scene::normalized(w.transformPoint({0, 0, 1}) - w.transformPoint({})) : scene::Vec3{0, 0, 1};
+        scene::Vec3 normal = text ? scene::normalized(w.transformPoint({0, 0, 1}) - w.transformPoint({}))
+                                  : scene::Vec3{0, 0, 1};
         if (normal.z < 0) normal = -normal; // from the viewer's side, in front of the concrete surface
         b.scene.camera.target = mid;
         b.scene.camera.position = mid - normal * 300.0f;
@@ -225,7 +237,8 @@ TEST(ScenePicking, EachTargetIsPickedThroughItsReference) {
         scene::GeometryCache cache;
         const scene::Node* hit = scene::pick(b.scene, cache, 201, 201, 100.5f, 100.5f);
         ASSERT_NE(hit, nullptr) << id;
-        EXPECT_EQ(hit->id(), id) << hit->name << " kind " << int(hit->kind()) << " parent " << (hit->parent() ? hit->parent()->name : "");
+        EXPECT_EQ(hit->id(), id) << hit->name << " kind " << int(hit->kind()) << " parent "
+                                 << (hit->parent() ? hit->parent()->name : "");
         if (text) EXPECT_EQ(hit->text.text, text);
     }
     const NodeRef oldLabel = b.state.railLengthLabel3D();

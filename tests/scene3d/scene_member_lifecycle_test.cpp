@@ -61,7 +61,8 @@ TEST(SceneMember, RayDownTheSlotHitsTheChannel) {
     scene::GeometryCache cache;
     const scene::Node* hit = scene::pick(b.scene, cache, 200, 200, 100, 100);
     ASSERT_NE(hit, nullptr);
-    EXPECT_EQ(hit->id(), b.state.railMesh3D) << hit->name << " kind " << int(hit->kind()) << " parent " << (hit->parent() ? hit->parent()->name : "");
+    EXPECT_EQ(hit->id(), b.state.railMesh3D) << hit->name << " kind " << int(hit->kind()) << " parent "
+                                             << (hit->parent() ? hit->parent()->name : "");
 }
 
 std::vector<std::string> shape(const scene::Scene& s) {
@@ -69,7 +70,8 @@ std::vector<std::string> shape(const scene::Scene& s) {
     for (const scene::test::Box& box : [&] {
              std::vector<scene::test::Box> boxes;
              for (const scene::DrawItem& item : scene::collectDrawItems(s))
-                 boxes.push_back(worldBox(s, *item.node, item.pickTarget == item.node ? nullptr : item.pickTarget));
+                 boxes.push_back(
+                     worldBox(s, *item.node, item.pickTarget == item.node ? nullptr : item.pickTarget));
              return boxes;
          }())
         out.push_back(std::to_string(box.lo.x) + " " + std::to_string(box.hi.z));
@@ -110,7 +112,8 @@ TEST(SceneLifecycle, MissingMeshKeepsThePartialSceneUntilThePackHasIt) {
     auto partial = std::make_unique<scene::MemoryResourceSource>();
     for (const auto& [name, text] : GenerateMeshes())
         if (name != "Mutter_M10") partial->put(name, scene::ResourceKind::Mesh, text);
-    for (const auto& [name, bytes] : GeneratePictures()) partial->put(name, scene::ResourceKind::Bitmap, bytes);
+    for (const auto& [name, bytes] : GeneratePictures())
+        partial->put(name, scene::ResourceKind::Bitmap, bytes);
     std::swap(b.pack, partial);
     EXPECT_EQ(b.rebuild(), std::optional<std::string>("Ressource Mutter_M10 nicht gefunden"));
     EXPECT_NE(b.state.railMesh3D, 0u);

@@ -10,7 +10,9 @@ namespace {
 
 using scene::test::worldBox;
 
-float midX(const scene::test::Box& b) { return (b.lo.x + b.hi.x) / 2; }
+float midX(const scene::test::Box& b) {
+    return (b.lo.x + b.hi.x) / 2;
+}
 
 // The fixture plate of load j (1 = the master, j > 1 its copy), as the scene shows it.
 scene::test::Box plateOfLoad(Built& b, int j) {
@@ -20,7 +22,8 @@ scene::test::Box plateOfLoad(Built& b, int j) {
         if (n->kind() == scene::NodeKind::Proxy && n->master && n->master->id() == b.state.fixtureGroup3D)
             copies.push_back(n);
     }
-    return worldBox(b.scene, b.node(b.state.fixturePlate3D), j == 1 ? nullptr : copies.at(std::size_t(j - 2)));
+    return worldBox(b.scene, b.node(b.state.fixturePlate3D),
+                    j == 1 ? nullptr : copies.at(std::size_t(j - 2)));
 }
 
 // A load at distance x from the C2,1 end lies at X = L/2 - x, whatever the arrangement, with the
@@ -129,8 +132,9 @@ TEST(SceneProfiles, NutNamesAndShaftFollowTheBoltSize) {
         const char *nut, *standoff;
         float diameter;
     };
-    for (const Case& c : {Case{4, "Mutter_M16", "Mutter0_M16", 16}, Case{1, "Mutter_M08", "Mutter0_M08", 8},
-                          Case{0, "Mutter_M10", "Mutter0_M10", 10}, Case{8, "Mutter_M10", "Mutter0_M10", 10}}) {
+    for (const Case& c :
+         {Case{4, "Mutter_M16", "Mutter0_M16", 16}, Case{1, "Mutter_M08", "Mutter0_M08", 8},
+          Case{0, "Mutter_M10", "Mutter0_M10", 10}, Case{8, "Mutter_M10", "Mutter0_M10", 10}}) {
         Built b;
         b.model->boltSizePerProfile[1] = c.size;
         ASSERT_FALSE(b.rebuild()) << c.size;
@@ -214,8 +218,8 @@ TEST(SceneBolts, NutArrangementByStandoff) {
         float nutZ, lowerZ, upperZ; // only for the shown ones
     };
     const Case cases[] = {
-        {0, true, false, false, -(10 + 2.3f), 0, 0},             // on the plate's outer face
-        {7, false, false, true, 0, 0, -7 - 2.3f - 10},           // just below h_n: on the plate only
+        {0, true, false, false, -(10 + 2.3f), 0, 0},                   // on the plate's outer face
+        {7, false, false, true, 0, 0, -7 - 2.3f - 10},                 // just below h_n: on the plate only
         {7.9f, false, true, true, 0, -7.9f - 2.3f, -7.9f - 2.3f - 10}, // under and on the plate
         {25.8f, true, true, true, -2.3f, -25.8f - 2.3f, -25.8f - 2.3f - 10}, // 2 h_n + tf: one at the channel
     };
@@ -233,7 +237,8 @@ TEST(SceneBolts, NutArrangementByStandoff) {
         if (c.lowerShown) EXPECT_NEAR(lower.position.z, c.lowerZ, 1e-4) << c.sd;
         if (c.upperShown) EXPECT_NEAR(upper.position.z, c.upperZ, 1e-4) << c.sd;
         // The stand-off nut under the plate is turned over: its body points towards +Z.
-        EXPECT_NEAR(lower.worldMatrix().transformPoint({0, 0, -1}).z - lower.worldMatrix().transformPoint({}).z,
+        EXPECT_NEAR(lower.worldMatrix().transformPoint({0, 0, -1}).z -
+                        lower.worldMatrix().transformPoint({}).z,
                     1, 1e-5);
     }
 }

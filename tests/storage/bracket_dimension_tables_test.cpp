@@ -244,7 +244,8 @@ TEST_F(BracketTablesTest, DamagedBoltListIsRefused) {
         int rows;
         bool nullX;
     };
-    for (const Case& c : {Case{"one bolt", 1, false}, Case{"51 bolts", 51, false}, Case{"no position", 2, true}}) {
+    for (const Case& c :
+         {Case{"one bolt", 1, false}, Case{"51 bolts", 51, false}, Case{"no position", 2, true}}) {
         SCOPED_TRACE(c.what);
         file().execute("DELETE FROM \"Menu09_3_BoltGrid\"");
         for (int i = 1; i <= c.rows; ++i)

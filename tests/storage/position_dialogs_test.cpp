@@ -189,9 +189,10 @@ TEST_F(PositionDialogsTest, AddCopiesTheLoadRowsOfTheRowAboveInOrderAndLeavesThe
         db::Database& d = data.live();
         d.execute("DELETE FROM Menu07_LastGrid");
         for (int i : {3, 1, 2})
-            d.execute("INSERT INTO Menu07_LastGrid (PositionNames, LastNames, KraftN, KraftX2) "
-                      "VALUES (:p, :l, :n, :x)",
-                      {{"p", " Position  1"}, {"l", "L" + std::to_string(i)}, {"n", 1.25 * i}, {"x", 100.0 * i}});
+            d.execute(
+                "INSERT INTO Menu07_LastGrid (PositionNames, LastNames, KraftN, KraftX2) "
+                "VALUES (:p, :l, :n, :x)",
+                {{"p", " Position  1"}, {"l", "L" + std::to_string(i)}, {"n", 1.25 * i}, {"x", 100.0 * i}});
     }
     data.CopyMenu07_LastGridRows(" Position  1", "Copy");
     db::Database d(working(), db::OpenMode::ReadOnly);
@@ -278,7 +279,8 @@ TEST_F(PositionDialogsTest, RenameRefusesTakenEmptyAndOverlongNamesAndAnEmptyQua
         EXPECT_EQ(storedNames(working()), (std::vector<std::string>{" Position  1", "B"}));
     }
     // A cancelled rename of another position leaves the key of the current one.
-    inDialog(1, 1, [&](ui::Form&) { edit.BitBtn_EditPosition_AbrechenClick(); }, true);
+    inDialog(
+        1, 1, [&](ui::Form&) { edit.BitBtn_EditPosition_AbrechenClick(); }, true);
     EXPECT_EQ(tree.storedPositionKey, "B");
     data.StoreCurrentPosition();
     EXPECT_EQ(storedNames(working()), (std::vector<std::string>{" Position  1", "B"}));

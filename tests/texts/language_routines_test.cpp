@@ -167,10 +167,10 @@ TEST(LanguageRoutines, WeldedRebarCaptionPerMaterial) {
         const char* expected;
     };
     const Case cases[] = {
-        {Language::German, 1, "B500A fv"}, {Language::English, 1, "B500A hdg"},
+        {Language::German, 1, "B500A fv"},  {Language::English, 1, "B500A hdg"},
         {Language::Chinese, 1, "B500A fv"}, {Language::French, 1, "B500A galv."},
-        {Language::German, 2, "B500A"},    {Language::English, 2, "B500A"},
-        {Language::Chinese, 2, "B500A"},   {Language::French, 2, "B500A"},
+        {Language::German, 2, "B500A"},     {Language::English, 2, "B500A"},
+        {Language::Chinese, 2, "B500A"},    {Language::French, 2, "B500A"},
         {Language::German, 0, "B500A"},
     };
     for (const Case& c : cases) {
@@ -247,7 +247,8 @@ TEST(LanguageRoutines, WindowTitleAndDesignRuleHint) {
         EXPECT_NE(hint, designRuleHint(english, rule));
         EXPECT_EQ(hint.rfind("\u8BA1\u7B97\u4F9D\u636E ", 0), 0u);
         const std::string germanHint = designRuleHint(german, rule);
-        EXPECT_EQ(std::count(hint.begin(), hint.end(), '\n'), std::count(germanHint.begin(), germanHint.end(), '\n'));
+        EXPECT_EQ(std::count(hint.begin(), hint.end(), '\n'),
+                  std::count(germanHint.begin(), germanHint.end(), '\n'));
     }
 }
 

@@ -213,7 +213,8 @@ TEST(InterfaceTextTable, ExactCodePoints) {
         {"TForm00_Haupt", "msgLongitudinalLoadNeedsOption", 0, Language::English,
          " Attention! Lload X\u2260 0, Select VIRN Z41/22 rail or activate in options/double notched screws"},
         {"TForm00_Haupt", "msgLongitudinalLoadNeedsOption", 0, Language::Chinese,
-         "\u6CE8\u610F\uFF01\u8377\u8F7D X \u2260 0\uFF0C\u8BF7\u9009\u62E9 VIRN Z41/22 \u69FD\u9053\u6216\u5728"
+         "\u6CE8\u610F\uFF01\u8377\u8F7D X \u2260 0\uFF0C\u8BF7\u9009\u62E9 VIRN Z41/22 "
+         "\u69FD\u9053\u6216\u5728"
          "\u201C\u9009\u9879/\u53CC\u9F7FT\u578B\u87BA\u6813\u201D\u4E2D\u542F\u7528"},
         {"TForm00_Haupt", "msgLongitudinalLoadNeedsOption", 0, Language::French,
          " Attention ! Charge X \u2260 0, s\u00E9lectionnez le rail VIRN Z41/22 ou activez "
@@ -255,7 +256,8 @@ TEST(InterfaceTextTable, ExactCodePoints) {
         {"TForm00_Haupt", "hintDesignRuleTr047", 0, Language::Chinese,
          "\u8BA1\u7B97\u4F9D\u636E EOTA \u6280\u672F\u62A5\u544A TR 047\n"
          "\"Calculation Method for the performance of Anchor Channels\"\u3002\n"
-         "\u4EE5\u4E0B\u578B\u6750\u987B\u6309 TR 047 \u8BBE\u8BA1\uFF1AVIRN 40/22; 50/30; 52/34; 72/49\u3002"},
+         "\u4EE5\u4E0B\u578B\u6750\u987B\u6309 TR 047 \u8BBE\u8BA1\uFF1AVIRN 40/22; 50/30; 52/34; "
+         "72/49\u3002"},
         {"TForm00_Haupt", "flameDirectionOneSidedText", 0, Language::Chinese, "\u5355\u9762\u53D7\u706B"},
         // the default position name's prefix: blank at both ends except in Chinese
         {"TForm01_Projektverwaltung", "positionColumnTitle", 0, Language::German, " Position "},

@@ -27,7 +27,7 @@ struct Routines : ::testing::Test {
 
 constexpr Language kAll[] = {Language::German, Language::English, Language::Chinese, Language::French};
 
-}  // namespace
+} // namespace
 
 TEST_F(Routines, EachRoutineWritesEveryReportRowOfItsLanguage) {
     for (Language language : kAll) {
@@ -46,8 +46,10 @@ TEST_F(Routines, NoRoutineWritesAWorkingFlagOrNumberSlot) {
     ReportSlotValues values;
     values.alphaPNoteRequired = 1;
     values.appendixNumber(1045) = 250.0f;
-    for (Language language : kAll) run(language);
-    for (const ReportNonTextSlot& s : reportNonTextSlots()) EXPECT_EQ(store.find(kReport, "", s.slot), nullptr) << s.slot;
+    for (Language language : kAll)
+        run(language);
+    for (const ReportNonTextSlot& s : reportNonTextSlots())
+        EXPECT_EQ(store.find(kReport, "", s.slot), nullptr) << s.slot;
     EXPECT_EQ(values.alphaPNoteRequired, 1);
     EXPECT_EQ(values.appendixNumber(1045), 250.0f);
 }
@@ -57,9 +59,10 @@ TEST_F(Routines, WorkingSlotsKeepWhatTheReportWroteAcrossASwitch) {
     store.set(TextKind::ReportSlot, kReport, "", kSlotBoltDesignation, "VI 40/22 R12");
     run(Language::French);
     EXPECT_EQ(slot(kSlotBoltDesignation), "VI 40/22 R12");
-    EXPECT_EQ(composeBoltNote(reader()), " ** Le boulon VI 40/22 R12 n'est pas couvert par l'ETA-15/6218 ; la "
-                                         "vérification suit l'avis d'expert de l'institut d'essais N.N. selon le "
-                                         "CUAP 06.01/01 ");
+    EXPECT_EQ(composeBoltNote(reader()),
+              " ** Le boulon VI 40/22 R12 n'est pas couvert par l'ETA-15/6218 ; la "
+              "vérification suit l'avis d'expert de l'institut d'essais N.N. selon le "
+              "CUAP 06.01/01 ");
 }
 
 // A start in Chinese prints the chapter references and the blow-out, anchor-channel and lips
@@ -68,7 +71,8 @@ TEST_F(Routines, ChineseSetsReferencesAndHeadingsAtStartAndAfterASwitch) {
     run(Language::Chinese);
     EXPECT_EQ(slot(819), "(CEN/TS 1992-4 第5章)");
     EXPECT_EQ(slot(820), "(TR 047 第6章)");
-    for (int32_t s : {837, 838, 851, 853, 854, 878, 880, 945, 1036}) EXPECT_FALSE(slot(s).empty()) << s;
+    for (int32_t s : {837, 838, 851, 853, 854, 878, 880, 945, 1036})
+        EXPECT_FALSE(slot(s).empty()) << s;
 
     TextStore switched;
     applyLanguageTexts(Language::German, switched, model);
@@ -91,10 +95,12 @@ TEST_F(Routines, TensionReinforcementSlotMatchesThePanelCaption) {
     for (Language language : kAll) {
         run(language);
         EXPECT_EQ(slot(1041), store.text("TForm00_Haupt", "CategoryPanel5")) << static_cast<int>(language);
-        EXPECT_EQ(slot(1041), rowText(*[] {
-            for (const TextRow& row : reportTextRows())
-                if (row.slot == 1041) return &row;
-            return static_cast<const TextRow*>(nullptr);
-        }(), language));
+        EXPECT_EQ(slot(1041), rowText(
+                                  *[] {
+                                      for (const TextRow& row : reportTextRows())
+                                          if (row.slot == 1041) return &row;
+                                      return static_cast<const TextRow*>(nullptr);
+                                  }(),
+                                  language));
     }
 }

@@ -22,10 +22,14 @@ constexpr const char* kLanguageNames[] = {"de", "en", "zh", "fr"};
 
 const char* textOf(const TextRow& row, int language) {
     switch (language) {
-        case kGerman: return row.de;
-        case kEnglish: return row.en;
-        case kChinese: return row.zh;
-        default: return row.fr;
+    case kGerman:
+        return row.de;
+    case kEnglish:
+        return row.en;
+    case kChinese:
+        return row.zh;
+    default:
+        return row.fr;
     }
 }
 
@@ -47,16 +51,17 @@ bool endsWith(const std::string& s, const std::string& tail) {
 
 size_t countOf(const std::string& s, const std::string& what) {
     size_t n = 0;
-    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + what.size())) ++n;
+    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + what.size()))
+        ++n;
     return n;
 }
 
 // Slots between 765 and 1078 that hold a string that nothing writes.
-const std::set<int> kUnusedSlots = {771, 797, 798, 799, 865, 876, 982, 983, 984, 985,
+const std::set<int> kUnusedSlots = {771, 797, 798, 799,  865,  876,  982,  983,  984, 985,
                                     987, 988, 989, 1001, 1071, 1072, 1073, 1074, 1076};
 const std::set<int> kNonTextSlots = {789, 907, 921, 1043, 1044, 1045, 1046, 1047};
 
-}  // namespace
+} // namespace
 
 TEST(ReportTextTable, SlotsAreTheLanguageSlotsOfTheReportWindowInAscendingOrder) {
     std::vector<int> slots;
@@ -93,8 +98,10 @@ TEST(ReportTextTable, EveryLanguageSetsEverySlotGermanSetsAndNoneIsEmpty) {
 }
 
 TEST(ReportTextTable, NoRowWritesAWorkingFlagOrNumberSlot) {
-    for (const TextRow* row : slotRows()) EXPECT_FALSE(kNonTextSlots.count(row->slot)) << row->slot;
-    for (const ReportNonTextSlot& s : reportNonTextSlots()) EXPECT_TRUE(kNonTextSlots.count(s.slot)) << s.slot;
+    for (const TextRow* row : slotRows())
+        EXPECT_FALSE(kNonTextSlots.count(row->slot)) << row->slot;
+    for (const ReportNonTextSlot& s : reportNonTextSlots())
+        EXPECT_TRUE(kNonTextSlots.count(s.slot)) << s.slot;
     EXPECT_EQ(reportNonTextSlots().size(), kNonTextSlots.size());
 }
 
@@ -139,7 +146,8 @@ TEST(ReportTextTable, BuilderConventionsHoldInEveryLanguage) {
             }
         }
     }
-    for (int language = 0; language < 4; ++language) EXPECT_TRUE(endsWith(text(language, 933), "C"));
+    for (int language = 0; language < 4; ++language)
+        EXPECT_TRUE(endsWith(text(language, 933), "C"));
 }
 
 // Every "<sub>" is closed by "</sub>", except the English double-serrated bolt note, whose
@@ -219,14 +227,20 @@ TEST(ReportTextTable, FixedTexts) {
         {kChinese, 995, "CEN 式 (44)"},
         {kChinese, 1035, "TR 047 式 (B.6.1)"},
         // French notes that name the testing institute, and references with "cas"
-        {kFrench, 906, " n'est pas couvert par l'ETA-15/6218 ; la vérification suit l'avis d'expert de l'institut d'essais N.N. selon le CUAP 06.01/01 "},
+        {kFrench, 906,
+         " n'est pas couvert par l'ETA-15/6218 ; la vérification suit l'avis d'expert de l'institut d'essais "
+         "N.N. selon le CUAP 06.01/01 "},
         {kFrench, 908,
-         " * Les résistances caractéristiques alpha-p pour la rupture du bord du béton sous cisaillement sont tirées du "
+         " * Les résistances caractéristiques alpha-p pour la rupture du bord du béton sous cisaillement "
+         "sont tirées du "
          "rapport d'expertise complémentaire de l'institut d'essais N.N."},
         {kFrench, 913,
-         " * Les résistances caractéristiques alpha-p pour la rupture du bord du béton sous cisaillement ont été "
+         " * Les résistances caractéristiques alpha-p pour la rupture du bord du béton sous cisaillement ont "
+         "été "
          "déterminées par un rapport d'expertise complémentaire de l'institut d'essais N.N."},
-        {kFrench, 909, " * Le profil VIRN 72/49 n'est pas couvert par l'ETA-15/6218 ; la vérification suit l'avis d'expert de l'institut d'essais N.N. selon le CUAP 06.01/01."},
+        {kFrench, 909,
+         " * Le profil VIRN 72/49 n'est pas couvert par l'ETA-15/6218 ; la vérification suit l'avis d'expert "
+         "de l'institut d'essais N.N. selon le CUAP 06.01/01."},
         {kFrench, 1013, "TR 047 Tab. 7.1, cas 1"},
         {kFrench, 1032, "CEN Tab. 2, cas 5"},
         {kFrench, 960, "CEN Tab.1, cas 1"},
@@ -301,7 +315,8 @@ TEST(ReportTextTable, BorrowedTexts) {
 // Every line feed breaks the printed line, in every language.
 TEST(ReportTextTable, DoubleSerratedBoltNoteBreaksAtItsLineFeed) {
     const std::vector<std::vector<std::string>> expected = {
-        {" Die Abtragung der Längszuglasten V<sub>x</sub> erfolgt über eine Doppelkerbzahnschraube. Stahl-Stahl "
+        {" Die Abtragung der Längszuglasten V<sub>x</sub> erfolgt über eine Doppelkerbzahnschraube. "
+         "Stahl-Stahl "
          "Kontakt und hohe Anzugsmomente ",
          "  gem. Anhang B3 und B4 der ETA-19/9386 beachten."},
         {"The longitudinal tensile loads V <sub> x </ sub> takes place via a double-noch toothesd T-bolt. "
@@ -346,8 +361,9 @@ TEST(ReportTextTable, WritesReviewFile) {
     auto cell = [](const char* t) {
         std::string s = t ? t : "<not set>";
         std::string escaped;
-        for (char ch : s) escaped += ch == '\n' ? std::string("\\n") : std::string(1, ch);
-        return "[" + escaped + "]";  // brackets show leading and trailing blanks
+        for (char ch : s)
+            escaped += ch == '\n' ? std::string("\\n") : std::string(1, ch);
+        return "[" + escaped + "]"; // brackets show leading and trailing blanks
     };
     out << "kind\twindow\tkey\tslot\tde\ten\tzh\tfr\n";
     size_t lines = 0;
@@ -356,6 +372,6 @@ TEST(ReportTextTable, WritesReviewFile) {
             << cell(row.de) << '\t' << cell(row.en) << '\t' << cell(row.zh) << '\t' << cell(row.fr) << '\n';
         ++lines;
     }
-    EXPECT_EQ(lines, 301u);  // 287 slots, 3 footer notice lines, the bracket warning, 10 hints
+    EXPECT_EQ(lines, 301u); // 287 slots, 3 footer notice lines, the bracket warning, 10 hints
     EXPECT_TRUE(out.good());
 }

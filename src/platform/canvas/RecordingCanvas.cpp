@@ -1,9 +1,9 @@
 #include "platform/canvas/RecordingCanvas.h"
 
+#include "platform/base/Utf8.h"
 #include <cstdio>
 #include <optional>
 #include <sstream>
-#include "platform/base/Utf8.h"
 
 namespace canvas {
 
@@ -26,7 +26,6 @@ const char* styleName(PenStyle style) {
     }
     return "?";
 }
-
 
 } // namespace
 

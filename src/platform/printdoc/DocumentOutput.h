@@ -38,7 +38,7 @@ public:
         exported.push_back({fileName, document.info, document.pageCount()});
     }
 
-    std::vector<std::string> printed;  // printer names, one per print
+    std::vector<std::string> printed; // printer names, one per print
     std::vector<int> printedPages;
     std::vector<Export> exported;
 
@@ -46,4 +46,4 @@ private:
     FixedPitchTextMeasurer fixed_;
 };
 
-}  // namespace printdoc
+} // namespace printdoc

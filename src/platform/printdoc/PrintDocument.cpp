@@ -15,10 +15,14 @@ std::string& mutableName(ReportObject& object) {
 
 const char* namePrefix(const ReportObject& object) {
     switch (object.index()) {
-    case 0: return "Memo";
-    case 1: return "Line";
-    case 2: return "Shape";
-    default: return "Picture";
+    case 0:
+        return "Memo";
+    case 1:
+        return "Line";
+    case 2:
+        return "Shape";
+    default:
+        return "Picture";
     }
 }
 
@@ -40,11 +44,16 @@ std::string colorText(Color c) {
 
 const char* styleText(LineStyle s) {
     switch (s) {
-    case LineStyle::Solid: return "solid";
-    case LineStyle::Dash: return "dash";
-    case LineStyle::Dot: return "dot";
-    case LineStyle::DashDot: return "dashdot";
-    case LineStyle::DashDotDot: return "dashdotdot";
+    case LineStyle::Solid:
+        return "solid";
+    case LineStyle::Dash:
+        return "dash";
+    case LineStyle::Dot:
+        return "dot";
+    case LineStyle::DashDot:
+        return "dashdot";
+    case LineStyle::DashDotDot:
+        return "dashdotdot";
     }
     return "?";
 }
@@ -52,14 +61,17 @@ const char* styleText(LineStyle s) {
 std::string quoted(const std::string& s) {
     std::string out = "\"";
     for (char c : s) {
-        if (c == '\n') out += "\\n";
-        else if (c == '"') out += "\\\"";
-        else out += c;
+        if (c == '\n')
+            out += "\\n";
+        else if (c == '"')
+            out += "\\\"";
+        else
+            out += c;
     }
     return out + "\"";
 }
 
-}  // namespace
+} // namespace
 
 const std::string& objectName(const ReportObject& object) {
     return std::visit([](const auto& o) -> const std::string& { return o.name; }, object);
@@ -164,18 +176,21 @@ std::string dumpObject(const ReportObject& object) {
 
 std::string dumpDocument(const PrintDocument& document) {
     std::ostringstream out;
-    static const std::map<BandKind, const char*> kBandNames = {
-        {BandKind::PageHeader, "header"}, {BandKind::ColumnHeader, "content"}, {BandKind::PageFooter, "footer"}};
+    static const std::map<BandKind, const char*> kBandNames = {{BandKind::PageHeader, "header"},
+                                                               {BandKind::ColumnHeader, "content"},
+                                                               {BandKind::PageFooter, "footer"}};
     for (int i = 0; i < document.pageCount(); ++i) {
         const Page& page = document.page(i);
         out << "page " << page.name << "\n";
         for (const auto& band : page.bands) {
             out << "  band " << kBandNames.at(band->kind) << " " << rectText(band->bounds) << "\n";
-            for (const auto& object : band->objects) out << "    " << dumpObject(object) << "\n";
+            for (const auto& object : band->objects)
+                out << "    " << dumpObject(object) << "\n";
         }
-        for (const auto& object : page.objects) out << "  " << dumpObject(object) << "\n";
+        for (const auto& object : page.objects)
+            out << "  " << dumpObject(object) << "\n";
     }
     return out.str();
 }
 
-}  // namespace printdoc
+} // namespace printdoc

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "platform/base/Color.h"
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
-#include "platform/base/Color.h"
 
 // The report document as plain data: pages made of bands and objects, positioned in report units
 // (screen pixels at 96 dpi, 37.7953 per centimetre). A renderer turns it into preview, paper or PDF.
@@ -24,9 +24,15 @@ inline constexpr Color kGreen = 0x008000;
 inline constexpr Color kBlue = 0xFF0000;
 inline constexpr Color kMedGray = 0xA4A0A0;
 
-inline constexpr int colorRed(Color c) { return color::bgrRed(c); }
-inline constexpr int colorGreen(Color c) { return color::bgrGreen(c); }
-inline constexpr int colorBlue(Color c) { return color::bgrBlue(c); }
+inline constexpr int colorRed(Color c) {
+    return color::bgrRed(c);
+}
+inline constexpr int colorGreen(Color c) {
+    return color::bgrGreen(c);
+}
+inline constexpr int colorBlue(Color c) {
+    return color::bgrBlue(c);
+}
 
 enum class LineStyle { Solid, Dash, Dot, DashDot, DashDotDot };
 enum class HAlign { Left, Center, Right };
@@ -39,7 +45,7 @@ struct Rect {
 
 struct Font {
     std::string name = "Arial";
-    double size = 10;  // points
+    double size = 10; // points
     bool bold = false;
     Color color = kBlack;
 };
@@ -57,14 +63,14 @@ struct Frame {
 struct TextObject {
     std::string name;
     Rect bounds;
-    std::string text;  // UTF-8
+    std::string text; // UTF-8
     Font font;
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Top;
-    int rotation = 0;  // 0 or 90 (counter-clockwise, reads bottom to top)
+    int rotation = 0; // 0 or 90 (counter-clockwise, reads bottom to top)
     bool wordWrap = true;
-    bool allowMarkup = false;       // <b>, <sub>, <sup> and their closing tags
-    bool allowExpressions = false;  // only [PAGE#] and [TOTALPAGES#] are known
+    bool allowMarkup = false;      // <b>, <sub>, <sup> and their closing tags
+    bool allowExpressions = false; // only [PAGE#] and [TOTALPAGES#] are known
     std::optional<Color> fill;
     Frame frame;
 };
@@ -110,7 +116,7 @@ enum class BandKind { PageHeader, ColumnHeader, PageFooter };
 struct Band {
     std::string name;
     BandKind kind = BandKind::PageHeader;
-    Rect bounds;  // relative to the page's printable area
+    Rect bounds; // relative to the page's printable area
     std::vector<ReportObject> objects;
 };
 
@@ -120,7 +126,7 @@ struct Page {
     double paperHeightMm = 297;
     double marginLeftMm = 10, marginTopMm = 10, marginRightMm = 10, marginBottomMm = 10;
     std::vector<std::unique_ptr<Band>> bands;
-    std::vector<ReportObject> objects;  // placed on the page itself, relative to the printable area
+    std::vector<ReportObject> objects; // placed on the page itself, relative to the printable area
 
     double paperWidth() const { return paperWidthMm * kUnitsPerMm; }
     double paperHeight() const { return paperHeightMm * kUnitsPerMm; }
@@ -176,4 +182,4 @@ private:
 std::string dumpDocument(const PrintDocument& document);
 std::string dumpObject(const ReportObject& object);
 
-}  // namespace printdoc
+} // namespace printdoc

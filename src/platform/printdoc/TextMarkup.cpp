@@ -1,8 +1,8 @@
 #include "platform/printdoc/TextMarkup.h"
 
+#include "platform/base/Utf8.h"
 #include <array>
 #include <cctype>
-#include "platform/base/Utf8.h"
 
 namespace printdoc {
 
@@ -13,7 +13,8 @@ namespace {
 size_t readTag(std::string_view text, size_t pos, bool& closing, std::string& name) {
     size_t i = pos + 1;
     auto skipBlanks = [&] {
-        while (i < text.size() && text[i] == ' ') ++i;
+        while (i < text.size() && text[i] == ' ')
+            ++i;
     };
     skipBlanks();
     closing = false;
@@ -98,7 +99,7 @@ constexpr std::array<char32_t, 224> kSymbolTable = {
     0, 0x232A, 0x222B, 0x2320, 0x23AE, 0x2321, 0x239E, 0x239F, 0x23A0, 0x23A4, 0x23A5, 0x23A6, 0x23AB, 0x23AC,
     0x23AD, 0};
 
-}  // namespace
+} // namespace
 
 std::vector<TextLine> parseMarkup(std::string_view text, bool markupEnabled) {
     std::vector<TextLine> lines(1);
@@ -136,7 +137,8 @@ std::vector<TextLine> parseMarkup(std::string_view text, bool markupEnabled) {
             }
         }
         size_t next = pos + 1;
-        while (next < text.size() && text[next] != '<' && text[next] != '\r' && text[next] != '\n') ++next;
+        while (next < text.size() && text[next] != '<' && text[next] != '\r' && text[next] != '\n')
+            ++next;
         append(text.substr(pos, next - pos));
         pos = next;
     }
@@ -147,7 +149,8 @@ std::string plainText(const std::vector<TextLine>& lines) {
     std::string out;
     for (size_t i = 0; i < lines.size(); ++i) {
         if (i) out += '\n';
-        for (const auto& run : lines[i]) out += run.text;
+        for (const auto& run : lines[i])
+            out += run.text;
     }
     return out;
 }
@@ -192,4 +195,4 @@ bool isSymbolFont(std::string_view fontName) {
     return true;
 }
 
-}  // namespace printdoc
+} // namespace printdoc

@@ -13,7 +13,7 @@ namespace printdoc {
 enum class Script { Baseline, Sub, Super };
 
 struct TextRun {
-    std::string text;  // UTF-8
+    std::string text; // UTF-8
     Script script = Script::Baseline;
     bool bold = false;
     bool operator==(const TextRun&) const = default;
@@ -37,4 +37,4 @@ std::string symbolToUnicode(std::string_view text);
 // True when the font name is the Symbol font, whose texts go through symbolToUnicode.
 bool isSymbolFont(std::string_view fontName);
 
-}  // namespace printdoc
+} // namespace printdoc

@@ -17,4 +17,4 @@ TextExtent FixedPitchTextMeasurer::measure(const std::string&, double fontSize, 
                       std::round(pixelSize)};
 }
 
-}  // namespace printdoc
+} // namespace printdoc

@@ -32,4 +32,4 @@ public:
 // Number of characters (Unicode code points) of a UTF-8 text.
 size_t utf8Length(const std::string& text);
 
-}  // namespace printdoc
+} // namespace printdoc

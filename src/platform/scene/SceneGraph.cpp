@@ -1,8 +1,8 @@
 #include "platform/scene/SceneGraph.h"
 
+#include "platform/base/Utf8.h"
 #include <algorithm>
 #include <functional>
-#include "platform/base/Utf8.h"
 
 namespace scene {
 
@@ -56,7 +56,8 @@ Mat4 Node::localMatrix() const {
 
 Mat4 Node::worldMatrix() const {
     Mat4 m = localMatrix();
-    for (const Node* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
+    for (const Node* p = parent_; p; p = p->parent_)
+        m = p->localMatrix() * m;
     return m;
 }
 
@@ -77,7 +78,8 @@ namespace {
 
 void forEach(Node& node, const std::function<void(Node&)>& f) {
     f(node);
-    for (const auto& child : node.children()) forEach(*child, f);
+    for (const auto& child : node.children())
+        forEach(*child, f);
 }
 
 bool isInside(const Node* node, const Node* subtree) {

@@ -162,7 +162,7 @@ private:
 
 struct Camera {
     Vec3 position{0, 0, -500};
-    Vec3 target{0, 0, 0};        // the orbit centre; the camera always looks at it
+    Vec3 target{0, 0, 0}; // the orbit centre; the camera always looks at it
     Vec3 up{0, 1, 0};
     float depthOfView = 1100;    // far clipping distance from the camera
     float fieldOfView = 137.55f; // degrees across the wider side of the view at scene scale 1

@@ -63,7 +63,8 @@ Mat4 Mat4::operator*(const Mat4& o) const {
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col) {
             float sum = 0;
-            for (int k = 0; k < 4; ++k) sum += at(row, k) * o.at(k, col);
+            for (int k = 0; k < 4; ++k)
+                sum += at(row, k) * o.at(k, col);
             r.at(row, col) = sum;
         }
     return r;
@@ -76,7 +77,8 @@ Vec3 Mat4::transformPoint(const Vec3& p) const {
 }
 
 Vec3 Mat4::transformVector(const Vec3& v) const {
-    return {at(0, 0) * v.x + at(0, 1) * v.y + at(0, 2) * v.z, at(1, 0) * v.x + at(1, 1) * v.y + at(1, 2) * v.z,
+    return {at(0, 0) * v.x + at(0, 1) * v.y + at(0, 2) * v.z,
+            at(1, 0) * v.x + at(1, 1) * v.y + at(1, 2) * v.z,
             at(2, 0) * v.x + at(2, 1) * v.y + at(2, 2) * v.z};
 }
 
@@ -89,7 +91,8 @@ Vec3 Mat4::project(const Vec3& p) const {
 Mat4 Mat4::transposed() const {
     Mat4 r;
     for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) r.at(row, col) = at(col, row);
+        for (int col = 0; col < 4; ++col)
+            r.at(row, col) = at(col, row);
     return r;
 }
 
@@ -103,7 +106,8 @@ Mat4 Mat4::inverted() const {
     // Gauss-Jordan elimination with partial pivoting in double precision.
     double a[4][8];
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 8; ++c) a[r][c] = c < 4 ? at(r, c) : (c - 4 == r ? 1.0 : 0.0);
+        for (int c = 0; c < 8; ++c)
+            a[r][c] = c < 4 ? at(r, c) : (c - 4 == r ? 1.0 : 0.0);
     for (int c = 0; c < 4; ++c) {
         int pivot = c;
         for (int r = c + 1; r < 4; ++r)
@@ -114,18 +118,22 @@ Mat4 Mat4::inverted() const {
             return zero; // singular (a zero scale): nothing can be mapped back
         }
         if (pivot != c)
-            for (int k = 0; k < 8; ++k) std::swap(a[c][k], a[pivot][k]);
+            for (int k = 0; k < 8; ++k)
+                std::swap(a[c][k], a[pivot][k]);
         const double inv = 1.0 / a[c][c];
-        for (int k = 0; k < 8; ++k) a[c][k] *= inv;
+        for (int k = 0; k < 8; ++k)
+            a[c][k] *= inv;
         for (int r = 0; r < 4; ++r) {
             if (r == c) continue;
             const double f = a[r][c];
-            for (int k = 0; k < 8; ++k) a[r][k] -= f * a[c][k];
+            for (int k = 0; k < 8; ++k)
+                a[r][k] -= f * a[c][k];
         }
     }
     Mat4 r;
     for (int row = 0; row < 4; ++row)
-        for (int col = 0; col < 4; ++col) r.at(row, col) = static_cast<float>(a[row][col + 4]);
+        for (int col = 0; col < 4; ++col)
+            r.at(row, col) = static_cast<float>(a[row][col + 4]);
     return r;
 }
 

@@ -27,11 +27,15 @@ struct Color {
     bool operator==(const Color&) const = default;
 };
 
-inline float dot(const Vec3& a, const Vec3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+inline float dot(const Vec3& a, const Vec3& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
 inline Vec3 cross(const Vec3& a, const Vec3& b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
-inline float length(const Vec3& v) { return std::sqrt(dot(v, v)); }
+inline float length(const Vec3& v) {
+    return std::sqrt(dot(v, v));
+}
 // Unit vector along v; a vector of (nearly) zero length comes back unchanged.
 inline Vec3 normalized(const Vec3& v) {
     const float len = length(v);
@@ -52,7 +56,8 @@ struct Mat4 {
     static Mat4 translation(const Vec3& t);
     // Columns: the three axes scaled, then the origin.
     static Mat4 fromAxes(const Vec3& x, const Vec3& y, const Vec3& z, const Vec3& origin);
-    static Mat4 perspective(float left, float right, float bottom, float top, float nearPlane, float farPlane);
+    static Mat4 perspective(float left, float right, float bottom, float top, float nearPlane,
+                            float farPlane);
     static Mat4 lookAt(const Vec3& eye, const Vec3& target, const Vec3& up);
 
     Mat4 operator*(const Mat4& o) const;

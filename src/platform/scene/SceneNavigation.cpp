@@ -13,7 +13,8 @@ Node& setUpMainView(Scene& scene) {
     scene.background = {215 / 255.0f, 228 / 255.0f, 242 / 255.0f, 1};
 
     // Below, above, right, left, behind, in front; the front light (towards the viewer) is the strongest.
-    const Vec3 positions[6] = {{0, -1000, 0}, {0, 1000, 0}, {-1000, 0, 0}, {1000, 0, 0}, {0, 0, 1000}, {0, 0, -1000}};
+    const Vec3 positions[6] = {{0, -1000, 0}, {0, 1000, 0}, {-1000, 0, 0},
+                               {1000, 0, 0},  {0, 0, 1000}, {0, 0, -1000}};
     scene.lights.clear();
     for (int i = 0; i < 6; ++i) {
         const float grey = i == 5 ? 0.6f : 0.25f;

@@ -10,15 +10,18 @@ namespace {
 
 constexpr int kMaxCopyDepth = 8; // copies of copies; deeper chains (or a copy showing itself) stop here
 
-void collect(const Node& node, const Mat4& parentWorld, const Node* copy, int depth, std::vector<DrawItem>& out) {
+void collect(const Node& node, const Mat4& parentWorld, const Node* copy, int depth,
+             std::vector<DrawItem>& out) {
     if (!node.visible) return;
     const Mat4 world = parentWorld * node.localMatrix();
     if (node.kind() == NodeKind::Proxy) {
-        if (node.master && depth < kMaxCopyDepth) collect(*node.master, world, copy ? copy : &node, depth + 1, out);
+        if (node.master && depth < kMaxCopyDepth)
+            collect(*node.master, world, copy ? copy : &node, depth + 1, out);
     } else if (node.kind() != NodeKind::Group) {
         out.push_back({&node, copy ? copy : &node, world});
     }
-    for (const auto& child : node.children()) collect(*child, world, copy, depth, out);
+    for (const auto& child : node.children())
+        collect(*child, world, copy, depth, out);
 }
 
 // Distance along the ray to a triangle (both sides), or a negative value when it misses.
@@ -41,7 +44,8 @@ double hitTriangle(const Vec3& o, const Vec3& d, const Vec3& a, const Vec3& b, c
 
 std::vector<DrawItem> collectDrawItems(const Scene& scene) {
     std::vector<DrawItem> items;
-    for (const auto& child : scene.root().children()) collect(*child, Mat4::identity(), nullptr, 0, items);
+    for (const auto& child : scene.root().children())
+        collect(*child, Mat4::identity(), nullptr, 0, items);
     return items;
 }
 
@@ -69,11 +73,13 @@ std::optional<Vec2> screenPoint(const Camera& camera, int width, int height, con
     const Vec3 eye = viewMatrix(camera).transformPoint(point);
     if (eye.z >= 0) return std::nullopt;
     const Vec3 ndc = projectionMatrix(camera, width, height).project(eye);
-    return Vec2{(ndc.x + 1) * 0.5f * static_cast<float>(width), (1 - ndc.y) * 0.5f * static_cast<float>(height)};
+    return Vec2{(ndc.x + 1) * 0.5f * static_cast<float>(width),
+                (1 - ndc.y) * 0.5f * static_cast<float>(height)};
 }
 
 const Node* pick(const Scene& scene, GeometryCache& cache, int width, int height, float x, float y) {
-    const Mat4 inverse = (projectionMatrix(scene.camera, width, height) * viewMatrix(scene.camera)).inverted();
+    const Mat4 inverse =
+        (projectionMatrix(scene.camera, width, height) * viewMatrix(scene.camera)).inverted();
     const float nx = 2 * x / static_cast<float>(std::max(width, 1)) - 1;
     const float ny = 1 - 2 * y / static_cast<float>(std::max(height, 1));
     const Vec3 nearPoint = inverse.project({nx, ny, -1});

@@ -50,13 +50,16 @@ TriangleMesh parseObjMesh(const std::string& objText) {
             for (int k = 0; k < 3; ++k) {
                 const tinyobj::index_t& ix = idx[f + k];
                 Vec3 n = faceNormal;
-                if (ix.normal_index >= 0 && static_cast<std::size_t>(3 * ix.normal_index + 2) < attrib.normals.size())
-                    n = normalized({attrib.normals[3 * ix.normal_index], attrib.normals[3 * ix.normal_index + 1],
+                if (ix.normal_index >= 0 &&
+                    static_cast<std::size_t>(3 * ix.normal_index + 2) < attrib.normals.size())
+                    n = normalized({attrib.normals[3 * ix.normal_index],
+                                    attrib.normals[3 * ix.normal_index + 1],
                                     attrib.normals[3 * ix.normal_index + 2]});
                 Vec2 uv;
                 if (ix.texcoord_index >= 0 &&
                     static_cast<std::size_t>(2 * ix.texcoord_index + 1) < attrib.texcoords.size())
-                    uv = {attrib.texcoords[2 * ix.texcoord_index], attrib.texcoords[2 * ix.texcoord_index + 1]};
+                    uv = {attrib.texcoords[2 * ix.texcoord_index],
+                          attrib.texcoords[2 * ix.texcoord_index + 1]};
                 mesh.positions.push_back(p[k]);
                 mesh.normals.push_back(n);
                 mesh.uvs.push_back(uv);
@@ -73,7 +76,8 @@ std::shared_ptr<const TriangleMesh> loadMesh(const ResourceSource& source, const
 }
 
 std::shared_ptr<const TextureImage> loadTexture(const ResourceSource& source, const std::string& name) {
-    return std::make_shared<const TextureImage>(TextureImage{name, readResource(source, name, ResourceKind::Bitmap)});
+    return std::make_shared<const TextureImage>(
+        TextureImage{name, readResource(source, name, ResourceKind::Bitmap)});
 }
 
 } // namespace scene

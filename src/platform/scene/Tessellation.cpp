@@ -8,12 +8,14 @@
 namespace scene {
 namespace {
 
-constexpr int kSlices = 16;       // around cylinders, cones and tubes
+constexpr int kSlices = 16; // around cylinders, cones and tubes
 constexpr int kSphereStacks = 12;
-constexpr int kTubeSides = 12;     // around the tube of a torus
+constexpr int kTubeSides = 12;        // around the tube of a torus
 constexpr float kDegreesPerRing = 10; // along a torus or arc
 
-float radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
+float radians(float degrees) {
+    return degrees * std::numbers::pi_v<float> / 180.0f;
+}
 
 class Builder {
 public:
@@ -25,7 +27,9 @@ public:
         m_.uvs.push_back(uv);
         return static_cast<std::uint32_t>(m_.positions.size() - 1);
     }
-    void triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) { m_.indices.insert(m_.indices.end(), {a, b, c}); }
+    void triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+        m_.indices.insert(m_.indices.end(), {a, b, c});
+    }
     void quad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
         triangle(a, b, c);
         triangle(a, c, d);
@@ -48,9 +52,12 @@ public:
         for (int i = 0; i <= kSlices; ++i) {
             const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / kSlices;
             const Vec3 dir = e1 * std::cos(a) + e2 * std::sin(a);
-            const std::uint32_t v = vertex(centre + dir * radius, n, {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
-            if (i == 0) first = v;
-            else triangle(c, prev, v);
+            const std::uint32_t v =
+                vertex(centre + dir * radius, n, {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+            if (i == 0)
+                first = v;
+            else
+                triangle(c, prev, v);
             prev = v;
         }
         (void)first;
@@ -83,7 +90,9 @@ public:
         disk(base, base - tip, radius);
     }
 
-    static Vec3 unitOr(const Vec3& v, const Vec3& fallback) { return length(v) > 1e-12f ? normalized(v) : fallback; }
+    static Vec3 unitOr(const Vec3& v, const Vec3& fallback) {
+        return length(v) > 1e-12f ? normalized(v) : fallback;
+    }
 
 private:
     TriangleMesh& m_;
@@ -132,9 +141,12 @@ void cubeFaces(Builder& b, const CubeShape& c) {
         Vec3 n, u, v; // normal and the two in-plane half axes
     };
     const Face faces[] = {
-        {CubeFace::Top, {0, 1, 0}, {hx, 0, 0}, {0, 0, -hz}},   {CubeFace::Bottom, {0, -1, 0}, {hx, 0, 0}, {0, 0, hz}},
-        {CubeFace::Front, {0, 0, 1}, {hx, 0, 0}, {0, hy, 0}},  {CubeFace::Back, {0, 0, -1}, {-hx, 0, 0}, {0, hy, 0}},
-        {CubeFace::Left, {-1, 0, 0}, {0, 0, hz}, {0, hy, 0}},  {CubeFace::Right, {1, 0, 0}, {0, 0, -hz}, {0, hy, 0}},
+        {CubeFace::Top, {0, 1, 0}, {hx, 0, 0}, {0, 0, -hz}},
+        {CubeFace::Bottom, {0, -1, 0}, {hx, 0, 0}, {0, 0, hz}},
+        {CubeFace::Front, {0, 0, 1}, {hx, 0, 0}, {0, hy, 0}},
+        {CubeFace::Back, {0, 0, -1}, {-hx, 0, 0}, {0, hy, 0}},
+        {CubeFace::Left, {-1, 0, 0}, {0, 0, hz}, {0, hy, 0}},
+        {CubeFace::Right, {1, 0, 0}, {0, 0, -hz}, {0, hy, 0}},
     };
     for (const Face& f : faces) {
         if (!(c.faces & f.flag)) continue;
@@ -155,7 +167,8 @@ void sphere(Builder& b, float r) {
         for (int j = 0; j <= kSlices; ++j) {
             const float phi = 2 * std::numbers::pi_v<float> * static_cast<float>(j) / kSlices;
             const Vec3 n{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
-            cur[j] = b.vertex(n * r, n, {static_cast<float>(j) / kSlices, 1 - static_cast<float>(i) / kSphereStacks});
+            cur[j] = b.vertex(n * r, n,
+                              {static_cast<float>(j) / kSlices, 1 - static_cast<float>(i) / kSphereStacks});
             if (i > 0 && j > 0) b.quad(prev[j - 1], cur[j - 1], cur[j], prev[j]);
         }
         prev = cur;
@@ -169,27 +182,31 @@ void arrowLine(Builder& b, const ArrowShape& a) {
         b.disk(top, {0, 0, 1}, a.topRadius);
         b.disk(bottom, {0, 0, -1}, a.bottomRadius);
     }
-    if (a.parts & ArrowPart::TopArrow) b.cone(top, a.topArrowHeadRadius, top + Vec3{0, 0, a.topArrowHeadHeight});
+    if (a.parts & ArrowPart::TopArrow)
+        b.cone(top, a.topArrowHeadRadius, top + Vec3{0, 0, a.topArrowHeadHeight});
     if (a.parts & ArrowPart::BottomArrow)
         b.cone(bottom, a.bottomArrowHeadRadius, bottom - Vec3{0, 0, a.bottomArrowHeadHeight});
 }
 
 void arrowArc(Builder& b, const ArrowShape& a) {
     const float sense = a.stopAngle >= a.startAngle ? 1.0f : -1.0f;
-    if (a.parts & ArrowPart::Line) tube(b, a.arcRadius, a.startAngle, a.stopAngle, a.bottomRadius, a.topRadius);
+    if (a.parts & ArrowPart::Line)
+        tube(b, a.arcRadius, a.startAngle, a.stopAngle, a.bottomRadius, a.topRadius);
     if (a.parts & ArrowPart::TopArrow) {
         const Vec3 end = ringPoint(a.arcRadius, a.stopAngle);
         b.cone(end, a.topArrowHeadRadius, end + ringTangent(a.stopAngle) * (sense * a.topArrowHeadHeight));
     }
     if (a.parts & ArrowPart::BottomArrow) {
         const Vec3 start = ringPoint(a.arcRadius, a.startAngle);
-        b.cone(start, a.bottomArrowHeadRadius, start - ringTangent(a.startAngle) * (sense * a.bottomArrowHeadHeight));
+        b.cone(start, a.bottomArrowHeadRadius,
+               start - ringTangent(a.startAngle) * (sense * a.bottomArrowHeadHeight));
     }
 }
 
 void torus(Builder& b, const TorusShape& t) {
     const float sense = t.stopAngle >= t.startAngle ? 1.0f : -1.0f;
-    if (t.parts & TorusPart::Sides) tube(b, t.majorRadius, t.startAngle, t.stopAngle, t.minorRadius, t.minorRadius);
+    if (t.parts & TorusPart::Sides)
+        tube(b, t.majorRadius, t.startAngle, t.stopAngle, t.minorRadius, t.minorRadius);
     if (t.parts & TorusPart::StartDisk)
         b.disk(ringPoint(t.majorRadius, t.startAngle), ringTangent(t.startAngle) * -sense, t.minorRadius);
     if (t.parts & TorusPart::StopDisk)
@@ -258,7 +275,8 @@ TriangleMesh tessellate(const Node& node, const BitmapFont& font) {
 std::string geometryKey(const Node& node, const BitmapFont& font) {
     std::string key;
     auto add = [&key](std::initializer_list<float> values) {
-        for (float v : values) appendBits(key, v);
+        for (float v : values)
+            appendBits(key, v);
     };
     switch (node.kind()) {
     case NodeKind::Cube:
@@ -284,8 +302,8 @@ std::string geometryKey(const Node& node, const BitmapFont& font) {
     case NodeKind::ArrowArc: {
         const ArrowShape& a = node.arrow;
         key = node.kind() == NodeKind::ArrowLine ? "arrow:" : "arc:";
-        add({a.height, a.arcRadius, a.startAngle, a.stopAngle, a.topRadius, a.bottomRadius, a.topArrowHeadHeight,
-             a.topArrowHeadRadius, a.bottomArrowHeadHeight, a.bottomArrowHeadRadius});
+        add({a.height, a.arcRadius, a.startAngle, a.stopAngle, a.topRadius, a.bottomRadius,
+             a.topArrowHeadHeight, a.topArrowHeadRadius, a.bottomArrowHeadHeight, a.bottomArrowHeadRadius});
         key += std::to_string(a.parts);
         break;
     }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/base/Color.h"
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
-#include "platform/base/Color.h"
 
 namespace ui {
 
@@ -173,8 +173,7 @@ public:
     void setParent(Control* parent);
     const std::vector<Control*>& children() const { return children_; }
     // The children of one kind, in order.
-    template <class T>
-    std::vector<T*> childrenOfKind() const {
+    template <class T> std::vector<T*> childrenOfKind() const {
         std::vector<T*> out;
         for (Control* c : children_)
             if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);

@@ -500,7 +500,9 @@ Image::CanvasFactory& imageCanvasFactory() {
 }
 } // namespace
 
-void Image::setCanvasFactory(CanvasFactory factory) { imageCanvasFactory() = std::move(factory); }
+void Image::setCanvasFactory(CanvasFactory factory) {
+    imageCanvasFactory() = std::move(factory);
+}
 
 canvas::Canvas& Image::canvas() {
     if (!canvas_) {

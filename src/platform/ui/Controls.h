@@ -12,7 +12,7 @@
 namespace scene {
 class Scene;
 class Node;
-}
+} // namespace scene
 namespace printdoc {
 class PrintDocument;
 }
