@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "StoredApp.h"
+#include "PositionTestSupport.h"
 #include "app/AppStorage.h"
 #include "app/Form_Options.h"
 #include "model/ProjectModel.h"
@@ -22,87 +22,11 @@
 
 namespace {
 
-TDataModule1& data(StoredApp& s) {
-    return dynamic_cast<AppStorage&>(*s.app->services().storage).data();
-}
-
-void addPosition(StoredApp& s, const std::string& name) {
-    auto& tree = s.app->window<TForm01_Projektverwaltung>();
-    auto& add = s.app->window<TForm01_PositionHinzufugen>();
-    s.host.modalAnswers.push_back([&](ui::Form&) {
-        add.E_PosNames.setText(name);
-        add.BitBtn_PosHin_OK.click();
-        return ui::ModalResult::None;
-    });
-    tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(0), 2);
-    ASSERT_EQ(tree.currentName(), name);
-}
-
-void switchTo(StoredApp& s, int row) {
-    auto& tree = s.app->window<TForm01_Projektverwaltung>();
-    tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(row), 0);
-}
-
-// Typing into an edit and leaving it.
-void type(ui::Edit& edit, const std::string& text) {
-    edit.setText(text);
-    if (edit.OnExit) edit.OnExit(edit);
-}
-
 // Everything the windows of these tables show, and the model members they set.
 std::string panelState(StoredApp& s) {
-    std::ostringstream o;
-    for (const char* window : {"Form03_Beton", "Form04_Bewehrung", "Form05_Zulagebewehrung",
-                               "Form06_Randbewehrung", "Form07_Belastung", "FormOptions"}) {
-        ui::Form* f = nullptr;
-        for (ui::Form* w : s.app->windows())
-            if (w->name() == window) f = w;
-        if (!f) continue;
-        o << window << ":";
-        const bool design = s.app->model().designLoadsEntered == 1;
-        for (ui::Control* c : f->controls()) {
-            if (!c->visible()) continue; // a hidden control's state is not shown
-            if (auto* e = dynamic_cast<ui::Edit*>(c))
-                o << " " << c->name() << "=" << e->text() << (e->enabled() ? "" : "/off");
-            else if (auto* b = dynamic_cast<ui::ComboBox*>(c))
-                o << " " << c->name() << "=" << b->itemIndex() << (b->enabled() ? "" : "/off");
-            else if (auto* x = dynamic_cast<ui::CheckBox*>(c))
-                o << " " << c->name() << "=" << x->checked() << (x->enabled() ? "" : "/off");
-            else if (auto* r = dynamic_cast<ui::RadioButton*>(c))
-                o << " " << c->name() << "=" << r->checked();
-            else if (auto* g = dynamic_cast<ui::StringGrid*>(c)) {
-                o << " " << c->name() << "=";
-                // the columns of the input mode
-                for (int row = 1; row < g->rowCount(); ++row)
-                    for (int col = 0; col < g->colCount(); ++col)
-                        if (col == 0 || (design ? col <= 4 : col >= 5)) o << g->cell(col, row) << "|";
-            }
-        }
-        o << "\n";
-    }
-    const ProjectModel& m = s.app->model();
-    const auto p = static_cast<size_t>(m.profileIndex);
-    o << "model: " << m.userConcreteStrengthEnabled << " " << m.fck << " " << m.fckCube << " "
-      << m.concreteClassIndex << " " << m.psiC << " " << m.fbdGood << " " << m.fbdPoor << " "
-      << m.isCrackedConcrete << " " << m.memberThickness << " " << m.concreteCover << " " << m.edgeDistanceC11
-      << " " << m.edgeC11Present << " " << m.edgeDistanceC12 << " " << m.edgeC12Present << " "
-      << m.edgeDistanceC21 << " " << m.edgeC21Present << " " << m.edgeDistanceC22 << " " << m.edgeC22Present
-      << " " << m.edgeC11MinOverrideEnabled << " " << m.reinforcementType << " "
-      << m.tensionReinforcementEnabled << " " << m.tensionStirrupDiameters[p] << " "
-      << m.tensionStirrupCounts[p] << " " << m.tensionLegLengths[p] << " " << m.tensionStirrupForms[p] << " "
-      << m.bondCondition << " " << m.edgeReinforcementKind << " " << m.shearBarDiameters[p] << " "
-      << m.shearStirrupCounts[p] << " " << m.shearLegLengths[p] << " " << m.shearStirrupForms[p] << " "
-      << m.edgeBarDiameters[p] << " " << m.closedEdgeStirrups << " " << m.hangerDiameterAutomatic << " "
-      << m.loadArrangement << " " << m.designLoadsEntered << " " << m.gammaG << " " << m.gammaQ << " "
-      << m.gammaFFat << " " << m.loadCount << " " << m.displacementRangeEnabled << " "
-      << m.displacementRangePerProfile[p] << " " << m.fatigueEnabled << " " << m.fatigueCycles << " "
-      << m.fatigueLoadRange << " " << m.fireDesignEnabled << " " << m.fireResistanceClass << " "
-      << m.flameDirection << " " << m.reinforcementYieldStrength << " " << m.allowedUtilisation << " "
-      << m.calculationOption << " " << m.userHefEnabled << " " << m.userHefPerProfile[p] << " "
-      << m.designRule << " " << m.maxKcrVEnabled << " " << m.doubleSerratedBolts << " loads";
-    for (int j = 1; j <= m.loadCount; ++j)
-        o << " " << m.loadNg[j] << "/" << m.loadNq[j] << "/" << m.loadVyg[j] << "/" << m.gridLoadX[j];
-    return o.str();
+    return shownControls(s, {"Form03_Beton", "Form04_Bewehrung", "Form05_Zulagebewehrung",
+                             "Form06_Randbewehrung", "Form07_Belastung", "FormOptions"}) +
+           inputMembers(s.app->model());
 }
 
 int lastItem(const ui::ComboBox& box) {
@@ -274,7 +198,7 @@ protected:
         addPosition(*s, "P2");
     }
     void write(const char* table, const std::string& sets) {
-        data(*s).live().execute(
+        projectData(*s).live().execute(
             db::Sql::composed(std::string("UPDATE ") + table + " SET " + sets + " WHERE PositionNames = :n"),
             {{"n", first}});
     }
@@ -357,13 +281,13 @@ TEST_F(TableLoad, LoadSettingsDisplacementAndGridRowsLoadAsTheyAreShown) {
     EXPECT_EQ(m().fireResistanceClass, 4);
     // Displacement rows stored out of their order: the first by profile slot is the one shown,
     // each slot takes its row.
-    db::Database& d = data(*s).live();
+    db::Database& d = projectData(*s).live();
     d.execute("DELETE FROM Menu07_deltaX WHERE PositionNames = :n", {{"n", first}});
     for (int k = 10; k >= 1; --k)
         d.execute("INSERT INTO Menu07_deltaX (PositionNames, SchInd, E_VerschibDef, deltaX) VALUES (:n, :k, "
                   ":e, 50)",
                   {{"n", first}, {"k", std::int64_t{k}}, {"e", 20.0 + k}});
-    data(*s).loadRows("Menu07_deltaX");
+    projectData(*s).loadRows("Menu07_deltaX");
     EXPECT_EQ(loads.E_VerschibDef.text(), "21");
     for (size_t k = 1; k <= 10; ++k)
         EXPECT_EQ(m().displacementRangePerProfile[k], 20.0f + static_cast<float>(k)) << k;
@@ -447,7 +371,7 @@ TEST_F(TableLoad, ADamagedRowRefusesTheSwitchNamingTableColumnAndValue) {
         {"Menu_Options", "BerRegel = 2", "BerRegel holds 2"},
     };
     auto& tree = s->app->window<TForm01_Projektverwaltung>();
-    db::Database& d = data(*s).live();
+    db::Database& d = projectData(*s).live();
     d.execute("CREATE TABLE Backup AS SELECT 1 AS x"); // rows are mended from copies below
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sets);
@@ -481,11 +405,11 @@ namespace {
 
 std::vector<std::string> loadRowsOf(StoredApp& s, const std::string& position) {
     std::vector<std::string> rows;
-    for (const db::Row& r :
-         data(s).live().query("SELECT LastNames, CAST(LastNg AS TEXT) AS ng, CAST(KraftN AS TEXT) AS n, "
-                              "CAST(KraftX2 AS TEXT) AS x "
-                              "FROM Menu07_LastGrid WHERE PositionNames = :p ORDER BY rowid",
-                              {{"p", position}}))
+    for (const db::Row& r : projectData(s).live().query(
+             "SELECT LastNames, CAST(LastNg AS TEXT) AS ng, CAST(KraftN AS TEXT) AS n, "
+             "CAST(KraftX2 AS TEXT) AS x "
+             "FROM Menu07_LastGrid WHERE PositionNames = :p ORDER BY rowid",
+             {{"p", position}}))
         rows.push_back(r.text("LastNames") + "|" + r.text("n") + "|" + r.text("ng") + "|" + r.text("x"));
     return rows;
 }
@@ -537,7 +461,7 @@ TEST(PositionTables, LoadRowsAreRewrittenWithTheCurrentPrefixAfterALanguageSwitc
     loads.CB_Lasttyp.selectByUser(3);
     loads.BitBtn_Hinzufugen.click();
     loads.BitBtn_Hinzufugen.click();
-    data(s).StoreCurrentPosition();
+    projectData(s).StoreCurrentPosition();
     ASSERT_EQ(loadRowsOf(s, first).size(), 3u);
     EXPECT_EQ(loadRowsOf(s, first)[2].substr(0, before.size() + 1), before + "3");
     s.app->mainWindow().SwitchLanguage(1);
@@ -546,7 +470,7 @@ TEST(PositionTables, LoadRowsAreRewrittenWithTheCurrentPrefixAfterALanguageSwitc
     loads.StrGrid.selectCell(1, 2);
     loads.StrGrid.editCellByUser(1, 2, "7,5");
     loads.CommitLoadGridCell();
-    data(s).StoreCurrentPosition();
+    projectData(s).StoreCurrentPosition();
     const auto rows = loadRowsOf(s, first);
     ASSERT_EQ(rows.size(), 3u);
     for (int j = 0; j < 3; ++j)
@@ -597,8 +521,8 @@ TEST(PositionTables, AnOlderFileGetsTheOverrideColumnsOnceAndACompleteFileIsNotA
         StoredApp t({saved});
         ASSERT_TRUE(t.host.exceptions.empty()) << t.host.exceptions.front();
         const std::vector<std::string> complete = fileContents(saved);
-        data(t).LoadPositionTables(true);
-        data(t).loadRows("Menu07_deltaX");
+        projectData(t).LoadPositionTables(true);
+        projectData(t).loadRows("Menu07_deltaX");
         const std::vector<std::string> now = fileContents(saved);
         ASSERT_EQ(now.size(), complete.size());
         for (size_t i = 0; i < now.size(); ++i)
@@ -625,7 +549,7 @@ TEST(PositionTables, AnOlderFileGetsTheOverrideColumnsOnceAndACompleteFileIsNotA
         switchTo(t, 2);
         EXPECT_EQ(d.columnsOf("Menu03_Beton").size(), columns.size());
         t.app->model().edgeC11MinOverrideEnabled = 1;
-        data(t).StoreCurrentPosition();
+        projectData(t).StoreCurrentPosition();
         const auto r = d.query("SELECT MinRandabstand4 FROM Menu03_Beton WHERE PositionNames = 'P2'");
         ASSERT_EQ(r.size(), 1u);
         EXPECT_EQ(r[0].integer("MinRandabstand4"), 1);
@@ -676,7 +600,7 @@ TEST(PositionTables, TheOptionsCloseButtonWritesTheOptionsRowAtOnce) {
     const std::string name = s.app->window<TForm01_Projektverwaltung>().currentName();
     auto stored = [&] {
         db::Row r;
-        data(s).live().queryOne(
+        projectData(s).live().queryOne(
             "SELECT AuslastZulEnable, Streckgrenze FROM Menu_Options WHERE PositionNames = :n", {{"n", name}},
             r);
         return r.text("AuslastZulEnable") + " " + r.text("Streckgrenze");
