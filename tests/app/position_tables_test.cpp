@@ -2,12 +2,15 @@
 // file: round trips, the loads' edge cases, what a load must not write, damaged rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "PositionTestSupport.h"
 #include "app/AppStorage.h"
 #include "app/Form_Options.h"
 #include "model/ProjectModel.h"
+#include "panels/BindingTable.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_04_Bewehrung.h"
@@ -266,6 +269,51 @@ TEST_F(TableLoad, ConcreteAndReinforcementLoadEveryColumnAsTheChoicesWould) {
     EXPECT_EQ(m().edgeStirrupSpacings[1], 100.0f);
 }
 
+// The kind of edge reinforcement sets the panel's height, 84 up to kind 2 and 266 from kind 3;
+// kinds 3 and 4 take their radio group from the two switch columns, kind 2 leaves both groups as
+// they were whatever the columns hold.
+TEST_F(TableLoad, EdgeKindsSetTheHeightAndTheirOwnRadioGroup) {
+    auto& edge = s->app->window<TForm06_Randbewehrung>();
+    struct Case {
+        int kind;
+        const char* plugIn;
+        const char* closed;
+        int height;
+        bool stirrups, welded; // the group boxes shown
+        ui::RadioButton* on;   // the button ticked; nullptr: no group touched
+        ui::RadioButton* off;
+    } cases[] = {
+        {2, "true", "true", 84, false, false, nullptr, nullptr},
+        {3, "false", "true", 266, true, false, &edge.RB_GeschloseneBu, &edge.RB_SteckerBu},
+        {3, "true", "false", 266, true, false, &edge.RB_SteckerBu, &edge.RB_GeschloseneBu},
+        {4, "true", "false", 266, false, true, &edge.RB_AngeschweistBeVA, &edge.RB_AngeschweistBeBlanko},
+        {4, "false", "true", 266, false, true, &edge.RB_AngeschweistBeBlanko, &edge.RB_AngeschweistBeVA},
+    };
+    auto radios = [&] {
+        return std::vector<bool>{edge.RB_SteckerBu.checked(), edge.RB_GeschloseneBu.checked(),
+                                 edge.RB_AngeschweistBeVA.checked(), edge.RB_AngeschweistBeBlanko.checked()};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + c.plugIn + " " + c.closed);
+        write("Menu06_Rbewehrung", "RandBewehrung = " + std::to_string(c.kind) + ", SteckerBu = '" +
+                                       c.plugIn + "', GeschloseneBu = '" + c.closed + "'");
+        const std::vector<bool> before = radios();
+        load();
+        EXPECT_EQ(m().edgeReinforcementKind, c.kind);
+        EXPECT_EQ(edge.CB_RandBewehrung.itemIndex(), c.kind);
+        EXPECT_EQ(s->app->mainWindow().categoryPanel(6).height(), c.height);
+        if (c.on) {
+            EXPECT_TRUE(c.on->checked());
+            EXPECT_FALSE(c.off->checked());
+            EXPECT_EQ(edge.GrB_Buegel.visible(), c.stirrups);
+            EXPECT_EQ(edge.GrB_AngeschwBew.visible(), c.welded);
+        } else {
+            EXPECT_EQ(radios(), before);
+        }
+        switchTo(*s, 2);
+    }
+}
+
 TEST_F(TableLoad, LoadSettingsDisplacementAndGridRowsLoadAsTheyAreShown) {
     auto& loads = s->app->window<TForm07_Belastung>();
     write("Menu07_Belastung",
@@ -403,6 +451,44 @@ TEST_F(TableLoad, ADamagedRowRefusesTheSwitchNamingTableColumnAndValue) {
 
 namespace {
 
+// Opening a file with a damaged row in one of its positions is refused, naming table, column and
+// value; the project shown before stays: its file, its positions and what its panels show.
+TEST(PositionTables, OpeningADamagedFileKeepsTheProjectShown) {
+    const std::string kept = savedPath("kept");
+    const std::string damaged = savedPath("damaged");
+    StoredApp s;
+    auto& concrete = s.app->window<TForm03_Beton>();
+    type(concrete.E_BetonDicke, "230");
+    addPosition(s, "P2");
+    type(concrete.E_BetonDicke, "250");
+    s.host.fileAnswers.push_back(damaged);
+    s.click("SpBtn_SaveAs");
+    {
+        db::Database d(damaged, db::OpenMode::ReadWrite);
+        d.execute("UPDATE Menu03_Beton SET BInd = 16 WHERE PositionNames = 'P2'");
+    }
+    s.host.fileAnswers.push_back(kept);
+    s.click("SpBtn_SaveAs");
+    ASSERT_TRUE(s.host.exceptions.empty()) << s.host.exceptions.front();
+    const std::string shown = panelState(s);
+    s.host.fileAnswers.push_back(damaged);
+    s.click("SpBtn_PrjOpen");
+    ASSERT_EQ(s.host.exceptions.size(), 1u);
+    EXPECT_NE(s.host.exceptions[0].find("Menu03_Beton"), std::string::npos) << s.host.exceptions[0];
+    EXPECT_NE(s.host.exceptions[0].find("BInd holds 16"), std::string::npos) << s.host.exceptions[0];
+    EXPECT_EQ(s.app->model().projectFilePath, kept);
+    EXPECT_EQ(projectData(s).liveDatabaseFile, kept);
+    EXPECT_EQ(s.app->model().isLoadingProject, 0);
+    EXPECT_EQ(panelState(s), shown);
+    auto& tree = s.app->window<TForm01_Projektverwaltung>();
+    EXPECT_EQ(tree.positionCount(), 2);
+    EXPECT_EQ(tree.currentName(), "P2");
+    switchTo(s, 1);
+    EXPECT_EQ(concrete.E_BetonDicke.text(), "230");
+    fs::remove(kept);
+    fs::remove(damaged);
+}
+
 std::vector<std::string> loadRowsOf(StoredApp& s, const std::string& position) {
     std::vector<std::string> rows;
     for (const db::Row& r : projectData(s).live().query(
@@ -479,22 +565,72 @@ TEST(PositionTables, LoadRowsAreRewrittenWithTheCurrentPrefixAfterALanguageSwitc
     EXPECT_EQ(rows[1].substr(rows[1].find('|') + 1, 3), "7.5");
 }
 
+// The shown controls of the channel panel that show something else than the model holds: an edit
+// its number (to its decimals), a list its item, a check box its switch; "all channels" and the
+// automatic bolt stand for no single member value.
+std::vector<std::string> channelControlsOffTheModel(StoredApp& s) {
+    auto& channel = s.app->window<TForm02_SchieneSchraube>();
+    const ProjectModel& m = s.app->model();
+    std::vector<std::string> off;
+    auto compare = [&](const ui::Control& c, double shown, double held, double tolerance) {
+        if (c.showing() && std::abs(shown - held) > tolerance)
+            off.push_back(c.name() + " shows " + std::to_string(shown) + ", the model holds " +
+                          std::to_string(held));
+    };
+    for (const ControlBinding& row : TForm02_SchieneSchraube::bindings.rows) {
+        ui::Control* c = channel.findControl(row.control);
+        if (!c) continue;
+        const double held = readBound(row, m);
+        if (auto* e = dynamic_cast<ui::Edit*>(c)) {
+            std::string text = e->text();
+            std::replace(text.begin(), text.end(), ',', '.');
+            compare(*c, text.empty() ? std::nan("") : std::stod(text), held,
+                    0.5 * std::pow(10.0, -row.decimals));
+        } else if (auto* b = dynamic_cast<ui::ComboBox*>(c)) {
+            const bool anyItem =
+                b->itemIndex() == 0 && (c == &channel.CB_Schienenprofil || c == &channel.CB_Durchmesser);
+            if (!anyItem) compare(*c, b->itemIndex() + row.itemOffset, held, 0);
+        } else if (auto* x = dynamic_cast<ui::CheckBox*>(c)) {
+            compare(*c, x->checked() ? 1 : 0, held, 0);
+        }
+    }
+    // the unbound ones: the anchors of the selected profile, the standard length
+    compare(channel.E_AnzahlAnker, std::stod(channel.E_AnzahlAnker.text()),
+            m.anchorCountPerProfile[static_cast<size_t>(m.profileIndex)], 0);
+    if (channel.CB_Lange.itemIndex() >= 0)
+        compare(channel.CB_Lange,
+                std::stod(channel.CB_Lange.items()[static_cast<size_t>(channel.CB_Lange.itemIndex())]),
+                m.channelLength, 0);
+    return off;
+}
+
+// Every channel control away from its default, then a position added: the panel shows the
+// defaults the model holds, none of the former position's values.
 TEST(PositionTables, AnAddedPositionShowsTheDefaultsTheModelHolds) {
     StoredApp s;
     auto& channel = s.app->window<TForm02_SchieneSchraube>();
-    channel.E_Anbauteildicke.setText("12");
-    channel.E_AnbauteildickeExit();
+    channel.CB_Material.selectByUser(1);
+    channel.CB_Schienenprofil.selectByUser(4);
+    channel.CB_Lange.selectByUser(9);
+    channel.ChB_AnzahlAnker.click();
+    type(channel.E_AnzahlAnker, "5");
+    type(channel.E_Anbauteildicke, "12");
+    channel.CB_Werkstoffgute.selectByUser(1);
+    channel.CB_Durchmesser.selectByUser(4);
     channel.ChB_AbstMont.click();
-    channel.E_Einspanngrad.setText("1,5");
-    channel.E_EinspanngradExit();
+    type(channel.E_Abstand, "25");
+    type(channel.E_Einspanngrad, "1,5");
+    channel.ChB_VIRN_Plus.click();
+    ASSERT_TRUE(channelControlsOffTheModel(s).empty()) << channelControlsOffTheModel(s).front();
+    // the first position unreinforced, the reset's own choice
+    s.app->window<TForm04_Bewehrung>().RB_Unbewehrter.click();
     addPosition(s, "P2");
-    const ProjectModel& m = s.app->model();
-    const char sep = s.app->ui().decimalSeparator();
-    EXPECT_EQ(channel.E_Anbauteildicke.text(), ui::formatFixed(m.fixtureThickness, 6, 0, sep));
+    EXPECT_EQ(channelControlsOffTheModel(s), std::vector<std::string>{});
+    // the reinforcement shown is the one the calculation takes
+    EXPECT_TRUE(s.app->window<TForm04_Bewehrung>().RB_Unbewehrter.checked());
+    EXPECT_EQ(s.app->model().reinforcementType, 1);
     EXPECT_NE(channel.E_Anbauteildicke.text(), "12");
-    EXPECT_EQ(channel.E_Einspanngrad.text(), ui::formatFixed(m.restraintFactor, 6, 1, sep));
-    EXPECT_EQ(channel.E_AnzahlAnker.text(),
-              std::to_string(m.anchorCountPerProfile[static_cast<size_t>(m.profileIndex)]));
+    EXPECT_NE(channel.E_Abstand.text(), "25");
 }
 
 std::vector<std::string> fileContents(const std::string& path) {
