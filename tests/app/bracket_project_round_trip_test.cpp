@@ -3,8 +3,10 @@
 // both directions: every panel shows what it showed before the save.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "PositionTestSupport.h"
@@ -73,6 +75,12 @@ std::string state(StoredApp& s) {
     return everyPanel(s) + members + "\n" + channelAndBracket(s);
 }
 
+// Types each text into its edit, in order.
+void typeAll(std::initializer_list<std::pair<ui::Edit&, const char*>> entries) {
+    for (const auto& [edit, text] : entries)
+        type(edit, text);
+}
+
 // The channel, its bolt and the concrete member, as a user picks them.
 void setCommonInputs(StoredApp& s, int profile, int length, int bolt, const char* fixture,
                      const char* thickness, int concreteClass) {
@@ -114,23 +122,22 @@ void fillBracketOne(StoredApp& s) {
     type(s.app->window<TForm03_Beton>().E_BetonDeckung, "30");
     s.app->window<TForm02_SchieneSchraube>().ChB_Langloch.click();
     auto& d = s.app->window<TForm09_1_Konsolenabmessungen>();
-    type(d.E_KonB, "260");
-    type(d.E_KonH, "180");
-    type(d.E_KonAr1, "40");
-    type(d.E_KonAr2, "30");
-    type(d.E_KonDS, "100");
-    type(d.E_KonAnz, "2");
+    typeAll({{d.E_KonB, "260"},
+             {d.E_KonH, "180"},
+             {d.E_KonAr1, "40"},
+             {d.E_KonAr2, "30"},
+             {d.E_KonDS, "100"},
+             {d.E_KonAnz, "2"}});
     d.ChB_Druckpunkt.click();
-    type(d.E_KonBp, "50");
-    type(d.E_KonCp, "20");
+    typeAll({{d.E_KonBp, "50"}, {d.E_KonCp, "20"}});
     d.ChB_Kon_Dx.click();
     type(d.E_Kon_Dx, "15");
     auto& l = s.app->window<TForm10_1_KonsolenBelastung>();
-    type(l.E_KonAx, "120");
-    type(l.E_KonAz, "90");
-    type(l.E_KonNd, "12,5");
-    type(l.E_KonVyd, "3,25");
-    type(l.E_KonVxd, "-1,5");
+    typeAll({{l.E_KonAx, "120"},
+             {l.E_KonAz, "90"},
+             {l.E_KonNd, "12,5"},
+             {l.E_KonVyd, "3,25"},
+             {l.E_KonVxd, "-1,5"}});
     l.ChB_Brandbelastung.click();
     l.CB_Feuerwiderst.selectByUser(2);
     l.CB_Beflammungs.selectByUser(1);
@@ -143,10 +150,7 @@ void fillBracketThree(StoredApp& s) {
     s.app->window<TForm03_Beton>().CB_Vgrund.selectByUser(1);
     s.app->window<TForm05_Zulagebewehrung>().ChB_Zbewehrung.click();
     auto& d = s.app->window<TForm09_3_Konsolenabmessungen>();
-    type(d.E_3_KonX, "-25");
-    type(d.E_3_KonB, "300");
-    type(d.E_3_KonAr1, "50");
-    type(d.E_3_KonAr2, "60");
+    typeAll({{d.E_3_KonX, "-25"}, {d.E_3_KonB, "300"}, {d.E_3_KonAr1, "50"}, {d.E_3_KonAr2, "60"}});
     for (int k = 0; k < 3; ++k)
         d.BitBtn_3_Hinzufugen.click();
     const char* xs[] = {"20", "75,5", "150", "212,25", "280"};
@@ -156,14 +160,14 @@ void fillBracketThree(StoredApp& s) {
         d.StrGrid_3_Kon.keyDown(ui::keyReturn);
     }
     auto& l = s.app->window<TForm10_3_KonsolenBelastung>();
-    type(l.E_3_KonAx, "150");
-    type(l.E_3_KonAy, "80");
-    type(l.E_3_KonNd, "20,5");
-    type(l.E_3_KonVyd, "4");
-    type(l.E_3_KonVxd, "2");
-    type(l.E_3_KonMzd, "1,25");
-    type(l.E_3_KonMxd, "0,5");
-    type(l.E_3_KonMyd, "-0,75");
+    typeAll({{l.E_3_KonAx, "150"},
+             {l.E_3_KonAy, "80"},
+             {l.E_3_KonNd, "20,5"},
+             {l.E_3_KonVyd, "4"},
+             {l.E_3_KonVxd, "2"},
+             {l.E_3_KonMzd, "1,25"},
+             {l.E_3_KonMxd, "0,5"},
+             {l.E_3_KonMyd, "-0,75"}});
 }
 
 std::string savedPath() {
