@@ -1,22 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/PanelTestSupport.h"
+#include "CalculatingFixture.h"
 #include "panels/Form_06_Randbewehrung.h"
-#include "panels/Form_Ergebnis.h"
-
-namespace {
-
-struct OverlapFixture : PanelFixture {
-    void calculate() {
-        host.modalAnswers.push_back([this](ui::Form&) {
-            app->window<TFormErgebnis>().BitBtn_Weiter.click();
-            return ui::ModalResult::None;
-        });
-        main().SpBtn_CalcClick();
-    }
-};
-
-} // namespace
 
 // The start of the edge bars' overlap (the l1 of the reinforcement appendix) belongs to the TR 047
 // overlap check alone; CEN/TS has no overlap, so its calculation shows none, also right after a
@@ -24,7 +9,7 @@ struct OverlapFixture : PanelFixture {
 // edge C1,1 = 150 and calculated edge reinforcement at the anchor:
 //   TR 047: l0 = c1 - c = 150 - 25 = 125, start = 125 - 0.7 * (125 - 28/2) = 125 - 77.7 = 47.3 mm.
 TEST(EdgeOverlapStart, OnlyUnderTr047) {
-    OverlapFixture f;
+    CalculatingFixture f;
     ProjectModel& m = f.m();
     auto& concrete = f.concrete();
     concrete.ChB_Randabstand4.click();

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "app/PanelTestSupport.h"
+#include "CalculatingFixture.h"
 #include "engine/FailureModes.h"
 #include "engine/SteelFailure.h"
 #include "model/InitialState.h"
 #include "panels/Form_07_Belastung.h"
-#include "panels/Form_Ergebnis.h"
 
 #include <memory>
 
@@ -69,20 +68,6 @@ TEST(FatigueWithoutProductValues, NoResistanceFailsEveryFatigueCheck) {
     }
 }
 
-namespace {
-
-struct FatigueFixture : PanelFixture {
-    void calculate() {
-        host.modalAnswers.push_back([this](ui::Form&) {
-            app->window<TFormErgebnis>().BitBtn_Weiter.click();
-            return ui::ModalResult::None;
-        });
-        main().SpBtn_CalcClick();
-    }
-};
-
-} // namespace
-
 // Through the program: under CEN/TS the profile list keeps 28/15 when fatigue is ticked, and the
 // design of 28/15 fails on fatigue (no resistance) however small the load range; under TR 047 the
 // fatigue list offers no 28/15, and ticking fatigue moves the design to 40/26P, whose values exist.
@@ -95,7 +80,7 @@ TEST(FatigueWithoutProductValues, ProgramFailsTheProfileWithoutValues) {
     const Case cases[] = {{0, 1, true}, {1, 3, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.designRule);
-        FatigueFixture f;
+        CalculatingFixture f;
         ProjectModel& m = f.m();
         m.designRule = c.designRule;
         f.main().SpBtn_BerRegelClick();

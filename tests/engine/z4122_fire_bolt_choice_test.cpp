@@ -1,23 +1,15 @@
 #include <gtest/gtest.h>
 
-#include "app/PanelTestSupport.h"
+#include "CalculatingFixture.h"
 #include "engine/SteelFailure.h"
 #include "panels/Form_04_Bewehrung.h"
 #include "panels/Form_07_Belastung.h"
-#include "panels/Form_Ergebnis.h"
 
 namespace {
 
 // A started program, calculated through its own controls: the Z41/22 channel ticked, fire design
 // on (reinforced member), one load N_Ed = 1.0 kN, V_Ed,y = 0.5 kN.
-struct Z4122FireFixture : PanelFixture {
-    void calculate() {
-        host.modalAnswers.push_back([this](ui::Form&) {
-            app->window<TFormErgebnis>().BitBtn_Weiter.click();
-            return ui::ModalResult::None;
-        });
-        main().SpBtn_CalcClick();
-    }
+struct Z4122FireFixture : CalculatingFixture {
     void setLoad() {
         for (int p = 1; p <= 10; ++p)
             m().loadNEdPerProfile[p][1] = 1.0f;
