@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "model/ProjectModel.h"
+#include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "qt/PicturePack.h"
 #include "qt/QtCanvas.h"
@@ -84,7 +85,13 @@ private slots:
         }
         for (int language : {0, 2}) {
             Started s(language);
-            s.app->model().channelLength = 1000;
+            // a channel of 1000 mm typed in its panel, under a plate of 300 mm
+            auto& channel = s.app->window<TForm02_SchieneSchraube>();
+            channel.CB_TypLange.selectByUser(1);
+            channel.E_Lange.setFocus();
+            channel.E_Lange.setText("1000");
+            s.main().E_FocusAus.setFocus();
+            QCOMPARE(s.app->model().channelLength, 1000.0f);
             s.app->model().bracketB = 300;
             s.choose(3);
             s.open(9);
