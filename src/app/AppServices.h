@@ -56,6 +56,9 @@ public:
     virtual void FocusPositionTree() = 0;
     // Project tree rebuilt from the position grid.
     virtual void RebuildPositionTree() = 0;
+    // The start of a user's change of bracket variant: the position stored under the variant it
+    // leaves, so that nothing typed since the last store is lost when the new variant's rows load.
+    virtual void StoreBeforeVariantChange() {}
     // The table step of the handler of bracket variant 1 to 3: a file without the variant's tables
     // gets them with the position's rows, a position without rows there gets its rows (both from
     // the panels as they stand), otherwise the position's stored rows are loaded.

@@ -213,6 +213,11 @@ void AppStorage::runBracketVariantStep(int variant) {
     app_.services().bracketVariants->ApplyBracketVariant(variant);
 }
 
+void AppStorage::StoreBeforeVariantChange() {
+    if (data_->tableLoadRunning() || !data_->hasLiveDatabase()) return;
+    data_->StoreCurrentPosition();
+}
+
 void AppStorage::RunBracketTableStep(int variant) {
     RunBracketVariantTableStep(variant, *data_, *bracketTables_, *bracketLoadTables_);
 }
@@ -221,10 +226,30 @@ void AppStorage::StoreBracketVariant(int variant) {
     data_->RecordVariantAndStore(variant);
 }
 
+// The reset ticks its radio buttons in code, and a button that is ticked already raises no click:
+// the reinforcement type then follows the button shown, as its click sets it.
+void AppStorage::followShownReinforcementType() {
+    auto& panel = app_.window<TForm04_Bewehrung>();
+    if (panel.RB_Unbewehrter.checked()) panel.RB_UnbewehrterClick();
+    if (panel.RB_Normal.checked()) panel.RB_NormalClick();
+    if (panel.RB_Dicht.checked()) panel.RB_DichtClick();
+}
+
+// The reset leaves the channel's Plus and Z41/22 boxes as they were: they show the model's
+// defaults, set in code as a load sets them (Z41/22 with its profile slot).
+void AppStorage::showChannelVariantsOfModel() {
+    auto& channel = app_.window<TForm02_SchieneSchraube>();
+    const ProjectModel& m = app_.model();
+    channel.ChB_VIRN_Plus.setChecked(m.plusChannelEnabled != 0);
+    if (m.z4122ChannelEnabled == 0 && channel.ChB_VIRN_Z4122.checked()) channel.UntickZ4122Channel();
+}
+
 void AppStorage::resetForNewProject() {
     AppInitialStateControls initial(app_);
     InitialiseProjectData(app_.model(), &initial);
     resetInputPanels(app_, 1);
+    followShownReinforcementType();
+    showChannelVariantsOfModel();
     runBracketVariantStep(0);
 }
 
@@ -236,6 +261,8 @@ void AppStorage::resetForAddedPosition() {
     InitialiseProjectData(app_.model(), &initial);
     projectData_.E_Datum.setText(date);
     app_.mainWindow().ResetInputForms(0);
+    followShownReinforcementType();
+    showChannelVariantsOfModel();
     runBracketVariantStep(0);
 }
 

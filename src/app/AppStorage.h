@@ -43,6 +43,7 @@ public:
     void DockProjectTree() override;
     void FocusPositionTree() override;
     void RebuildPositionTree() override;
+    void StoreBeforeVariantChange() override;
     void RunBracketTableStep(int variant) override;
     void StoreBracketVariant(int variant) override;
 
@@ -68,6 +69,8 @@ public:
 private:
     // The current position's rows of a table written anew from the windows, unless a load runs.
     void writeRows(const char* table);
+    void followShownReinforcementType();
+    void showChannelVariantsOfModel();
 
     App& app_;
     TForm01_Projektverwaltung& tree_;

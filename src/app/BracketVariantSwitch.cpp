@@ -93,6 +93,7 @@ void TForm00_Haupt::KonsoleV0Click() {
     ProjectStorage& storage = *app_.services().storage;
     auto& channel = app_.window<TForm02_SchieneSchraube>();
     auto& loads = app_.window<TForm07_Belastung>();
+    if (m.isLoadingProject == 0) storage.StoreBeforeVariantChange();
     try {
         // 1. covers over the drawing and the accordion, every panel folded
         Panel_Image_Blink_Aus.show();
@@ -197,6 +198,7 @@ void TForm00_Haupt::switchToBracket(int n) {
         Panel_Group_Blink_Aus.hide();
         progress.End();
     };
+    if (m.isLoadingProject == 0) storage.StoreBeforeVariantChange();
     try {
         // 1. covers, panels folded, menu and button
         Panel_Image_Blink_Aus.show();

@@ -91,6 +91,7 @@ void LoadSettingsTable::load(const std::vector<db::Row>& rows) {
     SetConcreteEdgeFactors(m);
     m.fatigueCycles = static_cast<int32_t>(r.integer("LastwechselzahlN"));
     p.E_Lastwechselzahl.setText(std::to_string(m.fatigueCycles));
+    p.E_LastwechselzahlExit(); // shown as the edit's own exit writes it ("2E6")
     m.fatigueLoadRange = static_cast<float>(r.real("deltaNEk"));
     showNumber(p.E_Lastschwingbreite, m.fatigueLoadRange, 2);
     // 4. fire: the class and direction first, so that the box's click takes the stored ones

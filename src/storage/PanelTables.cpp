@@ -182,7 +182,10 @@ void ChannelBoltTable::load(const std::vector<db::Row>& rows) {
     selectItem(p.CB_Durchmesser, size);
     for (size_t i = 1; i <= 10; ++i)
         m.boltSizePerProfile.at(i) = size == 0 ? 1 : static_cast<int32_t>(size);
-    // 7. without or with a bracket
+    // 7. the restraint of a stand-off installation, kept with a bracket too (nothing of the position
+    // shown before stays), then the rows without or with a bracket
+    m.restraintFactor = static_cast<float>(r.isNull("Einspanngrad") ? 1.0 : r.real("Einspanngrad"));
+    showNumber(p.E_Einspanngrad, m.restraintFactor, 1);
     PanelServices& s = p.context().services();
     ui::Control* standoffRows[] = {&p.L_Abstand, &p.E_Abstand, &p.L_Einspanngrad, &p.E_Einspanngrad};
     ui::Control* slotRows[] = {&p.ChB_Langloch, &p.L_Zahnschebendicke, &p.E_Zahnschebendicke,
@@ -203,8 +206,6 @@ void ChannelBoltTable::load(const std::vector<db::Row>& rows) {
             c->setEnabled(standoff);
         m.standoffDistance = static_cast<float>(r.isNull("Abstand") ? 0 : r.integer("Abstand"));
         showNumber(p.E_Abstand, m.standoffDistance, 0);
-        m.restraintFactor = static_cast<float>(r.isNull("Einspanngrad") ? 1.0 : r.real("Einspanngrad"));
-        showNumber(p.E_Einspanngrad, m.restraintFactor, 1);
     } else {
         setChecked(p.ChB_AbstMont, false);
         p.ChB_AbstMont.hide();

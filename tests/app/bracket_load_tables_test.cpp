@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "StoredApp.h"
+#include "PositionTestSupport.h"
 #include "app/AppStorage.h"
 #include "model/ProjectModel.h"
 #include "panels/Form_07_Belastung.h"
@@ -19,27 +19,6 @@
 
 namespace {
 
-db::Database& liveOf(StoredApp& s) {
-    return dynamic_cast<AppStorage&>(*s.app->services().storage).data().live();
-}
-
-void addPosition(StoredApp& s, const std::string& name) {
-    auto& tree = s.app->window<TForm01_Projektverwaltung>();
-    auto& add = s.app->window<TForm01_PositionHinzufugen>();
-    s.host.modalAnswers.push_back([&](ui::Form&) {
-        add.E_PosNames.setText(name);
-        add.BitBtn_PosHin_OK.click();
-        return ui::ModalResult::None;
-    });
-    tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(0), 2);
-    ASSERT_EQ(tree.currentName(), name);
-}
-
-void switchTo(StoredApp& s, int row) {
-    auto& tree = s.app->window<TForm01_Projektverwaltung>();
-    tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(row), 0);
-}
-
 // Types into an edit and leaves it.
 void enter(StoredApp& s, ui::Edit& edit, const std::string& text) {
     edit.setFocus();
@@ -49,7 +28,7 @@ void enter(StoredApp& s, ui::Edit& edit, const std::string& text) {
 
 int rowsOf(StoredApp& s, const char* table, const std::string& name) {
     db::Row r;
-    liveOf(s).queryOne(
+    projectData(s).live().queryOne(
         db::Sql::composed(std::string("SELECT COUNT(*) AS n FROM ") + table + " WHERE PositionNames = :n"),
         {{"n", name}}, r);
     return static_cast<int>(r.integer("n"));
@@ -70,12 +49,12 @@ struct BracketTables : ::testing::Test {
 // variant 1: its rows are added, nothing is created again. Each keeps its own loads.
 TEST_F(BracketTables, TwoPositionsOnVariantOneKeepTheirOwnRows) {
     auto& tree = s->app->window<TForm01_Projektverwaltung>();
-    EXPECT_FALSE(liveOf(*s).hasTable("Menu10_1_KonsolenBelastung"));
+    EXPECT_FALSE(projectData(*s).live().hasTable("Menu10_1_KonsolenBelastung"));
     s->app->mainWindow().KonsoleV1.click();
     ASSERT_TRUE(s->host.exceptions.empty()) << s->host.exceptions.front();
-    EXPECT_TRUE(liveOf(*s).hasTable("Menu09_1_Konsolenabmessungen"));
-    EXPECT_TRUE(liveOf(*s).hasTable("Menu10_1_KonsolenBelastung"));
-    EXPECT_FALSE(liveOf(*s).hasTable("Menu10_2_KonsolenBelastung"));
+    EXPECT_TRUE(projectData(*s).live().hasTable("Menu09_1_Konsolenabmessungen"));
+    EXPECT_TRUE(projectData(*s).live().hasTable("Menu10_1_KonsolenBelastung"));
+    EXPECT_FALSE(projectData(*s).live().hasTable("Menu10_2_KonsolenBelastung"));
     EXPECT_EQ(rowsOf(*s, "Menu10_1_KonsolenBelastung", first), 1);
     s->app->model().bracketB = 300;
     s->app->model().bracketH = 400;
@@ -105,10 +84,10 @@ TEST_F(BracketTables, TwoPositionsOnVariantOneKeepTheirOwnRows) {
 
     // the columns hold numbers and switch words, not texts of edits
     db::Row r;
-    ASSERT_TRUE(liveOf(*s).queryOne("SELECT typeof(KonAx) AS ax, typeof(KonNd) AS nd, KonNd, "
-                                    "BrandbelastungEnable, typeof(Feuerwiderst) AS fw "
-                                    "FROM Menu10_1_KonsolenBelastung WHERE PositionNames = :n",
-                                    {{"n", first}}, r));
+    ASSERT_TRUE(projectData(*s).live().queryOne("SELECT typeof(KonAx) AS ax, typeof(KonNd) AS nd, KonNd, "
+                                                "BrandbelastungEnable, typeof(Feuerwiderst) AS fw "
+                                                "FROM Menu10_1_KonsolenBelastung WHERE PositionNames = :n",
+                                                {{"n", first}}, r));
     EXPECT_EQ(r.text("ax"), "integer");
     EXPECT_EQ(r.text("nd"), "real");
     EXPECT_EQ(r.real("KonNd"), 12.5);
@@ -121,7 +100,7 @@ TEST_F(BracketTables, TwoPositionsOnVariantOneKeepTheirOwnRows) {
 TEST_F(BracketTables, TheBracketsFireSettingsWin) {
     s->app->mainWindow().KonsoleV3.click();
     addPosition(*s, "P2");
-    liveOf(*s).execute(
+    projectData(*s).live().execute(
         "UPDATE Menu10_3_KonsolenBelastung SET BrandbelastungEnable = 'true', Feuerwiderst = 2, "
         "Beflammungs = 1, KonMzd = 4.5 WHERE PositionNames = :n",
         {{"n", first}});
@@ -153,8 +132,8 @@ TEST_F(BracketTables, TheBracketsFireSettingsWin) {
 TEST_F(BracketTables, OutOfListFireClassRefusesTheSwitch) {
     s->app->mainWindow().KonsoleV1.click();
     addPosition(*s, "P2");
-    liveOf(*s).execute("UPDATE Menu10_1_KonsolenBelastung SET Feuerwiderst = 7 WHERE PositionNames = :n",
-                       {{"n", first}});
+    projectData(*s).live().execute(
+        "UPDATE Menu10_1_KonsolenBelastung SET Feuerwiderst = 7 WHERE PositionNames = :n", {{"n", first}});
     std::string refused;
     try {
         switchTo(*s, 1);

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "StoredApp.h"
+#include "PositionTestSupport.h"
 #include "app/AppStorage.h"
 #include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
@@ -14,30 +14,8 @@
 
 namespace {
 
-TDataModule1& dataOf(StoredApp& s) {
-    return dynamic_cast<AppStorage&>(*s.app->services().storage).data();
-}
-
 std::string working(StoredApp& s) {
     return (s.folder / "Projects" / "Project.qor1").string();
-}
-
-// Adds a position through the add dialog.
-void addPosition(StoredApp& s, const std::string& name) {
-    auto& tree = s.app->window<TForm01_Projektverwaltung>();
-    auto& add = s.app->window<TForm01_PositionHinzufugen>();
-    s.host.modalAnswers.push_back([&](ui::Form&) {
-        add.E_PosNames.setText(name);
-        add.BitBtn_PosHin_OK.click();
-        return ui::ModalResult::None;
-    });
-    tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(0), 2);
-    ASSERT_EQ(tree.currentName(), name);
-}
-
-void switchTo(StoredApp& s, int row) {
-    auto& tree = s.app->window<TForm01_Projektverwaltung>();
-    tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(row), 0);
 }
 
 // What the channel panel shows and what the model holds of it.
@@ -138,7 +116,7 @@ protected:
         addPosition(*s, "P2");
     }
     void write(const std::string& sets) {
-        dataOf(*s).live().execute(
+        projectData(*s).live().execute(
             db::Sql::composed("UPDATE Menu02_Schieneschraube SET " + sets + " WHERE PositionNames = :n"),
             {{"n", first}});
     }
@@ -182,8 +160,8 @@ TEST_F(ChannelLoad, LoadsLengthsCountsProfilesAndTheBracketLayoutAsSelectionsWou
     write("KonsoleEnable = 'true', LanglochEnable = 'true', Zahnschebendicke = 4, KonsoleEinspanngrad = 1.5, "
           "AbstMontEnable = 'true', Abstand = 30");
     // the position's bracket variant, whose handler runs after the loads
-    dataOf(*s).live().execute("UPDATE Menu01_Position SET KonBerJ = 1 WHERE PositionNames = :n",
-                              {{"n", first}});
+    projectData(*s).live().execute("UPDATE Menu01_Position SET KonBerJ = 1 WHERE PositionNames = :n",
+                                   {{"n", first}});
     switchTo(*s, 1);
     EXPECT_FALSE(p.ChB_AbstMont.checked());
     EXPECT_FALSE(p.ChB_AbstMont.visible());
@@ -216,7 +194,7 @@ TEST_F(ChannelLoad, ProfileAndBoltStoredAsListItemsUntilACalculation) {
     ProjectModel& m = s->app->model();
     auto stored = [&](const char* column) {
         db::Row r;
-        dataOf(*s).live().queryOne(
+        projectData(*s).live().queryOne(
             db::Sql::composed(std::string("SELECT ") + column +
                               " AS v FROM Menu02_Schieneschraube WHERE PositionNames = 'P2'"),
             {}, r);
@@ -224,14 +202,14 @@ TEST_F(ChannelLoad, ProfileAndBoltStoredAsListItemsUntilACalculation) {
     };
     p.CB_Schienenprofil.selectByUser(0);
     p.CB_Durchmesser.selectByUser(0);
-    dataOf(*s).StoreCurrentPosition();
+    projectData(*s).StoreCurrentPosition();
     EXPECT_EQ(stored("Schienenprofil"), 0); // all channels stays all channels
     EXPECT_EQ(stored("Durchmesser"), 0);
     // After a calculation the profile and bolt in use.
     m.hasValidResults = 1;
     m.profileIndex = 4;
     m.boltSizePerProfile[4] = 5;
-    dataOf(*s).StoreCurrentPosition();
+    projectData(*s).StoreCurrentPosition();
     EXPECT_EQ(stored("Schienenprofil"), 4);
     EXPECT_EQ(stored("Durchmesser"), 5);
     m.hasValidResults = 0;
@@ -252,7 +230,7 @@ TEST_F(ChannelLoad, ADamagedRowRefusesTheSwitchBeforeAnythingChanges) {
     auto& tree = s->app->window<TForm01_Projektverwaltung>();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sets);
-        dataOf(*s).StoreCurrentPosition();
+        projectData(*s).StoreCurrentPosition();
         switchTo(*s, 1);
         switchTo(*s, 2);
         write(c.sets);
@@ -273,7 +251,7 @@ TEST_F(ChannelLoad, ADamagedRowRefusesTheSwitchBeforeAnythingChanges) {
               "= 0");
     }
     // A position without its row in a base table.
-    dataOf(*s).live().execute("DELETE FROM Menu03_Beton WHERE PositionNames = :n", {{"n", first}});
+    projectData(*s).live().execute("DELETE FROM Menu03_Beton WHERE PositionNames = :n", {{"n", first}});
     EXPECT_THROW(switchTo(*s, 1), std::runtime_error);
     EXPECT_EQ(tree.currentPositionRow, 2);
 }

@@ -2,12 +2,15 @@
 // file: round trips, the loads' edge cases, what a load must not write, damaged rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
-#include "StoredApp.h"
+#include "PositionTestSupport.h"
 #include "app/AppStorage.h"
 #include "app/Form_Options.h"
 #include "model/ProjectModel.h"
+#include "panels/BindingTable.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_04_Bewehrung.h"
@@ -22,87 +25,11 @@
 
 namespace {
 
-TDataModule1& data(StoredApp& s) {
-    return dynamic_cast<AppStorage&>(*s.app->services().storage).data();
-}
-
-void addPosition(StoredApp& s, const std::string& name) {
-    auto& tree = s.app->window<TForm01_Projektverwaltung>();
-    auto& add = s.app->window<TForm01_PositionHinzufugen>();
-    s.host.modalAnswers.push_back([&](ui::Form&) {
-        add.E_PosNames.setText(name);
-        add.BitBtn_PosHin_OK.click();
-        return ui::ModalResult::None;
-    });
-    tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(0), 2);
-    ASSERT_EQ(tree.currentName(), name);
-}
-
-void switchTo(StoredApp& s, int row) {
-    auto& tree = s.app->window<TForm01_Projektverwaltung>();
-    tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(row), 0);
-}
-
-// Typing into an edit and leaving it.
-void type(ui::Edit& edit, const std::string& text) {
-    edit.setText(text);
-    if (edit.OnExit) edit.OnExit(edit);
-}
-
 // Everything the windows of these tables show, and the model members they set.
 std::string panelState(StoredApp& s) {
-    std::ostringstream o;
-    for (const char* window : {"Form03_Beton", "Form04_Bewehrung", "Form05_Zulagebewehrung",
-                               "Form06_Randbewehrung", "Form07_Belastung", "FormOptions"}) {
-        ui::Form* f = nullptr;
-        for (ui::Form* w : s.app->windows())
-            if (w->name() == window) f = w;
-        if (!f) continue;
-        o << window << ":";
-        const bool design = s.app->model().designLoadsEntered == 1;
-        for (ui::Control* c : f->controls()) {
-            if (!c->visible()) continue; // a hidden control's state is not shown
-            if (auto* e = dynamic_cast<ui::Edit*>(c))
-                o << " " << c->name() << "=" << e->text() << (e->enabled() ? "" : "/off");
-            else if (auto* b = dynamic_cast<ui::ComboBox*>(c))
-                o << " " << c->name() << "=" << b->itemIndex() << (b->enabled() ? "" : "/off");
-            else if (auto* x = dynamic_cast<ui::CheckBox*>(c))
-                o << " " << c->name() << "=" << x->checked() << (x->enabled() ? "" : "/off");
-            else if (auto* r = dynamic_cast<ui::RadioButton*>(c))
-                o << " " << c->name() << "=" << r->checked();
-            else if (auto* g = dynamic_cast<ui::StringGrid*>(c)) {
-                o << " " << c->name() << "=";
-                // the columns of the input mode
-                for (int row = 1; row < g->rowCount(); ++row)
-                    for (int col = 0; col < g->colCount(); ++col)
-                        if (col == 0 || (design ? col <= 4 : col >= 5)) o << g->cell(col, row) << "|";
-            }
-        }
-        o << "\n";
-    }
-    const ProjectModel& m = s.app->model();
-    const auto p = static_cast<size_t>(m.profileIndex);
-    o << "model: " << m.userConcreteStrengthEnabled << " " << m.fck << " " << m.fckCube << " "
-      << m.concreteClassIndex << " " << m.psiC << " " << m.fbdGood << " " << m.fbdPoor << " "
-      << m.isCrackedConcrete << " " << m.memberThickness << " " << m.concreteCover << " " << m.edgeDistanceC11
-      << " " << m.edgeC11Present << " " << m.edgeDistanceC12 << " " << m.edgeC12Present << " "
-      << m.edgeDistanceC21 << " " << m.edgeC21Present << " " << m.edgeDistanceC22 << " " << m.edgeC22Present
-      << " " << m.edgeC11MinOverrideEnabled << " " << m.reinforcementType << " "
-      << m.tensionReinforcementEnabled << " " << m.tensionStirrupDiameters[p] << " "
-      << m.tensionStirrupCounts[p] << " " << m.tensionLegLengths[p] << " " << m.tensionStirrupForms[p] << " "
-      << m.bondCondition << " " << m.edgeReinforcementKind << " " << m.shearBarDiameters[p] << " "
-      << m.shearStirrupCounts[p] << " " << m.shearLegLengths[p] << " " << m.shearStirrupForms[p] << " "
-      << m.edgeBarDiameters[p] << " " << m.closedEdgeStirrups << " " << m.hangerDiameterAutomatic << " "
-      << m.loadArrangement << " " << m.designLoadsEntered << " " << m.gammaG << " " << m.gammaQ << " "
-      << m.gammaFFat << " " << m.loadCount << " " << m.displacementRangeEnabled << " "
-      << m.displacementRangePerProfile[p] << " " << m.fatigueEnabled << " " << m.fatigueCycles << " "
-      << m.fatigueLoadRange << " " << m.fireDesignEnabled << " " << m.fireResistanceClass << " "
-      << m.flameDirection << " " << m.reinforcementYieldStrength << " " << m.allowedUtilisation << " "
-      << m.calculationOption << " " << m.userHefEnabled << " " << m.userHefPerProfile[p] << " "
-      << m.designRule << " " << m.maxKcrVEnabled << " " << m.doubleSerratedBolts << " loads";
-    for (int j = 1; j <= m.loadCount; ++j)
-        o << " " << m.loadNg[j] << "/" << m.loadNq[j] << "/" << m.loadVyg[j] << "/" << m.gridLoadX[j];
-    return o.str();
+    return shownControls(s, {"Form03_Beton", "Form04_Bewehrung", "Form05_Zulagebewehrung",
+                             "Form06_Randbewehrung", "Form07_Belastung", "FormOptions"}) +
+           inputMembers(s.app->model());
 }
 
 int lastItem(const ui::ComboBox& box) {
@@ -274,7 +201,7 @@ protected:
         addPosition(*s, "P2");
     }
     void write(const char* table, const std::string& sets) {
-        data(*s).live().execute(
+        projectData(*s).live().execute(
             db::Sql::composed(std::string("UPDATE ") + table + " SET " + sets + " WHERE PositionNames = :n"),
             {{"n", first}});
     }
@@ -342,6 +269,51 @@ TEST_F(TableLoad, ConcreteAndReinforcementLoadEveryColumnAsTheChoicesWould) {
     EXPECT_EQ(m().edgeStirrupSpacings[1], 100.0f);
 }
 
+// The kind of edge reinforcement sets the panel's height, 84 up to kind 2 and 266 from kind 3;
+// kinds 3 and 4 take their radio group from the two switch columns, kind 2 leaves both groups as
+// they were whatever the columns hold.
+TEST_F(TableLoad, EdgeKindsSetTheHeightAndTheirOwnRadioGroup) {
+    auto& edge = s->app->window<TForm06_Randbewehrung>();
+    struct Case {
+        int kind;
+        const char* plugIn;
+        const char* closed;
+        int height;
+        bool stirrups, welded; // the group boxes shown
+        ui::RadioButton* on;   // the button ticked; nullptr: no group touched
+        ui::RadioButton* off;
+    } cases[] = {
+        {2, "true", "true", 84, false, false, nullptr, nullptr},
+        {3, "false", "true", 266, true, false, &edge.RB_GeschloseneBu, &edge.RB_SteckerBu},
+        {3, "true", "false", 266, true, false, &edge.RB_SteckerBu, &edge.RB_GeschloseneBu},
+        {4, "true", "false", 266, false, true, &edge.RB_AngeschweistBeVA, &edge.RB_AngeschweistBeBlanko},
+        {4, "false", "true", 266, false, true, &edge.RB_AngeschweistBeBlanko, &edge.RB_AngeschweistBeVA},
+    };
+    auto radios = [&] {
+        return std::vector<bool>{edge.RB_SteckerBu.checked(), edge.RB_GeschloseneBu.checked(),
+                                 edge.RB_AngeschweistBeVA.checked(), edge.RB_AngeschweistBeBlanko.checked()};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + c.plugIn + " " + c.closed);
+        write("Menu06_Rbewehrung", "RandBewehrung = " + std::to_string(c.kind) + ", SteckerBu = '" +
+                                       c.plugIn + "', GeschloseneBu = '" + c.closed + "'");
+        const std::vector<bool> before = radios();
+        load();
+        EXPECT_EQ(m().edgeReinforcementKind, c.kind);
+        EXPECT_EQ(edge.CB_RandBewehrung.itemIndex(), c.kind);
+        EXPECT_EQ(s->app->mainWindow().categoryPanel(6).height(), c.height);
+        if (c.on) {
+            EXPECT_TRUE(c.on->checked());
+            EXPECT_FALSE(c.off->checked());
+            EXPECT_EQ(edge.GrB_Buegel.visible(), c.stirrups);
+            EXPECT_EQ(edge.GrB_AngeschwBew.visible(), c.welded);
+        } else {
+            EXPECT_EQ(radios(), before);
+        }
+        switchTo(*s, 2);
+    }
+}
+
 TEST_F(TableLoad, LoadSettingsDisplacementAndGridRowsLoadAsTheyAreShown) {
     auto& loads = s->app->window<TForm07_Belastung>();
     write("Menu07_Belastung",
@@ -357,13 +329,13 @@ TEST_F(TableLoad, LoadSettingsDisplacementAndGridRowsLoadAsTheyAreShown) {
     EXPECT_EQ(m().fireResistanceClass, 4);
     // Displacement rows stored out of their order: the first by profile slot is the one shown,
     // each slot takes its row.
-    db::Database& d = data(*s).live();
+    db::Database& d = projectData(*s).live();
     d.execute("DELETE FROM Menu07_deltaX WHERE PositionNames = :n", {{"n", first}});
     for (int k = 10; k >= 1; --k)
         d.execute("INSERT INTO Menu07_deltaX (PositionNames, SchInd, E_VerschibDef, deltaX) VALUES (:n, :k, "
                   ":e, 50)",
                   {{"n", first}, {"k", std::int64_t{k}}, {"e", 20.0 + k}});
-    data(*s).loadRows("Menu07_deltaX");
+    projectData(*s).loadRows("Menu07_deltaX");
     EXPECT_EQ(loads.E_VerschibDef.text(), "21");
     for (size_t k = 1; k <= 10; ++k)
         EXPECT_EQ(m().displacementRangePerProfile[k], 20.0f + static_cast<float>(k)) << k;
@@ -447,7 +419,7 @@ TEST_F(TableLoad, ADamagedRowRefusesTheSwitchNamingTableColumnAndValue) {
         {"Menu_Options", "BerRegel = 2", "BerRegel holds 2"},
     };
     auto& tree = s->app->window<TForm01_Projektverwaltung>();
-    db::Database& d = data(*s).live();
+    db::Database& d = projectData(*s).live();
     d.execute("CREATE TABLE Backup AS SELECT 1 AS x"); // rows are mended from copies below
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sets);
@@ -479,13 +451,51 @@ TEST_F(TableLoad, ADamagedRowRefusesTheSwitchNamingTableColumnAndValue) {
 
 namespace {
 
+// Opening a file with a damaged row in one of its positions is refused, naming table, column and
+// value; the project shown before stays: its file, its positions and what its panels show.
+TEST(PositionTables, OpeningADamagedFileKeepsTheProjectShown) {
+    const std::string kept = savedPath("kept");
+    const std::string damaged = savedPath("damaged");
+    StoredApp s;
+    auto& concrete = s.app->window<TForm03_Beton>();
+    type(concrete.E_BetonDicke, "230");
+    addPosition(s, "P2");
+    type(concrete.E_BetonDicke, "250");
+    s.host.fileAnswers.push_back(damaged);
+    s.click("SpBtn_SaveAs");
+    {
+        db::Database d(damaged, db::OpenMode::ReadWrite);
+        d.execute("UPDATE Menu03_Beton SET BInd = 16 WHERE PositionNames = 'P2'");
+    }
+    s.host.fileAnswers.push_back(kept);
+    s.click("SpBtn_SaveAs");
+    ASSERT_TRUE(s.host.exceptions.empty()) << s.host.exceptions.front();
+    const std::string shown = panelState(s);
+    s.host.fileAnswers.push_back(damaged);
+    s.click("SpBtn_PrjOpen");
+    ASSERT_EQ(s.host.exceptions.size(), 1u);
+    EXPECT_NE(s.host.exceptions[0].find("Menu03_Beton"), std::string::npos) << s.host.exceptions[0];
+    EXPECT_NE(s.host.exceptions[0].find("BInd holds 16"), std::string::npos) << s.host.exceptions[0];
+    EXPECT_EQ(s.app->model().projectFilePath, kept);
+    EXPECT_EQ(projectData(s).liveDatabaseFile, kept);
+    EXPECT_EQ(s.app->model().isLoadingProject, 0);
+    EXPECT_EQ(panelState(s), shown);
+    auto& tree = s.app->window<TForm01_Projektverwaltung>();
+    EXPECT_EQ(tree.positionCount(), 2);
+    EXPECT_EQ(tree.currentName(), "P2");
+    switchTo(s, 1);
+    EXPECT_EQ(concrete.E_BetonDicke.text(), "230");
+    fs::remove(kept);
+    fs::remove(damaged);
+}
+
 std::vector<std::string> loadRowsOf(StoredApp& s, const std::string& position) {
     std::vector<std::string> rows;
-    for (const db::Row& r :
-         data(s).live().query("SELECT LastNames, CAST(LastNg AS TEXT) AS ng, CAST(KraftN AS TEXT) AS n, "
-                              "CAST(KraftX2 AS TEXT) AS x "
-                              "FROM Menu07_LastGrid WHERE PositionNames = :p ORDER BY rowid",
-                              {{"p", position}}))
+    for (const db::Row& r : projectData(s).live().query(
+             "SELECT LastNames, CAST(LastNg AS TEXT) AS ng, CAST(KraftN AS TEXT) AS n, "
+             "CAST(KraftX2 AS TEXT) AS x "
+             "FROM Menu07_LastGrid WHERE PositionNames = :p ORDER BY rowid",
+             {{"p", position}}))
         rows.push_back(r.text("LastNames") + "|" + r.text("n") + "|" + r.text("ng") + "|" + r.text("x"));
     return rows;
 }
@@ -537,7 +547,7 @@ TEST(PositionTables, LoadRowsAreRewrittenWithTheCurrentPrefixAfterALanguageSwitc
     loads.CB_Lasttyp.selectByUser(3);
     loads.BitBtn_Hinzufugen.click();
     loads.BitBtn_Hinzufugen.click();
-    data(s).StoreCurrentPosition();
+    projectData(s).StoreCurrentPosition();
     ASSERT_EQ(loadRowsOf(s, first).size(), 3u);
     EXPECT_EQ(loadRowsOf(s, first)[2].substr(0, before.size() + 1), before + "3");
     s.app->mainWindow().SwitchLanguage(1);
@@ -546,7 +556,7 @@ TEST(PositionTables, LoadRowsAreRewrittenWithTheCurrentPrefixAfterALanguageSwitc
     loads.StrGrid.selectCell(1, 2);
     loads.StrGrid.editCellByUser(1, 2, "7,5");
     loads.CommitLoadGridCell();
-    data(s).StoreCurrentPosition();
+    projectData(s).StoreCurrentPosition();
     const auto rows = loadRowsOf(s, first);
     ASSERT_EQ(rows.size(), 3u);
     for (int j = 0; j < 3; ++j)
@@ -555,22 +565,72 @@ TEST(PositionTables, LoadRowsAreRewrittenWithTheCurrentPrefixAfterALanguageSwitc
     EXPECT_EQ(rows[1].substr(rows[1].find('|') + 1, 3), "7.5");
 }
 
+// The shown controls of the channel panel that show something else than the model holds: an edit
+// its number (to its decimals), a list its item, a check box its switch; "all channels" and the
+// automatic bolt stand for no single member value.
+std::vector<std::string> channelControlsOffTheModel(StoredApp& s) {
+    auto& channel = s.app->window<TForm02_SchieneSchraube>();
+    const ProjectModel& m = s.app->model();
+    std::vector<std::string> off;
+    auto compare = [&](const ui::Control& c, double shown, double held, double tolerance) {
+        if (c.showing() && std::abs(shown - held) > tolerance)
+            off.push_back(c.name() + " shows " + std::to_string(shown) + ", the model holds " +
+                          std::to_string(held));
+    };
+    for (const ControlBinding& row : TForm02_SchieneSchraube::bindings.rows) {
+        ui::Control* c = channel.findControl(row.control);
+        if (!c) continue;
+        const double held = readBound(row, m);
+        if (auto* e = dynamic_cast<ui::Edit*>(c)) {
+            std::string text = e->text();
+            std::replace(text.begin(), text.end(), ',', '.');
+            compare(*c, text.empty() ? std::nan("") : std::stod(text), held,
+                    0.5 * std::pow(10.0, -row.decimals));
+        } else if (auto* b = dynamic_cast<ui::ComboBox*>(c)) {
+            const bool anyItem =
+                b->itemIndex() == 0 && (c == &channel.CB_Schienenprofil || c == &channel.CB_Durchmesser);
+            if (!anyItem) compare(*c, b->itemIndex() + row.itemOffset, held, 0);
+        } else if (auto* x = dynamic_cast<ui::CheckBox*>(c)) {
+            compare(*c, x->checked() ? 1 : 0, held, 0);
+        }
+    }
+    // the unbound ones: the anchors of the selected profile, the standard length
+    compare(channel.E_AnzahlAnker, std::stod(channel.E_AnzahlAnker.text()),
+            m.anchorCountPerProfile[static_cast<size_t>(m.profileIndex)], 0);
+    if (channel.CB_Lange.itemIndex() >= 0)
+        compare(channel.CB_Lange,
+                std::stod(channel.CB_Lange.items()[static_cast<size_t>(channel.CB_Lange.itemIndex())]),
+                m.channelLength, 0);
+    return off;
+}
+
+// Every channel control away from its default, then a position added: the panel shows the
+// defaults the model holds, none of the former position's values.
 TEST(PositionTables, AnAddedPositionShowsTheDefaultsTheModelHolds) {
     StoredApp s;
     auto& channel = s.app->window<TForm02_SchieneSchraube>();
-    channel.E_Anbauteildicke.setText("12");
-    channel.E_AnbauteildickeExit();
+    channel.CB_Material.selectByUser(1);
+    channel.CB_Schienenprofil.selectByUser(4);
+    channel.CB_Lange.selectByUser(9);
+    channel.ChB_AnzahlAnker.click();
+    type(channel.E_AnzahlAnker, "5");
+    type(channel.E_Anbauteildicke, "12");
+    channel.CB_Werkstoffgute.selectByUser(1);
+    channel.CB_Durchmesser.selectByUser(4);
     channel.ChB_AbstMont.click();
-    channel.E_Einspanngrad.setText("1,5");
-    channel.E_EinspanngradExit();
+    type(channel.E_Abstand, "25");
+    type(channel.E_Einspanngrad, "1,5");
+    channel.ChB_VIRN_Plus.click();
+    ASSERT_TRUE(channelControlsOffTheModel(s).empty()) << channelControlsOffTheModel(s).front();
+    // the first position unreinforced, the reset's own choice
+    s.app->window<TForm04_Bewehrung>().RB_Unbewehrter.click();
     addPosition(s, "P2");
-    const ProjectModel& m = s.app->model();
-    const char sep = s.app->ui().decimalSeparator();
-    EXPECT_EQ(channel.E_Anbauteildicke.text(), ui::formatFixed(m.fixtureThickness, 6, 0, sep));
+    EXPECT_EQ(channelControlsOffTheModel(s), std::vector<std::string>{});
+    // the reinforcement shown is the one the calculation takes
+    EXPECT_TRUE(s.app->window<TForm04_Bewehrung>().RB_Unbewehrter.checked());
+    EXPECT_EQ(s.app->model().reinforcementType, 1);
     EXPECT_NE(channel.E_Anbauteildicke.text(), "12");
-    EXPECT_EQ(channel.E_Einspanngrad.text(), ui::formatFixed(m.restraintFactor, 6, 1, sep));
-    EXPECT_EQ(channel.E_AnzahlAnker.text(),
-              std::to_string(m.anchorCountPerProfile[static_cast<size_t>(m.profileIndex)]));
+    EXPECT_NE(channel.E_Abstand.text(), "25");
 }
 
 std::vector<std::string> fileContents(const std::string& path) {
@@ -597,8 +657,8 @@ TEST(PositionTables, AnOlderFileGetsTheOverrideColumnsOnceAndACompleteFileIsNotA
         StoredApp t({saved});
         ASSERT_TRUE(t.host.exceptions.empty()) << t.host.exceptions.front();
         const std::vector<std::string> complete = fileContents(saved);
-        data(t).LoadPositionTables(true);
-        data(t).loadRows("Menu07_deltaX");
+        projectData(t).LoadPositionTables(true);
+        projectData(t).loadRows("Menu07_deltaX");
         const std::vector<std::string> now = fileContents(saved);
         ASSERT_EQ(now.size(), complete.size());
         for (size_t i = 0; i < now.size(); ++i)
@@ -625,7 +685,7 @@ TEST(PositionTables, AnOlderFileGetsTheOverrideColumnsOnceAndACompleteFileIsNotA
         switchTo(t, 2);
         EXPECT_EQ(d.columnsOf("Menu03_Beton").size(), columns.size());
         t.app->model().edgeC11MinOverrideEnabled = 1;
-        data(t).StoreCurrentPosition();
+        projectData(t).StoreCurrentPosition();
         const auto r = d.query("SELECT MinRandabstand4 FROM Menu03_Beton WHERE PositionNames = 'P2'");
         ASSERT_EQ(r.size(), 1u);
         EXPECT_EQ(r[0].integer("MinRandabstand4"), 1);
@@ -676,7 +736,7 @@ TEST(PositionTables, TheOptionsCloseButtonWritesTheOptionsRowAtOnce) {
     const std::string name = s.app->window<TForm01_Projektverwaltung>().currentName();
     auto stored = [&] {
         db::Row r;
-        data(s).live().queryOne(
+        projectData(s).live().queryOne(
             "SELECT AuslastZulEnable, Streckgrenze FROM Menu_Options WHERE PositionNames = :n", {{"n", name}},
             r);
         return r.text("AuslastZulEnable") + " " + r.text("Streckgrenze");
