@@ -1,13 +1,6 @@
 #include "engine/ConcreteFactors.h"
 
-#include "engine/SteelFailure.h"
-
 #include <cmath>
-
-float ConcreteRatio(double action, double designResistance) {
-    if (!(designResistance > 0)) return kNoResistanceRatio;
-    return static_cast<float>(action / designResistance);
-}
 
 double LengthPower(double x, double exponent) {
     if (!(x > 0)) return 0.0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/SteelFailure.h"
 #include "model/ResultArrays.h"
 
 #include <cmath>
@@ -9,7 +10,10 @@
 
 // Design action over design resistance. A resistance of 0 or less (an edge at distance 0) cannot
 // carry anything: the check fails with the finite ratio kNoResistanceRatio, whatever the action.
-float ConcreteRatio(double action, double designResistance);
+inline float ConcreteRatio(double action, double designResistance) {
+    if (!(designResistance > 0)) return kNoResistanceRatio;
+    return static_cast<float>(action / designResistance);
+}
 
 // x^exponent of a length; 0 for x <= 0.
 double LengthPower(double x, double exponent);

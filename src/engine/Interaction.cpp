@@ -69,14 +69,29 @@ float Pow15(float x) {
     return x > 0.0f ? static_cast<float>(PowThreeHalves(x)) : 0.0f;
 }
 
+// What the interaction of every anchor and load point of a step shares.
+struct StepShared {
+    // Under TR 047 the exponent is 2 where the shear resistance does not exceed the tension
+    // resistance: of the anchor and its connection, and of the lips.
+    bool anchorExponentTwo = false;
+    bool loadExponentTwo = false;
+};
+
+StepShared StepSharedOf(const ProjectModel& m, int p) {
+    StepShared s;
+    s.anchorExponentTwo = m.designRule == 1 && m.vRkSCY[p] / m.gammaMsCa <= m.nRkSC[p] / m.gammaMsCa;
+    s.loadExponentTwo = m.designRule == 1 && m.vRkSLY[p] / m.gammaMsL <= m.nRkSL[p] / m.gammaMsL;
+    return s;
+}
+
 // The anchor's steel interaction; returns the largest steel ratio.
-float SteelAnchorInteraction(ProjectModel& m, int p, int i) {
+float SteelAnchorInteraction(ProjectModel& m, int p, int i, const StepShared& shared) {
     ResultArrays& r = m.results;
     const float bN = std::max({r.betaN1PerAnchor[i][p], r.betaN2PerAnchor[i][p], 0.0f});
     const float bVy = std::max(r.betaV2yPerAnchor[i][p], r.betaV3yPerAnchor[i][p]);
     const float bVx = std::max(r.betaV2xPerAnchor[i][p], r.betaV3xPerAnchor[i][p]);
     float k = m.interactionExponentAnchorPerProfile[p];
-    if (m.designRule == 1 && m.vRkSCY[p] / m.gammaMsCa <= m.nRkSC[p] / m.gammaMsCa) {
+    if (shared.anchorExponentTwo) {
         k = 2.0f;
         m.interactionExponentAnchorPerProfile[p] = k;
     }
@@ -195,13 +210,13 @@ void ReinforcedAnchorInteraction(ProjectModel& m, int p, int i, const AnchorRein
     if (a.hangers && !a.edgeBars && g.c1Required) maxU = std::max(maxU, g.v7C1);
 }
 
-void VerifyAnchorInteraction(ProjectModel& m, int p, int i) {
+void VerifyAnchorInteraction(ProjectModel& m, int p, int i, const StepShared& shared) {
     ResultArrays& r = m.results;
     const float allowed = m.allowedUtilisation;
     const int loadCase = m.loadComponentCase;
     const AnchorReinforcement a = AnchorReinforcementOf(m);
 
-    const float steel = SteelAnchorInteraction(m, p, i);
+    const float steel = SteelAnchorInteraction(m, p, i, shared);
     float& maxU = r.maxUtilisationPerAnchor[p][i];
     float& overallU = r.overallUtilisationPerAnchor[p][i];
     maxU = std::max(maxU, steel);
@@ -243,14 +258,14 @@ void VerifyAnchorInteraction(ProjectModel& m, int p, int i) {
     ReinforcedAnchorInteraction(m, p, i, a, g, maxU);
 }
 
-void VerifyLoadPointInteraction(ProjectModel& m, int p, int j) {
+void VerifyLoadPointInteraction(ProjectModel& m, int p, int j, const StepShared& shared) {
     ResultArrays& r = m.results;
     const float n5 = r.betaN5PerProfile[p];
     const float bN = std::max({r.betaN3PerLoad[j][p], n5, 0.0f});
     const float v4y = r.betaV4yPerLoad[j][p];
     const float v4x = r.betaV4xPerLoad[j][p];
     float k = m.interactionExponentLoadPerProfile[p];
-    if (m.designRule == 1 && m.vRkSLY[p] / m.gammaMsL <= m.nRkSL[p] / m.gammaMsL) {
+    if (shared.loadExponentTwo) {
         k = 2.0f;
         m.interactionExponentLoadPerProfile[p] = k;
     }
@@ -286,10 +301,12 @@ void VerifyScanStepInteraction(ProjectModel& m) {
     for (int q = p; q <= kProfileCount; ++q)
         m.designOkPerProfile[q] = 1;
 
+    const StepShared shared = StepSharedOf(m, p);
+
     // Anchors.
     const int anchors = std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads);
     for (int i = 1; i <= anchors; ++i) {
-        VerifyAnchorInteraction(m, p, i);
+        VerifyAnchorInteraction(m, p, i, shared);
         if (r.maxUtilisationPerAnchor[p][i] > r.maxAnchorUtilisation[p])
             r.maxAnchorUtilisation[p] = r.maxUtilisationPerAnchor[p][i];
         if (r.overallUtilisationPerAnchor[p][i] >= r.maxOverallAnchorUtilisation[p]) {
@@ -308,7 +325,7 @@ void VerifyScanStepInteraction(ProjectModel& m) {
     // Load points.
     const int loads = std::clamp<int>(m.loadCount, 0, kMaxLoads);
     for (int j = 1; j <= loads; ++j) {
-        VerifyLoadPointInteraction(m, p, j);
+        VerifyLoadPointInteraction(m, p, j, shared);
         if (r.maxUtilisationPerLoadPoint[p][j] > r.maxLoadPointUtilisation[p]) {
             r.maxLoadPointUtilisation[p] = r.maxUtilisationPerLoadPoint[p][j];
             r.decisiveLoadPoint[p] = j;

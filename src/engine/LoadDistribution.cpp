@@ -56,6 +56,24 @@ void DistributeLoadsToAnchors(ProjectModel& m) {
     DistributeLoadsToProfileAnchors(m);
 }
 
+namespace {
+
+// The first index of 1..n at which `holds` turns true (n + 1 when it never does), for a condition
+// that once true stays true up the indices: what a binary search finds, walked to from `start`.
+template <class Holds> int PartitionPoint(int n, int start, Holds holds) {
+    int i = std::clamp(start, 1, n + 1);
+    if (i <= n && holds(i)) {
+        while (i > 1 && holds(i - 1))
+            --i;
+    } else {
+        while (i <= n && !holds(i))
+            ++i;
+    }
+    return i;
+}
+
+} // namespace
+
 void DistributeLoadsToProfileAnchors(ProjectModel& m) {
     ResultArrays& r = m.results;
     const int p = m.calcProfile;
@@ -72,8 +90,11 @@ void DistributeLoadsToProfileAnchors(ProjectModel& m) {
 
     // Shares of each load, summed per anchor in the order of the loads.
     float anchorX[kMaxLoads + 1];
-    for (int i = 1; i <= n; ++i)
+    bool anchorsInOrder = true;
+    for (int i = 1; i <= n; ++i) {
         anchorX[i] = r.anchorX[i][p];
+        anchorsInOrder = anchorsInOrder && (i == 1 || anchorX[i - 1] <= anchorX[i]);
+    }
     float nEdSum[kMaxLoads + 1] = {};
     float vySum[kMaxLoads + 1] = {};
     float nMinSum[kMaxLoads + 1] = {};
@@ -83,16 +104,23 @@ void DistributeLoadsToProfileAnchors(ProjectModel& m) {
     // The anchors lie in order along the channel; an anchor at li or more from a load takes a
     // weight of exactly 0, which adds nothing to any sum, so each load works on the anchors within
     // reach (with one more on either side, so that rounding never leaves one out).
-    const bool ordered = li > 0 && s > 0;
+    const bool ordered = li > 0 && s > 0 && anchorsInOrder;
+    // The bounds of the anchors within reach, as the binary searches upper_bound(x - li) and
+    // lower_bound(x + li) find them; loads listed along the channel find them a step or two from
+    // those of the load before, so the search walks from there.
+    int above = 1;      // first anchor beyond x - li
+    int atOrBeyond = 1; // first anchor at x + li or beyond
     for (int j = 1; j <= m.loadCount; ++j) {
         const float x = m.scanLoadX[j];
         int first = 1;
         int last = n;
         if (ordered) {
-            first = static_cast<int>(std::upper_bound(anchorX + 1, anchorX + n + 1, x - li) - anchorX) - 1;
-            last = static_cast<int>(std::lower_bound(anchorX + 1, anchorX + n + 1, x + li) - anchorX);
-            first = std::max(first, 1);
-            last = std::min(last, n);
+            const float from = x - li;
+            above = PartitionPoint(n, above, [&](int i) { return from < anchorX[i]; });
+            const float to = x + li;
+            atOrBeyond = PartitionPoint(n, atOrBeyond, [&](int i) { return !(anchorX[i] < to); });
+            first = std::max(above - 1, 1);
+            last = std::min(atOrBeyond, n);
         }
         float t[kMaxLoads + 1];
         for (int i = first; i <= last; ++i)

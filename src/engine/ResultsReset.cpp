@@ -7,25 +7,33 @@
 
 namespace {
 
-void ResetProfileSlots(ProjectModel& m, int p, int slots) {
+// Resets the anchor slots 1..anchors and the load point slots 1..loads of profile p.
+void ResetProfileSlots(ProjectModel& m, int p, int anchors, int loads) {
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
-    RequireInvariant(slots >= 0 && slots <= kMaxLoads, "slot count outside 0..50");
+    RequireInvariant(anchors >= 0 && anchors <= kMaxLoads && loads >= 0 && loads <= kMaxLoads,
+                     "slot count outside 0..50");
     ResultArrays& r = m.results;
     r.maxOverallAnchorUtilisation[p] = kUtilisationStart;
-    for (int k = 1; k <= slots; ++k) {
-        r.maxUtilisationPerAnchor[p][k] = 0;
-        r.maxUtilisationPerLoadPoint[p][k] = 0;
-        r.overallUtilisationPerAnchor[p][k] = kAnchorUtilisationStart;
-        r.etaK1[p][k] = r.etaK2[p][k] = r.etaK3[p][k] = 0;
+    // Per load point [p][j].
+    for (int j = 1; j <= loads; ++j) {
+        r.maxUtilisationPerLoadPoint[p][j] = 0;
+        r.etaK1[p][j] = r.etaK2[p][j] = 0;
     }
-    for (int k = 1; k <= slots; ++k) {
-        r.etaK4Reinforced[k][p] = r.etaK4o1[k][p] = r.etaK4o2[k][p] = 0;
-        r.etaK4z[k][p] = r.etaK4q[k][p] = r.etaK4zq[k][p] = 0;
-        r.maxBetaNReinforced[k][p] = r.maxBetaVReinforced[k][p] = kAnchorUtilisationStart;
-        r.reinforcementNotConsidered[k][p] = r.concreteOkWithoutReinforcement[k][p] = 0.0f;
-        r.etaK4oForm[k][p] = 0;
-        r.betaVyConcretePerAnchor[k][p] = r.betaVxConcretePerAnchor[k][p] = 0;
-        r.coneVerdict[k][p] = r.edgeVyVerdict[k][p] = r.edgeVxVerdict[k][p] = 0;
+    // Per anchor [p][i].
+    for (int i = 1; i <= anchors; ++i) {
+        r.maxUtilisationPerAnchor[p][i] = 0;
+        r.overallUtilisationPerAnchor[p][i] = kAnchorUtilisationStart;
+        r.etaK3[p][i] = 0;
+    }
+    // Per anchor [i][p].
+    for (int i = 1; i <= anchors; ++i) {
+        r.etaK4Reinforced[i][p] = r.etaK4o1[i][p] = r.etaK4o2[i][p] = 0;
+        r.etaK4z[i][p] = r.etaK4q[i][p] = r.etaK4zq[i][p] = 0;
+        r.maxBetaNReinforced[i][p] = r.maxBetaVReinforced[i][p] = kAnchorUtilisationStart;
+        r.reinforcementNotConsidered[i][p] = r.concreteOkWithoutReinforcement[i][p] = 0.0f;
+        r.etaK4oForm[i][p] = 0;
+        r.betaVyConcretePerAnchor[i][p] = r.betaVxConcretePerAnchor[i][p] = 0;
+        r.coneVerdict[i][p] = r.edgeVyVerdict[i][p] = r.edgeVxVerdict[i][p] = 0;
     }
     r.maxAnchorUtilisation[p] = r.maxLoadPointUtilisation[p] = 0;
     r.decisiveAnchor[p] = r.decisiveLoadPoint[p] = 1;
@@ -37,16 +45,12 @@ void ResetProfileSlots(ProjectModel& m, int p, int slots) {
 } // namespace
 
 void ResetProfileResults(ProjectModel& m, int p) {
-    ResetProfileSlots(m, p, kMaxLoads);
-}
-
-int SlotsInUse(const ProjectModel& m, int p) {
-    return std::max(std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads),
-                    std::clamp<int>(m.loadCount, 0, kMaxLoads));
+    ResetProfileSlots(m, p, kMaxLoads, kMaxLoads);
 }
 
 void ResetProfileResultsInUse(ProjectModel& m, int p) {
-    ResetProfileSlots(m, p, SlotsInUse(m, p));
+    ResetProfileSlots(m, p, std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads),
+                      std::clamp<int>(m.loadCount, 0, kMaxLoads));
 }
 
 void ResetResultArrays(ProjectModel& m) {

@@ -11,10 +11,7 @@ void ResetResultArrays(ProjectModel& m);
 // ResetResultArrays does for every profile), over all 50 anchor and load slots.
 void ResetProfileResults(ProjectModel& m, int p);
 
-// Anchor and load slots that a step of profile p writes: the larger of its anchor count and the
-// load count.
-int SlotsInUse(const ProjectModel& m, int p);
-
-// The same reset over the slots in use only. A scan step writes no other slot, so once the pass has
-// started from ResetProfileResults this restores the same values at a fraction of the cost.
+// The same reset over the slots in use only: the anchor slots up to the anchor count of profile p
+// and the load point slots up to the load count. A scan step writes no other slot, so once the pass
+// has started from ResetProfileResults this restores the same values at a fraction of the cost.
 void ResetProfileResultsInUse(ProjectModel& m, int p);

@@ -7,7 +7,9 @@
 #include "model/ProjectModel.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -33,17 +35,24 @@ void VerifyAnchors(ProjectModel& m, int p) {
     const bool fire = m.fireDesignEnabled == 1;
     const bool z4122 = IsZ4122Profile(m, p);
     const bool shearAlong = (m.doubleSerratedBolts == 1 || z4122) && !(fire && !z4122);
+    // Design resistances, the same for every anchor.
+    const float nRdSA = m.nRkSA[p] / m.gammaMsAnchorPerProfile[p];
+    const float nRdSC = m.nRkSC[p] / m.gammaMsCa;
+    const float vyRdSA = m.vRkSAY[p] / m.gammaMsA;
+    const float vyRdSC = m.vRkSCY[p] / m.gammaMsCa;
+    const float vxRdSA = m.vRkSAX[p] / m.gammaMsA;
+    const float vxRdSC = m.vRkSCX[p] / m.gammaMsCa;
     for (int i = 1; i <= m.anchorCountPerProfile[p]; ++i) {
         const float n = r.anchorNEd[i][p];
         const float vy = std::fabs(r.anchorVEdY[i][p]);
         const float vx = std::fabs(r.anchorVEdX[i][p]);
-        r.betaN1PerAnchor[i][p] = n / (m.nRkSA[p] / m.gammaMsAnchorPerProfile[p]);
-        r.betaN2PerAnchor[i][p] = n / (m.nRkSC[p] / m.gammaMsCa);
-        r.betaV2yPerAnchor[i][p] = vy / (m.vRkSAY[p] / m.gammaMsA);
-        r.betaV3yPerAnchor[i][p] = vy / (m.vRkSCY[p] / m.gammaMsCa);
+        r.betaN1PerAnchor[i][p] = n / nRdSA;
+        r.betaN2PerAnchor[i][p] = n / nRdSC;
+        r.betaV2yPerAnchor[i][p] = vy / vyRdSA;
+        r.betaV3yPerAnchor[i][p] = vy / vyRdSC;
         if (shearAlong) {
-            r.betaV2xPerAnchor[i][p] = vx / (m.vRkSAX[p] / m.gammaMsA);
-            r.betaV3xPerAnchor[i][p] = vx / (m.vRkSCX[p] / m.gammaMsCa);
+            r.betaV2xPerAnchor[i][p] = vx / vxRdSA;
+            r.betaV3xPerAnchor[i][p] = vx / vxRdSC;
         } else {
             r.betaV2xPerAnchor[i][p] = r.betaV3xPerAnchor[i][p] = 0;
         }
@@ -55,28 +64,48 @@ struct BoltCheck {
     float decisive = 0;    // R
 };
 
-// Bolt check of load j with size `size`; writes the ratio arrays of the load.
-BoltCheck CheckBolt(ProjectModel& m, int p, int j, int size, int g) {
-    ResultArrays& r = m.results;
+// The design values of one bolt size on profile p, the same for every load.
+struct BoltDesign {
+    int size = 0;
+    bool resisting = false;
+    float nRd = 0; // tension
+    float vRd = 0; // shear without lever arm
+    float m0 = 0;  // M^0_Rk,s of the shear with lever arm
+};
+
+BoltDesign DesignBolt(const ProjectModel& m, int p, int size, int g) {
+    BoltDesign d;
+    d.size = size;
     const BoltResistance b = LookUpBolt(m, p, size);
+    d.resisting = HasResistance(m, b);
+    if (!d.resisting) return d;
+    d.nRd = b.nRkS / m.gammaMsBoltTensionByGrade[g];
+    d.vRd = b.vRkS / m.gammaMsBoltShearByGrade[g];
+    d.m0 = std::min({0.5f * b.nRkS * b.leverArm, 0.5f * m.nRkSL[p] * b.leverArm, b.m0RkS});
+    return d;
+}
+
+// Bolt check of load j with the bolt `bolt`; writes the ratio arrays of the load.
+BoltCheck CheckBolt(ProjectModel& m, int p, int j, const BoltDesign& bolt, int g) {
+    ResultArrays& r = m.results;
     const float nEd = m.loadNEdPerProfile[p][j];
     m.loadVEd[j] = std::sqrt(m.loadVyEd[j] * m.loadVyEd[j] + m.loadVxEd[j] * m.loadVxEd[j]);
     const float vEd = m.loadVEd[j];
     const bool standoff = m.standoffDistance != 0;
-    if (!HasResistance(m, b)) {
+    if (!bolt.resisting) {
         r.betaN4PerLoad[j][p] = kNoResistanceRatio;
         (standoff ? r.betaV5PerLoad : r.betaV1PerLoad)[j][p] = kNoResistanceRatio;
         return {2 * kNoResistanceRatio * kNoResistanceRatio, kNoResistanceRatio};
     }
-    const float nRd = b.nRkS / m.gammaMsBoltTensionByGrade[g];
+    const float nRd = bolt.nRd;
     const float betaN4 = nEd / nRd;
     r.betaN4PerLoad[j][p] = betaN4;
     float betaV;
     if (!standoff) {
-        betaV = vEd / (b.vRkS / m.gammaMsBoltShearByGrade[g]);
+        betaV = vEd / bolt.vRd;
         r.betaV1PerLoad[j][p] = betaV;
     } else {
-        const float m0 = std::min({0.5f * b.nRkS * b.leverArm, 0.5f * m.nRkSL[p] * b.leverArm, b.m0RkS});
+        const float m0 = bolt.m0;
         r.m0RkSPerProfile[p] = m0;
         const float mRkS = m0 * (1.0f - nEd / nRd);
         r.mRkSPerLoad[j][p] = mRkS;
@@ -104,6 +133,7 @@ bool VerifyBolts(ProjectModel& m, DesignRules& rules, int p) {
     if (const std::optional<int> fireSize = FireBoltSizeIndex(m, rules, p))
         m.boltSizePerProfile[p] = *fireSize;
 
+    BoltDesign bolt; // of no size yet
     for (int j = 1; j <= m.loadCount; ++j) {
         int size = m.boltSizePerProfile[p];
         if (size < 1 || size > kBoltSizeCount) {
@@ -117,7 +147,9 @@ bool VerifyBolts(ProjectModel& m, DesignRules& rules, int p) {
         const int last = std::max(size, m.maxBoltSize);
         int taken = size;
         for (;;) {
-            const BoltCheck c = CheckBolt(m, p, j, size, g);
+            // Loads mostly share a size: its design values are worked out once per size in hand.
+            if (bolt.size != size) bolt = DesignBolt(m, p, size, g);
+            const BoltCheck c = CheckBolt(m, p, j, bolt, g);
             taken = size;
             if ((c.interaction <= m.allowedUtilisation && c.decisive <= m.allowedUtilisation) || fire) {
                 m.bracketBoltRetryRequested = 0;
@@ -157,6 +189,9 @@ void VerifyLips(ProjectModel& m, int p) {
     const float slN = m.slNPerProfile[p];
     const bool fire = m.fireDesignEnabled == 1;
     const bool z4122 = IsZ4122Profile(m, p);
+    std::uint32_t resistancesPsiBits = 0;
+    float nRd = 0;
+    float vyRd = 0;
     for (int j = 1; j <= n; ++j) {
         const float x = m.scanLoadX[j];
         r.loadGapBefore = j > 1 ? x - m.scanLoadX[j - 1] : 0.0f;
@@ -168,8 +203,13 @@ void VerifyLips(ProjectModel& m, int p) {
         // Kept per load point: the long report prints the decisive load's own factor.
         r.psiLNPerLoad[j][p] = m.psiLN;
 
-        const float nRd = m.psiLN * m.nRkSL[p] / m.gammaMsL;
-        const float vyRd = m.psiLN * m.vRkSLY[p] / m.gammaMsL;
+        // Neighbouring loads mostly share the lip factor: its resistances are worked out once per
+        // factor in hand (the same bits give the same quotients).
+        if (std::bit_cast<std::uint32_t>(m.psiLN) != resistancesPsiBits || j == 1) {
+            resistancesPsiBits = std::bit_cast<std::uint32_t>(m.psiLN);
+            nRd = m.psiLN * m.nRkSL[p] / m.gammaMsL;
+            vyRd = m.psiLN * m.vRkSLY[p] / m.gammaMsL;
+        }
         r.betaN3PerLoad[j][p] = m.loadNEdPerProfile[p][j] / nRd;
         r.betaV4yPerLoad[j][p] = std::fabs(m.loadVyEd[j]) / vyRd;
         const float vx = std::fabs(m.loadVxEd[j]);
@@ -201,18 +241,41 @@ float ChannelBendingMoment(const ProjectModel& m, int p) {
         // left. Loads may be listed in any order.
         float first = m.loadX[1];
         float last = m.loadX[1];
+        bool ascending = true;
+        bool finite = std::isfinite(m.loadNEdPerProfile[p][1]);
         for (int k = 2; k <= n; ++k) {
             first = std::min(first, m.loadX[k]);
             last = std::max(last, m.loadX[k]);
+            ascending = ascending && m.loadX[k] >= m.loadX[k - 1];
+            finite = finite && std::isfinite(m.loadNEdPerProfile[p][k]);
         }
         const int steps = static_cast<int>(last - first + s);
-        for (int t = 0; t <= steps; ++t) {
-            float sum = 0;
-            for (int k = 1; k <= n; ++k) {
-                const float d = (m.loadX[k] - last) + static_cast<float>(t) + 1.0f;
-                sum += m.loadNEdPerProfile[p][k] * MidSpanInfluence(d, s);
+        // Distance of load k from the span start when the hindmost load stands t + 1 beyond it.
+        auto d = [&](int k, int t) { return (m.loadX[k] - last) + static_cast<float>(t) + 1.0f; };
+        if (ascending && finite) {
+            // Only the loads inside the span (0 < d < s) add to the sum: outside it the influence is
+            // exactly 0 and a finite load adds a zero, which leaves the sum as it is. With the loads
+            // listed from front to back, those inside form one run of the list, which moves towards
+            // the front as the group advances: the sum takes them in the order of the list.
+            int inFrom = n + 1; // first load with d > 0
+            int inTo = n;       // last load with d < s
+            for (int t = 0; t <= steps; ++t) {
+                while (inFrom > 1 && d(inFrom - 1, t) > 0)
+                    --inFrom;
+                while (inTo >= 1 && !(d(inTo, t) < s))
+                    --inTo;
+                float sum = 0;
+                for (int k = inFrom; k <= inTo; ++k)
+                    sum += m.loadNEdPerProfile[p][k] * MidSpanInfluence(d(k, t), s);
+                mEd = std::max(mEd, sum);
             }
-            mEd = std::max(mEd, sum);
+        } else {
+            for (int t = 0; t <= steps; ++t) {
+                float sum = 0;
+                for (int k = 1; k <= n; ++k)
+                    sum += m.loadNEdPerProfile[p][k] * MidSpanInfluence(d(k, t), s);
+                mEd = std::max(mEd, sum);
+            }
         }
     } else {
         const float n1 = m.loadNEdPerProfile[p][1];

@@ -103,6 +103,25 @@ TEST_F(LoadDistributionTest, LoadOutOfReachOfEveryAnchorContributesNothing) {
         EXPECT_FLOAT_EQ(N(i), 0);
 }
 
+// Two loads of 10 at the places of the worked example add their shares anchor by anchor, whichever
+// of them the list holds first: 2.403 / 5.295 + 3.056 / 2.302 + 6.944.
+TEST_F(LoadDistributionTest, LoadsListedInEitherOrder) {
+    m->iyPerProfile[p] = 33125;
+    m->loadCount = 2;
+    m->loadArrangement = 4;
+    m->loadNEdPerProfile[p][2] = 10;
+    const float orders[2][2] = {{172.46f, 325.0f}, {325.0f, 172.46f}};
+    for (const auto& x : orders) {
+        SCOPED_TRACE(x[0]);
+        m->scanLoadX[1] = x[0];
+        m->scanLoadX[2] = x[1];
+        DistributeLoadsToAnchors(*m);
+        EXPECT_NEAR(N(1), 2.403f, 0.005f);
+        EXPECT_NEAR(N(2), 8.351f, 0.005f);
+        EXPECT_NEAR(N(3), 9.246f, 0.005f);
+    }
+}
+
 TEST_F(LoadDistributionTest, ShearPermanentPartAndFatigueShares) {
     m->iyPerProfile[p] = 33125;
     m->scanLoadX[1] = 325; // triangular shares 0 / 0.3056 / 0.6944

@@ -73,6 +73,31 @@ const std::vector<ClearingCase>& Cases() {
              m.bracketVariant = 1;
              m.channelLength = 300;
          }},
+        {"Z4122SerratedBolts", 3,
+         [](ProjectModel& m) {
+             m.z4122ChannelEnabled = 1;
+             m.doubleSerratedBolts = 1;
+             m.loadVxEd[1] = 1;
+         }},
+        {"BoltsWithLeverArm", 2,
+         [](ProjectModel& m) {
+             m.standoffDistance = 20;
+             m.fixtureThickness = 10;
+         }},
+        {"LoadsListedBackToFront", 2,
+         [](ProjectModel& m) {
+             m.channelLength = 1050;
+             m.loadArrangement = 4;
+             m.loadCount = 3;
+             const float x[] = {600, 450, 300};
+             const float n[] = {3, 5, 2};
+             for (int j = 1; j <= 3; ++j) {
+                 m.loadX[j] = x[j - 1];
+                 for (int p = 1; p <= 10; ++p)
+                     m.loadNEdPerProfile[p][j] = n[j - 1];
+                 m.loadVyEd[j] = j == 2 ? -1.0f : 1.0f;
+             }
+         }},
         {"AllChannelsLongGroup", 0, LongGroupOfLoads},
         {"AllChannelsStainlessTwoLoads", 0,
          [](ProjectModel& m) {

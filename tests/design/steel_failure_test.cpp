@@ -332,3 +332,23 @@ TEST_F(SteelTest, ChannelBending) {
         EXPECT_NEAR(r().betaN5PerProfile[1], c.mEd / 303.478f, 1e-4);
     }
 }
+
+// Three loads 40 apart on 28/15 with s = 100, N = 4 each: more than one load stands in the span at a
+// time. With the hindmost load at d, the others stand at d - 40 and d - 80; the influence is d/2 up
+// to s/2 and (s - d)/2 beyond. At d = 90: 4 * ((100 - 90)/2 + 50/2 + 10/2) = 4 * 35 = 140, the
+// largest (d = 89 and 91 give 4 * 34.5). Listed front to back or in any other order, the same.
+TEST_F(SteelTest, ChannelBendingOfSeveralLoadsInTheSpan) {
+    const std::vector<std::vector<float>> orders = {{50, 90, 130}, {130, 50, 90}, {90, 130, 50}};
+    for (const std::vector<float>& x : orders) {
+        SCOPED_TRACE(x[0]);
+        Prepare(1, 2, 100);
+        m->loadArrangement = 4;
+        m->loadCount = 3;
+        for (int j = 1; j <= 3; ++j)
+            Load(j, x[j - 1], 4);
+        m->maxBoltSize = 3;
+        VerifySteelFailureModes(*m, env);
+        EXPECT_FLOAT_EQ(r().mEdChannelPerProfile[1], 140);
+        EXPECT_FLOAT_EQ(ChannelBendingMoment(*m, 1), 140);
+    }
+}
