@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ReportBuilderSupport.h"
+#include "bracket/BracketModelAdapter.h"
 #include "design/DesignTestSupport.h"
 #include "engine/DesignDriver.h"
 #include "model/RulesMember.h"
@@ -20,15 +21,39 @@ namespace reporttest {
 struct Scenario {
     const char* name;
     std::function<void(ProjectModel&)> setup;
-    int profile = 1;  // the profile list's item the calculation runs for
+    int profile = 1;  // the profile list's item the calculation runs for (0 every channel)
     int boltItem = 0; // the bolt list's item (0 the automatic size)
+};
+
+// The calculation's surroundings; a position with a bracket gets the real bracket analysis, its bolts
+// placed along the channel as the input refresh places them (centred for variants 1 and 2, from the
+// bolt grid for variant 3).
+class ScenarioEnvironment : public FakeDesignEnvironment {
+public:
+    explicit ScenarioEnvironment(ProjectModel& m) : FakeDesignEnvironment(m), model_(m) {}
+    void ComputeBracketBoltForces() override {
+        ProjectModel& m = model_;
+        bracket::ComputeBracketBoltForces(m, nullptr);
+        const int32_t n = m.bracketBoltCount;
+        for (int32_t j = 1; j <= n; ++j) {
+            const size_t jj = static_cast<size_t>(j);
+            m.loadX[jj] = m.bracketVariant == 3
+                              ? m.bracketX + m.bracketBoltX[jj]
+                              : (m.channelLength - static_cast<float>(n - 1) * m.bracketBoltSpacing) / 2 +
+                                    static_cast<float>(j - 1) * m.bracketBoltSpacing;
+        }
+    }
+
+private:
+    ProjectModel& model_;
 };
 
 inline std::unique_ptr<ProjectModel> Calculated(const Scenario& s) {
     auto m = NewModel();
     s.setup(*m);
-    m->anchorLengthBelowChannelPerProfile[s.profile] = AnchorLengthBelowChannel(*m, s.profile);
-    FakeDesignEnvironment env(*m);
+    for (int q = s.profile == 0 ? 1 : s.profile; q <= (s.profile == 0 ? 10 : s.profile); ++q)
+        m->anchorLengthBelowChannelPerProfile[q] = AnchorLengthBelowChannel(*m, q);
+    ScenarioEnvironment env(*m);
     env.profileItem = s.profile;
     env.boltItem = s.boltItem;
     RunDesignCalculation(*m, env);
@@ -270,6 +295,29 @@ inline const std::vector<Scenario>& Scenarios() {
              m.edgeReinforcementKind = 3;
              m.loadNq[1] = 12;
              m.loadVyEd[1] = 9;
+         }},
+        // Brackets of the three variants as a new project leaves them.
+        {"bracket variant 1", [](ProjectModel& m) { m.bracketVariant = 1; }},
+        {"bracket variant 2", [](ProjectModel& m) { m.bracketVariant = 2; }},
+        {"bracket variant 3", [](ProjectModel& m) { m.bracketVariant = 3; }},
+        // Every channel: the report is that of the proposed profile, not of the last one evaluated.
+        {"all channels", [](ProjectModel& m) { m.designRule = 1; }, 0},
+        // The edge C1,1 with C2,1 beyond the channel's end, shear towards C1,1, both rules.
+        {"C1,1 = 60 with C2,1 TR 047",
+         [](ProjectModel& m) {
+             m.designRule = 1;
+             m.edgeDistanceC11 = 60;
+             m.edgeC11Present = 1;
+             m.edgeDistanceC21 = 80;
+             m.edgeC21Present = 1;
+         }},
+        {"C1,1 = 60 with C2,1 CEN/TS",
+         [](ProjectModel& m) {
+             m.designRule = 0;
+             m.edgeDistanceC11 = 60;
+             m.edgeC11Present = 1;
+             m.edgeDistanceC21 = 80;
+             m.edgeC21Present = 1;
          }},
         // Hanger stirrups and edge bars chosen far from every edge: the concrete holds without them.
         {"reinforcement present but not needed",
