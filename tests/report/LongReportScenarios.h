@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "BracketPosition.h"
 #include "ReportBuilderSupport.h"
-#include "bracket/BracketModelAdapter.h"
 #include "design/DesignTestSupport.h"
 #include "engine/DesignDriver.h"
 #include "model/RulesMember.h"
@@ -26,23 +26,11 @@ struct Scenario {
 };
 
 // The calculation's surroundings; a position with a bracket gets the real bracket analysis, its bolts
-// placed along the channel as the input refresh places them (centred for variants 1 and 2, from the
-// bolt grid for variant 3).
+// placed along the channel.
 class ScenarioEnvironment : public FakeDesignEnvironment {
 public:
     explicit ScenarioEnvironment(ProjectModel& m) : FakeDesignEnvironment(m), model_(m) {}
-    void ComputeBracketBoltForces() override {
-        ProjectModel& m = model_;
-        bracket::ComputeBracketBoltForces(m, nullptr);
-        const int32_t n = m.bracketBoltCount;
-        for (int32_t j = 1; j <= n; ++j) {
-            const size_t jj = static_cast<size_t>(j);
-            m.loadX[jj] = m.bracketVariant == 3
-                              ? m.bracketX + m.bracketBoltX[jj]
-                              : (m.channelLength - static_cast<float>(n - 1) * m.bracketBoltSpacing) / 2 +
-                                    static_cast<float>(j - 1) * m.bracketBoltSpacing;
-        }
-    }
+    void ComputeBracketBoltForces() override { brackettest::AnalyseBracketAndPlaceBolts(model_); }
 
 private:
     ProjectModel& model_;

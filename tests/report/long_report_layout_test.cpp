@@ -191,6 +191,36 @@ TEST(LongReportLayout, NoticePages) {
     }
 }
 
+// With a bracket the loads chapter follows the bracket chapter's last line after F + 2G = 28, on the
+// bracket page, or at the top of the next page (y 8) when the page test finds that page full.
+TEST(LongReportLayout, LoadsFollowTheBracketChapter) {
+    const ReportSlotReader de = reportTableReader(0);
+    for (const Scenario& s : Scenarios()) {
+        if (std::string(s.name).rfind("bracket variant", 0) != 0) continue;
+        SCOPED_TRACE(s.name);
+        CalculatedReport report(s);
+        std::string previousPage, headingPage;
+        double previousTop = -1, headingTop = -1;
+        for (int i = 0; i < report.doc.pageCount() && headingTop < 0; ++i)
+            for (const auto& t : contentTexts(report.doc, report.doc.page(i).name)) {
+                if (t.text == "3" + de(803)) {
+                    headingPage = report.doc.page(i).name;
+                    headingTop = t.top;
+                    break;
+                }
+                previousPage = report.doc.page(i).name;
+                previousTop = t.top;
+            }
+        ASSERT_GE(headingTop, 0);
+        if (headingPage == previousPage) {
+            EXPECT_EQ(headingTop, previousTop + 28);
+        } else {
+            EXPECT_EQ(headingTop, 8);
+            EXPECT_GE(previousTop + 28, 890 - 30); // the bracket page carries the notice lines
+        }
+    }
+}
+
 // The "all channels" scenario is reported for the proposed profile, which is not the last candidate
 // evaluated (galvanised steel: profiles 1 to 9), so that the report's values of that profile are not
 // those the scan left from the last one (its cross-check runs with every scenario).
