@@ -2,15 +2,15 @@
 
 #include <optional>
 
+#include "model/NoResistanceRatio.h"
+
 struct ProjectModel;
 class DesignRules;
 
 // Bolt size index that stands for "the profile has no valid bolt": never used as a table index.
 inline constexpr int kNoValidBoltSize = 0;
 
-// Ratio given to a bolt check that has no resistance to check against (no valid bolt, or no
-// bending resistance left under the tension): finite and failing.
-inline constexpr float kNoResistanceRatio = 999.0f;
+// kNoResistanceRatio (model/NoResistanceRatio.h) is the ratio of a check without resistance.
 
 // The steel part of the verification of calcProfile at the current scan step: anchor and
 // anchor/channel connection at every anchor, the bolt at every load point (with the automatic bolt

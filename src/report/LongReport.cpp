@@ -1,8 +1,10 @@
 #include "report/LongReport.h"
 #include "report/LongReportKit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
+#include <variant>
 
 #include "model/ProjectModel.h"
 #include "report/BracketPage.h"
@@ -43,6 +45,10 @@ std::string LongReport::number(double value, int decimals) const {
     if (!std::isfinite(value) || !isPrintableResult(static_cast<float>(value)) || value <= -99999.0)
         return text(766);
     return reportF(value, 5, decimals, b_.panel.decimalSeparator());
+}
+
+std::string LongReport::ratio(double beta, bool noResistance) const {
+    return noResistance ? std::string(kUnboundedRatioText) : number(beta);
 }
 
 std::string LongReport::memo(double x, const std::string& s, bool bold, int32_t dy, int32_t size,
@@ -133,7 +139,57 @@ FormulaTrace LongReport::BuildLongReport() {
     b_.WriteClosingNotes();
     if ((m.tensionReinforcementEnabled == 1 || m.edgeReinforcementKind == 3) && reinforcementAppendix)
         reinforcementAppendix();
+    FitNotesBesideVerdicts();
     return std::move(trace_);
+}
+
+void LongReport::FitNotesBesideVerdicts() {
+    if (!b_.engine.canMeasure()) return;
+    constexpr double kGap = 4;        // free room between a note and the verdict
+    constexpr double kNarrowest = 24; // a note keeps at least this width, wrapping to more lines
+    const double noteColumn = b_.engine.layout.leftMargin + 500;
+    const auto withoutMarkup = [](const std::string& s) {
+        std::string out;
+        bool tag = false;
+        for (char c : s) {
+            if (c == '<') tag = true;
+            if (!tag) out += c;
+            if (c == '>') tag = false;
+        }
+        return out;
+    };
+    printdoc::PrintDocument& doc = b_.engine.document();
+    for (int i = 0; i < doc.pageCount(); ++i)
+        for (auto& band : doc.page(i).bands) {
+            if (band->kind != printdoc::BandKind::ColumnHeader) continue;
+            auto& objects = band->objects;
+            for (size_t v = 0; v < objects.size(); ++v) {
+                const auto* verdict = std::get_if<printdoc::TextObject>(&objects[v]);
+                if (!verdict || verdict->hAlign != printdoc::HAlign::Right || !verdict->font.bold) continue;
+                const double textLeft = verdict->bounds.left + verdict->bounds.width -
+                                        b_.engine
+                                            .MeasureText(static_cast<int32_t>(verdict->font.size),
+                                                         verdict->font.name, verdict->text, true)
+                                            .width;
+                const double top = verdict->bounds.top;
+                for (size_t n = 0; n < objects.size(); ++n) {
+                    auto* note = std::get_if<printdoc::TextObject>(&objects[n]);
+                    if (!note || n == v || note->hAlign != printdoc::HAlign::Left) continue;
+                    // The notes of a line stand at its top or up to 4 below it.
+                    if (note->bounds.top < top || note->bounds.top > top + 4) continue;
+                    // Only the notes in the right-hand column, not the formula text of the line.
+                    if (note->bounds.left < noteColumn || note->bounds.left >= textLeft) continue;
+                    const double room = textLeft - kGap - note->bounds.left;
+                    const double width =
+                        b_.engine
+                            .MeasureText(static_cast<int32_t>(note->font.size), note->font.name,
+                                         withoutMarkup(note->text), note->font.bold)
+                            .width;
+                    if (width <= room) continue;
+                    note->bounds.width = std::max(room, kNarrowest);
+                }
+            }
+        }
 }
 
 void LongReport::Prologue() {
@@ -313,8 +369,12 @@ void LongReport::Summary() {
     sectionAdvance();
     chapterHeading(text(887));
     lineAdvance();
-    const std::string pct =
-        " " + number(100.0 * static_cast<double>(at(m.results.utilisationPerProfile, p))) + " %";
+    const float utilisation = at(m.results.utilisationPerProfile, p);
+    const std::string pct = " " +
+                            (isPrintableResult(utilisation) && isNoResistanceRatio(utilisation)
+                                 ? std::string(kUnboundedRatioText)
+                                 : number(100.0 * static_cast<double>(utilisation))) +
+                            " %";
     if (at(m.designOkPerProfile, p) != 0) {
         memo(50, text(888) + pct, true);
         lineAdvance();
@@ -407,7 +467,7 @@ void LongReport::utilisationLine(const Block& block, const std::string& betaSubs
     lineAdvance();
     ++blockLine_;
     memo(50, "ß<sub>" + betaSubscript + "</sub>");
-    const std::string printedBeta = number(beta);
+    const std::string printedBeta = ratio(beta, !(resistance > 0));
     const std::string line =
         memo(86, "= " + actionSymbol + " / " + resistanceSymbol + fireSubscript + " = " + printedBeta);
     FormulaRecord rec;

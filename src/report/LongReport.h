@@ -115,11 +115,19 @@ public:
     // The verdict memos alone, on the current line.
     std::string verdictMemos(float beta, const Verdict& verdict);
 
+    // A reference note that stands on the line of a right-aligned verdict ends before the verdict's
+    // text: its memo is narrowed to the room left of the verdict and wraps there. Run over the whole
+    // document once the chapters are written (the verdict's width depends on the language).
+    void FitNotesBesideVerdicts();
+
     // A one-character Greek memo in "Symbol" at L + x, Y + dy, then the font back to "Arial".
     void greek(char code, double x, int32_t dy, int32_t size, bool bold = false);
 
     // A value with 2 decimals, or "nicht maßgebend" when it is a reset marker, NaN or infinite.
     std::string number(double value, int decimals = 2) const;
+    // A utilisation as its line prints it: the infinity sign for a check without resistance (the
+    // calculation's stand-in ratio is no value), otherwise the number.
+    std::string ratio(double beta, bool noResistance) const;
 
     // The appendix of the supplementary tension and calculated edge reinforcement, after the notes.
     std::function<void()> reinforcementAppendix;

@@ -126,7 +126,7 @@ public:
                      float beta, const LongReport::Verdict& verdict, const char* formula = "utilisation") {
         line();
         memo(50, symbol);
-        const std::string b = number(beta);
+        const std::string b = r.ratio(beta, !(resistance.value > 0));
         const TracedNumber result = traced(b, memo(x, head + b), beta);
         const std::string v = r.verdictMemos(beta, verdict);
         record(block, formula, {actionValue, resistance}, result, !(resistance.value > 0), v);

@@ -112,11 +112,13 @@ void TensionChapterWriter::utilisation(const Block& block, const std::string& be
     r_.lineAdvance();
     memo(50, betaSymbol);
     this->pieces(pieces);
-    const Value printed = fixed(beta);
+    const bool noResistance = !(resistance.value > 0);
+    Value printed = fixed(beta);
+    if (noResistance) printed.text = r_.ratio(beta, true);
     const std::string line = memo(betaX, beforeBeta + printed.text);
     const TracedNumber result = traced(printed, line);
     const std::string shown = r_.verdictMemos(beta, verdict);
-    record(block, "utilisation", {act, resistance}, result, !(resistance.value > 0), shown);
+    record(block, "utilisation", {act, resistance}, result, noResistance, shown);
 }
 
 std::string TensionChapterWriter::reference(int32_t rule0, int32_t rule1) const {

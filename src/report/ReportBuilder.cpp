@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "model/NoResistanceRatio.h"
 #include "model/ProjectModel.h"
 #include "model/ReinforcementGeometry.h"
 #include "report/ReportNumberFormat.h"
@@ -82,8 +83,14 @@ std::string ReportBuilder::F2(double v) const {
 std::string ReportBuilder::G(float v) const {
     return reportG(v, separator());
 }
+bool isNoResistanceRatio(float value) {
+    return value >= kNoResistanceRatio;
+}
+
 std::string ReportBuilder::percent(float ratio) const {
-    return isPrintableResult(ratio) ? F2(100.0 * static_cast<double>(ratio)) : text(766);
+    if (!isPrintableResult(ratio)) return text(766);
+    if (isNoResistanceRatio(ratio)) return kUnboundedRatioText;
+    return F2(100.0 * static_cast<double>(ratio));
 }
 
 // ---- Input-data chapter ---------------------------------------------------------------------------

@@ -92,3 +92,8 @@ private:
 // True when a stored result may be printed as a number: not the start value of a running maximum,
 // not NaN and not infinite.
 bool isPrintableResult(float value);
+
+// A utilisation of a check without resistance (the calculation's ratio for it, or a value formed from
+// it) is unbounded: reports print this sign in its place, never the stand-in number.
+inline constexpr const char* kUnboundedRatioText = "\xE2\x88\x9E"; // the infinity sign
+bool isNoResistanceRatio(float value);

@@ -98,6 +98,7 @@ void ReportPageEngine::NewReportPage() {
                                      {0, kContentBandTop, contentWidth, 20});
 
     addFooter();
+    pageFooterReserve_ = std::max(0, l.footerReserve);
     l.footerReserve = 0;
     if (onPageProgress) onPageProgress(25);
 }
@@ -186,7 +187,8 @@ void ReportPageEngine::addFooter() {
 }
 
 void ReportPageEngine::BreakPageIfFull() {
-    if (layout.cursorY >= kPageBreakLimit - layout.footerReserve) NewReportPage();
+    const int32_t reserve = std::max(layout.footerReserve, currentPage ? pageFooterReserve_ : 0);
+    if (layout.cursorY >= kPageBreakLimit - reserve) NewReportPage();
 }
 
 TextObject ReportPageEngine::memoFromLayout(bool bold) const {
@@ -246,7 +248,7 @@ void ReportPageEngine::AddTableCell(const std::string& text, int32_t horizontalC
 }
 
 TextExtent ReportPageEngine::MeasureText(int32_t fontSize, const std::string& fontName,
-                                         const std::string& text) const {
+                                         const std::string& text, bool bold) const {
     if (!measurer_) throw std::logic_error("report text measuring used without a measurer");
-    return measurer_->measure(fontName, fontSize, false, text);
+    return measurer_->measure(fontName, fontSize, bold, text);
 }

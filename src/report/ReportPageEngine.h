@@ -93,8 +93,14 @@ public:
 
     // Appends a page "Page" + pageCount with header, content band and footer, and makes it current.
     void NewReportPage();
-    // Starts a new page when cursorY has reached the limit (890 less the footer reserve).
+    // Starts a new page when cursorY has reached the limit: 890 less the footer reserve, or less the
+    // reserve the current page's footer was built with, whichever is larger, so that no line runs
+    // into the taller footer of a page that carries the notice lines.
     void BreakPageIfFull();
+    // The extra footer height of the current page (30 on a page with the notice lines, else 0).
+    int32_t currentPageFooterReserve() const { return pageFooterReserve_; }
+    // True when the engine can measure texts (a measurer was given at construction).
+    bool canMeasure() const { return measurer_ != nullptr; }
 
     // Text objects in the content band of the current page, from the layout members.
     void AddBoldMemo();
@@ -109,8 +115,8 @@ public:
 
     // Width and height of a one-line text, for sizing drawing labels (needs the measurer given at
     // construction).
-    printdoc::TextExtent MeasureText(int32_t fontSize, const std::string& fontName,
-                                     const std::string& text) const;
+    printdoc::TextExtent MeasureText(int32_t fontSize, const std::string& fontName, const std::string& text,
+                                     bool bold = false) const;
 
     int32_t currentPageWidth() const { return kLayoutPageWidth; }
 
@@ -133,6 +139,7 @@ private:
 
     printdoc::PrintDocument& document_;
     const printdoc::TextMeasurer* measurer_;
+    int32_t pageFooterReserve_ = 0;
 };
 
 // Number of lines of a multi-line text as a memo control counts them: none for an empty text, and a

@@ -181,6 +181,77 @@ private slots:
                 !renderPage(pdf, page, outputFolder() + "/" + name + "_p" + QString::number(page)).isNull());
     }
 
+    // The long report in every language, for a channel with hanger stirrups, edge bars and fatigue
+    // and for a bracket of variant 1: written as PDF, every page rendered for a look; the chapters
+    // are numbered (the bracket chapter and the fatigue chapter each put the summary one up) and no
+    // mark-up tag reaches the page.
+    void longReportEveryLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<PositionSetup>("setup");
+        QTest::addColumn<int>("summary");
+        const PositionSetup reinforcedWithFatigue = [](ProjectModel& m, App& app) {
+            edgeC11(m, app);
+            m.designRule = 1;
+            m.tensionReinforcementEnabled = 1;
+            m.edgeReinforcementKind = 3;
+            app.window<TForm06_Randbewehrung>().RB_SteckerBu.setChecked(true);
+            m.closedEdgeStirrups = 0;
+            m.loadNq[1] = 12;
+            m.loadVyEd[1] = 9;
+            m.fatigueEnabled = 1;
+            m.fatigueCycles = 1000000;
+            m.fatigueLoadRange = 1.0f;
+        };
+        const PositionSetup bracket = [](ProjectModel& m, App&) { m.bracketVariant = 1; };
+        const char* suffixes[] = {"de", "en", "zh", "fr"};
+        for (int language = 0; language < 4; ++language) {
+            const QString suffix = suffixes[language];
+            QTest::newRow(qPrintable("hanger, edge bars, fatigue " + suffix))
+                << language << "long_full_" + suffix << reinforcedWithFatigue << 8;
+            QTest::newRow(qPrintable("bracket variant 1 " + suffix))
+                << language << "long_bracket1_" + suffix << bracket << 8;
+        }
+    }
+    void longReportEveryLanguage() {
+        QFETCH(int, language);
+        QFETCH(QString, name);
+        QFETCH(PositionSetup, setup);
+        QFETCH(int, summary);
+        Fixture f(language);
+        setup(f.m, f.app);
+        RunDesignCalculation(f.m, f.env);
+        f.m.reportForm = 0;
+        f.m.reportTableMode = 0;
+        ui::ScriptedHost& host = *f.app.scriptedHost();
+        const QString pdf = outputFolder() + "/" + name + ".pdf";
+        QFile::remove(pdf);
+        host.fileAnswers.push_back(pdf.toStdString());
+        int pages = 0;
+        host.modalAnswers.push_back([&](ui::Form& form) {
+            auto& report = static_cast<TForm_FR&>(form);
+            pages = report.document().pageCount();
+            report.SpBtn_PDF.click();
+            report.SpBtn_ListExit.click();
+            return ui::ModalResult::None;
+        });
+        f.app.window<TForm_FR>().showModal();
+        QVERIFY(pages >= 3);
+        QProcess p;
+        p.start("pdftotext", {"-raw", "-enc", "UTF-8", pdf, "-"});
+        QVERIFY(p.waitForFinished(60000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        const auto slot = [&](int s) {
+            return QString::fromStdString(f.app.window<TForm_FR>().builder().text(s)).trimmed();
+        };
+        QVERIFY2(text.contains(QString::number(summary) + slot(887).left(4)), qPrintable(text));
+        QVERIFY(!text.contains("<sub>"));
+        QVERIFY(!text.contains("<sup>"));
+        for (int page = 1; page <= pages; ++page)
+            QVERIFY(
+                !renderPage(pdf, page, outputFolder() + "/" + name + "_p" + QString::number(page)).isNull());
+    }
+
     // The capacity table in table mode, coloured by the allowed utilisation (L = 1.0).
     void capacityTablePdf_data() {
         QTest::addColumn<int>("language");

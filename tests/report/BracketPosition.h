@@ -10,9 +10,22 @@
 
 namespace brackettest {
 
-// The application around the design calculation, reduced to what a bracket position needs: the real
-// bracket analysis, then the bolts placed along the channel as the input refresh places them
+// The real bracket analysis, then the bolts placed along the channel as the input refresh places them
 // (centred for variants 1 and 2, from the bolt grid for variant 3).
+inline void AnalyseBracketAndPlaceBolts(ProjectModel& m) {
+    bracket::ComputeBracketBoltForces(m, nullptr);
+    const int32_t n = m.bracketBoltCount;
+    for (int32_t j = 1; j <= n; ++j) {
+        const size_t jj = static_cast<size_t>(j);
+        m.loadX[jj] = m.bracketVariant == 3
+                          ? m.bracketX + m.bracketBoltX[jj]
+                          : (m.channelLength - static_cast<float>(n - 1) * m.bracketBoltSpacing) / 2 +
+                                static_cast<float>(j - 1) * m.bracketBoltSpacing;
+    }
+}
+
+// The application around the design calculation, reduced to what a bracket position needs: the
+// bracket analysis with its bolts placed along the channel.
 class BracketEnvironment : public DesignEnvironment {
 public:
     explicit BracketEnvironment(ProjectModel& m) : m_(m) {}
@@ -32,17 +45,7 @@ public:
     int ProfileListItem() override { return m_.profileIndex; }
     bool ProfileOffered(int) override { return true; }
     int BoltListItem() override { return 0; }
-    void ComputeBracketBoltForces() override {
-        bracket::ComputeBracketBoltForces(m_, nullptr);
-        const int32_t n = m_.bracketBoltCount;
-        for (int32_t j = 1; j <= n; ++j) {
-            const size_t jj = static_cast<size_t>(j);
-            m_.loadX[jj] = m_.bracketVariant == 3
-                               ? m_.bracketX + m_.bracketBoltX[jj]
-                               : (m_.channelLength - static_cast<float>(n - 1) * m_.bracketBoltSpacing) / 2 +
-                                     static_cast<float>(j - 1) * m_.bracketBoltSpacing;
-        }
-    }
+    void ComputeBracketBoltForces() override { AnalyseBracketAndPlaceBolts(m_); }
     void ShowResultsWindow() override {}
     void ShowTensionLegLength(float) override {}
     void ShowShearLegLength(float) override {}

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "BracketPosition.h"
 #include "ReportBuilderSupport.h"
 #include "design/DesignTestSupport.h"
 #include "engine/DesignDriver.h"
@@ -20,15 +21,27 @@ namespace reporttest {
 struct Scenario {
     const char* name;
     std::function<void(ProjectModel&)> setup;
-    int profile = 1;  // the profile list's item the calculation runs for
+    int profile = 1;  // the profile list's item the calculation runs for (0 every channel)
     int boltItem = 0; // the bolt list's item (0 the automatic size)
+};
+
+// The calculation's surroundings; a position with a bracket gets the real bracket analysis, its bolts
+// placed along the channel.
+class ScenarioEnvironment : public FakeDesignEnvironment {
+public:
+    explicit ScenarioEnvironment(ProjectModel& m) : FakeDesignEnvironment(m), model_(m) {}
+    void ComputeBracketBoltForces() override { brackettest::AnalyseBracketAndPlaceBolts(model_); }
+
+private:
+    ProjectModel& model_;
 };
 
 inline std::unique_ptr<ProjectModel> Calculated(const Scenario& s) {
     auto m = NewModel();
     s.setup(*m);
-    m->anchorLengthBelowChannelPerProfile[s.profile] = AnchorLengthBelowChannel(*m, s.profile);
-    FakeDesignEnvironment env(*m);
+    for (int q = s.profile == 0 ? 1 : s.profile; q <= (s.profile == 0 ? 10 : s.profile); ++q)
+        m->anchorLengthBelowChannelPerProfile[q] = AnchorLengthBelowChannel(*m, q);
+    ScenarioEnvironment env(*m);
     env.profileItem = s.profile;
     env.boltItem = s.boltItem;
     RunDesignCalculation(*m, env);
@@ -272,6 +285,29 @@ inline const std::vector<Scenario>& Scenarios() {
              m.edgeReinforcementKind = 3;
              m.loadNq[1] = 12;
              m.loadVyEd[1] = 9;
+         }},
+        // Brackets of the three variants as a new project leaves them.
+        {"bracket variant 1", [](ProjectModel& m) { m.bracketVariant = 1; }},
+        {"bracket variant 2", [](ProjectModel& m) { m.bracketVariant = 2; }},
+        {"bracket variant 3", [](ProjectModel& m) { m.bracketVariant = 3; }},
+        // Every channel: the report is that of the proposed profile, not of the last one evaluated.
+        {"all channels", [](ProjectModel& m) { m.designRule = 1; }, 0},
+        // The edge C1,1 with C2,1 beyond the channel's end, shear towards C1,1, both rules.
+        {"C1,1 = 60 with C2,1 TR 047",
+         [](ProjectModel& m) {
+             m.designRule = 1;
+             m.edgeDistanceC11 = 60;
+             m.edgeC11Present = 1;
+             m.edgeDistanceC21 = 80;
+             m.edgeC21Present = 1;
+         }},
+        {"C1,1 = 60 with C2,1 CEN/TS",
+         [](ProjectModel& m) {
+             m.designRule = 0;
+             m.edgeDistanceC11 = 60;
+             m.edgeC11Present = 1;
+             m.edgeDistanceC21 = 80;
+             m.edgeC21Present = 1;
          }},
         // Hanger stirrups and edge bars chosen far from every edge: the concrete holds without them.
         {"reinforcement present but not needed",

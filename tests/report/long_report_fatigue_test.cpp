@@ -164,8 +164,9 @@ TEST_F(FatigueReport, NoZeroTest) {
     EXPECT_TRUE(chapter().empty());
 }
 
-// A fatigue resistance of 0 (the calculation's failing case, ratio 999) prints the resistance and
-// "nicht OK!"; its records fail by definition and the check asks for the failing verdict.
+// A fatigue resistance of 0 (the calculation's failing case, stand-in ratio 999) prints the
+// resistance, an unbounded utilisation and "nicht OK!"; its records fail by definition and the
+// check asks for the failing verdict.
 TEST_F(FatigueReport, ResistanceOfZeroFails) {
     ResultArrays& r = m->results;
     r.deltaNRdPPerAnchor[2][1] = 0;
@@ -173,7 +174,8 @@ TEST_F(FatigueReport, ResistanceOfZeroFails) {
     build();
     const auto c = chapter();
     EXPECT_TRUE(has(c, "= 0.582 * 10.00 kN / 1.50 * (1 - (2.00 kN / (10.00 kN / 1.50))) = 0.00 kN"));
-    EXPECT_TRUE(has(c, "= 999.00"));
+    EXPECT_TRUE(has(c, "= \xE2\x88\x9E"));
+    EXPECT_FALSE(has(c, "= 999.00"));
     int failing = 0;
     for (const FormulaRecord& rec : trace)
         if (rec.block == t(886)) {

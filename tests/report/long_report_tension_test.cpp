@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -672,6 +673,14 @@ TEST(LongReportTensionScenarios, ConeValuesAgreeWithTheCalculation) {
         const int p = m->profileIndex;
         const int a = m->results.decisiveAnchor[p];
         if (m->calcProfile != p) continue; // the per-anchor values belong to the last profile calculated
+        // The kept values count where a block prints them: the cone, pry-out and fatigue cone blocks (a
+        // position without any load, such as a new general bracket, prints none of them).
+        const bool printed = std::any_of(trace.begin(), trace.end(), [&](const FormulaRecord& rec) {
+            for (int slot : {850, 863, 864, 885})
+                if (rec.block == de(slot)) return true;
+            return false;
+        });
+        if (!printed) continue;
         EXPECT_NEAR(report.decisiveCone.n0RkC, m->results.n0RkCPerProfile[p],
                     1e-4 * m->results.n0RkCPerProfile[p]);
         EXPECT_NEAR(report.decisiveCone.nRkC, m->results.nRkCPerAnchor[a],

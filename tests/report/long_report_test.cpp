@@ -427,8 +427,9 @@ std::string ChapterDump(const printdoc::PrintDocument& doc, const std::string& h
     return dump.str();
 }
 
-// The tension, shear, interaction and fatigue chapters of the calculated default position under
-// both rules (fatigue on the fatigue scenario), as placed, reviewed by hand.
+// The tension, shear, interaction and fatigue chapters and the summary with its closing notes, of the
+// calculated default position under both rules (fatigue on the fatigue scenario), as placed,
+// reviewed by hand.
 TEST(LongReportScenarios, VerificationChaptersGolden) {
     struct Case {
         int scenario;
@@ -440,13 +441,16 @@ TEST(LongReportScenarios, VerificationChaptersGolden) {
         {0, 836, 852, "4", "long_tension_tr047.txt"},     {1, 836, 852, "4", "long_tension_cen.txt"},
         {0, 852, 874, "5", "long_shear_tr047.txt"},       {1, 852, 874, "5", "long_shear_cen.txt"},
         {0, 874, 887, "6", "long_interaction_tr047.txt"}, {1, 874, 887, "6", "long_interaction_cen.txt"},
-        {2, 882, 887, "7", "long_fatigue.txt"},
+        {2, 882, 887, "7", "long_fatigue.txt"},           {0, 887, 0, "7", "long_summary_tr047.txt"},
+        {1, 887, 0, "7", "long_summary_cen.txt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         CalculatedReport report(Scenarios()[static_cast<size_t>(c.scenario)]);
         const ReportSlotReader& de = report.de;
-        const std::string next = std::to_string(std::atoi(c.chapter) + 1) + de(c.nextSlot);
+        // The summary runs to the end: its closing notes have no heading after them.
+        const std::string next =
+            c.nextSlot == 0 ? std::string("\x01") : std::to_string(std::atoi(c.chapter) + 1) + de(c.nextSlot);
         const std::string dump = ChapterDump(report.doc, c.chapter + de(c.headingSlot), next);
         EXPECT_GT(dump.size(), 0u);
         sketchtest::ExpectGolden(dump, c.file);

@@ -81,18 +81,26 @@ TEST_F(PageEngineTest, PagesAreNamedByOrdinalAndResetTheLayout) {
     EXPECT_EQ(engine.currentPageWidth(), 794);
 }
 
+// A page is full at 890 less the reserve: the one set for the next page, or the one the current
+// page's footer was built with (a page with the notice lines has a footer 30 higher, so its last
+// line stops 30 higher too: 860).
 TEST_F(PageEngineTest, BreakThresholds) {
     struct Case {
         int cursorY, footerReserve, pagesAfter;
+        int pageReserve = 0; // the reserve when the current page was made
     };
     const std::vector<Case> cases = {
-        {889, 0, 1}, {890, 0, 2}, {900, 0, 2}, {859, 30, 1}, {860, 30, 2}, {0, 0, 1},
+        {889, 0, 1}, {890, 0, 2},     {900, 0, 2},     {859, 30, 1},     {860, 30, 2},
+        {0, 0, 1},   {859, 0, 1, 30}, {860, 0, 2, 30}, {900, 30, 2, 30},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "cursorY " << c.cursorY << " reserve " << c.footerReserve);
+        SCOPED_TRACE(testing::Message() << "cursorY " << c.cursorY << " reserve " << c.footerReserve
+                                        << " page reserve " << c.pageReserve);
         PrintDocument d;
         ReportPageEngine e(d);
+        e.layout.footerReserve = c.pageReserve;
         e.NewReportPage();
+        EXPECT_EQ(e.currentPageFooterReserve(), c.pageReserve);
         e.layout.cursorY = c.cursorY;
         e.layout.footerReserve = c.footerReserve;
         e.BreakPageIfFull();
