@@ -15,7 +15,7 @@ constexpr int kEditPrecision = 6; // significant digits of the panels' edits
 template <class Box> class BoundList : public ListControl {
 public:
     explicit BoundList(Box& box) : box_(box) {}
-    int ItemIndex() const override { return box_.itemIndex(); }
+    int itemIndex() const override { return box_.itemIndex(); }
     void SetItemIndex(int index) override { box_.setItemIndex(index); }
     std::string Text() const override { return box_.text(); }
     void SetText(const std::string& text) override { box_.setText(text); }

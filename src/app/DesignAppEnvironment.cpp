@@ -48,7 +48,7 @@ void DesignAppEnvironment::FitEdgeDistancesToEdgeReinforcement(int p) {
 }
 
 int DesignAppEnvironment::ProfileListItem() {
-    return controls_.CB_Schienenprofil().ItemIndex();
+    return controls_.CB_Schienenprofil().itemIndex();
 }
 
 bool DesignAppEnvironment::ProfileOffered(int p) {
@@ -56,7 +56,7 @@ bool DesignAppEnvironment::ProfileOffered(int p) {
 }
 
 int DesignAppEnvironment::BoltListItem() {
-    return controls_.CB_Durchmesser().ItemIndex();
+    return controls_.CB_Durchmesser().itemIndex();
 }
 
 void DesignAppEnvironment::ComputeBracketBoltForces() {

@@ -30,11 +30,11 @@ size_t Selected(const ProjectModel& m) {
 
 // Profile of the bolt checks: the selected one, or profile 1 while the list is on all channels.
 int32_t BoltCheckProfile(const ProjectModel& m, RuleControls& c) {
-    return c.CB_Schienenprofil().ItemIndex() == 0 ? 1 : m.profileIndex;
+    return c.CB_Schienenprofil().itemIndex() == 0 ? 1 : m.profileIndex;
 }
 
 bool AutomaticBolt(RuleControls& c) {
-    return c.CB_Durchmesser().ItemIndex() == 0;
+    return c.CB_Durchmesser().itemIndex() == 0;
 }
 
 } // namespace
@@ -74,7 +74,7 @@ void CheckAnchorSpacing(ProjectModel& m, RuleControls& c) {
 void CheckAnchorCount(ProjectModel& m, RuleControls& c) {
     int32_t first = m.profileIndex;
     int32_t last = m.profileIndex;
-    if (c.CB_Schienenprofil().ItemIndex() == 0) {
+    if (c.CB_Schienenprofil().itemIndex() == 0) {
         first = 1;
         last = m.channelMaterial == 2 ? 6 : 9;
     }
@@ -137,13 +137,13 @@ void CheckSupplementaryReinforcementFits(ProjectModel& m, RuleControls& c) {
 }
 
 void CheckEdgeReinforcementNeedsEdge(ProjectModel& m, RuleControls& c) {
-    if (c.CB_RandBewehrung().ItemIndex() > 0 && m.edgeC11Present == 0 && m.edgeC12Present == 0)
+    if (c.CB_RandBewehrung().itemIndex() > 0 && m.edgeC11Present == 0 && m.edgeC12Present == 0)
         Error(m, c, m.msgEdgeReinforcementNeedsEdge);
 }
 
 void CheckEdgeReinforcementLegLength(ProjectModel& m, RuleControls& c) {
     const size_t p = Selected(m);
-    if (c.CB_RandBewehrung().ItemIndex() == 3 && c.ChB_Randabstand3().Checked() &&
+    if (c.CB_RandBewehrung().itemIndex() == 3 && c.ChB_Randabstand3().Checked() &&
         c.RB_SteckerBu().Checked() &&
         m.edgeDistanceC11 + m.edgeDistanceC12 - 2 * m.concreteCover < m.shearLegLengths[p])
         Error(m, c, m.msgShearLegTooLong);

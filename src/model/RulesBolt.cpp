@@ -199,7 +199,7 @@ bool BoltSizeHasResistance(const ProjectModel& m, int32_t profile, int32_t boltG
 
 void LimitBoltDiameterToProfile(ProjectModel& m, RuleControls& c) {
     ListControl& boltList = c.CB_Durchmesser();
-    const int item = c.CB_Schienenprofil().ItemIndex();
+    const int item = c.CB_Schienenprofil().itemIndex();
     const bool galvanised = ItemOrMirror(c.CB_Material(), m.channelMaterial == 2 ? 1 : 0) == 0;
     SizeBounds catalogue{};
     if (!CatalogueBounds(item, galvanised, m.z4122ChannelEnabled == 1, catalogue)) return;
@@ -228,6 +228,6 @@ void LimitBoltDiameterToProfile(ProjectModel& m, RuleControls& c) {
     if (size > offered.upper) apply(offered.upper);
     // "auto" stores size 1 as a placeholder: it gives way only to a catalogue lower bound above
     // M8, and then to the smallest size offered. A chosen size is raised to the smallest offered.
-    const bool automatic = boltList.ItemIndex() == 0;
+    const bool automatic = boltList.itemIndex() == 0;
     if (automatic ? size < catalogue.lower : size < offered.lower) apply(offered.lower);
 }

@@ -10,7 +10,7 @@
 class ListControl {
 public:
     virtual ~ListControl() = default;
-    virtual int ItemIndex() const = 0;        // -1 when nothing is selected
+    virtual int itemIndex() const = 0;        // -1 when nothing is selected
     virtual void SetItemIndex(int index) = 0; // raises no change event
     virtual std::string Text() const = 0;
     virtual void SetText(const std::string& text) = 0;
@@ -23,7 +23,7 @@ public:
 // The item a list shows, or, while it shows none (not filled yet), the item of the model member it
 // mirrors: an unfilled list never decides a result on its own.
 inline int ItemOrMirror(const ListControl& list, int mirroredItem) {
-    const int item = list.ItemIndex();
+    const int item = list.itemIndex();
     return item >= 0 ? item : mirroredItem;
 }
 

@@ -16,7 +16,7 @@ constexpr int32_t kHighestDerivedClass = 14;
 
 // Profile whose limits apply: the selected one, or profile 1 while the list is on all channels.
 int32_t LimitProfile(const ProjectModel& m, RuleControls& c) {
-    return c.CB_Schienenprofil().ItemIndex() == 0 ? 1 : m.profileIndex;
+    return c.CB_Schienenprofil().itemIndex() == 0 ? 1 : m.profileIndex;
 }
 
 float ClassRatio(const ProjectModel& m, int32_t cls) {

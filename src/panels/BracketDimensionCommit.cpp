@@ -81,9 +81,9 @@ void finishCommit(PanelContext& context, bool checks) {
 }
 
 float boltClearance(const ProjectModel& m, RuleControls& rules) {
-    const int32_t profile = rules.CB_Schienenprofil().ItemIndex() == 0 ? 1 : m.profileIndex;
+    const int32_t profile = rules.CB_Schienenprofil().itemIndex() == 0 ? 1 : m.profileIndex;
     const int32_t size =
-        rules.CB_Durchmesser().ItemIndex() == 0 ? 1 : m.boltSizePerProfile.at(static_cast<size_t>(profile));
+        rules.CB_Durchmesser().itemIndex() == 0 ? 1 : m.boltSizePerProfile.at(static_cast<size_t>(profile));
     return m.boltDimensionTable[BoltSizeSlot(size)][BoltColumn::HalfNominalDiameter] + 10;
 }
 

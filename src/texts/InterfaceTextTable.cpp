@@ -19,7 +19,7 @@
 #define SIGN_LE "\u2264"       // less-than or equal to
 #define SIGN_DIAMETER "\u00F8" // small o with stroke, the diameter sign of the edge bar
 #define LINE_BREAK "\n"
-#define DISTRIBUTOR_NAME "Partner" // neutral stand-in for the brand-3 distributor's short name
+#define DISTRIBUTOR_NAME "Partner" // the distributor's short name, a neutral placeholder
 
 namespace {
 

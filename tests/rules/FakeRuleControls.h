@@ -30,7 +30,7 @@ struct FakeList : ListControl {
         index = item;
         text = item >= 0 ? items.at(static_cast<size_t>(item)) : "";
     }
-    int ItemIndex() const override { return index; }
+    int itemIndex() const override { return index; }
     void SetItemIndex(int i) override { index = i; }
     std::string Text() const override { return text; }
     void SetText(const std::string& t) override { text = t; }
