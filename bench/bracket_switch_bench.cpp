@@ -1,15 +1,18 @@
 // A switch of the bracket variant on the started program with its real project file: the window
-// and panels rearranged, the bracket analysis and views, the table step (the position's rows
-// loaded, the variant being in the file already) and the store.
+// and panels rearranged, the bracket analysis and views drawn through the Qt canvas as the program
+// draws them, the table step (the position's rows loaded, the variant being in the file already)
+// and the store (budget: 200 ms).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <memory>
 #include <unistd.h>
 
+#include "OffscreenGui.h"
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
 #include "platform/ui/ScriptedHost.h"
+#include "qt/QtCanvas.h"
 
 namespace {
 
@@ -17,6 +20,8 @@ namespace fs = std::filesystem;
 
 struct StartedProgram {
     StartedProgram() {
+        OffscreenGuiApp();
+        InstallQtImageCanvases();
         folder = fs::temp_directory_path() / ("qorvane-switch-bench-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder / "Projects");
@@ -41,6 +46,11 @@ void BM_BracketVariantSwitch(benchmark::State& state) {
     TForm00_Haupt& main = p.app->mainWindow();
     main.KonsoleV1Click();
     main.KonsoleV3Click();
+    const auto* canvas = dynamic_cast<const QtCanvas*>(&main.Image2.canvas());
+    if (!canvas || canvas->image().isNull()) {
+        state.SkipWithError("the bracket views are not drawn on a Qt canvas");
+        return;
+    }
     bool first = true;
     for (auto _ : state) {
         if (first)

@@ -49,7 +49,9 @@ AppStorage::AppStorage(App& app)
     tree_.addPositionDialog = &add;
     tree_.editPositionDialog = &edit;
     tree_.removePositionDialog = &remove;
-    channelTable_ = std::make_unique<ChannelBoltTable>(app.window<TForm02_SchieneSchraube>());
+    channelTable_ = std::make_unique<ChannelBoltTable>(app.window<TForm02_SchieneSchraube>(),
+                                                       app.window<TForm09_1_Konsolenabmessungen>(),
+                                                       app.window<TForm10_1_KonsolenBelastung>());
     data_->setBinding("Menu02_Schieneschraube", channelTable_.get());
     auto& loads = app.window<TForm07_Belastung>();
     auto bind = [this](const char* table, std::unique_ptr<TableBinding> binding) {

@@ -121,6 +121,9 @@ void StartReinforcementPass(ProjectModel& m, int p) {
     r.tensionLegLengthsWorking[p] = hangersReplaceEnteredLeg ? 0.0f : m.tensionLegLengths[p];
     r.shearLegLengthsWorking[p] = m.shearLegLengths[p];
     m.tensionLegLengthsUsed[p] = m.shearLegLengthsUsed[p] = 0;
+    // Only the TR 047 overlap check sets where the overlap of the edge bars starts; under CEN/TS
+    // there is none, and a start left by an earlier TR 047 calculation must not reach the drawings.
+    if (m.designRule == 0) m.overlapStartPerProfile[p] = 0;
     const bool edgeBars = m.edgeReinforcementKind == 3 || (m.designRule == 1 && m.edgeReinforcementKind == 4);
     if (m.tensionReinforcementEnabled == 1 && m.hangerDiameterAutomatic == 1)
         m.tensionStirrupDiameters[p] = kFirstAutomaticDiameter;

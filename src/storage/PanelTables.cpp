@@ -6,6 +6,8 @@
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_09_1_Konsolenabmessungen.h"
+#include "panels/Form_10_1_KonsolenBelastung.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/NumberEntry.h"
 #include "storage/TableValues.h"
@@ -212,8 +214,10 @@ void ChannelBoltTable::load(const std::vector<db::Row>& rows) {
             c->show();
         s.categoryPanel(9).show();
         s.categoryPanel(9).expand();
+        bracketDimensions_.DockIntoCategoryPanel();
         s.categoryPanel(10).show();
         s.categoryPanel(10).expand();
+        bracketLoads_.DockIntoCategoryPanel();
         s.RefreshBracketViews();
         if (ui::Form* main = s.window("Form00_Haupt"))
             if (auto* pages = main->find<ui::PageControl>("PageControl1")) pages->setActivePageIndex(1);

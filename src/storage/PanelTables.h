@@ -6,6 +6,8 @@
 #include "storage/StorageSteps.h"
 
 class TForm02_SchieneSchraube;
+class TForm09_1_Konsolenabmessungen;
+class TForm10_1_KonsolenBelastung;
 class TForm03_Beton;
 class TForm04_Bewehrung;
 class TForm05_Zulagebewehrung;
@@ -16,16 +18,21 @@ namespace ui {
 class Form;
 }
 
-// The channel-and-bolt panel's table: one row per position.
+// The channel-and-bolt panel's table: one row per position. A row with a bracket docks the panels
+// of the bracket on the slab top (they dock only while that variant is active).
 class ChannelBoltTable final : public TableBinding {
 public:
-    explicit ChannelBoltTable(TForm02_SchieneSchraube& panel) : panel_(panel) {}
+    ChannelBoltTable(TForm02_SchieneSchraube& panel, TForm09_1_Konsolenabmessungen& bracketDimensions,
+                     TForm10_1_KonsolenBelastung& bracketLoads)
+        : panel_(panel), bracketDimensions_(bracketDimensions), bracketLoads_(bracketLoads) {}
     std::vector<db::Params> rows() override;
     void load(const std::vector<db::Row>& rows) override;
     std::string damage(const std::vector<db::Row>& rows) override;
 
 private:
     TForm02_SchieneSchraube& panel_;
+    TForm09_1_Konsolenabmessungen& bracketDimensions_;
+    TForm10_1_KonsolenBelastung& bracketLoads_;
 };
 
 // The concrete panel's table: one row per position. A cleared edge keeps in the file the

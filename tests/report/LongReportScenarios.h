@@ -77,7 +77,9 @@ inline const std::vector<Scenario>& Scenarios() {
              m.z4122ChannelEnabled = 1;
          },
          3, 3},
-        // The automatic size starts at M10, which the serrated bolts do not offer: no valid bolt.
+        // The stand-in rules start the automatic size at M10 (the program's own rules start the
+        // Z41/22 channel at M12), a size the serrated bolts do not offer: the report of a profile
+        // without a valid bolt.
         {"TR 047 fire + Z41/22, automatic size",
          [](ProjectModel& m) {
              m.designRule = 1;

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "CalculatingFixture.h"
+#include "engine/FailureModes.h"
+#include "engine/SteelFailure.h"
+#include "model/InitialState.h"
+#include "panels/Form_07_Belastung.h"
+
+#include <memory>
+
+namespace {
+
+// One anchor and one load of profile p with the fatigue inputs of a new project (2,000,000 cycles:
+// steel and concrete class 4; gamma_Ms,fat 1.35, gamma_Mc,fat 1.5, gamma_Mc 1.5) and round static
+// values: N_Rk,s,c 20, gamma_Ms 1.8, N_Rk,p 20, N_Rk,c 30, N_Rk,s,l 20, gamma_Ms,l 1.8; the anchor
+// carries N_Ed,min = 2 and Delta N_Ed = 1, the load N_Ed = 2 with Delta N_Ek = 1, gamma_F,fat 1.
+std::unique_ptr<ProjectModel> FatigueModel(int p) {
+    auto m = std::make_unique<ProjectModel>();
+    InitialiseProjectData(*m, nullptr);
+    m->fatigueEnabled = 1;
+    m->fatigueLoadRange = 1;
+    m->gammaFFat = 1;
+    m->designLoadsEntered = 1;
+    m->calcProfile = p;
+    m->anchorCountPerProfile[p] = 1;
+    m->loadCount = 1;
+    m->loadNEdPerProfile[p][1] = 2;
+    m->nRkSC[p] = 20;
+    m->gammaMsAnchorPerProfile[p] = 1.8f;
+    m->nRkP[p] = 20;
+    m->nRkSL[p] = 20;
+    m->gammaMsL = 1.8f;
+    m->results.nRkCPerAnchor[1] = 30;
+    m->results.anchorNEdMin[1][p] = 2;
+    m->results.anchorDeltaNEd[1][p] = 1;
+    return m;
+}
+
+} // namespace
+
+// The product tables hold no fatigue resistance for 28/15 (Delta N_Rk,s,0,n = 0 and eta = 0), so
+// each of its fatigue resistances is 0 and no fatigue action can be carried: every fatigue ratio
+// is the failing no-resistance ratio. 40/22 with the same actions, by hand:
+//   steel, anchor: (1 - 2/(20/1.8)) * 2.7/1.35 = 0.82 * 2 = 1.64, ratio 1/1.64 = 0.60976
+//   pull-out: (1 - 2/(20/1.5)) * 0.582 * 20/1.5 = 0.85 * 7.76 = 6.596, ratio 0.15161
+//   cone: (1 - 2/(30/1.5)) * 0.582 * 30/1.5 = 0.9 * 11.64 = 10.476, ratio 0.09546
+//   steel, load: (1 - 2/(20/1.8)) * 2.7/1.35 = 1.64, ratio 0.60976
+TEST(FatigueWithoutProductValues, NoResistanceFailsEveryFatigueCheck) {
+    struct Case {
+        int profile;
+        float steelAnchor, pullOut, cone, steelLoad;
+    };
+    const float none = kNoResistanceRatio;
+    const Case cases[] = {
+        {1, none, none, none, none},
+        {7, 0.60976f, 0.15161f, 0.09546f, 0.60976f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.profile);
+        auto m = FatigueModel(c.profile);
+        VerifyFatigue(*m);
+        const ResultArrays& r = m->results;
+        const int p = c.profile;
+        EXPECT_NEAR(r.betaNsFatPerAnchor[1][p], c.steelAnchor, 1e-4);
+        EXPECT_NEAR(r.betaNpFatPerAnchor[1][p], c.pullOut, 1e-4);
+        EXPECT_NEAR(r.betaNcFatPerAnchor[1][p], c.cone, 1e-4);
+        EXPECT_NEAR(r.betaNsFatPerLoad[1][p], c.steelLoad, 1e-4);
+    }
+}
+
+// Through the program: under CEN/TS the profile list keeps 28/15 when fatigue is ticked, and the
+// design of 28/15 fails on fatigue (no resistance) however small the load range; under TR 047 the
+// fatigue list offers no 28/15, and ticking fatigue moves the design to 40/26P, whose values exist.
+TEST(FatigueWithoutProductValues, ProgramFailsTheProfileWithoutValues) {
+    struct Case {
+        int designRule;
+        int designedProfile;
+        bool noResistance;
+    };
+    const Case cases[] = {{0, 1, true}, {1, 3, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.designRule);
+        CalculatingFixture f;
+        ProjectModel& m = f.m();
+        m.designRule = c.designRule;
+        f.main().SpBtn_BerRegelClick();
+        f.choose(f.channel().CB_Schienenprofil, 1);
+        auto& loads = f.app->window<TForm07_Belastung>();
+        loads.ChB_Dynam.toggleByUser(true);
+        f.enter(loads.E_Lastschwingbreite, "0.1");
+        f.calculate();
+
+        ASSERT_EQ(m.hasValidResults, 1);
+        const int p = m.profileIndex;
+        EXPECT_EQ(p, c.designedProfile);
+        const ResultArrays& r = m.results;
+        if (c.noResistance) {
+            EXPECT_EQ(r.maxFatigueAnchorUtilisation[p], kNoResistanceRatio);
+            EXPECT_EQ(r.maxFatigueLoadUtilisation[p], kNoResistanceRatio);
+            EXPECT_EQ(r.utilisationPerProfile[p], kNoResistanceRatio);
+            EXPECT_EQ(m.designOkPerProfile[p], 0);
+        } else {
+            EXPECT_GT(r.maxFatigueLoadUtilisation[p], 0);
+            EXPECT_LT(r.maxFatigueLoadUtilisation[p], kNoResistanceRatio);
+            EXPECT_LT(r.maxFatigueAnchorUtilisation[p], kNoResistanceRatio);
+        }
+    }
+}
