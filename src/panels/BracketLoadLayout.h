@@ -21,24 +21,50 @@ struct BracketLoadRow {
     ui::Edit* edit;
 };
 
-inline constexpr int kBracketLoadRowPitch = 25;
-inline constexpr int kBracketLoadFirstRow = 20;
+inline constexpr int kBracketLoadRowPitch = 24;
+inline constexpr int kBracketLoadFirstRow = 18;
+// The distance rows come first; their captions are the longest ("Load distance point from the
+// front [mm]") and get two lines.
+inline constexpr int kBracketLoadDistanceRows = 2;
+inline constexpr int kBracketLoadDistanceRowPitch = 30;
 
-// Returns the height the group box needs.
+// Top of row `i` (0-based) of the load rows.
+inline constexpr int bracketLoadRowTop(int i) {
+    const int distance = i < kBracketLoadDistanceRows ? i : kBracketLoadDistanceRows;
+    return kBracketLoadFirstRow + distance * kBracketLoadDistanceRowPitch +
+           (i - distance) * kBracketLoadRowPitch;
+}
+
+// Returns the height the group box needs. The edits stand at `editLeft`; the fire lists end at
+// `right`, the group box's inner right edge.
 inline int layOutBracketLoads(std::initializer_list<BracketLoadRow> rows, const BracketFireControls& fire,
-                              int editLeft = 230, int editWidth = 96) {
-    int y = kBracketLoadFirstRow;
+                              int editLeft = 260, int editWidth = 72, int right = 332) {
+    const int captionWidth = editLeft - 46;
+    int i = 0;
     for (const BracketLoadRow& r : rows) {
-        r.caption->setBounds(8, y + 3, editLeft - 50, 18);
-        r.symbol->setBounds(editLeft - 38, y + 2, 12, 18);
-        r.index->setBounds(editLeft - 26, y + 8, 22, 14);
-        r.edit->setBounds(editLeft, y, editWidth, 22);
-        y += kBracketLoadRowPitch;
+        const int y = bracketLoadRowTop(i);
+        if (i < kBracketLoadDistanceRows) {
+            // the caption wraps onto a second line; symbol and edit centred beside it
+            r.caption->setWordWrap(true);
+            r.caption->setBounds(8, y, captionWidth, kBracketLoadDistanceRowPitch - 1);
+            r.symbol->setBounds(editLeft - 34, y + 6, 12, 18);
+            r.index->setBounds(editLeft - 22, y + 12, 20, 14);
+            r.edit->setBounds(editLeft, y + 4, editWidth, 22);
+        } else {
+            r.caption->setBounds(8, y + 3, captionWidth, 18);
+            r.symbol->setBounds(editLeft - 34, y + 2, 12, 18);
+            r.index->setBounds(editLeft - 22, y + 8, 20, 14);
+            r.edit->setBounds(editLeft, y, editWidth, 22);
+        }
+        ++i;
     }
-    fire.fire.setBounds(8, y + 2, 300, 20);
-    fire.resistanceLabel.setBounds(8, y + 29, 200, 18);
-    fire.resistance.setBounds(editLeft - 20, y + 26, editWidth + 20, 22);
-    fire.exposureLabel.setBounds(8, y + 55, 200, 18);
-    fire.exposure.setBounds(editLeft - 20, y + 52, editWidth + 20, 22);
-    return y + 84;
+    const int y = bracketLoadRowTop(i);
+    // the two lists at the right edge, their captions up to the lists
+    const int listLeft = right - 140;
+    fire.fire.setBounds(8, y + 1, right - 8, 20);
+    fire.resistanceLabel.setBounds(8, y + 27, listLeft - 12, 18);
+    fire.resistance.setBounds(listLeft, y + 24, right - listLeft, 22);
+    fire.exposureLabel.setBounds(8, y + 51, listLeft - 12, 18);
+    fire.exposure.setBounds(listLeft, y + 48, right - listLeft, 22);
+    return y + 76;
 }

@@ -1,12 +1,10 @@
 #include "panels/Form_09_1_Konsolenabmessungen.h"
 
-#include <tuple>
-#include <utility>
-
 #include "model/ProjectModel.h"
 #include "model/RulesBolt.h"
 #include "model/RulesPlacement.h"
 #include "panels/BracketDimensionCommit.h"
+#include "panels/BracketDimensionLayout.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Host.h"
@@ -93,37 +91,20 @@ TForm09_1_Konsolenabmessungen::TForm09_1_Konsolenabmessungen(PanelContext& conte
 }
 
 void TForm09_1_Konsolenabmessungen::layOut() {
-    const int labelWidth = 200, editX = 238, editWidth = 72, step = 25;
-    int y = 18;
-    for (auto [label, edit] : {std::pair<ui::Label*, ui::Edit*>{&L_KonAr1, &E_KonAr1},
-                               {&L_KonAr2, &E_KonAr2},
-                               {&L_KonH, &E_KonH},
-                               {&L_KonB, &E_KonB}}) {
-        label->setBounds(8, y + 3, labelWidth, 18);
-        edit->setBounds(editX, y, editWidth, 22);
-        y += step;
-    }
-    ChB_Druckpunkt.setBounds(8, y + 1, 300, 20);
-    y += step;
-    for (auto [label, symbol, index, edit] :
-         {std::tuple<ui::Label*, ui::Label*, ui::Label*, ui::Edit*>{&L_KonBp, &Label5, &Label10, &E_KonBp},
-          {&L_KonCp, &Label6, &Label11, &E_KonCp}}) {
-        label->setBounds(8, y + 3, 196, 18);
-        symbol->setBounds(212, y + 3, 10, 18);
-        index->setBounds(221, y + 9, 10, 14);
-        edit->setBounds(editX, y, editWidth, 22);
-        y += step;
-    }
-    GrB_Konsole1.setBounds(2, 2, 322, y + 4);
-    L_KonDS.setBounds(8, 21, labelWidth, 18);
-    E_KonDS.setBounds(editX, 18, editWidth, 22);
-    L_KonAnz.setBounds(8, 46, labelWidth, 18);
-    E_KonAnz.setBounds(editX, 43, editWidth, 22);
-    // the sliding tolerance: its check box on a line of its own, the edit below
-    ChB_Kon_Dx.setBounds(8, 69, 300, 20);
-    Label21.setBounds(218, 96, 18, 18);
-    E_Kon_Dx.setBounds(editX, 93, editWidth, 22);
-    GrB_Schrauben1.setBounds(2, GrB_Konsole1.top() + GrB_Konsole1.height() + 4, 322, 122);
+    using namespace bracket_dimension_layout;
+    int y = kFirstRow;
+    y = placeRow(L_KonAr1, E_KonAr1, y);
+    y = placeRow(L_KonAr2, E_KonAr2, y);
+    y = placeRow(L_KonH, E_KonH, y);
+    y = placeRow(L_KonB, E_KonB, y);
+    y = placeCheckRow(ChB_Druckpunkt, y);
+    y = placeSymbolRow(L_KonBp, Label5, Label10, E_KonBp, y);
+    placeSymbolRow(L_KonCp, Label6, Label11, E_KonCp, y);
+    const int next = closeGroup(GrB_Konsole1, 2, E_KonCp.top() + E_KonCp.height());
+    y = kFirstRow;
+    y = placeRow(L_KonDS, E_KonDS, y);
+    y = placeRow(L_KonAnz, E_KonAnz, y);
+    closeGroup(GrB_Schrauben1, next, placeSlidingTolerance(ChB_Kon_Dx, Label21, E_Kon_Dx, y));
 }
 
 void TForm09_1_Konsolenabmessungen::wireEvents() {

@@ -1,10 +1,9 @@
 #include "panels/Form_09_2_Konsolenabmessungen.h"
 
-#include <utility>
-
 #include "model/ProjectModel.h"
 #include "model/RulesBolt.h"
 #include "panels/BracketDimensionCommit.h"
+#include "panels/BracketDimensionLayout.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/NumberEntry.h"
@@ -77,26 +76,18 @@ TForm09_2_Konsolenabmessungen::TForm09_2_Konsolenabmessungen(PanelContext& conte
 }
 
 void TForm09_2_Konsolenabmessungen::layOut() {
-    const int labelWidth = 200, editX = 238, editWidth = 72, step = 25;
-    int y = 18;
-    for (auto [label, edit] : {std::pair<ui::Label*, ui::Edit*>{&L_2_KonAr1, &E_2_KonAr1},
-                               {&L_2_KonAr2, &E_2_KonAr2},
-                               {&L_2_KonH, &E_2_KonH},
-                               {&L_2_KonB, &E_2_KonB},
-                               {&L_2_KonA, &E_2_KonA}}) {
-        label->setBounds(8, y + 3, labelWidth, 18);
-        edit->setBounds(editX, y, editWidth, 22);
-        y += step;
-    }
-    GrB_Konsole2.setBounds(2, 2, 322, y + 4);
-    L_2_KonDS.setBounds(8, 21, labelWidth, 18);
-    E_2_KonDS.setBounds(editX, 18, editWidth, 22);
-    L_2_KonAnz.setBounds(8, 46, labelWidth, 18);
-    E_2_KonAnz.setBounds(editX, 43, editWidth, 22);
-    ChB_2_Kon_Dx.setBounds(8, 69, 300, 20);
-    Label21.setBounds(218, 96, 18, 18);
-    E_2_Kon_Dx.setBounds(editX, 93, editWidth, 22);
-    GrB_Schrauben2.setBounds(2, GrB_Konsole2.top() + GrB_Konsole2.height() + 4, 322, 122);
+    using namespace bracket_dimension_layout;
+    int y = kFirstRow;
+    y = placeRow(L_2_KonAr1, E_2_KonAr1, y);
+    y = placeRow(L_2_KonAr2, E_2_KonAr2, y);
+    y = placeRow(L_2_KonH, E_2_KonH, y);
+    y = placeRow(L_2_KonB, E_2_KonB, y);
+    placeRow(L_2_KonA, E_2_KonA, y);
+    const int next = closeGroup(GrB_Konsole2, 2, E_2_KonA.top() + E_2_KonA.height());
+    y = kFirstRow;
+    y = placeRow(L_2_KonDS, E_2_KonDS, y);
+    y = placeRow(L_2_KonAnz, E_2_KonAnz, y);
+    closeGroup(GrB_Schrauben2, next, placeSlidingTolerance(ChB_2_Kon_Dx, Label21, E_2_Kon_Dx, y));
 }
 
 void TForm09_2_Konsolenabmessungen::wireEvents() {

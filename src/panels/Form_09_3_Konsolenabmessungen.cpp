@@ -1,12 +1,11 @@
 #include "panels/Form_09_3_Konsolenabmessungen.h"
 
 #include <algorithm>
-#include <tuple>
-#include <utility>
 
 #include "model/ProjectModel.h"
 #include "model/RulesPlacement.h"
 #include "panels/BracketDimensionCommit.h"
+#include "panels/BracketDimensionLayout.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/NumberEntry.h"
@@ -104,39 +103,24 @@ TForm09_3_Konsolenabmessungen::TForm09_3_Konsolenabmessungen(PanelContext& conte
 }
 
 void TForm09_3_Konsolenabmessungen::layOut() {
-    const int labelWidth = 200, editX = 238, editWidth = 72, step = 25;
-    int y = 18;
-    for (auto [label, edit] : {std::pair<ui::Label*, ui::Edit*>{&L_3_KonX, &E_3_KonX},
-                               {&L_3_KonAr1, &E_3_KonAr1},
-                               {&L_3_KonAr2, &E_3_KonAr2},
-                               {&L_3_KonB, &E_3_KonB}}) {
-        label->setBounds(8, y + 3, labelWidth, 18);
-        edit->setBounds(editX, y, editWidth, 22);
-        y += step;
-    }
-    ChB_3_Druckpunkt.setBounds(8, y + 1, 300, 20);
-    y += step;
-    for (auto [label, symbol, index, edit] : {std::tuple<ui::Label*, ui::Label*, ui::Label*, ui::Edit*>{
-                                                  &L_3_KonBp, &Label5, &Label10, &E_3_KonBp},
-                                              {&L_3_KonCp, &Label6, &Label11, &E_3_KonCp}}) {
-        label->setBounds(8, y + 3, 196, 18);
-        symbol->setBounds(212, y + 3, 10, 18);
-        index->setBounds(221, y + 9, 10, 14);
-        edit->setBounds(editX, y, editWidth, 22);
-        y += step;
-    }
-    GrB_Konsole3.setBounds(2, 2, 322, y + 4);
-    // the grid shows six bolts at a time; the buttons and the sliding tolerance below it
-    const int gridHeight = 32 + 6 * 16 + 4;
-    StrGrid_3_Kon.setBounds(6, 18, 312, gridHeight);
-    const int buttons = 18 + gridHeight + 4;
-    BitBtn_3_Hinzufugen.setBounds(6, buttons, 150, 24);
-    BitBtn_3_Entfernen.setBounds(168, buttons, 150, 24);
-    const int dx = buttons + 28;
-    ChB_3_Kon_Dx.setBounds(8, dx, 300, 20);
-    Label21.setBounds(218, dx + 27, 18, 18);
-    E_3_Kon_Dx.setBounds(editX, dx + 24, editWidth, 22);
-    GrB_Schrauben3.setBounds(2, GrB_Konsole3.top() + GrB_Konsole3.height() + 4, 322, dx + 52);
+    using namespace bracket_dimension_layout;
+    int y = kFirstRow;
+    y = placeRow(L_3_KonX, E_3_KonX, y);
+    y = placeRow(L_3_KonAr1, E_3_KonAr1, y);
+    y = placeRow(L_3_KonAr2, E_3_KonAr2, y);
+    y = placeRow(L_3_KonB, E_3_KonB, y);
+    y = placeCheckRow(ChB_3_Druckpunkt, y);
+    y = placeSymbolRow(L_3_KonBp, Label5, Label10, E_3_KonBp, y);
+    placeSymbolRow(L_3_KonCp, Label6, Label11, E_3_KonCp, y);
+    const int next = closeGroup(GrB_Konsole3, 2, E_3_KonCp.top() + E_3_KonCp.height());
+    // the grid shows six bolts at a time (its two columns fill its width); the buttons below it
+    const int gridWidth = 312, gridHeight = 32 + 6 * 16 + 4;
+    StrGrid_3_Kon.setBounds(6, kFirstRow, gridWidth, gridHeight);
+    const int buttons = kFirstRow + gridHeight + 4;
+    const int buttonWidth = (gridWidth - 8) / 2;
+    BitBtn_3_Hinzufugen.setBounds(6, buttons, buttonWidth, 24);
+    BitBtn_3_Entfernen.setBounds(6 + gridWidth - buttonWidth, buttons, buttonWidth, 24);
+    closeGroup(GrB_Schrauben3, next, placeSlidingTolerance(ChB_3_Kon_Dx, Label21, E_3_Kon_Dx, buttons + 28));
 }
 
 void TForm09_3_Konsolenabmessungen::wireEvents() {

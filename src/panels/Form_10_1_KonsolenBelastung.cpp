@@ -65,11 +65,10 @@ TForm10_1_KonsolenBelastung::TForm10_1_KonsolenBelastung(PanelContext& context)
                                                         {&L_KonNd, &L_SymNd, &L_SymNdIndex, &E_KonNd},
                                                         {&L_KonVyd, &L_SymVyd, &L_SymVydIndex, &E_KonVyd},
                                                         {&L_KonVxd, &L_SymVxd, &L_SymVxdIndex, &E_KonVxd}};
-    // narrower edits leave room for the picture beside the forces
-    const int height = layOutBracketLoads(rows, fire, 214, 56);
+    // narrower edits leave room for the picture beside the three forces
+    const int height = layOutBracketLoads(rows, fire, 210, 60);
     GrB_KonsoleBelastung1.setBounds(0, 0, 340, height);
-    Image_KonLasten.setBounds(276, kBracketLoadFirstRow + 2 * kBracketLoadRowPitch - 4, 56,
-                              3 * kBracketLoadRowPitch);
+    Image_KonLasten.setBounds(276, bracketLoadRowTop(2) - 2, 56, bracketLoadRowTop(5) - bracketLoadRowTop(2));
     Image_KonLasten.setPicture("10_V1_lasten_QOR");
     Image_KonLasten.setStretch(true);
     const char* symbols[][2] = {{"a", "x"}, {"a", "z"}, {"N", "d"}, {"V", "yd"}, {"V", "xd"}};

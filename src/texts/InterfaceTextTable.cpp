@@ -218,7 +218,7 @@ constexpr TextRow kRows[] = {
     {Caption, "TForm00_Haupt", "TabSheet2", 0,
      /*de*/ "Konsole",
      /*en*/ "Bracket",
-     /*zh*/ kNotSet,
+     /*zh*/ "支架",
      /*fr*/ "Console"},
     {MainString, "TForm00_Haupt", "titlePrefix", 0,
      /*de*/ "Qorvane Ankerschienen Bemessungsprogramm QOR-ARV v",

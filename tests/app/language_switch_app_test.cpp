@@ -194,9 +194,9 @@ TEST(LanguageSwitchApp, AUsersNameAndAProjectFromAFileKeepTheirNames) {
     EXPECT_TRUE(p.host.exceptions.empty());
 }
 
-// The chosen language is the one of the next start; a text the Chinese table leaves unset (the
-// bracket page's caption) keeps the text of the language shown before.
-TEST(LanguageSwitchApp, TheNextStartSpeaksTheChosenLanguageAndChineseKeepsUnsetTexts) {
+// The chosen language is the one of the next start; Chinese names the bracket page in Chinese,
+// whichever language was shown before.
+TEST(LanguageSwitchApp, TheNextStartSpeaksTheChosenLanguageAndChineseNamesTheBracketPage) {
     ProgramFolder folder;
     {
         Program p(folder.path);
@@ -209,15 +209,11 @@ TEST(LanguageSwitchApp, TheNextStartSpeaksTheChosenLanguageAndChineseKeepsUnsetT
         EXPECT_EQ(p.app->model().languageIndex, 3);
         EXPECT_EQ(p.main().SpBtn_Lng.glyph(), "FR_Flag");
         EXPECT_EQ(p.main().TabSheet2.caption(), "Console");
-        struct Case {
-            int before;
-            const char* caption;
-        };
-        for (const Case c : {Case{1, "Bracket"}, Case{0, "Konsole"}, Case{3, "Console"}}) {
-            SCOPED_TRACE(c.before);
-            p.switchTo(c.before);
+        for (int before : {1, 0, 3}) {
+            SCOPED_TRACE(before);
+            p.switchTo(before);
             p.switchTo(2);
-            EXPECT_EQ(p.main().TabSheet2.caption(), c.caption);
+            EXPECT_EQ(p.main().TabSheet2.caption(), "\u652F\u67B6");
         }
         p.quit();
     }

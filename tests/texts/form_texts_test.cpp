@@ -95,8 +95,8 @@ TEST_F(FormTextsTest, HintsMenuCaptionsAndKeptDesignCaptions) {
     MainWindowPart main(ui);
     FormTextBinding binding(store, kMainWindow, main);
     ApplyChineseTexts(store, model);
-    // Chinese leaves the bracket tab: a start in Chinese shows the design caption.
-    EXPECT_EQ(main.get<ui::TabSheet>("TabSheet2").caption(), "Konsole");
+    // Chinese names the bracket tab, as the bracket menu does.
+    EXPECT_EQ(main.get<ui::TabSheet>("TabSheet2").caption(), "\u652F\u67B6");
     EXPECT_EQ(main.get<ui::SpeedButton>("SpBtn_Calc").hint(), "\u8BA1\u7B97");
     EXPECT_EQ(main.get<ui::SpeedButton>("SpBtn_WWW").hint(), "Qorvane - \u4E3B\u9875");
     EXPECT_EQ(main.get<ui::MenuItem>("KonsoleV1").caption(), "\u697C\u677F\u9876\u9762\u652F\u67B6");
@@ -106,7 +106,7 @@ TEST_F(FormTextsTest, HintsMenuCaptionsAndKeptDesignCaptions) {
     EXPECT_EQ(main.get<ui::MenuItem>("KonsoleV1").caption(), " Top of slab bracket ");
     EXPECT_EQ(main.get<ui::CategoryPanel>("CategoryPanel5").caption(), store.slotText(kReportWindow, 1041));
     ApplyChineseTexts(store, model);
-    EXPECT_EQ(main.get<ui::TabSheet>("TabSheet2").caption(), "Bracket");
+    EXPECT_EQ(main.get<ui::TabSheet>("TabSheet2").caption(), "\u652F\u67B6");
 }
 
 TEST_F(FormTextsTest, AWindowTitleIsTheKeyNamedLikeTheWindow) {

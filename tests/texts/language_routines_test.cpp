@@ -69,12 +69,8 @@ TEST(LanguageRoutines, KeysALanguageDoesNotSetKeepThePreviousText) {
                 const TextStore::Entry* e = store.find(kMainWindow, key);
                 return e ? e->text : std::string("<unset>");
             };
-            const std::string tabBefore = textOrUnset("TabSheet2");
             const std::string webBefore = textOrUnset("SpBtn_WWW");
             applyLanguageTexts(second, store, inputs(3, 1));
-            if (second == Language::Chinese) {
-                EXPECT_EQ(textOrUnset("TabSheet2"), tabBefore);
-            }
             if (second == Language::French) {
                 EXPECT_EQ(textOrUnset("SpBtn_WWW"), webBefore);
             }
@@ -98,13 +94,16 @@ TEST(LanguageRoutines, GermanThenEnglishShowsEnglishWhereverEnglishHasAText) {
               " Attention! - The value C1,1 is outside the approval!");
 }
 
-TEST(LanguageRoutines, StartingInChineseLeavesTheBracketTabAtItsDesignCaption) {
+// The bracket page's tab has a Chinese caption of its own, whether Chinese is the start language
+// or follows another one (a blank or foreign tab caption is no longer possible).
+TEST(LanguageRoutines, ChineseNamesTheBracketTab) {
     TextStore store;
     ApplyChineseTexts(store, inputs());
-    EXPECT_EQ(store.find(kMainWindow, "TabSheet2"), nullptr);
+    EXPECT_EQ(store.text(kMainWindow, "TabSheet2"), "\u652F\u67B6");
     ApplyEnglishTexts(store, inputs());
-    ApplyChineseTexts(store, inputs());
     EXPECT_EQ(store.text(kMainWindow, "TabSheet2"), "Bracket");
+    ApplyChineseTexts(store, inputs());
+    EXPECT_EQ(store.text(kMainWindow, "TabSheet2"), "\u652F\u67B6");
 }
 
 TEST(LanguageRoutines, NoApprovalWarningIsEmptyInAnyStartLanguage) {

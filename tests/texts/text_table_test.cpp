@@ -112,9 +112,9 @@ TEST(InterfaceTextTable, CaptionAndStringCountsPerWindow) {
 }
 
 TEST(InterfaceTextTable, KeysEachLanguageSets) {
-    // German sets all 318. English and French set all 318 as well, since they carry their own
-    // approval warnings; Chinese leaves only the bracket tab caption. French has no web-button
-    // hint for brand variant 3 but sets the key for variants 1 and 2.
+    // Every language sets all 318: English and French carry their own approval warnings, Chinese
+    // names the bracket tab too. French has no web-button hint for brand variant 3 but sets the
+    // key for variants 1 and 2.
     struct Case {
         Language language;
         size_t keysSet;
@@ -123,7 +123,7 @@ TEST(InterfaceTextTable, KeysEachLanguageSets) {
     const Case cases[] = {
         {Language::German, 318, {}},
         {Language::English, 318, {}},
-        {Language::Chinese, 317, {{"TForm00_Haupt", "TabSheet2", 0}}},
+        {Language::Chinese, 318, {}},
         {Language::French, 318, {}},
     };
     for (const Case& c : cases) {
