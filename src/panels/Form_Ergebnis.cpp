@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/LoadDistribution.h"
+#include "model/NoResistanceRatio.h"
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
 #include "model/RulesBolt.h"
@@ -425,6 +426,8 @@ ui::Color TFormErgebnis::VSTBeforeCellPaint(const ui::TreeNode& node, int column
 
 std::string TFormErgebnis::percent(float ratio) const {
     if (isStartValue(ratio)) return {};
+    // A check without any resistance shows as unbounded, as the reports print it.
+    if (ratio >= kNoResistanceRatio) return "\xE2\x88\x9E %";
     return fiveDigits(static_cast<double>(ratio) * 100.0, 2, context_.ui().decimalSeparator()) + " %";
 }
 

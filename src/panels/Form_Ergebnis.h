@@ -81,7 +81,7 @@ private:
     TForm02_SchieneSchraube& channelPanel() const;
     TForm03_Beton& concretePanel() const;
     // The percentage text of a ratio; a start value of a running maximum is no number and shows
-    // an empty text.
+    // an empty text; a check without resistance shows the infinity sign.
     std::string percent(float ratio) const;
     std::string kilonewtons(float value) const;
     ui::TreeNode& addRow(ui::TreeNode* parent, ResultNodeData data);

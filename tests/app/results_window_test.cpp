@@ -101,7 +101,8 @@ TEST(ResultsWindow, DefaultPositionTreeAfterCalculate) {
     EXPECT_TRUE(f.main().categoryPanel(8).collapsed() == false);
 }
 
-// Percentages and colours at the limit, and a ratio of 0 (resistance 0, not a division by zero).
+// Percentages and colours at the limit, a ratio of 0 (resistance 0, not a division by zero) and
+// the ratio of a check without resistance.
 TEST(ResultsWindow, PercentagesAndColoursAtTheLimit) {
     ResultsFixture f;
     ProjectModel& m = f.m();
@@ -120,6 +121,8 @@ TEST(ResultsWindow, PercentagesAndColoursAtTheLimit) {
         {1.0001f, "100.01 %", kResultRed, "NEd = 4.00 kN <=  NRd,s = 4.00 kN"},
         {0.0f, "0.00 %", kResultGreen, "NEd = 4.00 kN <=  NRd,s = 0.00 kN"},
         {12.345678f, "1234.60 %", kResultRed, "NEd = 4.00 kN <=  NRd,s = 0.32 kN"}, // 4 / 12.345678 = 0.324
+        // The engine's ratio for a check without resistance is no percentage: shown unbounded.
+        {999.0f, "\xE2\x88\x9E %", kResultRed, "NEd = 4.00 kN <=  NRd,s = 0.00 kN"}, // 4 / 999 = 0.004
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
