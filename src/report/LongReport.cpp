@@ -1,4 +1,6 @@
 #include "report/LongReport.h"
+
+#include "platform/printdoc/TextMarkup.h"
 #include "report/LongReportKit.h"
 
 #include <algorithm>
@@ -149,14 +151,7 @@ void LongReport::FitNotesBesideVerdicts() {
     constexpr double kNarrowest = 24; // a note keeps at least this width, wrapping to more lines
     const double noteColumn = b_.engine.layout.leftMargin + 500;
     const auto withoutMarkup = [](const std::string& s) {
-        std::string out;
-        bool tag = false;
-        for (char c : s) {
-            if (c == '<') tag = true;
-            if (!tag) out += c;
-            if (c == '>') tag = false;
-        }
-        return out;
+        return printdoc::plainText(printdoc::parseMarkup(s));
     };
     printdoc::PrintDocument& doc = b_.engine.document();
     for (int i = 0; i < doc.pageCount(); ++i)

@@ -10,6 +10,7 @@
 #include "LongReportScenarios.h"
 #include "ReportBuilderSupport.h"
 #include "model/NoResistanceRatio.h"
+#include "platform/printdoc/TextMarkup.h"
 #include "report/LongReport.h"
 #include "report/ReportBuilder.h"
 
@@ -46,14 +47,7 @@ public:
 };
 
 std::string withoutMarkup(const std::string& s) {
-    std::string out;
-    bool tag = false;
-    for (char c : s) {
-        if (c == '<') tag = true;
-        if (!tag) out += c;
-        if (c == '>') tag = false;
-    }
-    return out;
+    return printdoc::plainText(printdoc::parseMarkup(s));
 }
 
 // A calculated scenario's long report in a language, measured with the wide-character widths.
