@@ -31,6 +31,14 @@
 
 namespace {
 
+// The text of a PDF as pdftotext reads it; empty when it could not be read.
+QString pdfText(const QString& pdf) {
+    QProcess p;
+    p.start("pdftotext", {"-raw", "-enc", "UTF-8", pdf, "-"});
+    if (!p.waitForFinished(60000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
 QString outputFolder() {
     const QString dir = QStringLiteral(QORVANE_BINARY_DIR "/tests/report_output");
     QDir().mkpath(dir);
@@ -69,6 +77,26 @@ class TestReportWindow : public QObject {
             m.fatigueCycles = 1000000;
             m.fatigueLoadRange = 1.0f;
             RunDesignCalculation(m, env);
+        }
+
+        // Shows the report window in its long form and writes its PDF; returns the document's page
+        // count (0 when the window never showed).
+        int writeLongReportPdf(const QString& pdf) {
+            m.reportForm = 0;
+            m.reportTableMode = 0;
+            ui::ScriptedHost& host = *app.scriptedHost();
+            QFile::remove(pdf);
+            host.fileAnswers.push_back(pdf.toStdString());
+            int pages = 0;
+            host.modalAnswers.push_back([&](ui::Form& form) {
+                auto& report = static_cast<TForm_FR&>(form);
+                pages = report.document().pageCount();
+                report.SpBtn_PDF.click();
+                report.SpBtn_ListExit.click();
+                return ui::ModalResult::None;
+            });
+            app.window<TForm_FR>().showModal();
+            return pages;
         }
     };
 
@@ -221,26 +249,11 @@ private slots:
         Fixture f(language);
         setup(f.m, f.app);
         RunDesignCalculation(f.m, f.env);
-        f.m.reportForm = 0;
-        f.m.reportTableMode = 0;
-        ui::ScriptedHost& host = *f.app.scriptedHost();
         const QString pdf = outputFolder() + "/" + name + ".pdf";
-        QFile::remove(pdf);
-        host.fileAnswers.push_back(pdf.toStdString());
-        int pages = 0;
-        host.modalAnswers.push_back([&](ui::Form& form) {
-            auto& report = static_cast<TForm_FR&>(form);
-            pages = report.document().pageCount();
-            report.SpBtn_PDF.click();
-            report.SpBtn_ListExit.click();
-            return ui::ModalResult::None;
-        });
-        f.app.window<TForm_FR>().showModal();
+        const int pages = f.writeLongReportPdf(pdf);
         QVERIFY(pages >= 3);
-        QProcess p;
-        p.start("pdftotext", {"-raw", "-enc", "UTF-8", pdf, "-"});
-        QVERIFY(p.waitForFinished(60000));
-        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        const QString text = pdfText(pdf);
+        QVERIFY(!text.isEmpty());
         const auto slot = [&](int s) {
             return QString::fromStdString(f.app.window<TForm_FR>().builder().text(s)).trimmed();
         };
@@ -415,26 +428,11 @@ private slots:
         Fixture f(language);
         setup(f.m, f.app);
         RunDesignCalculation(f.m, f.env);
-        f.m.reportForm = 0;
-        f.m.reportTableMode = 0;
-        ui::ScriptedHost& host = *f.app.scriptedHost();
         const QString pdf = outputFolder() + "/" + name + ".pdf";
-        QFile::remove(pdf);
-        host.fileAnswers.push_back(pdf.toStdString());
-        int pages = 0;
-        host.modalAnswers.push_back([&](ui::Form& form) {
-            auto& report = static_cast<TForm_FR&>(form);
-            pages = report.document().pageCount();
-            report.SpBtn_PDF.click();
-            report.SpBtn_ListExit.click();
-            return ui::ModalResult::None;
-        });
-        f.app.window<TForm_FR>().showModal();
+        const int pages = f.writeLongReportPdf(pdf);
         QVERIFY(pages >= 2);
-        QProcess p;
-        p.start("pdftotext", {"-raw", "-enc", "UTF-8", pdf, "-"});
-        QVERIFY(p.waitForFinished(60000));
-        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        const QString text = pdfText(pdf);
+        QVERIFY(!text.isEmpty());
         QVERIFY2(text.contains(QString::fromUtf8("η")), qPrintable(text));
         QVERIFY(!text.contains("<sub>"));
         QVERIFY(!text.contains("<sup>"));
