@@ -87,6 +87,11 @@ TEST(IniFileTest, ByteOrderMarksAndLineEndingsSurviveARewrite) {
          "[Other]\nA=1\r\n[Language]\nLanguage=3\n"},
         {"a new section takes the file's ending", "[Other]\r\nA=1\r\n", "[Other]\r\nA=1\r\n",
          "[Other]\r\nA=1\r\n[Language]\r\nLanguage=3\r\n"},
+        // found by fuzzing: a key before any section that starts with a byte-order mark after a
+        // carriage return; rewritten as "key=value" it began the file with the mark
+        {"a line before the first section stays as it stood", "\r" + bom + " K = v\n[Other]\nA=1\n",
+         "\r" + bom + " K = v\n[Other]\nA=1\n",
+         "\r" + bom + " K = v\n[Other]\nA=1\n[Language]\nLanguage=3\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -92,8 +92,11 @@ std::string IniFile::text() const {
         pendingEnding = (ending.empty() || ending.back() != '\n') ? newLineEnding_ : std::string();
         out += ending;
     };
+    // Lines before the first section belong to no setting and are never written, so they go back
+    // as they stood: a rewritten key could otherwise begin the file with a byte-order mark that was
+    // part of the key.
     for (const Line& l : preamble_)
-        put(l.key.empty() ? l.raw : l.key + "=" + l.value, l.ending);
+        put(l.raw, l.ending);
     for (const Section& s : sections_) {
         put("[" + s.name + "]", s.ending);
         for (const Line& l : s.lines)
