@@ -1,6 +1,7 @@
 #include "panels/BracketDimensionCommit.h"
 
 #include "model/ProjectModel.h"
+#include "model/RulesBolt.h"
 #include "model/RulesControls.h"
 #include "model/RulesIndex.h"
 #include "model/RulesPlacement.h"
@@ -95,6 +96,31 @@ void enableAll(std::initializer_list<ui::Control*> controls, bool on) {
 void showOnLoadsPanel(PanelContext& context, const char* edit, double value) {
     if (ui::Form* loads = context.services().window("Form07_Belastung"))
         if (auto* e = loads->find<ui::Edit>(edit)) showWhole(*e, value);
+}
+
+void commitBoltSpacing(PanelContext& context, ui::Edit& edit) {
+    ProjectModel& m = context.model();
+    SetMinimumBoltSpacing(m, m.profileIndex, m.boltSizePerProfile.at(static_cast<size_t>(m.profileIndex)));
+    m.bracketBoltSpacing =
+        static_cast<float>(commitDimension(edit, m.bracketBoltSpacing, bound(m.minBoltSpacing), noLimit()));
+    centreBoltsOnPlate(m);
+    m.loadSpacing = m.bracketBoltSpacing;
+    showOnLoadsPanel(context, "E_Lastabst", m.bracketBoltSpacing);
+    centreLoadGroupOnChannel(m);
+    placeRegularBoltLoads(m, context.services().rules());
+    finishCommit(context, true);
+}
+
+void commitBoltCount(PanelContext& context, ui::Edit& edit) {
+    ProjectModel& m = context.model();
+    m.bracketBoltCount =
+        static_cast<int32_t>(commitDimension(edit, m.bracketBoltCount, bound(2), bound(10), "2"));
+    centreBoltsOnPlate(m);
+    m.loadCount = m.bracketBoltCount;
+    showOnLoadsPanel(context, "E_AnzahlLast", m.bracketBoltCount);
+    centreLoadGroupOnChannel(m);
+    placeRegularBoltLoads(m, context.services().rules());
+    finishCommit(context, true);
 }
 
 void commitSlidingTolerance(PanelContext& context, ui::Edit& edit) {

@@ -210,28 +210,11 @@ void TForm09_1_Konsolenabmessungen::E_KonCpExit() {
 }
 
 void TForm09_1_Konsolenabmessungen::E_KonDSExit() {
-    ProjectModel& m = context_.model();
-    SetMinimumBoltSpacing(m, m.profileIndex, m.boltSizePerProfile.at(static_cast<size_t>(m.profileIndex)));
-    m.bracketBoltSpacing = static_cast<float>(
-        commitDimension(E_KonDS, m.bracketBoltSpacing, bound(m.minBoltSpacing), noLimit()));
-    centreBoltsOnPlate(m);
-    m.loadSpacing = m.bracketBoltSpacing;
-    showOnLoadsPanel(context_, "E_Lastabst", m.bracketBoltSpacing);
-    centreLoadGroupOnChannel(m);
-    placeRegularBoltLoads(m, context_.services().rules());
-    finishCommit(context_, true);
+    commitBoltSpacing(context_, E_KonDS);
 }
 
 void TForm09_1_Konsolenabmessungen::E_KonAnzExit() {
-    ProjectModel& m = context_.model();
-    m.bracketBoltCount =
-        static_cast<int32_t>(commitDimension(E_KonAnz, m.bracketBoltCount, bound(2), bound(10), "2"));
-    centreBoltsOnPlate(m);
-    m.loadCount = m.bracketBoltCount;
-    showOnLoadsPanel(context_, "E_AnzahlLast", m.bracketBoltCount);
-    centreLoadGroupOnChannel(m);
-    placeRegularBoltLoads(m, context_.services().rules());
-    finishCommit(context_, true);
+    commitBoltCount(context_, E_KonAnz);
 }
 
 // ---- Sliding tolerance and compression point ----------------------------------------------------
