@@ -33,6 +33,7 @@
 #include <QTreeWidgetItemIterator>
 #include <algorithm>
 #include <functional>
+#include <type_traits>
 
 #include "platform/scene/SceneGraph.h"
 #include "platform/ui/Controls.h"
@@ -70,7 +71,12 @@ using R = QtControlRenderer;
 // A binding for controls of class T shown by widgets of class W.
 template <class T, class W> class KindBinding : public QtControlBinding {
 public:
-    bool matches(const Control& c) const override { return dynamic_cast<const T*>(&c) != nullptr; }
+    bool matches(const Control& c) const override {
+        if constexpr (std::is_same_v<T, Control>)
+            return true; // every control is a Control
+        else
+            return dynamic_cast<const T*>(&c) != nullptr;
+    }
     QWidget* create(R& r, Control& c, QWidget* parent) const override {
         return make(r, static_cast<T&>(c), parent);
     }

@@ -16,14 +16,12 @@
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PositionDialogs.h"
 
-namespace {
-
-TDataModule1& projectData(StoredApp& s) {
+inline TDataModule1& projectData(StoredApp& s) {
     return dynamic_cast<AppStorage&>(*s.app->services().storage).data();
 }
 
 // Adds a position through the add dialog; it becomes current.
-void addPosition(StoredApp& s, const std::string& name) {
+inline void addPosition(StoredApp& s, const std::string& name) {
     auto& tree = s.app->window<TForm01_Projektverwaltung>();
     auto& add = s.app->window<TForm01_PositionHinzufugen>();
     s.host.modalAnswers.push_back([&](ui::Form&) {
@@ -36,20 +34,20 @@ void addPosition(StoredApp& s, const std::string& name) {
 }
 
 // Switches to the position of the tree's row (1 is the first position).
-void switchTo(StoredApp& s, int row) {
+inline void switchTo(StoredApp& s, int row) {
     auto& tree = s.app->window<TForm01_Projektverwaltung>();
     tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(row), 0);
 }
 
 // Typing into an edit and leaving it.
-void type(ui::Edit& edit, const std::string& text) {
+inline void type(ui::Edit& edit, const std::string& text) {
     edit.setText(text);
     if (edit.OnExit) edit.OnExit(edit);
 }
 
 // What the named windows show: every shown edit, list, check box, radio button and grid with its
 // value and whether it is enabled; the load grid in the columns of its input mode only.
-std::string shownControls(StoredApp& s, std::initializer_list<const char*> windows) {
+inline std::string shownControls(StoredApp& s, std::initializer_list<const char*> windows) {
     std::ostringstream o;
     for (const char* window : windows) {
         ui::Form* f = nullptr;
@@ -84,7 +82,7 @@ std::string shownControls(StoredApp& s, std::initializer_list<const char*> windo
 
 // The model members that the concrete, reinforcement, load and options tables set; the
 // displacement range and the user's embedment depth only while they are switched on.
-std::string inputMembers(const ProjectModel& m) {
+inline std::string inputMembers(const ProjectModel& m) {
     std::ostringstream o;
     const auto p = static_cast<size_t>(m.profileIndex);
     o << "model: " << m.userConcreteStrengthEnabled << " " << m.fck << " " << m.fckCube << " "
@@ -110,5 +108,3 @@ std::string inputMembers(const ProjectModel& m) {
         o << " " << m.loadNg[j] << "/" << m.loadNq[j] << "/" << m.loadVyg[j] << "/" << m.gridLoadX[j];
     return o.str();
 }
-
-} // namespace

@@ -118,7 +118,9 @@ TEST(ConcretePanel, EdgeDistanceFloorsWithAndWithoutOverride) {
         auto& edit = b.get<ui::Edit>("E_Randabstand" + std::to_string(k.edge));
         box.click();
         EXPECT_TRUE(edit.enabled());
-        if (k.overrideOn) EXPECT_TRUE(f.app->ui().ctrlShortcut(k.shortcut));
+        if (k.overrideOn) {
+            EXPECT_TRUE(f.app->ui().ctrlShortcut(k.shortcut));
+        }
         f.enter(edit, k.typed);
         const ControlBinding& row = *TForm03_Beton::bindings.find(edit.name());
         EXPECT_FLOAT_EQ(static_cast<float>(readBound(row, f.m())), k.stored);

@@ -140,7 +140,9 @@ TEST(About, LayoutByBrandAndLanguage) {
         EXPECT_EQ(about.Button1.top(), c.buttonTop);
         EXPECT_EQ(about.Panel_En.visible(), c.english);
         EXPECT_EQ(about.Label39.caption(), "Ver. 1.2.2.1");
-        if (c.brand != 3) EXPECT_EQ(about.Label39.top(), c.buttonTop);
+        if (c.brand != 3) {
+            EXPECT_EQ(about.Label39.top(), c.buttonTop);
+        }
     }
 }
 

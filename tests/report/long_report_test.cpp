@@ -72,7 +72,9 @@ TEST_F(LongReportFixture, ChapterNumbers) {
         EXPECT_EQ(count(std::to_string(c.shear) + t(855)), 1);
         EXPECT_EQ(count(std::to_string(c.interaction) + t(874)), 1);
         EXPECT_EQ(count(t(882)), c.fatigueChapter ? 1 : 0);
-        if (c.fatigueChapter) EXPECT_EQ(count(std::to_string(c.fatigueChapter) + t(882)), 1);
+        if (c.fatigueChapter) {
+            EXPECT_EQ(count(std::to_string(c.fatigueChapter) + t(882)), 1);
+        }
         EXPECT_EQ(count(std::to_string(c.summary) + t(887)), 1);
         // With fatigue and a bracket both ".1" sub-headings stand under the loads heading.
         EXPECT_EQ(count(std::to_string(c.loads) + t(804)), c.fatigue);

@@ -35,8 +35,9 @@ TEST(MeshPack, EveryMeshResolvesAndMeetsItsConvention) {
         const Bounds anchor = meshBounds(*pack, g.anchorMesh);
         EXPECT_NEAR(anchor.lo.z, 0, 1e-4) << p;
         // The mesh's own profile sets the head end: anchor length - h of that profile.
-        if (std::string(g.anchorMesh).substr(0, 5) == std::string(g.railMesh).substr(0, 5))
+        if (std::string(g.anchorMesh).substr(0, 5) == std::string(g.railMesh).substr(0, 5)) {
             EXPECT_NEAR(anchor.hi.z, g.anchorLength - g.height, 1e-3) << p;
+        }
 
         const Bounds head = meshBounds(*pack, g.boltMesh);
         EXPECT_NEAR(head.lo.z, 0, 1e-4) << p;

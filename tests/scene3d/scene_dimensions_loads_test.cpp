@@ -105,7 +105,9 @@ TEST(SceneDimensions, StandoffLineOrArrow) {
         ASSERT_FALSE(b.rebuild());
         EXPECT_EQ(b.state.standoffDimensionBuilt3D, c.built) << c.sd;
         EXPECT_EQ(b.state.standoffDimension3D.arrow != 0, c.arrow) << c.sd;
-        if (c.arrow) EXPECT_FLOAT_EQ(b.node(b.state.standoffDimension3D.arrow).arrow.height, c.shaft);
+        if (c.arrow) {
+            EXPECT_FLOAT_EQ(b.node(b.state.standoffDimension3D.arrow).arrow.height, c.shaft);
+        }
         if (c.built) {
             // The line or arrow spans the gap between the surface and the plate: Z -sd .. 0.
             const scene::Node& group = b.node(b.state.standoffDimension3D.group);
@@ -176,10 +178,12 @@ TEST(SceneLoads, LabelTextsAndPlaces) {
             EXPECT_FLOAT_EQ(labels[0]->position.x, 14);
             EXPECT_FLOAT_EQ(labels[0]->position.y, -138);
         }
-        if (c.arrangement == 4 && c.design) // 10 x 11 characters: -(78 + 110)
+        if (c.arrangement == 4 && c.design) { // 10 x 11 characters: -(78 + 110)
             EXPECT_FLOAT_EQ(labels[3]->position.y, -188);
-        if (c.arrangement == 4 && !c.design) // 7 x the 26 characters of the shear-across text: -(78 + 182)
+        }
+        if (c.arrangement == 4 && !c.design) { // 7 x the 26 characters of the shear-across text: -(78 + 182)
             EXPECT_FLOAT_EQ(labels[3]->position.y, -260);
+        }
     }
 }
 
@@ -239,7 +243,9 @@ TEST(ScenePicking, EachTargetIsPickedThroughItsReference) {
         ASSERT_NE(hit, nullptr) << id;
         EXPECT_EQ(hit->id(), id) << hit->name << " kind " << int(hit->kind()) << " parent "
                                  << (hit->parent() ? hit->parent()->name : "");
-        if (text) EXPECT_EQ(hit->text.text, text);
+        if (text) {
+            EXPECT_EQ(hit->text.text, text);
+        }
     }
     const NodeRef oldLabel = b.state.railLengthLabel3D();
     ASSERT_FALSE(b.rebuild());

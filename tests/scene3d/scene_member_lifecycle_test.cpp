@@ -148,7 +148,9 @@ TEST(SceneLifecycle, WithABracketThereAreNoFixturePlates) {
     for (NodeRef id : b.state.owned) {
         const scene::Node* n = b.scene.find(id);
         ASSERT_NE(n, nullptr);
-        if (n->kind() == scene::NodeKind::Proxy) EXPECT_NE(n->master, nullptr);
+        if (n->kind() == scene::NodeKind::Proxy) {
+            EXPECT_NE(n->master, nullptr);
+        }
     }
     EXPECT_NE(b.state.boltCopy3D, 0u); // the bolts stay
 }

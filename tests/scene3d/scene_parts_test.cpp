@@ -64,7 +64,9 @@ TEST(SceneLoads, OneLoadHasNoCopiesAndAPairIsCopiedAtMinusSpacing) {
     ASSERT_FALSE(b.rebuild());
     for (NodeRef id : b.state.owned) {
         const scene::Node* n = b.scene.find(id);
-        if (n->kind() == scene::NodeKind::Proxy) EXPECT_EQ(n->master->id(), b.state.anchorMesh3D);
+        if (n->kind() == scene::NodeKind::Proxy) {
+            EXPECT_EQ(n->master->id(), b.state.anchorMesh3D);
+        }
     }
     EXPECT_EQ(b.state.fixtureCopy3D, 0u);
     EXPECT_EQ(b.state.boltCopy3D, 0u);
@@ -233,9 +235,15 @@ TEST(SceneBolts, NutArrangementByStandoff) {
         EXPECT_EQ(nut.visible, c.nutShown) << c.sd;
         EXPECT_EQ(lower.visible, c.lowerShown) << c.sd;
         EXPECT_EQ(upper.visible, c.upperShown) << c.sd;
-        if (c.nutShown) EXPECT_NEAR(nut.position.z, c.nutZ, 1e-4) << c.sd;
-        if (c.lowerShown) EXPECT_NEAR(lower.position.z, c.lowerZ, 1e-4) << c.sd;
-        if (c.upperShown) EXPECT_NEAR(upper.position.z, c.upperZ, 1e-4) << c.sd;
+        if (c.nutShown) {
+            EXPECT_NEAR(nut.position.z, c.nutZ, 1e-4) << c.sd;
+        }
+        if (c.lowerShown) {
+            EXPECT_NEAR(lower.position.z, c.lowerZ, 1e-4) << c.sd;
+        }
+        if (c.upperShown) {
+            EXPECT_NEAR(upper.position.z, c.upperZ, 1e-4) << c.sd;
+        }
         // The stand-off nut under the plate is turned over: its body points towards +Z.
         EXPECT_NEAR(lower.worldMatrix().transformPoint({0, 0, -1}).z -
                         lower.worldMatrix().transformPoint({}).z,

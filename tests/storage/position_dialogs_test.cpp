@@ -235,7 +235,9 @@ TEST_F(PositionDialogsTest, RenameChangesOnlyTheEditedPositionsKeysAndQuantity) 
         EXPECT_EQ(tree.StrGrid.cell(0, c.row), c.to);
         EXPECT_EQ(tree.currentPositionRow, current);
         EXPECT_EQ(tree.storedPositionKey, tree.currentName());
-        if (c.from != c.to) EXPECT_TRUE(tablesWithRowsOf(c.from).empty());
+        if (c.from != c.to) {
+            EXPECT_TRUE(tablesWithRowsOf(c.from).empty());
+        }
         db::Database d(working(), db::OpenMode::ReadOnly);
         db::Row r;
         ASSERT_TRUE(d.queryOne("SELECT PositionStuk FROM Menu01_Position WHERE PositionNames = :n",
