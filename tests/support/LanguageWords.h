@@ -1,0 +1,162 @@
+#pragma once
+
+// Words that belong to one interface language only, for the scans that read what the program
+// shows (the interface scan) and what it prints (the report scan) in each language and fail on a
+// word of another language. One list for both scans; the deliberate exceptions (product and
+// standard names, units, accepted international words) stand in one place below.
+//
+// A word is matched whole: for Latin script the characters before and after it must not be
+// letters; Chinese runs are matched as substrings of the text.
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "texts/LanguageRoutines.h"
+
+namespace language_words {
+
+struct Word {
+    Language language; // the one language the word belongs to
+    const char* text;
+};
+
+// German, English and French words that occur in the program's own texts and would be plainly
+// out of place in another language. Chinese is recognised by script instead (any CJK character in
+// a German, English or French text is foreign).
+inline std::span<const Word> oneLanguageWords() {
+    static const Word words[] = {
+        // German
+        {Language::German, "Nr."},
+        {Language::German, "verzinkt"},
+        {Language::German, "feuerverzinkt"},
+        {Language::German, "Programmversion"},
+        {Language::German, "Schiene"},
+        {Language::German, "Schraube"},
+        {Language::German, "Schrauben"},
+        {Language::German, "Anker"},
+        {Language::German, "Beton"},
+        {Language::German, "Bewehrung"},
+        {Language::German, "Lasten"},
+        {Language::German, "nicht"},
+        {Language::German, "und"},
+        {Language::German, "nach"},
+        {Language::German, "Nachweis"},
+        {Language::German, "Ergebnis"},
+        {Language::German, "Seite"},
+        {Language::German, "Konsole"},
+        {Language::German, "Randabstand"},
+        {Language::German, "Edelstahl"},
+        {Language::German, "Achtung"},
+        // English
+        {Language::English, "galvanised"},
+        {Language::English, "Stainless steel"},
+        {Language::English, "Program version"},
+        {Language::English, "channel"},
+        {Language::English, "bolt"},
+        {Language::English, "anchor"},
+        {Language::English, "concrete"},
+        {Language::English, "load"},
+        {Language::English, "loads"},
+        {Language::English, "and"},
+        {Language::English, "not"},
+        {Language::English, "the"},
+        {Language::English, "Yes"},
+        {Language::English, "No"},
+        {Language::English, "Cancel"},
+        {Language::English, "In cooperation with"},
+        // French
+        {Language::French, "Vérification"},
+        {Language::French, "boulon"},
+        {Language::French, "béton"},
+        {Language::French, "armature"},
+        {Language::French, "et"},
+        {Language::French, "selon"},
+        {Language::French, "étriers"},
+    };
+    return words;
+}
+
+// Texts that stand unchanged in every language: product and standard names, units, symbols and
+// the international words a reader of any of the four languages reads as they are. A text
+// fragment listed here is removed before the scan.
+inline std::span<const char* const> internationalTexts() {
+    static const char* const texts[] = {
+        "OK",     "EOTA TR 047", "TR 047",        "CEN/TS 1992-4-3",
+        "CEN/TS", "EN 1992-4",   "DIN EN 1992-4", "DIN EN",
+        "ETA",    "VIRN",        "Qorvane",       "kN",
+        "mm",     "cm",          "N/mm²",         "kNm",
+        "M8",     "M10",         "M12",           "M16",
+        "M20",    "M24",         "M30",           "HS",
+        "HSR",    "PDF",         "DXF",
+    };
+    return texts;
+}
+
+namespace detail {
+inline bool isAsciiLetter(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+// A byte that belongs to a letter in UTF-8 text: an ASCII letter or any byte of a multi-byte
+// sequence (accented Latin letters are multi-byte).
+inline bool isLetterByte(unsigned char c) {
+    return isAsciiLetter(c) || c >= 0x80;
+}
+
+// True when the UTF-8 text holds a character of the CJK blocks (ideographs, CJK punctuation,
+// full-width forms).
+inline bool hasCjk(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        uint32_t cp = 0;
+        size_t len = (c >= 0xF0) ? 4 : (c >= 0xE0) ? 3 : (c >= 0xC0) ? 2 : 1;
+        cp = (len == 4) ? (c & 0x07) : (len == 3) ? (c & 0x0F) : (len == 2) ? (c & 0x1F) : c;
+        for (size_t k = 1; k < len && i + k < text.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        if ((cp >= 0x3000 && cp <= 0x303F) || (cp >= 0x3400 && cp <= 0x9FFF) ||
+            (cp >= 0xFF00 && cp <= 0xFFEF))
+            return true;
+        i += len;
+    }
+    return false;
+}
+} // namespace detail
+
+// The words of other languages that a text shown in `language` holds (each once, in list order),
+// after the international texts are taken out. A Chinese text is checked for the German, English
+// and French words; a German, English or French text also for Chinese characters ("<CJK>").
+inline std::vector<std::string> foreignWords(std::string_view shown, Language language) {
+    std::string text(shown);
+    for (const char* keep : internationalTexts()) {
+        const std::string_view k(keep);
+        for (size_t at = text.find(k); at != std::string::npos; at = text.find(k, at))
+            text.replace(at, k.size(), std::string(k.size(), ' '));
+    }
+    std::vector<std::string> found;
+    for (const Word& w : oneLanguageWords()) {
+        if (w.language == language) continue;
+        const std::string_view word(w.text);
+        for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+            const bool startOk = at == 0 || !detail::isLetterByte(static_cast<unsigned char>(text[at - 1]));
+            const size_t end = at + word.size();
+            const bool endOk =
+                end >= text.size() || !detail::isLetterByte(static_cast<unsigned char>(text[end]));
+            if (startOk && endOk) {
+                if (std::find(found.begin(), found.end(), std::string(word)) == found.end())
+                    found.emplace_back(word);
+                break;
+            }
+        }
+    }
+    if (language != Language::Chinese && detail::hasCjk(text)) found.emplace_back("<CJK>");
+    return found;
+}
+
+} // namespace language_words
