@@ -19,11 +19,16 @@ SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".inl"}
 
 
 def part_of(relative: str) -> str:
-    """The part a path below src/ belongs to: its first folder, or platform/<layer>."""
+    """The part a file path below src/ belongs to: its first folder, or platform/<layer>."""
     pieces = relative.split("/")
     if pieces[0] == "platform" and len(pieces) > 2:
         return "platform/" + pieces[1]
     return pieces[0]
+
+
+def folder_part(relative: str) -> str:
+    """The part a folder below src/ belongs to ("platform" alone holds no code of its own)."""
+    return part_of(relative + "/")
 
 
 def read_edges(path: pathlib.Path) -> set[tuple[str, str]]:
@@ -40,7 +45,7 @@ def read_edges(path: pathlib.Path) -> set[tuple[str, str]]:
 
 
 def violations(src: pathlib.Path, edges: set[tuple[str, str]]) -> list[str]:
-    parts = {part_of(p.relative_to(src).as_posix()) for p in src.rglob("*") if p.is_dir()}
+    parts = {folder_part(p.relative_to(src).as_posix()) for p in src.rglob("*") if p.is_dir()}
     found = []
     for file in sorted(src.rglob("*")):
         if file.suffix not in SOURCE_SUFFIXES or not file.is_file():

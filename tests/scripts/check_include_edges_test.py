@@ -14,6 +14,7 @@ engine model
 app engine
 app model
 app/main.cpp qt
+engine platform/base
 """
 
 
@@ -33,6 +34,8 @@ class IncludeEdgeCheck(unittest.TestCase):
         write(self.src, "app/App.h", '#pragma once\n#include "engine/Engine.h"\n')
         write(self.src, "app/main.cpp", '#include "app/App.h"\n#include "qt/Host.h"\n')
         write(self.src, "qt/Host.h", "#pragma once\n")
+        write(self.src, "platform/base/Utf8.h", "#pragma once\n")
+        write(self.src, "platform/db/Database.h", "#pragma once\n")
         self.edges = pathlib.Path(self.tmp.name) / "edges.txt"
         self.edges.write_text(EDGES, encoding="utf-8")
 
@@ -60,6 +63,18 @@ class IncludeEdgeCheck(unittest.TestCase):
         self.assertEqual(result.returncode, 1)
         self.assertIn("src/app/App.cpp:1: include edge app -> qt", result.stdout)
         self.assertNotIn("main.cpp", result.stdout)
+
+    def test_platform_layers_are_parts_of_their_own(self):
+        # The engine may use the base layer but not the database layer; the database layer may
+        # not use the base layer either until an edge says so.
+        write(self.src, "engine/Engine.cpp",
+              '#include "platform/base/Utf8.h"\n#include "platform/db/Database.h"\n')
+        write(self.src, "platform/db/Database.h", '#pragma once\n#include "platform/base/Utf8.h"\n')
+        result = self.run_check()
+        self.assertEqual(result.returncode, 1)
+        self.assertIn("src/engine/Engine.cpp:2: include edge engine -> platform/db", result.stdout)
+        self.assertNotIn("Engine.cpp:1:", result.stdout)
+        self.assertIn("src/platform/db/Database.h:2: include edge platform/db -> platform/base", result.stdout)
 
 
 if __name__ == "__main__":
