@@ -99,9 +99,19 @@ TransferResult TransferRunner::run(const Transfer& transfer, const TransferEvent
 }
 
 TransferResult TransferRunner::fetch(const FtpAccount& account, const std::string& path,
-                                     const FtpTimeouts& timeouts, const TransferEvents& events) {
-    return run([&](const TransferEvents& posted) { return fetchFile(account, path, timeouts, posted); },
-               events);
+                                     const FtpTimeouts& timeouts, const TransferEvents& events,
+                                     std::int64_t maxBytes) {
+    return run(
+        [&](const TransferEvents& posted) { return fetchFile(account, path, timeouts, posted, maxBytes); },
+        events);
+}
+
+TransferResult TransferRunner::download(const FtpAccount& account, const std::string& path,
+                                        const DownloadTarget& target, const FtpTimeouts& timeouts,
+                                        const TransferEvents& events) {
+    return run(
+        [&](const TransferEvents& posted) { return downloadFile(account, path, target, timeouts, posted); },
+        events);
 }
 
 } // namespace net
