@@ -18,6 +18,20 @@
 using namespace testsupport;
 using namespace std::chrono_literals;
 
+// The address sanitizer keeps freed memory aside and maps shadow memory: resident sizes then
+// say nothing about what the program holds.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 namespace {
 
 std::string pattern(size_t size) {
@@ -276,6 +290,7 @@ long peakResidentKbOfDownload(const LocalFtpServer& server, const std::string& n
 // Nothing is held whole: a 200 MB download with its signature check peaks at the resident size
 // of a 1 MB one, give or take a few MB.
 TEST(Download, PeakMemoryDoesNotGrowWithTheFileSize) {
+    if (kAddressSanitizer) GTEST_SKIP() << "resident sizes are the sanitizer's";
     TempFolder root("memory_root");
     TempFolder target("memory_target");
     TestSigner signer;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -264,18 +265,24 @@ TEST(Launcher, StartsFromTheArgumentVectorWithoutAShell) {
 
 TEST(Runner, EventsReachTheCallingThreadEachFollowedByProcessMessages) {
     const auto caller = std::this_thread::get_id();
-    int pumps = 0, events = 0;
+    int pumps = 0, begins = 0, ends = 0;
+    std::vector<std::int64_t> works;
     std::vector<int> pumpsAfterEvent;
     net::TransferRunner runner([&] { ++pumps; });
     net::TransferEvents ev;
     ev.begin = [&](std::int64_t) {
         EXPECT_EQ(std::this_thread::get_id(), caller);
-        ++events;
+        EXPECT_TRUE(works.empty());
+        ++begins;
         pumpsAfterEvent.push_back(pumps);
     };
-    ev.work = ev.begin;
+    ev.work = [&](std::int64_t done) {
+        EXPECT_EQ(std::this_thread::get_id(), caller);
+        works.push_back(done);
+        pumpsAfterEvent.push_back(pumps);
+    };
     ev.end = [&] {
-        ++events;
+        ++ends;
         pumpsAfterEvent.push_back(pumps);
     };
     const net::TransferResult r = runner.run(
@@ -291,12 +298,42 @@ TEST(Runner, EventsReachTheCallingThreadEachFollowedByProcessMessages) {
         },
         ev);
     EXPECT_EQ(r.data, "data");
-    EXPECT_EQ(events, 32);
+    EXPECT_EQ(begins, 1);
+    EXPECT_EQ(ends, 1);
+    // progress only grows and ends at the last count (counts the screen had no time for merge)
+    ASSERT_FALSE(works.empty());
+    EXPECT_TRUE(std::is_sorted(works.begin(), works.end()));
+    EXPECT_EQ(std::adjacent_find(works.begin(), works.end()), works.end());
+    EXPECT_EQ(works.back(), 30);
     // Between two events the screen had its turn at least once.
     for (size_t i = 1; i < pumpsAfterEvent.size(); ++i)
         EXPECT_GT(pumpsAfterEvent[i], pumpsAfterEvent[i - 1]) << i;
-    EXPECT_GE(pumps, events);
     EXPECT_FALSE(runner.busy());
+}
+
+// A transfer far faster than the screen: the screen sees a handful of progress calls with the
+// latest counts, not one per block to replay after the transfer has ended.
+TEST(Runner, ProgressTheScreenHasNoTimeForIsMerged) {
+    int pumps = 0;
+    std::vector<std::int64_t> works;
+    net::TransferRunner runner([&] {
+        ++pumps;
+        std::this_thread::sleep_for(2ms); // a slow paint
+    });
+    net::TransferEvents ev;
+    ev.work = [&](std::int64_t done) { works.push_back(done); };
+    constexpr int kBlocks = 200000;
+    runner.run(
+        [&](const net::TransferEvents& posted) {
+            for (int i = 1; i <= kBlocks; ++i)
+                posted.work(i);
+            return net::TransferResult{};
+        },
+        ev);
+    ASSERT_FALSE(works.empty());
+    EXPECT_EQ(works.back(), kBlocks);
+    EXPECT_TRUE(std::is_sorted(works.begin(), works.end()));
+    EXPECT_LT(works.size(), 1000u);
 }
 
 TEST(Runner, ASecondTransferMeanwhileIsRefusedAndTheFirstGoesOn) {
