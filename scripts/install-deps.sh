@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config clang-format
   qt6-base-dev libqt6opengl6-dev libgl-dev libglx-mesa0 libgl1-mesa-dri
-  libsqlite3-dev sqlite3 libcurl4-openssl-dev libssl-dev libtinyobjloader-dev
+  libsqlite3-dev sqlite3 libcurl4-openssl-dev libssl-dev libsodium-dev libtinyobjloader-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils
   fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei

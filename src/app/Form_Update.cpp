@@ -1,17 +1,8 @@
 #include "app/Form_Update.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
@@ -40,15 +31,6 @@ std::string fileNameOf(const std::string& serverPath) {
     const std::string normal = net::normaliseServerPath(serverPath);
     const size_t slash = normal.rfind('/');
     return slash == std::string::npos ? normal : normal.substr(slash + 1);
-}
-
-bool readWholeFile(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
-    return !in.bad();
 }
 
 } // namespace
@@ -176,18 +158,57 @@ void TFormUpdate::showError(const std::string& message) {
 
 std::string TFormUpdate::transferFailureText(const std::string& fileName,
                                              const net::TransferResult& r) const {
+    using net::TransferError;
     if (r.ok()) return {};
-    // the cause text of each kind, in the order of net::TransferError
-    static constexpr const char* causeKeys[] = {
-        "",          "causeNoConnection", "causeLoginRefused", "causeFileMissing", "causeTimedOut",
-        "causeBusy", "causeOther"};
-    std::string cause = text(causeKeys[static_cast<int>(r.error)]);
-    if (!r.message.empty() && r.error != net::TransferError::Busy) cause += " (" + r.message + ")";
+    if (r.error == TransferError::SaveFailed)
+        return replaceAll(replaceAll(text("msgSaveFailed"), "%1", fileName), "%2", r.message);
+    if (r.error == TransferError::Rejected) return replaceAll(text("msgSignatureInvalid"), "%1", fileName);
+    std::string cause;
+    switch (r.error) {
+    case TransferError::NoConnection:
+        cause = text("causeNoConnection");
+        break;
+    case TransferError::LoginRefused:
+        cause = text("causeLoginRefused");
+        break;
+    case TransferError::FileMissing:
+        cause = text("causeFileMissing");
+        break;
+    case TransferError::TimedOut:
+        cause = text("causeTimedOut");
+        break;
+    case TransferError::Busy:
+        cause = text("causeBusy");
+        break;
+    case TransferError::TimeLimit: // the limit in whole seconds, rounded up
+        cause = replaceAll(text("causeTimeLimit"), "%1", std::to_string((r.limit + 999) / 1000));
+        break;
+    case TransferError::TooLarge:
+        cause = replaceAll(text("causeTooLarge"), "%1", std::to_string(r.limit));
+        break;
+    default:
+        cause = text("causeOther");
+        break;
+    }
+    if (!r.message.empty() && r.error != TransferError::Busy) cause += " (" + r.message + ")";
     return replaceAll(replaceAll(text("msgTransferFailed"), "%1", fileName), "%2", cause);
 }
 
+TFormUpdate::ServerFileLimits TFormUpdate::limitsOf(buildsettings::ServerFile kind) {
+    const buildsettings::TransferLimit limit = buildsettings::transferLimit(kind);
+    ServerFileLimits out;
+    out.timeouts.total = limit.time;
+    out.maxBytes = limit.maxBytes;
+    return out;
+}
+
+net::FtpTimeouts TFormUpdate::startupTimeoutsOf(net::FtpTimeouts timeouts) {
+    timeouts.connect = std::chrono::seconds(5);
+    return timeouts;
+}
+
 net::TransferResult TFormUpdate::FetchFromServer(const std::string& serverPath, bool withGauge,
-                                                 const net::FtpTimeouts& timeouts) {
+                                                 const ServerFileLimits& limits) {
     const ProjectModel& m = app_.model();
     const net::FtpAccount account{m.updateHost, m.updatePort, m.updateUser, m.updatePassword};
     net::TransferEvents events;
@@ -196,7 +217,23 @@ net::TransferResult TFormUpdate::FetchFromServer(const std::string& serverPath, 
         events.work = [this](std::int64_t done) { IdFTP1Work(done); };
         events.end = [this] { IdFTP1WorkEnd(); };
     }
-    return runner_.fetch(account, serverPath, timeouts, events);
+    return runner_.fetch(account, serverPath, limits.timeouts, events, limits.maxBytes);
+}
+
+net::TransferResult TFormUpdate::DownloadFromServer(const std::string& serverPath,
+                                                    const std::string& targetPath, bool withGauge,
+                                                    const ServerFileLimits& limits, unsigned mode,
+                                                    std::function<std::string(const std::string&)> check) {
+    const ProjectModel& m = app_.model();
+    const net::FtpAccount account{m.updateHost, m.updatePort, m.updateUser, m.updatePassword};
+    net::TransferEvents events;
+    if (withGauge) {
+        events.begin = [this](std::int64_t total) { IdFTP1WorkBegin(total); };
+        events.work = [this](std::int64_t done) { IdFTP1Work(done); };
+        events.end = [this] { IdFTP1WorkEnd(); };
+    }
+    const net::DownloadTarget target{targetPath, limits.maxBytes, mode, std::move(check)};
+    return runner_.download(account, serverPath, target, limits.timeouts, events);
 }
 
 // ---- handlers ----
@@ -224,7 +261,9 @@ void TFormUpdate::FormActivate() {
 
 bool TFormUpdate::ReadServerVersion(const net::FtpTimeouts& timeouts, std::string& failure) {
     const std::string fileName = fileNameOf(kUpdateVersionFilePath);
-    net::TransferResult r = FetchFromServer(kUpdateVersionFilePath, gaugeFollows_, timeouts);
+    ServerFileLimits limits = versionFileLimits;
+    limits.timeouts = timeouts;
+    net::TransferResult r = FetchFromServer(kUpdateVersionFilePath, gaugeFollows_, limits);
     if (!r.ok()) {
         failure = transferFailureText(fileName, r);
         return false;
@@ -254,7 +293,7 @@ void TFormUpdate::BitBtn_PrufenClick() {
     if (CheckInternetConnection(app_) != 0) return;
     std::string failure;
     gaugeFollows_ = true;
-    const bool read = ReadServerVersion(transferTimeouts, failure);
+    const bool read = ReadServerVersion(versionFileLimits.timeouts, failure);
     gaugeFollows_ = false;
     if (!read) {
         BitBtn_Download.hide();
@@ -303,27 +342,29 @@ void TFormUpdate::BitBtn_DownloadClick() {
     savedInstaller_.clear();
     installerSignature_.clear();
     std::string failure;
-    {
-        net::TransferResult installer = FetchFromServer(kUpdateInstallerPath, true, transferTimeouts);
-        if (!installer.ok()) {
-            failure = transferFailureText(kUpdateInstallerName, installer);
+    // The signature first: without one the installer is not fetched at all. The installer then
+    // streams to a temporary file that gets its name only once its signature holds.
+    const std::string sigPath = std::string(kUpdateInstallerPath) + net::signatureSuffix;
+    const net::TransferResult sig = FetchFromServer(sigPath, false, signatureLimits);
+    if (sig.error == net::TransferError::FileMissing || (sig.ok() && sig.data.size() != net::signatureSize)) {
+        failure = replaceAll(text("msgSignatureInvalid"), "%1", kUpdateInstallerName);
+    } else if (!sig.ok()) {
+        failure = transferFailureText(fileNameOf(sigPath), sig);
+    } else {
+        const std::string target = (fs::path(folder) / kUpdateInstallerName).string();
+        const std::string key = publicKeyPem;
+        const net::TransferResult installer = DownloadFromServer(
+            kUpdateInstallerPath, target, true, installerLimits, 0755, [&sig, key](const std::string& temp) {
+                return net::verifyFileSignature(temp, sig.data, key) ? std::string()
+                                                                     : std::string("signature");
+            });
+        if (installer.ok()) {
+            savedInstaller_ = target;
+            installerSignature_ = sig.data;
         } else {
-            const std::string sigPath = std::string(kUpdateInstallerPath) + net::signatureSuffix;
-            net::TransferResult sig = FetchFromServer(sigPath, false, transferTimeouts);
-            if (sig.error != net::TransferError::None && sig.error != net::TransferError::FileMissing) {
-                failure = transferFailureText(fileNameOf(sigPath), sig);
-            } else if (!net::verifySignature(installer.data, sig.data, publicKeyPem)) {
-                failure = replaceAll(text("msgSignatureInvalid"), "%1", kUpdateInstallerName);
-            } else {
-                try {
-                    saveVerifiedInstaller(installer.data, sig.data);
-                } catch (const std::exception& e) {
-                    failure = replaceAll(replaceAll(text("msgSaveFailed"), "%1", kUpdateInstallerName), "%2",
-                                         e.what());
-                }
-            }
+            failure = transferFailureText(kUpdateInstallerName, installer);
         }
-    } // the downloaded bytes are released here, before any message
+    }
     if (!failure.empty()) {
         BitBtn_Install.hide();
         BitBtn_Close.show();
@@ -336,52 +377,14 @@ void TFormUpdate::BitBtn_DownloadClick() {
     BitBtn_Close.show();
 }
 
-// Written under a temporary name in the update folder and renamed once complete, executable.
-void TFormUpdate::saveVerifiedInstaller(const std::string& data, const std::string& signature) {
-    const std::string folder = fs::path(app_.model().updateFolder).string();
-    const std::string target = (fs::path(folder) / kUpdateInstallerName).string();
-    std::string temp = (fs::path(folder) / (std::string(".") + kUpdateInstallerName + ".XXXXXX")).string();
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) throw std::runtime_error(std::strerror(errno));
-    auto fail = [&](int err) {
-        ::close(fd);
-        ::unlink(temp.c_str());
-        throw std::runtime_error(std::strerror(err));
-    };
-    size_t written = 0;
-    while (written < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + written, data.size() - written);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fail(errno);
-        }
-        written += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::fchmod(fd, 0755) != 0) fail(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        throw std::runtime_error(std::strerror(err));
-    }
-    if (::rename(temp.c_str(), target.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(temp.c_str());
-        throw std::runtime_error(std::strerror(err));
-    }
-    savedInstaller_ = target;
-    installerSignature_ = signature;
-}
-
 void TFormUpdate::BitBtn_InstallClick() {
     // The file is checked again just before it starts: what runs is what was verified.
-    std::string data;
-    if (savedInstaller_.empty() || !readWholeFile(savedInstaller_, data) ||
-        !net::verifySignature(data, installerSignature_, publicKeyPem)) {
+    if (savedInstaller_.empty() ||
+        !net::verifyFileSignature(savedInstaller_, installerSignature_, publicKeyPem)) {
         showError(replaceAll(text("msgInstallerChanged"), "%1",
                              savedInstaller_.empty() ? kUpdateInstallerName : savedInstaller_));
         return;
     }
-    data.clear();
     std::string error;
     if (!launcher->launch({savedInstaller_}, error)) {
         showError(

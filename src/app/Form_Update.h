@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/UpdateBuildSettings.h"
 #include "platform/net/FtpTransfer.h"
 #include "platform/net/ProcessLauncher.h"
 #include "platform/net/TransferRunner.h"
@@ -54,11 +55,25 @@ public:
     void IdFTP1Work(std::int64_t done);
     void IdFTP1WorkEnd();
 
-    // The transfer service: one file of the update server into memory on the update account of
-    // the settings. The gauge follows only when withGauge is set (the window's own transfers); a
-    // transfer while another runs is refused (error Busy).
+    // Limits of one kind of file of the update server: the time-outs (the whole transfer's time
+    // limit among them) and the largest size accepted. Set from the build settings.
+    struct ServerFileLimits {
+        net::FtpTimeouts timeouts;
+        std::int64_t maxBytes = 0;
+    };
+    static ServerFileLimits limitsOf(buildsettings::ServerFile kind);
+
+    // The transfer service on the update account of the settings: one small file of the update
+    // server into memory (FetchFromServer), or one file streamed to targetPath through a
+    // temporary file beside it and checked before its rename (DownloadFromServer). The gauge
+    // follows only when withGauge is set (the window's own transfers); a transfer while another
+    // runs is refused (error Busy).
     net::TransferResult FetchFromServer(const std::string& serverPath, bool withGauge,
-                                        const net::FtpTimeouts& timeouts);
+                                        const ServerFileLimits& limits);
+    net::TransferResult DownloadFromServer(const std::string& serverPath, const std::string& targetPath,
+                                           bool withGauge, const ServerFileLimits& limits,
+                                           unsigned mode = 0644,
+                                           std::function<std::string(const std::string&)> check = {});
 
     // The check's steps 3 to 5: fetches the version file, sets L_NVer, serverBuildNumber,
     // L_AVerNum and ownBuildNumber. On failure returns false with the message in the current
@@ -68,7 +83,8 @@ public:
     // The start-up check: ReadServerVersion with startupTimeouts; the gauge does not follow.
     bool StartupVersionCheck(std::string& failure);
 
-    // The failure message of a transfer of a file.
+    // The failure message of a transfer of a file in the current language: the file and the cause
+    // (a local write that failed and a signature that does not hold have messages of their own).
     std::string transferFailureText(const std::string& fileName, const net::TransferResult& result) const;
 
     int32_t serverBuildNumber = 0;
@@ -80,9 +96,14 @@ public:
     // Hidden memo: the lines of the version file.
     std::vector<std::string> Memo1;
 
-    // Time-outs of the window's own transfers, and of the start-up check (connect 5 s).
-    net::FtpTimeouts transferTimeouts;
-    net::FtpTimeouts startupTimeouts{std::chrono::seconds(5)};
+    // The limits of each kind of file, and the time-outs of the start-up check (the version
+    // file's, with a connection time-out of 5 s).
+    ServerFileLimits versionFileLimits = limitsOf(buildsettings::ServerFile::VersionFile);
+    ServerFileLimits signatureLimits = limitsOf(buildsettings::ServerFile::Signature);
+    ServerFileLimits installerLimits = limitsOf(buildsettings::ServerFile::Installer);
+    ServerFileLimits documentLimits = limitsOf(buildsettings::ServerFile::Document);
+    ServerFileLimits cadArchiveLimits = limitsOf(buildsettings::ServerFile::CadArchive);
+    net::FtpTimeouts startupTimeouts = startupTimeoutsOf(versionFileLimits.timeouts);
     // The key installers must verify against (the build's key).
     std::string publicKeyPem;
     // Starts the installer (the real launcher unless a test sets another).
@@ -102,9 +123,9 @@ private:
     std::string savedInstaller_;
     std::string installerSignature_;
 
+    static net::FtpTimeouts startupTimeoutsOf(net::FtpTimeouts timeouts);
     void showError(const std::string& text);
     std::string text(const char* key) const;
-    void saveVerifiedInstaller(const std::string& data, const std::string& signature);
 
 public:
     ui::Image& Image_Logo_U;

@@ -3,10 +3,13 @@
 #include <chrono>
 #include <cstdint>
 
+#include "app/UpdateBuildSettings.h"
+
 class App;
 
 // The connectivity test run before every use of the network: 0 when the update server's host
-// and port (settings [Update]) take a connection within the time, name lookup included; 1 when
-// not, after the splash window has been shrunk to 0 x 0 and the message in the current language
-// has been shown.
-int32_t CheckInternetConnection(App& app, std::chrono::milliseconds timeout = std::chrono::seconds(3));
+// and port (settings [Update]) take a connection within the time (the build's limit unless
+// given), name lookup included; 1 when not, after the splash window has been shrunk to 0 x 0
+// and the message in the current language has been shown.
+int32_t CheckInternetConnection(App& app,
+                                std::chrono::milliseconds timeout = buildsettings::connectivityTestLimit());

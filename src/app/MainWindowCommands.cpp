@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
-#include <random>
 #include <string>
 #include <system_error>
 
@@ -44,37 +42,6 @@ constexpr const char* kDocumentEnglishName = "ETA-19-9386-en-2018-06-26.pdf";
 std::string fileNameOf(const std::string& serverPath) {
     const size_t slash = serverPath.find_last_of('/');
     return slash == std::string::npos ? serverPath : serverPath.substr(slash + 1);
-}
-
-std::string replaceFirst(std::string text, const std::string& what, const std::string& with) {
-    const size_t at = text.find(what);
-    if (at != std::string::npos) text.replace(at, what.size(), with);
-    return text;
-}
-
-// Writes `data` as `target` through a temporary file beside it, renamed once complete; the
-// temporary file never stays behind. Empty on success, else the cause.
-std::string saveThroughTemporary(const fs::path& target, const std::string& data) {
-    std::random_device random;
-    const fs::path temporary =
-        target.parent_path() / ("." + target.filename().string() + "." + std::to_string(random()) + ".part");
-    std::error_code ec;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (out) out.write(data.data(), static_cast<std::streamsize>(data.size()));
-        out.close();
-        if (!out) {
-            fs::remove(temporary, ec);
-            return "write error";
-        }
-    }
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        return ec.message();
-    }
-    return {};
 }
 
 } // namespace
@@ -360,23 +327,20 @@ bool TForm00_Haupt::downloadToFolder(const std::string& serverPath, const std::s
         host().messageBox(message, "Qorvane", ui::MessageIcon::Error, ui::mbOk);
         return false;
     };
-    auto saveFailure = [this, &name](const std::string& cause) {
-        return replaceFirst(replaceFirst(app_.texts().text("TFormUpdate", "msgSaveFailed"), "%1", name), "%2",
-                            cause);
-    };
     std::error_code ec;
-    if (folder.empty() || !fs::is_directory(folder, ec)) return fail(saveFailure(folder));
+    if (folder.empty() || !fs::is_directory(folder, ec))
+        return fail(update.transferFailureText(name, {net::TransferError::SaveFailed, folder, {}}));
     if (update.runner().busy())
         return fail(update.transferFailureText(name, {net::TransferError::Busy, {}, {}}));
 
+    // streamed to a temporary file in the folder, renamed once complete
+    const std::string target = (fs::path(folder) / name).string();
+    const auto& limits = serverPath == kCadArchivePath ? update.cadArchiveLimits : update.documentLimits;
     setNetworkCommandsEnabled(false);
-    net::TransferResult r = update.FetchFromServer(serverPath, false, update.transferTimeouts);
+    const net::TransferResult r = update.DownloadFromServer(serverPath, target, false, limits);
     setNetworkCommandsEnabled(true);
     if (!r.ok()) return fail(update.transferFailureText(name, r));
-    const fs::path target = fs::path(folder) / name;
-    const std::string cause = saveThroughTemporary(target, r.data);
-    if (!cause.empty()) return fail(saveFailure(cause));
-    saved = target.string();
+    saved = target;
     return true;
 }
 

@@ -1771,6 +1771,18 @@ constexpr TextRow kAddedRows[] = {
      /*en*/ "transfer error",
      /*zh*/ "传输错误",
      /*fr*/ "erreur de transfert"},
+    // the transfer ran longer than its time limit (%1 seconds)
+    {WindowString, "TFormUpdate", "causeTimeLimit", 0,
+     /*de*/ "die Übertragung hat ihre Zeitgrenze von %1 s überschritten",
+     /*en*/ "the transfer exceeded its time limit of %1 s",
+     /*zh*/ "传输超过了 %1 秒的时间限制",
+     /*fr*/ "le transfert a dépassé sa durée limite de %1 s"},
+    // the file is larger than its kind may be (%1 bytes)
+    {WindowString, "TFormUpdate", "causeTooLarge", 0,
+     /*de*/ "die Datei ist größer als die zulässigen %1 Bytes",
+     /*en*/ "the file is larger than the %1 bytes allowed",
+     /*zh*/ "文件大于允许的 %1 字节",
+     /*fr*/ "le fichier dépasse les %1 octets admis"},
     // update window: line 2 of the version file is not a whole number (%1 file)
     {WindowString, "TFormUpdate", "msgBadBuildNumber", 0,
      /*de*/ " Die Datei %1 enthält in Zeile 2 keine ganze Zahl.",

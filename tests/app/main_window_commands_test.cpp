@@ -282,6 +282,9 @@ TEST(MainWindowDownloads, FailuresSaveNothing) {
          },
          "VIRN-ETA-Querschnitte.zip"},
         {"folder missing", [](CommandsApp& a) { a.model().dxfFolder = a.dxf.str() + "/gone/"; }, "gone"},
+        {"larger than an archive may be",
+         [](CommandsApp& a) { a.app->window<TFormUpdate>().cadArchiveLimits.maxBytes = 299999; },
+         "größer als die zulässigen 299999 Bytes"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

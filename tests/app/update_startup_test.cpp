@@ -132,6 +132,60 @@ TEST(UpdateStartup, AFailingCheckIsToldAndStartUpGoesOn) {
     }
 }
 
+namespace {
+
+// The program's update window, with what it is asked noted in the start-up's log: the window's
+// visibility and the screen's turns so far when the check's outcome is told.
+struct NotingUpdateWindow : UpdateWindow {
+    NotingUpdateWindow(UpdatingApp& f) : f(f) {}
+    UpdatingApp& f;
+    bool ConnectivityTest() override { return f.app->update().ConnectivityTest(); }
+    void ShowUpdate(const std::string& v, int server, int own) override {
+        f.app->update().ShowUpdate(v, server, own);
+    }
+    void ShowCheckFailure(const std::string& message) override {
+        f.log.add("ShowCheckFailure");
+        mainWindowShown = f.app->mainWindow().visible();
+        turnsBefore = f.host.processMessagesCalls;
+        f.app->update().ShowCheckFailure(message);
+    }
+    bool mainWindowShown = false;
+    int turnsBefore = 0;
+};
+
+} // namespace
+
+// A server that trickles the version file holds the start-up no longer than the version file's
+// time limit: the main window is shown and the screen paints while the check waits, the failure is
+// told with its reason, and the command-line project opens after it.
+TEST(UpdateStartup, ATricklingServerHoldsTheStartUpNoLongerThanTheVersionFilesLimit) {
+    UpdatingApp f;
+    LocalUpdateServer slow({DataMode::Throttled, 256, true});
+    slow.writeVersionFile("2.0.0\r\n1001\r\n" + std::string(8000, ' ')); // half a minute's worth
+    NotingUpdateWindow noting(f);
+    f.app->services().updateWindow = &noting;
+    net::FtpTimeouts& limits = f.window().startupTimeouts;
+    limits.lowSpeed = 60s;
+    limits.response = 60s;
+    limits.total = 1s;
+    f.writeSettings(slow.ftp().port());
+    f.start();
+    ASSERT_EQ(f.host.messages.size(), 1u);
+    EXPECT_NE(f.host.messages[0].text.find("setup_VIRN.ID konnte nicht vom Update-Server geladen werden: die "
+                                           "Übertragung hat ihre Zeitgrenze von 1 s überschritten"),
+              std::string::npos)
+        << f.host.messages[0].text;
+    EXPECT_TRUE(noting.mainWindowShown);
+    EXPECT_GT(noting.turnsBefore, 5);
+    const auto& calls = f.log.calls;
+    const auto told = std::find(calls.begin(), calls.end(), "ShowCheckFailure");
+    const auto opened = std::find(calls.begin(), calls.end(), "open /tmp/Site.qor");
+    ASSERT_NE(told, calls.end());
+    EXPECT_LT(told, opened);
+    EXPECT_TRUE(f.host.modalForms.empty());
+    f.expectStartUpWentOn();
+}
+
 // The about box's links open only when the update server's host takes a connection.
 TEST(UpdateStartup, AboutBoxLinksFollowTheConnectivityTest) {
     for (bool reachable : {true, false}) {

@@ -132,8 +132,8 @@ TEST_F(UpdateWindowForm, CheckTable) {
         app.model().updatePassword = c.password;
         app.model().updatePort = c.port ? c.port : server->port();
         // 1 s where the server never greets; the default else (a wrong password takes about 3 s)
-        w().transferTimeouts = {};
-        if (c.port == silent.port()) w().transferTimeouts.connect = 1s;
+        w().versionFileLimits.timeouts = {};
+        if (c.port == silent.port()) w().versionFileLimits.timeouts.connect = 1s;
         host.messages.clear();
         w().L_Hinweis.hide();
         w().BitBtn_Close.hide();
@@ -336,6 +336,10 @@ TEST_F(UpdateWindowForm, TransferMessagesNameFileAndCauseInTheCurrentLanguage) {
 
 TEST_F(UpdateWindowForm, TheStartUpCheckReadsTheVersionsAndEndsAtItsOwnConnectTimeOut) {
     EXPECT_EQ(w().startupTimeouts.connect, 5s);
+    // the whole check is bounded by the version file's limit of the build settings
+    EXPECT_EQ(w().startupTimeouts.total,
+              buildsettings::transferLimit(buildsettings::ServerFile::VersionFile).time);
+    EXPECT_EQ(w().versionFileLimits.timeouts.total, w().startupTimeouts.total);
     std::string failure;
     ASSERT_TRUE(w().StartupVersionCheck(failure)) << failure;
     EXPECT_EQ(w().serverBuildNumber, 1001);

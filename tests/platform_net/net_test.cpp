@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -145,32 +148,93 @@ TEST(Connectivity, AListenerIsReachableAClosedPortIsNot) {
     EXPECT_FALSE(net::canConnect("host.invalid", 21, 1s));
 }
 
+namespace {
+
+// The crypto library's own one-shot Ed25519 verification, the reference for the streamed one.
+bool referenceVerify(const std::string& data, const std::string& sig, const std::string& pem) {
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.data(), static_cast<int>(pem.size())),
+                                                  &BIO_free);
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr) : nullptr, &EVP_PKEY_free);
+    if (!key || EVP_PKEY_get_id(key.get()) != EVP_PKEY_ED25519) return false;
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    if (EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1) return false;
+    return EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(sig.data()), sig.size(),
+                            reinterpret_cast<const unsigned char*>(data.data()), data.size()) == 1;
+}
+
+// The second half of a signature (S) plus the group order L: the same point, but not in the
+// one form a signature may take.
+std::string withOrderAdded(std::string sig) {
+    static const unsigned char order[32] = {0xed, 0xd3, 0xf5, 0x5c, 0x1a, 0x63, 0x12, 0x58, 0xd6, 0x9c, 0xf7,
+                                            0xa2, 0xde, 0xf9, 0xde, 0x14, 0,    0,    0,    0,    0,    0,
+                                            0,    0,    0,    0,    0,    0,    0,    0,    0,    0x10};
+    unsigned carry = 0;
+    for (int i = 0; i < 32; ++i) {
+        const unsigned sum = static_cast<unsigned char>(sig[32 + i]) + order[i] + carry;
+        sig[32 + i] = static_cast<char>(sum & 0xFF);
+        carry = sum >> 8;
+    }
+    return sig;
+}
+
+} // namespace
+
+// The streamed check agrees with the crypto library's one-shot check on every case, whether the
+// bytes come at once, in odd pieces or from a file.
 TEST(Signature, OnlyTheSignersSignatureOfTheSameBytesVerifies) {
     TestSigner signer, other;
-    const std::string data = binaryContent(10000);
+    const std::string data = binaryContent(100000);
     const std::string sig = signer.sign(data);
     ASSERT_EQ(sig.size(), net::signatureSize);
     std::string changed = data;
-    changed[5000] ^= 1;
-    std::string badSig = sig;
-    badSig[0] ^= 1;
+    changed[50000] ^= 1;
+    std::string badR = sig, badS = sig;
+    badR[3] ^= 1;
+    badS[40] ^= 1;
+    const std::string pem = signer.publicKeyPem();
     const struct {
         const char* name;
         std::string data, sig, key;
         bool valid;
     } cases[] = {
-        {"genuine", data, sig, signer.publicKeyPem(), true},
-        {"one bit of the file changed", changed, sig, signer.publicKeyPem(), false},
-        {"one bit of the signature changed", data, badSig, signer.publicKeyPem(), false},
+        {"genuine", data, sig, pem, true},
+        {"empty file, genuine", "", signer.sign(""), pem, true},
+        {"one bit of the file changed", changed, sig, pem, false},
+        {"one byte more", data + "x", sig, pem, false},
+        {"one bit of R changed", data, badR, pem, false},
+        {"one bit of S changed", data, badS, pem, false},
+        {"S plus the group order", data, withOrderAdded(sig), pem, false},
         {"another key", data, sig, other.publicKeyPem(), false},
-        {"signature cut short", data, sig.substr(0, 63), signer.publicKeyPem(), false},
-        {"no signature", data, "", signer.publicKeyPem(), false},
+        {"signature cut short", data, sig.substr(0, 63), pem, false},
+        {"no signature", data, "", pem, false},
         {"key not PEM", data, sig, "not a key", false},
         {"no key", data, sig, "", false},
     };
+    TempFolder dir("signature");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        EXPECT_EQ(referenceVerify(c.data, c.sig, c.key), c.valid);
         EXPECT_EQ(net::verifySignature(c.data, c.sig, c.key), c.valid);
+        net::SignatureVerifier pieces(c.sig, c.key);
+        for (size_t at = 0, step = 1; at < c.data.size(); at += step, step = step * 3 + 1)
+            pieces.update(c.data.data() + at, std::min(step, c.data.size() - at));
+        EXPECT_EQ(pieces.verify(), c.valid);
+        EXPECT_FALSE(pieces.verify()); // a verifier answers once
+        writeText(dir.path() / "file", c.data);
+        EXPECT_EQ(net::verifyFileSignature((dir.path() / "file").string(), c.sig, c.key), c.valid);
+    }
+    EXPECT_FALSE(net::verifyFileSignature((dir.path() / "none").string(), sig, pem));
+
+    // Random messages and single-bit changes anywhere in the signature: both checks agree.
+    for (int round = 0; round < 64; ++round) {
+        const std::string message = binaryContent(static_cast<size_t>(round * 37)) + std::to_string(round);
+        const std::string good = signer.sign(message);
+        std::string bad = good;
+        bad[static_cast<size_t>(round) % 64] ^= static_cast<char>(1 << (round % 8));
+        EXPECT_TRUE(net::verifySignature(message, good, pem)) << round;
+        EXPECT_EQ(net::verifySignature(message, bad, pem), referenceVerify(message, bad, pem)) << round;
+        EXPECT_FALSE(net::verifySignature(message, bad, pem)) << round;
     }
 }
 
@@ -201,18 +265,24 @@ TEST(Launcher, StartsFromTheArgumentVectorWithoutAShell) {
 
 TEST(Runner, EventsReachTheCallingThreadEachFollowedByProcessMessages) {
     const auto caller = std::this_thread::get_id();
-    int pumps = 0, events = 0;
+    int pumps = 0, begins = 0, ends = 0;
+    std::vector<std::int64_t> works;
     std::vector<int> pumpsAfterEvent;
     net::TransferRunner runner([&] { ++pumps; });
     net::TransferEvents ev;
     ev.begin = [&](std::int64_t) {
         EXPECT_EQ(std::this_thread::get_id(), caller);
-        ++events;
+        EXPECT_TRUE(works.empty());
+        ++begins;
         pumpsAfterEvent.push_back(pumps);
     };
-    ev.work = ev.begin;
+    ev.work = [&](std::int64_t done) {
+        EXPECT_EQ(std::this_thread::get_id(), caller);
+        works.push_back(done);
+        pumpsAfterEvent.push_back(pumps);
+    };
     ev.end = [&] {
-        ++events;
+        ++ends;
         pumpsAfterEvent.push_back(pumps);
     };
     const net::TransferResult r = runner.run(
@@ -228,12 +298,42 @@ TEST(Runner, EventsReachTheCallingThreadEachFollowedByProcessMessages) {
         },
         ev);
     EXPECT_EQ(r.data, "data");
-    EXPECT_EQ(events, 32);
+    EXPECT_EQ(begins, 1);
+    EXPECT_EQ(ends, 1);
+    // progress only grows and ends at the last count (counts the screen had no time for merge)
+    ASSERT_FALSE(works.empty());
+    EXPECT_TRUE(std::is_sorted(works.begin(), works.end()));
+    EXPECT_EQ(std::adjacent_find(works.begin(), works.end()), works.end());
+    EXPECT_EQ(works.back(), 30);
     // Between two events the screen had its turn at least once.
     for (size_t i = 1; i < pumpsAfterEvent.size(); ++i)
         EXPECT_GT(pumpsAfterEvent[i], pumpsAfterEvent[i - 1]) << i;
-    EXPECT_GE(pumps, events);
     EXPECT_FALSE(runner.busy());
+}
+
+// A transfer far faster than the screen: the screen sees a handful of progress calls with the
+// latest counts, not one per block to replay after the transfer has ended.
+TEST(Runner, ProgressTheScreenHasNoTimeForIsMerged) {
+    int pumps = 0;
+    std::vector<std::int64_t> works;
+    net::TransferRunner runner([&] {
+        ++pumps;
+        std::this_thread::sleep_for(2ms); // a slow paint
+    });
+    net::TransferEvents ev;
+    ev.work = [&](std::int64_t done) { works.push_back(done); };
+    constexpr int kBlocks = 200000;
+    runner.run(
+        [&](const net::TransferEvents& posted) {
+            for (int i = 1; i <= kBlocks; ++i)
+                posted.work(i);
+            return net::TransferResult{};
+        },
+        ev);
+    ASSERT_FALSE(works.empty());
+    EXPECT_EQ(works.back(), kBlocks);
+    EXPECT_TRUE(std::is_sorted(works.begin(), works.end()));
+    EXPECT_LT(works.size(), 1000u);
 }
 
 TEST(Runner, ASecondTransferMeanwhileIsRefusedAndTheFirstGoesOn) {

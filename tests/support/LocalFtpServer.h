@@ -101,22 +101,36 @@ private:
     int port_ = 0;
 };
 
+// How the server's data connections send a file.
+enum class DataMode {
+    Normal,
+    Throttled, // at most `bytesPerSecond` bytes a second
+    Stalled,   // the transfer is announced, then not a byte follows
+};
+
+struct FtpServerOptions {
+    DataMode mode = DataMode::Normal;
+    int bytesPerSecond = 0;    // Throttled
+    bool announcesSize = true; // false: SIZE is refused, so a client learns no size in advance
+};
+
 // pyftpdlib on 127.0.0.1 at a free port, serving root to user/password (read only). Every
-// connection and disconnection is written to a log, so a test sees that a client closed.
+// connection and disconnection, of the control and of the data connections, is written to a
+// log, so a test sees that a client closed.
 class LocalFtpServer {
 public:
     static constexpr const char* user = "tester";
     static constexpr const char* password = "throwaway-secret";
 
-    explicit LocalFtpServer(const fs::path& root) : work_("ftpd") {
+    explicit LocalFtpServer(const fs::path& root, const FtpServerOptions& options = {}) : work_("ftpd") {
         const fs::path script = work_.path() / "server.py";
         portFile_ = work_.path() / "port";
         logFile_ = work_.path() / "connections.log";
         writeText(script, R"(import logging, os, sys
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
-root, user, password, log, portfile = sys.argv[1:6]
+root, user, password, log, portfile, mode, rate, sizes = sys.argv[1:9]
 logging.basicConfig(level=logging.CRITICAL)
 def note(what):
     with open(log, "a") as f:
@@ -126,6 +140,42 @@ class Handler(FTPHandler):
         note("connect")
     def on_disconnect(self):
         note("disconnect")
+    if sizes == "no":
+        def ftp_SIZE(self, path):
+            self.respond("502 Command not implemented.")
+def noting(base):
+    class Data(base):
+        def __init__(self, sock, cmd_channel):
+            self._noted_open = False
+            super().__init__(sock, cmd_channel)
+            if not self._closed:
+                self._noted_open = True
+                note("data-open")
+        def close(self):
+            if self._noted_open:
+                self._noted_open = False
+                note("data-close")
+            super().close()
+    return Data
+if mode == "throttled":
+    class Data(noting(ThrottledDTPHandler)):
+        write_limit = int(rate)
+elif mode == "stalled":
+    class Data(noting(DTPHandler)):
+        # holds the file back and waits for the client to close the connection
+        def use_sendfile(self):
+            return False
+        def push_with_producer(self, producer):
+            self._held = producer
+            self.modify_ioloop_events(self.ioloop.READ)
+        def close_when_done(self):
+            pass
+        def handle_read(self):
+            if not self.recv(4096):
+                self.close()
+else:
+    Data = noting(DTPHandler)
+Handler.dtp_handler = Data
 authorizer = DummyAuthorizer()
 authorizer.add_user(user, password, root, perm="elr")
 Handler.authorizer = authorizer
@@ -135,8 +185,19 @@ with open(portfile + ".tmp", "w") as f:
 os.rename(portfile + ".tmp", portfile)
 server.serve_forever(timeout=0.1)
 )");
-        const std::vector<std::string> args = {kSystemPython, script.string(),   root.string(),     user,
-                                               password,      logFile_.string(), portFile_.string()};
+        const char* modeName = options.mode == DataMode::Throttled ? "throttled"
+                               : options.mode == DataMode::Stalled ? "stalled"
+                                                                   : "normal";
+        const std::vector<std::string> args = {kSystemPython,
+                                               script.string(),
+                                               root.string(),
+                                               user,
+                                               password,
+                                               logFile_.string(),
+                                               portFile_.string(),
+                                               modeName,
+                                               std::to_string(options.bytesPerSecond),
+                                               options.announcesSize ? "yes" : "no"};
         std::vector<char*> argv;
         for (const auto& a : args)
             argv.push_back(const_cast<char*>(a.c_str()));
@@ -171,21 +232,28 @@ server.serve_forever(timeout=0.1)
         pid_ = -1;
     }
 
-    // Connections opened and closed so far, once both counts agree or after 3 s.
-    std::pair<int, int> connectionsSettled() const {
+    // Control connections opened and closed so far, once both counts agree or after 3 s.
+    std::pair<int, int> connectionsSettled() const { return settled("connect", "disconnect", 60); }
+    // Data connections opened and closed so far, once both counts agree or after 10 s (a
+    // throttled server sees the close at its next send).
+    std::pair<int, int> dataConnectionsSettled() const { return settled("data-open", "data-close", 200); }
+
+private:
+    std::pair<int, int> settled(const std::string& opened, const std::string& closed, int tries) const {
         std::pair<int, int> c{0, 0};
-        for (int i = 0; i < 60; ++i) {
+        for (int i = 0; i < tries; ++i) {
             c = {0, 0};
             std::istringstream log(readText(logFile_));
-            for (std::string line; std::getline(log, line);)
-                (line == "connect" ? c.first : c.second)++;
+            for (std::string line; std::getline(log, line);) {
+                if (line == opened) ++c.first;
+                if (line == closed) ++c.second;
+            }
             if (c.first == c.second) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return c;
     }
 
-private:
     TempFolder work_;
     fs::path portFile_;
     fs::path logFile_;

@@ -27,9 +27,9 @@ inline std::string patternBytes(size_t size, unsigned factor = 131) {
 class LocalUpdateServer {
 public:
     // The version file offers 2.0.0, build 1001; the server runs from here on.
-    LocalUpdateServer() {
+    explicit LocalUpdateServer(const FtpServerOptions& options = {}) {
         writeVersionFile("2.0.0\r\n1001\r\n");
-        server_ = std::make_unique<LocalFtpServer>(root_.path());
+        server_ = std::make_unique<LocalFtpServer>(root_.path(), options);
     }
 
     fs::path folder() const { return root_.path() / "vel-dor/DownloadUpdate/VIRN"; }

@@ -15,11 +15,12 @@ struct FtpAccount {
     std::string password;
 };
 
-// How long each wait of a transfer may last.
+// How long each wait of a transfer, and the whole transfer, may last.
 struct FtpTimeouts {
     std::chrono::milliseconds connect{10000};  // connection and greeting
     std::chrono::milliseconds response{15000}; // each server response
     std::chrono::seconds lowSpeed{15};         // below 1 byte/s for this long ends the transfer
+    std::chrono::milliseconds total{60000};    // the whole transfer, connection included
 };
 
 enum class TransferError {
@@ -30,12 +31,18 @@ enum class TransferError {
     TimedOut,
     Busy, // another transfer is running; this one did not start
     Other,
+    TimeLimit,  // the transfer ran longer than its total time limit
+    TooLarge,   // the file is larger than its kind may be
+    SaveFailed, // the local file could not be written
+    Rejected,   // the complete file failed its check (its signature)
 };
 
 struct TransferResult {
     TransferError error = TransferError::None;
-    std::string message; // the client library's text for the failure
-    std::string data;    // the file's bytes (empty on failure)
+    std::string message; // the client library's (or the check's) text for the failure
+    std::string data;    // the file's bytes (fetchFile only; empty on failure)
+    // TimeLimit: the limit in milliseconds; TooLarge: the largest size allowed, in bytes.
+    std::int64_t limit = 0;
     bool ok() const { return error == TransferError::None; }
 };
 
@@ -49,14 +56,36 @@ struct TransferEvents {
     std::function<void()> end;
 };
 
+// The largest file fetchFile takes into memory unless told otherwise.
+inline constexpr std::int64_t kDefaultMemoryFetchLimit = 1 << 20;
+
 // A path on the server as the program names it ("//folder//file"): empty parts dropped, "/"
 // between the others, relative to the account's start folder.
 std::string normaliseServerPath(const std::string& path);
 
-// Fetches one file into memory: passive, binary, IPv4, no proxy. The connection is closed and
-// every buffer released before it returns, on every path; failures come back as kinds, never
-// as exceptions.
+// Fetches one small file into memory: passive, binary, IPv4, no proxy. A file larger than
+// maxBytes is refused (TooLarge) when the server announces its size, else as soon as more has
+// arrived. The connection is closed and every buffer released before it returns, on every path;
+// failures come back as kinds, never as exceptions.
 TransferResult fetchFile(const FtpAccount& account, const std::string& path, const FtpTimeouts& timeouts = {},
-                         const TransferEvents& events = {});
+                         const TransferEvents& events = {}, std::int64_t maxBytes = kDefaultMemoryFetchLimit);
+
+// Where a download goes and what it must pass before it gets its name.
+struct DownloadTarget {
+    std::string path;      // the file's full name; its folder must exist
+    std::int64_t maxBytes; // a larger file is refused before any byte is written
+    unsigned mode = 0644;  // the permissions of the saved file
+    // Checks the complete file (given its temporary path) before the rename: empty when it
+    // passes, else the reason, and the download ends Rejected with that text.
+    std::function<std::string(const std::string& tempPath)> check;
+};
+
+// Downloads one file straight to disk: the bytes go to a temporary file beside the target
+// (".<name>.XXXXXX"), whose size must match the size the server announced; then the check runs
+// and the file is renamed to its name, replacing an older one. On any failure the temporary file
+// is removed and an existing file of the name stays as it was. Temporary files that an earlier,
+// interrupted download of the same name left are removed first. Holds one block in memory.
+TransferResult downloadFile(const FtpAccount& account, const std::string& path, const DownloadTarget& target,
+                            const FtpTimeouts& timeouts = {}, const TransferEvents& events = {});
 
 } // namespace net

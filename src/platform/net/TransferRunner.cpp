@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -11,13 +12,29 @@ namespace net {
 
 namespace {
 
-// Calls handed from the worker to the waiting thread.
+// Calls handed from the worker to the waiting thread. Progress that the waiting thread has not
+// taken yet is merged into one call with the latest count, so a fast transfer never piles up
+// more than one pending progress call, whatever the speed of the screen.
 class Mailbox {
 public:
     void post(std::function<void()> call) {
         {
             std::lock_guard lock(mutex_);
             calls_.push_back(std::move(call));
+            pendingWork_.reset();
+        }
+        cv_.notify_one();
+    }
+    void postWork(std::int64_t done, const std::function<void(std::int64_t)>& handler) {
+        {
+            std::lock_guard lock(mutex_);
+            if (pendingWork_) {
+                *pendingWork_ = done;
+                return;
+            }
+            auto value = std::make_shared<std::int64_t>(done);
+            pendingWork_ = value;
+            calls_.push_back([value, &handler] { handler(*value); });
         }
         cv_.notify_one();
     }
@@ -33,6 +50,7 @@ public:
         std::unique_lock lock(mutex_);
         cv_.wait_for(lock, tick, [this] { return finished_ || !calls_.empty(); });
         out.swap(calls_);
+        pendingWork_.reset();
         return !(finished_ && out.empty());
     }
 
@@ -40,6 +58,7 @@ private:
     std::mutex mutex_;
     std::condition_variable cv_;
     std::deque<std::function<void()>> calls_;
+    std::shared_ptr<std::int64_t> pendingWork_; // the count of the last call, while not taken
     bool finished_ = false;
 };
 
@@ -58,7 +77,7 @@ TransferResult TransferRunner::run(const Transfer& transfer, const TransferEvent
     TransferEvents posted;
     if (events.begin)
         posted.begin = [&](std::int64_t total) { mailbox.post([&, total] { events.begin(total); }); };
-    if (events.work) posted.work = [&](std::int64_t done) { mailbox.post([&, done] { events.work(done); }); };
+    if (events.work) posted.work = [&](std::int64_t done) { mailbox.postWork(done, events.work); };
     if (events.end) posted.end = [&] { mailbox.post([&] { events.end(); }); };
 
     TransferResult result;
@@ -99,9 +118,19 @@ TransferResult TransferRunner::run(const Transfer& transfer, const TransferEvent
 }
 
 TransferResult TransferRunner::fetch(const FtpAccount& account, const std::string& path,
-                                     const FtpTimeouts& timeouts, const TransferEvents& events) {
-    return run([&](const TransferEvents& posted) { return fetchFile(account, path, timeouts, posted); },
-               events);
+                                     const FtpTimeouts& timeouts, const TransferEvents& events,
+                                     std::int64_t maxBytes) {
+    return run(
+        [&](const TransferEvents& posted) { return fetchFile(account, path, timeouts, posted, maxBytes); },
+        events);
+}
+
+TransferResult TransferRunner::download(const FtpAccount& account, const std::string& path,
+                                        const DownloadTarget& target, const FtpTimeouts& timeouts,
+                                        const TransferEvents& events) {
+    return run(
+        [&](const TransferEvents& posted) { return downloadFile(account, path, target, timeouts, posted); },
+        events);
 }
 
 } // namespace net

@@ -8,8 +8,10 @@ namespace net {
 
 // Runs one transfer at a time on a worker thread while the calling (user-interface) thread waits
 // and lets the screen paint: every transfer event is handed to the caller's thread and followed
-// by one call of processMessages, and a quiet transfer still gets one call per tick. The wait
-// ends when the transfer does, which its own time-outs bound.
+// by one call of processMessages, and a quiet transfer still gets one call per tick. Progress
+// events that the caller has not taken yet are merged into the latest, so a slow screen never
+// falls behind a fast transfer. The wait ends when the transfer does, which its time-outs and its
+// total time limit bound.
 class TransferRunner {
 public:
     using Transfer = std::function<TransferResult(const TransferEvents& events)>;
@@ -25,7 +27,10 @@ public:
 
     // fetchFile on the worker thread.
     TransferResult fetch(const FtpAccount& account, const std::string& path, const FtpTimeouts& timeouts,
-                         const TransferEvents& events);
+                         const TransferEvents& events, std::int64_t maxBytes = kDefaultMemoryFetchLimit);
+    // downloadFile on the worker thread (the target's check runs there too).
+    TransferResult download(const FtpAccount& account, const std::string& path, const DownloadTarget& target,
+                            const FtpTimeouts& timeouts, const TransferEvents& events);
 
 private:
     std::function<void()> processMessages_;
