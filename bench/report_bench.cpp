@@ -168,7 +168,7 @@ static std::unique_ptr<ProjectModel> hangerAndEdgeBars() {
     m.tensionReinforcementEnabled = 1;
     m.edgeReinforcementKind = 3;
     DesignAppEnvironment env(app, controls, views);
-    RunDesignCalculation(m, env);
+    CalculateWithResultsWindow(app, env);
     m.captionFrontView = " Vorderansicht ";
     m.captionSectionView = " Schnitt ";
     return std::make_unique<ProjectModel>(m);

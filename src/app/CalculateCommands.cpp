@@ -173,11 +173,13 @@ void TForm00_Haupt::CategoryPanel8Expand() {
             if (i != 8) categoryPanel(i).collapse();
     InvalidateResults();
     if (m.hasInputErrors == 0) {
+        // The calculation's finish redraws the views once.
         DesignAppEnvironment env(app_, rules(), *this);
-        RunDesignCalculation(m, env);
+        CalculateWithResultsWindow(app_, env);
+    } else {
+        RefreshChannelViews();
+        if (m.bracketVariant > 0) RefreshBracketViews();
     }
-    RefreshChannelViews();
-    if (m.bracketVariant > 0) RefreshBracketViews();
     E_FocusAus.setFocus();
 }
 
@@ -195,7 +197,7 @@ void TForm00_Haupt::runTableDesign() {
     }
     UndrawnViews views(*this);
     DesignAppEnvironment env(app_, rules(), views);
-    RunDesignCalculation(m, env);
+    CalculateDesign(m, env);
 }
 
 bool TForm00_Haupt::searchCapacity(int p, bool tension, float& capacity) {

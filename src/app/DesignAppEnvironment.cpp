@@ -4,6 +4,7 @@
 #include "app/AppBracketHooks.h"
 #include "app/Form_00_Haupt.h"
 #include "bracket/BracketModelAdapter.h"
+#include "engine/DesignDriver.h"
 #include "engine/InputChecks.h"
 #include "engine/InputRefresh.h"
 #include "model/ProfileLists.h"
@@ -64,10 +65,6 @@ void DesignAppEnvironment::ComputeBracketBoltForces() {
     bracket::ComputeBracketBoltForces(app_.model(), &hooks);
 }
 
-void DesignAppEnvironment::ShowResultsWindow() {
-    app_.window<TFormErgebnis>().showModal();
-}
-
 void DesignAppEnvironment::ShowTensionLegLength(float length) {
     controls_.E_SchenkelLgZ().ShowNumber(length, 0);
 }
@@ -98,4 +95,11 @@ void DesignAppEnvironment::ClearScene() {
 
 void DesignAppEnvironment::BuildScene() {
     views_.BuildScene();
+}
+
+void CalculateWithResultsWindow(App& app, DesignAppEnvironment& env) {
+    ProjectModel& m = app.model();
+    const DesignOutcome outcome = RunDesignCalculation(m, env);
+    if (m.reportTableMode != 1) app.window<TFormErgebnis>().showModal();
+    FinishDesignCalculation(m, env, outcome);
 }

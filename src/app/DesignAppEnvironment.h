@@ -7,8 +7,8 @@ class RuleControls;
 class ChannelViewsTarget;
 
 // The design calculation's environment in the application: the catalogue rules and the checks of
-// the App's model on the panels' controls, the results window shown modally through the Host, the
-// bracket analysis, and the channel views and 3D scene of the main window.
+// the App's model on the panels' controls, the bracket analysis, and the channel views and 3D
+// scene of the main window.
 class DesignAppEnvironment : public DesignEnvironment {
 public:
     DesignAppEnvironment(App& app, RuleControls& controls, ChannelViewsTarget& views);
@@ -24,7 +24,6 @@ public:
     int BoltListItem() override;
 
     void ComputeBracketBoltForces() override;
-    void ShowResultsWindow() override;
     void ShowTensionLegLength(float length) override;
     void ShowShearLegLength(float length) override;
     void RunInputChecks() override;
@@ -40,3 +39,7 @@ private:
     RuleControls& controls_;
     ChannelViewsTarget& views_;
 };
+
+// The calculation as the Calculate command runs it: the engine's run, the results window shown
+// modally for the user's pick (not while the capacity table is computed), then the finish.
+void CalculateWithResultsWindow(App& app, DesignAppEnvironment& env);

@@ -285,7 +285,7 @@ int ClassifyLoadComponents(const ProjectModel& m, const bool (&evaluated)[11]) {
     return shearX ? 7 : 8;
 }
 
-void RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, ScanOrder order) {
+DesignOutcome RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, ScanOrder order) {
     ResultArrays& r = m.results;
     RequireInvariant(m.loadCount >= 0 && m.loadCount <= kMaxLoads, "load count outside 0..50");
     // The bracket's bolt forces come from its own analysis of the current inputs.
@@ -348,10 +348,18 @@ void RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, ScanOrder ord
         }
     }
 
-    // Finish. Without any load component there is nothing to propose: the selection stays.
+    // Without any load component there is nothing to propose: the selection stays.
     FinishReinforcementCalculation(m);
     if (allChannels && m.autoChosenProfile >= 1) m.profileIndex = m.autoChosenProfile;
-    if (m.reportTableMode != 1) env.ShowResultsWindow();
+    DesignOutcome outcome;
+    outcome.scanned = m.loadComponentCase != 8;
+    outcome.proposedProfile = m.profileIndex;
+    outcome.userLoadX = userLoadX;
+    return outcome;
+}
+
+void FinishDesignCalculation(ProjectModel& m, DesignEnvironment& env, const DesignOutcome& outcome) {
+    const ResultArrays& r = m.results;
     const int shown = m.profileIndex;
     if (m.tensionReinforcementEnabled == 1) env.ShowTensionLegLength(m.tensionLegLengths[shown]);
     if (m.edgeReinforcementKind == 3) {
@@ -361,14 +369,18 @@ void RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, ScanOrder ord
     env.RunInputChecks();
     m.hasValidResults = 1;
     // The loads stand where the shown profile governs; unscanned, they stay where the user put them.
-    if (m.loadComponentCase != 8)
+    if (outcome.scanned)
         PositionLoadGroup(m, r.governingLoadX[shown]);
     else
-        m.loadX = userLoadX;
+        m.loadX = outcome.userLoadX;
     env.RefreshChannelViews();
     if (m.bracketVariant > 0) env.RefreshBracketViews();
     if (env.SceneTabShown()) {
         env.ClearScene();
         env.BuildScene();
     }
+}
+
+void CalculateDesign(ProjectModel& m, DesignEnvironment& env, ScanOrder order) {
+    FinishDesignCalculation(m, env, RunDesignCalculation(m, env, order));
 }

@@ -2,20 +2,40 @@
 
 #include "engine/DesignEnvironment.h"
 
-struct ProjectModel;
+#include "model/ProjectModel.h"
 
-// The one entry point of the design engine. Selects the characteristic values of every profile,
-// classifies the load components and, for the chosen profile or every profile the profile list
-// offers, chooses the bolt size, lays out the anchors and moves the load group in 1 mm steps over
-// its sliding range, verifying every failure mode and the interaction at each step. The step with
-// the highest utilisation governs and is recomputed, so that every result describes it. Then it
-// proposes a profile, shows the results window (not while the capacity table is computed), writes
-// the leg lengths back, runs the checks and redraws.
+// The design engine. Selects the characteristic values of every profile, classifies the load
+// components and, for the chosen profile or every profile the profile list offers, chooses the bolt
+// size, lays out the anchors and moves the load group in 1 mm steps over its sliding range,
+// verifying every failure mode and the interaction at each step. The step with the highest
+// utilisation governs and is recomputed, so that every result describes it. Then it proposes a
+// profile (profileIndex). It opens no window and redraws nothing: the caller shows the results,
+// lets the user pick a profile, and finishes with FinishDesignCalculation.
 //
 // The results do not depend on the order in which the steps are visited, but for which step of
 // equal utilisation governs; `order` visits them from the end of the range (used to show that).
 enum class ScanOrder { Ascending, Descending };
-void RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, ScanOrder order = ScanOrder::Ascending);
+
+// What the run leaves for its finish.
+struct DesignOutcome {
+    // False when no load component acted (load case 8): no step ran and nothing was proposed.
+    bool scanned = false;
+    // The profile the run proposes or kept (profileIndex at its end).
+    int proposedProfile = 0;
+    // The load positions as the user entered them, for a finish without a scan.
+    PerLoad userLoadX{};
+};
+
+DesignOutcome RunDesignCalculation(ProjectModel& m, DesignEnvironment& env,
+                                   ScanOrder order = ScanOrder::Ascending);
+
+// The finish after the user's pick (profileIndex): the shown profile's leg lengths written back,
+// the input checks, the valid-results flag, the load group at the shown profile's governing
+// position (where the user put it when nothing was scanned), and the redraws.
+void FinishDesignCalculation(ProjectModel& m, DesignEnvironment& env, const DesignOutcome& outcome);
+
+// The run and its finish with the proposal, where no one picks (the capacity table's runs).
+void CalculateDesign(ProjectModel& m, DesignEnvironment& env, ScanOrder order = ScanOrder::Ascending);
 
 // Load component case 1..8 of the loads, over the profiles marked in `evaluated`:
 // tension counts when positive, shear when not zero.

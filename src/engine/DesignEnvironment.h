@@ -20,8 +20,8 @@ public:
 };
 
 // Everything around the design calculation that is not the project model: the rules, the panel
-// controls it reads and writes, the results window, the checks, the redraws and the bracket
-// analysis. The application implements it with its windows; tests record the calls.
+// controls it reads and writes, the checks, the redraws and the bracket analysis. The application implements
+// it with its windows; tests record the calls.
 class DesignEnvironment : public DesignRules {
 public:
     // Selected item of the profile list CB_Schienenprofil (0 = all channels, p = profile p, -1 none).
@@ -34,8 +34,6 @@ public:
     // Runs the bracket load analysis (bolt tensions per bolt size, shears, load arrangement).
     virtual void ComputeBracketBoltForces() = 0;
 
-    // Shows the results window TFormErgebnis modally; returns when the user has confirmed.
-    virtual void ShowResultsWindow() = 0;
     // Shows a leg length (mm, no decimals) in the edit E_SchenkelLgZ (hanger reinforcement) or
     // E_SchenkelLgQ (edge reinforcement).
     virtual void ShowTensionLegLength(float length) = 0;

@@ -138,8 +138,8 @@ TEST(Calculate, LoadPanelCommits) {
     EXPECT_TRUE(f.main().categoryPanel(7).collapsed());
 }
 
-// The re-commits of open panels do not redraw: only the calculation's own refresh and the
-// redraw after it draw the front view.
+// The re-commits of open panels do not redraw, and the calculation's finish is the one redraw:
+// the front view is drawn once.
 TEST(Calculate, ReCommitsDoNotRedraw) {
     CalculateFixture f;
     f.main().categoryPanel(2).expand();
@@ -149,7 +149,7 @@ TEST(Calculate, ReCommitsDoNotRedraw) {
     f.markDrawing();
     f.main().categoryPanel(8).expand();
     EXPECT_EQ(f.modalResultsWindows(), 1);
-    EXPECT_EQ(f.log.count("front"), 2);
+    EXPECT_EQ(f.log.count("front"), 1);
     EXPECT_EQ(f.m().suppressExitRedraw, 0);
 }
 

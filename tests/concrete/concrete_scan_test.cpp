@@ -16,7 +16,7 @@ TEST(ConcreteInTheScan, MaximaCoverEveryStepRatiosTheGoverningOne) {
     env.interaction = [](ProjectModel& model) {
         model.results.maxOverallAnchorUtilisation[model.calcProfile] = -std::fabs(model.scanLoadX[1] - 75.0f);
     };
-    RunDesignCalculation(*m, env);
+    CalculateDesign(*m, env);
     const ResultArrays& r = m->results;
     ASSERT_FLOAT_EQ(r.governingLoadX[1], 75.0f);
     // At x = 75 both anchors take N = 2, V_y = 1.5 (equal weights); psi_ch,s,N = 1/(1 + (1 -

@@ -80,7 +80,6 @@ public:
     bool ProfileOffered(int p) override { return offered[p]; }
     int BoltListItem() override { return boltItem; }
     void ComputeBracketBoltForces() override { calls.push_back("BracketAnalysis"); }
-    void ShowResultsWindow() override { calls.push_back("ShowResults"); }
     void ShowTensionLegLength(float v) override { tensionLegText = std::to_string(std::lround(v)); }
     void ShowShearLegLength(float v) override { shearLegText = std::to_string(std::lround(v)); }
     void RunInputChecks() override { calls.push_back("RunInputChecks"); }

@@ -44,7 +44,7 @@ struct DriverTest : ::testing::Test {
         // Every step, then the recomputation at the governing position.
         return {env->stepPositions.begin(), env->stepPositions.end() - 1};
     }
-    void Run() { RunDesignCalculation(*m, *env); }
+    void Run() { CalculateDesign(*m, *env); }
 };
 
 } // namespace
@@ -343,32 +343,32 @@ TEST_F(DriverTest, NothingToDesignKeepsTheSelection) {
     EXPECT_EQ(m->hasValidResults, 1);
 }
 
+// The run opens no window and redraws nothing (the bracket analysis is its one call out); the
+// finish, after the user's pick, writes the leg lengths back, checks and redraws.
 TEST_F(DriverTest, FinishSteps) {
     struct Case {
-        int tableMode, tension, edgeKind, c12, bracket, scene;
-        std::vector<std::string> calls;
+        int tension, edgeKind, c12, bracket, scene;
+        std::vector<std::string> runCalls, finishCalls;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 0, 0, {"ShowResults", "RunInputChecks", "RefreshChannelViews"}},
-        {1, 0, 0, 0, 0, 0, {"RunInputChecks", "RefreshChannelViews"}}, // capacity table: no window
-        {0,
-         1,
+        {0, 0, 0, 0, 0, {}, {"RunInputChecks", "RefreshChannelViews"}},
+        {1,
          3,
          0,
          0,
          1,
-         {"ShowResults", "FitEdges1", "RunInputChecks", "RefreshChannelViews", "ClearScene", "BuildScene"}},
+         {},
+         {"FitEdges1", "RunInputChecks", "RefreshChannelViews", "ClearScene", "BuildScene"}},
         {0,
-         0,
          3,
          1,
          1,
          0,
-         {"BracketAnalysis", "ShowResults", "RunInputChecks", "RefreshChannelViews", "RefreshBracketViews"}},
+         {"BracketAnalysis"},
+         {"RunInputChecks", "RefreshChannelViews", "RefreshBracketViews"}},
     };
     for (const Case& c : cases) {
         Fresh();
-        m->reportTableMode = c.tableMode;
         m->tensionReinforcementEnabled = c.tension;
         m->edgeReinforcementKind = c.edgeKind;
         m->edgeC12Present = c.c12;
@@ -376,8 +376,13 @@ TEST_F(DriverTest, FinishSteps) {
         m->bracketBoltForces[1][1] = 4;
         env->sceneTab = c.scene == 1;
         Range(60, 62);
-        Run();
-        EXPECT_EQ(env->calls, c.calls);
+        const DesignOutcome outcome = RunDesignCalculation(*m, *env);
+        EXPECT_EQ(env->calls, c.runCalls);
+        EXPECT_EQ(m->hasValidResults, 0);
+        EXPECT_TRUE(env->tensionLegText.empty());
+        env->calls.clear();
+        FinishDesignCalculation(*m, *env, outcome);
+        EXPECT_EQ(env->calls, c.finishCalls);
         // The leg lengths the reinforcement verification left for the shown profile.
         const int shown = m->profileIndex;
         EXPECT_EQ(env->tensionLegText,
@@ -386,6 +391,27 @@ TEST_F(DriverTest, FinishSteps) {
                   c.edgeKind == 3 ? std::to_string(std::lround(m->shearLegLengths[shown])) : "");
         EXPECT_EQ(m->hasValidResults, 1);
     }
+}
+
+// The finish takes the user's pick: the loads stand where the picked profile governs, and the
+// leg length written back is the picked profile's.
+TEST_F(DriverTest, FinishFollowsThePickedProfile) {
+    env->profileItem = 0; // every channel
+    m->tensionReinforcementEnabled = 1;
+    // A range of its own per profile, so that each profile governs at another position.
+    env->slidingRange = [](ProjectModel& model, int p) {
+        model.slidingRangeStart[p] = 40.0f + 5.0f * static_cast<float>(p);
+        model.slidingRangeEnd[p] = model.slidingRangeStart[p] + 1.0f;
+    };
+    const DesignOutcome outcome = RunDesignCalculation(*m, *env);
+    ASSERT_TRUE(outcome.scanned);
+    const int picked = outcome.proposedProfile == 2 ? 3 : 2;
+    m->profileIndex = picked; // the results window's choice
+    m->tensionLegLengths[picked] = 321.0f;
+    FinishDesignCalculation(*m, *env, outcome);
+    ASSERT_NE(m->results.governingLoadX[picked], m->results.governingLoadX[outcome.proposedProfile]);
+    EXPECT_FLOAT_EQ(m->loadX[1], m->results.governingLoadX[picked]);
+    EXPECT_EQ(env->tensionLegText, "321");
 }
 
 // The channel bending moment computed once per pass equals the moment of the loads as they stand at

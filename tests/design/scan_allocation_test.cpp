@@ -53,7 +53,6 @@ public:
     bool ProfileOffered(int) override { return true; }
     int BoltListItem() override { return 0; }
     void ComputeBracketBoltForces() override {}
-    void ShowResultsWindow() override { counting = false; } // the scan is over
     void ShowTensionLegLength(float) override {}
     void ShowShearLegLength(float) override {}
     void RunInputChecks() override {}

@@ -4,6 +4,7 @@
 #include "ProgramDesignSetup.h"
 
 #include "engine/DesignDriver.h"
+#include "panels/Form_Ergebnis.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,9 @@ std::unique_ptr<ProjectModel> Calculate(const OrderCase& c, ScanOrder order) {
     SetUpProgramLists(app, controls, c.profile);
     c.setUp(m);
     DesignAppEnvironment env(app, controls, views);
-    RunDesignCalculation(m, env, order);
+    const DesignOutcome outcome = RunDesignCalculation(m, env, order);
+    app.window<TFormErgebnis>().showModal();
+    FinishDesignCalculation(m, env, outcome);
     return std::make_unique<ProjectModel>(m);
 }
 

@@ -76,7 +76,7 @@ class TestReportWindow : public QObject {
             m.fatigueEnabled = 1;
             m.fatigueCycles = 1000000;
             m.fatigueLoadRange = 1.0f;
-            RunDesignCalculation(m, env);
+            CalculateWithResultsWindow(app, env);
         }
 
         // Shows the report window in its long form and writes its PDF; returns the document's page
@@ -172,7 +172,7 @@ private slots:
         QFETCH(int, bracket);
         Fixture f(language);
         f.m.bracketVariant = bracket;
-        RunDesignCalculation(f.m, f.env);
+        CalculateWithResultsWindow(f.app, f.env);
         ui::ScriptedHost& host = *f.app.scriptedHost();
         const QString pdf = outputFolder() + "/" + name + ".pdf";
         QFile::remove(pdf);
@@ -248,7 +248,7 @@ private slots:
         QFETCH(int, summary);
         Fixture f(language);
         setup(f.m, f.app);
-        RunDesignCalculation(f.m, f.env);
+        CalculateWithResultsWindow(f.app, f.env);
         const QString pdf = outputFolder() + "/" + name + ".pdf";
         const int pages = f.writeLongReportPdf(pdf);
         QVERIFY(pages >= 3);
@@ -276,7 +276,7 @@ private slots:
         QFETCH(int, language);
         QFETCH(QString, name);
         Fixture f(language);
-        RunDesignCalculation(f.m, f.env);
+        CalculateWithResultsWindow(f.app, f.env);
         ProjectModel& m = f.m;
         m.reportTableMode = 1;
         f.app.window<TForm_FR>().WriteProductLines();
@@ -328,7 +328,7 @@ private slots:
     // and F3 alike.
     void longitudinalLoadRefused() {
         Fixture f(0);
-        RunDesignCalculation(f.m, f.env);
+        CalculateWithResultsWindow(f.app, f.env);
         f.m.loadVxEd[1] = 1.0f;
         ui::ScriptedHost& host = *f.app.scriptedHost();
         const size_t modals = host.modalForms.size();
@@ -350,7 +350,7 @@ private slots:
     // A disabled report item does nothing; F2 runs the short report.
     void disabledItemAndShortcut() {
         Fixture f(0);
-        RunDesignCalculation(f.m, f.env);
+        CalculateWithResultsWindow(f.app, f.env);
         ui::ScriptedHost& host = *f.app.scriptedHost();
         f.app.mainWindow().Langform.setEnabled(false);
         const size_t modals = host.modalForms.size();
@@ -427,7 +427,7 @@ private slots:
         QFETCH(PositionSetup, setup);
         Fixture f(language);
         setup(f.m, f.app);
-        RunDesignCalculation(f.m, f.env);
+        CalculateWithResultsWindow(f.app, f.env);
         const QString pdf = outputFolder() + "/" + name + ".pdf";
         const int pages = f.writeLongReportPdf(pdf);
         QVERIFY(pages >= 2);

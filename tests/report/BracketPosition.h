@@ -46,7 +46,6 @@ public:
     bool ProfileOffered(int) override { return true; }
     int BoltListItem() override { return 0; }
     void ComputeBracketBoltForces() override { AnalyseBracketAndPlaceBolts(m_); }
-    void ShowResultsWindow() override {}
     void ShowTensionLegLength(float) override {}
     void ShowShearLegLength(float) override {}
     void RunInputChecks() override {}
@@ -74,7 +73,7 @@ inline std::unique_ptr<ProjectModel> BracketPosition(int32_t variant) {
 
 inline void Calculate(ProjectModel& m) {
     BracketEnvironment env(m);
-    RunDesignCalculation(m, env);
+    CalculateDesign(m, env);
 }
 
 // The layout members the input-data chapter leaves for the chapters after it (the page engine sets

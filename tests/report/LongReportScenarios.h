@@ -44,7 +44,7 @@ inline std::unique_ptr<ProjectModel> Calculated(const Scenario& s) {
     ScenarioEnvironment env(*m);
     env.profileItem = s.profile;
     env.boltItem = s.boltItem;
-    RunDesignCalculation(*m, env);
+    CalculateDesign(*m, env);
     return m;
 }
 

@@ -746,7 +746,7 @@ TEST(EdgeResistancePerProfile, KeptForEveryProfile) {
     env.profileItem = 0; // every channel
     for (int q = 1; q <= 10; ++q)
         m->anchorLengthBelowChannelPerProfile[q] = AnchorLengthBelowChannel(*m, q);
-    RunDesignCalculation(*m, env);
+    CalculateDesign(*m, env);
     const ResultArrays& r = m->results;
     std::set<float> distinct;
     int profiles = 0;

@@ -32,7 +32,7 @@ std::unique_ptr<ProjectModel> Calculated(const std::function<void(ProjectModel&)
     // As the input checks before every calculation.
     m->anchorLengthBelowChannelPerProfile[1] = AnchorLengthBelowChannel(*m, 1);
     FakeDesignEnvironment env(*m);
-    RunDesignCalculation(*m, env);
+    CalculateDesign(*m, env);
     return m;
 }
 

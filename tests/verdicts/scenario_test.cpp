@@ -1,4 +1,4 @@
-// Whole calculations through RunDesignCalculation, each worked by hand from the written formulas.
+// Whole calculations through CalculateDesign, each worked by hand from the written formulas.
 #include "design/DesignTestSupport.h"
 
 #include "engine/DesignDriver.h"
@@ -15,7 +15,7 @@ struct Scenario : ::testing::Test {
     std::unique_ptr<ProjectModel> m = NewModel();
     std::unique_ptr<FakeDesignEnvironment> env = std::make_unique<FakeDesignEnvironment>(*m);
     const ResultArrays& r() const { return m->results; }
-    void Run() { RunDesignCalculation(*m, *env); }
+    void Run() { CalculateDesign(*m, *env); }
 };
 
 // The default position of a new project, TR 047: 28/15 (TR 047 galvanised: N_Rk,s,a 14, N_Rk,s,c =
