@@ -184,6 +184,7 @@ TEST_P(storage_crash_point, KilledThereTheNextStartAndOpenFindTheOldOrTheNewStat
                 prepare(p);
             }
             p.projectDataWindow().E_Bauteil.setText("new");
+            p.spillStoresEarly();
             arm();
             p.data().StoreCurrentPosition();
         }));
@@ -221,6 +222,7 @@ TEST_P(storage_crash_point, KilledThereTheNextStartAndOpenFindTheOldOrTheNewStat
                 p.host.fileAnswers.push_back(other);
                 p.click("SpBtn_SaveAs");
                 p.projectDataWindow().E_Bauteil.setText("half stored");
+                p.spillStoresEarly();
                 storage::setCrashPointHook([](std::string_view s) {
                     if (s == "store: commit") raise(SIGKILL);
                 });
