@@ -102,6 +102,10 @@ const CrashCase kCases[] = {
     {"new_renamed", "renamed", Scenario::NewProject},
 };
 
+void PrintTo(const CrashCase& c, std::ostream* os) {
+    *os << c.name << " (killed at \"" << c.step << "\")";
+}
+
 // Runs body in a child process that is killed when it reaches the step; returns whether it was.
 bool killedAt(const std::string& step, const std::function<void(const std::function<void()>& arm)>& body) {
     const pid_t pid = fork();
@@ -151,7 +155,7 @@ protected:
     fs::path projects;
 };
 
-TEST_P(storage_crash_point, KilledThereTheNextStartAndOpenFindTheOldOrTheNewState) {
+TEST_P(storage_crash_point, OldOrNewStateAfterTheKill) {
     const CrashCase& c = GetParam();
     const std::string target = file("target.qor");
     const std::string other = file("other.qor");
