@@ -27,10 +27,12 @@
 #include "storage/Bib_DB.h"
 #include "storage/BracketDimensionTables.h"
 #include "storage/BracketLoadTables.h"
+#include "storage/CrashPoints.h"
 #include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PanelTables.h"
 #include "storage/PositionDialogs.h"
+#include "storage/StorageTexts.h"
 
 AppStorage::AppStorage(App& app)
     : app_(app), tree_(app.window<TForm01_Projektverwaltung>()),
@@ -117,6 +119,7 @@ void AppStorage::bindFileCommands() {
 
 void AppStorage::CreateWorkingDatabase() {
     recovered_ = data_->RecoverWorkingCopy();
+    unreadable_ = data_->unreadableWorkingCopy();
     data_->CreateWorkingDatabase();
 }
 
@@ -126,6 +129,23 @@ bool AppStorage::WorkingDatabaseExists() {
 
 void AppStorage::InsertStartupRow(StartupRow row) {
     if (!data_->hasLiveDatabase()) return; // told once, when the working copy failed
+    // The start-up rows, from the project data's to the options', go in together: a start cut off
+    // among them leaves a working copy without positions, which the next start replaces.
+    if (row == StartupRow::ProjectData)
+        startupRows_ = std::make_unique<storage::StoreTransaction>(data_->live(), "start-up rows");
+    try {
+        insertStartupRow(row);
+    } catch (...) {
+        startupRows_.reset();
+        throw;
+    }
+    if (row == StartupRow::Options && startupRows_) {
+        startupRows_->commit();
+        startupRows_.reset();
+    }
+}
+
+void AppStorage::insertStartupRow(StartupRow row) {
     switch (row) {
     case StartupRow::ProjectData:
         data_->InsertMenu01_ProjektverwaltungRow();
@@ -168,12 +188,22 @@ void AppStorage::OpenProjectFile(const std::string& path) {
 }
 
 void AppStorage::SelectLastPosition() {
+    if (startupRows_) {
+        startupRows_->commit();
+        startupRows_.reset();
+    }
     tree_.RebuildPositionTree();
     tree_.storedPositionKey = tree_.currentName();
     if (recovered_) {
         app_.host().messageBox(tree_.recoveredProjectMessage + *recovered_ + ".", "Qorvane",
                                ui::MessageIcon::Information, ui::mbOk);
         recovered_.reset();
+    }
+    if (unreadable_) {
+        std::string text = storage::storageText(app_.texts(), "msgWorkingCopyKept");
+        if (const auto at = text.find("%1"); at != std::string::npos) text.replace(at, 2, *unreadable_);
+        app_.host().messageBox(text, "Qorvane", ui::MessageIcon::Warning, ui::mbOk);
+        unreadable_.reset();
     }
 }
 
@@ -300,10 +330,14 @@ bool AppStorage::tableLoadRunning() const {
 
 void AppStorage::writeRows(const char* table) {
     if (data_->tableLoadRunning() || data_->storesSuppressed() || !data_->hasLiveDatabase()) return;
-    db::Database& d = data_->live();
-    db::Transaction tx(d);
-    data_->updateRows(table);
-    tx.commit();
+    if (!data_->mayWriteLive()) return;
+    try {
+        storage::StoreTransaction tx(data_->live(), "panel rows");
+        data_->updateRows(table);
+        tx.commit();
+    } catch (const db::Error& e) {
+        throw data_->fileError(e, data_->liveDatabaseFile);
+    }
 }
 
 void AppStorage::UpdateMenu_OptionsRow() {

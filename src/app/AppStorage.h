@@ -16,6 +16,9 @@ class TForm01_Projektdaten;
 class ChannelBoltTable;
 class BracketDimensionTables;
 class BracketLoadTables;
+namespace storage {
+class StoreTransaction;
+}
 
 // The project storage wired into the program: the main window's storage interface and its file
 // commands served by the data module, and the steps the storage asks of the main window.
@@ -69,6 +72,7 @@ public:
 private:
     // The current position's rows of a table written anew from the windows, unless a load runs.
     void writeRows(const char* table);
+    void insertStartupRow(StartupRow row);
     void followShownReinforcementType();
     void showChannelVariantsOfModel();
 
@@ -77,6 +81,10 @@ private:
     TForm01_Projektdaten& projectData_;
     std::unique_ptr<TDataModule1> data_;
     std::optional<std::string> recovered_;
+    // Where a working copy that could not be read was kept.
+    std::optional<std::string> unreadable_;
+    // The transaction of the start-up rows while they are inserted.
+    std::unique_ptr<storage::StoreTransaction> startupRows_;
     // The panels' tables.
     std::unique_ptr<ChannelBoltTable> channelTable_;
     std::vector<std::unique_ptr<TableBinding>> tables_;

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
+#include <unistd.h>
 
 #include "model/ProjectModel.h"
 #include "platform/base/Utf8.h"
@@ -15,6 +18,7 @@
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/ProjectSchema.h"
 #include "storage/StorageSteps.h"
+#include "storage/StorageTexts.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/TextStore.h"
 
@@ -56,6 +60,60 @@ std::vector<std::string> panelBaseTables() {
     return names;
 }
 
+// A journal beside a file belongs to that file's last transaction. A hot one is rolled back into
+// its file (a read-write open does so at the first read); then, or when the file is gone or is no
+// database, the journal is removed, so that it can never be rolled into another file renamed there.
+void settleJournalOf(const std::string& file) {
+    const std::string journal = file + "-journal";
+    std::error_code ec;
+    if (!fs::exists(journal, ec)) return;
+    if (fs::is_regular_file(file, ec)) {
+        try {
+            db::Database d(file, db::OpenMode::ReadWrite);
+            d.query("SELECT count(*) AS n FROM sqlite_schema");
+        } catch (const db::Error&) {
+        }
+    }
+    fs::remove(journal, ec);
+}
+
+bool endsWith(const std::string& s, std::string_view end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+// The temporary files of writes that were interrupted (a project or working copy being written
+// beside its target, and their journals) in a folder.
+void removeSavingLeftovers(const std::string& folder) {
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(folder.empty() ? "." : folder, ec)) {
+        const std::string name = e.path().filename().string();
+        for (const char* end : {".qor-saving", ".qor-saving-journal", ".qor1-saving", ".qor1-saving-journal"})
+            if (endsWith(name, end)) {
+                std::error_code removed;
+                if (e.is_regular_file(removed)) fs::remove(e.path(), removed);
+            }
+    }
+}
+
+std::string timeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &tm);
+    return stamp;
+}
+
+// A free name in a folder: prefix, the time stamp, a number when taken, the extension.
+std::string freeName(const std::string& folder, const std::string& prefix, const std::string& extension) {
+    const std::string stamp = timeStamp();
+    std::error_code ec;
+    std::string target = folder + prefix + stamp + extension;
+    for (int n = 2; fs::exists(target, ec); ++n)
+        target = folder + prefix + stamp + "-" + std::to_string(n) + extension;
+    return target;
+}
+
 // A new project file is written here first, then renamed over the target.
 class PendingFile {
 public:
@@ -64,7 +122,7 @@ public:
 
     // An empty database with our marks, or a copy of source.
     void create(db::Database* source) {
-        std::remove(temp_.c_str());
+        removeLeftovers();
         if (source) {
             source->backupTo(temp_);
             db_ = db::Database(temp_, db::OpenMode::ReadWrite);
@@ -76,7 +134,8 @@ public:
         storage::crashPoint("created");
     }
     db::Database& db() { return db_; }
-    // Checks, syncs and renames the file over the target.
+    // Checks, syncs and renames the file over the target. A journal of the file it replaces is
+    // settled first; the folder is synced after the rename.
     void commit() {
         if (!db_.integrityOk()) throw db::Error("the new file " + temp_ + " failed its check");
         for (const storage::TableDef& t : storage::tablesOf(storage::TableKind::Base))
@@ -84,6 +143,8 @@ public:
         db_.close();
         db::syncFile(temp_);
         storage::crashPoint("synced");
+        settleJournalOf(target_);
+        storage::crashPoint("journal settled");
         std::error_code ec;
         fs::rename(temp_, target_, ec);
         if (ec) throw db::Error("cannot write " + target_ + ": " + ec.message());
@@ -94,10 +155,16 @@ public:
     void abort() {
         if (done_) return;
         db_.close();
-        std::remove(temp_.c_str());
+        removeLeftovers();
     }
 
 private:
+    // The temporary file and its journal, also those of an earlier write that was interrupted.
+    void removeLeftovers() {
+        std::error_code ec;
+        fs::remove(temp_ + "-journal", ec);
+        fs::remove(temp_, ec);
+    }
     std::string target_;
     std::string temp_;
     db::Database db_;
@@ -145,6 +212,7 @@ void TDataModule1::makeLive(const std::string& path) {
     db::Database d(path, db::OpenMode::ReadWrite);
     live_ = std::move(d);
     liveDatabaseFile = path;
+    readOnlyDeclined_ = false;
 }
 
 std::optional<std::string> TDataModule1::askFile(bool save, const std::string& titleKey) {
@@ -164,30 +232,65 @@ std::optional<std::string> TDataModule1::askFile(bool save, const std::string& t
 // ---------------------------------------------------------------- start-up
 
 std::optional<std::string> TDataModule1::RecoverWorkingCopy() {
+    unreadableWorkingCopy_.reset();
+    removeSavingLeftovers(model_.projectFolder);
     const std::string path =
         model_.projectFolder + model_.defaultProjectName + storage::kWorkingCopyExtension;
     std::error_code ec;
-    if (!fs::exists(path, ec)) return std::nullopt;
-    try {
-        db::Database d(path, db::OpenMode::ReadOnly);
-        if (!d.hasTable("Menu01_Position") ||
-            d.query("SELECT 1 AS one FROM \"Menu01_Position\" LIMIT 1").empty())
-            return std::nullopt;
-    } catch (const db::Error&) {
-        return std::nullopt; // not a database of ours: it is replaced like any old copy
+    if (!fs::exists(path, ec)) {
+        fs::remove(path + "-journal", ec);
+        return std::nullopt;
     }
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&now, &tm);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &tm);
-    std::string target = model_.projectFolder + "Recovered-" + stamp + storage::kProjectExtension;
-    for (int n = 2; fs::exists(target, ec); ++n)
-        target = model_.projectFolder + "Recovered-" + stamp + "-" + std::to_string(n) +
-                 storage::kProjectExtension;
-    fs::rename(path, target, ec);
-    if (ec) return std::nullopt;
+    // The copy is checked on a copy of it and its journal, so that a copy that cannot be read is
+    // kept exactly as it was. Opened read-write, the check copy rolls back a journal left by a
+    // store that was cut off; it is then the project that is kept.
+    const std::string check = path + "-saving";
+    bool readable = true;
+    bool positions = false;
+    try {
+        fs::remove(check + "-journal", ec);
+        fs::copy_file(path, check, fs::copy_options::overwrite_existing);
+        if (fs::exists(path + "-journal", ec))
+            fs::copy_file(path + "-journal", check + "-journal", fs::copy_options::overwrite_existing);
+        db::Database d(check, db::OpenMode::ReadWrite);
+        positions = d.hasTable("Menu01_Position") &&
+                    !d.query("SELECT 1 AS one FROM \"Menu01_Position\" LIMIT 1").empty();
+        d.close();
+        db::syncFile(check);
+    } catch (const std::exception&) {
+        readable = false;
+    }
+    const auto removeCheck = [&] {
+        std::error_code e;
+        fs::remove(check + "-journal", e);
+        fs::remove(check, e);
+    };
+    if (readable && !positions) {
+        removeCheck();
+        return std::nullopt; // nothing entered yet: replaced like any old copy
+    }
+    if (!readable) {
+        removeCheck();
+        // Kept as it is, with its journal, where no later start touches it.
+        const std::string kept =
+            freeName(model_.projectFolder, "Unreadable-", storage::kWorkingCopyExtension);
+        fs::rename(path, kept, ec);
+        if (ec) return std::nullopt;
+        std::error_code journal;
+        if (fs::exists(path + "-journal", journal)) fs::rename(path + "-journal", kept + "-journal", journal);
+        db::syncFolderOf(kept);
+        unreadableWorkingCopy_ = kept;
+        return std::nullopt;
+    }
+    const std::string target = freeName(model_.projectFolder, "Recovered-", storage::kProjectExtension);
+    fs::rename(check, target, ec);
+    if (ec) {
+        removeCheck();
+        return std::nullopt;
+    }
     db::syncFolderOf(target);
+    fs::remove(path + "-journal", ec);
+    fs::remove(path, ec);
     // Keep the newest five.
     std::vector<fs::path> kept;
     for (const auto& e : fs::directory_iterator(model_.projectFolder, ec)) {
@@ -224,7 +327,7 @@ bool TDataModule1::CreateWorkingDatabase() {
 }
 
 void TDataModule1::createBaseTables(db::Database& d) {
-    db::Transaction tx(d);
+    storage::StoreTransaction tx(d, "tables");
     for (const storage::TableDef& t : storage::tablesOf(storage::TableKind::Base))
         d.execute(storage::createStatement(t));
     tx.commit();
@@ -232,7 +335,7 @@ void TDataModule1::createBaseTables(db::Database& d) {
 
 void TDataModule1::InsertStartupRows() {
     db::Database& d = live();
-    db::Transaction tx(d);
+    storage::StoreTransaction tx(d, "start-up rows");
     insertProjectDataInto(d, true);
     insertPositionRowInto(d);
     for (const std::string& n : panelBaseTables())
@@ -258,16 +361,21 @@ void TDataModule1::InsertAddedPositionRows() {
     // The load rows come from the position listed above the new one.
     const int above = tree_.currentPositionRow - 1;
     const std::string source = above >= 1 ? tree_.StrGrid.cell(0, above) : std::string();
-    db::Transaction tx(d);
-    insertPositionRowInto(d);
-    for (const std::string& n : panelBaseTables()) {
-        if (n == "Menu07_LastGrid")
-            copyLoadGridRowsIn(d, source, name);
-        else
-            insertRowsInto(d, n);
+    if (!mayWriteLive()) throw fileError(storage::FileProblem::ReadOnly, liveDatabaseFile);
+    try {
+        storage::StoreTransaction tx(d, "add position");
+        insertPositionRowInto(d);
+        for (const std::string& n : panelBaseTables()) {
+            if (n == "Menu07_LastGrid")
+                copyLoadGridRowsIn(d, source, name);
+            else
+                insertRowsInto(d, n);
+        }
+        insertRowsInto(d, "Menu_Options");
+        tx.commit();
+    } catch (const db::Error& e) {
+        throw fileError(e, liveDatabaseFile);
     }
-    insertRowsInto(d, "Menu_Options");
-    tx.commit();
 }
 
 // ---------------------------------------------------------------- New, Open, Save
@@ -288,7 +396,7 @@ bool TDataModule1::NewProject() {
     try {
         steps_.resetForNewProject();
         {
-            db::Transaction tx(file.db());
+            storage::StoreTransaction tx(file.db(), "new rows");
             insertRowSet(file.db());
             tx.commit();
         }
@@ -296,9 +404,8 @@ bool TDataModule1::NewProject() {
         file.commit();
         makeLive(*path);
     } catch (const std::exception& e) {
-        --suppressStores_;
         file.abort();
-        // The previous project comes back as it was last stored.
+        // The previous project comes back as it was last stored; its loads write nothing.
         old.live = std::move(live_);
         restoreState(old);
         if (live_.isOpen()) {
@@ -309,10 +416,15 @@ bool TDataModule1::NewProject() {
                 model_.isLoadingProject = 0;
             }
         }
-        host_.showException(e.what());
+        --suppressStores_;
+        if (const auto* failure = dynamic_cast<const db::Error*>(&e))
+            host_.showException(fileError(*failure, *path).what());
+        else
+            host_.showException(e.what());
         return false;
     }
     --suppressStores_;
+    removeSavingLeftovers(folderOf(*path));
     model_.projectFilePath = *path;
     model_.projectFolder = folderOf(*path);
     steps_.setCaption(model_.windowTitle + *path);
@@ -321,28 +433,88 @@ bool TDataModule1::NewProject() {
     return true;
 }
 
-std::string TDataModule1::validateProjectFile(const std::string& path) {
+namespace {
+
+// What an engine error says about the file.
+storage::FileProblem problemOf(const db::Error& e) {
+    switch (e.failure()) {
+    case db::Failure::Locked:
+        return storage::FileProblem::Locked;
+    case db::Failure::ReadOnly:
+        return storage::FileProblem::ReadOnly;
+    case db::Failure::DiskFull:
+        return storage::FileProblem::DiskFull;
+    case db::Failure::NotADatabase:
+        return storage::FileProblem::NotProjectFile;
+    case db::Failure::Corrupt:
+        return storage::FileProblem::Damaged;
+    case db::Failure::Other:
+        break;
+    }
+    return storage::FileProblem::Other;
+}
+
+// The file and its folder may be written.
+bool writable(const std::string& path) {
+    return ::access(path.c_str(), W_OK) == 0 && ::access(folderOf(path).c_str(), W_OK) == 0;
+}
+
+} // namespace
+
+storage::FileError TDataModule1::fileError(storage::FileProblem problem, const std::string& file,
+                                           const std::string& details, const storage::DamagePlace* place,
+                                           int fileVersion) const {
+    return storage::FileError(problem, storage::fileMessage(texts_, problem, file, details, place,
+                                                            fileVersion, storage::kSchemaVersion));
+}
+
+storage::FileError TDataModule1::fileError(const db::Error& e, const std::string& file) const {
+    const storage::FileProblem problem = problemOf(e);
+    // The engine's words only where the kind of failure does not say it all.
+    const bool details = problem == storage::FileProblem::Other || problem == storage::FileProblem::Damaged;
+    return fileError(problem, file, details ? e.engineText() : std::string());
+}
+
+db::Database TDataModule1::openProjectDatabase(const std::string& path) const {
+    using storage::FileProblem;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) throw fileError(FileProblem::Missing, path);
+    if (fs::file_size(path, ec) == 0) throw fileError(FileProblem::NotProjectFile, path);
     try {
-        std::error_code ec;
-        if (!fs::is_regular_file(path, ec)) return "The file does not exist.";
-        db::Database d(path, db::OpenMode::ReadOnly);
-        if (!d.integrityOk()) return "The file is damaged.";
+        // Read-write where the file may be written, so that the first read rolls back a journal
+        // left by a write that was cut off; a read-only file is opened for reading.
+        db::Database d(path, writable(path) ? db::OpenMode::ReadWrite : db::OpenMode::ReadOnly);
+        d.query("SELECT count(*) AS n FROM sqlite_schema");
         const std::int32_t id = d.applicationId();
-        if (id != 0 && id != storage::kApplicationId) return "The file is not a project file.";
+        if (id != 0 && id != storage::kApplicationId) throw fileError(FileProblem::NotProjectFile, path);
+        if (const std::int32_t version = d.userVersion(); version > storage::kSchemaVersion)
+            throw fileError(FileProblem::NewerVersion, path, {}, nullptr, version);
+        if (!d.integrityOk()) throw fileError(FileProblem::Damaged, path);
+        const std::vector<std::string> tables = d.listTables();
+        const auto present = [&](const char* t) {
+            return std::find(tables.begin(), tables.end(), t) != tables.end();
+        };
+        // A file without any table of ours (and without our mark) is someone else's.
+        if (id == 0 && !present("Menu01_Position") && !present("Menu_Options"))
+            throw fileError(FileProblem::NotProjectFile, path);
         for (const storage::TableDef& t : storage::tablesOf(storage::TableKind::Base)) {
+            storage::DamagePlace place;
+            place.table = t.name;
+            place.missing = true;
+            if (!present(t.name)) throw fileError(FileProblem::Damaged, path, {}, &place);
             const auto cols = d.columnsOf(t.name);
-            if (cols.empty()) return std::string("The file lacks the table ") + t.name + ".";
             const bool wholeTable = std::string_view(t.name) == "Menu01_Position" ||
                                     std::string_view(t.name) == "Menu01_Projektverwaltung";
             for (const storage::ColumnDef& c : t.columns) {
                 if (!wholeTable && std::string_view(c.name) != storage::kKeyColumn) continue;
+                place.column = c.name;
                 if (std::find(cols.begin(), cols.end(), c.name) == cols.end())
-                    return std::string("The table ") + t.name + " lacks the column " + c.name + ".";
+                    throw fileError(FileProblem::Damaged, path, {}, &place);
             }
         }
-        return {};
-    } catch (const std::exception& e) {
-        return e.what();
+        return d;
+    } catch (const db::Error& e) {
+        throw fileError(e, path);
     }
 }
 
@@ -359,30 +531,22 @@ void TDataModule1::loadOpenedProject() {
 }
 
 bool TDataModule1::OpenProjectFile(const std::string& path) {
-    const std::string why = validateProjectFile(path);
-    if (!why.empty()) {
-        model_.isLoadingProject = 0;
-        host_.showException(path + ": " + why);
-        return false;
-    }
     db::Database opened;
+    // A file that cannot be opened, or whose positions cannot be loaded, is refused before
+    // anything changes.
     try {
-        opened = db::Database(path, db::OpenMode::ReadWrite);
-    } catch (const std::exception& e) {
+        opened = openProjectDatabase(path);
+        for (const db::Row& r :
+             opened.query("SELECT \"PositionNames\" FROM \"Menu01_Position\" ORDER BY rowid"))
+            if (const auto place = damageIn(opened, r.text("PositionNames")))
+                throw fileError(storage::FileProblem::Damaged, path, {}, &*place);
+    } catch (const storage::FileError& e) {
         model_.isLoadingProject = 0;
         host_.showException(e.what());
         return false;
-    }
-    // A file whose positions cannot be loaded is refused before anything changes.
-    try {
-        for (const db::Row& r :
-             opened.query("SELECT \"PositionNames\" FROM \"Menu01_Position\" ORDER BY rowid"))
-            if (std::string why = damageIn(opened, r.text("PositionNames")); !why.empty())
-                throw std::runtime_error("The project file is damaged (position \"" +
-                                         r.text("PositionNames") + "\", " + why + ").");
-    } catch (const std::exception& e) {
+    } catch (const db::Error& e) {
         model_.isLoadingProject = 0;
-        host_.showException(path + ": " + e.what());
+        host_.showException(fileError(e, path).what());
         return false;
     }
     LiveState old = captureState();
@@ -392,9 +556,13 @@ bool TDataModule1::OpenProjectFile(const std::string& path) {
     model_.projectFilePath = path;
     liveDatabaseFile = path;
     live_ = std::move(opened);
+    readOnlyDeclined_ = false;
     model_.isLoadingProject = 1;
+    // The loads write nothing: the handlers' stores that run among them are held back.
+    ++suppressStores_;
     try {
         loadOpenedProject();
+        --suppressStores_;
         return true;
     } catch (const std::exception& e) {
         live_.close();
@@ -403,9 +571,13 @@ bool TDataModule1::OpenProjectFile(const std::string& path) {
             if (live_.isOpen()) loadOpenedProject();
         } catch (const std::exception&) {
         }
+        --suppressStores_;
         model_.isLoadingProject = 0;
         steps_.showCoverPanels(false);
-        host_.showException(path + ": " + e.what());
+        if (const auto* db = dynamic_cast<const db::Error*>(&e))
+            host_.showException(fileError(*db, path).what());
+        else
+            host_.showException(e.what());
         return false;
     }
 }
@@ -446,17 +618,20 @@ bool TDataModule1::saveAsChosenFile(const std::string& titleKey) {
         StoreCurrentPosition();
         return false;
     }
-    {
+    try {
         PendingFile file(*path);
         file.create(&live_);
         {
-            db::Transaction tx(file.db());
+            storage::StoreTransaction tx(file.db(), "save as rows");
             storeInto(file.db());
             tx.commit();
         }
         storage::crashPoint("written");
         file.commit();
+    } catch (const db::Error& e) {
+        throw fileError(e, *path);
     }
+    removeSavingLeftovers(folderOf(*path));
     const bool wasWorkingCopy = liveDatabaseFile == workingCopyPath_;
     makeLive(*path);
     model_.projectFilePath = *path;
@@ -469,7 +644,9 @@ bool TDataModule1::saveAsChosenFile(const std::string& titleKey) {
 bool TDataModule1::SaveProject() {
     if (!hasOwnProjectFile(model_)) return saveAsChosenFile("SpBtn_SaveAs");
     live();
+    if (live_.isReadOnly()) return offerSaveAs(true);
     StoreCurrentPosition();
+    removeSavingLeftovers(folderOf(liveDatabaseFile));
     return true;
 }
 
@@ -479,11 +656,35 @@ bool TDataModule1::SaveProjectAs() {
 
 void TDataModule1::StoreCurrentPosition() {
     if (suppressStores_ > 0) return;
-    db::Database& d = live();
-    db::Transaction tx(d);
-    storeInto(d);
-    storage::crashPoint("stored");
-    tx.commit();
+    live();
+    if (!mayWriteLive()) return;
+    try {
+        storage::StoreTransaction tx(live_, "store");
+        storeInto(live_);
+        storage::crashPoint("stored");
+        tx.commit();
+    } catch (const db::Error& e) {
+        throw fileError(e, liveDatabaseFile);
+    }
+}
+
+bool TDataModule1::mayWriteLive() {
+    if (!live().isReadOnly()) return true;
+    if (readOnlyDeclined_) return false;
+    return offerSaveAs(false);
+}
+
+bool TDataModule1::offerSaveAs(bool explicitSave) {
+    if (readOnlyDeclined_ && !explicitSave) return false;
+    const std::string text = storage::fileMessage(texts_, storage::FileProblem::ReadOnly, liveDatabaseFile) +
+                             "\n\n" + storage::storageText(texts_, "msgSaveAsQuestion");
+    // Asked once per file: a Save as that is cancelled does not ask again from its own store.
+    readOnlyDeclined_ = true;
+    if (host_.messageBox(text, "Qorvane", ui::MessageIcon::Warning, ui::mbYes | ui::mbNo) !=
+        ui::ModalResult::Yes)
+        return false;
+    if (!saveAsChosenFile("SpBtn_SaveAs")) return false;
+    return !live().isReadOnly();
 }
 
 void TDataModule1::storeInto(db::Database& d) {
@@ -647,7 +848,8 @@ void TDataModule1::UpdateMenu01_ProjektverwaltungRow() {
 
 void TDataModule1::RewriteMenu01_ProjektverwaltungRow() {
     db::Database& d = live();
-    db::Transaction tx(d);
+    if (!mayWriteLive()) return;
+    storage::StoreTransaction tx(d, "project data");
     d.execute("DELETE FROM \"Menu01_Projektverwaltung\"");
     insertProjectDataInto(d, false);
     tx.commit();
@@ -708,6 +910,7 @@ void TDataModule1::createTable(const std::string& table) {
 
 void TDataModule1::insertRowsInto(db::Database& d, const std::string& table) {
     const storage::TableDef& t = storage::tableDef(table);
+    if (table == "Menu03_Beton") addConcreteOverrideColumnsIn(d);
     const std::string name = tree_.currentName();
     refuseLongName(name);
     std::vector<Params> rows;
@@ -741,6 +944,7 @@ void TDataModule1::insertRows(const std::string& table) {
 
 void TDataModule1::updateRowsIn(db::Database& d, const std::string& table) {
     const storage::TableDef& t = storage::tableDef(table);
+    if (table == "Menu03_Beton") addConcreteOverrideColumnsIn(d);
     const std::string name = tree_.currentName();
     refuseLongName(name);
     auto it = bindings_.find(table);
@@ -798,11 +1002,14 @@ void TDataModule1::loadRows(const std::string& table) {
         } running(tableLoads_);
         it->second->load(rows);
     }
-    if (t.name == std::string_view("Menu03_Beton")) AddMenu03_BetonMinRandabstandColumns();
 }
 
 void TDataModule1::AddMenu03_BetonMinRandabstandColumns() {
-    db::Database& d = live();
+    addConcreteOverrideColumnsIn(live());
+}
+
+// A file from before the override columns gets them at its first write, never at a load.
+void TDataModule1::addConcreteOverrideColumnsIn(db::Database& d) {
     const std::vector<std::string> present = d.columnsOf("Menu03_Beton");
     std::vector<std::string> missing;
     for (const char* column : {"MinRandabstand1", "MinRandabstand2", "MinRandabstand3", "MinRandabstand4"})
@@ -816,46 +1023,121 @@ void TDataModule1::AddMenu03_BetonMinRandabstandColumns() {
     if (tx) tx->commit();
 }
 
-std::string TDataModule1::damageIn(db::Database& d, const std::string& name) {
+namespace {
+
+// The place of a table binding's finding ("column X holds Y", "column X holds no value", "the
+// position has no row").
+storage::DamagePlace placeOf(const std::string& position, const char* table, const std::string& why) {
+    storage::DamagePlace place{position, table, {}, {}};
+    const std::string column = "column ";
+    if (why.rfind(column, 0) == 0) {
+        const std::size_t end = why.find(' ', column.size());
+        place.column = why.substr(column.size(), end - column.size());
+        const std::string rest = end == std::string::npos ? std::string() : why.substr(end + 1);
+        if (rest.rfind("holds ", 0) == 0) {
+            place.value = rest.substr(6);
+            if (place.value.size() >= 2 && place.value.front() == '"' && place.value.back() == '"')
+                place.value = place.value.substr(1, place.value.size() - 2);
+        } else {
+            place.value = rest;
+        }
+        place.noValue = rest == "holds no value" || place.value.empty();
+    } else if (why == "the position has no row") {
+        place.noRow = true;
+    } else {
+        place.value = why;
+    }
+    return place;
+}
+
+// The cell of a number column (INTEGER or FLOAT as declared) that holds no usable number: a text
+// that is not a finite number ("NaN", "inf", "1e999", a word), a float that is not finite or too
+// large for the single-precision members, an integer column's value that no 32-bit member holds.
+// NULL and an empty text read as 0 and pass.
+std::optional<storage::DamagePlace> numberDamage(const std::string& position, const storage::TableDef& t,
+                                                 const std::vector<db::Row>& rows) {
+    for (const db::Row& r : rows)
+        for (const storage::ColumnDef& c : t.columns) {
+            const std::string_view type = c.type;
+            const bool integerColumn = type == "INTEGER";
+            if (!integerColumn && type != "FLOAT") continue;
+            if (!r.hasColumn(c.name)) continue;
+            const db::Value& v = r.value(c.name);
+            std::optional<double> number;
+            if (const auto* i = std::get_if<std::int64_t>(&v))
+                number = static_cast<double>(*i);
+            else if (const auto* f = std::get_if<double>(&v))
+                number = *f;
+            else if (const auto* text = std::get_if<std::string>(&v)) {
+                if (text->find_first_not_of(" \t") == std::string::npos) continue;
+                number = db::finiteNumber(*text);
+            } else
+                continue;
+            const double limit = integerColumn ? 2147483647.0 : 3.4e38;
+            if (!number || !std::isfinite(*number) || *number > limit ||
+                *number < -limit - (integerColumn ? 1 : 0))
+                return storage::DamagePlace{position, t.name, c.name, r.text(c.name)};
+        }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<storage::DamagePlace> TDataModule1::damageIn(db::Database& d, const std::string& name) {
+    using storage::DamagePlace;
     db::Row position;
     if (!d.queryOne("SELECT * FROM \"Menu01_Position\" WHERE \"PositionNames\" = :name", {{"name", name}},
-                    position))
-        return "table Menu01_Position has no row";
-    if (position.isNull("KonBerJ") || position.integer("KonBerJ") < 0 || position.integer("KonBerJ") > 3)
-        return "table Menu01_Position, column KonBerJ holds \"" + position.text("KonBerJ") + "\"";
+                    position)) {
+        DamagePlace place{name, "Menu01_Position", {}, {}};
+        place.noRow = true;
+        return place;
+    }
+    if (auto place = numberDamage(name, storage::tableDef("Menu01_Position"), {position})) return place;
+    if (position.isNull("KonBerJ") || position.integer("KonBerJ") < 0 || position.integer("KonBerJ") > 3) {
+        DamagePlace place{name, "Menu01_Position", "KonBerJ", position.text("KonBerJ")};
+        place.noValue = position.isNull("KonBerJ");
+        return place;
+    }
+    const auto check = [&](const storage::TableDef& t,
+                           const std::vector<db::Row>& rows) -> std::optional<DamagePlace> {
+        if (auto place = numberDamage(name, t, rows)) return place;
+        if (auto it = bindings_.find(t.name); it != bindings_.end() && it->second)
+            if (std::string why = it->second->damage(rows); !why.empty()) return placeOf(name, t.name, why);
+        return std::nullopt;
+    };
     for (const storage::TableDef& t : storage::tablesOf(storage::TableKind::Base)) {
         if (!t.keyed() || std::string_view(t.name) == "Menu01_Position") continue;
         const auto rows = d.query(Sql::composed("SELECT * FROM " + q(t.name) + " WHERE " +
                                                 q(storage::kKeyColumn) + " = :name ORDER BY rowid"),
                                   {{"name", name}});
-        if (rows.empty()) return std::string("table ") + t.name + " has no row";
-        if (auto it = bindings_.find(t.name); it != bindings_.end() && it->second)
-            if (std::string why = it->second->damage(rows); !why.empty())
-                return std::string("table ") + t.name + ", " + why;
+        if (rows.empty()) {
+            DamagePlace place{name, t.name, {}, {}};
+            place.noRow = true;
+            return place;
+        }
+        if (auto place = check(t, rows)) return place;
     }
     // The bracket tables the position's variant loads, when it has its rows there.
     const auto variant = static_cast<int>(position.integer("KonBerJ"));
-    if (variant == 0 || !d.hasTable(storage::variantMarkerTable(variant))) return {};
+    if (variant == 0 || !d.hasTable(storage::variantMarkerTable(variant))) return std::nullopt;
     db::Row marker;
     if (!d.queryOne(Sql::composed("SELECT 1 AS one FROM " + q(storage::variantMarkerTable(variant)) +
                                   " WHERE " + q(storage::kKeyColumn) + " = :name"),
                     {{"name", name}}, marker))
-        return {};
+        return std::nullopt;
     for (const storage::TableDef& t : storage::tablesOf(storage::variantKind(variant))) {
-        auto it = bindings_.find(t.name);
-        if (it == bindings_.end() || !it->second) continue;
+        if (!d.hasTable(t.name)) continue;
         const auto rows = d.query(Sql::composed("SELECT * FROM " + q(t.name) + " WHERE " +
                                                 q(storage::kKeyColumn) + " = :name ORDER BY rowid"),
                                   {{"name", name}});
-        if (std::string why = it->second->damage(rows); !why.empty())
-            return std::string("table ") + t.name + ", " + why;
+        if (auto place = check(t, rows)) return place;
     }
-    return {};
+    return std::nullopt;
 }
 
 void TDataModule1::CheckPositionRows(const std::string& name) {
-    if (std::string why = damageIn(live(), name); !why.empty())
-        throw std::runtime_error("The project file is damaged (position \"" + name + "\", " + why + ").");
+    if (const auto place = damageIn(live(), name))
+        throw fileError(storage::FileProblem::Damaged, liveDatabaseFile, {}, &*place);
 }
 
 void TDataModule1::LoadPositionTables(bool withPositionRow) {
@@ -895,7 +1177,9 @@ void TDataModule1::RunVariantTableStep(int variant) {
     const auto tables = storage::tablesOf(storage::variantKind(variant));
     const VariantRows found = variantRowsOfCurrentPosition(variant);
     if (found != VariantRows::Present) {
-        db::Transaction tx(d);
+        // A read-only file (and an Open, which writes nothing) gets no rows: the panels keep theirs.
+        if (d.isReadOnly() || suppressStores_ > 0) return;
+        storage::StoreTransaction tx(d, "variant rows");
         if (found == VariantRows::NoTables)
             for (const storage::TableDef& t : tables)
                 d.execute(storage::createStatement(t));
@@ -913,7 +1197,7 @@ void TDataModule1::RunVariantTableStep(int variant) {
 void TDataModule1::RecordVariantAndStore(int variant) {
     const int row = tree_.currentPositionRow;
     if (row >= 1 && row < tree_.StrGrid.rowCount()) tree_.StrGrid.setCell(2, row, std::to_string(variant));
-    if (suppressStores_ > 0) return;
+    if (suppressStores_ > 0 || !mayWriteLive()) return;
     UpdateMenu01_PositionKonBerJ();
     StoreCurrentPosition();
 }
@@ -921,7 +1205,8 @@ void TDataModule1::RecordVariantAndStore(int variant) {
 void TDataModule1::RenamePositionRows(const std::string& from, const std::string& to) {
     refuseLongName(to);
     db::Database& d = live();
-    db::Transaction tx(d);
+    if (!mayWriteLive()) throw fileError(storage::FileProblem::ReadOnly, liveDatabaseFile);
+    storage::StoreTransaction tx(d, "rename rows");
     renameRowsIn(d, from, to);
     tx.commit();
 }
@@ -949,21 +1234,32 @@ void TDataModule1::RenamePosition(const std::string& from, const std::string& to
                                   const std::string& quantity) {
     refuseLongName(to);
     db::Database& d = live();
-    db::Transaction tx(d);
-    renameRowsIn(d, from, to);
-    d.execute("UPDATE \"Menu01_Position\" SET \"PositionStuk\" = :quantity WHERE \"PositionNames\" = :name",
-              {{"quantity", integerOrNull(quantity)}, {"name", to}});
-    tx.commit();
+    if (!mayWriteLive()) throw fileError(storage::FileProblem::ReadOnly, liveDatabaseFile);
+    try {
+        storage::StoreTransaction tx(d, "rename position");
+        renameRowsIn(d, from, to);
+        d.execute(
+            "UPDATE \"Menu01_Position\" SET \"PositionStuk\" = :quantity WHERE \"PositionNames\" = :name",
+            {{"quantity", integerOrNull(quantity)}, {"name", to}});
+        tx.commit();
+    } catch (const db::Error& e) {
+        throw fileError(e, liveDatabaseFile);
+    }
 }
 
 void TDataModule1::DeletePositionRows(const std::string& name) {
     db::Database& d = live();
-    db::Transaction tx(d);
-    for (const storage::TableDef* t : keyedTablesIn(d))
-        d.execute(
-            Sql::composed("DELETE FROM " + q(t->name) + " WHERE " + q(storage::kKeyColumn) + " = :name"),
-            {{"name", name}});
-    tx.commit();
+    if (!mayWriteLive()) throw fileError(storage::FileProblem::ReadOnly, liveDatabaseFile);
+    try {
+        storage::StoreTransaction tx(d, "remove position");
+        for (const storage::TableDef* t : keyedTablesIn(d))
+            d.execute(
+                Sql::composed("DELETE FROM " + q(t->name) + " WHERE " + q(storage::kKeyColumn) + " = :name"),
+                {{"name", name}});
+        tx.commit();
+    } catch (const db::Error& e) {
+        throw fileError(e, liveDatabaseFile);
+    }
 }
 
 void TDataModule1::copyLoadGridRowsIn(db::Database& d, const std::string& from, const std::string& to) {

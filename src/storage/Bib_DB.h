@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/db/Database.h"
+#include "storage/StorageTexts.h"
 
 struct ProjectModel;
 class TextStore;
@@ -52,8 +53,13 @@ public:
     bool CreateWorkingDatabase();
     // Start-up, before CreateWorkingDatabase: a working copy left by a run that did not end
     // normally and that holds positions is moved aside as "Recovered-<date-time>.qor" in the
-    // projects folder (the newest five kept). Returns the new path.
+    // projects folder (the newest five kept); a journal left by a store that was cut off is
+    // rolled back first. Returns the new path. A copy that cannot be read is kept as
+    // "Unreadable-<date-time>.qor1" (see unreadableWorkingCopy). Leftovers of interrupted saves in
+    // the projects folder are removed.
     std::optional<std::string> RecoverWorkingCopy();
+    // Where the last RecoverWorkingCopy kept a working copy that it could not read.
+    const std::optional<std::string>& unreadableWorkingCopy() const { return unreadableWorkingCopy_; }
     // The rows of the first position, in start-up order (after the panels' set-up).
     void InsertStartupRows();
     // The rows of a position just added as the last row of the list (its Menu01_Position row,
@@ -74,9 +80,16 @@ public:
     bool CloseProject();
     // Deletes the working copy (this program's, by its exact path).
     void DeleteWorkingCopies();
-    // The file check of Open: SQLite, intact, our application id (or none), the base tables.
-    // Returns the reason it fails, empty when the file can be opened.
-    static std::string validateProjectFile(const std::string& path);
+    // The file check of Open: a database (a journal left by a cut-off write rolled back), our
+    // application id (or none), a layout version this program reads, intact, the base tables.
+    // Returns the connection (read-only for a file that may not be written); a refusal throws
+    // storage::FileError with the user's message.
+    db::Database openProjectDatabase(const std::string& path) const;
+    // The user's message for a refusal or a failed write of a file.
+    storage::FileError fileError(storage::FileProblem problem, const std::string& file,
+                                 const std::string& details = {}, const storage::DamagePlace* place = nullptr,
+                                 int fileVersion = 0) const;
+    storage::FileError fileError(const db::Error& e, const std::string& file) const;
 
     // ---- Menu01_Position ----
     void CreateMenu01_PositionTable();
@@ -135,16 +148,22 @@ public:
 
     ProjectModel& model() { return model_; }
 
-    // Refuses (throws, naming table, column and value) a position whose rows cannot be loaded:
-    // a base table without its row, a value outside its list or range. Changes nothing.
+    // Refuses (throws storage::FileError, naming position, table, column and value) a position
+    // whose rows cannot be loaded: a base table without its row, a value outside its list or
+    // range, a number column without a finite number. Changes nothing.
     void CheckPositionRows(const std::string& name);
+
+    // Whether writes may go to the live database: a read-only project file asks once whether to
+    // save the project under another name; declined, the stores write nothing.
+    bool mayWriteLive();
 
     // While set, stores write nothing (New resets the panels before its file is live).
     bool storesSuppressed() const { return suppressStores_ > 0; }
     // True while a table's stored rows are put into the windows.
     bool tableLoadRunning() const { return tableLoads_ > 0; }
     // The override columns of the concrete table that a file from before them lacks, one
-    // ALTER TABLE each, together; a complete table is left alone.
+    // ALTER TABLE each, together; a complete table is left alone. Runs before the first write of
+    // the concrete table, so that a load writes nothing.
     void AddMenu03_BetonMinRandabstandColumns();
 
 private:
@@ -168,7 +187,12 @@ private:
     void loadOpenedProject();
     std::optional<std::string> askFile(bool save, const std::string& titleKey);
     void refuseLongName(const std::string& name) const;
-    std::string damageIn(db::Database& d, const std::string& name);
+    std::optional<storage::DamagePlace> damageIn(db::Database& d, const std::string& name);
+    // A read-only live database: asks whether to save the project under another name (always for
+    // an explicit Save, else once per file). Returns whether the live database now takes writes.
+    bool offerSaveAs(bool explicitSave);
+    // Runs a write of the live database; an engine error becomes the user's message.
+    void addConcreteOverrideColumnsIn(db::Database& d);
     void renameRowsIn(db::Database& d, const std::string& from, const std::string& to);
     void copyLoadGridRowsIn(db::Database& d, const std::string& from, const std::string& to);
 
@@ -184,4 +208,7 @@ private:
     std::map<std::string, TableBinding*> bindings_;
     int suppressStores_ = 0;
     int tableLoads_ = 0;
+    // The user declined to save the read-only live database under another name.
+    bool readOnlyDeclined_ = false;
+    std::optional<std::string> unreadableWorkingCopy_;
 };

@@ -331,7 +331,10 @@ void BracketDimensionTables::InsertAllMenu09_3_BoltGridRows() {
 void BracketDimensionTables::UpdateMenu09_3_BoltGridRows() {
     db::Database& d = data_.live();
     std::optional<db::Transaction> tx;
-    if (!d.inTransaction()) tx.emplace(d);
+    if (!d.inTransaction()) {
+        if (!data_.mayWriteLive()) return;
+        tx.emplace(d);
+    }
     data_.updateRows(kBoltTable);
     if (tx) tx->commit();
 }

@@ -7,6 +7,7 @@
 #include "panels/PanelContext.h"
 #include "storage/Bib_DB.h"
 #include "storage/BracketDimensionTables.h"
+#include "storage/CrashPoints.h"
 #include "storage/PanelTables.h"
 #include "storage/ProjectSchema.h"
 #include "storage/TableValues.h"
@@ -193,8 +194,10 @@ void RunBracketVariantTableStep(int variant, TDataModule1& data, BracketDimensio
         }
         return;
     }
+    // A read-only file, and an Open (whose loads write nothing), get no rows: the panels keep theirs.
+    if (d.isReadOnly() || data.storesSuppressed()) return;
     // the tables and rows come together or not at all
-    db::Transaction tx(d);
+    storage::StoreTransaction tx(d, "variant rows");
     const bool create = found == TDataModule1::VariantRows::NoTables;
     switch (variant) {
     case 1:

@@ -33,6 +33,11 @@ void PositionDialog::FormKeyPress(char32_t& key) {
     selectNext(true);
 }
 
+void PositionDialog::refuseReadOnlyFile() {
+    if (!data_->mayWriteLive())
+        throw data_->fileError(storage::FileProblem::ReadOnly, data_->liveDatabaseFile);
+}
+
 void PositionDialog::refuse(ui::Edit& name, const std::string& text, const std::string& caption) {
     name.setFocus();
     name.selectAll();
@@ -97,12 +102,15 @@ void TForm01_PositionHinzufugen::FormActivate() {
 
 void TForm01_PositionHinzufugen::BitBtn_PosHin_OKClick() {
     if (!tree_ || !data_ || !steps_) return;
+    refuseReadOnlyFile();
     data_->StoreCurrentPosition();
     const std::string name = E_PosNames.text();
-    bool taken = name.empty() || name == " " || E_Stuckzahl.text().empty();
+    const bool blank = name.find_first_not_of(' ') == std::string::npos;
+    bool taken = E_Stuckzahl.text().empty();
     for (int row = 1; row <= tree_->positionCount(); ++row)
         taken = taken || tree_->StrGrid.cell(0, row) == name;
-    refused = taken || utf8::length(name) > storage::kMaxNameLength;
+    refused = blank || taken || utf8::length(name) > storage::kMaxNameLength;
+    if (blank) return refuse(E_PosNames, nameNeededMessage, "Qorvane");
     if (taken) return refuse(E_PosNames, duplicatePositionMessage, "Qorvane");
     if (refused) return refuse(E_PosNames, tooLongMessage, "Qorvane");
 
@@ -158,11 +166,15 @@ void TForm01_EditPosition::FormActivate() {
 
 void TForm01_EditPosition::BitBtn_EditPosition_OKClick() {
     if (!tree_ || !data_) return;
+    refuseReadOnlyFile();
     const std::string name = E_PosNames.text();
     const std::string quantity = E_Stuckzahl.text();
-    // The first row with that name decides; the row after the last reads as empty, so an empty
-    // name is always taken.
-    int first = name.empty() ? tree_->positionCount() + 1 : 0;
+    // A name is needed; then the first row with that name decides.
+    if (name.find_first_not_of(' ') == std::string::npos) {
+        duplicateFound = true;
+        return refuse(E_PosNames, nameNeededMessage, "Qorvane-VIRN");
+    }
+    int first = 0;
     for (int row = 1; row <= tree_->positionCount() && first == 0; ++row)
         if (tree_->StrGrid.cell(0, row) == name) first = row;
     duplicateFound = (first != 0 && first != editedRow) || quantity.empty();
@@ -219,6 +231,7 @@ void TForm01_PositionEntfernen::FormActivate() {
 
 void TForm01_PositionEntfernen::BitBtn_PosEnt_OKClick() {
     if (!tree_ || !data_ || !steps_) return;
+    refuseReadOnlyFile();
     const int n = tree_->positionCount();
     if (n < 2 || removedRow < 1 || removedRow > n) return;
     ui::StringGrid& grid = tree_->StrGrid;

@@ -18,12 +18,17 @@ public:
 
     // Shown when a name (or date) is longer than the file takes.
     std::string tooLongMessage;
+    // Shown when the name is empty or blank.
+    std::string nameNeededMessage;
 
 protected:
     // Return moves the focus to the next control instead of closing the dialog.
     void FormKeyPress(char32_t& key);
     // Shows a refusal with the name edit focused and its text selected.
     void refuse(ui::Edit& name, const std::string& text, const std::string& caption);
+    // A read-only project file whose Save as was declined takes no change of its positions: the
+    // refusal (the file's read-only message) changes nothing.
+    void refuseReadOnlyFile();
 
     TForm01_Projektverwaltung* tree_ = nullptr;
     TDataModule1* data_ = nullptr;

@@ -1,5 +1,7 @@
 #include "storage/StorageTexts.h"
 
+#include <string_view>
+
 #include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PositionDialogs.h"
@@ -21,4 +23,86 @@ void attachPositionDialogTexts(TextStore& store, TForm01_PositionHinzufugen& add
     for (std::string* target :
          {&add.tooLongMessage, &edit.tooLongMessage, &remove.tooLongMessage, &projectData.tooLongMessage})
         store.attach(kProjectTreeWindow, "tooLongMessage", 0, *target);
+    for (std::string* target : {&add.nameNeededMessage, &edit.nameNeededMessage})
+        store.attach(kProjectTreeWindow, "nameNeededMessage", 0, *target);
 }
+
+namespace storage {
+
+namespace {
+
+// %1, %2, ... replaced by the arguments, in one pass (an argument's own "%2" stays as it is).
+std::string filled(const std::string& pattern, const std::vector<std::string>& args) {
+    std::string out;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' && pattern[i + 1] <= '9') {
+            const auto n = static_cast<std::size_t>(pattern[i + 1] - '1');
+            if (n < args.size()) {
+                out += args[n];
+                ++i;
+                continue;
+            }
+        }
+        out += pattern[i];
+    }
+    return out;
+}
+
+const char* keyOf(FileProblem problem) {
+    switch (problem) {
+    case FileProblem::Missing:
+        return "msgFileMissing";
+    case FileProblem::NotProjectFile:
+        return "msgNotProjectFile";
+    case FileProblem::Damaged:
+        return "msgDamagedFile";
+    case FileProblem::NewerVersion:
+        return "msgNewerFile";
+    case FileProblem::Locked:
+        return "msgLockedFile";
+    case FileProblem::ReadOnly:
+        return "msgReadOnlyFile";
+    case FileProblem::DiskFull:
+        return "msgDiskFull";
+    case FileProblem::Other:
+        break;
+    }
+    return "msgFileError";
+}
+
+} // namespace
+
+std::string storageText(const TextStore& texts, const char* key) {
+    std::string text = texts.text(kProjectTreeWindow, key);
+    if (!text.empty()) return text;
+    for (const TextRow& r : addedInterfaceTextRows())
+        if (std::string_view(r.window) == kProjectTreeWindow && std::string_view(r.key) == key) return r.en;
+    return key;
+}
+
+std::string fileMessage(const TextStore& texts, FileProblem problem, const std::string& file,
+                        const std::string& details, const DamagePlace* place, int fileVersion,
+                        int programVersion) {
+    std::string text = filled(storageText(texts, keyOf(problem)),
+                              {file, std::to_string(fileVersion), std::to_string(programVersion)});
+    if (place) {
+        std::string where;
+        if (place->missing && place->column.empty())
+            where = filled(storageText(texts, "damageMissingTable"), {place->table});
+        else if (place->missing)
+            where = filled(storageText(texts, "damageMissingColumn"), {place->table, place->column});
+        else if (place->noRow)
+            where = filled(storageText(texts, "damageNoRow"), {place->position, place->table});
+        else if (place->noValue)
+            where =
+                filled(storageText(texts, "damageNoValue"), {place->position, place->table, place->column});
+        else
+            where = filled(storageText(texts, "damageCell"),
+                           {place->position, place->table, place->column, place->value});
+        text += "\n" + where;
+    }
+    if (!details.empty()) text += "\n\n" + filled(storageText(texts, "msgDetails"), {details});
+    return text;
+}
+
+} // namespace storage

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <stdexcept>
+#include <string>
+
 class TextStore;
 class TForm01_Projektverwaltung;
 class TForm01_PositionHinzufugen;
@@ -12,3 +15,44 @@ void attachProjectTreeTexts(TextStore& store, TForm01_Projektverwaltung& tree);
 // Ties the position dialogs' messages to their language texts.
 void attachPositionDialogTexts(TextStore& store, TForm01_PositionHinzufugen& add, TForm01_EditPosition& edit,
                                TForm01_PositionEntfernen& remove, TForm01_Projektdaten& projectData);
+
+namespace storage {
+
+// Why a project file cannot be opened or written.
+enum class FileProblem { Missing, NotProjectFile, Damaged, NewerVersion, Locked, ReadOnly, DiskFull, Other };
+
+// Where a damaged file is damaged: the position, the table, the column and what it holds (each
+// empty when it does not apply).
+struct DamagePlace {
+    std::string position;
+    std::string table;
+    std::string column;
+    std::string value;
+    bool noValue = false; // the column holds no value
+    bool noRow = false;   // the position has no row in the table
+    bool missing = false; // the table (or, with a column, the column) is missing
+};
+
+// A file operation that was refused or failed; what() is the user's message in the interface
+// language, naming the file.
+class FileError : public std::runtime_error {
+public:
+    FileError(FileProblem problem, const std::string& message)
+        : std::runtime_error(message), problem_(problem) {}
+    FileProblem problem() const { return problem_; }
+
+private:
+    FileProblem problem_;
+};
+
+// The text of a storage message key in the interface language (the English text while no
+// language has been applied).
+std::string storageText(const TextStore& texts, const char* key);
+
+// The message of a refusal or failure: the sentence of its kind naming the file, then the place
+// of a damage, then, for an unexpected failure, the engine's words on a details line.
+std::string fileMessage(const TextStore& texts, FileProblem problem, const std::string& file,
+                        const std::string& details = {}, const DamagePlace* place = nullptr,
+                        int fileVersion = 0, int programVersion = 0);
+
+} // namespace storage

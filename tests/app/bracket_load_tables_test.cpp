@@ -140,7 +140,8 @@ TEST_F(BracketTables, OutOfListFireClassRefusesTheSwitch) {
     } catch (const std::exception& e) {
         refused = e.what();
     }
-    EXPECT_NE(refused.find("Menu10_1_KonsolenBelastung, column Feuerwiderst holds 7"), std::string::npos)
+    EXPECT_NE(refused.find("Tabelle Menu10_1_KonsolenBelastung, Spalte Feuerwiderst: der Wert „7“"),
+              std::string::npos)
         << refused;
     EXPECT_EQ(s->app->window<TForm01_Projektverwaltung>().currentName(), "P2");
 }

@@ -220,12 +220,12 @@ TEST_F(ChannelLoad, ADamagedRowRefusesTheSwitchBeforeAnythingChanges) {
         const char* sets;
         const char* named;
     } cases[] = {
-        {"KonsoleEnable = 'maybe'", "KonsoleEnable holds \"maybe\""},
-        {"KonsoleEnable = NULL", "KonsoleEnable holds \"\""},
-        {"Material = 2", "Material holds 2"},
-        {"TypLange = 0, Lange = 16", "Lange holds 16"},
-        {"AnzahlAnker = 1", "AnzahlAnker holds 1"},
-        {"Durchmesser = 8", "Durchmesser holds 8"},
+        {"KonsoleEnable = 'maybe'", "Spalte KonsoleEnable: der Wert „maybe“"},
+        {"KonsoleEnable = NULL", "Spalte KonsoleEnable: es fehlt ein Wert"},
+        {"Material = 2", "Spalte Material: der Wert „2“"},
+        {"TypLange = 0, Lange = 16", "Spalte Lange: der Wert „16“"},
+        {"AnzahlAnker = 1", "Spalte AnzahlAnker: der Wert „1“"},
+        {"Durchmesser = 8", "Spalte Durchmesser: der Wert „8“"},
     };
     auto& tree = s->app->window<TForm01_Projektverwaltung>();
     for (const Case& c : cases) {

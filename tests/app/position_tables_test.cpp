@@ -408,15 +408,15 @@ TEST_F(TableLoad, ADamagedRowRefusesTheSwitchNamingTableColumnAndValue) {
         const char* sets;
         const char* named;
     } cases[] = {
-        {"Menu03_Beton", "BInd = 16", "BInd holds 16"},
-        {"Menu03_Beton", "Vgrund = 2", "Vgrund holds 2"},
-        {"Menu05_Zulagebewehrung", "DurchmesBug = 6", "DurchmesBug holds 6"},
-        {"Menu06_Rbewehrung", "RandBewehrung = 5", "RandBewehrung holds 5"},
-        {"Menu07_Belastung", "Lasttyp = 4", "Lasttyp holds 4"},
-        {"Menu07_Belastung", "AnzahlLast = 0", "AnzahlLast holds 0"},
-        {"Menu07_Belastung", "AnzahlLast = 51", "AnzahlLast holds 51"},
-        {"Menu07_Belastung", "FeuerWiderStDauer = 4", "FeuerWiderStDauer holds 4"},
-        {"Menu_Options", "BerRegel = 2", "BerRegel holds 2"},
+        {"Menu03_Beton", "BInd = 16", "Spalte BInd: der Wert „16“"},
+        {"Menu03_Beton", "Vgrund = 2", "Spalte Vgrund: der Wert „2“"},
+        {"Menu05_Zulagebewehrung", "DurchmesBug = 6", "Spalte DurchmesBug: der Wert „6“"},
+        {"Menu06_Rbewehrung", "RandBewehrung = 5", "Spalte RandBewehrung: der Wert „5“"},
+        {"Menu07_Belastung", "Lasttyp = 4", "Spalte Lasttyp: der Wert „4“"},
+        {"Menu07_Belastung", "AnzahlLast = 0", "Spalte AnzahlLast: der Wert „0“"},
+        {"Menu07_Belastung", "AnzahlLast = 51", "Spalte AnzahlLast: der Wert „51“"},
+        {"Menu07_Belastung", "FeuerWiderStDauer = 4", "Spalte FeuerWiderStDauer: der Wert „4“"},
+        {"Menu_Options", "BerRegel = 2", "Spalte BerRegel: der Wert „2“"},
     };
     auto& tree = s->app->window<TForm01_Projektverwaltung>();
     db::Database& d = projectData(*s).live();
@@ -475,7 +475,8 @@ TEST(PositionTables, OpeningADamagedFileKeepsTheProjectShown) {
     s.click("SpBtn_PrjOpen");
     ASSERT_EQ(s.host.exceptions.size(), 1u);
     EXPECT_NE(s.host.exceptions[0].find("Menu03_Beton"), std::string::npos) << s.host.exceptions[0];
-    EXPECT_NE(s.host.exceptions[0].find("BInd holds 16"), std::string::npos) << s.host.exceptions[0];
+    EXPECT_NE(s.host.exceptions[0].find("Spalte BInd: der Wert „16“"), std::string::npos)
+        << s.host.exceptions[0];
     EXPECT_EQ(s.app->model().projectFilePath, kept);
     EXPECT_EQ(projectData(s).liveDatabaseFile, kept);
     EXPECT_EQ(s.app->model().isLoadingProject, 0);
@@ -677,11 +678,14 @@ TEST(PositionTables, AnOlderFileGetsTheOverrideColumnsOnceAndACompleteFileIsNotA
         EXPECT_EQ(t.app->model().edgeC21MinOverrideEnabled, 0);
         EXPECT_EQ(t.app->model().edgeC11MinOverrideEnabled, 0);
         db::Database d(saved, db::OpenMode::ReadOnly);
+        // Open writes nothing; the first store adds the columns.
+        const auto opened = d.columnsOf("Menu03_Beton");
+        EXPECT_EQ(std::count(opened.begin(), opened.end(), "MinRandabstand1"), 0);
+        switchTo(t, 1);
         const auto columns = d.columnsOf("Menu03_Beton");
         EXPECT_EQ(std::count(columns.begin(), columns.end(), "MinRandabstand1"), 1);
         EXPECT_EQ(std::count(columns.begin(), columns.end(), "MinRandabstand4"), 1);
-        // Every column once more: the loads of further positions add nothing.
-        switchTo(t, 1);
+        // Every column once more: the stores and loads of further positions add nothing.
         switchTo(t, 2);
         EXPECT_EQ(d.columnsOf("Menu03_Beton").size(), columns.size());
         t.app->model().edgeC11MinOverrideEnabled = 1;

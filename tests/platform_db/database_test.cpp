@@ -76,11 +76,40 @@ TEST_F(DatabaseTest, TextsReadAsNumbersTheWayTheColumnsConvertThem) {
         const char* text;
         std::int64_t asInt;
         double asReal;
-    } cases[] = {{"12", 12, 12.0}, {"2.75", 2, 2.75}, {"-3", -3, -3.0}, {"abc", 0, 0.0}, {"", 0, 0.0}};
+    } cases[] = {{"12", 12, 12.0},   {"2.75", 2, 2.75},  {"-3", -3, -3.0},      {" +7 ", 7, 7.0},
+                 {"abc", 0, 0.0},    {"", 0, 0.0},       {"12abc", 0, 0.0},     {"NaN", 0, 0.0},
+                 {"nan", 0, 0.0},    {"inf", 0, 0.0},    {"-Infinity", 0, 0.0}, {"1e999", 0, 0.0},
+                 {"-1e999", 0, 0.0}, {"1e300", 0, 1e300}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         d.execute("DELETE FROM t");
         d.execute("INSERT INTO t (v) VALUES (:v)", {{"v", std::string(c.text)}});
+        db::Row r;
+        ASSERT_TRUE(d.queryOne("SELECT v FROM t", {}, r));
+        EXPECT_EQ(r.integer("v"), c.asInt);
+        EXPECT_DOUBLE_EQ(r.real("v"), c.asReal);
+    }
+}
+
+// Stored floats that no integer holds read as 0 instead of an undefined conversion; a stored
+// infinity reads as 0 as well.
+TEST_F(DatabaseTest, FloatsBeyondTheIntegerRangeReadAsZero) {
+    Database d(path("a.db"), OpenMode::Create);
+    d.execute("CREATE TABLE t (v INTEGER)");
+    struct Case {
+        double stored;
+        std::int64_t asInt;
+        double asReal;
+    } cases[] = {{1e300, 0, 1e300},
+                 {-1e300, 0, -1e300},
+                 {9.3e18, 0, 9.3e18},
+                 {2.5, 2, 2.5},
+                 {-2147483649.0, -2147483649, -2147483649.0},
+                 {1.0 / 0.0, 0, 0.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        d.execute("DELETE FROM t");
+        d.execute("INSERT INTO t (v) VALUES (:v)", {{"v", c.stored}});
         db::Row r;
         ASSERT_TRUE(d.queryOne("SELECT v FROM t", {}, r));
         EXPECT_EQ(r.integer("v"), c.asInt);
@@ -158,6 +187,64 @@ TEST_F(DatabaseTest, OpeningWhatIsNotADatabaseFails) {
             d.listTables();
         },
         db::Error);
+}
+
+// The kind of a failure is told apart, so that the user hears what happened to the file.
+TEST_F(DatabaseTest, FailuresSayWhetherTheFileIsLockedReadOnlyOrNoDatabase) {
+    {
+        Database d(path("a.db"), OpenMode::Create);
+        d.execute("CREATE TABLE t (v INTEGER)");
+    }
+    const auto failureOf = [](auto&& action) {
+        try {
+            action();
+        } catch (const db::Error& e) {
+            return e.failure();
+        }
+        ADD_FAILURE() << "no failure";
+        return db::Failure::Other;
+    };
+    Database holder(path("a.db"), OpenMode::ReadWrite);
+    holder.execute("BEGIN EXCLUSIVE");
+    EXPECT_EQ(failureOf([&] { Database(path("a.db"), OpenMode::ReadWrite).query("SELECT * FROM t"); }),
+              db::Failure::Locked);
+    holder.execute("ROLLBACK");
+
+    Database reader(path("a.db"), OpenMode::ReadOnly);
+    EXPECT_TRUE(reader.isReadOnly());
+    EXPECT_FALSE(holder.isReadOnly());
+    EXPECT_EQ(failureOf([&] { reader.execute("INSERT INTO t (v) VALUES (1)"); }), db::Failure::ReadOnly);
+
+    { std::ofstream(path("text.db")) << std::string(4096, 'x'); }
+    EXPECT_EQ(failureOf([&] { Database(path("text.db"), OpenMode::ReadWrite).query("SELECT * FROM t"); }),
+              db::Failure::NotADatabase);
+    // The engine's words come without the statement.
+    try {
+        reader.execute("INSERT INTO t (v) VALUES (1)");
+    } catch (const db::Error& e) {
+        EXPECT_EQ(e.engineText().find("INSERT"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("INSERT"), std::string::npos);
+    }
+}
+
+// The write hook runs after statements that write, never after reads.
+TEST_F(DatabaseTest, TheWriteHookRunsAfterWritesOnly) {
+    Database d(path("a.db"), OpenMode::Create);
+    int writes = 0;
+    d.setWriteHook([&] { ++writes; });
+    d.execute("CREATE TABLE t (v INTEGER)");
+    EXPECT_EQ(writes, 1);
+    d.query("SELECT * FROM t");
+    d.execute("SELECT * FROM t");
+    EXPECT_EQ(writes, 1);
+    {
+        db::Transaction tx(d);
+        EXPECT_EQ(writes, 1);
+        d.execute("INSERT INTO t (v) VALUES (1)");
+        EXPECT_EQ(writes, 2);
+        tx.commit();
+    }
+    EXPECT_EQ(writes, 2);
 }
 
 TEST(QuoteIdentifier, DoublesInnerQuotes) {

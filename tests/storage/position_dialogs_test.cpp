@@ -137,8 +137,9 @@ TEST_F(PositionDialogsTest, AddRefusesTakenEmptyBlankAndOverlongNamesAndAnEmptyQ
         const std::string* message;
     } cases[] = {
         {"taken", "A", "1", false, &add.duplicatePositionMessage},
-        {"empty", "", "1", false, &add.duplicatePositionMessage},
-        {"one blank", " ", "1", false, &add.duplicatePositionMessage},
+        {"empty", "", "1", false, &add.nameNeededMessage},
+        {"one blank", " ", "1", false, &add.nameNeededMessage},
+        {"blanks", "   ", "1", false, &add.nameNeededMessage},
         {"empty quantity", "B", "", false, &add.duplicatePositionMessage},
         {"26 characters", std::string(26, 'x'), "1", false, &add.tooLongMessage},
         {"25 characters", std::string(25, 'x'), "1", true, nullptr},
@@ -266,7 +267,8 @@ TEST_F(PositionDialogsTest, RenameRefusesTakenEmptyAndOverlongNamesAndAnEmptyQua
         const std::string* message;
     } cases[] = {
         {"another position's name", " Position  1", "1", &edit.duplicatePositionMessage},
-        {"empty name", "", "1", &edit.duplicatePositionMessage},
+        {"empty name", "", "1", &edit.nameNeededMessage},
+        {"blank name", "  ", "1", &edit.nameNeededMessage},
         {"empty quantity", "C", "", &edit.duplicatePositionMessage},
         {"26 characters", std::string(26, 'y'), "1", &edit.tooLongMessage},
     };

@@ -2,12 +2,33 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace db {
+
+Failure Error::failure() const {
+    switch (code_ & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return Failure::Locked;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return Failure::ReadOnly;
+    case SQLITE_FULL:
+        return Failure::DiskFull;
+    case SQLITE_NOTADB:
+        return Failure::NotADatabase;
+    case SQLITE_CORRUPT:
+        return Failure::Corrupt;
+    default:
+        return Failure::Other;
+    }
+}
 
 std::string quoteIdentifier(std::string_view name) {
     std::string out = "\"";
@@ -49,35 +70,45 @@ bool Row::isNull(std::string_view name) const {
     return std::holds_alternative<std::nullptr_t>(value(name));
 }
 
+std::optional<double> finiteNumber(std::string_view text) {
+    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    // Digits or a point must follow the sign: "nan", "inf" and "infinity" are no numbers here.
+    const std::size_t lead = !text.empty() && text.front() == '-' ? 1 : 0;
+    if (text.size() <= lead || !(std::isdigit(static_cast<unsigned char>(text[lead])) || text[lead] == '.'))
+        return std::nullopt;
+    double v = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
 namespace {
-template <class T> T parseNumber(const std::string& s) {
-    std::size_t b = 0;
-    while (b < s.size() && (s[b] == ' ' || s[b] == '\t'))
-        ++b;
-    T v{};
-    const char* first = s.data() + b;
-    if (first < s.data() + s.size() && *first == '+') ++first;
-    auto r = std::from_chars(first, s.data() + s.size(), v);
-    return r.ec == std::errc() ? v : T{};
+// The integer a double names when it is whole-number-castable; 0 otherwise (NaN, infinities and
+// values beyond the 64-bit range would be undefined to cast).
+std::int64_t integerOf(double d) {
+    if (!std::isfinite(d) || d >= 9223372036854775808.0 || d < -9223372036854775808.0) return 0;
+    return static_cast<std::int64_t>(d);
 }
 } // namespace
 
 std::int64_t Row::integer(std::string_view name) const {
     const Value& v = value(name);
     if (auto* i = std::get_if<std::int64_t>(&v)) return *i;
-    if (auto* d = std::get_if<double>(&v)) return static_cast<std::int64_t>(*d);
-    if (auto* s = std::get_if<std::string>(&v)) {
-        const double d = parseNumber<double>(*s);
-        return static_cast<std::int64_t>(d);
-    }
+    if (auto* d = std::get_if<double>(&v)) return integerOf(*d);
+    if (auto* s = std::get_if<std::string>(&v)) return integerOf(finiteNumber(*s).value_or(0.0));
     return 0;
 }
 
 double Row::real(std::string_view name) const {
     const Value& v = value(name);
     if (auto* i = std::get_if<std::int64_t>(&v)) return static_cast<double>(*i);
-    if (auto* d = std::get_if<double>(&v)) return *d;
-    if (auto* s = std::get_if<std::string>(&v)) return parseNumber<double>(*s);
+    if (auto* d = std::get_if<double>(&v)) return std::isfinite(*d) ? *d : 0.0;
+    if (auto* s = std::get_if<std::string>(&v)) return finiteNumber(*s).value_or(0.0);
     return 0.0;
 }
 
@@ -115,11 +146,12 @@ Database::Database(const std::string& path, OpenMode mode) : path_(path) {
         flags |= SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
         break;
     }
-    if (sqlite3_open_v2(path.c_str(), &db_, flags, nullptr) != SQLITE_OK) {
+    if (const int rc = sqlite3_open_v2(path.c_str(), &db_, flags, nullptr); rc != SQLITE_OK) {
         std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        const int code = db_ ? sqlite3_extended_errcode(db_) : rc;
         sqlite3_close(db_);
         db_ = nullptr;
-        throw Error("cannot open " + path + ": " + msg);
+        throw Error("cannot open " + path + ": " + msg, code, msg);
     }
     sqlite3_extended_result_codes(db_, 1);
     // Files come from outside: their schema may run nothing of its own.
@@ -141,7 +173,7 @@ Database::~Database() {
 
 Database::Database(Database&& other) noexcept
     : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)),
-      emptyColumns_(std::move(other.emptyColumns_)) {}
+      emptyColumns_(std::move(other.emptyColumns_)), writeHook_(std::move(other.writeHook_)) {}
 
 Database& Database::operator=(Database&& other) noexcept {
     if (this != &other) {
@@ -149,6 +181,7 @@ Database& Database::operator=(Database&& other) noexcept {
         db_ = std::exchange(other.db_, nullptr);
         path_ = std::move(other.path_);
         emptyColumns_ = std::move(other.emptyColumns_);
+        writeHook_ = std::move(other.writeHook_);
     }
     return *this;
 }
@@ -159,7 +192,12 @@ void Database::close() {
 }
 
 void Database::fail(const std::string& what) const {
-    throw Error(what + ": " + (db_ ? sqlite3_errmsg(db_) : "no database open"));
+    const std::string engine = db_ ? sqlite3_errmsg(db_) : "no database open";
+    throw Error(what + ": " + engine, db_ ? sqlite3_extended_errcode(db_) : 0, engine);
+}
+
+bool Database::isReadOnly() const {
+    return db_ && sqlite3_db_readonly(db_, "main") == 1;
 }
 
 sqlite3_stmt* Database::prepare(const Sql& sql, const Params& params) {
@@ -192,6 +230,15 @@ sqlite3_stmt* Database::prepare(const Sql& sql, const Params& params) {
     return s;
 }
 
+namespace {
+// BEGIN, COMMIT, ROLLBACK: they write no row of their own.
+bool isTransactionControl(const std::string& sql) {
+    for (const char* word : {"BEGIN", "COMMIT", "ROLLBACK", "END"})
+        if (sql.rfind(word, 0) == 0) return true;
+    return false;
+}
+} // namespace
+
 int Database::execute(const Sql& sql, const Params& params) {
     StmtGuard g{prepare(sql, params)};
     if (!g.s) return 0;
@@ -199,7 +246,9 @@ int Database::execute(const Sql& sql, const Params& params) {
     while ((rc = sqlite3_step(g.s)) == SQLITE_ROW) {
     }
     if (rc != SQLITE_DONE) fail("statement failed (" + sql.text() + ")");
-    return sqlite3_changes(db_);
+    const int changed = sqlite3_changes(db_);
+    if (writeHook_ && !sqlite3_stmt_readonly(g.s) && !isTransactionControl(sql.text())) writeHook_();
+    return changed;
 }
 
 std::vector<Row> Database::query(const Sql& sql, const Params& params) {
@@ -311,7 +360,8 @@ void Database::backupTo(const std::string& path) {
     if (rc != SQLITE_DONE) {
         dst.close();
         std::remove(path.c_str());
-        throw Error("cannot copy the database to " + path + ": " + sqlite3_errstr(rc));
+        throw Error("cannot copy the database to " + path + ": " + sqlite3_errstr(rc), rc,
+                    sqlite3_errstr(rc));
     }
     dst.query("PRAGMA journal_mode=DELETE");
     dst.close();

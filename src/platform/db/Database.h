@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,10 +17,23 @@ struct sqlite3_stmt;
 
 namespace db {
 
+// What kind of failure an engine error is.
+enum class Failure { Other, Locked, ReadOnly, DiskFull, NotADatabase, Corrupt };
+
 // A failed open, statement, read or copy; the message names what failed and the engine's words.
+// code() is the engine's extended result code (0 when the failure is not the engine's),
+// engineText() its words without the statement.
 class Error : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit Error(const std::string& what, int code = 0, std::string engineText = {})
+        : std::runtime_error(what), code_(code), engineText_(std::move(engineText)) {}
+    int code() const { return code_; }
+    Failure failure() const;
+    const std::string& engineText() const { return engineText_; }
+
+private:
+    int code_;
+    std::string engineText_;
 };
 
 // Statement text. Only a character array (a string literal) converts implicitly, never a
@@ -54,7 +69,9 @@ public:
 
     bool hasColumn(std::string_view name) const;
     bool isNull(std::string_view name) const;
-    // NULL reads as 0 or as an empty text; a text that is not a number reads as 0.
+    // NULL reads as 0 or as an empty text; a text that is not a finite number ("NaN", "inf",
+    // "1e999", "abc") reads as 0, and so does a float that is not finite or that an integer
+    // cannot hold.
     std::int64_t integer(std::string_view name) const;
     double real(std::string_view name) const;
     std::string text(std::string_view name) const;
@@ -82,6 +99,8 @@ public:
     Database& operator=(const Database&) = delete;
 
     bool isOpen() const { return db_ != nullptr; }
+    // The connection cannot write (the file or its folder is read-only).
+    bool isReadOnly() const;
     const std::string& path() const { return path_; }
     void close();
 
@@ -110,6 +129,10 @@ public:
 
     bool inTransaction() const;
 
+    // Called after every statement that may have written (not after reads); a test stops the
+    // process there. Empty: none.
+    void setWriteHook(std::function<void()> hook) { writeHook_ = std::move(hook); }
+
 private:
     sqlite3_stmt* prepare(const Sql& sql, const Params& params);
     [[noreturn]] void fail(const std::string& what) const;
@@ -117,6 +140,7 @@ private:
     std::string path_;
     // Column names of the last query, for the empty row of a query without result.
     std::shared_ptr<const std::vector<std::string>> emptyColumns_;
+    std::function<void()> writeHook_;
 };
 
 // BEGIN IMMEDIATE on construction, ROLLBACK on destruction unless commit() ran.
@@ -136,5 +160,9 @@ private:
 // Writes a file's data and its folder entry to the disk.
 void syncFile(const std::string& path);
 void syncFolderOf(const std::string& path);
+
+// A text that is a finite number in the engine's notation (blanks around it allowed); nullopt for
+// anything else: words, "NaN", "inf", a value beyond the range of a double such as "1e999".
+std::optional<double> finiteNumber(std::string_view text);
 
 } // namespace db

@@ -1,0 +1,178 @@
+// Fuzz target: a saved project whose cells the input rewrites (numbers, texts, NULL, "NaN", "inf",
+// values beyond every range) is opened as the Open command does, in a program started afresh for
+// every input. Whatever the cells hold, the program does not fail: a file it refuses leaves the
+// project before live; a file it opens is loaded completely and takes a store and a switch of
+// position.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "app/AppServices.h"
+#include "app/AppStorage.h"
+#include "app/Form_00_Haupt.h"
+#include "model/ProjectModel.h"
+#include "platform/db/Database.h"
+#include "platform/ui/ScriptedHost.h"
+#include "storage/Bib_DB.h"
+#include "storage/Form_01_Projektverwaltung.h"
+#include "storage/PositionDialogs.h"
+#include "storage/ProjectSchema.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path& folder() {
+    static const fs::path f =
+        fs::temp_directory_path() / ("qorvane_fuzz_values_" + std::to_string(::getpid()));
+    return f;
+}
+
+struct Program {
+    ui::ScriptedHost host;
+    std::unique_ptr<App> app;
+    Program() {
+        app = std::make_unique<App>(host);
+        app->setProgramFolder(folder().string());
+        app->start();
+        host.runPosted();
+    }
+    TDataModule1& data() { return dynamic_cast<AppStorage&>(*app->services().storage).data(); }
+    void addPosition(const std::string& name) {
+        auto& tree = app->window<TForm01_Projektverwaltung>();
+        auto& add = app->window<TForm01_PositionHinzufugen>();
+        host.modalAnswers.push_back([&add, name](ui::Form&) {
+            add.E_PosNames.setText(name);
+            add.BitBtn_PosHin_OK.click();
+            return ui::ModalResult::None;
+        });
+        tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(0), 2);
+    }
+};
+
+// The project the inputs change: three positions, the last with bracket variant 3, saved once.
+const std::string& savedProject() {
+    static const std::string path = [] {
+        fs::remove_all(folder());
+        fs::create_directories(folder() / "Projects");
+        const std::string file = (folder() / "saved.qor").string();
+        Program p;
+        p.addPosition("B");
+        p.app->services().bracketVariants->ApplyBracketVariant(1);
+        p.addPosition("C");
+        p.app->services().bracketVariants->ApplyBracketVariant(3);
+        p.host.fileAnswers.push_back(file);
+        p.app->mainWindow().get<ui::SpeedButton>("SpBtn_SaveAs").click();
+        if (!p.host.exceptions.empty()) std::abort();
+        return file;
+    }();
+    return path;
+}
+
+// The input, read as a stream of small decisions.
+struct Input {
+    const uint8_t* data;
+    size_t size;
+    size_t at = 0;
+    bool done() const { return at >= size; }
+    uint8_t byte() { return at < size ? data[at++] : 0; }
+    template <class T> T raw() {
+        T v{};
+        unsigned char b[sizeof(T)] = {};
+        for (auto& c : b)
+            c = byte();
+        std::memcpy(&v, b, sizeof v);
+        return v;
+    }
+};
+
+db::Value valueFrom(Input& in) {
+    static const char* const texts[] = {"NaN",   "nan",    "inf",        "-inf",        "Infinity",
+                                        "1e999", "-1e999", "1e308",      "3.5e38",      "-0",
+                                        "0x10",  "",       " 12 ",       "1,5",         "abc",
+                                        "true",  "false",  "2147483648", "-2147483649", "9223372036854775808",
+                                        "1e-320"};
+    static const double reals[] = {1e300, -1e300, 3.4e39, 2147483648.0, -2147483649.0, 1e19, 0.5,
+                                   -0.5,  1e-320, 1e9,    -1e9,         65536.0,       1e38};
+    static const int64_t integers[] = {-1, 0,  1,  2,   3,    4,         7,         10,        11,
+                                       49, 50, 51, 100, 1000, INT32_MIN, INT32_MAX, INT64_MIN, INT64_MAX};
+    switch (in.byte() % 7) {
+    case 0:
+        return nullptr;
+    case 1:
+        return in.raw<int64_t>();
+    case 2:
+        return in.raw<double>();
+    case 3: {
+        std::string s;
+        for (uint8_t n = in.byte() % 24; n > 0 && !in.done(); --n)
+            s += static_cast<char>(in.byte());
+        return s;
+    }
+    case 4:
+        return std::string(texts[in.byte() % std::size(texts)]);
+    case 5:
+        return reals[in.byte() % std::size(reals)];
+    default:
+        return integers[in.byte() % std::size(integers)];
+    }
+}
+
+// Rewrites up to eight cells of the file as the input says.
+void rewriteCells(const std::string& file, Input& in) {
+    db::Database d(file, db::OpenMode::ReadWrite);
+    const std::vector<std::string> present = d.listTables();
+    std::vector<const storage::TableDef*> tables;
+    for (const storage::TableDef& t : storage::projectTables())
+        for (const std::string& name : present)
+            if (name == t.name) tables.push_back(&t);
+    for (int edits = 0; edits < 8 && !in.done() && !tables.empty(); ++edits) {
+        const storage::TableDef& t = *tables[in.byte() % tables.size()];
+        const storage::ColumnDef& c = t.columns[in.byte() % t.columns.size()];
+        const int64_t row = in.byte() % 12;
+        const db::Value v = valueFrom(in);
+        d.execute(db::Sql::composed("UPDATE " + db::quoteIdentifier(t.name) + " SET " +
+                                    db::quoteIdentifier(c.name) + " = :v WHERE rowid = (SELECT rowid FROM " +
+                                    db::quoteIdentifier(t.name) + " ORDER BY rowid LIMIT 1 OFFSET :row)"),
+                  {{"v", v}, {"row", row}});
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string& saved = savedProject();
+    const std::string file = (folder() / "input.qor").string();
+    fs::copy_file(saved, file, fs::copy_options::overwrite_existing);
+    Input in{data, size};
+    rewriteCells(file, in);
+
+    // The working copy of the program before is not a project to recover.
+    std::error_code ec;
+    fs::remove(folder() / "Projects" / "Project.qor1", ec);
+    Program p;
+    ProjectModel& m = p.app->model();
+    const std::string before = m.projectFilePath;
+    p.app->services().storage->OpenProjectFile(file);
+    if (m.isLoadingProject != 0) std::abort();
+    const bool refused = !p.host.exceptions.empty();
+    if (refused && m.projectFilePath != before) std::abort();
+    if (!refused) {
+        if (m.projectFilePath != file) std::abort();
+        // The loaded project takes a store and a switch to its first position (which may be
+        // refused as damaged, with a message).
+        p.data().StoreCurrentPosition();
+        auto& tree = p.app->window<TForm01_Projektverwaltung>();
+        if (tree.positionCount() >= 1)
+            ui::runGuarded(p.host, [&] { tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(1), 0); });
+    }
+    return 0;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+// The real program started in a given program folder, with its real project storage; a child
+// process and its parent can start it in the same folder one after the other.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppStorage.h"
+#include "app/AppTestSupport.h"
+#include "model/ProjectModel.h"
+#include "storage/Bib_DB.h"
+#include "storage/Form_01_Projektdaten.h"
+#include "storage/Form_01_Projektverwaltung.h"
+#include "storage/PositionDialogs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The program started in a given program folder (a child and the parent share it).
+struct Program {
+    StyleWatchingHost host;
+    std::unique_ptr<App> app;
+    Program(const fs::path& folder, std::vector<std::string> commandLine = {}) {
+        host.settingsPath = (folder / "Qorvane.ini").string();
+        app = std::make_unique<App>(host);
+        app->setProgramFolder(folder.string());
+        app->setCommandLine(std::move(commandLine));
+        app->start();
+        host.runPosted();
+    }
+    TDataModule1& data() { return dynamic_cast<AppStorage&>(*app->services().storage).data(); }
+    AppStorage& storage() { return dynamic_cast<AppStorage&>(*app->services().storage); }
+    TForm01_Projektdaten& projectDataWindow() { return app->window<TForm01_Projektdaten>(); }
+    void click(const char* button) { app->mainWindow().get<ui::SpeedButton>(button).click(); }
+    // The next store writes its pages into the file before its commit (a small page cache and a
+    // long text), so that a store cut off leaves a file that only its journal can mend.
+    void spillStoresEarly() {
+        data().live().query("PRAGMA cache_size=1");
+        projectDataWindow().M_BuroFirma.setText(std::string(60000, 'w'));
+    }
+    void setPart(const std::string& text) {
+        projectDataWindow().E_Bauteil.setText(text);
+        data().StoreCurrentPosition();
+    }
+    // Adds a position through the add dialog, as the user does; it becomes current.
+    void addPosition(const std::string& name) {
+        auto& tree = app->window<TForm01_Projektverwaltung>();
+        auto& add = app->window<TForm01_PositionHinzufugen>();
+        host.modalAnswers.push_back([&add, name](ui::Form&) {
+            add.E_PosNames.setText(name);
+            add.BitBtn_PosHin_OK.click();
+            return ui::ModalResult::None;
+        });
+        tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(0), 2);
+    }
+};
+
+} // namespace
