@@ -4,10 +4,12 @@
 // other except the pairs the layout places on purpose.
 
 #include <QGuiApplication>
+#include <QResource>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <sstream>
@@ -120,6 +122,13 @@ struct WrittenReport {
             builder.BuildShortReport();
         else
             LongReport(builder).BuildLongReport();
+        // QORVANE_SCAN_PDF_DIR=folder keeps every scanned report as a PDF, for a look by eye.
+        if (const char* dir = std::getenv("QORVANE_SCAN_PDF_DIR")) {
+            std::string file = name;
+            for (char& c : file)
+                if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+            exportReportPdf(doc, QString::fromStdString(std::string(dir) + "/" + file + ".pdf"));
+        }
     }
 };
 
@@ -414,6 +423,7 @@ TEST(ReportLanguageScanSelf, FindsWhatItLooksFor) {
 
 int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
+    QResource::registerResource(QStringLiteral(QORVANE_BINARY_DIR "/src/app/Qorvane_Bib.rcc"));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
