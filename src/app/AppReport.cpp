@@ -83,6 +83,16 @@ void wireReportWindow(App& app, TForm_FR& report) {
         texts.attach("TForm_FR", "footerNoticeLines[" + std::to_string(i) + "]", 0,
                      report.footerNoticeLines[static_cast<size_t>(i)]);
     texts.attach("TForm_FR", "bracketNotConvergedText", 0, report.builder().bracketNotConvergedText);
+    ReportWords& words = report.builder().words;
+    for (auto [key, target] : {std::pair{"verdictOkText", &words.verdictOk},
+                               {"resultPassedText", &words.resultPassed},
+                               {"resultOpenText", &words.resultOpen},
+                               {"resultCloseText", &words.resultClose},
+                               {"captionColonText", &words.captionColon},
+                               {"programVersionText", &words.programVersion},
+                               {"cenTsBasisText", &words.cenTsBasis},
+                               {"countMeasureText", &words.countMeasure}})
+        texts.attach("TForm_FR", key, 0, *target);
     report.programVersion = GetVersionInfoValue("FileVersion");
     report.showProgress = [&app] { app.window<TFormProgressBar>().Start(); };
     report.advanceProgress = [&app](int step) { app.window<TFormProgressBar>().Advance(step); };

@@ -1,5 +1,6 @@
 #include "qt/ReportOutput.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <stdexcept>
@@ -44,7 +46,61 @@ void paintPages(const PrintDocument& document, QPainter& painter, const QRectF& 
     }
 }
 
+// A PDF text string in UTF-16BE with its byte-order mark, written in hex: any language, no escapes.
+QByteArray pdfTextString(const std::string& text) {
+    QByteArray hex = "<FEFF";
+    for (const QChar unit : QString::fromStdString(text))
+        hex += QByteArray::number(static_cast<uint>(unit.unicode()), 16).rightJustified(4, '0').toUpper();
+    return hex + ">";
+}
+
 } // namespace
+
+QByteArray withAuthorAndSubject(const QByteArray& pdf, const DocumentInfo& info) {
+    // The last trailer names the catalogue and the information dictionary; the last startxref
+    // gives the cross-reference section the update points back to.
+    const qsizetype trailerAt = pdf.lastIndexOf("trailer");
+    const qsizetype startAt = pdf.lastIndexOf("startxref");
+    if (trailerAt < 0 || startAt < trailerAt) return pdf;
+    const QString trailer = QString::fromLatin1(pdf.mid(trailerAt, startAt - trailerAt));
+    const auto number = [&](const QString& pattern) {
+        const auto match = QRegularExpression(pattern).match(trailer);
+        return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+    };
+    const qint64 size = number(R"(/Size\s+(\d+))");
+    const qint64 root = number(R"(/Root\s+(\d+)\s+0\s+R)");
+    const qint64 oldInfo = number(R"(/Info\s+(\d+)\s+0\s+R)");
+    const auto previous =
+        QRegularExpression(R"(startxref\s+(\d+))").match(QString::fromLatin1(pdf.mid(startAt)));
+    if (size <= 0 || root <= 0 || !previous.hasMatch()) return pdf;
+
+    // The entries of the old dictionary stay (title, creator, producer, dates); author and subject
+    // are added after them.
+    QByteArray entries;
+    if (oldInfo > 0) {
+        const QByteArray head = QByteArray::number(oldInfo) + " 0 obj";
+        qsizetype at = pdf.lastIndexOf("\n" + head);
+        if (at < 0 && pdf.startsWith(head)) at = 0;
+        const qsizetype open = at < 0 ? -1 : pdf.indexOf("<<", at);
+        const qsizetype end = at < 0 ? -1 : pdf.indexOf("endobj", at);
+        const qsizetype close = end < 0 ? -1 : pdf.lastIndexOf(">>", end);
+        if (open >= 0 && close > open && close < end) entries = pdf.mid(open + 2, close - open - 2).trimmed();
+    }
+    QByteArray out = pdf;
+    if (!out.endsWith('\n')) out += '\n';
+    const qint64 infoObject = size;
+    const qint64 infoOffset = out.size();
+    out += QByteArray::number(infoObject) + " 0 obj\n<<\n" + entries + "\n/Author " +
+           pdfTextString(info.author) + "\n/Subject " + pdfTextString(info.subject) + "\n>>\nendobj\n";
+    const qint64 xrefOffset = out.size();
+    out += "xref\n0 1\n0000000000 65535 f \n" + QByteArray::number(infoObject) + " 1\n" +
+           QByteArray::number(infoOffset).rightJustified(10, '0') + " 00000 n \n";
+    out += "trailer\n<<\n/Size " + QByteArray::number(size + 1) + "\n/Root " + QByteArray::number(root) +
+           " 0 R\n/Info " + QByteArray::number(infoObject) + " 0 R\n/Prev " +
+           previous.captured(1).toLatin1() + "\n>>\nstartxref\n" + QByteArray::number(xrefOffset) +
+           "\n%%EOF\n";
+    return out;
+}
 
 QByteArray reportXmpMetadata(const DocumentInfo& info) {
     const QString date = QDateTime::currentDateTime().toString(Qt::ISODate);
@@ -74,12 +130,10 @@ QByteArray reportXmpMetadata(const DocumentInfo& info) {
 void exportReportPdf(const PrintDocument& document, const QString& fileName) {
     ReportRenderer renderer(document);
     checkPictures(renderer);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        throw std::runtime_error("Cannot write " + fileName.toStdString() + ": " +
-                                 file.errorString().toStdString());
+    QBuffer written;
+    written.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&written);
         writer.setPdfVersion(QPagedPaintDevice::PdfVersion_1_6);
         writer.setTitle(QString::fromStdString(document.info.title));
         writer.setCreator(QString::fromStdString(document.info.creator));
@@ -92,7 +146,11 @@ void exportReportPdf(const PrintDocument& document, const QString& fileName) {
         paintPages(document, painter, sheet, [&] { return writer.newPage(); });
         painter.end();
     }
-    if (!file.commit())
+    // The writer puts only title and creator into the information dictionary: an incremental update
+    // adds author and subject.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(withAuthorAndSubject(written.data(), document.info)) < 0 || !file.commit())
         throw std::runtime_error("Cannot write " + fileName.toStdString() + ": " +
                                  file.errorString().toStdString());
 }

@@ -10,8 +10,8 @@ class QPrinter;
 
 // Paper and PDF output of a report document, both through ReportRenderer.
 
-// Writes the document as a PDF 1.6 file of A4 pages with the fonts embedded. Title and creator go
-// into the document information, author and subject into the document's XMP metadata. The file is
+// Writes the document as a PDF 1.6 file of A4 pages with the fonts embedded. Title, creator, author
+// and subject go into the document information and the document's XMP metadata. The file is
 // written beside the target and renamed over it when complete, so a failure leaves no half file.
 // Throws std::runtime_error when a picture resource is missing or the file cannot be written.
 void exportReportPdf(const printdoc::PrintDocument& document, const QString& fileName);
@@ -22,6 +22,10 @@ void printReport(const printdoc::PrintDocument& document, QPrinter& printer);
 
 // Prints on the printer of that name; an empty name or "Default" is the system's default printer.
 void printReportTo(const printdoc::PrintDocument& document, const QString& printerName);
+
+// The PDF with author and subject added to its information dictionary by an incremental update (the
+// dictionary's other entries kept); the PDF unchanged when its trailer cannot be read.
+QByteArray withAuthorAndSubject(const QByteArray& pdf, const printdoc::DocumentInfo& info);
 
 // The XMP metadata written into the PDF file.
 QByteArray reportXmpMetadata(const printdoc::DocumentInfo& info);

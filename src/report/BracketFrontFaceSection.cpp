@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "model/ProjectModel.h"
 #include "report/BracketPage.h"
 #include "report/ReportDrawing.h"
@@ -182,6 +184,7 @@ private:
         const std::string v = pg_.loadText("Vyd = ", m_.bracketVyd, "kN");
         auto [wv, hv] = pg_.measure(v, kFont);
         pg_.label(v, kFont, kBlue, 90, xP_ - (hv + 5) - 3, yP_ + ayp * s_ - 2, hv + 5, wv + 5);
+        pg_.drawingBottom = std::max({pg_.drawingBottom, yP_ + lv, yP_ + ayp * s_ - 2 + wv + 5});
 
         const float ln_ = (2 * La + m_.bracketH - m_.bracketAz) * s_;
         if (m_.bracketNd < 0)

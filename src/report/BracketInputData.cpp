@@ -23,6 +23,13 @@ public:
         // The member's height in the section just drawn.
         const float E = m_.bracketVariant == 2 ? m_.edgeDistanceC11 + m_.edgeDistanceC12 : m_.memberThickness;
         l_.cursorY = static_cast<int32_t>(std::trunc(pg_.Y0 + E * pg_.s - 40));
+        // The heading (one step below the cursor) stands at least 4 below what the drawing put
+        // lower than the member (the load arrow of a front-face bracket and its label). The drawing
+        // is placed on the page, the chapter in the content band below the page header.
+        const float bandTop = e_.contentBand ? static_cast<float>(e_.contentBand->bounds.top) : 0.0f;
+        const float clear =
+            pg_.drawingBottom - bandTop + 4 - static_cast<float>(l_.baseFontSize + l_.lineGap);
+        if (static_cast<float>(l_.cursorY) < clear) l_.cursorY = static_cast<int32_t>(std::ceil(clear));
         const bool front = m_.bracketVariant == 2;
 
         step(false);

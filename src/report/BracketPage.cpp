@@ -8,6 +8,7 @@
 #include "report/ReportDrawing.h"
 #include "report/ReportNumberFormat.h"
 #include "report/ReportPageEngine.h"
+#include "texts/ReportTexts.h"
 #include "texts/TextTable.h"
 
 using namespace printdoc;
@@ -128,15 +129,5 @@ void WriteBracketPage(ReportDrawing& drawing, const BracketPageTexts& texts, flo
 }
 
 std::string bracketNotConvergedText(int32_t languageIndex) {
-    for (const TextRow& row : reportTextRows()) {
-        if (row.kind != TextKind::WindowString || std::strcmp(row.key, "bracketNotConvergedText") != 0)
-            continue;
-        const char* text = languageIndex == 1   ? row.en
-                           : languageIndex == 2 ? row.zh
-                           : languageIndex == 3 ? row.fr
-                                                : row.de;
-        if (!text) text = row.de;
-        return text ? text : "";
-    }
-    return {};
+    return reportWindowText(languageIndex, "bracketNotConvergedText");
 }

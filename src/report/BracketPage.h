@@ -39,6 +39,9 @@ public:
     float s;      // report units per mm
     float X0, Y0; // running origin
     float loadOffsetX = 0, loadOffsetY = 0, loadOffsetZ = 0;
+    // The lowest point a section drew below its member (a load arrow and its label); the chapter
+    // after the drawing starts below it.
+    float drawingBottom = 0;
     // Labels of the edges across the channel: the real value, with "*" when the drawing caps it.
     std::string c11Label, c12Label;
 

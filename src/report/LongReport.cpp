@@ -90,6 +90,18 @@ void LongReport::lineAdvance() {
     l.fontSize = l.baseFontSize;
 }
 
+void LongReport::headingAdvance() {
+    const ReportLayout& l = b_.engine.layout;
+    b_.engine.BreakPageIfFull(l.baseFontSize + 2 * l.lineGap);
+    lineAdvance();
+}
+
+void LongReport::chapterAdvance() {
+    const ReportLayout& l = b_.engine.layout;
+    b_.engine.BreakPageIfFull(3 * l.baseFontSize + 2 * (l.baseFontSize + 2 * l.lineGap));
+    lineAdvance();
+}
+
 void LongReport::tableAdvance() {
     ReportLayout& l = b_.engine.layout;
     b_.engine.BreakPageIfFull();
@@ -99,7 +111,8 @@ void LongReport::tableAdvance() {
 
 void LongReport::sectionAdvance() {
     ReportLayout& l = b_.engine.layout;
-    b_.engine.BreakPageIfFull();
+    // A section heading keeps the heading of its first block and that block's first line.
+    b_.engine.BreakPageIfFull(3 * l.baseFontSize + l.baseFontSize + 2 * l.lineGap);
     l.cursorY += 3 * l.baseFontSize;
     standardMemoSize();
 }
@@ -147,7 +160,8 @@ FormulaTrace LongReport::BuildLongReport() {
 
 void LongReport::FitNotesBesideVerdicts() {
     if (!b_.engine.canMeasure()) return;
-    constexpr double kGap = 4;        // free room between a note and the verdict
+    constexpr double kGap = 4;        // free room between a note's ink and the verdict's
+    constexpr double kInset = 2;      // a text box's inner margin on each side, where nothing prints
     constexpr double kNarrowest = 24; // a note keeps at least this width, wrapping to more lines
     const double noteColumn = b_.engine.layout.leftMargin + 500;
     const auto withoutMarkup = [](const std::string& s) {
@@ -174,14 +188,15 @@ void LongReport::FitNotesBesideVerdicts() {
                     if (note->bounds.top < top || note->bounds.top > top + 4) continue;
                     // Only the notes in the right-hand column, not the formula text of the line.
                     if (note->bounds.left < noteColumn || note->bounds.left >= textLeft) continue;
-                    const double room = textLeft - kGap - note->bounds.left;
+                    // The verdict prints from textLeft - kInset, the note from its left + kInset.
+                    const double room = textLeft - 2 * kInset - kGap - note->bounds.left;
                     const double width =
                         b_.engine
                             .MeasureText(static_cast<int32_t>(note->font.size), note->font.name,
                                          withoutMarkup(note->text), note->font.bold)
                             .width;
                     if (width <= room) continue;
-                    note->bounds.width = std::max(room, kNarrowest);
+                    note->bounds.width = std::max(room + 2 * kInset, kNarrowest);
                 }
             }
         }
@@ -383,7 +398,7 @@ void LongReport::Summary() {
 
 void LongReport::blockHeading(const Block& block) {
     const int32_t F = b_.engine.layout.baseFontSize;
-    lineAdvance();
+    headingAdvance();
     blockLine_ = 0;
     lastAction_ = lastResistance_ = {};
     memo(50, block.name + std::to_string(block.number) + ")", true);
@@ -441,7 +456,7 @@ std::string LongReport::verdictMemos(float beta, const Verdict& v) {
     std::string verdict;
     if (beta <= allowed) {
         memo(v.compareX, std::string(" ") + kSymbolLessOrEqual, false, 0, 0, "Symbol");
-        verdict = "OK";
+        verdict = b_.words.verdictOk;
     } else {
         memo(v.compareX, v.greater);
         verdict = text(v.notOkSlot);

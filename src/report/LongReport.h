@@ -72,6 +72,11 @@ public:
     // ---- Advances -----------------------------------------------------------------------------
     // Page test, then one line of F + 2G; the next memo defaults to L + 50, size F.
     void lineAdvance();
+    // The line advance before a block heading: the heading moves to the next page with its first line.
+    void headingAdvance();
+    // The line advance before a chapter heading: it moves to the next page unless a section heading, a
+    // block heading and its first line fit below it.
+    void chapterAdvance();
     // Page test, F + G, page test.
     void tableAdvance();
     // Page test, 3F, and the standard memo size.

@@ -404,7 +404,7 @@ void LongReport::WeldedRebarSection() {
 
     // Steel of the bars.
     const Block steel{text(918), e.anchorA, ""};
-    lineAdvance();
+    headingAdvance();
     blockLine_ = 0;
     memo(50, steel.name + std::to_string(e.anchorA) + ")", true);
     const float beta8 = at(r.betaV8, e.p);
@@ -451,7 +451,7 @@ void LongReport::WeldedRebarSection() {
 
     // Anchorage length of the bars.
     const Block anchorage{text(919), e.anchorA, ""};
-    lineAdvance();
+    headingAdvance();
     blockLine_ = 0;
     memo(50, anchorage.name + std::to_string(e.anchorA) + ")", true);
     const float beta9 = at(r.betaV9, e.p);
@@ -482,7 +482,7 @@ void LongReport::WeldedRebarSection() {
 
     // Weld between bar and channel.
     const Block weld{text(920), e.anchorA, ""};
-    lineAdvance();
+    headingAdvance();
     blockLine_ = 0;
     memo(50, weld.name + std::to_string(e.anchorA) + ")", true);
     const float beta10 = at(at(at(r.betaV10PerAnchor, e.anchorA), 1), e.p);

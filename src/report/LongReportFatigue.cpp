@@ -74,7 +74,7 @@ void TensionChapterWriter::Fatigue(FatigueBlock f) {
     ReportLayout& l = b_.engine.layout;
     const Block block{text(f.slot), f.number, ""};
     // Heading: no reference note.
-    r_.lineAdvance();
+    r_.headingAdvance();
     r_.blockLine_ = 0;
     memo(50, block.name + std::to_string(f.number) + ")", true);
 

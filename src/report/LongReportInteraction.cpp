@@ -54,7 +54,7 @@ std::string Join(const std::vector<std::string>& parts, const std::string& separ
 } // namespace
 
 void LongReport::InteractionChapter() {
-    lineAdvance();
+    chapterAdvance();
     chapterHeading(text(874));
     if (b_.model.designRule == 0) {
         interactionCenTs();
@@ -140,7 +140,7 @@ void LongReport::interactionCenTs() {
     const auto load = [&](const LoadByProfile& v) { return at(at(v, lp), p); };
     const auto ref = [&](int32_t slot) { memo(550, text(slot), false, 4, F - 2); };
     const auto heading = [&](int32_t slot, int32_t id) {
-        lineAdvance();
+        headingAdvance();
         blockLine_ = 0;
         memo(50, text(slot) + std::to_string(id) + ")", true);
     };
@@ -276,7 +276,7 @@ void LongReport::interactionTr047SteelBlocks() {
     const Verdict verdict = At(450, 460, " > ");
     // Heading, then the symbol line; false when fewer than two load components act ("entfällt").
     const auto frame = [&](int32_t slot, int32_t id, const std::string& symbol) {
-        lineAdvance();
+        headingAdvance();
         blockLine_ = 0;
         memo(50, text(slot) + std::to_string(id) + ")", true);
         lineAdvance();
@@ -432,7 +432,7 @@ void LongReport::interactionTr047Concrete() {
     const auto anchor = [&](const auto& v) { return at(at(v, a), p); };
     const Verdict verdict = At(450, 460, " > ");
 
-    lineAdvance();
+    headingAdvance();
     blockLine_ = 0;
     memo(50, text(875) + std::to_string(a) + ")", true);
     if (anchor(r.concreteOkWithoutReinforcement) == 1.0f) {

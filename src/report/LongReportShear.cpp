@@ -9,7 +9,7 @@ using namespace longreport_kit;
 
 void LongReport::ShearChapter() {
     ProjectModel& m = b_.model;
-    lineAdvance();
+    chapterAdvance();
     chapterHeading(text(852) + text(m.designRule == 0 ? 853 : 854));
     lineAdvance();
     sectionHeading(text(855), b_.engine.layout.baseFontSize + 2);

@@ -100,7 +100,7 @@ public:
 
     // A block heading line at L + 50 with its code reference note (none when empty).
     void heading(const LongReport::Block& block) {
-        line();
+        r.headingAdvance();
         r.blockLine_ = 0;
         memo(50, block.name + std::to_string(block.number) + ")", true);
         reference(block.reference);

@@ -24,7 +24,7 @@ void LongReport::TensionChapter() {
     ProjectModel& m = b_.model;
     const int32_t F = b_.engine.layout.baseFontSize;
     TensionChapterWriter w(*this);
-    lineAdvance();
+    chapterAdvance();
     chapterHeading(text(836) + text(m.designRule == 0 ? 837 : 838));
     lineAdvance();
     sectionHeading(text(839), F + 2);
@@ -39,7 +39,7 @@ void LongReport::TensionChapter() {
 
 void LongReport::FatigueChapter() {
     TensionChapterWriter w(*this);
-    lineAdvance();
+    chapterAdvance();
     chapterHeading(text(882));
     w.FatigueBlocks();
 }

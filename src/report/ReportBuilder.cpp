@@ -65,6 +65,25 @@ ReportBuilder::ReportBuilder(ReportPageEngine& e, ProjectModel& m, const ReportP
                              ReportSlotReader t)
     : engine(e), model(m), panel(p), slotText(std::move(t)) {}
 
+std::string ReportBuilder::counted(float count, int32_t slot) const {
+    std::string noun = text(slot);
+    // A language with a measure word joins it to the noun; otherwise the measure is a blank.
+    if (words.countMeasure.find_first_not_of(' ') != std::string::npos)
+        noun.erase(0, noun.find_first_not_of(' '));
+    return G(count) + words.countMeasure + noun;
+}
+
+void ReportBuilder::applyWordsToFrame() {
+    engine.frame.captionColon = words.captionColon;
+    engine.frame.programVersionCaption = words.programVersion;
+}
+
+ReportWords reportWords(int32_t languageIndex) {
+    const auto w = [languageIndex](const char* key) { return reportWindowText(languageIndex, key); };
+    return {w("verdictOkText"),    w("resultPassedText"),   w("resultOpenText"), w("resultCloseText"),
+            w("captionColonText"), w("programVersionText"), w("cenTsBasisText"), w("countMeasureText")};
+}
+
 std::string ReportBuilder::text(int32_t slot) const {
     if (slot == kSlotStandoffWorkingText) return standoffWorkingText;
     if (slot == kSlotBoltDesignation) return boltDesignation;
@@ -184,6 +203,7 @@ void ReportBuilder::WriteInputDataChapter() {
     ReportLayout& l = engine.layout;
     const int32_t p = m.profileIndex;
     const bool table = m.reportTableMode == 1;
+    applyWordsToFrame();
 
     l.rightReserve = 2 * l.unitsPerCm;
     l.baseFontSize = 8;
@@ -206,8 +226,13 @@ void ReportBuilder::WriteInputDataChapter() {
 
     l.memoLeft = kValueColumn;
     l.fontSize = 8;
-    l.memoText = text(772) + (m.fatigueEnabled == 1 ? text(773) : std::string()) +
-                 text(m.edgeReinforcementKind == 4 ? 775 : 774);
+    // The design basis: under CEN/TS the rule the closing notes name, else TR 047 with DIN EN 1992-4.
+    if (m.designRule == 0)
+        l.memoText = words.cenTsBasis + (m.fatigueEnabled == 1 ? text(773) : std::string()) +
+                     (m.edgeReinforcementKind == 4 ? text(775) : std::string());
+    else
+        l.memoText = text(772) + (m.fatigueEnabled == 1 ? text(773) : std::string()) +
+                     text(m.edgeReinforcementKind == 4 ? 775 : 774);
     engine.AddBoldMemo();
 
     WriteProductLines();
@@ -254,14 +279,14 @@ void ReportBuilder::WriteInputDataChapter() {
     value(541, std::string("x = ") + kPlusMinus + G(at(m.loadTravelPerProfile, p)) + " mm.");
 
     lineStep();
-    label(11, text(1041) + ":");
+    label(11, captionWithColon(text(1041), words.captionColon));
     if (m.tensionReinforcementEnabled == 1)
         writeTensionReinforcement();
     else
         value(kValueColumn, text(765));
 
     lineStep();
-    label(12, panel.controlText(kMainWindow, "CategoryPanel6") + ":");
+    label(12, captionWithColon(panel.controlText(kMainWindow, "CategoryPanel6"), words.captionColon));
     if (m.edgeReinforcementKind >= 1 && m.edgeReinforcementKind <= 3)
         writeEdgeReinforcement();
     else
@@ -269,7 +294,8 @@ void ReportBuilder::WriteInputDataChapter() {
 
     if (m.fireDesignEnabled == 1) {
         lineStep();
-        label(13, panel.controlText(kLoadWindow, "ChB_Brandbelastung07") + ":");
+        label(13,
+              captionWithColon(panel.controlText(kLoadWindow, "ChB_Brandbelastung07"), words.captionColon));
         value(kValueColumn,
               panel.controlText(kLoadWindow, "L_FeuerWiderStDauer") + "= " +
                   panel.controlItem(kLoadWindow, "CB_FeuerWiderStDauer", m.fireResistanceClass - 1) + ", " +
@@ -340,7 +366,7 @@ void ReportBuilder::writeEdgeLines() {
         {433, "2,2", 457, "ChB_Randabstand2", m.edgeDistanceC22, "-x = ", "-x ", false},
     };
     lineStep();
-    label(13, panel.controlText(kResultsWindow, "GrB_Optim") + ":");
+    label(13, captionWithColon(panel.controlText(kResultsWindow, "GrB_Optim"), words.captionColon));
     for (size_t i = 0; i < 4; ++i) {
         const Edge& e = edges[i];
         if (i == 2) lineStep();
@@ -358,7 +384,7 @@ void ReportBuilder::writeTensionReinforcement() {
     subscripted(263, "f", "yk", 4, 7);
     value(277, " = " + G(m.reinforcementYieldStrength) + " N/mm" + kSquared + ", " +
                    panel.controlText(kHangerWindow, "CB_Verbund") + ", " + text(830) + kDiameter + F0(d) +
-                   " mm, " + G(at(m.tensionStirrupCounts, p)) + " " + text(822) + kDiameter + F0(d) + " mm " +
+                   " mm, " + counted(at(m.tensionStirrupCounts, p), 822) + kDiameter + F0(d) + " mm " +
                    text(824) + " e<sub>1</sub> " + kLessOrEqual + " " + F0(m.reinforcementE1) + " mm,");
     l.cursorY += 18;
     l.memoTop = l.cursorY;
@@ -388,7 +414,7 @@ void ReportBuilder::writeEdgeReinforcement() {
                     panel.controlText(kEdgeWindow, "CB_Verbund2") + ", " + text(830) + kDiameter + " " +
                     kGreaterOrEqual + " ";
     if (kind == 3)
-        v += F0(at(m.shearBarDiameters, p)) + " mm, " + G(at(m.shearStirrupCounts, p)) + " " + text(831) +
+        v += F0(at(m.shearBarDiameters, p)) + " mm, " + counted(at(m.shearStirrupCounts, p), 831) +
              kDiameter + F0(at(m.shearBarDiameters, p)) + " mm " + text(832);
     else
         v += F0(at(m.edgeBarDiameters, p)) + " mm, " + text(831) + kDiameter +
@@ -426,9 +452,9 @@ void ReportBuilder::writeResultLine() {
     l.memoTop = l.cursorY;
     label(13, text(800));
     const float u = at(m.results.utilisationPerProfile, p);
-    // A failing design puts slot 801 ("proof not") in front of the same text.
-    const std::string tail = "OK (" + text(802) + " " + percent(u) + "%)";
-    value(kValueColumn, at(m.designOkPerProfile, p) != 0 ? tail : text(801) + tail);
+    // The verdict (slot 801 for a failing design), then the maximum utilisation in brackets.
+    const std::string verdict = at(m.designOkPerProfile, p) != 0 ? words.resultPassed : text(801);
+    value(kValueColumn, verdict + words.resultOpen + text(802) + " " + percent(u) + "%" + words.resultClose);
 }
 
 // ---- Short report ---------------------------------------------------------------------------------

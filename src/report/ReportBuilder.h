@@ -10,6 +10,20 @@ struct ProjectModel;
 class ReportPageEngine;
 class ReportPanelState;
 
+// The words and punctuation a report composes around its slots, in the report's language (the
+// window strings of the report form).
+struct ReportWords {
+    std::string verdictOk;      // pass verdict of a check line
+    std::string resultPassed;   // page 1: the design passes
+    std::string resultOpen;     // page 1: before the maximum utilisation
+    std::string resultClose;    // page 1: after it
+    std::string captionColon;   // after a caption the report composes
+    std::string programVersion; // footer caption before the version
+    std::string cenTsBasis;     // page 1: the design basis under CEN/TS
+    std::string countMeasure;   // between a count of bars and the bar word
+};
+ReportWords reportWords(int32_t languageIndex);
+
 // The report builders shared by every report form: the input-data chapter with its product lines,
 // the short report, the capacity-table printout and the closing notes, and the two note flags that
 // both report forms compute before their notes. They write through the page engine, read the model
@@ -56,6 +70,10 @@ public:
     // Warning of the short report when the bracket analysis of the bolt size did not settle (a text
     // of the current language).
     std::string bracketNotConvergedText;
+    // Composed words of the current language; German until the language texts are attached.
+    ReportWords words = reportWords(0);
+    // Hands the page engine the words its header and footer compose (before the first page).
+    void applyWordsToFrame();
     ReportSketchState sketch;
 
 private:
@@ -85,6 +103,8 @@ private:
     std::string F0(double v) const;
     std::string F2(double v) const;
     std::string G(float v) const;
+    // A count of bars with the slot's bar word, joined as the language counts.
+    std::string counted(float count, int32_t slot) const;
     std::string percent(float ratio) const;
     char separator() const;
 };

@@ -103,6 +103,13 @@ void ReportPageEngine::NewReportPage() {
     if (onPageProgress) onPageProgress(25);
 }
 
+std::string captionWithColon(std::string caption, const std::string& colon) {
+    if (!colon.empty() && colon.front() == ' ')
+        while (!caption.empty() && caption.back() == ' ')
+            caption.pop_back();
+    return caption + colon;
+}
+
 void ReportPageEngine::addHeaderTexts() {
     ReportLayout& l = layout;
     const double w = frame.windowWidth, h = frame.windowHeight;
@@ -111,10 +118,16 @@ void ReportPageEngine::addHeaderTexts() {
     auto add = [&](double left, double top, std::string text) {
         document_.add(*pageHeaderBand, plainText(left, top, w, h, small, std::move(text)));
     };
-    const std::string engineer = frame.engineerCaption + ": " + frame.engineerText;
-    const std::string project = frame.projectCaption + ": " + frame.projectText;
-    const std::string position = frame.positionCaption + ": " + frame.positionName;
-    const std::string date = frame.dateCaption + ": " + frame.dateText;
+    // A full-width colon needs no blank after it.
+    const auto captioned = [&](const std::string& caption, const std::string& value) {
+        const std::string& colon = frame.captionColon;
+        const bool asciiEnd = !colon.empty() && static_cast<unsigned char>(colon.back()) < 0x80;
+        return captionWithColon(caption, colon) + (asciiEnd ? " " : "") + value;
+    };
+    const std::string engineer = captioned(frame.engineerCaption, frame.engineerText);
+    const std::string project = captioned(frame.projectCaption, frame.projectText);
+    const std::string position = captioned(frame.positionCaption, frame.positionName);
+    const std::string date = captioned(frame.dateCaption, frame.dateText);
 
     if (frame.reportTableMode == 1) {
         auto bold = [&](double size, std::string text) {
@@ -183,12 +196,12 @@ void ReportPageEngine::addFooter() {
     pageNumber.allowExpressions = true;
     document_.add(band, std::move(pageNumber));
     document_.add(band, plainText(612, l.footerReserve + 33, pageWidth, h, l.baseFontSize - 1,
-                                  "Programmversion: " + frame.programVersion));
+                                  frame.programVersionCaption + frame.programVersion));
 }
 
-void ReportPageEngine::BreakPageIfFull() {
+void ReportPageEngine::BreakPageIfFull(int32_t ahead) {
     const int32_t reserve = std::max(layout.footerReserve, currentPage ? pageFooterReserve_ : 0);
-    if (layout.cursorY >= kPageBreakLimit - reserve) NewReportPage();
+    if (layout.cursorY + ahead >= kPageBreakLimit - reserve) NewReportPage();
 }
 
 TextObject ReportPageEngine::memoFromLayout(bool bold) const {

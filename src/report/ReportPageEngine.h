@@ -43,6 +43,10 @@ struct ReportFrameInputs {
     std::string contactLine;
     std::array<std::string, 3> footerNoticeLines;
     std::string programVersion;
+    // Words of the report's language the header and footer compose: the colon after a caption and
+    // the caption before the program version.
+    std::string captionColon = ":";
+    std::string programVersionCaption = "Programmversion: ";
     // The report window's client size: header and footer texts are given this size so they never wrap.
     int32_t windowWidth = 1280;
     int32_t windowHeight = 1024;
@@ -51,6 +55,10 @@ struct ReportFrameInputs {
     // stored capacity table numbered storedTableCount (empty when there is no such table).
     void takeFromModel(const ProjectModel& model);
 };
+
+// A caption with the colon of the report's language after it: a colon that brings its own blank
+// (French) replaces the caption's trailing blanks.
+std::string captionWithColon(std::string caption, const std::string& colon);
 
 // The layout state the builders share, in report units unless stated.
 struct ReportLayout {
@@ -96,7 +104,9 @@ public:
     // Starts a new page when cursorY has reached the limit: 890 less the footer reserve, or less the
     // reserve the current page's footer was built with, whichever is larger, so that no line runs
     // into the taller footer of a page that carries the notice lines.
-    void BreakPageIfFull();
+    // New page when the cursor has reached the page's foot; `ahead` more units are asked for the
+    // lines that must stay on the page with the next one (a heading and its first line).
+    void BreakPageIfFull(int32_t ahead = 0);
     // The extra footer height of the current page (30 on a page with the notice lines, else 0).
     int32_t currentPageFooterReserve() const { return pageFooterReserve_; }
     // True when the engine can measure texts (a measurer was given at construction).

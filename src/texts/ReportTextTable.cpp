@@ -68,19 +68,20 @@ constexpr TextRow kReportRows[] = {
     {kSlot, kReportForm, "", 796, " Verschiebebereich ", "Sliding area", " 滑动区 ", " Zone de glissement "},
     {kSlot, kReportForm, "", 800, " Gesamtergebnis der Bemessung : ", "Overall result:", " 设计总结果：",
      " Résultat global du calcul : "},
-    {kSlot, kReportForm, "", 801, " Nachweis nicht ", "Proof not ", " 验算不", " Vérification non "},
-    {kSlot, kReportForm, "", 802, " Maximale Auslastung ", "Maximum utilisation", " 最大利用率 ",
+    {kSlot, kReportForm, "", 801, " Nachweis nicht OK", "Proof not OK", "验算不满足要求",
+     " Vérification non satisfaite"},
+    {kSlot, kReportForm, "", 802, " Maximale Auslastung ", "Maximum utilisation", "最大利用率",
      " taux d'utilisation maximal "},
 
     // Loads chapter
     {kSlot, kReportForm, "", 803, ". Belastungen ", ". Loads", ". 荷载 ", ". Charges "},
-    {kSlot, kReportForm, "", 804, ".1 Statische Lasten", ".1 Statische Lasten", ".1 静力荷载",
+    {kSlot, kReportForm, "", 804, ".1 Statische Lasten", ".1 Static loads", ".1 静力荷载",
      ".1 Charges statiques"},
     {kSlot, kReportForm, "", 805,
-     ".2 Dynamische Lasten (Lastwechselzahl n = ", ".2 Dynamische Lasten (Lastwechselzahl n = ",
+     ".2 Dynamische Lasten (Lastwechselzahl n = ", ".2 Fatigue loads (number of cycles n = ",
      ".2 疲劳荷载 (循环次数 n = ", ".2 Charges de fatigue (nombre de cycles n = "},
     {kSlot, kReportForm, "", 806, ".1 Belastung / Resultierende Schraubenkräfte ",
-     ".1 Loading / resulting loads at T-bolts", ".1 荷载",
+     ".1 Loading / resulting loads at T-bolts", ".1 荷载及螺栓合力 ",
      ".1 Charges / efforts résultants dans les boulons "},
     {kSlot, kReportForm, "", 807, " Lastpunkt ", "Load point", " 荷载点 ", " Point de charge "},
     {kSlot, kReportForm, "", 808, " Anmerkung : ", "Remark:", " 备注：", " Remarque : "},
@@ -103,7 +104,8 @@ constexpr TextRow kReportRows[] = {
     {kSlot, kReportForm, "", 813, " Die maximale Betondruckspannung beträgt ",
      "The maximum concrete compression stress below the bracket is ", " 支架下方的最大混凝土压应力为 ",
      " La contrainte de compression maximale du béton sous la console est de "},
-    {kSlot, kReportForm, "", 814, "(1) Lastpunkt ", "(1)Load point ", "(1) 荷载点 ", "(1) Point de charge "},
+    {kSlot, kReportForm, "", 814, "(1) Lastpunkt ", "(1)Load point ", "(1) 荷载点 ",
+     "(1) Le point de charge "},
     {kSlot, kReportForm, "", 815, " ist für die Berechnung maßgebend.", " is relevant for calculation",
      " 对计算起控制作用。", " est déterminant pour le calcul."},
 
@@ -111,9 +113,9 @@ constexpr TextRow kReportRows[] = {
     {kSlot, kReportForm, "", 816, ". Ankerpositionen und resultierende Ankerlasten ",
      ". Anchor positions and resulting anchor loads ", ". 锚栓位置及锚栓荷载 ",
      ". Positions des pattes d'ancrage et charges résultantes sur les pattes d'ancrage "},
-    {kSlot, kReportForm, "", 817, ".1 Ankerlasten ", ".1 Ankerlasten ", ".1 锚栓荷载 ",
+    {kSlot, kReportForm, "", 817, ".1 Ankerlasten ", ".1 Anchor loads ", ".1 锚栓荷载 ",
      ".1 Charges sur les pattes d'ancrage "},
-    {kSlot, kReportForm, "", 818, ".2 Dynamische Ankerlasten ", ".2 Dynamische Ankerlasten ",
+    {kSlot, kReportForm, "", 818, ".2 Dynamische Ankerlasten ", ".2 Fatigue anchor loads ",
      ".2 锚栓疲劳荷载 ", ".2 Charges de fatigue sur les pattes d'ancrage "},
     {kSlot, kReportForm, "", 819, "(CEN / TS 1992 - 4, Abschnitt 5)", "(CEN/TS 1992-4, Section 5)",
      "(CEN/TS 1992-4 第5章)", "(CEN/TS 1992-4, section 5)"},
@@ -122,7 +124,7 @@ constexpr TextRow kReportRows[] = {
     {kSlot, kReportForm, "", 821, " Anker ", "Anchor", " 锚栓 ", " Patte d'ancrage "},
 
     // Tension and edge reinforcement lines of the input data
-    {kSlot, kReportForm, "", 822, " Bügel ", " Stirrup ", " 箍筋 ", " étriers "},
+    {kSlot, kReportForm, "", 822, " Bügel ", " Stirrup ", " 箍筋 ", " étrier(s) "},
     {kSlot, kReportForm, "", 823, "Bügel mit Doppelschloss ausführen.", "Stirrup with overlap length.",
      "箍筋须采用双重闭合构造。", "Réaliser les cadres avec double fermeture."},
     {kSlot, kReportForm, "", 824, " pro Anker, ", " per anchor, ", " 每个锚栓， ", " par patte d'ancrage, "},
@@ -132,7 +134,7 @@ constexpr TextRow kReportRows[] = {
      " longueur des branches choisie = "},
     {kSlot, kReportForm, "", 827,
      ", mit Winkelhaken = ", ", Hook with angle = ", "，直角弯钩长度 = ", ", longueur du crochet à 90° = "},
-    {kSlot, kReportForm, "", 828, "(2) Anker ", "(2) Anchor ", "(2) 锚栓 ", "(2) Patte d'ancrage "},
+    {kSlot, kReportForm, "", 828, "(2) Anker ", "(2) Anchor ", "(2) 锚栓 ", "(2) La patte d'ancrage "},
     {kSlot, kReportForm, "", 829, " ist für die Berechnung maßgebend.", " is relevant for calculation.",
      " 对计算起控制作用。", " est déterminante pour le calcul."},
     {kSlot, kReportForm, "", 830, " Randstab : ", " Edge bar: ", " 边缘钢筋：", " Barre de bord : "},
@@ -265,15 +267,15 @@ constexpr TextRow kReportRows[] = {
     {kSlot, kReportForm, "", 881, " Schrauben (Last ", "Bolt (Load ", " 螺栓 (荷载 ", " Boulons (Charge "},
 
     // Fatigue chapter (German in every language)
-    {kSlot, kReportForm, "", 882, ". Dynamische Beanspruchung", ". Dynamische Beanspruchung", ". 疲劳作用",
+    {kSlot, kReportForm, "", 882, ". Dynamische Beanspruchung", ". Fatigue loading", ". 疲劳作用",
      ". Sollicitation de fatigue"},
-    {kSlot, kReportForm, "", 883, " Nachweis Stahlversagen (Anker ", " Nachweis Stahlversagen (Anker ",
+    {kSlot, kReportForm, "", 883, " Nachweis Stahlversagen (Anker ", "Proof steel failure (Anchor ",
      " 钢材破坏验算 (锚栓 ", " Vérification de la rupture de l'acier (Patte d'ancrage "},
-    {kSlot, kReportForm, "", 884, " Nachweis Stahlversagen (Last ", " Nachweis Stahlversagen (Last ",
+    {kSlot, kReportForm, "", 884, " Nachweis Stahlversagen (Last ", "Proof steel failure (Load ",
      " 钢材破坏验算 (荷载 ", " Vérification de la rupture de l'acier (Charge "},
-    {kSlot, kReportForm, "", 885, " Nachweis Betonausbruch (Anker ", " Nachweis Betonausbruch (Anker ",
+    {kSlot, kReportForm, "", 885, " Nachweis Betonausbruch (Anker ", "Proof concrete cone (Anchor ",
      " 混凝土锥体破坏验算 (锚栓 ", " Vérification de la rupture par cône de béton (Patte d'ancrage "},
-    {kSlot, kReportForm, "", 886, " Nachweis Herausziehen (Anker ", " Nachweis Herausziehen (Anker ",
+    {kSlot, kReportForm, "", 886, " Nachweis Herausziehen (Anker ", "Proof concrete pull out (Anchor ",
      " 拔出破坏验算 (锚栓 ", " Vérification de la rupture par extraction-glissement (Patte d'ancrage "},
 
     // Summary
@@ -373,7 +375,7 @@ constexpr TextRow kReportRows[] = {
      "ergänzenden Gutachten des Prüfinstituts N.N.",
      " * The characteristic values alpha - p for shear loads follow the additional expert report of the "
      "testing institute N.N.",
-     " * 剪力作用下混凝土边缘破坏的特征值 alpha - p 依据检测机构 N.N. 的补充鉴定报告。",
+     " * 剪力作用下混凝土边缘破坏的特征抗力 alpha-p 依据检测机构 N.N. 的补充鉴定报告确定。",
      " * Les résistances caractéristiques alpha-p pour la rupture du bord du béton sous cisaillement sont "
      "tirées du rapport d'expertise complémentaire de l'institut d'essais N.N."},
     {kSlot, kReportForm, "", 909,
@@ -731,6 +733,22 @@ constexpr TextRow kReportRows[] = {
      " 警告：该螺栓规格的支架荷载分析未收敛，螺栓力不可靠。",
      " Attention : l'analyse des charges de la console n'a pas convergé pour cette taille de boulon ; les "
      "efforts dans les boulons ne sont pas fiables."},
+
+    // Words and punctuation the report composes around the slots: the verdict of a check line and of
+    // page 1, the colon after a caption, the brackets of the page-1 result, the footer's version
+    // caption, the design basis on page 1 under CEN/TS and the measure word after a count of bars.
+    {TextKind::WindowString, kReportForm, "verdictOkText", 0, "OK", "OK", "满足要求", "vérifié"},
+    {TextKind::WindowString, kReportForm, "resultPassedText", 0, "OK", "OK", "验算满足要求",
+     " Vérification satisfaite"},
+    {TextKind::WindowString, kReportForm, "resultOpenText", 0, " (", " (", "（", " ("},
+    {TextKind::WindowString, kReportForm, "resultCloseText", 0, ")", ")", "）", ")"},
+    {TextKind::WindowString, kReportForm, "captionColonText", 0, ":", ":", "：", " :"},
+    {TextKind::WindowString, kReportForm, "programVersionText", 0,
+     "Programmversion: ", "Program version: ", "程序版本：", "Version du programme : "},
+    {TextKind::WindowString, kReportForm, "cenTsBasisText", 0,
+     "Die Berechnung erfolgt nach CEN / TS 1992 - 4 - 3", "Calculation acc. CEN/TS 1992-4-3",
+     "计算依据 CEN/TS 1992-4-3", "Calcul selon CEN/TS 1992-4-3"},
+    {TextKind::WindowString, kReportForm, "countMeasureText", 0, " ", " ", " 根", " "},
 
     // Report toolbar (SpBtn_PageN and SpBtn_PDF get no hint)
     {TextKind::Hint, kReportForm, "SpBtn_Print", 0, " Drucken ", "Print", " 打印 ", " Imprimer "},

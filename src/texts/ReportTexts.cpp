@@ -59,6 +59,18 @@ ReportSlotReader reportTableReader(int32_t languageIndex) {
     };
 }
 
+std::string reportWindowText(int32_t languageIndex, std::string_view key) {
+    Language language;
+    if (!languageFromIndex(languageIndex, language)) language = Language::German;
+    for (const TextRow& row : reportTextRows()) {
+        if (row.kind != TextKind::WindowString || key != row.key) continue;
+        const char* text = rowText(row, language);
+        if (!text) text = row.de;
+        return text ? text : "";
+    }
+    return {};
+}
+
 std::string composeBasisNote(const ReportSlotReader& text, int32_t designRule, bool weldedEdgeReinforcement) {
     const bool cenTs = designRule == 0;
     std::string note = text(893);

@@ -73,5 +73,10 @@ std::string composeBoltNote(const ReportSlotReader& text);
 // A report text as printed lines: every line feed starts a new line, in every language.
 std::vector<std::string> reportTextLines(std::string_view text);
 
+// The text of a window string of the report form (a row of reportTextRows() that is neither a
+// slot nor a hint) in a language; the German text where the language sets none, empty for an
+// unknown key.
+std::string reportWindowText(int32_t languageIndex, std::string_view key);
+
 // The maker's contact line in the footer of every report page (the same in every language).
 const char* reportContactLine();

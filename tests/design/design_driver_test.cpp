@@ -343,6 +343,26 @@ TEST_F(DriverTest, NothingToDesignKeepsTheSelection) {
     EXPECT_EQ(m->hasValidResults, 1);
 }
 
+// Without any load component the anchors are still laid out: the reports list their positions.
+// L = 150, edge distance e = 25, two anchors: s = (150 - 2*25)/1 = 100, so x = 25 and 125. Cases:
+// every load zero, and a load that only presses (N < 0, as a bracket whose load presses the plate).
+TEST_F(DriverTest, AnchorsLaidOutWithoutALoadComponent) {
+    for (const float n : {0.0f, -0.05f}) {
+        SCOPED_TRACE(n);
+        Fresh();
+        for (int p = 1; p <= 10; ++p)
+            m->loadNEdPerProfile[p][1] = n;
+        m->loadVyEd[1] = 0;
+        m->loadVxEd[1] = 0;
+        Run();
+        ASSERT_EQ(m->loadComponentCase, 8);
+        EXPECT_FLOAT_EQ(m->results.anchorX[1][1], 25);
+        EXPECT_FLOAT_EQ(m->results.anchorX[2][1], 125);
+        EXPECT_FLOAT_EQ(m->anchorSpacingPerProfile[1], 100);
+        EXPECT_TRUE(env->stepPositions.empty()); // still nothing designed
+    }
+}
+
 // The run opens no window and redraws nothing (the bracket analysis is its one call out); the
 // finish, after the user's pick, writes the leg lengths back, checks and redraws.
 TEST_F(DriverTest, FinishSteps) {

@@ -81,6 +81,9 @@ private slots:
         QVERIFY2(info.contains(QRegularExpression(R"(PDF version:\s+1\.6)")), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(R"(Title:\s+Pos 1\.pdf)")), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(R"(Creator:\s+Qorvane-VIRQ)")), qPrintable(info));
+        // Author and subject stand in the information dictionary itself, where every reader looks.
+        QVERIFY2(info.contains(QRegularExpression(R"(Author:\s+Qorvane-VIRQ)")), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(R"(Subject:\s+Report export)")), qPrintable(info));
         const QString meta = runTool("pdfinfo", {"-meta", pdf_});
         QVERIFY2(meta.contains("<dc:creator><rdf:Seq><rdf:li>Qorvane-VIRQ</rdf:li>"), qPrintable(meta));
         QVERIFY2(meta.contains(">Report export</rdf:li></rdf:Alt></dc:description>"), qPrintable(meta));

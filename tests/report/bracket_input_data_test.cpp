@@ -168,8 +168,10 @@ TEST_F(BracketInputData, VariantsOneAndTwo) {
     const Case cases[] = {
         // variant 1: Y_S = 348.5, start trunc(348.5 + 120 - 40) = 428
         {1, 240, 446, 1050, 1051},
-        {2, 240, 466, 1052, 1053},
-        {2, 500, 466, 1052, 1053},
+        // variant 2: the chapter would start at 466 - 18 = 448, but V_y = 12.5 points down from the
+        // load point and its arrow and label end lower (see FrontFaceChapterClearsTheShearArrow)
+        {2, 240, 0, 1052, 1053},
+        {2, 500, 0, 1052, 1053},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.variant << " " << c.thickness);
@@ -183,8 +185,9 @@ TEST_F(BracketInputData, VariantsOneAndTwo) {
         Write(0.5f);
         const auto lines = memos("Page2");
         ASSERT_FALSE(lines.empty());
-        EXPECT_EQ(lines[0], at(c.title, 13, "3" + T(1048)));
-        const int first = c.title + 28;
+        const int title = c.title != 0 ? c.title : std::stoi(lines[0]);
+        EXPECT_EQ(lines[0], at(title, 13, "3" + T(1048)));
+        const int first = title + 28;
         EXPECT_EQ(lines[2], at(first, 200, T(c.topSlot)));
         EXPECT_EQ(lines[6], at(first + 18, 200, T(c.bottomSlot)));
         auto has = [&](const std::string& s) {
@@ -201,6 +204,37 @@ TEST_F(BracketInputData, VariantsOneAndTwo) {
         EXPECT_FALSE(has(at(vx + 18, 200, T(1075))));
         for (const auto& l : lines)
             EXPECT_EQ(l.find("kNm"), std::string::npos) << l;
+    }
+}
+
+// Variant 2 draws the shear across the channel as an arrow from the load point downwards with its
+// label beside it; with a long arrow both end below the member. The chapter's title then starts the
+// smallest step lower that leaves 4 units between them and its top: its top (band origin 70 below the
+// page's) is at most one unit more than 4 below the lowest blue line or label.
+TEST_F(BracketInputData, FrontFaceChapterClearsTheShearArrow) {
+    for (const float vyd : {12.5f, -12.5f, 0.0f}) {
+        SCOPED_TRACE(vyd);
+        Position(2);
+        m->bracketVyd = vyd;
+        f.engine.layout.cursorY = 0;
+        for (auto& band : f.page("Page2").bands)
+            if (band->kind == BandKind::ColumnHeader) band->objects.clear();
+        f.page("Page2").objects.clear();
+        Write(0.5f);
+        double lowest = 0;
+        for (const auto& o : f.page("Page2").objects) {
+            if (const auto* l = std::get_if<LineObject>(&o); l && l->color == 0xFF0000)
+                lowest = std::max(lowest, l->bounds.top + std::max(0.0, l->bounds.height));
+            if (const auto* t = std::get_if<TextObject>(&o); t && t->font.color == 0xFF0000)
+                lowest = std::max(lowest, t->bounds.top + t->bounds.height);
+        }
+        ASSERT_GT(lowest, 0);
+        const auto lines = memos("Page2");
+        ASSERT_FALSE(lines.empty());
+        const double titleTop = 70 + std::stod(lines[0]);
+        EXPECT_GE(titleTop, lowest + 4) << lines[0];
+        // Where nothing reaches below the member, the title keeps its place (466).
+        if (titleTop > 70 + 466) EXPECT_LE(titleTop, lowest + 5) << lines[0];
     }
 }
 

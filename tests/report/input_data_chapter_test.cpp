@@ -70,7 +70,53 @@ TEST_F(InputDataChapter, FailingDesignPutsSlot801InFront) {
     m->designOkPerProfile[1] = 0;
     m->results.utilisationPerProfile[1] = 1.2345f; // 123.45 % at five significant digits
     builder.WriteInputDataChapter();
-    EXPECT_EQ(textAtOrEmpty(page(), 263, 905), t(801) + "OK (" + t(802) + " 123.45%)");
+    EXPECT_EQ(textAtOrEmpty(page(), 263, 905), " Nachweis nicht OK ( Maximale Auslastung  123.45%)");
+}
+
+// Page 1 in the report's language: the design basis of the rule applied (under CEN/TS the rule the
+// closing notes name, never TR 047 and DIN EN 1992-4), the verdict word, the brackets of the result
+// and the colon after a composed caption.
+TEST(InputDataLanguages, BasisVerdictAndColons) {
+    struct Case {
+        int language, rule, ok;
+        const char* basis;
+        const char* result;
+        const char* edges; // the caption of the edge distances (slot 1041 and the colon)
+    };
+    const Case cases[] = {
+        {0, 1, 1, "Die Berechnung erfolgt nach EOTA TR 047 und DIN EN 1992-4",
+         "OK ( Maximale Auslastung  85.00%)", "Randabstände:"},
+        {0, 0, 0, "Die Berechnung erfolgt nach CEN / TS 1992 - 4 - 3",
+         " Nachweis nicht OK ( Maximale Auslastung  85.00%)", "Randabstände:"},
+        {1, 0, 1, "Calculation acc. CEN/TS 1992-4-3", "OK (Maximum utilisation 85.00%)", nullptr},
+        {2, 1, 1, "计算依据 EOTA TR 047 和 DIN EN 1992-4", "验算满足要求（最大利用率 85.00%）", nullptr},
+        {2, 0, 0, "计算依据 CEN/TS 1992-4-3", "验算不满足要求（最大利用率 85.00%）", nullptr},
+        {3, 1, 1, "Calcul selon EOTA TR 047 et DIN EN 1992-4",
+         " Vérification satisfaite ( taux d'utilisation maximal  85.00%)", nullptr},
+        {3, 0, 0, "Calcul selon CEN/TS 1992-4-3",
+         " Vérification non satisfaite ( taux d'utilisation maximal  85.00%)", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "language " << c.language << ", rule " << c.rule);
+        printdoc::PrintDocument doc;
+        printdoc::FixedPitchTextMeasurer measurer;
+        ReportPageEngine engine(doc, &measurer);
+        auto m = PositionWithResults();
+        m->designRule = c.rule;
+        m->designOkPerProfile[1] = c.ok;
+        ReportPanelValues panel = GermanPanel();
+        ReportBuilder builder(engine, *m, panel, reportTableReader(c.language));
+        builder.words = reportWords(c.language);
+        builder.WriteInputDataChapter();
+        const auto p = contentTexts(doc);
+        EXPECT_EQ(textAtOrEmpty(p, 263, 8), c.basis);
+        EXPECT_EQ(textAtOrEmpty(p, 263, 905), c.result);
+        const std::string colon = c.language == 2 ? "：" : c.language == 3 ? " :" : ":";
+        std::string caption = reportSlotText(c.language, 1041);
+        if (c.language == 3) caption.erase(caption.find_last_not_of(' ') + 1);
+        EXPECT_EQ(textAtOrEmpty(p, 11, 188), caption + colon);
+        if (c.edges) EXPECT_EQ(textAtOrEmpty(p, 13, 134), c.edges);
+    }
 }
 
 // A reset marker, NaN or infinity never prints as a number.

@@ -65,8 +65,9 @@ struct MeasuredReport {
     }
 };
 
-// Every verdict line of the report: each reference note beside a right-aligned verdict ends before
-// the verdict's text begins (its memo wraps within its width). Returns the notes checked.
+// Every verdict line of the report: each reference note beside a right-aligned verdict ends at least
+// 4 units before the verdict's text begins, as printed: a box prints its text 2 units inside each
+// side, and the note wraps within its width less those. Returns the notes checked.
 int ExpectNotesClearOfVerdicts(const printdoc::PrintDocument& doc, const printdoc::TextMeasurer& measurer) {
     int checked = 0;
     for (int i = 0; i < doc.pageCount(); ++i)
@@ -75,7 +76,7 @@ int ExpectNotesClearOfVerdicts(const printdoc::PrintDocument& doc, const printdo
             for (const auto& ov : band->objects) {
                 const auto* v = std::get_if<printdoc::TextObject>(&ov);
                 if (!v || v->hAlign != printdoc::HAlign::Right) continue;
-                const double verdictLeft = v->bounds.left + v->bounds.width -
+                const double verdictLeft = v->bounds.left + v->bounds.width - 2 -
                                            measurer.measure(v->font.name, v->font.size, true, v->text).width;
                 for (const auto& on : band->objects) {
                     const auto* n = std::get_if<printdoc::TextObject>(&on);
@@ -84,8 +85,9 @@ int ExpectNotesClearOfVerdicts(const printdoc::PrintDocument& doc, const printdo
                     if (n->bounds.left < L + 500) continue;
                     const double drawn =
                         measurer.measure(n->font.name, n->font.size, false, withoutMarkup(n->text)).width;
-                    const double right = n->bounds.left + std::min(drawn, n->bounds.width);
-                    EXPECT_LE(right, verdictLeft) << doc.page(i).name << " " << n->text << " | " << v->text;
+                    const double right = n->bounds.left + 2 + std::min(drawn, n->bounds.width - 4);
+                    EXPECT_LE(right + 4, verdictLeft)
+                        << doc.page(i).name << " " << n->text << " | " << v->text;
                     ++checked;
                 }
             }
@@ -108,6 +110,21 @@ TEST(LongReportLayout, ReferenceNotesClearOfVerdicts) {
             MeasuredReport report(Calculated(*s), language);
             checked += ExpectNotesClearOfVerdicts(report.doc, report.measurer);
         }
+    // Two loads 100 apart over the two anchors under TR 047: the concrete interaction fails, and its
+    // "nicht OK!" stands right of "TR 047 Gl.(7.44)".
+    const Scenario pair{"two loads 100 apart TR 047", [](ProjectModel& m) {
+                            m.designRule = 1;
+                            m.loadArrangement = 4;
+                            m.loadCount = 2;
+                            m.loadX[1] = m.gridLoadX[1] = 25;
+                            m.loadX[2] = m.gridLoadX[2] = 125;
+                            m.loadVyEd[2] = m.loadVyEd[1];
+                        }};
+    for (int language : {0, 1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << pair.name << ", language " << language);
+        MeasuredReport report(Calculated(pair), language);
+        checked += ExpectNotesClearOfVerdicts(report.doc, report.measurer);
+    }
     EXPECT_GT(checked, 0);
 }
 
@@ -150,6 +167,47 @@ TEST(LongReportLayout, LinesClearOfTheFooterRule) {
         ASSERT_GE(report.doc.pageCount(), 3);
         check(report.doc);
     }
+}
+
+// A heading never stands alone at a page's foot: the lowest line of every content page is no bold
+// heading (a block heading at L + 50 or a chapter or section heading at L) with its first line on the
+// next page. Over every scenario in German and Chinese (other texts, other page breaks).
+TEST(LongReportLayout, NoHeadingAloneAtAPageFoot) {
+    int pagesChecked = 0;
+    for (int language : {0, 2})
+        for (const Scenario& s : Scenarios()) {
+            SCOPED_TRACE(testing::Message() << s.name << ", language " << language);
+            MeasuredReport report(Calculated(s), language);
+            const printdoc::PrintDocument& doc = report.doc;
+            for (int i = 0; i + 1 < doc.pageCount(); ++i) {
+                const printdoc::Band* content = nullptr;
+                for (const auto& band : doc.page(i).bands)
+                    if (band->kind == printdoc::BandKind::ColumnHeader) content = band.get();
+                if (!content || content->objects.empty()) continue;
+                // The texts on the lowest line (the last memos placed and their line's top).
+                double lowest = -1;
+                for (const auto& o : content->objects)
+                    if (const auto* t = std::get_if<printdoc::TextObject>(&o); t && !t->text.empty())
+                        lowest = std::max(lowest, t->bounds.top);
+                bool onlyHeading = true, anyHeading = false;
+                std::string last;
+                for (const auto& o : content->objects) {
+                    const auto* t = std::get_if<printdoc::TextObject>(&o);
+                    // The line's texts: its memos at the top and the reference note 4 below it.
+                    if (!t || t->text.empty() || t->bounds.top < lowest - 4) continue;
+                    const bool heading = t->font.bold && (t->bounds.left == L || t->bounds.left == L + 50) &&
+                                         t->hAlign == printdoc::HAlign::Left;
+                    const bool note = t->bounds.left >= L + 500 && !t->font.bold;
+                    anyHeading = anyHeading || heading;
+                    last += "|" + t->text;
+                    onlyHeading = onlyHeading && (heading || note);
+                }
+                ++pagesChecked;
+                EXPECT_FALSE(anyHeading && onlyHeading)
+                    << doc.page(i).name << " ends with a heading: " << last;
+            }
+        }
+    EXPECT_GT(pagesChecked, 50);
 }
 
 // The footer notice lines (a footer 30 higher) stand on the first page, on the bracket page and on

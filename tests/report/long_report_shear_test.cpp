@@ -498,7 +498,7 @@ TEST_F(ShearBlocks, PryOutDesignResistance) {
         SCOPED_TRACE(c.values + c.reference);
         m->designRule = c.rule;
         m->tensionReinforcementEnabled = c.reinforcement;
-        m->k8ReinforcementFactor = c.rule == 1 ? 0.75f : 0.0f;
+        m->k8ReinforcementFactor = 0.75f; // under CEN/TS a value left from an earlier TR 047 run
         m->k8PerProfile[1] = 1;
         m->k8CenTs = 2;
         m->gammaMc = 1.5f;

@@ -160,7 +160,11 @@ TEST_F(FrozenTable, EveryDifferenceIsARowOfTheDeparturesList) {
                                        << cells[l] << " -> " << now << ") and is not in the departures list";
         }
     }
-    EXPECT_EQ(static_cast<size_t>(differences), departures.size());
+    // Texts the code composed before they became rows are departures too ("(code)" rows, below).
+    const auto composed = std::count_if(departures.begin(), departures.end(), [](const Departure& d) {
+        return d.oldCell.rfind("(code) ", 0) == 0;
+    });
+    EXPECT_EQ(static_cast<size_t>(differences) + static_cast<size_t>(composed), departures.size());
 }
 
 TEST_F(FrozenTable, EveryDepartureIsAppliedAndGivesItsReason) {
@@ -170,10 +174,18 @@ TEST_F(FrozenTable, EveryDepartureIsAppliedAndGivesItsReason) {
         SCOPED_TRACE(d.id + " " + d.language);
         EXPECT_TRUE(seen.insert({d.id, d.language}).second) << "listed twice";
         ASSERT_TRUE(languages.count(d.language));
-        ASSERT_TRUE(reference.count(d.id)) << "no such key in the frozen table";
         const int l = static_cast<int>(
             std::distance(std::begin(kLanguageCodes),
                           std::find(std::begin(kLanguageCodes), std::end(kLanguageCodes), d.language)));
+        if (d.oldCell.rfind("(code) ", 0) == 0) {
+            // A text the code composed (old: what it printed) that is now a row of its own.
+            ASSERT_FALSE(reference.count(d.id)) << "a row of the frozen table is no composed text";
+            ASSERT_TRUE(live.count(d.id)) << "no such row in the table";
+            EXPECT_EQ(d.newCell, live[d.id][l]) << "new text is not in the table";
+            EXPECT_FALSE(d.reason.empty());
+            continue;
+        }
+        ASSERT_TRUE(reference.count(d.id)) << "no such key in the frozen table";
         EXPECT_EQ(d.oldCell, reference[d.id][l]) << "old text is not the frozen one";
         EXPECT_EQ(d.newCell, live[d.id][l]) << "new text is not in the table";
         // No text becomes empty or unset through a departure.

@@ -115,7 +115,10 @@ TEST(ReportTextTable, FooterNoticeLinesAndToolbarHints) {
         }
     }
     EXPECT_EQ(footer, (std::vector<std::string>{"footerNoticeLines[0]", "footerNoticeLines[1]",
-                                                "footerNoticeLines[2]", "bracketNotConvergedText"}));
+                                                "footerNoticeLines[2]", "bracketNotConvergedText",
+                                                "verdictOkText", "resultPassedText", "resultOpenText",
+                                                "resultCloseText", "captionColonText", "programVersionText",
+                                                "cenTsBasisText", "countMeasureText"}));
     EXPECT_EQ(hints, (std::vector<std::string>{"SpBtn_Print", "SpBtn_PrintOpt", "SpBtn_List100",
                                                "SpBtn_ListWidthMax", "SpBtn_ListZoom", "SpBtn_ListZoomIn",
                                                "SpBtn_ListZoomOut", "SpBtn_PagePrior", "SpBtn_NextPage",
@@ -195,29 +198,31 @@ TEST(ReportTextTable, FixedTexts) {
         {kGerman, 770, "nicht maßgebend - nicht OK!"},
         {kChinese, 770, "不起控制作用 - 不满足要求！"},
         // overall result pieces and stand-off texts
-        {kGerman, 801, " Nachweis nicht "},
+        {kGerman, 801, " Nachweis nicht OK"},
         {kGerman, 802, " Maximale Auslastung "},
         {kGerman, 790, ", "},
         {kGerman, 791, "(kein Abstand), "},
         {kEnglish, 790, ","},
         {kEnglish, 791, "(no distance),"},
-        // the English report prints the German fatigue headings
-        {kEnglish, 804, ".1 Statische Lasten"},
-        {kEnglish, 805, ".2 Dynamische Lasten (Lastwechselzahl n = "},
-        {kEnglish, 817, ".1 Ankerlasten "},
-        {kEnglish, 818, ".2 Dynamische Ankerlasten "},
-        {kEnglish, 882, ". Dynamische Beanspruchung"},
-        {kEnglish, 883, " Nachweis Stahlversagen (Anker "},
-        {kEnglish, 884, " Nachweis Stahlversagen (Last "},
-        {kEnglish, 885, " Nachweis Betonausbruch (Anker "},
-        {kEnglish, 886, " Nachweis Herausziehen (Anker "},
+        // the English fatigue headings (German until translated)
+        {kEnglish, 804, ".1 Static loads"},
+        {kEnglish, 805, ".2 Fatigue loads (number of cycles n = "},
+        {kEnglish, 817, ".1 Anchor loads "},
+        {kEnglish, 818, ".2 Fatigue anchor loads "},
+        {kEnglish, 882, ". Fatigue loading"},
+        {kEnglish, 883, "Proof steel failure (Anchor "},
+        {kEnglish, 884, "Proof steel failure (Load "},
+        {kEnglish, 885, "Proof concrete cone (Anchor "},
+        {kEnglish, 886, "Proof concrete pull out (Anchor "},
         // the short report's interaction rows
         {kGerman, 934, " Interaktion Anker Stahl "},
         {kEnglish, 934, "Interaction anchor steel"},
         {kGerman, 935, " Interaktion Anker Beton "},
         {kEnglish, 935, "Interaction anchor concrete"},
         // Chinese texts of their own kind
-        {kChinese, 806, ".1 荷载"},
+        {kChinese, 806, ".1 荷载及螺栓合力 "},
+        {kChinese, 801, "验算不满足要求"},
+        {kFrench, 801, " Vérification non satisfaite"},
         {kChinese, 823, "箍筋须采用双重闭合构造。"},
         {kChinese, 893, "* 本计算依据 Qorvane Deutschland GmbH 的欧洲技术评估 "},
         {kChinese, 895, " 和 "},
@@ -272,7 +277,7 @@ TEST(ReportTextTable, BorrowedTexts) {
         // what stays borrowed are approval numbers, a separator and a mark.
         {kChinese, kEnglish, {790, 894, 897}},
         {kFrench, kEnglish, {790, 810}},
-        {kEnglish, kGerman, {773, 804, 805, 817, 818, 882, 883, 884, 885, 886, 981, 1026}},
+        {kEnglish, kGerman, {773, 981, 1026}},
         {kChinese, kGerman, {773}},
         {kFrench, kGerman, {773}},
     };
@@ -372,6 +377,7 @@ TEST(ReportTextTable, WritesReviewFile) {
             << cell(row.de) << '\t' << cell(row.en) << '\t' << cell(row.zh) << '\t' << cell(row.fr) << '\n';
         ++lines;
     }
-    EXPECT_EQ(lines, 301u); // 287 slots, 3 footer notice lines, the bracket warning, 10 hints
+    // 287 slots, 3 footer notice lines, the bracket warning, 8 composed words, 10 hints
+    EXPECT_EQ(lines, 309u);
     EXPECT_TRUE(out.good());
 }
