@@ -160,7 +160,10 @@ TEST_F(FrozenTable, EveryDifferenceIsARowOfTheDeparturesList) {
                                        << cells[l] << " -> " << now << ") and is not in the departures list";
         }
     }
-    EXPECT_EQ(static_cast<size_t>(differences), departures.size());
+    // the other departures give texts the program composed in code before they became rows
+    const auto ofFrozenRows = std::count_if(departures.begin(), departures.end(),
+                                            [&](const Departure& d) { return reference.count(d.id) > 0; });
+    EXPECT_EQ(differences, ofFrozenRows);
 }
 
 TEST_F(FrozenTable, EveryDepartureIsAppliedAndGivesItsReason) {
@@ -170,11 +173,17 @@ TEST_F(FrozenTable, EveryDepartureIsAppliedAndGivesItsReason) {
         SCOPED_TRACE(d.id + " " + d.language);
         EXPECT_TRUE(seen.insert({d.id, d.language}).second) << "listed twice";
         ASSERT_TRUE(languages.count(d.language));
-        ASSERT_TRUE(reference.count(d.id)) << "no such key in the frozen table";
+        // A key outside the frozen table is a row that replaced a text the code composed; its old
+        // cell is the text that code showed.
+        const bool frozen = reference.count(d.id) > 0;
+        ASSERT_TRUE(frozen || live.count(d.id)) << "no such key in the frozen table or in the table";
         const int l = static_cast<int>(
             std::distance(std::begin(kLanguageCodes),
                           std::find(std::begin(kLanguageCodes), std::end(kLanguageCodes), d.language)));
-        EXPECT_EQ(d.oldCell, reference[d.id][l]) << "old text is not the frozen one";
+        if (frozen)
+            EXPECT_EQ(d.oldCell, reference[d.id][l]) << "old text is not the frozen one";
+        else
+            EXPECT_EQ(d.oldCell.front(), '"') << "old text of a composed text is not given";
         EXPECT_EQ(d.newCell, live[d.id][l]) << "new text is not in the table";
         // No text becomes empty or unset through a departure.
         EXPECT_GT(d.newCell.size(), 2u);
