@@ -20,6 +20,12 @@ void attachWindowTexts(TextStore& store, App& app) {
     store.attach(kChannelBoltWindow, "userDefinedLengthText", 0, channel.userDefinedLengthText);
     store.attach(kChannelBoltWindow, "galvanisedBoltGradesText", 0, channel.galvanisedBoltGradesText);
     store.attach(kChannelBoltWindow, "stainlessBoltGradesText", 0, channel.stainlessBoltGradesText);
+    // one text for the first item of the bolt list and of both bar diameter lists
+    store.attach(kChannelBoltWindow, "automaticChoiceText", 0, channel.automaticChoiceText);
+    store.attach(kChannelBoltWindow, "automaticChoiceText", 0,
+                 app.window<TForm05_Zulagebewehrung>().automaticChoiceText);
+    store.attach(kChannelBoltWindow, "automaticChoiceText", 0,
+                 app.window<TForm06_Randbewehrung>().automaticChoiceText);
     auto& concrete = app.window<TForm03_Beton>();
     store.attach(kConcreteWindow, "crackedConcreteText", 0, concrete.crackedConcreteText);
     store.attach(kConcreteWindow, "uncrackedConcreteText", 0, concrete.uncrackedConcreteText);
@@ -44,6 +50,7 @@ void attachWindowTexts(TextStore& store, App& app) {
         store.attach(kEdgeReinforcementWindow, key, 0, *text);
     auto& loads = app.window<TForm07_Belastung>();
     store.attach(kLoadWindow, "loadNamePrefix", 0, loads.loadNamePrefix);
+    store.attach(kLoadWindow, "loadNumberColumnTitle", 0, loads.loadNumberColumnTitle);
     store.attach(kLoadWindow, "singleLoadText", 0, loads.singleLoadText);
     store.attach(kLoadWindow, "loadPairText", 0, loads.loadPairText);
     store.attach(kLoadWindow, "regularLoadsText", 0, loads.regularLoadsText);
@@ -54,6 +61,8 @@ void attachWindowTexts(TextStore& store, App& app) {
     store.attach(kResultsWindow, "designationColumnTitle", 0, results.designationColumnTitle);
     store.attach(kResultsWindow, "maxUtilisationColumnTitle", 0, results.maxUtilisationColumnTitle);
     store.attach(kResultsWindow, "resultColumnTitle", 0, results.resultColumnTitle);
+    store.attach(kResultsWindow, "galvanisedBoltText", 0, results.galvanisedBoltText);
+    store.attach(kResultsWindow, "stainlessBoltText", 0, results.stainlessBoltText);
     for (int32_t slot : {10, 11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23, 24, 25, 26, 27, 28})
         store.attach(kResultsWindow, "", slot, results.resultTexts[static_cast<size_t>(slot)]);
 }

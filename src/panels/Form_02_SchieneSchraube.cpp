@@ -104,7 +104,7 @@ TForm02_SchieneSchraube::TForm02_SchieneSchraube(PanelContext& context)
     for (ui::ComboBox* box :
          {&CB_Material, &CB_Schienenprofil, &CB_TypLange, &CB_Lange, &CB_Werkstoffgute, &CB_Durchmesser})
         box->setStyle(ui::ComboStyle::DropDownList);
-    CB_Durchmesser.setItems({"auto", "M8", "M10", "M12", "M16", "M20", "M24", "M30"});
+    CB_Durchmesser.setItems({automaticChoiceText, "M8", "M10", "M12", "M16", "M20", "M24", "M30"});
     CB_Durchmesser.setItemIndex(0);
     CB_Lange.setItems(kStandardLengths);
     ChB_VIRN_Plus.setCaption("VIRN Plus");
@@ -251,6 +251,7 @@ void TForm02_SchieneSchraube::DockIntoCategoryPanel() {
     selectItem(CB_TypLange, 0);
     CB_Lange.setItems(kStandardLengths);
     selectItem(CB_Lange, 1);
+    CB_Durchmesser.setItem(0, automaticChoiceText);
     selectItem(CB_Durchmesser, 0);
     CB_Werkstoffgute.setItems({galvanisedBoltGradesText, stainlessBoltGradesText});
     selectItem(CB_Werkstoffgute, 0);

@@ -28,6 +28,8 @@ public:
     std::string userDefinedLengthText;
     std::string galvanisedBoltGradesText;
     std::string stainlessBoltGradesText;
+    // First item of the bolt list: the calculation chooses the bolt size.
+    std::string automaticChoiceText = "auto";
 
     // Fills the lists, shows the stored values and moves both group boxes into the second
     // accordion panel; once.

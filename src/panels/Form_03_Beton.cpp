@@ -180,7 +180,7 @@ void TForm03_Beton::layOut() {
     Label14.setBounds(218, 183, 12, 18);
     E_BetonDicke.setBounds(232, 180, 78, 22);
     L_BetonDeckung.setBounds(8, 207, 186, 18);
-    L_Cv.setBounds(196, 207, 34, 18);
+    L_Cv.setBounds(196, 207, 36, 18);
     E_BetonDeckung.setBounds(232, 204, 78, 22);
     int y = 234;
     // each edge: box, the symbol c with its index (and "- x1" for the channel-end edges), edit
@@ -192,11 +192,11 @@ void TForm03_Beton::layOut() {
           std::tuple{&ChB_Randabstand1, &Label5, &Label6, &Label9, &Label10, &E_Randabstand1},
           std::tuple{&ChB_Randabstand2, &Label7, &Label8, &Label11, &Label12, &E_Randabstand2}}) {
         box->setBounds(8, y, 176, 20);
-        c->setBounds(186, y + 2, 8, 18);
-        index->setBounds(194, y + 6, 18, 14);
+        c->setBounds(184, y + 2, 8, 18);
+        index->setBounds(192, y + 6, 20, 14);
         if (minus) {
-            minus->setBounds(212, y + 2, 14, 18);
-            one->setBounds(226, y + 6, 8, 14);
+            minus->setBounds(212, y + 2, 16, 18);
+            one->setBounds(228, y + 6, 8, 14);
         }
         edit->setBounds(240, y - 2, 70, 22);
         y += 26;

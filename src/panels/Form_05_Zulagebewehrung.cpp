@@ -62,7 +62,7 @@ TForm05_Zulagebewehrung::TForm05_Zulagebewehrung(PanelContext& context)
       CB_Bugelform(add<ui::ComboBox>("CB_Bugelform", &GrB_Zulagebewehrung)) {
     for (ui::ComboBox* box : {&CB_DurchmesBug, &CB_AnzAnker, &CB_Verbund, &CB_Bugelform})
         box->setStyle(ui::ComboStyle::DropDownList);
-    CB_DurchmesBug.setItems({"auto", "6", "8", "10", "12", "14"});
+    CB_DurchmesBug.setItems({automaticChoiceText, "6", "8", "10", "12", "14"});
     CB_DurchmesBug.setItemIndex(0);
     CB_AnzAnker.setItems({"1", "2"});
     CB_AnzAnker.setItemIndex(0);
@@ -124,6 +124,7 @@ void TForm05_Zulagebewehrung::wireEvents() {
 void TForm05_Zulagebewehrung::DockIntoCategoryPanel() {
     if (isDocked) return;
     ChB_Zbewehrung.setEnabled(true);
+    CB_DurchmesBug.setItem(0, automaticChoiceText);
     CB_Verbund.setItems({bondGoodText, bondModerateText});
     CB_Verbund.setItemIndex(0);
     CB_Bugelform.setItems({straightStirrupText, hookedStirrupText});

@@ -24,6 +24,8 @@ public:
     std::string bondModerateText;
     std::string straightStirrupText;
     std::string hookedStirrupText;
+    // First item of the diameter list: the calculation chooses the bar diameter.
+    std::string automaticChoiceText = "auto";
 
     // Fills the bond and shape lists and moves the group box into the fifth accordion panel; once.
     void DockIntoCategoryPanel();

@@ -106,11 +106,11 @@ void TForm06_Randbewehrung::layOut() {
     CB_RandBewehrung.setBounds(8, 20, 306, 22);
     GrB_Zugbewehrung2.setBounds(2, 58, 322, 184);
     GrB_Buegel.setBounds(6, 10, 310, 46);
-    RB_SteckerBu.setBounds(8, 18, 148, 22);
-    RB_GeschloseneBu.setBounds(158, 18, 148, 22);
+    RB_SteckerBu.setBounds(8, 18, 134, 22);
+    RB_GeschloseneBu.setBounds(148, 18, 158, 22);
     GrB_AngeschwBew.setBounds(6, 10, 310, 46);
-    RB_AngeschweistBeVA.setBounds(8, 18, 206, 22);
-    RB_AngeschweistBeBlanko.setBounds(216, 18, 92, 22);
+    RB_AngeschweistBeVA.setBounds(8, 18, 195, 22);
+    RB_AngeschweistBeBlanko.setBounds(203, 18, 103, 22);
     int y = 60;
     for (auto [label, mark, input] :
          {std::tuple<ui::Label*, ui::Label*, ui::Control*>{&L_DurchmesBug, &Label5, &CB_DurchmesBug},
@@ -180,7 +180,8 @@ void TForm06_Randbewehrung::DockIntoCategoryPanel() {
 
 void TForm06_Randbewehrung::FillDiameterList() {
     CB_DurchmesBug.clearItems();
-    for (const char* item : {"auto", "6", "8", "10", "12", "14", "16"})
+    CB_DurchmesBug.addItem(automaticChoiceText);
+    for (const char* item : {"6", "8", "10", "12", "14", "16"})
         CB_DurchmesBug.addItem(item);
     selectItem(CB_DurchmesBug, 0);
     // the list shows "auto" again: the calculation searches the diameter again

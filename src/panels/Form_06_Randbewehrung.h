@@ -31,6 +31,8 @@ public:
     std::string hookedStirrupText;
     std::string bondGoodText;
     std::string bondModerateText;
+    // First item of the diameter list: the calculation chooses the bar diameter.
+    std::string automaticChoiceText = "auto";
 
     // Fills the lists and moves both group boxes into the sixth accordion panel; once.
     void DockIntoCategoryPanel();

@@ -24,6 +24,8 @@ public:
     // Prefix of the load names in the grid and in the stored load rows, and the items of the
     // arrangement list; set by the language tables.
     std::string loadNamePrefix;
+    // Title of the grid's load name column.
+    std::string loadNumberColumnTitle = " Last Nr.";
     std::string singleLoadText;
     std::string loadPairText;
     std::string regularLoadsText;

@@ -201,7 +201,7 @@ void TForm07_Belastung::StrGridDrawCell(int col, int row) {
     if (row != 0 || col < 0 || col >= StrGrid.colCount() || col > 11) return;
     const HeaderText& h = kHeaders[col];
     if (col == 0) {
-        StrGrid.setHeaderCell(0, 0, ui::GridHeaderCell{loadNamePrefix + "Nr.", "", kBlack, 1, 1});
+        StrGrid.setHeaderCell(0, 0, ui::GridHeaderCell{loadNumberColumnTitle, "", kBlack, 1, 1});
         return;
     }
     if (col <= 4 && !ChB_Bemes.checked()) return;

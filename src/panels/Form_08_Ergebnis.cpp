@@ -34,12 +34,12 @@ void TForm08_Ergebnis::DockIntoCategoryPanel(ui::CategoryPanel& target) {
     GrB_Ergebnis.setBounds(0, 0, width, GrB_Ergebnis.height());
     isDocked = true;
     const std::pair<ui::Label*, ui::Point> places[] = {
-        {&L_Schiene, {10, 20}},           {&L_Schiene_Bez, {150, 20}},
-        {&L_Schraube, {10, 60}},          {&L_Schraube_Bez, {150, 60}},
-        {&L_BerechnungOption, {10, 100}}, {&L_BerechnungOption_Bez, {176, 100}}};
+        {&L_Schiene, {10, 20}},      {&L_Schiene_Bez, {90, 20}},       {&L_Schraube, {10, 60}},
+        {&L_Schraube_Bez, {90, 60}}, {&L_BerechnungOption, {10, 100}}, {&L_BerechnungOption_Bez, {176, 100}}};
     for (const auto& [label, at] : places)
         label->setBounds(at.x, at.y, label->width(), label->height());
-    // the designations are long: their labels reach the box's right edge
+    // the designations are long: their labels start right after the short captions and reach the
+    // box's right edge
     for (ui::Label* value : {&L_Schiene_Bez, &L_Schraube_Bez})
         value->setBounds(value->left(), value->top(), std::max(value->width(), width - value->left() - 4),
                          value->height());

@@ -261,7 +261,12 @@ void TFormErgebnis::placeEdgeButtons() {
 
 void TFormErgebnis::fillGradeList() {
     TForm02_SchieneSchraube& channel = channelPanel();
-    CB_Gute.setItems({channel.galvanisedBoltGradesText, channel.stainlessBoltGradesText});
+    // the bolt material of the channel panel, as the bolt designation names it (the grades stand in
+    // the designation)
+    auto word = [](const std::string& text) {
+        return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+    };
+    CB_Gute.setItems({word(galvanisedBoltText), word(stainlessBoltText)});
     CB_Gute.setItemIndex(channel.CB_Werkstoffgute.itemIndex());
 }
 
@@ -308,7 +313,7 @@ void TFormErgebnis::UpdateDesignations() {
     }
     L_Schiene_Bez.setCaption(channelText);
 
-    // Bolt: "HS M12x60verzinkt 8.8".
+    // Bolt: "HS M12x60verzinkt 8.8" (the material word in the interface language).
     const int size = m.boltSizePerProfile[ps];
     const bool stainless = channel.CB_Werkstoffgute.itemIndex() != 0;
     std::string boltText;
@@ -316,9 +321,7 @@ void TFormErgebnis::UpdateDesignations() {
         const bool qor =
             m.boltGrade >= 0 && m.boltGrade < 5 && size < 10 &&
             m.boltTypeTable[static_cast<size_t>(m.boltGrade)][static_cast<size_t>(size)][ps] == 2;
-        const bool english = m.languageIndex == 1;
-        const char* material =
-            stainless ? (english ? "Stainless steel" : "Edelstahl") : (english ? "galvanised" : "verzinkt");
+        const std::string& material = stainless ? stainlessBoltText : galvanisedBoltText;
         // Grade texts by grade index: 1, 2 galvanised, 3, 4 stainless. A grade that does not belong
         // to the bolt material gets no grade text.
         constexpr const char* kGrades[] = {"", " 4.6", " 8.8", " A4-50", " A4-70"};
@@ -336,7 +339,8 @@ void TFormErgebnis::UpdateDesignations() {
     if (auto* summary = dynamic_cast<TForm08_Ergebnis*>(context_.services().window("Form08_Ergebnis"))) {
         summary->L_Schiene_Bez.setCaption(channelText);
         summary->L_Schraube_Bez.setCaption(boltText);
-        constexpr int optionLeft[] = {176, 152, 106};
+        // far enough right that the option number clears its caption in the panel's face
+        constexpr int optionLeft[] = {184, 158, 106};
         if (m.languageIndex >= 0 && m.languageIndex <= 2)
             summary->L_BerechnungOption_Bez.setLeft(optionLeft[m.languageIndex]);
         bool firstOption = true;

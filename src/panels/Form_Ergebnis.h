@@ -41,6 +41,9 @@ public:
     std::string designationColumnTitle;
     std::string maxUtilisationColumnTitle;
     std::string resultColumnTitle;
+    // The bolt material in the bolt designation, set by the language tables.
+    std::string galvanisedBoltText = "verzinkt";
+    std::string stainlessBoltText = "Edelstahl";
     std::array<std::string, 29> resultTexts;
 
     // Profile rows of the tree: 1, or profilesToEvaluate while the profile list is on "all channels".

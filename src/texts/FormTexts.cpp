@@ -43,6 +43,18 @@ int refillWordLists(std::span<ui::Form* const> windows, const TextStore& store) 
                 ++refilled;
             }
         }
+    for (const FirstItemList& list : languageFirstItems())
+        for (ui::Form* form : windows) {
+            if ("T" + form->name() != list.window) continue;
+            auto* box = form->find<ui::ComboBox>(list.control);
+            if (!box || box->itemCount() == 0) continue;
+            std::vector<std::string> items = box->items();
+            items.front() = store.text(list.textWindow, list.item);
+            const int index = box->itemIndex();
+            box->setItems(items);
+            box->setItemIndex(index);
+            ++refilled;
+        }
     return refilled;
 }
 

@@ -35,5 +35,6 @@ private:
 void refillWordList(ui::ComboBox& box, const TextStore& store, const WordList& list);
 
 // Refills every language word list found on the given windows (a window's class is "T" + its
-// name); lists of windows not among them are skipped. Returns the number of lists refilled.
+// name), and the first item of each list that starts with a language text; lists of windows not
+// among them are skipped. Returns the number of lists refilled.
 int refillWordLists(std::span<ui::Form* const> windows, const TextStore& store);

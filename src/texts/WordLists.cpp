@@ -49,10 +49,22 @@ constexpr WordList kLists[] = {
     {"TForm10_3_KonsolenBelastung", "CB_3_Beflammungs", kMainWindow, {kFlameOneSided, kFlameMultiSided}},
 };
 
+constexpr const char* kAutomatic = "automaticChoiceText";
+
+constexpr FirstItemList kFirstItems[] = {
+    {"TForm02_SchieneSchraube", "CB_Durchmesser", "TForm02_SchieneSchraube", kAutomatic},
+    {"TForm05_Zulagebewehrung", "CB_DurchmesBug", "TForm02_SchieneSchraube", kAutomatic},
+    {"TForm06_Randbewehrung", "CB_DurchmesBug", "TForm02_SchieneSchraube", kAutomatic},
+};
+
 } // namespace
 
 std::span<const WordList> languageWordLists() {
     return kLists;
+}
+
+std::span<const FirstItemList> languageFirstItems() {
+    return kFirstItems;
 }
 
 std::vector<std::string> wordListItems(const TextStore& store, const WordList& list) {

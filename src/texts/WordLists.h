@@ -22,3 +22,13 @@ std::span<const WordList> languageWordLists();
 
 // The current items of a list, read from the store.
 std::vector<std::string> wordListItems(const TextStore& store, const WordList& list);
+
+// Lists whose first item is a language text ("auto") and whose other items are sizes: after a
+// language switch only the first item is replaced, and the selected index stays.
+struct FirstItemList {
+    const char* window;     // window class that owns the combo box
+    const char* control;    // the combo box
+    const char* textWindow; // window class whose string member holds the first item
+    const char* item;       // that string member
+};
+std::span<const FirstItemList> languageFirstItems();

@@ -15,6 +15,7 @@
 #include "app/Form_00_Haupt.h"
 #include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "platform/db/Database.h"
 #include "storage/Form_01_Projektverwaltung.h"
@@ -103,17 +104,19 @@ const std::string kChineseFirst = "\u4F4D\u7F6E 1"; // the Chinese position titl
 } // namespace
 
 // Stainless steel, a user-defined length and hooked edge stirrups: after a switch each list shows
-// the same item in the new language, and the inputs behind them are unchanged.
+// the same item in the new language, and the inputs behind them are unchanged. The bolt and bar
+// diameter lists name their "auto" item in the new language and keep their choice.
 TEST(LanguageSwitchApp, ListsKeepTheirChoiceInTheNewLanguage) {
     struct Case {
         int language;
-        std::string material, length, stirrup;
+        std::string material, length, stirrup, automatic;
     };
     const Case cases[] = {
-        {1, " Stainless steel ", " User defined ", " Hooked stirrup "},
-        {2, "\u4E0D\u9508\u94A2", "\u81EA\u5B9A\u4E49", "\u5E26\u5F2F\u94A9\u7B8D\u7B4B"},
-        {3, " Acier inoxydable ", " D\u00E9fini par l'utilisateur ", " \u00C9triers avec crochets "},
-        {0, " Edelstahl ", " Benutzerdefiniert ", " B\u00FCgel mit Haken "},
+        {1, " Stainless steel ", " User defined ", " Hooked stirrup ", "auto"},
+        {2, "\u4E0D\u9508\u94A2", "\u81EA\u5B9A\u4E49", "\u5E26\u5F2F\u94A9\u7B8D\u7B4B", "\u81EA\u52A8"},
+        {3, " Acier inoxydable ", " D\u00E9fini par l'utilisateur ", " \u00C9triers \u00E0 crochets ",
+         "auto"},
+        {0, " Edelstahl ", " Benutzerdefiniert ", " B\u00FCgel mit Haken ", "auto"},
     };
     ProgramFolder folder;
     Program p(folder.path);
@@ -122,6 +125,8 @@ TEST(LanguageSwitchApp, ListsKeepTheirChoiceInTheNewLanguage) {
     channel.CB_Material.selectByUser(1);
     channel.CB_TypLange.selectByUser(1);
     edge.CB_Bugelform2.selectByUser(1);
+    auto& hanger = p.app->window<TForm05_Zulagebewehrung>();
+    hanger.CB_DurchmesBug.selectByUser(2); // 8 mm
     const ProjectModel& m = p.app->model();
     const int32_t material = m.channelMaterial;
     const float length = m.channelLength;
@@ -135,6 +140,12 @@ TEST(LanguageSwitchApp, ListsKeepTheirChoiceInTheNewLanguage) {
         EXPECT_EQ(channel.CB_TypLange.text(), c.length);
         EXPECT_EQ(edge.CB_Bugelform2.itemIndex(), 1);
         EXPECT_EQ(edge.CB_Bugelform2.text(), c.stirrup);
+        EXPECT_EQ(channel.CB_Durchmesser.itemIndex(), 0);
+        EXPECT_EQ(channel.CB_Durchmesser.text(), c.automatic);
+        EXPECT_EQ(edge.CB_DurchmesBug.text(), c.automatic);
+        EXPECT_EQ(hanger.CB_DurchmesBug.items().front(), c.automatic);
+        EXPECT_EQ(hanger.CB_DurchmesBug.text(), "8");
+        EXPECT_EQ(channel.CB_Durchmesser.items().back(), "M30");
         EXPECT_EQ(m.channelMaterial, material);
         EXPECT_EQ(m.channelLength, length);
     }

@@ -50,7 +50,7 @@ TEST(ReinforcementPanels, DockMovesTheGroupsIntoTheirPanels) {
     EXPECT_EQ(f.edge().CB_Bugelform2.items(),
               (std::vector<std::string>{" Gerade Bügel ", " Bügel mit Haken "}));
     EXPECT_EQ(f.edge().CB_RandBewehrung.itemCount(), 5);
-    EXPECT_EQ(f.edge().CB_RandBewehrung.items()[3], " Berechnung der zusätzlichen Bewehrung am Anker ");
+    EXPECT_EQ(f.edge().CB_RandBewehrung.items()[3], " Zusätzliche Bewehrung am Anker ");
     EXPECT_EQ(f.edge().CB_DurchmesBug.items(),
               (std::vector<std::string>{"auto", "6", "8", "10", "12", "14", "16"}));
     EXPECT_EQ(f.hanger().Label1.caption(), "\u2300");

@@ -10,6 +10,7 @@
 #include "panels/Form_08_Ergebnis.h"
 #include "panels/Form_Ergebnis.h"
 #include "platform/ui/TreeView.h"
+#include "texts/LanguageRoutines.h"
 
 namespace {
 
@@ -348,14 +349,17 @@ TEST(ResultsWindow, Designations) {
         const char* bolt;
         int optionLeft;
     };
+    // the material word in the interface language (the German word was in every language but
+    // English); the option number clears its caption
     const Case cases[] = {
-        {300, 0, 1, "VIRN-CE 28-0300-2A-15-A4", "HS M12x60verzinkt 8.8", 176},
-        {1050, 1, 2, "VIRN-CE 28-1050-2A-15-A4", "HS/QOR M12x60galvanised 8.8", 152},
-        {300, 2, 1, "VIRN-CE 28-0300-2A-15-A4", "HS M12x60verzinkt 8.8", 106},
+        {300, 0, 1, "VIRN-CE 28-0300-2A-15-A4", "HS M12x60verzinkt 8.8", 184},
+        {1050, 1, 2, "VIRN-CE 28-1050-2A-15-A4", "HS/QOR M12x60galvanised 8.8", 158},
+        {300, 2, 1, "VIRN-CE 28-0300-2A-15-A4", "HS M12x60 镀锌 8.8", 106},
     };
     for (const Case& c : cases) {
         m.channelLength = c.channelLength;
         m.languageIndex = c.language;
+        applyLanguageIndex(c.language, f.app->texts(), m);
         m.boltTypeTable[static_cast<size_t>(m.boltGrade)][3][1] = c.qor;
         f.results().UpdateDesignations();
         EXPECT_EQ(f.results().L_Schiene_Bez.caption(), c.channel);
@@ -366,6 +370,7 @@ TEST(ResultsWindow, Designations) {
     }
     // stainless bolts: the English material word; a grade foreign to the material ends the text
     m.languageIndex = 1;
+    applyLanguageIndex(1, f.app->texts(), m);
     m.boltTypeTable[static_cast<size_t>(m.boltGrade)][3][1] = 2;
     f.channel().CB_Werkstoffgute.setItemIndex(1);
     m.results.boltGradeIndexPerProfile[1] = 4;
@@ -374,11 +379,14 @@ TEST(ResultsWindow, Designations) {
     m.results.boltGradeIndexPerProfile[1] = 2;
     f.results().UpdateDesignations();
     EXPECT_EQ(f.results().L_Schraube_Bez.caption(), "HS/QOR M12x60Stainless steel");
-    // French leaves the option label where it is
+    // French leaves the option label where it is, and names the material in French
     m.languageIndex = 3;
+    applyLanguageIndex(3, f.app->texts(), m);
     summary.L_BerechnungOption_Bez.setLeft(99);
+    m.results.boltGradeIndexPerProfile[1] = 4;
     f.results().UpdateDesignations();
     EXPECT_EQ(summary.L_BerechnungOption_Bez.left(), 99);
+    EXPECT_EQ(f.results().L_Schraube_Bez.caption(), "HS/QOR M12x60 inox A4-70");
 }
 
 // Placement beside the task bar; centred in the work area at the first showing only.
@@ -427,14 +435,14 @@ TEST(ResultsWindow, WeiterAppliesTheChoice) {
     }
 }
 
-// The grade list shows the channel panel's two grade texts on the bolt material's item.
+// The grade list shows the two bolt materials, as the bolt designation names them, on the channel
+// panel's bolt material.
 TEST(ResultsWindow, GradeListFollowsTheBoltMaterial) {
     ResultsFixture f;
     f.m().loadCount = 0;
     f.channel().CB_Werkstoffgute.setItemIndex(1);
     f.results().FormShow();
-    EXPECT_EQ(f.results().CB_Gute.items(), (std::vector<std::string>{f.channel().galvanisedBoltGradesText,
-                                                                     f.channel().stainlessBoltGradesText}));
+    EXPECT_EQ(f.results().CB_Gute.items(), (std::vector<std::string>{"verzinkt", "Edelstahl"}));
     EXPECT_EQ(f.results().CB_Gute.itemIndex(), 1);
     EXPECT_FALSE(f.results().CB_Gute.enabled());
 }

@@ -184,7 +184,7 @@ TEST(ResultSummary, DocksOnceIntoTheResultsPanel) {
     summary.DockIntoCategoryPanel(panel);
     EXPECT_EQ(summary.GrB_Ergebnis.parent(), &panel);
     EXPECT_TRUE(panel.collapsed());
-    EXPECT_EQ(summary.L_Schraube_Bez.bounds().left, 150);
+    EXPECT_EQ(summary.L_Schraube_Bez.bounds().left, 90); // right after the short captions
     EXPECT_EQ(summary.L_Schraube_Bez.bounds().top, 60);
     EXPECT_EQ(summary.L_BerechnungOption_Bez.bounds().left, 176);
     summary.L_Schiene.setLeft(99);
@@ -208,8 +208,8 @@ TEST(ResultSummary, BoxHoldsItsLabelsWhateverThePanelSize) {
         for (const ui::Label* label : {&summary.L_Schiene, &summary.L_Schiene_Bez, &summary.L_Schraube,
                                        &summary.L_Schraube_Bez, &summary.L_BerechnungOption})
             EXPECT_LE(label->left() + label->width(), box) << label->name();
-        // 150 + designation up to 4 short of the edge
-        EXPECT_EQ(summary.L_Schiene_Bez.width(), box - 150 - 4);
+        // 90 + designation up to 4 short of the edge
+        EXPECT_EQ(summary.L_Schiene_Bez.width(), box - 90 - 4);
     }
 }
 

@@ -1,11 +1,7 @@
-// The six bracket panels on the Qt backend, in the four languages: every caption fits its label
-// (a wrapping caption within its lines), every check box's caption its box, and every control of
-// the shown variant lies in the body of its accordion panel; and (with QORVANE_SCREENSHOT_DIR
-// set) pictures of variant 1 with its two panels open and of variant 3 with five bolts.
-#include <QCheckBox>
-#include <QFontMetrics>
-#include <QLabel>
-
+// The six bracket panels on the Qt backend: every control of the shown variant lies in the body of
+// its accordion panel; and (with QORVANE_SCREENSHOT_DIR set) pictures of variant 1 with its two
+// panels open and of variant 3 with five bolts, in the four languages. Whether their texts fit is
+// measured with every other window's by the text fit suite.
 #include <vector>
 
 #include "model/ProjectModel.h"
@@ -26,33 +22,11 @@ const QStringList kTags = {"de", "en", "zh", "fr"};
 struct Started : StartedApp<> {
     SceneResourcePack pack{QStringLiteral(QORVANE_BINARY_DIR "/src/app/Qorvane_Bib3D.rcc")};
     explicit Started(int language) : StartedApp(language) { app->setScenePack(pack); }
-    std::vector<ui::Form*> bracketWindows() {
-        return {&app->window<TForm09_1_Konsolenabmessungen>(), &app->window<TForm09_2_Konsolenabmessungen>(),
-                &app->window<TForm09_3_Konsolenabmessungen>(), &app->window<TForm10_1_KonsolenBelastung>(),
-                &app->window<TForm10_2_KonsolenBelastung>(),   &app->window<TForm10_3_KonsolenBelastung>()};
-    }
     void choose(ui::MenuItem& variant) {
         variant.click();
         QCoreApplication::processEvents();
     }
 };
-
-// Why the caption does not fit, or an empty text when it does.
-QString overflow(const QWidget* w, const QString& text, bool wraps) {
-    const QFontMetrics metrics(w->font());
-    if (wraps) {
-        const QRect needed = metrics.boundingRect(QRect(0, 0, w->width(), 10000), Qt::TextWordWrap, text);
-        if (needed.width() <= w->width() && needed.height() <= w->height()) return {};
-        return QStringLiteral("needs %1 x %2 in %3 x %4")
-            .arg(needed.width())
-            .arg(needed.height())
-            .arg(w->width())
-            .arg(w->height());
-    }
-    const int width = metrics.horizontalAdvance(text);
-    if (width <= w->width()) return {};
-    return QStringLiteral("needs %1 in %2").arg(width).arg(w->width());
-}
 
 } // namespace
 
@@ -61,42 +35,6 @@ class TestBracketPanelTexts : public QObject {
 private slots:
     void initTestCase() { QVERIFY(picturepack::load(packPath())); }
     void cleanupTestCase() { picturepack::unload(); }
-
-    void captionsFitTheirControls_data() {
-        QTest::addColumn<int>("language");
-        for (int language = 0; language < 4; ++language)
-            QTest::newRow(qPrintable(kTags.at(language))) << language;
-    }
-    void captionsFitTheirControls() {
-        QFETCH(int, language);
-        Started s(language);
-        // each variant once, so that all six panels are docked and drawn
-        for (ui::MenuItem* variant : {&s.main().KonsoleV3, &s.main().KonsoleV2, &s.main().KonsoleV1})
-            s.choose(*variant);
-        QCOMPARE(s.host.exceptions, 0);
-        int measured = 0;
-        QStringList failures;
-        for (ui::Form* window : s.bracketWindows())
-            for (ui::Control* c : window->controls()) {
-                QWidget* w = s.widget(*c);
-                QString problem;
-                if (auto* label = qobject_cast<QLabel*>(w)) {
-                    problem = overflow(label, label->text(), label->wordWrap());
-                } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
-                    if (box->sizeHint().width() > box->width())
-                        problem =
-                            QStringLiteral("needs %1 in %2").arg(box->sizeHint().width()).arg(box->width());
-                } else {
-                    continue;
-                }
-                ++measured;
-                if (!problem.isEmpty())
-                    failures << QString::fromStdString(window->name() + "." + c->name()) + " \"" +
-                                    QString::fromStdString(c->caption()) + "\" " + problem;
-            }
-        QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("\n"))));
-        QVERIFY(measured > 90); // labels and check boxes of all six windows
-    }
 
     // The rendered accordion: the shown variant's group boxes end inside the body of their fold.
     void groupBoxesEndInsideTheirFold() {

@@ -6,7 +6,8 @@
 // standard names, units, accepted international words) stand in one place below.
 //
 // A word is matched whole: for Latin script the characters before and after it must not be
-// letters; Chinese runs are matched as substrings of the text.
+// letters (a Chinese character beside it is none); Chinese runs are matched as substrings of the
+// text.
 
 #include <algorithm>
 #include <cstdint>
@@ -51,6 +52,7 @@ inline std::span<const Word> oneLanguageWords() {
         {Language::German, "Randabstand"},
         {Language::German, "Edelstahl"},
         {Language::German, "Achtung"},
+        {Language::German, "fv"}, // feuerverzinkt
         // English
         {Language::English, "galvanised"},
         {Language::English, "Stainless steel"},
@@ -77,6 +79,12 @@ inline std::span<const Word> oneLanguageWords() {
         {Language::French, "selon"},
         {Language::French, "étriers"},
     };
+    return words;
+}
+
+// Words the German, English and French texts share that are out of place in a Chinese text.
+inline std::span<const char* const> latinScriptWords() {
+    static const char* const words[] = {"auto", "Ok"};
     return words;
 }
 
@@ -127,6 +135,26 @@ inline bool hasCjk(std::string_view text) {
     }
     return false;
 }
+
+// True when a Latin word that starts at byte `at` and ends before byte `end` stands alone: the
+// characters beside it are no letters. A Chinese character beside it is no letter of the word
+// ("荷载Nr." holds "Nr.").
+inline bool standsAlone(std::string_view text, size_t at, size_t end) {
+    size_t before = at;
+    while (before > 0 && (static_cast<unsigned char>(text[before - 1]) & 0xC0) == 0x80)
+        --before;
+    if (before > 0) --before;
+    const bool startOk = at == 0 || !isLetterByte(static_cast<unsigned char>(text[at - 1])) ||
+                         hasCjk(text.substr(before, at - before));
+    size_t after = end;
+    if (after < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[after]);
+        after += (c >= 0xF0) ? 4 : (c >= 0xE0) ? 3 : (c >= 0xC0) ? 2 : 1;
+    }
+    const bool endOk = end >= text.size() || !isLetterByte(static_cast<unsigned char>(text[end])) ||
+                       hasCjk(text.substr(end, after - end));
+    return startOk && endOk;
+}
 } // namespace detail
 
 // The words of other languages that a text shown in `language` holds (each once, in list order),
@@ -144,17 +172,22 @@ inline std::vector<std::string> foreignWords(std::string_view shown, Language la
         if (w.language == language) continue;
         const std::string_view word(w.text);
         for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
-            const bool startOk = at == 0 || !detail::isLetterByte(static_cast<unsigned char>(text[at - 1]));
-            const size_t end = at + word.size();
-            const bool endOk =
-                end >= text.size() || !detail::isLetterByte(static_cast<unsigned char>(text[end]));
-            if (startOk && endOk) {
+            if (detail::standsAlone(text, at, at + word.size())) {
                 if (std::find(found.begin(), found.end(), std::string(word)) == found.end())
                     found.emplace_back(word);
                 break;
             }
         }
     }
+    if (language == Language::Chinese)
+        for (const char* w : latinScriptWords()) {
+            const std::string_view word(w);
+            for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+                if (detail::standsAlone(text, at, at + word.size())) {
+                    found.emplace_back(word);
+                    break;
+                }
+        }
     if (language != Language::Chinese && detail::hasCjk(text)) found.emplace_back("<CJK>");
     return found;
 }

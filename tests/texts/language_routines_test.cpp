@@ -166,10 +166,14 @@ TEST(LanguageRoutines, WeldedRebarCaptionPerMaterial) {
         const char* expected;
     };
     const Case cases[] = {
-        {Language::German, 1, "B500A fv"},  {Language::English, 1, "B500A hdg"},
-        {Language::Chinese, 1, "B500A fv"}, {Language::French, 1, "B500A galv."},
-        {Language::German, 2, "B500A"},     {Language::English, 2, "B500A"},
-        {Language::Chinese, 2, "B500A"},    {Language::French, 2, "B500A"},
+        {Language::German, 1, "B500A fv"},
+        {Language::English, 1, "B500A hdg"},
+        {Language::Chinese, 1, "B500A \u70ED\u9540\u950C"},
+        {Language::French, 1, "B500A galv."},
+        {Language::German, 2, "B500A"},
+        {Language::English, 2, "B500A"},
+        {Language::Chinese, 2, "B500A"},
+        {Language::French, 2, "B500A"},
         {Language::German, 0, "B500A"},
     };
     for (const Case& c : cases) {

@@ -160,11 +160,10 @@ TEST(LanguageSwitch, EdgeReinforcementListCarriesTheSigns) {
         if (std::string(l.control) == "CB_RandBewehrung") edge = &l;
     ASSERT_NE(edge, nullptr);
     const auto items = wordListItems(store, *edge);
-    const std::vector<std::string> expected = {" keine Randbewehrung Querzug ",
-                                               " gerade Randbewehrung \u2265 \u00F8 12 mm ",
-                                               " mit Randbewehrung und B\u00FCgel a \u2264 100 mm ",
-                                               " Berechnung der zus\u00E4tzlichen Bewehrung am Anker ",
-                                               " Angeschwei\u00DFte Bewehrung neben dem Anker "};
+    const std::vector<std::string> expected = {
+        " keine Randbewehrung Querzug ", " gerade Randbewehrung \u2265 \u00F8 12 mm ",
+        " mit Randbewehrung und B\u00FCgel a \u2264 100 mm ", " Zus\u00E4tzliche Bewehrung am Anker ",
+        " Angeschwei\u00DFte Bewehrung neben dem Anker "};
     EXPECT_EQ(items, expected);
 }
 

@@ -200,7 +200,7 @@ TEST(InterfaceTextTable, ExactCodePoints) {
         {"TForm06_Randbewehrung", "edgeReinforcementWithStirrupText", 0, Language::German,
          " mit Randbewehrung und B\u00FCgel a \u2264 100 mm "},
         {"TForm06_Randbewehrung", "edgeReinforcementWithStirrupText", 0, Language::English,
-         " with edge reinforcement and stirrup a \u2264 100 mm "},
+         " Edge reinforcement, stirrups a \u2264 100 mm "},
         {"TForm06_Randbewehrung", "edgeReinforcementWithStirrupText", 0, Language::French,
          " Armature de bord avec \u00E9triers a \u2264 100 mm "},
         {"TForm06_Randbewehrung", "edgeReinforcementWithStirrupText", 0, Language::Chinese,
@@ -269,7 +269,7 @@ TEST(InterfaceTextTable, ExactCodePoints) {
         {"TForm06_Randbewehrung", "weldedRebarText", 0, Language::Chinese,
          "\u951A\u6813\u65C1\u710A\u63A5\u94A2\u7B4B"},
         {"TForm06_Randbewehrung", "weldedRebarText", 0, Language::French,
-         " Armature soud\u00E9e \u00E0 c\u00F4t\u00E9 de la patte d'ancrage "},
+         " Armature soud\u00E9e pr\u00E8s de la patte d'ancrage "},
         {"TFormUpdate", "updateAvailableStart", 0, Language::Chinese,
          "Qorvane-VIRN \u7684\u65B0\u7248\u672C "},
     };
