@@ -1,9 +1,10 @@
 #!/usr/bin/python3
-"""Draws the placeholder pictures of the picture pack resources/Qorvane_Bib.
+"""Draws the simple pictures of the picture pack kept in resources/Qorvane_Bib.
 
-Every picture name the program loads gets a simple drawing of its own: tool button glyphs,
-flags, tree glyphs, the program icon, the splash picture and animation, and the picture hints.
-The real artwork replaces these files one by one; the names must stay. Needs python3-pil.
+Tool button glyphs, tree glyphs, the program icon, the splash picture and animation, each
+drawn pixel-exact at the size it is shown. The picture hints, the flags and the design-rule
+glyphs are not made here: the build draws them (src/picturepack, qorvane_picturepack). Needs
+python3-pil.
 """
 import math
 import os
@@ -142,12 +143,6 @@ def sym_exit(d):
     d.polygon([(32, 10), (36, 15), (32, 20)], fill="white")
 
 
-def sym_text(text):
-    def draw(d):
-        centred_text(d, (0, 3, 40, 26), text, 10, "white")
-    return draw
-
-
 def zoom_glyph(name, sign):
     img = Image.new("RGBA", (32, 32), (0, 0, 0, 0))
     d = ImageDraw.Draw(img)
@@ -166,52 +161,6 @@ def zoom_glyph(name, sign):
         for box in ((3, 3, 19, 14), (3, 18, 19, 29), (22, 3, 29, 14)):
             d.rectangle(box, outline=BLUE, width=2)
     save(img, name + ".png")
-
-
-def flag(code, size):
-    w, h = size
-    img = Image.new("RGB", (w, h), "white")
-    d = ImageDraw.Draw(img)
-    if code == "DE":
-        for i, c in enumerate([(0, 0, 0), (221, 0, 0), (255, 206, 0)]):
-            d.rectangle((0, i * h / 3, w, (i + 1) * h / 3), fill=c)
-    elif code == "FR":
-        for i, c in enumerate([(0, 35, 149), (255, 255, 255), (237, 41, 57)]):
-            d.rectangle((i * w / 3, 0, (i + 1) * w / 3, h), fill=c)
-    elif code == "EN":
-        d.rectangle((0, 0, w, h), fill=(1, 33, 105))
-        d.line((0, 0, w, h), fill="white", width=max(2, h // 5))
-        d.line((0, h, w, 0), fill="white", width=max(2, h // 5))
-        d.rectangle((w * 0.42, 0, w * 0.58, h), fill="white")
-        d.rectangle((0, h * 0.38, w, h * 0.62), fill="white")
-        d.rectangle((w * 0.45, 0, w * 0.55, h), fill=(200, 16, 46))
-        d.rectangle((0, h * 0.42, w, h * 0.58), fill=(200, 16, 46))
-    elif code == "CH":
-        d.rectangle((0, 0, w, h), fill=(222, 41, 16))
-        cx, cy, r = w * 0.22, h * 0.3, h * 0.18
-        pts = []
-        for k in range(10):
-            a = -math.pi / 2 + k * math.pi / 5
-            rr = r if k % 2 == 0 else r * 0.4
-            pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-        d.polygon(pts, fill=(255, 222, 0))
-    return img
-
-
-def hint(name, title, draw):
-    img = Image.new("RGB", (256, 256), (250, 250, 245))
-    d = ImageDraw.Draw(img)
-    d.rectangle((0, 0, 255, 255), outline=GREY)
-    draw(d)
-    centred_text(d, (0, 222, 256, 252), title, 13, BLUE)
-    save(img, name + ".png")
-
-
-def concrete_with_channel(d):
-    d.rectangle((30, 70, 226, 200), fill=(200, 200, 200), outline=GREY)
-    d.rectangle((100, 70, 156, 92), fill=(120, 120, 140))
-    d.line((128, 92, 128, 170), fill=(80, 80, 100), width=5)
-    d.rectangle((116, 168, 140, 176), fill=(80, 80, 100))
 
 
 def main():
@@ -233,16 +182,11 @@ def main():
     glyph("13_help_QOR", "", BLUE, sym_help)
     glyph("14_web_QOR", "www", BLUE, sym_web)
     glyph("15_exitapp_QOR", "", RED, sym_exit)
-    glyph("CEN_TS_BerRegel_QOR", "", GREY, sym_text("CEN/TS"))
-    glyph("TR047_BerRegel_QOR", "", GREY, sym_text("TR 047"))
     zoom_glyph("zoomin", "+")
     zoom_glyph("zoomout", "-")
     zoom_glyph("dxf", "dxf")
     zoom_glyph("expand", "one")
     zoom_glyph("collapse", "three")
-    for code in ("DE", "EN", "CH", "FR"):
-        flag(code, (40, 26)).save(os.path.join(OUT, code + "_Flag.png"))
-        flag(code, (24, 24)).save(os.path.join(OUT, code + "_Flag24x24.png"))
     # tree glyphs (16 x 16)
     for name, pts in {
         "Tree_Expand": [(4, 3), (12, 8), (4, 13)],
@@ -288,38 +232,6 @@ def main():
             d.ellipse((x - 3, y - 3, x + 3, y + 3), fill=shade)
         frames.append(fr)
     frames[0].save(os.path.join(OUT, "Load_Gif.gif"), save_all=True, append_images=frames[1:], duration=100, loop=0)
-    # picture hints
-    titles = {
-        21: "Abstandsmontage / Stand-off / Montage à distance",
-        31: "Betonfestigkeitsklasse / Concrete class",
-        32: "Gerissen - ungerissen / Cracked - uncracked",
-        33: "Randabstände / Edge distances",
-        41: "Normale Bewehrung / Normal reinforcement",
-        42: "Dichte Bewehrung / Dense reinforcement",
-        51: "Zulagebewehrung / Supplementary reinf.",
-        61: "Randbewehrung / Edge reinforcement",
-        74: "Verschiebebereich / Displacement range",
-        75: "Lastposition / Load position",
-    }
-    suffix_lang = {"_De": 0, "_En": 1, "_Fr": 2}
-    for pid, title in titles.items():
-        parts = title.split(" / ")
-        for suffix, k in suffix_lang.items():
-            text = parts[min(k, len(parts) - 1)]
-            hint("PngImage_%d%s" % (pid, suffix), "%d  %s" % (pid, text), concrete_with_channel)
-    for pid, text in {71: "N", 72: "Vy", 73: "Vx"}.items():
-        def arrow(d, text=text):
-            concrete_with_channel(d)
-            if text == "N":
-                d.line((128, 20, 128, 66), fill=RED, width=4)
-                d.polygon([(120, 24), (136, 24), (128, 12)], fill=RED)
-            elif text == "Vy":
-                d.line((60, 60, 120, 60), fill=RED, width=4)
-                d.polygon([(116, 52), (116, 68), (128, 60)], fill=RED)
-            else:
-                d.ellipse((112, 40, 144, 72), outline=RED, width=4)
-                d.ellipse((124, 52, 132, 60), fill=RED)
-        hint("PngImage_%d" % pid, "%d  %s" % (pid, text), arrow)
     return 0
 
 

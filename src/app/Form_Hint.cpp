@@ -20,6 +20,9 @@ constexpr std::array<int, 10> kByLanguage = {21, 31, 32, 33, 41, 42, 51, 61, 74,
 TFormHint::TFormHint(App& app)
     : ui::Form(app.ui(), "FormHint"), app_(app), Image_Hint(add<ui::Image>("Image_Hint")) {
     setBorderless(true);
+    // The picture sits beside the cursor: it must neither catch the pointer (the input under it
+    // would lose its mouse-leave and the window would stay) nor take the keyboard.
+    setPassive(true);
     setBounds(0, 0, kSize, kSize);
     Image_Hint.setBounds(0, 0, kSize, kSize);
     Image_Hint.setStretch(true);

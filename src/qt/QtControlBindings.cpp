@@ -105,8 +105,15 @@ class FormBinding : public KindBinding<Form, QWidget> {
         if (form.singleBorder())
             flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+        if (form.passive())
+            flags = Qt::Window | Qt::FramelessWindowHint | Qt::WindowTransparentForInput |
+                    Qt::WindowDoesNotAcceptFocus;
         auto* w = new QWidget(nullptr, flags);
         w->setFocusPolicy(Qt::NoFocus);
+        if (form.passive()) {
+            w->setAttribute(Qt::WA_ShowWithoutActivating);
+            w->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
         return w;
     }
     void state(R& r, Form& form, QWidget* w) const override {
@@ -136,7 +143,7 @@ class FormBinding : public KindBinding<Form, QWidget> {
         if (shown && !w->isVisible()) {
             // A window with nothing to type into (the picture hint, the splash, the progress bar)
             // shows without taking the keyboard from the window the user types in.
-            const bool keyboard = takesKeyboard(static_cast<Form&>(c), w);
+            const bool keyboard = takesKeyboard(static_cast<Form&>(c), w) && !static_cast<Form&>(c).passive();
             w->setAttribute(Qt::WA_ShowWithoutActivating, !keyboard);
             w->show();
             if (keyboard) w->activateWindow();
@@ -218,9 +225,28 @@ class EditBinding : public KindBinding<Edit, QLineEdit> {
     bool clickable() const override { return true; }
 };
 
+// A combo box whose drop-down list takes the pointer when it opens: the box's mouse-leave runs
+// then. The window system does not always report that leave (the list grabs the pointer, and when
+// it closes elsewhere the box hears nothing), and a handler that shows something on mouse-enter
+// would then never hear the pointer go.
+class DropDownComboBox : public QComboBox {
+public:
+    DropDownComboBox(QWidget* parent, std::function<void()> onListOpens)
+        : QComboBox(parent), onListOpens_(std::move(onListOpens)) {}
+    void showPopup() override {
+        onListOpens_();
+        QComboBox::showPopup();
+    }
+
+private:
+    std::function<void()> onListOpens_;
+};
+
 class ComboBinding : public KindBinding<ComboBox, QComboBox> {
     QComboBox* make(R& r, ComboBox& combo, QWidget* parent) const override {
-        auto* cb = new QComboBox(parent);
+        auto* cb = new DropDownComboBox(parent, [&r, &combo] {
+            if (combo.OnMouseLeave) r.fromUser([&] { combo.OnMouseLeave(combo); });
+        });
         QObject::connect(cb, &QComboBox::activated, &r, [&r, &combo](int index) {
             r.fromUser([&] { combo.selectByUser(index); });
             r.syncAll(combo);

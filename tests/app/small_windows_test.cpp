@@ -213,13 +213,16 @@ TEST(ResultSummary, BoxHoldsItsLabelsWhateverThePanelSize) {
     }
 }
 
-// Every picture the program asks the pack for is in the pack.
+// Every picture the program asks the pack for is in the pack: a file of its source folder or a
+// picture the build draws.
 TEST(PicturePack, EveryNameUsedIsInThePack) {
-    const fs::path pack =
-        fs::path(QORVANE_TEST_DATA).parent_path().parent_path() / "resources" / "Qorvane_Bib";
+    const fs::path folders[] = {fs::path(QORVANE_TEST_DATA).parent_path().parent_path() / "resources" /
+                                    "Qorvane_Bib",
+                                fs::path(QORVANE_BINARY_DIR) / "resources" / "Qorvane_Bib_generated"};
     auto has = [&](const std::string& name) {
-        for (const char* ext : {".png", ".bmp", ".ico", ".gif", ".qss"})
-            if (fs::exists(pack / (name + ext))) return true;
+        for (const fs::path& pack : folders)
+            for (const char* ext : {".png", ".bmp", ".ico", ".gif", ".qss"})
+                if (fs::exists(pack / (name + ext))) return true;
         return false;
     };
     std::vector<std::string> names = {"Qorvane_Logo",      "Qorvane_Icon",      "Load_Bild",

@@ -77,6 +77,10 @@ public:
     // A window without border and title bar.
     bool borderless() const { return borderless_; }
     void setBorderless(bool on);
+    // A window that only shows something, like a tooltip: showing it leaves the keyboard where it
+    // is, and the pointer and its clicks pass through it to what lies beneath.
+    bool passive() const { return passive_; }
+    void setPassive(bool on) { passive_ = on; }
     // A dialog's single fixed border: no resizing, no minimise or maximise, the close box only.
     bool singleBorder() const { return singleBorder_; }
     void setSingleBorder(bool on) { singleBorder_ = on; }
@@ -102,6 +106,7 @@ private:
     bool modal_ = false;
     bool keyPreview_ = false;
     bool borderless_ = false;
+    bool passive_ = false;
     int minWidth_ = 0;
     int minHeight_ = 0;
     std::string icon_;

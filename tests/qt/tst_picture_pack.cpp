@@ -1,0 +1,96 @@
+#include <QImage>
+#include <QtTest>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/Form_Hint.h"
+#include "qt/PicturePack.h"
+
+// The picture pack as the build makes it: the drawn pictures are there under the names and at the
+// sizes the windows use, and every picture hint shows a drawing of its own.
+class TestPicturePack : public QObject {
+    Q_OBJECT
+private:
+    static constexpr int kHintSize = 256;
+    static constexpr int kCaptionBand = 40; // the caption band at the bottom of a worded hint
+
+    static QImage pictureOf(const std::string& name) {
+        return picturepack::picture(name).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    // Share of the pixels in which two pictures of equal size differ.
+    static double differingShare(const QImage& a, const QImage& b) {
+        long differing = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                differing += a.pixel(x, y) != b.pixel(x, y);
+        return static_cast<double>(differing) / (a.width() * a.height());
+    }
+    static const std::vector<int>& hintIds() {
+        static const std::vector<int> ids{21, 31, 32, 33, 41, 42, 51, 61, 71, 72, 73, 74, 75};
+        return ids;
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(picturepack::load(QStringLiteral(QORVANE_BINARY_DIR "/src/app/Qorvane_Bib.rcc")));
+    }
+
+    void drawnPicturesHaveTheirNamesAndSizes() {
+        std::vector<std::pair<std::string, QSize>> expected;
+        for (int id : hintIds())
+            for (int language : {0, 1, 3})
+                expected.emplace_back(TFormHint::pictureName(id, language), QSize(kHintSize, kHintSize));
+        for (const char* flag : {"DE", "EN", "CH", "FR"}) {
+            expected.emplace_back(std::string(flag) + "_Flag", QSize(40, 26));
+            expected.emplace_back(std::string(flag) + "_Flag24x24", QSize(24, 24));
+        }
+        expected.emplace_back("CEN_TS_BerRegel_QOR", QSize(40, 40));
+        expected.emplace_back("TR047_BerRegel_QOR", QSize(40, 40));
+        for (const auto& [name, size] : expected) {
+            QVERIFY2(picturepack::hasPicture(name), name.c_str());
+            QCOMPARE(pictureOf(name).size(), size);
+        }
+    }
+
+    // Without the caption band, each hint id's drawing differs clearly from every other id's in the
+    // same language (a shared sketch with a small mark added does not count as a drawing of its own).
+    void everyHintShowsItsOwnDrawing() {
+        const QRect drawing(0, 0, kHintSize, kHintSize - kCaptionBand);
+        for (int language : {0, 1, 3}) {
+            std::map<int, QImage> drawings;
+            for (int id : hintIds())
+                drawings[id] = pictureOf(TFormHint::pictureName(id, language)).copy(drawing);
+            for (auto a = drawings.begin(); a != drawings.end(); ++a) {
+                QVERIFY2(differingShare(a->second, QImage(a->second.size(), QImage::Format_RGB32)) > 0.1,
+                         qPrintable(QStringLiteral("hint %1 is nearly empty").arg(a->first)));
+                for (auto b = std::next(a); b != drawings.end(); ++b)
+                    QVERIFY2(differingShare(a->second, b->second) > 0.03,
+                             qPrintable(QStringLiteral("hints %1 and %2 share their drawing (language %3)")
+                                            .arg(a->first)
+                                            .arg(b->first)
+                                            .arg(language)));
+            }
+        }
+    }
+
+    // A worded hint carries its caption in the interface language: the bands of the three
+    // languages differ, while the ids of the load grid's headers have one picture for all.
+    void captionsFollowTheLanguage() {
+        const QRect band(0, kHintSize - kCaptionBand, kHintSize, kCaptionBand);
+        for (int id : hintIds()) {
+            if (id >= 71 && id <= 73) {
+                QCOMPARE(TFormHint::pictureName(id, 0), TFormHint::pictureName(id, 3));
+                continue;
+            }
+            const QImage de = pictureOf(TFormHint::pictureName(id, 0)).copy(band);
+            const QImage en = pictureOf(TFormHint::pictureName(id, 1)).copy(band);
+            const QImage fr = pictureOf(TFormHint::pictureName(id, 3)).copy(band);
+            QVERIFY2(de != en && en != fr && de != fr, qPrintable(QStringLiteral("hint %1").arg(id)));
+        }
+    }
+};
+
+QTEST_MAIN(TestPicturePack)
+#include "tst_picture_pack.moc"
