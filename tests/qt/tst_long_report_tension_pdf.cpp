@@ -113,8 +113,12 @@ private slots:
         const QString text = run("pdftotext", {"-raw", "-enc", "UTF-8", file, "-"});
         QVERIFY(!text.isEmpty());
         QVERIFY2(text.contains(f.slot(836).left(3)), qPrintable(text));
-        for (const char* glyph : {"γ", "ψ", "≤", "OK"})
+        for (const char* glyph : {"γ", "ψ", "≤"})
             QVERIFY2(text.contains(QString::fromUtf8(glyph)), glyph);
+        // The pass verdict in the report's language ("OK", Chinese 满足要求).
+        const std::string ok = f.app.window<TForm_FR>().builder().words.verdictOk;
+        QCOMPARE(QString::fromStdString(ok), QString::fromUtf8(language == 2 ? "满足要求" : "OK"));
+        QVERIFY2(text.contains(QString::fromStdString(ok)), ok.c_str());
         if (scenario == 1) QVERIFY(text.contains(",fi"));
         if (scenario == 2) {
             QVERIFY(text.contains(QString::fromUtf8("Δ")));

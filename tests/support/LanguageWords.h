@@ -78,6 +78,11 @@ inline std::span<const Word> oneLanguageWords() {
         {Language::French, "et"},
         {Language::French, "selon"},
         {Language::French, "étriers"},
+        // German words of the report's headings (the report scan)
+        {Language::German, "Ankerlasten"},
+        {Language::German, "Dynamische"},
+        {Language::German, "Beanspruchung"},
+        {Language::German, "Lastwechselzahl"},
     };
     return words;
 }
