@@ -363,32 +363,31 @@ QRectF AroundChannel(const ProjectModel& m, float above, float below) {
     return QRectF(xs - 30, ya - above * s, m.channelLength * s + 60, (above + below) * s);
 }
 
+// The hanger stirrups around the anchor, in the section.
 QImage SupplementaryReinforcementHint() {
     auto position = DemonstrationPosition();
     position->tensionReinforcementEnabled = 1;
-    const Drawn d = Draw(*position, kSection, 1.0f);
+    const Drawn d = Draw(*position, kSection, 1.6f);
     const auto [x0, yA, s] = SectionOf(*d.m);
     const ProjectModel& m = *d.m;
+    const float reach = std::min(m.tensionLegLengths[2], m.memberThickness) + 20;
     Focus f;
-    const float h = m.memberThickness;
-    f.cut = QRectF(x0 - 60 * s, m.viewMarginTop - 20, (h + 90) * s,
-                   (m.edgeDistanceC12 + m.edgeDistanceC11) * s + 40);
-    const float leg = m.tensionLegLengths[2];
-    f.areas = {QRectF(x0 + 10 * s, yA - 70 * s, (std::min(leg, h) + 10) * s, 140 * s)};
+    f.cut = QRectF(x0 - 70 * s, yA - 95 * s, (reach + 85) * s, 190 * s);
+    f.areas = {QRectF(x0 + 8 * s, yA - 40 * s, (reach - 10) * s, 80 * s)};
     return Compose(d, f, kHintSize - kCaptionBand);
 }
 
+// The edge reinforcement between the channel and the edge C1,1, in the section.
 QImage EdgeReinforcementHint() {
     auto position = DemonstrationPosition();
     position->edgeReinforcementKind = 2;
-    const Drawn d = Draw(*position, kSection, 1.0f);
+    const Drawn d = Draw(*position, kSection, 1.6f);
     const auto [x0, yA, s] = SectionOf(*d.m);
     const ProjectModel& m = *d.m;
     Focus f;
-    const float h = m.memberThickness;
-    f.cut = QRectF(x0 - 60 * s, m.viewMarginTop - 20, (h + 90) * s,
-                   (m.edgeDistanceC12 + m.edgeDistanceC11) * s + 40);
-    f.areas = {QRectF(x0 + 10 * s, yA - 10 * s, 120 * s, (m.edgeDistanceC11 + 5) * s)};
+    const float c11 = m.edgeDistanceC11;
+    f.cut = QRectF(x0 - 70 * s, yA - 60 * s, 210 * s, (c11 + 80) * s);
+    f.areas = {QRectF(x0 + 4 * s, yA + 12 * s, 120 * s, (c11 - 8) * s)};
     return Compose(d, f, kHintSize - kCaptionBand);
 }
 
