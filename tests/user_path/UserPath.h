@@ -16,8 +16,11 @@
 // - shot() writes a picture of the whole screen per step into the build folder
 //   (tests/user_path/shots/<suite>/NN-<step>.png).
 //
-// A suite is one .cpp file in this folder with a QObject test class and USER_PATH_MAIN(Class);
-// tests/CMakeLists.txt makes it the ctest test user_path_<file name> run under xvfb-run.
+// A suite is one .cpp file in this folder with a QObject test class and
+// USER_PATH_MAIN(Class, "<file name>"); tests/CMakeLists.txt makes it the ctest test
+// user_path_<file name>, run under xvfb-run. ProgramSteps.h adds this program's own steps
+// (positions, bracket variants, languages, Save as, Open, Calculate) and the two views of a
+// project that paths compare (what the panels show, what the file holds).
 //
 // Helpers return false and print the reason (qWarning) when the user could not do the step;
 // wrap them in QVERIFY.
