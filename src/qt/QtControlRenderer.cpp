@@ -252,6 +252,12 @@ void QtControlRenderer::layoutGroup(CategoryPanelGroup& group) {
     }
 }
 
+void QtControlRenderer::restack(Control& parent) {
+    // raising each child in order leaves the last one on top
+    for (Control* child : parent.children())
+        if (QWidget* w = existingWidget(*child); w && !w->isWindow()) w->raise();
+}
+
 void QtControlRenderer::syncTimer(Control& c) {
     auto* timer = dynamic_cast<Timer*>(&c);
     if (!timer) return;
@@ -318,7 +324,10 @@ void QtControlRenderer::controlChanged(Control& c, Change change) {
         if (auto* form = dynamic_cast<Form*>(&c); form && onModalResult) onModalResult(*form);
         return;
     case Change::Children:
-        if (auto* group = dynamic_cast<CategoryPanelGroup*>(&c)) layoutGroup(*group);
+        if (auto* group = dynamic_cast<CategoryPanelGroup*>(&c))
+            layoutGroup(*group);
+        else
+            restack(c);
         return;
     case Change::Enabled:
         syncTimer(c);

@@ -55,6 +55,9 @@ public:
     void syncAll(ui::Control& control);
     // Stacks the folds of an accordion.
     void layoutGroup(ui::CategoryPanelGroup& group);
+    // Stacks the widgets of a control's children in the children's order: a later child lies
+    // over an earlier one where they overlap.
+    void restack(ui::Control& parent);
     // Brackets widget changes that must not reach the controls as user input.
     void beginSync() { ++syncing_; }
     void endSync() { --syncing_; }

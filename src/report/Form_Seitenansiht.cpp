@@ -33,9 +33,8 @@ TForm_FR::TForm_FR(ui::UiContext& ui, ProjectModel& model, const ReportPanelStat
       engine_(document_, &measurer_), builder_(engine_, model, panel, {}) {
     setText("Form_FR");
     setBorderless(true);
-    // The toolbar lies over the top edge of the preview.
-    frxPreview1.setParent(this);
-    Panel_SpBtn_Druck.setParent(this);
+    // The toolbar lies over the top edge of the preview: brought in front of it.
+    moveChildToEnd(&Panel_SpBtn_Druck);
     const std::pair<ui::SpeedButton*, int> buttons[] = {
         {&SpBtn_Print, 2},        {&SpBtn_PrintOpt, 48},      {&SpBtn_PDF, 94},
         {&SpBtn_List100, 162},    {&SpBtn_ListWidthMax, 208}, {&SpBtn_ListZoom, 254},

@@ -109,6 +109,10 @@ void TForm01_Projektverwaltung::InitPositionList() {
 }
 
 void TForm01_Projektverwaltung::RebuildPositionTree() {
+    rebuildTree(false);
+}
+
+void TForm01_Projektverwaltung::rebuildTree(bool keepCurrent) {
     VST_Form01.beginUpdate();
     VST_Form01.clear();
     ui::Font f = VST_Form01.font();
@@ -125,9 +129,12 @@ void TForm01_Projektverwaltung::RebuildPositionTree() {
         VST_Form01.setSelected(nullptr);
         VST_Form01.setFocusedNode(nullptr);
     } else {
-        ui::TreeNode* last = VST_Form01.lastNode();
-        VST_Form01.setSelected(last);
-        VST_Form01.setFocusedNode(last, 0);
+        // the last position, unless the current one is to stay: the panels show it
+        ui::TreeNode* pick = VST_Form01.lastNode();
+        if (keepCurrent && currentPositionRow >= 1 && currentPositionRow <= n)
+            pick = VST_Form01.nodeAt(currentPositionRow);
+        VST_Form01.setSelected(pick);
+        VST_Form01.setFocusedNode(pick, 0);
     }
     ui::TreeNode* focused = VST_Form01.focusedNode();
     const int index = VST_Form01.absoluteIndex(focused);
@@ -289,5 +296,5 @@ void TForm01_Projektverwaltung::RefreshLanguageTexts() {
             defaultFirstName_ = newDefault;
         }
     }
-    RebuildPositionTree();
+    rebuildTree(true);
 }

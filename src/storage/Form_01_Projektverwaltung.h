@@ -64,7 +64,7 @@ public:
 
     // Language switch, steps 2 to 4: column titles; an unsaved project's first position still
     // named by the previous language's default takes the new default (its rows move with it);
-    // the tree is rebuilt.
+    // the tree is rebuilt with the current position selected (a language changes no position).
     void RefreshLanguageTexts();
 
     int positionCount() const { return StrGrid.rowCount() - 1; }
@@ -75,6 +75,8 @@ public:
     void setPositionCount(int n);
 
 private:
+    // The rebuild; `keepCurrent` selects the current position's node instead of the last one.
+    void rebuildTree(bool keepCurrent);
     void switchToPosition(int row);
     void setCaptionForCurrent();
     ProjectModel& model_;

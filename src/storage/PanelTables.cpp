@@ -47,18 +47,16 @@ constexpr int kEndDistanceColumn = 3;
 
 // ---------------------------------------------------------------- channel and bolt
 
-std::vector<db::Params> ChannelBoltTable::rows() {
+std::vector<db::Params> ChannelBoltTable::values(bool insert) {
     TForm02_SchieneSchraube& p = panel_;
     const ProjectModel& m = p.context().model();
     const auto sel = static_cast<size_t>(m.profileIndex);
     db::Params v;
     v.emplace_back("Material", std::int64_t{p.CB_Material.itemIndex()});
-    // Until a calculation the selected items; after it the profile and bolt in use.
-    if (m.hasValidResults != 0) {
-        v.emplace_back("Schienenprofil", std::int64_t{m.profileIndex});
-    } else {
-        v.emplace_back("Schienenprofil", std::int64_t{p.CB_Schienenprofil.itemIndex()});
-    }
+    // A new row holds the selected item; every update the profile in use, so that a profile picked
+    // in the results window (the list still showing all channels) comes back with the position,
+    // whatever has happened to the results since.
+    v.emplace_back("Schienenprofil", std::int64_t{insert ? p.CB_Schienenprofil.itemIndex() : m.profileIndex});
     const bool standard = p.CB_TypLange.itemIndex() == 0;
     v.emplace_back("TypLange", std::int64_t{p.CB_TypLange.itemIndex()});
     if (standard)

@@ -25,11 +25,13 @@ public:
     ChannelBoltTable(TForm02_SchieneSchraube& panel, TForm09_1_Konsolenabmessungen& bracketDimensions,
                      TForm10_1_KonsolenBelastung& bracketLoads)
         : panel_(panel), bracketDimensions_(bracketDimensions), bracketLoads_(bracketLoads) {}
-    std::vector<db::Params> rows() override;
+    std::vector<db::Params> rows() override { return values(false); }
+    std::vector<db::Params> insertRows() override { return values(true); }
     void load(const std::vector<db::Row>& rows) override;
     std::string damage(const std::vector<db::Row>& rows) override;
 
 private:
+    std::vector<db::Params> values(bool insert);
     TForm02_SchieneSchraube& panel_;
     TForm09_1_Konsolenabmessungen& bracketDimensions_;
     TForm10_1_KonsolenBelastung& bracketLoads_;

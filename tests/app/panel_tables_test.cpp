@@ -189,7 +189,10 @@ TEST_F(ChannelLoad, ZChannelOnOrOffRewritesProfileSlotThree) {
     EXPECT_EQ(m.hChPerProfile[3], 25.0f);
 }
 
-TEST_F(ChannelLoad, ProfileAndBoltStoredAsListItemsUntilACalculation) {
+// An update stores the profile in use, whatever the list shows and whether or not the results
+// are still valid (a profile picked in the results window stays with the position); the bolt is
+// stored as its list item until a calculation.
+TEST_F(ChannelLoad, UpdateStoresTheProfileInUseAndTheBoltItemUntilACalculation) {
     auto& p = s->app->window<TForm02_SchieneSchraube>();
     ProjectModel& m = s->app->model();
     auto stored = [&](const char* column) {
@@ -203,11 +206,17 @@ TEST_F(ChannelLoad, ProfileAndBoltStoredAsListItemsUntilACalculation) {
     p.CB_Schienenprofil.selectByUser(0);
     p.CB_Durchmesser.selectByUser(0);
     projectData(*s).StoreCurrentPosition();
-    EXPECT_EQ(stored("Schienenprofil"), 0); // all channels stays all channels
+    EXPECT_GE(m.profileIndex, 1);
+    EXPECT_EQ(stored("Schienenprofil"), m.profileIndex);
     EXPECT_EQ(stored("Durchmesser"), 0);
-    // After a calculation the profile and bolt in use.
-    m.hasValidResults = 1;
+    // 49/30 picked in the results window, the results invalidated since (a fold opened)
     m.profileIndex = 4;
+    m.hasValidResults = 0;
+    projectData(*s).StoreCurrentPosition();
+    EXPECT_EQ(stored("Schienenprofil"), 4);
+    EXPECT_EQ(stored("Durchmesser"), 0);
+    // after a calculation the bolt in use too
+    m.hasValidResults = 1;
     m.boltSizePerProfile[4] = 5;
     projectData(*s).StoreCurrentPosition();
     EXPECT_EQ(stored("Schienenprofil"), 4);

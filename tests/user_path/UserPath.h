@@ -16,8 +16,11 @@
 // - shot() writes a picture of the whole screen per step into the build folder
 //   (tests/user_path/shots/<suite>/NN-<step>.png).
 //
-// A suite is one .cpp file in this folder with a QObject test class and USER_PATH_MAIN(Class);
-// tests/CMakeLists.txt makes it the ctest test user_path_<file name> run under xvfb-run.
+// A suite is one .cpp file in this folder with a QObject test class and
+// USER_PATH_MAIN(Class, "<file name>"); tests/CMakeLists.txt makes it the ctest test
+// user_path_<file name>, run under xvfb-run. ProgramSteps.h adds this program's own steps
+// (positions, bracket variants, languages, Save as, Open, Calculate) and the two views of a
+// project that paths compare (what the panels show, what the file holds).
 //
 // Helpers return false and print the reason (qWarning) when the user could not do the step;
 // wrap them in QVERIFY.
@@ -171,12 +174,23 @@ inline bool clickAt(QWidget* target, std::optional<QPoint> local = std::nullopt,
         return stepFailed(QStringLiteral("clickAt: %1 is not on screen").arg(describe(target)));
     const QPoint point = local.value_or(target->rect().center());
     const QPoint global = target->mapToGlobal(point);
+    // the mouse goes there first (what it leaves reacts, a picture hint goes), then the user looks
+    QTest::mouseMove(target, point);
+    QTest::qWait(30);
     QWidget* hit = widgetSeenAt(global);
     if (hit != target && !target->isAncestorOf(hit))
         return stepFailed(QStringLiteral("clickAt: at (%1,%2) the user sees %3, not %4")
                               .arg(global.x())
                               .arg(global.y())
                               .arg(describe(hit), describe(target)));
+    // Click to focus, as a desktop's window manager does: a click into a window that does not
+    // have the keyboard gives it the keyboard (without a window manager nothing else would, once
+    // a dialog has gone).
+    QWidget* window = hit->window();
+    if (window->windowType() != Qt::Popup && QApplication::activeWindow() != window) {
+        window->activateWindow();
+        waitFor([&] { return QApplication::activeWindow() == window; }, 2000);
+    }
     QTest::mouseMove(hit, hit->mapFromGlobal(global));
     QTest::mouseClick(hit, button, modifiers, hit->mapFromGlobal(global));
     QCoreApplication::processEvents();
@@ -290,18 +304,16 @@ inline bool typeText(const QString& text) {
 inline bool pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QWidget* w = QApplication::focusWidget();
     if (!w) w = QApplication::activeWindow();
-    if (!w) {
-        qWarning("pressKey: no window has the keyboard");
-        return false;
-    }
+    if (!w) return stepFailed(QStringLiteral("pressKey: no window has the keyboard"));
     QTest::keyClick(w, key, modifiers);
     QCoreApplication::processEvents();
     return true;
 }
 
-// Selects the whole text of the focused edit (as a user does with Ctrl+A) and types over it.
+// Selects the whole text of the focused edit (Home, then Shift+End) and types over it. (Ctrl+A
+// is not used: QTest gives it the text "a", where a keyboard gives a control character.)
 inline bool replaceText(const QString& text) {
-    return pressKey(Qt::Key_A, Qt::ControlModifier) && typeText(text);
+    return pressKey(Qt::Key_Home) && pressKey(Qt::Key_End, Qt::ShiftModifier) && typeText(text);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -489,18 +501,23 @@ public:
         picturepack::load(packFolder() + QStringLiteral("Qorvane_Bib.rcc"));
         program_ = std::make_unique<QtProgram>(host_, packFolder().toStdString(), std::vector<std::string>{});
         // The main window's show runs the connectivity test; offline, its box waits for OK
-        // before the start goes on.
-        QPointer<QTimer> offline = whenModal(
-            [&](QWidget* box) {
-                shot(QStringLiteral("start-offline-box"));
-                QVERIFY2(boxText(box) ==
-                             QString::fromStdString(app().texts().text("TFormUpdate", "msgNoInternetAccess")),
-                         qPrintable(boxText(box)));
-                QVERIFY(clickBoxButton(box, QMessageBox::Ok));
-            },
-            isMessageBox);
+        // before the start goes on (and so does the note on a project recovered from a run
+        // that did not end). Every box of the start is answered OK; startMessages() has them.
+        std::function<void()> answerNext;
+        QPointer<QTimer> pending;
+        answerNext = [&] {
+            pending = whenModal(
+                [&](QWidget* box) {
+                    startMessages_ << boxText(box);
+                    shot(QStringLiteral("start-box"));
+                    answerNext();
+                    QVERIFY(clickBoxButton(box, QMessageBox::Ok));
+                },
+                isMessageBox);
+        };
+        answerNext();
         program_->start();
-        delete offline.data(); // online: no box came
+        delete pending.data(); // no further box came
         // the splash's timer brings the main window on screen
         QWidget* main = widget(app().mainWindow());
         if (!waitFor([&] { return main->isVisible(); }, 30000) || !QTest::qWaitForWindowExposed(main)) {
@@ -526,8 +543,20 @@ public:
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
 
-    // The main window is on screen, the start-up box answered.
+    // The main window is on screen, the start-up boxes answered.
     bool started() const { return started_; }
+    // The texts of the message boxes the start showed (offline: the connectivity message).
+    const QStringList& startMessages() const { return startMessages_; }
+    // Ends the program as the user does: its exit button; the save question, when it comes,
+    // answered with `answer`. True when the main window has gone.
+    bool exit(QMessageBox::StandardButton answer = QMessageBox::No) {
+        QPointer<QTimer> question =
+            whenModal([answer](QWidget* box) { QVERIFY(clickBoxButton(box, answer)); }, isMessageBox, 10000);
+        QWidget* main = widget(app().mainWindow());
+        const bool gone = click(app().mainWindow().SpBtn_Exit) && waitFor([&] { return !main->isVisible(); });
+        delete question.data();
+        return gone;
+    }
     App& app() { return program_->app(); }
     TForm00_Haupt& main() { return program_->app().mainWindow(); }
     QtProgram& program() { return *program_; }
@@ -563,6 +592,7 @@ private:
     QtHost host_;
     std::optional<sys::InstanceLock> lock_;
     std::unique_ptr<QtProgram> program_;
+    QStringList startMessages_;
     bool started_ = false;
 };
 
@@ -598,6 +628,10 @@ inline int runSuite(int argc, char** argv, QObject& suite, const char* name) {
             modal->close();
     });
     watchdog.start(500);
+    if (qEnvironmentVariableIsSet("QORVANE_USER_PATH_TRACE"))
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, [](QWindow* w) {
+            qWarning("focus window: %s", w ? qPrintable(w->objectName()) : "none");
+        });
     return QTest::qExec(&suite, argc, argv);
 }
 

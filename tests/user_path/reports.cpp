@@ -1,0 +1,131 @@
+// The reports as a user reaches them: a calculated position, then the short report, the long
+// report and the capacity table, each in the report window: page forward, write a PDF through
+// the window's PDF button and Qt's file dialog, close the window with its exit button.
+
+#include <QProcess>
+
+#include "user_path/UserPath.h"
+
+#include "model/ProjectModel.h"
+#include "panels/Form_Ergebnis.h"
+#include "report/Form_Seitenansiht.h"
+#include "storage/Form_01_Projektverwaltung.h"
+
+using namespace userpath;
+
+namespace {
+
+// The text of a PDF as pdftotext reads it; empty when it could not be read.
+QString pdfText(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString pdfFolder() {
+    const QString dir = buildFolder() + QStringLiteral("/pdf/reports");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+} // namespace
+
+class UserPathReports : public QObject {
+    Q_OBJECT
+
+    // Calculate with the default inputs and confirm the results with Weiter.
+    static void calculateAndConfirm(RunningProgram& p) {
+        auto& results = p.app().window<TFormErgebnis>();
+        whenModal([&](QWidget*) { QVERIFY(p.click(results.BitBtn_Weiter)); });
+        QVERIFY(p.click(p.main().SpBtn_Calc));
+        QTRY_VERIFY(!p.widget(results)->isVisible());
+    }
+
+    // Inside the report window: the first page, the next page when there is one, a PDF written
+    // to `pdf`, then the exit button. `pages` receives the page label's count.
+    static void useReportWindow(RunningProgram& p, const QString& step, const QString& pdf, bool& shown,
+                                bool& closedByExit) {
+        auto& report = p.app().window<TForm_FR>();
+        whenModal([&, step, pdf](QWidget* window) {
+            shown = window == p.widget(report);
+            QVERIFY(shown);
+            QTRY_VERIFY(!QString::fromStdString(report.SpBtn_PageN.caption()).isEmpty());
+            shot(step + "-page-1");
+            const QString label = QString::fromStdString(report.SpBtn_PageN.caption());
+            const int pages = label.section(QLatin1Char('/'), 1).trimmed().toInt();
+            QVERIFY2(pages >= 1, qPrintable(label));
+            if (pages > 1) {
+                QVERIFY(p.click(report.SpBtn_NextPage));
+                QTRY_COMPARE(QString::fromStdString(report.SpBtn_PageN.caption()),
+                             QStringLiteral("2 / %1").arg(pages));
+                shot(step + "-page-2");
+            }
+            QFile::remove(pdf);
+            whenModal([&, pdf](QWidget* dialog) { QVERIFY(enterFileName(dialog, pdf)); }, isFileDialog);
+            QVERIFY(p.click(report.SpBtn_PDF));
+            QTRY_VERIFY(QFileInfo(pdf).size() > 0);
+            QVERIFY(p.click(report.SpBtn_ListExit));
+            closedByExit = true; // the window goes once its loop has ended (checked after)
+        });
+    }
+
+private slots:
+    void shortLongAndCapacityTableToPdf() {
+        RunningProgram p;
+        QVERIFY(p.started());
+        calculateAndConfirm(p);
+        QVERIFY(!QTest::currentTestFailed());
+        shot("calculated");
+        const QString position =
+            QString::fromStdString(p.app().window<TForm01_Projektverwaltung>().currentName()).trimmed();
+        QVERIFY(!position.isEmpty());
+
+        // The channel as the result summary names it ("VIRN-CE 28-0150-2A-15- fv"): the
+        // capacity table's pages carry the channel, not the position.
+        const QString channel = QStringLiteral("VIRN-CE 28/15");
+        struct Report {
+            const char* step;
+            std::function<bool()> open;
+            bool namesPosition;
+        };
+        const Report reports[] = {
+            {"short-report",
+             [&] {
+                 whenPopup(
+                     [](QMenu* menu) { QVERIFY(clickMenuEntry(menu, QStringLiteral("Kurzausdruck"))); });
+                 return p.click(p.main().SpBtn_Print);
+             },
+             true},
+            {"long-report",
+             [&] {
+                 whenPopup(
+                     [](QMenu* menu) { QVERIFY(clickMenuEntry(menu, QStringLiteral("Langausdruck"))); });
+                 return p.click(p.main().SpBtn_Print);
+             },
+             true},
+            {"capacity-table", [&] { return p.click(p.main().SpBtn_FRTabelle); }, false},
+        };
+        for (const Report& r : reports) {
+            const QString step = QString::fromLatin1(r.step);
+            const QString pdf = pdfFolder() + u'/' + step + QStringLiteral(".pdf");
+            bool shown = false;
+            bool closedByExit = false;
+            useReportWindow(p, step, pdf, shown, closedByExit);
+            QVERIFY2(r.open(), r.step);
+            QVERIFY2(shown, r.step);
+            QVERIFY2(closedByExit, r.step);
+            QVERIFY(!p.widget(p.app().window<TForm_FR>())->isVisible());
+            shot(step + "-closed");
+            QVERIFY2(QFileInfo(pdf).size() > 0, qPrintable(pdf));
+            const QString text = pdfText(pdf);
+            // pdftotext gives runs of blanks as one
+            const QString expected = r.namesPosition ? position.simplified() : channel;
+            QVERIFY2(text.simplified().contains(expected), qPrintable(step + ": " + text.left(400)));
+        }
+    }
+};
+
+USER_PATH_MAIN(UserPathReports, "reports")
+#include "reports.moc"
