@@ -10,8 +10,8 @@
 
 namespace {
 
-float Pi(const ProjectModel& m) {
-    return static_cast<float>(m.pi);
+float Pi(const ProjectModel&) {
+    return static_cast<float>(kPi);
 }
 
 float BarArea(const ProjectModel& m, float d) {
