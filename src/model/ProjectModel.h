@@ -548,13 +548,12 @@ struct ProjectModel {
     float sectionViewOriginX = 0;
     float drawingEdgeDistanceLimit = 0;
     float drawingMemberThicknessLimit = 0;
+    // Set only on a drawing's own copy: the real values behind what it draws shortened.
     float savedEdgeDistanceC11 = 0;
     float savedEdgeDistanceC12 = 0;
     float savedEdgeDistanceC21 = 0;
     float savedEdgeDistanceC22 = 0;
     float savedMemberThickness = 0;
-    float savedShearLegLength = 0; // real leg lengths of the selected profile kept during the drawing
-    float savedTensionLegLength = 0;
     int32_t edgeC11DrawnShortened = 0;
     int32_t edgeC12DrawnShortened = 0;
     int32_t edgeC21DrawnShortened = 0;

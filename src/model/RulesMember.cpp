@@ -117,8 +117,6 @@ float ComputeEdgeReinforcementLegLength(ProjectModel& m, RuleControls& c, int32_
 
 void FitEdgeDistancesToEdgeReinforcement(ProjectModel& m, RuleControls& c, int32_t profile) {
     const size_t p = ProfileSlot(profile);
-    m.savedEdgeDistanceC12 = m.edgeDistanceC12;
-    m.savedEdgeDistanceC11 = m.edgeDistanceC11;
     const float cover = m.concreteCover;
     const float leg = m.shearLegLengths[p];
     if (m.edgeReinforcementKind == 3) {
@@ -129,11 +127,9 @@ void FitEdgeDistancesToEdgeReinforcement(ProjectModel& m, RuleControls& c, int32
     } else if (m.edgeReinforcementKind == 4) {
         // The welded bar needs leg + cover; a larger edge distance the user entered stays.
         if (c.ChB_Randabstand3().Checked() && !c.ChB_Randabstand4().Checked())
-            m.savedEdgeDistanceC11 = std::max(m.savedEdgeDistanceC11, leg + cover);
+            m.edgeDistanceC11 = std::max(m.edgeDistanceC11, leg + cover);
         else
-            m.savedEdgeDistanceC12 = std::max(m.savedEdgeDistanceC12, leg + cover);
-        m.edgeDistanceC12 = m.savedEdgeDistanceC12;
-        m.edgeDistanceC11 = m.savedEdgeDistanceC11;
+            m.edgeDistanceC12 = std::max(m.edgeDistanceC12, leg + cover);
         c.E_Randabstand3().ShowNumber(m.edgeDistanceC12, 0);
         c.E_Randabstand4().ShowNumber(m.edgeDistanceC11, 0);
     }

@@ -174,7 +174,6 @@ TEST_F(MemberRules, EdgeDistancesForCalculatedReinforcement) {
     EXPECT_FLOAT_EQ(m.edgeDistanceC12, 200);
     EXPECT_FLOAT_EQ(m.edgeDistanceC11, 150);
     EXPECT_EQ(c.edgeText3.text, "200");
-    EXPECT_FLOAT_EQ(m.savedEdgeDistanceC12, 150);
 
     m.shearLegLengths[1] = 250; // 250 is not above 150 + 200 - 50
     FitEdgeDistancesToEdgeReinforcement(m, c, 1);
@@ -203,8 +202,6 @@ TEST_F(MemberRules, EdgeDistancesForWeldedReinforcement) {
         FitEdgeDistancesToEdgeReinforcement(m, c, 1);
         EXPECT_FLOAT_EQ(m.edgeDistanceC11, k.c11);
         EXPECT_FLOAT_EQ(m.edgeDistanceC12, k.c12);
-        EXPECT_FLOAT_EQ(m.savedEdgeDistanceC11, k.c11);
-        EXPECT_FLOAT_EQ(m.savedEdgeDistanceC12, k.c12);
         EXPECT_EQ(c.edgeText4.text, std::to_string(static_cast<int>(k.c11)));
         EXPECT_EQ(c.edgeText3.text, std::to_string(static_cast<int>(k.c12)));
     }
@@ -216,7 +213,6 @@ TEST_F(MemberRules, OtherEdgeReinforcementKeepsTheEdges) {
     m.shearLegLengths[1] = 900;
     FitEdgeDistancesToEdgeReinforcement(m, c, 1);
     EXPECT_FLOAT_EQ(m.edgeDistanceC12, 120);
-    EXPECT_FLOAT_EQ(m.savedEdgeDistanceC12, 120);
     EXPECT_EQ(c.edgeText3.text, "");
 }
 
