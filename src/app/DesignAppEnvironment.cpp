@@ -27,13 +27,11 @@ DesignAppEnvironment::DesignAppEnvironment(App& app, RuleControls& controls, Cha
     : app_(app), controls_(controls), views_(views) {}
 
 int DesignAppEnvironment::MinimumBoltSizeIndex(int p) {
-    ::SetMinimumBoltSizeIndex(app_.model(), p);
-    return static_cast<int>(app_.model().scratchResult1);
+    return ::SetMinimumBoltSizeIndex(app_.model(), p);
 }
 
 int DesignAppEnvironment::MaximumBoltSizeIndex(int p) {
-    ::SetMaximumBoltSizeIndex(app_.model(), controls_, p);
-    return static_cast<int>(app_.model().scratchResult2);
+    return ::SetMaximumBoltSizeIndex(app_.model(), controls_, p);
 }
 
 void DesignAppEnvironment::SetMinimumBoltSpacing(int p, int boltSize) {

@@ -246,16 +246,13 @@ void TForm00_Haupt::ReadSettingsFile() {
     readSettingsFile(app_.model(), settingsFilePath(app_.programFolder()));
 }
 
-void TForm00_Haupt::FilterNumericKey(const std::string& key, const std::string& text) {
-    ProjectModel& m = app_.model();
-    m.scratchText.clear();
+int32_t TForm00_Haupt::FilterNumericKey(const std::string& key, const std::string& text) {
     const std::u32string k = ui::toU32(key);
-    m.scratchInt = (k.size() == 1 && !ui::numericKeyAccepted(k[0], text)) ? 1 : 0;
+    return (k.size() == 1 && !ui::numericKeyAccepted(k[0], text)) ? 1 : 0;
 }
 
-void TForm00_Haupt::NormaliseNumericText() {
-    ProjectModel& m = app_.model();
-    m.scratchText = ui::normaliseNumericText(m.scratchText, app_.ui().decimalSeparator());
+std::string TForm00_Haupt::NormaliseNumericText(const std::string& text) {
+    return ui::normaliseNumericText(text, app_.ui().decimalSeparator());
 }
 
 // ---- Start-up ---------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,11 +27,10 @@ public:
 
     App& app() { return app_; }
 
-    // Number entry on the model's scratch members: the verdict of the decimal key filter for a
-    // typed key and the edit's text goes to scratchInt (0 accept, 1 reject), scratchText is
-    // emptied; the normaliser rewrites scratchText for the user's decimal separator.
-    void FilterNumericKey(const std::string& key, const std::string& text);
-    void NormaliseNumericText();
+    // Number entry: the verdict of the decimal key filter for a typed key and the edit's text
+    // (0 accept, 1 reject); the normaliser rewrites a text for the user's decimal separator.
+    int32_t FilterNumericKey(const std::string& key, const std::string& text);
+    std::string NormaliseNumericText(const std::string& text);
 
     // The settings file in the program folder (see app/SettingsFile.h).
     void SetDefaultSettings();

@@ -99,9 +99,6 @@ void TFormOptions::wireEvents() {
     on(BitBtn_KonfWiederher.OnClick, &TFormOptions::BitBtn_KonfWiederherClick);
     on(BitBtn_Close.OnClick, &TFormOptions::BitBtn_CloseClick);
     on(ChB_Doppelkerbzahnschrauben.OnClick, &TFormOptions::ChB_DoppelkerbzahnschraubenClick);
-    ChB_Doppelkerbzahnschrauben.OnMouseMove = [this](ui::Control&, ui::ShiftState, int, int) {
-        ChB_DoppelkerbzahnschraubenMouseMove();
-    };
     on(ChB_maxKcrV.OnClick, &TFormOptions::ChB_maxKcrVClick);
     // the close box closes as the close button does
     on(OnClose, &TFormOptions::afterClosing);
@@ -228,10 +225,6 @@ void TFormOptions::ChB_maxKcrVClick() {
     m.maxKcrVEnabled = ChB_maxKcrV.checked() ? 1 : 0;
     SetConcreteEdgeFactors(m);
     app_.mainWindow().RunInputChecks();
-}
-
-void TFormOptions::ChB_DoppelkerbzahnschraubenMouseMove() {
-    app_.model().scratchInt = 1;
 }
 
 void TFormOptions::ChB_DoppelkerbzahnschraubenClick() {

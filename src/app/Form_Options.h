@@ -39,7 +39,6 @@ public:
     void BitBtn_CloseClick();
     // A tick of the user switches the product options over; a tick set in code only mirrors.
     void ChB_DoppelkerbzahnschraubenClick();
-    void ChB_DoppelkerbzahnschraubenMouseMove();
     void ChB_maxKcrVClick();
 
 private:

@@ -33,7 +33,7 @@ BracketAnalysisInput BracketInputFromModel(const ProjectModel& m) {
     in.channelLength = m.channelLength;
     in.concreteClassIndex = m.concreteClassIndex;
     in.ecmByClass = m.ecmByClass;
-    in.pi = m.pi;
+    in.pi = kPi;
     return in;
 }
 

@@ -152,7 +152,7 @@ template <class Place> void WriteAnchor(const ProfileRow& T, float a, Place plac
 }
 
 void WriteProfileSection(DxfWriter& w, const ProjectModel& m, const ProfileRow& T, float xQ, float yA) {
-    const double rad = m.pi / 180;
+    const double rad = kPi / 180;
     // Local (d depth, c across) at (xQ + d, yA + c).
     auto line = [&](float d1, float c1, float d2, float c2) {
         w.line(kChannel, xQ + d1, yA + c1, xQ + d2, yA + c2);

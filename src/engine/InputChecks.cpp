@@ -89,8 +89,7 @@ void CheckAnchorCount(ProjectModel& m, RuleControls& c) {
 void CheckBoltLengthForStandOff(ProjectModel& m, RuleControls& c) {
     const size_t p = Selected(m);
     const int32_t boltSize = m.boltSizePerProfile[p];
-    ClampBoltLength(m, m.profileIndex, boltSize);
-    const float longest = m.scratchResult2;
+    const float longest = ClampBoltLength(m, m.profileIndex, boltSize).highest;
     const float inChannel = m.profileTable[p][ProfileColumn::BoltLengthAllowance];
     const float aboveFixture = m.boltDimensionTable[BoltSizeSlot(boltSize)][BoltColumn::LengthAboveFixture];
     if (longest - m.fixtureThickness - inChannel - aboveFixture < m.standoffDistance)
@@ -170,10 +169,7 @@ void CheckLoadPositionsAndFireLimits(ProjectModel& m, RuleControls& c) {
 void CheckLoadSpacingAndRange(ProjectModel& m, RuleControls& c) {
     const int32_t profile = BoltCheckProfile(m, c);
     int32_t boltSize = m.boltSizePerProfile.at(static_cast<size_t>(profile));
-    if (AutomaticBolt(c)) {
-        SetMinimumBoltSizeIndex(m, profile);
-        boltSize = static_cast<int32_t>(m.scratchResult1);
-    }
+    if (AutomaticBolt(c)) boltSize = SetMinimumBoltSizeIndex(m, profile);
     SetMinimumBoltSpacing(m, profile, boltSize);
 
     // Neighbours in position order: the loads may be given in any order (a bracket's bolt grid).
@@ -188,8 +184,8 @@ void CheckLoadSpacingAndRange(ProjectModel& m, RuleControls& c) {
         }
     }
 
-    CheckLoadsWithinChannel(m);
-    if (m.scratchInt == 1 || m.scratchInt == 2) Error(m, c, m.msgLoadsOutsideChannel);
+    const int32_t outside = CheckLoadsWithinChannel(m);
+    if (outside == 1 || outside == 2) Error(m, c, m.msgLoadsOutsideChannel);
 }
 
 void CheckLongitudinalLoads(ProjectModel& m, RuleControls& c) {

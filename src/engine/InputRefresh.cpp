@@ -295,15 +295,14 @@ void RefreshChannelViews(ProjectModel& m, RuleControls& c, ChannelViewsTarget& v
 
     RunInputChecks(m, c);
 
-    m.savedEdgeDistanceC21 = m.edgeDistanceC21;
-    m.savedEdgeDistanceC22 = m.edgeDistanceC22;
-    m.savedEdgeDistanceC12 = m.edgeDistanceC12;
-    m.savedEdgeDistanceC11 = m.edgeDistanceC11;
-    m.savedMemberThickness = m.memberThickness;
-    m.savedTensionLegLength = m.tensionLegLengths[p];
-    m.savedShearLegLength = m.shearLegLengths[p];
-
+    // The drawing works on its own copy, which keeps the real values for the labels of what it
+    // draws shortened.
     ProjectModel drawn = m;
+    drawn.savedEdgeDistanceC21 = m.edgeDistanceC21;
+    drawn.savedEdgeDistanceC22 = m.edgeDistanceC22;
+    drawn.savedEdgeDistanceC12 = m.edgeDistanceC12;
+    drawn.savedEdgeDistanceC11 = m.edgeDistanceC11;
+    drawn.savedMemberThickness = m.memberThickness;
     ShortenForDrawing(drawn, p);
     SetDrawnStandOff(drawn, boltRow);
     LayOutAndDraw(drawn, views);

@@ -10,8 +10,8 @@
 
 namespace {
 
-float Pi(const ProjectModel& m) {
-    return static_cast<float>(m.pi);
+float Pi(const ProjectModel&) {
+    return static_cast<float>(kPi);
 }
 
 float BarArea(const ProjectModel& m, float d) {
@@ -159,14 +159,9 @@ float EdgeLegLengthNeeded(const ProjectModel& m, int p, float d, float used) {
     return std::max(inside + anchorage, inside + beyond);
 }
 
-// Raises `leg` to `required`; leaves the reserve (0 when raised) in scratchResult1.
-void RaiseLeg(ProjectModel& m, float& leg, float required) {
-    if (required > leg) {
-        leg = required;
-        m.scratchResult1 = 0;
-    } else {
-        m.scratchResult1 = leg - required;
-    }
+// Raises `leg` to `required`.
+void RaiseLeg(float& leg, float required) {
+    if (required > leg) leg = required;
 }
 
 // The stored diameters are the largest any step of the scan needed.
@@ -180,12 +175,12 @@ void StoreLargestEdgeBarDiameter(ProjectModel& m, int p, float d) {
 } // namespace
 
 void RaiseSupplementaryReinforcementLegLength(ProjectModel& m, int p) {
-    RaiseLeg(m, m.results.tensionLegLengthsWorking[p],
+    RaiseLeg(m.results.tensionLegLengthsWorking[p],
              SupplementaryLegLengthNeeded(m, p, m.tensionStirrupDiameters[p], m.tensionLegLengthsUsed[p]));
 }
 
 void RaiseEdgeReinforcementLegLength(ProjectModel& m, int p) {
-    RaiseLeg(m, m.results.shearLegLengthsWorking[p],
+    RaiseLeg(m.results.shearLegLengthsWorking[p],
              EdgeLegLengthNeeded(m, p, m.shearBarDiameters[p], m.shearLegLengthsUsed[p]));
 }
 
@@ -552,7 +547,7 @@ void VerifyEdgeReinforcementTr047(ProjectModel& m, int p) {
         if (calculated) {
             const float stepLeg = std::max(std::max(r.c1EdgeC1[p] - m.concreteCover, 0.0f) + required,
                                            EdgeLegLengthNeeded(m, p, d, required));
-            RaiseLeg(m, r.shearLegLengthsWorking[p], stepLeg);
+            RaiseLeg(r.shearLegLengthsWorking[p], stepLeg);
             if (stepLeg < ratios.overlapLeg) OverlapRatios(m, p, d, stepLeg);
         }
         return;
@@ -603,7 +598,7 @@ void VerifyHangersTr047(ProjectModel& m, int p) {
         if (fits || !automatic || d + 2.0f > kMaxHangerStirrupDiameter) {
             m.tensionLegLengthsUsed[p] = std::max(m.tensionLegLengthsUsed[p], required);
             StoreHangerDiameter(m, p, d);
-            RaiseLeg(m, r.tensionLegLengthsWorking[p],
+            RaiseLeg(r.tensionLegLengthsWorking[p],
                      std::max(l1 + required, SupplementaryLegLengthNeeded(m, p, d, required)));
             return;
         }

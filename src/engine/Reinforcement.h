@@ -28,7 +28,7 @@ void StartReinforcementPass(ProjectModel& m, int p);
 
 // Leg length rules of the hanger and the edge reinforcement of profile p: raise the working leg
 // length to the length the bars need (anchorage beyond the used length; for the edge bars also the
-// entered leg length, which stays when longer). Leave the reserve (0 when raised) in scratchResult1.
+// entered leg length, which stays when longer).
 void RaiseSupplementaryReinforcementLegLength(ProjectModel& m, int p);
 void RaiseEdgeReinforcementLegLength(ProjectModel& m, int p);
 

@@ -593,8 +593,7 @@ void InitialiseProjectData(ProjectModel& m, InitialStateControls* controls) {
         controls->setProjectDateToToday();
     }
 
-    // pi and the geometry tables.
-    m.pi = 4.0 * std::atan(1.0);
+    // The geometry tables.
     LoadProductTables(m);
 
     // Options, report and view state, edges, channel length, member and fixture.

@@ -17,7 +17,7 @@
 //   (M8, M10, M12, M16, M20, M24, M30); g bolt grade 1 galvanised, 2 stainless; c concrete class
 //   1..15 (C12/15 .. C100/115); d fire resistance class 1..4 (R30, R60, R90, R120).
 // - Numbers are float, counts/choices/flags int32_t (flags 0 or 1), a few flags one byte; pi is the
-//   one double. Units: mm, kN, N/mm², Nm for characteristic bending resistances, kNm for bracket
+//   constant kPi, a double. Units: mm, kN, N/mm², Nm for characteristic bending resistances, kNm for bracket
 //   moments, pixels for screen coordinates.
 // - Tables "by case" and the other two-dimensional product tables are sets of per-profile rows,
 //   indexed [row][p].
@@ -63,6 +63,9 @@ void ForgetLabelMarks(std::array<int32_t, N>& marks, int32_t viewMode,
         if (!keep) marks[i] = 0;
     }
 }
+
+// pi as the calculations, drawings and reports use it (the double nearest to pi).
+inline constexpr double kPi = 3.14159265358979323846;
 
 // Sizes of the product tables.
 inline constexpr int kProfileCount = 10;       // profiles 1..10
@@ -545,13 +548,12 @@ struct ProjectModel {
     float sectionViewOriginX = 0;
     float drawingEdgeDistanceLimit = 0;
     float drawingMemberThicknessLimit = 0;
+    // Set only on a drawing's own copy: the real values behind what it draws shortened.
     float savedEdgeDistanceC11 = 0;
     float savedEdgeDistanceC12 = 0;
     float savedEdgeDistanceC21 = 0;
     float savedEdgeDistanceC22 = 0;
     float savedMemberThickness = 0;
-    float savedShearLegLength = 0; // real leg lengths of the selected profile kept during the drawing
-    float savedTensionLegLength = 0;
     int32_t edgeC11DrawnShortened = 0;
     int32_t edgeC12DrawnShortened = 0;
     int32_t edgeC21DrawnShortened = 0;
@@ -585,7 +587,6 @@ struct ProjectModel {
     std::string captionFrontView;
     std::string captionTopView;
     std::string captionSectionView;
-    double pi = 0;
 
     // ---- 3D state (written only by the scene builder) -------------------------------------------
     float sceneScale3D = 0;

@@ -102,21 +102,18 @@ void SetMinimumBoltSpacing(ProjectModel& m, int32_t profile, int32_t boltSize) {
         (row == kNoRow || !IsBoltSize(boltSize)) ? kUnlistedSpacing : kMinSpacing[row][boltSize - 1];
 }
 
-void ClampBoltLength(ProjectModel& m, int32_t profile, int32_t boltSize) {
-    m.scratchResult1 = m.boltLength;
-    m.scratchResult2 = m.boltLength;
+BoltLengthRange ClampBoltLength(ProjectModel& m, int32_t profile, int32_t boltSize) {
+    BoltLengthRange admissible{m.boltLength, m.boltLength};
     const int row = CatalogueRow(profile);
     if (row != kNoRow && IsBoltSize(boltSize)) {
         const LengthRange range = kBoltLengths[row][boltSize - 1];
-        if (range.max > 0) {
-            m.scratchResult1 = range.min;
-            m.scratchResult2 = range.max;
-        }
+        if (range.max > 0) admissible = {range.min, range.max};
     }
-    if (m.boltLength < m.scratchResult1)
-        m.boltLength = m.scratchResult1;
-    else if (m.boltLength > m.scratchResult2)
-        m.boltLength = m.scratchResult2;
+    if (m.boltLength < admissible.lowest)
+        m.boltLength = admissible.lowest;
+    else if (m.boltLength > admissible.highest)
+        m.boltLength = admissible.highest;
+    return admissible;
 }
 
 void RoundBoltLengthToStandard(ProjectModel& m, float requiredLength) {
@@ -128,61 +125,49 @@ void RoundBoltLengthToStandard(ProjectModel& m, float requiredLength) {
     }
 }
 
-void SetMinimumBoltSizeIndex(ProjectModel& m, int32_t profile) {
+int32_t SetMinimumBoltSizeIndex(const ProjectModel& m, int32_t profile) {
     const bool serrated = m.doubleSerratedBolts != 0;
     switch (profile) {
     case 1:
-        m.scratchResult1 = 1;
-        break;
+        return 1;
     case 2:
-        m.scratchResult1 = 2;
-        break;
+        return 2;
     case 3:
-        m.scratchResult1 = m.z4122ChannelEnabled == 1 ? 3 : 2;
-        break;
+        return m.z4122ChannelEnabled == 1 ? 3 : 2;
     case 4:
     case 5:
-        m.scratchResult1 = 3;
-        break;
+        return 3;
     case 6:
     case 10:
-        m.scratchResult1 = 5;
-        break;
+        return 5;
     case 7:
-        m.scratchResult1 = serrated ? 4 : 2;
-        break;
+        return serrated ? 4 : 2;
     case 8:
     case 9:
-        m.scratchResult1 = serrated ? 4 : 3;
-        break;
+        return serrated ? 4 : 3;
     default:
-        break;
+        return 0;
     }
 }
 
-void SetMaximumBoltSizeIndex(ProjectModel& m, RuleControls&, int32_t profile) {
-    m.scratchResult2 = 0;
+int32_t SetMaximumBoltSizeIndex(const ProjectModel& m, RuleControls&, int32_t profile) {
     switch (profile) {
     case 1:
-        m.scratchResult2 = 3;
-        break;
+        return 3;
     case 2:
     case 3:
     case 7:
-        m.scratchResult2 = 4;
-        break;
+        return 4;
     case 4:
     case 5:
     case 8:
     case 9:
-        m.scratchResult2 = 5;
-        break;
+        return 5;
     case 6:
     case 10:
-        m.scratchResult2 = m.boltGrade == 2 ? 6 : 7;
-        break;
+        return m.boltGrade == 2 ? 6 : 7;
     default:
-        break;
+        return 0;
     }
 }
 

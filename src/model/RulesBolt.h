@@ -6,27 +6,30 @@ struct ProjectModel;
 class RuleControls;
 
 // Catalogue rules of the T-bolt: bolt sizes per channel profile, admissible and standard bolt
-// lengths, least distance between two bolts. Limits are left in scratchResult1 (lower) and
-// scratchResult2 (upper) for the caller to read at once.
+// lengths, least distance between two bolts.
+
+// Admissible bolt lengths of a profile and bolt size.
+struct BoltLengthRange {
+    float lowest = 0;
+    float highest = 0;
+};
 
 // minBoltSpacing for the profile and bolt size.
 void SetMinimumBoltSpacing(ProjectModel& m, int32_t profile, int32_t boltSize);
 
-// Leaves the admissible length range in scratchResult1/2 and brings boltLength into it. A pair the
-// catalogue does not list leaves the range at the current length.
-void ClampBoltLength(ProjectModel& m, int32_t profile, int32_t boltSize);
+// Brings boltLength into the admissible length range and returns that range. A pair the catalogue
+// does not list gives the range of the current length alone.
+BoltLengthRange ClampBoltLength(ProjectModel& m, int32_t profile, int32_t boltSize);
 
 // boltLength := the smallest standard length not below the required length; above 300 it stays.
 void RoundBoltLengthToStandard(ProjectModel& m, float requiredLength);
 
-// Smallest bolt size index of the automatic choice into scratchResult1 (unchanged for a profile
-// outside 1..10).
-void SetMinimumBoltSizeIndex(ProjectModel& m, int32_t profile);
+// Smallest bolt size index of the automatic choice (0 for a profile outside 1..10).
+int32_t SetMinimumBoltSizeIndex(const ProjectModel& m, int32_t profile);
 
-// Largest bolt size index of the automatic choice into scratchResult2 (0 for a profile outside 1..10).
-// The bolt grade is the model's boltGrade, which the bolt grade list mirrors: a list without a
-// selection changes nothing.
-void SetMaximumBoltSizeIndex(ProjectModel& m, RuleControls& c, int32_t profile);
+// Largest bolt size index of the automatic choice (0 for a profile outside 1..10). The bolt grade
+// is the model's boltGrade, which the bolt grade list mirrors.
+int32_t SetMaximumBoltSizeIndex(const ProjectModel& m, RuleControls& c, int32_t profile);
 
 // True when the bolt tables hold a resistance for the bolt size on the profile with the bolt
 // grade (1 galvanised, 2 stainless); with the Z41/22 channel, profile 3 takes its serrated bolts.

@@ -23,15 +23,15 @@ float ClassRatio(const ProjectModel& m, int32_t cls) {
     return m.fckByClass[static_cast<size_t>(cls)] / m.fckCubeByClass[static_cast<size_t>(cls)];
 }
 
-// Raises a leg length to the required one (the reserve left goes to scratchResult1) and shows it.
-void RaiseLegLength(ProjectModel& m, float& leg, float required, TextControl& edit) {
-    if (required > leg) {
+// Raises a leg length to the required one and shows it; returns the reserve left (0 when raised).
+float RaiseLegLength(float& leg, float required, TextControl& edit) {
+    float reserve = 0;
+    if (required > leg)
         leg = required;
-        m.scratchResult1 = 0;
-    } else {
-        m.scratchResult1 = leg - required;
-    }
+    else
+        reserve = leg - required;
     edit.ShowNumber(leg, 0);
+    return reserve;
 }
 
 } // namespace
@@ -41,33 +41,27 @@ float AnchorLengthBelowChannel(const ProjectModel& m, int32_t profile) {
     return m.hefPerProfile[p] + m.anchorHeadThicknessPerProfile[p] - m.profileTable[p][ProfileColumn::Height];
 }
 
-void SetEdgeDistanceLimits(ProjectModel& m, RuleControls& c) {
-    m.scratchResult1 = m.cMinPerProfile[ProfileSlot(LimitProfile(m, c))];
-    m.scratchResult2 = kMaxEdgeDistance;
+InputLimits SetEdgeDistanceLimits(const ProjectModel& m, RuleControls& c) {
+    return {m.cMinPerProfile[ProfileSlot(LimitProfile(m, c))], kMaxEdgeDistance};
 }
 
-void SetMemberThicknessLimits(ProjectModel& m, RuleControls& c) {
+InputLimits SetMemberThicknessLimits(const ProjectModel& m, RuleControls& c) {
     const int32_t profile = LimitProfile(m, c);
-    m.scratchResult1 =
-        m.profileTable[ProfileSlot(profile)][ProfileColumn::Height] + AnchorLengthBelowChannel(m, profile);
-    m.scratchResult2 = kMaxMemberThickness;
+    return {m.profileTable[ProfileSlot(profile)][ProfileColumn::Height] +
+                AnchorLengthBelowChannel(m, profile),
+            kMaxMemberThickness};
 }
 
-void FindConcreteClassIndex(ProjectModel& m, int32_t isCube, float strength) {
+int32_t FindConcreteClassIndex(const ProjectModel& m, int32_t isCube, float strength) {
     const auto& lowerBounds = isCube == 1 ? m.fckCubeByClass : m.fckByClass;
-    for (int32_t cls = 1; cls <= kHighestDerivedClass; ++cls) {
-        if (strength >= lowerBounds[cls] && strength < lowerBounds[cls + 1]) {
-            m.scratchInt = cls;
-            return;
-        }
-    }
+    for (int32_t cls = 1; cls <= kHighestDerivedClass; ++cls)
+        if (strength >= lowerBounds[cls] && strength < lowerBounds[cls + 1]) return cls;
+    return 0;
 }
 
 void DeriveConcreteClass(ProjectModel& m, RuleControls& c, int32_t cubeEdited) {
-    FindConcreteClassIndex(m, 0, m.fck);
-    const int32_t classOfFck = m.scratchInt;
-    FindConcreteClassIndex(m, 1, m.fckCube);
-    const int32_t classOfCube = m.scratchInt;
+    const int32_t classOfFck = FindConcreteClassIndex(m, 0, m.fck);
+    const int32_t classOfCube = FindConcreteClassIndex(m, 1, m.fckCube);
 
     if (cubeEdited == 0) {
         if (classOfFck != classOfCube) {
@@ -96,7 +90,7 @@ void DeriveConcreteClass(ProjectModel& m, RuleControls& c, int32_t cubeEdited) {
     m.psiC = interpolate(m.psiCByClass);
 }
 
-void ComputeSupplementaryReinforcementLegLength(ProjectModel& m, RuleControls& c, int32_t profile) {
+float ComputeSupplementaryReinforcementLegLength(ProjectModel& m, RuleControls& c, int32_t profile) {
     const size_t p = ProfileSlot(profile);
     const float cover = std::max(m.concreteCover, m.hChPerProfile[p]);
     const float factor =
@@ -104,10 +98,10 @@ void ComputeSupplementaryReinforcementLegLength(ProjectModel& m, RuleControls& c
     const float anchorage = factor * m.tensionStirrupDiameters[p];
     const float required = std::max(m.hefPerProfile[p] - cover + anchorage,
                                     m.hefPerProfile[p] - cover + m.tensionLegLengthsUsed[p]);
-    RaiseLegLength(m, m.tensionLegLengths[p], required, c.E_SchenkelLgZ());
+    return RaiseLegLength(m.tensionLegLengths[p], required, c.E_SchenkelLgZ());
 }
 
-void ComputeEdgeReinforcementLegLength(ProjectModel& m, RuleControls& c, int32_t profile) {
+float ComputeEdgeReinforcementLegLength(ProjectModel& m, RuleControls& c, int32_t profile) {
     const size_t p = ProfileSlot(profile);
     const float factor =
         ItemOrMirror(c.CB_Bugelform2(), static_cast<int>(m.shearStirrupForms[p])) == 1 ? 7.0f : 10.0f;
@@ -118,13 +112,11 @@ void ComputeEdgeReinforcementLegLength(ProjectModel& m, RuleControls& c, int32_t
     float beyond = c.E_SchenkelLgQ().Number() - inside;
     if (m.shearLegLengthsUsed[p] > beyond) beyond = m.shearLegLengthsUsed[p];
     const float required = std::max(atEdge, inside + beyond);
-    RaiseLegLength(m, m.shearLegLengths[p], required, c.E_SchenkelLgQ());
+    return RaiseLegLength(m.shearLegLengths[p], required, c.E_SchenkelLgQ());
 }
 
 void FitEdgeDistancesToEdgeReinforcement(ProjectModel& m, RuleControls& c, int32_t profile) {
     const size_t p = ProfileSlot(profile);
-    m.savedEdgeDistanceC12 = m.edgeDistanceC12;
-    m.savedEdgeDistanceC11 = m.edgeDistanceC11;
     const float cover = m.concreteCover;
     const float leg = m.shearLegLengths[p];
     if (m.edgeReinforcementKind == 3) {
@@ -135,11 +127,9 @@ void FitEdgeDistancesToEdgeReinforcement(ProjectModel& m, RuleControls& c, int32
     } else if (m.edgeReinforcementKind == 4) {
         // The welded bar needs leg + cover; a larger edge distance the user entered stays.
         if (c.ChB_Randabstand3().Checked() && !c.ChB_Randabstand4().Checked())
-            m.savedEdgeDistanceC11 = std::max(m.savedEdgeDistanceC11, leg + cover);
+            m.edgeDistanceC11 = std::max(m.edgeDistanceC11, leg + cover);
         else
-            m.savedEdgeDistanceC12 = std::max(m.savedEdgeDistanceC12, leg + cover);
-        m.edgeDistanceC12 = m.savedEdgeDistanceC12;
-        m.edgeDistanceC11 = m.savedEdgeDistanceC11;
+            m.edgeDistanceC12 = std::max(m.edgeDistanceC12, leg + cover);
         c.E_Randabstand3().ShowNumber(m.edgeDistanceC12, 0);
         c.E_Randabstand4().ShowNumber(m.edgeDistanceC11, 0);
     }

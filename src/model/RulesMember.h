@@ -7,34 +7,38 @@ class RuleControls;
 
 // Rules of the concrete member around the channel: edge distance and thickness limits, concrete
 // class from a typed strength, leg lengths of the hanger and edge reinforcement, edge distances
-// that the edge reinforcement needs, and the bar shift beside an anchor. Out-values:
-// scratchResult1/2, scratchInt, barDrawLength.
+// that the edge reinforcement needs, and the bar shift beside an anchor (out-value barDrawLength).
+
+// Least and largest admissible value of an input.
+struct InputLimits {
+    float lowest = 0;
+    float highest = 0;
+};
 
 // Depth of the anchor below the channel back: h_ef + anchor head thickness - channel height. The
 // refresh, the member-thickness check and the thickness limits all use this one formula.
 float AnchorLengthBelowChannel(const ProjectModel& m, int32_t profile);
 
-// scratchResult1 := least edge distance (c_min of the selected profile, of profile 1 for all
-// channels), scratchResult2 := 2000.
-void SetEdgeDistanceLimits(ProjectModel& m, RuleControls& c);
+// Least edge distance (c_min of the selected profile, of profile 1 for all channels) up to 2000.
+InputLimits SetEdgeDistanceLimits(const ProjectModel& m, RuleControls& c);
 
-// scratchResult1 := least member thickness (channel height + anchor length below it, of the selected
-// profile or of profile 1 for all channels), scratchResult2 := 1000.
-void SetMemberThicknessLimits(ProjectModel& m, RuleControls& c);
+// Least member thickness (channel height + anchor length below it, of the selected profile or of
+// profile 1 for all channels) up to 1000.
+InputLimits SetMemberThicknessLimits(const ProjectModel& m, RuleControls& c);
 
-// Class 1..14 of a cylinder (isCube 0) or cube (isCube 1) strength into scratchInt; a strength
-// outside the classes' range leaves scratchInt unchanged.
-void FindConcreteClassIndex(ProjectModel& m, int32_t isCube, float strength);
+// Class 1..14 of a cylinder (isCube 0) or cube (isCube 1) strength; 0 for a strength outside the
+// classes' range.
+int32_t FindConcreteClassIndex(const ProjectModel& m, int32_t isCube, float strength);
 
 // Makes fck, fckCube and concreteClassIndex agree after one strength was typed, shows the derived
 // strength and the class name, and interpolates fbdGood, fbdPoor and psiC.
 void DeriveConcreteClass(ProjectModel& m, RuleControls& c, int32_t cubeEdited);
 
-// Raises tensionLegLengths[p] to the required leg length (reserve in scratchResult1).
-void ComputeSupplementaryReinforcementLegLength(ProjectModel& m, RuleControls& c, int32_t profile);
+// Raises tensionLegLengths[p] to the required leg length; returns the reserve (0 when raised).
+float ComputeSupplementaryReinforcementLegLength(ProjectModel& m, RuleControls& c, int32_t profile);
 
-// Raises shearLegLengths[p] to the required leg length (reserve in scratchResult1).
-void ComputeEdgeReinforcementLegLength(ProjectModel& m, RuleControls& c, int32_t profile);
+// Raises shearLegLengths[p] to the required leg length; returns the reserve (0 when raised).
+float ComputeEdgeReinforcementLegLength(ProjectModel& m, RuleControls& c, int32_t profile);
 
 // Edge reinforcement kinds 3 and 4: enlarges the edge distances across the channel so the leg fits.
 void FitEdgeDistancesToEdgeReinforcement(ProjectModel& m, RuleControls& c, int32_t profile);

@@ -66,14 +66,14 @@ int32_t LoadSlotsInUse(const ProjectModel& m) {
     return std::clamp(m.loadCount, 0, kMaxLoads);
 }
 
-void RoundChannelLengthToStandard(ProjectModel& m) {
+int32_t RoundChannelLengthToStandard(ProjectModel& m) {
     for (size_t k = 0; k < kStandardChannelLengths.size(); ++k) {
         if (m.channelLength <= kStandardChannelLengths[k] || k + 1 == kStandardChannelLengths.size()) {
             m.channelLength = kStandardChannelLengths[k];
-            m.scratchInt = static_cast<int32_t>(k);
-            return;
+            return static_cast<int32_t>(k);
         }
     }
+    return 0;
 }
 
 void SetAnchorCountsForLength(ProjectModel& m) {
@@ -104,13 +104,14 @@ void SetAnchorCountsForLength(ProjectModel& m) {
     }
 }
 
-void CheckLoadsWithinChannel(ProjectModel& m) {
+int32_t CheckLoadsWithinChannel(const ProjectModel& m) {
     const float e = EndDistance(m, m.profileIndex);
-    m.scratchInt = 0;
+    int32_t verdict = 0;
     for (int32_t j = 1; j <= LoadSlotsInUse(m); ++j) {
-        if (m.loadX[j] < e) m.scratchInt = 1;
-        if (m.loadX[j] > m.channelLength - e) m.scratchInt = 2;
+        if (m.loadX[j] < e) verdict = 1;
+        if (m.loadX[j] > m.channelLength - e) verdict = 2;
     }
+    return verdict;
 }
 
 void PlaceLoadsAlongChannel(ProjectModel& m, RuleControls& c) {
@@ -156,10 +157,10 @@ void PlaceLoadsAlongChannel(ProjectModel& m, RuleControls& c) {
     }
 }
 
-void ComputeLoadSlidingRange(ProjectModel& m, RuleControls& c, int32_t profile, int32_t writeBack) {
-    if (m.hasValidResults == 1) return;
-    m.scratchInt = 0;
-    m.scratchResult1 = 0;
+LoadSlidingRangeFit ComputeLoadSlidingRange(ProjectModel& m, RuleControls& c, int32_t profile,
+                                            int32_t writeBack) {
+    LoadSlidingRangeFit fit;
+    if (m.hasValidResults == 1) return fit;
     ReadLoadArrangement(m, c);
 
     const size_t p = static_cast<size_t>(profile);
@@ -210,7 +211,7 @@ void ComputeLoadSlidingRange(ProjectModel& m, RuleControls& c, int32_t profile, 
             float left = dx;
             if (centredStart + lowOffset - dx < e) {
                 left = std::max(centredStart + lowOffset - e, 0.0f);
-                m.scratchInt = 1;
+                fit.shortened = 1;
             }
             float right = dx;
             if (length - e < centredStart + groupWidth + dx)
@@ -221,8 +222,8 @@ void ComputeLoadSlidingRange(ProjectModel& m, RuleControls& c, int32_t profile, 
             end = x1 + range;
             if (end > length - e) {
                 end = length - e;
-                m.scratchInt = 1;
-                m.scratchResult1 = centredStart - e;
+                fit.shortened = 1;
+                fit.reserve = centredStart - e;
             }
         }
         m.slidingRangeStart.at(p) = start;
@@ -240,4 +241,5 @@ void ComputeLoadSlidingRange(ProjectModel& m, RuleControls& c, int32_t profile, 
             c.E_3_Kon_Dx().ShowNumber(half, 0);
         }
     }
+    return fit;
 }

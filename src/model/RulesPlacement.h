@@ -5,24 +5,33 @@
 struct ProjectModel;
 class RuleControls;
 
-// Channel length, anchor count and load placement rules. Out-values: scratchInt, scratchResult1.
+// Channel length, anchor count and load placement rules.
 
-// Rounds channelLength up to a standard length; its list position 0..15 goes to scratchInt.
-void RoundChannelLengthToStandard(ProjectModel& m);
+// Rounds channelLength up to a standard length; returns its list position 0..15.
+int32_t RoundChannelLengthToStandard(ProjectModel& m);
 
 // anchorCountPerProfile of all ten profiles for channelLength (only standard lengths change them).
 void SetAnchorCountsForLength(ProjectModel& m);
 
-// scratchInt := 0 when every load lies within the end distances of profileIndex, else 1 (before
-// the first anchor) or 2 (beyond the last); the last offending load decides.
-void CheckLoadsWithinChannel(ProjectModel& m);
+// 0 when every load lies within the end distances of profileIndex, else 1 (before the first
+// anchor) or 2 (beyond the last); the last offending load decides.
+int32_t CheckLoadsWithinChannel(const ProjectModel& m);
 
 // Reads the load arrangement from the loads panel and, while no valid results exist, places the loads.
 void PlaceLoadsAlongChannel(ProjectModel& m, RuleControls& c);
 
+// What the sliding range computation had to give way to: shortened 1 when the displacement range
+// did not fit between the end distances, and the room left from the centred start to the left end
+// distance when the range was cut at the right end.
+struct LoadSlidingRangeFit {
+    int32_t shortened = 0;
+    float reserve = 0;
+};
+
 // Range of the first load's position that the design scan moves through for the profile; with
 // writeBack = 1 the half range goes back into the displacement range and the panels' edits.
-void ComputeLoadSlidingRange(ProjectModel& m, RuleControls& c, int32_t profile, int32_t writeBack);
+LoadSlidingRangeFit ComputeLoadSlidingRange(ProjectModel& m, RuleControls& c, int32_t profile,
+                                            int32_t writeBack);
 
 // Number of loads that the per-load arrays can hold of loadCount (1..50).
 int32_t LoadSlotsInUse(const ProjectModel& m);

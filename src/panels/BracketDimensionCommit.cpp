@@ -131,8 +131,8 @@ void commitSlidingTolerance(PanelContext& context, ui::Edit& edit) {
     if (edit.text().empty()) showWhole(edit, m.bracketOffsetDx);
     // 2.
     try {
-        m.scratchText = ui::normaliseNumericText(edit.text(), sep);
-        m.bracketOffsetDx = static_cast<float>(ui::textToFloat(m.scratchText, sep));
+        m.bracketOffsetDx =
+            static_cast<float>(ui::textToFloat(ui::normaliseNumericText(edit.text(), sep), sep));
     } catch (const ui::ConversionError& e) {
         edit.ui().host().showException(e.what());
     }
@@ -142,9 +142,9 @@ void commitSlidingTolerance(PanelContext& context, ui::Edit& edit) {
     showOnLoadsPanel(context, "E_VerschibDef", m.bracketOffsetDx);
     // 4.
     PlaceLoadsAlongChannel(m, rules);
-    ComputeLoadSlidingRange(m, rules, m.profileIndex, 1);
+    const LoadSlidingRangeFit fit = ComputeLoadSlidingRange(m, rules, m.profileIndex, 1);
     // 5.
-    if (m.scratchInt == 1)
+    if (fit.shortened == 1)
         edit.ui().host().messageBox(m.msgSlidingRangeTooLarge, "Qorvane", ui::MessageIcon::Warning, ui::mbOk);
 }
 

@@ -324,8 +324,7 @@ void TForm02_SchieneSchraube::CB_SchienenprofilChange() {
         m.profilesToEvaluate = 1;
         if (standardLength && m.channelLength <= m.minChannelLengthPerProfile[static_cast<size_t>(item)]) {
             m.channelLength = m.minChannelLengthPerProfile[static_cast<size_t>(item)];
-            RoundChannelLengthToStandard(m);
-            selectItem(CB_Lange, m.scratchInt);
+            selectItem(CB_Lange, RoundChannelLengthToStandard(m));
             CB_LangeChange();
         }
     } else { // 3. all channels
@@ -389,8 +388,7 @@ void TForm02_SchieneSchraube::CB_TypLangeChange() {
         CB_Lange.hide();
         E_Lange.show();
     } else {
-        RoundChannelLengthToStandard(m);
-        selectItem(CB_Lange, m.scratchInt);
+        selectItem(CB_Lange, RoundChannelLengthToStandard(m));
         applyStandardLengthCounts();
         s.RunInputChecks();
         CB_Lange.show();

@@ -373,8 +373,7 @@ void TForm03_Beton::CB_VgrundChange() {
 void TForm03_Beton::E_BetonDickeExit() {
     ProjectModel& m = context_.model();
     PanelServices& s = context_.services();
-    SetMemberThicknessLimits(m, s.rules());
-    commitBound(*this, row("E_BetonDicke"), m, -kNoLimit, m.scratchResult2);
+    commitBound(*this, row("E_BetonDicke"), m, -kNoLimit, SetMemberThicknessLimits(m, s.rules()).highest);
     m.channelLabelTexts[11] = E_BetonDicke.text();
     s.RunInputChecks();
     if (m.bracketVariant > 0 && m.suppressExitRedraw == 0) s.RefreshBracketViews();
@@ -479,12 +478,12 @@ void TForm03_Beton::commitEdge(int n) {
     PanelServices& s = context_.services();
     const Edge e = edge(n);
     auto& edit = get<ui::Edit>("E_Randabstand" + std::to_string(n));
-    SetEdgeDistanceLimits(m, s.rules());
-    float lower = m.scratchResult1;
+    const InputLimits limits = SetEdgeDistanceLimits(m, s.rules());
+    float lower = limits.lowest;
     if (!e.acrossChannel) lower -= m.anchorEndDistancePerProfile.at(static_cast<size_t>(m.profileIndex));
     // with the override on, the approval's minimum gives way to a fixed floor
     if (m.*e.overrideOn != 0) lower = e.acrossChannel ? 20.0f : 10.0f;
-    commitBound(*this, row(edit.name()), m, lower, m.scratchResult2);
+    commitBound(*this, row(edit.name()), m, lower, limits.highest);
     m.channelLabelTexts.at(static_cast<size_t>(e.labelElement)) = edit.text();
 }
 

@@ -557,8 +557,7 @@ void TForm07_Belastung::E_VerschibDefExit() {
     commitBound(*this, row("E_VerschibDef"), m);
     if (m.suppressExitRedraw == 0) {
         PlaceLoadsAlongChannel(m, s.rules());
-        ComputeLoadSlidingRange(m, s.rules(), m.profileIndex, 1);
-        if (m.scratchInt == 1)
+        if (ComputeLoadSlidingRange(m, s.rules(), m.profileIndex, 1).shortened == 1)
             host().messageBox(m.msgSlidingRangeTooLarge, "Qorvane", ui::MessageIcon::Warning, ui::mbOk);
         s.RefreshChannelViews();
     }
@@ -588,8 +587,7 @@ void TForm07_Belastung::Anpassen1Click() {
     SetMinimumBoltSpacing(m, m.profileIndex, m.boltSizePerProfile.at(p));
     m.loadSpacing = std::max(m.loadSpacing, m.minBoltSpacing);
     // 2. a single load has no spacing to spread
-    CheckLoadsWithinChannel(m);
-    if (m.scratchInt != 0 && m.loadCount >= 2)
+    if (CheckLoadsWithinChannel(m) != 0 && m.loadCount >= 2)
         m.loadSpacing = (m.channelLength - 2 * endDistance()) / static_cast<float>(m.loadCount - 1);
     // 3.
     PlaceLoadsAlongChannel(m, s.rules());

@@ -273,9 +273,7 @@ void TFormErgebnis::fillGradeList() {
 void TFormErgebnis::FillBoltLengthList() {
     ProjectModel& m = context_.model();
     const int p = m.profileIndex;
-    ClampBoltLength(m, p, m.boltSizePerProfile[static_cast<size_t>(p)]);
-    const float lowest = m.scratchResult1;
-    const float highest = m.scratchResult2;
+    const auto [lowest, highest] = ClampBoltLength(m, p, m.boltSizePerProfile[static_cast<size_t>(p)]);
     CB_Lange.clearItems();
     for (int length : kBoltLengths) {
         const auto l = static_cast<float>(length);

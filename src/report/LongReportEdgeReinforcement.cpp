@@ -55,7 +55,7 @@ EdgeBars ReadEdgeBars(const ProjectModel& m) {
     e.shear = std::fabs(at(m.vEdAReinforcement, e.p));
     e.n = at(m.shearStirrupCounts, e.p);
     e.ds = at(m.shearBarDiameters, e.p);
-    e.area = static_cast<float>(static_cast<double>(e.ds) * e.ds * m.pi / 4.0);
+    e.area = static_cast<float>(static_cast<double>(e.ds) * e.ds * kPi / 4.0);
     e.fbd = m.bondCondition == 2 ? m.fbdPoor : m.fbdGood;
     e.k = at(m.shearStirrupForms, e.p) == 1 || m.closedEdgeStirrups == 1 ? 0.7f : 1.0f;
     e.nEdRe = at(m.nEdRe, e.p);
@@ -141,7 +141,7 @@ void LongReport::EdgeReinforcementBlocks() {
         // Steel resistance.
         TracedNumber nRdRe;
         if (!e.tr047) {
-            const std::string nText = G(e.n), dsText = number(e.ds, 0), piText = number(m.pi),
+            const std::string nText = G(e.n), dsText = number(e.ds, 0), piText = number(kPi),
                               fykText = G(m.reinforcementYieldStrength), gText = number(m.gammaMsRe),
                               rdText = number(e.nRdRe);
             lineAdvance();
@@ -159,7 +159,7 @@ void LongReport::EdgeReinforcementBlocks() {
             ref(997);
             nRdRe = traced(rdText, line, e.nRdRe);
             record(steel.name, e.anchorS, "barSteel",
-                   {traced(nText, line, e.n), traced(dsText, line, e.ds), traced(piText, line, m.pi),
+                   {traced(nText, line, e.n), traced(dsText, line, e.ds), traced(piText, line, kPi),
                     traced(fykText, line, m.reinforcementYieldStrength), traced(gText, line, m.gammaMsRe)},
                    nRdRe, !(m.gammaMsRe > 0));
         } else {
@@ -197,7 +197,7 @@ void LongReport::EdgeReinforcementBlocks() {
         memo(50, "N<sup>a<sub>Ed,re</sub></sup>");
         const std::string nEdReText = number(e.nEdRe);
         const TracedNumber nEdRe = traced(nEdReText, memo(86, "= " + nEdReText + " kN"), e.nEdRe);
-        const std::string nText = G(e.n), dsText = number(e.ds, 0), piText = number(m.pi),
+        const std::string nText = G(e.n), dsText = number(e.ds, 0), piText = number(kPi),
                           gText = number(m.gammaMsRe);
         const std::string b9 = number(beta9);
         if (!e.tr047) {
@@ -220,7 +220,7 @@ void LongReport::EdgeReinforcementBlocks() {
             ref(998);
             const TracedNumber nRdAText = traced(rd, line, nRdA);
             record(anchorage.name, e.anchorS, "barBond",
-                   {traced(nText, line, e.n), traced(dsText, line, e.ds), traced(piText, line, m.pi),
+                   {traced(nText, line, e.n), traced(dsText, line, e.ds), traced(piText, line, kPi),
                     traced(lText, line, l1), traced(kText, line, e.k), traced(fbdText, line, e.fbd)},
                    nRdAText);
             tieRatioLine(anchorage, "V9", "N<sub>Rd,a</sub>", beta9, nEdRe, nRdAText, At(300, 310, " > "));
@@ -268,7 +268,7 @@ void LongReport::EdgeReinforcementBlocks() {
                               " * " + fbdText + " * " + gText + " = " + bondText + " kN");
             ref(957);
             record(anchorage.name, e.anchorS, "productKilo",
-                   {traced(nText, bondLine, e.n), traced(piText, bondLine, m.pi),
+                   {traced(nText, bondLine, e.n), traced(piText, bondLine, kPi),
                     traced(dsText, bondLine, e.ds), traced(termText, bondLine, bondTerm),
                     traced(fbdText, bondLine, e.fbd), traced(gText, bondLine, m.gammaMsRe)},
                    traced(bondText, bondLine, bond));
@@ -375,14 +375,14 @@ void LongReport::overlapLengthBlock(int32_t anchorS) {
     memo(123, "* ds * l<sub>b</sub> / k * f<sub>bd</sub>");
     // The lap is the one the engine formed N_Rd,bond with.
     const float lap = at(m.overlapLengthPerProfile, e.p), nRd = at(m.nRdBondLap, e.p);
-    const std::string nText = reportG(e.n, sep), piText = number(m.pi), dsText = number(e.ds, 0),
+    const std::string nText = reportG(e.n, sep), piText = number(kPi), dsText = number(e.ds, 0),
                       lapText = number(lap, 0), kText = number(e.k, 1), fbdText = number(e.fbd, 1),
                       rd = number(nRd);
     const std::string line = memo(207, "= " + nText + " * " + piText + " * " + dsText + " * " + lapText +
                                            " / " + kText + " * " + fbdText + " = " + rd + " kN");
     const TracedNumber nRdBond = traced(rd, line, nRd);
     record(block.name, anchorS, "barBond",
-           {traced(nText, line, e.n), traced(piText, line, m.pi), traced(dsText, line, e.ds),
+           {traced(nText, line, e.n), traced(piText, line, kPi), traced(dsText, line, e.ds),
             traced(lapText, line, lap), traced(kText, line, e.k), traced(fbdText, line, e.fbd)},
            nRdBond);
     tieRatioLine(block, "V10", "N<sub>Rd,bond</sub>", beta10, nEdRe, nRdBond, At(230, 240, " > "));
@@ -466,14 +466,14 @@ void LongReport::WeldedRebarSection() {
         greek(kSymbolPi, 113, -4, F + 2);
         memo(123, "* ds * l<sub>b</sub> / k * f<sub>bd</sub> * fv");
         const float lb = at(m.shearLegLengths, e.p), bond = at(m.nBondShear, e.p);
-        const std::string piText = number(m.pi), lbText = number(lb, 0), kText = number(e.k, 1),
+        const std::string piText = number(kPi), lbText = number(lb, 0), kText = number(e.k, 1),
                           fbdText = number(e.fbd, 1), fvText = number(m.weldFactor, 1), rd = number(bond);
         const std::string line =
             memo(220, "= " + nText + " * " + piText + " * " + dsText + " * " + lbText + " / " + kText +
                           " * " + fbdText + " * " + fvText + " = " + rd + " kN");
         const TracedNumber nRdBond = traced(rd, line, bond);
         record(anchorage.name, e.anchorA, "weldedBond",
-               {traced(nText, line, e.n), traced(piText, line, m.pi), traced(dsText, line, e.ds),
+               {traced(nText, line, e.n), traced(piText, line, kPi), traced(dsText, line, e.ds),
                 traced(lbText, line, lb), traced(kText, line, e.k), traced(fbdText, line, e.fbd),
                 traced(fvText, line, m.weldFactor)},
                nRdBond);

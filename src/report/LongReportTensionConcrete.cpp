@@ -25,7 +25,7 @@ void TensionChapterWriter::HangerBlocks() {
     const bool cen = m_.designRule == 0;
     const float n = at(m_.tensionStirrupCounts, p_);
     const float ds = at(m_.tensionStirrupDiameters, p_);
-    const double pi = m_.pi;
+    const double pi = kPi;
     const float fyk = m_.reinforcementYieldStrength;
     const float gammaRe = m_.gammaMsRe;
     // Area of one bar (mm²).

@@ -64,7 +64,7 @@ void ReinforcementSketch::DrawChannelProfileSection(float yA, float X0) {
     const float cxF = X0 + t + r, cxB = X0 + hc - t - r;
     const float cyL = yA + b / 2 - t - r, cyU = yA - (b / 2 - t - r);
     const bool inclined = p >= 3 && p <= 6;
-    const double toRadians = m_.pi / 180.0;
+    const double toRadians = kPi / 180.0;
     auto at = [&](float cy, float radius, float angle) {
         return std::pair<float, float>{static_cast<float>(cxF + radius * std::cos(angle * toRadians)),
                                        static_cast<float>(cy - radius * std::sin(angle * toRadians))};

@@ -167,7 +167,7 @@ void ReportDrawing::drawArc(const std::string& pageName, float cx, float cy, flo
     if (step == 0 || !std::isfinite(step) || !std::isfinite(start) || !std::isfinite(end)) return;
     Page& page = pageNamed(pageName);
     const double n = std::fabs((static_cast<double>(end) - start) / step);
-    const double toRadians = model.pi / 180.0;
+    const double toRadians = kPi / 180.0;
     auto point = [&](double angle) {
         return std::pair<float, float>{static_cast<float>(cx + r * std::cos(angle * toRadians)),
                                        static_cast<float>(cy - r * std::sin(angle * toRadians))};

@@ -81,7 +81,6 @@ void OptionsTable::load(const std::vector<db::Row>& rows) {
     // 7. k_cr,V, then the double-serrated bolts without the product switch-over of a user's tick
     setChecked(o.get<ui::CheckBox>("ChB_maxKcrV"), isOn(r, "maxKcrVEnable"));
     m.maxKcrVEnabled = isOn(r, "maxKcrVEnable") ? 1 : 0;
-    m.scratchInt = 0;
     setChecked(o.get<ui::CheckBox>("ChB_Doppelkerbzahnschrauben"), isOn(r, "DoppelkerbzahnschraubenEnable"));
     m.doubleSerratedBolts = isOn(r, "DoppelkerbzahnschraubenEnable") ? 1 : 0;
 }

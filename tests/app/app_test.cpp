@@ -147,9 +147,8 @@ TEST(ProgramEntry, AnUnusableDataFolderIsNamedInTheUsersLanguage) {
     fs::remove_all(dir);
 }
 
-TEST(MainWindowNumberEntry, ScratchMembersCarryTheVerdictAndTheNormalisedText) {
+TEST(MainWindowNumberEntry, KeyVerdictAndNormalisedText) {
     App app;
-    ProjectModel& m = app.model();
     TForm00_Haupt& main = app.mainWindow();
     struct Case {
         const char* key;
@@ -159,13 +158,8 @@ TEST(MainWindowNumberEntry, ScratchMembersCarryTheVerdictAndTheNormalisedText) {
     for (const Case& c : {Case{"-", "", 0}, Case{"-", "5", 1}, Case{",", "3.5", 1}, Case{".", "3,5", 1},
                           Case{",", "35", 0}, Case{"7", "3.5", 0}}) {
         SCOPED_TRACE(std::string(c.key) + " into " + c.text);
-        m.scratchText = "left over";
-        main.FilterNumericKey(c.key, c.text);
-        EXPECT_EQ(m.scratchInt, c.verdict);
-        EXPECT_TRUE(m.scratchText.empty());
+        EXPECT_EQ(main.FilterNumericKey(c.key, c.text), c.verdict);
     }
     app.ui().setDecimalSeparator(',');
-    m.scratchText = "+.5";
-    main.NormaliseNumericText();
-    EXPECT_EQ(m.scratchText, "+0,5");
+    EXPECT_EQ(main.NormaliseNumericText("+.5"), "+0,5");
 }

@@ -246,11 +246,9 @@ TEST(OptionsWindow, DoubleSerratedBoltsSetInCodeOnlyMirrorTheBox) {
     OptionsFixture f;
     auto& o = f.options();
     f.choose(f.channel().CB_Material, 1);
-    f.m().scratchInt = 1;
     o.ChB_Doppelkerbzahnschrauben.setChecked(true);
     EXPECT_EQ(f.m().doubleSerratedBolts, 1);
     EXPECT_EQ(f.m().channelMaterial, 2);
-    f.m().scratchInt = 0;
     o.ChB_Doppelkerbzahnschrauben.setChecked(false);
     EXPECT_EQ(f.m().doubleSerratedBolts, 0);
 }

@@ -119,7 +119,6 @@ TEST_F(DxfTest, MarginShiftsXOnlyAndRealValuesAreWritten) {
     Position(1, 1, 150, 150, 2, 100, 60);
     m.viewMode = 0;
     m.edgeDistanceC11 = 5000;
-    m.savedEdgeDistanceC11 = 5000;
     RefreshChannelViews(m, c, views); // the drawing limits shorten only the refresh's copy
     ASSERT_EQ(m.viewMarginLeft, 100);
     const std::string three = drawing::DxfText(m);

@@ -127,7 +127,6 @@ TEST_F(InitialState, DefaultDesignInputs) {
     for (const Scalar& c : cases)
         EXPECT_DOUBLE_EQ(c.actual, c.expected) << c.name;
     EXPECT_EQ(model.defaultProjectName, "Project");
-    EXPECT_DOUBLE_EQ(model.pi, 3.14159265358979323846);
 }
 
 TEST_F(InitialState, PerProfileInputsAreTheSameInEverySlot) {
@@ -349,7 +348,6 @@ TEST(InitialStateReset, RestoresTheNewProjectStateAfterEdits) {
     m.designOkPerProfile[4] = 0;
     m.storedTableCount = 1;
     m.viewMode = 2;
-    m.pi = 3;
     m.profileTable[1][1] = 0;
     m.nRkSAByCase[3][5] = 1;
     m.ecmByClass[15] = 0;

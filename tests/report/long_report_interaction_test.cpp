@@ -29,7 +29,6 @@ struct Chapter : BuilderFixture {
     std::string t(int slot) { return de(slot); }
 
     void SetUp() override {
-        m->pi = 3.14159265358979;
         m->anchorCountPerProfile[p] = 2;
         m->results.decisiveAnchor[p] = 1;
         m->results.anchorMaxShearY[p] = 2;

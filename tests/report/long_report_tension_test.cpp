@@ -553,7 +553,6 @@ struct HangerReport : TensionReport {
         s.tensionStirrupCounts[1] = 2;
         s.tensionStirrupDiameters[1] = 8;
         s.reinforcementYieldStrength = 500;
-        s.pi = 3.14159265358979;
         s.gammaMsRe = 1.15f;
         s.psi1Reinforcement = 0.5f;
         s.fbdGood = 2.7f;

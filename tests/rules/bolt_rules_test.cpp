@@ -42,9 +42,9 @@ TEST_F(BoltRules, ClampBoltLengthToTheCataloguesRange) {
         SCOPED_TRACE(testing::Message()
                      << "profile " << k.profile << " size " << k.size << " length " << k.before);
         m.boltLength = k.before;
-        ClampBoltLength(m, k.profile, k.size);
-        EXPECT_FLOAT_EQ(m.scratchResult1, k.lower);
-        EXPECT_FLOAT_EQ(m.scratchResult2, k.upper);
+        const BoltLengthRange range = ClampBoltLength(m, k.profile, k.size);
+        EXPECT_FLOAT_EQ(range.lowest, k.lower);
+        EXPECT_FLOAT_EQ(range.highest, k.upper);
         EXPECT_FLOAT_EQ(m.boltLength, k.after);
     }
 }
@@ -68,7 +68,7 @@ TEST_F(BoltRules, SizeIndicesOfTheAutomaticChoice) {
     struct Case {
         int profile;
         int z4122, serrated, gradeItem;
-        float smallest, largest;
+        int smallest, largest;
     };
     const Case cases[] = {
         {1, 0, 0, 0, 1, 3}, {2, 0, 0, 0, 2, 4}, {3, 0, 0, 0, 2, 4}, {3, 1, 0, 0, 3, 4},  {4, 0, 0, 0, 3, 5},
@@ -81,19 +81,14 @@ TEST_F(BoltRules, SizeIndicesOfTheAutomaticChoice) {
         m.doubleSerratedBolts = k.serrated;
         c.grade.Select(k.gradeItem);
         m.boltGrade = k.gradeItem + 1;
-        SetMinimumBoltSizeIndex(m, k.profile);
-        SetMaximumBoltSizeIndex(m, c, k.profile);
-        EXPECT_FLOAT_EQ(m.scratchResult1, k.smallest);
-        EXPECT_FLOAT_EQ(m.scratchResult2, k.largest);
+        EXPECT_EQ(SetMinimumBoltSizeIndex(m, k.profile), k.smallest);
+        EXPECT_EQ(SetMaximumBoltSizeIndex(m, c, k.profile), k.largest);
     }
 }
 
 TEST_F(BoltRules, ProfileOutsideTheCatalogueHasNoAutomaticSizes) {
-    m.scratchResult1 = 99;
-    SetMinimumBoltSizeIndex(m, 11);
-    SetMaximumBoltSizeIndex(m, c, 11);
-    EXPECT_FLOAT_EQ(m.scratchResult1, 99); // left as it was
-    EXPECT_FLOAT_EQ(m.scratchResult2, 0);
+    EXPECT_EQ(SetMinimumBoltSizeIndex(m, 11), 0);
+    EXPECT_EQ(SetMaximumBoltSizeIndex(m, c, 11), 0);
 }
 
 // Every size the automatic choice may try carries a bolt resistance on that profile and grade.
@@ -102,10 +97,9 @@ TEST_F(BoltRules, AutomaticChoiceOnlyTriesSizesWithResistance) {
         c.grade.Select(gradeItem);
         m.boltGrade = gradeItem + 1;
         for (int profile = 1; profile <= 9; ++profile) {
-            SetMinimumBoltSizeIndex(m, profile);
-            SetMaximumBoltSizeIndex(m, c, profile);
-            for (int size = static_cast<int>(m.scratchResult1); size <= static_cast<int>(m.scratchResult2);
-                 ++size) {
+            const int smallest = SetMinimumBoltSizeIndex(m, profile);
+            const int largest = SetMaximumBoltSizeIndex(m, c, profile);
+            for (int size = smallest; size <= largest; ++size) {
                 SCOPED_TRACE(testing::Message()
                              << "grade " << gradeItem + 1 << " profile " << profile << " size " << size);
                 EXPECT_TRUE(BoltSizeHasResistance(m, profile, gradeItem + 1, size));

@@ -10,12 +10,11 @@ class MemberRules : public RulesTest {};
 TEST_F(MemberRules, EdgeDistanceLimits) {
     m.profileIndex = 4;
     c.profiles.Select(4);
-    SetEdgeDistanceLimits(m, c);
-    EXPECT_FLOAT_EQ(m.scratchResult1, 75); // c_min of 49/30
-    EXPECT_FLOAT_EQ(m.scratchResult2, 2000);
+    const InputLimits limits = SetEdgeDistanceLimits(m, c);
+    EXPECT_FLOAT_EQ(limits.lowest, 75); // c_min of 49/30
+    EXPECT_FLOAT_EQ(limits.highest, 2000);
     c.profiles.Select(0); // all channels: c_min of 28/15
-    SetEdgeDistanceLimits(m, c);
-    EXPECT_FLOAT_EQ(m.scratchResult1, 40);
+    EXPECT_FLOAT_EQ(SetEdgeDistanceLimits(m, c).lowest, 40);
 }
 
 // Least thickness = h_ef + anchor head thickness (channel height + anchor length below it).
@@ -36,17 +35,16 @@ TEST_F(MemberRules, MemberThicknessLimits) {
         SCOPED_TRACE(k.item);
         c.profiles.Select(k.item);
         m.profileIndex = k.item == 0 ? 1 : k.item;
-        SetMemberThicknessLimits(m, c);
-        EXPECT_FLOAT_EQ(m.scratchResult1, k.minimum);
-        EXPECT_FLOAT_EQ(m.scratchResult2, 1000);
+        const InputLimits limits = SetMemberThicknessLimits(m, c);
+        EXPECT_FLOAT_EQ(limits.lowest, k.minimum);
+        EXPECT_FLOAT_EQ(limits.highest, 1000);
     }
 }
 
 TEST_F(MemberRules, ThicknessLimitFollowsTheWorkingEffectiveDepth) {
     m.hefPerProfile.fill(100); // a user h_ef of 100 in force
     c.profiles.Select(0);
-    SetMemberThicknessLimits(m, c);
-    EXPECT_FLOAT_EQ(m.scratchResult1, 102); // 100 + 2
+    EXPECT_FLOAT_EQ(SetMemberThicknessLimits(m, c).lowest, 102); // 100 + 2
 }
 
 TEST_F(MemberRules, ConcreteClassFromStrength) {
@@ -55,13 +53,12 @@ TEST_F(MemberRules, ConcreteClassFromStrength) {
         float strength;
         int cls;
     };
-    const Case cases[] = {{0, 15.5f, 1}, {0, 16, 2},   {0, 99.9f, 14}, {0, 100, 77}, {0, 11.9f, 77},
-                          {1, 15, 1},    {1, 114, 14}, {1, 36.9f, 4},  {1, 37, 5},   {1, 115, 77}};
+    // 0: outside the classes' range
+    const Case cases[] = {{0, 15.5f, 1}, {0, 16, 2},   {0, 99.9f, 14}, {0, 100, 0}, {0, 11.9f, 0},
+                          {1, 15, 1},    {1, 114, 14}, {1, 36.9f, 4},  {1, 37, 5},  {1, 115, 0}};
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << (k.isCube ? "cube " : "cylinder ") << k.strength);
-        m.scratchInt = 77;
-        FindConcreteClassIndex(m, k.isCube, k.strength);
-        EXPECT_EQ(m.scratchInt, k.cls);
+        EXPECT_EQ(FindConcreteClassIndex(m, k.isCube, k.strength), k.cls);
     }
 }
 
@@ -126,9 +123,9 @@ TEST_F(MemberRules, SupplementaryReinforcementLegLength) {
         m.tensionLegLengthsUsed[k.profile] = k.used;
         m.tensionLegLengths[k.profile] = k.leg;
         c.stirrupShape.Select(k.shapeItem);
-        ComputeSupplementaryReinforcementLegLength(m, c, k.profile);
+        const float reserve = ComputeSupplementaryReinforcementLegLength(m, c, k.profile);
         EXPECT_FLOAT_EQ(m.tensionLegLengths[k.profile], k.expectedLeg);
-        EXPECT_FLOAT_EQ(m.scratchResult1, k.reserve);
+        EXPECT_FLOAT_EQ(reserve, k.reserve);
         EXPECT_EQ(c.tensionLeg.text, k.shown);
     }
 }
@@ -161,9 +158,9 @@ TEST_F(MemberRules, EdgeReinforcementLegLength) {
         m.shearLegLengths[1] = k.leg;
         c.shearLeg.text = k.entered;
         c.stirrupShape2.Select(k.shapeItem);
-        ComputeEdgeReinforcementLegLength(m, c, 1);
+        const float reserve = ComputeEdgeReinforcementLegLength(m, c, 1);
         EXPECT_FLOAT_EQ(m.shearLegLengths[1], k.expectedLeg);
-        EXPECT_FLOAT_EQ(m.scratchResult1, k.reserve);
+        EXPECT_FLOAT_EQ(reserve, k.reserve);
         EXPECT_EQ(c.shearLeg.text, k.shown);
     }
 }
@@ -177,7 +174,6 @@ TEST_F(MemberRules, EdgeDistancesForCalculatedReinforcement) {
     EXPECT_FLOAT_EQ(m.edgeDistanceC12, 200);
     EXPECT_FLOAT_EQ(m.edgeDistanceC11, 150);
     EXPECT_EQ(c.edgeText3.text, "200");
-    EXPECT_FLOAT_EQ(m.savedEdgeDistanceC12, 150);
 
     m.shearLegLengths[1] = 250; // 250 is not above 150 + 200 - 50
     FitEdgeDistancesToEdgeReinforcement(m, c, 1);
@@ -206,8 +202,6 @@ TEST_F(MemberRules, EdgeDistancesForWeldedReinforcement) {
         FitEdgeDistancesToEdgeReinforcement(m, c, 1);
         EXPECT_FLOAT_EQ(m.edgeDistanceC11, k.c11);
         EXPECT_FLOAT_EQ(m.edgeDistanceC12, k.c12);
-        EXPECT_FLOAT_EQ(m.savedEdgeDistanceC11, k.c11);
-        EXPECT_FLOAT_EQ(m.savedEdgeDistanceC12, k.c12);
         EXPECT_EQ(c.edgeText4.text, std::to_string(static_cast<int>(k.c11)));
         EXPECT_EQ(c.edgeText3.text, std::to_string(static_cast<int>(k.c12)));
     }
@@ -219,7 +213,6 @@ TEST_F(MemberRules, OtherEdgeReinforcementKeepsTheEdges) {
     m.shearLegLengths[1] = 900;
     FitEdgeDistancesToEdgeReinforcement(m, c, 1);
     EXPECT_FLOAT_EQ(m.edgeDistanceC12, 120);
-    EXPECT_FLOAT_EQ(m.savedEdgeDistanceC12, 120);
     EXPECT_EQ(c.edgeText3.text, "");
 }
 

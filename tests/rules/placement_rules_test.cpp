@@ -20,9 +20,8 @@ TEST_F(PlacementRules, ChannelLengthRoundsUpToTheSeries) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.length);
         m.channelLength = k.length;
-        RoundChannelLengthToStandard(m);
+        EXPECT_EQ(RoundChannelLengthToStandard(m), k.position);
         EXPECT_FLOAT_EQ(m.channelLength, k.standard);
-        EXPECT_EQ(m.scratchInt, k.position);
     }
 }
 
@@ -64,8 +63,7 @@ TEST_F(PlacementRules, LoadsWithinTheChannelEnds) {
         SCOPED_TRACE(testing::Message() << k.x1 << ", " << k.x2);
         m.loadX[1] = k.x1;
         m.loadX[2] = k.x2;
-        CheckLoadsWithinChannel(m);
-        EXPECT_EQ(m.scratchInt, k.verdict);
+        EXPECT_EQ(CheckLoadsWithinChannel(m), k.verdict);
     }
 }
 
@@ -203,12 +201,12 @@ TEST_F(PlacementRules, SlidingRangeWithADisplacementRange) {
         m.loadX[1] = k.x1;
         m.displacementRangeEnabled = 1;
         m.displacementRangePerProfile[1] = k.dx;
-        ComputeLoadSlidingRange(m, c, 1, 0);
+        const LoadSlidingRangeFit fit = ComputeLoadSlidingRange(m, c, 1, 0);
         EXPECT_FLOAT_EQ(m.slidingRangeStart[1], k.start);
         EXPECT_FLOAT_EQ(m.slidingRangeEnd[1], k.end);
         EXPECT_FLOAT_EQ(m.displacementRangePerProfile[1], k.range);
-        EXPECT_EQ(m.scratchInt, k.shortened);
-        EXPECT_FLOAT_EQ(m.scratchResult1, k.reserve);
+        EXPECT_EQ(fit.shortened, k.shortened);
+        EXPECT_FLOAT_EQ(fit.reserve, k.reserve);
     }
 }
 
@@ -256,11 +254,10 @@ TEST_F(PlacementRules, ValidResultsKeepTheSlidingRange) {
     m.hasValidResults = 1;
     m.slidingRangeStart[1] = 11;
     m.slidingRangeEnd[1] = 12;
-    m.scratchInt = 9;
-    ComputeLoadSlidingRange(m, c, 1, 1);
+    const LoadSlidingRangeFit fit = ComputeLoadSlidingRange(m, c, 1, 1);
     EXPECT_FLOAT_EQ(m.slidingRangeStart[1], 11);
     EXPECT_FLOAT_EQ(m.slidingRangeEnd[1], 12);
-    EXPECT_EQ(m.scratchInt, 9);
+    EXPECT_EQ(fit.shortened, 0); // nothing was computed, so nothing was cut
     EXPECT_EQ(c.displacement.text, "");
 }
 

@@ -334,7 +334,17 @@ TEST_F(Reinforcement, CenTsHangerLegInStepsOf10) {
     EXPECT_NEAR(r.betaN10[p], 0.406727, 1e-5);
     EXPECT_NEAR(r.betaN11[p], 0.982438, 1e-5);
     EXPECT_FLOAT_EQ(m.tensionLegLengths[p], 180);
-    EXPECT_FLOAT_EQ(m.scratchResult1, 15);
+}
+
+// The same hanger with an entered leg of 150, below the 75 + 90 = 165 the bars need: raised to 165.
+TEST_F(Reinforcement, CenTsHangerLegRaisedToTheRequiredLength) {
+    m.designRule = 0;
+    m.tensionReinforcementEnabled = 1;
+    m.tensionStirrupDiameters[p] = 12;
+    m.tensionLegLengths[p] = 150;
+    Verify();
+    EXPECT_FLOAT_EQ(m.tensionLegLengthsUsed[p], 90);
+    EXPECT_FLOAT_EQ(m.tensionLegLengths[p], 165);
 }
 
 // CEN/TS kind 3 with weak bond (f_bd 0.1: l_b,rqd = 750 / 0.115 = 6521.7 mm, no C1,2 edge) never
