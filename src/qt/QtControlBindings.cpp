@@ -128,6 +128,8 @@ class FormBinding : public KindBinding<Form, QWidget> {
             const QScreen* screen = QGuiApplication::primaryScreen();
             const QRect area = screen ? screen->availableGeometry() : QRect();
             if (!area.isEmpty() && c.top() > offScreenTop && bounds.contains(area)) {
+                // without a window manager nobody maximises: the client then takes the work area
+                if (!(w->windowState() & Qt::WindowMaximized)) w->setGeometry(area);
                 w->setWindowState(w->windowState() | Qt::WindowMaximized);
                 return true;
             }
