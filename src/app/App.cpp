@@ -40,6 +40,7 @@
 #include "storage/PositionDialogs.h"
 #include "storage/StorageTexts.h"
 #include "texts/FormTexts.h"
+#include "texts/InterfaceTexts.h"
 #include "texts/ModelTexts.h"
 #include "texts/TextStore.h"
 
@@ -150,6 +151,19 @@ struct App::Defaults {
     NoUrls urls;
 };
 
+// The message boxes' buttons and Qt's own dialogs follow the language the texts were last set in.
+struct App::HostLanguage {
+    explicit HostLanguage(App& app)
+        : subscription(app.texts().subscribe([&app] {
+              const TextStore& t = app.texts();
+              app.host().setInterfaceLanguage(
+                  app.model().languageIndex,
+                  {t.text(kMainWindow, "buttonOk"), t.text(kMainWindow, "buttonYes"),
+                   t.text(kMainWindow, "buttonNo"), t.text(kMainWindow, "buttonCancel")});
+          })) {}
+    TextStore::Subscription subscription;
+};
+
 App::App() : ownHost_(std::make_unique<ui::ScriptedHost>()), ui_(std::make_unique<ui::UiContext>(*ownHost_)) {
     build();
 }
@@ -184,6 +198,7 @@ void App::build() {
     scene_ = std::make_unique<AppScene>(*this);
     services_.scene = scene_.get();
     mainWindow().GLSceneViewer1.setScene(&scene_->scene());
+    hostLanguage_ = std::make_unique<HostLanguage>(*this);
 }
 
 AppUpdate& App::update() {

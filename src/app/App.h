@@ -138,4 +138,7 @@ private:
     std::vector<std::unique_ptr<ui::Form>> windows_;
     std::vector<ui::Form*> order_;
     std::vector<std::unique_ptr<FormTextBinding>> textBindings_;
+    // Tells the host the interface language whenever the texts change (ends before the store).
+    struct HostLanguage;
+    std::unique_ptr<HostLanguage> hostLanguage_;
 };

@@ -148,6 +148,7 @@ void TForm00_Haupt::KonsoleV0Click() {
         RunInputChecks();
         // 7.
         PageControl1.setActivePageIndex(kTab2D);
+        ShowZoomBarForPage();
         storage.FocusPositionTree();
         // 8.
         Panel_Image_Blink_Aus.hide();
@@ -269,6 +270,7 @@ void TForm00_Haupt::switchToBracket(int n) {
         if (n == 1) RunInputChecks();
         // 10. the tabs read "Konsole", "3D"
         PageControl1.setActivePageIndex(kTabBracket);
+        ShowZoomBarForPage();
         TabSheet3.setTabVisible(true);
         // 11. the variant's rows: created, inserted or loaded
         storage.RunBracketTableStep(n);

@@ -32,6 +32,8 @@
 #include "platform/ui/NumberEntry.h"
 #include "platform/ui/ScreenPlacement.h"
 #include "report/Form_Seitenansiht.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/LanguageRoutines.h"
 #include "texts/LanguageSwitch.h"
 
 namespace {
@@ -48,6 +50,19 @@ constexpr float kSceneScaleMax = 3.0f;
 
 bool brandWithGlyphs(int firmaNom) {
     return firmaNom == 1 || firmaNom == 2;
+}
+
+// The box for a style the picture pack does not hold, in a language index's language (German for
+// an index outside 0 to 3), with the style's name in place of %1.
+std::string unknownStyleMessage(int32_t languageIndex, const std::string& style) {
+    Language language = Language::German;
+    languageFromIndex(languageIndex, language);
+    std::string text;
+    for (const TextRow& row : addedInterfaceTextRows())
+        if (std::string_view(row.key) == "msgUnknownStyle") text = rowText(row, language);
+    const auto at = text.find("%1");
+    if (at != std::string::npos) text.replace(at, 2, style);
+    return text;
 }
 
 } // namespace
@@ -279,6 +294,7 @@ void TForm00_Haupt::FormCreate() {
         }
     };
     m.sceneScale3D = 1.0f;
+    int32_t styleLanguage = m.languageIndex;
     try {
         if (std::filesystem::exists(settingsFilePath(app_.programFolder()))) {
             const ProjectModel before = m;
@@ -286,17 +302,24 @@ void TForm00_Haupt::FormCreate() {
             // only the style is taken at creation; the show handler reads the whole file
             const int32_t skinNumber = m.skinNumber;
             const std::string skinName = m.skinName;
+            styleLanguage = m.languageIndex;
             m = before;
             m.skinNumber = skinNumber;
             m.skinName = skinName;
         } else {
             WriteDefaultSettingsFile();
             ReadSettingsFile();
+            styleLanguage = m.languageIndex;
         }
     } catch (const std::exception&) {
         // the creation goes on with the values in the model
     }
-    ui::runGuarded(host(), [&] { host().applyStyle(m.skinName); });
+    try {
+        host().applyStyle(m.skinName);
+    } catch (const std::exception&) {
+        // told in the language of the settings file: the language texts run only after this
+        host().showException(unknownStyleMessage(styleLanguage, m.skinName));
+    }
 }
 
 void TForm00_Haupt::LoadBrandIconAndLogo() {
@@ -426,7 +449,8 @@ void TForm00_Haupt::ArrangeMainWindowLayout() {
     const ui::EdgeRect bar = ui::taskBarRect(screen, host().workArea());
     m.windowTitle = m.titlePrefix + GetVersionInfoValue("FileVersion") + m.titleFileSeparator;
     setCaption(m.windowTitle);
-    setBounds(ui::fitBesideTaskBar(screen, bar, bounds()));
+    // beside a task bar along one edge by the rules of fitBesideTaskBar, else the work area
+    setBounds(ui::fillBesideTaskBar(screen, host().workArea()));
     // a bar at the left or right edge is as high as the screen: the heights of a resize then
     placeControls(true, bar.height() >= screen.height ? 0 : bar.height());
     PageControl1.setActivePageIndex(0);
@@ -575,13 +599,17 @@ void TForm00_Haupt::CategoryPanel7Collapse() {
 }
 
 void TForm00_Haupt::PageControl1Change() {
+    ShowZoomBarForPage();
+    RefreshDrawing();
+}
+
+void TForm00_Haupt::ShowZoomBarForPage() {
     if (PageControl1.activePageIndex() == kSceneTab) {
         Panel_Zoom.hide();
     } else {
         Panel_Zoom.show();
         placeControls(false, 0);
     }
-    RefreshDrawing();
 }
 
 void TForm00_Haupt::FormKeyPress(char32_t& key) {

@@ -57,6 +57,9 @@ public:
     void CategoryPanelExpand(int panel); // panels 1 to 7, 9 and 10
     void CategoryPanel7Collapse();
     void PageControl1Change();
+    // The zoom bar shows on the drawing pages and hides on the 3D page; also after a page change
+    // made in code (a bracket variant switch), which raises no change event.
+    void ShowZoomBarForPage();
     // Return: consumed; with every panel folded the first unfolds; the focus moves on.
     void FormKeyPress(char32_t& key);
     // A right-button release anywhere: back to the three views, redrawn.

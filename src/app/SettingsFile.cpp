@@ -15,7 +15,7 @@ void setDefaultSettings(ProjectModel& m, const std::string& programFolder) {
     m.etaVariant = 1;
     m.languageIndex = 0;
     m.skinNumber = 2;
-    m.skinName = "Qorvane_Standard";
+    m.skinName = kDefaultStyleName;
     m.hintsEnabled = 1;
     m.dxfFolder = programFolder + "Dxf/";
     m.pdfFolder = programFolder + "Pdf/";
@@ -65,7 +65,10 @@ void readSettingsFile(ProjectModel& m, const std::string& path) {
     const sys::IniFile ini = sys::IniFile::load(path);
     m.languageIndex = ini.readInteger("Language", "Language", m.languageIndex);
     m.skinNumber = ini.readInteger("Skin", "SkinN", m.skinNumber);
-    m.skinName = ini.readString("Skin", "Skin", m.skinName);
+    if (std::filesystem::exists(path)) {
+        const std::string style = ini.readString("Skin", "Skin", "");
+        m.skinName = style.empty() ? std::string(kDefaultStyleName) : style;
+    }
     m.hintsEnabled = ini.readInteger("Standard", "HintEnab", m.hintsEnabled);
     m.firmaNom = ini.readInteger("Standard", "Firma_Nom", m.firmaNom);
     m.etaVariant = ini.readInteger("Standard", "QOR_ETA", m.etaVariant);

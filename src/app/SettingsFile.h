@@ -7,6 +7,9 @@ struct ProjectModel;
 // The program settings file "Qorvane.ini" in the program folder: language, visual style, hints,
 // brand and approval-document variants and four folders. Folder values use "/" and end with it.
 
+// The visual style of the defaults; also the style of a file whose [Skin] name is missing or empty.
+inline constexpr const char* kDefaultStyleName = "Qorvane_Standard";
+
 // Path of the settings file in a program folder (which ends with "/").
 std::string settingsFilePath(const std::string& programFolder);
 
@@ -24,8 +27,9 @@ void setDefaultUpdateAccount(ProjectModel& model);
 void writeSettingsFile(const ProjectModel& model, const std::string& path);
 
 // Reads every key into its member; a missing file, section or key, and a number that is not an
-// integer, leave the member as it is. An existing file without the [Update] section gets it with
-// the build's account, which the members then hold.
+// integer, leave the member as it is. The style name is the exception: an existing file without a
+// name in [Skin] reads as the default style (no style has an empty name). An existing file without the
+// [Update] section gets it with the build's account, which the members then hold.
 void readSettingsFile(ProjectModel& model, const std::string& path);
 
 // The defaults, written to the file, [Update] included.

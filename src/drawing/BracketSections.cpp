@@ -194,7 +194,16 @@ void DrawBracketSectionFrontFace(Canvas& c, ProjectModel& m, const ViewSettings&
     c.setPenColor(canvas::clBlack);
     c.setFontColor(canvas::clBlue);
     Label vy(c, m, LabelKind::Dimension, LoadText("Vyd", m.bracketVyd, "kN", st), LabelList::Bracket);
-    vy.Draw(xP - vy.height() / 2, yP + La * s + vy.width() + 40.25f * s, kRotatedEscapement, 6);
+    // Below the arrow; a label that would run off the bottom of the canvas rises by as much, and
+    // where it would then cross the arrow it stands beside the arrow's shaft instead.
+    float vyLeft = xP - vy.height() / 2;
+    float vyBottom = yP + La * s + vy.width() + 40.25f * s;
+    const float lowest = static_cast<float>(c.height()) - 2;
+    if (c.height() > 0 && vyBottom > lowest) {
+        vyBottom = lowest;
+        if (vyBottom - vy.width() < yP + (La + 23) * s) vyLeft = xP - vy.height() - 2;
+    }
+    vy.Draw(vyLeft, vyBottom, kRotatedEscapement, 6);
     c.setFontColor(canvas::clBlack);
 
     // 12. N arrow with its dotted leader, 13. its label

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "drawing/ChannelViews.h"
@@ -113,10 +115,18 @@ void DrawFrontLoad(Canvas& c, ProjectModel& m, const ViewSettings& settings, siz
                     design ? LoadLabelText("Vyd", j, m.loadVyEd[slot], "kN", settings)
                            : LoadLabelText("Vyg", j, m.loadVyg[slot], "kN", settings));
         const float top = ya + first.width() + (50 + gap) * s;
-        first.Draw(xj - (design ? 0.5f : 1.3f) * first.height(), top, kRotatedEscapement, j == 1 ? 6 : 0);
+        const float left = xj - (design ? 0.5f : 1.3f) * first.height();
+        first.Draw(left, top, kRotatedEscapement, j == 1 ? 6 : 0);
+        float right = left + first.height();
         if (!design) {
             Label second(c, m, LabelKind::Load, LoadLabelText("Vyq", j, m.loadVyq[slot], "kN", settings));
             second.Draw(xj + 0.3f * second.height(), top, kRotatedEscapement);
+            right = xj + 1.3f * second.height();
+        }
+        // labels reaching down to the top view's caption (the caption is 5 font heights above it)
+        if (m.viewMode == 0 && top > m.topViewOriginY - 5 * m.viewFontHeight) {
+            m.frontShearLabelsLeft = std::min(m.frontShearLabelsLeft, left);
+            m.frontShearLabelsRight = std::max(m.frontShearLabelsRight, right);
         }
     }
 
@@ -202,6 +212,8 @@ void DrawChannelFrontView(Canvas& c, ProjectModel& m, const ViewSettings& settin
 
     StartView(m);
     DrawViewCaption(c, m, x0, 10, m.captionFrontView);
+    m.frontShearLabelsLeft = std::numeric_limits<float>::max();
+    m.frontShearLabelsRight = std::numeric_limits<float>::lowest();
 
     c.setPenColor(canvas::clWhite);
     c.setPenWidth(1);

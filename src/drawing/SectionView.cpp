@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -390,8 +391,16 @@ void DrawChannelSection(Canvas& c, ProjectModel& m, const ViewSettings& settings
     const std::string vName = design ? "Vyd" : "Vyg";
     const float w1 = static_cast<float>(c.textWidth(vName));
     SetRotatedLabelFont(c, fh, 0);
-    c.textOut(Px(xm - w1 - 0.2f * A * s), Px(yA + Lv - static_cast<float>(fh)), vName);
-    if (!design) c.textOut(Px(xm - w1 - 0.2f * A * s), Px(yA + Lv), "Vyq");
+    // Left of the arrow; where the name comes level with the fixture (a small scale), it stands
+    // clear of the fixture, the nut and the bolt's end instead of over them.
+    float vLeft = xm - w1 - 0.2f * A * s;
+    if (yA + Lv - static_cast<float>(fh) < yA + (b + 10) * s) {
+        const float boltEnd = -(m.boltLength + row[10] - row[14]);
+        const float partsLeft = x0 + std::min(boltEnd, -(C + tfix + mn)) * s;
+        vLeft = std::min(vLeft, partsLeft - 2 - w1);
+    }
+    c.textOut(Px(vLeft), Px(yA + Lv - static_cast<float>(fh)), vName);
+    if (!design) c.textOut(Px(vLeft), Px(yA + Lv), "Vyq");
 
     // Tension along the axis.
     const float Ln = (tfix + C + A) * s;

@@ -14,6 +14,20 @@ namespace {
 using canvas::Canvas;
 using canvas::PenStyle;
 
+// The caption's left edge: x0, or, where the front view's V_y labels run down into the caption
+// (a small scale, such as a thick member), the nearer place beside those labels that clears them.
+float TopViewCaptionX(Canvas& c, const ProjectModel& m, float x0) {
+    const float left = m.frontShearLabelsLeft, right = m.frontShearLabelsRight;
+    if (m.viewMode != 0 || left > right) return x0;
+    c.setFont(kLabelFace, Px(m.viewFontHeight * 2), 700, 0);
+    const auto width = static_cast<float>(c.textWidth(m.captionTopView));
+    constexpr float kClearance = 4;
+    if (right + kClearance <= x0 || left - kClearance >= x0 + width) return x0;
+    const float toTheRight = right + kClearance;
+    const float toTheLeft = left - kClearance - width;
+    return toTheLeft >= 0 && x0 - toTheLeft < toTheRight - x0 ? toTheLeft : toTheRight;
+}
+
 // A closed stirrup seen from the side: lower half circle at (x, y), legs rising `rise` px (the
 // left one 1 mm longer), upper half circle at their top.
 void ClosedStirrup(Canvas& c, float s, float x, float y, float radius, float rise) {
@@ -402,7 +416,7 @@ void DrawChannelTopView(Canvas& c, ProjectModel& m, const ViewSettings& settings
     const float cover = m.concreteCover;
 
     StartView(m);
-    DrawViewCaption(c, m, x0, y0 - 5 * m.viewFontHeight, m.captionTopView);
+    DrawViewCaption(c, m, TopViewCaptionX(c, m, x0), y0 - 5 * m.viewFontHeight, m.captionTopView);
 
     c.setPenColor(canvas::clWhite);
     c.setPenWidth(1);

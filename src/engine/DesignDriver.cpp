@@ -3,6 +3,7 @@
 #include "engine/CharacteristicValues.h"
 #include "engine/DesignInvariant.h"
 #include "engine/FailureModes.h"
+#include "engine/InputRefresh.h"
 #include "engine/LoadDistribution.h"
 #include "engine/Reinforcement.h"
 #include "engine/ResultsReset.h"
@@ -287,6 +288,12 @@ int ClassifyLoadComponents(const ProjectModel& m, const bool (&evaluated)[11]) {
 
 DesignOutcome RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, ScanOrder order) {
     ResultArrays& r = m.results;
+    // A length confirmed for the last results gives way to the one the inputs need; the results
+    // window offers the lengths from there.
+    if (m.confirmedBoltLength > 0) {
+        m.confirmedBoltLength = 0;
+        DeriveBoltLength(m);
+    }
     RequireInvariant(m.loadCount >= 0 && m.loadCount <= kMaxLoads, "load count outside 0..50");
     // The bracket's bolt forces come from its own analysis of the current inputs.
     if (m.bracketVariant > 0) env.ComputeBracketBoltForces();

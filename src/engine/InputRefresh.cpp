@@ -50,12 +50,13 @@ void SetMargins(ProjectModel& m) {
     m.viewGapFrontToTop = m.viewGapFrontToSection = 200;
 }
 
-void DeriveBoltLength(ProjectModel& m, size_t p, int32_t boltSize) {
+void DeriveBoltLengthOf(ProjectModel& m, size_t p, int32_t boltSize) {
     const float required =
         m.fixtureThickness + m.standoffDistance + m.profileTable[p][ProfileColumn::BoltLengthAllowance] +
         m.boltDimensionTable[static_cast<size_t>(boltSize)][BoltColumn::LengthAboveFixture] +
         (m.slottedHoleEnabled == 1 ? m.serratedWasherThickness : 0.0f);
     RoundBoltLengthToStandard(m, required);
+    if (m.hasValidResults != 0 && m.confirmedBoltLength > 0) m.boltLength = m.confirmedBoltLength;
     ClampBoltLength(m, m.profileIndex, boltSize);
 }
 
@@ -284,7 +285,7 @@ void RefreshChannelViews(ProjectModel& m, RuleControls& c, ChannelViewsTarget& v
 
     // Derived inputs first, so the checks below judge the values the calculation will use.
     SetMargins(m);
-    DeriveBoltLength(m, p, boltSize);
+    DeriveBoltLengthOf(m, p, boltSize);
     m.anchorSpacingPerProfile[p] =
         (m.channelLength - 2 * m.profileTable[p][ProfileColumn::AnchorEndDistance]) /
         static_cast<float>(m.anchorCountPerProfile[p] - 1);
@@ -312,4 +313,9 @@ void RefreshChannelViews(ProjectModel& m, RuleControls& c, ChannelViewsTarget& v
         views.ClearScene();
         views.BuildScene();
     }
+}
+
+void DeriveBoltLength(ProjectModel& m) {
+    const size_t p = ProfileSlot(m.profileIndex);
+    DeriveBoltLengthOf(m, p, m.boltSizePerProfile[p]);
 }

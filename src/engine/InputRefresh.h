@@ -43,3 +43,8 @@ void RefreshChannelViews(ProjectModel& m, RuleControls& c, ChannelViewsTarget& v
 // The largest scale (px per mm) at which the zoomed channel drawing of the current view mode stays
 // within 8192 px a side and 16 million pixels, by the sizes the refresh gives the zoomed panel.
 float MaxZoomedViewScale(const ProjectModel& m);
+
+// The bolt length the selected profile's bolt needs (fixture, stand-off, washer), rounded to a
+// standard length and brought into its admissible range; while valid results hold a length the
+// user confirmed in the results window, that length instead.
+void DeriveBoltLength(ProjectModel& m);

@@ -531,6 +531,9 @@ struct ProjectModel {
     int32_t bracketBoltRetryRequested = 0;
     int32_t maxBoltSize = 0;
     int32_t hasValidResults = 0;
+    // The bolt length confirmed in the results window (0 = none): while the results are valid
+    // the input refresh keeps it, so the views and the reports show the length the user saw.
+    float confirmedBoltLength = 0;
     PerProfileInt designOkPerProfile{};
 
     // ---- Drawing state --------------------------------------------------------------------------
@@ -546,6 +549,10 @@ struct ProjectModel {
     int32_t viewLineColor = 0;
     float topViewOriginY = 0;
     float sectionViewOriginX = 0;
+    // The front view's V_y labels that run below the top view's caption (three views): their left
+    // and right edges in px; left > right while none does. The top view's caption steps aside.
+    float frontShearLabelsLeft = 0;
+    float frontShearLabelsRight = 0;
     float drawingEdgeDistanceLimit = 0;
     float drawingMemberThicknessLimit = 0;
     // Set only on a drawing's own copy: the real values behind what it draws shortened.

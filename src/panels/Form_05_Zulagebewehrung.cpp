@@ -175,6 +175,7 @@ void TForm05_Zulagebewehrung::CB_AnzAnkerChange() {
 void TForm05_Zulagebewehrung::CB_VerbundChange() {
     PanelServices& s = context_.services();
     context_.model().bondCondition = static_cast<float>(CB_Verbund.itemIndex() + 1);
+    ShowBondCondition(context_);
     s.RefreshChannelViews();
     s.RunInputChecks();
     s.FocusMainWindow();

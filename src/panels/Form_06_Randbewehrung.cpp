@@ -323,6 +323,7 @@ void TForm06_Randbewehrung::CB_AnzAnkerChange() {
 
 void TForm06_Randbewehrung::CB_Verbund2Change() {
     context_.model().bondCondition = static_cast<float>(CB_Verbund2.itemIndex() + 1);
+    ShowBondCondition(context_);
     recomputeLegLengths();
 }
 

@@ -186,7 +186,7 @@ void TFormErgebnis::placeWindow() {
     ui::Host& h = host();
     const ui::Rect screen = h.screenRect();
     const ui::Rect work = h.workArea();
-    setBounds(ui::fitBesideTaskBar(screen, ui::taskBarRect(screen, work), bounds()));
+    setBounds(ui::fillBesideTaskBar(screen, work));
     if (!shownBefore_) {
         shownBefore_ = true;
         setBounds(work.left + (work.width - width()) / 2, work.top + (work.height - height()) / 2, width(),
@@ -383,6 +383,7 @@ void TFormErgebnis::BitBtn_WeiterClick() {
     VST.clear();
     selectedProfileRow = nullptr;
     setReportItemsEnabled(true);
+    m.confirmedBoltLength = m.boltLength;
     PositionLoadGroup(m, m.results.governingLoadX[static_cast<size_t>(m.profileIndex)]);
     context_.services().RunInputChecks();
     close();

@@ -1,5 +1,7 @@
 #include "panels/ReinforcementChoices.h"
 
+#include <utility>
+
 #include "model/ProjectModel.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/Form.h"
@@ -21,4 +23,17 @@ void ReadReinforcementChoices(PanelContext& context) {
     readAutomatic(edge, m.edgeBarDiameterAutomatic);
     if (const auto* closed = edge ? edge->find<ui::RadioButton>("RB_GeschloseneBu") : nullptr)
         m.closedEdgeStirrups = closed->checked() ? 1 : 0;
+}
+
+void ShowBondCondition(PanelContext& context) {
+    const int item = context.model().bondCondition == 2 ? 1 : 0;
+    PanelServices& s = context.services();
+    for (auto [window, name] : {std::pair{"Form05_Zulagebewehrung", "CB_Verbund"},
+                                std::pair{"Form06_Randbewehrung", "CB_Verbund2"}}) {
+        ui::Form* form = s.window(window);
+        auto* list = form ? form->find<ui::ComboBox>(name) : nullptr;
+        if (!list || item >= list->itemCount()) continue;
+        list->setItemIndex(item);
+        list->setText(list->items()[static_cast<size_t>(item)]);
+    }
 }

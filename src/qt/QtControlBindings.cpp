@@ -125,6 +125,24 @@ class FormBinding : public KindBinding<Form, QWidget> {
     }
     bool place(R&, Control& c, QWidget* w) const override {
         auto& form = static_cast<Form&>(c);
+        if (!form.borderless() && !form.singleBorder() && !form.centred()) {
+            const QRect bounds(c.left(), c.top(), c.width(), c.height());
+            // bounds the window reported itself (moved or sized by the user or the window manager)
+            if (w->isVisible() && bounds == w->geometry()) return true;
+            // A framed window that fills the work area is maximised: the window manager then fits
+            // its frame, title bar included, into the work area, and its client size comes back
+            // as a resize.
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            const QRect area = screen ? screen->availableGeometry() : QRect();
+            if (!area.isEmpty() && c.top() > offScreenTop && bounds.contains(area)) {
+                // without a window manager nobody maximises: the client then takes the work area
+                if (!(w->windowState() & Qt::WindowMaximized)) w->setGeometry(area);
+                w->setWindowState(w->windowState() | Qt::WindowMaximized);
+                return true;
+            }
+            if (w->windowState() & Qt::WindowMaximized)
+                w->setWindowState(w->windowState() & ~Qt::WindowMaximized);
+        }
         if (form.singleBorder())
             w->setFixedSize(std::max(0, c.width()), std::max(0, c.height()));
         else
@@ -194,7 +212,18 @@ class EditBinding : public KindBinding<Edit, QLineEdit> {
         auto* le = qobject_cast<QLineEdit*>(w);
         if (event->type() != QEvent::KeyPress || !le) return false;
         auto& edit = static_cast<Edit&>(c);
-        const QString text = static_cast<QKeyEvent*>(event)->text();
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        // Tab and Shift+Tab leave the edit (its exit handler commits) for the next control in the
+        // window's tab order, as Return does; the key filters never see them
+        const bool tab = keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab;
+        if (tab && !(keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            const bool forward =
+                keyEvent->key() == Qt::Key_Tab && !(keyEvent->modifiers() & Qt::ShiftModifier);
+            if (Form* form = edit.parentForm()) r.fromUser([&] { form->selectNext(forward); });
+            r.syncAll(edit);
+            return true;
+        }
+        const QString text = keyEvent->text();
         if (text.isEmpty()) return false;
         const char32_t key = text.toUcs4().value(0);
         if (key == 0x7F) return false; // Delete: the line edit handles it, the text change follows
@@ -322,11 +351,40 @@ class GroupBoxBinding : public KindBinding<GroupBox, QGroupBox> {
     void state(R&, GroupBox& box, QGroupBox* g) const override { g->setTitle(toQString(box.caption())); }
 };
 
-class CategoryGroupBinding : public KindBinding<CategoryPanelGroup, QFrame> {
-    QFrame* make(R&, CategoryPanelGroup&, QWidget* parent) const override {
-        auto* frame = new QFrame(parent);
-        frame->setFrameShape(QFrame::StyledPanel);
-        return frame;
+// The accordion: its folds stand in a scroll area, so that an open fold taller than the group
+// scrolls (every control stays reachable) while each fold keeps its height.
+class CategoryGroupWidget : public QFrame {
+public:
+    explicit CategoryGroupWidget(QWidget* parent) : QFrame(parent) {
+        setFrameShape(QFrame::StyledPanel);
+        area = new QScrollArea(this);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        area->setWidgetResizable(false);
+        content = new QWidget;
+        area->setWidget(content);
+        // a control that takes the focus (Tab, Return, a click on a label) is scrolled into view
+        QObject::connect(qApp, &QApplication::focusChanged, area, [this](QWidget*, QWidget* now) {
+            if (now && content->isAncestorOf(now)) area->ensureWidgetVisible(now, 0, 8);
+        });
+    }
+    QScrollArea* area;
+    QWidget* content;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        QFrame::resizeEvent(e);
+        area->setGeometry(contentsRect());
+    }
+};
+
+class CategoryGroupBinding : public KindBinding<CategoryPanelGroup, CategoryGroupWidget> {
+    CategoryGroupWidget* make(R&, CategoryPanelGroup&, QWidget* parent) const override {
+        return new CategoryGroupWidget(parent);
+    }
+    QWidget* childContainer(QWidget* w) const override {
+        return static_cast<CategoryGroupWidget*>(w)->content;
     }
     // the folds follow the group's size
     void resized(R& r, Control& c) const override { r.layoutGroup(static_cast<CategoryPanelGroup&>(c)); }

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QFont>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -235,6 +237,23 @@ void QtControlRenderer::syncStyle(Control& c, QWidget* w) {
 void QtControlRenderer::layoutGroup(CategoryPanelGroup& group) {
     QWidget* gw = existingWidget(group);
     if (!gw) return;
+    QWidget* content = childContainer(group);
+    auto* area = gw->findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    auto heightOf = [](const CategoryPanel& panel) {
+        return panel.collapsed() ? categoryHeaderHeight : std::max(panel.height(), categoryHeaderHeight);
+    };
+    int total = 0;
+    for (Control* child : group.children())
+        if (auto* panel = dynamic_cast<CategoryPanel*>(child); panel && panel->visible())
+            total += heightOf(*panel);
+    // the folds are as wide as the visible part of the scroll area, less its bar when they overflow
+    int width = group.width();
+    if (area && content) {
+        const QRect inside = gw->contentsRect();
+        width = inside.width();
+        if (total > inside.height()) width -= area->verticalScrollBar()->sizeHint().width();
+        content->resize(std::max(0, width), std::max(total, inside.height()));
+    }
     int y = 0;
     for (Control* child : group.children()) {
         auto* panel = dynamic_cast<CategoryPanel*>(child);
@@ -244,9 +263,8 @@ void QtControlRenderer::layoutGroup(CategoryPanelGroup& group) {
             pw->hide();
             continue;
         }
-        const int h =
-            panel->collapsed() ? categoryHeaderHeight : std::max(panel->height(), categoryHeaderHeight);
-        pw->setGeometry(0, y, group.width(), h);
+        const int h = heightOf(*panel);
+        pw->setGeometry(0, y, std::max(0, width), h);
         pw->show();
         y += h;
     }

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -76,6 +77,11 @@ ModalResult QtHost::messageBox(const std::string& text, const std::string& capti
         box.setIcon(QMessageBox::NoIcon);
         break;
     }
+    const std::map<ModalResult, const std::string*> captions = {
+        {ModalResult::Ok, &buttonCaptions_.ok},
+        {ModalResult::Yes, &buttonCaptions_.yes},
+        {ModalResult::No, &buttonCaptions_.no},
+        {ModalResult::Cancel, &buttonCaptions_.cancel}};
     const std::pair<unsigned, std::pair<QMessageBox::StandardButton, ModalResult>> map[] = {
         {mbOk, {QMessageBox::Ok, ModalResult::Ok}},
         {mbYes, {QMessageBox::Yes, ModalResult::Yes}},
@@ -97,6 +103,9 @@ ModalResult QtHost::messageBox(const std::string& text, const std::string& capti
         first = box.addButton(QMessageBox::Ok);
         results[first] = ModalResult::Ok;
     }
+    for (const auto& [button, result] : results)
+        if (const auto it = captions.find(result); it != captions.end() && !it->second->empty())
+            button->setText(qs(*it->second));
     box.setDefaultButton(static_cast<QPushButton*>(first));
     if (autoClose_) {
         std::fprintf(stderr, "message box [%s]: %s\n", caption.c_str(), text.c_str());
@@ -230,6 +239,24 @@ void QtHost::processMessages() {
 
 void QtHost::post(std::function<void()> call) {
     QTimer::singleShot(0, qApp, [this, call = std::move(call)] { ui::runGuarded(*this, call); });
+}
+
+void QtHost::setInterfaceLanguage(int languageIndex, const ButtonCaptions& captions) {
+    buttonCaptions_ = captions;
+    static const char* const kLocales[] = {"de", "en", "zh_CN", "fr"};
+    const char* locale = languageIndex >= 0 && languageIndex < 4 ? kLocales[languageIndex] : "en";
+    if (qtTranslator_) {
+        QCoreApplication::removeTranslator(qtTranslator_.get());
+        qtTranslator_.reset();
+    }
+    // English is Qt's own language; for the others its translations, where the system has them
+    if (std::string(locale) == "en") return;
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QStringLiteral("qtbase_") + QString::fromLatin1(locale),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator.get());
+        qtTranslator_ = std::move(translator);
+    }
 }
 
 void QtHost::applyStyle(const std::string& name) {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+
+#include <QTranslator>
+
 #include "platform/ui/Host.h"
 
 class QtControlRenderer;
@@ -31,9 +35,14 @@ public:
     void setBusyCursor(bool on) override;
     void post(std::function<void()> call) override;
     void applyStyle(const std::string& name) override;
+    // Loads Qt's own translations of the language (its file, colour and printer dialogs) in place
+    // of those of the language before, and keeps the captions for the message boxes' buttons.
+    void setInterfaceLanguage(int languageIndex, const ui::ButtonCaptions& captions) override;
 
 private:
     QWidget* activeWindow() const;
+    std::unique_ptr<QTranslator> qtTranslator_;
+    ui::ButtonCaptions buttonCaptions_;
     QtControlRenderer* renderer_ = nullptr;
     bool autoClose_ = false;
 };

@@ -4,6 +4,7 @@
 
 #include "model/ProjectModel.h"
 #include "platform/ui/Host.h"
+#include "platform/ui/ScreenPlacement.h"
 #include "report/ReportPanelState.h"
 
 namespace {
@@ -146,7 +147,7 @@ void TForm_FR::FormActivate() {
     const ui::Rect screen = host().screenRect();
     const ui::Rect work = host().workArea();
     // The whole screen less the task bar.
-    setBounds(0, 0, screen.width, work.height);
+    setBounds(ui::fillBesideTaskBar(screen, work));
     frxPreview1.setBounds(0, 0, width(), height());
     Panel_SpBtn_Druck.setCaption("");
     Panel_SpBtn_Druck.setBounds(2, 2, (mainWindowWidth ? mainWindowWidth() : screen.width) - 22, 50);

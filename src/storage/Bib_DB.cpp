@@ -636,7 +636,8 @@ bool TDataModule1::saveAsChosenFile(const std::string& titleKey) {
     makeLive(*path);
     model_.projectFilePath = *path;
     model_.projectFolder = folderOf(*path);
-    steps_.setCaption(model_.windowTitle + *path);
+    // the new file's name with the position still shown, as a switch of position writes it
+    steps_.setCaption(tree_.positionCaption());
     if (wasWorkingCopy) DeleteWorkingCopies();
     return true;
 }

@@ -199,6 +199,7 @@ void EdgeReinforcementTable::load(const std::vector<db::Row>& rows) {
     showNumber(p.E_SchenkelLgQ, m.shearLegLengths.at(selected(m)), 0);
     selectItem(p.CB_Verbund2, r.integer("Verbund2"));
     m.bondCondition = static_cast<float>(r.integer("Verbund2") + 1);
+    ShowBondCondition(p.context());
     selectItem(p.CB_Bugelform2, r.integer("Bugelform2"));
     setEveryProfile(m.shearStirrupForms, static_cast<float>(r.integer("Bugelform2")));
     ReadReinforcementChoices(p.context());

@@ -63,6 +63,29 @@ TEST(Layout, TheFourTaskBarRulesAndOthersKeepTheBounds) {
     EXPECT_EQ(ui::fitBesideTaskBar(screen, ui::EdgeRect{100, 100, 600, 140}, before), before);
 }
 
+// A window that fills the screen beside the task bar: by the four rules where one bar is
+// recognised; with none (an X server without panels, an auto-hidden bar) or with panels along
+// several edges, the work area itself, so the window is never left at its design size.
+TEST(Layout, FillingTheScreenBesideTheTaskBar) {
+    const ui::Rect screen{0, 0, 1920, 1080};
+    struct Case {
+        const char* name;
+        ui::Rect work;
+        ui::Rect expected;
+    };
+    const Case cases[] = {
+        {"bottom 40", {0, 0, 1920, 1040}, {0, 0, 1920, 1040}},
+        {"left 60", {60, 0, 1860, 1080}, {60, 0, 1860, 1080}},
+        {"none", {0, 0, 1920, 1080}, {0, 0, 1920, 1080}},
+        {"top panel and left dock", {70, 27, 1850, 1053}, {70, 27, 1850, 1053}},
+        {"top and bottom", {0, 30, 1920, 1010}, {0, 30, 1920, 1010}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ui::fillBesideTaskBar(screen, c.work), c.expected);
+    }
+}
+
 TEST(Layout, StartUpFitsBesideTheBottomBarThenGoesOffScreen) {
     MainFixture f;
     f.host.screen = {0, 0, 1920, 1080};
@@ -79,6 +102,16 @@ TEST(Layout, StartUpFitsBesideTheBottomBarThenGoesOffScreen) {
     EXPECT_LE(f.main.Panel_Group.top() + f.main.Panel_Group.height(), f.main.Panel_Meldung.top());
     EXPECT_LE(f.main.PageControl1.top() + f.main.PageControl1.height(), f.main.Panel_Meldung.top());
     EXPECT_EQ(f.main.Panel_Meldung.top() + f.main.Panel_Meldung.height(), 1040);
+}
+
+// Without a recognised task bar the main window takes the work area (not its design bounds).
+TEST(Layout, StartUpWithoutATaskBarFillsTheWorkArea) {
+    MainFixture f;
+    f.host.screen = f.host.work = {0, 0, 1280, 800};
+    f.main.setBounds(0, 0, 1024, 700);
+    f.main.ArrangeMainWindowLayout();
+    EXPECT_EQ(f.main.bounds(), (ui::Rect{0, -10000, 1280, 800}));
+    EXPECT_EQ(f.main.Panel_Meldung.top() + f.main.Panel_Meldung.height(), 800);
 }
 
 TEST(Layout, ABarAtTheSideLeavesUsableHeights) {

@@ -39,7 +39,8 @@ TEST(AppStorage, StartUpMakesTheWorkingCopyAndTheToolbarSavesAndEnds) {
     EXPECT_TRUE(fs::exists(saved));
     EXPECT_FALSE(fs::exists(working));
     EXPECT_EQ(s.app->model().projectFilePath, saved);
-    EXPECT_EQ(s.app->mainWindow().caption(), s.app->model().windowTitle + saved);
+    // the title names the new file and still the position shown
+    EXPECT_EQ(s.app->mainWindow().caption(), s.app->model().windowTitle + saved + " - " + first);
 
     s.host.messageAnswers.push_back(ui::ModalResult::Cancel);
     s.click("SpBtn_Exit");

@@ -58,8 +58,10 @@ TEST(BracketVariantSwitch, EachVariantArrangesTheWindowAndStoresAfterItsTableSte
         SCOPED_TRACE(c.variant);
         SwitchFixture f;
         TForm00_Haupt& w = f.main();
-        // from the 3D page the switch goes to the bracket page
-        w.PageControl1.setActivePageIndex(2);
+        // from the 3D page (chosen by the user, so the zoom bar hides) the switch goes to the
+        // bracket page, and the zoom bar shows again
+        w.PageControl1.selectByUser(2);
+        ASSERT_FALSE(w.Panel_Zoom.visible());
         f.log.calls.clear();
         f.item(c.variant).click();
         EXPECT_TRUE(f.host.exceptions.empty());
@@ -75,6 +77,7 @@ TEST(BracketVariantSwitch, EachVariantArrangesTheWindowAndStoresAfterItsTableSte
         EXPECT_TRUE(w.TabSheet2.tabVisible());
         EXPECT_TRUE(w.TabSheet3.tabVisible());
         EXPECT_EQ(w.PageControl1.activePageIndex(), 1);
+        EXPECT_TRUE(w.Panel_Zoom.visible());
         // the bracket panels: heights and tops, the variant's load group box alone shown
         EXPECT_EQ(w.categoryPanel(9).height(), c.dimensionHeight);
         EXPECT_EQ(w.categoryPanel(10).height(), c.loadHeight);
@@ -148,7 +151,8 @@ TEST(BracketVariantSwitch, NoBracketByTheUserResetsToOneSingleLoad) {
     ProjectModel& m = f.m();
     auto& ch = f.channel();
     f.main().KonsoleV3Click();
-    f.main().PageControl1.setActivePageIndex(2);
+    f.main().PageControl1.selectByUser(2);
+    ASSERT_FALSE(f.main().Panel_Zoom.visible());
     m.loadCount = 4;
     m.loadArrangement = 4;
     m.bracketX = -25;
@@ -171,6 +175,7 @@ TEST(BracketVariantSwitch, NoBracketByTheUserResetsToOneSingleLoad) {
     EXPECT_FALSE(f.main().TabSheet2.tabVisible());
     EXPECT_TRUE(f.main().TabSheet3.tabVisible());
     EXPECT_EQ(f.main().PageControl1.activePageIndex(), 0);
+    EXPECT_TRUE(f.main().Panel_Zoom.visible());
     EXPECT_TRUE(ch.ChB_AbstMont.visible());
     EXPECT_FALSE(ch.ChB_Langloch.visible());
     EXPECT_EQ(m.slottedHoleEnabled, 0);

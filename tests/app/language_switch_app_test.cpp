@@ -232,3 +232,28 @@ TEST(LanguageSwitchApp, TheNextStartSpeaksTheChosenLanguageAndChineseNamesTheBra
     EXPECT_EQ(p.app->model().languageIndex, 2);
     EXPECT_EQ(p.main().SpBtn_Lng.glyph(), "CH_Flag");
 }
+
+// The host hears the interface language at start and at every switch, with the message boxes'
+// button captions in it (Qt's dialogs and the save question's Yes/No/Cancel then speak it).
+TEST(LanguageSwitchApp, TheHostSpeaksTheInterfaceLanguage) {
+    ProgramFolder folder;
+    Program p(folder.path);
+    EXPECT_EQ(p.host.interfaceLanguage, 0);
+    EXPECT_EQ(p.host.buttonCaptions, (ui::ButtonCaptions{"OK", "Ja", "Nein", "Abbrechen"}));
+    struct Case {
+        int language;
+        ui::ButtonCaptions captions;
+    };
+    const Case cases[] = {
+        {3, {"OK", "Oui", "Non", "Annuler"}},
+        {2, {"\u786E\u5B9A", "\u662F", "\u5426", "\u53D6\u6D88"}},
+        {1, {"OK", "Yes", "No", "Cancel"}},
+        {0, {"OK", "Ja", "Nein", "Abbrechen"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        p.switchTo(c.language);
+        EXPECT_EQ(p.host.interfaceLanguage, c.language);
+        EXPECT_EQ(p.host.buttonCaptions, c.captions);
+    }
+}

@@ -7,6 +7,8 @@
 #include "app/AppStorage.h"
 #include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_05_Zulagebewehrung.h"
+#include "panels/Form_06_Randbewehrung.h"
 #include "platform/db/Database.h"
 #include "storage/Bib_DB.h"
 #include "storage/Form_01_Projektverwaltung.h"
@@ -266,3 +268,40 @@ TEST_F(ChannelLoad, ADamagedRowRefusesTheSwitchBeforeAnythingChanges) {
 }
 
 } // namespace
+
+// One bond condition, two lists: the hanger and the edge reinforcement panels both show the value
+// the checks use. A change in either list shows in the other; a position whose two columns differ
+// loads the edge panel's value (the table loaded last) and both lists show it.
+TEST(BondCondition, BothListsShowTheOneValueTheChecksUse) {
+    StoredApp s;
+    auto& hanger = s.app->window<TForm05_Zulagebewehrung>().CB_Verbund;
+    auto& edge = s.app->window<TForm06_Randbewehrung>().CB_Verbund2;
+    const ProjectModel& m = s.app->model();
+    const std::string first = s.app->window<TForm01_Projektverwaltung>().currentName();
+
+    hanger.selectByUser(1);
+    EXPECT_EQ(m.bondCondition, 2.0f);
+    EXPECT_EQ(edge.itemIndex(), 1);
+    EXPECT_EQ(edge.text(), edge.items().at(1));
+    edge.selectByUser(0);
+    EXPECT_EQ(m.bondCondition, 1.0f);
+    EXPECT_EQ(hanger.itemIndex(), 0);
+
+    addPosition(s, "P2");
+    struct Case {
+        int hangerColumn, edgeColumn;
+    };
+    for (const Case c : {Case{1, 0}, Case{0, 1}, Case{1, 1}}) {
+        SCOPED_TRACE(std::to_string(c.hangerColumn) + " " + std::to_string(c.edgeColumn));
+        projectData(s).live().execute(
+            "UPDATE Menu05_Zulagebewehrung SET Verbund = :v WHERE PositionNames = :n",
+            {{"v", std::int64_t{c.hangerColumn}}, {"n", first}});
+        projectData(s).live().execute("UPDATE Menu06_Rbewehrung SET Verbund2 = :v WHERE PositionNames = :n",
+                                      {{"v", std::int64_t{c.edgeColumn}}, {"n", first}});
+        switchTo(s, 1);
+        EXPECT_EQ(m.bondCondition, static_cast<float>(c.edgeColumn + 1));
+        EXPECT_EQ(hanger.itemIndex(), c.edgeColumn);
+        EXPECT_EQ(edge.itemIndex(), c.edgeColumn);
+        switchTo(s, 2);
+    }
+}

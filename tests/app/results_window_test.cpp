@@ -400,15 +400,16 @@ TEST(ResultsWindow, Placement) {
     w.FormShow();
     EXPECT_EQ(w.bounds(), (ui::Rect{0, 0, 1920, 1040}));
 
-    // an auto-hidden task bar matches no rule: the design size, centred at the first showing
+    // no task bar recognised (an X server without panels): the whole work area, never the
+    // design size of 840 x 595 that cuts the designations; at every showing
     ResultsFixture g;
     g.m().loadCount = 0;
-    g.host.work = g.host.screen = {0, 0, 1920, 1080};
+    g.host.work = g.host.screen = {0, 0, 1280, 800};
     g.results().FormShow();
-    EXPECT_EQ(g.results().bounds(), (ui::Rect{(1920 - 840) / 2, (1080 - 595) / 2, 840, 595}));
-    g.results().setBounds(10, 10, 840, 595);
+    EXPECT_EQ(g.results().bounds(), (ui::Rect{0, 0, 1280, 800}));
+    g.host.work = {0, 27, 1280, 773}; // a top panel
     g.results().FormShow();
-    EXPECT_EQ(g.results().bounds(), (ui::Rect{10, 10, 840, 595}));
+    EXPECT_EQ(g.results().bounds(), (ui::Rect{0, 27, 1280, 773}));
 }
 
 // Confirming: a fixed bolt size becomes the size the calculation used for the chosen profile,
@@ -470,4 +471,36 @@ TEST(ResultsWindow, NoStartValueShownWithHangerStirrups) {
         EXPECT_EQ(text.find("E+"), std::string::npos) << text;
         EXPECT_EQ(text.find("-1E"), std::string::npos) << text;
     }
+}
+
+// The length the user confirms in the results window is the length the finished calculation keeps:
+// the refresh after Weiter and every later redraw leave it, so the views and the reports show the
+// length the window showed. A new calculation derives the length afresh.
+TEST(ResultsWindow, ConfirmedBoltLengthOutlastsTheFinishingRefresh) {
+    ResultsFixture f;
+    ProjectModel& m = f.m();
+    std::string picked, shownBolt;
+    f.calculate([&](TFormErgebnis& w) {
+        ASSERT_GE(w.CB_Lange.itemCount(), 3);
+        // two steps above the length the refresh derives (the list starts at it)
+        w.CB_Lange.selectByUser(2);
+        picked = w.CB_Lange.text();
+        shownBolt = w.L_Schraube_Bez.caption();
+        w.BitBtn_Weiter.click();
+    });
+    ASSERT_FALSE(picked.empty());
+    EXPECT_FLOAT_EQ(m.boltLength, std::stof(picked));
+    EXPECT_NE(shownBolt.find("x" + picked), std::string::npos) << shownBolt;
+    EXPECT_EQ(f.app->window<TForm08_Ergebnis>().L_Schraube_Bez.caption(), shownBolt);
+    f.main().FormPaint();
+    EXPECT_FLOAT_EQ(m.boltLength, std::stof(picked));
+
+    // confirmed without a pick, a second calculation shows and keeps the derived length again
+    std::string first;
+    f.calculate([&](TFormErgebnis& w) {
+        first = w.CB_Lange.items().at(0);
+        w.BitBtn_Weiter.click();
+    });
+    EXPECT_FLOAT_EQ(m.boltLength, std::stof(first));
+    EXPECT_LT(std::stof(first), std::stof(picked));
 }

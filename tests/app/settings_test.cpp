@@ -103,6 +103,13 @@ TEST_F(Settings, MissingFileSectionOrKeyKeepsTheMembers) {
     EXPECT_EQ(m.languageIndex, 1);
     EXPECT_EQ(m.skinName, "Hell");
     EXPECT_EQ(m.skinNumber, 7) << "missing key";
+    // no style name, or an empty one, reads as the default style (there is no style without a name)
+    for (const char* file : {"[Language]\nLanguage=1\n", "[Skin]\nSkin=\n"}) {
+        m.skinName = "Eigen";
+        writeFile(file);
+        app.mainWindow().ReadSettingsFile();
+        EXPECT_EQ(m.skinName, "Qorvane_Standard") << file;
+    }
     EXPECT_EQ(m.firmaNom, 1) << "missing section";
     EXPECT_EQ(m.projectFolder, folder + "Projects/");
 }

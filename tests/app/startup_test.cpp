@@ -179,3 +179,36 @@ TEST(Startup, VersionResourceValues) {
     EXPECT_EQ(GetVersionInfoValue("Comments"), "1221");
     EXPECT_EQ(GetVersionInfoValue("ProductName"), "");
 }
+
+// The style at creation: a settings file without a style name starts in the default style; a
+// name the picture pack does not hold gets the error box in the file's language, the name quoted.
+TEST(Startup, StyleOfTheSettingsFile) {
+    struct Case {
+        const char* file;
+        std::vector<std::string> styles; // applied
+        std::string box;                 // the exception box, empty for none
+    };
+    const Case cases[] = {
+        {"[Language]\nLanguage=2\n", {"Qorvane_Standard"}, ""},
+        {"[Standard]\nFirma_Nom=1\n[Update]\nHost=127.0.0.1\n", {"Qorvane_Standard"}, ""},
+        {"[Language]\nLanguage=1\n[Skin]\nSkinN=2\nSkin=\n", {"Qorvane_Standard"}, ""},
+        {"[Language]\nLanguage=3\n[Skin]\nSkin=Nacht\n",
+         {},
+         "Le paquet d'images ne contient aucun style visuel « Nacht »."},
+        {"[Language]\nLanguage=2\n[Skin]\nSkin=Nacht\n", {}, "图片包中没有视觉样式“Nacht”。"},
+        {"[Skin]\nSkin=Nacht\n", {}, "Das Bildpaket enthält keinen visuellen Stil \"Nacht\"."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        AppFixture f;
+        std::ofstream(f.settingsPath()) << c.file;
+        f.start();
+        EXPECT_EQ(f.host.styles, c.styles);
+        ASSERT_FALSE(f.host.exceptions.empty() && !c.box.empty());
+        if (c.box.empty()) {
+            EXPECT_TRUE(f.host.exceptions.empty()) << f.host.exceptions.front();
+        } else {
+            EXPECT_EQ(f.host.exceptions.front(), c.box);
+        }
+    }
+}

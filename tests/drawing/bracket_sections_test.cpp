@@ -210,3 +210,32 @@ TEST_F(BracketSectionTest, GoldenRecordings) {
 }
 
 } // namespace
+
+namespace {
+
+// The section of variant 2 at scale 2 (see FrontFaceVyLabelScalesItsOffset: P = (220, 360), the
+// arrow's shaft along x = 220 down to 360 + (L_a + 23) x 2, the label 187 long, its lower end at
+// 727.5) on canvases of three heights: the label stays on the canvas; when it has to rise past the
+// arrow's reach it stands beside the shaft rather than across it.
+TEST_F(BracketSectionTest, FrontFaceVyLabelStaysOnTheCanvas) {
+    m.bracketVariant = 2;
+    m.viewScale = 2;
+    const float arrowEnd = 360 + (m.loadArrowLength + 23) * 2;
+    for (int height : {900, 720, 560}) {
+        SCOPED_TRACE(height);
+        views.canvas.resize(1258, height);
+        Section();
+        const TLabelHotSpot& spot = m.bracketLabelHotSpots[6];
+        // rotated upwards: x from left to left + height, y from top - width up to top
+        EXPECT_LE(spot.top, static_cast<float>(height));
+        EXPECT_GE(spot.top - spot.textWidth, 0.0f);
+        if (height == 900) {
+            EXPECT_FLOAT_EQ(spot.top, 727.5f) << "room enough: where it always stood";
+        }
+        const bool besideTheArrowsReach = spot.top - spot.textWidth >= arrowEnd;
+        const bool besideTheShaft = spot.left + spot.textHeight <= 220 || spot.left >= 220;
+        EXPECT_TRUE(besideTheArrowsReach || besideTheShaft) << spot.left << " " << spot.top;
+    }
+}
+
+} // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "drawing/DrawingFixture.h"
@@ -146,10 +147,14 @@ TEST_F(SectionTest, LoadNamesByKindOfLoads) {
     Section();
     for (const char* t : {"Vyg", "Vyq", "Ng", "Nq"})
         EXPECT_NE(Text(t), nullptr) << t;
-    // "Vyg" above the arrow's end at yA + 47.6 - 24, "Vyq" below it; x = 395 - 43 - 10.
+    // "Vyg" above the arrow's end at yA + 47.6 - 24, "Vyq" below it (47.6 = 1.7 b, b = 28). Left
+    // of the arrow they would stand at 395 - 43 - 10 = 342, over the fixture, which reaches
+    // b + 10 = 38 below the axis, past the names' top at 23.6: they stand left of the bolt's end
+    // (x 339, the farthest part out) instead, less 2 and their width 43.
     EXPECT_EQ(Text("Vyg")->b, 323);
     EXPECT_EQ(Text("Vyq")->b, 347);
-    EXPECT_EQ(Text("Vyg")->a, 342);
+    EXPECT_EQ(Text("Vyg")->a, 294);
+    EXPECT_EQ(Text("Vyq")->a, 294);
 }
 
 // A welded bar (w 100, l 50, straight) lies at the channel back u = 15 (x 415): towards C1,2 from
@@ -302,3 +307,34 @@ TEST_F(DrawingTest, ThreeViewGoldens) {
 }
 
 } // namespace
+
+// The shear name "Vyd" stands left of its arrow. Drawn small (a 1000 mm member in the three
+// views) its text, whose size stays, came level with the fixture and covered the fixture, the nut
+// and the bolt's end; it now stands clear to their left. The box of those parts: from the bolt's
+// end (or the nut's outer face, whichever lies further out) to the fixture's inner face, from
+// b above the axis to b + 10 below it.
+TEST_F(DrawingTest, SectionShearNameStandsClearOfTheFixture) {
+    for (float thickness : {240.0f, 1000.0f}) {
+        SCOPED_TRACE(thickness);
+        m.viewMode = 0;
+        m.memberThickness = m.savedMemberThickness = thickness;
+        Refresh();
+        const auto* name = Text("Vyd");
+        ASSERT_NE(name, nullptr);
+        const float s = m.viewScale, x0 = m.sectionViewOriginX;
+        const float yA = m.viewMarginTop + m.edgeDistanceC12 * s;
+        const auto& row = m.profileTable[1];
+        const auto& bolt = m.boltDimensionTable[static_cast<size_t>(m.boltSizePerProfile[1])];
+        const float C = m.standoffDistance, tfix = m.fixtureThickness, b = row[1];
+        const float outer = std::min(-(m.boltLength + row[10] - row[14]), -(C + tfix + bolt[1]));
+        const float partsLeft = x0 + outer * s, partsRight = x0 - C * s;
+        const float partsTop = yA - b * s, partsBottom = yA + (b + 10) * s;
+        const auto h = static_cast<float>(name->font.height);
+        const auto w = static_cast<float>(canvas::RecordingCanvas::formulaWidth("Vyd", name->font.height));
+        const float left = static_cast<float>(name->a), top = static_cast<float>(name->b);
+        const bool apart =
+            left + w <= partsLeft || left >= partsRight || top + h <= partsTop || top >= partsBottom;
+        EXPECT_TRUE(apart) << "Vyd at " << left << "," << top << " parts " << partsLeft << ".." << partsRight
+                           << " x " << partsTop << ".." << partsBottom;
+    }
+}

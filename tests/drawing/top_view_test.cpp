@@ -139,3 +139,50 @@ TEST_F(DrawingTest, GoldenWeldedBars) {
 }
 
 } // namespace
+
+namespace {
+
+// Boxes of the recorded texts: upright text from (a, b) to the right and down; text turned by
+// 899 reads upwards from (a, b): across from a to a + height, along from b - width up to b.
+struct Box {
+    float left, top, right, bottom;
+    bool meets(const Box& o) const {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+};
+
+Box BoxOf(const canvas::RecordingCanvas& canvas, const canvas::RecordingCanvas::Call& call) {
+    const auto h = static_cast<float>(call.font.height);
+    const auto w = static_cast<float>(canvas::RecordingCanvas::formulaWidth(call.text, call.font.height));
+    const auto x = static_cast<float>(call.a), y = static_cast<float>(call.b);
+    if (call.font.escapement == 899) return {x, y - w, x + h, y};
+    return {x, y, x + w, y + h};
+}
+
+} // namespace
+
+// A 1000 mm member draws the three views small while labels keep their size: the front view's
+// V_y label then runs down to where the top view's caption stands, and the caption steps aside
+// (by the least that clears it); with the default 240 mm member it stays at the top view's origin.
+TEST_F(DrawingTest, TopViewCaptionClearsTheFrontViewsShearLabel) {
+    m.captionTopView = "Draufsicht";
+    for (float thickness : {240.0f, 1000.0f}) {
+        SCOPED_TRACE(thickness);
+        m.viewMode = 0;
+        m.memberThickness = m.savedMemberThickness = thickness;
+        Refresh();
+        const auto* caption = Text("Draufsicht");
+        ASSERT_NE(caption, nullptr);
+        const Box captionBox = BoxOf(views.canvas, *caption);
+        int labels = 0;
+        for (const auto& call : calls()) {
+            if (call.op != "text" || call.text.rfind("Vyd1", 0) != 0) continue;
+            ++labels;
+            EXPECT_FALSE(BoxOf(views.canvas, call).meets(captionBox)) << call.text;
+        }
+        EXPECT_EQ(labels, 1);
+        if (thickness == 240.0f) {
+            EXPECT_EQ(caption->a, static_cast<int>(m.viewMarginLeft));
+        }
+    }
+}

@@ -2,6 +2,7 @@
 // group of variants 1 and 2, the plate position and width of variant 3, the sliding tolerance.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "panels/Form_09_2_Konsolenabmessungen.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "panels/Form_10_2_KonsolenBelastung.h"
+#include "platform/ui/NumberEntry.h"
 
 namespace {
 
@@ -222,6 +224,36 @@ TEST_F(BracketPanelTest, TooLargeSlidingToleranceWarnsOncePerExit) {
     EXPECT_LT(m().bracketOffsetDx, 400.0f);
     enter(v1().E_Kon_Dx, "400");
     EXPECT_EQ(warnings(), before + 2);
+}
+
+// The sliding tolerance of each variant refuses a number beyond the float range: the error box,
+// the stored value kept and shown; what the edit shows reads back, so a later variant switch
+// (which reads the edits again) raises nothing.
+TEST_F(BracketPanelTest, SlidingToleranceStaysFinite) {
+    m().channelLength = 300;
+    struct Case {
+        int variant;
+        ui::Edit& edit;
+        ui::CheckBox& tick;
+    };
+    const Case cases[] = {{1, v1().E_Kon_Dx, v1().ChB_Kon_Dx},
+                          {2, v2().E_2_Kon_Dx, v2().ChB_2_Kon_Dx},
+                          {3, v3().E_3_Kon_Dx, v3().ChB_3_Kon_Dx}};
+    for (const Case& c : cases) {
+        take(c.variant);
+        c.tick.setChecked(true);
+        for (const char* typed : {"1e308", "-1e308", "3.4e39", "1e999"}) {
+            SCOPED_TRACE(std::to_string(c.variant) + " " + typed);
+            enter(c.edit, "20");
+            const float before = m().bracketOffsetDx;
+            const size_t boxes = host.exceptions.size();
+            enter(c.edit, typed);
+            EXPECT_EQ(host.exceptions.size(), boxes + 1);
+            EXPECT_TRUE(std::isfinite(m().bracketOffsetDx));
+            EXPECT_EQ(m().bracketOffsetDx, before);
+            EXPECT_NO_THROW(ui::textToFloat(c.edit.text(), app->ui().decimalSeparator())) << c.edit.text();
+        }
+    }
 }
 
 // The compression point: ticked only from the bracket view; its click enables b_p and c_p.

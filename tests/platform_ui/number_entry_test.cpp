@@ -104,9 +104,17 @@ TEST(NumberText, ConversionIsStrict) {
     EXPECT_DOUBLE_EQ(textToFloat(normaliseNumericText("2,5", '.'), '.'), 2.5); // English locale
     EXPECT_DOUBLE_EQ(textToFloat("+0.5", '.'), 0.5);
     EXPECT_DOUBLE_EQ(textToFloat(" -12 ", '.'), -12.0);
-    for (const char* bad : {"", "-", "+", "1-2", "3..", "2,5", "abc", "+-1", "1e999"}) {
+    for (const char* bad : {"", "-", "+", "1-2", "3..", "2,5", "abc", "+-1", "1e999", "1e308", "-1e308",
+                            "3.5e38", "inf", "nan"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(textToFloat(bad, '.'), ConversionError);
+    }
+    // the largest floats and the texts the fixed format writes for them read back
+    EXPECT_DOUBLE_EQ(textToFloat("3.4e38", '.'), 3.4e38);
+    for (float big : {3.4e38f, -3.4e38f, 2147483648.0f, 1e38f}) {
+        const std::string shown = formatFixed(big, 6, 0, '.');
+        SCOPED_TRACE(shown);
+        EXPECT_NEAR(textToFloat(shown, '.') / big, 1.0, 1e-5);
     }
     EXPECT_EQ(textToInt("42"), 42);
     EXPECT_THROW(textToInt("4.2"), ConversionError);

@@ -1,6 +1,7 @@
 // The main window on the Qt backend after a real start-up: key handling, the picture pack and
 // (with QORVANE_SCREENSHOT_DIR set) pictures of the windows for a person to look at.
 #include <QDir>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QWidget>
@@ -45,7 +46,14 @@ private slots:
         QWidget* window = s.widget(main);
         QVERIFY(window);
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QCOMPARE(main.top(), 0);
+        // on screen in the work area, its top edge at the area's top (below the title bar where a
+        // window manager frames it): filling the work area, the window is maximised and the
+        // model holds its client area
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QTRY_VERIFY(area.contains(window->geometry()));
+        QVERIFY(window->frameGeometry().top() == area.top() || window->geometry().top() == area.top());
+        QVERIFY(window->isMaximized());
+        QCOMPARE(main.top(), window->geometry().top());
         QCOMPARE(s.host.exceptions, 0);
         auto* calc = qobject_cast<QToolButton*>(s.widget(main.SpBtn_Calc));
         QVERIFY(calc);

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "texts/InterfaceTexts.h"
 #include "texts/LanguageRoutines.h"
@@ -282,11 +283,12 @@ TEST(InterfaceTextTable, ExactCodePoints) {
     }
 }
 
-TEST(InterfaceTextTable, GermanMessagesForBothLoadOutsideKeysAreEqualEnglishDiffer) {
+// The two checks of loads outside the channel are told apart in every language.
+TEST(InterfaceTextTable, BothLoadOutsideMessagesDifferInEveryLanguage) {
     const TextRow& a = rowOf("TForm00_Haupt", "msgLoadsOutsideChannel");
     const TextRow& b = rowOf("TForm00_Haupt", "msgLoadsOutsideChannelEnds");
-    EXPECT_STREQ(a.de, b.de);
-    EXPECT_STRNE(a.en, b.en);
+    for (Language language : kLanguages)
+        EXPECT_STRNE(rowText(a, language), rowText(b, language)) << static_cast<int>(language);
 }
 
 // The report prints the tension reinforcement panel's heading as slot 1041: both tables hold the
@@ -300,5 +302,24 @@ TEST(InterfaceTextTable, TensionReinforcementPanelMatchesReportSlot1041) {
     for (Language l : kLanguages) {
         ASSERT_NE(rowText(*slot, l), kNotSet);
         EXPECT_STREQ(rowText(panel, l), rowText(*slot, l)) << static_cast<int>(l);
+    }
+}
+
+// The message list names each finding once: no two messages of the main window read alike in any
+// language (two checks of loads outside the channel once shared their German words).
+TEST(InterfaceTextTable, MessagesOfTheMainWindowDifferInEveryLanguage) {
+    std::vector<TextRow> rows(interfaceTextRows().begin(), interfaceTextRows().end());
+    rows.insert(rows.end(), addedInterfaceTextRows().begin(), addedInterfaceTextRows().end());
+    for (Language language : kLanguages) {
+        std::map<std::string, std::string> keyOfText;
+        for (const TextRow& r : rows) {
+            if (r.kind != TextKind::MainString || std::string(r.key).rfind("msg", 0) != 0) continue;
+            const char* text = rowText(r, language);
+            if (text == kNotSet || r.slot != 0) continue;
+            const auto [it, fresh] = keyOfText.emplace(text, r.key);
+            EXPECT_TRUE(fresh || it->second == r.key)
+                << r.key << " and " << it->second << " both read \"" << text << "\" in language "
+                << static_cast<int>(language);
+        }
     }
 }

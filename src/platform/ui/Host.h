@@ -44,6 +44,13 @@ struct PrinterChoice {
     int copies = 1;
 };
 
+// The captions of message-box buttons in the interface language; an empty caption leaves the
+// button as the backend names it.
+struct ButtonCaptions {
+    std::string ok, yes, no, cancel;
+    bool operator==(const ButtonCaptions&) const = default;
+};
+
 // Everything that needs a person or the screen. The App uses the Qt host; tests a scripted one.
 class Host {
 public:
@@ -89,6 +96,10 @@ public:
     // Makes the named visual style of the picture pack the program's look. Throws
     // std::runtime_error when the pack holds no style of that name (the look stays as it was).
     virtual void applyStyle(const std::string& name) = 0;
+
+    // The interface language (0 German, 1 English, 2 Chinese, 3 French): the standard dialogs
+    // (file and printer dialogs) speak it, and message boxes caption their buttons as given.
+    virtual void setInterfaceLanguage(int /*languageIndex*/, const ButtonCaptions& /*captions*/) {}
 };
 
 // Runs an event handler as the event loop does: an escaping error goes to the Host's box.

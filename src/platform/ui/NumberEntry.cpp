@@ -77,7 +77,8 @@ double textToFloat(const std::string& text, char decimalSeparator) {
         throw ConversionError("'" + original + "' is not a valid number");
     double value = 0;
     const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), value);
-    if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(value))
+    // every number ends in a float member: a value that is infinite as a float is no number
+    if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(static_cast<float>(value)))
         throw ConversionError("'" + original + "' is not a valid number");
     return value;
 }

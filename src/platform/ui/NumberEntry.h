@@ -22,6 +22,7 @@ bool numericKeyAccepted(char32_t key, const std::string& text);
 std::string normaliseNumericText(std::string text, char decimalSeparator);
 
 // Strict conversions (the whole text, surrounding blanks allowed); throw ConversionError.
+// textToFloat also refuses a number beyond the float range (it would be stored as infinity).
 double textToFloat(const std::string& text, char decimalSeparator);
 int textToInt(const std::string& text);
 

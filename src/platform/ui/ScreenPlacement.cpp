@@ -29,4 +29,13 @@ Rect fitBesideTaskBar(const Rect& screen, const EdgeRect& bar, const Rect& windo
     return window;
 }
 
+Rect fillBesideTaskBar(const Rect& screen, const Rect& work) {
+    const EdgeRect bar = taskBarRect(screen, work);
+    if (bar != EdgeRect{}) {
+        const Rect fitted = fitBesideTaskBar(screen, bar, Rect{});
+        if (fitted != Rect{}) return fitted;
+    }
+    return work;
+}
+
 } // namespace ui

@@ -28,4 +28,9 @@ EdgeRect taskBarRect(const Rect& screen, const Rect& workArea);
 // Any other bar leaves the window's bounds as they are.
 Rect fitBesideTaskBar(const Rect& screen, const EdgeRect& taskBar, const Rect& window);
 
+// The bounds of a window that fills the screen beside the task bar, from the screen and its work
+// area: a task bar along one edge is fitted by the rules above; where no such bar is recognised
+// (none at all, or panels along several edges) the window takes the work area itself.
+Rect fillBesideTaskBar(const Rect& screen, const Rect& workArea);
+
 } // namespace ui

@@ -47,6 +47,10 @@ public:
     // Runs the posted calls (also those they post) in order; returns how many ran.
     int runPosted();
     void applyStyle(const std::string& name) override;
+    void setInterfaceLanguage(int languageIndex, const ButtonCaptions& captions) override {
+        interfaceLanguage = languageIndex;
+        buttonCaptions = captions;
+    }
 
     static ModalResult defaultAnswer(unsigned buttons);
 
@@ -70,6 +74,8 @@ public:
 
     std::deque<std::function<void()>> posted;
     std::vector<std::string> styles; // styles made active
+    int interfaceLanguage = -1;      // the last language told, -1 before any
+    ButtonCaptions buttonCaptions;   // the message-box captions told with it
     // The style names the picture pack holds (applyStyle of another name throws).
     std::vector<std::string> availableStyles{"Qorvane_Standard"};
 
