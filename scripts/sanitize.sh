@@ -35,13 +35,14 @@ export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 (
   cd build-asan
-  QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" -E '_gl$'
-  # The software GL driver stays loaded to the end (preloaded), so that its leaks are reported
-  # under its name and the suppressions can match them.
+  QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" -E '_gl$|^user_path_'
+  # The suites on a virtual X server (OpenGL views, the user paths): the software GL driver stays
+  # loaded to the end (preloaded), so that its leaks are reported under its name and the
+  # suppressions can match them.
   driver=/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so
   [ -f "$driver" ] || driver=
   LD_PRELOAD="$driver" LSAN_OPTIONS="suppressions=$root/.ci/lsan-graphics-driver.supp:print_suppressions=0" \
-    ctest --output-on-failure -R '_gl$'
+    ctest --output-on-failure -R '_gl$|^user_path_'
 )
 
 if [ "$fuzz" = ON ]; then

@@ -6,18 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/App.h"
-#include "app/AppUpdate.h"
-#include "app/DesktopUrlOpener.h"
-#include "app/Form_00_Haupt.h"
 #include "app/ProgramEntry.h"
+#include "app/QtProgram.h"
 #include "platform/sys/Folders.h"
 #include "qt/PicturePack.h"
 #include "qt/QtCanvas.h"
-#include "qt/QtControlRenderer.h"
 #include "qt/QtHost.h"
-#include "qt/ReportOutput.h"
-#include "qt/SceneResourcePack.h"
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
@@ -31,29 +25,13 @@ int main(int argc, char** argv) {
         if (!lock) return 0;
 
         picturepack::loadDefault(); // without the pack the program runs without pictures
-        // the 3D meshes and pictures; without the pack the 3D view says what it misses
-        const SceneResourcePack scenePack(QString::fromStdString(sys::resourcePackPath("Qorvane_Bib3D.rcc")));
-        App app(host);
-        app.setScenePack(scenePack);
-        app.services().updateSource = &app.update();
-        net::SpawnLauncher urlLauncher;
-        DesktopUrlOpener urls(urlLauncher, [&host](const std::string& cause) {
-            host.messageBox(cause, "Qorvane", ui::MessageIcon::Error, ui::mbOk);
-        });
-        app.services().urls = &urls;
-        QtDocumentOutput reportOutput;
-        app.setReportOutput(reportOutput);
         QStringList args = QApplication::arguments();
         args.removeFirst();
         std::vector<std::string> commandLine;
         for (const QString& a : args)
             commandLine.push_back(a.toStdString());
-        app.setCommandLine(std::move(commandLine));
-        QtControlRenderer renderer(app.ui());
-        host.setRenderer(&renderer);
-        for (ui::Form* window : app.windows())
-            renderer.adopt(*window);
-        app.start();
+        QtProgram program(host, sys::executableFolder(), std::move(commandLine));
+        program.start();
         QApplication::exec();
     } catch (const std::exception& e) {
         host.showException(e.what());

@@ -93,6 +93,13 @@ protected:
 constexpr int offScreenTop = -10000;
 
 class FormBinding : public KindBinding<Form, QWidget> {
+    static bool takesKeyboard(const Form& form, const QWidget* w) {
+        if (form.isModal() || w->isModal()) return true;
+        for (const Control* c : form.controls())
+            if (c->isVisual() && c->visible() && bindingOf(*c).takesFocus()) return true;
+        return false;
+    }
+
     QWidget* make(R&, Form& form, QWidget*) const override {
         Qt::WindowFlags flags = form.borderless() ? Qt::Window | Qt::FramelessWindowHint : Qt::Window;
         if (form.singleBorder())
@@ -127,8 +134,12 @@ class FormBinding : public KindBinding<Form, QWidget> {
     bool showVisibility(R&, Control& c, QWidget* w) const override {
         const bool shown = c.visible() && c.top() > offScreenTop && c.width() > 0 && c.height() > 0;
         if (shown && !w->isVisible()) {
+            // A window with nothing to type into (the picture hint, the splash, the progress bar)
+            // shows without taking the keyboard from the window the user types in.
+            const bool keyboard = takesKeyboard(static_cast<Form&>(c), w);
+            w->setAttribute(Qt::WA_ShowWithoutActivating, !keyboard);
             w->show();
-            w->activateWindow();
+            if (keyboard) w->activateWindow();
         } else if (!shown && w->isVisible()) {
             w->hide();
         }
