@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# The sanitizer build (build-asan/) with every test suite under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then each libFuzzer target for FUZZ_SECONDS (30) seconds.
+# The sanitizer build (build-asan/): the headless suites (and every other suite that does not live in
+# tests/qt/) under AddressSanitizer and UndefinedBehaviorSanitizer, then each libFuzzer target for
+# FUZZ_SECONDS (30) seconds. It builds only what it runs: no benchmarks and no QtTest programs (the
+# ordinary test run has those), at -O1 (the sanitizers' usual level; about a quarter less compile
+# time than -O2) with debug information of line tables only, which is all a stack trace needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -14,13 +17,16 @@ stage "Sanitizer build"
 bash scripts/install-deps.sh
 compilers=()
 fuzz=OFF
-if command -v clang++ >/dev/null && command -v clang >/dev/null; then
-  compilers=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+line_tables=-g1
+if command -v clang++ >/dev/null; then
+  compilers=(-DCMAKE_CXX_COMPILER=clang++)
   fuzz=ON
+  line_tables=-gline-tables-only
 fi
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${compilers[@]}" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 $line_tables -DNDEBUG" \
   -DQORVANE_SANITIZE=ON -DQORVANE_BUILD_FUZZ="$fuzz" -DQORVANE_BUILD_BENCH=OFF \
-  -DQORVANE_TEST_DISCOVERY_TIMEOUT=300 >/dev/null
+  -DQORVANE_BUILD_QT_TESTS=OFF -DQORVANE_TEST_DISCOVERY_TIMEOUT=300 >/dev/null
 find build-asan -path '*_autogen/timestamp' -delete 2>/dev/null || true
 cmake --build build-asan -j "$jobs"
 

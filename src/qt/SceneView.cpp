@@ -131,6 +131,15 @@ void SceneView::initializeGL() {
     program_->bindAttributeLocation("aNormal", 1);
     program_->bindAttributeLocation("aUv", 2);
     if (!program_->link()) qWarning() << "scene shaders:" << program_->log();
+    // Looked up once: a look-up by name in every draw call costs more than the call itself.
+    uniforms_.model = program_->uniformLocation("uModel");
+    uniforms_.normalMat = program_->uniformLocation("uNormalMat");
+    uniforms_.mode = program_->uniformLocation("uMode");
+    uniforms_.idColour = program_->uniformLocation("uIdColour");
+    uniforms_.diffuse = program_->uniformLocation("uDiffuse");
+    uniforms_.emission = program_->uniformLocation("uEmission");
+    uniforms_.ambient = program_->uniformLocation("uAmbient");
+    uniforms_.textured = program_->uniformLocation("uTextured");
     checkGlErrors("initialise");
 }
 
@@ -196,28 +205,33 @@ void SceneView::paintGL() {
 void SceneView::drawItems(const std::vector<DrawItem>& items, Mode pass, bool blended) {
     if (pass == Mode::Ids) {
         for (std::size_t i = 0; i < items.size(); ++i)
-            drawItem(items[i], Mode::Ids, static_cast<std::uint32_t>(i + 1));
+            drawItem(items[i], gpuMesh(*items[i].node), Mode::Ids, static_cast<std::uint32_t>(i + 1));
         return;
     }
     if (!blended) {
         for (const DrawItem& item : items)
-            if (!isBlended(*item.node)) drawItem(item, Mode::Lit, 0);
+            if (!isBlended(*item.node)) drawItem(item, gpuMesh(*item.node), Mode::Lit, 0);
         return;
     }
     // Back to front by the distance of each object's centre from the camera.
     const Mat4 view = scene::viewMatrix(scene_.camera);
-    std::vector<std::pair<float, const DrawItem*>> order;
+    struct Blended {
+        float depth;
+        const DrawItem* item;
+        GpuMesh* mesh;
+    };
+    std::vector<Blended> order;
     for (const DrawItem& item : items) {
         if (!isBlended(*item.node)) continue;
         GpuMesh* mesh = gpuMesh(*item.node);
         if (!mesh) continue;
         const scene::Vec3 eye = view.transformPoint(item.world.transformPoint(mesh->centre));
-        order.emplace_back(eye.z, &item);
+        order.push_back({eye.z, &item, mesh});
     }
     std::stable_sort(order.begin(), order.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (const auto& [depth, item] : order)
-        drawItem(*item, item->node->kind() == NodeKind::FlatText ? Mode::Text : Mode::Lit, 0);
+                     [](const Blended& a, const Blended& b) { return a.depth < b.depth; });
+    for (const Blended& b : order)
+        drawItem(*b.item, b.mesh, b.item->node->kind() == NodeKind::FlatText ? Mode::Text : Mode::Lit, 0);
 }
 
 SceneView::GpuMesh* SceneView::gpuMesh(const scene::Node& node) {
@@ -306,29 +320,28 @@ QOpenGLTexture* SceneView::textTexture(const std::string& text) {
     return slot.texture.get();
 }
 
-void SceneView::drawItem(const DrawItem& item, Mode mode, std::uint32_t idColour) {
-    GpuMesh* mesh = gpuMesh(*item.node);
+void SceneView::drawItem(const DrawItem& item, GpuMesh* mesh, Mode mode, std::uint32_t idColour) {
     if (!mesh) return;
     const scene::Material& mat = item.node->material;
     const QMatrix4x4 model = toQt(item.world);
-    program_->setUniformValue("uModel", model);
-    program_->setUniformValue("uNormalMat", model.normalMatrix());
-    program_->setUniformValue("uMode", mode == Mode::Lit ? 0 : mode == Mode::Text ? 1 : 2);
+    program_->setUniformValue(uniforms_.model, model);
+    program_->setUniformValue(uniforms_.normalMat, model.normalMatrix());
+    program_->setUniformValue(uniforms_.mode, mode == Mode::Lit ? 0 : mode == Mode::Text ? 1 : 2);
     QOpenGLTexture* tex = nullptr;
     if (mode == Mode::Ids) {
-        program_->setUniformValue("uIdColour",
+        program_->setUniformValue(uniforms_.idColour,
                                   QVector4D((idColour & 0xFF) / 255.0f, ((idColour >> 8) & 0xFF) / 255.0f,
                                             ((idColour >> 16) & 0xFF) / 255.0f, 1));
     } else if (mode == Mode::Text) {
         tex = textTexture(item.node->text.text);
-        program_->setUniformValue("uDiffuse", toQt(item.node->text.modulateColor));
+        program_->setUniformValue(uniforms_.diffuse, toQt(item.node->text.modulateColor));
     } else {
-        program_->setUniformValue("uEmission", toQt(mat.emission));
-        program_->setUniformValue("uAmbient", toQt(mat.ambient));
-        program_->setUniformValue("uDiffuse", toQt(mat.diffuse));
+        program_->setUniformValue(uniforms_.emission, toQt(mat.emission));
+        program_->setUniformValue(uniforms_.ambient, toQt(mat.ambient));
+        program_->setUniformValue(uniforms_.diffuse, toQt(mat.diffuse));
         if (mat.texture) tex = texture(mat.texture);
     }
-    program_->setUniformValue("uTextured", tex != nullptr);
+    program_->setUniformValue(uniforms_.textured, tex != nullptr);
     if (tex) tex->bind(0);
 
     mesh->vertices.bind();

@@ -55,7 +55,7 @@ private:
     enum class Mode { Lit, Text, Ids };
 
     void drawItems(const std::vector<scene::DrawItem>& items, Mode pass, bool blended);
-    void drawItem(const scene::DrawItem& item, Mode mode, std::uint32_t idColour);
+    void drawItem(const scene::DrawItem& item, GpuMesh* mesh, Mode mode, std::uint32_t idColour);
     GpuMesh* gpuMesh(const scene::Node& node);
     QOpenGLTexture* texture(const std::shared_ptr<const scene::TextureImage>& image);
     QOpenGLTexture* textTexture(const std::string& text);
@@ -66,6 +66,11 @@ private:
     scene::Scene& scene_;
     scene::GeometryCache geometry_;
     std::unique_ptr<QOpenGLShaderProgram> program_;
+    // The per-object uniforms' locations in program_.
+    struct {
+        int model = -1, normalMat = -1, mode = -1, idColour = -1, diffuse = -1, emission = -1, ambient = -1,
+            textured = -1;
+    } uniforms_;
     std::map<const scene::TriangleMesh*, std::unique_ptr<GpuMesh>> meshes_;
     struct CachedTexture {
         std::shared_ptr<const scene::TextureImage> image;
