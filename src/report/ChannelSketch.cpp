@@ -452,8 +452,9 @@ double clearingShift(Rect box, Way way, const std::vector<Rect>& placed, const R
 // Dimension texts are placed first, in the order drawn, then the coloured load labels. A text that would
 // print over one already placed moves by the smallest shift that clears it: a dimension text up, a turned
 // one also left or along its line, a load label away from its arrow (staggering crowded labels into a
-// second row). A load label with no room within one row, or a dimension text with none within three of
-// its own sizes, is left out: where the scale leaves no room, every other label is thinned out.
+// second row). A text with no room within one of its own sizes (three for a turned dimension text, which
+// has the margin left of the views to move into) is left out: where the scale leaves no room, crowded
+// labels are thinned out.
 void SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t first) {
     if (first >= page.objects.size()) return;
     Rect area = objectBox(page.objects[first]);
@@ -493,7 +494,8 @@ void SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t fir
         Way bestWay = Way::Up;
         for (const Way way : ways) {
             const double along = way == Way::Left ? box.width : box.height;
-            const double shift = clearingShift(box, way, placed, area, (dimension ? 3 : 1) * along + 1);
+            const double shift =
+                clearingShift(box, way, placed, area, (dimension && t.rotation == 90 ? 3 : 1) * along + 1);
             if (shift >= 0 && (best < 0 || shift < best)) best = shift, bestWay = way;
         }
         if (best < 0) {
