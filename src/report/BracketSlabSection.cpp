@@ -254,7 +254,8 @@ private:
             pg_.d.DrawVerticalArrow(Page2, neg ? 0 : 1, 1, X(xV + 26), Y(yP_), 2 * rm * s_);
             const std::string my = pg_.loadText("Myd = ", m_.bracketMyd, "kNm");
             auto [w, h] = pg_.measure(my, kFont);
-            pg_.label(my, kFont, kBlue, 0, X(xV) - 15, Y(yP_) - 2 * rm * s_ - 2 * (h + 2), w + 2, h + 2);
+            // Two units above the place of two stacked rows, so that a unit lies between its text and V_y's.
+            pg_.label(my, kFont, kBlue, 0, X(xV) - 15, Y(yP_) - 2 * rm * s_ - 2 * (h + 2) - 2, w + 2, h + 2);
         }
     }
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <stdexcept>
@@ -190,7 +191,9 @@ private:
             auto [w, h] = pg_.measure(number, kBoltNumberFont);
             w += 2;
             h += 2;
-            pg_.label(number, kBoltNumberFont, kBlack, 0, xb - w / 2, yAx_ - B6 / 2 - h, w, h);
+            // Above the nut's top corner (or the washer, where that reaches higher).
+            const float reach = std::max({B3 / 2, B7, B9});
+            pg_.label(number, kBoltNumberFont, kBlack, 0, xb - w / 2, yAx_ - reach - h, w, h);
         }
     }
 

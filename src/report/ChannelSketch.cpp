@@ -3,10 +3,13 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "model/ProjectModel.h"
 #include "model/ReinforcementGeometry.h"
 #include "report/ReportDrawing.h"
+#include "report/ReportPageEngine.h"
 #include "report/ReportPanelState.h"
 #include "report/ReportSketch.h"
 
@@ -43,6 +46,8 @@ struct Geometry {
     std::array<float, kProfileTableColumns> columns; // profileTable[p]
 };
 
+void SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t first);
+
 class ChannelSketch {
 public:
     ChannelSketch(ReportDrawing& d, const ReportSketchState& state, const ReportPanelState& panel, float x0,
@@ -51,8 +56,10 @@ public:
           page_(d.pageNamed(kFirstPageName)) {}
 
     void draw() {
+        const size_t first = page_.objects.size();
         faceView();
         depthView();
+        SeparateSketchLabels(d_.engine, page_, first);
     }
 
 private:
@@ -388,6 +395,123 @@ private:
     Page& page_;
     float y1_ = 0, xv_ = 0, faceHeight_ = 0;
 };
+
+// ---- Labels that would print over each other ----
+
+// The box a label's text covers when printed: the renderer sets it 2 in from where the text starts and
+// 1 below the box's top edge; a turned label reads upwards from the bottom of its box.
+Rect printedBox(const ReportPageEngine& engine, const TextObject& t) {
+    const TextExtent e =
+        engine.MeasureText(static_cast<int32_t>(t.font.size), t.font.name, t.text, t.font.bold);
+    const Rect& b = t.bounds;
+    if (t.rotation == 90) return {b.left + 1, b.top + b.height - 2 - e.width, e.height, e.width};
+    return {b.left + 2, b.top + 1, e.width, e.height};
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+Rect objectBox(const ReportObject& o) {
+    Rect r = std::visit([](const auto& x) { return x.bounds; }, o);
+    if (r.width < 0) r.left += r.width, r.width = -r.width;
+    if (r.height < 0) r.top += r.height, r.height = -r.height;
+    return r;
+}
+
+bool inside(const Rect& r, const Rect& area) {
+    return r.left >= area.left && r.top >= area.top && r.left + r.width <= area.left + area.width &&
+           r.top + r.height <= area.top + area.height;
+}
+
+enum class Way { Up, Down, Left };
+
+// The smallest shift along `way` that clears `box` of every placed box, or a negative value when none
+// up to `limit` does or the box would leave `area`.
+double clearingShift(Rect box, Way way, const std::vector<Rect>& placed, const Rect& area, double limit) {
+    constexpr double kGap = 1;
+    double shift = 0;
+    for (size_t round = 0; round <= placed.size(); ++round) {
+        Rect moved = box;
+        if (way == Way::Up) moved.top -= shift;
+        if (way == Way::Down) moved.top += shift;
+        if (way == Way::Left) moved.left -= shift;
+        if (!inside(moved, area)) return -1;
+        const auto hit =
+            std::find_if(placed.begin(), placed.end(), [&](const Rect& p) { return overlaps(moved, p); });
+        if (hit == placed.end()) return shift;
+        if (way == Way::Up) shift = box.top + box.height - (hit->top - kGap);
+        if (way == Way::Down) shift = hit->top + hit->height + kGap - box.top;
+        if (way == Way::Left) shift = box.left + box.width - (hit->left - kGap);
+        if (shift > limit) return -1;
+    }
+    return -1;
+}
+
+// Dimension texts are placed first, in the order drawn, then the coloured load labels. A text that would
+// print over one already placed moves by the smallest shift that clears it: a dimension text up, a turned
+// one also left or along its line, a load label away from its arrow (staggering crowded labels into a
+// second row). A text with no room within one of its own sizes (three for a turned dimension text, which
+// has the margin left of the views to move into) is left out: where the scale leaves no room, crowded
+// labels are thinned out.
+void SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t first) {
+    if (first >= page.objects.size()) return;
+    Rect area = objectBox(page.objects[first]);
+    for (size_t i = first; i < page.objects.size(); ++i) {
+        const Rect r = objectBox(page.objects[i]);
+        const double right = std::max(area.left + area.width, r.left + r.width);
+        const double bottom = std::max(area.top + area.height, r.top + r.height);
+        area.left = std::min(area.left, r.left);
+        area.top = std::min(area.top, r.top);
+        area.width = right - area.left;
+        area.height = bottom - area.top;
+    }
+    std::vector<size_t> order;
+    for (size_t i = first; i < page.objects.size(); ++i)
+        if (const auto* t = std::get_if<TextObject>(&page.objects[i]); t && t->font.color == kBlack)
+            order.push_back(i);
+    for (size_t i = first; i < page.objects.size(); ++i)
+        if (const auto* t = std::get_if<TextObject>(&page.objects[i]); t && t->font.color != kBlack)
+            order.push_back(i);
+
+    std::vector<Rect> placed;
+    std::vector<size_t> dropped;
+    for (const size_t i : order) {
+        auto& t = std::get<TextObject>(page.objects[i]);
+        const Rect box = printedBox(engine, t);
+        const bool title = t.font.size >= kTitleFontSize;
+        const bool dimension = t.font.color == kBlack;
+        std::vector<Way> ways;
+        if (!title) {
+            if (t.rotation == 90)
+                ways =
+                    dimension ? std::vector<Way>{Way::Left, Way::Up, Way::Down} : std::vector<Way>{Way::Down};
+            else
+                ways = {Way::Up};
+        }
+        double best = title ? 0 : -1;
+        Way bestWay = Way::Up;
+        for (const Way way : ways) {
+            const double along = way == Way::Left ? box.width : box.height;
+            const double shift =
+                clearingShift(box, way, placed, area, (dimension && t.rotation == 90 ? 3 : 1) * along + 1);
+            if (shift >= 0 && (best < 0 || shift < best)) best = shift, bestWay = way;
+        }
+        if (best < 0) {
+            dropped.push_back(i);
+            continue;
+        }
+        Rect moved = box;
+        if (bestWay == Way::Up) t.bounds.top -= best, moved.top -= best;
+        if (bestWay == Way::Down) t.bounds.top += best, moved.top += best;
+        if (bestWay == Way::Left) t.bounds.left -= best, moved.left -= best;
+        placed.push_back(moved);
+    }
+    std::sort(dropped.begin(), dropped.end());
+    for (auto it = dropped.rbegin(); it != dropped.rend(); ++it)
+        page.objects.erase(page.objects.begin() + static_cast<std::ptrdiff_t>(*it));
+}
 
 } // namespace
 

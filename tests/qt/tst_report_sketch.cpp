@@ -56,8 +56,10 @@ std::unique_ptr<ProjectModel> position(const Language& language, bool more) {
     return m;
 }
 
-// Renders page 1 with the sketch to PDF and PNG; returns the PNG.
-QImage render(const QString& name, ProjectModel& m, const ReportPanelValues& panel) {
+// Renders page 1 with the sketch to PDF and PNG; returns the PNG. `texts` receives the page's texts with
+// the boxes their printed text covers, as the report's own measurer sizes it.
+QImage render(const QString& name, ProjectModel& m, const ReportPanelValues& panel, int32_t sketchTop = 326,
+              std::vector<std::pair<std::string, printdoc::Rect>>* texts = nullptr) {
     printdoc::PrintDocument doc;
     QtReportTextMeasurer measurer;
     ReportPageEngine engine(doc, &measurer);
@@ -65,8 +67,21 @@ QImage render(const QString& name, ProjectModel& m, const ReportPanelValues& pan
     engine.frame.dateText = "13.12.2026";
     engine.NewReportPage();
     ReportSketchState state;
-    state.sketchTop = 326;
+    state.sketchTop = sketchTop;
     DrawSketch(1, engine, m, state, panel);
+    if (texts)
+        for (const auto& o : doc.findPage("Page1")->objects)
+            if (const auto* t = std::get_if<printdoc::TextObject>(&o)) {
+                // Where the renderer sets the text: 2 in from its start, 1 below the top; turned texts read
+                // upwards from the box's bottom.
+                const printdoc::TextExtent e =
+                    measurer.measure(t->font.name, t->font.size, t->font.bold, t->text);
+                const printdoc::Rect& b = t->bounds;
+                texts->emplace_back(t->text, t->rotation == 90
+                                                 ? printdoc::Rect{b.left + 1, b.top + b.height - 2 - e.width,
+                                                                  e.height, e.width}
+                                                 : printdoc::Rect{b.left + 2, b.top + 1, e.width, e.height});
+            }
     const QString pdf = outputFolder() + "/" + name + ".pdf";
     exportReportPdf(doc, pdf);
     const QString prefix = outputFolder() + "/" + name;
@@ -132,6 +147,45 @@ private slots:
         QVERIFY(pixelsNear(png, 255, 0, 0) > 20);          // tension arrows and labels
         QVERIFY(pixelsNear(png, 0, 0, 255) > 20);          // shear arrows and labels
         QVERIFY(pixelsNear(png, 34, 220, 29) > 20);        // V_x arrows and labels
+    }
+
+    // Crowded sketches printed with the real face: a 6050 mm channel with 31 anchors and 50 loads 120 mm
+    // apart, and the small sketch of a capacity table. No two printed texts of the sketch overlap.
+    void crowdedLabels_data() {
+        QTest::addColumn<bool>("table");
+        QTest::addRow("long channel") << false;
+        QTest::addRow("capacity table") << true;
+    }
+    void crowdedLabels() {
+        QFETCH(bool, table);
+        auto m = position(kGerman, false);
+        if (table) {
+            m->reportTableMode = 1;
+        } else {
+            m->channelLength = 6050;
+            m->anchorCountPerProfile[1] = 31;
+            m->anchorSpacingPerProfile[1] = 200;
+            m->loadCount = 50;
+            for (size_t j = 1; j <= 50; ++j) {
+                m->loadX[j] = 100 + 120 * static_cast<float>(j - 1);
+                m->loadNEdPerProfile[1][j] = 2;
+                m->loadVyEd[j] = 1;
+                m->loadVxEd[j] = 0.5f;
+            }
+        }
+        std::vector<std::pair<std::string, printdoc::Rect>> texts;
+        const QString name =
+            table ? QStringLiteral("sketch_de_table_small") : QStringLiteral("sketch_de_6050");
+        const QImage png = render(name, *m, ReportPanelValues{}, table ? 380 : 326, &texts);
+        QVERIFY2(!png.isNull(), qPrintable(name));
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t k = i + 1; k < texts.size(); ++k) {
+                const printdoc::Rect &a = texts[i].second, &b = texts[k].second;
+                const bool overlap = a.left < b.left + b.width && b.left < a.left + a.width &&
+                                     a.top < b.top + b.height && b.top < a.top + a.height;
+                QVERIFY2(!overlap,
+                         qPrintable(QString::fromStdString(texts[i].first + " on " + texts[k].first)));
+            }
     }
 };
 

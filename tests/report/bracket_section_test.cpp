@@ -306,3 +306,30 @@ TEST_F(BracketSection, FrontFaceLabels) {
     ASSERT_NE(ay2, nullptr);
     EXPECT_EQ(ay2->bounds.top, 628);
 }
+
+// The load labels of the top view and the section never print over each other in any variant (in
+// variant 3 the section stacks M_yd above V_yd and sets M_zd beside N_d).
+TEST_F(BracketSection, LoadLabelsDoNotOverprint) {
+    auto box = [&](const TextObject& t) {
+        const TextExtent e = f.measurer.measure(t.font.name, t.font.size, t.font.bold, t.text);
+        const Rect& b = t.bounds;
+        return t.rotation == 90 ? Rect{b.left + 1, b.top + b.height - 2 - e.width, e.height, e.width}
+                                : Rect{b.left + 2, b.top + 1, e.width, e.height};
+    };
+    for (int32_t variant : {1, 2, 3}) {
+        SCOPED_TRACE(variant);
+        Position(variant);
+        Write();
+        std::vector<TextObject> loads;
+        for (const auto& t : f.texts("Page2"))
+            if (t.text.find("kN") != std::string::npos) loads.push_back(t);
+        ASSERT_GE(loads.size(), 3u);
+        for (size_t i = 0; i < loads.size(); ++i)
+            for (size_t k = i + 1; k < loads.size(); ++k) {
+                const Rect a = box(loads[i]), b = box(loads[k]);
+                EXPECT_FALSE(a.left < b.left + b.width && b.left < a.left + a.width &&
+                             a.top < b.top + b.height && b.top < a.top + a.height)
+                    << loads[i].text << " on " << loads[k].text;
+            }
+    }
+}

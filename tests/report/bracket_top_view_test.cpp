@@ -331,3 +331,37 @@ TEST_F(BracketTopView, SlidingRange) {
         EXPECT_EQ(ticks, c.ticks);
     }
 }
+
+// A bolt's number stands clear above its nut and washer: no line or circle of the drawing reaches into
+// the printed number (the nut's top corner lies half its width across corners above the axis, higher
+// than its flats).
+TEST_F(BracketTopView, BoltNumbersClearOfTheNuts) {
+    for (int32_t variant : {1, 2, 3}) {
+        SCOPED_TRACE(variant);
+        Position(variant);
+        f.page("Page2").objects.clear();
+        Write();
+        size_t numbers = 0;
+        for (const auto& t : f.texts("Page2")) {
+            if (t.text != "1" && t.text != "2") continue;
+            ++numbers;
+            const TextExtent e = f.measurer.measure(t.font.name, t.font.size, t.font.bold, t.text);
+            const Rect ink{t.bounds.left + 2, t.bounds.top + 1, e.width, e.height};
+            for (const auto& o : f.page("Page2").objects) {
+                if (std::holds_alternative<TextObject>(o)) continue;
+                Rect r = std::visit([](const auto& x) { return x.bounds; }, o);
+                if (r.width < 0) r.left += r.width, r.width = -r.width;
+                if (r.height < 0) r.top += r.height, r.height = -r.height;
+                // The nut's lines and the washer circles: the small objects around the number.
+                if (r.left < ink.left - 20 || r.left + r.width > ink.left + ink.width + 20) continue;
+                if (const auto* shape = std::get_if<ShapeObject>(&o);
+                    shape && shape->kind == ShapeKind::Rectangle)
+                    continue; // plate and channel underneath
+                EXPECT_FALSE(ink.left < r.left + r.width && r.left < ink.left + ink.width &&
+                             ink.top < r.top + r.height && r.top < ink.top + ink.height)
+                    << "bolt " << t.text << " " << dumpObject(o);
+            }
+        }
+        EXPECT_GE(numbers, 2u);
+    }
+}
