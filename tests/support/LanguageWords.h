@@ -98,13 +98,35 @@ inline std::span<const char* const> latinScriptWords() {
 // fragment listed here is removed before the scan.
 inline std::span<const char* const> internationalTexts() {
     static const char* const texts[] = {
-        "OK",     "EOTA TR 047", "TR 047",        "CEN/TS 1992-4-3",
-        "CEN/TS", "EN 1992-4",   "DIN EN 1992-4", "DIN EN",
-        "ETA",    "VIRN",        "Qorvane",       "kN",
-        "mm",     "cm",          "N/mm²",         "kNm",
-        "M8",     "M10",         "M12",           "M16",
-        "M20",    "M24",         "M30",           "HS",
-        "HSR",    "PDF",         "DXF",
+        "OK",
+        "EOTA TR 047",
+        "TR 047",
+        "CEN/TS 1992-4-3",
+        "CEN/TS",
+        "EN 1992-4",
+        "DIN EN 1992-4",
+        "DIN EN",
+        "ETA",
+        "VIRN",
+        "Qorvane",
+        "kN",
+        "mm",
+        "cm",
+        "N/mm²",
+        "kNm",
+        "M8",
+        "M10",
+        "M12",
+        "M16",
+        "M20",
+        "M24",
+        "M30",
+        "HS",
+        "HSR",
+        "PDF",
+        "DXF",
+        // the weld factor's symbol in the bond resistance formula, not the galvanised suffix
+        "* fv",
     };
     return texts;
 }
