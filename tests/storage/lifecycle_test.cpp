@@ -66,7 +66,8 @@ TEST_F(LifeCycleTest, SaveAsBesideOtherFilesLeavesThemAndDeletesOnlyOurWorkingCo
     EXPECT_EQ(model.projectFilePath, path("p.qor"));
     EXPECT_EQ(model.projectFolder, dir.string() + "/");
     EXPECT_EQ(data.liveDatabaseFile, path("p.qor"));
-    EXPECT_EQ(steps.caption, model.windowTitle + path("p.qor"));
+    // the new file's name, and still the position shown
+    EXPECT_EQ(steps.caption, model.windowTitle + path("p.qor") + " - " + tree.currentName());
     EXPECT_EQ(storedNames(path("p.qor")), (std::vector<std::string>{" Position  1", "B", "C"}));
     db::Database d(path("p.qor"), db::OpenMode::ReadOnly);
     EXPECT_TRUE(d.integrityOk());
