@@ -296,7 +296,8 @@ QImage StandOffHint() {
     position->standoffDistance = 40;
     position->fixtureThickness = 10;
     const Drawn d = Draw(*position, kSection, kScale);
-    const auto [x0, yA, s] = SectionOf(*d.m);
+    const SectionFrame frame = SectionOf(*d.m);
+    const float x0 = frame.x0, yA = frame.yA, s = frame.s;
     const float b = d.m->profileTable[2][1];
     const float C = d.m->standoffDistance, t = d.m->fixtureThickness;
     Focus f;
@@ -368,7 +369,8 @@ QImage SupplementaryReinforcementHint() {
     auto position = DemonstrationPosition();
     position->tensionReinforcementEnabled = 1;
     const Drawn d = Draw(*position, kSection, 1.6f);
-    const auto [x0, yA, s] = SectionOf(*d.m);
+    const SectionFrame frame = SectionOf(*d.m);
+    const float x0 = frame.x0, yA = frame.yA, s = frame.s;
     const ProjectModel& m = *d.m;
     const float reach = std::min(m.tensionLegLengths[2], m.memberThickness) + 20;
     Focus f;
@@ -382,7 +384,8 @@ QImage EdgeReinforcementHint() {
     auto position = DemonstrationPosition();
     position->edgeReinforcementKind = 2;
     const Drawn d = Draw(*position, kSection, 1.6f);
-    const auto [x0, yA, s] = SectionOf(*d.m);
+    const SectionFrame frame = SectionOf(*d.m);
+    const float x0 = frame.x0, yA = frame.yA, s = frame.s;
     const ProjectModel& m = *d.m;
     Focus f;
     const float c11 = m.edgeDistanceC11;
@@ -410,7 +413,8 @@ QImage LoadComponentHint(Component component) {
         f.areas = {QRectF(xj, ya - 8, A * s + 6, 16)};
         return Compose(d, f, kHintSize);
     }
-    const auto [x0, yA, s] = SectionOf(m);
+    const SectionFrame frame = SectionOf(m);
+    const float x0 = frame.x0, yA = frame.yA, s = frame.s;
     const float b = m.profileTable[2][1], C = m.standoffDistance, t = m.fixtureThickness;
     f.cut = QRectF(x0 - 110 * s, yA - 70 * s, 230 * s, 170 * s);
     if (component == Component::N) {
@@ -555,7 +559,8 @@ QImage CrackHint(const QString& uncracked, const QString& cracked) {
 QImage MemberReinforcementHint(bool dense) {
     auto position = DemonstrationPosition();
     const Drawn d = Draw(*position, kSection, 1.0f);
-    const auto [x0, yA, s] = SectionOf(*d.m);
+    const SectionFrame frame = SectionOf(*d.m);
+    const float x0 = frame.x0, yA = frame.yA, s = frame.s;
     const ProjectModel& m = *d.m;
     const float h = m.memberThickness;
     const float top = m.viewMarginTop, bottom = top + (m.edgeDistanceC12 + m.edgeDistanceC11) * s;
@@ -750,7 +755,9 @@ int main(int argc, char** argv) {
                  edgeReinforcement = EdgeReinforcementHint();
     const QImage displacement = DisplacementRangeHint(), loadPosition = LoadPositionHint();
     const std::pair<int, const char*> languages[] = {{0, "_De"}, {1, "_En"}, {3, "_Fr"}};
-    for (const auto& [language, suffix] : languages) {
+    for (const auto& entry : languages) {
+        const int language = entry.first;
+        const char* const suffix = entry.second;
         auto hint = [&](int id, const QImage& area, const QString& caption) {
             pack.add("PngImage_" + std::to_string(id) + suffix, Finish(area, caption), true);
         };
