@@ -375,7 +375,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* e) override {
         QFrame::resizeEvent(e);
-        area->setGeometry(contentsRect());
+        // the folds take the group's whole width, over its frame, as they did before they scrolled
+        area->setGeometry(rect());
     }
 };
 

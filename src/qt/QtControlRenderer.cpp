@@ -249,7 +249,7 @@ void QtControlRenderer::layoutGroup(CategoryPanelGroup& group) {
     // the folds are as wide as the visible part of the scroll area, less its bar when they overflow
     int width = group.width();
     if (area && content) {
-        const QRect inside = gw->contentsRect();
+        const QRect inside = gw->rect();
         width = inside.width();
         if (total > inside.height()) width -= area->verticalScrollBar()->sizeHint().width();
         content->resize(std::max(0, width), std::max(total, inside.height()));
