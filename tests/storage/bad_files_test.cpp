@@ -1,12 +1,11 @@
 // Files that cannot be opened as they are: each is refused with its own message naming the file,
 // and the project open before stays live. A read-only project opens, and the first store offers
 // Save as.
-#include <grp.h>
-#include <sys/wait.h>
 
 #include <functional>
 
 #include "StorageFixture.h"
+#include "UnprivilegedUser.h"
 #include "storage/ProjectSchema.h"
 
 namespace storage_test {
@@ -203,25 +202,6 @@ TEST_F(BadFileTest, AFullDiskIsSaidInWordsAndTheFileKeepsItsLastState) {
     }
     EXPECT_EQ(bytes(good), before);
     EXPECT_FALSE(fs::exists(good + "-journal"));
-}
-
-// Runs a check as a user who may not write the read-only file (root may write any file).
-void asUnprivilegedUser(const std::function<void()>& check) {
-    if (::geteuid() != 0) return check();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(3);
-        try {
-            check();
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << e.what();
-        }
-        _exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the check as an unprivileged user failed (see above)";
 }
 
 TEST_F(BadFileTest, AReadOnlyProjectOpensAndTheFirstStoreOffersSaveAs) {

@@ -1,8 +1,6 @@
 // Open in the real program: an unchanged project file is the same byte for byte after Open, a
 // read-only one can be viewed and calculated, the refusals speak the interface language, and a
 // working copy that cannot be read is kept.
-#include <grp.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -10,6 +8,7 @@
 #include <sstream>
 
 #include "ProgramInFolder.h"
+#include "UnprivilegedUser.h"
 #include "app/Form_00_Haupt.h"
 #include "platform/db/Database.h"
 
@@ -69,25 +68,6 @@ TEST_F(ProgramOpenTest, AnUnchangedProjectIsTheSameByteForByteAfterOpen) {
         EXPECT_NE(bytesOf(project), before);
     }
     EXPECT_FALSE(fs::exists(project + "-journal"));
-}
-
-// Runs a check as a user who may not write the read-only file (root may write any file).
-void asUnprivilegedUser(const std::function<void()>& check) {
-    if (::geteuid() != 0) return check();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(3);
-        try {
-            check();
-        } catch (const std::exception& e) {
-            ADD_FAILURE() << e.what();
-        }
-        _exit(::testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "the check as an unprivileged user failed (see above)";
 }
 
 TEST_F(ProgramOpenTest, AReadOnlyProjectIsViewedAndCalculatedAndItsFirstStoreOffersSaveAs) {
