@@ -472,11 +472,20 @@ inline bool enterFileName(QWidget* window, const QString& path) {
                  qPrintable(describe(QApplication::focusWidget())));
         return false;
     }
-    if (QFileInfo::exists(path))
-        whenModal([](QWidget* box) { clickBoxButton(box, QMessageBox::Yes); }, isMessageBox, 5000);
-    if (!replaceText(path)) return false;
+    // A save dialog asks before it overwrites a file; the question comes, and is answered, while
+    // Return is being handled, so a wait for it that is still pending after Return is dropped.
+    QPointer<QTimer> overwrite;
+    if (dialog->acceptMode() == QFileDialog::AcceptSave && QFileInfo::exists(path))
+        overwrite =
+            whenModal([](QWidget* box) { clickBoxButton(box, QMessageBox::Yes); }, isMessageBox, 5000);
+    if (!replaceText(path)) {
+        delete overwrite.data();
+        return false;
+    }
     shot(QStringLiteral("file-dialog"));
-    return pressKey(Qt::Key_Return);
+    const bool pressed = pressKey(Qt::Key_Return);
+    delete overwrite.data();
+    return pressed;
 }
 
 // ---------------------------------------------------------------------------------------------
