@@ -12,6 +12,7 @@
 #include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "panels/Form_10_1_KonsolenBelastung.h"
 #include "panels/Form_10_3_KonsolenBelastung.h"
+#include "support/PrivateTemp.h"
 
 namespace {
 
@@ -23,9 +24,8 @@ TEST(BracketLoaderDocks, AChannelRowWithABracketDocksTheSlabTopPanels) {
     const Case cases[] = {{0, false}, {1, true}, {3, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.variant);
-        const fs::path project =
-            fs::temp_directory_path() /
-            ("qorvane_loader_docks_" + std::to_string(::getpid()) + "_" + std::to_string(c.variant) + ".qor");
+        const fs::path project = privateTempFolder() / ("qorvane_loader_docks_" + std::to_string(::getpid()) +
+                                                        "_" + std::to_string(c.variant) + ".qor");
         {
             StoredApp first;
             TForm00_Haupt& main = first.app->mainWindow();

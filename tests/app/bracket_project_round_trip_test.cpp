@@ -22,6 +22,7 @@
 #include "panels/Form_10_1_KonsolenBelastung.h"
 #include "panels/Form_10_3_KonsolenBelastung.h"
 #include "platform/ui/Controls.h"
+#include "support/PrivateTemp.h"
 
 namespace {
 
@@ -171,7 +172,7 @@ void fillBracketThree(StoredApp& s) {
 }
 
 std::string savedPath() {
-    return (fs::temp_directory_path() / ("qorvane-bracket-project-" + std::to_string(::getpid()) + ".qor"))
+    return (privateTempFolder() / ("qorvane-bracket-project-" + std::to_string(::getpid()) + ".qor"))
         .string();
 }
 

@@ -13,6 +13,7 @@
 #include "storage/Bib_DB.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PositionDialogs.h"
+#include "support/PrivateTemp.h"
 
 namespace {
 
@@ -96,8 +97,8 @@ TEST(PanelTables, ChannelPanelSurvivesStoreSwitchAndOpenWithTypedColumns) {
             EXPECT_EQ(r[0].text("slot"), "null");
             EXPECT_EQ(r[0].text("count"), "integer");
         }
-        saved = (fs::temp_directory_path() / ("qorvane-panel-tables-" + std::to_string(::getpid()) + ".qor"))
-                    .string();
+        saved =
+            (privateTempFolder() / ("qorvane-panel-tables-" + std::to_string(::getpid()) + ".qor")).string();
         s.host.fileAnswers.push_back(saved);
         s.click("SpBtn_SaveAs");
         EXPECT_TRUE(s.host.exceptions.empty());

@@ -22,6 +22,7 @@
 #include "storage/Bib_DB.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PositionDialogs.h"
+#include "support/PrivateTemp.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ void setEveryControl(StoredApp& s) {
 }
 
 std::string savedPath(const char* name) {
-    return (fs::temp_directory_path() /
+    return (privateTempFolder() /
             (std::string("qorvane-position-tables-") + std::to_string(::getpid()) + "-" + name + ".qor"))
         .string();
 }
