@@ -70,6 +70,20 @@ net::FtpTimeouts totalLimitOnly(std::chrono::milliseconds total) {
 
 } // namespace
 
+// The client library ends a transfer at its total limit by its own millisecond count, rounded
+// up: at 1499.2 ms by our clock it reports "timed out after 1500 milliseconds". That end is the
+// total limit's; an end a second or more before the limit (low speed) is not.
+TEST(TransferLimit, AnEndAtTheLimitByTheLibrarysRoundingCountsAsTheTotalLimit) {
+    using namespace std::chrono;
+    const struct {
+        microseconds elapsed;
+        bool atLimit;
+    } cases[] = {
+        {1499200us, true}, {1500000us, true}, {2300000us, true}, {500000us, false}, {1400000us, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(net::endedAtTotalLimit(c.elapsed, 1500ms), c.atLimit) << c.elapsed.count() << " us";
+}
+
 // A server that trickles or stalls: the total limit ends the transfer with its own kind, the
 // server sees its data connection closed, and nothing stays in the target folder.
 TEST(TransferLimit, ASlowOrStalledServerIsEndedByTheTotalLimit) {

@@ -170,7 +170,8 @@ TransferResult perform(const FtpAccount& account, const std::string& path, const
         result.error = errorKind(code);
         // The same code ends a transfer at any of its time-outs; the one that ran out at the
         // total limit is the limit's.
-        if (code == CURLE_OPERATION_TIMEDOUT && elapsed >= std::chrono::milliseconds(totalMs)) {
+        if (code == CURLE_OPERATION_TIMEDOUT &&
+            endedAtTotalLimit(elapsed, std::chrono::milliseconds(totalMs))) {
             result.error = TransferError::TimeLimit;
             result.limit = totalMs;
         }
@@ -267,6 +268,12 @@ std::string normaliseServerPath(const std::string& path) {
         out += part;
     }
     return out;
+}
+
+bool endedAtTotalLimit(std::chrono::steady_clock::duration elapsed, std::chrono::milliseconds total) {
+    // A few milliseconds of slack; another limit is mistaken for the total only if the two are
+    // set within those milliseconds of each other.
+    return elapsed + std::chrono::milliseconds(5) >= total;
 }
 
 TransferResult fetchFile(const FtpAccount& account, const std::string& path, const FtpTimeouts& timeouts,

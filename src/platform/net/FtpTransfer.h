@@ -56,6 +56,12 @@ struct TransferEvents {
     std::function<void()> end;
 };
 
+// Whether a transfer the client library ended with its time-out code ran out at the total limit
+// (and not at the connect, response or low-speed limit). The library rounds its elapsed time up
+// to whole milliseconds, so it can end a transfer up to a millisecond before our own clock
+// reaches the limit.
+bool endedAtTotalLimit(std::chrono::steady_clock::duration elapsed, std::chrono::milliseconds total);
+
 // The largest file fetchFile takes into memory unless told otherwise.
 inline constexpr std::int64_t kDefaultMemoryFetchLimit = 1 << 20;
 
