@@ -42,22 +42,40 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
   driver=/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so
   [ -f "$driver" ] || driver=
   LD_PRELOAD="$driver" LSAN_OPTIONS="suppressions=$root/.ci/lsan-graphics-driver.supp:print_suppressions=0" \
-    ctest --output-on-failure -R '_gl$|^user_path_'
+    ctest --output-on-failure -j "$jobs" -R '_gl$|^user_path_'
 )
 
 if [ "$fuzz" = ON ]; then
-  stage "Fuzzing, ${fuzz_seconds} s per target"
+  stage "Fuzzing, ${fuzz_seconds} s per target, ${jobs} at once"
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
+  # Each target runs on one core: as many run at once as there are cores.
+  fuzz_one() {
+    local target=$1 name=${1##*/fuzz_}
+    mkdir -p "$work/$name"
+    if ! "$target" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+      -artifact_prefix="$work/$name-" "$work/$name" "fuzz/corpus/$name" >"$work/$name.log" 2>&1; then
+      echo failed >"$work/$name.failed"
+    fi
+  }
+  running=0
+  for target in build-asan/fuzz/fuzz_*; do
+    fuzz_one "$target" &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then
+      wait -n
+      running=$((running - 1))
+    fi
+  done
+  wait
   for target in build-asan/fuzz/fuzz_*; do
     name=${target##*/fuzz_}
-    mkdir -p "$work/$name"
     echo "--- $name"
-    if ! "$target" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix="$work/" "$work/$name" "fuzz/corpus/$name" >"$work/$name.log" 2>&1; then
+    if [ -f "$work/$name.failed" ]; then
       tail -n 40 "$work/$name.log"
       mkdir -p build-asan/fuzz-findings
-      cp "$work"/crash-* "$work"/leak-* "$work"/timeout-* "$work"/oom-* build-asan/fuzz-findings/ 2>/dev/null || true
+      cp "$work/$name"-crash-* "$work/$name"-leak-* "$work/$name"-timeout-* "$work/$name"-oom-* \
+        build-asan/fuzz-findings/ 2>/dev/null || true
       echo "fuzz_$name found a fault; its input is in build-asan/fuzz-findings/" >&2
       exit 1
     fi
