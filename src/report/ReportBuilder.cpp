@@ -73,6 +73,15 @@ std::string ReportBuilder::counted(float count, int32_t slot) const {
     return G(count) + words.countMeasure + noun;
 }
 
+int32_t ReportBuilder::columnAfter(int32_t column, const std::string& text, int32_t size) const {
+    if (!engine.canMeasure()) return column;
+    // The text's last letter and one blank after it; further trailing blanks print nothing.
+    const size_t last = text.find_last_not_of(' ');
+    if (last == std::string::npos) return column;
+    const double end = engine.MeasureText(size, "Arial", text.substr(0, last + 1) + " ").width;
+    return std::max(column, static_cast<int32_t>(std::ceil(end)));
+}
+
 void ReportBuilder::applyWordsToFrame() {
     engine.frame.captionColon = words.captionColon;
     engine.frame.programVersionCaption = words.programVersion;
@@ -601,9 +610,11 @@ void ReportBuilder::BuildShortReport() {
     check();
     advance(2 * l.lineGap);
     memo(0, text(809) + " ", false, -18);
-    memo(151, "D", false, -18, "Symbol");
-    memo(157, std::string("x = ") + kPlusMinus + G(at(m.loadTravelPerProfile, p)) + " mm " + text(810), false,
-         -18);
+    // Delta x after the sentence: at 151, or where a longer sentence ends.
+    const int32_t deltaX = columnAfter(151, text(809) + " ", l.fontSize);
+    memo(deltaX, "D", false, -18, "Symbol");
+    memo(deltaX + 6, std::string("x = ") + kPlusMinus + G(at(m.loadTravelPerProfile, p)) + " mm " + text(810),
+         false, -18);
     check();
     memo(0, text(811), false, -8);
     check();

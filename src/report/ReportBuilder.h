@@ -74,6 +74,10 @@ public:
     ReportWords words = reportWords(0);
     // Hands the page engine the words its header and footer compose (before the first page).
     void applyWordsToFrame();
+    // The column of a text that follows `text` (set at a memo's offset 0, in Arial of that size) on
+    // its line: `column` where the text ends before it, else the text's end, so that a longer
+    // wording (French) pushes what follows to the right instead of printing over it.
+    int32_t columnAfter(int32_t column, const std::string& text, int32_t size) const;
     ReportSketchState sketch;
 
 private:

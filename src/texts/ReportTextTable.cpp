@@ -679,7 +679,7 @@ constexpr TextRow kReportRows[] = {
     {kSlot, kReportForm, "", 1056, " Schraubenanzahl ", "Number of bolts", " 螺栓数量 ",
      " Nombre de boulons "},
     {kSlot, kReportForm, "", 1057, " Verschiebetoleranz Konsole ", "Sliding tolerance of bracket",
-     " 支架滑移公差 ", " Tolérance de déplacement de la console "},
+     " 支架滑移公差 ", " Tolérance de déplacement "},
     {kSlot, kReportForm, "", 1058, " Höhe ", "Height", " 高度 ", " Hauteur "},
     {kSlot, kReportForm, "", 1059, " Breite ", "Width", " 宽度 ", " Largeur "},
     {kSlot, kReportForm, "", 1060, " Dicke ", "Thickness", " 厚度 ", " Épaisseur "},
