@@ -394,6 +394,10 @@ void LongReport::Summary() {
     } else {
         memo(50, text(889) + pct, true);
     }
+    if (b_.fatigueValuesMissing()) {
+        lineAdvance();
+        memo(50, b_.words.fatigueNoValues, false, 0, l.baseFontSize - 2);
+    }
 }
 
 // ---- The verification block ---------------------------------------------------------------------------

@@ -489,6 +489,49 @@ TEST(ReportVerdicts, NoteEndsClearOfTheVerdict) {
     EXPECT_GT(failing, 0); // the failing verdicts, the longest, are among them
 }
 
+// ---- what the reports say ----
+
+// How many text objects of the report print `text` (mark-up left out).
+int Printed(const WrittenReport& r, const std::string& text) {
+    int n = 0;
+    for (const auto& page : printedTexts(r))
+        for (const PrintedText& t : page)
+            n += t.text == text;
+    return n;
+}
+
+// Fatigue on a profile without fatigue resistance values (profile 1) prints zero resistances and an
+// unbounded ratio; the report says why: in the long report's fatigue chapter and below its summary,
+// and below the short report's summary, in each language. A profile with values (7) prints no such
+// note.
+TEST(ReportTexts, FatigueWithoutValuesSaysWhy) {
+    for (int language = 0; language < 4; ++language) {
+        const std::string note = reportWindowText(language, "fatigueNoValuesText");
+        ASSERT_FALSE(note.empty());
+        EXPECT_EQ(Printed(WrittenReport(Named("fatigue"), language, false), note), 2) << language;
+        EXPECT_EQ(Printed(WrittenReport(Named("fatigue"), language, true), note), 1) << language;
+        EXPECT_EQ(Printed(WrittenReport(Named("fatigue, profile 7"), language, false), note), 0) << language;
+        EXPECT_EQ(Printed(WrittenReport(Named("fatigue, profile 7"), language, true), note), 0) << language;
+    }
+}
+
+// A concrete check over its limit that the reinforcement takes over (hanger stirrups for the cone,
+// calculated edge reinforcement or welded rebar for the C1 edge) prints the verdict that the
+// reinforcement governs, never a failure word after "not decisive": at C1,1 = 60 with kind 3, and
+// with welded rebar, beta_V7,y = 1.22 > 1.00, in each language.
+TEST(ReportTexts, CheckTakenOverByReinforcementDoesNotFail) {
+    for (int language = 0; language < 4; ++language) {
+        const ReportSlotReader slot = reportTableReader(language);
+        std::string failing = slot(767);
+        failing.erase(0, failing.find_first_not_of(' '));
+        const std::string governs = slot(770);
+        EXPECT_EQ(governs.find(failing), std::string::npos) << governs;
+        for (const char* name : {"hanger + kind 3 TR 047", "welded rebar TR 047"})
+            EXPECT_GE(Printed(WrittenReport(Named(name), language, false), governs), 1)
+                << name << ", " << language;
+    }
+}
+
 // The scan itself: it finds what it is for. A text object of another language, a NaN, and two texts
 // set over each other are each reported; a subscript memo on its base and a glyph in the Symbol font
 // are not.
