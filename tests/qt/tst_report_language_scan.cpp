@@ -489,6 +489,80 @@ TEST(ReportVerdicts, NoteEndsClearOfTheVerdict) {
     EXPECT_GT(failing, 0); // the failing verdicts, the longest, are among them
 }
 
+// ---- labels on the lines of the drawings ----
+
+// True when the segment from (x0, y0) to (x1, y1) passes through the rectangle (clipped as
+// Liang-Barsky does).
+bool SegmentCrosses(double x0, double y0, double x1, double y1, const QRectF& r) {
+    double t0 = 0, t1 = 1;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {x0 - r.left(), r.right() - x0, y0 - r.top(), r.bottom() - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// Every label of the drawings on page pageIndex (texts placed on the page itself) that starts with
+// `prefix` and whose glyphs a line of the drawings runs through: the glyph boxes less half a unit
+// all round, so that a line that only grazes a box's edge does not count.
+std::vector<std::string> LabelsOnLines(const printdoc::PrintDocument& doc, const std::string& prefix,
+                                       int pageIndex) {
+    std::vector<std::string> found;
+    for (int i = pageIndex; i == pageIndex; ++i) {
+        const printdoc::Page& page = doc.page(i);
+        std::vector<const printdoc::LineObject*> lines;
+        for (const auto& o : page.objects)
+            if (const auto* l = std::get_if<printdoc::LineObject>(&o)) lines.push_back(l);
+        for (const auto& o : page.objects) {
+            const auto* t = std::get_if<printdoc::TextObject>(&o);
+            if (!t || t->text.rfind(prefix, 0) != 0) continue;
+            const PrintedText label = printedBox(*t, 0, 0, i + 1, doc.pageCount());
+            for (const QRectF& run : label.ink) {
+                const QRectF inner = run.adjusted(0.5, 0.5, -0.5, -0.5);
+                if (inner.isEmpty()) continue;
+                for (const printdoc::LineObject* l : lines) {
+                    const printdoc::Rect& b = l->bounds;
+                    if (!SegmentCrosses(b.left, b.top, b.left + b.width, b.top + b.height, inner)) continue;
+                    std::ostringstream s;
+                    s << page.name << ": \"" << label.text << "\" (" << run.left() << ", " << run.top()
+                      << " - " << run.right() << ", " << run.bottom() << ") on the line (" << b.left << ", "
+                      << b.top << ") to (" << b.left + b.width << ", " << b.top + b.height << ")";
+                    found.push_back(s.str());
+                    break;
+                }
+            }
+        }
+    }
+    return found;
+}
+
+// The bracket page's labels stand clear of every line of its drawings (the member's edges, the
+// dimension lines, the arrows): the three bracket variants, in each language.
+TEST(ReportDrawings, BracketLabelsClearOfLines) {
+    for (const char* name : {"bracket variant 1", "bracket variant 2", "bracket variant 3"})
+        for (int language = 0; language < 4; ++language) {
+            const WrittenReport r(Named(name), language, false);
+            ASSERT_GE(r.doc.pageCount(), 2);
+            int labels = 0;
+            for (const auto& o : r.doc.page(1).objects)
+                labels += std::holds_alternative<printdoc::TextObject>(o);
+            EXPECT_GT(labels, 10) << r.name;
+            for (const std::string& f : LabelsOnLines(r.doc, "", 1))
+                ADD_FAILURE() << r.name << ", " << f;
+        }
+}
+
 // ---- what the reports say ----
 
 // How many text objects of the report print `text` (mark-up left out).
