@@ -238,7 +238,9 @@ private:
     double pixelSize_ = 0;
 };
 
-void paintText(QPainter& painter, const TextObject& t, int pageNumber, int totalPages) {
+} // namespace
+
+void paintReportText(QPainter& painter, const TextObject& t, int pageNumber, int totalPages) {
     const QRectF r = toQRect(t.bounds);
     if (t.fill) painter.fillRect(r, toQColor(*t.fill));
     if (t.frame.any()) {
@@ -251,9 +253,11 @@ void paintText(QPainter& painter, const TextObject& t, int pageNumber, int total
     TextPainter(painter, t, pageNumber, totalPages).paint();
 }
 
+namespace {
+
 void paintObject(QPainter& painter, const ReportObject& object, int pageNumber, int totalPages) {
     if (const auto* t = std::get_if<TextObject>(&object)) {
-        paintText(painter, *t, pageNumber, totalPages);
+        paintReportText(painter, *t, pageNumber, totalPages);
     } else if (const auto* l = std::get_if<LineObject>(&object)) {
         painter.setPen(reportPen(l->color, l->lineWidth, l->style));
         const Rect& b = l->bounds;

@@ -29,6 +29,10 @@ private:
     const printdoc::PrintDocument& document_;
 };
 
+// Paints one text object (fill, frame and text) in the painter's coordinates of its band or page,
+// as renderPage does; the page-number fields read pageNumber of totalPages.
+void paintReportText(QPainter& painter, const printdoc::TextObject& text, int pageNumber, int totalPages);
+
 // The installed face that prints a report font name: Arial and Symbol print with a metric-compatible
 // sans face, the other common faces with their metric-compatible counterparts.
 QString reportFontFamily(const std::string& reportFontName);

@@ -193,7 +193,8 @@ private:
             pg_.d.DrawHorizontalArrow(Page2, 1, 2, xP_, yP_, ln_);
         const std::string n = pg_.loadText("Nd = ", m_.bracketNd, "kN");
         auto [wn, hn] = pg_.measure(n, kFont);
-        pg_.label(n, kFont, kRed, 0, xP_ - ln_, yP_ + 7, wn + 5, hn + 10);
+        // 9 below the arrow: clear of the end of the load offset's dimension line at the arrow.
+        pg_.label(n, kFont, kRed, 0, xP_ - ln_, yP_ + 9, wn + 5, hn + 10);
     }
 
     void nut() {

@@ -218,7 +218,11 @@ private:
         const std::string vx = pg_.loadText("Vxd = ", m_.bracketVxd, "kN");
         auto [w, h] = pg_.measure(vx, kFont);
         w += 6;
-        const float left = xC_ + (b_ / 2 + lF + 30) * s_;
+        // Right of the arrow's head; a label that would straddle the member's right edge starts
+        // beyond it, so that the edge does not run through the text.
+        float left = xC_ + (b_ / 2 + lF + 30) * s_;
+        const float memberRight = X0_ + (c21_ + L_ + c22_) * s_;
+        if (left < memberRight + 4 && left + w > memberRight - 4) left = memberRight + 4;
         const float top = m_.bracketVariant == 3 ? yL_ - h : yL_ - h / 2;
         pg_.label(vx, kFont, kLoadGreen, 0, left, top, w, h);
 

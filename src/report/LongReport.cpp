@@ -293,8 +293,10 @@ void LongReport::LoadsChapter() {
     memo(0, text(808), false, 0, small);
     lineAdvance();
     memo(0, text(809) + " ", false, -18, small);
-    greek(kSymbolDelta, 151, -18, small);
-    memo(157,
+    // Delta x after the sentence: at 151, or where a longer sentence ends.
+    const int32_t deltaX = b_.columnAfter(151, text(809) + " ", small);
+    greek(kSymbolDelta, deltaX, -18, small);
+    memo(deltaX + 6,
          std::string("x = ") + kPlusMinus +
              reportG(at(m.loadTravelPerProfile, p), b_.panel.decimalSeparator()) + " mm " + text(810),
          false, -18, small);
@@ -391,6 +393,10 @@ void LongReport::Summary() {
         memo(50, text(890), false, 0, l.baseFontSize - 2);
     } else {
         memo(50, text(889) + pct, true);
+    }
+    if (b_.fatigueValuesMissing()) {
+        lineAdvance();
+        memo(50, b_.words.fatigueNoValues, false, 0, l.baseFontSize - 2);
     }
 }
 

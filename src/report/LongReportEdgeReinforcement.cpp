@@ -432,7 +432,8 @@ void LongReport::WeldedRebarSection() {
         memo(50, "V<sub>Rk,re,max</sub>");
         const float kCh = at(r.kChPerProfile, e.p);
         const std::string kText = number(kCh), vText = number(e.vRkC), maxText = number(e.vRkReMax);
-        const std::string maxLine = memo(86, "= k<sub>ch</sub> * V<sub>Rk,c</sub> = " + kText + " * " +
+        // At 92 like the upper limit of the edge reinforcement: the longer symbol reaches past 86.
+        const std::string maxLine = memo(92, "= k<sub>ch</sub> * V<sub>Rk,c</sub> = " + kText + " * " +
                                                  vText + " kN = " + maxText + " kN");
         const TracedNumber vMax = traced(maxText, maxLine, e.vRkReMax);
         record(steel.name, e.anchorA, "product",

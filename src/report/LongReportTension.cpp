@@ -41,6 +41,10 @@ void LongReport::FatigueChapter() {
     TensionChapterWriter w(*this);
     chapterAdvance();
     chapterHeading(text(882));
+    if (b_.fatigueValuesMissing()) {
+        lineAdvance();
+        memo(50, b_.words.fatigueNoValues);
+    }
     w.FatigueBlocks();
 }
 

@@ -73,6 +73,23 @@ std::string ReportBuilder::counted(float count, int32_t slot) const {
     return G(count) + words.countMeasure + noun;
 }
 
+int32_t ReportBuilder::columnAfter(int32_t column, const std::string& text, int32_t size) const {
+    if (!engine.canMeasure()) return column;
+    // The text's last letter and one blank after it; further trailing blanks print nothing.
+    const size_t last = text.find_last_not_of(' ');
+    if (last == std::string::npos) return column;
+    const double end = engine.MeasureText(size, "Arial", text.substr(0, last + 1) + " ").width;
+    return std::max(column, static_cast<int32_t>(std::ceil(end)));
+}
+
+bool ReportBuilder::fatigueValuesMissing() const {
+    if (model.fatigueEnabled != 1) return false;
+    const int32_t p = model.profileIndex;
+    for (const auto& cycleClass : model.deltaNRkS0FatTable)
+        if (at(cycleClass, p) > 0) return false;
+    return true;
+}
+
 void ReportBuilder::applyWordsToFrame() {
     engine.frame.captionColon = words.captionColon;
     engine.frame.programVersionCaption = words.programVersion;
@@ -80,8 +97,9 @@ void ReportBuilder::applyWordsToFrame() {
 
 ReportWords reportWords(int32_t languageIndex) {
     const auto w = [languageIndex](const char* key) { return reportWindowText(languageIndex, key); };
-    return {w("verdictOkText"),    w("resultPassedText"),   w("resultOpenText"), w("resultCloseText"),
-            w("captionColonText"), w("programVersionText"), w("cenTsBasisText"), w("countMeasureText")};
+    return {w("verdictOkText"),   w("resultPassedText"), w("resultOpenText"),
+            w("resultCloseText"), w("captionColonText"), w("programVersionText"),
+            w("cenTsBasisText"),  w("countMeasureText"), w("fatigueNoValuesText")};
 }
 
 std::string ReportBuilder::text(int32_t slot) const {
@@ -376,6 +394,14 @@ void ReportBuilder::writeEdgeLines() {
     }
 }
 
+namespace {
+// A piece of a listing line followed by its comma; a piece with nothing to print (no bond condition
+// chosen) is left out with its comma.
+std::string listedWithComma(const std::string& piece) {
+    return piece.find_first_not_of(' ') == std::string::npos ? std::string() : piece + ", ";
+}
+} // namespace
+
 void ReportBuilder::writeTensionReinforcement() {
     ProjectModel& m = model;
     ReportLayout& l = engine.layout;
@@ -383,9 +409,10 @@ void ReportBuilder::writeTensionReinforcement() {
     const float d = at(m.tensionStirrupDiameters, p);
     subscripted(263, "f", "yk", 4, 7);
     value(277, " = " + G(m.reinforcementYieldStrength) + " N/mm" + kSquared + ", " +
-                   panel.controlText(kHangerWindow, "CB_Verbund") + ", " + text(830) + kDiameter + F0(d) +
-                   " mm, " + counted(at(m.tensionStirrupCounts, p), 822) + kDiameter + F0(d) + " mm " +
-                   text(824) + " e<sub>1</sub> " + kLessOrEqual + " " + F0(m.reinforcementE1) + " mm,");
+                   listedWithComma(panel.controlText(kHangerWindow, "CB_Verbund")) + text(830) + kDiameter +
+                   F0(d) + " mm, " + counted(at(m.tensionStirrupCounts, p), 822) + kDiameter + F0(d) +
+                   " mm " + text(824) + " e<sub>1</sub> " + kLessOrEqual + " " + F0(m.reinforcementE1) +
+                   " mm,");
     l.cursorY += 18;
     l.memoTop = l.cursorY;
     std::string second;
@@ -411,8 +438,8 @@ void ReportBuilder::writeEdgeReinforcement() {
     const int32_t kind = m.edgeReinforcementKind;
     subscripted(263, "f", "yk", 4, 6);
     std::string v = " = " + G(m.reinforcementYieldStrength) + " N/mm" + kSquared + ", " +
-                    panel.controlText(kEdgeWindow, "CB_Verbund2") + ", " + text(830) + kDiameter + " " +
-                    kGreaterOrEqual + " ";
+                    listedWithComma(panel.controlText(kEdgeWindow, "CB_Verbund2")) + text(830) + kDiameter +
+                    " " + kGreaterOrEqual + " ";
     if (kind == 3)
         v += F0(at(m.shearBarDiameters, p)) + " mm, " + counted(at(m.shearStirrupCounts, p), 831) +
              kDiameter + F0(at(m.shearBarDiameters, p)) + " mm " + text(832);
@@ -601,9 +628,11 @@ void ReportBuilder::BuildShortReport() {
     check();
     advance(2 * l.lineGap);
     memo(0, text(809) + " ", false, -18);
-    memo(151, "D", false, -18, "Symbol");
-    memo(157, std::string("x = ") + kPlusMinus + G(at(m.loadTravelPerProfile, p)) + " mm " + text(810), false,
-         -18);
+    // Delta x after the sentence: at 151, or where a longer sentence ends.
+    const int32_t deltaX = columnAfter(151, text(809) + " ", l.fontSize);
+    memo(deltaX, "D", false, -18, "Symbol");
+    memo(deltaX + 6, std::string("x = ") + kPlusMinus + G(at(m.loadTravelPerProfile, p)) + " mm " + text(810),
+         false, -18);
     check();
     memo(0, text(811), false, -8);
     check();
@@ -742,6 +771,12 @@ void ReportBuilder::BuildShortReport() {
         memo(50, text(890));
     } else {
         memo(50, text(889) + pct, true);
+    }
+    if (fatigueValuesMissing()) {
+        check();
+        advance(2 * l.lineGap);
+        l.fontSize = l.baseFontSize - 2;
+        memo(50, words.fatigueNoValues);
     }
     WriteClosingNotes();
 }

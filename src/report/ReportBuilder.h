@@ -13,14 +13,15 @@ class ReportPanelState;
 // The words and punctuation a report composes around its slots, in the report's language (the
 // window strings of the report form).
 struct ReportWords {
-    std::string verdictOk;      // pass verdict of a check line
-    std::string resultPassed;   // page 1: the design passes
-    std::string resultOpen;     // page 1: before the maximum utilisation
-    std::string resultClose;    // page 1: after it
-    std::string captionColon;   // after a caption the report composes
-    std::string programVersion; // footer caption before the version
-    std::string cenTsBasis;     // page 1: the design basis under CEN/TS
-    std::string countMeasure;   // between a count of bars and the bar word
+    std::string verdictOk;       // pass verdict of a check line
+    std::string resultPassed;    // page 1: the design passes
+    std::string resultOpen;      // page 1: before the maximum utilisation
+    std::string resultClose;     // page 1: after it
+    std::string captionColon;    // after a caption the report composes
+    std::string programVersion;  // footer caption before the version
+    std::string cenTsBasis;      // page 1: the design basis under CEN/TS
+    std::string countMeasure;    // between a count of bars and the bar word
+    std::string fatigueNoValues; // fatigue on a profile without fatigue resistance values
 };
 ReportWords reportWords(int32_t languageIndex);
 
@@ -74,6 +75,14 @@ public:
     ReportWords words = reportWords(0);
     // Hands the page engine the words its header and footer compose (before the first page).
     void applyWordsToFrame();
+    // The column of a text that follows `text` (set at a memo's offset 0, in Arial of that size) on
+    // its line: `column` where the text ends before it, else the text's end, so that a longer
+    // wording (French) pushes what follows to the right instead of printing over it.
+    int32_t columnAfter(int32_t column, const std::string& text, int32_t size) const;
+    // True when fatigue is verified on a profile whose fatigue resistance is not given (zero in every
+    // cycle class): its fatigue lines print zero resistances and an unbounded ratio, and the report
+    // says why.
+    bool fatigueValuesMissing() const;
     ReportSketchState sketch;
 
 private:

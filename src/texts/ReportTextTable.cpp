@@ -25,8 +25,8 @@ constexpr TextRow kReportRows[] = {
      "Additional reinforcement required - not OK!", "需要附加钢筋 - 不满足要求！",
      "Armature supplémentaire nécessaire - non vérifié !"},
     {kSlot, kReportForm, "", 769, "entfällt", "N.a.", "不适用", "sans objet"},
-    {kSlot, kReportForm, "", 770, "nicht maßgebend - nicht OK!", "not decisive - not OK!",
-     "不起控制作用 - 不满足要求！", "non déterminant - non vérifié !"},
+    {kSlot, kReportForm, "", 770, "Bewehrung maßgebend", "reinforcement governs", "由钢筋控制",
+     "armature déterminante"},
 
     // Design basis, product lines and the input-data chapter
     {kSlot, kReportForm, "", 772, "Die Berechnung erfolgt nach EOTA TR 047", "Calculation acc. EOTA TR 047",
@@ -679,7 +679,7 @@ constexpr TextRow kReportRows[] = {
     {kSlot, kReportForm, "", 1056, " Schraubenanzahl ", "Number of bolts", " 螺栓数量 ",
      " Nombre de boulons "},
     {kSlot, kReportForm, "", 1057, " Verschiebetoleranz Konsole ", "Sliding tolerance of bracket",
-     " 支架滑移公差 ", " Tolérance de déplacement de la console "},
+     " 支架滑移公差 ", " Tolérance de déplacement "},
     {kSlot, kReportForm, "", 1058, " Höhe ", "Height", " 高度 ", " Hauteur "},
     {kSlot, kReportForm, "", 1059, " Breite ", "Width", " 宽度 ", " Largeur "},
     {kSlot, kReportForm, "", 1060, " Dicke ", "Thickness", " 厚度 ", " Épaisseur "},
@@ -749,6 +749,14 @@ constexpr TextRow kReportRows[] = {
      "Die Berechnung erfolgt nach CEN / TS 1992 - 4 - 3", "Calculation acc. CEN/TS 1992-4-3",
      "计算依据 CEN/TS 1992-4-3", "Calcul selon CEN/TS 1992-4-3"},
     {TextKind::WindowString, kReportForm, "countMeasureText", 0, " ", " ", " 根", " "},
+    // Fatigue verified on a channel profile without fatigue resistance values
+    {TextKind::WindowString, kReportForm, "fatigueNoValuesText", 0,
+     "Für dieses Schienenprofil liegen keine Ermüdungswiderstände vor: der Ermüdungsnachweis ist nicht "
+     "erbracht.",
+     "This channel profile has no fatigue resistance values: the fatigue verification is not met.",
+     "该槽钢型材无疲劳抗力值：疲劳验算不满足要求。",
+     "Ce profil de rail n'a pas de valeurs de résistance à la fatigue : la vérification à la fatigue n'est "
+     "pas satisfaite."},
 
     // Report toolbar (SpBtn_PageN and SpBtn_PDF get no hint)
     {TextKind::Hint, kReportForm, "SpBtn_Print", 0, " Drucken ", "Print", " 打印 ", " Imprimer "},

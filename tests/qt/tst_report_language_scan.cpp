@@ -3,7 +3,13 @@
 // objects. No word of another language, no unprintable number, and no two texts printed over each
 // other except the pairs the layout places on purpose.
 
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
 #include <QResource>
 #include <gtest/gtest.h>
 
@@ -11,6 +17,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -19,6 +26,7 @@
 
 #include "platform/printdoc/TextMarkup.h"
 #include "qt/ReportOutput.h"
+#include "qt/ReportRenderer.h"
 #include "report/LongReport.h"
 #include "report/LongReportScenarios.h"
 #include "report/ReportBuilder.h"
@@ -132,84 +140,99 @@ struct WrittenReport {
     }
 };
 
-// ---- text objects with the box they print in ----
+// ---- text objects with the ink they print ----
 
+// A paint device that prints nothing: it keeps, for every glyph run the renderer draws on it, the
+// tight box of the run's glyphs in the painter's coordinates (turned texts turned with them). 96 dpi,
+// so that one unit is one report unit, as on the report's own pages.
+class InkRecorder : public QPaintDevice {
+public:
+    InkRecorder() : engine_(*this) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    std::vector<QRectF> runs;
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth:
+        case PdmHeight:
+            return 4000;
+        case PdmWidthMM:
+        case PdmHeightMM:
+            return 4000 * 254 / 960;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return std::numeric_limits<int>::max();
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(InkRecorder& device) : QPaintEngine(AllFeatures), device_(device) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        Type type() const override { return User; }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF& at, const QTextItem& item) override {
+            QPainterPath outlines;
+            outlines.addText(at, item.font(), item.text());
+            const QRectF glyphs = outlines.boundingRect();
+            if (glyphs.isEmpty()) return; // blanks print nothing
+            device_.runs.push_back(painter()->combinedTransform().mapRect(glyphs));
+        }
+
+    private:
+        InkRecorder& device_;
+    };
+    mutable Engine engine_;
+};
+
+// A text object with the boxes of the glyph runs it prints, in the page's printable area.
 struct PrintedText {
     std::string text; // without mark-up
-    double left, top, right, bottom;
+    std::vector<QRectF> ink;
     const printdoc::TextObject* object;
+    QRectF all() const {
+        QRectF u;
+        for (const QRectF& r : ink)
+            u = u.united(r);
+        return u;
+    }
 };
 
 std::string withoutMarkup(const std::string& s) {
     return printdoc::plainText(printdoc::parseMarkup(s));
 }
 
-// Where a text object's ink lies on its page: the renderer prints 2 units inside the box's sides and
-// 1 unit below its top, wraps at the box's width, and a 90° text reads upwards from the box's foot.
-// Blanks at either end print nothing; a line's ink is one em high.
-PrintedText printedBox(const printdoc::TextObject& t, double bandLeft, double bandTop,
-                       const printdoc::TextMeasurer& measurer) {
-    const std::string plain = withoutMarkup(t.text);
-    const double em = t.font.size * 4.0 / 3.0;
-    const bool turned = t.rotation == 90;
-    const double boxWidth = turned ? t.bounds.height : t.bounds.width;
-    const double boxHeight = turned ? t.bounds.width : t.bounds.height;
-    const double available = boxWidth - 4;
-    // Each run at its size (sub- and superscripts at two thirds); the blanks before the first and
-    // after the last ink print nothing. The widest line counts.
-    double width = 0, leadWidth = 0;
-    int logicalLines = 0;
-    for (const printdoc::TextLine& line :
-         printdoc::parseMarkup(t.allowMarkup ? t.text : t.text, t.allowMarkup)) {
-        ++logicalLines;
-        double x = 0, inkLeft = -1, inkRight = 0;
-        for (const printdoc::TextRun& run : line) {
-            const double size = t.font.size * (run.script == printdoc::Script::Baseline ? 1.0 : 2.0 / 3.0);
-            for (size_t i = 0; i < run.text.size();) {
-                const unsigned char c = static_cast<unsigned char>(run.text[i]);
-                const size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-                const std::string ch = run.text.substr(i, n);
-                const double w = measurer.measure(t.font.name, size, t.font.bold || run.bold, ch).width;
-                if (ch != " ") {
-                    if (inkLeft < 0) inkLeft = x;
-                    inkRight = x + w;
-                }
-                x += w;
-                i += n;
-            }
-        }
-        if (inkLeft < 0) continue;
-        width = std::max(width, inkRight - inkLeft);
-        if (logicalLines == 1) leadWidth = inkLeft;
+// Where a text object prints: the report's own renderer draws it onto the recorder (its wrap, its
+// alignment, its scripts at their size and shift, its turn), and each glyph run's tight box is kept.
+PrintedText printedBox(const printdoc::TextObject& t, double bandLeft, double bandTop, int pageNumber = 1,
+                       int totalPages = 1) {
+    InkRecorder recorder;
+    {
+        QPainter painter(&recorder);
+        painter.translate(bandLeft, bandTop);
+        paintReportText(painter, t, pageNumber, totalPages);
     }
-    const int lineCount = std::max(logicalLines, 1);
-    int lines = lineCount;
-    if (t.wordWrap && width > available && available > 0) {
-        lines = static_cast<int>(std::ceil(width / available));
-        width = available;
-    }
-    double x = 2 + leadWidth;
-    if (t.hAlign == printdoc::HAlign::Right) x = boxWidth - 2 - width;
-    if (t.hAlign == printdoc::HAlign::Center) x = (boxWidth - width) / 2;
-    const double lineHeight = em * 1.15;
-    double y = 1;
-    if (t.vAlign == printdoc::VAlign::Center) y = (boxHeight - lines * lineHeight) / 2;
-    if (t.vAlign == printdoc::VAlign::Bottom) y = boxHeight - 1 - lines * lineHeight;
-    const double inkHeight = (lines - 1) * lineHeight + em;
-    PrintedText p{plain, 0, 0, 0, 0, &t};
-    const double left = bandLeft + t.bounds.left, top = bandTop + t.bounds.top;
-    if (!turned) {
-        p.left = left + x;
-        p.right = p.left + width;
-        p.top = top + y;
-        p.bottom = p.top + inkHeight;
-    } else {
-        p.left = left + y;
-        p.right = p.left + inkHeight;
-        p.bottom = top + t.bounds.height - x;
-        p.top = p.bottom - width;
-    }
-    return p;
+    return PrintedText{withoutMarkup(t.text), std::move(recorder.runs), &t};
 }
 
 std::vector<std::vector<PrintedText>> printedTexts(const WrittenReport& r) {
@@ -219,11 +242,12 @@ std::vector<std::vector<PrintedText>> printedTexts(const WrittenReport& r) {
         std::vector<PrintedText> texts;
         for (const auto& o : page.objects)
             if (const auto* t = std::get_if<printdoc::TextObject>(&o))
-                texts.push_back(printedBox(*t, 0, 0, r.measurer));
+                texts.push_back(printedBox(*t, 0, 0, i + 1, r.doc.pageCount()));
         for (const auto& band : page.bands)
             for (const auto& o : band->objects)
                 if (const auto* t = std::get_if<printdoc::TextObject>(&o))
-                    texts.push_back(printedBox(*t, band->bounds.left, band->bounds.top, r.measurer));
+                    texts.push_back(
+                        printedBox(*t, band->bounds.left, band->bounds.top, i + 1, r.doc.pageCount()));
         pages.push_back(std::move(texts));
     }
     return pages;
@@ -231,8 +255,26 @@ std::vector<std::vector<PrintedText>> printedTexts(const WrittenReport& r) {
 
 // ---- the overlaps the layout means ----
 
-bool IsSymbolGlyph(const PrintedText& t) {
-    return t.object->font.name == "Symbol";
+// How far (in units of width) the glyphs of two texts run into each other where they share ink.
+double SharedWidth(const PrintedText& a, const PrintedText& b) {
+    double widest = 0;
+    for (const QRectF& x : a.ink)
+        for (const QRectF& y : b.ink) {
+            const QRectF both = x.intersected(y);
+            if (both.height() > 0) widest = std::max(widest, both.width());
+        }
+    return widest;
+}
+
+// Two texts of which a glyph run of one shares more than a sliver with a glyph run of the other.
+bool Overlap(const PrintedText& a, const PrintedText& b) {
+    constexpr double kSliver = 0.5;
+    for (const QRectF& x : a.ink)
+        for (const QRectF& y : b.ink) {
+            const QRectF both = x.intersected(y);
+            if (both.width() > kSliver && both.height() > kSliver) return true;
+        }
+    return false;
 }
 
 // A piece written smaller beside or onto another (a sub- or superscript memo, an exponent): smaller
@@ -242,21 +284,28 @@ bool IsScript(const PrintedText& small, const PrintedText& base) {
            small.object->bounds.top != base.object->bounds.top;
 }
 
-// The pairs the layout places over each other on purpose: a glyph run (a Symbol-font letter set into
-// a formula), a sub- or superscript memo onto its base, and a reference note with the verdict it
-// wraps before (checked on its own by the layout tests).
-bool AllowedPair(const PrintedText& a, const PrintedText& b) {
-    if (IsSymbolGlyph(a) || IsSymbolGlyph(b)) return true;
-    if (IsScript(a, b) || IsScript(b, a)) return true;
-    return false;
+bool IsSymbolGlyph(const PrintedText& t) {
+    return t.object->font.name == "Symbol";
 }
 
-// Two boxes that share more than a sliver (the measurer is near, not exact).
-bool Overlap(const PrintedText& a, const PrintedText& b) {
-    constexpr double kSliver = 1.0;
-    const double w = std::min(a.right, b.right) - std::max(a.left, b.left);
-    const double h = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
-    return w > kSliver && h > kSliver;
+// The pairs the layout sets against each other on purpose; each may touch its neighbour by at most
+// kTouch units of width, so that a script or glyph that runs into the text beside it is still found.
+struct IntendedPair {
+    const char* what;
+    bool (*matches)(const PrintedText&, const PrintedText&);
+};
+constexpr double kTouch = 1.5;
+const IntendedPair kIntendedPairs[] = {
+    {"an exponent or index memo against the base it follows (f_ck,cube^0,5)",
+     [](const PrintedText& a, const PrintedText& b) { return IsScript(a, b) || IsScript(b, a); }},
+    {"a Symbol-font letter set into a formula against its neighbour (gamma, Delta, psi)",
+     [](const PrintedText& a, const PrintedText& b) { return IsSymbolGlyph(a) || IsSymbolGlyph(b); }},
+};
+
+bool AllowedPair(const PrintedText& a, const PrintedText& b) {
+    if (SharedWidth(a, b) > kTouch) return false;
+    return std::any_of(std::begin(kIntendedPairs), std::end(kIntendedPairs),
+                       [&](const IntendedPair& p) { return p.matches(a, b); });
 }
 
 // ---- the scan ----
@@ -308,8 +357,9 @@ std::vector<Finding> Scan(const WrittenReport& r, Language language, bool overpr
                     continue;
                 if (!Overlap(a, b) || AllowedPair(a, b)) continue;
                 std::ostringstream s;
-                s << "\"" << a.text << "\" (" << a.left << ", " << a.top << ") overprints \"" << b.text
-                  << "\" (" << b.left << ", " << b.top << ")";
+                const QRectF ua = a.all(), ub = b.all();
+                s << "\"" << a.text << "\" (" << ua.left() << ", " << ua.top() << ") overprints \"" << b.text
+                  << "\" (" << ub.left() << ", " << ub.top() << ")";
                 findings.push_back({where, s.str()});
             }
     }
@@ -372,10 +422,7 @@ TEST_P(ReportLanguageScan, EveryWordInTheLanguageEveryNumberPrintable) {
     EXPECT_TRUE(findings.empty()) << Listed(findings);
 }
 
-// Left out of the runs until the overprints it lists are mended (formula values running into the
-// comparison column, the contact line over the notice lines of the bracket and appendix pages, labels
-// of the short report): run with --gtest_also_run_disabled_tests.
-TEST_P(ReportLanguageScan, DISABLED_NoTwoTextsOverprint) {
+TEST_P(ReportLanguageScan, NoTwoTextsOverprint) {
     const auto findings = ScanAll(true);
     EXPECT_TRUE(findings.empty()) << Listed(findings);
 }
@@ -385,11 +432,184 @@ INSTANTIATE_TEST_SUITE_P(Languages, ReportLanguageScan, ::testing::Values(0, 1, 
                              return std::string(kLanguageNames[info.param]);
                          });
 
+// A verdict never touches the reference note before it: on every verdict line of the long report
+// (a bold right-aligned verdict, notes in the right-hand column at the line's top or up to 4 below
+// it) the note's ink ends at least 4 units (more than a blank's 3 at 8 pt) before the verdict's ink
+// begins. Two loads 100 mm apart over the two anchors under TR 047 fail the concrete interaction:
+// "nicht OK!" right of "TR 047 Gl.(7.44)"; and the scanned positions, in every language.
+TEST(ReportVerdicts, NoteEndsClearOfTheVerdict) {
+    const Scenario pair{"two loads 100 apart TR 047", [](ProjectModel& m) {
+                            m.designRule = 1;
+                            m.loadArrangement = 4;
+                            m.loadCount = 2;
+                            m.loadX[1] = m.gridLoadX[1] = 25;
+                            m.loadX[2] = m.gridLoadX[2] = 125;
+                            m.loadVyEd[2] = m.loadVyEd[1];
+                        }};
+    std::vector<const Scenario*> scenarios = {&pair};
+    for (const char* name : kScannedScenarios)
+        scenarios.push_back(&Named(name));
+    constexpr double kFreeRoom = 4;
+    int checked = 0, failing = 0;
+    for (const Scenario* scenario : scenarios)
+        for (int language = 0; language < 4; ++language) {
+            const WrittenReport r(*scenario, language, false);
+            const double noteColumn = r.engine.layout.leftMargin + 500;
+            for (int i = 0; i < r.doc.pageCount(); ++i)
+                for (const auto& band : r.doc.page(i).bands) {
+                    if (band->kind != printdoc::BandKind::ColumnHeader) continue;
+                    const auto inBand = [&](const printdoc::TextObject& t) {
+                        return printedBox(t, band->bounds.left, band->bounds.top, i + 1, r.doc.pageCount());
+                    };
+                    for (const auto& ov : band->objects) {
+                        const auto* v = std::get_if<printdoc::TextObject>(&ov);
+                        if (!v || v->hAlign != printdoc::HAlign::Right || !v->font.bold) continue;
+                        const PrintedText verdict = inBand(*v);
+                        if (verdict.ink.empty()) continue;
+                        if (verdict.text.find('!') != std::string::npos) ++failing;
+                        for (const auto& on : band->objects) {
+                            const auto* n = std::get_if<printdoc::TextObject>(&on);
+                            if (!n || n == v || n->hAlign != printdoc::HAlign::Left) continue;
+                            if (n->bounds.top < v->bounds.top || n->bounds.top > v->bounds.top + 4) continue;
+                            if (n->bounds.left < noteColumn) continue;
+                            const PrintedText note = inBand(*n);
+                            for (const QRectF& a : note.ink)
+                                for (const QRectF& b : verdict.ink) {
+                                    if (a.bottom() <= b.top() || b.bottom() <= a.top()) continue;
+                                    EXPECT_GE(b.left() - a.right(), kFreeRoom)
+                                        << r.name << ", page " << i + 1 << ": \"" << note.text << "\" | \""
+                                        << verdict.text << "\"";
+                                    ++checked;
+                                }
+                        }
+                    }
+                }
+        }
+    EXPECT_GT(checked, 100);
+    EXPECT_GT(failing, 0); // the failing verdicts, the longest, are among them
+}
+
+// ---- labels on the lines of the drawings ----
+
+// True when the segment from (x0, y0) to (x1, y1) passes through the rectangle (clipped as
+// Liang-Barsky does).
+bool SegmentCrosses(double x0, double y0, double x1, double y1, const QRectF& r) {
+    double t0 = 0, t1 = 1;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {x0 - r.left(), r.right() - x0, y0 - r.top(), r.bottom() - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// Every label of the drawings on page pageIndex (texts placed on the page itself) that starts with
+// `prefix` and whose glyphs a line of the drawings runs through: the glyph boxes less half a unit
+// all round, so that a line that only grazes a box's edge does not count.
+std::vector<std::string> LabelsOnLines(const printdoc::PrintDocument& doc, const std::string& prefix,
+                                       int pageIndex) {
+    std::vector<std::string> found;
+    for (int i = pageIndex; i == pageIndex; ++i) {
+        const printdoc::Page& page = doc.page(i);
+        std::vector<const printdoc::LineObject*> lines;
+        for (const auto& o : page.objects)
+            if (const auto* l = std::get_if<printdoc::LineObject>(&o)) lines.push_back(l);
+        for (const auto& o : page.objects) {
+            const auto* t = std::get_if<printdoc::TextObject>(&o);
+            if (!t || t->text.rfind(prefix, 0) != 0) continue;
+            const PrintedText label = printedBox(*t, 0, 0, i + 1, doc.pageCount());
+            for (const QRectF& run : label.ink) {
+                const QRectF inner = run.adjusted(0.5, 0.5, -0.5, -0.5);
+                if (inner.isEmpty()) continue;
+                for (const printdoc::LineObject* l : lines) {
+                    const printdoc::Rect& b = l->bounds;
+                    if (!SegmentCrosses(b.left, b.top, b.left + b.width, b.top + b.height, inner)) continue;
+                    std::ostringstream s;
+                    s << page.name << ": \"" << label.text << "\" (" << run.left() << ", " << run.top()
+                      << " - " << run.right() << ", " << run.bottom() << ") on the line (" << b.left << ", "
+                      << b.top << ") to (" << b.left + b.width << ", " << b.top + b.height << ")";
+                    found.push_back(s.str());
+                    break;
+                }
+            }
+        }
+    }
+    return found;
+}
+
+// The bracket page's labels stand clear of every line of its drawings (the member's edges, the
+// dimension lines, the arrows): the three bracket variants, in each language.
+TEST(ReportDrawings, BracketLabelsClearOfLines) {
+    for (const char* name : {"bracket variant 1", "bracket variant 2", "bracket variant 3"})
+        for (int language = 0; language < 4; ++language) {
+            const WrittenReport r(Named(name), language, false);
+            ASSERT_GE(r.doc.pageCount(), 2);
+            int labels = 0;
+            for (const auto& o : r.doc.page(1).objects)
+                labels += std::holds_alternative<printdoc::TextObject>(o);
+            EXPECT_GT(labels, 10) << r.name;
+            for (const std::string& f : LabelsOnLines(r.doc, "", 1))
+                ADD_FAILURE() << r.name << ", " << f;
+        }
+}
+
+// ---- what the reports say ----
+
+// How many text objects of the report print `text` (mark-up left out).
+int Printed(const WrittenReport& r, const std::string& text) {
+    int n = 0;
+    for (const auto& page : printedTexts(r))
+        for (const PrintedText& t : page)
+            n += t.text == text;
+    return n;
+}
+
+// Fatigue on a profile without fatigue resistance values (profile 1) prints zero resistances and an
+// unbounded ratio; the report says why: in the long report's fatigue chapter and below its summary,
+// and below the short report's summary, in each language. A profile with values (7) prints no such
+// note.
+TEST(ReportTexts, FatigueWithoutValuesSaysWhy) {
+    for (int language = 0; language < 4; ++language) {
+        const std::string note = reportWindowText(language, "fatigueNoValuesText");
+        ASSERT_FALSE(note.empty());
+        EXPECT_EQ(Printed(WrittenReport(Named("fatigue"), language, false), note), 2) << language;
+        EXPECT_EQ(Printed(WrittenReport(Named("fatigue"), language, true), note), 1) << language;
+        EXPECT_EQ(Printed(WrittenReport(Named("fatigue, profile 7"), language, false), note), 0) << language;
+        EXPECT_EQ(Printed(WrittenReport(Named("fatigue, profile 7"), language, true), note), 0) << language;
+    }
+}
+
+// A concrete check over its limit that the reinforcement takes over (hanger stirrups for the cone,
+// calculated edge reinforcement or welded rebar for the C1 edge) prints the verdict that the
+// reinforcement governs, never a failure word after "not decisive": at C1,1 = 60 with kind 3, and
+// with welded rebar, beta_V7,y = 1.22 > 1.00, in each language.
+TEST(ReportTexts, CheckTakenOverByReinforcementDoesNotFail) {
+    for (int language = 0; language < 4; ++language) {
+        const ReportSlotReader slot = reportTableReader(language);
+        std::string failing = slot(767);
+        failing.erase(0, failing.find_first_not_of(' '));
+        const std::string governs = slot(770);
+        EXPECT_EQ(governs.find(failing), std::string::npos) << governs;
+        for (const char* name : {"hanger + kind 3 TR 047", "welded rebar TR 047"})
+            EXPECT_GE(Printed(WrittenReport(Named(name), language, false), governs), 1)
+                << name << ", " << language;
+    }
+}
+
 // The scan itself: it finds what it is for. A text object of another language, a NaN, and two texts
 // set over each other are each reported; a subscript memo on its base and a glyph in the Symbol font
 // are not.
 TEST(ReportLanguageScanSelf, FindsWhatItLooksFor) {
-    const printdoc::TextMeasurer& measurer = PrintedWidths();
     const auto text = [](double left, double top, std::string s, double size = 10,
                          const char* font = "Arial") {
         printdoc::TextObject t;
@@ -400,23 +620,89 @@ TEST(ReportLanguageScanSelf, FindsWhatItLooksFor) {
         return t;
     };
     const auto base = text(100, 100, "N");
-    const auto sub = text(103, 104, "Rk,c", 8);
-    const auto glyph = text(103, 98, "g", 12, "Symbol");
-    const auto over = text(102, 102, "Nachweis");
-    const auto b = printedBox(base, 0, 0, measurer), s = printedBox(sub, 0, 0, measurer),
-               g = printedBox(glyph, 0, 0, measurer), o = printedBox(over, 0, 0, measurer);
-    EXPECT_TRUE(Overlap(b, s));
+    const auto b = printedBox(base, 0, 0);
+    // A subscript and a Symbol glyph set against the N's last ink (their boxes print 2 in): allowed.
+    const double end = b.all().right();
+    const auto s = printedBox(text(end - 3, 104, "Rk,c", 8), 0, 0);
+    const auto g = printedBox(text(end - 3, 98, "g", 12, "Symbol"), 0, 0);
     EXPECT_TRUE(AllowedPair(b, s));
     EXPECT_TRUE(AllowedPair(b, g));
+    // The same run into the N: reported.
+    const auto deepSub = printedBox(text(end - 8, 104, "Rk,c", 8), 0, 0);
+    const auto deepGlyph = printedBox(text(end - 8, 98, "g", 12, "Symbol"), 0, 0);
+    EXPECT_TRUE(Overlap(b, deepSub));
+    EXPECT_FALSE(AllowedPair(b, deepSub));
+    EXPECT_TRUE(Overlap(b, deepGlyph));
+    EXPECT_FALSE(AllowedPair(b, deepGlyph));
+    const auto o = printedBox(text(102, 102, "Nachweis"), 0, 0);
     EXPECT_TRUE(Overlap(b, o));
     EXPECT_FALSE(AllowedPair(b, o));
-    // Side by side with a blank's width between them: no overlap.
-    const auto right = printedBox(text(100 + 2 + 10 * 4.0 / 3.0 * 0.55 + 3, 100, "x"), 0, 0, measurer);
-    EXPECT_FALSE(Overlap(b, right));
+    // "N" is 10·4/3·0.72 = 9.6 wide at 10 pt, set 2 in from its box: a text 3 units right of it is
+    // clear, one that starts inside the N is not.
+    EXPECT_FALSE(Overlap(b, printedBox(text(100 + 9.6 + 3, 100, "x"), 0, 0)));
+    EXPECT_TRUE(Overlap(b, printedBox(text(100 + 5, 100, "x"), 0, 0)));
+    // Blanks print nothing: a text that ends in blanks does not reach the text its blanks run into.
+    EXPECT_FALSE(
+        Overlap(printedBox(text(100, 100, "kN      "), 0, 0), printedBox(text(125, 100, ">"), 0, 0)));
     EXPECT_EQ(UnprintableNumbers("= nan kN"), std::vector<std::string>{"nan"});
     EXPECT_EQ(UnprintableNumbers("-0.00 kN"), std::vector<std::string>{"-0.00"});
     EXPECT_TRUE(UnprintableNumbers("Zulassung information 0.00").empty());
     EXPECT_FALSE(language_words::foreignWords("Nachweis nicht OK", Language::French).empty());
+}
+
+// The ink boxes are where the pixels are: each text object is painted by the renderer onto an image,
+// and the box around its dark pixels matches the union of the recorded glyph-run boxes to a pixel
+// (anti-aliasing may add one). Plain, right-aligned, wrapped, turned, with sub- and superscripts, in
+// the Symbol font and in Chinese.
+TEST(ReportLanguageScanSelf, InkBoxesAreWhereThePixelsAre) {
+    struct Case {
+        const char* what;
+        printdoc::TextObject t;
+    };
+    const auto make = [](std::string s, double width, double height, double size = 8) {
+        printdoc::TextObject t;
+        t.bounds = {40, 30, width, height};
+        t.text = std::move(s);
+        t.font.size = size;
+        return t;
+    };
+    std::vector<Case> cases;
+    cases.push_back({"plain", make("Nachweis OK", 200, 14)});
+    auto right = make("nicht OK!", 200, 14);
+    right.hAlign = printdoc::HAlign::Right;
+    cases.push_back({"right-aligned", right});
+    cases.push_back({"wrapped", make("TR 047 Gl.(7.44) und mehr", 50, 60)});
+    auto turned = make("Vyd = 0.00kN", 14, 120, 10);
+    turned.rotation = 90;
+    cases.push_back({"turned", turned});
+    auto scripts = make("N<sub>Rk,c</sub> + x<sup>2,0</sup>", 200, 20);
+    scripts.allowMarkup = true;
+    cases.push_back({"scripts", scripts});
+    auto symbol = make("b", 40, 16, 10);
+    symbol.font.name = "Symbol";
+    cases.push_back({"symbol", symbol});
+    cases.push_back({"Chinese", make("验算 不满足要求", 200, 14)});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage image(400, 200, QImage::Format_ARGB32);
+        image.setDotsPerMeterX(3780);
+        image.setDotsPerMeterY(3780);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            paintReportText(painter, c.t, 1, 1);
+        }
+        QRect dark;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 160) dark = dark.united(QRect(x, y, 1, 1));
+        ASSERT_FALSE(dark.isEmpty());
+        const QRectF ink = printedBox(c.t, 0, 0).all();
+        EXPECT_NEAR(ink.left(), dark.left(), 1.5);
+        EXPECT_NEAR(ink.right(), dark.right() + 1, 1.5);
+        EXPECT_NEAR(ink.top(), dark.top(), 1.5);
+        EXPECT_NEAR(ink.bottom(), dark.bottom() + 1, 1.5);
+    }
 }
 
 } // namespace

@@ -239,6 +239,30 @@ TEST_F(InputDataChapter, Variants) {
              EXPECT_EQ(textAtOrEmpty(p, 277, 206),
                        " = 500 N/mm², gut, " + f.t(830) + "Ø ≥ 10 mm, " + f.t(831) + "Ø8 mm a ≤ 100 mm.");
          }},
+        // No bond condition chosen (an empty list text): the piece goes with its comma, no ", ,".
+        {"edge reinforcement kind 2, no bond condition",
+         [](ProjectModel& m, ReportPanelValues& v) {
+             m.edgeReinforcementKind = 2;
+             m.reinforcementYieldStrength = 500;
+             m.edgeBarDiameters[1] = 10;
+             m.edgeStirrupDiameters[1] = 8;
+             v.texts["TForm06_Randbewehrung.CB_Verbund2"] = "";
+         },
+         [](InputDataChapter& f, const std::vector<TextAt>& p) {
+             EXPECT_EQ(textAtOrEmpty(p, 277, 206),
+                       " = 500 N/mm², " + f.t(830) + "Ø ≥ 10 mm, " + f.t(831) + "Ø8 mm a ≤ 100 mm.");
+         }},
+        {"hanger stirrups, no bond condition",
+         [](ProjectModel& m, ReportPanelValues& v) {
+             m.tensionReinforcementEnabled = 1;
+             m.reinforcementYieldStrength = 500;
+             v.texts["TForm05_Zulagebewehrung.CB_Verbund"] = " ";
+         },
+         [](InputDataChapter& f, const std::vector<TextAt>& p) {
+             const std::string line = textAtOrEmpty(p, 277, 188);
+             EXPECT_EQ(line.rfind(" = 500 N/mm², " + f.t(830), 0), 0u) << line;
+             EXPECT_EQ(line.find(", ,"), std::string::npos) << line;
+         }},
         {"table mode", [](ProjectModel& m, ReportPanelValues&) { m.reportTableMode = 1; },
          [](InputDataChapter& f, const std::vector<TextAt>& p) {
              EXPECT_EQ(textAtOrEmpty(p, 13, 8), f.t(776));

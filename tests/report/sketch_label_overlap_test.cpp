@@ -100,11 +100,6 @@ TEST_F(SketchLabelTest, LabelsNeverOverprint) {
         c.set(*m);
         state.sketchTop = c.sketchTop;
         const auto labels = Labels();
-        for (auto& t : labels) {
-            auto r = InkBox(t, f.measurer);
-            printf("%s rot%d %.1f %.1f %.1f %.1f | %.1f %.1f %.1f %.1f\n", t.text.c_str(), t.rotation, r.left,
-                   r.top, r.width, r.height, t.bounds.left, t.bounds.top, t.bounds.width, t.bounds.height);
-        }
         for (const std::string& overprint : Overprints(labels))
             ADD_FAILURE() << overprint;
         for (const std::string& text : c.kept)

@@ -160,9 +160,10 @@ TEST_F(FrozenTable, EveryDifferenceIsARowOfTheDeparturesList) {
                                        << cells[l] << " -> " << now << ") and is not in the departures list";
         }
     }
-    // Texts the code composed before they became rows are departures too ("(code)" rows, below).
+    // Texts the code composed before they became rows are departures too ("(code)" rows, below), and
+    // so are printed positions that moved ("(layout)" rows): neither is a text of the frozen table.
     const auto composed = std::count_if(departures.begin(), departures.end(), [](const Departure& d) {
-        return d.oldCell.rfind("(code) ", 0) == 0;
+        return d.oldCell.rfind("(code) ", 0) == 0 || d.oldCell.rfind("(layout) ", 0) == 0;
     });
     EXPECT_EQ(static_cast<size_t>(differences) + static_cast<size_t>(composed), departures.size());
 }
@@ -173,6 +174,16 @@ TEST_F(FrozenTable, EveryDepartureIsAppliedAndGivesItsReason) {
     for (const Departure& d : departures) {
         SCOPED_TRACE(d.id + " " + d.language);
         EXPECT_TRUE(seen.insert({d.id, d.language}).second) << "listed twice";
+        if (d.oldCell.rfind("(layout) ", 0) == 0) {
+            // A place on the page that moved (in every language or in one): where it was and where
+            // it is, and why.
+            EXPECT_TRUE(d.language == "all" || languages.count(d.language));
+            EXPECT_EQ(d.newCell.rfind("(layout) ", 0), 0u);
+            EXPECT_GT(d.oldCell.size(), 12u);
+            EXPECT_GT(d.newCell.size(), 12u);
+            EXPECT_FALSE(d.reason.empty());
+            continue;
+        }
         ASSERT_TRUE(languages.count(d.language));
         const int l = static_cast<int>(
             std::distance(std::begin(kLanguageCodes),

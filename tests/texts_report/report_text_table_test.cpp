@@ -114,11 +114,11 @@ TEST(ReportTextTable, FooterNoticeLinesAndToolbarHints) {
             EXPECT_STREQ(row.window, "TForm_FR");
         }
     }
-    EXPECT_EQ(footer, (std::vector<std::string>{"footerNoticeLines[0]", "footerNoticeLines[1]",
-                                                "footerNoticeLines[2]", "bracketNotConvergedText",
-                                                "verdictOkText", "resultPassedText", "resultOpenText",
-                                                "resultCloseText", "captionColonText", "programVersionText",
-                                                "cenTsBasisText", "countMeasureText"}));
+    EXPECT_EQ(footer, (std::vector<std::string>{
+                          "footerNoticeLines[0]", "footerNoticeLines[1]", "footerNoticeLines[2]",
+                          "bracketNotConvergedText", "verdictOkText", "resultPassedText", "resultOpenText",
+                          "resultCloseText", "captionColonText", "programVersionText", "cenTsBasisText",
+                          "countMeasureText", "fatigueNoValuesText"}));
     EXPECT_EQ(hints, (std::vector<std::string>{"SpBtn_Print", "SpBtn_PrintOpt", "SpBtn_List100",
                                                "SpBtn_ListWidthMax", "SpBtn_ListZoom", "SpBtn_ListZoomIn",
                                                "SpBtn_ListZoomOut", "SpBtn_PagePrior", "SpBtn_NextPage",
@@ -195,8 +195,8 @@ TEST(ReportTextTable, FixedTexts) {
         {kGerman, 769, "entfällt"},
         {kEnglish, 769, "N.a."},
         {kChinese, 769, "不适用"},
-        {kGerman, 770, "nicht maßgebend - nicht OK!"},
-        {kChinese, 770, "不起控制作用 - 不满足要求！"},
+        {kGerman, 770, "Bewehrung maßgebend"},
+        {kChinese, 770, "由钢筋控制"},
         // overall result pieces and stand-off texts
         {kGerman, 801, " Nachweis nicht OK"},
         {kGerman, 802, " Maximale Auslastung "},
@@ -377,7 +377,8 @@ TEST(ReportTextTable, WritesReviewFile) {
             << cell(row.de) << '\t' << cell(row.en) << '\t' << cell(row.zh) << '\t' << cell(row.fr) << '\n';
         ++lines;
     }
-    // 287 slots, 3 footer notice lines, the bracket warning, 8 composed words, 10 hints
-    EXPECT_EQ(lines, 309u);
+    // 287 slots, 3 footer notice lines, the bracket warning, 8 composed words, the fatigue note,
+    // 10 hints
+    EXPECT_EQ(lines, 310u);
     EXPECT_TRUE(out.good());
 }
