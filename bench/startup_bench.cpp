@@ -1,10 +1,10 @@
 // Start-up as the user waits for it: from the process start to the main window on screen with the
 // event loop idle, for the program (started as its main starts it, without the update check over
 // the network and without the splash window's 8 s) against a minimal Qt program (a QApplication
-// and an empty QMainWindow shown), both started the same way in the same run: this binary again,
-// as a child process, which reports on a pipe once its window is there.
+// and an empty QMainWindow shown, bench/minimal_qt), both started the same way in the same run: as
+// a child process (the program is this binary again) that reports on a pipe once its window is
+// there.
 #include <QApplication>
-#include <QMainWindow>
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
@@ -46,20 +46,6 @@ int programChild(int argc, char** argv) {
     return 0;
 }
 
-int minimalChild(int argc, char** argv) {
-    QApplication qapp(argc, argv);
-    QMainWindow window;
-    window.resize(800, 600);
-    window.show();
-    if (!benchprogram::waitFor([&] {
-            return window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed();
-        }))
-        return 1;
-    benchprogram::settle();
-    reportReady();
-    return 0;
-}
-
 // A user's program ends by deleting its working copy; the children are cut off once their window
 // is there, so the working copies they leave go before the next start (else that start would
 // recover them as the project of a run that did not end).
@@ -73,21 +59,21 @@ void removeWorkingCopies() {
     }
 }
 
-// Starts this binary as the child `kind`; the seconds until it reported its window, or a negative
-// value when it ended without.
-double startChild(const char* kind) {
+// Starts `program` with `option`; the seconds until it reported its window, or a negative value
+// when it ended without.
+double startChild(const std::string& program, const std::string& option) {
     removeWorkingCopies();
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) return -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, fds[1], kReadyFd);
-    std::string self = "/proc/self/exe";
-    std::string option = std::string("--child=") + kind;
-    char* args[] = {self.data(), option.data(), nullptr};
+    std::string path = program;
+    std::string argument = option;
+    char* args[] = {path.data(), argument.empty() ? nullptr : argument.data(), nullptr};
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    const int failed = posix_spawn(&pid, self.c_str(), &actions, nullptr, args, environ);
+    const int failed = posix_spawn(&pid, path.c_str(), &actions, nullptr, args, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(fds[1]);
     double seconds = -1;
@@ -103,12 +89,20 @@ double startChild(const char* kind) {
     return seconds;
 }
 
+double startProgram() {
+    return startChild("/proc/self/exe", "--child=program");
+}
+
+double startMinimal() {
+    return startChild(MINIMAL_QT_PROGRAM, "");
+}
+
 // Each iteration starts the program and the minimal program once; the iteration time is the
 // program's. Counters: program_ms, minimal_ms and their ratio.
 void startToMainWindow(benchmark::State& state) {
     // a first start writes the settings file of the bench's data folder: the starts timed are
     // those of a user who has run the program before
-    if (startChild("program") < 0) {
+    if (startProgram() < 0) {
         state.SkipWithError("the program did not start");
         return;
     }
@@ -116,8 +110,8 @@ void startToMainWindow(benchmark::State& state) {
     double minimal = 0;
     int64_t runs = 0;
     for (auto _ : state) {
-        const double p = startChild("program");
-        const double m = startChild("minimal");
+        const double p = startProgram();
+        const double m = startMinimal();
         if (p < 0 || m < 0) {
             state.SkipWithError("a child did not show its window");
             break;
@@ -138,7 +132,6 @@ BENCHMARK(startToMainWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Mi
 
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--child=program") == 0) return programChild(1, argv);
-    if (argc >= 2 && std::strcmp(argv[1], "--child=minimal") == 0) return minimalChild(1, argv);
     // the children inherit the environment: offscreen, boxes answered, one data folder for all
     benchprogram::prepareEnvironment();
     benchmark::Initialize(&argc, argv);
