@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -46,8 +47,15 @@ inline void prepareEnvironment() {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     setenv("QORVANE_AUTOCLOSE_MESSAGES", "1", 1);
     if (!std::getenv("QORVANE_HOME")) {
-        char folder[] = "/tmp/qorvane-bench-XXXXXX";
-        if (mkdtemp(folder)) setenv("QORVANE_HOME", folder, 1);
+        static char folder[] = "/tmp/qorvane-bench-XXXXXX";
+        if (mkdtemp(folder)) {
+            setenv("QORVANE_HOME", folder, 1);
+            // gone with the bench process (the children of startup_bench share it)
+            std::atexit([] {
+                std::error_code ec;
+                std::filesystem::remove_all(folder, ec);
+            });
+        }
     }
 }
 
