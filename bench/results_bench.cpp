@@ -1,18 +1,32 @@
 // Calculate stays instant: the calculation of the default position from the results panel, the
-// results tree of nine profiles with fifty anchors and fifty loads, and the capacity table of the
-// default position (about 460 design runs).
+// results tree of nine profiles with fifty anchors and fifty loads, the capacity table of the
+// default position (about 460 design runs), and Calculate as the user waits for it: a click on the
+// main window's Calculate button of the started program (the Qt backend, offscreen) with an edit
+// still being typed in, until the results window is on screen and filled.
 #include "app/App.h"
 #include "app/AppRuleControls.h"
 #include "app/AppTestSupport.h"
+#include "app/DesignAppEnvironment.h"
 #include "app/Form_00_Haupt.h"
+#include "engine/DesignDriver.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_03_Beton.h"
 #include "panels/Form_Ergebnis.h"
 #include "texts/LanguageRoutines.h"
 
+#include "StartedProgram.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QThread>
+
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace {
 
@@ -77,5 +91,197 @@ void capacityTableDefaultPosition(benchmark::State& state) {
         app.mainWindow().Berechnen1Click();
 }
 BENCHMARK(capacityTableDefaultPosition)->Unit(benchmark::kMillisecond);
+
+// ---- Calculate through the main window --------------------------------------------------------
+
+QApplication& guiApp() {
+    static int argc = 1;
+    static char name[] = "results_bench";
+    static char* argv[] = {name, nullptr};
+    benchprogram::prepareEnvironment();
+    // left to the end of the process: its clean-up after the other statics' would crash
+    static QApplication* app = [] {
+        auto* a = new QApplication(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Qorvane"));
+        InstallQtImageCanvases();
+        return a;
+    }();
+    return *app;
+}
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The main window's sizes without drawing, as the capacity table's runs use them: the engine alone.
+class UndrawnViews : public ChannelViewsTarget {
+public:
+    explicit UndrawnViews(const ChannelViewsTarget& shown) : shown_(shown) {}
+    int Panel_SpBtnWidth() const override { return shown_.Panel_SpBtnWidth(); }
+    int Panel_SpBtnHeight() const override { return shown_.Panel_SpBtnHeight(); }
+    int Panel_GroupWidth() const override { return shown_.Panel_GroupWidth(); }
+    int Panel_GroupHeight() const override { return shown_.Panel_GroupHeight(); }
+    int Panel_ImageWidth() const override { return shown_.Panel_ImageWidth(); }
+    int Panel_ImageHeight() const override { return shown_.Panel_ImageHeight(); }
+    void SetPanel_ImageSize(int, int) override {}
+    int PageControl1ActivePageIndex() const override { return 0; }
+    void ClearChannelCanvas() override {}
+    void DrawChannelFrontView(ProjectModel&, float, float) override {}
+    void DrawChannelTopView(ProjectModel&, float, float) override {}
+    void DrawChannelSection(ProjectModel&, float, float) override {}
+    void ClearScene() override {}
+    void BuildScene() override {}
+
+private:
+    const ChannelViewsTarget& shown_;
+};
+
+// Types `text` over the whole text of an edit that has the keyboard, key by key.
+void typeOver(QLineEdit* edit, const QString& text) {
+    edit->selectAll();
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(edit, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(edit, &release);
+    }
+}
+
+// Notes a paint of a widget or of any widget inside it.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(QWidget* w) : watched_(w) { qApp->installEventFilter(this); }
+    ~PaintWatch() override { qApp->removeEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Paint && o->isWidgetType() &&
+            (o == watched_ || watched_->isAncestorOf(static_cast<QWidget*>(o))))
+            seen = true;
+        return false;
+    }
+
+private:
+    QWidget* watched_;
+};
+
+// One Calculate as the user does it: the concrete fold open and a new member thickness typed but
+// not committed, then a click on Calculate. Returns the seconds from the click until the results
+// window runs its own event loop, shown, filled and its tree painted (then "Weiter" is clicked), or a
+// negative value when the window did not come.
+double calculateByClick(benchprogram::StartedProgram& p, const QString& thickness) {
+    App& app = p.app();
+    TForm00_Haupt& main = app.mainWindow();
+    auto& concrete = app.window<TForm03_Beton>();
+    auto& results = app.window<TFormErgebnis>();
+    main.categoryPanel(3).expand();
+    auto* edit = qobject_cast<QLineEdit*>(p.widget(concrete.E_BetonDicke));
+    if (!edit) return -1;
+    QApplication::setActiveWindow(p.widget(main));
+    edit->setFocus(Qt::MouseFocusReason);
+    typeOver(edit, thickness);
+    benchprogram::settle();
+
+    QWidget* resultsWindow = p.widget(results);
+    const int level = QThread::currentThread()->loopLevel();
+    double shown = -1;
+    std::chrono::steady_clock::time_point start;
+    // the tree painted on screen since the click
+    PaintWatch painted(p.widget(results.VST));
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        // inside the results window's own loop, its tree painted: the calculation, the window and
+        // its tree are done
+        if (QThread::currentThread()->loopLevel() <= level ||
+            QApplication::activeModalWidget() != resultsWindow || !painted.seen)
+            return;
+        shown = secondsSince(start);
+        watch.stop();
+        benchprogram::click(p.widget(results.BitBtn_Weiter));
+    });
+    watch.start();
+    start = std::chrono::steady_clock::now();
+    benchprogram::click(p.widget(main.SpBtn_Calc));
+    watch.stop();
+    benchprogram::settle();
+    return shown;
+}
+
+// The engine alone (the calculation with undrawn views) and the fill of the results window's tree.
+double engineAndTree(App& app, bool allProfiles) {
+    ProjectModel& m = app.model();
+    TForm00_Haupt& main = app.mainWindow();
+    auto& results = app.window<TFormErgebnis>();
+    AppRuleControls rules(app);
+    UndrawnViews views(main);
+    const auto start = std::chrono::steady_clock::now();
+    DesignAppEnvironment env(app, rules, views);
+    CalculateDesign(m, env);
+    results.VST.clear();
+    results.shownProfileCount = allProfiles ? m.profilesToEvaluate : 1;
+    results.BuildResultTree();
+    const double seconds = secondsSince(start);
+    results.VST.clear();
+    return seconds;
+}
+
+// Calculate by the click on the started program (the iteration time) against the engine plus the
+// tree fill, both in every iteration: "all_profiles" picks "all channels" in the profile list
+// first. Counters: window_ms, engine_tree_ms and their ratio.
+void calculateThroughMainWindow(benchmark::State& state) {
+    guiApp();
+    static benchprogram::StartedProgram program;
+    if (!program.started()) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    App& app = program.app();
+    ProjectModel& m = app.model();
+    auto& channel = app.window<TForm02_SchieneSchraube>();
+    const bool allProfiles = state.range(0) != 0;
+    app.mainWindow().categoryPanel(2).expand();
+    auto* profiles = qobject_cast<QComboBox*>(program.widget(channel.CB_Schienenprofil));
+    if (!profiles) {
+        state.SkipWithError("no profile list");
+        return;
+    }
+    static const int defaultItem = profiles->currentIndex();
+    const int item = allProfiles ? 0 : defaultItem;
+    if (profiles->currentIndex() != item) {
+        profiles->setCurrentIndex(item);
+        emit profiles->activated(item);
+        benchprogram::settle();
+    }
+    const float thickness = m.memberThickness;
+    double window = 0;
+    double engine = 0;
+    int64_t runs = 0;
+    for (auto _ : state) {
+        // the thickness alternates, so that each run commits a changed value
+        const float typed = runs % 2 == 0 ? thickness + 10.0f : thickness;
+        const double w = calculateByClick(program, QString::number(static_cast<int>(typed)));
+        if (w < 0 || m.hasValidResults != 1) {
+            state.SkipWithError("the results window did not come");
+            break;
+        }
+        const double e = engineAndTree(app, allProfiles);
+        state.SetIterationTime(w);
+        window += w;
+        engine += e;
+        ++runs;
+    }
+    if (runs == 0) return;
+    state.counters["window_ms"] = 1000.0 * window / static_cast<double>(runs);
+    state.counters["engine_tree_ms"] = 1000.0 * engine / static_cast<double>(runs);
+    state.counters["ratio"] = window / engine;
+}
+BENCHMARK(calculateThroughMainWindow)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"all_profiles"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -156,8 +156,9 @@ class FormBinding : public KindBinding<Form, QWidget> {
         }
         return true;
     }
-    bool showVisibility(R&, Control& c, QWidget* w) const override {
-        const bool shown = c.visible() && c.top() > offScreenTop && c.width() > 0 && c.height() > 0;
+    bool showVisibility(R& r, Control& c, QWidget* w) const override {
+        const bool shown = c.visible() && c.top() > offScreenTop && c.width() > 0 && c.height() > 0 &&
+                           !r.heldHidden(static_cast<Form&>(c));
         if (shown && !w->isVisible()) {
             // A window with nothing to type into (the picture hint, the splash, the progress bar)
             // shows without taking the keyboard from the window the user types in.

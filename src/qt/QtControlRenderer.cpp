@@ -293,6 +293,23 @@ void QtControlRenderer::syncTimer(Control& c) {
     }
 }
 
+void QtControlRenderer::holdHidden(Form& form) {
+    held_.insert(&form);
+}
+
+void QtControlRenderer::releaseHidden(Form& form) {
+    if (!held_.remove(&form)) return;
+    syncAll(form);
+    // the focus the program set while the window was off screen went to the window alone
+    Control* focused = ui_.focused();
+    if (!focused) return;
+    for (Control* c = focused; c; c = c->parent())
+        if (c == &form) {
+            focusChanged(nullptr, focused);
+            return;
+        }
+}
+
 void QtControlRenderer::dropWidget(Control& c) {
     QWidget* w = widgets_.take(&c);
     std::function<void(Control&)> forget = [&](Control& x) {

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 #include <functional>
 
@@ -58,6 +59,12 @@ public:
     // Stacks the widgets of a control's children in the children's order: a later child lies
     // over an earlier one where they overlap.
     void restack(ui::Control& parent);
+    // Keeps a window's widget off screen while it is being set up: a modal window comes on screen
+    // once its show handler has filled it, not empty first and filled a moment later. The release
+    // shows it and gives the keyboard to the control the program focused meanwhile.
+    void holdHidden(ui::Form& form);
+    void releaseHidden(ui::Form& form);
+    bool heldHidden(const ui::Form& form) const { return held_.contains(&form); }
     // Brackets widget changes that must not reach the controls as user input.
     void beginSync() { ++syncing_; }
     void endSync() { --syncing_; }
@@ -78,6 +85,7 @@ private:
     void userFocus(QWidget* now);
 
     ui::UiContext& ui_;
+    QSet<const ui::Form*> held_;
     QHash<const ui::Control*, QPointer<QWidget>> widgets_;
     QHash<const QObject*, ui::Control*> controls_;
     QHash<const ui::Control*, QTimer*> timers_;

@@ -143,7 +143,17 @@ ModalResult QtHost::showModal(Form& form) {
             previous(f);
     };
     w->setWindowModality(Qt::ApplicationModal);
-    form.show();
+    // The show handler fills the window before it comes on screen.
+    renderer_->holdHidden(form);
+    try {
+        form.show();
+    } catch (...) {
+        renderer_->releaseHidden(form);
+        renderer_->onModalResult = previous;
+        w->setWindowModality(Qt::NonModal);
+        throw;
+    }
+    renderer_->releaseHidden(form);
     if (form.modalResult() == ModalResult::None) loop.exec();
     renderer_->onModalResult = previous;
     form.hide();

@@ -1,7 +1,9 @@
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
+#include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "qt/QtControlRenderer.h"
 #include "qt/QtHost.h"
@@ -49,6 +51,57 @@ private slots:
         QTimer::singleShot(50, this, [&] { renderer.existingWidget(dialog)->close(); });
         QCOMPARE(dialog.showModal(), ModalResult::Cancel);
         QVERIFY(!dialog.visible());
+    }
+
+    // A modal window is filled by its show handler before it comes on screen (it is not painted
+    // empty first), and what that handler focused has the keyboard once it is there.
+    void modalWindowsComeOnScreenFilledByTheirShowHandler() {
+        QtHost host;
+        UiContext ui(host);
+        QtControlRenderer renderer(ui);
+        host.setRenderer(&renderer);
+        Form dialog(ui, "FormErgebnis");
+        dialog.setBounds(100, 100, 300, 160);
+        auto& edit = dialog.add<Edit>("E_Name");
+        edit.setBounds(20, 20, 200, 24);
+        auto& ok = dialog.add<Button>("BitBtn_Weiter");
+        ok.setBounds(20, 100, 80, 30);
+        ok.setModalResult(ModalResult::Ok);
+        bool onScreenInHandler = true;
+        int paintsInHandler = 0;
+        struct PaintCount : QObject {
+            int* count = nullptr;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (e->type() == QEvent::Paint && o->isWidgetType()) ++*count;
+                return false;
+            }
+        } paints;
+        paints.count = &paintsInHandler;
+        dialog.OnShow = [&](Control&) {
+            QWidget* w = renderer.widget(dialog);
+            onScreenInHandler = w->isVisible();
+            qApp->installEventFilter(&paints);
+            // a long fill lets the pending events through, as the results window does between profiles
+            edit.setText("filled");
+            QCoreApplication::processEvents();
+            qApp->removeEventFilter(&paints);
+            edit.setFocus();
+        };
+        bool filledOnScreen = false;
+        bool editHasKeyboard = false;
+        QTimer::singleShot(50, this, [&] {
+            auto* line = qobject_cast<QLineEdit*>(renderer.existingWidget(edit));
+            filledOnScreen = line && line->isVisible() && line->text() == "filled";
+            QTRY_VERIFY_WITH_TIMEOUT(line->hasFocus(), 2000);
+            editHasKeyboard = line->hasFocus();
+            QTest::mouseClick(renderer.existingWidget(ok), Qt::LeftButton);
+        });
+        QCOMPARE(dialog.showModal(), ModalResult::Ok);
+        QVERIFY(!onScreenInHandler);
+        QCOMPARE(paintsInHandler, 0);
+        QVERIFY(filledOnScreen);
+        QVERIFY(editHasKeyboard);
+        QVERIFY(!renderer.existingWidget(dialog)->isVisible());
     }
 };
 
