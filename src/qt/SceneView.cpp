@@ -432,8 +432,12 @@ void SceneView::drawRanges(const std::vector<Range>& ranges) {
         return;
     }
     for (const Range& r : ranges)
-        glDrawElements(GL_TRIANGLES, r.count, GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(std::uintptr_t(r.first) * sizeof(std::uint32_t)));
+        drawRange(r);
+}
+
+void SceneView::drawRange(const Range& r) {
+    glDrawElements(GL_TRIANGLES, r.count, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(std::uintptr_t(r.first) * sizeof(std::uint32_t)));
 }
 
 void SceneView::setMaterial(const scene::Material& mat, Mode mode, QOpenGLTexture* tex) {
@@ -454,7 +458,7 @@ void SceneView::drawOpaque() {
             if (!o.inView || o.blended) continue;
             QOpenGLTexture* tex = o.material.texture ? texture(o.material.texture) : nullptr;
             setMaterial(o.material, Mode::Lit, tex);
-            drawRanges({o.range});
+            drawRange(o.range);
             if (tex) tex->release(0);
         }
         return;
@@ -504,7 +508,7 @@ void SceneView::drawBlended() {
             if (o.material.texture) tex = texture(o.material.texture);
             setMaterial(o.material, Mode::Lit, tex);
         }
-        drawRanges({o.range});
+        drawRange(o.range);
         if (tex) tex->release(0);
     }
 }
@@ -519,7 +523,7 @@ void SceneView::drawIds() {
         program_->setUniformValue(
             uniforms_.idColour,
             QVector4D((id & 0xFF) / 255.0f, ((id >> 8) & 0xFF) / 255.0f, ((id >> 16) & 0xFF) / 255.0f, 1));
-        drawRanges({o.range});
+        drawRange(o.range);
     }
 }
 

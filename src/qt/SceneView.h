@@ -18,9 +18,10 @@ class QOpenGLTexture;
 class QOpenGLBuffer;
 
 // Renders a scene graph with OpenGL: lit and textured objects first, then the blended ones (and the flat
-// texts) from back to front. On its own the view navigates itself: the left button orbits the camera
-// around its target, the wheel steps the scene scale, every press picks the object under the pointer.
-// A view that shows a window's 3D control leaves the mouse to that window's handlers.
+// texts) from back to front. The objects' triangles are kept in buffers made again only when what the
+// scene shows changes; objects outside the view are left out. On its own the view navigates itself: the left
+// button orbits the camera around its target, the wheel steps the scene scale, every press picks the object
+// under the pointer. A view that shows a window's 3D control leaves the mouse to that window's handlers.
 class SceneView : public QOpenGLWidget, protected QOpenGLFunctions {
     Q_OBJECT
 public:
@@ -71,6 +72,7 @@ private:
     void drawBlended();
     void drawIds();
     void drawRanges(const std::vector<Range>& ranges);
+    void drawRange(const Range& range);
     void setMaterial(const scene::Material& mat, Mode mode, QOpenGLTexture* tex);
     QOpenGLTexture* texture(const std::shared_ptr<const scene::TextureImage>& image);
     QOpenGLTexture* textTexture(const std::string& text);
@@ -82,8 +84,7 @@ private:
     std::unique_ptr<QOpenGLShaderProgram> program_;
     // The per-object uniforms' locations in program_.
     struct {
-        int model = -1, normalMat = -1, mode = -1, idColour = -1, diffuse = -1, emission = -1, ambient = -1,
-            textured = -1;
+        int mode = -1, idColour = -1, diffuse = -1, emission = -1, ambient = -1, textured = -1;
     } uniforms_;
     // glMultiDrawElements where the context has it (desktop OpenGL), else null.
     void(QOPENGLF_APIENTRYP multiDrawElements_)(GLenum, const GLsizei*, GLenum, const void* const*,
