@@ -13,6 +13,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/scene/SceneNavigation.h"
 
@@ -21,13 +22,49 @@ using scene::DrawItem;
 using scene::Mat4;
 using scene::NodeKind;
 
-struct SceneView::GpuMesh {
-    std::shared_ptr<const scene::TriangleMesh> source; // keeps the key alive while the buffers exist
+// A run of indices in the batch's index buffer.
+struct SceneView::Range {
+    GLsizei first = 0, count = 0;
+};
+
+// Every object's triangles in one pair of buffers, moved into the scene's frame when the buffers are
+// made: a frame then binds them once, draws the opaque objects one material at a time and picks the
+// blended ones out by their index runs. Each object keeps what it was made from, so that a frame can
+// tell a camera move (buffers kept) from a change of the scene (buffers made again).
+struct SceneView::Batches {
+    struct Object {
+        scene::NodeKind kind;
+        scene::Mat4 world;
+        scene::Material material;
+        scene::CubeShape cube;
+        scene::CylinderShape cylinder;
+        scene::TorusShape torus;
+        scene::SphereShape sphere;
+        scene::ArrowShape arrow;
+        scene::TextShape text;
+        std::shared_ptr<const scene::TriangleMesh> mesh; // mesh objects: the shown mesh itself
+        bool hasTriangles = false;
+        bool blended = false;
+        Range range;
+        scene::Vec3 lo, hi; // box around the object's triangles in the scene's frame
+        scene::Vec3 centre; // its own box's centre in the scene's frame, for the back-to-front order
+        bool inView = true; // inside the view volume in the current frame
+
+        bool drawsAsBefore(const DrawItem& item) const;
+    };
+    // Opaque objects of one material, their index runs one after another in the scene's order.
+    struct Group {
+        scene::Material material;
+        std::vector<int> objects;
+    };
+
     QOpenGLBuffer vertices{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer indices{QOpenGLBuffer::IndexBuffer};
-    int indexCount = 0;
-    scene::Vec3 centre;
-    bool used = false;
+    float cellWidth = 0, cellHeight = 0; // the font's cell, which sizes every flat text
+    std::vector<Object> objects;         // in the order of the scene's draw items
+    std::vector<Group> groups;
+    std::vector<int> blended;
+    std::vector<Range> runs; // scratch of a frame
 };
 
 namespace {
@@ -36,18 +73,15 @@ const char* kVertexShader = R"(
 attribute vec3 aPos;
 attribute vec3 aNormal;
 attribute vec2 aUv;
-uniform mat4 uModel;
 uniform mat4 uViewProj;
-uniform mat3 uNormalMat;
 varying vec3 vPos;
 varying vec3 vNormal;
 varying vec2 vUv;
 void main() {
-    vec4 world = uModel * vec4(aPos, 1.0);
-    vPos = world.xyz;
-    vNormal = uNormalMat * aNormal;
+    vPos = aPos;
+    vNormal = aNormal;
     vUv = aUv;
-    gl_Position = uViewProj * world;
+    gl_Position = uViewProj * vec4(aPos, 1.0);
 }
 )";
 
@@ -106,7 +140,65 @@ bool isBlended(const scene::Node& node) {
     return node.kind() == NodeKind::FlatText || node.material.blending == Blending::Transparency;
 }
 
+bool sameText(const scene::TextShape& a, const scene::TextShape& b) {
+    return a.text == b.text && a.modulateColor == b.modulateColor;
+}
+
+// True when the box lies wholly outside one side of the view volume of `viewProj`: then none of its
+// triangles can reach a pixel. The small slack keeps objects that touch the volume's border within
+// rounding.
+bool outsideView(const Mat4& viewProj, const scene::Vec3& lo, const scene::Vec3& hi) {
+    unsigned outside = 63; // one bit per side, cleared by any corner on the inner side
+    for (int c = 0; c < 8 && outside; ++c) {
+        const float x = c & 1 ? hi.x : lo.x, y = c & 2 ? hi.y : lo.y, z = c & 4 ? hi.z : lo.z;
+        float clip[4];
+        for (int r = 0; r < 4; ++r)
+            clip[r] =
+                viewProj.at(r, 0) * x + viewProj.at(r, 1) * y + viewProj.at(r, 2) * z + viewProj.at(r, 3);
+        const float w = clip[3];
+        unsigned corner = 0;
+        for (int axis = 0; axis < 3; ++axis) {
+            const float slack = 1e-4f * (std::abs(clip[axis]) + std::abs(w)) + 1e-6f;
+            if (clip[axis] - w > slack) corner |= 1u << (2 * axis);
+            if (-clip[axis] - w > slack) corner |= 2u << (2 * axis);
+        }
+        outside &= corner;
+    }
+    return outside != 0;
+}
+
 } // namespace
+
+// True when the object drawn for `item` is the one the batch made it from: the same shape, frame and
+// material. Bitwise for the matrix, so that one holding NaN still counts as unchanged.
+bool SceneView::Batches::Object::drawsAsBefore(const DrawItem& item) const {
+    const Object& o = *this;
+    const scene::Node& n = *item.node;
+    if (o.kind != n.kind() || std::memcmp(o.world.m.data(), item.world.m.data(), sizeof(o.world.m)) != 0 ||
+        !(o.material == n.material))
+        return false;
+    switch (n.kind()) {
+    case NodeKind::Mesh:
+        return o.mesh == n.mesh;
+    case NodeKind::Cube:
+        return o.cube == n.cube;
+    case NodeKind::Cylinder:
+        return o.cylinder == n.cylinder;
+    case NodeKind::Torus:
+        return o.torus == n.torus;
+    case NodeKind::Sphere:
+        return o.sphere == n.sphere;
+    case NodeKind::ArrowLine:
+    case NodeKind::ArrowArc:
+        return o.arrow == n.arrow;
+    case NodeKind::FlatText:
+        return sameText(o.text, n.text);
+    case NodeKind::Group:
+    case NodeKind::Proxy:
+        break;
+    }
+    return true;
+}
 
 SceneView::SceneView(scene::Scene& scene, QWidget* parent) : QOpenGLWidget(parent), scene_(scene) {
     setFocusPolicy(Qt::ClickFocus);
@@ -115,7 +207,7 @@ SceneView::SceneView(scene::Scene& scene, QWidget* parent) : QOpenGLWidget(paren
 SceneView::~SceneView() {
     if (!context()) return;
     makeCurrent();
-    meshes_.clear();
+    batches_.reset();
     textures_.clear();
     texts_.clear();
     program_.reset();
@@ -124,6 +216,10 @@ SceneView::~SceneView() {
 
 void SceneView::initializeGL() {
     initializeOpenGLFunctions();
+    // A new context (the view moved to another window) owns none of the former buffers and textures.
+    batches_.reset();
+    textures_.clear();
+    texts_.clear();
     program_ = std::make_unique<QOpenGLShaderProgram>();
     program_->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader);
     program_->addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader);
@@ -132,14 +228,16 @@ void SceneView::initializeGL() {
     program_->bindAttributeLocation("aUv", 2);
     if (!program_->link()) qWarning() << "scene shaders:" << program_->log();
     // Looked up once: a look-up by name in every draw call costs more than the call itself.
-    uniforms_.model = program_->uniformLocation("uModel");
-    uniforms_.normalMat = program_->uniformLocation("uNormalMat");
     uniforms_.mode = program_->uniformLocation("uMode");
     uniforms_.idColour = program_->uniformLocation("uIdColour");
     uniforms_.diffuse = program_->uniformLocation("uDiffuse");
     uniforms_.emission = program_->uniformLocation("uEmission");
     uniforms_.ambient = program_->uniformLocation("uAmbient");
     uniforms_.textured = program_->uniformLocation("uTextured");
+    multiDrawElements_ = nullptr;
+    if (!context()->isOpenGLES())
+        multiDrawElements_ =
+            reinterpret_cast<decltype(multiDrawElements_)>(context()->getProcAddress("glMultiDrawElements"));
     checkGlErrors("initialise");
 }
 
@@ -150,9 +248,10 @@ void SceneView::checkGlErrors(const char* where) {
     }
 }
 
-void SceneView::setFrameUniforms(int w, int h) {
+Mat4 SceneView::setFrameUniforms(int w, int h) {
     const scene::Camera& cam = scene_.camera;
-    program_->setUniformValue("uViewProj", toQt(scene::projectionMatrix(cam, w, h) * scene::viewMatrix(cam)));
+    const Mat4 viewProj = scene::projectionMatrix(cam, w, h) * scene::viewMatrix(cam);
+    program_->setUniformValue("uViewProj", toQt(viewProj));
     program_->setUniformValue("uEye", QVector3D(cam.position.x, cam.position.y, cam.position.z));
     QVector3D pos[6], colour[6];
     for (std::size_t i = 0; i < 6 && i < scene_.lights.size(); ++i) {
@@ -163,6 +262,7 @@ void SceneView::setFrameUniforms(int w, int h) {
     program_->setUniformValueArray("uLightPos", pos, 6);
     program_->setUniformValueArray("uLightColour", colour, 6);
     program_->setUniformValue("uTex", 0);
+    return viewProj;
 }
 
 void SceneView::paintGL() {
@@ -174,95 +274,257 @@ void SceneView::paintGL() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!program_ || !program_->isLinked()) return;
 
-    for (auto& [key, m] : meshes_)
-        m->used = false;
-    for (auto& [key, t] : textures_)
-        t.used = false;
-    for (auto& [key, t] : texts_)
-        t.used = false;
-
-    const std::vector<DrawItem> items = scene::collectDrawItems(scene_);
+    updateBatches(scene::collectDrawItems(scene_));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     program_->bind();
-    setFrameUniforms(w, h);
+    cullBatches(setFrameUniforms(w, h));
+    bindBatchBuffers();
 
     // Opaque objects first with depth writes, then blended ones far to near without them.
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    drawItems(items, Mode::Lit, false);
+    drawOpaque();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    drawItems(items, Mode::Lit, true);
+    drawBlended();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     program_->release();
     checkGlErrors("drawing the scene");
-    pruneUnused();
 }
 
-void SceneView::drawItems(const std::vector<DrawItem>& items, Mode pass, bool blended) {
-    if (pass == Mode::Ids) {
-        for (std::size_t i = 0; i < items.size(); ++i)
-            drawItem(items[i], gpuMesh(*items[i].node), Mode::Ids, static_cast<std::uint32_t>(i + 1));
+void SceneView::updateBatches(const std::vector<DrawItem>& items) {
+    Batches* b = batches_.get();
+    bool same = b && b->objects.size() == items.size() && b->cellWidth == scene_.font.cellWidth &&
+                b->cellHeight == scene_.font.cellHeight;
+    for (std::size_t i = 0; same && i < items.size(); ++i)
+        same = b->objects[i].drawsAsBefore(items[i]);
+    // Equal objects draw alike even when they are new nodes (a scene built again the same): the
+    // buffers hold no node, and picking reports the nodes of the frame's own draw items.
+    if (!same) rebuildBatches(items);
+}
+
+void SceneView::rebuildBatches(const std::vector<DrawItem>& items) {
+    ++batchBuilds_;
+    auto b = std::make_unique<Batches>();
+    b->cellWidth = scene_.font.cellWidth;
+    b->cellHeight = scene_.font.cellHeight;
+    b->objects.resize(items.size());
+    std::vector<std::shared_ptr<const scene::TriangleMesh>> sources(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const scene::Node& n = *items[i].node;
+        Batches::Object& o = b->objects[i];
+        o.kind = n.kind();
+        o.world = items[i].world;
+        o.material = n.material;
+        o.cube = n.cube;
+        o.cylinder = n.cylinder;
+        o.torus = n.torus;
+        o.sphere = n.sphere;
+        o.arrow = n.arrow;
+        o.text = n.text;
+        o.mesh = n.mesh;
+        o.blended = isBlended(n);
+        sources[i] = geometry_.get(n, scene_.font);
+        o.hasTriangles = sources[i] && !sources[i]->positions.empty();
+        if (!o.hasTriangles) continue;
+        if (o.blended) {
+            b->blended.push_back(static_cast<int>(i));
+            continue;
+        }
+        auto group = std::find_if(b->groups.begin(), b->groups.end(),
+                                  [&](const Batches::Group& g) { return g.material == n.material; });
+        if (group == b->groups.end()) group = b->groups.insert(b->groups.end(), {n.material, {}});
+        group->objects.push_back(static_cast<int>(i));
+    }
+
+    // Position, normal and texture coordinate of each vertex in the scene's frame, computed as the
+    // shaders did from the object's matrix; the opaque groups' runs first, then the blended objects.
+    std::vector<float> vertices;
+    std::vector<std::uint32_t> indices;
+    auto append = [&](int index) {
+        Batches::Object& o = b->objects[index];
+        const scene::TriangleMesh& src = *sources[index];
+        const QMatrix3x3 nm = toQt(o.world).normalMatrix();
+        const auto base = static_cast<std::uint32_t>(vertices.size() / 8);
+        o.lo = o.hi = o.world.transformPoint(src.positions.front());
+        for (std::size_t v = 0; v < src.positions.size(); ++v) {
+            const scene::Vec3 p = o.world.transformPoint(src.positions[v]);
+            const scene::Vec3& n = src.normals[v];
+            const scene::Vec2& t = src.uvs[v];
+            vertices.insert(vertices.end(), {p.x, p.y, p.z, nm(0, 0) * n.x + nm(0, 1) * n.y + nm(0, 2) * n.z,
+                                             nm(1, 0) * n.x + nm(1, 1) * n.y + nm(1, 2) * n.z,
+                                             nm(2, 0) * n.x + nm(2, 1) * n.y + nm(2, 2) * n.z, t.x, t.y});
+            o.lo = {std::min(o.lo.x, p.x), std::min(o.lo.y, p.y), std::min(o.lo.z, p.z)};
+            o.hi = {std::max(o.hi.x, p.x), std::max(o.hi.y, p.y), std::max(o.hi.z, p.z)};
+        }
+        o.range.first = static_cast<GLsizei>(indices.size());
+        o.range.count = static_cast<GLsizei>(src.indices.size());
+        for (std::uint32_t i : src.indices)
+            indices.push_back(base + i);
+        scene::Vec3 lo, hi;
+        src.bounds(lo, hi);
+        o.centre = o.world.transformPoint((lo + hi) * 0.5f);
+    };
+    for (const Batches::Group& g : b->groups)
+        for (int index : g.objects)
+            append(index);
+    for (int index : b->blended)
+        append(index);
+
+    if (!indices.empty()) {
+        b->vertices.create();
+        b->vertices.bind();
+        b->vertices.allocate(vertices.data(), static_cast<int>(vertices.size() * sizeof(float)));
+        b->indices.create();
+        b->indices.bind();
+        b->indices.allocate(indices.data(), static_cast<int>(indices.size() * sizeof(std::uint32_t)));
+        b->vertices.release();
+    }
+    batches_ = std::move(b);
+
+    // Pictures and texts no object shows any more are let go.
+    std::erase_if(textures_, [&](const auto& e) {
+        return std::none_of(batches_->objects.begin(), batches_->objects.end(),
+                            [&](const Batches::Object& o) { return o.material.texture.get() == e.first; });
+    });
+    std::erase_if(texts_, [&](const auto& e) {
+        return std::none_of(
+            batches_->objects.begin(), batches_->objects.end(),
+            [&](const Batches::Object& o) { return o.kind == NodeKind::FlatText && o.text.text == e.first; });
+    });
+    // The tessellations of objects that left the scene are made again if they come back.
+    if (geometry_.size() > 2 * batches_->objects.size() + 256) geometry_.clear();
+}
+
+void SceneView::cullBatches(const Mat4& viewProj) {
+    for (Batches::Object& o : batches_->objects)
+        o.inView = o.hasTriangles && (drawEachObject || !outsideView(viewProj, o.lo, o.hi));
+}
+
+void SceneView::bindBatchBuffers() {
+    if (!batches_->vertices.isCreated()) return;
+    batches_->vertices.bind();
+    batches_->indices.bind();
+    const int stride = 8 * sizeof(float);
+    program_->enableAttributeArray(0);
+    program_->enableAttributeArray(1);
+    program_->enableAttributeArray(2);
+    program_->setAttributeBuffer(0, GL_FLOAT, 0, 3, stride);
+    program_->setAttributeBuffer(1, GL_FLOAT, 3 * sizeof(float), 3, stride);
+    program_->setAttributeBuffer(2, GL_FLOAT, 6 * sizeof(float), 2, stride);
+}
+
+void SceneView::drawRanges(const std::vector<Range>& ranges) {
+    if (ranges.empty()) return;
+    if (ranges.size() > 1 && multiDrawElements_) {
+        std::vector<GLsizei> counts(ranges.size());
+        std::vector<const void*> offsets(ranges.size());
+        for (std::size_t i = 0; i < ranges.size(); ++i) {
+            counts[i] = ranges[i].count;
+            offsets[i] =
+                reinterpret_cast<const void*>(std::uintptr_t(ranges[i].first) * sizeof(std::uint32_t));
+        }
+        multiDrawElements_(GL_TRIANGLES, counts.data(), GL_UNSIGNED_INT, offsets.data(),
+                           static_cast<GLsizei>(ranges.size()));
         return;
     }
-    if (!blended) {
-        for (const DrawItem& item : items)
-            if (!isBlended(*item.node)) drawItem(item, gpuMesh(*item.node), Mode::Lit, 0);
+    for (const Range& r : ranges)
+        drawRange(r);
+}
+
+void SceneView::drawRange(const Range& r) {
+    glDrawElements(GL_TRIANGLES, r.count, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(std::uintptr_t(r.first) * sizeof(std::uint32_t)));
+}
+
+void SceneView::setMaterial(const scene::Material& mat, Mode mode, QOpenGLTexture* tex) {
+    program_->setUniformValue(uniforms_.mode, mode == Mode::Lit ? 0 : mode == Mode::Text ? 1 : 2);
+    if (mode == Mode::Lit) {
+        program_->setUniformValue(uniforms_.emission, toQt(mat.emission));
+        program_->setUniformValue(uniforms_.ambient, toQt(mat.ambient));
+        program_->setUniformValue(uniforms_.diffuse, toQt(mat.diffuse));
+    }
+    program_->setUniformValue(uniforms_.textured, tex != nullptr);
+    if (tex) tex->bind(0);
+}
+
+void SceneView::drawOpaque() {
+    Batches& b = *batches_;
+    if (drawEachObject) {
+        for (const Batches::Object& o : b.objects) {
+            if (!o.inView || o.blended) continue;
+            QOpenGLTexture* tex = o.material.texture ? texture(o.material.texture) : nullptr;
+            setMaterial(o.material, Mode::Lit, tex);
+            drawRange(o.range);
+            if (tex) tex->release(0);
+        }
         return;
     }
+    // One material at a time; the runs of objects in view that follow each other are joined.
+    for (const Batches::Group& g : b.groups) {
+        b.runs.clear();
+        for (int index : g.objects) {
+            const Batches::Object& o = b.objects[index];
+            if (!o.inView) continue;
+            if (!b.runs.empty() && b.runs.back().first + b.runs.back().count == o.range.first)
+                b.runs.back().count += o.range.count;
+            else
+                b.runs.push_back(o.range);
+        }
+        if (b.runs.empty()) continue;
+        QOpenGLTexture* tex = g.material.texture ? texture(g.material.texture) : nullptr;
+        setMaterial(g.material, Mode::Lit, tex);
+        drawRanges(b.runs);
+        if (tex) tex->release(0);
+    }
+}
+
+void SceneView::drawBlended() {
+    Batches& b = *batches_;
     // Back to front by the distance of each object's centre from the camera.
     const Mat4 view = scene::viewMatrix(scene_.camera);
     struct Blended {
         float depth;
-        const DrawItem* item;
-        GpuMesh* mesh;
+        const Batches::Object* object;
     };
     std::vector<Blended> order;
-    for (const DrawItem& item : items) {
-        if (!isBlended(*item.node)) continue;
-        GpuMesh* mesh = gpuMesh(*item.node);
-        if (!mesh) continue;
-        const scene::Vec3 eye = view.transformPoint(item.world.transformPoint(mesh->centre));
-        order.push_back({eye.z, &item, mesh});
+    for (int index : b.blended) {
+        const Batches::Object& o = b.objects[index];
+        if (o.inView) order.push_back({view.transformPoint(o.centre).z, &o});
     }
     std::stable_sort(order.begin(), order.end(),
-                     [](const Blended& a, const Blended& b) { return a.depth < b.depth; });
-    for (const Blended& b : order)
-        drawItem(*b.item, b.mesh, b.item->node->kind() == NodeKind::FlatText ? Mode::Text : Mode::Lit, 0);
+                     [](const Blended& x, const Blended& y) { return x.depth < y.depth; });
+    for (const Blended& x : order) {
+        const Batches::Object& o = *x.object;
+        QOpenGLTexture* tex = nullptr;
+        if (o.kind == NodeKind::FlatText) {
+            tex = textTexture(o.text.text);
+            program_->setUniformValue(uniforms_.diffuse, toQt(o.text.modulateColor));
+            setMaterial(o.material, Mode::Text, tex);
+        } else {
+            if (o.material.texture) tex = texture(o.material.texture);
+            setMaterial(o.material, Mode::Lit, tex);
+        }
+        drawRange(o.range);
+        if (tex) tex->release(0);
+    }
 }
 
-SceneView::GpuMesh* SceneView::gpuMesh(const scene::Node& node) {
-    const std::shared_ptr<const scene::TriangleMesh> source = geometry_.get(node, scene_.font);
-    if (!source) return nullptr;
-    auto& slot = meshes_[source.get()];
-    if (!slot) {
-        slot = std::make_unique<GpuMesh>();
-        slot->source = source;
-        std::vector<float> data;
-        data.reserve(source->positions.size() * 8);
-        for (std::size_t i = 0; i < source->positions.size(); ++i) {
-            const auto& p = source->positions[i];
-            const auto& n = source->normals[i];
-            const auto& t = source->uvs[i];
-            data.insert(data.end(), {p.x, p.y, p.z, n.x, n.y, n.z, t.x, t.y});
-        }
-        slot->vertices.create();
-        slot->vertices.bind();
-        slot->vertices.allocate(data.data(), static_cast<int>(data.size() * sizeof(float)));
-        slot->indices.create();
-        slot->indices.bind();
-        slot->indices.allocate(source->indices.data(),
-                               static_cast<int>(source->indices.size() * sizeof(std::uint32_t)));
-        slot->indexCount = static_cast<int>(source->indices.size());
-        scene::Vec3 lo, hi;
-        source->bounds(lo, hi);
-        slot->centre = (lo + hi) * 0.5f;
+void SceneView::drawIds() {
+    Batches& b = *batches_;
+    program_->setUniformValue(uniforms_.mode, 2);
+    for (std::size_t i = 0; i < b.objects.size(); ++i) {
+        const Batches::Object& o = b.objects[i];
+        if (!o.inView) continue;
+        const auto id = static_cast<std::uint32_t>(i + 1);
+        program_->setUniformValue(
+            uniforms_.idColour,
+            QVector4D((id & 0xFF) / 255.0f, ((id >> 8) & 0xFF) / 255.0f, ((id >> 16) & 0xFF) / 255.0f, 1));
+        drawRange(o.range);
     }
-    slot->used = true;
-    return slot.get();
 }
 
 QOpenGLTexture* SceneView::texture(const std::shared_ptr<const scene::TextureImage>& image) {
@@ -283,7 +545,6 @@ QOpenGLTexture* SceneView::texture(const std::shared_ptr<const scene::TextureIma
             slot.texture->setWrapMode(QOpenGLTexture::Repeat);
         }
     }
-    slot.used = true;
     return slot.texture.get();
 }
 
@@ -316,53 +577,7 @@ QOpenGLTexture* SceneView::textTexture(const std::string& text) {
         slot.texture->setMagnificationFilter(QOpenGLTexture::Linear);
         slot.texture->setWrapMode(QOpenGLTexture::ClampToEdge);
     }
-    slot.used = true;
     return slot.texture.get();
-}
-
-void SceneView::drawItem(const DrawItem& item, GpuMesh* mesh, Mode mode, std::uint32_t idColour) {
-    if (!mesh) return;
-    const scene::Material& mat = item.node->material;
-    const QMatrix4x4 model = toQt(item.world);
-    program_->setUniformValue(uniforms_.model, model);
-    program_->setUniformValue(uniforms_.normalMat, model.normalMatrix());
-    program_->setUniformValue(uniforms_.mode, mode == Mode::Lit ? 0 : mode == Mode::Text ? 1 : 2);
-    QOpenGLTexture* tex = nullptr;
-    if (mode == Mode::Ids) {
-        program_->setUniformValue(uniforms_.idColour,
-                                  QVector4D((idColour & 0xFF) / 255.0f, ((idColour >> 8) & 0xFF) / 255.0f,
-                                            ((idColour >> 16) & 0xFF) / 255.0f, 1));
-    } else if (mode == Mode::Text) {
-        tex = textTexture(item.node->text.text);
-        program_->setUniformValue(uniforms_.diffuse, toQt(item.node->text.modulateColor));
-    } else {
-        program_->setUniformValue(uniforms_.emission, toQt(mat.emission));
-        program_->setUniformValue(uniforms_.ambient, toQt(mat.ambient));
-        program_->setUniformValue(uniforms_.diffuse, toQt(mat.diffuse));
-        if (mat.texture) tex = texture(mat.texture);
-    }
-    program_->setUniformValue(uniforms_.textured, tex != nullptr);
-    if (tex) tex->bind(0);
-
-    mesh->vertices.bind();
-    mesh->indices.bind();
-    const int stride = 8 * sizeof(float);
-    program_->enableAttributeArray(0);
-    program_->enableAttributeArray(1);
-    program_->enableAttributeArray(2);
-    program_->setAttributeBuffer(0, GL_FLOAT, 0, 3, stride);
-    program_->setAttributeBuffer(1, GL_FLOAT, 3 * sizeof(float), 3, stride);
-    program_->setAttributeBuffer(2, GL_FLOAT, 6 * sizeof(float), 2, stride);
-    glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-    if (tex) tex->release(0);
-}
-
-void SceneView::pruneUnused() {
-    std::erase_if(meshes_, [](const auto& e) { return !e.second->used; });
-    std::erase_if(textures_, [](const auto& e) { return !e.second.used; });
-    std::erase_if(texts_, [](const auto& e) { return !e.second.used; });
-    // The tessellations of objects that left the scene are made again if they come back.
-    if (geometry_.size() > 2 * meshes_.size() + 256) geometry_.clear();
 }
 
 const scene::Node* SceneView::objectAt(const QPoint& pos) {
@@ -382,9 +597,11 @@ const scene::Node* SceneView::objectAt(const QPoint& pos) {
     glDisable(GL_BLEND);
     glDisable(GL_DITHER); // object numbers must come back exactly
     const std::vector<DrawItem> items = scene::collectDrawItems(scene_);
+    updateBatches(items);
     program_->bind();
-    setFrameUniforms(w, h);
-    drawItems(items, Mode::Ids, false);
+    cullBatches(setFrameUniforms(w, h));
+    bindBatchBuffers();
+    drawIds();
     program_->release();
     unsigned char rgba[4] = {0, 0, 0, 0};
     const int px = std::clamp(static_cast<int>(pos.x() * ratio), 0, w - 1);

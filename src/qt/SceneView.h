@@ -18,9 +18,10 @@ class QOpenGLTexture;
 class QOpenGLBuffer;
 
 // Renders a scene graph with OpenGL: lit and textured objects first, then the blended ones (and the flat
-// texts) from back to front. On its own the view navigates itself: the left button orbits the camera
-// around its target, the wheel steps the scene scale, every press picks the object under the pointer.
-// A view that shows a window's 3D control leaves the mouse to that window's handlers.
+// texts) from back to front. The objects' triangles are kept in buffers made again only when what the
+// scene shows changes; objects outside the view are left out. On its own the view navigates itself: the left
+// button orbits the camera around its target, the wheel steps the scene scale, every press picks the object
+// under the pointer. A view that shows a window's 3D control leaves the mouse to that window's handlers.
 class SceneView : public QOpenGLWidget, protected QOpenGLFunctions {
     Q_OBJECT
 public:
@@ -34,6 +35,12 @@ public:
     const scene::Node* objectAt(const QPoint& pos);
     // OpenGL errors met while drawing since the view was made.
     int glErrorCount() const { return glErrors_; }
+    // How often the objects' buffers were made: once per change of what the scene shows, never for a
+    // camera move.
+    int bufferBuilds() const { return batchBuilds_; }
+    // Draws every object on its own, in the scene's order and without leaving out those outside the
+    // view: the plain way, for comparing pictures with the grouped drawing.
+    bool drawEachObject = false;
     // Takes the wheel's turns (wheel units) in place of the view's own scale step, when set.
     std::function<void(int delta)> wheelHandler;
     // Presses pick and drags orbit in the view itself; off, the mouse is left to the view's owner.
@@ -51,16 +58,25 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    struct GpuMesh;
+    struct Batches;
+    struct Range;
     enum class Mode { Lit, Text, Ids };
 
-    void drawItems(const std::vector<scene::DrawItem>& items, Mode pass, bool blended);
-    void drawItem(const scene::DrawItem& item, GpuMesh* mesh, Mode mode, std::uint32_t idColour);
-    GpuMesh* gpuMesh(const scene::Node& node);
+    // Brings the buffers in line with what the scene shows; a camera move alone keeps them.
+    void updateBatches(const std::vector<scene::DrawItem>& items);
+    void rebuildBatches(const std::vector<scene::DrawItem>& items);
+    // Marks the objects inside the view volume of the given view-projection matrix.
+    void cullBatches(const scene::Mat4& viewProj);
+    void bindBatchBuffers();
+    void drawOpaque();
+    void drawBlended();
+    void drawIds();
+    void drawRanges(const std::vector<Range>& ranges);
+    void drawRange(const Range& range);
+    void setMaterial(const scene::Material& mat, Mode mode, QOpenGLTexture* tex);
     QOpenGLTexture* texture(const std::shared_ptr<const scene::TextureImage>& image);
     QOpenGLTexture* textTexture(const std::string& text);
-    void setFrameUniforms(int w, int h);
-    void pruneUnused();
+    scene::Mat4 setFrameUniforms(int w, int h);
     void checkGlErrors(const char* where);
 
     scene::Scene& scene_;
@@ -68,19 +84,20 @@ private:
     std::unique_ptr<QOpenGLShaderProgram> program_;
     // The per-object uniforms' locations in program_.
     struct {
-        int model = -1, normalMat = -1, mode = -1, idColour = -1, diffuse = -1, emission = -1, ambient = -1,
-            textured = -1;
+        int mode = -1, idColour = -1, diffuse = -1, emission = -1, ambient = -1, textured = -1;
     } uniforms_;
-    std::map<const scene::TriangleMesh*, std::unique_ptr<GpuMesh>> meshes_;
+    // glMultiDrawElements where the context has it (desktop OpenGL), else null.
+    void(QOPENGLF_APIENTRYP multiDrawElements_)(GLenum, const GLsizei*, GLenum, const void* const*,
+                                                GLsizei) = nullptr;
+    std::unique_ptr<Batches> batches_;
+    int batchBuilds_ = 0;
     struct CachedTexture {
         std::shared_ptr<const scene::TextureImage> image;
         std::unique_ptr<QOpenGLTexture> texture; // null when the bytes are no picture
-        bool used = false;
     };
     std::map<const scene::TextureImage*, CachedTexture> textures_;
     struct CachedText {
         std::unique_ptr<QOpenGLTexture> texture;
-        bool used = false;
     };
     std::map<std::string, CachedText> texts_;
     const scene::Node* picked_ = nullptr;

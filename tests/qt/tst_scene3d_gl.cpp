@@ -34,6 +34,19 @@ class TestScene3D : public QObject {
         return int(colours.size());
     }
 
+    // 6050 mm, 50 anchors, 50 loads at 120 mm, four edges, 30 mm stand-off.
+    static void largestPosition(ProjectModel& m) {
+        m.channelLength = 6050;
+        m.anchorCountPerProfile[1] = 50;
+        m.loadArrangement = 3;
+        m.loadCount = 50;
+        m.loadSpacing = 120;
+        for (int j = 1; j <= 50; ++j)
+            m.loadX[j] = 30 + 120 * float(j - 1);
+        m.edgeC11Present = m.edgeC12Present = m.edgeC21Present = m.edgeC22Present = 1;
+        m.standoffDistance = 30;
+    }
+
 private slots:
     void positionsRenderWithoutErrors() {
         Shown s;
@@ -74,6 +87,52 @@ private slots:
         s.model->boltLength = 100;
         QVERIFY(!render(s, QStringLiteral("scene3d_72_49_m24")).isNull());
         QCOMPARE(s.view->glErrorCount(), 0);
+    }
+
+    // The largest position drawn a material at a time, leaving out what lies outside the view, gives
+    // the picture of every object drawn on its own in the scene's order: from many sides, close up
+    // (most objects outside) and from afar. Orbiting never makes the buffers again.
+    void groupedDrawingKeepsThePicture() {
+        Shown s;
+        QVERIFY(s.pack.loaded());
+        largestPosition(*s.model);
+        QVERIFY(!render(s, QStringLiteral("scene3d_largest")).isNull());
+        const int builds = s.view->bufferBuilds();
+        for (int step = 0; step < 12; ++step) {
+            scene::orbitCamera(s.scene.camera, 17, 31);
+            s.scene.camera.sceneScale = step % 3 == 0 ? 2.9f : step % 3 == 1 ? 1.0f : 0.6f;
+            s.view->drawEachObject = false;
+            const QImage grouped = s.view->grabFramebuffer();
+            s.view->drawEachObject = true;
+            const QImage single = s.view->grabFramebuffer();
+            s.view->drawEachObject = false;
+            QVERIFY2(grouped == single, qPrintable(QStringLiteral("orbit step %1").arg(step)));
+        }
+        QCOMPARE(s.view->bufferBuilds(), builds);
+        QCOMPARE(s.view->glErrorCount(), 0);
+    }
+
+    // Building the same position again gives new nodes that draw alike: the buffers stay, and a press
+    // reports a node of the scene as it is now.
+    void sameSceneBuiltAgainKeepsBuffersAndPicksItsNodes() {
+        Shown s;
+        QVERIFY(s.pack.loaded());
+        const QImage first = render(s, QStringLiteral("scene3d_default"));
+        QVERIFY(!first.isNull());
+        const int builds = s.view->bufferBuilds();
+        const QImage again = render(s, QStringLiteral("scene3d_default"));
+        QCOMPARE(s.view->bufferBuilds(), builds);
+        QCOMPARE(again, first);
+
+        // The first pixel of something other than the background, from the centre outwards.
+        const QRgb background = again.pixel(0, 0);
+        QPoint at(-1, -1);
+        for (int x = again.width() / 2; x < again.width() && at.x() < 0; ++x)
+            if (again.pixel(x, again.height() / 2) != background) at = QPoint(x, again.height() / 2);
+        QVERIFY(at.x() >= 0);
+        const scene::Node* picked = s.view->objectAt(at);
+        QVERIFY(picked);
+        QCOMPARE(s.scene.find(picked->id()), picked);
     }
 };
 

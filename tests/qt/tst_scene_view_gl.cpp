@@ -246,6 +246,89 @@ private slots:
         QCOMPARE(view.glErrorCount(), 0);
     }
 
+    // The view keeps the objects' buffers while only the camera moves and makes them again for every
+    // change of what the scene shows; each picture then equals the one of a view made afresh.
+    void buffersFollowTheScene() {
+        Shown shown;
+        QVERIFY(show(shown, QSize(400, 300)));
+        Demo& d = shown.demo;
+        SceneView& view = *shown.view;
+        view.grabFramebuffer();
+        const int builds = view.bufferBuilds();
+        orbitCamera(d.scene.camera, 10, 20);
+        view.grabFramebuffer();
+        d.scene.camera.sceneScale = 1.5f;
+        view.grabFramebuffer();
+        QCOMPARE(view.bufferBuilds(), builds);
+
+        const struct {
+            const char* what;
+            std::function<void(Demo&)> change;
+        } changes[] = {
+            {"object moved",
+             [](Demo& x) {
+                 x.ball->position = {30, 20, 0};
+             }},
+            {"colour",
+             [](Demo& x) {
+                 x.plate->material.emission = {0.8f, 0.1f, 0.1f, 1};
+             }},
+            {"size", [](Demo& x) { x.plate->cube.width = 200; }},
+            {"turned", [](Demo& x) { x.arc->roll(40); }},
+            {"text", [](Demo& x) { x.label->text.text = "L = 450"; }},
+            {"text colour",
+             [](Demo& x) {
+                 x.label->text.modulateColor = {1, 0, 0, 1};
+             }},
+            {"opacity", [](Demo& x) { x.block->material.diffuse.a = 0.2f; }},
+            {"hidden", [](Demo& x) { x.arc->visible = false; }},
+            {"copy moved",
+             [](Demo& x) {
+                 x.markerCopy->position = {-150, 60, 0};
+             }},
+            {"removed", [](Demo& x) { x.scene.remove(x.plate); }},
+        };
+        for (const auto& c : changes) {
+            const QImage before = view.grabFramebuffer();
+            const int made = view.bufferBuilds();
+            c.change(d);
+            const QImage after = view.grabFramebuffer();
+            QVERIFY2(view.bufferBuilds() == made + 1, c.what);
+            QVERIFY2(differingPixels(before, after) > 0, c.what);
+            SceneView fresh(d.scene);
+            fresh.resize(view.size());
+            fresh.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+            QVERIFY2(fresh.grabFramebuffer() == after, c.what);
+        }
+        QCOMPARE(view.glErrorCount(), 0);
+    }
+
+    // An object replaced by an equal one draws alike: the buffers stay, and a press reports the new one
+    // (made while the old one still existed, so it cannot take its place in memory).
+    void objectReplacedByAnEqualOneIsPicked() {
+        Shown shown;
+        QVERIFY(show(shown, QSize(800, 600)));
+        Demo& d = shown.demo;
+        SceneView& view = *shown.view;
+        const QImage before = view.grabFramebuffer();
+        const int builds = view.bufferBuilds();
+        const QPoint onLabel = screenOf(d.scene, view.size(), {150 - 6, 200 - 24, -5});
+        QCOMPARE(view.objectAt(onLabel), d.label);
+
+        Node& group = d.scene.add(NodeKind::Group);
+        group.position = {150, 200, -5};
+        group.setDirection({1, 0, 0});
+        Node& label = d.scene.add(NodeKind::FlatText, group);
+        label.text = d.label->text;
+        label.scale = d.label->scale;
+        label.setDirection({1, 0, 0});
+        d.scene.remove(d.label->parent());
+        QCOMPARE(view.grabFramebuffer(), before);
+        QCOMPARE(view.bufferBuilds(), builds);
+        QCOMPARE(view.objectAt(onLabel), &label);
+    }
+
     // Objects removed between frames (a rebuild) and sizes of zero or below draw without errors.
     void rebuildAndDegenerateSizes() {
         Shown shown;

@@ -38,6 +38,7 @@ struct Material {
     Color diffuse{0.8f, 0.8f, 0.8f, 1}; // its alpha is the object's opacity when blended
     Blending blending = Blending::Opaque;
     std::shared_ptr<const TextureImage> texture; // null: no texture
+    bool operator==(const Material&) const = default;
 };
 
 enum class NodeKind { Group, Mesh, Cube, Cylinder, Torus, Sphere, ArrowLine, ArrowArc, FlatText, Proxy };
@@ -62,22 +63,26 @@ enum : unsigned { Line = 1, TopArrow = 2, BottomArrow = 4 };
 struct CubeShape {
     float width = 1, height = 1, depth = 1;
     unsigned faces = CubeFace::All;
+    bool operator==(const CubeShape&) const = default;
 };
 
 // Along own Y, centred; the bottom radius at the -Y end.
 struct CylinderShape {
     float topRadius = 0.5f, bottomRadius = 0.5f, height = 1;
     unsigned parts = CylinderPart::All;
+    bool operator==(const CylinderShape&) const = default;
 };
 
 // Ring in the own X-Y plane about own Z. The angle runs from own +X towards own -Y (degrees).
 struct TorusShape {
     float majorRadius = 0.4f, minorRadius = 0.1f, startAngle = 0, stopAngle = 360;
     unsigned parts = TorusPart::Sides;
+    bool operator==(const TorusShape&) const = default;
 };
 
 struct SphereShape {
     float radius = 0.5f;
+    bool operator==(const SphereShape&) const = default;
 };
 
 // Arrow line: shaft of length `height` along own Z, centred; the top head beyond the +Z end, the bottom
@@ -91,6 +96,7 @@ struct ArrowShape {
     float topArrowHeadHeight = 0.5f, topArrowHeadRadius = 0.2f;
     float bottomArrowHeadHeight = 0.5f, bottomArrowHeadRadius = 0.2f;
     unsigned parts = ArrowPart::Line | ArrowPart::TopArrow;
+    bool operator==(const ArrowShape&) const = default;
 };
 
 // Text in the own X-Y plane, starting at the position and running along own +X, its top edge at the
