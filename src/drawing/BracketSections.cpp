@@ -7,6 +7,7 @@
 #include "drawing/SectionParts.h"
 #include "model/ProjectModel.h"
 #include "model/RulesIndex.h"
+#include "model/ViewInput.h"
 
 namespace drawing {
 
@@ -38,7 +39,7 @@ void Polyline(Canvas& c, std::initializer_list<std::pair<float, float>> points) 
     }
 }
 
-std::string ThicknessText(const ProjectModel& m, const ViewSettings& st) {
+std::string ThicknessText(const ViewInput& m, const ViewSettings& st) {
     return FormatLength(m.savedMemberThickness, st) + (m.memberThicknessDrawnShortened == 1 ? "*" : "");
 }
 
@@ -64,8 +65,8 @@ template <class Point> void Serration(Canvas& c, float slotLength, Point at) {
 
 // ---- Variant 2: lying, the channel opening to the left at the front face ------------------------
 
-void DrawFrontFaceAnchor(Canvas& c, const ProjectModel& m) {
-    DrawSectionAnchorPiece(PieceFrame(c, m.scratchResult1, m.scratchResult2, m.viewScale, true), m);
+void DrawFrontFaceAnchor(Canvas& c, const ProjectModel& m, float x, float y) {
+    DrawSectionAnchorPiece(PieceFrame(c, x, y, m.viewScale, true), m);
 }
 
 void DrawFrontFaceProfile(Canvas& c, const ProjectModel& m, float x, float y) {
@@ -108,7 +109,7 @@ void DrawFrontFaceBolt(Canvas& c, const ProjectModel& m, float x, float y) {
         DrawLine(c, xo, y + q * s, xe + j, y + q * s);
 }
 
-void DrawBracketSectionFrontFace(Canvas& c, ProjectModel& m, const ViewSettings& st, float x0, float y0) {
+void DrawBracketSectionFrontFace(Canvas& c, ViewInput& m, const ViewSettings& st, float x0, float y0) {
     const float s = m.viewScale;
     const auto& prof = m.profileTable[ProfileSlot(m.profileIndex)];
     const float C12 = m.edgeDistanceC12, C11 = m.edgeDistanceC11, h = m.memberThickness;
@@ -149,13 +150,11 @@ void DrawBracketSectionFrontFace(Canvas& c, ProjectModel& m, const ViewSettings&
     c.setPenColor(static_cast<canvas::TColor>(m.viewLineColor));
 
     // 4. anchor and profile
-    m.scratchResult1 = x0 + hch * s;
-    m.scratchResult2 = ya;
-    DrawFrontFaceAnchor(c, m);
+    DrawFrontFaceAnchor(c, m, x0 + hch * s, ya);
     if (m.profileIndex <= 6)
         DrawFrontFaceProfile(c, m, x0, ya);
     else
-        DrawSectionProfileRectangular(c, m, x0);
+        DrawSectionProfileRectangular(c, m, x0, ya);
 
     // 5. bracket outline, 6. inner face of the base plate (open over a slot)
     Polyline(c, {{x0, ya - ar1 * s},
@@ -258,7 +257,7 @@ void DrawBracketSectionFrontFace(Canvas& c, ProjectModel& m, const ViewSettings&
 
 // ---- Variants 1 and 3: upright, the channel opening up at the slab top --------------------------
 
-void DrawBracketSection(Canvas& c, ProjectModel& m, const ViewSettings& st, float X0, float Y0) {
+void DrawBracketSection(Canvas& c, ViewInput& m, const ViewSettings& st, float X0, float Y0) {
     const float s = m.viewScale;
     const auto& prof = m.profileTable[ProfileSlot(m.profileIndex)];
     const int v = m.bracketVariant;
@@ -306,9 +305,7 @@ void DrawBracketSection(Canvas& c, ProjectModel& m, const ViewSettings& st, floa
     c.setPenColor(static_cast<canvas::TColor>(m.viewLineColor));
 
     // 5. anchor, 6. profile
-    m.scratchResult1 = cx;
-    m.scratchResult2 = Y0 + hch * s;
-    DrawBracketSectionAnchor(c, m);
+    DrawBracketSectionAnchor(c, m, cx, Y0 + hch * s);
     if (m.profileIndex <= 6)
         DrawBracketSectionProfile(c, m, cx, Y0);
     else
