@@ -6,6 +6,7 @@
 #include "drawing/ChannelViews.h"
 #include "model/InitialState.h"
 #include "model/ProjectModel.h"
+#include "model/ViewInput.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "qt/QtCanvas.h"
 
@@ -13,8 +14,8 @@ namespace {
 
 // A busy position: ten anchors, ten loads, hangers and an edge stirrup row, laid out as the
 // refresh would at 1920 x 1080.
-ProjectModel BusyPosition() {
-    ProjectModel m;
+ViewInput BusyPosition() {
+    ViewInput m;
     InitialiseProjectData(m, nullptr);
     m.channelLength = 2000;
     m.anchorCountPerProfile[1] = 10;
@@ -42,7 +43,7 @@ ProjectModel BusyPosition() {
     return m;
 }
 
-void Redraw(canvas::Canvas& c, ProjectModel& m) {
+void Redraw(canvas::Canvas& c, ViewInput& m) {
     drawing::ClearChannelCanvas(c, 1920, 1080);
     drawing::DrawChannelFrontView(c, m, {}, 100, 100);
     m.topViewOriginY = 100 + (300 + 200) * m.viewScale;
@@ -53,7 +54,7 @@ void BM_RedrawQtCanvas(benchmark::State& state) {
     OffscreenGuiApp();
     QtCanvas c;
     c.resize(1920, 1080);
-    ProjectModel m = BusyPosition();
+    ViewInput m = BusyPosition();
     for (auto _ : state) {
         Redraw(c, m);
         benchmark::DoNotOptimize(c.image().constBits());
@@ -62,7 +63,7 @@ void BM_RedrawQtCanvas(benchmark::State& state) {
 BENCHMARK(BM_RedrawQtCanvas)->Unit(benchmark::kMillisecond);
 
 void BM_RedrawRecorded(benchmark::State& state) {
-    ProjectModel m = BusyPosition();
+    ViewInput m = BusyPosition();
     for (auto _ : state) {
         canvas::RecordingCanvas c;
         c.resize(1920, 1080);

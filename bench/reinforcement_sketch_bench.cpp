@@ -40,7 +40,7 @@ static void BM_ReinforcementSectionAndFrontView(benchmark::State& st) {
         ReportPageEngine engine(doc, &measurer);
         engine.NewReportPage();
         engine.layout.sketchBarLengthFactor = engine.layout.sketchEdgeScale = 1;
-        auto drawn = std::make_unique<ProjectModel>(*m);
+        auto drawn = std::make_unique<ViewInput>(*m);
         ReportDrawing drawing(engine, *drawn, 1, '.');
         ReinforcementSketch sketch(drawing, panel);
         sketch.DrawReinforcementSection(120, 300);

@@ -11,14 +11,15 @@
 #include "drawing/DxfExport.h"
 #include "model/InitialState.h"
 #include "model/ProjectModel.h"
+#include "model/ViewInput.h"
 #include "qt/QtCanvas.h"
 
 namespace {
 
 // A new position with a washer stand-off, tension and edge reinforcement, so the section draws
 // every part it has.
-ProjectModel SectionPosition() {
-    ProjectModel m;
+ViewInput SectionPosition() {
+    ViewInput m;
     InitialiseProjectData(m, nullptr);
     m.tensionReinforcementEnabled = 1;
     m.edgeReinforcementKind = 2;
@@ -40,7 +41,7 @@ void BM_SectionQtCanvas(benchmark::State& state) {
     c.resize(1920, 1080);
     for (auto _ : state) {
         // the refresh hands every view a fresh value copy
-        ProjectModel drawn = SectionPosition();
+        ViewInput drawn = SectionPosition();
         drawing::ClearChannelCanvas(c, 1920, 1080);
         drawing::DrawChannelSection(c, drawn, {}, 300 + drawn.boltLength * drawn.viewScale, 150);
         benchmark::DoNotOptimize(c.image().constBits());

@@ -69,7 +69,7 @@ public:
     explicit AppReportWindow(App& app) : app_(app) {}
     // The report has no design page to bring back.
     void ClearDesignPageRemoved() override {}
-    void WriteProductLines() override { app_.window<TForm_FR>().WriteProductLines(); }
+    ReportProductLines ProductLineTexts() override { return app_.window<TForm_FR>().ProductLineTexts(); }
     // The window fills the screen above the task bar when it becomes active.
     void ShowMaximisedModal() override { app_.window<TForm_FR>().showModal(); }
 
@@ -84,13 +84,13 @@ public:
     void ClearChannelCanvas(int width, int height) override {
         drawing::ClearChannelCanvas(canvas(), width, height);
     }
-    void DrawChannelFrontView(ProjectModel& drawn, float left, float top) override {
+    void DrawChannelFrontView(ViewInput& drawn, float left, float top) override {
         drawing::DrawChannelFrontView(canvas(), drawn, settings(), left, top);
     }
-    void DrawChannelTopView(ProjectModel& drawn, float left, float top) override {
+    void DrawChannelTopView(ViewInput& drawn, float left, float top) override {
         drawing::DrawChannelTopView(canvas(), drawn, settings(), left, top);
     }
-    void DrawChannelSection(ProjectModel& drawn, float left, float top) override {
+    void DrawChannelSection(ViewInput& drawn, float left, float top) override {
         drawing::DrawChannelSection(canvas(), drawn, settings(), left, top);
     }
     void DrawBracketViews(const drawing::BracketOutline& outline) override {

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "drawing/BracketViews.h"
+#include "report/ProductLines.h"
 
 struct ProjectModel;
+struct ViewInput;
 
 // What the main window hands on to the parts that are built apart from it: the project database,
 // the drawings, the 3D scene builder, the bracket-variant switch, the update check and the
@@ -75,9 +77,9 @@ public:
     // Paints the channel canvas white at the given size.
     virtual void ClearChannelCanvas(int width, int height) = 0;
     // Each view with its top-left origin in pixels, from the refresh's value copy of the model.
-    virtual void DrawChannelFrontView(ProjectModel& drawn, float left, float top) = 0;
-    virtual void DrawChannelTopView(ProjectModel& drawn, float left, float top) = 0;
-    virtual void DrawChannelSection(ProjectModel& drawn, float left, float top) = 0;
+    virtual void DrawChannelFrontView(ViewInput& drawn, float left, float top) = 0;
+    virtual void DrawChannelTopView(ViewInput& drawn, float left, float top) = 0;
+    virtual void DrawChannelSection(ViewInput& drawn, float left, float top) = 0;
     // The bracket views of the active variant (after the bracket analysis, whose compression-zone
     // outline the top view shows).
     virtual void DrawBracketViews(const drawing::BracketOutline& outline) = 0;
@@ -97,9 +99,8 @@ public:
     virtual ~ReportWindow() = default;
     // The report shows its design page again.
     virtual void ClearDesignPageRemoved() = 0;
-    // The channel, bolt and effective-depth lines of the current position; in table mode
-    // (reportTableMode 1) they are left in scratchText, scratchBoltLine and scratchHefLine.
-    virtual void WriteProductLines() {}
+    // The channel, bolt and effective-depth lines of the current position.
+    virtual ReportProductLines ProductLineTexts() { return {}; }
     // The report window, maximised and shown modally: it builds the report that reportForm and
     // reportTableMode select.
     virtual void ShowMaximisedModal() {}

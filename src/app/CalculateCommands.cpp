@@ -42,9 +42,9 @@ public:
     void SetPanel_ImageSize(int, int) override {}
     int PageControl1ActivePageIndex() const override { return 0; }
     void ClearChannelCanvas() override {}
-    void DrawChannelFrontView(ProjectModel&, float, float) override {}
-    void DrawChannelTopView(ProjectModel&, float, float) override {}
-    void DrawChannelSection(ProjectModel&, float, float) override {}
+    void DrawChannelFrontView(ViewInput&, float, float) override {}
+    void DrawChannelTopView(ViewInput&, float, float) override {}
+    void DrawChannelSection(ViewInput&, float, float) override {}
     void ClearScene() override {}
     void BuildScene() override {}
 
@@ -257,10 +257,10 @@ void TForm00_Haupt::Berechnen1Click() {
             };
             axis(m.tableNdValues[1], capacityN);
             axis(m.tableVydValues[1], capacityV);
-            app_.services().report->WriteProductLines();
-            m.tableChannelTexts[1] = m.scratchText;
-            m.tableBoltTexts[1] = m.scratchBoltLine;
-            m.tableHefTexts[1] = m.scratchHefLine;
+            const ReportProductLines lines = app_.services().report->ProductLineTexts();
+            m.tableChannelTexts[1] = lines.channel;
+            m.tableBoltTexts[1] = lines.bolt;
+            m.tableHefTexts[1] = lines.hef;
             for (int i = 0; i <= steps; ++i)
                 for (int j = 0; j <= steps; ++j) {
                     setLoads(m, p, m.tableNdValues[1][static_cast<size_t>(j)],

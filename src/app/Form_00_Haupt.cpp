@@ -682,13 +682,13 @@ void TForm00_Haupt::SetPanel_ImageSize(int w, int h) {
 void TForm00_Haupt::ClearChannelCanvas() {
     app_.services().drawing->ClearChannelCanvas(Panel_Image.width(), Panel_Image.height());
 }
-void TForm00_Haupt::DrawChannelFrontView(ProjectModel& drawn, float left, float top) {
+void TForm00_Haupt::DrawChannelFrontView(ViewInput& drawn, float left, float top) {
     app_.services().drawing->DrawChannelFrontView(drawn, left, top);
 }
-void TForm00_Haupt::DrawChannelTopView(ProjectModel& drawn, float left, float top) {
+void TForm00_Haupt::DrawChannelTopView(ViewInput& drawn, float left, float top) {
     app_.services().drawing->DrawChannelTopView(drawn, left, top);
 }
-void TForm00_Haupt::DrawChannelSection(ProjectModel& drawn, float left, float top) {
+void TForm00_Haupt::DrawChannelSection(ViewInput& drawn, float left, float top) {
     app_.services().drawing->DrawChannelSection(drawn, left, top);
 }
 void TForm00_Haupt::ClearScene() {

@@ -191,9 +191,9 @@ public:
     void SetPanel_ImageSize(int width, int height) override;
     int PageControl1ActivePageIndex() const override { return PageControl1.activePageIndex(); }
     void ClearChannelCanvas() override;
-    void DrawChannelFrontView(ProjectModel& drawn, float left, float top) override;
-    void DrawChannelTopView(ProjectModel& drawn, float left, float top) override;
-    void DrawChannelSection(ProjectModel& drawn, float left, float top) override;
+    void DrawChannelFrontView(ViewInput& drawn, float left, float top) override;
+    void DrawChannelTopView(ViewInput& drawn, float left, float top) override;
+    void DrawChannelSection(ViewInput& drawn, float left, float top) override;
     void ClearScene() override;
     void BuildScene() override;
 

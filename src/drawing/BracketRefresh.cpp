@@ -4,6 +4,7 @@
 #include "drawing/BracketViews.h"
 #include "model/ProjectModel.h"
 #include "model/RulesIndex.h"
+#include "model/ViewInput.h"
 #include "model/ZoomLimit.h"
 
 namespace drawing {
@@ -20,8 +21,8 @@ void LimitEdge(float& edge, int32_t& shortened) {
 
 // The drawing copy: real values saved for the labels, edges limited to 400 mm, the member to
 // the channel height + 400 + cover (at least 240).
-ProjectModel DrawingCopy(const ProjectModel& m) {
-    ProjectModel d = m;
+ViewInput DrawingCopy(const ProjectModel& m) {
+    ViewInput d(m);
     d.savedEdgeDistanceC21 = m.edgeDistanceC21;
     d.savedEdgeDistanceC22 = m.edgeDistanceC22;
     d.savedEdgeDistanceC12 = m.edgeDistanceC12;
@@ -43,16 +44,11 @@ ProjectModel DrawingCopy(const ProjectModel& m) {
 }
 
 // What the model keeps: the layout and what the views leave.
-void KeepDrawingState(ProjectModel& m, const ProjectModel& d) {
+void KeepDrawingState(ProjectModel& m, const ViewInput& d) {
     m.viewScale = d.viewScale;
     m.drawingMemberThicknessLimit = d.drawingMemberThicknessLimit;
-    m.memberThicknessDrawnShortened = d.memberThicknessDrawnShortened;
     m.viewFontHeight = d.viewFontHeight;
-    m.scratchInt = d.scratchInt;
     m.loadLabelFontHeight = d.loadLabelFontHeight;
-    m.scratchText = d.scratchText;
-    m.scratchResult1 = d.scratchResult1;
-    m.scratchResult2 = d.scratchResult2;
     m.bracketLabelHotSpots = d.bracketLabelHotSpots;
     m.bracketLabelTexts = d.bracketLabelTexts;
     m.bracketLabelMarks = d.bracketLabelMarks;
@@ -92,7 +88,7 @@ std::pair<float, float> ZoomedExtent(const ProjectModel& d) {
 } // namespace
 
 float MaxZoomedBracketScale(const ProjectModel& m) {
-    const ProjectModel d = DrawingCopy(m);
+    const ViewInput d = DrawingCopy(m);
     const auto [right, down] = ZoomedExtent(d);
     return LargestZoomScale(right, 2 * d.viewMarginLeft + kZoomExtraPixels, down,
                             2 * d.viewMarginTop + kZoomExtraPixels);
@@ -106,7 +102,7 @@ void ClearBracketCanvas(canvas::Canvas& c, ProjectModel& m, int panelWidth, int 
 void RefreshBracketViews(ProjectModel& m, BracketViewsTarget& target, const ViewSettings& settings,
                          const BracketOutline& outline) {
     if (m.viewMode < 0 || m.viewMode > 2) m.viewMode = 0;
-    ProjectModel d = DrawingCopy(m);
+    ViewInput d = DrawingCopy(m);
 
     const float A = static_cast<float>(target.Panel_SpBtnWidth() - target.Panel_GroupWidth() -
                                        target.Panel_SpBtnHeight() - 2);

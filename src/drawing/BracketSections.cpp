@@ -7,6 +7,7 @@
 #include "drawing/SectionParts.h"
 #include "model/ProjectModel.h"
 #include "model/RulesIndex.h"
+#include "model/ViewInput.h"
 
 namespace drawing {
 
@@ -38,7 +39,7 @@ void Polyline(Canvas& c, std::initializer_list<std::pair<float, float>> points) 
     }
 }
 
-std::string ThicknessText(const ProjectModel& m, const ViewSettings& st) {
+std::string ThicknessText(const ViewInput& m, const ViewSettings& st) {
     return FormatLength(m.savedMemberThickness, st) + (m.memberThicknessDrawnShortened == 1 ? "*" : "");
 }
 
@@ -64,8 +65,8 @@ template <class Point> void Serration(Canvas& c, float slotLength, Point at) {
 
 // ---- Variant 2: lying, the channel opening to the left at the front face ------------------------
 
-void DrawFrontFaceAnchor(Canvas& c, const ProjectModel& m) {
-    DrawSectionAnchorPiece(PieceFrame(c, m.scratchResult1, m.scratchResult2, m.viewScale, true), m);
+void DrawFrontFaceAnchor(Canvas& c, const ProjectModel& m, float x, float y) {
+    DrawSectionAnchorPiece(PieceFrame(c, x, y, m.viewScale, true), m);
 }
 
 void DrawFrontFaceProfile(Canvas& c, const ProjectModel& m, float x, float y) {
@@ -108,7 +109,7 @@ void DrawFrontFaceBolt(Canvas& c, const ProjectModel& m, float x, float y) {
         DrawLine(c, xo, y + q * s, xe + j, y + q * s);
 }
 
-void DrawBracketSectionFrontFace(Canvas& c, ProjectModel& m, const ViewSettings& st, float x0, float y0) {
+void DrawBracketSectionFrontFace(Canvas& c, ViewInput& m, const ViewSettings& st, float x0, float y0) {
     const float s = m.viewScale;
     const auto& prof = m.profileTable[ProfileSlot(m.profileIndex)];
     const float C12 = m.edgeDistanceC12, C11 = m.edgeDistanceC11, h = m.memberThickness;
@@ -149,13 +150,11 @@ void DrawBracketSectionFrontFace(Canvas& c, ProjectModel& m, const ViewSettings&
     c.setPenColor(static_cast<canvas::TColor>(m.viewLineColor));
 
     // 4. anchor and profile
-    m.scratchResult1 = x0 + hch * s;
-    m.scratchResult2 = ya;
-    DrawFrontFaceAnchor(c, m);
+    DrawFrontFaceAnchor(c, m, x0 + hch * s, ya);
     if (m.profileIndex <= 6)
         DrawFrontFaceProfile(c, m, x0, ya);
     else
-        DrawSectionProfileRectangular(c, m, x0);
+        DrawSectionProfileRectangular(c, m, x0, ya);
 
     // 5. bracket outline, 6. inner face of the base plate (open over a slot)
     Polyline(c, {{x0, ya - ar1 * s},
@@ -258,236 +257,280 @@ void DrawBracketSectionFrontFace(Canvas& c, ProjectModel& m, const ViewSettings&
 
 // ---- Variants 1 and 3: upright, the channel opening up at the slab top --------------------------
 
-void DrawBracketSection(Canvas& c, ProjectModel& m, const ViewSettings& st, float X0, float Y0) {
-    const float s = m.viewScale;
+namespace {
+
+// The layout of the upright section (variants 1 and 3): the values it is drawn from and the
+// points of the plate and the load (px) for the member's C1,1 face at X0 and its top at Y0.
+struct UprightSection {
+    float X0, Y0, s;
+    int v;
+    float C11, C12, h, bch, hch, anchorBelowBack, tfix, La, ar1, ar2, hb, ayStar, azStar;
+    bool slot, cpGiven;
+    float Ls, tw, bp, cp, gap;
+    float cx, xl, xR, yt, xL, yL;
+};
+
+UprightSection UprightSectionOf(const ProjectModel& m, float X0, float Y0) {
+    UprightSection g{};
+    g.X0 = X0;
+    g.Y0 = Y0;
+    g.s = m.viewScale;
     const auto& prof = m.profileTable[ProfileSlot(m.profileIndex)];
-    const int v = m.bracketVariant;
-    const float C11 = m.edgeDistanceC11, C12 = m.edgeDistanceC12, h = m.memberThickness;
-    const float bch = prof[ProfileColumn::Width], hch = prof[ProfileColumn::Height];
-    const float tfix = m.fixtureThickness, La = m.loadArrowLength;
-    const float ar1 = m.bracketAr1, ar2 = m.bracketAr2, hb = m.bracketH;
-    const float ayStar = v == 3 ? m.bracketAy : 0;
-    const float azStar = v == 1 ? m.bracketAz : tfix;
-    const bool slot = m.slottedHoleEnabled == 1;
-    const bool cpGiven = m.compressionPointGiven != 0;
-    const float Ls = m.slottedHoleLength, tw = m.serratedWasherThickness;
-    const float bp = m.bracketBp, cp = m.bracketCp;
-    const float gap = m.viewMode == 2 ? 10.0f : 4.0f;
+    g.v = m.bracketVariant;
+    g.C11 = m.edgeDistanceC11, g.C12 = m.edgeDistanceC12, g.h = m.memberThickness;
+    g.bch = prof[ProfileColumn::Width], g.hch = prof[ProfileColumn::Height];
+    g.anchorBelowBack = prof[ProfileColumn::AnchorLengthBelowBack];
+    g.tfix = m.fixtureThickness, g.La = m.loadArrowLength;
+    g.ar1 = m.bracketAr1, g.ar2 = m.bracketAr2, g.hb = m.bracketH;
+    g.ayStar = g.v == 3 ? m.bracketAy : 0;
+    g.azStar = g.v == 1 ? m.bracketAz : g.tfix;
+    g.slot = m.slottedHoleEnabled == 1;
+    g.cpGiven = m.compressionPointGiven != 0;
+    g.Ls = m.slottedHoleLength, g.tw = m.serratedWasherThickness;
+    g.bp = m.bracketBp, g.cp = m.bracketCp;
+    g.gap = m.viewMode == 2 ? 10.0f : 4.0f;
 
-    const float cx = X0 + C11 * s;
-    const float xl = cx - ar2 * s, xR = cx + ar1 * s, yt = Y0 - tfix * s;
-    const float xL = X0 + (C11 - ar2 + ayStar) * s, yL = Y0 - azStar * s;
+    g.cx = X0 + g.C11 * g.s;
+    g.xl = g.cx - g.ar2 * g.s, g.xR = g.cx + g.ar1 * g.s, g.yt = Y0 - g.tfix * g.s;
+    g.xL = X0 + (g.C11 - g.ar2 + g.ayStar) * g.s, g.yL = Y0 - g.azStar * g.s;
+    return g;
+}
 
+// Caption, member, channel opening, anchor and profile.
+void DrawUprightMember(Canvas& c, ViewInput& m, const UprightSection& g) {
     // 1. view start, 2. caption above the member's right end
     StartView(m);
-    DrawViewCaption(c, m, X0 + (C11 + C12) * s, Y0 - 4 * m.viewFontHeight, m.captionSectionView);
+    DrawViewCaption(c, m, g.X0 + (g.C11 + g.C12) * g.s, g.Y0 - 4 * m.viewFontHeight, m.captionSectionView);
 
     // 3. member with its faces
     c.setPenWidth(1);
     c.setPenColor(canvas::clWhite);
     c.setPenStyle(PenStyle::Solid);
     c.setBrushColor(kConcreteFill);
-    const float xRight = X0 + (C11 + C12) * s;
-    c.rectangle(Px(X0), Px(Y0), Px(xRight), Px(Y0 + h * s));
+    const float xRight = g.X0 + (g.C11 + g.C12) * g.s;
+    c.rectangle(Px(g.X0), Px(g.Y0), Px(xRight), Px(g.Y0 + g.h * g.s));
     c.setBrushColor(canvas::clWhite);
     c.setPenColor(canvas::clBlack);
     c.setPenWidth(2);
-    DrawLine(c, X0, Y0, xRight, Y0);
-    DrawLine(c, X0, Y0 + h * s, xRight, Y0 + h * s);
-    EdgeLine(c, m.edgeC11Present == 1, X0, Y0, X0, Y0 + h * s);
-    EdgeLine(c, m.edgeC12Present == 1, xRight, Y0, xRight, Y0 + h * s);
+    DrawLine(c, g.X0, g.Y0, xRight, g.Y0);
+    DrawLine(c, g.X0, g.Y0 + g.h * g.s, xRight, g.Y0 + g.h * g.s);
+    EdgeLine(c, m.edgeC11Present == 1, g.X0, g.Y0, g.X0, g.Y0 + g.h * g.s);
+    EdgeLine(c, m.edgeC12Present == 1, xRight, g.Y0, xRight, g.Y0 + g.h * g.s);
 
     // 4. channel opening
     c.setPenColor(canvas::clWhite);
     c.setBrushColor(canvas::clWhite);
     c.setPenStyle(PenStyle::Solid);
     c.setPenWidth(1);
-    c.rectangle(Px(cx - bch / 2 * s), Px(Y0), Px(cx + bch / 2 * s), Px(Y0 + hch * s));
+    c.rectangle(Px(g.cx - g.bch / 2 * g.s), Px(g.Y0), Px(g.cx + g.bch / 2 * g.s), Px(g.Y0 + g.hch * g.s));
     c.setPenColor(static_cast<canvas::TColor>(m.viewLineColor));
 
     // 5. anchor, 6. profile
-    m.scratchResult1 = cx;
-    m.scratchResult2 = Y0 + hch * s;
-    DrawBracketSectionAnchor(c, m);
+    DrawBracketSectionAnchor(c, m, g.cx, g.Y0 + g.hch * g.s);
     if (m.profileIndex <= 6)
-        DrawBracketSectionProfile(c, m, cx, Y0);
+        DrawBracketSectionProfile(c, m, g.cx, g.Y0);
     else
-        DrawBracketSectionProfileRectangular(c, m, cx, Y0);
+        DrawBracketSectionProfileRectangular(c, m, g.cx, g.Y0);
+}
 
+// Base plate (or bracket upright), serrated washer over a slot, nut and bolt.
+void DrawUprightPlateAndBolt(Canvas& c, ViewInput& m, const UprightSection& g) {
     // 7. base plate: right end, underside (raised by 4 mm off the bearing zones with a compression
     // point), left end or upright, top (open over a slot)
-    c.moveTo(Px(xR), Px(Y0));
-    c.lineTo(Px(xR), Px(yt));
-    c.moveTo(Px(xR), Px(Y0));
-    if (!cpGiven) {
-        c.lineTo(Px(xl), Px(Y0));
+    c.moveTo(Px(g.xR), Px(g.Y0));
+    c.lineTo(Px(g.xR), Px(g.yt));
+    c.moveTo(Px(g.xR), Px(g.Y0));
+    if (!g.cpGiven) {
+        c.lineTo(Px(g.xl), Px(g.Y0));
     } else {
-        const float raised = Y0 - 4 * s;
-        for (const auto& [x, y] : {std::pair{cx - bch * s, Y0},
-                                   {cx - bch * s, raised},
-                                   {X0 + (cp + bp) * s, raised},
-                                   {X0 + (cp + bp) * s, Y0},
-                                   {X0 + cp * s, Y0},
-                                   {X0 + cp * s, raised},
-                                   {xl, raised}})
+        const float raised = g.Y0 - 4 * g.s;
+        for (const auto& [x, y] : {std::pair{g.cx - g.bch * g.s, g.Y0},
+                                   {g.cx - g.bch * g.s, raised},
+                                   {g.X0 + (g.cp + g.bp) * g.s, raised},
+                                   {g.X0 + (g.cp + g.bp) * g.s, g.Y0},
+                                   {g.X0 + g.cp * g.s, g.Y0},
+                                   {g.X0 + g.cp * g.s, raised},
+                                   {g.xl, raised}})
             c.lineTo(Px(x), Px(y));
     }
-    const float innerLeft = v == 1 ? xl + tfix * s : xl;
-    if (v == 1) {
-        c.lineTo(Px(xl), Px(Y0 - hb * s));
-        c.lineTo(Px(xl + tfix * s), Px(Y0 - hb * s));
-        c.lineTo(Px(xl + tfix * s), Px(yt));
+    const float innerLeft = g.v == 1 ? g.xl + g.tfix * g.s : g.xl;
+    if (g.v == 1) {
+        c.lineTo(Px(g.xl), Px(g.Y0 - g.hb * g.s));
+        c.lineTo(Px(g.xl + g.tfix * g.s), Px(g.Y0 - g.hb * g.s));
+        c.lineTo(Px(g.xl + g.tfix * g.s), Px(g.yt));
     } else {
-        c.lineTo(Px(xl), Px(yt));
+        c.lineTo(Px(g.xl), Px(g.yt));
     }
-    if (!slot) {
-        c.lineTo(Px(xR), Px(yt));
+    if (!g.slot) {
+        c.lineTo(Px(g.xR), Px(g.yt));
     } else {
-        DrawLine(c, xR, yt, cx + Ls / 2 * s, yt);
-        DrawLine(c, innerLeft, yt, cx - Ls / 2 * s, yt);
+        DrawLine(c, g.xR, g.yt, g.cx + g.Ls / 2 * g.s, g.yt);
+        DrawLine(c, innerLeft, g.yt, g.cx - g.Ls / 2 * g.s, g.yt);
         // 8. serrated washer over the slot, its teeth along the plate top, the 40 mm hole
-        Polyline(c, {{cx + Ls / 2 * s, yt},
-                     {cx + Ls / 2 * s, yt - tw * s},
-                     {cx - Ls / 2 * s, yt - tw * s},
-                     {cx - Ls / 2 * s, yt}});
-        const float xs = cx - Ls / 2 * s;
+        Polyline(c, {{g.cx + g.Ls / 2 * g.s, g.yt},
+                     {g.cx + g.Ls / 2 * g.s, g.yt - g.tw * g.s},
+                     {g.cx - g.Ls / 2 * g.s, g.yt - g.tw * g.s},
+                     {g.cx - g.Ls / 2 * g.s, g.yt}});
+        const float xs = g.cx - g.Ls / 2 * g.s;
         // teeth 1 mm high: up from the plate top and back down to it
-        Serration(c, Ls, [&](float along, float side) {
-            return std::pair{xs + along * s, side < 0 ? yt - s : yt};
+        Serration(c, g.Ls, [&](float along, float side) {
+            return std::pair{xs + along * g.s, side < 0 ? g.yt - g.s : g.yt};
         });
-        DrawLine(c, cx + 20 * s, yt, cx + 20 * s, Y0);
-        DrawLine(c, cx - 20 * s, yt, cx - 20 * s, Y0);
+        DrawLine(c, g.cx + 20 * g.s, g.yt, g.cx + 20 * g.s, g.Y0);
+        DrawLine(c, g.cx - 20 * g.s, g.yt, g.cx - 20 * g.s, g.Y0);
     }
 
     // 9. nut, 10. bolt
     const float e = BoltRow(m)[BoltColumn::NutWidthAcrossCorners];
-    DrawBracketNutElevation(c, m, cx + e / 2 * s, slot ? yt - tw * s : yt);
-    DrawBracketSectionBolt(c, m, cx, Y0);
+    DrawBracketNutElevation(c, m, g.cx + e / 2 * g.s, g.slot ? g.yt - g.tw * g.s : g.yt);
+    DrawBracketSectionBolt(c, m, g.cx, g.Y0);
+}
 
+// Member thickness, washer, plate, bracket height and load offset dimensions.
+void DrawUprightDimensions(Canvas& c, ViewInput& m, const ViewSettings& st, const UprightSection& g) {
     // 11. member thickness right of the member
-    const float H = std::trunc(h * s);
-    const float xh = X0 + (C11 + C12 + 100) * s;
-    DrawVerticalDimension(c, m, 1, xh, Y0, H);
+    const float H = std::trunc(g.h * g.s);
+    const float xh = g.X0 + (g.C11 + g.C12 + 100) * g.s;
+    DrawVerticalDimension(c, m, 1, xh, g.Y0, H);
     Label thick(c, m, LabelKind::Dimension, ThicknessText(m, st), LabelList::Bracket);
-    thick.Draw(xh - thick.height() - gap, Y0 + H / 2 + thick.width() / 2, kRotatedEscapement, 11);
+    thick.Draw(xh - thick.height() - g.gap, g.Y0 + H / 2 + thick.width() / 2, kRotatedEscapement, 11);
 
     // 12. serrated washer, 13. plate thickness, right of the plate
-    if (slot) {
-        DrawVerticalDimension(c, m, 1, xR + 50 * s, Y0 - (tfix + tw) * s, tw * s);
-        Label washer(c, m, LabelKind::Dimension, FormatLength(tw, st), LabelList::Bracket);
-        washer.Draw(xR + 50 * s - washer.height() - 5, Y0 - (tfix + tw) * s - 5, kRotatedEscapement, 12);
+    if (g.slot) {
+        DrawVerticalDimension(c, m, 1, g.xR + 50 * g.s, g.Y0 - (g.tfix + g.tw) * g.s, g.tw * g.s);
+        Label washer(c, m, LabelKind::Dimension, FormatLength(g.tw, st), LabelList::Bracket);
+        washer.Draw(g.xR + 50 * g.s - washer.height() - 5, g.Y0 - (g.tfix + g.tw) * g.s - 5,
+                    kRotatedEscapement, 12);
     }
-    DrawVerticalDimension(c, m, 1, xR + 50 * s, yt, tfix * s);
-    Label plate(c, m, LabelKind::Dimension, FormatLength(tfix, st), LabelList::Bracket);
-    plate.Draw(xR + 50 * s - plate.height() - 5, slot ? Y0 + plate.width() + 5 : yt - 5, kRotatedEscapement,
-               1);
+    DrawVerticalDimension(c, m, 1, g.xR + 50 * g.s, g.yt, g.tfix * g.s);
+    Label plate(c, m, LabelKind::Dimension, FormatLength(g.tfix, st), LabelList::Bracket);
+    plate.Draw(g.xR + 50 * g.s - plate.height() - 5, g.slot ? g.Y0 + plate.width() + 5 : g.yt - 5,
+               kRotatedEscapement, 1);
     const float w1 = plate.width();
 
     // 14. bracket height (variant 1), (a_r2 + 40) mm left of the member's left face
-    if (v == 1) {
-        const float xb = X0 - (ar2 + 40) * s;
-        DrawVerticalDimension(c, m, 0, xb, Y0 - hb * s, hb * s);
-        Label height(c, m, LabelKind::Dimension, FormatLength(hb, st), LabelList::Bracket);
-        height.Draw(xb - height.height() - 3, Y0 - hb * s / 2 + height.width() / 2, kRotatedEscapement, 2);
+    if (g.v == 1) {
+        const float xb = g.X0 - (g.ar2 + 40) * g.s;
+        DrawVerticalDimension(c, m, 0, xb, g.Y0 - g.hb * g.s, g.hb * g.s);
+        Label height(c, m, LabelKind::Dimension, FormatLength(g.hb, st), LabelList::Bracket);
+        height.Draw(xb - height.height() - 3, g.Y0 - g.hb * g.s / 2 + height.width() / 2, kRotatedEscapement,
+                    2);
     }
 
     // 15. load offset (variant 3)
-    if (v == 3) {
-        const float yay = Y0 - ((tfix + 30) * s + 3 * w1);
-        DrawHorizontalDimension(c, m, 0, xl, yay, ayStar * s);
-        Label offset(c, m, LabelKind::Dimension, FormatLength(ayStar, st), LabelList::Bracket);
-        offset.Draw(xl + ayStar * s / 2 - offset.width() / 2, yay - offset.height() - 3, 0, 18);
+    if (g.v == 3) {
+        const float yay = g.Y0 - ((g.tfix + 30) * g.s + 3 * w1);
+        DrawHorizontalDimension(c, m, 0, g.xl, yay, g.ayStar * g.s);
+        Label offset(c, m, LabelKind::Dimension, FormatLength(g.ayStar, st), LabelList::Bracket);
+        offset.Draw(g.xl + g.ayStar * g.s / 2 - offset.width() / 2, yay - offset.height() - 3, 0, 18);
     }
+}
 
+// N_d, M_zd, the load height, V_yd, M_yd and the load point.
+void DrawUprightLoads(Canvas& c, ViewInput& m, const ViewSettings& st, const UprightSection& g) {
     // 16. Nd along the bolt
-    const float dN = (azStar + 2 * La) * s;
+    const float dN = (g.azStar + 2 * g.La) * g.s;
     c.setPenColor(canvas::clRed);
     if (m.bracketNd >= 0)
-        DrawVerticalLoadArrow(c, m, 0, xL, yL, dN);
+        DrawVerticalLoadArrow(c, m, 0, g.xL, g.yL, dN);
     else
-        DrawVerticalLoadArrow(c, m, 1, xL, yL + dN, dN);
+        DrawVerticalLoadArrow(c, m, 1, g.xL, g.yL + dN, dN);
     c.setPenColor(canvas::clBlack);
     c.setFontColor(canvas::clRed);
     Label nd(c, m, LabelKind::Load, LoadText("Nd", m.bracketNd, "kN", st), LabelList::Bracket);
-    const float ndTop = Y0 + (2 * La + 26) * s + nd.width();
-    nd.Draw(xL - nd.height() / 2, ndTop, kRotatedEscapement, 10);
+    const float ndTop = g.Y0 + (2 * g.La + 26) * g.s + nd.width();
+    nd.Draw(g.xL - nd.height() / 2, ndTop, kRotatedEscapement, 10);
     c.setFontColor(canvas::clBlack);
 
     // 17. Mzd (variant 3)
-    if (v == 3) {
-        const float rz = 13 * s;
-        const float cy = yL + dN - 3 * rz;
+    if (g.v == 3) {
+        const float rz = 13 * g.s;
+        const float cy = g.yL + dN - 3 * rz;
         c.setPenColor(canvas::clRed);
         if (m.bracketMzd >= 0) {
-            DrawArcPolyline(c, xL, cy, rz, 135, 275, 10);
-            DrawHorizontalLoadArrow(c, m, 1, xL, cy + rz, 2 * rz);
+            DrawArcPolyline(c, g.xL, cy, rz, 135, 275, 10);
+            DrawHorizontalLoadArrow(c, m, 1, g.xL, cy + rz, 2 * rz);
         } else {
-            DrawArcPolyline(c, xL, cy, rz, 265, 405, 10);
-            DrawHorizontalLoadArrow(c, m, 0, xL, cy + rz, 2 * rz);
+            DrawArcPolyline(c, g.xL, cy, rz, 265, 405, 10);
+            DrawHorizontalLoadArrow(c, m, 0, g.xL, cy + rz, 2 * rz);
         }
         c.setPenColor(canvas::clBlack);
         c.setFontColor(canvas::clRed);
         Label mz(c, m, LabelKind::Load, LoadText("Mzd", m.bracketMzd, "kNm", st), LabelList::Bracket);
-        mz.Draw(xL + nd.height(), ndTop, kRotatedEscapement, 20);
+        mz.Draw(g.xL + nd.height(), ndTop, kRotatedEscapement, 20);
         c.setFontColor(canvas::clBlack);
     }
 
     // 18. load height (variant 1)
-    if (v == 1) {
-        DrawVerticalDimension(c, m, 0, xl - La * s, yL, azStar * s);
-        Label az(c, m, LabelKind::Dimension, FormatLength(azStar, st), LabelList::Bracket);
-        az.Draw(xl - La * s - az.height() - gap, yL + azStar * s / 2 + az.width() / 2, kRotatedEscapement,
-                15);
+    if (g.v == 1) {
+        DrawVerticalDimension(c, m, 0, g.xl - g.La * g.s, g.yL, g.azStar * g.s);
+        Label az(c, m, LabelKind::Dimension, FormatLength(g.azStar, st), LabelList::Bracket);
+        az.Draw(g.xl - g.La * g.s - az.height() - g.gap, g.yL + g.azStar * g.s / 2 + az.width() / 2,
+                kRotatedEscapement, 15);
     }
 
     // 19. Vyd across the channel with its dotted leader
-    const float dV = (m.bracketVyd < 0 ? 2 * La + 5 : 5) * s;
+    const float dV = (m.bracketVyd < 0 ? 2 * g.La + 5 : 5) * g.s;
     c.setPenStyle(PenStyle::Dot);
-    DrawLine(c, xL, yL, xL - dV, yL);
+    DrawLine(c, g.xL, g.yL, g.xL - dV, g.yL);
     c.setPenStyle(PenStyle::Solid);
     c.setPenColor(canvas::clBlue);
-    DrawHorizontalLoadArrow(c, m, m.bracketVyd >= 0 ? 0 : 1, xL - dV, yL, 2 * La * s);
+    DrawHorizontalLoadArrow(c, m, m.bracketVyd >= 0 ? 0 : 1, g.xL - dV, g.yL, 2 * g.La * g.s);
     c.setPenColor(canvas::clBlack);
     c.setFontColor(canvas::clBlue);
     Label vy(c, m, LabelKind::Dimension, LoadText("Vyd", m.bracketVyd, "kN", st), LabelList::Bracket);
-    vy.Draw(xL - 2 * La * s, yL - vy.height() - 22.1f * s, 0, 6);
+    vy.Draw(g.xL - 2 * g.La * g.s, g.yL - vy.height() - 22.1f * g.s, 0, 6);
     c.setFontColor(canvas::clBlack);
 
     // 20. Myd (variant 3)
-    if (v == 3) {
+    if (g.v == 3) {
         c.setPenColor(canvas::clBlue);
-        const float ry = 13 * s;
-        const float xa = xL - (2 * La - 19.5f * s) * s;
+        const float ry = 13 * g.s;
+        const float xa = g.xL - (2 * g.La - 19.5f * g.s) * g.s;
         if (m.bracketMyd >= 0) {
-            DrawArcPolyline(c, xa + ry, yL, ry, 45, 185, 10);
-            DrawVerticalLoadArrow(c, m, 0, xa, yL, 22.1f * s);
+            DrawArcPolyline(c, xa + ry, g.yL, ry, 45, 185, 10);
+            DrawVerticalLoadArrow(c, m, 0, xa, g.yL, 22.1f * g.s);
         } else {
-            DrawArcPolyline(c, xa + ry, yL, ry, 177, 335, 10);
-            DrawVerticalLoadArrow(c, m, 1, xa, yL, 22.1f * s);
+            DrawArcPolyline(c, xa + ry, g.yL, ry, 177, 335, 10);
+            DrawVerticalLoadArrow(c, m, 1, xa, g.yL, 22.1f * g.s);
         }
         c.setPenColor(canvas::clBlack);
         c.setFontColor(canvas::clBlue);
         Label my(c, m, LabelKind::Dimension, LoadText("Myd", m.bracketMyd, "kNm", st), LabelList::Bracket);
-        my.Draw(xL - 2 * La * s, yL - 2 * vy.height() - 22.1f * s, 0, 21);
+        my.Draw(g.xL - 2 * g.La * g.s, g.yL - 2 * vy.height() - 22.1f * g.s, 0, 21);
         c.setFontColor(canvas::clBlack);
     }
 
     // 21. load point
-    const float rP = (m.viewMode == 2 ? 4 : 5) * s;
+    const float rP = (m.viewMode == 2 ? 4 : 5) * g.s;
     c.setBrushColor(kLime);
-    c.ellipse(Px(xL - rP), Px(yL - rP), Px(xL + rP), Px(yL + rP));
+    c.ellipse(Px(g.xL - rP), Px(g.yL - rP), Px(g.xL + rP), Px(g.yL + rP));
     c.setBrushColor(canvas::clWhite);
+}
 
+// The compression point's bearing zones below the channel.
+void DrawUprightCompressionPoint(Canvas& c, ViewInput& m, const ViewSettings& st, const UprightSection& g) {
     // 22. compression point below the channel
-    if (cpGiven) {
-        const float yc = Y0 + (hch + prof[ProfileColumn::AnchorLengthBelowBack] + 5) * s;
-        Label bpLabel(c, m, LabelKind::Dimension, FormatLength(bp, st), LabelList::Bracket);
-        bpLabel.Draw(X0 + (cp + bp) * s + 3, yc - 4, 0, 16);
-        DrawHorizontalDimension(c, m, 0, X0 + cp * s, yc + bpLabel.height(), bp * s);
-        Label cpLabel(c, m, LabelKind::Dimension, FormatLength(cp, st), LabelList::Bracket);
-        cpLabel.Draw(X0 - cpLabel.width() - 5, yc - 4, 0, 17);
-        DrawHorizontalDimension(c, m, 0, X0, yc + bpLabel.height(), cp * s);
+    if (g.cpGiven) {
+        const float yc = g.Y0 + (g.hch + g.anchorBelowBack + 5) * g.s;
+        Label bpLabel(c, m, LabelKind::Dimension, FormatLength(g.bp, st), LabelList::Bracket);
+        bpLabel.Draw(g.X0 + (g.cp + g.bp) * g.s + 3, yc - 4, 0, 16);
+        DrawHorizontalDimension(c, m, 0, g.X0 + g.cp * g.s, yc + bpLabel.height(), g.bp * g.s);
+        Label cpLabel(c, m, LabelKind::Dimension, FormatLength(g.cp, st), LabelList::Bracket);
+        cpLabel.Draw(g.X0 - cpLabel.width() - 5, yc - 4, 0, 17);
+        DrawHorizontalDimension(c, m, 0, g.X0, yc + bpLabel.height(), g.cp * g.s);
     }
+}
+
+} // namespace
+
+void DrawBracketSection(Canvas& c, ViewInput& m, const ViewSettings& st, float X0, float Y0) {
+    const UprightSection g = UprightSectionOf(m, X0, Y0);
+    DrawUprightMember(c, m, g);
+    DrawUprightPlateAndBolt(c, m, g);
+    DrawUprightDimensions(c, m, st, g);
+    DrawUprightLoads(c, m, st, g);
+    DrawUprightCompressionPoint(c, m, st, g);
 }
 
 } // namespace drawing

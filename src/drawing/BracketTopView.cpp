@@ -5,6 +5,7 @@
 #include "drawing/BracketViews.h"
 #include "model/ProjectModel.h"
 #include "model/RulesIndex.h"
+#include "model/ViewInput.h"
 
 namespace drawing {
 
@@ -43,7 +44,7 @@ std::string EdgeText(float real, int shortened, const ViewSettings& st) {
 
 } // namespace
 
-void DrawBracketTopView(Canvas& c, ProjectModel& m, const ViewSettings& st, float x0, float y0,
+void DrawBracketTopView(Canvas& c, ViewInput& m, const ViewSettings& st, float x0, float y0,
                         const BracketOutline& outline) {
     const size_t p = ProfileSlot(m.profileIndex);
     const auto& prof = m.profileTable[p];

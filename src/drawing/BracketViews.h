@@ -7,6 +7,7 @@
 #include "platform/canvas/Canvas.h"
 
 struct ProjectModel;
+struct ViewInput;
 
 // The bracket canvas: the top view of the base plate on the concrete face and the section across
 // the channel (lying at the slab's front face for variant 2, upright otherwise), drawn from a value
@@ -52,7 +53,7 @@ float MaxZoomedBracketScale(const ProjectModel& m);
 // shows): limits edges (400 mm) and thickness on a copy, sizes the panel, fits the scale (not
 // zoomed) and draws by view mode; a view mode other than 0, 1 and 2 is drawn and kept as 0. The
 // model receives only the layout (viewMode, viewScale, thickness limit and flag) and what the views
-// leave (label records, texts and marks, font heights, scratch members).
+// leave (label records, texts and marks, font heights); the shortened flags stay on the copy.
 void RefreshBracketViews(ProjectModel& m, BracketViewsTarget& target, const ViewSettings& settings,
                          const BracketOutline& outline);
 
@@ -61,19 +62,20 @@ void RefreshBracketViews(ProjectModel& m, BracketViewsTarget& target, const View
 void ClearBracketCanvas(canvas::Canvas& canvas, ProjectModel& m, int panelWidth, int panelHeight);
 
 // Top view with its origin (x0, y0) in px; the outline last, red and dotted.
-void DrawBracketTopView(canvas::Canvas& canvas, ProjectModel& drawn, const ViewSettings& settings, float x0,
+void DrawBracketTopView(canvas::Canvas& canvas, ViewInput& drawn, const ViewSettings& settings, float x0,
                         float y0, const BracketOutline& outline);
 
 // Variant 2: the section with the front face at x0 and the member's C1,2 side at y0, the
 // channel opening to the left.
-void DrawBracketSectionFrontFace(canvas::Canvas& canvas, ProjectModel& drawn, const ViewSettings& settings,
+void DrawBracketSectionFrontFace(canvas::Canvas& canvas, ViewInput& drawn, const ViewSettings& settings,
                                  float x0, float y0);
-void DrawFrontFaceAnchor(canvas::Canvas& canvas, const ProjectModel& drawn); // at scratchResult1/2
+// The anchor behind the channel back at (x, y).
+void DrawFrontFaceAnchor(canvas::Canvas& canvas, const ProjectModel& drawn, float x, float y);
 void DrawFrontFaceProfile(canvas::Canvas& canvas, const ProjectModel& drawn, float x, float y);
 void DrawFrontFaceBolt(canvas::Canvas& canvas, const ProjectModel& drawn, float x, float y);
 
 // Variants 1 and 3: the section with the C1,1 face at x0 and the member's top face at y0.
-void DrawBracketSection(canvas::Canvas& canvas, ProjectModel& drawn, const ViewSettings& settings, float x0,
+void DrawBracketSection(canvas::Canvas& canvas, ViewInput& drawn, const ViewSettings& settings, float x0,
                         float y0);
 
 } // namespace drawing

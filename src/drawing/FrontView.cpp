@@ -6,6 +6,7 @@
 #include "model/ProjectModel.h"
 #include "model/ReinforcementGeometry.h"
 #include "model/RulesIndex.h"
+#include "model/ViewInput.h"
 
 namespace drawing {
 
@@ -195,7 +196,7 @@ void DrawWeldedBarBend(Canvas& c, ProjectModel& m, int k, int q, float x, float 
     c.lineTo(Px(xc + away), Px(yb - kf * (db * s + inner)));
 }
 
-void DrawChannelFrontView(Canvas& c, ProjectModel& m, const ViewSettings& settings, float x0, float y0) {
+void DrawChannelFrontView(Canvas& c, ViewInput& m, const ViewSettings& settings, float x0, float y0) {
     const size_t p = ProfileSlot(m.profileIndex);
     const float s = m.viewScale;
     const float c21 = m.edgeDistanceC21;

@@ -39,14 +39,14 @@ template <std::size_t N>
 void RepaintLabels(Canvas& c, ProjectModel& m, const std::array<TLabelHotSpot, N>& spots,
                    const std::array<std::string, 31>& texts, const std::array<int32_t, N>& marks,
                    std::initializer_list<Repaint> rows, int highlighted) {
-    SetLabelFontHeights(m, m.viewFontHeight);
+    const int32_t dimensionHeight = SetLabelFontHeights(m, m.viewFontHeight);
     c.setBrushColor(canvas::clWhite);
     for (const Repaint& row : rows) {
         const auto slot = static_cast<std::size_t>(row.record);
         if (!row.shown || marks[slot] == 0) continue;
         const TLabelHotSpot& spot = spots[slot];
         c.setFontColor(row.record == highlighted ? canvas::clFuchsia : row.colour);
-        const int height = std::abs(row.font == LabelKind::Load ? m.loadLabelFontHeight : m.scratchInt);
+        const int height = std::abs(row.font == LabelKind::Load ? m.loadLabelFontHeight : dimensionHeight);
         SetRotatedLabelFont(c, height, static_cast<int>(spot.rotation));
         c.textOut(Px(spot.left), Px(spot.top), texts[slot]);
     }

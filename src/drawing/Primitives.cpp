@@ -50,21 +50,20 @@ void DrawSlidingRange(canvas::Canvas& c, const ProjectModel& m, float xs, float 
     DrawLine(c, xs + end * s, y + tick / 2, xs + m.loadX[last] * s, y + tick / 2);
 }
 
-void SetLabelFontHeights(ProjectModel& m, float f) {
+int32_t SetLabelFontHeights(ProjectModel& m, float f) {
     struct Row {
         float upTo;
         int32_t dimension, load;
     };
     static constexpr Row kRows[] = {
         {8, -8, -8}, {10, -11, -8}, {12, -13, -11}, {14, -16, -13}, {18, -19, -16}};
-    m.scratchInt = -24;
-    m.loadLabelFontHeight = -19;
     for (const Row& row : kRows)
         if (f <= row.upTo) {
-            m.scratchInt = row.dimension;
             m.loadLabelFontHeight = row.load;
-            break;
+            return row.dimension;
         }
+    m.loadLabelFontHeight = -19;
+    return -24;
 }
 
 void StartView(ProjectModel& m) {
@@ -215,8 +214,8 @@ LabelBox LabelBoxOf(const TLabelHotSpot& spot) {
 
 Label::Label(canvas::Canvas& c, ProjectModel& m, LabelKind kind, std::string text, LabelList list)
     : canvas_(c), m_(m), text_(std::move(text)), list_(list) {
-    SetLabelFontHeights(m, m.viewFontHeight);
-    const int height = kind == LabelKind::Dimension ? m.scratchInt : m.loadLabelFontHeight;
+    const int32_t dimensionHeight = SetLabelFontHeights(m, m.viewFontHeight);
+    const int height = kind == LabelKind::Dimension ? dimensionHeight : m.loadLabelFontHeight;
     c.setFontHeight(std::abs(height));
     height_ = static_cast<float>(c.textHeight(text_));
     width_ = static_cast<float>(c.textWidth(text_));
@@ -234,8 +233,6 @@ void Label::Draw(float left, float top, int rotation, int record) {
         spot.left = left;
         spot.top = top;
         spot.rotation = static_cast<float>(rotation);
-    } else {
-        m_.scratchText = text_;
     }
     SetRotatedLabelFont(canvas_, canvas_.font().height, rotation);
     canvas_.textOut(Px(left), Px(top), text_);

@@ -29,9 +29,10 @@ struct ViewSettings {
     int stirrupShape = 0;        // its shape list (CB_Bugelform2): 0 round end, 1 bent end
 };
 
-// scratchInt (dimension labels) and loadLabelFontHeight from the font height f:
-// f <= 8: -8/-8; <= 10: -11/-8; <= 12: -13/-11; <= 14: -16/-13; <= 18: -19/-16; above: -24/-19.
-void SetLabelFontHeights(ProjectModel& m, float fontHeight);
+// The label font heights (negative; the absolute value is used) from the font height f, dimension
+// labels / load labels: f <= 8: -8/-8; <= 10: -11/-8; <= 12: -13/-11; <= 14: -16/-13;
+// <= 18: -19/-16; above: -24/-19. Sets loadLabelFontHeight and returns the dimension height.
+int32_t SetLabelFontHeights(ProjectModel& m, float fontHeight);
 
 // viewFontHeight := 20 x scale (15 x scale in the three-view mode), kept within 14..24.
 void StartView(ProjectModel& m);

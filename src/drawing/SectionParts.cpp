@@ -231,8 +231,8 @@ void DrawBoltHeadPiece(const PieceFrame& f, const ProjectModel& m) {
     c.setPenStyle(PenStyle::Solid);
 }
 
-void DrawBracketSectionAnchor(canvas::Canvas& c, const ProjectModel& m) {
-    DrawSectionAnchorPiece(PieceFrame(c, m.scratchResult1, m.scratchResult2, m.viewScale, false), m);
+void DrawBracketSectionAnchor(canvas::Canvas& c, const ProjectModel& m, float x, float y) {
+    DrawSectionAnchorPiece(PieceFrame(c, x, y, m.viewScale, false), m);
 }
 void DrawBracketSectionProfile(canvas::Canvas& c, const ProjectModel& m, float x0, float y0) {
     DrawSectionProfilePiece(PieceFrame(c, x0, y0, m.viewScale, false), m);

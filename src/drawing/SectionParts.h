@@ -48,7 +48,8 @@ void DrawNutElevationPiece(const PieceFrame& f, const ProjectModel& m);
 void DrawBoltHeadPiece(const PieceFrame& f, const ProjectModel& m);
 
 // The upright pieces on the bracket canvas.
-void DrawBracketSectionAnchor(canvas::Canvas& canvas, const ProjectModel& m); // at scratchResult1/2
+// The anchor below the channel back at (x, y).
+void DrawBracketSectionAnchor(canvas::Canvas& canvas, const ProjectModel& m, float x, float y);
 void DrawBracketSectionProfile(canvas::Canvas& canvas, const ProjectModel& m, float x0, float y0);
 void DrawBracketSectionProfileRectangular(canvas::Canvas& canvas, const ProjectModel& m, float x0, float y0);
 void DrawBracketNutElevation(canvas::Canvas& canvas, const ProjectModel& m, float x0, float y0);

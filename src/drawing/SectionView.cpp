@@ -7,6 +7,7 @@
 #include "model/ProjectModel.h"
 #include "model/ReinforcementGeometry.h"
 #include "model/RulesIndex.h"
+#include "model/ViewInput.h"
 #include "platform/ui/NumberEntry.h"
 
 namespace drawing {
@@ -87,8 +88,8 @@ void DrawSectionProfile(Canvas& c, const ProjectModel& m, float x0, float yA) {
     f.line(hch, -(b / 2 - 5), hch, b / 2 - 4);
 }
 
-void DrawSectionProfileRectangular(Canvas& c, const ProjectModel& m, float x0) {
-    DrawSectionProfileRectangularPiece(PieceFrame(c, x0, m.scratchResult2, m.viewScale, true), m);
+void DrawSectionProfileRectangular(Canvas& c, const ProjectModel& m, float x0, float yA) {
+    DrawSectionProfileRectangularPiece(PieceFrame(c, x0, yA, m.viewScale, true), m);
 }
 
 void DrawNutElevation(Canvas& c, const ProjectModel& m, float xr, float yr) {
@@ -152,11 +153,12 @@ void DrawSectionBolt(Canvas& c, const ProjectModel& m, float x0, float yA) {
         f.line(uo, v, ue + j, v);
 }
 
-void DrawTensionStirrup(Canvas& c, ProjectModel& m, float x, float y, float d, float form, float leg) {
+void DrawTensionStirrup(Canvas& c, ProjectModel& m, float xB, float x, float y, float d, float form,
+                        float leg) {
     const size_t p = ProfileSlot(m.profileIndex);
     const float s = m.viewScale;
-    const SectionFrame f{c, m.scratchResult1, y, s};
-    const float uc = (x - m.scratchResult1) / s;
+    const SectionFrame f{c, xB, y, s};
+    const float uc = (x - xB) / s;
     BentCorner(f, uc, 0, d, 90, 270);
     const float ufFar = m.memberThickness - m.hChPerProfile[p] - m.concreteCover;
     float ue = form == 1 ? uc - 6 * d + leg : uc - 3 * d + leg;
@@ -198,11 +200,10 @@ void DrawTensionBarBeside(Canvas& c, const ProjectModel& m, float x, float y, fl
         f.line(end, -d / 2, end, d / 2);
 }
 
-void DrawSectionReinforcement(Canvas& c, ProjectModel& m, const ViewSettings& settings) {
+void DrawSectionReinforcement(Canvas& c, ProjectModel& m, const ViewSettings& settings, float xB, float yA) {
     ComputeReinforcementGeometry(m);
     const size_t p = ProfileSlot(m.profileIndex);
     const float s = m.viewScale;
-    const float xB = m.scratchResult1, yA = m.scratchResult2;
     DrawSectionAnchorPiece(PieceFrame(c, xB, yA, s, true), m);
     c.setPenStyle(PenStyle::Solid);
     const SectionFrame f{c, xB, yA, s};
@@ -215,7 +216,7 @@ void DrawSectionReinforcement(Canvas& c, ProjectModel& m, const ViewSettings& se
         const float dt = m.tensionStirrupDiameters[p], lt = m.tensionLegLengths[p];
         const float ft = m.tensionStirrupForms[p];
         if (m.reinforcementBeyondEdge == 0) {
-            DrawTensionStirrup(c, m, xB + (U0 + 3 * dt) * s, yA, dt, ft, lt);
+            DrawTensionStirrup(c, m, xB, xB + (U0 + 3 * dt) * s, yA, dt, ft, lt);
             for (const float q : {1.0f, -1.0f})
                 f.circle(U0 + 3 * dt - 1.5f * dt * kCos60, q * 1.5f * dt * kSin60, dt / 2);
         } else {
@@ -288,7 +289,7 @@ void DrawSectionReinforcement(Canvas& c, ProjectModel& m, const ViewSettings& se
     c.setPenStyle(PenStyle::Solid);
 }
 
-void DrawChannelSection(Canvas& c, ProjectModel& m, const ViewSettings& settings, float x0, float y0) {
+void DrawChannelSection(Canvas& c, ViewInput& m, const ViewSettings& settings, float x0, float y0) {
     const size_t p = ProfileSlot(m.profileIndex);
     const auto& row = m.profileTable[p];
     const size_t bs = BoltSizeSlot(m.boltSizePerProfile[p]);
@@ -329,13 +330,11 @@ void DrawChannelSection(Canvas& c, ProjectModel& m, const ViewSettings& settings
     c.rectangle(Px(x0), Px(yA - b / 2 * s), Px(x0 + hch * s), Px(yA + b / 2 * s));
     c.setPenColor(m.viewLineColor);
 
-    m.scratchResult1 = x0 + hch * s;
-    m.scratchResult2 = yA;
-    DrawSectionReinforcement(c, m, settings);
+    DrawSectionReinforcement(c, m, settings, x0 + hch * s, yA);
     if (m.profileIndex <= 6)
         DrawSectionProfile(c, m, x0, yA);
     else
-        DrawSectionProfileRectangular(c, m, x0);
+        DrawSectionProfileRectangular(c, m, x0, yA);
 
     if (m.edgeReinforcementKind == 4) {
         const float d = m.shearBarDiameters[p], r = d / 2;
@@ -384,8 +383,7 @@ void DrawChannelSection(Canvas& c, ProjectModel& m, const ViewSettings& settings
         DrawVerticalLoadArrow(c, m, 0, xm, yA, Lv);
     c.setPenColor(canvas::clBlack);
     c.setFontColor(canvas::clBlue);
-    SetLabelFontHeights(m, m.viewFontHeight);
-    const int fh = std::abs(m.scratchInt);
+    const int fh = std::abs(SetLabelFontHeights(m, m.viewFontHeight));
     c.setFontHeight(fh);
     const bool design = m.designLoadsEntered == 1;
     const std::string vName = design ? "Vyd" : "Vyg";

@@ -6,6 +6,7 @@
 #include "model/ProjectModel.h"
 #include "model/ReinforcementGeometry.h"
 #include "model/RulesIndex.h"
+#include "model/ViewInput.h"
 
 namespace drawing {
 
@@ -326,11 +327,9 @@ void DrawEdgeStirrupsTopView(Canvas& c, ProjectModel& m, float x0, float y) {
     }
 }
 
-void DrawTopViewAnchors(Canvas& c, ProjectModel& m, const ViewSettings& settings) {
+void DrawTopViewAnchors(Canvas& c, ProjectModel& m, const ViewSettings& settings, float x0a, float yb) {
     const size_t p = ProfileSlot(m.profileIndex);
     const float s = m.viewScale;
-    const float x0a = m.scratchResult1;
-    const float yb = m.scratchResult2;
     ComputeReinforcementGeometry(m);
 
     const float gap = m.reinforcementDrawGap;
@@ -400,7 +399,7 @@ void DrawTopViewAnchors(Canvas& c, ProjectModel& m, const ViewSettings& settings
     c.setPenStyle(PenStyle::Solid);
 }
 
-void DrawChannelTopView(Canvas& c, ProjectModel& m, const ViewSettings& settings, float x0, float y0) {
+void DrawChannelTopView(Canvas& c, ViewInput& m, const ViewSettings& settings, float x0, float y0) {
     const size_t p = ProfileSlot(m.profileIndex);
     const float s = m.viewScale;
     const float c21 = m.edgeDistanceC21;
@@ -457,9 +456,7 @@ void DrawChannelTopView(Canvas& c, ProjectModel& m, const ViewSettings& settings
 
     const float a = m.profileTable[p][3];
     const float d = m.anchorSpacingPerProfile[p];
-    m.scratchResult1 = xs + a * s;
-    m.scratchResult2 = yb;
-    DrawTopViewAnchors(c, m, settings);
+    DrawTopViewAnchors(c, m, settings, xs + a * s, yb);
     if (m.tensionReinforcementEnabled == 1 && m.edgeReinforcementKind == 0) {
         const float ds = m.tensionStirrupDiameters[p];
         const float barLeft = x0 + leftCover * s;

@@ -11,6 +11,7 @@
 #include "model/RulesIndex.h"
 #include "model/RulesMember.h"
 #include "model/RulesPlacement.h"
+#include "model/ViewInput.h"
 #include "model/ZoomLimit.h"
 
 namespace {
@@ -88,7 +89,7 @@ void SizeWeldedRebar(ProjectModel& m) {
 // Shortens large edge distances, the thickness and the shear leg of the selected profile to what
 // the drawing shows, on the drawing's copy of the model; the reinforcement values come from the
 // shortened edges and set the thickness limit.
-void ShortenForDrawing(ProjectModel& m, size_t p) {
+void ShortenForDrawing(ViewInput& m, size_t p) {
     const float limit = m.drawingEdgeDistanceLimit;
     float inside = m.edgeDistanceC11 - m.concreteCover;
     float beyond = m.shearLegLengths[p] - inside;
@@ -183,12 +184,7 @@ ViewExtents ViewExtentsOf(const ProjectModel& m) {
 }
 
 // What the model keeps of the drawing's copy: the layout and what the views leave.
-void KeepDrawingState(ProjectModel& m, const ProjectModel& drawn) {
-    m.edgeC11DrawnShortened = drawn.edgeC11DrawnShortened;
-    m.edgeC12DrawnShortened = drawn.edgeC12DrawnShortened;
-    m.edgeC21DrawnShortened = drawn.edgeC21DrawnShortened;
-    m.edgeC22DrawnShortened = drawn.edgeC22DrawnShortened;
-    m.memberThicknessDrawnShortened = drawn.memberThicknessDrawnShortened;
+void KeepDrawingState(ProjectModel& m, const ViewInput& drawn) {
     m.drawingMemberThicknessLimit = drawn.drawingMemberThicknessLimit;
     m.drawnInstallationDistance = drawn.drawnInstallationDistance;
     m.viewScale = drawn.viewScale;
@@ -203,13 +199,9 @@ void KeepDrawingState(ProjectModel& m, const ProjectModel& drawn) {
     m.reinforcementBeyondEdge = drawn.reinforcementBeyondEdge;
     m.edgeBarDrawCount = drawn.edgeBarDrawCount;
     m.barDrawLength = drawn.barDrawLength;
-    m.scratchInt = drawn.scratchInt;
-    m.scratchText = drawn.scratchText;
-    m.scratchResult1 = drawn.scratchResult1;
-    m.scratchResult2 = drawn.scratchResult2;
 }
 
-void LayOutAndDraw(ProjectModel& m, ChannelViewsTarget& views) {
+void LayOutAndDraw(ViewInput& m, ChannelViewsTarget& views) {
     const float windowWidth = static_cast<float>(views.Panel_SpBtnWidth() - views.Panel_GroupWidth() -
                                                  views.Panel_SpBtnHeight() - 2);
     const float windowHeight = static_cast<float>(views.Panel_GroupHeight() - 4);
@@ -268,7 +260,7 @@ void LayOutAndDraw(ProjectModel& m, ChannelViewsTarget& views) {
 
 float MaxZoomedViewScale(const ProjectModel& m) {
     // The extents as the refresh draws them: large distances and the thickness shortened.
-    ProjectModel drawn = m;
+    ViewInput drawn(m);
     ShortenForDrawing(drawn, ProfileSlot(m.profileIndex));
     const ViewExtents e = ViewExtentsOf(drawn);
     // The zoomed panel is (a s + b) wide and (c s + d) high (the sizes the refresh gives it).
@@ -298,7 +290,7 @@ void RefreshChannelViews(ProjectModel& m, RuleControls& c, ChannelViewsTarget& v
 
     // The drawing works on its own copy, which keeps the real values for the labels of what it
     // draws shortened.
-    ProjectModel drawn = m;
+    ViewInput drawn(m);
     drawn.savedEdgeDistanceC21 = m.edgeDistanceC21;
     drawn.savedEdgeDistanceC22 = m.edgeDistanceC22;
     drawn.savedEdgeDistanceC12 = m.edgeDistanceC12;

@@ -1,6 +1,7 @@
 #pragma once
 
 struct ProjectModel;
+struct ViewInput;
 class RuleControls;
 
 // The main window's side of the input refresh: the panels that size the drawing, the channel
@@ -22,9 +23,9 @@ public:
     // Each view is drawn with its top-left origin in pixels from `drawn`, the refresh's value copy
     // of the model holding edge distances, thickness and legs as drawn; a view writes its drawing
     // state (label records, font heights, reinforcement values) into that copy only.
-    virtual void DrawChannelFrontView(ProjectModel& drawn, float left, float top) = 0;
-    virtual void DrawChannelTopView(ProjectModel& drawn, float left, float top) = 0;
-    virtual void DrawChannelSection(ProjectModel& drawn, float left, float top) = 0;
+    virtual void DrawChannelFrontView(ViewInput& drawn, float left, float top) = 0;
+    virtual void DrawChannelTopView(ViewInput& drawn, float left, float top) = 0;
+    virtual void DrawChannelSection(ViewInput& drawn, float left, float top) = 0;
 
     virtual void ClearScene() = 0;
     virtual void BuildScene() = 0;
@@ -35,8 +36,8 @@ public:
 // loads, welded rebar length, anchor length below the channel), runs the input checks on them,
 // then lays out and draws the three channel views and rebuilds the 3D scene while its tab is shown.
 // The views draw from a value copy with large edge distances, the thickness and the legs shortened;
-// the model keeps the entered values and receives only the layout (scale, origins, shortened flags,
-// thickness limit, drawn stand-off) and what the views leave (label records and texts, font
+// the model keeps the entered values and receives only the layout (scale, origins, thickness limit,
+// drawn stand-off) and what the views leave (label records and texts, font
 // heights, the reinforcement values of ComputeReinforcementGeometry, run in every view mode).
 void RefreshChannelViews(ProjectModel& m, RuleControls& c, ChannelViewsTarget& views);
 

@@ -555,17 +555,6 @@ struct ProjectModel {
     float frontShearLabelsRight = 0;
     float drawingEdgeDistanceLimit = 0;
     float drawingMemberThicknessLimit = 0;
-    // Set only on a drawing's own copy: the real values behind what it draws shortened.
-    float savedEdgeDistanceC11 = 0;
-    float savedEdgeDistanceC12 = 0;
-    float savedEdgeDistanceC21 = 0;
-    float savedEdgeDistanceC22 = 0;
-    float savedMemberThickness = 0;
-    int32_t edgeC11DrawnShortened = 0;
-    int32_t edgeC12DrawnShortened = 0;
-    int32_t edgeC21DrawnShortened = 0;
-    int32_t edgeC22DrawnShortened = 0;
-    int32_t memberThicknessDrawnShortened = 0;
     float drawnInstallationDistance = 0;
     float dimExtLineLength = 0;
     float dimDotRadius = 0;
@@ -646,13 +635,7 @@ struct ProjectModel {
     std::string flameDirectionMultiSidedText;
     std::string galvanisedSuffix;
 
-    // ---- Shared scratch slots (meaningful only right after the call that fills them) ------------
-    float scratchResult1 = 0;
-    float scratchResult2 = 0;
-    int32_t scratchInt = 0;
-    std::string scratchText;
-    std::string scratchBoltLine;
-    std::string scratchHefLine;
+    // ---- Window flags ---------------------------------------------------------------------------
     int32_t suppressExitRedraw = 0;
 
     // ---- Results of the design calculation (model/ResultArrays.h) -------------------------------

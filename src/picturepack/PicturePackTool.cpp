@@ -102,13 +102,13 @@ struct ImageViews : ChannelViewsTarget {
         canvas.resize(width, height);
         drawing::ClearChannelCanvas(canvas, width, height);
     }
-    void DrawChannelFrontView(ProjectModel& d, float l, float t) override {
+    void DrawChannelFrontView(ViewInput& d, float l, float t) override {
         drawing::DrawChannelFrontView(canvas, d, settings, l, t);
     }
-    void DrawChannelTopView(ProjectModel& d, float l, float t) override {
+    void DrawChannelTopView(ViewInput& d, float l, float t) override {
         drawing::DrawChannelTopView(canvas, d, settings, l, t);
     }
-    void DrawChannelSection(ProjectModel& d, float l, float t) override {
+    void DrawChannelSection(ViewInput& d, float l, float t) override {
         drawing::DrawChannelSection(canvas, d, settings, l, t);
     }
     void ClearScene() override {}

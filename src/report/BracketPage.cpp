@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "model/ProjectModel.h"
+#include "model/ViewInput.h"
 #include "report/ReportDrawing.h"
 #include "report/ReportNumberFormat.h"
 #include "report/ReportPageEngine.h"
@@ -82,8 +83,8 @@ void BracketPage::edge(bool present, float left, float top, float width, float h
 }
 
 std::pair<float, float> BracketPage::measure(const std::string& text, int32_t size) {
-    d.MeasureText(size, kDrawingFontName, text);
-    return {m.scratchResult1, m.scratchResult2};
+    const ReportDrawing::TextSize extent = d.MeasureText(size, kDrawingFontName, text);
+    return {extent.width, extent.height};
 }
 
 void BracketPage::label(const std::string& text, int32_t size, Color colour, int rotation, float left,

@@ -8,7 +8,7 @@
 #include "platform/printdoc/PrintDocument.h"
 #include "texts/ReportTexts.h"
 
-struct ProjectModel;
+struct ViewInput;
 class ReportDrawing;
 
 // The bracket page of the long report: the top view of the member with channel, plate, bolts and
@@ -33,7 +33,7 @@ public:
     BracketPage(ReportDrawing& drawing, const BracketPageTexts& texts, float x0, float y0);
 
     ReportDrawing& d;
-    ProjectModel& m;
+    ViewInput& m;
     const BracketPageTexts& texts;
     printdoc::Page& page;
     float s;      // report units per mm

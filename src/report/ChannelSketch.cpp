@@ -8,6 +8,7 @@
 
 #include "model/ProjectModel.h"
 #include "model/ReinforcementGeometry.h"
+#include "model/ViewInput.h"
 #include "report/ReportDrawing.h"
 #include "report/ReportPageEngine.h"
 #include "report/ReportPanelState.h"
@@ -80,10 +81,10 @@ private:
     }
     // Measures the text at its size and adds the margins; returns (w, h).
     std::pair<float, float> measure(const std::string& text, int32_t size, float marginW, float marginH) {
-        d_.MeasureText(size, kDrawingFontName, text);
-        m_.scratchResult1 += marginW;
-        m_.scratchResult2 += marginH;
-        return {m_.scratchResult1, m_.scratchResult2};
+        ReportDrawing::TextSize extent = d_.MeasureText(size, kDrawingFontName, text);
+        extent.width += marginW;
+        extent.height += marginH;
+        return {extent.width, extent.height};
     }
     void text(const std::string& t, int32_t size, int rotation, float left, float top, float width,
               float height) {
@@ -387,7 +388,7 @@ private:
     }
 
     ReportDrawing& d_;
-    ProjectModel& m_;
+    ViewInput& m_;
     const ReportSketchState& state_;
     const ReportPanelState& panel_;
     Geometry g_;

@@ -245,8 +245,6 @@ void TForm_FR::SpBtn_ListExitClick() {
     close();
 }
 
-void TForm_FR::WriteProductLines() {
-    // Outside table mode the lines go onto the report page, which needs one.
-    if (model_.reportTableMode != 1 && !engine_.currentPage) return;
-    builder_.WriteProductLines();
+ReportProductLines TForm_FR::ProductLineTexts() const {
+    return builder_.ProductLineTexts();
 }

@@ -42,9 +42,8 @@ public:
     void SpBtn_NextPageClick();
     void SpBtn_ListExitClick();
 
-    // The channel, bolt and h_ef lines of the input data as texts (scratchText, scratchBoltLine,
-    // scratchHefLine of the model), for the capacity-table command.
-    void WriteProductLines();
+    // The channel, bolt and h_ef lines of the input data as texts, for the capacity-table command.
+    ReportProductLines ProductLineTexts() const;
 
     // The report's document and the shared builder state (note flags, working slots).
     printdoc::PrintDocument& document() { return document_; }

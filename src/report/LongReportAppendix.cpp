@@ -6,6 +6,7 @@
 
 #include "model/ProjectModel.h"
 #include "model/ReinforcementGeometry.h"
+#include "model/ViewInput.h"
 #include "report/LongReportKit.h"
 #include "report/ReinforcementSketch.h"
 #include "report/ReportBuilder.h"
@@ -125,7 +126,7 @@ void WriteReinforcementAppendix(ReportBuilder& b) {
     l.reinforcementSketchScale = 1;
     l.sketchBarLengthFactor = 1;
     l.sketchEdgeScale = 1;
-    ProjectModel drawn = m;
+    ViewInput drawn(m);
     const bool validProfile = p >= 1 && p <= kProfileCount; // otherwise the drawings refuse
     const auto ps = static_cast<size_t>(validProfile ? p : 0);
     if (validProfile) ComputeReinforcementGeometry(drawn);

@@ -169,10 +169,9 @@ void ReportBuilder::subscripted(int32_t left, const std::string& letter, const s
     l.memoTop = top;
 }
 
-void ReportBuilder::WriteProductLines() {
+ReportProductLines ReportBuilder::ProductLineTexts() const {
     const ProjectModel& m = model;
     const int32_t p = m.profileIndex;
-    const bool table = m.reportTableMode == 1;
 
     std::string specialLength;
     if (panel.controlChecked(kOptionsWindow, "ChB_hefbenutzerdef"))
@@ -202,13 +201,14 @@ void ReportBuilder::WriteProductLines() {
     const std::string hef = "h<sub>ef</sub> = " + G(at(m.hefPerProfile, p)) + " mm" +
                             (m.userHefEnabled == 1 ? "       " + text(1037) : std::string(" "));
 
-    if (table) {
-        model.scratchText = channel;
-        model.scratchBoltLine = bolt;
-        model.scratchHefLine = hef;
-        return;
-    }
-    const std::pair<int32_t, const std::string*> lines[] = {{778, &channel}, {782, &bolt}, {785, &hef}};
+    return {channel, bolt, hef};
+}
+
+void ReportBuilder::WriteProductLines() {
+    if (model.reportTableMode == 1) return;
+    const ReportProductLines texts = ProductLineTexts();
+    const std::pair<int32_t, const std::string*> lines[] = {
+        {778, &texts.channel}, {782, &texts.bolt}, {785, &texts.hef}};
     for (const auto& [slot, v] : lines) {
         lineStep();
         label(13, text(slot));

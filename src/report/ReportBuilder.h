@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "report/ProductLines.h"
 #include "report/ReportSketch.h"
 #include "texts/ReportTexts.h"
 
@@ -37,9 +38,11 @@ public:
     // The chapter that opens every report: page 1, title, product lines, the input data, the sketch
     // and (not in table mode) the overall result at y 905.
     void WriteInputDataChapter();
-    // Channel, bolt and h_ef lines. In table mode nothing is printed: the three texts go to the
-    // model's scratchText, scratchBoltLine and scratchHefLine.
+    // Channel, bolt and h_ef lines. In table mode nothing is printed (the capacity table takes the
+    // texts from ProductLineTexts).
     void WriteProductLines();
+    // The texts of those three lines for the current position.
+    ReportProductLines ProductLineTexts() const;
     // The short report: input data, loads, decisive verifications, summary, closing notes.
     void BuildShortReport();
     // The stored capacity tables below the input data (table mode).

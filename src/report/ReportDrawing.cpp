@@ -5,6 +5,7 @@
 
 #include "model/ProjectModel.h"
 #include "model/ReinforcementGeometry.h"
+#include "model/ViewInput.h"
 #include "report/ReportNumberFormat.h"
 #include "report/ReportPageEngine.h"
 
@@ -33,7 +34,7 @@ Color colourOfCode(int32_t code) {
     }
 }
 
-ReportDrawing::ReportDrawing(ReportPageEngine& engine_, ProjectModel& model_, float sketchScale_,
+ReportDrawing::ReportDrawing(ReportPageEngine& engine_, ViewInput& model_, float sketchScale_,
                              char decimalSeparator_)
     : engine(engine_), model(model_), sketchScale(sketchScale_), decimalSeparator(decimalSeparator_) {}
 
@@ -96,10 +97,10 @@ std::string ReportDrawing::lengthText(float value) const {
 
 // ---- Measuring and lines ----------------------------------------------------------------------------
 
-void ReportDrawing::MeasureText(int32_t fontSize, const std::string& fontName, const std::string& text) {
+ReportDrawing::TextSize ReportDrawing::MeasureText(int32_t fontSize, const std::string& fontName,
+                                                   const std::string& text) {
     const TextExtent extent = engine.MeasureText(fontSize, fontName, text);
-    model.scratchResult1 = static_cast<float>(extent.width);
-    model.scratchResult2 = static_cast<float>(extent.height);
+    return {static_cast<float>(extent.width), static_cast<float>(extent.height)};
 }
 
 void ReportDrawing::AddStyledLine(int32_t lineWidth, int32_t style, int32_t colour, float left, float top,
@@ -274,10 +275,10 @@ void ReportDrawing::AddShearYLabels(int32_t j, int32_t fontSize, float x, float 
     Page& page = pageNamed(kFirstPageName);
     auto add = [&](const std::string& name, float value, auto leftOf) {
         const std::string text = table ? name : loadLabelText(name, j, value);
-        MeasureText(fontSize, kDrawingFontName, text);
-        model.scratchResult1 += 10;
-        model.scratchResult2 += 5;
-        const float w = model.scratchResult1, h = model.scratchResult2;
+        TextSize size = MeasureText(fontSize, kDrawingFontName, text);
+        size.width += 10;
+        size.height += 5;
+        const float w = size.width, h = size.height;
         label(page, text, fontSize - 2, kBlue, 90, leftOf(h), top, h, w);
     };
     if (design) {
@@ -296,10 +297,10 @@ void ReportDrawing::AddShearXLabels(int32_t j, int32_t fontSize, float x, float 
     Page& page = pageNamed(kFirstPageName);
     auto add = [&](const std::string& name, float value, float f) {
         const std::string text = loadLabelText(name, j, value);
-        MeasureText(fontSize, kDrawingFontName, text);
-        model.scratchResult1 += 10;
-        model.scratchResult2 += 5;
-        const float w = model.scratchResult1, h = model.scratchResult2;
+        TextSize size = MeasureText(fontSize, kDrawingFontName, text);
+        size.width += 10;
+        size.height += 5;
+        const float w = size.width, h = size.height;
         label(page, text, fontSize - 2, kLoadGreen, 0, x - w / 2, y - halfWidth - f * h, w, h);
     };
     if (model.designLoadsEntered == 1) {
@@ -325,10 +326,10 @@ void ReportDrawing::DrawTensionLabelsAndBolt(int32_t j, int32_t fontSize, float 
     const float f = (!design || fatigue) ? 1.5f : 1.0f;
     const float top = y + (model.loadArrowLength - 15) * s + o;
     auto turned = [&](const std::string& text, float labelTop, auto leftOf) {
-        MeasureText(fontSize, kDrawingFontName, text);
-        model.scratchResult1 += 10;
-        model.scratchResult2 += 3;
-        const float w = model.scratchResult1, h = model.scratchResult2;
+        TextSize size = MeasureText(fontSize, kDrawingFontName, text);
+        size.width += 10;
+        size.height += 3;
+        const float w = size.width, h = size.height;
         label(first, text, fontSize - 2, kRed, 90, leftOf(h), labelTop, h, w);
     };
     const std::string name = design ? "Nd" : "Ng";

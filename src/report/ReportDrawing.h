@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "model/ViewInput.h"
 #include "platform/printdoc/PrintDocument.h"
 
-struct ProjectModel;
 class ReportPageEngine;
 
 // The drawing operations the report's scaled drawings share: text measuring, styled lines, arrows,
@@ -15,7 +15,7 @@ class ReportPageEngine;
 // Positions are report units on the page (x right, y down, relative to the printable area); lengths
 // of the position are millimetres times sketchScale. Every operation creates its objects on the page
 // it names and keeps no reference to them. The model is the one the drawing reads: a sketch passes
-// its own value copy, and the operations write only its out-values (scratchResult1/2, barDrawLength).
+// its own value copy, and the operations write only its out-value barDrawLength.
 
 // Page selectors: each call names the page it draws on.
 struct OnFirstPage {};
@@ -38,15 +38,19 @@ printdoc::Color colourOfCode(int32_t code);
 
 class ReportDrawing {
 public:
-    ReportDrawing(ReportPageEngine& engine, ProjectModel& model, float sketchScale, char decimalSeparator);
+    ReportDrawing(ReportPageEngine& engine, ViewInput& model, float sketchScale, char decimalSeparator);
 
     ReportPageEngine& engine;
-    ProjectModel& model;
+    ViewInput& model;
     float sketchScale; // s, report units per mm
     char decimalSeparator;
 
-    // Sets scratchResult1 (width) and scratchResult2 (height) of the text in that font.
-    void MeasureText(int32_t fontSize, const std::string& fontName, const std::string& text);
+    // Width and height of the text in that font.
+    struct TextSize {
+        float width = 0;
+        float height = 0;
+    };
+    TextSize MeasureText(int32_t fontSize, const std::string& fontName, const std::string& text);
 
     // One line on the current page. Style 1 solid, 2 dotted, 3 dash-dot, any other solid; colour -1
     // is white. colour is a colour value (blue in the high byte).

@@ -6,6 +6,7 @@
 
 #include "model/ProjectModel.h"
 #include "model/ReinforcementGeometry.h"
+#include "model/ViewInput.h"
 #include "report/ReportDrawing.h"
 #include "report/ReportPageEngine.h"
 #include "report/ReportPanelState.h"
@@ -33,7 +34,7 @@ float sketchTopOffsetFor(float spare) {
     return spare / 2 < 120 ? spare / 2 : 60;
 }
 
-void ShortenForDrawing(ProjectModel& m) {
+void ShortenForDrawing(ViewInput& m) {
     if (m.profileIndex < 1 || m.profileIndex > 10) throw std::out_of_range("profile index outside 1..10");
     const auto p = static_cast<size_t>(m.profileIndex);
     m.savedEdgeDistanceC21 = m.edgeDistanceC21;
@@ -81,7 +82,7 @@ void DrawSketch(int32_t kind, ReportPageEngine& engine, ProjectModel& model, Rep
                 const ReportPanelState& panel, const BracketPageWriter& bracketPage) {
     // The drawing works on its own copy: the real geometry is never shortened, so nothing needs
     // restoring, whatever happens while drawing.
-    auto drawn = std::make_unique<ProjectModel>(model);
+    auto drawn = std::make_unique<ViewInput>(model);
     ComputeReinforcementGeometry(*drawn);
     ShortenForDrawing(*drawn);
 
@@ -95,11 +96,6 @@ void DrawSketch(int32_t kind, ReportPageEngine& engine, ProjectModel& model, Rep
     state.sketchTopOffset = state.sketchGapOffset = layout.topOffset;
 
     // What outlasts the call.
-    model.edgeC11DrawnShortened = drawn->edgeC11DrawnShortened;
-    model.edgeC12DrawnShortened = drawn->edgeC12DrawnShortened;
-    model.edgeC21DrawnShortened = drawn->edgeC21DrawnShortened;
-    model.edgeC22DrawnShortened = drawn->edgeC22DrawnShortened;
-    model.memberThicknessDrawnShortened = drawn->memberThicknessDrawnShortened;
     model.drawingMemberThicknessLimit = drawn->drawingMemberThicknessLimit;
     model.drawingEdgeDistanceLimit = kRestingEdgeDistanceLimit;
 

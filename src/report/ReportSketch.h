@@ -4,6 +4,7 @@
 #include <functional>
 
 struct ProjectModel;
+struct ViewInput;
 class ReportPageEngine;
 class ReportPanelState;
 class ReportDrawing;
@@ -40,7 +41,7 @@ SketchLayout ComputeSketchLayout(const ProjectModel& drawn, int32_t sketchTop, f
 // Shortens, on the copy, edge distances above 150 mm and a member thicker than its drawing limit,
 // after saving the real values in the copy's saved members; sets the drawn-shortened flags and the
 // two limits.
-void ShortenForDrawing(ProjectModel& drawn);
+void ShortenForDrawing(ViewInput& drawn);
 
 // Draws the position's sketch: kind 1 the channel sketch on "Page1", kind 2 the bracket page through
 // `bracketPage` (when the position has a bracket and one is given). The drawing works on a value copy

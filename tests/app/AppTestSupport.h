@@ -93,9 +93,9 @@ struct RecordingDrawing : ChannelDrawing {
     void ClearChannelCanvas(int w, int h) override {
         log.add("ClearChannelCanvas " + std::to_string(w) + "x" + std::to_string(h));
     }
-    void DrawChannelFrontView(ProjectModel&, float, float) override { log.add("front"); }
-    void DrawChannelTopView(ProjectModel&, float, float) override { log.add("top"); }
-    void DrawChannelSection(ProjectModel&, float, float) override { log.add("section"); }
+    void DrawChannelFrontView(ViewInput&, float, float) override { log.add("front"); }
+    void DrawChannelTopView(ViewInput&, float, float) override { log.add("top"); }
+    void DrawChannelSection(ViewInput&, float, float) override { log.add("section"); }
     void DrawBracketViews(const drawing::BracketOutline&) override { log.add("bracket views"); }
 };
 

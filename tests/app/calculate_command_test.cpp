@@ -18,11 +18,9 @@ struct RecordingReport : ReportWindow {
     ProjectModel& m;
     std::vector<std::string> calls;
     void ClearDesignPageRemoved() override {}
-    void WriteProductLines() override {
-        calls.push_back("WriteProductLines mode " + std::to_string(m.reportTableMode));
-        m.scratchText = "channel line";
-        m.scratchBoltLine = "bolt line";
-        m.scratchHefLine = "hef line";
+    ReportProductLines ProductLineTexts() override {
+        calls.push_back("ProductLineTexts mode " + std::to_string(m.reportTableMode));
+        return {"channel line", "bolt line", "hef line"};
     }
     void ShowMaximisedModal() override {
         calls.push_back("Show form " + std::to_string(m.reportForm) + " table mode " +
@@ -247,7 +245,7 @@ TEST(CapacityTable, GridAndRestoredLoads) {
     EXPECT_EQ(m.tableBoltTexts[1], "bolt line");
     EXPECT_EQ(m.tableHefTexts[1], "hef line");
     EXPECT_EQ(f.report.calls,
-              (std::vector<std::string>{"WriteProductLines mode 1", "Show form 0 table mode 1"}));
+              (std::vector<std::string>{"ProductLineTexts mode 1", "Show form 0 table mode 1"}));
     EXPECT_FLOAT_EQ(m.loadNEdPerProfile[1][1], n0);
     EXPECT_FLOAT_EQ(m.loadVyEd[1], v0);
     EXPECT_FLOAT_EQ(m.loadX[1], x0);

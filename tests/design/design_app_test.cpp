@@ -27,9 +27,9 @@ public:
     int activePage = 0;
     int PageControl1ActivePageIndex() const override { return activePage; }
     void ClearChannelCanvas() override { calls.push_back("ClearChannelCanvas"); }
-    void DrawChannelFrontView(ProjectModel&, float, float) override { calls.push_back("Front"); }
-    void DrawChannelTopView(ProjectModel&, float, float) override { calls.push_back("Top"); }
-    void DrawChannelSection(ProjectModel&, float, float) override { calls.push_back("Section"); }
+    void DrawChannelFrontView(ViewInput&, float, float) override { calls.push_back("Front"); }
+    void DrawChannelTopView(ViewInput&, float, float) override { calls.push_back("Top"); }
+    void DrawChannelSection(ViewInput&, float, float) override { calls.push_back("Section"); }
     void ClearScene() override { calls.push_back("ClearScene"); }
     void BuildScene() override { calls.push_back("BuildScene"); }
 };

@@ -66,16 +66,18 @@ protected:
         PrepareSaved();
     }
     void PrepareSaved() {
-        m.savedEdgeDistanceC11 = m.edgeDistanceC11;
-        m.savedEdgeDistanceC12 = m.edgeDistanceC12;
-        m.savedEdgeDistanceC21 = m.edgeDistanceC21;
-        m.savedEdgeDistanceC22 = m.edgeDistanceC22;
-        m.savedMemberThickness = m.memberThickness;
+        lengths.savedEdgeDistanceC11 = m.edgeDistanceC11;
+        lengths.savedEdgeDistanceC12 = m.edgeDistanceC12;
+        lengths.savedEdgeDistanceC21 = m.edgeDistanceC21;
+        lengths.savedEdgeDistanceC22 = m.edgeDistanceC22;
+        lengths.savedMemberThickness = m.memberThickness;
     }
     void Top(const drawing::BracketOutline& outline = {}) {
         views.canvas.clear();
         m.bracketLabelMarks = {};
-        drawing::DrawBracketTopView(views.canvas, m, views.settings, 200, 200, outline);
+        DrawDirect([&](ViewInput& d) {
+            drawing::DrawBracketTopView(views.canvas, d, views.settings, 200, 200, outline);
+        });
     }
     std::set<int> Marked() const {
         std::set<int> records;

@@ -26,13 +26,13 @@ struct CanvasChannelViews : ChannelViewsTarget {
         canvas.resize(imageWidth, imageHeight);
         drawing::ClearChannelCanvas(canvas, imageWidth, imageHeight);
     }
-    void DrawChannelFrontView(ProjectModel& drawn, float left, float top) override {
+    void DrawChannelFrontView(ViewInput& drawn, float left, float top) override {
         drawing::DrawChannelFrontView(canvas, drawn, settings, left, top);
     }
-    void DrawChannelTopView(ProjectModel& drawn, float left, float top) override {
+    void DrawChannelTopView(ViewInput& drawn, float left, float top) override {
         drawing::DrawChannelTopView(canvas, drawn, settings, left, top);
     }
-    void DrawChannelSection(ProjectModel& drawn, float left, float top) override {
+    void DrawChannelSection(ViewInput& drawn, float left, float top) override {
         drawing::DrawChannelSection(canvas, drawn, settings, left, top);
     }
     void ClearScene() override {}

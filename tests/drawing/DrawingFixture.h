@@ -12,6 +12,7 @@
 #include "drawing/ChannelViews.h"
 #include "engine/InputRefresh.h"
 #include "model/ProjectModel.h"
+#include "model/ViewInput.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "rules/FakeRuleControls.h"
 
@@ -40,11 +41,11 @@ protected:
         m.viewMode = viewMode;
         m.viewScale = 1;
         m.viewMarginLeft = 300;
-        m.savedEdgeDistanceC11 = m.edgeDistanceC11;
-        m.savedEdgeDistanceC12 = m.edgeDistanceC12;
-        m.savedEdgeDistanceC21 = m.edgeDistanceC21;
-        m.savedEdgeDistanceC22 = m.edgeDistanceC22;
-        m.savedMemberThickness = m.memberThickness;
+        lengths.savedEdgeDistanceC11 = m.edgeDistanceC11;
+        lengths.savedEdgeDistanceC12 = m.edgeDistanceC12;
+        lengths.savedEdgeDistanceC21 = m.edgeDistanceC21;
+        lengths.savedEdgeDistanceC22 = m.edgeDistanceC22;
+        lengths.savedMemberThickness = m.memberThickness;
         m.boltLength = 60;
         m.anchorLengthBelowChannelPerProfile[1] = 60;
         m.topViewOriginY = 150;
@@ -61,8 +62,22 @@ protected:
             if (call.op == "text" && call.text == text) return &call;
         return nullptr;
     }
-    void Front() { drawing::DrawChannelFrontView(views.canvas, m, views.settings, 300, 150); }
-    void Top() { drawing::DrawChannelTopView(views.canvas, m, views.settings, 300, 150); }
+    // A view drawn directly: from a copy of the model with `lengths`, whose drawing state the
+    // model then takes.
+    template <class DrawView> void DrawDirect(DrawView draw) {
+        ViewInput drawn(m, lengths);
+        draw(drawn);
+        m = drawn;
+    }
+    void Front() {
+        DrawDirect(
+            [&](ViewInput& d) { drawing::DrawChannelFrontView(views.canvas, d, views.settings, 300, 150); });
+    }
+    void Top() {
+        DrawDirect(
+            [&](ViewInput& d) { drawing::DrawChannelTopView(views.canvas, d, views.settings, 300, 150); });
+    }
+    DrawnLengths lengths; // the real lengths of a direct drawing
 
     RecordingChannelViews views;
 };

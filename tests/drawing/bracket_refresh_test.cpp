@@ -131,14 +131,12 @@ TEST_F(BracketRefreshTest, UnusableFitTakesTheLeastZoom) {
     EXPECT_FLOAT_EQ(m.viewScale, 0.02f);
 }
 
-// C1,1 of 1200 is drawn 400 long and labelled "1200*"; the model keeps 1200 and the channel
-// refresh's flags. C1,1 of 300 reads "300" even when the channel refresh flagged it (its own
-// limit is 250). Profile 28/15 with cover 25 and a member of 600: limit 15 + 400 + 25 = 440, the
-// flag 1, the member still 600.
+// C1,1 of 1200 is drawn 400 long and labelled "1200*"; the model keeps 1200. C1,1 of 300 reads
+// "300" (the channel refresh's limit is 250, the bracket's 400). Profile 28/15 with cover 25 and a
+// member of 600: limit 15 + 400 + 25 = 440, the member still 600.
 TEST_F(BracketRefreshTest, LimitsForDrawing) {
     m.viewMode = 1;
     m.edgeDistanceC11 = 1200;
-    m.edgeC11DrawnShortened = 0;
     m.memberThickness = 600;
     m.concreteCover = 25;
     Refresh();
@@ -148,37 +146,27 @@ TEST_F(BracketRefreshTest, LimitsForDrawing) {
     const float s = m.viewScale;
     EXPECT_NEAR(c11.top - c11.textWidth / 2, 2 * 100 + 150 * s + 200 * s, 1.0f);
     EXPECT_EQ(m.edgeDistanceC11, 1200);
-    EXPECT_EQ(m.edgeC11DrawnShortened, 0);
     EXPECT_EQ(m.drawingMemberThicknessLimit, 440);
-    EXPECT_EQ(m.memberThicknessDrawnShortened, 1);
     EXPECT_EQ(m.memberThickness, 600);
 
     m.edgeDistanceC11 = 300;
-    m.edgeC11DrawnShortened = 1;
     Refresh();
     EXPECT_EQ(m.bracketLabelTexts[3], "300");
-    EXPECT_EQ(m.edgeC11DrawnShortened, 1);
 }
 
-// The refresh changes nothing but the listed members: the scale, the thickness limit and flag,
-// the drawing state (font heights, scratch members) and the bracket records, texts and marks.
+// The refresh changes nothing but the listed members: the scale, the thickness limit,
+// the drawing state (font heights) and the bracket records, texts and marks.
 TEST_F(BracketRefreshTest, ModelUnchangedButTheKeptMembers) {
     m.edgeDistanceC11 = m.edgeDistanceC12 = m.edgeDistanceC21 = 900;
     m.memberThickness = 900;
     m.drawingEdgeDistanceLimit = 250;
-    m.savedEdgeDistanceC11 = 7;
     m.viewMode = 0;
     ProjectModel expected = m;
     Refresh();
     expected.viewScale = m.viewScale;
     expected.drawingMemberThicknessLimit = 440;
-    expected.memberThicknessDrawnShortened = 1;
     expected.viewFontHeight = m.viewFontHeight;
-    expected.scratchInt = m.scratchInt;
     expected.loadLabelFontHeight = m.loadLabelFontHeight;
-    expected.scratchText = m.scratchText;
-    expected.scratchResult1 = m.scratchResult1;
-    expected.scratchResult2 = m.scratchResult2;
     expected.bracketLabelHotSpots = m.bracketLabelHotSpots;
     expected.bracketLabelTexts = m.bracketLabelTexts;
     expected.bracketLabelMarks = m.bracketLabelMarks;

@@ -23,10 +23,12 @@ protected:
     void Section() {
         views.canvas.clear();
         m.bracketLabelMarks = {};
-        if (m.bracketVariant == 2)
-            drawing::DrawBracketSectionFrontFace(views.canvas, m, views.settings, 400, 100);
-        else
-            drawing::DrawBracketSection(views.canvas, m, views.settings, 300, 500);
+        DrawDirect([&](ViewInput& d) {
+            if (d.bracketVariant == 2)
+                drawing::DrawBracketSectionFrontFace(views.canvas, d, views.settings, 400, 100);
+            else
+                drawing::DrawBracketSection(views.canvas, d, views.settings, 300, 500);
+        });
     }
     bool HasPenLine(int x1, int y1, int x2, int y2, canvas::TColor colour) const {
         for (const auto& l : Named("line"))
@@ -171,8 +173,8 @@ TEST_F(BracketSectionTest, MomentMySymbolScalesOnce) {
 TEST_F(BracketSectionTest, ThicknessLabelShowsTheRealValue) {
     for (int v : {1, 2}) {
         m.bracketVariant = v;
-        m.savedMemberThickness = 900;
-        m.memberThicknessDrawnShortened = 1;
+        lengths.savedMemberThickness = 900;
+        lengths.memberThicknessDrawnShortened = 1;
         Section();
         EXPECT_EQ(m.bracketLabelTexts[11], "900*") << v;
     }

@@ -131,8 +131,8 @@ TEST_F(BracketTest, SpacingChainAndBoltOneDistance) {
 // 300, centred on 290..350: left 300 - 24 - 3 = 273, top 290 + 30 + 14.5 = 334.5. The edge C1,1
 // label carries the real distance and "*" when drawn shortened.
 TEST_F(BracketTest, RotatedReachAndEdgeLabels) {
-    m.edgeC11DrawnShortened = 1;
-    m.savedEdgeDistanceC11 = 1200;
+    lengths.edgeC11DrawnShortened = 1;
+    lengths.savedEdgeDistanceC11 = 1200;
     Top();
     EXPECT_EQ(m.bracketLabelHotSpots[4], (TLabelHotSpot{273, 334.5f, 24, 29, 899, 0}));
     EXPECT_EQ(m.bracketLabelTexts[3], "1200*");

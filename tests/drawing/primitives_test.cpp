@@ -31,8 +31,7 @@ TEST(LabelFontHeights, EachRowAtItsBoundaryAndJustAbove) {
     ProjectModel m;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.f);
-        drawing::SetLabelFontHeights(m, c.f);
-        EXPECT_EQ(m.scratchInt, c.dimension);
+        EXPECT_EQ(drawing::SetLabelFontHeights(m, c.f), c.dimension);
         EXPECT_EQ(m.loadLabelFontHeight, c.load);
     }
 }
@@ -53,8 +52,7 @@ TEST(LabelFontHeights, ViewFontHeightFromScaleAndMode) {
         m.viewMode = c.mode;
         drawing::StartView(m);
         EXPECT_FLOAT_EQ(m.viewFontHeight, c.font);
-        drawing::SetLabelFontHeights(m, m.viewFontHeight);
-        EXPECT_EQ(m.scratchInt, c.dimension);
+        EXPECT_EQ(drawing::SetLabelFontHeights(m, m.viewFontHeight), c.dimension);
         EXPECT_EQ(m.loadLabelFontHeight, c.load);
     }
 }

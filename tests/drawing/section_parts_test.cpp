@@ -178,9 +178,7 @@ TEST_F(PieceTest, SlottedHoleLiftsTheShankByTheWasher) {
 // quarter of the channel height above the face, and ends 1.25 x 60 = 75 below it.
 TEST_F(PieceTest, AnchorAxisReachesAQuarterChannelAboveTheFace) {
     Use(1, 1);
-    m.scratchResult1 = 100;
-    m.scratchResult2 = 200;
-    drawing::DrawBracketSectionAnchor(c, m);
+    drawing::DrawBracketSectionAnchor(c, m, 100, 200);
     EXPECT_TRUE(HasLine(100, 181, 100, 275, canvas::PenStyle::DashDot));
     EXPECT_EQ(c.pen().style, canvas::PenStyle::Solid);
 }

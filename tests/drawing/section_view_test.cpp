@@ -19,7 +19,9 @@ protected:
     SectionTest() { PrepareDirect(3); }
     void Section() {
         views.canvas.clear();
-        drawing::DrawChannelSection(views.canvas, m, views.settings, 400, 150.25f);
+        DrawDirect([&](ViewInput& d) {
+            drawing::DrawChannelSection(views.canvas, d, views.settings, 400, 150.25f);
+        });
     }
     bool HasLine(int x1, int y1, int x2, int y2, PenStyle style = PenStyle::Solid, int width = 0) const {
         for (const auto& l : Named("line"))
@@ -52,8 +54,8 @@ TEST_F(SectionTest, MemberThicknessLabelShowsTheRealValue) {
     };
     for (const Case& k : {Case{450, 1500, 1, "1500*", 589, 72}, Case{240, 240, 0, "240", 498.5f, 43}}) {
         m.memberThickness = k.drawn;
-        m.savedMemberThickness = k.saved;
-        m.memberThicknessDrawnShortened = k.shortened;
+        lengths.savedMemberThickness = k.saved;
+        lengths.memberThicknessDrawnShortened = k.shortened;
         Section();
         EXPECT_EQ(m.channelLabelTexts[11], k.text);
         EXPECT_EQ(m.channelLabelHotSpots[11], (TLabelHotSpot{k.left, 81.25f, 24, k.width, 0, 0}));
@@ -180,12 +182,10 @@ protected:
     SectionReinforcementTest() {
         m.hChPerProfile[1] = 15;
         m.concreteCover = 25; // near face U0 = 25 - 15 = 10, far face 240 - 15 - 25 = 200
-        m.scratchResult1 = 415;
-        m.scratchResult2 = 300.25f;
     }
     void Reinforcement() {
         views.canvas.clear();
-        drawing::DrawSectionReinforcement(views.canvas, m, views.settings);
+        drawing::DrawSectionReinforcement(views.canvas, m, views.settings, 415, 300.25f);
     }
     std::vector<std::pair<float, float>> Centres() const {
         std::vector<std::pair<float, float>> out;
@@ -317,7 +317,7 @@ TEST_F(DrawingTest, SectionShearNameStandsClearOfTheFixture) {
     for (float thickness : {240.0f, 1000.0f}) {
         SCOPED_TRACE(thickness);
         m.viewMode = 0;
-        m.memberThickness = m.savedMemberThickness = thickness;
+        m.memberThickness = lengths.savedMemberThickness = thickness;
         Refresh();
         const auto* name = Text("Vyd");
         ASSERT_NE(name, nullptr);

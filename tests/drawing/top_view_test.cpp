@@ -169,7 +169,7 @@ TEST_F(DrawingTest, TopViewCaptionClearsTheFrontViewsShearLabel) {
     for (float thickness : {240.0f, 1000.0f}) {
         SCOPED_TRACE(thickness);
         m.viewMode = 0;
-        m.memberThickness = m.savedMemberThickness = thickness;
+        m.memberThickness = lengths.savedMemberThickness = thickness;
         Refresh();
         const auto* caption = Text("Draufsicht");
         ASSERT_NE(caption, nullptr);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/InputRefresh.h"
+#include "model/ViewInput.h"
 #include "rules/FakeRuleControls.h"
 
 namespace {
@@ -34,32 +35,34 @@ struct RecordingViews : ChannelViewsTarget {
     }
     int PageControl1ActivePageIndex() const override { return page; }
     void ClearChannelCanvas() override { Record("clear"); }
-    void DrawChannelFrontView(ProjectModel& drawn, float left, float top) override {
+    void DrawChannelFrontView(ViewInput& drawn, float left, float top) override {
         View("front", drawn, left, top);
     }
-    void DrawChannelTopView(ProjectModel& drawn, float left, float top) override {
+    void DrawChannelTopView(ViewInput& drawn, float left, float top) override {
         View("top", drawn, left, top);
     }
-    void DrawChannelSection(ProjectModel& drawn, float left, float top) override {
+    void DrawChannelSection(ViewInput& drawn, float left, float top) override {
         View("section", drawn, left, top);
     }
     void ClearScene() override { Record("clear scene"); }
     void BuildScene() override { Record("build scene"); }
 
     void Record(const std::string& call) { calls.push_back(call); }
-    void View(const char* name, const ProjectModel& drawn, float left, float top) {
+    void View(const char* name, const ViewInput& drawn, float left, float top) {
         std::ostringstream text;
         text.precision(5);
         text << name << " " << left << "," << top;
         Record(text.str());
         drawnThickness = drawn.memberThickness;
         drawnC11 = drawn.edgeDistanceC11;
+        drawnLengths = drawn;
         drawnShearLeg = drawn.shearLegLengths[drawn.profileIndex];
         modelC11 = m.edgeDistanceC11;
         if (throwFromView) throw std::runtime_error("view failed");
     }
     float drawnThickness = 0, drawnC11 = 0, drawnShearLeg = 0;
-    float modelC11 = 0; // the model's own C1,1 while a view draws
+    float modelC11 = 0;        // the model's own C1,1 while a view draws
+    DrawnLengths drawnLengths; // the real lengths and shortened flags the views drew with
     bool throwFromView = false;
 };
 
@@ -152,9 +155,10 @@ TEST_F(InputRefresh, LargeEdgeDistanceDrawnShortened) {
     m.edgeDistanceC11 = 400;
     Refresh();
     EXPECT_FLOAT_EQ(views.drawnC11, 250);
-    EXPECT_EQ(m.edgeC11DrawnShortened, 1);
+    EXPECT_EQ(views.drawnLengths.edgeC11DrawnShortened, 1);
+    EXPECT_FLOAT_EQ(views.drawnLengths.savedEdgeDistanceC11, 400);
     EXPECT_FLOAT_EQ(m.edgeDistanceC11, 400);
-    EXPECT_EQ(m.edgeC12DrawnShortened, 0);
+    EXPECT_EQ(views.drawnLengths.edgeC12DrawnShortened, 0);
     EXPECT_FLOAT_EQ(m.shearLegLengths[1], 185);
     // Shear leg drawn as a + b: a = (400 - 25) * 250 / 400 = 234.375, b = 185 - 375 = -190.
     EXPECT_FLOAT_EQ(views.drawnShearLeg, 234.375f - 190);
@@ -167,7 +171,8 @@ TEST_F(InputRefresh, ThickMemberDrawnShortened) {
     // cover: 25 - 15 = 10, so 15 + 10 + max(180, 1000) + 25 = 1050.
     EXPECT_FLOAT_EQ(m.drawingMemberThicknessLimit, 1050);
     EXPECT_FLOAT_EQ(views.drawnThickness, 1050);
-    EXPECT_EQ(m.memberThicknessDrawnShortened, 1);
+    EXPECT_EQ(views.drawnLengths.memberThicknessDrawnShortened, 1);
+    EXPECT_FLOAT_EQ(views.drawnLengths.savedMemberThickness, 2000);
     EXPECT_FLOAT_EQ(m.memberThickness, 2000);
     EXPECT_FLOAT_EQ(m.tensionLegLengths[1], 180);
 }

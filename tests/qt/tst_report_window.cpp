@@ -279,10 +279,10 @@ private slots:
         CalculateWithResultsWindow(f.app, f.env);
         ProjectModel& m = f.m;
         m.reportTableMode = 1;
-        f.app.window<TForm_FR>().WriteProductLines();
-        m.tableChannelTexts[1] = m.scratchText;
-        m.tableBoltTexts[1] = m.scratchBoltLine;
-        m.tableHefTexts[1] = m.scratchHefLine;
+        const ReportProductLines lines = f.app.window<TForm_FR>().ProductLineTexts();
+        m.tableChannelTexts[1] = lines.channel;
+        m.tableBoltTexts[1] = lines.bolt;
+        m.tableHefTexts[1] = lines.hef;
         m.storedTableCount = 1;
         m.tableType = 1;
         m.tableStepCount = 20;

@@ -10,6 +10,7 @@
 
 #include "BracketPosition.h"
 #include "SketchTestSupport.h"
+#include "model/ViewInput.h"
 #include "report/BracketPage.h"
 #include "report/ReportDrawing.h"
 
@@ -19,7 +20,7 @@ namespace brackettest {
 struct BracketPageFixture : ::testing::Test {
     sketchtest::ReportFixture f;
     std::unique_ptr<ProjectModel> m;
-    std::unique_ptr<ProjectModel> drawn; // the copy the page drew
+    std::unique_ptr<ViewInput> drawn; // the copy the page drew
     BracketPageTexts texts{reportTableReader(0), "NOT SETTLED"};
 
     BracketPageFixture() {
@@ -30,7 +31,7 @@ struct BracketPageFixture : ::testing::Test {
     // The page at scale s from x0 = 100, y0 = 90, on a copy of the model as the dispatcher leaves
     // it (edges up to 150 mm here, so nothing is shortened).
     void Write(float s = 1) {
-        drawn = std::make_unique<ProjectModel>(*m);
+        drawn = std::make_unique<ViewInput>(*m);
         ReportDrawing d(f.engine, *drawn, s, '.');
         WriteBracketPage(d, texts, 100, 90);
     }

@@ -5,6 +5,7 @@
 
 #include "model/ProjectModel.h"
 #include "model/ReinforcementGeometry.h"
+#include "model/ViewInput.h"
 #include "report/ReinforcementSketch.h"
 #include "report/ReportDrawing.h"
 #include "report/ReportPageEngine.h"
@@ -17,7 +18,7 @@ namespace sketchtest {
 // page, the leg lengths with them; then the front view's thickness and end distances) and draws the
 // section at (300, 120) and the front view below it at the left margin, on the current page.
 struct ReinforcementPageDrawing {
-    std::unique_ptr<ProjectModel> drawn;
+    std::unique_ptr<ViewInput> drawn;
     float frontTop = 0;
     int32_t sectionShortened = 0, frontShortened = 0;
     size_t sectionObjects = 0; // page objects after the section
@@ -35,7 +36,7 @@ struct ReinforcementPageDrawing {
 
     void draw(ReportPageEngine& engine, const ReportPanelState& panel, const ProjectModel& model) {
         pageLayout(engine);
-        drawn = std::make_unique<ProjectModel>(model);
+        drawn = std::make_unique<ViewInput>(model);
         ProjectModel& m = *drawn;
         ComputeReinforcementGeometry(m);
         const auto p = static_cast<size_t>(m.profileIndex);
@@ -66,7 +67,7 @@ struct ReinforcementPageDrawing {
         }
         m.shearLegLengths[p] = closed ? part12 + part11 : part12 + m.overlapStartPerProfile[p];
 
-        ReportDrawing drawing(engine, m, 1, panel.decimalSeparator());
+        ReportDrawing drawing(engine, *drawn, 1, panel.decimalSeparator());
         ReinforcementSketch sketch(drawing, panel);
         sketch.DrawReinforcementSection(120, 300);
         sectionObjects = engine.currentPage->objects.size();

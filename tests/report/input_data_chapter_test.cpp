@@ -270,9 +270,11 @@ TEST_F(InputDataChapter, Variants) {
              EXPECT_EQ(textAtOrEmpty(p, 13, 26), f.t(787));
              EXPECT_EQ(f.builder.sketch.sketchTop, 152 + 80);
              EXPECT_EQ(textAt(p, 13, 905), nullptr);
-             EXPECT_EQ(f.m->scratchText, "VIRN-ZO 28/15, l = 150mm, 2 " + f.t(779) + "  " + f.t(781));
-             EXPECT_EQ(f.m->scratchBoltLine, "HS M12 x 60, feuerverzinkt 8.8, " + f.t(783));
-             EXPECT_EQ(f.m->scratchHefLine, "h<sub>ef</sub> = 45 mm ");
+             // The product lines are not printed; the capacity table takes them as texts.
+             const ReportProductLines lines = f.builder.ProductLineTexts();
+             EXPECT_EQ(lines.channel, "VIRN-ZO 28/15, l = 150mm, 2 " + f.t(779) + "  " + f.t(781));
+             EXPECT_EQ(lines.bolt, "HS M12 x 60, feuerverzinkt 8.8, " + f.t(783));
+             EXPECT_EQ(lines.hef, "h<sub>ef</sub> = 45 mm ");
          }},
     };
     for (const Variant& v : variants) {

@@ -116,14 +116,14 @@ struct ReinforcementSketchTest : ::testing::Test {
 
     // A sketch over a copy of the calculated model, for one routine at a time.
     struct Direct {
-        std::unique_ptr<ProjectModel> copy;
+        std::unique_ptr<ViewInput> copy;
         std::unique_ptr<ReportDrawing> drawing;
         std::unique_ptr<ReinforcementSketch> sketch;
     };
     Direct Sketch() {
         page.pageLayout();
         Direct d;
-        d.copy = std::make_unique<ProjectModel>(*m);
+        d.copy = std::make_unique<ViewInput>(*m);
         ComputeReinforcementGeometry(*d.copy);
         d.drawing = std::make_unique<ReportDrawing>(f().engine, *d.copy, 1, '.');
         d.sketch = std::make_unique<ReinforcementSketch>(*d.drawing, f().panel);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "SketchTestSupport.h"
+#include "model/ViewInput.h"
 #include "report/ReportDrawing.h"
 #include "report/ReportNumberFormat.h"
 
@@ -14,7 +15,7 @@ namespace {
 // Scale 0.5: the arrow head is h = 20·0.5 = 10 units, a dimension's extension length 40·0.5 = 20.
 struct DrawingTest : ::testing::Test {
     ReportFixture f;
-    std::unique_ptr<ProjectModel> m = sketchtest::DefaultPosition();
+    std::unique_ptr<ViewInput> m = std::make_unique<ViewInput>(*sketchtest::DefaultPosition());
     ReportDrawing d{f.engine, *m, 0.5f, '.'};
 };
 

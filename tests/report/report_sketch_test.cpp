@@ -5,6 +5,7 @@
 
 #include "SketchTestSupport.h"
 #include "model/RulesMember.h"
+#include "model/ViewInput.h"
 #include "report/ReportDrawing.h"
 #include "report/ReportSketch.h"
 
@@ -16,14 +17,8 @@ namespace {
 struct SketchTest : sketchtest::SketchFixture {
     void Draw(int32_t kind = 1, const BracketPageWriter& bracket = {}) { Sketch(kind, bracket); }
     // The model as DrawSketch must leave it: the members that outlast the call written, nothing else.
-    std::unique_ptr<ProjectModel> Expected(int32_t c11, int32_t c12, int32_t c21, int32_t c22, int32_t thick,
-                                           float thicknessLimit) {
+    std::unique_ptr<ProjectModel> Expected(float thicknessLimit) {
         auto e = std::make_unique<ProjectModel>(*m);
-        e->edgeC11DrawnShortened = c11;
-        e->edgeC12DrawnShortened = c12;
-        e->edgeC21DrawnShortened = c21;
-        e->edgeC22DrawnShortened = c22;
-        e->memberThicknessDrawnShortened = thick;
         e->drawingMemberThicknessLimit = thicknessLimit;
         e->drawingEdgeDistanceLimit = 250;
         return e;
@@ -95,7 +90,7 @@ TEST_F(SketchTest, NothingShortenedUpTo150) {
     m->edgeC11Present = m->edgeC12Present = m->edgeC21Present = m->edgeC22Present = 1;
     m->memberThickness = 900;
     m->tensionLegLengths[1] = 0;
-    const auto expected = Expected(0, 0, 0, 0, 0, 1000);
+    const auto expected = Expected(1000);
     Draw();
     EXPECT_TRUE(*m == *expected);
     EXPECT_TRUE(HasText("150"));
@@ -113,7 +108,7 @@ TEST_F(SketchTest, LongEdgeAndThickMemberAreDrawnShortened) {
     m->memberThickness = 1300;
     m->tensionLegLengths[1] = 1000;
     m->bracketVariant = 1;
-    const auto expected = Expected(1, 0, 0, 0, 1, 1125);
+    const auto expected = Expected(1125);
     Draw();
     EXPECT_TRUE(*m == *expected);
     EXPECT_TRUE(HasText("400*"));
@@ -127,6 +122,11 @@ TEST_F(SketchTest, LongEdgeAndThickMemberAreDrawnShortened) {
         EXPECT_EQ(m->edgeDistanceC11, 400);
         EXPECT_EQ(drawing.model.edgeDistanceC11, 400);
         EXPECT_EQ(drawing.model.memberThickness, 1125);
+        // The flags and the real lengths live on the sketch's copy only.
+        EXPECT_EQ(drawing.model.edgeC11DrawnShortened, 1);
+        EXPECT_EQ(drawing.model.edgeC12DrawnShortened, 0);
+        EXPECT_EQ(drawing.model.memberThicknessDrawnShortened, 1);
+        EXPECT_EQ(drawing.model.savedMemberThickness, 1300);
         EXPECT_EQ(y0, 90);
     });
     EXPECT_EQ(calls, 1);
@@ -138,7 +138,7 @@ TEST_F(SketchTest, ExceptionLeavesTheModelUnchanged) {
     m->edgeDistanceC21 = 700;
     m->edgeC21Present = 1;
     m->bracketVariant = 2;
-    const auto expected = Expected(0, 0, 1, 0, 0, 1000);
+    const auto expected = Expected(1000);
     EXPECT_THROW(Draw(2, [](ReportDrawing&, float, float) { throw std::runtime_error("page failed"); }),
                  std::runtime_error);
     EXPECT_TRUE(*m == *expected);
@@ -180,7 +180,8 @@ TEST_F(SketchTest, EdgeStirrupsAlwaysEnd) {
         SCOPED_TRACE(testing::Message() << "spacing " << c.spacing);
         f.page().objects.clear();
         m->edgeStirrupSpacings[1] = c.spacing;
-        ReportDrawing d(f.engine, *m, 1, '.');
+        ViewInput drawn(*m);
+        ReportDrawing d(f.engine, drawn, 1, '.');
         DrawEdgeStirrupsInSection(d, 0, 500);
         // Each stirrup: 36 + 36 arc lines and two legs.
         EXPECT_EQ(f.lines().size(), c.stirrups * 74);
@@ -193,7 +194,8 @@ TEST_F(SketchTest, EdgeStirrupsAlwaysEnd) {
 // upper edge 800 − (240 − 25 − 24 + 7.0711)·0.5 − 3 = 697.964. Both run from x0 + 25·0.5 over
 // (450 − 50)·0.5 = 200.
 TEST_F(SketchTest, EdgeBarsInTheDepthView) {
-    ReportDrawing d(f.engine, *m, 0.5f, '.');
+    ViewInput drawn(*m);
+    ReportDrawing d(f.engine, drawn, 0.5f, '.');
     DrawEdgeBarsInSection(d, 100, 800);
     const auto lines = f.lines();
     ASSERT_EQ(lines.size(), 8u);

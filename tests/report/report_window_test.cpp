@@ -178,11 +178,11 @@ TEST_F(ReportWindow, LongReportCallsItsBuilder) {
 // The capacity-table command takes the three product lines as texts.
 TEST_F(ReportWindow, ProductLinesForTheCapacityTable) {
     m->reportTableMode = 1;
-    form.WriteProductLines();
+    const ReportProductLines lines = form.ProductLineTexts();
     EXPECT_EQ(form.document().pageCount(), 0);
-    EXPECT_EQ(m->scratchHefLine, "h<sub>ef</sub> = 45 mm ");
-    EXPECT_FALSE(m->scratchText.empty());
-    EXPECT_FALSE(m->scratchBoltLine.empty());
+    EXPECT_EQ(lines.hef, "h<sub>ef</sub> = 45 mm ");
+    EXPECT_FALSE(lines.channel.empty());
+    EXPECT_FALSE(lines.bolt.empty());
 }
 
 } // namespace

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/ProjectModel.h"
+
+// The real lengths behind what a drawing shows shortened: a shortened length is labelled with its
+// real value and a "*".
+struct DrawnLengths {
+    float savedEdgeDistanceC11 = 0;
+    float savedEdgeDistanceC12 = 0;
+    float savedEdgeDistanceC21 = 0;
+    float savedEdgeDistanceC22 = 0;
+    float savedMemberThickness = 0;
+    // 1 where the drawing shows that length shortened.
+    int32_t edgeC11DrawnShortened = 0;
+    int32_t edgeC12DrawnShortened = 0;
+    int32_t edgeC21DrawnShortened = 0;
+    int32_t edgeC22DrawnShortened = 0;
+    int32_t memberThicknessDrawnShortened = 0;
+
+    bool operator==(const DrawnLengths&) const = default;
+};
+
+// What the 2D views and the report sketches draw from: a value copy of the project in which large
+// edge distances and the member thickness may be shortened, with their real lengths beside. The
+// project itself is never shortened.
+struct ViewInput : ProjectModel, DrawnLengths {
+    ViewInput() = default;
+    explicit ViewInput(const ProjectModel& project, const DrawnLengths& lengths = {})
+        : ProjectModel(project), DrawnLengths(lengths) {}
+
+    bool operator==(const ViewInput&) const = default;
+};
