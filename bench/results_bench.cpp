@@ -10,6 +10,7 @@
 #include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_Ergebnis.h"
+#include "panels/RuleViews.h"
 #include "texts/LanguageRoutines.h"
 
 #include <benchmark/benchmark.h>

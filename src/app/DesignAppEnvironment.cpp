@@ -14,6 +14,7 @@
 #include "model/RulesMember.h"
 #include "model/RulesPlacement.h"
 #include "panels/Form_Ergebnis.h"
+#include "panels/RuleViews.h"
 
 #include <string>
 
@@ -31,7 +32,7 @@ int DesignAppEnvironment::MinimumBoltSizeIndex(int p) {
 }
 
 int DesignAppEnvironment::MaximumBoltSizeIndex(int p) {
-    return ::SetMaximumBoltSizeIndex(app_.model(), controls_, p);
+    return ::SetMaximumBoltSizeIndex(app_.model(), p);
 }
 
 void DesignAppEnvironment::SetMinimumBoltSpacing(int p, int boltSize) {
@@ -44,18 +45,6 @@ void DesignAppEnvironment::ComputeLoadSlidingRange(int p, int writeBack) {
 
 void DesignAppEnvironment::FitEdgeDistancesToEdgeReinforcement(int p) {
     ::FitEdgeDistancesToEdgeReinforcement(app_.model(), controls_, p);
-}
-
-int DesignAppEnvironment::ProfileListItem() {
-    return controls_.CB_Schienenprofil().itemIndex();
-}
-
-bool DesignAppEnvironment::ProfileOffered(int p) {
-    return ProfileListOffers(controls_.CB_Schienenprofil(), p);
-}
-
-int DesignAppEnvironment::BoltListItem() {
-    return controls_.CB_Durchmesser().itemIndex();
 }
 
 void DesignAppEnvironment::ComputeBracketBoltForces() {

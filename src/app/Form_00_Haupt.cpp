@@ -28,6 +28,7 @@
 #include "model/RulesPlacement.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_07_Belastung.h"
+#include "panels/RuleViews.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/NumberEntry.h"
 #include "platform/ui/ScreenPlacement.h"

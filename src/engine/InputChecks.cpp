@@ -29,12 +29,12 @@ size_t Selected(const ProjectModel& m) {
 }
 
 // Profile of the bolt checks: the selected one, or profile 1 while the list is on all channels.
-int32_t BoltCheckProfile(const ProjectModel& m, RuleControls& c) {
-    return c.CB_Schienenprofil().itemIndex() == 0 ? 1 : m.profileIndex;
+int32_t BoltCheckProfile(const ProjectModel& m) {
+    return m.choices.profileItem == 0 ? 1 : m.profileIndex;
 }
 
-bool AutomaticBolt(RuleControls& c) {
-    return c.CB_Durchmesser().itemIndex() == 0;
+bool AutomaticBolt(const ProjectModel& m) {
+    return m.choices.boltItem == 0;
 }
 
 } // namespace
@@ -74,7 +74,7 @@ void CheckAnchorSpacing(ProjectModel& m, RuleControls& c) {
 void CheckAnchorCount(ProjectModel& m, RuleControls& c) {
     int32_t first = m.profileIndex;
     int32_t last = m.profileIndex;
-    if (c.CB_Schienenprofil().itemIndex() == 0) {
+    if (m.choices.profileItem == 0) {
         first = 1;
         last = m.channelMaterial == 2 ? 6 : 9;
     }
@@ -111,10 +111,10 @@ void CheckEdgeDistancesAndThickness(ProjectModel& m, RuleControls& c) {
         int32_t override;
     };
     const std::array<Edge, 4> edges{{
-        {c.ChB_Randabstand4().Checked(), m.edgeDistanceC11 < cMin, m.edgeC11MinOverrideEnabled},
-        {c.ChB_Randabstand3().Checked(), m.edgeDistanceC12 < cMin, m.edgeC12MinOverrideEnabled},
-        {c.ChB_Randabstand1().Checked(), cMinFromChannelEnd > m.edgeDistanceC21, m.edgeC21MinOverrideEnabled},
-        {c.ChB_Randabstand2().Checked(), cMinFromChannelEnd > m.edgeDistanceC22, m.edgeC22MinOverrideEnabled},
+        {m.choices.edgeC11Ticked == 1, m.edgeDistanceC11 < cMin, m.edgeC11MinOverrideEnabled},
+        {m.choices.edgeC12Ticked == 1, m.edgeDistanceC12 < cMin, m.edgeC12MinOverrideEnabled},
+        {m.choices.edgeC21Ticked == 1, cMinFromChannelEnd > m.edgeDistanceC21, m.edgeC21MinOverrideEnabled},
+        {m.choices.edgeC22Ticked == 1, cMinFromChannelEnd > m.edgeDistanceC22, m.edgeC22MinOverrideEnabled},
     }};
     for (size_t k = 0; k < edges.size(); ++k) {
         if (!edges[k].ticked || !edges[k].tooSmall) continue;
@@ -125,10 +125,10 @@ void CheckEdgeDistancesAndThickness(ProjectModel& m, RuleControls& c) {
     }
 }
 
-void CheckSupplementaryReinforcementFits(ProjectModel& m, RuleControls& c) {
+void CheckSupplementaryReinforcementFits(ProjectModel& m, RuleControls&) {
     const size_t p = Selected(m);
     m.tensionLegTooLong = 0;
-    if (c.ChB_Zbewehrung().Checked() &&
+    if (m.choices.tensionReinforcementTicked == 1 &&
         m.concreteCover + m.tensionLegLengths[p] +
                 std::max(m.concreteCover, m.profileTable[p][ProfileColumn::Height]) >
             m.memberThickness)
@@ -136,14 +136,14 @@ void CheckSupplementaryReinforcementFits(ProjectModel& m, RuleControls& c) {
 }
 
 void CheckEdgeReinforcementNeedsEdge(ProjectModel& m, RuleControls& c) {
-    if (c.CB_RandBewehrung().itemIndex() > 0 && m.edgeC11Present == 0 && m.edgeC12Present == 0)
+    if (m.choices.edgeReinforcementItem > 0 && m.edgeC11Present == 0 && m.edgeC12Present == 0)
         Error(m, c, m.msgEdgeReinforcementNeedsEdge);
 }
 
 void CheckEdgeReinforcementLegLength(ProjectModel& m, RuleControls& c) {
     const size_t p = Selected(m);
-    if (c.CB_RandBewehrung().itemIndex() == 3 && c.ChB_Randabstand3().Checked() &&
-        c.RB_SteckerBu().Checked() &&
+    if (m.choices.edgeReinforcementItem == 3 && m.choices.edgeC12Ticked == 1 &&
+        m.choices.plugStirrupsChecked == 1 &&
         m.edgeDistanceC11 + m.edgeDistanceC12 - 2 * m.concreteCover < m.shearLegLengths[p])
         Error(m, c, m.msgShearLegTooLong);
 }
@@ -162,14 +162,14 @@ void CheckLoadPositionsAndFireLimits(ProjectModel& m, RuleControls& c) {
     if (first < e || m.channelLength - e < last) Error(m, c, m.msgLoadsOutsideChannelEnds);
     if (m.fireDesignEnabled == 1) {
         if (m.reinforcementType == 1) Error(m, c, m.msgFireNeedsReinforcedConcrete);
-        if (c.ChB_AbstMont().Checked()) Error(m, c, m.msgFireNoStandoffMounting);
+        if (m.choices.standoffMountingTicked == 1) Error(m, c, m.msgFireNoStandoffMounting);
     }
 }
 
 void CheckLoadSpacingAndRange(ProjectModel& m, RuleControls& c) {
-    const int32_t profile = BoltCheckProfile(m, c);
+    const int32_t profile = BoltCheckProfile(m);
     int32_t boltSize = m.boltSizePerProfile.at(static_cast<size_t>(profile));
-    if (AutomaticBolt(c)) boltSize = SetMinimumBoltSizeIndex(m, profile);
+    if (AutomaticBolt(m)) boltSize = SetMinimumBoltSizeIndex(m, profile);
     SetMinimumBoltSpacing(m, profile, boltSize);
 
     // Neighbours in position order: the loads may be given in any order (a bracket's bolt grid).
@@ -199,8 +199,8 @@ void CheckLongitudinalLoads(ProjectModel& m, RuleControls& c) {
 }
 
 void CheckBracketBoltPositions(ProjectModel& m, RuleControls& c) {
-    const int32_t profile = BoltCheckProfile(m, c);
-    const int32_t boltSize = AutomaticBolt(c) ? 1 : m.boltSizePerProfile.at(static_cast<size_t>(profile));
+    const int32_t profile = BoltCheckProfile(m);
+    const int32_t boltSize = AutomaticBolt(m) ? 1 : m.boltSizePerProfile.at(static_cast<size_t>(profile));
     const float clearance =
         m.boltDimensionTable[BoltSizeSlot(boltSize)][BoltColumn::HalfNominalDiameter] + 10;
     const int32_t k = std::clamp(m.bracketBoltCount, 1, kMaxLoads);

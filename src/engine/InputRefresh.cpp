@@ -289,7 +289,10 @@ void RefreshChannelViews(ProjectModel& m, RuleControls& c, ChannelViewsTarget& v
     m.anchorSpacingPerProfile[p] =
         (m.channelLength - 2 * m.profileTable[p][ProfileColumn::AnchorEndDistance]) /
         static_cast<float>(m.anchorCountPerProfile[p] - 1);
-    if (m.hasValidResults == 0) PlaceLoadsAlongChannel(m, c);
+    if (m.hasValidResults == 0) {
+        c.AdvanceProgressBar(27);
+        PlaceLoadsAlongChannel(m);
+    }
     if (m.designLoadsEntered == 0) FormDesignLoads(m);
     if (m.edgeReinforcementKind == 4) SizeWeldedRebar(m);
     m.anchorLengthBelowChannelPerProfile[p] = AnchorLengthBelowChannel(m, profile);

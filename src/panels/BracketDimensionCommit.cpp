@@ -6,6 +6,7 @@
 #include "model/RulesIndex.h"
 #include "model/RulesPlacement.h"
 #include "panels/PanelContext.h"
+#include "panels/RuleViews.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Host.h"

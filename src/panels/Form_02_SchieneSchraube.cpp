@@ -12,6 +12,7 @@
 #include "model/RulesPlacement.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/PanelContext.h"
+#include "panels/RuleViews.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/NumberEntry.h"
 

@@ -13,6 +13,7 @@
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/PanelContext.h"
 #include "panels/PanelStorage.h"
+#include "panels/RuleViews.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/NumberEntry.h"

@@ -441,9 +441,8 @@ std::string TFormErgebnis::kilonewtons(float value) const {
 int TFormErgebnis::profileOfRow(int row) const {
     const ProjectModel& m = context_.model();
     if (shownProfileCount == 1) return row == 0 ? m.profileIndex : 0;
-    const ListControl& list = context_.services().rules().CB_Schienenprofil();
     for (int p = 1; p <= m.profilesToEvaluate; ++p)
-        if (ProfileListOffers(list, p) && row-- == 0) return p;
+        if (ProfileListOffers(m, p) && row-- == 0) return p;
     return 0;
 }
 

@@ -12,6 +12,7 @@
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/RuleViews.h"
 #include "platform/ui/Controls.h"
 
 namespace {

@@ -34,19 +34,20 @@ TEST_F(InputChecks, MessagesInCheckOrder) {
     m.anchorCountPerProfile[1] = 51;   // more than 50 anchors
     m.standoffDistance = 300;          // 300 - 10 - 2.2 - 17.3 = 270.5 < 300
     m.memberThickness = 40;            // 15 + 32 = 47 > 40
-    c.edge1.checked = c.edge2.checked = c.edge3.checked = c.edge4.checked = true;
+    m.choices.edgeC21Ticked = m.choices.edgeC22Ticked = m.choices.edgeC12Ticked = m.choices.edgeC11Ticked =
+        true;
     m.edgeDistanceC11 = 30; // < c_min 40
     m.edgeDistanceC12 = 30;
     m.edgeC12MinOverrideEnabled = 1;            // listed as a warning
     m.edgeDistanceC21 = m.edgeDistanceC22 = 10; // 40 - 25 = 15 > 10
-    c.edgeReinforcement.Select(3);              // no C1 edge present
-    c.plugStirrup.checked = true;               // 30 + 30 - 50 < 185
+    m.choices.edgeReinforcementItem = 3;        // no C1 edge present
+    m.choices.plugStirrupsChecked = true;       // 30 + 30 - 50 < 185
     m.loadCount = 2;
     m.loadX[1] = 10; // before the first anchor
     m.loadX[2] = 20; // 10 apart < 40 (M8 on 28/15)
     m.fireDesignEnabled = 1;
     m.reinforcementType = 1;
-    c.standOff.checked = true;
+    m.choices.standoffMountingTicked = true;
     m.loadVxEd[1] = 1;
     m.bracketVariant = 3;
     m.bracketBoltCount = 2;
@@ -98,7 +99,7 @@ TEST_F(InputChecks, EachFindingAlone) {
          [](const M& m) { return Messages{m.msgMemberTooThin}; }, true},
         {"C1,1 below c_min with override",
          [](M& m, C& c) {
-             c.edge4.checked = true;
+             m.choices.edgeC11Ticked = true;
              m.edgeDistanceC11 = 39;
              m.edgeC11MinOverrideEnabled = 1;
          },
@@ -111,19 +112,19 @@ TEST_F(InputChecks, EachFindingAlone) {
          none, false},
         {"C2,2 at c_min - end distance",
          [](M& m, C& c) {
-             c.edge2.checked = true;
+             m.choices.edgeC22Ticked = true;
              m.edgeDistanceC22 = 15;
          },
          none, false},
         {"C2,1 below c_min - end distance",
          [](M& m, C& c) {
-             c.edge1.checked = true;
+             m.choices.edgeC21Ticked = true;
              m.edgeDistanceC21 = 14;
          },
          [](const M& m) { return Messages{m.msgEdgeDistanceTooSmall[2]}; }, true},
         {"edge reinforcement with C1,2",
          [](M& m, C& c) {
-             c.edgeReinforcement.Select(1);
+             m.choices.edgeReinforcementItem = 1;
              m.edgeC12Present = 1;
          },
          none, false},
@@ -181,7 +182,7 @@ TEST_F(InputChecks, EachFindingAlone) {
 }
 
 TEST_F(InputChecks, WarningAloneDoesNotBlockButAnErrorBesideItDoes) {
-    c.edge4.checked = true;
+    m.choices.edgeC11Ticked = true;
     m.edgeDistanceC11 = 30;
     m.edgeC11MinOverrideEnabled = 1;
     EXPECT_EQ(Run(), Messages{m.msgEdgeDistanceOutsideApproval[0]});
@@ -213,7 +214,7 @@ TEST_F(InputChecks, StorageCallOfTheThicknessCheckAppends) {
 // 49 + 118 = 167 mm of the table's anchor column.
 TEST_F(InputChecks, MemberThicknessFollowsTheEffectiveDepth) {
     m.profileIndex = 6;
-    c.profiles.Select(6);
+    m.choices.profileItem = 6;
     m.anchorSpacingPerProfile[6] = 200;
     m.boltSizePerProfile[6] = 5;
     m.memberThickness = 170;
@@ -225,7 +226,7 @@ TEST_F(InputChecks, MemberThicknessFollowsTheEffectiveDepth) {
 }
 
 TEST_F(InputChecks, HangerStirrupTooLongOnlySetsTheFlag) {
-    c.hangerReinforcement.checked = true;
+    m.choices.tensionReinforcementTicked = true;
     m.memberThickness = 229; // 25 + 180 + max(25, 15) = 230 > 229
     EXPECT_EQ(Run(), Messages{});
     EXPECT_EQ(m.tensionLegTooLong, 1);
@@ -253,14 +254,14 @@ TEST_F(InputChecks, LoadSpacingMessageOnceForManyClosePairs) {
 TEST_F(InputChecks, AllChannelsWithAutomaticBoltUsesProfile1AndM8) {
     // 45 mm passes M8 on 28/15 (40) but would fail the selected 49/30 with its smallest M12 (60).
     m.profileIndex = 4;
-    c.profiles.Select(0);
+    m.choices.profileItem = 0;
     m.channelLength = 300;
     m.anchorSpacingPerProfile[4] = 250;
     m.loadCount = 2;
     m.loadX[1] = 100;
     m.loadX[2] = 145;
     EXPECT_EQ(Run(), Messages{});
-    c.profiles.Select(4);
+    m.choices.profileItem = 4;
     EXPECT_EQ(Run(), Messages{m.msgNoBoltForLoadSpacing});
 }
 
@@ -294,7 +295,7 @@ TEST_F(InputChecks, MoreThanFiftyAnchors) {
         SCOPED_TRACE(k.name);
         m.anchorCountPerProfile.fill(2);
         m.anchorCountPerProfile[k.profile] = k.countOfProfile == 0 ? 60 : k.countOfProfile;
-        c.profiles.Select(k.item);
+        m.choices.profileItem = k.item;
         RunInputChecks(m, c);
         const bool listed =
             std::count(c.messages.items.begin(), c.messages.items.end(), m.msgTooManyAnchors) == 1;

@@ -14,6 +14,7 @@
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
 #include "model/RulesControls.h"
+#include "panels/RuleViews.h"
 #include "platform/ui/NumberEntry.h"
 #include "texts/LanguageRoutines.h"
 #include "texts/ModelTexts.h"
@@ -139,18 +140,27 @@ inline void SetGermanMessages(ProjectModel& m) {
 }
 
 // A new project as the program starts it: model reset, German texts, profile list on 28/15,
-// bolt list on "auto", single load.
+// galvanised, bolt list on "auto", single load, straight stirrups, no edge reinforcement, no edge
+// or option ticked (the panel choices as the stand-in controls above show them).
 class RulesTest : public ::testing::Test {
 protected:
     RulesTest() : m(app.model()) {
         InitialiseProjectData(m, nullptr);
         SetGermanMessages(m);
+        m.choices = PanelChoices{};
+        m.choices.materialItem = 0;
+        m.choices.boltItem = 0;
+        m.choices.loadTypeArrangement = 1;
+        m.choices.tensionStirrupFormItem = 0;
+        m.choices.shearStirrupFormItem = 0;
+        m.choices.edgeReinforcementItem = 0;
         FillChannelProfileList(m, c, m.profileIndex);
     }
 
     // Selects a bolt list item the way the bolt list's change handler stores it.
     void ChooseBolt(int item) {
         c.bolt.Select(item);
+        m.choices.boltItem = item;
         for (int p = 1; p <= kProfileCount; ++p)
             m.boltSizePerProfile[p] = item == 0 ? 1 : item;
     }
