@@ -10,10 +10,10 @@
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
 #include "model/RulesBolt.h"
-#include "model/RulesControls.h"
 #include "model/RulesMember.h"
 #include "model/RulesPlacement.h"
 #include "panels/Form_Ergebnis.h"
+#include "panels/RuleControls.h"
 #include "panels/RuleViews.h"
 
 #include <string>
@@ -48,7 +48,7 @@ void DesignAppEnvironment::FitEdgeDistancesToEdgeReinforcement(int p) {
 }
 
 void DesignAppEnvironment::ComputeBracketBoltForces() {
-    AppBracketHooks hooks(app_.model(), controls_);
+    AppBracketHooks hooks(controls_, [this] { RunInputChecks(); });
     bracket::ComputeBracketBoltForces(app_.model(), &hooks);
 }
 
@@ -61,11 +61,11 @@ void DesignAppEnvironment::ShowShearLegLength(float length) {
 }
 
 void DesignAppEnvironment::RunInputChecks() {
-    ::RunInputChecks(app_.model(), controls_);
+    app_.mainWindow().ShowInputFindings(::RunInputChecks(app_.model()));
 }
 
 void DesignAppEnvironment::RefreshChannelViews() {
-    ::RefreshChannelViews(app_.model(), controls_, views_);
+    app_.mainWindow().ShowInputFindings(::RefreshChannelViews(app_.model(), controls_, views_));
 }
 
 void DesignAppEnvironment::RefreshBracketViews() {

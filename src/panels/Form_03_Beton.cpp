@@ -4,10 +4,10 @@
 #include <tuple>
 
 #include "model/ProjectModel.h"
-#include "model/RulesControls.h"
 #include "model/RulesMember.h"
 #include "model/RulesPlacement.h"
 #include "panels/PanelContext.h"
+#include "panels/RuleControls.h"
 #include "panels/RuleViews.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/NumberEntry.h"

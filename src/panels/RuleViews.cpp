@@ -6,8 +6,8 @@
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
 #include "model/RulesBolt.h"
-#include "model/RulesControls.h"
 #include "model/RulesMember.h"
+#include "panels/RuleControls.h"
 
 namespace {
 

@@ -16,11 +16,19 @@ class InputChecks : public RulesTest {
 protected:
     InputChecks() { m.anchorSpacingPerProfile[1] = 100; }
 
-    std::vector<std::string> Run() {
-        RunInputChecks(m, c);
-        return c.messages.items;
-    }
     using Messages = std::vector<std::string>;
+    // The checks' messages in their order (the last run's findings stay in `findings`).
+    std::vector<std::string> Run() {
+        findings = RunInputChecks(m);
+        return Listed();
+    }
+    Messages Listed() const {
+        Messages messages;
+        for (const InputFinding& f : findings)
+            messages.push_back(f.message);
+        return messages;
+    }
+    InputFindings findings;
 };
 
 TEST_F(InputChecks, NewProjectHasNoFindings) {
@@ -71,8 +79,35 @@ TEST_F(InputChecks, MessagesInCheckOrder) {
     EXPECT_EQ(Run(), expected);
     EXPECT_EQ(m.hasInputErrors, 1);
     // The texts are the language table's, appended unchanged.
-    EXPECT_EQ(c.messages.items[0], " Der Abstand der Anker ist zu klein!");
-    EXPECT_EQ(c.messages.items[5], " Achtung! - Der Wert C1,2 liegt außer Zullassung!");
+    EXPECT_EQ(findings[0].message, " Der Abstand der Anker ist zu klein!");
+    EXPECT_EQ(findings[5].message, " Achtung! - Der Wert C1,2 liegt außer Zullassung!");
+    // Each finding names the control it concerns; the one below c_min with the override on warns.
+    const std::vector<std::string> controls{"E_AnzahlAnker",
+                                            "E_Lange",
+                                            "E_Abstand",
+                                            "E_BetonDicke",
+                                            "E_Randabstand4",
+                                            "E_Randabstand3",
+                                            "E_Randabstand1",
+                                            "E_Randabstand2",
+                                            "CB_RandBewehrung",
+                                            "E_SchenkelLgQ",
+                                            "E_Lange",
+                                            "ChB_Brandbelastung07",
+                                            "ChB_AbstMont",
+                                            "E_Lastabst",
+                                            "E_Lange",
+                                            "ChB_Doppelkerbzahnschrauben",
+                                            "ChB_Brandbelastung07",
+                                            "",
+                                            "E_3_KonX",
+                                            "E_3_KonX"};
+    ASSERT_EQ(findings.size(), controls.size());
+    for (size_t k = 0; k < findings.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(findings[k].control, controls[k]);
+        EXPECT_EQ(findings[k].severity, k == 5 ? FindingSeverity::Warning : FindingSeverity::Error);
+    }
 }
 
 TEST_F(InputChecks, EachFindingAlone) {
@@ -205,8 +240,8 @@ TEST_F(InputChecks, StorageCallOfTheThicknessCheckAppends) {
     m.anchorSpacingPerProfile[1] = 30;
     Run();
     m.memberThickness = 40;
-    CheckEdgeDistancesAndThickness(m, c);
-    EXPECT_EQ(c.messages.items, (Messages{m.msgAnchorSpacingTooSmall, m.msgMemberTooThin}));
+    CheckEdgeDistancesAndThickness(m, findings);
+    EXPECT_EQ(Listed(), (Messages{m.msgAnchorSpacingTooSmall, m.msgMemberTooThin}));
     EXPECT_FLOAT_EQ(m.anchorLengthBelowChannelPerProfile[1], 32); // 45 + 2 - 15
 }
 
@@ -218,8 +253,7 @@ TEST_F(InputChecks, MemberThicknessFollowsTheEffectiveDepth) {
     m.anchorSpacingPerProfile[6] = 200;
     m.boltSizePerProfile[6] = 5;
     m.memberThickness = 170;
-    RunInputChecks(m, c);
-    EXPECT_EQ(c.messages.items, Messages{m.msgMemberTooThin});
+    EXPECT_EQ(Run(), Messages{m.msgMemberTooThin});
     EXPECT_FLOAT_EQ(m.anchorLengthBelowChannelPerProfile[6], 133); // 179 + 3 - 49
     m.memberThickness = 182;
     EXPECT_EQ(Run(), Messages{});
@@ -296,9 +330,8 @@ TEST_F(InputChecks, MoreThanFiftyAnchors) {
         m.anchorCountPerProfile.fill(2);
         m.anchorCountPerProfile[k.profile] = k.countOfProfile == 0 ? 60 : k.countOfProfile;
         m.choices.profileItem = k.item;
-        RunInputChecks(m, c);
-        const bool listed =
-            std::count(c.messages.items.begin(), c.messages.items.end(), m.msgTooManyAnchors) == 1;
+        const Messages messages = Run();
+        const bool listed = std::count(messages.begin(), messages.end(), m.msgTooManyAnchors) == 1;
         EXPECT_EQ(listed, k.error);
         if (k.error) {
             EXPECT_EQ(m.hasInputErrors, 1);

@@ -13,7 +13,7 @@
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
-#include "model/RulesControls.h"
+#include "panels/RuleControls.h"
 #include "panels/RuleViews.h"
 #include "platform/ui/NumberEntry.h"
 #include "texts/LanguageRoutines.h"
@@ -55,11 +55,6 @@ struct FakeText : TextControl {
     }
 };
 
-struct FakeCheck : CheckControl {
-    bool checked = false;
-    bool Checked() const override { return checked; }
-};
-
 // German load-type items of the loads panel, in list order.
 inline const std::vector<std::string> kLoadTypes{" Einzellast ", " Lastpaar ", " regelmäßig ",
                                                  " beliebige Last "};
@@ -69,7 +64,6 @@ inline const std::vector<std::string> kLoadTypes{" Einzellast ", " Lastpaar ", "
 struct FakeRuleControls : RuleControls {
     std::map<std::string, FakeList> lists;
     std::map<std::string, FakeText> texts;
-    std::map<std::string, FakeCheck> checks;
     std::map<std::string, std::string> windowTexts{{"allChannelsText", " Alle Schienen "},
                                                    {"materialTextGalvanised", " feuerverzinkt "},
                                                    {"materialTextStainless", " Edelstahl "}};
@@ -81,7 +75,6 @@ struct FakeRuleControls : RuleControls {
     FakeRuleControls& operator=(const FakeRuleControls& other) {
         assignKeeping(lists, other.lists);
         assignKeeping(texts, other.texts);
-        assignKeeping(checks, other.checks);
         assignKeeping(windowTexts, other.windowTexts);
         progress = other.progress;
         return *this;
@@ -89,33 +82,24 @@ struct FakeRuleControls : RuleControls {
 
     ListControl& list(const std::string& name) override { return lists[name]; }
     TextControl& text(const std::string& name) override { return texts[name]; }
-    CheckControl& check(const std::string& name) override { return checks[name]; }
     std::string windowText(const std::string& key) const override { return windowTexts.at(key); }
     void AdvanceProgressBar(int step) override { progress += step; }
 
-    FakeList& messages = lists["LB_Feler_Meldungen"];
     FakeList& profiles = lists["CB_Schienenprofil"];
     FakeList& material = lists["CB_Material"] = FakeList{{" feuerverzinkt ", " Edelstahl "}, 0};
     FakeList& grade = lists["CB_Werkstoffgute"] =
         FakeList{{" verzinkt 4.6 bzw. 8.8 ", " Edelstahl A4-50 bzw. A4-70 "}, 0};
     FakeList& bolt = lists["CB_Durchmesser"] =
         FakeList{{"auto", "M8", "M10", "M12", "M16", "M20", "M24", "M30"}, 0};
-    FakeCheck& standOff = checks["ChB_AbstMont"];
     std::string& allChannels = windowTexts["allChannelsText"];
-    FakeCheck& edge1 = checks["ChB_Randabstand1"];
-    FakeCheck& edge2 = checks["ChB_Randabstand2"];
-    FakeCheck& edge3 = checks["ChB_Randabstand3"];
-    FakeCheck& edge4 = checks["ChB_Randabstand4"];
     FakeText& edgeText3 = texts["E_Randabstand3"];
     FakeText& edgeText4 = texts["E_Randabstand4"];
     FakeText& fck = texts["E_fck"];
     FakeText& fckCube = texts["E_fckcube"];
     FakeText& classText = texts["E_Betongute"];
-    FakeCheck& hangerReinforcement = checks["ChB_Zbewehrung"];
     FakeList& stirrupShape = lists["CB_Bugelform"] = FakeList{{" gerade ", " mit Haken "}, 0};
     FakeText& tensionLeg = texts["E_SchenkelLgZ"];
     FakeList& edgeReinforcement = lists["CB_RandBewehrung"] = FakeList{{"0", "1", "2", "3", "4"}, 0};
-    FakeCheck& plugStirrup = checks["RB_SteckerBu"];
     FakeList& stirrupShape2 = lists["CB_Bugelform2"] = FakeList{{" gerade ", " mit Haken "}, 0};
     FakeText& shearLeg = texts["E_SchenkelLgQ"];
     FakeList& loadType = lists["CB_Lasttyp"] = FakeList{kLoadTypes, 0};
