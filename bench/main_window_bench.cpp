@@ -7,6 +7,7 @@
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
+#include "panels/RuleViews.h"
 #include "texts/LanguageRoutines.h"
 
 #include <benchmark/benchmark.h>

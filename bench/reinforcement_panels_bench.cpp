@@ -8,6 +8,7 @@
 #include "model/ProjectModel.h"
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
+#include "panels/RuleViews.h"
 #include "texts/LanguageRoutines.h"
 
 #include <benchmark/benchmark.h>

@@ -15,6 +15,7 @@
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_Ergebnis.h"
+#include "panels/RuleViews.h"
 #include "texts/LanguageRoutines.h"
 
 #include "StartedProgram.h"

@@ -30,6 +30,7 @@
 #include "panels/Form_10_2_KonsolenBelastung.h"
 #include "panels/Form_10_3_KonsolenBelastung.h"
 #include "panels/Form_Ergebnis.h"
+#include "panels/PanelChoiceRows.h"
 #include "panels/PanelContext.h"
 #include "platform/printdoc/DocumentOutput.h"
 #include "platform/sys/Folders.h"
@@ -230,6 +231,10 @@ void App::setProgramFolder(const std::string& folder) {
 
 void App::bindTexts(ui::Form& form) {
     textBindings_.push_back(std::make_unique<FormTextBinding>(*texts_, "T" + form.name(), form));
+}
+
+void App::bindChoices(ui::Form& form) {
+    bindChoiceRows(form, *model_);
 }
 
 TForm00_Haupt& App::mainWindow() {

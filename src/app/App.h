@@ -115,9 +115,12 @@ private:
         windows_.push_back(std::make_unique<T>(owner));
         order_.push_back(windows_.back().get());
         bindTexts(*windows_.back());
+        bindChoices(*windows_.back());
     }
     // The window's captions and hints follow the text store (its class is "T" + its name).
     void bindTexts(ui::Form& form);
+    // The model's panel choices follow the window's choice controls.
+    void bindChoices(ui::Form& form);
 
     struct Defaults;
     std::unique_ptr<Defaults> defaults_;

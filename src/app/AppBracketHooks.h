@@ -1,19 +1,20 @@
 #pragma once
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "bracket/BracketModelAdapter.h"
-#include "engine/InputChecks.h"
-#include "model/RulesControls.h"
+#include "panels/RuleControls.h"
 
-struct ProjectModel;
-
-// The bracket analysis's load-type selection and input checks, on the panels' controls.
+// The bracket analysis's load-type selection on the loads panel, and the input checks with their
+// findings shown (runChecks).
 class AppBracketHooks : public bracket::BracketAnalysisHooks {
 public:
-    AppBracketHooks(ProjectModel& m, RuleControls& c) : m_(m), c_(c) {}
+    AppBracketHooks(RuleControls& c, std::function<void()> runChecks)
+        : c_(c), runChecks_(std::move(runChecks)) {}
     void selectLoadType(int itemIndex) override { c_.CB_Lasttyp().SetItemIndex(itemIndex); }
-    void runInputChecks() override { ::RunInputChecks(m_, c_); }
+    void runInputChecks() override { runChecks_(); }
     // The outline is kept for the top view, which the bracket refresh draws after the analysis.
     void drawCompressionZoneOutline(int, const std::vector<bracket::OutlinePoint>& points) override {
         outline = points;
@@ -21,6 +22,6 @@ public:
     std::vector<bracket::OutlinePoint> outline;
 
 private:
-    ProjectModel& m_;
     RuleControls& c_;
+    std::function<void()> runChecks_;
 };

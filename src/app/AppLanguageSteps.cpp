@@ -34,8 +34,7 @@ void AppLanguageSteps::setMainCaption(const std::string& windowTitle) {
 
 void AppLanguageSteps::refreshLanguageDependentItems() {
     ProjectModel& m = app_.model();
-    AppRuleControls controls(app_);
-    RunInputChecks(m, controls);
+    app_.mainWindow().RunInputChecks();
     app_.window<TForm01_Projektverwaltung>().RefreshLanguageTexts();
     if (auto* button = app_.mainWindow().find<ui::SpeedButton>("SpBtn_BerRegel"))
         button->setHint(designRuleHint(app_.texts(), m.designRule));

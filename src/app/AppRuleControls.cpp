@@ -46,15 +46,6 @@ private:
     ui::Edit& edit_;
 };
 
-template <class Box> class BoundCheck : public CheckControl {
-public:
-    explicit BoundCheck(Box& box) : box_(box) {}
-    bool Checked() const override { return box_.checked(); }
-
-private:
-    Box& box_;
-};
-
 // The control of that name and kind on the App's windows (the first window that has one).
 template <class C> C* findOnWindows(App& app, const std::string& name) {
     for (ui::Form* window : app.windows())
@@ -92,16 +83,6 @@ ListControl& AppRuleControls::list(const std::string& name) {
 TextControl& AppRuleControls::text(const std::string& name) {
     return cached(texts_, name, [&]() -> std::unique_ptr<TextControl> {
         if (auto* edit = findOnWindows<ui::Edit>(app_, name)) return std::make_unique<BoundText>(*edit);
-        missing(name);
-    });
-}
-
-CheckControl& AppRuleControls::check(const std::string& name) {
-    return cached(checks_, name, [&]() -> std::unique_ptr<CheckControl> {
-        if (auto* box = findOnWindows<ui::CheckBox>(app_, name))
-            return std::make_unique<BoundCheck<ui::CheckBox>>(*box);
-        if (auto* radio = findOnWindows<ui::RadioButton>(app_, name))
-            return std::make_unique<BoundCheck<ui::RadioButton>>(*radio);
         missing(name);
     });
 }

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "model/RulesControls.h"
+#include "panels/RuleControls.h"
 
 class App;
 
@@ -17,7 +17,6 @@ public:
 
     ListControl& list(const std::string& name) override;
     TextControl& text(const std::string& name) override;
-    CheckControl& check(const std::string& name) override;
     std::string windowText(const std::string& key) const override;
     void AdvanceProgressBar(int step) override;
 
@@ -25,5 +24,4 @@ private:
     App& app_;
     std::map<std::string, std::unique_ptr<ListControl>> lists_;
     std::map<std::string, std::unique_ptr<TextControl>> texts_;
-    std::map<std::string, std::unique_ptr<CheckControl>> checks_;
 };

@@ -22,6 +22,7 @@
 #include "panels/Form_10_2_KonsolenBelastung.h"
 #include "panels/Form_10_3_KonsolenBelastung.h"
 #include "panels/PanelContext.h"
+#include "panels/RuleViews.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Host.h"
 #include "storage/Bib_DB.h"

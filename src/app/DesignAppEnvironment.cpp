@@ -10,10 +10,11 @@
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
 #include "model/RulesBolt.h"
-#include "model/RulesControls.h"
 #include "model/RulesMember.h"
 #include "model/RulesPlacement.h"
 #include "panels/Form_Ergebnis.h"
+#include "panels/RuleControls.h"
+#include "panels/RuleViews.h"
 
 #include <string>
 
@@ -31,7 +32,7 @@ int DesignAppEnvironment::MinimumBoltSizeIndex(int p) {
 }
 
 int DesignAppEnvironment::MaximumBoltSizeIndex(int p) {
-    return ::SetMaximumBoltSizeIndex(app_.model(), controls_, p);
+    return ::SetMaximumBoltSizeIndex(app_.model(), p);
 }
 
 void DesignAppEnvironment::SetMinimumBoltSpacing(int p, int boltSize) {
@@ -46,20 +47,8 @@ void DesignAppEnvironment::FitEdgeDistancesToEdgeReinforcement(int p) {
     ::FitEdgeDistancesToEdgeReinforcement(app_.model(), controls_, p);
 }
 
-int DesignAppEnvironment::ProfileListItem() {
-    return controls_.CB_Schienenprofil().itemIndex();
-}
-
-bool DesignAppEnvironment::ProfileOffered(int p) {
-    return ProfileListOffers(controls_.CB_Schienenprofil(), p);
-}
-
-int DesignAppEnvironment::BoltListItem() {
-    return controls_.CB_Durchmesser().itemIndex();
-}
-
 void DesignAppEnvironment::ComputeBracketBoltForces() {
-    AppBracketHooks hooks(app_.model(), controls_);
+    AppBracketHooks hooks(controls_, [this] { RunInputChecks(); });
     bracket::ComputeBracketBoltForces(app_.model(), &hooks);
 }
 
@@ -72,11 +61,11 @@ void DesignAppEnvironment::ShowShearLegLength(float length) {
 }
 
 void DesignAppEnvironment::RunInputChecks() {
-    ::RunInputChecks(app_.model(), controls_);
+    app_.mainWindow().ShowInputFindings(::RunInputChecks(app_.model()));
 }
 
 void DesignAppEnvironment::RefreshChannelViews() {
-    ::RefreshChannelViews(app_.model(), controls_, views_);
+    app_.mainWindow().ShowInputFindings(::RefreshChannelViews(app_.model(), controls_, views_));
 }
 
 void DesignAppEnvironment::RefreshBracketViews() {

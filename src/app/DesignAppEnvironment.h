@@ -19,10 +19,6 @@ public:
     void ComputeLoadSlidingRange(int p, int writeBack) override;
     void FitEdgeDistancesToEdgeReinforcement(int p) override;
 
-    int ProfileListItem() override;
-    bool ProfileOffered(int p) override;
-    int BoltListItem() override;
-
     void ComputeBracketBoltForces() override;
     void ShowTensionLegLength(float length) override;
     void ShowShearLegLength(float length) override;

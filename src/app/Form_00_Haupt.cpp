@@ -28,6 +28,7 @@
 #include "model/RulesPlacement.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_07_Belastung.h"
+#include "panels/RuleViews.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/NumberEntry.h"
 #include "platform/ui/ScreenPlacement.h"
@@ -642,16 +643,22 @@ void TForm00_Haupt::HandleRightButtonRelease() {
 // ---- Refreshes --------------------------------------------------------------------------------
 
 void TForm00_Haupt::RunInputChecks() {
-    ::RunInputChecks(app_.model(), rules());
+    ShowInputFindings(::RunInputChecks(app_.model()));
+}
+
+void TForm00_Haupt::ShowInputFindings(const InputFindings& findings) {
+    LB_Feler_Meldungen.clearItems();
+    for (const InputFinding& finding : findings)
+        LB_Feler_Meldungen.addItem(finding.message);
 }
 
 void TForm00_Haupt::RefreshChannelViews() {
-    ::RefreshChannelViews(app_.model(), rules(), *this);
+    ShowInputFindings(::RefreshChannelViews(app_.model(), rules(), *this));
 }
 
 void TForm00_Haupt::RefreshBracketViews() {
     ProjectModel& m = app_.model();
-    AppBracketHooks hooks(m, rules());
+    AppBracketHooks hooks(rules(), [this] { RunInputChecks(); });
     const bracket::BracketAnalysisResult result = bracket::ComputeBracketBoltForces(m, &hooks);
     // The outline's frame: bolt 1 from the contact plate's start end, the bolt line above its C1,1
     // edge.

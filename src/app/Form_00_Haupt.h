@@ -74,6 +74,8 @@ public:
     // ---- Refreshes ----
     void RefreshChannelViews();
     void RunInputChecks();
+    // The findings' messages in the message list LB_Feler_Meldungen, in their order.
+    void ShowInputFindings(const InputFindings& findings);
     // The bracket load analysis (in every view mode), then the bracket views and the 3D scene.
     void RefreshBracketViews();
     // The input refresh, or with a bracket the bracket refresh.

@@ -11,6 +11,7 @@
 #include "panels/OptionsBindings.h"
 #include "panels/PanelContext.h"
 #include "panels/PanelStorage.h"
+#include "panels/RuleViews.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/NumberEntry.h"
 

@@ -12,6 +12,7 @@
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "panels/ReinforcementChoices.h"
+#include "panels/RuleViews.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/NumberEntry.h"
 

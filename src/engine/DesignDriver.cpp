@@ -8,6 +8,7 @@
 #include "engine/Reinforcement.h"
 #include "engine/ResultsReset.h"
 #include "engine/SteelFailure.h"
+#include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
 
 #include <algorithm>
@@ -52,7 +53,7 @@ void ClearRatioArrays(ProjectModel& m) {
 // boltSizeFixed and maxBoltSize. Each profile's size follows from the bolt list alone, so one
 // profile's pass never changes another's start.
 void ChooseBoltSize(ProjectModel& m, DesignEnvironment& env, int p, bool allChannels) {
-    const int item = env.BoltListItem();
+    const int item = m.choices.boltItem;
     if (m.bracketVariant > 0 && item == 0 && m.raisedBoltSize != 0) {
         m.boltSizePerProfile[p] = m.raisedBoltSize;
         m.results.boltSizeFixed = 0;
@@ -304,7 +305,7 @@ DesignOutcome RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, Scan
     BeginReinforcementCalculation(m);
 
     // Profiles to evaluate: every profile the list offers, or the profile it shows.
-    const int listItem = env.ProfileListItem();
+    const int listItem = m.choices.profileItem;
     const bool allChannels = listItem == 0;
     bool evaluated[kProfileCount + 1] = {};
     int lastCandidate = 0;
@@ -312,7 +313,7 @@ DesignOutcome RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, Scan
         m.profilesToEvaluate = m.candidateProfileCount;
         m.autoChosenProfile = 0;
         for (int p = 1; p <= m.candidateProfileCount; ++p)
-            if (env.ProfileOffered(p)) {
+            if (ProfileListOffers(m, p)) {
                 evaluated[p] = true;
                 lastCandidate = p;
             }

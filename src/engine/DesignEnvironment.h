@@ -19,18 +19,12 @@ public:
     virtual void FitEdgeDistancesToEdgeReinforcement(int p) = 0;
 };
 
-// Everything around the design calculation that is not the project model: the rules, the panel
-// controls it reads and writes, the checks, the redraws and the bracket analysis. The application implements
-// it with its windows; tests record the calls.
+// Everything around the design calculation that is not the project model: the rules, the edits it
+// shows its leg lengths in, the checks, the redraws and the bracket analysis. The profile and bolt
+// lists' choices come from the model's panel choices. The application implements it with its
+// windows; tests record the calls.
 class DesignEnvironment : public DesignRules {
 public:
-    // Selected item of the profile list CB_Schienenprofil (0 = all channels, p = profile p, -1 none).
-    virtual int ProfileListItem() = 0;
-    // True when the profile list offers profile p in the current state (not a placeholder).
-    virtual bool ProfileOffered(int p) = 0;
-    // Selected item of the bolt list CB_Durchmesser (0 = "auto", k = bolt size index k).
-    virtual int BoltListItem() = 0;
-
     // Runs the bracket load analysis (bolt tensions per bolt size, shears, load arrangement).
     virtual void ComputeBracketBoltForces() = 0;
 

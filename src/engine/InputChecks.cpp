@@ -8,20 +8,19 @@
 #include "bracket/BracketModelAdapter.h"
 #include "model/ProjectModel.h"
 #include "model/RulesBolt.h"
-#include "model/RulesControls.h"
 #include "model/RulesIndex.h"
 #include "model/RulesMember.h"
 #include "model/RulesPlacement.h"
 
 namespace {
 
-void Error(ProjectModel& m, RuleControls& c, const std::string& message) {
+void Error(ProjectModel& m, InputFindings& findings, const char* control, const std::string& message) {
     m.hasInputErrors = 1;
-    c.LB_Feler_Meldungen().Add(message);
+    findings.push_back({control, message, FindingSeverity::Error});
 }
 
-void Warning(RuleControls& c, const std::string& message) {
-    c.LB_Feler_Meldungen().Add(message);
+void Warning(InputFindings& findings, const char* control, const std::string& message) {
+    findings.push_back({control, message, FindingSeverity::Warning});
 }
 
 size_t Selected(const ProjectModel& m) {
@@ -29,79 +28,82 @@ size_t Selected(const ProjectModel& m) {
 }
 
 // Profile of the bolt checks: the selected one, or profile 1 while the list is on all channels.
-int32_t BoltCheckProfile(const ProjectModel& m, RuleControls& c) {
-    return c.CB_Schienenprofil().itemIndex() == 0 ? 1 : m.profileIndex;
+int32_t BoltCheckProfile(const ProjectModel& m) {
+    return m.choices.profileItem == 0 ? 1 : m.profileIndex;
 }
 
-bool AutomaticBolt(RuleControls& c) {
-    return c.CB_Durchmesser().itemIndex() == 0;
+bool AutomaticBolt(const ProjectModel& m) {
+    return m.choices.boltItem == 0;
 }
 
 } // namespace
 
-void RunInputChecks(ProjectModel& m, RuleControls& c) {
+InputFindings RunInputChecks(ProjectModel& m) {
+    InputFindings findings;
     m.hasInputErrors = 0;
-    c.LB_Feler_Meldungen().Clear();
-    CheckAnchorSpacing(m, c);
-    CheckAnchorCount(m, c);
-    CheckBoltLengthForStandOff(m, c);
-    CheckEdgeDistancesAndThickness(m, c);
-    CheckSupplementaryReinforcementFits(m, c);
-    CheckEdgeReinforcementNeedsEdge(m, c);
-    CheckEdgeReinforcementLegLength(m, c);
-    CheckLoadPositionsAndFireLimits(m, c);
-    CheckLoadSpacingAndRange(m, c);
-    CheckLongitudinalLoads(m, c);
+    CheckAnchorSpacing(m, findings);
+    CheckAnchorCount(m, findings);
+    CheckBoltLengthForStandOff(m, findings);
+    CheckEdgeDistancesAndThickness(m, findings);
+    CheckSupplementaryReinforcementFits(m, findings);
+    CheckEdgeReinforcementNeedsEdge(m, findings);
+    CheckEdgeReinforcementLegLength(m, findings);
+    CheckLoadPositionsAndFireLimits(m, findings);
+    CheckLoadSpacingAndRange(m, findings);
+    CheckLongitudinalLoads(m, findings);
     if (m.bracketVariant > 0) {
-        CheckBracketBoltPositions(m, c);
-        CheckBracketAnalysisInputs(m, c);
+        CheckBracketBoltPositions(m, findings);
+        CheckBracketAnalysisInputs(m, findings);
     }
+    return findings;
 }
 
-void CheckBracketAnalysisInputs(ProjectModel& m, RuleControls& c) {
+void CheckBracketAnalysisInputs(ProjectModel& m, InputFindings& findings) {
     for (bracket::BracketInputError e : bracket::CheckBracketInputs(m))
-        Error(m, c, m.msgBracketInputErrors[static_cast<size_t>(e)]);
+        Error(m, findings, "", m.msgBracketInputErrors[static_cast<size_t>(e)]);
 }
 
-void CheckAnchorSpacing(ProjectModel& m, RuleControls& c) {
+void CheckAnchorSpacing(ProjectModel& m, InputFindings& findings) {
     const size_t p = Selected(m);
-    if (m.anchorSpacingPerProfile[p] < m.sMinPerProfile[p]) Error(m, c, m.msgAnchorSpacingTooSmall);
-    if (m.anchorSpacingPerProfile[p] > m.sMaxPerProfile[p]) Error(m, c, m.msgAnchorSpacingTooLarge);
+    if (m.anchorSpacingPerProfile[p] < m.sMinPerProfile[p])
+        Error(m, findings, "E_AnzahlAnker", m.msgAnchorSpacingTooSmall);
+    if (m.anchorSpacingPerProfile[p] > m.sMaxPerProfile[p])
+        Error(m, findings, "E_AnzahlAnker", m.msgAnchorSpacingTooLarge);
 }
 
 // The per-anchor arrays hold 50 anchors: a channel that needs more cannot be calculated. With the
 // profile list on all channels every candidate profile counts.
-void CheckAnchorCount(ProjectModel& m, RuleControls& c) {
+void CheckAnchorCount(ProjectModel& m, InputFindings& findings) {
     int32_t first = m.profileIndex;
     int32_t last = m.profileIndex;
-    if (c.CB_Schienenprofil().itemIndex() == 0) {
+    if (m.choices.profileItem == 0) {
         first = 1;
         last = m.channelMaterial == 2 ? 6 : 9;
     }
     for (int32_t p = first; p <= last; ++p) {
         if (m.anchorCountPerProfile.at(static_cast<size_t>(p)) > kMaxLoads) {
-            Error(m, c, m.msgTooManyAnchors);
+            Error(m, findings, "E_Lange", m.msgTooManyAnchors);
             return;
         }
     }
 }
 
-void CheckBoltLengthForStandOff(ProjectModel& m, RuleControls& c) {
+void CheckBoltLengthForStandOff(ProjectModel& m, InputFindings& findings) {
     const size_t p = Selected(m);
     const int32_t boltSize = m.boltSizePerProfile[p];
     const float longest = ClampBoltLength(m, m.profileIndex, boltSize).highest;
     const float inChannel = m.profileTable[p][ProfileColumn::BoltLengthAllowance];
     const float aboveFixture = m.boltDimensionTable[BoltSizeSlot(boltSize)][BoltColumn::LengthAboveFixture];
     if (longest - m.fixtureThickness - inChannel - aboveFixture < m.standoffDistance)
-        Error(m, c, m.msgNoBoltForSpacingAndFixture);
+        Error(m, findings, "E_Abstand", m.msgNoBoltForSpacingAndFixture);
 }
 
-void CheckEdgeDistancesAndThickness(ProjectModel& m, RuleControls& c) {
+void CheckEdgeDistancesAndThickness(ProjectModel& m, InputFindings& findings) {
     const size_t p = Selected(m);
     m.anchorLengthBelowChannelPerProfile[p] = AnchorLengthBelowChannel(m, m.profileIndex);
     if (m.profileTable[p][ProfileColumn::Height] + m.anchorLengthBelowChannelPerProfile[p] >
         m.memberThickness)
-        Error(m, c, m.msgMemberTooThin);
+        Error(m, findings, "E_BetonDicke", m.msgMemberTooThin);
 
     const float cMin = m.cMinPerProfile[p];
     const float cMinFromChannelEnd = cMin - m.anchorEndDistancePerProfile[p];
@@ -109,46 +111,51 @@ void CheckEdgeDistancesAndThickness(ProjectModel& m, RuleControls& c) {
         bool ticked;
         bool tooSmall;
         int32_t override;
+        const char* control;
     };
     const std::array<Edge, 4> edges{{
-        {c.ChB_Randabstand4().Checked(), m.edgeDistanceC11 < cMin, m.edgeC11MinOverrideEnabled},
-        {c.ChB_Randabstand3().Checked(), m.edgeDistanceC12 < cMin, m.edgeC12MinOverrideEnabled},
-        {c.ChB_Randabstand1().Checked(), cMinFromChannelEnd > m.edgeDistanceC21, m.edgeC21MinOverrideEnabled},
-        {c.ChB_Randabstand2().Checked(), cMinFromChannelEnd > m.edgeDistanceC22, m.edgeC22MinOverrideEnabled},
+        {m.choices.edgeC11Ticked == 1, m.edgeDistanceC11 < cMin, m.edgeC11MinOverrideEnabled,
+         "E_Randabstand4"},
+        {m.choices.edgeC12Ticked == 1, m.edgeDistanceC12 < cMin, m.edgeC12MinOverrideEnabled,
+         "E_Randabstand3"},
+        {m.choices.edgeC21Ticked == 1, cMinFromChannelEnd > m.edgeDistanceC21, m.edgeC21MinOverrideEnabled,
+         "E_Randabstand1"},
+        {m.choices.edgeC22Ticked == 1, cMinFromChannelEnd > m.edgeDistanceC22, m.edgeC22MinOverrideEnabled,
+         "E_Randabstand2"},
     }};
     for (size_t k = 0; k < edges.size(); ++k) {
         if (!edges[k].ticked || !edges[k].tooSmall) continue;
         if (edges[k].override == 1)
-            Warning(c, m.msgEdgeDistanceOutsideApproval[k]);
+            Warning(findings, edges[k].control, m.msgEdgeDistanceOutsideApproval[k]);
         else
-            Error(m, c, m.msgEdgeDistanceTooSmall[k]);
+            Error(m, findings, edges[k].control, m.msgEdgeDistanceTooSmall[k]);
     }
 }
 
-void CheckSupplementaryReinforcementFits(ProjectModel& m, RuleControls& c) {
+void CheckSupplementaryReinforcementFits(ProjectModel& m, InputFindings&) {
     const size_t p = Selected(m);
     m.tensionLegTooLong = 0;
-    if (c.ChB_Zbewehrung().Checked() &&
+    if (m.choices.tensionReinforcementTicked == 1 &&
         m.concreteCover + m.tensionLegLengths[p] +
                 std::max(m.concreteCover, m.profileTable[p][ProfileColumn::Height]) >
             m.memberThickness)
         m.tensionLegTooLong = 1;
 }
 
-void CheckEdgeReinforcementNeedsEdge(ProjectModel& m, RuleControls& c) {
-    if (c.CB_RandBewehrung().itemIndex() > 0 && m.edgeC11Present == 0 && m.edgeC12Present == 0)
-        Error(m, c, m.msgEdgeReinforcementNeedsEdge);
+void CheckEdgeReinforcementNeedsEdge(ProjectModel& m, InputFindings& findings) {
+    if (m.choices.edgeReinforcementItem > 0 && m.edgeC11Present == 0 && m.edgeC12Present == 0)
+        Error(m, findings, "CB_RandBewehrung", m.msgEdgeReinforcementNeedsEdge);
 }
 
-void CheckEdgeReinforcementLegLength(ProjectModel& m, RuleControls& c) {
+void CheckEdgeReinforcementLegLength(ProjectModel& m, InputFindings& findings) {
     const size_t p = Selected(m);
-    if (c.CB_RandBewehrung().itemIndex() == 3 && c.ChB_Randabstand3().Checked() &&
-        c.RB_SteckerBu().Checked() &&
+    if (m.choices.edgeReinforcementItem == 3 && m.choices.edgeC12Ticked == 1 &&
+        m.choices.plugStirrupsChecked == 1 &&
         m.edgeDistanceC11 + m.edgeDistanceC12 - 2 * m.concreteCover < m.shearLegLengths[p])
-        Error(m, c, m.msgShearLegTooLong);
+        Error(m, findings, "E_SchenkelLgQ", m.msgShearLegTooLong);
 }
 
-void CheckLoadPositionsAndFireLimits(ProjectModel& m, RuleControls& c) {
+void CheckLoadPositionsAndFireLimits(ProjectModel& m, InputFindings& findings) {
     const size_t p = Selected(m);
     const float e = m.anchorEndDistancePerProfile[p];
     const int32_t n = std::max(LoadSlotsInUse(m), 1);
@@ -159,17 +166,19 @@ void CheckLoadPositionsAndFireLimits(ProjectModel& m, RuleControls& c) {
         first = std::min(first, m.loadX[j]);
         last = std::max(last, m.loadX[j]);
     }
-    if (first < e || m.channelLength - e < last) Error(m, c, m.msgLoadsOutsideChannelEnds);
+    if (first < e || m.channelLength - e < last) Error(m, findings, "E_Lange", m.msgLoadsOutsideChannelEnds);
     if (m.fireDesignEnabled == 1) {
-        if (m.reinforcementType == 1) Error(m, c, m.msgFireNeedsReinforcedConcrete);
-        if (c.ChB_AbstMont().Checked()) Error(m, c, m.msgFireNoStandoffMounting);
+        if (m.reinforcementType == 1)
+            Error(m, findings, "ChB_Brandbelastung07", m.msgFireNeedsReinforcedConcrete);
+        if (m.choices.standoffMountingTicked == 1)
+            Error(m, findings, "ChB_AbstMont", m.msgFireNoStandoffMounting);
     }
 }
 
-void CheckLoadSpacingAndRange(ProjectModel& m, RuleControls& c) {
-    const int32_t profile = BoltCheckProfile(m, c);
+void CheckLoadSpacingAndRange(ProjectModel& m, InputFindings& findings) {
+    const int32_t profile = BoltCheckProfile(m);
     int32_t boltSize = m.boltSizePerProfile.at(static_cast<size_t>(profile));
-    if (AutomaticBolt(c)) boltSize = SetMinimumBoltSizeIndex(m, profile);
+    if (AutomaticBolt(m)) boltSize = SetMinimumBoltSizeIndex(m, profile);
     SetMinimumBoltSpacing(m, profile, boltSize);
 
     // Neighbours in position order: the loads may be given in any order (a bracket's bolt grid).
@@ -179,28 +188,29 @@ void CheckLoadSpacingAndRange(ProjectModel& m, RuleControls& c) {
     std::sort(positions.begin(), positions.begin() + n);
     for (int32_t j = 1; j < n; ++j) {
         if (positions[j] - positions[j - 1] < m.minBoltSpacing) {
-            Error(m, c, m.msgNoBoltForLoadSpacing);
+            Error(m, findings, "E_Lastabst", m.msgNoBoltForLoadSpacing);
             break;
         }
     }
 
     const int32_t outside = CheckLoadsWithinChannel(m);
-    if (outside == 1 || outside == 2) Error(m, c, m.msgLoadsOutsideChannel);
+    if (outside == 1 || outside == 2) Error(m, findings, "E_Lange", m.msgLoadsOutsideChannel);
 }
 
-void CheckLongitudinalLoads(ProjectModel& m, RuleControls& c) {
+void CheckLongitudinalLoads(ProjectModel& m, InputFindings& findings) {
     const int32_t n = LoadSlotsInUse(m);
     const bool alongChannel =
         std::any_of(m.loadVxEd.begin() + 1, m.loadVxEd.begin() + 1 + n, [](float vx) { return vx != 0; });
     if (!alongChannel) return;
     if (m.doubleSerratedBolts == 0 && m.z4122ChannelEnabled == 0)
-        Error(m, c, m.msgLongitudinalLoadNeedsOption);
-    if (m.fireDesignEnabled == 1 && m.z4122ChannelEnabled == 0) Error(m, c, m.msgFireNoLongitudinalLoads);
+        Error(m, findings, "ChB_Doppelkerbzahnschrauben", m.msgLongitudinalLoadNeedsOption);
+    if (m.fireDesignEnabled == 1 && m.z4122ChannelEnabled == 0)
+        Error(m, findings, "ChB_Brandbelastung07", m.msgFireNoLongitudinalLoads);
 }
 
-void CheckBracketBoltPositions(ProjectModel& m, RuleControls& c) {
-    const int32_t profile = BoltCheckProfile(m, c);
-    const int32_t boltSize = AutomaticBolt(c) ? 1 : m.boltSizePerProfile.at(static_cast<size_t>(profile));
+void CheckBracketBoltPositions(ProjectModel& m, InputFindings& findings) {
+    const int32_t profile = BoltCheckProfile(m);
+    const int32_t boltSize = AutomaticBolt(m) ? 1 : m.boltSizePerProfile.at(static_cast<size_t>(profile));
     const float clearance =
         m.boltDimensionTable[BoltSizeSlot(boltSize)][BoltColumn::HalfNominalDiameter] + 10;
     const int32_t k = std::clamp(m.bracketBoltCount, 1, kMaxLoads);
@@ -221,13 +231,13 @@ void CheckBracketBoltPositions(ProjectModel& m, RuleControls& c) {
                 wrong = true;
         }
     }
-    if (wrong) Error(m, c, m.msgBoltPositionIncorrect);
+    if (wrong) Error(m, findings, "", m.msgBoltPositionIncorrect);
 
     if (m.bracketVariant == 3) {
         const bool findingDropped = m.displacementRangeEnabled == 1 && m.bracketOffsetDx == 0;
         if (m.bracketX < 0 && std::fabs(m.bracketX) > m.edgeDistanceC21 && !findingDropped)
-            Error(m, c, m.msgBracketBeyondMemberLeft);
+            Error(m, findings, "E_3_KonX", m.msgBracketBeyondMemberLeft);
         if (m.bracketX + m.bracketB > m.channelLength + m.edgeDistanceC22 && !findingDropped)
-            Error(m, c, m.msgBracketBeyondMemberRight);
+            Error(m, findings, "E_3_KonX", m.msgBracketBeyondMemberRight);
     }
 }

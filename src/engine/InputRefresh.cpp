@@ -7,7 +7,6 @@
 #include "model/ProjectModel.h"
 #include "model/ReinforcementGeometry.h"
 #include "model/RulesBolt.h"
-#include "model/RulesControls.h"
 #include "model/RulesIndex.h"
 #include "model/RulesMember.h"
 #include "model/RulesPlacement.h"
@@ -268,7 +267,7 @@ float MaxZoomedViewScale(const ProjectModel& m) {
                             e.zoomY + drawn.viewMarginBottom, drawn.viewMarginTop + kZoomExtraPixels);
 }
 
-void RefreshChannelViews(ProjectModel& m, RuleControls& c, ChannelViewsTarget& views) {
+InputFindings RefreshChannelViews(ProjectModel& m, RefreshProgress& progress, ChannelViewsTarget& views) {
     const int32_t profile = m.profileIndex;
     const size_t p = ProfileSlot(profile);
     m.profileGroup = ProfileGroupOf(profile);
@@ -281,12 +280,15 @@ void RefreshChannelViews(ProjectModel& m, RuleControls& c, ChannelViewsTarget& v
     m.anchorSpacingPerProfile[p] =
         (m.channelLength - 2 * m.profileTable[p][ProfileColumn::AnchorEndDistance]) /
         static_cast<float>(m.anchorCountPerProfile[p] - 1);
-    if (m.hasValidResults == 0) PlaceLoadsAlongChannel(m, c);
+    if (m.hasValidResults == 0) {
+        progress.AdvanceProgressBar(27);
+        PlaceLoadsAlongChannel(m);
+    }
     if (m.designLoadsEntered == 0) FormDesignLoads(m);
     if (m.edgeReinforcementKind == 4) SizeWeldedRebar(m);
     m.anchorLengthBelowChannelPerProfile[p] = AnchorLengthBelowChannel(m, profile);
 
-    RunInputChecks(m, c);
+    InputFindings findings = RunInputChecks(m);
 
     // The drawing works on its own copy, which keeps the real values for the labels of what it
     // draws shortened.
@@ -305,6 +307,7 @@ void RefreshChannelViews(ProjectModel& m, RuleControls& c, ChannelViewsTarget& v
         views.ClearScene();
         views.BuildScene();
     }
+    return findings;
 }
 
 void DeriveBoltLength(ProjectModel& m) {

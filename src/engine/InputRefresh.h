@@ -1,8 +1,17 @@
 #pragma once
 
+#include "engine/InputChecks.h"
+
 struct ProjectModel;
 struct ViewInput;
-class RuleControls;
+
+// The progress window's advance: the refresh's load placement is a step of longer operations.
+class RefreshProgress {
+public:
+    virtual ~RefreshProgress() = default;
+    // ProgressBar1's position += step (the bar stops at its maximum).
+    virtual void AdvanceProgressBar(int step) = 0;
+};
 
 // The main window's side of the input refresh: the panels that size the drawing, the channel
 // canvas with its three views, and the 3D scene.
@@ -33,13 +42,14 @@ public:
 
 // Runs after every input change: derives the inputs the user never types (profile group, bolt
 // length, anchor spacing, load positions while results are stale, design loads from characteristic
-// loads, welded rebar length, anchor length below the channel), runs the input checks on them,
-// then lays out and draws the three channel views and rebuilds the 3D scene while its tab is shown.
-// The views draw from a value copy with large edge distances, the thickness and the legs shortened;
-// the model keeps the entered values and receives only the layout (scale, origins, thickness limit,
-// drawn stand-off) and what the views leave (label records and texts, font
-// heights, the reinforcement values of ComputeReinforcementGeometry, run in every view mode).
-void RefreshChannelViews(ProjectModel& m, RuleControls& c, ChannelViewsTarget& views);
+// loads, welded rebar length, anchor length below the channel), runs the input checks on them
+// (returning their findings), then lays out and draws the three channel views and rebuilds the 3D
+// scene while its tab is shown. The views draw from a value copy with large edge distances, the
+// thickness and the legs shortened; the model keeps the entered values and receives only the layout
+// (scale, origins, thickness limit, drawn stand-off) and what the views leave (label records and
+// texts, font heights, the reinforcement values of ComputeReinforcementGeometry, run in every view
+// mode).
+InputFindings RefreshChannelViews(ProjectModel& m, RefreshProgress& progress, ChannelViewsTarget& views);
 
 // The largest scale (px per mm) at which the zoomed channel drawing of the current view mode stays
 // within 8192 px a side and 16 million pixels, by the sizes the refresh gives the zoomed panel.

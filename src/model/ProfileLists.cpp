@@ -4,7 +4,7 @@
 #include <string>
 
 #include "model/ProjectModel.h"
-#include "model/RulesControls.h"
+#include "model/RulesIndex.h"
 
 namespace {
 
@@ -29,37 +29,28 @@ constexpr SizeRow kTr047Z4122Stainless{kNone, kNone,   "Z41/22", kNone,  kNone,
 constexpr int32_t kOptionItem = 3;
 constexpr int32_t kDoubleSerratedItem = 7;
 
-void Select(ListControl& list, int32_t item) {
-    if (item >= 0 && item < list.Count()) {
-        list.SetText(list.Item(item));
-        list.SetItemIndex(item);
-    } else {
-        list.SetText("");
-        list.SetItemIndex(-1);
-    }
-}
-
-void Fill(const ProjectModel& m, RuleControls& c, const SizeRow& sizes, bool stainless) {
-    ListControl& list = c.CB_Schienenprofil();
+void Fill(const ProjectModel& m, ProfileListContents& list, const std::string& allChannelsText,
+          const SizeRow& sizes, bool stainless) {
     const std::string series = m.edgeReinforcementKind == 4 ? "WR" : "CE";
-    list.Clear();
-    list.Add(c.allChannelsText());
+    list.items.clear();
+    list.items.push_back(allChannelsText);
     for (const char* size : sizes) {
         if (size == nullptr) break;
         std::string item = "VIRN-" + series + " " + size;
         item += stainless ? "-A4" : "-" + m.galvanisedSuffix;
-        list.Add(item);
+        list.items.push_back(item);
     }
 }
 
 } // namespace
 
-void FillChannelProfileList(ProjectModel& m, RuleControls& c, int32_t itemToSelect) {
-    ListControl& list = c.CB_Schienenprofil();
-    const bool stainless = ItemOrMirror(c.CB_Material(), m.channelMaterial == 2 ? 1 : 0) == 1;
+ProfileListContents FillChannelProfileList(ProjectModel& m, const std::string& allChannelsText,
+                                           int32_t itemToSelect) {
+    ProfileListContents list;
+    const bool stainless = ChoiceOrMirror(m.choices.materialItem, m.channelMaterial == 2 ? 1 : 0) == 1;
     auto fill = [&](const SizeRow& sizes, int32_t item) {
-        Fill(m, c, sizes, stainless);
-        Select(list, item);
+        Fill(m, list, allChannelsText, sizes, stainless);
+        list.selected = item >= 0 && item < static_cast<int32_t>(list.items.size()) ? item : -1;
     };
     // An option list shows its one profile at item 3, and that is the profile in hand.
     auto fillOption = [&](const SizeRow& sizes) {
@@ -67,9 +58,20 @@ void FillChannelProfileList(ProjectModel& m, RuleControls& c, int32_t itemToSele
         m.profileIndex = kOptionItem;
     };
 
+    // The panel choices follow the list the panel is given.
+    auto choose = [&] {
+        m.choices.profileItem = list.selected;
+        for (int p = 1; p <= kProfileCount; ++p)
+            m.choices.profileOffered[static_cast<size_t>(p)] =
+                p < static_cast<int>(list.items.size()) && IsProfileItem(list.items[static_cast<size_t>(p)])
+                    ? 1
+                    : 0;
+        return list;
+    };
+
     if (m.designRule == 0) {
         fill(stainless ? kCenTsStainless : kCenTsGalvanised, itemToSelect);
-        return;
+        return choose();
     }
     if (!stainless) {
         if (m.doubleSerratedBolts != 0) {
@@ -86,16 +88,21 @@ void FillChannelProfileList(ProjectModel& m, RuleControls& c, int32_t itemToSele
         if (m.plusChannelEnabled == 1 || m.fatigueEnabled == 1) fillOption(kTr047PlusStainless);
         if (m.z4122ChannelEnabled == 1) fillOption(kTr047Z4122Stainless);
     }
+    return choose();
 }
 
-void FillMaterialList(ProjectModel& m, RuleControls& c) {
-    ListControl& list = c.CB_Material();
-    list.Clear();
-    list.Add(c.materialTextGalvanised());
-    if (m.doubleSerratedBolts == 0) list.Add(c.materialTextStainless());
-    Select(list, 0);
+std::vector<std::string> FillMaterialList(ProjectModel& m, const std::string& galvanisedText,
+                                          const std::string& stainlessText) {
+    std::vector<std::string> items{galvanisedText};
+    if (m.doubleSerratedBolts == 0) items.push_back(stainlessText);
+    m.choices.materialItem = 0;
+    return items;
 }
 
-bool ProfileListOffers(const ListControl& list, int p) {
-    return p >= 1 && p < list.Count() && list.Item(p).find(kNone) == std::string::npos;
+bool IsProfileItem(const std::string& item) {
+    return item.find(kNone) == std::string::npos;
+}
+
+bool ProfileListOffers(const ProjectModel& m, int p) {
+    return p >= 1 && p <= kProfileCount && m.choices.profileOffered[static_cast<size_t>(p)] == 1;
 }

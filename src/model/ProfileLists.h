@@ -1,22 +1,35 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 struct ProjectModel;
-class RuleControls;
-class ListControl;
 
 // The channel-and-bolt panel's profile list and material list, rebuilt whenever the design rule,
 // material or a product option changes. Item p of the profile list is always profile p; a profile
 // that the combination does not offer keeps its place as a placeholder item.
 
-// Refills CB_Schienenprofil and selects itemToSelect (or the item an option forces). An item that
-// the new list lacks leaves the list without a selection; profileIndex changes only when a list
-// forces its item: double-serrated bolts (to 7), Plus, fatigue and Z41/22 (to 3).
-void FillChannelProfileList(ProjectModel& m, RuleControls& c, int32_t itemToSelect);
+// The items of the profile list and the item it selects (-1: none).
+struct ProfileListContents {
+    std::vector<std::string> items;
+    int32_t selected = -1;
+};
 
-// Refills CB_Material: galvanised, and stainless while double-serrated bolts are off; selects item 0.
-void FillMaterialList(ProjectModel& m, RuleControls& c);
+// The profile list for the current options, selecting itemToSelect (or the item an option forces).
+// An item that the new list lacks leaves the list without a selection; profileIndex changes only
+// when a list forces its item: double-serrated bolts (to 7), Plus, fatigue and Z41/22 (to 3). The
+// panel choices take the selection and the profiles offered.
+ProfileListContents FillChannelProfileList(ProjectModel& m, const std::string& allChannelsText,
+                                           int32_t itemToSelect);
+
+// The material list's items: galvanised, and stainless while double-serrated bolts are off. The
+// panel choice takes item 0.
+std::vector<std::string> FillMaterialList(ProjectModel& m, const std::string& galvanisedText,
+                                          const std::string& stainlessText);
+
+// True when a profile list item names a profile, not a placeholder.
+bool IsProfileItem(const std::string& item);
 
 // True when the profile list offers profile p: its item exists and is not a placeholder.
-bool ProfileListOffers(const ListControl& profileList, int p);
+bool ProfileListOffers(const ProjectModel& m, int p);

@@ -130,6 +130,30 @@ struct Z4122MaterialValues {
 using BoltTable = std::array<std::array<PerProfile, 10>, 5>;
 using BoltTableInt = std::array<std::array<PerProfileInt, 10>, 5>;
 
+// What the input panels' lists and boxes show: the channel panel's choices, the edges ticked, the
+// reinforcement kinds and the load type. The panels' choice rows write them whenever a control's
+// state changes, by the user or in code; the catalogue rules, the input checks and the design
+// calculation read them here.
+struct PanelChoices {
+    int32_t profileItem = -1; // profile list: 0 all channels, p profile p, -1 nothing selected
+    std::array<int32_t, kProfileCount + 1> profileOffered{}; // 1 where item p is a profile, no placeholder
+    int32_t materialItem = -1;           // channel material list: 0 galvanised, 1 stainless
+    int32_t boltItem = -1;               // bolt list: 0 automatic, k bolt size k
+    int32_t tensionStirrupFormItem = -1; // hanger reinforcement's stirrup shape: 0 straight, 1 hooked
+    int32_t shearStirrupFormItem = -1;   // edge reinforcement's stirrup shape
+    int32_t edgeReinforcementItem = -1;  // edge reinforcement kind list
+    int32_t loadTypeArrangement = 0;     // the load arrangement 1..4 the load-type list's text names, 0 none
+    int32_t edgeC11Ticked = 0;
+    int32_t edgeC12Ticked = 0;
+    int32_t edgeC21Ticked = 0;
+    int32_t edgeC22Ticked = 0;
+    int32_t tensionReinforcementTicked = 0; // hanger reinforcement on
+    int32_t plugStirrupsChecked = 0;        // edge reinforcement by plugged stirrups
+    int32_t standoffMountingTicked = 0;     // bolt mounted at a stand-off
+
+    bool operator==(const PanelChoices&) const = default;
+};
+
 struct ProjectModel {
     // ---- Settings, handles and texts ------------------------------------------------------------
     ModuleHandle resourceModule = 0;     // picture and style pack "Qorvane_Bib"
@@ -175,6 +199,7 @@ struct ProjectModel {
     int32_t fireDesignEnabled = 0;
     int32_t displacementRangeEnabled = 0;
     int32_t profilesToEvaluate = 0; // number of the last profile a calculation evaluates
+    PanelChoices choices;
 
     // ---- Channel, anchors and bolt --------------------------------------------------------------
     int32_t channelMaterial = 0; // 1 hot-dip galvanised, 2 stainless steel

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "model/ProjectModel.h"
-#include "model/RulesControls.h"
+#include "model/RulesIndex.h"
 
 namespace {
 
@@ -150,7 +150,7 @@ int32_t SetMinimumBoltSizeIndex(const ProjectModel& m, int32_t profile) {
     }
 }
 
-int32_t SetMaximumBoltSizeIndex(const ProjectModel& m, RuleControls&, int32_t profile) {
+int32_t SetMaximumBoltSizeIndex(const ProjectModel& m, int32_t profile) {
     switch (profile) {
     case 1:
         return 3;
@@ -182,12 +182,11 @@ bool BoltSizeHasResistance(const ProjectModel& m, int32_t profile, int32_t boltG
     return m.boltNRkSTable[grade][boltSize][profile] > 0;
 }
 
-void LimitBoltDiameterToProfile(ProjectModel& m, RuleControls& c) {
-    ListControl& boltList = c.CB_Durchmesser();
-    const int item = c.CB_Schienenprofil().itemIndex();
-    const bool galvanised = ItemOrMirror(c.CB_Material(), m.channelMaterial == 2 ? 1 : 0) == 0;
+int32_t LimitBoltDiameterToProfile(ProjectModel& m) {
+    const int item = m.choices.profileItem;
+    const bool galvanised = ChoiceOrMirror(m.choices.materialItem, m.channelMaterial == 2 ? 1 : 0) == 0;
     SizeBounds catalogue{};
-    if (!CatalogueBounds(item, galvanised, m.z4122ChannelEnabled == 1, catalogue)) return;
+    if (!CatalogueBounds(item, galvanised, m.z4122ChannelEnabled == 1, catalogue)) return -1;
 
     // Narrow the catalogue's bounds to the sizes that carry a resistance on this profile with the
     // bolt grade in force: a size without a resistance is neither offered nor used.
@@ -205,14 +204,15 @@ void LimitBoltDiameterToProfile(ProjectModel& m, RuleControls& c) {
     }
 
     int32_t& size = m.boltSizePerProfile.at(static_cast<size_t>(m.profileIndex));
+    int32_t shown = -1;
     auto apply = [&](int32_t bound) {
         size = bound;
-        boltList.SetText(boltList.Item(bound));
-        boltList.SetItemIndex(bound);
+        m.choices.boltItem = shown = bound;
     };
     if (size > offered.upper) apply(offered.upper);
     // "auto" stores size 1 as a placeholder: it gives way only to a catalogue lower bound above
     // M8, and then to the smallest size offered. A chosen size is raised to the smallest offered.
-    const bool automatic = boltList.itemIndex() == 0;
+    const bool automatic = m.choices.boltItem == 0;
     if (automatic ? size < catalogue.lower : size < offered.lower) apply(offered.lower);
+    return shown;
 }

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 struct ProjectModel;
-class RuleControls;
 
 // Catalogue rules of the T-bolt: bolt sizes per channel profile, admissible and standard bolt
 // lengths, least distance between two bolts.
@@ -29,12 +28,12 @@ int32_t SetMinimumBoltSizeIndex(const ProjectModel& m, int32_t profile);
 
 // Largest bolt size index of the automatic choice (0 for a profile outside 1..10). The bolt grade
 // is the model's boltGrade, which the bolt grade list mirrors.
-int32_t SetMaximumBoltSizeIndex(const ProjectModel& m, RuleControls& c, int32_t profile);
+int32_t SetMaximumBoltSizeIndex(const ProjectModel& m, int32_t profile);
 
 // True when the bolt tables hold a resistance for the bolt size on the profile with the bolt
 // grade (1 galvanised, 2 stainless); with the Z41/22 channel, profile 3 takes its serrated bolts.
 bool BoltSizeHasResistance(const ProjectModel& m, int32_t profile, int32_t boltGrade, int32_t boltSize);
 
-// Keeps the bolt size of the selected profile, and the bolt list, within the sizes that the
-// selected profile item offers.
-void LimitBoltDiameterToProfile(ProjectModel& m, RuleControls& c);
+// Keeps the bolt size of the selected profile, and the bolt list's choice, within the sizes that the
+// selected profile item offers. Returns the bolt list item to show, -1 when the choice stands.
+int32_t LimitBoltDiameterToProfile(ProjectModel& m);

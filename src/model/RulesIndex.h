@@ -21,3 +21,9 @@ inline std::size_t BoltSizeSlot(int32_t boltSize) {
         throw std::out_of_range("bolt size " + std::to_string(boltSize) + " outside 1..7");
     return static_cast<std::size_t>(boltSize);
 }
+
+// The item a panel list shows (its choice), or, while it shows none (not filled yet), the item of
+// the model member it mirrors: an unfilled list never decides a result on its own.
+inline int ChoiceOrMirror(int32_t choice, int mirroredItem) {
+    return choice >= 0 ? choice : mirroredItem;
+}

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "model/EditNumbers.h"
 #include "model/ProjectModel.h"
-#include "model/RulesControls.h"
 #include "model/RulesIndex.h"
 
 namespace {
@@ -15,23 +15,27 @@ constexpr float kMaxMemberThickness = 1000;
 constexpr int32_t kHighestDerivedClass = 14;
 
 // Profile whose limits apply: the selected one, or profile 1 while the list is on all channels.
-int32_t LimitProfile(const ProjectModel& m, RuleControls& c) {
-    return c.CB_Schienenprofil().itemIndex() == 0 ? 1 : m.profileIndex;
+int32_t LimitProfile(const ProjectModel& m) {
+    return m.choices.profileItem == 0 ? 1 : m.profileIndex;
 }
 
 float ClassRatio(const ProjectModel& m, int32_t cls) {
     return m.fckByClass[static_cast<size_t>(cls)] / m.fckCubeByClass[static_cast<size_t>(cls)];
 }
 
-// Raises a leg length to the required one and shows it; returns the reserve left (0 when raised).
-float RaiseLegLength(float& leg, float required, TextControl& edit) {
+// Raises a leg length to the required one; returns the reserve left (0 when raised).
+float RaiseLegLength(float& leg, float required) {
     float reserve = 0;
     if (required > leg)
         leg = required;
     else
         reserve = leg - required;
-    edit.ShowNumber(leg, 0);
     return reserve;
+}
+
+// A derived strength as its whole-number edit shows it.
+float ShownStrength(float strength) {
+    return static_cast<float>(EditShownValue(strength, 0));
 }
 
 } // namespace
@@ -41,12 +45,12 @@ float AnchorLengthBelowChannel(const ProjectModel& m, int32_t profile) {
     return m.hefPerProfile[p] + m.anchorHeadThicknessPerProfile[p] - m.profileTable[p][ProfileColumn::Height];
 }
 
-InputLimits SetEdgeDistanceLimits(const ProjectModel& m, RuleControls& c) {
-    return {m.cMinPerProfile[ProfileSlot(LimitProfile(m, c))], kMaxEdgeDistance};
+InputLimits SetEdgeDistanceLimits(const ProjectModel& m) {
+    return {m.cMinPerProfile[ProfileSlot(LimitProfile(m))], kMaxEdgeDistance};
 }
 
-InputLimits SetMemberThicknessLimits(const ProjectModel& m, RuleControls& c) {
-    const int32_t profile = LimitProfile(m, c);
+InputLimits SetMemberThicknessLimits(const ProjectModel& m) {
+    const int32_t profile = LimitProfile(m);
     return {m.profileTable[ProfileSlot(profile)][ProfileColumn::Height] +
                 AnchorLengthBelowChannel(m, profile),
             kMaxMemberThickness};
@@ -59,26 +63,24 @@ int32_t FindConcreteClassIndex(const ProjectModel& m, int32_t isCube, float stre
     return 0;
 }
 
-void DeriveConcreteClass(ProjectModel& m, RuleControls& c, int32_t cubeEdited) {
+DerivedStrength DeriveConcreteClass(ProjectModel& m, int32_t cubeEdited) {
     const int32_t classOfFck = FindConcreteClassIndex(m, 0, m.fck);
     const int32_t classOfCube = FindConcreteClassIndex(m, 1, m.fckCube);
 
+    DerivedStrength derived = DerivedStrength::None;
     if (cubeEdited == 0) {
         if (classOfFck != classOfCube) {
-            m.fckCube = m.fck / ClassRatio(m, classOfFck);
-            c.E_fckcube().ShowNumber(m.fckCube, 0);
-            m.fckCube = c.E_fckcube().Number();
+            m.fckCube = ShownStrength(m.fck / ClassRatio(m, classOfFck));
+            derived = DerivedStrength::FckCube;
         }
         m.concreteClassIndex = classOfFck;
     } else {
         if (classOfFck != classOfCube) {
-            m.fck = m.fckCube * ClassRatio(m, classOfCube);
-            c.E_fck().ShowNumber(m.fck, 0);
-            m.fck = c.E_fck().Number();
+            m.fck = ShownStrength(m.fckCube * ClassRatio(m, classOfCube));
+            derived = DerivedStrength::Fck;
         }
         m.concreteClassIndex = classOfCube;
     }
-    c.E_Betongute().SetText("C" + c.E_fck().Text() + "/" + c.E_fckcube().Text());
 
     const int32_t cls = m.concreteClassIndex;
     if (cls < 1 || cls > kHighestDerivedClass)
@@ -88,51 +90,56 @@ void DeriveConcreteClass(ProjectModel& m, RuleControls& c, int32_t cubeEdited) {
     m.fbdGood = interpolate(m.fbdGoodByClass);
     m.fbdPoor = interpolate(m.fbdPoorByClass);
     m.psiC = interpolate(m.psiCByClass);
+    return derived;
 }
 
-float ComputeSupplementaryReinforcementLegLength(ProjectModel& m, RuleControls& c, int32_t profile) {
+float ComputeSupplementaryReinforcementLegLength(ProjectModel& m, int32_t profile) {
     const size_t p = ProfileSlot(profile);
     const float cover = std::max(m.concreteCover, m.hChPerProfile[p]);
     const float factor =
-        ItemOrMirror(c.CB_Bugelform(), static_cast<int>(m.tensionStirrupForms[p])) == 1 ? 7.0f : 10.0f;
+        ChoiceOrMirror(m.choices.tensionStirrupFormItem, static_cast<int>(m.tensionStirrupForms[p])) == 1
+            ? 7.0f
+            : 10.0f;
     const float anchorage = factor * m.tensionStirrupDiameters[p];
     const float required = std::max(m.hefPerProfile[p] - cover + anchorage,
                                     m.hefPerProfile[p] - cover + m.tensionLegLengthsUsed[p]);
-    return RaiseLegLength(m.tensionLegLengths[p], required, c.E_SchenkelLgZ());
+    return RaiseLegLength(m.tensionLegLengths[p], required);
 }
 
-float ComputeEdgeReinforcementLegLength(ProjectModel& m, RuleControls& c, int32_t profile) {
+float ComputeEdgeReinforcementLegLength(ProjectModel& m, int32_t profile, float enteredLeg) {
     const size_t p = ProfileSlot(profile);
     const float factor =
-        ItemOrMirror(c.CB_Bugelform2(), static_cast<int>(m.shearStirrupForms[p])) == 1 ? 7.0f : 10.0f;
+        ChoiceOrMirror(m.choices.shearStirrupFormItem, static_cast<int>(m.shearStirrupForms[p])) == 1 ? 7.0f
+                                                                                                      : 10.0f;
     const float anchorage = factor * m.shearBarDiameters[p];
     const float edge = m.edgeC11Present == 1 ? m.edgeDistanceC11 : m.edgeDistanceC12;
     const float inside = edge - m.concreteCover; // leg part between the anchor and the cover
     const float atEdge = inside + anchorage;
-    float beyond = c.E_SchenkelLgQ().Number() - inside;
+    float beyond = enteredLeg - inside;
     if (m.shearLegLengthsUsed[p] > beyond) beyond = m.shearLegLengthsUsed[p];
     const float required = std::max(atEdge, inside + beyond);
-    return RaiseLegLength(m.shearLegLengths[p], required, c.E_SchenkelLgQ());
+    return RaiseLegLength(m.shearLegLengths[p], required);
 }
 
-void FitEdgeDistancesToEdgeReinforcement(ProjectModel& m, RuleControls& c, int32_t profile) {
+FittedEdgeDistances FitEdgeDistancesToEdgeReinforcement(ProjectModel& m, int32_t profile) {
     const size_t p = ProfileSlot(profile);
     const float cover = m.concreteCover;
     const float leg = m.shearLegLengths[p];
+    FittedEdgeDistances fitted;
     if (m.edgeReinforcementKind == 3) {
         if (leg > m.edgeDistanceC11 + m.edgeDistanceC12 - 2 * cover) {
             m.edgeDistanceC12 = 2 * cover + leg - m.edgeDistanceC11;
-            c.E_Randabstand3().ShowNumber(m.edgeDistanceC12, 0);
+            fitted.c12 = true;
         }
     } else if (m.edgeReinforcementKind == 4) {
         // The welded bar needs leg + cover; a larger edge distance the user entered stays.
-        if (c.ChB_Randabstand3().Checked() && !c.ChB_Randabstand4().Checked())
+        if (m.choices.edgeC12Ticked == 1 && m.choices.edgeC11Ticked != 1)
             m.edgeDistanceC11 = std::max(m.edgeDistanceC11, leg + cover);
         else
             m.edgeDistanceC12 = std::max(m.edgeDistanceC12, leg + cover);
-        c.E_Randabstand3().ShowNumber(m.edgeDistanceC12, 0);
-        c.E_Randabstand4().ShowNumber(m.edgeDistanceC11, 0);
+        fitted.c12 = fitted.c11 = true;
     }
+    return fitted;
 }
 
 void ComputeBarShiftAtAnchor(ProjectModel& m, float x) {

@@ -4,7 +4,6 @@
 #include <array>
 
 #include "model/ProjectModel.h"
-#include "model/RulesControls.h"
 
 namespace {
 
@@ -37,12 +36,9 @@ float EndDistance(const ProjectModel& m, int32_t profile) {
 }
 
 // loadArrangement from the text of the loads panel's load-type list (no bracket only).
-void ReadLoadArrangement(ProjectModel& m, RuleControls& c) {
+void ReadLoadArrangement(ProjectModel& m) {
     if (m.bracketVariant != 0) return;
-    ListControl& loadType = c.CB_Lasttyp();
-    const std::string text = loadType.Text();
-    for (int k = 0; k <= 3 && k < loadType.Count(); ++k)
-        if (loadType.Item(k) == text) m.loadArrangement = k + 1;
+    if (m.choices.loadTypeArrangement > 0) m.loadArrangement = m.choices.loadTypeArrangement;
 }
 
 void CopyFirstLoadTo(ProjectModel& m, int32_t j) {
@@ -114,9 +110,8 @@ int32_t CheckLoadsWithinChannel(const ProjectModel& m) {
     return verdict;
 }
 
-void PlaceLoadsAlongChannel(ProjectModel& m, RuleControls& c) {
-    c.AdvanceProgressBar(27);
-    ReadLoadArrangement(m, c);
+void PlaceLoadsAlongChannel(ProjectModel& m) {
+    ReadLoadArrangement(m);
     if (m.hasValidResults == 1) return;
 
     const float length = m.channelLength;
@@ -157,11 +152,10 @@ void PlaceLoadsAlongChannel(ProjectModel& m, RuleControls& c) {
     }
 }
 
-LoadSlidingRangeFit ComputeLoadSlidingRange(ProjectModel& m, RuleControls& c, int32_t profile,
-                                            int32_t writeBack) {
+LoadSlidingRangeFit ComputeLoadSlidingRange(ProjectModel& m, int32_t profile, int32_t writeBack) {
     LoadSlidingRangeFit fit;
     if (m.hasValidResults == 1) return fit;
-    ReadLoadArrangement(m, c);
+    ReadLoadArrangement(m);
 
     const size_t p = static_cast<size_t>(profile);
     const float length = m.channelLength;
@@ -233,13 +227,7 @@ LoadSlidingRangeFit ComputeLoadSlidingRange(ProjectModel& m, RuleControls& c, in
     if (writeBack == 1) {
         const float half = (m.slidingRangeEnd.at(p) - m.slidingRangeStart.at(p)) / 2;
         m.displacementRangePerProfile[p] = half;
-        c.E_VerschibDef().ShowNumber(half, 0);
-        if (m.bracketVariant >= 1) {
-            m.bracketOffsetDx = half;
-            c.E_Kon_Dx().ShowNumber(half, 0);
-            c.E_2_Kon_Dx().ShowNumber(half, 0);
-            c.E_3_Kon_Dx().ShowNumber(half, 0);
-        }
+        if (m.bracketVariant >= 1) m.bracketOffsetDx = half;
     }
     return fit;
 }

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 struct ProjectModel;
-class RuleControls;
 
 // Channel length, anchor count and load placement rules.
 
@@ -17,8 +16,9 @@ void SetAnchorCountsForLength(ProjectModel& m);
 // anchor) or 2 (beyond the last); the last offending load decides.
 int32_t CheckLoadsWithinChannel(const ProjectModel& m);
 
-// Reads the load arrangement from the loads panel and, while no valid results exist, places the loads.
-void PlaceLoadsAlongChannel(ProjectModel& m, RuleControls& c);
+// Takes the load arrangement the loads panel's load-type list names and, while no valid results
+// exist, places the loads.
+void PlaceLoadsAlongChannel(ProjectModel& m);
 
 // What the sliding range computation had to give way to: shortened 1 when the displacement range
 // did not fit between the end distances, and the room left from the centred start to the left end
@@ -29,9 +29,8 @@ struct LoadSlidingRangeFit {
 };
 
 // Range of the first load's position that the design scan moves through for the profile; with
-// writeBack = 1 the half range goes back into the displacement range and the panels' edits.
-LoadSlidingRangeFit ComputeLoadSlidingRange(ProjectModel& m, RuleControls& c, int32_t profile,
-                                            int32_t writeBack);
+// writeBack = 1 the half range goes back into the displacement range (and a bracket's offset).
+LoadSlidingRangeFit ComputeLoadSlidingRange(ProjectModel& m, int32_t profile, int32_t writeBack);
 
 // Number of loads that the per-load arrays can hold of loadCount (1..50).
 int32_t LoadSlotsInUse(const ProjectModel& m);

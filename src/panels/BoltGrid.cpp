@@ -10,6 +10,7 @@
 #include "panels/BracketDimensionCommit.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "panels/PanelContext.h"
+#include "panels/RuleViews.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/NumberEntry.h"
 

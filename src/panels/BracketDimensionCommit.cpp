@@ -2,10 +2,11 @@
 
 #include "model/ProjectModel.h"
 #include "model/RulesBolt.h"
-#include "model/RulesControls.h"
 #include "model/RulesIndex.h"
 #include "model/RulesPlacement.h"
 #include "panels/PanelContext.h"
+#include "panels/RuleControls.h"
+#include "panels/RuleViews.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Host.h"

@@ -8,10 +8,11 @@
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
 #include "model/RulesBolt.h"
-#include "model/RulesControls.h"
 #include "model/RulesPlacement.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/PanelContext.h"
+#include "panels/RuleControls.h"
+#include "panels/RuleViews.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/NumberEntry.h"
 

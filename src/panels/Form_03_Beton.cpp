@@ -4,10 +4,11 @@
 #include <tuple>
 
 #include "model/ProjectModel.h"
-#include "model/RulesControls.h"
 #include "model/RulesMember.h"
 #include "model/RulesPlacement.h"
 #include "panels/PanelContext.h"
+#include "panels/RuleControls.h"
+#include "panels/RuleViews.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/NumberEntry.h"
 
@@ -373,7 +374,7 @@ void TForm03_Beton::CB_VgrundChange() {
 void TForm03_Beton::E_BetonDickeExit() {
     ProjectModel& m = context_.model();
     PanelServices& s = context_.services();
-    commitBound(*this, row("E_BetonDicke"), m, -kNoLimit, SetMemberThicknessLimits(m, s.rules()).highest);
+    commitBound(*this, row("E_BetonDicke"), m, -kNoLimit, SetMemberThicknessLimits(m).highest);
     m.channelLabelTexts[11] = E_BetonDicke.text();
     s.RunInputChecks();
     if (m.bracketVariant > 0 && m.suppressExitRedraw == 0) s.RefreshBracketViews();
@@ -475,10 +476,9 @@ void TForm03_Beton::ChB_Randabstand2Click() {
 
 void TForm03_Beton::commitEdge(int n) {
     ProjectModel& m = context_.model();
-    PanelServices& s = context_.services();
     const Edge e = edge(n);
     auto& edit = get<ui::Edit>("E_Randabstand" + std::to_string(n));
-    const InputLimits limits = SetEdgeDistanceLimits(m, s.rules());
+    const InputLimits limits = SetEdgeDistanceLimits(m);
     float lower = limits.lowest;
     if (!e.acrossChannel) lower -= m.anchorEndDistancePerProfile.at(static_cast<size_t>(m.profileIndex));
     // with the override on, the approval's minimum gives way to a fixed floor

@@ -9,6 +9,7 @@
 #include "model/RulesMember.h"
 #include "panels/PanelContext.h"
 #include "panels/ReinforcementChoices.h"
+#include "panels/RuleViews.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/NumberEntry.h"
 

@@ -9,6 +9,7 @@
 #include "panels/Form_07_Belastung.h"
 #include "panels/PanelContext.h"
 #include "panels/PanelStorage.h"
+#include "panels/RuleViews.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/NumberEntry.h"
 

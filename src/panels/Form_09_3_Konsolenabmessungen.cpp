@@ -7,6 +7,7 @@
 #include "panels/BracketDimensionCommit.h"
 #include "panels/BracketDimensionLayout.h"
 #include "panels/PanelContext.h"
+#include "panels/RuleViews.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/NumberEntry.h"
 

@@ -11,11 +11,11 @@
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
 #include "model/RulesBolt.h"
-#include "model/RulesControls.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_08_Ergebnis.h"
 #include "panels/PanelContext.h"
+#include "panels/RuleControls.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/NumberEntry.h"
 #include "platform/ui/ScreenPlacement.h"
@@ -441,9 +441,8 @@ std::string TFormErgebnis::kilonewtons(float value) const {
 int TFormErgebnis::profileOfRow(int row) const {
     const ProjectModel& m = context_.model();
     if (shownProfileCount == 1) return row == 0 ? m.profileIndex : 0;
-    const ListControl& list = context_.services().rules().CB_Schienenprofil();
     for (int p = 1; p <= m.profilesToEvaluate; ++p)
-        if (ProfileListOffers(list, p) && row-- == 0) return p;
+        if (ProfileListOffers(m, p) && row-- == 0) return p;
     return 0;
 }
 

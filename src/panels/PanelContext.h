@@ -17,7 +17,8 @@ class CategoryPanel;
 class PanelServices {
 public:
     virtual ~PanelServices() = default;
-    // The controls the catalogue rules, checks and refresh read, on the program's windows.
+    // The controls on the program's windows that show the catalogue rules' results, and the progress
+    // window the refresh advances.
     virtual RuleControls& rules() = 0;
     // The input refresh with its drawings, the input checks and the bracket-view refresh.
     virtual void RefreshChannelViews() = 0;

@@ -27,7 +27,6 @@
 #include "engine/InputRefresh.h"
 #include "model/InitialState.h"
 #include "model/ProjectModel.h"
-#include "model/RulesControls.h"
 #include "qt/QtCanvas.h"
 #include "texts/TextTable.h"
 
@@ -40,45 +39,10 @@ const QColor kCaptionInk(31, 78, 140);
 const QColor kBandFill(236, 240, 246);
 const QColor kConcrete(0xA8, 0xA9, 0xAB);
 
-// ---- Panel controls of the refresh -------------------------------------------------------------
+// ---- The refresh's progress ------------------------------------------------------------------
 
-// The refresh reads and writes a few panel controls; here they are plain values nobody shows.
-struct PlainList : ListControl {
-    std::vector<std::string> items;
-    int index = -1;
-    std::string text;
-    int itemIndex() const override { return index; }
-    void SetItemIndex(int i) override { index = i; }
-    std::string Text() const override { return text; }
-    void SetText(const std::string& t) override { text = t; }
-    int Count() const override { return static_cast<int>(items.size()); }
-    std::string Item(int i) const override { return items.at(static_cast<size_t>(i)); }
-    void Clear() override {
-        items.clear();
-        index = -1;
-        text.clear();
-    }
-    void Add(const std::string& item) override { items.push_back(item); }
-};
-struct PlainText : TextControl {
-    std::string text;
-    std::string Text() const override { return text; }
-    void SetText(const std::string& t) override { text = t; }
-    void ShowNumber(double value, int) override { text = std::to_string(value); }
-    float Number() const override { return text.empty() ? 0.0f : std::stof(text); }
-};
-struct PlainCheck : CheckControl {
-    bool checked = false;
-    bool Checked() const override { return checked; }
-};
-struct PlainControls : RuleControls {
-    std::map<std::string, PlainList> lists;
-    std::map<std::string, PlainText> texts;
-    std::map<std::string, PlainCheck> checks;
-    ListControl& list(const std::string& name) override { return lists[name]; }
-    TextControl& text(const std::string& name) override { return texts[name]; }
-    CheckControl& check(const std::string& name) override { return checks[name]; }
-    std::string windowText(const std::string&) const override { return {}; }
+// The refresh advances a progress window; here nobody shows one.
+struct NoProgress : RefreshProgress {
     void AdvanceProgressBar(int) override {}
 };
 
@@ -151,12 +115,12 @@ struct Drawn {
 
 Drawn Draw(const ProjectModel& position, int viewMode, float scale) {
     Drawn d{{}, std::make_unique<ProjectModel>(position)};
-    PlainControls controls;
+    NoProgress progress;
     ImageViews views;
     d.m->viewMode = viewMode;
     d.m->isZoomed = 1;
     d.m->viewScale = scale;
-    RefreshChannelViews(*d.m, controls, views);
+    RefreshChannelViews(*d.m, progress, views);
     d.image = views.canvas.image().convertToFormat(QImage::Format_ARGB32);
     return d;
 }

@@ -2,6 +2,7 @@
 #include "model/ProjectModel.h"
 #include "panels/OptionsBindings.h"
 #include "panels/PanelContext.h"
+#include "panels/RuleViews.h"
 #include "platform/ui/Form.h"
 #include "storage/PanelTables.h"
 #include "storage/TableValues.h"

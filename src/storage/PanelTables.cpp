@@ -9,6 +9,7 @@
 #include "panels/Form_09_1_Konsolenabmessungen.h"
 #include "panels/Form_10_1_KonsolenBelastung.h"
 #include "panels/PanelContext.h"
+#include "panels/RuleViews.h"
 #include "platform/ui/NumberEntry.h"
 #include "storage/TableValues.h"
 

@@ -8,6 +8,7 @@
 #include "model/ProjectModel.h"
 #include "model/RulesPlacement.h"
 #include "panels/Form_07_Belastung.h"
+#include "panels/RuleViews.h"
 #include "platform/sys/IniFile.h"
 #include "platform/ui/ScreenPlacement.h"
 #include "texts/LanguageRoutines.h"

@@ -19,6 +19,7 @@
 #include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_06_Randbewehrung.h"
+#include "panels/RuleViews.h"
 #include "platform/ui/Controls.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "texts/InterfaceTexts.h"

@@ -12,6 +12,7 @@
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/RuleViews.h"
 #include "platform/ui/Controls.h"
 
 namespace {
@@ -49,13 +50,20 @@ TEST_F(AppRuleControlsTest, ListsAreFilledInTheChannelPanel) {
     EXPECT_EQ(channel.CB_Durchmesser.text(), "M12");
 }
 
+// The checks' findings are listed in the main window's message list, and only they.
 TEST_F(AppRuleControlsTest, MessagesGoToTheMainWindowsList) {
     FillChannelProfileList(m, controls, 1);
     m.anchorSpacingPerProfile[1] = 100;
     m.memberThickness = 40;
-    RunInputChecks(m, controls);
+    app.mainWindow().RunInputChecks();
     auto& list = app.mainWindow().get<ui::ListBox>("LB_Feler_Meldungen");
     EXPECT_EQ(list.items(), std::vector<std::string>{" Die Betondicke ist zu klein !"});
+    EXPECT_EQ(m.hasInputErrors, 1);
+    // The next run's findings take the list's place: a mended input leaves it empty.
+    m.memberThickness = 240;
+    app.mainWindow().RunInputChecks();
+    EXPECT_TRUE(list.items().empty());
+    EXPECT_EQ(m.hasInputErrors, 0);
 }
 
 TEST_F(AppRuleControlsTest, SlidingRangeWrittenIntoTheEdits) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -22,6 +23,8 @@ inline std::unique_ptr<ProjectModel> NewModel() {
 // Stand-in for the application around the design calculation: the bolt size range of each profile,
 // the sliding range and the list state are set by the test; every call is recorded.
 class FakeDesignEnvironment : public DesignEnvironment {
+    ProjectModel& m_;
+
 public:
     explicit FakeDesignEnvironment(ProjectModel& m) : m_(m) {
         // Bolt size ranges of the automatic choice (M8..M12, M10..M16, ...; galvanised bolt grade).
@@ -30,16 +33,19 @@ public:
         for (int p = 0; p <= 10; ++p) {
             minSize[p] = lo[p];
             maxSize[p] = hi[p];
-            offered[p] = p >= 1;
+            offered[static_cast<size_t>(p)] = p >= 1 ? 1 : 0;
         }
+        profileItem = 1;
+        boltItem = 0;
     }
 
     // Set by the test.
     int minSize[11];
     int maxSize[11];
-    bool offered[11];
-    int profileItem = 1;
-    int boltItem = 0;
+    // The profile and bolt lists' choices the calculation reads: the model's panel choices.
+    std::array<int32_t, kProfileCount + 1>& offered = m_.choices.profileOffered;
+    int32_t& profileItem = m_.choices.profileItem;
+    int32_t& boltItem = m_.choices.boltItem;
     bool sceneTab = false;
     // Sliding range of a profile from the model (default: the group anywhere between the end
     // distances, like a range without displacement).
@@ -76,9 +82,6 @@ public:
     void FitEdgeDistancesToEdgeReinforcement(int p) override {
         calls.push_back("FitEdges" + std::to_string(p));
     }
-    int ProfileListItem() override { return profileItem; }
-    bool ProfileOffered(int p) override { return offered[p]; }
-    int BoltListItem() override { return boltItem; }
     void ComputeBracketBoltForces() override { calls.push_back("BracketAnalysis"); }
     void ShowTensionLegLength(float v) override { tensionLegText = std::to_string(std::lround(v)); }
     void ShowShearLegLength(float v) override { shearLegText = std::to_string(std::lround(v)); }
@@ -96,7 +99,4 @@ public:
         else
             DesignEnvironment::VerifyStepInteraction(m);
     }
-
-private:
-    ProjectModel& m_;
 };

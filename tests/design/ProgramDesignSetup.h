@@ -10,6 +10,7 @@
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
+#include "panels/RuleViews.h"
 
 // The main window's drawing side without a canvas.
 class NoChannelViews : public ChannelViewsTarget {

@@ -105,15 +105,16 @@ TEST_F(DesignAppTest, LegLengthWrittenBackAndSceneRebuilt) {
 }
 
 TEST_F(DesignAppTest, OfferedProfilesFollowTheList) {
-    EXPECT_TRUE(env.ProfileOffered(1));
-    EXPECT_TRUE(env.ProfileOffered(9));
-    EXPECT_FALSE(env.ProfileOffered(10)); // no item
+    EXPECT_TRUE(ProfileListOffers(m, 1));
+    EXPECT_TRUE(ProfileListOffers(m, 9));
+    EXPECT_FALSE(ProfileListOffers(m, 10)); // no item
     m.fatigueEnabled = 1;
     FillChannelProfileList(m, controls, 1);
-    EXPECT_FALSE(env.ProfileOffered(1));
-    EXPECT_TRUE(env.ProfileOffered(3));
-    EXPECT_TRUE(env.ProfileOffered(7));
-    EXPECT_EQ(env.ProfileListItem(), 3);
+    EXPECT_FALSE(ProfileListOffers(m, 1));
+    EXPECT_TRUE(ProfileListOffers(m, 3));
+    EXPECT_TRUE(ProfileListOffers(m, 7));
+    EXPECT_EQ(m.choices.profileItem, 3);
+    EXPECT_EQ(app.window<TForm02_SchieneSchraube>().CB_Schienenprofil.itemIndex(), 3);
 }
 
 // The capacity table computes without showing the results window.

@@ -35,7 +35,12 @@ namespace {
 // Counts the allocations of the calculation itself: the environment allocates nothing.
 class LeanEnvironment : public DesignEnvironment {
 public:
-    explicit LeanEnvironment(ProjectModel& m) : m_(m) {}
+    // Every channel, all offered, the automatic bolt.
+    explicit LeanEnvironment(ProjectModel& m) : m_(m) {
+        m.choices.profileItem = 0;
+        m.choices.profileOffered.fill(1);
+        m.choices.boltItem = 0;
+    }
     int MinimumBoltSizeIndex(int p) override {
         return p == 6 || p == 10 ? 5 : p == 1 ? 1 : p <= 3 || p == 7 ? 2 : 3;
     }
@@ -49,9 +54,6 @@ public:
                                 (m_.loadX[m_.loadCount] - m_.loadX[1]);
     }
     void FitEdgeDistancesToEdgeReinforcement(int) override {}
-    int ProfileListItem() override { return 0; }
-    bool ProfileOffered(int) override { return true; }
-    int BoltListItem() override { return 0; }
     void ComputeBracketBoltForces() override {}
     void ShowTensionLegLength(float) override {}
     void ShowShearLegLength(float) override {}

@@ -16,11 +16,19 @@ class InputChecks : public RulesTest {
 protected:
     InputChecks() { m.anchorSpacingPerProfile[1] = 100; }
 
-    std::vector<std::string> Run() {
-        RunInputChecks(m, c);
-        return c.messages.items;
-    }
     using Messages = std::vector<std::string>;
+    // The checks' messages in their order (the last run's findings stay in `findings`).
+    std::vector<std::string> Run() {
+        findings = RunInputChecks(m);
+        return Listed();
+    }
+    Messages Listed() const {
+        Messages messages;
+        for (const InputFinding& f : findings)
+            messages.push_back(f.message);
+        return messages;
+    }
+    InputFindings findings;
 };
 
 TEST_F(InputChecks, NewProjectHasNoFindings) {
@@ -34,19 +42,20 @@ TEST_F(InputChecks, MessagesInCheckOrder) {
     m.anchorCountPerProfile[1] = 51;   // more than 50 anchors
     m.standoffDistance = 300;          // 300 - 10 - 2.2 - 17.3 = 270.5 < 300
     m.memberThickness = 40;            // 15 + 32 = 47 > 40
-    c.edge1.checked = c.edge2.checked = c.edge3.checked = c.edge4.checked = true;
+    m.choices.edgeC21Ticked = m.choices.edgeC22Ticked = m.choices.edgeC12Ticked = m.choices.edgeC11Ticked =
+        true;
     m.edgeDistanceC11 = 30; // < c_min 40
     m.edgeDistanceC12 = 30;
     m.edgeC12MinOverrideEnabled = 1;            // listed as a warning
     m.edgeDistanceC21 = m.edgeDistanceC22 = 10; // 40 - 25 = 15 > 10
-    c.edgeReinforcement.Select(3);              // no C1 edge present
-    c.plugStirrup.checked = true;               // 30 + 30 - 50 < 185
+    m.choices.edgeReinforcementItem = 3;        // no C1 edge present
+    m.choices.plugStirrupsChecked = true;       // 30 + 30 - 50 < 185
     m.loadCount = 2;
     m.loadX[1] = 10; // before the first anchor
     m.loadX[2] = 20; // 10 apart < 40 (M8 on 28/15)
     m.fireDesignEnabled = 1;
     m.reinforcementType = 1;
-    c.standOff.checked = true;
+    m.choices.standoffMountingTicked = true;
     m.loadVxEd[1] = 1;
     m.bracketVariant = 3;
     m.bracketBoltCount = 2;
@@ -70,8 +79,35 @@ TEST_F(InputChecks, MessagesInCheckOrder) {
     EXPECT_EQ(Run(), expected);
     EXPECT_EQ(m.hasInputErrors, 1);
     // The texts are the language table's, appended unchanged.
-    EXPECT_EQ(c.messages.items[0], " Der Abstand der Anker ist zu klein!");
-    EXPECT_EQ(c.messages.items[5], " Achtung! - Der Wert C1,2 liegt außer Zullassung!");
+    EXPECT_EQ(findings[0].message, " Der Abstand der Anker ist zu klein!");
+    EXPECT_EQ(findings[5].message, " Achtung! - Der Wert C1,2 liegt außer Zullassung!");
+    // Each finding names the control it concerns; the one below c_min with the override on warns.
+    const std::vector<std::string> controls{"E_AnzahlAnker",
+                                            "E_Lange",
+                                            "E_Abstand",
+                                            "E_BetonDicke",
+                                            "E_Randabstand4",
+                                            "E_Randabstand3",
+                                            "E_Randabstand1",
+                                            "E_Randabstand2",
+                                            "CB_RandBewehrung",
+                                            "E_SchenkelLgQ",
+                                            "E_Lange",
+                                            "ChB_Brandbelastung07",
+                                            "ChB_AbstMont",
+                                            "E_Lastabst",
+                                            "E_Lange",
+                                            "ChB_Doppelkerbzahnschrauben",
+                                            "ChB_Brandbelastung07",
+                                            "",
+                                            "E_3_KonX",
+                                            "E_3_KonX"};
+    ASSERT_EQ(findings.size(), controls.size());
+    for (size_t k = 0; k < findings.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(findings[k].control, controls[k]);
+        EXPECT_EQ(findings[k].severity, k == 5 ? FindingSeverity::Warning : FindingSeverity::Error);
+    }
 }
 
 TEST_F(InputChecks, EachFindingAlone) {
@@ -98,7 +134,7 @@ TEST_F(InputChecks, EachFindingAlone) {
          [](const M& m) { return Messages{m.msgMemberTooThin}; }, true},
         {"C1,1 below c_min with override",
          [](M& m, C& c) {
-             c.edge4.checked = true;
+             m.choices.edgeC11Ticked = true;
              m.edgeDistanceC11 = 39;
              m.edgeC11MinOverrideEnabled = 1;
          },
@@ -111,19 +147,19 @@ TEST_F(InputChecks, EachFindingAlone) {
          none, false},
         {"C2,2 at c_min - end distance",
          [](M& m, C& c) {
-             c.edge2.checked = true;
+             m.choices.edgeC22Ticked = true;
              m.edgeDistanceC22 = 15;
          },
          none, false},
         {"C2,1 below c_min - end distance",
          [](M& m, C& c) {
-             c.edge1.checked = true;
+             m.choices.edgeC21Ticked = true;
              m.edgeDistanceC21 = 14;
          },
          [](const M& m) { return Messages{m.msgEdgeDistanceTooSmall[2]}; }, true},
         {"edge reinforcement with C1,2",
          [](M& m, C& c) {
-             c.edgeReinforcement.Select(1);
+             m.choices.edgeReinforcementItem = 1;
              m.edgeC12Present = 1;
          },
          none, false},
@@ -181,7 +217,7 @@ TEST_F(InputChecks, EachFindingAlone) {
 }
 
 TEST_F(InputChecks, WarningAloneDoesNotBlockButAnErrorBesideItDoes) {
-    c.edge4.checked = true;
+    m.choices.edgeC11Ticked = true;
     m.edgeDistanceC11 = 30;
     m.edgeC11MinOverrideEnabled = 1;
     EXPECT_EQ(Run(), Messages{m.msgEdgeDistanceOutsideApproval[0]});
@@ -204,8 +240,8 @@ TEST_F(InputChecks, StorageCallOfTheThicknessCheckAppends) {
     m.anchorSpacingPerProfile[1] = 30;
     Run();
     m.memberThickness = 40;
-    CheckEdgeDistancesAndThickness(m, c);
-    EXPECT_EQ(c.messages.items, (Messages{m.msgAnchorSpacingTooSmall, m.msgMemberTooThin}));
+    CheckEdgeDistancesAndThickness(m, findings);
+    EXPECT_EQ(Listed(), (Messages{m.msgAnchorSpacingTooSmall, m.msgMemberTooThin}));
     EXPECT_FLOAT_EQ(m.anchorLengthBelowChannelPerProfile[1], 32); // 45 + 2 - 15
 }
 
@@ -213,19 +249,18 @@ TEST_F(InputChecks, StorageCallOfTheThicknessCheckAppends) {
 // 49 + 118 = 167 mm of the table's anchor column.
 TEST_F(InputChecks, MemberThicknessFollowsTheEffectiveDepth) {
     m.profileIndex = 6;
-    c.profiles.Select(6);
+    m.choices.profileItem = 6;
     m.anchorSpacingPerProfile[6] = 200;
     m.boltSizePerProfile[6] = 5;
     m.memberThickness = 170;
-    RunInputChecks(m, c);
-    EXPECT_EQ(c.messages.items, Messages{m.msgMemberTooThin});
+    EXPECT_EQ(Run(), Messages{m.msgMemberTooThin});
     EXPECT_FLOAT_EQ(m.anchorLengthBelowChannelPerProfile[6], 133); // 179 + 3 - 49
     m.memberThickness = 182;
     EXPECT_EQ(Run(), Messages{});
 }
 
 TEST_F(InputChecks, HangerStirrupTooLongOnlySetsTheFlag) {
-    c.hangerReinforcement.checked = true;
+    m.choices.tensionReinforcementTicked = true;
     m.memberThickness = 229; // 25 + 180 + max(25, 15) = 230 > 229
     EXPECT_EQ(Run(), Messages{});
     EXPECT_EQ(m.tensionLegTooLong, 1);
@@ -253,14 +288,14 @@ TEST_F(InputChecks, LoadSpacingMessageOnceForManyClosePairs) {
 TEST_F(InputChecks, AllChannelsWithAutomaticBoltUsesProfile1AndM8) {
     // 45 mm passes M8 on 28/15 (40) but would fail the selected 49/30 with its smallest M12 (60).
     m.profileIndex = 4;
-    c.profiles.Select(0);
+    m.choices.profileItem = 0;
     m.channelLength = 300;
     m.anchorSpacingPerProfile[4] = 250;
     m.loadCount = 2;
     m.loadX[1] = 100;
     m.loadX[2] = 145;
     EXPECT_EQ(Run(), Messages{});
-    c.profiles.Select(4);
+    m.choices.profileItem = 4;
     EXPECT_EQ(Run(), Messages{m.msgNoBoltForLoadSpacing});
 }
 
@@ -294,10 +329,9 @@ TEST_F(InputChecks, MoreThanFiftyAnchors) {
         SCOPED_TRACE(k.name);
         m.anchorCountPerProfile.fill(2);
         m.anchorCountPerProfile[k.profile] = k.countOfProfile == 0 ? 60 : k.countOfProfile;
-        c.profiles.Select(k.item);
-        RunInputChecks(m, c);
-        const bool listed =
-            std::count(c.messages.items.begin(), c.messages.items.end(), m.msgTooManyAnchors) == 1;
+        m.choices.profileItem = k.item;
+        const Messages messages = Run();
+        const bool listed = std::count(messages.begin(), messages.end(), m.msgTooManyAnchors) == 1;
         EXPECT_EQ(listed, k.error);
         if (k.error) {
             EXPECT_EQ(m.hasInputErrors, 1);

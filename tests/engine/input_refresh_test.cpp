@@ -143,11 +143,10 @@ TEST_F(InputRefresh, DerivedChannelAndBoltValues) {
 // reported, the spacing of (150 - 50) / 1 = 100 is checked instead.
 TEST_F(InputRefresh, ChecksSeeTheDerivedValues) {
     m.anchorSpacingPerProfile[1] = 0;
-    Refresh();
-    EXPECT_EQ(c.messages.items, std::vector<std::string>{});
+    EXPECT_EQ(RefreshChannelViews(m, c, views), InputFindings{});
     m.channelLength = 600; // (600 - 50) / 1 = 550 > 200
-    Refresh();
-    EXPECT_EQ(c.messages.items, std::vector<std::string>{m.msgAnchorSpacingTooLarge});
+    EXPECT_EQ(RefreshChannelViews(m, c, views),
+              (InputFindings{{"E_AnzahlAnker", m.msgAnchorSpacingTooLarge, FindingSeverity::Error}}));
     EXPECT_EQ(m.hasInputErrors, 1);
 }
 

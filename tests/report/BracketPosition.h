@@ -28,7 +28,12 @@ inline void AnalyseBracketAndPlaceBolts(ProjectModel& m) {
 // bracket analysis with its bolts placed along the channel.
 class BracketEnvironment : public DesignEnvironment {
 public:
-    explicit BracketEnvironment(ProjectModel& m) : m_(m) {}
+    // The profile list on the position's profile, every profile offered, the automatic bolt.
+    explicit BracketEnvironment(ProjectModel& m) : m_(m) {
+        m.choices.profileItem = m.profileIndex;
+        m.choices.profileOffered.fill(1);
+        m.choices.boltItem = 0;
+    }
     int MinimumBoltSizeIndex(int p) override {
         return p == 6 || p == 10 ? 5 : p == 1 ? 1 : p <= 3 || p == 7 ? 2 : 3;
     }
@@ -42,9 +47,6 @@ public:
         m_.slidingRangeEnd[p] = m_.channelLength - e - (m_.loadX[m_.loadCount] - m_.loadX[1]);
     }
     void FitEdgeDistancesToEdgeReinforcement(int) override {}
-    int ProfileListItem() override { return m_.profileIndex; }
-    bool ProfileOffered(int) override { return true; }
-    int BoltListItem() override { return 0; }
     void ComputeBracketBoltForces() override { AnalyseBracketAndPlaceBolts(m_); }
     void ShowTensionLegLength(float) override {}
     void ShowShearLegLength(float) override {}

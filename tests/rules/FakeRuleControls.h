@@ -13,7 +13,8 @@
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
-#include "model/RulesControls.h"
+#include "panels/RuleControls.h"
+#include "panels/RuleViews.h"
 #include "platform/ui/NumberEntry.h"
 #include "texts/LanguageRoutines.h"
 #include "texts/ModelTexts.h"
@@ -54,11 +55,6 @@ struct FakeText : TextControl {
     }
 };
 
-struct FakeCheck : CheckControl {
-    bool checked = false;
-    bool Checked() const override { return checked; }
-};
-
 // German load-type items of the loads panel, in list order.
 inline const std::vector<std::string> kLoadTypes{" Einzellast ", " Lastpaar ", " regelmäßig ",
                                                  " beliebige Last "};
@@ -68,7 +64,6 @@ inline const std::vector<std::string> kLoadTypes{" Einzellast ", " Lastpaar ", "
 struct FakeRuleControls : RuleControls {
     std::map<std::string, FakeList> lists;
     std::map<std::string, FakeText> texts;
-    std::map<std::string, FakeCheck> checks;
     std::map<std::string, std::string> windowTexts{{"allChannelsText", " Alle Schienen "},
                                                    {"materialTextGalvanised", " feuerverzinkt "},
                                                    {"materialTextStainless", " Edelstahl "}};
@@ -80,7 +75,6 @@ struct FakeRuleControls : RuleControls {
     FakeRuleControls& operator=(const FakeRuleControls& other) {
         assignKeeping(lists, other.lists);
         assignKeeping(texts, other.texts);
-        assignKeeping(checks, other.checks);
         assignKeeping(windowTexts, other.windowTexts);
         progress = other.progress;
         return *this;
@@ -88,33 +82,24 @@ struct FakeRuleControls : RuleControls {
 
     ListControl& list(const std::string& name) override { return lists[name]; }
     TextControl& text(const std::string& name) override { return texts[name]; }
-    CheckControl& check(const std::string& name) override { return checks[name]; }
     std::string windowText(const std::string& key) const override { return windowTexts.at(key); }
     void AdvanceProgressBar(int step) override { progress += step; }
 
-    FakeList& messages = lists["LB_Feler_Meldungen"];
     FakeList& profiles = lists["CB_Schienenprofil"];
     FakeList& material = lists["CB_Material"] = FakeList{{" feuerverzinkt ", " Edelstahl "}, 0};
     FakeList& grade = lists["CB_Werkstoffgute"] =
         FakeList{{" verzinkt 4.6 bzw. 8.8 ", " Edelstahl A4-50 bzw. A4-70 "}, 0};
     FakeList& bolt = lists["CB_Durchmesser"] =
         FakeList{{"auto", "M8", "M10", "M12", "M16", "M20", "M24", "M30"}, 0};
-    FakeCheck& standOff = checks["ChB_AbstMont"];
     std::string& allChannels = windowTexts["allChannelsText"];
-    FakeCheck& edge1 = checks["ChB_Randabstand1"];
-    FakeCheck& edge2 = checks["ChB_Randabstand2"];
-    FakeCheck& edge3 = checks["ChB_Randabstand3"];
-    FakeCheck& edge4 = checks["ChB_Randabstand4"];
     FakeText& edgeText3 = texts["E_Randabstand3"];
     FakeText& edgeText4 = texts["E_Randabstand4"];
     FakeText& fck = texts["E_fck"];
     FakeText& fckCube = texts["E_fckcube"];
     FakeText& classText = texts["E_Betongute"];
-    FakeCheck& hangerReinforcement = checks["ChB_Zbewehrung"];
     FakeList& stirrupShape = lists["CB_Bugelform"] = FakeList{{" gerade ", " mit Haken "}, 0};
     FakeText& tensionLeg = texts["E_SchenkelLgZ"];
     FakeList& edgeReinforcement = lists["CB_RandBewehrung"] = FakeList{{"0", "1", "2", "3", "4"}, 0};
-    FakeCheck& plugStirrup = checks["RB_SteckerBu"];
     FakeList& stirrupShape2 = lists["CB_Bugelform2"] = FakeList{{" gerade ", " mit Haken "}, 0};
     FakeText& shearLeg = texts["E_SchenkelLgQ"];
     FakeList& loadType = lists["CB_Lasttyp"] = FakeList{kLoadTypes, 0};
@@ -139,18 +124,27 @@ inline void SetGermanMessages(ProjectModel& m) {
 }
 
 // A new project as the program starts it: model reset, German texts, profile list on 28/15,
-// bolt list on "auto", single load.
+// galvanised, bolt list on "auto", single load, straight stirrups, no edge reinforcement, no edge
+// or option ticked (the panel choices as the stand-in controls above show them).
 class RulesTest : public ::testing::Test {
 protected:
     RulesTest() : m(app.model()) {
         InitialiseProjectData(m, nullptr);
         SetGermanMessages(m);
+        m.choices = PanelChoices{};
+        m.choices.materialItem = 0;
+        m.choices.boltItem = 0;
+        m.choices.loadTypeArrangement = 1;
+        m.choices.tensionStirrupFormItem = 0;
+        m.choices.shearStirrupFormItem = 0;
+        m.choices.edgeReinforcementItem = 0;
         FillChannelProfileList(m, c, m.profileIndex);
     }
 
     // Selects a bolt list item the way the bolt list's change handler stores it.
     void ChooseBolt(int item) {
         c.bolt.Select(item);
+        m.choices.boltItem = item;
         for (int p = 1; p <= kProfileCount; ++p)
             m.boltSizePerProfile[p] = item == 0 ? 1 : item;
     }

@@ -82,13 +82,13 @@ TEST_F(BoltRules, SizeIndicesOfTheAutomaticChoice) {
         c.grade.Select(k.gradeItem);
         m.boltGrade = k.gradeItem + 1;
         EXPECT_EQ(SetMinimumBoltSizeIndex(m, k.profile), k.smallest);
-        EXPECT_EQ(SetMaximumBoltSizeIndex(m, c, k.profile), k.largest);
+        EXPECT_EQ(SetMaximumBoltSizeIndex(m, k.profile), k.largest);
     }
 }
 
 TEST_F(BoltRules, ProfileOutsideTheCatalogueHasNoAutomaticSizes) {
     EXPECT_EQ(SetMinimumBoltSizeIndex(m, 11), 0);
-    EXPECT_EQ(SetMaximumBoltSizeIndex(m, c, 11), 0);
+    EXPECT_EQ(SetMaximumBoltSizeIndex(m, 11), 0);
 }
 
 // Every size the automatic choice may try carries a bolt resistance on that profile and grade.
@@ -98,7 +98,7 @@ TEST_F(BoltRules, AutomaticChoiceOnlyTriesSizesWithResistance) {
         m.boltGrade = gradeItem + 1;
         for (int profile = 1; profile <= 9; ++profile) {
             const int smallest = SetMinimumBoltSizeIndex(m, profile);
-            const int largest = SetMaximumBoltSizeIndex(m, c, profile);
+            const int largest = SetMaximumBoltSizeIndex(m, profile);
             for (int size = smallest; size <= largest; ++size) {
                 SCOPED_TRACE(testing::Message()
                              << "grade " << gradeItem + 1 << " profile " << profile << " size " << size);
@@ -130,7 +130,7 @@ TEST_P(LimitBoltDiameter, KeepsTheBoltWithinTheOfferedSizes) {
     m.z4122ChannelEnabled = k.z4122;
     m.channelMaterial = k.materialItem + 1;
     m.boltGrade = k.grade;
-    c.material.Select(k.materialItem);
+    m.choices.materialItem = k.materialItem;
     FillChannelProfileList(m, c, k.item);
     m.profileIndex = k.item;
     ChooseBolt(k.boltItem);
@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BoltRules, AllChannelsLeavesTheBoltListAlone) {
-    c.profiles.Select(0);
+    m.choices.profileItem = 0;
     m.profileIndex = 1;
     ChooseBolt(7);
     LimitBoltDiameterToProfile(m, c);

@@ -9,12 +9,12 @@ class MemberRules : public RulesTest {};
 
 TEST_F(MemberRules, EdgeDistanceLimits) {
     m.profileIndex = 4;
-    c.profiles.Select(4);
-    const InputLimits limits = SetEdgeDistanceLimits(m, c);
+    m.choices.profileItem = 4;
+    const InputLimits limits = SetEdgeDistanceLimits(m);
     EXPECT_FLOAT_EQ(limits.lowest, 75); // c_min of 49/30
     EXPECT_FLOAT_EQ(limits.highest, 2000);
-    c.profiles.Select(0); // all channels: c_min of 28/15
-    EXPECT_FLOAT_EQ(SetEdgeDistanceLimits(m, c).lowest, 40);
+    m.choices.profileItem = 0; // all channels: c_min of 28/15
+    EXPECT_FLOAT_EQ(SetEdgeDistanceLimits(m).lowest, 40);
 }
 
 // Least thickness = h_ef + anchor head thickness (channel height + anchor length below it).
@@ -33,9 +33,9 @@ TEST_F(MemberRules, MemberThicknessLimits) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.item);
-        c.profiles.Select(k.item);
+        m.choices.profileItem = k.item;
         m.profileIndex = k.item == 0 ? 1 : k.item;
-        const InputLimits limits = SetMemberThicknessLimits(m, c);
+        const InputLimits limits = SetMemberThicknessLimits(m);
         EXPECT_FLOAT_EQ(limits.lowest, k.minimum);
         EXPECT_FLOAT_EQ(limits.highest, 1000);
     }
@@ -43,8 +43,8 @@ TEST_F(MemberRules, MemberThicknessLimits) {
 
 TEST_F(MemberRules, ThicknessLimitFollowsTheWorkingEffectiveDepth) {
     m.hefPerProfile.fill(100); // a user h_ef of 100 in force
-    c.profiles.Select(0);
-    EXPECT_FLOAT_EQ(SetMemberThicknessLimits(m, c).lowest, 102); // 100 + 2
+    m.choices.profileItem = 0;
+    EXPECT_FLOAT_EQ(SetMemberThicknessLimits(m).lowest, 102); // 100 + 2
 }
 
 TEST_F(MemberRules, ConcreteClassFromStrength) {
@@ -122,11 +122,11 @@ TEST_F(MemberRules, SupplementaryReinforcementLegLength) {
         SCOPED_TRACE(k.name);
         m.tensionLegLengthsUsed[k.profile] = k.used;
         m.tensionLegLengths[k.profile] = k.leg;
-        c.stirrupShape.Select(k.shapeItem);
-        const float reserve = ComputeSupplementaryReinforcementLegLength(m, c, k.profile);
+        m.choices.tensionStirrupFormItem = k.shapeItem;
+        const float reserve = ComputeSupplementaryReinforcementLegLength(m, k.profile);
         EXPECT_FLOAT_EQ(m.tensionLegLengths[k.profile], k.expectedLeg);
         EXPECT_FLOAT_EQ(reserve, k.reserve);
-        EXPECT_EQ(c.tensionLeg.text, k.shown);
+        EXPECT_EQ(std::to_string(static_cast<int>(m.tensionLegLengths[k.profile])), k.shown);
     }
 }
 
@@ -156,12 +156,11 @@ TEST_F(MemberRules, EdgeReinforcementLegLength) {
         m.edgeDistanceC11 = k.c11;
         m.edgeDistanceC12 = k.c12;
         m.shearLegLengths[1] = k.leg;
-        c.shearLeg.text = k.entered;
-        c.stirrupShape2.Select(k.shapeItem);
-        const float reserve = ComputeEdgeReinforcementLegLength(m, c, 1);
+        m.choices.shearStirrupFormItem = k.shapeItem;
+        const float reserve = ComputeEdgeReinforcementLegLength(m, 1, std::stof(k.entered));
         EXPECT_FLOAT_EQ(m.shearLegLengths[1], k.expectedLeg);
         EXPECT_FLOAT_EQ(reserve, k.reserve);
-        EXPECT_EQ(c.shearLeg.text, k.shown);
+        EXPECT_EQ(std::to_string(static_cast<int>(m.shearLegLengths[1])), k.shown);
     }
 }
 
@@ -197,8 +196,8 @@ TEST_F(MemberRules, EdgeDistancesForWeldedReinforcement) {
         m.edgeReinforcementKind = 4;
         m.edgeDistanceC11 = m.edgeDistanceC12 = k.entered;
         m.shearLegLengths[1] = 185;
-        c.edge3.checked = k.c12Ticked;
-        c.edge4.checked = k.c11Ticked;
+        m.choices.edgeC12Ticked = k.c12Ticked;
+        m.choices.edgeC11Ticked = k.c11Ticked;
         FitEdgeDistancesToEdgeReinforcement(m, c, 1);
         EXPECT_FLOAT_EQ(m.edgeDistanceC11, k.c11);
         EXPECT_FLOAT_EQ(m.edgeDistanceC12, k.c12);

@@ -7,7 +7,7 @@ namespace {
 
 class PlacementRules : public RulesTest {
 protected:
-    void ChooseLoadType(int item) { c.loadType.Select(item); }
+    void ChooseLoadType(int item) { m.choices.loadTypeArrangement = item + 1; }
 };
 
 TEST_F(PlacementRules, ChannelLengthRoundsUpToTheSeries) {

@@ -7,7 +7,7 @@ namespace {
 
 class ProfileLists : public RulesTest {
 protected:
-    void Stainless() { c.material.Select(1); }
+    void Stainless() { m.choices.materialItem = 1; }
 };
 
 TEST_F(ProfileLists, GalvanisedListUnderTr047) {
@@ -63,7 +63,7 @@ TEST_F(ProfileLists, OptionListsSelectItemThree) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        c.material.Select(k.stainless ? 1 : 0);
+        m.choices.materialItem = k.stainless ? 1 : 0;
         m.plusChannelEnabled = k.plus;
         m.fatigueEnabled = k.fatigue;
         m.z4122ChannelEnabled = k.z4122;
@@ -120,7 +120,7 @@ TEST_F(ProfileLists, MissingItemLeavesNoSelection) {
 }
 
 TEST_F(ProfileLists, MaterialList) {
-    c.material.Select(1);
+    m.choices.materialItem = 1;
     FillMaterialList(m, c);
     ASSERT_EQ(c.material.Count(), 2);
     EXPECT_EQ(c.material.Item(1), " Edelstahl ");

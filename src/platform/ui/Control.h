@@ -251,9 +251,15 @@ public:
     MouseEvent OnMouseDown;
     MouseEvent OnMouseUp;
     MouseMoveEvent OnMouseMove;
+    // After any state change, whoever made it (user or code) and before the change's own event:
+    // a model member that follows the control's state (a binding's choice row) is written here.
+    std::function<void(Control& sender, Change change)> OnStateChanged;
 
 protected:
-    void changed(Change change) { ui_.notify(*this, change); }
+    void changed(Change change) {
+        ui_.notify(*this, change);
+        if (OnStateChanged) OnStateChanged(*this, change);
+    }
     // After the bounds changed (in code or by the user).
     virtual void boundsChanged(const Rect& /*old*/) {}
     static void raise(const NotifyEvent& event, Control& sender) {

@@ -2,9 +2,11 @@
 
 #include <string>
 
-// The panel controls that the catalogue rules, the profile lists, the input checks and the input
-// refresh read or write. The windows hand their own controls out through RuleControls; tests use
-// plain stand-ins. Names are those of the windows' controls.
+#include "engine/InputRefresh.h"
+
+// The panel controls in which the panels show what the catalogue rules computed (panels/RuleViews.h)
+// and the progress window the refresh advances. The application hands the windows' own controls
+// out through RuleControls; tests use plain stand-ins. Names are those of the windows' controls.
 
 // A combo box or list box: its items, selected item and text.
 class ListControl {
@@ -20,13 +22,6 @@ public:
     virtual void Add(const std::string& item) = 0;
 };
 
-// The item a list shows, or, while it shows none (not filled yet), the item of the model member it
-// mirrors: an unfilled list never decides a result on its own.
-inline int ItemOrMirror(const ListControl& list, int mirroredItem) {
-    const int item = list.itemIndex();
-    return item >= 0 ? item : mirroredItem;
-}
-
 // An edit box.
 class TextControl {
 public:
@@ -40,63 +35,36 @@ public:
     virtual float Number() const = 0;
 };
 
-// A check box or radio button, as far as the rules read it.
-class CheckControl {
+// The controls the rules' results are shown in, found by their names on the windows; a control is
+// named once, in the accessor below. The application finds them on its windows, tests in plain
+// stand-ins made on demand.
+class RuleControls : public RefreshProgress {
 public:
-    virtual ~CheckControl() = default;
-    virtual bool Checked() const = 0;
-};
-
-// The controls the rules use, found by their names on the windows; a control is named once, in
-// the accessor below. The application finds them on its windows, tests in plain stand-ins made
-// on demand.
-class RuleControls {
-public:
-    virtual ~RuleControls() = default;
-
     // The control of that name (a missing control is a programming error and throws).
     virtual ListControl& list(const std::string& name) = 0;
     virtual TextControl& text(const std::string& name) = 0;
-    virtual CheckControl& check(const std::string& name) = 0;
     // A language text that a window holds as a string member (its key, e.g. "allChannelsText").
     virtual std::string windowText(const std::string& key) const = 0;
-
-    // Progress window TFormProgressBar: ProgressBar1's position += step (the bar stops at its maximum).
-    virtual void AdvanceProgressBar(int step) = 0;
-
-    // Main window TForm00_Haupt.
-    ListControl& LB_Feler_Meldungen() { return list("LB_Feler_Meldungen"); }
 
     // Channel and bolt panel TForm02_SchieneSchraube, with its item texts of the language tables.
     ListControl& CB_Schienenprofil() { return list("CB_Schienenprofil"); }
     ListControl& CB_Material() { return list("CB_Material"); }
     ListControl& CB_Werkstoffgute() { return list("CB_Werkstoffgute"); }
     ListControl& CB_Durchmesser() { return list("CB_Durchmesser"); }
-    CheckControl& ChB_AbstMont() { return check("ChB_AbstMont"); }
     std::string allChannelsText() const { return windowText("allChannelsText"); }
     std::string materialTextGalvanised() const { return windowText("materialTextGalvanised"); }
     std::string materialTextStainless() const { return windowText("materialTextStainless"); }
 
-    // Concrete panel TForm03_Beton. ChB_Randabstand4 = C1,1, 3 = C1,2, 1 = C2,1, 2 = C2,2.
-    CheckControl& ChB_Randabstand1() { return check("ChB_Randabstand1"); }
-    CheckControl& ChB_Randabstand2() { return check("ChB_Randabstand2"); }
-    CheckControl& ChB_Randabstand3() { return check("ChB_Randabstand3"); }
-    CheckControl& ChB_Randabstand4() { return check("ChB_Randabstand4"); }
+    // Concrete panel TForm03_Beton.
     TextControl& E_Randabstand3() { return text("E_Randabstand3"); }
     TextControl& E_Randabstand4() { return text("E_Randabstand4"); }
     TextControl& E_fck() { return text("E_fck"); }
     TextControl& E_fckcube() { return text("E_fckcube"); }
     TextControl& E_Betongute() { return text("E_Betongute"); }
 
-    // Supplementary (hanger) reinforcement panel TForm05_Zulagebewehrung.
-    CheckControl& ChB_Zbewehrung() { return check("ChB_Zbewehrung"); }
-    ListControl& CB_Bugelform() { return list("CB_Bugelform"); }
+    // Supplementary (hanger) and edge reinforcement panels TForm05_Zulagebewehrung and
+    // TForm06_Randbewehrung: the leg lengths.
     TextControl& E_SchenkelLgZ() { return text("E_SchenkelLgZ"); }
-
-    // Edge reinforcement panel TForm06_Randbewehrung.
-    ListControl& CB_RandBewehrung() { return list("CB_RandBewehrung"); }
-    CheckControl& RB_SteckerBu() { return check("RB_SteckerBu"); }
-    ListControl& CB_Bugelform2() { return list("CB_Bugelform2"); }
     TextControl& E_SchenkelLgQ() { return text("E_SchenkelLgQ"); }
 
     // Loads panel TForm07_Belastung.

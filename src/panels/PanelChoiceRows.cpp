@@ -1,0 +1,76 @@
+#include "panels/PanelChoiceRows.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "model/ProfileLists.h"
+#include "model/ProjectModel.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+
+namespace {
+
+int32_t itemOf(const ui::Control& control) {
+    return static_cast<const ui::ComboBox&>(control).itemIndex();
+}
+
+int32_t tickOf(const ui::Control& control) {
+    if (const auto* box = dynamic_cast<const ui::CheckBox*>(&control)) return box->checked() ? 1 : 0;
+    return static_cast<const ui::RadioButton&>(control).checked() ? 1 : 0;
+}
+
+void writeProfileList(const ui::Control& control, PanelChoices& choices) {
+    const auto& list = static_cast<const ui::ComboBox&>(control);
+    choices.profileItem = list.itemIndex();
+    for (int p = 1; p <= kProfileCount; ++p)
+        choices.profileOffered[static_cast<size_t>(p)] =
+            p < list.itemCount() && IsProfileItem(list.items()[static_cast<size_t>(p)]) ? 1 : 0;
+}
+
+// The load arrangement 1..4 whose item of the load-type list the list's text is (0: none).
+void writeLoadType(const ui::Control& control, PanelChoices& choices) {
+    const auto& list = static_cast<const ui::ComboBox&>(control);
+    choices.loadTypeArrangement = 0;
+    for (int k = 0; k <= 3 && k < list.itemCount(); ++k)
+        if (list.items()[static_cast<size_t>(k)] == list.text()) choices.loadTypeArrangement = k + 1;
+}
+
+// clang-format off
+constexpr ChoiceRow kRows[] = {
+    {"Form02_SchieneSchraube", "CB_Schienenprofil", writeProfileList},
+    {"Form02_SchieneSchraube", "CB_Material", [](const ui::Control& c, PanelChoices& s) { s.materialItem = itemOf(c); }},
+    {"Form02_SchieneSchraube", "CB_Durchmesser", [](const ui::Control& c, PanelChoices& s) { s.boltItem = itemOf(c); }},
+    {"Form02_SchieneSchraube", "ChB_AbstMont", [](const ui::Control& c, PanelChoices& s) { s.standoffMountingTicked = tickOf(c); }},
+    // ChB_Randabstand4 = C1,1, 3 = C1,2, 1 = C2,1, 2 = C2,2
+    {"Form03_Beton", "ChB_Randabstand4", [](const ui::Control& c, PanelChoices& s) { s.edgeC11Ticked = tickOf(c); }},
+    {"Form03_Beton", "ChB_Randabstand3", [](const ui::Control& c, PanelChoices& s) { s.edgeC12Ticked = tickOf(c); }},
+    {"Form03_Beton", "ChB_Randabstand1", [](const ui::Control& c, PanelChoices& s) { s.edgeC21Ticked = tickOf(c); }},
+    {"Form03_Beton", "ChB_Randabstand2", [](const ui::Control& c, PanelChoices& s) { s.edgeC22Ticked = tickOf(c); }},
+    {"Form05_Zulagebewehrung", "ChB_Zbewehrung", [](const ui::Control& c, PanelChoices& s) { s.tensionReinforcementTicked = tickOf(c); }},
+    {"Form05_Zulagebewehrung", "CB_Bugelform", [](const ui::Control& c, PanelChoices& s) { s.tensionStirrupFormItem = itemOf(c); }},
+    {"Form06_Randbewehrung", "CB_RandBewehrung", [](const ui::Control& c, PanelChoices& s) { s.edgeReinforcementItem = itemOf(c); }},
+    {"Form06_Randbewehrung", "RB_SteckerBu", [](const ui::Control& c, PanelChoices& s) { s.plugStirrupsChecked = tickOf(c); }},
+    {"Form06_Randbewehrung", "CB_Bugelform2", [](const ui::Control& c, PanelChoices& s) { s.shearStirrupFormItem = itemOf(c); }},
+    {"Form07_Belastung", "CB_Lasttyp", writeLoadType},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const ChoiceRow> choiceRows() {
+    return kRows;
+}
+
+void bindChoiceRows(ui::Form& window, ProjectModel& m) {
+    for (const ChoiceRow& row : kRows) {
+        if (window.name() != row.window) continue;
+        ui::Control* control = window.findControl(row.control);
+        if (control == nullptr)
+            throw std::logic_error(std::string("a choice row names a control its window lacks: ") +
+                                   row.control);
+        row.write(*control, m.choices);
+        control->OnStateChanged = [&m, write = row.write](ui::Control& sender, ui::Change) {
+            write(sender, m.choices);
+        };
+    }
+}

@@ -1,0 +1,95 @@
+#include "PanelTestSupport.h"
+
+#include "model/ProfileLists.h"
+#include "panels/Form_05_Zulagebewehrung.h"
+#include "panels/Form_06_Randbewehrung.h"
+#include "panels/Form_07_Belastung.h"
+#include "panels/PanelChoiceRows.h"
+
+#include <gtest/gtest.h>
+
+// The model's panel choices follow the controls whatever changes them: the user, a handler or a
+// routine that sets a list in code (which raises no change event).
+TEST(PanelChoiceRows, ChoicesFollowTheListsWhoeverSetsThem) {
+    PanelFixture f;
+    auto& c = f.channel();
+    const PanelChoices& s = f.m().choices;
+
+    PanelFixture::choose(c.CB_Durchmesser, 3);
+    EXPECT_EQ(s.boltItem, 3);
+    c.CB_Durchmesser.setItemIndex(0); // in code: no change event
+    EXPECT_EQ(s.boltItem, 0);
+
+    c.CB_Schienenprofil.setItemIndex(0);
+    EXPECT_EQ(s.profileItem, 0);
+    c.CB_Schienenprofil.setItem(2, "VIRN-CE xx/xx- fv"); // a placeholder is no profile
+    EXPECT_EQ(s.profileOffered[2], 0);
+    EXPECT_EQ(s.profileOffered[1], 1);
+    EXPECT_FALSE(ProfileListOffers(f.m(), 2));
+    c.CB_Schienenprofil.clearItems();
+    EXPECT_EQ(s.profileItem, -1);
+    EXPECT_EQ(s.profileOffered[1], 0);
+
+    c.CB_Material.setItemIndex(1);
+    EXPECT_EQ(s.materialItem, 1);
+    c.ChB_AbstMont.setChecked(true);
+    EXPECT_EQ(s.standoffMountingTicked, 1);
+}
+
+TEST(PanelChoiceRows, TicksAndTheLoadTypeFollowTheirControls) {
+    PanelFixture f;
+    const PanelChoices& s = f.m().choices;
+    auto& concrete = f.concrete();
+    struct Edge {
+        ui::CheckBox& box;
+        const int32_t& ticked;
+    };
+    // ChB_Randabstand4 is C1,1, 3 is C1,2, 1 is C2,1, 2 is C2,2.
+    for (Edge e :
+         {Edge{concrete.ChB_Randabstand4, s.edgeC11Ticked}, Edge{concrete.ChB_Randabstand3, s.edgeC12Ticked},
+          Edge{concrete.ChB_Randabstand1, s.edgeC21Ticked},
+          Edge{concrete.ChB_Randabstand2, s.edgeC22Ticked}}) {
+        SCOPED_TRACE(e.box.name());
+        e.box.setChecked(!e.box.checked());
+        EXPECT_EQ(e.ticked, e.box.checked() ? 1 : 0);
+        e.box.setChecked(!e.box.checked());
+        EXPECT_EQ(e.ticked, e.box.checked() ? 1 : 0);
+    }
+
+    // A radio button turned off by its sibling raises nothing, and its choice follows all the same.
+    auto& edge = f.app->window<TForm06_Randbewehrung>();
+    ui::RadioButton* sibling = &edge.RB_GeschloseneBu;
+    edge.RB_SteckerBu.setChecked(true);
+    EXPECT_EQ(s.plugStirrupsChecked, 1);
+    sibling->setChecked(true);
+    EXPECT_FALSE(edge.RB_SteckerBu.checked());
+    EXPECT_EQ(s.plugStirrupsChecked, 0);
+
+    auto& hanger = f.app->window<TForm05_Zulagebewehrung>();
+    hanger.CB_Bugelform.setItemIndex(1);
+    EXPECT_EQ(s.tensionStirrupFormItem, 1);
+    edge.CB_Bugelform2.setItemIndex(1);
+    EXPECT_EQ(s.shearStirrupFormItem, 1);
+    edge.CB_RandBewehrung.setItemIndex(3);
+    EXPECT_EQ(s.edgeReinforcementItem, 3);
+
+    // The load type is the item whose text the list shows.
+    auto& loads = f.app->window<TForm07_Belastung>();
+    ASSERT_GE(loads.CB_Lasttyp.itemCount(), 4);
+    loads.CB_Lasttyp.setItemIndex(2);
+    EXPECT_EQ(s.loadTypeArrangement, 3);
+    loads.CB_Lasttyp.setText("no such type");
+    EXPECT_EQ(s.loadTypeArrangement, 0);
+}
+
+// Every row names a control its window has.
+TEST(PanelChoiceRows, EveryRowFindsItsControl) {
+    PanelFixture f;
+    for (const ChoiceRow& row : choiceRows()) {
+        SCOPED_TRACE(row.control);
+        bool found = false;
+        for (ui::Form* window : f.app->windows())
+            if (window->name() == row.window && window->findControl(row.control) != nullptr) found = true;
+        EXPECT_TRUE(found);
+    }
+}
