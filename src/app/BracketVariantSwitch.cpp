@@ -147,11 +147,11 @@ void TForm00_Haupt::KonsoleV0Click() {
         ComputeLoadSlidingRange(m, rules(), m.profileIndex, 1);
         RefreshChannelViews();
         RunInputChecks();
-        // 7.
+        // 7. the 2D tab with its zoom bar; the focus back on the position tree
         PageControl1.setActivePageIndex(kTab2D);
         ShowZoomBarForPage();
         storage.FocusPositionTree();
-        // 8.
+        // 8. covers off, the channel panel unfolded
         Panel_Image_Blink_Aus.hide();
         Panel_Group_Blink_Aus.hide();
         categoryPanel(1).expand();
@@ -160,7 +160,7 @@ void TForm00_Haupt::KonsoleV0Click() {
         Panel_Group_Blink_Aus.hide();
         throw;
     }
-    // 9.
+    // 9. the project remembers that the position has no bracket
     storage.StoreBracketVariant(0);
 }
 
@@ -210,7 +210,7 @@ void TForm00_Haupt::switchToBracket(int n) {
         for (int k = 0; k <= 3; ++k)
             (k == 0 ? KonsoleV0 : k == 1 ? KonsoleV1 : k == 2 ? KonsoleV2 : KonsoleV3).setEnabled(k != n);
         SpBtn_Konsolen.setGlyph(layout.glyph);
-        // 2.
+        // 2. the progress window
         progress.Start();
         // 3. a user's switch shows the model's bracket in the variant's panels, so that the rows the
         // table step writes and the calculation agree; brackets 1 and 2 carry 2 to 10 bolts,
@@ -276,7 +276,7 @@ void TForm00_Haupt::switchToBracket(int n) {
         // 11. the variant's rows: created, inserted or loaded
         storage.RunBracketTableStep(n);
         storage.FocusPositionTree();
-        // 12.
+        // 12. covers off, the bracket panels and the channel panel unfolded
         Panel_Image_Blink_Aus.hide();
         Panel_Group_Blink_Aus.hide();
         categoryPanel(9).expand();
@@ -287,6 +287,6 @@ void TForm00_Haupt::switchToBracket(int n) {
         uncover();
         throw;
     }
-    // 13.
+    // 13. the project remembers the position's bracket variant
     storage.StoreBracketVariant(n);
 }

@@ -363,13 +363,13 @@ void TForm00_Haupt::FormShow() {
             }
         }
     }
-    // 8.
+    // 8. the last position of the project opened
     s.storage->SelectLastPosition();
     // 9. a failing check is told; the start-up goes on either way
     runUpdateCheck();
-    // 10.
+    // 10. a project named on the command line
     openCommandLineProject();
-    // 11.
+    // 11. covers and progress window off
     Panel_Group_Blink_Aus.hide();
     app_.window<TFormProgressBar>().End();
     startedUp_ = true;
@@ -381,11 +381,11 @@ void TForm00_Haupt::runProjectSetUp() {
     AppServices& s = app_.services();
     // 1. hints of the main tool buttons follow the setting
     app_.window<TFormOptions>().ApplyHintSetting();
-    // 2.
+    // 2. the project's initial state and the window layout
     AppInitialStateControls initial(app_);
     InitialiseProjectData(m, &initial);
     ArrangeMainWindowLayout();
-    // 3.
+    // 3. the standard project folder, no project file yet
     m.projectFolder = app_.programFolder() + "Projects/";
     m.projectFilePath.clear();
     try {
@@ -394,12 +394,12 @@ void TForm00_Haupt::runProjectSetUp() {
         // a settings file that cannot be written (read-only) costs the stored choices, not the start
         host().messageBox(e.what(), "Qorvane", ui::MessageIcon::Warning, ui::mbOk);
     }
-    // 4.
+    // 4. a new working database with the project data row
     s.storage->CreateWorkingDatabase();
     s.storage->InsertStartupRow(StartupRow::ProjectData);
     // 5. each panel docks, then the rows that take its defaults are written
     app_.dockInputPanels();
-    // 6.
+    // 6. the working database closed until a project is opened
     s.storage->CloseConnection();
 }
 
@@ -738,7 +738,7 @@ void TForm00_Haupt::SpBtn_BerRegelClick() {
     ProjectModel& m = app_.model();
     AppRuleControls& c = rules();
     auto& channel = app_.window<TForm02_SchieneSchraube>();
-    // 1.
+    // 1. the profile list of the new rule
     FillChannelProfileList(m, c, m.profileIndex);
     // 2. profile 7, where the list offers it (a placeholder item is no profile)
     constexpr int kResetProfile = 7;
@@ -749,15 +749,15 @@ void TForm00_Haupt::SpBtn_BerRegelClick() {
         profiles.setText(profiles.items()[kResetProfile]);
         m.profileIndex = kResetProfile;
     }
-    // 3.
+    // 3. the results are invalid
     InvalidateResults();
     categoryPanel(8).collapse();
-    // 4.
+    // 4. the concrete class again under the new rule
     DeriveConcreteClass(m, c, 0);
     m.profilesToEvaluate = 1;
-    // 5.
+    // 5. a chosen bolt within the profile's sizes
     if (channel.CB_Durchmesser.itemIndex() != 0) LimitBoltDiameterToProfile(m, c);
-    // 6.
+    // 6. the anchors for the channel length, spaced evenly
     SetAnchorCountsForLength(m);
     const auto p = static_cast<size_t>(m.profileIndex);
     const int32_t anchors = m.anchorCountPerProfile[p];
@@ -766,7 +766,7 @@ void TForm00_Haupt::SpBtn_BerRegelClick() {
         m.anchorSpacingPerProfile[p] =
             (m.channelLength - 2 * m.profileTable[p][ProfileColumn::AnchorEndDistance]) /
             static_cast<float>(anchors - 1);
-    // 7.
+    // 7. the channel views
     RefreshChannelViews();
 }
 

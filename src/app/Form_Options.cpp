@@ -117,12 +117,12 @@ void TFormOptions::wireEvents() {
 
 void TFormOptions::InitControls() {
     ProjectModel& m = app_.model();
-    // 1.
+    // 1. the reinforcement's yield strength
     showWhole(E_Streckgrenze, m.reinforcementYieldStrength);
-    // 2.
+    // 2. the hint setting as the settings file has it
     ui::runGuarded(host(), [this] { app_.mainWindow().ReadSettingsFile(); });
     ChB_HintEnab.setChecked(m.hintsEnabled == 1);
-    // 3.
+    // 3. the calculation option and the user's embedment depth
     RB_Options1.setChecked(true);
     ChB_hefbenutzerdef.setChecked(false);
     E_hefbenutzerdef.setEnabled(false);
@@ -230,7 +230,7 @@ void TFormOptions::ChB_maxKcrVClick() {
 
 void TFormOptions::ChB_DoppelkerbzahnschraubenClick() {
     ProjectModel& m = app_.model();
-    // 1.
+    // 1. the model follows the box
     m.doubleSerratedBolts = ChB_Doppelkerbzahnschrauben.checked() ? 1 : 0;
     // a tick set in code (reset, loading a position) only mirrors the box
     if (!ChB_Doppelkerbzahnschrauben.changedByUser()) return;
@@ -254,23 +254,23 @@ void TFormOptions::ChB_DoppelkerbzahnschraubenClick() {
 
 void TFormOptions::BitBtn_KonfWiederherClick() {
     ProjectModel& m = app_.model();
-    // 1.
+    // 1. the default yield strength, focused
     E_Streckgrenze.setText("500");
     m.reinforcementYieldStrength = 500;
     E_Streckgrenze.setFocus();
     E_Streckgrenze.selectAll();
-    // 2.
+    // 2. hints on
     m.hintsEnabled = 1;
     ChB_HintEnab.setChecked(true);
-    // 3.
+    // 3. no raised allowed utilisation
     m.allowedUtilisation = 1.0f;
     ChB_AuslastZul.setChecked(false);
     m.allowedUtilisation = ChB_AuslastZul.checked() ? 1.03f : 1.0f;
-    // 4.
+    // 4. the first calculation option
     m.calculationOption = 1;
     RB_Options1.setChecked(true);
     RB_Options2.setChecked(false);
-    // 5.
+    // 5. no user-defined embedment depth; its edit back to the default for every profile
     m.userHefEnabled = 0;
     ChB_hefbenutzerdef.setChecked(false);
     E_hefbenutzerdef.setText("100");

@@ -402,11 +402,11 @@ void resetInputPanels(App& app, int newProject) {
     ProjectModel& m = app.model();
     TForm00_Haupt& main = app.mainWindow();
     AppRuleControls controls(app);
-    // 1.
+    // 1. a new project starts with empty project data
     if (newProject == 1) app.services().storage->ResetProjectData();
-    // 2.
+    // 2. the design rule's button
     main.SpBtn_BerRegel.setGlyph(m.designRule == 0 ? "CEN_TS_BerRegel_QOR" : "TR047_BerRegel_QOR");
-    // 3.
+    // 3. the channel profile list
     FillChannelProfileList(m, controls, m.profileIndex);
     // 4.-11. the panels' tables
     auto& loads = app.window<TForm07_Belastung>();
@@ -429,7 +429,7 @@ void resetInputPanels(App& app, int newProject) {
             panel.collapse();
         }
     }
-    // 12.
+    // 12. one single load, placed along the channel
     controls.CB_Lasttyp().SetItemIndex(0);
     m.loadCount = 1;
     m.loadArrangement = 1;

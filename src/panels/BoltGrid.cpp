@@ -158,11 +158,11 @@ void TForm09_3_Konsolenabmessungen::CommitBoltGridCell() {
     bound(cell() > m.bracketB - clearance, m.bracketB - clearance);
     bound(cell() < e - x, e - x);
     bound(cell() > m.channelLength - e - x, m.channelLength - e - x);
-    // 4.
+    // 4. the model takes the bounded cell
     m.bracketBoltX[slot] = cell();
-    // 5.
+    // 5. the rows in the order of their positions
     SortRowsByPosition();
-    // 6.
+    // 6. every bolt and its load from the sorted rows
     for (int i = 1; i <= boltRows(); ++i) {
         const auto k = static_cast<size_t>(i);
         m.bracketBoltX[k] = static_cast<float>(readNumber(g.cell(kXColumn, i), sep));
@@ -242,33 +242,33 @@ void TForm09_3_Konsolenabmessungen::BitBtn_3_HinzufugenClick() {
     const char sep = ui().decimalSeparator();
     const float xn = m.bracketBoltX[static_cast<size_t>(n)];
     const float before = m.bracketBoltX[static_cast<size_t>(n - 1)];
-    // 1.
+    // 1. the new bolt midway between the last two, cut to a whole number
     const float mid = std::trunc((xn - before) / 2 + before);
-    // 2.
+    // 2. one row more; removing is possible again
     BitBtn_3_Entfernen.setEnabled(true);
     g.setRowCount(n + 2);
     g.setRowHeight(n + 1, kRowHeight);
-    // 3.
+    // 3. the last bolt keeps its position in the new last row
     m.bracketBoltX[static_cast<size_t>(n + 1)] = xn;
-    // 4.
+    // 4. the rows renumbered, the new bolt in the last but one row
     for (int i = 1; i <= n + 1; ++i) {
         g.setCell(kNameColumn, i, boltColumnTitle + std::to_string(i));
         const float value = i == n ? mid : m.bracketBoltX[static_cast<size_t>(i)];
         g.setCell(kXColumn, i, ui::formatFixed(value, 15, 0, sep));
     }
-    // 5.
+    // 5. every bolt and its load from the rows
     for (int i = 1; i <= n + 1; ++i) {
         const auto k = static_cast<size_t>(i);
         m.bracketBoltX[k] = static_cast<float>(readNumber(g.cell(kXColumn, i), sep));
         m.loadX[k] = m.bracketX + m.bracketBoltX[k];
     }
-    // 6.
+    // 6. one bolt and one load more; the new row selected; no more rows past the limit
     m.bracketBoltCount = n + 1;
     m.loadCount = n + 1;
     g.selectCell(std::max(g.col(), 0), n + 1);
     selectWholeRow(n + 1);
     if (m.bracketBoltCount >= kMaxLoads) BitBtn_3_Hinzufugen.setEnabled(false);
-    // 7.
+    // 7. the bolts' loads on the channel
     placeBoltLoads();
     // 8. the position's bolt rows written anew, so that every row holds its bolt
     if (boltStorage) boltStorage->RewriteMenu09_3_BoltGridRows();
@@ -282,28 +282,28 @@ void TForm09_3_Konsolenabmessungen::BitBtn_3_EntfernenClick() {
     const int r = g.row();
     if (n <= 2 || r < 1 || r > n) return;
     const char sep = ui().decimalSeparator();
-    // 1.
+    // 1. the rows below the removed one move up
     selectedBoltRow = r;
     for (int row = r; row < n; ++row)
         for (int col = 0; col < g.colCount(); ++col)
             g.setCell(col, row, g.cell(col, row + 1));
     g.setRowCount(n);
-    // 2.
+    // 2. the row now in its place selected, or the new last row
     int selected = r > n - 1 ? r - 1 : r;
     if (selected < 1) selected = 1;
     g.selectCell(std::max(g.col(), 0), selected);
     selectWholeRow(selected);
-    // 3.
+    // 3. the rows renumbered; removing stops at two bolts
     renumberRows();
     if (n - 1 <= 2) BitBtn_3_Entfernen.setEnabled(false);
-    // 4.
+    // 4. every bolt from the rows, one bolt and one load fewer; adding is possible again
     for (int i = 1; i <= n - 1; ++i)
         m.bracketBoltX[static_cast<size_t>(i)] = static_cast<float>(readNumber(g.cell(kXColumn, i), sep));
     m.bracketBoltCount = n - 1;
     m.loadCount = n - 1;
     BitBtn_3_Hinzufugen.setEnabled(true);
-    // 5.
+    // 5. the bolts' loads on the channel
     placeBoltLoads();
-    // 6.
+    // 6. the position's bolt rows written anew
     if (boltStorage) boltStorage->RewriteMenu09_3_BoltGridRows();
 }

@@ -20,16 +20,16 @@ void showWhole(ui::Edit& edit, double value) {
 
 double commitDimension(ui::Edit& edit, double member, Limit lower, Limit upper,
                        const std::string& emptyText) {
-    // 1.
+    // 1. the value before the edit
     const double previous = member;
-    // 2.
+    // 2. an empty edit shows the current value, or the text given for an empty one
     if (edit.text().empty()) {
         if (emptyText.empty())
             showWhole(edit, member);
         else
             edit.setText(emptyText);
     }
-    // 3.
+    // 3. the typed whole number; a text without one brings back the value before
     auto read = [&edit, previous]() -> double {
         try {
             return ui::textToInt(edit.text());
@@ -128,9 +128,9 @@ void commitSlidingTolerance(PanelContext& context, ui::Edit& edit) {
     ProjectModel& m = context.model();
     RuleControls& rules = context.services().rules();
     const char sep = edit.ui().decimalSeparator();
-    // 1.
+    // 1. an empty edit shows the current value
     if (edit.text().empty()) showWhole(edit, m.bracketOffsetDx);
-    // 2.
+    // 2. the typed number, shown back whole
     try {
         m.bracketOffsetDx =
             static_cast<float>(ui::textToFloat(ui::normaliseNumericText(edit.text(), sep), sep));
@@ -138,13 +138,13 @@ void commitSlidingTolerance(PanelContext& context, ui::Edit& edit) {
         edit.ui().host().showException(e.what());
     }
     showWhole(edit, m.bracketOffsetDx);
-    // 3.
+    // 3. the profile's sliding range and the loads panel's edit follow
     m.displacementRangePerProfile.at(static_cast<size_t>(m.profileIndex)) = m.bracketOffsetDx;
     showOnLoadsPanel(context, "E_VerschibDef", m.bracketOffsetDx);
-    // 4.
+    // 4. the loads along the channel, within the sliding range
     PlaceLoadsAlongChannel(m, rules);
     const LoadSlidingRangeFit fit = ComputeLoadSlidingRange(m, rules, m.profileIndex, 1);
-    // 5.
+    // 5. a sliding range shortened to fit is told
     if (fit.shortened == 1)
         edit.ui().host().messageBox(m.msgSlidingRangeTooLarge, "Qorvane", ui::MessageIcon::Warning, ui::mbOk);
 }

@@ -347,7 +347,7 @@ void TForm02_SchieneSchraube::CB_SchienenprofilChange() {
             if (auto* hef = options->find<ui::Edit>("E_hefbenutzerdef"))
                 showNumber(*hef, m.hefPerProfile[p], 1);
     }
-    // 5.
+    // 5. the channel length
     showNumber(E_Lange, m.channelLength, 0);
     // 6. the concrete panel's limits of the new profile
     if (TForm03_Beton* concrete = concretePanel()) {
@@ -357,7 +357,7 @@ void TForm02_SchieneSchraube::CB_SchienenprofilChange() {
         if (concrete->ChB_Randabstand1.checked()) concrete->E_Randabstand1Exit();
         concrete->E_BetonDickeExit();
     }
-    // 7.
+    // 7. a chosen bolt within the profile's sizes
     if (CB_Durchmesser.itemIndex() != 0) LimitBoltDiameterToProfile(m, rules);
     // 8. fatigue takes the bolt its profile needs
     if (m.fatigueEnabled != 0) {
@@ -369,12 +369,12 @@ void TForm02_SchieneSchraube::CB_SchienenprofilChange() {
             selectItem(CB_Durchmesser, 4);
         }
     }
-    // 9.
+    // 9. the anchors for a standard length, spaced evenly
     if (standardLength) {
         SetAnchorCountsForLength(m);
         updateSelectedSpacing();
     }
-    // 10.
+    // 10. the anchor count, the views and the checks
     showAnchorCount();
     s.RefreshChannelViews();
     s.RunInputChecks();

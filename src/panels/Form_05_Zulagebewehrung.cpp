@@ -188,15 +188,15 @@ void TForm05_Zulagebewehrung::CB_BugelformChange() {
     const int shape = CB_Bugelform.itemIndex();
     // 1. straight: 10 d; hooked: 55 mm, 74 mm from 12 mm on
     const float least = shape == 1 ? (d >= 12 ? 74.0f : 55.0f) : 10.0f * d;
-    // 2.
+    // 2. the leg at least that long
     m.tensionLegLengths[p] = std::max(m.tensionLegLengths[p], least);
     showWhole(E_SchenkelLgZ, m.tensionLegLengths[p]);
-    // 3.
+    // 3. shape and leg length for every profile
     for (int q = 1; q <= kProfiles; ++q) {
         m.tensionStirrupForms[q] = static_cast<float>(shape);
         m.tensionLegLengthsUsed[q] = m.tensionLegLengths[p];
     }
-    // 4.
+    // 4. checks, views and the focus back
     checkRefreshAndLeave();
 }
 
@@ -212,9 +212,9 @@ void TForm05_Zulagebewehrung::E_SchenkelLgZExit() {
         const float required = m.hefPerProfile[q] - below + k * m.tensionStirrupDiameters[q];
         m.tensionLegLengths[q] = required > entered ? required : entered;
     }
-    // 4.
+    // 4. the selected profile's length shown
     showWhole(E_SchenkelLgZ, m.tensionLegLengths.at(static_cast<size_t>(m.profileIndex)));
-    // 5.
+    // 5. the checks; the views unless a calculation runs
     s.RunInputChecks();
     if (m.suppressExitRedraw == 0) s.RefreshChannelViews();
     m.suppressExitRedraw = 0;

@@ -257,7 +257,7 @@ void TForm06_Randbewehrung::E_SchenkelLgQExit() {
     const bool hooked = CB_Bugelform2.itemIndex() == 1;
     // the edge across the channel the bars reach: C1,1, else C1,2
     const float c = m.edgeC11Present == 1 ? m.edgeDistanceC11 : m.edgeDistanceC12;
-    // 3.
+    // 3. each profile's required leg, at least the entered length
     for (int q = 1; q <= kProfiles; ++q) {
         const float d = m.shearBarDiameters[q];
         float leg = (hooked ? 7.0f : 10.0f) * d + c - m.concreteCover;
@@ -273,9 +273,9 @@ void TForm06_Randbewehrung::E_SchenkelLgQExit() {
         }
         m.shearLegLengths[q] = entered > leg ? entered : leg;
     }
-    // 4.
+    // 4. the selected profile's length shown
     showWhole(E_SchenkelLgQ, m.shearLegLengths.at(static_cast<size_t>(m.profileIndex)));
-    // 5.
+    // 5. the edge distances fitted to the reinforcement; the checks; the views unless a calculation runs
     FitEdgeDistancesToEdgeReinforcement(m, s.rules(), m.profileIndex);
     s.RunInputChecks();
     if (m.suppressExitRedraw == 0) s.RefreshChannelViews();

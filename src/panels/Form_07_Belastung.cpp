@@ -295,7 +295,7 @@ void TForm07_Belastung::DockIntoCategoryPanel() {
     showBound(*this, row("E_Lastschwingbreite"), m);
     E_Lastwechselzahl.setText(std::to_string(m.fatigueCycles));
     E_LastwechselzahlExit();
-    // 2.
+    // 2. the load arrangements, a single load chosen
     CB_Lasttyp.setItems({singleLoadText, loadPairText, regularLoadsText, anyLoadsText});
     selectItem(CB_Lasttyp, 0);
     if (CB_Lasttyp.text() == singleLoadText) {
@@ -320,7 +320,7 @@ void TForm07_Belastung::DockIntoCategoryPanel() {
             selectItem(*list, 0);
         }
     }
-    // 4.
+    // 4. one load: no adding, removing, spacing or count; no sliding range
     enable({&BitBtn_Hinzufugen, &BitBtn_Entfernen}, false);
     m.loadCount = 1;
     E_AnzahlLast.setText("1");
@@ -328,12 +328,12 @@ void TForm07_Belastung::DockIntoCategoryPanel() {
     ChB_VerschibDef.setEnabled(true);
     ChB_VerschibDef.setChecked(false);
     enable({&Label11, &Label12, &E_VerschibDef}, false);
-    // 5.
+    // 5. the load grid's starting layout
     SetGridLayout(GridLayout::Starting, designMode());
-    // 6.
+    // 6. the captions of the sliding range and of the load range
     Label11.setCaption("Δ");
     Label13.setCaption("ΔN");
-    // 7.
+    // 7. the group box docked into its accordion fold
     ui::CategoryPanel& panel = context_.services().categoryPanel(7);
     panel.expand();
     GrB_Belastung.setParent(&panel);
@@ -584,13 +584,13 @@ void TForm07_Belastung::Anpassen1Click() {
     ProjectModel& m = context_.model();
     PanelServices& s = context_.services();
     const auto p = static_cast<size_t>(m.profileIndex);
-    // 1.
+    // 1. the load spacing at least the bolt spacing
     SetMinimumBoltSpacing(m, m.profileIndex, m.boltSizePerProfile.at(p));
     m.loadSpacing = std::max(m.loadSpacing, m.minBoltSpacing);
     // 2. a single load has no spacing to spread
     if (CheckLoadsWithinChannel(m) != 0 && m.loadCount >= 2)
         m.loadSpacing = (m.channelLength - 2 * endDistance()) / static_cast<float>(m.loadCount - 1);
-    // 3.
+    // 3. the loads placed and shown
     PlaceLoadsAlongChannel(m, s.rules());
     E_Lastabst.setText(ui::formatFixed(m.loadSpacing, 6, 1, ui().decimalSeparator()));
     s.RefreshChannelViews();

@@ -251,7 +251,7 @@ void TForm07_Belastung::CommitLoadGridCell() {
         showLoadCell(c, r, r);
         return;
     }
-    // 2.
+    // 2. the typed number, shown in the column's format; a text without one brings back the model's
     const char sep = ui().decimalSeparator();
     double value = 0;
     try {
@@ -270,7 +270,7 @@ void TForm07_Belastung::CommitLoadGridCell() {
         const float clamped = std::clamp(x, e, std::max(e, m.channelLength - e));
         if (clamped != x) StrGrid.setCell(pos, r, ui::formatFixed(clamped, 15, 0, sep));
     }
-    // 4.
+    // 4. the model takes the row; the rows in the order of their positions
     copyRowToModel(r);
     if (m.loadCount > 1) SortRowsByPosition();
     copyAllRowsToModel();
@@ -285,7 +285,7 @@ void TForm07_Belastung::CommitLoadGridCell() {
         next = c >= last ? 5 : c + 1;
     }
     if (next < StrGrid.colCount()) StrGrid.selectCell(next, r);
-    // 6.
+    // 6. the loads along the channel, their sliding range, views and checks
     PlaceLoadsAlongChannel(m, s.rules());
     ComputeLoadSlidingRange(m, s.rules(), m.profileIndex, 1);
     s.RefreshChannelViews();
@@ -331,7 +331,7 @@ void TForm07_Belastung::BitBtn_HinzufugenClick() {
     // 1. halfway between the last load and the right end limit
     const float xn = m.gridLoadX.at(static_cast<size_t>(n));
     const float xNew = xn + (m.channelLength - endDistance() - xn) / 2;
-    // 2.
+    // 2. one row more, its cells as the grid's mode shows them
     StrGrid.setRowCount(n + 2);
     StrGrid.setRowHeight(n + 1, kRowHeight);
     const int row = n + 1;
@@ -356,17 +356,17 @@ void TForm07_Belastung::BitBtn_HinzufugenClick() {
             showLoadCell(col, row, row);
         set(11, position);
     }
-    // 3.
+    // 3. the rows in the order of their positions, into the model
     SortRowsByPosition();
     copyAllRowsToModel();
-    // 4.
+    // 4. one load more; the new row selected; no more rows past the limit
     m.loadCount = n + 1;
     E_AnzahlLast.setText(std::to_string(m.loadCount));
     BitBtn_Entfernen.setEnabled(true);
     StrGrid.selectCell(std::max(StrGrid.col(), 0), row);
     selectWholeRow(row);
     if (m.loadCount >= kMaxLoads) BitBtn_Hinzufugen.setEnabled(false);
-    // 5.
+    // 5. the loads along the channel, their sliding range and views; the new row stored
     PlaceLoadsAlongChannel(m, s.rules());
     ComputeLoadSlidingRange(m, s.rules(), m.profileIndex, 1);
     s.RefreshChannelViews();
@@ -380,26 +380,26 @@ void TForm07_Belastung::BitBtn_EntfernenClick() {
     const int n = loadRows();
     const int r = StrGrid.row();
     if (n <= 1 || r < 1) return;
-    // 1.
+    // 1. the rows below the removed one move up
     selectedLoadRow = r;
     for (int row = r; row < n; ++row)
         for (int col = 0; col < StrGrid.colCount(); ++col)
             StrGrid.setCell(col, row, StrGrid.cell(col, row + 1));
     StrGrid.setRowCount(n);
-    // 2.
+    // 2. the row now in its place selected, or the new last row
     const int selected = selectedLoadRow > n - 1 ? n - 1 : selectedLoadRow;
     StrGrid.selectCell(std::min(StrGrid.col(), StrGrid.colCount() - 1), selected);
     selectWholeRow(selected);
-    // 3.
+    // 3. the rows renumbered; removing stops at one load
     renumberRows();
     if (n - 1 == 1) BitBtn_Entfernen.setEnabled(false);
-    // 4.
+    // 4. the model takes the rows, one load fewer; adding is possible again
     copyAllRowsToModel();
     m.gridLoadX.at(static_cast<size_t>(n)) = 0;
     m.loadCount = n - 1;
     E_AnzahlLast.setText(std::to_string(m.loadCount));
     BitBtn_Hinzufugen.setEnabled(true);
-    // 5.
+    // 5. the loads along the channel, their sliding range and views; the rows stored anew
     PlaceLoadsAlongChannel(m, s.rules());
     ComputeLoadSlidingRange(m, s.rules(), m.profileIndex, 1);
     s.RefreshChannelViews();

@@ -129,9 +129,9 @@ void TForm09_1_Konsolenabmessungen::wireEvents() {
 
 void TForm09_1_Konsolenabmessungen::DockIntoCategoryPanel() {
     const ProjectModel& m = context_.model();
-    // 1.
+    // 1. once, and only for bracket variant 1
     if (isDocked || m.bracketVariant != 1) return;
-    // 2.
+    // 2. the bracket's dimensions; no compression point given
     GrB_Konsole1.show();
     enableAll({&L_KonAr1, &E_KonAr1, &L_KonAr2, &E_KonAr2, &L_KonH, &E_KonH, &L_KonB, &E_KonB}, true);
     showWhole(E_KonAr1, m.bracketAr1);
@@ -142,7 +142,7 @@ void TForm09_1_Konsolenabmessungen::DockIntoCategoryPanel() {
     enableAll({&L_KonBp, &Label5, &Label10, &E_KonBp, &L_KonCp, &Label6, &Label11, &E_KonCp}, false);
     showWhole(E_KonBp, m.bracketBp);
     showWhole(E_KonCp, m.bracketCp);
-    // 3.
+    // 3. the bolts' spacing and count; no sliding range
     GrB_Schrauben1.show();
     enableAll({&L_KonDS, &E_KonDS, &L_KonAnz, &E_KonAnz}, true);
     showWhole(E_KonDS, m.bracketBoltSpacing);
@@ -152,7 +152,7 @@ void TForm09_1_Konsolenabmessungen::DockIntoCategoryPanel() {
     Label21.setCaption("\u2206x");
     E_Kon_Dx.setEnabled(false);
     showWhole(E_Kon_Dx, m.bracketOffsetDx);
-    // 4.
+    // 4. the group boxes docked into their accordion fold
     ui::CategoryPanel& panel = context_.services().categoryPanel(9);
     panel.expand();
     GrB_Schrauben1.setParent(&panel);

@@ -89,27 +89,27 @@ void BracketDimensionTable1::load(const std::vector<db::Row>& rows) {
     const db::Row r = rows.empty() ? db::Row() : rows.front();
     TForm09_1_Konsolenabmessungen& p = panel_;
     ProjectModel& m = p.context().model();
-    // 2.
+    // 2. the bracket's edge distances and height
     loadWhole(r, "KonAr1", m.bracketAr1, p.E_KonAr1);
     loadWhole(r, "KonAr2", m.bracketAr2, p.E_KonAr2);
     loadWhole(r, "KonH", m.bracketH, p.E_KonH);
-    // 3.
+    // 3. the bracket's width
     m.bracketB = static_cast<float>(r.real("KonB"));
     p.E_KonB.setText(ui::formatFixed(m.bracketB, 6, 0, p.ui().decimalSeparator()));
-    // 4.
+    // 4. whether a compression point is given
     loadSwitch(p.ChB_Druckpunkt, isOn(r, "DruckpunktEnable"),
                {&p.L_KonBp, &p.Label5, &p.Label10, &p.E_KonBp, &p.L_KonCp, &p.Label6, &p.Label11, &p.E_KonCp},
                m.compressionPointGiven);
-    // 5.
+    // 5. the compression point and the bolt spacing
     loadWhole(r, "KonBp", m.bracketBp, p.E_KonBp);
     loadWhole(r, "KonCp", m.bracketCp, p.E_KonCp);
     loadWhole(r, "KonBoltDs", m.bracketBoltSpacing, p.E_KonDS);
-    // 6.
+    // 6. the bolt count
     m.bracketBoltCount = static_cast<int32_t>(r.integer("KonBoltAnz"));
     p.E_KonAnz.setText(std::to_string(m.bracketBoltCount));
-    // 7.
+    // 7. whether a sliding range is given
     loadSwitch(p.ChB_Kon_Dx, isOn(r, "KonDxEnable"), {&p.Label21, &p.E_Kon_Dx}, m.displacementRangeEnabled);
-    // 8.
+    // 8. the sliding range
     loadWhole(r, "KonDx", m.bracketOffsetDx, p.E_Kon_Dx);
     // 9. and 11.
     p.E_Kon_DxExit();
