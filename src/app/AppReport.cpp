@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
 #include "app/Form_ProgressBar.h"
+#include "model/WindowNames.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "platform/ui/Form.h"
 #include "report/Form_Seitenansiht.h"
@@ -78,11 +79,12 @@ std::string AppReportPanel::positionName() const {
 
 void wireReportWindow(App& app, TForm_FR& report) {
     TextStore& texts = app.texts();
-    report.slotText = [&texts](int32_t slot) { return texts.slotText("TForm_FR", slot); };
+    report.slotText = [&texts](int32_t slot) { return texts.slotText(windows::kReport.className, slot); };
     for (int i = 0; i < 3; ++i)
-        texts.attach("TForm_FR", "footerNoticeLines[" + std::to_string(i) + "]", 0,
+        texts.attach(windows::kReport.className, "footerNoticeLines[" + std::to_string(i) + "]", 0,
                      report.footerNoticeLines[static_cast<size_t>(i)]);
-    texts.attach("TForm_FR", "bracketNotConvergedText", 0, report.builder().bracketNotConvergedText);
+    texts.attach(windows::kReport.className, "bracketNotConvergedText", 0,
+                 report.builder().bracketNotConvergedText);
     ReportWords& words = report.builder().words;
     for (auto [key, target] : {std::pair{"verdictOkText", &words.verdictOk},
                                {"resultPassedText", &words.resultPassed},
@@ -92,7 +94,7 @@ void wireReportWindow(App& app, TForm_FR& report) {
                                {"programVersionText", &words.programVersion},
                                {"cenTsBasisText", &words.cenTsBasis},
                                {"countMeasureText", &words.countMeasure}})
-        texts.attach("TForm_FR", key, 0, *target);
+        texts.attach(windows::kReport.className, key, 0, *target);
     report.programVersion = GetVersionInfoValue("FileVersion");
     report.showProgress = [&app] { app.window<TFormProgressBar>().Start(); };
     report.advanceProgress = [&app](int step) { app.window<TFormProgressBar>().Advance(step); };

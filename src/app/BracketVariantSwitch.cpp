@@ -12,6 +12,7 @@
 #include "app/Form_ProgressBar.h"
 #include "model/ProjectModel.h"
 #include "model/RulesPlacement.h"
+#include "model/WindowNames.h"
 #include "panels/BindingTable.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_07_Belastung.h"
@@ -59,8 +60,9 @@ constexpr const char* kStandoffControls[] = {"ChB_AbstMont",   "L_Abstand", "Lab
                                              "L_Einspanngrad", "Label4",    "Label5", "E_Einspanngrad"};
 
 // The dimension windows' group boxes by variant.
-constexpr const char* kDimensionWindows[] = {"", "Form09_1_Konsolenabmessungen",
-                                             "Form09_2_Konsolenabmessungen", "Form09_3_Konsolenabmessungen"};
+constexpr const char* kDimensionWindows[] = {"", windows::kBracketDimensions1.name,
+                                             windows::kBracketDimensions2.name,
+                                             windows::kBracketDimensions3.name};
 
 // The model's bracket in the variant's edits, as the docks show it; the general bracket's grid
 // refilled from the bolt positions.

@@ -26,6 +26,7 @@
 #include "model/RulesBolt.h"
 #include "model/RulesMember.h"
 #include "model/RulesPlacement.h"
+#include "model/WindowNames.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/RuleViews.h"
@@ -75,7 +76,7 @@ std::string GetVersionInfoValue(const std::string& key) {
 }
 
 TForm00_Haupt::TForm00_Haupt(App& app)
-    : ui::Form(app.ui(), "Form00_Haupt"), app_(app), Panel_SpBtn(add<ui::Panel>("Panel_SpBtn")),
+    : ui::Form(app.ui(), windows::kMain.name), app_(app), Panel_SpBtn(add<ui::Panel>("Panel_SpBtn")),
       SpBtn_PrjNew(add<ui::SpeedButton>("SpBtn_PrjNew", &Panel_SpBtn)),
       SpBtn_PrjOpen(add<ui::SpeedButton>("SpBtn_PrjOpen", &Panel_SpBtn)),
       SpBtn_Save(add<ui::SpeedButton>("SpBtn_Save", &Panel_SpBtn)),

@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "model/ProjectModel.h"
+#include "model/WindowNames.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ constexpr std::array<int, 10> kByLanguage = {21, 31, 32, 33, 41, 42, 51, 61, 74,
 } // namespace
 
 TFormHint::TFormHint(App& app)
-    : ui::Form(app.ui(), "FormHint"), app_(app), Image_Hint(add<ui::Image>("Image_Hint")) {
+    : ui::Form(app.ui(), windows::kHint.name), app_(app), Image_Hint(add<ui::Image>("Image_Hint")) {
     setBorderless(true);
     // The picture sits beside the cursor: it must neither catch the pointer (the input under it
     // would lose its mouse-leave and the window would stay) nor take the keyboard.

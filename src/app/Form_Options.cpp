@@ -7,6 +7,7 @@
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
+#include "model/WindowNames.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/OptionsBindings.h"
 #include "panels/PanelContext.h"
@@ -36,7 +37,8 @@ float channelHeight(const ProjectModel& m, int profile) {
 const BindingTable& TFormOptions::bindings = kOptionsBindings;
 
 TFormOptions::TFormOptions(App& app)
-    : ui::Form(app.ui(), "FormOptions"), app_(app), PageControl1(add<ui::PageControl>("PageControl1")),
+    : ui::Form(app.ui(), windows::kOptions.name), app_(app),
+      PageControl1(add<ui::PageControl>("PageControl1")),
       TabSheet1(add<ui::TabSheet>("TabSheet1", &PageControl1)),
       L_Streckgrenze(add<ui::Label>("L_Streckgrenze", &TabSheet1)),
       E_Streckgrenze(add<ui::Edit>("E_Streckgrenze", &TabSheet1)),

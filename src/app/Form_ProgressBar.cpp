@@ -1,9 +1,11 @@
 #include "app/Form_ProgressBar.h"
 
 #include "app/App.h"
+#include "model/WindowNames.h"
 
 TFormProgressBar::TFormProgressBar(App& app)
-    : ui::Form(app.ui(), "FormProgressBar"), app_(app), ProgressBar1(add<ui::ProgressBar>("ProgressBar1")) {
+    : ui::Form(app.ui(), windows::kProgress.name), app_(app),
+      ProgressBar1(add<ui::ProgressBar>("ProgressBar1")) {
     setBorderless(true);
     setCentred(true);
     setBounds(0, 0, 598, 48);

@@ -4,6 +4,7 @@
 #include "app/AppServices.h"
 #include "app/Form_00_Haupt.h"
 #include "model/ProjectModel.h"
+#include "model/WindowNames.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ constexpr Link kLinks[] = {
 } // namespace
 
 TFormUber::TFormUber(App& app)
-    : ui::Form(app.ui(), "FormUber"), app_(app), Panel_Maker(add<ui::Panel>("Panel_Maker")),
+    : ui::Form(app.ui(), windows::kAbout.name), app_(app), Panel_Maker(add<ui::Panel>("Panel_Maker")),
       Image2(add<ui::Image>("Image2", &Panel_Maker)),
       L_MakerName(add<ui::Label>("L_MakerName", &Panel_Maker)),
       L_MakerStreet(add<ui::Label>("L_MakerStreet", &Panel_Maker)),

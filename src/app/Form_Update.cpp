@@ -9,6 +9,7 @@
 #include "app/InternetConnection.h"
 #include "app/UpdateBuildSettings.h"
 #include "model/ProjectModel.h"
+#include "model/WindowNames.h"
 #include "platform/net/SignatureCheck.h"
 #include "platform/ui/Host.h"
 #include "texts/TextStore.h"
@@ -17,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kWindowClass = "TFormUpdate";
+constexpr const char* kWindowClass = windows::kUpdate.className;
 constexpr std::int64_t kUnknownSizeMaximum = 5419956; // the gauge's maximum when the server gives no size
 constexpr ui::Color kGaugeRed = ui::rgb(255, 0, 0);
 
@@ -98,7 +99,7 @@ void UpdateGauge::layout() {
 // ---- window ----
 
 TFormUpdate::TFormUpdate(App& app)
-    : ui::Form(app.ui(), "FormUpdate"), launcher(&spawnLauncher_), app_(app),
+    : ui::Form(app.ui(), windows::kUpdate.name), launcher(&spawnLauncher_), app_(app),
       runner_([this] { host().processMessages(); }), Image_Logo_U(add<ui::Image>("Image_Logo_U")),
       L_AktuelleVer(add<ui::Label>("L_AktuelleVer")), L_AVer(add<ui::Label>("L_AVer")),
       L_NVer(add<ui::Label>("L_NVer")), L_AVerNum(add<ui::Label>("L_AVerNum")),
@@ -252,7 +253,7 @@ void TFormUpdate::FormShow() {
 
 void TFormUpdate::FormActivate() {
     for (ui::Form* window : app_.windows())
-        if (window->name() == "Form_VideoLaden") {
+        if (window->name() == windows::kSplash.name) {
             window->setWidth(0);
             window->setHeight(0);
             window->close();

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
 #include "model/ProjectModel.h"
+#include "model/WindowNames.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr const char* kProgramNames[] = {
 } // namespace
 
 TForm_VideoLaden::TForm_VideoLaden(App& app)
-    : ui::Form(app.ui(), "Form_VideoLaden"), app_(app), Image_Load(add<ui::Image>("Image_Load")),
+    : ui::Form(app.ui(), windows::kSplash.name), app_(app), Image_Load(add<ui::Image>("Image_Load")),
       Image_Gif(add<ui::AnimatedImage>("Image_Gif")), L_ProgName(add<ui::Label>("L_ProgName")),
       L_Ver(add<ui::Label>("L_Ver")), Timer_VideoLaden(add<ui::Timer>("Timer_VideoLaden")) {
     setBorderless(true);

@@ -8,6 +8,7 @@
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
 #include "model/RulesPlacement.h"
+#include "model/WindowNames.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
@@ -414,14 +415,15 @@ void resetInputPanels(App& app, int newProject) {
         apply(app, row);
         const std::string window = row.window;
         const std::string control = row.control;
-        if (window == "Form06_Randbewehrung" && control == "CB_RandBewehrung")
+        if (window == windows::kEdgeReinforcement.name && control == "CB_RandBewehrung")
             app.window<TForm06_Randbewehrung>().CB_RandBewehrungChange();
-        if (window == "Form07_Belastung" && control == "CB_BeflammRichtung" && row.op == Op::Item) {
+        if (window == windows::kLoads.name && control == "CB_BeflammRichtung" && row.op == Op::Item) {
             resetLoadGrid(app);
             loads.ApplyLoadType();
         }
-        if (window == "Form09_3_Konsolenabmessungen" && control == "BitBtn_3_Hinzufugen") resetBoltGrid(app);
-        if (window == "Form06_Randbewehrung" && control == "E_SchenkelLgQ") {
+        if (window == windows::kBracketDimensions3.name && control == "BitBtn_3_Hinzufugen")
+            resetBoltGrid(app);
+        if (window == windows::kEdgeReinforcement.name && control == "E_SchenkelLgQ") {
             // the edge reinforcement panel's accordion fold takes its reset height
             ui::CategoryPanel& panel = main.categoryPanel(6);
             panel.expand();

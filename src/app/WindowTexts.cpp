@@ -1,6 +1,7 @@
 #include "app/WindowTexts.h"
 
 #include "app/App.h"
+#include "model/WindowNames.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_05_Zulagebewehrung.h"
@@ -55,7 +56,7 @@ void attachWindowTexts(TextStore& store, App& app) {
     store.attach(kLoadWindow, "loadPairText", 0, loads.loadPairText);
     store.attach(kLoadWindow, "regularLoadsText", 0, loads.regularLoadsText);
     store.attach(kLoadWindow, "anyLoadsText", 0, loads.anyLoadsText);
-    store.attach("TForm09_3_Konsolenabmessungen", "boltColumnTitle", 0,
+    store.attach(windows::kBracketDimensions3.className, "boltColumnTitle", 0,
                  app.window<TForm09_3_Konsolenabmessungen>().boltColumnTitle);
     auto& results = app.window<TFormErgebnis>();
     store.attach(kResultsWindow, "designationColumnTitle", 0, results.designationColumnTitle);

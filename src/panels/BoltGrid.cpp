@@ -7,6 +7,7 @@
 
 #include "model/ProjectModel.h"
 #include "model/RulesPlacement.h"
+#include "model/WindowNames.h"
 #include "panels/BracketDimensionCommit.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "panels/PanelContext.h"
@@ -60,7 +61,7 @@ void TForm09_3_Konsolenabmessungen::renumberRows() {
 }
 
 void TForm09_3_Konsolenabmessungen::setKeyPreviewOfMainWindow(bool on) {
-    if (ui::Form* main = context_.services().window("Form00_Haupt")) main->setKeyPreview(on);
+    if (ui::Form* main = context_.services().window(windows::kMain.name)) main->setKeyPreview(on);
 }
 
 void TForm09_3_Konsolenabmessungen::placeBoltLoads() {
@@ -141,7 +142,7 @@ void TForm09_3_Konsolenabmessungen::CommitBoltGridCell() {
     if (m.hasValidResults != 0) {
         if (static_cast<float>(typed) == m.bracketBoltX[slot]) return;
         m.hasValidResults = 0;
-        if (ui::Form* main = s.window("Form00_Haupt"))
+        if (ui::Form* main = s.window(windows::kMain.name))
             for (const char* item : {"Langform", "Kurzform"})
                 if (ui::Control* c = main->findControl(item)) c->setEnabled(false);
     }

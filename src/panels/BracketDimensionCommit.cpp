@@ -4,6 +4,7 @@
 #include "model/RulesBolt.h"
 #include "model/RulesIndex.h"
 #include "model/RulesPlacement.h"
+#include "model/WindowNames.h"
 #include "panels/PanelContext.h"
 #include "panels/RuleControls.h"
 #include "panels/RuleViews.h"
@@ -95,7 +96,7 @@ void enableAll(std::initializer_list<ui::Control*> controls, bool on) {
 }
 
 void showOnLoadsPanel(PanelContext& context, const char* edit, double value) {
-    if (ui::Form* loads = context.services().window("Form07_Belastung"))
+    if (ui::Form* loads = context.services().window(windows::kLoads.name))
         if (auto* e = loads->find<ui::Edit>(edit)) showWhole(*e, value);
 }
 

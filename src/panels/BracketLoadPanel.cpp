@@ -3,6 +3,7 @@
 #include <array>
 
 #include "model/ProjectModel.h"
+#include "model/WindowNames.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/NumberEntry.h"
 
@@ -21,13 +22,13 @@ struct FireSite {
     const char* exposureLabel;
 };
 constexpr std::array<FireSite, 4> kFireSites = {{
-    {"Form07_Belastung", "ChB_Brandbelastung07", "CB_FeuerWiderStDauer", "CB_BeflammRichtung",
+    {windows::kLoads.name, "ChB_Brandbelastung07", "CB_FeuerWiderStDauer", "CB_BeflammRichtung",
      "L_FeuerWiderStDauer", "L_BeflammRichtung"},
-    {"Form10_1_KonsolenBelastung", "ChB_Brandbelastung", "CB_Feuerwiderst", "CB_Beflammungs",
+    {windows::kBracketLoads1.name, "ChB_Brandbelastung", "CB_Feuerwiderst", "CB_Beflammungs",
      "L_Feuerwiderst", "L_Beflammungs"},
-    {"Form10_2_KonsolenBelastung", "ChB_2_Brandbelastung", "CB_2_Feuerwiderst", "CB_2_Beflammungs",
+    {windows::kBracketLoads2.name, "ChB_2_Brandbelastung", "CB_2_Feuerwiderst", "CB_2_Beflammungs",
      "L_2_Feuerwiderst", "L_2_Beflammungs"},
-    {"Form10_3_KonsolenBelastung", "ChB_3_Brandbelastung", "CB_3_Feuerwiderst", "CB_3_Beflammungs",
+    {windows::kBracketLoads3.name, "ChB_3_Brandbelastung", "CB_3_Feuerwiderst", "CB_3_Beflammungs",
      "L_3_Feuerwiderst", "L_3_Beflammungs"},
 }};
 

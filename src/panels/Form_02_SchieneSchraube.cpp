@@ -9,6 +9,7 @@
 #include "model/ProjectModel.h"
 #include "model/RulesBolt.h"
 #include "model/RulesPlacement.h"
+#include "model/WindowNames.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/PanelContext.h"
 #include "panels/RuleControls.h"
@@ -68,10 +69,10 @@ void showNumber(ui::Edit& edit, double value, int decimals) {
 
 } // namespace
 
-const BindingTable TForm02_SchieneSchraube::bindings{"Form02_SchieneSchraube", kRows};
+const BindingTable TForm02_SchieneSchraube::bindings{windows::kChannelBolt.name, kRows};
 
 TForm02_SchieneSchraube::TForm02_SchieneSchraube(PanelContext& context)
-    : ui::Form(context.ui(), "Form02_SchieneSchraube"), context_(context),
+    : ui::Form(context.ui(), windows::kChannelBolt.name), context_(context),
       GrB_Schiene(add<ui::GroupBox>("GrB_Schiene", this)),
       L_Material(add<ui::Label>("L_Material", &GrB_Schiene)),
       CB_Material(add<ui::ComboBox>("CB_Material", &GrB_Schiene)),
@@ -207,7 +208,7 @@ void TForm02_SchieneSchraube::selectItem(ui::ComboBox& box, int item) {
 }
 
 TForm03_Beton* TForm02_SchieneSchraube::concretePanel() {
-    return dynamic_cast<TForm03_Beton*>(context_.services().window("Form03_Beton"));
+    return dynamic_cast<TForm03_Beton*>(context_.services().window(windows::kConcrete.name));
 }
 
 void TForm02_SchieneSchraube::refreshViews(bool bracketToo) {
@@ -281,7 +282,7 @@ void TForm02_SchieneSchraube::CB_MaterialChange() {
     FillChannelProfileList(m, s.rules(), m.profileIndex);
     selectItem(CB_Werkstoffgute, stainless ? 1 : 0);
     // the welded rebar of the edge reinforcement follows the material
-    if (ui::Form* edge = s.window("Form06_Randbewehrung")) {
+    if (ui::Form* edge = s.window(windows::kEdgeReinforcement.name)) {
         auto* plain = edge->find<ui::RadioButton>("RB_AngeschweistBeBlanko");
         auto* stainlessBar = edge->find<ui::RadioButton>("RB_AngeschweistBeVA");
         if (plain && stainlessBar) {
@@ -343,7 +344,7 @@ void TForm02_SchieneSchraube::CB_SchienenprofilChange() {
         if (m.hefPerProfile[p] - height <= 0)
             for (size_t i = 1; i <= 10; ++i)
                 m.hefPerProfile[i] = height;
-        if (ui::Form* options = s.window("FormOptions"))
+        if (ui::Form* options = s.window(windows::kOptions.name))
             if (auto* hef = options->find<ui::Edit>("E_hefbenutzerdef"))
                 showNumber(*hef, m.hefPerProfile[p], 1);
     }
@@ -532,7 +533,7 @@ void TForm02_SchieneSchraube::ChB_VIRN_Z4122Click() {
     if (ChB_VIRN_Z4122.checked()) {
         if (ChB_VIRN_Plus.checked()) ChB_VIRN_Plus.setChecked(false);
         m.plusChannelEnabled = 0;
-        if (ui::Form* loads = s.window("Form07_Belastung"))
+        if (ui::Form* loads = s.window(windows::kLoads.name))
             if (auto* fatigue = loads->find<ui::CheckBox>("ChB_Dynam"); fatigue && fatigue->checked())
                 fatigue->setChecked(false);
         m.fatigueEnabled = 0;

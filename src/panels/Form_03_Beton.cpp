@@ -6,6 +6,7 @@
 #include "model/ProjectModel.h"
 #include "model/RulesMember.h"
 #include "model/RulesPlacement.h"
+#include "model/WindowNames.h"
 #include "panels/PanelContext.h"
 #include "panels/RuleControls.h"
 #include "panels/RuleViews.h"
@@ -83,10 +84,10 @@ Edge edge(int n) {
 
 } // namespace
 
-const BindingTable TForm03_Beton::bindings{"Form03_Beton", kRows};
+const BindingTable TForm03_Beton::bindings{windows::kConcrete.name, kRows};
 
 TForm03_Beton::TForm03_Beton(PanelContext& context)
-    : ui::Form(context.ui(), "Form03_Beton"), context_(context),
+    : ui::Form(context.ui(), windows::kConcrete.name), context_(context),
       GrB_Beton(add<ui::GroupBox>("GrB_Beton", this)),
       RB_BetonNormal(add<ui::RadioButton>("RB_BetonNormal", &GrB_Beton)),
       RB_BetonLeicht(add<ui::RadioButton>("RB_BetonLeicht", &GrB_Beton)),
@@ -314,7 +315,7 @@ void TForm03_Beton::CB_BetonChange() {
     applyClassValues(m.concreteClassIndex);
     E_Betongute.setText(CB_Beton.text());
     // the leg length of the anchor reinforcement depends on the concrete
-    if (ui::Form* edgePanel = s.window("Form06_Randbewehrung")) {
+    if (ui::Form* edgePanel = s.window(windows::kEdgeReinforcement.name)) {
         auto* kind = edgePanel->find<ui::ComboBox>("CB_RandBewehrung");
         auto* leg = edgePanel->find<ui::Edit>("E_SchenkelLgQ");
         if (kind && leg && (kind->itemIndex() == 3 || kind->itemIndex() == 4)) {
@@ -416,7 +417,7 @@ void TForm03_Beton::fitAcrossChannel(bool afterTick, ui::CheckBox& box) {
     ProjectModel& m = context_.model();
     PanelServices& s = context_.services();
     if (m.edgeReinforcementKind != 3 && m.edgeReinforcementKind != 4) return;
-    ui::Form* edgePanel = s.window("Form06_Randbewehrung");
+    ui::Form* edgePanel = s.window(windows::kEdgeReinforcement.name);
     if (auto* leg = edgePanel ? edgePanel->find<ui::Edit>("E_SchenkelLgQ") : nullptr; leg && leg->OnExit)
         leg->OnExit(*leg);
     auto* hairpins = edgePanel ? edgePanel->find<ui::RadioButton>("RB_SteckerBu") : nullptr;
@@ -442,7 +443,7 @@ void TForm03_Beton::ChB_Randabstand3Click() {
         fitAcrossChannel(true, ChB_Randabstand3);
     } else if (m.edgeReinforcementKind == 3) {
         // hairpins across the channel need c1,1 + c1,2 - 2 c_nom of at least their leg
-        ui::Form* edgePanel = s.window("Form06_Randbewehrung");
+        ui::Form* edgePanel = s.window(windows::kEdgeReinforcement.name);
         auto* hairpins = edgePanel ? edgePanel->find<ui::RadioButton>("RB_SteckerBu") : nullptr;
         const float leg = m.shearLegLengths.at(static_cast<size_t>(m.profileIndex));
         if (hairpins && hairpins->checked() &&

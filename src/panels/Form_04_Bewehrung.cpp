@@ -1,11 +1,12 @@
 #include "panels/Form_04_Bewehrung.h"
 
 #include "model/ProjectModel.h"
+#include "model/WindowNames.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/Controls.h"
 
 TForm04_Bewehrung::TForm04_Bewehrung(PanelContext& context)
-    : ui::Form(context.ui(), "Form04_Bewehrung"), context_(context),
+    : ui::Form(context.ui(), windows::kReinforcement.name), context_(context),
       GrB_Bewehrung(add<ui::GroupBox>("GrB_Bewehrung")),
       RB_Unbewehrter(add<ui::RadioButton>("RB_Unbewehrter", &GrB_Bewehrung)),
       RB_Normal(add<ui::RadioButton>("RB_Normal", &GrB_Bewehrung)),

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/ProjectModel.h"
+#include "model/WindowNames.h"
 #include "panels/PanelContext.h"
 #include "panels/ReinforcementChoices.h"
 #include "platform/ui/Controls.h"
@@ -42,10 +43,10 @@ float itemNumber(const ui::ComboBox& box) {
 
 } // namespace
 
-const BindingTable TForm05_Zulagebewehrung::bindings{"Form05_Zulagebewehrung", kRows};
+const BindingTable TForm05_Zulagebewehrung::bindings{windows::kHangerReinforcement.name, kRows};
 
 TForm05_Zulagebewehrung::TForm05_Zulagebewehrung(PanelContext& context)
-    : ui::Form(context.ui(), "Form05_Zulagebewehrung"), context_(context),
+    : ui::Form(context.ui(), windows::kHangerReinforcement.name), context_(context),
       GrB_Zulagebewehrung(add<ui::GroupBox>("GrB_Zulagebewehrung")),
       ChB_Zbewehrung(add<ui::CheckBox>("ChB_Zbewehrung", &GrB_Zulagebewehrung)),
       L_DurchmesBug(add<ui::Label>("L_DurchmesBug", &GrB_Zulagebewehrung)),

@@ -7,6 +7,7 @@
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
 #include "model/RulesMember.h"
+#include "model/WindowNames.h"
 #include "panels/PanelContext.h"
 #include "panels/ReinforcementChoices.h"
 #include "panels/RuleViews.h"
@@ -51,10 +52,10 @@ void selectItem(ui::ComboBox& box, int item) {
 
 } // namespace
 
-const BindingTable TForm06_Randbewehrung::bindings{"Form06_Randbewehrung", kRows};
+const BindingTable TForm06_Randbewehrung::bindings{windows::kEdgeReinforcement.name, kRows};
 
 TForm06_Randbewehrung::TForm06_Randbewehrung(PanelContext& context)
-    : ui::Form(context.ui(), "Form06_Randbewehrung"), context_(context),
+    : ui::Form(context.ui(), windows::kEdgeReinforcement.name), context_(context),
       GrB_Randbewehrung(add<ui::GroupBox>("GrB_Randbewehrung")),
       CB_RandBewehrung(add<ui::ComboBox>("CB_RandBewehrung", &GrB_Randbewehrung)),
       GrB_Zugbewehrung2(add<ui::GroupBox>("GrB_Zugbewehrung2")),

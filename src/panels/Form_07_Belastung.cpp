@@ -9,6 +9,7 @@
 #include "model/ProjectModel.h"
 #include "model/RulesBolt.h"
 #include "model/RulesPlacement.h"
+#include "model/WindowNames.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/PanelContext.h"
 #include "panels/PanelStorage.h"
@@ -62,8 +63,8 @@ void enable(std::initializer_list<ui::Control*> controls, bool on) {
         c->setEnabled(on);
 }
 
-const char* const kBracketLoadWindows[] = {"Form10_1_KonsolenBelastung", "Form10_2_KonsolenBelastung",
-                                           "Form10_3_KonsolenBelastung"};
+const char* const kBracketLoadWindows[] = {windows::kBracketLoads1.name, windows::kBracketLoads2.name,
+                                           windows::kBracketLoads3.name};
 const char* const kBracketFireBoxes[] = {"ChB_Brandbelastung", "ChB_2_Brandbelastung",
                                          "ChB_3_Brandbelastung"};
 const char* const kBracketClassLists[] = {"CB_Feuerwiderst", "CB_2_Feuerwiderst", "CB_3_Feuerwiderst"};
@@ -71,10 +72,10 @@ const char* const kBracketDirectionLists[] = {"CB_Beflammungs", "CB_2_Beflammung
 
 } // namespace
 
-const BindingTable TForm07_Belastung::bindings{"Form07_Belastung", kRows};
+const BindingTable TForm07_Belastung::bindings{windows::kLoads.name, kRows};
 
 TForm07_Belastung::TForm07_Belastung(PanelContext& context)
-    : ui::Form(context.ui(), "Form07_Belastung"), context_(context),
+    : ui::Form(context.ui(), windows::kLoads.name), context_(context),
       GrB_Belastung(add<ui::GroupBox>("GrB_Belastung", this)),
       L_Lasttyp(add<ui::Label>("L_Lasttyp", &GrB_Belastung)),
       CB_Lasttyp(add<ui::ComboBox>("CB_Lasttyp", &GrB_Belastung)),
@@ -255,7 +256,7 @@ void TForm07_Belastung::placeAndRefresh() {
 }
 
 TForm02_SchieneSchraube* TForm07_Belastung::channelPanel() {
-    return dynamic_cast<TForm02_SchieneSchraube*>(context_.services().window("Form02_SchieneSchraube"));
+    return dynamic_cast<TForm02_SchieneSchraube*>(context_.services().window(windows::kChannelBolt.name));
 }
 
 ui::CheckBox* TForm07_Belastung::bracketFireBox(int panel) {
@@ -270,7 +271,7 @@ ui::ComboBox* TForm07_Belastung::bracketFireList(int panel, bool direction) {
 }
 
 void TForm07_Belastung::setKeyPreviewOfMainWindow(bool on) {
-    if (ui::Form* main = context_.services().window("Form00_Haupt")) main->setKeyPreview(on);
+    if (ui::Form* main = context_.services().window(windows::kMain.name)) main->setKeyPreview(on);
 }
 
 // ---- Docking ----------------------------------------------------------------------------------
@@ -468,7 +469,7 @@ void TForm07_Belastung::ChB_DynamClick() {
     // box sets only its flag and the enabling.
     const bool loading = context_.storage() && context_.storage()->tableLoadRunning();
     TForm02_SchieneSchraube* channel = channelPanel();
-    ui::Form* options = s.window("FormOptions");
+    ui::Form* options = s.window(windows::kOptions.name);
     ui::CheckBox* doubleSerrated =
         options ? options->find<ui::CheckBox>("ChB_Doppelkerbzahnschrauben") : nullptr;
     m.fatigueEnabled = on ? 1 : 0;
@@ -501,7 +502,7 @@ void TForm07_Belastung::ChB_DynamClick() {
     } else if (doubleSerrated) {
         doubleSerrated->setEnabled(true);
     }
-    if (ui::Form* main = s.window("Form00_Haupt")) {
+    if (ui::Form* main = s.window(windows::kMain.name)) {
         if (auto* v0 = main->find<ui::MenuItem>("KonsoleV0")) v0->setEnabled(false);
         for (const char* item : {"KonsoleV1", "KonsoleV2", "KonsoleV3"})
             if (auto* v = main->find<ui::MenuItem>(item)) v->setEnabled(!on);

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "model/WindowNames.h"
 #include "panels/PanelContext.h"
 
 TForm08_Ergebnis::TForm08_Ergebnis(PanelContext& context)
-    : ui::Form(context.ui(), "Form08_Ergebnis"), context_(context),
+    : ui::Form(context.ui(), windows::kResultsSummary.name), context_(context),
       GrB_Ergebnis(add<ui::GroupBox>("GrB_Ergebnis")), L_Schiene(add<ui::Label>("L_Schiene", &GrB_Ergebnis)),
       L_Schiene_Bez(add<ui::Label>("L_Schiene_Bez", &GrB_Ergebnis)),
       L_Schraube(add<ui::Label>("L_Schraube", &GrB_Ergebnis)),

@@ -3,6 +3,7 @@
 #include "model/ProjectModel.h"
 #include "model/RulesBolt.h"
 #include "model/RulesPlacement.h"
+#include "model/WindowNames.h"
 #include "panels/BracketDimensionCommit.h"
 #include "panels/BracketDimensionLayout.h"
 #include "panels/PanelContext.h"
@@ -46,10 +47,10 @@ float channelWidth(const ProjectModel& m) {
 
 } // namespace
 
-const BindingTable TForm09_1_Konsolenabmessungen::bindings{"Form09_1_Konsolenabmessungen", kRows};
+const BindingTable TForm09_1_Konsolenabmessungen::bindings{windows::kBracketDimensions1.name, kRows};
 
 TForm09_1_Konsolenabmessungen::TForm09_1_Konsolenabmessungen(PanelContext& context)
-    : ui::Form(context.ui(), "Form09_1_Konsolenabmessungen"), context_(context),
+    : ui::Form(context.ui(), windows::kBracketDimensions1.name), context_(context),
       GrB_Konsole1(add<ui::GroupBox>("GrB_Konsole1")), L_KonAr1(add<ui::Label>("L_KonAr1", &GrB_Konsole1)),
       E_KonAr1(add<ui::Edit>("E_KonAr1", &GrB_Konsole1)), L_KonAr2(add<ui::Label>("L_KonAr2", &GrB_Konsole1)),
       E_KonAr2(add<ui::Edit>("E_KonAr2", &GrB_Konsole1)), L_KonH(add<ui::Label>("L_KonH", &GrB_Konsole1)),

@@ -2,6 +2,7 @@
 
 #include "model/ProjectModel.h"
 #include "model/RulesBolt.h"
+#include "model/WindowNames.h"
 #include "panels/BracketDimensionCommit.h"
 #include "panels/BracketDimensionLayout.h"
 #include "panels/PanelContext.h"
@@ -40,10 +41,10 @@ float channelWidth(const ProjectModel& m) {
 
 } // namespace
 
-const BindingTable TForm09_2_Konsolenabmessungen::bindings{"Form09_2_Konsolenabmessungen", kRows};
+const BindingTable TForm09_2_Konsolenabmessungen::bindings{windows::kBracketDimensions2.name, kRows};
 
 TForm09_2_Konsolenabmessungen::TForm09_2_Konsolenabmessungen(PanelContext& context)
-    : ui::Form(context.ui(), "Form09_2_Konsolenabmessungen"), context_(context),
+    : ui::Form(context.ui(), windows::kBracketDimensions2.name), context_(context),
       GrB_Konsole2(add<ui::GroupBox>("GrB_Konsole2")),
       L_2_KonAr1(add<ui::Label>("L_2_KonAr1", &GrB_Konsole2)),
       E_2_KonAr1(add<ui::Edit>("E_2_KonAr1", &GrB_Konsole2)),
@@ -144,7 +145,7 @@ namespace {
 // An edit of the variant-2 load panel: brought down to `at` when `lower` holds, then read into the
 // member in either case.
 void followLoadDistance(PanelContext& context, const char* edit, bool lower, float at, float& member) {
-    ui::Form* loads = context.services().window("Form10_2_KonsolenBelastung");
+    ui::Form* loads = context.services().window(windows::kBracketLoads2.name);
     ui::Edit* e = loads ? loads->find<ui::Edit>(edit) : nullptr;
     if (!e) {
         if (lower) member = at;

@@ -4,6 +4,7 @@
 
 #include "model/ProjectModel.h"
 #include "model/RulesPlacement.h"
+#include "model/WindowNames.h"
 #include "panels/BracketDimensionCommit.h"
 #include "panels/BracketDimensionLayout.h"
 #include "panels/PanelContext.h"
@@ -52,10 +53,10 @@ void signedWholeNumberKeyFilter(ui::Control& sender, char32_t& key) {
 
 } // namespace
 
-const BindingTable TForm09_3_Konsolenabmessungen::bindings{"Form09_3_Konsolenabmessungen", kRows};
+const BindingTable TForm09_3_Konsolenabmessungen::bindings{windows::kBracketDimensions3.name, kRows};
 
 TForm09_3_Konsolenabmessungen::TForm09_3_Konsolenabmessungen(PanelContext& context)
-    : ui::Form(context.ui(), "Form09_3_Konsolenabmessungen"), context_(context),
+    : ui::Form(context.ui(), windows::kBracketDimensions3.name), context_(context),
       GrB_Konsole3(add<ui::GroupBox>("GrB_Konsole3")), L_3_KonX(add<ui::Label>("L_3_KonX", &GrB_Konsole3)),
       E_3_KonX(add<ui::Edit>("E_3_KonX", &GrB_Konsole3)),
       L_3_KonAr1(add<ui::Label>("L_3_KonAr1", &GrB_Konsole3)),

@@ -1,6 +1,7 @@
 #include "panels/Form_10_1_KonsolenBelastung.h"
 
 #include "model/ProjectModel.h"
+#include "model/WindowNames.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/NumberEntry.h"
 
@@ -27,10 +28,10 @@ constexpr ControlBinding kRows[] = {
 // clang-format on
 } // namespace
 
-const BindingTable TForm10_1_KonsolenBelastung::bindings{"Form10_1_KonsolenBelastung", kRows};
+const BindingTable TForm10_1_KonsolenBelastung::bindings{windows::kBracketLoads1.name, kRows};
 
 TForm10_1_KonsolenBelastung::TForm10_1_KonsolenBelastung(PanelContext& context)
-    : BracketLoadPanel(context, "Form10_1_KonsolenBelastung", 1, bindings),
+    : BracketLoadPanel(context, windows::kBracketLoads1.name, 1, bindings),
       GrB_KonsoleBelastung1(add<ui::GroupBox>("GrB_KonsoleBelastung1")),
       L_KonAx(add<ui::Label>("L_KonAx", &GrB_KonsoleBelastung1)),
       L_SymAx(add<ui::Label>("L_SymAx", &GrB_KonsoleBelastung1)),

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/ProjectModel.h"
+#include "model/WindowNames.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/NumberEntry.h"
 
@@ -29,10 +30,10 @@ constexpr ControlBinding kRows[] = {
 // clang-format on
 } // namespace
 
-const BindingTable TForm10_2_KonsolenBelastung::bindings{"Form10_2_KonsolenBelastung", kRows};
+const BindingTable TForm10_2_KonsolenBelastung::bindings{windows::kBracketLoads2.name, kRows};
 
 TForm10_2_KonsolenBelastung::TForm10_2_KonsolenBelastung(PanelContext& context)
-    : BracketLoadPanel(context, "Form10_2_KonsolenBelastung", 2, bindings),
+    : BracketLoadPanel(context, windows::kBracketLoads2.name, 2, bindings),
       GrB_KonsoleBelastung2(add<ui::GroupBox>("GrB_KonsoleBelastung2")),
       L_2_KonAy(add<ui::Label>("L_2_KonAy", &GrB_KonsoleBelastung2)),
       L_2_SymAy(add<ui::Label>("L_2_SymAy", &GrB_KonsoleBelastung2)),

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/ProjectModel.h"
+#include "model/WindowNames.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/NumberEntry.h"
 
@@ -35,10 +36,10 @@ constexpr ControlBinding kRows[] = {
 // clang-format on
 } // namespace
 
-const BindingTable TForm10_3_KonsolenBelastung::bindings{"Form10_3_KonsolenBelastung", kRows};
+const BindingTable TForm10_3_KonsolenBelastung::bindings{windows::kBracketLoads3.name, kRows};
 
 TForm10_3_KonsolenBelastung::TForm10_3_KonsolenBelastung(PanelContext& context)
-    : BracketLoadPanel(context, "Form10_3_KonsolenBelastung", 3, bindings),
+    : BracketLoadPanel(context, windows::kBracketLoads3.name, 3, bindings),
       GrB_KonsoleBelastung3(add<ui::GroupBox>("GrB_KonsoleBelastung3")),
       L_3_KonAx(add<ui::Label>("L_3_KonAx", &GrB_KonsoleBelastung3)),
       L_3_SymAx(add<ui::Label>("L_3_SymAx", &GrB_KonsoleBelastung3)),

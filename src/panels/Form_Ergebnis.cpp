@@ -11,6 +11,7 @@
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
 #include "model/RulesBolt.h"
+#include "model/WindowNames.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_08_Ergebnis.h"
@@ -63,8 +64,8 @@ std::string fiveDigits(double value, int decimals, char separator) {
 } // namespace
 
 TFormErgebnis::TFormErgebnis(PanelContext& context)
-    : ui::Form(context.ui(), "FormErgebnis"), context_(context), Panel_Set(add<ui::Panel>("Panel_Set")),
-      GrB_Optim(add<ui::GroupBox>("GrB_Optim", &Panel_Set)),
+    : ui::Form(context.ui(), windows::kResults.name), context_(context),
+      Panel_Set(add<ui::Panel>("Panel_Set")), GrB_Optim(add<ui::GroupBox>("GrB_Optim", &Panel_Set)),
       BitBtn_c12(add<ui::Button>("BitBtn_c12", &GrB_Optim)),
       BitBtn_c11(add<ui::Button>("BitBtn_c11", &GrB_Optim)),
       BitBtn_c21(add<ui::Button>("BitBtn_c21", &GrB_Optim)),
@@ -136,15 +137,15 @@ void TFormErgebnis::wireEvents() {
 }
 
 TForm02_SchieneSchraube& TFormErgebnis::channelPanel() const {
-    return dynamic_cast<TForm02_SchieneSchraube&>(*context_.services().window("Form02_SchieneSchraube"));
+    return dynamic_cast<TForm02_SchieneSchraube&>(*context_.services().window(windows::kChannelBolt.name));
 }
 
 TForm03_Beton& TFormErgebnis::concretePanel() const {
-    return dynamic_cast<TForm03_Beton&>(*context_.services().window("Form03_Beton"));
+    return dynamic_cast<TForm03_Beton&>(*context_.services().window(windows::kConcrete.name));
 }
 
 void TFormErgebnis::setReportItemsEnabled(bool on) {
-    if (ui::Form* main = context_.services().window("Form00_Haupt"))
+    if (ui::Form* main = context_.services().window(windows::kMain.name))
         for (const char* item : {"Langform", "Kurzform"})
             if (auto* menuItem = main->find<ui::MenuItem>(item)) menuItem->setEnabled(on);
 }
@@ -171,7 +172,7 @@ void TFormErgebnis::FormShow() {
     }
     VST.setFullRowSelect(true);
     VST.clear(); // empty already unless the last showing ended without "Weiter"
-    ui::Form* progress = context_.services().window("FormProgressBar");
+    ui::Form* progress = context_.services().window(windows::kProgress.name);
     auto* bar = progress ? progress->find<ui::ProgressBar>("ProgressBar1") : nullptr;
     if (bar) {
         bar->setMaximum(100);
@@ -334,7 +335,8 @@ void TFormErgebnis::UpdateDesignations() {
     L_Schraube_Bez.setCaption(boltText);
 
     // The result summary panel of the accordion.
-    if (auto* summary = dynamic_cast<TForm08_Ergebnis*>(context_.services().window("Form08_Ergebnis"))) {
+    if (auto* summary =
+            dynamic_cast<TForm08_Ergebnis*>(context_.services().window(windows::kResultsSummary.name))) {
         summary->L_Schiene_Bez.setCaption(channelText);
         summary->L_Schraube_Bez.setCaption(boltText);
         // far enough right that the option number clears its caption in the panel's face
@@ -342,7 +344,7 @@ void TFormErgebnis::UpdateDesignations() {
         if (m.languageIndex >= 0 && m.languageIndex <= 2)
             summary->L_BerechnungOption_Bez.setLeft(optionLeft[m.languageIndex]);
         bool firstOption = true;
-        if (ui::Form* options = context_.services().window("FormOptions"))
+        if (ui::Form* options = context_.services().window(windows::kOptions.name))
             if (auto* rb = options->find<ui::RadioButton>("RB_Options1")) firstOption = rb->checked();
         summary->L_BerechnungOption_Bez.setCaption(firstOption ? "1" : "2");
     }
@@ -594,7 +596,7 @@ void TFormErgebnis::addProfileRows(int p) {
 
 void TFormErgebnis::BuildResultTree() {
     ProjectModel& m = context_.model();
-    ui::Form* progress = context_.services().window("FormProgressBar");
+    ui::Form* progress = context_.services().window(windows::kProgress.name);
     auto* bar = progress ? progress->find<ui::ProgressBar>("ProgressBar1") : nullptr;
     selectedProfileRow = nullptr;
     const int rows = shownProfileCount == 1 ? 1 : m.profilesToEvaluate;

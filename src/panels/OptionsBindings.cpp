@@ -1,5 +1,7 @@
 #include "panels/OptionsBindings.h"
 
+#include "model/WindowNames.h"
+
 namespace {
 
 // clang-format off
@@ -20,4 +22,4 @@ constexpr ControlBinding kRows[] = {
 
 } // namespace
 
-const BindingTable kOptionsBindings{"FormOptions", kRows};
+const BindingTable kOptionsBindings{windows::kOptions.name, kRows};

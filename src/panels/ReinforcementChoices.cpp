@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/ProjectModel.h"
+#include "model/WindowNames.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/Form.h"
 
@@ -18,8 +19,8 @@ void readAutomatic(ui::Form* window, int32_t& member) {
 void ReadReinforcementChoices(PanelContext& context) {
     ProjectModel& m = context.model();
     PanelServices& s = context.services();
-    readAutomatic(s.window("Form05_Zulagebewehrung"), m.hangerDiameterAutomatic);
-    ui::Form* edge = s.window("Form06_Randbewehrung");
+    readAutomatic(s.window(windows::kHangerReinforcement.name), m.hangerDiameterAutomatic);
+    ui::Form* edge = s.window(windows::kEdgeReinforcement.name);
     readAutomatic(edge, m.edgeBarDiameterAutomatic);
     if (const auto* closed = edge ? edge->find<ui::RadioButton>("RB_GeschloseneBu") : nullptr)
         m.closedEdgeStirrups = closed->checked() ? 1 : 0;
@@ -28,8 +29,8 @@ void ReadReinforcementChoices(PanelContext& context) {
 void ShowBondCondition(PanelContext& context) {
     const int item = context.model().bondCondition == 2 ? 1 : 0;
     PanelServices& s = context.services();
-    for (auto [window, name] : {std::pair{"Form05_Zulagebewehrung", "CB_Verbund"},
-                                std::pair{"Form06_Randbewehrung", "CB_Verbund2"}}) {
+    for (auto [window, name] : {std::pair{windows::kHangerReinforcement.name, "CB_Verbund"},
+                                std::pair{windows::kEdgeReinforcement.name, "CB_Verbund2"}}) {
         ui::Form* form = s.window(window);
         auto* list = form ? form->find<ui::ComboBox>(name) : nullptr;
         if (!list || item >= list->itemCount()) continue;

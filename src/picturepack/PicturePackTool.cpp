@@ -27,6 +27,7 @@
 #include "engine/InputRefresh.h"
 #include "model/InitialState.h"
 #include "model/ProjectModel.h"
+#include "model/WindowNames.h"
 #include "qt/QtCanvas.h"
 #include "texts/TextTable.h"
 
@@ -725,19 +726,19 @@ int main(int argc, char** argv) {
         auto hint = [&](int id, const QImage& area, const QString& caption) {
             pack.add("PngImage_" + std::to_string(id) + suffix, Finish(area, caption), true);
         };
-        hint(21, standOff, Text("TForm02_SchieneSchraube", "ChB_AbstMont", 0, language));
-        hint(31, concreteClass, Text("TForm03_Beton", "L_Betongute", 0, language));
+        hint(21, standOff, Text(windows::kChannelBolt.className, "ChB_AbstMont", 0, language));
+        hint(31, concreteClass, Text(windows::kConcrete.className, "L_Betongute", 0, language));
         hint(32,
-             CrackHint(Text("TForm03_Beton", "uncrackedConcreteText", 0, language),
-                       Text("TForm03_Beton", "crackedConcreteText", 0, language)),
-             Text("TForm03_Beton", "L_Vgrund", 0, language));
-        hint(33, edges, StripUnit(Text("TForm03_Beton", "ChB_Randabstand4", 0, language)));
-        hint(41, normal, Text("TForm04_Bewehrung", "RB_Normal", 0, language));
-        hint(42, dense, Text("TForm04_Bewehrung", "RB_Dicht", 0, language));
-        hint(51, supplementary, Text("TForm00_Haupt", "CategoryPanel5", 0, language));
-        hint(61, edgeReinforcement, Text("TForm00_Haupt", "CategoryPanel6", 0, language));
-        hint(74, displacement, StripUnit(Text("TForm07_Belastung", "ChB_VerschibDef", 0, language)));
-        hint(75, loadPosition, Text("TFormErgebnis", "", 21, language));
+             CrackHint(Text(windows::kConcrete.className, "uncrackedConcreteText", 0, language),
+                       Text(windows::kConcrete.className, "crackedConcreteText", 0, language)),
+             Text(windows::kConcrete.className, "L_Vgrund", 0, language));
+        hint(33, edges, StripUnit(Text(windows::kConcrete.className, "ChB_Randabstand4", 0, language)));
+        hint(41, normal, Text(windows::kReinforcement.className, "RB_Normal", 0, language));
+        hint(42, dense, Text(windows::kReinforcement.className, "RB_Dicht", 0, language));
+        hint(51, supplementary, Text(windows::kMain.className, "CategoryPanel5", 0, language));
+        hint(61, edgeReinforcement, Text(windows::kMain.className, "CategoryPanel6", 0, language));
+        hint(74, displacement, StripUnit(Text(windows::kLoads.className, "ChB_VerschibDef", 0, language)));
+        hint(75, loadPosition, Text(windows::kResults.className, "", 21, language));
     }
     // The load grid's component hints carry no words: one picture for every language.
     pack.add("PngImage_71", Finish(LoadComponentHint(Component::N), {}), true);

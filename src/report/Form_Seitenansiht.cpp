@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "model/ProjectModel.h"
+#include "model/WindowNames.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/ScreenPlacement.h"
 #include "report/ReportPanelState.h"
 
 namespace {
 
-constexpr const char* kProjectDataWindow = "TForm01_Projektdaten";
+constexpr const char* kProjectDataWindow = windows::kProjectData.className;
 constexpr double kWheelZoomStep = 0.1;
 constexpr double kWheelZoomMinimum = 0.3;
 
@@ -17,7 +18,7 @@ constexpr double kWheelZoomMinimum = 0.3;
 
 TForm_FR::TForm_FR(ui::UiContext& ui, ProjectModel& model, const ReportPanelState& panel,
                    printdoc::DocumentOutput& output)
-    : ui::Form(ui, "Form_FR"), Panel_SpBtn_Druck(add<ui::Panel>("Panel_SpBtn_Druck")),
+    : ui::Form(ui, windows::kReport.name), Panel_SpBtn_Druck(add<ui::Panel>("Panel_SpBtn_Druck")),
       SpBtn_Print(add<ui::SpeedButton>("SpBtn_Print", &Panel_SpBtn_Druck)),
       SpBtn_PrintOpt(add<ui::SpeedButton>("SpBtn_PrintOpt", &Panel_SpBtn_Druck)),
       SpBtn_PDF(add<ui::SpeedButton>("SpBtn_PDF", &Panel_SpBtn_Druck)),
@@ -32,7 +33,7 @@ TForm_FR::TForm_FR(ui::UiContext& ui, ProjectModel& model, const ReportPanelStat
       SpBtn_ListExit(add<ui::SpeedButton>("SpBtn_ListExit", &Panel_SpBtn_Druck)),
       frxPreview1(add<ui::DocumentPreview>("frxPreview1")), model_(model), panel_(panel), output_(&output),
       engine_(document_, &measurer_), builder_(engine_, model, panel, {}) {
-    setText("Form_FR");
+    setText(windows::kReport.name);
     setBorderless(true);
     // The toolbar lies over the top edge of the preview: brought in front of it.
     moveChildToEnd(&Panel_SpBtn_Druck);

@@ -7,21 +7,22 @@
 #include "model/NoResistanceRatio.h"
 #include "model/ProjectModel.h"
 #include "model/ReinforcementGeometry.h"
+#include "model/WindowNames.h"
 #include "report/ReportNumberFormat.h"
 #include "report/ReportPageEngine.h"
 #include "report/ReportPanelState.h"
 
 namespace {
 
-constexpr const char* kChannelWindow = "TForm02_SchieneSchraube";
-constexpr const char* kConcreteWindow = "TForm03_Beton";
-constexpr const char* kReinforcementWindow = "TForm04_Bewehrung";
-constexpr const char* kHangerWindow = "TForm05_Zulagebewehrung";
-constexpr const char* kEdgeWindow = "TForm06_Randbewehrung";
-constexpr const char* kLoadWindow = "TForm07_Belastung";
-constexpr const char* kResultsWindow = "TFormErgebnis";
-constexpr const char* kOptionsWindow = "TFormOptions";
-constexpr const char* kMainWindow = "TForm00_Haupt";
+constexpr const char* kChannelWindow = windows::kChannelBolt.className;
+constexpr const char* kConcreteWindow = windows::kConcrete.className;
+constexpr const char* kReinforcementWindow = windows::kReinforcement.className;
+constexpr const char* kHangerWindow = windows::kHangerReinforcement.className;
+constexpr const char* kEdgeWindow = windows::kEdgeReinforcement.className;
+constexpr const char* kLoadWindow = windows::kLoads.className;
+constexpr const char* kResultsWindow = windows::kResults.className;
+constexpr const char* kOptionsWindow = windows::kOptions.className;
+constexpr const char* kMainWindow = windows::kMain.className;
 
 // Value column of the input data: leftMargin + the third column offset.
 constexpr int32_t kValueColumn = 263;

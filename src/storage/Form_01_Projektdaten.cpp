@@ -1,5 +1,6 @@
 #include "storage/Form_01_Projektdaten.h"
 
+#include "model/WindowNames.h"
 #include "panels/PanelContext.h"
 #include "platform/base/Utf8.h"
 #include "platform/ui/Host.h"
@@ -20,7 +21,7 @@ std::string keepFourLines(const std::string& text) {
 }
 
 TForm01_Projektdaten::TForm01_Projektdaten(ui::UiContext& ui)
-    : ui::Form(ui, "Form01_Projektdaten"), L_Bauvorhaben(add<ui::Label>("L_Bauvorhaben")),
+    : ui::Form(ui, windows::kProjectData.name), L_Bauvorhaben(add<ui::Label>("L_Bauvorhaben")),
       E_Bauvorhaben(add<ui::Edit>("E_Bauvorhaben")), L_Bauteil(add<ui::Label>("L_Bauteil")),
       E_Bauteil(add<ui::Edit>("E_Bauteil")), L_BuroFirma(add<ui::Label>("L_BuroFirma")),
       M_BuroFirma(add<ui::Edit>("M_BuroFirma")), L_Bearbeiter(add<ui::Label>("L_Bearbeiter")),

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "model/ProjectModel.h"
+#include "model/WindowNames.h"
 #include "panels/PanelContext.h"
 #include "storage/Bib_DB.h"
 #include "storage/StorageSteps.h"
@@ -14,7 +15,7 @@ bool hasOwnProjectFile(const ProjectModel& model) {
 }
 
 TForm01_Projektverwaltung::TForm01_Projektverwaltung(ui::UiContext& ui, ProjectModel& model)
-    : ui::Form(ui, "Form01_Projektverwaltung"), Panel_VST(add<ui::Panel>("Panel_VST")),
+    : ui::Form(ui, windows::kProjectTree.name), Panel_VST(add<ui::Panel>("Panel_VST")),
       VST_Form01(add<ui::TreeView>("VST_Form01", &Panel_VST)), StrGrid(add<ui::StringGrid>("StrGrid")),
       model_(model) {
     setBounds(0, 0, 340, 220);

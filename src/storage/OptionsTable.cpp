@@ -1,5 +1,6 @@
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
+#include "model/WindowNames.h"
 #include "panels/OptionsBindings.h"
 #include "panels/PanelContext.h"
 #include "panels/RuleViews.h"
@@ -70,7 +71,7 @@ void OptionsTable::load(const std::vector<db::Row>& rows) {
     m.userHefEnabled = userHef ? 1 : 0;
     // 5. design rule: the button's picture and the profile list for it
     m.designRule = static_cast<int32_t>(r.integer("BerRegel"));
-    if (ui::Form* main = s.window("Form00_Haupt"))
+    if (ui::Form* main = s.window(windows::kMain.name))
         if (auto* button = main->find<ui::SpeedButton>("SpBtn_BerRegel"))
             button->setGlyph(m.designRule == 0 ? "CEN_TS_BerRegel_QOR" : "TR047_BerRegel_QOR");
     FillChannelProfileList(m, s.rules(), m.profileIndex);

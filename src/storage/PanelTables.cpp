@@ -5,6 +5,7 @@
 
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
+#include "model/WindowNames.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_09_1_Konsolenabmessungen.h"
 #include "panels/Form_10_1_KonsolenBelastung.h"
@@ -219,7 +220,7 @@ void ChannelBoltTable::load(const std::vector<db::Row>& rows) {
         s.categoryPanel(10).expand();
         bracketLoads_.DockIntoCategoryPanel();
         s.RefreshBracketViews();
-        if (ui::Form* main = s.window("Form00_Haupt"))
+        if (ui::Form* main = s.window(windows::kMain.name))
             if (auto* pages = main->find<ui::PageControl>("PageControl1")) pages->setActivePageIndex(1);
         const bool slot = isOn(r, "LanglochEnable");
         setChecked(p.ChB_Langloch, slot);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/ProjectModel.h"
+#include "model/WindowNames.h"
 #include "panels/PanelContext.h"
 #include "platform/base/Utf8.h"
 #include "platform/ui/Host.h"
@@ -76,7 +77,7 @@ void setUpNameAndQuantity(ui::Form& form, ui::Label& nameLabel, ui::Edit& name, 
 // ---------------------------------------------------------------- add
 
 TForm01_PositionHinzufugen::TForm01_PositionHinzufugen(ui::UiContext& ui)
-    : PositionDialog(ui, "Form01_PositionHinzufugen"), L_PosNames(add<ui::Label>("L_PosNames")),
+    : PositionDialog(ui, windows::kAddPosition.name), L_PosNames(add<ui::Label>("L_PosNames")),
       E_PosNames(add<ui::Edit>("E_PosNames")), L_Stuckzahl(add<ui::Label>("L_Stuckzahl")),
       E_Stuckzahl(add<ui::Edit>("E_Stuckzahl")), BitBtn_PosHin_OK(add<ui::Button>("BitBtn_PosHin_OK")),
       BitBtn_PosHin_Abrechen(add<ui::Button>("BitBtn_PosHin_Abrechen")) {
@@ -136,7 +137,7 @@ void TForm01_PositionHinzufugen::BitBtn_PosHin_AbrechenClick() {
 // ---------------------------------------------------------------- rename
 
 TForm01_EditPosition::TForm01_EditPosition(ui::UiContext& ui)
-    : PositionDialog(ui, "Form01_EditPosition"), L_PosNames(add<ui::Label>("L_PosNames")),
+    : PositionDialog(ui, windows::kEditPosition.name), L_PosNames(add<ui::Label>("L_PosNames")),
       E_PosNames(add<ui::Edit>("E_PosNames")), L_Stuckzahl(add<ui::Label>("L_Stuckzahl")),
       E_Stuckzahl(add<ui::Edit>("E_Stuckzahl")),
       BitBtn_EditPosition_OK(add<ui::Button>("BitBtn_EditPosition_OK")),
@@ -204,7 +205,7 @@ void TForm01_EditPosition::BitBtn_EditPosition_AbrechenClick() {
 // ---------------------------------------------------------------- remove
 
 TForm01_PositionEntfernen::TForm01_PositionEntfernen(ui::UiContext& ui)
-    : PositionDialog(ui, "Form01_PositionEntfernen"), L_PositionEnt(add<ui::Label>("L_PositionEnt")),
+    : PositionDialog(ui, windows::kRemovePosition.name), L_PositionEnt(add<ui::Label>("L_PositionEnt")),
       L_Entfernen(add<ui::Label>("L_Entfernen")), BitBtn_PosEnt_OK(add<ui::Button>("BitBtn_PosEnt_OK")),
       BitBtn_PosEnt_Abrechen(add<ui::Button>("BitBtn_PosEnt_Abrechen")) {
     setBounds(0, 0, 341, 99);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "model/WindowNames.h"
 #include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PositionDialogs.h"
@@ -18,8 +19,10 @@ void attachProjectTreeTexts(TextStore& store, TForm01_Projektverwaltung& tree) {
 
 void attachPositionDialogTexts(TextStore& store, TForm01_PositionHinzufugen& add, TForm01_EditPosition& edit,
                                TForm01_PositionEntfernen& remove, TForm01_Projektdaten& projectData) {
-    store.attach("TForm01_PositionHinzufugen", "duplicatePositionMessage", 0, add.duplicatePositionMessage);
-    store.attach("TForm01_EditPosition", "duplicatePositionMessage", 0, edit.duplicatePositionMessage);
+    store.attach(windows::kAddPosition.className, "duplicatePositionMessage", 0,
+                 add.duplicatePositionMessage);
+    store.attach(windows::kEditPosition.className, "duplicatePositionMessage", 0,
+                 edit.duplicatePositionMessage);
     for (std::string* target :
          {&add.tooLongMessage, &edit.tooLongMessage, &remove.tooLongMessage, &projectData.tooLongMessage})
         store.attach(kProjectTreeWindow, "tooLongMessage", 0, *target);

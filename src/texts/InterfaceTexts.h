@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "model/WindowNames.h"
 #include "texts/TextTable.h"
 
 // Names shared by the interface text table, the language routines and the windows that read them.
@@ -15,12 +16,12 @@ inline constexpr char kComposed[] = "<composed>";
 std::span<const TextRow> addedInterfaceTextRows();
 
 // Window classes whose keys the routines compose or other code reads by name.
-inline constexpr const char* kMainWindow = "TForm00_Haupt";
-inline constexpr const char* kChannelBoltWindow = "TForm02_SchieneSchraube";
-inline constexpr const char* kConcreteWindow = "TForm03_Beton";
-inline constexpr const char* kTensionReinforcementWindow = "TForm05_Zulagebewehrung";
-inline constexpr const char* kEdgeReinforcementWindow = "TForm06_Randbewehrung";
-inline constexpr const char* kLoadWindow = "TForm07_Belastung";
-inline constexpr const char* kProjectTreeWindow = "TForm01_Projektverwaltung";
-inline constexpr const char* kResultsWindow = "TFormErgebnis";
-inline constexpr const char* kReportWindow = "TForm_FR";
+inline constexpr const char* kMainWindow = windows::kMain.className;
+inline constexpr const char* kChannelBoltWindow = windows::kChannelBolt.className;
+inline constexpr const char* kConcreteWindow = windows::kConcrete.className;
+inline constexpr const char* kTensionReinforcementWindow = windows::kHangerReinforcement.className;
+inline constexpr const char* kEdgeReinforcementWindow = windows::kEdgeReinforcement.className;
+inline constexpr const char* kLoadWindow = windows::kLoads.className;
+inline constexpr const char* kProjectTreeWindow = windows::kProjectTree.className;
+inline constexpr const char* kResultsWindow = windows::kResults.className;
+inline constexpr const char* kReportWindow = windows::kReport.className;

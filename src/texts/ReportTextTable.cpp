@@ -6,12 +6,13 @@
 // note) and line feeds are part of the text. Slots that hold no language text (the working
 // slots, the flag and the appendix numbers) have no row here; see ReportTexts.h.
 
+#include "model/WindowNames.h"
 #include "texts/TextTable.h"
 
 namespace {
 
 constexpr TextKind kSlot = TextKind::ReportSlot;
-constexpr const char* kReportForm = "TForm_FR";
+constexpr const char* kReportForm = windows::kReport.className;
 
 constexpr TextRow kReportRows[] = {
 
