@@ -653,7 +653,6 @@ struct ProjectModel {
     std::string scratchText;
     std::string scratchBoltLine;
     std::string scratchHefLine;
-    int32_t suppressExitRedraw = 0;
 
     // ---- Results of the design calculation (model/ResultArrays.h) -------------------------------
     ResultArrays results;

@@ -138,10 +138,9 @@ void TForm05_Zulagebewehrung::DockIntoCategoryPanel() {
 
 // ---- Handlers ---------------------------------------------------------------------------------
 
-void TForm05_Zulagebewehrung::checkRefreshAndLeave() {
+void TForm05_Zulagebewehrung::checkRefreshAndLeave(const ui::Control& changed) {
     PanelServices& s = context_.services();
-    s.RunInputChecks();
-    s.RefreshChannelViews();
+    s.InputChanged({changed.name(), {InputStep::Checks, InputStep::ChannelViews}});
     s.FocusMainWindow();
 }
 
@@ -151,8 +150,7 @@ void TForm05_Zulagebewehrung::ChB_ZbewehrungClick() {
     context_.model().tensionReinforcementEnabled = on ? 1 : 0;
     for (ui::Control* c : GrB_Zulagebewehrung.children())
         if (c != &ChB_Zbewehrung) c->setEnabled(on);
-    s.RunInputChecks();
-    s.RefreshChannelViews();
+    s.InputChanged({"ChB_Zbewehrung", {InputStep::Checks, InputStep::ChannelViews}});
 }
 
 void TForm05_Zulagebewehrung::CB_DurchmesBugChange() {
@@ -161,7 +159,7 @@ void TForm05_Zulagebewehrung::CB_DurchmesBugChange() {
     for (int q = 1; q <= kProfiles; ++q)
         m.tensionStirrupDiameters[q] = d;
     ReadReinforcementChoices(context_);
-    checkRefreshAndLeave();
+    checkRefreshAndLeave(CB_DurchmesBug);
 }
 
 void TForm05_Zulagebewehrung::CB_AnzAnkerChange() {
@@ -169,15 +167,14 @@ void TForm05_Zulagebewehrung::CB_AnzAnkerChange() {
     const float n = itemNumber(CB_AnzAnker);
     for (int q = 1; q <= kProfiles; ++q)
         m.tensionStirrupCounts[q] = n;
-    checkRefreshAndLeave();
+    checkRefreshAndLeave(CB_AnzAnker);
 }
 
 void TForm05_Zulagebewehrung::CB_VerbundChange() {
     PanelServices& s = context_.services();
     context_.model().bondCondition = static_cast<float>(CB_Verbund.itemIndex() + 1);
     ShowBondCondition(context_);
-    s.RefreshChannelViews();
-    s.RunInputChecks();
+    s.InputChanged({"CB_Verbund", {InputStep::ChannelViews, InputStep::Checks}});
     s.FocusMainWindow();
 }
 
@@ -197,7 +194,7 @@ void TForm05_Zulagebewehrung::CB_BugelformChange() {
         m.tensionLegLengthsUsed[q] = m.tensionLegLengths[p];
     }
     // 4.
-    checkRefreshAndLeave();
+    checkRefreshAndLeave(CB_Bugelform);
 }
 
 void TForm05_Zulagebewehrung::E_SchenkelLgZExit() {
@@ -215,9 +212,7 @@ void TForm05_Zulagebewehrung::E_SchenkelLgZExit() {
     // 4.
     showWhole(E_SchenkelLgZ, m.tensionLegLengths.at(static_cast<size_t>(m.profileIndex)));
     // 5.
-    s.RunInputChecks();
-    if (m.suppressExitRedraw == 0) s.RefreshChannelViews();
-    m.suppressExitRedraw = 0;
+    s.InputChanged({"E_SchenkelLgZ", {InputStep::Checks, InputStep::ChannelViews}, WhileCalculating::Waits});
 }
 
 // ---- Picture hint -----------------------------------------------------------------------------
