@@ -14,6 +14,10 @@ RuleControls& AppPanelServices::rules() {
     return *rules_;
 }
 
+void AppPanelServices::InputChanged(const InputChange& change) {
+    app_.mainWindow().InputChanged(change);
+}
+
 void AppPanelServices::RefreshChannelViews() {
     app_.mainWindow().RefreshChannelViews();
 }

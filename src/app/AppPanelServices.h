@@ -14,6 +14,7 @@ public:
     ~AppPanelServices() override;
 
     RuleControls& rules() override;
+    void InputChanged(const InputChange& change) override;
     void RefreshChannelViews() override;
     void RunInputChecks() override;
     void RefreshBracketViews() override;

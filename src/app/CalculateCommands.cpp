@@ -10,7 +10,6 @@
 #include "engine/DesignDriver.h"
 #include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
-#include "panels/Form_03_Beton.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/LoadPanelEdits.h"
 #include "platform/ui/Host.h"
@@ -113,13 +112,17 @@ void setLoads(ProjectModel& m, int p, float nEd, float vyEd) {
 
 // ---- Calculate ---------------------------------------------------------------------------------
 
+void TForm00_Haupt::CommitOpenEditForCalculation() {
+    typedEditWaitsForCalculation_ = true;
+    E_FocusAus.setFocus();
+    typedEditWaitsForCalculation_ = false;
+}
+
 void TForm00_Haupt::SpBtn_CalcClick() {
     ProjectModel& m = app_.model();
     m.reportTableMode = 0;
     // What is being typed in any panel commits by its exit handler, without a redraw.
-    m.suppressExitRedraw = 1;
-    E_FocusAus.setFocus();
-    m.suppressExitRedraw = 0;
+    CommitOpenEditForCalculation();
     if (!categoryPanel(7).collapsed())
         if (LoadPanelEdits* loads = loadEdits(app_)) loads->CommitLoadGridCell();
     for (ui::CategoryPanel* panel : CategoryPanels)
@@ -129,45 +132,17 @@ void TForm00_Haupt::SpBtn_CalcClick() {
 
 void TForm00_Haupt::CategoryPanel8Expand() {
     ProjectModel& m = app_.model();
-    m.suppressExitRedraw = 1;
-    E_FocusAus.setFocus();
-    m.suppressExitRedraw = 0;
+    CommitOpenEditForCalculation();
     RunInputChecks();
     if (m.hasInputErrors != 0) {
         categoryPanel(8).collapse();
         app_.host().messageBox(m.msgRemoveErrors, kCaption, ui::MessageIcon::Error, ui::mbOk);
         return;
     }
-    // Each re-commit finds suppressExitRedraw set and clears it.
-    auto recommit = [&m](auto&& exitHandler) {
-        m.suppressExitRedraw = 1;
-        exitHandler();
-    };
-    if (!categoryPanel(2).collapsed()) {
-        auto& channel = app_.window<TForm02_SchieneSchraube>();
-        recommit([&] { channel.E_AbstandExit(); });
-        recommit([&] { channel.E_AnbauteildickeExit(); });
-        recommit([&] { channel.E_EinspanngradExit(); });
-    }
-    if (!categoryPanel(3).collapsed()) {
-        auto& concrete = app_.window<TForm03_Beton>();
-        recommit([&] { concrete.E_Randabstand4Exit(); });
-        recommit([&] { concrete.E_Randabstand3Exit(); });
-        recommit([&] { concrete.E_Randabstand1Exit(); });
-        recommit([&] { concrete.E_Randabstand2Exit(); });
-        recommit([&] { concrete.E_BetonDickeExit(); });
-        recommit([&] { concrete.E_BetonDeckungExit(); });
-    }
+    // The edits were committed when they lost the focus; the load grid's current cell has a
+    // commit of its own. A value it clamps sets the error flag again.
     if (!categoryPanel(7).collapsed())
-        if (LoadPanelEdits* loads = loadEdits(app_)) {
-            recommit([&] { loads->E_VerschibDefExit(); });
-            recommit([&] { loads->E_AnzahlLastExit(); });
-            recommit([&] { loads->E_LastabstExit(); });
-            recommit([&] { loads->E_WertYGExit(); });
-            recommit([&] { loads->E_WertYQExit(); });
-            loads->CommitLoadGridCell();
-        }
-    m.suppressExitRedraw = 0;
+        if (LoadPanelEdits* loads = loadEdits(app_)) loads->CommitLoadGridCell();
     if (!categoryPanel(8).collapsed())
         for (int i = 1; i <= 10; ++i)
             if (i != 8) categoryPanel(i).collapse();

@@ -643,6 +643,51 @@ void TForm00_Haupt::HandleRightButtonRelease() {
 
 // ---- Refreshes --------------------------------------------------------------------------------
 
+void TForm00_Haupt::InputChanged(const InputChange& change) {
+    ProjectModel& m = app_.model();
+    bool waits = false;
+    if (typedEditWaitsForCalculation_ && change.whileCalculating != WhileCalculating::Ignores) {
+        typedEditWaitsForCalculation_ = false;
+        waits = change.whileCalculating == WhileCalculating::Waits;
+    }
+    for (InputStep step : change.steps) {
+        // what waits for the calculation: everything but the checks
+        if (waits && step != InputStep::Checks) continue;
+        switch (step) {
+        case InputStep::PlaceLoadsWithBracket:
+            if (m.bracketVariant <= 0) break;
+            [[fallthrough]];
+        case InputStep::PlaceLoads:
+            PlaceLoadsAlongChannel(m, rules());
+            break;
+        case InputStep::PlaceLoadsAtBolts:
+            m.loadArrangement = 4;
+            PlaceLoadsAlongChannel(m, rules());
+            break;
+        case InputStep::SlidingRange:
+            ComputeLoadSlidingRange(m, rules(), m.profileIndex, 1);
+            break;
+        case InputStep::SlidingRangeWarned:
+            if (ComputeLoadSlidingRange(m, rules(), m.profileIndex, 1).shortened == 1)
+                app_.host().messageBox(m.msgSlidingRangeTooLarge, "Qorvane", ui::MessageIcon::Warning,
+                                       ui::mbOk);
+            break;
+        case InputStep::Checks:
+            RunInputChecks();
+            break;
+        case InputStep::ChannelViews:
+            RefreshChannelViews();
+            break;
+        case InputStep::BracketViewsWithBracket:
+            if (m.bracketVariant <= 0) break;
+            [[fallthrough]];
+        case InputStep::BracketViews:
+            RefreshBracketViews();
+            break;
+        }
+    }
+}
+
 void TForm00_Haupt::RunInputChecks() {
     ShowInputFindings(::RunInputChecks(app_.model()));
 }

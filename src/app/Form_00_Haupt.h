@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/InputRefresh.h"
+#include "panels/InputChange.h"
 #include "platform/ui/Form.h"
 
 class App;
@@ -72,6 +73,8 @@ public:
     void Action_RbrExecute();
 
     // ---- Refreshes ----
+    // The one answer to a committed input: its placement, checks and redraws, in its order.
+    void InputChanged(const InputChange& change);
     void RefreshChannelViews();
     void RunInputChecks();
     // The findings' messages in the message list LB_Feler_Meldungen, in their order.
@@ -86,6 +89,10 @@ public:
     // whose expansion calculates.
     void SpBtn_CalcClick();
     void CategoryPanel8Expand();
+    // Calculate's first step: the edit still being typed (if any) committed, with its limits, by
+    // the focus moving to the main window; its first change leaves placement and redraws to the
+    // calculation.
+    void CommitOpenEditForCalculation();
     void SpBtn_FRTabelleClick();
     // The capacity table of the selected profile over design tension (columns) and design shear
     // across the channel (rows); then the stored table is shown.
@@ -95,8 +102,7 @@ public:
     // One design run of the capacity table; reads the load arrays, leaves utilisationPerProfile.
     // Defaults to the design calculation without drawing; tests put a law of their own here.
     std::function<void(ProjectModel&)> tableDesignRun;
-    // The loads panel's commits that Calculate runs; nullptr: those of the loads panel window when
-    // it provides them.
+    // The load grid's commit that Calculate runs; nullptr: that of the loads panel window.
     LoadPanelEdits* loadPanelEdits = nullptr;
 
     // ---- Bracket variants (BracketVariantSwitch.cpp) ----
@@ -229,6 +235,9 @@ private:
     bool dragMoved_ = false;           // the drag has moved its panel (its release clicks nothing)
     int wheelRest_ = 0;                // wheel units not yet stepped
     void runTableDesign();
+    // Set while Calculate commits the edit still being typed: the first change of that commit
+    // leaves its placement and redraws to the calculation.
+    bool typedEditWaitsForCalculation_ = false;
     // The capacity search of one load component; false when the utilisation never reaches the limit.
     bool searchCapacity(int p, bool tension, float& capacity);
 

@@ -687,7 +687,6 @@ void InitialiseProjectData(ProjectModel& m, InitialStateControls* controls) {
 
     m.hasValidResults = 0;
     fillSlots(m.designOkPerProfile, int32_t{1});
-    m.suppressExitRedraw = 0;
     m.reportTableMode = 0;
     m.storedTableCount = 0;
     m.tableType = 1;

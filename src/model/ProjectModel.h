@@ -660,9 +660,6 @@ struct ProjectModel {
     std::string flameDirectionMultiSidedText;
     std::string galvanisedSuffix;
 
-    // ---- Window flags ---------------------------------------------------------------------------
-    int32_t suppressExitRedraw = 0;
-
     // ---- Results of the design calculation (model/ResultArrays.h) -------------------------------
     ResultArrays results;
 

@@ -64,17 +64,13 @@ void TForm09_3_Konsolenabmessungen::setKeyPreviewOfMainWindow(bool on) {
     if (ui::Form* main = context_.services().window(windows::kMain.name)) main->setKeyPreview(on);
 }
 
-void TForm09_3_Konsolenabmessungen::placeBoltLoads() {
-    ProjectModel& m = context_.model();
-    PanelServices& s = context_.services();
-    if (m.suppressExitRedraw == 0) {
-        m.loadArrangement = 4;
-        PlaceLoadsAlongChannel(m, s.rules());
-        ComputeLoadSlidingRange(m, s.rules(), m.profileIndex, 1);
-        s.RefreshChannelViews();
-        s.RefreshBracketViews();
-    }
-    m.suppressExitRedraw = 0;
+void TForm09_3_Konsolenabmessungen::boltsChanged(const ui::Control& changed, bool checks) {
+    InputChange change{changed.name(),
+                       {InputStep::PlaceLoadsAtBolts, InputStep::SlidingRange, InputStep::ChannelViews,
+                        InputStep::BracketViews},
+                       WhileCalculating::Waits};
+    if (checks) change.steps.push_back(InputStep::Checks);
+    context_.services().InputChanged(change);
 }
 
 // ---- Set-up -----------------------------------------------------------------------------------
@@ -170,8 +166,7 @@ void TForm09_3_Konsolenabmessungen::CommitBoltGridCell() {
         m.loadX[k] = x + m.bracketBoltX[k];
     }
     // 7. and 8.
-    placeBoltLoads();
-    s.RunInputChecks();
+    boltsChanged(StrGrid_3_Kon, true);
 }
 
 void TForm09_3_Konsolenabmessungen::SortRowsByPosition() {
@@ -270,10 +265,9 @@ void TForm09_3_Konsolenabmessungen::BitBtn_3_HinzufugenClick() {
     selectWholeRow(n + 1);
     if (m.bracketBoltCount >= kMaxLoads) BitBtn_3_Hinzufugen.setEnabled(false);
     // 7. the bolts' loads on the channel
-    placeBoltLoads();
+    boltsChanged(BitBtn_3_Hinzufugen, true);
     // 8. the position's bolt rows written anew, so that every row holds its bolt
     if (boltStorage) boltStorage->RewriteMenu09_3_BoltGridRows();
-    context_.services().RunInputChecks();
 }
 
 void TForm09_3_Konsolenabmessungen::BitBtn_3_EntfernenClick() {
@@ -304,7 +298,7 @@ void TForm09_3_Konsolenabmessungen::BitBtn_3_EntfernenClick() {
     m.loadCount = n - 1;
     BitBtn_3_Hinzufugen.setEnabled(true);
     // 5. the bolts' loads on the channel
-    placeBoltLoads();
+    boltsChanged(BitBtn_3_Entfernen, false);
     // 6. the position's bolt rows written anew
     if (boltStorage) boltStorage->RewriteMenu09_3_BoltGridRows();
 }

@@ -75,12 +75,10 @@ void placeRegularBoltLoads(ProjectModel& m, RuleControls& rules) {
     ComputeLoadSlidingRange(m, rules, m.profileIndex, 1);
 }
 
-void finishCommit(PanelContext& context, bool checks) {
-    ProjectModel& m = context.model();
-    PanelServices& s = context.services();
-    if (m.suppressExitRedraw == 0) s.RefreshBracketViews();
-    m.suppressExitRedraw = 0;
-    if (checks) s.RunInputChecks();
+void finishCommit(PanelContext& context, const ui::Control& edit, bool checks) {
+    InputChange change{edit.name(), {InputStep::BracketViews}, WhileCalculating::Waits};
+    if (checks) change.steps.push_back(InputStep::Checks);
+    context.services().InputChanged(change);
 }
 
 float boltClearance(const ProjectModel& m, RuleControls& rules) {
@@ -110,7 +108,7 @@ void commitBoltSpacing(PanelContext& context, ui::Edit& edit) {
     showOnLoadsPanel(context, "E_Lastabst", m.bracketBoltSpacing);
     centreLoadGroupOnChannel(m);
     placeRegularBoltLoads(m, context.services().rules());
-    finishCommit(context, true);
+    finishCommit(context, edit, true);
 }
 
 void commitBoltCount(PanelContext& context, ui::Edit& edit) {
@@ -122,7 +120,7 @@ void commitBoltCount(PanelContext& context, ui::Edit& edit) {
     showOnLoadsPanel(context, "E_AnzahlLast", m.bracketBoltCount);
     centreLoadGroupOnChannel(m);
     placeRegularBoltLoads(m, context.services().rules());
-    finishCommit(context, true);
+    finishCommit(context, edit, true);
 }
 
 void commitSlidingTolerance(PanelContext& context, ui::Edit& edit) {

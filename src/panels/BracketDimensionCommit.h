@@ -48,9 +48,9 @@ void centreLoadGroupOnChannel(ProjectModel& m);
 // Load pair for two bolts, regular loads for more; loads placed and the sliding range written back.
 void placeRegularBoltLoads(ProjectModel& m, RuleControls& rules);
 
-// End of a dimension commit: the bracket views unless an exit redraw is suppressed, the flag
-// cleared, and the input checks where the edit asks for them.
-void finishCommit(PanelContext& context, bool checks);
+// End of a dimension commit: the notice of the edit, whose change redraws the bracket views and
+// runs the input checks where the edit asks for them.
+void finishCommit(PanelContext& context, const ui::Control& edit, bool checks);
 
 // r_b + 10: half the nominal diameter of the bolt in use (profile 1 while all candidate profiles
 // are listed, the first bolt size while the bolt list shows "auto") plus 10 mm.

@@ -91,20 +91,18 @@ void BracketLoadPanel::setUp(ui::GroupBox& group, const BracketFireControls& fir
 
 // ---- Commits ----------------------------------------------------------------------------------
 
-void BracketLoadPanel::redrawAfterExit() {
-    ProjectModel& m = context_.model();
-    if (m.suppressExitRedraw == 0) context_.services().RefreshBracketViews();
-    m.suppressExitRedraw = 0;
+void BracketLoadPanel::committed(const char* edit) {
+    context_.services().InputChanged({edit, {InputStep::BracketViews}, WhileCalculating::Waits});
 }
 
 void BracketLoadPanel::commitDistance(const char* edit, double upper) {
     commitBound(*this, *table_.find(edit), context_.model(), 0, upper);
-    redrawAfterExit();
+    committed(edit);
 }
 
 void BracketLoadPanel::commitForce(const char* edit) {
     commitBound(*this, *table_.find(edit), context_.model());
-    redrawAfterExit();
+    committed(edit);
 }
 
 // ---- Fire -------------------------------------------------------------------------------------
@@ -125,7 +123,7 @@ void BracketLoadPanel::fireSwitched() {
         if (ui::Form* w = s.window(site.window))
             if (auto* box = w->find<ui::CheckBox>(site.box)) box->setChecked(on);
     }
-    s.RunInputChecks();
+    s.InputChanged({fire_->fire.name(), {InputStep::Checks}});
 }
 
 void BracketLoadPanel::resistanceChosen() {
@@ -152,10 +150,12 @@ void BracketLoadPanel::exposureChosen() {
             if (auto* list = w->find<ui::ComboBox>(site.exposure)) showItem(*list, item);
     }
     // the edge check must see the c_min of the direction now chosen
+    InputChange change{fire_->exposure.name(), {}};
     if (m.fireDesignEnabled != 0) {
         selectCMin(m);
-        s.RunInputChecks();
+        change.steps.push_back(InputStep::Checks);
     }
+    s.InputChanged(change);
     s.FocusMainWindow();
 }
 

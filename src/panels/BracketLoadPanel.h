@@ -57,7 +57,8 @@ protected:
     void exposureChosen();
 
 private:
-    void redrawAfterExit();
+    // The notice of a committed edit: the bracket views redrawn.
+    void committed(const char* edit);
     PanelContext& context_;
     const int variant_;
     const BindingTable& table_;

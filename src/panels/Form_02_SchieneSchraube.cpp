@@ -211,12 +211,6 @@ TForm03_Beton* TForm02_SchieneSchraube::concretePanel() {
     return dynamic_cast<TForm03_Beton*>(context_.services().window(windows::kConcrete.name));
 }
 
-void TForm02_SchieneSchraube::refreshViews(bool bracketToo) {
-    PanelServices& s = context_.services();
-    s.RefreshChannelViews();
-    if (bracketToo && context_.model().bracketVariant > 0) s.RefreshBracketViews();
-}
-
 void TForm02_SchieneSchraube::showAnchorCount() {
     const ProjectModel& m = context_.model();
     E_AnzahlAnker.setText(std::to_string(m.anchorCountPerProfile.at(static_cast<size_t>(m.profileIndex))));
@@ -298,7 +292,7 @@ void TForm02_SchieneSchraube::CB_MaterialChange() {
         }
     }
     SetConcreteEdgeFactors(m);
-    s.RefreshChannelViews();
+    s.InputChanged({"CB_Material", {InputStep::ChannelViews}});
     s.FocusMainWindow();
 }
 
@@ -377,8 +371,7 @@ void TForm02_SchieneSchraube::CB_SchienenprofilChange() {
     }
     // 10. the anchor count, the views and the checks
     showAnchorCount();
-    s.RefreshChannelViews();
-    s.RunInputChecks();
+    s.InputChanged({"CB_Schienenprofil", {InputStep::ChannelViews, InputStep::Checks}});
     s.FocusMainWindow();
 }
 
@@ -392,7 +385,6 @@ void TForm02_SchieneSchraube::CB_TypLangeChange() {
     } else {
         selectItem(CB_Lange, RoundChannelLengthToStandard(m));
         applyStandardLengthCounts();
-        s.RunInputChecks();
         CB_Lange.show();
         ChB_AnzahlAnker.setEnabled(false);
         ChB_AnzahlAnker.setChecked(false); // runs its click handler when it was ticked
@@ -400,7 +392,7 @@ void TForm02_SchieneSchraube::CB_TypLangeChange() {
     }
     showNumber(E_Lange, m.channelLength, 0);
     m.channelLength = static_cast<float>(ui::textToInt(E_Lange.text()));
-    s.RefreshChannelViews();
+    s.InputChanged({"CB_TypLange", {InputStep::ChannelViews}});
     s.FocusMainWindow();
 }
 
@@ -413,11 +405,9 @@ void TForm02_SchieneSchraube::CB_LangeChange() {
     const bool standardLength = CB_TypLange.itemIndex() == 0;
     if (standardLength) applyStandardLengthCounts();
     ChB_AnzahlAnker.setEnabled(!standardLength);
-    PlaceLoadsAlongChannel(m, s.rules());
-    ComputeLoadSlidingRange(m, s.rules(), m.profileIndex, 1);
-    s.RefreshChannelViews();
-    if (m.bracketVariant > 0 && m.suppressExitRedraw == 0) s.RefreshBracketViews();
-    s.RunInputChecks();
+    s.InputChanged({"CB_Lange",
+                    {InputStep::PlaceLoads, InputStep::SlidingRange, InputStep::ChannelViews,
+                     InputStep::BracketViewsWithBracket, InputStep::Checks}});
     s.FocusMainWindow();
 }
 
@@ -429,21 +419,17 @@ void TForm02_SchieneSchraube::E_LangeExit() {
                 kNoLimit);
     m.channelLabelTexts[4] = E_Lange.text();
     updateSelectedSpacing();
-    if (m.suppressExitRedraw == 0) {
-        if (m.bracketVariant > 0) s.RefreshBracketViews();
-        PlaceLoadsAlongChannel(m, s.rules());
-        ComputeLoadSlidingRange(m, s.rules(), m.profileIndex, 1);
-        s.RefreshChannelViews();
-    }
-    m.suppressExitRedraw = 0;
-    s.RunInputChecks();
+    s.InputChanged({"E_Lange",
+                    {InputStep::BracketViewsWithBracket, InputStep::PlaceLoads, InputStep::SlidingRange,
+                     InputStep::ChannelViews, InputStep::Checks},
+                    WhileCalculating::Waits});
 }
 
 void TForm02_SchieneSchraube::ChB_AnzahlAnkerClick() {
     const bool on = ChB_AnzahlAnker.checked();
     E_AnzahlAnker.setEnabled(on);
     E_AnzahlAnkerExit();
-    context_.services().RefreshChannelViews();
+    context_.services().InputChanged({"ChB_AnzahlAnker", {InputStep::ChannelViews}});
     if (on) {
         E_AnzahlAnker.setFocus();
         E_AnzahlAnker.selectAll();
@@ -470,17 +456,18 @@ void TForm02_SchieneSchraube::E_AnzahlAnkerExit() {
         m.anchorCountPerProfile[i] = static_cast<int32_t>(count);
     }
     showAnchorCount();
-    if (m.suppressExitRedraw == 0) refreshViews(true);
-    m.suppressExitRedraw = 0;
-    s.RunInputChecks();
+    s.InputChanged({"E_AnzahlAnker",
+                    {InputStep::ChannelViews, InputStep::BracketViewsWithBracket, InputStep::Checks},
+                    WhileCalculating::Waits});
 }
 
 void TForm02_SchieneSchraube::E_AnbauteildickeExit() {
     ProjectModel& m = context_.model();
     commitBound(*this, row("E_Anbauteildicke"), m);
-    if (m.suppressExitRedraw == 0) refreshViews(true);
-    m.suppressExitRedraw = 0;
-    context_.services().RunInputChecks();
+    context_.services().InputChanged(
+        {"E_Anbauteildicke",
+         {InputStep::ChannelViews, InputStep::BracketViewsWithBracket, InputStep::Checks},
+         WhileCalculating::Waits});
 }
 
 void TForm02_SchieneSchraube::UntickZ4122Channel() {
@@ -523,7 +510,7 @@ void TForm02_SchieneSchraube::ChB_VIRN_PlusClick() {
         m.plusChannelEnabled = 0;
     }
     FillChannelProfileList(m, s.rules(), m.profileIndex);
-    s.RefreshChannelViews();
+    s.InputChanged({"ChB_VIRN_Plus", {InputStep::ChannelViews}});
 }
 
 void TForm02_SchieneSchraube::ChB_VIRN_Z4122Click() {
@@ -543,8 +530,7 @@ void TForm02_SchieneSchraube::ChB_VIRN_Z4122Click() {
     }
     FillChannelProfileList(m, s.rules(), m.profileIndex);
     LimitBoltDiameterToProfile(m, s.rules());
-    s.RefreshChannelViews();
-    s.RunInputChecks();
+    s.InputChanged({"ChB_VIRN_Z4122", {InputStep::ChannelViews, InputStep::Checks}});
 }
 
 // ---- Bolt -------------------------------------------------------------------------------------
@@ -554,7 +540,7 @@ void TForm02_SchieneSchraube::CB_WerkstoffguteChange() {
     const int item = CB_Werkstoffgute.itemIndex() == 1 ? 1 : 0;
     m.boltGrade = item + 1;
     selectItem(CB_Werkstoffgute, item);
-    context_.services().RefreshChannelViews();
+    context_.services().InputChanged({"CB_Werkstoffgute", {InputStep::ChannelViews}});
     context_.services().FocusMainWindow();
 }
 
@@ -576,7 +562,7 @@ void TForm02_SchieneSchraube::CB_DurchmesserChange() {
             selectItem(CB_Durchmesser, 4);
         }
     }
-    refreshViews(true);
+    s.InputChanged({"CB_Durchmesser", {InputStep::ChannelViews, InputStep::BracketViewsWithBracket}});
     s.FocusMainWindow();
 }
 
@@ -597,16 +583,14 @@ void TForm02_SchieneSchraube::ChB_AbstMontClick() {
         E_Abstand.setText("0");
         m.standoffDistance = 0;
     }
-    s.RunInputChecks();
-    s.RefreshChannelViews();
+    s.InputChanged({"ChB_AbstMont", {InputStep::Checks, InputStep::ChannelViews}});
 }
 
 void TForm02_SchieneSchraube::E_AbstandExit() {
     ProjectModel& m = context_.model();
     commitBound(*this, row("E_Abstand"), m);
-    if (m.suppressExitRedraw == 0) context_.services().RefreshChannelViews();
-    m.suppressExitRedraw = 0;
-    context_.services().RunInputChecks();
+    context_.services().InputChanged(
+        {"E_Abstand", {InputStep::ChannelViews, InputStep::Checks}, WhileCalculating::Waits});
 }
 
 void TForm02_SchieneSchraube::commitRestraint(ui::Edit& edit) {
@@ -616,17 +600,15 @@ void TForm02_SchieneSchraube::commitRestraint(ui::Edit& edit) {
 }
 
 void TForm02_SchieneSchraube::E_EinspanngradExit() {
-    ProjectModel& m = context_.model();
     commitRestraint(E_Einspanngrad);
-    if (m.suppressExitRedraw == 0) context_.services().RefreshChannelViews();
-    m.suppressExitRedraw = 0;
+    context_.services().InputChanged({"E_Einspanngrad", {InputStep::ChannelViews}, WhileCalculating::Waits});
 }
 
 void TForm02_SchieneSchraube::E_KonsoleEinspanngradExit() {
-    ProjectModel& m = context_.model();
     commitRestraint(E_KonsoleEinspanngrad);
-    if (m.suppressExitRedraw == 0) refreshViews(true);
-    m.suppressExitRedraw = 0;
+    context_.services().InputChanged({"E_KonsoleEinspanngrad",
+                                      {InputStep::ChannelViews, InputStep::BracketViewsWithBracket},
+                                      WhileCalculating::Waits});
 }
 
 void TForm02_SchieneSchraube::ChB_LanglochClick() {
@@ -644,7 +626,7 @@ void TForm02_SchieneSchraube::ChB_LanglochClick() {
         showNumber(E_Zahnschebendicke, m.serratedWasherThickness, 0);
         m.serratedWasherThickness = static_cast<float>(ui::textToInt(E_Zahnschebendicke.text()));
     }
-    if (m.bracketVariant > 0 && m.suppressExitRedraw == 0) context_.services().RefreshBracketViews();
+    context_.services().InputChanged({"ChB_Langloch", {InputStep::BracketViewsWithBracket}});
 }
 
 void TForm02_SchieneSchraube::E_ZahnschebendickeExit() {
@@ -657,8 +639,9 @@ void TForm02_SchieneSchraube::E_ZahnschebendickeExit() {
         showNumber(E_Zahnschebendicke, stored, 0);
     else
         m.serratedWasherThickness = static_cast<float>(value);
-    if (m.suppressExitRedraw == 0) refreshViews(true);
-    m.suppressExitRedraw = 0;
+    context_.services().InputChanged({"E_Zahnschebendicke",
+                                      {InputStep::ChannelViews, InputStep::BracketViewsWithBracket},
+                                      WhileCalculating::Waits});
 }
 
 void TForm02_SchieneSchraube::ChB_AbstMontMouseEnter() {

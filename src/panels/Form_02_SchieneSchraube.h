@@ -75,8 +75,6 @@ private:
     PanelContext& context_;
     void layOut();
     void wireEvents();
-    // Refresh of the channel views, and of the bracket views while a bracket is active.
-    void refreshViews(bool bracketToo);
     // Anchor counts of all profiles for the length, the count shown and the selected profile's
     // spacing: the standard-length steps of the profile and length handlers.
     void applyStandardLengthCounts();

@@ -325,7 +325,7 @@ void TForm03_Beton::CB_BetonChange() {
             if (leg->OnExit) leg->OnExit(*leg);
         }
     }
-    s.RefreshChannelViews();
+    s.InputChanged({"CB_Beton", {InputStep::ChannelViews}});
     s.FocusMainWindow();
 }
 
@@ -377,17 +377,15 @@ void TForm03_Beton::E_BetonDickeExit() {
     PanelServices& s = context_.services();
     commitBound(*this, row("E_BetonDicke"), m, -kNoLimit, SetMemberThicknessLimits(m).highest);
     m.channelLabelTexts[11] = E_BetonDicke.text();
-    s.RunInputChecks();
-    if (m.bracketVariant > 0 && m.suppressExitRedraw == 0) s.RefreshBracketViews();
-    if (m.suppressExitRedraw == 0) s.RefreshChannelViews();
-    m.suppressExitRedraw = 0;
+    s.InputChanged({"E_BetonDicke",
+                    {InputStep::Checks, InputStep::BracketViewsWithBracket, InputStep::ChannelViews},
+                    WhileCalculating::Waits});
 }
 
 void TForm03_Beton::E_BetonDeckungExit() {
     ProjectModel& m = context_.model();
     commitBound(*this, row("E_BetonDeckung"), m);
-    if (m.suppressExitRedraw == 0) context_.services().RefreshChannelViews();
-    m.suppressExitRedraw = 0;
+    context_.services().InputChanged({"E_BetonDeckung", {InputStep::ChannelViews}, WhileCalculating::Waits});
 }
 
 // ---- Edges ------------------------------------------------------------------------------------
@@ -430,9 +428,8 @@ void TForm03_Beton::ChB_Randabstand4Click() {
     PanelServices& s = context_.services();
     edgeBoxToggled(4);
     if (ChB_Randabstand4.checked()) fitAcrossChannel(true, ChB_Randabstand4);
-    s.RunInputChecks();
-    if (context_.model().bracketVariant > 0) s.RefreshBracketViews();
-    s.RefreshChannelViews();
+    s.InputChanged({"ChB_Randabstand4",
+                    {InputStep::Checks, InputStep::BracketViewsWithBracket, InputStep::ChannelViews}});
 }
 
 void TForm03_Beton::ChB_Randabstand3Click() {
@@ -452,27 +449,21 @@ void TForm03_Beton::ChB_Randabstand3Click() {
             showWhole(E_Randabstand3, m.edgeDistanceC12);
         }
     }
-    if (m.bracketVariant > 0) s.RefreshBracketViews();
-    s.RefreshChannelViews();
-    s.RunInputChecks();
+    s.InputChanged({"ChB_Randabstand3",
+                    {InputStep::BracketViewsWithBracket, InputStep::ChannelViews, InputStep::Checks}});
 }
 
 void TForm03_Beton::ChB_Randabstand1Click() {
-    ProjectModel& m = context_.model();
-    PanelServices& s = context_.services();
     edgeBoxToggled(1);
-    if (m.bracketVariant > 0) {
-        PlaceLoadsAlongChannel(m, s.rules());
-        s.RefreshBracketViews();
-    }
-    s.RefreshChannelViews();
+    context_.services().InputChanged(
+        {"ChB_Randabstand1",
+         {InputStep::PlaceLoadsWithBracket, InputStep::BracketViewsWithBracket, InputStep::ChannelViews}});
 }
 
 void TForm03_Beton::ChB_Randabstand2Click() {
-    PanelServices& s = context_.services();
     edgeBoxToggled(2);
-    if (context_.model().bracketVariant > 0) s.RefreshBracketViews();
-    s.RefreshChannelViews();
+    context_.services().InputChanged(
+        {"ChB_Randabstand2", {InputStep::BracketViewsWithBracket, InputStep::ChannelViews}});
 }
 
 void TForm03_Beton::commitEdge(int n) {
@@ -488,39 +479,35 @@ void TForm03_Beton::commitEdge(int n) {
     m.channelLabelTexts.at(static_cast<size_t>(e.labelElement)) = edit.text();
 }
 
-void TForm03_Beton::edgeRedraw(bool placeLoads) {
-    ProjectModel& m = context_.model();
-    PanelServices& s = context_.services();
-    if (m.suppressExitRedraw == 0) {
-        if (m.bracketVariant > 0) {
-            if (placeLoads) PlaceLoadsAlongChannel(m, s.rules());
-            s.RefreshBracketViews();
-        }
-        s.RefreshChannelViews();
-    }
-    m.suppressExitRedraw = 0;
+void TForm03_Beton::edgeChanged(int n) {
+    // the loads stand between the edges beyond the channel's ends: c2,1 moves them with a bracket
+    InputChange change{"E_Randabstand" + std::to_string(n),
+                       {InputStep::BracketViewsWithBracket, InputStep::ChannelViews},
+                       WhileCalculating::Waits};
+    if (n == 1) change.steps.insert(change.steps.begin(), InputStep::PlaceLoadsWithBracket);
+    context_.services().InputChanged(change);
 }
 
 void TForm03_Beton::E_Randabstand4Exit() {
     commitEdge(4);
     fitAcrossChannel(false, ChB_Randabstand4);
-    edgeRedraw(false);
+    edgeChanged(4);
 }
 
 void TForm03_Beton::E_Randabstand3Exit() {
     commitEdge(3);
     fitAcrossChannel(false, ChB_Randabstand3);
-    edgeRedraw(false);
+    edgeChanged(3);
 }
 
 void TForm03_Beton::E_Randabstand1Exit() {
     commitEdge(1);
-    edgeRedraw(true);
+    edgeChanged(1);
 }
 
 void TForm03_Beton::E_Randabstand2Exit() {
     commitEdge(2);
-    edgeRedraw(false);
+    edgeChanged(2);
 }
 
 // ---- Picture hints ----------------------------------------------------------------------------

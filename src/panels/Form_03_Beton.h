@@ -64,7 +64,8 @@ private:
     void commitEdge(int edge);
     // The edge reinforcement's steps after an edge distance changes across the channel.
     void fitAcrossChannel(bool afterTick, ui::CheckBox& box);
-    void edgeRedraw(bool placeLoads);
+    // The notice of a committed edge distance.
+    void edgeChanged(int n);
 
 public:
     ui::GroupBox& GrB_Beton;

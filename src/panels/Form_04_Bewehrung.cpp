@@ -38,21 +38,21 @@ void TForm04_Bewehrung::DockIntoCategoryPanel() {
     panel.collapse();
 }
 
-void TForm04_Bewehrung::setReinforcementType(int type) {
+void TForm04_Bewehrung::setReinforcementType(int type, const ui::RadioButton& button) {
     context_.model().reinforcementType = type;
-    context_.services().RunInputChecks();
+    context_.services().InputChanged({button.name(), {InputStep::Checks}});
 }
 
 void TForm04_Bewehrung::RB_UnbewehrterClick() {
-    setReinforcementType(1);
+    setReinforcementType(1, RB_Unbewehrter);
 }
 
 void TForm04_Bewehrung::RB_NormalClick() {
-    setReinforcementType(2);
+    setReinforcementType(2, RB_Normal);
 }
 
 void TForm04_Bewehrung::RB_DichtClick() {
-    setReinforcementType(3);
+    setReinforcementType(3, RB_Dicht);
 }
 
 void TForm04_Bewehrung::RB_NormalMouseEnter() {

@@ -27,7 +27,7 @@ public:
 
 private:
     PanelContext& context_;
-    void setReinforcementType(int type);
+    void setReinforcementType(int type, const ui::RadioButton& button);
 
 public:
     ui::GroupBox& GrB_Bewehrung;

@@ -139,10 +139,9 @@ void TForm05_Zulagebewehrung::DockIntoCategoryPanel() {
 
 // ---- Handlers ---------------------------------------------------------------------------------
 
-void TForm05_Zulagebewehrung::checkRefreshAndLeave() {
+void TForm05_Zulagebewehrung::checkRefreshAndLeave(const ui::Control& changed) {
     PanelServices& s = context_.services();
-    s.RunInputChecks();
-    s.RefreshChannelViews();
+    s.InputChanged({changed.name(), {InputStep::Checks, InputStep::ChannelViews}});
     s.FocusMainWindow();
 }
 
@@ -152,8 +151,7 @@ void TForm05_Zulagebewehrung::ChB_ZbewehrungClick() {
     context_.model().tensionReinforcementEnabled = on ? 1 : 0;
     for (ui::Control* c : GrB_Zulagebewehrung.children())
         if (c != &ChB_Zbewehrung) c->setEnabled(on);
-    s.RunInputChecks();
-    s.RefreshChannelViews();
+    s.InputChanged({"ChB_Zbewehrung", {InputStep::Checks, InputStep::ChannelViews}});
 }
 
 void TForm05_Zulagebewehrung::CB_DurchmesBugChange() {
@@ -162,7 +160,7 @@ void TForm05_Zulagebewehrung::CB_DurchmesBugChange() {
     for (int q = 1; q <= kProfiles; ++q)
         m.tensionStirrupDiameters[q] = d;
     ReadReinforcementChoices(context_);
-    checkRefreshAndLeave();
+    checkRefreshAndLeave(CB_DurchmesBug);
 }
 
 void TForm05_Zulagebewehrung::CB_AnzAnkerChange() {
@@ -170,15 +168,14 @@ void TForm05_Zulagebewehrung::CB_AnzAnkerChange() {
     const float n = itemNumber(CB_AnzAnker);
     for (int q = 1; q <= kProfiles; ++q)
         m.tensionStirrupCounts[q] = n;
-    checkRefreshAndLeave();
+    checkRefreshAndLeave(CB_AnzAnker);
 }
 
 void TForm05_Zulagebewehrung::CB_VerbundChange() {
     PanelServices& s = context_.services();
     context_.model().bondCondition = static_cast<float>(CB_Verbund.itemIndex() + 1);
     ShowBondCondition(context_);
-    s.RefreshChannelViews();
-    s.RunInputChecks();
+    s.InputChanged({"CB_Verbund", {InputStep::ChannelViews, InputStep::Checks}});
     s.FocusMainWindow();
 }
 
@@ -198,7 +195,7 @@ void TForm05_Zulagebewehrung::CB_BugelformChange() {
         m.tensionLegLengthsUsed[q] = m.tensionLegLengths[p];
     }
     // 4. checks, views and the focus back
-    checkRefreshAndLeave();
+    checkRefreshAndLeave(CB_Bugelform);
 }
 
 void TForm05_Zulagebewehrung::E_SchenkelLgZExit() {
@@ -216,9 +213,7 @@ void TForm05_Zulagebewehrung::E_SchenkelLgZExit() {
     // 4. the selected profile's length shown
     showWhole(E_SchenkelLgZ, m.tensionLegLengths.at(static_cast<size_t>(m.profileIndex)));
     // 5. the checks; the views unless a calculation runs
-    s.RunInputChecks();
-    if (m.suppressExitRedraw == 0) s.RefreshChannelViews();
-    m.suppressExitRedraw = 0;
+    s.InputChanged({"E_SchenkelLgZ", {InputStep::Checks, InputStep::ChannelViews}, WhileCalculating::Waits});
 }
 
 // ---- Picture hint -----------------------------------------------------------------------------

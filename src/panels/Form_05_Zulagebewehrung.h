@@ -46,8 +46,9 @@ private:
     PanelContext& context_;
     void layOut();
     void wireEvents();
-    // The input checks, the input refresh and the focus to the main window.
-    void checkRefreshAndLeave();
+    // The notice of the changed list (checks, then the input refresh) and the focus to the main
+    // window.
+    void checkRefreshAndLeave(const ui::Control& changed);
 
 public:
     ui::GroupBox& GrB_Zulagebewehrung;

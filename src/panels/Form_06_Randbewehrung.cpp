@@ -206,12 +206,10 @@ void TForm06_Randbewehrung::CB_RandBewehrungChange() {
             m.edgeBarDiameters[q] = 12;
             m.edgeStirrupDiameters[q] = 8;
         }
-        s.RunInputChecks();
         break;
     case 3:
         GrB_Buegel.show();
         GrB_AngeschwBew.hide();
-        s.RunInputChecks();
         RB_SteckerBu.setChecked(true);
         for (int q = 1; q <= kProfiles; ++q) {
             m.edgeStirrupSpacings[q] = 100;
@@ -223,7 +221,6 @@ void TForm06_Randbewehrung::CB_RandBewehrungChange() {
     case 4:
         GrB_Buegel.hide();
         GrB_AngeschwBew.show();
-        s.RunInputChecks();
         for (int q = 1; q <= kProfiles; ++q) {
             m.shearBarDiameters[q] = 8;
             m.shearBarDiameters2[q] = 8;
@@ -231,7 +228,6 @@ void TForm06_Randbewehrung::CB_RandBewehrungChange() {
         }
         break;
     default:
-        s.RunInputChecks();
         break;
     }
     m.edgeReinforcementKind = kind;
@@ -242,7 +238,8 @@ void TForm06_Randbewehrung::CB_RandBewehrungChange() {
         showWhole(E_SchenkelLgQ, m.shearLegLengths.at(static_cast<size_t>(m.profileIndex)));
         E_SchenkelLgQExit();
     }
-    s.RefreshChannelViews();
+    // the input refresh ends with the checks of the new kind
+    s.InputChanged({"CB_RandBewehrung", {InputStep::ChannelViews}});
     s.FocusMainWindow();
 }
 
@@ -278,12 +275,10 @@ void TForm06_Randbewehrung::E_SchenkelLgQExit() {
     showWhole(E_SchenkelLgQ, m.shearLegLengths.at(static_cast<size_t>(m.profileIndex)));
     // 5. the edge distances fitted to the reinforcement; the checks; the views unless a calculation runs
     FitEdgeDistancesToEdgeReinforcement(m, s.rules(), m.profileIndex);
-    s.RunInputChecks();
-    if (m.suppressExitRedraw == 0) s.RefreshChannelViews();
-    m.suppressExitRedraw = 0;
+    s.InputChanged({"E_SchenkelLgQ", {InputStep::Checks, InputStep::ChannelViews}, WhileCalculating::Waits});
 }
 
-void TForm06_Randbewehrung::recomputeLegLengths(bool everyKind) {
+void TForm06_Randbewehrung::recomputeLegLengths(const ui::Control& changed, bool everyKind) {
     ProjectModel& m = context_.model();
     PanelServices& s = context_.services();
     const int kind = m.edgeReinforcementKind;
@@ -294,7 +289,7 @@ void TForm06_Randbewehrung::recomputeLegLengths(bool everyKind) {
         E_SchenkelLgQExit();
         if (kind == 4) FitEdgeDistancesToEdgeReinforcement(m, s.rules(), m.profileIndex);
     }
-    s.RefreshChannelViews();
+    s.InputChanged({changed.name(), {InputStep::ChannelViews}});
     s.FocusMainWindow();
 }
 
@@ -312,7 +307,7 @@ void TForm06_Randbewehrung::CB_DurchmesBugChange() {
     }
     ReadReinforcementChoices(context_);
     // this list clears and recomputes the leg lengths whatever the kind
-    recomputeLegLengths(true);
+    recomputeLegLengths(CB_DurchmesBug, true);
 }
 
 void TForm06_Randbewehrung::CB_AnzAnkerChange() {
@@ -320,20 +315,20 @@ void TForm06_Randbewehrung::CB_AnzAnkerChange() {
     const float n = itemNumber(CB_AnzAnker);
     for (int q = 1; q <= kProfiles; ++q)
         m.shearStirrupCounts[q] = n;
-    recomputeLegLengths();
+    recomputeLegLengths(CB_AnzAnker);
 }
 
 void TForm06_Randbewehrung::CB_Verbund2Change() {
     context_.model().bondCondition = static_cast<float>(CB_Verbund2.itemIndex() + 1);
     ShowBondCondition(context_);
-    recomputeLegLengths();
+    recomputeLegLengths(CB_Verbund2);
 }
 
 void TForm06_Randbewehrung::CB_Bugelform2Change() {
     ProjectModel& m = context_.model();
     for (int q = 1; q <= kProfiles; ++q)
         m.shearStirrupForms[q] = static_cast<float>(CB_Bugelform2.itemIndex());
-    recomputeLegLengths();
+    recomputeLegLengths(CB_Bugelform2);
 }
 
 void TForm06_Randbewehrung::CB_DurchmesRand2Change() {
@@ -341,30 +336,27 @@ void TForm06_Randbewehrung::CB_DurchmesRand2Change() {
     const float d = itemNumber(CB_DurchmesRand2);
     for (int q = 1; q <= kProfiles; ++q)
         m.edgeBarDiameters[q] = d;
-    context_.services().RefreshChannelViews();
+    context_.services().InputChanged({"CB_DurchmesRand2", {InputStep::ChannelViews}});
     context_.services().FocusMainWindow();
 }
 
 // ---- Stirrup type -----------------------------------------------------------------------------
 
-void TForm06_Randbewehrung::stirrupTypeChosen(int shape, bool locked) {
-    ProjectModel& m = context_.model();
-    PanelServices& s = context_.services();
+void TForm06_Randbewehrung::stirrupTypeChosen(const ui::RadioButton& button, int shape, bool locked) {
     ReadReinforcementChoices(context_);
-    s.RunInputChecks();
     // shown without its change handler: the shape member keeps its value
     selectItem(CB_Bugelform2, shape);
     CB_Bugelform2.setEnabled(!locked);
-    if (m.suppressExitRedraw == 0) s.RefreshChannelViews();
-    m.suppressExitRedraw = 0;
+    context_.services().InputChanged(
+        {button.name(), {InputStep::Checks, InputStep::ChannelViews}, WhileCalculating::Waits});
 }
 
 void TForm06_Randbewehrung::RB_SteckerBuClick() {
-    stirrupTypeChosen(0, false);
+    stirrupTypeChosen(RB_SteckerBu, 0, false);
 }
 
 void TForm06_Randbewehrung::RB_GeschloseneBuClick() {
-    stirrupTypeChosen(1, true);
+    stirrupTypeChosen(RB_GeschloseneBu, 1, true);
 }
 
 // ---- Picture hint -----------------------------------------------------------------------------

@@ -65,10 +65,10 @@ private:
     void layOut();
     void wireEvents();
     // For kinds 3 and 4 (every kind with everyKind) every leg length from 0 again through the
-    // leg-length commit; then the input refresh and the focus to the main window.
-    void recomputeLegLengths(bool everyKind = false);
-    // The stirrup shape list shows the item and is locked or not; the refresh unless suppressed.
-    void stirrupTypeChosen(int shape, bool locked);
+    // leg-length commit; then the notice of the changed list and the focus to the main window.
+    void recomputeLegLengths(const ui::Control& changed, bool everyKind = false);
+    // The stirrup shape list shows the item and is locked or not; then the notice of the button.
+    void stirrupTypeChosen(const ui::RadioButton& button, int shape, bool locked);
 
 public:
     ui::GroupBox& GrB_Randbewehrung;

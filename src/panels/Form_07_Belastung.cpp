@@ -247,14 +247,6 @@ int TForm07_Belastung::positionColumn() const {
     return designMode() ? 4 : 11;
 }
 
-void TForm07_Belastung::placeAndRefresh() {
-    ProjectModel& m = context_.model();
-    PanelServices& s = context_.services();
-    PlaceLoadsAlongChannel(m, s.rules());
-    ComputeLoadSlidingRange(m, s.rules(), m.profileIndex, 1);
-    s.RefreshChannelViews();
-}
-
 TForm02_SchieneSchraube* TForm07_Belastung::channelPanel() {
     return dynamic_cast<TForm02_SchieneSchraube*>(context_.services().window(windows::kChannelBolt.name));
 }
@@ -345,6 +337,10 @@ void TForm07_Belastung::DockIntoCategoryPanel() {
 // ---- Arrangement ------------------------------------------------------------------------------
 
 void TForm07_Belastung::ApplyLoadType() {
+    applyLoadType(true);
+}
+
+void TForm07_Belastung::applyLoadType(bool checkEachStep) {
     ProjectModel& m = context_.model();
     PanelServices& s = context_.services();
     auto shows = [this](int k) {
@@ -373,7 +369,7 @@ void TForm07_Belastung::ApplyLoadType() {
         layouts(GridLayout::Regular);
         if (k >= 2) E_LastabstExit();
         if (k == 3) E_AnzahlLastExit();
-        s.RunInputChecks();
+        if (checkEachStep) s.InputChanged({"CB_Lasttyp", {InputStep::Checks}});
     }
     if (shows(4) || m.loadArrangement == 4) {
         m.loadArrangement = 4;
@@ -390,9 +386,10 @@ void TForm07_Belastung::ApplyLoadType() {
 
 void TForm07_Belastung::CB_LasttypChange() {
     PanelServices& s = context_.services();
-    ApplyLoadType();
-    placeAndRefresh();
-    s.RunInputChecks();
+    applyLoadType(false);
+    s.InputChanged(
+        {"CB_Lasttyp",
+         {InputStep::PlaceLoads, InputStep::SlidingRange, InputStep::ChannelViews, InputStep::Checks}});
     s.FocusMainWindow();
 }
 
@@ -403,8 +400,10 @@ void TForm07_Belastung::ChB_BemesClick() {
     const bool design = ChB_Bemes.checked();
     m.designLoadsEntered = design ? 1 : 0;
     enable({&L_WertYG, &L_WertYQ, &Label3, &Label4, &Label5, &Label6, &E_WertYG, &E_WertYQ}, !design);
-    ApplyLoadType();
-    placeAndRefresh();
+    // the input refresh checks the new arrangement
+    applyLoadType(false);
+    context_.services().InputChanged(
+        {"ChB_Bemes", {InputStep::PlaceLoads, InputStep::SlidingRange, InputStep::ChannelViews}});
 }
 
 void TForm07_Belastung::ChB_VerschibDefClick() {
@@ -412,7 +411,8 @@ void TForm07_Belastung::ChB_VerschibDefClick() {
     const bool on = ChB_VerschibDef.checked();
     m.displacementRangeEnabled = on ? 1 : 0;
     enable({&E_VerschibDef, &Label11, &Label12}, on);
-    placeAndRefresh();
+    context_.services().InputChanged(
+        {"ChB_VerschibDef", {InputStep::PlaceLoads, InputStep::SlidingRange, InputStep::ChannelViews}});
 }
 
 // ---- Fire -------------------------------------------------------------------------------------
@@ -433,7 +433,7 @@ void TForm07_Belastung::ChB_Brandbelastung07Click() {
     selectCMinForFire();
     for (int k = 0; k < 3; ++k)
         if (ui::CheckBox* box = bracketFireBox(k)) box->setChecked(on);
-    context_.services().RunInputChecks();
+    context_.services().InputChanged({"ChB_Brandbelastung07", {InputStep::Checks}});
 }
 
 void TForm07_Belastung::CB_FeuerWiderStDauerChange() {
@@ -452,10 +452,12 @@ void TForm07_Belastung::CB_BeflammRichtungChange() {
     for (int k = 0; k < 3; ++k)
         if (ui::ComboBox* list = bracketFireList(k, true)) selectItem(*list, item);
     // the edge check must see the c_min of the direction now chosen
+    InputChange change{"CB_BeflammRichtung", {}};
     if (m.fireDesignEnabled != 0) {
         selectCMinForFire();
-        context_.services().RunInputChecks();
+        change.steps.push_back(InputStep::Checks);
     }
+    context_.services().InputChanged(change);
     context_.services().FocusMainWindow();
 }
 
@@ -513,16 +515,14 @@ void TForm07_Belastung::ChB_DynamClick() {
     }
     SetConcreteEdgeFactors(m);
     if (!loading) FillChannelProfileList(m, s.rules(), m.profileIndex);
-    s.RefreshChannelViews();
+    s.InputChanged({"ChB_Dynam", {InputStep::ChannelViews}});
 }
 
 // ---- Edits ------------------------------------------------------------------------------------
 
 void TForm07_Belastung::commitFactor(ui::Edit& edit) {
-    ProjectModel& m = context_.model();
-    commitBound(*this, row(edit.name().c_str()), m);
-    if (m.suppressExitRedraw == 0) context_.services().RefreshChannelViews();
-    m.suppressExitRedraw = 0;
+    commitBound(*this, row(edit.name().c_str()), context_.model());
+    context_.services().InputChanged({edit.name(), {InputStep::ChannelViews}, WhileCalculating::Waits});
 }
 
 void TForm07_Belastung::E_WertYGExit() {
@@ -537,33 +537,28 @@ void TForm07_Belastung::E_WertYFatfExit() {
     commitFactor(E_WertYFatf);
 }
 
+void TForm07_Belastung::commitLoadGroup(ui::Edit& edit) {
+    commitBound(*this, row(edit.name().c_str()), context_.model());
+    context_.services().InputChanged(
+        {edit.name(),
+         {InputStep::PlaceLoads, InputStep::SlidingRange, InputStep::ChannelViews, InputStep::Checks},
+         WhileCalculating::Waits});
+}
+
 void TForm07_Belastung::E_LastabstExit() {
-    ProjectModel& m = context_.model();
-    commitBound(*this, row("E_Lastabst"), m);
-    if (m.suppressExitRedraw == 0) placeAndRefresh();
-    m.suppressExitRedraw = 0;
-    context_.services().RunInputChecks();
+    commitLoadGroup(E_Lastabst);
 }
 
 void TForm07_Belastung::E_AnzahlLastExit() {
-    ProjectModel& m = context_.model();
-    commitBound(*this, row("E_AnzahlLast"), m);
-    if (m.suppressExitRedraw == 0) placeAndRefresh();
-    m.suppressExitRedraw = 0;
-    context_.services().RunInputChecks();
+    commitLoadGroup(E_AnzahlLast);
 }
 
 void TForm07_Belastung::E_VerschibDefExit() {
-    ProjectModel& m = context_.model();
-    PanelServices& s = context_.services();
-    commitBound(*this, row("E_VerschibDef"), m);
-    if (m.suppressExitRedraw == 0) {
-        PlaceLoadsAlongChannel(m, s.rules());
-        if (ComputeLoadSlidingRange(m, s.rules(), m.profileIndex, 1).shortened == 1)
-            host().messageBox(m.msgSlidingRangeTooLarge, "Qorvane", ui::MessageIcon::Warning, ui::mbOk);
-        s.RefreshChannelViews();
-    }
-    m.suppressExitRedraw = 0;
+    commitBound(*this, row("E_VerschibDef"), context_.model());
+    context_.services().InputChanged(
+        {"E_VerschibDef",
+         {InputStep::PlaceLoads, InputStep::SlidingRangeWarned, InputStep::ChannelViews},
+         WhileCalculating::Waits});
 }
 
 void TForm07_Belastung::E_LastwechselzahlExit() {
@@ -578,7 +573,7 @@ void TForm07_Belastung::E_LastwechselzahlExit() {
 
 void TForm07_Belastung::E_LastschwingbreiteExit() {
     commitBound(*this, row("E_Lastschwingbreite"), context_.model());
-    context_.services().RefreshChannelViews();
+    context_.services().InputChanged({"E_Lastschwingbreite", {InputStep::ChannelViews}});
 }
 
 void TForm07_Belastung::Anpassen1Click() {
@@ -592,10 +587,8 @@ void TForm07_Belastung::Anpassen1Click() {
     if (CheckLoadsWithinChannel(m) != 0 && m.loadCount >= 2)
         m.loadSpacing = (m.channelLength - 2 * endDistance()) / static_cast<float>(m.loadCount - 1);
     // 3. the loads placed and shown
-    PlaceLoadsAlongChannel(m, s.rules());
     E_Lastabst.setText(ui::formatFixed(m.loadSpacing, 6, 1, ui().decimalSeparator()));
-    s.RefreshChannelViews();
-    s.RunInputChecks();
+    s.InputChanged({"Anpassen1", {InputStep::PlaceLoads, InputStep::ChannelViews, InputStep::Checks}});
 }
 
 void TForm07_Belastung::ChB_VerschibDefMouseEnter() {

@@ -51,12 +51,12 @@ public:
     void CB_FeuerWiderStDauerChange();
     void CB_BeflammRichtungChange();
     void Anpassen1Click();
-    void E_WertYGExit() override;
-    void E_WertYQExit() override;
+    void E_WertYGExit();
+    void E_WertYQExit();
     void E_WertYFatfExit();
-    void E_LastabstExit() override;
-    void E_AnzahlLastExit() override;
-    void E_VerschibDefExit() override;
+    void E_LastabstExit();
+    void E_AnzahlLastExit();
+    void E_VerschibDefExit();
     void E_LastwechselzahlExit();
     void E_LastschwingbreiteExit();
     void ChB_VerschibDefMouseEnter();
@@ -107,7 +107,10 @@ private:
     void renumberRows();
     void selectWholeRow(int row);
     void setKeyPreviewOfMainWindow(bool on);
-    void placeAndRefresh();
+    // The arrangement applied; with checkEachStep the input checks after each arrangement's step.
+    void applyLoadType(bool checkEachStep);
+    // The commit of the load spacing or count: the loads placed again, checked and redrawn.
+    void commitLoadGroup(ui::Edit& edit);
     TForm02_SchieneSchraube* channelPanel();
     // The fire check box, class and direction list of a bracket load panel.
     ui::CheckBox* bracketFireBox(int panel);

@@ -241,7 +241,6 @@ void TForm07_Belastung::StrGridMouseMove(int x, int y) {
 
 void TForm07_Belastung::CommitLoadGridCell() {
     ProjectModel& m = context_.model();
-    PanelServices& s = context_.services();
     const int c = StrGrid.col();
     const int r = StrGrid.row();
     if (r < 1 || r >= StrGrid.rowCount() || c < 0 || c >= StrGrid.colCount()) return;
@@ -286,10 +285,9 @@ void TForm07_Belastung::CommitLoadGridCell() {
     }
     if (next < StrGrid.colCount()) StrGrid.selectCell(next, r);
     // 6. the loads along the channel, their sliding range, views and checks
-    PlaceLoadsAlongChannel(m, s.rules());
-    ComputeLoadSlidingRange(m, s.rules(), m.profileIndex, 1);
-    s.RefreshChannelViews();
-    s.RunInputChecks();
+    context_.services().InputChanged(
+        {"StrGrid",
+         {InputStep::PlaceLoads, InputStep::SlidingRange, InputStep::ChannelViews, InputStep::Checks}});
 }
 
 void TForm07_Belastung::SortRowsByPosition() {
@@ -367,11 +365,10 @@ void TForm07_Belastung::BitBtn_HinzufugenClick() {
     selectWholeRow(row);
     if (m.loadCount >= kMaxLoads) BitBtn_Hinzufugen.setEnabled(false);
     // 5. the loads along the channel, their sliding range and views; the new row stored
-    PlaceLoadsAlongChannel(m, s.rules());
-    ComputeLoadSlidingRange(m, s.rules(), m.profileIndex, 1);
-    s.RefreshChannelViews();
+    s.InputChanged(
+        {"BitBtn_Hinzufugen",
+         {InputStep::PlaceLoads, InputStep::SlidingRange, InputStep::ChannelViews, InputStep::Checks}});
     if (PanelStorage* storage = context_.storage()) storage->InsertMenu07_LastGridRow(StrGrid.row());
-    s.RunInputChecks();
 }
 
 void TForm07_Belastung::BitBtn_EntfernenClick() {
@@ -400,11 +397,10 @@ void TForm07_Belastung::BitBtn_EntfernenClick() {
     E_AnzahlLast.setText(std::to_string(m.loadCount));
     BitBtn_Hinzufugen.setEnabled(true);
     // 5. the loads along the channel, their sliding range and views; the rows stored anew
-    PlaceLoadsAlongChannel(m, s.rules());
-    ComputeLoadSlidingRange(m, s.rules(), m.profileIndex, 1);
-    s.RefreshChannelViews();
+    s.InputChanged(
+        {"BitBtn_Entfernen",
+         {InputStep::PlaceLoads, InputStep::SlidingRange, InputStep::ChannelViews, InputStep::Checks}});
     if (PanelStorage* storage = context_.storage()) storage->RewriteMenu07_LastGridRows();
-    s.RunInputChecks();
 }
 
 // ---- Focus, keys and clicks -------------------------------------------------------------------

@@ -168,20 +168,20 @@ void TForm09_1_Konsolenabmessungen::E_KonAr1Exit() {
     ProjectModel& m = context_.model();
     m.bracketAr1 = static_cast<float>(
         commitDimension(E_KonAr1, m.bracketAr1, previousBelowOrAbove(channelWidth(m) / 2), bound(350)));
-    finishCommit(context_, false);
+    finishCommit(context_, E_KonAr1, false);
 }
 
 void TForm09_1_Konsolenabmessungen::E_KonAr2Exit() {
     ProjectModel& m = context_.model();
     m.bracketAr2 = static_cast<float>(commitDimension(E_KonAr2, m.bracketAr2, noLimit(), bound(500)));
-    finishCommit(context_, false);
+    finishCommit(context_, E_KonAr2, false);
 }
 
 void TForm09_1_Konsolenabmessungen::E_KonHExit() {
     ProjectModel& m = context_.model();
     m.bracketH = static_cast<float>(
         commitDimension(E_KonH, m.bracketH, previousBelowOrAbove(m.fixtureThickness), bound(500)));
-    finishCommit(context_, false);
+    finishCommit(context_, E_KonH, false);
 }
 
 void TForm09_1_Konsolenabmessungen::E_KonBExit() {
@@ -191,7 +191,7 @@ void TForm09_1_Konsolenabmessungen::E_KonBExit() {
         static_cast<float>(commitDimension(E_KonB, m.bracketB, bound(2 * m.minBoltSpacing), bound(500)));
     centreBoltsOnPlate(m);
     centreLoadGroupOnChannel(m);
-    finishCommit(context_, true);
+    finishCommit(context_, E_KonB, true);
 }
 
 void TForm09_1_Konsolenabmessungen::E_KonBpExit() {
@@ -199,7 +199,7 @@ void TForm09_1_Konsolenabmessungen::E_KonBpExit() {
     const float upper = m.edgeDistanceC11 - m.bracketCp - channelWidth(m);
     m.bracketBp =
         static_cast<float>(commitDimension(E_KonBp, m.bracketBp, bound(10), previousBelowOrAbove(upper)));
-    finishCommit(context_, false);
+    finishCommit(context_, E_KonBp, false);
 }
 
 void TForm09_1_Konsolenabmessungen::E_KonCpExit() {
@@ -207,7 +207,7 @@ void TForm09_1_Konsolenabmessungen::E_KonCpExit() {
     const float upper = m.edgeDistanceC11 - m.bracketBp - channelWidth(m);
     m.bracketCp =
         static_cast<float>(commitDimension(E_KonCp, m.bracketCp, bound(0), previousBelowOrAbove(upper)));
-    finishCommit(context_, false);
+    finishCommit(context_, E_KonCp, false);
 }
 
 void TForm09_1_Konsolenabmessungen::E_KonDSExit() {
@@ -222,9 +222,7 @@ void TForm09_1_Konsolenabmessungen::E_KonAnzExit() {
 
 void TForm09_1_Konsolenabmessungen::E_Kon_DxExit() {
     commitSlidingTolerance(context_, E_Kon_Dx);
-    ProjectModel& m = context_.model();
-    context_.services().RefreshBracketViews();
-    m.suppressExitRedraw = 0;
+    context_.services().InputChanged({"E_Kon_Dx", {InputStep::BracketViews}, WhileCalculating::Redraws});
 }
 
 void TForm09_1_Konsolenabmessungen::ChB_Kon_DxClick() {
@@ -232,16 +230,13 @@ void TForm09_1_Konsolenabmessungen::ChB_Kon_DxClick() {
     const bool on = ChB_Kon_Dx.checked();
     m.displacementRangeEnabled = on ? 1 : 0;
     enableAll({&Label21, &E_Kon_Dx}, on);
-    if (m.suppressExitRedraw == 0) {
-        placeRegularBoltLoads(m, context_.services().rules());
-        context_.services().RefreshBracketViews();
-    }
-    m.suppressExitRedraw = 0;
+    placeRegularBoltLoads(m, context_.services().rules());
+    context_.services().InputChanged({"ChB_Kon_Dx", {InputStep::BracketViews}});
 }
 
 void TForm09_1_Konsolenabmessungen::ChB_DruckpunktClick() {
     const bool on = ChB_Druckpunkt.checked();
     context_.model().compressionPointGiven = on ? 1 : 0;
     enableAll({&L_KonBp, &Label5, &Label10, &E_KonBp, &L_KonCp, &Label6, &Label11, &E_KonCp}, on);
-    context_.services().RefreshBracketViews();
+    context_.services().InputChanged({"ChB_Druckpunkt", {InputStep::BracketViews}});
 }

@@ -167,7 +167,7 @@ void TForm09_2_Konsolenabmessungen::E_2_KonAr1Exit() {
         commitDimension(E_2_KonAr1, m.bracketAr1, previousBelowOrAbove(channelWidth(m) / 2), bound(350)));
     const float sum = m.bracketAr1 + m.bracketAr2;
     followLoadDistance(context_, "E_2_KonAy", sum < m.bracketAy, sum, m.bracketAy);
-    finishCommit(context_, false);
+    finishCommit(context_, E_2_KonAr1, false);
 }
 
 void TForm09_2_Konsolenabmessungen::E_2_KonAr2Exit() {
@@ -175,7 +175,7 @@ void TForm09_2_Konsolenabmessungen::E_2_KonAr2Exit() {
     m.bracketAr2 = static_cast<float>(commitDimension(E_2_KonAr2, m.bracketAr2, noLimit(), bound(500)));
     const float sum = m.bracketAr1 + m.bracketAr2;
     followLoadDistance(context_, "E_2_KonAy", sum < m.bracketAy, sum, m.bracketAy);
-    finishCommit(context_, false);
+    finishCommit(context_, E_2_KonAr2, false);
 }
 
 void TForm09_2_Konsolenabmessungen::E_2_KonHExit() {
@@ -183,7 +183,7 @@ void TForm09_2_Konsolenabmessungen::E_2_KonHExit() {
     m.bracketH = static_cast<float>(
         commitDimension(E_2_KonH, m.bracketH, previousBelowOrAbove(m.fixtureThickness), bound(500)));
     followLoadDistance(context_, "E_2_KonAz", m.bracketAz > m.bracketH, m.bracketH, m.bracketAz);
-    finishCommit(context_, false);
+    finishCommit(context_, E_2_KonH, false);
 }
 
 void TForm09_2_Konsolenabmessungen::E_2_KonBExit() {
@@ -193,14 +193,14 @@ void TForm09_2_Konsolenabmessungen::E_2_KonBExit() {
         static_cast<float>(commitDimension(E_2_KonB, m.bracketB, bound(2 * m.minBoltSpacing), bound(500)));
     centreBoltsOnPlate(m);
     centreLoadGroupOnChannel(m);
-    finishCommit(context_, true);
+    finishCommit(context_, E_2_KonB, true);
 }
 
 void TForm09_2_Konsolenabmessungen::E_2_KonAExit() {
     ProjectModel& m = context_.model();
     m.bracketA = static_cast<float>(commitDimension(E_2_KonA, m.bracketA, noLimit(),
                                                     previousBelowOrAbove(m.bracketB - m.fixtureThickness)));
-    finishCommit(context_, true);
+    finishCommit(context_, E_2_KonA, true);
 }
 
 void TForm09_2_Konsolenabmessungen::E_2_KonDSExit() {
@@ -213,8 +213,7 @@ void TForm09_2_Konsolenabmessungen::E_2_KonAnzExit() {
 
 void TForm09_2_Konsolenabmessungen::E_2_Kon_DxExit() {
     commitSlidingTolerance(context_, E_2_Kon_Dx);
-    context_.services().RefreshBracketViews();
-    context_.model().suppressExitRedraw = 0;
+    context_.services().InputChanged({"E_2_Kon_Dx", {InputStep::BracketViews}, WhileCalculating::Redraws});
 }
 
 void TForm09_2_Konsolenabmessungen::ChB_2_Kon_DxClick() {
@@ -222,9 +221,6 @@ void TForm09_2_Konsolenabmessungen::ChB_2_Kon_DxClick() {
     const bool on = ChB_2_Kon_Dx.checked();
     m.displacementRangeEnabled = on ? 1 : 0;
     enableAll({&Label21, &E_2_Kon_Dx}, on);
-    if (m.suppressExitRedraw == 0) {
-        placeRegularBoltLoads(m, context_.services().rules());
-        context_.services().RefreshBracketViews();
-    }
-    m.suppressExitRedraw = 0;
+    placeRegularBoltLoads(m, context_.services().rules());
+    context_.services().InputChanged({"ChB_2_Kon_Dx", {InputStep::BracketViews}});
 }

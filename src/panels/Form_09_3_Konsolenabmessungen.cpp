@@ -193,27 +193,23 @@ void TForm09_3_Konsolenabmessungen::E_3_KonXExit() {
     ProjectModel& m = context_.model();
     PanelServices& s = context_.services();
     m.bracketX = static_cast<float>(commitDimension(E_3_KonX, m.bracketX, noLimit(), noLimit()));
-    if (m.suppressExitRedraw == 0) {
-        PlaceLoadsAlongChannel(m, s.rules());
-        ComputeLoadSlidingRange(m, s.rules(), m.profileIndex, 1);
-        s.RefreshChannelViews();
-        s.RefreshBracketViews();
-    }
-    m.suppressExitRedraw = 0;
-    s.RunInputChecks();
+    s.InputChanged({"E_3_KonX",
+                    {InputStep::PlaceLoads, InputStep::SlidingRange, InputStep::ChannelViews,
+                     InputStep::BracketViews, InputStep::Checks},
+                    WhileCalculating::Waits});
 }
 
 void TForm09_3_Konsolenabmessungen::E_3_KonAr1Exit() {
     ProjectModel& m = context_.model();
     m.bracketAr1 = static_cast<float>(
         commitDimension(E_3_KonAr1, m.bracketAr1, previousBelowOrAbove(channelWidth(m) / 2), bound(350)));
-    finishCommit(context_, false);
+    finishCommit(context_, E_3_KonAr1, false);
 }
 
 void TForm09_3_Konsolenabmessungen::E_3_KonAr2Exit() {
     ProjectModel& m = context_.model();
     m.bracketAr2 = static_cast<float>(commitDimension(E_3_KonAr2, m.bracketAr2, noLimit(), bound(500)));
-    finishCommit(context_, false);
+    finishCommit(context_, E_3_KonAr2, false);
 }
 
 void TForm09_3_Konsolenabmessungen::E_3_KonBExit() {
@@ -222,7 +218,7 @@ void TForm09_3_Konsolenabmessungen::E_3_KonBExit() {
     const float least =
         m.bracketBoltX[static_cast<size_t>(n)] + boltClearance(m, context_.services().rules());
     m.bracketB = static_cast<float>(commitDimension(E_3_KonB, m.bracketB, bound(least), bound(500)));
-    finishCommit(context_, true);
+    finishCommit(context_, E_3_KonB, true);
 }
 
 void TForm09_3_Konsolenabmessungen::E_3_KonBpExit() {
@@ -230,7 +226,7 @@ void TForm09_3_Konsolenabmessungen::E_3_KonBpExit() {
     const float upper = m.edgeDistanceC11 - m.bracketCp - channelWidth(m);
     m.bracketBp =
         static_cast<float>(commitDimension(E_3_KonBp, m.bracketBp, bound(10), previousBelowOrAbove(upper)));
-    finishCommit(context_, false);
+    finishCommit(context_, E_3_KonBp, false);
 }
 
 void TForm09_3_Konsolenabmessungen::E_3_KonCpExit() {
@@ -238,17 +234,15 @@ void TForm09_3_Konsolenabmessungen::E_3_KonCpExit() {
     const float upper = m.edgeDistanceC11 - m.bracketBp - channelWidth(m);
     m.bracketCp =
         static_cast<float>(commitDimension(E_3_KonCp, m.bracketCp, bound(0), previousBelowOrAbove(upper)));
-    finishCommit(context_, false);
+    finishCommit(context_, E_3_KonCp, false);
 }
 
 // ---- Sliding tolerance and compression point ----------------------------------------------------
 
 void TForm09_3_Konsolenabmessungen::E_3_Kon_DxExit() {
-    ProjectModel& m = context_.model();
     commitSlidingTolerance(context_, E_3_Kon_Dx);
-    if (m.suppressExitRedraw == 0) context_.services().RefreshBracketViews();
-    m.suppressExitRedraw = 0;
-    context_.services().RunInputChecks();
+    context_.services().InputChanged(
+        {"E_3_Kon_Dx", {InputStep::BracketViews, InputStep::Checks}, WhileCalculating::Waits});
 }
 
 void TForm09_3_Konsolenabmessungen::ChB_3_Kon_DxClick() {
@@ -257,14 +251,9 @@ void TForm09_3_Konsolenabmessungen::ChB_3_Kon_DxClick() {
     const bool on = ChB_3_Kon_Dx.checked();
     m.displacementRangeEnabled = on ? 1 : 0;
     enableAll({&Label21, &E_3_Kon_Dx}, on);
-    if (m.suppressExitRedraw == 0) {
-        m.loadArrangement = 4;
-        PlaceLoadsAlongChannel(m, s.rules());
-        ComputeLoadSlidingRange(m, s.rules(), m.profileIndex, 1);
-        s.RefreshBracketViews();
-    }
-    m.suppressExitRedraw = 0;
-    s.RunInputChecks();
+    s.InputChanged({"ChB_3_Kon_Dx",
+                    {InputStep::PlaceLoadsAtBolts, InputStep::SlidingRange, InputStep::BracketViews,
+                     InputStep::Checks}});
 }
 
 void TForm09_3_Konsolenabmessungen::ChB_3_DruckpunktClick() {
@@ -272,6 +261,5 @@ void TForm09_3_Konsolenabmessungen::ChB_3_DruckpunktClick() {
     const bool on = ChB_3_Druckpunkt.checked();
     m.compressionPointGiven = on ? 1 : 0;
     enableAll({&L_3_KonBp, &Label5, &Label10, &E_3_KonBp, &L_3_KonCp, &Label6, &Label11, &E_3_KonCp}, on);
-    if (m.suppressExitRedraw == 0) context_.services().RefreshBracketViews();
-    m.suppressExitRedraw = 0;
+    context_.services().InputChanged({"ChB_3_Druckpunkt", {InputStep::BracketViews}});
 }

@@ -69,8 +69,9 @@ private:
     PanelContext& context_;
     void layOut();
     void wireEvents();
-    // The bolts' loads on the channel: arrangement 4, placement, sliding range and the views.
-    void placeBoltLoads();
+    // The notice of a changed bolt row: the bolts' loads on the channel as arrangement 4, placed,
+    // their sliding range, the views and, where asked, the input checks.
+    void boltsChanged(const ui::Control& changed, bool checks);
     void setKeyPreviewOfMainWindow(bool on);
     void selectWholeRow(int row);
     void renumberRows();

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "panels/InputChange.h"
+
 struct ProjectModel;
 class RuleControls;
 class PanelStorage;
@@ -20,6 +22,9 @@ public:
     // The controls on the program's windows that show the catalogue rules' results, and the progress
     // window the refresh advances.
     virtual RuleControls& rules() = 0;
+    // A committed input: the program places the loads, checks the input and redraws the views as
+    // the change asks. Every commit of a panel ends with one such notice.
+    virtual void InputChanged(const InputChange& change) = 0;
     // The input refresh with its drawings, the input checks and the bracket-view refresh.
     virtual void RefreshChannelViews() = 0;
     virtual void RunInputChecks() = 0;

@@ -82,11 +82,14 @@ TEST(BracketLoadPanels, EmptiedEditsShowTheStoredValueAndSuppressedExitsDoNotRed
     EXPECT_EQ(f.p1().E_KonAx.text(), "120");
     EXPECT_TRUE(f.enterAndRedrawn(f.p1().E_KonVyd, ""));
     EXPECT_EQ(f.p1().E_KonVyd.text(), "3.00");
-    // the calculate road commits without the redraw and clears the flag
-    f.m().suppressExitRedraw = 1;
-    EXPECT_FALSE(f.enterAndRedrawn(f.p3().E_3_KonNd, "5"));
+    // the calculate road commits the edit being typed without the redraw; the next exit redraws
+    f.p3().E_3_KonNd.setFocus();
+    f.p3().E_3_KonNd.setText("5");
+    f.log.calls.clear();
+    f.main().CommitOpenEditForCalculation();
+    EXPECT_FALSE(f.log.has("bracket views"));
     EXPECT_FLOAT_EQ(f.m().bracketNd, 5);
-    EXPECT_EQ(f.m().suppressExitRedraw, 0);
+    EXPECT_TRUE(f.enterAndRedrawn(f.p3().E_3_KonNd, "6"));
 }
 
 // Distances take digits only; forces one leading sign and one decimal separator.

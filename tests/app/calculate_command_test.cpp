@@ -30,17 +30,7 @@ struct RecordingReport : ReportWindow {
 
 struct RecordingLoadEdits : LoadPanelEdits {
     std::vector<std::string> calls;
-    ProjectModel* m = nullptr;
-    void note(const char* name) {
-        calls.push_back(std::string(name) + (m && m->suppressExitRedraw ? " quiet" : ""));
-        if (m) m->suppressExitRedraw = 0;
-    }
-    void E_VerschibDefExit() override { note("E_VerschibDefExit"); }
-    void E_AnzahlLastExit() override { note("E_AnzahlLastExit"); }
-    void E_LastabstExit() override { note("E_LastabstExit"); }
-    void E_WertYGExit() override { note("E_WertYGExit"); }
-    void E_WertYQExit() override { note("E_WertYQExit"); }
-    void CommitLoadGridCell() override { note("CommitLoadGridCell"); }
+    void CommitLoadGridCell() override { calls.push_back("CommitLoadGridCell"); }
 };
 
 struct CalculateFixture : PanelFixture {
@@ -115,12 +105,11 @@ TEST(Calculate, TypedEdgeDistanceIsCommittedFirst) {
     }
 }
 
-// The button commits the load grid's cell; with the loads panel open the header road re-commits
-// its edits, each without a redraw.
+// The button commits the load grid's cell; with the loads panel open the header road commits it
+// too (the panel's edits were committed when they lost the focus).
 TEST(Calculate, LoadPanelCommits) {
     CalculateFixture f;
     RecordingLoadEdits loads;
-    loads.m = &f.m();
     f.main().loadPanelEdits = &loads;
     f.main().categoryPanel(7).expand();
     f.main().SpBtn_CalcClick();
@@ -130,14 +119,11 @@ TEST(Calculate, LoadPanelCommits) {
     f.main().categoryPanel(8).collapse();
     f.main().categoryPanel(7).expand();
     f.main().categoryPanel(8).expand();
-    EXPECT_EQ(loads.calls, (std::vector<std::string>{"E_VerschibDefExit quiet", "E_AnzahlLastExit quiet",
-                                                     "E_LastabstExit quiet", "E_WertYGExit quiet",
-                                                     "E_WertYQExit quiet", "CommitLoadGridCell"}));
+    EXPECT_EQ(loads.calls, std::vector<std::string>{"CommitLoadGridCell"});
     EXPECT_TRUE(f.main().categoryPanel(7).collapsed());
 }
 
-// The re-commits of open panels do not redraw, and the calculation's finish is the one redraw:
-// the front view is drawn once.
+// With panels open, the calculation's finish is the one redraw: the front view is drawn once.
 TEST(Calculate, ReCommitsDoNotRedraw) {
     CalculateFixture f;
     f.main().categoryPanel(2).expand();
@@ -148,7 +134,6 @@ TEST(Calculate, ReCommitsDoNotRedraw) {
     f.main().categoryPanel(8).expand();
     EXPECT_EQ(f.modalResultsWindows(), 1);
     EXPECT_EQ(f.log.count("front"), 1);
-    EXPECT_EQ(f.m().suppressExitRedraw, 0);
 }
 
 // ---- Capacity table -------------------------------------------------------------------------------

@@ -190,7 +190,7 @@ TEST(ConcretePanel, ProfileChangeRunsTheTickedEdgesAgain) {
     EXPECT_FLOAT_EQ(f.m().edgeDistanceC12, 60);
 }
 
-TEST(ConcretePanel, ExitsUnderCalculateStoreWithoutRedrawAndClearTheFlag) {
+TEST(ConcretePanel, ExitsUnderCalculateStoreWithoutRedraw) {
     PanelFixture f;
     auto& b = f.concrete();
     for (int n : {1, 2, 3, 4})
@@ -205,16 +205,15 @@ TEST(ConcretePanel, ExitsUnderCalculateStoreWithoutRedrawAndClearTheFlag) {
     };
     for (const auto& [name, run] : exits) {
         SCOPED_TRACE(name);
+        b.get<ui::Edit>(name).setFocus();
         b.get<ui::Edit>(name).setText("500");
         f.markDrawing();
-        f.m().suppressExitRedraw = 1;
-        run();
+        f.main().CommitOpenEditForCalculation();
         EXPECT_FALSE(f.redrawn());
-        EXPECT_EQ(f.m().suppressExitRedraw, 0);
         // stored all the same
         const ControlBinding& row = *TForm03_Beton::bindings.find(name);
         EXPECT_NE(readBound(row, f.m()), 0);
-        // without the flag the same exit redraws
+        // outside the calculate road the same exit redraws
         f.markDrawing();
         run();
         EXPECT_TRUE(f.redrawn());

@@ -154,12 +154,11 @@ TEST(LoadsPanel, CountUnderTheCalculateRoadStoresSkipsPlacementAndStillChecks) {
     LoadsFixture f;
     f.choose(f.loads().CB_Lasttyp, 2); // regular loads
     f.m().loadX[1] = -100;             // outside the channel: the checks list it
-    f.m().suppressExitRedraw = 1;
+    f.loads().E_AnzahlLast.setFocus();
     f.loads().E_AnzahlLast.setText("4");
-    f.loads().E_AnzahlLastExit();
+    f.main().CommitOpenEditForCalculation();
     EXPECT_EQ(f.m().loadCount, 4);
     EXPECT_FLOAT_EQ(f.m().loadX[1], -100); // not placed
-    EXPECT_EQ(f.m().suppressExitRedraw, 0);
     EXPECT_TRUE(f.listed(f.m().msgLoadsOutsideChannelEnds));
 }
 

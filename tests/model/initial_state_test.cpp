@@ -107,7 +107,6 @@ TEST_F(InitialState, DefaultDesignInputs) {
         // State and display members.
         SCALAR(hasValidResults, 0),
         SCALAR(reportChapterCounter, 0),
-        SCALAR(suppressExitRedraw, 0),
         SCALAR(reportTableMode, 0),
         SCALAR(storedTableCount, 0),
         SCALAR(tableType, 1),

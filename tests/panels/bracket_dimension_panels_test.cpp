@@ -94,8 +94,10 @@ TEST(BracketPanelsByCase, BoltLayoutAndLoadGroup) {
         m.channelLength = 300;
         m.bracketB = 200;
         f.v1().E_KonDS.setText("100");
-        m.suppressExitRedraw = 1;
-        f.enter(f.v1().E_KonAnz, std::to_string(n));
+        // committed as Calculate does, without the redraw's bracket analysis
+        f.v1().E_KonAnz.setFocus();
+        f.v1().E_KonAnz.setText(std::to_string(n));
+        f.main().CommitOpenEditForCalculation();
         EXPECT_EQ(m.bracketBoltSpacing, 100.0f);
         EXPECT_EQ(m.loadCount, n);
         EXPECT_EQ(m.loadArrangement, n == 2 ? 2 : 3);

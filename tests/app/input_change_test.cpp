@@ -1,0 +1,126 @@
+// The one way from a committed input to its consequences: every commit of a panel notifies the
+// main window once, naming the control, and the main window places, checks and redraws for it.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PanelTestSupport.h"
+#include "panels/Form_07_Belastung.h"
+#include "panels/Form_Ergebnis.h"
+#include "panels/PanelContext.h"
+
+namespace {
+
+// The program's services, with every input notice recorded on its way through.
+struct RecordingServices : PanelServices {
+    explicit RecordingServices(PanelServices& wrapped) : real(wrapped) {}
+    PanelServices& real;
+    std::vector<std::string> fields;
+
+    void InputChanged(const InputChange& change) override {
+        fields.push_back(change.field);
+        real.InputChanged(change);
+    }
+    RuleControls& rules() override { return real.rules(); }
+    void RefreshChannelViews() override { real.RefreshChannelViews(); }
+    void RunInputChecks() override { real.RunInputChecks(); }
+    void RefreshBracketViews() override { real.RefreshBracketViews(); }
+    void FocusMainWindow() override { real.FocusMainWindow(); }
+    void WriteSettingsFile() override { real.WriteSettingsFile(); }
+    void ShowPictureHint(int picture, int on) override { real.ShowPictureHint(picture, on); }
+    ui::CategoryPanel& categoryPanel(int n) override { return real.categoryPanel(n); }
+    ui::Form* window(const std::string& name) override { return real.window(name); }
+};
+
+struct NoticeFixture : PanelFixture {
+    RecordingServices notices{app->panelContext().services()};
+    NoticeFixture() { app->panelContext().setServices(notices); }
+    ~NoticeFixture() { app->panelContext().setServices(notices.real); }
+    TForm07_Belastung& loads() { return app->window<TForm07_Belastung>(); }
+    // Runs what the user does and returns the fields it notified.
+    std::vector<std::string> notifiedBy(const std::function<void()>& action) {
+        notices.fields.clear();
+        markDrawing();
+        action();
+        return notices.fields;
+    }
+};
+
+} // namespace
+
+// Each way of changing an input (run in turn on one position): typed edits, list items, boxes;
+// one notice naming the control, and one redraw of the views for each notice.
+TEST(InputNotice, EachCommitNotifiesOnceWithItsControl) {
+    NoticeFixture f;
+    struct Case {
+        const char* what;
+        std::function<void()> action;
+        std::vector<std::string> fields;
+    };
+    const std::vector<Case> cases = {
+        {"typed thickness", [&] { f.enter(f.concrete().E_BetonDicke, "300"); }, {"E_BetonDicke"}},
+        {"typed cover", [&] { f.enter(f.concrete().E_BetonDeckung, "30"); }, {"E_BetonDeckung"}},
+        {"typed fixture", [&] { f.enter(f.channel().E_Anbauteildicke, "20"); }, {"E_Anbauteildicke"}},
+        {"concrete class", [&] { f.choose(f.concrete().CB_Beton, 5); }, {"CB_Beton"}},
+        {"bolt grade", [&] { f.choose(f.channel().CB_Werkstoffgute, 1); }, {"CB_Werkstoffgute"}},
+        // the box hands the focus to its edit, and leaving the edit commits it
+        {"stand-off box",
+         [&] {
+             f.channel().ChB_AbstMont.click();
+             f.main().E_FocusAus.setFocus();
+         },
+         {"ChB_AbstMont", "E_Abstand"}},
+        {"edge box", [&] { f.concrete().ChB_Randabstand2.click(); }, {"ChB_Randabstand2"}},
+        {"typed edge", [&] { f.enter(f.concrete().E_Randabstand2, "400"); }, {"E_Randabstand2"}},
+        // a load pair commits its spacing edit on the way: that commit is a notice of its own
+        {"load pair", [&] { f.choose(f.loads().CB_Lasttyp, 1); }, {"E_Lastabst", "CB_Lasttyp"}},
+        {"typed load spacing", [&] { f.enter(f.loads().E_Lastabst, "120"); }, {"E_Lastabst"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(f.notifiedBy(c.action), c.fields);
+        EXPECT_EQ(f.log.count("front"), static_cast<int>(c.fields.size()));
+    }
+}
+
+// The main window answers the notice: the typed value reaches the checks (a member 10 mm thick
+// cannot hold the channel) and the next value clears the finding again.
+TEST(InputNotice, TheAnswerChecksWhatWasCommitted) {
+    NoticeFixture f;
+    f.enter(f.concrete().E_BetonDicke, "10");
+    EXPECT_EQ(f.m().memberThickness, 10);
+    EXPECT_TRUE(f.listed(f.m().msgMemberTooThin));
+    EXPECT_EQ(f.m().hasInputErrors, 1);
+    f.enter(f.concrete().E_BetonDicke, "300");
+    EXPECT_FALSE(f.listed(f.m().msgMemberTooThin));
+}
+
+// An edit left without a change of focus by the user is committed by Calculate: one notice for
+// it, and the calculation's finish is the one redraw.
+TEST(InputNotice, CalculateCommitsTheTypedEditOnceAndDrawsOnce) {
+    for (bool fromButton : {false, true}) {
+        SCOPED_TRACE(fromButton ? "button" : "header");
+        NoticeFixture f;
+        f.main().categoryPanel(3).expand();
+        ui::Edit& edit = f.concrete().E_BetonDeckung;
+        edit.setFocus();
+        edit.setText("31");
+        float used = -1;
+        f.host.modalAnswers.push_back([&](ui::Form&) {
+            used = f.m().concreteCover;
+            f.app->window<TFormErgebnis>().BitBtn_Weiter.click();
+            return ui::ModalResult::None;
+        });
+        const std::vector<std::string> fields = f.notifiedBy([&] {
+            if (fromButton)
+                f.main().SpBtn_CalcClick();
+            else
+                f.main().categoryPanel(8).expand();
+        });
+        EXPECT_EQ(fields, std::vector<std::string>{"E_BetonDeckung"});
+        EXPECT_EQ(used, 31.0f);
+        EXPECT_EQ(f.log.count("front"), 1);
+    }
+}
