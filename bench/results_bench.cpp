@@ -12,6 +12,7 @@
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
+#include "model/ViewInput.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_Ergebnis.h"
@@ -127,9 +128,9 @@ public:
     void SetPanel_ImageSize(int, int) override {}
     int PageControl1ActivePageIndex() const override { return 0; }
     void ClearChannelCanvas() override {}
-    void DrawChannelFrontView(ProjectModel&, float, float) override {}
-    void DrawChannelTopView(ProjectModel&, float, float) override {}
-    void DrawChannelSection(ProjectModel&, float, float) override {}
+    void DrawChannelFrontView(ViewInput&, float, float) override {}
+    void DrawChannelTopView(ViewInput&, float, float) override {}
+    void DrawChannelSection(ViewInput&, float, float) override {}
     void ClearScene() override {}
     void BuildScene() override {}
 

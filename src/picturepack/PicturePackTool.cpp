@@ -525,7 +525,7 @@ QImage MemberReinforcementHint(bool dense) {
     auto position = DemonstrationPosition();
     const Drawn d = Draw(*position, kSection, 1.0f);
     const SectionFrame frame = SectionOf(*d.m);
-    const float x0 = frame.x0, yA = frame.yA, s = frame.s;
+    const float x0 = frame.x0, s = frame.s;
     const ProjectModel& m = *d.m;
     const float h = m.memberThickness;
     const float top = m.viewMarginTop, bottom = top + (m.edgeDistanceC12 + m.edgeDistanceC11) * s;

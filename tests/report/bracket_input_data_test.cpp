@@ -234,7 +234,9 @@ TEST_F(BracketInputData, FrontFaceChapterClearsTheShearArrow) {
         const double titleTop = 70 + std::stod(lines[0]);
         EXPECT_GE(titleTop, lowest + 4) << lines[0];
         // Where nothing reaches below the member, the title keeps its place (466).
-        if (titleTop > 70 + 466) EXPECT_LE(titleTop, lowest + 5) << lines[0];
+        if (titleTop > 70 + 466) {
+            EXPECT_LE(titleTop, lowest + 5) << lines[0];
+        }
     }
 }
 

@@ -115,7 +115,9 @@ TEST(InputDataLanguages, BasisVerdictAndColons) {
         std::string caption = reportSlotText(c.language, 1041);
         if (c.language == 3) caption.erase(caption.find_last_not_of(' ') + 1);
         EXPECT_EQ(textAtOrEmpty(p, 11, 188), caption + colon);
-        if (c.edges) EXPECT_EQ(textAtOrEmpty(p, 13, 134), c.edges);
+        if (c.edges) {
+            EXPECT_EQ(textAtOrEmpty(p, 13, 134), c.edges);
+        }
     }
 }
 
