@@ -651,8 +651,8 @@ void TForm00_Haupt::InputChanged(const InputChange& change) {
         waits = change.whileCalculating == WhileCalculating::Waits;
     }
     for (InputStep step : change.steps) {
-        // what waits for the calculation: everything but the checks
-        if (waits && step != InputStep::Checks) continue;
+        // What waits for the calculation is the drawing: the loads are placed and the derived
+        // inputs formed now, so that the checks and the calculation use the typed value.
         switch (step) {
         case InputStep::PlaceLoadsWithBracket:
             if (m.bracketVariant <= 0) break;
@@ -676,13 +676,17 @@ void TForm00_Haupt::InputChanged(const InputChange& change) {
             RunInputChecks();
             break;
         case InputStep::ChannelViews:
-            RefreshChannelViews();
+            if (waits)
+                DeriveInputs(m, rules());
+            else
+                RefreshChannelViews();
             break;
         case InputStep::BracketViewsWithBracket:
             if (m.bracketVariant <= 0) break;
             [[fallthrough]];
         case InputStep::BracketViews:
-            RefreshBracketViews();
+            // the calculation runs the bracket's analysis itself
+            if (!waits) RefreshBracketViews();
             break;
         }
     }

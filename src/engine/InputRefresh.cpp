@@ -267,15 +267,11 @@ float MaxZoomedViewScale(const ProjectModel& m) {
                             e.zoomY + drawn.viewMarginBottom, drawn.viewMarginTop + kZoomExtraPixels);
 }
 
-InputFindings RefreshChannelViews(ProjectModel& m, RefreshProgress& progress, ChannelViewsTarget& views) {
+void DeriveInputs(ProjectModel& m, RefreshProgress& progress) {
     const int32_t profile = m.profileIndex;
     const size_t p = ProfileSlot(profile);
     m.profileGroup = ProfileGroupOf(profile);
     const int32_t boltSize = m.boltSizePerProfile[p];
-    const size_t boltRow = BoltSizeSlot(boltSize);
-
-    // Derived inputs first, so the checks below judge the values the calculation will use.
-    SetMargins(m);
     DeriveBoltLengthOf(m, p, boltSize);
     m.anchorSpacingPerProfile[p] =
         (m.channelLength - 2 * m.profileTable[p][ProfileColumn::AnchorEndDistance]) /
@@ -287,6 +283,15 @@ InputFindings RefreshChannelViews(ProjectModel& m, RefreshProgress& progress, Ch
     if (m.designLoadsEntered == 0) FormDesignLoads(m);
     if (m.edgeReinforcementKind == 4) SizeWeldedRebar(m);
     m.anchorLengthBelowChannelPerProfile[p] = AnchorLengthBelowChannel(m, profile);
+}
+
+InputFindings RefreshChannelViews(ProjectModel& m, RefreshProgress& progress, ChannelViewsTarget& views) {
+    const size_t p = ProfileSlot(m.profileIndex);
+    const size_t boltRow = BoltSizeSlot(m.boltSizePerProfile[p]);
+
+    // Derived inputs first, so the checks below judge the values the calculation will use.
+    SetMargins(m);
+    DeriveInputs(m, progress);
 
     InputFindings findings = RunInputChecks(m);
 

@@ -20,9 +20,10 @@ enum class InputStep {
 };
 
 // How a change meets Calculate's commit of the edit still being typed. Calculate draws once,
-// after the calculation, so the first change of that commit leaves placement and views to it.
+// after the calculation, so the first change of that commit leaves the drawing to it.
 enum class WhileCalculating {
-    Waits,   // the first change runs only its checks; the changes after it run in full
+    Waits,   // the first change places, derives and checks without drawing; the changes after it
+             // run in full
     Redraws, // runs in full and ends the wait, as a change that must show at once
     Ignores, // runs in full and leaves the wait to the next change
 };

@@ -6,6 +6,7 @@
 
 #include "PanelTestSupport.h"
 #include "model/ProjectModel.h"
+#include "panels/Form_07_Belastung.h"
 #include "panels/Form_Ergebnis.h"
 #include "panels/LoadPanelEdits.h"
 #include "texts/TextStore.h"
@@ -134,6 +135,114 @@ TEST(Calculate, ReCommitsDoNotRedraw) {
     f.main().categoryPanel(8).expand();
     EXPECT_EQ(f.modalResultsWindows(), 1);
     EXPECT_EQ(f.log.count("front"), 1);
+}
+
+// ---- A load input still being typed when Calculate is pressed -----------------------------------
+
+namespace {
+
+// What the calculation used, read while its results window shows.
+struct UsedByCalculation {
+    float utilisation = 0; // governing utilisation of the profile in hand
+    float tension = 0;     // sum of the anchors' design tensions (kN)
+    int loadCount = 0;
+    float loadSpread = 0; // first to last load position (mm)
+    float boltLength = 0;
+    bool operator==(const UsedByCalculation&) const = default;
+};
+
+enum class Typed { Unchanged, LeftFirst, StillInEdit };
+
+struct TypedLoadCase {
+    const char* what;
+    std::function<void(CalculateFixture&)> setUp;
+    std::function<ui::Edit&(CalculateFixture&)> edit;
+    std::string text;
+    float tension; // by hand: the design loads' sum, which the anchors take up
+};
+
+// Types a cell of the load grid and presses Return.
+void typeLoadCell(CalculateFixture& f, int col, int row, const std::string& text) {
+    ui::StringGrid& grid = f.app->window<TForm07_Belastung>().StrGrid;
+    grid.selectCell(col, row);
+    grid.editCellByUser(col, row, text);
+    grid.keyDown(ui::keyReturn);
+}
+
+UsedByCalculation calculateWith(const TypedLoadCase& c, Typed typed, bool fromButton) {
+    CalculateFixture f;
+    f.main().categoryPanel(7).expand();
+    c.setUp(f);
+    ui::Edit& edit = c.edit(f);
+    if (typed == Typed::LeftFirst) f.enter(edit, c.text);
+    if (typed == Typed::StillInEdit) {
+        edit.setFocus();
+        edit.setText(c.text);
+    }
+    UsedByCalculation used;
+    f.confirmResults([&] {
+        const ProjectModel& m = f.m();
+        const auto p = static_cast<size_t>(m.profileIndex);
+        used.utilisation = m.results.utilisationPerProfile[p];
+        for (int i = 1; i <= m.anchorCountPerProfile[p]; ++i)
+            used.tension += m.results.anchorNEd[static_cast<size_t>(i)][p];
+        used.loadCount = m.loadCount;
+        used.boltLength = m.boltLength;
+        used.loadSpread = m.loadX[static_cast<size_t>(m.loadCount)] - m.loadX[1];
+    });
+    if (fromButton)
+        f.main().SpBtn_CalcClick();
+    else
+        f.main().categoryPanel(8).expand();
+    EXPECT_EQ(f.modalResultsWindows(), 1);
+    EXPECT_TRUE(f.host.messages.empty());
+    return used;
+}
+
+} // namespace
+
+// A partial factor, load spacing, load count or fixture thickness typed and not left is calculated
+// exactly as if the edit had been left first: the loads placed, the design loads formed and the
+// bolt length derived from the new value, from the button and from the results panel's header.
+// The default load is N_Ed = 4 kN.
+TEST(Calculate, TypedLoadInputIsCalculatedAsCommitted) {
+    const std::vector<TypedLoadCase> cases = {
+        // characteristic G = 10 kN, Q = 10 kN on the single load; gamma_G typed 1.00:
+        // N_Ed = 1.00 * 10 + 1.50 * 10 = 25 kN (before: 1.35 * 10 + 1.50 * 10 = 28.5 kN)
+        {"gamma_G",
+         [](CalculateFixture& f) {
+             f.app->window<TForm07_Belastung>().ChB_Bemes.toggleByUser(false);
+             typeLoadCell(f, 5, 1, "10");
+             typeLoadCell(f, 6, 1, "10");
+         },
+         [](CalculateFixture& f) -> ui::Edit& { return f.app->window<TForm07_Belastung>().E_WertYG; }, "1",
+         25},
+        {"load spacing",
+         [](CalculateFixture& f) { f.choose(f.app->window<TForm07_Belastung>().CB_Lasttyp, 1); },
+         [](CalculateFixture& f) -> ui::Edit& { return f.app->window<TForm07_Belastung>().E_Lastabst; }, "50",
+         8}, // 2 x 4
+        {"load count",
+         [](CalculateFixture& f) { f.choose(f.app->window<TForm07_Belastung>().CB_Lasttyp, 2); },
+         [](CalculateFixture& f) -> ui::Edit& { return f.app->window<TForm07_Belastung>().E_AnzahlLast; },
+         "2", 8}, // 2 x 4; the count not yet placed was refused as an input error
+        {"fixture", [](CalculateFixture& f) { f.main().categoryPanel(2).expand(); },
+         [](CalculateFixture& f) -> ui::Edit& { return f.channel().E_Anbauteildicke; }, "60",
+         4}, // the bolt length follows the fixture: the calculation used the old one
+    };
+    for (const TypedLoadCase& c : cases)
+        for (bool fromButton : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (fromButton ? " / button" : " / header"));
+            const UsedByCalculation before = calculateWith(c, Typed::Unchanged, fromButton);
+            const UsedByCalculation left = calculateWith(c, Typed::LeftFirst, fromButton);
+            const UsedByCalculation typing = calculateWith(c, Typed::StillInEdit, fromButton);
+            EXPECT_NE(left, before); // the typed value matters
+            EXPECT_FLOAT_EQ(left.tension, c.tension);
+            EXPECT_FLOAT_EQ(typing.utilisation, left.utilisation);
+            EXPECT_FLOAT_EQ(typing.tension, left.tension);
+            EXPECT_EQ(typing.loadCount, left.loadCount);
+            EXPECT_FLOAT_EQ(typing.loadSpread, left.loadSpread);
+            EXPECT_FLOAT_EQ(typing.boltLength, left.boltLength);
+        }
 }
 
 // ---- Capacity table -------------------------------------------------------------------------------

@@ -150,16 +150,19 @@ TEST(LoadsPanel, EmptiedSpacingShowsTheStoredValueAndStillPlaces) {
     EXPECT_FLOAT_EQ(f.m().loadX[2], 125);
 }
 
-TEST(LoadsPanel, CountUnderTheCalculateRoadStoresSkipsPlacementAndStillChecks) {
+// Calculate's commit places the typed count before the checks judge it, without drawing.
+TEST(LoadsPanel, CountUnderTheCalculateRoadIsPlacedAndChecked) {
     LoadsFixture f;
     f.choose(f.loads().CB_Lasttyp, 2); // regular loads
-    f.m().loadX[1] = -100;             // outside the channel: the checks list it
     f.loads().E_AnzahlLast.setFocus();
     f.loads().E_AnzahlLast.setText("4");
+    f.markDrawing();
     f.main().CommitOpenEditForCalculation();
     EXPECT_EQ(f.m().loadCount, 4);
-    EXPECT_FLOAT_EQ(f.m().loadX[1], -100); // not placed
+    // L 150, a 100, four loads: x1 = (150 - 3 * 100) / 2 = -75, outside the channel
+    EXPECT_FLOAT_EQ(f.m().loadX[1], -75);
     EXPECT_TRUE(f.listed(f.m().msgLoadsOutsideChannelEnds));
+    EXPECT_FALSE(f.redrawn());
 }
 
 TEST(LoadsPanel, ArrangementStepsRunForTheOldAndTheNewArrangement) {
