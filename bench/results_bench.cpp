@@ -9,6 +9,7 @@
 #include "app/DesignAppEnvironment.h"
 #include "app/Form_00_Haupt.h"
 #include "engine/DesignDriver.h"
+#include "engine/InputRefresh.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
@@ -114,29 +115,6 @@ QApplication& guiApp() {
 double secondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
-
-// The main window's sizes without drawing, as the capacity table's runs use them: the engine alone.
-class UndrawnViews : public ChannelViewsTarget {
-public:
-    explicit UndrawnViews(const ChannelViewsTarget& shown) : shown_(shown) {}
-    int Panel_SpBtnWidth() const override { return shown_.Panel_SpBtnWidth(); }
-    int Panel_SpBtnHeight() const override { return shown_.Panel_SpBtnHeight(); }
-    int Panel_GroupWidth() const override { return shown_.Panel_GroupWidth(); }
-    int Panel_GroupHeight() const override { return shown_.Panel_GroupHeight(); }
-    int Panel_ImageWidth() const override { return shown_.Panel_ImageWidth(); }
-    int Panel_ImageHeight() const override { return shown_.Panel_ImageHeight(); }
-    void SetPanel_ImageSize(int, int) override {}
-    int PageControl1ActivePageIndex() const override { return 0; }
-    void ClearChannelCanvas() override {}
-    void DrawChannelFrontView(ViewInput&, float, float) override {}
-    void DrawChannelTopView(ViewInput&, float, float) override {}
-    void DrawChannelSection(ViewInput&, float, float) override {}
-    void ClearScene() override {}
-    void BuildScene() override {}
-
-private:
-    const ChannelViewsTarget& shown_;
-};
 
 // Types `text` over the whole text of an edit that has the keyboard, key by key.
 void typeOver(QLineEdit* edit, const QString& text) {

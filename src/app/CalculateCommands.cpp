@@ -8,6 +8,7 @@
 #include "app/DesignAppEnvironment.h"
 #include "app/Form_00_Haupt.h"
 #include "engine/DesignDriver.h"
+#include "engine/InputRefresh.h"
 #include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_07_Belastung.h"
@@ -26,30 +27,6 @@ LoadPanelEdits* loadEdits(App& app) {
     if (app.mainWindow().loadPanelEdits) return app.mainWindow().loadPanelEdits;
     return dynamic_cast<LoadPanelEdits*>(&app.window<TForm07_Belastung>());
 }
-
-// The main window's sizes for the refresh, without drawing: the runs of the capacity table are
-// not seen while the interface is blocked.
-class UndrawnViews : public ChannelViewsTarget {
-public:
-    explicit UndrawnViews(const ChannelViewsTarget& shown) : shown_(shown) {}
-    int Panel_SpBtnWidth() const override { return shown_.Panel_SpBtnWidth(); }
-    int Panel_SpBtnHeight() const override { return shown_.Panel_SpBtnHeight(); }
-    int Panel_GroupWidth() const override { return shown_.Panel_GroupWidth(); }
-    int Panel_GroupHeight() const override { return shown_.Panel_GroupHeight(); }
-    int Panel_ImageWidth() const override { return shown_.Panel_ImageWidth(); }
-    int Panel_ImageHeight() const override { return shown_.Panel_ImageHeight(); }
-    void SetPanel_ImageSize(int, int) override {}
-    int PageControl1ActivePageIndex() const override { return 0; }
-    void ClearChannelCanvas() override {}
-    void DrawChannelFrontView(ViewInput&, float, float) override {}
-    void DrawChannelTopView(ViewInput&, float, float) override {}
-    void DrawChannelSection(ViewInput&, float, float) override {}
-    void ClearScene() override {}
-    void BuildScene() override {}
-
-private:
-    const ChannelViewsTarget& shown_;
-};
 
 // Step-back size t, first ten increments A and further increments B of a capacity V (kN).
 struct AxisSteps {

@@ -40,6 +40,30 @@ public:
     virtual void BuildScene() = 0;
 };
 
+// A target with the main window's sizes that draws nothing: runs that need the layout but are not
+// seen (the capacity table's, the benches') refresh through it.
+class UndrawnViews : public ChannelViewsTarget {
+public:
+    explicit UndrawnViews(const ChannelViewsTarget& shown) : shown_(shown) {}
+    int Panel_SpBtnWidth() const override { return shown_.Panel_SpBtnWidth(); }
+    int Panel_SpBtnHeight() const override { return shown_.Panel_SpBtnHeight(); }
+    int Panel_GroupWidth() const override { return shown_.Panel_GroupWidth(); }
+    int Panel_GroupHeight() const override { return shown_.Panel_GroupHeight(); }
+    int Panel_ImageWidth() const override { return shown_.Panel_ImageWidth(); }
+    int Panel_ImageHeight() const override { return shown_.Panel_ImageHeight(); }
+    void SetPanel_ImageSize(int, int) override {}
+    int PageControl1ActivePageIndex() const override { return 0; }
+    void ClearChannelCanvas() override {}
+    void DrawChannelFrontView(ViewInput&, float, float) override {}
+    void DrawChannelTopView(ViewInput&, float, float) override {}
+    void DrawChannelSection(ViewInput&, float, float) override {}
+    void ClearScene() override {}
+    void BuildScene() override {}
+
+private:
+    const ChannelViewsTarget& shown_;
+};
+
 // Runs after every input change: derives the inputs the user never types (profile group, bolt
 // length, anchor spacing, load positions while results are stale, design loads from characteristic
 // loads, welded rebar length, anchor length below the channel), runs the input checks on them
