@@ -85,32 +85,30 @@ void main() {
 }
 )";
 
-// uMode: 0 lit surface, 1 flat text (the glyph texture's alpha tinted), 2 object numbers for picking.
+// One source for the four programs, chosen by a define in front of it: a lit surface (TEXTURED: times
+// the texture's colour and alpha), a flat text (TEXT: the glyph texture's alpha tinted) and object
+// numbers for picking (IDS). Separate programs rather than a switch on a uniform: the software
+// renderer runs every branch of a fragment shader for every pixel.
 const char* kFragmentShader = R"(
-uniform int uMode;
 uniform vec4 uEmission;
 uniform vec4 uAmbient;
 uniform vec4 uDiffuse;
 uniform vec3 uEye;
 uniform vec3 uLightPos[6];
 uniform vec3 uLightColour[6];
-uniform bool uTextured;
 uniform sampler2D uTex;
 uniform vec4 uIdColour;
 varying vec3 vPos;
 varying vec3 vNormal;
 varying vec2 vUv;
 void main() {
-    if (uMode == 2) {
-        gl_FragColor = uIdColour;
-        return;
-    }
-    if (uMode == 1) {
-        float a = texture2D(uTex, vUv).a * uDiffuse.a;
-        if (a < 0.02) discard;
-        gl_FragColor = vec4(uDiffuse.rgb, a);
-        return;
-    }
+#if defined(IDS)
+    gl_FragColor = uIdColour;
+#elif defined(TEXT)
+    float a = texture2D(uTex, vUv).a * uDiffuse.a;
+    if (a < 0.02) discard;
+    gl_FragColor = vec4(uDiffuse.rgb, a);
+#else
     vec3 n = normalize(vNormal);
     if (dot(n, uEye - vPos) < 0.0) n = -n; // both sides lit, like an open cube seen from inside
     vec3 colour = uEmission.rgb + uAmbient.rgb * 0.2;
@@ -119,12 +117,13 @@ void main() {
         colour += uLightColour[i] * uDiffuse.rgb * max(dot(n, l), 0.0);
     }
     float alpha = uDiffuse.a;
-    if (uTextured) {
-        vec4 texel = texture2D(uTex, vUv);
-        colour *= texel.rgb;
-        alpha *= texel.a;
-    }
+#if defined(TEXTURED)
+    vec4 texel = texture2D(uTex, vUv);
+    colour *= texel.rgb;
+    alpha *= texel.a;
+#endif
     gl_FragColor = vec4(min(colour, vec3(1.0)), alpha);
+#endif
 }
 )";
 
@@ -210,7 +209,8 @@ SceneView::~SceneView() {
     batches_.reset();
     textures_.clear();
     texts_.clear();
-    program_.reset();
+    for (Program& p : programs_)
+        p.shader.reset();
     doneCurrent();
 }
 
@@ -220,20 +220,31 @@ void SceneView::initializeGL() {
     batches_.reset();
     textures_.clear();
     texts_.clear();
-    program_ = std::make_unique<QOpenGLShaderProgram>();
-    program_->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader);
-    program_->addShaderFromSourceCode(QOpenGLShader::Fragment, kFragmentShader);
-    program_->bindAttributeLocation("aPos", 0);
-    program_->bindAttributeLocation("aNormal", 1);
-    program_->bindAttributeLocation("aUv", 2);
-    if (!program_->link()) qWarning() << "scene shaders:" << program_->log();
-    // Looked up once: a look-up by name in every draw call costs more than the call itself.
-    uniforms_.mode = program_->uniformLocation("uMode");
-    uniforms_.idColour = program_->uniformLocation("uIdColour");
-    uniforms_.diffuse = program_->uniformLocation("uDiffuse");
-    uniforms_.emission = program_->uniformLocation("uEmission");
-    uniforms_.ambient = program_->uniformLocation("uAmbient");
-    uniforms_.textured = program_->uniformLocation("uTextured");
+    static const char* const defines[] = {"", "#define TEXTURED\n", "#define TEXT\n", "#define IDS\n"};
+    for (std::size_t i = 0; i < programs_.size(); ++i) {
+        Program& p = programs_[i];
+        p.shader = std::make_unique<QOpenGLShaderProgram>();
+        p.shader->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader);
+        p.shader->addShaderFromSourceCode(QOpenGLShader::Fragment, QByteArray(defines[i]) + kFragmentShader);
+        p.shader->bindAttributeLocation("aPos", 0);
+        p.shader->bindAttributeLocation("aNormal", 1);
+        p.shader->bindAttributeLocation("aUv", 2);
+        if (!p.shader->link()) {
+            qWarning() << "scene shaders:" << p.shader->log();
+            continue;
+        }
+        // Looked up once: a look-up by name in every draw call costs more than the call itself. A
+        // uniform a program does not use has no location, and setting it does nothing.
+        p.viewProj = p.shader->uniformLocation("uViewProj");
+        p.eye = p.shader->uniformLocation("uEye");
+        p.lightPos = p.shader->uniformLocation("uLightPos");
+        p.lightColour = p.shader->uniformLocation("uLightColour");
+        p.tex = p.shader->uniformLocation("uTex");
+        p.idColour = p.shader->uniformLocation("uIdColour");
+        p.diffuse = p.shader->uniformLocation("uDiffuse");
+        p.emission = p.shader->uniformLocation("uEmission");
+        p.ambient = p.shader->uniformLocation("uAmbient");
+    }
     multiDrawElements_ = nullptr;
     if (!context()->isOpenGLES())
         multiDrawElements_ =
@@ -251,17 +262,21 @@ void SceneView::checkGlErrors(const char* where) {
 Mat4 SceneView::setFrameUniforms(int w, int h) {
     const scene::Camera& cam = scene_.camera;
     const Mat4 viewProj = scene::projectionMatrix(cam, w, h) * scene::viewMatrix(cam);
-    program_->setUniformValue("uViewProj", toQt(viewProj));
-    program_->setUniformValue("uEye", QVector3D(cam.position.x, cam.position.y, cam.position.z));
     QVector3D pos[6], colour[6];
     for (std::size_t i = 0; i < 6 && i < scene_.lights.size(); ++i) {
         const scene::Light& l = scene_.lights[i];
         pos[i] = {l.position.x, l.position.y, l.position.z};
         if (l.enabled) colour[i] = {l.diffuse.r, l.diffuse.g, l.diffuse.b};
     }
-    program_->setUniformValueArray("uLightPos", pos, 6);
-    program_->setUniformValueArray("uLightColour", colour, 6);
-    program_->setUniformValue("uTex", 0);
+    for (Program& p : programs_) {
+        p.shader->bind();
+        p.shader->setUniformValue(p.viewProj, toQt(viewProj));
+        p.shader->setUniformValue(p.eye, QVector3D(cam.position.x, cam.position.y, cam.position.z));
+        p.shader->setUniformValueArray(p.lightPos, pos, 6);
+        p.shader->setUniformValueArray(p.lightColour, colour, 6);
+        p.shader->setUniformValue(p.tex, 0);
+    }
+    current_ = nullptr;
     return viewProj;
 }
 
@@ -272,12 +287,12 @@ void SceneView::paintGL() {
     glViewport(0, 0, w, h);
     glClearColor(bg.r, bg.g, bg.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!program_ || !program_->isLinked()) return;
+    if (!programsLinked()) return;
 
+    frameStats_ = {};
     updateBatches(scene::collectDrawItems(scene_));
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
-    program_->bind();
     cullBatches(setFrameUniforms(w, h));
     bindBatchBuffers();
 
@@ -291,7 +306,7 @@ void SceneView::paintGL() {
     drawBlended();
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    program_->release();
+    if (current_) current_->shader->release();
     checkGlErrors("drawing the scene");
 }
 
@@ -409,21 +424,26 @@ void SceneView::bindBatchBuffers() {
     batches_->vertices.bind();
     batches_->indices.bind();
     const int stride = 8 * sizeof(float);
-    program_->enableAttributeArray(0);
-    program_->enableAttributeArray(1);
-    program_->enableAttributeArray(2);
-    program_->setAttributeBuffer(0, GL_FLOAT, 0, 3, stride);
-    program_->setAttributeBuffer(1, GL_FLOAT, 3 * sizeof(float), 3, stride);
-    program_->setAttributeBuffer(2, GL_FLOAT, 6 * sizeof(float), 2, stride);
+    // Attribute arrays belong to the context, not to a program: every program reads them at the same
+    // locations.
+    QOpenGLShaderProgram& any = *programs_.front().shader;
+    any.enableAttributeArray(0);
+    any.enableAttributeArray(1);
+    any.enableAttributeArray(2);
+    any.setAttributeBuffer(0, GL_FLOAT, 0, 3, stride);
+    any.setAttributeBuffer(1, GL_FLOAT, 3 * sizeof(float), 3, stride);
+    any.setAttributeBuffer(2, GL_FLOAT, 6 * sizeof(float), 2, stride);
 }
 
 void SceneView::drawRanges(const std::vector<Range>& ranges) {
     if (ranges.empty()) return;
     if (ranges.size() > 1 && multiDrawElements_) {
+        ++frameStats_.drawCalls;
         std::vector<GLsizei> counts(ranges.size());
         std::vector<const void*> offsets(ranges.size());
         for (std::size_t i = 0; i < ranges.size(); ++i) {
             counts[i] = ranges[i].count;
+            frameStats_.triangles += ranges[i].count / 3;
             offsets[i] =
                 reinterpret_cast<const void*>(std::uintptr_t(ranges[i].first) * sizeof(std::uint32_t));
         }
@@ -436,18 +456,26 @@ void SceneView::drawRanges(const std::vector<Range>& ranges) {
 }
 
 void SceneView::drawRange(const Range& r) {
+    ++frameStats_.drawCalls;
+    frameStats_.triangles += r.count / 3;
     glDrawElements(GL_TRIANGLES, r.count, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(std::uintptr_t(r.first) * sizeof(std::uint32_t)));
 }
 
-void SceneView::setMaterial(const scene::Material& mat, Mode mode, QOpenGLTexture* tex) {
-    program_->setUniformValue(uniforms_.mode, mode == Mode::Lit ? 0 : mode == Mode::Text ? 1 : 2);
-    if (mode == Mode::Lit) {
-        program_->setUniformValue(uniforms_.emission, toQt(mat.emission));
-        program_->setUniformValue(uniforms_.ambient, toQt(mat.ambient));
-        program_->setUniformValue(uniforms_.diffuse, toQt(mat.diffuse));
+SceneView::Program& SceneView::use(Mode mode) {
+    Program& p = programs_[static_cast<std::size_t>(mode)];
+    if (current_ != &p) {
+        p.shader->bind();
+        current_ = &p;
     }
-    program_->setUniformValue(uniforms_.textured, tex != nullptr);
+    return p;
+}
+
+void SceneView::setMaterial(const scene::Material& mat, QOpenGLTexture* tex) {
+    Program& p = use(tex ? Mode::LitTextured : Mode::Lit);
+    p.shader->setUniformValue(p.emission, toQt(mat.emission));
+    p.shader->setUniformValue(p.ambient, toQt(mat.ambient));
+    p.shader->setUniformValue(p.diffuse, toQt(mat.diffuse));
     if (tex) tex->bind(0);
 }
 
@@ -457,7 +485,7 @@ void SceneView::drawOpaque() {
         for (const Batches::Object& o : b.objects) {
             if (!o.inView || o.blended) continue;
             QOpenGLTexture* tex = o.material.texture ? texture(o.material.texture) : nullptr;
-            setMaterial(o.material, Mode::Lit, tex);
+            setMaterial(o.material, tex);
             drawRange(o.range);
             if (tex) tex->release(0);
         }
@@ -476,7 +504,7 @@ void SceneView::drawOpaque() {
         }
         if (b.runs.empty()) continue;
         QOpenGLTexture* tex = g.material.texture ? texture(g.material.texture) : nullptr;
-        setMaterial(g.material, Mode::Lit, tex);
+        setMaterial(g.material, tex);
         drawRanges(b.runs);
         if (tex) tex->release(0);
     }
@@ -502,27 +530,28 @@ void SceneView::drawBlended() {
         QOpenGLTexture* tex = nullptr;
         if (o.kind == NodeKind::FlatText) {
             tex = textTexture(o.text.text);
-            program_->setUniformValue(uniforms_.diffuse, toQt(o.text.modulateColor));
-            setMaterial(o.material, Mode::Text, tex);
+            Program& p = use(Mode::Text);
+            p.shader->setUniformValue(p.diffuse, toQt(o.text.modulateColor));
+            tex->bind(0);
         } else {
             if (o.material.texture) tex = texture(o.material.texture);
-            setMaterial(o.material, Mode::Lit, tex);
+            setMaterial(o.material, tex);
         }
         drawRange(o.range);
+        frameStats_.blendedTriangles += o.range.count / 3;
         if (tex) tex->release(0);
     }
 }
 
 void SceneView::drawIds() {
     Batches& b = *batches_;
-    program_->setUniformValue(uniforms_.mode, 2);
+    Program& p = use(Mode::Ids);
     for (std::size_t i = 0; i < b.objects.size(); ++i) {
         const Batches::Object& o = b.objects[i];
         if (!o.inView) continue;
         const auto id = static_cast<std::uint32_t>(i + 1);
-        program_->setUniformValue(
-            uniforms_.idColour,
-            QVector4D((id & 0xFF) / 255.0f, ((id >> 8) & 0xFF) / 255.0f, ((id >> 16) & 0xFF) / 255.0f, 1));
+        p.shader->setUniformValue(p.idColour, QVector4D((id & 0xFF) / 255.0f, ((id >> 8) & 0xFF) / 255.0f,
+                                                        ((id >> 16) & 0xFF) / 255.0f, 1));
         drawRange(o.range);
     }
 }
@@ -581,7 +610,7 @@ QOpenGLTexture* SceneView::textTexture(const std::string& text) {
 }
 
 const scene::Node* SceneView::objectAt(const QPoint& pos) {
-    if (!isValid() || !program_ || !program_->isLinked()) return nullptr;
+    if (!isValid() || !programsLinked()) return nullptr;
     makeCurrent();
     const qreal ratio = devicePixelRatioF();
     const int w = std::max(1, static_cast<int>(width() * ratio));
@@ -596,13 +625,13 @@ const scene::Node* SceneView::objectAt(const QPoint& pos) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_DITHER); // object numbers must come back exactly
+    frameStats_ = {};
     const std::vector<DrawItem> items = scene::collectDrawItems(scene_);
     updateBatches(items);
-    program_->bind();
     cullBatches(setFrameUniforms(w, h));
     bindBatchBuffers();
     drawIds();
-    program_->release();
+    if (current_) current_->shader->release();
     unsigned char rgba[4] = {0, 0, 0, 0};
     const int px = std::clamp(static_cast<int>(pos.x() * ratio), 0, w - 1);
     const int py = std::clamp(h - 1 - static_cast<int>(pos.y() * ratio), 0, h - 1);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <functional>
 
 #include <QOpenGLFunctions>
+#include <QOpenGLShaderProgram>
 #include <QOpenGLWidget>
 
 #include <map>
@@ -13,7 +16,6 @@
 #include "platform/scene/ScenePicking.h"
 #include "platform/scene/Tessellation.h"
 
-class QOpenGLShaderProgram;
 class QOpenGLTexture;
 class QOpenGLBuffer;
 
@@ -38,6 +40,14 @@ public:
     // How often the objects' buffers were made: once per change of what the scene shows, never for a
     // camera move.
     int bufferBuilds() const { return batchBuilds_; }
+    // What the last frame (a picking frame too) handed to OpenGL: draw calls, triangles, and the
+    // triangles of them that were blended.
+    struct FrameStats {
+        int drawCalls = 0;
+        long long triangles = 0;
+        long long blendedTriangles = 0;
+    };
+    const FrameStats& lastFrame() const { return frameStats_; }
     // Draws every object on its own, in the scene's order and without leaving out those outside the
     // view: the plain way, for comparing pictures with the grouped drawing.
     bool drawEachObject = false;
@@ -60,7 +70,14 @@ protected:
 private:
     struct Batches;
     struct Range;
-    enum class Mode { Lit, Text, Ids };
+    // The shader programs, in the order of programs_.
+    enum class Mode { Lit, LitTextured, Text, Ids };
+    struct Program {
+        std::unique_ptr<QOpenGLShaderProgram> shader;
+        // Uniform locations, looked up once (-1 where the program does not use the uniform).
+        int viewProj = -1, eye = -1, lightPos = -1, lightColour = -1, tex = -1;
+        int idColour = -1, diffuse = -1, emission = -1, ambient = -1;
+    };
 
     // Brings the buffers in line with what the scene shows; a camera move alone keeps them.
     void updateBatches(const std::vector<scene::DrawItem>& items);
@@ -73,7 +90,14 @@ private:
     void drawIds();
     void drawRanges(const std::vector<Range>& ranges);
     void drawRange(const Range& range);
-    void setMaterial(const scene::Material& mat, Mode mode, QOpenGLTexture* tex);
+    // Binds the program of `mode` unless it is bound already.
+    Program& use(Mode mode);
+    bool programsLinked() const {
+        return std::all_of(programs_.begin(), programs_.end(),
+                           [](const Program& p) { return p.shader && p.shader->isLinked(); });
+    }
+    // The lit program (textured when `tex` is set) with the material's colours.
+    void setMaterial(const scene::Material& mat, QOpenGLTexture* tex);
     QOpenGLTexture* texture(const std::shared_ptr<const scene::TextureImage>& image);
     QOpenGLTexture* textTexture(const std::string& text);
     scene::Mat4 setFrameUniforms(int w, int h);
@@ -81,16 +105,14 @@ private:
 
     scene::Scene& scene_;
     scene::GeometryCache geometry_;
-    std::unique_ptr<QOpenGLShaderProgram> program_;
-    // The per-object uniforms' locations in program_.
-    struct {
-        int mode = -1, idColour = -1, diffuse = -1, emission = -1, ambient = -1, textured = -1;
-    } uniforms_;
+    std::array<Program, 4> programs_;
+    Program* current_ = nullptr; // the bound program while a frame is drawn
     // glMultiDrawElements where the context has it (desktop OpenGL), else null.
     void(QOPENGLF_APIENTRYP multiDrawElements_)(GLenum, const GLsizei*, GLenum, const void* const*,
                                                 GLsizei) = nullptr;
     std::unique_ptr<Batches> batches_;
     int batchBuilds_ = 0;
+    FrameStats frameStats_;
     struct CachedTexture {
         std::shared_ptr<const scene::TextureImage> image;
         std::unique_ptr<QOpenGLTexture> texture; // null when the bytes are no picture

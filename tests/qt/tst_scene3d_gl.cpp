@@ -91,7 +91,8 @@ private slots:
 
     // The largest position drawn a material at a time, leaving out what lies outside the view, gives
     // the picture of every object drawn on its own in the scene's order: from many sides, close up
-    // (most objects outside) and from afar. Orbiting never makes the buffers again.
+    // (most objects outside) and from afar, in far fewer draw calls. Orbiting never makes the buffers
+    // again.
     void groupedDrawingKeepsThePicture() {
         Shown s;
         QVERIFY(s.pack.loaded());
@@ -103,10 +104,15 @@ private slots:
             s.scene.camera.sceneScale = step % 3 == 0 ? 2.9f : step % 3 == 1 ? 1.0f : 0.6f;
             s.view->drawEachObject = false;
             const QImage grouped = s.view->grabFramebuffer();
+            const int groupedDraws = s.view->lastFrame().drawCalls;
             s.view->drawEachObject = true;
             const QImage single = s.view->grabFramebuffer();
+            const int singleDraws = s.view->lastFrame().drawCalls;
             s.view->drawEachObject = false;
-            QVERIFY2(grouped == single, qPrintable(QStringLiteral("orbit step %1").arg(step)));
+            const QString where =
+                QStringLiteral("orbit step %1: %2 and %3 draws").arg(step).arg(groupedDraws).arg(singleDraws);
+            QVERIFY2(grouped == single, qPrintable(where));
+            QVERIFY2(groupedDraws > 0 && 2 * groupedDraws < singleDraws, qPrintable(where));
         }
         QCOMPARE(s.view->bufferBuilds(), builds);
         QCOMPARE(s.view->glErrorCount(), 0);
