@@ -462,6 +462,11 @@ void SceneView::drawRange(const Range& r) {
                    reinterpret_cast<const void*>(std::uintptr_t(r.first) * sizeof(std::uint32_t)));
 }
 
+bool SceneView::programsLinked() const {
+    return std::all_of(programs_.begin(), programs_.end(),
+                       [](const Program& p) { return p.shader && p.shader->isLinked(); });
+}
+
 SceneView::Program& SceneView::use(Mode mode) {
     Program& p = programs_[static_cast<std::size_t>(mode)];
     if (current_ != &p) {

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <functional>
 
 #include <QOpenGLFunctions>
-#include <QOpenGLShaderProgram>
 #include <QOpenGLWidget>
 
 #include <map>
@@ -16,6 +14,7 @@
 #include "platform/scene/ScenePicking.h"
 #include "platform/scene/Tessellation.h"
 
+class QOpenGLShaderProgram;
 class QOpenGLTexture;
 class QOpenGLBuffer;
 
@@ -92,10 +91,7 @@ private:
     void drawRange(const Range& range);
     // Binds the program of `mode` unless it is bound already.
     Program& use(Mode mode);
-    bool programsLinked() const {
-        return std::all_of(programs_.begin(), programs_.end(),
-                           [](const Program& p) { return p.shader && p.shader->isLinked(); });
-    }
+    bool programsLinked() const;
     // The lit program (textured when `tex` is set) with the material's colours.
     void setMaterial(const scene::Material& mat, QOpenGLTexture* tex);
     QOpenGLTexture* texture(const std::shared_ptr<const scene::TextureImage>& image);
