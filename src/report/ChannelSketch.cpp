@@ -397,7 +397,7 @@ private:
     float y1_ = 0, xv_ = 0, faceHeight_ = 0;
 };
 
-// ---- Labels that would print over each other ----
+// ---- Labels that would print over each other or over the lines ----
 
 // The box a label's text covers when printed: the renderer sets it 2 in from where the text starts and
 // 1 below the box's top edge; a turned label reads upwards from the bottom of its box.
@@ -426,39 +426,93 @@ bool inside(const Rect& r, const Rect& area) {
            r.top + r.height <= area.top + area.height;
 }
 
-enum class Way { Up, Down, Left };
+// Something a label must not print over: a placed label's box, a drawn line, an end dot or anchor.
+struct Obstacle {
+    enum Kind { Box, Segment, Ellipse } kind = Box;
+    Rect box;                              // the label's box, the segment's or the ellipse's bounds
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0; // a segment's ends
+};
 
-// The smallest shift along `way` that clears `box` of every placed box, or a negative value when none
+// True when the segment passes through the rectangle (clipped as Liang-Barsky does).
+bool segmentCrosses(const Obstacle& s, const Rect& r) {
+    double t0 = 0, t1 = 1;
+    const double dx = s.x1 - s.x0, dy = s.y1 - s.y0;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {s.x0 - r.left, r.left + r.width - s.x0, s.y0 - r.top, r.top + r.height - s.y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+bool hits(const Rect& label, const Obstacle& o) {
+    if (o.kind == Obstacle::Box) return overlaps(label, o.box);
+    if (o.kind == Obstacle::Segment) return segmentCrosses(o, label);
+    if (!overlaps(label, o.box)) return false;
+    const double a = o.box.width / 2, b = o.box.height / 2;
+    const double cx = o.box.left + a, cy = o.box.top + b;
+    const double nx = std::clamp(cx, label.left, label.left + label.width);
+    const double ny = std::clamp(cy, label.top, label.top + label.height);
+    const double u = (nx - cx) / a, v = (ny - cy) / b;
+    return a > 0 && b > 0 && u * u + v * v < 1;
+}
+
+enum class Way { Up, Down, Left, Right };
+
+Rect shifted(Rect r, Way way, double by) {
+    if (way == Way::Up) r.top -= by;
+    if (way == Way::Down) r.top += by;
+    if (way == Way::Left) r.left -= by;
+    if (way == Way::Right) r.left += by;
+    return r;
+}
+
+// The smallest shift along `way` that clears `box` of every obstacle, or a negative value when none
 // up to `limit` does or the box would leave `area`.
-double clearingShift(Rect box, Way way, const std::vector<Rect>& placed, const Rect& area, double limit) {
+double clearingShift(const Rect& box, Way way, const std::vector<Obstacle>& obstacles, const Rect& area,
+                     double limit) {
     constexpr double kGap = 1;
     double shift = 0;
-    for (size_t round = 0; round <= placed.size(); ++round) {
-        Rect moved = box;
-        if (way == Way::Up) moved.top -= shift;
-        if (way == Way::Down) moved.top += shift;
-        if (way == Way::Left) moved.left -= shift;
+    for (size_t round = 0; round <= obstacles.size(); ++round) {
+        const Rect moved = shifted(box, way, shift);
         if (!inside(moved, area)) return -1;
-        const auto hit =
-            std::find_if(placed.begin(), placed.end(), [&](const Rect& p) { return overlaps(moved, p); });
-        if (hit == placed.end()) return shift;
-        if (way == Way::Up) shift = box.top + box.height - (hit->top - kGap);
-        if (way == Way::Down) shift = hit->top + hit->height + kGap - box.top;
-        if (way == Way::Left) shift = box.left + box.width - (hit->left - kGap);
+        const auto hit = std::find_if(obstacles.begin(), obstacles.end(),
+                                      [&](const Obstacle& o) { return hits(moved, o); });
+        if (hit == obstacles.end()) return shift;
+        const Rect& h = hit->box;
+        double next = shift;
+        if (way == Way::Up) next = box.top + box.height - (h.top - kGap);
+        if (way == Way::Down) next = h.top + h.height + kGap - box.top;
+        if (way == Way::Left) next = box.left + box.width - (h.left - kGap);
+        if (way == Way::Right) next = h.left + h.width + kGap - box.left;
+        // A slanted line whose bounds the box already clears along the way: step past it by a unit.
+        shift = next > shift ? next : shift + kGap;
         if (shift > limit) return -1;
     }
     return -1;
 }
 
 // Dimension texts are placed first, in the order drawn, then the coloured load labels. A text that would
-// print over one already placed moves by the smallest shift that clears it: a dimension text up, a turned
-// one also left or along its line, a load label away from its arrow (staggering crowded labels into a
-// second row). A text with no room within one of its own sizes (three for a turned dimension text, which
-// has the margin left of the views to move into) is left out: where the scale leaves no room, crowded
-// labels are thinned out.
+// print over a text already placed or over a line, an end dot or an anchor of the sketch moves by the
+// smallest shift that clears it: a dimension text up, down or along its line, a turned one also left; a
+// load label along
+// its arrow, or beside it when there is no room along it (staggering crowded labels into a second row).
+// A text with no room within one of its own sizes (a dimension text within three, since the margins of
+// the views leave room to move into) is left out: where the scale leaves no room, crowded labels are
+// thinned out.
 void SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t first) {
     if (first >= page.objects.size()) return;
     Rect area = objectBox(page.objects[first]);
+    std::vector<Obstacle> obstacles;
     for (size_t i = first; i < page.objects.size(); ++i) {
         const Rect r = objectBox(page.objects[i]);
         const double right = std::max(area.left + area.width, r.left + r.width);
@@ -467,6 +521,20 @@ void SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t fir
         area.top = std::min(area.top, r.top);
         area.width = right - area.left;
         area.height = bottom - area.top;
+        if (const auto* l = std::get_if<LineObject>(&page.objects[i]); l && l->color != kWhite) {
+            const Rect& b = l->bounds;
+            obstacles.push_back({Obstacle::Segment, r, b.left, b.top, b.left + b.width, b.top + b.height});
+        } else if (const auto* s = std::get_if<ShapeObject>(&page.objects[i])) {
+            if (s->kind == ShapeKind::Ellipse) {
+                obstacles.push_back({Obstacle::Ellipse, r});
+            } else if (s->frameColor != kWhite) {
+                const double x0 = r.left, y0 = r.top, x1 = r.left + r.width, y1 = r.top + r.height;
+                obstacles.push_back({Obstacle::Segment, {x0, y0, r.width, 0}, x0, y0, x1, y0});
+                obstacles.push_back({Obstacle::Segment, {x0, y1, r.width, 0}, x0, y1, x1, y1});
+                obstacles.push_back({Obstacle::Segment, {x0, y0, 0, r.height}, x0, y0, x0, y1});
+                obstacles.push_back({Obstacle::Segment, {x1, y0, 0, r.height}, x1, y0, x1, y1});
+            }
+        }
     }
     std::vector<size_t> order;
     for (size_t i = first; i < page.objects.size(); ++i)
@@ -476,38 +544,66 @@ void SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t fir
         if (const auto* t = std::get_if<TextObject>(&page.objects[i]); t && t->font.color != kBlack)
             order.push_back(i);
 
-    std::vector<Rect> placed;
     std::vector<size_t> dropped;
     for (const size_t i : order) {
         auto& t = std::get<TextObject>(page.objects[i]);
         const Rect box = printedBox(engine, t);
         const bool title = t.font.size >= kTitleFontSize;
         const bool dimension = t.font.color == kBlack;
-        std::vector<Way> ways;
+        const bool turned = t.rotation == 90;
+        // Moves tried: (sideways, way along which the clearing shift is searched).
+        struct Move {
+            Way way;
+            double aside;
+        };
+        std::vector<Move> moves;
         if (!title) {
-            if (t.rotation == 90)
-                ways =
-                    dimension ? std::vector<Way>{Way::Left, Way::Up, Way::Down} : std::vector<Way>{Way::Down};
+            if (dimension)
+                moves =
+                    turned ? std::vector<Move>{{Way::Left, 0}, {Way::Up, 0}, {Way::Down, 0}}
+                           : std::vector<Move>{{Way::Up, 0}, {Way::Down, 0}, {Way::Left, 0}, {Way::Right, 0}};
+            else if (turned)
+                // Along the arrow; else beside it, right or left, clear of the arrow's head.
+                moves = {{Way::Down, 0},          {Way::Up, 0},
+                         {Way::Down, box.width},  {Way::Up, box.width},
+                         {Way::Down, -box.width}, {Way::Up, -box.width}};
             else
-                ways = {Way::Up};
+                moves = {{Way::Up, 0}, {Way::Left, 0}, {Way::Right, 0}};
         }
-        double best = title ? 0 : -1;
+        const double factor = dimension ? 3 : 1;
+        double best = title ? 0 : -1, bestAside = 0;
         Way bestWay = Way::Up;
-        for (const Way way : ways) {
-            const double along = way == Way::Left ? box.width : box.height;
-            const double shift =
-                clearingShift(box, way, placed, area, (dimension && t.rotation == 90 ? 3 : 1) * along + 1);
-            if (shift >= 0 && (best < 0 || shift < best)) best = shift, bestWay = way;
+        // First clear of everything; a turned load label with no place within reach stays clear of the
+        // other texts at least.
+        for (const bool linesToo : {true, false}) {
+            if (!linesToo && (dimension || !turned)) break;
+            std::vector<Obstacle> against;
+            for (const Obstacle& o : obstacles)
+                if (linesToo || o.kind == Obstacle::Box) against.push_back(o);
+            for (const Move& mv : moves) {
+                Rect start = box;
+                start.left += mv.aside;
+                const double along = mv.way == Way::Left || mv.way == Way::Right ? box.width : box.height;
+                const double shift = clearingShift(start, mv.way, against, area, factor * along + 1);
+                if (shift < 0) continue;
+                const double cost = shift + std::abs(mv.aside);
+                if (best < 0 || cost < best + std::abs(bestAside))
+                    best = shift, bestWay = mv.way, bestAside = mv.aside;
+            }
+            if (best >= 0) break;
         }
         if (best < 0) {
             dropped.push_back(i);
             continue;
         }
-        Rect moved = box;
-        if (bestWay == Way::Up) t.bounds.top -= best, moved.top -= best;
-        if (bestWay == Way::Down) t.bounds.top += best, moved.top += best;
-        if (bestWay == Way::Left) t.bounds.left -= best, moved.left -= best;
-        placed.push_back(moved);
+        t.bounds.left += bestAside;
+        if (bestWay == Way::Up) t.bounds.top -= best;
+        if (bestWay == Way::Down) t.bounds.top += best;
+        if (bestWay == Way::Left) t.bounds.left -= best;
+        if (bestWay == Way::Right) t.bounds.left += best;
+        Rect moved = shifted(box, bestWay, best);
+        moved.left += bestAside;
+        obstacles.push_back({Obstacle::Box, moved});
     }
     std::sort(dropped.begin(), dropped.end());
     for (auto it = dropped.rbegin(); it != dropped.rend(); ++it)

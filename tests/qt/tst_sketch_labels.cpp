@@ -1,0 +1,360 @@
+// Labels of the report's scaled drawings (the channel sketch on the first page, the small sketch of the
+// capacity table and the bracket page) printed with the report's own fonts: no label prints over
+// another label, and no line of the drawing (arrows, dimension lines and their ticks, edges, bolts and
+// nuts) and no end dot or anchor circle runs through a label's glyphs.
+
+#include <QGuiApplication>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QResource>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/printdoc/TextMarkup.h"
+#include "qt/ReportOutput.h"
+#include "qt/ReportRenderer.h"
+#include "report/LongReport.h"
+#include "report/LongReportScenarios.h"
+#include "report/ReportBuilder.h"
+#include "report/ReportBuilderSupport.h"
+#include "texts/ReportTexts.h"
+
+namespace {
+
+using namespace reporttest;
+
+// ---- where a label's glyphs print ----
+
+// A paint device that prints nothing and keeps the tight box of every glyph run the renderer draws,
+// in the painter's coordinates (turned texts turned with them); 96 dpi, one unit per report unit.
+class InkRecorder : public QPaintDevice {
+public:
+    InkRecorder() : engine_(*this) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    std::vector<QRectF> runs;
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth:
+        case PdmHeight:
+            return 4000;
+        case PdmWidthMM:
+        case PdmHeightMM:
+            return 4000 * 254 / 960;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return std::numeric_limits<int>::max();
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(InkRecorder& device) : QPaintEngine(AllFeatures), device_(device) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        Type type() const override { return User; }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF& at, const QTextItem& item) override {
+            QPainterPath outlines;
+            outlines.addText(at, item.font(), item.text());
+            const QRectF glyphs = outlines.boundingRect();
+            if (glyphs.isEmpty()) return;
+            device_.runs.push_back(painter()->combinedTransform().mapRect(glyphs));
+        }
+
+    private:
+        InkRecorder& device_;
+    };
+    mutable Engine engine_;
+};
+
+struct Label {
+    std::string text;
+    QRectF ink; // all its glyphs, page coordinates
+};
+
+Label PrintedLabel(const printdoc::TextObject& t, double bandLeft, double bandTop) {
+    InkRecorder recorder;
+    {
+        QPainter painter(&recorder);
+        painter.translate(bandLeft, bandTop);
+        paintReportText(painter, t, 1, 1);
+    }
+    QRectF all;
+    for (const QRectF& r : recorder.runs)
+        all = all.united(r);
+    return {printdoc::plainText(printdoc::parseMarkup(t.text)), all};
+}
+
+// ---- what a drawing draws ----
+
+struct Segment {
+    double x0, y0, x1, y1;
+    std::string what;
+    size_t drawn; // its place in the page's drawing order
+};
+
+// True when the segment passes through the rectangle (Liang-Barsky clipping).
+bool Crosses(const Segment& s, const QRectF& r) {
+    double t0 = 0, t1 = 1;
+    const double dx = s.x1 - s.x0, dy = s.y1 - s.y0;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {s.x0 - r.left(), r.right() - s.x0, s.y0 - r.top(), r.bottom() - s.y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// True when the ellipse inscribed in `e` reaches into the rectangle.
+bool EllipseReaches(const QRectF& e, const QRectF& r) {
+    const double cx = e.center().x(), cy = e.center().y(), a = e.width() / 2, b = e.height() / 2;
+    if (a <= 0 || b <= 0) return false;
+    const double nx = std::clamp(cx, r.left(), r.right()), ny = std::clamp(cy, r.top(), r.bottom());
+    const double u = (nx - cx) / a, v = (ny - cy) / b;
+    return u * u + v * v < 1;
+}
+
+std::string Where(const QRectF& r) {
+    std::ostringstream s;
+    s << "(" << std::lround(r.left()) << ", " << std::lround(r.top()) << " - " << std::lround(r.right())
+      << ", " << std::lround(r.bottom()) << ")";
+    return s.str();
+}
+
+// Every label of the page's drawing that prints over another label, or that a line, an end dot or an
+// anchor circle of the drawing reaches into. The drawing is what is placed on the page itself; the
+// texts of the page's bands (the chapter under the bracket drawing) count as labels too, so that no
+// line of the drawing runs into them. A glyph box less half a unit all round: a line that only grazes
+// the edge of a box does not count. The filled member and channel areas are the ground the labels
+// stand on; their outline counts where it is drawn in black.
+std::vector<std::string> Clashes(const printdoc::Page& page) {
+    std::vector<Label> labels;
+    std::vector<Segment> segments;
+    std::vector<QRectF> dots;
+    std::vector<std::pair<size_t, QRectF>> covers; // filled rectangles, with their place in the order
+    for (size_t i = 0; i < page.objects.size(); ++i) {
+        const auto& o = page.objects[i];
+        if (const auto* t = std::get_if<printdoc::TextObject>(&o)) {
+            if (Label l = PrintedLabel(*t, 0, 0); !l.ink.isEmpty()) labels.push_back(l);
+        } else if (const auto* l = std::get_if<printdoc::LineObject>(&o)) {
+            if (l->color == printdoc::kWhite) continue;
+            const printdoc::Rect& b = l->bounds;
+            segments.push_back({b.left, b.top, b.left + b.width, b.top + b.height, "line", i});
+        } else if (const auto* s = std::get_if<printdoc::ShapeObject>(&o)) {
+            const QRectF r =
+                QRectF(s->bounds.left, s->bounds.top, s->bounds.width, s->bounds.height).normalized();
+            if (s->kind == printdoc::ShapeKind::Ellipse) {
+                dots.push_back(r);
+            } else {
+                if (s->frameColor != printdoc::kWhite) {
+                    segments.push_back({r.left(), r.top(), r.right(), r.top(), "frame", i});
+                    segments.push_back({r.left(), r.bottom(), r.right(), r.bottom(), "frame", i});
+                    segments.push_back({r.left(), r.top(), r.left(), r.bottom(), "frame", i});
+                    segments.push_back({r.right(), r.top(), r.right(), r.bottom(), "frame", i});
+                }
+                if (s->fill) covers.emplace_back(i, r);
+            }
+        }
+    }
+    const size_t drawingLabels = labels.size();
+    for (const auto& band : page.bands)
+        for (const auto& o : band->objects)
+            if (const auto* t = std::get_if<printdoc::TextObject>(&o))
+                if (Label l = PrintedLabel(*t, band->bounds.left, band->bounds.top); !l.ink.isEmpty())
+                    labels.push_back(l);
+
+    // A line that a filled area drawn later hides where the label stands does not print there.
+    const auto hidden = [&](const Segment& s, const QRectF& label) {
+        return std::any_of(covers.begin(), covers.end(), [&](const auto& c) {
+            return c.first > s.drawn && c.second.contains(label.adjusted(-1, -1, 1, 1));
+        });
+    };
+    std::vector<std::string> found;
+    for (size_t i = 0; i < drawingLabels; ++i)
+        for (size_t k = i + 1; k < labels.size(); ++k)
+            if (labels[i].ink.intersects(labels[k].ink))
+                found.push_back("\"" + labels[i].text + "\" " + Where(labels[i].ink) + " on \"" +
+                                labels[k].text + "\" " + Where(labels[k].ink));
+    for (const Label& l : labels) {
+        const QRectF inner = l.ink.adjusted(0.5, 0.5, -0.5, -0.5);
+        if (inner.isEmpty()) continue;
+        for (const Segment& s : segments)
+            if (Crosses(s, inner) && !hidden(s, inner)) {
+                std::ostringstream m;
+                m << "\"" << l.text << "\" " << Where(l.ink) << " on the " << s.what << " (" << s.x0 << ", "
+                  << s.y0 << ") to (" << s.x1 << ", " << s.y1 << ")";
+                found.push_back(m.str());
+                break;
+            }
+        for (const QRectF& d : dots)
+            if (EllipseReaches(d, inner)) {
+                found.push_back("\"" + l.text + "\" " + Where(l.ink) + " on the dot " + Where(d));
+                break;
+            }
+    }
+    return found;
+}
+
+// ---- the positions ----
+
+// The program's own measurer: the fonts the report prints with.
+const printdoc::TextMeasurer& PrintedWidths() {
+    static const QtDocumentOutput output;
+    return output.measurer();
+}
+
+// 6050 mm with 31 anchors 200 apart and 50 loads 120 mm apart, each with tension and both shears: at
+// the sketch's scale the loads stand a few units apart, far closer than their labels are wide.
+void LongChannelFiftyLoads(ProjectModel& m) {
+    m.channelLength = 6050;
+    m.anchorCountPerProfile[1] = 31;
+    m.anchorSpacingPerProfile[1] = 200;
+    m.loadArrangement = 3;
+    m.loadCount = 50;
+    for (int j = 1; j <= 50; ++j) {
+        m.loadX[j] = 100 + 120 * static_cast<float>(j - 1);
+        m.loadNg[j] = 1.4f;
+        m.loadNq[j] = 0;
+        m.loadNEdPerProfile[1][j] = 2;
+        m.loadVyEd[j] = 1;
+        m.loadVxEd[j] = 0.5f;
+    }
+}
+
+// The capacity table of the position's profile, with axes as a search leaves them.
+void PrintCapacityTable(ReportBuilder& builder) {
+    ProjectModel& m = builder.model;
+    m.reportTableMode = 1;
+    m.storedTableCount = 1;
+    m.tableType = 1;
+    m.tableStepCount = 20;
+    for (size_t s = 0; s <= 20; ++s) {
+        m.tableNdValues[1][s] = 0.3f * static_cast<float>(s);
+        m.tableVydValues[1][s] = 0.375f * static_cast<float>(s);
+    }
+    builder.BuildUtilisationTableReport();
+}
+
+struct Position {
+    const char* name;
+    std::function<void(ProjectModel&)> setup;
+    bool capacityTable = false;
+};
+
+struct Printed {
+    std::unique_ptr<ProjectModel> m;
+    printdoc::PrintDocument doc;
+    ReportPageEngine engine{doc, &PrintedWidths()};
+    ReportPanelValues panel = GermanPanel();
+    ReportSlotReader de = reportTableReader(0);
+
+    explicit Printed(const Position& p) : m(Calculated(Scenario{p.name, p.setup})) {
+        engine.frame.dateCaption = "Datum";
+        engine.frame.dateText = "14.12.2026";
+        engine.frame.programVersion = "1.2.2.1";
+        ReportBuilder builder{engine, *m, panel, de};
+        builder.words = reportWords(0);
+        m->reportChapterCounter = 0;
+        if (p.capacityTable)
+            PrintCapacityTable(builder);
+        else
+            LongReport(builder).BuildLongReport();
+        // QORVANE_SKETCH_PDF_DIR=folder keeps each printed position as a PDF, for a look by eye.
+        if (const char* dir = std::getenv("QORVANE_SKETCH_PDF_DIR")) {
+            std::string file = p.name;
+            for (char& c : file)
+                if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+            exportReportPdf(doc, QString::fromStdString(std::string(dir) + "/" + file + ".pdf"));
+        }
+    }
+};
+
+// Each drawing of the report, printed through the report itself: the long report's first page (the
+// channel sketch) and, with a bracket, its second page (the bracket's top view and section), and the
+// capacity table's page with its small sketch.
+TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
+    const std::vector<Position> positions = {
+        {"default", [](ProjectModel&) {}},
+        {"6050 mm, 50 loads", LongChannelFiftyLoads},
+        {"short channel",
+         [](ProjectModel& m) {
+             m.channelLength = 100;
+             m.anchorSpacingPerProfile[1] = 50;
+             m.loadX[1] = 50;
+         }},
+        {"bracket variant 1", [](ProjectModel& m) { m.bracketVariant = 1; }},
+        {"bracket variant 2", [](ProjectModel& m) { m.bracketVariant = 2; }},
+        {"bracket variant 3", [](ProjectModel& m) { m.bracketVariant = 3; }},
+        {"capacity table", [](ProjectModel&) {}, true},
+        {"capacity table, 6050 mm, 50 loads", LongChannelFiftyLoads, true},
+    };
+    for (const Position& p : positions) {
+        SCOPED_TRACE(p.name);
+        const Printed r(p);
+        const int pages = p.name == std::string("bracket variant 1") ||
+                                  p.name == std::string("bracket variant 2") ||
+                                  p.name == std::string("bracket variant 3")
+                              ? 2
+                              : 1;
+        ASSERT_GE(r.doc.pageCount(), pages);
+        for (int i = 0; i < pages; ++i) {
+            const printdoc::Page& page = r.doc.page(i);
+            size_t labels = 0;
+            for (const auto& o : page.objects)
+                labels += std::holds_alternative<printdoc::TextObject>(o);
+            EXPECT_GE(labels, 5u) << page.name; // the drawing is there
+            for (const std::string& c : Clashes(page))
+                ADD_FAILURE() << p.name << ", " << page.name << ": " << c;
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    QResource::registerResource(QStringLiteral(QORVANE_BINARY_DIR "/src/app/Qorvane_Bib.rcc"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
