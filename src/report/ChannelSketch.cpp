@@ -47,7 +47,11 @@ struct Geometry {
     std::array<float, kProfileTableColumns> columns; // profileTable[p]
 };
 
-void SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t first);
+double SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t first, double roomBelow);
+
+// The long report leaves the sketch a wider gap below the input data than the capacity table does;
+// of it the sketch takes up to this much where its labels need room below the drawing.
+constexpr double kRoomAboveLongReportSketch = 30;
 
 class ChannelSketch {
 public:
@@ -60,7 +64,13 @@ public:
         const size_t first = page_.objects.size();
         faceView();
         depthView();
-        SeparateSketchLabels(d_.engine, page_, first);
+        // Labels that need room below the drawing (a tension label moved below the dimension line of
+        // the load positions) lift the whole sketch, into the gap above it.
+        const double room = m_.reportTableMode == 1 ? 0 : kRoomAboveLongReportSketch;
+        const double lift = SeparateSketchLabels(d_.engine, page_, first, room);
+        if (lift > 0)
+            for (size_t i = first; i < page_.objects.size(); ++i)
+                std::visit([&](auto& o) { o.bounds.top -= lift; }, page_.objects[i]);
     }
 
 private:
@@ -431,7 +441,12 @@ struct Obstacle {
     enum Kind { Box, Segment, Ellipse } kind = Box;
     Rect box;                              // the label's box, the segment's or the ellipse's bounds
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0; // a segment's ends
+    double clearance = 0;                  // how far a label keeps from it
 };
+
+// A label keeps this far from a line (beyond half the line's width) or a dot where it can, so that none
+// prints close against it.
+constexpr double kLineClearance = 1;
 
 // True when the segment passes through the rectangle (clipped as Liang-Barsky does).
 bool segmentCrosses(const Obstacle& s, const Rect& r) {
@@ -454,8 +469,12 @@ bool segmentCrosses(const Obstacle& s, const Rect& r) {
     return true;
 }
 
-bool hits(const Rect& label, const Obstacle& o) {
+bool hits(Rect label, const Obstacle& o) {
     if (o.kind == Obstacle::Box) return overlaps(label, o.box);
+    label.left -= o.clearance;
+    label.top -= o.clearance;
+    label.width += 2 * o.clearance;
+    label.height += 2 * o.clearance;
     if (o.kind == Obstacle::Segment) return segmentCrosses(o, label);
     if (!overlaps(label, o.box)) return false;
     const double a = o.box.width / 2, b = o.box.height / 2;
@@ -488,7 +507,11 @@ double clearingShift(const Rect& box, Way way, const std::vector<Obstacle>& obst
         const auto hit = std::find_if(obstacles.begin(), obstacles.end(),
                                       [&](const Obstacle& o) { return hits(moved, o); });
         if (hit == obstacles.end()) return shift;
-        const Rect& h = hit->box;
+        Rect h = hit->box;
+        h.left -= hit->clearance;
+        h.top -= hit->clearance;
+        h.width += 2 * hit->clearance;
+        h.height += 2 * hit->clearance;
         double next = shift;
         if (way == Way::Up) next = box.top + box.height - (h.top - kGap);
         if (way == Way::Down) next = h.top + h.height + kGap - box.top;
@@ -503,14 +526,14 @@ double clearingShift(const Rect& box, Way way, const std::vector<Obstacle>& obst
 
 // Dimension texts are placed first, in the order drawn, then the coloured load labels. A text that would
 // print over a text already placed or over a line, an end dot or an anchor of the sketch moves by the
-// smallest shift that clears it: a dimension text up, down or along its line, a turned one also left; a
-// load label along
-// its arrow, or beside it when there is no room along it (staggering crowded labels into a second row).
-// A text with no room within one of its own sizes (a dimension text within three, since the margins of
-// the views leave room to move into) is left out: where the scale leaves no room, crowded labels are
-// thinned out.
-void SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t first) {
-    if (first >= page.objects.size()) return;
+// smallest shift that clears it (a unit clear where it can): a dimension text up, down or along its line,
+// a turned one also left; a load label along its arrow, or beside it when there is no room along it
+// (staggering crowded labels into a second row). A text with no room within one of its own sizes (a
+// dimension text within three or four, see below) is left out:
+// where the scale leaves no room, crowded labels are thinned out. Labels may move up to `roomBelow`
+// below the lowest object of the drawing; the result is how far they reach below it.
+double SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t first, double roomBelow) {
+    if (first >= page.objects.size()) return 0;
     Rect area = objectBox(page.objects[first]);
     std::vector<Obstacle> obstacles;
     for (size_t i = first; i < page.objects.size(); ++i) {
@@ -523,19 +546,50 @@ void SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t fir
         area.height = bottom - area.top;
         if (const auto* l = std::get_if<LineObject>(&page.objects[i]); l && l->color != kWhite) {
             const Rect& b = l->bounds;
-            obstacles.push_back({Obstacle::Segment, r, b.left, b.top, b.left + b.width, b.top + b.height});
+            obstacles.push_back({Obstacle::Segment, r, b.left, b.top, b.left + b.width, b.top + b.height,
+                                 l->lineWidth / 2 + kLineClearance});
         } else if (const auto* s = std::get_if<ShapeObject>(&page.objects[i])) {
             if (s->kind == ShapeKind::Ellipse) {
-                obstacles.push_back({Obstacle::Ellipse, r});
+                obstacles.push_back({Obstacle::Ellipse, r, 0, 0, 0, 0, kLineClearance});
             } else if (s->frameColor != kWhite) {
                 const double x0 = r.left, y0 = r.top, x1 = r.left + r.width, y1 = r.top + r.height;
-                obstacles.push_back({Obstacle::Segment, {x0, y0, r.width, 0}, x0, y0, x1, y0});
-                obstacles.push_back({Obstacle::Segment, {x0, y1, r.width, 0}, x0, y1, x1, y1});
-                obstacles.push_back({Obstacle::Segment, {x0, y0, 0, r.height}, x0, y0, x0, y1});
-                obstacles.push_back({Obstacle::Segment, {x1, y0, 0, r.height}, x1, y0, x1, y1});
+                obstacles.push_back({Obstacle::Segment,
+                                     {x0, y0, r.width, 0},
+                                     x0,
+                                     y0,
+                                     x1,
+                                     y0,
+                                     s->frameWidth / 2 + kLineClearance});
+                obstacles.push_back({Obstacle::Segment,
+                                     {x0, y1, r.width, 0},
+                                     x0,
+                                     y1,
+                                     x1,
+                                     y1,
+                                     s->frameWidth / 2 + kLineClearance});
+                obstacles.push_back({Obstacle::Segment,
+                                     {x0, y0, 0, r.height},
+                                     x0,
+                                     y0,
+                                     x0,
+                                     y1,
+                                     s->frameWidth / 2 + kLineClearance});
+                obstacles.push_back({Obstacle::Segment,
+                                     {x1, y0, 0, r.height},
+                                     x1,
+                                     y0,
+                                     x1,
+                                     y1,
+                                     s->frameWidth / 2 + kLineClearance});
             }
         }
     }
+    const double drawnBottom = area.top + area.height;
+    area.height += roomBelow;
+    // Across, the page is free at the sketch's height.
+    area.left = std::min(area.left, 0.0);
+    area.width = std::max(area.width, page.printableWidth() - area.left);
+    double bottom = drawnBottom;
     std::vector<size_t> order;
     for (size_t i = first; i < page.objects.size(); ++i)
         if (const auto* t = std::get_if<TextObject>(&page.objects[i]); t && t->font.color == kBlack)
@@ -570,25 +624,32 @@ void SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t fir
             else
                 moves = {{Way::Up, 0}, {Way::Left, 0}, {Way::Right, 0}};
         }
-        const double factor = dimension ? 3 : 1;
-        double best = title ? 0 : -1, bestAside = 0;
+        double best = title ? 0 : -1, bestAside = 0, bestCost = 0;
         Way bestWay = Way::Up;
-        // First clear of everything; a turned load label with no place within reach stays clear of the
-        // other texts at least.
-        for (const bool linesToo : {true, false}) {
-            if (!linesToo && (dimension || !turned)) break;
+        // First a unit clear of every line and dot, then just clear of them; a turned load label with no
+        // place within reach stays clear of the other texts at least.
+        for (const int pass : {0, 1, 2}) {
+            if (pass == 2 && (dimension || !turned)) break;
             std::vector<Obstacle> against;
-            for (const Obstacle& o : obstacles)
-                if (linesToo || o.kind == Obstacle::Box) against.push_back(o);
+            for (Obstacle o : obstacles) {
+                if (o.kind != Obstacle::Box && pass == 1) o.clearance -= kLineClearance;
+                if (o.kind == Obstacle::Box || pass < 2) against.push_back(o);
+            }
             for (const Move& mv : moves) {
                 Rect start = box;
                 start.left += mv.aside;
-                const double along = mv.way == Way::Left || mv.way == Way::Right ? box.width : box.height;
+                // Within one of its sizes; a dimension text within three, a turned one within two along its
+                // line and four across it (into the margin left of the views).
+                const bool sideways = mv.way == Way::Left || mv.way == Way::Right;
+                const double along = sideways ? box.width : box.height;
+                const double factor = !dimension ? 1 : !turned ? 3 : sideways ? 4 : 2;
                 const double shift = clearingShift(start, mv.way, against, area, factor * along + 1);
                 if (shift < 0) continue;
-                const double cost = shift + std::abs(mv.aside);
-                if (best < 0 || cost < best + std::abs(bestAside))
-                    best = shift, bestWay = mv.way, bestAside = mv.aside;
+                // A turned dimension text that leaves its column counts double: it stays beside its own
+                // line rather than next to another dimension's.
+                const double cost = (turned && dimension && sideways ? 2 : 1) * shift + std::abs(mv.aside);
+                if (best < 0 || cost < bestCost)
+                    best = shift, bestCost = cost, bestWay = mv.way, bestAside = mv.aside;
             }
             if (best >= 0) break;
         }
@@ -604,10 +665,12 @@ void SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t fir
         Rect moved = shifted(box, bestWay, best);
         moved.left += bestAside;
         obstacles.push_back({Obstacle::Box, moved});
+        bottom = std::max(bottom, moved.top + moved.height);
     }
     std::sort(dropped.begin(), dropped.end());
     for (auto it = dropped.rbegin(); it != dropped.rend(); ++it)
         page.objects.erase(page.objects.begin() + static_cast<std::ptrdiff_t>(*it));
+    return bottom - drawnBottom;
 }
 
 } // namespace

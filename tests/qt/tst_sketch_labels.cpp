@@ -119,10 +119,14 @@ Label PrintedLabel(const printdoc::TextObject& t, double bandLeft, double bandTo
 
 // ---- what a drawing draws ----
 
+// How far the glyphs of a label stand at least from a line or a dot.
+constexpr double kClearance = 0.5;
+
 struct Segment {
     double x0, y0, x1, y1;
     std::string what;
-    size_t drawn; // its place in the page's drawing order
+    size_t drawn;     // its place in the page's drawing order
+    double width = 1; // the line's width
 };
 
 // True when the segment passes through the rectangle (Liang-Barsky clipping).
@@ -165,22 +169,27 @@ std::string Where(const QRectF& r) {
 // Every label of the page's drawing that prints over another label, or that a line, an end dot or an
 // anchor circle of the drawing reaches into. The drawing is what is placed on the page itself; the
 // texts of the page's bands (the chapter under the bracket drawing) count as labels too, so that no
-// line of the drawing runs into them. A glyph box less half a unit all round: a line that only grazes
-// the edge of a box does not count. The filled member and channel areas are the ground the labels
-// stand on; their outline counts where it is drawn in black.
-std::vector<std::string> Clashes(const printdoc::Page& page) {
+// line of the drawing runs into them. A label's glyphs keep kClearance clear of every line (beyond half
+// its width) and every dot, so that none prints touching them. The filled member and channel areas
+// are the ground the labels stand on; their outline counts where it is drawn in black.
+// Objects placed at or below `drawingEnd` belong to something else than the drawing (the capacity table's
+// own corner cell, whose axis titles stand beside its diagonal) and are left out.
+std::vector<std::string> Clashes(const printdoc::Page& page, double drawingEnd) {
     std::vector<Label> labels;
     std::vector<Segment> segments;
     std::vector<QRectF> dots;
     std::vector<std::pair<size_t, QRectF>> covers; // filled rectangles, with their place in the order
     for (size_t i = 0; i < page.objects.size(); ++i) {
         const auto& o = page.objects[i];
+        if (std::visit([](const auto& x) { return std::min(x.bounds.top, x.bounds.top + x.bounds.height); },
+                       o) >= drawingEnd)
+            continue;
         if (const auto* t = std::get_if<printdoc::TextObject>(&o)) {
             if (Label l = PrintedLabel(*t, 0, 0); !l.ink.isEmpty()) labels.push_back(l);
         } else if (const auto* l = std::get_if<printdoc::LineObject>(&o)) {
             if (l->color == printdoc::kWhite) continue;
             const printdoc::Rect& b = l->bounds;
-            segments.push_back({b.left, b.top, b.left + b.width, b.top + b.height, "line", i});
+            segments.push_back({b.left, b.top, b.left + b.width, b.top + b.height, "line", i, l->lineWidth});
         } else if (const auto* s = std::get_if<printdoc::ShapeObject>(&o)) {
             const QRectF r =
                 QRectF(s->bounds.left, s->bounds.top, s->bounds.width, s->bounds.height).normalized();
@@ -217,10 +226,10 @@ std::vector<std::string> Clashes(const printdoc::Page& page) {
                 found.push_back("\"" + labels[i].text + "\" " + Where(labels[i].ink) + " on \"" +
                                 labels[k].text + "\" " + Where(labels[k].ink));
     for (const Label& l : labels) {
-        const QRectF inner = l.ink.adjusted(0.5, 0.5, -0.5, -0.5);
-        if (inner.isEmpty()) continue;
+        const QRectF reach = l.ink.adjusted(-kClearance, -kClearance, kClearance, kClearance);
         for (const Segment& s : segments)
-            if (Crosses(s, inner) && !hidden(s, inner)) {
+            if (const double e = -s.width / 2;
+                Crosses(s, reach.adjusted(e, e, -e, -e)) && !hidden(s, l.ink)) {
                 std::ostringstream m;
                 m << "\"" << l.text << "\" " << Where(l.ink) << " on the " << s.what << " (" << s.x0 << ", "
                   << s.y0 << ") to (" << s.x1 << ", " << s.y1 << ")";
@@ -228,7 +237,7 @@ std::vector<std::string> Clashes(const printdoc::Page& page) {
                 break;
             }
         for (const QRectF& d : dots)
-            if (EllipseReaches(d, inner)) {
+            if (EllipseReaches(d, reach)) {
                 found.push_back("\"" + l.text + "\" " + Where(l.ink) + " on the dot " + Where(d));
                 break;
             }
@@ -275,6 +284,9 @@ void PrintCapacityTable(ReportBuilder& builder) {
     }
     builder.BuildUtilisationTableReport();
 }
+
+// Where the capacity table's grid starts on its page.
+constexpr double kCapacityTableTop = 576;
 
 struct Position {
     const char* name;
@@ -344,7 +356,8 @@ TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
             for (const auto& o : page.objects)
                 labels += std::holds_alternative<printdoc::TextObject>(o);
             EXPECT_GE(labels, 5u) << page.name; // the drawing is there
-            for (const std::string& c : Clashes(page))
+            for (const std::string& c :
+                 Clashes(page, p.capacityTable ? kCapacityTableTop : page.printableHeight()))
                 ADD_FAILURE() << p.name << ", " << page.name << ": " << c;
         }
     }
