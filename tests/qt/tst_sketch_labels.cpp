@@ -1,7 +1,8 @@
 // Labels of the report's scaled drawings (the channel sketch on the first page, the small sketch of the
 // capacity table and the bracket page) printed with the report's own fonts: no label prints over
-// another label, and no line of the drawing (arrows, dimension lines and their ticks, edges, bolts and
-// nuts) and no end dot or anchor circle runs through a label's glyphs.
+// another label, no line of the drawing (arrows, dimension lines and their ticks, edges, bolts and
+// nuts) and no end dot or anchor circle reaches a label's glyphs, and the labels a reader needs are
+// not thinned out.
 
 #include <QGuiApplication>
 #include <QPaintDevice>
@@ -291,7 +292,9 @@ constexpr double kCapacityTableTop = 576;
 struct Position {
     const char* name;
     std::function<void(ProjectModel&)> setup;
+    std::vector<std::string> kept; // labels that stay, however crowded the drawing
     bool capacityTable = false;
+    int drawnPages = 1; // 2 with the bracket page
 };
 
 struct Printed {
@@ -302,6 +305,8 @@ struct Printed {
     ReportSlotReader de = reportTableReader(0);
 
     explicit Printed(const Position& p) : m(Calculated(Scenario{p.name, p.setup})) {
+        m->captionFrontView = " Vorderansicht ";
+        m->captionTopView = " Draufsicht ";
         engine.frame.dateCaption = "Datum";
         engine.frame.dateText = "14.12.2026";
         engine.frame.programVersion = "1.2.2.1";
@@ -327,39 +332,53 @@ struct Printed {
 // capacity table's page with its small sketch.
 TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
     const std::vector<Position> positions = {
-        {"default", [](ProjectModel&) {}},
-        {"6050 mm, 50 loads", LongChannelFiftyLoads},
+        {"default", [](ProjectModel&) {}, {"150", "100", "25", "125", "hef=45", "Vyd1=3.00kN", "Nd1=4.00kN"}},
+        {"6050 mm, 50 loads",
+         LongChannelFiftyLoads,
+         {"6050", "240", "hef=45", "Vyd1=1.00kN", "Vyd50=1.00kN"}},
         {"short channel",
          [](ProjectModel& m) {
              m.channelLength = 100;
              m.anchorSpacingPerProfile[1] = 50;
              m.loadX[1] = 50;
-         }},
-        {"bracket variant 1", [](ProjectModel& m) { m.bracketVariant = 1; }},
-        {"bracket variant 2", [](ProjectModel& m) { m.bracketVariant = 2; }},
-        {"bracket variant 3", [](ProjectModel& m) { m.bracketVariant = 3; }},
-        {"capacity table", [](ProjectModel&) {}, true},
-        {"capacity table, 6050 mm, 50 loads", LongChannelFiftyLoads, true},
+         },
+         {"100", "50", "hef=45", "Vyd1=3.00kN", "Nd1=4.00kN"}},
+        {"bracket variant 1",
+         [](ProjectModel& m) { m.bracketVariant = 1; },
+         {"1", "2", "Nd = 4.00kN"},
+         false,
+         2},
+        {"bracket variant 2",
+         [](ProjectModel& m) { m.bracketVariant = 2; },
+         {"1", "2", "Nd = 4.00kN"},
+         false,
+         2},
+        {"bracket variant 3",
+         [](ProjectModel& m) { m.bracketVariant = 3; },
+         {"1", "2", "Nd = 4.00kN", "Mzd = 0.00kNm"},
+         false,
+         2},
+        {"capacity table",
+         [](ProjectModel&) {},
+         {"150", "hef=45", "10", "15", "32", "25", "Vyd", "Nd"},
+         true},
+        {"capacity table, 6050 mm, 50 loads", LongChannelFiftyLoads, {"6050", "hef=45"}, true},
     };
     for (const Position& p : positions) {
         SCOPED_TRACE(p.name);
         const Printed r(p);
-        const int pages = p.name == std::string("bracket variant 1") ||
-                                  p.name == std::string("bracket variant 2") ||
-                                  p.name == std::string("bracket variant 3")
-                              ? 2
-                              : 1;
-        ASSERT_GE(r.doc.pageCount(), pages);
-        for (int i = 0; i < pages; ++i) {
+        ASSERT_GE(r.doc.pageCount(), p.drawnPages);
+        std::vector<std::string> printed;
+        for (int i = 0; i < p.drawnPages; ++i) {
             const printdoc::Page& page = r.doc.page(i);
-            size_t labels = 0;
             for (const auto& o : page.objects)
-                labels += std::holds_alternative<printdoc::TextObject>(o);
-            EXPECT_GE(labels, 5u) << page.name; // the drawing is there
+                if (const auto* t = std::get_if<printdoc::TextObject>(&o)) printed.push_back(t->text);
             for (const std::string& c :
                  Clashes(page, p.capacityTable ? kCapacityTableTop : page.printableHeight()))
                 ADD_FAILURE() << p.name << ", " << page.name << ": " << c;
         }
+        for (const std::string& text : p.kept)
+            EXPECT_EQ(std::count(printed.begin(), printed.end(), text), 1) << text;
     }
 }
 
