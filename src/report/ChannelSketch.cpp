@@ -431,6 +431,20 @@ Rect objectBox(const ReportObject& o) {
     return r;
 }
 
+Rect grown(Rect r, double by) {
+    r.left -= by;
+    r.top -= by;
+    r.width += 2 * by;
+    r.height += 2 * by;
+    return r;
+}
+
+Rect united(const Rect& a, const Rect& b) {
+    const double left = std::min(a.left, b.left), top = std::min(a.top, b.top);
+    return {left, top, std::max(a.left + a.width, b.left + b.width) - left,
+            std::max(a.top + a.height, b.top + b.height) - top};
+}
+
 bool inside(const Rect& r, const Rect& area) {
     return r.left >= area.left && r.top >= area.top && r.left + r.width <= area.left + area.width &&
            r.top + r.height <= area.top + area.height;
@@ -584,6 +598,10 @@ double SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t f
             }
         }
     }
+    // The obstacles' bounds, compact for the scans below (kept in step with `obstacles`).
+    std::vector<Rect> bounds;
+    for (const Obstacle& o : obstacles)
+        bounds.push_back(o.box);
     const double drawnBottom = area.top + area.height;
     area.height += roomBelow;
     // Across, the page is free at the sketch's height.
@@ -628,25 +646,51 @@ double SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t f
         Way bestWay = Way::Up;
         // First a unit clear of every line and dot, then just clear of them; a turned load label with no
         // place within reach stays clear of the other texts at least.
+        // Each move's start, its reach and what lies in its way (only that can stop it).
+        struct Reach {
+            Rect start;
+            double limit = 0;
+            std::vector<const Obstacle*> inTheWay;
+        };
+        std::vector<Reach> reaches;
+        std::vector<Rect> swepts;
+        Rect anyMove = box;
+        for (const Move& mv : moves) {
+            Reach r;
+            r.start = box;
+            r.start.left += mv.aside;
+            // Within one of its sizes; a dimension text within three, a turned one within two along its
+            // line and four across it (into the margin left of the views).
+            const bool sideways = mv.way == Way::Left || mv.way == Way::Right;
+            const double along = sideways ? box.width : box.height;
+            const double factor = !dimension ? 1 : !turned ? 3 : sideways ? 4 : 2;
+            r.limit = factor * along + 1;
+            swepts.push_back(
+                grown(united(r.start, shifted(r.start, mv.way, r.limit)), 2 * kLineClearance + 3));
+            anyMove = united(anyMove, swepts.back());
+            reaches.push_back(std::move(r));
+        }
+        for (size_t o = 0; o < obstacles.size(); ++o) {
+            if (!overlaps(anyMove, bounds[o])) continue;
+            for (size_t k = 0; k < moves.size(); ++k)
+                if (overlaps(swepts[k], bounds[o])) reaches[k].inTheWay.push_back(&obstacles[o]);
+        }
         for (const int pass : {0, 1, 2}) {
             if (pass == 2 && (dimension || !turned)) break;
-            std::vector<Obstacle> against;
-            for (Obstacle o : obstacles) {
-                if (o.kind != Obstacle::Box && pass == 1) o.clearance -= kLineClearance;
-                if (o.kind == Obstacle::Box || pass < 2) against.push_back(o);
-            }
-            for (const Move& mv : moves) {
-                Rect start = box;
-                start.left += mv.aside;
-                // Within one of its sizes; a dimension text within three, a turned one within two along its
-                // line and four across it (into the margin left of the views).
-                const bool sideways = mv.way == Way::Left || mv.way == Way::Right;
-                const double along = sideways ? box.width : box.height;
-                const double factor = !dimension ? 1 : !turned ? 3 : sideways ? 4 : 2;
-                const double shift = clearingShift(start, mv.way, against, area, factor * along + 1);
+            for (size_t k = 0; k < moves.size(); ++k) {
+                const Move& mv = moves[k];
+                const Reach& r = reaches[k];
+                std::vector<Obstacle> against;
+                for (const Obstacle* o : r.inTheWay) {
+                    if (o->kind != Obstacle::Box && pass == 2) continue;
+                    against.push_back(*o);
+                    if (o->kind != Obstacle::Box && pass == 1) against.back().clearance -= kLineClearance;
+                }
+                const double shift = clearingShift(r.start, mv.way, against, area, r.limit);
                 if (shift < 0) continue;
                 // A turned dimension text that leaves its column counts double: it stays beside its own
                 // line rather than next to another dimension's.
+                const bool sideways = mv.way == Way::Left || mv.way == Way::Right;
                 const double cost = (turned && dimension && sideways ? 2 : 1) * shift + std::abs(mv.aside);
                 if (best < 0 || cost < bestCost)
                     best = shift, bestCost = cost, bestWay = mv.way, bestAside = mv.aside;
@@ -665,6 +709,7 @@ double SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t f
         Rect moved = shifted(box, bestWay, best);
         moved.left += bestAside;
         obstacles.push_back({Obstacle::Box, moved});
+        bounds.push_back(moved);
         bottom = std::max(bottom, moved.top + moved.height);
     }
     std::sort(dropped.begin(), dropped.end());
