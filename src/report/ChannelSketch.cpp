@@ -483,12 +483,9 @@ bool segmentCrosses(const Obstacle& s, const Rect& r) {
     return true;
 }
 
-bool hits(Rect label, const Obstacle& o) {
-    if (o.kind == Obstacle::Box) return overlaps(label, o.box);
-    label.left -= o.clearance;
-    label.top -= o.clearance;
-    label.width += 2 * o.clearance;
-    label.height += 2 * o.clearance;
+bool hits(const Rect& box, const Obstacle& o) {
+    if (o.kind == Obstacle::Box) return overlaps(box, o.box);
+    const Rect label = grown(box, o.clearance);
     if (o.kind == Obstacle::Segment) return segmentCrosses(o, label);
     if (!overlaps(label, o.box)) return false;
     const double a = o.box.width / 2, b = o.box.height / 2;
@@ -521,11 +518,7 @@ double clearingShift(const Rect& box, Way way, const std::vector<Obstacle>& obst
         const auto hit = std::find_if(obstacles.begin(), obstacles.end(),
                                       [&](const Obstacle& o) { return hits(moved, o); });
         if (hit == obstacles.end()) return shift;
-        Rect h = hit->box;
-        h.left -= hit->clearance;
-        h.top -= hit->clearance;
-        h.width += 2 * hit->clearance;
-        h.height += 2 * hit->clearance;
+        const Rect h = grown(hit->box, hit->clearance);
         double next = shift;
         if (way == Way::Up) next = box.top + box.height - (h.top - kGap);
         if (way == Way::Down) next = h.top + h.height + kGap - box.top;
@@ -543,9 +536,9 @@ double clearingShift(const Rect& box, Way way, const std::vector<Obstacle>& obst
 // smallest shift that clears it (a unit clear where it can): a dimension text up, down or along its line,
 // a turned one also left; a load label along its arrow, or beside it when there is no room along it
 // (staggering crowded labels into a second row). A text with no room within one of its own sizes (a
-// dimension text within three or four, see below) is left out:
-// where the scale leaves no room, crowded labels are thinned out. Labels may move up to `roomBelow`
-// below the lowest object of the drawing; the result is how far they reach below it.
+// dimension text within two to four, see below) is left out: where the scale leaves no room, crowded
+// labels are thinned out. Labels may move up to `roomBelow` below the lowest object of the drawing; the
+// result is how far they reach below it.
 double SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t first, double roomBelow) {
     if (first >= page.objects.size()) return 0;
     Rect area = objectBox(page.objects[first]);
@@ -566,35 +559,14 @@ double SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t f
             if (s->kind == ShapeKind::Ellipse) {
                 obstacles.push_back({Obstacle::Ellipse, r, 0, 0, 0, 0, kLineClearance});
             } else if (s->frameColor != kWhite) {
+                // The frame's four sides.
                 const double x0 = r.left, y0 = r.top, x1 = r.left + r.width, y1 = r.top + r.height;
-                obstacles.push_back({Obstacle::Segment,
-                                     {x0, y0, r.width, 0},
-                                     x0,
-                                     y0,
-                                     x1,
-                                     y0,
-                                     s->frameWidth / 2 + kLineClearance});
-                obstacles.push_back({Obstacle::Segment,
-                                     {x0, y1, r.width, 0},
-                                     x0,
-                                     y1,
-                                     x1,
-                                     y1,
-                                     s->frameWidth / 2 + kLineClearance});
-                obstacles.push_back({Obstacle::Segment,
-                                     {x0, y0, 0, r.height},
-                                     x0,
-                                     y0,
-                                     x0,
-                                     y1,
-                                     s->frameWidth / 2 + kLineClearance});
-                obstacles.push_back({Obstacle::Segment,
-                                     {x1, y0, 0, r.height},
-                                     x1,
-                                     y0,
-                                     x1,
-                                     y1,
-                                     s->frameWidth / 2 + kLineClearance});
+                const double c = s->frameWidth / 2 + kLineClearance;
+                for (const auto& [ax, ay, bx, by] : {std::array<double, 4>{x0, y0, x1, y0},
+                                                     {x0, y1, x1, y1},
+                                                     {x0, y0, x0, y1},
+                                                     {x1, y0, x1, y1}})
+                    obstacles.push_back({Obstacle::Segment, {ax, ay, bx - ax, by - ay}, ax, ay, bx, by, c});
             }
         }
     }
@@ -644,8 +616,6 @@ double SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t f
         }
         double best = title ? 0 : -1, bestAside = 0, bestCost = 0;
         Way bestWay = Way::Up;
-        // First a unit clear of every line and dot, then just clear of them; a turned load label with no
-        // place within reach stays clear of the other texts at least.
         // Each move's start, its reach and what lies in its way (only that can stop it).
         struct Reach {
             Rect start;
@@ -675,6 +645,8 @@ double SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t f
             for (size_t k = 0; k < moves.size(); ++k)
                 if (overlaps(swepts[k], bounds[o])) reaches[k].inTheWay.push_back(&obstacles[o]);
         }
+        // First a unit clear of every line and dot, then just clear of them; a turned load label with no
+        // place within reach stays clear of the other texts at least.
         for (const int pass : {0, 1, 2}) {
             if (pass == 2 && (dimension || !turned)) break;
             for (size_t k = 0; k < moves.size(); ++k) {
