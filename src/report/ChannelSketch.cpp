@@ -607,10 +607,10 @@ double SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t f
                     turned ? std::vector<Move>{{Way::Left, 0}, {Way::Up, 0}, {Way::Down, 0}}
                            : std::vector<Move>{{Way::Up, 0}, {Way::Down, 0}, {Way::Left, 0}, {Way::Right, 0}};
             else if (turned)
-                // Along the arrow; else beside it, right or left, clear of the arrow's head.
-                moves = {{Way::Down, 0},          {Way::Up, 0},
-                         {Way::Down, box.width},  {Way::Up, box.width},
-                         {Way::Down, -box.width}, {Way::Up, -box.width}};
+                // Along the arrow; else beside it, right or left, clear of the arrow's head (one or two
+                // label widths aside).
+                for (const double aside : {0.0, box.width, -box.width, 2 * box.width, -2 * box.width})
+                    moves.insert(moves.end(), {{Way::Down, aside}, {Way::Up, aside}});
             else
                 moves = {{Way::Up, 0}, {Way::Left, 0}, {Way::Right, 0}};
         }

@@ -336,6 +336,28 @@ TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
         {"6050 mm, 50 loads",
          LongChannelFiftyLoads,
          {"6050", "240", "hef=45", "Vyd1=1.00kN", "Vyd50=1.00kN"}},
+        // Welded bars with hooks beside four anchors: bars and bends run where the V_y labels stand.
+        {"welded bars",
+         [](ProjectModel& m) {
+             m.channelLength = 450;
+             m.anchorCountPerProfile[1] = 4;
+             m.anchorSpacingPerProfile[1] = 133;
+             m.loadArrangement = 4;
+             m.loadCount = 2;
+             m.loadX[1] = m.gridLoadX[1] = 150;
+             m.loadX[2] = m.gridLoadX[2] = 300;
+             m.loadVyEd[2] = m.loadVyEd[1];
+             m.loadVxEd[2] = 2;
+             m.edgeC21Present = 1;
+             m.edgeC12Present = 1;
+             m.edgeReinforcementKind = 4;
+             m.shearBarDiameters[1] = 8;
+             m.shearLegLengths[1] = 120;
+             m.weldedRebarLengthPerProfile[1] = 90;
+             m.shearStirrupForms[1] = 1;
+             m.shearStirrupCounts[1] = 2;
+         },
+         {"450", "Vyd1=3.00kN", "Vyd2=3.00kN"}},
         {"short channel",
          [](ProjectModel& m) {
              m.channelLength = 100;
