@@ -63,6 +63,26 @@ static void BM_ChannelSketchDefaultPosition(benchmark::State& st) {
 }
 BENCHMARK(BM_ChannelSketchDefaultPosition)->Unit(benchmark::kMicrosecond);
 
+// The channel sketch of a 6050 mm channel with 31 anchors and 50 loads, whose crowded labels are moved
+// clear of each other and of the lines or thinned out (target: under 20 ms).
+static void BM_ChannelSketchLongChannel(benchmark::State& st) {
+    auto m = defaultPosition();
+    LongGroupOfLoads(*m);
+    m->anchorSpacingPerProfile[1] = 200;
+    printdoc::FixedPitchTextMeasurer measurer;
+    ReportPanelValues panel;
+    for (auto _ : st) {
+        printdoc::PrintDocument doc;
+        ReportPageEngine engine(doc, &measurer);
+        engine.NewReportPage();
+        ReportSketchState state;
+        state.sketchTop = 326;
+        DrawSketch(1, engine, *m, state, panel);
+        benchmark::DoNotOptimize(doc.page(0).objects.size());
+    }
+}
+BENCHMARK(BM_ChannelSketchLongChannel)->Unit(benchmark::kMillisecond);
+
 // The bracket page of the reset general bracket (variant 3, bolts at 50 and 150 from the plate's
 // left edge, analysis results as a calculation leaves them) on "Page2" (target: under 5 ms).
 static void BM_BracketPageResetVariant3(benchmark::State& st) {

@@ -224,7 +224,9 @@ private:
         const std::string n = pg_.loadText("Nd = ", m_.bracketNd, "kN");
         auto [wN, hN] = pg_.measure(n, kFont);
         const float nLeft = v3_ ? X(xP_) - (hN + 2) : X(xP_) - (hN + 2) / 2;
-        pg_.label(n, kFont, kRed, 90, nLeft, Y(2 * La_), hN + 2 + 10, wN + 2);
+        // A label on the arrow's line starts 3 beyond the arrow's end, so that the end does not touch it.
+        const float nGap = v3_ ? 0.0f : 3.0f;
+        pg_.label(n, kFont, kRed, 90, nLeft, Y(2 * La_) + nGap, hN + 2 + 10, wN + 2);
         const float nHeight = wN + 2;
         // M_z, red.
         if (v3_) {

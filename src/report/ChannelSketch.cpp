@@ -47,7 +47,11 @@ struct Geometry {
     std::array<float, kProfileTableColumns> columns; // profileTable[p]
 };
 
-void SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t first);
+double SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t first, double roomBelow);
+
+// The long report leaves the sketch a wider gap below the input data than the capacity table does;
+// of it the sketch takes up to this much where its labels need room below the drawing.
+constexpr double kRoomAboveLongReportSketch = 30;
 
 class ChannelSketch {
 public:
@@ -60,7 +64,13 @@ public:
         const size_t first = page_.objects.size();
         faceView();
         depthView();
-        SeparateSketchLabels(d_.engine, page_, first);
+        // Labels that need room below the drawing (a tension label moved below the dimension line of
+        // the load positions) lift the whole sketch, into the gap above it.
+        const double room = m_.reportTableMode == 1 ? 0 : kRoomAboveLongReportSketch;
+        const double lift = SeparateSketchLabels(d_.engine, page_, first, room);
+        if (lift > 0)
+            for (size_t i = first; i < page_.objects.size(); ++i)
+                std::visit([&](auto& o) { o.bounds.top -= lift; }, page_.objects[i]);
     }
 
 private:
@@ -397,7 +407,7 @@ private:
     float y1_ = 0, xv_ = 0, faceHeight_ = 0;
 };
 
-// ---- Labels that would print over each other ----
+// ---- Labels that would print over each other or over the lines ----
 
 // The box a label's text covers when printed: the renderer sets it 2 in from where the text starts and
 // 1 below the box's top edge; a turned label reads upwards from the bottom of its box.
@@ -421,44 +431,118 @@ Rect objectBox(const ReportObject& o) {
     return r;
 }
 
+Rect grown(Rect r, double by) {
+    r.left -= by;
+    r.top -= by;
+    r.width += 2 * by;
+    r.height += 2 * by;
+    return r;
+}
+
+Rect united(const Rect& a, const Rect& b) {
+    const double left = std::min(a.left, b.left), top = std::min(a.top, b.top);
+    return {left, top, std::max(a.left + a.width, b.left + b.width) - left,
+            std::max(a.top + a.height, b.top + b.height) - top};
+}
+
 bool inside(const Rect& r, const Rect& area) {
     return r.left >= area.left && r.top >= area.top && r.left + r.width <= area.left + area.width &&
            r.top + r.height <= area.top + area.height;
 }
 
-enum class Way { Up, Down, Left };
+// Something a label must not print over: a placed label's box, a drawn line, an end dot or anchor.
+struct Obstacle {
+    enum Kind { Box, Segment, Ellipse } kind = Box;
+    Rect box;                              // the label's box, the segment's or the ellipse's bounds
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0; // a segment's ends
+    double clearance = 0;                  // how far a label keeps from it
+};
 
-// The smallest shift along `way` that clears `box` of every placed box, or a negative value when none
+// A label keeps this far from a line (beyond half the line's width) or a dot where it can, so that none
+// prints close against it.
+constexpr double kLineClearance = 1;
+
+// True when the segment passes through the rectangle (clipped as Liang-Barsky does).
+bool segmentCrosses(const Obstacle& s, const Rect& r) {
+    double t0 = 0, t1 = 1;
+    const double dx = s.x1 - s.x0, dy = s.y1 - s.y0;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {s.x0 - r.left, r.left + r.width - s.x0, s.y0 - r.top, r.top + r.height - s.y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+bool hits(const Rect& box, const Obstacle& o) {
+    if (o.kind == Obstacle::Box) return overlaps(box, o.box);
+    const Rect label = grown(box, o.clearance);
+    if (o.kind == Obstacle::Segment) return segmentCrosses(o, label);
+    if (!overlaps(label, o.box)) return false;
+    const double a = o.box.width / 2, b = o.box.height / 2;
+    const double cx = o.box.left + a, cy = o.box.top + b;
+    const double nx = std::clamp(cx, label.left, label.left + label.width);
+    const double ny = std::clamp(cy, label.top, label.top + label.height);
+    const double u = (nx - cx) / a, v = (ny - cy) / b;
+    return a > 0 && b > 0 && u * u + v * v < 1;
+}
+
+enum class Way { Up, Down, Left, Right };
+
+Rect shifted(Rect r, Way way, double by) {
+    if (way == Way::Up) r.top -= by;
+    if (way == Way::Down) r.top += by;
+    if (way == Way::Left) r.left -= by;
+    if (way == Way::Right) r.left += by;
+    return r;
+}
+
+// The smallest shift along `way` that clears `box` of every obstacle, or a negative value when none
 // up to `limit` does or the box would leave `area`.
-double clearingShift(Rect box, Way way, const std::vector<Rect>& placed, const Rect& area, double limit) {
+double clearingShift(const Rect& box, Way way, const std::vector<Obstacle>& obstacles, const Rect& area,
+                     double limit) {
     constexpr double kGap = 1;
     double shift = 0;
-    for (size_t round = 0; round <= placed.size(); ++round) {
-        Rect moved = box;
-        if (way == Way::Up) moved.top -= shift;
-        if (way == Way::Down) moved.top += shift;
-        if (way == Way::Left) moved.left -= shift;
+    for (size_t round = 0; round <= obstacles.size(); ++round) {
+        const Rect moved = shifted(box, way, shift);
         if (!inside(moved, area)) return -1;
-        const auto hit =
-            std::find_if(placed.begin(), placed.end(), [&](const Rect& p) { return overlaps(moved, p); });
-        if (hit == placed.end()) return shift;
-        if (way == Way::Up) shift = box.top + box.height - (hit->top - kGap);
-        if (way == Way::Down) shift = hit->top + hit->height + kGap - box.top;
-        if (way == Way::Left) shift = box.left + box.width - (hit->left - kGap);
+        const auto hit = std::find_if(obstacles.begin(), obstacles.end(),
+                                      [&](const Obstacle& o) { return hits(moved, o); });
+        if (hit == obstacles.end()) return shift;
+        const Rect h = grown(hit->box, hit->clearance);
+        double next = shift;
+        if (way == Way::Up) next = box.top + box.height - (h.top - kGap);
+        if (way == Way::Down) next = h.top + h.height + kGap - box.top;
+        if (way == Way::Left) next = box.left + box.width - (h.left - kGap);
+        if (way == Way::Right) next = h.left + h.width + kGap - box.left;
+        // A slanted line whose bounds the box already clears along the way: step past it by a unit.
+        shift = next > shift ? next : shift + kGap;
         if (shift > limit) return -1;
     }
     return -1;
 }
 
 // Dimension texts are placed first, in the order drawn, then the coloured load labels. A text that would
-// print over one already placed moves by the smallest shift that clears it: a dimension text up, a turned
-// one also left or along its line, a load label away from its arrow (staggering crowded labels into a
-// second row). A text with no room within one of its own sizes (three for a turned dimension text, which
-// has the margin left of the views to move into) is left out: where the scale leaves no room, crowded
-// labels are thinned out.
-void SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t first) {
-    if (first >= page.objects.size()) return;
+// print over a text already placed or over a line, an end dot or an anchor of the sketch moves by the
+// smallest shift that clears it (a unit clear where it can): a dimension text up, down or along its line,
+// a turned one also left; a load label along its arrow, or beside it when there is no room along it
+// (staggering crowded labels into a second row). A text with no room within one of its own sizes (a
+// dimension text within two to four, see below) is left out: where the scale leaves no room, crowded
+// labels are thinned out. Labels may move up to `roomBelow` below the lowest object of the drawing; the
+// result is how far they reach below it.
+double SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t first, double roomBelow) {
+    if (first >= page.objects.size()) return 0;
     Rect area = objectBox(page.objects[first]);
+    std::vector<Obstacle> obstacles;
     for (size_t i = first; i < page.objects.size(); ++i) {
         const Rect r = objectBox(page.objects[i]);
         const double right = std::max(area.left + area.width, r.left + r.width);
@@ -467,7 +551,35 @@ void SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t fir
         area.top = std::min(area.top, r.top);
         area.width = right - area.left;
         area.height = bottom - area.top;
+        if (const auto* l = std::get_if<LineObject>(&page.objects[i]); l && l->color != kWhite) {
+            const Rect& b = l->bounds;
+            obstacles.push_back({Obstacle::Segment, r, b.left, b.top, b.left + b.width, b.top + b.height,
+                                 l->lineWidth / 2 + kLineClearance});
+        } else if (const auto* s = std::get_if<ShapeObject>(&page.objects[i])) {
+            if (s->kind == ShapeKind::Ellipse) {
+                obstacles.push_back({Obstacle::Ellipse, r, 0, 0, 0, 0, kLineClearance});
+            } else if (s->frameColor != kWhite) {
+                // The frame's four sides.
+                const double x0 = r.left, y0 = r.top, x1 = r.left + r.width, y1 = r.top + r.height;
+                const double c = s->frameWidth / 2 + kLineClearance;
+                for (const auto& [ax, ay, bx, by] : {std::array<double, 4>{x0, y0, x1, y0},
+                                                     {x0, y1, x1, y1},
+                                                     {x0, y0, x0, y1},
+                                                     {x1, y0, x1, y1}})
+                    obstacles.push_back({Obstacle::Segment, {ax, ay, bx - ax, by - ay}, ax, ay, bx, by, c});
+            }
+        }
     }
+    // The obstacles' bounds, compact for the scans below (kept in step with `obstacles`).
+    std::vector<Rect> bounds;
+    for (const Obstacle& o : obstacles)
+        bounds.push_back(o.box);
+    const double drawnBottom = area.top + area.height;
+    area.height += roomBelow;
+    // Across, the page is free at the sketch's height.
+    area.left = std::min(area.left, 0.0);
+    area.width = std::max(area.width, page.printableWidth() - area.left);
+    double bottom = drawnBottom;
     std::vector<size_t> order;
     for (size_t i = first; i < page.objects.size(); ++i)
         if (const auto* t = std::get_if<TextObject>(&page.objects[i]); t && t->font.color == kBlack)
@@ -476,42 +588,106 @@ void SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t fir
         if (const auto* t = std::get_if<TextObject>(&page.objects[i]); t && t->font.color != kBlack)
             order.push_back(i);
 
-    std::vector<Rect> placed;
     std::vector<size_t> dropped;
     for (const size_t i : order) {
         auto& t = std::get<TextObject>(page.objects[i]);
         const Rect box = printedBox(engine, t);
         const bool title = t.font.size >= kTitleFontSize;
         const bool dimension = t.font.color == kBlack;
-        std::vector<Way> ways;
+        const bool turned = t.rotation == 90;
+        // Moves tried: (sideways, way along which the clearing shift is searched).
+        struct Move {
+            Way way;
+            double aside;
+        };
+        std::vector<Move> moves;
         if (!title) {
-            if (t.rotation == 90)
-                ways =
-                    dimension ? std::vector<Way>{Way::Left, Way::Up, Way::Down} : std::vector<Way>{Way::Down};
+            if (dimension)
+                moves =
+                    turned ? std::vector<Move>{{Way::Left, 0}, {Way::Up, 0}, {Way::Down, 0}}
+                           : std::vector<Move>{{Way::Up, 0}, {Way::Down, 0}, {Way::Left, 0}, {Way::Right, 0}};
+            else if (turned)
+                // Along the arrow; else beside it, right or left, clear of the arrow's head (one or two
+                // label widths aside).
+                for (const double aside : {0.0, box.width, -box.width, 2 * box.width, -2 * box.width})
+                    moves.insert(moves.end(), {{Way::Down, aside}, {Way::Up, aside}});
             else
-                ways = {Way::Up};
+                moves = {{Way::Up, 0}, {Way::Left, 0}, {Way::Right, 0}};
         }
-        double best = title ? 0 : -1;
+        double best = title ? 0 : -1, bestAside = 0, bestCost = 0;
         Way bestWay = Way::Up;
-        for (const Way way : ways) {
-            const double along = way == Way::Left ? box.width : box.height;
-            const double shift =
-                clearingShift(box, way, placed, area, (dimension && t.rotation == 90 ? 3 : 1) * along + 1);
-            if (shift >= 0 && (best < 0 || shift < best)) best = shift, bestWay = way;
+        // Each move's start, its reach and what lies in its way (only that can stop it).
+        struct Reach {
+            Rect start;
+            double limit = 0;
+            std::vector<const Obstacle*> inTheWay;
+        };
+        std::vector<Reach> reaches;
+        std::vector<Rect> swepts;
+        Rect anyMove = box;
+        for (const Move& mv : moves) {
+            Reach r;
+            r.start = box;
+            r.start.left += mv.aside;
+            // Within one of its sizes; a dimension text within three, a turned one within two along its
+            // line and four across it (into the margin left of the views).
+            const bool sideways = mv.way == Way::Left || mv.way == Way::Right;
+            const double along = sideways ? box.width : box.height;
+            const double factor = !dimension ? 1 : !turned ? 3 : sideways ? 4 : 2;
+            r.limit = factor * along + 1;
+            swepts.push_back(
+                grown(united(r.start, shifted(r.start, mv.way, r.limit)), 2 * kLineClearance + 3));
+            anyMove = united(anyMove, swepts.back());
+            reaches.push_back(std::move(r));
+        }
+        for (size_t o = 0; o < obstacles.size(); ++o) {
+            if (!overlaps(anyMove, bounds[o])) continue;
+            for (size_t k = 0; k < moves.size(); ++k)
+                if (overlaps(swepts[k], bounds[o])) reaches[k].inTheWay.push_back(&obstacles[o]);
+        }
+        // First a unit clear of every line and dot, then just clear of them; a turned load label with no
+        // place within reach stays clear of the other texts at least.
+        for (const int pass : {0, 1, 2}) {
+            if (pass == 2 && (dimension || !turned)) break;
+            for (size_t k = 0; k < moves.size(); ++k) {
+                const Move& mv = moves[k];
+                const Reach& r = reaches[k];
+                std::vector<Obstacle> against;
+                for (const Obstacle* o : r.inTheWay) {
+                    if (o->kind != Obstacle::Box && pass == 2) continue;
+                    against.push_back(*o);
+                    if (o->kind != Obstacle::Box && pass == 1) against.back().clearance -= kLineClearance;
+                }
+                const double shift = clearingShift(r.start, mv.way, against, area, r.limit);
+                if (shift < 0) continue;
+                // A turned dimension text that leaves its column counts double: it stays beside its own
+                // line rather than next to another dimension's.
+                const bool sideways = mv.way == Way::Left || mv.way == Way::Right;
+                const double cost = (turned && dimension && sideways ? 2 : 1) * shift + std::abs(mv.aside);
+                if (best < 0 || cost < bestCost)
+                    best = shift, bestCost = cost, bestWay = mv.way, bestAside = mv.aside;
+            }
+            if (best >= 0) break;
         }
         if (best < 0) {
             dropped.push_back(i);
             continue;
         }
-        Rect moved = box;
-        if (bestWay == Way::Up) t.bounds.top -= best, moved.top -= best;
-        if (bestWay == Way::Down) t.bounds.top += best, moved.top += best;
-        if (bestWay == Way::Left) t.bounds.left -= best, moved.left -= best;
-        placed.push_back(moved);
+        t.bounds.left += bestAside;
+        if (bestWay == Way::Up) t.bounds.top -= best;
+        if (bestWay == Way::Down) t.bounds.top += best;
+        if (bestWay == Way::Left) t.bounds.left -= best;
+        if (bestWay == Way::Right) t.bounds.left += best;
+        Rect moved = shifted(box, bestWay, best);
+        moved.left += bestAside;
+        obstacles.push_back({Obstacle::Box, moved});
+        bounds.push_back(moved);
+        bottom = std::max(bottom, moved.top + moved.height);
     }
     std::sort(dropped.begin(), dropped.end());
     for (auto it = dropped.rbegin(); it != dropped.rend(); ++it)
         page.objects.erase(page.objects.begin() + static_cast<std::ptrdiff_t>(*it));
+    return bottom - drawnBottom;
 }
 
 } // namespace

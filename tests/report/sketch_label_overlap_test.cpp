@@ -107,8 +107,8 @@ TEST_F(SketchLabelTest, LabelsNeverOverprint) {
     }
 }
 
-// A sketch whose labels have room keeps every label where it was drawn: the default position's golden
-// dump is unchanged (checked by its own test), and no load label is dropped when the loads stand apart.
+// A sketch whose labels have room keeps every label: no load label is dropped when the loads stand
+// apart.
 TEST_F(SketchLabelTest, LabelsWithRoomAreAllKept) {
     m->loadCount = 3;
     m->channelLength = 1000;

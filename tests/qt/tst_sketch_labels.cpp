@@ -1,0 +1,414 @@
+// Labels of the report's scaled drawings (the channel sketch on the first page, the small sketch of the
+// capacity table and the bracket page) printed with the report's own fonts: no label prints over
+// another label, no line of the drawing (arrows, dimension lines and their ticks, edges, bolts and
+// nuts) and no end dot or anchor circle reaches a label's glyphs, and the labels a reader needs are
+// not thinned out.
+
+#include <QGuiApplication>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QResource>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/printdoc/TextMarkup.h"
+#include "qt/ReportOutput.h"
+#include "qt/ReportRenderer.h"
+#include "report/LongReport.h"
+#include "report/LongReportScenarios.h"
+#include "report/ReportBuilder.h"
+#include "report/ReportBuilderSupport.h"
+#include "texts/ReportTexts.h"
+
+namespace {
+
+using namespace reporttest;
+
+// ---- where a label's glyphs print ----
+
+// A paint device that prints nothing and keeps the tight box of every glyph run the renderer draws,
+// in the painter's coordinates (turned texts turned with them); 96 dpi, one unit per report unit.
+class InkRecorder : public QPaintDevice {
+public:
+    InkRecorder() : engine_(*this) {}
+    QPaintEngine* paintEngine() const override { return &engine_; }
+    std::vector<QRectF> runs;
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+        case PdmWidth:
+        case PdmHeight:
+            return 4000;
+        case PdmWidthMM:
+        case PdmHeightMM:
+            return 4000 * 254 / 960;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return std::numeric_limits<int>::max();
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(InkRecorder& device) : QPaintEngine(AllFeatures), device_(device) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        Type type() const override { return User; }
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF& at, const QTextItem& item) override {
+            QPainterPath outlines;
+            outlines.addText(at, item.font(), item.text());
+            const QRectF glyphs = outlines.boundingRect();
+            if (glyphs.isEmpty()) return;
+            device_.runs.push_back(painter()->combinedTransform().mapRect(glyphs));
+        }
+
+    private:
+        InkRecorder& device_;
+    };
+    mutable Engine engine_;
+};
+
+struct Label {
+    std::string text;
+    QRectF ink; // all its glyphs, page coordinates
+};
+
+Label PrintedLabel(const printdoc::TextObject& t, double bandLeft, double bandTop) {
+    InkRecorder recorder;
+    {
+        QPainter painter(&recorder);
+        painter.translate(bandLeft, bandTop);
+        paintReportText(painter, t, 1, 1);
+    }
+    QRectF all;
+    for (const QRectF& r : recorder.runs)
+        all = all.united(r);
+    return {printdoc::plainText(printdoc::parseMarkup(t.text)), all};
+}
+
+// ---- what a drawing draws ----
+
+// How far the glyphs of a label stand at least from a line or a dot.
+constexpr double kClearance = 0.5;
+
+struct Segment {
+    double x0, y0, x1, y1;
+    std::string what;
+    size_t drawn;     // its place in the page's drawing order
+    double width = 1; // the line's width
+};
+
+// True when the segment passes through the rectangle (Liang-Barsky clipping).
+bool Crosses(const Segment& s, const QRectF& r) {
+    double t0 = 0, t1 = 1;
+    const double dx = s.x1 - s.x0, dy = s.y1 - s.y0;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {s.x0 - r.left(), r.right() - s.x0, s.y0 - r.top(), r.bottom() - s.y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// True when the ellipse inscribed in `e` reaches into the rectangle.
+bool EllipseReaches(const QRectF& e, const QRectF& r) {
+    const double cx = e.center().x(), cy = e.center().y(), a = e.width() / 2, b = e.height() / 2;
+    if (a <= 0 || b <= 0) return false;
+    const double nx = std::clamp(cx, r.left(), r.right()), ny = std::clamp(cy, r.top(), r.bottom());
+    const double u = (nx - cx) / a, v = (ny - cy) / b;
+    return u * u + v * v < 1;
+}
+
+std::string Where(const QRectF& r) {
+    std::ostringstream s;
+    s << "(" << std::lround(r.left()) << ", " << std::lround(r.top()) << " - " << std::lround(r.right())
+      << ", " << std::lround(r.bottom()) << ")";
+    return s.str();
+}
+
+// Every label of the page's drawing that prints over another label, or that a line, an end dot or an
+// anchor circle of the drawing reaches into. The drawing is what is placed on the page itself; the
+// texts of the page's bands (the chapter under the bracket drawing) count as labels too, so that no
+// line of the drawing runs into them. A label's glyphs keep kClearance clear of every line (beyond half
+// its width) and every dot, so that none prints touching them. The filled member and channel areas
+// are the ground the labels stand on; their outline counts where it is drawn in black.
+// Objects placed at or below `drawingEnd` belong to something else than the drawing (the capacity table's
+// own corner cell, whose axis titles stand beside its diagonal) and are left out.
+std::vector<std::string> Clashes(const printdoc::Page& page, double drawingEnd) {
+    std::vector<Label> labels;
+    std::vector<Segment> segments;
+    std::vector<QRectF> dots;
+    std::vector<std::pair<size_t, QRectF>> covers; // filled rectangles, with their place in the order
+    for (size_t i = 0; i < page.objects.size(); ++i) {
+        const auto& o = page.objects[i];
+        if (std::visit([](const auto& x) { return std::min(x.bounds.top, x.bounds.top + x.bounds.height); },
+                       o) >= drawingEnd)
+            continue;
+        if (const auto* t = std::get_if<printdoc::TextObject>(&o)) {
+            if (Label l = PrintedLabel(*t, 0, 0); !l.ink.isEmpty()) labels.push_back(l);
+        } else if (const auto* l = std::get_if<printdoc::LineObject>(&o)) {
+            if (l->color == printdoc::kWhite) continue;
+            const printdoc::Rect& b = l->bounds;
+            segments.push_back({b.left, b.top, b.left + b.width, b.top + b.height, "line", i, l->lineWidth});
+        } else if (const auto* s = std::get_if<printdoc::ShapeObject>(&o)) {
+            const QRectF r =
+                QRectF(s->bounds.left, s->bounds.top, s->bounds.width, s->bounds.height).normalized();
+            if (s->kind == printdoc::ShapeKind::Ellipse) {
+                dots.push_back(r);
+            } else {
+                if (s->frameColor != printdoc::kWhite) {
+                    segments.push_back({r.left(), r.top(), r.right(), r.top(), "frame", i});
+                    segments.push_back({r.left(), r.bottom(), r.right(), r.bottom(), "frame", i});
+                    segments.push_back({r.left(), r.top(), r.left(), r.bottom(), "frame", i});
+                    segments.push_back({r.right(), r.top(), r.right(), r.bottom(), "frame", i});
+                }
+                if (s->fill) covers.emplace_back(i, r);
+            }
+        }
+    }
+    const size_t drawingLabels = labels.size();
+    for (const auto& band : page.bands)
+        for (const auto& o : band->objects)
+            if (const auto* t = std::get_if<printdoc::TextObject>(&o))
+                if (Label l = PrintedLabel(*t, band->bounds.left, band->bounds.top); !l.ink.isEmpty())
+                    labels.push_back(l);
+
+    // A line that a filled area drawn later hides where the label stands does not print there.
+    const auto hidden = [&](const Segment& s, const QRectF& label) {
+        return std::any_of(covers.begin(), covers.end(), [&](const auto& c) {
+            return c.first > s.drawn && c.second.contains(label.adjusted(-1, -1, 1, 1));
+        });
+    };
+    std::vector<std::string> found;
+    for (size_t i = 0; i < drawingLabels; ++i)
+        for (size_t k = i + 1; k < labels.size(); ++k)
+            if (labels[i].ink.intersects(labels[k].ink))
+                found.push_back("\"" + labels[i].text + "\" " + Where(labels[i].ink) + " on \"" +
+                                labels[k].text + "\" " + Where(labels[k].ink));
+    for (const Label& l : labels) {
+        const QRectF reach = l.ink.adjusted(-kClearance, -kClearance, kClearance, kClearance);
+        for (const Segment& s : segments)
+            if (const double e = -s.width / 2;
+                Crosses(s, reach.adjusted(e, e, -e, -e)) && !hidden(s, l.ink)) {
+                std::ostringstream m;
+                m << "\"" << l.text << "\" " << Where(l.ink) << " on the " << s.what << " (" << s.x0 << ", "
+                  << s.y0 << ") to (" << s.x1 << ", " << s.y1 << ")";
+                found.push_back(m.str());
+                break;
+            }
+        for (const QRectF& d : dots)
+            if (EllipseReaches(d, reach)) {
+                found.push_back("\"" + l.text + "\" " + Where(l.ink) + " on the dot " + Where(d));
+                break;
+            }
+    }
+    return found;
+}
+
+// ---- the positions ----
+
+// The program's own measurer: the fonts the report prints with.
+const printdoc::TextMeasurer& PrintedWidths() {
+    static const QtDocumentOutput output;
+    return output.measurer();
+}
+
+// 6050 mm with 31 anchors 200 apart and 50 loads 120 mm apart, each with tension and both shears: at
+// the sketch's scale the loads stand a few units apart, far closer than their labels are wide.
+void LongChannelFiftyLoads(ProjectModel& m) {
+    m.channelLength = 6050;
+    m.anchorCountPerProfile[1] = 31;
+    m.anchorSpacingPerProfile[1] = 200;
+    m.loadArrangement = 3;
+    m.loadCount = 50;
+    for (int j = 1; j <= 50; ++j) {
+        m.loadX[j] = 100 + 120 * static_cast<float>(j - 1);
+        m.loadNg[j] = 1.4f;
+        m.loadNq[j] = 0;
+        m.loadNEdPerProfile[1][j] = 2;
+        m.loadVyEd[j] = 1;
+        m.loadVxEd[j] = 0.5f;
+    }
+}
+
+// The capacity table of the position's profile, with axes as a search leaves them.
+void PrintCapacityTable(ReportBuilder& builder) {
+    ProjectModel& m = builder.model;
+    m.reportTableMode = 1;
+    m.storedTableCount = 1;
+    m.tableType = 1;
+    m.tableStepCount = 20;
+    for (size_t s = 0; s <= 20; ++s) {
+        m.tableNdValues[1][s] = 0.3f * static_cast<float>(s);
+        m.tableVydValues[1][s] = 0.375f * static_cast<float>(s);
+    }
+    builder.BuildUtilisationTableReport();
+}
+
+// Where the capacity table's grid starts on its page.
+constexpr double kCapacityTableTop = 576;
+
+struct Position {
+    const char* name;
+    std::function<void(ProjectModel&)> setup;
+    std::vector<std::string> kept; // labels that stay, however crowded the drawing
+    bool capacityTable = false;
+    int drawnPages = 1; // 2 with the bracket page
+};
+
+struct Printed {
+    std::unique_ptr<ProjectModel> m;
+    printdoc::PrintDocument doc;
+    ReportPageEngine engine{doc, &PrintedWidths()};
+    ReportPanelValues panel = GermanPanel();
+    ReportSlotReader de = reportTableReader(0);
+
+    explicit Printed(const Position& p) : m(Calculated(Scenario{p.name, p.setup})) {
+        m->captionFrontView = " Vorderansicht ";
+        m->captionTopView = " Draufsicht ";
+        engine.frame.dateCaption = "Datum";
+        engine.frame.dateText = "14.12.2026";
+        engine.frame.programVersion = "1.2.2.1";
+        ReportBuilder builder{engine, *m, panel, de};
+        builder.words = reportWords(0);
+        m->reportChapterCounter = 0;
+        if (p.capacityTable)
+            PrintCapacityTable(builder);
+        else
+            LongReport(builder).BuildLongReport();
+        // QORVANE_SKETCH_PDF_DIR=folder keeps each printed position as a PDF, for a look by eye.
+        if (const char* dir = std::getenv("QORVANE_SKETCH_PDF_DIR")) {
+            std::string file = p.name;
+            for (char& c : file)
+                if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+            exportReportPdf(doc, QString::fromStdString(std::string(dir) + "/" + file + ".pdf"));
+        }
+    }
+};
+
+// Each drawing of the report, printed through the report itself: the long report's first page (the
+// channel sketch) and, with a bracket, its second page (the bracket's top view and section), and the
+// capacity table's page with its small sketch.
+TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
+    const std::vector<Position> positions = {
+        {"default", [](ProjectModel&) {}, {"150", "100", "25", "125", "hef=45", "Vyd1=3.00kN", "Nd1=4.00kN"}},
+        {"6050 mm, 50 loads",
+         LongChannelFiftyLoads,
+         {"6050", "240", "hef=45", "Vyd1=1.00kN", "Vyd50=1.00kN"}},
+        // Welded bars with hooks beside four anchors: bars and bends run where the V_y labels stand.
+        {"welded bars",
+         [](ProjectModel& m) {
+             m.channelLength = 450;
+             m.anchorCountPerProfile[1] = 4;
+             m.anchorSpacingPerProfile[1] = 133;
+             m.loadArrangement = 4;
+             m.loadCount = 2;
+             m.loadX[1] = m.gridLoadX[1] = 150;
+             m.loadX[2] = m.gridLoadX[2] = 300;
+             m.loadVyEd[2] = m.loadVyEd[1];
+             m.loadVxEd[2] = 2;
+             m.edgeC21Present = 1;
+             m.edgeC12Present = 1;
+             m.edgeReinforcementKind = 4;
+             m.shearBarDiameters[1] = 8;
+             m.shearLegLengths[1] = 120;
+             m.weldedRebarLengthPerProfile[1] = 90;
+             m.shearStirrupForms[1] = 1;
+             m.shearStirrupCounts[1] = 2;
+         },
+         {"450", "Vyd1=3.00kN", "Vyd2=3.00kN"}},
+        {"short channel",
+         [](ProjectModel& m) {
+             m.channelLength = 100;
+             m.anchorSpacingPerProfile[1] = 50;
+             m.loadX[1] = 50;
+         },
+         {"100", "50", "hef=45", "Vyd1=3.00kN", "Nd1=4.00kN"}},
+        {"bracket variant 1",
+         [](ProjectModel& m) { m.bracketVariant = 1; },
+         {"1", "2", "Nd = 4.00kN"},
+         false,
+         2},
+        {"bracket variant 2",
+         [](ProjectModel& m) { m.bracketVariant = 2; },
+         {"1", "2", "Nd = 4.00kN"},
+         false,
+         2},
+        {"bracket variant 3",
+         [](ProjectModel& m) { m.bracketVariant = 3; },
+         {"1", "2", "Nd = 4.00kN", "Mzd = 0.00kNm"},
+         false,
+         2},
+        {"capacity table",
+         [](ProjectModel&) {},
+         {"150", "hef=45", "10", "15", "32", "25", "Vyd", "Nd"},
+         true},
+        {"capacity table, 6050 mm, 50 loads", LongChannelFiftyLoads, {"6050", "hef=45"}, true},
+    };
+    for (const Position& p : positions) {
+        SCOPED_TRACE(p.name);
+        const Printed r(p);
+        ASSERT_GE(r.doc.pageCount(), p.drawnPages);
+        std::vector<std::string> printed;
+        for (int i = 0; i < p.drawnPages; ++i) {
+            const printdoc::Page& page = r.doc.page(i);
+            for (const auto& o : page.objects)
+                if (const auto* t = std::get_if<printdoc::TextObject>(&o)) printed.push_back(t->text);
+            for (const std::string& c :
+                 Clashes(page, p.capacityTable ? kCapacityTableTop : page.printableHeight()))
+                ADD_FAILURE() << p.name << ", " << page.name << ": " << c;
+        }
+        for (const std::string& text : p.kept)
+            EXPECT_EQ(std::count(printed.begin(), printed.end(), text), 1) << text;
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    QResource::registerResource(QStringLiteral(QORVANE_BINARY_DIR "/src/app/Qorvane_Bib.rcc"));
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
