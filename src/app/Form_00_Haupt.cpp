@@ -37,6 +37,7 @@
 #include "texts/InterfaceTexts.h"
 #include "texts/LanguageRoutines.h"
 #include "texts/LanguageSwitch.h"
+#include "texts/TextStore.h"
 
 namespace {
 
@@ -669,8 +670,8 @@ void TForm00_Haupt::InputChanged(const InputChange& change) {
             break;
         case InputStep::SlidingRangeWarned:
             if (ComputeLoadSlidingRange(m, rules(), m.profileIndex, 1).shortened == 1)
-                app_.host().messageBox(m.msgSlidingRangeTooLarge, "Qorvane", ui::MessageIcon::Warning,
-                                       ui::mbOk);
+                app_.host().messageBox(app_.texts().text(kMainWindow, "msgSlidingRangeTooLarge"), "Qorvane",
+                                       ui::MessageIcon::Warning, ui::mbOk);
             break;
         case InputStep::Checks:
             RunInputChecks();
@@ -696,10 +697,14 @@ void TForm00_Haupt::RunInputChecks() {
     ShowInputFindings(::RunInputChecks(app_.model()));
 }
 
+std::string FindingText(const TextStore& texts, const InputFinding& finding) {
+    return texts.text(kMainWindow, InputMessageTextId(finding.message), finding.slot);
+}
+
 void TForm00_Haupt::ShowInputFindings(const InputFindings& findings) {
     LB_Feler_Meldungen.clearItems();
     for (const InputFinding& finding : findings)
-        LB_Feler_Meldungen.addItem(finding.message);
+        LB_Feler_Meldungen.addItem(FindingText(app_.texts(), finding));
 }
 
 void TForm00_Haupt::RefreshChannelViews() {
@@ -828,7 +833,8 @@ bool TForm00_Haupt::LongitudinalLoadTest() {
     for (int32_t j = 1; j <= loads; ++j)
         along = along || m.loadVxEd[static_cast<size_t>(j)] != 0;
     if (!along) return true;
-    host().messageBox(m.msgLongitudinalLoadNeedsOption, "Qorvane", ui::MessageIcon::Warning, ui::mbOk);
+    host().messageBox(app_.texts().text(kMainWindow, "msgLongitudinalLoadNeedsOption"), "Qorvane",
+                      ui::MessageIcon::Warning, ui::mbOk);
     return false;
 }
 

@@ -14,6 +14,10 @@
 class App;
 class AppRuleControls;
 class LoadPanelEdits;
+class TextStore;
+
+// A finding in words: the text of its message (and slot) in the language the store holds now.
+std::string FindingText(const TextStore& texts, const InputFinding& finding);
 
 // The version resource: "FileVersion" the display version, "Comments" the build number; other
 // keys read empty.
@@ -77,7 +81,8 @@ public:
     void InputChanged(const InputChange& change);
     void RefreshChannelViews();
     void RunInputChecks();
-    // The findings' messages in the message list LB_Feler_Meldungen, in their order.
+    // The findings' messages, in the current language, in the message list LB_Feler_Meldungen in
+    // their order.
     void ShowInputFindings(const InputFindings& findings);
     // The bracket load analysis (in every view mode), then the bracket views and the 3D scene.
     void RefreshBracketViews();

@@ -135,8 +135,8 @@ TEST(ConcretePanel, OverriddenEdgeBelowTheMinimumIsAWarning) {
     f.app->ui().ctrlShortcut('U');
     f.enter(b.E_Randabstand4, "25");
     f.main().RunInputChecks();
-    EXPECT_TRUE(f.listed(f.m().msgEdgeDistanceOutsideApproval[0]));
-    EXPECT_FALSE(f.listed(f.m().msgEdgeDistanceTooSmall[0]));
+    EXPECT_TRUE(f.listed(f.mainText("msgEdgeDistanceOutsideApproval", 0)));
+    EXPECT_FALSE(f.listed(f.mainText("msgEdgeDistanceTooSmall", 0)));
     // Ctrl+U again: the override is off, the flag back as it was
     f.app->ui().ctrlShortcut('U');
     EXPECT_EQ(f.m().edgeC11MinOverrideEnabled, 0);
@@ -149,13 +149,13 @@ TEST(ConcretePanel, ThicknessKeepsAThinMemberAndCutsAbove1000) {
     // profile 1 needs h_ch + (h_ef + head - h_ch) = 15 + (45 + 2 - 15) = 47
     f.enter(b.E_BetonDicke, "40");
     EXPECT_FLOAT_EQ(f.m().memberThickness, 40);
-    EXPECT_TRUE(f.listed(f.m().msgMemberTooThin));
+    EXPECT_TRUE(f.listed(f.mainText("msgMemberTooThin")));
     EXPECT_EQ(f.m().channelLabelTexts[11], "40");
     f.enter(b.E_BetonDicke, "47");
-    EXPECT_FALSE(f.listed(f.m().msgMemberTooThin));
+    EXPECT_FALSE(f.listed(f.mainText("msgMemberTooThin")));
     f.enter(b.E_BetonDicke, "1500");
     EXPECT_FLOAT_EQ(f.m().memberThickness, 1000);
-    EXPECT_FALSE(f.listed(f.m().msgMemberTooThin));
+    EXPECT_FALSE(f.listed(f.mainText("msgMemberTooThin")));
 }
 
 TEST(ConcretePanel, UntickingC12WithHairpinsMakesRoomForTheLeg) {
