@@ -158,6 +158,37 @@ TEST(ConcretePanel, ThicknessKeepsAThinMemberAndCutsAbove1000) {
     EXPECT_FALSE(f.listed(f.mainText("msgMemberTooThin")));
 }
 
+// The main window marks the control a finding names, in the finding's colour, for as long as the
+// finding stands; a mended input gives the control its own background back.
+TEST(ConcretePanel, FindingsMarkTheirControlsWhileTheyStand) {
+    PanelFixture f;
+    auto& b = f.concrete();
+    const ui::Color own = ui::rgb(250, 250, 240);
+    b.E_Randabstand4.setColor(own);
+    // 40 < 47 (see above): an error on the thickness
+    f.enter(b.E_BetonDicke, "40");
+    EXPECT_EQ(b.E_BetonDicke.color(), kFindingErrorColor);
+    EXPECT_EQ(b.E_Randabstand4.color(), own);
+    // C1,1 = 25 < c_min 40 with its override on: a warning on the edge, the error stays
+    b.ChB_Randabstand4.click();
+    f.app->ui().ctrlShortcut('U');
+    f.enter(b.E_Randabstand4, "25");
+    EXPECT_EQ(b.E_Randabstand4.color(), kFindingWarningColor);
+    EXPECT_EQ(b.E_BetonDicke.color(), kFindingErrorColor);
+    // the thickness mended: its mark goes, the other stays
+    f.enter(b.E_BetonDicke, "200");
+    EXPECT_EQ(b.E_BetonDicke.color(), ui::colorDefault);
+    EXPECT_EQ(b.E_Randabstand4.color(), kFindingWarningColor);
+    // the override off: the same edge is now an error
+    f.app->ui().ctrlShortcut('U');
+    f.main().RunInputChecks();
+    EXPECT_EQ(b.E_Randabstand4.color(), kFindingErrorColor);
+    // the edge mended: its own background again
+    f.enter(b.E_Randabstand4, "100");
+    EXPECT_TRUE(f.main().LB_Feler_Meldungen.items().empty());
+    EXPECT_EQ(b.E_Randabstand4.color(), own);
+}
+
 TEST(ConcretePanel, UntickingC12WithHairpinsMakesRoomForTheLeg) {
     // kind 3 with hairpins, leg 300, c1,1 = 100, c1,2 = 100, c_nom = 25:
     // 100 + 100 - 50 = 150 < 300, so c1,2 := 2 x 25 + 300 - 100 = 250
