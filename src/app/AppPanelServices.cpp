@@ -5,6 +5,8 @@
 #include "app/Form_00_Haupt.h"
 #include "app/Form_Hint.h"
 #include "platform/ui/Host.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/TextStore.h"
 
 AppPanelServices::AppPanelServices(App& app) : app_(app) {}
 AppPanelServices::~AppPanelServices() = default;
@@ -57,4 +59,8 @@ ui::Form* AppPanelServices::window(const std::string& name) {
     for (ui::Form* f : app_.windows())
         if (f->name() == name) return f;
     return nullptr;
+}
+
+std::string AppPanelServices::MainWindowText(const std::string& id, int32_t slot) {
+    return app_.texts().text(kMainWindow, id, slot);
 }

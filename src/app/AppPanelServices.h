@@ -23,6 +23,7 @@ public:
     void ShowPictureHint(int picture, int on) override;
     ui::CategoryPanel& categoryPanel(int n) override;
     ui::Form* window(const std::string& name) override;
+    std::string MainWindowText(const std::string& id, int32_t slot) override;
 
 private:
     App& app_;

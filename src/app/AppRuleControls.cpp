@@ -7,6 +7,8 @@
 #include "panels/Form_02_SchieneSchraube.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/NumberEntry.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/TextStore.h"
 
 namespace {
 
@@ -92,6 +94,7 @@ std::string AppRuleControls::windowText(const std::string& key) const {
     if (key == "allChannelsText") return channel.allChannelsText;
     if (key == "materialTextGalvanised") return channel.materialTextGalvanised;
     if (key == "materialTextStainless") return channel.materialTextStainless;
+    if (key == "galvanisedSuffix") return app_.texts().text(kMainWindow, key);
     throw std::logic_error("the rules name a window text that no window holds: " + key);
 }
 

@@ -14,6 +14,8 @@
 #include "panels/Form_07_Belastung.h"
 #include "panels/LoadPanelEdits.h"
 #include "platform/ui/Host.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/TextStore.h"
 
 namespace {
 
@@ -113,7 +115,8 @@ void TForm00_Haupt::CategoryPanel8Expand() {
     RunInputChecks();
     if (m.hasInputErrors != 0) {
         categoryPanel(8).collapse();
-        app_.host().messageBox(m.msgRemoveErrors, kCaption, ui::MessageIcon::Error, ui::mbOk);
+        app_.host().messageBox(app_.texts().text(kMainWindow, "msgRemoveErrors"), kCaption,
+                               ui::MessageIcon::Error, ui::mbOk);
         return;
     }
     // The edits were committed when they lost the focus; the load grid's current cell has a
@@ -229,7 +232,8 @@ void TForm00_Haupt::Berechnen1Click() {
     m.hasValidResults = 0;
     RefreshChannelViews();
     if (!complete) {
-        app_.host().messageBox(m.msgCapacityNotReached, kCaption, ui::MessageIcon::Error, ui::mbOk);
+        app_.host().messageBox(app_.texts().text(kMainWindow, "msgCapacityNotReached"), kCaption,
+                               ui::MessageIcon::Error, ui::mbOk);
         return;
     }
     Drucken1Click();

@@ -37,6 +37,7 @@
 #include "texts/InterfaceTexts.h"
 #include "texts/LanguageRoutines.h"
 #include "texts/LanguageSwitch.h"
+#include "texts/TextStore.h"
 
 namespace {
 
@@ -669,8 +670,8 @@ void TForm00_Haupt::InputChanged(const InputChange& change) {
             break;
         case InputStep::SlidingRangeWarned:
             if (ComputeLoadSlidingRange(m, rules(), m.profileIndex, 1).shortened == 1)
-                app_.host().messageBox(m.msgSlidingRangeTooLarge, "Qorvane", ui::MessageIcon::Warning,
-                                       ui::mbOk);
+                app_.host().messageBox(app_.texts().text(kMainWindow, "msgSlidingRangeTooLarge"), "Qorvane",
+                                       ui::MessageIcon::Warning, ui::mbOk);
             break;
         case InputStep::Checks:
             RunInputChecks();
@@ -696,10 +697,44 @@ void TForm00_Haupt::RunInputChecks() {
     ShowInputFindings(::RunInputChecks(app_.model()));
 }
 
+std::string FindingText(const TextStore& texts, const InputFinding& finding) {
+    return texts.text(kMainWindow, InputMessageTextId(finding.message), finding.slot);
+}
+
 void TForm00_Haupt::ShowInputFindings(const InputFindings& findings) {
     LB_Feler_Meldungen.clearItems();
     for (const InputFinding& finding : findings)
-        LB_Feler_Meldungen.addItem(finding.message);
+        LB_Feler_Meldungen.addItem(FindingText(app_.texts(), finding));
+    markFindingControls(findings);
+}
+
+void TForm00_Haupt::markFindingControls(const InputFindings& findings) {
+    std::map<ui::Control*, ui::Color> marks;
+    for (const InputFinding& finding : findings) {
+        if (finding.control.empty()) continue;
+        const ui::Color color =
+            finding.severity == FindingSeverity::Error ? kFindingErrorColor : kFindingWarningColor;
+        // every window's control of that name: a control some panels share by name (the fire
+        // box of the loads and bracket load panels) is marked wherever it is shown
+        for (ui::Form* window : app_.windows()) {
+            ui::Control* control = window->findControl(finding.control);
+            if (control == nullptr) continue;
+            auto [it, added] = marks.emplace(control, color);
+            if (!added && color == kFindingErrorColor) it->second = color;
+        }
+    }
+    for (auto it = markedControls_.begin(); it != markedControls_.end();) {
+        if (marks.contains(it->first)) {
+            ++it;
+            continue;
+        }
+        it->first->setColor(it->second);
+        it = markedControls_.erase(it);
+    }
+    for (const auto& [control, color] : marks) {
+        markedControls_.emplace(control, control->color()); // keeps the first own background
+        control->setColor(color);
+    }
 }
 
 void TForm00_Haupt::RefreshChannelViews() {
@@ -828,7 +863,8 @@ bool TForm00_Haupt::LongitudinalLoadTest() {
     for (int32_t j = 1; j <= loads; ++j)
         along = along || m.loadVxEd[static_cast<size_t>(j)] != 0;
     if (!along) return true;
-    host().messageBox(m.msgLongitudinalLoadNeedsOption, "Qorvane", ui::MessageIcon::Warning, ui::mbOk);
+    host().messageBox(app_.texts().text(kMainWindow, "msgLongitudinalLoadNeedsOption"), "Qorvane",
+                      ui::MessageIcon::Warning, ui::mbOk);
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,15 @@
 class App;
 class AppRuleControls;
 class LoadPanelEdits;
+class TextStore;
+
+// A finding in words: the text of its message (and slot) in the language the store holds now.
+std::string FindingText(const TextStore& texts, const InputFinding& finding);
+
+// The background a control takes while a finding concerns it: pale red for an error, pale amber
+// for a warning.
+inline constexpr ui::Color kFindingErrorColor = ui::rgb(255, 204, 204);
+inline constexpr ui::Color kFindingWarningColor = ui::rgb(255, 236, 170);
 
 // The version resource: "FileVersion" the display version, "Comments" the build number; other
 // keys read empty.
@@ -77,7 +87,9 @@ public:
     void InputChanged(const InputChange& change);
     void RefreshChannelViews();
     void RunInputChecks();
-    // The findings' messages in the message list LB_Feler_Meldungen, in their order.
+    // The findings' messages, in the current language, in the message list LB_Feler_Meldungen in
+    // their order; each control a finding names gets the finding's background (an error's where it
+    // has both), and a control no finding names any more gets its own background back.
     void ShowInputFindings(const InputFindings& findings);
     // The bracket load analysis (in every view mode), then the bracket views and the 3D scene.
     void RefreshBracketViews();
@@ -238,6 +250,9 @@ private:
     // Set while Calculate commits the edit still being typed: the first change of that commit
     // leaves its placement and redraws to the calculation.
     bool typedEditWaitsForCalculation_ = false;
+    // The controls marked by findings, each with the background it had before its mark.
+    std::map<ui::Control*, ui::Color> markedControls_;
+    void markFindingControls(const InputFindings& findings);
     // The capacity search of one load component; false when the utilisation never reaches the limit.
     bool searchCapacity(int p, bool tension, float& capacity);
 

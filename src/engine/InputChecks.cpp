@@ -14,13 +14,14 @@
 
 namespace {
 
-void Error(ProjectModel& m, InputFindings& findings, const char* control, const std::string& message) {
+void Error(ProjectModel& m, InputFindings& findings, const char* control, InputMessage message,
+           int32_t slot = 0) {
     m.hasInputErrors = 1;
-    findings.push_back({control, message, FindingSeverity::Error});
+    findings.push_back({control, message, slot, FindingSeverity::Error});
 }
 
-void Warning(InputFindings& findings, const char* control, const std::string& message) {
-    findings.push_back({control, message, FindingSeverity::Warning});
+void Warning(InputFindings& findings, const char* control, InputMessage message, int32_t slot) {
+    findings.push_back({control, message, slot, FindingSeverity::Warning});
 }
 
 size_t Selected(const ProjectModel& m) {
@@ -37,6 +38,52 @@ bool AutomaticBolt(const ProjectModel& m) {
 }
 
 } // namespace
+
+const char* InputMessageTextId(InputMessage message) {
+    switch (message) {
+    case InputMessage::AnchorSpacingTooSmall:
+        return "msgAnchorSpacingTooSmall";
+    case InputMessage::AnchorSpacingTooLarge:
+        return "msgAnchorSpacingTooLarge";
+    case InputMessage::TooManyAnchors:
+        return "msgTooManyAnchors";
+    case InputMessage::NoBoltForSpacingAndFixture:
+        return "msgNoBoltForSpacingAndFixture";
+    case InputMessage::MemberTooThin:
+        return "msgMemberTooThin";
+    case InputMessage::EdgeDistanceTooSmall:
+        return "msgEdgeDistanceTooSmall";
+    case InputMessage::EdgeDistanceOutsideApproval:
+        return "msgEdgeDistanceOutsideApproval";
+    case InputMessage::EdgeReinforcementNeedsEdge:
+        return "msgEdgeReinforcementNeedsEdge";
+    case InputMessage::ShearLegTooLong:
+        return "msgShearLegTooLong";
+    case InputMessage::LoadsOutsideChannelEnds:
+        return "msgLoadsOutsideChannelEnds";
+    case InputMessage::FireNeedsReinforcedConcrete:
+        return "msgFireNeedsReinforcedConcrete";
+    case InputMessage::FireNoStandoffMounting:
+        return "msgFireNoStandoffMounting";
+    case InputMessage::NoBoltForLoadSpacing:
+        return "msgNoBoltForLoadSpacing";
+    case InputMessage::LoadsOutsideChannel:
+        return "msgLoadsOutsideChannel";
+    case InputMessage::LongitudinalLoadNeedsOption:
+        return "msgLongitudinalLoadNeedsOption";
+    case InputMessage::FireNoLongitudinalLoads:
+        return "msgFireNoLongitudinalLoads";
+    case InputMessage::BoltPositionIncorrect:
+        return "msgBoltPositionIncorrect";
+    case InputMessage::BracketBeyondMemberLeft:
+        return "msgBracketBeyondMemberLeft";
+    case InputMessage::BracketBeyondMemberRight:
+        return "msgBracketBeyondMemberRight";
+    case InputMessage::BracketInputError:
+        return "msgBracketInputErrors";
+    }
+    return "";
+}
 
 InputFindings RunInputChecks(ProjectModel& m) {
     InputFindings findings;
@@ -60,15 +107,15 @@ InputFindings RunInputChecks(ProjectModel& m) {
 
 void CheckBracketAnalysisInputs(ProjectModel& m, InputFindings& findings) {
     for (bracket::BracketInputError e : bracket::CheckBracketInputs(m))
-        Error(m, findings, "", m.msgBracketInputErrors[static_cast<size_t>(e)]);
+        Error(m, findings, "", InputMessage::BracketInputError, static_cast<int32_t>(e));
 }
 
 void CheckAnchorSpacing(ProjectModel& m, InputFindings& findings) {
     const size_t p = Selected(m);
     if (m.anchorSpacingPerProfile[p] < m.sMinPerProfile[p])
-        Error(m, findings, "E_AnzahlAnker", m.msgAnchorSpacingTooSmall);
+        Error(m, findings, "E_AnzahlAnker", InputMessage::AnchorSpacingTooSmall);
     if (m.anchorSpacingPerProfile[p] > m.sMaxPerProfile[p])
-        Error(m, findings, "E_AnzahlAnker", m.msgAnchorSpacingTooLarge);
+        Error(m, findings, "E_AnzahlAnker", InputMessage::AnchorSpacingTooLarge);
 }
 
 // The per-anchor arrays hold 50 anchors: a channel that needs more cannot be calculated. With the
@@ -82,7 +129,7 @@ void CheckAnchorCount(ProjectModel& m, InputFindings& findings) {
     }
     for (int32_t p = first; p <= last; ++p) {
         if (m.anchorCountPerProfile.at(static_cast<size_t>(p)) > kMaxLoads) {
-            Error(m, findings, "E_Lange", m.msgTooManyAnchors);
+            Error(m, findings, "E_Lange", InputMessage::TooManyAnchors);
             return;
         }
     }
@@ -95,7 +142,7 @@ void CheckBoltLengthForStandOff(ProjectModel& m, InputFindings& findings) {
     const float inChannel = m.profileTable[p][ProfileColumn::BoltLengthAllowance];
     const float aboveFixture = m.boltDimensionTable[BoltSizeSlot(boltSize)][BoltColumn::LengthAboveFixture];
     if (longest - m.fixtureThickness - inChannel - aboveFixture < m.standoffDistance)
-        Error(m, findings, "E_Abstand", m.msgNoBoltForSpacingAndFixture);
+        Error(m, findings, "E_Abstand", InputMessage::NoBoltForSpacingAndFixture);
 }
 
 void CheckEdgeDistancesAndThickness(ProjectModel& m, InputFindings& findings) {
@@ -103,7 +150,7 @@ void CheckEdgeDistancesAndThickness(ProjectModel& m, InputFindings& findings) {
     m.anchorLengthBelowChannelPerProfile[p] = AnchorLengthBelowChannel(m, m.profileIndex);
     if (m.profileTable[p][ProfileColumn::Height] + m.anchorLengthBelowChannelPerProfile[p] >
         m.memberThickness)
-        Error(m, findings, "E_BetonDicke", m.msgMemberTooThin);
+        Error(m, findings, "E_BetonDicke", InputMessage::MemberTooThin);
 
     const float cMin = m.cMinPerProfile[p];
     const float cMinFromChannelEnd = cMin - m.anchorEndDistancePerProfile[p];
@@ -126,9 +173,10 @@ void CheckEdgeDistancesAndThickness(ProjectModel& m, InputFindings& findings) {
     for (size_t k = 0; k < edges.size(); ++k) {
         if (!edges[k].ticked || !edges[k].tooSmall) continue;
         if (edges[k].override == 1)
-            Warning(findings, edges[k].control, m.msgEdgeDistanceOutsideApproval[k]);
+            Warning(findings, edges[k].control, InputMessage::EdgeDistanceOutsideApproval,
+                    static_cast<int32_t>(k));
         else
-            Error(m, findings, edges[k].control, m.msgEdgeDistanceTooSmall[k]);
+            Error(m, findings, edges[k].control, InputMessage::EdgeDistanceTooSmall, static_cast<int32_t>(k));
     }
 }
 
@@ -144,7 +192,7 @@ void CheckSupplementaryReinforcementFits(ProjectModel& m, InputFindings&) {
 
 void CheckEdgeReinforcementNeedsEdge(ProjectModel& m, InputFindings& findings) {
     if (m.choices.edgeReinforcementItem > 0 && m.edgeC11Present == 0 && m.edgeC12Present == 0)
-        Error(m, findings, "CB_RandBewehrung", m.msgEdgeReinforcementNeedsEdge);
+        Error(m, findings, "CB_RandBewehrung", InputMessage::EdgeReinforcementNeedsEdge);
 }
 
 void CheckEdgeReinforcementLegLength(ProjectModel& m, InputFindings& findings) {
@@ -152,7 +200,7 @@ void CheckEdgeReinforcementLegLength(ProjectModel& m, InputFindings& findings) {
     if (m.choices.edgeReinforcementItem == 3 && m.choices.edgeC12Ticked == 1 &&
         m.choices.plugStirrupsChecked == 1 &&
         m.edgeDistanceC11 + m.edgeDistanceC12 - 2 * m.concreteCover < m.shearLegLengths[p])
-        Error(m, findings, "E_SchenkelLgQ", m.msgShearLegTooLong);
+        Error(m, findings, "E_SchenkelLgQ", InputMessage::ShearLegTooLong);
 }
 
 void CheckLoadPositionsAndFireLimits(ProjectModel& m, InputFindings& findings) {
@@ -166,12 +214,13 @@ void CheckLoadPositionsAndFireLimits(ProjectModel& m, InputFindings& findings) {
         first = std::min(first, m.loadX[j]);
         last = std::max(last, m.loadX[j]);
     }
-    if (first < e || m.channelLength - e < last) Error(m, findings, "E_Lange", m.msgLoadsOutsideChannelEnds);
+    if (first < e || m.channelLength - e < last)
+        Error(m, findings, "E_Lange", InputMessage::LoadsOutsideChannelEnds);
     if (m.fireDesignEnabled == 1) {
         if (m.reinforcementType == 1)
-            Error(m, findings, "ChB_Brandbelastung07", m.msgFireNeedsReinforcedConcrete);
+            Error(m, findings, "ChB_Brandbelastung07", InputMessage::FireNeedsReinforcedConcrete);
         if (m.choices.standoffMountingTicked == 1)
-            Error(m, findings, "ChB_AbstMont", m.msgFireNoStandoffMounting);
+            Error(m, findings, "ChB_AbstMont", InputMessage::FireNoStandoffMounting);
     }
 }
 
@@ -188,13 +237,13 @@ void CheckLoadSpacingAndRange(ProjectModel& m, InputFindings& findings) {
     std::sort(positions.begin(), positions.begin() + n);
     for (int32_t j = 1; j < n; ++j) {
         if (positions[j] - positions[j - 1] < m.minBoltSpacing) {
-            Error(m, findings, "E_Lastabst", m.msgNoBoltForLoadSpacing);
+            Error(m, findings, "E_Lastabst", InputMessage::NoBoltForLoadSpacing);
             break;
         }
     }
 
     const int32_t outside = CheckLoadsWithinChannel(m);
-    if (outside == 1 || outside == 2) Error(m, findings, "E_Lange", m.msgLoadsOutsideChannel);
+    if (outside == 1 || outside == 2) Error(m, findings, "E_Lange", InputMessage::LoadsOutsideChannel);
 }
 
 void CheckLongitudinalLoads(ProjectModel& m, InputFindings& findings) {
@@ -203,9 +252,9 @@ void CheckLongitudinalLoads(ProjectModel& m, InputFindings& findings) {
         std::any_of(m.loadVxEd.begin() + 1, m.loadVxEd.begin() + 1 + n, [](float vx) { return vx != 0; });
     if (!alongChannel) return;
     if (m.doubleSerratedBolts == 0 && m.z4122ChannelEnabled == 0)
-        Error(m, findings, "ChB_Doppelkerbzahnschrauben", m.msgLongitudinalLoadNeedsOption);
+        Error(m, findings, "ChB_Doppelkerbzahnschrauben", InputMessage::LongitudinalLoadNeedsOption);
     if (m.fireDesignEnabled == 1 && m.z4122ChannelEnabled == 0)
-        Error(m, findings, "ChB_Brandbelastung07", m.msgFireNoLongitudinalLoads);
+        Error(m, findings, "ChB_Brandbelastung07", InputMessage::FireNoLongitudinalLoads);
 }
 
 void CheckBracketBoltPositions(ProjectModel& m, InputFindings& findings) {
@@ -231,13 +280,13 @@ void CheckBracketBoltPositions(ProjectModel& m, InputFindings& findings) {
                 wrong = true;
         }
     }
-    if (wrong) Error(m, findings, "", m.msgBoltPositionIncorrect);
+    if (wrong) Error(m, findings, "", InputMessage::BoltPositionIncorrect);
 
     if (m.bracketVariant == 3) {
         const bool findingDropped = m.displacementRangeEnabled == 1 && m.bracketOffsetDx == 0;
         if (m.bracketX < 0 && std::fabs(m.bracketX) > m.edgeDistanceC21 && !findingDropped)
-            Error(m, findings, "E_3_KonX", m.msgBracketBeyondMemberLeft);
+            Error(m, findings, "E_3_KonX", InputMessage::BracketBeyondMemberLeft);
         if (m.bracketX + m.bracketB > m.channelLength + m.edgeDistanceC22 && !findingDropped)
-            Error(m, findings, "E_3_KonX", m.msgBracketBeyondMemberRight);
+            Error(m, findings, "E_3_KonX", InputMessage::BracketBeyondMemberRight);
     }
 }

@@ -1,20 +1,53 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 struct ProjectModel;
 
 // The input checks: they decide whether the position can be calculated. Each failing check gives
-// a finding: the control it concerns, its message text (a model member set by the language
-// tables) and its severity. Errors also set hasInputErrors; warnings (an edge distance below c_min
-// with that edge's override on) leave it alone. The main window lists the findings' messages.
+// a finding: the control it concerns, which message it is (with the edge or bracket error it
+// names) and its severity. The checks carry no words: the main window turns a finding into the
+// text of the current language when it lists it. Errors also set hasInputErrors; warnings (an edge
+// distance below c_min with that edge's override on) leave it alone.
 
 enum class FindingSeverity { Error, Warning };
 
+// What a finding says. The messages that name an edge take the edge as the finding's slot
+// (0 = C1,1, 1 = C1,2, 2 = C2,1, 3 = C2,2); the bracket input error takes the error's number
+// (bracket::BracketInputError).
+enum class InputMessage {
+    AnchorSpacingTooSmall,
+    AnchorSpacingTooLarge,
+    TooManyAnchors,
+    NoBoltForSpacingAndFixture,
+    MemberTooThin,
+    EdgeDistanceTooSmall,        // slot: edge
+    EdgeDistanceOutsideApproval, // slot: edge
+    EdgeReinforcementNeedsEdge,
+    ShearLegTooLong,
+    LoadsOutsideChannelEnds,
+    FireNeedsReinforcedConcrete,
+    FireNoStandoffMounting,
+    NoBoltForLoadSpacing,
+    LoadsOutsideChannel,
+    LongitudinalLoadNeedsOption,
+    FireNoLongitudinalLoads,
+    BoltPositionIncorrect,
+    BracketBeyondMemberLeft,
+    BracketBeyondMemberRight,
+    BracketInputError, // slot: error
+};
+
+// The id of a message's text in the main window's language table; the finding's slot is the
+// text's slot.
+const char* InputMessageTextId(InputMessage message);
+
 struct InputFinding {
     std::string control; // the input control the finding concerns (empty: the position as a whole)
-    std::string message;
+    InputMessage message = InputMessage::AnchorSpacingTooSmall;
+    int32_t slot = 0; // the edge or bracket error the message names; 0 for the others
     FindingSeverity severity = FindingSeverity::Error;
 
     bool operator==(const InputFinding&) const = default;

@@ -30,14 +30,14 @@ constexpr int32_t kOptionItem = 3;
 constexpr int32_t kDoubleSerratedItem = 7;
 
 void Fill(const ProjectModel& m, ProfileListContents& list, const std::string& allChannelsText,
-          const SizeRow& sizes, bool stainless) {
+          const std::string& galvanisedSuffix, const SizeRow& sizes, bool stainless) {
     const std::string series = m.edgeReinforcementKind == 4 ? "WR" : "CE";
     list.items.clear();
     list.items.push_back(allChannelsText);
     for (const char* size : sizes) {
         if (size == nullptr) break;
         std::string item = "VIRN-" + series + " " + size;
-        item += stainless ? "-A4" : "-" + m.galvanisedSuffix;
+        item += stainless ? "-A4" : "-" + galvanisedSuffix;
         list.items.push_back(item);
     }
 }
@@ -45,11 +45,11 @@ void Fill(const ProjectModel& m, ProfileListContents& list, const std::string& a
 } // namespace
 
 ProfileListContents FillChannelProfileList(ProjectModel& m, const std::string& allChannelsText,
-                                           int32_t itemToSelect) {
+                                           const std::string& galvanisedSuffix, int32_t itemToSelect) {
     ProfileListContents list;
     const bool stainless = ChoiceOrMirror(m.choices.materialItem, m.channelMaterial == 2 ? 1 : 0) == 1;
     auto fill = [&](const SizeRow& sizes, int32_t item) {
-        Fill(m, list, allChannelsText, sizes, stainless);
+        Fill(m, list, allChannelsText, galvanisedSuffix, sizes, stainless);
         list.selected = item >= 0 && item < static_cast<int32_t>(list.items.size()) ? item : -1;
     };
     // An option list shows its one profile at item 3, and that is the profile in hand.

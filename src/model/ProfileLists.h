@@ -20,8 +20,9 @@ struct ProfileListContents {
 // An item that the new list lacks leaves the list without a selection; profileIndex changes only
 // when a list forces its item: double-serrated bolts (to 7), Plus, fatigue and Z41/22 (to 3). The
 // panel choices take the selection and the profiles offered.
+// The galvanised items end in galvanisedSuffix, the language's short word for hot-dip galvanised.
 ProfileListContents FillChannelProfileList(ProjectModel& m, const std::string& allChannelsText,
-                                           int32_t itemToSelect);
+                                           const std::string& galvanisedSuffix, int32_t itemToSelect);
 
 // The material list's items: galvanised, and stainless while double-serrated bolts are off. The
 // panel choice takes item 0.

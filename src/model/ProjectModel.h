@@ -626,39 +626,10 @@ struct ProjectModel {
     std::array<std::string, 2> tableBoltTexts;
     std::array<std::string, 2> tableHefTexts;
 
-    // ---- Messages and language texts ------------------------------------------------------------
+    // ---- State of the input checks --------------------------------------------------------------
+    // Set by the input checks when a finding is an error; Calculate refuses to run while it is.
+    // The findings' words live in the language tables, not here.
     uint8_t hasInputErrors = 0;
-    std::string msgAnchorSpacingTooSmall;
-    std::string msgAnchorSpacingTooLarge;
-    std::string msgNoBoltForSpacingAndFixture;
-    std::array<std::string, 4> msgEdgeDistanceTooSmall;        // 0-BASED: C1,1, C1,2, C2,1, C2,2
-    std::array<std::string, 4> msgEdgeDistanceOutsideApproval; // 0-BASED: C1,1, C1,2, C2,1, C2,2
-    std::string msgMemberTooThin;
-    std::string msgTooManyAnchors; // a channel needing more anchors than the per-anchor arrays hold
-    std::string msgSlidingRangeTooLarge;
-    std::string msgShearLegTooLong;
-    std::string msgRemoveErrors;
-    // The bracket analysis's input errors, 0-BASED: plate not on the member, torsion on bolts at one
-    // x, no concrete modulus, bolt count out of range.
-    std::array<std::string, 4> msgBracketInputErrors;
-    std::string msgCapacityNotReached; // the capacity table's load never reaches the limit
-    std::string msgLoadsOutsideChannelEnds;
-    std::string msgNoBoltForLoadSpacing;
-    std::string msgLoadsOutsideChannel;
-    std::string msgEdgeReinforcementNeedsEdge;
-    std::string msgFireNeedsReinforcedConcrete;
-    std::string msgFireNoLongitudinalLoads;
-    std::string msgFireNoStandoffMounting;
-    std::string msgBoltPositionIncorrect;
-    std::string msgBracketBeyondMemberLeft;
-    std::string msgBracketBeyondMemberRight;
-    std::string msgLongitudinalLoadNeedsOption;
-    std::string msgSaveProjectQuestion;
-    std::string hintDesignRuleCenTs;
-    std::string hintDesignRuleTr047;
-    std::string flameDirectionOneSidedText;
-    std::string flameDirectionMultiSidedText;
-    std::string galvanisedSuffix;
 
     // ---- Results of the design calculation (model/ResultArrays.h) -------------------------------
     ResultArrays results;

@@ -145,7 +145,8 @@ void commitSlidingTolerance(PanelContext& context, ui::Edit& edit) {
     const LoadSlidingRangeFit fit = ComputeLoadSlidingRange(m, rules, m.profileIndex, 1);
     // 5. a sliding range shortened to fit is told
     if (fit.shortened == 1)
-        edit.ui().host().messageBox(m.msgSlidingRangeTooLarge, "Qorvane", ui::MessageIcon::Warning, ui::mbOk);
+        edit.ui().host().messageBox(context.services().MainWindowText("msgSlidingRangeTooLarge", 0),
+                                    "Qorvane", ui::MessageIcon::Warning, ui::mbOk);
 }
 
 } // namespace bracket_panel

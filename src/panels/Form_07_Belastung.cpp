@@ -297,8 +297,9 @@ void TForm07_Belastung::DockIntoCategoryPanel() {
     }
     // 3. the fire lists here and on the bracket load panels
     const std::vector<std::string> classes = {"R30", "R60", "R90", "R120"};
-    const std::vector<std::string> directions = {m.flameDirectionOneSidedText,
-                                                 m.flameDirectionMultiSidedText};
+    const std::vector<std::string> directions = {
+        context_.services().MainWindowText("flameDirectionOneSidedText", 0),
+        context_.services().MainWindowText("flameDirectionMultiSidedText", 0)};
     CB_FeuerWiderStDauer.setItems(classes);
     selectItem(CB_FeuerWiderStDauer, 0);
     CB_BeflammRichtung.setItems(directions);

@@ -464,17 +464,21 @@ bool TFormErgebnis::checkProfileGeometry(int p, ResultNodeData& row) const {
         row.failureKind = kind;
         row.detail += line;
     };
+    auto message = [this](const char* id, int32_t slot = 0) {
+        return context_.services().MainWindowText(id, slot);
+    };
     const float depth = m.profileTable[ps][ProfileColumn::Height] + m.anchorLengthBelowChannelPerProfile[ps];
     if (depth > m.memberThickness)
-        mark(3, "- " + m.msgMemberTooThin + whole(m.memberThickness) + " mm < " + whole(depth) + " mm\n");
+        mark(3, "- " + message("msgMemberTooThin") + whole(m.memberThickness) + " mm < " + whole(depth) +
+                    " mm\n");
     if (channelPanel().ChB_AbstMont.checked()) {
         const float s = m.anchorSpacingPerProfile[ps];
         if (s < m.sMinPerProfile[ps])
-            mark(2, "- " + m.msgAnchorSpacingTooSmall + whole(s) + " mm < " + whole(m.sMinPerProfile[ps]) +
-                        " mm\n");
+            mark(2, "- " + message("msgAnchorSpacingTooSmall") + whole(s) + " mm < " +
+                        whole(m.sMinPerProfile[ps]) + " mm\n");
         if (s > m.sMaxPerProfile[ps])
-            mark(2, "- " + m.msgAnchorSpacingTooLarge + whole(s) + " mm > " + whole(m.sMaxPerProfile[ps]) +
-                        " mm\n");
+            mark(2, "- " + message("msgAnchorSpacingTooLarge") + whole(s) + " mm > " +
+                        whole(m.sMaxPerProfile[ps]) + " mm\n");
     }
     const TForm03_Beton& concrete = concretePanel();
     const float cMin = m.cMinPerProfile[ps];
@@ -496,8 +500,9 @@ bool TFormErgebnis::checkProfileGeometry(int p, ResultNodeData& row) const {
         if (!edge.present || edge.overridden != 0 || edge.distance >= edge.limit) continue;
         edgeFailed = true;
         row.utilisationText.clear();
-        mark(1, m.msgEdgeDistanceTooSmall[e] + "\n" + ui::formatGeneral(edge.distance, sep) + " mm < " +
-                    ui::formatGeneral(edge.limit, sep) + " mm\n");
+        mark(1, message("msgEdgeDistanceTooSmall", static_cast<int32_t>(e)) + "\n" +
+                    ui::formatGeneral(edge.distance, sep) + " mm < " + ui::formatGeneral(edge.limit, sep) +
+                    " mm\n");
     }
     return edgeFailed;
 }

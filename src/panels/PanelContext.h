@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "panels/InputChange.h"
@@ -40,6 +41,9 @@ public:
     virtual ui::CategoryPanel& categoryPanel(int n) = 0;
     // A window by its name ("Form06_Randbewehrung", "FormOptions"); nullptr when there is none.
     virtual ui::Form* window(const std::string& name) = 0;
+    // A message or list text of the main window in the current language, by its id in the
+    // language tables and its slot ("msgMemberTooThin", 0; "msgEdgeDistanceTooSmall", edge).
+    virtual std::string MainWindowText(const std::string& id, int32_t slot) = 0;
 };
 
 // What an input panel needs of the program around it: the controls' context (host, focus,

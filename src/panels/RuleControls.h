@@ -52,6 +52,8 @@ public:
     ListControl& CB_Werkstoffgute() { return list("CB_Werkstoffgute"); }
     ListControl& CB_Durchmesser() { return list("CB_Durchmesser"); }
     std::string allChannelsText() const { return windowText("allChannelsText"); }
+    // The short word for hot-dip galvanised that ends the galvanised profile items.
+    std::string galvanisedSuffix() const { return windowText("galvanisedSuffix"); }
     std::string materialTextGalvanised() const { return windowText("materialTextGalvanised"); }
     std::string materialTextStainless() const { return windowText("materialTextStainless"); }
 

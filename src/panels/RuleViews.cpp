@@ -24,7 +24,8 @@ void Select(ListControl& list, int32_t item) {
 } // namespace
 
 void FillChannelProfileList(ProjectModel& m, RuleControls& c, int32_t itemToSelect) {
-    const ProfileListContents contents = FillChannelProfileList(m, c.allChannelsText(), itemToSelect);
+    const ProfileListContents contents =
+        FillChannelProfileList(m, c.allChannelsText(), c.galvanisedSuffix(), itemToSelect);
     ListControl& list = c.CB_Schienenprofil();
     list.Clear();
     for (const std::string& item : contents.items)

@@ -1,8 +1,10 @@
 #include "qt/QtControlRenderer.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QFont>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -232,6 +234,20 @@ void QtControlRenderer::syncStyle(Control& c, QWidget* w) {
         pal.setColor(QPalette::ButtonText, col);
     }
     w->setPalette(pal);
+    // The visual style paints edits and lists with a background of its own, over the palette: a
+    // colour of the control goes over the style's (a widget's own sheet wins over the program's).
+    const char* kind = qobject_cast<QLineEdit*>(w)   ? "QLineEdit"
+                       : qobject_cast<QComboBox*>(w) ? "QComboBox"
+                                                     : nullptr;
+    if (kind != nullptr) {
+        QString sheet;
+        if (c.color() != colorDefault)
+            sheet = QStringLiteral("%1 { background: %2; }")
+                        .arg(QLatin1String(kind), QColor(color::rgbRed(c.color()), color::rgbGreen(c.color()),
+                                                         color::rgbBlue(c.color()))
+                                                      .name());
+        if (w->styleSheet() != sheet) w->setStyleSheet(sheet);
+    }
 }
 
 void QtControlRenderer::layoutGroup(CategoryPanelGroup& group) {

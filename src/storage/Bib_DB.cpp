@@ -586,8 +586,8 @@ bool TDataModule1::OpenProject() {
     bool answered = false;
     if (model_.hasValidResults == 1 || !hasOwnProjectFile(model_)) {
         const ui::ModalResult r =
-            host_.messageBox(model_.msgSaveProjectQuestion, "Qorvane", ui::MessageIcon::Warning,
-                             ui::mbYes | ui::mbNo | ui::mbCancel);
+            host_.messageBox(texts_.text(kMainWindow, "msgSaveProjectQuestion"), "Qorvane",
+                             ui::MessageIcon::Warning, ui::mbYes | ui::mbNo | ui::mbCancel);
         if (r == ui::ModalResult::Yes) {
             bool saved = false;
             try {
@@ -701,8 +701,9 @@ void TDataModule1::storeInto(db::Database& d) {
 }
 
 bool TDataModule1::CloseProject() {
-    const ui::ModalResult r = host_.messageBox(model_.msgSaveProjectQuestion, "Qorvane-VIRN",
-                                               ui::MessageIcon::Warning, ui::mbYes | ui::mbNo | ui::mbCancel);
+    const ui::ModalResult r =
+        host_.messageBox(texts_.text(kMainWindow, "msgSaveProjectQuestion"), "Qorvane-VIRN",
+                         ui::MessageIcon::Warning, ui::mbYes | ui::mbNo | ui::mbCancel);
     if (r != ui::ModalResult::Yes && r != ui::ModalResult::No) return false;
     if (r == ui::ModalResult::Yes) {
         bool saved = false;

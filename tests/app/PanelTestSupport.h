@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "AppTestSupport.h"
@@ -9,6 +10,8 @@
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "platform/ui/Controls.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/TextStore.h"
 
 // A started App (panels docked, German texts) and the user's ways into the two panels.
 struct PanelFixture : AppFixture {
@@ -28,6 +31,10 @@ struct PanelFixture : AppFixture {
     // Chooses a list item as the user does.
     static void choose(ui::ComboBox& box, int item) { box.selectByUser(item); }
 
+    // A message of the main window's language table in the language shown now.
+    std::string mainText(const char* id, int32_t slot = 0) {
+        return app->texts().text(kMainWindow, id, slot);
+    }
     bool listed(const std::string& message) {
         const auto& items = main().LB_Feler_Meldungen.items();
         return std::find(items.begin(), items.end(), message) != items.end();

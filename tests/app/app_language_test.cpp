@@ -24,6 +24,7 @@
 #include "storage/Form_01_Projektverwaltung.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/LanguageSwitch.h"
+#include "texts/TextStore.h"
 #include "texts/TextTable.h"
 
 namespace fs = std::filesystem;
@@ -115,7 +116,7 @@ TEST_F(AppLanguageTest, AStoredIndexOutsideZeroToThreeLeavesTheInitialTexts) {
         app.model().languageIndex = index;
         EXPECT_FALSE(applyStartupLanguage(app));
         EXPECT_EQ(tab.caption(), "Konsole");
-        EXPECT_TRUE(app.model().msgRemoveErrors.empty());
+        EXPECT_TRUE(app.texts().text(kMainWindow, "msgRemoveErrors").empty());
         EXPECT_TRUE(app.texts().entries().empty());
     }
 }

@@ -14,6 +14,8 @@
 #include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "panels/RuleViews.h"
 #include "platform/ui/Controls.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/TextStore.h"
 
 namespace {
 
@@ -22,8 +24,9 @@ class AppRuleControlsTest : public ::testing::Test {
 protected:
     AppRuleControlsTest() : m(app.model()), controls(app) {
         InitialiseProjectData(m, nullptr);
-        m.galvanisedSuffix = " fv";
-        m.msgMemberTooThin = " Die Betondicke ist zu klein !";
+        app.texts().set(TextKind::MainString, kMainWindow, "galvanisedSuffix", 0, " fv");
+        app.texts().set(TextKind::MainString, kMainWindow, "msgMemberTooThin", 0,
+                        " Die Betondicke ist zu klein !");
         channel.allChannelsText = " Alle Schienen ";
         channel.materialTextGalvanised = " feuerverzinkt ";
         channel.materialTextStainless = " Edelstahl ";

@@ -7,6 +7,8 @@
 #include "model/ProjectModel.h"
 #include "platform/db/Database.h"
 #include "storage/Form_01_Projektverwaltung.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/TextStore.h"
 
 namespace fs = std::filesystem;
 
@@ -84,7 +86,7 @@ TEST(AppStorage, TheCloseBoxAsksWhetherToSave) {
         EXPECT_EQ(main.close(), !c.staysOpen);
 
         ASSERT_EQ(s.host.messages.size(), 1u);
-        EXPECT_EQ(s.host.messages[0].text, s.app->model().msgSaveProjectQuestion);
+        EXPECT_EQ(s.host.messages[0].text, s.app->texts().text(kMainWindow, "msgSaveProjectQuestion"));
         EXPECT_EQ(s.host.messages[0].caption, "Qorvane-VIRN");
         EXPECT_EQ(main.visible(), c.staysOpen);
         EXPECT_EQ(s.host.quitRequests, c.staysOpen ? 0 : 1);

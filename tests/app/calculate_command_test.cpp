@@ -62,12 +62,12 @@ TEST(Calculate, InputErrorRefusesWithOneBox) {
     f.m().memberThickness = 10; // the channel and its anchors do not fit
     f.main().SpBtn_CalcClick();
     ASSERT_EQ(f.host.messages.size(), 1u);
-    EXPECT_EQ(f.host.messages[0].text, f.m().msgRemoveErrors);
+    EXPECT_EQ(f.host.messages[0].text, f.mainText("msgRemoveErrors"));
     EXPECT_EQ(f.host.messages[0].icon, ui::MessageIcon::Error);
     EXPECT_EQ(f.host.messages[0].caption, "Qorvane");
     EXPECT_TRUE(f.main().categoryPanel(8).collapsed());
     EXPECT_EQ(f.modalResultsWindows(), 0);
-    EXPECT_TRUE(f.listed(f.m().msgMemberTooThin));
+    EXPECT_TRUE(f.listed(f.mainText("msgMemberTooThin")));
 }
 
 // A bracket the analysis cannot work with is listed in the current language and refused.
@@ -392,8 +392,8 @@ TEST(CapacityTable, LimitNeverReached) {
     f.main().Berechnen1Click();
     EXPECT_EQ(f.runs.size(), 1000u);
     ASSERT_EQ(f.host.messages.size(), 1u);
-    EXPECT_EQ(f.host.messages[0].text, f.m().msgCapacityNotReached);
-    EXPECT_FALSE(f.m().msgCapacityNotReached.empty());
+    EXPECT_EQ(f.host.messages[0].text, f.mainText("msgCapacityNotReached"));
+    EXPECT_FALSE(f.mainText("msgCapacityNotReached").empty());
     EXPECT_EQ(f.m().storedTableCount, 0);
     EXPECT_TRUE(f.report.calls.empty());
     EXPECT_FLOAT_EQ(f.m().loadNEdPerProfile[1][1], n0);

@@ -104,7 +104,7 @@ TEST(ChannelPanel, SixtyAnchorsAreStoredAndRefusedByTheChecks) {
     f.enter(c.E_AnzahlAnker, "60");
     EXPECT_EQ(f.m().anchorCountPerProfile[1], 60);
     EXPECT_EQ(c.E_AnzahlAnker.text(), "60");
-    EXPECT_TRUE(f.listed(f.m().msgTooManyAnchors));
+    EXPECT_TRUE(f.listed(f.mainText("msgTooManyAnchors")));
     EXPECT_EQ(f.m().hasInputErrors, 1);
 }
 

@@ -135,8 +135,8 @@ TEST(ConcretePanel, OverriddenEdgeBelowTheMinimumIsAWarning) {
     f.app->ui().ctrlShortcut('U');
     f.enter(b.E_Randabstand4, "25");
     f.main().RunInputChecks();
-    EXPECT_TRUE(f.listed(f.m().msgEdgeDistanceOutsideApproval[0]));
-    EXPECT_FALSE(f.listed(f.m().msgEdgeDistanceTooSmall[0]));
+    EXPECT_TRUE(f.listed(f.mainText("msgEdgeDistanceOutsideApproval", 0)));
+    EXPECT_FALSE(f.listed(f.mainText("msgEdgeDistanceTooSmall", 0)));
     // Ctrl+U again: the override is off, the flag back as it was
     f.app->ui().ctrlShortcut('U');
     EXPECT_EQ(f.m().edgeC11MinOverrideEnabled, 0);
@@ -149,13 +149,44 @@ TEST(ConcretePanel, ThicknessKeepsAThinMemberAndCutsAbove1000) {
     // profile 1 needs h_ch + (h_ef + head - h_ch) = 15 + (45 + 2 - 15) = 47
     f.enter(b.E_BetonDicke, "40");
     EXPECT_FLOAT_EQ(f.m().memberThickness, 40);
-    EXPECT_TRUE(f.listed(f.m().msgMemberTooThin));
+    EXPECT_TRUE(f.listed(f.mainText("msgMemberTooThin")));
     EXPECT_EQ(f.m().channelLabelTexts[11], "40");
     f.enter(b.E_BetonDicke, "47");
-    EXPECT_FALSE(f.listed(f.m().msgMemberTooThin));
+    EXPECT_FALSE(f.listed(f.mainText("msgMemberTooThin")));
     f.enter(b.E_BetonDicke, "1500");
     EXPECT_FLOAT_EQ(f.m().memberThickness, 1000);
-    EXPECT_FALSE(f.listed(f.m().msgMemberTooThin));
+    EXPECT_FALSE(f.listed(f.mainText("msgMemberTooThin")));
+}
+
+// The main window marks the control a finding names, in the finding's colour, for as long as the
+// finding stands; a mended input gives the control its own background back.
+TEST(ConcretePanel, FindingsMarkTheirControlsWhileTheyStand) {
+    PanelFixture f;
+    auto& b = f.concrete();
+    const ui::Color own = ui::rgb(250, 250, 240);
+    b.E_Randabstand4.setColor(own);
+    // 40 < 47 (see above): an error on the thickness
+    f.enter(b.E_BetonDicke, "40");
+    EXPECT_EQ(b.E_BetonDicke.color(), kFindingErrorColor);
+    EXPECT_EQ(b.E_Randabstand4.color(), own);
+    // C1,1 = 25 < c_min 40 with its override on: a warning on the edge, the error stays
+    b.ChB_Randabstand4.click();
+    f.app->ui().ctrlShortcut('U');
+    f.enter(b.E_Randabstand4, "25");
+    EXPECT_EQ(b.E_Randabstand4.color(), kFindingWarningColor);
+    EXPECT_EQ(b.E_BetonDicke.color(), kFindingErrorColor);
+    // the thickness mended: its mark goes, the other stays
+    f.enter(b.E_BetonDicke, "200");
+    EXPECT_EQ(b.E_BetonDicke.color(), ui::colorDefault);
+    EXPECT_EQ(b.E_Randabstand4.color(), kFindingWarningColor);
+    // the override off: the same edge is now an error
+    f.app->ui().ctrlShortcut('U');
+    f.main().RunInputChecks();
+    EXPECT_EQ(b.E_Randabstand4.color(), kFindingErrorColor);
+    // the edge mended: its own background again
+    f.enter(b.E_Randabstand4, "100");
+    EXPECT_TRUE(f.main().LB_Feler_Meldungen.items().empty());
+    EXPECT_EQ(b.E_Randabstand4.color(), own);
 }
 
 TEST(ConcretePanel, UntickingC12WithHairpinsMakesRoomForTheLeg) {

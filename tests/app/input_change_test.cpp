@@ -32,6 +32,9 @@ struct RecordingServices : PanelServices {
     void ShowPictureHint(int picture, int on) override { real.ShowPictureHint(picture, on); }
     ui::CategoryPanel& categoryPanel(int n) override { return real.categoryPanel(n); }
     ui::Form* window(const std::string& name) override { return real.window(name); }
+    std::string MainWindowText(const std::string& id, int32_t slot) override {
+        return real.MainWindowText(id, slot);
+    }
 };
 
 struct NoticeFixture : PanelFixture {
@@ -91,10 +94,10 @@ TEST(InputNotice, TheAnswerChecksWhatWasCommitted) {
     NoticeFixture f;
     f.enter(f.concrete().E_BetonDicke, "10");
     EXPECT_EQ(f.m().memberThickness, 10);
-    EXPECT_TRUE(f.listed(f.m().msgMemberTooThin));
+    EXPECT_TRUE(f.listed(f.mainText("msgMemberTooThin")));
     EXPECT_EQ(f.m().hasInputErrors, 1);
     f.enter(f.concrete().E_BetonDicke, "300");
-    EXPECT_FALSE(f.listed(f.m().msgMemberTooThin));
+    EXPECT_FALSE(f.listed(f.mainText("msgMemberTooThin")));
 }
 
 // An edit left without a change of focus by the user is committed by Calculate: one notice for

@@ -161,7 +161,7 @@ TEST(LoadsPanel, CountUnderTheCalculateRoadIsPlacedAndChecked) {
     EXPECT_EQ(f.m().loadCount, 4);
     // L 150, a 100, four loads: x1 = (150 - 3 * 100) / 2 = -75, outside the channel
     EXPECT_FLOAT_EQ(f.m().loadX[1], -75);
-    EXPECT_TRUE(f.listed(f.m().msgLoadsOutsideChannelEnds));
+    EXPECT_TRUE(f.listed(f.mainText("msgLoadsOutsideChannelEnds")));
     EXPECT_FALSE(f.redrawn());
 }
 

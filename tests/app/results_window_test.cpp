@@ -148,8 +148,8 @@ TEST(ResultsWindow, ProfileRowGeometryChecks) {
     m.cMinPerProfile[1] = 50;
     m.anchorEndDistancePerProfile[1] = 25;
     m.results.utilisationPerProfile[1] = 0.5f;
-    const std::string c11 = m.msgEdgeDistanceTooSmall[0];
-    const std::string c21 = m.msgEdgeDistanceTooSmall[2];
+    const std::string c11 = f.mainText("msgEdgeDistanceTooSmall", 0);
+    const std::string c21 = f.mainText("msgEdgeDistanceTooSmall", 2);
     ASSERT_FALSE(c11.empty());
     struct Case {
         const char* what;
@@ -163,7 +163,7 @@ TEST(ResultsWindow, ProfileRowGeometryChecks) {
         bool subtree;
     };
     const float depth = m.profileTable[1][ProfileColumn::Height] + m.anchorLengthBelowChannelPerProfile[1];
-    const std::string thin = "- " + m.msgMemberTooThin + "10 mm < " +
+    const std::string thin = "- " + f.mainText("msgMemberTooThin") + "10 mm < " +
                              std::to_string(static_cast<int>(std::lround(depth))) + " mm\n";
     const Case cases[] = {
         {"all fits", 100, 100, 0, 500, false, 100, "", 0, true},
@@ -178,7 +178,7 @@ TEST(ResultsWindow, ProfileRowGeometryChecks) {
         // spacing 10 below s_min: listed only with stand-off installation ticked
         {"spacing below s_min, no stand-off", 100, 100, 0, 500, false, 10, "", 0, true},
         {"spacing below s_min, stand-off", 100, 100, 0, 500, true, 10,
-         "- " + m.msgAnchorSpacingTooSmall + "10 mm < " +
+         "- " + f.mainText("msgAnchorSpacingTooSmall") + "10 mm < " +
              std::to_string(static_cast<int>(std::lround(m.sMinPerProfile[1]))) + " mm\n",
          2, true},
     };

@@ -12,6 +12,8 @@
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ScriptedHost.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/TextStore.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +41,7 @@ class DesignAppTest : public ::testing::Test {
 protected:
     DesignAppTest() : m(app.model()), controls(app), env(app, controls, views) {
         InitialiseProjectData(m, nullptr);
-        m.galvanisedSuffix = " fv";
+        app.texts().set(TextKind::MainString, kMainWindow, "galvanisedSuffix", 0, " fv");
         channel.allChannelsText = " Alle Schienen ";
         channel.materialTextGalvanised = " feuerverzinkt ";
         channel.materialTextStainless = " Edelstahl ";

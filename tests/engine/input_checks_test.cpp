@@ -2,34 +2,77 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "engine/InputChecks.h"
 #include "rules/FakeRuleControls.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/LanguageRoutines.h"
+#include "texts/TextStore.h"
 
 namespace {
+
+// What a finding says: its message and the edge or error it names.
+struct Said {
+    InputMessage message;
+    int32_t slot = 0;
+    bool operator==(const Said&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Said& said) {
+    return out << InputMessageTextId(said.message) << "[" << said.slot << "]";
+}
 
 // A new project whose derived values are in place (the refresh's anchor spacing of 28/15 on 150 mm:
 // (150 - 2 * 25) / 1 = 100) passes every check.
 class InputChecks : public RulesTest {
 protected:
-    InputChecks() { m.anchorSpacingPerProfile[1] = 100; }
+    InputChecks() {
+        m.anchorSpacingPerProfile[1] = 100;
+        ApplyGermanTexts(german, m);
+    }
 
-    using Messages = std::vector<std::string>;
+    using Messages = std::vector<Said>;
     // The checks' messages in their order (the last run's findings stay in `findings`).
-    std::vector<std::string> Run() {
+    Messages Run() {
         findings = RunInputChecks(m);
         return Listed();
     }
     Messages Listed() const {
         Messages messages;
         for (const InputFinding& f : findings)
-            messages.push_back(f.message);
+            messages.push_back({f.message, f.slot});
         return messages;
     }
+    // A finding in the words of the German table.
+    std::string German(const InputFinding& f) const {
+        return german.text(kMainWindow, InputMessageTextId(f.message), f.slot);
+    }
     InputFindings findings;
+    TextStore german;
 };
+
+// Every message, with every slot it can name, has its words in each of the four languages: a
+// wrong id would list an empty line.
+TEST(InputMessages, EveryMessageHasItsTextInEveryLanguage) {
+    ProjectModel m;
+    constexpr InputMessage kLast = InputMessage::BracketInputError;
+    for (int32_t language = 0; language < 4; ++language) {
+        TextStore store;
+        ASSERT_TRUE(applyLanguageIndex(language, store, m));
+        for (int32_t k = 0; k <= static_cast<int32_t>(kLast); ++k) {
+            const auto message = static_cast<InputMessage>(k);
+            const bool slotted = message == InputMessage::EdgeDistanceTooSmall ||
+                                 message == InputMessage::EdgeDistanceOutsideApproval ||
+                                 message == InputMessage::BracketInputError;
+            for (int32_t slot = 0; slot < (slotted ? 4 : 1); ++slot)
+                EXPECT_FALSE(store.text(kMainWindow, InputMessageTextId(message), slot).empty())
+                    << "language " << language << ", " << Said{message, slot};
+        }
+    }
+}
 
 TEST_F(InputChecks, NewProjectHasNoFindings) {
     EXPECT_EQ(Run(), Messages{});
@@ -65,22 +108,22 @@ TEST_F(InputChecks, MessagesInCheckOrder) {
     m.bracketX = -200; // 200 beyond C2,1 = 10; -200 + 400 > 150 + 10
 
     const Messages expected{
-        m.msgAnchorSpacingTooSmall,      m.msgTooManyAnchors,
-        m.msgNoBoltForSpacingAndFixture, m.msgMemberTooThin,
-        m.msgEdgeDistanceTooSmall[0],    m.msgEdgeDistanceOutsideApproval[1],
-        m.msgEdgeDistanceTooSmall[2],    m.msgEdgeDistanceTooSmall[3],
-        m.msgEdgeReinforcementNeedsEdge, m.msgShearLegTooLong,
-        m.msgLoadsOutsideChannelEnds,    m.msgFireNeedsReinforcedConcrete,
-        m.msgFireNoStandoffMounting,     m.msgNoBoltForLoadSpacing,
-        m.msgLoadsOutsideChannel,        m.msgLongitudinalLoadNeedsOption,
-        m.msgFireNoLongitudinalLoads,    m.msgBoltPositionIncorrect,
-        m.msgBracketBeyondMemberLeft,    m.msgBracketBeyondMemberRight,
+        Said{InputMessage::AnchorSpacingTooSmall},      Said{InputMessage::TooManyAnchors},
+        Said{InputMessage::NoBoltForSpacingAndFixture}, Said{InputMessage::MemberTooThin},
+        Said{InputMessage::EdgeDistanceTooSmall, 0},    Said{InputMessage::EdgeDistanceOutsideApproval, 1},
+        Said{InputMessage::EdgeDistanceTooSmall, 2},    Said{InputMessage::EdgeDistanceTooSmall, 3},
+        Said{InputMessage::EdgeReinforcementNeedsEdge}, Said{InputMessage::ShearLegTooLong},
+        Said{InputMessage::LoadsOutsideChannelEnds},    Said{InputMessage::FireNeedsReinforcedConcrete},
+        Said{InputMessage::FireNoStandoffMounting},     Said{InputMessage::NoBoltForLoadSpacing},
+        Said{InputMessage::LoadsOutsideChannel},        Said{InputMessage::LongitudinalLoadNeedsOption},
+        Said{InputMessage::FireNoLongitudinalLoads},    Said{InputMessage::BoltPositionIncorrect},
+        Said{InputMessage::BracketBeyondMemberLeft},    Said{InputMessage::BracketBeyondMemberRight},
     };
     EXPECT_EQ(Run(), expected);
     EXPECT_EQ(m.hasInputErrors, 1);
-    // The texts are the language table's, appended unchanged.
-    EXPECT_EQ(findings[0].message, " Der Abstand der Anker ist zu klein!");
-    EXPECT_EQ(findings[5].message, " Achtung! - Der Wert C1,2 liegt außer Zullassung!");
+    // The message ids and slots lead to the language table's texts.
+    EXPECT_EQ(German(findings[0]), " Der Abstand der Anker ist zu klein!");
+    EXPECT_EQ(German(findings[5]), " Achtung! - Der Wert C1,2 liegt außer Zullassung!");
     // Each finding names the control it concerns; the one below c_min with the override on warns.
     const std::vector<std::string> controls{"E_AnzahlAnker",
                                             "E_Lange",
@@ -123,22 +166,25 @@ TEST_F(InputChecks, EachFindingAlone) {
     };
     const Case cases[] = {
         {"spacing too large", [](M& m, C&) { m.anchorSpacingPerProfile[1] = 201; },
-         [](const M& m) { return Messages{m.msgAnchorSpacingTooLarge}; }, true},
+         [](const M&) { return Messages{Said{InputMessage::AnchorSpacingTooLarge}}; }, true},
         {"spacing at s_min", [](M& m, C&) { m.anchorSpacingPerProfile[1] = 50; }, none, false},
         // Longest M12 on 28/15 is 300: 300 - 10 - 2.2 - 17.3 = 270.5 left for the stand-off.
         {"stand-off just fits", [](M& m, C&) { m.standoffDistance = 270; }, none, false},
         {"stand-off too large", [](M& m, C&) { m.standoffDistance = 271; },
-         [](const M& m) { return Messages{m.msgNoBoltForSpacingAndFixture}; }, true},
+         [](const M&) { return Messages{Said{InputMessage::NoBoltForSpacingAndFixture}}; }, true},
         {"member at the limit", [](M& m, C&) { m.memberThickness = 47; }, none, false},
         {"member too thin", [](M& m, C&) { m.memberThickness = 46; },
-         [](const M& m) { return Messages{m.msgMemberTooThin}; }, true},
+         [](const M&) { return Messages{Said{InputMessage::MemberTooThin}}; }, true},
         {"C1,1 below c_min with override",
          [](M& m, C& c) {
              m.choices.edgeC11Ticked = true;
              m.edgeDistanceC11 = 39;
              m.edgeC11MinOverrideEnabled = 1;
          },
-         [](const M& m) { return Messages{m.msgEdgeDistanceOutsideApproval[0]}; }, false},
+         [](const M&) {
+             return Messages{Said{InputMessage::EdgeDistanceOutsideApproval, 0}};
+         },
+         false},
         {"unticked edge is not tested",
          [](M& m, C&) {
              m.edgeDistanceC11 = 1;
@@ -156,7 +202,10 @@ TEST_F(InputChecks, EachFindingAlone) {
              m.choices.edgeC21Ticked = true;
              m.edgeDistanceC21 = 14;
          },
-         [](const M& m) { return Messages{m.msgEdgeDistanceTooSmall[2]}; }, true},
+         [](const M&) {
+             return Messages{Said{InputMessage::EdgeDistanceTooSmall, 2}};
+         },
+         true},
         {"edge reinforcement with C1,2",
          [](M& m, C& c) {
              m.choices.edgeReinforcementItem = 1;
@@ -165,8 +214,9 @@ TEST_F(InputChecks, EachFindingAlone) {
          none, false},
         {"load at the last anchor", [](M& m, C&) { m.loadX[1] = 125; }, none, false},
         {"load beyond the last anchor", [](M& m, C&) { m.loadX[1] = 126; },
-         [](const M& m) {
-             return Messages{m.msgLoadsOutsideChannelEnds, m.msgLoadsOutsideChannel};
+         [](const M&) {
+             return Messages{Said{InputMessage::LoadsOutsideChannelEnds},
+                             Said{InputMessage::LoadsOutsideChannel}};
          },
          true},
         // Loads listed right to left: the outermost load is the last one, not load n.
@@ -176,8 +226,9 @@ TEST_F(InputChecks, EachFindingAlone) {
              m.loadX[1] = 100;
              m.loadX[2] = 24;
          },
-         [](const M& m) {
-             return Messages{m.msgLoadsOutsideChannelEnds, m.msgLoadsOutsideChannel};
+         [](const M&) {
+             return Messages{Said{InputMessage::LoadsOutsideChannelEnds},
+                             Said{InputMessage::LoadsOutsideChannel}};
          },
          true},
         {"fire on normal reinforced concrete", [](M& m, C&) { m.fireDesignEnabled = 1; }, none, false},
@@ -200,13 +251,12 @@ TEST_F(InputChecks, EachFindingAlone) {
              m.doubleSerratedBolts = 1;
              m.fireDesignEnabled = 1;
          },
-         [](const M& m) { return Messages{m.msgFireNoLongitudinalLoads}; }, true},
+         [](const M&) { return Messages{Said{InputMessage::FireNoLongitudinalLoads}}; }, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         m = ProjectModel{};
         InitialiseProjectData(m, nullptr);
-        SetGermanMessages(m);
         m.anchorSpacingPerProfile[1] = 100;
         c = FakeRuleControls{};
         FillChannelProfileList(m, c, 1);
@@ -220,11 +270,12 @@ TEST_F(InputChecks, WarningAloneDoesNotBlockButAnErrorBesideItDoes) {
     m.choices.edgeC11Ticked = true;
     m.edgeDistanceC11 = 30;
     m.edgeC11MinOverrideEnabled = 1;
-    EXPECT_EQ(Run(), Messages{m.msgEdgeDistanceOutsideApproval[0]});
+    EXPECT_EQ(Run(), (Messages{Said{InputMessage::EdgeDistanceOutsideApproval, 0}}));
     EXPECT_EQ(m.hasInputErrors, 0);
 
     m.memberThickness = 40;
-    EXPECT_EQ(Run(), (Messages{m.msgMemberTooThin, m.msgEdgeDistanceOutsideApproval[0]}));
+    EXPECT_EQ(Run(), (Messages{Said{InputMessage::MemberTooThin},
+                               Said{InputMessage::EdgeDistanceOutsideApproval, 0}}));
     EXPECT_EQ(m.hasInputErrors, 1);
 }
 
@@ -241,7 +292,8 @@ TEST_F(InputChecks, StorageCallOfTheThicknessCheckAppends) {
     Run();
     m.memberThickness = 40;
     CheckEdgeDistancesAndThickness(m, findings);
-    EXPECT_EQ(Listed(), (Messages{m.msgAnchorSpacingTooSmall, m.msgMemberTooThin}));
+    EXPECT_EQ(Listed(),
+              (Messages{Said{InputMessage::AnchorSpacingTooSmall}, Said{InputMessage::MemberTooThin}}));
     EXPECT_FLOAT_EQ(m.anchorLengthBelowChannelPerProfile[1], 32); // 45 + 2 - 15
 }
 
@@ -253,7 +305,7 @@ TEST_F(InputChecks, MemberThicknessFollowsTheEffectiveDepth) {
     m.anchorSpacingPerProfile[6] = 200;
     m.boltSizePerProfile[6] = 5;
     m.memberThickness = 170;
-    EXPECT_EQ(Run(), Messages{m.msgMemberTooThin});
+    EXPECT_EQ(Run(), Messages{Said{InputMessage::MemberTooThin}});
     EXPECT_FLOAT_EQ(m.anchorLengthBelowChannelPerProfile[6], 133); // 179 + 3 - 49
     m.memberThickness = 182;
     EXPECT_EQ(Run(), Messages{});
@@ -278,7 +330,7 @@ TEST_F(InputChecks, LoadSpacingMessageOnceForManyClosePairs) {
     m.loadX[2] = 99;
     m.loadX[3] = 138;
     m.loadX[4] = 177;
-    EXPECT_EQ(Run(), Messages{m.msgNoBoltForLoadSpacing});
+    EXPECT_EQ(Run(), Messages{Said{InputMessage::NoBoltForLoadSpacing}});
     m.loadX[2] = 100;
     m.loadX[3] = 140;
     m.loadX[4] = 180;
@@ -296,7 +348,7 @@ TEST_F(InputChecks, AllChannelsWithAutomaticBoltUsesProfile1AndM8) {
     m.loadX[2] = 145;
     EXPECT_EQ(Run(), Messages{});
     m.choices.profileItem = 4;
-    EXPECT_EQ(Run(), Messages{m.msgNoBoltForLoadSpacing});
+    EXPECT_EQ(Run(), Messages{Said{InputMessage::NoBoltForLoadSpacing}});
 }
 
 // Neighbouring loads are judged in position order: a bolt grid given right to left is no error.
@@ -309,7 +361,7 @@ TEST_F(InputChecks, LoadsInFallingOrder) {
     m.loadX[3] = 50;
     EXPECT_EQ(Run(), Messages{});
     m.loadX[2] = 215; // 35 from its right neighbour
-    EXPECT_EQ(Run(), Messages{m.msgNoBoltForLoadSpacing});
+    EXPECT_EQ(Run(), Messages{Said{InputMessage::NoBoltForLoadSpacing}});
 }
 
 // A channel long enough for more than 50 anchors cannot be calculated.
@@ -331,7 +383,8 @@ TEST_F(InputChecks, MoreThanFiftyAnchors) {
         m.anchorCountPerProfile[k.profile] = k.countOfProfile == 0 ? 60 : k.countOfProfile;
         m.choices.profileItem = k.item;
         const Messages messages = Run();
-        const bool listed = std::count(messages.begin(), messages.end(), m.msgTooManyAnchors) == 1;
+        const bool listed =
+            std::count(messages.begin(), messages.end(), Said{InputMessage::TooManyAnchors}) == 1;
         EXPECT_EQ(listed, k.error);
         if (k.error) {
             EXPECT_EQ(m.hasInputErrors, 1);
@@ -342,7 +395,8 @@ TEST_F(InputChecks, MoreThanFiftyAnchors) {
 TEST_F(InputChecks, LongitudinalLoadUnderFireWithoutOptions) {
     m.loadVxEd[1] = 3;
     m.fireDesignEnabled = 1;
-    EXPECT_EQ(Run(), (Messages{m.msgLongitudinalLoadNeedsOption, m.msgFireNoLongitudinalLoads}));
+    EXPECT_EQ(Run(), (Messages{Said{InputMessage::LongitudinalLoadNeedsOption},
+                               Said{InputMessage::FireNoLongitudinalLoads}}));
 }
 
 class BracketChecks : public InputChecks {
@@ -359,16 +413,16 @@ protected:
 TEST_F(BracketChecks, BoltTooCloseToThePlateEnd) {
     // "auto": M8, clearance 4 + 10 = 14.
     m.bracketBoltX[1] = 13.9f;
-    EXPECT_EQ(Run(), Messages{m.msgBoltPositionIncorrect});
+    EXPECT_EQ(Run(), Messages{Said{InputMessage::BoltPositionIncorrect}});
     m.bracketBoltX[1] = 14;
     EXPECT_EQ(Run(), Messages{});
     m.bracketBoltX[2] = 186.1f;
-    EXPECT_EQ(Run(), Messages{m.msgBoltPositionIncorrect});
+    EXPECT_EQ(Run(), Messages{Said{InputMessage::BoltPositionIncorrect}});
     // A chosen M12 needs 6 + 10 = 16.
     m.bracketBoltX[2] = 150;
     m.bracketBoltX[1] = 15.9f;
     ChooseBolt(3);
-    EXPECT_EQ(Run(), (Messages{m.msgBoltPositionIncorrect}));
+    EXPECT_EQ(Run(), (Messages{Said{InputMessage::BoltPositionIncorrect}}));
 }
 
 TEST_F(BracketChecks, FrontFaceBracketBoltsBesideTheWebs) {
@@ -387,7 +441,7 @@ TEST_F(BracketChecks, FrontFaceBracketBoltsBesideTheWebs) {
         m.bracketBoltX[3] = 150;
         m.bracketBoltX[2] = k.x;
         m.bracketBoltX[1] = 30;
-        EXPECT_EQ(Run(), k.wrong ? Messages{m.msgBoltPositionIncorrect} : Messages{});
+        EXPECT_EQ(Run(), k.wrong ? Messages{Said{InputMessage::BoltPositionIncorrect}} : Messages{});
     }
 }
 
@@ -396,15 +450,15 @@ TEST_F(BracketChecks, GeneralBracketBoltsInFallingOrder) {
     m.bracketVariant = 3;
     m.bracketBoltX[1] = 190;
     m.bracketBoltX[2] = 5;
-    EXPECT_EQ(Run(), Messages{m.msgBoltPositionIncorrect});
+    EXPECT_EQ(Run(), Messages{Said{InputMessage::BoltPositionIncorrect}});
 }
 
 TEST_F(BracketChecks, GeneralBracketBeyondTheMember) {
     m.bracketVariant = 3;
     m.bracketX = -151; // beyond C2,1 = 150 to the left
-    EXPECT_EQ(Run(), Messages{m.msgBracketBeyondMemberLeft});
+    EXPECT_EQ(Run(), Messages{Said{InputMessage::BracketBeyondMemberLeft}});
     m.bracketX = 101; // 101 + 200 > 150 + 150
-    EXPECT_EQ(Run(), Messages{m.msgBracketBeyondMemberRight});
+    EXPECT_EQ(Run(), Messages{Said{InputMessage::BracketBeyondMemberRight}});
     m.displacementRangeEnabled = 1;
     m.bracketOffsetDx = 0;
     EXPECT_EQ(Run(), Messages{});
@@ -417,8 +471,8 @@ TEST_F(BracketChecks, AnalysisInputErrorsAreErrors) {
     m.bracketBoltCount = 0;
     const Messages listed = Run();
     ASSERT_FALSE(listed.empty());
-    EXPECT_EQ(listed.back(), m.msgBracketInputErrors[3]);
-    EXPECT_EQ(listed.back(),
+    EXPECT_EQ(listed.back(), (Said{InputMessage::BracketInputError, 3}));
+    EXPECT_EQ(German(findings.back()),
               " Die Anzahl der Konsolenschrauben liegt außerhalb des zulässigen Bereichs (höchstens 50)!");
     EXPECT_EQ(m.hasInputErrors, 1);
     m.bracketVariant = 0; // without a bracket the analysis is not asked

@@ -145,8 +145,9 @@ TEST_F(InputRefresh, ChecksSeeTheDerivedValues) {
     m.anchorSpacingPerProfile[1] = 0;
     EXPECT_EQ(RefreshChannelViews(m, c, views), InputFindings{});
     m.channelLength = 600; // (600 - 50) / 1 = 550 > 200
-    EXPECT_EQ(RefreshChannelViews(m, c, views),
-              (InputFindings{{"E_AnzahlAnker", m.msgAnchorSpacingTooLarge, FindingSeverity::Error}}));
+    EXPECT_EQ(
+        RefreshChannelViews(m, c, views),
+        (InputFindings{{"E_AnzahlAnker", InputMessage::AnchorSpacingTooLarge, 0, FindingSeverity::Error}}));
     EXPECT_EQ(m.hasInputErrors, 1);
 }
 

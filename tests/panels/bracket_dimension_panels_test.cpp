@@ -13,6 +13,8 @@
 #include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "panels/Form_10_2_KonsolenBelastung.h"
 #include "platform/ui/NumberEntry.h"
+#include "texts/InterfaceTexts.h"
+#include "texts/TextStore.h"
 
 namespace {
 
@@ -36,7 +38,7 @@ struct BracketPanels : PanelFixture {
     int warnings() const {
         int n = 0;
         for (const auto& msg : host.messages)
-            n += msg.text == app->model().msgSlidingRangeTooLarge;
+            n += msg.text == app->texts().text(kMainWindow, "msgSlidingRangeTooLarge");
         return n;
     }
 };

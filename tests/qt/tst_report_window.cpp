@@ -26,6 +26,7 @@
 #include "qt/ReportPreview.h"
 #include "report/Form_Seitenansiht.h"
 #include "storage/Form_01_Projektverwaltung.h"
+#include "texts/InterfaceTexts.h"
 #include "texts/LanguageRoutines.h"
 #include "texts/TextStore.h"
 
@@ -338,7 +339,7 @@ private slots:
         QCOMPARE(host.modalForms.size(), modals);
         QCOMPARE(host.popupPositions.size(), size_t(0));
         QCOMPARE(host.messages.size(), size_t(3));
-        QCOMPARE(host.messages[0].text, f.m.msgLongitudinalLoadNeedsOption);
+        QCOMPARE(host.messages[0].text, f.app.texts().text(kMainWindow, "msgLongitudinalLoadNeedsOption"));
         QCOMPARE(host.messages[0].caption, std::string("Qorvane"));
         QVERIFY(host.messages[0].icon == ui::MessageIcon::Warning);
         // With double-serrated bolts the print menu opens.

@@ -1,7 +1,7 @@
 #pragma once
 
 // Plain stand-ins, made on demand by name, for the panel controls that the rules, checks and refresh use, and
-// a fixture with a freshly reset project and German message texts.
+// a fixture with a freshly reset project.
 
 #include <gtest/gtest.h>
 
@@ -66,7 +66,8 @@ struct FakeRuleControls : RuleControls {
     std::map<std::string, FakeText> texts;
     std::map<std::string, std::string> windowTexts{{"allChannelsText", " Alle Schienen "},
                                                    {"materialTextGalvanised", " feuerverzinkt "},
-                                                   {"materialTextStainless", " Edelstahl "}};
+                                                   {"materialTextStainless", " Edelstahl "},
+                                                   {"galvanisedSuffix", " fv"}};
     int progress = 0;
 
     FakeRuleControls() = default;
@@ -116,21 +117,22 @@ private:
     }
 };
 
-// German message texts of the input checks, as the German language routine writes them.
-inline void SetGermanMessages(ProjectModel& m) {
+// The German view captions and title parts the project model holds, as the German language
+// routine writes them.
+inline void SetGermanModelTexts(ProjectModel& m) {
     TextStore store;
     attachModelTexts(store, m);
     ApplyGermanTexts(store, m);
 }
 
-// A new project as the program starts it: model reset, German texts, profile list on 28/15,
+// A new project as the program starts it: model reset, German captions, profile list on 28/15,
 // galvanised, bolt list on "auto", single load, straight stirrups, no edge reinforcement, no edge
 // or option ticked (the panel choices as the stand-in controls above show them).
 class RulesTest : public ::testing::Test {
 protected:
     RulesTest() : m(app.model()) {
         InitialiseProjectData(m, nullptr);
-        SetGermanMessages(m);
+        SetGermanModelTexts(m);
         m.choices = PanelChoices{};
         m.choices.materialItem = 0;
         m.choices.boltItem = 0;

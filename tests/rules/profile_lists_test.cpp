@@ -100,7 +100,7 @@ TEST_F(ProfileLists, WeldedEdgeReinforcementChangesTheSeries) {
 
 TEST_F(ProfileLists, LanguageChangesOnlySuffixAndFirstItem) {
     FillChannelProfileList(m, c, 2);
-    m.galvanisedSuffix = " hdg";
+    c.windowTexts["galvanisedSuffix"] = " hdg";
     c.allChannels = " All channels ";
     FillChannelProfileList(m, c, 2);
     EXPECT_EQ(c.profiles.Item(0), " All channels ");

@@ -18,6 +18,7 @@
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/StorageSteps.h"
 #include "storage/StorageTexts.h"
+#include "texts/InterfaceTexts.h"
 #include "texts/LanguageRoutines.h"
 #include "texts/TextStore.h"
 
@@ -79,7 +80,7 @@ protected:
         InitialiseProjectData(model, nullptr);
         attachProjectTreeTexts(texts, tree);
         applyLanguageTexts(Language::English, texts, model);
-        model.msgSaveProjectQuestion = "Save the project?";
+        texts.set(TextKind::MainString, kMainWindow, "msgSaveProjectQuestion", 0, "Save the project?");
         model.windowTitle = "Qorvane 1.0 - ";
         model.projectFolder = (dir / "Projects").string() + "/";
         model.projectFilePath.clear();

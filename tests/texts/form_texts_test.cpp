@@ -15,6 +15,7 @@
 #include "texts/FormTexts.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/LanguageRoutines.h"
+#include "texts/TextStore.h"
 #include "texts/WordLists.h"
 
 namespace {
@@ -169,29 +170,34 @@ TEST(AppTexts, EveryWindowOfTheAppFollowsTheStore) {
     EXPECT_EQ(web.hint(), " Site internet Qorvane ");
 }
 
-// The main window's strings live in the project model, where the input checks read them; the
-// panels keep their list texts as members. Every routine writes them too.
+// The main window's messages are read from the store when they are shown; the title and view
+// captions live in the project model, and the panels keep their list texts as members. Every
+// routine writes them all.
 TEST(AppTexts, ModelAndWindowStringMembersFollowTheRoutines) {
     App app;
     ProjectModel& m = app.model();
     m.firmaNom = 1;
+    auto message = [&app](const char* id, int32_t slot = 0) {
+        return app.texts().text(kMainWindow, id, slot);
+    };
     ApplyGermanTexts(app.texts(), m);
-    EXPECT_EQ(m.msgRemoveErrors, " Bitte beseitigen Sie die angezeigten Fehlermeldungen!");
-    EXPECT_EQ(m.msgEdgeDistanceTooSmall[2],
+    EXPECT_EQ(message("msgRemoveErrors"), " Bitte beseitigen Sie die angezeigten Fehlermeldungen!");
+    EXPECT_EQ(message("msgEdgeDistanceTooSmall", 2),
               " - Der Randabstand cmin vom Schienenende zum Betonrand C2,1 - x ist zu klein!");
     EXPECT_EQ(m.titlePrefix, "Qorvane Ankerschienen Bemessungsprogramm QOR-ARV v");
     EXPECT_EQ(app.window<TForm02_SchieneSchraube>().allChannelsText, " Alle Schienen ");
     ApplyEnglishTexts(app.texts(), m);
-    EXPECT_EQ(m.msgRemoveErrors, "Please remove the error messages below!");
-    EXPECT_EQ(m.msgEdgeDistanceOutsideApproval[1], " Attention! - The value C1,2 is outside the approval!");
-    EXPECT_EQ(m.galvanisedSuffix, " hdg");
+    EXPECT_EQ(message("msgRemoveErrors"), "Please remove the error messages below!");
+    EXPECT_EQ(message("msgEdgeDistanceOutsideApproval", 1),
+              " Attention! - The value C1,2 is outside the approval!");
+    EXPECT_EQ(message("galvanisedSuffix"), " hdg");
     EXPECT_EQ(m.captionSectionView, " Section ");
     EXPECT_EQ(app.window<TForm02_SchieneSchraube>().materialTextStainless, " Stainless steel ");
     // The message the program adds beyond the tables is never empty either.
     for (int32_t l = 0; l < 4; ++l) {
         applyLanguageIndex(l, app.texts(), m);
-        EXPECT_FALSE(m.msgTooManyAnchors.empty()) << l;
-        for (const std::string& s : m.msgEdgeDistanceOutsideApproval)
-            EXPECT_FALSE(s.empty()) << l;
+        EXPECT_FALSE(message("msgTooManyAnchors").empty()) << l;
+        for (int32_t edge = 0; edge < 4; ++edge)
+            EXPECT_FALSE(message("msgEdgeDistanceOutsideApproval", edge).empty()) << l;
     }
 }
