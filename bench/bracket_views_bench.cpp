@@ -7,6 +7,7 @@
 #include "bracket/BracketModelAdapter.h"
 #include "drawing/BracketViews.h"
 #include "drawing/LabelHotSpots.h"
+#include "model/DrawingState.h"
 #include "model/InitialState.h"
 #include "qt/QtCanvas.h"
 #include "scene3d/SceneFixture.h"
@@ -37,10 +38,6 @@ void MakeBracket(ProjectModel& m) {
     InitialiseProjectData(m, nullptr);
     m.bracketVariant = 3;
     m.channelLength = 1000;
-    m.viewMode = 0;
-    m.viewMarginLeft = m.viewMarginRight = m.viewMarginTop = 100;
-    m.viewMarginBottom = 130;
-    m.viewGapFrontToTop = m.viewGapFrontToSection = 200;
     m.memberThickness = 300;
     m.bracketBoltCount = 4;
     for (int j = 1; j <= 4; ++j) {
@@ -65,17 +62,27 @@ void MakeBracket(ProjectModel& m) {
     m.edgeC11Present = m.edgeC12Present = 1;
     m.captionTopView = " Top ";
     m.captionSectionView = " Section ";
-    m.bracketLabelCount = 25;
+}
+
+// The three-view layout with the margins the channel refresh gives it.
+DrawingState ThreeViews() {
+    DrawingState v;
+    v.viewMode = 0;
+    v.viewMarginLeft = v.viewMarginRight = v.viewMarginTop = 100;
+    v.viewMarginBottom = 130;
+    v.viewGapFrontToTop = v.viewGapFrontToSection = 200;
+    return v;
 }
 
 void BM_BracketRefresh(benchmark::State& state) {
     OffscreenGuiApp();
     scene3d::test::Built b;
     MakeBracket(*b.model);
+    DrawingState view = ThreeViews();
     QtBracketTarget target;
     for (auto _ : state) {
         bracket::ComputeBracketBoltForces(*b.model, nullptr);
-        drawing::RefreshBracketViews(*b.model, target, {}, {});
+        drawing::RefreshBracketViews(*b.model, view, target, {}, {});
         auto message = b.rebuild();
         benchmark::DoNotOptimize(message);
         benchmark::DoNotOptimize(target.canvas.image().constBits());
@@ -87,14 +94,15 @@ void BM_HoverMovesTheHighlight(benchmark::State& state) {
     OffscreenGuiApp();
     scene3d::test::Built b;
     MakeBracket(*b.model);
+    DrawingState view = ThreeViews();
     QtBracketTarget target;
-    drawing::RefreshBracketViews(*b.model, target, {}, {});
-    ProjectModel& m = *b.model;
-    const TLabelHotSpot a = m.bracketLabelHotSpots[7], c = m.bracketLabelHotSpots[13];
+    drawing::RefreshBracketViews(*b.model, view, target, {}, {});
+    const ProjectModel& m = *b.model;
+    const TLabelHotSpot a = view.bracketLabelHotSpots[7], c = view.bracketLabelHotSpots[13];
     bool first = true;
     for (auto _ : state) {
         const TLabelHotSpot& at = first ? a : c;
-        drawing::HighlightBracketLabelAt(target.canvas, m, static_cast<int>(at.left) + 1,
+        drawing::HighlightBracketLabelAt(target.canvas, m, view, static_cast<int>(at.left) + 1,
                                          static_cast<int>(at.top) + 1);
         first = !first;
         benchmark::DoNotOptimize(target.canvas.image().constBits());

@@ -23,7 +23,10 @@
 #include "report/ReportPanelState.h"
 #include "report/ReportSketch.h"
 
-// A new project as the report finds it after the input refresh.
+// A new project as the report finds it after the input refresh (of the three views, whose left
+// margin is kScreenMarginLeft).
+constexpr float kScreenMarginLeft = 100;
+
 static std::unique_ptr<ProjectModel> defaultPosition() {
     auto m = std::make_unique<ProjectModel>();
     InitialiseProjectData(*m, nullptr);
@@ -31,7 +34,6 @@ static std::unique_ptr<ProjectModel> defaultPosition() {
     m->anchorLengthBelowChannelPerProfile[1] =
         m->hefPerProfile[1] + m->anchorHeadThicknessPerProfile[1] - m->hChPerProfile[1];
     m->boltLength = 60;
-    m->viewMarginLeft = 100;
     return m;
 }
 
@@ -51,6 +53,7 @@ static void BM_ChannelSketchDefaultPosition(benchmark::State& st) {
     auto m = defaultPosition();
     printdoc::FixedPitchTextMeasurer measurer;
     ReportPanelValues panel;
+    panel.screenMarginLeft = kScreenMarginLeft;
     for (auto _ : st) {
         printdoc::PrintDocument doc;
         ReportPageEngine engine(doc, &measurer);
@@ -97,6 +100,7 @@ static void BM_BracketPageResetVariant3(benchmark::State& st) {
     m->bracketCornerValues[3] = {0, 1, 0, 1, 60, 1, 0, 1, 80};
     printdoc::FixedPitchTextMeasurer measurer;
     ReportPanelValues panel;
+    panel.screenMarginLeft = kScreenMarginLeft;
     const BracketPageTexts texts{reportTableReader(0), ""};
     for (auto _ : st) {
         printdoc::PrintDocument doc;
@@ -117,6 +121,7 @@ static void BM_ShortReportDefaultPosition(benchmark::State& st) {
     auto m = positionWithResults();
     printdoc::FixedPitchTextMeasurer measurer;
     ReportPanelValues panel;
+    panel.screenMarginLeft = kScreenMarginLeft;
     const ReportSlotReader texts = reportTableReader(0);
     for (auto _ : st) {
         printdoc::PrintDocument doc;
@@ -132,6 +137,7 @@ BENCHMARK(BM_ShortReportDefaultPosition)->Unit(benchmark::kMicrosecond);
 static void timeLongReport(benchmark::State& st, ProjectModel& m) {
     printdoc::FixedPitchTextMeasurer measurer;
     ReportPanelValues panel;
+    panel.screenMarginLeft = kScreenMarginLeft;
     const ReportSlotReader texts = reportTableReader(0);
     for (auto _ : st) {
         printdoc::PrintDocument doc;
@@ -147,6 +153,7 @@ static void timeLongReportPdf(benchmark::State& st, ProjectModel& m, const char*
     OffscreenGuiApp();
     printdoc::FixedPitchTextMeasurer measurer;
     ReportPanelValues panel;
+    panel.screenMarginLeft = kScreenMarginLeft;
     const ReportSlotReader texts = reportTableReader(0);
     printdoc::PrintDocument doc;
     ReportPageEngine engine(doc, &measurer);

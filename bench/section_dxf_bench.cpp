@@ -50,22 +50,22 @@ void BM_SectionQtCanvas(benchmark::State& state) {
 BENCHMARK(BM_SectionQtCanvas)->Unit(benchmark::kMillisecond);
 
 void BM_DxfText(benchmark::State& state) {
-    const ProjectModel m = SectionPosition();
+    const ViewInput m = SectionPosition();
     for (auto _ : state) {
-        std::string text = drawing::DxfText(m);
+        std::string text = drawing::DxfText(m, m.viewMarginLeft);
         benchmark::DoNotOptimize(text.data());
     }
 }
 BENCHMARK(BM_DxfText)->Unit(benchmark::kMillisecond);
 
 void BM_DxfExportToFile(benchmark::State& state) {
-    ProjectModel m = SectionPosition();
+    ViewInput m = SectionPosition();
     const auto folder =
         std::filesystem::temp_directory_path() / ("qorvane_dxf_bench_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "position.dxf").string();
     for (auto _ : state) {
-        const std::string error = drawing::ExportDxf(m, path, folder.string() + "/");
+        const std::string error = drawing::ExportDxf(m, m.viewMarginLeft, path, folder.string() + "/");
         if (!error.empty()) state.SkipWithError(error.c_str());
     }
     std::filesystem::remove_all(folder);

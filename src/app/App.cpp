@@ -96,7 +96,8 @@ public:
     }
     void DrawBracketViews(const drawing::BracketOutline& outline) override {
         AppBracketViews target(app_.mainWindow());
-        drawing::RefreshBracketViews(app_.model(), target, settings(), outline);
+        drawing::RefreshBracketViews(app_.model(), app_.mainWindow().drawingState(), target, settings(),
+                                     outline);
     }
 
 private:

@@ -32,6 +32,10 @@ void AppPanelServices::RefreshBracketViews() {
     app_.mainWindow().RefreshBracketViews();
 }
 
+void AppPanelServices::SetChannelLabelText(int record, const std::string& text) {
+    app_.mainWindow().drawingState().channelLabelTexts.at(static_cast<size_t>(record)) = text;
+}
+
 void AppPanelServices::FocusMainWindow() {
     app_.mainWindow().E_FocusAus.setFocus();
 }

@@ -18,6 +18,7 @@ public:
     void RefreshChannelViews() override;
     void RunInputChecks() override;
     void RefreshBracketViews() override;
+    void SetChannelLabelText(int record, const std::string& text) override;
     void FocusMainWindow() override;
     void WriteSettingsFile() override;
     void ShowPictureHint(int picture, int on) override;

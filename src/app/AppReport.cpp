@@ -102,3 +102,7 @@ void wireReportWindow(App& app, TForm_FR& report) {
     report.mainWindowWidth = [&app] { return app.mainWindow().width(); };
     report.BuildLongReport = [](ReportBuilder& builder) { LongReport(builder).BuildLongReport(); };
 }
+
+float AppReportPanel::viewMarginLeft() const {
+    return app_.mainWindow().drawingState().viewMarginLeft;
+}

@@ -26,6 +26,7 @@ public:
     std::string controlItem(const std::string& window, const std::string& control,
                             int32_t index) const override;
     std::string positionName() const override;
+    float viewMarginLeft() const override;
 
 private:
     App& app_;

@@ -278,6 +278,7 @@ void AppStorage::showChannelVariantsOfModel() {
 void AppStorage::resetForNewProject() {
     AppInitialStateControls initial(app_);
     InitialiseProjectData(app_.model(), &initial);
+    ResetViewLayout(app_.mainWindow().drawingState());
     resetInputPanels(app_, 1);
     followShownReinforcementType();
     showChannelVariantsOfModel();
@@ -290,6 +291,7 @@ void AppStorage::resetForAddedPosition() {
     const std::string date = projectData_.E_Datum.text();
     AppInitialStateControls initial(app_);
     InitialiseProjectData(app_.model(), &initial);
+    ResetViewLayout(app_.mainWindow().drawingState());
     projectData_.E_Datum.setText(date);
     app_.mainWindow().ResetInputForms(0);
     followShownReinforcementType();

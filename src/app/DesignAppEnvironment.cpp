@@ -65,7 +65,8 @@ void DesignAppEnvironment::RunInputChecks() {
 }
 
 void DesignAppEnvironment::RefreshChannelViews() {
-    app_.mainWindow().ShowInputFindings(::RefreshChannelViews(app_.model(), controls_, views_));
+    app_.mainWindow().ShowInputFindings(
+        ::RefreshChannelViews(app_.model(), app_.mainWindow().drawingState(), controls_, views_));
 }
 
 void DesignAppEnvironment::RefreshBracketViews() {

@@ -344,6 +344,7 @@ void TForm00_Haupt::FormShow() {
     // 2.-4.
     AppInitialStateControls initial(app_);
     InitialiseProjectData(m, &initial);
+    ResetViewLayout(drawingState_);
     const bool settingsExisted = std::filesystem::exists(settingsFilePath(app_.programFolder()));
     try {
         ReadSettingsFile();
@@ -386,6 +387,7 @@ void TForm00_Haupt::runProjectSetUp() {
     // 2. the project's initial state and the window layout
     AppInitialStateControls initial(app_);
     InitialiseProjectData(m, &initial);
+    ResetViewLayout(drawingState_);
     ArrangeMainWindowLayout();
     // 3. the standard project folder, no project file yet
     m.projectFolder = app_.programFolder() + "Projects/";
@@ -638,7 +640,7 @@ void TForm00_Haupt::Action_RbrExecute() {
 }
 
 void TForm00_Haupt::HandleRightButtonRelease() {
-    app_.model().viewMode = 0;
+    drawingState_.viewMode = 0;
     RefreshDrawing();
 }
 
@@ -738,7 +740,7 @@ void TForm00_Haupt::markFindingControls(const InputFindings& findings) {
 }
 
 void TForm00_Haupt::RefreshChannelViews() {
-    ShowInputFindings(::RefreshChannelViews(app_.model(), rules(), *this));
+    ShowInputFindings(::RefreshChannelViews(app_.model(), drawingState_, rules(), *this));
 }
 
 void TForm00_Haupt::RefreshBracketViews() {
@@ -811,8 +813,10 @@ void TForm00_Haupt::SpBtn_InfoClick() {
 }
 
 void TForm00_Haupt::SpBtn_DxfClick() {
-    ui::runGuarded(host(),
-                   [this] { drawing::ExportDxfWithDialog(app_.model(), host(), app_.programFolder()); });
+    ui::runGuarded(host(), [this] {
+        drawing::ExportDxfWithDialog(app_.model(), drawingState_.viewMarginLeft, host(),
+                                     app_.programFolder());
+    });
 }
 
 void TForm00_Haupt::SpBtn_OptionClick() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/InputRefresh.h"
+#include "model/DrawingState.h"
 #include "panels/InputChange.h"
 #include "platform/ui/Form.h"
 
@@ -37,6 +38,11 @@ public:
     ~TForm00_Haupt() override;
 
     App& app() { return app_; }
+
+    // What the 2D views show and how (view mode, zoom, scale, margins, labels): the screen's own,
+    // never the project's.
+    DrawingState& drawingState() { return drawingState_; }
+    const DrawingState& drawingState() const { return drawingState_; }
 
     // Number entry: the verdict of the decimal key filter for a typed key and the edit's text
     // (0 accept, 1 reject); the normaliser rewrites a text for the user's decimal separator.
@@ -225,6 +231,7 @@ public:
 
 private:
     App& app_;
+    DrawingState drawingState_;
     bool startedUp_ = false; // the show handler has run
     std::unique_ptr<AppRuleControls> ruleControls_;
     AppRuleControls& rules();

@@ -103,88 +103,88 @@ void TForm00_Haupt::wireCommandEvents() {
 // ---- Views and zoom ---------------------------------------------------------------------------
 
 void TForm00_Haupt::SpBtn_EinzClick() {
-    ProjectModel& m = app_.model();
-    m.isZoomed = 0;
+    DrawingState& v = drawingState_;
+    v.isZoomed = 0;
     SpBtn_Einz.setGlyph("arrow_right");
-    const int last = m.bracketVariant != 0 ? 2 : 3;
-    m.viewMode = (m.viewMode == 0 || m.viewMode >= last) ? 1 : m.viewMode + 1;
+    const int last = app_.model().bracketVariant != 0 ? 2 : 3;
+    v.viewMode = (v.viewMode == 0 || v.viewMode >= last) ? 1 : v.viewMode + 1;
     RefreshDrawing();
 }
 
 void TForm00_Haupt::SpBtn_DreiClick() {
-    ProjectModel& m = app_.model();
-    m.isZoomed = 0;
+    drawingState_.isZoomed = 0;
     SpBtn_Einz.setGlyph("expand");
-    m.viewMode = 0;
+    drawingState_.viewMode = 0;
     RefreshDrawing();
 }
 
 namespace {
 
 // The next zoom scale, or the present one when the step would leave the bounds.
-float zoomedScale(const ProjectModel& m, float factor) {
-    const float next = m.viewScale * factor;
-    const float most = m.bracketVariant != 0 ? drawing::MaxZoomedBracketScale(m) : MaxZoomedViewScale(m);
-    if (next < drawing::kLeastViewScale || next > most) return m.viewScale;
+float zoomedScale(const ProjectModel& m, const DrawingState& v, float factor) {
+    const float next = v.viewScale * factor;
+    const float most =
+        m.bracketVariant != 0 ? drawing::MaxZoomedBracketScale(m, v) : MaxZoomedViewScale(m, v);
+    if (next < drawing::kLeastViewScale || next > most) return v.viewScale;
     return next;
 }
 
 } // namespace
 
 void TForm00_Haupt::SpBtn_ZoomInClick() {
-    ProjectModel& m = app_.model();
     renewDrawingPicture();
-    m.isZoomed = 1;
-    m.viewScale = zoomedScale(m, 1.1f);
+    drawingState_.isZoomed = 1;
+    drawingState_.viewScale = zoomedScale(app_.model(), drawingState_, 1.1f);
     RefreshDrawing();
 }
 
 void TForm00_Haupt::SpBtn_ZoomOutClick() {
-    ProjectModel& m = app_.model();
     renewDrawingPicture();
-    m.isZoomed = 1;
-    m.viewScale = zoomedScale(m, 0.9f);
+    drawingState_.isZoomed = 1;
+    drawingState_.viewScale = zoomedScale(app_.model(), drawingState_, 0.9f);
     RefreshDrawing();
 }
 
 // ---- Labels of the drawings -------------------------------------------------------------------
 
 void TForm00_Haupt::Image1MouseMove(int x, int y) {
-    ProjectModel& m = app_.model();
+    const ProjectModel& m = app_.model();
     if (m.bracketVariant != 0) return;
     const AppLabelInputs inputs(app_);
-    drawing::HighlightChannelLabelAt(Image1.canvas(), m, inputs.LoadTypeIsItem3(), x, y);
+    drawing::HighlightChannelLabelAt(Image1.canvas(), m, drawingState_, inputs.LoadTypeIsItem3(), x, y);
 }
 
 void TForm00_Haupt::Image2MouseMove(int x, int y) {
-    ProjectModel& m = app_.model();
+    const ProjectModel& m = app_.model();
     if (m.bracketVariant == 0) return;
-    drawing::HighlightBracketLabelAt(Image2.canvas(), m, x, y);
+    drawing::HighlightBracketLabelAt(Image2.canvas(), m, drawingState_, x, y);
 }
 
 void TForm00_Haupt::Image1MouseUp(ui::MouseButton button, int x, int y) {
     if (button != ui::MouseButton::Left || dragMoved_) return;
-    ProjectModel& m = app_.model();
+    const ProjectModel& m = app_.model();
+    DrawingState& v = drawingState_;
     if (m.bracketVariant == 0) {
         AppLabelInputs inputs(app_);
-        drawing::ClickChannelLabelAt(m, inputs, static_cast<float>(x), static_cast<float>(y));
-        if (m.channelLabelHit > 0) return;
+        drawing::ClickChannelLabelAt(v, inputs, static_cast<float>(x), static_cast<float>(y));
+        if (v.channelLabelHit > 0) return;
     }
-    if (m.viewMode != 0) return;
-    drawing::SelectViewAt(m, static_cast<float>(x), static_cast<float>(y));
+    if (v.viewMode != 0) return;
+    drawing::SelectViewAt(m, v, static_cast<float>(x), static_cast<float>(y));
     RefreshChannelViews();
 }
 
 void TForm00_Haupt::Image2MouseUp(ui::MouseButton button, int x, int y) {
     if (button != ui::MouseButton::Left || dragMoved_) return;
-    ProjectModel& m = app_.model();
+    const ProjectModel& m = app_.model();
+    DrawingState& v = drawingState_;
     if (m.bracketVariant != 0) {
         AppLabelInputs inputs(app_);
-        drawing::ClickBracketLabelAt(m, inputs, static_cast<float>(x), static_cast<float>(y));
-        if (m.bracketLabelHit > 0) return;
+        drawing::ClickBracketLabelAt(m, v, inputs, static_cast<float>(x), static_cast<float>(y));
+        if (v.bracketLabelHit > 0) return;
     }
-    if (m.viewMode != 0) return;
-    drawing::SelectViewAt(m, static_cast<float>(x), static_cast<float>(y));
+    if (v.viewMode != 0) return;
+    drawing::SelectViewAt(m, v, static_cast<float>(x), static_cast<float>(y));
     RefreshBracketViews();
 }
 

@@ -21,8 +21,8 @@ void LimitEdge(float& edge, int32_t& shortened) {
 
 // The drawing copy: real values saved for the labels, edges limited to 400 mm, the member to
 // the channel height + 400 + cover (at least 240).
-ViewInput DrawingCopy(const ProjectModel& m) {
-    ViewInput d(m);
+ViewInput DrawingCopy(const ProjectModel& m, const DrawingState& view) {
+    ViewInput d(m, view);
     d.savedEdgeDistanceC21 = m.edgeDistanceC21;
     d.savedEdgeDistanceC22 = m.edgeDistanceC22;
     d.savedEdgeDistanceC12 = m.edgeDistanceC12;
@@ -43,15 +43,16 @@ ViewInput DrawingCopy(const ProjectModel& m) {
     return d;
 }
 
-// What the model keeps: the layout and what the views leave.
-void KeepDrawingState(ProjectModel& m, const ViewInput& d) {
-    m.viewScale = d.viewScale;
+// What outlasts the copy: the thickness limit in the model; the scale and what the views leave in
+// the screen's drawing state.
+void KeepDrawingState(ProjectModel& m, DrawingState& view, const ViewInput& d) {
+    view.viewScale = d.viewScale;
     m.drawingMemberThicknessLimit = d.drawingMemberThicknessLimit;
-    m.viewFontHeight = d.viewFontHeight;
-    m.loadLabelFontHeight = d.loadLabelFontHeight;
-    m.bracketLabelHotSpots = d.bracketLabelHotSpots;
-    m.bracketLabelTexts = d.bracketLabelTexts;
-    m.bracketLabelMarks = d.bracketLabelMarks;
+    view.viewFontHeight = d.viewFontHeight;
+    view.loadLabelFontHeight = d.loadLabelFontHeight;
+    view.bracketLabelHotSpots = d.bracketLabelHotSpots;
+    view.bracketLabelTexts = d.bracketLabelTexts;
+    view.bracketLabelMarks = d.bracketLabelMarks;
 }
 
 // A fit scale that is not a usable positive number (a window smaller than its margins) takes the
@@ -71,7 +72,7 @@ std::pair<int, int> ZoomedPanelSize(float width, float height, float areaWidth, 
 }
 
 // The zoomed drawing's extent (mm, the right and bottom margins included) to the right and down.
-std::pair<float, float> ZoomedExtent(const ProjectModel& d) {
+std::pair<float, float> ZoomedExtent(const ViewInput& d) {
     const float C21 = d.edgeDistanceC21, C22 = d.edgeDistanceC22, L = d.channelLength;
     const float h = d.memberThickness, lb = d.boltLength, ar2 = d.bracketAr2;
     const float u = std::max(d.edgeDistanceC12, d.bracketAr1);
@@ -87,22 +88,22 @@ std::pair<float, float> ZoomedExtent(const ProjectModel& d) {
 
 } // namespace
 
-float MaxZoomedBracketScale(const ProjectModel& m) {
-    const ViewInput d = DrawingCopy(m);
+float MaxZoomedBracketScale(const ProjectModel& m, const DrawingState& view) {
+    const ViewInput d = DrawingCopy(m, view);
     const auto [right, down] = ZoomedExtent(d);
     return LargestZoomScale(right, 2 * d.viewMarginLeft + kZoomExtraPixels, down,
                             2 * d.viewMarginTop + kZoomExtraPixels);
 }
 
-void ClearBracketCanvas(canvas::Canvas& c, ProjectModel& m, int panelWidth, int panelHeight) {
+void ClearBracketCanvas(canvas::Canvas& c, DrawingState& m, int panelWidth, int panelHeight) {
     ClearCanvas(c, panelWidth, panelHeight);
     ForgetLabelMarks(m.bracketLabelMarks, m.viewMode, {3, 23}); // the edge labels C1,1 and C1,2
 }
 
-void RefreshBracketViews(ProjectModel& m, BracketViewsTarget& target, const ViewSettings& settings,
-                         const BracketOutline& outline) {
-    if (m.viewMode < 0 || m.viewMode > 2) m.viewMode = 0;
-    ViewInput d = DrawingCopy(m);
+void RefreshBracketViews(ProjectModel& m, DrawingState& view, BracketViewsTarget& target,
+                         const ViewSettings& settings, const BracketOutline& outline) {
+    if (view.viewMode < 0 || view.viewMode > 2) view.viewMode = 0;
+    ViewInput d = DrawingCopy(m, view);
 
     const float A = static_cast<float>(target.Panel_SpBtnWidth() - target.Panel_GroupWidth() -
                                        target.Panel_SpBtnHeight() - 2);
@@ -163,7 +164,7 @@ void RefreshBracketViews(ProjectModel& m, BracketViewsTarget& target, const View
         else
             DrawBracketSection(c, d, settings, sectionX, sectionY);
     }
-    KeepDrawingState(m, d);
+    KeepDrawingState(m, view, d);
 }
 
 } // namespace drawing

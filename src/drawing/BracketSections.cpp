@@ -5,7 +5,6 @@
 #include "drawing/BracketViews.h"
 #include "drawing/ChannelViews.h"
 #include "drawing/SectionParts.h"
-#include "model/ProjectModel.h"
 #include "model/RulesIndex.h"
 #include "model/ViewInput.h"
 
@@ -18,7 +17,7 @@ using canvas::PenStyle;
 
 constexpr canvas::TColor kLime = 0x00FF00;
 
-const std::array<float, kBoltDimensionColumns>& BoltRow(const ProjectModel& m) {
+const std::array<float, kBoltDimensionColumns>& BoltRow(const ViewInput& m) {
     return m.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
 }
 
@@ -65,15 +64,15 @@ template <class Point> void Serration(Canvas& c, float slotLength, Point at) {
 
 // ---- Variant 2: lying, the channel opening to the left at the front face ------------------------
 
-void DrawFrontFaceAnchor(Canvas& c, const ProjectModel& m, float x, float y) {
+void DrawFrontFaceAnchor(Canvas& c, const ViewInput& m, float x, float y) {
     DrawSectionAnchorPiece(PieceFrame(c, x, y, m.viewScale, true), m);
 }
 
-void DrawFrontFaceProfile(Canvas& c, const ProjectModel& m, float x, float y) {
+void DrawFrontFaceProfile(Canvas& c, const ViewInput& m, float x, float y) {
     DrawSectionProfilePiece(PieceFrame(c, x, y, m.viewScale, true), m);
 }
 
-void DrawFrontFaceBolt(Canvas& c, const ProjectModel& m, float x, float y) {
+void DrawFrontFaceBolt(Canvas& c, const ViewInput& m, float x, float y) {
     const float s = m.viewScale;
     const auto& row = m.profileTable[ProfileSlot(m.profileIndex)];
     const auto& bolt = BoltRow(m);
@@ -270,7 +269,7 @@ struct UprightSection {
     float cx, xl, xR, yt, xL, yL;
 };
 
-UprightSection UprightSectionOf(const ProjectModel& m, float X0, float Y0) {
+UprightSection UprightSectionOf(const ViewInput& m, float X0, float Y0) {
     UprightSection g{};
     g.X0 = X0;
     g.Y0 = Y0;

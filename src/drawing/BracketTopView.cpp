@@ -3,7 +3,6 @@
 #include <string>
 
 #include "drawing/BracketViews.h"
-#include "model/ProjectModel.h"
 #include "model/RulesIndex.h"
 #include "model/ViewInput.h"
 
@@ -24,14 +23,14 @@ void DrawEdge(Canvas& c, bool present, float x1, float y1, float x2, float y2) {
 }
 
 // A dimension label centred over a horizontal dimension from x over length, above the line at y.
-void CentredLabel(Canvas& c, ProjectModel& m, const std::string& text, float x, float length, float y,
+void CentredLabel(Canvas& c, ViewInput& m, const std::string& text, float x, float length, float y,
                   int record) {
     Label label(c, m, LabelKind::Dimension, text, LabelList::Bracket);
     label.Draw(x + length / 2 - label.width() / 2, y - label.height() - 3, 0, record);
 }
 
 // A rotated label reading upwards, centred beside a vertical dimension at x from y over length.
-void BesideLabel(Canvas& c, ProjectModel& m, const std::string& text, float x, float y, float length,
+void BesideLabel(Canvas& c, ViewInput& m, const std::string& text, float x, float y, float length,
                  int record) {
     Label label(c, m, LabelKind::Dimension, text, LabelList::Bracket);
     label.Draw(x - label.height() - 3, y + length / 2 + label.width() / 2, kRotatedEscapement, record);

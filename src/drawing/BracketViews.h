@@ -6,6 +6,7 @@
 #include "drawing/Primitives.h"
 #include "platform/canvas/Canvas.h"
 
+struct DrawingState;
 struct ProjectModel;
 struct ViewInput;
 
@@ -47,19 +48,20 @@ public:
 
 // The largest scale (px per mm) at which the zoomed bracket drawing of the current view mode keeps
 // its whole image within the most panel side and pixels.
-float MaxZoomedBracketScale(const ProjectModel& m);
+float MaxZoomedBracketScale(const ProjectModel& m, const DrawingState& view);
 
 // Lays out and draws the bracket views after the bracket analysis (whose outline the top view
-// shows): limits edges (400 mm) and thickness on a copy, sizes the panel, fits the scale (not
-// zoomed) and draws by view mode; a view mode other than 0, 1 and 2 is drawn and kept as 0. The
-// model receives only the layout (viewMode, viewScale, thickness limit and flag) and what the views
-// leave (label records, texts and marks, font heights); the shortened flags stay on the copy.
-void RefreshBracketViews(ProjectModel& m, BracketViewsTarget& target, const ViewSettings& settings,
-                         const BracketOutline& outline);
+// shows): limits edges (400 mm) and thickness on a copy of the model and the screen's drawing
+// state, sizes the panel, fits the scale (not zoomed) and draws by view mode; a view mode other
+// than 0, 1 and 2 is drawn and kept as 0. The model receives only the thickness limit; `view` the
+// layout (viewMode, viewScale) and what the views leave (label records, texts and marks, font
+// heights); the shortened flags stay on the copy.
+void RefreshBracketViews(ProjectModel& m, DrawingState& view, BracketViewsTarget& target,
+                         const ViewSettings& settings, const BracketOutline& outline);
 
 // Paints the bracket canvas white for a panel of the given size and forgets the label marks of
 // the bracket list (but those of an edge switched off in the same view mode).
-void ClearBracketCanvas(canvas::Canvas& canvas, ProjectModel& m, int panelWidth, int panelHeight);
+void ClearBracketCanvas(canvas::Canvas& canvas, DrawingState& view, int panelWidth, int panelHeight);
 
 // Top view with its origin (x0, y0) in px; the outline last, red and dotted.
 void DrawBracketTopView(canvas::Canvas& canvas, ViewInput& drawn, const ViewSettings& settings, float x0,
@@ -70,9 +72,9 @@ void DrawBracketTopView(canvas::Canvas& canvas, ViewInput& drawn, const ViewSett
 void DrawBracketSectionFrontFace(canvas::Canvas& canvas, ViewInput& drawn, const ViewSettings& settings,
                                  float x0, float y0);
 // The anchor behind the channel back at (x, y).
-void DrawFrontFaceAnchor(canvas::Canvas& canvas, const ProjectModel& drawn, float x, float y);
-void DrawFrontFaceProfile(canvas::Canvas& canvas, const ProjectModel& drawn, float x, float y);
-void DrawFrontFaceBolt(canvas::Canvas& canvas, const ProjectModel& drawn, float x, float y);
+void DrawFrontFaceAnchor(canvas::Canvas& canvas, const ViewInput& drawn, float x, float y);
+void DrawFrontFaceProfile(canvas::Canvas& canvas, const ViewInput& drawn, float x, float y);
+void DrawFrontFaceBolt(canvas::Canvas& canvas, const ViewInput& drawn, float x, float y);
 
 // Variants 1 and 3: the section with the C1,1 face at x0 and the member's top face at y0.
 void DrawBracketSection(canvas::Canvas& canvas, ViewInput& drawn, const ViewSettings& settings, float x0,

@@ -229,10 +229,10 @@ std::string DxfReal(double value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string DxfText(const ProjectModel& m) {
+std::string DxfText(const ProjectModel& m, float leftMargin) {
     const size_t p = ProfileSlot(m.profileIndex);
     const auto& T = m.profileTable[p];
-    const float x0 = m.viewMarginLeft;
+    const float x0 = leftMargin;
     const float c21 = m.edgeDistanceC21, c22 = m.edgeDistanceC22, c12 = m.edgeDistanceC12,
                 c11 = m.edgeDistanceC11;
     const float h = m.memberThickness, L = m.channelLength;
@@ -298,10 +298,11 @@ std::string DxfText(const ProjectModel& m) {
     return w.take();
 }
 
-std::string ExportDxf(ProjectModel& m, const std::string& path, const std::string& programFolder) {
+std::string ExportDxf(ProjectModel& m, float leftMargin, const std::string& path,
+                      const std::string& programFolder) {
     m.dxfFolder = programFolder;
     m.dxfFileName = path;
-    const std::string text = DxfText(m);
+    const std::string text = DxfText(m, leftMargin);
     const std::string tmp = path + ".tmp" + std::to_string(::getpid());
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
@@ -321,14 +322,15 @@ std::string ExportDxf(ProjectModel& m, const std::string& path, const std::strin
     return {};
 }
 
-void ExportDxfWithDialog(ProjectModel& m, ui::Host& host, const std::string& programFolder) {
+void ExportDxfWithDialog(ProjectModel& m, float leftMargin, ui::Host& host,
+                         const std::string& programFolder) {
     ui::FileDialogOptions options;
     options.initialDir = m.dxfFolder;
     options.filters = {{"DXF", "*.dxf"}};
     options.defaultExt = "dxf";
     const auto path = host.saveFileName(options);
     if (!path) return;
-    const std::string error = ExportDxf(m, *path, programFolder);
+    const std::string error = ExportDxf(m, leftMargin, *path, programFolder);
     if (!error.empty()) host.messageBox(error, "Qorvane", ui::MessageIcon::Error, ui::mbOk);
 }
 

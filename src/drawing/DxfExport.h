@@ -17,17 +17,19 @@ namespace drawing {
 std::string DxfReal(double value);
 
 // The whole file text, every line ending in CR LF. Edge distances and member thickness are taken
-// at their real values (no drawing limits).
-std::string DxfText(const ProjectModel& m);
+// at their real values (no drawing limits). The front view's left edge lies at x = leftMargin, the
+// left margin of the views on the screen.
+std::string DxfText(const ProjectModel& m, float leftMargin);
 
 // Sets dxfFolder to the program folder and dxfFileName to the path, then writes the file through
 // a temporary file beside it that replaces the target only when complete. Returns the error
 // text, empty on success; on failure no file is left behind.
-std::string ExportDxf(ProjectModel& m, const std::string& path, const std::string& programFolder);
+std::string ExportDxf(ProjectModel& m, float leftMargin, const std::string& path,
+                      const std::string& programFolder);
 
 // The DXF button: the save dialog in dxfFolder ("*.dxf", extension added when missing, asks
 // before replacing); a confirmed name is exported, a failure reported in a message box; a
 // cancel does nothing.
-void ExportDxfWithDialog(ProjectModel& m, ui::Host& host, const std::string& programFolder);
+void ExportDxfWithDialog(ProjectModel& m, float leftMargin, ui::Host& host, const std::string& programFolder);
 
 } // namespace drawing

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "drawing/ChannelViews.h"
-#include "model/ProjectModel.h"
 #include "model/ReinforcementGeometry.h"
 #include "model/RulesIndex.h"
 #include "model/ViewInput.h"
@@ -25,7 +24,7 @@ std::string EdgeText(float saved, int32_t shortened, const ViewSettings& s) {
     return FormatLength(saved, s) + (shortened == 1 ? "*" : "");
 }
 
-void DrawWeldedBars(Canvas& c, ProjectModel& m, size_t p, float xs, float ya) {
+void DrawWeldedBars(Canvas& c, ViewInput& m, size_t p, float xs, float ya) {
     const float s = m.viewScale;
     const int k = (m.edgeC12Present == 1 && m.edgeC11Present != 1) ? -1 : 1;
     const float lb = m.weldedRebarLengthPerProfile[p];
@@ -62,7 +61,7 @@ void DrawWeldedBars(Canvas& c, ProjectModel& m, size_t p, float xs, float ya) {
     }
 }
 
-void DrawFrontBolt(Canvas& c, const ProjectModel& m, float xj, float ya) {
+void DrawFrontBolt(Canvas& c, const ViewInput& m, float xj, float ya) {
     const auto& row = m.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
     const float s = m.viewScale;
     DrawNutHexagon(c, m, xj, ya);
@@ -80,7 +79,7 @@ void DrawFrontBolt(Canvas& c, const ProjectModel& m, float xj, float ya) {
     }
 }
 
-void DrawFrontLoad(Canvas& c, ProjectModel& m, const ViewSettings& settings, size_t p, int j, float xs,
+void DrawFrontLoad(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t p, int j, float xs,
                    float ya) {
     const float s = m.viewScale;
     const auto slot = static_cast<size_t>(j);
@@ -147,14 +146,14 @@ void DrawFrontLoad(Canvas& c, ProjectModel& m, const ViewSettings& settings, siz
     }
 }
 
-void DrawHorizontalDimensionLabel(Canvas& c, ProjectModel& m, float x, float y, float length,
+void DrawHorizontalDimensionLabel(Canvas& c, ViewInput& m, float x, float y, float length,
                                   const std::string& text, int record) {
     DrawHorizontalDimension(c, m, 0, x, y, length);
     Label label(c, m, LabelKind::Dimension, text);
     label.Draw(x + length / 2 - label.width() / 2, y - label.height() - 5, 0, record);
 }
 
-void DrawVerticalDimensionLabel(Canvas& c, ProjectModel& m, float x, float y, float length,
+void DrawVerticalDimensionLabel(Canvas& c, ViewInput& m, float x, float y, float length,
                                 const std::string& text, int record) {
     DrawVerticalDimension(c, m, 0, x, y, length);
     Label label(c, m, LabelKind::Dimension, text);
@@ -167,8 +166,8 @@ void ClearChannelCanvas(Canvas& c, int panelWidth, int panelHeight) {
     ClearCanvas(c, panelWidth, panelHeight);
 }
 
-void DrawWeldedBarBend(Canvas& c, ProjectModel& m, int k, int q, float x, float y, float db, float lg,
-                       float lb, float shortening) {
+void DrawWeldedBarBend(Canvas& c, ViewInput& m, int k, int q, float x, float y, float db, float lg, float lb,
+                       float shortening) {
     const float s = m.viewScale;
     const float kf = static_cast<float>(k);
     const float r = kf * (lb + lg - 3 * db - shortening) * s;

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "drawing/Primitives.h"
+#include "model/DrawingState.h"
 #include "model/ProjectModel.h"
 
 namespace drawing {
@@ -36,7 +37,7 @@ struct Repaint {
 };
 
 template <std::size_t N>
-void RepaintLabels(Canvas& c, ProjectModel& m, const std::array<TLabelHotSpot, N>& spots,
+void RepaintLabels(Canvas& c, DrawingState& m, const std::array<TLabelHotSpot, N>& spots,
                    const std::array<std::string, 31>& texts, const std::array<int32_t, N>& marks,
                    std::initializer_list<Repaint> rows, int highlighted) {
     const int32_t dimensionHeight = SetLabelFontHeights(m, m.viewFontHeight);
@@ -116,17 +117,17 @@ const BracketInput& BracketInputOf(int record) {
 
 } // namespace
 
-int HitChannelLabel(const ProjectModel& m, float x, float y) {
+int HitChannelLabel(const DrawingState& m, float x, float y) {
     return Hit(m.channelLabelHotSpots, m.channelLabelMarks, m.channelLabelCount, x, y);
 }
-int HitBracketLabel(const ProjectModel& m, float x, float y) {
+int HitBracketLabel(const DrawingState& m, float x, float y) {
     return Hit(m.bracketLabelHotSpots, m.bracketLabelMarks, m.bracketLabelCount, x, y);
 }
 
 // ---- Repaints ----------------------------------------------------------------------------------
 
-void RedrawFrontViewLabels(Canvas& c, ProjectModel& m, int highlighted, bool loads) {
-    RepaintLabels(c, m, m.channelLabelHotSpots, m.channelLabelTexts, m.channelLabelMarks,
+void RedrawFrontViewLabels(Canvas& c, const ProjectModel& m, DrawingState& v, int highlighted, bool loads) {
+    RepaintLabels(c, v, v.channelLabelHotSpots, v.channelLabelTexts, v.channelLabelMarks,
                   {{1, canvas::clBlack, kDim, m.edgeC21Present == 1},
                    {2, canvas::clBlack, kDim, m.edgeC12Present == 1},
                    {3, canvas::clBlack, kDim, m.edgeC11Present == 1},
@@ -138,19 +139,19 @@ void RedrawFrontViewLabels(Canvas& c, ProjectModel& m, int highlighted, bool loa
                   highlighted);
 }
 
-void RedrawTopViewLabels(Canvas& c, ProjectModel& m, int highlighted, bool loads) {
-    RepaintLabels(c, m, m.channelLabelHotSpots, m.channelLabelTexts, m.channelLabelMarks,
+void RedrawTopViewLabels(Canvas& c, DrawingState& v, int highlighted, bool loads) {
+    RepaintLabels(c, v, v.channelLabelHotSpots, v.channelLabelTexts, v.channelLabelMarks,
                   {{9, canvas::clBlack, kDim, true}, {10, canvas::clRed, kLoad, loads}}, highlighted);
 }
 
-void RedrawSectionViewLabels(Canvas& c, ProjectModel& m, int highlighted) {
-    RepaintLabels(c, m, m.channelLabelHotSpots, m.channelLabelTexts, m.channelLabelMarks,
+void RedrawSectionViewLabels(Canvas& c, DrawingState& v, int highlighted) {
+    RepaintLabels(c, v, v.channelLabelHotSpots, v.channelLabelTexts, v.channelLabelMarks,
                   {{11, canvas::clBlack, kDim, true}, {12, canvas::clBlack, kDim, true}}, highlighted);
 }
 
-void RedrawBracketTopViewLabels(Canvas& c, ProjectModel& m, int highlighted) {
+void RedrawBracketTopViewLabels(Canvas& c, const ProjectModel& m, DrawingState& view, int highlighted) {
     const int v = m.bracketVariant;
-    RepaintLabels(c, m, m.bracketLabelHotSpots, m.bracketLabelTexts, m.bracketLabelMarks,
+    RepaintLabels(c, view, view.bracketLabelHotSpots, view.bracketLabelTexts, view.bracketLabelMarks,
                   {{3, canvas::clBlack, kDim, m.edgeC11Present == 1},
                    {4, canvas::clBlack, kDim, true},
                    {5, canvas::clBlack, kDim, true},
@@ -166,10 +167,10 @@ void RedrawBracketTopViewLabels(Canvas& c, ProjectModel& m, int highlighted) {
                   highlighted);
 }
 
-void RedrawBracketSectionLabels(Canvas& c, ProjectModel& m, int highlighted) {
+void RedrawBracketSectionLabels(Canvas& c, const ProjectModel& m, DrawingState& view, int highlighted) {
     const int v = m.bracketVariant;
     const bool cp = m.compressionPointGiven == 1;
-    RepaintLabels(c, m, m.bracketLabelHotSpots, m.bracketLabelTexts, m.bracketLabelMarks,
+    RepaintLabels(c, view, view.bracketLabelHotSpots, view.bracketLabelTexts, view.bracketLabelMarks,
                   {{1, canvas::clBlack, kDim, true},
                    {11, canvas::clBlack, kDim, true},
                    {12, canvas::clBlack, kDim, true},
@@ -187,39 +188,39 @@ void RedrawBracketSectionLabels(Canvas& c, ProjectModel& m, int highlighted) {
 
 // ---- Hover -------------------------------------------------------------------------------------
 
-void HighlightChannelLabelAt(Canvas& c, ProjectModel& m, bool loads, int x, int y) {
-    const int hit = HitChannelLabel(m, static_cast<float>(x), static_cast<float>(y));
-    if (hit == m.channelLabelHit) return;
-    m.channelLabelHit = hit;
-    const int mode = m.viewMode;
-    if (mode == 0 || mode == 1) RedrawFrontViewLabels(c, m, hit, loads);
-    if (mode == 0 || mode == 2) RedrawTopViewLabels(c, m, hit, loads);
-    if (mode == 0 || mode == 3) RedrawSectionViewLabels(c, m, hit);
+void HighlightChannelLabelAt(Canvas& c, const ProjectModel& m, DrawingState& v, bool loads, int x, int y) {
+    const int hit = HitChannelLabel(v, static_cast<float>(x), static_cast<float>(y));
+    if (hit == v.channelLabelHit) return;
+    v.channelLabelHit = hit;
+    const int mode = v.viewMode;
+    if (mode == 0 || mode == 1) RedrawFrontViewLabels(c, m, v, hit, loads);
+    if (mode == 0 || mode == 2) RedrawTopViewLabels(c, v, hit, loads);
+    if (mode == 0 || mode == 3) RedrawSectionViewLabels(c, v, hit);
 }
 
-void HighlightBracketLabelAt(Canvas& c, ProjectModel& m, int x, int y) {
-    const int mode = m.viewMode;
+void HighlightBracketLabelAt(Canvas& c, const ProjectModel& m, DrawingState& v, int x, int y) {
+    const int mode = v.viewMode;
     const int hit =
-        mode >= 0 && mode <= 2 ? HitBracketLabel(m, static_cast<float>(x), static_cast<float>(y)) : 0;
-    if (hit == m.bracketLabelHit) return;
-    m.bracketLabelHit = hit;
-    if (mode == 0 || mode == 1) RedrawBracketTopViewLabels(c, m, hit);
-    if (mode == 0 || mode == 2) RedrawBracketSectionLabels(c, m, hit);
+        mode >= 0 && mode <= 2 ? HitBracketLabel(v, static_cast<float>(x), static_cast<float>(y)) : 0;
+    if (hit == v.bracketLabelHit) return;
+    v.bracketLabelHit = hit;
+    if (mode == 0 || mode == 1) RedrawBracketTopViewLabels(c, m, v, hit);
+    if (mode == 0 || mode == 2) RedrawBracketSectionLabels(c, m, v, hit);
 }
 
 // ---- Click -------------------------------------------------------------------------------------
 
-void ClickChannelLabelAt(ProjectModel& m, LabelInputActions& a, float x, float y) {
-    m.channelLabelHit = HitChannelLabel(m, x, y);
-    if (m.channelLabelHit > 0) OpenChannelLabelInput(m, a);
+void ClickChannelLabelAt(DrawingState& v, LabelInputActions& a, float x, float y) {
+    v.channelLabelHit = HitChannelLabel(v, x, y);
+    if (v.channelLabelHit > 0) OpenChannelLabelInput(v, a);
 }
 
-void ClickBracketLabelAt(ProjectModel& m, LabelInputActions& a, float x, float y) {
-    m.bracketLabelHit = HitBracketLabel(m, x, y);
-    if (m.bracketLabelHit > 0) OpenBracketLabelInput(m, a);
+void ClickBracketLabelAt(const ProjectModel& m, DrawingState& v, LabelInputActions& a, float x, float y) {
+    v.bracketLabelHit = HitBracketLabel(v, x, y);
+    if (v.bracketLabelHit > 0) OpenBracketLabelInput(m, v, a);
 }
 
-void OpenChannelLabelInput(const ProjectModel& m, LabelInputActions& a) {
+void OpenChannelLabelInput(const DrawingState& v, LabelInputActions& a) {
     auto edge = [&](const char* box, const char* edit) {
         OpenChannelPanel(a, 3);
         Tick(a, box);
@@ -227,7 +228,7 @@ void OpenChannelLabelInput(const ProjectModel& m, LabelInputActions& a) {
     };
     const bool loads = a.LoadTypeIsItem3();
     const bool design = a.IsChecked("ChB_Bemes");
-    switch (m.channelLabelHit) {
+    switch (v.channelLabelHit) {
     case 1:
         edge("ChB_Randabstand1", "E_Randabstand1");
         break;
@@ -290,8 +291,8 @@ void OpenChannelLabelInput(const ProjectModel& m, LabelInputActions& a) {
     }
 }
 
-void OpenBracketLabelInput(const ProjectModel& m, LabelInputActions& a) {
-    const int record = m.bracketLabelHit;
+void OpenBracketLabelInput(const ProjectModel& m, const DrawingState& view, LabelInputActions& a) {
+    const int record = view.bracketLabelHit;
     const int v = m.bracketVariant;
     if (record < 1 || record > 24 || v < 1 || v > 3) return;
     const BracketInput& row = BracketInputOf(record);
@@ -304,24 +305,24 @@ void OpenBracketLabelInput(const ProjectModel& m, LabelInputActions& a) {
 
 // ---- View selection ----------------------------------------------------------------------------
 
-void SelectViewAt(ProjectModel& m, float x, float y) {
-    const float mL = m.viewMarginLeft, mT = m.viewMarginTop, s = m.viewScale;
-    const float gT = m.viewGapFrontToTop, gS = m.viewGapFrontToSection;
+void SelectViewAt(const ProjectModel& m, DrawingState& v, float x, float y) {
+    const float mL = v.viewMarginLeft, mT = v.viewMarginTop, s = v.viewScale;
+    const float gT = v.viewGapFrontToTop, gS = v.viewGapFrontToSection;
     const float C21 = m.edgeDistanceC21, C22 = m.edgeDistanceC22, C12 = m.edgeDistanceC12,
                 C11 = m.edgeDistanceC11, L = m.channelLength, h = m.memberThickness;
     const float along = C21 + L + C22, across = C12 + C11;
-    if (Inside(x, y, mL, mL + along * s, mT, mT + across * s)) m.viewMode = 1;
+    if (Inside(x, y, mL, mL + along * s, mT, mT + across * s)) v.viewMode = 1;
     if (m.bracketVariant == 0) {
         if (Inside(x, y, mL, mL + along * s, mT + (across + gT) * s, mT + (across + gT + h) * s))
-            m.viewMode = 2;
+            v.viewMode = 2;
         if (Inside(x, y, mL + (along + gS) * s, mL + (along + gS + h) * s, mT, mT + across * s))
-            m.viewMode = 3;
+            v.viewMode = 3;
         return;
     }
     const float ar2 = m.bracketAr2;
     if (Inside(x, y, mL + (L / 2 + C21 - m.bracketB) * s, mL + (L / 2 + 2 * C21 + ar2 + C12) * s,
                mT + (1.5f * gT + C12 + ar2) * s, mT + (1.5f * gT + C12 + ar2 + h) * s))
-        m.viewMode = 2;
+        v.viewMode = 2;
 }
 
 } // namespace drawing

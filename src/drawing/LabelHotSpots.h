@@ -4,6 +4,7 @@
 
 #include "platform/canvas/Canvas.h"
 
+struct DrawingState;
 struct ProjectModel;
 
 // The live labels of the 2D views: the label under the mouse is painted fuchsia, a click on one
@@ -39,29 +40,34 @@ public:
 
 // The record (1..count) whose label box holds the point, the lowest number first; only records
 // the last drawing of that canvas drew answer (ForgetLabelMarks). 0: none.
-int HitChannelLabel(const ProjectModel& m, float x, float y);
-int HitBracketLabel(const ProjectModel& m, float x, float y);
+int HitChannelLabel(const DrawingState& view, float x, float y);
+int HitBracketLabel(const DrawingState& view, float x, float y);
 
-// Hover: sets the hit number and, when it changed, repaints the labels of the shown views with
-// the hit one in fuchsia.
-void HighlightChannelLabelAt(canvas::Canvas& canvas, ProjectModel& m, bool loadTypeIsItem3, int x, int y);
-void HighlightBracketLabelAt(canvas::Canvas& canvas, ProjectModel& m, int x, int y);
+// Hover: sets the hit number in the screen's drawing state and, when it changed, repaints the
+// labels of the shown views with the hit one in fuchsia (which labels show follows the model).
+void HighlightChannelLabelAt(canvas::Canvas& canvas, const ProjectModel& m, DrawingState& view,
+                             bool loadTypeIsItem3, int x, int y);
+void HighlightBracketLabelAt(canvas::Canvas& canvas, const ProjectModel& m, DrawingState& view, int x, int y);
 
 // Click: sets the hit number and opens the input of the hit label; nothing is repainted.
-void ClickChannelLabelAt(ProjectModel& m, LabelInputActions& actions, float x, float y);
-void ClickBracketLabelAt(ProjectModel& m, LabelInputActions& actions, float x, float y);
-void OpenChannelLabelInput(const ProjectModel& m, LabelInputActions& actions);
-void OpenBracketLabelInput(const ProjectModel& m, LabelInputActions& actions);
+void ClickChannelLabelAt(DrawingState& view, LabelInputActions& actions, float x, float y);
+void ClickBracketLabelAt(const ProjectModel& m, DrawingState& view, LabelInputActions& actions, float x,
+                         float y);
+void OpenChannelLabelInput(const DrawingState& view, LabelInputActions& actions);
+void OpenBracketLabelInput(const ProjectModel& m, const DrawingState& view, LabelInputActions& actions);
 
 // In the three-view layout: the view mode of the view rectangle holding the point (the later
 // rectangle wins); with a bracket only the front and the bracket's top rectangle are tested.
-void SelectViewAt(ProjectModel& m, float x, float y);
+void SelectViewAt(const ProjectModel& m, DrawingState& view, float x, float y);
 
 // Repaint the texts of one view's drawn labels in their colours, `highlighted` in fuchsia.
-void RedrawFrontViewLabels(canvas::Canvas& canvas, ProjectModel& m, int highlighted, bool loadTypeIsItem3);
-void RedrawTopViewLabels(canvas::Canvas& canvas, ProjectModel& m, int highlighted, bool loadTypeIsItem3);
-void RedrawSectionViewLabels(canvas::Canvas& canvas, ProjectModel& m, int highlighted);
-void RedrawBracketTopViewLabels(canvas::Canvas& canvas, ProjectModel& m, int highlighted);
-void RedrawBracketSectionLabels(canvas::Canvas& canvas, ProjectModel& m, int highlighted);
+void RedrawFrontViewLabels(canvas::Canvas& canvas, const ProjectModel& m, DrawingState& view, int highlighted,
+                           bool loadTypeIsItem3);
+void RedrawTopViewLabels(canvas::Canvas& canvas, DrawingState& view, int highlighted, bool loadTypeIsItem3);
+void RedrawSectionViewLabels(canvas::Canvas& canvas, DrawingState& view, int highlighted);
+void RedrawBracketTopViewLabels(canvas::Canvas& canvas, const ProjectModel& m, DrawingState& view,
+                                int highlighted);
+void RedrawBracketSectionLabels(canvas::Canvas& canvas, const ProjectModel& m, DrawingState& view,
+                                int highlighted);
 
 } // namespace drawing

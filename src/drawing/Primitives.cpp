@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "model/ProjectModel.h"
 #include "model/RulesIndex.h"
+#include "model/ViewInput.h"
 #include "platform/ui/NumberEntry.h"
 
 namespace drawing {
@@ -33,7 +33,7 @@ void DrawCircle(canvas::Canvas& c, float x, float y, float r) {
     c.ellipse(Px(x - r), Px(y - r), Px(x + r), Px(y + r));
 }
 
-void DrawSlidingRange(canvas::Canvas& c, const ProjectModel& m, float xs, float y) {
+void DrawSlidingRange(canvas::Canvas& c, const ViewInput& m, float xs, float y) {
     const size_t p = ProfileSlot(m.profileIndex);
     const float s = m.viewScale;
     float start = m.profileTable[p][3];
@@ -50,7 +50,7 @@ void DrawSlidingRange(canvas::Canvas& c, const ProjectModel& m, float xs, float 
     DrawLine(c, xs + end * s, y + tick / 2, xs + m.loadX[last] * s, y + tick / 2);
 }
 
-int32_t SetLabelFontHeights(ProjectModel& m, float f) {
+int32_t SetLabelFontHeights(DrawingState& m, float f) {
     struct Row {
         float upTo;
         int32_t dimension, load;
@@ -66,12 +66,12 @@ int32_t SetLabelFontHeights(ProjectModel& m, float f) {
     return -24;
 }
 
-void StartView(ProjectModel& m) {
+void StartView(DrawingState& m) {
     const float height = (m.viewMode == 0 ? 15.0f : 20.0f) * m.viewScale;
     m.viewFontHeight = std::clamp(height, 14.0f, 24.0f);
 }
 
-void DrawViewCaption(canvas::Canvas& c, const ProjectModel& m, float x, float y, const std::string& caption) {
+void DrawViewCaption(canvas::Canvas& c, const DrawingState& m, float x, float y, const std::string& caption) {
     c.setFontColor(canvas::clBlack);
     c.setPenWidth(1);
     // A new font from the canvas's own description: upright, whatever the last label was.
@@ -96,7 +96,7 @@ struct DimensionParts {
 
 // Extension lines reach 0.4 E to the side away from the object and 0.6 E towards it (swapped by
 // flip), the dimension line overshoots by 0.3 E; E = dimExtLineLength, scaled.
-DimensionParts DimensionSizes(const ProjectModel& m, int flip) {
+DimensionParts DimensionSizes(const ViewInput& m, int flip) {
     const float e = m.dimExtLineLength * m.viewScale;
     DimensionParts parts{0.4f * e, 0.6f * e, 0.3f * e, m.dimDotRadius * m.viewScale};
     if (flip != 0) std::swap(parts.nearPart, parts.farPart);
@@ -105,7 +105,7 @@ DimensionParts DimensionSizes(const ProjectModel& m, int flip) {
 
 } // namespace
 
-void DrawHorizontalDimension(canvas::Canvas& c, const ProjectModel& m, int flip, float x, float y,
+void DrawHorizontalDimension(canvas::Canvas& c, const ViewInput& m, int flip, float x, float y,
                              float length) {
     const auto [nearPart, farPart, overshoot, r] = DimensionSizes(m, flip);
     DrawLine(c, x, y - nearPart, x, y + farPart);
@@ -115,8 +115,7 @@ void DrawHorizontalDimension(canvas::Canvas& c, const ProjectModel& m, int flip,
     DrawCircle(c, x + length, y, r);
 }
 
-void DrawVerticalDimension(canvas::Canvas& c, const ProjectModel& m, int flip, float x, float y,
-                           float length) {
+void DrawVerticalDimension(canvas::Canvas& c, const ViewInput& m, int flip, float x, float y, float length) {
     const auto [nearPart, farPart, overshoot, r] = DimensionSizes(m, flip);
     DrawLine(c, x - nearPart, y, x + farPart, y);
     DrawLine(c, x - nearPart, y + length, x + farPart, y + length);
@@ -139,7 +138,7 @@ void DrawArcPolyline(canvas::Canvas& c, float x, float y, float radius, float st
     }
 }
 
-void DrawNutHexagon(canvas::Canvas& c, const ProjectModel& m, float x, float y) {
+void DrawNutHexagon(canvas::Canvas& c, const ViewInput& m, float x, float y) {
     const auto& row = m.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
     const float s = row[2] * m.viewScale;
     const float e = row[3] * m.viewScale;
@@ -153,7 +152,7 @@ void DrawNutHexagon(canvas::Canvas& c, const ProjectModel& m, float x, float y) 
     c.lineTo(Px(x + s / 2), Px(y + k / 2));
 }
 
-void DrawHorizontalLoadArrow(canvas::Canvas& c, const ProjectModel& m, int direction, float x, float y,
+void DrawHorizontalLoadArrow(canvas::Canvas& c, const ViewInput& m, int direction, float x, float y,
                              float length) {
     const float tip = direction == 1 ? x + length : x - length;
     float h = kArrowHeadMm * m.viewScale;
@@ -165,7 +164,7 @@ void DrawHorizontalLoadArrow(canvas::Canvas& c, const ProjectModel& m, int direc
     c.lineTo(Px(tip), Px(y));
 }
 
-void DrawVerticalLoadArrow(canvas::Canvas& c, const ProjectModel& m, int direction, float x, float y,
+void DrawVerticalLoadArrow(canvas::Canvas& c, const ViewInput& m, int direction, float x, float y,
                            float length) {
     const float tip = direction == 1 ? y - length : y + length;
     float h = kArrowHeadMm * m.viewScale;
@@ -177,7 +176,7 @@ void DrawVerticalLoadArrow(canvas::Canvas& c, const ProjectModel& m, int directi
     c.lineTo(Px(x), Px(tip));
 }
 
-void DrawShearXArrow(canvas::Canvas& c, const ProjectModel& m, float vx, float x, float y) {
+void DrawShearXArrow(canvas::Canvas& c, const ViewInput& m, float vx, float x, float y) {
     const float length = m.loadArrowLength * m.viewScale;
     c.setPenColor(kShearXGreen);
     if (vx < 0)
@@ -212,7 +211,7 @@ LabelBox LabelBoxOf(const TLabelHotSpot& spot) {
     return {spot.left, spot.top, spot.left + spot.textWidth, spot.top + spot.textHeight};
 }
 
-Label::Label(canvas::Canvas& c, ProjectModel& m, LabelKind kind, std::string text, LabelList list)
+Label::Label(canvas::Canvas& c, DrawingState& m, LabelKind kind, std::string text, LabelList list)
     : canvas_(c), m_(m), text_(std::move(text)), list_(list) {
     const int32_t dimensionHeight = SetLabelFontHeights(m, m.viewFontHeight);
     const int height = kind == LabelKind::Dimension ? dimensionHeight : m.loadLabelFontHeight;

@@ -5,8 +5,9 @@
 
 #include "platform/canvas/Canvas.h"
 
-struct ProjectModel;
+struct DrawingState;
 struct TLabelHotSpot;
+struct ViewInput;
 
 // The frame every 2D view shares: label heights, clearing, dimension lines, load arrows, arc
 // polylines, the nut hexagon and the label font. Lengths are pixels (already scaled) unless a
@@ -32,12 +33,12 @@ struct ViewSettings {
 // The label font heights (negative; the absolute value is used) from the font height f, dimension
 // labels / load labels: f <= 8: -8/-8; <= 10: -11/-8; <= 12: -13/-11; <= 14: -16/-13;
 // <= 18: -19/-16; above: -24/-19. Sets loadLabelFontHeight and returns the dimension height.
-int32_t SetLabelFontHeights(ProjectModel& m, float fontHeight);
+int32_t SetLabelFontHeights(DrawingState& m, float fontHeight);
 
 // viewFontHeight := 20 x scale (15 x scale in the three-view mode), kept within 14..24.
-void StartView(ProjectModel& m);
+void StartView(DrawingState& m);
 // The caption in bold at twice viewFontHeight at (x, y); the font height returns to viewFontHeight.
-void DrawViewCaption(canvas::Canvas& canvas, const ProjectModel& m, float x, float y,
+void DrawViewCaption(canvas::Canvas& canvas, const DrawingState& m, float x, float y,
                      const std::string& caption);
 
 void DrawLine(canvas::Canvas& canvas, float x1, float y1, float x2, float y2);
@@ -48,29 +49,29 @@ void DrawCircle(canvas::Canvas& canvas, float x, float y, float r);
 // a tick 10 mm long down at its start and its end and, at half the tick's height, lines from the
 // start to load 1 and from the end to the last load. The range runs from the outer anchor to L
 // minus it, or, with a displacement range, from its start to half its width beyond the last load.
-void DrawSlidingRange(canvas::Canvas& canvas, const ProjectModel& m, float xs, float y);
+void DrawSlidingRange(canvas::Canvas& canvas, const ViewInput& m, float xs, float y);
 
 // Paints a panel of the given size white with one line as thick as the panel plus 10 px; the pen
 // keeps that width.
 void ClearCanvas(canvas::Canvas& canvas, int panelWidth, int panelHeight);
 
-void DrawVerticalDimension(canvas::Canvas& canvas, const ProjectModel& m, int flip, float x, float y,
+void DrawVerticalDimension(canvas::Canvas& canvas, const ViewInput& m, int flip, float x, float y,
                            float length);
-void DrawHorizontalDimension(canvas::Canvas& canvas, const ProjectModel& m, int flip, float x, float y,
+void DrawHorizontalDimension(canvas::Canvas& canvas, const ViewInput& m, int flip, float x, float y,
                              float length);
 // Arc about (x, y) as |end - start| / step whole segments, counter-clockwise degrees on screen.
 void DrawArcPolyline(canvas::Canvas& canvas, float x, float y, float radius, float start, float end,
                      float step);
-void DrawNutHexagon(canvas::Canvas& canvas, const ProjectModel& m, float x, float y);
+void DrawNutHexagon(canvas::Canvas& canvas, const ViewInput& m, float x, float y);
 // direction 1: tip at x + length (y - length for the vertical arrow), otherwise x - length (y + length).
-void DrawHorizontalLoadArrow(canvas::Canvas& canvas, const ProjectModel& m, int direction, float x, float y,
+void DrawHorizontalLoadArrow(canvas::Canvas& canvas, const ViewInput& m, int direction, float x, float y,
                              float length);
-void DrawVerticalLoadArrow(canvas::Canvas& canvas, const ProjectModel& m, int direction, float x, float y,
+void DrawVerticalLoadArrow(canvas::Canvas& canvas, const ViewInput& m, int direction, float x, float y,
                            float length);
 // The green V_x arrow of one load at (x, y), loadArrowLength long: from the right pointing left to
 // the load when vx is negative, else from the load to the right. Leaves the pen black and the
 // font green for its labels.
-void DrawShearXArrow(canvas::Canvas& canvas, const ProjectModel& m, float vx, float x, float y);
+void DrawShearXArrow(canvas::Canvas& canvas, const ViewInput& m, float vx, float x, float y);
 // The label font: bold label face at the given height, turned by the escapement.
 void SetRotatedLabelFont(canvas::Canvas& canvas, int height, int escapement);
 
@@ -97,7 +98,7 @@ enum class LabelList { Channel, Bracket };
 // the box and calls Draw, which writes the record (when given) and paints the text opaque.
 class Label {
 public:
-    Label(canvas::Canvas& canvas, ProjectModel& m, LabelKind kind, std::string text,
+    Label(canvas::Canvas& canvas, DrawingState& m, LabelKind kind, std::string text,
           LabelList list = LabelList::Channel);
     float width() const { return width_; }
     float height() const { return height_; }
@@ -109,7 +110,7 @@ public:
 
 private:
     canvas::Canvas& canvas_;
-    ProjectModel& m_;
+    DrawingState& m_;
     std::string text_;
     LabelList list_;
     float width_ = 0;

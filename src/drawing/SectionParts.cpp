@@ -5,6 +5,7 @@
 #include "drawing/Primitives.h"
 #include "model/ProjectModel.h"
 #include "model/RulesIndex.h"
+#include "model/ViewInput.h"
 
 namespace drawing {
 
@@ -231,20 +232,20 @@ void DrawBoltHeadPiece(const PieceFrame& f, const ProjectModel& m) {
     c.setPenStyle(PenStyle::Solid);
 }
 
-void DrawBracketSectionAnchor(canvas::Canvas& c, const ProjectModel& m, float x, float y) {
+void DrawBracketSectionAnchor(canvas::Canvas& c, const ViewInput& m, float x, float y) {
     DrawSectionAnchorPiece(PieceFrame(c, x, y, m.viewScale, false), m);
 }
-void DrawBracketSectionProfile(canvas::Canvas& c, const ProjectModel& m, float x0, float y0) {
+void DrawBracketSectionProfile(canvas::Canvas& c, const ViewInput& m, float x0, float y0) {
     DrawSectionProfilePiece(PieceFrame(c, x0, y0, m.viewScale, false), m);
 }
-void DrawBracketSectionProfileRectangular(canvas::Canvas& c, const ProjectModel& m, float x0, float y0) {
+void DrawBracketSectionProfileRectangular(canvas::Canvas& c, const ViewInput& m, float x0, float y0) {
     DrawSectionProfileRectangularPiece(PieceFrame(c, x0, y0, m.viewScale, false), m);
 }
-void DrawBracketNutElevation(canvas::Canvas& c, const ProjectModel& m, float x0, float y0) {
+void DrawBracketNutElevation(canvas::Canvas& c, const ViewInput& m, float x0, float y0) {
     DrawNutElevationPiece(PieceFrame(c, x0, y0, m.viewScale, false), m);
 }
 
-void DrawBracketSectionBolt(canvas::Canvas& c, const ProjectModel& m, float x0, float y0) {
+void DrawBracketSectionBolt(canvas::Canvas& c, const ViewInput& m, float x0, float y0) {
     const PieceFrame f(c, x0, y0, m.viewScale, false);
     const auto& row = ProfileRow(m);
     const auto& bolt = BoltRow(m);

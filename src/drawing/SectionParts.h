@@ -3,6 +3,7 @@
 #include "platform/canvas/Canvas.h"
 
 struct ProjectModel;
+struct ViewInput;
 
 // The fastening in section, written once for an upright frame (channel opening up, depth running
 // down the screen) and reused lying (depth running right) by exchanging the two offsets.
@@ -49,10 +50,10 @@ void DrawBoltHeadPiece(const PieceFrame& f, const ProjectModel& m);
 
 // The upright pieces on the bracket canvas.
 // The anchor below the channel back at (x, y).
-void DrawBracketSectionAnchor(canvas::Canvas& canvas, const ProjectModel& m, float x, float y);
-void DrawBracketSectionProfile(canvas::Canvas& canvas, const ProjectModel& m, float x0, float y0);
-void DrawBracketSectionProfileRectangular(canvas::Canvas& canvas, const ProjectModel& m, float x0, float y0);
-void DrawBracketNutElevation(canvas::Canvas& canvas, const ProjectModel& m, float x0, float y0);
-void DrawBracketSectionBolt(canvas::Canvas& canvas, const ProjectModel& m, float x0, float y0);
+void DrawBracketSectionAnchor(canvas::Canvas& canvas, const ViewInput& m, float x, float y);
+void DrawBracketSectionProfile(canvas::Canvas& canvas, const ViewInput& m, float x0, float y0);
+void DrawBracketSectionProfileRectangular(canvas::Canvas& canvas, const ViewInput& m, float x0, float y0);
+void DrawBracketNutElevation(canvas::Canvas& canvas, const ViewInput& m, float x0, float y0);
+void DrawBracketSectionBolt(canvas::Canvas& canvas, const ViewInput& m, float x0, float y0);
 
 } // namespace drawing

@@ -4,7 +4,6 @@
 
 #include "drawing/ChannelViews.h"
 #include "drawing/SectionParts.h"
-#include "model/ProjectModel.h"
 #include "model/ReinforcementGeometry.h"
 #include "model/RulesIndex.h"
 #include "model/ViewInput.h"
@@ -56,7 +55,7 @@ std::string StandoffText(float C, const ViewSettings& s) {
 
 } // namespace
 
-void DrawSectionProfile(Canvas& c, const ProjectModel& m, float x0, float yA) {
+void DrawSectionProfile(Canvas& c, const ViewInput& m, float x0, float yA) {
     if (m.z4122ChannelEnabled != 1) {
         DrawSectionProfilePiece(PieceFrame(c, x0, yA, m.viewScale, true), m);
         return;
@@ -88,17 +87,17 @@ void DrawSectionProfile(Canvas& c, const ProjectModel& m, float x0, float yA) {
     f.line(hch, -(b / 2 - 5), hch, b / 2 - 4);
 }
 
-void DrawSectionProfileRectangular(Canvas& c, const ProjectModel& m, float x0, float yA) {
+void DrawSectionProfileRectangular(Canvas& c, const ViewInput& m, float x0, float yA) {
     DrawSectionProfileRectangularPiece(PieceFrame(c, x0, yA, m.viewScale, true), m);
 }
 
-void DrawNutElevation(Canvas& c, const ProjectModel& m, float xr, float yr) {
+void DrawNutElevation(Canvas& c, const ViewInput& m, float xr, float yr) {
     // The upright nut reaches e to the left of its corner; lying, that side lies towards C1,2.
     const auto& row = m.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
     DrawNutElevationPiece(PieceFrame(c, xr, yr + row[3] * m.viewScale, m.viewScale, true), m);
 }
 
-void DrawSectionBolt(Canvas& c, const ProjectModel& m, float x0, float yA) {
+void DrawSectionBolt(Canvas& c, const ViewInput& m, float x0, float yA) {
     const auto& row = m.profileTable[ProfileSlot(m.profileIndex)];
     const auto& bolt = m.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
     const float mn = bolt[1], dc = bolt[8], dn = bolt[9];
@@ -153,8 +152,7 @@ void DrawSectionBolt(Canvas& c, const ProjectModel& m, float x0, float yA) {
         f.line(uo, v, ue + j, v);
 }
 
-void DrawTensionStirrup(Canvas& c, ProjectModel& m, float xB, float x, float y, float d, float form,
-                        float leg) {
+void DrawTensionStirrup(Canvas& c, ViewInput& m, float xB, float x, float y, float d, float form, float leg) {
     const size_t p = ProfileSlot(m.profileIndex);
     const float s = m.viewScale;
     const SectionFrame f{c, xB, y, s};
@@ -187,8 +185,7 @@ void DrawTensionStirrup(Canvas& c, ProjectModel& m, float xB, float x, float y, 
     }
 }
 
-void DrawTensionBarBeside(Canvas& c, const ProjectModel& m, float x, float y, float d, float form,
-                          float leg) {
+void DrawTensionBarBeside(Canvas& c, const ViewInput& m, float x, float y, float d, float form, float leg) {
     const SectionFrame f{c, x, y, m.viewScale};
     f.arc(0, 0, d / 2, 90, 270);
     const float end = form == 1 ? leg - d : leg - d / 2;
@@ -200,7 +197,7 @@ void DrawTensionBarBeside(Canvas& c, const ProjectModel& m, float x, float y, fl
         f.line(end, -d / 2, end, d / 2);
 }
 
-void DrawSectionReinforcement(Canvas& c, ProjectModel& m, const ViewSettings& settings, float xB, float yA) {
+void DrawSectionReinforcement(Canvas& c, ViewInput& m, const ViewSettings& settings, float xB, float yA) {
     ComputeReinforcementGeometry(m);
     const size_t p = ProfileSlot(m.profileIndex);
     const float s = m.viewScale;

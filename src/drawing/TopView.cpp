@@ -3,7 +3,6 @@
 #include <string>
 
 #include "drawing/ChannelViews.h"
-#include "model/ProjectModel.h"
 #include "model/ReinforcementGeometry.h"
 #include "model/RulesIndex.h"
 #include "model/ViewInput.h"
@@ -17,7 +16,7 @@ using canvas::PenStyle;
 
 // The caption's left edge: x0, or, where the front view's V_y labels run down into the caption
 // (a small scale, such as a thick member), the nearer place beside those labels that clears them.
-float TopViewCaptionX(Canvas& c, const ProjectModel& m, float x0) {
+float TopViewCaptionX(Canvas& c, const ViewInput& m, float x0) {
     const float left = m.frontShearLabelsLeft, right = m.frontShearLabelsRight;
     if (m.viewMode != 0 || left > right) return x0;
     c.setFont(kLabelFace, Px(m.viewFontHeight * 2), 700, 0);
@@ -38,12 +37,12 @@ void ClosedStirrup(Canvas& c, float s, float x, float y, float radius, float ris
     DrawArcPolyline(c, x, y - rise, radius, 0, 180, 5);
 }
 
-const std::array<float, kBoltDimensionColumns>& BoltRow(const ProjectModel& m) {
+const std::array<float, kBoltDimensionColumns>& BoltRow(const ViewInput& m) {
     return m.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
 }
 
 // The calculated edge bars (kind 3) of one anchor at x.
-void DrawShearBars(Canvas& c, ProjectModel& m, const ViewSettings& settings, size_t p, float x, float yb,
+void DrawShearBars(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t p, float x, float yb,
                    float u1, float u2) {
     const float s = m.viewScale;
     const float dq = m.shearBarDiameters[p];
@@ -77,7 +76,7 @@ void DrawShearBars(Canvas& c, ProjectModel& m, const ViewSettings& settings, siz
     }
 }
 
-void DrawAnchorAt(Canvas& c, const ProjectModel& m, size_t p, float x, float yb) {
+void DrawAnchorAt(Canvas& c, const ViewInput& m, size_t p, float x, float yb) {
     const float s = m.viewScale;
     const float hc = m.profileTable[p][2];
     const float la = m.anchorLengthBelowChannelPerProfile[p];
@@ -103,8 +102,7 @@ void DrawAnchorAt(Canvas& c, const ProjectModel& m, size_t p, float x, float yb)
     c.rectangle(Px(x - c7 / 2 * s), Px(yb - la * s), Px(x + c7 / 2 * s), Px(headStart));
 }
 
-void DrawTopLoad(Canvas& c, ProjectModel& m, const ViewSettings& settings, size_t p, int j, float xs,
-                 float yf) {
+void DrawTopLoad(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t p, int j, float xs, float yf) {
     const float s = m.viewScale;
     const auto slot = static_cast<size_t>(j);
     const auto bolt = BoltSizeSlot(m.boltSizePerProfile[p]);
@@ -176,7 +174,7 @@ void DrawTopLoad(Canvas& c, ProjectModel& m, const ViewSettings& settings, size_
 
 } // namespace
 
-void DrawNutSideView(Canvas& c, const ProjectModel& m, float x, float y) {
+void DrawNutSideView(Canvas& c, const ViewInput& m, float x, float y) {
     const auto& row = BoltRow(m);
     const float s = m.viewScale;
     const float w = row[2] * s;
@@ -199,7 +197,7 @@ void DrawNutSideView(Canvas& c, const ProjectModel& m, float x, float y) {
     DrawLine(c, middle, y + h - k, middle + k, y + h);
 }
 
-void DrawTopViewBolt(Canvas& c, const ProjectModel& m, float x, float y) {
+void DrawTopViewBolt(Canvas& c, const ViewInput& m, float x, float y) {
     const size_t p = ProfileSlot(m.profileIndex);
     const auto bolt = BoltSizeSlot(m.boltSizePerProfile[p]);
     const auto& row = m.boltDimensionTable[bolt];
@@ -259,7 +257,7 @@ void DrawTopViewBolt(Canvas& c, const ProjectModel& m, float x, float y) {
     DrawLine(c, x - r9, end - chamfer, x + r9, end - chamfer);
 }
 
-void DrawTensionStirrupSide(Canvas& c, ProjectModel& m, float x, float y, float ds, float form, float leg) {
+void DrawTensionStirrupSide(Canvas& c, ViewInput& m, float x, float y, float ds, float form, float leg) {
     const float s = m.viewScale;
     const float radius = ds / 2 * s;
     DrawArcPolyline(c, x, y, radius, 180, 360, 5);
@@ -279,7 +277,7 @@ void DrawTensionStirrupSide(Canvas& c, ProjectModel& m, float x, float y, float 
         DrawLine(c, x - radius, top, x + radius, top);
 }
 
-void DrawTensionStirrupBent(Canvas& c, ProjectModel& m, float x, float y, float ds, float form, float leg) {
+void DrawTensionStirrupBent(Canvas& c, ViewInput& m, float x, float y, float ds, float form, float leg) {
     const float s = m.viewScale;
     const float outer = 3 * ds * s;
     const float inner = 2 * ds * s;
@@ -308,7 +306,7 @@ void DrawTensionStirrupBent(Canvas& c, ProjectModel& m, float x, float y, float 
     }
 }
 
-void DrawEdgeStirrupsTopView(Canvas& c, ProjectModel& m, float x0, float y) {
+void DrawEdgeStirrupsTopView(Canvas& c, ViewInput& m, float x0, float y) {
     const size_t p = ProfileSlot(m.profileIndex);
     const float s = m.viewScale;
     const float de = m.edgeStirrupDiameters[p];
@@ -327,7 +325,7 @@ void DrawEdgeStirrupsTopView(Canvas& c, ProjectModel& m, float x0, float y) {
     }
 }
 
-void DrawTopViewAnchors(Canvas& c, ProjectModel& m, const ViewSettings& settings, float x0a, float yb) {
+void DrawTopViewAnchors(Canvas& c, ViewInput& m, const ViewSettings& settings, float x0a, float yb) {
     const size_t p = ProfileSlot(m.profileIndex);
     const float s = m.viewScale;
     ComputeReinforcementGeometry(m);

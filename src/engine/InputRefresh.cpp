@@ -41,7 +41,7 @@ int32_t ProfileGroupOf(int32_t profile) {
     }
 }
 
-void SetMargins(ProjectModel& m) {
+void SetMargins(DrawingState& m) {
     m.viewLineColor = 0;
     m.viewMarginTop = m.viewMarginRight = m.viewMarginLeft = 100;
     if (m.viewMode > 0) m.viewMarginTop = 150;
@@ -153,7 +153,7 @@ struct ViewExtents {
     float zoomY = 0; // as the zoomed panel is sized
 };
 
-ViewExtents ViewExtentsOf(const ProjectModel& m) {
+ViewExtents ViewExtentsOf(const ViewInput& m) {
     const float along = m.edgeDistanceC21 + m.channelLength + m.edgeDistanceC22;
     const float across = m.edgeDistanceC12 + m.edgeDistanceC11;
     const float depth = m.memberThickness + m.boltLength;
@@ -182,18 +182,20 @@ ViewExtents ViewExtentsOf(const ProjectModel& m) {
     return e;
 }
 
-// What the model keeps of the drawing's copy: the layout and what the views leave.
-void KeepDrawingState(ProjectModel& m, const ViewInput& drawn) {
+// What outlasts the drawing's copy: the limits, stand-off and reinforcement values the report
+// sketches and the 3D scene read, in the model; the layout and what the views leave, in the
+// screen's drawing state.
+void KeepDrawingState(ProjectModel& m, DrawingState& view, const ViewInput& drawn) {
     m.drawingMemberThicknessLimit = drawn.drawingMemberThicknessLimit;
     m.drawnInstallationDistance = drawn.drawnInstallationDistance;
-    m.viewScale = drawn.viewScale;
-    m.topViewOriginY = drawn.topViewOriginY;
-    m.sectionViewOriginX = drawn.sectionViewOriginX;
-    m.viewFontHeight = drawn.viewFontHeight;
-    m.loadLabelFontHeight = drawn.loadLabelFontHeight;
-    m.channelLabelHotSpots = drawn.channelLabelHotSpots;
-    m.channelLabelTexts = drawn.channelLabelTexts;
-    m.channelLabelMarks = drawn.channelLabelMarks;
+    view.viewScale = drawn.viewScale;
+    view.topViewOriginY = drawn.topViewOriginY;
+    view.sectionViewOriginX = drawn.sectionViewOriginX;
+    view.viewFontHeight = drawn.viewFontHeight;
+    view.loadLabelFontHeight = drawn.loadLabelFontHeight;
+    view.channelLabelHotSpots = drawn.channelLabelHotSpots;
+    view.channelLabelTexts = drawn.channelLabelTexts;
+    view.channelLabelMarks = drawn.channelLabelMarks;
     m.reinforcementDrawOffset = drawn.reinforcementDrawOffset;
     m.reinforcementBeyondEdge = drawn.reinforcementBeyondEdge;
     m.edgeBarDrawCount = drawn.edgeBarDrawCount;
@@ -257,9 +259,9 @@ void LayOutAndDraw(ViewInput& m, ChannelViewsTarget& views) {
 
 } // namespace
 
-float MaxZoomedViewScale(const ProjectModel& m) {
+float MaxZoomedViewScale(const ProjectModel& m, const DrawingState& view) {
     // The extents as the refresh draws them: large distances and the thickness shortened.
-    ViewInput drawn(m);
+    ViewInput drawn(m, view);
     ShortenForDrawing(drawn, ProfileSlot(m.profileIndex));
     const ViewExtents e = ViewExtentsOf(drawn);
     // The zoomed panel is (a s + b) wide and (c s + d) high (the sizes the refresh gives it).
@@ -285,19 +287,20 @@ void DeriveInputs(ProjectModel& m, RefreshProgress& progress) {
     m.anchorLengthBelowChannelPerProfile[p] = AnchorLengthBelowChannel(m, profile);
 }
 
-InputFindings RefreshChannelViews(ProjectModel& m, RefreshProgress& progress, ChannelViewsTarget& views) {
+InputFindings RefreshChannelViews(ProjectModel& m, DrawingState& view, RefreshProgress& progress,
+                                  ChannelViewsTarget& views) {
     const size_t p = ProfileSlot(m.profileIndex);
     const size_t boltRow = BoltSizeSlot(m.boltSizePerProfile[p]);
 
     // Derived inputs first, so the checks below judge the values the calculation will use.
-    SetMargins(m);
+    SetMargins(view);
     DeriveInputs(m, progress);
 
     InputFindings findings = RunInputChecks(m);
 
     // The drawing works on its own copy, which keeps the real values for the labels of what it
     // draws shortened.
-    ViewInput drawn(m);
+    ViewInput drawn(m, view);
     drawn.savedEdgeDistanceC21 = m.edgeDistanceC21;
     drawn.savedEdgeDistanceC22 = m.edgeDistanceC22;
     drawn.savedEdgeDistanceC12 = m.edgeDistanceC12;
@@ -306,7 +309,7 @@ InputFindings RefreshChannelViews(ProjectModel& m, RefreshProgress& progress, Ch
     ShortenForDrawing(drawn, p);
     SetDrawnStandOff(drawn, boltRow);
     LayOutAndDraw(drawn, views);
-    KeepDrawingState(m, drawn);
+    KeepDrawingState(m, view, drawn);
 
     if (views.PageControl1ActivePageIndex() == kScenePage) {
         views.ClearScene();

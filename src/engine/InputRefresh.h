@@ -2,6 +2,7 @@
 
 #include "engine/InputChecks.h"
 
+struct DrawingState;
 struct ProjectModel;
 struct ViewInput;
 
@@ -68,12 +69,14 @@ private:
 // length, anchor spacing, load positions while results are stale, design loads from characteristic
 // loads, welded rebar length, anchor length below the channel), runs the input checks on them
 // (returning their findings), then lays out and draws the three channel views and rebuilds the 3D
-// scene while its tab is shown. The views draw from a value copy with large edge distances, the
-// thickness and the legs shortened; the model keeps the entered values and receives only the layout
-// (scale, origins, thickness limit, drawn stand-off) and what the views leave (label records and
-// texts, font heights, the reinforcement values of ComputeReinforcementGeometry, run in every view
-// mode).
-InputFindings RefreshChannelViews(ProjectModel& m, RefreshProgress& progress, ChannelViewsTarget& views);
+// scene while its tab is shown. The views draw from a value copy of the model and the screen's
+// drawing state `view`, with large edge distances, the thickness and the legs shortened; the model
+// keeps the entered values and receives only the thickness limit, the drawn stand-off and the
+// reinforcement values of ComputeReinforcementGeometry (run in every view mode); `view` receives
+// the margins, the layout (scale, origins) and what the views leave (label records and texts, font
+// heights).
+InputFindings RefreshChannelViews(ProjectModel& m, DrawingState& view, RefreshProgress& progress,
+                                  ChannelViewsTarget& views);
 
 // The refresh's model part alone, without checks or drawing: the profile group, bolt length,
 // anchor spacing, load positions while results are stale, design loads from characteristic loads,
@@ -82,7 +85,7 @@ void DeriveInputs(ProjectModel& m, RefreshProgress& progress);
 
 // The largest scale (px per mm) at which the zoomed channel drawing of the current view mode stays
 // within 8192 px a side and 16 million pixels, by the sizes the refresh gives the zoomed panel.
-float MaxZoomedViewScale(const ProjectModel& m);
+float MaxZoomedViewScale(const ProjectModel& m, const DrawingState& view);
 
 // The bolt length the selected profile's bolt needs (fixture, stand-off, washer), rounded to a
 // standard length and brought into its admissible range; while valid results hold a length the

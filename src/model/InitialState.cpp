@@ -603,7 +603,6 @@ void InitialiseProjectData(ProjectModel& m, InitialStateControls* controls) {
     m.edgeC21MinOverrideEnabled = m.edgeC22MinOverrideEnabled = 0;
     m.plusChannelEnabled = 0;
     m.reportChapterCounter = 0;
-    m.viewMode = 0;
     m.edgeDistanceC11 = m.edgeDistanceC12 = m.edgeDistanceC21 = m.edgeDistanceC22 = 150;
     m.channelLength = 150;
     if (controls != nullptr) controls->setChannelLengthText("150");
@@ -620,12 +619,9 @@ void InitialiseProjectData(ProjectModel& m, InitialStateControls* controls) {
     m.dimExtLineLength = 40;
     m.dimDotRadius = 4;
     m.loadArrowLength = 50;
-    m.channelLabelCount = 15;
-    m.bracketLabelCount = 25;
     m.edgeReinforcementDrawMode = 1;
     m.reinforcementDrawOffset = 0;
     m.reinforcementDrawGap = 5;
-    m.isZoomed = 0;
 
     m.concreteClassIndex = 5; // C30/37
     m.fckCube = 37;

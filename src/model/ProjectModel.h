@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
 #include <string>
 
 #include "model/ResultArrays.h"
@@ -36,33 +35,6 @@ template <std::size_t Rows> using ProfileRows = std::array<PerProfile, Rows + 1>
 // Opaque handles: a loaded resource module and an object of the 3D scene. 0 = none.
 using ModuleHandle = std::uintptr_t;
 using Object3DHandle = std::uintptr_t;
-
-// Box of one clickable label of the 2D views.
-struct TLabelHotSpot {
-    float left = 0;       // x (px) of the label's reference corner
-    float top = 0;        // y (px) of that corner (lower end of a rotated label)
-    float textHeight = 0; // px
-    float textWidth = 0;  // px
-    float rotation = 0;   // 0 horizontal, 899 turned by 89.9° counter-clockwise
-    float spare = 0;      // never written or read
-
-    bool operator==(const TLabelHotSpot&) const = default;
-};
-
-// Which label records the last drawing of a canvas drew: 0 not drawn, else the view mode + 1 of
-// that drawing. Only marked records answer a hit test. Clearing a canvas forgets every mark but
-// those of the given edge records drawn in the same view mode, so the label of an edge just
-// switched off still answers where it stood (a click there switches the edge back on).
-template <std::size_t N>
-void ForgetLabelMarks(std::array<int32_t, N>& marks, int32_t viewMode,
-                      std::initializer_list<int> edgeRecords) {
-    for (std::size_t i = 0; i < N; ++i) {
-        bool keep = false;
-        for (int r : edgeRecords)
-            keep = keep || (static_cast<std::size_t>(r) == i && marks[i] == viewMode + 1);
-        if (!keep) marks[i] = 0;
-    }
-}
 
 // pi as the calculations, drawings and reports use it (the double nearest to pi).
 inline constexpr double kPi = 3.14159265358979323846;
@@ -561,23 +533,10 @@ struct ProjectModel {
     float confirmedBoltLength = 0;
     PerProfileInt designOkPerProfile{};
 
-    // ---- Drawing state --------------------------------------------------------------------------
-    int32_t viewMode = 0; // 0 three views, 1 front, 2 top, 3 section
-    int32_t isZoomed = 0;
-    float viewScale = 0; // px per mm
-    float viewMarginLeft = 0;
-    float viewMarginRight = 0;
-    float viewMarginTop = 0;
-    float viewMarginBottom = 0;
-    float viewGapFrontToSection = 0; // mm
-    float viewGapFrontToTop = 0;
-    int32_t viewLineColor = 0;
-    float topViewOriginY = 0;
-    float sectionViewOriginX = 0;
-    // The front view's V_y labels that run below the top view's caption (three views): their left
-    // and right edges in px; left > right while none does. The top view's caption steps aside.
-    float frontShearLabelsLeft = 0;
-    float frontShearLabelsRight = 0;
+    // ---- Drawing geometry ------------------------------------------------------------------------
+    // What the 2D views, the report sketches and the 3D scene draw alike: the fixed drawing sizes,
+    // the limits and stand-off the last refresh drew with, and the reinforcement values of
+    // ComputeReinforcementGeometry. The screen's own layout and labels are in DrawingState.
     float drawingEdgeDistanceLimit = 0;
     float drawingMemberThicknessLimit = 0;
     float drawnInstallationDistance = 0;
@@ -592,19 +551,7 @@ struct ProjectModel {
     float weldedRebarMaxLength = 0;
     float weldedRebarOffset = 0;
     float barDrawLength = 0;
-    int32_t edgeBarDrawCount = 0;    // edge stirrups of the last top view (draw mode 1)
-    float viewFontHeight = 0;        // base text height (px) of the view being drawn
-    int32_t loadLabelFontHeight = 0; // load-label font height, negative (absolute value used)
-    std::array<TLabelHotSpot, 16> channelLabelHotSpots{}; // records 1..15
-    int32_t channelLabelCount = 0;
-    int32_t channelLabelHit = 0; // 0 none
-    std::array<std::string, 31> channelLabelTexts;
-    std::array<int32_t, 16> channelLabelMarks{};          // see ForgetLabelMarks
-    std::array<TLabelHotSpot, 26> bracketLabelHotSpots{}; // records 1..25
-    int32_t bracketLabelCount = 0;
-    int32_t bracketLabelHit = 0;
-    std::array<std::string, 31> bracketLabelTexts;
-    std::array<int32_t, 26> bracketLabelMarks{};
+    int32_t edgeBarDrawCount = 0; // edge stirrups of the last top view (draw mode 1)
     std::string captionFrontView;
     std::string captionTopView;
     std::string captionSectionView;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "model/DrawingState.h"
 #include "model/ProjectModel.h"
 
 // The real lengths behind what a drawing shows shortened: a shortened length is labelled with its
@@ -23,12 +24,14 @@ struct DrawnLengths {
 };
 
 // What the 2D views and the report sketches draw from: a value copy of the project in which large
-// edge distances and the member thickness may be shortened, with their real lengths beside. The
-// project itself is never shortened.
-struct ViewInput : ProjectModel, DrawnLengths {
+// edge distances and the member thickness may be shortened, with their real lengths beside, and a
+// copy of the screen's drawing state the views lay out with and leave their labels in. The project
+// itself is never shortened; the refresh hands back to the screen's state what it keeps.
+struct ViewInput : ProjectModel, DrawnLengths, DrawingState {
     ViewInput() = default;
-    explicit ViewInput(const ProjectModel& project, const DrawnLengths& lengths = {})
-        : ProjectModel(project), DrawnLengths(lengths) {}
+    explicit ViewInput(const ProjectModel& project, const DrawingState& view = {},
+                       const DrawnLengths& lengths = {})
+        : ProjectModel(project), DrawnLengths(lengths), DrawingState(view) {}
 
     bool operator==(const ViewInput&) const = default;
 };

@@ -401,7 +401,7 @@ void TForm02_SchieneSchraube::CB_LangeChange() {
     PanelServices& s = context_.services();
     m.channelLength = static_cast<float>(ui::textToInt(CB_Lange.text()));
     showNumber(E_Lange, m.channelLength, 0);
-    m.channelLabelTexts[4] = E_Lange.text();
+    s.SetChannelLabelText(4, E_Lange.text());
     const bool standardLength = CB_TypLange.itemIndex() == 0;
     if (standardLength) applyStandardLengthCounts();
     ChB_AnzahlAnker.setEnabled(!standardLength);
@@ -417,7 +417,7 @@ void TForm02_SchieneSchraube::E_LangeExit() {
     const int least = CB_Schienenprofil.itemIndex() == 0 ? 5 : m.profileIndex;
     commitBound(*this, row("E_Lange"), m, m.minChannelLengthPerProfile.at(static_cast<size_t>(least)),
                 kNoLimit);
-    m.channelLabelTexts[4] = E_Lange.text();
+    s.SetChannelLabelText(4, E_Lange.text());
     updateSelectedSpacing();
     s.InputChanged({"E_Lange",
                     {InputStep::BracketViewsWithBracket, InputStep::PlaceLoads, InputStep::SlidingRange,

@@ -66,7 +66,7 @@ struct Edge {
     int32_t ProjectModel::*present;
     int32_t ProjectModel::*overrideOn;
     bool acrossChannel; // C1 edges: across the channel; C2 edges: beyond its ends
-    int labelElement;   // element of channelLabelTexts
+    int labelElement;   // label record of the edge's dimension in the channel views
 };
 
 Edge edge(int n) {
@@ -376,7 +376,7 @@ void TForm03_Beton::E_BetonDickeExit() {
     ProjectModel& m = context_.model();
     PanelServices& s = context_.services();
     commitBound(*this, row("E_BetonDicke"), m, -kNoLimit, SetMemberThicknessLimits(m).highest);
-    m.channelLabelTexts[11] = E_BetonDicke.text();
+    s.SetChannelLabelText(11, E_BetonDicke.text());
     s.InputChanged({"E_BetonDicke",
                     {InputStep::Checks, InputStep::BracketViewsWithBracket, InputStep::ChannelViews},
                     WhileCalculating::Waits});
@@ -476,7 +476,7 @@ void TForm03_Beton::commitEdge(int n) {
     // with the override on, the approval's minimum gives way to a fixed floor
     if (m.*e.overrideOn != 0) lower = e.acrossChannel ? 20.0f : 10.0f;
     commitBound(*this, row(edit.name()), m, lower, limits.highest);
-    m.channelLabelTexts.at(static_cast<size_t>(e.labelElement)) = edit.text();
+    context_.services().SetChannelLabelText(e.labelElement, edit.text());
 }
 
 void TForm03_Beton::edgeChanged(int n) {

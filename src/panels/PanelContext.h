@@ -30,6 +30,9 @@ public:
     virtual void RefreshChannelViews() = 0;
     virtual void RunInputChecks() = 0;
     virtual void RefreshBracketViews() = 0;
+    // The text of label `record` of the channel views, set from the edit just committed (the next
+    // drawing of the views writes it anew).
+    virtual void SetChannelLabelText(int record, const std::string& text) = 0;
     // The focus to the main window's invisible focus sink.
     virtual void FocusMainWindow() = 0;
     // The settings file written with the current settings.

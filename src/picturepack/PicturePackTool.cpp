@@ -27,6 +27,7 @@
 #include "engine/InputRefresh.h"
 #include "model/InitialState.h"
 #include "model/ProjectModel.h"
+#include "model/ViewInput.h"
 #include "model/WindowNames.h"
 #include "qt/QtCanvas.h"
 #include "texts/TextTable.h"
@@ -107,26 +108,26 @@ std::unique_ptr<ProjectModel> DemonstrationPosition() {
     return m;
 }
 
-// A position drawn in one view at a fixed scale (px per mm): the bitmap and the model as the
-// views left it (layout, label records).
+// A position drawn in one view at a fixed scale (px per mm): the bitmap, and the model and the
+// drawing state as the views left them (layout, label records).
 struct Drawn {
     QImage image;
-    std::unique_ptr<ProjectModel> m;
+    std::unique_ptr<ViewInput> m;
 };
 
 Drawn Draw(const ProjectModel& position, int viewMode, float scale) {
-    Drawn d{{}, std::make_unique<ProjectModel>(position)};
+    Drawn d{{}, std::make_unique<ViewInput>(position)};
     NoProgress progress;
     ImageViews views;
     d.m->viewMode = viewMode;
     d.m->isZoomed = 1;
     d.m->viewScale = scale;
-    RefreshChannelViews(*d.m, progress, views);
+    RefreshChannelViews(*d.m, *d.m, progress, views);
     d.image = views.canvas.image().convertToFormat(QImage::Format_ARGB32);
     return d;
 }
 
-QRectF LabelRect(const ProjectModel& m, int record) {
+QRectF LabelRect(const DrawingState& m, int record) {
     const drawing::LabelBox b = drawing::LabelBoxOf(m.channelLabelHotSpots[static_cast<size_t>(record)]);
     return QRectF(QPointF(b.left, b.top), QPointF(b.right, b.bottom));
 }
@@ -252,7 +253,7 @@ constexpr float kScale = 1.6f;
 struct SectionFrame {
     float x0, yA, s;
 };
-SectionFrame SectionOf(const ProjectModel& m) {
+SectionFrame SectionOf(const ViewInput& m) {
     return {m.sectionViewOriginX, m.viewMarginTop + m.edgeDistanceC12 * m.viewScale, m.viewScale};
 }
 
@@ -287,7 +288,7 @@ QImage EdgeDistanceHint() {
     position->edgeDistanceC21 = 90;
     const Drawn d = Draw(*position, kFront, 1.6f);
     Focus f;
-    const ProjectModel& m = *d.m;
+    const ViewInput& m = *d.m;
     const float s = m.viewScale;
     const float x0 = m.viewMarginLeft, y0 = m.viewMarginTop;
     const float across = m.edgeDistanceC12 + m.edgeDistanceC11;
@@ -322,7 +323,7 @@ QImage EdgeDistanceHint() {
 
 // The front view around the channel: from the channel's start to its end, with room for the
 // shear labels above and below.
-QRectF AroundChannel(const ProjectModel& m, float above, float below) {
+QRectF AroundChannel(const ViewInput& m, float above, float below) {
     const float s = m.viewScale;
     const float xs = m.viewMarginLeft + m.edgeDistanceC21 * s;
     const float ya = m.viewMarginTop + m.edgeDistanceC12 * s;
@@ -336,7 +337,7 @@ QImage SupplementaryReinforcementHint() {
     const Drawn d = Draw(*position, kSection, 1.6f);
     const SectionFrame frame = SectionOf(*d.m);
     const float x0 = frame.x0, yA = frame.yA, s = frame.s;
-    const ProjectModel& m = *d.m;
+    const ViewInput& m = *d.m;
     const float reach = std::min(m.tensionLegLengths[2], m.memberThickness) + 20;
     Focus f;
     f.cut = QRectF(x0 - 70 * s, yA - 95 * s, (reach + 85) * s, 190 * s);
@@ -351,7 +352,7 @@ QImage EdgeReinforcementHint() {
     const Drawn d = Draw(*position, kSection, 1.6f);
     const SectionFrame frame = SectionOf(*d.m);
     const float x0 = frame.x0, yA = frame.yA, s = frame.s;
-    const ProjectModel& m = *d.m;
+    const ViewInput& m = *d.m;
     Focus f;
     const float c11 = m.edgeDistanceC11;
     f.cut = QRectF(x0 - 70 * s, yA - 60 * s, 210 * s, (c11 + 80) * s);
@@ -366,7 +367,7 @@ enum class Component { N, Vy, Vx };
 QImage LoadComponentHint(Component component) {
     auto position = DemonstrationPosition();
     const Drawn d = Draw(*position, component == Component::Vx ? kFront : kSection, 1.6f);
-    const ProjectModel& m = *d.m;
+    const ViewInput& m = *d.m;
     const float A = m.loadArrowLength;
     Focus f;
     if (component == Component::Vx) {
@@ -399,7 +400,7 @@ QImage DisplacementRangeHint() {
     for (auto& range : position->displacementRangePerProfile)
         range = 60;
     const Drawn d = Draw(*position, kFront, 1.2f);
-    const ProjectModel& m = *d.m;
+    const ViewInput& m = *d.m;
     const float s = m.viewScale;
     const float xs = m.viewMarginLeft + m.edgeDistanceC21 * s;
     const float ya = m.viewMarginTop + m.edgeDistanceC12 * s;
@@ -422,7 +423,7 @@ QImage LoadPositionHint() {
     position->loadArrangement = 4;
     position->loadX[1] = position->gridLoadX[1] = 190;
     const Drawn d = Draw(*position, kFront, 1.2f);
-    const ProjectModel& m = *d.m;
+    const ViewInput& m = *d.m;
     const float s = m.viewScale;
     const float xs = m.viewMarginLeft + m.edgeDistanceC21 * s;
     const float ya = m.viewMarginTop + m.edgeDistanceC12 * s;
@@ -526,7 +527,7 @@ QImage MemberReinforcementHint(bool dense) {
     const Drawn d = Draw(*position, kSection, 1.0f);
     const SectionFrame frame = SectionOf(*d.m);
     const float x0 = frame.x0, s = frame.s;
-    const ProjectModel& m = *d.m;
+    const ViewInput& m = *d.m;
     const float h = m.memberThickness;
     const float top = m.viewMarginTop, bottom = top + (m.edgeDistanceC12 + m.edgeDistanceC11) * s;
     Focus f;

@@ -41,6 +41,10 @@ public:
     }
     // The current position's name (column 0 of the current row of the project tree's grid).
     virtual std::string positionName() const { return {}; }
+    // The left margin (px) of the main window's 2D views as their last refresh laid them out (0
+    // before the first): the channel sketch sets its dimensions across the channel off by half of
+    // it, in mm.
+    virtual float viewMarginLeft() const { return 0; }
 };
 
 // Plain values standing in for the controls.
@@ -63,6 +67,7 @@ struct ReportPanelValues : ReportPanelState {
     std::map<std::string, bool> checks;
     std::map<std::string, std::vector<std::string>> items;
     std::string position;
+    float screenMarginLeft = 0;
 
     static std::string key(const std::string& window, const std::string& control) {
         return window + "." + control;
@@ -85,4 +90,5 @@ struct ReportPanelValues : ReportPanelState {
         return it->second[static_cast<size_t>(index)];
     }
     std::string positionName() const override { return position; }
+    float viewMarginLeft() const override { return screenMarginLeft; }
 };

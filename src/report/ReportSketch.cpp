@@ -83,6 +83,7 @@ void DrawSketch(int32_t kind, ReportPageEngine& engine, ProjectModel& model, Rep
     // The drawing works on its own copy: the real geometry is never shortened, so nothing needs
     // restoring, whatever happens while drawing.
     auto drawn = std::make_unique<ViewInput>(model);
+    drawn->viewMarginLeft = panel.viewMarginLeft();
     ComputeReinforcementGeometry(*drawn);
     ShortenForDrawing(*drawn);
 

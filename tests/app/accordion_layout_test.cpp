@@ -246,11 +246,11 @@ TEST(Accordion, RightReleaseReturnsToTheThreeViews) {
         SCOPED_TRACE(bracket);
         MainFixture f;
         f.main.FormCreate();
-        f.app->model().viewMode = 3;
+        f.main.drawingState().viewMode = 3;
         f.app->model().bracketVariant = bracket;
         f.log.calls.clear();
         f.app->ui().rightButtonReleased();
-        EXPECT_EQ(f.app->model().viewMode, 0);
+        EXPECT_EQ(f.main.drawingState().viewMode, 0);
         EXPECT_EQ(f.log.has("bracket views"), bracket != 0);
         EXPECT_EQ(f.log.has("front"), bracket == 0);
     }
@@ -283,7 +283,7 @@ TEST(Seams, TheBracketRefreshAnalysesFirstInEveryViewMode) {
         MainFixture f;
         ProjectModel& m = f.app->model();
         m.bracketVariant = 1;
-        m.viewMode = mode;
+        f.main.drawingState().viewMode = mode;
         m.bracketBoltCount = 3;
         m.loadCount = 1;
         m.bracketVyd = 30;

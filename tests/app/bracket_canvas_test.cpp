@@ -21,7 +21,7 @@ struct BracketCanvasFixture {
         InitialiseProjectData(m, nullptr);
         main.ArrangeMainWindowLayout();
         m.bracketVariant = 1;
-        m.viewMode = 1;
+        main.drawingState().viewMode = 1;
         m.bracketBoltCount = 2;
         m.bracketB = 200;
         m.bracketAr1 = 60;
@@ -43,7 +43,7 @@ struct BracketCanvasFixture {
 TEST(BracketCanvas, RefreshAnalysesTheRealEdgesAndDrawsTheLimited) {
     BracketCanvasFixture f;
     f.main.RefreshBracketViews();
-    EXPECT_EQ(f.m.bracketLabelTexts[3], "1200*");
+    EXPECT_EQ(f.main.drawingState().bracketLabelTexts[3], "1200*");
     EXPECT_EQ(f.m.edgeDistanceC11, 1200);
     EXPECT_EQ(f.m.bracketOverhangC11, 0);
     EXPECT_GT(f.main.Image2.width(), 0);
@@ -59,10 +59,10 @@ TEST(BracketCanvas, ClickOnASwitchedOffEdgeLabelBringsTheEdgeBack) {
     concrete.ChB_Randabstand4.setChecked(false);
     f.m.edgeC11Present = 0;
     f.main.RefreshBracketViews();
-    const TLabelHotSpot spot = f.m.bracketLabelHotSpots[3];
+    const TLabelHotSpot spot = f.main.drawingState().bracketLabelHotSpots[3];
     AppLabelInputs inputs(f.app);
-    drawing::ClickBracketLabelAt(f.m, inputs, spot.left + 1, spot.top - 1);
-    EXPECT_EQ(f.m.bracketLabelHit, 3);
+    drawing::ClickBracketLabelAt(f.m, f.main.drawingState(), inputs, spot.left + 1, spot.top - 1);
+    EXPECT_EQ(f.main.drawingState().bracketLabelHit, 3);
     EXPECT_FALSE(f.main.categoryPanel(3).collapsed());
     EXPECT_TRUE(concrete.ChB_Randabstand4.checked());
     EXPECT_TRUE(concrete.E_Randabstand4.focused());

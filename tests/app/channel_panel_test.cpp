@@ -52,7 +52,7 @@ TEST(ChannelPanel, UserLengthTakesTheLeastLengthOfTheProfile) {
         f.enter(c.E_Lange, k.typed); // empty: the stored 150, then the least length
         EXPECT_FLOAT_EQ(f.m().channelLength, k.stored);
         EXPECT_EQ(c.E_Lange.text(), k.shown);
-        EXPECT_EQ(f.m().channelLabelTexts[4], k.shown);
+        EXPECT_EQ(f.main().drawingState().channelLabelTexts[4], k.shown);
     }
 }
 

@@ -150,7 +150,7 @@ TEST(ConcretePanel, ThicknessKeepsAThinMemberAndCutsAbove1000) {
     f.enter(b.E_BetonDicke, "40");
     EXPECT_FLOAT_EQ(f.m().memberThickness, 40);
     EXPECT_TRUE(f.listed(f.mainText("msgMemberTooThin")));
-    EXPECT_EQ(f.m().channelLabelTexts[11], "40");
+    EXPECT_EQ(f.main().drawingState().channelLabelTexts[11], "40");
     f.enter(b.E_BetonDicke, "47");
     EXPECT_FALSE(f.listed(f.mainText("msgMemberTooThin")));
     f.enter(b.E_BetonDicke, "1500");

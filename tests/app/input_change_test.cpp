@@ -27,6 +27,9 @@ struct RecordingServices : PanelServices {
     void RefreshChannelViews() override { real.RefreshChannelViews(); }
     void RunInputChecks() override { real.RunInputChecks(); }
     void RefreshBracketViews() override { real.RefreshBracketViews(); }
+    void SetChannelLabelText(int record, const std::string& text) override {
+        real.SetChannelLabelText(record, text);
+    }
     void FocusMainWindow() override { real.FocusMainWindow(); }
     void WriteSettingsFile() override { real.WriteSettingsFile(); }
     void ShowPictureHint(int picture, int on) override { real.ShowPictureHint(picture, on); }

@@ -81,20 +81,20 @@ TEST(MainWindowViewButtons, SingleViewCyclesAndThreeViewsReturn) {
         SCOPED_TRACE(c.bracket);
         CommandsApp a;
         a.model().bracketVariant = c.bracket;
-        a.model().viewMode = 0;
+        a.main().drawingState().viewMode = 0;
         std::vector<int> seen;
         for (int i = 0; i < 4; ++i) {
-            a.model().isZoomed = 1;
+            a.main().drawingState().isZoomed = 1;
             a.main().SpBtn_Einz.click();
-            seen.push_back(a.model().viewMode);
-            EXPECT_EQ(a.model().isZoomed, 0);
+            seen.push_back(a.main().drawingState().viewMode);
+            EXPECT_EQ(a.main().drawingState().isZoomed, 0);
         }
         EXPECT_EQ(seen, c.modes);
         EXPECT_EQ(a.main().SpBtn_Einz.glyph(), "arrow_right");
-        a.model().isZoomed = 1;
+        a.main().drawingState().isZoomed = 1;
         a.main().SpBtn_Drei.click();
-        EXPECT_EQ(a.model().viewMode, 0);
-        EXPECT_EQ(a.model().isZoomed, 0);
+        EXPECT_EQ(a.main().drawingState().viewMode, 0);
+        EXPECT_EQ(a.main().drawingState().isZoomed, 0);
         EXPECT_EQ(a.main().SpBtn_Einz.glyph(), "expand");
     }
 }
@@ -104,16 +104,16 @@ TEST(MainWindowViewButtons, SingleViewCyclesAndThreeViewsReturn) {
 TEST(MainWindowZoom, FactorsApplyAndAViewButtonFitsAgain) {
     CommandsApp a;
     a.main().SpBtn_Drei.click();
-    const float fitted = a.model().viewScale;
+    const float fitted = a.main().drawingState().viewScale;
     const int fittedWidth = a.main().Panel_Image.width();
     ASSERT_GT(fitted, 0.02f);
     for (int i = 0; i < 3; ++i)
         a.main().SpBtn_ZoomIn.click();
     a.main().SpBtn_ZoomOut.click();
-    EXPECT_EQ(a.model().isZoomed, 1);
-    EXPECT_FLOAT_EQ(a.model().viewScale, fitted * 1.1f * 1.1f * 1.1f * 0.9f);
+    EXPECT_EQ(a.main().drawingState().isZoomed, 1);
+    EXPECT_FLOAT_EQ(a.main().drawingState().viewScale, fitted * 1.1f * 1.1f * 1.1f * 0.9f);
     a.main().SpBtn_Drei.click();
-    EXPECT_FLOAT_EQ(a.model().viewScale, fitted);
+    EXPECT_FLOAT_EQ(a.main().drawingState().viewScale, fitted);
     EXPECT_EQ(a.main().Panel_Image.width(), fittedWidth);
 }
 
@@ -123,24 +123,25 @@ TEST(MainWindowZoom, StepsBeyondTheBoundsChangeNothing) {
     CommandsApp a;
     for (int mode = 0; mode <= 3; ++mode) {
         SCOPED_TRACE(mode);
-        ProjectModel& m = a.model();
-        m.viewMode = mode;
-        m.isZoomed = 1;
-        m.viewScale = 0.021f; // 0.021 x 0.9 = 0.0189 < 0.02
+        const ProjectModel& m = a.model();
+        DrawingState& v = a.main().drawingState();
+        v.viewMode = mode;
+        v.isZoomed = 1;
+        v.viewScale = 0.021f; // 0.021 x 0.9 = 0.0189 < 0.02
         a.main().SpBtn_ZoomOut.click();
-        EXPECT_FLOAT_EQ(m.viewScale, 0.021f);
+        EXPECT_FLOAT_EQ(v.viewScale, 0.021f);
 
-        const float top = MaxZoomedViewScale(m);
+        const float top = MaxZoomedViewScale(m, v);
         ASSERT_GT(top, 0.1f);
-        m.viewScale = top / 1.05f; // x 1.1 passes the bound
+        v.viewScale = top / 1.05f; // x 1.1 passes the bound
         a.main().SpBtn_ZoomIn.click();
-        EXPECT_FLOAT_EQ(m.viewScale, top / 1.05f);
+        EXPECT_FLOAT_EQ(v.viewScale, top / 1.05f);
         const double w = a.main().Panel_Image.width();
         const double h = a.main().Panel_Image.height();
         EXPECT_LE(w, 8192);
         EXPECT_LE(h, 8192);
         EXPECT_LE(w * h, kZoomedPanelMostPixels);
-        m.viewScale = top * 0.999f;
+        v.viewScale = top * 0.999f;
         a.main().RefreshDrawing();
         const double w2 = a.main().Panel_Image.width();
         const double h2 = a.main().Panel_Image.height();
@@ -372,7 +373,7 @@ TEST(DesktopUrlOpener, AddressIsTheOneArgument) {
 namespace {
 
 // A point inside a drawn channel label: the first record that its own box answers.
-bool findChannelLabel(const ProjectModel& m, int& record, int& x, int& y) {
+bool findChannelLabel(const DrawingState& m, int& record, int& x, int& y) {
     for (size_t i = 1; i < m.channelLabelHotSpots.size(); ++i) {
         const TLabelHotSpot& s = m.channelLabelHotSpots[i];
         const int px = static_cast<int>(s.left + 2), py = static_cast<int>(s.top - 2);
@@ -392,9 +393,9 @@ struct EnlargedFrontView {
     CommandsApp a;
     int record = 0, x = 0, y = 0;
     EnlargedFrontView() {
-        a.model().viewMode = 1;
+        a.main().drawingState().viewMode = 1;
         a.main().RefreshChannelViews();
-        if (!findChannelLabel(a.model(), record, x, y)) record = 0;
+        if (!findChannelLabel(a.main().drawingState(), record, x, y)) record = 0;
     }
 };
 
@@ -407,39 +408,40 @@ TEST(MainWindowLabels, ReleaseClicksALabelOrPicksAView) {
     EnlargedFrontView v;
     TForm00_Haupt& w = v.a.main();
     ProjectModel& m = v.a.model();
+    DrawingState& d = w.drawingState();
     const int record = v.record, x = v.x, y = v.y;
     ASSERT_GT(record, 0);
     for (ui::MouseButton b : {ui::MouseButton::Middle, ui::MouseButton::Right}) {
-        m.channelLabelHit = 0;
+        d.channelLabelHit = 0;
         w.Image1.OnMouseUp(w.Image1, b, {}, x, y);
-        EXPECT_EQ(m.channelLabelHit, 0);
+        EXPECT_EQ(d.channelLabelHit, 0);
     }
     // the release that ends a drag of the drawing clicks nothing
     w.Panel_ImageMouseDown(w.Panel_Image, x + 30, y);
     w.Panel_ImageMouseMove(w.Panel_Image, x, y);
     w.Image1.OnMouseUp(w.Image1, ui::MouseButton::Left, {}, x, y);
     w.Panel_ImageMouseUp(w.Panel_Image);
-    EXPECT_EQ(m.channelLabelHit, 0);
+    EXPECT_EQ(d.channelLabelHit, 0);
 
     w.Image1.OnMouseUp(w.Image1, ui::MouseButton::Left, {}, x, y);
-    EXPECT_EQ(m.channelLabelHit, record);
-    EXPECT_EQ(m.viewMode, 1);
+    EXPECT_EQ(d.channelLabelHit, record);
+    EXPECT_EQ(d.viewMode, 1);
 
     w.SpBtn_Drei.click();
     const float along = m.edgeDistanceC21 + m.channelLength + m.edgeDistanceC22;
     const float across = m.edgeDistanceC12 + m.edgeDistanceC11;
-    const float s = m.viewScale;
+    const float s = d.viewScale;
     bool picked = false;
     for (float fx = 0.1f; fx < 1 && !picked; fx += 0.1f) {
-        const int px = static_cast<int>(m.viewMarginLeft + fx * along * s);
+        const int px = static_cast<int>(d.viewMarginLeft + fx * along * s);
         const int py =
-            static_cast<int>(m.viewMarginTop + (across + m.viewGapFrontToTop + 0.5f * m.memberThickness) * s);
-        if (drawing::HitChannelLabel(m, static_cast<float>(px), static_cast<float>(py)) != 0) continue;
+            static_cast<int>(d.viewMarginTop + (across + d.viewGapFrontToTop + 0.5f * m.memberThickness) * s);
+        if (drawing::HitChannelLabel(d, static_cast<float>(px), static_cast<float>(py)) != 0) continue;
         w.Image1.OnMouseUp(w.Image1, ui::MouseButton::Left, {}, px, py);
         picked = true;
     }
     ASSERT_TRUE(picked);
-    EXPECT_EQ(m.viewMode, 2);
+    EXPECT_EQ(d.viewMode, 2);
 }
 
 // Hovering highlights on Image1 only without a bracket and on Image2 only with one.
@@ -447,14 +449,15 @@ TEST(MainWindowLabels, HoverActsOnTheDrawingInUse) {
     EnlargedFrontView v;
     TForm00_Haupt& w = v.a.main();
     ProjectModel& m = v.a.model();
+    DrawingState& d = w.drawingState();
     const int record = v.record, x = v.x, y = v.y;
     ASSERT_GT(record, 0);
     w.Image2.OnMouseMove(w.Image2, {}, x, y);
-    EXPECT_EQ(m.channelLabelHit, 0);
+    EXPECT_EQ(d.channelLabelHit, 0);
     w.Image1.OnMouseMove(w.Image1, {}, x, y);
-    EXPECT_EQ(m.channelLabelHit, record);
-    m.channelLabelHit = 0;
+    EXPECT_EQ(d.channelLabelHit, record);
+    d.channelLabelHit = 0;
     m.bracketVariant = 1;
     w.Image1.OnMouseMove(w.Image1, {}, x, y);
-    EXPECT_EQ(m.channelLabelHit, 0);
+    EXPECT_EQ(d.channelLabelHit, 0);
 }

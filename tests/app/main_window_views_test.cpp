@@ -10,8 +10,11 @@
 
 #include "ViewsApp.h"
 #include "app/App.h"
+#include "app/AppReport.h"
 #include "app/AppScene.h"
+#include "app/AppStorage.h"
 #include "app/Form_00_Haupt.h"
+#include "drawing/DxfExport.h"
 #include "model/ProjectModel.h"
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
@@ -39,13 +42,13 @@ std::string readFile(const fs::path& p) {
 // alone is written again.
 TEST(MainWindowViews, TheSectionIsDrawnOnTheChannelCanvas) {
     ViewsApp v;
-    v.app->model().viewMode = 3;
+    v.main().drawingState().viewMode = 3;
     v.main().RefreshChannelViews();
     std::vector<std::string> section = v.canvasTexts();
     EXPECT_TRUE(contains(section, "Nd"));
     EXPECT_TRUE(contains(section, "Vyd"));
 
-    v.app->model().viewMode = 0;
+    v.main().drawingState().viewMode = 0;
     v.main().RefreshChannelViews();
     std::vector<std::string> all = v.canvasTexts();
     std::sort(section.begin(), section.end());
@@ -54,6 +57,37 @@ TEST(MainWindowViews, TheSectionIsDrawnOnTheChannelCanvas) {
     EXPECT_GT(all.size(), section.size());
     EXPECT_TRUE(v.host.messages.empty());
     EXPECT_TRUE(v.host.exceptions.empty());
+}
+
+// The screen's layout is the main window's: a new project and an added position show the three views
+// fitted again, while the project model knows nothing of it.
+TEST(MainWindowViews, ANewProjectOrPositionShowsTheThreeViewsFitted) {
+    ViewsApp v;
+    for (const bool addedPosition : {false, true}) {
+        SCOPED_TRACE(addedPosition);
+        DrawingState& view = v.main().drawingState();
+        view.viewMode = 3;
+        view.isZoomed = 1;
+        if (addedPosition)
+            v.app->projectStorage().resetForAddedPosition();
+        else
+            v.app->projectStorage().resetForNewProject();
+        EXPECT_EQ(view.viewMode, 0);
+        EXPECT_EQ(view.isZoomed, 0);
+    }
+}
+
+// The report's channel sketch reads the left margin of the views as the last refresh laid them out:
+// 100 px for the three views, 300 px for one view.
+TEST(MainWindowViews, TheReportReadsTheMarginOfTheViewsShown) {
+    ViewsApp v;
+    const AppReportPanel panel(*v.app);
+    for (const auto& [mode, margin] : {std::pair{1, 300.0f}, {0, 100.0f}, {3, 300.0f}}) {
+        SCOPED_TRACE(mode);
+        v.main().drawingState().viewMode = mode;
+        v.main().RefreshChannelViews();
+        EXPECT_FLOAT_EQ(panel.viewMarginLeft(), margin);
+    }
 }
 
 // The zoom bar's DXF button: a named file is written (CR LF lines), the next dialog opens in the
@@ -65,6 +99,9 @@ TEST(MainWindowViews, TheDxfButtonExportsToTheNamedFile) {
     v.main().SpBtn_Dxf.click();
     ASSERT_TRUE(fs::exists(target));
     EXPECT_EQ(readFile(target).rfind("0\r\nSECTION\r\n", 0), 0u);
+    // the front view's left edge at the left margin of the views on the screen
+    ASSERT_GT(v.main().drawingState().viewMarginLeft, 0);
+    EXPECT_EQ(readFile(target), drawing::DxfText(v.app->model(), v.main().drawingState().viewMarginLeft));
     EXPECT_EQ(v.app->model().dxfFileName, target.string());
     ASSERT_EQ(v.host.fileRequests.size(), 1u);
     EXPECT_TRUE(v.host.fileRequests[0].save);

@@ -37,8 +37,8 @@ class BracketTest : public DrawingTest {
 protected:
     BracketTest() {
         m.bracketVariant = 1;
-        m.viewMode = 1;
-        m.viewScale = 1;
+        view.viewMode = 1;
+        view.viewScale = 1;
         m.channelLength = 300;
         m.edgeDistanceC21 = m.edgeDistanceC22 = 100;
         m.edgeDistanceC12 = 150;
@@ -74,7 +74,7 @@ protected:
     }
     void Top(const drawing::BracketOutline& outline = {}) {
         views.canvas.clear();
-        m.bracketLabelMarks = {};
+        view.bracketLabelMarks = {};
         DrawDirect([&](ViewInput& d) {
             drawing::DrawBracketTopView(views.canvas, d, views.settings, 200, 200, outline);
         });
@@ -82,7 +82,7 @@ protected:
     std::set<int> Marked() const {
         std::set<int> records;
         for (int i = 1; i <= 25; ++i)
-            if (m.bracketLabelMarks[static_cast<size_t>(i)] != 0) records.insert(i);
+            if (view.bracketLabelMarks[static_cast<size_t>(i)] != 0) records.insert(i);
         return records;
     }
     bool HasLine(int x1, int y1, int x2, int y2) const {

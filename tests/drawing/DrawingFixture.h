@@ -34,13 +34,13 @@ protected:
     }
     void Refresh() {
         views.canvas.clear();
-        RefreshChannelViews(m, c, views);
+        RefreshChannelViews(m, view, c, views);
     }
     // The layout a refresh would give, for calling a view directly at scale 1.
     void PrepareDirect(int viewMode) {
-        m.viewMode = viewMode;
-        m.viewScale = 1;
-        m.viewMarginLeft = 300;
+        view.viewMode = viewMode;
+        view.viewScale = 1;
+        view.viewMarginLeft = 300;
         lengths.savedEdgeDistanceC11 = m.edgeDistanceC11;
         lengths.savedEdgeDistanceC12 = m.edgeDistanceC12;
         lengths.savedEdgeDistanceC21 = m.edgeDistanceC21;
@@ -48,7 +48,7 @@ protected:
         lengths.savedMemberThickness = m.memberThickness;
         m.boltLength = 60;
         m.anchorLengthBelowChannelPerProfile[1] = 60;
-        m.topViewOriginY = 150;
+        view.topViewOriginY = 150;
     }
     const std::vector<canvas::RecordingCanvas::Call>& calls() const { return views.canvas.calls(); }
     std::vector<canvas::RecordingCanvas::Call> Named(const std::string& op) const {
@@ -62,12 +62,13 @@ protected:
             if (call.op == "text" && call.text == text) return &call;
         return nullptr;
     }
-    // A view drawn directly: from a copy of the model with `lengths`, whose drawing state the
-    // model then takes.
+    // A view drawn directly: from a copy of the model and the drawing state with `lengths`; the
+    // model and the drawing state then take what the view left.
     template <class DrawView> void DrawDirect(DrawView draw) {
-        ViewInput drawn(m, lengths);
+        ViewInput drawn(m, view, lengths);
         draw(drawn);
         m = drawn;
+        view = drawn;
     }
     void Front() {
         DrawDirect(
@@ -77,6 +78,8 @@ protected:
         DrawDirect(
             [&](ViewInput& d) { drawing::DrawChannelTopView(views.canvas, d, views.settings, 300, 150); });
     }
+    // What a view drawn directly draws from.
+    ViewInput Drawn() const { return ViewInput(m, view, lengths); }
     DrawnLengths lengths; // the real lengths of a direct drawing
 
     RecordingChannelViews views;

@@ -10,15 +10,15 @@ namespace {
 class BracketRefreshTest : public BracketTest {
 protected:
     BracketRefreshTest() {
-        m.viewMarginLeft = m.viewMarginRight = m.viewMarginTop = 100;
-        m.viewMarginBottom = 130;
-        m.viewGapFrontToTop = m.viewGapFrontToSection = 200;
+        view.viewMarginLeft = view.viewMarginRight = view.viewMarginTop = 100;
+        view.viewMarginBottom = 130;
+        view.viewGapFrontToTop = view.viewGapFrontToSection = 200;
         m.memberThickness = 240;
         m.captionTopView = " Top ";
     }
     void Refresh(const drawing::BracketOutline& outline = {}) {
         target.canvas.clear();
-        drawing::RefreshBracketViews(m, target, views.settings, outline);
+        drawing::RefreshBracketViews(m, view, target, views.settings, outline);
     }
     const canvas::RecordingCanvas::Call* Drawn(const std::string& text) const {
         for (const auto& call : target.canvas.calls())
@@ -50,13 +50,13 @@ TEST_F(BracketRefreshTest, FitTable) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.mode);
-        m.viewMode = k.mode;
-        m.isZoomed = 0;
+        view.viewMode = k.mode;
+        view.isZoomed = 0;
         Refresh();
         EXPECT_EQ(target.panelWidth, 1258);
         EXPECT_EQ(target.panelHeight, 800);
-        EXPECT_NEAR(m.viewScale, k.scale, 1e-5);
-        EXPECT_EQ(m.viewMode, k.keptMode);
+        EXPECT_NEAR(view.viewScale, k.scale, 1e-5);
+        EXPECT_EQ(view.viewMode, k.keptMode);
         const auto* top = Drawn(" Top ");
         EXPECT_EQ(top != nullptr, k.top);
         if (top) {
@@ -84,13 +84,13 @@ TEST_F(BracketRefreshTest, ZoomedTable) {
     for (const Case& k : {Case{0, 2, 2550, 2070}, Case{1, 2, 1550, 1070}, Case{2, 2, 1550, 1210},
                           Case{1, 0.1f, 1258, 800}, Case{0, 20, 8192, 2048}}) {
         SCOPED_TRACE(k.mode * 100 + k.scale);
-        m.viewMode = k.mode;
-        m.isZoomed = 1;
-        m.viewScale = k.scale;
+        view.viewMode = k.mode;
+        view.isZoomed = 1;
+        view.viewScale = k.scale;
         Refresh();
         EXPECT_EQ(target.panelWidth, k.width);
         EXPECT_EQ(target.panelHeight, k.height);
-        EXPECT_FLOAT_EQ(m.viewScale, k.scale);
+        EXPECT_FLOAT_EQ(view.viewScale, k.scale);
     }
 }
 
@@ -99,10 +99,10 @@ TEST_F(BracketRefreshTest, ZoomedTable) {
 // of the absent top view, at (u + a_r2 + 2 gT) s + 2 mT = 1460, it would lie below the 1210 px
 // panel).
 TEST_F(BracketRefreshTest, ZoomedSectionOrigins) {
-    m.isZoomed = 1;
-    m.viewScale = 2;
+    view.isZoomed = 1;
+    view.viewScale = 2;
     for (const auto& [mode, x] : {std::pair{0, 500}, {2, 400}}) {
-        m.viewMode = mode;
+        view.viewMode = mode;
         Refresh();
         ASSERT_NE(Drawn(" Section "), nullptr);
         EXPECT_EQ(Drawn(" Section ")->a, x + 660) << mode;
@@ -118,32 +118,32 @@ TEST_F(BracketRefreshTest, ZoomedSectionOrigins) {
 // fit that is not a number.
 TEST_F(BracketRefreshTest, UnusableFitTakesTheLeastZoom) {
     target.groupHeight = 100;
-    m.viewMode = 1;
+    view.viewMode = 1;
     Refresh();
-    EXPECT_FLOAT_EQ(m.viewScale, 0.02f);
+    EXPECT_FLOAT_EQ(view.viewScale, 0.02f);
     m.edgeDistanceC11 = m.edgeDistanceC12 = m.edgeDistanceC21 = m.edgeDistanceC22 = 0;
     m.channelLength = 0;
     m.bracketAr1 = m.bracketAr2 = 0;
-    m.viewGapFrontToTop = 0;
+    view.viewGapFrontToTop = 0;
     target.groupHeight = 804;
-    m.viewMarginBottom = 800 - 200; // height fit 0 / 0
+    view.viewMarginBottom = 800 - 200; // height fit 0 / 0
     Refresh();
-    EXPECT_FLOAT_EQ(m.viewScale, 0.02f);
+    EXPECT_FLOAT_EQ(view.viewScale, 0.02f);
 }
 
 // C1,1 of 1200 is drawn 400 long and labelled "1200*"; the model keeps 1200. C1,1 of 300 reads
 // "300" (the channel refresh's limit is 250, the bracket's 400). Profile 28/15 with cover 25 and a
 // member of 600: limit 15 + 400 + 25 = 440, the member still 600.
 TEST_F(BracketRefreshTest, LimitsForDrawing) {
-    m.viewMode = 1;
+    view.viewMode = 1;
     m.edgeDistanceC11 = 1200;
     m.memberThickness = 600;
     m.concreteCover = 25;
     Refresh();
-    EXPECT_EQ(m.bracketLabelTexts[3], "1200*");
+    EXPECT_EQ(view.bracketLabelTexts[3], "1200*");
     // the C1,1 dimension: from ya over 400 s, at x2 = 450 s ... drawn as the label's span
-    const TLabelHotSpot& c11 = m.bracketLabelHotSpots[3];
-    const float s = m.viewScale;
+    const TLabelHotSpot& c11 = view.bracketLabelHotSpots[3];
+    const float s = view.viewScale;
     EXPECT_NEAR(c11.top - c11.textWidth / 2, 2 * 100 + 150 * s + 200 * s, 1.0f);
     EXPECT_EQ(m.edgeDistanceC11, 1200);
     EXPECT_EQ(m.drawingMemberThicknessLimit, 440);
@@ -151,27 +151,30 @@ TEST_F(BracketRefreshTest, LimitsForDrawing) {
 
     m.edgeDistanceC11 = 300;
     Refresh();
-    EXPECT_EQ(m.bracketLabelTexts[3], "300");
+    EXPECT_EQ(view.bracketLabelTexts[3], "300");
 }
 
-// The refresh changes nothing but the listed members: the scale, the thickness limit,
-// the drawing state (font heights) and the bracket records, texts and marks.
+// The refresh changes nothing of the model but the thickness limit; the scale, the font heights
+// and the bracket records, texts and marks go to the drawing state.
 TEST_F(BracketRefreshTest, ModelUnchangedButTheKeptMembers) {
     m.edgeDistanceC11 = m.edgeDistanceC12 = m.edgeDistanceC21 = 900;
     m.memberThickness = 900;
     m.drawingEdgeDistanceLimit = 250;
-    m.viewMode = 0;
+    view.viewMode = 0;
     ProjectModel expected = m;
+    DrawingState expectedView = view;
     Refresh();
-    expected.viewScale = m.viewScale;
     expected.drawingMemberThicknessLimit = 440;
-    expected.viewFontHeight = m.viewFontHeight;
-    expected.loadLabelFontHeight = m.loadLabelFontHeight;
-    expected.bracketLabelHotSpots = m.bracketLabelHotSpots;
-    expected.bracketLabelTexts = m.bracketLabelTexts;
-    expected.bracketLabelMarks = m.bracketLabelMarks;
     EXPECT_TRUE(m == expected);
-    EXPECT_EQ(m.bracketLabelTexts[11], "900*");
+    expectedView.viewScale = view.viewScale;
+    expectedView.viewFontHeight = view.viewFontHeight;
+    expectedView.loadLabelFontHeight = view.loadLabelFontHeight;
+    expectedView.bracketLabelHotSpots = view.bracketLabelHotSpots;
+    expectedView.bracketLabelTexts = view.bracketLabelTexts;
+    expectedView.bracketLabelMarks = view.bracketLabelMarks;
+    EXPECT_TRUE(view == expectedView);
+    EXPECT_GT(view.viewScale, 0);
+    EXPECT_EQ(view.bracketLabelTexts[11], "900*");
 }
 
 // The outline is drawn only with the top view: in mode 2 no red dotted line appears.
@@ -179,7 +182,7 @@ TEST_F(BracketRefreshTest, OutlineOnlyWithTheTopView) {
     const drawing::BracketOutline outline{30, 70, {{0, 0}, {0, 50}, {100, 50}, {0, 0}}};
     const canvas::Pen red{canvas::ToUiColor(canvas::clRed), 1, canvas::PenStyle::Dot};
     for (const auto& [mode, shown] : {std::pair{0, true}, {1, true}, {2, false}}) {
-        m.viewMode = mode;
+        view.viewMode = mode;
         Refresh(outline);
         bool found = false;
         for (const auto& c : target.canvas.calls())
@@ -192,19 +195,19 @@ TEST_F(BracketRefreshTest, OutlineOnlyWithTheTopView) {
 // not answer in a single view. The C1,1 label of an edge just switched off stays marked while
 // the view mode is unchanged, and is forgotten once it changes.
 TEST_F(BracketRefreshTest, MarksFollowTheLastDrawing) {
-    m.viewMode = 0;
+    view.viewMode = 0;
     Refresh();
-    EXPECT_NE(m.bracketLabelMarks[11], 0); // section label in the three-view layout
-    m.viewMode = 1;
+    EXPECT_NE(view.bracketLabelMarks[11], 0); // section label in the three-view layout
+    view.viewMode = 1;
     Refresh();
-    EXPECT_EQ(m.bracketLabelMarks[11], 0);
-    EXPECT_NE(m.bracketLabelMarks[3], 0);
+    EXPECT_EQ(view.bracketLabelMarks[11], 0);
+    EXPECT_NE(view.bracketLabelMarks[3], 0);
     m.edgeC11Present = 0;
     Refresh();
-    EXPECT_NE(m.bracketLabelMarks[3], 0);
-    m.viewMode = 0;
+    EXPECT_NE(view.bracketLabelMarks[3], 0);
+    view.viewMode = 0;
     Refresh();
-    EXPECT_EQ(m.bracketLabelMarks[3], 0);
+    EXPECT_EQ(view.bracketLabelMarks[3], 0);
 }
 
 } // namespace

@@ -12,7 +12,7 @@ using canvas::PenStyle;
 class BracketSectionTest : public BracketTest {
 protected:
     BracketSectionTest() {
-        m.viewMode = 2;
+        view.viewMode = 2;
         m.slottedHoleLength = 70;
         m.serratedWasherThickness = 4;
         m.bracketBp = 60;
@@ -22,7 +22,7 @@ protected:
     }
     void Section() {
         views.canvas.clear();
-        m.bracketLabelMarks = {};
+        view.bracketLabelMarks = {};
         DrawDirect([&](ViewInput& d) {
             if (d.bracketVariant == 2)
                 drawing::DrawBracketSectionFrontFace(views.canvas, d, views.settings, 400, 100);
@@ -105,11 +105,11 @@ TEST_F(BracketSectionTest, FrontFaceLabelFallbacks) {
         m.bracketAz = k.az;
         m.bracketAy = k.ay;
         Section();
-        EXPECT_FLOAT_EQ(m.bracketLabelHotSpots[2].left, k.left2);
-        EXPECT_FLOAT_EQ(m.bracketLabelHotSpots[2].top, 100 - 80 - 24 - 5);
-        EXPECT_FLOAT_EQ(m.bracketLabelHotSpots[15].left, k.left15);
-        EXPECT_FLOAT_EQ(m.bracketLabelHotSpots[15].top, 100 - 35 - 24 - 3);
-        EXPECT_EQ(m.bracketLabelHotSpots[18], (TLabelHotSpot{k.left18, k.top18, 24, 29, 899, 0}));
+        EXPECT_FLOAT_EQ(view.bracketLabelHotSpots[2].left, k.left2);
+        EXPECT_FLOAT_EQ(view.bracketLabelHotSpots[2].top, 100 - 80 - 24 - 5);
+        EXPECT_FLOAT_EQ(view.bracketLabelHotSpots[15].left, k.left15);
+        EXPECT_FLOAT_EQ(view.bracketLabelHotSpots[15].top, 100 - 35 - 24 - 3);
+        EXPECT_EQ(view.bracketLabelHotSpots[18], (TLabelHotSpot{k.left18, k.top18, 24, 29, 899, 0}));
     }
 }
 
@@ -145,9 +145,9 @@ TEST_F(BracketSectionTest, ZeroLoadsDrawAsNonNegative) {
 // 80.5, left 220 - 12.
 TEST_F(BracketSectionTest, FrontFaceVyLabelScalesItsOffset) {
     m.bracketVariant = 2;
-    m.viewScale = 2;
+    view.viewScale = 2;
     Section();
-    EXPECT_EQ(m.bracketLabelHotSpots[6], (TLabelHotSpot{208, 727.5f, 24, 187, 899, 0}));
+    EXPECT_EQ(view.bracketLabelHotSpots[6], (TLabelHotSpot{208, 727.5f, 24, 187, 899, 0}));
 }
 
 // M_y of variant 3 at scale 2: x_L = 300 + (180 - 80 + 40) x 2 = 580, y_L = 500 - 10 x 2 = 480,
@@ -156,7 +156,7 @@ TEST_F(BracketSectionTest, FrontFaceVyLabelScalesItsOffset) {
 // point: tops 480 - 24 - 44.2 and 480 - 48 - 44.2, left 580 - 200.
 TEST_F(BracketSectionTest, MomentMySymbolScalesOnce) {
     m.bracketVariant = 3;
-    m.viewScale = 2;
+    view.viewScale = 2;
     m.bracketMyd = 0;
     Section();
     bool start = false;
@@ -164,9 +164,9 @@ TEST_F(BracketSectionTest, MomentMySymbolScalesOnce) {
         start = start || (l.a == 502 && l.b == 461 && l.pen.color == canvas::ToUiColor(canvas::clBlue));
     EXPECT_TRUE(start);
     EXPECT_TRUE(HasPenLine(458, 480, 458, 524, canvas::clBlue));
-    EXPECT_FLOAT_EQ(m.bracketLabelHotSpots[6].top, 480 - 24 - 44.2f);
-    EXPECT_FLOAT_EQ(m.bracketLabelHotSpots[21].top, 480 - 48 - 44.2f);
-    EXPECT_FLOAT_EQ(m.bracketLabelHotSpots[21].left, 380);
+    EXPECT_FLOAT_EQ(view.bracketLabelHotSpots[6].top, 480 - 24 - 44.2f);
+    EXPECT_FLOAT_EQ(view.bracketLabelHotSpots[21].top, 480 - 48 - 44.2f);
+    EXPECT_FLOAT_EQ(view.bracketLabelHotSpots[21].left, 380);
 }
 
 // The member thickness label carries the real thickness and "*" when drawn shortened.
@@ -176,7 +176,7 @@ TEST_F(BracketSectionTest, ThicknessLabelShowsTheRealValue) {
         lengths.savedMemberThickness = 900;
         lengths.memberThicknessDrawnShortened = 1;
         Section();
-        EXPECT_EQ(m.bracketLabelTexts[11], "900*") << v;
+        EXPECT_EQ(view.bracketLabelTexts[11], "900*") << v;
     }
 }
 
@@ -221,13 +221,13 @@ namespace {
 // arrow's reach it stands beside the shaft rather than across it.
 TEST_F(BracketSectionTest, FrontFaceVyLabelStaysOnTheCanvas) {
     m.bracketVariant = 2;
-    m.viewScale = 2;
+    view.viewScale = 2;
     const float arrowEnd = 360 + (m.loadArrowLength + 23) * 2;
     for (int height : {900, 720, 560}) {
         SCOPED_TRACE(height);
         views.canvas.resize(1258, height);
         Section();
-        const TLabelHotSpot& spot = m.bracketLabelHotSpots[6];
+        const TLabelHotSpot& spot = view.bracketLabelHotSpots[6];
         // rotated upwards: x from left to left + height, y from top - width up to top
         EXPECT_LE(spot.top, static_cast<float>(height));
         EXPECT_GE(spot.top - spot.textWidth, 0.0f);

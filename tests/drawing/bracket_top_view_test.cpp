@@ -25,12 +25,12 @@ TEST_F(BracketTest, TopViewRecordsPerVariant) {
         m.hasValidResults = k.validResults;
         m.edgeC11Present = m.edgeC12Present = k.edges;
         m.bracketBoltCount = k.bolts;
-        m.bracketLabelHotSpots[19] = TLabelHotSpot{1, 2, 3, 4, 0, 0};
+        view.bracketLabelHotSpots[19] = TLabelHotSpot{1, 2, 3, 4, 0, 0};
         Top();
         EXPECT_EQ(Marked(), k.records);
         // a record the view does not draw keeps its earlier box
         if (!k.records.count(19)) {
-            EXPECT_EQ(m.bracketLabelHotSpots[19], (TLabelHotSpot{1, 2, 3, 4, 0, 0}));
+            EXPECT_EQ(view.bracketLabelHotSpots[19], (TLabelHotSpot{1, 2, 3, 4, 0, 0}));
         }
     }
 }
@@ -57,9 +57,9 @@ TEST_F(BracketTest, ShearArrowsAndTheVxLabel) {
             arrow = arrow || (l.a == k.fromX && l.b == 430 && l.c == k.toX && l.d == 430 &&
                               l.pen.color == canvas::ToUiColor(drawing::kShearXGreen));
         EXPECT_TRUE(arrow);
-        EXPECT_EQ(m.bracketLabelTexts[7], k.text);
-        EXPECT_FLOAT_EQ(m.bracketLabelHotSpots[7].left, k.left);
-        EXPECT_FLOAT_EQ(m.bracketLabelHotSpots[7].top, 418);
+        EXPECT_EQ(view.bracketLabelTexts[7], k.text);
+        EXPECT_FLOAT_EQ(view.bracketLabelHotSpots[7].left, k.left);
+        EXPECT_FLOAT_EQ(view.bracketLabelHotSpots[7].top, 418);
         bool down = false;
         for (const auto& l : Named("line"))
             down = down || (l.a == 470 && l.b == 430 && l.c == 470 && l.d == 503 &&
@@ -81,8 +81,8 @@ TEST_F(BracketTest, MomentSymbolOfVariant3) {
     EXPECT_NE(LineTo(607, 397), nullptr);
     EXPECT_EQ(LineTo(608, 395), nullptr);
     EXPECT_TRUE(HasLine(584, 390, 584, 367));
-    EXPECT_EQ(m.bracketLabelTexts[22], "Mxd = -2.00kNm");
-    EXPECT_EQ(m.bracketLabelHotSpots[22], (TLabelHotSpot{628, 409.2f, 24, 202, 0, 0}));
+    EXPECT_EQ(view.bracketLabelTexts[22], "Mxd = -2.00kNm");
+    EXPECT_EQ(view.bracketLabelHotSpots[22], (TLabelHotSpot{628, 409.2f, 24, 202, 0, 0}));
 
     m.bracketMxd = 0;
     Top();
@@ -93,7 +93,7 @@ TEST_F(BracketTest, MomentSymbolOfVariant3) {
 // The load point: radius 4 in the top view alone, 5 in the three-view layout, about P (470, 430).
 TEST_F(BracketTest, LoadPointRadiusByViewMode) {
     for (const auto& [mode, r] : {std::pair{1, 4}, {0, 5}}) {
-        m.viewMode = mode;
+        view.viewMode = mode;
         Top();
         bool found = false;
         for (const auto& e : Named("ellipse"))
@@ -112,8 +112,8 @@ TEST_F(BracketTest, SpacingChainAndBoltOneDistance) {
     m.loadCount = 3;
     m.loadX[3] = 350;
     Top();
-    EXPECT_EQ(m.bracketLabelTexts[8], "100");
-    EXPECT_EQ(m.bracketLabelHotSpots[8], (TLabelHotSpot{428.5f, 228, 24, 43, 0, 0}));
+    EXPECT_EQ(view.bracketLabelTexts[8], "100");
+    EXPECT_EQ(view.bracketLabelHotSpots[8], (TLabelHotSpot{428.5f, 228, 24, 43, 0, 0}));
     bool second = false; // the C1,2 edge reads "150" too, turned
     for (const auto& t : Named("text"))
         second = second || (t.text == "150" && t.font.escapement == 0 && t.a == 553 && t.b == 228);
@@ -134,9 +134,9 @@ TEST_F(BracketTest, RotatedReachAndEdgeLabels) {
     lengths.edgeC11DrawnShortened = 1;
     lengths.savedEdgeDistanceC11 = 1200;
     Top();
-    EXPECT_EQ(m.bracketLabelHotSpots[4], (TLabelHotSpot{273, 334.5f, 24, 29, 899, 0}));
-    EXPECT_EQ(m.bracketLabelTexts[3], "1200*");
-    EXPECT_EQ(m.bracketLabelTexts[23], "150");
+    EXPECT_EQ(view.bracketLabelHotSpots[4], (TLabelHotSpot{273, 334.5f, 24, 29, 899, 0}));
+    EXPECT_EQ(view.bracketLabelTexts[3], "1200*");
+    EXPECT_EQ(view.bracketLabelTexts[23], "150");
 }
 
 // Without a displacement range the range runs from the outer anchor (25) to 300 - 25: ticks at

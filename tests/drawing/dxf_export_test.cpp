@@ -54,7 +54,7 @@ protected:
         m.profileIndex = profile;
         m.profileGroup = group;
         const auto p = static_cast<size_t>(profile);
-        m.viewMarginLeft = 100;
+        view.viewMarginLeft = 100;
         m.edgeDistanceC21 = c21;
         m.edgeDistanceC22 = m.edgeDistanceC12 = m.edgeDistanceC11 = 150;
         m.memberThickness = 240;
@@ -84,7 +84,7 @@ TEST_F(DxfTest, FilesEqualTheIndependentlyWorkedOnes) {
         Position(k.profile, k.group, k.c21, k.L, k.n, k.spacing, k.a);
         const std::string want = ReadFile(std::string(QORVANE_TEST_SOURCE) + "/drawing/golden/" + k.file);
         ASSERT_FALSE(want.empty()) << k.file;
-        const std::string got = drawing::DxfText(m);
+        const std::string got = drawing::DxfText(m, view.viewMarginLeft);
         if (got == want) continue;
         size_t at = 0;
         while (at < got.size() && at < want.size() && got[at] == want[at])
@@ -117,15 +117,15 @@ void ExpectShiftedInX(const std::string& a, const std::string& b, double shift) 
 // written as they are: the front view's top edge is h + 200 + c12 + c11 = 240 + 200 + 150 + 5000.
 TEST_F(DxfTest, MarginShiftsXOnlyAndRealValuesAreWritten) {
     Position(1, 1, 150, 150, 2, 100, 60);
-    m.viewMode = 0;
+    view.viewMode = 0;
     m.edgeDistanceC11 = 5000;
-    RefreshChannelViews(m, c, views); // the drawing limits shorten only the refresh's copy
-    ASSERT_EQ(m.viewMarginLeft, 100);
-    const std::string three = drawing::DxfText(m);
-    m.viewMode = 1;
-    RefreshChannelViews(m, c, views);
-    ASSERT_EQ(m.viewMarginLeft, 300);
-    ExpectShiftedInX(three, drawing::DxfText(m), 200);
+    RefreshChannelViews(m, view, c, views); // the drawing limits shorten only the refresh's copy
+    ASSERT_EQ(view.viewMarginLeft, 100);
+    const std::string three = drawing::DxfText(m, view.viewMarginLeft);
+    view.viewMode = 1;
+    RefreshChannelViews(m, view, c, views);
+    ASSERT_EQ(view.viewMarginLeft, 300);
+    ExpectShiftedInX(three, drawing::DxfText(m, view.viewMarginLeft), 200);
     EXPECT_NE(three.find("20\r\n5590\r\n"), std::string::npos);
 }
 
@@ -164,7 +164,7 @@ protected:
 
 TEST_F(DxfDialogTest, ConfirmedNameIsWrittenCancelWritesNothing) {
     host.answer = std::nullopt;
-    drawing::ExportDxfWithDialog(m, host, program);
+    drawing::ExportDxfWithDialog(m, view.viewMarginLeft, host, program);
     EXPECT_EQ(host.asked.initialDir, "/somewhere/else/");
     EXPECT_EQ(host.asked.defaultExt, "dxf");
     ASSERT_EQ(host.asked.filters.size(), 1u);
@@ -174,8 +174,8 @@ TEST_F(DxfDialogTest, ConfirmedNameIsWrittenCancelWritesNothing) {
 
     const std::string path = (folder / "position.dxf").string();
     host.answer = path;
-    drawing::ExportDxfWithDialog(m, host, program);
-    EXPECT_EQ(ReadFile(path), drawing::DxfText(m));
+    drawing::ExportDxfWithDialog(m, view.viewMarginLeft, host, program);
+    EXPECT_EQ(ReadFile(path), drawing::DxfText(m, view.viewMarginLeft));
     EXPECT_EQ(m.dxfFileName, path);
     EXPECT_EQ(m.dxfFolder, program);
     EXPECT_TRUE(host.boxes.empty());
@@ -188,13 +188,13 @@ TEST_F(DxfDialogTest, ConfirmedNameIsWrittenCancelWritesNothing) {
 TEST_F(DxfDialogTest, UnwritableFolderGivesAMessageAndNoFile) {
     const std::string path = (folder / "missing" / "position.dxf").string();
     host.answer = path;
-    drawing::ExportDxfWithDialog(m, host, program);
+    drawing::ExportDxfWithDialog(m, view.viewMarginLeft, host, program);
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_NE(host.boxes[0].find(path), std::string::npos);
     EXPECT_FALSE(fs::exists(folder / "missing"));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 0);
     host.answer = std::nullopt;
-    drawing::ExportDxfWithDialog(m, host, program);
+    drawing::ExportDxfWithDialog(m, view.viewMarginLeft, host, program);
     EXPECT_EQ(host.asked.initialDir, program);
 }
 

@@ -42,8 +42,8 @@ TEST_F(DrawingTest, DefaultFrontViewWorkedByHand) {
     EXPECT_TRUE(Has(ellipses, {"ellipse", 446, 106, 454, 114}));
     EXPECT_TRUE(Has(ellipses, {"ellipse", 596, 106, 604, 114}));
 
-    EXPECT_EQ(m.channelLabelHotSpots[4], (TLabelHotSpot{503.5f, 81, 24, 43, 0, 0}));
-    EXPECT_EQ(m.channelLabelTexts[4], "150");
+    EXPECT_EQ(view.channelLabelHotSpots[4], (TLabelHotSpot{503.5f, 81, 24, 43, 0, 0}));
+    EXPECT_EQ(view.channelLabelTexts[4], "150");
     const Call* label = Text("150");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->a, 503);
@@ -58,8 +58,8 @@ TEST_F(DrawingTest, DefaultFrontViewWorkedByHand) {
 TEST_F(DrawingTest, NoEdgesDrawDottedSidesAndKeepTheirRecords) {
     const TLabelHotSpot old{1, 2, 3, 4, 0, 0};
     for (int r : {1, 2, 3, 4, 5}) {
-        m.channelLabelHotSpots[r] = old;
-        m.channelLabelTexts[r] = "old";
+        view.channelLabelHotSpots[r] = old;
+        view.channelLabelTexts[r] = "old";
     }
     Front();
     const std::vector<Shape> sides = {{"line", 300, 450, 750, 450},
@@ -78,10 +78,10 @@ TEST_F(DrawingTest, NoEdgesDrawDottedSidesAndKeepTheirRecords) {
         EXPECT_TRUE(found);
     }
     for (int r : {1, 2, 3, 5}) {
-        EXPECT_EQ(m.channelLabelHotSpots[r], old) << r;
-        EXPECT_EQ(m.channelLabelTexts[r], "old") << r;
+        EXPECT_EQ(view.channelLabelHotSpots[r], old) << r;
+        EXPECT_EQ(view.channelLabelTexts[r], "old") << r;
     }
-    EXPECT_EQ(m.channelLabelTexts[4], "150");
+    EXPECT_EQ(view.channelLabelTexts[4], "150");
 }
 
 // An existing edge farther than the 250 limit is drawn at 250 and labelled with its real value.
@@ -90,8 +90,8 @@ TEST_F(DrawingTest, ShortenedEdgeReadsItsRealValueWithAStar) {
     m.edgeDistanceC11 = 1200;
     m.edgeC21Present = 1;
     Refresh();
-    EXPECT_EQ(m.channelLabelTexts[3], "1200*");
-    EXPECT_EQ(m.channelLabelTexts[1], "150");
+    EXPECT_EQ(view.channelLabelTexts[3], "1200*");
+    EXPECT_EQ(view.channelLabelTexts[1], "150");
     EXPECT_FLOAT_EQ(m.edgeDistanceC11, 1200);
     EXPECT_NE(Text("1200*"), nullptr);
 }
@@ -107,8 +107,8 @@ TEST_F(DrawingTest, ShearLabelsOfDesignLoads) {
         views.canvas.clear();
         m.loadVyEd[1] = c.vy;
         Front();
-        EXPECT_EQ(m.channelLabelTexts[6], c.text);
-        EXPECT_EQ(m.channelLabelHotSpots[6].rotation, 899);
+        EXPECT_EQ(view.channelLabelTexts[6], c.text);
+        EXPECT_EQ(view.channelLabelHotSpots[6].rotation, 899);
         bool arrow = false;
         for (const auto& line : Named("line"))
             if (line.pen.color == 0x0000FFu && line.a == 550 && line.c == 550 && line.d == c.tipY)
@@ -127,8 +127,8 @@ TEST_F(DrawingTest, CharacteristicLabelsAndTheirRecords) {
     m.loadVxg[1] = 1;
     m.loadVxq[1] = 0;
     Front();
-    EXPECT_EQ(m.channelLabelTexts[6], "Vyg1=2.00kN");
-    EXPECT_EQ(m.channelLabelTexts[7], "Vxg1=1.00kN");
+    EXPECT_EQ(view.channelLabelTexts[6], "Vyg1=2.00kN");
+    EXPECT_EQ(view.channelLabelTexts[7], "Vxg1=1.00kN");
     const Call* vyg = Text("Vyg1=2.00kN");
     const Call* vyq = Text("Vyq1=3.00kN");
     const Call* vxg = Text("Vxg1=1.00kN");
@@ -156,10 +156,10 @@ TEST_F(DrawingTest, ShearLabelHeightsBelowTheAxis) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " arrangement " << c.arrangement);
         views.canvas.clear();
-        m.viewMode = c.mode;
+        view.viewMode = c.mode;
         m.loadArrangement = c.arrangement;
         Front();
-        const auto& first = m.channelLabelHotSpots[6];
+        const auto& first = view.channelLabelHotSpots[6];
         EXPECT_FLOAT_EQ(first.top - first.textWidth - 300, 70);
         const Call* second = Text("Vyd2=1.00kN");
         ASSERT_NE(second, nullptr);

@@ -52,13 +52,13 @@ protected:
 // corner). Overlapping boxes: the lower number wins. A record the last drawing did not draw (no
 // mark) does not answer, not even at (0, 0) where unfilled records sit.
 TEST_F(HotSpotTest, HitTestTable) {
-    m.bracketLabelHotSpots = {};
-    m.bracketLabelMarks = {};
-    Place(m.bracketLabelHotSpots, m.bracketLabelMarks, 5, 100, 50);
-    Place(m.bracketLabelHotSpots, m.bracketLabelMarks, 9, 200, 300, 899);
-    Place(m.bracketLabelHotSpots, m.bracketLabelMarks, 7, 120, 60); // overlaps 5 at 120..140 x 60..70
-    Place(m.bracketLabelHotSpots, m.bracketLabelMarks, 3, 400, 400);
-    m.bracketLabelMarks[3] = 0; // drawn by an earlier drawing only
+    view.bracketLabelHotSpots = {};
+    view.bracketLabelMarks = {};
+    Place(view.bracketLabelHotSpots, view.bracketLabelMarks, 5, 100, 50);
+    Place(view.bracketLabelHotSpots, view.bracketLabelMarks, 9, 200, 300, 899);
+    Place(view.bracketLabelHotSpots, view.bracketLabelMarks, 7, 120, 60); // overlaps 5 at 120..140 x 60..70
+    Place(view.bracketLabelHotSpots, view.bracketLabelMarks, 3, 400, 400);
+    view.bracketLabelMarks[3] = 0; // drawn by an earlier drawing only
     struct Case {
         float x, y;
         int hit;
@@ -67,9 +67,9 @@ TEST_F(HotSpotTest, HitTestTable) {
                           {150, 80, 7},  {161, 80, 0},  {200, 300, 9}, {220, 260, 9}, {221, 280, 0},
                           {210, 259, 0}, {210, 301, 0}, {410, 410, 0}, {0, 0, 0}};
     for (const Case& k : cases) {
-        EXPECT_EQ(drawing::HitBracketLabel(m, k.x, k.y), k.hit) << k.x << "," << k.y;
-        ProjectModel copy = m;
-        drawing::ClickBracketLabelAt(copy, inputs, k.x, k.y);
+        EXPECT_EQ(drawing::HitBracketLabel(view, k.x, k.y), k.hit) << k.x << "," << k.y;
+        DrawingState copy = view;
+        drawing::ClickBracketLabelAt(m, copy, inputs, k.x, k.y);
         EXPECT_EQ(copy.bracketLabelHit, k.hit);
     }
 }
@@ -94,8 +94,8 @@ TEST_F(HotSpotTest, ChannelLabelInputs) {
     };
     for (const auto& [record, actions] : expected) {
         inputs.log.clear();
-        m.channelLabelHit = record;
-        drawing::OpenChannelLabelInput(m, inputs);
+        view.channelLabelHit = record;
+        drawing::OpenChannelLabelInput(view, inputs);
         EXPECT_EQ(inputs.joined(), actions) << record;
     }
     // characteristic loads pick the other columns; the standard-length list takes the focus
@@ -106,15 +106,15 @@ TEST_F(HotSpotTest, ChannelLabelInputs) {
                                                                     {7, "open 7; collapse 1; cell 9,1"},
                                                                     {10, "open 7; collapse 1; cell 5,1"}}) {
         inputs.log.clear();
-        m.channelLabelHit = record;
-        drawing::OpenChannelLabelInput(m, inputs);
+        view.channelLabelHit = record;
+        drawing::OpenChannelLabelInput(view, inputs);
         EXPECT_EQ(inputs.joined(), actions) << record;
     }
     inputs.loadsShown = false;
     for (int record : {6, 7, 8, 10}) {
         inputs.log.clear();
-        m.channelLabelHit = record;
-        drawing::OpenChannelLabelInput(m, inputs);
+        view.channelLabelHit = record;
+        drawing::OpenChannelLabelInput(view, inputs);
         EXPECT_TRUE(inputs.log.empty()) << record;
     }
 }
@@ -174,8 +174,8 @@ TEST_F(HotSpotTest, BracketLabelInputs) {
             if (cell != "-") want += "; focus " + cell;
             inputs.log.clear();
             m.bracketVariant = v;
-            m.bracketLabelHit = row.record;
-            drawing::OpenBracketLabelInput(m, inputs);
+            view.bracketLabelHit = row.record;
+            drawing::OpenBracketLabelInput(m, view, inputs);
             EXPECT_EQ(inputs.joined(), want) << row.record << " v" << v;
         }
     }
@@ -183,8 +183,8 @@ TEST_F(HotSpotTest, BracketLabelInputs) {
     inputs.log.clear();
     m.bracketVariant = 3;
     m.hasValidResults = 1;
-    m.bracketLabelHit = 19;
-    drawing::OpenBracketLabelInput(m, inputs);
+    view.bracketLabelHit = 19;
+    drawing::OpenBracketLabelInput(m, view, inputs);
     EXPECT_EQ(inputs.joined(), "open 9");
 }
 
@@ -195,8 +195,8 @@ TEST_F(HotSpotTest, BracketLabelInputs) {
 // 200 + 80 + 150 = 680, y 100 + 300 + 150 + 80 = 630 .. 870) answer: a point in the section
 // rectangle changes nothing.
 TEST_F(HotSpotTest, SelectViewAtTable) {
-    m.viewMarginLeft = m.viewMarginTop = 100;
-    m.viewGapFrontToTop = m.viewGapFrontToSection = 200;
+    view.viewMarginLeft = view.viewMarginTop = 100;
+    view.viewGapFrontToTop = view.viewGapFrontToSection = 200;
     m.memberThickness = 240;
     struct Case {
         int variant;
@@ -210,10 +210,10 @@ TEST_F(HotSpotTest, SelectViewAtTable) {
                           {1, 200, 149, 700, 9},  {1, 200, 300, 200, 1}};
     for (const Case& k : cases) {
         m.bracketVariant = k.variant;
-        m.viewGapFrontToSection = k.gap;
-        m.viewMode = 9;
-        drawing::SelectViewAt(m, k.x, k.y);
-        EXPECT_EQ(m.viewMode, k.mode) << k.variant << " " << k.x << "," << k.y;
+        view.viewGapFrontToSection = k.gap;
+        view.viewMode = 9;
+        drawing::SelectViewAt(m, view, k.x, k.y);
+        EXPECT_EQ(view.viewMode, k.mode) << k.variant << " " << k.x << "," << k.y;
     }
 }
 
@@ -222,16 +222,16 @@ TEST_F(HotSpotTest, SelectViewAtTable) {
 // while nothing was lit, and everything in its own colour once when the mouse leaves a label.
 TEST_F(HotSpotTest, HoverRepaintsOnlyOnChange) {
     Top();
-    const TLabelHotSpot vx = m.bracketLabelHotSpots[7];
+    const TLabelHotSpot vx = view.bracketLabelHotSpots[7];
     const int x = static_cast<int>(vx.left) + 5, y = static_cast<int>(vx.top) + 5;
-    m.bracketLabelHit = 0;
+    view.bracketLabelHit = 0;
 
     views.canvas.clear();
-    drawing::HighlightBracketLabelAt(views.canvas, m, 5, 5);
+    drawing::HighlightBracketLabelAt(views.canvas, m, view, 5, 5);
     EXPECT_TRUE(views.canvas.calls().empty());
 
-    drawing::HighlightBracketLabelAt(views.canvas, m, x, y);
-    EXPECT_EQ(m.bracketLabelHit, 7);
+    drawing::HighlightBracketLabelAt(views.canvas, m, view, x, y);
+    EXPECT_EQ(view.bracketLabelHit, 7);
     const auto texts = Named("text");
     ASSERT_FALSE(texts.empty());
     int fuchsia = 0;
@@ -244,11 +244,11 @@ TEST_F(HotSpotTest, HoverRepaintsOnlyOnChange) {
     EXPECT_NE(Text("120"), nullptr);
 
     views.canvas.clear();
-    drawing::HighlightBracketLabelAt(views.canvas, m, x + 1, y);
+    drawing::HighlightBracketLabelAt(views.canvas, m, view, x + 1, y);
     EXPECT_TRUE(views.canvas.calls().empty());
 
-    drawing::HighlightBracketLabelAt(views.canvas, m, 5, 5);
-    EXPECT_EQ(m.bracketLabelHit, 0);
+    drawing::HighlightBracketLabelAt(views.canvas, m, view, 5, 5);
+    EXPECT_EQ(view.bracketLabelHit, 0);
     ASSERT_NE(Text("Vxd = 5.00kN"), nullptr);
     EXPECT_EQ(Text("Vxd = 5.00kN")->font.color, canvas::ToUiColor(drawing::kShearXGreen));
 }
@@ -259,12 +259,12 @@ TEST_F(HotSpotTest, RepaintSkipsLabelsNotShown) {
     Top();
     m.edgeC11Present = 0;
     views.canvas.clear();
-    drawing::RedrawBracketTopViewLabels(views.canvas, m, 0);
-    EXPECT_EQ(Text(m.bracketLabelTexts[3]), nullptr);
-    EXPECT_NE(Text(m.bracketLabelTexts[4]), nullptr);
-    const TLabelHotSpot c11 = m.bracketLabelHotSpots[3];
-    drawing::ClickBracketLabelAt(m, inputs, c11.left + 1, c11.top - 1);
-    EXPECT_EQ(m.bracketLabelHit, 3);
+    drawing::RedrawBracketTopViewLabels(views.canvas, m, view, 0);
+    EXPECT_EQ(Text(view.bracketLabelTexts[3]), nullptr);
+    EXPECT_NE(Text(view.bracketLabelTexts[4]), nullptr);
+    const TLabelHotSpot c11 = view.bracketLabelHotSpots[3];
+    drawing::ClickBracketLabelAt(m, view, inputs, c11.left + 1, c11.top - 1);
+    EXPECT_EQ(view.bracketLabelHit, 3);
     EXPECT_EQ(inputs.joined(), "open 3; tick ChB_Randabstand4; click ChB_Randabstand4; focus E_Randabstand4");
 }
 
@@ -275,15 +275,15 @@ namespace {
 // The channel refresh marks what it draws: the section's thickness label answers in the
 // three-view layout and no longer once the front view is shown alone, though its box stays.
 TEST_F(DrawingTest, ChannelHitsOnlyWhatTheLastRefreshDrew) {
-    m.viewMode = 0;
+    view.viewMode = 0;
     Refresh();
-    const TLabelHotSpot thickness = m.channelLabelHotSpots[11];
+    const TLabelHotSpot thickness = view.channelLabelHotSpots[11];
     const float x = thickness.left + 1, y = thickness.top + 1;
-    EXPECT_EQ(drawing::HitChannelLabel(m, x, y), 11);
-    m.viewMode = 1;
+    EXPECT_EQ(drawing::HitChannelLabel(view, x, y), 11);
+    view.viewMode = 1;
     Refresh();
-    EXPECT_EQ(m.channelLabelHotSpots[11], thickness);
-    EXPECT_EQ(drawing::HitChannelLabel(m, x, y), 0);
+    EXPECT_EQ(view.channelLabelHotSpots[11], thickness);
+    EXPECT_EQ(drawing::HitChannelLabel(view, x, y), 0);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "drawing/Primitives.h"
 #include "model/InitialState.h"
 #include "model/ProjectModel.h"
+#include "model/ViewInput.h"
 #include "platform/canvas/RecordingCanvas.h"
 
 #include <cmath>
@@ -28,7 +29,7 @@ TEST(LabelFontHeights, EachRowAtItsBoundaryAndJustAbove) {
         {12, -13, -11}, {12.01f, -16, -13}, {14, -16, -13}, {14.01f, -19, -16},
         {18, -19, -16}, {18.01f, -24, -19}, {24, -24, -19},
     };
-    ProjectModel m;
+    ViewInput m;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.f);
         EXPECT_EQ(drawing::SetLabelFontHeights(m, c.f), c.dimension);
@@ -45,7 +46,7 @@ TEST(LabelFontHeights, ViewFontHeightFromScaleAndMode) {
         float font;
         int dimension, load;
     } cases[] = {{0.5f, 0, 14, -16, -13}, {1.5f, 1, 24, -24, -19}, {0.8f, 2, 16, -19, -16}};
-    ProjectModel m;
+    ViewInput m;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scale);
         m.viewScale = c.scale;
@@ -77,7 +78,7 @@ TEST(ArcPolyline, WholeStepsOnly) {
 
 // E = 40 mm at scale 1: near 0.4 E = 16, far 0.6 E = 24 (swapped by flip), overshoot 12, dots r 4.
 TEST(Dimension, FlipSwapsTheExtensionLines) {
-    ProjectModel m;
+    ViewInput m;
     InitialiseProjectData(m, nullptr);
     m.viewScale = 1;
     const struct {
@@ -113,7 +114,7 @@ TEST(Dimension, FlipSwapsTheExtensionLines) {
 
 // At scale 1 the head is 15 long with barbs 4.5 off the shaft and the notch 9 behind the tip.
 TEST(LoadArrow, HeadPointsAtTheTip) {
-    ProjectModel m;
+    ViewInput m;
     m.viewScale = 1;
     struct Case {
         const char* what;

@@ -83,7 +83,7 @@ TEST_F(PieceTest, LyingPiecesAreTheUprightOnesExchanged) {
     for (const auto& [profile, group] : {std::pair{1, 1}, {2, 2}, {3, 3}, {5, 4}, {6, 5}, {7, 3}, {10, 5}}) {
         Use(profile, group);
         for (const float scale : {1.0f, 2.5f}) {
-            m.viewScale = scale;
+            view.viewScale = scale;
             for (size_t i = 0; i < std::size(pieces); ++i) {
                 SCOPED_TRACE("profile " + std::to_string(profile) + " scale " + std::to_string(scale) +
                              " piece " + std::to_string(i));
@@ -105,18 +105,18 @@ TEST_F(PieceTest, LyingPiecesAreTheUprightOnesExchanged) {
 // Profile 7 (b 40, slot 18, t14 6, r 1): (120, 100) -> (109, 100) -> (109, 105).
 TEST_F(PieceTest, ProfileShapesByProfileNumber) {
     Use(1, 1);
-    drawing::DrawBracketSectionProfile(c, m, 100, 100);
+    drawing::DrawBracketSectionProfile(c, Drawn(), 100, 100);
     EXPECT_TRUE(HasLine(110, 100, 106, 100));
     EXPECT_TRUE(HasLine(106, 100, 106, 102));
     EXPECT_TRUE(HasLine(106, 102, 110, 102));
     c.clear();
     Use(3, 3);
-    drawing::DrawBracketSectionProfile(c, m, 100, 100);
+    drawing::DrawBracketSectionProfile(c, Drawn(), 100, 100);
     EXPECT_TRUE(HasLine(113, 100, 108, 103));
     EXPECT_FALSE(HasLine(106, 100, 106, 102));
     c.clear();
     Use(7, 3);
-    drawing::DrawBracketSectionProfileRectangular(c, m, 100, 100);
+    drawing::DrawBracketSectionProfileRectangular(c, Drawn(), 100, 100);
     EXPECT_TRUE(HasLine(120, 100, 109, 100));
     EXPECT_TRUE(HasLine(109, 100, 109, 105));
 }
@@ -167,7 +167,7 @@ TEST_F(PieceTest, SlottedHoleLiftsTheShankByTheWasher) {
     for (const auto& [slotted, plate, nutTop] : {std::tuple{0, 90, 77}, {1, 87, 74}}) {
         c.clear();
         m.slottedHoleEnabled = slotted;
-        drawing::DrawBracketSectionBolt(c, m, 100, 100);
+        drawing::DrawBracketSectionBolt(c, Drawn(), 100, 100);
         EXPECT_TRUE(HasLine(94, plate, 94, nutTop, canvas::PenStyle::Dot)) << slotted;
         EXPECT_TRUE(HasLine(106, 102, 106, plate)) << slotted;
         EXPECT_TRUE(HasLine(94, 40, 106, 40)) << slotted; // across at y_e + j = 39.7 + 0.95
@@ -178,7 +178,7 @@ TEST_F(PieceTest, SlottedHoleLiftsTheShankByTheWasher) {
 // quarter of the channel height above the face, and ends 1.25 x 60 = 75 below it.
 TEST_F(PieceTest, AnchorAxisReachesAQuarterChannelAboveTheFace) {
     Use(1, 1);
-    drawing::DrawBracketSectionAnchor(c, m, 100, 200);
+    drawing::DrawBracketSectionAnchor(c, Drawn(), 100, 200);
     EXPECT_TRUE(HasLine(100, 181, 100, 275, canvas::PenStyle::DashDot));
     EXPECT_EQ(c.pen().style, canvas::PenStyle::Solid);
 }

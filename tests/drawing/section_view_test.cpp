@@ -57,8 +57,8 @@ TEST_F(SectionTest, MemberThicknessLabelShowsTheRealValue) {
         lengths.savedMemberThickness = k.saved;
         lengths.memberThicknessDrawnShortened = k.shortened;
         Section();
-        EXPECT_EQ(m.channelLabelTexts[11], k.text);
-        EXPECT_EQ(m.channelLabelHotSpots[11], (TLabelHotSpot{k.left, 81.25f, 24, k.width, 0, 0}));
+        EXPECT_EQ(view.channelLabelTexts[11], k.text);
+        EXPECT_EQ(view.channelLabelHotSpots[11], (TLabelHotSpot{k.left, 81.25f, 24, k.width, 0, 0}));
         EXPECT_NE(Text(k.text), nullptr);
     }
 }
@@ -97,16 +97,16 @@ TEST_F(SectionTest, StandoffWasherNutsAndLabel) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.C);
-        m.channelLabelHotSpots[12] = old;
-        m.channelLabelTexts[12] = "old";
+        view.channelLabelHotSpots[12] = old;
+        view.channelLabelTexts[12] = "old";
         m.standoffDistance = k.C;
         m.drawnInstallationDistance = k.E;
         Section();
-        EXPECT_EQ(m.channelLabelTexts[12], k.text);
+        EXPECT_EQ(view.channelLabelTexts[12], k.text);
         if (k.C == 0)
-            EXPECT_EQ(m.channelLabelHotSpots[12], old);
+            EXPECT_EQ(view.channelLabelHotSpots[12], old);
         else
-            EXPECT_EQ(m.channelLabelHotSpots[12], (TLabelHotSpot{k.left, 171.25f, 24, k.width, 0, 0}));
+            EXPECT_EQ(view.channelLabelHotSpots[12], (TLabelHotSpot{k.left, 171.25f, 24, k.width, 0, 0}));
         for (int x : k.nuts)
             EXPECT_TRUE(HasNutAt(x)) << x;
         for (int x : k.noNuts)
@@ -123,7 +123,7 @@ TEST_F(SectionTest, StandoffLabelCentredOverAWideFixture) {
     m.standoffDistance = 20;
     m.fixtureThickness = 60;
     Section();
-    EXPECT_EQ(m.channelLabelHotSpots[12].left, 375.5f);
+    EXPECT_EQ(view.channelLabelHotSpots[12].left, 375.5f);
 }
 
 // N along the axis over (10 + 0 + 50) = 60 from the surface; V_y on x = 400 - 5 over 1.7 x 28 =
@@ -185,7 +185,9 @@ protected:
     }
     void Reinforcement() {
         views.canvas.clear();
-        drawing::DrawSectionReinforcement(views.canvas, m, views.settings, 415, 300.25f);
+        DrawDirect([&](ViewInput& d) {
+            drawing::DrawSectionReinforcement(views.canvas, d, views.settings, 415, 300.25f);
+        });
     }
     std::vector<std::pair<float, float>> Centres() const {
         std::vector<std::pair<float, float>> out;
@@ -298,7 +300,7 @@ TEST_F(DrawingTest, ThreeViewGoldens) {
         m.profileIndex = k.profile;
         m.profileGroup = k.group;
         m.z4122ChannelEnabled = k.z;
-        m.viewMode = 0;
+        view.viewMode = 0;
         m.standoffDistance = 30;
         m.drawnInstallationDistance = 2.5f;
         Refresh();
@@ -316,13 +318,13 @@ TEST_F(DrawingTest, ThreeViewGoldens) {
 TEST_F(DrawingTest, SectionShearNameStandsClearOfTheFixture) {
     for (float thickness : {240.0f, 1000.0f}) {
         SCOPED_TRACE(thickness);
-        m.viewMode = 0;
+        view.viewMode = 0;
         m.memberThickness = lengths.savedMemberThickness = thickness;
         Refresh();
         const auto* name = Text("Vyd");
         ASSERT_NE(name, nullptr);
-        const float s = m.viewScale, x0 = m.sectionViewOriginX;
-        const float yA = m.viewMarginTop + m.edgeDistanceC12 * s;
+        const float s = view.viewScale, x0 = view.sectionViewOriginX;
+        const float yA = view.viewMarginTop + m.edgeDistanceC12 * s;
         const auto& row = m.profileTable[1];
         const auto& bolt = m.boltDimensionTable[static_cast<size_t>(m.boltSizePerProfile[1])];
         const float C = m.standoffDistance, tfix = m.fixtureThickness, b = row[1];

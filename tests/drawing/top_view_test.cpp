@@ -8,15 +8,15 @@ namespace {
 // yf = 390 and the channel back at 390 - 15 = 375; load 1 at xj = 550.
 TEST_F(DrawingTest, OneAnchorHasNoSpacingDimension) {
     m.anchorCountPerProfile[1] = 1;
-    m.channelLabelHotSpots[9] = TLabelHotSpot{1, 2, 3, 4, 0, 0};
-    m.channelLabelTexts[9] = "old";
+    view.channelLabelHotSpots[9] = TLabelHotSpot{1, 2, 3, 4, 0, 0};
+    view.channelLabelTexts[9] = "old";
     Top();
-    EXPECT_EQ(m.channelLabelHotSpots[9], (TLabelHotSpot{1, 2, 3, 4, 0, 0}));
-    EXPECT_EQ(m.channelLabelTexts[9], "old");
+    EXPECT_EQ(view.channelLabelHotSpots[9], (TLabelHotSpot{1, 2, 3, 4, 0, 0}));
+    EXPECT_EQ(view.channelLabelTexts[9], "old");
 
     m.anchorCountPerProfile[1] = 2;
     Top();
-    EXPECT_EQ(m.channelLabelTexts[9], "100");
+    EXPECT_EQ(view.channelLabelTexts[9], "100");
 }
 
 // Tension arrows are (25 + bolt length 60) = 85 long: a negative N starts 85 below the face and
@@ -48,8 +48,8 @@ TEST_F(DrawingTest, FatigueLabelFollowsTheTensionLabel) {
     m.fatigueEnabled = 1;
     m.fatigueLoadRange = 2.5f;
     Top();
-    const auto& nd = m.channelLabelHotSpots[10];
-    EXPECT_EQ(m.channelLabelTexts[10], "Nd1=4.00kN");
+    const auto& nd = view.channelLabelHotSpots[10];
+    EXPECT_EQ(view.channelLabelTexts[10], "Nd1=4.00kN");
     EXPECT_FLOAT_EQ(nd.left, 550 - 19);
     const auto* range = Text("ΔNEk=2.50kN");
     ASSERT_NE(range, nullptr);
@@ -102,14 +102,14 @@ TEST_F(DrawingTest, TopViewLeavesTheRoutinesValues) {
 TEST_F(DrawingTest, GoldenDefaultPositionInEachMode) {
     for (int mode : {0, 1, 2}) {
         SCOPED_TRACE(mode);
-        m.viewMode = mode;
+        view.viewMode = mode;
         Refresh();
         ExpectGolden(views.canvas.dump(), "default_mode" + std::to_string(mode) + ".txt");
     }
 }
 
 TEST_F(DrawingTest, GoldenCharacteristicLoadsFatigueHangersEdgeBars) {
-    m.viewMode = 0;
+    view.viewMode = 0;
     m.designLoadsEntered = 0;
     m.loadNg[1] = 3;
     m.loadNq[1] = 2;
@@ -128,7 +128,7 @@ TEST_F(DrawingTest, GoldenCharacteristicLoadsFatigueHangersEdgeBars) {
 }
 
 TEST_F(DrawingTest, GoldenWeldedBars) {
-    m.viewMode = 1;
+    view.viewMode = 1;
     m.edgeReinforcementKind = 4;
     m.shearStirrupCounts[1] = 2;
     m.shearStirrupForms[1] = 1;
@@ -168,7 +168,7 @@ TEST_F(DrawingTest, TopViewCaptionClearsTheFrontViewsShearLabel) {
     m.captionTopView = "Draufsicht";
     for (float thickness : {240.0f, 1000.0f}) {
         SCOPED_TRACE(thickness);
-        m.viewMode = 0;
+        view.viewMode = 0;
         m.memberThickness = lengths.savedMemberThickness = thickness;
         Refresh();
         const auto* caption = Text("Draufsicht");
@@ -182,7 +182,7 @@ TEST_F(DrawingTest, TopViewCaptionClearsTheFrontViewsShearLabel) {
         }
         EXPECT_EQ(labels, 1);
         if (thickness == 240.0f) {
-            EXPECT_EQ(caption->a, static_cast<int>(m.viewMarginLeft));
+            EXPECT_EQ(caption->a, static_cast<int>(view.viewMarginLeft));
         }
     }
 }

@@ -68,7 +68,7 @@ struct RecordingViews : ChannelViewsTarget {
 
 class InputRefresh : public RulesTest {
 protected:
-    void Refresh() { RefreshChannelViews(m, c, views); }
+    void Refresh() { RefreshChannelViews(m, view, c, views); }
     RecordingViews views{m};
 };
 
@@ -143,10 +143,10 @@ TEST_F(InputRefresh, DerivedChannelAndBoltValues) {
 // reported, the spacing of (150 - 50) / 1 = 100 is checked instead.
 TEST_F(InputRefresh, ChecksSeeTheDerivedValues) {
     m.anchorSpacingPerProfile[1] = 0;
-    EXPECT_EQ(RefreshChannelViews(m, c, views), InputFindings{});
+    EXPECT_EQ(RefreshChannelViews(m, view, c, views), InputFindings{});
     m.channelLength = 600; // (600 - 50) / 1 = 550 > 200
     EXPECT_EQ(
-        RefreshChannelViews(m, c, views),
+        RefreshChannelViews(m, view, c, views),
         (InputFindings{{"E_AnzahlAnker", InputMessage::AnchorSpacingTooLarge, 0, FindingSeverity::Error}}));
     EXPECT_EQ(m.hasInputErrors, 1);
 }
@@ -219,47 +219,47 @@ TEST_F(InputRefresh, ThreeViewLayout) {
     // X = 150 + 150 + 150 + 200 + 30 + 240 = 920; Y = 150 + 150 + 200 + 240 + 30 = 770.
     // Scale = min((1258 - 200) / 920, (800 - 230) / 770) = 570 / 770.
     const double scale = 570.0 / 770.0;
-    EXPECT_NEAR(m.viewScale, scale, 1e-6);
-    EXPECT_NEAR(m.topViewOriginY, 500 * scale + 100, 1e-3);
-    EXPECT_NEAR(m.sectionViewOriginX, 680 * scale + 100, 1e-3);
+    EXPECT_NEAR(view.viewScale, scale, 1e-6);
+    EXPECT_NEAR(view.topViewOriginY, 500 * scale + 100, 1e-3);
+    EXPECT_NEAR(view.sectionViewOriginX, 680 * scale + 100, 1e-3);
     EXPECT_EQ(views.calls, (std::vector<std::string>{"size 1258x800", "clear", "front 100,100",
                                                      "top 100,470.13", "section 603.38,100"}));
 }
 
 TEST_F(InputRefresh, TopViewFitsWithTheBottomMarginAsMillimetres) {
-    m.viewMode = 2;
+    view.viewMode = 2;
     Refresh();
     // Margins left 300, right 100, top 150, bottom 130; X = 450, Y = 240 + 30 + 130 = 400.
     // Scale = min((1258 - 400) / 450, (800 - 280) / 400) = 1.3.
-    EXPECT_NEAR(m.viewScale, 1.3, 1e-6);
+    EXPECT_NEAR(view.viewScale, 1.3, 1e-6);
     EXPECT_EQ(views.calls, (std::vector<std::string>{"size 1258x800", "clear", "top 300,150"}));
-    EXPECT_FLOAT_EQ(m.topViewOriginY, 150);
+    EXPECT_FLOAT_EQ(view.topViewOriginY, 150);
 }
 
 TEST_F(InputRefresh, SectionScaleIgnoresTheChannelLength) {
-    m.viewMode = 3;
+    view.viewMode = 3;
     Refresh();
     // X = 240 + 30, Y = 300: min((1258 - 400) / 270, (800 - 280) / 300) = 520 / 300.
-    EXPECT_NEAR(m.viewScale, 520.0 / 300.0, 1e-6);
-    const float first = m.viewScale;
+    EXPECT_NEAR(view.viewScale, 520.0 / 300.0, 1e-6);
+    const float first = view.viewScale;
     m.channelLength = 6050;
     m.anchorCountPerProfile[1] = 31;
     views.calls.clear();
     Refresh();
-    EXPECT_FLOAT_EQ(m.viewScale, first);
-    EXPECT_NEAR(m.sectionViewOriginX, 30 * first + 300, 1e-3);
+    EXPECT_FLOAT_EQ(view.viewScale, first);
+    EXPECT_NEAR(view.sectionViewOriginX, 30 * first + 300, 1e-3);
     EXPECT_EQ(views.calls.back(), "section 352,150");
 }
 
 TEST_F(InputRefresh, ZoomedPanelSizedFromTheDrawing) {
-    m.viewMode = 1;
-    m.isZoomed = 1;
-    m.viewScale = 2;
+    view.viewMode = 1;
+    view.isZoomed = 1;
+    view.viewScale = 2;
     Refresh();
     // Width (450 + 100) * 2 + 300 + 150 = 1550; height (300 + 130) * 2 + 150 + 150 = 1160.
-    EXPECT_FLOAT_EQ(m.viewScale, 2);
+    EXPECT_FLOAT_EQ(view.viewScale, 2);
     EXPECT_EQ(views.calls, (std::vector<std::string>{"size 1550x1160", "clear", "front 300,150"}));
-    m.viewScale = 0.5f; // a drawing smaller than the window keeps the window's size
+    view.viewScale = 0.5f; // a drawing smaller than the window keeps the window's size
     views.calls.clear();
     Refresh();
     EXPECT_EQ(views.calls.front(), "size 1258x800");
@@ -313,7 +313,7 @@ TEST_F(InputRefresh, ViewsDrawFromACopy) {
 // The reinforcement values follow the input in every view mode, not only when the top view is
 // drawn: front view alone, cover 40 over a 15 mm channel gives an offset of 25.
 TEST_F(InputRefresh, ReinforcementValuesCurrentInEveryViewMode) {
-    m.viewMode = 1;
+    view.viewMode = 1;
     m.concreteCover = 40;
     Refresh();
     EXPECT_FLOAT_EQ(m.reinforcementDrawOffset, 25);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/DrawingState.h"
 #include "model/InitialState.h"
 #include "model/ProjectModel.h"
 
@@ -111,14 +112,10 @@ TEST_F(InitialState, DefaultDesignInputs) {
         SCALAR(storedTableCount, 0),
         SCALAR(tableType, 1),
         SCALAR(tableStepCount, 20),
-        SCALAR(viewMode, 0),
-        SCALAR(isZoomed, 0),
         SCALAR(drawingEdgeDistanceLimit, 250),
         SCALAR(dimExtLineLength, 40),
         SCALAR(dimDotRadius, 4),
         SCALAR(loadArrowLength, 50),
-        SCALAR(channelLabelCount, 15),
-        SCALAR(bracketLabelCount, 25),
         SCALAR(edgeReinforcementDrawMode, 1),
         SCALAR(reinforcementDrawOffset, 0),
         SCALAR(reinforcementDrawGap, 5),
@@ -346,7 +343,6 @@ TEST(InitialStateReset, RestoresTheNewProjectStateAfterEdits) {
     m.hasValidResults = 1;
     m.designOkPerProfile[4] = 0;
     m.storedTableCount = 1;
-    m.viewMode = 2;
     m.profileTable[1][1] = 0;
     m.nRkSAByCase[3][5] = 1;
     m.ecmByClass[15] = 0;
@@ -372,6 +368,25 @@ public:
     void setChannelLengthText(const std::string& text) override { calls.push_back("length " + text); }
     std::vector<std::string> calls;
 };
+
+// The screen starts in the three-view layout, fitted, with 15 channel and 25 bracket label records;
+// a new project or position goes back to that layout and keeps the labels the views left.
+TEST(DrawingStateStart, ThreeViewsFittedAndTheLabelCounts) {
+    DrawingState view;
+    EXPECT_EQ(view.viewMode, 0);
+    EXPECT_EQ(view.isZoomed, 0);
+    EXPECT_EQ(view.channelLabelCount, 15);
+    EXPECT_EQ(view.bracketLabelCount, 25);
+    view.viewMode = 2;
+    view.isZoomed = 1;
+    view.viewScale = 1.5f;
+    view.channelLabelTexts[4] = "300";
+    ResetViewLayout(view);
+    EXPECT_EQ(view.viewMode, 0);
+    EXPECT_EQ(view.isZoomed, 0);
+    EXPECT_FLOAT_EQ(view.viewScale, 1.5f);
+    EXPECT_EQ(view.channelLabelTexts[4], "300");
+}
 
 TEST(InitialStateReset, WritesTheWindowControlsThroughTheSeam) {
     ProjectModel m;

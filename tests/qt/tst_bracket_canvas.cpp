@@ -54,13 +54,12 @@ private slots:
                               {1, 0, 1.6f, true, true}, {2, 2, 1.6f, false, true}, {3, 1, 1.6f, true, false}};
         for (const Case& k : cases) {
             App app;
-            ProjectModel& m = app.model();
             Prepare(app, k.variant, k.mode);
             TForm00_Haupt& main = app.mainWindow();
             if (k.zoom > 0) {
                 main.RefreshBracketViews();
-                m.viewScale *= k.zoom;
-                m.isZoomed = 1;
+                main.drawingState().viewScale *= k.zoom;
+                main.drawingState().isZoomed = 1;
             }
             main.RefreshBracketViews();
             const QImage& img = static_cast<QtCanvas&>(main.Image2.canvas()).image();
@@ -84,9 +83,11 @@ private slots:
         main.RefreshBracketViews();
         auto& c = static_cast<QtCanvas&>(main.Image2.canvas());
         QCOMPARE(CountColour(c.image(), 0xFF00FF), 0);
-        const TLabelHotSpot vx = m.bracketLabelHotSpots[7];
-        drawing::HighlightBracketLabelAt(c, m, static_cast<int>(vx.left) + 2, static_cast<int>(vx.top) + 2);
-        QCOMPARE(m.bracketLabelHit, 7);
+        DrawingState& view = main.drawingState();
+        const TLabelHotSpot vx = view.bracketLabelHotSpots[7];
+        drawing::HighlightBracketLabelAt(c, m, view, static_cast<int>(vx.left) + 2,
+                                         static_cast<int>(vx.top) + 2);
+        QCOMPARE(view.bracketLabelHit, 7);
         QVERIFY(CountColour(c.image(), 0xFF00FF) > 20);
         QVERIFY(m.bracketConcreteStress[m.boltSizePerProfile[m.profileIndex]] != 0);
         Save(c.image(), "v1_mode1_hover");
@@ -101,10 +102,11 @@ private:
         m.captionTopView = " Draufsicht ";
         m.captionSectionView = " Schnitt ";
         m.bracketVariant = variant;
-        m.viewMode = mode;
-        m.viewMarginLeft = m.viewMarginRight = m.viewMarginTop = 100;
-        m.viewMarginBottom = 130;
-        m.viewGapFrontToTop = m.viewGapFrontToSection = 200;
+        DrawingState& view = app.mainWindow().drawingState();
+        view.viewMode = mode;
+        view.viewMarginLeft = view.viewMarginRight = view.viewMarginTop = 100;
+        view.viewMarginBottom = 130;
+        view.viewGapFrontToTop = view.viewGapFrontToSection = 200;
         m.channelLength = 600;
         m.edgeDistanceC21 = m.edgeDistanceC22 = 150;
         m.edgeDistanceC12 = 200;

@@ -9,6 +9,7 @@
 #include "drawing/CanvasChannelViews.h"
 #include "drawing/ChannelViews.h"
 #include "engine/InputRefresh.h"
+#include "model/DrawingState.h"
 #include "model/InitialState.h"
 #include "model/ProjectModel.h"
 #include "platform/ui/Controls.h"
@@ -127,6 +128,7 @@ private slots:
                      {"section_z4122", 3, 0, 3, 3, 1}};
         for (const auto& k : cases) {
             ProjectModel m;
+            DrawingState view;
             InitialiseProjectData(m, nullptr);
             m.captionFrontView = " Vorderansicht ";
             m.captionTopView = " Draufsicht ";
@@ -149,17 +151,18 @@ private slots:
             m.edgeReinforcementKind = 1;
             m.edgeStirrupSpacings[1] = 175;
             m.standoffDistance = 40;
-            m.viewMode = k.mode;
+            view.viewMode = k.mode;
             QtCanvas c;
             CanvasChannelViews views(c);
             if (k.zoom > 0) {
                 ProjectModel first = m;
+                DrawingState firstView = view;
                 // A zoomed view keeps the scale the user zoomed to.
-                FakeRefresh(first, views);
-                m.viewScale = first.viewScale * k.zoom;
-                m.isZoomed = 1;
+                FakeRefresh(first, firstView, views);
+                view.viewScale = firstView.viewScale * k.zoom;
+                view.isZoomed = 1;
             }
-            FakeRefresh(m, views);
+            FakeRefresh(m, view, views);
             QVERIFY(!c.image().isNull());
             QVERIFY(IsWhite(c.image().pixel(2, 2)));
             if (const char* dir = std::getenv("QORVANE_SCREENSHOT_DIR")) {
@@ -173,13 +176,13 @@ private slots:
 
 private:
     // The refresh with the controls of a fresh headless program.
-    static void FakeRefresh(ProjectModel& m, CanvasChannelViews& views);
+    static void FakeRefresh(ProjectModel& m, DrawingState& view, CanvasChannelViews& views);
 };
 
-void TestChannelCanvas::FakeRefresh(ProjectModel& m, CanvasChannelViews& views) {
+void TestChannelCanvas::FakeRefresh(ProjectModel& m, DrawingState& view, CanvasChannelViews& views) {
     App app;
     AppRuleControls controls(app);
-    RefreshChannelViews(m, controls, views);
+    RefreshChannelViews(m, view, controls, views);
 }
 
 QTEST_MAIN(TestChannelCanvas)

@@ -127,6 +127,7 @@ private slots:
         const Language& l = language ? kChinese : kGerman;
         auto m = position(l, kind != 0);
         ReportPanelValues panel;
+        panel.screenMarginLeft = sketchtest::kScreenMarginLeft;
         panel.randBewehrungIndex = kind == 4 ? 4 : kind;
         panel.randBewehrungText = kind == 4 ? l.weldedItem : l.stirrupItem;
         m->edgeReinforcementKind = kind;
@@ -176,7 +177,9 @@ private slots:
         std::vector<std::pair<std::string, printdoc::Rect>> texts;
         const QString name =
             table ? QStringLiteral("sketch_de_table_small") : QStringLiteral("sketch_de_6050");
-        const QImage png = render(name, *m, ReportPanelValues{}, table ? 380 : 326, &texts);
+        ReportPanelValues panel;
+        panel.screenMarginLeft = sketchtest::kScreenMarginLeft;
+        const QImage png = render(name, *m, panel, table ? 380 : 326, &texts);
         QVERIFY2(!png.isNull(), qPrintable(name));
         for (size_t i = 0; i < texts.size(); ++i)
             for (size_t k = i + 1; k < texts.size(); ++k) {

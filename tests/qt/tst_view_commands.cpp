@@ -29,7 +29,7 @@ private slots:
         QTest::mouseClick(s.widget(main.SpBtn_ZoomIn), Qt::LeftButton);
         QTest::mouseClick(s.widget(main.SpBtn_ZoomIn), Qt::LeftButton);
         QCoreApplication::processEvents();
-        QCOMPARE(s.app->model().isZoomed, 1);
+        QCOMPARE(main.drawingState().isZoomed, 1);
         QVERIFY(main.Panel_Image.width() > fittedWidth);
 
         QWidget* image = s.widget(main.Image1);

@@ -50,6 +50,13 @@ inline ReportPanelValues GermanPanel() {
     return v;
 }
 
+// The panel as the main window shows the default position: its views laid out in the three-view
+// layout, whose left margin the channel sketch takes.
+inline ReportPanelValues ScreenOfDefaultPosition(ReportPanelValues v) {
+    v.screenMarginLeft = sketchtest::kScreenMarginLeft;
+    return v;
+}
+
 // The default position with results set by hand: profile 1 passes at 85 %, anchor 1 and load 1
 // decide, M12 8.8 bolt.
 inline std::unique_ptr<ProjectModel> PositionWithResults() {
@@ -110,7 +117,7 @@ struct BuilderFixture : ::testing::Test {
     printdoc::PrintDocument doc;
     printdoc::FixedPitchTextMeasurer measurer;
     ReportPageEngine engine{doc, &measurer};
-    ReportPanelValues panel = GermanPanel();
+    ReportPanelValues panel = ScreenOfDefaultPosition(GermanPanel());
     std::unique_ptr<ProjectModel> m = PositionWithResults();
     ReportSlotReader de = reportTableReader(0);
     ReportBuilder builder{engine, *m, panel, de};

@@ -10,7 +10,10 @@ namespace sketchtest {
 // A new project as the report finds it after the input refresh: profile 1 (28/15: width 28, height
 // 15, outer anchor 25 mm from the end), L = 150 with two anchors 100 apart, member 240 thick, all edges
 // 150 and missing, cover 25, bolt M12 of length 60, fixture 10, no stand-off, one design load at
-// x = 100 (N = 4, V_y = 3, V_x = 0), screen margin 100.
+// x = 100 (N = 4, V_y = 3, V_x = 0). The screen's left view margin that goes with it is
+// kScreenMarginLeft.
+inline constexpr float kScreenMarginLeft = 100;
+
 inline std::unique_ptr<ProjectModel> DefaultPosition() {
     auto m = std::make_unique<ProjectModel>();
     InitialiseProjectData(*m, nullptr);
@@ -20,7 +23,6 @@ inline std::unique_ptr<ProjectModel> DefaultPosition() {
         m->hefPerProfile[p] + m->anchorHeadThicknessPerProfile[p] - m->hChPerProfile[p];
     m->boltLength = 60;
     m->drawnInstallationDistance = 0;
-    m->viewMarginLeft = 100;
     m->captionFrontView = " Vorderansicht ";
     m->captionTopView = " Draufsicht ";
     return m;

@@ -24,7 +24,10 @@ struct ReportFixture {
     ReportPageEngine engine{doc, &measurer};
     ReportPanelValues panel;
 
-    ReportFixture() { engine.NewReportPage(); }
+    ReportFixture() {
+        engine.NewReportPage();
+        panel.screenMarginLeft = kScreenMarginLeft;
+    }
 
     printdoc::Page& page(const char* name = "Page1") {
         printdoc::Page* p = doc.findPage(name);

@@ -125,7 +125,7 @@ TEST_F(ChannelSketchTest, SingleViewMargin) {
     m->edgeC12Present = 1;
     Draw();
     const auto before = f.texts();
-    m->viewMarginLeft = 300;
+    f.panel.screenMarginLeft = 300;
     Draw();
     const auto after = f.texts();
     ASSERT_EQ(before.size(), after.size());

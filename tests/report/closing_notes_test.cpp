@@ -178,6 +178,7 @@ TEST(NoteFlags, BoltNote) {
         ReportPageEngine engine(doc);
         auto m = PositionWithResults();
         ReportPanelValues panel;
+        panel.screenMarginLeft = sketchtest::kScreenMarginLeft;
         ReportBuilder b(engine, *m, panel, reportTableReader(0));
         b.boltDesignation = "left over";
         b.boltNoteRequired = 1;
@@ -219,6 +220,7 @@ TEST(NoteFlags, AlphaPNote) {
         ReportPageEngine engine(doc);
         auto m = PositionWithResults();
         ReportPanelValues panel;
+        panel.screenMarginLeft = sketchtest::kScreenMarginLeft;
         panel.checks["TForm03_Beton.ChB_Randabstand4"] = c.c11Ticked;
         ReportBuilder b(engine, *m, panel, reportTableReader(0));
         b.slotValues.alphaPNoteRequired = 1;

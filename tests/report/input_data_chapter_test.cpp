@@ -104,7 +104,7 @@ TEST(InputDataLanguages, BasisVerdictAndColons) {
         auto m = PositionWithResults();
         m->designRule = c.rule;
         m->designOkPerProfile[1] = c.ok;
-        ReportPanelValues panel = GermanPanel();
+        ReportPanelValues panel = ScreenOfDefaultPosition(GermanPanel());
         ReportBuilder builder(engine, *m, panel, reportTableReader(c.language));
         builder.words = reportWords(c.language);
         builder.WriteInputDataChapter();
@@ -283,7 +283,7 @@ TEST_F(InputDataChapter, Variants) {
         SCOPED_TRACE(v.name);
         doc.clear();
         *m = *PositionWithResults();
-        panel = GermanPanel();
+        panel = ScreenOfDefaultPosition(GermanPanel());
         v.setUp(*m, panel);
         builder.WriteInputDataChapter();
         v.check(*this, page());
@@ -348,7 +348,7 @@ TEST(InputDataGolden, DefaultPosition) {
         printdoc::FixedPitchTextMeasurer measurer;
         ReportPageEngine engine(doc, &measurer);
         auto m = reporttest::PositionWithResults();
-        ReportPanelValues panel = reporttest::GermanPanel();
+        ReportPanelValues panel = reporttest::ScreenOfDefaultPosition(reporttest::GermanPanel());
         ReportBuilder builder(engine, *m, panel, reportTableReader(language));
         builder.WriteInputDataChapter();
         sketchtest::ExpectGolden(contentDump(doc), file);

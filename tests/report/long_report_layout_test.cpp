@@ -58,8 +58,10 @@ struct MeasuredReport {
     ReportPageEngine engine{doc, &measurer};
     ReportPanelValues panel = GermanPanel();
     ReportSlotReader slots;
-    MeasuredReport(std::unique_ptr<ProjectModel> model, int language)
+    // screenMarginLeft: the main window's left view margin that goes with the position.
+    MeasuredReport(std::unique_ptr<ProjectModel> model, int language, float screenMarginLeft = 0)
         : m(std::move(model)), slots(reportTableReader(language)) {
+        panel.screenMarginLeft = screenMarginLeft;
         ReportBuilder builder{engine, *m, panel, slots};
         LongReport(builder).BuildLongReport();
     }
@@ -163,7 +165,7 @@ TEST(LongReportLayout, LinesClearOfTheFooterRule) {
         SCOPED_TRACE(testing::Message() << "bracket variant " << variant);
         auto m = brackettest::BracketPosition(variant);
         brackettest::Calculate(*m);
-        MeasuredReport report(std::move(m), 0);
+        MeasuredReport report(std::move(m), 0, sketchtest::kScreenMarginLeft);
         ASSERT_GE(report.doc.pageCount(), 3);
         check(report.doc);
     }
@@ -238,7 +240,7 @@ TEST(LongReportLayout, NoticePages) {
     {
         auto m = brackettest::BracketPosition(1);
         brackettest::Calculate(*m);
-        MeasuredReport report(std::move(m), 0);
+        MeasuredReport report(std::move(m), 0, sketchtest::kScreenMarginLeft);
         EXPECT_EQ(noticePages(report.doc), (std::vector<int>{1, 2}));
     }
 }
@@ -336,7 +338,7 @@ TEST(LongReportLayout, SummaryPercentages) {
         printdoc::PrintDocument doc;
         printdoc::FixedPitchTextMeasurer measurer;
         ReportPageEngine engine{doc, &measurer};
-        ReportPanelValues panel = GermanPanel();
+        ReportPanelValues panel = ScreenOfDefaultPosition(GermanPanel());
         auto m = PositionWithResults();
         m->results.utilisationPerProfile[1] = c.utilisation;
         m->designOkPerProfile[1] = c.ok;

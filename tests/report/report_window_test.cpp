@@ -14,7 +14,7 @@ struct ReportWindow : ::testing::Test {
     ui::ScriptedHost host;
     ui::UiContext ui{host};
     std::unique_ptr<ProjectModel> m = PositionWithResults();
-    ReportPanelValues panel = GermanPanel();
+    ReportPanelValues panel = ScreenOfDefaultPosition(GermanPanel());
     printdoc::RecordingDocumentOutput output;
     TForm_FR form{ui, *m, panel, output};
     int progressShown = 0, progressClosed = 0, progressSteps = 0;

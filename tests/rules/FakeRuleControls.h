@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "model/DrawingState.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
@@ -153,5 +154,6 @@ protected:
 
     App app;
     ProjectModel& m;
+    DrawingState view; // the screen's drawing state the refreshes and label routines work on
     FakeRuleControls c;
 };
