@@ -97,10 +97,10 @@ void ReportBuilder::applyWordsToFrame() {
 }
 
 ReportWords reportWords(int32_t languageIndex) {
-    const auto w = [languageIndex](const char* key) { return reportWindowText(languageIndex, key); };
-    return {w("verdictOkText"),   w("resultPassedText"), w("resultOpenText"),
-            w("resultCloseText"), w("captionColonText"), w("programVersionText"),
-            w("cenTsBasisText"),  w("countMeasureText"), w("fatigueNoValuesText")};
+    ReportWords words;
+    for (const ReportWordKey& k : kReportWordKeys)
+        words.*k.word = reportWindowText(languageIndex, k.key);
+    return words;
 }
 
 std::string ReportBuilder::text(int32_t slot) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -24,6 +25,23 @@ struct ReportWords {
     std::string countMeasure;    // between a count of bars and the bar word
     std::string fatigueNoValues; // fatigue on a profile without fatigue resistance values
 };
+// Each word with the key of the report window text it is read from; the program attaches each one
+// to the language's texts, so that no word of the list stays in German.
+struct ReportWordKey {
+    const char* key;
+    std::string ReportWords::*word;
+};
+inline constexpr std::array<ReportWordKey, 9> kReportWordKeys{{
+    {"verdictOkText", &ReportWords::verdictOk},
+    {"resultPassedText", &ReportWords::resultPassed},
+    {"resultOpenText", &ReportWords::resultOpen},
+    {"resultCloseText", &ReportWords::resultClose},
+    {"captionColonText", &ReportWords::captionColon},
+    {"programVersionText", &ReportWords::programVersion},
+    {"cenTsBasisText", &ReportWords::cenTsBasis},
+    {"countMeasureText", &ReportWords::countMeasure},
+    {"fatigueNoValuesText", &ReportWords::fatigueNoValues},
+}};
 ReportWords reportWords(int32_t languageIndex);
 
 // The report builders shared by every report form: the input-data chapter with its product lines,
