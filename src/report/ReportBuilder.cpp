@@ -521,14 +521,21 @@ void ReportBuilder::checkLine(const std::string& name, const std::string& betaLa
     const float a = absoluteForCheck ? std::fabs(action) : action;
     const float r = beta <= 0 ? 0.0f : a / beta;
     const std::string shown = bending ? F0(action) : F2(printAbsolute ? std::fabs(action) : action);
-    memo(333, "= " + percent(beta) + " %");
-    memo(400, actionLabel + shown + (bending ? " Nm " : " kN "));
+    const std::string ratio = "= " + percent(beta) + " %";
+    memo(333, ratio);
+    memo(afterRatio(ratio), actionLabel + shown + (bending ? " Nm " : " kN "));
     if (a <= r)
         memo(480, kSymbolLessOrEqual, false, 0, "Symbol");
     else
         memo(480, " >");
     memo(500, resistanceLabel);
     memo(540, std::string(r < 10 ? "=   " : "= ") + (bending ? F0(r) : F2(r)) + (bending ? " Nm" : " kN"));
+}
+
+int32_t ReportBuilder::afterRatio(const std::string& ratio) const {
+    // The column at 400, or one blank after a utilisation of five digits before the point.
+    constexpr int32_t kRatio = 333, kNext = 400;
+    return kRatio + columnAfter(kNext - kRatio, ratio, engine.layout.fontSize);
 }
 
 void ReportBuilder::interactionLine(const std::string& name, const std::string& etaLabel, float eta,
@@ -540,8 +547,9 @@ void ReportBuilder::interactionLine(const std::string& name, const std::string& 
         return;
     }
     const std::string pct = percent(eta);
-    memo(333, "= " + pct + " %");
-    memo(400, formula);
+    const std::string ratio = "= " + pct + " %";
+    memo(333, ratio);
+    memo(afterRatio(ratio), formula);
     memo(540, std::string(100.0f * eta < 10 ? "=   " : "= ") + pct + " %");
 }
 

@@ -128,6 +128,8 @@ private:
                    const std::string& resistanceLabel, bool bending);
     void interactionLine(const std::string& name, const std::string& etaLabel, float eta,
                          const std::string& formula);
+    // Where the action or formula after a line's utilisation `ratio` (printed at 333) starts.
+    int32_t afterRatio(const std::string& ratio) const;
     void noteLine(const std::string& text);
 
     std::string F0(double v) const;
