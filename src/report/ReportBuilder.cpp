@@ -556,11 +556,6 @@ void ReportBuilder::interactionLine(const std::string& name, const std::string& 
 void ReportBuilder::BuildShortReport() {
     ProjectModel& m = model;
     ReportLayout& l = engine.layout;
-    const ResultArrays& r = m.results;
-    const int32_t p = m.profileIndex;
-    const auto advance = [&](int32_t gap) { l.cursorY += l.baseFontSize + gap; };
-    const auto check = [&] { engine.BreakPageIfFull(); };
-    const auto counter = [&] { return std::to_string(m.reportChapterCounter); };
 
     // The notes at the end describe this position, never an earlier report.
     ComputeBoltNoteRequired();
@@ -570,6 +565,22 @@ void ReportBuilder::BuildShortReport() {
     l.footerReserve = 30;
     WriteInputDataChapter();
     engine.NewReportPage();
+
+    WriteShortLoadsChapter();
+    WriteShortAnchorChecks();
+    WriteShortLoadPointChecks();
+    WriteShortSummary();
+}
+
+// Chapter 2: the loads table (and the fatigue loads), the remarks and the decisive load point.
+void ReportBuilder::WriteShortLoadsChapter() {
+    ProjectModel& m = model;
+    ReportLayout& l = engine.layout;
+    const ResultArrays& r = m.results;
+    const int32_t p = m.profileIndex;
+    const auto advance = [&](int32_t gap) { l.cursorY += l.baseFontSize + gap; };
+    const auto check = [&] { engine.BreakPageIfFull(); };
+    const auto counter = [&] { return std::to_string(m.reportChapterCounter); };
 
     l.memoWidth = engine.currentPageWidth();
     l.memoHeight = 2 * l.baseFontSize;
@@ -594,7 +605,6 @@ void ReportBuilder::BuildShortReport() {
     memo(600, "V<sub>Ed,x</sub> [kN]", true);
 
     const int32_t loads = std::clamp(m.loadCount, 0, 50);
-    const int32_t a = at(r.decisiveAnchor, p);
     const int32_t lp = at(r.decisiveLoadPoint, p);
     for (int32_t j = 1; j <= loads; ++j) {
         advance(l.lineGap);
@@ -659,6 +669,17 @@ void ReportBuilder::BuildShortReport() {
     }
     check();
     memo(0, text(814) + std::to_string(lp) + text(815), false, 18);
+}
+
+// Chapter 3 opens with the decisive anchor: its utilisation and verification lines.
+void ReportBuilder::WriteShortAnchorChecks() {
+    ProjectModel& m = model;
+    ReportLayout& l = engine.layout;
+    const ResultArrays& r = m.results;
+    const int32_t p = m.profileIndex;
+    const int32_t a = at(r.decisiveAnchor, p);
+    const auto advance = [&](int32_t gap) { l.cursorY += l.baseFontSize + gap; };
+    const auto check = [&] { engine.BreakPageIfFull(); };
 
     // Decisive verifications.
     check();
@@ -673,7 +694,6 @@ void ReportBuilder::BuildShortReport() {
     memo(343, percent(at(r.maxAnchorUtilisation, p)) + " %");
 
     const auto ai = [&](const LoadByProfile& arr) { return at(at(arr, a), p); };
-    const auto li = [&](const LoadByProfile& arr) { return at(at(arr, lp), p); };
     const auto edge = [&](int32_t e) { return at(at(at(r.betaV7yPerAnchor, a), e), p); };
     const float nA = ai(r.anchorNEd), vY = ai(r.anchorVEdY), vX = ai(r.anchorVEdX);
     const std::string nLabel = "N<sup>a<sub>Ed</sub></sup> = ";
@@ -730,6 +750,23 @@ void ReportBuilder::BuildShortReport() {
     else
         interactionLine(text(935), "η<sub>K4o.2</sub>", ai(r.etaK4o2),
                         "(ß<sub>N</sub> + ß<sub>V,y</sub> + ß<sub>V,x</sub>) / 1,20 ");
+}
+
+// Chapter 3 goes on with the decisive load point: its utilisation and verification lines.
+void ReportBuilder::WriteShortLoadPointChecks() {
+    ProjectModel& m = model;
+    ReportLayout& l = engine.layout;
+    const ResultArrays& r = m.results;
+    const int32_t p = m.profileIndex;
+    const int32_t lp = at(r.decisiveLoadPoint, p);
+    const auto li = [&](const LoadByProfile& arr) { return at(at(arr, lp), p); };
+    const auto advance = [&](int32_t gap) { l.cursorY += l.baseFontSize + gap; };
+    const auto check = [&] { engine.BreakPageIfFull(); };
+    const auto line = [&](auto&&... args) {
+        check();
+        advance(l.lineGap);
+        checkLine(args...);
+    };
 
     check();
     advance(2 * l.lineGap);
@@ -762,6 +799,17 @@ void ReportBuilder::BuildShortReport() {
     advance(l.lineGap);
     interactionLine(text(944), "η<sub>K1</sub>", at(at(r.etaK1, p), lp),
                     "ß<sub>N</sub><sup>2,0</sup> + ß<sub>V</sub><sup>2,0</sup>");
+}
+
+// Chapter 4: the overall result, the fatigue note where it applies, and the closing notes.
+void ReportBuilder::WriteShortSummary() {
+    ProjectModel& m = model;
+    ReportLayout& l = engine.layout;
+    const ResultArrays& r = m.results;
+    const int32_t p = m.profileIndex;
+    const auto advance = [&](int32_t gap) { l.cursorY += l.baseFontSize + gap; };
+    const auto check = [&] { engine.BreakPageIfFull(); };
+    const auto counter = [&] { return std::to_string(m.reportChapterCounter); };
 
     // Summary.
     check();

@@ -120,6 +120,12 @@ private:
     void writeWeldedBarLine();
     void writeResultLine();
 
+    // The short report's chapters after the input data, in their order.
+    void WriteShortLoadsChapter();
+    void WriteShortAnchorChecks();
+    void WriteShortLoadPointChecks();
+    void WriteShortSummary();
+
     void heading(const std::string& text);
     void memo(int32_t offset, const std::string& text, bool bold = false, int32_t topOffset = 0,
               const char* font = "Arial");
