@@ -8,6 +8,7 @@
 #include "model/ProjectModel.h"
 #include "model/ReinforcementGeometry.h"
 #include "model/WindowNames.h"
+#include "platform/printdoc/TextMarkup.h"
 #include "report/ReportNumberFormat.h"
 #include "report/ReportPageEngine.h"
 #include "report/ReportPanelState.h"
@@ -81,6 +82,40 @@ int32_t ReportBuilder::columnAfter(int32_t column, const std::string& text, int3
     if (last == std::string::npos) return column;
     const double end = engine.MeasureText(size, "Arial", text.substr(0, last + 1) + " ").width;
     return std::max(column, static_cast<int32_t>(std::ceil(end)));
+}
+
+std::vector<std::string> ReportBuilder::linesWithin(int32_t left, const std::string& text, int32_t size,
+                                                    bool bold) const {
+    if (!engine.canMeasure() || !engine.currentPage) return {text};
+    const printdoc::Page& page = *engine.currentPage;
+    // A memo's text starts 2 in from its left edge.
+    const double room =
+        page.paperWidth() - (page.marginLeftMm + 5) * printdoc::kUnitsPerMm - static_cast<double>(left) - 2;
+    const auto fits = [&](const std::string& s) {
+        return engine.MeasureText(size, "Arial", printdoc::plainText(printdoc::parseMarkup(s)), bold).width <=
+               room;
+    };
+    std::vector<std::string> lines;
+    std::string rest = text;
+    while (!fits(rest)) {
+        size_t keep = std::string::npos, next = std::string::npos;
+        for (const std::string separator : {", ", " "}) {
+            for (size_t at = rest.rfind(separator); at != std::string::npos && at > 0;
+                 at = rest.rfind(separator, at - 1)) {
+                const size_t end = at + (separator[0] == ',' ? 1 : 0);
+                if (rest.find_first_not_of(' ') >= end || !fits(rest.substr(0, end))) continue;
+                keep = end;
+                next = rest.find_first_not_of(' ', at + separator.size());
+                break;
+            }
+            if (keep != std::string::npos) break;
+        }
+        if (keep == std::string::npos || next == std::string::npos) break;
+        lines.push_back(rest.substr(0, keep));
+        rest = " " + rest.substr(next);
+    }
+    lines.push_back(rest);
+    return lines;
 }
 
 bool ReportBuilder::fatigueValuesMissing() const {
@@ -157,6 +192,14 @@ void ReportBuilder::value(int32_t left, const std::string& s, int32_t size, cons
     l.memoText = s;
     engine.AddMemo();
     l.fontName = "Arial";
+}
+
+void ReportBuilder::valueLines(int32_t left, int32_t nextLeft, const std::string& s) {
+    const std::vector<std::string> lines = linesWithin(left, s, 8);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) lineStep();
+        value(i == 0 ? left : nextLeft, lines[i]);
+    }
 }
 
 // A letter with a subscript as a separate small text 8 to the right and 4 lower.
@@ -278,9 +321,10 @@ void ReportBuilder::WriteInputDataChapter() {
             : std::string();
     lineStep();
     label(13, text(793));
-    value(kValueColumn, grade + "; f<sub>ck</sub> = " + fck + " N/mm" + kSquared +
-                            ", f<sub>ck,cube</sub> = " + fckCube + " N/mm" + kSquared + ", " +
-                            panel.controlText(kConcreteWindow, "CB_Vgrund") + ", " + reinforcement);
+    valueLines(kValueColumn, kValueColumn,
+               grade + "; f<sub>ck</sub> = " + fck + " N/mm" + kSquared +
+                   ", f<sub>ck,cube</sub> = " + fckCube + " N/mm" + kSquared + ", " +
+                   panel.controlText(kConcreteWindow, "CB_Vgrund") + ", " + reinforcement);
 
     lineStep();
     label(13, text(794));
@@ -409,7 +453,8 @@ void ReportBuilder::writeTensionReinforcement() {
     const int32_t p = m.profileIndex;
     const float d = at(m.tensionStirrupDiameters, p);
     subscripted(263, "f", "yk", 4, 7);
-    value(277, " = " + G(m.reinforcementYieldStrength) + " N/mm" + kSquared + ", " +
+    valueLines(277, kValueColumn,
+               " = " + G(m.reinforcementYieldStrength) + " N/mm" + kSquared + ", " +
                    listedWithComma(panel.controlText(kHangerWindow, "CB_Verbund")) + text(830) + kDiameter +
                    F0(d) + " mm, " + counted(at(m.tensionStirrupCounts, p), 822) + kDiameter + F0(d) +
                    " mm " + text(824) + " e<sub>1</sub> " + kLessOrEqual + " " + F0(m.reinforcementE1) +
@@ -450,7 +495,7 @@ void ReportBuilder::writeEdgeReinforcement() {
     if (kind == 3) v += std::string(", e<sub>1</sub> ") + kLessOrEqual + " " + F0(m.reinforcementE1) + " mm,";
     if (kind == 1) v += ".";
     if (kind == 2) v += std::string(" a ") + kLessOrEqual + " 100 mm.";
-    value(277, v);
+    valueLines(277, kValueColumn, v);
     if (kind != 3) return;
 
     l.cursorY += 18;
@@ -918,13 +963,16 @@ void ReportBuilder::BuildUtilisationTableReport() {
 
 void ReportBuilder::noteLine(const std::string& s) {
     ReportLayout& l = engine.layout;
-    engine.BreakPageIfFull();
-    l.cursorY += l.baseFontSize + l.lineGap;
-    l.memoLeft = l.leftMargin + 50;
-    l.memoTop = l.cursorY;
-    l.fontSize = l.baseFontSize - 2;
-    l.memoText = s;
-    engine.AddMemo();
+    // A note too long for the sheet goes on over further lines.
+    for (const std::string& line : linesWithin(l.leftMargin + 50, s, l.baseFontSize - 2)) {
+        engine.BreakPageIfFull();
+        l.cursorY += l.baseFontSize + l.lineGap;
+        l.memoLeft = l.leftMargin + 50;
+        l.memoTop = l.cursorY;
+        l.fontSize = l.baseFontSize - 2;
+        l.memoText = line;
+        engine.AddMemo();
+    }
 }
 
 void ReportBuilder::WriteClosingNotes() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "report/ProductLines.h"
 #include "report/ReportSketch.h"
@@ -100,6 +101,12 @@ public:
     // its line: `column` where the text ends before it, else the text's end, so that a longer
     // wording (French) pushes what follows to the right instead of printing over it.
     int32_t columnAfter(int32_t column, const std::string& text, int32_t size) const;
+    // `text` as the lines it takes when set at `left` in Arial of `size`: one line when its ink ends
+    // 5 mm inside the paper's right edge (where printers still print), else broken before the last
+    // ", " (or blank) at which the line still ends there, the comma kept, and so on with the rest. A
+    // text without such a break, or without a measurer, stays one line.
+    std::vector<std::string> linesWithin(int32_t left, const std::string& text, int32_t size,
+                                         bool bold = false) const;
     // True when fatigue is verified on a profile whose fatigue resistance is not given (zero in every
     // cycle class): its fatigue lines print zero resistances and an unbounded ratio, and the report
     // says why.
@@ -110,6 +117,9 @@ private:
     void lineStep();
     void label(int32_t left, const std::string& text);
     void value(int32_t left, const std::string& text, int32_t size = 8, const char* font = "Arial");
+    // A value of size 8 at `left`, going on at `nextLeft` one line step lower for every line more it
+    // takes (linesWithin).
+    void valueLines(int32_t left, int32_t nextLeft, const std::string& text);
     void subscripted(int32_t left, const std::string& letter, const std::string& subscript, int32_t offset,
                      int32_t subscriptSize);
     std::string edgeValue(bool present, float distance, const char* prefixPresent, const char* prefixMissing,

@@ -265,7 +265,11 @@ TEST_F(ShortReport, NoteFlagsAreComputedForThisPosition) {
     m->etaVariant = 2; // profile 1 with an M12 bolt is outside the older approval
     builder.BuildShortReport();
     EXPECT_EQ(builder.boltNoteRequired, 1);
-    EXPECT_TRUE(contains(t(905) + "ZO 28/15 R12" + t(906)));
+    // The note begins with its designation (a note too long for the sheet goes on in a further line).
+    const auto texts = all();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const auto& x) {
+        return x.second.text.rfind(t(905) + "ZO 28/15 R12", 0) == 0;
+    }));
 }
 
 TEST_F(ShortReport, SummaryPassingAndFailing) {
