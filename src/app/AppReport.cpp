@@ -86,15 +86,8 @@ void wireReportWindow(App& app, TForm_FR& report) {
     texts.attach(windows::kReport.className, "bracketNotConvergedText", 0,
                  report.builder().bracketNotConvergedText);
     ReportWords& words = report.builder().words;
-    for (auto [key, target] : {std::pair{"verdictOkText", &words.verdictOk},
-                               {"resultPassedText", &words.resultPassed},
-                               {"resultOpenText", &words.resultOpen},
-                               {"resultCloseText", &words.resultClose},
-                               {"captionColonText", &words.captionColon},
-                               {"programVersionText", &words.programVersion},
-                               {"cenTsBasisText", &words.cenTsBasis},
-                               {"countMeasureText", &words.countMeasure}})
-        texts.attach(windows::kReport.className, key, 0, *target);
+    for (const ReportWordKey& k : kReportWordKeys)
+        texts.attach(windows::kReport.className, k.key, 0, words.*k.word);
     report.programVersion = GetVersionInfoValue("FileVersion");
     report.showProgress = [&app] { app.window<TFormProgressBar>().Start(); };
     report.advanceProgress = [&app](int step) { app.window<TFormProgressBar>().Advance(step); };

@@ -162,6 +162,8 @@ private:
                 const std::string& verdict = {});
     // Pieces of the edge reinforcement, welded rebar and interaction blocks.
     void overlapLengthBlock(int32_t anchor);
+    TracedNumber edgeReinforcementSteelBlock();
+    void edgeReinforcementAnchorageBlock(const TracedNumber& vMax);
     TracedNumber barSteelTr047(const std::string& block, int32_t anchor, bool atAnchor);
     void tieRatioLine(const Block& block, const std::string& subscript, const std::string& resistanceSymbol,
                       float beta, const TracedNumber& tieForce, const TracedNumber& resistance,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "model/ProjectModel.h"
 #include "model/ReinforcementGeometry.h"
@@ -196,7 +197,11 @@ void WriteReinforcementAppendix(ReportBuilder& b) {
         if (edge) caption += b.text(1042);
         caption += ")";
     }
-    memo(L, static_cast<int32_t>(std::trunc(static_cast<float>(l.cursorY) - CaptionHeight(F))), F + 2,
-         caption, true);
+    // A caption too long for the sheet (French) goes on in a second line below it.
+    const int32_t captionTop =
+        static_cast<int32_t>(std::trunc(static_cast<float>(l.cursorY) - CaptionHeight(F)));
+    const std::vector<std::string> captionLines = b.linesWithin(L, caption, F + 2, true);
+    for (size_t i = 0; i < captionLines.size(); ++i)
+        memo(L, captionTop + static_cast<int32_t>(i) * 2 * F, F + 2, captionLines[i], true);
     sketch.DrawReinforcementFrontView(frontShortened, static_cast<float>(l.cursorY), static_cast<float>(L));
 }

@@ -91,6 +91,15 @@ void LongReport::record(const std::string& block, int32_t number, const std::str
 void LongReport::EdgeReinforcementBlocks() {
     ProjectModel& m = b_.model;
     if (m.edgeReinforcementKind != 3) return;
+    const TracedNumber vMax = edgeReinforcementSteelBlock();
+    edgeReinforcementAnchorageBlock(vMax);
+    overlapLengthBlock(ReadEdgeBars(m).anchorS);
+}
+
+// The steel of the reinforcement (beta_V8). Returns the upper limit V_Rk,re,max as printed under
+// TR 047 (empty when not printed), which the anchorage block's utilisation refers to.
+TracedNumber LongReport::edgeReinforcementSteelBlock() {
+    ProjectModel& m = b_.model;
     const ResultArrays& r = m.results;
     const EdgeBars e = ReadEdgeBars(m);
     const int32_t F = b_.engine.layout.baseFontSize;
@@ -182,6 +191,19 @@ void LongReport::EdgeReinforcementBlocks() {
             record(steel.name, e.anchorS, "utilisation", {tieForce, nRdRe}, traced(b8, line, beta8),
                    !(e.nRdRe > 0), verdict);
     }
+    return vMax;
+}
+
+// The anchorage of the reinforcement (beta_V9): bond under CEN/TS, hook and bond under TR 047.
+void LongReport::edgeReinforcementAnchorageBlock(const TracedNumber& vMax) {
+    ProjectModel& m = b_.model;
+    const ResultArrays& r = m.results;
+    const EdgeBars e = ReadEdgeBars(m);
+    const int32_t F = b_.engine.layout.baseFontSize;
+    const char sep = b_.panel.decimalSeparator();
+    const auto G = [&](float v) { return reportG(v, sep); };
+    const auto ref = [&](int32_t slot) { memo(550, text(slot), false, 4, F - 2); };
+    const auto sub = [&](double x, const std::string& s) { memo(x, s, false, 4, F - 2); };
 
     // Anchorage of the reinforcement.
     const Block anchorage{text(848), e.anchorS, text(999)};
@@ -300,7 +322,6 @@ void LongReport::EdgeReinforcementBlocks() {
                        verdict);
         }
     }
-    overlapLengthBlock(e.anchorS);
 }
 
 // The steel of the bars under TR 047: N_Rk,re = n * psi1 * A_s * f_yk, then N_Rd,re = N_Rk,re /

@@ -8,6 +8,7 @@
 #include "model/ProjectModel.h"
 #include "model/ReinforcementGeometry.h"
 #include "model/WindowNames.h"
+#include "platform/printdoc/TextMarkup.h"
 #include "report/ReportNumberFormat.h"
 #include "report/ReportPageEngine.h"
 #include "report/ReportPanelState.h"
@@ -83,6 +84,40 @@ int32_t ReportBuilder::columnAfter(int32_t column, const std::string& text, int3
     return std::max(column, static_cast<int32_t>(std::ceil(end)));
 }
 
+std::vector<std::string> ReportBuilder::linesWithin(int32_t left, const std::string& text, int32_t size,
+                                                    bool bold) const {
+    if (!engine.canMeasure() || !engine.currentPage) return {text};
+    const printdoc::Page& page = *engine.currentPage;
+    // A memo's text starts 2 in from its left edge.
+    const double room =
+        page.paperWidth() - (page.marginLeftMm + 5) * printdoc::kUnitsPerMm - static_cast<double>(left) - 2;
+    const auto fits = [&](const std::string& s) {
+        return engine.MeasureText(size, "Arial", printdoc::plainText(printdoc::parseMarkup(s)), bold).width <=
+               room;
+    };
+    std::vector<std::string> lines;
+    std::string rest = text;
+    while (!fits(rest)) {
+        size_t keep = std::string::npos, next = std::string::npos;
+        for (const std::string separator : {", ", " "}) {
+            for (size_t at = rest.rfind(separator); at != std::string::npos && at > 0;
+                 at = rest.rfind(separator, at - 1)) {
+                const size_t end = at + (separator[0] == ',' ? 1 : 0);
+                if (rest.find_first_not_of(' ') >= end || !fits(rest.substr(0, end))) continue;
+                keep = end;
+                next = rest.find_first_not_of(' ', at + separator.size());
+                break;
+            }
+            if (keep != std::string::npos) break;
+        }
+        if (keep == std::string::npos || next == std::string::npos) break;
+        lines.push_back(rest.substr(0, keep));
+        rest = " " + rest.substr(next);
+    }
+    lines.push_back(rest);
+    return lines;
+}
+
 bool ReportBuilder::fatigueValuesMissing() const {
     if (model.fatigueEnabled != 1) return false;
     const int32_t p = model.profileIndex;
@@ -97,10 +132,10 @@ void ReportBuilder::applyWordsToFrame() {
 }
 
 ReportWords reportWords(int32_t languageIndex) {
-    const auto w = [languageIndex](const char* key) { return reportWindowText(languageIndex, key); };
-    return {w("verdictOkText"),   w("resultPassedText"), w("resultOpenText"),
-            w("resultCloseText"), w("captionColonText"), w("programVersionText"),
-            w("cenTsBasisText"),  w("countMeasureText"), w("fatigueNoValuesText")};
+    ReportWords words;
+    for (const ReportWordKey& k : kReportWordKeys)
+        words.*k.word = reportWindowText(languageIndex, k.key);
+    return words;
 }
 
 std::string ReportBuilder::text(int32_t slot) const {
@@ -157,6 +192,14 @@ void ReportBuilder::value(int32_t left, const std::string& s, int32_t size, cons
     l.memoText = s;
     engine.AddMemo();
     l.fontName = "Arial";
+}
+
+void ReportBuilder::valueLines(int32_t left, int32_t nextLeft, const std::string& s) {
+    const std::vector<std::string> lines = linesWithin(left, s, 8);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) lineStep();
+        value(i == 0 ? left : nextLeft, lines[i]);
+    }
 }
 
 // A letter with a subscript as a separate small text 8 to the right and 4 lower.
@@ -278,9 +321,10 @@ void ReportBuilder::WriteInputDataChapter() {
             : std::string();
     lineStep();
     label(13, text(793));
-    value(kValueColumn, grade + "; f<sub>ck</sub> = " + fck + " N/mm" + kSquared +
-                            ", f<sub>ck,cube</sub> = " + fckCube + " N/mm" + kSquared + ", " +
-                            panel.controlText(kConcreteWindow, "CB_Vgrund") + ", " + reinforcement);
+    valueLines(kValueColumn, kValueColumn,
+               grade + "; f<sub>ck</sub> = " + fck + " N/mm" + kSquared +
+                   ", f<sub>ck,cube</sub> = " + fckCube + " N/mm" + kSquared + ", " +
+                   panel.controlText(kConcreteWindow, "CB_Vgrund") + ", " + reinforcement);
 
     lineStep();
     label(13, text(794));
@@ -409,7 +453,8 @@ void ReportBuilder::writeTensionReinforcement() {
     const int32_t p = m.profileIndex;
     const float d = at(m.tensionStirrupDiameters, p);
     subscripted(263, "f", "yk", 4, 7);
-    value(277, " = " + G(m.reinforcementYieldStrength) + " N/mm" + kSquared + ", " +
+    valueLines(277, kValueColumn,
+               " = " + G(m.reinforcementYieldStrength) + " N/mm" + kSquared + ", " +
                    listedWithComma(panel.controlText(kHangerWindow, "CB_Verbund")) + text(830) + kDiameter +
                    F0(d) + " mm, " + counted(at(m.tensionStirrupCounts, p), 822) + kDiameter + F0(d) +
                    " mm " + text(824) + " e<sub>1</sub> " + kLessOrEqual + " " + F0(m.reinforcementE1) +
@@ -450,7 +495,7 @@ void ReportBuilder::writeEdgeReinforcement() {
     if (kind == 3) v += std::string(", e<sub>1</sub> ") + kLessOrEqual + " " + F0(m.reinforcementE1) + " mm,";
     if (kind == 1) v += ".";
     if (kind == 2) v += std::string(" a ") + kLessOrEqual + " 100 mm.";
-    value(277, v);
+    valueLines(277, kValueColumn, v);
     if (kind != 3) return;
 
     l.cursorY += 18;
@@ -521,14 +566,21 @@ void ReportBuilder::checkLine(const std::string& name, const std::string& betaLa
     const float a = absoluteForCheck ? std::fabs(action) : action;
     const float r = beta <= 0 ? 0.0f : a / beta;
     const std::string shown = bending ? F0(action) : F2(printAbsolute ? std::fabs(action) : action);
-    memo(333, "= " + percent(beta) + " %");
-    memo(400, actionLabel + shown + (bending ? " Nm " : " kN "));
+    const std::string ratio = "= " + percent(beta) + " %";
+    memo(333, ratio);
+    memo(afterRatio(ratio), actionLabel + shown + (bending ? " Nm " : " kN "));
     if (a <= r)
         memo(480, kSymbolLessOrEqual, false, 0, "Symbol");
     else
         memo(480, " >");
     memo(500, resistanceLabel);
     memo(540, std::string(r < 10 ? "=   " : "= ") + (bending ? F0(r) : F2(r)) + (bending ? " Nm" : " kN"));
+}
+
+int32_t ReportBuilder::afterRatio(const std::string& ratio) const {
+    // The column at 400, or one blank after a utilisation of five digits before the point.
+    constexpr int32_t kRatio = 333, kNext = 400;
+    return kRatio + columnAfter(kNext - kRatio, ratio, engine.layout.fontSize);
 }
 
 void ReportBuilder::interactionLine(const std::string& name, const std::string& etaLabel, float eta,
@@ -540,19 +592,15 @@ void ReportBuilder::interactionLine(const std::string& name, const std::string& 
         return;
     }
     const std::string pct = percent(eta);
-    memo(333, "= " + pct + " %");
-    memo(400, formula);
+    const std::string ratio = "= " + pct + " %";
+    memo(333, ratio);
+    memo(afterRatio(ratio), formula);
     memo(540, std::string(100.0f * eta < 10 ? "=   " : "= ") + pct + " %");
 }
 
 void ReportBuilder::BuildShortReport() {
     ProjectModel& m = model;
     ReportLayout& l = engine.layout;
-    const ResultArrays& r = m.results;
-    const int32_t p = m.profileIndex;
-    const auto advance = [&](int32_t gap) { l.cursorY += l.baseFontSize + gap; };
-    const auto check = [&] { engine.BreakPageIfFull(); };
-    const auto counter = [&] { return std::to_string(m.reportChapterCounter); };
 
     // The notes at the end describe this position, never an earlier report.
     ComputeBoltNoteRequired();
@@ -562,6 +610,22 @@ void ReportBuilder::BuildShortReport() {
     l.footerReserve = 30;
     WriteInputDataChapter();
     engine.NewReportPage();
+
+    WriteShortLoadsChapter();
+    WriteShortAnchorChecks();
+    WriteShortLoadPointChecks();
+    WriteShortSummary();
+}
+
+// Chapter 2: the loads table (and the fatigue loads), the remarks and the decisive load point.
+void ReportBuilder::WriteShortLoadsChapter() {
+    ProjectModel& m = model;
+    ReportLayout& l = engine.layout;
+    const ResultArrays& r = m.results;
+    const int32_t p = m.profileIndex;
+    const auto advance = [&](int32_t gap) { l.cursorY += l.baseFontSize + gap; };
+    const auto check = [&] { engine.BreakPageIfFull(); };
+    const auto counter = [&] { return std::to_string(m.reportChapterCounter); };
 
     l.memoWidth = engine.currentPageWidth();
     l.memoHeight = 2 * l.baseFontSize;
@@ -586,7 +650,6 @@ void ReportBuilder::BuildShortReport() {
     memo(600, "V<sub>Ed,x</sub> [kN]", true);
 
     const int32_t loads = std::clamp(m.loadCount, 0, 50);
-    const int32_t a = at(r.decisiveAnchor, p);
     const int32_t lp = at(r.decisiveLoadPoint, p);
     for (int32_t j = 1; j <= loads; ++j) {
         advance(l.lineGap);
@@ -651,6 +714,17 @@ void ReportBuilder::BuildShortReport() {
     }
     check();
     memo(0, text(814) + std::to_string(lp) + text(815), false, 18);
+}
+
+// Chapter 3 opens with the decisive anchor: its utilisation and verification lines.
+void ReportBuilder::WriteShortAnchorChecks() {
+    ProjectModel& m = model;
+    ReportLayout& l = engine.layout;
+    const ResultArrays& r = m.results;
+    const int32_t p = m.profileIndex;
+    const int32_t a = at(r.decisiveAnchor, p);
+    const auto advance = [&](int32_t gap) { l.cursorY += l.baseFontSize + gap; };
+    const auto check = [&] { engine.BreakPageIfFull(); };
 
     // Decisive verifications.
     check();
@@ -665,7 +739,6 @@ void ReportBuilder::BuildShortReport() {
     memo(343, percent(at(r.maxAnchorUtilisation, p)) + " %");
 
     const auto ai = [&](const LoadByProfile& arr) { return at(at(arr, a), p); };
-    const auto li = [&](const LoadByProfile& arr) { return at(at(arr, lp), p); };
     const auto edge = [&](int32_t e) { return at(at(at(r.betaV7yPerAnchor, a), e), p); };
     const float nA = ai(r.anchorNEd), vY = ai(r.anchorVEdY), vX = ai(r.anchorVEdX);
     const std::string nLabel = "N<sup>a<sub>Ed</sub></sup> = ";
@@ -722,6 +795,23 @@ void ReportBuilder::BuildShortReport() {
     else
         interactionLine(text(935), "η<sub>K4o.2</sub>", ai(r.etaK4o2),
                         "(ß<sub>N</sub> + ß<sub>V,y</sub> + ß<sub>V,x</sub>) / 1,20 ");
+}
+
+// Chapter 3 goes on with the decisive load point: its utilisation and verification lines.
+void ReportBuilder::WriteShortLoadPointChecks() {
+    ProjectModel& m = model;
+    ReportLayout& l = engine.layout;
+    const ResultArrays& r = m.results;
+    const int32_t p = m.profileIndex;
+    const int32_t lp = at(r.decisiveLoadPoint, p);
+    const auto li = [&](const LoadByProfile& arr) { return at(at(arr, lp), p); };
+    const auto advance = [&](int32_t gap) { l.cursorY += l.baseFontSize + gap; };
+    const auto check = [&] { engine.BreakPageIfFull(); };
+    const auto line = [&](auto&&... args) {
+        check();
+        advance(l.lineGap);
+        checkLine(args...);
+    };
 
     check();
     advance(2 * l.lineGap);
@@ -754,6 +844,17 @@ void ReportBuilder::BuildShortReport() {
     advance(l.lineGap);
     interactionLine(text(944), "η<sub>K1</sub>", at(at(r.etaK1, p), lp),
                     "ß<sub>N</sub><sup>2,0</sup> + ß<sub>V</sub><sup>2,0</sup>");
+}
+
+// Chapter 4: the overall result, the fatigue note where it applies, and the closing notes.
+void ReportBuilder::WriteShortSummary() {
+    ProjectModel& m = model;
+    ReportLayout& l = engine.layout;
+    const ResultArrays& r = m.results;
+    const int32_t p = m.profileIndex;
+    const auto advance = [&](int32_t gap) { l.cursorY += l.baseFontSize + gap; };
+    const auto check = [&] { engine.BreakPageIfFull(); };
+    const auto counter = [&] { return std::to_string(m.reportChapterCounter); };
 
     // Summary.
     check();
@@ -862,13 +963,16 @@ void ReportBuilder::BuildUtilisationTableReport() {
 
 void ReportBuilder::noteLine(const std::string& s) {
     ReportLayout& l = engine.layout;
-    engine.BreakPageIfFull();
-    l.cursorY += l.baseFontSize + l.lineGap;
-    l.memoLeft = l.leftMargin + 50;
-    l.memoTop = l.cursorY;
-    l.fontSize = l.baseFontSize - 2;
-    l.memoText = s;
-    engine.AddMemo();
+    // A note too long for the sheet goes on over further lines.
+    for (const std::string& line : linesWithin(l.leftMargin + 50, s, l.baseFontSize - 2)) {
+        engine.BreakPageIfFull();
+        l.cursorY += l.baseFontSize + l.lineGap;
+        l.memoLeft = l.leftMargin + 50;
+        l.memoTop = l.cursorY;
+        l.fontSize = l.baseFontSize - 2;
+        l.memoText = line;
+        engine.AddMemo();
+    }
 }
 
 void ReportBuilder::WriteClosingNotes() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "report/ProductLines.h"
 #include "report/ReportSketch.h"
@@ -24,6 +26,23 @@ struct ReportWords {
     std::string countMeasure;    // between a count of bars and the bar word
     std::string fatigueNoValues; // fatigue on a profile without fatigue resistance values
 };
+// Each word with the key of the report window text it is read from; the program attaches each one
+// to the language's texts, so that no word of the list stays in German.
+struct ReportWordKey {
+    const char* key;
+    std::string ReportWords::*word;
+};
+inline constexpr std::array<ReportWordKey, 9> kReportWordKeys{{
+    {"verdictOkText", &ReportWords::verdictOk},
+    {"resultPassedText", &ReportWords::resultPassed},
+    {"resultOpenText", &ReportWords::resultOpen},
+    {"resultCloseText", &ReportWords::resultClose},
+    {"captionColonText", &ReportWords::captionColon},
+    {"programVersionText", &ReportWords::programVersion},
+    {"cenTsBasisText", &ReportWords::cenTsBasis},
+    {"countMeasureText", &ReportWords::countMeasure},
+    {"fatigueNoValuesText", &ReportWords::fatigueNoValues},
+}};
 ReportWords reportWords(int32_t languageIndex);
 
 // The report builders shared by every report form: the input-data chapter with its product lines,
@@ -82,6 +101,12 @@ public:
     // its line: `column` where the text ends before it, else the text's end, so that a longer
     // wording (French) pushes what follows to the right instead of printing over it.
     int32_t columnAfter(int32_t column, const std::string& text, int32_t size) const;
+    // `text` as the lines it takes when set at `left` in Arial of `size`: one line when its ink ends
+    // 5 mm inside the paper's right edge (where printers still print), else broken before the last
+    // ", " (or blank) at which the line still ends there, the comma kept, and so on with the rest. A
+    // text without such a break, or without a measurer, stays one line.
+    std::vector<std::string> linesWithin(int32_t left, const std::string& text, int32_t size,
+                                         bool bold = false) const;
     // True when fatigue is verified on a profile whose fatigue resistance is not given (zero in every
     // cycle class): its fatigue lines print zero resistances and an unbounded ratio, and the report
     // says why.
@@ -92,6 +117,9 @@ private:
     void lineStep();
     void label(int32_t left, const std::string& text);
     void value(int32_t left, const std::string& text, int32_t size = 8, const char* font = "Arial");
+    // A value of size 8 at `left`, going on at `nextLeft` one line step lower for every line more it
+    // takes (linesWithin).
+    void valueLines(int32_t left, int32_t nextLeft, const std::string& text);
     void subscripted(int32_t left, const std::string& letter, const std::string& subscript, int32_t offset,
                      int32_t subscriptSize);
     std::string edgeValue(bool present, float distance, const char* prefixPresent, const char* prefixMissing,
@@ -102,6 +130,12 @@ private:
     void writeWeldedBarLine();
     void writeResultLine();
 
+    // The short report's chapters after the input data, in their order.
+    void WriteShortLoadsChapter();
+    void WriteShortAnchorChecks();
+    void WriteShortLoadPointChecks();
+    void WriteShortSummary();
+
     void heading(const std::string& text);
     void memo(int32_t offset, const std::string& text, bool bold = false, int32_t topOffset = 0,
               const char* font = "Arial");
@@ -110,6 +144,8 @@ private:
                    const std::string& resistanceLabel, bool bending);
     void interactionLine(const std::string& name, const std::string& etaLabel, float eta,
                          const std::string& formula);
+    // Where the action or formula after a line's utilisation `ratio` (printed at 333) starts.
+    int32_t afterRatio(const std::string& ratio) const;
     void noteLine(const std::string& text);
 
     std::string F0(double v) const;

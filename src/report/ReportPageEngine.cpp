@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "model/ProjectModel.h"
+#include "texts/ReportTexts.h"
 
 using namespace printdoc;
 
@@ -195,8 +196,19 @@ void ReportPageEngine::addFooter() {
         plainText(3, l.footerReserve + 33, pageWidth, h, l.baseFontSize - 1, "[PAGE#] / [TOTALPAGES#]");
     pageNumber.allowExpressions = true;
     document_.add(band, std::move(pageNumber));
-    document_.add(band, plainText(612, l.footerReserve + 33, pageWidth, h, l.baseFontSize - 1,
-                                  frame.programVersionCaption + frame.programVersion));
+    document_.add(band, plainText(programVersionLeft(), l.footerReserve + 33, pageWidth, h,
+                                  l.baseFontSize - 1, frame.programVersionCaption + frame.programVersion));
+}
+
+double ReportPageEngine::programVersionLeft() const {
+    // At 612 the German caption and version end at the printable edge; a longer caption (French)
+    // starts further left by what it is longer, so that it ends there as well.
+    constexpr double kLeft = 612;
+    if (!canMeasure()) return kLeft;
+    const int32_t size = layout.baseFontSize - 1;
+    const double longer = MeasureText(size, "Arial", frame.programVersionCaption).width -
+                          MeasureText(size, "Arial", reportWindowText(0, "programVersionText")).width;
+    return kLeft - std::max(0.0, longer);
 }
 
 void ReportPageEngine::BreakPageIfFull(int32_t ahead) {

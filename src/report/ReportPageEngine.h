@@ -146,6 +146,8 @@ private:
     printdoc::TextObject memoFromLayout(bool bold) const;
     void addHeaderTexts();
     void addFooter();
+    // Where the footer's program version starts.
+    double programVersionLeft() const;
 
     printdoc::PrintDocument& document_;
     const printdoc::TextMeasurer* measurer_;

@@ -1,7 +1,7 @@
 // The reports as a reader in each language gets them: the short and the long report of a set of
 // positions, written in German, English, Chinese and French, read back from the document's own text
-// objects. No word of another language, no unprintable number, and no two texts printed over each
-// other except the pairs the layout places on purpose.
+// objects. No word of another language, no unprintable number, no text running off the paper, and no
+// two texts printed over each other except the pairs the layout places on purpose.
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -336,6 +336,12 @@ std::vector<std::string> UnprintableNumbers(const std::string& text) {
     return found;
 }
 
+// Where a text's ink has to end, in the printable area's coordinates: 5 mm inside the paper's right
+// edge, where printers still print (a text beyond it is cut off on paper or in the PDF).
+double PrintedEdge(const printdoc::Page& page) {
+    return page.paperWidth() - (page.marginLeftMm + 5) * printdoc::kUnitsPerMm;
+}
+
 std::vector<Finding> Scan(const WrittenReport& r, Language language, bool overprints) {
     std::vector<Finding> findings;
     const auto pages = printedTexts(r);
@@ -347,6 +353,13 @@ std::vector<Finding> Scan(const WrittenReport& r, Language language, bool overpr
                 findings.push_back({where, "foreign word \"" + w + "\" in \"" + t.text + "\""});
             for (const std::string& n : UnprintableNumbers(t.text))
                 findings.push_back({where, "unprintable number " + n + " in \"" + t.text + "\""});
+            const double edge = PrintedEdge(r.doc.page(static_cast<int>(p)));
+            if (!t.ink.empty() && t.all().right() > edge) {
+                std::ostringstream s;
+                s << "\"" << t.text << "\" ends at " << t.all().right() << ", past " << edge
+                  << ", 5 mm inside the paper's edge";
+                findings.push_back({where, s.str()});
+            }
         }
         if (!overprints) continue;
         for (size_t i = 0; i < texts.size(); ++i)

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <variant>
 
 #include "ReportAppFixture.h"
 #include "app/App.h"
@@ -28,6 +29,7 @@
 #include "storage/Form_01_Projektverwaltung.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/LanguageRoutines.h"
+#include "texts/ReportTexts.h"
 #include "texts/TextStore.h"
 
 namespace {
@@ -264,6 +266,68 @@ private slots:
         for (int page = 1; page <= pages; ++page)
             QVERIFY(
                 !renderPage(pdf, page, outputFolder() + "/" + name + "_p" + QString::number(page)).isNull());
+    }
+
+    // Every word the report composes around its slots is the program's language's: the report
+    // window of a program set to each language holds the words of that language's table.
+    void everyReportWordInTheProgramsLanguage() {
+        for (int language = 0; language < 4; ++language) {
+            Fixture f(language);
+            const ReportWords& words = f.app.window<TForm_FR>().builder().words;
+            for (const ReportWordKey& k : kReportWordKeys)
+                QVERIFY2(words.*k.word == reportWindowText(language, k.key),
+                         qPrintable(QString("%1 in language %2").arg(k.key).arg(language)));
+        }
+    }
+
+    // Fatigue on profile 1, which has no fatigue resistance values: the long and the short report
+    // that the program shows say why in the program's language (twice in the long report, in the
+    // fatigue chapter and below the summary; once below the short report's summary), never in
+    // German.
+    void fatigueNoteInTheProgramsLanguage_data() {
+        QTest::addColumn<int>("language");
+        QTest::newRow("German") << 0;
+        QTest::newRow("English") << 1;
+        QTest::newRow("Chinese") << 2;
+        QTest::newRow("French") << 3;
+    }
+    void fatigueNoteInTheProgramsLanguage() {
+        QFETCH(int, language);
+        Fixture f(language);
+        f.designEdgeAndFatigue();
+        const std::string note = reportWindowText(language, "fatigueNoValuesText");
+        const std::string german = reportWindowText(0, "fatigueNoValuesText");
+        QVERIFY(!note.empty());
+        const auto printed = [](const printdoc::PrintDocument& doc, const std::string& text) {
+            int n = 0;
+            const auto add = [&](const auto& objects) {
+                for (const auto& o : objects)
+                    if (const auto* t = std::get_if<printdoc::TextObject>(&o)) n += t->text == text;
+            };
+            for (int i = 0; i < doc.pageCount(); ++i) {
+                add(doc.page(i).objects);
+                for (const auto& band : doc.page(i).bands)
+                    add(band->objects);
+            }
+            return n;
+        };
+        ui::ScriptedHost& host = *f.app.scriptedHost();
+        int notes = -1, germanNotes = -1;
+        const auto count = [&](ui::Form& form) {
+            const auto& doc = static_cast<TForm_FR&>(form).document();
+            notes = printed(doc, note);
+            germanNotes = printed(doc, german);
+            static_cast<TForm_FR&>(form).SpBtn_ListExit.click();
+            return ui::ModalResult::None;
+        };
+        host.modalAnswers.push_back(count);
+        f.app.mainWindow().LangformClick();
+        QCOMPARE(notes, 2);
+        if (language != 0) QCOMPARE(germanNotes, 0);
+        host.modalAnswers.push_back(count);
+        f.app.mainWindow().KurzformClick();
+        QCOMPARE(notes, 1);
+        if (language != 0) QCOMPARE(germanNotes, 0);
     }
 
     // The capacity table in table mode, coloured by the allowed utilisation (L = 1.0).

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "ReportBuilderSupport.h"
@@ -11,22 +12,29 @@ using namespace reporttest;
 struct ClosingNotes : BuilderFixture {
     std::string t(int slot) { return de(slot); }
 
+    // The notes' choice and order, written without a measurer (so that no note is broken over
+    // lines to fit the sheet).
+    printdoc::PrintDocument unmeasuredDoc;
+    ReportPageEngine unmeasuredEngine{unmeasuredDoc};
+    ReportBuilder unmeasured{unmeasuredEngine, *m, panel, de};
+
     // Writes the notes on a fresh page and returns their texts in order.
-    std::vector<std::string> notes() {
-        doc.clear();
-        engine.layout = ReportLayout{};
-        engine.NewReportPage();
-        engine.layout.lineGap = 10;
-        engine.layout.memoWidth = engine.currentPageWidth();
-        engine.layout.memoHeight = 16;
-        engine.layout.fontName = "Arial";
-        builder.WriteClosingNotes();
+    std::vector<std::string> notes(ReportBuilder& b, printdoc::PrintDocument& d) {
+        d.clear();
+        b.engine.layout = ReportLayout{};
+        b.engine.NewReportPage();
+        b.engine.layout.lineGap = 10;
+        b.engine.layout.memoWidth = b.engine.currentPageWidth();
+        b.engine.layout.memoHeight = 16;
+        b.engine.layout.fontName = "Arial";
+        b.WriteClosingNotes();
         std::vector<std::string> out;
-        for (int i = 0; i < doc.pageCount(); ++i)
-            for (const auto& tx : contentTexts(doc, doc.page(i).name))
+        for (int i = 0; i < d.pageCount(); ++i)
+            for (const auto& tx : contentTexts(d, d.page(i).name))
                 out.push_back(tx.text);
         return out;
     }
+    std::vector<std::string> notes() { return notes(unmeasured, unmeasuredDoc); }
     std::string basis(int rule, bool welded) {
         return composeBasisNote([this](int32_t s) { return de(s); }, rule, welded);
     }
@@ -129,11 +137,40 @@ TEST_F(ClosingNotes, NotesByCase) {
         SCOPED_TRACE(c.name);
         *m = *PositionWithResults();
         m->designRule = 1;
-        builder.slotValues = {};
-        builder.boltNoteRequired = 0;
-        c.setUp(*m, builder);
+        unmeasured.slotValues = {};
+        unmeasured.boltNoteRequired = 0;
+        c.setUp(*m, unmeasured);
         EXPECT_EQ(notes(), c.expected(*this));
     }
+}
+
+// A note too long for the sheet goes on in further note lines, 18 apart like the notes, each
+// ending 5 mm inside the paper's right edge: with the fixed pitch at 6 pt (4 units a character)
+// a note at 63 has 794 - 37.8 - 18.9 - 63 - 2 = 672.3 units, 168 characters. The bolt note of
+// 905 + designation + 906 is longer; it breaks before its last ", " or blank that fits, and
+// nothing of it is lost. A note that fits stays whole.
+TEST_F(ClosingNotes, LongNoteGoesOnInFurtherLines) {
+    builder.boltNoteRequired = 1;
+    builder.boltDesignation = "VI 40/22 R12";
+    const std::string note = t(905) + "VI 40/22 R12" + t(906);
+    ASSERT_GT(note.size(), 170u);
+    const auto written = notes(builder, doc);
+    const auto first = std::find_if(written.begin(), written.end(),
+                                    [&](const std::string& x) { return note.rfind(x, 0) == 0; });
+    ASSERT_NE(first, written.end());
+    ASSERT_NE(first + 1, written.end());
+    EXPECT_LT(first->size(), note.size());
+    EXPECT_LE(printdoc::utf8Length(*first) * 4.0, 672.3);
+    // The rest follows with the blank it was broken at.
+    std::string joined = *first;
+    for (auto it = first + 1; it != written.end() && joined.size() < note.size(); ++it)
+        joined += *it;
+    EXPECT_EQ(joined, note);
+    // The notes that fit are whole.
+    EXPECT_NE(std::find(written.begin(), written.end(), t(891)), written.end());
+    const auto tops = contentTexts(doc, "Page1");
+    for (size_t i = 1; i < tops.size(); ++i)
+        EXPECT_EQ(tops[i].top - tops[i - 1].top, 18);
 }
 
 // Notes step 18 apart at x 63 in 6 points; a note never splits over a page end.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <deque>
 #include <set>
@@ -729,6 +731,34 @@ TEST_F(Appendix, CaptionBelowTheList) {
     // The last list line (the bar, written 2 above its line) and one line of 8 + 10 below it.
     EXPECT_GE(caption, lastList + 2 + 18);
     EXPECT_EQ(count(" Vorderansicht : (" + t(1041) + " + " + t(1042) + ")"), 1);
+}
+
+// A front-view caption too long for the sheet (French, with both reinforcement kinds) goes on in a
+// second line 16 lower, each line ending 5 mm inside the paper's edge: with the fixed pitch at 10 pt
+// (6.67 units a character) a line at 13 has 794 - 37.8 - 18.9 - 13 - 2 = 722.3 units, 108
+// characters. Nothing of the caption is lost.
+TEST_F(Appendix, LongCaptionGoesOnInASecondLine) {
+    const ReportSlotReader fr = reportTableReader(3);
+    builder.slotText = fr;
+    m->captionFrontView = " Vue de face ";
+    build();
+    const std::string caption = " Vue de face : (" + fr(1041) + " + " + fr(1042) + ")";
+    ASSERT_GT(printdoc::utf8Length(caption), 108u);
+    const auto texts = appendixTexts();
+    const auto first = std::find_if(texts.begin(), texts.end(),
+                                    [](const TextAt& x) { return x.text.rfind(" Vue de face : (", 0) == 0; });
+    ASSERT_NE(first, texts.end());
+    const auto second = std::find_if(texts.begin(), texts.end(), [&](const TextAt& x) {
+        return x.left == first->left && x.top == first->top + 16;
+    });
+    ASSERT_NE(second, texts.end());
+    for (const auto* line : {&*first, &*second})
+        EXPECT_LE(printdoc::utf8Length(line->text) * 20.0 / 3.0, 722.3) << line->text;
+    const auto words = [](std::string x) {
+        x.erase(std::remove(x.begin(), x.end(), ' '), x.end());
+        return x;
+    };
+    EXPECT_EQ(words(first->text + second->text), words(caption));
 }
 
 // ---- Engine values the report prints ------------------------------------------------------------------

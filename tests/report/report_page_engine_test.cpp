@@ -327,6 +327,26 @@ TEST_F(PageEngineTest, FooterAtTheBottomOfThePrintableAreaAndReserveClearedAfter
     EXPECT_DOUBLE_EQ(findText(second, "Programmversion: 1.0.0.7")->bounds.top, 33);
 }
 
+// The program version ends where the German one does, whatever the language's caption: the German
+// caption at 612, a longer one (French) further left by what it is longer (6 more characters of
+// 4.67 units at 7 pt with the fixed pitch: 28 units), a shorter one (Chinese) at 612 as well.
+TEST_F(PageEngineTest, ProgramVersionEndsWhereTheGermanOneEnds) {
+    engine.layout.baseFontSize = 8;
+    struct Case {
+        const char* caption;
+        double left;
+    };
+    for (const Case& c : {Case{"Programmversion: ", 612}, Case{"Version du programme : ", 612 - 6 * 14.0 / 3},
+                          Case{"程序版本：", 612}}) {
+        SCOPED_TRACE(c.caption);
+        engine.frame.programVersionCaption = c.caption;
+        engine.NewReportPage();
+        const TextObject* t = findText(*engine.pageFooterBand, std::string(c.caption) + "1.0.0.7");
+        ASSERT_NE(t, nullptr);
+        EXPECT_NEAR(t->bounds.left, c.left, 0.5);
+    }
+}
+
 TEST_F(PageEngineTest, MemoPrimitivesTakeTheLayoutMembers) {
     engine.NewReportPage();
     ReportLayout& l = engine.layout;

@@ -146,6 +146,32 @@ TEST_F(ShortReport, InteractionLines) {
     EXPECT_EQ(row(t(934))[540].text, "= 50.00 %");
 }
 
+// A utilisation of five digits before the point (fire steel at 100 times its resistance prints
+// 10000.00 %) pushes the action or formula after it one blank further right instead of running into
+// it; up to four digits the column stays at 400. With the fixed pitch at 8 pt a character is 5.33
+// wide: "= 10000.00 %" and a blank are 13 characters, 69.3 (69 as measured), so the next text starts
+// at 333 + 69.
+TEST_F(ShortReport, WideUtilisationKeepsClearOfTheTextAfterIt) {
+    struct Case {
+        float ratio;
+        int next;
+    };
+    for (const Case& c : {Case{0.5f, 400}, Case{12.34567f, 400}, Case{100.0f, 402}}) {
+        SCOPED_TRACE(c.ratio);
+        doc.clear();
+        m->results.betaN1PerAnchor[1][1] = c.ratio;
+        m->results.anchorNEd[1][1] = 1.0f;
+        m->results.etaK2[1][1] = c.ratio;
+        builder.BuildShortReport();
+        for (int slot : {925, 943}) {
+            const auto r = row(t(slot));
+            ASSERT_EQ(r.count(333), 1u);
+            EXPECT_EQ(r.count(c.next), 1u) << slot;
+            EXPECT_EQ(r.count(540), 1u) << slot;
+        }
+    }
+}
+
 // A reset marker in a verification line prints slot 766 in place of the numbers.
 TEST_F(ShortReport, ResetMarkerPrintsNotDecisive) {
     m->results.betaN6PerAnchor[1][1] = kAnchorUtilisationStart;
@@ -239,7 +265,11 @@ TEST_F(ShortReport, NoteFlagsAreComputedForThisPosition) {
     m->etaVariant = 2; // profile 1 with an M12 bolt is outside the older approval
     builder.BuildShortReport();
     EXPECT_EQ(builder.boltNoteRequired, 1);
-    EXPECT_TRUE(contains(t(905) + "ZO 28/15 R12" + t(906)));
+    // The note begins with its designation (a note too long for the sheet goes on in a further line).
+    const auto texts = all();
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const auto& x) {
+        return x.second.text.rfind(t(905) + "ZO 28/15 R12", 0) == 0;
+    }));
 }
 
 TEST_F(ShortReport, SummaryPassingAndFailing) {
