@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QThreadPool>
 #include <QTimer>
 
 #include "platform/ui/Controls.h"
@@ -92,6 +93,11 @@ QtControlRenderer::QtControlRenderer(UiContext& ui) : ui_(ui) {
     // faces of a Linux desktop stand in, not the wide default face.
     QFont::insertSubstitutions(QStringLiteral("Tahoma"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed")});
+    // Qt's raster painting splits every fill taller than about a hundred lines over the threads
+    // of the global pool and waits for them. The program's windows are small: the hand-over to
+    // the threads costs more than the fill (on a busy machine, milliseconds per paint), so the
+    // fills run on one helper thread. Nothing else of the program uses that pool.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     qApp->installEventFilter(new ApplicationEventHook(*this));
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now) userFocus(now);
