@@ -149,8 +149,10 @@ private:
 // One Calculate as the user does it: the concrete fold open and a new member thickness typed but
 // not committed, then a click on Calculate. Returns the seconds from the click until the results
 // window runs its own event loop, shown, filled and its tree painted (then "Weiter" is clicked), or a
-// negative value when the window did not come.
-double calculateByClick(benchprogram::StartedProgram& p, const QString& thickness) {
+// negative value when the window did not come. `paintSeconds` gets the time of one more paint of
+// the whole shown window (its widgets as they stand, into the window's backing store): the share of
+// the wait that no calculation or fill can remove.
+double calculateByClick(benchprogram::StartedProgram& p, const QString& thickness, double& paintSeconds) {
     App& app = p.app();
     TForm00_Haupt& main = app.mainWindow();
     auto& concrete = app.window<TForm03_Beton>();
@@ -179,6 +181,9 @@ double calculateByClick(benchprogram::StartedProgram& p, const QString& thicknes
             return;
         shown = secondsSince(start);
         watch.stop();
+        const auto paintStart = std::chrono::steady_clock::now();
+        resultsWindow->repaint();
+        paintSeconds = secondsSince(paintStart);
         benchprogram::click(p.widget(results.BitBtn_Weiter));
     });
     watch.start();
@@ -209,7 +214,8 @@ double engineAndTree(App& app, bool allProfiles) {
 
 // Calculate by the click on the started program (the iteration time) against the engine plus the
 // tree fill, both in every iteration: "all_profiles" picks "all channels" in the profile list
-// first. Counters: window_ms, engine_tree_ms and their ratio.
+// first. Counters: window_ms, engine_tree_ms and their ratio; window_paint_ms (one paint of the
+// shown results window) and floor_ratio (engine, tree fill and that paint against engine and fill).
 void calculateThroughMainWindow(benchmark::State& state) {
     guiApp();
     static benchprogram::StartedProgram program;
@@ -237,11 +243,13 @@ void calculateThroughMainWindow(benchmark::State& state) {
     const float thickness = m.memberThickness;
     double window = 0;
     double engine = 0;
+    double windowPaint = 0;
     int64_t runs = 0;
     for (auto _ : state) {
         // the thickness alternates, so that each run commits a changed value
         const float typed = runs % 2 == 0 ? thickness + 10.0f : thickness;
-        const double w = calculateByClick(program, QString::number(static_cast<int>(typed)));
+        double paint = 0;
+        const double w = calculateByClick(program, QString::number(static_cast<int>(typed)), paint);
         if (w < 0 || m.hasValidResults != 1) {
             state.SkipWithError("the results window did not come");
             break;
@@ -250,12 +258,17 @@ void calculateThroughMainWindow(benchmark::State& state) {
         state.SetIterationTime(w);
         window += w;
         engine += e;
+        windowPaint += paint;
         ++runs;
     }
     if (runs == 0) return;
     state.counters["window_ms"] = 1000.0 * window / static_cast<double>(runs);
     state.counters["engine_tree_ms"] = 1000.0 * engine / static_cast<double>(runs);
     state.counters["ratio"] = window / engine;
+    // one paint of the shown results window, and the ratio the wait would have if it held nothing
+    // but the engine, the tree fill and that one paint
+    state.counters["window_paint_ms"] = 1000.0 * windowPaint / static_cast<double>(runs);
+    state.counters["floor_ratio"] = (engine + windowPaint) / engine;
 }
 BENCHMARK(calculateThroughMainWindow)
     ->Arg(0)

@@ -9,7 +9,10 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QThreadPool>
 #include <QTimer>
+
+#include <utility>
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -94,6 +97,11 @@ QtControlRenderer::QtControlRenderer(UiContext& ui) : ui_(ui) {
     // faces of a Linux desktop stand in, not the wide default face.
     QFont::insertSubstitutions(QStringLiteral("Tahoma"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed")});
+    // Qt's raster painting splits every fill taller than about a hundred lines over the threads
+    // of the global pool and waits for them. The program's windows are small: the hand-over to
+    // the threads costs more than the fill (on a busy machine, milliseconds per paint), so the
+    // fills run on one helper thread. Nothing else of the program uses that pool.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     qApp->installEventFilter(new ApplicationEventHook(*this));
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now) userFocus(now);
@@ -140,6 +148,7 @@ QWidget* QtControlRenderer::widget(Control& c) {
     QWidget* w = create(c, childContainer(*c.parent()));
     createChildren(c);
     syncAll(c);
+    if (dynamic_cast<CategoryPanel*>(c.parent())) restyleInside(c);
     if (auto* group = dynamic_cast<CategoryPanelGroup*>(c.parent())) layoutGroup(*group);
     return w;
 }
@@ -149,7 +158,17 @@ QWidget* QtControlRenderer::childContainer(Control& c) {
     return w ? bindingOf(c).childContainer(w) : nullptr;
 }
 
+namespace {
+// The body of a closed fold is not on screen: its widgets are made when the fold first opens
+// (or when one of them is asked for), which keeps the start of the main window short.
+bool closedFold(const Control& c) {
+    auto* panel = dynamic_cast<const CategoryPanel*>(&c);
+    return panel && panel->collapsed();
+}
+} // namespace
+
 void QtControlRenderer::createChildren(Control& c) {
+    if (closedFold(c)) return;
     QWidget* container = childContainer(c);
     for (Control* child : c.children()) {
         if (!child->isVisual() || existingWidget(*child)) continue;
@@ -355,6 +374,13 @@ void QtControlRenderer::reparent(Control& c) {
         return;
     }
     if (!w) {
+        if (auto* fold = dynamic_cast<CategoryPanel*>(c.parent())) {
+            // docked into a fold: made once the code that docks it is done, and then only if
+            // the fold is open (a window docks its controls into a fold it opens and closes
+            // again at once)
+            deferFold(*fold);
+            return;
+        }
         widget(c);
         return;
     }
@@ -387,13 +413,66 @@ void QtControlRenderer::controlChanged(Control& c, Change change) {
         // a window shown for the first time gets its widgets now
         if (dynamic_cast<Form*>(&c) && c.visible()) widget(c);
         break;
+    case Change::Collapsed:
+        // a fold opened for the first time gets the widgets of its body now, stacked in the
+        // order of its children (some may have been made before, when asked for)
+        openFold(c);
+        break;
     default:
         break;
     }
     syncAll(c);
 }
 
+void QtControlRenderer::openFold(Control& fold) {
+    if (!existingWidget(fold) || closedFold(fold)) return;
+    bool madeBefore = false;
+    bool missing = false;
+    for (Control* child : fold.children()) {
+        if (!child->isVisual()) continue;
+        (existingWidget(*child) ? madeBefore : missing) = true;
+    }
+    if (!missing) return;
+    createChildren(fold);
+    // children asked for before the fold opened were made first: the stack follows the children
+    if (madeBefore) restack(fold);
+    restyleInside(fold);
+}
+
+void QtControlRenderer::restyleInside(Control& parent) {
+    // A widget takes its face from its parent's widget when it is made, before the parent's own
+    // face is set: the faces inside a part made later than its controls are set again from the top
+    // down, as the changes of the controls since would have set them.
+    ++syncing_;
+    for (Control* child : parent.children())
+        if (QWidget* w = existingWidget(*child)) {
+            syncStyle(*child, w);
+            restyleInside(*child);
+        }
+    --syncing_;
+}
+
+void QtControlRenderer::deferFold(CategoryPanel& fold) {
+    const bool posted = !deferredFolds_.isEmpty();
+    deferredFolds_.insert(&fold);
+    // ahead of the paints the event loop has waiting
+    if (!posted) QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::HighEventPriority);
+}
+
+void QtControlRenderer::makeDeferredWidgets() {
+    const QSet<CategoryPanel*> folds = std::exchange(deferredFolds_, {});
+    for (CategoryPanel* fold : folds)
+        openFold(*fold);
+}
+
+bool QtControlRenderer::event(QEvent* e) {
+    if (e->type() != QEvent::User) return QObject::event(e);
+    makeDeferredWidgets();
+    return true;
+}
+
 void QtControlRenderer::controlDestroyed(Control& c) {
+    if (auto* fold = dynamic_cast<CategoryPanel*>(&c)) deferredFolds_.remove(fold);
     if (QTimer* t = timers_.take(&c)) delete t;
     QWidget* w = widgets_.take(&c);
     if (!w) return;

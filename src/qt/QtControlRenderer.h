@@ -14,6 +14,7 @@ class QTimer;
 
 namespace ui {
 class Form;
+class CategoryPanel;
 class CategoryPanelGroup;
 } // namespace ui
 
@@ -65,12 +66,16 @@ public:
     void holdHidden(ui::Form& form);
     void releaseHidden(ui::Form& form);
     bool heldHidden(const ui::Form& form) const { return held_.contains(&form); }
+    // Makes the widgets of the open folds whose controls were docked since the event loop last
+    // ran (they are otherwise made when the loop runs next, before any paint).
+    void makeDeferredWidgets();
     // Brackets widget changes that must not reach the controls as user input.
     void beginSync() { ++syncing_; }
     void endSync() { --syncing_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* e) override;
 
 private:
     QWidget* create(ui::Control& control, QWidget* parentWidget);
@@ -83,9 +88,13 @@ private:
     void reparent(ui::Control& control);
     void dropWidget(ui::Control& control);
     void userFocus(QWidget* now);
+    void openFold(ui::Control& fold);
+    void deferFold(ui::CategoryPanel& fold);
+    void restyleInside(ui::Control& parent);
 
     ui::UiContext& ui_;
     QSet<const ui::Form*> held_;
+    QSet<ui::CategoryPanel*> deferredFolds_;
     QHash<const ui::Control*, QPointer<QWidget>> widgets_;
     QHash<const QObject*, ui::Control*> controls_;
     QHash<const ui::Control*, QTimer*> timers_;

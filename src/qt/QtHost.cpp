@@ -244,6 +244,7 @@ void QtHost::setBusyCursor(bool on) {
 }
 
 void QtHost::processMessages() {
+    if (renderer_) renderer_->makeDeferredWidgets();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

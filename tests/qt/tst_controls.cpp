@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
@@ -393,10 +394,42 @@ private slots:
         concrete.setBounds(4, 120, 330, 60);
         other.add<Edit>("E_BetonDicke", &concrete).setBounds(10, 24, 80, 24);
         concrete.setParent(&panel2);
+        // its widgets are made once the code that docked it is done, before any paint
+        QCoreApplication::processEvents();
         QWidget* cw = renderer->existingWidget(concrete);
         QVERIFY(cw && renderer->existingWidget(panel2)->isAncestorOf(cw));
         QVERIFY(renderer->existingWidget(*other.findControl("E_BetonDicke")));
         screenshot("docked");
+    }
+
+    // Controls docked into a closed fold get no widgets until the fold opens; then each shows
+    // the state it was given meanwhile, its own face among them (a label of a larger font in a
+    // window of a smaller one keeps its font).
+    void closedFoldMakesItsWidgetsWhenOpened() {
+        Form& f = demo->form;
+        auto& panel2 = f.get<CategoryPanel>("CategoryPanel2");
+        QVERIFY(panel2.collapsed());
+        f.setFont(ui::Font{"Tahoma", 9, false, false, false, ui::colorDefault});
+        Form other(demo->ui, "Form08_Ergebnis");
+        auto& box = other.add<GroupBox>("GrB_Ergebnis");
+        box.setBounds(0, 0, 340, 130);
+        auto& label = other.add<Label>("L_Schiene", &box);
+        label.setFont(ui::Font{"Tahoma", 14, false, false, false, ui::colorDefault});
+        label.setBounds(10, 20, 180, 24);
+        box.setParent(&panel2);
+        label.setCaption("Schiene");
+        QCoreApplication::processEvents();
+        QVERIFY(!renderer->existingWidget(box));
+        QVERIFY(!renderer->existingWidget(label));
+
+        panel2.expand();
+        auto* lw = qobject_cast<QLabel*>(renderer->existingWidget(label));
+        QVERIFY(lw && lw->isVisible());
+        QVERIFY(renderer->existingWidget(panel2)->isAncestorOf(lw));
+        QCOMPARE(lw->text(), QStringLiteral("Schiene"));
+        QCOMPARE(lw->geometry(), QRect(10, 20, 180, 24));
+        QCOMPARE(lw->font().pointSize(), 14);
+        QCOMPARE(renderer->existingWidget(box)->font().pointSize(), 9);
     }
 };
 

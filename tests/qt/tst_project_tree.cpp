@@ -37,7 +37,8 @@ private slots:
             }
             tree.RebuildPositionTree();
             app.mainWindow().show();
-            auto* widget = qobject_cast<QTreeWidget*>(renderer.existingWidget(tree.VST_Form01));
+            // the tree is docked into a fold: its widget is made when the fold opens or when asked for
+            auto* widget = qobject_cast<QTreeWidget*>(renderer.widget(tree.VST_Form01));
             QVERIFY(widget);
             QCoreApplication::processEvents();
             QCOMPARE(widget->topLevelItemCount(), 4);
@@ -47,7 +48,7 @@ private slots:
             QCOMPARE(widget->topLevelItem(3)->text(0), QStringLiteral("Column C3"));
             QVERIFY(!widget->topLevelItem(1)->icon(2).isNull()); // remove image with two or more
             if (const char* out = std::getenv("QORVANE_SCREENSHOT_DIR"))
-                renderer.existingWidget(tree.Panel_VST)->grab().save(QString(out) + "/project_tree.png");
+                renderer.widget(tree.Panel_VST)->grab().save(QString(out) + "/project_tree.png");
 
             // The user clicks the name column's header: sorted by name, byte order.
             QHeaderView* header = widget->header();
