@@ -43,12 +43,21 @@ function(qorvane_allowed_uses out_var part)
   set(${out_var} ${uses} PARENT_SCOPE)
 endfunction()
 
+# The part libraries compile their sources in batches, one translation unit for several files, as
+# the headless suites do: each file pays the standard, Qt and shared project headers once per batch.
+# A file whose file-local names clash with another's in its batch is marked in its part's
+# CMakeLists.txt (SKIP_UNITY_BUILD_INCLUSION) and compiled on its own.
+option(QORVANE_UNITY_PARTS "Compile the part libraries' sources in batches" ON)
+set(QORVANE_UNITY_PARTS_BATCH 8 CACHE STRING "Source files per batch of a part library")
+
 # One static library per part, from the sources of the calling folder (src/<part>/CMakeLists.txt):
-#   qorvane_library(<part> [EXCLUDE <file>...] [LINKS <external target>...])
+#   qorvane_library(<part> [EXCLUDE <file>...] [APART <file>...] [LINKS <external target>...])
+# APART names the files compiled on their own when the sources are batched (QORVANE_UNITY_PARTS):
+# those whose file-local names clash with another file's.
 # The library links the libraries of the parts its edges allow, plus the LINKS given. A headless
 # part links no Qt library, so a Qt include there fails to compile.
 function(qorvane_library part)
-  cmake_parse_arguments(ARG "" "" "EXCLUDE;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "EXCLUDE;APART;LINKS" ${ARGN})
   qorvane_glob_sources(sources "${CMAKE_CURRENT_SOURCE_DIR}")
   foreach(excluded IN LISTS ARG_EXCLUDE)
     list(REMOVE_ITEM sources "${CMAKE_CURRENT_SOURCE_DIR}/${excluded}")
@@ -56,6 +65,14 @@ function(qorvane_library part)
   qorvane_library_target(target "${part}")
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  if(QORVANE_UNITY_PARTS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QORVANE_UNITY_PARTS_BATCH})
+    set(apart ${ARG_APART})
+    list(TRANSFORM apart PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/")
+    if(apart)
+      set_source_files_properties(${apart} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endif()
   qorvane_allowed_uses(uses "${part}")
   foreach(use IN LISTS uses)
     qorvane_library_target(used "${use}")

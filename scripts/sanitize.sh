@@ -3,12 +3,16 @@
 # tests/qt/) under AddressSanitizer and UndefinedBehaviorSanitizer, then each libFuzzer target for
 # FUZZ_SECONDS (30) seconds. It builds only what it runs: no benchmarks and no QtTest programs (the
 # ordinary test run has those), at -O1 (the sanitizers' usual level; about a quarter less compile
-# time than -O2) with debug information of line tables only, which is all a stack trace needs.
+# time than -O2) with debug information of line tables only, which is all a stack trace needs. Each
+# headless test program runs whole, in SHARDS (4) parts side by side, rather than once per test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 fuzz_seconds=${FUZZ_SECONDS:-30}
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+# A process start under the sanitizers costs about as much as a test: each headless test program
+# runs whole in this many shards; SHARDS=0 runs every test in a process of its own.
+shards=${SHARDS:-4}
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 stage() { printf '\n=== %s (%s)\n' "$1" "$(date +%T)"; }
 start=$(date +%s)
@@ -26,7 +30,7 @@ fi
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${compilers[@]}" \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 $line_tables -DNDEBUG" \
   -DQORVANE_SANITIZE=ON -DQORVANE_BUILD_FUZZ="$fuzz" -DQORVANE_BUILD_BENCH=OFF \
-  -DQORVANE_BUILD_QT_TESTS=OFF -DQORVANE_TEST_DISCOVERY_TIMEOUT=300 >/dev/null
+  -DQORVANE_BUILD_QT_TESTS=OFF -DQORVANE_TEST_DISCOVERY_TIMEOUT=300 -DQORVANE_TEST_SHARDS="$shards" >/dev/null
 find build-asan -path '*_autogen/timestamp' -delete 2>/dev/null || true
 cmake --build build-asan -j "$jobs"
 
