@@ -39,7 +39,7 @@ static std::unique_ptr<ProjectModel> defaultPosition() {
 static std::unique_ptr<ProjectModel> positionWithResults() {
     auto m = defaultPosition();
     m->boltSizePerProfile[1] = 3;
-    m->designOkPerProfile[1] = 1;
+    m->results.designOkPerProfile[1] = 1;
     m->results.utilisationPerProfile[1] = 0.85f;
     m->results.decisiveAnchor[1] = 1;
     m->results.decisiveLoadPoint[1] = 1;

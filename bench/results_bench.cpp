@@ -54,11 +54,11 @@ void calculateDefaultPosition(benchmark::State& state) {
     main.FormResize();
     ProjectModel& m = f.app->model();
     for (auto _ : state) {
-        m.hasValidResults = 0;
+        m.results.hasValidResults = 0;
         main.categoryPanel(8).collapse();
         main.categoryPanel(8).expand();
         // a refused calculation would time the input checks alone
-        if (m.hasValidResults != 1) {
+        if (m.results.hasValidResults != 1) {
             state.SkipWithError("the calculation was refused");
             break;
         }
@@ -242,7 +242,7 @@ void calculateThroughMainWindow(benchmark::State& state) {
         // the thickness alternates, so that each run commits a changed value
         const float typed = runs % 2 == 0 ? thickness + 10.0f : thickness;
         const double w = calculateByClick(program, QString::number(static_cast<int>(typed)));
-        if (w < 0 || m.hasValidResults != 1) {
+        if (w < 0 || m.results.hasValidResults != 1) {
             state.SkipWithError("the results window did not come");
             break;
         }

@@ -226,7 +226,7 @@ void TForm00_Haupt::Berechnen1Click() {
         }
         m.profileIndex = p;
     }
-    m.hasValidResults = 0;
+    m.results.hasValidResults = 0;
     RefreshChannelViews();
     if (!complete) {
         app_.host().messageBox(m.msgCapacityNotReached, kCaption, ui::MessageIcon::Error, ui::mbOk);

@@ -251,7 +251,7 @@ void SetRequiredEdgeChecks(ProjectModel& m, const Layout& g, double c1, double v
 void VerifyConcreteShearFailureModes(ProjectModel& m) {
     ResultArrays& r = m.results;
     Layout g;
-    g.p = m.calcProfile;
+    g.p = m.results.calcProfile;
     RequireInvariant(g.p >= 1 && g.p <= kProfileCount, "profile outside 1..10");
     const int p = g.p;
     g.n = std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads);

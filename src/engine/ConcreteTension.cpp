@@ -65,7 +65,7 @@ double BlowOutThicknessFactor(double c1, double h, double hef) {
 
 void VerifyConcreteTensionFailureModes(ProjectModel& m) {
     ResultArrays& r = m.results;
-    const int p = m.calcProfile;
+    const int p = m.results.calcProfile;
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     const int n = std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads);
     const double s = m.anchorSpacingPerProfile[p];

@@ -35,7 +35,7 @@ float FatigueRatio(float action, float resistance) {
 void VerifyFatigue(ProjectModel& m) {
     if (m.fatigueEnabled != 1) return;
     ResultArrays& r = m.results;
-    const int p = m.calcProfile;
+    const int p = m.results.calcProfile;
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     r.fatigueSteelCycleClass = FatigueSteelCycleClass(m.fatigueCycles);
     r.fatigueConcreteCycleClass = FatigueConcreteCycleClass(m.fatigueCycles);

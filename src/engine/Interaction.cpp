@@ -280,7 +280,7 @@ void VerifyLoadPointInteraction(ProjectModel& m, int p, int j, const StepShared&
 } // namespace
 
 void VerifyInteraction(ProjectModel& m) {
-    const int p = m.calcProfile;
+    const int p = m.results.calcProfile;
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     for (int q = p + 1; q <= kProfileCount; ++q)
         ResetProfileResults(m, q);
@@ -290,7 +290,7 @@ void VerifyInteraction(ProjectModel& m) {
 
 void VerifyScanStepInteraction(ProjectModel& m) {
     ResultArrays& r = m.results;
-    const int p = m.calcProfile;
+    const int p = m.results.calcProfile;
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     const bool fatigue = m.fatigueEnabled == 1;
 
@@ -299,7 +299,7 @@ void VerifyScanStepInteraction(ProjectModel& m) {
     // profile writes them.
     ResetProfileResultsInUse(m, p);
     for (int q = p; q <= kProfileCount; ++q)
-        m.designOkPerProfile[q] = 1;
+        m.results.designOkPerProfile[q] = 1;
 
     const StepShared shared = StepSharedOf(m, p);
 
@@ -345,8 +345,8 @@ void VerifyScanStepInteraction(ProjectModel& m) {
             std::max({r.utilisationPerProfile[q], r.maxLoadPointUtilisation[q], r.maxAnchorUtilisation[q]});
         if (fatigue) u = std::max({u, r.maxFatigueLoadUtilisation[q], r.maxFatigueAnchorUtilisation[q]});
         r.utilisationPerProfile[q] = u;
-        m.designOkPerProfile[q] = u <= m.allowedUtilisation ? 1 : 0;
-        if (m.profilesToEvaluate == m.candidateProfileCount && m.designOkPerProfile[q] == 1)
+        m.results.designOkPerProfile[q] = u <= m.allowedUtilisation ? 1 : 0;
+        if (m.profilesToEvaluate == m.candidateProfileCount && m.results.designOkPerProfile[q] == 1)
             m.autoChosenProfile = q;
     }
 }

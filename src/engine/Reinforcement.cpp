@@ -339,7 +339,7 @@ void StoreCenTs(ProjectModel& m, int p, const CenTsSearch& s) {
 
 void VerifyReinforcementCenTs(ProjectModel& m) {
     ResultArrays& r = m.results;
-    const int p = m.calcProfile;
+    const int p = m.results.calcProfile;
     CenTsSearch s;
     s.hangers = m.tensionReinforcementEnabled == 1;
     s.edgeBars = m.edgeReinforcementKind == 3;
@@ -609,7 +609,7 @@ void VerifyHangersTr047(ProjectModel& m, int p) {
 } // namespace
 
 void VerifyReinforcementTr047(ProjectModel& m) {
-    const int p = m.calcProfile;
+    const int p = m.results.calcProfile;
     const bool hangers = m.tensionReinforcementEnabled == 1;
     const bool edgeBars = m.edgeReinforcementKind == 3 || m.edgeReinforcementKind == 4;
     if (!hangers && !edgeBars) return;
@@ -630,7 +630,8 @@ void VerifyReinforcementTr047(ProjectModel& m) {
 }
 
 void VerifyReinforcement(ProjectModel& m) {
-    RequireInvariant(m.calcProfile >= 1 && m.calcProfile <= kProfileCount, "profile outside 1..10");
+    RequireInvariant(m.results.calcProfile >= 1 && m.results.calcProfile <= kProfileCount,
+                     "profile outside 1..10");
     if (m.designRule == 1)
         VerifyReinforcementTr047(m);
     else

@@ -144,7 +144,7 @@ bool VerifyBolts(ProjectModel& m, DesignRules& rules, int p) {
             continue;
         }
         // The search checks at least the start size, also when it lies above maxBoltSize.
-        const int last = std::max(size, m.maxBoltSize);
+        const int last = std::max(size, m.results.maxBoltSize);
         int taken = size;
         for (;;) {
             // Loads mostly share a size: its design values are worked out once per size in hand.
@@ -152,28 +152,28 @@ bool VerifyBolts(ProjectModel& m, DesignRules& rules, int p) {
             const BoltCheck c = CheckBolt(m, p, j, bolt, g);
             taken = size;
             if ((c.interaction <= m.allowedUtilisation && c.decisive <= m.allowedUtilisation) || fire) {
-                m.bracketBoltRetryRequested = 0;
+                m.results.bracketBoltRetryRequested = 0;
                 break;
             }
             if (bracket) {
                 if (m.results.boltSizeFixed == 0) {
                     const int largest = rules.MaximumBoltSizeIndex(p);
-                    m.raisedBoltSize = size + 1;
-                    m.maxBoltSize = largest;
+                    m.results.raisedBoltSize = size + 1;
+                    m.results.maxBoltSize = largest;
                     if (size + 1 <= largest) {
-                        m.bracketBoltRetryRequested = 1;
+                        m.results.bracketBoltRetryRequested = 1;
                         return false;
                     }
                 }
                 // The largest size, or the user's size, is taken with its failing ratios.
-                m.bracketBoltRetryRequested = 0;
+                m.results.bracketBoltRetryRequested = 0;
                 break;
             }
             if (size + 1 > last) break;
             ++size;
         }
         if (m.results.boltSizeFixed == 0 && taken > m.boltSizePerProfile[p]) m.boltSizePerProfile[p] = taken;
-        m.raisedBoltSize = 0;
+        m.results.raisedBoltSize = 0;
     }
 
     // A size without resistance data is no valid bolt.
@@ -292,7 +292,7 @@ float ChannelBendingMoment(const ProjectModel& m, int p) {
 }
 
 void VerifySteelFailureModes(ProjectModel& m, DesignRules& rules) {
-    const int p = m.calcProfile;
+    const int p = m.results.calcProfile;
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     VerifyAnchors(m, p);
     if (!VerifyBolts(m, rules, p)) return;

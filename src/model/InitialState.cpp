@@ -685,8 +685,8 @@ void InitialiseProjectData(ProjectModel& m, InitialStateControls* controls) {
     m.allowedUtilisation = 1.0f;
     setDefaultLoads(m);
 
-    m.hasValidResults = 0;
-    fillSlots(m.designOkPerProfile, int32_t{1});
+    m.results.hasValidResults = 0;
+    fillSlots(m.results.designOkPerProfile, int32_t{1});
     m.reportTableMode = 0;
     m.storedTableCount = 0;
     m.tableType = 1;

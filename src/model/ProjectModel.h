@@ -550,17 +550,6 @@ struct ProjectModel {
     PerProfile zEdgeReinforcement{};
     PerProfile vEdAReinforcement{};
 
-    // ---- Calculation state ----------------------------------------------------------------------
-    int32_t calcProfile = 0;    // profile of the calculation loop
-    int32_t raisedBoltSize = 0; // 0 = none
-    int32_t bracketBoltRetryRequested = 0;
-    int32_t maxBoltSize = 0;
-    int32_t hasValidResults = 0;
-    // The bolt length confirmed in the results window (0 = none): while the results are valid
-    // the input refresh keeps it, so the views and the reports show the length the user saw.
-    float confirmedBoltLength = 0;
-    PerProfileInt designOkPerProfile{};
-
     // ---- Drawing state --------------------------------------------------------------------------
     int32_t viewMode = 0; // 0 three views, 1 front, 2 top, 3 section
     int32_t isZoomed = 0;

@@ -185,6 +185,15 @@ struct ResultArrays {
     // 1 while the recomputation at the governing position takes the reinforcement's ratios at the
     // diameters and legs stored over the scan, without a search.
     int32_t reinforcementAtStoredValues = 0;
+    int32_t calcProfile = 0;    // profile of the calculation loop
+    int32_t raisedBoltSize = 0; // 0 = none
+    int32_t bracketBoltRetryRequested = 0;
+    int32_t maxBoltSize = 0;
+    int32_t hasValidResults = 0;
+    // The bolt length confirmed in the results window (0 = none): while the results are valid
+    // the input refresh keeps it, so the views and the reports show the length the user saw.
+    float confirmedBoltLength = 0;
+    PerProfileInt designOkPerProfile{};
 
     // ---- Concrete checks: basic resistances kept for the long report ---------------------------
     PerProfile n0RkCPerProfile{};  // basic cone resistance N0_Rk,c (kN)

@@ -481,7 +481,7 @@ void ReportBuilder::writeResultLine() {
     label(13, text(800));
     const float u = at(m.results.utilisationPerProfile, p);
     // The verdict (slot 801 for a failing design), then the maximum utilisation in brackets.
-    const std::string verdict = at(m.designOkPerProfile, p) != 0 ? words.resultPassed : text(801);
+    const std::string verdict = at(m.results.designOkPerProfile, p) != 0 ? words.resultPassed : text(801);
     value(kValueColumn, verdict + words.resultOpen + text(802) + " " + percent(u) + "%" + words.resultClose);
 }
 
@@ -764,7 +764,7 @@ void ReportBuilder::BuildShortReport() {
     advance(2 * l.lineGap);
     l.fontSize = l.baseFontSize;
     const std::string pct = " " + percent(at(r.utilisationPerProfile, p)) + " %";
-    if (at(m.designOkPerProfile, p) != 0) {
+    if (at(m.results.designOkPerProfile, p) != 0) {
         memo(50, text(888) + pct, true);
         check();
         advance(2 * l.lineGap);

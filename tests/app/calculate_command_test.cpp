@@ -343,7 +343,7 @@ TEST(CapacityTable, GridAndRestoredLoads) {
     EXPECT_FLOAT_EQ(m.loadNEdPerProfile[1][1], n0);
     EXPECT_FLOAT_EQ(m.loadVyEd[1], v0);
     EXPECT_FLOAT_EQ(m.loadX[1], x0);
-    EXPECT_EQ(m.hasValidResults, 0);
+    EXPECT_EQ(m.results.hasValidResults, 0);
     EXPECT_EQ(f.host.busyCursorChanges, (std::vector<bool>{true, false}));
 }
 

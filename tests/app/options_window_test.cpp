@@ -188,7 +188,7 @@ TEST(OptionsWindow, ShownModallyClosingWritesTheRowAndRefreshes) {
         SCOPED_TRACE(k.name);
         OptionsFixture f;
         auto& o = f.options();
-        f.m().hasValidResults = 1;
+        f.m().results.hasValidResults = 1;
         f.host.modalAnswers.push_back([&](ui::Form& form) {
             EXPECT_EQ(&form, &o);
             EXPECT_TRUE(o.E_Streckgrenze.focused());
@@ -204,7 +204,7 @@ TEST(OptionsWindow, ShownModallyClosingWritesTheRowAndRefreshes) {
         EXPECT_EQ(f.host.modalForms, std::vector<std::string>{"FormOptions"});
         EXPECT_EQ(f.optionsRow.rows, 1);
         EXPECT_TRUE(f.redrawn());
-        EXPECT_EQ(f.m().hasValidResults, k.invalid ? 0 : 1);
+        EXPECT_EQ(f.m().results.hasValidResults, k.invalid ? 0 : 1);
     }
 }
 
@@ -225,14 +225,14 @@ TEST(OptionsWindow, DoubleSerratedBoltsByTheUserSwitchToGalvanisedAndResetThePro
     f.choose(c.CB_Material, 1);
     ASSERT_EQ(f.m().channelMaterial, 2);
     f.main().categoryPanel(8).expand();
-    f.m().hasValidResults = 1;
+    f.m().results.hasValidResults = 1;
     o.ChB_Doppelkerbzahnschrauben.click();
     EXPECT_EQ(f.m().doubleSerratedBolts, 1);
     EXPECT_EQ(f.m().channelMaterial, 1);
     EXPECT_EQ(c.CB_Material.itemCount(), 1);
     EXPECT_EQ(f.m().profileIndex, 7);
     EXPECT_EQ(c.CB_Schienenprofil.itemIndex(), 7);
-    EXPECT_EQ(f.m().hasValidResults, 0);
+    EXPECT_EQ(f.m().results.hasValidResults, 0);
     EXPECT_TRUE(f.main().categoryPanel(8).collapsed());
     // unticked by the user: stainless is offered again
     o.ChB_Doppelkerbzahnschrauben.click();
@@ -274,12 +274,12 @@ TEST(ProfileReset, SelectsProfileSevenOnlyWhereTheListOffersIt) {
         OptionsFixture f;
         f.m().designRule = k.rule;
         f.choose(f.channel().CB_Schienenprofil, 3);
-        f.m().hasValidResults = 1;
+        f.m().results.hasValidResults = 1;
         f.main().SpBtn_BerRegelClick();
         EXPECT_EQ(f.m().profileIndex, k.profile);
         EXPECT_EQ(f.channel().CB_Schienenprofil.itemIndex(), k.profile);
         EXPECT_EQ(f.m().profilesToEvaluate, 1);
-        EXPECT_EQ(f.m().hasValidResults, 0);
+        EXPECT_EQ(f.m().results.hasValidResults, 0);
         EXPECT_EQ(f.channel().E_AnzahlAnker.text(),
                   std::to_string(f.m().anchorCountPerProfile[static_cast<size_t>(k.profile)]));
     }

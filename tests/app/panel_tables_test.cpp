@@ -214,17 +214,17 @@ TEST_F(ChannelLoad, UpdateStoresTheProfileInUseAndTheBoltItemUntilACalculation) 
     EXPECT_EQ(stored("Durchmesser"), 0);
     // 49/30 picked in the results window, the results invalidated since (a fold opened)
     m.profileIndex = 4;
-    m.hasValidResults = 0;
+    m.results.hasValidResults = 0;
     projectData(*s).StoreCurrentPosition();
     EXPECT_EQ(stored("Schienenprofil"), 4);
     EXPECT_EQ(stored("Durchmesser"), 0);
     // after a calculation the bolt in use too
-    m.hasValidResults = 1;
+    m.results.hasValidResults = 1;
     m.boltSizePerProfile[4] = 5;
     projectData(*s).StoreCurrentPosition();
     EXPECT_EQ(stored("Schienenprofil"), 4);
     EXPECT_EQ(stored("Durchmesser"), 5);
-    m.hasValidResults = 0;
+    m.results.hasValidResults = 0;
 }
 
 TEST_F(ChannelLoad, ADamagedRowRefusesTheSwitchBeforeAnythingChanges) {

@@ -20,7 +20,7 @@ public:
     }
 
     void VerifyStepInteraction(ProjectModel& m) override {
-        for (int q = m.calcProfile; q <= kProfileCount; ++q)
+        for (int q = m.results.calcProfile; q <= kProfileCount; ++q)
             ResetProfileResults(m, q);
         Environment::VerifyStepInteraction(m);
     }

@@ -18,7 +18,7 @@ TEST(ResetResultArrays, StartValuesAndWhatItLeavesAlone) {
         r.maxBetaNReinforced[50][p] = 1.5f;
         r.betaN1PerAnchor[1][p] = 0.3f; // a single ratio: not the reset's business
         r.anchorNEd[1][p] = 5.0f;
-        m->designOkPerProfile[p] = p % 2;
+        m->results.designOkPerProfile[p] = p % 2;
     }
     ResetResultArrays(*m);
     for (int p = 1; p <= 10; ++p) {
@@ -32,7 +32,7 @@ TEST(ResetResultArrays, StartValuesAndWhatItLeavesAlone) {
         EXPECT_EQ(r.maxBetaNReinforced[50][p], -1000000.0f);
         EXPECT_EQ(r.betaN1PerAnchor[1][p], 0.3f);
         EXPECT_EQ(r.anchorNEd[1][p], 5.0f);
-        EXPECT_EQ(m->designOkPerProfile[p], p % 2);
+        EXPECT_EQ(m->results.designOkPerProfile[p], p % 2);
     }
 }
 

@@ -105,7 +105,7 @@ TEST_F(InitialState, DefaultDesignInputs) {
         SCALAR(weldedRebarMaxLength, 100),
         SCALAR(weldedRebarOffset, 12.5),
         // State and display members.
-        SCALAR(hasValidResults, 0),
+        SCALAR(results.hasValidResults, 0),
         SCALAR(reportChapterCounter, 0),
         SCALAR(reportTableMode, 0),
         SCALAR(storedTableCount, 0),
@@ -161,7 +161,7 @@ TEST_F(InitialState, PerProfileInputsAreTheSameInEverySlot) {
         SCOPED_TRACE(p);
         EXPECT_EQ(model.anchorCountPerProfile[p], 2); // every profile has 2 anchors at L = 150
         EXPECT_EQ(model.boltSizePerProfile[p], 3);    // M12
-        EXPECT_EQ(model.designOkPerProfile[p], 1);
+        EXPECT_EQ(model.results.designOkPerProfile[p], 1);
     }
 }
 
@@ -343,8 +343,8 @@ TEST(InitialStateReset, RestoresTheNewProjectStateAfterEdits) {
     m.maxKcrVEnabled = 1;
     m.plusChannelEnabled = 1;
     SetConcreteEdgeFactors(m);
-    m.hasValidResults = 1;
-    m.designOkPerProfile[4] = 0;
+    m.results.hasValidResults = 1;
+    m.results.designOkPerProfile[4] = 0;
     m.storedTableCount = 1;
     m.viewMode = 2;
     m.profileTable[1][1] = 0;

@@ -35,7 +35,7 @@ struct TensionReport : BuilderFixture {
         r.decisiveAnchor[p] = r.decisiveLoadPoint[p] = 1;
         s.anchorCountPerProfile[p] = 2;
         s.loadCount = 1;
-        s.designOkPerProfile[p] = 1;
+        s.results.designOkPerProfile[p] = 1;
         s.boltSizePerProfile[p] = 3; // M12
         s.boltGrade = 1;             // 8.8: table grade 1, factor index 2
         r.boltGradeIndexPerProfile[p] = 2;
@@ -671,7 +671,8 @@ TEST(LongReportTensionScenarios, ConeValuesAgreeWithTheCalculation) {
         const FormulaTrace trace = report.BuildLongReport();
         const int p = m->profileIndex;
         const int a = m->results.decisiveAnchor[p];
-        if (m->calcProfile != p) continue; // the per-anchor values belong to the last profile calculated
+        if (m->results.calcProfile != p)
+            continue; // the per-anchor values belong to the last profile calculated
         // The kept values count where a block prints them: the cone, pry-out and fatigue cone blocks (a
         // position without any load, such as a new general bracket, prints none of them).
         const bool printed = std::any_of(trace.begin(), trace.end(), [&](const FormulaRecord& rec) {

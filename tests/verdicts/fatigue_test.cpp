@@ -35,7 +35,7 @@ protected:
         InitialiseProjectData(m, nullptr);
         m.fatigueEnabled = 1;
         m.fatigueCycles = 2000000; // steel and concrete class 4
-        m.calcProfile = p;
+        m.results.calcProfile = p;
         m.anchorCountPerProfile[p] = 2;
         m.loadCount = 1;
         m.nRkSC[p] = 20;
@@ -111,7 +111,7 @@ TEST_F(Fatigue, NoResistanceLeftFails) {
 }
 
 TEST_F(Fatigue, ProfileWithoutFatigueDataFailsWithoutDividingByZero) {
-    m.calcProfile = 1; // no fatigue values for 28/15
+    m.results.calcProfile = 1; // no fatigue values for 28/15
     m.anchorCountPerProfile[1] = 2;
     m.nRkSC[1] = 10;
     m.gammaMsAnchorPerProfile[1] = 1.8f;

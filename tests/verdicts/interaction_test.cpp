@@ -83,7 +83,7 @@ class Interaction : public ::testing::Test {
 protected:
     void SetUp() override {
         InitialiseProjectData(m, nullptr);
-        m.calcProfile = p;
+        m.results.calcProfile = p;
         m.profileIndex = p;
         m.profilesToEvaluate = p;
         m.candidateProfileCount = 9;
@@ -160,7 +160,7 @@ TEST_F(Interaction, TiesGoToTheLaterAnchorAndTheEarlierLoadPoint) {
     EXPECT_EQ(r.decisiveLoadPoint[p], 2);
     EXPECT_NEAR(r.maxOverallAnchorUtilisation[p], 0.7f, 1e-6);
     EXPECT_NEAR(r.utilisationPerProfile[p], 0.7f, 1e-6);
-    EXPECT_EQ(m.designOkPerProfile[p], 1);
+    EXPECT_EQ(m.results.designOkPerProfile[p], 1);
 }
 
 TEST_F(Interaction, FatigueMaximaEnterTheProfileUtilisation) {
@@ -174,7 +174,7 @@ TEST_F(Interaction, FatigueMaximaEnterTheProfileUtilisation) {
     EXPECT_NEAR(r.maxFatigueLoadUtilisation[p], 1.1f, 1e-6);
     EXPECT_EQ(r.fatigueGoverningLoadPerProfile[p], 2);
     EXPECT_NEAR(r.utilisationPerProfile[p], 1.1f, 1e-6);
-    EXPECT_EQ(m.designOkPerProfile[p], 0);
+    EXPECT_EQ(m.results.designOkPerProfile[p], 0);
     m.fatigueEnabled = 0;
     VerifyInteraction(m);
     EXPECT_NEAR(r.utilisationPerProfile[p], 0.5f, 1e-6);
@@ -361,7 +361,7 @@ TEST_F(Interaction, ReinforcedVerdictsKeepEveryFailingCheck) {
         EXPECT_EQ(r.concreteOkWithoutReinforcement[1][p], c.concreteOk);
         EXPECT_NEAR(r.maxUtilisationPerAnchor[p][1], c.expected, 1e-5);
         EXPECT_NEAR(r.maxAnchorUtilisation[p], c.expected, 1e-5);
-        EXPECT_EQ(m.designOkPerProfile[p], c.expected <= 1.0f ? 1 : 0);
+        EXPECT_EQ(m.results.designOkPerProfile[p], c.expected <= 1.0f ? 1 : 0);
     }
 }
 
@@ -427,7 +427,7 @@ TEST_F(Interaction, ProposalOverAllCandidates) {
         m.profilesToEvaluate = m.candidateProfileCount;
         m.autoChosenProfile = 0;
         for (int q = 1; q <= m.candidateProfileCount; ++q) {
-            m.calcProfile = q;
+            m.results.calcProfile = q;
             m.anchorCountPerProfile[q] = 2;
             m.interactionExponentAnchorPerProfile[q] = 1;
             r.betaN1PerAnchor[1][q] = q == c.passing ? 0.5f : 1.5f;

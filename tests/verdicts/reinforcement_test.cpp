@@ -18,7 +18,7 @@ class Reinforcement : public ::testing::Test {
 protected:
     void SetUp() override {
         InitialiseProjectData(m, nullptr);
-        m.calcProfile = p;
+        m.results.calcProfile = p;
         m.anchorCountPerProfile[p] = 2;
         m.hefPerProfile[p] = 100;
         m.hChPerProfile[p] = 15;
@@ -262,7 +262,7 @@ TEST_F(Reinforcement, Tr047OverlapRatioBelongsToTheStoredLeg) {
         VerifyInteraction(m);
         EXPECT_EQ(r.concreteOkWithoutReinforcement[1][p], 0.0f);
         EXPECT_NEAR(r.etaK4q[1][p], c.cone + c.betaV10, 1e-5);
-        EXPECT_EQ(m.designOkPerProfile[p], c.designOk ? 1 : 0);
+        EXPECT_EQ(m.results.designOkPerProfile[p], c.designOk ? 1 : 0);
     }
 }
 
