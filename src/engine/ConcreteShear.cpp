@@ -168,7 +168,7 @@ void VerifyEdgeFailureAlongChannel(ProjectModel& m, const Layout& g) {
         if (1.5 * cEnd >= cMax && 1.5 * cEnd >= g.h) cEnd = std::max(cMax / 1.5, g.h / 1.5);
     }
     r.c1VxC1[p] = static_cast<float>(cC1);
-    m.c1VxC2[p] = static_cast<float>(cEnd);
+    m.results.c1VxC2[p] = static_cast<float>(cEnd);
     r.betaV7xC1[p] = r.betaV7xC2[p] = 0;
     if (r.vxEdgeC1Case[p] == 0 && r.vxEdgeC2Case[p] == 0) return;
     m.k9 = m.isCrackedConcrete == 1 ? 1.7f : 2.4f;
@@ -185,8 +185,9 @@ void VerifyEdgeFailureAlongChannel(ProjectModel& m, const Layout& g) {
         const double acV = (w1 + (m.channelLength - 2.0 * g.e) + w2) * std::min(1.5 * cC1, g.h);
         const double vRd =
             a.a0 > 0 && g.n > 0 ? 2.0 * a.v0 * acV / (g.n * a.a0) * psiS * a.psiH * r.psiReV / gammaMc : 0.0;
-        StoreAlongEdge({m.alphaVxC1, m.betaVxC1, m.v0RkCVxC1, m.psiSVVxC1, m.psiHVVxC1, m.acV0VxC1, m.acVVxC1,
-                        m.vRdCVxC1, r.betaV7xC1},
+        StoreAlongEdge({m.results.alphaVxC1, m.results.betaVxC1, m.results.v0RkCVxC1, m.results.psiSVVxC1,
+                        m.results.psiHVVxC1, m.results.acV0VxC1, m.results.acVVxC1, m.results.vRdCVxC1,
+                        r.betaV7xC1},
                        p, a, psiS, acV, vRd, vxAbs);
     }
     if (r.vxEdgeC2Case[p] != 0) {
@@ -197,8 +198,8 @@ void VerifyEdgeFailureAlongChannel(ProjectModel& m, const Layout& g) {
         const double acV = (w1 + w2) * std::min(1.5 * cEnd, g.h);
         const double vRd =
             a.a0 > 0 ? a.v0 * acV / a.a0 * psiS * a.psiH * m.edgeShearExtraFactor * r.psiReV / gammaMc : 0.0;
-        StoreAlongEdge({m.alphaVxC2, m.betaVxC2, m.v0RkCVxC2, m.psiSVVxC2, m.psiHVVxC2, m.acV0VxC2, m.acVVxC2,
-                        r.vRdCVxC2, r.betaV7xC2},
+        StoreAlongEdge({m.results.alphaVxC2, m.results.betaVxC2, m.results.v0RkCVxC2, m.results.psiSVVxC2,
+                        m.results.psiHVVxC2, m.results.acV0VxC2, m.results.acVVxC2, r.vRdCVxC2, r.betaV7xC2},
                        p, a, psiS, acV, vRd, vxAbs);
     }
 }

@@ -262,11 +262,11 @@ void LongReport::WriteEdgeFailureProofTr047(int32_t edgeCase, int32_t direction,
 
     const float k9 = m.k9;
     const float dNom = m.profileTable[static_cast<size_t>(w.p)][ProfileColumn::AnchorShaftDiameter];
-    const float alpha = w.profile(towardsC1 ? m.alphaVxC1 : m.alphaVxC2);
+    const float alpha = w.profile(towardsC1 ? m.results.alphaVxC1 : m.results.alphaVxC2);
     const float hef = w.profile(m.hefPerProfile);
-    const float beta = w.profile(towardsC1 ? m.betaVxC1 : m.betaVxC2);
-    const float c = towardsC1 ? w.profile(res.c1VxC1) : w.profile(m.c1VxC2);
-    const float v0 = w.profile(towardsC1 ? m.v0RkCVxC1 : m.v0RkCVxC2);
+    const float beta = w.profile(towardsC1 ? m.results.betaVxC1 : m.results.betaVxC2);
+    const float c = towardsC1 ? w.profile(res.c1VxC1) : w.profile(m.results.c1VxC2);
+    const float v0 = w.profile(towardsC1 ? m.results.v0RkCVxC1 : m.results.v0RkCVxC2);
     w.line();
     w.memo(50, "V<sup>0<sub>Rk,c</sub></sup>");
     {
@@ -286,11 +286,11 @@ void LongReport::WriteEdgeFailureProofTr047(int32_t edgeCase, int32_t direction,
                  w.traced(pv, basic, v0));
     }
 
-    const float acV = w.profile(towardsC1 ? m.acVVxC1 : m.acVVxC2);
-    const float acV0 = w.profile(towardsC1 ? m.acV0VxC1 : m.acV0VxC2);
-    const float psiS = w.profile(towardsC1 ? m.psiSVVxC1 : m.psiSVVxC2);
-    const float psiH = w.profile(towardsC1 ? m.psiHVVxC1 : m.psiHVVxC2);
-    const float rd = towardsC1 ? w.profile(m.vRdCVxC1) : w.profile(res.vRdCVxC2);
+    const float acV = w.profile(towardsC1 ? m.results.acVVxC1 : m.results.acVVxC2);
+    const float acV0 = w.profile(towardsC1 ? m.results.acV0VxC1 : m.results.acV0VxC2);
+    const float psiS = w.profile(towardsC1 ? m.results.psiSVVxC1 : m.results.psiSVVxC2);
+    const float psiH = w.profile(towardsC1 ? m.results.psiHVVxC1 : m.results.psiHVVxC2);
+    const float rd = towardsC1 ? w.profile(m.results.vRdCVxC1) : w.profile(res.vRdCVxC2);
     const auto na = static_cast<float>(w.profile(m.anchorCountPerProfile));
     w.line();
     w.memo(50, "V<sub>Rd,c</sup>");

@@ -102,7 +102,7 @@ void TensionChapterWriter::HangerBlocks() {
         const auto v = print(222, Line{} << "= " << general(n) << " * 2 * " << fixed(ds, 0) << " * "
                                          << fixed(pi) << " * " << fixed(at(m_.tensionLegLengthsUsed, p_), 0)
                                          << " / " << fixed(k, 1) << " * " << fixed(fbd) << " = "
-                                         << fixed(at(m_.nRdATension, p_) / 1000.0) << " kN");
+                                         << fixed(at(m_.results.nRdATension, p_) / 1000.0) << " kN");
         memo(550, text(998), false, 4, F_ - 2);
         record(block, "hangerAnchorageCenTs", {v[0], v[1], v[2], v[3], v[4], v[5]}, v[6], false);
         resistance = v[6];
@@ -112,8 +112,8 @@ void TensionChapterWriter::HangerBlocks() {
     }
 
     const float fbd = m_.tensionAnchorageFactor == 2 ? m_.fbdPoor : m_.fbdGood;
-    const Value hook = fixed(at(m_.nRkHookTension, p_));
-    const Value bond = fixed(at(m_.nRkBondTension, p_));
+    const Value hook = fixed(at(m_.results.nRkHookTension, p_));
+    const Value bond = fixed(at(m_.results.nRkBondTension, p_));
     // Hook, symbolic and with values.
     r_.lineAdvance();
     const auto psi = [&](double x) { return glyphPiece(x, kSymbolPsi, F_, -2); };
@@ -130,11 +130,11 @@ void TensionChapterWriter::HangerBlocks() {
             {173, "* A <sub>s,i</sub> * f<sub>yk</sub> * (f<sub>ck</sub> / 25)<sup>0.1</sup>"}});
     r_.lineAdvance();
     {
-        const auto v =
-            print(86, Line{} << "= " << general(n) << " * " << fixed(m_.psi1Reinforcement) << " * "
-                             << fixed(at(m_.psi2Tension, p_)) << " * " << fixed(at(m_.psi3Tension, p_))
-                             << " * " << fixed(as) << " * " << fixed(fyk, 0) << " * (" << fixed(m_.fck, 0)
-                             << " / 25)<sup>0.1</sup> = " << hook << " kN");
+        const auto v = print(86, Line{} << "= " << general(n) << " * " << fixed(m_.psi1Reinforcement) << " * "
+                                        << fixed(at(m_.results.psi2Tension, p_)) << " * "
+                                        << fixed(at(m_.results.psi3Tension, p_)) << " * " << fixed(as)
+                                        << " * " << fixed(fyk, 0) << " * (" << fixed(m_.fck, 0)
+                                        << " / 25)<sup>0.1</sup> = " << hook << " kN");
         memo(550, text(954), false, 4, F_ - 2);
         record(block, "hookTr047", {v[0], v[1], v[2], v[3], v[4], v[5], v[6]}, v[7], false);
     }
@@ -148,8 +148,8 @@ void TensionChapterWriter::HangerBlocks() {
     {
         const auto v =
             print(218, Line{} << "<sub>Mc</sub> = 2 * " << general(n) << " * " << fixed(pi) << " * "
-                              << fixed(ds, 0) << " * " << fixed(at(m_.bondTermTension, p_), 0) << " * "
-                              << fixed(fbd, 1) << " * " << fixed(gammaRe) << " = " << bond << " kN");
+                              << fixed(ds, 0) << " * " << fixed(at(m_.results.bondTermTension, p_), 0)
+                              << " * " << fixed(fbd, 1) << " * " << fixed(gammaRe) << " = " << bond << " kN");
         memo(550, text(954), false, 4, F_ - 2);
         record(block, "bondTr047", {v[0], v[1], v[2], v[3], v[4], v[5]}, v[6], false);
     }
@@ -161,10 +161,11 @@ void TensionChapterWriter::HangerBlocks() {
     memo(130, "<sub>cr</sub> * (N <sub>hook</sub> + N <sub>bond</sub>) / ");
     glyph(228, kSymbolGamma, F_ + 2, -4);
     {
-        const auto v = print(
-            235, Line{} << "<sub>Mc</sub> = " << fixed(m_.crackedFactor, 1) << " * (" << hook << " + " << bond
-                        << ") / " << fixed(gammaRe) << " = "
-                        << fixed(at(m_.nRdHookBondTension, p_) / static_cast<double>(gammaRe)) << " kN");
+        const auto v =
+            print(235, Line{} << "<sub>Mc</sub> = " << fixed(m_.crackedFactor, 1) << " * (" << hook << " + "
+                              << bond << ") / " << fixed(gammaRe) << " = "
+                              << fixed(at(m_.results.nRdHookBondTension, p_) / static_cast<double>(gammaRe))
+                              << " kN");
         memo(550, text(954), false, 4, F_ - 2);
         record(block, "hookAndBond", {v[0], v[1], v[2], v[3]}, v[4], !(gammaRe > 0));
         resistance = v[4];

@@ -98,10 +98,11 @@ inline void ExpectAllFinite(const ProjectModel& m, int p) {
                         r.psiChCVC1PerAnchor[i][p], r.psiChCVC21PerAnchor[i][p], r.psiChCVC22PerAnchor[i][p]})
             EXPECT_TRUE(std::isfinite(v)) << v;
     }
-    for (float v : {r.psiChSNPerProfile[p], r.psiChENPerProfile[p], r.psiHNbPerProfile[p], r.psiChSVC1[p],
-                    r.psiChHVC1[p], r.psiChHVPerEdgeCase[2][p], r.psiChHVPerEdgeCase[3][p], r.betaV7xC1[p],
-                    r.betaV7xC2[p], r.maxTensionConcreteUtilisation[p], r.maxConcreteShearYUtilisation[p],
-                    r.maxConcreteShearXUtilisation[p], m.alphaVxC1[p], m.betaVxC1[p], m.alphaVxC2[p],
-                    m.betaVxC2[p], m.psiSVVxC1[p], m.psiSVVxC2[p]})
+    for (float v :
+         {r.psiChSNPerProfile[p], r.psiChENPerProfile[p], r.psiHNbPerProfile[p], r.psiChSVC1[p],
+          r.psiChHVC1[p], r.psiChHVPerEdgeCase[2][p], r.psiChHVPerEdgeCase[3][p], r.betaV7xC1[p],
+          r.betaV7xC2[p], r.maxTensionConcreteUtilisation[p], r.maxConcreteShearYUtilisation[p],
+          r.maxConcreteShearXUtilisation[p], m.results.alphaVxC1[p], m.results.betaVxC1[p],
+          m.results.alphaVxC2[p], m.results.betaVxC2[p], m.results.psiSVVxC1[p], m.results.psiSVVxC2[p]})
         EXPECT_TRUE(std::isfinite(v)) << v;
 }

@@ -24,6 +24,6 @@ TEST(EdgeOverlapStart, OnlyUnderTr047) {
         m.designRule = rule;
         f.calculate();
         ASSERT_EQ(m.results.hasValidResults, 1);
-        EXPECT_NEAR(m.overlapStartPerProfile[m.profileIndex], start, 1e-3);
+        EXPECT_NEAR(m.results.overlapStartPerProfile[m.profileIndex], start, 1e-3);
     }
 }

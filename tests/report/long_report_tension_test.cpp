@@ -562,7 +562,7 @@ struct HangerReport : TensionReport {
         // 2 * 2 * 8^2 * pi / 4 * 500 = 100530.96 N.
         s.results.nRkReTension[1] = 100530.96f;
         // 2 * 2 * 8 * pi * 200 / 1 * 2.7 = 54286.72 N.
-        s.nRdATension[1] = 54286.72f;
+        s.results.nRdATension[1] = 54286.72f;
     }
 };
 
@@ -607,7 +607,7 @@ TEST_F(HangerReport, AnchorageLines) {
         SCOPED_TRACE(c.line);
         m->tensionStirrupForms[1] = static_cast<float>(c.form);
         m->tensionAnchorageFactor = c.condition;
-        m->nRdATension[1] =
+        m->results.nRdATension[1] =
             2 * 2 * 8 * 3.14159265f * 200 / (c.form == 1 ? 0.7f : 1.0f) * (c.condition == 2 ? 1.9f : 2.7f);
         build();
         const auto anchorage = block(heading(848));
@@ -618,11 +618,11 @@ TEST_F(HangerReport, AnchorageLines) {
     // TR 047: bond 2 * 2 * pi * 8 * 76 * 2.7 / 1000 * 1.15 = 20.629 * 1.15 = 23.72 kN (printed f_bd 2.7).
     m->designRule = 1;
     m->tensionAnchorageFactor = 1;
-    m->bondTermTension[1] = 76;
-    m->nRkBondTension[1] = 2 * 2 * 3.14159265f * 8 * 76 * 2.7f / 1000 * 1.15f;
-    m->nRkHookTension[1] = 10;
+    m->results.bondTermTension[1] = 76;
+    m->results.nRkBondTension[1] = 2 * 2 * 3.14159265f * 8 * 76 * 2.7f / 1000 * 1.15f;
+    m->results.nRkHookTension[1] = 10;
     m->crackedFactor = 0.7f;
-    m->nRdHookBondTension[1] = (10 + m->nRkBondTension[1]) * 0.7f;
+    m->results.nRdHookBondTension[1] = (10 + m->results.nRkBondTension[1]) * 0.7f;
     build();
     const auto anchorage = block(heading(848));
     EXPECT_EQ(at(anchorage, 218),

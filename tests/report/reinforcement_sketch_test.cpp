@@ -558,7 +558,7 @@ TEST_F(ReinforcementSketchTest, EdgeBarDotsWithoutTheStirrup) {
     d.copy->edgeReinforcementDrawMode = 0;
     d.sketch->DrawEdgeReinforcementSection(270, 315);
     const float a = 10 / kSqrt2;
-    const float yL = 270 + m->overlapStartPerProfile[1] - 24;
+    const float yL = 270 + m->results.overlapStartPerProfile[1] - 24;
     const auto dots = greyDots();
     ASSERT_EQ(dots.size(), 4u);
     ExpectRect(dots[0].bounds, {349 - a - 6, yL + a - 6, 12, 12});
@@ -576,7 +576,7 @@ TEST_F(ReinforcementSketchTest, OpenUBarDimensions) {
     auto d = Sketch();
     d.sketch->DrawEdgeReinforcementSection(270, 315);
     const float yM = 270 - 0.5f * m->shearLegLengthsUsed[1];
-    const float lo = m->overlapStartPerProfile[1], Lq = m->shearLegLengths[1];
+    const float lo = m->results.overlapStartPerProfile[1], Lq = m->shearLegLengths[1];
     bool lever = false;
     for (const auto& l : f().lines())
         if (l.style == LineStyle::DashDot && std::fabs(l.bounds.left - 295) < 1e-3 &&
