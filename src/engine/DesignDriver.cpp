@@ -310,9 +310,9 @@ DesignOutcome RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, Scan
     bool evaluated[kProfileCount + 1] = {};
     int lastCandidate = 0;
     if (allChannels) {
-        m.profilesToEvaluate = m.candidateProfileCount;
+        m.profilesToEvaluate = m.calc.candidateProfileCount;
         m.autoChosenProfile = 0;
-        for (int p = 1; p <= m.candidateProfileCount; ++p)
+        for (int p = 1; p <= m.calc.candidateProfileCount; ++p)
             if (ProfileListOffers(m, p)) {
                 evaluated[p] = true;
                 lastCandidate = p;

@@ -146,7 +146,7 @@ namespace {
 float SupplementaryLegLengthNeeded(const ProjectModel& m, int p, float d, float used) {
     const float cover = std::max(m.concreteCover, m.hChPerProfile[p]);
     const float anchorage = (HangersBent(m, p) ? 7.0f : 10.0f) * d;
-    return std::max(m.hefPerProfile[p] - cover + anchorage, m.hefPerProfile[p] - cover + used);
+    return std::max(m.calc.hefPerProfile[p] - cover + anchorage, m.calc.hefPerProfile[p] - cover + used);
 }
 
 // Leg length the edge bars of profile p need with the diameter d: the anchorage beyond the edge
@@ -218,7 +218,7 @@ CenTsAnchorages FitCenTsAnchorages(const ProjectModel& m, int p, CenTsSearch& s)
     f.t = AnchorageOf(m, s.dT, HangersBent(m, p), m.tensionAnchorageFactor);
     f.s = AnchorageOf(m, s.dS, EdgeBarsBent(m, p), m.bondCondition);
     if (s.hangers) {
-        const float available = m.memberThickness - m.hefPerProfile[p] - m.concreteCover;
+        const float available = m.memberThickness - m.calc.hefPerProfile[p] - m.concreteCover;
         f.t.lbRqd = std::min(f.t.lbRqd, available);
         if (f.t.lbMin > available) {
             f.t.lbMin = available;
@@ -411,7 +411,7 @@ void EdgeTieForce(ProjectModel& m, int p, float d) {
     const float hCh = m.hChPerProfile[p];
     const float x = m.edgeReinforcementKind == 4 ? hCh : std::max(m.concreteCover, hCh);
     const float es = m.fixtureThickness / 2.0f + m.standoffDistance + x + d / 2.0f;
-    const float z = std::min({0.85f * (m.memberThickness - x - d / 2.0f), 2.0f * m.hefPerProfile[p],
+    const float z = std::min({0.85f * (m.memberThickness - x - d / 2.0f), 2.0f * m.calc.hefPerProfile[p],
                               2.0f * m.results.c1EdgeC1[p]});
     m.results.esEdgeReinforcement[p] = es;
     m.results.zEdgeReinforcement[p] = z;
@@ -444,7 +444,8 @@ void EdgeHookAndBondRatio(ProjectModel& m, int p, float d, float kChVRkC) {
                                 fyk / 1000.0f * std::pow(m.fck / 25.0f, 0.1f);
     m.results.nBondShear[p] =
         nS * Pi(m) * d * m.results.bondTermShear[p] * anchorage.fbd / 1000.0f * m.gammaMsRe;
-    m.results.nRdHookBondShear[p] = (m.results.nRkHookShear[p] + m.results.nBondShear[p]) * m.crackedFactor;
+    m.results.nRdHookBondShear[p] =
+        (m.results.nRkHookShear[p] + m.results.nBondShear[p]) * m.calc.crackedFactor;
     r.betaV9[p] =
         m.results.nRdHookBondShear[p] == 0
             ? kNoAnchorageRatio
@@ -478,8 +479,8 @@ void WeldedEdgeBarRatios(ProjectModel& m, int p, float d) {
     ResultArrays& r = m.results;
     const float nS = m.shearStirrupCounts[p];
     const Anchorage anchorage = AnchorageOf(m, d, EdgeBarsBent(m, p), m.bondCondition);
-    m.weldFactor = m.channelMaterial == 2 ? 1.0f : 0.6f;
-    const float nBond = nS * Pi(m) * d * r.shearLegLengthsWorking[p] / anchorage.alpha1 * m.weldFactor *
+    m.calc.weldFactor = m.channelMaterial == 2 ? 1.0f : 0.6f;
+    const float nBond = nS * Pi(m) * d * r.shearLegLengthsWorking[p] / anchorage.alpha1 * m.calc.weldFactor *
                         anchorage.fbd / 1000.0f;
     m.results.nBondShear[p] = nBond;
     r.betaV9[p] = Ratio(m.results.nEdRe[p], nBond);
@@ -563,7 +564,7 @@ void VerifyEdgeReinforcementTr047(ProjectModel& m, int p) {
 // l1 above the head (0 when the hook takes it all).
 float HangerRatiosTr047(ProjectModel& m, int p, float d) {
     const float nT = m.tensionStirrupCounts[p];
-    const float hef = m.hefPerProfile[p];
+    const float hef = m.calc.hefPerProfile[p];
     const float fyk = m.reinforcementYieldStrength;
     const Anchorage anchorage = AnchorageOf(m, d, HangersBent(m, p), m.tensionAnchorageFactor);
     HangerSteelRatios(m, p, 2.0f * nT * m.psi1Reinforcement * BarArea(m, d) * fyk);
@@ -582,7 +583,7 @@ float HangerRatiosTr047(ProjectModel& m, int p, float d) {
     m.results.nRkBondTension[p] =
         2.0f * nT * Pi(m) * d * m.results.bondTermTension[p] * anchorage.fbd / 1000.0f * m.gammaMsRe;
     m.results.nRdHookBondTension[p] =
-        (m.results.nRkHookTension[p] + m.results.nRkBondTension[p]) * m.crackedFactor;
+        (m.results.nRkHookTension[p] + m.results.nRkBondTension[p]) * m.calc.crackedFactor;
     HangerAnchorageRatios(m, p, m.results.nRdHookBondTension[p] / m.gammaMsRe, 1.0f);
     return l1;
 }
@@ -601,7 +602,7 @@ void VerifyHangersTr047(ProjectModel& m, int p) {
         const float required =
             WholeMillimetres(r.nEdATensionReinforcement[p] * 1000.0f * anchorage.alpha1 /
                              (Pi(m) * d * anchorage.fbd * 2.0f * nT * m.psi1Reinforcement));
-        const bool fits = m.memberThickness - m.hefPerProfile[p] - m.concreteCover >= required;
+        const bool fits = m.memberThickness - m.calc.hefPerProfile[p] - m.concreteCover >= required;
         if (fits || !automatic || d + 2.0f > kMaxHangerStirrupDiameter) {
             m.tensionLegLengthsUsed[p] = std::max(m.tensionLegLengthsUsed[p], required);
             StoreHangerDiameter(m, p, d);

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "model/CalculationValues.h"
 #include "model/ResultArrays.h"
 
 // The project state that every part of the program reads and writes: inputs, options, product
@@ -476,39 +477,8 @@ struct ProjectModel {
     float k5Uncracked = 0;
     float fykChannel = 0;
 
-    // ---- Current characteristic values, selected before every calculation -----------------------
-    PerProfile nRkSA{};
-    PerProfile nRkSC{};
-    PerProfile nRkSL{};
-    PerProfile nRkP{};
-    PerProfile vRkSAY{};
-    PerProfile vRkSAX{};
-    PerProfile vRkSCY{};
-    PerProfile vRkSCX{};
-    PerProfile vRkSLY{};
-    std::array<std::array<float, 3>, 11> vRkSLXSerrated{}; // [p][case 1..2]
-    PerProfile mRkSFlexPerProfile{};
-    PerProfile slNPerProfile{};
-    PerProfile k1PerProfile{};
-    PerProfile k12PerProfile{};
-    ProfileRows<3> alphaPByEdgeReinforcement{}; // [row][p]: 1 none, 2 kinds 1/3/4, 3 kind 2
-    PerProfile alphaPFromExpertReport{};
-    PerProfile interactionExponentLoadPerProfile{};
-    PerProfile interactionExponentAnchorPerProfile{};
-    PerProfile gammaMsAnchorPerProfile{};
-    PerProfile hefPerProfile{};
-    PerProfile scrNPerProfile{};
-    PerProfile ccrNPerProfile{};
-    int32_t candidateProfileCount = 0; // 6 stainless, 9 galvanised
-    // Working factors of the verification.
-    float k5 = 0;
-    float k9 = 0;
-    float psiUcrN = 0;
-    float crackedFactor = 0;
-    float k8ReinforcementFactor = 0;
-    float edgeShearExtraFactor = 0;
-    float weldFactor = 0;
-    float psiLN = 0;
+    // ---- Characteristic values and working factors of the calculation (model/CalculationValues.h)
+    CalculationValues calc;
 
     // ---- Drawing state --------------------------------------------------------------------------
     int32_t viewMode = 0; // 0 three views, 1 front, 2 top, 3 section

@@ -279,13 +279,13 @@ void LongReport::EdgeReinforcementBlocks() {
             memo(130, "<sub>cr</sub> * (N <sub>hook</sub> + N <sub>bond</sub>) / ");
             greek(kSymbolGamma, 228, -4, F + 2);
             const double hookBond = static_cast<double>(at(m.results.nRdHookBondShear, e.p)) / m.gammaMsRe;
-            const std::string crText = number(m.crackedFactor, 1), hbText = number(hookBond);
+            const std::string crText = number(m.calc.crackedFactor, 1), hbText = number(hookBond);
             const std::string hbLine = memo(235, "<sub>Mc</sub> = " + crText + " * (" + hookText + " + " +
                                                      bondText + ") / " + gText + " = " + hbText + " kN");
             ref(958);
             const TracedNumber hookBondRd = traced(hbText, hbLine, hookBond);
             record(anchorage.name, e.anchorS, "hookAndBond",
-                   {traced(crText, hbLine, m.crackedFactor), traced(hookText, hbLine, hook),
+                   {traced(crText, hbLine, m.calc.crackedFactor), traced(hookText, hbLine, hook),
                     traced(bondText, hbLine, bond), traced(gText, hbLine, m.gammaMsRe)},
                    hookBondRd, !(m.gammaMsRe > 0));
             lineAdvance();
@@ -468,7 +468,8 @@ void LongReport::WeldedRebarSection() {
         memo(123, "* ds * l<sub>b</sub> / k * f<sub>bd</sub> * fv");
         const float lb = at(m.shearLegLengths, e.p), bond = at(m.results.nBondShear, e.p);
         const std::string piText = number(kPi), lbText = number(lb, 0), kText = number(e.k, 1),
-                          fbdText = number(e.fbd, 1), fvText = number(m.weldFactor, 1), rd = number(bond);
+                          fbdText = number(e.fbd, 1), fvText = number(m.calc.weldFactor, 1),
+                          rd = number(bond);
         const std::string line =
             memo(220, "= " + nText + " * " + piText + " * " + dsText + " * " + lbText + " / " + kText +
                           " * " + fbdText + " * " + fvText + " = " + rd + " kN");
@@ -476,7 +477,7 @@ void LongReport::WeldedRebarSection() {
         record(anchorage.name, e.anchorA, "weldedBond",
                {traced(nText, line, e.n), traced(piText, line, kPi), traced(dsText, line, e.ds),
                 traced(lbText, line, lb), traced(kText, line, e.k), traced(fbdText, line, e.fbd),
-                traced(fvText, line, m.weldFactor)},
+                traced(fvText, line, m.calc.weldFactor)},
                nRdBond);
         tieRatioLine(anchorage, "V9", "N<sub>Rd,bond</sub>", beta9, nEdRe, nRdBond, At(230, 240, " > "));
     }

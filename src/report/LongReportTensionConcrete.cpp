@@ -162,8 +162,8 @@ void TensionChapterWriter::HangerBlocks() {
     glyph(228, kSymbolGamma, F_ + 2, -4);
     {
         const auto v =
-            print(235, Line{} << "<sub>Mc</sub> = " << fixed(m_.crackedFactor, 1) << " * (" << hook << " + "
-                              << bond << ") / " << fixed(gammaRe) << " = "
+            print(235, Line{} << "<sub>Mc</sub> = " << fixed(m_.calc.crackedFactor, 1) << " * (" << hook
+                              << " + " << bond << ") / " << fixed(gammaRe) << " = "
                               << fixed(at(m_.results.nRdHookBondTension, p_) / static_cast<double>(gammaRe))
                               << " kN");
         memo(550, text(954), false, 4, F_ - 2);
@@ -177,19 +177,20 @@ void TensionChapterWriter::HangerBlocks() {
 // ---- Concrete cone ------------------------------------------------------------------------------------
 
 float TensionChapterWriter::ConeBasic() const {
-    const double hef = at(m_.hefPerProfile, p_);
+    const double hef = at(m_.calc.hefPerProfile, p_);
     const double h15 = hef > 0 ? std::pow(hef, 1.5) : 0.0;
     if (m_.designRule == 0)
         return static_cast<float>(8.5 * at(m_.alphaChPerProfile, p_) * std::sqrt(std::max(0.0f, m_.fckCube)) *
                                   h15 / 1000.0);
-    return static_cast<float>(at(m_.k1PerProfile, p_) * std::sqrt(std::max(0.0f, m_.fck)) * h15 / 1000.0);
+    return static_cast<float>(at(m_.calc.k1PerProfile, p_) * std::sqrt(std::max(0.0f, m_.fck)) * h15 /
+                              1000.0);
 }
 
 float TensionChapterWriter::ConeCharacteristic(int32_t anchor) const {
     const float n0 = ConeBasic();
     if (m_.designRule == 0)
         return n0 * at(res_.psiChSNCenTsPerProfile, p_) * at(at(res_.psiChCNCenTsPerAnchor, anchor), p_) *
-               at(res_.psiChENCenTsPerProfile, p_) * at(res_.psiReNPerProfile, p_) * m_.psiUcrN;
+               at(res_.psiChENCenTsPerProfile, p_) * at(res_.psiReNPerProfile, p_) * m_.calc.psiUcrN;
     return n0 * at(res_.psiChSNPerProfile, p_) * at(at(res_.psiChCNPerAnchor, anchor), p_) *
            at(res_.psiChENPerProfile, p_) * at(res_.psiReNPerProfile, p_);
 }
@@ -209,7 +210,7 @@ void TensionChapterWriter::ConeBlock() {
     const TracedNumber act = action(nEdA, at(at(res_.anchorNEd, a_), p_));
 
     // Basic resistance.
-    const float hef = at(m_.hefPerProfile, p_);
+    const float hef = at(m_.calc.hefPerProfile, p_);
     const Value basic = fixed(n0);
     TracedNumber basicTraced;
     r_.lineAdvance();
@@ -237,8 +238,8 @@ void TensionChapterWriter::ConeBlock() {
     } else {
         const auto v = print(
             86, Line{} << "= k<sub>1</sub> *  f<sub>ck<sup>0,5</sup></sub> * h<sub>ef<sup>1,5</sup></sub> =  "
-                       << fixed(at(m_.k1PerProfile, p_)) << " * " << fixed(m_.fck, 0) << "<sup>0,5</sup> * "
-                       << fixed(hef, 0) << "<sup>1,5</sup> = " << basic << " kN");
+                       << fixed(at(m_.calc.k1PerProfile, p_)) << " * " << fixed(m_.fck, 0)
+                       << "<sup>0,5</sup> * " << fixed(hef, 0) << "<sup>1,5</sup> = " << basic << " kN");
         memo(550, text(952), false, 4, F_ - 2);
         basicTraced = v[3];
         record(block, "coneBasicTr047", {v[0], v[1], v[2]}, basicTraced, false);
@@ -272,7 +273,7 @@ void TensionChapterWriter::ConeBlock() {
                 subPiece(314, "Mc")});
         memo(550, text(973), false, 4, F_ - 2);
         factors = {at(res_.psiChSNCenTsPerProfile, p_), at(at(res_.psiChCNCenTsPerAnchor, a_), p_),
-                   at(res_.psiChENCenTsPerProfile, p_), at(res_.psiReNPerProfile, p_), m_.psiUcrN};
+                   at(res_.psiChENCenTsPerProfile, p_), at(res_.psiReNPerProfile, p_), m_.calc.psiUcrN};
     } else {
         pieces({{128, "*"},
                 psi(136),
@@ -323,7 +324,7 @@ void TensionChapterWriter::BlowOutBlock() {
 
     const float c1 = at(res_.blowOutEdgeDistancePerProfile, p_);
     const float ah = at(m_.anchorHeadAreaPerProfile, p_);
-    const float n0 = static_cast<float>(m_.k5 * std::max(0.0f, c1) * std::sqrt(std::max(0.0f, ah)) *
+    const float n0 = static_cast<float>(m_.calc.k5 * std::max(0.0f, c1) * std::sqrt(std::max(0.0f, ah)) *
                                         std::sqrt(std::max(0.0f, m_.fck)) / 1000.0);
     const Value basic = fixed(n0);
     r_.lineAdvance();
@@ -331,8 +332,8 @@ void TensionChapterWriter::BlowOutBlock() {
     const auto b =
         print(86, Line{} << "= k<sub>5</sub> * c<sub>1</sub> * A<sub>h<sup>0,5</sup></sub> * "
                             "f<sub>ck<sup>0,5</sup></sub> = "
-                         << fixed(m_.k5) << " * " << fixed(c1, 0) << " * " << fixed(ah) << "<sup>0,5</sup> * "
-                         << fixed(m_.fck, 0) << "<sup>0,5</sup> = " << basic << " kN");
+                         << fixed(m_.calc.k5) << " * " << fixed(c1, 0) << " * " << fixed(ah)
+                         << "<sup>0,5</sup> * " << fixed(m_.fck, 0) << "<sup>0,5</sup> = " << basic << " kN");
     memo(550, text(953), false, 4, F_ - 2);
     record(block, "blowOutBasic", {b[0], b[1], b[2], b[3]}, b[4], false);
 

@@ -176,10 +176,10 @@ ReportProductLines ReportBuilder::ProductLineTexts() const {
 
     std::string specialLength;
     if (panel.controlChecked(kOptionsWindow, "ChB_hefbenutzerdef"))
-        specialLength =
-            text(780) +
-            F0(at(m.hefPerProfile, p) + at(m.anchorHeadThicknessPerProfile, p) - at(m.hChPerProfile, p)) +
-            " mm)";
+        specialLength = text(780) +
+                        F0(at(m.calc.hefPerProfile, p) + at(m.anchorHeadThicknessPerProfile, p) -
+                           at(m.hChPerProfile, p)) +
+                        " mm)";
     const std::string channel =
         panel.controlItem(kChannelWindow, "CB_Schienenprofil", p) + ", l = " + G(m.channelLength) + "mm, " +
         std::to_string(at(m.anchorCountPerProfile, p)) + " " + text(779) + specialLength + "  " + text(781);
@@ -199,7 +199,7 @@ ReportProductLines ReportBuilder::ProductLineTexts() const {
         panel.controlText(kChannelWindow, stainless ? "materialTextStainless" : "materialTextGalvanised") +
         gradeText + ", " + text(m.doubleSerratedBolts != 0 ? 784 : 783);
 
-    const std::string hef = "h<sub>ef</sub> = " + G(at(m.hefPerProfile, p)) + " mm" +
+    const std::string hef = "h<sub>ef</sub> = " + G(at(m.calc.hefPerProfile, p)) + " mm" +
                             (m.userHefEnabled == 1 ? "       " + text(1037) : std::string(" "));
 
     return {channel, bolt, hef};
@@ -421,7 +421,7 @@ void ReportBuilder::writeTensionReinforcement() {
         second = text(823);
     } else {
         second = text(825) +
-                 F0(at(m.hefPerProfile, p) - std::max(m.concreteCover, at(m.hChPerProfile, p)) +
+                 F0(at(m.calc.hefPerProfile, p) - std::max(m.concreteCover, at(m.hChPerProfile, p)) +
                     at(m.tensionLegLengthsUsed, p)) +
                  " mm, " + text(826) + F0(at(m.tensionLegLengths, p)) + " mm";
         if (at(m.tensionStirrupForms, p) == 1) {
@@ -881,7 +881,7 @@ void ReportBuilder::WriteClosingNotes() {
     noteLine(text(891));
     noteLine(text(892));
     noteLine(composeBasisNote(reader, m.designRule, m.edgeReinforcementKind == 4));
-    if (at(m.alphaPFromExpertReport, p) == 1 && anyEdgeCheck) noteLine(text(899));
+    if (at(m.calc.alphaPFromExpertReport, p) == 1 && anyEdgeCheck) noteLine(text(899));
     noteLine(text(900));
     noteLine(text(901));
     if (m.channelLength >= 100 && m.channelLength < 150 && (p == 3 || p == 4 || p == 7)) noteLine(text(904));

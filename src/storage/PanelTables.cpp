@@ -140,7 +140,7 @@ void ChannelBoltTable::load(const std::vector<db::Row>& rows) {
         m.profilesToEvaluate = 1;
     } else {
         m.profileIndex = 1;
-        m.profilesToEvaluate = m.candidateProfileCount;
+        m.profilesToEvaluate = m.calc.candidateProfileCount;
     }
     const auto sel = static_cast<size_t>(m.profileIndex);
     // 4. length

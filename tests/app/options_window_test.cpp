@@ -96,12 +96,12 @@ TEST(OptionsWindow, EveryProfileWorksWithAtLeastItsOwnChannelHeight) {
     f.enter(o.E_hefbenutzerdef, "20");
     const std::vector<std::pair<size_t, float>> working = {{1, 20}, {3, 25}, {6, 49}, {10, 48}};
     for (auto [q, hef] : working)
-        EXPECT_FLOAT_EQ(f.m().hefPerProfile[q], hef) << "options, profile " << q;
+        EXPECT_FLOAT_EQ(f.m().calc.hefPerProfile[q], hef) << "options, profile " << q;
     for (int rule : {0, 1}) {
         f.m().designRule = rule;
         SelectCharacteristicValues(f.m());
         for (auto [q, hef] : working)
-            EXPECT_FLOAT_EQ(f.m().hefPerProfile[q], hef) << "driver, rule " << rule << ", profile " << q;
+            EXPECT_FLOAT_EQ(f.m().calc.hefPerProfile[q], hef) << "driver, rule " << rule << ", profile " << q;
     }
 }
 
@@ -117,12 +117,12 @@ TEST(OptionsWindow, UntickingUserHefReturnsToTheDesignRulesTable) {
         f.m().designRule = k.rule;
         o.ChB_hefbenutzerdef.click();
         f.enter(o.E_hefbenutzerdef, "300");
-        ASSERT_FLOAT_EQ(f.m().hefPerProfile[7], 300);
+        ASSERT_FLOAT_EQ(f.m().calc.hefPerProfile[7], 300);
         o.ChB_hefbenutzerdef.click();
         EXPECT_EQ(f.m().userHefEnabled, 0);
         EXPECT_FALSE(o.E_hefbenutzerdef.enabled());
-        EXPECT_FLOAT_EQ(f.m().hefPerProfile[7], k.p7);
-        EXPECT_FLOAT_EQ(f.m().hefPerProfile[9], k.p9);
+        EXPECT_FLOAT_EQ(f.m().calc.hefPerProfile[7], k.p7);
+        EXPECT_FLOAT_EQ(f.m().calc.hefPerProfile[9], k.p9);
         // the edit shows the TR 047 value of the selected profile 1
         EXPECT_EQ(o.E_hefbenutzerdef.text(), "45");
     }
@@ -155,7 +155,7 @@ TEST(OptionsWindow, RestoreSetsTheDefaultsAndKeepsMaxKcrV) {
     EXPECT_FALSE(o.E_hefbenutzerdef.enabled());
     for (size_t q = 1; q <= 10; ++q)
         EXPECT_FLOAT_EQ(m.userHefPerProfile[q], 100);
-    EXPECT_FLOAT_EQ(m.hefPerProfile[6], 179);
+    EXPECT_FLOAT_EQ(m.calc.hefPerProfile[6], 179);
     EXPECT_EQ(m.doubleSerratedBolts, 0);
     EXPECT_EQ(m.maxKcrVEnabled, 1);
     EXPECT_TRUE(o.ChB_maxKcrV.checked());

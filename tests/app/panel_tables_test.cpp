@@ -140,7 +140,7 @@ TEST_F(ChannelLoad, LoadsLengthsCountsProfilesAndTheBracketLayoutAsSelectionsWou
     // All channels and "auto": profile 1, every candidate, bolt size 1 everywhere.
     EXPECT_EQ(p.CB_Schienenprofil.itemIndex(), 0);
     EXPECT_EQ(m.profileIndex, 1);
-    EXPECT_EQ(m.profilesToEvaluate, m.candidateProfileCount);
+    EXPECT_EQ(m.profilesToEvaluate, m.calc.candidateProfileCount);
     for (size_t i = 1; i <= 10; ++i)
         EXPECT_EQ(m.boltSizePerProfile[i], 1) << i;
     switchTo(*s, 2);

@@ -191,8 +191,8 @@ TEST(HangerPanel, LegLengthTakesEachProfilesRequiredLength) {
         ReinforcementFixture f;
         auto& h = f.hanger();
         f.selectProfile(6);
-        ASSERT_FLOAT_EQ(f.m().hefPerProfile[6], 179);
-        ASSERT_FLOAT_EQ(f.m().hefPerProfile[9], 156);
+        ASSERT_FLOAT_EQ(f.m().calc.hefPerProfile[6], 179);
+        ASSERT_FLOAT_EQ(f.m().calc.hefPerProfile[9], 156);
         h.ChB_Zbewehrung.click();
         if (k.shape == 1) f.choose(h.CB_Bugelform, 1);
         f.enter(h.E_SchenkelLgZ, k.typed);

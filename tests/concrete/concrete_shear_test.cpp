@@ -302,7 +302,7 @@ TEST(EdgeFailureAlongChannel, TowardsC1AndTowardsTheChannelEnd) {
     const ResultArrays& r = m->results;
     EXPECT_EQ(r.vxEdgeC1Case[1], 1);
     EXPECT_EQ(r.vxEdgeC2Case[1], 2);
-    EXPECT_FLOAT_EQ(m->k9, 1.7f);
+    EXPECT_FLOAT_EQ(m->calc.k9, 1.7f);
     EXPECT_FLOAT_EQ(r.c1VxC1[1], 60.0f);
     EXPECT_FLOAT_EQ(m->results.c1VxC2[1], 65.0f);
     EXPECT_NEAR(m->results.alphaVxC1[1], 0.0866025f, 1e-6f);
@@ -434,7 +434,7 @@ TEST(PryOut, FactorsByRuleAndEdgeReinforcement) {
             EXPECT_NEAR(r.betaV6xPerAnchor[i][1], 0.5f / vRd, 1e-5f);
         }
         if (c.rule == 1) {
-            EXPECT_FLOAT_EQ(m->k8ReinforcementFactor, c.k8);
+            EXPECT_FLOAT_EQ(m->calc.k8ReinforcementFactor, c.k8);
         }
         // V_Rk,cp is kept as it was last computed, for anchor 2: N = 0 there and only anchor 1 in
         // tension, so psi_ch,s,N = 1 and N_Rk,c(2) = N0_Rk,c: TR 047 7.2 * 30^0.5 * 45^1.5 / 1000 =

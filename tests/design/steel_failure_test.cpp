@@ -239,7 +239,7 @@ TEST_F(SteelTest, LipFactor) {
         Load(1, 100, 4, 2);
         if (c.loads == 2) Load(2, 100 + c.gap, 4, 2);
         VerifySteelFailureModes(*m, env);
-        EXPECT_NEAR(m->psiLN, c.psi, 1e-5);
+        EXPECT_NEAR(m->calc.psiLN, c.psi, 1e-5);
         EXPECT_NEAR(r().betaN3PerLoad[1][1], 4 / (c.psi * 7.2222f), 1e-4);
         EXPECT_NEAR(r().betaV4yPerLoad[1][1], 2 / (c.psi * 7.2222f), 1e-4);
     }
@@ -269,7 +269,7 @@ TEST_F(SteelTest, LipFactorKeptPerLoad) {
         for (int j = 1; j <= m->loadCount; ++j)
             Load(j, c.x[j - 1], 4);
         VerifySteelFailureModes(*m, env);
-        const float nRdPsi1 = m->nRkSL[1] / m->gammaMsL;
+        const float nRdPsi1 = m->calc.nRkSL[1] / m->gammaMsL;
         EXPECT_NEAR(nRdPsi1, 13 / 1.8f, 1e-4);
         for (int j = 1; j <= m->loadCount; ++j) {
             SCOPED_TRACE(j);

@@ -25,10 +25,10 @@ std::unique_ptr<ProjectModel> FatigueModel(int p) {
     m->anchorCountPerProfile[p] = 1;
     m->loadCount = 1;
     m->loadNEdPerProfile[p][1] = 2;
-    m->nRkSC[p] = 20;
-    m->gammaMsAnchorPerProfile[p] = 1.8f;
-    m->nRkP[p] = 20;
-    m->nRkSL[p] = 20;
+    m->calc.nRkSC[p] = 20;
+    m->calc.gammaMsAnchorPerProfile[p] = 1.8f;
+    m->calc.nRkP[p] = 20;
+    m->calc.nRkSL[p] = 20;
     m->gammaMsL = 1.8f;
     m->results.nRkCPerAnchor[1] = 30;
     m->results.anchorNEdMin[1][p] = 2;

@@ -270,10 +270,10 @@ TEST(InitialStateReset, LeavesUntouchedMembersAsTheyWere) {
     m.doubleSerratedBolts = 1;
     m.anchorSpacingPerProfile[3] = 77;
     m.boltLength = 60;
-    m.nRkSA[2] = 9;
-    m.k12PerProfile[4] = 8;
-    m.scrNPerProfile[5] = 400;
-    m.candidateProfileCount = 6;
+    m.calc.nRkSA[2] = 9;
+    m.calc.k12PerProfile[4] = 8;
+    m.calc.scrNPerProfile[5] = 400;
+    m.calc.candidateProfileCount = 6;
     m.gammaMsA = 1.0f;
     m.sceneScale3D = 2;
     m.tableNdValues[1][3] = 12;
@@ -297,15 +297,15 @@ TEST(InitialStateReset, LeavesUntouchedMembersAsTheyWere) {
     EXPECT_EQ(m.doubleSerratedBolts, 1);
     EXPECT_EQ(m.anchorSpacingPerProfile, before.anchorSpacingPerProfile);
     EXPECT_EQ(m.boltLength, 60);
-    EXPECT_EQ(m.nRkSA, before.nRkSA);
-    EXPECT_EQ(m.k12PerProfile, before.k12PerProfile);
-    EXPECT_EQ(m.scrNPerProfile, before.scrNPerProfile);
-    EXPECT_EQ(m.candidateProfileCount, 6);
+    EXPECT_EQ(m.calc.nRkSA, before.calc.nRkSA);
+    EXPECT_EQ(m.calc.k12PerProfile, before.calc.k12PerProfile);
+    EXPECT_EQ(m.calc.scrNPerProfile, before.calc.scrNPerProfile);
+    EXPECT_EQ(m.calc.candidateProfileCount, 6);
     EXPECT_EQ(m.gammaMsA, 1.0f);
     EXPECT_EQ(m.sceneScale3D, 2);
     EXPECT_EQ(m.tableNdValues, before.tableNdValues);
     // The current values the reset does set.
-    EXPECT_FLOAT_EQ(m.hefPerProfile[1], 45);
+    EXPECT_FLOAT_EQ(m.calc.hefPerProfile[1], 45);
     EXPECT_FLOAT_EQ(m.cMinPerProfile[1], 40);
     EXPECT_FLOAT_EQ(m.gammaMsCa, 1.8f);
     EXPECT_FLOAT_EQ(m.gammaMsL, 1.8f);
@@ -424,7 +424,7 @@ TEST(ConcreteEdgeFactors, RaisedSetAndFlaggedProfiles) {
             EXPECT_FLOAT_EQ(m.k12ByCase[row][1], p1[row - 1]) << row;
         for (int p = 1; p <= 10; ++p) {
             const bool expected = std::find(c.flagged.begin(), c.flagged.end(), p) != c.flagged.end();
-            EXPECT_FLOAT_EQ(m.alphaPFromExpertReport[p], expected ? 1.0f : 0.0f) << p;
+            EXPECT_FLOAT_EQ(m.calc.alphaPFromExpertReport[p], expected ? 1.0f : 0.0f) << p;
         }
     }
 }
@@ -441,7 +441,7 @@ TEST(ConcreteEdgeFactors, SwitchingTheOptionOffRestoresTheProductValues) {
     EXPECT_FLOAT_EQ(m.k12ByCase[7][3], 7.5f);  // stainless Plus cracked p3
     EXPECT_FLOAT_EQ(m.k12ByCase[6][7], 10.2f); // galvanised Plus uncracked p7
     for (int p = 1; p <= 10; ++p)
-        EXPECT_EQ(m.alphaPFromExpertReport[p], 0.0f) << p;
+        EXPECT_EQ(m.calc.alphaPFromExpertReport[p], 0.0f) << p;
 }
 
 } // namespace

@@ -93,11 +93,11 @@ TEST_F(ClosingNotes, NotesByCase) {
          },
          [&](ClosingNotes& f) { return always(f, f.basis(1, false), {}, {}, {f.t(912)}); }},
         {"expert-report alpha_p without an edge check: no note 4",
-         [](ProjectModel& m, ReportBuilder&) { m.alphaPFromExpertReport[1] = 1; },
+         [](ProjectModel& m, ReportBuilder&) { m.calc.alphaPFromExpertReport[1] = 1; },
          [&](ClosingNotes& f) { return always(f, f.basis(1, false)); }},
         {"expert-report alpha_p with an edge check",
          [](ProjectModel& m, ReportBuilder&) {
-             m.alphaPFromExpertReport[1] = 1;
+             m.calc.alphaPFromExpertReport[1] = 1;
              m.edgeCheckC21Required = 1;
          },
          [&](ClosingNotes& f) { return always(f, f.basis(1, false), {f.t(899)}); }},

@@ -173,7 +173,7 @@ TEST_F(InputDataChapter, Variants) {
          [](ProjectModel& m, ReportPanelValues& v) {
              v.checks["TFormOptions.ChB_hefbenutzerdef"] = true;
              m.userHefEnabled = 1;
-             m.hefPerProfile[1] = 60;
+             m.calc.hefPerProfile[1] = 60;
              m.anchorHeadThicknessPerProfile[1] = 3;
              m.hChPerProfile[1] = 15;
          },

@@ -114,7 +114,7 @@ struct EdgeBlocks : Chapter {
         x.results.nRkHookShear[p] = 27.44f;
         x.results.bondTermShear[p] = 71;
         x.results.nBondShear[p] = 6.2f;
-        x.crackedFactor = 0.7f;
+        x.calc.crackedFactor = 0.7f;
         x.results.nRdHookBondShear[p] = 23.55f;
         x.shearLegLengthsUsed[p] = 120;
         x.results.nRdAShear[p] = 11.6f;
@@ -264,7 +264,7 @@ struct Welded : EdgeBlocks {
         m->bChPerProfile[p] = 28;
         m->fykChannel = 275;
         m->results.nRdWeld[p] = 43.9f; // 2 * 6 * 18 * 0.85 * 275 / 1.15 / 1000
-        m->weldFactor = 0.6f;
+        m->calc.weldFactor = 0.6f;
         m->shearLegLengths[p] = 200;
         m->results.nBondShear[p] = 9.1f;
         m->results.betaV10PerAnchor[1][1][p] = 0.27f; // A
@@ -288,7 +288,7 @@ TEST_F(Welded, Section) {
     EXPECT_EQ(count(t(847)), 0);
 
     m->shearBarDiameters[p] = 12;
-    m->weldFactor = 1.0f;
+    m->calc.weldFactor = 1.0f;
     m->closedEdgeStirrups = 1;
     build();
     EXPECT_EQ(count("= 2 * 0.67 * 113 * 500 = 33.68 kN"), 1);
@@ -503,8 +503,8 @@ struct InteractionTr047 : InteractionCenTs {
     void SetUp() override {
         InteractionCenTs::SetUp();
         m->designRule = 1;
-        m->interactionExponentLoadPerProfile[p] = 1.0f;
-        m->interactionExponentAnchorPerProfile[p] = 2.0f;
+        m->calc.interactionExponentLoadPerProfile[p] = 1.0f;
+        m->calc.interactionExponentAnchorPerProfile[p] = 2.0f;
         m->results.betaN3PerLoad[1][p] = 0.3f;
         m->results.betaV4yPerLoad[1][p] = 0.2f;
         m->results.betaV4xPerLoad[1][p] = 0.1f;
@@ -750,7 +750,7 @@ TEST(EdgeResistancePerProfile, KeptForEveryProfile) {
     const ResultArrays& r = m->results;
     std::set<float> distinct;
     int profiles = 0;
-    for (int q = 1; q <= m->candidateProfileCount; ++q) {
+    for (int q = 1; q <= m->calc.candidateProfileCount; ++q) {
         if (!(r.kChPerProfile[q] > 0)) continue;
         ++profiles;
         for (int i = 1; i <= m->anchorCountPerProfile[q]; ++i) {

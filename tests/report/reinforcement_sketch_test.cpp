@@ -428,7 +428,7 @@ TEST_F(ReinforcementSketchTest, HangersBesideTheAnchor) {
     // One bar: no b dimension, no second bar. A short anchorage depth limits e to 0.75 h_ef: 9.
     clear();
     d.copy->tensionStirrupCounts[1] = 1;
-    d.copy->hefPerProfile[1] = 12;
+    d.copy->calc.hefPerProfile[1] = 12;
     d.sketch->DrawTensionReinforcementSection(270, 315);
     EXPECT_EQ(f().lines().size(), 36u + 2 + 3);
     EXPECT_EQ(labelWith("b"), nullptr);

@@ -86,17 +86,17 @@ protected:
         m.results.calcProfile = p;
         m.profileIndex = p;
         m.profilesToEvaluate = p;
-        m.candidateProfileCount = 9;
+        m.calc.candidateProfileCount = 9;
         m.anchorCountPerProfile[p] = 2;
         m.loadCount = 2;
         m.allowedUtilisation = 1.0f;
         m.designRule = 1;
         m.loadComponentCase = 5;
-        m.interactionExponentAnchorPerProfile[p] = 1;
-        m.interactionExponentLoadPerProfile[p] = 1;
+        m.calc.interactionExponentAnchorPerProfile[p] = 1;
+        m.calc.interactionExponentLoadPerProfile[p] = 1;
         // Resistances that keep the exponent from the tables (V > N).
-        m.nRkSC[p] = m.nRkSL[p] = 10;
-        m.vRkSCY[p] = m.vRkSLY[p] = 20;
+        m.calc.nRkSC[p] = m.calc.nRkSL[p] = 10;
+        m.calc.vRkSCY[p] = m.calc.vRkSLY[p] = 20;
         m.gammaMsCa = m.gammaMsL = 1.8f;
         ResetProfileResults(m, p);
     }
@@ -106,14 +106,14 @@ protected:
 };
 
 TEST_F(Interaction, TrExponentTwoWhenShearResistanceIsTheSmaller) {
-    m.vRkSCY[p] = 10; // V_Rk,s,c,y / gamma <= N_Rk,s,c / gamma
+    m.calc.vRkSCY[p] = 10; // V_Rk,s,c,y / gamma <= N_Rk,s,c / gamma
     m.loadComponentCase = 2;
     r.betaN1PerAnchor[1][p] = 0.6f;
     r.betaV2yPerAnchor[1][p] = 0.5f;
     VerifyInteraction(m);
-    EXPECT_EQ(m.interactionExponentAnchorPerProfile[p], 2.0f);
+    EXPECT_EQ(m.calc.interactionExponentAnchorPerProfile[p], 2.0f);
     EXPECT_NEAR(r.etaK3[p][1], 0.61f, 1e-6); // 0.36 + 0.25
-    EXPECT_EQ(m.interactionExponentLoadPerProfile[p], 1.0f);
+    EXPECT_EQ(m.calc.interactionExponentLoadPerProfile[p], 1.0f);
 }
 
 TEST_F(Interaction, NegativeSteelTensionCountsAsZero) {
@@ -423,13 +423,13 @@ TEST_F(Interaction, ProposalOverAllCandidates) {
     for (const ProposalCase& c : cases) {
         SCOPED_TRACE(c.name);
         m.channelMaterial = c.material;
-        m.candidateProfileCount = c.material == 2 ? 6 : 9;
-        m.profilesToEvaluate = m.candidateProfileCount;
+        m.calc.candidateProfileCount = c.material == 2 ? 6 : 9;
+        m.profilesToEvaluate = m.calc.candidateProfileCount;
         m.autoChosenProfile = 0;
-        for (int q = 1; q <= m.candidateProfileCount; ++q) {
+        for (int q = 1; q <= m.calc.candidateProfileCount; ++q) {
             m.results.calcProfile = q;
             m.anchorCountPerProfile[q] = 2;
-            m.interactionExponentAnchorPerProfile[q] = 1;
+            m.calc.interactionExponentAnchorPerProfile[q] = 1;
             r.betaN1PerAnchor[1][q] = q == c.passing ? 0.5f : 1.5f;
             VerifyInteraction(m);
         }

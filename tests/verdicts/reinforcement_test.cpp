@@ -20,7 +20,7 @@ protected:
         InitialiseProjectData(m, nullptr);
         m.results.calcProfile = p;
         m.anchorCountPerProfile[p] = 2;
-        m.hefPerProfile[p] = 100;
+        m.calc.hefPerProfile[p] = 100;
         m.hChPerProfile[p] = 15;
         m.bChPerProfile[p] = 28;
         m.concreteCover = 25;
@@ -34,7 +34,7 @@ protected:
         m.gammaMsRe = 1.15f;
         m.gammaMcBond = 1.0f;
         m.psi1Reinforcement = 0.67f;
-        m.crackedFactor = 0.7f;
+        m.calc.crackedFactor = 0.7f;
         m.fixtureThickness = 10;
         m.standoffDistance = 0;
         m.allowedUtilisation = 1.0f;
@@ -62,7 +62,7 @@ protected:
     void Tr047Kind3() {
         m.designRule = 1;
         m.edgeReinforcementKind = 3;
-        m.crackedFactor = 1.0f;
+        m.calc.crackedFactor = 1.0f;
         r.c1EdgeC1[p] = 150;
     }
     static constexpr int p = 1;
@@ -254,9 +254,9 @@ TEST_F(Reinforcement, Tr047OverlapRatioBelongsToTheStoredLeg) {
         EXPECT_NEAR(r.betaV10PerAnchor[2][1][p], c.betaV10, 1e-5);
 
         m.profileIndex = m.profilesToEvaluate = p;
-        m.candidateProfileCount = 9;
+        m.calc.candidateProfileCount = 9;
         m.loadComponentCase = 2;
-        m.interactionExponentAnchorPerProfile[p] = m.interactionExponentLoadPerProfile[p] = 1;
+        m.calc.interactionExponentAnchorPerProfile[p] = m.calc.interactionExponentLoadPerProfile[p] = 1;
         m.edgeCheckC11Required = 1;
         r.betaV7yPerAnchor[1][1][p] = 1.5f;
         VerifyInteraction(m);
@@ -309,7 +309,7 @@ TEST_F(Reinforcement, Tr047WeldedRebarKind4) {
     m.shearLegLengths[p] = 100;
     r.c1EdgeC1[p] = 150;
     Verify();
-    EXPECT_FLOAT_EQ(m.weldFactor, 0.6f);
+    EXPECT_FLOAT_EQ(m.calc.weldFactor, 0.6f);
     EXPECT_FLOAT_EQ(m.shearBarDiameters[p], 10);
     EXPECT_NEAR(m.results.nEdRe[p], 5.625, 1e-5);
     EXPECT_NEAR(r.betaV8[p], 0.245858, 1e-5);
