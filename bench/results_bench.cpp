@@ -89,7 +89,7 @@ void capacityTableDefaultPosition(benchmark::State& state) {
     setUp(app, 1);
     ProjectModel& m = app.model();
     m.profileIndex = 1;
-    m.tableStepCount = 20;
+    m.capacity.tableStepCount = 20;
     for (auto _ : state)
         app.mainWindow().Berechnen1Click();
 }

@@ -688,9 +688,9 @@ void InitialiseProjectData(ProjectModel& m, InitialStateControls* controls) {
     m.results.hasValidResults = 0;
     fillSlots(m.results.designOkPerProfile, int32_t{1});
     m.reportTableMode = 0;
-    m.storedTableCount = 0;
-    m.tableType = 1;
-    m.tableStepCount = 20;
+    m.capacity.storedTableCount = 0;
+    m.capacity.tableType = 1;
+    m.capacity.tableStepCount = 20;
     std::copy(std::begin(kTableDefaultSteps), std::end(kTableDefaultSteps), m.tableDefaultSteps.begin());
 
     m.bracketVariant = 0;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/CalculationValues.h"
+#include "model/CapacityTables.h"
 #include "model/ResultArrays.h"
 
 // The project state that every part of the program reads and writes: inputs, options, product
@@ -104,7 +105,6 @@ inline constexpr int HalfNominalDiameter = 9;
 } // namespace BoltColumn
 inline constexpr int kBoltHeadColumns = 13;
 inline constexpr int kProfileGroupCount = 5;
-inline constexpr int kCapacityTableSteps = 21; // steps 0..20 of a capacity-table axis
 
 // Characteristic values of the Z41/22 channel for one channel material (copied into the slot of the
 // selected profile when the Z41/22 channel replaces profile 3).
@@ -533,17 +533,7 @@ struct ProjectModel {
 
     // ---- Capacity tables (tables numbered from 1, steps 0..20) ----------------------------------
     int32_t reportTableMode = 0;
-    int32_t storedTableCount = 0;
-    int32_t tableType = 0;
-    int32_t tableStepCount = 0;
-    std::array<std::array<float, kCapacityTableSteps>, 2> tableNdValues{};
-    std::array<std::array<float, kCapacityTableSteps>, 2> tableVydValues{};
-    std::array<std::array<float, kCapacityTableSteps>, 2> tableC11Values{};
-    std::array<std::array<std::array<float, kCapacityTableSteps>, kCapacityTableSteps>, 2>
-        tableUtilisations{}; // [table][Vyd step][Nd step]
-    std::array<std::string, 2> tableChannelTexts;
-    std::array<std::string, 2> tableBoltTexts;
-    std::array<std::string, 2> tableHefTexts;
+    CapacityTables capacity; // the tables of the last capacity run (model/CapacityTables.h)
 
     // ---- Messages and language texts ------------------------------------------------------------
     uint8_t hasInputErrors = 0;

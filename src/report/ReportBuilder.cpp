@@ -793,8 +793,8 @@ void ReportBuilder::BuildUtilisationTableReport() {
     l.cursorY = 540;
 
     const int32_t tables =
-        std::clamp(m.storedTableCount, 0, static_cast<int32_t>(m.tableNdValues.size()) - 1);
-    const int32_t steps = std::clamp(m.tableStepCount, 0, kCapacityTableSteps - 1);
+        std::clamp(m.capacity.storedTableCount, 0, static_cast<int32_t>(m.capacity.tableNdValues.size()) - 1);
+    const int32_t steps = std::clamp(m.capacity.tableStepCount, 0, kCapacityTableSteps - 1);
     // The bands are bounded in single precision, as the design's own comparisons are.
     const float limit = m.allowedUtilisation;
     const float green = limit + 0.001f;
@@ -836,20 +836,20 @@ void ReportBuilder::BuildUtilisationTableReport() {
                     axis("N<sub>d</sub>", printdoc::kRed, printdoc::HAlign::Right, -1, 30);
                     axis("V<sub>yd</sub>", printdoc::kBlue, printdoc::HAlign::Left, 3, 15);
                 } else if (row == -1) {
-                    engine.AddTableCell(F2(m.tableNdValues[ti][static_cast<size_t>(col)]), 2, 2, 8,
+                    engine.AddTableCell(F2(m.capacity.tableNdValues[ti][static_cast<size_t>(col)]), 2, 2, 8,
                                         printdoc::kRed, printdoc::kWhite, x, y, 30, 16);
                     if (col == steps)
                         engine.AddTableCell("kN", 2, 2, 8, printdoc::kRed, printdoc::kWhite, x + 30, y, 30,
                                             16);
                 } else if (col == -1) {
-                    engine.AddTableCell(F2(m.tableVydValues[ti][static_cast<size_t>(row)]), 2, 2, 8,
+                    engine.AddTableCell(F2(m.capacity.tableVydValues[ti][static_cast<size_t>(row)]), 2, 2, 8,
                                         printdoc::kBlue, printdoc::kWhite, x, y, 30, 16);
                     if (row == steps)
                         engine.AddTableCell("kN", 2, 2, 8, printdoc::kBlue, printdoc::kWhite, x, y + 16, 30,
                                             16);
                 } else {
                     const float u =
-                        m.tableUtilisations[ti][static_cast<size_t>(row)][static_cast<size_t>(col)];
+                        m.capacity.tableUtilisations[ti][static_cast<size_t>(row)][static_cast<size_t>(col)];
                     const printdoc::Color fill = u <= green ? kLightGreen : u <= yellow ? kYellow : kLightRed;
                     engine.AddTableCell(F2(u), 2, 2, 8, printdoc::kBlack, fill, x, y, 30, 16);
                 }

@@ -108,9 +108,9 @@ TEST_F(InitialState, DefaultDesignInputs) {
         SCALAR(results.hasValidResults, 0),
         SCALAR(reportChapterCounter, 0),
         SCALAR(reportTableMode, 0),
-        SCALAR(storedTableCount, 0),
-        SCALAR(tableType, 1),
-        SCALAR(tableStepCount, 20),
+        SCALAR(capacity.storedTableCount, 0),
+        SCALAR(capacity.tableType, 1),
+        SCALAR(capacity.tableStepCount, 20),
         SCALAR(viewMode, 0),
         SCALAR(isZoomed, 0),
         SCALAR(drawingEdgeDistanceLimit, 250),
@@ -276,7 +276,7 @@ TEST(InitialStateReset, LeavesUntouchedMembersAsTheyWere) {
     m.calc.candidateProfileCount = 6;
     m.gammaMsA = 1.0f;
     m.sceneScale3D = 2;
-    m.tableNdValues[1][3] = 12;
+    m.capacity.tableNdValues[1][3] = 12;
     const ProjectModel before = m;
 
     InitialiseProjectData(m, nullptr);
@@ -303,7 +303,7 @@ TEST(InitialStateReset, LeavesUntouchedMembersAsTheyWere) {
     EXPECT_EQ(m.calc.candidateProfileCount, 6);
     EXPECT_EQ(m.gammaMsA, 1.0f);
     EXPECT_EQ(m.sceneScale3D, 2);
-    EXPECT_EQ(m.tableNdValues, before.tableNdValues);
+    EXPECT_EQ(m.capacity.tableNdValues, before.capacity.tableNdValues);
     // The current values the reset does set.
     EXPECT_FLOAT_EQ(m.calc.hefPerProfile[1], 45);
     EXPECT_FLOAT_EQ(m.cMinPerProfile[1], 40);
@@ -345,7 +345,7 @@ TEST(InitialStateReset, RestoresTheNewProjectStateAfterEdits) {
     SetConcreteEdgeFactors(m);
     m.results.hasValidResults = 1;
     m.results.designOkPerProfile[4] = 0;
-    m.storedTableCount = 1;
+    m.capacity.storedTableCount = 1;
     m.viewMode = 2;
     m.profileTable[1][1] = 0;
     m.nRkSAByCase[3][5] = 1;
