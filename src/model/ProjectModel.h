@@ -24,7 +24,10 @@
 // - Tables "by case" and the other two-dimensional product tables are sets of per-profile rows,
 //   indexed [row][p].
 // - Members are plain and public: windows, engine, storage, drawings and report read and write them
-//   directly. The members are flat (no nested records) so every member keeps its one name.
+//   directly. What a calculation works with and leaves behind is kept apart from the input, in
+//   records of their own: the characteristic values and working factors it selects (`calc`,
+//   model/CalculationValues.h), its results (`results`, model/ResultArrays.h) and the capacity
+//   tables (`capacity`, model/CapacityTables.h).
 // - The product tables and the initial state are written by LoadProductTables and
 //   InitialiseProjectData (model/ProductTables.h, model/InitialState.h).
 
