@@ -119,7 +119,7 @@ void FindMaxAnchors(ProjectModel& m, int p, int& tension, int& shearY) {
 void StartProfilePass(ProjectModel& m, int p) {
     for (int q = p; q <= kProfileCount; ++q) {
         ClearAnchorForces(m, q, kMaxLoads);
-        ResetProfileResults(m, q);
+        ResetProfileResults(m.results, q);
     }
 }
 
@@ -338,7 +338,7 @@ DesignOutcome RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, Scan
     m.loadComponentCase = ClassifyLoadComponents(m, evaluated);
 
     // Results from their start values.
-    ResetResultArrays(m);
+    ResetResultArrays(m.results);
 
     // The anchors stand where they stand whether or not a load acts: the reports list them.
     if (m.loadComponentCase == 8)

@@ -284,8 +284,8 @@ void VerifyInteraction(ProjectModel& m) {
     const int p = m.results.calcProfile;
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     for (int q = p + 1; q <= kProfileCount; ++q)
-        ResetProfileResults(m, q);
-    ResetProfileResults(m, p);
+        ResetProfileResults(m.results, q);
+    ResetProfileResults(m.results, p);
     VerifyScanStepInteraction(m);
 }
 

@@ -21,7 +21,7 @@ public:
 
     void VerifyStepInteraction(ProjectModel& m) override {
         for (int q = m.results.calcProfile; q <= kProfileCount; ++q)
-            ResetProfileResults(m, q);
+            ResetProfileResults(m.results, q);
         Environment::VerifyStepInteraction(m);
     }
 };

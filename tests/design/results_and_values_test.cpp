@@ -20,7 +20,7 @@ TEST(ResetResultArrays, StartValuesAndWhatItLeavesAlone) {
         r.anchorNEd[1][p] = 5.0f;
         m->results.designOkPerProfile[p] = p % 2;
     }
-    ResetResultArrays(*m);
+    ResetResultArrays(m->results);
     for (int p = 1; p <= 10; ++p) {
         SCOPED_TRACE(p);
         EXPECT_EQ(r.utilisationPerProfile[p], 0.0f);

@@ -98,7 +98,7 @@ protected:
         m.calc.nRkSC[p] = m.calc.nRkSL[p] = 10;
         m.calc.vRkSCY[p] = m.calc.vRkSLY[p] = 20;
         m.gammaMsCa = m.gammaMsL = 1.8f;
-        ResetProfileResults(m, p);
+        ResetProfileResults(m.results, p);
     }
     ResultArrays& r = m.results;
     static constexpr int p = 1;
