@@ -32,7 +32,7 @@ static std::unique_ptr<ProjectModel> defaultPosition() {
     InitialiseProjectData(*m, nullptr);
     m->anchorSpacingPerProfile[1] = 100;
     m->anchorLengthBelowChannelPerProfile[1] =
-        m->hefPerProfile[1] + m->anchorHeadThicknessPerProfile[1] - m->hChPerProfile[1];
+        m->calc.hefPerProfile[1] + m->anchorHeadThicknessPerProfile[1] - m->hChPerProfile[1];
     m->boltLength = 60;
     return m;
 }
@@ -41,7 +41,7 @@ static std::unique_ptr<ProjectModel> defaultPosition() {
 static std::unique_ptr<ProjectModel> positionWithResults() {
     auto m = defaultPosition();
     m->boltSizePerProfile[1] = 3;
-    m->designOkPerProfile[1] = 1;
+    m->results.designOkPerProfile[1] = 1;
     m->results.utilisationPerProfile[1] = 0.85f;
     m->results.decisiveAnchor[1] = 1;
     m->results.decisiveLoadPoint[1] = 1;

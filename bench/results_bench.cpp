@@ -54,11 +54,11 @@ void calculateDefaultPosition(benchmark::State& state) {
     main.FormResize();
     ProjectModel& m = f.app->model();
     for (auto _ : state) {
-        m.hasValidResults = 0;
+        m.results.hasValidResults = 0;
         main.categoryPanel(8).collapse();
         main.categoryPanel(8).expand();
         // a refused calculation would time the input checks alone
-        if (m.hasValidResults != 1) {
+        if (m.results.hasValidResults != 1) {
             state.SkipWithError("the calculation was refused");
             break;
         }
@@ -89,7 +89,7 @@ void capacityTableDefaultPosition(benchmark::State& state) {
     setUp(app, 1);
     ProjectModel& m = app.model();
     m.profileIndex = 1;
-    m.tableStepCount = 20;
+    m.capacity.tableStepCount = 20;
     for (auto _ : state)
         app.mainWindow().Berechnen1Click();
 }
@@ -250,7 +250,7 @@ void calculateThroughMainWindow(benchmark::State& state) {
         const float typed = runs % 2 == 0 ? thickness + 10.0f : thickness;
         double paint = 0;
         const double w = calculateByClick(program, QString::number(static_cast<int>(typed)), paint);
-        if (w < 0 || m.hasValidResults != 1) {
+        if (w < 0 || m.results.hasValidResults != 1) {
             state.SkipWithError("the results window did not come");
             break;
         }

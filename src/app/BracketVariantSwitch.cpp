@@ -144,7 +144,7 @@ void TForm00_Haupt::KonsoleV0Click() {
         for (const char* name : kStandoffControls)
             if (ui::Control* control = channel.findControl(name)) control->show();
         // 6. the channel loads again
-        m.hasValidResults = 0;
+        m.results.hasValidResults = 0;
         PlaceLoadsAlongChannel(m, rules());
         ComputeLoadSlidingRange(m, rules(), m.profileIndex, 1);
         RefreshChannelViews();
@@ -266,7 +266,7 @@ void TForm00_Haupt::switchToBracket(int n) {
         bracketLoads.setTop(kLoadPanelTop);
         loadPanel.DockIntoCategoryPanel();
         // 9. the bracket's loads on the channel
-        m.hasValidResults = 0;
+        m.results.hasValidResults = 0;
         PlaceLoadsAlongChannel(m, rules());
         ComputeLoadSlidingRange(m, rules(), m.profileIndex, 1);
         RefreshBracketViews();

@@ -191,9 +191,9 @@ void TForm00_Haupt::Berechnen1Click() {
     const int p = m.profileIndex;
     if (p < 1 || p > kProfileCount) throw std::logic_error("capacity table: no profile selected");
     m.reportTableMode = 1;
-    m.storedTableCount = 1;
-    m.tableType = 1;
-    const int steps = std::clamp(m.tableStepCount, 0, kCapacityTableSteps - 1);
+    m.capacity.storedTableCount = 1;
+    m.capacity.tableType = 1;
+    const int steps = std::clamp(m.capacity.tableStepCount, 0, kCapacityTableSteps - 1);
     bool complete = false;
     {
         ui::BusyCursor busy(app_.host());
@@ -210,26 +210,26 @@ void TForm00_Haupt::Berechnen1Click() {
                     values[static_cast<size_t>(i)] =
                         values[static_cast<size_t>(i - 1)] + (i <= 10 ? a.first : a.further);
             };
-            axis(m.tableNdValues[1], capacityN);
-            axis(m.tableVydValues[1], capacityV);
+            axis(m.capacity.tableNdValues[1], capacityN);
+            axis(m.capacity.tableVydValues[1], capacityV);
             const ReportProductLines lines = app_.services().report->ProductLineTexts();
-            m.tableChannelTexts[1] = lines.channel;
-            m.tableBoltTexts[1] = lines.bolt;
-            m.tableHefTexts[1] = lines.hef;
+            m.capacity.tableChannelTexts[1] = lines.channel;
+            m.capacity.tableBoltTexts[1] = lines.bolt;
+            m.capacity.tableHefTexts[1] = lines.hef;
             for (int i = 0; i <= steps; ++i)
                 for (int j = 0; j <= steps; ++j) {
-                    setLoads(m, p, m.tableNdValues[1][static_cast<size_t>(j)],
-                             m.tableVydValues[1][static_cast<size_t>(i)]);
+                    setLoads(m, p, m.capacity.tableNdValues[1][static_cast<size_t>(j)],
+                             m.capacity.tableVydValues[1][static_cast<size_t>(i)]);
                     runTableDesign();
-                    m.tableUtilisations[1][static_cast<size_t>(i)][static_cast<size_t>(j)] =
+                    m.capacity.tableUtilisations[1][static_cast<size_t>(i)][static_cast<size_t>(j)] =
                         m.results.utilisationPerProfile[static_cast<size_t>(p)];
                 }
         } else {
-            m.storedTableCount = 0;
+            m.capacity.storedTableCount = 0;
         }
         m.profileIndex = p;
     }
-    m.hasValidResults = 0;
+    m.results.hasValidResults = 0;
     RefreshChannelViews();
     if (!complete) {
         app_.host().messageBox(app_.texts().text(kMainWindow, "msgCapacityNotReached"), kCaption,
@@ -242,7 +242,7 @@ void TForm00_Haupt::Berechnen1Click() {
 void TForm00_Haupt::Drucken1Click() {
     ProjectModel& m = app_.model();
     m.reportTableMode = 1;
-    if (m.storedTableCount <= 0) return;
+    if (m.capacity.storedTableCount <= 0) return;
     m.reportForm = 0;
     app_.services().report->ShowMaximisedModal();
 }

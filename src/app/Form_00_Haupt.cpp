@@ -560,7 +560,7 @@ void TForm00_Haupt::FormPaint() {
 // ---- Accordion --------------------------------------------------------------------------------
 
 void TForm00_Haupt::InvalidateResults() {
-    app_.model().hasValidResults = 0;
+    app_.model().results.hasValidResults = 0;
     Langform.setEnabled(false);
     Kurzform.setEnabled(false);
 }

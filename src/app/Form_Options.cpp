@@ -185,9 +185,9 @@ void TFormOptions::SetWorkingHef() {
     for (int q = 1; q <= kProfiles; ++q) {
         const auto i = static_cast<size_t>(q);
         if (m.userHefEnabled == 1)
-            m.hefPerProfile[i] = std::max(m.userHefPerProfile[i], channelHeight(m, q));
+            m.calc.hefPerProfile[i] = std::max(m.userHefPerProfile[i], channelHeight(m, q));
         else
-            m.hefPerProfile[i] = m.designRule == 1 ? m.hefTr047PerProfile[i] : m.hefCenTsPerProfile[i];
+            m.calc.hefPerProfile[i] = m.designRule == 1 ? m.hefTr047PerProfile[i] : m.hefCenTsPerProfile[i];
     }
 }
 

@@ -230,7 +230,7 @@ void DrawBracketTopView(Canvas& c, ViewInput& m, const ViewSettings& st, float x
     }
 
     // 21. the bracket's offset along the channel, variant 3 before a calculation
-    if (v == 3 && m.hasValidResults == 0) {
+    if (v == 3 && m.results.hasValidResults == 0) {
         const float yx = ya - (ar1 + 75) * s;
         const float start = xs + std::min(m.bracketX, 0.0f) * s;
         DrawHorizontalDimension(c, m, 0, start, yx, std::fabs(m.bracketX) * s);

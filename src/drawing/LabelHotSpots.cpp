@@ -299,7 +299,7 @@ void OpenBracketLabelInput(const ProjectModel& m, const DrawingState& view, Labe
     const auto k = static_cast<std::size_t>(v - 1);
     a.OpenPanel(row.panel);
     if (row.tick[k]) Tick(a, row.tick[k]);
-    if (record == 19 && m.hasValidResults != 0) return;
+    if (record == 19 && m.results.hasValidResults != 0) return;
     if (row.edit[k]) a.FocusEdit(row.edit[k]);
 }
 

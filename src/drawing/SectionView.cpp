@@ -218,7 +218,7 @@ void DrawSectionReinforcement(Canvas& c, ViewInput& m, const ViewSettings& setti
                 f.circle(U0 + 3 * dt - 1.5f * dt * kCos60, q * 1.5f * dt * kSin60, dt / 2);
         } else {
             float l = m.profileTable[p][6] / 2 + m.reinforcementDrawGap + dt / 2;
-            if (0.75f * m.hefPerProfile[p] < l) l = 0.75f * m.hefPerProfile[p];
+            if (0.75f * m.calc.hefPerProfile[p] < l) l = 0.75f * m.calc.hefPerProfile[p];
             const float e = l - dt / 2;
             DrawTensionBarBeside(c, m, xB + (e / 2 + U0) * s, yA - e * s, dt, ft, lt);
             if (m.tensionStirrupCounts[p] == 2)

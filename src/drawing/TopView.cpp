@@ -335,8 +335,8 @@ void DrawTopViewAnchors(Canvas& c, ViewInput& m, const ViewSettings& settings, f
     const float ds = m.tensionStirrupDiameters[p];
     const float dq = m.shearBarDiameters[p];
     const float r = m.reinforcementDrawOffset;
-    const float mt = std::min(c6 / 2 + gap + ds / 2, 0.75f * m.hefPerProfile[p]) * s;
-    const float ms = std::min(c6 / 2 + gap + dq / 2, 0.75f * m.hefPerProfile[p]) * s;
+    const float mt = std::min(c6 / 2 + gap + ds / 2, 0.75f * m.calc.hefPerProfile[p]) * s;
+    const float ms = std::min(c6 / 2 + gap + dq / 2, 0.75f * m.calc.hefPerProfile[p]) * s;
     const bool tension = m.tensionReinforcementEnabled == 1;
     float u1 = ms;
     float u2 = ms;

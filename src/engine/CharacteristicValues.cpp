@@ -30,7 +30,7 @@ void SelectCharacteristicValues(ProjectModel& m) {
     const bool tr047 = m.designRule == 1;
 
     // Candidates.
-    m.candidateProfileCount = stainless ? 6 : 9;
+    m.calc.candidateProfileCount = stainless ? 6 : 9;
 
     // Resistances, factors and exponents by case.
     const int k12Row = (stainless ? 3 : 1) + (plus ? 4 : 0) + (cracked ? 0 : 1);
@@ -41,33 +41,33 @@ void SelectCharacteristicValues(ProjectModel& m) {
     const int exponentRow = (stainless ? 2 : 1) + (plus ? 2 : 0);
     const int k1Row = (plus ? 3 : 1) + (cracked ? 0 : 1);
     for (int p = 1; p <= kProfileCount; ++p) {
-        m.k12PerProfile[p] = m.k12ByCase[k12Row][p];
-        if (IsZ4122Profile(m, p)) m.k12PerProfile[p] = cracked ? m.z4122K12Cracked : m.z4122K12Uncracked;
+        m.calc.k12PerProfile[p] = m.k12ByCase[k12Row][p];
+        if (IsZ4122Profile(m, p)) m.calc.k12PerProfile[p] = cracked ? m.z4122K12Cracked : m.z4122K12Uncracked;
 
         for (int row = 1; row <= 3; ++row)
-            m.alphaPByEdgeReinforcement[row][p] = m.alphaPByCase[alphaPFirstRow + row - 1][p];
+            m.calc.alphaPByEdgeReinforcement[row][p] = m.alphaPByCase[alphaPFirstRow + row - 1][p];
 
-        m.nRkSA[p] = m.nRkSAByCase[resistanceRow][p];
-        m.nRkSC[p] = m.nRkSCByCase[resistanceRow][p];
-        m.nRkSL[p] = m.nRkSLByCase[resistanceRow][p];
-        m.nRkP[p] = m.nRkPByCase[resistanceRow][p];
-        m.vRkSLY[p] = m.vRkSLYByCase[resistanceRow][p];
-        m.vRkSCY[p] = m.vRkSCYByCase[resistanceRow][p];
-        m.vRkSAY[p] = m.vRkSAYByCase[resistanceRow][p];
-        m.mRkSFlexPerProfile[p] = m.mRkSFlexByCase[flexRow][p];
+        m.calc.nRkSA[p] = m.nRkSAByCase[resistanceRow][p];
+        m.calc.nRkSC[p] = m.nRkSCByCase[resistanceRow][p];
+        m.calc.nRkSL[p] = m.nRkSLByCase[resistanceRow][p];
+        m.calc.nRkP[p] = m.nRkPByCase[resistanceRow][p];
+        m.calc.vRkSLY[p] = m.vRkSLYByCase[resistanceRow][p];
+        m.calc.vRkSCY[p] = m.vRkSCYByCase[resistanceRow][p];
+        m.calc.vRkSAY[p] = m.vRkSAYByCase[resistanceRow][p];
+        m.calc.mRkSFlexPerProfile[p] = m.mRkSFlexByCase[flexRow][p];
         if (tr047) {
-            m.interactionExponentLoadPerProfile[p] = m.interactionExponentLoadByCase[exponentRow][p];
-            m.interactionExponentAnchorPerProfile[p] = m.interactionExponentAnchorByCase[exponentRow][p];
-            m.k1PerProfile[p] = m.k1ByCase[k1Row][p];
+            m.calc.interactionExponentLoadPerProfile[p] = m.interactionExponentLoadByCase[exponentRow][p];
+            m.calc.interactionExponentAnchorPerProfile[p] = m.interactionExponentAnchorByCase[exponentRow][p];
+            m.calc.k1PerProfile[p] = m.k1ByCase[k1Row][p];
         }
 
         if (!tr047)
-            m.gammaMsAnchorPerProfile[p] = m.gammaMsAnchorCenTs;
+            m.calc.gammaMsAnchorPerProfile[p] = m.gammaMsAnchorCenTs;
         else if (stainless)
-            m.gammaMsAnchorPerProfile[p] = m.gammaMsAnchorTr047Stainless;
+            m.calc.gammaMsAnchorPerProfile[p] = m.gammaMsAnchorTr047Stainless;
         else
-            m.gammaMsAnchorPerProfile[p] = m.gammaMsAnchorTr047GalvanisedPerProfile[p];
-        if (!stainless && plus) m.gammaMsAnchorPerProfile[p] = m.gammaMsAnchorPlusGalvanised;
+            m.calc.gammaMsAnchorPerProfile[p] = m.gammaMsAnchorTr047GalvanisedPerProfile[p];
+        if (!stainless && plus) m.calc.gammaMsAnchorPerProfile[p] = m.gammaMsAnchorPlusGalvanised;
     }
     // The Plus variant of profile 3 has fatigue resistances of its own.
     if (tr047 && plus)
@@ -77,20 +77,20 @@ void SelectCharacteristicValues(ProjectModel& m) {
     // Spacing of the lip check, h_ef, s_cr,N and c_cr,N.
     for (int p = 1; p <= kProfileCount; ++p) {
         if (!tr047) {
-            m.slNPerProfile[p] = m.slNCenTsPerProfile[p];
-            m.hefPerProfile[p] = m.userHefEnabled == 1 ? UserHef(m, p) : m.hefCenTsPerProfile[p];
-            m.scrNPerProfile[p] = m.scrNCenTsPerProfile[p];
-            m.ccrNPerProfile[p] = m.ccrNCenTsPerProfile[p];
+            m.calc.slNPerProfile[p] = m.slNCenTsPerProfile[p];
+            m.calc.hefPerProfile[p] = m.userHefEnabled == 1 ? UserHef(m, p) : m.hefCenTsPerProfile[p];
+            m.calc.scrNPerProfile[p] = m.scrNCenTsPerProfile[p];
+            m.calc.ccrNPerProfile[p] = m.ccrNCenTsPerProfile[p];
         } else {
-            m.slNPerProfile[p] = m.slNTr047PerProfile[p];
-            m.hefPerProfile[p] = m.userHefEnabled == 1 ? UserHef(m, p)
-                                 : plus                ? m.hefTr047PlusPerProfile[p]
-                                                       : m.hefTr047PerProfile[p];
-            m.scrNPerProfile[p] = Tr047Scr(m.hefPerProfile[p]);
-            m.ccrNPerProfile[p] = m.scrNPerProfile[p] / 2.0f;
+            m.calc.slNPerProfile[p] = m.slNTr047PerProfile[p];
+            m.calc.hefPerProfile[p] = m.userHefEnabled == 1 ? UserHef(m, p)
+                                      : plus                ? m.hefTr047PlusPerProfile[p]
+                                                            : m.hefTr047PerProfile[p];
+            m.calc.scrNPerProfile[p] = Tr047Scr(m.calc.hefPerProfile[p]);
+            m.calc.ccrNPerProfile[p] = m.calc.scrNPerProfile[p] / 2.0f;
         }
-        m.vRkSAX[p] = m.vRkSAY[p];
-        m.vRkSCX[p] = m.vRkSCY[p];
+        m.calc.vRkSAX[p] = m.calc.vRkSAY[p];
+        m.calc.vRkSCX[p] = m.calc.vRkSCY[p];
     }
 
     // Fire design, or the permanent partial factors.
@@ -101,13 +101,13 @@ void SelectCharacteristicValues(ProjectModel& m) {
         const int fireRow =
             (m.fireResistanceClass >= 1 && m.fireResistanceClass <= 3) ? m.fireResistanceClass : 4;
         for (int p = 1; p <= kProfileCount; ++p) {
-            const float hef = m.hefPerProfile[p];
-            m.ccrNPerProfile[p] = std::max(m.ccrNPerProfile[p], 2.0f * hef);
-            m.scrNPerProfile[p] = std::max(m.scrNPerProfile[p], 4.0f * hef);
+            const float hef = m.calc.hefPerProfile[p];
+            m.calc.ccrNPerProfile[p] = std::max(m.calc.ccrNPerProfile[p], 2.0f * hef);
+            m.calc.scrNPerProfile[p] = std::max(m.calc.scrNPerProfile[p], 4.0f * hef);
             const float f = m.steelResistanceFireByClass[fireRow][p];
-            m.gammaMsAnchorPerProfile[p] = m.gammaMsFire;
-            m.nRkSA[p] = m.nRkSC[p] = m.nRkSL[p] = f;
-            m.vRkSAY[p] = m.vRkSCY[p] = m.vRkSLY[p] = f;
+            m.calc.gammaMsAnchorPerProfile[p] = m.gammaMsFire;
+            m.calc.nRkSA[p] = m.calc.nRkSC[p] = m.calc.nRkSL[p] = f;
+            m.calc.vRkSAY[p] = m.calc.vRkSCY[p] = m.calc.vRkSLY[p] = f;
             m.boltNRkSFirePerProfile[p] = m.boltVRkSFirePerProfile[p] = f;
         }
     } else {
@@ -138,20 +138,20 @@ void SelectCharacteristicValues(ProjectModel& m) {
 void ApplyZ4122CharacteristicValues(ProjectModel& m) {
     const int q = kZ4122Profile;
     const Z4122MaterialValues& z = m.z4122ByMaterial[MaterialIndex(m)];
-    m.nRkSA[q] = z.nRkSA;
-    m.nRkSC[q] = z.nRkSC;
-    m.nRkSL[q] = z.nRkSL;
-    m.slNPerProfile[q] = z.slN;
-    m.nRkP[q] = z.nRkP;
-    m.vRkSAY[q] = z.vRkSAY;
-    m.vRkSCY[q] = z.vRkSCY;
-    m.vRkSLY[q] = z.vRkSLY;
-    m.vRkSAX[q] = z.vRkSAX;
-    m.vRkSCX[q] = z.vRkSCX;
-    m.mRkSFlexPerProfile[q] = z.mRkSFlex;
-    m.gammaMsAnchorPerProfile[q] = z.gammaMsAnchor;
-    m.k1PerProfile[q] = m.isCrackedConcrete == 1 ? m.z4122K1Cracked : m.z4122K1Uncracked;
-    m.hefPerProfile[q] = m.userHefEnabled == 1 ? m.userHefPerProfile[q] : m.z4122Hef;
-    m.scrNPerProfile[q] = Tr047Scr(m.hefPerProfile[q]);
-    m.ccrNPerProfile[q] = m.scrNPerProfile[q] / 2.0f;
+    m.calc.nRkSA[q] = z.nRkSA;
+    m.calc.nRkSC[q] = z.nRkSC;
+    m.calc.nRkSL[q] = z.nRkSL;
+    m.calc.slNPerProfile[q] = z.slN;
+    m.calc.nRkP[q] = z.nRkP;
+    m.calc.vRkSAY[q] = z.vRkSAY;
+    m.calc.vRkSCY[q] = z.vRkSCY;
+    m.calc.vRkSLY[q] = z.vRkSLY;
+    m.calc.vRkSAX[q] = z.vRkSAX;
+    m.calc.vRkSCX[q] = z.vRkSCX;
+    m.calc.mRkSFlexPerProfile[q] = z.mRkSFlex;
+    m.calc.gammaMsAnchorPerProfile[q] = z.gammaMsAnchor;
+    m.calc.k1PerProfile[q] = m.isCrackedConcrete == 1 ? m.z4122K1Cracked : m.z4122K1Uncracked;
+    m.calc.hefPerProfile[q] = m.userHefEnabled == 1 ? m.userHefPerProfile[q] : m.z4122Hef;
+    m.calc.scrNPerProfile[q] = Tr047Scr(m.calc.hefPerProfile[q]);
+    m.calc.ccrNPerProfile[q] = m.calc.scrNPerProfile[q] / 2.0f;
 }

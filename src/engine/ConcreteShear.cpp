@@ -95,8 +95,8 @@ AlongEdge AlongEdgeBasics(const ProjectModel& m, const Layout& g, double c, doub
         a.alpha = 0.1 * std::sqrt(g.hef / c);
         a.beta = 0.1 * std::pow(d / c, 0.2);
     }
-    a.v0 = m.k9 * LengthPower(d, a.alpha) * LengthPower(g.hef, a.beta) * std::sqrt(std::max(0.0f, m.fck)) *
-           LengthPower(c, 1.5) / 1000.0;
+    a.v0 = m.calc.k9 * LengthPower(d, a.alpha) * LengthPower(g.hef, a.beta) *
+           std::sqrt(std::max(0.0f, m.fck)) * LengthPower(c, 1.5) / 1000.0;
     a.psiH = g.h > 0 ? std::max(1.0, std::sqrt(std::max(0.0, 1.5 * c / g.h))) : 1.0;
     a.a0 = 4.5 * c * c;
     return a;
@@ -168,10 +168,10 @@ void VerifyEdgeFailureAlongChannel(ProjectModel& m, const Layout& g) {
         if (1.5 * cEnd >= cMax && 1.5 * cEnd >= g.h) cEnd = std::max(cMax / 1.5, g.h / 1.5);
     }
     r.c1VxC1[p] = static_cast<float>(cC1);
-    m.c1VxC2[p] = static_cast<float>(cEnd);
+    m.results.c1VxC2[p] = static_cast<float>(cEnd);
     r.betaV7xC1[p] = r.betaV7xC2[p] = 0;
     if (r.vxEdgeC1Case[p] == 0 && r.vxEdgeC2Case[p] == 0) return;
-    m.k9 = m.isCrackedConcrete == 1 ? 1.7f : 2.4f;
+    m.calc.k9 = m.isCrackedConcrete == 1 ? 1.7f : 2.4f;
     const double vxAbs = std::fabs(vx);
     const double gammaMc = m.gammaMc;
 
@@ -185,8 +185,9 @@ void VerifyEdgeFailureAlongChannel(ProjectModel& m, const Layout& g) {
         const double acV = (w1 + (m.channelLength - 2.0 * g.e) + w2) * std::min(1.5 * cC1, g.h);
         const double vRd =
             a.a0 > 0 && g.n > 0 ? 2.0 * a.v0 * acV / (g.n * a.a0) * psiS * a.psiH * r.psiReV / gammaMc : 0.0;
-        StoreAlongEdge({m.alphaVxC1, m.betaVxC1, m.v0RkCVxC1, m.psiSVVxC1, m.psiHVVxC1, m.acV0VxC1, m.acVVxC1,
-                        m.vRdCVxC1, r.betaV7xC1},
+        StoreAlongEdge({m.results.alphaVxC1, m.results.betaVxC1, m.results.v0RkCVxC1, m.results.psiSVVxC1,
+                        m.results.psiHVVxC1, m.results.acV0VxC1, m.results.acVVxC1, m.results.vRdCVxC1,
+                        r.betaV7xC1},
                        p, a, psiS, acV, vRd, vxAbs);
     }
     if (r.vxEdgeC2Case[p] != 0) {
@@ -196,9 +197,10 @@ void VerifyEdgeFailureAlongChannel(ProjectModel& m, const Layout& g) {
         const double w2 = (c12 && m.edgeDistanceC12 < 1.5 * cEnd) ? m.edgeDistanceC12 : 1.5 * cEnd;
         const double acV = (w1 + w2) * std::min(1.5 * cEnd, g.h);
         const double vRd =
-            a.a0 > 0 ? a.v0 * acV / a.a0 * psiS * a.psiH * m.edgeShearExtraFactor * r.psiReV / gammaMc : 0.0;
-        StoreAlongEdge({m.alphaVxC2, m.betaVxC2, m.v0RkCVxC2, m.psiSVVxC2, m.psiHVVxC2, m.acV0VxC2, m.acVVxC2,
-                        r.vRdCVxC2, r.betaV7xC2},
+            a.a0 > 0 ? a.v0 * acV / a.a0 * psiS * a.psiH * m.calc.edgeShearExtraFactor * r.psiReV / gammaMc
+                     : 0.0;
+        StoreAlongEdge({m.results.alphaVxC2, m.results.betaVxC2, m.results.v0RkCVxC2, m.results.psiSVVxC2,
+                        m.results.psiHVVxC2, m.results.acV0VxC2, m.results.acVVxC2, r.vRdCVxC2, r.betaV7xC2},
                        p, a, psiS, acV, vRd, vxAbs);
     }
 }
@@ -213,8 +215,8 @@ void VerifyPryOut(ProjectModel& m, const Layout& g) {
     const int p = g.p;
     double k8 = m.k8CenTs;
     if (m.designRule == 1) {
-        m.k8ReinforcementFactor = m.edgeReinforcementKind != 0 ? 0.75f : 1.0f;
-        k8 = m.k8ReinforcementFactor * m.k8PerProfile[p];
+        m.calc.k8ReinforcementFactor = m.edgeReinforcementKind != 0 ? 0.75f : 1.0f;
+        k8 = m.calc.k8ReinforcementFactor * m.k8PerProfile[p];
     }
     const double gammaMc = m.gammaMc;
     for (int i = 1; i <= g.n; ++i) {
@@ -230,7 +232,7 @@ void EdgeFactorsByReinforcement(ProjectModel& m, int p) {
     ResultArrays& r = m.results;
     const int kind = m.edgeReinforcementKind;
     const int alphaRow = kind == 0 ? 1 : (kind == 2 ? 3 : 2);
-    r.alphaP[p] = m.alphaPByEdgeReinforcement[alphaRow][p];
+    r.alphaP[p] = m.calc.alphaPByEdgeReinforcement[alphaRow][p];
     r.psiReV = kind == 0 ? 1.0f : (kind == 2 ? 1.4f : 1.2f);
 }
 
@@ -251,13 +253,13 @@ void SetRequiredEdgeChecks(ProjectModel& m, const Layout& g, double c1, double v
 void VerifyConcreteShearFailureModes(ProjectModel& m) {
     ResultArrays& r = m.results;
     Layout g;
-    g.p = m.calcProfile;
+    g.p = m.results.calcProfile;
     RequireInvariant(g.p >= 1 && g.p <= kProfileCount, "profile outside 1..10");
     const int p = g.p;
     g.n = std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads);
     g.s = m.anchorSpacingPerProfile[p];
     g.e = m.anchorEndDistancePerProfile[p];
-    g.hef = m.hefPerProfile[p];
+    g.hef = m.calc.hefPerProfile[p];
     g.bCh = m.bChPerProfile[p];
     g.hCh = m.hChPerProfile[p];
     g.h = m.memberThickness;
@@ -299,13 +301,13 @@ void VerifyConcreteShearFailureModes(ProjectModel& m) {
             : 1.0f;
 
     // Edge resistances per anchor.
-    m.edgeShearExtraFactor = 1.0f;
+    m.calc.edgeShearExtraFactor = 1.0f;
     r.psiCh90V = 2.5f;
     const float kCh = ChannelHeightFactor(m.hChPerProfile[p]);
     if (tr047) r.kChPerProfile[p] = kCh;
     auto basicEdgeResistance = [&](double c) {
-        return tr047 ? m.k12PerProfile[p] * std::sqrt(std::max(0.0f, m.fck)) * LengthPower(c, 4.0 / 3.0) /
-                           1000.0
+        return tr047 ? m.calc.k12PerProfile[p] * std::sqrt(std::max(0.0f, m.fck)) *
+                           LengthPower(c, 4.0 / 3.0) / 1000.0
                      : r.alphaP[p] * std::sqrt(std::max(0.0f, m.fckCube)) * LengthPower(c, 1.5) / 1000.0;
     };
     const double v0C1 = basicEdgeResistance(c1);
@@ -332,11 +334,11 @@ void VerifyConcreteShearFailureModes(ProjectModel& m) {
 
         double vRkC1;
         if (tr047) {
-            vRkC1 = v0C1 * psiSV * psiCC1 * psiHV1 * m.edgeShearExtraFactor * r.psiReV;
+            vRkC1 = v0C1 * psiSV * psiCC1 * psiHV1 * m.calc.edgeShearExtraFactor * r.psiReV;
             r.vRkCPerAnchor[i][p] = static_cast<float>(vRkC1);
             r.kChVRkCPerAnchor[i][p] = static_cast<float>(kCh * vRkC1);
         } else {
-            vRkC1 = v0C1 * psiSV * psiCC1 * psiHV1 * m.edgeShearExtraFactor;
+            vRkC1 = v0C1 * psiSV * psiCC1 * psiHV1 * m.calc.edgeShearExtraFactor;
         }
         // Towards a channel-end edge; its resistance enters nothing but the ratio below.
         auto vRkEnd = [&](double c, double psiC, int edgeCase) {

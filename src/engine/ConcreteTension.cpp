@@ -13,7 +13,7 @@ bool AnyC1EdgePresent(const ProjectModel& m) {
 }
 
 float ConeEdgeDistance(const ProjectModel& m, int p) {
-    float c1 = 10.0f * m.hefPerProfile[p] + 1.0f;
+    float c1 = 10.0f * m.calc.hefPerProfile[p] + 1.0f;
     if (m.edgeC11Present == 1) c1 = m.edgeDistanceC11;
     if (m.edgeC12Present == 1)
         c1 = m.edgeC11Present == 1 ? std::min(c1, m.edgeDistanceC12) : m.edgeDistanceC12;
@@ -65,24 +65,24 @@ double BlowOutThicknessFactor(double c1, double h, double hef) {
 
 void VerifyConcreteTensionFailureModes(ProjectModel& m) {
     ResultArrays& r = m.results;
-    const int p = m.calcProfile;
+    const int p = m.results.calcProfile;
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     const int n = std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads);
     const double s = m.anchorSpacingPerProfile[p];
     const double e = m.anchorEndDistancePerProfile[p];
-    const double hef = m.hefPerProfile[p];
-    const double scr = m.scrNPerProfile[p];
-    const double ccr = m.ccrNPerProfile[p];
+    const double hef = m.calc.hefPerProfile[p];
+    const double scr = m.calc.scrNPerProfile[p];
+    const double ccr = m.calc.ccrNPerProfile[p];
     const bool tr047 = m.designRule == 1;
     const double gammaMc = m.gammaMc;
 
     // Cracked state.
     const bool cracked = m.isCrackedConcrete == 1;
-    m.psiUcrN = cracked ? 1.0f : 1.4f;
-    m.crackedFactor = cracked ? 0.7f : 1.0f;
+    m.calc.psiUcrN = cracked ? 1.0f : 1.4f;
+    m.calc.crackedFactor = cracked ? 0.7f : 1.0f;
 
     // Pull-out.
-    const double nRdP = static_cast<double>(m.nRkP[p]) * m.psiC * m.psiUcrN / gammaMc;
+    const double nRdP = static_cast<double>(m.calc.nRkP[p]) * m.psiC * m.calc.psiUcrN / gammaMc;
     for (int i = 1; i <= n; ++i) {
         const float beta = ConcreteRatio(r.anchorNEd[i][p], nRdP);
         r.betaN6PerAnchor[i][p] = beta;
@@ -101,10 +101,10 @@ void VerifyConcreteTensionFailureModes(ProjectModel& m) {
 
     const auto psiRe = static_cast<float>(ShellSpallingFactor(m.reinforcementType, hef));
     r.psiReNPerProfile[p] = psiRe;
-    m.k5 = cracked ? m.k5Cracked : m.k5Uncracked;
+    m.calc.k5 = cracked ? m.k5Cracked : m.k5Uncracked;
 
     const double n0RkC =
-        tr047 ? m.k1PerProfile[p] * std::sqrt(std::max(0.0f, m.fck)) * LengthPower(hef, 1.5) / 1000.0
+        tr047 ? m.calc.k1PerProfile[p] * std::sqrt(std::max(0.0f, m.fck)) * LengthPower(hef, 1.5) / 1000.0
               : 8.5 * m.alphaChPerProfile[p] * std::sqrt(std::max(0.0f, m.fckCube)) * LengthPower(hef, 1.5) /
                     1000.0;
 
@@ -114,7 +114,7 @@ void VerifyConcreteTensionFailureModes(ProjectModel& m) {
     double n0RkCb = 0;
     const bool blowOut = tr047 && anyC1 && c1 <= 0.5 * hef;
     if (tr047) {
-        n0RkCb = m.k5 * std::max(0.0f, c1) * std::sqrt(std::max(0.0f, m.anchorHeadAreaPerProfile[p])) *
+        n0RkCb = m.calc.k5 * std::max(0.0f, c1) * std::sqrt(std::max(0.0f, m.anchorHeadAreaPerProfile[p])) *
                  std::sqrt(std::max(0.0f, m.fck)) / 1000.0;
         r.n0RkCbPerProfile[p] = static_cast<float>(n0RkCb);
         r.psiHNbPerProfile[p] = static_cast<float>(BlowOutThicknessFactor(c1, m.memberThickness, hef));
@@ -136,7 +136,7 @@ void VerifyConcreteTensionFailureModes(ProjectModel& m) {
             r.nRkCbPerAnchor[i] = static_cast<float>(nRkCb);
             r.betaN9PerAnchor[i][p] = blowOut ? ConcreteRatio(nEd, nRkCb / gammaMc) : 0.0f;
         } else {
-            nRkC = n0RkC * psiS * psiCf * psiE * psiRe * m.psiUcrN;
+            nRkC = n0RkC * psiS * psiCf * psiE * psiRe * m.calc.psiUcrN;
             r.betaN9PerAnchor[i][p] = 0;
         }
         r.nRkCPerAnchor[i] = static_cast<float>(nRkC);

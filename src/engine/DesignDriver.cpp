@@ -54,14 +54,14 @@ void ClearRatioArrays(ProjectModel& m) {
 // profile's pass never changes another's start.
 void ChooseBoltSize(ProjectModel& m, DesignEnvironment& env, int p, bool allChannels) {
     const int item = m.choices.boltItem;
-    if (m.bracketVariant > 0 && item == 0 && m.raisedBoltSize != 0) {
-        m.boltSizePerProfile[p] = m.raisedBoltSize;
+    if (m.bracketVariant > 0 && item == 0 && m.results.raisedBoltSize != 0) {
+        m.boltSizePerProfile[p] = m.results.raisedBoltSize;
         m.results.boltSizeFixed = 0;
-        m.maxBoltSize = env.MaximumBoltSizeIndex(p);
+        m.results.maxBoltSize = env.MaximumBoltSizeIndex(p);
     } else if (item <= 0) {
         m.results.boltSizeFixed = 0;
         m.boltSizePerProfile[p] = env.MinimumBoltSizeIndex(p);
-        m.maxBoltSize = env.MaximumBoltSizeIndex(p);
+        m.results.maxBoltSize = env.MaximumBoltSizeIndex(p);
     } else {
         int size = item;
         if (allChannels) {
@@ -71,7 +71,7 @@ void ChooseBoltSize(ProjectModel& m, DesignEnvironment& env, int p, bool allChan
         }
         m.boltSizePerProfile[p] = size;
         m.results.boltSizeFixed = 1;
-        m.maxBoltSize = size;
+        m.results.maxBoltSize = size;
     }
     if (m.bracketVariant > 0) {
         // The bracket's bolt tensions depend on the bolt size: take the row of the size that the bolt
@@ -119,7 +119,7 @@ void FindMaxAnchors(ProjectModel& m, int p, int& tension, int& shearY) {
 void StartProfilePass(ProjectModel& m, int p) {
     for (int q = p; q <= kProfileCount; ++q) {
         ClearAnchorForces(m, q, kMaxLoads);
-        ResetProfileResults(m, q);
+        ResetProfileResults(m.results, q);
     }
 }
 
@@ -185,7 +185,7 @@ void ConcreteMaximaOfTheScan(ProjectModel& m, DesignEnvironment& env, int p, con
 bool RunProfilePass(ProjectModel& m, DesignEnvironment& env, int p, bool allChannels,
                     const PerLoad& userLoadX, ScanOrder order) {
     ResultArrays& r = m.results;
-    m.bracketBoltRetryRequested = 0;
+    m.results.bracketBoltRetryRequested = 0;
     ChooseBoltSize(m, env, p, allChannels);
     StartProfilePass(m, p);
     StartReinforcementPass(m, p);
@@ -228,7 +228,7 @@ bool RunProfilePass(ProjectModel& m, DesignEnvironment& env, int p, bool allChan
         DistributeStep(m, env, p);
         FindMaxAnchors(m, p, r.anchorMaxTension[p], r.anchorMaxShearY[p]);
         VerifyFailureModes(m, env);
-        if (m.bracketBoltRetryRequested == 1) return false;
+        if (m.results.bracketBoltRetryRequested == 1) return false;
         env.VerifyStepInteraction(m);
         const float u = r.maxOverallAnchorUtilisation[p];
         if (equalBeatsBest ? u >= r.bestUtilisation : u > r.bestUtilisation + 0.001f) {
@@ -250,7 +250,7 @@ bool RunProfilePass(ProjectModel& m, DesignEnvironment& env, int p, bool allChan
     r.reinforcementAtStoredValues = 1;
     VerifyFailureModes(m, env);
     r.reinforcementAtStoredValues = 0;
-    if (m.bracketBoltRetryRequested == 1) return false;
+    if (m.results.bracketBoltRetryRequested == 1) return false;
     env.VerifyStepInteraction(m);
     r.channelBendingFixedForPass = 0;
     return true;
@@ -259,7 +259,7 @@ bool RunProfilePass(ProjectModel& m, DesignEnvironment& env, int p, bool allChan
 // One profile pass; starts again from the bolt size while a bracket bolt needs the next size.
 void EvaluateProfile(ProjectModel& m, DesignEnvironment& env, int p, bool allChannels,
                      const PerLoad& userLoadX, ScanOrder order) {
-    m.calcProfile = p;
+    m.results.calcProfile = p;
     bool bracketBoltNeedsNextSize = true;
     while (bracketBoltNeedsNextSize)
         bracketBoltNeedsNextSize = !RunProfilePass(m, env, p, allChannels, userLoadX, order);
@@ -291,8 +291,8 @@ DesignOutcome RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, Scan
     ResultArrays& r = m.results;
     // A length confirmed for the last results gives way to the one the inputs need; the results
     // window offers the lengths from there.
-    if (m.confirmedBoltLength > 0) {
-        m.confirmedBoltLength = 0;
+    if (m.results.confirmedBoltLength > 0) {
+        m.results.confirmedBoltLength = 0;
         DeriveBoltLength(m);
     }
     RequireInvariant(m.loadCount >= 0 && m.loadCount <= kMaxLoads, "load count outside 0..50");
@@ -310,35 +310,35 @@ DesignOutcome RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, Scan
     bool evaluated[kProfileCount + 1] = {};
     int lastCandidate = 0;
     if (allChannels) {
-        m.profilesToEvaluate = m.candidateProfileCount;
+        m.profilesToEvaluate = m.calc.candidateProfileCount;
         m.autoChosenProfile = 0;
-        for (int p = 1; p <= m.candidateProfileCount; ++p)
+        for (int p = 1; p <= m.calc.candidateProfileCount; ++p)
             if (ProfileListOffers(m, p)) {
                 evaluated[p] = true;
                 lastCandidate = p;
             }
-        m.calcProfile = 1;
-        while (m.calcProfile < lastCandidate && !evaluated[m.calcProfile])
-            ++m.calcProfile;
+        m.results.calcProfile = 1;
+        while (m.results.calcProfile < lastCandidate && !evaluated[m.results.calcProfile])
+            ++m.results.calcProfile;
     } else {
         if (listItem > 0 && listItem <= kProfileCount) m.profileIndex = listItem;
         RequireInvariant(m.profileIndex >= 1 && m.profileIndex <= kProfileCount,
                          "selected profile outside 1..10");
-        m.autoChosenProfile = m.profilesToEvaluate = m.calcProfile = m.profileIndex;
+        m.autoChosenProfile = m.profilesToEvaluate = m.results.calcProfile = m.profileIndex;
         evaluated[m.profileIndex] = true;
         lastCandidate = m.profileIndex;
     }
 
     // Load components; a bracket's tensions are those of each profile's starting bolt size.
     const PerLoad userLoadX = m.loadX;
-    m.raisedBoltSize = 0;
+    m.results.raisedBoltSize = 0;
     if (m.bracketVariant > 0)
         for (int p = 1; p <= kProfileCount; ++p)
             if (evaluated[p]) ChooseBoltSize(m, env, p, allChannels);
     m.loadComponentCase = ClassifyLoadComponents(m, evaluated);
 
     // Results from their start values.
-    ResetResultArrays(m);
+    ResetResultArrays(m.results);
 
     // The anchors stand where they stand whether or not a load acts: the reports list them.
     if (m.loadComponentCase == 8)
@@ -382,7 +382,7 @@ void FinishDesignCalculation(ProjectModel& m, DesignEnvironment& env, const Desi
         if (m.edgeC12Present != 1) env.FitEdgeDistancesToEdgeReinforcement(shown);
     }
     env.RunInputChecks();
-    m.hasValidResults = 1;
+    m.results.hasValidResults = 1;
     // The loads stand where the shown profile governs; unscanned, they stay where the user put them.
     if (outcome.scanned)
         PositionLoadGroup(m, r.governingLoadX[shown]);

@@ -5,7 +5,7 @@
 
 void VerifyFailureModes(ProjectModel& m, DesignRules& rules) {
     VerifySteelFailureModes(m, rules);
-    if (m.bracketBoltRetryRequested == 1) return;
+    if (m.results.bracketBoltRetryRequested == 1) return;
     VerifyConcreteTensionFailureModes(m);
     VerifyConcreteShearFailureModes(m);
     VerifyReinforcement(m);

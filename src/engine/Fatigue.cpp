@@ -35,7 +35,7 @@ float FatigueRatio(float action, float resistance) {
 void VerifyFatigue(ProjectModel& m) {
     if (m.fatigueEnabled != 1) return;
     ResultArrays& r = m.results;
-    const int p = m.calcProfile;
+    const int p = m.results.calcProfile;
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     r.fatigueSteelCycleClass = FatigueSteelCycleClass(m.fatigueCycles);
     r.fatigueConcreteCycleClass = FatigueConcreteCycleClass(m.fatigueCycles);
@@ -43,9 +43,10 @@ void VerifyFatigue(ProjectModel& m) {
     const float eta = m.etaFatConcreteTable[r.fatigueConcreteCycleClass][p];
 
     // Static design resistances the permanent tension is measured against.
-    const float nRdSC = m.gammaMsAnchorPerProfile[p] > 0 ? m.nRkSC[p] / m.gammaMsAnchorPerProfile[p] : 0.0f;
-    const float nRdP = m.nRkP[p] / m.gammaMc;
-    const float pullOutRange = eta * m.nRkP[p] / m.gammaMcFat;
+    const float nRdSC =
+        m.calc.gammaMsAnchorPerProfile[p] > 0 ? m.calc.nRkSC[p] / m.calc.gammaMsAnchorPerProfile[p] : 0.0f;
+    const float nRdP = m.calc.nRkP[p] / m.gammaMc;
+    const float pullOutRange = eta * m.calc.nRkP[p] / m.gammaMcFat;
 
     const int n = std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads);
     for (int i = 1; i <= n; ++i) {
@@ -60,7 +61,7 @@ void VerifyFatigue(ProjectModel& m) {
         r.betaNcFatPerAnchor[i][p] = FatigueRatio(delta, r.deltaNRdCPerAnchor[i][p]);
     }
 
-    const float nRdSL = m.gammaMsL > 0 ? m.nRkSL[p] / m.gammaMsL : 0.0f;
+    const float nRdSL = m.gammaMsL > 0 ? m.calc.nRkSL[p] / m.gammaMsL : 0.0f;
     const float loadRange = m.fatigueLoadRange * m.gammaFFat;
     const int loads = std::clamp<int>(m.loadCount, 0, kMaxLoads);
     for (int j = 1; j <= loads; ++j) {

@@ -56,7 +56,8 @@ void DeriveBoltLengthOf(ProjectModel& m, size_t p, int32_t boltSize) {
         m.boltDimensionTable[static_cast<size_t>(boltSize)][BoltColumn::LengthAboveFixture] +
         (m.slottedHoleEnabled == 1 ? m.serratedWasherThickness : 0.0f);
     RoundBoltLengthToStandard(m, required);
-    if (m.hasValidResults != 0 && m.confirmedBoltLength > 0) m.boltLength = m.confirmedBoltLength;
+    if (m.results.hasValidResults != 0 && m.results.confirmedBoltLength > 0)
+        m.boltLength = m.results.confirmedBoltLength;
     ClampBoltLength(m, m.profileIndex, boltSize);
 }
 
@@ -278,7 +279,7 @@ void DeriveInputs(ProjectModel& m, RefreshProgress& progress) {
     m.anchorSpacingPerProfile[p] =
         (m.channelLength - 2 * m.profileTable[p][ProfileColumn::AnchorEndDistance]) /
         static_cast<float>(m.anchorCountPerProfile[p] - 1);
-    if (m.hasValidResults == 0) {
+    if (m.results.hasValidResults == 0) {
         progress.AdvanceProgressBar(27);
         PlaceLoadsAlongChannel(m);
     }

@@ -79,8 +79,9 @@ struct StepShared {
 
 StepShared StepSharedOf(const ProjectModel& m, int p) {
     StepShared s;
-    s.anchorExponentTwo = m.designRule == 1 && m.vRkSCY[p] / m.gammaMsCa <= m.nRkSC[p] / m.gammaMsCa;
-    s.loadExponentTwo = m.designRule == 1 && m.vRkSLY[p] / m.gammaMsL <= m.nRkSL[p] / m.gammaMsL;
+    s.anchorExponentTwo =
+        m.designRule == 1 && m.calc.vRkSCY[p] / m.gammaMsCa <= m.calc.nRkSC[p] / m.gammaMsCa;
+    s.loadExponentTwo = m.designRule == 1 && m.calc.vRkSLY[p] / m.gammaMsL <= m.calc.nRkSL[p] / m.gammaMsL;
     return s;
 }
 
@@ -90,10 +91,10 @@ float SteelAnchorInteraction(ProjectModel& m, int p, int i, const StepShared& sh
     const float bN = std::max({r.betaN1PerAnchor[i][p], r.betaN2PerAnchor[i][p], 0.0f});
     const float bVy = std::max(r.betaV2yPerAnchor[i][p], r.betaV3yPerAnchor[i][p]);
     const float bVx = std::max(r.betaV2xPerAnchor[i][p], r.betaV3xPerAnchor[i][p]);
-    float k = m.interactionExponentAnchorPerProfile[p];
+    float k = m.calc.interactionExponentAnchorPerProfile[p];
     if (shared.anchorExponentTwo) {
         k = 2.0f;
-        m.interactionExponentAnchorPerProfile[p] = k;
+        m.calc.interactionExponentAnchorPerProfile[p] = k;
     }
     r.etaK3[p][i] = SteelInteraction(m.designRule, m.loadComponentCase, k, bN, bVy, bVx);
     return Largest(r.betaN1PerAnchor[i][p],
@@ -264,10 +265,10 @@ void VerifyLoadPointInteraction(ProjectModel& m, int p, int j, const StepShared&
     const float bN = std::max({r.betaN3PerLoad[j][p], n5, 0.0f});
     const float v4y = r.betaV4yPerLoad[j][p];
     const float v4x = r.betaV4xPerLoad[j][p];
-    float k = m.interactionExponentLoadPerProfile[p];
+    float k = m.calc.interactionExponentLoadPerProfile[p];
     if (shared.loadExponentTwo) {
         k = 2.0f;
-        m.interactionExponentLoadPerProfile[p] = k;
+        m.calc.interactionExponentLoadPerProfile[p] = k;
     }
     r.etaK2[p][j] = SteelInteraction(m.designRule, m.loadComponentCase, k, bN, v4y, v4x);
     const float boltShear = m.standoffDistance == 0 ? r.betaV1PerLoad[j][p] : r.betaV5PerLoad[j][p];
@@ -280,17 +281,17 @@ void VerifyLoadPointInteraction(ProjectModel& m, int p, int j, const StepShared&
 } // namespace
 
 void VerifyInteraction(ProjectModel& m) {
-    const int p = m.calcProfile;
+    const int p = m.results.calcProfile;
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     for (int q = p + 1; q <= kProfileCount; ++q)
-        ResetProfileResults(m, q);
-    ResetProfileResults(m, p);
+        ResetProfileResults(m.results, q);
+    ResetProfileResults(m.results, p);
     VerifyScanStepInteraction(m);
 }
 
 void VerifyScanStepInteraction(ProjectModel& m) {
     ResultArrays& r = m.results;
-    const int p = m.calcProfile;
+    const int p = m.results.calcProfile;
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     const bool fatigue = m.fatigueEnabled == 1;
 
@@ -299,7 +300,7 @@ void VerifyScanStepInteraction(ProjectModel& m) {
     // profile writes them.
     ResetProfileResultsInUse(m, p);
     for (int q = p; q <= kProfileCount; ++q)
-        m.designOkPerProfile[q] = 1;
+        m.results.designOkPerProfile[q] = 1;
 
     const StepShared shared = StepSharedOf(m, p);
 
@@ -345,8 +346,8 @@ void VerifyScanStepInteraction(ProjectModel& m) {
             std::max({r.utilisationPerProfile[q], r.maxLoadPointUtilisation[q], r.maxAnchorUtilisation[q]});
         if (fatigue) u = std::max({u, r.maxFatigueLoadUtilisation[q], r.maxFatigueAnchorUtilisation[q]});
         r.utilisationPerProfile[q] = u;
-        m.designOkPerProfile[q] = u <= m.allowedUtilisation ? 1 : 0;
-        if (m.profilesToEvaluate == m.candidateProfileCount && m.designOkPerProfile[q] == 1)
+        m.results.designOkPerProfile[q] = u <= m.allowedUtilisation ? 1 : 0;
+        if (m.profilesToEvaluate == m.calc.candidateProfileCount && m.results.designOkPerProfile[q] == 1)
             m.autoChosenProfile = q;
     }
 }

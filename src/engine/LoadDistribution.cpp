@@ -49,7 +49,7 @@ void ClearAnchorForces(ProjectModel& m, int p, int anchors) {
 }
 
 void DistributeLoadsToAnchors(ProjectModel& m) {
-    const int p = m.calcProfile;
+    const int p = m.results.calcProfile;
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     for (int q = p; q <= kProfileCount; ++q)
         ClearAnchorForces(m, q, kMaxLoads);
@@ -76,7 +76,7 @@ template <class Holds> int PartitionPoint(int n, int start, Holds holds) {
 
 void DistributeLoadsToProfileAnchors(ProjectModel& m) {
     ResultArrays& r = m.results;
-    const int p = m.calcProfile;
+    const int p = m.results.calcProfile;
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     const int n = m.anchorCountPerProfile[p];
     RequireInvariant(n >= 2 && n <= kMaxLoads && m.loadCount >= 0 && m.loadCount <= kMaxLoads,

@@ -123,7 +123,7 @@ void StartReinforcementPass(ProjectModel& m, int p) {
     m.tensionLegLengthsUsed[p] = m.shearLegLengthsUsed[p] = 0;
     // Only the TR 047 overlap check sets where the overlap of the edge bars starts; under CEN/TS
     // there is none, and a start left by an earlier TR 047 calculation must not reach the drawings.
-    if (m.designRule == 0) m.overlapStartPerProfile[p] = 0;
+    if (m.designRule == 0) m.results.overlapStartPerProfile[p] = 0;
     const bool edgeBars = m.edgeReinforcementKind == 3 || (m.designRule == 1 && m.edgeReinforcementKind == 4);
     if (m.tensionReinforcementEnabled == 1 && m.hangerDiameterAutomatic == 1)
         m.tensionStirrupDiameters[p] = kFirstAutomaticDiameter;
@@ -146,7 +146,7 @@ namespace {
 float SupplementaryLegLengthNeeded(const ProjectModel& m, int p, float d, float used) {
     const float cover = std::max(m.concreteCover, m.hChPerProfile[p]);
     const float anchorage = (HangersBent(m, p) ? 7.0f : 10.0f) * d;
-    return std::max(m.hefPerProfile[p] - cover + anchorage, m.hefPerProfile[p] - cover + used);
+    return std::max(m.calc.hefPerProfile[p] - cover + anchorage, m.calc.hefPerProfile[p] - cover + used);
 }
 
 // Leg length the edge bars of profile p need with the diameter d: the anchorage beyond the edge
@@ -218,7 +218,7 @@ CenTsAnchorages FitCenTsAnchorages(const ProjectModel& m, int p, CenTsSearch& s)
     f.t = AnchorageOf(m, s.dT, HangersBent(m, p), m.tensionAnchorageFactor);
     f.s = AnchorageOf(m, s.dS, EdgeBarsBent(m, p), m.bondCondition);
     if (s.hangers) {
-        const float available = m.memberThickness - m.hefPerProfile[p] - m.concreteCover;
+        const float available = m.memberThickness - m.calc.hefPerProfile[p] - m.concreteCover;
         f.t.lbRqd = std::min(f.t.lbRqd, available);
         if (f.t.lbMin > available) {
             f.t.lbMin = available;
@@ -245,23 +245,25 @@ void CenTsEdgeBarRatios(ProjectModel& m, int p, float d, float l, const Anchorag
     const float x = std::max(m.concreteCover, m.hChPerProfile[p]);
     const float z = 0.85f * (m.memberThickness - x - d / 2.0f);
     const float es = m.fixtureThickness / 2.0f + m.standoffDistance + x + d / 2.0f;
-    m.zEdgeReinforcement[p] = z;
-    m.esEdgeReinforcement[p] = es;
-    m.vEdAReinforcement[p] = EdgeShear(m, p);
-    m.nEdRe[p] = TieForce(es, z, m.vEdAReinforcement[p]);
-    m.nRkReShear[p] = d * d * m.shearStirrupCounts[p] * Pi(m) / 4.0f * m.reinforcementYieldStrength / 1000.0f;
-    r.betaV8[p] = Ratio(m.nEdRe[p], m.nRkReShear[p] / m.gammaMsRe);
-    m.nRdAShear[p] = m.shearStirrupCounts[p] * Pi(m) * d * l / anchorage.alpha1 * anchorage.fbd /
-                     (m.gammaMcBond * 1000.0f);
-    r.betaV9[p] = Ratio(m.nEdRe[p], m.nRdAShear[p]);
+    m.results.zEdgeReinforcement[p] = z;
+    m.results.esEdgeReinforcement[p] = es;
+    m.results.vEdAReinforcement[p] = EdgeShear(m, p);
+    m.results.nEdRe[p] = TieForce(es, z, m.results.vEdAReinforcement[p]);
+    m.results.nRkReShear[p] =
+        d * d * m.shearStirrupCounts[p] * Pi(m) / 4.0f * m.reinforcementYieldStrength / 1000.0f;
+    r.betaV8[p] = Ratio(m.results.nEdRe[p], m.results.nRkReShear[p] / m.gammaMsRe);
+    m.results.nRdAShear[p] = m.shearStirrupCounts[p] * Pi(m) * d * l / anchorage.alpha1 * anchorage.fbd /
+                             (m.gammaMcBond * 1000.0f);
+    r.betaV9[p] = Ratio(m.results.nEdRe[p], m.results.nRdAShear[p]);
 }
 
 // Steel and bond ratios of the hanger stirrups with the diameter d and the leg l.
 void CenTsHangerRatios(ProjectModel& m, int p, float d, float l, const Anchorage& anchorage) {
     HangerSteelRatios(m, p,
                       d * d * 2.0f * m.tensionStirrupCounts[p] * Pi(m) / 4.0f * m.reinforcementYieldStrength);
-    m.nRdATension[p] = m.tensionStirrupCounts[p] * 2.0f * d * Pi(m) * l / anchorage.alpha1 * anchorage.fbd;
-    HangerAnchorageRatios(m, p, m.nRdATension[p] / m.gammaMcBond, 1000.0f);
+    m.results.nRdATension[p] =
+        m.tensionStirrupCounts[p] * 2.0f * d * Pi(m) * l / anchorage.alpha1 * anchorage.fbd;
+    HangerAnchorageRatios(m, p, m.results.nRdATension[p] / m.gammaMcBond, 1000.0f);
 }
 
 // The tension and shear parts of the combination: a reinforcement that holds enters with its
@@ -339,7 +341,7 @@ void StoreCenTs(ProjectModel& m, int p, const CenTsSearch& s) {
 
 void VerifyReinforcementCenTs(ProjectModel& m) {
     ResultArrays& r = m.results;
-    const int p = m.calcProfile;
+    const int p = m.results.calcProfile;
     CenTsSearch s;
     s.hangers = m.tensionReinforcementEnabled == 1;
     s.edgeBars = m.edgeReinforcementKind == 3;
@@ -386,11 +388,12 @@ float EdgeInteractionTension(const ProjectModel& m, int p) {
 void OverlapRatios(ProjectModel& m, int p, float d, float leg) {
     ResultArrays& r = m.results;
     const Anchorage anchorage = AnchorageOf(m, d, EdgeBarsBent(m, p), m.bondCondition);
-    const float lap = leg - m.overlapStartPerProfile[p];
-    m.overlapLengthPerProfile[p] = lap;
-    m.nRdBondLap[p] = m.shearStirrupCounts[p] * Pi(m) * d * lap / anchorage.alpha1 * anchorage.fbd / 1000.0f;
+    const float lap = leg - m.results.overlapStartPerProfile[p];
+    m.results.overlapLengthPerProfile[p] = lap;
+    m.results.nRdBondLap[p] =
+        m.shearStirrupCounts[p] * Pi(m) * d * lap / anchorage.alpha1 * anchorage.fbd / 1000.0f;
     for (int i = 1; i <= AnchorCount(m, p); ++i)
-        r.betaV10PerAnchor[i][1][p] = Ratio(m.nEdRe[p], m.nRdBondLap[p]);
+        r.betaV10PerAnchor[i][1][p] = Ratio(m.results.nEdRe[p], m.results.nRdBondLap[p]);
 }
 
 // The edge reinforcement's ratios for one bar diameter.
@@ -408,12 +411,12 @@ void EdgeTieForce(ProjectModel& m, int p, float d) {
     const float hCh = m.hChPerProfile[p];
     const float x = m.edgeReinforcementKind == 4 ? hCh : std::max(m.concreteCover, hCh);
     const float es = m.fixtureThickness / 2.0f + m.standoffDistance + x + d / 2.0f;
-    const float z = std::min({0.85f * (m.memberThickness - x - d / 2.0f), 2.0f * m.hefPerProfile[p],
+    const float z = std::min({0.85f * (m.memberThickness - x - d / 2.0f), 2.0f * m.calc.hefPerProfile[p],
                               2.0f * m.results.c1EdgeC1[p]});
-    m.esEdgeReinforcement[p] = es;
-    m.zEdgeReinforcement[p] = z;
-    m.vEdAReinforcement[p] = EdgeShear(m, p);
-    m.nEdRe[p] = TieForce(es, z, m.vEdAReinforcement[p]);
+    m.results.esEdgeReinforcement[p] = es;
+    m.results.zEdgeReinforcement[p] = z;
+    m.results.vEdAReinforcement[p] = EdgeShear(m, p);
+    m.results.nEdRe[p] = TieForce(es, z, m.results.vEdAReinforcement[p]);
 }
 
 // Hook and bond of the calculated edge bars (kind 3) for the diameter d: beta_V9.
@@ -430,20 +433,23 @@ void EdgeHookAndBondRatio(ProjectModel& m, int p, float d, float kChVRkC) {
     } else {
         l = 0;
     }
-    m.psi2Shear[p] = psi2;
+    m.results.psi2Shear[p] = psi2;
     // psi3 compares the second bar diameter with the first. The store writes the diameter tried
     // into both, so the pair shown with these ratios is (d, d); the second diameter an earlier step
     // left would tie the ratios to another diameter than the one shown.
     const float d2 = d;
-    m.psi3Shear[p] = std::min(std::pow(d2 / d, 2.0f / 3.0f), 1.15f);
-    m.bondTermShear[p] = std::max(l - 3.0f * d, 0.0f);
-    m.nRkHookShear[p] = nS * m.psi1Reinforcement * psi2 * m.psi3Shear[p] * BarArea(m, d) * fyk / 1000.0f *
-                        std::pow(m.fck / 25.0f, 0.1f);
-    m.nBondShear[p] = nS * Pi(m) * d * m.bondTermShear[p] * anchorage.fbd / 1000.0f * m.gammaMsRe;
-    m.nRdHookBondShear[p] = (m.nRkHookShear[p] + m.nBondShear[p]) * m.crackedFactor;
-    r.betaV9[p] = m.nRdHookBondShear[p] == 0
-                      ? kNoAnchorageRatio
-                      : Ratio(m.nEdRe[p], std::min(m.nRdHookBondShear[p] / m.gammaMsRe, kChVRkC));
+    m.results.psi3Shear[p] = std::min(std::pow(d2 / d, 2.0f / 3.0f), 1.15f);
+    m.results.bondTermShear[p] = std::max(l - 3.0f * d, 0.0f);
+    m.results.nRkHookShear[p] = nS * m.psi1Reinforcement * psi2 * m.results.psi3Shear[p] * BarArea(m, d) *
+                                fyk / 1000.0f * std::pow(m.fck / 25.0f, 0.1f);
+    m.results.nBondShear[p] =
+        nS * Pi(m) * d * m.results.bondTermShear[p] * anchorage.fbd / 1000.0f * m.gammaMsRe;
+    m.results.nRdHookBondShear[p] =
+        (m.results.nRkHookShear[p] + m.results.nBondShear[p]) * m.calc.crackedFactor;
+    r.betaV9[p] =
+        m.results.nRdHookBondShear[p] == 0
+            ? kNoAnchorageRatio
+            : Ratio(m.results.nEdRe[p], std::min(m.results.nRdHookBondShear[p] / m.gammaMsRe, kChVRkC));
 }
 
 // Overlap of the calculated edge bars with the anchor's own reinforcement: the ratio at the stored
@@ -452,7 +458,7 @@ void EdgeHookAndBondRatio(ProjectModel& m, int p, float d, float kChVRkC) {
 float EdgeOverlap(ProjectModel& m, int p, float d, OverlapLeg leg) {
     ResultArrays& r = m.results;
     const float l0 = r.c1EdgeC1[p] - m.concreteCover;
-    m.overlapStartPerProfile[p] = l0 - 0.7f * (l0 - m.bChPerProfile[p] / 2.0f);
+    m.results.overlapStartPerProfile[p] = l0 - 0.7f * (l0 - m.bChPerProfile[p] / 2.0f);
     if (leg == OverlapLeg::Stored) {
         OverlapRatios(m, p, d, r.shearLegLengthsWorking[p]);
         return r.shearLegLengthsWorking[p];
@@ -473,15 +479,15 @@ void WeldedEdgeBarRatios(ProjectModel& m, int p, float d) {
     ResultArrays& r = m.results;
     const float nS = m.shearStirrupCounts[p];
     const Anchorage anchorage = AnchorageOf(m, d, EdgeBarsBent(m, p), m.bondCondition);
-    m.weldFactor = m.channelMaterial == 2 ? 1.0f : 0.6f;
-    const float nBond = nS * Pi(m) * d * r.shearLegLengthsWorking[p] / anchorage.alpha1 * m.weldFactor *
+    m.calc.weldFactor = m.channelMaterial == 2 ? 1.0f : 0.6f;
+    const float nBond = nS * Pi(m) * d * r.shearLegLengthsWorking[p] / anchorage.alpha1 * m.calc.weldFactor *
                         anchorage.fbd / 1000.0f;
-    m.nBondShear[p] = nBond;
-    r.betaV9[p] = Ratio(m.nEdRe[p], nBond);
+    m.results.nBondShear[p] = nBond;
+    r.betaV9[p] = Ratio(m.results.nEdRe[p], nBond);
     r.nRdWeld[p] =
         nS * 2.0f * 3.0f * (m.bChPerProfile[p] - 10.0f) * 0.85f * m.fykChannel / (1000.0f * m.gammaMsRe);
     for (int i = 1; i <= AnchorCount(m, p); ++i)
-        r.betaV10PerAnchor[i][1][p] = Ratio(m.nEdRe[p], r.nRdWeld[p]);
+        r.betaV10PerAnchor[i][1][p] = Ratio(m.results.nEdRe[p], r.nRdWeld[p]);
 }
 
 // The edge reinforcement's ratios for the bar diameter d: steel, anchorage (hook and bond, or the
@@ -492,9 +498,9 @@ EdgeRatios EdgeReinforcementRatios(ProjectModel& m, int p, float d, OverlapLeg l
     const int shearAnchor = AnchorSlot(r.anchorMaxShearY[p]);
     const float kChVRkC = r.kChVRkCPerAnchor[shearAnchor][p];
     EdgeTieForce(m, p, d);
-    m.nRkReShear[p] = m.shearStirrupCounts[p] * m.psi1Reinforcement * BarArea(m, d) *
-                      m.reinforcementYieldStrength / 1000.0f;
-    r.betaV8[p] = Ratio(m.nEdRe[p], std::min(m.nRkReShear[p] / m.gammaMsRe, kChVRkC));
+    m.results.nRkReShear[p] = m.shearStirrupCounts[p] * m.psi1Reinforcement * BarArea(m, d) *
+                              m.reinforcementYieldStrength / 1000.0f;
+    r.betaV8[p] = Ratio(m.results.nEdRe[p], std::min(m.results.nRkReShear[p] / m.gammaMsRe, kChVRkC));
     if (m.edgeReinforcementKind == 3) {
         EdgeHookAndBondRatio(m, p, d, kChVRkC);
         result.overlapLeg = EdgeOverlap(m, p, d, leg);
@@ -527,7 +533,7 @@ void VerifyEdgeReinforcementTr047(ProjectModel& m, int p) {
         // The length d needs. While that length does not fit before the C1,2 edge, the next
         // automatic diameter takes over with the length it needs for the force as it stands; the
         // edge steps then repeat with the diameter reached.
-        const float nEdRe = m.nEdRe[p];
+        const float nEdRe = m.results.nEdRe[p];
         bool grew = false;
         float required = 0;
         for (;;) {
@@ -558,7 +564,7 @@ void VerifyEdgeReinforcementTr047(ProjectModel& m, int p) {
 // l1 above the head (0 when the hook takes it all).
 float HangerRatiosTr047(ProjectModel& m, int p, float d) {
     const float nT = m.tensionStirrupCounts[p];
-    const float hef = m.hefPerProfile[p];
+    const float hef = m.calc.hefPerProfile[p];
     const float fyk = m.reinforcementYieldStrength;
     const Anchorage anchorage = AnchorageOf(m, d, HangersBent(m, p), m.tensionAnchorageFactor);
     HangerSteelRatios(m, p, 2.0f * nT * m.psi1Reinforcement * BarArea(m, d) * fyk);
@@ -568,15 +574,17 @@ float HangerRatiosTr047(ProjectModel& m, int p, float d) {
         l1 = 0;
     else
         lengthPart = std::pow(l1 / hef, 0.4f);
-    m.psi2Tension[p] = lengthPart * std::pow(10.0f / d, 0.25f);
-    m.psi3Tension[p] = 1.0f;
-    m.bondTermTension[p] = std::max(l1 - 3.0f * d, 0.0f);
-    m.nRkHookTension[p] = nT * m.psi1Reinforcement * m.psi2Tension[p] * m.psi3Tension[p] * BarArea(m, d) *
-                          fyk / 1000.0f * std::pow(m.fck / 25.0f, 0.1f);
-    m.nRkBondTension[p] =
-        2.0f * nT * Pi(m) * d * m.bondTermTension[p] * anchorage.fbd / 1000.0f * m.gammaMsRe;
-    m.nRdHookBondTension[p] = (m.nRkHookTension[p] + m.nRkBondTension[p]) * m.crackedFactor;
-    HangerAnchorageRatios(m, p, m.nRdHookBondTension[p] / m.gammaMsRe, 1.0f);
+    m.results.psi2Tension[p] = lengthPart * std::pow(10.0f / d, 0.25f);
+    m.results.psi3Tension[p] = 1.0f;
+    m.results.bondTermTension[p] = std::max(l1 - 3.0f * d, 0.0f);
+    m.results.nRkHookTension[p] = nT * m.psi1Reinforcement * m.results.psi2Tension[p] *
+                                  m.results.psi3Tension[p] * BarArea(m, d) * fyk / 1000.0f *
+                                  std::pow(m.fck / 25.0f, 0.1f);
+    m.results.nRkBondTension[p] =
+        2.0f * nT * Pi(m) * d * m.results.bondTermTension[p] * anchorage.fbd / 1000.0f * m.gammaMsRe;
+    m.results.nRdHookBondTension[p] =
+        (m.results.nRkHookTension[p] + m.results.nRkBondTension[p]) * m.calc.crackedFactor;
+    HangerAnchorageRatios(m, p, m.results.nRdHookBondTension[p] / m.gammaMsRe, 1.0f);
     return l1;
 }
 
@@ -594,7 +602,7 @@ void VerifyHangersTr047(ProjectModel& m, int p) {
         const float required =
             WholeMillimetres(r.nEdATensionReinforcement[p] * 1000.0f * anchorage.alpha1 /
                              (Pi(m) * d * anchorage.fbd * 2.0f * nT * m.psi1Reinforcement));
-        const bool fits = m.memberThickness - m.hefPerProfile[p] - m.concreteCover >= required;
+        const bool fits = m.memberThickness - m.calc.hefPerProfile[p] - m.concreteCover >= required;
         if (fits || !automatic || d + 2.0f > kMaxHangerStirrupDiameter) {
             m.tensionLegLengthsUsed[p] = std::max(m.tensionLegLengthsUsed[p], required);
             StoreHangerDiameter(m, p, d);
@@ -609,7 +617,7 @@ void VerifyHangersTr047(ProjectModel& m, int p) {
 } // namespace
 
 void VerifyReinforcementTr047(ProjectModel& m) {
-    const int p = m.calcProfile;
+    const int p = m.results.calcProfile;
     const bool hangers = m.tensionReinforcementEnabled == 1;
     const bool edgeBars = m.edgeReinforcementKind == 3 || m.edgeReinforcementKind == 4;
     if (!hangers && !edgeBars) return;
@@ -630,7 +638,8 @@ void VerifyReinforcementTr047(ProjectModel& m) {
 }
 
 void VerifyReinforcement(ProjectModel& m) {
-    RequireInvariant(m.calcProfile >= 1 && m.calcProfile <= kProfileCount, "profile outside 1..10");
+    RequireInvariant(m.results.calcProfile >= 1 && m.results.calcProfile <= kProfileCount,
+                     "profile outside 1..10");
     if (m.designRule == 1)
         VerifyReinforcementTr047(m);
     else

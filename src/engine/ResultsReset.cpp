@@ -8,11 +8,10 @@
 namespace {
 
 // Resets the anchor slots 1..anchors and the load point slots 1..loads of profile p.
-void ResetProfileSlots(ProjectModel& m, int p, int anchors, int loads) {
+void ResetProfileSlots(ResultArrays& r, int p, int anchors, int loads) {
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     RequireInvariant(anchors >= 0 && anchors <= kMaxLoads && loads >= 0 && loads <= kMaxLoads,
                      "slot count outside 0..50");
-    ResultArrays& r = m.results;
     r.maxOverallAnchorUtilisation[p] = kUtilisationStart;
     // Per load point [p][j].
     for (int j = 1; j <= loads; ++j) {
@@ -44,16 +43,16 @@ void ResetProfileSlots(ProjectModel& m, int p, int anchors, int loads) {
 
 } // namespace
 
-void ResetProfileResults(ProjectModel& m, int p) {
-    ResetProfileSlots(m, p, kMaxLoads, kMaxLoads);
+void ResetProfileResults(ResultArrays& r, int p) {
+    ResetProfileSlots(r, p, kMaxLoads, kMaxLoads);
 }
 
 void ResetProfileResultsInUse(ProjectModel& m, int p) {
-    ResetProfileSlots(m, p, std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads),
+    ResetProfileSlots(m.results, p, std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads),
                       std::clamp<int>(m.loadCount, 0, kMaxLoads));
 }
 
-void ResetResultArrays(ProjectModel& m) {
+void ResetResultArrays(ResultArrays& r) {
     for (int p = 1; p <= kProfileCount; ++p)
-        ResetProfileResults(m, p);
+        ResetProfileResults(r, p);
 }

@@ -1,15 +1,16 @@
 #pragma once
 
 struct ProjectModel;
+struct ResultArrays;
 
 // Puts the running maxima, utilisations, interaction values and verdicts of every profile back to
 // their start values before a calculation evaluates its first profile. Leaves designOkPerProfile,
 // the single ratio arrays of the verifications and the anchor forces alone.
-void ResetResultArrays(ProjectModel& m);
+void ResetResultArrays(ResultArrays& r);
 
 // The reset of one profile's running maxima, utilisations, interaction values and verdicts (what
 // ResetResultArrays does for every profile), over all 50 anchor and load slots.
-void ResetProfileResults(ProjectModel& m, int p);
+void ResetProfileResults(ResultArrays& r, int p);
 
 // The same reset over the slots in use only: the anchor slots up to the anchor count of profile p
 // and the load point slots up to the load count. A scan step writes no other slot, so once the pass

@@ -36,12 +36,12 @@ void VerifyAnchors(ProjectModel& m, int p) {
     const bool z4122 = IsZ4122Profile(m, p);
     const bool shearAlong = (m.doubleSerratedBolts == 1 || z4122) && !(fire && !z4122);
     // Design resistances, the same for every anchor.
-    const float nRdSA = m.nRkSA[p] / m.gammaMsAnchorPerProfile[p];
-    const float nRdSC = m.nRkSC[p] / m.gammaMsCa;
-    const float vyRdSA = m.vRkSAY[p] / m.gammaMsA;
-    const float vyRdSC = m.vRkSCY[p] / m.gammaMsCa;
-    const float vxRdSA = m.vRkSAX[p] / m.gammaMsA;
-    const float vxRdSC = m.vRkSCX[p] / m.gammaMsCa;
+    const float nRdSA = m.calc.nRkSA[p] / m.calc.gammaMsAnchorPerProfile[p];
+    const float nRdSC = m.calc.nRkSC[p] / m.gammaMsCa;
+    const float vyRdSA = m.calc.vRkSAY[p] / m.gammaMsA;
+    const float vyRdSC = m.calc.vRkSCY[p] / m.gammaMsCa;
+    const float vxRdSA = m.calc.vRkSAX[p] / m.gammaMsA;
+    const float vxRdSC = m.calc.vRkSCX[p] / m.gammaMsCa;
     for (int i = 1; i <= m.anchorCountPerProfile[p]; ++i) {
         const float n = r.anchorNEd[i][p];
         const float vy = std::fabs(r.anchorVEdY[i][p]);
@@ -81,7 +81,7 @@ BoltDesign DesignBolt(const ProjectModel& m, int p, int size, int g) {
     if (!d.resisting) return d;
     d.nRd = b.nRkS / m.gammaMsBoltTensionByGrade[g];
     d.vRd = b.vRkS / m.gammaMsBoltShearByGrade[g];
-    d.m0 = std::min({0.5f * b.nRkS * b.leverArm, 0.5f * m.nRkSL[p] * b.leverArm, b.m0RkS});
+    d.m0 = std::min({0.5f * b.nRkS * b.leverArm, 0.5f * m.calc.nRkSL[p] * b.leverArm, b.m0RkS});
     return d;
 }
 
@@ -144,7 +144,7 @@ bool VerifyBolts(ProjectModel& m, DesignRules& rules, int p) {
             continue;
         }
         // The search checks at least the start size, also when it lies above maxBoltSize.
-        const int last = std::max(size, m.maxBoltSize);
+        const int last = std::max(size, m.results.maxBoltSize);
         int taken = size;
         for (;;) {
             // Loads mostly share a size: its design values are worked out once per size in hand.
@@ -152,28 +152,28 @@ bool VerifyBolts(ProjectModel& m, DesignRules& rules, int p) {
             const BoltCheck c = CheckBolt(m, p, j, bolt, g);
             taken = size;
             if ((c.interaction <= m.allowedUtilisation && c.decisive <= m.allowedUtilisation) || fire) {
-                m.bracketBoltRetryRequested = 0;
+                m.results.bracketBoltRetryRequested = 0;
                 break;
             }
             if (bracket) {
                 if (m.results.boltSizeFixed == 0) {
                     const int largest = rules.MaximumBoltSizeIndex(p);
-                    m.raisedBoltSize = size + 1;
-                    m.maxBoltSize = largest;
+                    m.results.raisedBoltSize = size + 1;
+                    m.results.maxBoltSize = largest;
                     if (size + 1 <= largest) {
-                        m.bracketBoltRetryRequested = 1;
+                        m.results.bracketBoltRetryRequested = 1;
                         return false;
                     }
                 }
                 // The largest size, or the user's size, is taken with its failing ratios.
-                m.bracketBoltRetryRequested = 0;
+                m.results.bracketBoltRetryRequested = 0;
                 break;
             }
             if (size + 1 > last) break;
             ++size;
         }
         if (m.results.boltSizeFixed == 0 && taken > m.boltSizePerProfile[p]) m.boltSizePerProfile[p] = taken;
-        m.raisedBoltSize = 0;
+        m.results.raisedBoltSize = 0;
     }
 
     // A size without resistance data is no valid bolt.
@@ -186,7 +186,7 @@ bool VerifyBolts(ProjectModel& m, DesignRules& rules, int p) {
 void VerifyLips(ProjectModel& m, int p) {
     ResultArrays& r = m.results;
     const int n = m.loadCount;
-    const float slN = m.slNPerProfile[p];
+    const float slN = m.calc.slNPerProfile[p];
     const bool fire = m.fireDesignEnabled == 1;
     const bool z4122 = IsZ4122Profile(m, p);
     std::uint32_t resistancesPsiBits = 0;
@@ -198,17 +198,17 @@ void VerifyLips(ProjectModel& m, int p) {
         r.loadGapAfter = j < n ? m.scanLoadX[j + 1] - x : 0.0f;
         const float before = r.loadGapBefore == 0 ? slN : r.loadGapBefore;
         const float after = r.loadGapAfter == 0 ? slN : r.loadGapAfter;
-        m.psiLN = std::min(
+        m.calc.psiLN = std::min(
             {LipGapFactor(before, m.minBoltSpacing, slN), LipGapFactor(after, m.minBoltSpacing, slN), 1.0f});
         // Kept per load point: the long report prints the decisive load's own factor.
-        r.psiLNPerLoad[j][p] = m.psiLN;
+        r.psiLNPerLoad[j][p] = m.calc.psiLN;
 
         // Neighbouring loads mostly share the lip factor: its resistances are worked out once per
         // factor in hand (the same bits give the same quotients).
-        if (std::bit_cast<std::uint32_t>(m.psiLN) != resistancesPsiBits || j == 1) {
-            resistancesPsiBits = std::bit_cast<std::uint32_t>(m.psiLN);
-            nRd = m.psiLN * m.nRkSL[p] / m.gammaMsL;
-            vyRd = m.psiLN * m.vRkSLY[p] / m.gammaMsL;
+        if (std::bit_cast<std::uint32_t>(m.calc.psiLN) != resistancesPsiBits || j == 1) {
+            resistancesPsiBits = std::bit_cast<std::uint32_t>(m.calc.psiLN);
+            nRd = m.calc.psiLN * m.calc.nRkSL[p] / m.gammaMsL;
+            vyRd = m.calc.psiLN * m.calc.vRkSLY[p] / m.gammaMsL;
         }
         r.betaN3PerLoad[j][p] = m.loadNEdPerProfile[p][j] / nRd;
         r.betaV4yPerLoad[j][p] = std::fabs(m.loadVyEd[j]) / vyRd;
@@ -217,7 +217,7 @@ void VerifyLips(ProjectModel& m, int p) {
             r.betaV4xPerLoad[j][p] = 0;
         } else if (m.doubleSerratedBolts == 1) {
             const int c = m.boltSizePerProfile[p] == 4 ? 1 : 2;
-            r.betaV4xPerLoad[j][p] = vx / (m.psiLN * m.vRkSLXSerrated[p][c] / (2.0f * m.gammaMsL));
+            r.betaV4xPerLoad[j][p] = vx / (m.calc.psiLN * m.calc.vRkSLXSerrated[p][c] / (2.0f * m.gammaMsL));
         } else if (z4122) {
             r.betaV4xPerLoad[j][p] = vx / vyRd;
         } else {
@@ -292,7 +292,7 @@ float ChannelBendingMoment(const ProjectModel& m, int p) {
 }
 
 void VerifySteelFailureModes(ProjectModel& m, DesignRules& rules) {
-    const int p = m.calcProfile;
+    const int p = m.results.calcProfile;
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     VerifyAnchors(m, p);
     if (!VerifyBolts(m, rules, p)) return;
@@ -301,7 +301,7 @@ void VerifySteelFailureModes(ProjectModel& m, DesignRules& rules) {
     ResultArrays& r = m.results;
     if (r.channelBendingFixedForPass == 0) r.mEdChannelPerProfile[p] = ChannelBendingMoment(m, p);
     r.betaN5PerProfile[p] =
-        std::max(r.mEdChannelPerProfile[p] / (m.mRkSFlexPerProfile[p] / m.gammaMsFlex), 0.0f);
+        std::max(r.mEdChannelPerProfile[p] / (m.calc.mRkSFlexPerProfile[p] / m.gammaMsFlex), 0.0f);
 }
 
 std::optional<int> FireBoltSizeIndex(const ProjectModel& m, DesignRules& rules, int p) {

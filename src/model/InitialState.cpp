@@ -431,11 +431,11 @@ void setPerProfileValues(ProjectModel& m) {
     setProfileRow(m.anchorEndDistancePerProfile, kAnchorEndDistance);
     setProfileRow(m.sMinPerProfile, kSMin);
     setProfileRow(m.sMaxPerProfile, kSMax);
-    setProfileRow(m.hefPerProfile, kHef);
+    setProfileRow(m.calc.hefPerProfile, kHef);
     // Fire c_min from the h_ef just set: 2 h_ef from one side, at least 300 from several sides.
     for (int p = 1; p <= kProfileCount; ++p) {
-        m.cMinFireOneSidedPerProfile[p] = 2 * m.hefPerProfile[p];
-        m.cMinFireMultiSidedPerProfile[p] = std::max(2 * m.hefPerProfile[p], 300.0f);
+        m.cMinFireOneSidedPerProfile[p] = 2 * m.calc.hefPerProfile[p];
+        m.cMinFireMultiSidedPerProfile[p] = std::max(2 * m.calc.hefPerProfile[p], 300.0f);
     }
     setProfileRow(m.hefCenTsPerProfile, kHefCenTs);
     setProfileRow(m.hefTr047PerProfile, kHefTr047);
@@ -489,8 +489,8 @@ void setSerratedBoltTables(ProjectModel& m) {
     // Lips under shear along the channel with serrated bolts: two cases per profile.
     for (int p = 1; p <= kProfileCount; ++p) {
         const bool serratedProfile = p >= 7 && p <= 9;
-        m.vRkSLXSerrated[p][1] = serratedProfile ? 25.2f : 1.0f;
-        m.vRkSLXSerrated[p][2] = serratedProfile ? 37.8f : 1.0f;
+        m.calc.vRkSLXSerrated[p][1] = serratedProfile ? 25.2f : 1.0f;
+        m.calc.vRkSLXSerrated[p][2] = serratedProfile ? 37.8f : 1.0f;
     }
 }
 
@@ -561,7 +561,7 @@ void setReinforcementInputs(ProjectModel& m) {
 } // namespace
 
 void SetConcreteEdgeFactors(ProjectModel& m) {
-    fillSlots(m.alphaPFromExpertReport, 0.0f);
+    fillSlots(m.calc.alphaPFromExpertReport, 0.0f);
     setRows(m.k12ByCase, kK12);
     if (m.maxKcrVEnabled == 0) return;
 
@@ -570,7 +570,7 @@ void SetConcreteEdgeFactors(ProjectModel& m) {
     const bool plus = m.fatigueEnabled == 1 || m.plusChannelEnabled == 1;
     const int crackedRowInForce = (m.channelMaterial == 2 ? 3 : 1) + (plus ? 4 : 0);
     for (int p = 2; p <= kProfileCount; ++p) {
-        if (m.k12ByCase[crackedRowInForce][p] < kMaxKcrVCracked) m.alphaPFromExpertReport[p] = 1;
+        if (m.k12ByCase[crackedRowInForce][p] < kMaxKcrVCracked) m.calc.alphaPFromExpertReport[p] = 1;
         for (int row = 1; row <= 7; row += 2) {
             m.k12ByCase[row][p] = kMaxKcrVCracked;
             m.k12ByCase[row + 1][p] = kMaxKcrVUncracked;
@@ -681,12 +681,12 @@ void InitialiseProjectData(ProjectModel& m, InitialStateControls* controls) {
     m.allowedUtilisation = 1.0f;
     setDefaultLoads(m);
 
-    m.hasValidResults = 0;
-    fillSlots(m.designOkPerProfile, int32_t{1});
+    m.results.hasValidResults = 0;
+    fillSlots(m.results.designOkPerProfile, int32_t{1});
     m.reportTableMode = 0;
-    m.storedTableCount = 0;
-    m.tableType = 1;
-    m.tableStepCount = 20;
+    m.capacity.storedTableCount = 0;
+    m.capacity.tableType = 1;
+    m.capacity.tableStepCount = 20;
     std::copy(std::begin(kTableDefaultSteps), std::end(kTableDefaultSteps), m.tableDefaultSteps.begin());
 
     m.bracketVariant = 0;

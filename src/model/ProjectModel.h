@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/CalculationValues.h"
+#include "model/CapacityTables.h"
 #include "model/ResultArrays.h"
 
 // The project state that every part of the program reads and writes: inputs, options, product
@@ -21,7 +23,10 @@
 // - Tables "by case" and the other two-dimensional product tables are sets of per-profile rows,
 //   indexed [row][p].
 // - Members are plain and public: windows, engine, storage, drawings and report read and write them
-//   directly. The members are flat (no nested records) so every member keeps its one name.
+//   directly. What a calculation works with and leaves behind is kept apart from the input, in
+//   records of their own: the characteristic values and working factors it selects (`calc`,
+//   model/CalculationValues.h), its results (`results`, model/ResultArrays.h) and the capacity
+//   tables (`capacity`, model/CapacityTables.h).
 // - The product tables and the initial state are written by LoadProductTables and
 //   InitialiseProjectData (model/ProductTables.h, model/InitialState.h).
 
@@ -75,7 +80,6 @@ inline constexpr int HalfNominalDiameter = 9;
 } // namespace BoltColumn
 inline constexpr int kBoltHeadColumns = 13;
 inline constexpr int kProfileGroupCount = 5;
-inline constexpr int kCapacityTableSteps = 21; // steps 0..20 of a capacity-table axis
 
 // Characteristic values of the Z41/22 channel for one channel material (copied into the slot of the
 // selected profile when the Z41/22 channel replaces profile 3).
@@ -448,90 +452,8 @@ struct ProjectModel {
     float k5Uncracked = 0;
     float fykChannel = 0;
 
-    // ---- Current characteristic values, selected before every calculation -----------------------
-    PerProfile nRkSA{};
-    PerProfile nRkSC{};
-    PerProfile nRkSL{};
-    PerProfile nRkP{};
-    PerProfile vRkSAY{};
-    PerProfile vRkSAX{};
-    PerProfile vRkSCY{};
-    PerProfile vRkSCX{};
-    PerProfile vRkSLY{};
-    std::array<std::array<float, 3>, 11> vRkSLXSerrated{}; // [p][case 1..2]
-    PerProfile mRkSFlexPerProfile{};
-    PerProfile slNPerProfile{};
-    PerProfile k1PerProfile{};
-    PerProfile k12PerProfile{};
-    ProfileRows<3> alphaPByEdgeReinforcement{}; // [row][p]: 1 none, 2 kinds 1/3/4, 3 kind 2
-    PerProfile alphaPFromExpertReport{};
-    PerProfile interactionExponentLoadPerProfile{};
-    PerProfile interactionExponentAnchorPerProfile{};
-    PerProfile gammaMsAnchorPerProfile{};
-    PerProfile hefPerProfile{};
-    PerProfile scrNPerProfile{};
-    PerProfile ccrNPerProfile{};
-    int32_t candidateProfileCount = 0; // 6 stainless, 9 galvanised
-    // Working factors of the verification.
-    float k5 = 0;
-    float k9 = 0;
-    float psiUcrN = 0;
-    float crackedFactor = 0;
-    float k8ReinforcementFactor = 0;
-    float edgeShearExtraFactor = 0;
-    float weldFactor = 0;
-    float psiLN = 0;
-
-    // ---- Intermediate values of the verifications, per profile, kept for the long report --------
-    PerProfile c1VxC2{};
-    PerProfile alphaVxC1{};
-    PerProfile alphaVxC2{};
-    PerProfile betaVxC1{};
-    PerProfile betaVxC2{};
-    PerProfile acV0VxC1{};
-    PerProfile acV0VxC2{};
-    PerProfile acVVxC1{};
-    PerProfile acVVxC2{};
-    PerProfile v0RkCVxC1{};
-    PerProfile v0RkCVxC2{};
-    PerProfile psiSVVxC1{};
-    PerProfile psiSVVxC2{};
-    PerProfile psiHVVxC1{};
-    PerProfile psiHVVxC2{};
-    PerProfile vRdCVxC1{};
-    PerProfile psi2Shear{};
-    PerProfile psi3Shear{};
-    PerProfile nRkHookShear{};
-    PerProfile nBondShear{};
-    PerProfile nRdHookBondShear{};
-    PerProfile psi2Tension{};
-    PerProfile psi3Tension{};
-    PerProfile nRkHookTension{};
-    PerProfile nRkBondTension{};
-    PerProfile nRdHookBondTension{};
-    PerProfile nRdBondLap{};
-    PerProfile overlapLengthPerProfile{}; // the lap length (mm) that nRdBondLap was formed with
-    PerProfile bondTermShear{};
-    PerProfile bondTermTension{};
-    PerProfile nRkReShear{};
-    PerProfile nRdATension{};
-    PerProfile nEdRe{};
-    PerProfile nRdAShear{};
-    PerProfile overlapStartPerProfile{};
-    PerProfile esEdgeReinforcement{};
-    PerProfile zEdgeReinforcement{};
-    PerProfile vEdAReinforcement{};
-
-    // ---- Calculation state ----------------------------------------------------------------------
-    int32_t calcProfile = 0;    // profile of the calculation loop
-    int32_t raisedBoltSize = 0; // 0 = none
-    int32_t bracketBoltRetryRequested = 0;
-    int32_t maxBoltSize = 0;
-    int32_t hasValidResults = 0;
-    // The bolt length confirmed in the results window (0 = none): while the results are valid
-    // the input refresh keeps it, so the views and the reports show the length the user saw.
-    float confirmedBoltLength = 0;
-    PerProfileInt designOkPerProfile{};
+    // ---- Characteristic values and working factors of the calculation (model/CalculationValues.h)
+    CalculationValues calc;
 
     // ---- Drawing geometry ------------------------------------------------------------------------
     // What the 2D views, the report sketches and the 3D scene draw alike: the fixed drawing sizes,
@@ -561,17 +483,7 @@ struct ProjectModel {
 
     // ---- Capacity tables (tables numbered from 1, steps 0..20) ----------------------------------
     int32_t reportTableMode = 0;
-    int32_t storedTableCount = 0;
-    int32_t tableType = 0;
-    int32_t tableStepCount = 0;
-    std::array<std::array<float, kCapacityTableSteps>, 2> tableNdValues{};
-    std::array<std::array<float, kCapacityTableSteps>, 2> tableVydValues{};
-    std::array<std::array<float, kCapacityTableSteps>, 2> tableC11Values{};
-    std::array<std::array<std::array<float, kCapacityTableSteps>, kCapacityTableSteps>, 2>
-        tableUtilisations{}; // [table][Vyd step][Nd step]
-    std::array<std::string, 2> tableChannelTexts;
-    std::array<std::string, 2> tableBoltTexts;
-    std::array<std::string, 2> tableHefTexts;
+    CapacityTables capacity; // the tables of the last capacity run (model/CapacityTables.h)
 
     // ---- State of the input checks --------------------------------------------------------------
     // Set by the input checks when a finding is an error; Calculate refuses to run while it is.

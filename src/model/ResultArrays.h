@@ -185,10 +185,59 @@ struct ResultArrays {
     // 1 while the recomputation at the governing position takes the reinforcement's ratios at the
     // diameters and legs stored over the scan, without a search.
     int32_t reinforcementAtStoredValues = 0;
+    int32_t calcProfile = 0;    // profile of the calculation loop
+    int32_t raisedBoltSize = 0; // 0 = none
+    int32_t bracketBoltRetryRequested = 0;
+    int32_t maxBoltSize = 0;
+    int32_t hasValidResults = 0;
+    // The bolt length confirmed in the results window (0 = none): while the results are valid
+    // the input refresh keeps it, so the views and the reports show the length the user saw.
+    float confirmedBoltLength = 0;
+    PerProfileInt designOkPerProfile{};
 
     // ---- Concrete checks: basic resistances kept for the long report ---------------------------
     PerProfile n0RkCPerProfile{};  // basic cone resistance N0_Rk,c (kN)
     PerProfile n0RkCbPerProfile{}; // basic blow-out resistance N0_Rk,cb (kN, TR 047 only)
+
+    // ---- Intermediate values of the verifications, per profile, kept for the long report ----------
+    PerProfile c1VxC2{};
+    PerProfile alphaVxC1{};
+    PerProfile alphaVxC2{};
+    PerProfile betaVxC1{};
+    PerProfile betaVxC2{};
+    PerProfile acV0VxC1{};
+    PerProfile acV0VxC2{};
+    PerProfile acVVxC1{};
+    PerProfile acVVxC2{};
+    PerProfile v0RkCVxC1{};
+    PerProfile v0RkCVxC2{};
+    PerProfile psiSVVxC1{};
+    PerProfile psiSVVxC2{};
+    PerProfile psiHVVxC1{};
+    PerProfile psiHVVxC2{};
+    PerProfile vRdCVxC1{};
+    PerProfile psi2Shear{};
+    PerProfile psi3Shear{};
+    PerProfile nRkHookShear{};
+    PerProfile nBondShear{};
+    PerProfile nRdHookBondShear{};
+    PerProfile psi2Tension{};
+    PerProfile psi3Tension{};
+    PerProfile nRkHookTension{};
+    PerProfile nRkBondTension{};
+    PerProfile nRdHookBondTension{};
+    PerProfile nRdBondLap{};
+    PerProfile overlapLengthPerProfile{}; // the lap length (mm) that nRdBondLap was formed with
+    PerProfile bondTermShear{};
+    PerProfile bondTermTension{};
+    PerProfile nRkReShear{};
+    PerProfile nRdATension{};
+    PerProfile nEdRe{};
+    PerProfile nRdAShear{};
+    PerProfile overlapStartPerProfile{};
+    PerProfile esEdgeReinforcement{};
+    PerProfile zEdgeReinforcement{};
+    PerProfile vEdAReinforcement{};
 
     // ==== Reinforcement verification ===============================================================
     // Leg lengths (mm) the searches of a calculation work on, copied from tensionLegLengths and

@@ -42,7 +42,8 @@ float ShownStrength(float strength) {
 
 float AnchorLengthBelowChannel(const ProjectModel& m, int32_t profile) {
     const size_t p = ProfileSlot(profile);
-    return m.hefPerProfile[p] + m.anchorHeadThicknessPerProfile[p] - m.profileTable[p][ProfileColumn::Height];
+    return m.calc.hefPerProfile[p] + m.anchorHeadThicknessPerProfile[p] -
+           m.profileTable[p][ProfileColumn::Height];
 }
 
 InputLimits SetEdgeDistanceLimits(const ProjectModel& m) {
@@ -101,8 +102,8 @@ float ComputeSupplementaryReinforcementLegLength(ProjectModel& m, int32_t profil
             ? 7.0f
             : 10.0f;
     const float anchorage = factor * m.tensionStirrupDiameters[p];
-    const float required = std::max(m.hefPerProfile[p] - cover + anchorage,
-                                    m.hefPerProfile[p] - cover + m.tensionLegLengthsUsed[p]);
+    const float required = std::max(m.calc.hefPerProfile[p] - cover + anchorage,
+                                    m.calc.hefPerProfile[p] - cover + m.tensionLegLengthsUsed[p]);
     return RaiseLegLength(m.tensionLegLengths[p], required);
 }
 

@@ -112,7 +112,7 @@ int32_t CheckLoadsWithinChannel(const ProjectModel& m) {
 
 void PlaceLoadsAlongChannel(ProjectModel& m) {
     ReadLoadArrangement(m);
-    if (m.hasValidResults == 1) return;
+    if (m.results.hasValidResults == 1) return;
 
     const float length = m.channelLength;
     const float spacing = m.loadSpacing;
@@ -154,7 +154,7 @@ void PlaceLoadsAlongChannel(ProjectModel& m) {
 
 LoadSlidingRangeFit ComputeLoadSlidingRange(ProjectModel& m, int32_t profile, int32_t writeBack) {
     LoadSlidingRangeFit fit;
-    if (m.hasValidResults == 1) return fit;
+    if (m.results.hasValidResults == 1) return fit;
     ReadLoadArrangement(m);
 
     const size_t p = static_cast<size_t>(profile);

@@ -135,9 +135,9 @@ void TForm09_3_Konsolenabmessungen::CommitBoltGridCell() {
         return;
     }
     // 1. valid results stay unless the bolt really moves; a moved bolt makes them stale
-    if (m.hasValidResults != 0) {
+    if (m.results.hasValidResults != 0) {
         if (static_cast<float>(typed) == m.bracketBoltX[slot]) return;
-        m.hasValidResults = 0;
+        m.results.hasValidResults = 0;
         if (ui::Form* main = s.window(windows::kMain.name))
             for (const char* item : {"Langform", "Kurzform"})
                 if (ui::Control* c = main->findControl(item)) c->setEnabled(false);

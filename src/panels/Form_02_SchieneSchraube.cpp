@@ -325,7 +325,7 @@ void TForm02_SchieneSchraube::CB_SchienenprofilChange() {
         }
     } else { // 3. all channels
         m.profileIndex = 1;
-        m.profilesToEvaluate = m.candidateProfileCount;
+        m.profilesToEvaluate = m.calc.candidateProfileCount;
         const bool fromSeven = m.doubleSerratedBolts != 0 || fatigueOrPlus;
         const float least = m.minChannelLengthPerProfile[fromSeven ? 7 : 1];
         if (m.channelLength <= least) m.channelLength = least;
@@ -335,12 +335,12 @@ void TForm02_SchieneSchraube::CB_SchienenprofilChange() {
     // 4. a user h_ef is at least the channel height
     if (m.userHefEnabled != 0) {
         const float height = m.profileTable[p][kChannelHeightColumn];
-        if (m.hefPerProfile[p] - height <= 0)
+        if (m.calc.hefPerProfile[p] - height <= 0)
             for (size_t i = 1; i <= 10; ++i)
-                m.hefPerProfile[i] = height;
+                m.calc.hefPerProfile[i] = height;
         if (ui::Form* options = s.window(windows::kOptions.name))
             if (auto* hef = options->find<ui::Edit>("E_hefbenutzerdef"))
-                showNumber(*hef, m.hefPerProfile[p], 1);
+                showNumber(*hef, m.calc.hefPerProfile[p], 1);
     }
     // 5. the channel length
     showNumber(E_Lange, m.channelLength, 0);
@@ -479,7 +479,7 @@ void TForm02_SchieneSchraube::UntickZ4122Channel() {
     m.cMinNormalPerProfile[3] = 50;
     m.cMinPerProfile[3] = 50;
     for (size_t i = 1; i <= 10; ++i) {
-        const float fire = std::max(2 * m.hefPerProfile[i], 300.0f);
+        const float fire = std::max(2 * m.calc.hefPerProfile[i], 300.0f);
         m.cMinFireOneSidedPerProfile[i] = fire;
         m.cMinFireMultiSidedPerProfile[i] = fire;
     }

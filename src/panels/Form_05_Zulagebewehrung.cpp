@@ -207,7 +207,7 @@ void TForm05_Zulagebewehrung::E_SchenkelLgZExit() {
     const float k = CB_Bugelform.itemIndex() == 1 ? 7.0f : 10.0f;
     for (int q = 1; q <= kProfiles; ++q) {
         const float below = std::max(m.concreteCover, m.hChPerProfile[q]);
-        const float required = m.hefPerProfile[q] - below + k * m.tensionStirrupDiameters[q];
+        const float required = m.calc.hefPerProfile[q] - below + k * m.tensionStirrupDiameters[q];
         m.tensionLegLengths[q] = required > entered ? required : entered;
     }
     // 4. the selected profile's length shown

@@ -385,7 +385,7 @@ void TFormErgebnis::BitBtn_WeiterClick() {
     VST.clear();
     selectedProfileRow = nullptr;
     setReportItemsEnabled(true);
-    m.confirmedBoltLength = m.boltLength;
+    m.results.confirmedBoltLength = m.boltLength;
     PositionLoadGroup(m, m.results.governingLoadX[static_cast<size_t>(m.profileIndex)]);
     context_.services().RunInputChecks();
     close();

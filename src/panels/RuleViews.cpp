@@ -77,7 +77,7 @@ void PlaceLoadsAlongChannel(ProjectModel& m, RuleControls& c) {
 LoadSlidingRangeFit ComputeLoadSlidingRange(ProjectModel& m, RuleControls& c, int32_t profile,
                                             int32_t writeBack) {
     const LoadSlidingRangeFit fit = ComputeLoadSlidingRange(m, profile, writeBack);
-    if (writeBack == 1 && m.hasValidResults != 1) {
+    if (writeBack == 1 && m.results.hasValidResults != 1) {
         const float half = m.displacementRangePerProfile.at(static_cast<size_t>(profile));
         c.E_VerschibDef().ShowNumber(half, 0);
         if (m.bracketVariant >= 1) {

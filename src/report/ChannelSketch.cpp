@@ -266,7 +266,7 @@ private:
         const float xc = x0_ + g_.c21 * s_;
         const float xd = x0_ + (g_.c21 - 40) * s_;
         const float xe = x0_ + (g_.c21 - 85) * s_;
-        const float hch = m_.hChPerProfile[p], hef = m_.hefPerProfile[p];
+        const float hch = m_.hChPerProfile[p], hef = m_.calc.hefPerProfile[p];
         const float tfix = m_.fixtureThickness, aso = m_.standoffDistance;
 
         const int32_t item = panel_.CB_RandBewehrungItemIndex();

@@ -387,7 +387,7 @@ void LongReport::Summary() {
                                  ? std::string(kUnboundedRatioText)
                                  : number(100.0 * static_cast<double>(utilisation))) +
                             " %";
-    if (at(m.designOkPerProfile, p) != 0) {
+    if (at(m.results.designOkPerProfile, p) != 0) {
         memo(50, text(888) + pct, true);
         lineAdvance();
         memo(50, text(890), false, 0, l.baseFontSize - 2);

@@ -99,7 +99,7 @@ void WriteReinforcementAppendix(ReportBuilder& b) {
     if (edge) {
         nextLine();
         memo(L, l.cursorY, F, b.text(1040));
-        const float es = at(m.esEdgeReinforcement, p), z = at(m.zEdgeReinforcement, p);
+        const float es = at(m.results.esEdgeReinforcement, p), z = at(m.results.zEdgeReinforcement, p);
         if (es > 0) {
             nextLine();
             values("e<sub>s</sub>", " = " + mm(es, 1));
@@ -111,11 +111,11 @@ void WriteReinforcementAppendix(ReportBuilder& b) {
         nextLine();
         values("C", " = " + mm(m.concreteCover, 0));
         nextLine();
-        values("l<sub>1</sub>", " = " + mm(at(m.overlapStartPerProfile, p), 0));
+        values("l<sub>1</sub>", " = " + mm(at(m.results.overlapStartPerProfile, p), 0));
         if (b.panel.RB_SteckerBuChecked()) {
             nextLine();
             values("l<sub>0</sub>",
-                   " = " + mm(at(m.shearLegLengths, p) - at(m.overlapStartPerProfile, p), 0));
+                   " = " + mm(at(m.shearLegLengths, p) - at(m.results.overlapStartPerProfile, p), 0));
         }
         nextLine();
         memo(L + 6, l.cursorY - 2, F,
@@ -140,13 +140,14 @@ void WriteReinforcementAppendix(ReportBuilder& b) {
         drawn.memberThickness = available;
         if (validProfile) {
             drawn.tensionLegLengths[ps] = std::min(drawn.tensionLegLengths[ps], available);
-            drawn.zEdgeReinforcement[ps] = m.zEdgeReinforcement[ps] * available / m.memberThickness;
+            drawn.results.zEdgeReinforcement[ps] =
+                m.results.zEdgeReinforcement[ps] * available / m.memberThickness;
         }
     }
     const bool closed = edge && m.closedEdgeStirrups == 1;
     float part11 = m.edgeDistanceC11 - m.concreteCover;
     float part12 = closed ? m.edgeDistanceC12 - m.concreteCover
-                          : at(m.shearLegLengths, p) - at(m.overlapStartPerProfile, p);
+                          : at(m.shearLegLengths, p) - at(m.results.overlapStartPerProfile, p);
     const float limit = m.drawingEdgeDistanceLimit;
     if (m.edgeDistanceC11 > limit) {
         drawn.edgeDistanceC11 = limit;
@@ -157,7 +158,7 @@ void WriteReinforcementAppendix(ReportBuilder& b) {
         part12 = part12 * limit / m.edgeDistanceC12;
     }
     if (validProfile)
-        drawn.shearLegLengths[ps] = closed ? part12 + part11 : part12 + m.overlapStartPerProfile[ps];
+        drawn.shearLegLengths[ps] = closed ? part12 + part11 : part12 + m.results.overlapStartPerProfile[ps];
 
     l.cursorY = static_cast<int32_t>(kSectionTop);
     ReportDrawing drawing(engine, drawn, 1, sep);
@@ -174,7 +175,7 @@ void WriteReinforcementAppendix(ReportBuilder& b) {
     drawn.memberThickness = m.memberThickness;
     drawn.tensionLegLengths = m.tensionLegLengths;
     drawn.shearLegLengths = m.shearLegLengths;
-    drawn.zEdgeReinforcement = m.zEdgeReinforcement;
+    drawn.results.zEdgeReinforcement = m.results.zEdgeReinforcement;
     const float height = 890 - frontTop;
     int32_t frontShortened = 0;
     if (drawn.memberThickness > height) {

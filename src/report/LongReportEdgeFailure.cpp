@@ -31,7 +31,7 @@ void LongReport::EdgeFailureBlocks() {
     const int32_t c1Case = w.profile(res.vxEdgeC1Case), c2Case = w.profile(res.vxEdgeC2Case);
     const float c1 = w.profile(res.c1EdgeC1);
     const float c21 = w.anchor(res.c1EdgeC21PerAnchor), c22 = w.anchor(res.c1EdgeC22PerAnchor);
-    const float f1 = m.edgeShearExtraFactor, f2 = res.psiCh90V;
+    const float f1 = m.calc.edgeShearExtraFactor, f2 = res.psiCh90V;
     struct EdgeBlock {
         int32_t heading, reference;
         bool applies;
@@ -193,7 +193,7 @@ void LongReport::WriteEdgeFailureProofTr047(int32_t edgeCase, int32_t direction,
         const float vy = std::fabs(w.anchor(res.anchorVEdY));
         w.action("V<sup>a<sub>Ed,y</sub></sup>", 86, vy);
 
-        const float k12 = w.profile(m.k12PerProfile);
+        const float k12 = w.profile(m.calc.k12PerProfile);
         const auto v0 =
             static_cast<float>(k12 * lengthPower(m.fck, 0.5) * lengthPower(c1, 1.333333) / 1000.0);
         w.line();
@@ -260,13 +260,13 @@ void LongReport::WriteEdgeFailureProofTr047(int32_t edgeCase, int32_t direction,
     const float vx = std::fabs(w.anchor(res.anchorVEdX));
     w.action("V<sup>a<sub>Ed,x</sub></sup>", 86, vx);
 
-    const float k9 = m.k9;
+    const float k9 = m.calc.k9;
     const float dNom = m.profileTable[static_cast<size_t>(w.p)][ProfileColumn::AnchorShaftDiameter];
-    const float alpha = w.profile(towardsC1 ? m.alphaVxC1 : m.alphaVxC2);
-    const float hef = w.profile(m.hefPerProfile);
-    const float beta = w.profile(towardsC1 ? m.betaVxC1 : m.betaVxC2);
-    const float c = towardsC1 ? w.profile(res.c1VxC1) : w.profile(m.c1VxC2);
-    const float v0 = w.profile(towardsC1 ? m.v0RkCVxC1 : m.v0RkCVxC2);
+    const float alpha = w.profile(towardsC1 ? m.results.alphaVxC1 : m.results.alphaVxC2);
+    const float hef = w.profile(m.calc.hefPerProfile);
+    const float beta = w.profile(towardsC1 ? m.results.betaVxC1 : m.results.betaVxC2);
+    const float c = towardsC1 ? w.profile(res.c1VxC1) : w.profile(m.results.c1VxC2);
+    const float v0 = w.profile(towardsC1 ? m.results.v0RkCVxC1 : m.results.v0RkCVxC2);
     w.line();
     w.memo(50, "V<sup>0<sub>Rk,c</sub></sup>");
     {
@@ -286,11 +286,11 @@ void LongReport::WriteEdgeFailureProofTr047(int32_t edgeCase, int32_t direction,
                  w.traced(pv, basic, v0));
     }
 
-    const float acV = w.profile(towardsC1 ? m.acVVxC1 : m.acVVxC2);
-    const float acV0 = w.profile(towardsC1 ? m.acV0VxC1 : m.acV0VxC2);
-    const float psiS = w.profile(towardsC1 ? m.psiSVVxC1 : m.psiSVVxC2);
-    const float psiH = w.profile(towardsC1 ? m.psiHVVxC1 : m.psiHVVxC2);
-    const float rd = towardsC1 ? w.profile(m.vRdCVxC1) : w.profile(res.vRdCVxC2);
+    const float acV = w.profile(towardsC1 ? m.results.acVVxC1 : m.results.acVVxC2);
+    const float acV0 = w.profile(towardsC1 ? m.results.acV0VxC1 : m.results.acV0VxC2);
+    const float psiS = w.profile(towardsC1 ? m.results.psiSVVxC1 : m.results.psiSVVxC2);
+    const float psiH = w.profile(towardsC1 ? m.results.psiHVVxC1 : m.results.psiHVVxC2);
+    const float rd = towardsC1 ? w.profile(m.results.vRdCVxC1) : w.profile(res.vRdCVxC2);
     const auto na = static_cast<float>(w.profile(m.anchorCountPerProfile));
     w.line();
     w.memo(50, "V<sub>Rd,c</sup>");
@@ -304,9 +304,9 @@ void LongReport::WriteEdgeFailureProofTr047(int32_t edgeCase, int32_t direction,
     w.line();
     {
         const std::string pv = w.number(v0), pa = w.wide(acV, 10, 0), p0 = w.wide(acV0, 10, 0),
-                          ps = w.number(psiS), ph = w.number(psiH), p9 = w.number(m.edgeShearExtraFactor),
-                          pr = w.number(res.psiReV), pg = w.number(m.gammaMc), pq = w.number(rd),
-                          pn = w.number(na, 0);
+                          ps = w.number(psiS), ph = w.number(psiH),
+                          p9 = w.number(m.calc.edgeShearExtraFactor), pr = w.number(res.psiReV),
+                          pg = w.number(m.gammaMc), pq = w.number(rd), pn = w.number(na, 0);
         const std::string valueLine =
             towardsC1 ? w.memo(86, "= 2 * " + pv + "</sup> * " + pa + " / (" + pn + " * " + p0 + ") * " + ps +
                                        " * " + ph + " * " + pr + " / " + pg + " = " + pq + " kN")
@@ -318,7 +318,7 @@ void LongReport::WriteEdgeFailureProofTr047(int32_t edgeCase, int32_t direction,
         operands.push_back(w.traced(p0, valueLine, acV0));
         operands.push_back(w.traced(ps, valueLine, psiS));
         operands.push_back(w.traced(ph, valueLine, psiH));
-        if (!towardsC1) operands.push_back(w.traced(p9, valueLine, m.edgeShearExtraFactor));
+        if (!towardsC1) operands.push_back(w.traced(p9, valueLine, m.calc.edgeShearExtraFactor));
         operands.push_back(w.traced(pr, valueLine, res.psiReV));
         operands.push_back(w.traced(pg, valueLine, m.gammaMc));
         w.record(block, towardsC1 ? "alongEdgeC1Design" : "alongEdgeEndDesign", std::move(operands),

@@ -52,14 +52,14 @@ EdgeBars ReadEdgeBars(const ProjectModel& m) {
     e.anchorS = at(r.anchorMaxShearY, e.p);
     e.anchorA = at(r.decisiveAnchor, e.p);
     e.tr047 = m.designRule != 0;
-    e.shear = std::fabs(at(m.vEdAReinforcement, e.p));
+    e.shear = std::fabs(at(m.results.vEdAReinforcement, e.p));
     e.n = at(m.shearStirrupCounts, e.p);
     e.ds = at(m.shearBarDiameters, e.p);
     e.area = static_cast<float>(static_cast<double>(e.ds) * e.ds * kPi / 4.0);
     e.fbd = m.bondCondition == 2 ? m.fbdPoor : m.fbdGood;
     e.k = at(m.shearStirrupForms, e.p) == 1 || m.closedEdgeStirrups == 1 ? 0.7f : 1.0f;
-    e.nEdRe = at(m.nEdRe, e.p);
-    e.nRdRe = static_cast<double>(at(m.nRkReShear, e.p)) / static_cast<double>(m.gammaMsRe);
+    e.nEdRe = at(m.results.nEdRe, e.p);
+    e.nRdRe = static_cast<double>(at(m.results.nRkReShear, e.p)) / static_cast<double>(m.gammaMsRe);
     e.vRkC = at(at(r.vRkCPerAnchor, e.anchorS), e.p);
     e.vRkReMax = at(at(r.kChVRkCPerAnchor, e.anchorS), e.p);
     return e;
@@ -136,7 +136,7 @@ TracedNumber LongReport::edgeReinforcementSteelBlock() {
         // Tension in the reinforcement.
         lineAdvance();
         memo(50, "N<sup>a<sub>Ed,re</sub>");
-        const float es = at(m.esEdgeReinforcement, e.p), z = at(m.zEdgeReinforcement, e.p);
+        const float es = at(m.results.esEdgeReinforcement, e.p), z = at(m.results.zEdgeReinforcement, e.p);
         const std::string esText = number(es, 1), zText = number(z, 1), nEdRe = number(e.nEdRe);
         const std::string tie =
             memo(86, "= V<sup>a<sub>Ed</sub></sup> * ( e<sub>s</sub> / z + 1 ) = " + shear.text + " * ( " +
@@ -233,7 +233,7 @@ void LongReport::edgeReinforcementAnchorageBlock(const TracedNumber& vMax) {
             memo(158, " / k");
             memo(173, " * f");
             sub(188, "bd");
-            const float l1 = at(m.shearLegLengthsUsed, e.p), nRdA = at(m.nRdAShear, e.p);
+            const float l1 = at(m.shearLegLengthsUsed, e.p), nRdA = at(m.results.nRdAShear, e.p);
             const std::string lText = number(l1, 0), kText = number(e.k, 1), fbdText = G(e.fbd),
                               rd = number(nRdA);
             const std::string line =
@@ -247,9 +247,9 @@ void LongReport::edgeReinforcementAnchorageBlock(const TracedNumber& vMax) {
                    nRdAText);
             tieRatioLine(anchorage, "V9", "N<sub>Rd,a</sub>", beta9, nEdRe, nRdAText, At(300, 310, " > "));
         } else {
-            const float psi2 = at(m.psi2Shear, e.p), psi3 = at(m.psi3Shear, e.p),
-                        hook = at(m.nRkHookShear, e.p), bond = at(m.nBondShear, e.p),
-                        bondTerm = at(m.bondTermShear, e.p);
+            const float psi2 = at(m.results.psi2Shear, e.p), psi3 = at(m.results.psi3Shear, e.p),
+                        hook = at(m.results.nRkHookShear, e.p), bond = at(m.results.nBondShear, e.p),
+                        bondTerm = at(m.results.bondTermShear, e.p);
             lineAdvance();
             memo(50, "N<sub>Rk,hook</sub>");
             memo(86, "= n *");
@@ -300,14 +300,14 @@ void LongReport::edgeReinforcementAnchorageBlock(const TracedNumber& vMax) {
             greek(kSymbolPsi, 120, -4, F + 2);
             memo(130, "<sub>cr</sub> * (N <sub>hook</sub> + N <sub>bond</sub>) / ");
             greek(kSymbolGamma, 228, -4, F + 2);
-            const double hookBond = static_cast<double>(at(m.nRdHookBondShear, e.p)) / m.gammaMsRe;
-            const std::string crText = number(m.crackedFactor, 1), hbText = number(hookBond);
+            const double hookBond = static_cast<double>(at(m.results.nRdHookBondShear, e.p)) / m.gammaMsRe;
+            const std::string crText = number(m.calc.crackedFactor, 1), hbText = number(hookBond);
             const std::string hbLine = memo(235, "<sub>Mc</sub> = " + crText + " * (" + hookText + " + " +
                                                      bondText + ") / " + gText + " = " + hbText + " kN");
             ref(958);
             const TracedNumber hookBondRd = traced(hbText, hbLine, hookBond);
             record(anchorage.name, e.anchorS, "hookAndBond",
-                   {traced(crText, hbLine, m.crackedFactor), traced(hookText, hbLine, hook),
+                   {traced(crText, hbLine, m.calc.crackedFactor), traced(hookText, hbLine, hook),
                     traced(bondText, hbLine, bond), traced(gText, hbLine, m.gammaMsRe)},
                    hookBondRd, !(m.gammaMsRe > 0));
             lineAdvance();
@@ -334,7 +334,7 @@ TracedNumber LongReport::barSteelTr047(const std::string& block, int32_t anchor,
     const char sep = b_.panel.decimalSeparator();
     const std::string rkSymbol = atAnchor ? "N<sup>a<sub>Rk,re</sub></sup>" : "N<sub>Rk,re</sub>";
     const std::string rdSymbol = atAnchor ? "N<sup>a<sub>Rd,re</sub></sup>" : "N<sub>Rd,re</sub>";
-    const float nRk = at(m.nRkReShear, e.p);
+    const float nRk = at(m.results.nRkReShear, e.p);
     const std::string nText = reportG(e.n, sep), psi1 = number(m.psi1Reinforcement), area = number(e.area, 0),
                       fyk = reportG(m.reinforcementYieldStrength, sep), rk = number(nRk),
                       g = number(m.gammaMsRe), rd = number(e.nRdRe);
@@ -395,7 +395,7 @@ void LongReport::overlapLengthBlock(int32_t anchorS) {
     greek(kSymbolPi, 113, -4, b_.engine.layout.baseFontSize + 2);
     memo(123, "* ds * l<sub>b</sub> / k * f<sub>bd</sub>");
     // The lap is the one the engine formed N_Rd,bond with.
-    const float lap = at(m.overlapLengthPerProfile, e.p), nRd = at(m.nRdBondLap, e.p);
+    const float lap = at(m.results.overlapLengthPerProfile, e.p), nRd = at(m.results.nRdBondLap, e.p);
     const std::string nText = reportG(e.n, sep), piText = number(kPi), dsText = number(e.ds, 0),
                       lapText = number(lap, 0), kText = number(e.k, 1), fbdText = number(e.fbd, 1),
                       rd = number(nRd);
@@ -438,7 +438,7 @@ void LongReport::WeldedRebarSection() {
         lineAdvance();
         memo(50, "N<sup>a<sub>Ed,re</sub>");
         memo(86, "= V<sup>a<sub>Ed</sub></sup> * ( e<sub>s</sub> / z + 1 ) = ");
-        const float es = at(m.esEdgeReinforcement, e.p), z = at(m.zEdgeReinforcement, e.p);
+        const float es = at(m.results.esEdgeReinforcement, e.p), z = at(m.results.zEdgeReinforcement, e.p);
         const std::string esText = number(es, 1), zText = number(z, 1), nEdRe = number(e.nEdRe);
         const std::string operands = memo(190, shear + " * ( " + esText + " / " + zText + " + 1 )");
         const std::string result = memo(320, " = " + nEdRe + " kN ");
@@ -487,9 +487,10 @@ void LongReport::WeldedRebarSection() {
         memo(86, "= n *");
         greek(kSymbolPi, 113, -4, F + 2);
         memo(123, "* ds * l<sub>b</sub> / k * f<sub>bd</sub> * fv");
-        const float lb = at(m.shearLegLengths, e.p), bond = at(m.nBondShear, e.p);
+        const float lb = at(m.shearLegLengths, e.p), bond = at(m.results.nBondShear, e.p);
         const std::string piText = number(kPi), lbText = number(lb, 0), kText = number(e.k, 1),
-                          fbdText = number(e.fbd, 1), fvText = number(m.weldFactor, 1), rd = number(bond);
+                          fbdText = number(e.fbd, 1), fvText = number(m.calc.weldFactor, 1),
+                          rd = number(bond);
         const std::string line =
             memo(220, "= " + nText + " * " + piText + " * " + dsText + " * " + lbText + " / " + kText +
                           " * " + fbdText + " * " + fvText + " = " + rd + " kN");
@@ -497,7 +498,7 @@ void LongReport::WeldedRebarSection() {
         record(anchorage.name, e.anchorA, "weldedBond",
                {traced(nText, line, e.n), traced(piText, line, kPi), traced(dsText, line, e.ds),
                 traced(lbText, line, lb), traced(kText, line, e.k), traced(fbdText, line, e.fbd),
-                traced(fvText, line, m.weldFactor)},
+                traced(fvText, line, m.calc.weldFactor)},
                nRdBond);
         tieRatioLine(anchorage, "V9", "N<sub>Rd,bond</sub>", beta9, nEdRe, nRdBond, At(230, 240, " > "));
     }

@@ -32,8 +32,8 @@ void TensionChapterWriter::FatigueBlocks() {
              "(N<sub>Rk,s,c</sub> / "
              "γ<sub>Ms</sub>)))",
              Line{} << "= " << fixed(steelRange) << " kN / " << fixed(m_.gammaMsFat) << " * (1 - ("
-                    << fixed(nMinA) << " kN / (" << fixed(at(m_.nRkSC, p_)) << " kN / "
-                    << fixed(at(m_.gammaMsAnchorPerProfile, p_))
+                    << fixed(nMinA) << " kN / (" << fixed(at(m_.calc.nRkSC, p_)) << " kN / "
+                    << fixed(at(m_.calc.gammaMsAnchorPerProfile, p_))
                     << "))) = " << fixed(stored(res_.deltaNRdSPerAnchor, a)) << " kN",
              "fatigueSteel", "ß<sub>N,s(2)</sub>", stored(res_.betaNsFatPerAnchor, a)});
 
@@ -42,13 +42,13 @@ void TensionChapterWriter::FatigueBlocks() {
              "N<sub>Rk,s,0</sub> / γ<sub>Ms,fat,n</sub> * (1 - (N<sub>Ed,min</sub> / (N<sub>Rk,s,l</sub> / "
              "γ<sub>Ms,l</sub>)))",
              Line{} << "= " << fixed(steelRange) << " kN / " << fixed(m_.gammaMsFat) << " * (1 - ("
-                    << fixed(at(at(res_.nEdMinPerLoad, p_), j)) << " kN / (" << fixed(at(m_.nRkSL, p_))
+                    << fixed(at(at(res_.nEdMinPerLoad, p_), j)) << " kN / (" << fixed(at(m_.calc.nRkSL, p_))
                     << " kN / " << fixed(m_.gammaMsL) << "))) = " << fixed(stored(res_.deltaNRdSPerLoad, j))
                     << " kN",
              "fatigueSteel", "ß<sub>N,s(3)</sub>", stored(res_.betaNsFatPerLoad, j)});
 
     // Pull-out.
-    const float nRkP = at(m_.nRkP, p_);
+    const float nRkP = at(m_.calc.nRkP, p_);
     Fatigue({886, a, nA, deltaA, "N<sub>Rd,p</sub>", true,
              "<sub>pk,fat</sub> * N<sub> Rk,p</sub> / γ<sub>Mc,fat,n</sub> * (1 - (N<sup> "
              "a</sup><sub>Ed,min</sub> / "

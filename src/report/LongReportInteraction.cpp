@@ -399,7 +399,7 @@ void LongReport::interactionTr047SteelBlocks() {
         // Cases 3 and 4 are one memo each.
         const float tension = std::max({load(r.betaN3PerLoad), at(r.betaN5PerProfile, p), 0.0f});
         steelBlock(880, lp, "η<sub>K2</sub>", s, tension, load(r.betaV4yPerLoad), load(r.betaV4xPerLoad),
-                   at(m.interactionExponentLoadPerProfile, p), at(at(r.etaK2, p), lp), 1005, 1010);
+                   at(m.calc.interactionExponentLoadPerProfile, p), at(at(r.etaK2, p), lp), 1005, 1010);
     }
     // Anchor and anchor/channel connection.
     {
@@ -418,7 +418,7 @@ void LongReport::interactionTr047SteelBlocks() {
         const float shearY = std::max(anchor(r.betaV2yPerAnchor), anchor(r.betaV3yPerAnchor));
         const float shearX = std::max(anchor(r.betaV2xPerAnchor), anchor(r.betaV3xPerAnchor));
         steelBlock(878, a, "η<sub>K3</sub>", s, tension, shearY, shearX,
-                   at(m.interactionExponentAnchorPerProfile, p), at(at(r.etaK3, p), a), 1006, 1011);
+                   at(m.calc.interactionExponentAnchorPerProfile, p), at(at(r.etaK3, p), a), 1006, 1011);
     }
 }
 

@@ -17,7 +17,7 @@ TracedNumber pryOutResistanceLines(ShearLines& w, const LongReport::Block& block
     const bool cen = m.designRule == 0;
     const auto n0 = static_cast<float>(cone.n0RkC);
     const auto nRk = static_cast<float>(cone.nRkC);
-    const float hef = w.profile(m.hefPerProfile);
+    const float hef = w.profile(m.calc.hefPerProfile);
 
     // Basic cone resistance.
     w.line();
@@ -45,7 +45,7 @@ TracedNumber pryOutResistanceLines(ShearLines& w, const LongReport::Block& block
                  {w.traced(a, first, alphaCh), w.traced(f, first, m.fckCube), w.traced(h, second, hef)},
                  w.traced(n, third, n0));
     } else {
-        const float k1 = w.profile(m.k1PerProfile);
+        const float k1 = w.profile(m.calc.k1PerProfile);
         const std::string k = w.number(k1), f = w.number(m.fck, 0), h = w.number(hef, 0), n = w.number(n0);
         const std::string values = w.memo(
             86, "= k<sub>1</sub> * f<sub>ck<sup>0,5</sup></sub> * h<sub>ef<sup>1,5</sup></sub> = " + k +
@@ -77,7 +77,7 @@ TracedNumber pryOutResistanceLines(ShearLines& w, const LongReport::Block& block
         w.sub(280, "ucr,N");
         w.reference(w.text(973));
         factors = {w.profile(res.psiChSNCenTsPerProfile), w.anchor(res.psiChCNCenTsPerAnchor),
-                   w.profile(res.psiChENCenTsPerProfile), w.profile(res.psiReNPerProfile), m.psiUcrN};
+                   w.profile(res.psiChENCenTsPerProfile), w.profile(res.psiReNPerProfile), m.calc.psiUcrN};
     } else {
         w.memo(86, "= N<sup>0<sub>Rk,c</sub></sup> * ");
         const double psiX[] = {136, 176, 220, 264};
@@ -122,10 +122,10 @@ TracedNumber pryOutResistanceLines(ShearLines& w, const LongReport::Block& block
         x = 153;
         terms = {{w.number(m.k8CenTs), m.k8CenTs}};
     } else {
-        w.memo(96, w.number(m.k8ReinforcementFactor) + " * ");
+        w.memo(96, w.number(m.calc.k8ReinforcementFactor) + " * ");
         w.memo(127, "k<sub>8</sub> * N<sub>Rk,c</sub> / ", false, 0, F + 1);
         x = 184;
-        terms = {{w.number(m.k8ReinforcementFactor), m.k8ReinforcementFactor},
+        terms = {{w.number(m.calc.k8ReinforcementFactor), m.calc.k8ReinforcementFactor},
                  {w.number(w.profile(m.k8PerProfile)), w.profile(m.k8PerProfile)}};
     }
     w.gamma(x);

@@ -97,7 +97,7 @@ void LongReport::ShearAnchorBlock() {
         d.gammaX = 1.8 * fireShift + 140;
         d.subscriptX = 2 * fireShift + 146;
         d.valuesX = 2 * fireShift + 168;
-        d.rk = w.profile(m.vRkSAY);
+        d.rk = w.profile(m.calc.vRkSAY);
         d.gamma = m.gammaMsA;
         d.approval = text(steelApprovalY(m));
         d.betaSymbol = "ß<sub>V2,y</sub>";
@@ -115,7 +115,7 @@ void LongReport::ShearAnchorBlock() {
         d.gammaX = 140;
         d.subscriptX = 146;
         d.valuesX = 168;
-        d.rk = w.profile(m.vRkSAX);
+        d.rk = w.profile(m.calc.vRkSAX);
         d.gamma = m.gammaMsA;
         d.approval = text(steelApprovalX(m));
         d.betaSymbol = "ß<sub>V2,x</sub>";
@@ -146,7 +146,7 @@ void LongReport::ShearConnectionBlock() {
         d.gammaX = 2 * fireShift + 138;
         d.subscriptX = 2 * fireShift + 144;
         d.valuesX = 3 * fireShift + 168;
-        d.rk = w.profile(m.vRkSCY);
+        d.rk = w.profile(m.calc.vRkSCY);
         d.gamma = m.gammaMsCa;
         d.approval = text(steelApprovalY(m));
         d.betaSymbol = "ß<sub>V3,y</sub>";
@@ -165,7 +165,7 @@ void LongReport::ShearConnectionBlock() {
         d.gammaX = 138;
         d.subscriptX = 144;
         d.valuesX = 168;
-        d.rk = w.profile(m.vRkSCX);
+        d.rk = w.profile(m.calc.vRkSCX);
         d.gamma = m.gammaMsCa;
         d.approval = text(steelApprovalX(m));
         d.betaSymbol = "ß<sub>V3,x</sub>";
@@ -194,9 +194,9 @@ LipsAlong lipsAlong(const ShearLines& w) {
     if (m.doubleSerratedBolts == 1) {
         // Case 1 is the M16 bolt, case 2 every other size.
         const size_t c = w.profile(m.boltSizePerProfile) == 4 ? 1 : 2;
-        return {true, w.profile(m.vRkSLXSerrated)[c], 2 * m.gammaMsL};
+        return {true, w.profile(m.calc.vRkSLXSerrated)[c], 2 * m.gammaMsL};
     }
-    if (z) return {true, w.profile(m.vRkSLY), m.gammaMsL};
+    if (z) return {true, w.profile(m.calc.vRkSLY), m.gammaMsL};
     return {};
 }
 
@@ -240,7 +240,8 @@ void LongReport::ShearLipsBlock() {
         w.line();
         w.memo(50, "V<sub>Rd,s,l</sub>" + fireSubscript);
         w.memo(s + 86, "= V<sub>Rk,s,l</sub>" + fireSubscript);
-        const TracedNumber rd = lipsResistance(block, 2 * s, fireSubscript, w.profile(m.vRkSLY), m.gammaMsL);
+        const TracedNumber rd =
+            lipsResistance(block, 2 * s, fireSubscript, w.profile(m.calc.vRkSLY), m.gammaMsL);
         int32_t note = m.designRule == 0 ? 976 : 951;
         if (m.fireDesignEnabled == 1) note = 1026;
         if (m.z4122ChannelEnabled == 1) note = 1022;

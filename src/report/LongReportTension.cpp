@@ -175,15 +175,15 @@ void TensionChapterWriter::SteelBlocks() {
          1013,
          res_.betaN1PerAnchor,
          {"N<sub>Rd,s,a</sub>", "= N<sub>Rk,s,a</sub>", " /", 134, 140, 165, "Ms"},
-         at(m_.nRkSA, p_),
-         at(m_.gammaMsAnchorPerProfile, p_),
+         at(m_.calc.nRkSA, p_),
+         at(m_.calc.gammaMsAnchorPerProfile, p_),
          "ß<sub>N1</sub>"},
         {841,
          961,
          1014,
          res_.betaN2PerAnchor,
          {"N<sub>Rd,s,c</sub>", "= N<sub>Rk,s,c</sub>", " / ", 134, 140, 165, "Ms,ca"},
-         at(m_.nRkSC, p_),
+         at(m_.calc.nRkSC, p_),
          m_.gammaMsCa,
          "ß<sub>N2</sub>"},
     };
@@ -217,7 +217,7 @@ void TensionChapterWriter::LipsBlock() {
     ReportLayout& l = b_.engine.layout;
     l.cursorY += l.baseFontSize + 2 * l.lineGap;
     const double s = r_.fireShift;
-    const float nRk = at(m_.nRkSL, p_);
+    const float nRk = at(m_.calc.nRkSL, p_);
     const float psi = at(at(res_.psiLNPerLoad, lp_), p_);
     const float gamma = m_.gammaMsL;
     pieces({{50, "N<sub>Rd,s,l</sub>" + r_.fireSubscript},
@@ -285,7 +285,7 @@ void TensionChapterWriter::FlexureBlock() {
 
     // No fire marks on the channel's bending.
     r_.lineAdvance();
-    const float mRk = at(m_.mRkSFlexPerProfile, p_);
+    const float mRk = at(m_.calc.mRkSFlexPerProfile, p_);
     const float gamma = m_.gammaMsFlex;
     memo(50, "M<sub>Rd,s,flex</sub>");
     memo(96, "= M<sub>Rk,s,flex</sub>  /");
@@ -315,7 +315,7 @@ void TensionChapterWriter::PullOutBlock() {
     const TracedNumber act = action(nEdA, at(at(res_.anchorNEd, a_), p_));
 
     r_.lineAdvance();
-    const float nRkP = at(m_.nRkP, p_);
+    const float nRkP = at(m_.calc.nRkP, p_);
     pieces({{50, "N<sub>Rd,p</sub>"},
             {86, "= N<sub>Rk,p</sub> *"},
             glyphPiece(136, kSymbolPsi, F_, -2),
@@ -326,11 +326,11 @@ void TensionChapterWriter::PullOutBlock() {
             {190, "/"},
             glyphPiece(196, kSymbolGamma, F_ + 2, -4),
             subPiece(202, "Mp")});
-    const double rdValue = static_cast<double>(nRkP) * m_.psiC * m_.psiUcrN / m_.gammaMc;
+    const double rdValue = static_cast<double>(nRkP) * m_.psiC * m_.calc.psiUcrN / m_.gammaMc;
     const Value rd = fixed(rdValue);
     const auto n =
-        print(216, Line{} << "= " << fixed(nRkP) << " kN * " << fixed(m_.psiC) << " * " << fixed(m_.psiUcrN)
-                          << " / " << general(m_.gammaMc) << " = " << rd << " kN");
+        print(216, Line{} << "= " << fixed(nRkP) << " kN * " << fixed(m_.psiC) << " * "
+                          << fixed(m_.calc.psiUcrN) << " / " << general(m_.gammaMc) << " = " << rd << " kN");
     int32_t slot = m_.designRule == 0 ? 970 : 1022;
     if (IsZ4122Profile(m_, p_)) slot = 1019;
     memo(550, text(slot), false, 4, F_ - 2);

@@ -102,7 +102,7 @@ void TensionChapterWriter::HangerBlocks() {
         const auto v = print(222, Line{} << "= " << general(n) << " * 2 * " << fixed(ds, 0) << " * "
                                          << fixed(pi) << " * " << fixed(at(m_.tensionLegLengthsUsed, p_), 0)
                                          << " / " << fixed(k, 1) << " * " << fixed(fbd) << " = "
-                                         << fixed(at(m_.nRdATension, p_) / 1000.0) << " kN");
+                                         << fixed(at(m_.results.nRdATension, p_) / 1000.0) << " kN");
         memo(550, text(998), false, 4, F_ - 2);
         record(block, "hangerAnchorageCenTs", {v[0], v[1], v[2], v[3], v[4], v[5]}, v[6], false);
         resistance = v[6];
@@ -112,8 +112,8 @@ void TensionChapterWriter::HangerBlocks() {
     }
 
     const float fbd = m_.tensionAnchorageFactor == 2 ? m_.fbdPoor : m_.fbdGood;
-    const Value hook = fixed(at(m_.nRkHookTension, p_));
-    const Value bond = fixed(at(m_.nRkBondTension, p_));
+    const Value hook = fixed(at(m_.results.nRkHookTension, p_));
+    const Value bond = fixed(at(m_.results.nRkBondTension, p_));
     // Hook, symbolic and with values.
     r_.lineAdvance();
     const auto psi = [&](double x) { return glyphPiece(x, kSymbolPsi, F_, -2); };
@@ -130,11 +130,11 @@ void TensionChapterWriter::HangerBlocks() {
             {173, "* A <sub>s,i</sub> * f<sub>yk</sub> * (f<sub>ck</sub> / 25)<sup>0.1</sup>"}});
     r_.lineAdvance();
     {
-        const auto v =
-            print(86, Line{} << "= " << general(n) << " * " << fixed(m_.psi1Reinforcement) << " * "
-                             << fixed(at(m_.psi2Tension, p_)) << " * " << fixed(at(m_.psi3Tension, p_))
-                             << " * " << fixed(as) << " * " << fixed(fyk, 0) << " * (" << fixed(m_.fck, 0)
-                             << " / 25)<sup>0.1</sup> = " << hook << " kN");
+        const auto v = print(86, Line{} << "= " << general(n) << " * " << fixed(m_.psi1Reinforcement) << " * "
+                                        << fixed(at(m_.results.psi2Tension, p_)) << " * "
+                                        << fixed(at(m_.results.psi3Tension, p_)) << " * " << fixed(as)
+                                        << " * " << fixed(fyk, 0) << " * (" << fixed(m_.fck, 0)
+                                        << " / 25)<sup>0.1</sup> = " << hook << " kN");
         memo(550, text(954), false, 4, F_ - 2);
         record(block, "hookTr047", {v[0], v[1], v[2], v[3], v[4], v[5], v[6]}, v[7], false);
     }
@@ -148,8 +148,8 @@ void TensionChapterWriter::HangerBlocks() {
     {
         const auto v =
             print(218, Line{} << "<sub>Mc</sub> = 2 * " << general(n) << " * " << fixed(pi) << " * "
-                              << fixed(ds, 0) << " * " << fixed(at(m_.bondTermTension, p_), 0) << " * "
-                              << fixed(fbd, 1) << " * " << fixed(gammaRe) << " = " << bond << " kN");
+                              << fixed(ds, 0) << " * " << fixed(at(m_.results.bondTermTension, p_), 0)
+                              << " * " << fixed(fbd, 1) << " * " << fixed(gammaRe) << " = " << bond << " kN");
         memo(550, text(954), false, 4, F_ - 2);
         record(block, "bondTr047", {v[0], v[1], v[2], v[3], v[4], v[5]}, v[6], false);
     }
@@ -161,10 +161,11 @@ void TensionChapterWriter::HangerBlocks() {
     memo(130, "<sub>cr</sub> * (N <sub>hook</sub> + N <sub>bond</sub>) / ");
     glyph(228, kSymbolGamma, F_ + 2, -4);
     {
-        const auto v = print(
-            235, Line{} << "<sub>Mc</sub> = " << fixed(m_.crackedFactor, 1) << " * (" << hook << " + " << bond
-                        << ") / " << fixed(gammaRe) << " = "
-                        << fixed(at(m_.nRdHookBondTension, p_) / static_cast<double>(gammaRe)) << " kN");
+        const auto v =
+            print(235, Line{} << "<sub>Mc</sub> = " << fixed(m_.calc.crackedFactor, 1) << " * (" << hook
+                              << " + " << bond << ") / " << fixed(gammaRe) << " = "
+                              << fixed(at(m_.results.nRdHookBondTension, p_) / static_cast<double>(gammaRe))
+                              << " kN");
         memo(550, text(954), false, 4, F_ - 2);
         record(block, "hookAndBond", {v[0], v[1], v[2], v[3]}, v[4], !(gammaRe > 0));
         resistance = v[4];
@@ -176,19 +177,20 @@ void TensionChapterWriter::HangerBlocks() {
 // ---- Concrete cone ------------------------------------------------------------------------------------
 
 float TensionChapterWriter::ConeBasic() const {
-    const double hef = at(m_.hefPerProfile, p_);
+    const double hef = at(m_.calc.hefPerProfile, p_);
     const double h15 = hef > 0 ? std::pow(hef, 1.5) : 0.0;
     if (m_.designRule == 0)
         return static_cast<float>(8.5 * at(m_.alphaChPerProfile, p_) * std::sqrt(std::max(0.0f, m_.fckCube)) *
                                   h15 / 1000.0);
-    return static_cast<float>(at(m_.k1PerProfile, p_) * std::sqrt(std::max(0.0f, m_.fck)) * h15 / 1000.0);
+    return static_cast<float>(at(m_.calc.k1PerProfile, p_) * std::sqrt(std::max(0.0f, m_.fck)) * h15 /
+                              1000.0);
 }
 
 float TensionChapterWriter::ConeCharacteristic(int32_t anchor) const {
     const float n0 = ConeBasic();
     if (m_.designRule == 0)
         return n0 * at(res_.psiChSNCenTsPerProfile, p_) * at(at(res_.psiChCNCenTsPerAnchor, anchor), p_) *
-               at(res_.psiChENCenTsPerProfile, p_) * at(res_.psiReNPerProfile, p_) * m_.psiUcrN;
+               at(res_.psiChENCenTsPerProfile, p_) * at(res_.psiReNPerProfile, p_) * m_.calc.psiUcrN;
     return n0 * at(res_.psiChSNPerProfile, p_) * at(at(res_.psiChCNPerAnchor, anchor), p_) *
            at(res_.psiChENPerProfile, p_) * at(res_.psiReNPerProfile, p_);
 }
@@ -208,7 +210,7 @@ void TensionChapterWriter::ConeBlock() {
     const TracedNumber act = action(nEdA, at(at(res_.anchorNEd, a_), p_));
 
     // Basic resistance.
-    const float hef = at(m_.hefPerProfile, p_);
+    const float hef = at(m_.calc.hefPerProfile, p_);
     const Value basic = fixed(n0);
     TracedNumber basicTraced;
     r_.lineAdvance();
@@ -236,8 +238,8 @@ void TensionChapterWriter::ConeBlock() {
     } else {
         const auto v = print(
             86, Line{} << "= k<sub>1</sub> *  f<sub>ck<sup>0,5</sup></sub> * h<sub>ef<sup>1,5</sup></sub> =  "
-                       << fixed(at(m_.k1PerProfile, p_)) << " * " << fixed(m_.fck, 0) << "<sup>0,5</sup> * "
-                       << fixed(hef, 0) << "<sup>1,5</sup> = " << basic << " kN");
+                       << fixed(at(m_.calc.k1PerProfile, p_)) << " * " << fixed(m_.fck, 0)
+                       << "<sup>0,5</sup> * " << fixed(hef, 0) << "<sup>1,5</sup> = " << basic << " kN");
         memo(550, text(952), false, 4, F_ - 2);
         basicTraced = v[3];
         record(block, "coneBasicTr047", {v[0], v[1], v[2]}, basicTraced, false);
@@ -271,7 +273,7 @@ void TensionChapterWriter::ConeBlock() {
                 subPiece(314, "Mc")});
         memo(550, text(973), false, 4, F_ - 2);
         factors = {at(res_.psiChSNCenTsPerProfile, p_), at(at(res_.psiChCNCenTsPerAnchor, a_), p_),
-                   at(res_.psiChENCenTsPerProfile, p_), at(res_.psiReNPerProfile, p_), m_.psiUcrN};
+                   at(res_.psiChENCenTsPerProfile, p_), at(res_.psiReNPerProfile, p_), m_.calc.psiUcrN};
     } else {
         pieces({{128, "*"},
                 psi(136),
@@ -322,7 +324,7 @@ void TensionChapterWriter::BlowOutBlock() {
 
     const float c1 = at(res_.blowOutEdgeDistancePerProfile, p_);
     const float ah = at(m_.anchorHeadAreaPerProfile, p_);
-    const float n0 = static_cast<float>(m_.k5 * std::max(0.0f, c1) * std::sqrt(std::max(0.0f, ah)) *
+    const float n0 = static_cast<float>(m_.calc.k5 * std::max(0.0f, c1) * std::sqrt(std::max(0.0f, ah)) *
                                         std::sqrt(std::max(0.0f, m_.fck)) / 1000.0);
     const Value basic = fixed(n0);
     r_.lineAdvance();
@@ -330,8 +332,8 @@ void TensionChapterWriter::BlowOutBlock() {
     const auto b =
         print(86, Line{} << "= k<sub>5</sub> * c<sub>1</sub> * A<sub>h<sup>0,5</sup></sub> * "
                             "f<sub>ck<sup>0,5</sup></sub> = "
-                         << fixed(m_.k5) << " * " << fixed(c1, 0) << " * " << fixed(ah) << "<sup>0,5</sup> * "
-                         << fixed(m_.fck, 0) << "<sup>0,5</sup> = " << basic << " kN");
+                         << fixed(m_.calc.k5) << " * " << fixed(c1, 0) << " * " << fixed(ah)
+                         << "<sup>0,5</sup> * " << fixed(m_.fck, 0) << "<sup>0,5</sup> = " << basic << " kN");
     memo(550, text(953), false, 4, F_ - 2);
     record(block, "blowOutBasic", {b[0], b[1], b[2], b[3]}, b[4], false);
 

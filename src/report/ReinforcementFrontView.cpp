@@ -65,7 +65,7 @@ void ReinforcementSketch::DrawReinforcementFrontView(int32_t thicknessShortened,
     // Channel height and anchor length.
     DrawDimensionY(0, hc, yB, X0 + c21 - 50);
     label(wholeNumber(P(2)), X0 + c21 - 70, F - hc / 2 + 15, true);
-    const float AMm = m_.hefPerProfile[p] + m_.anchorHeadThicknessPerProfile[p] - P(2);
+    const float AMm = m_.calc.hefPerProfile[p] + m_.anchorHeadThicknessPerProfile[p] - P(2);
     const float A = L(AMm);
     DrawDimensionY(0, A, yB - A, X0 + c21 - 50);
     label(wholeNumber(AMm), X0 + c21 - 70, yB - A / 2 + 15, true);
@@ -201,7 +201,7 @@ void ReinforcementSketch::DrawEdgeReinforcementFront(float yB, float x) {
     const float ds = L(m_.tensionStirrupDiameters[p]);
     const float n = m_.tensionStirrupCounts[p];
     const float m2 = m_.shearStirrupCounts[p];
-    const float hef = L(m_.hefPerProfile[p]);
+    const float hef = L(m_.calc.hefPerProfile[p]);
     const float o = L(m_.reinforcementDrawOffset), gap = L(m_.reinforcementDrawGap);
     const bool tension = m_.tensionReinforcementEnabled == 1;
 

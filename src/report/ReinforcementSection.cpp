@@ -212,7 +212,7 @@ void ReinforcementSketch::DrawEdgeReinforcementSection(float yA, float xB) {
     const float o = L(m_.reinforcementDrawOffset);
     const float h = L(m_.memberThickness), hc = L(P(2)), c = L(m_.concreteCover);
     const float c12 = L(m_.edgeDistanceC12), c11 = L(m_.edgeDistanceC11);
-    const float lo = L(m_.overlapStartPerProfile[p]), Lq = L(m_.shearLegLengths[p]);
+    const float lo = L(m_.results.overlapStartPerProfile[p]), Lq = L(m_.shearLegLengths[p]);
     const float xN = xB + o + g, xF = xB + h - hc - c - g, f = h - hc - o - c - 2 * g;
     // The lower bends, which the bar dots need in every draw mode.
     const float yL = yA + lo - g;
@@ -261,7 +261,7 @@ void ReinforcementSketch::DrawEdgeReinforcementSection(float yA, float xB) {
             const float es = V + o + L(m_.shearBarDiameters[p]) / 2;
             DrawDimensionX(0, es, yM, xV);
             label("e<sub>s</sub>", xV + es / 2 - 8, yM, false);
-            const float z = L(m_.zEdgeReinforcement[p]);
+            const float z = L(m_.results.zEdgeReinforcement[p]);
             styledLine(xV + es + z, yM - 75, xV + es + z, yM + 75, 1, 3, printdoc::kBlue);
             DrawDimensionX(0, z, yM, xV + es);
             label("z", xV + es + z / 2 - 5, yM, false);

@@ -32,7 +32,7 @@ float ReinforcementSketch::P(int column) const {
 ReinforcementSketch::Hangers ReinforcementSketch::hangers() const {
     const size_t p = profile();
     return {L(m_.tensionStirrupDiameters[p]), m_.tensionStirrupCounts[p],    L(m_.tensionLegLengths[p]),
-            L(m_.hefPerProfile[p]),           L(m_.reinforcementDrawOffset), L(m_.reinforcementDrawGap),
+            L(m_.calc.hefPerProfile[p]),      L(m_.reinforcementDrawOffset), L(m_.reinforcementDrawGap),
             m_.tensionStirrupForms[p] == 1};
 }
 

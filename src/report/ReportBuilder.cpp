@@ -219,10 +219,10 @@ ReportProductLines ReportBuilder::ProductLineTexts() const {
 
     std::string specialLength;
     if (panel.controlChecked(kOptionsWindow, "ChB_hefbenutzerdef"))
-        specialLength =
-            text(780) +
-            F0(at(m.hefPerProfile, p) + at(m.anchorHeadThicknessPerProfile, p) - at(m.hChPerProfile, p)) +
-            " mm)";
+        specialLength = text(780) +
+                        F0(at(m.calc.hefPerProfile, p) + at(m.anchorHeadThicknessPerProfile, p) -
+                           at(m.hChPerProfile, p)) +
+                        " mm)";
     const std::string channel =
         panel.controlItem(kChannelWindow, "CB_Schienenprofil", p) + ", l = " + G(m.channelLength) + "mm, " +
         std::to_string(at(m.anchorCountPerProfile, p)) + " " + text(779) + specialLength + "  " + text(781);
@@ -242,7 +242,7 @@ ReportProductLines ReportBuilder::ProductLineTexts() const {
         panel.controlText(kChannelWindow, stainless ? "materialTextStainless" : "materialTextGalvanised") +
         gradeText + ", " + text(m.doubleSerratedBolts != 0 ? 784 : 783);
 
-    const std::string hef = "h<sub>ef</sub> = " + G(at(m.hefPerProfile, p)) + " mm" +
+    const std::string hef = "h<sub>ef</sub> = " + G(at(m.calc.hefPerProfile, p)) + " mm" +
                             (m.userHefEnabled == 1 ? "       " + text(1037) : std::string(" "));
 
     return {channel, bolt, hef};
@@ -466,7 +466,7 @@ void ReportBuilder::writeTensionReinforcement() {
         second = text(823);
     } else {
         second = text(825) +
-                 F0(at(m.hefPerProfile, p) - std::max(m.concreteCover, at(m.hChPerProfile, p)) +
+                 F0(at(m.calc.hefPerProfile, p) - std::max(m.concreteCover, at(m.hChPerProfile, p)) +
                     at(m.tensionLegLengthsUsed, p)) +
                  " mm, " + text(826) + F0(at(m.tensionLegLengths, p)) + " mm";
         if (at(m.tensionStirrupForms, p) == 1) {
@@ -526,7 +526,7 @@ void ReportBuilder::writeResultLine() {
     label(13, text(800));
     const float u = at(m.results.utilisationPerProfile, p);
     // The verdict (slot 801 for a failing design), then the maximum utilisation in brackets.
-    const std::string verdict = at(m.designOkPerProfile, p) != 0 ? words.resultPassed : text(801);
+    const std::string verdict = at(m.results.designOkPerProfile, p) != 0 ? words.resultPassed : text(801);
     value(kValueColumn, verdict + words.resultOpen + text(802) + " " + percent(u) + "%" + words.resultClose);
 }
 
@@ -865,7 +865,7 @@ void ReportBuilder::WriteShortSummary() {
     advance(2 * l.lineGap);
     l.fontSize = l.baseFontSize;
     const std::string pct = " " + percent(at(r.utilisationPerProfile, p)) + " %";
-    if (at(m.designOkPerProfile, p) != 0) {
+    if (at(m.results.designOkPerProfile, p) != 0) {
         memo(50, text(888) + pct, true);
         check();
         advance(2 * l.lineGap);
@@ -894,8 +894,8 @@ void ReportBuilder::BuildUtilisationTableReport() {
     l.cursorY = 540;
 
     const int32_t tables =
-        std::clamp(m.storedTableCount, 0, static_cast<int32_t>(m.tableNdValues.size()) - 1);
-    const int32_t steps = std::clamp(m.tableStepCount, 0, kCapacityTableSteps - 1);
+        std::clamp(m.capacity.storedTableCount, 0, static_cast<int32_t>(m.capacity.tableNdValues.size()) - 1);
+    const int32_t steps = std::clamp(m.capacity.tableStepCount, 0, kCapacityTableSteps - 1);
     // The bands are bounded in single precision, as the design's own comparisons are.
     const float limit = m.allowedUtilisation;
     const float green = limit + 0.001f;
@@ -937,20 +937,20 @@ void ReportBuilder::BuildUtilisationTableReport() {
                     axis("N<sub>d</sub>", printdoc::kRed, printdoc::HAlign::Right, -1, 30);
                     axis("V<sub>yd</sub>", printdoc::kBlue, printdoc::HAlign::Left, 3, 15);
                 } else if (row == -1) {
-                    engine.AddTableCell(F2(m.tableNdValues[ti][static_cast<size_t>(col)]), 2, 2, 8,
+                    engine.AddTableCell(F2(m.capacity.tableNdValues[ti][static_cast<size_t>(col)]), 2, 2, 8,
                                         printdoc::kRed, printdoc::kWhite, x, y, 30, 16);
                     if (col == steps)
                         engine.AddTableCell("kN", 2, 2, 8, printdoc::kRed, printdoc::kWhite, x + 30, y, 30,
                                             16);
                 } else if (col == -1) {
-                    engine.AddTableCell(F2(m.tableVydValues[ti][static_cast<size_t>(row)]), 2, 2, 8,
+                    engine.AddTableCell(F2(m.capacity.tableVydValues[ti][static_cast<size_t>(row)]), 2, 2, 8,
                                         printdoc::kBlue, printdoc::kWhite, x, y, 30, 16);
                     if (row == steps)
                         engine.AddTableCell("kN", 2, 2, 8, printdoc::kBlue, printdoc::kWhite, x, y + 16, 30,
                                             16);
                 } else {
                     const float u =
-                        m.tableUtilisations[ti][static_cast<size_t>(row)][static_cast<size_t>(col)];
+                        m.capacity.tableUtilisations[ti][static_cast<size_t>(row)][static_cast<size_t>(col)];
                     const printdoc::Color fill = u <= green ? kLightGreen : u <= yellow ? kYellow : kLightRed;
                     engine.AddTableCell(F2(u), 2, 2, 8, printdoc::kBlack, fill, x, y, 30, 16);
                 }
@@ -985,7 +985,7 @@ void ReportBuilder::WriteClosingNotes() {
     noteLine(text(891));
     noteLine(text(892));
     noteLine(composeBasisNote(reader, m.designRule, m.edgeReinforcementKind == 4));
-    if (at(m.alphaPFromExpertReport, p) == 1 && anyEdgeCheck) noteLine(text(899));
+    if (at(m.calc.alphaPFromExpertReport, p) == 1 && anyEdgeCheck) noteLine(text(899));
     noteLine(text(900));
     noteLine(text(901));
     if (m.channelLength >= 100 && m.channelLength < 150 && (p == 3 || p == 4 || p == 7)) noteLine(text(904));

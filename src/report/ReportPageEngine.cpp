@@ -37,11 +37,11 @@ LineObject horizontalRule(double left, double top, double width) {
 void ReportFrameInputs::takeFromModel(const ProjectModel& model) {
     firmaNom = model.firmaNom;
     reportTableMode = model.reportTableMode;
-    const int32_t k = model.storedTableCount;
-    const bool stored = k >= 0 && k < static_cast<int32_t>(model.tableChannelTexts.size());
-    tableChannelText = stored ? model.tableChannelTexts[static_cast<size_t>(k)] : std::string();
-    tableHefText = stored ? model.tableHefTexts[static_cast<size_t>(k)] : std::string();
-    tableBoltText = stored ? model.tableBoltTexts[static_cast<size_t>(k)] : std::string();
+    const int32_t k = model.capacity.storedTableCount;
+    const bool stored = k >= 0 && k < static_cast<int32_t>(model.capacity.tableChannelTexts.size());
+    tableChannelText = stored ? model.capacity.tableChannelTexts[static_cast<size_t>(k)] : std::string();
+    tableHefText = stored ? model.capacity.tableHefTexts[static_cast<size_t>(k)] : std::string();
+    tableBoltText = stored ? model.capacity.tableBoltTexts[static_cast<size_t>(k)] : std::string();
 }
 
 std::vector<std::string> memoLines(const std::string& text) {

@@ -24,7 +24,7 @@ void BuildBracket3Dimensions3D(BuildContext& b) {
     d.b = standardDimension(b, {in.edge - in.b / 2, y, -in.t}, in.b);
     // The plate's distance from the channel end holds for the entered position only: after a
     // calculation the plate stands at its bolts, and the distance is not shown.
-    if (b.model.hasValidResults != 0) return;
+    if (b.model.results.hasValidResults != 0) return;
     Node& g = *b.scene.find(d.b.group);
     const float x = in.x, half = in.b / 2;
     Node& arrow = dimensionArrow(b, g, x, {-in.t, 0, half + x / 2});

@@ -584,7 +584,7 @@ bool TDataModule1::OpenProjectFile(const std::string& path) {
 
 bool TDataModule1::OpenProject() {
     bool answered = false;
-    if (model_.hasValidResults == 1 || !hasOwnProjectFile(model_)) {
+    if (model_.results.hasValidResults == 1 || !hasOwnProjectFile(model_)) {
         const ui::ModalResult r =
             host_.messageBox(texts_.text(kMainWindow, "msgSaveProjectQuestion"), "Qorvane",
                              ui::MessageIcon::Warning, ui::mbYes | ui::mbNo | ui::mbCancel);

@@ -69,7 +69,7 @@ std::vector<db::Params> ChannelBoltTable::values(bool insert) {
     v.emplace_back("AnzahlAnker", std::int64_t{m.anchorCountPerProfile.at(sel)});
     v.emplace_back("Anbauteildicke", whole(m.fixtureThickness));
     v.emplace_back("Werkstoffgute", std::int64_t{p.CB_Werkstoffgute.itemIndex()});
-    if (m.hasValidResults != 0)
+    if (m.results.hasValidResults != 0)
         v.emplace_back("Durchmesser", std::int64_t{m.boltSizePerProfile.at(sel)});
     else
         v.emplace_back("Durchmesser", std::int64_t{p.CB_Durchmesser.itemIndex()});
@@ -140,7 +140,7 @@ void ChannelBoltTable::load(const std::vector<db::Row>& rows) {
         m.profilesToEvaluate = 1;
     } else {
         m.profileIndex = 1;
-        m.profilesToEvaluate = m.candidateProfileCount;
+        m.profilesToEvaluate = m.calc.candidateProfileCount;
     }
     const auto sel = static_cast<size_t>(m.profileIndex);
     // 4. length

@@ -167,13 +167,13 @@ TEST(Accordion, OnePanelOpenEachExpandInvalidatesTheResults) {
     ProjectModel& m = f.app->model();
     for (int n : {1, 2, 3, 4, 5, 6, 7}) {
         SCOPED_TRACE(n);
-        m.hasValidResults = 1;
+        m.results.hasValidResults = 1;
         f.main.Kurzform.setEnabled(true);
         f.main.Langform.setEnabled(true);
         f.main.categoryPanel(n).expand();
         EXPECT_EQ(f.expanded(), 1);
         EXPECT_FALSE(f.main.categoryPanel(n).collapsed());
-        EXPECT_EQ(m.hasValidResults, 0);
+        EXPECT_EQ(m.results.hasValidResults, 0);
         EXPECT_FALSE(f.main.Kurzform.enabled());
         EXPECT_FALSE(f.main.Langform.enabled());
     }

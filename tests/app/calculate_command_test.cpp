@@ -291,10 +291,10 @@ TEST(CapacityTable, AxesAndSearches) {
         f.capV = c.cap;
         f.main().Berechnen1Click();
         const ProjectModel& m = f.m();
-        ASSERT_EQ(m.storedTableCount, 1);
-        EXPECT_EQ(m.tableType, 1);
-        const auto& nd = m.tableNdValues[1];
-        const auto& vyd = m.tableVydValues[1];
+        ASSERT_EQ(m.capacity.storedTableCount, 1);
+        EXPECT_EQ(m.capacity.tableType, 1);
+        const auto& nd = m.capacity.tableNdValues[1];
+        const auto& vyd = m.capacity.tableVydValues[1];
         EXPECT_FLOAT_EQ(nd[0], 0);
         EXPECT_NEAR(nd[1], c.a, 1e-4);
         EXPECT_NEAR(nd[10], 10 * c.a, 1e-3);
@@ -330,20 +330,20 @@ TEST(CapacityTable, GridAndRestoredLoads) {
     // Nd steps of 0.55 (cap 8), Vyd steps of 0.2 (cap 4):
     //   [row 1][col 0] = 0.2 / 4 = 0.05; [row 0][col 1] = 0.55 / 8 = 0.06875
     //   [row 10][col 10] = 2 / 4 + 5.5 / 8 = 1.1875; [row 20][col 20] = 1 + 1 = 2
-    const auto& u = m.tableUtilisations[1];
+    const auto& u = m.capacity.tableUtilisations[1];
     EXPECT_NEAR(u[1][0], 0.05f, 1e-5);
     EXPECT_NEAR(u[0][1], 0.06875f, 1e-5);
     EXPECT_NEAR(u[10][10], 1.1875f, 1e-4);
     EXPECT_NEAR(u[20][20], 2.0f, 1e-4);
-    EXPECT_EQ(m.tableChannelTexts[1], "channel line");
-    EXPECT_EQ(m.tableBoltTexts[1], "bolt line");
-    EXPECT_EQ(m.tableHefTexts[1], "hef line");
+    EXPECT_EQ(m.capacity.tableChannelTexts[1], "channel line");
+    EXPECT_EQ(m.capacity.tableBoltTexts[1], "bolt line");
+    EXPECT_EQ(m.capacity.tableHefTexts[1], "hef line");
     EXPECT_EQ(f.report.calls,
               (std::vector<std::string>{"ProductLineTexts mode 1", "Show form 0 table mode 1"}));
     EXPECT_FLOAT_EQ(m.loadNEdPerProfile[1][1], n0);
     EXPECT_FLOAT_EQ(m.loadVyEd[1], v0);
     EXPECT_FLOAT_EQ(m.loadX[1], x0);
-    EXPECT_EQ(m.hasValidResults, 0);
+    EXPECT_EQ(m.results.hasValidResults, 0);
     EXPECT_EQ(f.host.busyCursorChanges, (std::vector<bool>{true, false}));
 }
 
@@ -373,13 +373,13 @@ TEST(CapacityTable, Refusals) {
         f.m().loadArrangement = c.arrangement;
         f.m().loadCount = c.loads;
         f.m().bracketVariant = c.bracket;
-        f.m().storedTableCount = 0;
+        f.m().capacity.storedTableCount = 0;
         f.main().SpBtn_FRTabelleClick();
         ASSERT_EQ(f.host.messages.size(), 1u);
         EXPECT_EQ(f.host.messages[0].text, "Dieser belastungstyp kann nicht berücksicht werden");
         EXPECT_EQ(f.host.messages[0].icon, ui::MessageIcon::Error);
         EXPECT_TRUE(f.runs.empty());
-        EXPECT_EQ(f.m().storedTableCount, 0);
+        EXPECT_EQ(f.m().capacity.storedTableCount, 0);
         EXPECT_TRUE(f.report.calls.empty());
     }
 }
@@ -394,7 +394,7 @@ TEST(CapacityTable, LimitNeverReached) {
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0].text, f.mainText("msgCapacityNotReached"));
     EXPECT_FALSE(f.mainText("msgCapacityNotReached").empty());
-    EXPECT_EQ(f.m().storedTableCount, 0);
+    EXPECT_EQ(f.m().capacity.storedTableCount, 0);
     EXPECT_TRUE(f.report.calls.empty());
     EXPECT_FLOAT_EQ(f.m().loadNEdPerProfile[1][1], n0);
 }
@@ -402,12 +402,12 @@ TEST(CapacityTable, LimitNeverReached) {
 // Showing the stored tables: only when one is stored.
 TEST(CapacityTable, PrintShowsStoredTables) {
     CalculateFixture f;
-    f.m().storedTableCount = 0;
+    f.m().capacity.storedTableCount = 0;
     f.m().reportForm = 1;
     f.main().Drucken1Click();
     EXPECT_TRUE(f.report.calls.empty());
     EXPECT_EQ(f.m().reportTableMode, 1);
-    f.m().storedTableCount = 1;
+    f.m().capacity.storedTableCount = 1;
     f.main().Drucken1Click();
     EXPECT_EQ(f.report.calls, std::vector<std::string>{"Show form 0 table mode 1"});
 }
@@ -422,13 +422,14 @@ TEST(CapacityTable, RealDesignRun) {
     f.markDrawing();
     f.main().Berechnen1Click();
     EXPECT_EQ(f.log.count("front"), 1); // only the refresh after the runs draws
-    ASSERT_EQ(m.storedTableCount, 1);
-    EXPECT_FLOAT_EQ(m.tableUtilisations[1][0][0], 0.0f); // no load, nothing used
+    ASSERT_EQ(m.capacity.storedTableCount, 1);
+    EXPECT_FLOAT_EQ(m.capacity.tableUtilisations[1][0][0], 0.0f); // no load, nothing used
     for (int i = 1; i < kCapacityTableSteps; ++i) {
-        EXPECT_GT(m.tableNdValues[1][static_cast<size_t>(i)], m.tableNdValues[1][static_cast<size_t>(i - 1)]);
+        EXPECT_GT(m.capacity.tableNdValues[1][static_cast<size_t>(i)],
+                  m.capacity.tableNdValues[1][static_cast<size_t>(i - 1)]);
         // more tension, more utilisation along the first row
-        EXPECT_GE(m.tableUtilisations[1][0][static_cast<size_t>(i)],
-                  m.tableUtilisations[1][0][static_cast<size_t>(i - 1)]);
+        EXPECT_GE(m.capacity.tableUtilisations[1][0][static_cast<size_t>(i)],
+                  m.capacity.tableUtilisations[1][0][static_cast<size_t>(i - 1)]);
     }
     EXPECT_EQ(m.loadNEdPerProfile, loads);
     EXPECT_EQ(m.loadVyEd, shears);

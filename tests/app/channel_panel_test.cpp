@@ -267,5 +267,5 @@ TEST(ChannelPanel, ProbeProfileSixReachesM30) {
     EXPECT_EQ(m.boltSizePerProfile[6], 7);
     EXPECT_NEAR(m.results.betaV5PerLoad[1][6], 0.497903, 2e-5);
     EXPECT_NEAR(m.results.utilisationPerProfile[6], 0.497903, 2e-5);
-    EXPECT_EQ(m.designOkPerProfile[6], 1);
+    EXPECT_EQ(m.results.designOkPerProfile[6], 1);
 }

@@ -96,12 +96,12 @@ TEST(OptionsWindow, EveryProfileWorksWithAtLeastItsOwnChannelHeight) {
     f.enter(o.E_hefbenutzerdef, "20");
     const std::vector<std::pair<size_t, float>> working = {{1, 20}, {3, 25}, {6, 49}, {10, 48}};
     for (auto [q, hef] : working)
-        EXPECT_FLOAT_EQ(f.m().hefPerProfile[q], hef) << "options, profile " << q;
+        EXPECT_FLOAT_EQ(f.m().calc.hefPerProfile[q], hef) << "options, profile " << q;
     for (int rule : {0, 1}) {
         f.m().designRule = rule;
         SelectCharacteristicValues(f.m());
         for (auto [q, hef] : working)
-            EXPECT_FLOAT_EQ(f.m().hefPerProfile[q], hef) << "driver, rule " << rule << ", profile " << q;
+            EXPECT_FLOAT_EQ(f.m().calc.hefPerProfile[q], hef) << "driver, rule " << rule << ", profile " << q;
     }
 }
 
@@ -117,12 +117,12 @@ TEST(OptionsWindow, UntickingUserHefReturnsToTheDesignRulesTable) {
         f.m().designRule = k.rule;
         o.ChB_hefbenutzerdef.click();
         f.enter(o.E_hefbenutzerdef, "300");
-        ASSERT_FLOAT_EQ(f.m().hefPerProfile[7], 300);
+        ASSERT_FLOAT_EQ(f.m().calc.hefPerProfile[7], 300);
         o.ChB_hefbenutzerdef.click();
         EXPECT_EQ(f.m().userHefEnabled, 0);
         EXPECT_FALSE(o.E_hefbenutzerdef.enabled());
-        EXPECT_FLOAT_EQ(f.m().hefPerProfile[7], k.p7);
-        EXPECT_FLOAT_EQ(f.m().hefPerProfile[9], k.p9);
+        EXPECT_FLOAT_EQ(f.m().calc.hefPerProfile[7], k.p7);
+        EXPECT_FLOAT_EQ(f.m().calc.hefPerProfile[9], k.p9);
         // the edit shows the TR 047 value of the selected profile 1
         EXPECT_EQ(o.E_hefbenutzerdef.text(), "45");
     }
@@ -155,7 +155,7 @@ TEST(OptionsWindow, RestoreSetsTheDefaultsAndKeepsMaxKcrV) {
     EXPECT_FALSE(o.E_hefbenutzerdef.enabled());
     for (size_t q = 1; q <= 10; ++q)
         EXPECT_FLOAT_EQ(m.userHefPerProfile[q], 100);
-    EXPECT_FLOAT_EQ(m.hefPerProfile[6], 179);
+    EXPECT_FLOAT_EQ(m.calc.hefPerProfile[6], 179);
     EXPECT_EQ(m.doubleSerratedBolts, 0);
     EXPECT_EQ(m.maxKcrVEnabled, 1);
     EXPECT_TRUE(o.ChB_maxKcrV.checked());
@@ -188,7 +188,7 @@ TEST(OptionsWindow, ShownModallyClosingWritesTheRowAndRefreshes) {
         SCOPED_TRACE(k.name);
         OptionsFixture f;
         auto& o = f.options();
-        f.m().hasValidResults = 1;
+        f.m().results.hasValidResults = 1;
         f.host.modalAnswers.push_back([&](ui::Form& form) {
             EXPECT_EQ(&form, &o);
             EXPECT_TRUE(o.E_Streckgrenze.focused());
@@ -204,7 +204,7 @@ TEST(OptionsWindow, ShownModallyClosingWritesTheRowAndRefreshes) {
         EXPECT_EQ(f.host.modalForms, std::vector<std::string>{"FormOptions"});
         EXPECT_EQ(f.optionsRow.rows, 1);
         EXPECT_TRUE(f.redrawn());
-        EXPECT_EQ(f.m().hasValidResults, k.invalid ? 0 : 1);
+        EXPECT_EQ(f.m().results.hasValidResults, k.invalid ? 0 : 1);
     }
 }
 
@@ -225,14 +225,14 @@ TEST(OptionsWindow, DoubleSerratedBoltsByTheUserSwitchToGalvanisedAndResetThePro
     f.choose(c.CB_Material, 1);
     ASSERT_EQ(f.m().channelMaterial, 2);
     f.main().categoryPanel(8).expand();
-    f.m().hasValidResults = 1;
+    f.m().results.hasValidResults = 1;
     o.ChB_Doppelkerbzahnschrauben.click();
     EXPECT_EQ(f.m().doubleSerratedBolts, 1);
     EXPECT_EQ(f.m().channelMaterial, 1);
     EXPECT_EQ(c.CB_Material.itemCount(), 1);
     EXPECT_EQ(f.m().profileIndex, 7);
     EXPECT_EQ(c.CB_Schienenprofil.itemIndex(), 7);
-    EXPECT_EQ(f.m().hasValidResults, 0);
+    EXPECT_EQ(f.m().results.hasValidResults, 0);
     EXPECT_TRUE(f.main().categoryPanel(8).collapsed());
     // unticked by the user: stainless is offered again
     o.ChB_Doppelkerbzahnschrauben.click();
@@ -274,12 +274,12 @@ TEST(ProfileReset, SelectsProfileSevenOnlyWhereTheListOffersIt) {
         OptionsFixture f;
         f.m().designRule = k.rule;
         f.choose(f.channel().CB_Schienenprofil, 3);
-        f.m().hasValidResults = 1;
+        f.m().results.hasValidResults = 1;
         f.main().SpBtn_BerRegelClick();
         EXPECT_EQ(f.m().profileIndex, k.profile);
         EXPECT_EQ(f.channel().CB_Schienenprofil.itemIndex(), k.profile);
         EXPECT_EQ(f.m().profilesToEvaluate, 1);
-        EXPECT_EQ(f.m().hasValidResults, 0);
+        EXPECT_EQ(f.m().results.hasValidResults, 0);
         EXPECT_EQ(f.channel().E_AnzahlAnker.text(),
                   std::to_string(f.m().anchorCountPerProfile[static_cast<size_t>(k.profile)]));
     }

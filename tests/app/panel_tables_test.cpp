@@ -140,7 +140,7 @@ TEST_F(ChannelLoad, LoadsLengthsCountsProfilesAndTheBracketLayoutAsSelectionsWou
     // All channels and "auto": profile 1, every candidate, bolt size 1 everywhere.
     EXPECT_EQ(p.CB_Schienenprofil.itemIndex(), 0);
     EXPECT_EQ(m.profileIndex, 1);
-    EXPECT_EQ(m.profilesToEvaluate, m.candidateProfileCount);
+    EXPECT_EQ(m.profilesToEvaluate, m.calc.candidateProfileCount);
     for (size_t i = 1; i <= 10; ++i)
         EXPECT_EQ(m.boltSizePerProfile[i], 1) << i;
     switchTo(*s, 2);
@@ -214,17 +214,17 @@ TEST_F(ChannelLoad, UpdateStoresTheProfileInUseAndTheBoltItemUntilACalculation) 
     EXPECT_EQ(stored("Durchmesser"), 0);
     // 49/30 picked in the results window, the results invalidated since (a fold opened)
     m.profileIndex = 4;
-    m.hasValidResults = 0;
+    m.results.hasValidResults = 0;
     projectData(*s).StoreCurrentPosition();
     EXPECT_EQ(stored("Schienenprofil"), 4);
     EXPECT_EQ(stored("Durchmesser"), 0);
     // after a calculation the bolt in use too
-    m.hasValidResults = 1;
+    m.results.hasValidResults = 1;
     m.boltSizePerProfile[4] = 5;
     projectData(*s).StoreCurrentPosition();
     EXPECT_EQ(stored("Schienenprofil"), 4);
     EXPECT_EQ(stored("Durchmesser"), 5);
-    m.hasValidResults = 0;
+    m.results.hasValidResults = 0;
 }
 
 TEST_F(ChannelLoad, ADamagedRowRefusesTheSwitchBeforeAnythingChanges) {

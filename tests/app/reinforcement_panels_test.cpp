@@ -191,8 +191,8 @@ TEST(HangerPanel, LegLengthTakesEachProfilesRequiredLength) {
         ReinforcementFixture f;
         auto& h = f.hanger();
         f.selectProfile(6);
-        ASSERT_FLOAT_EQ(f.m().hefPerProfile[6], 179);
-        ASSERT_FLOAT_EQ(f.m().hefPerProfile[9], 156);
+        ASSERT_FLOAT_EQ(f.m().calc.hefPerProfile[6], 179);
+        ASSERT_FLOAT_EQ(f.m().calc.hefPerProfile[9], 156);
         h.ChB_Zbewehrung.click();
         if (k.shape == 1) f.choose(h.CB_Bugelform, 1);
         f.enter(h.E_SchenkelLgZ, k.typed);
@@ -453,8 +453,8 @@ TEST(ReinforcementChoices, ClosedEdgeStirrupsAreAnchoredAsBent) {
         const ProjectModel& m = f.m();
         EXPECT_FLOAT_EQ(m.shearBarDiameters[6], 10);
         const float alpha1 = closed ? 0.7f : 1.0f;
-        const float lap = m.shearLegLengths[6] - m.overlapStartPerProfile[6];
+        const float lap = m.shearLegLengths[6] - m.results.overlapStartPerProfile[6];
         ASSERT_GT(lap, 0);
-        EXPECT_NEAR(m.nRdBondLap[6], 3.14159265f * 10 * lap / alpha1 * 3.0f / 1000, 1e-3);
+        EXPECT_NEAR(m.results.nRdBondLap[6], 3.14159265f * 10 * lap / alpha1 * 3.0f / 1000, 1e-3);
     }
 }

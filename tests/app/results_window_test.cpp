@@ -98,7 +98,7 @@ TEST(ResultsWindow, DefaultPositionTreeAfterCalculate) {
     EXPECT_TRUE(f.tree().roots().empty());
     EXPECT_TRUE(f.main().Langform.enabled());
     EXPECT_TRUE(f.main().Kurzform.enabled());
-    EXPECT_EQ(f.m().hasValidResults, 1);
+    EXPECT_EQ(f.m().results.hasValidResults, 1);
     EXPECT_TRUE(f.main().categoryPanel(8).collapsed() == false);
 }
 

@@ -17,7 +17,7 @@
 inline std::unique_ptr<ProjectModel> NewConcreteModel() {
     auto m = std::make_unique<ProjectModel>();
     InitialiseProjectData(*m, nullptr);
-    m->calcProfile = 1;
+    m->results.calcProfile = 1;
     m->loadComponentCase = 2;
     return m;
 }
@@ -41,7 +41,7 @@ inline void SetEdges(ProjectModel& m, const Edges& e) {
 
 // Lays out the anchors of calcProfile over the channel length as the driver does.
 inline void LayOutAnchors(ProjectModel& m, int anchorCount) {
-    const int p = m.calcProfile;
+    const int p = m.results.calcProfile;
     m.anchorCountPerProfile[p] = anchorCount;
     const float e = m.anchorEndDistancePerProfile[p];
     const float s = (m.channelLength - 2 * e) / static_cast<float>(anchorCount - 1);
@@ -53,7 +53,7 @@ inline void LayOutAnchors(ProjectModel& m, int anchorCount) {
 // Anchor forces of calcProfile (one value per anchor; shear along the channel the same on every
 // anchor), with the anchors of the largest |N| and |V_y| chosen as the driver chooses them.
 inline void SetAnchorForces(ProjectModel& m, std::vector<float> n, std::vector<float> vy, float vx = 0) {
-    const int p = m.calcProfile;
+    const int p = m.results.calcProfile;
     ResultArrays& r = m.results;
     float maxN = 0;
     float maxV = 0;
@@ -78,7 +78,7 @@ inline void SetAnchorForces(ProjectModel& m, std::vector<float> n, std::vector<f
 // from the per-pass maxima the driver clears.
 inline void VerifyConcrete(ProjectModel& m) {
     SelectCharacteristicValues(m);
-    const int p = m.calcProfile;
+    const int p = m.results.calcProfile;
     m.results.maxTensionConcreteUtilisation[p] = 0;
     m.results.maxConcreteShearYUtilisation[p] = 0;
     m.results.maxConcreteShearXUtilisation[p] = 0;
@@ -98,10 +98,11 @@ inline void ExpectAllFinite(const ProjectModel& m, int p) {
                         r.psiChCVC1PerAnchor[i][p], r.psiChCVC21PerAnchor[i][p], r.psiChCVC22PerAnchor[i][p]})
             EXPECT_TRUE(std::isfinite(v)) << v;
     }
-    for (float v : {r.psiChSNPerProfile[p], r.psiChENPerProfile[p], r.psiHNbPerProfile[p], r.psiChSVC1[p],
-                    r.psiChHVC1[p], r.psiChHVPerEdgeCase[2][p], r.psiChHVPerEdgeCase[3][p], r.betaV7xC1[p],
-                    r.betaV7xC2[p], r.maxTensionConcreteUtilisation[p], r.maxConcreteShearYUtilisation[p],
-                    r.maxConcreteShearXUtilisation[p], m.alphaVxC1[p], m.betaVxC1[p], m.alphaVxC2[p],
-                    m.betaVxC2[p], m.psiSVVxC1[p], m.psiSVVxC2[p]})
+    for (float v :
+         {r.psiChSNPerProfile[p], r.psiChENPerProfile[p], r.psiHNbPerProfile[p], r.psiChSVC1[p],
+          r.psiChHVC1[p], r.psiChHVPerEdgeCase[2][p], r.psiChHVPerEdgeCase[3][p], r.betaV7xC1[p],
+          r.betaV7xC2[p], r.maxTensionConcreteUtilisation[p], r.maxConcreteShearYUtilisation[p],
+          r.maxConcreteShearXUtilisation[p], m.results.alphaVxC1[p], m.results.betaVxC1[p],
+          m.results.alphaVxC2[p], m.results.betaVxC2[p], m.results.psiSVVxC1[p], m.results.psiSVVxC2[p]})
         EXPECT_TRUE(std::isfinite(v)) << v;
 }

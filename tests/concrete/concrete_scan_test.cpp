@@ -14,7 +14,8 @@ TEST(ConcreteInTheScan, MaximaCoverEveryStepRatiosTheGoverningOne) {
     auto m = NewModel();
     FakeDesignEnvironment env(*m);
     env.interaction = [](ProjectModel& model) {
-        model.results.maxOverallAnchorUtilisation[model.calcProfile] = -std::fabs(model.scanLoadX[1] - 75.0f);
+        model.results.maxOverallAnchorUtilisation[model.results.calcProfile] =
+            -std::fabs(model.scanLoadX[1] - 75.0f);
     };
     CalculateDesign(*m, env);
     const ResultArrays& r = m->results;

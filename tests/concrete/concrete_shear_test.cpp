@@ -302,21 +302,21 @@ TEST(EdgeFailureAlongChannel, TowardsC1AndTowardsTheChannelEnd) {
     const ResultArrays& r = m->results;
     EXPECT_EQ(r.vxEdgeC1Case[1], 1);
     EXPECT_EQ(r.vxEdgeC2Case[1], 2);
-    EXPECT_FLOAT_EQ(m->k9, 1.7f);
+    EXPECT_FLOAT_EQ(m->calc.k9, 1.7f);
     EXPECT_FLOAT_EQ(r.c1VxC1[1], 60.0f);
-    EXPECT_FLOAT_EQ(m->c1VxC2[1], 65.0f);
-    EXPECT_NEAR(m->alphaVxC1[1], 0.0866025f, 1e-6f);
-    EXPECT_NEAR(m->betaVxC1[1], 0.0630957f, 1e-6f);
-    EXPECT_NEAR(m->v0RkCVxC1[1], 6.425944f, kTol);
-    EXPECT_NEAR(m->psiSVVxC1[1], 0.916667f, 1e-6f);
-    EXPECT_FLOAT_EQ(m->acV0VxC1[1], 16200.0f);
-    EXPECT_FLOAT_EQ(m->acVVxC1[1], 22950.0f);
-    EXPECT_NEAR(m->vRdCVxC1[1], 5.563202f, kTol);
+    EXPECT_FLOAT_EQ(m->results.c1VxC2[1], 65.0f);
+    EXPECT_NEAR(m->results.alphaVxC1[1], 0.0866025f, 1e-6f);
+    EXPECT_NEAR(m->results.betaVxC1[1], 0.0630957f, 1e-6f);
+    EXPECT_NEAR(m->results.v0RkCVxC1[1], 6.425944f, kTol);
+    EXPECT_NEAR(m->results.psiSVVxC1[1], 0.916667f, 1e-6f);
+    EXPECT_FLOAT_EQ(m->results.acV0VxC1[1], 16200.0f);
+    EXPECT_FLOAT_EQ(m->results.acVVxC1[1], 22950.0f);
+    EXPECT_NEAR(m->results.vRdCVxC1[1], 5.563202f, kTol);
     EXPECT_NEAR(r.betaV7xC1[1], 0.269629f, kTol);
-    EXPECT_NEAR(m->alphaVxC2[1], 0.0832050f, 1e-6f);
-    EXPECT_NEAR(m->v0RkCVxC2[1], 7.174304f, kTol);
-    EXPECT_NEAR(m->psiSVVxC2[1], 0.884615f, 1e-6f);
-    EXPECT_FLOAT_EQ(m->acVVxC2[1], 15356.25f);
+    EXPECT_NEAR(m->results.alphaVxC2[1], 0.0832050f, 1e-6f);
+    EXPECT_NEAR(m->results.v0RkCVxC2[1], 7.174304f, kTol);
+    EXPECT_NEAR(m->results.psiSVVxC2[1], 0.884615f, 1e-6f);
+    EXPECT_FLOAT_EQ(m->results.acVVxC2[1], 15356.25f);
     EXPECT_NEAR(r.vRdCVxC2[1], 3.417346f, kTol);
     EXPECT_NEAR(r.betaV7xC2[1], 0.438937f, kTol);
     EXPECT_NEAR(r.maxConcreteShearXUtilisation[1], 0.438937f, kTol);
@@ -386,7 +386,7 @@ TEST(EdgeFailureAlongChannel, EndEdgeNeverWidensTheAreaTowardsC1) {
     SetAnchorForces(*m, {kN1, kN2}, {0, 0}, 1.5f);
     VerifyConcrete(*m);
     EXPECT_EQ(m->results.vxEdgeC1Case[1], 1);
-    EXPECT_FLOAT_EQ(m->acVVxC1[1], 25200.0f);
+    EXPECT_FLOAT_EQ(m->results.acVVxC1[1], 25200.0f);
 }
 
 TEST(EdgeFailureAlongChannel, NarrowMemberLimitsTheEndDistance) {
@@ -404,7 +404,7 @@ TEST(EdgeFailureAlongChannel, NarrowMemberLimitsTheEndDistance) {
     SetAnchorForces(*m, {1, 1}, {0, 0}, 1);
     VerifyConcrete(*m);
     EXPECT_EQ(m->results.vxEdgeC2Case[1], 2);
-    EXPECT_NEAR(m->c1VxC2[1], 66.6667f, 1e-3f);
+    EXPECT_NEAR(m->results.c1VxC2[1], 66.6667f, 1e-3f);
 }
 
 // ---- Pry-out ---------------------------------------------------------------------------------
@@ -434,7 +434,7 @@ TEST(PryOut, FactorsByRuleAndEdgeReinforcement) {
             EXPECT_NEAR(r.betaV6xPerAnchor[i][1], 0.5f / vRd, 1e-5f);
         }
         if (c.rule == 1) {
-            EXPECT_FLOAT_EQ(m->k8ReinforcementFactor, c.k8);
+            EXPECT_FLOAT_EQ(m->calc.k8ReinforcementFactor, c.k8);
         }
         // V_Rk,cp is kept as it was last computed, for anchor 2: N = 0 there and only anchor 1 in
         // tension, so psi_ch,s,N = 1 and N_Rk,c(2) = N0_Rk,c: TR 047 7.2 * 30^0.5 * 45^1.5 / 1000 =

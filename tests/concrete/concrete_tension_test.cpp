@@ -50,8 +50,8 @@ TEST_P(ConeByRule, PullOutAndConeOfASingleLoadedAnchor) {
     SetAnchorForces(*m, {4, 0}, {});
     VerifyConcrete(*m);
     const ResultArrays& r = m->results;
-    EXPECT_FLOAT_EQ(m->psiUcrN, c.psiUcrN);
-    EXPECT_FLOAT_EQ(m->crackedFactor, c.crackedFactor);
+    EXPECT_FLOAT_EQ(m->calc.psiUcrN, c.psiUcrN);
+    EXPECT_FLOAT_EQ(m->calc.crackedFactor, c.crackedFactor);
     EXPECT_FLOAT_EQ(r.psiChSNPerProfile[1], 1.0f);
     EXPECT_NEAR(r.betaN6PerAnchor[1][1], c.betaN6, kTol);
     EXPECT_NEAR(r.nRkCPerAnchor[1], c.nRkC, 1e-3f);
@@ -264,7 +264,7 @@ TEST_P(BlowOut, OnlyUnderTr047NearAC1Edge) {
     // k5 = 8.7 (cracked); N0_Rk,cb = 8.7 * 22.5 * 84.82^0.5 * 30^0.5 / 1000 = 9.874419 kN;
     // f = 60 - 45 = 15 (<= 2 c1 = 45); psi_h,Nb = (45 + 15)/90 = 0.666667, limit (45 + 15)/90, <= 1;
     // psi_ch,s,N = psi_ch,c,N = 1: beta_N9 = 4 / (9.874419 * 0.666667 / 1.5) = 0.911446.
-    EXPECT_FLOAT_EQ(m->k5, 8.7f);
+    EXPECT_FLOAT_EQ(m->calc.k5, 8.7f);
     EXPECT_NEAR(r.psiHNbPerProfile[1], 0.666667f, 1e-6f);
     EXPECT_NEAR(r.nRkCbPerAnchor[1], 6.582946f, 1e-4f);
     EXPECT_NEAR(r.betaN9PerAnchor[1][1], 0.911446f, kTol);

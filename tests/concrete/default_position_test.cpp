@@ -37,7 +37,7 @@ TEST(DefaultPosition, ConcreteValuesForTheLoadOverAnchor1) {
     // V1 = 3/1.490092 = 2.013294.
     ASSERT_NEAR(r.anchorNEd[1][1], 2.684391f, 1e-5f);
     // s_cr,N = 2 (2.8 - 1.3 * 45/180) 45 = 222.75 mm.
-    EXPECT_NEAR(m->scrNPerProfile[1], 222.75f, 1e-3f);
+    EXPECT_NEAR(m->calc.scrNPerProfile[1], 222.75f, 1e-3f);
     // N0_Rk,c = 7.2 * 30^0.5 * 45^1.5 / 1000 = 11.90452 kN.
     EXPECT_NEAR(r.n0RkCPerProfile[1], 11.90452f, 1e-4f);
     // psi_ch,s,N = 1 / (1 + (1 - 100/222.75)^1.5 * 1.315609/2.684391) = 1/(1 + 0.409078 * 0.490092)

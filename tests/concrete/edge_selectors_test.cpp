@@ -12,7 +12,7 @@ void NearEdges(ProjectModel& m) {
 }
 
 void Step(ProjectModel& m, int profile, int loadCase, float vx) {
-    m.calcProfile = profile;
+    m.results.calcProfile = profile;
     m.loadComponentCase = loadCase;
     LayOutAnchors(m, 2);
     SetAnchorForces(m, {1, 1}, {1, 1}, vx);

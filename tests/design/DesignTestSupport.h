@@ -93,7 +93,7 @@ public:
     void BuildScene() override { calls.push_back("BuildScene"); }
     void VerifyStepInteraction(ProjectModel& m) override {
         stepPositions.push_back(m.scanLoadX[1]);
-        stepBoltSizes.emplace_back(m.calcProfile, m.boltSizePerProfile[m.calcProfile]);
+        stepBoltSizes.emplace_back(m.results.calcProfile, m.boltSizePerProfile[m.results.calcProfile]);
         if (interaction)
             interaction(m);
         else

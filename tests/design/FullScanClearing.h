@@ -20,8 +20,8 @@ public:
     }
 
     void VerifyStepInteraction(ProjectModel& m) override {
-        for (int q = m.calcProfile; q <= kProfileCount; ++q)
-            ResetProfileResults(m, q);
+        for (int q = m.results.calcProfile; q <= kProfileCount; ++q)
+            ResetProfileResults(m.results, q);
         Environment::VerifyStepInteraction(m);
     }
 };

@@ -37,7 +37,7 @@ Probe Calculate(bool gradeListFilled) {
     DesignAppEnvironment env(app, controls, views);
     CalculateWithResultsWindow(app, env);
     return {m.boltSizePerProfile[6], m.results.betaV5PerLoad[1][6], m.results.utilisationPerProfile[6],
-            m.designOkPerProfile[6]};
+            m.results.designOkPerProfile[6]};
 }
 
 // M30 8.8 on profile 6: N_Rk,s = 324.1, N_Rd,s = 324.1/1.5 = 216.0667, beta_N4 = 5/216.0667 =

@@ -88,7 +88,7 @@ TEST_F(DesignAppTest, DefaultPositionSteelResults) {
     EXPECT_NEAR(r.betaV4yPerLoad[1][1], 0.41538f, 1e-4);
     EXPECT_NEAR(r.mEdChannelPerProfile[1], 100, 1e-3);
     EXPECT_NEAR(r.betaN5PerProfile[1], 0.32951f, 1e-4);
-    EXPECT_EQ(m.hasValidResults, 1);
+    EXPECT_EQ(m.results.hasValidResults, 1);
     EXPECT_EQ(views.calls, (std::vector<std::string>{"ClearChannelCanvas", "Front", "Top", "Section"}));
 }
 

@@ -36,7 +36,7 @@ struct DriverTest : ::testing::Test {
     void Utilisations(std::vector<float> u, float start) {
         env->interaction = [u, start](ProjectModel& model) {
             const int k = static_cast<int>(std::lround(model.scanLoadX[1] - start));
-            model.results.maxOverallAnchorUtilisation[model.calcProfile] =
+            model.results.maxOverallAnchorUtilisation[model.results.calcProfile] =
                 u[std::min<size_t>(k, u.size() - 1)];
         };
     }
@@ -278,8 +278,9 @@ TEST_F(DriverTest, CandidatesAreTheOfferedProfiles) {
         Range(150, 151);
         const std::vector<float> u = c.utilisation;
         env->interaction = [u](ProjectModel& model) {
-            model.results.maxOverallAnchorUtilisation[model.calcProfile] = u[model.calcProfile];
-            model.results.utilisationPerProfile[model.calcProfile] = u[model.calcProfile];
+            model.results.maxOverallAnchorUtilisation[model.results.calcProfile] =
+                u[model.results.calcProfile];
+            model.results.utilisationPerProfile[model.results.calcProfile] = u[model.results.calcProfile];
         };
         Run();
         EXPECT_EQ(env->slidingRangeProfiles, c.offered);
@@ -314,7 +315,7 @@ TEST_F(DriverTest, SlidingRangeCentredOnUserLoads) {
     };
     // Utilisation growing along the channel: the last step governs (130).
     env->interaction = [](ProjectModel& model) {
-        model.results.maxOverallAnchorUtilisation[model.calcProfile] = model.scanLoadX[1] / 1000;
+        model.results.maxOverallAnchorUtilisation[model.results.calcProfile] = model.scanLoadX[1] / 1000;
     };
     Run();
     ASSERT_EQ(env->slidingRangeLoadX1.size(), 9u);
@@ -340,7 +341,7 @@ TEST_F(DriverTest, NothingToDesignKeepsTheSelection) {
     EXPECT_FLOAT_EQ(m->results.utilisationPerProfile[2], 0);
     EXPECT_FLOAT_EQ(m->results.overallUtilisationPerAnchor[2][1], -1000000);
     EXPECT_FLOAT_EQ(m->loadX[1], 100);
-    EXPECT_EQ(m->hasValidResults, 1);
+    EXPECT_EQ(m->results.hasValidResults, 1);
 }
 
 // Without any load component the anchors are still laid out: the reports list their positions.
@@ -398,7 +399,7 @@ TEST_F(DriverTest, FinishSteps) {
         Range(60, 62);
         const DesignOutcome outcome = RunDesignCalculation(*m, *env);
         EXPECT_EQ(env->calls, c.runCalls);
-        EXPECT_EQ(m->hasValidResults, 0);
+        EXPECT_EQ(m->results.hasValidResults, 0);
         EXPECT_TRUE(env->tensionLegText.empty());
         env->calls.clear();
         FinishDesignCalculation(*m, *env, outcome);
@@ -409,7 +410,7 @@ TEST_F(DriverTest, FinishSteps) {
                   c.tension ? std::to_string(std::lround(m->tensionLegLengths[shown])) : "");
         EXPECT_EQ(env->shearLegText,
                   c.edgeKind == 3 ? std::to_string(std::lround(m->shearLegLengths[shown])) : "");
-        EXPECT_EQ(m->hasValidResults, 1);
+        EXPECT_EQ(m->results.hasValidResults, 1);
     }
 }
 
@@ -459,7 +460,7 @@ TEST_F(DriverTest, ChannelBendingOncePerPassMatchesEveryStep) {
         Range(60, 120);
         int steps = 0;
         env->interaction = [&steps](ProjectModel& model) {
-            const int p = model.calcProfile;
+            const int p = model.results.calcProfile;
             EXPECT_FLOAT_EQ(model.results.mEdChannelPerProfile[p], ChannelBendingMoment(model, p));
             ++steps;
         };

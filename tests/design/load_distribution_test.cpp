@@ -12,7 +12,7 @@ struct LoadDistributionTest : ::testing::Test {
     static constexpr int p = 2;
 
     void SetUp() override {
-        m->calcProfile = p;
+        m->results.calcProfile = p;
         m->channelLength = 350;
         m->anchorCountPerProfile[p] = 3;
         m->anchorSpacingPerProfile[p] = 150;

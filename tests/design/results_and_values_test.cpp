@@ -18,9 +18,9 @@ TEST(ResetResultArrays, StartValuesAndWhatItLeavesAlone) {
         r.maxBetaNReinforced[50][p] = 1.5f;
         r.betaN1PerAnchor[1][p] = 0.3f; // a single ratio: not the reset's business
         r.anchorNEd[1][p] = 5.0f;
-        m->designOkPerProfile[p] = p % 2;
+        m->results.designOkPerProfile[p] = p % 2;
     }
-    ResetResultArrays(*m);
+    ResetResultArrays(m->results);
     for (int p = 1; p <= 10; ++p) {
         SCOPED_TRACE(p);
         EXPECT_EQ(r.utilisationPerProfile[p], 0.0f);
@@ -32,7 +32,7 @@ TEST(ResetResultArrays, StartValuesAndWhatItLeavesAlone) {
         EXPECT_EQ(r.maxBetaNReinforced[50][p], -1000000.0f);
         EXPECT_EQ(r.betaN1PerAnchor[1][p], 0.3f);
         EXPECT_EQ(r.anchorNEd[1][p], 5.0f);
-        EXPECT_EQ(m->designOkPerProfile[p], p % 2);
+        EXPECT_EQ(m->results.designOkPerProfile[p], p % 2);
     }
 }
 
@@ -41,19 +41,19 @@ TEST(ResetResultArrays, StartValuesAndWhatItLeavesAlone) {
 TEST(SelectCharacteristicValues, MaterialSwitchChangesCandidatesAndRows) {
     auto m = NewModel(); // TR 047, galvanised, cracked
     SelectCharacteristicValues(*m);
-    EXPECT_EQ(m->candidateProfileCount, 9);
-    EXPECT_FLOAT_EQ(m->nRkSA[5], 90); // TR 047 galvanised row, 54/33
-    EXPECT_FLOAT_EQ(m->vRkSCY[7], 22.7f);
-    EXPECT_FLOAT_EQ(m->mRkSFlexPerProfile[6], 11349);
-    EXPECT_FLOAT_EQ(m->k12PerProfile[3], 7.2f); // galvanised cracked
+    EXPECT_EQ(m->calc.candidateProfileCount, 9);
+    EXPECT_FLOAT_EQ(m->calc.nRkSA[5], 90); // TR 047 galvanised row, 54/33
+    EXPECT_FLOAT_EQ(m->calc.vRkSCY[7], 22.7f);
+    EXPECT_FLOAT_EQ(m->calc.mRkSFlexPerProfile[6], 11349);
+    EXPECT_FLOAT_EQ(m->calc.k12PerProfile[3], 7.2f); // galvanised cracked
     m->channelMaterial = 2;
     SelectCharacteristicValues(*m);
-    EXPECT_EQ(m->candidateProfileCount, 6);
-    EXPECT_FLOAT_EQ(m->nRkSA[5], 68); // TR 047 stainless row
-    EXPECT_FLOAT_EQ(m->vRkSCY[7], 25);
-    EXPECT_FLOAT_EQ(m->mRkSFlexPerProfile[6], 7370);
-    EXPECT_FLOAT_EQ(m->k12PerProfile[3], 5.4f); // stainless cracked
-    EXPECT_FLOAT_EQ(m->gammaMsAnchorPerProfile[2], m->gammaMsAnchorTr047Stainless);
+    EXPECT_EQ(m->calc.candidateProfileCount, 6);
+    EXPECT_FLOAT_EQ(m->calc.nRkSA[5], 68); // TR 047 stainless row
+    EXPECT_FLOAT_EQ(m->calc.vRkSCY[7], 25);
+    EXPECT_FLOAT_EQ(m->calc.mRkSFlexPerProfile[6], 7370);
+    EXPECT_FLOAT_EQ(m->calc.k12PerProfile[3], 5.4f); // stainless cracked
+    EXPECT_FLOAT_EQ(m->calc.gammaMsAnchorPerProfile[2], m->gammaMsAnchorTr047Stainless);
 }
 
 TEST(SelectCharacteristicValues, CenTsUserHefKeepsTableSpacings) {
@@ -61,11 +61,11 @@ TEST(SelectCharacteristicValues, CenTsUserHefKeepsTableSpacings) {
     m->designRule = 0;
     m->userHefEnabled = 1; // user h_ef 100 in every slot
     SelectCharacteristicValues(*m);
-    EXPECT_FLOAT_EQ(m->hefPerProfile[1], 100);
-    EXPECT_FLOAT_EQ(m->scrNPerProfile[1], 223); // CEN/TS table, not 2 (2.8 - 1.3*100/180) 100 = 415.6
-    EXPECT_FLOAT_EQ(m->ccrNPerProfile[1], 111);
-    EXPECT_FLOAT_EQ(m->slNPerProfile[1], 41);
-    EXPECT_FLOAT_EQ(m->nRkSA[5], 57); // CEN/TS galvanised row
+    EXPECT_FLOAT_EQ(m->calc.hefPerProfile[1], 100);
+    EXPECT_FLOAT_EQ(m->calc.scrNPerProfile[1], 223); // CEN/TS table, not 2 (2.8 - 1.3*100/180) 100 = 415.6
+    EXPECT_FLOAT_EQ(m->calc.ccrNPerProfile[1], 111);
+    EXPECT_FLOAT_EQ(m->calc.slNPerProfile[1], 41);
+    EXPECT_FLOAT_EQ(m->calc.nRkSA[5], 57); // CEN/TS galvanised row
 }
 
 TEST(SelectCharacteristicValues, Tr047CharacteristicSpacing) {
@@ -81,9 +81,9 @@ TEST(SelectCharacteristicValues, Tr047CharacteristicSpacing) {
         m->userHefEnabled = 1;
         m->userHefPerProfile[4] = c.hef;
         SelectCharacteristicValues(*m);
-        EXPECT_NEAR(m->scrNPerProfile[4], c.scr, 0.01);
-        EXPECT_NEAR(m->ccrNPerProfile[4], c.scr / 2, 0.01);
-        EXPECT_FLOAT_EQ(m->slNPerProfile[4], 98);
+        EXPECT_NEAR(m->calc.scrNPerProfile[4], c.scr, 0.01);
+        EXPECT_NEAR(m->calc.ccrNPerProfile[4], c.scr / 2, 0.01);
+        EXPECT_FLOAT_EQ(m->calc.slNPerProfile[4], 98);
     }
 }
 
@@ -92,12 +92,12 @@ TEST(SelectCharacteristicValues, PlusRowsAndFactors) {
     m->plusChannelEnabled = 1;
     m->isCrackedConcrete = 0;
     SelectCharacteristicValues(*m);
-    EXPECT_FLOAT_EQ(m->nRkSA[3], 39.3f);        // row 5, TR 047 Plus galvanised
-    EXPECT_FLOAT_EQ(m->hefPerProfile[3], 94);   // h_ef of the Plus variant
-    EXPECT_FLOAT_EQ(m->k1PerProfile[3], 11.5f); // Plus uncracked
-    EXPECT_FLOAT_EQ(m->k12PerProfile[3], 9.4f); // row 6, galvanised Plus uncracked
-    EXPECT_FLOAT_EQ(m->interactionExponentLoadPerProfile[3], 1);
-    EXPECT_FLOAT_EQ(m->gammaMsAnchorPerProfile[3], m->gammaMsAnchorPlusGalvanised);
+    EXPECT_FLOAT_EQ(m->calc.nRkSA[3], 39.3f);        // row 5, TR 047 Plus galvanised
+    EXPECT_FLOAT_EQ(m->calc.hefPerProfile[3], 94);   // h_ef of the Plus variant
+    EXPECT_FLOAT_EQ(m->calc.k1PerProfile[3], 11.5f); // Plus uncracked
+    EXPECT_FLOAT_EQ(m->calc.k12PerProfile[3], 9.4f); // row 6, galvanised Plus uncracked
+    EXPECT_FLOAT_EQ(m->calc.interactionExponentLoadPerProfile[3], 1);
+    EXPECT_FLOAT_EQ(m->calc.gammaMsAnchorPerProfile[3], m->gammaMsAnchorPlusGalvanised);
     EXPECT_FLOAT_EQ(m->deltaNRkS0FatTable[1][3], 8.2f); // Plus fatigue values of profile 3
 }
 
@@ -111,14 +111,14 @@ TEST(SelectCharacteristicValues, FireClassRowsAndSpacings) {
         m->fireDesignEnabled = 1;
         m->fireResistanceClass = fireClass;
         SelectCharacteristicValues(*m);
-        EXPECT_FLOAT_EQ(m->nRkSA[1], f);
-        EXPECT_FLOAT_EQ(m->vRkSLY[1], f);
+        EXPECT_FLOAT_EQ(m->calc.nRkSA[1], f);
+        EXPECT_FLOAT_EQ(m->calc.vRkSLY[1], f);
         EXPECT_FLOAT_EQ(m->boltNRkSFirePerProfile[1], f);
         EXPECT_FLOAT_EQ(m->gammaMsCa, 1.0f);
         EXPECT_FLOAT_EQ(m->gammaMsBoltTensionByGrade[2], 1.0f);
         // 72/49 under CEN/TS: tables 540 and 270 are below 4 h_ef = 716 and 2 h_ef = 358.
-        EXPECT_FLOAT_EQ(m->scrNPerProfile[6], 716);
-        EXPECT_FLOAT_EQ(m->ccrNPerProfile[6], 358);
+        EXPECT_FLOAT_EQ(m->calc.scrNPerProfile[6], 716);
+        EXPECT_FLOAT_EQ(m->calc.ccrNPerProfile[6], 358);
     }
 }
 
@@ -142,16 +142,16 @@ TEST(SelectCharacteristicValues, Z4122ValuesInSlotThreeOnly) {
     m->profileIndex = 5;
     m->isCrackedConcrete = 0;
     SelectCharacteristicValues(*m);
-    EXPECT_FLOAT_EQ(m->nRkSA[3], 30.1f);
-    EXPECT_FLOAT_EQ(m->vRkSCX[3], 12.7f);
-    EXPECT_FLOAT_EQ(m->mRkSFlexPerProfile[3], 344);
-    EXPECT_FLOAT_EQ(m->k1PerProfile[3], 11.05f);
-    EXPECT_FLOAT_EQ(m->hefPerProfile[3], 70);
+    EXPECT_FLOAT_EQ(m->calc.nRkSA[3], 30.1f);
+    EXPECT_FLOAT_EQ(m->calc.vRkSCX[3], 12.7f);
+    EXPECT_FLOAT_EQ(m->calc.mRkSFlexPerProfile[3], 344);
+    EXPECT_FLOAT_EQ(m->calc.k1PerProfile[3], 11.05f);
+    EXPECT_FLOAT_EQ(m->calc.hefPerProfile[3], 70);
     // s_cr,N = 2 (2.8 - 0.50556) 70 = 321.22 > 3 h_ef = 210.
-    EXPECT_NEAR(m->scrNPerProfile[3], 321.22f, 0.01);
-    EXPECT_FLOAT_EQ(m->k12PerProfile[3], 6.3f);
-    EXPECT_FLOAT_EQ(m->nRkSA[5], 68);           // profile 5 keeps the stainless TR 047 row
-    EXPECT_FLOAT_EQ(m->k12PerProfile[5], 9.8f); // stainless uncracked
+    EXPECT_NEAR(m->calc.scrNPerProfile[3], 321.22f, 0.01);
+    EXPECT_FLOAT_EQ(m->calc.k12PerProfile[3], 6.3f);
+    EXPECT_FLOAT_EQ(m->calc.nRkSA[5], 68);           // profile 5 keeps the stainless TR 047 row
+    EXPECT_FLOAT_EQ(m->calc.k12PerProfile[5], 9.8f); // stainless uncracked
     // Z41/22 partial factors of stainless steel.
     EXPECT_FLOAT_EQ(m->gammaMsCa, 1.8f);
     EXPECT_FLOAT_EQ(m->gammaMsBoltTensionByGrade[1], 1.87f);
@@ -164,7 +164,7 @@ TEST(SelectCharacteristicValues, AlphaPRowsByOptionAndMaterial) {
     m->channelMaterial = 2;
     SelectCharacteristicValues(*m);
     // Option 2 stainless: rows 10, 11, 12 of the table; 40/25 gives 4, 4.7, 5.3.
-    EXPECT_FLOAT_EQ(m->alphaPByEdgeReinforcement[1][3], 4);
-    EXPECT_FLOAT_EQ(m->alphaPByEdgeReinforcement[2][3], 4.7f);
-    EXPECT_FLOAT_EQ(m->alphaPByEdgeReinforcement[3][3], 5.3f);
+    EXPECT_FLOAT_EQ(m->calc.alphaPByEdgeReinforcement[1][3], 4);
+    EXPECT_FLOAT_EQ(m->calc.alphaPByEdgeReinforcement[2][3], 4.7f);
+    EXPECT_FLOAT_EQ(m->calc.alphaPByEdgeReinforcement[3][3], 5.3f);
 }

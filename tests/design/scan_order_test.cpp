@@ -134,7 +134,7 @@ TEST_P(ScanOrderIndependence, ReversedScanGivesTheSameReinforcement) {
         EXPECT_EQ(a.maxUtilisationPerAnchor[p][i], b.maxUtilisationPerAnchor[p][i]);
     }
     EXPECT_EQ(a.utilisationPerProfile[p], b.utilisationPerProfile[p]);
-    EXPECT_EQ(up->designOkPerProfile[p], down->designOkPerProfile[p]);
+    EXPECT_EQ(up->results.designOkPerProfile[p], down->results.designOkPerProfile[p]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScanOrderIndependence, ::testing::ValuesIn(Cases()),

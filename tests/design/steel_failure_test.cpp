@@ -18,19 +18,19 @@ struct SteelTest : ::testing::Test {
 
     void Prepare(int p, int anchors = 2, float s = 100) {
         SelectCharacteristicValues(*m);
-        m->calcProfile = p;
+        m->results.calcProfile = p;
         m->anchorCountPerProfile[p] = anchors;
         m->anchorSpacingPerProfile[p] = s;
         for (int i = 1; i <= anchors; ++i)
             m->results.anchorX[i][p] = 25 + s * (i - 1);
         m->loadCount = 1;
         m->loadArrangement = 1;
-        m->maxBoltSize = env.maxSize[p];
+        m->results.maxBoltSize = env.maxSize[p];
         m->boltSizePerProfile[p] = env.minSize[p];
         m->results.boltSizeFixed = 0;
     }
     void Load(int j, float x, float n, float vy = 0, float vx = 0) {
-        const int p = m->calcProfile;
+        const int p = m->results.calcProfile;
         m->scanLoadX[j] = m->loadX[j] = x;
         m->loadNEdPerProfile[p][j] = n;
         m->loadVyEd[j] = vy;
@@ -98,7 +98,7 @@ TEST_F(SteelTest, AutomaticBoltSizeGrows) {
         EXPECT_EQ(r().boltGradeIndexPerProfile[1], 2);
         EXPECT_NEAR(r().betaN4PerLoad[1][1], c.betaN4, 1e-4);
         EXPECT_NEAR(r().betaV1PerLoad[1][1], c.betaV1, 1e-4);
-        EXPECT_EQ(m->raisedBoltSize, 0);
+        EXPECT_EQ(m->results.raisedBoltSize, 0);
     }
 }
 
@@ -119,7 +119,7 @@ TEST_F(SteelTest, BoltShearWithLeverArm) {
     EXPECT_NEAR(r().betaV5PerLoad[1][1], 0.74519f, 1e-4);
     // A tension that uses up the bolt leaves no bending resistance: the check fails, finitely.
     Prepare(1);
-    m->maxBoltSize = 1;
+    m->results.maxBoltSize = 1;
     Load(1, 75, 18.6f, 1);
     VerifySteelFailureModes(*m, env);
     EXPECT_EQ(r().betaV5PerLoad[1][1], kNoResistanceRatio);
@@ -132,29 +132,29 @@ TEST_F(SteelTest, BracketBoltRequest) {
     Prepare(1);
     Load(1, 75, 15, 8); // fails with M8 (I = 1.1195)
     VerifySteelFailureModes(*m, env);
-    EXPECT_EQ(m->bracketBoltRetryRequested, 1);
-    EXPECT_EQ(m->raisedBoltSize, 2);
-    EXPECT_EQ(m->maxBoltSize, 3);
+    EXPECT_EQ(m->results.bracketBoltRetryRequested, 1);
+    EXPECT_EQ(m->results.raisedBoltSize, 2);
+    EXPECT_EQ(m->results.maxBoltSize, 3);
     EXPECT_EQ(r().betaN3PerLoad[1][1], 0); // ended before the lips
 
     Prepare(1);
     m->boltSizePerProfile[1] = 3;
     Load(1, 75, 40, 0); // fails with M12, the largest
-    m->bracketBoltRetryRequested = 1;
+    m->results.bracketBoltRetryRequested = 1;
     VerifySteelFailureModes(*m, env);
-    EXPECT_EQ(m->bracketBoltRetryRequested, 0); // taken: no restart
+    EXPECT_EQ(m->results.bracketBoltRetryRequested, 0); // taken: no restart
     EXPECT_EQ(m->boltSizePerProfile[1], 3);
-    EXPECT_EQ(m->raisedBoltSize, 0);
+    EXPECT_EQ(m->results.raisedBoltSize, 0);
     EXPECT_GT(r().betaN3PerLoad[1][1], 0); // the operation went on
 
     // A user-chosen size is kept without a request.
     Prepare(1);
     r().boltSizeFixed = 1;
-    m->maxBoltSize = 1;
+    m->results.maxBoltSize = 1;
     Load(1, 75, 15, 8);
-    m->bracketBoltRetryRequested = 1;
+    m->results.bracketBoltRetryRequested = 1;
     VerifySteelFailureModes(*m, env);
-    EXPECT_EQ(m->bracketBoltRetryRequested, 0);
+    EXPECT_EQ(m->results.bracketBoltRetryRequested, 0);
     EXPECT_EQ(m->boltSizePerProfile[1], 1);
 }
 
@@ -206,7 +206,7 @@ TEST_F(SteelTest, SerratedBoltsOnlyForTheZ4122Slot) {
 
     Prepare(3);
     r().boltSizeFixed = 1;
-    m->boltSizePerProfile[3] = m->maxBoltSize = 5; // M20: not a serrated size
+    m->boltSizePerProfile[3] = m->results.maxBoltSize = 5; // M20: not a serrated size
     Load(1, 75, 10);
     VerifySteelFailureModes(*m, env);
     EXPECT_EQ(m->boltSizePerProfile[3], kNoValidBoltSize);
@@ -239,7 +239,7 @@ TEST_F(SteelTest, LipFactor) {
         Load(1, 100, 4, 2);
         if (c.loads == 2) Load(2, 100 + c.gap, 4, 2);
         VerifySteelFailureModes(*m, env);
-        EXPECT_NEAR(m->psiLN, c.psi, 1e-5);
+        EXPECT_NEAR(m->calc.psiLN, c.psi, 1e-5);
         EXPECT_NEAR(r().betaN3PerLoad[1][1], 4 / (c.psi * 7.2222f), 1e-4);
         EXPECT_NEAR(r().betaV4yPerLoad[1][1], 2 / (c.psi * 7.2222f), 1e-4);
     }
@@ -269,7 +269,7 @@ TEST_F(SteelTest, LipFactorKeptPerLoad) {
         for (int j = 1; j <= m->loadCount; ++j)
             Load(j, c.x[j - 1], 4);
         VerifySteelFailureModes(*m, env);
-        const float nRdPsi1 = m->nRkSL[1] / m->gammaMsL;
+        const float nRdPsi1 = m->calc.nRkSL[1] / m->gammaMsL;
         EXPECT_NEAR(nRdPsi1, 13 / 1.8f, 1e-4);
         for (int j = 1; j <= m->loadCount; ++j) {
             SCOPED_TRACE(j);
@@ -326,7 +326,7 @@ TEST_F(SteelTest, ChannelBending) {
         m->loadCount = c.count;
         Load(1, c.x1, c.n);
         if (c.count == 2) Load(2, c.x2, c.n);
-        m->maxBoltSize = 3;
+        m->results.maxBoltSize = 3;
         VerifySteelFailureModes(*m, env);
         EXPECT_NEAR(r().mEdChannelPerProfile[1], c.mEd, 1e-3);
         EXPECT_NEAR(r().betaN5PerProfile[1], c.mEd / 303.478f, 1e-4);
@@ -346,7 +346,7 @@ TEST_F(SteelTest, ChannelBendingOfSeveralLoadsInTheSpan) {
         m->loadCount = 3;
         for (int j = 1; j <= 3; ++j)
             Load(j, x[j - 1], 4);
-        m->maxBoltSize = 3;
+        m->results.maxBoltSize = 3;
         VerifySteelFailureModes(*m, env);
         EXPECT_FLOAT_EQ(r().mEdChannelPerProfile[1], 140);
         EXPECT_FLOAT_EQ(ChannelBendingMoment(*m, 1), 140);

@@ -22,7 +22,7 @@ TEST_F(BracketTest, TopViewRecordsPerVariant) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.variant * 10 + k.validResults);
         m.bracketVariant = k.variant;
-        m.hasValidResults = k.validResults;
+        m.results.hasValidResults = k.validResults;
         m.edgeC11Present = m.edgeC12Present = k.edges;
         m.bracketBoltCount = k.bolts;
         view.bracketLabelHotSpots[19] = TLabelHotSpot{1, 2, 3, 4, 0, 0};

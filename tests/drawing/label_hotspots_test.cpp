@@ -182,7 +182,7 @@ TEST_F(HotSpotTest, BracketLabelInputs) {
     // the offset's edit only before a calculation
     inputs.log.clear();
     m.bracketVariant = 3;
-    m.hasValidResults = 1;
+    m.results.hasValidResults = 1;
     view.bracketLabelHit = 19;
     drawing::OpenBracketLabelInput(m, view, inputs);
     EXPECT_EQ(inputs.joined(), "open 9");

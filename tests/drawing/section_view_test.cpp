@@ -244,12 +244,12 @@ TEST_F(SectionReinforcementTest, HookedStirrupsBesideTheAnchor) {
     m.tensionStirrupCounts[1] = 2;
     m.edgeC11Present = 1;
     m.edgeDistanceC11 = 100;
-    m.hefPerProfile[1] = 100;
+    m.calc.hefPerProfile[1] = 100;
     Reinforcement();
     ASSERT_EQ(m.reinforcementBeyondEdge, 1);
     for (int y : {288, 296, 304, 312})
         EXPECT_TRUE(HasLine(429, y, 521, y)) << y;
-    m.hefPerProfile[1] = 12;
+    m.calc.hefPerProfile[1] = 12;
     Reinforcement();
     EXPECT_TRUE(HasLine(427, 291, 519, 291));
 }

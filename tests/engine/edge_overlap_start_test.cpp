@@ -23,7 +23,7 @@ TEST(EdgeOverlapStart, OnlyUnderTr047) {
         SCOPED_TRACE(rule);
         m.designRule = rule;
         f.calculate();
-        ASSERT_EQ(m.hasValidResults, 1);
-        EXPECT_NEAR(m.overlapStartPerProfile[m.profileIndex], start, 1e-3);
+        ASSERT_EQ(m.results.hasValidResults, 1);
+        EXPECT_NEAR(m.results.overlapStartPerProfile[m.profileIndex], start, 1e-3);
     }
 }

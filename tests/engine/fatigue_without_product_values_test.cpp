@@ -21,14 +21,14 @@ std::unique_ptr<ProjectModel> FatigueModel(int p) {
     m->fatigueLoadRange = 1;
     m->gammaFFat = 1;
     m->designLoadsEntered = 1;
-    m->calcProfile = p;
+    m->results.calcProfile = p;
     m->anchorCountPerProfile[p] = 1;
     m->loadCount = 1;
     m->loadNEdPerProfile[p][1] = 2;
-    m->nRkSC[p] = 20;
-    m->gammaMsAnchorPerProfile[p] = 1.8f;
-    m->nRkP[p] = 20;
-    m->nRkSL[p] = 20;
+    m->calc.nRkSC[p] = 20;
+    m->calc.gammaMsAnchorPerProfile[p] = 1.8f;
+    m->calc.nRkP[p] = 20;
+    m->calc.nRkSL[p] = 20;
     m->gammaMsL = 1.8f;
     m->results.nRkCPerAnchor[1] = 30;
     m->results.anchorNEdMin[1][p] = 2;
@@ -90,7 +90,7 @@ TEST(FatigueWithoutProductValues, ProgramFailsTheProfileWithoutValues) {
         f.enter(loads.E_Lastschwingbreite, "0.1");
         f.calculate();
 
-        ASSERT_EQ(m.hasValidResults, 1);
+        ASSERT_EQ(m.results.hasValidResults, 1);
         const int p = m.profileIndex;
         EXPECT_EQ(p, c.designedProfile);
         const ResultArrays& r = m.results;
@@ -98,7 +98,7 @@ TEST(FatigueWithoutProductValues, ProgramFailsTheProfileWithoutValues) {
             EXPECT_EQ(r.maxFatigueAnchorUtilisation[p], kNoResistanceRatio);
             EXPECT_EQ(r.maxFatigueLoadUtilisation[p], kNoResistanceRatio);
             EXPECT_EQ(r.utilisationPerProfile[p], kNoResistanceRatio);
-            EXPECT_EQ(m.designOkPerProfile[p], 0);
+            EXPECT_EQ(m.results.designOkPerProfile[p], 0);
         } else {
             EXPECT_GT(r.maxFatigueLoadUtilisation[p], 0);
             EXPECT_LT(r.maxFatigueLoadUtilisation[p], kNoResistanceRatio);

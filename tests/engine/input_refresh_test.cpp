@@ -95,10 +95,10 @@ TEST_F(InputRefresh, DesignInputIsLeftAsEntered) {
 
 TEST_F(InputRefresh, LoadsStayWhileResultsAreValid) {
     m.loadX[1] = 60;
-    m.hasValidResults = 1;
+    m.results.hasValidResults = 1;
     Refresh();
     EXPECT_FLOAT_EQ(m.loadX[1], 60);
-    m.hasValidResults = 0; // a panel was opened
+    m.results.hasValidResults = 0; // a panel was opened
     Refresh();
     EXPECT_FLOAT_EQ(m.loadX[1], 75); // single load at L / 2
 }

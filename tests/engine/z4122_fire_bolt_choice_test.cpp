@@ -59,7 +59,7 @@ TEST(Z4122FireBoltChoice, StartsAtTheSmallestSerratedSize) {
         f.calculate();
 
         const ProjectModel& m = f.m();
-        ASSERT_EQ(m.hasValidResults, 1);
+        ASSERT_EQ(m.results.hasValidResults, 1);
         EXPECT_EQ(m.profileIndex, 3);
         EXPECT_EQ(m.boltSizePerProfile[3], 3); // M12
         EXPECT_NEAR(m.results.betaN4PerLoad[1][3], c.betaN4, 1e-4);

@@ -106,12 +106,12 @@ TEST_F(InitialState, DefaultDesignInputs) {
         SCALAR(weldedRebarMaxLength, 100),
         SCALAR(weldedRebarOffset, 12.5),
         // State and display members.
-        SCALAR(hasValidResults, 0),
+        SCALAR(results.hasValidResults, 0),
         SCALAR(reportChapterCounter, 0),
         SCALAR(reportTableMode, 0),
-        SCALAR(storedTableCount, 0),
-        SCALAR(tableType, 1),
-        SCALAR(tableStepCount, 20),
+        SCALAR(capacity.storedTableCount, 0),
+        SCALAR(capacity.tableType, 1),
+        SCALAR(capacity.tableStepCount, 20),
         SCALAR(drawingEdgeDistanceLimit, 250),
         SCALAR(dimExtLineLength, 40),
         SCALAR(dimDotRadius, 4),
@@ -158,7 +158,7 @@ TEST_F(InitialState, PerProfileInputsAreTheSameInEverySlot) {
         SCOPED_TRACE(p);
         EXPECT_EQ(model.anchorCountPerProfile[p], 2); // every profile has 2 anchors at L = 150
         EXPECT_EQ(model.boltSizePerProfile[p], 3);    // M12
-        EXPECT_EQ(model.designOkPerProfile[p], 1);
+        EXPECT_EQ(model.results.designOkPerProfile[p], 1);
     }
 }
 
@@ -267,13 +267,13 @@ TEST(InitialStateReset, LeavesUntouchedMembersAsTheyWere) {
     m.doubleSerratedBolts = 1;
     m.anchorSpacingPerProfile[3] = 77;
     m.boltLength = 60;
-    m.nRkSA[2] = 9;
-    m.k12PerProfile[4] = 8;
-    m.scrNPerProfile[5] = 400;
-    m.candidateProfileCount = 6;
+    m.calc.nRkSA[2] = 9;
+    m.calc.k12PerProfile[4] = 8;
+    m.calc.scrNPerProfile[5] = 400;
+    m.calc.candidateProfileCount = 6;
     m.gammaMsA = 1.0f;
     m.sceneScale3D = 2;
-    m.tableNdValues[1][3] = 12;
+    m.capacity.tableNdValues[1][3] = 12;
     const ProjectModel before = m;
 
     InitialiseProjectData(m, nullptr);
@@ -294,15 +294,15 @@ TEST(InitialStateReset, LeavesUntouchedMembersAsTheyWere) {
     EXPECT_EQ(m.doubleSerratedBolts, 1);
     EXPECT_EQ(m.anchorSpacingPerProfile, before.anchorSpacingPerProfile);
     EXPECT_EQ(m.boltLength, 60);
-    EXPECT_EQ(m.nRkSA, before.nRkSA);
-    EXPECT_EQ(m.k12PerProfile, before.k12PerProfile);
-    EXPECT_EQ(m.scrNPerProfile, before.scrNPerProfile);
-    EXPECT_EQ(m.candidateProfileCount, 6);
+    EXPECT_EQ(m.calc.nRkSA, before.calc.nRkSA);
+    EXPECT_EQ(m.calc.k12PerProfile, before.calc.k12PerProfile);
+    EXPECT_EQ(m.calc.scrNPerProfile, before.calc.scrNPerProfile);
+    EXPECT_EQ(m.calc.candidateProfileCount, 6);
     EXPECT_EQ(m.gammaMsA, 1.0f);
     EXPECT_EQ(m.sceneScale3D, 2);
-    EXPECT_EQ(m.tableNdValues, before.tableNdValues);
+    EXPECT_EQ(m.capacity.tableNdValues, before.capacity.tableNdValues);
     // The current values the reset does set.
-    EXPECT_FLOAT_EQ(m.hefPerProfile[1], 45);
+    EXPECT_FLOAT_EQ(m.calc.hefPerProfile[1], 45);
     EXPECT_FLOAT_EQ(m.cMinPerProfile[1], 40);
     EXPECT_FLOAT_EQ(m.gammaMsCa, 1.8f);
     EXPECT_FLOAT_EQ(m.gammaMsL, 1.8f);
@@ -340,9 +340,9 @@ TEST(InitialStateReset, RestoresTheNewProjectStateAfterEdits) {
     m.maxKcrVEnabled = 1;
     m.plusChannelEnabled = 1;
     SetConcreteEdgeFactors(m);
-    m.hasValidResults = 1;
-    m.designOkPerProfile[4] = 0;
-    m.storedTableCount = 1;
+    m.results.hasValidResults = 1;
+    m.results.designOkPerProfile[4] = 0;
+    m.capacity.storedTableCount = 1;
     m.profileTable[1][1] = 0;
     m.nRkSAByCase[3][5] = 1;
     m.ecmByClass[15] = 0;
@@ -439,7 +439,7 @@ TEST(ConcreteEdgeFactors, RaisedSetAndFlaggedProfiles) {
             EXPECT_FLOAT_EQ(m.k12ByCase[row][1], p1[row - 1]) << row;
         for (int p = 1; p <= 10; ++p) {
             const bool expected = std::find(c.flagged.begin(), c.flagged.end(), p) != c.flagged.end();
-            EXPECT_FLOAT_EQ(m.alphaPFromExpertReport[p], expected ? 1.0f : 0.0f) << p;
+            EXPECT_FLOAT_EQ(m.calc.alphaPFromExpertReport[p], expected ? 1.0f : 0.0f) << p;
         }
     }
 }
@@ -456,7 +456,7 @@ TEST(ConcreteEdgeFactors, SwitchingTheOptionOffRestoresTheProductValues) {
     EXPECT_FLOAT_EQ(m.k12ByCase[7][3], 7.5f);  // stainless Plus cracked p3
     EXPECT_FLOAT_EQ(m.k12ByCase[6][7], 10.2f); // galvanised Plus uncracked p7
     for (int p = 1; p <= 10; ++p)
-        EXPECT_EQ(m.alphaPFromExpertReport[p], 0.0f) << p;
+        EXPECT_EQ(m.calc.alphaPFromExpertReport[p], 0.0f) << p;
 }
 
 } // namespace

@@ -33,7 +33,7 @@ const std::vector<ValueRow> kValueRows = {
     ROW(m.anchorEndDistancePerProfile, {{1, 25}, {5, 35}, {10, 35}}),
     ROW(m.sMinPerProfile, {{1, 50}, {5, 100}, {10, 130}}),
     ROW(m.sMaxPerProfile, {{1, 200}, {5, 270}, {10, 400}}),
-    ROW(m.hefPerProfile, {{1, 45}, {5, 155}, {10, 179}}),
+    ROW(m.calc.hefPerProfile, {{1, 45}, {5, 155}, {10, 179}}),
     ROW(m.hefCenTsPerProfile, {{1, 45}, {5, 155}, {10, 179}}),
     ROW(m.hefTr047PerProfile, {{1, 45}, {5, 155}, {10, 179}}),
     ROW(m.hefTr047PlusPerProfile, {{1, 45}, {5, 155}, {10, 179}}),
@@ -246,7 +246,7 @@ TEST_F(ProductValues, FireMinimumEdgeDistanceFromHef) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.p);
-        EXPECT_FLOAT_EQ(model.hefPerProfile[c.p], c.hef);
+        EXPECT_FLOAT_EQ(model.calc.hefPerProfile[c.p], c.hef);
         EXPECT_FLOAT_EQ(model.cMinFireOneSidedPerProfile[c.p], c.oneSided);
         EXPECT_FLOAT_EQ(model.cMinFireMultiSidedPerProfile[c.p], c.multiSided);
     }
@@ -422,8 +422,8 @@ TEST_F(ProductValues, Z4122ChannelAndSerratedBolts) {
     // Lips under shear along the channel: profiles 7..9 hold 25.2 / 37.8, the others 1 / 1.
     for (int p = 1; p <= 10; ++p) {
         const bool serrated = p >= 7 && p <= 9;
-        EXPECT_FLOAT_EQ(model.vRkSLXSerrated[p][1], serrated ? 25.2f : 1.0f) << p;
-        EXPECT_FLOAT_EQ(model.vRkSLXSerrated[p][2], serrated ? 37.8f : 1.0f) << p;
+        EXPECT_FLOAT_EQ(model.calc.vRkSLXSerrated[p][1], serrated ? 25.2f : 1.0f) << p;
+        EXPECT_FLOAT_EQ(model.calc.vRkSLXSerrated[p][2], serrated ? 37.8f : 1.0f) << p;
     }
 }
 

@@ -213,13 +213,13 @@ TEST_F(BoltGrid, MouseActivationCommitsOnAnyButton) {
 // With valid results a focus change into or out of the grid leaves the loads the results window
 // placed; a bolt really moved makes the results stale and is taken.
 TEST_F(BoltGrid, ValidResultsStayUnlessABoltMoves) {
-    m().hasValidResults = 1;
+    m().results.hasValidResults = 1;
     m().loadX[1] = 333; // where the results window left the first load
     type(1, "50");
-    EXPECT_EQ(m().hasValidResults, 1);
+    EXPECT_EQ(m().results.hasValidResults, 1);
     EXPECT_EQ(m().loadX[1], 333.0f);
     type(1, "60");
-    EXPECT_EQ(m().hasValidResults, 0);
+    EXPECT_EQ(m().results.hasValidResults, 0);
     EXPECT_FALSE(main().Langform.enabled());
     EXPECT_EQ(m().bracketBoltX[1], 60.0f);
 }

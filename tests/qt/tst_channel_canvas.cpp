@@ -144,7 +144,7 @@ private slots:
             m.loadArrangement = 4;
             m.loadX[1] = 100;
             m.loadX[2] = 200;
-            m.hasValidResults = 1;
+            m.results.hasValidResults = 1;
             m.loadVyEd[2] = -2;
             m.loadVxEd[1] = 1.5f;
             m.tensionReinforcementEnabled = 1;

@@ -64,7 +64,7 @@ private slots:
             QCOMPARE(w->minimumSize(), w->maximumSize());
             QVERIFY(s.options().E_Streckgrenze.focused());
         });
-        QCOMPARE(s.app->model().hasValidResults, 0);
+        QCOMPARE(s.app->model().results.hasValidResults, 0);
     }
 
     void returnMovesOnAndAKeyboardToggleOfDoubleSerratedBoltsChangesTheModel() {

@@ -51,8 +51,8 @@ std::unique_ptr<ProjectModel> position(int which, ReportPanelValues& panel) {
         m->shearStirrupCounts[p] = count;
         m->shearLegLengths[p] = leg;
         m->shearLegLengthsUsed[p] = used;
-        m->overlapStartPerProfile[p] = 47.3f;
-        m->zEdgeReinforcement[p] = 90;
+        m->results.overlapStartPerProfile[p] = 47.3f;
+        m->results.zEdgeReinforcement[p] = 90;
     };
     switch (which) {
     case 0:

@@ -345,22 +345,22 @@ private slots:
         ProjectModel& m = f.m;
         m.reportTableMode = 1;
         const ReportProductLines lines = f.app.window<TForm_FR>().ProductLineTexts();
-        m.tableChannelTexts[1] = lines.channel;
-        m.tableBoltTexts[1] = lines.bolt;
-        m.tableHefTexts[1] = lines.hef;
-        m.storedTableCount = 1;
-        m.tableType = 1;
-        m.tableStepCount = 20;
+        m.capacity.tableChannelTexts[1] = lines.channel;
+        m.capacity.tableBoltTexts[1] = lines.bolt;
+        m.capacity.tableHefTexts[1] = lines.hef;
+        m.capacity.storedTableCount = 1;
+        m.capacity.tableType = 1;
+        m.capacity.tableStepCount = 20;
         m.allowedUtilisation = 1.0f;
         for (int s = 0; s <= 20; ++s) {
-            m.tableNdValues[1][s] = 0.5f * s;
-            m.tableVydValues[1][s] = 0.5f * s;
+            m.capacity.tableNdValues[1][s] = 0.5f * s;
+            m.capacity.tableVydValues[1][s] = 0.5f * s;
             for (int c = 0; c <= 20; ++c)
-                m.tableUtilisations[1][s][c] = 0.1f * (s + c) / 2.0f;
+                m.capacity.tableUtilisations[1][s][c] = 0.1f * (s + c) / 2.0f;
         }
-        m.tableUtilisations[1][0][0] = 0.5f;  // green
-        m.tableUtilisations[1][0][1] = 1.02f; // yellow
-        m.tableUtilisations[1][0][2] = 1.2f;  // light red
+        m.capacity.tableUtilisations[1][0][0] = 0.5f;  // green
+        m.capacity.tableUtilisations[1][0][1] = 1.02f; // yellow
+        m.capacity.tableUtilisations[1][0][2] = 1.2f;  // light red
         m.reportForm = 0;
         ui::ScriptedHost& host = *f.app.scriptedHost();
         const QString pdf = outputFolder() + "/" + name + ".pdf";

@@ -127,7 +127,7 @@ private slots:
         s.main().SpBtn_CalcClick();
         QVERIFY(checked);
         QVERIFY(!results.visible());
-        QCOMPARE(m.hasValidResults, 1);
+        QCOMPARE(m.results.hasValidResults, 1);
         QVERIFY(!s.app->window<TForm08_Ergebnis>().L_Schiene_Bez.caption().empty());
         QCoreApplication::processEvents();
         save(s.renderer->existingWidget(s.main()),

@@ -276,12 +276,12 @@ void LongChannelFiftyLoads(ProjectModel& m) {
 void PrintCapacityTable(ReportBuilder& builder) {
     ProjectModel& m = builder.model;
     m.reportTableMode = 1;
-    m.storedTableCount = 1;
-    m.tableType = 1;
-    m.tableStepCount = 20;
+    m.capacity.storedTableCount = 1;
+    m.capacity.tableType = 1;
+    m.capacity.tableStepCount = 20;
     for (size_t s = 0; s <= 20; ++s) {
-        m.tableNdValues[1][s] = 0.3f * static_cast<float>(s);
-        m.tableVydValues[1][s] = 0.375f * static_cast<float>(s);
+        m.capacity.tableNdValues[1][s] = 0.3f * static_cast<float>(s);
+        m.capacity.tableVydValues[1][s] = 0.375f * static_cast<float>(s);
     }
     builder.BuildUtilisationTableReport();
 }

@@ -48,14 +48,15 @@ struct ReinforcementPageDrawing {
             l.rightReserve - 300;
         if (m.memberThickness > available) {
             sectionShortened = 1;
-            m.zEdgeReinforcement[p] = model.zEdgeReinforcement[p] * available / model.memberThickness;
+            m.results.zEdgeReinforcement[p] =
+                model.results.zEdgeReinforcement[p] * available / model.memberThickness;
             m.memberThickness = available;
             if (m.tensionLegLengths[p] > available) m.tensionLegLengths[p] = available;
         }
         const bool closed = m.edgeReinforcementKind == 3 && m.closedEdgeStirrups == 1;
         float part11 = m.edgeDistanceC11 - m.concreteCover;
-        float part12 =
-            closed ? m.edgeDistanceC12 - m.concreteCover : m.shearLegLengths[p] - m.overlapStartPerProfile[p];
+        float part12 = closed ? m.edgeDistanceC12 - m.concreteCover
+                              : m.shearLegLengths[p] - m.results.overlapStartPerProfile[p];
         const float limit = m.drawingEdgeDistanceLimit;
         if (m.edgeDistanceC11 > limit) {
             m.edgeDistanceC11 = limit;
@@ -65,7 +66,7 @@ struct ReinforcementPageDrawing {
             m.edgeDistanceC12 = limit;
             part12 = part12 * limit / model.edgeDistanceC12;
         }
-        m.shearLegLengths[p] = closed ? part12 + part11 : part12 + m.overlapStartPerProfile[p];
+        m.shearLegLengths[p] = closed ? part12 + part11 : part12 + m.results.overlapStartPerProfile[p];
 
         ReportDrawing drawing(engine, *drawn, 1, panel.decimalSeparator());
         ReinforcementSketch sketch(drawing, panel);
@@ -79,7 +80,7 @@ struct ReinforcementPageDrawing {
         m.memberThickness = model.memberThickness;
         m.tensionLegLengths[p] = model.tensionLegLengths[p];
         m.shearLegLengths[p] = model.shearLegLengths[p];
-        m.zEdgeReinforcement[p] = model.zEdgeReinforcement[p];
+        m.results.zEdgeReinforcement[p] = model.results.zEdgeReinforcement[p];
         const float height = 890 - frontTop;
         if (m.memberThickness > height) {
             frontShortened = 1;

@@ -66,7 +66,7 @@ inline std::unique_ptr<ProjectModel> PositionWithResults() {
     m->boltGrade = 1;
     m->results.boltGradeIndexPerProfile[p] = 2;
     m->boltTypeTable[1][3][p] = 1;
-    m->designOkPerProfile[p] = 1;
+    m->results.designOkPerProfile[p] = 1;
     m->results.utilisationPerProfile[p] = 0.85f;
     m->results.decisiveAnchor[p] = 1;
     m->results.decisiveLoadPoint[p] = 1;

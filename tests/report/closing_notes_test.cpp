@@ -101,11 +101,11 @@ TEST_F(ClosingNotes, NotesByCase) {
          },
          [&](ClosingNotes& f) { return always(f, f.basis(1, false), {}, {}, {f.t(912)}); }},
         {"expert-report alpha_p without an edge check: no note 4",
-         [](ProjectModel& m, ReportBuilder&) { m.alphaPFromExpertReport[1] = 1; },
+         [](ProjectModel& m, ReportBuilder&) { m.calc.alphaPFromExpertReport[1] = 1; },
          [&](ClosingNotes& f) { return always(f, f.basis(1, false)); }},
         {"expert-report alpha_p with an edge check",
          [](ProjectModel& m, ReportBuilder&) {
-             m.alphaPFromExpertReport[1] = 1;
+             m.calc.alphaPFromExpertReport[1] = 1;
              m.edgeCheckC21Required = 1;
          },
          [&](ClosingNotes& f) { return always(f, f.basis(1, false), {f.t(899)}); }},
@@ -280,12 +280,12 @@ TEST(NoteFlags, AlphaPNote) {
 struct CapacityTable : BuilderFixture {
     void SetUp() override {
         m->reportTableMode = 1;
-        m->storedTableCount = 1;
-        m->tableType = 1;
-        m->tableStepCount = 20;
+        m->capacity.storedTableCount = 1;
+        m->capacity.tableType = 1;
+        m->capacity.tableStepCount = 20;
         for (int s = 0; s <= 20; ++s) {
-            m->tableNdValues[1][s] = 1.0f * s;
-            m->tableVydValues[1][s] = 0.5f * s;
+            m->capacity.tableNdValues[1][s] = 1.0f * s;
+            m->capacity.tableVydValues[1][s] = 0.5f * s;
         }
     }
     std::vector<printdoc::TextObject> cells() {
@@ -357,7 +357,7 @@ TEST_F(CapacityTable, ColourBands) {
         SCOPED_TRACE(std::to_string(c.limit) + " " + std::to_string(c.u));
         doc.clear();
         m->allowedUtilisation = c.limit;
-        m->tableUtilisations[1][0][0] = c.u;
+        m->capacity.tableUtilisations[1][0][0] = c.u;
         builder.BuildUtilisationTableReport();
         const auto all = cells();
         ASSERT_NE(cellAt(all, 43, 592), nullptr);
@@ -366,7 +366,7 @@ TEST_F(CapacityTable, ColourBands) {
 }
 
 TEST_F(CapacityTable, NoStoredTableLeavesTheInputDataOnly) {
-    m->storedTableCount = 0;
+    m->capacity.storedTableCount = 0;
     builder.BuildUtilisationTableReport();
     EXPECT_TRUE(cells().empty());
     EXPECT_EQ(doc.pageCount(), 1);

@@ -67,7 +67,7 @@ TEST_F(InputDataChapter, DefaultPositionLinesAndValues) {
 }
 
 TEST_F(InputDataChapter, FailingDesignPutsSlot801InFront) {
-    m->designOkPerProfile[1] = 0;
+    m->results.designOkPerProfile[1] = 0;
     m->results.utilisationPerProfile[1] = 1.2345f; // 123.45 % at five significant digits
     builder.WriteInputDataChapter();
     EXPECT_EQ(textAtOrEmpty(page(), 263, 905), " Nachweis nicht OK ( Maximale Auslastung  123.45%)");
@@ -103,7 +103,7 @@ TEST(InputDataLanguages, BasisVerdictAndColons) {
         ReportPageEngine engine(doc, &measurer);
         auto m = PositionWithResults();
         m->designRule = c.rule;
-        m->designOkPerProfile[1] = c.ok;
+        m->results.designOkPerProfile[1] = c.ok;
         ReportPanelValues panel = ScreenOfDefaultPosition(GermanPanel());
         ReportBuilder builder(engine, *m, panel, reportTableReader(c.language));
         builder.words = reportWords(c.language);
@@ -173,7 +173,7 @@ TEST_F(InputDataChapter, Variants) {
          [](ProjectModel& m, ReportPanelValues& v) {
              v.checks["TFormOptions.ChB_hefbenutzerdef"] = true;
              m.userHefEnabled = 1;
-             m.hefPerProfile[1] = 60;
+             m.calc.hefPerProfile[1] = 60;
              m.anchorHeadThicknessPerProfile[1] = 3;
              m.hChPerProfile[1] = 15;
          },

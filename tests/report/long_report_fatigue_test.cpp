@@ -42,18 +42,18 @@ struct FatigueReport : BuilderFixture {
         s.gammaMsFat = 1.35f;
         s.gammaMcFat = 1.5f;
         s.gammaMc = 1.5f;
-        s.nRkSC[1] = 13;
-        s.gammaMsAnchorPerProfile[1] = 1.8f;
-        s.nRkSL[1] = 13;
+        s.calc.nRkSC[1] = 13;
+        s.calc.gammaMsAnchorPerProfile[1] = 1.8f;
+        s.calc.nRkSL[1] = 13;
         s.gammaMsL = 1.8f;
-        s.nRkP[1] = 10;
+        s.calc.nRkP[1] = 10;
         r.anchorNEdMin[2][1] = 2;
         r.anchorDeltaNEd[2][1] = 1.5f;
         r.nEdMinPerLoad[1][1] = 2;
         // Cone: N0_Rk,c = 7.7 * 30^0.5 * 45^1.5 / 1000 = 12.731, decisive anchor 1 with psi_ch,c,N 1,
         // fatigue anchor 2 with 0.5: N_Rk,c there 6.3656.
-        s.hefPerProfile[1] = 45;
-        s.k1PerProfile[1] = 7.7f;
+        s.calc.hefPerProfile[1] = 45;
+        s.calc.k1PerProfile[1] = 7.7f;
         s.fck = 30;
         r.psiChSNPerProfile[1] = r.psiChENPerProfile[1] = r.psiReNPerProfile[1] = 1;
         r.psiChCNPerAnchor[1][1] = 1;

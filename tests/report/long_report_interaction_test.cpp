@@ -94,32 +94,32 @@ struct EdgeBlocks : Chapter {
         ResultArrays& r = x.results;
         x.edgeReinforcementKind = 3;
         x.designRule = 1;
-        x.vEdAReinforcement[p] = -10; // toward the other edge
+        x.results.vEdAReinforcement[p] = -10; // toward the other edge
         r.kChPerProfile[p] = 2.5f;
         x.gammaMc = 1.5f;
         r.vRkCPerAnchor[2][p] = 12;    // anchor S
         r.kChVRkCPerAnchor[2][p] = 30; // 2.5 * 12
         r.vRkCPerAnchor[1][p] = 99;    // anchor A: never printed
         r.kChVRkCPerAnchor[1][p] = 247.5f;
-        x.esEdgeReinforcement[p] = 38;
-        x.zEdgeReinforcement[p] = 200;
-        x.nEdRe[p] = 11.9f; // 10 * (38 / 200 + 1)
+        x.results.esEdgeReinforcement[p] = 38;
+        x.results.zEdgeReinforcement[p] = 200;
+        x.results.nEdRe[p] = 11.9f; // 10 * (38 / 200 + 1)
         x.shearStirrupCounts[p] = 2;
         x.shearBarDiameters[p] = 8;
         x.reinforcementYieldStrength = 500;
         x.psi1Reinforcement = 0.67f;
         x.gammaMsRe = 1.15f;
-        x.nRkReShear[p] = 33.68f;
-        x.psi2Shear[p] = 0.8f;
-        x.psi3Shear[p] = 1.0f;
+        x.results.nRkReShear[p] = 33.68f;
+        x.results.psi2Shear[p] = 0.8f;
+        x.results.psi3Shear[p] = 1.0f;
         x.fck = 30;
-        x.nRkHookShear[p] = 27.44f;
-        x.bondTermShear[p] = 71;
-        x.nBondShear[p] = 6.2f;
-        x.crackedFactor = 0.7f;
-        x.nRdHookBondShear[p] = 23.55f;
+        x.results.nRkHookShear[p] = 27.44f;
+        x.results.bondTermShear[p] = 71;
+        x.results.nBondShear[p] = 6.2f;
+        x.calc.crackedFactor = 0.7f;
+        x.results.nRdHookBondShear[p] = 23.55f;
         x.shearLegLengthsUsed[p] = 120;
-        x.nRdAShear[p] = 11.6f;
+        x.results.nRdAShear[p] = 11.6f;
         x.fbdGood = 2.7f;
         x.fbdPoor = 1.9f;
         x.bondCondition = 1;
@@ -134,8 +134,8 @@ struct EdgeBlocks : Chapter {
         x.shearLegLengths[p] = 400;
         r.c1EdgeC1[p] = 150;
         x.concreteCover = 25;
-        x.overlapLengthPerProfile[p] = 354.7f; // the lap the engine formed N_Rd,bond with
-        x.nRdBondLap[p] = 29.75f;
+        x.results.overlapLengthPerProfile[p] = 354.7f; // the lap the engine formed N_Rd,bond with
+        x.results.nRdBondLap[p] = 29.75f;
     }
 };
 
@@ -266,9 +266,9 @@ struct Welded : EdgeBlocks {
         m->bChPerProfile[p] = 28;
         m->fykChannel = 275;
         m->results.nRdWeld[p] = 43.9f; // 2 * 6 * 18 * 0.85 * 275 / 1.15 / 1000
-        m->weldFactor = 0.6f;
+        m->calc.weldFactor = 0.6f;
         m->shearLegLengths[p] = 200;
-        m->nBondShear[p] = 9.1f;
+        m->results.nBondShear[p] = 9.1f;
         m->results.betaV10PerAnchor[1][1][p] = 0.27f; // A
     }
 };
@@ -290,7 +290,7 @@ TEST_F(Welded, Section) {
     EXPECT_EQ(count(t(847)), 0);
 
     m->shearBarDiameters[p] = 12;
-    m->weldFactor = 1.0f;
+    m->calc.weldFactor = 1.0f;
     m->closedEdgeStirrups = 1;
     build();
     EXPECT_EQ(count("= 2 * 0.67 * 113 * 500 = 33.68 kN"), 1);
@@ -505,8 +505,8 @@ struct InteractionTr047 : InteractionCenTs {
     void SetUp() override {
         InteractionCenTs::SetUp();
         m->designRule = 1;
-        m->interactionExponentLoadPerProfile[p] = 1.0f;
-        m->interactionExponentAnchorPerProfile[p] = 2.0f;
+        m->calc.interactionExponentLoadPerProfile[p] = 1.0f;
+        m->calc.interactionExponentAnchorPerProfile[p] = 2.0f;
         m->results.betaN3PerLoad[1][p] = 0.3f;
         m->results.betaV4yPerLoad[1][p] = 0.2f;
         m->results.betaV4xPerLoad[1][p] = 0.1f;
@@ -590,8 +590,9 @@ namespace {
 struct DrawingMembers {
     float c11, c12, c21, c22, h, legT, legS, z;
     static DrawingMembers of(const ProjectModel& m) {
-        return {m.edgeDistanceC11, m.edgeDistanceC12,      m.edgeDistanceC21,    m.edgeDistanceC22,
-                m.memberThickness, m.tensionLegLengths[p], m.shearLegLengths[p], m.zEdgeReinforcement[p]};
+        return {
+            m.edgeDistanceC11, m.edgeDistanceC12,      m.edgeDistanceC21,    m.edgeDistanceC22,
+            m.memberThickness, m.tensionLegLengths[p], m.shearLegLengths[p], m.results.zEdgeReinforcement[p]};
     }
     bool operator==(const DrawingMembers&) const = default;
 };
@@ -605,9 +606,9 @@ struct Appendix : Chapter {
         m->edgeReinforcementKind = 3;
         m->shearStirrupCounts[p] = 1;
         m->shearBarDiameters[p] = 10;
-        m->esEdgeReinforcement[p] = 38;
-        m->zEdgeReinforcement[p] = 170;
-        m->overlapStartPerProfile[p] = 47.3f;
+        m->results.esEdgeReinforcement[p] = 38;
+        m->results.zEdgeReinforcement[p] = 170;
+        m->results.overlapStartPerProfile[p] = 47.3f;
         m->shearLegLengths[p] = 400;
         m->edgeDistanceC11 = 150;
         m->edgeDistanceC12 = 150;
@@ -665,8 +666,8 @@ TEST_F(Appendix, PageAndList) {
 // one bar; e_s or z of 0 leave their lines out.
 TEST_F(Appendix, ShearOnlyList) {
     m->tensionReinforcementEnabled = 0;
-    m->esEdgeReinforcement[p] = 0;
-    m->zEdgeReinforcement[p] = 0;
+    m->results.esEdgeReinforcement[p] = 0;
+    m->results.zEdgeReinforcement[p] = 0;
     build();
     const auto texts = appendixTexts();
     EXPECT_EQ(count(t(1039)), 0);
@@ -779,7 +780,7 @@ TEST(EdgeResistancePerProfile, KeptForEveryProfile) {
     const ResultArrays& r = m->results;
     std::set<float> distinct;
     int profiles = 0;
-    for (int q = 1; q <= m->candidateProfileCount; ++q) {
+    for (int q = 1; q <= m->calc.candidateProfileCount; ++q) {
         if (!(r.kChPerProfile[q] > 0)) continue;
         ++profiles;
         for (int i = 1; i <= m->anchorCountPerProfile[q]; ++i) {

@@ -341,7 +341,7 @@ TEST(LongReportLayout, SummaryPercentages) {
         ReportPanelValues panel = ScreenOfDefaultPosition(GermanPanel());
         auto m = PositionWithResults();
         m->results.utilisationPerProfile[1] = c.utilisation;
-        m->designOkPerProfile[1] = c.ok;
+        m->results.designOkPerProfile[1] = c.ok;
         const ReportSlotReader de = reportTableReader(0);
         ReportBuilder builder{engine, *m, panel, de};
         LongReport(builder).BuildLongReport();

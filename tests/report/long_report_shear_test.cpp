@@ -152,8 +152,8 @@ TEST_F(ShearBlocks, AnchorBlockValuesAndFireShifts) {
     for (int fire : {0, 1}) {
         SCOPED_TRACE(fire);
         m->fireDesignEnabled = fire;
-        m->vRkSAY[1] = 30;
-        m->vRkSAX[1] = 12;
+        m->calc.vRkSAY[1] = 30;
+        m->calc.vRkSAX[1] = 12;
         m->gammaMsA = 1.5f;
         r.anchorVEdY[1][1] = -6;
         r.anchorVEdX[1][1] = 2;
@@ -197,9 +197,9 @@ TEST_F(ShearBlocks, ConnectionAndLipsPositions) {
     for (int fire : {0, 1}) {
         SCOPED_TRACE(fire);
         m->fireDesignEnabled = fire;
-        m->vRkSCY[1] = 24;
+        m->calc.vRkSCY[1] = 24;
         m->gammaMsCa = 1.8f;
-        m->vRkSLY[1] = 9;
+        m->calc.vRkSLY[1] = 9;
         m->gammaMsL = 1.8f;
         lipFactor(0.8f);
         r.anchorVEdY[1][1] = 15;
@@ -241,8 +241,8 @@ TEST_F(ShearBlocks, LipsFactorOfTheDecisiveLoadPoint) {
         r.psiLNPerLoad[1][1] = 0.8f;
         r.psiLNPerLoad[2][1] = 0.6f;
         r.psiLNPerLoad[3][1] = 0.9f;
-        m->psiLN = 0.9f;
-        m->vRkSLY[1] = 9;
+        m->calc.psiLN = 0.9f;
+        m->calc.vRkSLY[1] = 9;
         m->gammaMsL = 1.8f;
         m->loadVyEd[2] = 1;
         r.betaV4yPerLoad[2][1] = 0.33333f;
@@ -306,9 +306,9 @@ TEST_F(ShearBlocks, LipsAlongTheChannel) {
         m->doubleSerratedBolts = c.serrated;
         m->z4122ChannelEnabled = c.z4122;
         m->boltSizePerProfile[p] = c.boltSize;
-        m->vRkSLXSerrated[p][1] = 10;
-        m->vRkSLXSerrated[p][2] = 6;
-        m->vRkSLY[p] = 9;
+        m->calc.vRkSLXSerrated[p][1] = 10;
+        m->calc.vRkSLXSerrated[p][2] = 6;
+        m->calc.vRkSLY[p] = 9;
         m->gammaMsL = 1.8f;
         lipFactor(0.8f, p);
         m->loadVxEd[1] = -1.5f;
@@ -498,19 +498,19 @@ TEST_F(ShearBlocks, PryOutDesignResistance) {
         SCOPED_TRACE(c.values + c.reference);
         m->designRule = c.rule;
         m->tensionReinforcementEnabled = c.reinforcement;
-        m->k8ReinforcementFactor = 0.75f; // under CEN/TS a value left from an earlier TR 047 run
+        m->calc.k8ReinforcementFactor = 0.75f; // under CEN/TS a value left from an earlier TR 047 run
         m->k8PerProfile[1] = 1;
         m->k8CenTs = 2;
         m->gammaMc = 1.5f;
-        m->hefPerProfile[1] = 100;
+        m->calc.hefPerProfile[1] = 100;
         m->fck = m->fckCube = 25;
-        m->k1PerProfile[1] = 5;
+        m->calc.k1PerProfile[1] = 5;
         m->alphaChPerProfile[1] = 0.588235f;
         r.psiChSNPerProfile[1] = r.psiChSNCenTsPerProfile[1] = 0.8f;
         r.psiChCNPerAnchor[1][1] = r.psiChCNCenTsPerAnchor[1][1] = 1;
         r.psiChENPerProfile[1] = r.psiChENCenTsPerProfile[1] = 1;
         r.psiReNPerProfile[1] = 1;
-        m->psiUcrN = 1;
+        m->calc.psiUcrN = 1;
         r.betaV6yPerAnchor[1][1] = c.beta;
         r.anchorVEdY[1][1] = -1.5f;
         fresh();
@@ -643,7 +643,7 @@ TEST_F(ShearBlocks, CubeFormPositionsAndValues) {
         r.psiChCVC21PerAnchor[1][1] = 0.7f;
         r.psiChHVPerEdgeCase[2][1] = 0.5f;
         r.psiCh90V = 2.5f;
-        m->edgeShearExtraFactor = 1.0f;
+        m->calc.edgeShearExtraFactor = 1.0f;
         m->gammaMc = 1.5f;
         r.anchorVEdY[1][1] = -3;
         r.anchorVEdX[1][1] = 4;
@@ -678,7 +678,7 @@ TEST_F(ShearBlocks, CubeFormPositionsAndValues) {
 TEST_F(ShearBlocks, Tr047FormAcross) {
     m->designRule = 1;
     SetEdgeCase(*m, {"", 0, 0, 0, 0, 1, 0, 0, 0, 2, {}});
-    m->k12PerProfile[1] = 6.1f;
+    m->calc.k12PerProfile[1] = 6.1f;
     m->fck = 30;
     r.c1EdgeC21PerAnchor[1][1] = 150;
     r.psiChSVC2 = 1.0f;
@@ -729,7 +729,7 @@ TEST_F(ShearBlocks, EdgeVerdictTexts) {
         r.betaV7xC1[1] = r.betaV7xC2[1] = 1.2f;
         r.edgeVyVerdict[1][1] = r.edgeVxVerdict[1][1] = c.code;
         r.c1EdgeC1[1] = r.c1EdgeC21PerAnchor[1][1] = 100;
-        m->vRdCVxC1[1] = r.vRdCVxC2[1] = 2;
+        m->results.vRdCVxC1[1] = r.vRdCVxC2[1] = 2;
         fresh();
         kit().EdgeFailureBlocks();
         // The utilisation line of the block: the first V7 line after its heading.
@@ -752,35 +752,35 @@ TEST_F(ShearBlocks, AlongTheChannelUnderBothRules) {
         SCOPED_TRACE(rule);
         m->designRule = rule;
         SetEdgeCase(*m, {"", 1, 0, 0, 0, 0, 1, 1, 2, 3, {}});
-        m->k9 = 1.7f;
+        m->calc.k9 = 1.7f;
         m->profileTable[1][6] = 6;
-        m->hefPerProfile[1] = 45;
+        m->calc.hefPerProfile[1] = 45;
         m->fck = 30;
-        m->alphaVxC1[1] = 0.0866025f;
-        m->betaVxC1[1] = 0.0630957f;
+        m->results.alphaVxC1[1] = 0.0866025f;
+        m->results.betaVxC1[1] = 0.0630957f;
         r.c1VxC1[1] = 60;
-        m->v0RkCVxC1[1] = 6.425944f;
-        m->acVVxC1[1] = 22950;
-        m->acV0VxC1[1] = 16200;
+        m->results.v0RkCVxC1[1] = 6.425944f;
+        m->results.acVVxC1[1] = 22950;
+        m->results.acV0VxC1[1] = 16200;
         m->anchorCountPerProfile[1] = 2;
-        m->psiSVVxC1[1] = 0.916667f;
-        m->psiHVVxC1[1] = 1;
+        m->results.psiSVVxC1[1] = 0.916667f;
+        m->results.psiHVVxC1[1] = 1;
         r.psiReV = 1;
         m->gammaMc = 1.5f;
-        m->vRdCVxC1[1] = 5.563202f;
+        m->results.vRdCVxC1[1] = 5.563202f;
         r.betaV7xC1[1] = 0.269629f;
         r.betaV7yPerAnchor[1][1][1] = 0.11f;
         r.anchorVEdX[1][1] = -1.5f;
         // Towards C2,2 (c = 65): V_Rd,c = 7.17 x 15356 / 19013 x 0.88 x 1.00 x 1.00 x 1.00 / 1.50.
-        m->c1VxC2[1] = 65;
-        m->alphaVxC2[1] = 0.0832050f;
-        m->betaVxC2[1] = 0.0620937f;
-        m->v0RkCVxC2[1] = 7.174304f;
-        m->acVVxC2[1] = 15356.25f;
-        m->acV0VxC2[1] = 19012.5f;
-        m->psiSVVxC2[1] = 0.884615f;
-        m->psiHVVxC2[1] = 1;
-        m->edgeShearExtraFactor = 1;
+        m->results.c1VxC2[1] = 65;
+        m->results.alphaVxC2[1] = 0.0832050f;
+        m->results.betaVxC2[1] = 0.0620937f;
+        m->results.v0RkCVxC2[1] = 7.174304f;
+        m->results.acVVxC2[1] = 15356.25f;
+        m->results.acV0VxC2[1] = 19012.5f;
+        m->results.psiSVVxC2[1] = 0.884615f;
+        m->results.psiHVVxC2[1] = 1;
+        m->calc.edgeShearExtraFactor = 1;
         r.vRdCVxC2[1] = 3.417346f;
         r.betaV7xC2[1] = 0.438937f;
         // The C2,2 check across has no resistance here: the calculation's failing ratio.
@@ -817,7 +817,7 @@ TEST_F(ShearBlocks, EdgeAtDistanceZero) {
         SetEdgeCase(*m, {"", 1, 0, 1, 0, 0, 0, 0, 0, 2, {}});
         r.c1EdgeC1[1] = 0;
         r.alphaP[1] = 3;
-        m->k12PerProfile[1] = 6.1f;
+        m->calc.k12PerProfile[1] = 6.1f;
         r.anchorVEdY[1][1] = 2;
         r.betaV7yPerAnchor[1][1][1] = 999;
         fresh();

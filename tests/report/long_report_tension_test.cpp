@@ -35,31 +35,31 @@ struct TensionReport : BuilderFixture {
         r.decisiveAnchor[p] = r.decisiveLoadPoint[p] = 1;
         s.anchorCountPerProfile[p] = 2;
         s.loadCount = 1;
-        s.designOkPerProfile[p] = 1;
+        s.results.designOkPerProfile[p] = 1;
         s.boltSizePerProfile[p] = 3; // M12
         s.boltGrade = 1;             // 8.8: table grade 1, factor index 2
         r.boltGradeIndexPerProfile[p] = 2;
         s.gammaMsBoltTensionByGrade[2] = 1.5f;
         r.anchorNEd[1][p] = 6;
         s.loadNEdPerProfile[p][1] = 6;
-        s.nRkSA[p] = 14;
-        s.gammaMsAnchorPerProfile[p] = 1.8f;
-        s.nRkSC[p] = 13;
+        s.calc.nRkSA[p] = 14;
+        s.calc.gammaMsAnchorPerProfile[p] = 1.8f;
+        s.calc.nRkSC[p] = 13;
         s.gammaMsCa = 1.8f;
-        s.nRkSL[p] = 13;
+        s.calc.nRkSL[p] = 13;
         s.gammaMsL = 1.8f;
         r.psiLNPerLoad[1][p] = 0.9f;
-        s.psiLN = 0.5f; // another load's factor: never printed
+        s.calc.psiLN = 0.5f; // another load's factor: never printed
         r.mEdChannelPerProfile[p] = 500;
-        s.mRkSFlexPerProfile[p] = 1150;
+        s.calc.mRkSFlexPerProfile[p] = 1150;
         s.gammaMsFlex = 1.15f;
-        s.nRkP[p] = 10;
+        s.calc.nRkP[p] = 10;
         s.psiC = 1.22f;
-        s.psiUcrN = 1.0f;
+        s.calc.psiUcrN = 1.0f;
         s.gammaMc = 1.5f;
-        s.hefPerProfile[p] = 45;
+        s.calc.hefPerProfile[p] = 45;
         s.alphaChPerProfile[p] = 0.8f;
-        s.k1PerProfile[p] = 7.7f;
+        s.calc.k1PerProfile[p] = 7.7f;
         s.fck = 30;
         s.fckCube = 37;
         for (LoadByProfile* beta : {&r.betaN1PerAnchor, &r.betaN2PerAnchor, &r.betaN6PerAnchor,
@@ -450,7 +450,7 @@ TEST_F(TensionReport, ConePositionsAtHef100) {
     m->designRule = 0;
     for (float hef : {99.9f, 100.0f}) {
         SCOPED_TRACE(hef);
-        m->hefPerProfile[1] = hef;
+        m->calc.hefPerProfile[1] = hef;
         build();
         const auto cone = block(heading(850));
         const double d = hef >= 100 ? 5 : 0;
@@ -481,7 +481,7 @@ TEST_F(TensionReport, ConeValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
         m->designRule = c.rule;
-        m->psiUcrN = 1.4f;
+        m->calc.psiUcrN = 1.4f;
         m->results.psiChSNPerProfile[1] = m->results.psiChSNCenTsPerProfile[1] = 0.9f;
         build();
         EXPECT_NEAR(cone.n0RkC, c.n0, 1e-3);
@@ -526,7 +526,7 @@ TEST_F(TensionReport, ConeVerdictTexts) {
 // Blow-out (TR 047): 12.2 * 40 * 84.82^0.5 * 30^0.5 / 1000 = 12.2 * 40 * 9.20978 * 5.47723 / 1000 = 24.617;
 // N_Rd,cb = 24.617 * 0.9 * 1 * 0.8 / 1.5 = 11.816.
 TEST_F(TensionReport, BlowOut) {
-    m->k5 = 12.2f;
+    m->calc.k5 = 12.2f;
     m->results.blowOutEdgeDistancePerProfile[1] = 40;
     m->anchorHeadAreaPerProfile[1] = 84.82f;
     m->results.psiChSNPerProfile[1] = 0.9f;
@@ -562,7 +562,7 @@ struct HangerReport : TensionReport {
         // 2 * 2 * 8^2 * pi / 4 * 500 = 100530.96 N.
         s.results.nRkReTension[1] = 100530.96f;
         // 2 * 2 * 8 * pi * 200 / 1 * 2.7 = 54286.72 N.
-        s.nRdATension[1] = 54286.72f;
+        s.results.nRdATension[1] = 54286.72f;
     }
 };
 
@@ -607,7 +607,7 @@ TEST_F(HangerReport, AnchorageLines) {
         SCOPED_TRACE(c.line);
         m->tensionStirrupForms[1] = static_cast<float>(c.form);
         m->tensionAnchorageFactor = c.condition;
-        m->nRdATension[1] =
+        m->results.nRdATension[1] =
             2 * 2 * 8 * 3.14159265f * 200 / (c.form == 1 ? 0.7f : 1.0f) * (c.condition == 2 ? 1.9f : 2.7f);
         build();
         const auto anchorage = block(heading(848));
@@ -618,11 +618,11 @@ TEST_F(HangerReport, AnchorageLines) {
     // TR 047: bond 2 * 2 * pi * 8 * 76 * 2.7 / 1000 * 1.15 = 20.629 * 1.15 = 23.72 kN (printed f_bd 2.7).
     m->designRule = 1;
     m->tensionAnchorageFactor = 1;
-    m->bondTermTension[1] = 76;
-    m->nRkBondTension[1] = 2 * 2 * 3.14159265f * 8 * 76 * 2.7f / 1000 * 1.15f;
-    m->nRkHookTension[1] = 10;
-    m->crackedFactor = 0.7f;
-    m->nRdHookBondTension[1] = (10 + m->nRkBondTension[1]) * 0.7f;
+    m->results.bondTermTension[1] = 76;
+    m->results.nRkBondTension[1] = 2 * 2 * 3.14159265f * 8 * 76 * 2.7f / 1000 * 1.15f;
+    m->results.nRkHookTension[1] = 10;
+    m->calc.crackedFactor = 0.7f;
+    m->results.nRdHookBondTension[1] = (10 + m->results.nRkBondTension[1]) * 0.7f;
     build();
     const auto anchorage = block(heading(848));
     EXPECT_EQ(at(anchorage, 218),
@@ -671,7 +671,8 @@ TEST(LongReportTensionScenarios, ConeValuesAgreeWithTheCalculation) {
         const FormulaTrace trace = report.BuildLongReport();
         const int p = m->profileIndex;
         const int a = m->results.decisiveAnchor[p];
-        if (m->calcProfile != p) continue; // the per-anchor values belong to the last profile calculated
+        if (m->results.calcProfile != p)
+            continue; // the per-anchor values belong to the last profile calculated
         // The kept values count where a block prints them: the cone, pry-out and fatigue cone blocks (a
         // position without any load, such as a new general bracket, prints none of them).
         const bool printed = std::any_of(trace.begin(), trace.end(), [&](const FormulaRecord& rec) {

@@ -211,7 +211,7 @@ TEST_F(LongReportFixture, Summary) {
     EXPECT_EQ(count(t(888) + " 85.00 %"), 1);
     EXPECT_EQ(count(t(890)), 1);
     EXPECT_GT(first(t(890)).second, first(t(888)).second);
-    m->designOkPerProfile[1] = 0;
+    m->results.designOkPerProfile[1] = 0;
     build();
     EXPECT_EQ(count(t(889) + " 85.00 %"), 1);
     EXPECT_EQ(count(t(890)), 0);

@@ -428,7 +428,7 @@ TEST_F(ReinforcementSketchTest, HangersBesideTheAnchor) {
     // One bar: no b dimension, no second bar. A short anchorage depth limits e to 0.75 h_ef: 9.
     clear();
     d.copy->tensionStirrupCounts[1] = 1;
-    d.copy->hefPerProfile[1] = 12;
+    d.copy->calc.hefPerProfile[1] = 12;
     d.sketch->DrawTensionReinforcementSection(270, 315);
     EXPECT_EQ(f().lines().size(), 36u + 2 + 3);
     EXPECT_EQ(labelWith("b"), nullptr);
@@ -558,7 +558,7 @@ TEST_F(ReinforcementSketchTest, EdgeBarDotsWithoutTheStirrup) {
     d.copy->edgeReinforcementDrawMode = 0;
     d.sketch->DrawEdgeReinforcementSection(270, 315);
     const float a = 10 / kSqrt2;
-    const float yL = 270 + m->overlapStartPerProfile[1] - 24;
+    const float yL = 270 + m->results.overlapStartPerProfile[1] - 24;
     const auto dots = greyDots();
     ASSERT_EQ(dots.size(), 4u);
     ExpectRect(dots[0].bounds, {349 - a - 6, yL + a - 6, 12, 12});
@@ -576,7 +576,7 @@ TEST_F(ReinforcementSketchTest, OpenUBarDimensions) {
     auto d = Sketch();
     d.sketch->DrawEdgeReinforcementSection(270, 315);
     const float yM = 270 - 0.5f * m->shearLegLengthsUsed[1];
-    const float lo = m->overlapStartPerProfile[1], Lq = m->shearLegLengths[1];
+    const float lo = m->results.overlapStartPerProfile[1], Lq = m->shearLegLengths[1];
     bool lever = false;
     for (const auto& l : f().lines())
         if (l.style == LineStyle::DashDot && std::fabs(l.bounds.left - 295) < 1e-3 &&

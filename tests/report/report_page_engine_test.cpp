@@ -440,10 +440,10 @@ TEST(ReportFrameInputs, TakenFromTheModel) {
     ProjectModel model;
     model.firmaNom = 2;
     model.reportTableMode = 1;
-    model.storedTableCount = 1;
-    model.tableChannelTexts[1] = "K38/17";
-    model.tableHefTexts[1] = "hef = 106 mm";
-    model.tableBoltTexts[1] = "M16";
+    model.capacity.storedTableCount = 1;
+    model.capacity.tableChannelTexts[1] = "K38/17";
+    model.capacity.tableHefTexts[1] = "hef = 106 mm";
+    model.capacity.tableBoltTexts[1] = "M16";
     ReportFrameInputs f;
     f.takeFromModel(model);
     EXPECT_EQ(f.firmaNom, 2);
@@ -452,7 +452,7 @@ TEST(ReportFrameInputs, TakenFromTheModel) {
     EXPECT_EQ(f.tableHefText, "hef = 106 mm");
     EXPECT_EQ(f.tableBoltText, "M16");
     // A table number outside the two slots leaves the texts empty instead of reading past them.
-    model.storedTableCount = 5;
+    model.capacity.storedTableCount = 5;
     f.takeFromModel(model);
     EXPECT_EQ(f.tableChannelText, "");
     EXPECT_EQ(f.tableBoltText, "");

@@ -154,8 +154,8 @@ TEST_F(ReportWindow, ChosenPrinterIsKept) {
 // Table mode: the label reads "1 / 1" however many pages; Next shows the true page count.
 TEST_F(ReportWindow, TableModeLabel) {
     m->reportTableMode = 1;
-    m->storedTableCount = 1;
-    m->tableStepCount = 20;
+    m->capacity.storedTableCount = 1;
+    m->capacity.tableStepCount = 20;
     std::string label;
     show([&](TForm_FR& f) { label = f.SpBtn_PageN.caption(); }, 0);
     EXPECT_EQ(label, "1 / 1");

@@ -277,7 +277,7 @@ TEST_F(ShortReport, SummaryPassingAndFailing) {
     EXPECT_TRUE(contains(t(888) + " 85.00 %"));
     EXPECT_TRUE(contains(t(890)));
     doc.clear();
-    m->designOkPerProfile[1] = 0;
+    m->results.designOkPerProfile[1] = 0;
     builder.BuildShortReport();
     EXPECT_TRUE(contains(t(889) + " 85.00 %"));
     EXPECT_FALSE(contains(t(890)));

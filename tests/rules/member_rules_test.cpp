@@ -42,7 +42,7 @@ TEST_F(MemberRules, MemberThicknessLimits) {
 }
 
 TEST_F(MemberRules, ThicknessLimitFollowsTheWorkingEffectiveDepth) {
-    m.hefPerProfile.fill(100); // a user h_ef of 100 in force
+    m.calc.hefPerProfile.fill(100); // a user h_ef of 100 in force
     m.choices.profileItem = 0;
     EXPECT_FLOAT_EQ(SetMemberThicknessLimits(m).lowest, 102); // 100 + 2
 }

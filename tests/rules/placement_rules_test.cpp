@@ -145,7 +145,7 @@ TEST_F(PlacementRules, PlacementByArrangementAndBracket) {
 }
 
 TEST_F(PlacementRules, ValidResultsKeepTheLoadsButTheArrangementIsRead) {
-    m.hasValidResults = 1;
+    m.results.hasValidResults = 1;
     m.loadX[1] = 60;
     ChooseLoadType(2);
     PlaceLoadsAlongChannel(m, c);
@@ -251,7 +251,7 @@ TEST_F(PlacementRules, WriteBackReachesTheBracketPanels) {
 }
 
 TEST_F(PlacementRules, ValidResultsKeepTheSlidingRange) {
-    m.hasValidResults = 1;
+    m.results.hasValidResults = 1;
     m.slidingRangeStart[1] = 11;
     m.slidingRangeEnd[1] = 12;
     const LoadSlidingRangeFit fit = ComputeLoadSlidingRange(m, c, 1, 1);

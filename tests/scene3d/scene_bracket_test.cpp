@@ -21,7 +21,7 @@ void setBracket(Built& b, int variant, float length, std::vector<float> boltsFro
     m.bracketBoltCount = int(boltsFromEnd.size());
     for (std::size_t j = 0; j < boltsFromEnd.size(); ++j)
         m.loadX[j + 1] = boltsFromEnd[j];
-    m.hasValidResults = scan.empty() ? 0 : 1;
+    m.results.hasValidResults = scan.empty() ? 0 : 1;
     for (std::size_t j = 0; j < scan.size(); ++j)
         m.scanLoadX[j + 1] = scan[j];
     m.fixtureThickness = 10;

@@ -47,7 +47,7 @@ TEST(SceneLoads, LoadsLieAtHalfLengthMinusTheirDistance) {
         b.model->channelLength = 300;
         b.model->loadArrangement = c.arrangement;
         b.model->loadCount = c.count;
-        b.model->hasValidResults = c.valid;
+        b.model->results.hasValidResults = c.valid;
         for (int j = 1; j <= c.count; ++j) {
             (c.valid ? b.model->scanLoadX : b.model->loadX)[j] = c.x[std::size_t(j - 1)];
             (c.valid ? b.model->loadX : b.model->scanLoadX)[j] = 999; // the positions not to read

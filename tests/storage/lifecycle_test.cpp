@@ -156,7 +156,7 @@ TEST_F(LifeCycleTest, OpenQuestionOutcomes) {
         tree.InitPositionList();
         data.InsertStartupRows();
         if (c.ownFile) saveAs("mine.qor");
-        model.hasValidResults = c.validResults;
+        model.results.hasValidResults = c.validResults;
         host.messages.clear();
         host.fileRequests.clear();
         for (ModalResult a : c.answers)
@@ -200,7 +200,7 @@ TEST_F(LifeCycleTest, OpenRefusesFilesThatAreNotProjectsAndKeepsTheOldOne) {
     for (const char* bad : {"text.qor", "foreign.qor", "lacking.qor", "missing.qor"}) {
         SCOPED_TRACE(bad);
         host.exceptions.clear();
-        model.hasValidResults = 0;
+        model.results.hasValidResults = 0;
         host.fileAnswers.push_back(path(bad));
         EXPECT_FALSE(data.OpenProject());
         EXPECT_EQ(host.exceptions.size(), 1u);

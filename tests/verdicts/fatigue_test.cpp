@@ -35,16 +35,16 @@ protected:
         InitialiseProjectData(m, nullptr);
         m.fatigueEnabled = 1;
         m.fatigueCycles = 2000000; // steel and concrete class 4
-        m.calcProfile = p;
+        m.results.calcProfile = p;
         m.anchorCountPerProfile[p] = 2;
         m.loadCount = 1;
-        m.nRkSC[p] = 20;
-        m.gammaMsAnchorPerProfile[p] = 1.8f;
-        m.nRkP[p] = 25;
+        m.calc.nRkSC[p] = 20;
+        m.calc.gammaMsAnchorPerProfile[p] = 1.8f;
+        m.calc.nRkP[p] = 25;
         m.gammaMc = 1.5f;
         m.gammaMsFat = 1.35f;
         m.gammaMcFat = 1.5f;
-        m.nRkSL[p] = 18;
+        m.calc.nRkSL[p] = 18;
         m.gammaMsL = 1.8f;
         m.fatigueLoadRange = 1.0f;
         m.gammaFFat = 1.2f;
@@ -111,10 +111,10 @@ TEST_F(Fatigue, NoResistanceLeftFails) {
 }
 
 TEST_F(Fatigue, ProfileWithoutFatigueDataFailsWithoutDividingByZero) {
-    m.calcProfile = 1; // no fatigue values for 28/15
+    m.results.calcProfile = 1; // no fatigue values for 28/15
     m.anchorCountPerProfile[1] = 2;
-    m.nRkSC[1] = 10;
-    m.gammaMsAnchorPerProfile[1] = 1.8f;
+    m.calc.nRkSC[1] = 10;
+    m.calc.gammaMsAnchorPerProfile[1] = 1.8f;
     m.results.anchorDeltaNEd[1][1] = 1;
     VerifyFatigue(m);
     EXPECT_TRUE(std::isfinite(m.results.betaNsFatPerAnchor[1][1]));

@@ -83,22 +83,22 @@ class Interaction : public ::testing::Test {
 protected:
     void SetUp() override {
         InitialiseProjectData(m, nullptr);
-        m.calcProfile = p;
+        m.results.calcProfile = p;
         m.profileIndex = p;
         m.profilesToEvaluate = p;
-        m.candidateProfileCount = 9;
+        m.calc.candidateProfileCount = 9;
         m.anchorCountPerProfile[p] = 2;
         m.loadCount = 2;
         m.allowedUtilisation = 1.0f;
         m.designRule = 1;
         m.loadComponentCase = 5;
-        m.interactionExponentAnchorPerProfile[p] = 1;
-        m.interactionExponentLoadPerProfile[p] = 1;
+        m.calc.interactionExponentAnchorPerProfile[p] = 1;
+        m.calc.interactionExponentLoadPerProfile[p] = 1;
         // Resistances that keep the exponent from the tables (V > N).
-        m.nRkSC[p] = m.nRkSL[p] = 10;
-        m.vRkSCY[p] = m.vRkSLY[p] = 20;
+        m.calc.nRkSC[p] = m.calc.nRkSL[p] = 10;
+        m.calc.vRkSCY[p] = m.calc.vRkSLY[p] = 20;
         m.gammaMsCa = m.gammaMsL = 1.8f;
-        ResetProfileResults(m, p);
+        ResetProfileResults(m.results, p);
     }
     ResultArrays& r = m.results;
     static constexpr int p = 1;
@@ -106,14 +106,14 @@ protected:
 };
 
 TEST_F(Interaction, TrExponentTwoWhenShearResistanceIsTheSmaller) {
-    m.vRkSCY[p] = 10; // V_Rk,s,c,y / gamma <= N_Rk,s,c / gamma
+    m.calc.vRkSCY[p] = 10; // V_Rk,s,c,y / gamma <= N_Rk,s,c / gamma
     m.loadComponentCase = 2;
     r.betaN1PerAnchor[1][p] = 0.6f;
     r.betaV2yPerAnchor[1][p] = 0.5f;
     VerifyInteraction(m);
-    EXPECT_EQ(m.interactionExponentAnchorPerProfile[p], 2.0f);
+    EXPECT_EQ(m.calc.interactionExponentAnchorPerProfile[p], 2.0f);
     EXPECT_NEAR(r.etaK3[p][1], 0.61f, 1e-6); // 0.36 + 0.25
-    EXPECT_EQ(m.interactionExponentLoadPerProfile[p], 1.0f);
+    EXPECT_EQ(m.calc.interactionExponentLoadPerProfile[p], 1.0f);
 }
 
 TEST_F(Interaction, NegativeSteelTensionCountsAsZero) {
@@ -160,7 +160,7 @@ TEST_F(Interaction, TiesGoToTheLaterAnchorAndTheEarlierLoadPoint) {
     EXPECT_EQ(r.decisiveLoadPoint[p], 2);
     EXPECT_NEAR(r.maxOverallAnchorUtilisation[p], 0.7f, 1e-6);
     EXPECT_NEAR(r.utilisationPerProfile[p], 0.7f, 1e-6);
-    EXPECT_EQ(m.designOkPerProfile[p], 1);
+    EXPECT_EQ(m.results.designOkPerProfile[p], 1);
 }
 
 TEST_F(Interaction, FatigueMaximaEnterTheProfileUtilisation) {
@@ -174,7 +174,7 @@ TEST_F(Interaction, FatigueMaximaEnterTheProfileUtilisation) {
     EXPECT_NEAR(r.maxFatigueLoadUtilisation[p], 1.1f, 1e-6);
     EXPECT_EQ(r.fatigueGoverningLoadPerProfile[p], 2);
     EXPECT_NEAR(r.utilisationPerProfile[p], 1.1f, 1e-6);
-    EXPECT_EQ(m.designOkPerProfile[p], 0);
+    EXPECT_EQ(m.results.designOkPerProfile[p], 0);
     m.fatigueEnabled = 0;
     VerifyInteraction(m);
     EXPECT_NEAR(r.utilisationPerProfile[p], 0.5f, 1e-6);
@@ -361,7 +361,7 @@ TEST_F(Interaction, ReinforcedVerdictsKeepEveryFailingCheck) {
         EXPECT_EQ(r.concreteOkWithoutReinforcement[1][p], c.concreteOk);
         EXPECT_NEAR(r.maxUtilisationPerAnchor[p][1], c.expected, 1e-5);
         EXPECT_NEAR(r.maxAnchorUtilisation[p], c.expected, 1e-5);
-        EXPECT_EQ(m.designOkPerProfile[p], c.expected <= 1.0f ? 1 : 0);
+        EXPECT_EQ(m.results.designOkPerProfile[p], c.expected <= 1.0f ? 1 : 0);
     }
 }
 
@@ -423,13 +423,13 @@ TEST_F(Interaction, ProposalOverAllCandidates) {
     for (const ProposalCase& c : cases) {
         SCOPED_TRACE(c.name);
         m.channelMaterial = c.material;
-        m.candidateProfileCount = c.material == 2 ? 6 : 9;
-        m.profilesToEvaluate = m.candidateProfileCount;
+        m.calc.candidateProfileCount = c.material == 2 ? 6 : 9;
+        m.profilesToEvaluate = m.calc.candidateProfileCount;
         m.autoChosenProfile = 0;
-        for (int q = 1; q <= m.candidateProfileCount; ++q) {
-            m.calcProfile = q;
+        for (int q = 1; q <= m.calc.candidateProfileCount; ++q) {
+            m.results.calcProfile = q;
             m.anchorCountPerProfile[q] = 2;
-            m.interactionExponentAnchorPerProfile[q] = 1;
+            m.calc.interactionExponentAnchorPerProfile[q] = 1;
             r.betaN1PerAnchor[1][q] = q == c.passing ? 0.5f : 1.5f;
             VerifyInteraction(m);
         }

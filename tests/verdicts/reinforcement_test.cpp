@@ -18,9 +18,9 @@ class Reinforcement : public ::testing::Test {
 protected:
     void SetUp() override {
         InitialiseProjectData(m, nullptr);
-        m.calcProfile = p;
+        m.results.calcProfile = p;
         m.anchorCountPerProfile[p] = 2;
-        m.hefPerProfile[p] = 100;
+        m.calc.hefPerProfile[p] = 100;
         m.hChPerProfile[p] = 15;
         m.bChPerProfile[p] = 28;
         m.concreteCover = 25;
@@ -34,7 +34,7 @@ protected:
         m.gammaMsRe = 1.15f;
         m.gammaMcBond = 1.0f;
         m.psi1Reinforcement = 0.67f;
-        m.crackedFactor = 0.7f;
+        m.calc.crackedFactor = 0.7f;
         m.fixtureThickness = 10;
         m.standoffDistance = 0;
         m.allowedUtilisation = 1.0f;
@@ -62,7 +62,7 @@ protected:
     void Tr047Kind3() {
         m.designRule = 1;
         m.edgeReinforcementKind = 3;
-        m.crackedFactor = 1.0f;
+        m.calc.crackedFactor = 1.0f;
         r.c1EdgeC1[p] = 150;
     }
     static constexpr int p = 1;
@@ -84,9 +84,9 @@ TEST_F(Reinforcement, Tr047HangersFit) {
     EXPECT_FLOAT_EQ(m.tensionStirrupDiameters[p], 6);
     EXPECT_NEAR(r.betaN10[p], 0.607059, 1e-5);
     EXPECT_NEAR(r.betaN10PerAnchor[2][p], 0.242824, 1e-5);
-    EXPECT_NEAR(m.psi2Tension[p], 1.012714, 1e-5);
-    EXPECT_NEAR(m.nRkHookTension[p], 9.768818, 1e-4);
-    EXPECT_NEAR(m.nRkBondTension[p], 7.413530, 1e-4);
+    EXPECT_NEAR(m.results.psi2Tension[p], 1.012714, 1e-5);
+    EXPECT_NEAR(m.results.nRkHookTension[p], 9.768818, 1e-4);
+    EXPECT_NEAR(m.results.nRkBondTension[p], 7.413530, 1e-4);
     EXPECT_NEAR(r.betaN11[p], 0.956131, 1e-5);
     EXPECT_FLOAT_EQ(r.nEdATensionReinforcement[p], 10);
     EXPECT_FLOAT_EQ(m.tensionLegLengthsUsed[p], 132);
@@ -143,12 +143,12 @@ TEST_F(Reinforcement, Tr047EdgeReinforcementKind3) {
         r.betaN6PerAnchor[1][p] = 0.2f;
         r.betaN7PerAnchor[1][p] = 0.6f;
         Verify();
-        EXPECT_NEAR(m.nEdRe[p], 5.875, 1e-5);
+        EXPECT_NEAR(m.results.nEdRe[p], 5.875, 1e-5);
         EXPECT_NEAR(r.betaV8[p], 0.256786, 1e-5);
-        EXPECT_NEAR(m.psi2Shear[p], 0.929667, 1e-5);
-        EXPECT_FLOAT_EQ(m.psi3Shear[p], 1.0f);
+        EXPECT_NEAR(m.results.psi2Shear[p], 0.929667, 1e-5);
+        EXPECT_FLOAT_EQ(m.results.psi3Shear[p], 1.0f);
         EXPECT_NEAR(r.betaV9[p], 0.191901, 1e-5);
-        EXPECT_NEAR(m.overlapStartPerProfile[p], 47.3, 1e-4);
+        EXPECT_NEAR(m.results.overlapStartPerProfile[p], 47.3, 1e-4);
         EXPECT_NEAR(r.betaV10PerAnchor[1][1][p], 0.395280, 1e-5);
         EXPECT_NEAR(r.betaV10PerAnchor[2][1][p], 0.395280, 1e-5);
         EXPECT_FLOAT_EQ(m.shearLegLengthsUsed[p], 93);
@@ -242,27 +242,27 @@ TEST_F(Reinforcement, Tr047OverlapRatioBelongsToTheStoredLeg) {
         r.anchorVEdY[1][p] = 16;
         r.betaN7PerAnchor[1][p] = c.cone;
         Verify();
-        EXPECT_NEAR(m.nEdRe[p], 19.04, 1e-4);
+        EXPECT_NEAR(m.results.nEdRe[p], 19.04, 1e-4);
         EXPECT_NEAR(r.betaV8[p], 0.325080, 1e-5);
         EXPECT_NEAR(r.betaV9[p], 0.345486, 1e-5);
         EXPECT_FLOAT_EQ(m.shearLegLengthsUsed[p], 377);
         EXPECT_FLOAT_EQ(m.shearLegLengths[p], 502);
-        EXPECT_NEAR(m.nRdBondLap[p], c.nRdBondLap, 1e-3);
+        EXPECT_NEAR(m.results.nRdBondLap[p], c.nRdBondLap, 1e-3);
         // The lap the resistance was formed with is kept: 0.0753982 * lap = N_Rd,bond.
-        EXPECT_NEAR(0.0753982f * m.overlapLengthPerProfile[p], c.nRdBondLap, 1e-3);
+        EXPECT_NEAR(0.0753982f * m.results.overlapLengthPerProfile[p], c.nRdBondLap, 1e-3);
         EXPECT_NEAR(r.betaV10PerAnchor[1][1][p], c.betaV10, 1e-5);
         EXPECT_NEAR(r.betaV10PerAnchor[2][1][p], c.betaV10, 1e-5);
 
         m.profileIndex = m.profilesToEvaluate = p;
-        m.candidateProfileCount = 9;
+        m.calc.candidateProfileCount = 9;
         m.loadComponentCase = 2;
-        m.interactionExponentAnchorPerProfile[p] = m.interactionExponentLoadPerProfile[p] = 1;
+        m.calc.interactionExponentAnchorPerProfile[p] = m.calc.interactionExponentLoadPerProfile[p] = 1;
         m.edgeCheckC11Required = 1;
         r.betaV7yPerAnchor[1][1][p] = 1.5f;
         VerifyInteraction(m);
         EXPECT_EQ(r.concreteOkWithoutReinforcement[1][p], 0.0f);
         EXPECT_NEAR(r.etaK4q[1][p], c.cone + c.betaV10, 1e-5);
-        EXPECT_EQ(m.designOkPerProfile[p], c.designOk ? 1 : 0);
+        EXPECT_EQ(m.results.designOkPerProfile[p], c.designOk ? 1 : 0);
     }
 }
 
@@ -272,7 +272,7 @@ TEST_F(Reinforcement, Tr047NoHookNoBond) {
     m.edgeReinforcementKind = 3;
     r.c1EdgeC1[p] = 25;
     Verify();
-    EXPECT_EQ(m.psi2Shear[p], 0.0f);
+    EXPECT_EQ(m.results.psi2Shear[p], 0.0f);
     EXPECT_EQ(r.betaV9[p], 10.0f);
 }
 
@@ -289,7 +289,7 @@ TEST_F(Reinforcement, Tr047EdgeBarSearchEndsWithTheDiameterWhoseRatiosStand) {
     EXPECT_FLOAT_EQ(m.shearBarDiameters2[p], 16);
     // N_Ed,re = (5 + 25 + 8)/200 + 1) * 500 = 595; beta_V8 = 595 / (0.67 * 201.062 * 0.5 / 1.15) =
     // 595 / 58.570 = 10.158737; required 595000 / (pi * 16 * 3 * 0.67) = 5889.24 -> 5889.
-    EXPECT_NEAR(m.nEdRe[p], 595, 1e-3);
+    EXPECT_NEAR(m.results.nEdRe[p], 595, 1e-3);
     EXPECT_NEAR(r.betaV8[p], 10.158737, 1e-4);
     EXPECT_FLOAT_EQ(m.shearLegLengthsUsed[p], 5889);
 }
@@ -309,9 +309,9 @@ TEST_F(Reinforcement, Tr047WeldedRebarKind4) {
     m.shearLegLengths[p] = 100;
     r.c1EdgeC1[p] = 150;
     Verify();
-    EXPECT_FLOAT_EQ(m.weldFactor, 0.6f);
+    EXPECT_FLOAT_EQ(m.calc.weldFactor, 0.6f);
     EXPECT_FLOAT_EQ(m.shearBarDiameters[p], 10);
-    EXPECT_NEAR(m.nEdRe[p], 5.625, 1e-5);
+    EXPECT_NEAR(m.results.nEdRe[p], 5.625, 1e-5);
     EXPECT_NEAR(r.betaV8[p], 0.245858, 1e-5);
     EXPECT_NEAR(r.betaV9[p], 0.994719, 1e-5);
     EXPECT_NEAR(r.nRdWeld[p], 21.952174, 1e-4);
@@ -363,7 +363,7 @@ TEST_F(Reinforcement, CenTsEdgeLegSearchEndsAt1700AndTakesTheShearSize) {
         r.anchorVEdY[1][p] = v;
         Verify();
         EXPECT_FLOAT_EQ(m.shearLegLengthsUsed[p], 1760);
-        EXPECT_NEAR(m.nEdRe[p], 5.713668, 1e-5);
+        EXPECT_NEAR(m.results.nEdRe[p], 5.713668, 1e-5);
         EXPECT_NEAR(r.betaV8[p], 0.464783, 1e-5);
         EXPECT_NEAR(r.betaV9[p], 1.722270, 1e-5);
     }
@@ -431,7 +431,7 @@ TEST_F(Reinforcement, Tr047EdgeBarThatDoesNotFitGivesWayToTheNextDiameter) {
     m.shearLegLengths[p] = 0;
     Verify();
     EXPECT_FLOAT_EQ(m.shearBarDiameters[p], 8);
-    EXPECT_NEAR(m.nEdRe[p], 5.85, 1e-5);
+    EXPECT_NEAR(m.results.nEdRe[p], 5.85, 1e-5);
     EXPECT_NEAR(r.betaV10PerAnchor[1][1][p], 0.938187, 1e-5);
     EXPECT_FLOAT_EQ(m.shearLegLengthsUsed[p], 116);
     EXPECT_FLOAT_EQ(m.shearLegLengths[p], 241);

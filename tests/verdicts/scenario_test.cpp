@@ -53,7 +53,7 @@ TEST_F(Scenario, DefaultPositionTr047) {
     EXPECT_NEAR(r().etaK2[p][1], 0.479289, 2e-5);
     EXPECT_NEAR(r().etaK1[p][1], 0.112219, 2e-5);
     EXPECT_NEAR(r().utilisationPerProfile[p], 0.553846, 2e-5);
-    EXPECT_EQ(m->designOkPerProfile[p], 1);
+    EXPECT_EQ(m->results.designOkPerProfile[p], 1);
     EXPECT_FLOAT_EQ(m->loadX[1], 25);
 }
 
@@ -103,7 +103,7 @@ TEST_F(Scenario, EdgeWithShearTowardsIt) {
     EXPECT_NEAR(r().etaK4o1[1][p], 0.750732, 2e-5);
     EXPECT_NEAR(r().maxOverallAnchorUtilisation[p], 0.750732, 2e-5);
     EXPECT_NEAR(r().utilisationPerProfile[p], 0.750732, 2e-5);
-    EXPECT_EQ(m->designOkPerProfile[p], 1);
+    EXPECT_EQ(m->results.designOkPerProfile[p], 1);
 }
 
 // A bracket (two bolts 60 mm apart, 3 kN tension and 4 kN shear across each) on 49/30 with 20 mm
@@ -136,7 +136,7 @@ TEST_F(Scenario, BracketNeedsTheNextBolt) {
     Run();
     const int p = 4;
     EXPECT_EQ(m->boltSizePerProfile[p], 4);
-    EXPECT_EQ(m->raisedBoltSize, 0);
+    EXPECT_EQ(m->results.raisedBoltSize, 0);
     EXPECT_FLOAT_EQ(r().governingLoadX[p], 25);
     EXPECT_EQ(r().decisiveAnchor[p], 1);
     EXPECT_EQ(r().decisiveLoadPoint[p], 1);
@@ -145,7 +145,7 @@ TEST_F(Scenario, BracketNeedsTheNextBolt) {
     EXPECT_NEAR(r().betaN3PerLoad[2][p], 0.216088, 2e-5);
     EXPECT_NEAR(r().maxOverallAnchorUtilisation[p], 0.259402, 2e-5);
     EXPECT_NEAR(r().utilisationPerProfile[p], 0.492473, 2e-5);
-    EXPECT_EQ(m->designOkPerProfile[p], 1);
+    EXPECT_EQ(m->results.designOkPerProfile[p], 1);
 }
 
 // Fatigue on 40/22 (profile 7): the Plus values apply (N_Rk,s,c = V_Rk,s,c,y = 23.8, N_Rk,s,l =
@@ -176,7 +176,7 @@ TEST_F(Scenario, FatigueOnProfile7) {
     EXPECT_NEAR(r().maxFatigueAnchorUtilisation[p], 0.441551, 2e-5);
     EXPECT_NEAR(r().maxFatigueLoadUtilisation[p], 0.838674, 2e-5);
     EXPECT_NEAR(r().utilisationPerProfile[p], 0.838674, 2e-5);
-    EXPECT_EQ(m->designOkPerProfile[p], 1);
+    EXPECT_EQ(m->results.designOkPerProfile[p], 1);
 }
 
 // 49/30 with hanger stirrups and calculated edge reinforcement (kind 3) at the edge C1,1 = 100,
@@ -278,7 +278,7 @@ TEST_F(ReinforcedScenario, HangersAndEdgeReinforcementTr047) {
     EXPECT_NEAR(r().maxAnchorUtilisation[p], 1.477488, 3e-5);
     EXPECT_NEAR(r().maxLoadPointUtilisation[p], 0.758585, 2e-5);
     EXPECT_NEAR(r().utilisationPerProfile[p], 1.477488, 3e-5);
-    EXPECT_EQ(m->designOkPerProfile[p], 0);
+    EXPECT_EQ(m->results.designOkPerProfile[p], 0);
     EXPECT_EQ(env->tensionLegText, "166");
     EXPECT_EQ(env->shearLegText, "211");
 }

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// The characteristic values and working factors a design calculation works with: chosen per
+// profile from the product tables (by design rule, channel material, Plus and fatigue state,
+// cracked state, user h_ef, fire design and the Z41/22 channel) at the start of every
+// calculation, and read by the verifications and the long report. Held by ProjectModel as `calc`;
+// the conventions of ProjectModel.h apply (1-based, slot 0 empty, [p] profile 1..10).
+
+// The array shape of ProjectModel.h (repeated here, identical).
+using PerProfile = std::array<float, 11>;
+
+struct CalculationValues {
+    // ---- Characteristic values per profile -------------------------------------------------------
+    PerProfile nRkSA{};
+    PerProfile nRkSC{};
+    PerProfile nRkSL{};
+    PerProfile nRkP{};
+    PerProfile vRkSAY{};
+    PerProfile vRkSAX{};
+    PerProfile vRkSCY{};
+    PerProfile vRkSCX{};
+    PerProfile vRkSLY{};
+    std::array<std::array<float, 3>, 11> vRkSLXSerrated{}; // [p][case 1..2]
+    PerProfile mRkSFlexPerProfile{};
+    PerProfile slNPerProfile{};
+    PerProfile k1PerProfile{};
+    PerProfile k12PerProfile{};
+    std::array<PerProfile, 4> alphaPByEdgeReinforcement{}; // [row][p]: 1 none, 2 kinds 1/3/4, 3 kind 2
+    PerProfile alphaPFromExpertReport{};
+    PerProfile interactionExponentLoadPerProfile{};
+    PerProfile interactionExponentAnchorPerProfile{};
+    PerProfile gammaMsAnchorPerProfile{};
+    PerProfile hefPerProfile{};
+    PerProfile scrNPerProfile{};
+    PerProfile ccrNPerProfile{};
+    int32_t candidateProfileCount = 0; // 6 stainless, 9 galvanised
+
+    // ---- Working factors of the verification -----------------------------------------------------
+    float k5 = 0;
+    float k9 = 0;
+    float psiUcrN = 0;
+    float crackedFactor = 0;
+    float k8ReinforcementFactor = 0;
+    float edgeShearExtraFactor = 0;
+    float weldFactor = 0;
+    float psiLN = 0;
+
+    bool operator==(const CalculationValues&) const = default;
+};
