@@ -23,6 +23,7 @@
 #include <variant>
 #include <vector>
 
+#include "ink_recorder.h"
 #include "platform/printdoc/TextMarkup.h"
 #include "qt/ReportOutput.h"
 #include "qt/ReportRenderer.h"
@@ -37,68 +38,6 @@ namespace {
 using namespace reporttest;
 
 // ---- where a label's glyphs print ----
-
-// A paint device that prints nothing and keeps the tight box of every glyph run the renderer draws,
-// in the painter's coordinates (turned texts turned with them); 96 dpi, one unit per report unit.
-class InkRecorder : public QPaintDevice {
-public:
-    InkRecorder() : engine_(*this) {}
-    QPaintEngine* paintEngine() const override { return &engine_; }
-    std::vector<QRectF> runs;
-
-protected:
-    int metric(PaintDeviceMetric m) const override {
-        switch (m) {
-        case PdmWidth:
-        case PdmHeight:
-            return 4000;
-        case PdmWidthMM:
-        case PdmHeightMM:
-            return 4000 * 254 / 960;
-        case PdmDpiX:
-        case PdmDpiY:
-        case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY:
-            return 96;
-        case PdmDepth:
-            return 32;
-        case PdmNumColors:
-            return std::numeric_limits<int>::max();
-        case PdmDevicePixelRatio:
-            return 1;
-        case PdmDevicePixelRatioScaled:
-            return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
-        default:
-            return 0;
-        }
-    }
-
-private:
-    class Engine : public QPaintEngine {
-    public:
-        explicit Engine(InkRecorder& device) : QPaintEngine(AllFeatures), device_(device) {}
-        bool begin(QPaintDevice*) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState&) override {}
-        Type type() const override { return User; }
-        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
-        void drawRects(const QRectF*, int) override {}
-        void drawLines(const QLineF*, int) override {}
-        void drawPath(const QPainterPath&) override {}
-        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawTextItem(const QPointF& at, const QTextItem& item) override {
-            QPainterPath outlines;
-            outlines.addText(at, item.font(), item.text());
-            const QRectF glyphs = outlines.boundingRect();
-            if (glyphs.isEmpty()) return;
-            device_.runs.push_back(painter()->combinedTransform().mapRect(glyphs));
-        }
-
-    private:
-        InkRecorder& device_;
-    };
-    mutable Engine engine_;
-};
 
 struct Label {
     std::string text;
