@@ -48,21 +48,26 @@ static std::unique_ptr<ProjectModel> positionWithResults() {
     return m;
 }
 
-// The channel sketch of the default position on a fresh first page (target: under 2 ms).
-static void BM_ChannelSketchDefaultPosition(benchmark::State& st) {
-    auto m = defaultPosition();
+// Draws the channel sketch of m on a fresh first page, once per iteration.
+static void DrawSketchOnFreshPages(benchmark::State& st, ProjectModel& m, const ReportPanelValues& panel) {
     printdoc::FixedPitchTextMeasurer measurer;
-    ReportPanelValues panel;
-    panel.screenMarginLeft = kScreenMarginLeft;
     for (auto _ : st) {
         printdoc::PrintDocument doc;
         ReportPageEngine engine(doc, &measurer);
         engine.NewReportPage();
         ReportSketchState state;
         state.sketchTop = 326;
-        DrawSketch(1, engine, *m, state, panel);
+        DrawSketch(1, engine, m, state, panel);
         benchmark::DoNotOptimize(doc.page(0).objects.size());
     }
+}
+
+// The channel sketch of the default position on a fresh first page (target: under 2 ms).
+static void BM_ChannelSketchDefaultPosition(benchmark::State& st) {
+    auto m = defaultPosition();
+    ReportPanelValues panel;
+    panel.screenMarginLeft = kScreenMarginLeft;
+    DrawSketchOnFreshPages(st, *m, panel);
 }
 BENCHMARK(BM_ChannelSketchDefaultPosition)->Unit(benchmark::kMicrosecond);
 
@@ -72,17 +77,7 @@ static void BM_ChannelSketchLongChannel(benchmark::State& st) {
     auto m = defaultPosition();
     LongGroupOfLoads(*m);
     m->anchorSpacingPerProfile[1] = 200;
-    printdoc::FixedPitchTextMeasurer measurer;
-    ReportPanelValues panel;
-    for (auto _ : st) {
-        printdoc::PrintDocument doc;
-        ReportPageEngine engine(doc, &measurer);
-        engine.NewReportPage();
-        ReportSketchState state;
-        state.sketchTop = 326;
-        DrawSketch(1, engine, *m, state, panel);
-        benchmark::DoNotOptimize(doc.page(0).objects.size());
-    }
+    DrawSketchOnFreshPages(st, *m, ReportPanelValues{});
 }
 BENCHMARK(BM_ChannelSketchLongChannel)->Unit(benchmark::kMillisecond);
 
