@@ -340,12 +340,15 @@ DesignOutcome RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, Scan
     // Results from their start values.
     ResetResultArrays(m.results);
 
-    // The anchors stand where they stand whether or not a load acts: the reports list them.
+    // The anchors stand where they stand, and the bolts have their grade, whether or not a load
+    // acts: the reports list them.
     if (m.loadComponentCase == 8)
         for (int p = 1; p <= kProfileCount; ++p)
             if (evaluated[p] || (p == m.profileIndex && m.anchorCountPerProfile[p] >= 2 &&
-                                 m.anchorCountPerProfile[p] <= kMaxLoads))
+                                 m.anchorCountPerProfile[p] <= kMaxLoads)) {
                 LayOutAnchors(m, p);
+                m.results.boltGradeIndexPerProfile[p] = BoltGradeIndex(m);
+            }
 
     // The profile passes.
     if (m.loadComponentCase != 8) {

@@ -11,6 +11,10 @@
 #include <cmath>
 #include <cstdint>
 
+int BoltGradeIndex(const ProjectModel& m) {
+    return m.boltGrade == 2 ? 4 : 2;
+}
+
 namespace {
 
 bool HasResistance(const ProjectModel& m, const BoltResistance& b) {
@@ -127,7 +131,7 @@ bool VerifyBolts(ProjectModel& m, DesignRules& rules, int p) {
     ResultArrays& r = m.results;
     const bool fire = m.fireDesignEnabled == 1;
     const bool bracket = m.bracketVariant > 0;
-    const int g = m.boltGrade == 2 ? 4 : 2;
+    const int g = BoltGradeIndex(m);
     r.boltGradeIndexPerProfile[p] = g;
 
     if (const std::optional<int> fireSize = FireBoltSizeIndex(m, rules, p))

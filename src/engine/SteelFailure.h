@@ -19,6 +19,10 @@ inline constexpr int kNoValidBoltSize = 0;
 // next size.
 void VerifySteelFailureModes(ProjectModel& m, DesignRules& rules);
 
+// Grade index of the bolts (1..4: 4.6, 8.8, A4-50, A4-70) that the bolt material gives: A4-70 for
+// stainless bolts, 8.8 otherwise.
+int BoltGradeIndex(const ProjectModel& m);
+
 // Bolt size that fire design fixes for profile p: M12 on 28/15, M16 elsewhere, within the sizes the
 // profile takes (kNoValidBoltSize when it takes none). Empty when fire design leaves the size alone
 // (no fire, or the Z41/22 channel).

@@ -344,13 +344,21 @@ TEST_F(DriverTest, NothingToDesignKeepsTheSelection) {
     EXPECT_EQ(m->results.hasValidResults, 1);
 }
 
-// Without any load component the anchors are still laid out: the reports list their positions.
-// L = 150, edge distance e = 25, two anchors: s = (150 - 2*25)/1 = 100, so x = 25 and 125. Cases:
-// every load zero, and a load that only presses (N < 0, as a bracket whose load presses the plate).
+// Without any load component the anchors are still laid out and the bolt still has its grade: the
+// reports list the anchor positions and name the bolt with its grade. L = 150, edge distance e = 25,
+// two anchors: s = (150 - 2*25)/1 = 100, so x = 25 and 125. Cases: every load zero, and a load that
+// only presses (N < 0, as a bracket whose load presses the plate); galvanised bolts (material 0)
+// are 8.8 (grade index 2), stainless ones (material 2) A4-70 (grade index 4).
 TEST_F(DriverTest, AnchorsLaidOutWithoutALoadComponent) {
-    for (const float n : {0.0f, -0.05f}) {
-        SCOPED_TRACE(n);
+    const struct {
+        float n;
+        int material, gradeIndex;
+    } cases[] = {{0.0f, 0, 2}, {-0.05f, 0, 2}, {0.0f, 2, 4}};
+    for (const auto& c : cases) {
+        const float n = c.n;
+        SCOPED_TRACE(testing::Message() << "N " << n << ", material " << c.material);
         Fresh();
+        m->boltGrade = c.material;
         for (int p = 1; p <= 10; ++p)
             m->loadNEdPerProfile[p][1] = n;
         m->loadVyEd[1] = 0;
@@ -360,6 +368,7 @@ TEST_F(DriverTest, AnchorsLaidOutWithoutALoadComponent) {
         EXPECT_FLOAT_EQ(m->results.anchorX[1][1], 25);
         EXPECT_FLOAT_EQ(m->results.anchorX[2][1], 125);
         EXPECT_FLOAT_EQ(m->anchorSpacingPerProfile[1], 100);
+        EXPECT_EQ(m->results.boltGradeIndexPerProfile[m->profileIndex], c.gradeIndex);
         EXPECT_TRUE(env->stepPositions.empty()); // still nothing designed
     }
 }
