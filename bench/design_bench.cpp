@@ -41,7 +41,7 @@ void TimeCalculations(benchmark::State& state, int profileItem, SetUp setUp) {
     for (auto _ : state) {
         m = *position;
         Environment env(app, controls, views);
-        CalculateWithResultsWindow(app, env);
+        CalculateWithResultsWindow(app, env, false);
         steps = env.steps;
         benchmark::DoNotOptimize(m.results.betaN4PerLoad[1][1]);
     }

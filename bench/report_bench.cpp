@@ -190,7 +190,7 @@ static std::unique_ptr<ProjectModel> hangerAndEdgeBars() {
     m.tensionReinforcementEnabled = 1;
     m.edgeReinforcementKind = 3;
     DesignAppEnvironment env(app, controls, views);
-    CalculateWithResultsWindow(app, env);
+    CalculateWithResultsWindow(app, env, false);
     m.captionFrontView = " Vorderansicht ";
     m.captionSectionView = " Schnitt ";
     return std::make_unique<ProjectModel>(m);

@@ -72,7 +72,11 @@ public:
     void ClearDesignPageRemoved() override {}
     ReportProductLines ProductLineTexts() override { return app_.window<TForm_FR>().ProductLineTexts(); }
     // The window fills the screen above the task bar when it becomes active.
-    void ShowMaximisedModal() override { app_.window<TForm_FR>().showModal(); }
+    void ShowMaximisedModal(int32_t tableMode) override {
+        TForm_FR& report = app_.window<TForm_FR>();
+        report.reportTableMode = tableMode;
+        report.showModal();
+    }
 
 private:
     App& app_;

@@ -102,8 +102,8 @@ public:
     // The channel, bolt and effective-depth lines of the current position.
     virtual ReportProductLines ProductLineTexts() { return {}; }
     // The report window, maximised and shown modally: it builds the report that reportForm and
-    // reportTableMode select.
-    virtual void ShowMaximisedModal() {}
+    // `tableMode` (1: the capacity-table printout) select.
+    virtual void ShowMaximisedModal(int32_t tableMode) { (void)tableMode; }
 };
 
 // Switches the position to a bracket variant (0 none, 1 to 3), docking its panels.

@@ -278,6 +278,7 @@ void AppStorage::showChannelVariantsOfModel() {
 void AppStorage::resetForNewProject() {
     AppInitialStateControls initial(app_);
     InitialiseProjectData(app_.model(), &initial);
+    app_.mainWindow().ClearCapacityTableMode();
     ResetViewLayout(app_.mainWindow().drawingState());
     resetInputPanels(app_, 1);
     followShownReinforcementType();
@@ -291,6 +292,7 @@ void AppStorage::resetForAddedPosition() {
     const std::string date = projectData_.E_Datum.text();
     AppInitialStateControls initial(app_);
     InitialiseProjectData(app_.model(), &initial);
+    app_.mainWindow().ClearCapacityTableMode();
     ResetViewLayout(app_.mainWindow().drawingState());
     projectData_.E_Datum.setText(date);
     app_.mainWindow().ResetInputForms(0);

@@ -99,7 +99,7 @@ void TForm00_Haupt::CommitOpenEditForCalculation() {
 
 void TForm00_Haupt::SpBtn_CalcClick() {
     ProjectModel& m = app_.model();
-    m.reportTableMode = 0;
+    capacityTableMode_ = false;
     // What is being typed in any panel commits by its exit handler, without a redraw.
     CommitOpenEditForCalculation();
     if (!categoryPanel(7).collapsed())
@@ -130,7 +130,7 @@ void TForm00_Haupt::CategoryPanel8Expand() {
     if (m.hasInputErrors == 0) {
         // The calculation's finish redraws the views once.
         DesignAppEnvironment env(app_, rules(), *this);
-        CalculateWithResultsWindow(app_, env);
+        CalculateWithResultsWindow(app_, env, capacityTableMode_);
     } else {
         RefreshChannelViews();
         if (m.bracketVariant > 0) RefreshBracketViews();
@@ -190,7 +190,7 @@ void TForm00_Haupt::Berechnen1Click() {
     }
     const int p = m.profileIndex;
     if (p < 1 || p > kProfileCount) throw std::logic_error("capacity table: no profile selected");
-    m.reportTableMode = 1;
+    capacityTableMode_ = true;
     m.capacity.storedTableCount = 1;
     m.capacity.tableType = 1;
     const int steps = std::clamp(m.capacity.tableStepCount, 0, kCapacityTableSteps - 1);
@@ -241,8 +241,8 @@ void TForm00_Haupt::Berechnen1Click() {
 
 void TForm00_Haupt::Drucken1Click() {
     ProjectModel& m = app_.model();
-    m.reportTableMode = 1;
+    capacityTableMode_ = true;
     if (m.capacity.storedTableCount <= 0) return;
     m.reportForm = 0;
-    app_.services().report->ShowMaximisedModal();
+    app_.services().report->ShowMaximisedModal(1);
 }

@@ -85,9 +85,9 @@ void DesignAppEnvironment::BuildScene() {
     views_.BuildScene();
 }
 
-void CalculateWithResultsWindow(App& app, DesignAppEnvironment& env) {
+void CalculateWithResultsWindow(App& app, DesignAppEnvironment& env, bool capacityTableMode) {
     ProjectModel& m = app.model();
     const DesignOutcome outcome = RunDesignCalculation(m, env);
-    if (m.reportTableMode != 1) app.window<TFormErgebnis>().showModal();
+    if (!capacityTableMode) app.window<TFormErgebnis>().showModal();
     FinishDesignCalculation(m, env, outcome);
 }

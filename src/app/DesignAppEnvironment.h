@@ -37,5 +37,5 @@ private:
 };
 
 // The calculation as the Calculate command runs it: the engine's run, the results window shown
-// modally for the user's pick (not while the capacity table is computed), then the finish.
-void CalculateWithResultsWindow(App& app, DesignAppEnvironment& env);
+// modally for the user's pick (not in capacity-table mode), then the finish.
+void CalculateWithResultsWindow(App& app, DesignAppEnvironment& env, bool capacityTableMode);

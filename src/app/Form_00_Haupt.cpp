@@ -344,6 +344,7 @@ void TForm00_Haupt::FormShow() {
     // 2.-4.
     AppInitialStateControls initial(app_);
     InitialiseProjectData(m, &initial);
+    capacityTableMode_ = false;
     ResetViewLayout(drawingState_);
     const bool settingsExisted = std::filesystem::exists(settingsFilePath(app_.programFolder()));
     try {
@@ -387,6 +388,7 @@ void TForm00_Haupt::runProjectSetUp() {
     // 2. the project's initial state and the window layout
     AppInitialStateControls initial(app_);
     InitialiseProjectData(m, &initial);
+    capacityTableMode_ = false;
     ResetViewLayout(drawingState_);
     ArrangeMainWindowLayout();
     // 3. the standard project folder, no project file yet
@@ -880,12 +882,13 @@ namespace {
 
 void runReportCommand(App& app, ui::MenuItem& item, int32_t form, TForm00_Haupt& main) {
     ProjectModel& m = app.model();
-    m.reportTableMode = 0;
+    main.ClearCapacityTableMode();
     // Disabled until the results window has been confirmed since the last change.
     if (!item.enabled()) return;
     if (!main.LongitudinalLoadTest()) return;
     m.reportForm = form;
     TForm_FR& report = app.window<TForm_FR>();
+    report.reportTableMode = 0;
     // The report window fills the screen above the task bar when it becomes active.
     report.showModal();
 }

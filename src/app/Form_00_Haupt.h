@@ -44,6 +44,11 @@ public:
     DrawingState& drawingState() { return drawingState_; }
     const DrawingState& drawingState() const { return drawingState_; }
 
+    // Set by the capacity-table command and its printout; cleared by Calculate, the other reports
+    // and a project reset. While it is set, the calculation shows no results window.
+    bool capacityTableMode() const { return capacityTableMode_; }
+    void ClearCapacityTableMode() { capacityTableMode_ = false; }
+
     // Number entry: the verdict of the decimal key filter for a typed key and the edit's text
     // (0 accept, 1 reject); the normaliser rewrites a text for the user's decimal separator.
     int32_t FilterNumericKey(const std::string& key, const std::string& text);
@@ -233,6 +238,7 @@ private:
     App& app_;
     DrawingState drawingState_;
     bool startedUp_ = false; // the show handler has run
+    bool capacityTableMode_ = false;
     std::unique_ptr<AppRuleControls> ruleControls_;
     AppRuleControls& rules();
     void buildControls();

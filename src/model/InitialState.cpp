@@ -683,7 +683,6 @@ void InitialiseProjectData(ProjectModel& m, InitialStateControls* controls) {
 
     m.results.hasValidResults = 0;
     fillSlots(m.results.designOkPerProfile, int32_t{1});
-    m.reportTableMode = 0;
     m.capacity.storedTableCount = 0;
     m.capacity.tableType = 1;
     m.capacity.tableStepCount = 20;

@@ -482,7 +482,6 @@ struct ProjectModel {
     float sceneScale3D = 0;
 
     // ---- Capacity tables (tables numbered from 1, steps 0..20) ----------------------------------
-    int32_t reportTableMode = 0;
     CapacityTables capacity; // the tables of the last capacity run (model/CapacityTables.h)
 
     // ---- State of the input checks --------------------------------------------------------------

@@ -66,7 +66,7 @@ public:
         depthView();
         // Labels that need room below the drawing (a tension label moved below the dimension line of
         // the load positions) lift the whole sketch, into the gap above it.
-        const double room = m_.reportTableMode == 1 ? 0 : kRoomAboveLongReportSketch;
+        const double room = d_.engine.frame.reportTableMode == 1 ? 0 : kRoomAboveLongReportSketch;
         const double lift = SeparateSketchLabels(d_.engine, page_, first, room);
         if (lift > 0)
             for (size_t i = first; i < page_.objects.size(); ++i)

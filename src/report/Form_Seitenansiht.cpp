@@ -73,6 +73,7 @@ TForm_FR::TForm_FR(ui::UiContext& ui, ProjectModel& model, const ReportPanelStat
 void TForm_FR::takeFrame() {
     ReportFrameInputs& f = engine_.frame;
     f.takeFromModel(model_);
+    f.reportTableMode = reportTableMode;
     f.officeText = panel_.controlText(kProjectDataWindow, "M_BuroFirma");
     f.engineerCaption = panel_.controlText(kProjectDataWindow, "L_Bearbeiter");
     f.engineerText = panel_.controlText(kProjectDataWindow, "E_Bearbeiter");
@@ -104,7 +105,7 @@ void TForm_FR::build() {
     model_.reportChapterCounter = 0;
     if (model_.reportForm == 1)
         builder_.BuildShortReport();
-    else if (model_.reportTableMode == 1)
+    else if (reportTableMode == 1)
         builder_.BuildUtilisationTableReport();
     else if (BuildLongReport)
         BuildLongReport(builder_);
@@ -138,7 +139,7 @@ void TForm_FR::FormShow() {
     frxPreview1.documentChanged(document_.pageCount());
     document_.info.title = panel_.positionName();
     // Table mode always reads "1 / 1", however many pages the tables take.
-    if (model_.reportTableMode == 1)
+    if (reportTableMode == 1)
         SpBtn_PageN.setCaption("1 / 1");
     else
         showPageLabel(1);

@@ -57,6 +57,9 @@ public:
 
     // The texts of the current language by report slot.
     ReportSlotReader slotText;
+    // 1: the next build is the capacity-table printout (its own header, no product lines); the
+    // caller sets it before it shows the window.
+    int32_t reportTableMode = 0;
     // The long report (reportForm 0, not in table mode); the long-report builder sets it.
     std::function<void(ReportBuilder&)> BuildLongReport;
     // The progress window: shown with its bar at 0 of 100, raised per page, closed.

@@ -249,7 +249,7 @@ ReportProductLines ReportBuilder::ProductLineTexts() const {
 }
 
 void ReportBuilder::WriteProductLines() {
-    if (model.reportTableMode == 1) return;
+    if (engine.frame.reportTableMode == 1) return;
     const ReportProductLines texts = ProductLineTexts();
     const std::pair<int32_t, const std::string*> lines[] = {
         {778, &texts.channel}, {782, &texts.bolt}, {785, &texts.hef}};
@@ -264,7 +264,7 @@ void ReportBuilder::WriteInputDataChapter() {
     ProjectModel& m = model;
     ReportLayout& l = engine.layout;
     const int32_t p = m.profileIndex;
-    const bool table = m.reportTableMode == 1;
+    const bool table = engine.frame.reportTableMode == 1;
     applyWordsToFrame();
 
     l.rightReserve = 2 * l.unitsPerCm;

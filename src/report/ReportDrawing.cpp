@@ -268,7 +268,7 @@ void ReportDrawing::DrawNutSideView(int32_t boltSize, float x, float y) {
 void ReportDrawing::AddShearYLabels(int32_t j, int32_t fontSize, float x, float y) {
     const size_t jj = slot(j, model.loadVyEd.size());
     const float s = sketchScale;
-    const bool table = model.reportTableMode == 1;
+    const bool table = engine.frame.reportTableMode == 1;
     const bool design = model.designLoadsEntered == 1;
     const float o = table ? 0.0f : -10 * s;
     const float top = y + (model.loadArrowLength - 15) * s + o;
@@ -315,7 +315,7 @@ void ReportDrawing::DrawTensionLabelsAndBolt(int32_t j, int32_t fontSize, float 
     const size_t jj = slot(j, model.loadNg.size());
     const size_t p = slot(model.profileIndex, model.profileTable.size());
     const float s = sketchScale;
-    const bool table = model.reportTableMode == 1;
+    const bool table = engine.frame.reportTableMode == 1;
     const bool design = model.designLoadsEntered == 1;
     const bool fatigue = model.fatigueEnabled == 1;
     const bool variablePart = !design && model.loadNq[jj] != 0;

@@ -36,7 +36,6 @@ LineObject horizontalRule(double left, double top, double width) {
 
 void ReportFrameInputs::takeFromModel(const ProjectModel& model) {
     firmaNom = model.firmaNom;
-    reportTableMode = model.reportTableMode;
     const int32_t k = model.capacity.storedTableCount;
     const bool stored = k >= 0 && k < static_cast<int32_t>(model.capacity.tableChannelTexts.size());
     tableChannelText = stored ? model.capacity.tableChannelTexts[static_cast<size_t>(k)] : std::string();

@@ -29,7 +29,7 @@ inline constexpr int32_t kPageBreakLimit = 890;
 // data, the project tree, the settings and the text tables before a report is built.
 struct ReportFrameInputs {
     int32_t firmaNom = 0;        // brand variant: 1 and 2 print the logo
-    int32_t reportTableMode = 0; // 1: capacity-table printout header
+    int32_t reportTableMode = 0; // 1: capacity-table printout header (the report window sets it)
     // Normal reports: office or firm (several lines), engineer, project, position.
     std::string officeText;
     std::string engineerCaption, engineerText;
@@ -51,7 +51,7 @@ struct ReportFrameInputs {
     int32_t windowWidth = 1280;
     int32_t windowHeight = 1024;
 
-    // Takes the values the project model holds: brand variant, table mode and the texts of the
+    // Takes the values the project model holds: brand variant and the texts of the
     // stored capacity table numbered storedTableCount (empty when there is no such table).
     void takeFromModel(const ProjectModel& model);
 };

@@ -58,12 +58,12 @@ void ShortenForDrawing(ViewInput& m) {
 }
 
 SketchLayout ComputeSketchLayout(const ProjectModel& m, int32_t sketchTop, float pageWidth,
-                                 float rightReserve) {
+                                 float rightReserve, bool tableMode) {
     SketchLayout l;
     // Face view, a gap of 50 and the depth view, with 30 above and below.
     l.extentHeight = 30 + m.edgeDistanceC12 + m.edgeDistanceC11 + 50 + m.memberThickness + 30;
     l.extentWidth = m.edgeDistanceC21 + m.channelLength + m.edgeDistanceC22;
-    const int32_t available = (m.reportTableMode == 1 ? 570 : 900) - sketchTop;
+    const int32_t available = (tableMode ? 570 : 900) - sketchTop;
     l.availableHeight = static_cast<float>(available);
     // No height left: a scale of 0 or below would draw the sketch upside down over the input data.
     l.fits = available > 0;
@@ -89,8 +89,9 @@ void DrawSketch(int32_t kind, ReportPageEngine& engine, ProjectModel& model, Rep
 
     engine.layout.unitsPerCm = static_cast<float>(printdoc::kUnitsPerCm);
     engine.layout.rightReserve = 2.5f * engine.layout.unitsPerCm;
-    const SketchLayout layout = ComputeSketchLayout(
-        *drawn, state.sketchTop, static_cast<float>(engine.currentPageWidth()), engine.layout.rightReserve);
+    const SketchLayout layout =
+        ComputeSketchLayout(*drawn, state.sketchTop, static_cast<float>(engine.currentPageWidth()),
+                            engine.layout.rightReserve, engine.frame.reportTableMode == 1);
     state.sketchAvailableHeight = layout.availableHeight;
     if (!layout.fits) return;
     state.sketchScale = layout.scale;

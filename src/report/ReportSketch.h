@@ -34,9 +34,9 @@ struct SketchLayout {
 float sketchTopOffsetFor(float spare);
 
 // Layout of the drawn geometry `drawn` (edges and thickness already shortened) for a page of the given
-// width and right reserve.
+// width and right reserve; the capacity-table printout (`tableMode`) leaves the sketch less height.
 SketchLayout ComputeSketchLayout(const ProjectModel& drawn, int32_t sketchTop, float pageWidth,
-                                 float rightReserve);
+                                 float rightReserve, bool tableMode);
 
 // Shortens, on the copy, edge distances above 150 mm and a member thicker than its drawing limit,
 // after saving the real values in the copy's saved members; sets the drawn-shortened flags and the

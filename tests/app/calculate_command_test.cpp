@@ -17,15 +17,16 @@ namespace {
 struct RecordingReport : ReportWindow {
     explicit RecordingReport(ProjectModel& model) : m(model) {}
     ProjectModel& m;
+    std::function<bool()> capacityTableMode; // the main window's
     std::vector<std::string> calls;
     void ClearDesignPageRemoved() override {}
     ReportProductLines ProductLineTexts() override {
-        calls.push_back("ProductLineTexts mode " + std::to_string(m.reportTableMode));
+        calls.push_back("ProductLineTexts mode " + std::to_string(capacityTableMode() ? 1 : 0));
         return {"channel line", "bolt line", "hef line"};
     }
-    void ShowMaximisedModal() override {
+    void ShowMaximisedModal(int32_t tableMode) override {
         calls.push_back("Show form " + std::to_string(m.reportForm) + " table mode " +
-                        std::to_string(m.reportTableMode));
+                        std::to_string(tableMode));
     }
 };
 
@@ -36,7 +37,10 @@ struct RecordingLoadEdits : LoadPanelEdits {
 
 struct CalculateFixture : PanelFixture {
     RecordingReport report{m()};
-    CalculateFixture() { app->services().report = &report; }
+    CalculateFixture() {
+        app->services().report = &report;
+        report.capacityTableMode = [this] { return main().capacityTableMode(); };
+    }
     int modalResultsWindows() const {
         int n = 0;
         for (const auto& f : host.modalForms)
@@ -406,7 +410,7 @@ TEST(CapacityTable, PrintShowsStoredTables) {
     f.m().reportForm = 1;
     f.main().Drucken1Click();
     EXPECT_TRUE(f.report.calls.empty());
-    EXPECT_EQ(f.m().reportTableMode, 1);
+    EXPECT_TRUE(f.main().capacityTableMode());
     f.m().capacity.storedTableCount = 1;
     f.main().Drucken1Click();
     EXPECT_EQ(f.report.calls, std::vector<std::string>{"Show form 0 table mode 1"});

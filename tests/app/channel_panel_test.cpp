@@ -263,7 +263,7 @@ TEST(ChannelPanel, ProbeProfileSixReachesM30) {
     m.loadVyEd[1] = 14;
     AppRuleControls controls(*f.app);
     DesignAppEnvironment env(*f.app, controls, f.main());
-    CalculateWithResultsWindow(*f.app, env);
+    CalculateWithResultsWindow(*f.app, env, false);
     EXPECT_EQ(m.boltSizePerProfile[6], 7);
     EXPECT_NEAR(m.results.betaV5PerLoad[1][6], 0.497903, 2e-5);
     EXPECT_NEAR(m.results.utilisationPerProfile[6], 0.497903, 2e-5);

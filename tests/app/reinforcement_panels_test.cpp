@@ -409,7 +409,7 @@ void loadPositionForTheReinforcement(ReinforcementFixture& f) {
 void calculate(ReinforcementFixture& f) {
     AppRuleControls controls(*f.app);
     DesignAppEnvironment env(*f.app, controls, f.main());
-    CalculateWithResultsWindow(*f.app, env);
+    CalculateWithResultsWindow(*f.app, env, false);
 }
 
 } // namespace

@@ -35,7 +35,7 @@ Probe Calculate(bool gradeListFilled) {
         m.loadNEdPerProfile[p][1] = 5;
     m.loadVyEd[1] = 14;
     DesignAppEnvironment env(app, controls, views);
-    CalculateWithResultsWindow(app, env);
+    CalculateWithResultsWindow(app, env, false);
     return {m.boltSizePerProfile[6], m.results.betaV5PerLoad[1][6], m.results.utilisationPerProfile[6],
             m.results.designOkPerProfile[6]};
 }

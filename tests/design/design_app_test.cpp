@@ -69,7 +69,7 @@ protected:
 // Lips (psi = 1, s_l,N = 56): beta_N3 = 4/(13/1.8) = 0.55385, beta_V4,y = 3/7.2222 = 0.41538.
 // Bending: N s/4 = 100 Nm, beta_N5 = 100/(349/1.15) = 0.32951.
 TEST_F(DesignAppTest, DefaultPositionSteelResults) {
-    CalculateWithResultsWindow(app, env);
+    CalculateWithResultsWindow(app, env, false);
     const ResultArrays& r = m.results;
     EXPECT_EQ(app.scriptedHost()->modalForms, std::vector<std::string>{"FormErgebnis"});
     EXPECT_EQ(m.loadComponentCase, 2);
@@ -99,7 +99,7 @@ TEST_F(DesignAppTest, LegLengthWrittenBackAndSceneRebuilt) {
     m.tensionReinforcementEnabled = 1;
     m.tensionLegLengths[1] = 212.4f;
     views.activePage = 2;
-    CalculateWithResultsWindow(app, env);
+    CalculateWithResultsWindow(app, env, false);
     EXPECT_EQ(app.window<TForm05_Zulagebewehrung>().E_SchenkelLgZ.text(), "212");
     ASSERT_GE(views.calls.size(), 2u);
     EXPECT_EQ(views.calls[views.calls.size() - 2], "ClearScene");
@@ -121,8 +121,7 @@ TEST_F(DesignAppTest, OfferedProfilesFollowTheList) {
 
 // The capacity table computes without showing the results window.
 TEST_F(DesignAppTest, CapacityTableShowsNoWindow) {
-    m.reportTableMode = 1;
-    CalculateWithResultsWindow(app, env);
+    CalculateWithResultsWindow(app, env, true);
     EXPECT_TRUE(app.scriptedHost()->modalForms.empty());
 }
 
@@ -135,7 +134,7 @@ TEST_F(DesignAppTest, OptionListMakesItsProfileTheSelection) {
     FillChannelProfileList(m, controls, 5);
     EXPECT_EQ(channel.CB_Schienenprofil.itemIndex(), 3);
     EXPECT_EQ(m.profileIndex, 3);
-    CalculateWithResultsWindow(app, env);
+    CalculateWithResultsWindow(app, env, false);
     EXPECT_GT(m.results.betaN4PerLoad[1][3], 0);
     EXPECT_EQ(m.results.betaN4PerLoad[1][5], 0);
 }
@@ -146,7 +145,7 @@ TEST_F(DesignAppTest, BracketAnalysisRunsFirst) {
     m.bracketVariant = 1;
     m.channelLength = 300;
     m.bracketBoltForces = {}; // no analysis has run yet
-    CalculateWithResultsWindow(app, env);
+    CalculateWithResultsWindow(app, env, false);
     EXPECT_EQ(m.loadCount, 2); // the bracket's two bolts
     const int size = m.boltSizePerProfile[1];
     ASSERT_GE(size, 1);

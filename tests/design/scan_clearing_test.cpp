@@ -129,7 +129,7 @@ template <class Environment> std::unique_ptr<ProjectModel> Calculate(const Clear
     LongGroupOfLoads(m);
     {
         DesignAppEnvironment env(app, controls, views);
-        CalculateWithResultsWindow(app, env);
+        CalculateWithResultsWindow(app, env, false);
     }
     const ResultArrays stale = m.results;
     InitialiseProjectData(m, nullptr);
@@ -137,7 +137,7 @@ template <class Environment> std::unique_ptr<ProjectModel> Calculate(const Clear
     c.setUp(m);
     m.results = stale;
     Environment env(app, controls, views);
-    CalculateWithResultsWindow(app, env);
+    CalculateWithResultsWindow(app, env, false);
     return std::make_unique<ProjectModel>(m);
 }
 

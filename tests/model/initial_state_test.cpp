@@ -108,7 +108,6 @@ TEST_F(InitialState, DefaultDesignInputs) {
         // State and display members.
         SCALAR(results.hasValidResults, 0),
         SCALAR(reportChapterCounter, 0),
-        SCALAR(reportTableMode, 0),
         SCALAR(capacity.storedTableCount, 0),
         SCALAR(capacity.tableType, 1),
         SCALAR(capacity.tableStepCount, 20),

@@ -106,7 +106,7 @@ private slots:
         auto& bolts = f.app.window<TForm02_SchieneSchraube>().CB_Durchmesser;
         bolts.setItems({"auto", "M8", "M10", "M12", "M16", "M20", "M24", "M30"});
         if (scenario != 2) bolts.setItemIndex(3);
-        CalculateWithResultsWindow(f.app, f.env);
+        CalculateWithResultsWindow(f.app, f.env, false);
         const QString file = outputFolder() + "/" + name + ".pdf";
         const int pages = f.pdf(file);
         QVERIFY(pages >= 3);

@@ -59,13 +59,14 @@ std::unique_ptr<ProjectModel> position(const Language& language, bool more) {
 // Renders page 1 with the sketch to PDF and PNG; returns the PNG. `texts` receives the page's texts with
 // the boxes their printed text covers, as the report's own measurer sizes it.
 QImage render(const QString& name, ProjectModel& m, const ReportPanelValues& panel, int32_t sketchTop = 326,
-              std::vector<std::pair<std::string, printdoc::Rect>>* texts = nullptr) {
+              std::vector<std::pair<std::string, printdoc::Rect>>* texts = nullptr, bool tableMode = false) {
     printdoc::PrintDocument doc;
     QtReportTextMeasurer measurer;
     ReportPageEngine engine(doc, &measurer);
     engine.frame.dateCaption = "Datum";
     engine.frame.dateText = "13.12.2026";
     engine.NewReportPage();
+    engine.frame.reportTableMode = tableMode ? 1 : 0;
     ReportSketchState state;
     state.sketchTop = sketchTop;
     DrawSketch(1, engine, m, state, panel);
@@ -160,9 +161,7 @@ private slots:
     void crowdedLabels() {
         QFETCH(bool, table);
         auto m = position(kGerman, false);
-        if (table) {
-            m->reportTableMode = 1;
-        } else {
+        if (!table) {
             m->channelLength = 6050;
             m->anchorCountPerProfile[1] = 31;
             m->anchorSpacingPerProfile[1] = 200;
@@ -179,7 +178,7 @@ private slots:
             table ? QStringLiteral("sketch_de_table_small") : QStringLiteral("sketch_de_6050");
         ReportPanelValues panel;
         panel.screenMarginLeft = sketchtest::kScreenMarginLeft;
-        const QImage png = render(name, *m, panel, table ? 380 : 326, &texts);
+        const QImage png = render(name, *m, panel, table ? 380 : 326, &texts, table);
         QVERIFY2(!png.isNull(), qPrintable(name));
         for (size_t i = 0; i < texts.size(); ++i)
             for (size_t k = i + 1; k < texts.size(); ++k) {

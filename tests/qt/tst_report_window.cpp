@@ -79,14 +79,14 @@ class TestReportWindow : public QObject {
             m.fatigueEnabled = 1;
             m.fatigueCycles = 1000000;
             m.fatigueLoadRange = 1.0f;
-            CalculateWithResultsWindow(app, env);
+            CalculateWithResultsWindow(app, env, false);
         }
 
         // Shows the report window in its long form and writes its PDF; returns the document's page
         // count (0 when the window never showed).
         int writeLongReportPdf(const QString& pdf) {
             m.reportForm = 0;
-            m.reportTableMode = 0;
+            app.window<TForm_FR>().reportTableMode = 0;
             ui::ScriptedHost& host = *app.scriptedHost();
             QFile::remove(pdf);
             host.fileAnswers.push_back(pdf.toStdString());
@@ -175,7 +175,7 @@ private slots:
         QFETCH(int, bracket);
         Fixture f(language);
         f.m.bracketVariant = bracket;
-        CalculateWithResultsWindow(f.app, f.env);
+        CalculateWithResultsWindow(f.app, f.env, false);
         ui::ScriptedHost& host = *f.app.scriptedHost();
         const QString pdf = outputFolder() + "/" + name + ".pdf";
         QFile::remove(pdf);
@@ -251,7 +251,7 @@ private slots:
         QFETCH(int, summary);
         Fixture f(language);
         setup(f.m, f.app);
-        CalculateWithResultsWindow(f.app, f.env);
+        CalculateWithResultsWindow(f.app, f.env, false);
         const QString pdf = outputFolder() + "/" + name + ".pdf";
         const int pages = f.writeLongReportPdf(pdf);
         QVERIFY(pages >= 3);
@@ -341,9 +341,9 @@ private slots:
         QFETCH(int, language);
         QFETCH(QString, name);
         Fixture f(language);
-        CalculateWithResultsWindow(f.app, f.env);
+        CalculateWithResultsWindow(f.app, f.env, false);
         ProjectModel& m = f.m;
-        m.reportTableMode = 1;
+        f.app.window<TForm_FR>().reportTableMode = 1;
         const ReportProductLines lines = f.app.window<TForm_FR>().ProductLineTexts();
         m.capacity.tableChannelTexts[1] = lines.channel;
         m.capacity.tableBoltTexts[1] = lines.bolt;
@@ -393,7 +393,7 @@ private slots:
     // and F3 alike.
     void longitudinalLoadRefused() {
         Fixture f(0);
-        CalculateWithResultsWindow(f.app, f.env);
+        CalculateWithResultsWindow(f.app, f.env, false);
         f.m.loadVxEd[1] = 1.0f;
         ui::ScriptedHost& host = *f.app.scriptedHost();
         const size_t modals = host.modalForms.size();
@@ -415,14 +415,17 @@ private slots:
     // A disabled report item does nothing; F2 runs the short report.
     void disabledItemAndShortcut() {
         Fixture f(0);
-        CalculateWithResultsWindow(f.app, f.env);
+        CalculateWithResultsWindow(f.app, f.env, false);
         ui::ScriptedHost& host = *f.app.scriptedHost();
         f.app.mainWindow().Langform.setEnabled(false);
         const size_t modals = host.modalForms.size();
-        f.m.reportTableMode = 1;
+        // The capacity-table printout with no table stored leaves the table mode set.
+        f.m.capacity.storedTableCount = 0;
+        f.app.mainWindow().Drucken1Click();
+        QVERIFY(f.app.mainWindow().capacityTableMode());
         QVERIFY(f.app.ui().functionKey(3));
         QCOMPARE(host.modalForms.size(), modals);
-        QCOMPARE(f.m.reportTableMode, 0);
+        QVERIFY(!f.app.mainWindow().capacityTableMode());
         host.modalAnswers.push_back([](ui::Form& form) {
             static_cast<TForm_FR&>(form).SpBtn_ListExit.click();
             return ui::ModalResult::None;
@@ -492,7 +495,7 @@ private slots:
         QFETCH(PositionSetup, setup);
         Fixture f(language);
         setup(f.m, f.app);
-        CalculateWithResultsWindow(f.app, f.env);
+        CalculateWithResultsWindow(f.app, f.env, false);
         const QString pdf = outputFolder() + "/" + name + ".pdf";
         const int pages = f.writeLongReportPdf(pdf);
         QVERIFY(pages >= 2);

@@ -214,7 +214,7 @@ void LongChannelFiftyLoads(ProjectModel& m) {
 // The capacity table of the position's profile, with axes as a search leaves them.
 void PrintCapacityTable(ReportBuilder& builder) {
     ProjectModel& m = builder.model;
-    m.reportTableMode = 1;
+    builder.engine.frame.reportTableMode = 1;
     m.capacity.storedTableCount = 1;
     m.capacity.tableType = 1;
     m.capacity.tableStepCount = 20;

@@ -145,6 +145,7 @@ TEST_F(ChannelSketchTest, ExtremePositionsStayOnThePage) {
     struct Case {
         const char* what;
         std::function<void(ProjectModel&)> set;
+        int32_t tableMode = 0;
     };
     const std::vector<Case> cases = {
         {"long channel",
@@ -168,14 +169,15 @@ TEST_F(ChannelSketchTest, ExtremePositionsStayOnThePage) {
              p.memberThickness = 3000;
              p.edgeC11Present = p.edgeC21Present = 1;
              p.edgeDistanceC11 = p.edgeDistanceC21 = 2000;
-             p.reportTableMode = 1;
-         }},
+         },
+         1},
     };
     const double footerTop = f.engine.pageFooterBand->bounds.top;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         m = sketchtest::DefaultPosition();
         c.set(*m);
+        f.engine.frame.reportTableMode = c.tableMode;
         Draw();
         ASSERT_FALSE(f.page().objects.empty());
         for (const auto& object : f.page().objects) {

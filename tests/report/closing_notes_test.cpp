@@ -279,7 +279,7 @@ TEST(NoteFlags, AlphaPNote) {
 
 struct CapacityTable : BuilderFixture {
     void SetUp() override {
-        m->reportTableMode = 1;
+        engine.frame.reportTableMode = 1;
         m->capacity.storedTableCount = 1;
         m->capacity.tableType = 1;
         m->capacity.tableStepCount = 20;

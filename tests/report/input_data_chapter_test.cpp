@@ -138,6 +138,7 @@ struct Variant {
     const char* name;
     std::function<void(ProjectModel&, ReportPanelValues&)> setUp;
     std::function<void(InputDataChapter&, const std::vector<TextAt>&)> check;
+    int32_t tableMode = 0; // 1: the capacity-table printout
 };
 
 TEST_F(InputDataChapter, Variants) {
@@ -265,7 +266,7 @@ TEST_F(InputDataChapter, Variants) {
              EXPECT_EQ(line.rfind(" = 500 N/mm², " + f.t(830), 0), 0u) << line;
              EXPECT_EQ(line.find(", ,"), std::string::npos) << line;
          }},
-        {"table mode", [](ProjectModel& m, ReportPanelValues&) { m.reportTableMode = 1; },
+        {"table mode", [](ProjectModel&, ReportPanelValues&) {},
          [](InputDataChapter& f, const std::vector<TextAt>& p) {
              EXPECT_EQ(textAtOrEmpty(p, 13, 8), f.t(776));
              // The stand-off line follows the title; the last line stands at 206 - 3 × 18 = 152.
@@ -277,7 +278,8 @@ TEST_F(InputDataChapter, Variants) {
              EXPECT_EQ(lines.channel, "VIRN-ZO 28/15, l = 150mm, 2 " + f.t(779) + "  " + f.t(781));
              EXPECT_EQ(lines.bolt, "HS M12 x 60, feuerverzinkt 8.8, " + f.t(783));
              EXPECT_EQ(lines.hef, "h<sub>ef</sub> = 45 mm ");
-         }},
+         },
+         1},
     };
     for (const Variant& v : variants) {
         SCOPED_TRACE(v.name);
@@ -285,6 +287,7 @@ TEST_F(InputDataChapter, Variants) {
         *m = *PositionWithResults();
         panel = ScreenOfDefaultPosition(GermanPanel());
         v.setUp(*m, panel);
+        engine.frame.reportTableMode = v.tableMode;
         builder.WriteInputDataChapter();
         v.check(*this, page());
     }

@@ -247,7 +247,7 @@ TEST_F(DrawingTest, ShearAcrossLabels) {
         SCOPED_TRACE(c.what);
         f.page().objects.clear();
         m->designLoadsEntered = c.design;
-        m->reportTableMode = c.table;
+        f.engine.frame.reportTableMode = c.table;
         d.AddShearYLabels(3, 8, 100, 200);
         const auto texts = f.texts();
         ASSERT_EQ(texts.size(), c.texts.size());
@@ -268,7 +268,7 @@ TEST_F(DrawingTest, ShearAlongLabels) {
     m->loadVxEd[2] = -1.25f;
     m->loadVxg[2] = 1;
     m->loadVxq[2] = 0.5f;
-    m->reportTableMode = 1;
+    f.engine.frame.reportTableMode = 1;
     d.AddShearXLabels(2, 8, 100, 200);
     m->designLoadsEntered = 0;
     d.AddShearXLabels(2, 8, 100, 200);
@@ -314,7 +314,7 @@ TEST_F(DrawingTest, TensionLabels) {
     f.page().objects.clear();
     m->designLoadsEntered = 1;
     m->fatigueEnabled = 0;
-    m->reportTableMode = 1;
+    f.engine.frame.reportTableMode = 1;
     d.DrawTensionLabelsAndBolt(1, 8, 100, 200);
     texts = f.texts();
     ASSERT_EQ(texts.size(), 1u);

@@ -439,7 +439,6 @@ TEST_F(PageEngineTest, MeasureTextUsesTheGivenMeasurer) {
 TEST(ReportFrameInputs, TakenFromTheModel) {
     ProjectModel model;
     model.firmaNom = 2;
-    model.reportTableMode = 1;
     model.capacity.storedTableCount = 1;
     model.capacity.tableChannelTexts[1] = "K38/17";
     model.capacity.tableHefTexts[1] = "hef = 106 mm";
@@ -447,7 +446,6 @@ TEST(ReportFrameInputs, TakenFromTheModel) {
     ReportFrameInputs f;
     f.takeFromModel(model);
     EXPECT_EQ(f.firmaNom, 2);
-    EXPECT_EQ(f.reportTableMode, 1);
     EXPECT_EQ(f.tableChannelText, "K38/17");
     EXPECT_EQ(f.tableHefText, "hef = 106 mm");
     EXPECT_EQ(f.tableBoltText, "M16");

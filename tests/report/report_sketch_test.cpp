@@ -39,7 +39,7 @@ struct SketchTest : sketchtest::SketchFixture {
 TEST_F(SketchTest, WorkedExample) {
     m->channelLength = 1000;
     m->memberThickness = 200;
-    const auto l = ComputeSketchLayout(*m, 326, 794, 94.488f);
+    const auto l = ComputeSketchLayout(*m, 326, 794, 94.488f, false);
     EXPECT_TRUE(l.fits);
     EXPECT_NEAR(l.scale, 0.46116, 5e-5);
     EXPECT_NEAR(l.x0, 97.24, 5e-3);
@@ -76,7 +76,7 @@ TEST_F(SketchTest, HeightDecidesAndTableMode) {
     EXPECT_FLOAT_EQ(state.sketchTopOffset, 0);
     EXPECT_FLOAT_EQ(state.sketchGapOffset, 0);
 
-    m->reportTableMode = 1;
+    f.engine.frame.reportTableMode = 1;
     m->drawingEdgeDistanceLimit = 77;
     Draw();
     EXPECT_FLOAT_EQ(state.sketchAvailableHeight, 244);
@@ -151,7 +151,7 @@ TEST_F(SketchTest, NoRoomDrawsNothing) {
     const std::pair<int32_t, int32_t> cases[] = {{900, 0}, {1000, 0}, {570, 1}, {600, 1}};
     for (const auto& [top, table] : cases) {
         SCOPED_TRACE(testing::Message() << "sketchTop " << top << ", table mode " << table);
-        m->reportTableMode = table;
+        f.engine.frame.reportTableMode = table;
         m->edgeDistanceC11 = 400;
         const ProjectModel before = *m;
         state.sketchTop = top;

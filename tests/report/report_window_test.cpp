@@ -153,7 +153,7 @@ TEST_F(ReportWindow, ChosenPrinterIsKept) {
 
 // Table mode: the label reads "1 / 1" however many pages; Next shows the true page count.
 TEST_F(ReportWindow, TableModeLabel) {
-    m->reportTableMode = 1;
+    form.reportTableMode = 1;
     m->capacity.storedTableCount = 1;
     m->capacity.tableStepCount = 20;
     std::string label;
@@ -177,7 +177,7 @@ TEST_F(ReportWindow, LongReportCallsItsBuilder) {
 
 // The capacity-table command takes the three product lines as texts.
 TEST_F(ReportWindow, ProductLinesForTheCapacityTable) {
-    m->reportTableMode = 1;
+    form.reportTableMode = 1;
     const ReportProductLines lines = form.ProductLineTexts();
     EXPECT_EQ(form.document().pageCount(), 0);
     EXPECT_EQ(lines.hef, "h<sub>ef</sub> = 45 mm ");

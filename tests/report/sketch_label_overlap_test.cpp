@@ -73,31 +73,23 @@ TEST_F(SketchLabelTest, LabelsNeverOverprint) {
         std::function<void(ProjectModel&)> set;
         std::vector<std::string> kept; // labels that must stay whatever is thinned out
         int32_t sketchTop = 326;
+        int32_t tableMode = 0;
     };
     const std::vector<Case> cases = {
         {"6050 mm channel, 50 loads",
          LongChannelFiftyLoads,
          {"6050", "hef=45", "Vyd1=1.00kN", "Vyd50=1.00kN", "Nd50=2.00kN", "Vxd50=0.50kN"}},
-        {"capacity table",
-         [](ProjectModel& m) { m.reportTableMode = 1; },
-         {"150", "hef=45", "10", "15", "32"}},
+        {"capacity table", [](ProjectModel&) {}, {"150", "hef=45", "10", "15", "32"}, 326, 1},
         // Longer input data leave the table's sketch 190 high: s = 190/650 = 0.29.
-        {"capacity table, small sketch",
-         [](ProjectModel& m) { m.reportTableMode = 1; },
-         {"150", "hef=45", "10", "15", "32"},
-         380},
-        {"capacity table, 6050 mm channel, 50 loads",
-         [](ProjectModel& m) {
-             LongChannelFiftyLoads(m);
-             m.reportTableMode = 1;
-         },
-         {"6050", "hef=45"}},
+        {"capacity table, small sketch", [](ProjectModel&) {}, {"150", "hef=45", "10", "15", "32"}, 380, 1},
+        {"capacity table, 6050 mm channel, 50 loads", LongChannelFiftyLoads, {"6050", "hef=45"}, 326, 1},
         {"default position", [](ProjectModel&) {}, {"150", "hef=45", "Vyd1=3.00kN", "Nd1=4.00kN"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         m = sketchtest::DefaultPosition();
         c.set(*m);
+        f.engine.frame.reportTableMode = c.tableMode;
         state.sketchTop = c.sketchTop;
         const auto labels = Labels();
         for (const std::string& overprint : Overprints(labels))
