@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -41,34 +42,60 @@ std::string EdgeText(float real, int shortened, const ViewSettings& st) {
     return FormatLength(real, st) + (shortened == 1 ? "*" : "");
 }
 
-} // namespace
+// The top view's positions: the channel start xs on the axis ya, the plate centred on xc, the
+// load point P at (xP, yP); and its drawing steps, in the order they are drawn.
+class BracketTopViewDrawer {
+public:
+    BracketTopViewDrawer(Canvas& canvas, ViewInput& drawn, const ViewSettings& settings, float left,
+                         float top)
+        : c(canvas), m(drawn), st(settings), x0(left), y0(top), p(ProfileSlot(m.profileIndex)),
+          prof(m.profileTable[p]), bolt(m.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[p])]),
+          s(m.viewScale), C21(m.edgeDistanceC21), C22(m.edgeDistanceC22), C12(m.edgeDistanceC12),
+          C11(m.edgeDistanceC11), L(m.channelLength), ar1(m.bracketAr1), ar2(m.bracketAr2), b(m.bracketB),
+          a(m.bracketA), v(m.bracketVariant), n(std::clamp(m.bracketBoltCount, 1, kMaxLoads)),
+          xs(x0 + C21 * s), ya(y0 + C12 * s), plateLeft(xs + (m.loadX[1] - m.bracketBoltX[1]) * s),
+          xc(plateLeft + b / 2 * s), Ax(v == 2 ? b / 2 : m.bracketAx),
+          Ay(v == 1 ? 0 : (v == 3 ? m.bracketAy : ar1 + ar2 - m.bracketAy)), xP(plateLeft + Ax * s),
+          yP(ya + (ar2 - Ay) * s) {}
 
-void DrawBracketTopView(Canvas& c, ViewInput& m, const ViewSettings& st, float x0, float y0,
-                        const BracketOutline& outline) {
-    const size_t p = ProfileSlot(m.profileIndex);
-    const auto& prof = m.profileTable[p];
-    const auto& bolt = m.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[p])];
-    const float s = m.viewScale;
-    const float C21 = m.edgeDistanceC21, C22 = m.edgeDistanceC22, C12 = m.edgeDistanceC12,
-                C11 = m.edgeDistanceC11, L = m.channelLength;
-    const float ar1 = m.bracketAr1, ar2 = m.bracketAr2, b = m.bracketB, a = m.bracketA;
-    const int v = m.bracketVariant;
-    const int n = std::clamp(m.bracketBoltCount, 1, kMaxLoads);
+    void DrawCaption() {
+        // 1. view start and caption
+        StartView(m);
+        c.setBrushColor(canvas::clWhite);
+        DrawViewCaption(c, m, x0, 10, m.captionTopView);
+    }
+    void DrawMemberAndEdges();
+    void DrawChannel();
+    void DrawPlateAndWebs();
+    void DrawBolts();
+    // Returns the height of the V_x label, which the dimensions below the plate keep clear of.
+    float DrawLoads();
+    void DrawDimensions(float vxHeight);
+    void DrawSlidingRangeBelowAxis() {
+        // 22. sliding range, half-way between the axis and the C1,1 edge
+        c.setPenColor(canvas::clBlue);
+        DrawSlidingRange(c, m, xs, ya + C11 / 2 * s);
+        c.setPenColor(canvas::clBlack);
+    }
+    void DrawCompressionZone(const BracketOutline& outline);
 
-    const float xs = x0 + C21 * s;
-    const float ya = y0 + C12 * s;
-    const float plateLeft = xs + (m.loadX[1] - m.bracketBoltX[1]) * s;
-    const float xc = plateLeft + b / 2 * s;
-    const float Ax = v == 2 ? b / 2 : m.bracketAx;
-    const float Ay = v == 1 ? 0 : (v == 3 ? m.bracketAy : ar1 + ar2 - m.bracketAy);
-    const float xP = plateLeft + Ax * s;
-    const float yP = ya + (ar2 - Ay) * s;
+private:
+    Canvas& c;
+    ViewInput& m;
+    const ViewSettings& st;
+    const float x0, y0;
+    const size_t p;
+    const std::array<float, kProfileTableColumns>& prof;
+    const std::array<float, kBoltDimensionColumns>& bolt;
+    const float s;
+    const float C21, C22, C12, C11, L;
+    const float ar1, ar2, b, a;
+    const int v;
+    const int n;
+    const float xs, ya, plateLeft, xc, Ax, Ay, xP, yP;
+};
 
-    // 1. view start and caption
-    StartView(m);
-    c.setBrushColor(canvas::clWhite);
-    DrawViewCaption(c, m, x0, 10, m.captionTopView);
-
+void BracketTopViewDrawer::DrawMemberAndEdges() {
     // 2. member
     c.setPenColor(canvas::clWhite);
     c.setPenStyle(PenStyle::Solid);
@@ -83,7 +110,9 @@ void DrawBracketTopView(Canvas& c, ViewInput& m, const ViewSettings& st, float x
     DrawEdge(c, m.edgeC12Present == 1, x0, y0, xRight, y0);
     DrawEdge(c, m.edgeC21Present == 1, x0, y0, x0, yBottom);
     DrawEdge(c, m.edgeC22Present == 1, xRight, y0, xRight, yBottom);
+}
 
+void BracketTopViewDrawer::DrawChannel() {
     // 4. channel body, 5. anchors
     c.setPenStyle(PenStyle::Solid);
     c.setPenWidth(1);
@@ -102,7 +131,9 @@ void DrawBracketTopView(Canvas& c, ViewInput& m, const ViewSettings& st, float x
     const float t = prof[ProfileColumn::SlotWidth];
     DrawLine(c, xs, ya - t / 2 * s, xs + L * s, ya - t / 2 * s);
     DrawLine(c, xs, ya + t / 2 * s, xs + L * s, ya + t / 2 * s);
+}
 
+void BracketTopViewDrawer::DrawPlateAndWebs() {
     // 8. base plate
     c.setBrushColor(kTeal);
     c.rectangle(Px(xc - b / 2 * s), Px(ya - ar1 * s), Px(xc + b / 2 * s), Px(ya + ar2 * s));
@@ -116,7 +147,9 @@ void DrawBracketTopView(Canvas& c, ViewInput& m, const ViewSettings& st, float x
         for (const float dx : {-a / 2 - tf / 2, -a / 2 + tf / 2, a / 2 - tf / 2, a / 2 + tf / 2})
             DrawLine(c, xc + dx * s, ya + (ar2 - 1) * s, xc + dx * s, ya - ar1 * s);
     }
+}
 
+void BracketTopViewDrawer::DrawBolts() {
     // 10. bolts with nut, circles, thread core, groove and number
     const float r9 = bolt[BoltColumn::HalfNominalDiameter], r8 = bolt[BoltColumn::DrawingDimension];
     const float g = (r9 - r8) * s;
@@ -136,7 +169,9 @@ void DrawBracketTopView(Canvas& c, ViewInput& m, const ViewSettings& st, float x
         Label number(c, m, LabelKind::Dimension, std::to_string(j), LabelList::Bracket);
         number.Draw(xj - number.width() / 2, ya + bolt[BoltColumn::HexagonSide] * s + 3, 0, j == 1 ? 9 : 0);
     }
+}
 
+float BracketTopViewDrawer::DrawLoads() {
     // 11. V_y arrow (no label here)
     const float La = m.loadArrowLength;
     c.setPenColor(canvas::clBlue);
@@ -178,7 +213,10 @@ void DrawBracketTopView(Canvas& c, ViewInput& m, const ViewSettings& st, float x
     c.setBrushColor(canvas::clRed);
     DrawCircle(c, xP, yP, (m.viewMode == 1 ? 4 : 5) * s);
     c.setBrushColor(canvas::clWhite);
+    return vxHeight;
+}
 
+void BracketTopViewDrawer::DrawDimensions(float vxHeight) {
     // 16. load distance (variants 1, 3) or web distance (variant 2) below the plate
     const float yA = ya + (26 + std::max(ar2, C11)) * s + vxHeight;
     if (v == 2) {
@@ -239,12 +277,9 @@ void DrawBracketTopView(Canvas& c, ViewInput& m, const ViewSettings& st, float x
         offset.Draw(inside ? start + m.bracketX / 2 * s - offset.width() / 2 : start - offset.width() - 2,
                     yx - offset.height() - 3, 0, 19);
     }
+}
 
-    // 22. sliding range, half-way between the axis and the C1,1 edge
-    c.setPenColor(canvas::clBlue);
-    DrawSlidingRange(c, m, xs, ya + C11 / 2 * s);
-    c.setPenColor(canvas::clBlack);
-
+void BracketTopViewDrawer::DrawCompressionZone(const BracketOutline& outline) {
     // 23. the compression zone under the plate, in the contact plate's frame (y up)
     if (outline.points.empty()) return;
     c.setPenWidth(1);
@@ -261,6 +296,22 @@ void DrawBracketTopView(Canvas& c, ViewInput& m, const ViewSettings& st, float x
             c.lineTo(x, y);
         first = false;
     }
+}
+
+} // namespace
+
+void DrawBracketTopView(Canvas& c, ViewInput& m, const ViewSettings& st, float x0, float y0,
+                        const BracketOutline& outline) {
+    BracketTopViewDrawer view(c, m, st, x0, y0);
+    view.DrawCaption();
+    view.DrawMemberAndEdges();
+    view.DrawChannel();
+    view.DrawPlateAndWebs();
+    view.DrawBolts();
+    const float vxHeight = view.DrawLoads();
+    view.DrawDimensions(vxHeight);
+    view.DrawSlidingRangeBelowAxis();
+    view.DrawCompressionZone(outline);
 }
 
 } // namespace drawing

@@ -154,6 +154,7 @@ private:
     // Write the chapters' blocks on this report (LongReportTension*.cpp, LongReportShear*.cpp).
     friend class TensionChapterWriter;
     friend class ShearLines;
+    friend class InteractionTr047Writer;
     // A number as it stands in a memo of the current page, for the formula trace.
     TracedNumber traced(const std::string& text, const std::string& memoText, double value) const;
     // Adds one formula line to the trace.

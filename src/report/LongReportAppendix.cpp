@@ -29,25 +29,22 @@ float CaptionHeight(int32_t F) {
     return 80.0f + 3.5f * static_cast<float>(F);
 }
 
-} // namespace
+// The appendix's page state and the small writing helpers its steps share.
+struct AppendixWriter {
+    ReportBuilder& b;
+    const ProjectModel& m;
+    ReportPageEngine& engine;
+    ReportLayout& l;
+    const int32_t p;
+    const char sep;
+    int32_t F = 0, G = 0, L = 0;
+    bool tension = false, edge = false;
 
-void WriteReinforcementAppendix(ReportBuilder& b) {
-    const ProjectModel& m = b.model;
-    ReportPageEngine& engine = b.engine;
-    ReportLayout& l = engine.layout;
-    const int32_t p = m.profileIndex;
-    const char sep = b.panel.decimalSeparator();
+    explicit AppendixWriter(ReportBuilder& builder)
+        : b(builder), m(builder.model), engine(builder.engine), l(builder.engine.layout),
+          p(builder.model.profileIndex), sep(builder.panel.decimalSeparator()) {}
 
-    // Always a new page, with the footer notices.
-    l.cursorY = 900;
-    l.labelBandOffset = 100;
-    l.baseFontSize = 8;
-    l.footerReserve = 30;
-    engine.BreakPageIfFull();
-    const int32_t F = l.baseFontSize, G = l.lineGap, L = l.leftMargin;
-
-    const auto memo = [&](int32_t left, int32_t top, int32_t size, const std::string& text,
-                          bool bold = false) {
+    void memo(int32_t left, int32_t top, int32_t size, const std::string& text, bool bold = false) {
         l.memoLeft = left;
         l.memoTop = top;
         l.fontSize = size;
@@ -59,20 +56,41 @@ void WriteReinforcementAppendix(ReportBuilder& b) {
             engine.AddBoldMemo();
         else
             engine.AddMemo();
-    };
+    }
     // A symbol with its value text, on the current line.
-    const auto values = [&](const std::string& symbol, const std::string& value) {
+    void values(const std::string& symbol, const std::string& value) {
         memo(L + 10, l.cursorY - 2, F + 2, symbol);
         memo(L + 25, l.cursorY, F, value);
-    };
-    const auto nextLine = [&] { l.cursorY += F + G; };
-    const auto mm = [&](float v, int decimals) { return reportF(v, 5, decimals, sep) + " mm"; };
+    }
+    void nextLine() { l.cursorY += F + G; }
+    std::string mm(float v, int decimals) const { return reportF(v, 5, decimals, sep) + " mm"; }
 
-    // The list.
+    void StartPage();
+    int32_t WriteList();
+    void ShortenForSection(ViewInput& drawn, bool validProfile, size_t ps) const;
+    float FrontViewTop(const ViewInput& drawn, int32_t lastListLine) const;
+    int32_t ShortenForFrontView(ViewInput& drawn, float frontTop, bool validProfile, size_t ps);
+    void WriteFrontCaption();
+};
+
+// Always a new page, with the footer notices.
+void AppendixWriter::StartPage() {
+    l.cursorY = 900;
+    l.labelBandOffset = 100;
+    l.baseFontSize = 8;
+    l.footerReserve = 30;
+    engine.BreakPageIfFull();
+    F = l.baseFontSize;
+    G = l.lineGap;
+    L = l.leftMargin;
+}
+
+// The list of the reinforcement's values; returns the list's last line.
+int32_t AppendixWriter::WriteList() {
     memo(L, l.cursorY, F + 2, b.text(1038));
     memo(static_cast<int32_t>(kSectionLeft), l.cursorY, F + 2, m.captionSectionView, true);
-    const bool tension = m.tensionReinforcementEnabled == 1;
-    const bool edge = m.edgeReinforcementKind == 3;
+    tension = m.tensionReinforcementEnabled == 1;
+    edge = m.edgeReinforcementKind == 3;
     float n = tension ? at(m.tensionStirrupCounts, p) : 0.0f;
     if (edge) n += at(m.shearStirrupCounts, p);
     if (n > 0) {
@@ -121,15 +139,11 @@ void WriteReinforcementAppendix(ReportBuilder& b) {
         memo(L + 6, l.cursorY - 2, F,
              b.text(822) + kDiameter + reportF(at(m.shearBarDiameters, p), 5, 0, sep));
     }
-    const int32_t lastListLine = l.cursorY;
+    return l.cursorY;
+}
 
-    // The section, drawn from a copy with the thickness and edges shortened to the page.
-    l.reinforcementSketchScale = 1;
-    l.sketchBarLengthFactor = 1;
-    l.sketchEdgeScale = 1;
-    ViewInput drawn(m);
-    const bool validProfile = p >= 1 && p <= kProfileCount; // otherwise the drawings refuse
-    const auto ps = static_cast<size_t>(validProfile ? p : 0);
+// The section is drawn from a copy with the thickness and edges shortened to the page.
+void AppendixWriter::ShortenForSection(ViewInput& drawn, bool validProfile, size_t ps) const {
     if (validProfile) ComputeReinforcementGeometry(drawn);
     const float width =
         engine.pageHeaderBand
@@ -159,17 +173,18 @@ void WriteReinforcementAppendix(ReportBuilder& b) {
     }
     if (validProfile)
         drawn.shearLegLengths[ps] = closed ? part12 + part11 : part12 + m.results.overlapStartPerProfile[ps];
+}
 
-    l.cursorY = static_cast<int32_t>(kSectionTop);
-    ReportDrawing drawing(engine, drawn, 1, sep);
-    ReinforcementSketch sketch(drawing, b.panel);
-    sketch.DrawReinforcementSection(kSectionTop, kSectionLeft);
-
-    // The front view below the section, and at least a line below the list with its caption.
+// The front view goes below the section, and at least a line below the list with its caption.
+float AppendixWriter::FrontViewTop(const ViewInput& drawn, int32_t lastListLine) const {
     float frontTop = drawn.edgeDistanceC12 + drawn.edgeDistanceC11 + static_cast<float>(l.cursorY) + 60;
     frontTop = std::max(frontTop, static_cast<float>(lastListLine + F + G) + CaptionHeight(F));
+    return frontTop;
+}
 
-    // The front view from the real values, its thickness shortened to the rest of the page.
+// The front view from the real values, its thickness shortened to the rest of the page;
+// returns 1 when the thickness was shortened.
+int32_t AppendixWriter::ShortenForFrontView(ViewInput& drawn, float frontTop, bool validProfile, size_t ps) {
     drawn.edgeDistanceC11 = m.edgeDistanceC11;
     drawn.edgeDistanceC12 = m.edgeDistanceC12;
     drawn.memberThickness = m.memberThickness;
@@ -188,8 +203,12 @@ void WriteReinforcementAppendix(ReportBuilder& b) {
         drawn.edgeDistanceC21 *= l.sketchEdgeScale;
         drawn.edgeDistanceC22 *= l.sketchEdgeScale;
     }
+    return frontShortened;
+}
 
-    l.cursorY = static_cast<int32_t>(std::trunc(frontTop));
+// The front view's caption; a caption too long for the sheet (French) goes on in a second
+// line below it.
+void AppendixWriter::WriteFrontCaption() {
     std::string caption = m.captionFrontView;
     if (tension || edge) {
         caption += ": (";
@@ -198,11 +217,37 @@ void WriteReinforcementAppendix(ReportBuilder& b) {
         if (edge) caption += b.text(1042);
         caption += ")";
     }
-    // A caption too long for the sheet (French) goes on in a second line below it.
     const int32_t captionTop =
         static_cast<int32_t>(std::trunc(static_cast<float>(l.cursorY) - CaptionHeight(F)));
     const std::vector<std::string> captionLines = b.linesWithin(L, caption, F + 2, true);
     for (size_t i = 0; i < captionLines.size(); ++i)
         memo(L, captionTop + static_cast<int32_t>(i) * 2 * F, F + 2, captionLines[i], true);
-    sketch.DrawReinforcementFrontView(frontShortened, static_cast<float>(l.cursorY), static_cast<float>(L));
+}
+
+} // namespace
+
+void WriteReinforcementAppendix(ReportBuilder& b) {
+    AppendixWriter w(b);
+    ReportLayout& l = w.l;
+    w.StartPage();
+    const int32_t lastListLine = w.WriteList();
+
+    l.reinforcementSketchScale = 1;
+    l.sketchBarLengthFactor = 1;
+    l.sketchEdgeScale = 1;
+    ViewInput drawn(b.model);
+    const bool validProfile = w.p >= 1 && w.p <= kProfileCount; // otherwise the drawings refuse
+    const auto ps = static_cast<size_t>(validProfile ? w.p : 0);
+    w.ShortenForSection(drawn, validProfile, ps);
+
+    l.cursorY = static_cast<int32_t>(kSectionTop);
+    ReportDrawing drawing(b.engine, drawn, 1, w.sep);
+    ReinforcementSketch sketch(drawing, b.panel);
+    sketch.DrawReinforcementSection(kSectionTop, kSectionLeft);
+
+    const float frontTop = w.FrontViewTop(drawn, lastListLine);
+    const int32_t frontShortened = w.ShortenForFrontView(drawn, frontTop, validProfile, ps);
+    l.cursorY = static_cast<int32_t>(std::trunc(frontTop));
+    w.WriteFrontCaption();
+    sketch.DrawReinforcementFrontView(frontShortened, static_cast<float>(l.cursorY), static_cast<float>(w.L));
 }

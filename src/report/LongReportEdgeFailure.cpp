@@ -167,95 +167,94 @@ void LongReport::WriteEdgeFailureProofCube(int32_t edgeCase, float c1, float fac
     w.record(block, "utilisation", {vy, resistance}, result, !(rd > 0), verdict);
 }
 
-void LongReport::WriteEdgeFailureProofTr047(int32_t edgeCase, int32_t direction, float c1, float factor) {
-    ShearLines w(*this);
+namespace {
+
+// The utilisation line with its own operands: "|V| / V_Rd,c = beta".
+void UtilisationLine(ShearLines& w, const LongReport::Block& block, const LongReport::Verdict& verdict,
+                     const std::string& symbol, const std::string& head, float action, float rd, float beta) {
+    w.line();
+    w.memo(50, symbol);
+    const std::string va = w.number(action), vr = w.number(rd), b = w.number(beta);
+    const std::string memo = w.memo(86, head + va + " / " + vr + " = " + b);
+    const std::string printed = w.r.verdictMemos(beta, verdict);
+    w.record(block, "utilisation", {w.traced(va, memo, action), w.traced(vr, memo, rd)},
+             w.traced(b, memo, beta), !(rd > 0), printed);
+}
+
+// Shear across the channel towards the edge of the edge case: basic and design resistance from
+// the edge distance c1 and the edge's extra factor, and the utilisation.
+void ShearAcrossProof(ShearLines& w, const LongReport::Block& block, LongReport::Verdict& verdict, size_t e,
+                      float c1, float factor) {
     const ProjectModel& m = w.m;
     const ResultArrays& res = m.results;
-    const Block& block = edgeBlock_;
-    const auto e = static_cast<size_t>(std::clamp(edgeCase, 1, 3));
-    Verdict verdict;
-    verdict.compareX = 270;
-    verdict.allowedX = 278;
+    const float vy = std::fabs(w.anchor(res.anchorVEdY));
+    w.action("V<sup>a<sub>Ed,y</sub></sup>", 86, vy);
 
-    // The utilisation line with its own operands: "|V| / V_Rd,c = beta".
-    const auto utilisation = [&](const std::string& symbol, const std::string& head, float action, float rd,
-                                 float beta) {
-        w.line();
-        w.memo(50, symbol);
-        const std::string va = w.number(action), vr = w.number(rd), b = w.number(beta);
-        const std::string memo = w.memo(86, head + va + " / " + vr + " = " + b);
-        const std::string printed = verdictMemos(beta, verdict);
-        w.record(block, "utilisation", {w.traced(va, memo, action), w.traced(vr, memo, rd)},
-                 w.traced(b, memo, beta), !(rd > 0), printed);
-    };
+    const float k12 = w.profile(m.calc.k12PerProfile);
+    const auto v0 = static_cast<float>(k12 * lengthPower(m.fck, 0.5) * lengthPower(c1, 1.333333) / 1000.0);
+    w.line();
+    w.memo(50, "V<sup>0<sub>Rk,c</sub></sup>");
+    const std::string k = w.number(k12), f = w.number(m.fck, 0), c = w.number(c1, 0), v = w.number(v0);
+    const std::string basic =
+        w.memo(86, "= k<sub>12</sub> * f<sub>ck<sup>0,5</sup></sub> * c<sub>1<sup>4/3</sup></sub> = " + k +
+                       " * " + f + "<sup>0,5</sup> * " + c + "<sup>4/3</sup> = " + v + " kN");
+    w.reference(w.text(1002));
+    w.record(block, "tr047EdgeBasic",
+             {w.traced(k, basic, k12), w.traced(f, basic, m.fck), w.traced(c, basic, c1)},
+             w.traced(v, basic, v0));
 
-    if (direction != 2) {
-        const float vy = std::fabs(w.anchor(res.anchorVEdY));
-        w.action("V<sup>a<sub>Ed,y</sub></sup>", 86, vy);
-
-        const float k12 = w.profile(m.calc.k12PerProfile);
-        const auto v0 =
-            static_cast<float>(k12 * lengthPower(m.fck, 0.5) * lengthPower(c1, 1.333333) / 1000.0);
-        w.line();
-        w.memo(50, "V<sup>0<sub>Rk,c</sub></sup>");
-        const std::string k = w.number(k12), f = w.number(m.fck, 0), c = w.number(c1, 0), v = w.number(v0);
-        const std::string basic = w.memo(
-            86, "= k<sub>12</sub> * f<sub>ck<sup>0,5</sup></sub> * c<sub>1<sup>4/3</sup></sub> = " + k +
-                    " * " + f + "<sup>0,5</sup> * " + c + "<sup>4/3</sup> = " + v + " kN");
-        w.reference(text(1002));
-        w.record(block, "tr047EdgeBasic",
-                 {w.traced(k, basic, k12), w.traced(f, basic, m.fck), w.traced(c, basic, c1)},
-                 w.traced(v, basic, v0));
-
-        w.line();
-        w.memo(50, "V<sub>Rd,c</sub>");
-        w.memo(86, "= V<sup>0<sub>Rk,c</sub></sup> * ");
-        const double psiX[] = {136, 176, 220, 264, 307};
-        const double subX[] = {144, 186, 230, 274, 317};
-        const char* subs[] = {"ch,s,V", "ch,c,V", "ch,h,V", "ch,90°", "re,V"};
-        for (int i = 0; i < 5; ++i) {
-            w.psi(psiX[i]);
-            w.sub(subX[i], subs[i]);
-        }
-        for (double x : {170.0, 213.0, 256.0, 299.0})
-            w.memo(x, "*");
-        w.memo(333, " / ");
-        w.gamma(341);
-        w.sub(347, "Mc");
-        w.reference(text(1003));
-
-        const float psiS = e == 1 ? w.profile(res.psiChSVC1) : res.psiChSVC2;
-        const float psiC =
-            e == 1 ? w.anchor(res.psiChCVC1PerAnchor)
-                   : (e == 2 ? w.anchor(res.psiChCVC21PerAnchor) : w.anchor(res.psiChCVC22PerAnchor));
-        // Rows 1 to 3 hold the member-thickness factor of the edge cases.
-        const float psiH = w.profile(res.psiChHVPerEdgeCase[e]);
-        const std::vector<float> values{v0, psiS, psiC, psiH, factor, res.psiReV, m.gammaMc};
-        double product = 1;
-        for (size_t i = 0; i + 1 < values.size(); ++i)
-            product *= values[i];
-        const auto rd = static_cast<float>(product / m.gammaMc);
-        std::vector<std::string> p;
-        for (float x : values)
-            p.push_back(w.number(x));
-        const std::string q = w.number(rd);
-        w.line();
-        const std::string valueLine =
-            w.memo(86, "= " + p[0] + " kN * " + p[1] + " * " + p[2] + " * " + p[3] + " * " + p[4] + " * " +
-                           p[5] + " / " + p[6] + " = " + q + " kN");
-        std::vector<TracedNumber> operands;
-        for (size_t i = 0; i < values.size(); ++i)
-            operands.push_back(w.traced(p[i], valueLine, values[i]));
-        w.record(block, "productQuotient", std::move(operands), w.traced(q, valueLine, rd), !(m.gammaMc > 0));
-
-        verdict.notOkSlot = e == 1 ? edgeNotOkSlot(w.anchor(res.edgeVyVerdict)) : 767;
-        utilisation("ß<sub>V7,y</sub>", "= V<sup>a<sub>Ed,y</sub></sup> / V<sub>Rd,c</sub>   =  ", vy, rd,
-                    w.edge(res.betaV7yPerAnchor, e));
-        return;
+    w.line();
+    w.memo(50, "V<sub>Rd,c</sub>");
+    w.memo(86, "= V<sup>0<sub>Rk,c</sub></sup> * ");
+    const double psiX[] = {136, 176, 220, 264, 307};
+    const double subX[] = {144, 186, 230, 274, 317};
+    const char* subs[] = {"ch,s,V", "ch,c,V", "ch,h,V", "ch,90°", "re,V"};
+    for (int i = 0; i < 5; ++i) {
+        w.psi(psiX[i]);
+        w.sub(subX[i], subs[i]);
     }
+    for (double x : {170.0, 213.0, 256.0, 299.0})
+        w.memo(x, "*");
+    w.memo(333, " / ");
+    w.gamma(341);
+    w.sub(347, "Mc");
+    w.reference(w.text(1003));
 
-    // Shear along the channel: the calculation's check towards the C1 edge or towards the
-    // channel end, printed from its members.
+    const float psiS = e == 1 ? w.profile(res.psiChSVC1) : res.psiChSVC2;
+    const float psiC = e == 1
+                           ? w.anchor(res.psiChCVC1PerAnchor)
+                           : (e == 2 ? w.anchor(res.psiChCVC21PerAnchor) : w.anchor(res.psiChCVC22PerAnchor));
+    // Rows 1 to 3 hold the member-thickness factor of the edge cases.
+    const float psiH = w.profile(res.psiChHVPerEdgeCase[e]);
+    const std::vector<float> values{v0, psiS, psiC, psiH, factor, res.psiReV, m.gammaMc};
+    double product = 1;
+    for (size_t i = 0; i + 1 < values.size(); ++i)
+        product *= values[i];
+    const auto rd = static_cast<float>(product / m.gammaMc);
+    std::vector<std::string> p;
+    for (float x : values)
+        p.push_back(w.number(x));
+    const std::string q = w.number(rd);
+    w.line();
+    const std::string valueLine =
+        w.memo(86, "= " + p[0] + " kN * " + p[1] + " * " + p[2] + " * " + p[3] + " * " + p[4] + " * " + p[5] +
+                       " / " + p[6] + " = " + q + " kN");
+    std::vector<TracedNumber> operands;
+    for (size_t i = 0; i < values.size(); ++i)
+        operands.push_back(w.traced(p[i], valueLine, values[i]));
+    w.record(block, "productQuotient", std::move(operands), w.traced(q, valueLine, rd), !(m.gammaMc > 0));
+
+    verdict.notOkSlot = e == 1 ? edgeNotOkSlot(w.anchor(res.edgeVyVerdict)) : 767;
+    UtilisationLine(w, block, verdict, "ß<sub>V7,y</sub>",
+                    "= V<sup>a<sub>Ed,y</sub></sup> / V<sub>Rd,c</sub>   =  ", vy, rd,
+                    w.edge(res.betaV7yPerAnchor, e));
+}
+
+// Shear along the channel: the calculation's check towards the C1 edge or towards the
+// channel end, printed from its members.
+void ShearAlongProof(ShearLines& w, const LongReport::Block& block, LongReport::Verdict& verdict, size_t e) {
+    const ProjectModel& m = w.m;
+    const ResultArrays& res = m.results;
     const bool towardsC1 = e == 1;
     const float vx = std::fabs(w.anchor(res.anchorVEdX));
     w.action("V<sup>a<sub>Ed,x</sub></sup>", 86, vx);
@@ -278,7 +277,7 @@ void LongReport::WriteEdgeFailureProofTr047(int32_t edgeCase, int32_t direction,
                        "f<sub>ck</sub><sup>0.5</sup> * c<sub>1</sub><sup>1.5</sup> = " +
                            pk + " * " + pd + "<sup>" + pa + "</sup> * " + ph + "<sup>" + pb + "</sup> * " +
                            pf + "<sup>0.5</sup> * " + pc + "<sup>1.5</sup> = " + pv + " kN");
-        w.reference(text(1007));
+        w.reference(w.text(1007));
         w.record(block, "alongEdgeBasic",
                  {w.traced(pk, basic, k9), w.traced(pd, basic, dNom), w.traced(pa, basic, alpha),
                   w.traced(ph, basic, hef), w.traced(pb, basic, beta), w.traced(pf, basic, m.fck),
@@ -312,7 +311,7 @@ void LongReport::WriteEdgeFailureProofTr047(int32_t edgeCase, int32_t direction,
                                        " * " + ph + " * " + pr + " / " + pg + " = " + pq + " kN")
                       : w.memo(86, "= " + pv + "</sup> * " + pa + " / " + p0 + " * " + ps + " * " + ph +
                                        " * " + p9 + " * " + pr + " / " + pg + " = " + pq + " kN");
-        w.reference(text(1008));
+        w.reference(w.text(1008));
         std::vector<TracedNumber> operands{w.traced(pv, valueLine, v0), w.traced(pa, valueLine, acV)};
         if (towardsC1) operands.push_back(w.traced(pn, valueLine, na));
         operands.push_back(w.traced(p0, valueLine, acV0));
@@ -326,6 +325,22 @@ void LongReport::WriteEdgeFailureProofTr047(int32_t edgeCase, int32_t direction,
     }
 
     verdict.notOkSlot = towardsC1 ? edgeNotOkSlot(w.anchor(res.edgeVxVerdict)) : 767;
-    utilisation("ß<sub>V7,x</sub>", "= V<sup>a<sub>Ed,x</sub></sup> / V<sub>Rd,c</sub>   =  ", vx, rd,
-                w.profile(towardsC1 ? res.betaV7xC1 : res.betaV7xC2));
+    UtilisationLine(w, block, verdict, "ß<sub>V7,x</sub>",
+                    "= V<sup>a<sub>Ed,x</sub></sup> / V<sub>Rd,c</sub>   =  ", vx, rd,
+                    w.profile(towardsC1 ? res.betaV7xC1 : res.betaV7xC2));
+}
+
+} // namespace
+
+void LongReport::WriteEdgeFailureProofTr047(int32_t edgeCase, int32_t direction, float c1, float factor) {
+    ShearLines w(*this);
+    const Block& block = edgeBlock_;
+    const auto e = static_cast<size_t>(std::clamp(edgeCase, 1, 3));
+    Verdict verdict;
+    verdict.compareX = 270;
+    verdict.allowedX = 278;
+    if (direction != 2)
+        ShearAcrossProof(w, block, verdict, e, c1, factor);
+    else
+        ShearAlongProof(w, block, verdict, e);
 }

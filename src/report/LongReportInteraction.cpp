@@ -263,57 +263,22 @@ void LongReport::interactionCenTs() {
 
 // ---- TR 047 -------------------------------------------------------------------------------------------
 
-void LongReport::interactionTr047SteelBlocks() {
-    ProjectModel& m = b_.model;
-    const ResultArrays& r = m.results;
-    const int32_t p = m.profileIndex;
-    const int32_t a = at(r.decisiveAnchor, p);
-    const int32_t lp = at(r.decisiveLoadPoint, p);
-    const int32_t c = m.loadComponentCase;
-    const int32_t F = b_.engine.layout.baseFontSize;
-    const auto anchor = [&](const LoadByProfile& v) { return at(at(v, a), p); };
-    const auto load = [&](const LoadByProfile& v) { return at(at(v, lp), p); };
-    const Verdict verdict = At(450, 460, " > ");
-    // Heading, then the symbol line; false when fewer than two load components act ("entfällt").
-    const auto frame = [&](int32_t slot, int32_t id, const std::string& symbol) {
-        headingAdvance();
-        blockLine_ = 0;
-        memo(50, text(slot) + std::to_string(id) + ")", true);
-        lineAdvance();
-        if (c >= 1 && c <= 4) {
-            memo(50, symbol);
-            return true;
-        }
-        memo(50, text(769));
-        return false;
-    };
-    const auto ref = [&](int32_t case2, int32_t other) {
-        memo(550, text(c == 2 ? case2 : other), false, 4, F - 2);
-    };
-    const auto mark = [&](double x, const char* k) {
-        memo(x, std::string("k<sub>") + k + "</sub>", false, -4, F - 1);
-    };
+// The steel interaction blocks of TR 047 (bolt, channel lips, anchor), each a heading, its symbol
+// line and the interaction of the load case's components.
+class InteractionTr047Writer {
+public:
+    explicit InteractionTr047Writer(LongReport& report)
+        : rep(report), m(report.b_.model), r(m.results), p(m.profileIndex), a(at(r.decisiveAnchor, p)),
+          lp(at(r.decisiveLoadPoint, p)), c(m.loadComponentCase), F(report.b_.engine.layout.baseFontSize) {}
 
-    // Bolt.
-    if (frame(881, lp, "η<sub>K1</sub>")) {
-        const float nB = std::max(load(r.betaN4PerLoad), 0.0f);
-        const bool standoff = m.standoffDistance != 0;
-        const float vB = standoff ? load(r.betaV5PerLoad) : load(r.betaV1PerLoad);
-        const float eta = at(at(r.etaK1, p), lp);
-        const std::string n = number(nB), v = number(vB), e = number(eta);
-        const std::string line =
-            memo(86, std::string("= ß<sub>N4</sub><sup>2,0</sup> + ") +
-                         (standoff ? "ß<sub>V5</sub><sup>2,0</sup>" : "ß<sub>V1</sub><sup>2,0</sup>") +
-                         " = " + n + "<sup>2,0</sup> + " + v + "<sup>2,0</sup> = " + e);
-        const std::string printed = verdictMemos(eta, verdict);
-        ref(1004, 1009);
-        record(text(881), lp, "squares", {traced(n, line, nB), traced(v, line, vB)}, traced(e, line, eta),
-               false, printed);
-    }
+    void BoltBlock();
+    void LipsBlock();
+    void AnchorBlock();
 
+private:
     // The lips and the anchor share the forms of the load cases: the symbols of their pieces and
     // where the pieces stand.
-    struct Pieces {
+    struct SteelPieces {
         std::string tension, shearY, shearX, shearY2, shearX2; // symbols
         double markN, shearYX, markY, leq, rest, markRest;     // case 1
         double markY2, values2;                                // case 2
@@ -321,105 +286,172 @@ void LongReport::interactionTr047SteelBlocks() {
         double shearX4, values4;                               // case 4 (0: one memo)
         const char* k;
     };
-    const auto steelBlock = [&](int32_t slot, int32_t id, const std::string& symbol, const Pieces& s,
-                                float tension, float shearY, float shearX, float k, float eta, int32_t case2,
-                                int32_t other) {
-        if (!frame(slot, id, symbol)) return;
-        const std::string aT = number(tension), bt = number(shearY), ct = number(shearX), kt = number(k, 1),
-                          e = number(eta);
-        std::string line;
-        std::vector<TracedNumber> operands;
-        std::string formula;
-        switch (c) {
-        case 1:
-            memo(86, s.tension);
-            mark(s.markN, s.k);
-            memo(s.shearYX, s.shearY);
-            mark(s.markY, s.k);
-            memo(s.leq, std::string(" ") + kSymbolLessOrEqual, false, 0, 0, "Symbol");
-            memo(s.rest, s.shearX);
-            mark(s.markRest, s.k);
-            lineAdvance();
-            line = memo(86, "= (" + aT + "<sup>" + kt + "</sup> + " + bt + " <sup>" + kt + "</sup>) / (1 - " +
-                                ct + (slot == 878 ? ") <sup>" : ")<sup>") + kt + "</sup> = " + e);
-            operands = {traced(aT, line, tension), traced(bt, line, shearY), traced(ct, line, shearX),
-                        traced(kt, line, k)};
-            formula = "powerKOverRest";
-            break;
-        case 2:
-            memo(86, s.tension);
-            mark(s.markN, s.k);
-            memo(s.shearYX, s.shearY);
-            mark(s.markY2, s.k);
-            line = memo(s.values2, "= " + aT + "<sup>" + kt + "</sup> + " + bt + " <sup>" + kt +
-                                       (slot == 878 ? "</sup> = " : "</sup>  = ") + e);
-            operands = {traced(aT, line, tension), traced(bt, line, shearY), traced(kt, line, k)};
-            formula = "powerK";
-            break;
-        case 3:
-            if (s.shearX3 > 0) {
-                memo(86, s.tension);
-                memo(s.shearX3, s.shearX2);
-                line = memo(s.values3, "= " + aT + " + " + ct + " = " + e);
-            } else {
-                line = memo(86, s.tension + " + " + s.shearX2 + " = " + aT + " + " + ct + " = " + e);
-            }
-            operands = {traced(aT, line, tension), traced(ct, line, shearX)};
-            formula = "sum";
-            break;
-        default:
-            if (s.shearX4 > 0) {
-                memo(86, s.shearY2);
-                memo(s.shearX4, s.shearX2);
-                line = memo(s.values4, "= " + bt + " + " + ct + " = " + e);
-            } else {
-                line = memo(86, "= " + s.shearY2 + " + " + s.shearX2 + " = " + bt + " + " + ct + " = " + e);
-            }
-            operands = {traced(bt, line, shearY), traced(ct, line, shearX)};
-            formula = "sum";
-            break;
-        }
-        const std::string printed = verdictMemos(eta, verdict);
-        ref(case2, other);
-        record(text(slot), id, formula, operands, traced(e, line, eta),
-               formula == "powerKOverRest" && !(shearX < 1.0f), printed);
-    };
 
-    // Channel lips.
-    {
-        Pieces s{};
-        s.tension = "= max(ß<sub>N3</sub>; ß<sub>N5</sub>)";
-        s.shearY = "+ ß<sub>V4,y</sub>";
-        s.shearX = "(1 - ß<sub>V4,x</sub>)";
-        s.shearY2 = "ß<sub>V4,y</sub>";
-        s.shearX2 = "ß<sub>V4,x</sub>";
-        s.markN = 166, s.shearYX = 179, s.markY = 210, s.leq = 223, s.rest = 235, s.markRest = 280;
-        s.markY2 = 210, s.values2 = 225;
-        s.k = "13";
-        // Cases 3 and 4 are one memo each.
-        const float tension = std::max({load(r.betaN3PerLoad), at(r.betaN5PerProfile, p), 0.0f});
-        steelBlock(880, lp, "η<sub>K2</sub>", s, tension, load(r.betaV4yPerLoad), load(r.betaV4xPerLoad),
-                   at(m.calc.interactionExponentLoadPerProfile, p), at(at(r.etaK2, p), lp), 1005, 1010);
+    float anchor(const LoadByProfile& v) const { return at(at(v, a), p); }
+    float load(const LoadByProfile& v) const { return at(at(v, lp), p); }
+    // Heading, then the symbol line; false when fewer than two load components act ("entfällt").
+    bool frame(int32_t slot, int32_t id, const std::string& symbol);
+    void ref(int32_t case2, int32_t other);
+    void mark(double x, const char* k);
+    void SteelBlock(int32_t slot, int32_t id, const std::string& symbol, const SteelPieces& s, float tension,
+                    float shearY, float shearX, float k, float eta, int32_t case2, int32_t other);
+
+    LongReport& rep;
+    ProjectModel& m;
+    const ResultArrays& r;
+    const int32_t p;
+    const int32_t a;
+    const int32_t lp;
+    const int32_t c;
+    const int32_t F;
+    const LongReport::Verdict verdict = At(450, 460, " > ");
+};
+
+bool InteractionTr047Writer::frame(int32_t slot, int32_t id, const std::string& symbol) {
+    rep.headingAdvance();
+    rep.blockLine_ = 0;
+    rep.memo(50, rep.text(slot) + std::to_string(id) + ")", true);
+    rep.lineAdvance();
+    if (c >= 1 && c <= 4) {
+        rep.memo(50, symbol);
+        return true;
     }
-    // Anchor and anchor/channel connection.
-    {
-        Pieces s{};
-        s.tension = "= max(ß<sub>N1</sub>; ß<sub>N2</sub>)";
-        s.shearY = "+ max(ß<sub>V2,y</sub>; ß<sub>V3,y</sub>)";
-        s.shearX = "(1 - max(ß<sub>V2,x</sub>; ß<sub>V3,x</sub>))";
-        s.shearY2 = "= max(ß<sub>V2,y</sub>; ß<sub>V3,y</sub>)";
-        s.shearX2 = "+ max(ß<sub>V2,x</sub>; ß<sub>V3,x</sub>)";
-        s.markN = 162, s.shearYX = 175, s.markY = 260, s.leq = 271, s.rest = 282, s.markRest = 382;
-        s.markY2 = 261, s.values2 = 275;
-        s.shearX3 = 163, s.values3 = 252;
-        s.shearX4 = 173, s.values4 = 263;
-        s.k = "14";
-        const float tension = std::max({anchor(r.betaN1PerAnchor), anchor(r.betaN2PerAnchor), 0.0f});
-        const float shearY = std::max(anchor(r.betaV2yPerAnchor), anchor(r.betaV3yPerAnchor));
-        const float shearX = std::max(anchor(r.betaV2xPerAnchor), anchor(r.betaV3xPerAnchor));
-        steelBlock(878, a, "η<sub>K3</sub>", s, tension, shearY, shearX,
-                   at(m.calc.interactionExponentAnchorPerProfile, p), at(at(r.etaK3, p), a), 1006, 1011);
+    rep.memo(50, rep.text(769));
+    return false;
+}
+
+void InteractionTr047Writer::ref(int32_t case2, int32_t other) {
+    rep.memo(550, rep.text(c == 2 ? case2 : other), false, 4, F - 2);
+}
+
+void InteractionTr047Writer::mark(double x, const char* k) {
+    rep.memo(x, std::string("k<sub>") + k + "</sub>", false, -4, F - 1);
+}
+
+void InteractionTr047Writer::BoltBlock() {
+    if (frame(881, lp, "η<sub>K1</sub>")) {
+        const float nB = std::max(load(r.betaN4PerLoad), 0.0f);
+        const bool standoff = m.standoffDistance != 0;
+        const float vB = standoff ? load(r.betaV5PerLoad) : load(r.betaV1PerLoad);
+        const float eta = at(at(r.etaK1, p), lp);
+        const std::string n = rep.number(nB), v = rep.number(vB), e = rep.number(eta);
+        const std::string line =
+            rep.memo(86, std::string("= ß<sub>N4</sub><sup>2,0</sup> + ") +
+                             (standoff ? "ß<sub>V5</sub><sup>2,0</sup>" : "ß<sub>V1</sub><sup>2,0</sup>") +
+                             " = " + n + "<sup>2,0</sup> + " + v + "<sup>2,0</sup> = " + e);
+        const std::string printed = rep.verdictMemos(eta, verdict);
+        ref(1004, 1009);
+        rep.record(rep.text(881), lp, "squares", {rep.traced(n, line, nB), rep.traced(v, line, vB)},
+                   rep.traced(e, line, eta), false, printed);
     }
+}
+
+void InteractionTr047Writer::SteelBlock(int32_t slot, int32_t id, const std::string& symbol,
+                                        const SteelPieces& s, float tension, float shearY, float shearX,
+                                        float k, float eta, int32_t case2, int32_t other) {
+    if (!frame(slot, id, symbol)) return;
+    const std::string aT = rep.number(tension), bt = rep.number(shearY), ct = rep.number(shearX),
+                      kt = rep.number(k, 1), e = rep.number(eta);
+    std::string line;
+    std::vector<TracedNumber> operands;
+    std::string formula;
+    switch (c) {
+    case 1:
+        rep.memo(86, s.tension);
+        mark(s.markN, s.k);
+        rep.memo(s.shearYX, s.shearY);
+        mark(s.markY, s.k);
+        rep.memo(s.leq, std::string(" ") + kSymbolLessOrEqual, false, 0, 0, "Symbol");
+        rep.memo(s.rest, s.shearX);
+        mark(s.markRest, s.k);
+        rep.lineAdvance();
+        line = rep.memo(86, "= (" + aT + "<sup>" + kt + "</sup> + " + bt + " <sup>" + kt + "</sup>) / (1 - " +
+                                ct + (slot == 878 ? ") <sup>" : ")<sup>") + kt + "</sup> = " + e);
+        operands = {rep.traced(aT, line, tension), rep.traced(bt, line, shearY), rep.traced(ct, line, shearX),
+                    rep.traced(kt, line, k)};
+        formula = "powerKOverRest";
+        break;
+    case 2:
+        rep.memo(86, s.tension);
+        mark(s.markN, s.k);
+        rep.memo(s.shearYX, s.shearY);
+        mark(s.markY2, s.k);
+        line = rep.memo(s.values2, "= " + aT + "<sup>" + kt + "</sup> + " + bt + " <sup>" + kt +
+                                       (slot == 878 ? "</sup> = " : "</sup>  = ") + e);
+        operands = {rep.traced(aT, line, tension), rep.traced(bt, line, shearY), rep.traced(kt, line, k)};
+        formula = "powerK";
+        break;
+    case 3:
+        if (s.shearX3 > 0) {
+            rep.memo(86, s.tension);
+            rep.memo(s.shearX3, s.shearX2);
+            line = rep.memo(s.values3, "= " + aT + " + " + ct + " = " + e);
+        } else {
+            line = rep.memo(86, s.tension + " + " + s.shearX2 + " = " + aT + " + " + ct + " = " + e);
+        }
+        operands = {rep.traced(aT, line, tension), rep.traced(ct, line, shearX)};
+        formula = "sum";
+        break;
+    default:
+        if (s.shearX4 > 0) {
+            rep.memo(86, s.shearY2);
+            rep.memo(s.shearX4, s.shearX2);
+            line = rep.memo(s.values4, "= " + bt + " + " + ct + " = " + e);
+        } else {
+            line = rep.memo(86, "= " + s.shearY2 + " + " + s.shearX2 + " = " + bt + " + " + ct + " = " + e);
+        }
+        operands = {rep.traced(bt, line, shearY), rep.traced(ct, line, shearX)};
+        formula = "sum";
+        break;
+    }
+    const std::string printed = rep.verdictMemos(eta, verdict);
+    ref(case2, other);
+    rep.record(rep.text(slot), id, formula, operands, rep.traced(e, line, eta),
+               formula == "powerKOverRest" && !(shearX < 1.0f), printed);
+}
+
+// Channel lips.
+void InteractionTr047Writer::LipsBlock() {
+    SteelPieces s{};
+    s.tension = "= max(ß<sub>N3</sub>; ß<sub>N5</sub>)";
+    s.shearY = "+ ß<sub>V4,y</sub>";
+    s.shearX = "(1 - ß<sub>V4,x</sub>)";
+    s.shearY2 = "ß<sub>V4,y</sub>";
+    s.shearX2 = "ß<sub>V4,x</sub>";
+    s.markN = 166, s.shearYX = 179, s.markY = 210, s.leq = 223, s.rest = 235, s.markRest = 280;
+    s.markY2 = 210, s.values2 = 225;
+    s.k = "13";
+    // Cases 3 and 4 are one memo each.
+    const float tension = std::max({load(r.betaN3PerLoad), at(r.betaN5PerProfile, p), 0.0f});
+    SteelBlock(880, lp, "η<sub>K2</sub>", s, tension, load(r.betaV4yPerLoad), load(r.betaV4xPerLoad),
+               at(m.calc.interactionExponentLoadPerProfile, p), at(at(r.etaK2, p), lp), 1005, 1010);
+}
+
+// Anchor and anchor/channel connection.
+void InteractionTr047Writer::AnchorBlock() {
+    SteelPieces s{};
+    s.tension = "= max(ß<sub>N1</sub>; ß<sub>N2</sub>)";
+    s.shearY = "+ max(ß<sub>V2,y</sub>; ß<sub>V3,y</sub>)";
+    s.shearX = "(1 - max(ß<sub>V2,x</sub>; ß<sub>V3,x</sub>))";
+    s.shearY2 = "= max(ß<sub>V2,y</sub>; ß<sub>V3,y</sub>)";
+    s.shearX2 = "+ max(ß<sub>V2,x</sub>; ß<sub>V3,x</sub>)";
+    s.markN = 162, s.shearYX = 175, s.markY = 260, s.leq = 271, s.rest = 282, s.markRest = 382;
+    s.markY2 = 261, s.values2 = 275;
+    s.shearX3 = 163, s.values3 = 252;
+    s.shearX4 = 173, s.values4 = 263;
+    s.k = "14";
+    const float tension = std::max({anchor(r.betaN1PerAnchor), anchor(r.betaN2PerAnchor), 0.0f});
+    const float shearY = std::max(anchor(r.betaV2yPerAnchor), anchor(r.betaV3yPerAnchor));
+    const float shearX = std::max(anchor(r.betaV2xPerAnchor), anchor(r.betaV3xPerAnchor));
+    SteelBlock(878, a, "η<sub>K3</sub>", s, tension, shearY, shearX,
+               at(m.calc.interactionExponentAnchorPerProfile, p), at(at(r.etaK3, p), a), 1006, 1011);
+}
+
+void LongReport::interactionTr047SteelBlocks() {
+    InteractionTr047Writer w(*this);
+    w.BoltBlock();
+    w.LipsBlock();
+    w.AnchorBlock();
 }
 
 void LongReport::interactionTr047Concrete() {

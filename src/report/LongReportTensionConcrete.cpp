@@ -19,6 +19,18 @@ constexpr char kSymbolAlpha = 'a'; // code 97 in "Symbol"
 
 // ---- Hanger stirrups ------------------------------------------------------------------------------
 
+// The values both blocks print.
+struct TensionChapterWriter::HangerValues {
+    std::string nEdA;
+    bool cen;
+    float n, ds;
+    double pi;
+    float fyk, gammaRe;
+    float as; // area of one bar (mm²)
+    float nAnchor;
+    Verdict verdict;
+};
+
 // Both blocks belong to the decisive anchor and print its own ratios beside its tension.
 void TensionChapterWriter::HangerBlocks() {
     const std::string nEdA = "N<sup>a<sub>Ed</sub></sup>";
@@ -32,85 +44,110 @@ void TensionChapterWriter::HangerBlocks() {
     const float as = static_cast<float>(ds * ds * pi / 4.0);
     const float nAnchor = at(at(res_.anchorNEd, a_), p_);
     const Verdict verdict{220, 228, " >", 767, ""};
+    const HangerValues h{nEdA, cen, n, ds, pi, fyk, gammaRe, as, nAnchor, verdict};
+    HangerSteelBlock(h);
+    HangerAnchorageBlock(h);
+}
 
-    // Steel.
-    {
-        const Block block{text(847), a_, text(996)};
-        r_.blockHeading(block);
-        const float beta = at(at(res_.betaN10PerAnchor, a_), p_);
-        if (!r_.zeroTest(beta)) {
-            const TracedNumber act = action(nEdA, nAnchor);
-            const double nRkRe = at(res_.nRkReTension, p_) / 1000.0;
-            const Value rk = fixed(nRkRe);
-            r_.lineAdvance();
-            memo(50, "N<sup>a<sub>Rk,re</sub></sup>");
-            if (cen) {
-                memo(86, "= n * 2 * ds<sup>2</sup> * ");
-                glyph(152, kSymbolPi, F_ + 3, -5);
-                memo(160, " / 4 * f<sub>yk</sub>");
-                const auto v =
-                    print(204, Line{} << "= " << general(n) << " * 2 * " << fixed(ds, 0) << kSquared << " * "
-                                      << fixed(pi) << " / 4 * " << general(fyk) << " = " << rk << " kN");
-                record(block, "barSteelCenTs", {v[0], v[1], v[2], v[3]}, v[4], false);
-            } else {
-                memo(86, "= 2 * m * ");
-                glyph(129, kSymbolPsi, F_, -2);
-                const auto v =
-                    print(136, Line{} << "<sub>1</sub> * A <sub>s,i</sub> * f<sub>yk</sub> = 2 * "
-                                      << general(n) << " * " << fixed(m_.psi1Reinforcement) << " * "
-                                      << fixed(as) << " * " << fixed(fyk, 0) << " = " << rk << " kN");
-                record(block, "barSteelTr047", {v[0], v[1], v[2], v[3]}, v[4], false);
-            }
-
-            r_.lineAdvance();
-            memo(50, "N<sup>a<sub>Rd,re</sub></sup>");
-            memo(86, "= N<sup>a<sub>Rk,re</sub></sup>");
-            memo(128, "/");
-            glyph(134, kSymbolGamma, F_ + 2, -4);
-            sub(140, "Ms,re");
-            const Value rd = fixed(at(res_.nRkReTension, p_) / (static_cast<double>(gammaRe) * 1000.0));
+// The stirrups' steel: characteristic and design resistance, utilisation.
+void TensionChapterWriter::HangerSteelBlock(const HangerValues& h) {
+    const std::string& nEdA = h.nEdA;
+    const bool cen = h.cen;
+    const float n = h.n, ds = h.ds, fyk = h.fyk, gammaRe = h.gammaRe, as = h.as, nAnchor = h.nAnchor;
+    const double pi = h.pi;
+    const Verdict& verdict = h.verdict;
+    const Block block{text(847), a_, text(996)};
+    r_.blockHeading(block);
+    const float beta = at(at(res_.betaN10PerAnchor, a_), p_);
+    if (!r_.zeroTest(beta)) {
+        const TracedNumber act = action(nEdA, nAnchor);
+        const double nRkRe = at(res_.nRkReTension, p_) / 1000.0;
+        const Value rk = fixed(nRkRe);
+        r_.lineAdvance();
+        memo(50, "N<sup>a<sub>Rk,re</sub></sup>");
+        if (cen) {
+            memo(86, "= n * 2 * ds<sup>2</sup> * ");
+            glyph(152, kSymbolPi, F_ + 3, -5);
+            memo(160, " / 4 * f<sub>yk</sub>");
             const auto v =
-                print(168, Line{} << "= " << rk << " kN  / " << fixed(gammaRe) << " = " << rd << " kN");
-            memo(550, text(997), false, 4, F_ - 2);
-            record(block, "quotient", {v[0], v[1]}, v[2], !(gammaRe > 0));
-
-            utilisation(block, "ß<sub>N10</sub>",
-                        {{86, "= " + nEdA}, {128, "/ N<sup>a<sub>Rd,re</sub></sup>"}}, 168, "= ", act, v[2],
-                        beta, verdict);
+                print(204, Line{} << "= " << general(n) << " * 2 * " << fixed(ds, 0) << kSquared << " * "
+                                  << fixed(pi) << " / 4 * " << general(fyk) << " = " << rk << " kN");
+            record(block, "barSteelCenTs", {v[0], v[1], v[2], v[3]}, v[4], false);
+        } else {
+            memo(86, "= 2 * m * ");
+            glyph(129, kSymbolPsi, F_, -2);
+            const auto v = print(136, Line{} << "<sub>1</sub> * A <sub>s,i</sub> * f<sub>yk</sub> = 2 * "
+                                             << general(n) << " * " << fixed(m_.psi1Reinforcement) << " * "
+                                             << fixed(as) << " * " << fixed(fyk, 0) << " = " << rk << " kN");
+            record(block, "barSteelTr047", {v[0], v[1], v[2], v[3]}, v[4], false);
         }
-    }
 
-    // Anchorage.
+        r_.lineAdvance();
+        memo(50, "N<sup>a<sub>Rd,re</sub></sup>");
+        memo(86, "= N<sup>a<sub>Rk,re</sub></sup>");
+        memo(128, "/");
+        glyph(134, kSymbolGamma, F_ + 2, -4);
+        sub(140, "Ms,re");
+        const Value rd = fixed(at(res_.nRkReTension, p_) / (static_cast<double>(gammaRe) * 1000.0));
+        const auto v =
+            print(168, Line{} << "= " << rk << " kN  / " << fixed(gammaRe) << " = " << rd << " kN");
+        memo(550, text(997), false, 4, F_ - 2);
+        record(block, "quotient", {v[0], v[1]}, v[2], !(gammaRe > 0));
+
+        utilisation(block, "ß<sub>N10</sub>", {{86, "= " + nEdA}, {128, "/ N<sup>a<sub>Rd,re</sub></sup>"}},
+                    168, "= ", act, v[2], beta, verdict);
+    }
+}
+
+// The stirrups' anchorage: by bond under CEN/TS, by hook and bond under TR 047.
+void TensionChapterWriter::HangerAnchorageBlock(const HangerValues& h) {
     const Block block{text(848), a_, text(996)};
     r_.blockHeading(block);
     const float beta = at(at(res_.betaN11PerAnchor, a_), p_);
     if (r_.zeroTest(beta)) return;
-    const TracedNumber act = action(nEdA, nAnchor);
-    TracedNumber resistance;
-    if (cen) {
-        // Bond strength of the stirrups' bond condition; k of a stirrup with angle hook.
-        const float fbd = m_.tensionAnchorageFactor == 2 ? m_.fbdPoor : m_.fbdGood;
-        const float k = at(m_.tensionStirrupForms, p_) == 1 ? 0.7f : 1.0f;
-        r_.lineAdvance();
-        memo(50, "N<sub>Rd,a</sub>");
-        memo(86, "= n * 2 * ds * ");
-        glyph(150, kSymbolPi, F_ + 3, -5);
-        memo(160, " * l");
-        sub(174, "1");
-        memo(178, " / k");
-        memo(193, " * f<sub>bd</sub>");
-        const auto v = print(222, Line{} << "= " << general(n) << " * 2 * " << fixed(ds, 0) << " * "
-                                         << fixed(pi) << " * " << fixed(at(m_.tensionLegLengthsUsed, p_), 0)
-                                         << " / " << fixed(k, 1) << " * " << fixed(fbd) << " = "
-                                         << fixed(at(m_.results.nRdATension, p_) / 1000.0) << " kN");
-        memo(550, text(998), false, 4, F_ - 2);
-        record(block, "hangerAnchorageCenTs", {v[0], v[1], v[2], v[3], v[4], v[5]}, v[6], false);
-        resistance = v[6];
-        utilisation(block, "ß<sub>N11</sub>", {{86, "= " + nEdA}, {122, "/ N<sub>Rd,a</sub>"}}, 168, "= ",
-                    act, resistance, beta, verdict);
-        return;
-    }
+    const TracedNumber act = action(h.nEdA, h.nAnchor);
+    if (h.cen)
+        HangerAnchorageCenTs(h, block, act, beta);
+    else
+        HangerAnchorageTr047(h, block, act, beta);
+}
 
+void TensionChapterWriter::HangerAnchorageCenTs(const HangerValues& h, const Block& block,
+                                                const TracedNumber& act, float beta) {
+    const std::string& nEdA = h.nEdA;
+    const float n = h.n, ds = h.ds;
+    const double pi = h.pi;
+    const Verdict& verdict = h.verdict;
+    TracedNumber resistance;
+    // Bond strength of the stirrups' bond condition; k of a stirrup with angle hook.
+    const float fbd = m_.tensionAnchorageFactor == 2 ? m_.fbdPoor : m_.fbdGood;
+    const float k = at(m_.tensionStirrupForms, p_) == 1 ? 0.7f : 1.0f;
+    r_.lineAdvance();
+    memo(50, "N<sub>Rd,a</sub>");
+    memo(86, "= n * 2 * ds * ");
+    glyph(150, kSymbolPi, F_ + 3, -5);
+    memo(160, " * l");
+    sub(174, "1");
+    memo(178, " / k");
+    memo(193, " * f<sub>bd</sub>");
+    const auto v =
+        print(222, Line{} << "= " << general(n) << " * 2 * " << fixed(ds, 0) << " * " << fixed(pi) << " * "
+                          << fixed(at(m_.tensionLegLengthsUsed, p_), 0) << " / " << fixed(k, 1) << " * "
+                          << fixed(fbd) << " = " << fixed(at(m_.results.nRdATension, p_) / 1000.0) << " kN");
+    memo(550, text(998), false, 4, F_ - 2);
+    record(block, "hangerAnchorageCenTs", {v[0], v[1], v[2], v[3], v[4], v[5]}, v[6], false);
+    resistance = v[6];
+    utilisation(block, "ß<sub>N11</sub>", {{86, "= " + nEdA}, {122, "/ N<sub>Rd,a</sub>"}}, 168, "= ", act,
+                resistance, beta, verdict);
+}
+
+void TensionChapterWriter::HangerAnchorageTr047(const HangerValues& h, const Block& block,
+                                                const TracedNumber& act, float beta) {
+    const std::string& nEdA = h.nEdA;
+    const float n = h.n, ds = h.ds, fyk = h.fyk, gammaRe = h.gammaRe, as = h.as;
+    const double pi = h.pi;
+    const Verdict& verdict = h.verdict;
+    TracedNumber resistance;
     const float fbd = m_.tensionAnchorageFactor == 2 ? m_.fbdPoor : m_.fbdGood;
     const Value hook = fixed(at(m_.results.nRkHookTension, p_));
     const Value bond = fixed(at(m_.results.nRkBondTension, p_));

@@ -116,6 +116,12 @@ private:
     void LipsBlock();
     void BoltBlock();
     void FlexureBlock();
+    // The hanger stirrups' steel and anchorage blocks (HangerBlocks), from the values both print.
+    struct HangerValues;
+    void HangerSteelBlock(const HangerValues& h);
+    void HangerAnchorageBlock(const HangerValues& h);
+    void HangerAnchorageCenTs(const HangerValues& h, const Block& block, const TracedNumber& act, float beta);
+    void HangerAnchorageTr047(const HangerValues& h, const Block& block, const TracedNumber& act, float beta);
     // One fatigue block: heading, action, resistance formula and values, utilisation.
     struct FatigueBlock {
         int32_t slot;
