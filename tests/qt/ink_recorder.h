@@ -1,12 +1,14 @@
 #pragma once
 // Where the report renderer's texts print: a paint device that records the ink of every glyph run.
-// Shared by the suites that look for texts overprinting texts or drawn lines.
+// Shared by the suites that look for texts overprinting texts or drawn lines, with the test whether a
+// drawn line runs through a text's box.
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRectF>
 #include <QTextItem>
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -72,3 +74,25 @@ private:
     };
     mutable Engine engine_;
 };
+
+// True when the segment from (x0, y0) to (x1, y1) passes through the rectangle (clipped as
+// Liang-Barsky does).
+inline bool SegmentCrosses(double x0, double y0, double x1, double y1, const QRectF& r) {
+    double t0 = 0, t1 = 1;
+    const double dx = x1 - x0, dy = y1 - y0;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {x0 - r.left(), r.right() - x0, y0 - r.top(), r.bottom() - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
+}

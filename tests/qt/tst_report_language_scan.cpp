@@ -442,28 +442,6 @@ TEST(ReportVerdicts, NoteEndsClearOfTheVerdict) {
 
 // ---- labels on the lines of the drawings ----
 
-// True when the segment from (x0, y0) to (x1, y1) passes through the rectangle (clipped as
-// Liang-Barsky does).
-bool SegmentCrosses(double x0, double y0, double x1, double y1, const QRectF& r) {
-    double t0 = 0, t1 = 1;
-    const double dx = x1 - x0, dy = y1 - y0;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {x0 - r.left(), r.right() - x0, y0 - r.top(), r.bottom() - y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
-}
-
 // Every label of the drawings on page pageIndex (texts placed on the page itself) that starts with
 // `prefix` and whose glyphs a line of the drawings runs through: the glyph boxes less half a unit
 // all round, so that a line that only grazes a box's edge does not count.

@@ -69,25 +69,9 @@ struct Segment {
     double width = 1; // the line's width
 };
 
-// True when the segment passes through the rectangle (Liang-Barsky clipping).
+// True when the segment passes through the rectangle.
 bool Crosses(const Segment& s, const QRectF& r) {
-    double t0 = 0, t1 = 1;
-    const double dx = s.x1 - s.x0, dy = s.y1 - s.y0;
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {s.x0 - r.left(), r.right() - s.x0, s.y0 - r.top(), r.bottom() - s.y0};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
+    return SegmentCrosses(s.x0, s.y0, s.x1, s.y1, r);
 }
 
 // True when the ellipse inscribed in `e` reaches into the rectangle.
