@@ -211,7 +211,7 @@ int32_t AppendixWriter::ShortenForFrontView(ViewInput& drawn, float frontTop, bo
 void AppendixWriter::WriteFrontCaption() {
     std::string caption = m.captionFrontView;
     if (tension || edge) {
-        caption += ": (";
+        caption = captionWithColon(caption, b.words.captionColon) + " (";
         if (tension) caption += b.text(1041);
         if (tension && edge) caption += " + ";
         if (edge) caption += b.text(1042);
