@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/scene/SceneNavigation.h"
 
@@ -61,6 +63,7 @@ struct SceneView::Batches {
     QOpenGLBuffer vertices{QOpenGLBuffer::VertexBuffer};
     QOpenGLBuffer indices{QOpenGLBuffer::IndexBuffer};
     float cellWidth = 0, cellHeight = 0; // the font's cell, which sizes every flat text
+    bool sharedVertices = true;          // made with shareVertices
     std::vector<Object> objects;         // in the order of the scene's draw items
     std::vector<Group> groups;
     std::vector<int> blended;
@@ -167,6 +170,44 @@ bool outsideView(const Mat4& viewProj, const scene::Vec3& lo, const scene::Vec3&
 }
 
 } // namespace
+
+// A tessellation with each vertex kept once: corners that agree bit for bit in position, normal and
+// texture coordinate become one, so that the vertex stage runs once for them. The triangles keep
+// their order and their corners' values, so they draw the same pixels.
+struct SceneView::SharedVertices {
+    std::shared_ptr<const scene::TriangleMesh> mesh; // the tessellation it was made from
+    std::vector<std::uint32_t> kept;                 // the mesh's vertices kept, in their order
+    std::vector<std::uint32_t> indices;              // the triangles' corners, into `kept`
+
+    bool shared = true; // off: every vertex kept
+
+    SharedVertices(std::shared_ptr<const scene::TriangleMesh> from, bool share)
+        : mesh(std::move(from)), shared(share) {
+        const scene::TriangleMesh& m = *mesh;
+        if (!share) {
+            kept.resize(m.positions.size());
+            for (std::size_t v = 0; v < kept.size(); ++v)
+                kept[v] = static_cast<std::uint32_t>(v);
+            indices = m.indices;
+            return;
+        }
+        std::vector<std::uint32_t> slot(m.positions.size());
+        std::unordered_map<std::string_view, std::uint32_t> seen;
+        std::vector<std::array<float, 8>> values(m.positions.size());
+        for (std::size_t v = 0; v < m.positions.size(); ++v) {
+            const scene::Vec3 &p = m.positions[v], &n = m.normals[v];
+            const scene::Vec2& t = m.uvs[v];
+            values[v] = {p.x, p.y, p.z, n.x, n.y, n.z, t.x, t.y};
+            const std::string_view bytes(reinterpret_cast<const char*>(values[v].data()), sizeof(values[v]));
+            const auto [at, added] = seen.emplace(bytes, static_cast<std::uint32_t>(kept.size()));
+            if (added) kept.push_back(static_cast<std::uint32_t>(v));
+            slot[v] = at->second;
+        }
+        indices.reserve(m.indices.size());
+        for (std::uint32_t i : m.indices)
+            indices.push_back(slot[i]);
+    }
+};
 
 // True when the object drawn for `item` is the one the batch made it from: the same shape, frame and
 // material. Bitwise for the matrix, so that one holding NaN still counts as unchanged.
@@ -313,7 +354,7 @@ void SceneView::paintGL() {
 void SceneView::updateBatches(const std::vector<DrawItem>& items) {
     Batches* b = batches_.get();
     bool same = b && b->objects.size() == items.size() && b->cellWidth == scene_.font.cellWidth &&
-                b->cellHeight == scene_.font.cellHeight;
+                b->cellHeight == scene_.font.cellHeight && b->sharedVertices == shareVertices;
     for (std::size_t i = 0; same && i < items.size(); ++i)
         same = b->objects[i].drawsAsBefore(items[i]);
     // Equal objects draw alike even when they are new nodes (a scene built again the same): the
@@ -326,6 +367,7 @@ void SceneView::rebuildBatches(const std::vector<DrawItem>& items) {
     auto b = std::make_unique<Batches>();
     b->cellWidth = scene_.font.cellWidth;
     b->cellHeight = scene_.font.cellHeight;
+    b->sharedVertices = shareVertices;
     b->objects.resize(items.size());
     std::vector<std::shared_ptr<const scene::TriangleMesh>> sources(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -359,13 +401,27 @@ void SceneView::rebuildBatches(const std::vector<DrawItem>& items) {
     // shaders did from the object's matrix; the opaque groups' runs first, then the blended objects.
     std::vector<float> vertices;
     std::vector<std::uint32_t> indices;
+    // Each tessellation's shared vertices, made once and kept while objects show it.
+    std::map<const scene::TriangleMesh*, std::shared_ptr<const SharedVertices>> shared;
+    auto sharedOf = [&](const std::shared_ptr<const scene::TriangleMesh>& mesh) -> const SharedVertices& {
+        auto& slot = shared[mesh.get()];
+        if (!slot) {
+            auto before = shared_.find(mesh.get());
+            slot = before != shared_.end() && before->second->mesh == mesh &&
+                           before->second->shared == shareVertices
+                       ? before->second
+                       : std::make_shared<const SharedVertices>(mesh, shareVertices);
+        }
+        return *slot;
+    };
     auto append = [&](int index) {
         Batches::Object& o = b->objects[index];
         const scene::TriangleMesh& src = *sources[index];
+        const SharedVertices& kept = sharedOf(sources[index]);
         const QMatrix3x3 nm = toQt(o.world).normalMatrix();
         const auto base = static_cast<std::uint32_t>(vertices.size() / 8);
         o.lo = o.hi = o.world.transformPoint(src.positions.front());
-        for (std::size_t v = 0; v < src.positions.size(); ++v) {
+        for (std::uint32_t v : kept.kept) {
             const scene::Vec3 p = o.world.transformPoint(src.positions[v]);
             const scene::Vec3& n = src.normals[v];
             const scene::Vec2& t = src.uvs[v];
@@ -376,8 +432,8 @@ void SceneView::rebuildBatches(const std::vector<DrawItem>& items) {
             o.hi = {std::max(o.hi.x, p.x), std::max(o.hi.y, p.y), std::max(o.hi.z, p.z)};
         }
         o.range.first = static_cast<GLsizei>(indices.size());
-        o.range.count = static_cast<GLsizei>(src.indices.size());
-        for (std::uint32_t i : src.indices)
+        o.range.count = static_cast<GLsizei>(kept.indices.size());
+        for (std::uint32_t i : kept.indices)
             indices.push_back(base + i);
         scene::Vec3 lo, hi;
         src.bounds(lo, hi);
@@ -399,6 +455,8 @@ void SceneView::rebuildBatches(const std::vector<DrawItem>& items) {
         b->vertices.release();
     }
     batches_ = std::move(b);
+    shared_ = std::move(shared);
+    vertexCount_ = vertices.size() / 8;
 
     // Pictures and texts no object shows any more are let go.
     std::erase_if(textures_, [&](const auto& e) {

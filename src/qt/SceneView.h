@@ -39,6 +39,9 @@ public:
     // How often the objects' buffers were made: once per change of what the scene shows, never for a
     // camera move.
     int bufferBuilds() const { return batchBuilds_; }
+    // Vertices in the objects' buffers: each one once for all the triangles of its object that meet
+    // there.
+    std::size_t bufferVertices() const { return vertexCount_; }
     // What the last frame (a picking frame too) handed to OpenGL: draw calls, triangles, and the
     // triangles of them that were blended.
     struct FrameStats {
@@ -50,6 +53,9 @@ public:
     // Draws every object on its own, in the scene's order and without leaving out those outside the
     // view: the plain way, for comparing pictures with the grouped drawing.
     bool drawEachObject = false;
+    // Keeps each vertex of a tessellation once for the triangles that meet there (see bufferVertices);
+    // off, every vertex as the tessellation made it: the plain way, for comparing pictures.
+    bool shareVertices = true;
     // Takes the wheel's turns (wheel units) in place of the view's own scale step, when set.
     std::function<void(int delta)> wheelHandler;
     // Presses pick and drags orbit in the view itself; off, the mouse is left to the view's owner.
@@ -69,6 +75,7 @@ protected:
 private:
     struct Batches;
     struct Range;
+    struct SharedVertices;
     // The shader programs, in the order of programs_.
     enum class Mode { Lit, LitTextured, Text, Ids };
     struct Program {
@@ -101,6 +108,9 @@ private:
 
     scene::Scene& scene_;
     scene::GeometryCache geometry_;
+    // The shared vertices of each tessellation drawn now.
+    std::map<const scene::TriangleMesh*, std::shared_ptr<const SharedVertices>> shared_;
+    std::size_t vertexCount_ = 0;
     std::array<Program, 4> programs_;
     Program* current_ = nullptr; // the bound program while a frame is drawn
     // glMultiDrawElements where the context has it (desktop OpenGL), else null.

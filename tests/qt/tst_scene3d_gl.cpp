@@ -118,6 +118,40 @@ private slots:
         QCOMPARE(s.view->glErrorCount(), 0);
     }
 
+    // Vertices shared by the triangles that meet there leave the picture of both positions as it was
+    // with every vertex of the tessellations on its own, from many sides, close up and from afar; the
+    // largest position's buffers hold a fifth fewer vertices.
+    void sharedVerticesKeepThePicture() {
+        for (const bool largest : {false, true}) {
+            Shown s;
+            QVERIFY(s.pack.loaded());
+            if (largest) largestPosition(*s.model);
+            QVERIFY(
+                !render(s, largest ? QStringLiteral("scene3d_largest") : QStringLiteral("scene3d_default"))
+                     .isNull());
+            const std::size_t shared = s.view->bufferVertices();
+            s.view->shareVertices = false;
+            s.view->grabFramebuffer();
+            const std::size_t plain = s.view->bufferVertices();
+            const QString sizes = QStringLiteral("%1 vertices shared, %2 plain").arg(shared).arg(plain);
+            QVERIFY2(shared < plain, qPrintable(sizes));
+            if (largest) QVERIFY2(shared * 5 < plain * 4, qPrintable(sizes));
+            for (int step = 0; step < 8; ++step) {
+                scene::orbitCamera(s.scene.camera, 23, 41);
+                s.scene.camera.sceneScale = step % 3 == 0 ? 2.9f : step % 3 == 1 ? 1.0f : 0.6f;
+                s.view->shareVertices = true;
+                const QImage withShared = s.view->grabFramebuffer();
+                s.view->shareVertices = false;
+                const QImage withPlain = s.view->grabFramebuffer();
+                QVERIFY2(
+                    withShared == withPlain,
+                    qPrintable(
+                        QStringLiteral("%1 position, step %2").arg(largest ? "largest" : "start").arg(step)));
+            }
+            QCOMPARE(s.view->glErrorCount(), 0);
+        }
+    }
+
     // Building the same position again gives new nodes that draw alike: the buffers stay, and a press
     // reports a node of the scene as it is now.
     void sameSceneBuiltAgainKeepsBuffersAndPicksItsNodes() {
