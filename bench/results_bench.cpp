@@ -26,10 +26,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QThread>
+#include <QTreeWidget>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 
 namespace {
 
@@ -216,9 +218,14 @@ double engineAndTree(App& app, bool allProfiles) {
 // tree fill, both in every iteration: "all_profiles" picks "all channels" in the profile list
 // first. Counters: window_ms, engine_tree_ms and their ratio; window_paint_ms (one paint of the
 // shown results window) and floor_ratio (engine, tree fill and that paint against engine and fill).
-void calculateThroughMainWindow(benchmark::State& state) {
+benchprogram::StartedProgram& startedProgram() {
     guiApp();
     static benchprogram::StartedProgram program;
+    return program;
+}
+
+void calculateThroughMainWindow(benchmark::State& state) {
+    benchprogram::StartedProgram& program = startedProgram();
     if (!program.started()) {
         state.SkipWithError("the program did not start");
         return;
@@ -271,6 +278,74 @@ void calculateThroughMainWindow(benchmark::State& state) {
     state.counters["floor_ratio"] = (engine + windowPaint) / engine;
 }
 BENCHMARK(calculateThroughMainWindow)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgNames({"all_profiles"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// What Qt alone costs for the results window: a bare window of the results window's size holding
+// nothing but a list with the rows and texts of the results tree (filled from the last Calculate,
+// run first by calculateThroughMainWindow), shown once and then painted as that bench paints the
+// real window. Counters: bare_paint_ms (one paint of the bare window; its counterpart is
+// window_paint_ms of calculateThroughMainWindow in the same run) and rows (the rows at the top).
+void bareResultsWindowPaint(benchmark::State& state) {
+    benchprogram::StartedProgram& program = startedProgram();
+    if (!program.started()) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    ProjectModel& m = program.app().model();
+    auto& results = program.app().window<TFormErgebnis>();
+    auto* realTree = qobject_cast<QTreeWidget*>(program.widget(results.VST));
+    QWidget* realWindow = program.widget(results);
+    if (!realTree || !realWindow || m.results.hasValidResults != 1) {
+        state.SkipWithError("no results window filled");
+        return;
+    }
+    results.shownProfileCount = state.range(0) != 0 ? m.profilesToEvaluate : 1;
+    results.BuildResultTree();
+    QWidget bare;
+    bare.setGeometry(realWindow->geometry());
+    auto* tree = new QTreeWidget(&bare);
+    tree->setGeometry(realTree->geometry());
+    tree->setColumnCount(realTree->columnCount());
+    tree->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    tree->setRootIsDecorated(false);
+    for (int c = 0; c < realTree->columnCount(); ++c)
+        tree->setColumnWidth(c, realTree->columnWidth(c));
+    std::function<void(QTreeWidgetItem*, QTreeWidgetItem*)> copy = [&](QTreeWidgetItem* from,
+                                                                       QTreeWidgetItem* to) {
+        for (int i = 0; i < from->childCount(); ++i) {
+            auto* item = new QTreeWidgetItem(to);
+            for (int c = 0; c < from->columnCount(); ++c)
+                item->setText(c, from->child(i)->text(c));
+            item->setExpanded(from->child(i)->isExpanded());
+            copy(from->child(i), item);
+        }
+    };
+    copy(realTree->invisibleRootItem(), tree->invisibleRootItem());
+    const int rows = realTree->topLevelItemCount();
+    results.VST.clear();
+    bare.show();
+    benchprogram::waitFor([&] { return bare.windowHandle() && bare.windowHandle()->isExposed(); });
+    benchprogram::settle();
+    double barePaint = 0;
+    int64_t runs = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        bare.repaint();
+        const double seconds = secondsSince(start);
+        state.SetIterationTime(seconds);
+        barePaint += seconds;
+        ++runs;
+    }
+    bare.hide();
+    if (runs == 0) return;
+    state.counters["bare_paint_ms"] = 1000.0 * barePaint / static_cast<double>(runs);
+    state.counters["rows"] = rows;
+}
+BENCHMARK(bareResultsWindowPaint)
     ->Arg(0)
     ->Arg(1)
     ->ArgNames({"all_profiles"})

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/LoadDistribution.h"
 #include "model/NoResistanceRatio.h"
@@ -275,14 +276,18 @@ void TFormErgebnis::FillBoltLengthList() {
     ProjectModel& m = context_.model();
     const int p = m.profileIndex;
     const auto [lowest, highest] = ClampBoltLength(m, p, m.boltSizePerProfile[static_cast<size_t>(p)]);
-    CB_Lange.clearItems();
+    // the list goes to the window in one piece (item by item, the shown list is refilled each time)
+    std::vector<std::string> lengths;
+    int chosen = -1;
     for (int length : kBoltLengths) {
         const auto l = static_cast<float>(length);
         if (l >= m.boltLength && l >= lowest && l <= highest) {
-            CB_Lange.addItem(std::to_string(length));
-            if (l == m.boltLength) CB_Lange.setItemIndex(CB_Lange.itemCount() - 1);
+            if (l == m.boltLength) chosen = static_cast<int>(lengths.size());
+            lengths.push_back(std::to_string(length));
         }
     }
+    CB_Lange.setItems(lengths);
+    if (chosen >= 0) CB_Lange.setItemIndex(chosen);
 }
 
 void TFormErgebnis::CB_LangeChange() {

@@ -1,6 +1,9 @@
 #include "qt/PicturePack.h"
 
 #include <QFile>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPixmapCache>
 #include <QResource>
 #include <QStringList>
 
@@ -37,10 +40,28 @@ QString findEntry(const std::string& name, const QStringList& suffixes) {
     return {};
 }
 
+// The entry of each picture name asked for while the pack is loaded (empty when the pack has
+// none): the windows ask for the same glyphs each time they are filled.
+QHash<QString, QString> picturePaths;
+
+QString pictureEntry(const std::string& name) {
+    const QString key = QString::fromStdString(name);
+    auto it = picturePaths.constFind(key);
+    if (it == picturePaths.constEnd()) it = picturePaths.insert(key, findEntry(name, pictureSuffixes()));
+    return it.value();
+}
+
+// The pictures of another pack (or of none) must not be served from the cache.
+void forgetPictures() {
+    if (!picturePaths.isEmpty() && QGuiApplication::instance()) QPixmapCache::clear();
+    picturePaths.clear();
+}
+
 } // namespace
 
 bool load(const QString& rccPath) {
     unload();
+    forgetPictures();
     if (!QResource::registerResource(rccPath, kRoot)) return false;
     registered = rccPath;
     return true;
@@ -53,6 +74,7 @@ bool loadDefault() {
 void unload() {
     if (!registered.isEmpty()) QResource::unregisterResource(registered, kRoot);
     registered.clear();
+    forgetPictures();
 }
 
 bool loaded() {
@@ -60,12 +82,19 @@ bool loaded() {
 }
 
 bool hasPicture(const std::string& name) {
-    return !findEntry(name, pictureSuffixes()).isEmpty();
+    return !pictureEntry(name).isEmpty();
 }
 
 QPixmap picture(const std::string& name) {
-    const QString path = findEntry(name, pictureSuffixes());
-    return path.isEmpty() ? QPixmap() : QPixmap(path);
+    const QString path = pictureEntry(name);
+    if (path.isEmpty()) return QPixmap();
+    // decoded once: a glyph set again on every show of a window costs no decoding
+    QPixmap pixmap;
+    if (!QPixmapCache::find(path, &pixmap)) {
+        pixmap = QPixmap(path);
+        if (!pixmap.isNull()) QPixmapCache::insert(path, pixmap);
+    }
+    return pixmap;
 }
 
 std::unique_ptr<QMovie> movie(const std::string& name) {

@@ -63,7 +63,10 @@ private slots:
             for (int id : hintIds())
                 drawings[id] = pictureOf(TFormHint::pictureName(id, language)).copy(drawing);
             for (auto a = drawings.begin(); a != drawings.end(); ++a) {
-                QVERIFY2(differingShare(a->second, QImage(a->second.size(), QImage::Format_RGB32)) > 0.1,
+                // nearly empty: hardly a pixel off the background (the colour of the top left corner)
+                QImage blank(a->second.size(), QImage::Format_RGB32);
+                blank.fill(a->second.pixel(0, 0));
+                QVERIFY2(differingShare(a->second, blank) > 0.1,
                          qPrintable(QStringLiteral("hint %1 is nearly empty").arg(a->first)));
                 for (auto b = std::next(a); b != drawings.end(); ++b)
                     QVERIFY2(differingShare(a->second, b->second) > 0.03,
@@ -73,6 +76,21 @@ private slots:
                                             .arg(language)));
             }
         }
+    }
+
+    // Pictures are kept once decoded, but only while their pack is loaded: without the pack a
+    // name asked for before gives no picture, and the pack loaded again serves it as before.
+    void picturesFollowThePackLoaded() {
+        const std::string name = "DE_Flag";
+        const QImage before = pictureOf(name);
+        QVERIFY(!before.isNull());
+        QVERIFY(picturepack::picture("NoSuchPicture").isNull());
+        picturepack::unload();
+        QVERIFY(picturepack::picture(name).isNull());
+        QVERIFY(!picturepack::hasPicture(name));
+        QVERIFY(picturepack::load(QStringLiteral(QORVANE_BINARY_DIR "/src/app/Qorvane_Bib.rcc")));
+        QCOMPARE(pictureOf(name), before);
+        QVERIFY(picturepack::picture("NoSuchPicture").isNull());
     }
 
     // A worded hint carries its caption in the interface language: the bands of the three
