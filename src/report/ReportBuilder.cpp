@@ -121,7 +121,7 @@ std::vector<std::string> ReportBuilder::linesWithin(int32_t left, const std::str
 bool ReportBuilder::fatigueValuesMissing() const {
     if (model.fatigueEnabled != 1) return false;
     const int32_t p = model.profileIndex;
-    for (const auto& cycleClass : model.deltaNRkS0FatTable)
+    for (const auto& cycleClass : model.catalog.deltaNRkS0FatTable)
         if (at(cycleClass, p) > 0) return false;
     return true;
 }
@@ -220,15 +220,15 @@ ReportProductLines ReportBuilder::ProductLineTexts() const {
     std::string specialLength;
     if (panel.controlChecked(kOptionsWindow, "ChB_hefbenutzerdef"))
         specialLength = text(780) +
-                        F0(at(m.calc.hefPerProfile, p) + at(m.anchorHeadThicknessPerProfile, p) -
-                           at(m.hChPerProfile, p)) +
+                        F0(at(m.calc.hefPerProfile, p) + at(m.catalog.anchorHeadThicknessPerProfile, p) -
+                           at(m.catalog.hChPerProfile, p)) +
                         " mm)";
     const std::string channel =
         panel.controlItem(kChannelWindow, "CB_Schienenprofil", p) + ", l = " + G(m.channelLength) + "mm, " +
         std::to_string(at(m.anchorCountPerProfile, p)) + " " + text(779) + specialLength + "  " + text(781);
 
     const int32_t k = at(m.boltSizePerProfile, p);
-    const auto& typeRow = at(at(m.boltTypeTable, m.boltGrade), k);
+    const auto& typeRow = at(at(m.catalog.boltTypeTable, m.boltGrade), k);
     const bool stainless = panel.controlIndex(kChannelWindow, "CB_Werkstoffgute") > 0;
     const int32_t grade = at(m.results.boltGradeIndexPerProfile, p);
     std::string gradeText;
@@ -336,7 +336,7 @@ void ReportBuilder::WriteInputDataChapter() {
     // Channel overhang and sliding range.
     lineStep();
     value(kValueColumn,
-          text(795) + " x = " + G(at(m.profileTable, p)[ProfileColumn::AnchorEndDistance]) + " mm,");
+          text(795) + " x = " + G(at(m.catalog.profileTable, p)[ProfileColumn::AnchorEndDistance]) + " mm,");
     value(433, text(796));
     value(533, "D", 8, "Symbol");
     value(541, std::string("x = ") + kPlusMinus + G(at(m.loadTravelPerProfile, p)) + " mm.");
@@ -466,7 +466,7 @@ void ReportBuilder::writeTensionReinforcement() {
         second = text(823);
     } else {
         second = text(825) +
-                 F0(at(m.calc.hefPerProfile, p) - std::max(m.concreteCover, at(m.hChPerProfile, p)) +
+                 F0(at(m.calc.hefPerProfile, p) - std::max(m.concreteCover, at(m.catalog.hChPerProfile, p)) +
                     at(m.tensionLegLengthsUsed, p)) +
                  " mm, " + text(826) + F0(at(m.tensionLegLengths, p)) + " mm";
         if (at(m.tensionStirrupForms, p) == 1) {
