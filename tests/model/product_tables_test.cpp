@@ -146,4 +146,29 @@ TEST(ProjectModelShapes, TablesHoldTheCatalogueCounts) {
     EXPECT_EQ(m.loadNEdPerProfile[1].size(), 51u);
 }
 
+// Tests compare whole model states (a reset, a drawing that must leave the model as it was): a
+// change in any record the model holds, the product catalog and its nested values included, makes
+// two models differ.
+TEST(ProjectModelShapes, EqualityComparesEveryRecord) {
+    struct Change {
+        const char* what;
+        void (*apply)(ProjectModel&);
+    };
+    const Change changes[] = {
+        {"catalog geometry",
+         [](ProjectModel& m) { m.catalog.profileTable[3][ProfileColumn::SlotWidth] = 1; }},
+        {"catalog least edge distance",
+         [](ProjectModel& m) { m.catalog.cMinFireMultiSidedPerProfile[10] = 1; }},
+        {"catalog Z41/22 values", [](ProjectModel& m) { m.catalog.z4122ByMaterial[2].gammaMsBoltShear = 1; }},
+        {"catalog default factor", [](ProjectModel& m) { m.catalog.gammaMsBoltShearDefaultByGrade[4] = 1; }},
+        {"active factor", [](ProjectModel& m) { m.calc.gammaMsBoltShearByGrade[4] = 1; }},
+        {"user h_ef", [](ProjectModel& m) { m.userHefPerProfile[10] = 1; }},
+    };
+    for (const Change& c : changes) {
+        ProjectModel changed;
+        c.apply(changed);
+        EXPECT_FALSE(changed == ProjectModel{}) << c.what;
+    }
+}
+
 } // namespace
