@@ -22,7 +22,7 @@ static void BM_ReinforcementSectionAndFrontView(benchmark::State& st) {
     m->anchorCountPerProfile[p] = 6;
     m->anchorSpacingPerProfile[p] = 90;
     m->anchorLengthBelowChannelPerProfile[p] =
-        m->calc.hefPerProfile[p] + m->anchorHeadThicknessPerProfile[p] - m->hChPerProfile[p];
+        m->calc.hefPerProfile[p] + m->catalog.anchorHeadThicknessPerProfile[p] - m->catalog.hChPerProfile[p];
     m->tensionReinforcementEnabled = 1;
     m->tensionStirrupDiameters[p] = 8;
     m->tensionStirrupForms[p] = 1;

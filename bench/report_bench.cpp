@@ -32,7 +32,7 @@ static std::unique_ptr<ProjectModel> defaultPosition() {
     InitialiseProjectData(*m, nullptr);
     m->anchorSpacingPerProfile[1] = 100;
     m->anchorLengthBelowChannelPerProfile[1] =
-        m->calc.hefPerProfile[1] + m->anchorHeadThicknessPerProfile[1] - m->hChPerProfile[1];
+        m->calc.hefPerProfile[1] + m->catalog.anchorHeadThicknessPerProfile[1] - m->catalog.hChPerProfile[1];
     m->boltLength = 60;
     return m;
 }

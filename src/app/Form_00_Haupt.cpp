@@ -855,7 +855,7 @@ void TForm00_Haupt::SpBtn_BerRegelClick() {
     channel.E_AnzahlAnker.setText(std::to_string(anchors));
     if (anchors > 1)
         m.anchorSpacingPerProfile[p] =
-            (m.channelLength - 2 * m.profileTable[p][ProfileColumn::AnchorEndDistance]) /
+            (m.channelLength - 2 * m.catalog.profileTable[p][ProfileColumn::AnchorEndDistance]) /
             static_cast<float>(anchors - 1);
     // 7. the channel views
     RefreshChannelViews();

@@ -29,7 +29,7 @@ void showWhole(ui::Edit& edit, double value) {
 }
 
 float channelHeight(const ProjectModel& m, int profile) {
-    return m.profileTable.at(static_cast<size_t>(profile))[ProfileColumn::Height];
+    return m.catalog.profileTable.at(static_cast<size_t>(profile))[ProfileColumn::Height];
 }
 
 } // namespace
@@ -187,7 +187,8 @@ void TFormOptions::SetWorkingHef() {
         if (m.userHefEnabled == 1)
             m.calc.hefPerProfile[i] = std::max(m.userHefPerProfile[i], channelHeight(m, q));
         else
-            m.calc.hefPerProfile[i] = m.designRule == 1 ? m.hefTr047PerProfile[i] : m.hefCenTsPerProfile[i];
+            m.calc.hefPerProfile[i] =
+                m.designRule == 1 ? m.catalog.hefTr047PerProfile[i] : m.catalog.hefCenTsPerProfile[i];
     }
 }
 
@@ -207,7 +208,7 @@ void TFormOptions::ChB_hefbenutzerdefClick() {
     } else {
         m.userHefEnabled = 0;
         E_hefbenutzerdef.setEnabled(false);
-        showWhole(E_hefbenutzerdef, m.hefTr047PerProfile.at(static_cast<size_t>(m.profileIndex)));
+        showWhole(E_hefbenutzerdef, m.catalog.hefTr047PerProfile.at(static_cast<size_t>(m.profileIndex)));
     }
     SetWorkingHef();
 }

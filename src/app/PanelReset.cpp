@@ -238,7 +238,7 @@ const std::vector<PanelResetRow>& panelResetRows() {
         {"FormOptions", "ChB_hefbenutzerdef", Op::Checked, 0},
         {"FormOptions", "E_hefbenutzerdef", Op::Enabled, 0},
         {"FormOptions", "E_hefbenutzerdef", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.hefTr047PerProfile[p(m)]); }},
+         [](const ProjectModel& m) { return static_cast<float>(m.catalog.hefTr047PerProfile[p(m)]); }},
         {"FormOptions", "ChB_Doppelkerbzahnschrauben", Op::Checked, 0},
         {"Form09_1_Konsolenabmessungen", "E_KonAr1", Op::Enabled, 1},
         {"Form09_1_Konsolenabmessungen", "E_KonAr1", Op::Number, 0,

@@ -32,7 +32,7 @@ BracketAnalysisInput BracketInputFromModel(const ProjectModel& m) {
     in.edgeC22Present = m.edgeC22Present;
     in.channelLength = m.channelLength;
     in.concreteClassIndex = m.concreteClassIndex;
-    in.ecmByClass = m.ecmByClass;
+    in.ecmByClass = m.catalog.ecmByClass;
     in.pi = kPi;
     return in;
 }

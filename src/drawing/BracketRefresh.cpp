@@ -33,7 +33,7 @@ ViewInput DrawingCopy(const ProjectModel& m, const DrawingState& view) {
     LimitEdge(d.edgeDistanceC12, d.edgeC12DrawnShortened);
     LimitEdge(d.edgeDistanceC21, d.edgeC21DrawnShortened);
     LimitEdge(d.edgeDistanceC22, d.edgeC22DrawnShortened);
-    const float channelHeight = m.profileTable[ProfileSlot(m.profileIndex)][ProfileColumn::Height];
+    const float channelHeight = m.catalog.profileTable[ProfileSlot(m.profileIndex)][ProfileColumn::Height];
     d.drawingMemberThicknessLimit = std::max(channelHeight + kBracketEdgeDrawLimit + m.concreteCover, 240.0f);
     d.memberThicknessDrawnShortened = 0;
     if (d.memberThickness > d.drawingMemberThicknessLimit) {

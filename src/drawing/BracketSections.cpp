@@ -18,7 +18,7 @@ using canvas::PenStyle;
 constexpr canvas::TColor kLime = 0x00FF00;
 
 const std::array<float, kBoltDimensionColumns>& BoltRow(const ViewInput& m) {
-    return m.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
+    return m.catalog.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
 }
 
 void EdgeLine(Canvas& c, bool present, float x1, float y1, float x2, float y2) {
@@ -74,14 +74,15 @@ void DrawFrontFaceProfile(Canvas& c, const ViewInput& m, float x, float y) {
 
 void DrawFrontFaceBolt(Canvas& c, const ViewInput& m, float x, float y) {
     const float s = m.viewScale;
-    const auto& row = m.profileTable[ProfileSlot(m.profileIndex)];
+    const auto& row = m.catalog.profileTable[ProfileSlot(m.profileIndex)];
     const auto& bolt = BoltRow(m);
     const float dn = bolt[BoltColumn::HalfNominalDiameter], dc = bolt[BoltColumn::DrawingDimension];
     const float mn = bolt[BoltColumn::DrawnLength];
     const float t = row[10], t14 = row[14];
     const float tL = m.profileIndex <= 6 ? t : row[13];
     const float a = m.standoffDistance;
-    const float w = m.washerThicknesses[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
+    const float w =
+        m.catalog.washerThicknesses[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
 
     c.setPenStyle(PenStyle::Solid);
     DrawBoltHeadPiece(PieceFrame(c, x, y, s, true), m);
@@ -110,7 +111,7 @@ void DrawFrontFaceBolt(Canvas& c, const ViewInput& m, float x, float y) {
 
 void DrawBracketSectionFrontFace(Canvas& c, ViewInput& m, const ViewSettings& st, float x0, float y0) {
     const float s = m.viewScale;
-    const auto& prof = m.profileTable[ProfileSlot(m.profileIndex)];
+    const auto& prof = m.catalog.profileTable[ProfileSlot(m.profileIndex)];
     const float C12 = m.edgeDistanceC12, C11 = m.edgeDistanceC11, h = m.memberThickness;
     const float bch = prof[ProfileColumn::Width], hch = prof[ProfileColumn::Height];
     const float tf = m.fixtureThickness, La = m.loadArrowLength;
@@ -274,7 +275,7 @@ UprightSection UprightSectionOf(const ViewInput& m, float X0, float Y0) {
     g.X0 = X0;
     g.Y0 = Y0;
     g.s = m.viewScale;
-    const auto& prof = m.profileTable[ProfileSlot(m.profileIndex)];
+    const auto& prof = m.catalog.profileTable[ProfileSlot(m.profileIndex)];
     g.v = m.bracketVariant;
     g.C11 = m.edgeDistanceC11, g.C12 = m.edgeDistanceC12, g.h = m.memberThickness;
     g.bch = prof[ProfileColumn::Width], g.hch = prof[ProfileColumn::Height];

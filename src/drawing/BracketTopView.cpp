@@ -49,14 +49,14 @@ public:
     BracketTopViewDrawer(Canvas& canvas, ViewInput& drawn, const ViewSettings& settings, float left,
                          float top)
         : c(canvas), m(drawn), st(settings), x0(left), y0(top), p(ProfileSlot(m.profileIndex)),
-          prof(m.profileTable[p]), bolt(m.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[p])]),
-          s(m.viewScale), C21(m.edgeDistanceC21), C22(m.edgeDistanceC22), C12(m.edgeDistanceC12),
-          C11(m.edgeDistanceC11), L(m.channelLength), ar1(m.bracketAr1), ar2(m.bracketAr2), b(m.bracketB),
-          a(m.bracketA), v(m.bracketVariant), n(std::clamp(m.bracketBoltCount, 1, kMaxLoads)),
-          xs(x0 + C21 * s), ya(y0 + C12 * s), plateLeft(xs + (m.loadX[1] - m.bracketBoltX[1]) * s),
-          xc(plateLeft + b / 2 * s), Ax(v == 2 ? b / 2 : m.bracketAx),
-          Ay(v == 1 ? 0 : (v == 3 ? m.bracketAy : ar1 + ar2 - m.bracketAy)), xP(plateLeft + Ax * s),
-          yP(ya + (ar2 - Ay) * s) {}
+          prof(m.catalog.profileTable[p]),
+          bolt(m.catalog.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[p])]), s(m.viewScale),
+          C21(m.edgeDistanceC21), C22(m.edgeDistanceC22), C12(m.edgeDistanceC12), C11(m.edgeDistanceC11),
+          L(m.channelLength), ar1(m.bracketAr1), ar2(m.bracketAr2), b(m.bracketB), a(m.bracketA),
+          v(m.bracketVariant), n(std::clamp(m.bracketBoltCount, 1, kMaxLoads)), xs(x0 + C21 * s),
+          ya(y0 + C12 * s), plateLeft(xs + (m.loadX[1] - m.bracketBoltX[1]) * s), xc(plateLeft + b / 2 * s),
+          Ax(v == 2 ? b / 2 : m.bracketAx), Ay(v == 1 ? 0 : (v == 3 ? m.bracketAy : ar1 + ar2 - m.bracketAy)),
+          xP(plateLeft + Ax * s), yP(ya + (ar2 - Ay) * s) {}
 
     void DrawCaption() {
         // 1. view start and caption

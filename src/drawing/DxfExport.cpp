@@ -231,7 +231,7 @@ std::string DxfReal(double value) {
 
 std::string DxfText(const ProjectModel& m, float leftMargin) {
     const size_t p = ProfileSlot(m.profileIndex);
-    const auto& T = m.profileTable[p];
+    const auto& T = m.catalog.profileTable[p];
     const float x0 = leftMargin;
     const float c21 = m.edgeDistanceC21, c22 = m.edgeDistanceC22, c12 = m.edgeDistanceC12,
                 c11 = m.edgeDistanceC11;

@@ -43,7 +43,8 @@ void DrawWeldedBars(Canvas& c, ViewInput& m, size_t p, float xs, float ya) {
     };
     for (int32_t i = 1; i <= n; ++i) {
         const float ax =
-            xs + (m.profileTable[p][3] + static_cast<float>(i - 1) * m.anchorSpacingPerProfile[p]) * s;
+            xs +
+            (m.catalog.profileTable[p][3] + static_cast<float>(i - 1) * m.anchorSpacingPerProfile[p]) * s;
         const int q = i == n ? -1 : 1;
         const float side = (o - db / 2) * static_cast<float>(q) * s;
         const float xb = ax + side;
@@ -62,7 +63,8 @@ void DrawWeldedBars(Canvas& c, ViewInput& m, size_t p, float xs, float ya) {
 }
 
 void DrawFrontBolt(Canvas& c, const ViewInput& m, float xj, float ya) {
-    const auto& row = m.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
+    const auto& row =
+        m.catalog.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
     const float s = m.viewScale;
     DrawNutHexagon(c, m, xj, ya);
     DrawArcPolyline(c, xj, ya, row[7] * s, 0, 360, 10);
@@ -84,7 +86,7 @@ void DrawFrontLoad(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t
     const float s = m.viewScale;
     const auto slot = static_cast<size_t>(j);
     const float xj = xs + m.loadX[slot] * s;
-    const float w = m.profileTable[p][1];
+    const float w = m.catalog.profileTable[p][1];
     const float arrow = m.loadArrowLength * s;
     const bool design = m.designLoadsEntered == 1;
 
@@ -208,7 +210,7 @@ void DrawChannelFrontView(Canvas& c, ViewInput& m, const ViewSettings& settings,
     const float xs = x0 + c21 * s;
     const float xe = xs + length * s;
     const float ya = y0 + c12 * s;
-    const float w = m.profileTable[p][1];
+    const float w = m.catalog.profileTable[p][1];
 
     StartView(m);
     DrawViewCaption(c, m, x0, 10, m.captionFrontView);
@@ -238,10 +240,11 @@ void DrawChannelFrontView(Canvas& c, ViewInput& m, const ViewSettings& settings,
     c.rectangle(Px(xs), Px(ya - w / 2 * s), Px(xe), Px(ya + w / 2 * s));
 
     c.setBrushColor(canvas::clMedGray);
-    const float anchorRadius = m.profileTable[p][7] / 2 * s;
+    const float anchorRadius = m.catalog.profileTable[p][7] / 2 * s;
     for (int32_t i = 1; i <= m.anchorCountPerProfile[p]; ++i) {
         const float ax =
-            xs + (m.profileTable[p][3] + static_cast<float>(i - 1) * m.anchorSpacingPerProfile[p]) * s;
+            xs +
+            (m.catalog.profileTable[p][3] + static_cast<float>(i - 1) * m.anchorSpacingPerProfile[p]) * s;
         c.ellipse(Px(ax - anchorRadius), Px(ya - anchorRadius), Px(ax + anchorRadius), Px(ya + anchorRadius));
     }
 
@@ -252,7 +255,7 @@ void DrawChannelFrontView(Canvas& c, ViewInput& m, const ViewSettings& settings,
     DrawLine(c, xs - 10, ya, xe + 10, ya);
     c.setPenStyle(PenStyle::Solid);
 
-    const float slot = m.profileTable[p][12];
+    const float slot = m.catalog.profileTable[p][12];
     DrawLine(c, xs, ya - slot / 2 * s, xe, ya - slot / 2 * s);
     DrawLine(c, xs, ya + slot / 2 * s, xe, ya + slot / 2 * s);
 

@@ -36,8 +36,8 @@ void DrawCircle(canvas::Canvas& c, float x, float y, float r) {
 void DrawSlidingRange(canvas::Canvas& c, const ViewInput& m, float xs, float y) {
     const size_t p = ProfileSlot(m.profileIndex);
     const float s = m.viewScale;
-    float start = m.profileTable[p][3];
-    float end = m.channelLength - m.profileTable[p][3];
+    float start = m.catalog.profileTable[p][3];
+    float end = m.channelLength - m.catalog.profileTable[p][3];
     const auto last = static_cast<size_t>(std::clamp(m.loadCount, 1, kMaxLoads));
     if (m.displacementRangeEnabled == 1) {
         start = m.slidingRangeStart[p];
@@ -139,7 +139,8 @@ void DrawArcPolyline(canvas::Canvas& c, float x, float y, float radius, float st
 }
 
 void DrawNutHexagon(canvas::Canvas& c, const ViewInput& m, float x, float y) {
-    const auto& row = m.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
+    const auto& row =
+        m.catalog.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
     const float s = row[2] * m.viewScale;
     const float e = row[3] * m.viewScale;
     const float k = row[6] * m.viewScale;

@@ -16,15 +16,15 @@ constexpr float kDegree = 3.14159265358979f / 180.0f;
 using canvas::PenStyle;
 
 const auto& ProfileRow(const ProjectModel& m) {
-    return m.profileTable[ProfileSlot(m.profileIndex)];
+    return m.catalog.profileTable[ProfileSlot(m.profileIndex)];
 }
 const auto& BoltRow(const ProjectModel& m) {
-    return m.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
+    return m.catalog.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
 }
 const auto& HeadRow(const ProjectModel& m) {
     if (m.profileGroup < 1 || m.profileGroup > kProfileGroupCount)
         throw std::out_of_range("profile group outside 1..5");
-    return m.boltHeadTable[static_cast<size_t>(m.profileGroup)];
+    return m.catalog.boltHeadTable[static_cast<size_t>(m.profileGroup)];
 }
 
 // Offsets of the point at angle θ on the circle of radius r about (a, b), upright (y down).

@@ -60,7 +60,7 @@ void DrawSectionProfile(Canvas& c, const ViewInput& m, float x0, float yA) {
         DrawSectionProfilePiece(PieceFrame(c, x0, yA, m.viewScale, true), m);
         return;
     }
-    const auto& row = m.profileTable[ProfileSlot(m.profileIndex)];
+    const auto& row = m.catalog.profileTable[ProfileSlot(m.profileIndex)];
     const float b = row[1], hch = row[2];
     const SectionFrame f{c, x0, yA, m.viewScale};
     for (const float q : {1.0f, -1.0f}) {
@@ -93,16 +93,19 @@ void DrawSectionProfileRectangular(Canvas& c, const ViewInput& m, float x0, floa
 
 void DrawNutElevation(Canvas& c, const ViewInput& m, float xr, float yr) {
     // The upright nut reaches e to the left of its corner; lying, that side lies towards C1,2.
-    const auto& row = m.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
+    const auto& row =
+        m.catalog.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
     DrawNutElevationPiece(PieceFrame(c, xr, yr + row[3] * m.viewScale, m.viewScale, true), m);
 }
 
 void DrawSectionBolt(Canvas& c, const ViewInput& m, float x0, float yA) {
-    const auto& row = m.profileTable[ProfileSlot(m.profileIndex)];
-    const auto& bolt = m.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
+    const auto& row = m.catalog.profileTable[ProfileSlot(m.profileIndex)];
+    const auto& bolt =
+        m.catalog.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
     const float mn = bolt[1], dc = bolt[8], dn = bolt[9];
     const float C = m.standoffDistance, tfix = m.fixtureThickness;
-    const float tw = m.washerThicknesses[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
+    const float tw =
+        m.catalog.washerThicknesses[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
     const bool z = m.z4122ChannelEnabled == 1 && m.profileGroup >= 3;
     const SectionFrame f{c, x0, yA, m.viewScale};
     c.setPenStyle(PenStyle::Solid);
@@ -110,7 +113,7 @@ void DrawSectionBolt(Canvas& c, const ViewInput& m, float x0, float yA) {
     if (!z) {
         DrawBoltHeadPiece(PieceFrame(c, x0, yA, m.viewScale, true), m);
     } else {
-        const auto& head = m.boltHeadTable[static_cast<size_t>(m.profileGroup)];
+        const auto& head = m.catalog.boltHeadTable[static_cast<size_t>(m.profileGroup)];
         const float g0 = head[0], g2 = head[2], ws = row[12];
         for (const float sg : {-1.0f, 1.0f}) {
             f.moveTo(7, 0);
@@ -158,7 +161,7 @@ void DrawTensionStirrup(Canvas& c, ViewInput& m, float xB, float x, float y, flo
     const SectionFrame f{c, xB, y, s};
     const float uc = (x - xB) / s;
     BentCorner(f, uc, 0, d, 90, 270);
-    const float ufFar = m.memberThickness - m.hChPerProfile[p] - m.concreteCover;
+    const float ufFar = m.memberThickness - m.catalog.hChPerProfile[p] - m.concreteCover;
     float ue = form == 1 ? uc - 6 * d + leg : uc - 3 * d + leg;
     if (m.tensionLegTooLong == 1) ue = ufFar - 3 * d;
     for (const float q : {-1.0f, 1.0f}) {
@@ -205,7 +208,7 @@ void DrawSectionReinforcement(Canvas& c, ViewInput& m, const ViewSettings& setti
     c.setPenStyle(PenStyle::Solid);
     const SectionFrame f{c, xB, yA, s};
     const float U0 = m.reinforcementDrawOffset;
-    const float Uf = m.memberThickness - m.profileTable[p][2] - m.concreteCover;
+    const float Uf = m.memberThickness - m.catalog.profileTable[p][2] - m.concreteCover;
     const float V1 = -(m.edgeDistanceC12 - m.concreteCover);
     const float V2 = m.edgeDistanceC11 - m.concreteCover;
 
@@ -217,7 +220,7 @@ void DrawSectionReinforcement(Canvas& c, ViewInput& m, const ViewSettings& setti
             for (const float q : {1.0f, -1.0f})
                 f.circle(U0 + 3 * dt - 1.5f * dt * kCos60, q * 1.5f * dt * kSin60, dt / 2);
         } else {
-            float l = m.profileTable[p][6] / 2 + m.reinforcementDrawGap + dt / 2;
+            float l = m.catalog.profileTable[p][6] / 2 + m.reinforcementDrawGap + dt / 2;
             if (0.75f * m.calc.hefPerProfile[p] < l) l = 0.75f * m.calc.hefPerProfile[p];
             const float e = l - dt / 2;
             DrawTensionBarBeside(c, m, xB + (e / 2 + U0) * s, yA - e * s, dt, ft, lt);
@@ -288,16 +291,16 @@ void DrawSectionReinforcement(Canvas& c, ViewInput& m, const ViewSettings& setti
 
 void DrawChannelSection(Canvas& c, ViewInput& m, const ViewSettings& settings, float x0, float y0) {
     const size_t p = ProfileSlot(m.profileIndex);
-    const auto& row = m.profileTable[p];
+    const auto& row = m.catalog.profileTable[p];
     const size_t bs = BoltSizeSlot(m.boltSizePerProfile[p]);
-    const auto& bolt = m.boltDimensionTable[bs];
+    const auto& bolt = m.catalog.boltDimensionTable[bs];
     const float s = m.viewScale;
     const float b = row[1], hch = row[2];
     const float c12 = m.edgeDistanceC12, c11 = m.edgeDistanceC11, h = m.memberThickness;
     const float yA = y0 + c12 * s;
     const float mn = bolt[1], e = bolt[3];
     const float tfix = m.fixtureThickness, C = m.standoffDistance, E = m.drawnInstallationDistance;
-    const float dw = m.washerDiameters[bs];
+    const float dw = m.catalog.washerDiameters[bs];
     const float A = m.loadArrowLength;
     const SectionFrame f{c, x0, yA, s};
 

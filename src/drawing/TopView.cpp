@@ -38,7 +38,7 @@ void ClosedStirrup(Canvas& c, float s, float x, float y, float radius, float ris
 }
 
 const std::array<float, kBoltDimensionColumns>& BoltRow(const ViewInput& m) {
-    return m.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
+    return m.catalog.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
 }
 
 // The calculated edge bars (kind 3) of one anchor at x.
@@ -51,7 +51,8 @@ void DrawShearBars(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t
     const float radius = dq / 2 * s;
     std::vector<float> bars{x - u1};
     if (m.shearStirrupCounts[p] == 2) bars.push_back(x + u2);
-    const float riseMm = m.memberThickness - dq / 2 - r - m.profileTable[p][2] - dq / 2 - m.concreteCover;
+    const float riseMm =
+        m.memberThickness - dq / 2 - r - m.catalog.profileTable[p][2] - dq / 2 - m.concreteCover;
     for (const float bx : bars) {
         if (m.edgeReinforcementDrawMode == 0) {
             DrawCircle(c, bx, y, radius);
@@ -78,12 +79,12 @@ void DrawShearBars(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t
 
 void DrawAnchorAt(Canvas& c, const ViewInput& m, size_t p, float x, float yb) {
     const float s = m.viewScale;
-    const float hc = m.profileTable[p][2];
+    const float hc = m.catalog.profileTable[p][2];
     const float la = m.anchorLengthBelowChannelPerProfile[p];
-    const float c6 = m.profileTable[p][6];
-    const float c7 = m.profileTable[p][7];
-    const float c8 = m.profileTable[p][8];
-    const float c9 = m.profileTable[p][9];
+    const float c6 = m.catalog.profileTable[p][6];
+    const float c7 = m.catalog.profileTable[p][7];
+    const float c8 = m.catalog.profileTable[p][8];
+    const float c9 = m.catalog.profileTable[p][9];
 
     c.setPenStyle(PenStyle::DashDot);
     DrawLine(c, x, yb + 1.25f * hc * s, x, yb - 1.25f * la * s);
@@ -106,9 +107,9 @@ void DrawTopLoad(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t p
     const float s = m.viewScale;
     const auto slot = static_cast<size_t>(j);
     const auto bolt = BoltSizeSlot(m.boltSizePerProfile[p]);
-    const auto& row = m.boltDimensionTable[bolt];
+    const auto& row = m.catalog.boltDimensionTable[bolt];
     const float xj = xs + m.loadX[slot] * s;
-    const float hc = m.profileTable[p][2];
+    const float hc = m.catalog.profileTable[p][2];
     const float arrow = (25 + m.boltLength) * s;
     const float t0 = m.standoffDistance;
     const float tfix = m.fixtureThickness;
@@ -125,7 +126,7 @@ void DrawTopLoad(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t p
     c.setPenColor(canvas::clBlack);
 
     if (e > 0) {
-        const float half = m.washerDiameters[bolt] / 2 * s;
+        const float half = m.catalog.washerDiameters[bolt] / 2 * s;
         c.rectangle(Px(xj - half), Px(yf), Px(xj + half), Px(yf + e * s));
     }
     c.rectangle(Px(xj - w * s), Px(yf + t0 * s), Px(xj + w * s), Px(yf + (t0 + tfix) * s));
@@ -200,22 +201,22 @@ void DrawNutSideView(Canvas& c, const ViewInput& m, float x, float y) {
 void DrawTopViewBolt(Canvas& c, const ViewInput& m, float x, float y) {
     const size_t p = ProfileSlot(m.profileIndex);
     const auto bolt = BoltSizeSlot(m.boltSizePerProfile[p]);
-    const auto& row = m.boltDimensionTable[bolt];
+    const auto& row = m.catalog.boltDimensionTable[bolt];
     const int32_t group = std::clamp(m.profileGroup, 1, kProfileGroupCount);
-    const auto& head = m.boltHeadTable[static_cast<size_t>(group)];
+    const auto& head = m.catalog.boltHeadTable[static_cast<size_t>(group)];
     const float s = m.viewScale;
     const float r9 = row[9] * s;
     const float r8 = row[8] * s;
     const float nut = row[1];
     const float t0 = m.standoffDistance;
     const float tfix = m.fixtureThickness;
-    const float washer = m.washerThicknesses[bolt];
+    const float washer = m.catalog.washerThicknesses[bolt];
 
     c.setPenStyle(PenStyle::Dot);
     const float w1 = head[1] / 2 * s;
     float headBottom = 0;
     if (group > 2) {
-        headBottom = y - m.profileTable[p][13] * s;
+        headBottom = y - m.catalog.profileTable[p][13] * s;
         const float shoulder = headBottom - head[3] * s;
         c.moveTo(Px(x - w1), Px(headBottom));
         c.lineTo(Px(x - w1), Px(shoulder));
@@ -226,7 +227,7 @@ void DrawTopViewBolt(Canvas& c, const ViewInput& m, float x, float y) {
         c.lineTo(Px(x - w1), Px(headBottom));
         DrawLine(c, x - w1, shoulder, x + w1, shoulder);
     } else {
-        headBottom = y - (m.profileTable[p][10] - head[3]) * s;
+        headBottom = y - (m.catalog.profileTable[p][10] - head[3]) * s;
         c.rectangle(Px(x - w1), Px(headBottom - (head[2] + head[3]) * s), Px(x + w1), Px(headBottom));
         DrawLine(c, x - w1, headBottom - head[3] * s, x + w1, headBottom - head[3] * s);
     }
@@ -246,7 +247,7 @@ void DrawTopViewBolt(Canvas& c, const ViewInput& m, float x, float y) {
         }
     }
 
-    const float end = y + (m.boltLength - m.profileTable[p][10] - m.profileTable[p][14]) * s;
+    const float end = y + (m.boltLength - m.catalog.profileTable[p][10] - m.catalog.profileTable[p][14]) * s;
     const float chamfer = r9 - r8;
     for (const float side : {-1.0f, 1.0f}) {
         DrawLine(c, x + side * r9, nutBelow, x + side * r9, end - chamfer);
@@ -311,7 +312,7 @@ void DrawEdgeStirrupsTopView(Canvas& c, ViewInput& m, float x0, float y) {
     const float s = m.viewScale;
     const float de = m.edgeStirrupDiameters[p];
     const float f = de / 2 + m.reinforcementDrawOffset;
-    const float riseMm = m.memberThickness - f - m.profileTable[p][2] - de / 2 - m.concreteCover;
+    const float riseMm = m.memberThickness - f - m.catalog.profileTable[p][2] - de / 2 - m.concreteCover;
     const auto positions = EdgeStirrupPositions(m);
     m.edgeBarDrawCount = 0;
     for (const float u : positions) {
@@ -331,7 +332,7 @@ void DrawTopViewAnchors(Canvas& c, ViewInput& m, const ViewSettings& settings, f
     ComputeReinforcementGeometry(m);
 
     const float gap = m.reinforcementDrawGap;
-    const float c6 = m.profileTable[p][6];
+    const float c6 = m.catalog.profileTable[p][6];
     const float ds = m.tensionStirrupDiameters[p];
     const float dq = m.shearBarDiameters[p];
     const float r = m.reinforcementDrawOffset;
@@ -380,10 +381,10 @@ void DrawTopViewAnchors(Canvas& c, ViewInput& m, const ViewSettings& settings, f
     if (kind == 1 || kind == 2 || kind == 3) {
         const float bar = kind == 3 ? m.shearBarDiameters2[p] : m.edgeBarDiameters[p];
         const float de = m.edgeStirrupDiameters[p];
-        const float hc = m.profileTable[p][2];
+        const float hc = m.catalog.profileTable[p][2];
         const float v = std::max(m.concreteCover, hc);
         const float k = (2 * de - bar / 2) / std::sqrt(2.0f);
-        const float x0 = x0a - (m.edgeDistanceC21 + m.profileTable[p][3]) * s;
+        const float x0 = x0a - (m.edgeDistanceC21 + m.catalog.profileTable[p][3]) * s;
         const float yf = yb + hc * s;
         const float y0 = yf - m.memberThickness * s;
         const float left = x0 + m.concreteCover * s;
@@ -404,7 +405,7 @@ void DrawChannelTopView(Canvas& c, ViewInput& m, const ViewSettings& settings, f
     const float c22 = m.edgeDistanceC22;
     const float length = m.channelLength;
     const float h = m.memberThickness;
-    const float hc = m.profileTable[p][2];
+    const float hc = m.catalog.profileTable[p][2];
     const float right = x0 + (c21 + length + c22) * s;
     const float yf = y0 + h * s;
     const float xs = x0 + c21 * s;
@@ -445,14 +446,14 @@ void DrawChannelTopView(Canvas& c, ViewInput& m, const ViewSettings& settings, f
     c.lineTo(Px(xe), Px(yf));
 
     c.setPenStyle(PenStyle::Dot);
-    const float lip = m.profileIndex <= 2 ? m.profileTable[p][10] : m.profileTable[p][13];
+    const float lip = m.profileIndex <= 2 ? m.catalog.profileTable[p][10] : m.catalog.profileTable[p][13];
     DrawLine(c, xs, yf - lip * s, xe, yf - lip * s);
     if (m.profileIndex > 2)
-        DrawLine(c, xs, yf - m.profileTable[p][14] * s, xe, yf - m.profileTable[p][14] * s);
-    DrawLine(c, xs, yb + m.profileTable[p][10] * s, xe, yb + m.profileTable[p][10] * s);
+        DrawLine(c, xs, yf - m.catalog.profileTable[p][14] * s, xe, yf - m.catalog.profileTable[p][14] * s);
+    DrawLine(c, xs, yb + m.catalog.profileTable[p][10] * s, xe, yb + m.catalog.profileTable[p][10] * s);
     c.setPenStyle(PenStyle::Solid);
 
-    const float a = m.profileTable[p][3];
+    const float a = m.catalog.profileTable[p][3];
     const float d = m.anchorSpacingPerProfile[p];
     DrawTopViewAnchors(c, m, settings, xs + a * s, yb);
     if (m.tensionReinforcementEnabled == 1 && m.edgeReinforcementKind == 0) {

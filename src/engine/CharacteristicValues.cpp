@@ -14,7 +14,7 @@ float Tr047Scr(float hef) {
 // The user's h_ef of a profile: one value for every profile, but never less than that profile's
 // own channel height.
 float UserHef(const ProjectModel& m, int p) {
-    return std::max(m.userHefPerProfile[p], m.profileTable[p][ProfileColumn::Height]);
+    return std::max(m.userHefPerProfile[p], m.catalog.profileTable[p][ProfileColumn::Height]);
 }
 
 int MaterialIndex(const ProjectModel& m) {
@@ -41,51 +41,55 @@ void SelectCharacteristicValues(ProjectModel& m) {
     const int exponentRow = (stainless ? 2 : 1) + (plus ? 2 : 0);
     const int k1Row = (plus ? 3 : 1) + (cracked ? 0 : 1);
     for (int p = 1; p <= kProfileCount; ++p) {
-        m.calc.k12PerProfile[p] = m.k12ByCase[k12Row][p];
-        if (IsZ4122Profile(m, p)) m.calc.k12PerProfile[p] = cracked ? m.z4122K12Cracked : m.z4122K12Uncracked;
+        m.calc.k12PerProfile[p] = m.catalog.k12ByCase[k12Row][p];
+        if (IsZ4122Profile(m, p))
+            m.calc.k12PerProfile[p] = cracked ? m.catalog.z4122K12Cracked : m.catalog.z4122K12Uncracked;
 
         for (int row = 1; row <= 3; ++row)
-            m.calc.alphaPByEdgeReinforcement[row][p] = m.alphaPByCase[alphaPFirstRow + row - 1][p];
+            m.calc.alphaPByEdgeReinforcement[row][p] = m.catalog.alphaPByCase[alphaPFirstRow + row - 1][p];
 
-        m.calc.nRkSA[p] = m.nRkSAByCase[resistanceRow][p];
-        m.calc.nRkSC[p] = m.nRkSCByCase[resistanceRow][p];
-        m.calc.nRkSL[p] = m.nRkSLByCase[resistanceRow][p];
-        m.calc.nRkP[p] = m.nRkPByCase[resistanceRow][p];
-        m.calc.vRkSLY[p] = m.vRkSLYByCase[resistanceRow][p];
-        m.calc.vRkSCY[p] = m.vRkSCYByCase[resistanceRow][p];
-        m.calc.vRkSAY[p] = m.vRkSAYByCase[resistanceRow][p];
-        m.calc.mRkSFlexPerProfile[p] = m.mRkSFlexByCase[flexRow][p];
+        m.calc.nRkSA[p] = m.catalog.nRkSAByCase[resistanceRow][p];
+        m.calc.nRkSC[p] = m.catalog.nRkSCByCase[resistanceRow][p];
+        m.calc.nRkSL[p] = m.catalog.nRkSLByCase[resistanceRow][p];
+        m.calc.nRkP[p] = m.catalog.nRkPByCase[resistanceRow][p];
+        m.calc.vRkSLY[p] = m.catalog.vRkSLYByCase[resistanceRow][p];
+        m.calc.vRkSCY[p] = m.catalog.vRkSCYByCase[resistanceRow][p];
+        m.calc.vRkSAY[p] = m.catalog.vRkSAYByCase[resistanceRow][p];
+        m.calc.mRkSFlexPerProfile[p] = m.catalog.mRkSFlexByCase[flexRow][p];
         if (tr047) {
-            m.calc.interactionExponentLoadPerProfile[p] = m.interactionExponentLoadByCase[exponentRow][p];
-            m.calc.interactionExponentAnchorPerProfile[p] = m.interactionExponentAnchorByCase[exponentRow][p];
-            m.calc.k1PerProfile[p] = m.k1ByCase[k1Row][p];
+            m.calc.interactionExponentLoadPerProfile[p] =
+                m.catalog.interactionExponentLoadByCase[exponentRow][p];
+            m.calc.interactionExponentAnchorPerProfile[p] =
+                m.catalog.interactionExponentAnchorByCase[exponentRow][p];
+            m.calc.k1PerProfile[p] = m.catalog.k1ByCase[k1Row][p];
         }
 
         if (!tr047)
-            m.calc.gammaMsAnchorPerProfile[p] = m.gammaMsAnchorCenTs;
+            m.calc.gammaMsAnchorPerProfile[p] = m.catalog.gammaMsAnchorCenTs;
         else if (stainless)
-            m.calc.gammaMsAnchorPerProfile[p] = m.gammaMsAnchorTr047Stainless;
+            m.calc.gammaMsAnchorPerProfile[p] = m.catalog.gammaMsAnchorTr047Stainless;
         else
-            m.calc.gammaMsAnchorPerProfile[p] = m.gammaMsAnchorTr047GalvanisedPerProfile[p];
-        if (!stainless && plus) m.calc.gammaMsAnchorPerProfile[p] = m.gammaMsAnchorPlusGalvanised;
+            m.calc.gammaMsAnchorPerProfile[p] = m.catalog.gammaMsAnchorTr047GalvanisedPerProfile[p];
+        if (!stainless && plus) m.calc.gammaMsAnchorPerProfile[p] = m.catalog.gammaMsAnchorPlusGalvanised;
     }
     // The Plus variant of profile 3 has fatigue resistances of its own.
     if (tr047 && plus)
         for (int c = 1; c <= 7; ++c)
-            m.deltaNRkS0FatTable[c][3] = m.deltaNRkS0FatPlusProfile3ByMaterial[MaterialIndex(m)][c];
+            m.catalog.deltaNRkS0FatTable[c][3] =
+                m.catalog.deltaNRkS0FatPlusProfile3ByMaterial[MaterialIndex(m)][c];
 
     // Spacing of the lip check, h_ef, s_cr,N and c_cr,N.
     for (int p = 1; p <= kProfileCount; ++p) {
         if (!tr047) {
-            m.calc.slNPerProfile[p] = m.slNCenTsPerProfile[p];
-            m.calc.hefPerProfile[p] = m.userHefEnabled == 1 ? UserHef(m, p) : m.hefCenTsPerProfile[p];
-            m.calc.scrNPerProfile[p] = m.scrNCenTsPerProfile[p];
-            m.calc.ccrNPerProfile[p] = m.ccrNCenTsPerProfile[p];
+            m.calc.slNPerProfile[p] = m.catalog.slNCenTsPerProfile[p];
+            m.calc.hefPerProfile[p] = m.userHefEnabled == 1 ? UserHef(m, p) : m.catalog.hefCenTsPerProfile[p];
+            m.calc.scrNPerProfile[p] = m.catalog.scrNCenTsPerProfile[p];
+            m.calc.ccrNPerProfile[p] = m.catalog.ccrNCenTsPerProfile[p];
         } else {
-            m.calc.slNPerProfile[p] = m.slNTr047PerProfile[p];
+            m.calc.slNPerProfile[p] = m.catalog.slNTr047PerProfile[p];
             m.calc.hefPerProfile[p] = m.userHefEnabled == 1 ? UserHef(m, p)
-                                      : plus                ? m.hefTr047PlusPerProfile[p]
-                                                            : m.hefTr047PerProfile[p];
+                                      : plus                ? m.catalog.hefTr047PlusPerProfile[p]
+                                                            : m.catalog.hefTr047PerProfile[p];
             m.calc.scrNPerProfile[p] = Tr047Scr(m.calc.hefPerProfile[p]);
             m.calc.ccrNPerProfile[p] = m.calc.scrNPerProfile[p] / 2.0f;
         }
@@ -95,33 +99,33 @@ void SelectCharacteristicValues(ProjectModel& m) {
 
     // Fire design, or the permanent partial factors.
     if (m.fireDesignEnabled == 1) {
-        m.gammaMsA = m.gammaMsCa = m.gammaMsL = m.gammaMsFire;
+        m.calc.gammaMsA = m.calc.gammaMsCa = m.calc.gammaMsL = m.catalog.gammaMsFire;
         for (int g = 1; g <= 4; ++g)
-            m.gammaMsBoltTensionByGrade[g] = m.gammaMsBoltShearByGrade[g] = m.gammaMsFire;
+            m.calc.gammaMsBoltTensionByGrade[g] = m.calc.gammaMsBoltShearByGrade[g] = m.catalog.gammaMsFire;
         const int fireRow =
             (m.fireResistanceClass >= 1 && m.fireResistanceClass <= 3) ? m.fireResistanceClass : 4;
         for (int p = 1; p <= kProfileCount; ++p) {
             const float hef = m.calc.hefPerProfile[p];
             m.calc.ccrNPerProfile[p] = std::max(m.calc.ccrNPerProfile[p], 2.0f * hef);
             m.calc.scrNPerProfile[p] = std::max(m.calc.scrNPerProfile[p], 4.0f * hef);
-            const float f = m.steelResistanceFireByClass[fireRow][p];
-            m.calc.gammaMsAnchorPerProfile[p] = m.gammaMsFire;
+            const float f = m.catalog.steelResistanceFireByClass[fireRow][p];
+            m.calc.gammaMsAnchorPerProfile[p] = m.catalog.gammaMsFire;
             m.calc.nRkSA[p] = m.calc.nRkSC[p] = m.calc.nRkSL[p] = f;
             m.calc.vRkSAY[p] = m.calc.vRkSCY[p] = m.calc.vRkSLY[p] = f;
             m.boltNRkSFirePerProfile[p] = m.boltVRkSFirePerProfile[p] = f;
         }
     } else {
-        m.gammaMsCa = m.gammaMsCaDefault;
-        m.gammaMsA = m.gammaMsADefault;
-        m.gammaMsL = m.gammaMsLDefault;
-        m.gammaMsBoltTensionByGrade = m.gammaMsBoltTensionDefaultByGrade;
-        m.gammaMsBoltShearByGrade = m.gammaMsBoltShearDefaultByGrade;
+        m.calc.gammaMsCa = m.catalog.gammaMsCaDefault;
+        m.calc.gammaMsA = m.catalog.gammaMsADefault;
+        m.calc.gammaMsL = m.catalog.gammaMsLDefault;
+        m.calc.gammaMsBoltTensionByGrade = m.catalog.gammaMsBoltTensionDefaultByGrade;
+        m.calc.gammaMsBoltShearByGrade = m.catalog.gammaMsBoltShearDefaultByGrade;
         if (m.z4122ChannelEnabled == 1) {
-            const Z4122MaterialValues& z = m.z4122ByMaterial[MaterialIndex(m)];
-            m.gammaMsCa = m.gammaMsA = m.z4122GammaMsCa;
+            const Z4122MaterialValues& z = m.catalog.z4122ByMaterial[MaterialIndex(m)];
+            m.calc.gammaMsCa = m.calc.gammaMsA = m.catalog.z4122GammaMsCa;
             for (int g = 1; g <= 4; ++g) {
-                m.gammaMsBoltTensionByGrade[g] = z.gammaMsBoltTension;
-                m.gammaMsBoltShearByGrade[g] = z.gammaMsBoltShear;
+                m.calc.gammaMsBoltTensionByGrade[g] = z.gammaMsBoltTension;
+                m.calc.gammaMsBoltShearByGrade[g] = z.gammaMsBoltShear;
             }
         }
     }
@@ -131,13 +135,14 @@ void SelectCharacteristicValues(ProjectModel& m) {
         ApplyZ4122CharacteristicValues(m);
         if (m.fireDesignEnabled == 1)
             for (int g = 1; g <= 4; ++g)
-                m.gammaMsBoltTensionByGrade[g] = m.gammaMsBoltShearByGrade[g] = m.gammaMsFireZ4122Bolts;
+                m.calc.gammaMsBoltTensionByGrade[g] = m.calc.gammaMsBoltShearByGrade[g] =
+                    m.catalog.gammaMsFireZ4122Bolts;
     }
 }
 
 void ApplyZ4122CharacteristicValues(ProjectModel& m) {
     const int q = kZ4122Profile;
-    const Z4122MaterialValues& z = m.z4122ByMaterial[MaterialIndex(m)];
+    const Z4122MaterialValues& z = m.catalog.z4122ByMaterial[MaterialIndex(m)];
     m.calc.nRkSA[q] = z.nRkSA;
     m.calc.nRkSC[q] = z.nRkSC;
     m.calc.nRkSL[q] = z.nRkSL;
@@ -150,8 +155,8 @@ void ApplyZ4122CharacteristicValues(ProjectModel& m) {
     m.calc.vRkSCX[q] = z.vRkSCX;
     m.calc.mRkSFlexPerProfile[q] = z.mRkSFlex;
     m.calc.gammaMsAnchorPerProfile[q] = z.gammaMsAnchor;
-    m.calc.k1PerProfile[q] = m.isCrackedConcrete == 1 ? m.z4122K1Cracked : m.z4122K1Uncracked;
-    m.calc.hefPerProfile[q] = m.userHefEnabled == 1 ? m.userHefPerProfile[q] : m.z4122Hef;
+    m.calc.k1PerProfile[q] = m.isCrackedConcrete == 1 ? m.catalog.z4122K1Cracked : m.catalog.z4122K1Uncracked;
+    m.calc.hefPerProfile[q] = m.userHefEnabled == 1 ? m.userHefPerProfile[q] : m.catalog.z4122Hef;
     m.calc.scrNPerProfile[q] = Tr047Scr(m.calc.hefPerProfile[q]);
     m.calc.ccrNPerProfile[q] = m.calc.scrNPerProfile[q] / 2.0f;
 }

@@ -138,7 +138,7 @@ void StoreAlongEdge(const AlongEdgeMembers& out, int p, const AlongEdge& a, doub
 void VerifyEdgeFailureAlongChannel(ProjectModel& m, const Layout& g) {
     ResultArrays& r = m.results;
     const int p = g.p;
-    const double d = m.profileTable[p][ProfileColumn::AnchorShaftDiameter];
+    const double d = m.catalog.profileTable[p][ProfileColumn::AnchorShaftDiameter];
     const double limit = std::max(10.0 * g.hef, 60.0 * d);
     const bool c11 = m.edgeC11Present == 1;
     const bool c12 = m.edgeC12Present == 1;
@@ -173,7 +173,7 @@ void VerifyEdgeFailureAlongChannel(ProjectModel& m, const Layout& g) {
     if (r.vxEdgeC1Case[p] == 0 && r.vxEdgeC2Case[p] == 0) return;
     m.calc.k9 = m.isCrackedConcrete == 1 ? 1.7f : 2.4f;
     const double vxAbs = std::fabs(vx);
-    const double gammaMc = m.gammaMc;
+    const double gammaMc = m.catalog.gammaMc;
 
     if (r.vxEdgeC1Case[p] != 0) {
         const AlongEdge a = AlongEdgeBasics(m, g, cC1, d);
@@ -213,12 +213,12 @@ namespace {
 void VerifyPryOut(ProjectModel& m, const Layout& g) {
     ResultArrays& r = m.results;
     const int p = g.p;
-    double k8 = m.k8CenTs;
+    double k8 = m.catalog.k8CenTs;
     if (m.designRule == 1) {
         m.calc.k8ReinforcementFactor = m.edgeReinforcementKind != 0 ? 0.75f : 1.0f;
-        k8 = m.calc.k8ReinforcementFactor * m.k8PerProfile[p];
+        k8 = m.calc.k8ReinforcementFactor * m.catalog.k8PerProfile[p];
     }
-    const double gammaMc = m.gammaMc;
+    const double gammaMc = m.catalog.gammaMc;
     for (int i = 1; i <= g.n; ++i) {
         r.vRkCp = static_cast<float>(k8 * r.nRkCPerAnchor[i]);
         const double vRdCp = k8 * r.nRkCPerAnchor[i] / gammaMc;
@@ -258,16 +258,16 @@ void VerifyConcreteShearFailureModes(ProjectModel& m) {
     const int p = g.p;
     g.n = std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads);
     g.s = m.anchorSpacingPerProfile[p];
-    g.e = m.anchorEndDistancePerProfile[p];
+    g.e = m.catalog.anchorEndDistancePerProfile[p];
     g.hef = m.calc.hefPerProfile[p];
-    g.bCh = m.bChPerProfile[p];
-    g.hCh = m.hChPerProfile[p];
+    g.bCh = m.catalog.bChPerProfile[p];
+    g.hCh = m.catalog.hChPerProfile[p];
     g.h = m.memberThickness;
     // The edges of the check along the channel belong to this step: none until it finds them.
     r.vxEdgeC1Case[p] = r.vxEdgeC2Case[p] = 0;
     if (g.n < 1) return;
     const bool tr047 = m.designRule == 1;
-    const double gammaMc = m.gammaMc;
+    const double gammaMc = m.catalog.gammaMc;
     const int kind = m.edgeReinforcementKind;
 
     VerifyPryOut(m, g);
@@ -303,7 +303,7 @@ void VerifyConcreteShearFailureModes(ProjectModel& m) {
     // Edge resistances per anchor.
     m.calc.edgeShearExtraFactor = 1.0f;
     r.psiCh90V = 2.5f;
-    const float kCh = ChannelHeightFactor(m.hChPerProfile[p]);
+    const float kCh = ChannelHeightFactor(m.catalog.hChPerProfile[p]);
     if (tr047) r.kChPerProfile[p] = kCh;
     auto basicEdgeResistance = [&](double c) {
         return tr047 ? m.calc.k12PerProfile[p] * std::sqrt(std::max(0.0f, m.fck)) *

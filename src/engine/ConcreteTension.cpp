@@ -69,12 +69,12 @@ void VerifyConcreteTensionFailureModes(ProjectModel& m) {
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     const int n = std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads);
     const double s = m.anchorSpacingPerProfile[p];
-    const double e = m.anchorEndDistancePerProfile[p];
+    const double e = m.catalog.anchorEndDistancePerProfile[p];
     const double hef = m.calc.hefPerProfile[p];
     const double scr = m.calc.scrNPerProfile[p];
     const double ccr = m.calc.ccrNPerProfile[p];
     const bool tr047 = m.designRule == 1;
-    const double gammaMc = m.gammaMc;
+    const double gammaMc = m.catalog.gammaMc;
 
     // Cracked state.
     const bool cracked = m.isCrackedConcrete == 1;
@@ -101,12 +101,12 @@ void VerifyConcreteTensionFailureModes(ProjectModel& m) {
 
     const auto psiRe = static_cast<float>(ShellSpallingFactor(m.reinforcementType, hef));
     r.psiReNPerProfile[p] = psiRe;
-    m.calc.k5 = cracked ? m.k5Cracked : m.k5Uncracked;
+    m.calc.k5 = cracked ? m.catalog.k5Cracked : m.catalog.k5Uncracked;
 
     const double n0RkC =
         tr047 ? m.calc.k1PerProfile[p] * std::sqrt(std::max(0.0f, m.fck)) * LengthPower(hef, 1.5) / 1000.0
-              : 8.5 * m.alphaChPerProfile[p] * std::sqrt(std::max(0.0f, m.fckCube)) * LengthPower(hef, 1.5) /
-                    1000.0;
+              : 8.5 * m.catalog.alphaChPerProfile[p] * std::sqrt(std::max(0.0f, m.fckCube)) *
+                    LengthPower(hef, 1.5) / 1000.0;
 
     r.n0RkCPerProfile[p] = static_cast<float>(n0RkC);
 
@@ -114,7 +114,8 @@ void VerifyConcreteTensionFailureModes(ProjectModel& m) {
     double n0RkCb = 0;
     const bool blowOut = tr047 && anyC1 && c1 <= 0.5 * hef;
     if (tr047) {
-        n0RkCb = m.calc.k5 * std::max(0.0f, c1) * std::sqrt(std::max(0.0f, m.anchorHeadAreaPerProfile[p])) *
+        n0RkCb = m.calc.k5 * std::max(0.0f, c1) *
+                 std::sqrt(std::max(0.0f, m.catalog.anchorHeadAreaPerProfile[p])) *
                  std::sqrt(std::max(0.0f, m.fck)) / 1000.0;
         r.n0RkCbPerProfile[p] = static_cast<float>(n0RkCb);
         r.psiHNbPerProfile[p] = static_cast<float>(BlowOutThicknessFactor(c1, m.memberThickness, hef));

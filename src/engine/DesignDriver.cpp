@@ -87,7 +87,7 @@ void ChooseBoltSize(ProjectModel& m, DesignEnvironment& env, int p, bool allChan
 void LayOutAnchors(ProjectModel& m, int p) {
     const int n = m.anchorCountPerProfile[p];
     RequireInvariant(n >= 2 && n <= kMaxLoads, "anchor count outside 2..50");
-    const float e = m.profileTable[p][ProfileColumn::AnchorEndDistance];
+    const float e = m.catalog.profileTable[p][ProfileColumn::AnchorEndDistance];
     const float s = (m.channelLength - 2.0f * e) / static_cast<float>(n - 1);
     m.anchorSpacingPerProfile[p] = s;
     m.results.anchorX[1][p] = e;

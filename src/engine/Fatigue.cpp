@@ -39,14 +39,14 @@ void VerifyFatigue(ProjectModel& m) {
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     r.fatigueSteelCycleClass = FatigueSteelCycleClass(m.fatigueCycles);
     r.fatigueConcreteCycleClass = FatigueConcreteCycleClass(m.fatigueCycles);
-    const float steelRange = m.deltaNRkS0FatTable[r.fatigueSteelCycleClass][p] / m.gammaMsFat;
-    const float eta = m.etaFatConcreteTable[r.fatigueConcreteCycleClass][p];
+    const float steelRange = m.catalog.deltaNRkS0FatTable[r.fatigueSteelCycleClass][p] / m.catalog.gammaMsFat;
+    const float eta = m.catalog.etaFatConcreteTable[r.fatigueConcreteCycleClass][p];
 
     // Static design resistances the permanent tension is measured against.
     const float nRdSC =
         m.calc.gammaMsAnchorPerProfile[p] > 0 ? m.calc.nRkSC[p] / m.calc.gammaMsAnchorPerProfile[p] : 0.0f;
-    const float nRdP = m.calc.nRkP[p] / m.gammaMc;
-    const float pullOutRange = eta * m.calc.nRkP[p] / m.gammaMcFat;
+    const float nRdP = m.calc.nRkP[p] / m.catalog.gammaMc;
+    const float pullOutRange = eta * m.calc.nRkP[p] / m.catalog.gammaMcFat;
 
     const int n = std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads);
     for (int i = 1; i <= n; ++i) {
@@ -57,11 +57,12 @@ void VerifyFatigue(ProjectModel& m) {
         r.deltaNRdPPerAnchor[i][p] = FatigueResistance(nMin, nRdP, pullOutRange);
         r.betaNpFatPerAnchor[i][p] = FatigueRatio(delta, r.deltaNRdPPerAnchor[i][p]);
         const float nRkC = r.nRkCPerAnchor[i];
-        r.deltaNRdCPerAnchor[i][p] = FatigueResistance(nMin, nRkC / m.gammaMc, eta * nRkC / m.gammaMcFat);
+        r.deltaNRdCPerAnchor[i][p] =
+            FatigueResistance(nMin, nRkC / m.catalog.gammaMc, eta * nRkC / m.catalog.gammaMcFat);
         r.betaNcFatPerAnchor[i][p] = FatigueRatio(delta, r.deltaNRdCPerAnchor[i][p]);
     }
 
-    const float nRdSL = m.gammaMsL > 0 ? m.calc.nRkSL[p] / m.gammaMsL : 0.0f;
+    const float nRdSL = m.calc.gammaMsL > 0 ? m.calc.nRkSL[p] / m.calc.gammaMsL : 0.0f;
     const float loadRange = m.fatigueLoadRange * m.gammaFFat;
     const int loads = std::clamp<int>(m.loadCount, 0, kMaxLoads);
     for (int j = 1; j <= loads; ++j) {

@@ -112,9 +112,9 @@ void CheckBracketAnalysisInputs(ProjectModel& m, InputFindings& findings) {
 
 void CheckAnchorSpacing(ProjectModel& m, InputFindings& findings) {
     const size_t p = Selected(m);
-    if (m.anchorSpacingPerProfile[p] < m.sMinPerProfile[p])
+    if (m.anchorSpacingPerProfile[p] < m.catalog.sMinPerProfile[p])
         Error(m, findings, "E_AnzahlAnker", InputMessage::AnchorSpacingTooSmall);
-    if (m.anchorSpacingPerProfile[p] > m.sMaxPerProfile[p])
+    if (m.anchorSpacingPerProfile[p] > m.catalog.sMaxPerProfile[p])
         Error(m, findings, "E_AnzahlAnker", InputMessage::AnchorSpacingTooLarge);
 }
 
@@ -139,8 +139,9 @@ void CheckBoltLengthForStandOff(ProjectModel& m, InputFindings& findings) {
     const size_t p = Selected(m);
     const int32_t boltSize = m.boltSizePerProfile[p];
     const float longest = ClampBoltLength(m, m.profileIndex, boltSize).highest;
-    const float inChannel = m.profileTable[p][ProfileColumn::BoltLengthAllowance];
-    const float aboveFixture = m.boltDimensionTable[BoltSizeSlot(boltSize)][BoltColumn::LengthAboveFixture];
+    const float inChannel = m.catalog.profileTable[p][ProfileColumn::BoltLengthAllowance];
+    const float aboveFixture =
+        m.catalog.boltDimensionTable[BoltSizeSlot(boltSize)][BoltColumn::LengthAboveFixture];
     if (longest - m.fixtureThickness - inChannel - aboveFixture < m.standoffDistance)
         Error(m, findings, "E_Abstand", InputMessage::NoBoltForSpacingAndFixture);
 }
@@ -148,12 +149,12 @@ void CheckBoltLengthForStandOff(ProjectModel& m, InputFindings& findings) {
 void CheckEdgeDistancesAndThickness(ProjectModel& m, InputFindings& findings) {
     const size_t p = Selected(m);
     m.anchorLengthBelowChannelPerProfile[p] = AnchorLengthBelowChannel(m, m.profileIndex);
-    if (m.profileTable[p][ProfileColumn::Height] + m.anchorLengthBelowChannelPerProfile[p] >
+    if (m.catalog.profileTable[p][ProfileColumn::Height] + m.anchorLengthBelowChannelPerProfile[p] >
         m.memberThickness)
         Error(m, findings, "E_BetonDicke", InputMessage::MemberTooThin);
 
     const float cMin = m.cMinPerProfile[p];
-    const float cMinFromChannelEnd = cMin - m.anchorEndDistancePerProfile[p];
+    const float cMinFromChannelEnd = cMin - m.catalog.anchorEndDistancePerProfile[p];
     struct Edge {
         bool ticked;
         bool tooSmall;
@@ -185,7 +186,7 @@ void CheckSupplementaryReinforcementFits(ProjectModel& m, InputFindings&) {
     m.tensionLegTooLong = 0;
     if (m.choices.tensionReinforcementTicked == 1 &&
         m.concreteCover + m.tensionLegLengths[p] +
-                std::max(m.concreteCover, m.profileTable[p][ProfileColumn::Height]) >
+                std::max(m.concreteCover, m.catalog.profileTable[p][ProfileColumn::Height]) >
             m.memberThickness)
         m.tensionLegTooLong = 1;
 }
@@ -205,7 +206,7 @@ void CheckEdgeReinforcementLegLength(ProjectModel& m, InputFindings& findings) {
 
 void CheckLoadPositionsAndFireLimits(ProjectModel& m, InputFindings& findings) {
     const size_t p = Selected(m);
-    const float e = m.anchorEndDistancePerProfile[p];
+    const float e = m.catalog.anchorEndDistancePerProfile[p];
     const int32_t n = std::max(LoadSlotsInUse(m), 1);
     // The outermost loads, in whatever order the loads are listed.
     float first = m.loadX[1];
@@ -261,7 +262,7 @@ void CheckBracketBoltPositions(ProjectModel& m, InputFindings& findings) {
     const int32_t profile = BoltCheckProfile(m);
     const int32_t boltSize = AutomaticBolt(m) ? 1 : m.boltSizePerProfile.at(static_cast<size_t>(profile));
     const float clearance =
-        m.boltDimensionTable[BoltSizeSlot(boltSize)][BoltColumn::HalfNominalDiameter] + 10;
+        m.catalog.boltDimensionTable[BoltSizeSlot(boltSize)][BoltColumn::HalfNominalDiameter] + 10;
     const int32_t k = std::clamp(m.bracketBoltCount, 1, kMaxLoads);
 
     // The outermost bolts, whatever order the bolt grid gives them in.

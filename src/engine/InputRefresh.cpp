@@ -52,8 +52,9 @@ void SetMargins(DrawingState& m) {
 
 void DeriveBoltLengthOf(ProjectModel& m, size_t p, int32_t boltSize) {
     const float required =
-        m.fixtureThickness + m.standoffDistance + m.profileTable[p][ProfileColumn::BoltLengthAllowance] +
-        m.boltDimensionTable[static_cast<size_t>(boltSize)][BoltColumn::LengthAboveFixture] +
+        m.fixtureThickness + m.standoffDistance +
+        m.catalog.profileTable[p][ProfileColumn::BoltLengthAllowance] +
+        m.catalog.boltDimensionTable[static_cast<size_t>(boltSize)][BoltColumn::LengthAboveFixture] +
         (m.slottedHoleEnabled == 1 ? m.serratedWasherThickness : 0.0f);
     RoundBoltLengthToStandard(m, required);
     if (m.results.hasValidResults != 0 && m.results.confirmedBoltLength > 0)
@@ -78,7 +79,7 @@ void SizeWeldedRebar(ProjectModel& m) {
         for (int p = 1; p <= kProfileCount; ++p) {
             float length = edge - m.concreteCover - m.weldedRebarEdgeOffset;
             length = std::min(length, m.weldedRebarMaxLength);
-            length = std::max(length, m.bChPerProfile[p] / 2);
+            length = std::max(length, m.catalog.bChPerProfile[p] / 2);
             m.weldedRebarLengthPerProfile[p] = length;
         }
     };
@@ -126,7 +127,7 @@ void ShortenForDrawing(ViewInput& m, size_t p) {
 
     ComputeReinforcementGeometry(m);
     const float tensionLeg = std::max(m.tensionLegLengths[p], kMinDrawnThicknessLimit);
-    m.drawingMemberThicknessLimit = std::max(m.profileTable[p][ProfileColumn::Height] +
+    m.drawingMemberThicknessLimit = std::max(m.catalog.profileTable[p][ProfileColumn::Height] +
                                                  m.reinforcementDrawOffset + tensionLeg + m.concreteCover,
                                              kMinDrawnThicknessLimit);
     m.memberThicknessDrawnShortened = 0;
@@ -137,8 +138,8 @@ void ShortenForDrawing(ViewInput& m, size_t p) {
 }
 
 void SetDrawnStandOff(ProjectModel& m, size_t boltRow) {
-    const float drawnBolt = m.boltDimensionTable[boltRow][BoltColumn::DrawnLength];
-    const float washer = m.washerThicknesses[boltRow];
+    const float drawnBolt = m.catalog.boltDimensionTable[boltRow][BoltColumn::DrawnLength];
+    const float washer = m.catalog.washerThicknesses[boltRow];
     float d = m.standoffDistance;
     if (2 * drawnBolt + washer < d)
         d = std::min(d - 2 * drawnBolt, washer);
@@ -277,7 +278,7 @@ void DeriveInputs(ProjectModel& m, RefreshProgress& progress) {
     const int32_t boltSize = m.boltSizePerProfile[p];
     DeriveBoltLengthOf(m, p, boltSize);
     m.anchorSpacingPerProfile[p] =
-        (m.channelLength - 2 * m.profileTable[p][ProfileColumn::AnchorEndDistance]) /
+        (m.channelLength - 2 * m.catalog.profileTable[p][ProfileColumn::AnchorEndDistance]) /
         static_cast<float>(m.anchorCountPerProfile[p] - 1);
     if (m.results.hasValidResults == 0) {
         progress.AdvanceProgressBar(27);

@@ -80,8 +80,9 @@ struct StepShared {
 StepShared StepSharedOf(const ProjectModel& m, int p) {
     StepShared s;
     s.anchorExponentTwo =
-        m.designRule == 1 && m.calc.vRkSCY[p] / m.gammaMsCa <= m.calc.nRkSC[p] / m.gammaMsCa;
-    s.loadExponentTwo = m.designRule == 1 && m.calc.vRkSLY[p] / m.gammaMsL <= m.calc.nRkSL[p] / m.gammaMsL;
+        m.designRule == 1 && m.calc.vRkSCY[p] / m.calc.gammaMsCa <= m.calc.nRkSC[p] / m.calc.gammaMsCa;
+    s.loadExponentTwo =
+        m.designRule == 1 && m.calc.vRkSLY[p] / m.calc.gammaMsL <= m.calc.nRkSL[p] / m.calc.gammaMsL;
     return s;
 }
 

@@ -84,7 +84,7 @@ void DistributeLoadsToProfileAnchors(ProjectModel& m) {
     const float s = m.anchorSpacingPerProfile[p];
 
     // Influence length.
-    const float li = InfluenceLength(m.iyPerProfile[p], s);
+    const float li = InfluenceLength(m.catalog.iyPerProfile[p], s);
     const float fatigueLength = li - s / 2.0f;
     const float deltaNEk = m.fatigueLoadRange * m.gammaFFat;
 

@@ -41,7 +41,7 @@ Anchorage AnchorageOf(const ProjectModel& m, float d, bool bent, float bondCondi
     a.alpha1 = bent ? 0.7f : 1.0f;
     a.lbMin = (bent ? 7.0f : 10.0f) * d;
     a.fbd = bondCondition == 2 ? m.fbdPoor : m.fbdGood;
-    a.lbRqd = a.alpha1 * 0.25f * d * m.reinforcementYieldStrength / (m.gammaMsRe * a.fbd);
+    a.lbRqd = a.alpha1 * 0.25f * d * m.reinforcementYieldStrength / (m.catalog.gammaMsRe * a.fbd);
     return a;
 }
 
@@ -66,7 +66,7 @@ void HangerSteelRatios(ProjectModel& m, int p, float nRkRe) {
     r.nRkReTension[p] = nRkRe;
     r.betaN10[p] = 0;
     for (int i = 1; i <= AnchorCount(m, p); ++i) {
-        r.betaN10PerAnchor[i][p] = Ratio(r.anchorNEd[i][p] * 1000.0f, nRkRe / m.gammaMsRe);
+        r.betaN10PerAnchor[i][p] = Ratio(r.anchorNEd[i][p] * 1000.0f, nRkRe / m.catalog.gammaMsRe);
         r.betaN10[p] = std::max(r.betaN10[p], r.betaN10PerAnchor[i][p]);
     }
 }
@@ -144,7 +144,7 @@ namespace {
 
 // Leg length the hanger stirrups of profile p need with the diameter d beyond the used leg part.
 float SupplementaryLegLengthNeeded(const ProjectModel& m, int p, float d, float used) {
-    const float cover = std::max(m.concreteCover, m.hChPerProfile[p]);
+    const float cover = std::max(m.concreteCover, m.catalog.hChPerProfile[p]);
     const float anchorage = (HangersBent(m, p) ? 7.0f : 10.0f) * d;
     return std::max(m.calc.hefPerProfile[p] - cover + anchorage, m.calc.hefPerProfile[p] - cover + used);
 }
@@ -242,7 +242,7 @@ CenTsAnchorages FitCenTsAnchorages(const ProjectModel& m, int p, CenTsSearch& s)
 // Steel and bond ratios of the edge bars with the diameter d and the leg l.
 void CenTsEdgeBarRatios(ProjectModel& m, int p, float d, float l, const Anchorage& anchorage) {
     ResultArrays& r = m.results;
-    const float x = std::max(m.concreteCover, m.hChPerProfile[p]);
+    const float x = std::max(m.concreteCover, m.catalog.hChPerProfile[p]);
     const float z = 0.85f * (m.memberThickness - x - d / 2.0f);
     const float es = m.fixtureThickness / 2.0f + m.standoffDistance + x + d / 2.0f;
     m.results.zEdgeReinforcement[p] = z;
@@ -251,9 +251,9 @@ void CenTsEdgeBarRatios(ProjectModel& m, int p, float d, float l, const Anchorag
     m.results.nEdRe[p] = TieForce(es, z, m.results.vEdAReinforcement[p]);
     m.results.nRkReShear[p] =
         d * d * m.shearStirrupCounts[p] * Pi(m) / 4.0f * m.reinforcementYieldStrength / 1000.0f;
-    r.betaV8[p] = Ratio(m.results.nEdRe[p], m.results.nRkReShear[p] / m.gammaMsRe);
+    r.betaV8[p] = Ratio(m.results.nEdRe[p], m.results.nRkReShear[p] / m.catalog.gammaMsRe);
     m.results.nRdAShear[p] = m.shearStirrupCounts[p] * Pi(m) * d * l / anchorage.alpha1 * anchorage.fbd /
-                             (m.gammaMcBond * 1000.0f);
+                             (m.catalog.gammaMcBond * 1000.0f);
     r.betaV9[p] = Ratio(m.results.nEdRe[p], m.results.nRdAShear[p]);
 }
 
@@ -263,7 +263,7 @@ void CenTsHangerRatios(ProjectModel& m, int p, float d, float l, const Anchorage
                       d * d * 2.0f * m.tensionStirrupCounts[p] * Pi(m) / 4.0f * m.reinforcementYieldStrength);
     m.results.nRdATension[p] =
         m.tensionStirrupCounts[p] * 2.0f * d * Pi(m) * l / anchorage.alpha1 * anchorage.fbd;
-    HangerAnchorageRatios(m, p, m.results.nRdATension[p] / m.gammaMcBond, 1000.0f);
+    HangerAnchorageRatios(m, p, m.results.nRdATension[p] / m.catalog.gammaMcBond, 1000.0f);
 }
 
 // The tension and shear parts of the combination: a reinforcement that holds enters with its
@@ -408,7 +408,7 @@ enum class OverlapLeg { Search, Stored };
 
 // Tie force of the edge reinforcement for the bar diameter d, with its lever arm and eccentricity.
 void EdgeTieForce(ProjectModel& m, int p, float d) {
-    const float hCh = m.hChPerProfile[p];
+    const float hCh = m.catalog.hChPerProfile[p];
     const float x = m.edgeReinforcementKind == 4 ? hCh : std::max(m.concreteCover, hCh);
     const float es = m.fixtureThickness / 2.0f + m.standoffDistance + x + d / 2.0f;
     const float z = std::min({0.85f * (m.memberThickness - x - d / 2.0f), 2.0f * m.calc.hefPerProfile[p],
@@ -443,13 +443,13 @@ void EdgeHookAndBondRatio(ProjectModel& m, int p, float d, float kChVRkC) {
     m.results.nRkHookShear[p] = nS * m.psi1Reinforcement * psi2 * m.results.psi3Shear[p] * BarArea(m, d) *
                                 fyk / 1000.0f * std::pow(m.fck / 25.0f, 0.1f);
     m.results.nBondShear[p] =
-        nS * Pi(m) * d * m.results.bondTermShear[p] * anchorage.fbd / 1000.0f * m.gammaMsRe;
+        nS * Pi(m) * d * m.results.bondTermShear[p] * anchorage.fbd / 1000.0f * m.catalog.gammaMsRe;
     m.results.nRdHookBondShear[p] =
         (m.results.nRkHookShear[p] + m.results.nBondShear[p]) * m.calc.crackedFactor;
-    r.betaV9[p] =
-        m.results.nRdHookBondShear[p] == 0
-            ? kNoAnchorageRatio
-            : Ratio(m.results.nEdRe[p], std::min(m.results.nRdHookBondShear[p] / m.gammaMsRe, kChVRkC));
+    r.betaV9[p] = m.results.nRdHookBondShear[p] == 0
+                      ? kNoAnchorageRatio
+                      : Ratio(m.results.nEdRe[p],
+                              std::min(m.results.nRdHookBondShear[p] / m.catalog.gammaMsRe, kChVRkC));
 }
 
 // Overlap of the calculated edge bars with the anchor's own reinforcement: the ratio at the stored
@@ -458,7 +458,7 @@ void EdgeHookAndBondRatio(ProjectModel& m, int p, float d, float kChVRkC) {
 float EdgeOverlap(ProjectModel& m, int p, float d, OverlapLeg leg) {
     ResultArrays& r = m.results;
     const float l0 = r.c1EdgeC1[p] - m.concreteCover;
-    m.results.overlapStartPerProfile[p] = l0 - 0.7f * (l0 - m.bChPerProfile[p] / 2.0f);
+    m.results.overlapStartPerProfile[p] = l0 - 0.7f * (l0 - m.catalog.bChPerProfile[p] / 2.0f);
     if (leg == OverlapLeg::Stored) {
         OverlapRatios(m, p, d, r.shearLegLengthsWorking[p]);
         return r.shearLegLengthsWorking[p];
@@ -484,8 +484,8 @@ void WeldedEdgeBarRatios(ProjectModel& m, int p, float d) {
                         anchorage.fbd / 1000.0f;
     m.results.nBondShear[p] = nBond;
     r.betaV9[p] = Ratio(m.results.nEdRe[p], nBond);
-    r.nRdWeld[p] =
-        nS * 2.0f * 3.0f * (m.bChPerProfile[p] - 10.0f) * 0.85f * m.fykChannel / (1000.0f * m.gammaMsRe);
+    r.nRdWeld[p] = nS * 2.0f * 3.0f * (m.catalog.bChPerProfile[p] - 10.0f) * 0.85f * m.catalog.fykChannel /
+                   (1000.0f * m.catalog.gammaMsRe);
     for (int i = 1; i <= AnchorCount(m, p); ++i)
         r.betaV10PerAnchor[i][1][p] = Ratio(m.results.nEdRe[p], r.nRdWeld[p]);
 }
@@ -500,7 +500,7 @@ EdgeRatios EdgeReinforcementRatios(ProjectModel& m, int p, float d, OverlapLeg l
     EdgeTieForce(m, p, d);
     m.results.nRkReShear[p] = m.shearStirrupCounts[p] * m.psi1Reinforcement * BarArea(m, d) *
                               m.reinforcementYieldStrength / 1000.0f;
-    r.betaV8[p] = Ratio(m.results.nEdRe[p], std::min(m.results.nRkReShear[p] / m.gammaMsRe, kChVRkC));
+    r.betaV8[p] = Ratio(m.results.nEdRe[p], std::min(m.results.nRkReShear[p] / m.catalog.gammaMsRe, kChVRkC));
     if (m.edgeReinforcementKind == 3) {
         EdgeHookAndBondRatio(m, p, d, kChVRkC);
         result.overlapLeg = EdgeOverlap(m, p, d, leg);
@@ -568,7 +568,7 @@ float HangerRatiosTr047(ProjectModel& m, int p, float d) {
     const float fyk = m.reinforcementYieldStrength;
     const Anchorage anchorage = AnchorageOf(m, d, HangersBent(m, p), m.tensionAnchorageFactor);
     HangerSteelRatios(m, p, 2.0f * nT * m.psi1Reinforcement * BarArea(m, d) * fyk);
-    float l1 = hef - std::max(m.concreteCover, m.hChPerProfile[p]);
+    float l1 = hef - std::max(m.concreteCover, m.catalog.hChPerProfile[p]);
     float lengthPart = 1.0f;
     if (4.0f * d >= l1)
         l1 = 0;
@@ -581,10 +581,10 @@ float HangerRatiosTr047(ProjectModel& m, int p, float d) {
                                   m.results.psi3Tension[p] * BarArea(m, d) * fyk / 1000.0f *
                                   std::pow(m.fck / 25.0f, 0.1f);
     m.results.nRkBondTension[p] =
-        2.0f * nT * Pi(m) * d * m.results.bondTermTension[p] * anchorage.fbd / 1000.0f * m.gammaMsRe;
+        2.0f * nT * Pi(m) * d * m.results.bondTermTension[p] * anchorage.fbd / 1000.0f * m.catalog.gammaMsRe;
     m.results.nRdHookBondTension[p] =
         (m.results.nRkHookTension[p] + m.results.nRkBondTension[p]) * m.calc.crackedFactor;
-    HangerAnchorageRatios(m, p, m.results.nRdHookBondTension[p] / m.gammaMsRe, 1.0f);
+    HangerAnchorageRatios(m, p, m.results.nRdHookBondTension[p] / m.catalog.gammaMsRe, 1.0f);
     return l1;
 }
 

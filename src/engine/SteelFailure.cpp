@@ -41,11 +41,11 @@ void VerifyAnchors(ProjectModel& m, int p) {
     const bool shearAlong = (m.doubleSerratedBolts == 1 || z4122) && !(fire && !z4122);
     // Design resistances, the same for every anchor.
     const float nRdSA = m.calc.nRkSA[p] / m.calc.gammaMsAnchorPerProfile[p];
-    const float nRdSC = m.calc.nRkSC[p] / m.gammaMsCa;
-    const float vyRdSA = m.calc.vRkSAY[p] / m.gammaMsA;
-    const float vyRdSC = m.calc.vRkSCY[p] / m.gammaMsCa;
-    const float vxRdSA = m.calc.vRkSAX[p] / m.gammaMsA;
-    const float vxRdSC = m.calc.vRkSCX[p] / m.gammaMsCa;
+    const float nRdSC = m.calc.nRkSC[p] / m.calc.gammaMsCa;
+    const float vyRdSA = m.calc.vRkSAY[p] / m.calc.gammaMsA;
+    const float vyRdSC = m.calc.vRkSCY[p] / m.calc.gammaMsCa;
+    const float vxRdSA = m.calc.vRkSAX[p] / m.calc.gammaMsA;
+    const float vxRdSC = m.calc.vRkSCX[p] / m.calc.gammaMsCa;
     for (int i = 1; i <= m.anchorCountPerProfile[p]; ++i) {
         const float n = r.anchorNEd[i][p];
         const float vy = std::fabs(r.anchorVEdY[i][p]);
@@ -83,8 +83,8 @@ BoltDesign DesignBolt(const ProjectModel& m, int p, int size, int g) {
     const BoltResistance b = LookUpBolt(m, p, size);
     d.resisting = HasResistance(m, b);
     if (!d.resisting) return d;
-    d.nRd = b.nRkS / m.gammaMsBoltTensionByGrade[g];
-    d.vRd = b.vRkS / m.gammaMsBoltShearByGrade[g];
+    d.nRd = b.nRkS / m.calc.gammaMsBoltTensionByGrade[g];
+    d.vRd = b.vRkS / m.calc.gammaMsBoltShearByGrade[g];
     d.m0 = std::min({0.5f * b.nRkS * b.leverArm, 0.5f * m.calc.nRkSL[p] * b.leverArm, b.m0RkS});
     return d;
 }
@@ -118,7 +118,7 @@ BoltCheck CheckBolt(ProjectModel& m, int p, int j, const BoltDesign& bolt, int g
         r.vRkSMPerLoad[j][p] = vRkSM;
         // A bolt whose tension leaves no bending resistance cannot carry shear with a lever arm.
         if (vRkSM > 0)
-            betaV = vEd / (vRkSM / m.gammaMsBoltShearByGrade[g]);
+            betaV = vEd / (vRkSM / m.calc.gammaMsBoltShearByGrade[g]);
         else
             betaV = vEd > 0 ? kNoResistanceRatio : 0.0f;
         r.betaV5PerLoad[j][p] = betaV;
@@ -211,8 +211,8 @@ void VerifyLips(ProjectModel& m, int p) {
         // factor in hand (the same bits give the same quotients).
         if (std::bit_cast<std::uint32_t>(m.calc.psiLN) != resistancesPsiBits || j == 1) {
             resistancesPsiBits = std::bit_cast<std::uint32_t>(m.calc.psiLN);
-            nRd = m.calc.psiLN * m.calc.nRkSL[p] / m.gammaMsL;
-            vyRd = m.calc.psiLN * m.calc.vRkSLY[p] / m.gammaMsL;
+            nRd = m.calc.psiLN * m.calc.nRkSL[p] / m.calc.gammaMsL;
+            vyRd = m.calc.psiLN * m.calc.vRkSLY[p] / m.calc.gammaMsL;
         }
         r.betaN3PerLoad[j][p] = m.loadNEdPerProfile[p][j] / nRd;
         r.betaV4yPerLoad[j][p] = std::fabs(m.loadVyEd[j]) / vyRd;
@@ -221,7 +221,8 @@ void VerifyLips(ProjectModel& m, int p) {
             r.betaV4xPerLoad[j][p] = 0;
         } else if (m.doubleSerratedBolts == 1) {
             const int c = m.boltSizePerProfile[p] == 4 ? 1 : 2;
-            r.betaV4xPerLoad[j][p] = vx / (m.calc.psiLN * m.calc.vRkSLXSerrated[p][c] / (2.0f * m.gammaMsL));
+            r.betaV4xPerLoad[j][p] =
+                vx / (m.calc.psiLN * m.calc.vRkSLXSerrated[p][c] / (2.0f * m.calc.gammaMsL));
         } else if (z4122) {
             r.betaV4xPerLoad[j][p] = vx / vyRd;
         } else {
@@ -305,7 +306,7 @@ void VerifySteelFailureModes(ProjectModel& m, DesignRules& rules) {
     ResultArrays& r = m.results;
     if (r.channelBendingFixedForPass == 0) r.mEdChannelPerProfile[p] = ChannelBendingMoment(m, p);
     r.betaN5PerProfile[p] =
-        std::max(r.mEdChannelPerProfile[p] / (m.calc.mRkSFlexPerProfile[p] / m.gammaMsFlex), 0.0f);
+        std::max(r.mEdChannelPerProfile[p] / (m.calc.mRkSFlexPerProfile[p] / m.catalog.gammaMsFlex), 0.0f);
 }
 
 std::optional<int> FireBoltSizeIndex(const ProjectModel& m, DesignRules& rules, int p) {

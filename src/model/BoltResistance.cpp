@@ -23,30 +23,33 @@ BoltResistance LookUpBolt(const ProjectModel& m, int p, int size) {
     if (IsZ4122Profile(m, p)) {
         // The serrated-bolt tables hold M8..M16 only.
         if (size > 4) return b;
-        b.leverArm =
-            stainless ? m.serratedBoltLeverArmStainless[size] : m.serratedBoltLeverArmGalvanised[size];
-        b.m0RkS = stainless ? m.serratedBoltM0RkSStainless[size] : m.serratedBoltM0RkSGalvanised[size];
+        b.leverArm = stainless ? m.catalog.serratedBoltLeverArmStainless[size]
+                               : m.catalog.serratedBoltLeverArmGalvanised[size];
+        b.m0RkS = stainless ? m.catalog.serratedBoltM0RkSStainless[size]
+                            : m.catalog.serratedBoltM0RkSGalvanised[size];
         if (fire) {
             const int d = FireClassRow(m);
-            b.nRkS = stainless ? m.serratedBoltNRkSFireStainless[d][size]
-                               : m.serratedBoltNRkSFireGalvanised[d][size];
-            b.vRkS = stainless ? m.serratedBoltVRkSFireStainless[d][size]
-                               : m.serratedBoltVRkSFireGalvanised[d][size];
+            b.nRkS = stainless ? m.catalog.serratedBoltNRkSFireStainless[d][size]
+                               : m.catalog.serratedBoltNRkSFireGalvanised[d][size];
+            b.vRkS = stainless ? m.catalog.serratedBoltVRkSFireStainless[d][size]
+                               : m.catalog.serratedBoltVRkSFireGalvanised[d][size];
         } else {
-            b.nRkS = stainless ? m.serratedBoltNRkSStainless[size] : m.serratedBoltNRkSGalvanised[size];
-            b.vRkS = stainless ? m.serratedBoltVRkSStainless[size] : m.serratedBoltVRkSGalvanised[size];
+            b.nRkS = stainless ? m.catalog.serratedBoltNRkSStainless[size]
+                               : m.catalog.serratedBoltNRkSGalvanised[size];
+            b.vRkS = stainless ? m.catalog.serratedBoltVRkSStainless[size]
+                               : m.catalog.serratedBoltVRkSGalvanised[size];
         }
         return b;
     }
-    b.leverArm = m.boltLeverArmTable[grade][size][p];
-    b.m0RkS = m.boltM0RkSTable[grade][size][p];
+    b.leverArm = m.catalog.boltLeverArmTable[grade][size][p];
+    b.m0RkS = m.catalog.boltM0RkSTable[grade][size][p];
     if (fire) {
         // Under fire the bolt resists with the profile's fire value, whatever its size.
         b.nRkS = m.boltNRkSFirePerProfile[p];
         b.vRkS = m.boltVRkSFirePerProfile[p];
     } else {
-        b.nRkS = m.boltNRkSTable[grade][size][p];
-        b.vRkS = m.boltVRkSTable[grade][size][p];
+        b.nRkS = m.catalog.boltNRkSTable[grade][size][p];
+        b.vRkS = m.catalog.boltVRkSTable[grade][size][p];
     }
     return b;
 }

@@ -48,5 +48,15 @@ struct CalculationValues {
     float weldFactor = 0;
     float psiLN = 0;
 
+    // ---- Partial factors in force ----------------------------------------------------------------
+    // Set from the catalog's defaults, or from the fire and Z41/22 values, with the characteristic
+    // values.
+    float gammaMsCa = 0; // active value
+    float gammaMsL = 0;
+    float gammaMsA = 0;
+    // By bolt grade index 1..4: 4.6, 8.8, A4-50, A4-70.
+    std::array<float, 5> gammaMsBoltTensionByGrade{};
+    std::array<float, 5> gammaMsBoltShearByGrade{};
+
     bool operator==(const CalculationValues&) const = default;
 };

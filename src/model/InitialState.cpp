@@ -350,140 +350,143 @@ void setBoltTypes(ProjectModel& m) {
     for (int g = 1; g <= 2; ++g)
         for (int size = 1; size <= kBoltSizeCount; ++size)
             for (int p = 1; p <= kProfileCount; ++p)
-                m.boltTypeTable[g][size][p] =
-                    m.boltNRkSTable[g][size][p] == 0.0f ? 0 : (g == 1 && size <= 4 ? 2 : 1);
+                m.catalog.boltTypeTable[g][size][p] =
+                    m.catalog.boltNRkSTable[g][size][p] == 0.0f ? 0 : (g == 1 && size <= 4 ? 2 : 1);
 }
 
 void setConcreteClassTables(ProjectModel& m) {
     for (int c = 1; c <= kConcreteClassCount; ++c) {
         const ConcreteClassRow& row = kConcreteClasses[c - 1];
-        m.fckCubeByClass[c] = row.fckCube;
-        m.fckByClass[c] = row.fck;
-        m.fbdGoodByClass[c] = row.fbdGood;
-        m.fbdPoorByClass[c] = row.fbdPoor;
-        m.psiCByClass[c] = row.psiC;
-        m.ecmByClass[c] = row.ecm;
+        m.catalog.fckCubeByClass[c] = row.fckCube;
+        m.catalog.fckByClass[c] = row.fck;
+        m.catalog.fbdGoodByClass[c] = row.fbdGood;
+        m.catalog.fbdPoorByClass[c] = row.fbdPoor;
+        m.catalog.psiCByClass[c] = row.psiC;
+        m.catalog.ecmByClass[c] = row.ecm;
     }
 }
 
 void setPartialFactors(ProjectModel& m) {
-    m.gammaMsCa = m.gammaMsCaDefault = 1.8f;
-    m.gammaMsL = m.gammaMsLDefault = 1.8f;
-    m.gammaMsADefault = 1.8f;
-    m.gammaMsAnchorCenTs = 1.8f;
-    m.gammaMsAnchorTr047Stainless = 1.8f;
-    fillSlots(m.gammaMsAnchorTr047GalvanisedPerProfile, 1.8f);
-    m.gammaMsAnchorPlusGalvanised = 1.8f;
-    m.gammaMsFlex = 1.15f;
-    m.gammaMc = 1.5f;
-    m.gammaMcBond = 1.0f;
-    m.gammaMsRe = 1.15f;
-    m.gammaMsFat = 1.35f;
-    m.gammaMcFat = 1.5f;
-    m.gammaMsFire = 1.0f;
-    m.gammaMsFireZ4122Bolts = 1.0f;
+    m.calc.gammaMsCa = m.catalog.gammaMsCaDefault = 1.8f;
+    m.calc.gammaMsL = m.catalog.gammaMsLDefault = 1.8f;
+    m.catalog.gammaMsADefault = 1.8f;
+    m.catalog.gammaMsAnchorCenTs = 1.8f;
+    m.catalog.gammaMsAnchorTr047Stainless = 1.8f;
+    fillSlots(m.catalog.gammaMsAnchorTr047GalvanisedPerProfile, 1.8f);
+    m.catalog.gammaMsAnchorPlusGalvanised = 1.8f;
+    m.catalog.gammaMsFlex = 1.15f;
+    m.catalog.gammaMc = 1.5f;
+    m.catalog.gammaMcBond = 1.0f;
+    m.catalog.gammaMsRe = 1.15f;
+    m.catalog.gammaMsFat = 1.35f;
+    m.catalog.gammaMcFat = 1.5f;
+    m.catalog.gammaMsFire = 1.0f;
+    m.catalog.gammaMsFireZ4122Bolts = 1.0f;
     for (int g = 1; g <= 4; ++g) {
-        m.gammaMsBoltTensionByGrade[g] = m.gammaMsBoltTensionDefaultByGrade[g] = kGammaMsBoltTension[g - 1];
-        m.gammaMsBoltShearByGrade[g] = m.gammaMsBoltShearDefaultByGrade[g] = kGammaMsBoltShear[g - 1];
+        m.calc.gammaMsBoltTensionByGrade[g] = m.catalog.gammaMsBoltTensionDefaultByGrade[g] =
+            kGammaMsBoltTension[g - 1];
+        m.calc.gammaMsBoltShearByGrade[g] = m.catalog.gammaMsBoltShearDefaultByGrade[g] =
+            kGammaMsBoltShear[g - 1];
     }
-    m.k8CenTs = 2.0f;
-    m.k5Cracked = 8.7f;
-    m.k5Uncracked = 12.2f;
-    m.fykChannel = 275;
+    m.catalog.k8CenTs = 2.0f;
+    m.catalog.k5Cracked = 8.7f;
+    m.catalog.k5Uncracked = 12.2f;
+    m.catalog.fykChannel = 275;
 }
 
 void setFatigueTables(ProjectModel& m) {
-    setRows(m.deltaNRkS0FatTable, kDeltaNRkS0Fat);
+    setRows(m.catalog.deltaNRkS0FatTable, kDeltaNRkS0Fat);
     for (int material = 1; material <= 2; ++material)
         for (int c = 1; c <= 7; ++c)
-            m.deltaNRkS0FatPlusProfile3ByMaterial[material][c] =
+            m.catalog.deltaNRkS0FatPlusProfile3ByMaterial[material][c] =
                 kDeltaNRkS0FatPlusProfile3[material - 1][c - 1];
-    setRows(m.etaFatConcreteTable, kEtaFatConcrete);
+    setRows(m.catalog.etaFatConcreteTable, kEtaFatConcrete);
 }
 
 void setResistancesByCase(ProjectModel& m) {
-    setRows(m.nRkSAByCase, kNRkSA);
-    setRows(m.nRkSCByCase, kNRkSC);
-    setRows(m.nRkSLByCase, kNRkSL);
-    setRows(m.nRkPByCase, kNRkP);
-    setRows(m.vRkSAYByCase, kVRkSAY);
-    setRows(m.vRkSCYByCase, kVRkSCY);
-    setRows(m.vRkSLYByCase, kVRkSLY);
-    setRows(m.mRkSFlexByCase, kMRkSFlex);
-    setRows(m.k1ByCase, kK1);
-    setRows(m.alphaPByCase, kAlphaP);
-    setRows(m.interactionExponentLoadByCase, kInteractionExponentLoad);
-    setRows(m.interactionExponentAnchorByCase, kInteractionExponentAnchor);
+    setRows(m.catalog.nRkSAByCase, kNRkSA);
+    setRows(m.catalog.nRkSCByCase, kNRkSC);
+    setRows(m.catalog.nRkSLByCase, kNRkSL);
+    setRows(m.catalog.nRkPByCase, kNRkP);
+    setRows(m.catalog.vRkSAYByCase, kVRkSAY);
+    setRows(m.catalog.vRkSCYByCase, kVRkSCY);
+    setRows(m.catalog.vRkSLYByCase, kVRkSLY);
+    setRows(m.catalog.mRkSFlexByCase, kMRkSFlex);
+    setRows(m.catalog.k1ByCase, kK1);
+    setRows(m.catalog.alphaPByCase, kAlphaP);
+    setRows(m.catalog.interactionExponentLoadByCase, kInteractionExponentLoad);
+    setRows(m.catalog.interactionExponentAnchorByCase, kInteractionExponentAnchor);
 }
 
 void setBoltTables(ProjectModel& m) {
-    setBoltTable(m.boltNRkSTable, kBoltNRkS);
-    setBoltTable(m.boltVRkSTable, kBoltVRkS);
-    setBoltTable(m.boltM0RkSTable, kBoltM0RkS);
-    setBoltTable(m.boltLeverArmTable, kBoltLeverArm);
+    setBoltTable(m.catalog.boltNRkSTable, kBoltNRkS);
+    setBoltTable(m.catalog.boltVRkSTable, kBoltVRkS);
+    setBoltTable(m.catalog.boltM0RkSTable, kBoltM0RkS);
+    setBoltTable(m.catalog.boltLeverArmTable, kBoltLeverArm);
     setBoltTypes(m);
 }
 
 void setPerProfileValues(ProjectModel& m) {
-    setProfileRow(m.bChPerProfile, kBCh);
-    setProfileRow(m.hChPerProfile, kHCh);
-    setProfileRow(m.iyPerProfile, kIy);
-    setProfileRow(m.anchorEndDistancePerProfile, kAnchorEndDistance);
-    setProfileRow(m.sMinPerProfile, kSMin);
-    setProfileRow(m.sMaxPerProfile, kSMax);
+    setProfileRow(m.catalog.bChPerProfile, kBCh);
+    setProfileRow(m.catalog.hChPerProfile, kHCh);
+    setProfileRow(m.catalog.iyPerProfile, kIy);
+    setProfileRow(m.catalog.anchorEndDistancePerProfile, kAnchorEndDistance);
+    setProfileRow(m.catalog.sMinPerProfile, kSMin);
+    setProfileRow(m.catalog.sMaxPerProfile, kSMax);
     setProfileRow(m.calc.hefPerProfile, kHef);
     // Fire c_min from the h_ef just set: 2 h_ef from one side, at least 300 from several sides.
     for (int p = 1; p <= kProfileCount; ++p) {
-        m.cMinFireOneSidedPerProfile[p] = 2 * m.calc.hefPerProfile[p];
-        m.cMinFireMultiSidedPerProfile[p] = std::max(2 * m.calc.hefPerProfile[p], 300.0f);
+        m.catalog.cMinFireOneSidedPerProfile[p] = 2 * m.calc.hefPerProfile[p];
+        m.catalog.cMinFireMultiSidedPerProfile[p] = std::max(2 * m.calc.hefPerProfile[p], 300.0f);
     }
-    setProfileRow(m.hefCenTsPerProfile, kHefCenTs);
-    setProfileRow(m.hefTr047PerProfile, kHefTr047);
-    setProfileRow(m.hefTr047PlusPerProfile, kHefTr047Plus);
-    setProfileRow(m.anchorHeadThicknessPerProfile, kAnchorHeadThickness);
-    setProfileRow(m.anchorHeadAreaPerProfile, kAnchorHeadArea);
-    setProfileRow(m.alphaChPerProfile, kAlphaCh);
-    setProfileRow(m.k8PerProfile, kK8);
-    setProfileRow(m.scrNCenTsPerProfile, kScrNCenTs);
-    setProfileRow(m.ccrNCenTsPerProfile, kCcrNCenTs);
-    setProfileRow(m.slNCenTsPerProfile, kSlNCenTs);
-    setProfileRow(m.slNTr047PerProfile, kSlNTr047);
-    setProfileRow(m.cMinNormalPerProfile, kCMinNormal);
+    setProfileRow(m.catalog.hefCenTsPerProfile, kHefCenTs);
+    setProfileRow(m.catalog.hefTr047PerProfile, kHefTr047);
+    setProfileRow(m.catalog.hefTr047PlusPerProfile, kHefTr047Plus);
+    setProfileRow(m.catalog.anchorHeadThicknessPerProfile, kAnchorHeadThickness);
+    setProfileRow(m.catalog.anchorHeadAreaPerProfile, kAnchorHeadArea);
+    setProfileRow(m.catalog.alphaChPerProfile, kAlphaCh);
+    setProfileRow(m.catalog.k8PerProfile, kK8);
+    setProfileRow(m.catalog.scrNCenTsPerProfile, kScrNCenTs);
+    setProfileRow(m.catalog.ccrNCenTsPerProfile, kCcrNCenTs);
+    setProfileRow(m.catalog.slNCenTsPerProfile, kSlNCenTs);
+    setProfileRow(m.catalog.slNTr047PerProfile, kSlNTr047);
+    setProfileRow(m.catalog.cMinNormalPerProfile, kCMinNormal);
     setProfileRow(m.cMinPerProfile, kCMinNormal);
 }
 
 void setZ4122Values(ProjectModel& m) {
-    m.z4122BCh = 41;
-    m.z4122HCh = 22;
-    m.z4122Hef = 70;
-    m.z4122CMin = 50;
-    m.z4122ByMaterial[1] = kZ4122Galvanised;
-    m.z4122ByMaterial[2] = kZ4122Stainless;
-    m.z4122K1Uncracked = 11.05f;
-    m.z4122K1Cracked = 7.74f;
-    m.z4122K12Uncracked = 6.3f;
-    m.z4122K12Cracked = 4.5f;
-    m.z4122GammaMsCa = 1.8f;
+    m.catalog.z4122BCh = 41;
+    m.catalog.z4122HCh = 22;
+    m.catalog.z4122Hef = 70;
+    m.catalog.z4122CMin = 50;
+    m.catalog.z4122ByMaterial[1] = kZ4122Galvanised;
+    m.catalog.z4122ByMaterial[2] = kZ4122Stainless;
+    m.catalog.z4122K1Uncracked = 11.05f;
+    m.catalog.z4122K1Cracked = 7.74f;
+    m.catalog.z4122K12Uncracked = 6.3f;
+    m.catalog.z4122K12Cracked = 4.5f;
+    m.catalog.z4122GammaMsCa = 1.8f;
 }
 
 void setSerratedBoltTables(ProjectModel& m) {
     for (int size = 1; size <= 4; ++size) {
-        m.serratedBoltNRkSGalvanised[size] = kSerratedNRkSGalvanised[size - 1];
-        m.serratedBoltNRkSStainless[size] = kSerratedNRkSStainless[size - 1];
-        m.serratedBoltVRkSGalvanised[size] = kSerratedVRkSGalvanised[size - 1];
-        m.serratedBoltVRkSStainless[size] = kSerratedVRkSStainless[size - 1];
-        m.serratedBoltM0RkSGalvanised[size] = kSerratedM0RkSGalvanised[size - 1];
-        m.serratedBoltM0RkSStainless[size] = kSerratedM0RkSStainless[size - 1];
-        m.serratedBoltLeverArmGalvanised[size] = kSerratedLeverArmGalvanised[size - 1];
-        m.serratedBoltLeverArmStainless[size] = kSerratedLeverArmStainless[size - 1];
+        m.catalog.serratedBoltNRkSGalvanised[size] = kSerratedNRkSGalvanised[size - 1];
+        m.catalog.serratedBoltNRkSStainless[size] = kSerratedNRkSStainless[size - 1];
+        m.catalog.serratedBoltVRkSGalvanised[size] = kSerratedVRkSGalvanised[size - 1];
+        m.catalog.serratedBoltVRkSStainless[size] = kSerratedVRkSStainless[size - 1];
+        m.catalog.serratedBoltM0RkSGalvanised[size] = kSerratedM0RkSGalvanised[size - 1];
+        m.catalog.serratedBoltM0RkSStainless[size] = kSerratedM0RkSStainless[size - 1];
+        m.catalog.serratedBoltLeverArmGalvanised[size] = kSerratedLeverArmGalvanised[size - 1];
+        m.catalog.serratedBoltLeverArmStainless[size] = kSerratedLeverArmStainless[size - 1];
     }
     for (int d = 1; d <= 4; ++d) {
         for (int size = 3; size <= 4; ++size) {
             const float galvanised = kSerratedFire[d - 1][size - 3];
             const float stainless = kSerratedFire[d - 1][size - 1];
-            m.serratedBoltNRkSFireGalvanised[d][size] = m.serratedBoltVRkSFireGalvanised[d][size] =
-                galvanised;
-            m.serratedBoltNRkSFireStainless[d][size] = m.serratedBoltVRkSFireStainless[d][size] = stainless;
+            m.catalog.serratedBoltNRkSFireGalvanised[d][size] =
+                m.catalog.serratedBoltVRkSFireGalvanised[d][size] = galvanised;
+            m.catalog.serratedBoltNRkSFireStainless[d][size] =
+                m.catalog.serratedBoltVRkSFireStainless[d][size] = stainless;
         }
     }
     // Lips under shear along the channel with serrated bolts: two cases per profile.
@@ -562,7 +565,7 @@ void setReinforcementInputs(ProjectModel& m) {
 
 void SetConcreteEdgeFactors(ProjectModel& m) {
     fillSlots(m.calc.alphaPFromExpertReport, 0.0f);
-    setRows(m.k12ByCase, kK12);
+    setRows(m.catalog.k12ByCase, kK12);
     if (m.maxKcrVEnabled == 0) return;
 
     // Rows of the channel material and Plus/fatigue state in force: the cracked row, then the
@@ -570,10 +573,10 @@ void SetConcreteEdgeFactors(ProjectModel& m) {
     const bool plus = m.fatigueEnabled == 1 || m.plusChannelEnabled == 1;
     const int crackedRowInForce = (m.channelMaterial == 2 ? 3 : 1) + (plus ? 4 : 0);
     for (int p = 2; p <= kProfileCount; ++p) {
-        if (m.k12ByCase[crackedRowInForce][p] < kMaxKcrVCracked) m.calc.alphaPFromExpertReport[p] = 1;
+        if (m.catalog.k12ByCase[crackedRowInForce][p] < kMaxKcrVCracked) m.calc.alphaPFromExpertReport[p] = 1;
         for (int row = 1; row <= 7; row += 2) {
-            m.k12ByCase[row][p] = kMaxKcrVCracked;
-            m.k12ByCase[row + 1][p] = kMaxKcrVUncracked;
+            m.catalog.k12ByCase[row][p] = kMaxKcrVCracked;
+            m.catalog.k12ByCase[row + 1][p] = kMaxKcrVUncracked;
         }
     }
 }
@@ -651,7 +654,7 @@ void InitialiseProjectData(ProjectModel& m, InitialStateControls* controls) {
 
     m.displacementRangeEnabled = 0;
     for (int p = 1; p <= kProfileCount; ++p) {
-        const float e = m.profileTable[p][ProfileColumn::AnchorEndDistance];
+        const float e = m.catalog.profileTable[p][ProfileColumn::AnchorEndDistance];
         m.slidingRangeStart[p] = e;
         m.slidingRangeEnd[p] = m.channelLength - e;
         m.displacementRangePerProfile[p] = (m.channelLength - 2 * e) / 2;
@@ -697,7 +700,7 @@ void InitialiseProjectData(ProjectModel& m, InitialStateControls* controls) {
     m.reinforcementYieldStrength = 500;
     setConcreteClassTables(m);
     setResistancesByCase(m);
-    setRows(m.steelResistanceFireByClass, kSteelResistanceFire);
+    setRows(m.catalog.steelResistanceFireByClass, kSteelResistanceFire);
     setBoltTables(m);
     setPerProfileValues(m);
     setZ4122Values(m);

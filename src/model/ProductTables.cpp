@@ -71,17 +71,17 @@ constexpr float kMinChannelLength[10] = {  100, 100, 100, 100, 200, 200, 100, 10
 void LoadProductTables(ProjectModel& model) {
     for (int p = 1; p <= kProfileCount; ++p) {
         for (std::size_t k = 0; k < std::size(kProfileColumns); ++k)
-            model.profileTable[p][kProfileColumns[k]] = kProfileRows[p - 1][k];
-        model.minChannelLengthPerProfile[p] = kMinChannelLength[p - 1];
+            model.catalog.profileTable[p][kProfileColumns[k]] = kProfileRows[p - 1][k];
+        model.catalog.minChannelLengthPerProfile[p] = kMinChannelLength[p - 1];
     }
     for (int m = 1; m <= kBoltSizeCount; ++m) {
         for (std::size_t k = 0; k < std::size(kBoltDimensionColumnsUsed); ++k)
-            model.boltDimensionTable[m][kBoltDimensionColumnsUsed[k]] = kBoltDimensionRows[m - 1][k];
-        model.washerThicknesses[m] = kWasherThicknesses[m - 1];
-        model.washerDiameters[m] = kWasherDiameters[m - 1];
+            model.catalog.boltDimensionTable[m][kBoltDimensionColumnsUsed[k]] = kBoltDimensionRows[m - 1][k];
+        model.catalog.washerThicknesses[m] = kWasherThicknesses[m - 1];
+        model.catalog.washerDiameters[m] = kWasherDiameters[m - 1];
     }
     for (int g = 1; g <= kProfileGroupCount; ++g) {
         for (std::size_t k = 0; k < std::size(kBoltHeadColumnsUsed); ++k)
-            model.boltHeadTable[g][kBoltHeadColumnsUsed[k]] = kBoltHeadRows[g - 1][k];
+            model.catalog.boltHeadTable[g][kBoltHeadColumnsUsed[k]] = kBoltHeadRows[g - 1][k];
     }
 }

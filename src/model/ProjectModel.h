@@ -6,6 +6,7 @@
 
 #include "model/CalculationValues.h"
 #include "model/CapacityTables.h"
+#include "model/ProductCatalog.h"
 #include "model/ResultArrays.h"
 
 // The project state that every part of the program reads and writes: inputs, options, product
@@ -26,7 +27,8 @@
 //   directly. What a calculation works with and leaves behind is kept apart from the input, in
 //   records of their own: the characteristic values and working factors it selects (`calc`,
 //   model/CalculationValues.h), its results (`results`, model/ResultArrays.h) and the capacity
-//   tables (`capacity`, model/CapacityTables.h).
+//   tables (`capacity`, model/CapacityTables.h). The product tables and the default partial
+//   factors are a record of their own too (`catalog`, model/ProductCatalog.h).
 // - The product tables and the initial state are written by LoadProductTables and
 //   InitialiseProjectData (model/ProductTables.h, model/InitialState.h).
 
@@ -35,7 +37,6 @@ using PerProfileInt = std::array<int32_t, 11>;    // [p]
 using PerLoad = std::array<float, 51>;            // [j] or [i], 1..50
 using ProfileByLoad = std::array<PerLoad, 11>;    // [p][j]: the 51 slots of one profile lie together
 using LoadByProfile = std::array<PerProfile, 51>; // [j][p]: the 11 slots of one load lie together
-template <std::size_t Rows> using ProfileRows = std::array<PerProfile, Rows + 1>; // [row 1..Rows][p]
 
 // Opaque handles: a loaded resource module and an object of the 3D scene. 0 = none.
 using ModuleHandle = std::uintptr_t;
@@ -43,68 +44,6 @@ using Object3DHandle = std::uintptr_t;
 
 // pi as the calculations, drawings and reports use it (the double nearest to pi).
 inline constexpr double kPi = 3.14159265358979323846;
-
-// Sizes of the product tables.
-inline constexpr int kProfileCount = 10;       // profiles 1..10
-inline constexpr int kMaxLoads = 50;           // loads / anchors / bracket bolts 1..50
-inline constexpr int kBoltSizeCount = 7;       // M8..M30
-inline constexpr int kConcreteClassCount = 15; // C12/15..C100/115
-inline constexpr int kProfileTableColumns = 21;
-inline constexpr int kBoltDimensionColumns = 12;
-
-// Named columns of profileTable[p] (mm). Columns 9, 10, 11, 13, 15 and 16 hold further outline
-// dimensions of the drawings; 0, 4 and 17..20 stay empty.
-namespace ProfileColumn {
-inline constexpr int Width = 1;
-inline constexpr int Height = 2;
-inline constexpr int AnchorEndDistance = 3; // end distance of the outer anchor
-inline constexpr int AnchorLengthBelowBack = 5;
-inline constexpr int AnchorShaftDiameter = 6;
-inline constexpr int AnchorHeadDiameter = 7;
-inline constexpr int AnchorHeadHeight = 8;
-inline constexpr int SlotWidth = 12;
-inline constexpr int BoltLengthAllowance = 14; // bolt length taken up inside the channel
-} // namespace ProfileColumn
-
-// Named columns of boltDimensionTable[m] (mm).
-namespace BoltColumn {
-inline constexpr int LengthAboveFixture = 0; // bolt length allowance above the fixture
-inline constexpr int DrawnLength = 1;
-inline constexpr int NutWidthAcrossFlats = 2;
-inline constexpr int NutWidthAcrossCorners = 3;
-inline constexpr int HalfHexagonSide = 5;
-inline constexpr int HexagonSide = 6;
-inline constexpr int NutHeight = 7;
-inline constexpr int DrawingDimension = 8;
-inline constexpr int HalfNominalDiameter = 9;
-} // namespace BoltColumn
-inline constexpr int kBoltHeadColumns = 13;
-inline constexpr int kProfileGroupCount = 5;
-
-// Characteristic values of the Z41/22 channel for one channel material (copied into the slot of the
-// selected profile when the Z41/22 channel replaces profile 3).
-struct Z4122MaterialValues {
-    float nRkSA = 0;
-    float nRkSC = 0;
-    float nRkSL = 0;
-    float slN = 0;
-    float nRkP = 0;
-    float vRkSAY = 0;
-    float vRkSCY = 0;
-    float vRkSLY = 0;
-    float vRkSAX = 0;
-    float vRkSCX = 0;
-    float mRkSFlex = 0; // Nm
-    float gammaMsAnchor = 0;
-    float gammaMsBoltTension = 0; // for all four bolt grade indices
-    float gammaMsBoltShear = 0;
-
-    bool operator==(const Z4122MaterialValues&) const = default;
-};
-
-// Bolt resistance tables [g][m][p]: g 1..2 used (3 and 4 exist, stay zero), m 1..7 used (8, 9 exist).
-using BoltTable = std::array<std::array<PerProfile, 10>, 5>;
-using BoltTableInt = std::array<std::array<PerProfileInt, 10>, 5>;
 
 // What the input panels' lists and boxes show: the channel panel's choices, the edges ticked, the
 // reinforcement kinds and the load type. The panels' choice rows write them whenever a control's
@@ -160,6 +99,7 @@ struct ProjectModel {
     // ---- Options and switches -------------------------------------------------------------------
     int32_t designRule = 0; // 0 CEN/TS 1992-4-3, 1 EOTA TR 047 with DIN EN 1992-4
     int32_t userHefEnabled = 0;
+    PerProfile userHefPerProfile{};
     int32_t plusChannelEnabled = 0;
     int32_t z4122ChannelEnabled = 0; // Z41/22 channel in place of profile 3
     int32_t doubleSerratedBolts = 0; // longitudinal loads allowed
@@ -285,9 +225,6 @@ struct ProjectModel {
     // ---- Fire and fatigue -----------------------------------------------------------------------
     int32_t fireResistanceClass = 0; // d
     int32_t flameDirection = 0;      // 1 one side, 2 several sides
-    PerProfile cMinNormalPerProfile{};
-    PerProfile cMinFireOneSidedPerProfile{};
-    PerProfile cMinFireMultiSidedPerProfile{};
     PerProfile boltNRkSFirePerProfile{};
     PerProfile boltVRkSFirePerProfile{};
     int32_t fatigueCycles = 0;
@@ -329,128 +266,8 @@ struct ProjectModel {
     std::array<int32_t, 8> bracketNotConverged{}; // [m]: 1 when the analysis of size m did not settle
     uint8_t isLoadingProject = 0;
 
-    // ---- Product geometry tables ----------------------------------------------------------------
-    std::array<std::array<float, kProfileTableColumns>, 11> profileTable{}; // [p][column]
-    std::array<std::array<float, kBoltDimensionColumns>, kBoltSizeCount + 1> boltDimensionTable{}; // [m][col]
-    std::array<std::array<float, kBoltHeadColumns>, kProfileGroupCount + 1> boltHeadTable{}; // [group][col]
-    std::array<float, kBoltSizeCount + 1> washerThicknesses{};                               // [m]
-    std::array<float, kBoltSizeCount + 1> washerDiameters{};                                 // [m]
-    PerProfile minChannelLengthPerProfile{};
-
-    // ---- Product values per profile -------------------------------------------------------------
-    PerProfile bChPerProfile{};
-    PerProfile hChPerProfile{};
-    PerProfile iyPerProfile{}; // mm^4
-    PerProfile anchorEndDistancePerProfile{};
-    PerProfile sMinPerProfile{};
-    PerProfile sMaxPerProfile{};
-    PerProfile hefCenTsPerProfile{};
-    PerProfile hefTr047PerProfile{};
-    PerProfile hefTr047PlusPerProfile{};
-    PerProfile userHefPerProfile{};
-    PerProfile anchorHeadThicknessPerProfile{};
-    PerProfile anchorHeadAreaPerProfile{}; // mm²
-    PerProfile alphaChPerProfile{};
-    PerProfile k8PerProfile{};
-    PerProfile scrNCenTsPerProfile{};
-    PerProfile ccrNCenTsPerProfile{};
-    PerProfile slNCenTsPerProfile{};
-    PerProfile slNTr047PerProfile{};
-    PerProfile gammaMsAnchorTr047GalvanisedPerProfile{};
-
-    // ---- Characteristic resistances by case [row][p] --------------------------------------------
-    // Rows of the seven resistance tables: 1 CEN/TS galvanised, 2 CEN/TS stainless, 3 TR 047
-    // galvanised, 4 TR 047 stainless, 5 TR 047 Plus galvanised, 6 TR 047 Plus stainless.
-    ProfileRows<6> nRkSAByCase{};
-    ProfileRows<6> nRkSCByCase{};
-    ProfileRows<6> nRkSLByCase{};
-    ProfileRows<6> nRkPByCase{};
-    ProfileRows<6> vRkSAYByCase{};
-    ProfileRows<6> vRkSCYByCase{};
-    ProfileRows<6> vRkSLYByCase{};
-    ProfileRows<4> mRkSFlexByCase{}; // 1 CEN/TS galv, 2 CEN/TS stainless, 3 TR 047 galv, 4 TR 047 stainless
-    ProfileRows<4> k1ByCase{};       // 1 cracked, 2 uncracked, 3 Plus cracked, 4 Plus uncracked
-    ProfileRows<8> k12ByCase{};      // galv cracked/uncracked, stainless cracked/uncracked, then Plus
-    ProfileRows<12>
-        alphaPByCase{}; // option 1 galv (none, kinds 1/3/4, kind 2), option 1 stainless, option 2 ...
-    ProfileRows<4> interactionExponentLoadByCase{};   // galv, stainless, Plus galv, Plus stainless
-    ProfileRows<4> interactionExponentAnchorByCase{}; // the same rows
-
-    // ---- Bolt tables [g][m][p] ------------------------------------------------------------------
-    BoltTable boltNRkSTable{};
-    BoltTable boltVRkSTable{};
-    BoltTable boltM0RkSTable{}; // Nm
-    BoltTable boltLeverArmTable{};
-    BoltTableInt boltTypeTable{}; // 2 "HS/QOR ", 1 "HS ", 0 no bolt
-
-    // ---- Serrated bolts of the Z41/22 channel, [m] m = 1..4 (M8, M10, M12, M16) ------------------
-    std::array<float, 5> serratedBoltNRkSGalvanised{};
-    std::array<float, 5> serratedBoltNRkSStainless{};
-    std::array<float, 5> serratedBoltVRkSGalvanised{};
-    std::array<float, 5> serratedBoltVRkSStainless{};
-    std::array<float, 5> serratedBoltM0RkSGalvanised{};
-    std::array<float, 5> serratedBoltM0RkSStainless{};
-    std::array<float, 5> serratedBoltLeverArmGalvanised{};
-    std::array<float, 5> serratedBoltLeverArmStainless{};
-    // Under fire, [d 1..4][m 1..4].
-    std::array<std::array<float, 5>, 5> serratedBoltNRkSFireGalvanised{};
-    std::array<std::array<float, 5>, 5> serratedBoltNRkSFireStainless{};
-    std::array<std::array<float, 5>, 5> serratedBoltVRkSFireGalvanised{};
-    std::array<std::array<float, 5>, 5> serratedBoltVRkSFireStainless{};
-
-    // ---- Fire and fatigue tables ----------------------------------------------------------------
-    ProfileRows<4> steelResistanceFireByClass{}; // [d][p], kN
-    ProfileRows<7> deltaNRkS0FatTable{};         // [steel cycle class 1..7][p], kN
-    std::array<std::array<float, 8>, 3> deltaNRkS0FatPlusProfile3ByMaterial{}; // [material][class 1..7]
-    ProfileRows<6> etaFatConcreteTable{}; // [concrete cycle class 1..6][p]
-
-    // ---- Concrete class tables [c] --------------------------------------------------------------
-    std::array<float, kConcreteClassCount + 1> fckCubeByClass{};
-    std::array<float, kConcreteClassCount + 1> fckByClass{};
-    std::array<float, kConcreteClassCount + 1> fbdGoodByClass{};
-    std::array<float, kConcreteClassCount + 1> fbdPoorByClass{};
-    std::array<float, kConcreteClassCount + 1> psiCByClass{};
-    std::array<float, kConcreteClassCount + 1> ecmByClass{};
-
-    // ---- Z41/22 channel -------------------------------------------------------------------------
-    float z4122BCh = 0;
-    float z4122HCh = 0;
-    float z4122Hef = 0;
-    float z4122CMin = 0;
-    std::array<Z4122MaterialValues, 3> z4122ByMaterial{}; // [channelMaterial 1..2]
-    float z4122K1Cracked = 0;
-    float z4122K1Uncracked = 0;
-    float z4122K12Cracked = 0;
-    float z4122K12Uncracked = 0;
-    float z4122GammaMsCa = 0; // gamma_Ms,ca and gamma_Ms,a of the Z41/22 channel
-
-    // ---- Partial factors and fixed factors ------------------------------------------------------
-    float gammaMsCa = 0; // active value
-    float gammaMsCaDefault = 0;
-    float gammaMsL = 0;
-    float gammaMsLDefault = 0;
-    float gammaMsA = 0;
-    float gammaMsADefault = 0;
-    float gammaMsAnchorCenTs = 0;
-    float gammaMsAnchorTr047Stainless = 0;
-    float gammaMsAnchorPlusGalvanised = 0;
-    float gammaMsFlex = 0;
-    float gammaMc = 0;
-    float gammaMcBond = 0;
-    float gammaMsRe = 0;
-    float gammaMsFat = 0;
-    float gammaMcFat = 0;
-    float gammaMsFire = 0;
-    float gammaMsFireZ4122Bolts = 0;
-    // By bolt grade index 1..4: 4.6, 8.8, A4-50, A4-70.
-    std::array<float, 5> gammaMsBoltTensionByGrade{};
-    std::array<float, 5> gammaMsBoltTensionDefaultByGrade{};
-    std::array<float, 5> gammaMsBoltShearByGrade{};
-    std::array<float, 5> gammaMsBoltShearDefaultByGrade{};
-    float k8CenTs = 0;
-    float k5Cracked = 0;
-    float k5Uncracked = 0;
-    float fykChannel = 0;
+    // ---- Product catalog (model/ProductCatalog.h) ------------------------------------------------
+    ProductCatalog catalog;
 
     // ---- Characteristic values and working factors of the calculation (model/CalculationValues.h)
     CalculationValues calc;

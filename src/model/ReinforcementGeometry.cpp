@@ -47,7 +47,7 @@ int32_t TensionStirrupBeyondEdge(ProjectModel& m, size_t p) {
     SetRebarLegLength(m, ds);
     const float reach = 2 * ds + m.barDrawLength;
     const float cover = m.concreteCover;
-    const float a = m.profileTable[p][3];
+    const float a = m.catalog.profileTable[p][3];
     int32_t beyond = 0;
     if (m.edgeC11Present == 1 && reach > m.edgeDistanceC11 - cover) beyond = 1;
     if (m.edgeC12Present == 1 && reach > m.edgeDistanceC12 - cover) beyond = 1;
@@ -60,7 +60,7 @@ int32_t TensionStirrupBeyondEdge(ProjectModel& m, size_t p) {
 
 void ComputeReinforcementGeometry(ProjectModel& m) {
     const size_t p = ProfileSlot(m.profileIndex);
-    const float channelHeight = m.hChPerProfile[p];
+    const float channelHeight = m.catalog.hChPerProfile[p];
     m.reinforcementDrawOffset = m.concreteCover > channelHeight ? m.concreteCover - channelHeight : 0.0f;
     if (m.tensionReinforcementEnabled == 1) m.reinforcementBeyondEdge = TensionStirrupBeyondEdge(m, p);
     if (m.edgeReinforcementKind == 1 || m.edgeReinforcementKind == 2) {

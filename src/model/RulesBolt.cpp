@@ -174,12 +174,13 @@ int32_t SetMaximumBoltSizeIndex(const ProjectModel& m, int32_t profile) {
 bool BoltSizeHasResistance(const ProjectModel& m, int32_t profile, int32_t boltGrade, int32_t boltSize) {
     if (profile < 1 || profile > kProfileCount || !IsBoltSize(boltSize)) return false;
     if (profile == 3 && m.z4122ChannelEnabled == 1) {
-        if (boltSize >= static_cast<int32_t>(m.serratedBoltNRkSGalvanised.size())) return false;
-        const auto& serrated = boltGrade == 2 ? m.serratedBoltNRkSStainless : m.serratedBoltNRkSGalvanised;
+        if (boltSize >= static_cast<int32_t>(m.catalog.serratedBoltNRkSGalvanised.size())) return false;
+        const auto& serrated =
+            boltGrade == 2 ? m.catalog.serratedBoltNRkSStainless : m.catalog.serratedBoltNRkSGalvanised;
         return serrated[boltSize] > 0;
     }
     const int32_t grade = boltGrade == 2 ? 2 : 1;
-    return m.boltNRkSTable[grade][boltSize][profile] > 0;
+    return m.catalog.boltNRkSTable[grade][boltSize][profile] > 0;
 }
 
 int32_t LimitBoltDiameterToProfile(ProjectModel& m) {

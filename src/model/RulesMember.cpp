@@ -20,7 +20,8 @@ int32_t LimitProfile(const ProjectModel& m) {
 }
 
 float ClassRatio(const ProjectModel& m, int32_t cls) {
-    return m.fckByClass[static_cast<size_t>(cls)] / m.fckCubeByClass[static_cast<size_t>(cls)];
+    return m.catalog.fckByClass[static_cast<size_t>(cls)] /
+           m.catalog.fckCubeByClass[static_cast<size_t>(cls)];
 }
 
 // Raises a leg length to the required one; returns the reserve left (0 when raised).
@@ -42,8 +43,8 @@ float ShownStrength(float strength) {
 
 float AnchorLengthBelowChannel(const ProjectModel& m, int32_t profile) {
     const size_t p = ProfileSlot(profile);
-    return m.calc.hefPerProfile[p] + m.anchorHeadThicknessPerProfile[p] -
-           m.profileTable[p][ProfileColumn::Height];
+    return m.calc.hefPerProfile[p] + m.catalog.anchorHeadThicknessPerProfile[p] -
+           m.catalog.profileTable[p][ProfileColumn::Height];
 }
 
 InputLimits SetEdgeDistanceLimits(const ProjectModel& m) {
@@ -52,13 +53,13 @@ InputLimits SetEdgeDistanceLimits(const ProjectModel& m) {
 
 InputLimits SetMemberThicknessLimits(const ProjectModel& m) {
     const int32_t profile = LimitProfile(m);
-    return {m.profileTable[ProfileSlot(profile)][ProfileColumn::Height] +
+    return {m.catalog.profileTable[ProfileSlot(profile)][ProfileColumn::Height] +
                 AnchorLengthBelowChannel(m, profile),
             kMaxMemberThickness};
 }
 
 int32_t FindConcreteClassIndex(const ProjectModel& m, int32_t isCube, float strength) {
-    const auto& lowerBounds = isCube == 1 ? m.fckCubeByClass : m.fckByClass;
+    const auto& lowerBounds = isCube == 1 ? m.catalog.fckCubeByClass : m.catalog.fckByClass;
     for (int32_t cls = 1; cls <= kHighestDerivedClass; ++cls)
         if (strength >= lowerBounds[cls] && strength < lowerBounds[cls + 1]) return cls;
     return 0;
@@ -86,17 +87,18 @@ DerivedStrength DeriveConcreteClass(ProjectModel& m, int32_t cubeEdited) {
     const int32_t cls = m.concreteClassIndex;
     if (cls < 1 || cls > kHighestDerivedClass)
         throw std::out_of_range("concrete class " + std::to_string(cls) + " outside 1..14");
-    const float share = (m.fck - m.fckByClass[cls]) / (m.fckByClass[cls + 1] - m.fckByClass[cls]);
+    const float share =
+        (m.fck - m.catalog.fckByClass[cls]) / (m.catalog.fckByClass[cls + 1] - m.catalog.fckByClass[cls]);
     auto interpolate = [&](const auto& table) { return table[cls] + (table[cls + 1] - table[cls]) * share; };
-    m.fbdGood = interpolate(m.fbdGoodByClass);
-    m.fbdPoor = interpolate(m.fbdPoorByClass);
-    m.psiC = interpolate(m.psiCByClass);
+    m.fbdGood = interpolate(m.catalog.fbdGoodByClass);
+    m.fbdPoor = interpolate(m.catalog.fbdPoorByClass);
+    m.psiC = interpolate(m.catalog.psiCByClass);
     return derived;
 }
 
 float ComputeSupplementaryReinforcementLegLength(ProjectModel& m, int32_t profile) {
     const size_t p = ProfileSlot(profile);
-    const float cover = std::max(m.concreteCover, m.hChPerProfile[p]);
+    const float cover = std::max(m.concreteCover, m.catalog.hChPerProfile[p]);
     const float factor =
         ChoiceOrMirror(m.choices.tensionStirrupFormItem, static_cast<int>(m.tensionStirrupForms[p])) == 1
             ? 7.0f
@@ -145,9 +147,10 @@ FittedEdgeDistances FitEdgeDistancesToEdgeReinforcement(ProjectModel& m, int32_t
 
 void ComputeBarShiftAtAnchor(ProjectModel& m, float x) {
     const size_t p = ProfileSlot(m.profileIndex);
-    const float b = m.profileTable[p][ProfileColumn::AnchorShaftDiameter] / 2 + m.edgeStirrupDiameters[p];
+    const float b =
+        m.catalog.profileTable[p][ProfileColumn::AnchorShaftDiameter] / 2 + m.edgeStirrupDiameters[p];
     for (int32_t i = 1; i <= m.anchorCountPerProfile[p]; ++i) {
-        const float axis = m.edgeDistanceC21 + m.profileTable[p][ProfileColumn::AnchorEndDistance] +
+        const float axis = m.edgeDistanceC21 + m.catalog.profileTable[p][ProfileColumn::AnchorEndDistance] +
                            static_cast<float>(i - 1) * m.anchorSpacingPerProfile[p];
         if (axis - b <= x && x <= axis) m.barDrawLength = -b;
         if (axis <= x && x <= axis + b) m.barDrawLength = b;

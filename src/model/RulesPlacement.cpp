@@ -32,7 +32,7 @@ constexpr std::array<AnchorCounts, 12> kAnchorCounts{{
 }};
 
 float EndDistance(const ProjectModel& m, int32_t profile) {
-    return m.profileTable.at(static_cast<size_t>(profile))[3];
+    return m.catalog.profileTable.at(static_cast<size_t>(profile))[3];
 }
 
 // loadArrangement from the text of the loads panel's load-type list (no bracket only).

@@ -145,7 +145,8 @@ void TForm09_3_Konsolenabmessungen::CommitBoltGridCell() {
     g.setCell(kXColumn, r, ui::formatFixed(typed, 15, 0, sep));
     // 3. m from both plate ends, the channel's end distances
     const float clearance = bracket_panel::boltClearance(m, s.rules());
-    const float e = m.profileTable.at(static_cast<size_t>(m.profileIndex))[ProfileColumn::AnchorEndDistance];
+    const float e =
+        m.catalog.profileTable.at(static_cast<size_t>(m.profileIndex))[ProfileColumn::AnchorEndDistance];
     const float x = m.bracketX;
     auto cell = [&]() { return static_cast<float>(readNumber(g.cell(kXColumn, r), sep)); };
     auto bound = [&](bool crossed, float at) {

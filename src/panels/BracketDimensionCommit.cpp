@@ -85,7 +85,7 @@ float boltClearance(const ProjectModel& m, RuleControls& rules) {
     const int32_t profile = rules.CB_Schienenprofil().itemIndex() == 0 ? 1 : m.profileIndex;
     const int32_t size =
         rules.CB_Durchmesser().itemIndex() == 0 ? 1 : m.boltSizePerProfile.at(static_cast<size_t>(profile));
-    return m.boltDimensionTable[BoltSizeSlot(size)][BoltColumn::HalfNominalDiameter] + 10;
+    return m.catalog.boltDimensionTable[BoltSizeSlot(size)][BoltColumn::HalfNominalDiameter] + 10;
 }
 
 void enableAll(std::initializer_list<ui::Control*> controls, bool on) {

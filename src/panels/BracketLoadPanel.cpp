@@ -40,9 +40,9 @@ void showItem(ui::ComboBox& list, int item) {
 
 void selectCMin(ProjectModel& m) {
     for (size_t p = 1; p <= 10; ++p)
-        m.cMinPerProfile[p] = m.fireDesignEnabled == 0 ? m.cMinNormalPerProfile[p]
-                              : m.flameDirection == 1  ? m.cMinFireOneSidedPerProfile[p]
-                                                       : m.cMinFireMultiSidedPerProfile[p];
+        m.cMinPerProfile[p] = m.fireDesignEnabled == 0 ? m.catalog.cMinNormalPerProfile[p]
+                              : m.flameDirection == 1  ? m.catalog.cMinFireOneSidedPerProfile[p]
+                                                       : m.catalog.cMinFireMultiSidedPerProfile[p];
 }
 
 // The symbols' colours: N with its index red, V_y blue, V_x green; the moments M_z red, M_x green,

@@ -221,8 +221,8 @@ void TForm02_SchieneSchraube::updateSelectedSpacing() {
     const auto p = static_cast<size_t>(m.profileIndex);
     const int count = m.anchorCountPerProfile.at(p);
     if (count > 1)
-        m.anchorSpacingPerProfile[p] =
-            (m.channelLength - 2 * m.profileTable[p][kEndDistanceColumn]) / static_cast<float>(count - 1);
+        m.anchorSpacingPerProfile[p] = (m.channelLength - 2 * m.catalog.profileTable[p][kEndDistanceColumn]) /
+                                       static_cast<float>(count - 1);
 }
 
 void TForm02_SchieneSchraube::applyStandardLengthCounts() {
@@ -318,8 +318,9 @@ void TForm02_SchieneSchraube::CB_SchienenprofilChange() {
     if (item > 0) { // 2. one profile
         m.profileIndex = item;
         m.profilesToEvaluate = 1;
-        if (standardLength && m.channelLength <= m.minChannelLengthPerProfile[static_cast<size_t>(item)]) {
-            m.channelLength = m.minChannelLengthPerProfile[static_cast<size_t>(item)];
+        if (standardLength &&
+            m.channelLength <= m.catalog.minChannelLengthPerProfile[static_cast<size_t>(item)]) {
+            m.channelLength = m.catalog.minChannelLengthPerProfile[static_cast<size_t>(item)];
             selectItem(CB_Lange, RoundChannelLengthToStandard(m));
             CB_LangeChange();
         }
@@ -327,14 +328,14 @@ void TForm02_SchieneSchraube::CB_SchienenprofilChange() {
         m.profileIndex = 1;
         m.profilesToEvaluate = m.calc.candidateProfileCount;
         const bool fromSeven = m.doubleSerratedBolts != 0 || fatigueOrPlus;
-        const float least = m.minChannelLengthPerProfile[fromSeven ? 7 : 1];
+        const float least = m.catalog.minChannelLengthPerProfile[fromSeven ? 7 : 1];
         if (m.channelLength <= least) m.channelLength = least;
     }
     const auto p = static_cast<size_t>(m.profileIndex);
 
     // 4. a user h_ef is at least the channel height
     if (m.userHefEnabled != 0) {
-        const float height = m.profileTable[p][kChannelHeightColumn];
+        const float height = m.catalog.profileTable[p][kChannelHeightColumn];
         if (m.calc.hefPerProfile[p] - height <= 0)
             for (size_t i = 1; i <= 10; ++i)
                 m.calc.hefPerProfile[i] = height;
@@ -415,7 +416,7 @@ void TForm02_SchieneSchraube::E_LangeExit() {
     ProjectModel& m = context_.model();
     PanelServices& s = context_.services();
     const int least = CB_Schienenprofil.itemIndex() == 0 ? 5 : m.profileIndex;
-    commitBound(*this, row("E_Lange"), m, m.minChannelLengthPerProfile.at(static_cast<size_t>(least)),
+    commitBound(*this, row("E_Lange"), m, m.catalog.minChannelLengthPerProfile.at(static_cast<size_t>(least)),
                 kNoLimit);
     s.SetChannelLabelText(4, E_Lange.text());
     updateSelectedSpacing();
@@ -444,11 +445,12 @@ void TForm02_SchieneSchraube::E_AnzahlAnkerExit() {
     const double r =
         ui::commitDecimalEdit(E_AnzahlAnker, {0, 6}, m.anchorCountPerProfile.at(selected), 2, kNoLimit);
     for (size_t i = 1; i <= 10; ++i) {
-        const double free = m.channelLength - 2.0 * m.anchorEndDistancePerProfile[i];
+        const double free = m.channelLength - 2.0 * m.catalog.anchorEndDistancePerProfile[i];
         double count = r;
-        if (free / (r - 1) < m.sMinPerProfile[i]) count = std::floor(free / m.sMinPerProfile[i]) + 1;
-        if (free / (r - 1) > m.sMaxPerProfile[i]) {
-            const double g = free / m.sMaxPerProfile[i];
+        if (free / (r - 1) < m.catalog.sMinPerProfile[i])
+            count = std::floor(free / m.catalog.sMinPerProfile[i]) + 1;
+        if (free / (r - 1) > m.catalog.sMaxPerProfile[i]) {
+            const double g = free / m.catalog.sMaxPerProfile[i];
             const double h = std::floor(g);
             count = g - h < 0.001 ? h + 1 : h + 2;
         }
@@ -474,28 +476,28 @@ void TForm02_SchieneSchraube::UntickZ4122Channel() {
     ProjectModel& m = context_.model();
     ChB_VIRN_Z4122.setChecked(false); // set in code: its handler does nothing
     m.z4122ChannelEnabled = 0;
-    m.bChPerProfile[3] = 40;
-    m.hChPerProfile[3] = 25;
-    m.cMinNormalPerProfile[3] = 50;
+    m.catalog.bChPerProfile[3] = 40;
+    m.catalog.hChPerProfile[3] = 25;
+    m.catalog.cMinNormalPerProfile[3] = 50;
     m.cMinPerProfile[3] = 50;
     for (size_t i = 1; i <= 10; ++i) {
         const float fire = std::max(2 * m.calc.hefPerProfile[i], 300.0f);
-        m.cMinFireOneSidedPerProfile[i] = fire;
-        m.cMinFireMultiSidedPerProfile[i] = fire;
+        m.catalog.cMinFireOneSidedPerProfile[i] = fire;
+        m.catalog.cMinFireMultiSidedPerProfile[i] = fire;
     }
 }
 
 void TForm02_SchieneSchraube::SetZ4122SlotValues() {
     ProjectModel& m = context_.model();
     m.z4122ChannelEnabled = 1;
-    m.bChPerProfile[3] = m.z4122BCh;
-    m.hChPerProfile[3] = m.z4122HCh;
-    m.cMinNormalPerProfile[3] = m.z4122CMin;
-    m.cMinPerProfile[3] = m.z4122CMin;
-    const float fire = std::max(2 * m.z4122Hef, 300.0f);
+    m.catalog.bChPerProfile[3] = m.catalog.z4122BCh;
+    m.catalog.hChPerProfile[3] = m.catalog.z4122HCh;
+    m.catalog.cMinNormalPerProfile[3] = m.catalog.z4122CMin;
+    m.cMinPerProfile[3] = m.catalog.z4122CMin;
+    const float fire = std::max(2 * m.catalog.z4122Hef, 300.0f);
     for (size_t i = 1; i <= 10; ++i) {
-        m.cMinFireOneSidedPerProfile[i] = fire;
-        m.cMinFireMultiSidedPerProfile[i] = fire;
+        m.catalog.cMinFireOneSidedPerProfile[i] = fire;
+        m.catalog.cMinFireMultiSidedPerProfile[i] = fire;
     }
 }
 

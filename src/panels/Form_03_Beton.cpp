@@ -299,11 +299,11 @@ void TForm03_Beton::CB_BetonRohdichteChange() {
 void TForm03_Beton::applyClassValues(int classIndex) {
     ProjectModel& m = context_.model();
     const auto c = static_cast<size_t>(classIndex);
-    m.fck = m.fckByClass.at(c);
-    m.fckCube = m.fckCubeByClass.at(c);
-    m.fbdGood = m.fbdGoodByClass.at(c);
-    m.fbdPoor = m.fbdPoorByClass.at(c);
-    m.psiC = m.psiCByClass.at(c);
+    m.fck = m.catalog.fckByClass.at(c);
+    m.fckCube = m.catalog.fckCubeByClass.at(c);
+    m.fbdGood = m.catalog.fbdGoodByClass.at(c);
+    m.fbdPoor = m.catalog.fbdPoorByClass.at(c);
+    m.psiC = m.catalog.psiCByClass.at(c);
     showWhole(E_fck, m.fck);
     showWhole(E_fckcube, m.fckCube);
 }
@@ -472,7 +472,8 @@ void TForm03_Beton::commitEdge(int n) {
     auto& edit = get<ui::Edit>("E_Randabstand" + std::to_string(n));
     const InputLimits limits = SetEdgeDistanceLimits(m);
     float lower = limits.lowest;
-    if (!e.acrossChannel) lower -= m.anchorEndDistancePerProfile.at(static_cast<size_t>(m.profileIndex));
+    if (!e.acrossChannel)
+        lower -= m.catalog.anchorEndDistancePerProfile.at(static_cast<size_t>(m.profileIndex));
     // with the override on, the approval's minimum gives way to a fixed floor
     if (m.*e.overrideOn != 0) lower = e.acrossChannel ? 20.0f : 10.0f;
     commitBound(*this, row(edit.name()), m, lower, limits.highest);

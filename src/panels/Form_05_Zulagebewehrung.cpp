@@ -206,7 +206,7 @@ void TForm05_Zulagebewehrung::E_SchenkelLgZExit() {
     // 3. each profile's required length: h_ef - max(c_nom, h_ch) + k d
     const float k = CB_Bugelform.itemIndex() == 1 ? 7.0f : 10.0f;
     for (int q = 1; q <= kProfiles; ++q) {
-        const float below = std::max(m.concreteCover, m.hChPerProfile[q]);
+        const float below = std::max(m.concreteCover, m.catalog.hChPerProfile[q]);
         const float required = m.calc.hefPerProfile[q] - below + k * m.tensionStirrupDiameters[q];
         m.tensionLegLengths[q] = required > entered ? required : entered;
     }

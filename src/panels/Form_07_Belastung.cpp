@@ -236,7 +236,7 @@ void TForm07_Belastung::wireEvents() {
 
 float TForm07_Belastung::endDistance() const {
     const ProjectModel& m = context_.model();
-    return m.profileTable.at(static_cast<size_t>(m.profileIndex))[3];
+    return m.catalog.profileTable.at(static_cast<size_t>(m.profileIndex))[3];
 }
 
 bool TForm07_Belastung::designMode() const {
@@ -421,9 +421,9 @@ void TForm07_Belastung::ChB_VerschibDefClick() {
 void TForm07_Belastung::selectCMinForFire() {
     ProjectModel& m = context_.model();
     for (size_t p = 1; p <= 10; ++p)
-        m.cMinPerProfile[p] = m.fireDesignEnabled == 0 ? m.cMinNormalPerProfile[p]
-                              : m.flameDirection == 1  ? m.cMinFireOneSidedPerProfile[p]
-                                                       : m.cMinFireMultiSidedPerProfile[p];
+        m.cMinPerProfile[p] = m.fireDesignEnabled == 0 ? m.catalog.cMinNormalPerProfile[p]
+                              : m.flameDirection == 1  ? m.catalog.cMinFireOneSidedPerProfile[p]
+                                                       : m.catalog.cMinFireMultiSidedPerProfile[p];
 }
 
 void TForm07_Belastung::ChB_Brandbelastung07Click() {

@@ -39,7 +39,7 @@ constexpr ControlBinding kRows[] = {
 // clang-format on
 
 float channelWidth(const ProjectModel& m) {
-    return m.profileTable.at(static_cast<size_t>(m.profileIndex))[ProfileColumn::Width];
+    return m.catalog.profileTable.at(static_cast<size_t>(m.profileIndex))[ProfileColumn::Width];
 }
 
 // Digits, Backspace and one sign; no decimal separator.

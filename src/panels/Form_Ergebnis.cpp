@@ -324,7 +324,7 @@ void TFormErgebnis::UpdateDesignations() {
     if (size >= 1 && size < channel.CB_Durchmesser.itemCount()) {
         const bool qor =
             m.boltGrade >= 0 && m.boltGrade < 5 && size < 10 &&
-            m.boltTypeTable[static_cast<size_t>(m.boltGrade)][static_cast<size_t>(size)][ps] == 2;
+            m.catalog.boltTypeTable[static_cast<size_t>(m.boltGrade)][static_cast<size_t>(size)][ps] == 2;
         const std::string& material = stainless ? stainlessBoltText : galvanisedBoltText;
         // Grade texts by grade index: 1, 2 galvanised, 3, 4 stainless. A grade that does not belong
         // to the bolt material gets no grade text.
@@ -472,22 +472,23 @@ bool TFormErgebnis::checkProfileGeometry(int p, ResultNodeData& row) const {
     auto message = [this](const char* id, int32_t slot = 0) {
         return context_.services().MainWindowText(id, slot);
     };
-    const float depth = m.profileTable[ps][ProfileColumn::Height] + m.anchorLengthBelowChannelPerProfile[ps];
+    const float depth =
+        m.catalog.profileTable[ps][ProfileColumn::Height] + m.anchorLengthBelowChannelPerProfile[ps];
     if (depth > m.memberThickness)
         mark(3, "- " + message("msgMemberTooThin") + whole(m.memberThickness) + " mm < " + whole(depth) +
                     " mm\n");
     if (channelPanel().ChB_AbstMont.checked()) {
         const float s = m.anchorSpacingPerProfile[ps];
-        if (s < m.sMinPerProfile[ps])
+        if (s < m.catalog.sMinPerProfile[ps])
             mark(2, "- " + message("msgAnchorSpacingTooSmall") + whole(s) + " mm < " +
-                        whole(m.sMinPerProfile[ps]) + " mm\n");
-        if (s > m.sMaxPerProfile[ps])
+                        whole(m.catalog.sMinPerProfile[ps]) + " mm\n");
+        if (s > m.catalog.sMaxPerProfile[ps])
             mark(2, "- " + message("msgAnchorSpacingTooLarge") + whole(s) + " mm > " +
-                        whole(m.sMaxPerProfile[ps]) + " mm\n");
+                        whole(m.catalog.sMaxPerProfile[ps]) + " mm\n");
     }
     const TForm03_Beton& concrete = concretePanel();
     const float cMin = m.cMinPerProfile[ps];
-    const float cMinEnd = cMin - m.anchorEndDistancePerProfile[ps];
+    const float cMinEnd = cMin - m.catalog.anchorEndDistancePerProfile[ps];
     const struct {
         bool present;
         int32_t overridden;

@@ -264,7 +264,7 @@ QImage StandOffHint() {
     const Drawn d = Draw(*position, kSection, kScale);
     const SectionFrame frame = SectionOf(*d.m);
     const float x0 = frame.x0, yA = frame.yA, s = frame.s;
-    const float b = d.m->profileTable[2][1];
+    const float b = d.m->catalog.profileTable[2][1];
     const float C = d.m->standoffDistance, t = d.m->fixtureThickness;
     Focus f;
     f.cut = QRectF(x0 - (C + t + 70) * s, yA - 130 * s, (C + t + 170) * s, 230 * s);
@@ -381,7 +381,7 @@ QImage LoadComponentHint(Component component) {
     }
     const SectionFrame frame = SectionOf(m);
     const float x0 = frame.x0, yA = frame.yA, s = frame.s;
-    const float b = m.profileTable[2][1], C = m.standoffDistance, t = m.fixtureThickness;
+    const float b = m.catalog.profileTable[2][1], C = m.standoffDistance, t = m.fixtureThickness;
     f.cut = QRectF(x0 - 110 * s, yA - 70 * s, 230 * s, 170 * s);
     if (component == Component::N) {
         f.vividColours = {qRgb(255, 0, 0)};
@@ -407,7 +407,7 @@ QImage DisplacementRangeHint() {
     Focus f;
     f.cut = AroundChannel(m, 50, 80);
     const float start = m.slidingRangeStart[2], end = m.slidingRangeEnd[2];
-    const float y = ya + (m.profileTable[2][1] / 2 + 4) * s;
+    const float y = ya + (m.catalog.profileTable[2][1] / 2 + 4) * s;
     f.areas = {QRectF(xs + start * s, y - 2, (end - start) * s, 14 * s)};
     f.marks = [=](QPainter& p) {
         const double w = 3;

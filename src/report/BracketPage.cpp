@@ -101,22 +101,22 @@ std::string BracketPage::loadText(const std::string& name, float value, const st
 }
 
 size_t BracketPage::profile() const {
-    return checkedIndex(m.profileIndex, m.profileTable.size(), "profile");
+    return checkedIndex(m.profileIndex, m.catalog.profileTable.size(), "profile");
 }
 size_t BracketPage::boltSize() const {
-    return checkedIndex(m.boltSizePerProfile[profile()], m.boltDimensionTable.size(), "bolt size");
+    return checkedIndex(m.boltSizePerProfile[profile()], m.catalog.boltDimensionTable.size(), "bolt size");
 }
 size_t BracketPage::group() const {
-    return checkedIndex(m.profileGroup, m.boltHeadTable.size(), "profile group");
+    return checkedIndex(m.profileGroup, m.catalog.boltHeadTable.size(), "profile group");
 }
 float BracketPage::P(int column) const {
-    return m.profileTable[profile()][static_cast<size_t>(column)];
+    return m.catalog.profileTable[profile()][static_cast<size_t>(column)];
 }
 float BracketPage::B(int column) const {
-    return m.boltDimensionTable[boltSize()][static_cast<size_t>(column)];
+    return m.catalog.boltDimensionTable[boltSize()][static_cast<size_t>(column)];
 }
 float BracketPage::K(int column) const {
-    return m.boltHeadTable[group()][static_cast<size_t>(column)];
+    return m.catalog.boltHeadTable[group()][static_cast<size_t>(column)];
 }
 
 void WriteBracketPage(ReportDrawing& drawing, const BracketPageTexts& texts, float x0, float y0) {

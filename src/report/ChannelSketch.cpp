@@ -37,7 +37,7 @@ struct Geometry {
     explicit Geometry(const ProjectModel& m)
         : p(profileSlot(m)), c21(m.edgeDistanceC21), c22(m.edgeDistanceC22), c12(m.edgeDistanceC12),
           c11(m.edgeDistanceC11), t(m.memberThickness), L(m.channelLength), n(m.anchorCountPerProfile[p]),
-          spacing(m.anchorSpacingPerProfile[p]), columns(m.profileTable[p]) {
+          spacing(m.anchorSpacingPerProfile[p]), columns(m.catalog.profileTable[p]) {
         if (n < 0 || n > kMaxLoads) throw std::out_of_range("anchor count outside 0..50");
     }
     float P(int column) const { return columns[static_cast<size_t>(column)]; }
@@ -267,7 +267,7 @@ private:
         const float xc = x0_ + g_.c21 * s_;
         const float xd = x0_ + (g_.c21 - 40) * s_;
         const float xe = x0_ + (g_.c21 - 85) * s_;
-        const float hch = m_.hChPerProfile[p], hef = m_.calc.hefPerProfile[p];
+        const float hch = m_.catalog.hChPerProfile[p], hef = m_.calc.hefPerProfile[p];
         const float tfix = m_.fixtureThickness, aso = m_.standoffDistance;
 
         const int32_t item = panel_.CB_RandBewehrungItemIndex();
@@ -301,7 +301,7 @@ private:
         }
         // Anchor length beyond the channel.
         {
-            const float la = hef + m_.anchorHeadThicknessPerProfile[p] - hch;
+            const float la = hef + m_.catalog.anchorHeadThicknessPerProfile[p] - hch;
             const float start = y3 + (g_.t - hch - la) * s_;
             d_.DrawVerticalDimension(Page1, 0, xd, start, la * s_);
             const auto [w, h] = measure(d_.lengthText(la), kSketchFontSize, 5, 5);
@@ -783,7 +783,7 @@ void DrawEdgeStirrupsInSection(ReportDrawing& d, float x0, float yBack) {
     const float c = m.concreteCover;
     const float q = dst / 2 + m.reinforcementDrawOffset;
     const float r = dst / 2 * s;
-    const float legHeight = (m.memberThickness - q - m.profileTable[p][2] - dst / 2 - c) * s;
+    const float legHeight = (m.memberThickness - q - m.catalog.profileTable[p][2] - dst / 2 - c) * s;
     Page& page = d.pageNamed(kFirstPageName);
     for (const float u : EdgeStirrupPositions(m)) {
         const float xu = x0 + r + u * s, yu = yBack - q * s;
@@ -804,7 +804,7 @@ void DrawEdgeBarsInSection(ReportDrawing& d, float x0, float yFace) {
     const float xb = x0 + c * s;
     const float lb = (m.edgeDistanceC21 + m.channelLength + m.edgeDistanceC22 - 2 * c) * s;
     const float wb = db * s;
-    const float depth = std::max(c, m.profileTable[p][2]);
+    const float depth = std::max(c, m.catalog.profileTable[p][2]);
     const float z = (2 * dst - db / 2) / std::sqrt(2.0f);
     Page& page = d.pageNamed(kFirstPageName);
     // Half the bar's drawn height.

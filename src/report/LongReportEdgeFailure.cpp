@@ -135,9 +135,9 @@ void LongReport::WriteEdgeFailureProofCube(int32_t edgeCase, float c1, float fac
     // The member-thickness factor of the C1 edges serves every edge case in this form.
     const float alphaH = w.profile(res.psiChHVC1);
     const auto rd =
-        static_cast<float>(static_cast<double>(v0) * alphaS * alphaC * alphaH * factor / m.gammaMc);
+        static_cast<float>(static_cast<double>(v0) * alphaS * alphaC * alphaH * factor / m.catalog.gammaMc);
     w.line();
-    const std::vector<float> values{v0, alphaS, alphaC, alphaH, factor, m.gammaMc};
+    const std::vector<float> values{v0, alphaS, alphaC, alphaH, factor, m.catalog.gammaMc};
     std::vector<std::string> printed;
     for (float x : values)
         printed.push_back(w.number(x));
@@ -149,7 +149,7 @@ void LongReport::WriteEdgeFailureProofCube(int32_t edgeCase, float c1, float fac
     for (size_t i = 0; i < values.size(); ++i)
         operands.push_back(w.traced(printed[i], valueLine, values[i]));
     const TracedNumber resistance = w.traced(q, valueLine, rd);
-    w.record(block, "productQuotient", std::move(operands), resistance, !(m.gammaMc > 0));
+    w.record(block, "productQuotient", std::move(operands), resistance, !(m.catalog.gammaMc > 0));
 
     // Utilisation, as the calculation stored it for the edge case.
     const float beta = w.edge(res.betaV7yPerAnchor, e);
@@ -226,11 +226,11 @@ void ShearAcrossProof(ShearLines& w, const LongReport::Block& block, LongReport:
                            : (e == 2 ? w.anchor(res.psiChCVC21PerAnchor) : w.anchor(res.psiChCVC22PerAnchor));
     // Rows 1 to 3 hold the member-thickness factor of the edge cases.
     const float psiH = w.profile(res.psiChHVPerEdgeCase[e]);
-    const std::vector<float> values{v0, psiS, psiC, psiH, factor, res.psiReV, m.gammaMc};
+    const std::vector<float> values{v0, psiS, psiC, psiH, factor, res.psiReV, m.catalog.gammaMc};
     double product = 1;
     for (size_t i = 0; i + 1 < values.size(); ++i)
         product *= values[i];
-    const auto rd = static_cast<float>(product / m.gammaMc);
+    const auto rd = static_cast<float>(product / m.catalog.gammaMc);
     std::vector<std::string> p;
     for (float x : values)
         p.push_back(w.number(x));
@@ -242,7 +242,8 @@ void ShearAcrossProof(ShearLines& w, const LongReport::Block& block, LongReport:
     std::vector<TracedNumber> operands;
     for (size_t i = 0; i < values.size(); ++i)
         operands.push_back(w.traced(p[i], valueLine, values[i]));
-    w.record(block, "productQuotient", std::move(operands), w.traced(q, valueLine, rd), !(m.gammaMc > 0));
+    w.record(block, "productQuotient", std::move(operands), w.traced(q, valueLine, rd),
+             !(m.catalog.gammaMc > 0));
 
     verdict.notOkSlot = e == 1 ? edgeNotOkSlot(w.anchor(res.edgeVyVerdict)) : 767;
     UtilisationLine(w, block, verdict, "ß<sub>V7,y</sub>",
@@ -260,7 +261,7 @@ void ShearAlongProof(ShearLines& w, const LongReport::Block& block, LongReport::
     w.action("V<sup>a<sub>Ed,x</sub></sup>", 86, vx);
 
     const float k9 = m.calc.k9;
-    const float dNom = m.profileTable[static_cast<size_t>(w.p)][ProfileColumn::AnchorShaftDiameter];
+    const float dNom = m.catalog.profileTable[static_cast<size_t>(w.p)][ProfileColumn::AnchorShaftDiameter];
     const float alpha = w.profile(towardsC1 ? m.results.alphaVxC1 : m.results.alphaVxC2);
     const float hef = w.profile(m.calc.hefPerProfile);
     const float beta = w.profile(towardsC1 ? m.results.betaVxC1 : m.results.betaVxC2);
@@ -305,7 +306,7 @@ void ShearAlongProof(ShearLines& w, const LongReport::Block& block, LongReport::
         const std::string pv = w.number(v0), pa = w.wide(acV, 10, 0), p0 = w.wide(acV0, 10, 0),
                           ps = w.number(psiS), ph = w.number(psiH),
                           p9 = w.number(m.calc.edgeShearExtraFactor), pr = w.number(res.psiReV),
-                          pg = w.number(m.gammaMc), pq = w.number(rd), pn = w.number(na, 0);
+                          pg = w.number(m.catalog.gammaMc), pq = w.number(rd), pn = w.number(na, 0);
         const std::string valueLine =
             towardsC1 ? w.memo(86, "= 2 * " + pv + "</sup> * " + pa + " / (" + pn + " * " + p0 + ") * " + ps +
                                        " * " + ph + " * " + pr + " / " + pg + " = " + pq + " kN")
@@ -319,9 +320,9 @@ void ShearAlongProof(ShearLines& w, const LongReport::Block& block, LongReport::
         operands.push_back(w.traced(ph, valueLine, psiH));
         if (!towardsC1) operands.push_back(w.traced(p9, valueLine, m.calc.edgeShearExtraFactor));
         operands.push_back(w.traced(pr, valueLine, res.psiReV));
-        operands.push_back(w.traced(pg, valueLine, m.gammaMc));
+        operands.push_back(w.traced(pg, valueLine, m.catalog.gammaMc));
         w.record(block, towardsC1 ? "alongEdgeC1Design" : "alongEdgeEndDesign", std::move(operands),
-                 w.traced(pq, valueLine, rd), !(acV0 > 0 && m.gammaMc > 0));
+                 w.traced(pq, valueLine, rd), !(acV0 > 0 && m.catalog.gammaMc > 0));
     }
 
     verdict.notOkSlot = towardsC1 ? edgeNotOkSlot(w.anchor(res.edgeVxVerdict)) : 767;

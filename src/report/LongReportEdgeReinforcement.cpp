@@ -59,7 +59,7 @@ EdgeBars ReadEdgeBars(const ProjectModel& m) {
     e.fbd = m.bondCondition == 2 ? m.fbdPoor : m.fbdGood;
     e.k = at(m.shearStirrupForms, e.p) == 1 || m.closedEdgeStirrups == 1 ? 0.7f : 1.0f;
     e.nEdRe = at(m.results.nEdRe, e.p);
-    e.nRdRe = static_cast<double>(at(m.results.nRkReShear, e.p)) / static_cast<double>(m.gammaMsRe);
+    e.nRdRe = static_cast<double>(at(m.results.nRkReShear, e.p)) / static_cast<double>(m.catalog.gammaMsRe);
     e.vRkC = at(at(r.vRkCPerAnchor, e.anchorS), e.p);
     e.vRkReMax = at(at(r.kChVRkCPerAnchor, e.anchorS), e.p);
     return e;
@@ -120,18 +120,18 @@ TracedNumber LongReport::edgeReinforcementSteelBlock() {
             // The upper limit that the engine applies under TR 047: k_ch * gamma_Mc * V_Rd,c.
             lineAdvance();
             const float kCh = at(r.kChPerProfile, e.p);
-            const double vRdC = static_cast<double>(e.vRkC) / static_cast<double>(m.gammaMc);
+            const double vRdC = static_cast<double>(e.vRkC) / static_cast<double>(m.catalog.gammaMc);
             memo(50, "V<sub>Rk,re,max</sub>");
             memo(92, "= kch *");
             greek(kSymbolGamma, 129, -4, F + 2);
             sub(135, "Mc");
-            const std::string k = number(kCh), g = number(m.gammaMc), v = number(vRdC),
+            const std::string k = number(kCh), g = number(m.catalog.gammaMc), v = number(vRdC),
                               max = number(e.vRkReMax);
             const std::string line =
                 memo(144, " * V<sub>Rd,c</sub> = " + k + " * " + g + " * " + v + " = " + max + " kN");
             vMax = traced(max, line, e.vRkReMax);
             record(steel.name, e.anchorS, "product",
-                   {traced(k, line, kCh), traced(g, line, m.gammaMc), traced(v, line, vRdC)}, vMax);
+                   {traced(k, line, kCh), traced(g, line, m.catalog.gammaMc), traced(v, line, vRdC)}, vMax);
         }
         // Tension in the reinforcement.
         lineAdvance();
@@ -151,7 +151,7 @@ TracedNumber LongReport::edgeReinforcementSteelBlock() {
         TracedNumber nRdRe;
         if (!e.tr047) {
             const std::string nText = G(e.n), dsText = number(e.ds, 0), piText = number(kPi),
-                              fykText = G(m.reinforcementYieldStrength), gText = number(m.gammaMsRe),
+                              fykText = G(m.reinforcementYieldStrength), gText = number(m.catalog.gammaMsRe),
                               rdText = number(e.nRdRe);
             lineAdvance();
             memo(50, "N<sup>a<sub>Rd,re</sub></sup>");
@@ -169,8 +169,9 @@ TracedNumber LongReport::edgeReinforcementSteelBlock() {
             nRdRe = traced(rdText, line, e.nRdRe);
             record(steel.name, e.anchorS, "barSteel",
                    {traced(nText, line, e.n), traced(dsText, line, e.ds), traced(piText, line, kPi),
-                    traced(fykText, line, m.reinforcementYieldStrength), traced(gText, line, m.gammaMsRe)},
-                   nRdRe, !(m.gammaMsRe > 0));
+                    traced(fykText, line, m.reinforcementYieldStrength),
+                    traced(gText, line, m.catalog.gammaMsRe)},
+                   nRdRe, !(m.catalog.gammaMsRe > 0));
         } else {
             nRdRe = barSteelTr047(steel.name, e.anchorS, true);
         }
@@ -220,7 +221,7 @@ void LongReport::edgeReinforcementAnchorageBlock(const TracedNumber& vMax) {
         const std::string nEdReText = number(e.nEdRe);
         const TracedNumber nEdRe = traced(nEdReText, memo(86, "= " + nEdReText + " kN"), e.nEdRe);
         const std::string nText = G(e.n), dsText = number(e.ds, 0), piText = number(kPi),
-                          gText = number(m.gammaMsRe);
+                          gText = number(m.catalog.gammaMsRe);
         const std::string b9 = number(beta9);
         if (!e.tr047) {
             lineAdvance();
@@ -292,7 +293,7 @@ void LongReport::edgeReinforcementAnchorageBlock(const TracedNumber& vMax) {
             record(anchorage.name, e.anchorS, "productKilo",
                    {traced(nText, bondLine, e.n), traced(piText, bondLine, kPi),
                     traced(dsText, bondLine, e.ds), traced(termText, bondLine, bondTerm),
-                    traced(fbdText, bondLine, e.fbd), traced(gText, bondLine, m.gammaMsRe)},
+                    traced(fbdText, bondLine, e.fbd), traced(gText, bondLine, m.catalog.gammaMsRe)},
                    traced(bondText, bondLine, bond));
             lineAdvance();
             memo(50, "N<sub>Rd,hook+bond</sub>");
@@ -300,7 +301,8 @@ void LongReport::edgeReinforcementAnchorageBlock(const TracedNumber& vMax) {
             greek(kSymbolPsi, 120, -4, F + 2);
             memo(130, "<sub>cr</sub> * (N <sub>hook</sub> + N <sub>bond</sub>) / ");
             greek(kSymbolGamma, 228, -4, F + 2);
-            const double hookBond = static_cast<double>(at(m.results.nRdHookBondShear, e.p)) / m.gammaMsRe;
+            const double hookBond =
+                static_cast<double>(at(m.results.nRdHookBondShear, e.p)) / m.catalog.gammaMsRe;
             const std::string crText = number(m.calc.crackedFactor, 1), hbText = number(hookBond);
             const std::string hbLine = memo(235, "<sub>Mc</sub> = " + crText + " * (" + hookText + " + " +
                                                      bondText + ") / " + gText + " = " + hbText + " kN");
@@ -308,8 +310,8 @@ void LongReport::edgeReinforcementAnchorageBlock(const TracedNumber& vMax) {
             const TracedNumber hookBondRd = traced(hbText, hbLine, hookBond);
             record(anchorage.name, e.anchorS, "hookAndBond",
                    {traced(crText, hbLine, m.calc.crackedFactor), traced(hookText, hbLine, hook),
-                    traced(bondText, hbLine, bond), traced(gText, hbLine, m.gammaMsRe)},
-                   hookBondRd, !(m.gammaMsRe > 0));
+                    traced(bondText, hbLine, bond), traced(gText, hbLine, m.catalog.gammaMsRe)},
+                   hookBondRd, !(m.catalog.gammaMsRe > 0));
             lineAdvance();
             memo(50, "ß<sub>V9</sub>");
             memo(86, "= N<sup>a<sub>Ed,re</sub></sup>");
@@ -337,7 +339,7 @@ TracedNumber LongReport::barSteelTr047(const std::string& block, int32_t anchor,
     const float nRk = at(m.results.nRkReShear, e.p);
     const std::string nText = reportG(e.n, sep), psi1 = number(m.psi1Reinforcement), area = number(e.area, 0),
                       fyk = reportG(m.reinforcementYieldStrength, sep), rk = number(nRk),
-                      g = number(m.gammaMsRe), rd = number(e.nRdRe);
+                      g = number(m.catalog.gammaMsRe), rd = number(e.nRdRe);
     lineAdvance();
     memo(50, rkSymbol);
     memo(86, "= n * ");
@@ -358,8 +360,8 @@ TracedNumber LongReport::barSteelTr047(const std::string& block, int32_t anchor,
     const std::string rdLine = memo(165, "= " + rk + " kN  / " + g + " = " + rd + " kN");
     if (atAnchor) memo(550, text(997), false, 4, F - 2);
     const TracedNumber nRdRe = traced(rd, rdLine, e.nRdRe);
-    record(block, anchor, "quotient", {traced(rk, rdLine, nRk), traced(g, rdLine, m.gammaMsRe)}, nRdRe,
-           !(m.gammaMsRe > 0));
+    record(block, anchor, "quotient", {traced(rk, rdLine, nRk), traced(g, rdLine, m.catalog.gammaMsRe)},
+           nRdRe, !(m.catalog.gammaMsRe > 0));
     return nRdRe;
 }
 
@@ -421,7 +423,7 @@ void LongReport::WeldedRebarSection() {
     sectionAdvance();
     sectionHeading(text(917), F + 2);
     const EdgeBars e = ReadEdgeBars(m);
-    const std::string nText = G(e.n), dsText = number(e.ds, 0), gText = number(m.gammaMsRe);
+    const std::string nText = G(e.n), dsText = number(e.ds, 0), gText = number(m.catalog.gammaMsRe);
 
     // Steel of the bars.
     const Block steel{text(918), e.anchorA, ""};
@@ -518,14 +520,14 @@ void LongReport::WeldedRebarSection() {
     memo(86, "= n * (2 * 3mm) * (b<sub>ch</sub> - 10) * 0,85 * f<sub>yk,s</sub> / ");
     greek(kSymbolGamma, 277, -4, F + 2);
     sub(283, "Ms,re");
-    const float bCh = at(m.bChPerProfile, e.p), nRdW = at(r.nRdWeld, e.p);
-    const std::string bText = number(bCh, 0), fyksText = number(m.fykChannel, 0), rd = number(nRdW);
+    const float bCh = at(m.catalog.bChPerProfile, e.p), nRdW = at(r.nRdWeld, e.p);
+    const std::string bText = number(bCh, 0), fyksText = number(m.catalog.fykChannel, 0), rd = number(nRdW);
     const std::string line = memo(307, "= " + nText + " * (2 * 3,0) * (" + bText + " - 10) * 0,85 * " +
                                            fyksText + " / " + gText + " = " + rd + " kN");
     const TracedNumber weldRd = traced(rd, line, nRdW);
     record(weld.name, e.anchorA, "weld",
-           {traced(nText, line, e.n), traced(bText, line, bCh), traced(fyksText, line, m.fykChannel),
-            traced(gText, line, m.gammaMsRe)},
-           weldRd, !(m.gammaMsRe > 0));
+           {traced(nText, line, e.n), traced(bText, line, bCh), traced(fyksText, line, m.catalog.fykChannel),
+            traced(gText, line, m.catalog.gammaMsRe)},
+           weldRd, !(m.catalog.gammaMsRe > 0));
     tieRatioLine(weld, "V10", "N<sub>Rd,w</sub>", beta10, nEdRe, weldRd, At(230, 240, " > "));
 }

@@ -19,8 +19,8 @@ constexpr char kSymbolEta = 'h'; // code 104 in "Symbol"
 void TensionChapterWriter::FatigueBlocks() {
     const int32_t a = at(res_.fatigueGoverningAnchorPerProfile, p_);
     const int32_t j = at(res_.fatigueGoverningLoadPerProfile, p_);
-    const float steelRange = at(at(m_.deltaNRkS0FatTable, res_.fatigueSteelCycleClass), p_);
-    const float eta = at(at(m_.etaFatConcreteTable, res_.fatigueConcreteCycleClass), p_);
+    const float steelRange = at(at(m_.catalog.deltaNRkS0FatTable, res_.fatigueSteelCycleClass), p_);
+    const float eta = at(at(m_.catalog.etaFatConcreteTable, res_.fatigueConcreteCycleClass), p_);
     const float nMinA = at(at(res_.anchorNEdMin, a), p_);
     const float deltaA = at(at(res_.anchorDeltaNEd, a), p_);
     const std::string nA = "N<sup>a</sup><sub>Ed</sub>";
@@ -31,7 +31,7 @@ void TensionChapterWriter::FatigueBlocks() {
              "N<sub>Rk,s,0</sub> / γ<sub>Ms,fat,n</sub> * (1 - (N<sup>a</sup><sub>Ed,min</sub> / "
              "(N<sub>Rk,s,c</sub> / "
              "γ<sub>Ms</sub>)))",
-             Line{} << "= " << fixed(steelRange) << " kN / " << fixed(m_.gammaMsFat) << " * (1 - ("
+             Line{} << "= " << fixed(steelRange) << " kN / " << fixed(m_.catalog.gammaMsFat) << " * (1 - ("
                     << fixed(nMinA) << " kN / (" << fixed(at(m_.calc.nRkSC, p_)) << " kN / "
                     << fixed(at(m_.calc.gammaMsAnchorPerProfile, p_))
                     << "))) = " << fixed(stored(res_.deltaNRdSPerAnchor, a)) << " kN",
@@ -41,10 +41,10 @@ void TensionChapterWriter::FatigueBlocks() {
     Fatigue({884, j, "N<sub>Ed</sub>", m_.fatigueLoadRange * m_.gammaFFat, "N<sub>Rd,s</sub>", false,
              "N<sub>Rk,s,0</sub> / γ<sub>Ms,fat,n</sub> * (1 - (N<sub>Ed,min</sub> / (N<sub>Rk,s,l</sub> / "
              "γ<sub>Ms,l</sub>)))",
-             Line{} << "= " << fixed(steelRange) << " kN / " << fixed(m_.gammaMsFat) << " * (1 - ("
+             Line{} << "= " << fixed(steelRange) << " kN / " << fixed(m_.catalog.gammaMsFat) << " * (1 - ("
                     << fixed(at(at(res_.nEdMinPerLoad, p_), j)) << " kN / (" << fixed(at(m_.calc.nRkSL, p_))
-                    << " kN / " << fixed(m_.gammaMsL) << "))) = " << fixed(stored(res_.deltaNRdSPerLoad, j))
-                    << " kN",
+                    << " kN / " << fixed(m_.calc.gammaMsL)
+                    << "))) = " << fixed(stored(res_.deltaNRdSPerLoad, j)) << " kN",
              "fatigueSteel", "ß<sub>N,s(3)</sub>", stored(res_.betaNsFatPerLoad, j)});
 
     // Pull-out.
@@ -53,9 +53,10 @@ void TensionChapterWriter::FatigueBlocks() {
              "<sub>pk,fat</sub> * N<sub> Rk,p</sub> / γ<sub>Mc,fat,n</sub> * (1 - (N<sup> "
              "a</sup><sub>Ed,min</sub> / "
              "(N<sub> Rk,p</sub> / γ<sub>Mp</sub>)))",
-             Line{} << "= " << fixed(eta, 3) << " * " << fixed(nRkP) << " kN / " << fixed(m_.gammaMcFat)
-                    << " * (1 - (" << fixed(nMinA) << " kN / (" << fixed(nRkP) << " kN / "
-                    << fixed(m_.gammaMc) << "))) = " << fixed(stored(res_.deltaNRdPPerAnchor, a)) << " kN",
+             Line{} << "= " << fixed(eta, 3) << " * " << fixed(nRkP) << " kN / "
+                    << fixed(m_.catalog.gammaMcFat) << " * (1 - (" << fixed(nMinA) << " kN / (" << fixed(nRkP)
+                    << " kN / " << fixed(m_.catalog.gammaMc)
+                    << "))) = " << fixed(stored(res_.deltaNRdPPerAnchor, a)) << " kN",
              "fatigueEta", "ß<sub>N,p(6)</sub>", stored(res_.betaNpFatPerAnchor, a)});
 
     // Cone, with N_Rk,c of the fatigue anchor: its resistance is stored for that anchor.
@@ -64,9 +65,10 @@ void TensionChapterWriter::FatigueBlocks() {
              "<sub>ck,fat</sub> * N<sub> Rk,c</sub> / γ<sub>Mc,fat,n</sub> * (1 - (N<sup> "
              "a</sup><sub>Ed,min</sub> / "
              "(N<sub> Rk,c</sub> / γ<sub>Mc</sub>)))",
-             Line{} << "= " << fixed(eta, 3) << " * " << fixed(nRkC) << " kN / " << fixed(m_.gammaMcFat)
-                    << " * (1 - (" << fixed(nMinA) << " kN / (" << fixed(nRkC) << " kN / "
-                    << fixed(m_.gammaMc) << "))) = " << fixed(stored(res_.deltaNRdCPerAnchor, a)) << " kN",
+             Line{} << "= " << fixed(eta, 3) << " * " << fixed(nRkC) << " kN / "
+                    << fixed(m_.catalog.gammaMcFat) << " * (1 - (" << fixed(nMinA) << " kN / (" << fixed(nRkC)
+                    << " kN / " << fixed(m_.catalog.gammaMc)
+                    << "))) = " << fixed(stored(res_.deltaNRdCPerAnchor, a)) << " kN",
              "fatigueEta", "ß<sub>N,c(7)</sub>", stored(res_.betaNcFatPerAnchor, a)});
 }
 

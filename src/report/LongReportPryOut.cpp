@@ -23,7 +23,7 @@ TracedNumber pryOutResistanceLines(ShearLines& w, const LongReport::Block& block
     w.line();
     w.memo(50, "N<sup>0<sub>Rk,c</sub></sup>");
     if (cen) {
-        const float alphaCh = w.profile(m.alphaChPerProfile);
+        const float alphaCh = w.profile(m.catalog.alphaChPerProfile);
         w.memo(86, "= 8,5 * ");
         w.memo(118, std::string(" ") + kSymbolAlpha, false, 0, F, "Symbol");
         w.sub(128, "ch");
@@ -120,23 +120,23 @@ TracedNumber pryOutResistanceLines(ShearLines& w, const LongReport::Block& block
     if (cen) {
         w.memo(96, "k<sub>8</sub> * N<sub>Rk,c</sub> / ", false, 0, F + 1);
         x = 153;
-        terms = {{w.number(m.k8CenTs), m.k8CenTs}};
+        terms = {{w.number(m.catalog.k8CenTs), m.catalog.k8CenTs}};
     } else {
         w.memo(96, w.number(m.calc.k8ReinforcementFactor) + " * ");
         w.memo(127, "k<sub>8</sub> * N<sub>Rk,c</sub> / ", false, 0, F + 1);
         x = 184;
         terms = {{w.number(m.calc.k8ReinforcementFactor), m.calc.k8ReinforcementFactor},
-                 {w.number(w.profile(m.k8PerProfile)), w.profile(m.k8PerProfile)}};
+                 {w.number(w.profile(m.catalog.k8PerProfile)), w.profile(m.catalog.k8PerProfile)}};
     }
     w.gamma(x);
     w.sub(x + 10, "Mc");
-    float vRd = nRk / m.gammaMc;
+    float vRd = nRk / m.catalog.gammaMc;
     for (const auto& term : terms)
         vRd *= term.second;
     std::string text = " = ";
     for (const auto& term : terms)
         text += term.first + " * ";
-    const std::string n = w.number(nRk), g = w.number(m.gammaMc), q = w.number(vRd);
+    const std::string n = w.number(nRk), g = w.number(m.catalog.gammaMc), q = w.number(vRd);
     text += n + " kN / " + g + " = " + q + " kN";
     const std::string values = w.memo(x + 26, text);
     if (!cen) w.reference(w.text(m.tensionReinforcementEnabled == 1 ? 947 : 946));
@@ -144,9 +144,9 @@ TracedNumber pryOutResistanceLines(ShearLines& w, const LongReport::Block& block
     for (const auto& term : terms)
         operands.push_back(w.traced(term.first, values, term.second));
     operands.push_back(w.traced(n, values, nRk));
-    operands.push_back(w.traced(g, values, m.gammaMc));
+    operands.push_back(w.traced(g, values, m.catalog.gammaMc));
     const TracedNumber result = w.traced(q, values, vRd);
-    w.record(block, "productQuotient", std::move(operands), result, !(m.gammaMc > 0));
+    w.record(block, "productQuotient", std::move(operands), result, !(m.catalog.gammaMc > 0));
     return result;
 }
 

@@ -98,7 +98,7 @@ void LongReport::ShearAnchorBlock() {
         d.subscriptX = 2 * fireShift + 146;
         d.valuesX = 2 * fireShift + 168;
         d.rk = w.profile(m.calc.vRkSAY);
-        d.gamma = m.gammaMsA;
+        d.gamma = m.calc.gammaMsA;
         d.approval = text(steelApprovalY(m));
         d.betaSymbol = "ß<sub>V2,y</sub>";
         d.utilisationHead = "= V<sup>a<sub>Ed,y</sub></sup> / V<sub>Rd,s,a</sub>" + fireSubscript + " = ";
@@ -116,7 +116,7 @@ void LongReport::ShearAnchorBlock() {
         d.subscriptX = 146;
         d.valuesX = 168;
         d.rk = w.profile(m.calc.vRkSAX);
-        d.gamma = m.gammaMsA;
+        d.gamma = m.calc.gammaMsA;
         d.approval = text(steelApprovalX(m));
         d.betaSymbol = "ß<sub>V2,x</sub>";
         d.utilisationHead = "= V<sup>a<sub>Ed,x</sub></sup> / V<sub>Rd,s,a</sub> = ";
@@ -147,7 +147,7 @@ void LongReport::ShearConnectionBlock() {
         d.subscriptX = 2 * fireShift + 144;
         d.valuesX = 3 * fireShift + 168;
         d.rk = w.profile(m.calc.vRkSCY);
-        d.gamma = m.gammaMsCa;
+        d.gamma = m.calc.gammaMsCa;
         d.approval = text(steelApprovalY(m));
         d.betaSymbol = "ß<sub>V3,y</sub>";
         d.utilisationHead = "= V<sup>a<sub>Ed,y</sub></sup> / V<sub>Rd,s,c</sub>" + fireSubscript + " = ";
@@ -166,7 +166,7 @@ void LongReport::ShearConnectionBlock() {
         d.subscriptX = 144;
         d.valuesX = 168;
         d.rk = w.profile(m.calc.vRkSCX);
-        d.gamma = m.gammaMsCa;
+        d.gamma = m.calc.gammaMsCa;
         d.approval = text(steelApprovalX(m));
         d.betaSymbol = "ß<sub>V3,x</sub>";
         d.utilisationHead = "= V<sup>a<sub>Ed,x</sub></sup> / V<sub>Rd,s,c</sub> = ";
@@ -194,9 +194,9 @@ LipsAlong lipsAlong(const ShearLines& w) {
     if (m.doubleSerratedBolts == 1) {
         // Case 1 is the M16 bolt, case 2 every other size.
         const size_t c = w.profile(m.boltSizePerProfile) == 4 ? 1 : 2;
-        return {true, w.profile(m.calc.vRkSLXSerrated)[c], 2 * m.gammaMsL};
+        return {true, w.profile(m.calc.vRkSLXSerrated)[c], 2 * m.calc.gammaMsL};
     }
-    if (z) return {true, w.profile(m.calc.vRkSLY), m.gammaMsL};
+    if (z) return {true, w.profile(m.calc.vRkSLY), m.calc.gammaMsL};
     return {};
 }
 
@@ -241,7 +241,7 @@ void LongReport::ShearLipsBlock() {
         w.memo(50, "V<sub>Rd,s,l</sub>" + fireSubscript);
         w.memo(s + 86, "= V<sub>Rk,s,l</sub>" + fireSubscript);
         const TracedNumber rd =
-            lipsResistance(block, 2 * s, fireSubscript, w.profile(m.calc.vRkSLY), m.gammaMsL);
+            lipsResistance(block, 2 * s, fireSubscript, w.profile(m.calc.vRkSLY), m.calc.gammaMsL);
         int32_t note = m.designRule == 0 ? 976 : 951;
         if (m.fireDesignEnabled == 1) note = 1026;
         if (m.z4122ChannelEnabled == 1) note = 1022;
@@ -291,8 +291,8 @@ void LongReport::ShearBoltBlock() {
     w.heading(block);
 
     const int32_t g = w.profile(res.boltGradeIndexPerProfile);
-    const float gammaV = at(m.gammaMsBoltShearByGrade, g);
-    const float gammaN = at(m.gammaMsBoltTensionByGrade, g);
+    const float gammaV = at(m.calc.gammaMsBoltShearByGrade, g);
+    const float gammaN = at(m.calc.gammaMsBoltTensionByGrade, g);
     // The bolt's resistances as the calculation selects them; a tension resistance stored above
     // 1000 stands for the value less 1000.
     const BoltResistance bolt = LookUpBolt(m, w.p, w.profile(m.boltSizePerProfile));

@@ -184,7 +184,7 @@ void TensionChapterWriter::SteelBlocks() {
          res_.betaN2PerAnchor,
          {"N<sub>Rd,s,c</sub>", "= N<sub>Rk,s,c</sub>", " / ", 134, 140, 165, "Ms,ca"},
          at(m_.calc.nRkSC, p_),
-         m_.gammaMsCa,
+         m_.calc.gammaMsCa,
          "ß<sub>N2</sub>"},
     };
     for (const AnchorSteel& s : blocks) {
@@ -219,7 +219,7 @@ void TensionChapterWriter::LipsBlock() {
     const double s = r_.fireShift;
     const float nRk = at(m_.calc.nRkSL, p_);
     const float psi = at(at(res_.psiLNPerLoad, lp_), p_);
-    const float gamma = m_.gammaMsL;
+    const float gamma = m_.calc.gammaMsL;
     pieces({{50, "N<sub>Rd,s,l</sub>" + r_.fireSubscript},
             {86, "= N <sub>Rk,s,l</sub>" + r_.fireSubscript},
             {s + 130, "*"},
@@ -247,7 +247,7 @@ void TensionChapterWriter::BoltBlock() {
     const int32_t k = at(m_.boltSizePerProfile, p_);
     const bool validBolt = k >= 1 && k <= kBoltSizeCount;
     const float nRk = validBolt ? LookUpBolt(m_, p_, k).nRkS : 0.0f;
-    const float gamma = at(m_.gammaMsBoltTensionByGrade, at(res_.boltGradeIndexPerProfile, p_));
+    const float gamma = at(m_.calc.gammaMsBoltTensionByGrade, at(res_.boltGradeIndexPerProfile, p_));
 
     const Block block{text(843), lp_, reference(966, 1018)};
     r_.blockHeading(block);
@@ -286,7 +286,7 @@ void TensionChapterWriter::FlexureBlock() {
     // No fire marks on the channel's bending.
     r_.lineAdvance();
     const float mRk = at(m_.calc.mRkSFlexPerProfile, p_);
-    const float gamma = m_.gammaMsFlex;
+    const float gamma = m_.catalog.gammaMsFlex;
     memo(50, "M<sub>Rd,s,flex</sub>");
     memo(96, "= M<sub>Rk,s,flex</sub>  /");
     glyph(158, kSymbolGamma, F_ + 2, -4);
@@ -326,16 +326,16 @@ void TensionChapterWriter::PullOutBlock() {
             {190, "/"},
             glyphPiece(196, kSymbolGamma, F_ + 2, -4),
             subPiece(202, "Mp")});
-    const double rdValue = static_cast<double>(nRkP) * m_.psiC * m_.calc.psiUcrN / m_.gammaMc;
+    const double rdValue = static_cast<double>(nRkP) * m_.psiC * m_.calc.psiUcrN / m_.catalog.gammaMc;
     const Value rd = fixed(rdValue);
-    const auto n =
-        print(216, Line{} << "= " << fixed(nRkP) << " kN * " << fixed(m_.psiC) << " * "
-                          << fixed(m_.calc.psiUcrN) << " / " << general(m_.gammaMc) << " = " << rd << " kN");
+    const auto n = print(216, Line{} << "= " << fixed(nRkP) << " kN * " << fixed(m_.psiC) << " * "
+                                     << fixed(m_.calc.psiUcrN) << " / " << general(m_.catalog.gammaMc)
+                                     << " = " << rd << " kN");
     int32_t slot = m_.designRule == 0 ? 970 : 1022;
     if (IsZ4122Profile(m_, p_)) slot = 1019;
     memo(550, text(slot), false, 4, F_ - 2);
     const TracedNumber resistance = traced(rd, n[0].memoText);
-    record(block, "productQuotient", {n[0], n[1], n[2], n[3]}, resistance, !(m_.gammaMc > 0));
+    record(block, "productQuotient", {n[0], n[1], n[2], n[3]}, resistance, !(m_.catalog.gammaMc > 0));
 
     Verdict verdict;
     verdict.greater = " >";

@@ -39,7 +39,7 @@ void TensionChapterWriter::HangerBlocks() {
     const float ds = at(m_.tensionStirrupDiameters, p_);
     const double pi = kPi;
     const float fyk = m_.reinforcementYieldStrength;
-    const float gammaRe = m_.gammaMsRe;
+    const float gammaRe = m_.catalog.gammaMsRe;
     // Area of one bar (mm²).
     const float as = static_cast<float>(ds * ds * pi / 4.0);
     const float nAnchor = at(at(res_.anchorNEd, a_), p_);
@@ -217,8 +217,8 @@ float TensionChapterWriter::ConeBasic() const {
     const double hef = at(m_.calc.hefPerProfile, p_);
     const double h15 = hef > 0 ? std::pow(hef, 1.5) : 0.0;
     if (m_.designRule == 0)
-        return static_cast<float>(8.5 * at(m_.alphaChPerProfile, p_) * std::sqrt(std::max(0.0f, m_.fckCube)) *
-                                  h15 / 1000.0);
+        return static_cast<float>(8.5 * at(m_.catalog.alphaChPerProfile, p_) *
+                                  std::sqrt(std::max(0.0f, m_.fckCube)) * h15 / 1000.0);
     return static_cast<float>(at(m_.calc.k1PerProfile, p_) * std::sqrt(std::max(0.0f, m_.fck)) * h15 /
                               1000.0);
 }
@@ -263,8 +263,8 @@ void TensionChapterWriter::ConeBlock() {
         memo(180, " * h");
         sub(198, "ef");
         sup(198, "1,5");
-        const auto v1 = print(208, Line{} << " = 8,5 * " << fixed(at(m_.alphaChPerProfile, p_)) << " * "
-                                          << fixed(m_.fckCube));
+        const auto v1 = print(208, Line{} << " = 8,5 * " << fixed(at(m_.catalog.alphaChPerProfile, p_))
+                                          << " * " << fixed(m_.fckCube));
         sup(304, "0,5");
         const auto v2 = print(320, Line{} << " * " << fixed(hef));
         sup(356 + d, "1,5");
@@ -336,12 +336,12 @@ void TensionChapterWriter::ConeBlock() {
     values << "= " << basic << " kN * ";
     for (size_t i = 0; i < factors.size(); ++i)
         values << fixed(factors[i]) << (i + 1 < factors.size() ? " * " : "");
-    const Value rd = fixed(static_cast<double>(nRkC) / m_.gammaMc);
-    values << " / " << fixed(m_.gammaMc) << " = " << rd << " kN";
+    const Value rd = fixed(static_cast<double>(nRkC) / m_.catalog.gammaMc);
+    values << " / " << fixed(m_.catalog.gammaMc) << " = " << rd << " kN";
     const auto v = print(86, values);
     const std::vector<TracedNumber> operands(v.begin(), v.end() - 1);
     const TracedNumber resistance = v.back();
-    record(block, "productQuotient", operands, resistance, !(m_.gammaMc > 0));
+    record(block, "productQuotient", operands, resistance, !(m_.catalog.gammaMc > 0));
 
     const int32_t code = at(at(res_.coneVerdict, a_), p_);
     const Verdict verdict{220, 228, " >", code == 1 ? 768 : code == 2 ? 770 : 767, ""};
@@ -360,7 +360,7 @@ void TensionChapterWriter::BlowOutBlock() {
     const TracedNumber act = action(nEdA, at(at(res_.anchorNEd, a_), p_));
 
     const float c1 = at(res_.blowOutEdgeDistancePerProfile, p_);
-    const float ah = at(m_.anchorHeadAreaPerProfile, p_);
+    const float ah = at(m_.catalog.anchorHeadAreaPerProfile, p_);
     const float n0 = static_cast<float>(m_.calc.k5 * std::max(0.0f, c1) * std::sqrt(std::max(0.0f, ah)) *
                                         std::sqrt(std::max(0.0f, m_.fck)) / 1000.0);
     const Value basic = fixed(n0);
@@ -399,11 +399,11 @@ void TensionChapterWriter::BlowOutBlock() {
     const float psiS = at(res_.psiChSNPerProfile, p_);
     const float psiC = at(at(res_.psiChCNPerAnchor, a_), p_);
     const float psiH = at(res_.psiHNbPerProfile, p_);
-    const Value rd = fixed(static_cast<double>(n0) * psiS * psiC * psiH / m_.gammaMc);
+    const Value rd = fixed(static_cast<double>(n0) * psiS * psiC * psiH / m_.catalog.gammaMc);
     const auto v =
         print(86, Line{} << "= " << basic << " kN * " << fixed(psiS) << " * " << fixed(psiC) << " * "
-                         << fixed(psiH) << " / " << fixed(m_.gammaMc) << " = " << rd << " kN");
-    record(block, "productQuotient", {v[0], v[1], v[2], v[3], v[4]}, v[5], !(m_.gammaMc > 0));
+                         << fixed(psiH) << " / " << fixed(m_.catalog.gammaMc) << " = " << rd << " kN");
+    record(block, "productQuotient", {v[0], v[1], v[2], v[3], v[4]}, v[5], !(m_.catalog.gammaMc > 0));
 
     const Verdict verdict{220, 228, " >", 767, ""};
     utilisation(block, "ß<sub>N9</sub>", {}, 86, "= " + nEdA + " / N<sub>Rd,cb</sub> = ", act, v[5], beta,

@@ -66,7 +66,7 @@ void ReinforcementSketch::DrawReinforcementFrontView(int32_t thicknessShortened,
     // Channel height and anchor length.
     DrawDimensionY(0, hc, yB, X0 + c21 - 50);
     label(wholeNumber(P(2)), X0 + c21 - 70, F - hc / 2 + 15, true);
-    const float AMm = m_.calc.hefPerProfile[p] + m_.anchorHeadThicknessPerProfile[p] - P(2);
+    const float AMm = m_.calc.hefPerProfile[p] + m_.catalog.anchorHeadThicknessPerProfile[p] - P(2);
     const float A = L(AMm);
     DrawDimensionY(0, A, yB - A, X0 + c21 - 50);
     label(wholeNumber(AMm), X0 + c21 - 70, yB - A / 2 + 15, true);

@@ -159,9 +159,9 @@ void ReinforcementSketch::DrawTensionReinforcementSection(float yA, float xB) {
     greyDot(xC - 0.75f * ds, yA + 1.5f * ds * kSin60, ds / 2);
     greyDot(xC - 0.75f * ds, yA - 1.5f * ds * kSin60, ds / 2);
     const bool tooLong = m_.tensionLegTooLong != 0;
-    const float leg =
-        tooLong ? L(m_.memberThickness) - (L(m_.hChPerProfile[p]) + o + 3 * ds) - L(m_.concreteCover) - 3 * ds
-                : Lt - (hooked ? 6 * ds : 3 * ds);
+    const float leg = tooLong ? L(m_.memberThickness) - (L(m_.catalog.hChPerProfile[p]) + o + 3 * ds) -
+                                    L(m_.concreteCover) - 3 * ds
+                              : Lt - (hooked ? 6 * ds : 3 * ds);
     line(xC, yA + 3 * ds, xC + leg, yA + 3 * ds);
     line(xC, yA - 3 * ds, xC + leg, yA - 3 * ds);
     mandrel(xC, yA, 2 * ds);

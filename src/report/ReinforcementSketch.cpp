@@ -27,7 +27,7 @@ size_t ReinforcementSketch::profile() const {
 }
 
 float ReinforcementSketch::P(int column) const {
-    return m_.profileTable[profile()][static_cast<size_t>(column)];
+    return m_.catalog.profileTable[profile()][static_cast<size_t>(column)];
 }
 
 ReinforcementSketch::Hangers ReinforcementSketch::hangers() const {

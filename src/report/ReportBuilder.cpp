@@ -141,7 +141,7 @@ std::vector<std::string> ReportBuilder::linesWithin(int32_t left, const std::str
 bool ReportBuilder::fatigueValuesMissing() const {
     if (model.fatigueEnabled != 1) return false;
     const int32_t p = model.profileIndex;
-    for (const auto& cycleClass : model.deltaNRkS0FatTable)
+    for (const auto& cycleClass : model.catalog.deltaNRkS0FatTable)
         if (at(cycleClass, p) > 0) return false;
     return true;
 }
@@ -240,15 +240,15 @@ ReportProductLines ReportBuilder::ProductLineTexts() const {
     std::string specialLength;
     if (panel.controlChecked(kOptionsWindow, "ChB_hefbenutzerdef"))
         specialLength = text(780) +
-                        F0(at(m.calc.hefPerProfile, p) + at(m.anchorHeadThicknessPerProfile, p) -
-                           at(m.hChPerProfile, p)) +
+                        F0(at(m.calc.hefPerProfile, p) + at(m.catalog.anchorHeadThicknessPerProfile, p) -
+                           at(m.catalog.hChPerProfile, p)) +
                         " mm)";
     const std::string channel =
         panel.controlItem(kChannelWindow, "CB_Schienenprofil", p) + ", l = " + G(m.channelLength) + "mm, " +
         std::to_string(at(m.anchorCountPerProfile, p)) + " " + text(779) + specialLength + "  " + text(781);
 
     const int32_t k = at(m.boltSizePerProfile, p);
-    const auto& typeRow = at(at(m.boltTypeTable, m.boltGrade), k);
+    const auto& typeRow = at(at(m.catalog.boltTypeTable, m.boltGrade), k);
     const bool stainless = panel.controlIndex(kChannelWindow, "CB_Werkstoffgute") > 0;
     const int32_t grade = at(m.results.boltGradeIndexPerProfile, p);
     std::string gradeText;
@@ -356,7 +356,7 @@ void ReportBuilder::WriteInputDataChapter() {
     // Channel overhang and sliding range.
     lineStep();
     value(kValueColumn,
-          text(795) + " x = " + G(at(m.profileTable, p)[ProfileColumn::AnchorEndDistance]) + " mm,");
+          text(795) + " x = " + G(at(m.catalog.profileTable, p)[ProfileColumn::AnchorEndDistance]) + " mm,");
     // The symbol Δx follows the caption of the sliding range at 533, or after a caption that reaches
     // further (its own trailing blank keeps the two apart).
     const std::string sliding = text(796);
@@ -494,7 +494,7 @@ void ReportBuilder::writeTensionReinforcement() {
         second = text(823);
     } else {
         second = text(825) +
-                 F0(at(m.calc.hefPerProfile, p) - std::max(m.concreteCover, at(m.hChPerProfile, p)) +
+                 F0(at(m.calc.hefPerProfile, p) - std::max(m.concreteCover, at(m.catalog.hChPerProfile, p)) +
                     at(m.tensionLegLengthsUsed, p)) +
                  " mm, " + text(826) + F0(at(m.tensionLegLengths, p)) + " mm";
         if (at(m.tensionStirrupForms, p) == 1) {

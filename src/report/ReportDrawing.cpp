@@ -238,7 +238,7 @@ void ReportDrawing::DrawVerticalDimension(OnSecondPage, int32_t side, float x, f
 // ---- Nut --------------------------------------------------------------------------------------------
 
 void ReportDrawing::DrawNutSideView(int32_t boltSize, float x, float y) {
-    const auto& b = model.boltDimensionTable[slot(boltSize, model.boltDimensionTable.size())];
+    const auto& b = model.catalog.boltDimensionTable[slot(boltSize, model.catalog.boltDimensionTable.size())];
     const float s = sketchScale;
     const float H = b[1] * s, W = b[3] * s;
     const float k = (b[3] / 2 - b[7]) * s;
@@ -293,7 +293,7 @@ void ReportDrawing::AddShearXLabels(int32_t j, int32_t fontSize, float x, float 
     const size_t jj = slot(j, model.loadVxEd.size());
     const float s = sketchScale;
     const float halfWidth =
-        model.profileTable[slot(model.profileIndex, model.profileTable.size())][1] / 2 * s;
+        model.catalog.profileTable[slot(model.profileIndex, model.catalog.profileTable.size())][1] / 2 * s;
     Page& page = pageNamed(kFirstPageName);
     auto add = [&](const std::string& name, float value, float f) {
         const std::string text = loadLabelText(name, j, value);
@@ -313,7 +313,7 @@ void ReportDrawing::AddShearXLabels(int32_t j, int32_t fontSize, float x, float 
 
 void ReportDrawing::DrawTensionLabelsAndBolt(int32_t j, int32_t fontSize, float x, float y) {
     const size_t jj = slot(j, model.loadNg.size());
-    const size_t p = slot(model.profileIndex, model.profileTable.size());
+    const size_t p = slot(model.profileIndex, model.catalog.profileTable.size());
     const float s = sketchScale;
     const bool table = engine.frame.reportTableMode == 1;
     const bool design = model.designLoadsEntered == 1;
@@ -347,7 +347,7 @@ void ReportDrawing::DrawTensionLabelsAndBolt(int32_t j, int32_t fontSize, float 
 
     // 5. Bolt assembly.
     const int32_t m = model.boltSizePerProfile[p];
-    const auto& b = model.boltDimensionTable[slot(m, model.boltDimensionTable.size())];
+    const auto& b = model.catalog.boltDimensionTable[slot(m, model.catalog.boltDimensionTable.size())];
     const float F = y - (model.fixtureThickness / 2 + model.standoffDistance) * s;
     const float T = model.fixtureThickness * s, S = model.standoffDistance * s;
     const float D = model.drawnInstallationDistance * s;
@@ -360,7 +360,7 @@ void ReportDrawing::DrawTensionLabelsAndBolt(int32_t j, int32_t fontSize, float 
     solid(x - B2, F + S + T, 2 * B2, 0);
     DrawNutSideView(m, x - C, F + S + T + H);
     if (model.drawnInstallationDistance > 0) {
-        const float U = model.washerDiameters[static_cast<size_t>(m)] / 2 * s;
+        const float U = model.catalog.washerDiameters[static_cast<size_t>(m)] / 2 * s;
         solid(x - U, F, 2 * U, 0);
         solid(x - U, F, 0, D);
         solid(x + U, F, 0, D);

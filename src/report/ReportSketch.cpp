@@ -48,7 +48,7 @@ void ShortenForDrawing(ViewInput& m) {
     shorten(m.edgeDistanceC21, m.edgeC21DrawnShortened);
     shorten(m.edgeDistanceC22, m.edgeC22DrawnShortened);
     m.drawingMemberThicknessLimit =
-        std::max(m.profileTable[p][2] + m.reinforcementDrawOffset + m.tensionLegLengths[p] + 100,
+        std::max(m.catalog.profileTable[p][2] + m.reinforcementDrawOffset + m.tensionLegLengths[p] + 100,
                  kMinDrawnThicknessLimit);
     m.memberThicknessDrawnShortened = 0;
     if (m.memberThickness > m.drawingMemberThicknessLimit) {

@@ -171,7 +171,7 @@ std::map<std::string, std::string> GenerateMeshes() {
     std::map<std::string, std::string> out;
     for (int p = 1; p <= 9; ++p) {
         const ProfileGeometry& g = *profileGeometry(p);
-        const auto& row = model->profileTable[p];
+        const auto& row = model->catalog.profileTable[p];
         out[g.railMesh] = channel(g.width, g.height, g.wallThickness, row[ProfileColumn::SlotWidth]);
         // Profiles 5, 7, 8 and 9 borrow an anchor or head of an earlier profile, which made it.
         if (!out.count(g.anchorMesh))
@@ -179,11 +179,11 @@ std::map<std::string, std::string> GenerateMeshes() {
                 anchor(row[ProfileColumn::AnchorShaftDiameter], row[ProfileColumn::AnchorHeadDiameter],
                        row[ProfileColumn::AnchorHeadHeight], g.anchorLength - g.height);
         const int group = p == 1 ? 1 : p == 2 ? 2 : (p == 3 || p == 7) ? 3 : p == 6 ? 5 : 4;
-        const auto& head = model->boltHeadTable[group];
+        const auto& head = model->catalog.boltHeadTable[group];
         if (!out.count(g.boltMesh)) out[g.boltMesh] = boltHead(head[0], head[1], head[2]);
     }
     for (int m = 1; m <= 7; ++m) {
-        const auto& row = model->boltDimensionTable[m];
+        const auto& row = model->catalog.boltDimensionTable[m];
         out[nutMeshName(m)] = nut(row[BoltColumn::NutWidthAcrossCorners], row[BoltColumn::NutHeight], false);
         out[standoffNutMeshName(m)] =
             nut(row[BoltColumn::NutWidthAcrossCorners], row[BoltColumn::NutHeight], true);

@@ -155,7 +155,7 @@ struct Build : BuildContext {
         const int n = model.anchorCountPerProfile[model.profileIndex];
         if (n < 2) return; // one anchor: nothing to dimension
         const float a = st.anchorSpacing3D, y = c12() + 20;
-        const float e = model.anchorEndDistancePerProfile[model.profileIndex];
+        const float e = model.catalog.anchorEndDistancePerProfile[model.profileIndex];
         st.anchorSpacingDimension3D =
             dimension({.position = {L() / 2 - e, y, st.channelHeight3D + st.anchorHeadOffset3D},
                        .direction = {1, 0, 0},
@@ -334,9 +334,10 @@ struct Build : BuildContext {
         const float L = st.channelLength3D;
         // Stored data may hold fewer than two anchors: one anchor, spacing 0.
         st.anchorSpacing3D =
-            count >= 2 ? (L - 2 * model.profileTable[p][ProfileColumn::AnchorEndDistance]) / float(count - 1)
-                       : 0.0f;
-        st.outerAnchorOffset3D = L / 2 - model.anchorEndDistancePerProfile[p];
+            count >= 2
+                ? (L - 2 * model.catalog.profileTable[p][ProfileColumn::AnchorEndDistance]) / float(count - 1)
+                : 0.0f;
+        st.outerAnchorOffset3D = L / 2 - model.catalog.anchorEndDistancePerProfile[p];
         Node& master = meshNode(scene.root(), st.anchorMeshName, true);
         master.position = {-st.outerAnchorOffset3D, 0,
                            st.channelHeight3D - st.channelWallThickness3D + st.boltHeadDepth3D};
@@ -372,7 +373,7 @@ struct Build : BuildContext {
         const Node* plate = scene.find(st.fixturePlate3D);
         const float tf = plate ? plate->cube.depth : model.fixtureThickness;
         const int m = effectiveBoltSize(model.boltSizePerProfile[model.profileIndex]);
-        const float hn = model.boltDimensionTable[m][BoltColumn::DrawnLength];
+        const float hn = model.catalog.boltDimensionTable[m][BoltColumn::DrawnLength];
 
         Node& group = topLevel(NodeKind::Group);
         group.position = {sceneX(1), 0, t2};

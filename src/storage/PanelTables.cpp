@@ -171,7 +171,8 @@ void ChannelBoltTable::load(const std::vector<db::Row>& rows) {
     p.E_AnzahlAnker.setText(std::to_string(count));
     if (countTyped)
         m.anchorSpacingPerProfile.at(sel) =
-            (m.channelLength - 2 * m.profileTable[sel][kEndDistanceColumn]) / static_cast<float>(count - 1);
+            (m.channelLength - 2 * m.catalog.profileTable[sel][kEndDistanceColumn]) /
+            static_cast<float>(count - 1);
     // 6. fixture, bolt grade and size
     m.fixtureThickness = static_cast<float>(r.integer("Anbauteildicke"));
     showNumber(p.E_Anbauteildicke, m.fixtureThickness, 0);

@@ -122,9 +122,9 @@ TEST(BracketLoadPanels, FireSwitchAndListsMirrorTheFourPanels) {
     BracketLoadsFixture f;
     ProjectModel& m = f.m();
     for (size_t p = 1; p <= 10; ++p) {
-        m.cMinNormalPerProfile[p] = 50.0f + static_cast<float>(p);
-        m.cMinFireOneSidedPerProfile[p] = 100.0f + static_cast<float>(p);
-        m.cMinFireMultiSidedPerProfile[p] = 200.0f + static_cast<float>(p);
+        m.catalog.cMinNormalPerProfile[p] = 50.0f + static_cast<float>(p);
+        m.catalog.cMinFireOneSidedPerProfile[p] = 100.0f + static_cast<float>(p);
+        m.catalog.cMinFireMultiSidedPerProfile[p] = 200.0f + static_cast<float>(p);
     }
     m.flameDirection = 1;
     f.p2().ChB_2_Brandbelastung.toggleByUser(true);

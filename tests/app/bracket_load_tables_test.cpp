@@ -113,7 +113,7 @@ TEST_F(BracketTables, TheBracketsFireSettingsWin) {
     EXPECT_EQ(m.flameDirection, 2);
     // c_min of the multi-sided fire table, the direction loaded with the row
     for (size_t p = 1; p <= 10; ++p)
-        EXPECT_FLOAT_EQ(m.cMinPerProfile[p], m.cMinFireMultiSidedPerProfile[p]) << p;
+        EXPECT_FLOAT_EQ(m.cMinPerProfile[p], m.catalog.cMinFireMultiSidedPerProfile[p]) << p;
     EXPECT_FLOAT_EQ(m.bracketMzd, 4.5f);
     auto& p3 = s->app->window<TForm10_3_KonsolenBelastung>();
     EXPECT_EQ(p3.E_3_KonMzd.text(), "4.50");

@@ -168,8 +168,8 @@ TEST(ChannelPanel, Z4122ClearedByAnyRoadRestoresSlotThree) {
         c.ChB_VIRN_Z4122.click();
         EXPECT_EQ(m.z4122ChannelEnabled, 1);
         EXPECT_EQ(m.fatigueEnabled, 0);
-        EXPECT_FLOAT_EQ(m.bChPerProfile[3], m.z4122BCh);
-        EXPECT_FLOAT_EQ(m.cMinPerProfile[3], m.z4122CMin);
+        EXPECT_FLOAT_EQ(m.catalog.bChPerProfile[3], m.catalog.z4122BCh);
+        EXPECT_FLOAT_EQ(m.cMinPerProfile[3], m.catalog.z4122CMin);
         if (road == Road::Plus) {
             c.ChB_VIRN_Plus.click();
             EXPECT_EQ(m.plusChannelEnabled, 1);
@@ -178,13 +178,13 @@ TEST(ChannelPanel, Z4122ClearedByAnyRoadRestoresSlotThree) {
             c.ChB_VIRN_Z4122.click();
         }
         EXPECT_EQ(m.z4122ChannelEnabled, 0);
-        EXPECT_FLOAT_EQ(m.bChPerProfile[3], 40);
-        EXPECT_FLOAT_EQ(m.hChPerProfile[3], 25);
-        EXPECT_FLOAT_EQ(m.cMinNormalPerProfile[3], 50);
+        EXPECT_FLOAT_EQ(m.catalog.bChPerProfile[3], 40);
+        EXPECT_FLOAT_EQ(m.catalog.hChPerProfile[3], 25);
+        EXPECT_FLOAT_EQ(m.catalog.cMinNormalPerProfile[3], 50);
         EXPECT_FLOAT_EQ(m.cMinPerProfile[3], 50);
         // h_ef of profile 1 is 45: 2 x 45 = 90 -> 300; profile 6: 2 x 179 = 358
-        EXPECT_FLOAT_EQ(m.cMinFireOneSidedPerProfile[1], 300);
-        EXPECT_FLOAT_EQ(m.cMinFireMultiSidedPerProfile[6], 358);
+        EXPECT_FLOAT_EQ(m.catalog.cMinFireOneSidedPerProfile[1], 300);
+        EXPECT_FLOAT_EQ(m.catalog.cMinFireMultiSidedPerProfile[6], 358);
     }
 }
 

@@ -223,9 +223,9 @@ TEST(LoadsPanel, FireSelectsTheMinimumEdgeDistanceOfTheFlameDirection) {
     auto& l = f.loads();
     auto& m = f.m();
     for (size_t p = 1; p <= 10; ++p) {
-        m.cMinNormalPerProfile[p] = 50;
-        m.cMinFireOneSidedPerProfile[p] = 111;
-        m.cMinFireMultiSidedPerProfile[p] = 222;
+        m.catalog.cMinNormalPerProfile[p] = 50;
+        m.catalog.cMinFireOneSidedPerProfile[p] = 111;
+        m.catalog.cMinFireMultiSidedPerProfile[p] = 222;
     }
     m.flameDirection = 2;
     l.ChB_Brandbelastung07.toggleByUser(true);

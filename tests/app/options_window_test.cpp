@@ -259,7 +259,7 @@ TEST(OptionsWindow, MaxKcrVRefillsTheEdgeFactors) {
     const ProjectModel before = f.m();
     o.ChB_maxKcrV.click();
     EXPECT_EQ(f.m().maxKcrVEnabled, 1);
-    EXPECT_NE(f.m().k12ByCase, before.k12ByCase);
+    EXPECT_NE(f.m().catalog.k12ByCase, before.catalog.k12ByCase);
 }
 
 // The profile reset under CEN/TS: the galvanised list offers no profile 7, so the list keeps its

@@ -184,12 +184,12 @@ TEST_F(ChannelLoad, ZChannelOnOrOffRewritesProfileSlotThree) {
     write("VIRN_Z4122Enable = 'true', VIRN_PlusEnable = 'false'");
     switchTo(*s, 1);
     EXPECT_EQ(m.z4122ChannelEnabled, 1);
-    EXPECT_EQ(m.bChPerProfile[3], m.z4122BCh);
-    EXPECT_EQ(m.hChPerProfile[3], m.z4122HCh);
+    EXPECT_EQ(m.catalog.bChPerProfile[3], m.catalog.z4122BCh);
+    EXPECT_EQ(m.catalog.hChPerProfile[3], m.catalog.z4122HCh);
     switchTo(*s, 2); // P2 has Z41/22 off: slot 3 back to 40/25
     EXPECT_EQ(m.z4122ChannelEnabled, 0);
-    EXPECT_EQ(m.bChPerProfile[3], 40.0f);
-    EXPECT_EQ(m.hChPerProfile[3], 25.0f);
+    EXPECT_EQ(m.catalog.bChPerProfile[3], 40.0f);
+    EXPECT_EQ(m.catalog.hChPerProfile[3], 25.0f);
 }
 
 // An update stores the profile in use, whatever the list shows and whether or not the results

@@ -146,7 +146,7 @@ TEST(ResultsWindow, ProfileRowGeometryChecks) {
     m.anchorCountPerProfile[1] = 2;
     m.loadCount = 1;
     m.cMinPerProfile[1] = 50;
-    m.anchorEndDistancePerProfile[1] = 25;
+    m.catalog.anchorEndDistancePerProfile[1] = 25;
     m.results.utilisationPerProfile[1] = 0.5f;
     const std::string c11 = f.mainText("msgEdgeDistanceTooSmall", 0);
     const std::string c21 = f.mainText("msgEdgeDistanceTooSmall", 2);
@@ -162,7 +162,8 @@ TEST(ResultsWindow, ProfileRowGeometryChecks) {
         int kind;
         bool subtree;
     };
-    const float depth = m.profileTable[1][ProfileColumn::Height] + m.anchorLengthBelowChannelPerProfile[1];
+    const float depth =
+        m.catalog.profileTable[1][ProfileColumn::Height] + m.anchorLengthBelowChannelPerProfile[1];
     const std::string thin = "- " + f.mainText("msgMemberTooThin") + "10 mm < " +
                              std::to_string(static_cast<int>(std::lround(depth))) + " mm\n";
     const Case cases[] = {
@@ -179,7 +180,7 @@ TEST(ResultsWindow, ProfileRowGeometryChecks) {
         {"spacing below s_min, no stand-off", 100, 100, 0, 500, false, 10, "", 0, true},
         {"spacing below s_min, stand-off", 100, 100, 0, 500, true, 10,
          "- " + f.mainText("msgAnchorSpacingTooSmall") + "10 mm < " +
-             std::to_string(static_cast<int>(std::lround(m.sMinPerProfile[1]))) + " mm\n",
+             std::to_string(static_cast<int>(std::lround(m.catalog.sMinPerProfile[1]))) + " mm\n",
          2, true},
     };
     f.concrete().ChB_Randabstand4.setChecked(true);
@@ -193,7 +194,7 @@ TEST(ResultsWindow, ProfileRowGeometryChecks) {
         m.memberThickness = c.thickness;
         m.anchorSpacingPerProfile[1] = c.spacing;
         m.cMinPerProfile[1] = 50;
-        m.anchorEndDistancePerProfile[1] = 25;
+        m.catalog.anchorEndDistancePerProfile[1] = 25;
         f.build(1);
         const ui::TreeNode& profile = *f.tree().roots().at(0);
         const ResultNodeData& r = TFormErgebnis::record(profile);
@@ -360,7 +361,7 @@ TEST(ResultsWindow, Designations) {
         m.channelLength = c.channelLength;
         m.languageIndex = c.language;
         applyLanguageIndex(c.language, f.app->texts(), m);
-        m.boltTypeTable[static_cast<size_t>(m.boltGrade)][3][1] = c.qor;
+        m.catalog.boltTypeTable[static_cast<size_t>(m.boltGrade)][3][1] = c.qor;
         f.results().UpdateDesignations();
         EXPECT_EQ(f.results().L_Schiene_Bez.caption(), c.channel);
         EXPECT_EQ(f.results().L_Schraube_Bez.caption(), c.bolt);
@@ -371,7 +372,7 @@ TEST(ResultsWindow, Designations) {
     // stainless bolts: the English material word; a grade foreign to the material ends the text
     m.languageIndex = 1;
     applyLanguageIndex(1, f.app->texts(), m);
-    m.boltTypeTable[static_cast<size_t>(m.boltGrade)][3][1] = 2;
+    m.catalog.boltTypeTable[static_cast<size_t>(m.boltGrade)][3][1] = 2;
     f.channel().CB_Werkstoffgute.setItemIndex(1);
     m.results.boltGradeIndexPerProfile[1] = 4;
     f.results().UpdateDesignations();

@@ -43,7 +43,7 @@ inline void SetEdges(ProjectModel& m, const Edges& e) {
 inline void LayOutAnchors(ProjectModel& m, int anchorCount) {
     const int p = m.results.calcProfile;
     m.anchorCountPerProfile[p] = anchorCount;
-    const float e = m.anchorEndDistancePerProfile[p];
+    const float e = m.catalog.anchorEndDistancePerProfile[p];
     const float s = (m.channelLength - 2 * e) / static_cast<float>(anchorCount - 1);
     m.anchorSpacingPerProfile[p] = s;
     for (int i = 1; i <= anchorCount; ++i)

@@ -201,7 +201,7 @@ TEST(EdgeFailureThickness, PublishedValue) {
     // psi_h,V = (152.4/316)^0.5 = 0.6945.
     auto m = NewConcreteModel();
     m->memberThickness = 152.4f;
-    m->hChPerProfile[1] = 31;
+    m->catalog.hChPerProfile[1] = 31;
     m->edgeC11Present = 1;
     m->edgeDistanceC11 = 127;
     VerifyShearOverAnchor1(*m);
@@ -266,7 +266,7 @@ TEST(ChannelHeightFactor, StepsAbove17mm) {
     for (float hCh : {17.0f, 17.5f}) {
         SCOPED_TRACE(hCh);
         auto m = NewConcreteModel();
-        m->hChPerProfile[1] = hCh;
+        m->catalog.hChPerProfile[1] = hCh;
         m->edgeC11Present = 1;
         m->edgeDistanceC11 = 100;
         VerifyShearOverAnchor1(*m);

@@ -50,7 +50,7 @@ public:
     // Sliding range of a profile from the model (default: the group anywhere between the end
     // distances, like a range without displacement).
     std::function<void(ProjectModel&, int)> slidingRange = [](ProjectModel& m, int p) {
-        const float e = m.profileTable[p][ProfileColumn::AnchorEndDistance];
+        const float e = m.catalog.profileTable[p][ProfileColumn::AnchorEndDistance];
         m.slidingRangeStart[p] = e;
         m.slidingRangeEnd[p] = m.channelLength - e - (m.loadX[m.loadCount] - m.loadX[1]);
     };

@@ -34,7 +34,7 @@ struct LoadDistributionTest : ::testing::Test {
 // sum 1.87072, shares 0.2403 / 0.5295 / 0.2302.
 // Load at 325: d = 300, 150, 0; weights 0, 0.44010, 1; sum 1.44010, shares 0 / 0.3056 / 0.6944.
 TEST_F(LoadDistributionTest, PublishedWorkedExample) {
-    m->iyPerProfile[p] = 33125;
+    m->catalog.iyPerProfile[p] = 33125;
     EXPECT_NEAR(InfluenceLength(33125, 150), 267.9f, 0.05f);
     struct Case {
         float x;
@@ -66,14 +66,14 @@ TEST(InfluenceLength, ProductProfiles) {
     auto m = NewModel();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.p * 1000 + c.s);
-        EXPECT_NEAR(InfluenceLength(m->iyPerProfile[c.p], c.s), c.li, 0.02f);
+        EXPECT_NEAR(InfluenceLength(m->catalog.iyPerProfile[c.p], c.s), c.li, 0.02f);
     }
 }
 
 TEST_F(LoadDistributionTest, LoadOverAnchorBeyondNeighboursReach) {
     // 28/15 with s = 300: li = 13 * 1.50858 * 17.3205 = 339.7 > 300, so use s = 400 (li = 392.2):
     // a load over anchor 2 reaches neither neighbour; weight 1, fatigue weight 1.
-    m->iyPerProfile[p] = 3727;
+    m->catalog.iyPerProfile[p] = 3727;
     m->anchorSpacingPerProfile[p] = 400;
     for (int i = 1; i <= 3; ++i)
         m->results.anchorX[i][p] = 25 + 400.0f * (i - 1);
@@ -88,7 +88,7 @@ TEST_F(LoadDistributionTest, LoadOverAnchorBeyondNeighboursReach) {
 }
 
 TEST_F(LoadDistributionTest, LoadOutOfReachOfEveryAnchorContributesNothing) {
-    m->iyPerProfile[p] = 3727;
+    m->catalog.iyPerProfile[p] = 3727;
     m->anchorSpacingPerProfile[p] = 1000;
     for (int i = 1; i <= 3; ++i)
         m->results.anchorX[i][p] = 25 + 1000.0f * (i - 1);
@@ -97,7 +97,7 @@ TEST_F(LoadDistributionTest, LoadOutOfReachOfEveryAnchorContributesNothing) {
     EXPECT_GT(N(1), 0); // within reach
     m->scanLoadX[1] = 525;
     m->anchorSpacingPerProfile[p] = 1000;
-    m->iyPerProfile[p] = 1; // li = 13 * 1 * 31.62 = 411 < 500
+    m->catalog.iyPerProfile[p] = 1; // li = 13 * 1 * 31.62 = 411 < 500
     DistributeLoadsToAnchors(*m);
     for (int i = 1; i <= 3; ++i)
         EXPECT_FLOAT_EQ(N(i), 0);
@@ -106,7 +106,7 @@ TEST_F(LoadDistributionTest, LoadOutOfReachOfEveryAnchorContributesNothing) {
 // Two loads of 10 at the places of the worked example add their shares anchor by anchor, whichever
 // of them the list holds first: 2.403 / 5.295 + 3.056 / 2.302 + 6.944.
 TEST_F(LoadDistributionTest, LoadsListedInEitherOrder) {
-    m->iyPerProfile[p] = 33125;
+    m->catalog.iyPerProfile[p] = 33125;
     m->loadCount = 2;
     m->loadArrangement = 4;
     m->loadNEdPerProfile[p][2] = 10;
@@ -123,7 +123,7 @@ TEST_F(LoadDistributionTest, LoadsListedInEitherOrder) {
 }
 
 TEST_F(LoadDistributionTest, ShearPermanentPartAndFatigueShares) {
-    m->iyPerProfile[p] = 33125;
+    m->catalog.iyPerProfile[p] = 33125;
     m->scanLoadX[1] = 325; // triangular shares 0 / 0.3056 / 0.6944
     m->loadVyEd[1] = -4;
     m->loadVxEd[1] = 6;
@@ -147,7 +147,7 @@ TEST_F(LoadDistributionTest, ShearPermanentPartAndFatigueShares) {
 }
 
 TEST_F(LoadDistributionTest, ClearsThisAndHigherProfilesOnly) {
-    m->iyPerProfile[p] = 33125;
+    m->catalog.iyPerProfile[p] = 33125;
     m->scanLoadX[1] = 175;
     m->results.anchorNEd[1][1] = 7;  // lower profile: untouched
     m->results.anchorNEd[40][9] = 7; // higher profile: cleared

@@ -53,7 +53,7 @@ TEST(SelectCharacteristicValues, MaterialSwitchChangesCandidatesAndRows) {
     EXPECT_FLOAT_EQ(m->calc.vRkSCY[7], 25);
     EXPECT_FLOAT_EQ(m->calc.mRkSFlexPerProfile[6], 7370);
     EXPECT_FLOAT_EQ(m->calc.k12PerProfile[3], 5.4f); // stainless cracked
-    EXPECT_FLOAT_EQ(m->calc.gammaMsAnchorPerProfile[2], m->gammaMsAnchorTr047Stainless);
+    EXPECT_FLOAT_EQ(m->calc.gammaMsAnchorPerProfile[2], m->catalog.gammaMsAnchorTr047Stainless);
 }
 
 TEST(SelectCharacteristicValues, CenTsUserHefKeepsTableSpacings) {
@@ -97,8 +97,8 @@ TEST(SelectCharacteristicValues, PlusRowsAndFactors) {
     EXPECT_FLOAT_EQ(m->calc.k1PerProfile[3], 11.5f); // Plus uncracked
     EXPECT_FLOAT_EQ(m->calc.k12PerProfile[3], 9.4f); // row 6, galvanised Plus uncracked
     EXPECT_FLOAT_EQ(m->calc.interactionExponentLoadPerProfile[3], 1);
-    EXPECT_FLOAT_EQ(m->calc.gammaMsAnchorPerProfile[3], m->gammaMsAnchorPlusGalvanised);
-    EXPECT_FLOAT_EQ(m->deltaNRkS0FatTable[1][3], 8.2f); // Plus fatigue values of profile 3
+    EXPECT_FLOAT_EQ(m->calc.gammaMsAnchorPerProfile[3], m->catalog.gammaMsAnchorPlusGalvanised);
+    EXPECT_FLOAT_EQ(m->catalog.deltaNRkS0FatTable[1][3], 8.2f); // Plus fatigue values of profile 3
 }
 
 TEST(SelectCharacteristicValues, FireClassRowsAndSpacings) {
@@ -114,8 +114,8 @@ TEST(SelectCharacteristicValues, FireClassRowsAndSpacings) {
         EXPECT_FLOAT_EQ(m->calc.nRkSA[1], f);
         EXPECT_FLOAT_EQ(m->calc.vRkSLY[1], f);
         EXPECT_FLOAT_EQ(m->boltNRkSFirePerProfile[1], f);
-        EXPECT_FLOAT_EQ(m->gammaMsCa, 1.0f);
-        EXPECT_FLOAT_EQ(m->gammaMsBoltTensionByGrade[2], 1.0f);
+        EXPECT_FLOAT_EQ(m->calc.gammaMsCa, 1.0f);
+        EXPECT_FLOAT_EQ(m->calc.gammaMsBoltTensionByGrade[2], 1.0f);
         // 72/49 under CEN/TS: tables 540 and 270 are below 4 h_ef = 716 and 2 h_ef = 358.
         EXPECT_FLOAT_EQ(m->calc.scrNPerProfile[6], 716);
         EXPECT_FLOAT_EQ(m->calc.ccrNPerProfile[6], 358);
@@ -128,9 +128,9 @@ TEST(SelectCharacteristicValues, PermanentFactorsComeBackWithoutFire) {
     SelectCharacteristicValues(*m);
     m->fireDesignEnabled = 0;
     SelectCharacteristicValues(*m);
-    EXPECT_FLOAT_EQ(m->gammaMsCa, 1.8f);
-    EXPECT_FLOAT_EQ(m->gammaMsBoltTensionByGrade[2], 1.5f);
-    EXPECT_FLOAT_EQ(m->gammaMsBoltShearByGrade[4], 1.56f);
+    EXPECT_FLOAT_EQ(m->calc.gammaMsCa, 1.8f);
+    EXPECT_FLOAT_EQ(m->calc.gammaMsBoltTensionByGrade[2], 1.5f);
+    EXPECT_FLOAT_EQ(m->calc.gammaMsBoltShearByGrade[4], 1.56f);
 }
 
 // The Z41/22 channel replaces profile 3: its values go to slot 3 whatever profile is selected (as
@@ -153,9 +153,9 @@ TEST(SelectCharacteristicValues, Z4122ValuesInSlotThreeOnly) {
     EXPECT_FLOAT_EQ(m->calc.nRkSA[5], 68);           // profile 5 keeps the stainless TR 047 row
     EXPECT_FLOAT_EQ(m->calc.k12PerProfile[5], 9.8f); // stainless uncracked
     // Z41/22 partial factors of stainless steel.
-    EXPECT_FLOAT_EQ(m->gammaMsCa, 1.8f);
-    EXPECT_FLOAT_EQ(m->gammaMsBoltTensionByGrade[1], 1.87f);
-    EXPECT_FLOAT_EQ(m->gammaMsBoltShearByGrade[3], 1.56f);
+    EXPECT_FLOAT_EQ(m->calc.gammaMsCa, 1.8f);
+    EXPECT_FLOAT_EQ(m->calc.gammaMsBoltTensionByGrade[1], 1.87f);
+    EXPECT_FLOAT_EQ(m->calc.gammaMsBoltShearByGrade[3], 1.56f);
 }
 
 TEST(SelectCharacteristicValues, AlphaPRowsByOptionAndMaterial) {

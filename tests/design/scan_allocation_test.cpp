@@ -49,8 +49,9 @@ public:
     }
     void SetMinimumBoltSpacing(int, int) override { m_.minBoltSpacing = 60; }
     void ComputeLoadSlidingRange(int p, int) override {
-        m_.slidingRangeStart[p] = m_.profileTable[p][ProfileColumn::AnchorEndDistance];
-        m_.slidingRangeEnd[p] = m_.channelLength - m_.profileTable[p][ProfileColumn::AnchorEndDistance] -
+        m_.slidingRangeStart[p] = m_.catalog.profileTable[p][ProfileColumn::AnchorEndDistance];
+        m_.slidingRangeEnd[p] = m_.channelLength -
+                                m_.catalog.profileTable[p][ProfileColumn::AnchorEndDistance] -
                                 (m_.loadX[m_.loadCount] - m_.loadX[1]);
     }
     void FitEdgeDistancesToEdgeReinforcement(int) override {}

@@ -170,7 +170,7 @@ TEST_F(SteelTest, FireBoltSizes) {
         VerifySteelFailureModes(*m, env);
         EXPECT_EQ(m->boltSizePerProfile[p], size);
         // Fire resistance of the profile (R30) with gamma 1.0: beta_N4 = 50 / F.
-        EXPECT_NEAR(r().betaN4PerLoad[1][p], 50 / m->steelResistanceFireByClass[1][p], 1e-3);
+        EXPECT_NEAR(r().betaN4PerLoad[1][p], 50 / m->catalog.steelResistanceFireByClass[1][p], 1e-3);
     }
 }
 
@@ -269,7 +269,7 @@ TEST_F(SteelTest, LipFactorKeptPerLoad) {
         for (int j = 1; j <= m->loadCount; ++j)
             Load(j, c.x[j - 1], 4);
         VerifySteelFailureModes(*m, env);
-        const float nRdPsi1 = m->calc.nRkSL[1] / m->gammaMsL;
+        const float nRdPsi1 = m->calc.nRkSL[1] / m->calc.gammaMsL;
         EXPECT_NEAR(nRdPsi1, 13 / 1.8f, 1e-4);
         for (int j = 1; j <= m->loadCount; ++j) {
             SCOPED_TRACE(j);

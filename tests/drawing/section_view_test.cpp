@@ -180,7 +180,7 @@ TEST_F(SectionTest, WeldedBarPointsTowardsTheEdgeItServes) {
 class SectionReinforcementTest : public SectionTest {
 protected:
     SectionReinforcementTest() {
-        m.hChPerProfile[1] = 15;
+        m.catalog.hChPerProfile[1] = 15;
         m.concreteCover = 25; // near face U0 = 25 - 15 = 10, far face 240 - 15 - 25 = 200
     }
     void Reinforcement() {
@@ -325,8 +325,8 @@ TEST_F(DrawingTest, SectionShearNameStandsClearOfTheFixture) {
         ASSERT_NE(name, nullptr);
         const float s = view.viewScale, x0 = view.sectionViewOriginX;
         const float yA = view.viewMarginTop + m.edgeDistanceC12 * s;
-        const auto& row = m.profileTable[1];
-        const auto& bolt = m.boltDimensionTable[static_cast<size_t>(m.boltSizePerProfile[1])];
+        const auto& row = m.catalog.profileTable[1];
+        const auto& bolt = m.catalog.boltDimensionTable[static_cast<size_t>(m.boltSizePerProfile[1])];
         const float C = m.standoffDistance, tfix = m.fixtureThickness, b = row[1];
         const float outer = std::min(-(m.boltLength + row[10] - row[14]), -(C + tfix + bolt[1]));
         const float partsLeft = x0 + outer * s, partsRight = x0 - C * s;

@@ -29,7 +29,7 @@ std::unique_ptr<ProjectModel> FatigueModel(int p) {
     m->calc.gammaMsAnchorPerProfile[p] = 1.8f;
     m->calc.nRkP[p] = 20;
     m->calc.nRkSL[p] = 20;
-    m->gammaMsL = 1.8f;
+    m->calc.gammaMsL = 1.8f;
     m->results.nRkCPerAnchor[1] = 30;
     m->results.anchorNEdMin[1][p] = 2;
     m->results.anchorDeltaNEd[1][p] = 1;

@@ -41,15 +41,15 @@ TEST_F(BoltSelection, ReadsTheTableTheChannelAndFireStateSelect) {
     for (int g = 1; g <= 2; ++g)
         for (int k = 1; k <= kBoltSizeCount; ++k)
             for (int p = 1; p <= kProfileCount; ++p)
-                s.boltNRkSTable[g][k][p] = 100.0f + 10.0f * g + k;
+                s.catalog.boltNRkSTable[g][k][p] = 100.0f + 10.0f * g + k;
     for (int p = 1; p <= kProfileCount; ++p)
         s.boltNRkSFirePerProfile[p] = 300.0f + p;
     for (int k = 1; k <= 4; ++k) {
-        s.serratedBoltNRkSGalvanised[k] = 400.0f + k;
-        s.serratedBoltNRkSStainless[k] = 500.0f + k;
+        s.catalog.serratedBoltNRkSGalvanised[k] = 400.0f + k;
+        s.catalog.serratedBoltNRkSStainless[k] = 500.0f + k;
         for (int d = 1; d <= 4; ++d) {
-            s.serratedBoltNRkSFireGalvanised[d][k] = 600.0f + 10.0f * d + k;
-            s.serratedBoltNRkSFireStainless[d][k] = 700.0f + 10.0f * d + k;
+            s.catalog.serratedBoltNRkSFireGalvanised[d][k] = 600.0f + 10.0f * d + k;
+            s.catalog.serratedBoltNRkSFireStainless[d][k] = 700.0f + 10.0f * d + k;
         }
     }
     for (const Case& c : cases) {
@@ -72,18 +72,18 @@ TEST_F(BoltSelection, NoStoredBoltValueReachesOneThousand) {
         for (int k = 0; k < 10; ++k)
             for (int p = 0; p <= kProfileCount; ++p) {
                 SCOPED_TRACE(::testing::Message() << g << "," << k << "," << p);
-                EXPECT_LT(s.boltNRkSTable[g][k][p], 1000.0f);
-                EXPECT_LT(s.boltVRkSTable[g][k][p], 1000.0f);
+                EXPECT_LT(s.catalog.boltNRkSTable[g][k][p], 1000.0f);
+                EXPECT_LT(s.catalog.boltVRkSTable[g][k][p], 1000.0f);
             }
-    for (const PerProfile& row : s.steelResistanceFireByClass)
+    for (const PerProfile& row : s.catalog.steelResistanceFireByClass)
         for (float v : row)
             EXPECT_LT(v, 1000.0f);
     for (int k = 0; k < 5; ++k) {
-        EXPECT_LT(s.serratedBoltNRkSGalvanised[k], 1000.0f);
-        EXPECT_LT(s.serratedBoltNRkSStainless[k], 1000.0f);
+        EXPECT_LT(s.catalog.serratedBoltNRkSGalvanised[k], 1000.0f);
+        EXPECT_LT(s.catalog.serratedBoltNRkSStainless[k], 1000.0f);
         for (int d = 0; d < 5; ++d) {
-            EXPECT_LT(s.serratedBoltNRkSFireGalvanised[d][k], 1000.0f);
-            EXPECT_LT(s.serratedBoltNRkSFireStainless[d][k], 1000.0f);
+            EXPECT_LT(s.catalog.serratedBoltNRkSFireGalvanised[d][k], 1000.0f);
+            EXPECT_LT(s.catalog.serratedBoltNRkSFireStainless[d][k], 1000.0f);
         }
     }
 }

@@ -270,7 +270,7 @@ TEST(InitialStateReset, LeavesUntouchedMembersAsTheyWere) {
     m.calc.k12PerProfile[4] = 8;
     m.calc.scrNPerProfile[5] = 400;
     m.calc.candidateProfileCount = 6;
-    m.gammaMsA = 1.0f;
+    m.calc.gammaMsA = 1.0f;
     m.sceneScale3D = 2;
     m.capacity.tableNdValues[1][3] = 12;
     const ProjectModel before = m;
@@ -297,14 +297,14 @@ TEST(InitialStateReset, LeavesUntouchedMembersAsTheyWere) {
     EXPECT_EQ(m.calc.k12PerProfile, before.calc.k12PerProfile);
     EXPECT_EQ(m.calc.scrNPerProfile, before.calc.scrNPerProfile);
     EXPECT_EQ(m.calc.candidateProfileCount, 6);
-    EXPECT_EQ(m.gammaMsA, 1.0f);
+    EXPECT_EQ(m.calc.gammaMsA, 1.0f);
     EXPECT_EQ(m.sceneScale3D, 2);
     EXPECT_EQ(m.capacity.tableNdValues, before.capacity.tableNdValues);
     // The current values the reset does set.
     EXPECT_FLOAT_EQ(m.calc.hefPerProfile[1], 45);
     EXPECT_FLOAT_EQ(m.cMinPerProfile[1], 40);
-    EXPECT_FLOAT_EQ(m.gammaMsCa, 1.8f);
-    EXPECT_FLOAT_EQ(m.gammaMsL, 1.8f);
+    EXPECT_FLOAT_EQ(m.calc.gammaMsCa, 1.8f);
+    EXPECT_FLOAT_EQ(m.calc.gammaMsL, 1.8f);
 }
 
 // A second reset after edits brings back exactly the state of the first.
@@ -342,10 +342,10 @@ TEST(InitialStateReset, RestoresTheNewProjectStateAfterEdits) {
     m.results.hasValidResults = 1;
     m.results.designOkPerProfile[4] = 0;
     m.capacity.storedTableCount = 1;
-    m.profileTable[1][1] = 0;
-    m.nRkSAByCase[3][5] = 1;
-    m.ecmByClass[15] = 0;
-    m.gammaMsCa = 1.0f;
+    m.catalog.profileTable[1][1] = 0;
+    m.catalog.nRkSAByCase[3][5] = 1;
+    m.catalog.ecmByClass[15] = 0;
+    m.calc.gammaMsCa = 1.0f;
 
     InitialiseProjectData(m, nullptr);
     EXPECT_TRUE(m == fresh);
@@ -430,12 +430,12 @@ TEST(ConcreteEdgeFactors, RaisedSetAndFlaggedProfiles) {
         for (int row = 1; row <= 8; ++row) {
             const bool cracked = row % 2 == 1;
             for (int p = 2; p <= 10; ++p)
-                EXPECT_FLOAT_EQ(m.k12ByCase[row][p], cracked ? 7.5f : 10.5f) << row << "," << p;
+                EXPECT_FLOAT_EQ(m.catalog.k12ByCase[row][p], cracked ? 7.5f : 10.5f) << row << "," << p;
         }
         // Profile 1: 6.1 / 8.5 galvanised, 5.1 / 7.1 stainless, with and without Plus.
         const float p1[] = {6.1f, 8.5f, 5.1f, 7.1f, 6.1f, 8.5f, 5.1f, 7.1f};
         for (int row = 1; row <= 8; ++row)
-            EXPECT_FLOAT_EQ(m.k12ByCase[row][1], p1[row - 1]) << row;
+            EXPECT_FLOAT_EQ(m.catalog.k12ByCase[row][1], p1[row - 1]) << row;
         for (int p = 1; p <= 10; ++p) {
             const bool expected = std::find(c.flagged.begin(), c.flagged.end(), p) != c.flagged.end();
             EXPECT_FLOAT_EQ(m.calc.alphaPFromExpertReport[p], expected ? 1.0f : 0.0f) << p;
@@ -451,9 +451,9 @@ TEST(ConcreteEdgeFactors, SwitchingTheOptionOffRestoresTheProductValues) {
     SetConcreteEdgeFactors(m);
     m.maxKcrVEnabled = 0;
     SetConcreteEdgeFactors(m);
-    EXPECT_FLOAT_EQ(m.k12ByCase[3][2], 6.4f);  // stainless cracked p2
-    EXPECT_FLOAT_EQ(m.k12ByCase[7][3], 7.5f);  // stainless Plus cracked p3
-    EXPECT_FLOAT_EQ(m.k12ByCase[6][7], 10.2f); // galvanised Plus uncracked p7
+    EXPECT_FLOAT_EQ(m.catalog.k12ByCase[3][2], 6.4f);  // stainless cracked p2
+    EXPECT_FLOAT_EQ(m.catalog.k12ByCase[7][3], 7.5f);  // stainless Plus cracked p3
+    EXPECT_FLOAT_EQ(m.catalog.k12ByCase[6][7], 10.2f); // galvanised Plus uncracked p7
     for (int p = 1; p <= 10; ++p)
         EXPECT_EQ(m.calc.alphaPFromExpertReport[p], 0.0f) << p;
 }

@@ -18,9 +18,9 @@ struct GeometryRow {
 };
 
 float cell(const ProjectModel& m, const std::string& table, int row, int column) {
-    if (table == "profileTable") return m.profileTable.at(row).at(column);
-    if (table == "boltDimensionTable") return m.boltDimensionTable.at(row).at(column);
-    if (table == "boltHeadTable") return m.boltHeadTable.at(row).at(column);
+    if (table == "profileTable") return m.catalog.profileTable.at(row).at(column);
+    if (table == "boltDimensionTable") return m.catalog.boltDimensionTable.at(row).at(column);
+    if (table == "boltHeadTable") return m.catalog.boltHeadTable.at(row).at(column);
     ADD_FAILURE() << "unknown table " << table;
     return 0;
 }
@@ -84,64 +84,91 @@ TEST_F(ProductTables, WashersPerBoltSize) {
     const float diameter[] = {16, 20, 24, 30, 37, 44, 50};
     for (int m = 1; m <= 7; ++m) {
         SCOPED_TRACE(m);
-        EXPECT_FLOAT_EQ(model.washerThicknesses[m], thickness[m - 1]);
-        EXPECT_FLOAT_EQ(model.washerDiameters[m], diameter[m - 1]);
+        EXPECT_FLOAT_EQ(model.catalog.washerThicknesses[m], thickness[m - 1]);
+        EXPECT_FLOAT_EQ(model.catalog.washerDiameters[m], diameter[m - 1]);
     }
 }
 
 TEST_F(ProductTables, MinimumChannelLengthPerProfile) {
     for (int p : {1, 2, 3, 4, 7, 8})
-        EXPECT_FLOAT_EQ(model.minChannelLengthPerProfile[p], 100) << p;
+        EXPECT_FLOAT_EQ(model.catalog.minChannelLengthPerProfile[p], 100) << p;
     for (int p : {5, 6, 9, 10})
-        EXPECT_FLOAT_EQ(model.minChannelLengthPerProfile[p], 200) << p;
+        EXPECT_FLOAT_EQ(model.catalog.minChannelLengthPerProfile[p], 200) << p;
 }
 
 // M30 has its own length allowance but draws the M24 nut; its washer is 50 across.
 TEST_F(ProductTables, M30UsesItsOwnAllowanceAndTheM24Nut) {
-    EXPECT_FLOAT_EQ(model.boltDimensionTable[7][0], 35.8f);
-    EXPECT_FLOAT_EQ(model.boltDimensionTable[6][0], 32.5f);
+    EXPECT_FLOAT_EQ(model.catalog.boltDimensionTable[7][0], 35.8f);
+    EXPECT_FLOAT_EQ(model.catalog.boltDimensionTable[6][0], 32.5f);
     for (int column : {1, 2, 3, 5, 6, 7, 8, 9})
-        EXPECT_FLOAT_EQ(model.boltDimensionTable[7][column], model.boltDimensionTable[6][column]) << column;
-    EXPECT_FLOAT_EQ(model.boltDimensionTable[7][2], 36);
-    EXPECT_FLOAT_EQ(model.washerDiameters[7], 50);
+        EXPECT_FLOAT_EQ(model.catalog.boltDimensionTable[7][column],
+                        model.catalog.boltDimensionTable[6][column])
+            << column;
+    EXPECT_FLOAT_EQ(model.catalog.boltDimensionTable[7][2], 36);
+    EXPECT_FLOAT_EQ(model.catalog.washerDiameters[7], 50);
 }
 
 // Groups 1 and 2 carry only head columns 0..3; the unread columns and the empty row/column 0 stay zero.
 TEST_F(ProductTables, EmptyCellsStayZero) {
     for (int g : {1, 2})
         for (int column = 4; column < kBoltHeadColumns; ++column)
-            EXPECT_EQ(model.boltHeadTable[g][column], 0.0f) << g << "," << column;
+            EXPECT_EQ(model.catalog.boltHeadTable[g][column], 0.0f) << g << "," << column;
     for (int p = 1; p <= 10; ++p) {
-        EXPECT_EQ(model.profileTable[p][0], 0.0f);
-        EXPECT_EQ(model.profileTable[p][4], 0.0f);
+        EXPECT_EQ(model.catalog.profileTable[p][0], 0.0f);
+        EXPECT_EQ(model.catalog.profileTable[p][4], 0.0f);
         for (int column = 17; column < kProfileTableColumns; ++column)
-            EXPECT_EQ(model.profileTable[p][column], 0.0f);
+            EXPECT_EQ(model.catalog.profileTable[p][column], 0.0f);
     }
-    for (float v : model.profileTable[0])
+    for (float v : model.catalog.profileTable[0])
         EXPECT_EQ(v, 0.0f);
-    EXPECT_EQ(model.boltDimensionTable[3][4], 0.0f);
-    EXPECT_EQ(model.washerThicknesses[0], 0.0f);
+    EXPECT_EQ(model.catalog.boltDimensionTable[3][4], 0.0f);
+    EXPECT_EQ(model.catalog.washerThicknesses[0], 0.0f);
 }
 
 // Only the geometry tables are written: clearing them again gives a fresh model.
 TEST_F(ProductTables, WritesNothingElse) {
-    model.profileTable = {};
-    model.boltDimensionTable = {};
-    model.boltHeadTable = {};
-    model.washerThicknesses = {};
-    model.washerDiameters = {};
-    model.minChannelLengthPerProfile = {};
+    model.catalog.profileTable = {};
+    model.catalog.boltDimensionTable = {};
+    model.catalog.boltHeadTable = {};
+    model.catalog.washerThicknesses = {};
+    model.catalog.washerDiameters = {};
+    model.catalog.minChannelLengthPerProfile = {};
     EXPECT_TRUE(model == ProjectModel{});
 }
 
 TEST(ProjectModelShapes, TablesHoldTheCatalogueCounts) {
     ProjectModel m;
-    EXPECT_GE(m.profileTable[1].size(), 21u);
-    EXPECT_GE(m.boltDimensionTable[1].size(), 12u);
-    EXPECT_GE(m.boltHeadTable[1].size(), 13u);
+    EXPECT_GE(m.catalog.profileTable[1].size(), 21u);
+    EXPECT_GE(m.catalog.boltDimensionTable[1].size(), 12u);
+    EXPECT_GE(m.catalog.boltHeadTable[1].size(), 13u);
     EXPECT_EQ(m.bracketBoltX.size(), 51u);
     EXPECT_EQ(m.loadNEdPerProfile.size(), 11u);
     EXPECT_EQ(m.loadNEdPerProfile[1].size(), 51u);
+}
+
+// Tests compare whole model states (a reset, a drawing that must leave the model as it was): a
+// change in any record the model holds, the product catalog and its nested values included, makes
+// two models differ.
+TEST(ProjectModelShapes, EqualityComparesEveryRecord) {
+    struct Change {
+        const char* what;
+        void (*apply)(ProjectModel&);
+    };
+    const Change changes[] = {
+        {"catalog geometry",
+         [](ProjectModel& m) { m.catalog.profileTable[3][ProfileColumn::SlotWidth] = 1; }},
+        {"catalog least edge distance",
+         [](ProjectModel& m) { m.catalog.cMinFireMultiSidedPerProfile[10] = 1; }},
+        {"catalog Z41/22 values", [](ProjectModel& m) { m.catalog.z4122ByMaterial[2].gammaMsBoltShear = 1; }},
+        {"catalog default factor", [](ProjectModel& m) { m.catalog.gammaMsBoltShearDefaultByGrade[4] = 1; }},
+        {"active factor", [](ProjectModel& m) { m.calc.gammaMsBoltShearByGrade[4] = 1; }},
+        {"user h_ef", [](ProjectModel& m) { m.userHefPerProfile[10] = 1; }},
+    };
+    for (const Change& c : changes) {
+        ProjectModel changed;
+        c.apply(changed);
+        EXPECT_FALSE(changed == ProjectModel{}) << c.what;
+    }
 }
 
 } // namespace

@@ -30,7 +30,7 @@ struct BoltGrid : ::testing::Test, PanelFixture {
         m().bracketX = 0;
         m().channelLength = 1000;
         m().profileIndex = 1;
-        m().profileTable[1][ProfileColumn::AnchorEndDistance] = 25;
+        m().catalog.profileTable[1][ProfileColumn::AnchorEndDistance] = 25;
         channel().CB_Schienenprofil.setItemIndex(1);
         channel().CB_Durchmesser.setItemIndex(3);
         for (size_t p = 1; p <= 10; ++p)

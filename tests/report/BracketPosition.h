@@ -42,7 +42,7 @@ public:
     }
     void SetMinimumBoltSpacing(int, int) override { m_.minBoltSpacing = 40; }
     void ComputeLoadSlidingRange(int p, int) override {
-        const float e = m_.profileTable[p][ProfileColumn::AnchorEndDistance];
+        const float e = m_.catalog.profileTable[p][ProfileColumn::AnchorEndDistance];
         m_.slidingRangeStart[p] = e;
         m_.slidingRangeEnd[p] = m_.channelLength - e - (m_.loadX[m_.loadCount] - m_.loadX[1]);
     }

@@ -65,7 +65,7 @@ inline std::unique_ptr<ProjectModel> PositionWithResults() {
     m->boltSizePerProfile[p] = 3;
     m->boltGrade = 1;
     m->results.boltGradeIndexPerProfile[p] = 2;
-    m->boltTypeTable[1][3][p] = 1;
+    m->catalog.boltTypeTable[1][3][p] = 1;
     m->results.designOkPerProfile[p] = 1;
     m->results.utilisationPerProfile[p] = 0.85f;
     m->results.decisiveAnchor[p] = 1;

@@ -20,7 +20,7 @@ inline std::unique_ptr<ProjectModel> DefaultPosition() {
     const size_t p = 1;
     m->anchorSpacingPerProfile[p] = 100;
     m->anchorLengthBelowChannelPerProfile[p] =
-        m->calc.hefPerProfile[p] + m->anchorHeadThicknessPerProfile[p] - m->hChPerProfile[p];
+        m->calc.hefPerProfile[p] + m->catalog.anchorHeadThicknessPerProfile[p] - m->catalog.hChPerProfile[p];
     m->boltLength = 60;
     m->drawnInstallationDistance = 0;
     m->captionFrontView = " Vorderansicht ";

@@ -175,8 +175,8 @@ TEST_F(InputDataChapter, Variants) {
              v.checks["TFormOptions.ChB_hefbenutzerdef"] = true;
              m.userHefEnabled = 1;
              m.calc.hefPerProfile[1] = 60;
-             m.anchorHeadThicknessPerProfile[1] = 3;
-             m.hChPerProfile[1] = 15;
+             m.catalog.anchorHeadThicknessPerProfile[1] = 3;
+             m.catalog.hChPerProfile[1] = 15;
          },
          [](InputDataChapter& f, const std::vector<TextAt>& p) {
              // Special length 60 + 3 - 15 = 48 mm.
@@ -311,7 +311,7 @@ TEST_F(InputDataChapter, BoltLineByMaterialAndGrade) {
         doc.clear();
         panel.indexes["TForm02_SchieneSchraube.CB_Werkstoffgute"] = c.materialItem;
         m->results.boltGradeIndexPerProfile[1] = c.grade;
-        m->boltTypeTable[1][3][1] = c.type;
+        m->catalog.boltTypeTable[1][3][1] = c.type;
         m->doubleSerratedBolts = c.doubleSerrated;
         builder.WriteInputDataChapter();
         EXPECT_EQ(textAtOrEmpty(page(), 263, 44), c.expected);

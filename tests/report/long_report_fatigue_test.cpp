@@ -37,15 +37,15 @@ struct FatigueReport : BuilderFixture {
         r.fatigueGoverningLoadPerProfile[1] = 1;
         r.fatigueSteelCycleClass = 4;
         r.fatigueConcreteCycleClass = 4;
-        s.deltaNRkS0FatTable[4][1] = 10;
-        s.etaFatConcreteTable[4][1] = 0.582f;
-        s.gammaMsFat = 1.35f;
-        s.gammaMcFat = 1.5f;
-        s.gammaMc = 1.5f;
+        s.catalog.deltaNRkS0FatTable[4][1] = 10;
+        s.catalog.etaFatConcreteTable[4][1] = 0.582f;
+        s.catalog.gammaMsFat = 1.35f;
+        s.catalog.gammaMcFat = 1.5f;
+        s.catalog.gammaMc = 1.5f;
         s.calc.nRkSC[1] = 13;
         s.calc.gammaMsAnchorPerProfile[1] = 1.8f;
         s.calc.nRkSL[1] = 13;
-        s.gammaMsL = 1.8f;
+        s.calc.gammaMsL = 1.8f;
         s.calc.nRkP[1] = 10;
         r.anchorNEdMin[2][1] = 2;
         r.anchorDeltaNEd[2][1] = 1.5f;
@@ -212,8 +212,8 @@ TEST(LongReportFatigueScenarios, CycleClassBoundaries) {
         EXPECT_EQ(m.results.fatigueSteelCycleClass, c.steel);
         EXPECT_EQ(m.results.fatigueConcreteCycleClass, c.concrete);
         ASSERT_EQ(m.profileIndex, 7);
-        const std::string steel = reportF(m.deltaNRkS0FatTable[c.steel][7], 5, 2, '.');
-        const std::string eta = reportF(m.etaFatConcreteTable[c.concrete][7], 5, 3, '.');
+        const std::string steel = reportF(m.catalog.deltaNRkS0FatTable[c.steel][7], 5, 2, '.');
+        const std::string eta = reportF(m.catalog.etaFatConcreteTable[c.concrete][7], 5, 3, '.');
         int steelLines = 0, etaLines = 0;
         for (int i = 0; i < report.doc.pageCount(); ++i)
             for (const auto& tx : contentTexts(report.doc, report.doc.page(i).name)) {

@@ -154,7 +154,7 @@ TEST_F(ShearBlocks, AnchorBlockValuesAndFireShifts) {
         m->fireDesignEnabled = fire;
         m->calc.vRkSAY[1] = 30;
         m->calc.vRkSAX[1] = 12;
-        m->gammaMsA = 1.5f;
+        m->calc.gammaMsA = 1.5f;
         r.anchorVEdY[1][1] = -6;
         r.anchorVEdX[1][1] = 2;
         r.betaV2yPerAnchor[1][1] = 0.3f;
@@ -198,9 +198,9 @@ TEST_F(ShearBlocks, ConnectionAndLipsPositions) {
         SCOPED_TRACE(fire);
         m->fireDesignEnabled = fire;
         m->calc.vRkSCY[1] = 24;
-        m->gammaMsCa = 1.8f;
+        m->calc.gammaMsCa = 1.8f;
         m->calc.vRkSLY[1] = 9;
-        m->gammaMsL = 1.8f;
+        m->calc.gammaMsL = 1.8f;
         lipFactor(0.8f);
         r.anchorVEdY[1][1] = 15;
         r.betaV3yPerAnchor[1][1] = 1.13f;
@@ -243,7 +243,7 @@ TEST_F(ShearBlocks, LipsFactorOfTheDecisiveLoadPoint) {
         r.psiLNPerLoad[3][1] = 0.9f;
         m->calc.psiLN = 0.9f;
         m->calc.vRkSLY[1] = 9;
-        m->gammaMsL = 1.8f;
+        m->calc.gammaMsL = 1.8f;
         m->loadVyEd[2] = 1;
         r.betaV4yPerLoad[2][1] = 0.33333f;
         fresh();
@@ -309,7 +309,7 @@ TEST_F(ShearBlocks, LipsAlongTheChannel) {
         m->calc.vRkSLXSerrated[p][1] = 10;
         m->calc.vRkSLXSerrated[p][2] = 6;
         m->calc.vRkSLY[p] = 9;
-        m->gammaMsL = 1.8f;
+        m->calc.gammaMsL = 1.8f;
         lipFactor(0.8f, p);
         m->loadVxEd[1] = -1.5f;
         r.betaV4yPerLoad[1][p] = 0;
@@ -362,9 +362,9 @@ TEST_F(ShearBlocks, BoltWithLeverArm) {
         m->restraintFactor = 2;
         m->boltGrade = 1;
         m->boltSizePerProfile[1] = 3;
-        m->boltNRkSTable[1][3][1] = stored;
-        m->gammaMsBoltTensionByGrade[2] = 1.5f;
-        m->gammaMsBoltShearByGrade[2] = 1.25f;
+        m->catalog.boltNRkSTable[1][3][1] = stored;
+        m->calc.gammaMsBoltTensionByGrade[2] = 1.5f;
+        m->calc.gammaMsBoltShearByGrade[2] = 1.25f;
         m->loadNEdPerProfile[1][1] = 10;
         r.m0RkSPerProfile[1] = 50;
         r.mRkSPerLoad[1][1] = 32.638889f;
@@ -395,7 +395,7 @@ TEST_F(ShearBlocks, BoltWithLeverArm) {
 // the calculation's failing ratio fails by definition.
 TEST_F(ShearBlocks, BoltWithoutValidSize) {
     m->boltSizePerProfile[1] = 0;
-    m->gammaMsBoltShearByGrade[2] = 1.25f;
+    m->calc.gammaMsBoltShearByGrade[2] = 1.25f;
     m->loadVEd[1] = 3;
     r.betaV1PerLoad[1][1] = 999;
     fresh();
@@ -499,13 +499,13 @@ TEST_F(ShearBlocks, PryOutDesignResistance) {
         m->designRule = c.rule;
         m->tensionReinforcementEnabled = c.reinforcement;
         m->calc.k8ReinforcementFactor = 0.75f; // under CEN/TS a value left from an earlier TR 047 run
-        m->k8PerProfile[1] = 1;
-        m->k8CenTs = 2;
-        m->gammaMc = 1.5f;
+        m->catalog.k8PerProfile[1] = 1;
+        m->catalog.k8CenTs = 2;
+        m->catalog.gammaMc = 1.5f;
         m->calc.hefPerProfile[1] = 100;
         m->fck = m->fckCube = 25;
         m->calc.k1PerProfile[1] = 5;
-        m->alphaChPerProfile[1] = 0.588235f;
+        m->catalog.alphaChPerProfile[1] = 0.588235f;
         r.psiChSNPerProfile[1] = r.psiChSNCenTsPerProfile[1] = 0.8f;
         r.psiChCNPerAnchor[1][1] = r.psiChCNCenTsPerAnchor[1][1] = 1;
         r.psiChENPerProfile[1] = r.psiChENCenTsPerProfile[1] = 1;
@@ -644,7 +644,7 @@ TEST_F(ShearBlocks, CubeFormPositionsAndValues) {
         r.psiChHVPerEdgeCase[2][1] = 0.5f;
         r.psiCh90V = 2.5f;
         m->calc.edgeShearExtraFactor = 1.0f;
-        m->gammaMc = 1.5f;
+        m->catalog.gammaMc = 1.5f;
         r.anchorVEdY[1][1] = -3;
         r.anchorVEdX[1][1] = 4;
         r.anchorVEd[1][1] = 5;
@@ -688,7 +688,7 @@ TEST_F(ShearBlocks, Tr047FormAcross) {
     r.psiChHVPerEdgeCase[3][1] = 0.7f;
     r.psiCh90V = 2.5f;
     r.psiReV = 1.0f;
-    m->gammaMc = 1.5f;
+    m->catalog.gammaMc = 1.5f;
     r.anchorVEdY[1][1] = -8;
     r.betaV7yPerAnchor[1][2][1] = 0.25036f; // 8 / 31.954
     fresh();
@@ -753,7 +753,7 @@ TEST_F(ShearBlocks, AlongTheChannelUnderBothRules) {
         m->designRule = rule;
         SetEdgeCase(*m, {"", 1, 0, 0, 0, 0, 1, 1, 2, 3, {}});
         m->calc.k9 = 1.7f;
-        m->profileTable[1][6] = 6;
+        m->catalog.profileTable[1][6] = 6;
         m->calc.hefPerProfile[1] = 45;
         m->fck = 30;
         m->results.alphaVxC1[1] = 0.0866025f;
@@ -766,7 +766,7 @@ TEST_F(ShearBlocks, AlongTheChannelUnderBothRules) {
         m->results.psiSVVxC1[1] = 0.916667f;
         m->results.psiHVVxC1[1] = 1;
         r.psiReV = 1;
-        m->gammaMc = 1.5f;
+        m->catalog.gammaMc = 1.5f;
         m->results.vRdCVxC1[1] = 5.563202f;
         r.betaV7xC1[1] = 0.269629f;
         r.betaV7yPerAnchor[1][1][1] = 0.11f;

@@ -39,26 +39,26 @@ struct TensionReport : BuilderFixture {
         s.boltSizePerProfile[p] = 3; // M12
         s.boltGrade = 1;             // 8.8: table grade 1, factor index 2
         r.boltGradeIndexPerProfile[p] = 2;
-        s.gammaMsBoltTensionByGrade[2] = 1.5f;
+        s.calc.gammaMsBoltTensionByGrade[2] = 1.5f;
         r.anchorNEd[1][p] = 6;
         s.loadNEdPerProfile[p][1] = 6;
         s.calc.nRkSA[p] = 14;
         s.calc.gammaMsAnchorPerProfile[p] = 1.8f;
         s.calc.nRkSC[p] = 13;
-        s.gammaMsCa = 1.8f;
+        s.calc.gammaMsCa = 1.8f;
         s.calc.nRkSL[p] = 13;
-        s.gammaMsL = 1.8f;
+        s.calc.gammaMsL = 1.8f;
         r.psiLNPerLoad[1][p] = 0.9f;
         s.calc.psiLN = 0.5f; // another load's factor: never printed
         r.mEdChannelPerProfile[p] = 500;
         s.calc.mRkSFlexPerProfile[p] = 1150;
-        s.gammaMsFlex = 1.15f;
+        s.catalog.gammaMsFlex = 1.15f;
         s.calc.nRkP[p] = 10;
         s.psiC = 1.22f;
         s.calc.psiUcrN = 1.0f;
-        s.gammaMc = 1.5f;
+        s.catalog.gammaMc = 1.5f;
         s.calc.hefPerProfile[p] = 45;
-        s.alphaChPerProfile[p] = 0.8f;
+        s.catalog.alphaChPerProfile[p] = 0.8f;
         s.calc.k1PerProfile[p] = 7.7f;
         s.fck = 30;
         s.fckCube = 37;
@@ -307,7 +307,7 @@ TEST_F(TensionReport, BoltResistanceFromTheBoltSelection) {
 
 // A stored bolt value is printed as the calculation uses it, also above 1000: 1012.5 / 1.5 = 675.00.
 TEST_F(TensionReport, BoltValueAsStored) {
-    m->boltNRkSTable[1][3][1] = 1012.5f;
+    m->catalog.boltNRkSTable[1][3][1] = 1012.5f;
     build();
     EXPECT_EQ(at(block(heading(843)), 163), std::vector<std::string>{"= 1012.50 kN / 1.50 = 675.00 kN"});
 }
@@ -360,7 +360,7 @@ TEST_F(TensionReport, BoltFootnoteMatrix) {
             position(c.profile);
             m->boltSizePerProfile[c.profile] = c.size;
             m->results.boltGradeIndexPerProfile[c.profile] = c.grade;
-            m->gammaMsBoltTensionByGrade[4] = 1.87f;
+            m->calc.gammaMsBoltTensionByGrade[4] = 1.87f;
             m->etaVariant = variant;
             build();
             const bool marked = variant == 2 && c.designation;
@@ -528,7 +528,7 @@ TEST_F(TensionReport, ConeVerdictTexts) {
 TEST_F(TensionReport, BlowOut) {
     m->calc.k5 = 12.2f;
     m->results.blowOutEdgeDistancePerProfile[1] = 40;
-    m->anchorHeadAreaPerProfile[1] = 84.82f;
+    m->catalog.anchorHeadAreaPerProfile[1] = 84.82f;
     m->results.psiChSNPerProfile[1] = 0.9f;
     m->results.psiHNbPerProfile[1] = 0.8f;
     build();
@@ -553,7 +553,7 @@ struct HangerReport : TensionReport {
         s.tensionStirrupCounts[1] = 2;
         s.tensionStirrupDiameters[1] = 8;
         s.reinforcementYieldStrength = 500;
-        s.gammaMsRe = 1.15f;
+        s.catalog.gammaMsRe = 1.15f;
         s.psi1Reinforcement = 0.5f;
         s.fbdGood = 2.7f;
         s.fbdPoor = 1.9f;

@@ -381,7 +381,7 @@ TEST_F(ReinforcementSketchTest, ProfileLipFamilies) {
         ASSERT_EQ(lines.size(), c.lines);
         ExpectRect(lines[0].bounds, c.firstLip);
         // The upper front inner arc (radius r about (X0 + t + r, yA - b/2 + t + r)) ends at its angle.
-        const auto& row = m->profileTable[static_cast<size_t>(c.profile)];
+        const auto& row = m->catalog.profileTable[static_cast<size_t>(c.profile)];
         const float b = row[1], t = row[10], r = row[16];
         const double a = c.upperFrontEnd * kPi / 180;
         const double endX = 300 + t + r + r * std::cos(a), endY = 270 - (b / 2 - t - r) - r * std::sin(a);

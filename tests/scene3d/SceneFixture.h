@@ -29,7 +29,8 @@ inline std::unique_ptr<ProjectModel> defaultModel() {
     m->channelLength = 150;
     for (int p = 1; p <= 9; ++p) {
         m->anchorCountPerProfile[p] = 2;
-        m->anchorEndDistancePerProfile[p] = m->profileTable[p][ProfileColumn::AnchorEndDistance];
+        m->catalog.anchorEndDistancePerProfile[p] =
+            m->catalog.profileTable[p][ProfileColumn::AnchorEndDistance];
         m->boltSizePerProfile[p] = 2;
     }
     m->boltLength = 60;

@@ -47,9 +47,10 @@ TEST(MeshPack, EveryMeshResolvesAndMeetsItsConvention) {
         for (const char* name : {nutMeshName(m), standoffNutMeshName(m)}) {
             const Bounds nut = meshBounds(*pack, name);
             EXPECT_NEAR(nut.hi.z, 0, 1e-4) << name; // bearing face at the origin, body towards -Z
-            EXPECT_NEAR(nut.lo.z, -model->boltDimensionTable[m][BoltColumn::NutHeight], 1e-3) << name;
+            EXPECT_NEAR(nut.lo.z, -model->catalog.boltDimensionTable[m][BoltColumn::NutHeight], 1e-3) << name;
             // Across corners / 2 in X (corners on the X axis).
-            EXPECT_NEAR(nut.hi.x, model->boltDimensionTable[m][BoltColumn::NutWidthAcrossCorners] / 2, 1e-3)
+            EXPECT_NEAR(nut.hi.x, model->catalog.boltDimensionTable[m][BoltColumn::NutWidthAcrossCorners] / 2,
+                        1e-3)
                 << name;
         }
     }

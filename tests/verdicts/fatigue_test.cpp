@@ -41,11 +41,11 @@ protected:
         m.calc.nRkSC[p] = 20;
         m.calc.gammaMsAnchorPerProfile[p] = 1.8f;
         m.calc.nRkP[p] = 25;
-        m.gammaMc = 1.5f;
-        m.gammaMsFat = 1.35f;
-        m.gammaMcFat = 1.5f;
+        m.catalog.gammaMc = 1.5f;
+        m.catalog.gammaMsFat = 1.35f;
+        m.catalog.gammaMcFat = 1.5f;
         m.calc.nRkSL[p] = 18;
-        m.gammaMsL = 1.8f;
+        m.calc.gammaMsL = 1.8f;
         m.fatigueLoadRange = 1.0f;
         m.gammaFFat = 1.2f;
         m.results.anchorNEdMin[1][p] = 2;

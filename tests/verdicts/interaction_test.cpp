@@ -97,7 +97,7 @@ protected:
         // Resistances that keep the exponent from the tables (V > N).
         m.calc.nRkSC[p] = m.calc.nRkSL[p] = 10;
         m.calc.vRkSCY[p] = m.calc.vRkSLY[p] = 20;
-        m.gammaMsCa = m.gammaMsL = 1.8f;
+        m.calc.gammaMsCa = m.calc.gammaMsL = 1.8f;
         ResetProfileResults(m.results, p);
     }
     ResultArrays& r = m.results;

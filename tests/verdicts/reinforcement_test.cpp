@@ -21,8 +21,8 @@ protected:
         m.results.calcProfile = p;
         m.anchorCountPerProfile[p] = 2;
         m.calc.hefPerProfile[p] = 100;
-        m.hChPerProfile[p] = 15;
-        m.bChPerProfile[p] = 28;
+        m.catalog.hChPerProfile[p] = 15;
+        m.catalog.bChPerProfile[p] = 28;
         m.concreteCover = 25;
         m.memberThickness = 300;
         m.fck = 30;
@@ -31,8 +31,8 @@ protected:
         m.bondCondition = 1;
         m.tensionAnchorageFactor = 1;
         m.reinforcementYieldStrength = 500;
-        m.gammaMsRe = 1.15f;
-        m.gammaMcBond = 1.0f;
+        m.catalog.gammaMsRe = 1.15f;
+        m.catalog.gammaMcBond = 1.0f;
         m.psi1Reinforcement = 0.67f;
         m.calc.crackedFactor = 0.7f;
         m.fixtureThickness = 10;
@@ -305,7 +305,7 @@ TEST_F(Reinforcement, Tr047WeldedRebarKind4) {
     m.designRule = 1;
     m.edgeReinforcementKind = 4;
     m.channelMaterial = 1;
-    m.fykChannel = 275;
+    m.catalog.fykChannel = 275;
     m.shearLegLengths[p] = 100;
     r.c1EdgeC1[p] = 150;
     Verify();
