@@ -219,6 +219,7 @@ void AppendixWriter::WriteFrontCaption() {
         if (tension) caption += b.text(1041);
         if (tension && edge) caption += " + ";
         if (edge) caption += b.text(1042);
+        if (fullWidth) caption.erase(caption.find_last_not_of(' ') + 1);
         caption += fullWidth ? "\xEF\xBC\x89" : ")";
     }
     const int32_t captionTop =

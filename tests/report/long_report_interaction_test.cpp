@@ -764,7 +764,7 @@ TEST_F(Appendix, LongCaptionGoesOnInASecondLine) {
 
 // The caption's colon and brackets in the report's language: German, English and French as the
 // layout composes them (French with its blank before the colon), Chinese with the full-width colon
-// and brackets, never the half-width ": (" after Chinese words.
+// and brackets (no blank before the closing one), never the half-width ": (" after Chinese words.
 TEST_F(Appendix, CaptionColonInTheReportsLanguage) {
     struct Case {
         int language;
@@ -792,6 +792,7 @@ TEST_F(Appendix, CaptionColonInTheReportsLanguage) {
             return x;
         };
         EXPECT_EQ(words(printed), words(caption));
+        EXPECT_EQ(printed.find(" \xEF\xBC\x89"), std::string::npos) << "a blank before the closing bracket";
     }
 }
 
