@@ -35,8 +35,11 @@ public:
         xP_ = xF_ - m_.bracketAz * s_;
         yP_ = yB_ + m_.bracketAy * s_;
 
+        // Right of the member's far face, clear of the end of the thickness dimension's line below
+        // it (a descender of the caption would reach that line).
+        const float overshoot = 0.3f * m_.dimExtLineLength * pg_.d.sketchScale;
         auto [w, th] = pg_.measure(m_.captionSectionView, kTitleFont);
-        pg_.label(m_.captionSectionView, kTitleFont, kBlack, 0, xF_ + T_, yC, w + 10, th + 5);
+        pg_.label(m_.captionSectionView, kTitleFont, kBlack, 0, xF_ + T_ + overshoot + 1, yC, w + 10, th + 5);
         member();
         anchor();
         bracket();

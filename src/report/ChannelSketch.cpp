@@ -9,6 +9,7 @@
 #include "model/ProjectModel.h"
 #include "model/ReinforcementGeometry.h"
 #include "model/ViewInput.h"
+#include "platform/printdoc/TextMarkup.h"
 #include "report/ReportDrawing.h"
 #include "report/ReportPageEngine.h"
 #include "report/ReportPanelState.h"
@@ -411,12 +412,23 @@ private:
 
 // The box a label's text covers when printed: the renderer sets it 2 in from where the text starts and
 // 1 below the box's top edge; a turned label reads upwards from the bottom of its box.
+// A text with mark-up (a subscript) measures as its plain characters; its box is aligned in the box
+// of the object as the renderer aligns it (2 in along the text, 1 across it, or centred).
 Rect printedBox(const ReportPageEngine& engine, const TextObject& t) {
+    const std::string plain = t.allowMarkup ? plainText(parseMarkup(t.text)) : t.text;
     const TextExtent e =
-        engine.MeasureText(static_cast<int32_t>(t.font.size), t.font.name, t.text, t.font.bold);
+        engine.MeasureText(static_cast<int32_t>(t.font.size), t.font.name, plain, t.font.bold);
     const Rect& b = t.bounds;
-    if (t.rotation == 90) return {b.left + 1, b.top + b.height - 2 - e.width, e.height, e.width};
-    return {b.left + 2, b.top + 1, e.width, e.height};
+    const bool turned = t.rotation == 90;
+    const double along = turned ? b.height : b.width, across = turned ? b.width : b.height;
+    const double x = t.hAlign == HAlign::Center  ? (along - e.width) / 2
+                     : t.hAlign == HAlign::Right ? along - 2 - e.width
+                                                 : 2;
+    const double y = t.vAlign == VAlign::Center   ? (across - e.height) / 2
+                     : t.vAlign == VAlign::Bottom ? across - 1 - e.height
+                                                  : 1;
+    if (turned) return {b.left + y, b.top + b.height - x - e.width, e.height, e.width};
+    return {b.left + x, b.top + y, e.width, e.height};
 }
 
 bool overlaps(const Rect& a, const Rect& b) {
@@ -456,6 +468,7 @@ struct Obstacle {
     Rect box;                              // the label's box, the segment's or the ellipse's bounds
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0; // a segment's ends
     double clearance = 0;                  // how far a label keeps from it
+    bool ring = false;                     // an ellipse drawn as an outline: a text may stand inside it
 };
 
 // A label keeps this far from a line (beyond half the line's width) or a dot where it can, so that none
@@ -493,7 +506,16 @@ bool hits(const Rect& box, const Obstacle& o) {
     const double nx = std::clamp(cx, label.left, label.left + label.width);
     const double ny = std::clamp(cy, label.top, label.top + label.height);
     const double u = (nx - cx) / a, v = (ny - cy) / b;
-    return a > 0 && b > 0 && u * u + v * v < 1;
+    if (a <= 0 || b <= 0 || u * u + v * v >= 1) return false;
+    if (!o.ring) return true;
+    // An outline reaches the text unless the text stands wholly inside it.
+    const auto outside = [&](double x, double y) {
+        const double p = (x - cx) / a, q = (y - cy) / b;
+        return p * p + q * q >= 1;
+    };
+    const double r = label.left + label.width, btm = label.top + label.height;
+    return outside(label.left, label.top) || outside(r, label.top) || outside(label.left, btm) ||
+           outside(r, btm);
 }
 
 enum class Way { Up, Down, Left, Right };
@@ -539,10 +561,23 @@ double clearingShift(const Rect& box, Way way, const std::vector<Obstacle>& obst
 // dimension text within two to four, see below) is left out: where the scale leaves no room, crowded
 // labels are thinned out. Labels may move up to `roomBelow` below the lowest object of the drawing; the
 // result is how far they reach below it.
-double SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t first, double roomBelow) {
+// A text to place: the object and where its coordinates start on the page (a band's origin).
+struct PlacedText {
+    TextObject* text;
+    double dx = 0, dy = 0;
+};
+
+// The labels in `texts` among the drawing's objects from `first` on, and clear of the texts `fixed`
+// (page boxes); returns how far the labels reach below the drawing and, in `dropped`, the places in
+// `texts` of the labels left out.
+double SeparateLabels(const ReportPageEngine& engine, Page& page, size_t first,
+                      const std::vector<PlacedText>& texts, const std::vector<Rect>& fixed, double roomBelow,
+                      std::vector<size_t>& dropped) {
     if (first >= page.objects.size()) return 0;
     Rect area = objectBox(page.objects[first]);
     std::vector<Obstacle> obstacles;
+    for (const Rect& r : fixed)
+        obstacles.push_back({Obstacle::Box, r});
     for (size_t i = first; i < page.objects.size(); ++i) {
         const Rect r = objectBox(page.objects[i]);
         const double right = std::max(area.left + area.width, r.left + r.width);
@@ -557,7 +592,7 @@ double SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t f
                                  l->lineWidth / 2 + kLineClearance});
         } else if (const auto* s = std::get_if<ShapeObject>(&page.objects[i])) {
             if (s->kind == ShapeKind::Ellipse) {
-                obstacles.push_back({Obstacle::Ellipse, r, 0, 0, 0, 0, kLineClearance});
+                obstacles.push_back({Obstacle::Ellipse, r, 0, 0, 0, 0, kLineClearance, !s->fill});
             } else if (s->frameColor != kWhite) {
                 // The frame's four sides.
                 const double x0 = r.left, y0 = r.top, x1 = r.left + r.width, y1 = r.top + r.height;
@@ -580,18 +615,24 @@ double SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t f
     area.left = std::min(area.left, 0.0);
     area.width = std::max(area.width, page.printableWidth() - area.left);
     double bottom = drawnBottom;
+    // The texts' page boxes; the drawing's area holds them where they start.
+    std::vector<Rect> boxes;
+    for (const PlacedText& p : texts) {
+        Rect box = printedBox(engine, *p.text);
+        box.left += p.dx;
+        box.top += p.dy;
+        boxes.push_back(box);
+        area = united(area, box);
+    }
     std::vector<size_t> order;
-    for (size_t i = first; i < page.objects.size(); ++i)
-        if (const auto* t = std::get_if<TextObject>(&page.objects[i]); t && t->font.color == kBlack)
-            order.push_back(i);
-    for (size_t i = first; i < page.objects.size(); ++i)
-        if (const auto* t = std::get_if<TextObject>(&page.objects[i]); t && t->font.color != kBlack)
-            order.push_back(i);
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (texts[i].text->font.color == kBlack) order.push_back(i);
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (texts[i].text->font.color != kBlack) order.push_back(i);
 
-    std::vector<size_t> dropped;
     for (const size_t i : order) {
-        auto& t = std::get<TextObject>(page.objects[i]);
-        const Rect box = printedBox(engine, t);
+        TextObject& t = *texts[i].text;
+        const Rect box = boxes[i];
         const bool title = t.font.size >= kTitleFontSize;
         const bool dimension = t.font.color == kBlack;
         const bool turned = t.rotation == 90;
@@ -685,12 +726,49 @@ double SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t f
         bottom = std::max(bottom, moved.top + moved.height);
     }
     std::sort(dropped.begin(), dropped.end());
-    for (auto it = dropped.rbegin(); it != dropped.rend(); ++it)
-        page.objects.erase(page.objects.begin() + static_cast<std::ptrdiff_t>(*it));
     return bottom - drawnBottom;
 }
 
+double SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t first, double roomBelow) {
+    std::vector<PlacedText> texts;
+    std::vector<size_t> places;
+    for (size_t i = first; i < page.objects.size(); ++i)
+        if (auto* t = std::get_if<TextObject>(&page.objects[i])) {
+            texts.push_back({t});
+            places.push_back(i);
+        }
+    std::vector<size_t> dropped;
+    const double below = SeparateLabels(engine, page, first, texts, {}, roomBelow, dropped);
+    for (auto it = dropped.rbegin(); it != dropped.rend(); ++it)
+        page.objects.erase(page.objects.begin() + static_cast<std::ptrdiff_t>(places[*it]));
+    return below;
+}
+
 } // namespace
+
+void SeparateBandLabels(const ReportPageEngine& engine, Page& page, size_t first, Band& band,
+                        size_t firstLabel) {
+    if (!engine.canMeasure()) return;
+    std::vector<PlacedText> texts;
+    std::vector<size_t> places;
+    std::vector<Rect> fixed;
+    for (size_t i = 0; i < band.objects.size(); ++i)
+        if (auto* t = std::get_if<TextObject>(&band.objects[i])) {
+            if (i >= firstLabel) {
+                texts.push_back({t, band.bounds.left, band.bounds.top});
+                places.push_back(i);
+            } else if (!t->text.empty()) {
+                Rect box = printedBox(engine, *t);
+                box.left += band.bounds.left;
+                box.top += band.bounds.top;
+                fixed.push_back(box);
+            }
+        }
+    std::vector<size_t> dropped;
+    SeparateLabels(engine, page, first, texts, fixed, 0, dropped);
+    for (auto it = dropped.rbegin(); it != dropped.rend(); ++it)
+        band.objects.erase(band.objects.begin() + static_cast<std::ptrdiff_t>(places[*it]));
+}
 
 void DrawChannelSketch(ReportDrawing& drawing, const ReportSketchState& state, const ReportPanelState& panel,
                        float x0, float y0) {

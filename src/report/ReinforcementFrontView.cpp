@@ -23,6 +23,7 @@ float ReinforcementSketch::frontViewScale(float lengthMm, float X0) const {
 }
 
 void ReinforcementSketch::DrawReinforcementFrontView(int32_t thicknessShortened, float Y0, float X0) {
+    const LabelsFrom from = labelsFrom();
     const size_t p = profile();
     // The bar diameter of the edge reinforcement, before the first anchor's hanger stirrups read it.
     layout_.sketchStirrupDiameter = m_.edgeReinforcementKind == 3 ? m_.shearBarDiameters[p] : 0.0f;
@@ -116,6 +117,7 @@ void ReinforcementSketch::DrawReinforcementFrontView(int32_t thicknessShortened,
             line(x0, E2, x0 + Lb, E2);
         }
     }
+    clearLabels(from);
 }
 
 void ReinforcementSketch::frontStirrupBar(float xs, float yE, float m) {

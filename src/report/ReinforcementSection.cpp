@@ -16,6 +16,7 @@ constexpr float kSin30 = 0.5f;
 } // namespace
 
 void ReinforcementSketch::DrawReinforcementSection(float Y0, float X0) {
+    const LabelsFrom from = labelsFrom();
     s_ = layout_.reinforcementSketchScale;
     const size_t p = profile();
     const float c12 = L(m_.edgeDistanceC12), c11 = L(m_.edgeDistanceC11), h = L(m_.memberThickness);
@@ -56,6 +57,7 @@ void ReinforcementSketch::DrawReinforcementSection(float Y0, float X0) {
 
     if (m_.tensionReinforcementEnabled == 1) DrawTensionReinforcementSection(yA, xB);
     if (m_.edgeReinforcementKind > 0) DrawEdgeReinforcementSection(yA, xB);
+    clearLabels(from);
 }
 
 void ReinforcementSketch::DrawChannelProfileSection(float yA, float X0) {

@@ -8,6 +8,7 @@
 #include "report/ReportNumberFormat.h"
 #include "report/ReportPageEngine.h"
 #include "report/ReportPanelState.h"
+#include "report/ReportSketch.h"
 
 using namespace printdoc;
 
@@ -73,6 +74,16 @@ void ReinforcementSketch::label(const std::string& text, float left, float top, 
         d_.engine.AddRotatedMemo();
     else
         d_.engine.AddMemo();
+}
+
+ReinforcementSketch::LabelsFrom ReinforcementSketch::labelsFrom() const {
+    const Band* band = d_.engine.contentBand;
+    return {d_.currentPage().objects.size(), band ? band->objects.size() : 0};
+}
+
+void ReinforcementSketch::clearLabels(const LabelsFrom& from) {
+    if (Band* band = d_.engine.contentBand)
+        SeparateBandLabels(d_.engine, d_.currentPage(), from.objects, *band, from.labels);
 }
 
 std::string ReinforcementSketch::wholeNumber(float value) const {

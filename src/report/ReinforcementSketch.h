@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -70,6 +71,13 @@ private:
     void greyDot(float cx, float cy, float r);
     void mandrel(float cx, float cy, float r);
     void label(const std::string& text, float left, float top, bool rotated);
+    // Where a drawing's objects and labels start; once it is drawn, its labels move off its lines, dots
+    // and other texts by the smallest shift that clears them.
+    struct LabelsFrom {
+        size_t objects, labels;
+    };
+    LabelsFrom labelsFrom() const;
+    void clearLabels(const LabelsFrom& from);
     std::string wholeNumber(float value) const;
     // The straight hanger-stirrup bar of the front view, rounded at the channel; its axis at xs.
     void frontStirrupBar(float xs, float yE, float m);

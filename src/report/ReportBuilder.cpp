@@ -25,6 +25,26 @@ constexpr const char* kResultsWindow = windows::kResults.className;
 constexpr const char* kOptionsWindow = windows::kOptions.className;
 constexpr const char* kMainWindow = windows::kMain.className;
 
+// The comma that follows a piece of a listing line: the full-width comma after Chinese text (a CJK
+// ideograph, CJK mark or full-width form as the piece's last character), a comma and a blank after
+// any other text.
+std::string commaAfter(const std::string& piece) {
+    size_t end = piece.size();
+    while (end > 0 && piece[end - 1] == ' ')
+        --end;
+    size_t at = end;
+    while (at > 0 && (static_cast<unsigned char>(piece[at - 1]) & 0xC0) == 0x80)
+        --at;
+    if (at > 0 && end - at == 2 && static_cast<unsigned char>(piece[at - 1]) >= 0xE0) {
+        const auto c = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(piece[i])); };
+        const uint32_t cp = ((c(at - 1) & 0x0F) << 12) | ((c(at) & 0x3F) << 6) | (c(at + 1) & 0x3F);
+        if ((cp >= 0x3000 && cp <= 0x303F) || (cp >= 0x3400 && cp <= 0x9FFF) ||
+            (cp >= 0xFF00 && cp <= 0xFFEF))
+            return "\xEF\xBC\x8C"; // "，"
+    }
+    return ", ";
+}
+
 // Value column of the input data: leftMargin + the third column offset.
 constexpr int32_t kValueColumn = 263;
 // The overall result line stands at a fixed y below the sketch, beyond the page limit.
@@ -319,12 +339,12 @@ void ReportBuilder::WriteInputDataChapter() {
         m.reinforcementType >= 1 && m.reinforcementType <= 3
             ? panel.controlText(kReinforcementWindow, kReinforcementButtons[m.reinforcementType - 1])
             : std::string();
+    const std::string cracked = panel.controlText(kConcreteWindow, "CB_Vgrund");
     lineStep();
     label(13, text(793));
     valueLines(kValueColumn, kValueColumn,
-               grade + "; f<sub>ck</sub> = " + fck + " N/mm" + kSquared +
-                   ", f<sub>ck,cube</sub> = " + fckCube + " N/mm" + kSquared + ", " +
-                   panel.controlText(kConcreteWindow, "CB_Vgrund") + ", " + reinforcement);
+               grade + "; f<sub>ck</sub> = " + fck + " N/mm" + kSquared + ", f<sub>ck,cube</sub> = " +
+                   fckCube + " N/mm" + kSquared + ", " + cracked + commaAfter(cracked) + reinforcement);
 
     lineStep();
     label(13, text(794));
@@ -416,7 +436,8 @@ void ReportBuilder::writeWeldedBarLine() {
 std::string ReportBuilder::edgeValue(bool present, float distance, const char* prefixPresent,
                                      const char* prefixMissing, bool comma) const {
     if (present) return prefixPresent + G(distance) + (comma ? " mm," : " mm");
-    return prefixMissing + text(765) + (comma ? ", " : "");
+    const std::string missing = text(765);
+    return prefixMissing + missing + (comma ? commaAfter(missing) : "");
 }
 
 void ReportBuilder::writeEdgeLines() {

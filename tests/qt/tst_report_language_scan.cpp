@@ -35,6 +35,8 @@
 #include "support/LanguageWords.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/LanguageRoutines.h"
+#include "texts/ModelTexts.h"
+#include "texts/TextStore.h"
 #include "texts/TextTable.h"
 
 namespace {
@@ -105,6 +107,12 @@ struct WrittenReport {
     WrittenReport(const Scenario& s, int language, bool shortForm)
         : name(std::string(s.name) + (shortForm ? ", short, " : ", long, ") + kLanguageNames[language]),
           m(Calculated(s)), panel(PanelIn(language)), slotReader(reportTableReader(language)) {
+        // The view captions in the report's language, as the language switch writes them.
+        {
+            TextStore store;
+            attachModelTexts(store, *m);
+            applyLanguageIndex(language, store, *m);
+        }
         ReportFrameInputs& f = engine.frame;
         const auto caption = [&](const char* key) {
             const char* t = interfaceText(language, "TForm01_Projektdaten", key);
@@ -289,6 +297,15 @@ std::vector<Finding> Scan(const WrittenReport& r, Language language, bool overpr
         for (const PrintedText& t : texts) {
             for (const std::string& w : language_words::foreignWords(t.text, language))
                 findings.push_back({where, "foreign word \"" + w + "\" in \"" + t.text + "\""});
+            if (language == Language::Chinese)
+                for (const std::string& m : language_words::halfWidthMarksAfterChinese(t.text))
+                    findings.push_back({where, "half-width mark in \"" + m + "\" of \"" + t.text + "\""});
+            // A caption's name left empty prints its colon first.
+            if (const size_t first = t.text.find_first_not_of(' ');
+                first != std::string::npos &&
+                (t.text.compare(first, 1, ":") == 0 || t.text.compare(first, std::strlen("："), "：") == 0))
+                findings.push_back(
+                    {where, "\"" + t.text + "\" starts with its colon: the name before it is empty"});
             for (const std::string& n : UnprintableNumbers(t.text))
                 findings.push_back({where, "unprintable number " + n + " in \"" + t.text + "\""});
             const double edge = PrintedEdge(r.doc.page(static_cast<int>(p)));
@@ -515,6 +532,30 @@ TEST(ReportTexts, FatigueWithoutValuesSaysWhy) {
         EXPECT_EQ(Printed(WrittenReport(Named("fatigue"), language, true), note), 1) << language;
         EXPECT_EQ(Printed(WrittenReport(Named("fatigue, profile 7"), language, false), note), 0) << language;
         EXPECT_EQ(Printed(WrittenReport(Named("fatigue, profile 7"), language, true), note), 0) << language;
+    }
+}
+
+// Page 1's sliding range: the symbol Δ stands at least a blank (3 units at 8 pt) right of the
+// caption's last letter, as in German, however long the caption is ("Zone de glissement" ran into
+// it), in each language.
+TEST(ReportTexts, SlidingRangeSymbolClearOfItsCaption) {
+    for (int language = 0; language < 4; ++language) {
+        const WrittenReport r(Named("N + Vy + Vx TR 047"), language, false);
+        std::string caption = reportTableReader(language)(796);
+        caption.erase(0, caption.find_first_not_of(' '));
+        caption.erase(caption.find_last_not_of(' ') + 1);
+        const auto texts = printedTexts(r).front();
+        const auto named = std::find_if(texts.begin(), texts.end(), [&](const PrintedText& t) {
+            return t.text.find(caption) != std::string::npos;
+        });
+        ASSERT_NE(named, texts.end()) << caption;
+        const auto delta = std::find_if(texts.begin(), texts.end(), [&](const PrintedText& t) {
+            return IsSymbolGlyph(t) && t.text == "D" &&
+                   std::abs(t.object->bounds.top - named->object->bounds.top) < 1;
+        });
+        ASSERT_NE(delta, texts.end()) << caption;
+        EXPECT_GE(delta->all().left() - named->all().right(), 3)
+            << kLanguageNames[language] << ": " << caption;
     }
 }
 

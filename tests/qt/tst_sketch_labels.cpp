@@ -1,8 +1,8 @@
 // Labels of the report's scaled drawings (the channel sketch on the first page, the small sketch of the
-// capacity table and the bracket page) printed with the report's own fonts: no label prints over
-// another label, no line of the drawing (arrows, dimension lines and their ticks, edges, bolts and
-// nuts) and no end dot or anchor circle reaches a label's glyphs, and the labels a reader needs are
-// not thinned out.
+// capacity table, the bracket page and the reinforcement appendix's section and front view) printed with the
+// report's own fonts: no label prints over another label, no line of the drawing (arrows, dimension lines and
+// their ticks, edges, bolts and nuts) and no end dot or anchor circle reaches a label's glyphs, and the
+// labels a reader needs are not thinned out.
 
 #include <QGuiApplication>
 #include <QPaintDevice>
@@ -74,13 +74,18 @@ bool Crosses(const Segment& s, const QRectF& r) {
     return SegmentCrosses(s.x0, s.y0, s.x1, s.y1, r);
 }
 
-// True when the ellipse inscribed in `e` reaches into the rectangle.
-bool EllipseReaches(const QRectF& e, const QRectF& r) {
+// True when the ellipse inscribed in `e` reaches into the rectangle. An outline (a bending mandrel's
+// circle, not filled) reaches it only where the rectangle does not stand wholly inside it.
+bool EllipseReaches(const QRectF& e, const QRectF& r, bool outline = false) {
     const double cx = e.center().x(), cy = e.center().y(), a = e.width() / 2, b = e.height() / 2;
     if (a <= 0 || b <= 0) return false;
-    const double nx = std::clamp(cx, r.left(), r.right()), ny = std::clamp(cy, r.top(), r.bottom());
-    const double u = (nx - cx) / a, v = (ny - cy) / b;
-    return u * u + v * v < 1;
+    const auto inside = [&](double x, double y) {
+        const double u = (x - cx) / a, v = (y - cy) / b;
+        return u * u + v * v < 1;
+    };
+    if (!inside(std::clamp(cx, r.left(), r.right()), std::clamp(cy, r.top(), r.bottom()))) return false;
+    return !outline || !(inside(r.left(), r.top()) && inside(r.right(), r.top()) &&
+                         inside(r.left(), r.bottom()) && inside(r.right(), r.bottom()));
 }
 
 std::string Where(const QRectF& r) {
@@ -101,7 +106,7 @@ std::string Where(const QRectF& r) {
 std::vector<std::string> Clashes(const printdoc::Page& page, double drawingEnd) {
     std::vector<Label> labels;
     std::vector<Segment> segments;
-    std::vector<QRectF> dots;
+    std::vector<std::pair<QRectF, bool>> dots;     // with true for an outline
     std::vector<std::pair<size_t, QRectF>> covers; // filled rectangles, with their place in the order
     for (size_t i = 0; i < page.objects.size(); ++i) {
         const auto& o = page.objects[i];
@@ -118,7 +123,7 @@ std::vector<std::string> Clashes(const printdoc::Page& page, double drawingEnd) 
             const QRectF r =
                 QRectF(s->bounds.left, s->bounds.top, s->bounds.width, s->bounds.height).normalized();
             if (s->kind == printdoc::ShapeKind::Ellipse) {
-                dots.push_back(r);
+                dots.emplace_back(r, !s->fill);
             } else {
                 if (s->frameColor != printdoc::kWhite) {
                     segments.push_back({r.left(), r.top(), r.right(), r.top(), "frame", i});
@@ -160,8 +165,8 @@ std::vector<std::string> Clashes(const printdoc::Page& page, double drawingEnd) 
                 found.push_back(m.str());
                 break;
             }
-        for (const QRectF& d : dots)
-            if (EllipseReaches(d, reach)) {
+        for (const auto& [d, outline] : dots)
+            if (EllipseReaches(d, reach, outline)) {
                 found.push_back("\"" + l.text + "\" " + Where(l.ink) + " on the dot " + Where(d));
                 break;
             }
@@ -195,6 +200,17 @@ void LongChannelFiftyLoads(ProjectModel& m) {
     }
 }
 
+// Hanger stirrups and calculated edge bars at the anchor against the near C1,1 edge.
+void HangersAndEdgeBars(ProjectModel& m) {
+    m.designRule = 1;
+    m.edgeDistanceC11 = 60;
+    m.edgeC11Present = 1;
+    m.tensionReinforcementEnabled = 1;
+    m.edgeReinforcementKind = 3;
+    m.loadNq[1] = 12;
+    m.loadVyEd[1] = 9;
+}
+
 // The capacity table of the position's profile, with axes as a search leaves them.
 void PrintCapacityTable(ReportBuilder& builder) {
     ProjectModel& m = builder.model;
@@ -217,7 +233,12 @@ struct Position {
     std::function<void(ProjectModel&)> setup;
     std::vector<std::string> kept; // labels that stay, however crowded the drawing
     bool capacityTable = false;
-    int drawnPages = 1; // 2 with the bracket page
+    int drawnPages = 1;    // 2 with the bracket page
+    bool appendix = false; // the last page, the reinforcement appendix, is drawn too
+    // Labels of the appendix's drawings that stay (once or more: the front view repeats them at each
+    // anchor).
+    std::vector<std::string> keptInAppendix = {};
+    std::function<void(ReportPanelValues&)> panel = [](ReportPanelValues&) {};
 };
 
 struct Printed {
@@ -228,6 +249,7 @@ struct Printed {
     ReportSlotReader de = reportTableReader(0);
 
     explicit Printed(const Position& p) : m(Calculated(Scenario{p.name, p.setup})) {
+        p.panel(panel);
         m->captionFrontView = " Vorderansicht ";
         m->captionTopView = " Draufsicht ";
         engine.frame.dateCaption = "Datum";
@@ -308,13 +330,71 @@ TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
          {"150", "hef=45", "10", "15", "32", "25", "Vyd", "Nd"},
          true},
         {"capacity table, 6050 mm, 50 loads", LongChannelFiftyLoads, {"6050", "hef=45"}, true},
+        // The reinforcement appendix: section and front view with their dimensions (e1, b, l1, the
+        // channel height and the anchor length) among the stirrups and bars.
+        {"hanger stirrups + edge bars",
+         HangersAndEdgeBars,
+         {},
+         false,
+         1,
+         true,
+         {"d", "e<sub>1</sub>", "b", "e<sub>s</sub>", "z", "l<sub>0</sub>", "l<sub>1</sub>", "15", "32"},
+         // Plugged bars, as the edge reinforcement window starts.
+         [](ReportPanelValues& v) { v.steckerBu = true; }},
+        {"two hooked hanger stirrups + two plugged edge bars",
+         [](ProjectModel& m) {
+             HangersAndEdgeBars(m);
+             m.tensionStirrupCounts[1] = 2;
+             m.tensionStirrupForms[1] = 1;
+             m.shearStirrupCounts[1] = 2;
+         },
+         {},
+         false,
+         1,
+         true,
+         {"d", "e<sub>1</sub>", "b", "e<sub>s</sub>", "z", "l<sub>0</sub>", "l<sub>1</sub>", "15", "32"},
+         [](ReportPanelValues& v) {
+             v.steckerBu = true;
+             v.bugelform2Index = 1;
+         }},
+        {"hanger stirrups",
+         [](ProjectModel& m) {
+             m.designRule = 1;
+             m.tensionReinforcementEnabled = 1;
+             m.loadNq[1] = 12;
+         },
+         {},
+         false,
+         1,
+         true,
+         {"d", "e<sub>1</sub>", "15", "32"}},
+        {"closed edge stirrups",
+         [](ProjectModel& m) {
+             m.designRule = 1;
+             m.edgeDistanceC11 = 60;
+             m.edgeC11Present = 1;
+             m.edgeDistanceC12 = 300;
+             m.edgeC12Present = 1;
+             m.edgeReinforcementKind = 3;
+             m.closedEdgeStirrups = 1;
+             m.loadVyEd[1] = 9;
+         },
+         {},
+         false,
+         1,
+         true,
+         {"d", "e<sub>1</sub>", "15", "32"}},
     };
     for (const Position& p : positions) {
         SCOPED_TRACE(p.name);
         const Printed r(p);
-        ASSERT_GE(r.doc.pageCount(), p.drawnPages);
+        ASSERT_GE(r.doc.pageCount(), p.drawnPages + (p.appendix ? 1 : 0));
+        std::vector<int> drawn;
+        for (int i = 0; i < p.drawnPages; ++i)
+            drawn.push_back(i);
+        if (p.appendix) drawn.push_back(r.doc.pageCount() - 1);
         std::vector<std::string> printed;
-        for (int i = 0; i < p.drawnPages; ++i) {
+        for (const int i : drawn) {
             const printdoc::Page& page = r.doc.page(i);
             for (const auto& o : page.objects)
                 if (const auto* t = std::get_if<printdoc::TextObject>(&o)) printed.push_back(t->text);
@@ -324,6 +404,13 @@ TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
         }
         for (const std::string& text : p.kept)
             EXPECT_EQ(std::count(printed.begin(), printed.end(), text), 1) << text;
+        if (!p.appendix) continue;
+        std::vector<std::string> appendixLabels;
+        for (const auto& band : r.doc.page(r.doc.pageCount() - 1).bands)
+            for (const auto& o : band->objects)
+                if (const auto* t = std::get_if<printdoc::TextObject>(&o)) appendixLabels.push_back(t->text);
+        for (const std::string& text : p.keptInAppendix)
+            EXPECT_GE(std::count(appendixLabels.begin(), appendixLabels.end(), text), 1) << text;
     }
 }
 

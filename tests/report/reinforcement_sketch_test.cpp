@@ -310,7 +310,8 @@ TEST_F(ReinforcementSketchTest, WeldedRebarHookForms) {
 
 // Section at (300, 120), profile 28/15, c1,2 = c1,1 = 150, h = 240: channel axis yA = 270, back xB =
 // 315. Faces at x 300 and 540 (width 2); thickness dimension at y 160 with its label "d" at x 300 +
-// 120 - 8 = 412, memo top 160 - 70 = 90 (the content band's origin: the label stands at its line);
+// 120 - 8 = 412, memo top 160 - 70 = 90 (the content band's origin: the label stands at its line), moved
+// down 1.5 so that its glyphs keep a unit clear of the line (beyond half the line's width);
 // missing edges dotted and thin, a present one solid and width 2. The anchor (T6 6, T7 12, T8 3.5,
 // T9 4) is 12 lines from the back 315 to 315 + 32 (h_ef 45 + head 2 - channel 15), not 315 + h_ef.
 TEST_F(ReinforcementSketchTest, SectionMemberAndAnchor) {
@@ -331,7 +332,7 @@ TEST_F(ReinforcementSketchTest, SectionMemberAndAnchor) {
     const TextObject* thickness = labelWith("d");
     ASSERT_NE(thickness, nullptr);
     EXPECT_EQ(thickness->bounds.left, 412);
-    EXPECT_EQ(thickness->bounds.top, 90);
+    EXPECT_EQ(thickness->bounds.top, 91.5);
     EXPECT_EQ(thickness->font.size, 10);
 
     // The anchor: the last twelve lines.

@@ -163,6 +163,24 @@ inline bool hasCjk(std::string_view text) {
     return false;
 }
 
+// The code point of the UTF-8 character that ends just before byte `end` (0 at the start).
+inline uint32_t codePointBefore(std::string_view text, size_t end) {
+    if (end == 0) return 0;
+    size_t at = end - 1;
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80)
+        --at;
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    const size_t len = end - at;
+    uint32_t cp = (len == 4) ? (c & 0x07) : (len == 3) ? (c & 0x0F) : (len == 2) ? (c & 0x1F) : c;
+    for (size_t k = 1; k < len; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3F);
+    return cp;
+}
+
+inline bool isCjk(uint32_t cp) {
+    return (cp >= 0x3000 && cp <= 0x303F) || (cp >= 0x3400 && cp <= 0x9FFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
+}
+
 // True when a Latin word that starts at byte `at` and ends before byte `end` stands alone: the
 // characters beside it are no letters. A Chinese character beside it is no letter of the word
 // ("荷载Nr." holds "Nr.").
@@ -183,6 +201,21 @@ inline bool standsAlone(std::string_view text, size_t at, size_t end) {
     return startOk && endOk;
 }
 } // namespace detail
+
+// A half-width comma or colon set directly after a Chinese character (Chinese takes the full-width
+// "，" and "："): each such place once, as the character with the mark after it.
+inline std::vector<std::string> halfWidthMarksAfterChinese(std::string_view text) {
+    std::vector<std::string> found;
+    for (size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != ',' && text[at] != ':') continue;
+        if (!detail::isCjk(detail::codePointBefore(text, at))) continue;
+        size_t from = at - 1;
+        while (from > 0 && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80)
+            --from;
+        found.emplace_back(text.substr(from, at + 1 - from));
+    }
+    return found;
+}
 
 // The words of other languages that a text shown in `language` holds (each once, in list order),
 // after the international texts are taken out. A Chinese text is checked for the German, English

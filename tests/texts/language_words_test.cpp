@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/LanguageWords.h"
@@ -41,5 +42,21 @@ TEST(LanguageWords, FindsTheWordsOfAnotherLanguage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(language_words::foreignWords(c.text, c.language), c.foreign);
+    }
+}
+
+// Chinese takes the full-width comma and colon: a half-width one set directly after a Chinese
+// character is found (each place once); after Latin text, a number or a blank it is not, and the
+// full-width marks are not.
+TEST(LanguageWords, FindsHalfWidthMarksAfterChinese) {
+    using V = std::vector<std::string>;
+    const std::pair<const char*, V> cases[] = {
+        {"开裂混凝土, 普通配筋混凝土", {"土,"}},           {"前视图: (受拉附加钢筋)", {"图:"}},
+        {"   无,    c 2,1 -x 无, ", {"无,", "无,"}},       {"（无）,", {"）,"}}, // after a full-width bracket
+        {"c = 60 mm, 无，前视图：f = 30 N/mm², 无 ,", {}}, {"C30/37; fck = 30 N/mm², fck,cube = 37", {}},
+    };
+    for (const auto& [text, found] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(language_words::halfWidthMarksAfterChinese(text), found);
     }
 }
