@@ -211,11 +211,16 @@ int32_t AppendixWriter::ShortenForFrontView(ViewInput& drawn, float frontTop, bo
 void AppendixWriter::WriteFrontCaption() {
     std::string caption = m.captionFrontView;
     if (tension || edge) {
-        caption = captionWithColon(caption, b.words.captionColon) + " (";
+        // The colon and brackets of the report's language: a full-width colon (Chinese) takes
+        // full-width brackets and no blank after it.
+        const std::string& colon = b.words.captionColon;
+        const bool fullWidth = !colon.empty() && static_cast<unsigned char>(colon.back()) >= 0x80;
+        caption = captionWithColon(caption, colon) + (fullWidth ? "\xEF\xBC\x88" : " (");
         if (tension) caption += b.text(1041);
         if (tension && edge) caption += " + ";
         if (edge) caption += b.text(1042);
-        caption += ")";
+        if (fullWidth) caption.erase(caption.find_last_not_of(' ') + 1);
+        caption += fullWidth ? "\xEF\xBC\x89" : ")";
     }
     const int32_t captionTop =
         static_cast<int32_t>(std::trunc(static_cast<float>(l.cursorY) - CaptionHeight(F)));

@@ -357,16 +357,19 @@ void ReportBuilder::WriteInputDataChapter() {
     lineStep();
     value(kValueColumn,
           text(795) + " x = " + G(at(m.catalog.profileTable, p)[ProfileColumn::AnchorEndDistance]) + " mm,");
-    // The symbol Δx follows the caption of the sliding range at 533, or after a caption that reaches
-    // further (its own trailing blank keeps the two apart).
-    const std::string sliding = text(796);
-    const int32_t delta = std::max<int32_t>(
-        533, engine.canMeasure()
-                 ? 433 + static_cast<int32_t>(std::ceil(engine.MeasureText(8, "Arial", sliding).width))
-                 : 0);
-    value(433, sliding);
-    value(delta, "D", 8, "Symbol");
-    value(delta + 8, std::string("x = ") + kPlusMinus + G(at(m.loadTravelPerProfile, p)) + " mm.");
+    // The sliding range's caption, then Δx one blank after it: at 533, or further right where the
+    // caption (the French one) is wider than its column.
+    const std::string slidingRange = text(796);
+    int32_t deltaLeft = 533;
+    if (engine.canMeasure()) {
+        const std::string caption = slidingRange.substr(0, slidingRange.find_last_not_of(' ') + 1);
+        constexpr double kBlank = 4;
+        const double end = 433 + engine.MeasureText(8, "Arial", caption).width + kBlank;
+        deltaLeft = std::max(deltaLeft, static_cast<int32_t>(std::ceil(end)));
+    }
+    value(433, slidingRange);
+    value(deltaLeft, "D", 8, "Symbol");
+    value(deltaLeft + 8, std::string("x = ") + kPlusMinus + G(at(m.loadTravelPerProfile, p)) + " mm.");
 
     lineStep();
     label(11, captionWithColon(text(1041), words.captionColon));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "ReportBuilderSupport.h"
@@ -118,6 +119,35 @@ TEST(InputDataLanguages, BasisVerdictAndColons) {
         if (c.edges) {
             EXPECT_EQ(textAtOrEmpty(p, 13, 134), c.edges);
         }
+    }
+}
+
+// The sliding range's Δx stands at 533 after the caption at 433 (its x value 8 further right), and
+// one blank (4 units) after a caption wider than that column: the French " Zone de glissement " is
+// 19 letters (101 units at the fixed pitch of 16/3 a letter) and ran into the Δ.
+TEST(InputDataLanguages, SlidingRangeClearOfItsCaption) {
+    for (int language = 0; language < 4; ++language) {
+        SCOPED_TRACE(language);
+        printdoc::PrintDocument doc;
+        printdoc::FixedPitchTextMeasurer measurer;
+        ReportPageEngine engine(doc, &measurer);
+        auto m = PositionWithResults();
+        ReportPanelValues panel = ScreenOfDefaultPosition(GermanPanel());
+        ReportBuilder builder(engine, *m, panel, reportTableReader(language));
+        builder.words = reportWords(language);
+        builder.WriteInputDataChapter();
+        const auto p = contentTexts(doc);
+        std::string caption = reportSlotText(language, 796);
+        ASSERT_EQ(textAtOrEmpty(p, 433, 170), caption);
+        caption.erase(caption.find_last_not_of(' ') + 1);
+        const double captionEnd = 433 + measurer.measure("Arial", 8, false, caption).width;
+        const auto delta = std::find_if(p.begin(), p.end(), [](const TextAt& t) {
+            return t.top == 170 && t.font == "Symbol" && t.text == "D";
+        });
+        ASSERT_NE(delta, p.end());
+        EXPECT_GE(delta->left, std::max(533.0, captionEnd + 4));
+        EXPECT_LE(delta->left, std::max(533.0, captionEnd + 5));
+        EXPECT_EQ(textAtOrEmpty(p, delta->left + 8, 170), "x = ±0 mm.");
     }
 }
 

@@ -762,6 +762,40 @@ TEST_F(Appendix, LongCaptionGoesOnInASecondLine) {
     EXPECT_EQ(words(first->text + second->text), words(caption));
 }
 
+// The caption's colon and brackets in the report's language: German, English and French as the
+// layout composes them (French with its blank before the colon), Chinese with the full-width colon
+// and brackets (no blank before the closing one), never the half-width ": (" after Chinese words.
+TEST_F(Appendix, CaptionColonInTheReportsLanguage) {
+    struct Case {
+        int language;
+        const char* view;
+        const char *open, *close;
+    };
+    for (const Case& c :
+         {Case{0, " Vorderansicht ", " Vorderansicht : (", ")"},
+          Case{1, " Front view ", " Front view : (", ")"}, Case{2, "前视图", "前视图：（", "）"},
+          Case{3, " Vue de face ", " Vue de face : (", ")"}}) {
+        SCOPED_TRACE(c.language);
+        const ReportSlotReader slots = reportTableReader(c.language);
+        builder.slotText = slots;
+        builder.words = reportWords(c.language);
+        m->captionFrontView = c.view;
+        build();
+        const std::string caption = std::string(c.open) + slots(1041) + " + " + slots(1042) + c.close;
+        std::string printed;
+        for (const auto& tx : appendixTexts())
+            if (tx.text.rfind(c.open, 0) == 0 ||
+                (!printed.empty() && printed.find(c.close) == std::string::npos && tx.left == L))
+                printed += tx.text;
+        const auto words = [](std::string x) {
+            x.erase(std::remove(x.begin(), x.end(), ' '), x.end());
+            return x;
+        };
+        EXPECT_EQ(words(printed), words(caption));
+        EXPECT_EQ(printed.find(" \xEF\xBC\x89"), std::string::npos) << "a blank before the closing bracket";
+    }
+}
+
 // ---- Engine values the report prints ------------------------------------------------------------------
 
 // V_Rk,c of the C1 edge is kept per profile: after a design over every channel, each profile's value
