@@ -81,6 +81,10 @@ function(qorvane_library part)
   if(ARG_LINKS)
     target_link_libraries(${target} PUBLIC ${ARG_LINKS})
   endif()
+  if(QORVANE_BUILD_FUZZ)
+    # Coverage feedback for the fuzz targets from every part they reach.
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
 endfunction()
 
 # The parts below src/ (every folder whose CMakeLists.txt makes a part library), for the include

@@ -11,7 +11,7 @@ PACKAGES=(
   xvfb xauth poppler-utils qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
   python3-pyftpdlib python3-ezdxf
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld
 )
 
 missing=()

@@ -1,0 +1,1 @@
+// The translation unit that compiles the QtTest programs' shared precompiled header.
