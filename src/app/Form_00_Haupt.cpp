@@ -297,36 +297,36 @@ void TForm00_Haupt::FormCreate() {
         }
     };
     m.sceneScale3D = 1.0f;
-    int32_t styleLanguage = m.languageIndex;
+    int32_t styleLanguage = m.settings.languageIndex;
     try {
         if (std::filesystem::exists(settingsFilePath(app_.programFolder()))) {
             const ProjectModel before = m;
             ReadSettingsFile();
             // only the style is taken at creation; the show handler reads the whole file
-            const int32_t skinNumber = m.skinNumber;
-            const std::string skinName = m.skinName;
-            styleLanguage = m.languageIndex;
+            const int32_t skinNumber = m.settings.skinNumber;
+            const std::string skinName = m.settings.skinName;
+            styleLanguage = m.settings.languageIndex;
             m = before;
-            m.skinNumber = skinNumber;
-            m.skinName = skinName;
+            m.settings.skinNumber = skinNumber;
+            m.settings.skinName = skinName;
         } else {
             WriteDefaultSettingsFile();
             ReadSettingsFile();
-            styleLanguage = m.languageIndex;
+            styleLanguage = m.settings.languageIndex;
         }
     } catch (const std::exception&) {
         // the creation goes on with the values in the model
     }
     try {
-        host().applyStyle(m.skinName);
+        host().applyStyle(m.settings.skinName);
     } catch (const std::exception&) {
         // told in the language of the settings file: the language texts run only after this
-        host().showException(unknownStyleMessage(styleLanguage, m.skinName));
+        host().showException(unknownStyleMessage(styleLanguage, m.settings.skinName));
     }
 }
 
 void TForm00_Haupt::LoadBrandIconAndLogo() {
-    if (!brandWithGlyphs(app_.model().firmaNom)) return;
+    if (!brandWithGlyphs(app_.model().settings.firmaNom)) return;
     setIcon("Qorvane_Icon");
     Image_Logo.setPicture("Qorvane_Logo");
 }
@@ -392,7 +392,7 @@ void TForm00_Haupt::runProjectSetUp() {
     ResetViewLayout(drawingState_);
     ArrangeMainWindowLayout();
     // 3. the standard project folder, no project file yet
-    m.projectFolder = app_.programFolder() + "Projects/";
+    m.settings.projectFolder = app_.programFolder() + "Projects/";
     m.projectFilePath.clear();
     try {
         WriteSettingsFile();
@@ -415,7 +415,7 @@ void TForm00_Haupt::runUpdateCheck() {
     if (!s.updateSource) return;
     try {
         if (!s.updateWindow->ConnectivityTest()) return;
-        if (m.firmaNom != 1) return;
+        if (m.settings.firmaNom != 1) return;
         ServerVersion read;
         std::string failure;
         if (!s.updateSource->ReadServerVersion(read, failure)) {
@@ -502,14 +502,14 @@ void TForm00_Haupt::placeControls(bool startup, int taskBarHeight) {
         Panel_Image2.setBounds(2, 2, page.width, page.height);
         Image1.setBounds(0, 0, page.width, page.height);
         Image2.setBounds(0, 0, page.width, page.height);
-        if (brandWithGlyphs(app_.model().firmaNom))
+        if (brandWithGlyphs(app_.model().settings.firmaNom))
             Image_Logo.setBounds(std::max(0, W - kLogoWidth - 4), 1, kLogoWidth, kLogoHeight);
     }
 }
 
 void TForm00_Haupt::applyGlyphs() {
     const ProjectModel& m = app_.model();
-    if (brandWithGlyphs(m.firmaNom)) {
+    if (brandWithGlyphs(m.settings.firmaNom)) {
         const std::pair<ui::SpeedButton*, const char*> glyphs[] = {
             {&SpBtn_PrjNew, "01_new_QOR"},    {&SpBtn_PrjOpen, "02_open_QOR"},
             {&SpBtn_Save, "03_save_QOR"},     {&SpBtn_Konsolen, "04_V0_konsole_QOR"},
@@ -523,7 +523,7 @@ void TForm00_Haupt::applyGlyphs() {
             button->setGlyph(name);
         KonsoleV0.setEnabled(false);
         InvalidateResults();
-        if (const char* flag = languageFlagBitmap(m.languageIndex)) SpBtn_Lng.setGlyph(flag);
+        if (const char* flag = languageFlagBitmap(m.settings.languageIndex)) SpBtn_Lng.setGlyph(flag);
     }
     Deutsch1.setBitmap("DE_Flag24x24");
     English1.setBitmap("EN_Flag24x24");

@@ -234,7 +234,7 @@ void TForm07_Belastung::StrGridMouseMove(int x, int y) {
         }
         left = right;
     }
-    if (hint != 0) s.ShowPictureHint(hint, context_.model().hintsEnabled);
+    if (hint != 0) s.ShowPictureHint(hint, context_.model().settings.hintsEnabled);
 }
 
 // ---- Commit -----------------------------------------------------------------------------------

@@ -1000,9 +1000,9 @@ void ReportBuilder::WriteClosingNotes() {
         if (!tension && shear) noteLine(text(911));
         if (tension && shear) noteLine(text(912));
     }
-    if (m.etaVariant == 2) noteLine(text(908));
+    if (m.settings.etaVariant == 2) noteLine(text(908));
     if (slotValues.alphaPNoteRequired == 1) noteLine(text(913));
-    if (m.etaVariant == 2 && p == 6) noteLine(text(909));
+    if (m.settings.etaVariant == 2 && p == 6) noteLine(text(909));
     if (boltNoteRequired == 1) noteLine(composeBoltNote(reader));
     if (m.bracketVariant > 0) {
         noteLine(text(914));
@@ -1016,7 +1016,7 @@ void ReportBuilder::WriteClosingNotes() {
 void ReportBuilder::ComputeBoltNoteRequired() {
     const ProjectModel& m = model;
     boltNoteRequired = 0;
-    if (m.etaVariant != 2) return;
+    if (m.settings.etaVariant != 2) return;
     const int32_t p = m.profileIndex;
     const int32_t k = at(m.boltSizePerProfile, p);
     const int32_t grade = at(m.results.boltGradeIndexPerProfile, p);

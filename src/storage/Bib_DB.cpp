@@ -198,12 +198,12 @@ void TDataModule1::refuseLongName(const std::string& name) const {
 }
 
 TDataModule1::LiveState TDataModule1::captureState() const {
-    return LiveState{model_.projectFilePath, model_.projectFolder, liveDatabaseFile, db::Database()};
+    return LiveState{model_.projectFilePath, model_.settings.projectFolder, liveDatabaseFile, db::Database()};
 }
 
 void TDataModule1::restoreState(LiveState& s) {
     model_.projectFilePath = s.projectFilePath;
-    model_.projectFolder = s.projectFolder;
+    model_.settings.projectFolder = s.projectFolder;
     liveDatabaseFile = s.liveDatabaseFile;
     if (s.live.isOpen()) live_ = std::move(s.live);
 }
@@ -218,7 +218,7 @@ void TDataModule1::makeLive(const std::string& path) {
 std::optional<std::string> TDataModule1::askFile(bool save, const std::string& titleKey) {
     ui::FileDialogOptions o;
     o.title = texts_.text(kMainWindow, titleKey);
-    o.initialDir = model_.projectFolder;
+    o.initialDir = model_.settings.projectFolder;
     o.filters = {{"*.qor", "*.qor"}};
     o.defaultExt = "qor";
     if (save) {
@@ -233,9 +233,9 @@ std::optional<std::string> TDataModule1::askFile(bool save, const std::string& t
 
 std::optional<std::string> TDataModule1::RecoverWorkingCopy() {
     unreadableWorkingCopy_.reset();
-    removeSavingLeftovers(model_.projectFolder);
+    removeSavingLeftovers(model_.settings.projectFolder);
     const std::string path =
-        model_.projectFolder + model_.defaultProjectName + storage::kWorkingCopyExtension;
+        model_.settings.projectFolder + model_.defaultProjectName + storage::kWorkingCopyExtension;
     std::error_code ec;
     if (!fs::exists(path, ec)) {
         fs::remove(path + "-journal", ec);
@@ -273,7 +273,7 @@ std::optional<std::string> TDataModule1::RecoverWorkingCopy() {
         removeCheck();
         // Kept as it is, with its journal, where no later start touches it.
         const std::string kept =
-            freeName(model_.projectFolder, "Unreadable-", storage::kWorkingCopyExtension);
+            freeName(model_.settings.projectFolder, "Unreadable-", storage::kWorkingCopyExtension);
         fs::rename(path, kept, ec);
         if (ec) return std::nullopt;
         std::error_code journal;
@@ -282,7 +282,7 @@ std::optional<std::string> TDataModule1::RecoverWorkingCopy() {
         unreadableWorkingCopy_ = kept;
         return std::nullopt;
     }
-    const std::string target = freeName(model_.projectFolder, "Recovered-", storage::kProjectExtension);
+    const std::string target = freeName(model_.settings.projectFolder, "Recovered-", storage::kProjectExtension);
     fs::rename(check, target, ec);
     if (ec) {
         removeCheck();
@@ -293,7 +293,7 @@ std::optional<std::string> TDataModule1::RecoverWorkingCopy() {
     fs::remove(path, ec);
     // Keep the newest five.
     std::vector<fs::path> kept;
-    for (const auto& e : fs::directory_iterator(model_.projectFolder, ec)) {
+    for (const auto& e : fs::directory_iterator(model_.settings.projectFolder, ec)) {
         const std::string name = e.path().filename().string();
         if (e.is_regular_file() && name.rfind("Recovered-", 0) == 0 && e.path().extension() == ".qor")
             kept.push_back(e.path());
@@ -308,9 +308,9 @@ std::optional<std::string> TDataModule1::RecoverWorkingCopy() {
 }
 
 bool TDataModule1::CreateWorkingDatabase() {
-    steps_.setCaption(model_.windowTitle + model_.projectFolder + model_.defaultProjectName +
+    steps_.setCaption(model_.windowTitle + model_.settings.projectFolder + model_.defaultProjectName +
                       storage::kProjectExtension);
-    workingCopyPath_ = model_.projectFolder + model_.defaultProjectName + storage::kWorkingCopyExtension;
+    workingCopyPath_ = model_.settings.projectFolder + model_.defaultProjectName + storage::kWorkingCopyExtension;
     live_.close();
     liveDatabaseFile.clear();
     try {
@@ -426,7 +426,7 @@ bool TDataModule1::NewProject() {
     --suppressStores_;
     removeSavingLeftovers(folderOf(*path));
     model_.projectFilePath = *path;
-    model_.projectFolder = folderOf(*path);
+    model_.settings.projectFolder = folderOf(*path);
     steps_.setCaption(model_.windowTitle + *path);
     steps_.expandProjectPanel();
     tree_.storedPositionKey = tree_.currentName();
@@ -635,7 +635,7 @@ bool TDataModule1::saveAsChosenFile(const std::string& titleKey) {
     const bool wasWorkingCopy = liveDatabaseFile == workingCopyPath_;
     makeLive(*path);
     model_.projectFilePath = *path;
-    model_.projectFolder = folderOf(*path);
+    model_.settings.projectFolder = folderOf(*path);
     // the new file's name with the position still shown, as a switch of position writes it
     steps_.setCaption(tree_.positionCaption());
     if (wasWorkingCopy) DeleteWorkingCopies();

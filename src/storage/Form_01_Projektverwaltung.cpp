@@ -71,7 +71,7 @@ void TForm01_Projektverwaltung::setPositionCount(int n) {
 
 std::string TForm01_Projektverwaltung::positionCaption() const {
     if (!hasOwnProjectFile(model_))
-        return model_.windowTitle + model_.projectFolder + model_.defaultProjectName + ".qor - " +
+        return model_.windowTitle + model_.settings.projectFolder + model_.defaultProjectName + ".qor - " +
                currentName();
     return model_.windowTitle + model_.projectFilePath + " - " + currentName();
 }

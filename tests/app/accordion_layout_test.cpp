@@ -20,7 +20,7 @@ struct MainFixture : AppFixture {
     MainFixture() : main(app->mainWindow()) {
         ApplyGermanTexts(app->texts(), app->model());
         InitialiseProjectData(app->model(), nullptr);
-        app->model().firmaNom = 1;
+        app->model().settings.firmaNom = 1;
         main.ArrangeMainWindowLayout();
         log.calls.clear();
     }
@@ -131,7 +131,7 @@ TEST(Layout, GlyphsByBrand) {
     for (int brand : {1, 2, 3}) {
         SCOPED_TRACE(brand);
         AppFixture f;
-        f.app->model().firmaNom = brand;
+        f.app->model().settings.firmaNom = brand;
         f.app->mainWindow().ArrangeMainWindowLayout();
         auto& main = f.app->mainWindow();
         EXPECT_EQ(main.SpBtn_Calc.glyph(), brand == 3 ? "" : "05_calculate_QOR");
@@ -314,7 +314,7 @@ TEST(Seams, PlacingTheLoadsAdvancesTheBarBy27UpTo100) {
 TEST(Language, AMenuItemSwitchesRedrawsAndStoresTheLanguage) {
     MainFixture f;
     f.main.English1.click();
-    EXPECT_EQ(f.app->model().languageIndex, 1);
+    EXPECT_EQ(f.app->model().settings.languageIndex, 1);
     EXPECT_EQ(f.main.SpBtn_Lng.glyph(), "EN_Flag");
     EXPECT_EQ(f.main.categoryPanel(2).caption(), " Channel and bolt ");
     EXPECT_TRUE(f.main.E_FocusAus.focused());

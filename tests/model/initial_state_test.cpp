@@ -250,16 +250,16 @@ TEST_F(InitialState, BracketAndCapacityTableDefaults) {
 // c_min, gamma_Ms,ca and gamma_Ms,l) and the 3D state survive a reset.
 TEST(InitialStateReset, LeavesUntouchedMembersAsTheyWere) {
     ProjectModel m;
-    m.languageIndex = 3;
-    m.skinNumber = 4;
-    m.skinName = "Dark";
-    m.hintsEnabled = 1;
-    m.firmaNom = 2;
-    m.etaVariant = 1;
-    m.dxfFolder = "/dxf";
-    m.pdfFolder = "/pdf";
-    m.projectFolder = "/projects";
-    m.updateFolder = "/update";
+    m.settings.languageIndex = 3;
+    m.settings.skinNumber = 4;
+    m.settings.skinName = "Dark";
+    m.settings.hintsEnabled = 1;
+    m.settings.firmaNom = 2;
+    m.settings.etaVariant = 1;
+    m.settings.dxfFolder = "/dxf";
+    m.settings.pdfFolder = "/pdf";
+    m.settings.projectFolder = "/projects";
+    m.settings.updateFolder = "/update";
     m.projectFilePath = "/projects/a.qor";
     m.z4122ChannelEnabled = 1;
     m.fireDesignEnabled = 1;
@@ -277,16 +277,16 @@ TEST(InitialStateReset, LeavesUntouchedMembersAsTheyWere) {
 
     InitialiseProjectData(m, nullptr);
 
-    EXPECT_EQ(m.languageIndex, 3);
-    EXPECT_EQ(m.skinNumber, 4);
-    EXPECT_EQ(m.skinName, "Dark");
-    EXPECT_EQ(m.hintsEnabled, 1);
-    EXPECT_EQ(m.firmaNom, 2);
-    EXPECT_EQ(m.etaVariant, 1);
-    EXPECT_EQ(m.dxfFolder, before.dxfFolder);
-    EXPECT_EQ(m.pdfFolder, before.pdfFolder);
-    EXPECT_EQ(m.projectFolder, before.projectFolder);
-    EXPECT_EQ(m.updateFolder, before.updateFolder);
+    EXPECT_EQ(m.settings.languageIndex, 3);
+    EXPECT_EQ(m.settings.skinNumber, 4);
+    EXPECT_EQ(m.settings.skinName, "Dark");
+    EXPECT_EQ(m.settings.hintsEnabled, 1);
+    EXPECT_EQ(m.settings.firmaNom, 2);
+    EXPECT_EQ(m.settings.etaVariant, 1);
+    EXPECT_EQ(m.settings.dxfFolder, before.settings.dxfFolder);
+    EXPECT_EQ(m.settings.pdfFolder, before.settings.pdfFolder);
+    EXPECT_EQ(m.settings.projectFolder, before.settings.projectFolder);
+    EXPECT_EQ(m.settings.updateFolder, before.settings.updateFolder);
     EXPECT_EQ(m.projectFilePath, before.projectFilePath);
     EXPECT_EQ(m.z4122ChannelEnabled, 1);
     EXPECT_EQ(m.fireDesignEnabled, 1);

@@ -221,7 +221,7 @@ TEST_F(LongReportFixture, Summary) {
 TEST_F(LongReportFixture, NoteFlagsAreComputedAtTheStart) {
     builder.boltNoteRequired = 1;
     builder.slotValues.alphaPNoteRequired = 1;
-    m->etaVariant = 1; // no bolt outside the approval
+    m->settings.etaVariant = 1; // no bolt outside the approval
     build();
     EXPECT_EQ(builder.boltNoteRequired, 0);
     ReportBuilder fresh{engine, *m, panel, de};

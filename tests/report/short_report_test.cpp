@@ -262,7 +262,7 @@ TEST_F(ShortReport, NoteFlagsAreComputedForThisPosition) {
     EXPECT_FALSE(contains(t(913)));
 
     doc.clear();
-    m->etaVariant = 2; // profile 1 with an M12 bolt is outside the older approval
+    m->settings.etaVariant = 2; // profile 1 with an M12 bolt is outside the older approval
     builder.BuildShortReport();
     EXPECT_EQ(builder.boltNoteRequired, 1);
     // The note begins with its designation (a note too long for the sheet goes on in a further line).

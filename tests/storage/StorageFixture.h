@@ -82,7 +82,7 @@ protected:
         applyLanguageTexts(Language::English, texts, model);
         texts.set(TextKind::MainString, kMainWindow, "msgSaveProjectQuestion", 0, "Save the project?");
         model.windowTitle = "Qorvane 1.0 - ";
-        model.projectFolder = (dir / "Projects").string() + "/";
+        model.settings.projectFolder = (dir / "Projects").string() + "/";
         model.projectFilePath.clear();
         steps.model = &model;
         steps.data = &data;
@@ -142,7 +142,7 @@ protected:
     }
 
     std::string path(const std::string& name) const { return (dir / name).string(); }
-    std::string working() const { return model.projectFolder + "Project.qor1"; }
+    std::string working() const { return model.settings.projectFolder + "Project.qor1"; }
 
     fs::path dir;
     ProjectModel model;

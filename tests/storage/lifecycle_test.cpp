@@ -33,7 +33,7 @@ TEST_F(LifeCycleTest, SaveWithoutOwnFileCancelledStoresIntoTheWorkingCopy) {
     db::Database d(working(), db::OpenMode::ReadOnly);
     EXPECT_EQ(d.query("SELECT PositionStuk FROM Menu01_Position")[0].integer("PositionStuk"), 7);
     ASSERT_EQ(host.fileRequests.size(), 1u);
-    EXPECT_EQ(host.fileRequests[0].options.initialDir, model.projectFolder);
+    EXPECT_EQ(host.fileRequests[0].options.initialDir, model.settings.projectFolder);
     EXPECT_EQ(host.fileRequests[0].options.fileName, "Project.qor");
     EXPECT_EQ(host.fileRequests[0].options.defaultExt, "qor");
 }
@@ -54,7 +54,7 @@ TEST_F(LifeCycleTest, SaveAsBesideOtherFilesLeavesThemAndDeletesOnlyOurWorkingCo
     // Other files in the target folder, and another working copy beside ours.
     { std::ofstream(path("other.qor1")) << "someone else's working copy"; }
     { std::ofstream(path("other.qor")) << "another project"; }
-    const std::string second = model.projectFolder + "Second.qor1";
+    const std::string second = model.settings.projectFolder + "Second.qor1";
     { std::ofstream(second) << "second program's copy"; }
     const std::string a = bytes(path("other.qor1")), b = bytes(path("other.qor")), c = bytes(second);
     saveAs("p.qor");
@@ -64,7 +64,7 @@ TEST_F(LifeCycleTest, SaveAsBesideOtherFilesLeavesThemAndDeletesOnlyOurWorkingCo
     EXPECT_FALSE(fs::exists(second.substr(0, second.size() - 11) + "Project.qor1"));
     EXPECT_FALSE(fs::exists(path("p.qor-saving")));
     EXPECT_EQ(model.projectFilePath, path("p.qor"));
-    EXPECT_EQ(model.projectFolder, dir.string() + "/");
+    EXPECT_EQ(model.settings.projectFolder, dir.string() + "/");
     EXPECT_EQ(data.liveDatabaseFile, path("p.qor"));
     // the new file's name, and still the position shown
     EXPECT_EQ(steps.caption, model.windowTitle + path("p.qor") + " - " + tree.currentName());
@@ -360,7 +360,7 @@ TEST_F(LifeCycleTest, NamesLongerThanTwentyFiveCharactersAreRefused) {
 }
 
 TEST_F(LifeCycleTest, WithoutAWorkingCopyStoreAndSaveReportItNewAndOpenWork) {
-    model.projectFolder = path("not-there") + "/";
+    model.settings.projectFolder = path("not-there") + "/";
     EXPECT_FALSE(data.CreateWorkingDatabase());
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text.rfind("Err: ", 0), 0u);
@@ -380,7 +380,7 @@ TEST_F(LifeCycleTest, AnAbandonedWorkingCopyIsMovedAsideNotDeleted) {
     // The program is gone without its end; the next start finds the copy.
     const auto recovered = data.RecoverWorkingCopy();
     ASSERT_TRUE(recovered);
-    EXPECT_EQ(fs::path(*recovered).parent_path(), fs::path(model.projectFolder).parent_path());
+    EXPECT_EQ(fs::path(*recovered).parent_path(), fs::path(model.settings.projectFolder).parent_path());
     EXPECT_EQ(fs::path(*recovered).filename().string().rfind("Recovered-", 0), 0u);
     EXPECT_EQ(storedNames(*recovered), (std::vector<std::string>{" Position  1", "B", "C"}));
     EXPECT_FALSE(fs::exists(working()));

@@ -43,7 +43,7 @@ TEST_F(ProjectTreeTest, TreeShowsTheAddNodeThenOnePerPositionWithRemoveImagesFro
     for (int i = 1; i <= 2; ++i)
         EXPECT_EQ(tree.VST_Form01.cellImage(*tree.VST_Form01.nodeAt(i), 2), 1);
     EXPECT_EQ(tree.currentPositionRow, 2);
-    EXPECT_EQ(steps.caption, model.windowTitle + model.projectFolder + "Project.qor - B");
+    EXPECT_EQ(steps.caption, model.windowTitle + model.settings.projectFolder + "Project.qor - B");
     clickRow(1, 2);
     EXPECT_EQ(shown, 1);
 }
@@ -82,7 +82,7 @@ TEST_F(ProjectTreeTest, ClicksStoreFirstAndSwitchOnlyOnAnotherPositionsName) {
         EXPECT_EQ(model.isLoadingProject, 0);
     }
     EXPECT_EQ(tree.storedPositionKey, " Position  1");
-    EXPECT_EQ(steps.caption, model.windowTitle + model.projectFolder + "Project.qor -  Position  1");
+    EXPECT_EQ(steps.caption, model.windowTitle + model.settings.projectFolder + "Project.qor -  Position  1");
 }
 
 TEST_F(ProjectTreeTest, SwitchLoadsTheOtherPositionsVariantAndStoresUnderItsOwnName) {
@@ -140,7 +140,7 @@ TEST_F(ProjectTreeTest, SortsKeepTheCurrentPositionCurrent) {
         EXPECT_EQ(tree.currentPositionRow, c.currentAfter);
         EXPECT_EQ(tree.currentName(), name);
         EXPECT_EQ(tree.VST_Form01.absoluteIndex(tree.VST_Form01.selectedNode()), c.currentAfter);
-        EXPECT_EQ(steps.caption, model.windowTitle + model.projectFolder + "Project.qor - " + name);
+        EXPECT_EQ(steps.caption, model.windowTitle + model.settings.projectFolder + "Project.qor - " + name);
     }
 }
 

@@ -58,7 +58,7 @@ struct FormTextsTest : ::testing::Test {
     TextStore store;
     ProjectModel model;
     FormTextsTest() {
-        model.firmaNom = 1;
+        model.settings.firmaNom = 1;
         model.channelMaterial = 1;
     }
 };
@@ -159,7 +159,7 @@ TEST_F(FormTextsTest, AllWordListsOfTheGivenWindowsAreRefilled) {
 
 TEST(AppTexts, EveryWindowOfTheAppFollowsTheStore) {
     App app;
-    app.model().firmaNom = 2;
+    app.model().settings.firmaNom = 2;
     auto& calc = app.mainWindow().get<ui::SpeedButton>("SpBtn_Calc");
     auto& web = app.mainWindow().get<ui::SpeedButton>("SpBtn_WWW");
     ApplyGermanTexts(app.texts(), app.model());
@@ -176,7 +176,7 @@ TEST(AppTexts, EveryWindowOfTheAppFollowsTheStore) {
 TEST(AppTexts, ModelAndWindowStringMembersFollowTheRoutines) {
     App app;
     ProjectModel& m = app.model();
-    m.firmaNom = 1;
+    m.settings.firmaNom = 1;
     auto message = [&app](const char* id, int32_t slot = 0) {
         return app.texts().text(kMainWindow, id, slot);
     };
