@@ -243,6 +243,6 @@ void TForm00_Haupt::Drucken1Click() {
     ProjectModel& m = app_.model();
     capacityTableMode_ = true;
     if (m.capacity.storedTableCount <= 0) return;
-    m.reportForm = 0;
+    m.session.reportForm = 0;
     app_.services().report->ShowMaximisedModal(1);
 }

@@ -362,7 +362,7 @@ void TForm00_Haupt::FormShow() {
             if (s.storage->WorkingDatabaseExists()) {
                 categoryPanel(1).expand();
             } else {
-                m.projectFilePath.clear();
+                m.session.projectFilePath.clear();
                 ui::runGuarded(host(), [&] { WriteSettingsFile(); });
             }
         }
@@ -393,7 +393,7 @@ void TForm00_Haupt::runProjectSetUp() {
     ArrangeMainWindowLayout();
     // 3. the standard project folder, no project file yet
     m.settings.projectFolder = app_.programFolder() + "Projects/";
-    m.projectFilePath.clear();
+    m.session.projectFilePath.clear();
     try {
         WriteSettingsFile();
     } catch (const std::exception& e) {
@@ -433,8 +433,8 @@ void TForm00_Haupt::openCommandLineProject() {
     const std::string path = commandLineProject();
     if (path.empty()) return;
     ProjectModel& m = app_.model();
-    m.windowTitle = m.titlePrefix + GetVersionInfoValue("FileVersion") + m.titleFileSeparator;
-    setCaption(m.windowTitle + path);
+    m.session.windowTitle = m.session.titlePrefix + GetVersionInfoValue("FileVersion") + m.session.titleFileSeparator;
+    setCaption(m.session.windowTitle + path);
     Panel_Image_Blink_Aus.show();
     Panel_Group_Blink_Aus.show();
     try {
@@ -454,8 +454,8 @@ void TForm00_Haupt::ArrangeMainWindowLayout() {
     ProjectModel& m = app_.model();
     const ui::Rect screen = host().screenRect();
     const ui::EdgeRect bar = ui::taskBarRect(screen, host().workArea());
-    m.windowTitle = m.titlePrefix + GetVersionInfoValue("FileVersion") + m.titleFileSeparator;
-    setCaption(m.windowTitle);
+    m.session.windowTitle = m.session.titlePrefix + GetVersionInfoValue("FileVersion") + m.session.titleFileSeparator;
+    setCaption(m.session.windowTitle);
     // beside a task bar along one edge by the rules of fitBesideTaskBar, else the work area
     setBounds(ui::fillBesideTaskBar(screen, host().workArea()));
     // a bar at the left or right edge is as high as the screen: the heights of a resize then
@@ -886,7 +886,7 @@ void runReportCommand(App& app, ui::MenuItem& item, int32_t form, TForm00_Haupt&
     // Disabled until the results window has been confirmed since the last change.
     if (!item.enabled()) return;
     if (!main.LongitudinalLoadTest()) return;
-    m.reportForm = form;
+    m.session.reportForm = form;
     TForm_FR& report = app.window<TForm_FR>();
     report.reportTableMode = 0;
     // The report window fills the screen above the task bar when it becomes active.

@@ -21,7 +21,7 @@ void setDefaultSettings(ProjectModel& m, const std::string& programFolder) {
     m.settings.pdfFolder = programFolder + "Pdf/";
     m.settings.projectFolder = programFolder + "Projects/";
     m.settings.updateFolder = programFolder + "Update/";
-    m.projectFilePath.clear();
+    m.session.projectFilePath.clear();
     setDefaultUpdateAccount(m);
 }
 

@@ -301,7 +301,7 @@ std::string DxfText(const ProjectModel& m, float leftMargin) {
 std::string ExportDxf(ProjectModel& m, float leftMargin, const std::string& path,
                       const std::string& programFolder) {
     m.settings.dxfFolder = programFolder;
-    m.dxfFileName = path;
+    m.session.dxfFileName = path;
     const std::string text = DxfText(m, leftMargin);
     const std::string tmp = path + ".tmp" + std::to_string(::getpid());
     {

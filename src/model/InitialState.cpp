@@ -580,7 +580,7 @@ void SetConcreteEdgeFactors(ProjectModel& m) {
 
 void InitialiseProjectData(ProjectModel& m, InitialStateControls* controls) {
     // Project name.
-    m.defaultProjectName = "Project";
+    m.session.defaultProjectName = "Project";
 
     // Accordion heights, dock flags and the project date of the windows.
     if (controls != nullptr) {
@@ -602,7 +602,7 @@ void InitialiseProjectData(ProjectModel& m, InitialStateControls* controls) {
     m.edgeC11MinOverrideEnabled = m.edgeC12MinOverrideEnabled = 0;
     m.edgeC21MinOverrideEnabled = m.edgeC22MinOverrideEnabled = 0;
     m.plusChannelEnabled = 0;
-    m.reportChapterCounter = 0;
+    m.session.reportChapterCounter = 0;
     m.edgeDistanceC11 = m.edgeDistanceC12 = m.edgeDistanceC21 = m.edgeDistanceC22 = 150;
     m.channelLength = 150;
     if (controls != nullptr) controls->setChannelLengthText("150");

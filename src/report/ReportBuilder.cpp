@@ -282,8 +282,8 @@ void ReportBuilder::WriteInputDataChapter() {
     l.memoHeight = 16;
     l.fontSize = 10;
     l.fontName = "Arial";
-    m.reportChapterCounter += 1;
-    l.memoText = table ? text(776) : std::to_string(m.reportChapterCounter) + ". " + text(776);
+    m.session.reportChapterCounter += 1;
+    l.memoText = table ? text(776) : std::to_string(m.session.reportChapterCounter) + ". " + text(776);
     engine.AddBoldMemo();
 
     l.memoLeft = kValueColumn;
@@ -605,7 +605,7 @@ void ReportBuilder::BuildShortReport() {
     // The notes at the end describe this position, never an earlier report.
     ComputeBoltNoteRequired();
     ComputeAlphaPNoteRequired();
-    m.reportChapterCounter = 0;
+    m.session.reportChapterCounter = 0;
 
     l.footerReserve = 30;
     WriteInputDataChapter();
@@ -625,11 +625,11 @@ void ReportBuilder::WriteShortLoadsChapter() {
     const int32_t p = m.profileIndex;
     const auto advance = [&](int32_t gap) { l.cursorY += l.baseFontSize + gap; };
     const auto check = [&] { engine.BreakPageIfFull(); };
-    const auto counter = [&] { return std::to_string(m.reportChapterCounter); };
+    const auto counter = [&] { return std::to_string(m.session.reportChapterCounter); };
 
     l.memoWidth = engine.currentPageWidth();
     l.memoHeight = 2 * l.baseFontSize;
-    m.reportChapterCounter += 1;
+    m.session.reportChapterCounter += 1;
     heading(counter() + text(803));
     if (m.fatigueEnabled == 1) {
         advance(l.lineGap);
@@ -730,7 +730,7 @@ void ReportBuilder::WriteShortAnchorChecks() {
     check();
     l.cursorY += 5 * l.baseFontSize;
     heading(text(922));
-    m.reportChapterCounter += 1;
+    m.session.reportChapterCounter += 1;
     l.fontSize = l.baseFontSize;
 
     check();
@@ -854,12 +854,12 @@ void ReportBuilder::WriteShortSummary() {
     const int32_t p = m.profileIndex;
     const auto advance = [&](int32_t gap) { l.cursorY += l.baseFontSize + gap; };
     const auto check = [&] { engine.BreakPageIfFull(); };
-    const auto counter = [&] { return std::to_string(m.reportChapterCounter); };
+    const auto counter = [&] { return std::to_string(m.session.reportChapterCounter); };
 
     // Summary.
     check();
     l.cursorY += 3 * l.baseFontSize;
-    m.reportChapterCounter += 1;
+    m.session.reportChapterCounter += 1;
     heading(counter() + text(887));
     check();
     advance(2 * l.lineGap);
@@ -888,7 +888,7 @@ void ReportBuilder::WriteShortSummary() {
 void ReportBuilder::BuildUtilisationTableReport() {
     ProjectModel& m = model;
     ReportLayout& l = engine.layout;
-    m.reportChapterCounter = 0;
+    m.session.reportChapterCounter = 0;
     l.pageObjectOffset = kContentBandTop;
     WriteInputDataChapter();
     l.cursorY = 540;

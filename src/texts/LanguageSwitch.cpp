@@ -19,8 +19,8 @@ void switchLanguage(int32_t languageIndex, ProjectModel& model, TextStore& store
     steps.showLanguageFlag(languageFlagBitmap(languageIndex));
     model.settings.languageIndex = languageIndex;
     applyLanguageTexts(language, store, model);
-    model.windowTitle = composeWindowTitle(store, steps.fileVersion());
-    steps.setMainCaption(model.windowTitle);
+    model.session.windowTitle = composeWindowTitle(store, steps.fileVersion());
+    steps.setMainCaption(model.session.windowTitle);
     steps.refreshLanguageDependentItems();
     steps.writeSettingsFile();
     steps.redrawChannelViews();

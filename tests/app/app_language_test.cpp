@@ -102,8 +102,8 @@ TEST_F(AppLanguageTest, StartUpRunsTheStoredLanguageOnce) {
     app.model().designRule = 0;
     EXPECT_TRUE(applyStartupLanguage(app));
     EXPECT_EQ(rule.hint().substr(0, 43), "Calculs suivant la norme CEN / TS 1992-4-3.");
-    EXPECT_EQ(app.mainWindow().caption(), app.model().windowTitle);
-    EXPECT_EQ(app.model().windowTitle,
+    EXPECT_EQ(app.mainWindow().caption(), app.model().session.windowTitle);
+    EXPECT_EQ(app.model().session.windowTitle,
               std::string(" Qorvane, programme de calcul des rails d'ancrage QOR-ARV v ") + QORVANE_VERSION +
                   ", fichier - ");
     EXPECT_EQ(tab.caption(), "Console");

@@ -195,7 +195,7 @@ TEST(LanguageSwitchApp, AUsersNameAndAProjectFromAFileKeepTheirNames) {
         p.quit();
     }
     Program p(folder.path, {file.string()});
-    ASSERT_EQ(p.app->model().projectFilePath, file.string());
+    ASSERT_EQ(p.app->model().session.projectFilePath, file.string());
     ASSERT_EQ(p.positionNames(), std::vector<std::string>{" Position  1"});
     p.switchTo(0);
     p.switchTo(2);

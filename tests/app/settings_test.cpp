@@ -57,7 +57,7 @@ TEST_F(Settings, FirstStartWritesEverySectionAndKeyInOrderWithTheDefaults) {
     const ProjectModel& m = app.model();
     EXPECT_EQ(m.settings.skinNumber, 2);
     EXPECT_EQ(m.settings.projectFolder, folder + "Projects/");
-    EXPECT_TRUE(m.projectFilePath.empty());
+    EXPECT_TRUE(m.session.projectFilePath.empty());
 }
 
 TEST_F(Settings, ReadTakesEveryKeyAndWriteReadIsLossless) {

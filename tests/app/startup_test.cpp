@@ -99,7 +99,7 @@ TEST(Startup, StorageFailingInTheSetUpIsToldAndTheStartGoesOn) {
         EXPECT_FALSE(f.app->mainWindow().Panel_Group_Blink_Aus.visible()) << "step 11 ran";
         EXPECT_EQ(!f.app->mainWindow().categoryPanel(1).collapsed(), copyExists);
         if (!copyExists) {
-            EXPECT_TRUE(f.app->model().projectFilePath.empty());
+            EXPECT_TRUE(f.app->model().session.projectFilePath.empty());
             sys::IniFile ini = sys::IniFile::load(f.settingsPath());
             EXPECT_EQ(ini.readString("SavePfad", "Prj_Pfad", ""), f.folder.string() + "/Projects/");
         }

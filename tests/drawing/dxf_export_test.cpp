@@ -176,7 +176,7 @@ TEST_F(DxfDialogTest, ConfirmedNameIsWrittenCancelWritesNothing) {
     host.answer = path;
     drawing::ExportDxfWithDialog(m, view.viewMarginLeft, host, program);
     EXPECT_EQ(ReadFile(path), drawing::DxfText(m, view.viewMarginLeft));
-    EXPECT_EQ(m.dxfFileName, path);
+    EXPECT_EQ(m.session.dxfFileName, path);
     EXPECT_EQ(m.settings.dxfFolder, program);
     EXPECT_TRUE(host.boxes.empty());
     // Only the file itself: the temporary file was renamed over it.

@@ -107,7 +107,7 @@ TEST_F(InitialState, DefaultDesignInputs) {
         SCALAR(weldedRebarOffset, 12.5),
         // State and display members.
         SCALAR(results.hasValidResults, 0),
-        SCALAR(reportChapterCounter, 0),
+        SCALAR(session.reportChapterCounter, 0),
         SCALAR(capacity.storedTableCount, 0),
         SCALAR(capacity.tableType, 1),
         SCALAR(capacity.tableStepCount, 20),
@@ -121,7 +121,7 @@ TEST_F(InitialState, DefaultDesignInputs) {
     };
     for (const Scalar& c : cases)
         EXPECT_DOUBLE_EQ(c.actual, c.expected) << c.name;
-    EXPECT_EQ(model.defaultProjectName, "Project");
+    EXPECT_EQ(model.session.defaultProjectName, "Project");
 }
 
 TEST_F(InitialState, PerProfileInputsAreTheSameInEverySlot) {
@@ -260,7 +260,7 @@ TEST(InitialStateReset, LeavesUntouchedMembersAsTheyWere) {
     m.settings.pdfFolder = "/pdf";
     m.settings.projectFolder = "/projects";
     m.settings.updateFolder = "/update";
-    m.projectFilePath = "/projects/a.qor";
+    m.session.projectFilePath = "/projects/a.qor";
     m.z4122ChannelEnabled = 1;
     m.fireDesignEnabled = 1;
     m.doubleSerratedBolts = 1;
@@ -287,7 +287,7 @@ TEST(InitialStateReset, LeavesUntouchedMembersAsTheyWere) {
     EXPECT_EQ(m.settings.pdfFolder, before.settings.pdfFolder);
     EXPECT_EQ(m.settings.projectFolder, before.settings.projectFolder);
     EXPECT_EQ(m.settings.updateFolder, before.settings.updateFolder);
-    EXPECT_EQ(m.projectFilePath, before.projectFilePath);
+    EXPECT_EQ(m.session.projectFilePath, before.session.projectFilePath);
     EXPECT_EQ(m.z4122ChannelEnabled, 1);
     EXPECT_EQ(m.fireDesignEnabled, 1);
     EXPECT_EQ(m.doubleSerratedBolts, 1);

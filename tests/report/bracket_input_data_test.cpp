@@ -19,7 +19,7 @@ struct BracketInputData : BracketPageFixture {
     void Position(int32_t variant) {
         m = brackettest::BracketPosition(variant);
         brackettest::Calculate(*m);
-        m->reportChapterCounter = 2;
+        m->session.reportChapterCounter = 2;
         m->bracketAxUsed = 101;
         m->bracketAzUsed = 36;
         m->bracketAyUsed = 111;

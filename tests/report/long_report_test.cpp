@@ -61,7 +61,7 @@ TEST_F(LongReportFixture, ChapterNumbers) {
         m->bracketVariant = c.bracket;
         m->fatigueEnabled = c.fatigue;
         m->designRule = c.rule;
-        m->reportChapterCounter = 5; // an earlier build's count is not carried over
+        m->session.reportChapterCounter = 5; // an earlier build's count is not carried over
         build();
         EXPECT_EQ(count(std::to_string(c.loads) + t(803)), 1);
         EXPECT_EQ(count(std::to_string(c.anchors) + t(816)), 1);

@@ -28,14 +28,14 @@ struct ShortReport : BuilderFixture {
 
 // Chapters run 1 to 4 whatever the counter held before the build.
 TEST_F(ShortReport, ChaptersNumberedOneToFour) {
-    m->reportChapterCounter = 7;
+    m->session.reportChapterCounter = 7;
     builder.BuildShortReport();
     EXPECT_EQ(where("1. " + t(776)), (std::vector<std::pair<std::string, double>>{{"Page1", 8}}));
     // The loads chapter starts at the top of page 2.
     EXPECT_EQ(where("2" + t(803)), (std::vector<std::pair<std::string, double>>{{"Page2", 8}}));
     EXPECT_TRUE(contains(t(922)));
     EXPECT_TRUE(contains("4" + t(887)));
-    EXPECT_EQ(m->reportChapterCounter, 4);
+    EXPECT_EQ(m->session.reportChapterCounter, 4);
 }
 
 // One verification line (anchor steel in tension) for several utilisations and actions.

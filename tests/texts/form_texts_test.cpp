@@ -184,7 +184,7 @@ TEST(AppTexts, ModelAndWindowStringMembersFollowTheRoutines) {
     EXPECT_EQ(message("msgRemoveErrors"), " Bitte beseitigen Sie die angezeigten Fehlermeldungen!");
     EXPECT_EQ(message("msgEdgeDistanceTooSmall", 2),
               " - Der Randabstand cmin vom Schienenende zum Betonrand C2,1 - x ist zu klein!");
-    EXPECT_EQ(m.titlePrefix, "Qorvane Ankerschienen Bemessungsprogramm QOR-ARV v");
+    EXPECT_EQ(m.session.titlePrefix, "Qorvane Ankerschienen Bemessungsprogramm QOR-ARV v");
     EXPECT_EQ(app.window<TForm02_SchieneSchraube>().allChannelsText, " Alle Schienen ");
     ApplyEnglishTexts(app.texts(), m);
     EXPECT_EQ(message("msgRemoveErrors"), "Please remove the error messages below!");

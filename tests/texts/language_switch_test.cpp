@@ -90,7 +90,7 @@ TEST(LanguageSwitch, RunsTheStepsInOrderWithTheNewLanguageInPlace) {
         EXPECT_EQ(steps.calls, order);
         EXPECT_EQ(steps.flag, c.flag);
         EXPECT_EQ(project.settings.languageIndex, c.index);
-        EXPECT_EQ(project.windowTitle, c.title);
+        EXPECT_EQ(project.session.windowTitle, c.title);
         EXPECT_EQ(steps.caption, c.title);
         // The refresh sees the new texts and index; the settings file is written with the new index.
         EXPECT_EQ(steps.indexAtRefresh, c.index);
