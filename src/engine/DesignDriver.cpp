@@ -80,7 +80,7 @@ void ChooseBoltSize(ProjectModel& m, DesignEnvironment& env, int p, bool allChan
         const int size = fireSize ? *fireSize : m.boltSizePerProfile[p];
         for (int j = 1; j <= m.loadCount; ++j)
             m.loadNEdPerProfile[p][j] =
-                (size >= 1 && size <= kBoltSizeCount) ? m.bracketBoltForces[size][j] : 0.0f;
+                (size >= 1 && size <= kBoltSizeCount) ? m.results.bracketBoltForces[size][j] : 0.0f;
     }
 }
 

@@ -144,12 +144,12 @@ TEST_F(DesignAppTest, OptionListMakesItsProfileTheSelection) {
 TEST_F(DesignAppTest, BracketAnalysisRunsFirst) {
     m.bracketVariant = 1;
     m.channelLength = 300;
-    m.bracketBoltForces = {}; // no analysis has run yet
+    m.results.bracketBoltForces = {}; // no analysis has run yet
     CalculateWithResultsWindow(app, env, false);
     EXPECT_EQ(m.loadCount, 2); // the bracket's two bolts
     const int size = m.boltSizePerProfile[1];
     ASSERT_GE(size, 1);
-    EXPECT_GT(m.bracketBoltForces[size][1], 0);
-    EXPECT_FLOAT_EQ(m.loadNEdPerProfile[1][1], m.bracketBoltForces[size][1]);
+    EXPECT_GT(m.results.bracketBoltForces[size][1], 0);
+    EXPECT_FLOAT_EQ(m.loadNEdPerProfile[1][1], m.results.bracketBoltForces[size][1]);
     EXPECT_NE(m.loadComponentCase, 8);
 }

@@ -171,16 +171,16 @@ TEST_F(DriverTest, BracketBoltRestart) {
         Fresh();
         m->bracketVariant = 1;
         m->loadVyEd[1] = 0;
-        m->bracketBoltForces[1][1] = c.n1;
-        m->bracketBoltForces[2][1] = c.n2;
-        m->bracketBoltForces[3][1] = c.n3;
+        m->results.bracketBoltForces[1][1] = c.n1;
+        m->results.bracketBoltForces[2][1] = c.n2;
+        m->results.bracketBoltForces[3][1] = c.n3;
         Range(40, 45);
         Run();
         EXPECT_EQ(env->calls.front(), "BracketAnalysis");
         EXPECT_EQ(env->slidingRangeProfiles.size(), static_cast<size_t>(c.restarts));
         const int size = c.restarts;
         EXPECT_EQ(m->boltSizePerProfile[1], size);
-        EXPECT_FLOAT_EQ(m->loadNEdPerProfile[1][1], m->bracketBoltForces[size][1]);
+        EXPECT_FLOAT_EQ(m->loadNEdPerProfile[1][1], m->results.bracketBoltForces[size][1]);
         for (auto [p, s] : env->stepBoltSizes)
             EXPECT_EQ(s, size);
         EXPECT_EQ(env->stepPositions.size(), 7u); // 40..45 and the recomputation
@@ -198,7 +198,7 @@ TEST_F(DriverTest, BracketTensionOnlyIsDesigned) {
         m->loadNEdPerProfile[p][1] = 0;
     m->loadVyEd[1] = 0;
     for (int size = 1; size <= 7; ++size)
-        m->bracketBoltForces[size][1] = 5;
+        m->results.bracketBoltForces[size][1] = 5;
     Range(50, 52);
     Run();
     EXPECT_EQ(m->loadComponentCase, 5);
@@ -213,7 +213,7 @@ TEST_F(DriverTest, BracketUnderFireTakesTheTensionsOfTheFireBoltSize) {
     m->fireDesignEnabled = 1;
     m->loadVyEd[1] = 0;
     for (int size = 1; size <= 7; ++size)
-        m->bracketBoltForces[size][1] = static_cast<float>(size); // 1 kN for M8 .. 7 kN for M30
+        m->results.bracketBoltForces[size][1] = static_cast<float>(size); // 1 kN for M8 .. 7 kN for M30
     Range(50, 52);
     Run();
     EXPECT_EQ(m->boltSizePerProfile[1], 3);
@@ -403,7 +403,7 @@ TEST_F(DriverTest, FinishSteps) {
         m->edgeReinforcementKind = c.edgeKind;
         m->edgeC12Present = c.c12;
         m->bracketVariant = c.bracket;
-        m->bracketBoltForces[1][1] = 4;
+        m->results.bracketBoltForces[1][1] = 4;
         env->sceneTab = c.scene == 1;
         Range(60, 62);
         const DesignOutcome outcome = RunDesignCalculation(*m, *env);

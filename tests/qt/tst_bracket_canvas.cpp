@@ -89,7 +89,7 @@ private slots:
                                          static_cast<int>(vx.top) + 2);
         QCOMPARE(view.bracketLabelHit, 7);
         QVERIFY(CountColour(c.image(), 0xFF00FF) > 20);
-        QVERIFY(m.bracketConcreteStress[m.boltSizePerProfile[m.profileIndex]] != 0);
+        QVERIFY(m.results.bracketConcreteStress[m.boltSizePerProfile[m.profileIndex]] != 0);
         Save(c.image(), "v1_mode1_hover");
     }
 

@@ -183,7 +183,7 @@ TEST_F(ShortReport, ResetMarkerPrintsNotDecisive) {
 
 TEST_F(ShortReport, BracketSubtitleAndStress) {
     m->bracketVariant = 1;
-    m->bracketConcreteStress[3] = -2.5f;
+    m->results.bracketConcreteStress[3] = -2.5f;
     builder.BuildShortReport();
     EXPECT_TRUE(contains("2" + t(806)));
     EXPECT_TRUE(contains(t(813) + "2.50 N/mm²"));
@@ -194,11 +194,11 @@ TEST_F(ShortReport, BracketSubtitleAndStress) {
 TEST_F(ShortReport, BracketNotConvergedWarning) {
     m->bracketVariant = 1;
     builder.bracketNotConvergedText = "Warnung";
-    m->bracketNotConverged[4] = 1;
+    m->results.bracketNotConverged[4] = 1;
     builder.BuildShortReport();
     EXPECT_FALSE(contains("Warnung"));
     doc.clear();
-    m->bracketNotConverged[3] = 1;
+    m->results.bracketNotConverged[3] = 1;
     builder.BuildShortReport();
     const auto stress = where(t(813) + "0.00 N/mm²");
     const auto warning = where("Warnung");
