@@ -1060,8 +1060,8 @@ void ReportBuilder::ComputeAlphaPNoteRequired() {
         return;
     }
     if (!unreinforcedOk) return;
-    if (form1 && m.loadComponentCase >= 1 && m.loadComponentCase <= 4)
+    if (form1 && m.results.loadComponentCase >= 1 && m.results.loadComponentCase <= 4)
         test(at(at(r.etaK4o1, a), p));
-    else if (!form1 && m.loadComponentCase == 2)
+    else if (!form1 && m.results.loadComponentCase == 2)
         test(at(at(r.etaK4o2, a), p));
 }

@@ -35,7 +35,7 @@ struct DriverTest : ::testing::Test {
     // Step utilisations by step number, the same for every profile.
     void Utilisations(std::vector<float> u, float start) {
         env->interaction = [u, start](ProjectModel& model) {
-            const int k = static_cast<int>(std::lround(model.scanLoadX[1] - start));
+            const int k = static_cast<int>(std::lround(model.results.scanLoadX[1] - start));
             model.results.maxOverallAnchorUtilisation[model.results.calcProfile] =
                 u[std::min<size_t>(k, u.size() - 1)];
         };
@@ -135,7 +135,7 @@ TEST_F(DriverTest, AnchorLayoutAndMaxAnchors) {
     EXPECT_FLOAT_EQ(m->results.anchorX[3][1], 325);
     EXPECT_EQ(m->results.anchorMaxTension[1], 2); // the load stands over anchor 2
     EXPECT_EQ(m->results.anchorMaxShearY[1], 2);
-    EXPECT_EQ(m->loadComponentCase, 2); // N and V_y
+    EXPECT_EQ(m->results.loadComponentCase, 2); // N and V_y
 }
 
 TEST(ClassifyLoadComponents, Cases) {
@@ -201,7 +201,7 @@ TEST_F(DriverTest, BracketTensionOnlyIsDesigned) {
         m->results.bracketBoltForces[size][1] = 5;
     Range(50, 52);
     Run();
-    EXPECT_EQ(m->loadComponentCase, 5);
+    EXPECT_EQ(m->results.loadComponentCase, 5);
     EXPECT_EQ(env->stepPositions.size(), 4u);
     EXPECT_GT(m->results.betaN4PerLoad[1][1], 0);
 }
@@ -315,7 +315,7 @@ TEST_F(DriverTest, SlidingRangeCentredOnUserLoads) {
     };
     // Utilisation growing along the channel: the last step governs (130).
     env->interaction = [](ProjectModel& model) {
-        model.results.maxOverallAnchorUtilisation[model.results.calcProfile] = model.scanLoadX[1] / 1000;
+        model.results.maxOverallAnchorUtilisation[model.results.calcProfile] = model.results.scanLoadX[1] / 1000;
     };
     Run();
     ASSERT_EQ(env->slidingRangeLoadX1.size(), 9u);
@@ -335,7 +335,7 @@ TEST_F(DriverTest, NothingToDesignKeepsTheSelection) {
     m->loadVyEd[1] = 0;
     m->results.utilisationPerProfile[2] = 0.8f;
     Run();
-    EXPECT_EQ(m->loadComponentCase, 8);
+    EXPECT_EQ(m->results.loadComponentCase, 8);
     EXPECT_EQ(m->profileIndex, 4);
     EXPECT_TRUE(env->stepPositions.empty());
     EXPECT_FLOAT_EQ(m->results.utilisationPerProfile[2], 0);
@@ -364,7 +364,7 @@ TEST_F(DriverTest, AnchorsLaidOutWithoutALoadComponent) {
         m->loadVyEd[1] = 0;
         m->loadVxEd[1] = 0;
         Run();
-        ASSERT_EQ(m->loadComponentCase, 8);
+        ASSERT_EQ(m->results.loadComponentCase, 8);
         EXPECT_FLOAT_EQ(m->results.anchorX[1][1], 25);
         EXPECT_FLOAT_EQ(m->results.anchorX[2][1], 125);
         EXPECT_FLOAT_EQ(m->anchorSpacingPerProfile[1], 100);

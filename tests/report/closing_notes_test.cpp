@@ -262,7 +262,7 @@ TEST(NoteFlags, AlphaPNote) {
         ReportBuilder b(engine, *m, panel, reportTableReader(0));
         b.slotValues.alphaPNoteRequired = 1;
         m->designRule = c.designRule;
-        m->loadComponentCase = 1;
+        m->results.loadComponentCase = 1;
         m->edgeDistanceC11 = c.c11;
         m->cMinPerProfile[1] = 100;
         m->results.utilisationPerProfile[1] = 0.6f;

@@ -222,7 +222,7 @@ TEST_F(TensionReport, FireMarks) {
     for (int fire : {0, 1}) {
         SCOPED_TRACE(fire);
         m->fireDesignEnabled = fire;
-        m->boltNRkSFirePerProfile[1] = 3.0f; // the bolt's fire value, whatever its size
+        m->calc.boltNRkSFirePerProfile[1] = 3.0f; // the bolt's fire value, whatever its size
         build();
         const double s = fire ? 8 : 0;
         const std::string fi = fire ? "<sub>,fi</sub>" : "";
