@@ -191,8 +191,8 @@ static std::unique_ptr<ProjectModel> hangerAndEdgeBars() {
     m.edgeReinforcementKind = 3;
     DesignAppEnvironment env(app, controls, views);
     CalculateWithResultsWindow(app, env, false);
-    m.captionFrontView = " Vorderansicht ";
-    m.captionSectionView = " Schnitt ";
+    m.geometry.captionFrontView = " Vorderansicht ";
+    m.geometry.captionSectionView = " Schnitt ";
     return std::make_unique<ProjectModel>(m);
 }
 

@@ -296,7 +296,7 @@ void TForm00_Haupt::FormCreate() {
             return false;
         }
     };
-    m.sceneScale3D = 1.0f;
+    m.geometry.sceneScale3D = 1.0f;
     int32_t styleLanguage = m.settings.languageIndex;
     try {
         if (std::filesystem::exists(settingsFilePath(app_.programFolder()))) {
@@ -542,8 +542,8 @@ void TForm00_Haupt::FormResize() {
     renewDrawingPicture();
     placeControls(false, 0);
     const float step = clientWidthAtPaint > clientWidthAtResize ? -0.04f : 0.03f;
-    m.sceneScale3D = std::clamp(m.sceneScale3D + step, kSceneScaleMin, kSceneScaleMax);
-    GLSceneViewer1.setSceneScale(m.sceneScale3D);
+    m.geometry.sceneScale3D = std::clamp(m.geometry.sceneScale3D + step, kSceneScaleMin, kSceneScaleMax);
+    GLSceneViewer1.setSceneScale(m.geometry.sceneScale3D);
     // the drawing follows the new size once the start-up has set the position up
     if (startedUp_) RefreshDrawing();
     FormPaint();

@@ -286,14 +286,14 @@ void TForm00_Haupt::GLSceneViewer1MouseWheel(int delta) {
 
 void TForm00_Haupt::FormMouseWheelDown() {
     ProjectModel& m = app_.model();
-    m.sceneScale3D = scene::stepSceneScale(m.sceneScale3D, true);
-    GLSceneViewer1.setSceneScale(m.sceneScale3D);
+    m.geometry.sceneScale3D = scene::stepSceneScale(m.geometry.sceneScale3D, true);
+    GLSceneViewer1.setSceneScale(m.geometry.sceneScale3D);
 }
 
 void TForm00_Haupt::FormMouseWheelUp() {
     ProjectModel& m = app_.model();
-    m.sceneScale3D = scene::stepSceneScale(m.sceneScale3D, false);
-    GLSceneViewer1.setSceneScale(m.sceneScale3D);
+    m.geometry.sceneScale3D = scene::stepSceneScale(m.geometry.sceneScale3D, false);
+    GLSceneViewer1.setSceneScale(m.geometry.sceneScale3D);
 }
 
 // ---- Menus of the toolbar ---------------------------------------------------------------------

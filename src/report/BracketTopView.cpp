@@ -52,10 +52,10 @@ public:
 
 private:
     void title() {
-        auto [w, h] = pg_.measure(m_.captionTopView, kTitleFont);
+        auto [w, h] = pg_.measure(m_.geometry.captionTopView, kTitleFont);
         w += 10;
         h += 5;
-        pg_.label(m_.captionTopView, kTitleFont, kBlack, 0, pg_.X0 - w, pg_.Y0, w, h);
+        pg_.label(m_.geometry.captionTopView, kTitleFont, kBlack, 0, pg_.X0 - w, pg_.Y0, w, h);
     }
 
     void memberAndChannel() {
@@ -198,7 +198,7 @@ private:
     }
 
     void loads() {
-        const float lF = m_.loadArrowLength;
+        const float lF = m_.geometry.loadArrowLength;
         const float lY = (1.3f * lF + pg_.loadOffsetY) * s_;
         if (m_.bracketVyd >= 0)
             pg_.d.DrawVerticalArrow(Page2, 0, 1, xL_, yL_, lY);

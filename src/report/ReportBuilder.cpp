@@ -381,10 +381,10 @@ void ReportBuilder::writeWeldedBarLine() {
     std::string hookNote;
     if (panel.CB_Bugelform2ItemIndex() == 1) {
         SetRebarLegLength(m, d);
-        hook = m.barDrawLength;
+        hook = m.geometry.barDrawLength;
         hookNote = ", " + text(834) + F0(hook) + " mm.";
     } else {
-        m.barDrawLength = 0;
+        m.geometry.barDrawLength = 0;
     }
     const float length = leg + at(m.weldedRebarLengthPerProfile, p) + hook;
     std::string steel;
@@ -471,7 +471,7 @@ void ReportBuilder::writeTensionReinforcement() {
                  " mm, " + text(826) + F0(at(m.tensionLegLengths, p)) + " mm";
         if (at(m.tensionStirrupForms, p) == 1) {
             SetRebarLegLength(m, d);
-            second += text(827) + F0(m.barDrawLength) + " mm.";
+            second += text(827) + F0(m.geometry.barDrawLength) + " mm.";
         }
     }
     value(kValueColumn, second);
@@ -510,7 +510,7 @@ void ReportBuilder::writeEdgeReinforcement() {
                          " mm, " + text(835) + F0(chosen) + " mm";
     if (panel.CB_Bugelform2ItemIndex() == 1 && !closed) {
         SetRebarLegLength(m, at(m.shearBarDiameters, p));
-        second += ", " + text(834) + F0(m.barDrawLength) + " mm.";
+        second += ", " + text(834) + F0(m.geometry.barDrawLength) + " mm.";
     } else {
         second += ",";
     }

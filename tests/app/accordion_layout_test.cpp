@@ -144,22 +144,22 @@ TEST(Layout, GlyphsByBrand) {
 TEST(Layout, ResizeStepsTheSceneScaleWithinItsRange) {
     MainFixture f;
     ProjectModel& m = f.app->model();
-    m.sceneScale3D = 1.0f;
+    m.geometry.sceneScale3D = 1.0f;
     f.main.setWidth(f.main.width() + 100); // a change of size runs the resize handler
-    EXPECT_FLOAT_EQ(m.sceneScale3D, 1.03f);
+    EXPECT_FLOAT_EQ(m.geometry.sceneScale3D, 1.03f);
     f.main.setWidth(f.main.width() - 100); // narrower than at the last paint
-    EXPECT_FLOAT_EQ(m.sceneScale3D, 0.99f);
+    EXPECT_FLOAT_EQ(m.geometry.sceneScale3D, 0.99f);
     f.main.setHeight(f.main.height() - 100); // only the height changed: as wider
-    EXPECT_FLOAT_EQ(m.sceneScale3D, 1.02f);
+    EXPECT_FLOAT_EQ(m.geometry.sceneScale3D, 1.02f);
     EXPECT_FLOAT_EQ(f.main.GLSceneViewer1.sceneScale(), 1.02f);
     f.main.setLeft(f.main.left() + 5); // a move is no resize
-    EXPECT_FLOAT_EQ(m.sceneScale3D, 1.02f);
+    EXPECT_FLOAT_EQ(m.geometry.sceneScale3D, 1.02f);
     for (int i = 0; i < 200; ++i)
         f.main.setWidth(f.main.width() - 1);
-    EXPECT_FLOAT_EQ(m.sceneScale3D, 0.5f) << "shrinking stops at 0.5";
+    EXPECT_FLOAT_EQ(m.geometry.sceneScale3D, 0.5f) << "shrinking stops at 0.5";
     for (int i = 0; i < 200; ++i)
         f.main.FormResize();
-    EXPECT_FLOAT_EQ(m.sceneScale3D, 3.0f) << "growing stops at 3";
+    EXPECT_FLOAT_EQ(m.geometry.sceneScale3D, 3.0f) << "growing stops at 3";
 }
 
 TEST(Accordion, OnePanelOpenEachExpandInvalidatesTheResults) {

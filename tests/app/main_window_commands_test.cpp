@@ -183,26 +183,26 @@ TEST(MainWindowWheel, NotchesStepTheSceneScaleWithinItsRange) {
     CommandsApp a;
     ProjectModel& m = a.model();
     TForm00_Haupt& w = a.main();
-    m.sceneScale3D = 1.0f;
+    m.geometry.sceneScale3D = 1.0f;
     for (int i = 0; i < 20; ++i)
         w.GLSceneViewer1MouseWheel(-120);
-    EXPECT_FLOAT_EQ(m.sceneScale3D, 2.9999993f);
+    EXPECT_FLOAT_EQ(m.geometry.sceneScale3D, 2.9999993f);
     w.GLSceneViewer1MouseWheel(-120);
-    EXPECT_FLOAT_EQ(m.sceneScale3D, 2.9999993f);
-    EXPECT_FLOAT_EQ(w.GLSceneViewer1.sceneScale(), m.sceneScale3D);
+    EXPECT_FLOAT_EQ(m.geometry.sceneScale3D, 2.9999993f);
+    EXPECT_FLOAT_EQ(w.GLSceneViewer1.sceneScale(), m.geometry.sceneScale3D);
 
-    m.sceneScale3D = 1.0f;
+    m.geometry.sceneScale3D = 1.0f;
     for (int i = 0; i < 4; ++i)
         w.GLSceneViewer1MouseWheel(120);
-    EXPECT_NEAR(m.sceneScale3D, 0.6f, 1e-6f);
+    EXPECT_NEAR(m.geometry.sceneScale3D, 0.6f, 1e-6f);
     w.GLSceneViewer1MouseWheel(120);
-    EXPECT_NEAR(m.sceneScale3D, 0.6f, 1e-6f);
+    EXPECT_NEAR(m.geometry.sceneScale3D, 0.6f, 1e-6f);
 
-    m.sceneScale3D = 1.0f;
+    m.geometry.sceneScale3D = 1.0f;
     w.GLSceneViewer1MouseWheel(-60);
-    EXPECT_FLOAT_EQ(m.sceneScale3D, 1.0f);
+    EXPECT_FLOAT_EQ(m.geometry.sceneScale3D, 1.0f);
     w.GLSceneViewer1MouseWheel(-60);
-    EXPECT_FLOAT_EQ(m.sceneScale3D, 1.1f);
+    EXPECT_FLOAT_EQ(m.geometry.sceneScale3D, 1.1f);
 }
 
 // ---- toolbar menus ----

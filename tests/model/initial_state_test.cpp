@@ -102,22 +102,22 @@ TEST_F(InitialState, DefaultDesignInputs) {
         SCALAR(psi1Reinforcement, 0.67f),
         SCALAR(tensionAnchorageFactor, 1.0),
         SCALAR(reinforcementE1, 30),
-        SCALAR(weldedRebarEdgeOffset, 15),
-        SCALAR(weldedRebarMaxLength, 100),
-        SCALAR(weldedRebarOffset, 12.5),
+        SCALAR(geometry.weldedRebarEdgeOffset, 15),
+        SCALAR(geometry.weldedRebarMaxLength, 100),
+        SCALAR(geometry.weldedRebarOffset, 12.5),
         // State and display members.
         SCALAR(results.hasValidResults, 0),
         SCALAR(session.reportChapterCounter, 0),
         SCALAR(capacity.storedTableCount, 0),
         SCALAR(capacity.tableType, 1),
         SCALAR(capacity.tableStepCount, 20),
-        SCALAR(drawingEdgeDistanceLimit, 250),
-        SCALAR(dimExtLineLength, 40),
-        SCALAR(dimDotRadius, 4),
-        SCALAR(loadArrowLength, 50),
-        SCALAR(edgeReinforcementDrawMode, 1),
-        SCALAR(reinforcementDrawOffset, 0),
-        SCALAR(reinforcementDrawGap, 5),
+        SCALAR(geometry.drawingEdgeDistanceLimit, 250),
+        SCALAR(geometry.dimExtLineLength, 40),
+        SCALAR(geometry.dimDotRadius, 4),
+        SCALAR(geometry.loadArrowLength, 50),
+        SCALAR(geometry.edgeReinforcementDrawMode, 1),
+        SCALAR(geometry.reinforcementDrawOffset, 0),
+        SCALAR(geometry.reinforcementDrawGap, 5),
     };
     for (const Scalar& c : cases)
         EXPECT_DOUBLE_EQ(c.actual, c.expected) << c.name;
@@ -271,7 +271,7 @@ TEST(InitialStateReset, LeavesUntouchedMembersAsTheyWere) {
     m.calc.scrNPerProfile[5] = 400;
     m.calc.candidateProfileCount = 6;
     m.gammaMsA = 1.0f;
-    m.sceneScale3D = 2;
+    m.geometry.sceneScale3D = 2;
     m.capacity.tableNdValues[1][3] = 12;
     const ProjectModel before = m;
 
@@ -298,7 +298,7 @@ TEST(InitialStateReset, LeavesUntouchedMembersAsTheyWere) {
     EXPECT_EQ(m.calc.scrNPerProfile, before.calc.scrNPerProfile);
     EXPECT_EQ(m.calc.candidateProfileCount, 6);
     EXPECT_EQ(m.gammaMsA, 1.0f);
-    EXPECT_EQ(m.sceneScale3D, 2);
+    EXPECT_EQ(m.geometry.sceneScale3D, 2);
     EXPECT_EQ(m.capacity.tableNdValues, before.capacity.tableNdValues);
     // The current values the reset does set.
     EXPECT_FLOAT_EQ(m.calc.hefPerProfile[1], 45);

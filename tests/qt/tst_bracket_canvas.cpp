@@ -99,8 +99,8 @@ private:
         ApplyGermanTexts(app.texts(), m);
         InitialiseProjectData(m, nullptr);
         app.mainWindow().ArrangeMainWindowLayout();
-        m.captionTopView = " Draufsicht ";
-        m.captionSectionView = " Schnitt ";
+        m.geometry.captionTopView = " Draufsicht ";
+        m.geometry.captionSectionView = " Schnitt ";
         m.bracketVariant = variant;
         DrawingState& view = app.mainWindow().drawingState();
         view.viewMode = mode;

@@ -228,8 +228,8 @@ struct Printed {
     ReportSlotReader de = reportTableReader(0);
 
     explicit Printed(const Position& p) : m(Calculated(Scenario{p.name, p.setup})) {
-        m->captionFrontView = " Vorderansicht ";
-        m->captionTopView = " Draufsicht ";
+        m->geometry.captionFrontView = " Vorderansicht ";
+        m->geometry.captionTopView = " Draufsicht ";
         engine.frame.dateCaption = "Datum";
         engine.frame.dateText = "14.12.2026";
         engine.frame.programVersion = "1.2.2.1";

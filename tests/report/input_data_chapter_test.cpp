@@ -203,7 +203,7 @@ TEST_F(InputDataChapter, Variants) {
                            f.t(834) + "110 mm.");
              EXPECT_EQ(textAtOrEmpty(p, 263, 8), f.t(772) + f.t(775));
              EXPECT_EQ(textAtOrEmpty(p, 263, 224), f.t(765));
-             EXPECT_EQ(f.m->barDrawLength, 110);
+             EXPECT_EQ(f.m->geometry.barDrawLength, 110);
          }},
         {"welded bar without hook, stainless",
          [](ProjectModel& m, ReportPanelValues&) {
@@ -212,14 +212,14 @@ TEST_F(InputDataChapter, Variants) {
              m.shearBarDiameters[1] = 8;
              m.shearLegLengths[1] = 150;
              m.weldedRebarLengthPerProfile[1] = 100;
-             m.barDrawLength = 99;
+             m.geometry.barDrawLength = 99;
          },
          [](InputDataChapter& f, const std::vector<TextAt>& p) {
              // The steel after the caption's colon, trimmed; L = 150 + 100.
              EXPECT_EQ(textAtOrEmpty(p, 263, 80),
                        "2x2 Ø8 mm, B500NR-1.4571, a<sub>w</sub> = 3 mm, l<sub>b</sub> = "
                        "150 mm, L = 250 mm");
-             EXPECT_EQ(f.m->barDrawLength, 0);
+             EXPECT_EQ(f.m->geometry.barDrawLength, 0);
          }},
         {"fire",
          [](ProjectModel& m, ReportPanelValues&) {

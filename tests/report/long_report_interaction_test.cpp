@@ -612,7 +612,7 @@ struct Appendix : Chapter {
         m->shearLegLengths[p] = 400;
         m->edgeDistanceC11 = 150;
         m->edgeDistanceC12 = 150;
-        m->captionSectionView = " Schnitt ";
+        m->geometry.captionSectionView = " Schnitt ";
         engine.frame.footerNoticeLines = {"notice one", "notice two", "notice three"};
     }
     const printdoc::Page& lastPage() { return doc.page(doc.pageCount() - 1); }
@@ -741,7 +741,7 @@ TEST_F(Appendix, CaptionBelowTheList) {
 TEST_F(Appendix, LongCaptionGoesOnInASecondLine) {
     const ReportSlotReader fr = reportTableReader(3);
     builder.slotText = fr;
-    m->captionFrontView = " Vue de face ";
+    m->geometry.captionFrontView = " Vue de face ";
     build();
     const std::string caption = " Vue de face : (" + fr(1041) + " + " + fr(1042) + ")";
     ASSERT_GT(printdoc::utf8Length(caption), 108u);

@@ -191,7 +191,7 @@ TEST(AppTexts, ModelAndWindowStringMembersFollowTheRoutines) {
     EXPECT_EQ(message("msgEdgeDistanceOutsideApproval", 1),
               " Attention! - The value C1,2 is outside the approval!");
     EXPECT_EQ(message("galvanisedSuffix"), " hdg");
-    EXPECT_EQ(m.captionSectionView, " Section ");
+    EXPECT_EQ(m.geometry.captionSectionView, " Section ");
     EXPECT_EQ(app.window<TForm02_SchieneSchraube>().materialTextStainless, " Stainless steel ");
     // The message the program adds beyond the tables is never empty either.
     for (int32_t l = 0; l < 4; ++l) {
