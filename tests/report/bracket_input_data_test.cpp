@@ -149,7 +149,7 @@ TEST_F(BracketInputData, EveryLineOfVariant3) {
         at(846, 362, "150"),
     };
     EXPECT_EQ(memos("Page2"), expected);
-    EXPECT_EQ(drawn->reportChapterCounter, 3);
+    EXPECT_EQ(drawn->session.reportChapterCounter, 3);
     EXPECT_EQ(f.engine.layout.cursorY, 846);
     EXPECT_EQ(f.engine.layout.fontName, "Arial");
 }
