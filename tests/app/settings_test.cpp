@@ -119,22 +119,22 @@ TEST_F(Settings, ANumberThatIsNoIntegerReadsAsTheMembersValue) {
         const char* section;
         const char* key;
         const char* text;
-        int32_t ProjectModel::*member;
+        int32_t ProgramSettings::*member;
     };
     const Case cases[] = {
-        {"Language", "Language", "Englisch", &ProjectModel::languageIndex},
-        {"Skin", "SkinN", "2.5", &ProjectModel::skinNumber},
-        {"Standard", "HintEnab", "", &ProjectModel::hintsEnabled},
-        {"Standard", "Firma_Nom", "1x", &ProjectModel::firmaNom},
-        {"Standard", "QOR_ETA", "99999999999", &ProjectModel::etaVariant},
+        {"Language", "Language", "Englisch", &ProgramSettings::languageIndex},
+        {"Skin", "SkinN", "2.5", &ProgramSettings::skinNumber},
+        {"Standard", "HintEnab", "", &ProgramSettings::hintsEnabled},
+        {"Standard", "Firma_Nom", "1x", &ProgramSettings::firmaNom},
+        {"Standard", "QOR_ETA", "99999999999", &ProgramSettings::etaVariant},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         ProjectModel& m = app.model();
-        m.*c.member = 4;
+        m.settings.*c.member = 4;
         writeFile(std::string("[") + c.section + "]\n" + c.key + "=" + c.text + "\n");
         app.mainWindow().ReadSettingsFile();
-        EXPECT_EQ(m.*c.member, 4);
+        EXPECT_EQ(m.settings.*c.member, 4);
     }
     writeFile("[Skin]\nSkinN= 3 \n");
     app.mainWindow().ReadSettingsFile();
