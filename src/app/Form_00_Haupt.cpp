@@ -433,7 +433,8 @@ void TForm00_Haupt::openCommandLineProject() {
     const std::string path = commandLineProject();
     if (path.empty()) return;
     ProjectModel& m = app_.model();
-    m.session.windowTitle = m.session.titlePrefix + GetVersionInfoValue("FileVersion") + m.session.titleFileSeparator;
+    m.session.windowTitle =
+        m.session.titlePrefix + GetVersionInfoValue("FileVersion") + m.session.titleFileSeparator;
     setCaption(m.session.windowTitle + path);
     Panel_Image_Blink_Aus.show();
     Panel_Group_Blink_Aus.show();
@@ -454,7 +455,8 @@ void TForm00_Haupt::ArrangeMainWindowLayout() {
     ProjectModel& m = app_.model();
     const ui::Rect screen = host().screenRect();
     const ui::EdgeRect bar = ui::taskBarRect(screen, host().workArea());
-    m.session.windowTitle = m.session.titlePrefix + GetVersionInfoValue("FileVersion") + m.session.titleFileSeparator;
+    m.session.windowTitle =
+        m.session.titlePrefix + GetVersionInfoValue("FileVersion") + m.session.titleFileSeparator;
     setCaption(m.session.windowTitle);
     // beside a task bar along one edge by the rules of fitBesideTaskBar, else the work area
     setBounds(ui::fillBesideTaskBar(screen, host().workArea()));

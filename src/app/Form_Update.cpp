@@ -211,7 +211,8 @@ net::FtpTimeouts TFormUpdate::startupTimeoutsOf(net::FtpTimeouts timeouts) {
 net::TransferResult TFormUpdate::FetchFromServer(const std::string& serverPath, bool withGauge,
                                                  const ServerFileLimits& limits) {
     const ProjectModel& m = app_.model();
-    const net::FtpAccount account{m.settings.updateHost, m.settings.updatePort, m.settings.updateUser, m.settings.updatePassword};
+    const net::FtpAccount account{m.settings.updateHost, m.settings.updatePort, m.settings.updateUser,
+                                  m.settings.updatePassword};
     net::TransferEvents events;
     if (withGauge) {
         events.begin = [this](std::int64_t total) { IdFTP1WorkBegin(total); };
@@ -226,7 +227,8 @@ net::TransferResult TFormUpdate::DownloadFromServer(const std::string& serverPat
                                                     const ServerFileLimits& limits, unsigned mode,
                                                     std::function<std::string(const std::string&)> check) {
     const ProjectModel& m = app_.model();
-    const net::FtpAccount account{m.settings.updateHost, m.settings.updatePort, m.settings.updateUser, m.settings.updatePassword};
+    const net::FtpAccount account{m.settings.updateHost, m.settings.updatePort, m.settings.updateUser,
+                                  m.settings.updatePassword};
     net::TransferEvents events;
     if (withGauge) {
         events.begin = [this](std::int64_t total) { IdFTP1WorkBegin(total); };

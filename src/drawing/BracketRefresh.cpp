@@ -34,7 +34,8 @@ ViewInput DrawingCopy(const ProjectModel& m, const DrawingState& view) {
     LimitEdge(d.edgeDistanceC21, d.edgeC21DrawnShortened);
     LimitEdge(d.edgeDistanceC22, d.edgeC22DrawnShortened);
     const float channelHeight = m.profileTable[ProfileSlot(m.profileIndex)][ProfileColumn::Height];
-    d.geometry.drawingMemberThicknessLimit = std::max(channelHeight + kBracketEdgeDrawLimit + m.concreteCover, 240.0f);
+    d.geometry.drawingMemberThicknessLimit =
+        std::max(channelHeight + kBracketEdgeDrawLimit + m.concreteCover, 240.0f);
     d.memberThicknessDrawnShortened = 0;
     if (d.memberThickness > d.geometry.drawingMemberThicknessLimit) {
         d.memberThicknessDrawnShortened = 1;

@@ -299,7 +299,8 @@ UprightSection UprightSectionOf(const ViewInput& m, float X0, float Y0) {
 void DrawUprightMember(Canvas& c, ViewInput& m, const UprightSection& g) {
     // 1. view start, 2. caption above the member's right end
     StartView(m);
-    DrawViewCaption(c, m, g.X0 + (g.C11 + g.C12) * g.s, g.Y0 - 4 * m.viewFontHeight, m.geometry.captionSectionView);
+    DrawViewCaption(c, m, g.X0 + (g.C11 + g.C12) * g.s, g.Y0 - 4 * m.viewFontHeight,
+                    m.geometry.captionSectionView);
 
     // 3. member with its faces
     c.setPenWidth(1);

@@ -126,9 +126,10 @@ void ShortenForDrawing(ViewInput& m, size_t p) {
 
     ComputeReinforcementGeometry(m);
     const float tensionLeg = std::max(m.tensionLegLengths[p], kMinDrawnThicknessLimit);
-    m.geometry.drawingMemberThicknessLimit = std::max(m.profileTable[p][ProfileColumn::Height] +
-                                                 m.geometry.reinforcementDrawOffset + tensionLeg + m.concreteCover,
-                                             kMinDrawnThicknessLimit);
+    m.geometry.drawingMemberThicknessLimit =
+        std::max(m.profileTable[p][ProfileColumn::Height] + m.geometry.reinforcementDrawOffset + tensionLeg +
+                     m.concreteCover,
+                 kMinDrawnThicknessLimit);
     m.memberThicknessDrawnShortened = 0;
     if (m.memberThickness > m.geometry.drawingMemberThicknessLimit) {
         m.memberThicknessDrawnShortened = 1;

@@ -61,10 +61,13 @@ int32_t TensionStirrupBeyondEdge(ProjectModel& m, size_t p) {
 void ComputeReinforcementGeometry(ProjectModel& m) {
     const size_t p = ProfileSlot(m.profileIndex);
     const float channelHeight = m.hChPerProfile[p];
-    m.geometry.reinforcementDrawOffset = m.concreteCover > channelHeight ? m.concreteCover - channelHeight : 0.0f;
-    if (m.tensionReinforcementEnabled == 1) m.geometry.reinforcementBeyondEdge = TensionStirrupBeyondEdge(m, p);
+    m.geometry.reinforcementDrawOffset =
+        m.concreteCover > channelHeight ? m.concreteCover - channelHeight : 0.0f;
+    if (m.tensionReinforcementEnabled == 1)
+        m.geometry.reinforcementBeyondEdge = TensionStirrupBeyondEdge(m, p);
     if (m.edgeReinforcementKind == 1 || m.edgeReinforcementKind == 2) {
         const auto positions = EdgeStirrupPositions(m);
-        m.geometry.edgeBarDrawCount = m.geometry.edgeReinforcementDrawMode == 1 ? static_cast<int32_t>(positions.size()) : 0;
+        m.geometry.edgeBarDrawCount =
+            m.geometry.edgeReinforcementDrawMode == 1 ? static_cast<int32_t>(positions.size()) : 0;
     }
 }

@@ -61,7 +61,8 @@ private:
         XS_ = pg_.X0 + std::max(0.0f, (ar2_ - c11_) * s_);
         const float yC = pg_.Y0 + (c12_ + ar2_ + La_) * s_ + 30;
         auto [w, h] = pg_.measure(m_.geometry.captionSectionView, kTitleFont);
-        pg_.label(m_.geometry.captionSectionView, kTitleFont, kBlack, 0, XS_ + (c11_ + c12_) * s_, yC, w + 10, h + 5);
+        pg_.label(m_.geometry.captionSectionView, kTitleFont, kBlack, 0, XS_ + (c11_ + c12_) * s_, yC, w + 10,
+                  h + 5);
         YS_ = yC + 8 + (50 + h_) * s_;
     }
 

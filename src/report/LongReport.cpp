@@ -307,8 +307,8 @@ void LongReport::LoadsChapter() {
     if (m.bracketVariant >= 1) {
         b_.engine.BreakPageIfFull();
         const int32_t bolt = at(m.boltSizePerProfile, p);
-        memo(0, text(813) + number(std::fabs(at(m.results.bracketConcreteStress, bolt))) + " N/mm" + kSquared, false,
-             8, small);
+        memo(0, text(813) + number(std::fabs(at(m.results.bracketConcreteStress, bolt))) + " N/mm" + kSquared,
+             false, 8, small);
     }
     b_.engine.BreakPageIfFull();
     memo(0, text(814) + std::to_string(lp) + text(815), false, 18, small);

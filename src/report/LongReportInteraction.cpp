@@ -269,7 +269,8 @@ class InteractionTr047Writer {
 public:
     explicit InteractionTr047Writer(LongReport& report)
         : rep(report), m(report.b_.model), r(m.results), p(m.profileIndex), a(at(r.decisiveAnchor, p)),
-          lp(at(r.decisiveLoadPoint, p)), c(m.results.loadComponentCase), F(report.b_.engine.layout.baseFontSize) {}
+          lp(at(r.decisiveLoadPoint, p)), c(m.results.loadComponentCase),
+          F(report.b_.engine.layout.baseFontSize) {}
 
     void BoltBlock();
     void LipsBlock();

@@ -31,8 +31,12 @@ float ReinforcementSketch::P(int column) const {
 
 ReinforcementSketch::Hangers ReinforcementSketch::hangers() const {
     const size_t p = profile();
-    return {L(m_.tensionStirrupDiameters[p]), m_.tensionStirrupCounts[p],    L(m_.tensionLegLengths[p]),
-            L(m_.calc.hefPerProfile[p]),      L(m_.geometry.reinforcementDrawOffset), L(m_.geometry.reinforcementDrawGap),
+    return {L(m_.tensionStirrupDiameters[p]),
+            m_.tensionStirrupCounts[p],
+            L(m_.tensionLegLengths[p]),
+            L(m_.calc.hefPerProfile[p]),
+            L(m_.geometry.reinforcementDrawOffset),
+            L(m_.geometry.reinforcementDrawGap),
             m_.tensionStirrupForms[p] == 1};
 }
 

@@ -704,7 +704,8 @@ void ReportBuilder::WriteShortLoadsChapter() {
     if (m.bracketVariant > 0) {
         const int32_t k = at(m.boltSizePerProfile, p);
         check();
-        memo(0, text(813) + F2(std::fabs(at(m.results.bracketConcreteStress, k))) + " N/mm" + kSquared, false, 8);
+        memo(0, text(813) + F2(std::fabs(at(m.results.bracketConcreteStress, k))) + " N/mm" + kSquared, false,
+             8);
         // Forces from an analysis that did not settle are flagged below the stress.
         if (at(m.results.bracketNotConverged, k) != 0) {
             check();

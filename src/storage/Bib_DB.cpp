@@ -198,7 +198,8 @@ void TDataModule1::refuseLongName(const std::string& name) const {
 }
 
 TDataModule1::LiveState TDataModule1::captureState() const {
-    return LiveState{model_.session.projectFilePath, model_.settings.projectFolder, liveDatabaseFile, db::Database()};
+    return LiveState{model_.session.projectFilePath, model_.settings.projectFolder, liveDatabaseFile,
+                     db::Database()};
 }
 
 void TDataModule1::restoreState(LiveState& s) {
@@ -282,7 +283,8 @@ std::optional<std::string> TDataModule1::RecoverWorkingCopy() {
         unreadableWorkingCopy_ = kept;
         return std::nullopt;
     }
-    const std::string target = freeName(model_.settings.projectFolder, "Recovered-", storage::kProjectExtension);
+    const std::string target =
+        freeName(model_.settings.projectFolder, "Recovered-", storage::kProjectExtension);
     fs::rename(check, target, ec);
     if (ec) {
         removeCheck();
@@ -308,9 +310,10 @@ std::optional<std::string> TDataModule1::RecoverWorkingCopy() {
 }
 
 bool TDataModule1::CreateWorkingDatabase() {
-    steps_.setCaption(model_.session.windowTitle + model_.settings.projectFolder + model_.session.defaultProjectName +
-                      storage::kProjectExtension);
-    workingCopyPath_ = model_.settings.projectFolder + model_.session.defaultProjectName + storage::kWorkingCopyExtension;
+    steps_.setCaption(model_.session.windowTitle + model_.settings.projectFolder +
+                      model_.session.defaultProjectName + storage::kProjectExtension);
+    workingCopyPath_ =
+        model_.settings.projectFolder + model_.session.defaultProjectName + storage::kWorkingCopyExtension;
     live_.close();
     liveDatabaseFile.clear();
     try {

@@ -11,7 +11,8 @@
 #include "storage/StorageSteps.h"
 
 bool hasOwnProjectFile(const ProjectModel& model) {
-    return !model.session.projectFilePath.empty() && model.session.projectFilePath != model.session.defaultProjectName;
+    return !model.session.projectFilePath.empty() &&
+           model.session.projectFilePath != model.session.defaultProjectName;
 }
 
 TForm01_Projektverwaltung::TForm01_Projektverwaltung(ui::UiContext& ui, ProjectModel& model)
@@ -71,8 +72,8 @@ void TForm01_Projektverwaltung::setPositionCount(int n) {
 
 std::string TForm01_Projektverwaltung::positionCaption() const {
     if (!hasOwnProjectFile(model_))
-        return model_.session.windowTitle + model_.settings.projectFolder + model_.session.defaultProjectName + ".qor - " +
-               currentName();
+        return model_.session.windowTitle + model_.settings.projectFolder +
+               model_.session.defaultProjectName + ".qor - " + currentName();
     return model_.session.windowTitle + model_.session.projectFilePath + " - " + currentName();
 }
 

@@ -282,7 +282,8 @@ TEST(MainWindowDownloads, FailuresSaveNothing) {
              fs::remove(a.server.folder().parent_path().parent_path() / "CAD/VIRN-ETA-Querschnitte.zip");
          },
          "VIRN-ETA-Querschnitte.zip"},
-        {"folder missing", [](CommandsApp& a) { a.model().settings.dxfFolder = a.dxf.str() + "/gone/"; }, "gone"},
+        {"folder missing", [](CommandsApp& a) { a.model().settings.dxfFolder = a.dxf.str() + "/gone/"; },
+         "gone"},
         {"larger than an archive may be",
          [](CommandsApp& a) { a.app->window<TFormUpdate>().cadArchiveLimits.maxBytes = 299999; },
          "größer als die zulässigen 299999 Bytes"},

@@ -253,7 +253,8 @@ TEST_F(BracketAdapter, EqualBoltForcesWithinAPartOfTheForce) {
         ComputeBracketBoltForces(m, nullptr);
         if (c.arrangement == 2) {
             // the forces are not equal to the digit: only the relative part makes them a pair
-            EXPECT_GT(std::fabs(m.results.bracketBoltForces[1][1] - m.results.bracketBoltForces[1][2]), 1e-4f);
+            EXPECT_GT(std::fabs(m.results.bracketBoltForces[1][1] - m.results.bracketBoltForces[1][2]),
+                      1e-4f);
             EXPECT_NEAR(m.results.bracketBoltForces[1][1], m.results.bracketBoltForces[1][2],
                         1e-4f * m.results.bracketBoltForces[1][1]);
         }

@@ -315,7 +315,8 @@ TEST_F(DriverTest, SlidingRangeCentredOnUserLoads) {
     };
     // Utilisation growing along the channel: the last step governs (130).
     env->interaction = [](ProjectModel& model) {
-        model.results.maxOverallAnchorUtilisation[model.results.calcProfile] = model.results.scanLoadX[1] / 1000;
+        model.results.maxOverallAnchorUtilisation[model.results.calcProfile] =
+            model.results.scanLoadX[1] / 1000;
     };
     Run();
     ASSERT_EQ(env->slidingRangeLoadX1.size(), 9u);

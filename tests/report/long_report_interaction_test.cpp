@@ -813,9 +813,9 @@ TEST(LongReportReinforcementScenarios, TracedLines) {
         // eta_K1, eta_K2, eta_K3 whenever their lines are printed.
         if (!tr047 || (m.results.loadComponentCase >= 1 && m.results.loadComponentCase <= 4)) {
             EXPECT_TRUE(lines.count({de(881), "squares"}));
-            EXPECT_TRUE(
-                lines.count({de(tr047 ? 878 : 877), tr047 && m.results.loadComponentCase >= 3 ? "sum" : "squares"}) ||
-                lines.count({de(878), "powerK"}) || lines.count({de(878), "powerKOverRest"}));
+            EXPECT_TRUE(lines.count({de(tr047 ? 878 : 877),
+                                     tr047 && m.results.loadComponentCase >= 3 ? "sum" : "squares"}) ||
+                        lines.count({de(878), "powerK"}) || lines.count({de(878), "powerKOverRest"}));
         }
         const int32_t a = m.results.decisiveAnchor[1];
         const bool ok = m.results.concreteOkWithoutReinforcement[a][1] == 1.0f;

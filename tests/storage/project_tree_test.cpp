@@ -82,7 +82,8 @@ TEST_F(ProjectTreeTest, ClicksStoreFirstAndSwitchOnlyOnAnotherPositionsName) {
         EXPECT_EQ(model.session.isLoadingProject, 0);
     }
     EXPECT_EQ(tree.storedPositionKey, " Position  1");
-    EXPECT_EQ(steps.caption, model.session.windowTitle + model.settings.projectFolder + "Project.qor -  Position  1");
+    EXPECT_EQ(steps.caption,
+              model.session.windowTitle + model.settings.projectFolder + "Project.qor -  Position  1");
 }
 
 TEST_F(ProjectTreeTest, SwitchLoadsTheOtherPositionsVariantAndStoresUnderItsOwnName) {
@@ -140,7 +141,8 @@ TEST_F(ProjectTreeTest, SortsKeepTheCurrentPositionCurrent) {
         EXPECT_EQ(tree.currentPositionRow, c.currentAfter);
         EXPECT_EQ(tree.currentName(), name);
         EXPECT_EQ(tree.VST_Form01.absoluteIndex(tree.VST_Form01.selectedNode()), c.currentAfter);
-        EXPECT_EQ(steps.caption, model.session.windowTitle + model.settings.projectFolder + "Project.qor - " + name);
+        EXPECT_EQ(steps.caption,
+                  model.session.windowTitle + model.settings.projectFolder + "Project.qor - " + name);
     }
 }
 
