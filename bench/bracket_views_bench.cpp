@@ -60,8 +60,8 @@ void MakeBracket(ProjectModel& m) {
     m.bracketBp = 60;
     m.bracketCp = 100;
     m.edgeC11Present = m.edgeC12Present = 1;
-    m.captionTopView = " Top ";
-    m.captionSectionView = " Section ";
+    m.geometry.captionTopView = " Top ";
+    m.geometry.captionSectionView = " Section ";
 }
 
 // The three-view layout with the margins the channel refresh gives it.

@@ -38,8 +38,8 @@ ViewInput BusyPosition() {
     m.viewMarginLeft = m.viewMarginTop = 100;
     m.savedEdgeDistanceC11 = m.savedEdgeDistanceC12 = m.savedEdgeDistanceC21 = m.savedEdgeDistanceC22 = 150;
     m.savedMemberThickness = m.memberThickness;
-    m.captionFrontView = " Front ";
-    m.captionTopView = " Top ";
+    m.geometry.captionFrontView = " Front ";
+    m.geometry.captionTopView = " Top ";
     return m;
 }
 

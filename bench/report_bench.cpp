@@ -90,9 +90,9 @@ static void BM_BracketPageResetVariant3(benchmark::State& st) {
     m->loadCount = 2;
     m->loadX[1] = 50;
     m->loadX[2] = 150;
-    m->bracketConcreteStress[3] = 4;
-    m->bracketBearingWidth = 175;
-    m->bracketCornerValues[3] = {0, 1, 0, 1, 60, 1, 0, 1, 80};
+    m->results.bracketConcreteStress[3] = 4;
+    m->results.bracketBearingWidth = 175;
+    m->results.bracketCornerValues[3] = {0, 1, 0, 1, 60, 1, 0, 1, 80};
     printdoc::FixedPitchTextMeasurer measurer;
     ReportPanelValues panel;
     panel.screenMarginLeft = kScreenMarginLeft;
@@ -191,8 +191,8 @@ static std::unique_ptr<ProjectModel> hangerAndEdgeBars() {
     m.edgeReinforcementKind = 3;
     DesignAppEnvironment env(app, controls, views);
     CalculateWithResultsWindow(app, env, false);
-    m.captionFrontView = " Vorderansicht ";
-    m.captionSectionView = " Schnitt ";
+    m.geometry.captionFrontView = " Vorderansicht ";
+    m.geometry.captionSectionView = " Schnitt ";
     return std::make_unique<ProjectModel>(m);
 }
 

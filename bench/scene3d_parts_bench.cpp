@@ -68,7 +68,7 @@ void reinforced(Built& b, float length, int anchors) {
     m.edgeReinforcementKind = 1;
     m.edgeStirrupDiameters[6] = 8;
     m.edgeStirrupSpacings[6] = 175;
-    m.edgeBarDrawCount = 1000; // every stirrup of the row
+    m.geometry.edgeBarDrawCount = 1000; // every stirrup of the row
 }
 
 struct Shown {

@@ -39,7 +39,7 @@ struct Project {
         fs::remove_all(dir);
         fs::create_directories(dir);
         InitialiseProjectData(model, nullptr);
-        model.projectFolder = dir.string() + "/";
+        model.settings.projectFolder = dir.string() + "/";
         steps.data = &data;
         tree.connect(data, steps);
         tree.positionColumnTitle = "Position";

@@ -45,18 +45,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ProjectModel& m = p.app->model();
     // a file of its own each time: the one opened last may still be the live database
     fs::path file = p.folder / "input0.qor";
-    if (file.string() == m.projectFilePath) file = p.folder / "input1.qor";
+    if (file.string() == m.session.projectFilePath) file = p.folder / "input1.qor";
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    const std::string before = m.projectFilePath;
+    const std::string before = m.session.projectFilePath;
     const size_t told = p.host.exceptions.size();
     p.app->services().storage->OpenProjectFile(file.string());
-    if (m.isLoadingProject != 0) std::abort();
+    if (m.session.isLoadingProject != 0) std::abort();
     const bool refused = p.host.exceptions.size() > told;
-    if (refused && m.projectFilePath != before) std::abort();
-    if (!refused && m.projectFilePath != file.string()) std::abort();
+    if (refused && m.session.projectFilePath != before) std::abort();
+    if (!refused && m.session.projectFilePath != file.string()) std::abort();
     p.host.exceptions.clear();
     p.host.messages.clear();
     return 0;

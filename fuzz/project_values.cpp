@@ -160,13 +160,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fs::remove(folder() / "Projects" / "Project.qor1", ec);
     Program p;
     ProjectModel& m = p.app->model();
-    const std::string before = m.projectFilePath;
+    const std::string before = m.session.projectFilePath;
     p.app->services().storage->OpenProjectFile(file);
-    if (m.isLoadingProject != 0) std::abort();
+    if (m.session.isLoadingProject != 0) std::abort();
     const bool refused = !p.host.exceptions.empty();
-    if (refused && m.projectFilePath != before) std::abort();
+    if (refused && m.session.projectFilePath != before) std::abort();
     if (!refused) {
-        if (m.projectFilePath != file) std::abort();
+        if (m.session.projectFilePath != file) std::abort();
         // The loaded project takes a store and a switch to its first position (which may be
         // refused as damaged, with a message).
         p.data().StoreCurrentPosition();

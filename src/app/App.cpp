@@ -163,7 +163,7 @@ struct App::HostLanguage {
         : subscription(app.texts().subscribe([&app] {
               const TextStore& t = app.texts();
               app.host().setInterfaceLanguage(
-                  app.model().languageIndex,
+                  app.model().settings.languageIndex,
                   {t.text(kMainWindow, "buttonOk"), t.text(kMainWindow, "buttonYes"),
                    t.text(kMainWindow, "buttonNo"), t.text(kMainWindow, "buttonCancel")});
           })) {}

@@ -56,8 +56,8 @@ bool applyStartupLanguage(App& app) {
     if (auto* button = app.mainWindow().find<ui::SpeedButton>("SpBtn_BerRegel"))
         button->setHint(designRuleHint(app.texts(), m.designRule));
     AppLanguageSteps steps(app);
-    m.windowTitle = composeWindowTitle(app.texts(), steps.fileVersion());
-    steps.setMainCaption(m.windowTitle);
+    m.session.windowTitle = composeWindowTitle(app.texts(), steps.fileVersion());
+    steps.setMainCaption(m.session.windowTitle);
     return ran;
 }
 

@@ -96,7 +96,7 @@ void TForm00_Haupt::KonsoleV0Click() {
     ProjectStorage& storage = *app_.services().storage;
     auto& channel = app_.window<TForm02_SchieneSchraube>();
     auto& loads = app_.window<TForm07_Belastung>();
-    if (m.isLoadingProject == 0) storage.StoreBeforeVariantChange();
+    if (m.session.isLoadingProject == 0) storage.StoreBeforeVariantChange();
     try {
         // 1. covers over the drawing and the accordion, every panel folded
         Panel_Image_Blink_Aus.show();
@@ -110,7 +110,7 @@ void TForm00_Haupt::KonsoleV0Click() {
         SpBtn_Konsolen.setGlyph(kLayouts[0].glyph);
         // 3. a user's choice: one single load on the first profile at the first standard length,
         // each chosen through its panel's own handler so the model follows the lists
-        if (m.isLoadingProject == 0) {
+        if (m.session.isLoadingProject == 0) {
             m.bracketVariant = 0;
             m.loadCount = 1;
             m.loadArrangement = 1;
@@ -202,7 +202,7 @@ void TForm00_Haupt::switchToBracket(int n) {
         Panel_Group_Blink_Aus.hide();
         progress.End();
     };
-    if (m.isLoadingProject == 0) storage.StoreBeforeVariantChange();
+    if (m.session.isLoadingProject == 0) storage.StoreBeforeVariantChange();
     try {
         // 1. covers, panels folded, menu and button
         Panel_Image_Blink_Aus.show();
@@ -217,7 +217,7 @@ void TForm00_Haupt::switchToBracket(int n) {
         // 3. a user's switch shows the model's bracket in the variant's panels, so that the rows the
         // table step writes and the calculation agree; brackets 1 and 2 carry 2 to 10 bolts,
         // centred on the plate
-        if (m.isLoadingProject == 0) {
+        if (m.session.isLoadingProject == 0) {
             if (n != 3) m.bracketBoltCount = std::clamp(m.bracketBoltCount, 2, 10);
             showModelBracket(app_, n, loadPanel);
         }

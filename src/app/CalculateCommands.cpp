@@ -46,11 +46,11 @@ AxisSteps axisSteps(float v) {
 // The loads a table run changes, kept to be put back whatever the run's end.
 struct SavedLoads {
     explicit SavedLoads(ProjectModel& model)
-        : m(model), loadX(model.loadX), scanLoadX(model.scanLoadX), nEd(model.loadNEdPerProfile),
+        : m(model), loadX(model.loadX), scanLoadX(model.results.scanLoadX), nEd(model.loadNEdPerProfile),
           vyEd(model.loadVyEd), vxEd(model.loadVxEd) {}
     ~SavedLoads() {
         m.loadX = loadX;
-        m.scanLoadX = scanLoadX;
+        m.results.scanLoadX = scanLoadX;
         m.loadNEdPerProfile = nEd;
         m.loadVyEd = vyEd;
         m.loadVxEd = vxEd;
@@ -83,7 +83,7 @@ void setLoads(ProjectModel& m, int p, float nEd, float vyEd) {
     for (int j = 1; j <= m.loadCount; ++j) {
         m.loadNEdPerProfile[static_cast<size_t>(p)][static_cast<size_t>(j)] = nEd;
         m.loadVyEd[static_cast<size_t>(j)] = vyEd;
-        m.scanLoadX[static_cast<size_t>(j)] = m.loadX[static_cast<size_t>(j)];
+        m.results.scanLoadX[static_cast<size_t>(j)] = m.loadX[static_cast<size_t>(j)];
     }
 }
 
@@ -243,6 +243,6 @@ void TForm00_Haupt::Drucken1Click() {
     ProjectModel& m = app_.model();
     capacityTableMode_ = true;
     if (m.capacity.storedTableCount <= 0) return;
-    m.reportForm = 0;
+    m.session.reportForm = 0;
     app_.services().report->ShowMaximisedModal(1);
 }

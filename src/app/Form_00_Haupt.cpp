@@ -296,37 +296,37 @@ void TForm00_Haupt::FormCreate() {
             return false;
         }
     };
-    m.sceneScale3D = 1.0f;
-    int32_t styleLanguage = m.languageIndex;
+    m.geometry.sceneScale3D = 1.0f;
+    int32_t styleLanguage = m.settings.languageIndex;
     try {
         if (std::filesystem::exists(settingsFilePath(app_.programFolder()))) {
             const ProjectModel before = m;
             ReadSettingsFile();
             // only the style is taken at creation; the show handler reads the whole file
-            const int32_t skinNumber = m.skinNumber;
-            const std::string skinName = m.skinName;
-            styleLanguage = m.languageIndex;
+            const int32_t skinNumber = m.settings.skinNumber;
+            const std::string skinName = m.settings.skinName;
+            styleLanguage = m.settings.languageIndex;
             m = before;
-            m.skinNumber = skinNumber;
-            m.skinName = skinName;
+            m.settings.skinNumber = skinNumber;
+            m.settings.skinName = skinName;
         } else {
             WriteDefaultSettingsFile();
             ReadSettingsFile();
-            styleLanguage = m.languageIndex;
+            styleLanguage = m.settings.languageIndex;
         }
     } catch (const std::exception&) {
         // the creation goes on with the values in the model
     }
     try {
-        host().applyStyle(m.skinName);
+        host().applyStyle(m.settings.skinName);
     } catch (const std::exception&) {
         // told in the language of the settings file: the language texts run only after this
-        host().showException(unknownStyleMessage(styleLanguage, m.skinName));
+        host().showException(unknownStyleMessage(styleLanguage, m.settings.skinName));
     }
 }
 
 void TForm00_Haupt::LoadBrandIconAndLogo() {
-    if (!brandWithGlyphs(app_.model().firmaNom)) return;
+    if (!brandWithGlyphs(app_.model().settings.firmaNom)) return;
     setIcon("Qorvane_Icon");
     Image_Logo.setPicture("Qorvane_Logo");
 }
@@ -362,7 +362,7 @@ void TForm00_Haupt::FormShow() {
             if (s.storage->WorkingDatabaseExists()) {
                 categoryPanel(1).expand();
             } else {
-                m.projectFilePath.clear();
+                m.session.projectFilePath.clear();
                 ui::runGuarded(host(), [&] { WriteSettingsFile(); });
             }
         }
@@ -392,8 +392,8 @@ void TForm00_Haupt::runProjectSetUp() {
     ResetViewLayout(drawingState_);
     ArrangeMainWindowLayout();
     // 3. the standard project folder, no project file yet
-    m.projectFolder = app_.programFolder() + "Projects/";
-    m.projectFilePath.clear();
+    m.settings.projectFolder = app_.programFolder() + "Projects/";
+    m.session.projectFilePath.clear();
     try {
         WriteSettingsFile();
     } catch (const std::exception& e) {
@@ -415,7 +415,7 @@ void TForm00_Haupt::runUpdateCheck() {
     if (!s.updateSource) return;
     try {
         if (!s.updateWindow->ConnectivityTest()) return;
-        if (m.firmaNom != 1) return;
+        if (m.settings.firmaNom != 1) return;
         ServerVersion read;
         std::string failure;
         if (!s.updateSource->ReadServerVersion(read, failure)) {
@@ -433,8 +433,9 @@ void TForm00_Haupt::openCommandLineProject() {
     const std::string path = commandLineProject();
     if (path.empty()) return;
     ProjectModel& m = app_.model();
-    m.windowTitle = m.titlePrefix + GetVersionInfoValue("FileVersion") + m.titleFileSeparator;
-    setCaption(m.windowTitle + path);
+    m.session.windowTitle =
+        m.session.titlePrefix + GetVersionInfoValue("FileVersion") + m.session.titleFileSeparator;
+    setCaption(m.session.windowTitle + path);
     Panel_Image_Blink_Aus.show();
     Panel_Group_Blink_Aus.show();
     try {
@@ -454,8 +455,9 @@ void TForm00_Haupt::ArrangeMainWindowLayout() {
     ProjectModel& m = app_.model();
     const ui::Rect screen = host().screenRect();
     const ui::EdgeRect bar = ui::taskBarRect(screen, host().workArea());
-    m.windowTitle = m.titlePrefix + GetVersionInfoValue("FileVersion") + m.titleFileSeparator;
-    setCaption(m.windowTitle);
+    m.session.windowTitle =
+        m.session.titlePrefix + GetVersionInfoValue("FileVersion") + m.session.titleFileSeparator;
+    setCaption(m.session.windowTitle);
     // beside a task bar along one edge by the rules of fitBesideTaskBar, else the work area
     setBounds(ui::fillBesideTaskBar(screen, host().workArea()));
     // a bar at the left or right edge is as high as the screen: the heights of a resize then
@@ -502,14 +504,14 @@ void TForm00_Haupt::placeControls(bool startup, int taskBarHeight) {
         Panel_Image2.setBounds(2, 2, page.width, page.height);
         Image1.setBounds(0, 0, page.width, page.height);
         Image2.setBounds(0, 0, page.width, page.height);
-        if (brandWithGlyphs(app_.model().firmaNom))
+        if (brandWithGlyphs(app_.model().settings.firmaNom))
             Image_Logo.setBounds(std::max(0, W - kLogoWidth - 4), 1, kLogoWidth, kLogoHeight);
     }
 }
 
 void TForm00_Haupt::applyGlyphs() {
     const ProjectModel& m = app_.model();
-    if (brandWithGlyphs(m.firmaNom)) {
+    if (brandWithGlyphs(m.settings.firmaNom)) {
         const std::pair<ui::SpeedButton*, const char*> glyphs[] = {
             {&SpBtn_PrjNew, "01_new_QOR"},    {&SpBtn_PrjOpen, "02_open_QOR"},
             {&SpBtn_Save, "03_save_QOR"},     {&SpBtn_Konsolen, "04_V0_konsole_QOR"},
@@ -523,7 +525,7 @@ void TForm00_Haupt::applyGlyphs() {
             button->setGlyph(name);
         KonsoleV0.setEnabled(false);
         InvalidateResults();
-        if (const char* flag = languageFlagBitmap(m.languageIndex)) SpBtn_Lng.setGlyph(flag);
+        if (const char* flag = languageFlagBitmap(m.settings.languageIndex)) SpBtn_Lng.setGlyph(flag);
     }
     Deutsch1.setBitmap("DE_Flag24x24");
     English1.setBitmap("EN_Flag24x24");
@@ -542,8 +544,8 @@ void TForm00_Haupt::FormResize() {
     renewDrawingPicture();
     placeControls(false, 0);
     const float step = clientWidthAtPaint > clientWidthAtResize ? -0.04f : 0.03f;
-    m.sceneScale3D = std::clamp(m.sceneScale3D + step, kSceneScaleMin, kSceneScaleMax);
-    GLSceneViewer1.setSceneScale(m.sceneScale3D);
+    m.geometry.sceneScale3D = std::clamp(m.geometry.sceneScale3D + step, kSceneScaleMin, kSceneScaleMax);
+    GLSceneViewer1.setSceneScale(m.geometry.sceneScale3D);
     // the drawing follows the new size once the start-up has set the position up
     if (startedUp_) RefreshDrawing();
     FormPaint();
@@ -886,7 +888,7 @@ void runReportCommand(App& app, ui::MenuItem& item, int32_t form, TForm00_Haupt&
     // Disabled until the results window has been confirmed since the last change.
     if (!item.enabled()) return;
     if (!main.LongitudinalLoadTest()) return;
-    m.reportForm = form;
+    m.session.reportForm = form;
     TForm_FR& report = app.window<TForm_FR>();
     report.reportTableMode = 0;
     // The report window fills the screen above the task bar when it becomes active.

@@ -47,7 +47,7 @@ std::string TFormHint::pictureName(int id, int languageIndex) {
 }
 
 void TFormHint::ShowPictureHint(int id, int on) {
-    const int language = app_.model().languageIndex;
+    const int language = app_.model().settings.languageIndex;
     if (language == kChinese) return;
     if (on != 1) {
         hide();

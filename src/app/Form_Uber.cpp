@@ -129,15 +129,15 @@ void TFormUber::FormCreate() {
 
 void TFormUber::FormActivate() {
     const ProjectModel& m = app_.model();
-    if (m.firmaNom != 1 && m.firmaNom != 2) return;
+    if (m.settings.firmaNom != 1 && m.settings.firmaNom != 2) return;
     int height = 0, buttonTop = 0;
-    if (m.languageIndex == 0) {
+    if (m.settings.languageIndex == 0) {
         height = 224;
         buttonTop = 158;
         Panel_Maker.setTop(0);
         Panel_Maker.show();
         Panel_En.hide();
-    } else if (m.languageIndex == 1) {
+    } else if (m.settings.languageIndex == 1) {
         height = 498;
         buttonTop = 432;
         Panel_Maker.show();

@@ -211,7 +211,8 @@ net::FtpTimeouts TFormUpdate::startupTimeoutsOf(net::FtpTimeouts timeouts) {
 net::TransferResult TFormUpdate::FetchFromServer(const std::string& serverPath, bool withGauge,
                                                  const ServerFileLimits& limits) {
     const ProjectModel& m = app_.model();
-    const net::FtpAccount account{m.updateHost, m.updatePort, m.updateUser, m.updatePassword};
+    const net::FtpAccount account{m.settings.updateHost, m.settings.updatePort, m.settings.updateUser,
+                                  m.settings.updatePassword};
     net::TransferEvents events;
     if (withGauge) {
         events.begin = [this](std::int64_t total) { IdFTP1WorkBegin(total); };
@@ -226,7 +227,8 @@ net::TransferResult TFormUpdate::DownloadFromServer(const std::string& serverPat
                                                     const ServerFileLimits& limits, unsigned mode,
                                                     std::function<std::string(const std::string&)> check) {
     const ProjectModel& m = app_.model();
-    const net::FtpAccount account{m.updateHost, m.updatePort, m.updateUser, m.updatePassword};
+    const net::FtpAccount account{m.settings.updateHost, m.settings.updatePort, m.settings.updateUser,
+                                  m.settings.updatePassword};
     net::TransferEvents events;
     if (withGauge) {
         events.begin = [this](std::int64_t total) { IdFTP1WorkBegin(total); };
@@ -333,7 +335,7 @@ void TFormUpdate::BitBtn_DownloadClick() {
         BitBtn_Close.show();
         return;
     }
-    const std::string folder = app_.model().updateFolder;
+    const std::string folder = app_.model().settings.updateFolder;
     std::error_code ec;
     if (folder.empty() || !fs::path(folder).is_absolute() || !fs::is_directory(folder, ec)) {
         BitBtn_Close.show();

@@ -43,7 +43,7 @@ TForm_VideoLaden::TForm_VideoLaden(App& app)
 
 void TForm_VideoLaden::FormShow() {
     Image_Load.setPicture("Load_Bild");
-    const int language = app_.model().languageIndex;
+    const int language = app_.model().settings.languageIndex;
     if (language >= 0 && language <= 3) L_ProgName.setCaption(kProgramNames[language]);
     L_Ver.setCaption("Ver. " + GetVersionInfoValue("FileVersion"));
     Image_Gif.setSpeed(300);

@@ -10,7 +10,7 @@
 
 int32_t CheckInternetConnection(App& app, std::chrono::milliseconds timeout) {
     const ProjectModel& m = app.model();
-    if (net::canConnect(m.updateHost, m.updatePort, timeout)) return 0;
+    if (net::canConnect(m.settings.updateHost, m.settings.updatePort, timeout)) return 0;
     for (ui::Form* window : app.windows())
         if (window->name() == windows::kSplash.name) {
             window->setWidth(0);

@@ -11,35 +11,35 @@ std::string settingsFilePath(const std::string& programFolder) {
 }
 
 void setDefaultSettings(ProjectModel& m, const std::string& programFolder) {
-    m.firmaNom = 1;
-    m.etaVariant = 1;
-    m.languageIndex = 0;
-    m.skinNumber = 2;
-    m.skinName = kDefaultStyleName;
-    m.hintsEnabled = 1;
-    m.dxfFolder = programFolder + "Dxf/";
-    m.pdfFolder = programFolder + "Pdf/";
-    m.projectFolder = programFolder + "Projects/";
-    m.updateFolder = programFolder + "Update/";
-    m.projectFilePath.clear();
+    m.settings.firmaNom = 1;
+    m.settings.etaVariant = 1;
+    m.settings.languageIndex = 0;
+    m.settings.skinNumber = 2;
+    m.settings.skinName = kDefaultStyleName;
+    m.settings.hintsEnabled = 1;
+    m.settings.dxfFolder = programFolder + "Dxf/";
+    m.settings.pdfFolder = programFolder + "Pdf/";
+    m.settings.projectFolder = programFolder + "Projects/";
+    m.settings.updateFolder = programFolder + "Update/";
+    m.session.projectFilePath.clear();
     setDefaultUpdateAccount(m);
 }
 
 void setDefaultUpdateAccount(ProjectModel& m) {
-    m.updateHost = buildsettings::updateHost();
-    m.updatePort = buildsettings::updatePort();
-    m.updateUser = buildsettings::updateUser();
-    m.updatePassword = buildsettings::updatePassword();
+    m.settings.updateHost = buildsettings::updateHost();
+    m.settings.updatePort = buildsettings::updatePort();
+    m.settings.updateUser = buildsettings::updateUser();
+    m.settings.updatePassword = buildsettings::updatePassword();
 }
 
 namespace {
 
 void writeUpdateSection(sys::IniFile& ini, const ProjectModel& m) {
     ini.eraseSection("Update");
-    ini.writeString("Update", "Host", m.updateHost);
-    ini.writeInteger("Update", "Port", m.updatePort);
-    ini.writeString("Update", "User", m.updateUser);
-    ini.writeString("Update", "Password", m.updatePassword);
+    ini.writeString("Update", "Host", m.settings.updateHost);
+    ini.writeInteger("Update", "Port", m.settings.updatePort);
+    ini.writeString("Update", "User", m.settings.updateUser);
+    ini.writeString("Update", "Password", m.settings.updatePassword);
 }
 
 } // namespace
@@ -48,34 +48,34 @@ void writeSettingsFile(const ProjectModel& m, const std::string& path) {
     sys::IniFile ini = sys::IniFile::load(path);
     for (const char* section : {"Language", "Skin", "Standard", "SavePfad"})
         ini.eraseSection(section);
-    ini.writeInteger("Language", "Language", m.languageIndex);
-    ini.writeString("Skin", "SkinN", std::to_string(m.skinNumber));
-    ini.writeString("Skin", "Skin", m.skinName);
-    ini.writeInteger("Standard", "HintEnab", m.hintsEnabled);
-    ini.writeInteger("Standard", "Firma_Nom", m.firmaNom);
-    ini.writeInteger("Standard", "QOR_ETA", m.etaVariant);
-    ini.writeString("SavePfad", "Dxf_Pfad", m.dxfFolder);
-    ini.writeString("SavePfad", "Pdf_Pfad", m.pdfFolder);
-    ini.writeString("SavePfad", "Prj_Pfad", m.projectFolder);
-    ini.writeString("SavePfad", "Update_Pfad", m.updateFolder);
+    ini.writeInteger("Language", "Language", m.settings.languageIndex);
+    ini.writeString("Skin", "SkinN", std::to_string(m.settings.skinNumber));
+    ini.writeString("Skin", "Skin", m.settings.skinName);
+    ini.writeInteger("Standard", "HintEnab", m.settings.hintsEnabled);
+    ini.writeInteger("Standard", "Firma_Nom", m.settings.firmaNom);
+    ini.writeInteger("Standard", "QOR_ETA", m.settings.etaVariant);
+    ini.writeString("SavePfad", "Dxf_Pfad", m.settings.dxfFolder);
+    ini.writeString("SavePfad", "Pdf_Pfad", m.settings.pdfFolder);
+    ini.writeString("SavePfad", "Prj_Pfad", m.settings.projectFolder);
+    ini.writeString("SavePfad", "Update_Pfad", m.settings.updateFolder);
     ini.save(path);
 }
 
 void readSettingsFile(ProjectModel& m, const std::string& path) {
     const sys::IniFile ini = sys::IniFile::load(path);
-    m.languageIndex = ini.readInteger("Language", "Language", m.languageIndex);
-    m.skinNumber = ini.readInteger("Skin", "SkinN", m.skinNumber);
+    m.settings.languageIndex = ini.readInteger("Language", "Language", m.settings.languageIndex);
+    m.settings.skinNumber = ini.readInteger("Skin", "SkinN", m.settings.skinNumber);
     if (std::filesystem::exists(path)) {
         const std::string style = ini.readString("Skin", "Skin", "");
-        m.skinName = style.empty() ? std::string(kDefaultStyleName) : style;
+        m.settings.skinName = style.empty() ? std::string(kDefaultStyleName) : style;
     }
-    m.hintsEnabled = ini.readInteger("Standard", "HintEnab", m.hintsEnabled);
-    m.firmaNom = ini.readInteger("Standard", "Firma_Nom", m.firmaNom);
-    m.etaVariant = ini.readInteger("Standard", "QOR_ETA", m.etaVariant);
-    m.dxfFolder = ini.readString("SavePfad", "Dxf_Pfad", m.dxfFolder);
-    m.pdfFolder = ini.readString("SavePfad", "Pdf_Pfad", m.pdfFolder);
-    m.projectFolder = ini.readString("SavePfad", "Prj_Pfad", m.projectFolder);
-    m.updateFolder = ini.readString("SavePfad", "Update_Pfad", m.updateFolder);
+    m.settings.hintsEnabled = ini.readInteger("Standard", "HintEnab", m.settings.hintsEnabled);
+    m.settings.firmaNom = ini.readInteger("Standard", "Firma_Nom", m.settings.firmaNom);
+    m.settings.etaVariant = ini.readInteger("Standard", "QOR_ETA", m.settings.etaVariant);
+    m.settings.dxfFolder = ini.readString("SavePfad", "Dxf_Pfad", m.settings.dxfFolder);
+    m.settings.pdfFolder = ini.readString("SavePfad", "Pdf_Pfad", m.settings.pdfFolder);
+    m.settings.projectFolder = ini.readString("SavePfad", "Prj_Pfad", m.settings.projectFolder);
+    m.settings.updateFolder = ini.readString("SavePfad", "Update_Pfad", m.settings.updateFolder);
     // The update account: a file from before the section gets it with the build's values.
     if (!ini.hasSection("Update")) {
         setDefaultUpdateAccount(m);
@@ -89,10 +89,10 @@ void readSettingsFile(ProjectModel& m, const std::string& path) {
         }
         return;
     }
-    m.updateHost = ini.readString("Update", "Host", m.updateHost);
-    m.updatePort = ini.readInteger("Update", "Port", m.updatePort);
-    m.updateUser = ini.readString("Update", "User", m.updateUser);
-    m.updatePassword = ini.readString("Update", "Password", m.updatePassword);
+    m.settings.updateHost = ini.readString("Update", "Host", m.settings.updateHost);
+    m.settings.updatePort = ini.readInteger("Update", "Port", m.settings.updatePort);
+    m.settings.updateUser = ini.readString("Update", "User", m.settings.updateUser);
+    m.settings.updatePassword = ini.readString("Update", "Password", m.settings.updatePassword);
 }
 
 void writeDefaultSettingsFile(ProjectModel& m, const std::string& programFolder) {

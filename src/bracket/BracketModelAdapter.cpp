@@ -39,21 +39,21 @@ BracketAnalysisInput BracketInputFromModel(const ProjectModel& m) {
 
 void StoreBracketResults(const BracketAnalysisResult& r, ProjectModel& m) {
     // The outline of every size is cleared at the start of a run, also when nothing can be computed.
-    m.bracketCornerValues = {};
+    m.results.bracketCornerValues = {};
     if (!r.computed) return;
     const int nb = r.loadCount;
     for (int size = 1; size <= kBoltSizeCount; ++size) {
         for (int i = 1; i <= nb; ++i)
-            m.bracketBoltForces[size][i] = r.bracketBoltForces[size][i];
-        m.bracketConcreteStress[size] = r.bracketConcreteStress[size];
-        m.bracketCornerValues[size] = r.bracketCornerValues[size];
-        m.bracketNotConverged[size] = r.notConverged[size] ? 1 : 0;
+            m.results.bracketBoltForces[size][i] = r.bracketBoltForces[size][i];
+        m.results.bracketConcreteStress[size] = r.bracketConcreteStress[size];
+        m.results.bracketCornerValues[size] = r.bracketCornerValues[size];
+        m.results.bracketNotConverged[size] = r.notConverged[size] ? 1 : 0;
     }
-    m.bracketOverhangC11 = r.bracketOverhangC11;
-    m.bracketBearingWidth = r.bracketBearingWidth;
-    m.bracketAxUsed = r.bracketAxUsed;
-    m.bracketAyUsed = r.bracketAyUsed;
-    m.bracketAzUsed = r.bracketAzUsed;
+    m.results.bracketOverhangC11 = r.bracketOverhangC11;
+    m.results.bracketBearingWidth = r.bracketBearingWidth;
+    m.results.bracketAxUsed = r.bracketAxUsed;
+    m.results.bracketAyUsed = r.bracketAyUsed;
+    m.results.bracketAzUsed = r.bracketAzUsed;
     for (int i = 1; i <= nb; ++i) {
         m.loadVxEd[i] = r.loadVxEd[i];
         m.loadVyEd[i] = r.loadVyEd[i];
@@ -77,7 +77,7 @@ BracketAnalysisResult ComputeBracketBoltForces(ProjectModel& m, BracketAnalysisH
 
     const int profile = m.profileIndex;
     const int size = profile >= 1 && profile <= kProfileCount ? m.boltSizePerProfile[profile] : 0;
-    if (size >= 1 && size <= kBoltSizeCount && m.bracketConcreteStress[size] != 0.0f)
+    if (size >= 1 && size <= kBoltSizeCount && m.results.bracketConcreteStress[size] != 0.0f)
         h.drawCompressionZoneOutline(size, CompressionZoneOutline(r, size));
     return r;
 }

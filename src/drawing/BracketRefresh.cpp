@@ -28,17 +28,18 @@ ViewInput DrawingCopy(const ProjectModel& m, const DrawingState& view) {
     d.savedEdgeDistanceC12 = m.edgeDistanceC12;
     d.savedEdgeDistanceC11 = m.edgeDistanceC11;
     d.savedMemberThickness = m.memberThickness;
-    d.drawingEdgeDistanceLimit = kBracketEdgeDrawLimit;
+    d.geometry.drawingEdgeDistanceLimit = kBracketEdgeDrawLimit;
     LimitEdge(d.edgeDistanceC11, d.edgeC11DrawnShortened);
     LimitEdge(d.edgeDistanceC12, d.edgeC12DrawnShortened);
     LimitEdge(d.edgeDistanceC21, d.edgeC21DrawnShortened);
     LimitEdge(d.edgeDistanceC22, d.edgeC22DrawnShortened);
     const float channelHeight = m.catalog.profileTable[ProfileSlot(m.profileIndex)][ProfileColumn::Height];
-    d.drawingMemberThicknessLimit = std::max(channelHeight + kBracketEdgeDrawLimit + m.concreteCover, 240.0f);
+    d.geometry.drawingMemberThicknessLimit =
+        std::max(channelHeight + kBracketEdgeDrawLimit + m.concreteCover, 240.0f);
     d.memberThicknessDrawnShortened = 0;
-    if (d.memberThickness > d.drawingMemberThicknessLimit) {
+    if (d.memberThickness > d.geometry.drawingMemberThicknessLimit) {
         d.memberThicknessDrawnShortened = 1;
-        d.memberThickness = d.drawingMemberThicknessLimit;
+        d.memberThickness = d.geometry.drawingMemberThicknessLimit;
     }
     return d;
 }
@@ -47,7 +48,7 @@ ViewInput DrawingCopy(const ProjectModel& m, const DrawingState& view) {
 // the screen's drawing state.
 void KeepDrawingState(ProjectModel& m, DrawingState& view, const ViewInput& d) {
     view.viewScale = d.viewScale;
-    m.drawingMemberThicknessLimit = d.drawingMemberThicknessLimit;
+    m.geometry.drawingMemberThicknessLimit = d.geometry.drawingMemberThicknessLimit;
     view.viewFontHeight = d.viewFontHeight;
     view.loadLabelFontHeight = d.loadLabelFontHeight;
     view.bracketLabelHotSpots = d.bracketLabelHotSpots;

@@ -114,7 +114,7 @@ void DrawBracketSectionFrontFace(Canvas& c, ViewInput& m, const ViewSettings& st
     const auto& prof = m.catalog.profileTable[ProfileSlot(m.profileIndex)];
     const float C12 = m.edgeDistanceC12, C11 = m.edgeDistanceC11, h = m.memberThickness;
     const float bch = prof[ProfileColumn::Width], hch = prof[ProfileColumn::Height];
-    const float tf = m.fixtureThickness, La = m.loadArrowLength;
+    const float tf = m.fixtureThickness, La = m.geometry.loadArrowLength;
     const float Hb = m.bracketH, ar1 = m.bracketAr1, ar2 = m.bracketAr2, ay = m.bracketAy, az = m.bracketAz;
     const float ya = y0 + C12 * s;
     const float xf = x0 - tf * s;
@@ -124,7 +124,7 @@ void DrawBracketSectionFrontFace(Canvas& c, ViewInput& m, const ViewSettings& st
 
     // 1. view start and caption
     StartView(m);
-    DrawViewCaption(c, m, x0 + (C11 + C12) * s, y0 - 150 * s, m.captionSectionView);
+    DrawViewCaption(c, m, x0 + (C11 + C12) * s, y0 - 150 * s, m.geometry.captionSectionView);
 
     // 2. member, its faces and its edges
     c.setPenColor(canvas::clWhite);
@@ -280,7 +280,7 @@ UprightSection UprightSectionOf(const ViewInput& m, float X0, float Y0) {
     g.C11 = m.edgeDistanceC11, g.C12 = m.edgeDistanceC12, g.h = m.memberThickness;
     g.bch = prof[ProfileColumn::Width], g.hch = prof[ProfileColumn::Height];
     g.anchorBelowBack = prof[ProfileColumn::AnchorLengthBelowBack];
-    g.tfix = m.fixtureThickness, g.La = m.loadArrowLength;
+    g.tfix = m.fixtureThickness, g.La = m.geometry.loadArrowLength;
     g.ar1 = m.bracketAr1, g.ar2 = m.bracketAr2, g.hb = m.bracketH;
     g.ayStar = g.v == 3 ? m.bracketAy : 0;
     g.azStar = g.v == 1 ? m.bracketAz : g.tfix;
@@ -300,7 +300,8 @@ UprightSection UprightSectionOf(const ViewInput& m, float X0, float Y0) {
 void DrawUprightMember(Canvas& c, ViewInput& m, const UprightSection& g) {
     // 1. view start, 2. caption above the member's right end
     StartView(m);
-    DrawViewCaption(c, m, g.X0 + (g.C11 + g.C12) * g.s, g.Y0 - 4 * m.viewFontHeight, m.captionSectionView);
+    DrawViewCaption(c, m, g.X0 + (g.C11 + g.C12) * g.s, g.Y0 - 4 * m.viewFontHeight,
+                    m.geometry.captionSectionView);
 
     // 3. member with its faces
     c.setPenWidth(1);

@@ -62,7 +62,7 @@ public:
         // 1. view start and caption
         StartView(m);
         c.setBrushColor(canvas::clWhite);
-        DrawViewCaption(c, m, x0, 10, m.captionTopView);
+        DrawViewCaption(c, m, x0, 10, m.geometry.captionTopView);
     }
     void DrawMemberAndEdges();
     void DrawChannel();
@@ -173,7 +173,7 @@ void BracketTopViewDrawer::DrawBolts() {
 
 float BracketTopViewDrawer::DrawLoads() {
     // 11. V_y arrow (no label here)
-    const float La = m.loadArrowLength;
+    const float La = m.geometry.loadArrowLength;
     c.setPenColor(canvas::clBlue);
     DrawVerticalLoadArrow(c, m, m.bracketVyd < 0 ? 1 : 0, xP, yP, (La + 23) * s);
     c.setPenColor(canvas::clBlack);

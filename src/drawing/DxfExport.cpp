@@ -300,8 +300,8 @@ std::string DxfText(const ProjectModel& m, float leftMargin) {
 
 std::string ExportDxf(ProjectModel& m, float leftMargin, const std::string& path,
                       const std::string& programFolder) {
-    m.dxfFolder = programFolder;
-    m.dxfFileName = path;
+    m.settings.dxfFolder = programFolder;
+    m.session.dxfFileName = path;
     const std::string text = DxfText(m, leftMargin);
     const std::string tmp = path + ".tmp" + std::to_string(::getpid());
     {
@@ -325,7 +325,7 @@ std::string ExportDxf(ProjectModel& m, float leftMargin, const std::string& path
 void ExportDxfWithDialog(ProjectModel& m, float leftMargin, ui::Host& host,
                          const std::string& programFolder) {
     ui::FileDialogOptions options;
-    options.initialDir = m.dxfFolder;
+    options.initialDir = m.settings.dxfFolder;
     options.filters = {{"DXF", "*.dxf"}};
     options.defaultExt = "dxf";
     const auto path = host.saveFileName(options);

@@ -30,7 +30,7 @@ void DrawWeldedBars(Canvas& c, ViewInput& m, size_t p, float xs, float ya) {
     const float lb = m.weldedRebarLengthPerProfile[p];
     const float lg = m.shearLegLengths[p];
     const float db = m.shearBarDiameters[p];
-    const float o = m.weldedRebarOffset;
+    const float o = m.geometry.weldedRebarOffset;
     const float ye = ya + static_cast<float>(k) * lb * s;
     const float yBack = ya - static_cast<float>(k) * lg * s;
     const int32_t n = m.anchorCountPerProfile[p];
@@ -87,7 +87,7 @@ void DrawFrontLoad(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t
     const auto slot = static_cast<size_t>(j);
     const float xj = xs + m.loadX[slot] * s;
     const float w = m.catalog.profileTable[p][1];
-    const float arrow = m.loadArrowLength * s;
+    const float arrow = m.geometry.loadArrowLength * s;
     const bool design = m.designLoadsEntered == 1;
 
     DrawFrontBolt(c, m, xj, ya);
@@ -188,7 +188,7 @@ void DrawWeldedBarBend(Canvas& c, ViewInput& m, int k, int q, float x, float y, 
         from = k == 1 ? 90.0f : 180.0f;
     DrawArcPolyline(c, xc, yb, outer, from, from + 90, 5);
     SetRebarLegLength(m, db);
-    const float hook = m.barDrawLength * s - outer;
+    const float hook = m.geometry.barDrawLength * s - outer;
     const float away = q == 1 ? -hook : hook;
     DrawLine(c, xc, yb - kf * outer, xc + away, yb - kf * outer);
     const float inner = 2 * db * s;
@@ -213,7 +213,7 @@ void DrawChannelFrontView(Canvas& c, ViewInput& m, const ViewSettings& settings,
     const float w = m.catalog.profileTable[p][1];
 
     StartView(m);
-    DrawViewCaption(c, m, x0, 10, m.captionFrontView);
+    DrawViewCaption(c, m, x0, 10, m.geometry.captionFrontView);
     m.frontShearLabelsLeft = std::numeric_limits<float>::max();
     m.frontShearLabelsRight = std::numeric_limits<float>::lowest();
 

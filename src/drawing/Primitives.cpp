@@ -97,8 +97,8 @@ struct DimensionParts {
 // Extension lines reach 0.4 E to the side away from the object and 0.6 E towards it (swapped by
 // flip), the dimension line overshoots by 0.3 E; E = dimExtLineLength, scaled.
 DimensionParts DimensionSizes(const ViewInput& m, int flip) {
-    const float e = m.dimExtLineLength * m.viewScale;
-    DimensionParts parts{0.4f * e, 0.6f * e, 0.3f * e, m.dimDotRadius * m.viewScale};
+    const float e = m.geometry.dimExtLineLength * m.viewScale;
+    DimensionParts parts{0.4f * e, 0.6f * e, 0.3f * e, m.geometry.dimDotRadius * m.viewScale};
     if (flip != 0) std::swap(parts.nearPart, parts.farPart);
     return parts;
 }
@@ -178,7 +178,7 @@ void DrawVerticalLoadArrow(canvas::Canvas& c, const ViewInput& m, int direction,
 }
 
 void DrawShearXArrow(canvas::Canvas& c, const ViewInput& m, float vx, float x, float y) {
-    const float length = m.loadArrowLength * m.viewScale;
+    const float length = m.geometry.loadArrowLength * m.viewScale;
     c.setPenColor(kShearXGreen);
     if (vx < 0)
         DrawHorizontalLoadArrow(c, m, 0, x + length, y, length);

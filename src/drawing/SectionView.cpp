@@ -174,7 +174,7 @@ void DrawTensionStirrup(Canvas& c, ViewInput& m, float xB, float x, float y, flo
             f.circle(ufFar - 3 * d + 1.5f * d * kCos60, q * 1.5f * d * kSin60, d / 2);
     } else if (form == 1) {
         SetRebarLegLength(m, d);
-        const float B = m.barDrawLength;
+        const float B = m.geometry.barDrawLength;
         for (const float q : {-1.0f, 1.0f}) {
             // q = -1 towards C1,2, +1 towards C1,1.
             BentCorner(f, ue, q * 5 * d, d, q < 0 ? 270.0f : 0.0f, q < 0 ? 360.0f : 90.0f);
@@ -207,7 +207,7 @@ void DrawSectionReinforcement(Canvas& c, ViewInput& m, const ViewSettings& setti
     DrawSectionAnchorPiece(PieceFrame(c, xB, yA, s, true), m);
     c.setPenStyle(PenStyle::Solid);
     const SectionFrame f{c, xB, yA, s};
-    const float U0 = m.reinforcementDrawOffset;
+    const float U0 = m.geometry.reinforcementDrawOffset;
     const float Uf = m.memberThickness - m.catalog.profileTable[p][2] - m.concreteCover;
     const float V1 = -(m.edgeDistanceC12 - m.concreteCover);
     const float V2 = m.edgeDistanceC11 - m.concreteCover;
@@ -215,12 +215,12 @@ void DrawSectionReinforcement(Canvas& c, ViewInput& m, const ViewSettings& setti
     if (m.tensionReinforcementEnabled == 1) {
         const float dt = m.tensionStirrupDiameters[p], lt = m.tensionLegLengths[p];
         const float ft = m.tensionStirrupForms[p];
-        if (m.reinforcementBeyondEdge == 0) {
+        if (m.geometry.reinforcementBeyondEdge == 0) {
             DrawTensionStirrup(c, m, xB, xB + (U0 + 3 * dt) * s, yA, dt, ft, lt);
             for (const float q : {1.0f, -1.0f})
                 f.circle(U0 + 3 * dt - 1.5f * dt * kCos60, q * 1.5f * dt * kSin60, dt / 2);
         } else {
-            float l = m.catalog.profileTable[p][6] / 2 + m.reinforcementDrawGap + dt / 2;
+            float l = m.catalog.profileTable[p][6] / 2 + m.geometry.reinforcementDrawGap + dt / 2;
             if (0.75f * m.calc.hefPerProfile[p] < l) l = 0.75f * m.calc.hefPerProfile[p];
             const float e = l - dt / 2;
             DrawTensionBarBeside(c, m, xB + (e / 2 + U0) * s, yA - e * s, dt, ft, lt);
@@ -269,7 +269,7 @@ void DrawSectionReinforcement(Canvas& c, ViewInput& m, const ViewSettings& setti
                 f.line(U0 + de, V2 - le + r3, U0 + de, V2 - r3);
                 BentCorner(f, U0 + r3, V2 - le + r3, de, 90, 180);
                 SetRebarLegLength(m, de);
-                const float B = m.barDrawLength;
+                const float B = m.geometry.barDrawLength;
                 f.line(U0 + r3, V2 - le + de, U0 + B, V2 - le + de);
                 f.line(U0 + r3, V2 - le, U0 + B, V2 - le);
                 f.line(U0 + B, V2 - le, U0 + B, V2 - le + de);
@@ -299,13 +299,13 @@ void DrawChannelSection(Canvas& c, ViewInput& m, const ViewSettings& settings, f
     const float c12 = m.edgeDistanceC12, c11 = m.edgeDistanceC11, h = m.memberThickness;
     const float yA = y0 + c12 * s;
     const float mn = bolt[1], e = bolt[3];
-    const float tfix = m.fixtureThickness, C = m.standoffDistance, E = m.drawnInstallationDistance;
+    const float tfix = m.fixtureThickness, C = m.standoffDistance, E = m.geometry.drawnInstallationDistance;
     const float dw = m.catalog.washerDiameters[bs];
-    const float A = m.loadArrowLength;
+    const float A = m.geometry.loadArrowLength;
     const SectionFrame f{c, x0, yA, s};
 
     StartView(m);
-    DrawViewCaption(c, m, x0, 10, m.captionSectionView);
+    DrawViewCaption(c, m, x0, 10, m.geometry.captionSectionView);
 
     c.setPenColor(canvas::clWhite);
     c.setPenWidth(1);

@@ -20,7 +20,7 @@ float TopViewCaptionX(Canvas& c, const ViewInput& m, float x0) {
     const float left = m.frontShearLabelsLeft, right = m.frontShearLabelsRight;
     if (m.viewMode != 0 || left > right) return x0;
     c.setFont(kLabelFace, Px(m.viewFontHeight * 2), 700, 0);
-    const auto width = static_cast<float>(c.textWidth(m.captionTopView));
+    const auto width = static_cast<float>(c.textWidth(m.geometry.captionTopView));
     constexpr float kClearance = 4;
     if (right + kClearance <= x0 || left - kClearance >= x0 + width) return x0;
     const float toTheRight = right + kClearance;
@@ -46,7 +46,7 @@ void DrawShearBars(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t
                    float u1, float u2) {
     const float s = m.viewScale;
     const float dq = m.shearBarDiameters[p];
-    const float r = m.reinforcementDrawOffset;
+    const float r = m.geometry.reinforcementDrawOffset;
     const float y = yb - (dq / 2 + r) * s;
     const float radius = dq / 2 * s;
     std::vector<float> bars{x - u1};
@@ -54,14 +54,14 @@ void DrawShearBars(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t
     const float riseMm =
         m.memberThickness - dq / 2 - r - m.catalog.profileTable[p][2] - dq / 2 - m.concreteCover;
     for (const float bx : bars) {
-        if (m.edgeReinforcementDrawMode == 0) {
+        if (m.geometry.edgeReinforcementDrawMode == 0) {
             DrawCircle(c, bx, y, radius);
             continue;
         }
         ClosedStirrup(c, s, bx, y, radius, riseMm * s);
         if (!settings.stirrupsAtBar) continue;
         SetRebarLegLength(m, dq);
-        const float bend = m.barDrawLength;
+        const float bend = m.geometry.barDrawLength;
         const float leg = m.shearLegLengths[p];
         if (settings.stirrupShape == 0) DrawCircle(c, bx, y, radius);
         if (settings.stirrupShape == 1) {
@@ -113,7 +113,7 @@ void DrawTopLoad(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t p
     const float arrow = (25 + m.boltLength) * s;
     const float t0 = m.standoffDistance;
     const float tfix = m.fixtureThickness;
-    const float e = m.drawnInstallationDistance;
+    const float e = m.geometry.drawnInstallationDistance;
     const float w = row[2];
     const float nut = row[1];
     const bool design = m.designLoadsEntered == 1;
@@ -160,7 +160,7 @@ void DrawTopLoad(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t p
         }
     }
 
-    const float arrowX = m.loadArrowLength * s;
+    const float arrowX = m.geometry.loadArrowLength * s;
     const float y = yf + (t0 + tfix / 2) * s;
     DrawShearXArrow(c, m, m.loadVxEd[slot], xj, y);
     const std::string number = std::to_string(j);
@@ -282,7 +282,7 @@ void DrawTensionStirrupBent(Canvas& c, ViewInput& m, float x, float y, float ds,
     const float s = m.viewScale;
     const float outer = 3 * ds * s;
     const float inner = 2 * ds * s;
-    const float yc = y - (3 * ds + m.reinforcementDrawOffset) * s;
+    const float yc = y - (3 * ds + m.geometry.reinforcementDrawOffset) * s;
     DrawArcPolyline(c, x, yc, outer, 180, 360, 5);
     DrawArcPolyline(c, x, yc, inner, 180, 360, 5);
     const float top = yc - (form == 1 ? leg - 6 * ds : leg - 3 * ds) * s;
@@ -293,7 +293,7 @@ void DrawTensionStirrupBent(Canvas& c, ViewInput& m, float x, float y, float ds,
     }
     if (form != 1) return;
     SetRebarLegLength(m, ds);
-    const float hook = m.barDrawLength * s - outer;
+    const float hook = m.geometry.barDrawLength * s - outer;
     const float centre = 5 * ds * s;
     const struct {
         float cx, cy, from, away;
@@ -311,16 +311,16 @@ void DrawEdgeStirrupsTopView(Canvas& c, ViewInput& m, float x0, float y) {
     const size_t p = ProfileSlot(m.profileIndex);
     const float s = m.viewScale;
     const float de = m.edgeStirrupDiameters[p];
-    const float f = de / 2 + m.reinforcementDrawOffset;
+    const float f = de / 2 + m.geometry.reinforcementDrawOffset;
     const float riseMm = m.memberThickness - f - m.catalog.profileTable[p][2] - de / 2 - m.concreteCover;
     const auto positions = EdgeStirrupPositions(m);
-    m.edgeBarDrawCount = 0;
+    m.geometry.edgeBarDrawCount = 0;
     for (const float u : positions) {
         const float x = x0 + (u + de / 2) * s;
-        if (m.edgeReinforcementDrawMode == 0) {
+        if (m.geometry.edgeReinforcementDrawMode == 0) {
             DrawCircle(c, x, y - f * s, de / 2 * s);
         } else {
-            ++m.edgeBarDrawCount;
+            ++m.geometry.edgeBarDrawCount;
             ClosedStirrup(c, s, x, y - f * s, de / 2 * s, riseMm * s);
         }
     }
@@ -331,11 +331,11 @@ void DrawTopViewAnchors(Canvas& c, ViewInput& m, const ViewSettings& settings, f
     const float s = m.viewScale;
     ComputeReinforcementGeometry(m);
 
-    const float gap = m.reinforcementDrawGap;
+    const float gap = m.geometry.reinforcementDrawGap;
     const float c6 = m.catalog.profileTable[p][6];
     const float ds = m.tensionStirrupDiameters[p];
     const float dq = m.shearBarDiameters[p];
-    const float r = m.reinforcementDrawOffset;
+    const float r = m.geometry.reinforcementDrawOffset;
     const float mt = std::min(c6 / 2 + gap + ds / 2, 0.75f * m.calc.hefPerProfile[p]) * s;
     const float ms = std::min(c6 / 2 + gap + dq / 2, 0.75f * m.calc.hefPerProfile[p]) * s;
     const bool tension = m.tensionReinforcementEnabled == 1;
@@ -359,14 +359,14 @@ void DrawTopViewAnchors(Canvas& c, ViewInput& m, const ViewSettings& settings, f
         if (m.edgeReinforcementKind == 4) {
             const float q = i == n ? -1.0f : 1.0f;
             const float db = m.shearBarDiameters[p];
-            const float offset = q * m.weldedRebarOffset * s;
+            const float offset = q * m.geometry.weldedRebarOffset * s;
             DrawCircle(c, x + offset, yb - db / 2 * s, db / 2 * s);
             if (m.shearStirrupCounts[p] == 2) DrawCircle(c, x - offset, yb - db / 2 * s, db / 2 * s);
         }
         if (tension) {
             const float form = m.tensionStirrupForms[p];
             const float leg = m.tensionLegLengths[p];
-            if (m.reinforcementBeyondEdge == 0) {
+            if (m.geometry.reinforcementBeyondEdge == 0) {
                 DrawTensionStirrupSide(c, m, x - mt, yb - (ds / 2 + r) * s, ds, form, leg);
                 if (m.tensionStirrupCounts[p] == 2)
                     DrawTensionStirrupSide(c, m, x + mt, yb - (ds / 2 + r) * s, ds, form, leg);
@@ -414,7 +414,7 @@ void DrawChannelTopView(Canvas& c, ViewInput& m, const ViewSettings& settings, f
     const float cover = m.concreteCover;
 
     StartView(m);
-    DrawViewCaption(c, m, TopViewCaptionX(c, m, x0), y0 - 5 * m.viewFontHeight, m.captionTopView);
+    DrawViewCaption(c, m, TopViewCaptionX(c, m, x0), y0 - 5 * m.viewFontHeight, m.geometry.captionTopView);
 
     c.setPenColor(canvas::clWhite);
     c.setPenWidth(1);
@@ -460,7 +460,7 @@ void DrawChannelTopView(Canvas& c, ViewInput& m, const ViewSettings& settings, f
         const float ds = m.tensionStirrupDiameters[p];
         const float barLeft = x0 + leftCover * s;
         const float barRight = x0 + (c21 + length + c22 - rightCover) * s;
-        const float top = yb - (2 * ds + m.reinforcementDrawOffset) * s;
+        const float top = yb - (2 * ds + m.geometry.reinforcementDrawOffset) * s;
         c.rectangle(Px(barLeft), Px(top), Px(barRight), Px(top + ds * s));
         if (m.tensionLegTooLong == 1) {
             const float lower = y0 + (3 * ds + cover - 0.5f * ds) * s; // cos 60° = 0.5

@@ -112,7 +112,7 @@ void SelectCharacteristicValues(ProjectModel& m) {
             m.calc.gammaMsAnchorPerProfile[p] = m.catalog.gammaMsFire;
             m.calc.nRkSA[p] = m.calc.nRkSC[p] = m.calc.nRkSL[p] = f;
             m.calc.vRkSAY[p] = m.calc.vRkSCY[p] = m.calc.vRkSLY[p] = f;
-            m.boltNRkSFirePerProfile[p] = m.boltVRkSFirePerProfile[p] = f;
+            m.calc.boltNRkSFirePerProfile[p] = m.calc.boltVRkSFirePerProfile[p] = f;
         }
     } else {
         m.calc.gammaMsCa = m.catalog.gammaMsCaDefault;

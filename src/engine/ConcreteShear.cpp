@@ -361,7 +361,7 @@ void VerifyConcreteShearFailureModes(ProjectModel& m) {
     }
 
     // Shear along the channel.
-    const int lc = m.loadComponentCase;
+    const int lc = m.results.loadComponentCase;
     if (lc == 1 || lc == 3 || lc == 4) {
         VerifyEdgeFailureAlongChannel(m, g);
         float& maxX = r.maxConcreteShearXUtilisation[p];

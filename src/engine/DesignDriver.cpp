@@ -80,7 +80,7 @@ void ChooseBoltSize(ProjectModel& m, DesignEnvironment& env, int p, bool allChan
         const int size = fireSize ? *fireSize : m.boltSizePerProfile[p];
         for (int j = 1; j <= m.loadCount; ++j)
             m.loadNEdPerProfile[p][j] =
-                (size >= 1 && size <= kBoltSizeCount) ? m.bracketBoltForces[size][j] : 0.0f;
+                (size >= 1 && size <= kBoltSizeCount) ? m.results.bracketBoltForces[size][j] : 0.0f;
     }
 }
 
@@ -145,10 +145,10 @@ struct ScanRange {
 void PlaceStep(ProjectModel& m, const ScanRange& range, int k, int previous) {
     if (previous == k - 1) {
         for (int j = 1; j <= m.loadCount; ++j)
-            m.scanLoadX[j] += 1.0f;
+            m.results.scanLoadX[j] += 1.0f;
     } else {
         for (int j = 1; j <= m.loadCount; ++j)
-            m.scanLoadX[j] = range.firstPositions[j] + static_cast<float>(k);
+            m.results.scanLoadX[j] = range.firstPositions[j] + static_cast<float>(k);
     }
 }
 
@@ -176,7 +176,7 @@ void ConcreteMaximaOfTheScan(ProjectModel& m, DesignEnvironment& env, int p, con
         VerifyConcreteShearFailureModes(m);
         return true;
     });
-    m.scanLoadX = range.firstPositions;
+    m.results.scanLoadX = range.firstPositions;
 }
 
 // One run of profile p's pass from its bolt size: anchors, sliding range, the scan and the
@@ -215,7 +215,7 @@ bool RunProfilePass(ProjectModel& m, DesignEnvironment& env, int p, bool allChan
     float governingX = start;
 
     PositionLoadGroup(m, start);
-    range.firstPositions = m.scanLoadX;
+    range.firstPositions = m.results.scanLoadX;
     r.channelBendingFixedForPass = 0;
     if (ChannelBendingFixedDuringScan(m)) {
         r.mEdChannelPerProfile[p] = ChannelBendingMoment(m, p);
@@ -335,14 +335,14 @@ DesignOutcome RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, Scan
     if (m.bracketVariant > 0)
         for (int p = 1; p <= kProfileCount; ++p)
             if (evaluated[p]) ChooseBoltSize(m, env, p, allChannels);
-    m.loadComponentCase = ClassifyLoadComponents(m, evaluated);
+    m.results.loadComponentCase = ClassifyLoadComponents(m, evaluated);
 
     // Results from their start values.
     ResetResultArrays(m.results);
 
     // The anchors stand where they stand, and the bolts have their grade, whether or not a load
     // acts: the reports list them.
-    if (m.loadComponentCase == 8)
+    if (m.results.loadComponentCase == 8)
         for (int p = 1; p <= kProfileCount; ++p)
             if (evaluated[p] || (p == m.profileIndex && m.anchorCountPerProfile[p] >= 2 &&
                                  m.anchorCountPerProfile[p] <= kMaxLoads)) {
@@ -351,7 +351,7 @@ DesignOutcome RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, Scan
             }
 
     // The profile passes.
-    if (m.loadComponentCase != 8) {
+    if (m.results.loadComponentCase != 8) {
         for (int p = 1; p <= kProfileCount; ++p)
             if (evaluated[p]) EvaluateProfile(m, env, p, allChannels, userLoadX, order);
 
@@ -370,7 +370,7 @@ DesignOutcome RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, Scan
     FinishReinforcementCalculation(m);
     if (allChannels && m.autoChosenProfile >= 1) m.profileIndex = m.autoChosenProfile;
     DesignOutcome outcome;
-    outcome.scanned = m.loadComponentCase != 8;
+    outcome.scanned = m.results.loadComponentCase != 8;
     outcome.proposedProfile = m.profileIndex;
     outcome.userLoadX = userLoadX;
     return outcome;

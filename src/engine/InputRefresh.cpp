@@ -74,11 +74,11 @@ void FormDesignLoads(ProjectModel& m) {
 
 void SizeWeldedRebar(ProjectModel& m) {
     for (int p = 1; p <= kProfileCount; ++p)
-        m.weldedRebarLengthPerProfile[p] = m.weldedRebarMaxLength;
+        m.weldedRebarLengthPerProfile[p] = m.geometry.weldedRebarMaxLength;
     auto sizeFrom = [&m](float edge) {
         for (int p = 1; p <= kProfileCount; ++p) {
-            float length = edge - m.concreteCover - m.weldedRebarEdgeOffset;
-            length = std::min(length, m.weldedRebarMaxLength);
+            float length = edge - m.concreteCover - m.geometry.weldedRebarEdgeOffset;
+            length = std::min(length, m.geometry.weldedRebarMaxLength);
             length = std::max(length, m.catalog.bChPerProfile[p] / 2);
             m.weldedRebarLengthPerProfile[p] = length;
         }
@@ -91,7 +91,7 @@ void SizeWeldedRebar(ProjectModel& m) {
 // the drawing shows, on the drawing's copy of the model; the reinforcement values come from the
 // shortened edges and set the thickness limit.
 void ShortenForDrawing(ViewInput& m, size_t p) {
-    const float limit = m.drawingEdgeDistanceLimit;
+    const float limit = m.geometry.drawingEdgeDistanceLimit;
     float inside = m.edgeDistanceC11 - m.concreteCover;
     float beyond = m.shearLegLengths[p] - inside;
     m.edgeC11DrawnShortened = m.edgeC12DrawnShortened = 0;
@@ -127,13 +127,14 @@ void ShortenForDrawing(ViewInput& m, size_t p) {
 
     ComputeReinforcementGeometry(m);
     const float tensionLeg = std::max(m.tensionLegLengths[p], kMinDrawnThicknessLimit);
-    m.drawingMemberThicknessLimit = std::max(m.catalog.profileTable[p][ProfileColumn::Height] +
-                                                 m.reinforcementDrawOffset + tensionLeg + m.concreteCover,
-                                             kMinDrawnThicknessLimit);
+    m.geometry.drawingMemberThicknessLimit =
+        std::max(m.catalog.profileTable[p][ProfileColumn::Height] + m.geometry.reinforcementDrawOffset +
+                     tensionLeg + m.concreteCover,
+                 kMinDrawnThicknessLimit);
     m.memberThicknessDrawnShortened = 0;
-    if (m.memberThickness > m.drawingMemberThicknessLimit) {
+    if (m.memberThickness > m.geometry.drawingMemberThicknessLimit) {
         m.memberThicknessDrawnShortened = 1;
-        m.memberThickness = m.drawingMemberThicknessLimit;
+        m.memberThickness = m.geometry.drawingMemberThicknessLimit;
     }
 }
 
@@ -145,7 +146,7 @@ void SetDrawnStandOff(ProjectModel& m, size_t boltRow) {
         d = std::min(d - 2 * drawnBolt, washer);
     else if (drawnBolt + washer < d)
         d = std::max(d - drawnBolt, 0.0f);
-    m.drawnInstallationDistance = d;
+    m.geometry.drawnInstallationDistance = d;
 }
 
 // The drawn extent in millimetres of the views shown in the current view mode.
@@ -188,8 +189,8 @@ ViewExtents ViewExtentsOf(const ViewInput& m) {
 // sketches and the 3D scene read, in the model; the layout and what the views leave, in the
 // screen's drawing state.
 void KeepDrawingState(ProjectModel& m, DrawingState& view, const ViewInput& drawn) {
-    m.drawingMemberThicknessLimit = drawn.drawingMemberThicknessLimit;
-    m.drawnInstallationDistance = drawn.drawnInstallationDistance;
+    m.geometry.drawingMemberThicknessLimit = drawn.geometry.drawingMemberThicknessLimit;
+    m.geometry.drawnInstallationDistance = drawn.geometry.drawnInstallationDistance;
     view.viewScale = drawn.viewScale;
     view.topViewOriginY = drawn.topViewOriginY;
     view.sectionViewOriginX = drawn.sectionViewOriginX;
@@ -198,10 +199,10 @@ void KeepDrawingState(ProjectModel& m, DrawingState& view, const ViewInput& draw
     view.channelLabelHotSpots = drawn.channelLabelHotSpots;
     view.channelLabelTexts = drawn.channelLabelTexts;
     view.channelLabelMarks = drawn.channelLabelMarks;
-    m.reinforcementDrawOffset = drawn.reinforcementDrawOffset;
-    m.reinforcementBeyondEdge = drawn.reinforcementBeyondEdge;
-    m.edgeBarDrawCount = drawn.edgeBarDrawCount;
-    m.barDrawLength = drawn.barDrawLength;
+    m.geometry.reinforcementDrawOffset = drawn.geometry.reinforcementDrawOffset;
+    m.geometry.reinforcementBeyondEdge = drawn.geometry.reinforcementBeyondEdge;
+    m.geometry.edgeBarDrawCount = drawn.geometry.edgeBarDrawCount;
+    m.geometry.barDrawLength = drawn.geometry.barDrawLength;
 }
 
 void LayOutAndDraw(ViewInput& m, ChannelViewsTarget& views) {

@@ -97,7 +97,7 @@ float SteelAnchorInteraction(ProjectModel& m, int p, int i, const StepShared& sh
         k = 2.0f;
         m.calc.interactionExponentAnchorPerProfile[p] = k;
     }
-    r.etaK3[p][i] = SteelInteraction(m.designRule, m.loadComponentCase, k, bN, bVy, bVx);
+    r.etaK3[p][i] = SteelInteraction(m.designRule, m.results.loadComponentCase, k, bN, bVy, bVx);
     return Largest(r.betaN1PerAnchor[i][p],
                    {r.betaN2PerAnchor[i][p], r.betaV2yPerAnchor[i][p], r.betaV2xPerAnchor[i][p],
                     r.betaV3yPerAnchor[i][p], r.betaV3xPerAnchor[i][p], r.etaK3[p][i]});
@@ -160,7 +160,7 @@ ConcreteGroups ConcreteGroupsOf(ProjectModel& m, int p, int i, const AnchorReinf
     r.betaVyConcretePerAnchor[i][p] = g.bVyc;
     r.edgeVyVerdict[i][p] = (g.c1Required && g.v7C1 > allowed) ? (a.edgeKind34 ? 2 : 1) : 0;
 
-    g.shearXCase = CaseHasShearX(m.loadComponentCase);
+    g.shearXCase = CaseHasShearX(m.results.loadComponentCase);
     if (g.shearXCase) {
         r.betaVxConcretePerAnchor[i][p] =
             std::max({r.betaV6xPerAnchor[i][p], r.betaV7xC1[p], r.betaV7xC2[p]});
@@ -215,7 +215,7 @@ void ReinforcedAnchorInteraction(ProjectModel& m, int p, int i, const AnchorRein
 void VerifyAnchorInteraction(ProjectModel& m, int p, int i, const StepShared& shared) {
     ResultArrays& r = m.results;
     const float allowed = m.allowedUtilisation;
-    const int loadCase = m.loadComponentCase;
+    const int loadCase = m.results.loadComponentCase;
     const AnchorReinforcement a = AnchorReinforcementOf(m);
 
     const float steel = SteelAnchorInteraction(m, p, i, shared);
@@ -271,7 +271,7 @@ void VerifyLoadPointInteraction(ProjectModel& m, int p, int j, const StepShared&
         k = 2.0f;
         m.calc.interactionExponentLoadPerProfile[p] = k;
     }
-    r.etaK2[p][j] = SteelInteraction(m.designRule, m.loadComponentCase, k, bN, v4y, v4x);
+    r.etaK2[p][j] = SteelInteraction(m.designRule, m.results.loadComponentCase, k, bN, v4y, v4x);
     const float boltShear = m.standoffDistance == 0 ? r.betaV1PerLoad[j][p] : r.betaV5PerLoad[j][p];
     const float n4 = r.betaN4PerLoad[j][p];
     r.etaK1[p][j] = std::max(n4, 0.0f) * std::max(n4, 0.0f) + boltShear * boltShear;

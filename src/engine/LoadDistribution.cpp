@@ -11,27 +11,27 @@ void PositionLoadGroup(ProjectModel& m, float x0) {
     RequireInvariant(n >= 0 && n <= kMaxLoads, "load count outside 0..50");
     switch (m.loadArrangement) {
     case 1:
-        m.scanLoadX[1] = x0;
+        m.results.scanLoadX[1] = x0;
         break;
     case 2:
     case 3:
-        m.scanLoadX[1] = x0;
+        m.results.scanLoadX[1] = x0;
         for (int j = 2; j <= n; ++j)
-            m.scanLoadX[j] = m.scanLoadX[j - 1] + m.loadSpacing;
+            m.results.scanLoadX[j] = m.results.scanLoadX[j - 1] + m.loadSpacing;
         break;
     case 4: {
         // Shift the group as a whole; loadX still holds the positions before this call.
         const float shift = m.loadX[1] - x0;
-        m.scanLoadX[1] = x0;
+        m.results.scanLoadX[1] = x0;
         for (int j = 2; j <= n; ++j)
-            m.scanLoadX[j] = m.loadX[j] - shift;
+            m.results.scanLoadX[j] = m.loadX[j] - shift;
         break;
     }
     default:
         break;
     }
     for (int j = 1; j <= n; ++j)
-        m.loadX[j] = m.scanLoadX[j];
+        m.loadX[j] = m.results.scanLoadX[j];
 }
 
 float InfluenceLength(float iy, float s) {
@@ -111,7 +111,7 @@ void DistributeLoadsToProfileAnchors(ProjectModel& m) {
     int above = 1;      // first anchor beyond x - li
     int atOrBeyond = 1; // first anchor at x + li or beyond
     for (int j = 1; j <= m.loadCount; ++j) {
-        const float x = m.scanLoadX[j];
+        const float x = m.results.scanLoadX[j];
         int first = 1;
         int last = n;
         if (ordered) {

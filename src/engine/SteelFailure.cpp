@@ -197,9 +197,9 @@ void VerifyLips(ProjectModel& m, int p) {
     float nRd = 0;
     float vyRd = 0;
     for (int j = 1; j <= n; ++j) {
-        const float x = m.scanLoadX[j];
-        r.loadGapBefore = j > 1 ? x - m.scanLoadX[j - 1] : 0.0f;
-        r.loadGapAfter = j < n ? m.scanLoadX[j + 1] - x : 0.0f;
+        const float x = m.results.scanLoadX[j];
+        r.loadGapBefore = j > 1 ? x - m.results.scanLoadX[j - 1] : 0.0f;
+        r.loadGapAfter = j < n ? m.results.scanLoadX[j + 1] - x : 0.0f;
         const float before = r.loadGapBefore == 0 ? slN : r.loadGapBefore;
         const float after = r.loadGapAfter == 0 ? slN : r.loadGapAfter;
         m.calc.psiLN = std::min(

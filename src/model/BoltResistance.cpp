@@ -45,8 +45,8 @@ BoltResistance LookUpBolt(const ProjectModel& m, int p, int size) {
     b.m0RkS = m.catalog.boltM0RkSTable[grade][size][p];
     if (fire) {
         // Under fire the bolt resists with the profile's fire value, whatever its size.
-        b.nRkS = m.boltNRkSFirePerProfile[p];
-        b.vRkS = m.boltVRkSFirePerProfile[p];
+        b.nRkS = m.calc.boltNRkSFirePerProfile[p];
+        b.vRkS = m.calc.boltVRkSFirePerProfile[p];
     } else {
         b.nRkS = m.catalog.boltNRkSTable[grade][size][p];
         b.vRkS = m.catalog.boltVRkSTable[grade][size][p];

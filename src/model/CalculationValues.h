@@ -37,6 +37,9 @@ struct CalculationValues {
     PerProfile scrNPerProfile{};
     PerProfile ccrNPerProfile{};
     int32_t candidateProfileCount = 0; // 6 stainless, 9 galvanised
+    // The bolt's characteristic resistances under fire of the selected fire resistance class (kN).
+    PerProfile boltNRkSFirePerProfile{};
+    PerProfile boltVRkSFirePerProfile{};
 
     // ---- Working factors of the verification -----------------------------------------------------
     float k5 = 0;

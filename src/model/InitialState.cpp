@@ -556,9 +556,9 @@ void setReinforcementInputs(ProjectModel& m) {
     m.psi1Reinforcement = 0.67f;
     m.tensionAnchorageFactor = 1.0f;
     m.reinforcementE1 = 30;
-    m.weldedRebarEdgeOffset = 15;
-    m.weldedRebarMaxLength = 100;
-    m.weldedRebarOffset = 12.5f;
+    m.geometry.weldedRebarEdgeOffset = 15;
+    m.geometry.weldedRebarMaxLength = 100;
+    m.geometry.weldedRebarOffset = 12.5f;
 }
 
 } // namespace
@@ -583,7 +583,7 @@ void SetConcreteEdgeFactors(ProjectModel& m) {
 
 void InitialiseProjectData(ProjectModel& m, InitialStateControls* controls) {
     // Project name.
-    m.defaultProjectName = "Project";
+    m.session.defaultProjectName = "Project";
 
     // Accordion heights, dock flags and the project date of the windows.
     if (controls != nullptr) {
@@ -605,7 +605,7 @@ void InitialiseProjectData(ProjectModel& m, InitialStateControls* controls) {
     m.edgeC11MinOverrideEnabled = m.edgeC12MinOverrideEnabled = 0;
     m.edgeC21MinOverrideEnabled = m.edgeC22MinOverrideEnabled = 0;
     m.plusChannelEnabled = 0;
-    m.reportChapterCounter = 0;
+    m.session.reportChapterCounter = 0;
     m.edgeDistanceC11 = m.edgeDistanceC12 = m.edgeDistanceC21 = m.edgeDistanceC22 = 150;
     m.channelLength = 150;
     if (controls != nullptr) controls->setChannelLengthText("150");
@@ -618,13 +618,13 @@ void InitialiseProjectData(ProjectModel& m, InitialStateControls* controls) {
 
     // Drawing constants, concrete, channel and bolt, loads layout, ranges, fatigue, load factors,
     //    member and reinforcement inputs; then the k12 product rows.
-    m.drawingEdgeDistanceLimit = 250;
-    m.dimExtLineLength = 40;
-    m.dimDotRadius = 4;
-    m.loadArrowLength = 50;
-    m.edgeReinforcementDrawMode = 1;
-    m.reinforcementDrawOffset = 0;
-    m.reinforcementDrawGap = 5;
+    m.geometry.drawingEdgeDistanceLimit = 250;
+    m.geometry.dimExtLineLength = 40;
+    m.geometry.dimDotRadius = 4;
+    m.geometry.loadArrowLength = 50;
+    m.geometry.edgeReinforcementDrawMode = 1;
+    m.geometry.reinforcementDrawOffset = 0;
+    m.geometry.reinforcementDrawGap = 5;
 
     m.concreteClassIndex = 5; // C30/37
     m.fckCube = 37;

@@ -6,11 +6,15 @@
 
 #include "model/CalculationValues.h"
 #include "model/CapacityTables.h"
+#include "model/DrawingGeometry.h"
 #include "model/ProductCatalog.h"
+#include "model/ProgramSettings.h"
 #include "model/ResultArrays.h"
+#include "model/SessionState.h"
 
-// The project state that every part of the program reads and writes: inputs, options, product
-// values, derived values, results, drawing settings and 3D handles of the position being edited.
+// The project state that every part of the program reads and writes: the inputs, options, product
+// values and derived values of the position being edited, with the records of settings, results
+// and drawing geometry beside them.
 //
 // Conventions
 // - Every array is 1-based: element 0 stays empty (zero) unless a comment says otherwise.
@@ -27,8 +31,10 @@
 //   directly. What a calculation works with and leaves behind is kept apart from the input, in
 //   records of their own: the characteristic values and working factors it selects (`calc`,
 //   model/CalculationValues.h), its results (`results`, model/ResultArrays.h) and the capacity
-//   tables (`capacity`, model/CapacityTables.h). The product tables and the default partial
-//   factors are a record of their own too (`catalog`, model/ProductCatalog.h).
+//   tables (`capacity`, model/CapacityTables.h). So are the product tables and the default
+//   partial factors (`catalog`, model/ProductCatalog.h), the program's settings (`settings`,
+//   model/ProgramSettings.h), the state of this run (`session`, model/SessionState.h) and the
+//   drawing geometry the refresh computes for the views (`geometry`, model/DrawingGeometry.h).
 // - The product tables and the initial state are written by LoadProductTables and
 //   InitialiseProjectData (model/ProductTables.h, model/InitialState.h).
 
@@ -38,8 +44,7 @@ using PerLoad = std::array<float, 51>;            // [j] or [i], 1..50
 using ProfileByLoad = std::array<PerLoad, 11>;    // [p][j]: the 51 slots of one profile lie together
 using LoadByProfile = std::array<PerProfile, 51>; // [j][p]: the 11 slots of one load lie together
 
-// Opaque handles: a loaded resource module and an object of the 3D scene. 0 = none.
-using ModuleHandle = std::uintptr_t;
+// Opaque handle of an object of the 3D scene. 0 = none.
 using Object3DHandle = std::uintptr_t;
 
 // pi as the calculations, drawings and reports use it (the double nearest to pi).
@@ -70,31 +75,9 @@ struct PanelChoices {
 };
 
 struct ProjectModel {
-    // ---- Settings, handles and texts ------------------------------------------------------------
-    ModuleHandle resourceModule = 0;     // picture and style pack "Qorvane_Bib"
-    ModuleHandle meshResourceModule = 0; // 3D mesh pack "Qorvane_Bib3D"
-    int32_t languageIndex = 0;           // 0 German, 1 English, 2 Chinese, 3 French
-    int32_t skinNumber = 0;
-    std::string skinName;
-    int32_t hintsEnabled = 0;  // picture hints on (settings default 1)
-    int32_t firmaNom = 0;      // brand variant, settings key "Firma_Nom" (1, 2 or 3)
-    int32_t etaVariant = 0;    // approval document variant, settings key "QOR_ETA" (default 1)
-    std::string dxfFolder;     // folder for DXF files
-    std::string dxfFileName;   // the DXF file last written
-    std::string pdfFolder;     // folder for downloaded documents
-    std::string projectFolder; // folder for project files
-    std::string updateFolder;  // folder for the update installer
-    std::string updateHost;    // update server, settings section [Update]
-    int32_t updatePort = 21;
-    std::string updateUser;         // the update account
-    std::string updatePassword;     // kept in the settings file only, never shown
-    std::string projectFilePath;    // open project file; empty or defaultProjectName when unnamed
-    std::string defaultProjectName; // "Project"
-    std::string titlePrefix;
-    std::string titleFileSeparator;
-    std::string windowTitle;
-    int32_t reportChapterCounter = 0; // running chapter number of the printed report
-    int32_t reportForm = 0;           // 0 long report, 1 short report
+    // ---- Program settings and the state of this run (model/ProgramSettings.h, SessionState.h) ----
+    ProgramSettings settings;
+    SessionState session;
 
     // ---- Options and switches -------------------------------------------------------------------
     int32_t designRule = 0; // 0 CEN/TS 1992-4-3, 1 EOTA TR 047 with DIN EN 1992-4
@@ -202,7 +185,6 @@ struct ProjectModel {
     float gammaFFat = 0;
     PerLoad loadX{};
     PerLoad gridLoadX{};
-    PerLoad scanLoadX{};
     ProfileByLoad loadNEdPerProfile{}; // [p][j]
     PerLoad loadVyEd{};
     PerLoad loadVxEd{};
@@ -217,7 +199,6 @@ struct ProjectModel {
     PerProfile slidingRangeStart{};
     PerProfile slidingRangeEnd{};
     PerProfile loadTravelPerProfile{};
-    int32_t loadComponentCase = 0; // 1..8
 
     // Start loads (kN) of the capacity table per profile, 0-BASED: profile p at element p - 1.
     std::array<float, 10> tableDefaultSteps{};
@@ -225,8 +206,6 @@ struct ProjectModel {
     // ---- Fire and fatigue -----------------------------------------------------------------------
     int32_t fireResistanceClass = 0; // d
     int32_t flameDirection = 0;      // 1 one side, 2 several sides
-    PerProfile boltNRkSFirePerProfile{};
-    PerProfile boltVRkSFirePerProfile{};
     int32_t fatigueCycles = 0;
     float fatigueLoadRange = 0;
 
@@ -243,9 +222,6 @@ struct ProjectModel {
     float bracketAx = 0; // load distances
     float bracketAy = 0;
     float bracketAz = 0;
-    float bracketAxUsed = 0; // distances used by the bracket analysis
-    float bracketAyUsed = 0;
-    float bracketAzUsed = 0;
     int32_t bracketBoltCount = 0;
     float bracketBoltSpacing = 0;
     PerLoad bracketBoltX{}; // bolt 1..50, mm from the plate's left end
@@ -258,13 +234,6 @@ struct ProjectModel {
     float bracketMzd = 0;
     float bracketRestraintFactor = 0;
     int32_t compressionPointGiven = 0;
-    std::array<PerLoad, 8> bracketBoltForces{};                // [m 1..7][bolt 1..50], kN
-    std::array<float, 8> bracketConcreteStress{};              // [m], N/mm²
-    std::array<std::array<float, 9>, 8> bracketCornerValues{}; // [m][1..8]
-    float bracketOverhangC11 = 0;
-    float bracketBearingWidth = 0;
-    std::array<int32_t, 8> bracketNotConverged{}; // [m]: 1 when the analysis of size m did not settle
-    uint8_t isLoadingProject = 0;
 
     // ---- Product catalog (model/ProductCatalog.h) ------------------------------------------------
     ProductCatalog catalog;
@@ -272,31 +241,8 @@ struct ProjectModel {
     // ---- Characteristic values and working factors of the calculation (model/CalculationValues.h)
     CalculationValues calc;
 
-    // ---- Drawing geometry ------------------------------------------------------------------------
-    // What the 2D views, the report sketches and the 3D scene draw alike: the fixed drawing sizes,
-    // the limits and stand-off the last refresh drew with, and the reinforcement values of
-    // ComputeReinforcementGeometry. The screen's own layout and labels are in DrawingState.
-    float drawingEdgeDistanceLimit = 0;
-    float drawingMemberThicknessLimit = 0;
-    float drawnInstallationDistance = 0;
-    float dimExtLineLength = 0;
-    float dimDotRadius = 0;
-    float loadArrowLength = 0;
-    float reinforcementDrawOffset = 0;
-    float reinforcementDrawGap = 0;
-    int32_t edgeReinforcementDrawMode = 0;
-    int32_t reinforcementBeyondEdge = 0;
-    float weldedRebarEdgeOffset = 0;
-    float weldedRebarMaxLength = 0;
-    float weldedRebarOffset = 0;
-    float barDrawLength = 0;
-    int32_t edgeBarDrawCount = 0; // edge stirrups of the last top view (draw mode 1)
-    std::string captionFrontView;
-    std::string captionTopView;
-    std::string captionSectionView;
-
-    // ---- 3D state (written only by the scene builder) -------------------------------------------
-    float sceneScale3D = 0;
+    // ---- Drawing geometry of the views, the report sketches and the 3D scene (model/DrawingGeometry.h)
+    DrawingGeometry geometry;
 
     // ---- Capacity tables (tables numbered from 1, steps 0..20) ----------------------------------
     CapacityTables capacity; // the tables of the last capacity run (model/CapacityTables.h)

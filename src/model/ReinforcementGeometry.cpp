@@ -14,7 +14,7 @@ float RebarLegLength(float diameter) {
 }
 
 void SetRebarLegLength(ProjectModel& m, float diameter) {
-    m.barDrawLength = RebarLegLength(diameter);
+    m.geometry.barDrawLength = RebarLegLength(diameter);
 }
 
 std::vector<float> EdgeStirrupPositions(ProjectModel& m) {
@@ -26,9 +26,9 @@ std::vector<float> EdgeStirrupPositions(ProjectModel& m) {
     float u = m.concreteCover;
     for (;;) {
         positions.push_back(u);
-        m.barDrawLength = 0;
+        m.geometry.barDrawLength = 0;
         ComputeBarShiftAtAnchor(m, u + spacing);
-        const float step = spacing + m.barDrawLength;
+        const float step = spacing + m.geometry.barDrawLength;
         if (step <= 0) break; // the row would stand still
         u += step;
         if (!(u <= last)) break;
@@ -45,7 +45,7 @@ int32_t TensionStirrupBeyondEdge(ProjectModel& m, size_t p) {
     const float ds = m.tensionStirrupForms[p] == 1 ? m.tensionStirrupDiameters[p] : 0.0f;
     if (!(ds > 0)) return 0;
     SetRebarLegLength(m, ds);
-    const float reach = 2 * ds + m.barDrawLength;
+    const float reach = 2 * ds + m.geometry.barDrawLength;
     const float cover = m.concreteCover;
     const float a = m.catalog.profileTable[p][3];
     int32_t beyond = 0;
@@ -61,10 +61,13 @@ int32_t TensionStirrupBeyondEdge(ProjectModel& m, size_t p) {
 void ComputeReinforcementGeometry(ProjectModel& m) {
     const size_t p = ProfileSlot(m.profileIndex);
     const float channelHeight = m.catalog.hChPerProfile[p];
-    m.reinforcementDrawOffset = m.concreteCover > channelHeight ? m.concreteCover - channelHeight : 0.0f;
-    if (m.tensionReinforcementEnabled == 1) m.reinforcementBeyondEdge = TensionStirrupBeyondEdge(m, p);
+    m.geometry.reinforcementDrawOffset =
+        m.concreteCover > channelHeight ? m.concreteCover - channelHeight : 0.0f;
+    if (m.tensionReinforcementEnabled == 1)
+        m.geometry.reinforcementBeyondEdge = TensionStirrupBeyondEdge(m, p);
     if (m.edgeReinforcementKind == 1 || m.edgeReinforcementKind == 2) {
         const auto positions = EdgeStirrupPositions(m);
-        m.edgeBarDrawCount = m.edgeReinforcementDrawMode == 1 ? static_cast<int32_t>(positions.size()) : 0;
+        m.geometry.edgeBarDrawCount =
+            m.geometry.edgeReinforcementDrawMode == 1 ? static_cast<int32_t>(positions.size()) : 0;
     }
 }

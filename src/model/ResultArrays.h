@@ -4,9 +4,10 @@
 #include <cstdint>
 
 // What a design calculation leaves behind: anchor forces, every ratio of the verifications, the
-// interaction values, the governing position and the calculation state of the driver. The results
-// window, the result summary, the drawings and both reports read them directly. Held by
-// ProjectModel as `results`; the conventions of ProjectModel.h apply (1-based, slot 0 empty).
+// interaction values, the governing position, the calculation state of the driver and what the
+// bracket analysis found. The results window, the result summary, the drawings and both reports
+// read them directly. Held by ProjectModel as `results`; the conventions of ProjectModel.h apply
+// (1-based, slot 0 empty).
 //
 // Shapes, first index outermost:
 //   [i][p] / [j][p]  anchor- or load-major: LoadByProfile
@@ -194,6 +195,9 @@ struct ResultArrays {
     // the input refresh keeps it, so the views and the reports show the length the user saw.
     float confirmedBoltLength = 0;
     PerProfileInt designOkPerProfile{};
+    // Positions of the loads at the current step of the scan along the channel, [j] (mm).
+    PerLoad scanLoadX{};
+    int32_t loadComponentCase = 0; // 1..8: which load components act together
 
     // ---- Concrete checks: basic resistances kept for the long report ---------------------------
     PerProfile n0RkCPerProfile{};  // basic cone resistance N0_Rk,c (kN)
@@ -238,6 +242,17 @@ struct ResultArrays {
     PerProfile esEdgeReinforcement{};
     PerProfile zEdgeReinforcement{};
     PerProfile vEdAReinforcement{};
+
+    // ---- Bracket analysis, per bolt size [m 1..7] -------------------------------------------------
+    std::array<PerLoad, 8> bracketBoltForces{};                // [m][bolt 1..50], kN
+    std::array<float, 8> bracketConcreteStress{};              // [m], N/mm²
+    std::array<std::array<float, 9>, 8> bracketCornerValues{}; // [m][1..8]
+    float bracketOverhangC11 = 0;
+    float bracketBearingWidth = 0;
+    std::array<int32_t, 8> bracketNotConverged{}; // [m]: 1 when the analysis of size m did not settle
+    float bracketAxUsed = 0;                      // load distances the bracket analysis used
+    float bracketAyUsed = 0;
+    float bracketAzUsed = 0;
 
     // ==== Reinforcement verification ===============================================================
     // Leg lengths (mm) the searches of a calculation work on, copied from tensionLegLengths and

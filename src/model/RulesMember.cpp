@@ -152,7 +152,7 @@ void ComputeBarShiftAtAnchor(ProjectModel& m, float x) {
     for (int32_t i = 1; i <= m.anchorCountPerProfile[p]; ++i) {
         const float axis = m.edgeDistanceC21 + m.catalog.profileTable[p][ProfileColumn::AnchorEndDistance] +
                            static_cast<float>(i - 1) * m.anchorSpacingPerProfile[p];
-        if (axis - b <= x && x <= axis) m.barDrawLength = -b;
-        if (axis <= x && x <= axis + b) m.barDrawLength = b;
+        if (axis - b <= x && x <= axis) m.geometry.barDrawLength = -b;
+        if (axis <= x && x <= axis + b) m.geometry.barDrawLength = b;
     }
 }

@@ -40,7 +40,7 @@ double readNumber(const std::string& text, char sep) {
 
 } // namespace
 
-int CompareRowsByNumber(const TMyData& a, const TMyData& b, char decimalSeparator) {
+int CompareRowsByNumber(const BoltRowSortKey& a, const BoltRowSortKey& b, char decimalSeparator) {
     const double x = readNumber(a.text, decimalSeparator);
     const double y = readNumber(b.text, decimalSeparator);
     return x < y ? -1 : (x > y ? 1 : 0);
@@ -174,10 +174,10 @@ void TForm09_3_Konsolenabmessungen::SortRowsByPosition() {
     ui::StringGrid& g = StrGrid_3_Kon;
     if (g.col() != kXColumn) return;
     const char sep = ui().decimalSeparator();
-    std::vector<TMyData> rows;
+    std::vector<BoltRowSortKey> rows;
     for (int r = 1; r <= boltRows(); ++r)
-        rows.push_back(TMyData{r, g.cell(kXColumn, r)});
-    std::stable_sort(rows.begin(), rows.end(), [sep](const TMyData& a, const TMyData& b) {
+        rows.push_back(BoltRowSortKey{r, g.cell(kXColumn, r)});
+    std::stable_sort(rows.begin(), rows.end(), [sep](const BoltRowSortKey& a, const BoltRowSortKey& b) {
         return CompareRowsByNumber(a, b, sep) < 0;
     });
     for (int r = 1; r <= boltRows(); ++r)

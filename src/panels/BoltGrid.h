@@ -16,11 +16,11 @@ public:
     virtual void UpdateMenu09_3_KonsolenabmessungenRow() = 0;
 };
 
-// One bolt row for the sort: its grid row and its X text.
-struct TMyData {
+// One bolt row for the sort by position: its grid row and its X text.
+struct BoltRowSortKey {
     std::int32_t row = 0;
     std::string text;
 };
 
 // The sort's comparison: the two X texts as numbers; -1 when a < b, 1 when a > b, else 0.
-int CompareRowsByNumber(const TMyData& a, const TMyData& b, char decimalSeparator);
+int CompareRowsByNumber(const BoltRowSortKey& a, const BoltRowSortKey& b, char decimalSeparator);

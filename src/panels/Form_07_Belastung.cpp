@@ -593,7 +593,7 @@ void TForm07_Belastung::Anpassen1Click() {
 }
 
 void TForm07_Belastung::ChB_VerschibDefMouseEnter() {
-    context_.services().ShowPictureHint(74, context_.model().hintsEnabled);
+    context_.services().ShowPictureHint(74, context_.model().settings.hintsEnabled);
 }
 
 void TForm07_Belastung::ChB_VerschibDefMouseLeave() {

@@ -234,7 +234,7 @@ void TForm07_Belastung::StrGridMouseMove(int x, int y) {
         }
         left = right;
     }
-    if (hint != 0) s.ShowPictureHint(hint, context_.model().hintsEnabled);
+    if (hint != 0) s.ShowPictureHint(hint, context_.model().settings.hintsEnabled);
 }
 
 // ---- Commit -----------------------------------------------------------------------------------
@@ -294,17 +294,18 @@ void TForm07_Belastung::SortRowsByPosition() {
     const int c = StrGrid.col();
     const int key = positionColumn();
     if ((c == 4 || c == 11) && key < StrGrid.colCount()) {
-        struct TMyData {
+        // One load row for the sort: its grid row and its position as a number.
+        struct LoadRowSortKey {
             int row;
             double key;
         };
-        std::vector<TMyData> rows;
+        std::vector<LoadRowSortKey> rows;
         for (int r = 1; r <= loadRows(); ++r)
             rows.push_back({r, cellValue(key, r)});
         std::stable_sort(rows.begin(), rows.end(),
-                         [](const TMyData& a, const TMyData& b) { return a.key < b.key; });
+                         [](const LoadRowSortKey& a, const LoadRowSortKey& b) { return a.key < b.key; });
         std::vector<std::vector<std::string>> cells;
-        for (const TMyData& d : rows) {
+        for (const LoadRowSortKey& d : rows) {
             std::vector<std::string> line;
             for (int col = 0; col < StrGrid.colCount(); ++col)
                 line.push_back(StrGrid.cell(col, d.row));

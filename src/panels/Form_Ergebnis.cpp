@@ -346,8 +346,8 @@ void TFormErgebnis::UpdateDesignations() {
         summary->L_Schraube_Bez.setCaption(boltText);
         // far enough right that the option number clears its caption in the panel's face
         constexpr int optionLeft[] = {184, 158, 106};
-        if (m.languageIndex >= 0 && m.languageIndex <= 2)
-            summary->L_BerechnungOption_Bez.setLeft(optionLeft[m.languageIndex]);
+        if (m.settings.languageIndex >= 0 && m.settings.languageIndex <= 2)
+            summary->L_BerechnungOption_Bez.setLeft(optionLeft[m.settings.languageIndex]);
         bool firstOption = true;
         if (ui::Form* options = context_.services().window(windows::kOptions.name))
             if (auto* rb = options->find<ui::RadioButton>("RB_Options1")) firstOption = rb->checked();

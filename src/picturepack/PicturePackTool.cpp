@@ -368,7 +368,7 @@ QImage LoadComponentHint(Component component) {
     auto position = DemonstrationPosition();
     const Drawn d = Draw(*position, component == Component::Vx ? kFront : kSection, 1.6f);
     const ViewInput& m = *d.m;
-    const float A = m.loadArrowLength;
+    const float A = m.geometry.loadArrowLength;
     Focus f;
     if (component == Component::Vx) {
         const float s = m.viewScale;

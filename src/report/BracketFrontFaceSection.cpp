@@ -21,7 +21,7 @@ public:
 
     void draw() {
         const float c11 = m_.edgeDistanceC11, c12 = m_.edgeDistanceC12, h = m_.bracketH,
-                    La = m_.loadArrowLength;
+                    La = m_.geometry.loadArrowLength;
         xF_ = pg_.X0 + h * s_;
         const float yC = pg_.Y0 + (c12 + m_.bracketAr2 + La) * s_ + 30;
         yS_ = yC + 8 + (30 + h) * s_;
@@ -37,9 +37,10 @@ public:
 
         // Right of the member's far face, clear of the end of the thickness dimension's line below
         // it (a descender of the caption would reach that line).
-        const float overshoot = 0.3f * m_.dimExtLineLength * pg_.d.sketchScale;
-        auto [w, th] = pg_.measure(m_.captionSectionView, kTitleFont);
-        pg_.label(m_.captionSectionView, kTitleFont, kBlack, 0, xF_ + T_ + overshoot + 1, yC, w + 10, th + 5);
+        const float overshoot = 0.3f * m_.geometry.dimExtLineLength * pg_.d.sketchScale;
+        auto [w, th] = pg_.measure(m_.geometry.captionSectionView, kTitleFont);
+        pg_.label(m_.geometry.captionSectionView, kTitleFont, kBlack, 0, xF_ + T_ + overshoot + 1, yC, w + 10,
+                  th + 5);
         member();
         anchor();
         bracket();
@@ -178,7 +179,7 @@ private:
     }
 
     void loads() {
-        const float La = m_.loadArrowLength, ayp = pg_.loadOffsetY;
+        const float La = m_.geometry.loadArrowLength, ayp = pg_.loadOffsetY;
         const float lv = (2 * La + ayp) * s_;
         if (m_.bracketVyd < 0)
             pg_.d.DrawVerticalArrow(Page2, 1, 1, xP_, yP_ + lv, lv);

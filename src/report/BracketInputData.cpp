@@ -33,11 +33,11 @@ public:
         const bool front = m_.bracketVariant == 2;
 
         step(false);
-        m_.reportChapterCounter += 1;
+        m_.session.reportChapterCounter += 1;
         l_.memoLeft = l_.leftMargin;
         l_.memoTop = l_.cursorY;
         l_.fontSize = l_.baseFontSize + 2;
-        l_.memoText = std::to_string(m_.reportChapterCounter) + pg_.texts.slot(1048);
+        l_.memoText = std::to_string(m_.session.reportChapterCounter) + pg_.texts.slot(1048);
         e_.AddBoldMemo();
 
         line(true, 1049, front ? 1052 : 1050, "a", {{"r1", 8, 4}}, f0(m_.bracketAr1) + " mm");
@@ -48,9 +48,9 @@ public:
         line(true, 1054, 1055, "d", {{"s", 8, 4}}, f0(m_.bracketBoltX[2] - m_.bracketBoltX[1]) + " mm");
         line(false, 0, 1056, "n", {}, f0(static_cast<float>(m_.bracketBoltCount)));
         toleranceLine();
-        line(true, 1061, 1062, "a", {{"x", 8, 4}}, f0(m_.bracketAxUsed) + " mm");
-        line(false, 0, 1063, "a", {{"z", 8, 4}}, f0(m_.bracketAzUsed) + " mm");
-        line(false, 0, 1064, "a", {{"y", 8, 4}}, f0(m_.bracketAyUsed) + " mm");
+        line(true, 1061, 1062, "a", {{"x", 8, 4}}, f0(m_.results.bracketAxUsed) + " mm");
+        line(false, 0, 1063, "a", {{"z", 8, 4}}, f0(m_.results.bracketAzUsed) + " mm");
+        line(false, 0, 1064, "a", {{"y", 8, 4}}, f0(m_.results.bracketAyUsed) + " mm");
         line(false, 0, 1065, "N", {{"Ed", 11, 4}}, f2(m_.bracketNd) + " kN");
         line(false, 0, 1066, "V", {{"y", 9, -4}, {"Ed", 11, 4}}, f2(m_.bracketVyd) + " kN");
         line(false, 0, 1067, "V", {{"x", 9, -4}, {"Ed", 11, 4}}, f2(m_.bracketVxd) + " kN");
@@ -131,7 +131,7 @@ private:
 
     // Bolt forces from an analysis that did not settle are not reliable: say so below the table.
     void notConvergedWarning() {
-        if (m_.bracketNotConverged[pg_.boltSize()] != 1) return;
+        if (m_.results.bracketNotConverged[pg_.boltSize()] != 1) return;
         step(true);
         memo(l_.leftMargin, pg_.texts.notConvergedWarning);
     }

@@ -21,7 +21,7 @@ public:
     explicit SlabSection(BracketPage& pg)
         : pg_(pg), m_(pg.m), s_(pg.s), c11_(m_.edgeDistanceC11), c12_(m_.edgeDistanceC12),
           hm_(m_.memberThickness), ar1_(m_.bracketAr1), ar2_(m_.bracketAr2), h_(m_.bracketH),
-          t_(m_.fixtureThickness), La_(m_.loadArrowLength), v3_(m_.bracketVariant == 3),
+          t_(m_.fixtureThickness), La_(m_.geometry.loadArrowLength), v3_(m_.bracketVariant == 3),
           slot_(m_.slottedHoleEnabled == 1), pad_(m_.compressionPointGiven == 1), Lsl_(m_.slottedHoleLength),
           tsw_(m_.serratedWasherThickness), xL_(c11_ - ar2_), xR_(c11_ + ar1_), xP_(xL_ + pg.loadOffsetY),
           yP_(-pg.loadOffsetZ), tw_(slot_ ? tsw_ : 0) {}
@@ -60,8 +60,9 @@ private:
     void origin() {
         XS_ = pg_.X0 + std::max(0.0f, (ar2_ - c11_) * s_);
         const float yC = pg_.Y0 + (c12_ + ar2_ + La_) * s_ + 30;
-        auto [w, h] = pg_.measure(m_.captionSectionView, kTitleFont);
-        pg_.label(m_.captionSectionView, kTitleFont, kBlack, 0, XS_ + (c11_ + c12_) * s_, yC, w + 10, h + 5);
+        auto [w, h] = pg_.measure(m_.geometry.captionSectionView, kTitleFont);
+        pg_.label(m_.geometry.captionSectionView, kTitleFont, kBlack, 0, XS_ + (c11_ + c12_) * s_, yC, w + 10,
+                  h + 5);
         YS_ = yC + 8 + (50 + h_) * s_;
     }
 

@@ -43,7 +43,7 @@ public:
         yL_ = yAx_ + (ar2_ - pg_.loadOffsetY) * s_;
         memberAndChannel();
         plate();
-        if (m_.bracketConcreteStress[pg_.boltSize()] != 0) compressionZone();
+        if (m_.results.bracketConcreteStress[pg_.boltSize()] != 0) compressionZone();
         plateDimensions();
         bolts();
         loads();
@@ -52,10 +52,10 @@ public:
 
 private:
     void title() {
-        auto [w, h] = pg_.measure(m_.captionTopView, kTitleFont);
+        auto [w, h] = pg_.measure(m_.geometry.captionTopView, kTitleFont);
         w += 10;
         h += 5;
-        pg_.label(m_.captionTopView, kTitleFont, kBlack, 0, pg_.X0 - w, pg_.Y0, w, h);
+        pg_.label(m_.geometry.captionTopView, kTitleFont, kBlack, 0, pg_.X0 - w, pg_.Y0, w, h);
     }
 
     void memberAndChannel() {
@@ -114,15 +114,15 @@ private:
     // The outline of the compressed area under the plate, from the analysis of the bolt size.
     void compressionZone() {
         const size_t k = pg_.boltSize();
-        const auto& V = m_.bracketCornerValues[k];
-        const float yB = Y0_ + (c12_ + ar2_ - m_.bracketOverhangC11) * s_;
+        const auto& V = m_.results.bracketCornerValues[k];
+        const float yB = Y0_ + (c12_ + ar2_ - m_.results.bracketOverhangC11) * s_;
         float cL = 0, cR = 0;
         if (m_.bracketVariant == 3) {
             const float x = m_.bracketX;
             if (x < 0 && std::fabs(x) > c21_) cL = std::fabs(x) - c21_;
             cR = std::max(0.0f, b_ - (L_ + c22_ - x));
         }
-        const float D = m_.bracketBearingWidth;
+        const float D = m_.results.bracketBearingWidth;
         const std::array<Point, 9> candidates = {Point{0, 0},     {cL, 0},        {cL, V[2]},
                                                  {cL, D},         {V[4] + cL, D}, {b_ - cR, D},
                                                  {b_ - cR, V[6]}, {b_ - cR, 0},   {V[8] + cL, 0}};
@@ -198,7 +198,7 @@ private:
     }
 
     void loads() {
-        const float lF = m_.loadArrowLength;
+        const float lF = m_.geometry.loadArrowLength;
         const float lY = (1.3f * lF + pg_.loadOffsetY) * s_;
         if (m_.bracketVyd >= 0)
             pg_.d.DrawVerticalArrow(Page2, 0, 1, xL_, yL_, lY);

@@ -134,7 +134,7 @@ private:
         const float ya = y1_ + g_.c12 * s_;
         const float xc = x0_ + g_.c21 * s_;
 
-        title(m_.bracketVariant == 0 ? m_.captionFrontView : m_.captionTopView, y0_);
+        title(m_.bracketVariant == 0 ? m_.geometry.captionFrontView : m_.geometry.captionTopView, y0_);
         rect(x0_, y1_, W, Hf, kConcreteGrey, true);
         edge(m_.edgeC11Present == 1, x0_, y1_ + Hf, W, 0);
         edge(m_.edgeC12Present == 1, x0_, y1_, W, 0);
@@ -167,7 +167,7 @@ private:
                               shortenedLabel(m_.savedEdgeDistanceC11, m_.edgeC11DrawnShortened), 5);
 
         // Shear loads.
-        const float l = (m_.loadArrowLength + 10) * s_;
+        const float l = (m_.geometry.loadArrowLength + 10) * s_;
         for (int32_t j = 1; j <= loadCount(); ++j) {
             const float xL = loadX(j);
             longitudinalArrow(j, xL, ya, l);
@@ -225,7 +225,7 @@ private:
         const float e0 = lq > g_.c12 ? lq - g_.c12 + m_.concreteCover : 0.0f;
         const float d = m_.shearBarDiameters[p];
         const float lw = m_.weldedRebarLengthPerProfile[p];
-        const float off = m_.weldedRebarOffset;
+        const float off = m_.geometry.weldedRebarOffset;
 
         const float xDim = x0_ + (g_.c21 - 30) * s_;
         const float yDim = o == 1 ? ya : ya - lw * s_;
@@ -274,10 +274,10 @@ private:
         const bool bracket = m_.bracketVariant != 0;
         std::string caption;
         if (item == 1 || item == 2)
-            caption = bracket ? m_.captionFrontView
-                              : m_.captionTopView + " ( " + panel_.CB_RandBewehrungText() + " )";
+            caption = bracket ? m_.geometry.captionFrontView
+                              : m_.geometry.captionTopView + " ( " + panel_.CB_RandBewehrungText() + " )";
         else
-            caption = bracket ? m_.captionFrontView : m_.captionTopView;
+            caption = bracket ? m_.geometry.captionFrontView : m_.geometry.captionTopView;
         title(caption, y2);
 
         rect(x0_, y3, W, ts, kConcreteGrey, true);
@@ -338,7 +338,7 @@ private:
         anchorsInDepth(yB);
 
         // Tension loads.
-        const float A = m_.loadArrowLength;
+        const float A = m_.geometry.loadArrowLength;
         const float yDim = yF + (tfix / 2 + aso + A + 13) * s_;
         const float ym = yF + (tfix / 2 + aso) * s_;
         const float l = (A + 10) * s_;
@@ -387,7 +387,7 @@ private:
             if (m_.edgeReinforcementKind == 4) {
                 const float rb = std::trunc(m_.shearBarDiameters[p] / 2 * s_);
                 const float sigma = i == g_.n ? -1.0f : 1.0f;
-                const float offset = sigma * m_.weldedRebarOffset * s_;
+                const float offset = sigma * m_.geometry.weldedRebarOffset * s_;
                 weldedBarEnd(x + offset, yB - rb, rb);
                 if (m_.shearStirrupCounts[p] == 2) weldedBarEnd(x - offset, yB - rb, rb);
             }
@@ -781,7 +781,7 @@ void DrawEdgeStirrupsInSection(ReportDrawing& d, float x0, float yBack) {
     const float s = d.sketchScale;
     const float dst = m.edgeStirrupDiameters[p];
     const float c = m.concreteCover;
-    const float q = dst / 2 + m.reinforcementDrawOffset;
+    const float q = dst / 2 + m.geometry.reinforcementDrawOffset;
     const float r = dst / 2 * s;
     const float legHeight = (m.memberThickness - q - m.catalog.profileTable[p][2] - dst / 2 - c) * s;
     Page& page = d.pageNamed(kFirstPageName);

@@ -102,8 +102,8 @@ void TForm_FR::build() {
     engine_.layout = ReportLayout{};
     takeFrame();
     // Every build numbers its chapters from 1.
-    model_.reportChapterCounter = 0;
-    if (model_.reportForm == 1)
+    model_.session.reportChapterCounter = 0;
+    if (model_.session.reportForm == 1)
         builder_.BuildShortReport();
     else if (reportTableMode == 1)
         builder_.BuildUtilisationTableReport();
@@ -153,7 +153,7 @@ void TForm_FR::FormActivate() {
     frxPreview1.setBounds(0, 0, width(), height());
     Panel_SpBtn_Druck.setCaption("");
     Panel_SpBtn_Druck.setBounds(2, 2, (mainWindowWidth ? mainWindowWidth() : screen.width) - 22, 50);
-    model_.reportChapterCounter = 0;
+    model_.session.reportChapterCounter = 0;
 }
 
 void TForm_FR::FormMouseWheel(int wheelDelta, bool ctrl) {

@@ -33,7 +33,7 @@ std::string LongReport::text(int32_t slot) const {
     return b_.text(slot);
 }
 std::string LongReport::counter() const {
-    return std::to_string(b_.model.reportChapterCounter);
+    return std::to_string(b_.model.session.reportChapterCounter);
 }
 
 int32_t LongReport::pageIndex() const {
@@ -124,7 +124,7 @@ void LongReport::standardMemoSize() {
 }
 
 void LongReport::chapterHeading(const std::string& s) {
-    b_.model.reportChapterCounter += 1;
+    b_.model.session.reportChapterCounter += 1;
     memo(0, counter() + s, true, 0, b_.engine.layout.baseFontSize + 2);
 }
 
@@ -140,7 +140,7 @@ FormulaTrace LongReport::BuildLongReport() {
     // The notes at the end describe this position, never an earlier report.
     b_.ComputeBoltNoteRequired();
     b_.ComputeAlphaPNoteRequired();
-    m.reportChapterCounter = 0;
+    m.session.reportChapterCounter = 0;
 
     Prologue();
     LoadsChapter();
@@ -218,7 +218,7 @@ void LongReport::Prologue() {
         if (bracketPage_) DrawSketch(2, b_.engine, m, b_.sketch, b_.panel, bracketPage_);
         // The bracket chapter numbers itself on the drawing's copy of the model; the count goes on
         // from its number.
-        m.reportChapterCounter += 1;
+        m.session.reportChapterCounter += 1;
         l.cursorY += l.baseFontSize + 2 * l.lineGap;
     } else {
         b_.engine.NewReportPage();
@@ -307,8 +307,8 @@ void LongReport::LoadsChapter() {
     if (m.bracketVariant >= 1) {
         b_.engine.BreakPageIfFull();
         const int32_t bolt = at(m.boltSizePerProfile, p);
-        memo(0, text(813) + number(std::fabs(at(m.bracketConcreteStress, bolt))) + " N/mm" + kSquared, false,
-             8, small);
+        memo(0, text(813) + number(std::fabs(at(m.results.bracketConcreteStress, bolt))) + " N/mm" + kSquared,
+             false, 8, small);
     }
     b_.engine.BreakPageIfFull();
     memo(0, text(814) + std::to_string(lp) + text(815), false, 18, small);

@@ -88,7 +88,7 @@ void AppendixWriter::StartPage() {
 // The list of the reinforcement's values; returns the list's last line.
 int32_t AppendixWriter::WriteList() {
     memo(L, l.cursorY, F + 2, b.text(1038));
-    memo(static_cast<int32_t>(kSectionLeft), l.cursorY, F + 2, m.captionSectionView, true);
+    memo(static_cast<int32_t>(kSectionLeft), l.cursorY, F + 2, m.geometry.captionSectionView, true);
     tension = m.tensionReinforcementEnabled == 1;
     edge = m.edgeReinforcementKind == 3;
     float n = tension ? at(m.tensionStirrupCounts, p) : 0.0f;
@@ -162,7 +162,7 @@ void AppendixWriter::ShortenForSection(ViewInput& drawn, bool validProfile, size
     float part11 = m.edgeDistanceC11 - m.concreteCover;
     float part12 = closed ? m.edgeDistanceC12 - m.concreteCover
                           : at(m.shearLegLengths, p) - at(m.results.overlapStartPerProfile, p);
-    const float limit = m.drawingEdgeDistanceLimit;
+    const float limit = m.geometry.drawingEdgeDistanceLimit;
     if (m.edgeDistanceC11 > limit) {
         drawn.edgeDistanceC11 = limit;
         part11 = part11 * limit / m.edgeDistanceC11;
@@ -209,7 +209,7 @@ int32_t AppendixWriter::ShortenForFrontView(ViewInput& drawn, float frontTop, bo
 // The front view's caption; a caption too long for the sheet (French) goes on in a second
 // line below it.
 void AppendixWriter::WriteFrontCaption() {
-    std::string caption = m.captionFrontView;
+    std::string caption = m.geometry.captionFrontView;
     if (tension || edge) {
         // The colon and brackets of the report's language: a full-width colon (Chinese) takes
         // full-width brackets and no blank after it.

@@ -27,7 +27,7 @@ void LongReport::EdgeFailureBlocks() {
     ShearLines w(*this);
     const ProjectModel& m = w.m;
     const ResultArrays& res = m.results;
-    const bool along = carriesShearAlong(m.loadComponentCase);
+    const bool along = carriesShearAlong(m.results.loadComponentCase);
     const int32_t c1Case = w.profile(res.vxEdgeC1Case), c2Case = w.profile(res.vxEdgeC2Case);
     const float c1 = w.profile(res.c1EdgeC1);
     const float c21 = w.anchor(res.c1EdgeC21PerAnchor), c22 = w.anchor(res.c1EdgeC22PerAnchor);

@@ -150,7 +150,7 @@ void LongReport::interactionCenTs() {
         const float nC = anchor(r.betaNConcrete), vC = anchor(r.betaVyConcretePerAnchor);
         if (anchor(r.etaK4oForm) == 1) {
             // The terms the engine adds by load case: tension, shear across and along the channel.
-            const int32_t c = m.loadComponentCase;
+            const int32_t c = m.results.loadComponentCase;
             std::vector<Term> terms;
             if (CaseHasTension(c)) terms.push_back({"max(ß<sub>N6</sub>; ß<sub>N7</sub>)", nC});
             if (CaseHasShearY(c)) terms.push_back({"max(ß<sub>V6,y</sub>; ß<sub>V7,y</sub>)", vC});
@@ -269,7 +269,8 @@ class InteractionTr047Writer {
 public:
     explicit InteractionTr047Writer(LongReport& report)
         : rep(report), m(report.b_.model), r(m.results), p(m.profileIndex), a(at(r.decisiveAnchor, p)),
-          lp(at(r.decisiveLoadPoint, p)), c(m.loadComponentCase), F(report.b_.engine.layout.baseFontSize) {}
+          lp(at(r.decisiveLoadPoint, p)), c(m.results.loadComponentCase),
+          F(report.b_.engine.layout.baseFontSize) {}
 
     void BoltBlock();
     void LipsBlock();
@@ -459,7 +460,7 @@ void LongReport::interactionTr047Concrete() {
     const ResultArrays& r = m.results;
     const int32_t p = m.profileIndex;
     const int32_t a = at(r.decisiveAnchor, p);
-    const int32_t c = m.loadComponentCase;
+    const int32_t c = m.results.loadComponentCase;
     const int32_t F = b_.engine.layout.baseFontSize;
     const auto anchor = [&](const auto& v) { return at(at(v, a), p); };
     const Verdict verdict = At(450, 460, " > ");

@@ -138,7 +138,7 @@ void ReinforcementSketch::DrawTensionReinforcementFront(float yB, float x) {
     const size_t p = profile();
     const auto [ds, n, Lt, hef, o, gap, hooked] = hangers();
 
-    if (m_.reinforcementBeyondEdge == 0) {
+    if (m_.geometry.reinforcementBeyondEdge == 0) {
         // Straight bars beside the anchor.
         const float q = std::min(L(P(6)) / 2 + gap + ds / 2, 0.75f * hef);
         const float yE = yB - (ds / 2 + o);
@@ -181,7 +181,7 @@ void ReinforcementSketch::DrawTensionReinforcementFront(float yB, float x) {
     }
     // Angle hooks turning outward at the top (the right one stands a unit lower).
     SetRebarLegLength(m_, m_.tensionStirrupDiameters[p]);
-    const float ext = L(m_.barDrawLength * layout_.sketchEdgeScale) - 3 * ds;
+    const float ext = L(m_.geometry.barDrawLength * layout_.sketchEdgeScale) - 3 * ds;
     const float xl = x - 5 * ds, yh = yc - m;
     DrawArc(5, 90, 0, 3 * ds, yh, xl);
     line(xl - ext, yh - 3 * ds, xl, yh - 3 * ds);
@@ -204,7 +204,7 @@ void ReinforcementSketch::DrawEdgeReinforcementFront(float yB, float x) {
     const float n = m_.tensionStirrupCounts[p];
     const float m2 = m_.shearStirrupCounts[p];
     const float hef = L(m_.calc.hefPerProfile[p]);
-    const float o = L(m_.reinforcementDrawOffset), gap = L(m_.reinforcementDrawGap);
+    const float o = L(m_.geometry.reinforcementDrawOffset), gap = L(m_.geometry.reinforcementDrawGap);
     const bool tension = m_.tensionReinforcementEnabled == 1;
 
     // Offsets of the left and right bar from the anchor axis, clear of the hanger stirrups.
@@ -224,7 +224,7 @@ void ReinforcementSketch::DrawEdgeReinforcementFront(float yB, float x) {
     const float u = dq / 2 + o;
     const float yE = yB - u;
 
-    if (!tension || m_.reinforcementBeyondEdge == 1) {
+    if (!tension || m_.geometry.reinforcementBeyondEdge == 1) {
         const float hd = hef - 5;
         DrawDimensionX(0, tl, yB - hd, x - tl);
         label("e<sub>1</sub>", x - tl + 2, yB - hd - 7, false);
@@ -234,12 +234,12 @@ void ReinforcementSketch::DrawEdgeReinforcementFront(float yB, float x) {
         }
     }
 
-    if (m_.edgeReinforcementDrawMode == 0) {
+    if (m_.geometry.edgeReinforcementDrawMode == 0) {
         greyDot(x - tl, yE, dq / 2);
         if (m2 == 2) greyDot(x + tr, yE, dq / 2);
         return;
     }
-    if (m_.edgeReinforcementDrawMode != 1) return;
+    if (m_.geometry.edgeReinforcementDrawMode != 1) return;
     const bool openBars = panel_.RB_SteckerBuChecked();
     const int32_t endForm = panel_.CB_Bugelform2ItemIndex();
     auto bar = [&](float xa) {
@@ -247,8 +247,8 @@ void ReinforcementSketch::DrawEdgeReinforcementFront(float yB, float x) {
         DrawArc(5, 360, 180, r, yE, xa);
         const float m = L(m_.memberThickness) - u - L(P(2)) - r - L(m_.concreteCover);
         SetRebarLegLength(m_, m_.shearBarDiameters[p]);
-        const float leg = L(m_.barDrawLength);
-        const float bl = L(m_.barDrawLength * layout_.sketchBarLengthFactor);
+        const float leg = L(m_.geometry.barDrawLength);
+        const float bl = L(m_.geometry.barDrawLength * layout_.sketchBarLengthFactor);
         if (openBars && endForm == 0) greyDot(xa, yE, r);
         if (openBars && endForm == 1) {
             line(xa - r, yE + r - bl, xa + r, yE + r - bl);

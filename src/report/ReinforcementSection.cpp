@@ -125,7 +125,7 @@ void ReinforcementSketch::DrawTensionReinforcementSection(float yA, float xB) {
     const size_t p = profile();
     const auto [ds, n, Lt, hef, o, gap, hooked] = hangers();
 
-    if (m_.reinforcementBeyondEdge == 1) {
+    if (m_.geometry.reinforcementBeyondEdge == 1) {
         // Straight bars beside the anchor.
         float e = L(P(6)) / 2 + gap + ds / 2;
         if (0.75f * hef < e) e = 0.75f * hef;
@@ -185,7 +185,7 @@ void ReinforcementSketch::DrawTensionReinforcementSection(float yA, float xB) {
     // Angle hooks turning away from the axis; a mandrel circle only in the lower one.
     auto extension = [&, ds = ds] {
         SetRebarLegLength(m_, m_.tensionStirrupDiameters[p]);
-        return L(m_.barDrawLength * layout_.sketchBarLengthFactor) - 3 * ds;
+        return L(m_.geometry.barDrawLength * layout_.sketchBarLengthFactor) - 3 * ds;
     };
     const float yH = yA - 5 * ds;
     DrawArc(5, 360, 270, 3 * ds, yH, xE);
@@ -211,7 +211,7 @@ void ReinforcementSketch::DrawEdgeReinforcementSection(float yA, float xB) {
     layout_.sketchStirrupDiameter = kind == 3 ? m_.shearBarDiameters[p] : m_.edgeStirrupDiameters[p];
     const float dq = L(layout_.sketchStirrupDiameter), dl = L(layout_.sketchBarDiameter);
     const float g = 3 * dq;
-    const float o = L(m_.reinforcementDrawOffset);
+    const float o = L(m_.geometry.reinforcementDrawOffset);
     const float h = L(m_.memberThickness), hc = L(P(2)), c = L(m_.concreteCover);
     const float c12 = L(m_.edgeDistanceC12), c11 = L(m_.edgeDistanceC11);
     const float lo = L(m_.results.overlapStartPerProfile[p]), Lq = L(m_.shearLegLengths[p]);
@@ -221,7 +221,7 @@ void ReinforcementSketch::DrawEdgeReinforcementSection(float yA, float xB) {
     const bool openBars = kind == 3 && panel_.RB_SteckerBuChecked();
     const int32_t endForm = panel_.CB_Bugelform2ItemIndex();
 
-    if (m_.edgeReinforcementDrawMode == 1) {
+    if (m_.geometry.edgeReinforcementDrawMode == 1) {
         if (openBars) {
             // An open U-bar below the axis: the lower bend with its mandrel, the far leg.
             DrawArc(5, 270, 180, 3 * dq, yL, xN);
@@ -245,7 +245,7 @@ void ReinforcementSketch::DrawEdgeReinforcementSection(float yA, float xB) {
                 DrawArc(5, 180, 90, 2 * dq, yU, xN);
                 line(xN - 2 * dq, yU, xN - 2 * dq, yU + B);
                 SetRebarLegLength(m_, m_.shearBarDiameters[p]);
-                const float e = L(m_.barDrawLength * layout_.sketchEdgeScale) - 3 * dq;
+                const float e = L(m_.geometry.barDrawLength * layout_.sketchEdgeScale) - 3 * dq;
                 line(xN, yU - 2 * dq, xN + e, yU - 2 * dq);
                 line(xN, yU - 3 * dq, xN + e, yU - 3 * dq);
                 line(xN + e, yU - 3 * dq, xN + e, yU - 2 * dq);

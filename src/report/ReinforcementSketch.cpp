@@ -32,8 +32,12 @@ float ReinforcementSketch::P(int column) const {
 
 ReinforcementSketch::Hangers ReinforcementSketch::hangers() const {
     const size_t p = profile();
-    return {L(m_.tensionStirrupDiameters[p]), m_.tensionStirrupCounts[p],    L(m_.tensionLegLengths[p]),
-            L(m_.calc.hefPerProfile[p]),      L(m_.reinforcementDrawOffset), L(m_.reinforcementDrawGap),
+    return {L(m_.tensionStirrupDiameters[p]),
+            m_.tensionStirrupCounts[p],
+            L(m_.tensionLegLengths[p]),
+            L(m_.calc.hefPerProfile[p]),
+            L(m_.geometry.reinforcementDrawOffset),
+            L(m_.geometry.reinforcementDrawGap),
             m_.tensionStirrupForms[p] == 1};
 }
 
@@ -115,11 +119,11 @@ void ReinforcementSketch::DrawDimensionY(int32_t flag, float length, float y, fl
 // counts: extension parts 0.3 and 0.5 of the extension length, overshoot 0.2; the vertical one 0.4 and
 // 0.6, overshoot 0.3.
 void ReinforcementSketch::dimension(bool vertical, int32_t flag, float length, float y, float x) {
-    const float LS = m_.dimExtLineLength * layout_.reinforcementSketchScale;
+    const float LS = m_.geometry.dimExtLineLength * layout_.reinforcementSketchScale;
     const float shortPart = (vertical ? 0.4f : 0.3f) * LS, longPart = (vertical ? 0.6f : 0.5f) * LS;
     const float before = flag != 0 ? longPart : shortPart, after = flag != 0 ? shortPart : longPart;
     const float over = (vertical ? 0.3f : 0.2f) * LS;
-    const float r = 0.7f * m_.dimDotRadius * layout_.reinforcementSketchScale;
+    const float r = 0.7f * m_.geometry.dimDotRadius * layout_.reinforcementSketchScale;
     Page& page = d_.currentPage();
     // (along, across) to page coordinates.
     auto at = [&](float along, float across) {

@@ -302,8 +302,8 @@ void ReportBuilder::WriteInputDataChapter() {
     l.memoHeight = 16;
     l.fontSize = 10;
     l.fontName = "Arial";
-    m.reportChapterCounter += 1;
-    l.memoText = table ? text(776) : std::to_string(m.reportChapterCounter) + ". " + text(776);
+    m.session.reportChapterCounter += 1;
+    l.memoText = table ? text(776) : std::to_string(m.session.reportChapterCounter) + ". " + text(776);
     engine.AddBoldMemo();
 
     l.memoLeft = kValueColumn;
@@ -411,10 +411,10 @@ void ReportBuilder::writeWeldedBarLine() {
     std::string hookNote;
     if (panel.CB_Bugelform2ItemIndex() == 1) {
         SetRebarLegLength(m, d);
-        hook = m.barDrawLength;
+        hook = m.geometry.barDrawLength;
         hookNote = ", " + text(834) + F0(hook) + " mm.";
     } else {
-        m.barDrawLength = 0;
+        m.geometry.barDrawLength = 0;
     }
     const float length = leg + at(m.weldedRebarLengthPerProfile, p) + hook;
     std::string steel;
@@ -502,7 +502,7 @@ void ReportBuilder::writeTensionReinforcement() {
                  " mm, " + text(826) + F0(at(m.tensionLegLengths, p)) + " mm";
         if (at(m.tensionStirrupForms, p) == 1) {
             SetRebarLegLength(m, d);
-            second += text(827) + F0(m.barDrawLength) + " mm.";
+            second += text(827) + F0(m.geometry.barDrawLength) + " mm.";
         }
     }
     value(kValueColumn, second);
@@ -541,7 +541,7 @@ void ReportBuilder::writeEdgeReinforcement() {
                          " mm, " + text(835) + F0(chosen) + " mm";
     if (panel.CB_Bugelform2ItemIndex() == 1 && !closed) {
         SetRebarLegLength(m, at(m.shearBarDiameters, p));
-        second += ", " + text(834) + F0(m.barDrawLength) + " mm.";
+        second += ", " + text(834) + F0(m.geometry.barDrawLength) + " mm.";
     } else {
         second += ",";
     }
@@ -636,7 +636,7 @@ void ReportBuilder::BuildShortReport() {
     // The notes at the end describe this position, never an earlier report.
     ComputeBoltNoteRequired();
     ComputeAlphaPNoteRequired();
-    m.reportChapterCounter = 0;
+    m.session.reportChapterCounter = 0;
 
     l.footerReserve = 30;
     WriteInputDataChapter();
@@ -656,11 +656,11 @@ void ReportBuilder::WriteShortLoadsChapter() {
     const int32_t p = m.profileIndex;
     const auto advance = [&](int32_t gap) { l.cursorY += l.baseFontSize + gap; };
     const auto check = [&] { engine.BreakPageIfFull(); };
-    const auto counter = [&] { return std::to_string(m.reportChapterCounter); };
+    const auto counter = [&] { return std::to_string(m.session.reportChapterCounter); };
 
     l.memoWidth = engine.currentPageWidth();
     l.memoHeight = 2 * l.baseFontSize;
-    m.reportChapterCounter += 1;
+    m.session.reportChapterCounter += 1;
     heading(counter() + text(803));
     if (m.fatigueEnabled == 1) {
         advance(l.lineGap);
@@ -735,9 +735,10 @@ void ReportBuilder::WriteShortLoadsChapter() {
     if (m.bracketVariant > 0) {
         const int32_t k = at(m.boltSizePerProfile, p);
         check();
-        memo(0, text(813) + F2(std::fabs(at(m.bracketConcreteStress, k))) + " N/mm" + kSquared, false, 8);
+        memo(0, text(813) + F2(std::fabs(at(m.results.bracketConcreteStress, k))) + " N/mm" + kSquared, false,
+             8);
         // Forces from an analysis that did not settle are flagged below the stress.
-        if (at(m.bracketNotConverged, k) != 0) {
+        if (at(m.results.bracketNotConverged, k) != 0) {
             check();
             l.cursorY += l.lineGap;
             memo(0, bracketNotConvergedText, false, 8);
@@ -761,7 +762,7 @@ void ReportBuilder::WriteShortAnchorChecks() {
     check();
     l.cursorY += 5 * l.baseFontSize;
     heading(text(922));
-    m.reportChapterCounter += 1;
+    m.session.reportChapterCounter += 1;
     l.fontSize = l.baseFontSize;
 
     check();
@@ -885,12 +886,12 @@ void ReportBuilder::WriteShortSummary() {
     const int32_t p = m.profileIndex;
     const auto advance = [&](int32_t gap) { l.cursorY += l.baseFontSize + gap; };
     const auto check = [&] { engine.BreakPageIfFull(); };
-    const auto counter = [&] { return std::to_string(m.reportChapterCounter); };
+    const auto counter = [&] { return std::to_string(m.session.reportChapterCounter); };
 
     // Summary.
     check();
     l.cursorY += 3 * l.baseFontSize;
-    m.reportChapterCounter += 1;
+    m.session.reportChapterCounter += 1;
     heading(counter() + text(887));
     check();
     advance(2 * l.lineGap);
@@ -919,7 +920,7 @@ void ReportBuilder::WriteShortSummary() {
 void ReportBuilder::BuildUtilisationTableReport() {
     ProjectModel& m = model;
     ReportLayout& l = engine.layout;
-    m.reportChapterCounter = 0;
+    m.session.reportChapterCounter = 0;
     l.pageObjectOffset = kContentBandTop;
     WriteInputDataChapter();
     l.cursorY = 540;
@@ -1031,9 +1032,9 @@ void ReportBuilder::WriteClosingNotes() {
         if (!tension && shear) noteLine(text(911));
         if (tension && shear) noteLine(text(912));
     }
-    if (m.etaVariant == 2) noteLine(text(908));
+    if (m.settings.etaVariant == 2) noteLine(text(908));
     if (slotValues.alphaPNoteRequired == 1) noteLine(text(913));
-    if (m.etaVariant == 2 && p == 6) noteLine(text(909));
+    if (m.settings.etaVariant == 2 && p == 6) noteLine(text(909));
     if (boltNoteRequired == 1) noteLine(composeBoltNote(reader));
     if (m.bracketVariant > 0) {
         noteLine(text(914));
@@ -1047,7 +1048,7 @@ void ReportBuilder::WriteClosingNotes() {
 void ReportBuilder::ComputeBoltNoteRequired() {
     const ProjectModel& m = model;
     boltNoteRequired = 0;
-    if (m.etaVariant != 2) return;
+    if (m.settings.etaVariant != 2) return;
     const int32_t p = m.profileIndex;
     const int32_t k = at(m.boltSizePerProfile, p);
     const int32_t grade = at(m.results.boltGradeIndexPerProfile, p);
@@ -1091,8 +1092,8 @@ void ReportBuilder::ComputeAlphaPNoteRequired() {
         return;
     }
     if (!unreinforcedOk) return;
-    if (form1 && m.loadComponentCase >= 1 && m.loadComponentCase <= 4)
+    if (form1 && m.results.loadComponentCase >= 1 && m.results.loadComponentCase <= 4)
         test(at(at(r.etaK4o1, a), p));
-    else if (!form1 && m.loadComponentCase == 2)
+    else if (!form1 && m.results.loadComponentCase == 2)
         test(at(at(r.etaK4o2, a), p));
 }

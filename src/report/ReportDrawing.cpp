@@ -203,10 +203,10 @@ void ReportDrawing::drawDimension(const std::string& pageName, bool vertical, in
                                   float length) {
     Page& page = pageNamed(pageName);
     const float s = sketchScale;
-    const float r = model.dimDotRadius * s;
-    const float e = 0.3f * model.dimExtLineLength * s;
-    const float before = (side == 0 ? 0.4f : 0.6f) * model.dimExtLineLength * s;
-    const float after = (side == 0 ? 0.6f : 0.4f) * model.dimExtLineLength * s;
+    const float r = model.geometry.dimDotRadius * s;
+    const float e = 0.3f * model.geometry.dimExtLineLength * s;
+    const float before = (side == 0 ? 0.4f : 0.6f) * model.geometry.dimExtLineLength * s;
+    const float after = (side == 0 ? 0.6f : 0.4f) * model.geometry.dimExtLineLength * s;
     if (vertical) {
         line(page, x - before, y, before + after, 0);
         line(page, x - before, y + length, before + after, 0);
@@ -271,7 +271,7 @@ void ReportDrawing::AddShearYLabels(int32_t j, int32_t fontSize, float x, float 
     const bool table = engine.frame.reportTableMode == 1;
     const bool design = model.designLoadsEntered == 1;
     const float o = table ? 0.0f : -10 * s;
-    const float top = y + (model.loadArrowLength - 15) * s + o;
+    const float top = y + (model.geometry.loadArrowLength - 15) * s + o;
     Page& page = pageNamed(kFirstPageName);
     auto add = [&](const std::string& name, float value, auto leftOf) {
         const std::string text = table ? name : loadLabelText(name, j, value);
@@ -324,7 +324,7 @@ void ReportDrawing::DrawTensionLabelsAndBolt(int32_t j, int32_t fontSize, float 
     // 1.-3. Tension labels.
     const float o = table ? 20 * s : 0.0f;
     const float f = (!design || fatigue) ? 1.5f : 1.0f;
-    const float top = y + (model.loadArrowLength - 15) * s + o;
+    const float top = y + (model.geometry.loadArrowLength - 15) * s + o;
     auto turned = [&](const std::string& text, float labelTop, auto leftOf) {
         TextSize size = MeasureText(fontSize, kDrawingFontName, text);
         size.width += 10;
@@ -341,7 +341,7 @@ void ReportDrawing::DrawTensionLabelsAndBolt(int32_t j, int32_t fontSize, float 
     if (fatigue) {
         const std::string text =
             "\u0394NEk=" + reportF(model.fatigueLoadRange, 6, 2, decimalSeparator) + "kN";
-        turned(text, y + (model.loadArrowLength - 20) * s,
+        turned(text, y + (model.geometry.loadArrowLength - 20) * s,
                [&](float h) { return variablePart ? x + 0.8f * h / 2 : x - 2; });
     }
 
@@ -350,7 +350,7 @@ void ReportDrawing::DrawTensionLabelsAndBolt(int32_t j, int32_t fontSize, float 
     const auto& b = model.catalog.boltDimensionTable[slot(m, model.catalog.boltDimensionTable.size())];
     const float F = y - (model.fixtureThickness / 2 + model.standoffDistance) * s;
     const float T = model.fixtureThickness * s, S = model.standoffDistance * s;
-    const float D = model.drawnInstallationDistance * s;
+    const float D = model.geometry.drawnInstallationDistance * s;
     const float H = b[1] * s, C = b[3] / 2 * s, R = b[9] * s, B2 = b[2] * s;
     auto solid = [&](float l, float t, float w, float h) { AddStyledLine(1, 1, 0, l, t, w, h); };
     auto dotted = [&](float l, float t, float w, float h) { AddStyledLine(1, 2, 0, l, t, w, h); };
@@ -359,7 +359,7 @@ void ReportDrawing::DrawTensionLabelsAndBolt(int32_t j, int32_t fontSize, float 
     solid(x + B2, F + S, 0, T);
     solid(x - B2, F + S + T, 2 * B2, 0);
     DrawNutSideView(m, x - C, F + S + T + H);
-    if (model.drawnInstallationDistance > 0) {
+    if (model.geometry.drawnInstallationDistance > 0) {
         const float U = model.catalog.washerDiameters[static_cast<size_t>(m)] / 2 * s;
         solid(x - U, F, 2 * U, 0);
         solid(x - U, F, 0, D);
@@ -368,9 +368,9 @@ void ReportDrawing::DrawTensionLabelsAndBolt(int32_t j, int32_t fontSize, float 
         dotted(x - R, F, 0, D);
         dotted(x + R, F, 0, D);
     }
-    if (b[1] + model.drawnInstallationDistance <= model.standoffDistance)
+    if (b[1] + model.geometry.drawnInstallationDistance <= model.standoffDistance)
         DrawNutSideView(m, x - C, F + D + H);
-    if (2 * b[1] + model.drawnInstallationDistance <= model.standoffDistance)
+    if (2 * b[1] + model.geometry.drawnInstallationDistance <= model.standoffDistance)
         DrawNutSideView(m, x - C, F + S);
     const float E = S - 2 * H - D;
     if (E > 0) {
@@ -409,7 +409,7 @@ void ReportDrawing::drawWeldedBarHook(const std::string& pageName, int32_t side,
     const float yc = y - h;
     const float outer = 3 * dq, inner = 2 * dq;
     SetRebarLegLength(model, d);
-    const float tail = model.barDrawLength * q - outer;
+    const float tail = model.geometry.barDrawLength * q - outer;
     const float o = static_cast<float>(side);
     if (direction == 1) {
         const float xc = x - 2 * dq;

@@ -35,7 +35,7 @@ LineObject horizontalRule(double left, double top, double width) {
 } // namespace
 
 void ReportFrameInputs::takeFromModel(const ProjectModel& model) {
-    firmaNom = model.firmaNom;
+    firmaNom = model.settings.firmaNom;
     const int32_t k = model.capacity.storedTableCount;
     const bool stored = k >= 0 && k < static_cast<int32_t>(model.capacity.tableChannelTexts.size());
     tableChannelText = stored ? model.capacity.tableChannelTexts[static_cast<size_t>(k)] : std::string();

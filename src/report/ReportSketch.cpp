@@ -42,18 +42,18 @@ void ShortenForDrawing(ViewInput& m) {
     m.savedEdgeDistanceC12 = m.edgeDistanceC12;
     m.savedEdgeDistanceC11 = m.edgeDistanceC11;
     m.savedMemberThickness = m.memberThickness;
-    m.drawingEdgeDistanceLimit = kDrawnEdgeDistanceLimit;
+    m.geometry.drawingEdgeDistanceLimit = kDrawnEdgeDistanceLimit;
     shorten(m.edgeDistanceC11, m.edgeC11DrawnShortened);
     shorten(m.edgeDistanceC12, m.edgeC12DrawnShortened);
     shorten(m.edgeDistanceC21, m.edgeC21DrawnShortened);
     shorten(m.edgeDistanceC22, m.edgeC22DrawnShortened);
-    m.drawingMemberThicknessLimit =
-        std::max(m.catalog.profileTable[p][2] + m.reinforcementDrawOffset + m.tensionLegLengths[p] + 100,
-                 kMinDrawnThicknessLimit);
+    m.geometry.drawingMemberThicknessLimit = std::max(
+        m.catalog.profileTable[p][2] + m.geometry.reinforcementDrawOffset + m.tensionLegLengths[p] + 100,
+        kMinDrawnThicknessLimit);
     m.memberThicknessDrawnShortened = 0;
-    if (m.memberThickness > m.drawingMemberThicknessLimit) {
+    if (m.memberThickness > m.geometry.drawingMemberThicknessLimit) {
         m.memberThicknessDrawnShortened = 1;
-        m.memberThickness = m.drawingMemberThicknessLimit;
+        m.memberThickness = m.geometry.drawingMemberThicknessLimit;
     }
 }
 
@@ -98,15 +98,15 @@ void DrawSketch(int32_t kind, ReportPageEngine& engine, ProjectModel& model, Rep
     state.sketchTopOffset = state.sketchGapOffset = layout.topOffset;
 
     // What outlasts the call.
-    model.drawingMemberThicknessLimit = drawn->drawingMemberThicknessLimit;
-    model.drawingEdgeDistanceLimit = kRestingEdgeDistanceLimit;
+    model.geometry.drawingMemberThicknessLimit = drawn->geometry.drawingMemberThicknessLimit;
+    model.geometry.drawingEdgeDistanceLimit = kRestingEdgeDistanceLimit;
 
     ReportDrawing drawing(engine, *drawn, layout.scale, panel.decimalSeparator());
     if (kind == 1) DrawChannelSketch(drawing, state, panel, layout.x0, layout.y0);
     // The bracket page draws existing edges across the channel at their real distances.
-    if (drawn->edgeC11Present == 1 && drawn->savedEdgeDistanceC11 > drawn->drawingEdgeDistanceLimit)
+    if (drawn->edgeC11Present == 1 && drawn->savedEdgeDistanceC11 > drawn->geometry.drawingEdgeDistanceLimit)
         drawn->edgeDistanceC11 = drawn->savedEdgeDistanceC11;
-    if (drawn->edgeC12Present == 1 && drawn->savedEdgeDistanceC12 > drawn->drawingEdgeDistanceLimit)
+    if (drawn->edgeC12Present == 1 && drawn->savedEdgeDistanceC12 > drawn->geometry.drawingEdgeDistanceLimit)
         drawn->edgeDistanceC12 = drawn->savedEdgeDistanceC12;
     if (kind == 2 && drawn->bracketVariant > 0 && bracketPage) bracketPage(drawing, layout.x0, 90);
 }

@@ -31,7 +31,7 @@ struct Edge {
         c12 = m.edgeDistanceC12;
         c21 = m.edgeDistanceC21;
         c22 = m.edgeDistanceC22;
-        w = m.weldedRebarEdgeOffset;
+        w = m.geometry.weldedRebarEdgeOffset;
         hch = b.st.channelHeight3D;
         t = b.st.channelWallThickness3D;
         e = b.st.rebarOffset3D;
@@ -175,7 +175,7 @@ void BuildEdgeReinforcement3D(BuildContext& b) {
         // the spacing, each moved off an anchor it would meet, as many as the top view drew.
         ProjectModel copy = m;
         const std::vector<float> u = EdgeStirrupPositions(copy);
-        const std::size_t ns = std::min(u.size(), std::size_t(std::max(m.edgeBarDrawCount, 0)));
+        const std::size_t ns = std::min(u.size(), std::size_t(std::max(m.geometry.edgeBarDrawCount, 0)));
         BuildClosedEdgeStirrup3D(b, s.L / 2 + s.c21 - s.ds / 2 - s.c, s.HA / 2, s.z0);
         Node& g = *b.scene.find(b.st.edgeStirrupGroup3D);
         if (s.c21 + s.L + s.c22 - s.ds - s.c >= s.c)

@@ -105,7 +105,8 @@ void BuildSupplementaryReinforcement3D(BuildContext& b) {
     const bool two = panel.CB_AnzAnker == 1, hook = panel.CB_Bugelform == 1;
     const Hanger s(b);
     const bool hooked = hook && !s.closed;
-    if (hooked && m.reinforcementBeyondEdge == 1) return; // hooks past an edge while the leg fits: none
+    if (hooked && m.geometry.reinforcementBeyondEdge == 1)
+        return; // hooks past an edge while the leg fits: none
     b.st.reinforcementBuilt3D = true;
     const float xs = s.xa + s.e;
     if (hooked)

@@ -500,7 +500,7 @@ void BuildScene(const ProjectModel& model, const ScenePanelState& panels, const 
     const int m = model.boltSizePerProfile[model.profileIndex];
     st.nutMeshNames = {nutMeshName(m), standoffNutMeshName(m), standoffNutMeshName(m)};
     const float L = model.channelLength;
-    const auto& xs = model.results.hasValidResults == 1 ? model.scanLoadX : model.loadX;
+    const auto& xs = model.results.hasValidResults == 1 ? model.results.scanLoadX : model.loadX;
     const int k = std::clamp(model.loadCount, 1, 50);
     for (int j = 1; j <= k; ++j)
         st.boltX3D[std::size_t(j - 1)] = xs[std::size_t(j)] - L / 2;

@@ -198,12 +198,13 @@ void TDataModule1::refuseLongName(const std::string& name) const {
 }
 
 TDataModule1::LiveState TDataModule1::captureState() const {
-    return LiveState{model_.projectFilePath, model_.projectFolder, liveDatabaseFile, db::Database()};
+    return LiveState{model_.session.projectFilePath, model_.settings.projectFolder, liveDatabaseFile,
+                     db::Database()};
 }
 
 void TDataModule1::restoreState(LiveState& s) {
-    model_.projectFilePath = s.projectFilePath;
-    model_.projectFolder = s.projectFolder;
+    model_.session.projectFilePath = s.projectFilePath;
+    model_.settings.projectFolder = s.projectFolder;
     liveDatabaseFile = s.liveDatabaseFile;
     if (s.live.isOpen()) live_ = std::move(s.live);
 }
@@ -218,11 +219,11 @@ void TDataModule1::makeLive(const std::string& path) {
 std::optional<std::string> TDataModule1::askFile(bool save, const std::string& titleKey) {
     ui::FileDialogOptions o;
     o.title = texts_.text(kMainWindow, titleKey);
-    o.initialDir = model_.projectFolder;
+    o.initialDir = model_.settings.projectFolder;
     o.filters = {{"*.qor", "*.qor"}};
     o.defaultExt = "qor";
     if (save) {
-        o.fileName = model_.defaultProjectName + storage::kProjectExtension;
+        o.fileName = model_.session.defaultProjectName + storage::kProjectExtension;
         return host_.saveFileName(o);
     }
     o.fileName = openDialogFileName_;
@@ -233,9 +234,9 @@ std::optional<std::string> TDataModule1::askFile(bool save, const std::string& t
 
 std::optional<std::string> TDataModule1::RecoverWorkingCopy() {
     unreadableWorkingCopy_.reset();
-    removeSavingLeftovers(model_.projectFolder);
+    removeSavingLeftovers(model_.settings.projectFolder);
     const std::string path =
-        model_.projectFolder + model_.defaultProjectName + storage::kWorkingCopyExtension;
+        model_.settings.projectFolder + model_.session.defaultProjectName + storage::kWorkingCopyExtension;
     std::error_code ec;
     if (!fs::exists(path, ec)) {
         fs::remove(path + "-journal", ec);
@@ -273,7 +274,7 @@ std::optional<std::string> TDataModule1::RecoverWorkingCopy() {
         removeCheck();
         // Kept as it is, with its journal, where no later start touches it.
         const std::string kept =
-            freeName(model_.projectFolder, "Unreadable-", storage::kWorkingCopyExtension);
+            freeName(model_.settings.projectFolder, "Unreadable-", storage::kWorkingCopyExtension);
         fs::rename(path, kept, ec);
         if (ec) return std::nullopt;
         std::error_code journal;
@@ -282,7 +283,8 @@ std::optional<std::string> TDataModule1::RecoverWorkingCopy() {
         unreadableWorkingCopy_ = kept;
         return std::nullopt;
     }
-    const std::string target = freeName(model_.projectFolder, "Recovered-", storage::kProjectExtension);
+    const std::string target =
+        freeName(model_.settings.projectFolder, "Recovered-", storage::kProjectExtension);
     fs::rename(check, target, ec);
     if (ec) {
         removeCheck();
@@ -293,7 +295,7 @@ std::optional<std::string> TDataModule1::RecoverWorkingCopy() {
     fs::remove(path, ec);
     // Keep the newest five.
     std::vector<fs::path> kept;
-    for (const auto& e : fs::directory_iterator(model_.projectFolder, ec)) {
+    for (const auto& e : fs::directory_iterator(model_.settings.projectFolder, ec)) {
         const std::string name = e.path().filename().string();
         if (e.is_regular_file() && name.rfind("Recovered-", 0) == 0 && e.path().extension() == ".qor")
             kept.push_back(e.path());
@@ -308,9 +310,10 @@ std::optional<std::string> TDataModule1::RecoverWorkingCopy() {
 }
 
 bool TDataModule1::CreateWorkingDatabase() {
-    steps_.setCaption(model_.windowTitle + model_.projectFolder + model_.defaultProjectName +
-                      storage::kProjectExtension);
-    workingCopyPath_ = model_.projectFolder + model_.defaultProjectName + storage::kWorkingCopyExtension;
+    steps_.setCaption(model_.session.windowTitle + model_.settings.projectFolder +
+                      model_.session.defaultProjectName + storage::kProjectExtension);
+    workingCopyPath_ =
+        model_.settings.projectFolder + model_.session.defaultProjectName + storage::kWorkingCopyExtension;
     live_.close();
     liveDatabaseFile.clear();
     try {
@@ -410,10 +413,10 @@ bool TDataModule1::NewProject() {
         restoreState(old);
         if (live_.isOpen()) {
             try {
-                model_.isLoadingProject = 1;
+                model_.session.isLoadingProject = 1;
                 loadOpenedProject();
             } catch (const std::exception&) {
-                model_.isLoadingProject = 0;
+                model_.session.isLoadingProject = 0;
             }
         }
         --suppressStores_;
@@ -425,9 +428,9 @@ bool TDataModule1::NewProject() {
     }
     --suppressStores_;
     removeSavingLeftovers(folderOf(*path));
-    model_.projectFilePath = *path;
-    model_.projectFolder = folderOf(*path);
-    steps_.setCaption(model_.windowTitle + *path);
+    model_.session.projectFilePath = *path;
+    model_.settings.projectFolder = folderOf(*path);
+    steps_.setCaption(model_.session.windowTitle + *path);
     steps_.expandProjectPanel();
     tree_.storedPositionKey = tree_.currentName();
     return true;
@@ -527,7 +530,7 @@ void TDataModule1::loadOpenedProject() {
     steps_.expandProjectPanel();
     steps_.refreshAfterPositionLoad();
     loadRows("Menu07_deltaX");
-    model_.isLoadingProject = 0;
+    model_.session.isLoadingProject = 0;
 }
 
 bool TDataModule1::OpenProjectFile(const std::string& path) {
@@ -541,23 +544,23 @@ bool TDataModule1::OpenProjectFile(const std::string& path) {
             if (const auto place = damageIn(opened, r.text("PositionNames")))
                 throw fileError(storage::FileProblem::Damaged, path, {}, &*place);
     } catch (const storage::FileError& e) {
-        model_.isLoadingProject = 0;
+        model_.session.isLoadingProject = 0;
         host_.showException(e.what());
         return false;
     } catch (const db::Error& e) {
-        model_.isLoadingProject = 0;
+        model_.session.isLoadingProject = 0;
         host_.showException(fileError(e, path).what());
         return false;
     }
     LiveState old = captureState();
     old.live = std::move(live_);
-    steps_.setCaption(model_.windowTitle + path);
+    steps_.setCaption(model_.session.windowTitle + path);
     steps_.showCoverPanels(true);
-    model_.projectFilePath = path;
+    model_.session.projectFilePath = path;
     liveDatabaseFile = path;
     live_ = std::move(opened);
     readOnlyDeclined_ = false;
-    model_.isLoadingProject = 1;
+    model_.session.isLoadingProject = 1;
     // The loads write nothing: the handlers' stores that run among them are held back.
     ++suppressStores_;
     try {
@@ -572,7 +575,7 @@ bool TDataModule1::OpenProjectFile(const std::string& path) {
         } catch (const std::exception&) {
         }
         --suppressStores_;
-        model_.isLoadingProject = 0;
+        model_.session.isLoadingProject = 0;
         steps_.showCoverPanels(false);
         if (const auto* db = dynamic_cast<const db::Error*>(&e))
             host_.showException(fileError(*db, path).what());
@@ -634,8 +637,8 @@ bool TDataModule1::saveAsChosenFile(const std::string& titleKey) {
     removeSavingLeftovers(folderOf(*path));
     const bool wasWorkingCopy = liveDatabaseFile == workingCopyPath_;
     makeLive(*path);
-    model_.projectFilePath = *path;
-    model_.projectFolder = folderOf(*path);
+    model_.session.projectFilePath = *path;
+    model_.settings.projectFolder = folderOf(*path);
     // the new file's name with the position still shown, as a switch of position writes it
     steps_.setCaption(tree_.positionCaption());
     if (wasWorkingCopy) DeleteWorkingCopies();

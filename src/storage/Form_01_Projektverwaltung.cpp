@@ -11,7 +11,8 @@
 #include "storage/StorageSteps.h"
 
 bool hasOwnProjectFile(const ProjectModel& model) {
-    return !model.projectFilePath.empty() && model.projectFilePath != model.defaultProjectName;
+    return !model.session.projectFilePath.empty() &&
+           model.session.projectFilePath != model.session.defaultProjectName;
 }
 
 TForm01_Projektverwaltung::TForm01_Projektverwaltung(ui::UiContext& ui, ProjectModel& model)
@@ -71,9 +72,9 @@ void TForm01_Projektverwaltung::setPositionCount(int n) {
 
 std::string TForm01_Projektverwaltung::positionCaption() const {
     if (!hasOwnProjectFile(model_))
-        return model_.windowTitle + model_.projectFolder + model_.defaultProjectName + ".qor - " +
-               currentName();
-    return model_.windowTitle + model_.projectFilePath + " - " + currentName();
+        return model_.session.windowTitle + model_.settings.projectFolder +
+               model_.session.defaultProjectName + ".qor - " + currentName();
+    return model_.session.windowTitle + model_.session.projectFilePath + " - " + currentName();
 }
 
 void TForm01_Projektverwaltung::setCaptionForCurrent() {
@@ -167,14 +168,14 @@ void TForm01_Projektverwaltung::VST_Form01ColumnClick(int column) {
     if (i != currentPositionRow) switchToPosition(i);
     if (steps_) steps_->refreshAfterPositionLoad();
     if (data_) data_->loadRows("Menu07_deltaX");
-    model_.isLoadingProject = 0;
+    model_.session.isLoadingProject = 0;
 }
 
 void TForm01_Projektverwaltung::loadCurrentPosition() {
     switchToPosition(currentPositionRow);
     if (steps_) steps_->refreshAfterPositionLoad();
     if (data_) data_->loadRows("Menu07_deltaX");
-    model_.isLoadingProject = 0;
+    model_.session.isLoadingProject = 0;
 }
 
 void TForm01_Projektverwaltung::switchToPosition(int row) {
@@ -184,7 +185,7 @@ void TForm01_Projektverwaltung::switchToPosition(int row) {
     currentPositionRow = row;
     storedPositionKey = StrGrid.cell(0, row);
     StrGrid.selectCell(0, row);
-    model_.isLoadingProject = 1;
+    model_.session.isLoadingProject = 1;
     if (data_) data_->LoadPositionTables(true);
     if (steps_) steps_->runBracketVariantStep(model_.bracketVariant);
     setCaptionForCurrent();

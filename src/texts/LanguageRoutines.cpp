@@ -28,7 +28,7 @@ void applyRows(std::span<const TextRow> rows, Language language, TextStore& stor
         if (row.kind == TextKind::Hint && row.key == kWebButton &&
             std::string_view(row.window) == kMainWindow) {
             // One row per brand variant: only the current variant's text is assigned.
-            if (row.slot == model.firmaNom) store.set(row.kind, row.window, row.key, 0, text);
+            if (row.slot == model.settings.firmaNom) store.set(row.kind, row.window, row.key, 0, text);
             continue;
         }
         if (text == kComposed)

@@ -17,15 +17,15 @@ void switchLanguage(int32_t languageIndex, ProjectModel& model, TextStore& store
         throw std::invalid_argument("language index out of range: " + std::to_string(languageIndex));
     steps.collapseInputPanels();
     steps.showLanguageFlag(languageFlagBitmap(languageIndex));
-    model.languageIndex = languageIndex;
+    model.settings.languageIndex = languageIndex;
     applyLanguageTexts(language, store, model);
-    model.windowTitle = composeWindowTitle(store, steps.fileVersion());
-    steps.setMainCaption(model.windowTitle);
+    model.session.windowTitle = composeWindowTitle(store, steps.fileVersion());
+    steps.setMainCaption(model.session.windowTitle);
     steps.refreshLanguageDependentItems();
     steps.writeSettingsFile();
     steps.redrawChannelViews();
 }
 
 bool applyStoredLanguage(const ProjectModel& model, TextStore& store) {
-    return applyLanguageIndex(model.languageIndex, store, model);
+    return applyLanguageIndex(model.settings.languageIndex, store, model);
 }

@@ -10,20 +10,20 @@ namespace {
 
 struct ModelString {
     const char* key;
-    std::string ProjectModel::*member;
+    std::string& (*member)(ProjectModel&);
 };
 
 constexpr ModelString kModelStrings[] = {
-    {"titlePrefix", &ProjectModel::titlePrefix},
-    {"titleFileSeparator", &ProjectModel::titleFileSeparator},
-    {"captionFrontView", &ProjectModel::captionFrontView},
-    {"captionTopView", &ProjectModel::captionTopView},
-    {"captionSectionView", &ProjectModel::captionSectionView},
+    {"titlePrefix", [](ProjectModel& m) -> std::string& { return m.session.titlePrefix; }},
+    {"titleFileSeparator", [](ProjectModel& m) -> std::string& { return m.session.titleFileSeparator; }},
+    {"captionFrontView", [](ProjectModel& m) -> std::string& { return m.geometry.captionFrontView; }},
+    {"captionTopView", [](ProjectModel& m) -> std::string& { return m.geometry.captionTopView; }},
+    {"captionSectionView", [](ProjectModel& m) -> std::string& { return m.geometry.captionSectionView; }},
 };
 
 } // namespace
 
 void attachModelTexts(TextStore& store, ProjectModel& model) {
     for (const ModelString& s : kModelStrings)
-        store.attach(kMainWindow, s.key, 0, model.*(s.member));
+        store.attach(kMainWindow, s.key, 0, s.member(model));
 }

@@ -20,7 +20,7 @@ struct MainFixture : AppFixture {
     MainFixture() : main(app->mainWindow()) {
         ApplyGermanTexts(app->texts(), app->model());
         InitialiseProjectData(app->model(), nullptr);
-        app->model().firmaNom = 1;
+        app->model().settings.firmaNom = 1;
         main.ArrangeMainWindowLayout();
         log.calls.clear();
     }
@@ -131,7 +131,7 @@ TEST(Layout, GlyphsByBrand) {
     for (int brand : {1, 2, 3}) {
         SCOPED_TRACE(brand);
         AppFixture f;
-        f.app->model().firmaNom = brand;
+        f.app->model().settings.firmaNom = brand;
         f.app->mainWindow().ArrangeMainWindowLayout();
         auto& main = f.app->mainWindow();
         EXPECT_EQ(main.SpBtn_Calc.glyph(), brand == 3 ? "" : "05_calculate_QOR");
@@ -144,22 +144,22 @@ TEST(Layout, GlyphsByBrand) {
 TEST(Layout, ResizeStepsTheSceneScaleWithinItsRange) {
     MainFixture f;
     ProjectModel& m = f.app->model();
-    m.sceneScale3D = 1.0f;
+    m.geometry.sceneScale3D = 1.0f;
     f.main.setWidth(f.main.width() + 100); // a change of size runs the resize handler
-    EXPECT_FLOAT_EQ(m.sceneScale3D, 1.03f);
+    EXPECT_FLOAT_EQ(m.geometry.sceneScale3D, 1.03f);
     f.main.setWidth(f.main.width() - 100); // narrower than at the last paint
-    EXPECT_FLOAT_EQ(m.sceneScale3D, 0.99f);
+    EXPECT_FLOAT_EQ(m.geometry.sceneScale3D, 0.99f);
     f.main.setHeight(f.main.height() - 100); // only the height changed: as wider
-    EXPECT_FLOAT_EQ(m.sceneScale3D, 1.02f);
+    EXPECT_FLOAT_EQ(m.geometry.sceneScale3D, 1.02f);
     EXPECT_FLOAT_EQ(f.main.GLSceneViewer1.sceneScale(), 1.02f);
     f.main.setLeft(f.main.left() + 5); // a move is no resize
-    EXPECT_FLOAT_EQ(m.sceneScale3D, 1.02f);
+    EXPECT_FLOAT_EQ(m.geometry.sceneScale3D, 1.02f);
     for (int i = 0; i < 200; ++i)
         f.main.setWidth(f.main.width() - 1);
-    EXPECT_FLOAT_EQ(m.sceneScale3D, 0.5f) << "shrinking stops at 0.5";
+    EXPECT_FLOAT_EQ(m.geometry.sceneScale3D, 0.5f) << "shrinking stops at 0.5";
     for (int i = 0; i < 200; ++i)
         f.main.FormResize();
-    EXPECT_FLOAT_EQ(m.sceneScale3D, 3.0f) << "growing stops at 3";
+    EXPECT_FLOAT_EQ(m.geometry.sceneScale3D, 3.0f) << "growing stops at 3";
 }
 
 TEST(Accordion, OnePanelOpenEachExpandInvalidatesTheResults) {
@@ -314,7 +314,7 @@ TEST(Seams, PlacingTheLoadsAdvancesTheBarBy27UpTo100) {
 TEST(Language, AMenuItemSwitchesRedrawsAndStoresTheLanguage) {
     MainFixture f;
     f.main.English1.click();
-    EXPECT_EQ(f.app->model().languageIndex, 1);
+    EXPECT_EQ(f.app->model().settings.languageIndex, 1);
     EXPECT_EQ(f.main.SpBtn_Lng.glyph(), "EN_Flag");
     EXPECT_EQ(f.main.categoryPanel(2).caption(), " Channel and bolt ");
     EXPECT_TRUE(f.main.E_FocusAus.focused());

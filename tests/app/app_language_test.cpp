@@ -38,7 +38,7 @@ struct AppLanguageTest : ::testing::Test {
         fs::create_directories(dir);
         app.setProgramFolder(dir.string());
         InitialiseProjectData(app.model(), nullptr);
-        app.model().firmaNom = 1;
+        app.model().settings.firmaNom = 1;
         app.model().channelMaterial = 1;
     }
     ~AppLanguageTest() override { fs::remove_all(dir); }
@@ -91,19 +91,19 @@ TEST_F(AppLanguageTest, SwitchingToChineseOnTheAppWindows) {
     // The settings file holds the new index.
     ProjectModel read;
     readSettingsFile(read, settingsFilePath(app.programFolder()));
-    EXPECT_EQ(read.languageIndex, 2);
+    EXPECT_EQ(read.settings.languageIndex, 2);
 }
 
 TEST_F(AppLanguageTest, StartUpRunsTheStoredLanguageOnce) {
     auto& rule = app.mainWindow().get<ui::SpeedButton>("SpBtn_BerRegel");
     auto& tab = app.mainWindow().get<ui::TabSheet>("TabSheet2");
     tab.setCaption("Konsole");
-    app.model().languageIndex = 3;
+    app.model().settings.languageIndex = 3;
     app.model().designRule = 0;
     EXPECT_TRUE(applyStartupLanguage(app));
     EXPECT_EQ(rule.hint().substr(0, 43), "Calculs suivant la norme CEN / TS 1992-4-3.");
-    EXPECT_EQ(app.mainWindow().caption(), app.model().windowTitle);
-    EXPECT_EQ(app.model().windowTitle,
+    EXPECT_EQ(app.mainWindow().caption(), app.model().session.windowTitle);
+    EXPECT_EQ(app.model().session.windowTitle,
               std::string(" Qorvane, programme de calcul des rails d'ancrage QOR-ARV v ") + QORVANE_VERSION +
                   ", fichier - ");
     EXPECT_EQ(tab.caption(), "Console");
@@ -113,7 +113,7 @@ TEST_F(AppLanguageTest, AStoredIndexOutsideZeroToThreeLeavesTheInitialTexts) {
     auto& tab = app.mainWindow().get<ui::TabSheet>("TabSheet2");
     tab.setCaption("Konsole");
     for (int32_t index : {-1, 4}) {
-        app.model().languageIndex = index;
+        app.model().settings.languageIndex = index;
         EXPECT_FALSE(applyStartupLanguage(app));
         EXPECT_EQ(tab.caption(), "Konsole");
         EXPECT_TRUE(app.texts().text(kMainWindow, "msgRemoveErrors").empty());

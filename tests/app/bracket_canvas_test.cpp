@@ -45,7 +45,7 @@ TEST(BracketCanvas, RefreshAnalysesTheRealEdgesAndDrawsTheLimited) {
     f.main.RefreshBracketViews();
     EXPECT_EQ(f.main.drawingState().bracketLabelTexts[3], "1200*");
     EXPECT_EQ(f.m.edgeDistanceC11, 1200);
-    EXPECT_EQ(f.m.bracketOverhangC11, 0);
+    EXPECT_EQ(f.m.results.bracketOverhangC11, 0);
     EXPECT_GT(f.main.Image2.width(), 0);
     EXPECT_EQ(f.main.Image2.canvas().width(), f.main.Panel_Image2.width());
 }

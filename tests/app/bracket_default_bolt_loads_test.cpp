@@ -39,8 +39,8 @@ TEST(BracketDefaultBoltLoads, TheSlabTopBracketsBoltsHoldThePlateDownByHand) {
     const double byHand[8] = {0, 0.3327, 0.3816, 0.4254, 0.5011, 0.5639, 0.6159, 0.6769};
     for (int size = 1; size <= 7; ++size) {
         SCOPED_TRACE(size);
-        EXPECT_NEAR(m.bracketBoltForces[size][1], byHand[size], 0.002);
-        EXPECT_NEAR(m.bracketBoltForces[size][2], byHand[size], 0.002);
+        EXPECT_NEAR(m.results.bracketBoltForces[size][1], byHand[size], 0.002);
+        EXPECT_NEAR(m.results.bracketBoltForces[size][2], byHand[size], 0.002);
     }
     // equal bolts: a load pair on the channel, no shear
     EXPECT_EQ(m.loadCount, 2);

@@ -200,9 +200,9 @@ TEST(BracketVariantSwitch, NoBracketWhileLoadingKeepsTheLoadedPosition) {
     const float length = m.channelLength;
     ASSERT_EQ(m.loadCount, 3);
     ASSERT_EQ(m.loadArrangement, 3);
-    m.isLoadingProject = 1;
+    m.session.isLoadingProject = 1;
     f.main().KonsoleV0Click();
-    m.isLoadingProject = 0;
+    m.session.isLoadingProject = 0;
     EXPECT_EQ(m.profileIndex, 4);
     EXPECT_EQ(ch.CB_Schienenprofil.itemIndex(), 4);
     EXPECT_EQ(m.channelLength, length);

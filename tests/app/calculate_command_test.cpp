@@ -25,7 +25,7 @@ struct RecordingReport : ReportWindow {
         return {"channel line", "bolt line", "hef line"};
     }
     void ShowMaximisedModal(int32_t tableMode) override {
-        calls.push_back("Show form " + std::to_string(m.reportForm) + " table mode " +
+        calls.push_back("Show form " + std::to_string(m.session.reportForm) + " table mode " +
                         std::to_string(tableMode));
     }
 };
@@ -407,7 +407,7 @@ TEST(CapacityTable, LimitNeverReached) {
 TEST(CapacityTable, PrintShowsStoredTables) {
     CalculateFixture f;
     f.m().capacity.storedTableCount = 0;
-    f.m().reportForm = 1;
+    f.m().session.reportForm = 1;
     f.main().Drucken1Click();
     EXPECT_TRUE(f.report.calls.empty());
     EXPECT_TRUE(f.main().capacityTableMode());

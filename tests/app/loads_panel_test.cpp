@@ -317,7 +317,7 @@ TEST(LoadsPanel, AdjustingTheSpacingWithOneLoadOutsideDividesByNothing) {
 TEST(LoadsPanel, PictureHintsOfTheDisplacementBoxAndTheGridHeader) {
     LoadsFixture f;
     auto& l = f.loads();
-    f.m().hintsEnabled = 1;
+    f.m().settings.hintsEnabled = 1;
     l.ChB_VerschibDef.OnMouseEnter(l.ChB_VerschibDef);
     EXPECT_TRUE(f.app->window<TFormHint>().visible());
     EXPECT_EQ(f.shownHint(), TFormHint::pictureName(74, 0));

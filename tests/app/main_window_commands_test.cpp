@@ -47,8 +47,8 @@ struct CommandsApp {
         server.connect(*app, folder.str() + "/");
         app->services().urls = &urls;
         ProjectModel& m = app->model();
-        m.dxfFolder = dxf.str() + "/";
-        m.pdfFolder = pdf.str() + "/";
+        m.settings.dxfFolder = dxf.str() + "/";
+        m.settings.pdfFolder = pdf.str() + "/";
         const fs::path root = server.folder().parent_path().parent_path(); // the server's "vel-dor"
         writeText(root / "CAD/VIRN-ETA-Querschnitte.zip", archive);
         writeText(root / "Documents/ETA-19-9386-de-2018-06-26.pdf", germanDocument);
@@ -57,7 +57,7 @@ struct CommandsApp {
     }
     TForm00_Haupt& main() { return app->mainWindow(); }
     ProjectModel& model() { return app->model(); }
-    void goOffline() { model().updatePort = closedPort(); }
+    void goOffline() { model().settings.updatePort = closedPort(); }
     static std::vector<std::string> filesIn(const TempFolder& f) {
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(f.path()))
@@ -183,26 +183,26 @@ TEST(MainWindowWheel, NotchesStepTheSceneScaleWithinItsRange) {
     CommandsApp a;
     ProjectModel& m = a.model();
     TForm00_Haupt& w = a.main();
-    m.sceneScale3D = 1.0f;
+    m.geometry.sceneScale3D = 1.0f;
     for (int i = 0; i < 20; ++i)
         w.GLSceneViewer1MouseWheel(-120);
-    EXPECT_FLOAT_EQ(m.sceneScale3D, 2.9999993f);
+    EXPECT_FLOAT_EQ(m.geometry.sceneScale3D, 2.9999993f);
     w.GLSceneViewer1MouseWheel(-120);
-    EXPECT_FLOAT_EQ(m.sceneScale3D, 2.9999993f);
-    EXPECT_FLOAT_EQ(w.GLSceneViewer1.sceneScale(), m.sceneScale3D);
+    EXPECT_FLOAT_EQ(m.geometry.sceneScale3D, 2.9999993f);
+    EXPECT_FLOAT_EQ(w.GLSceneViewer1.sceneScale(), m.geometry.sceneScale3D);
 
-    m.sceneScale3D = 1.0f;
+    m.geometry.sceneScale3D = 1.0f;
     for (int i = 0; i < 4; ++i)
         w.GLSceneViewer1MouseWheel(120);
-    EXPECT_NEAR(m.sceneScale3D, 0.6f, 1e-6f);
+    EXPECT_NEAR(m.geometry.sceneScale3D, 0.6f, 1e-6f);
     w.GLSceneViewer1MouseWheel(120);
-    EXPECT_NEAR(m.sceneScale3D, 0.6f, 1e-6f);
+    EXPECT_NEAR(m.geometry.sceneScale3D, 0.6f, 1e-6f);
 
-    m.sceneScale3D = 1.0f;
+    m.geometry.sceneScale3D = 1.0f;
     w.GLSceneViewer1MouseWheel(-60);
-    EXPECT_FLOAT_EQ(m.sceneScale3D, 1.0f);
+    EXPECT_FLOAT_EQ(m.geometry.sceneScale3D, 1.0f);
     w.GLSceneViewer1MouseWheel(-60);
-    EXPECT_FLOAT_EQ(m.sceneScale3D, 1.1f);
+    EXPECT_FLOAT_EQ(m.geometry.sceneScale3D, 1.1f);
 }
 
 // ---- toolbar menus ----
@@ -282,7 +282,8 @@ TEST(MainWindowDownloads, FailuresSaveNothing) {
              fs::remove(a.server.folder().parent_path().parent_path() / "CAD/VIRN-ETA-Querschnitte.zip");
          },
          "VIRN-ETA-Querschnitte.zip"},
-        {"folder missing", [](CommandsApp& a) { a.model().dxfFolder = a.dxf.str() + "/gone/"; }, "gone"},
+        {"folder missing", [](CommandsApp& a) { a.model().settings.dxfFolder = a.dxf.str() + "/gone/"; },
+         "gone"},
         {"larger than an archive may be",
          [](CommandsApp& a) { a.app->window<TFormUpdate>().cadArchiveLimits.maxBytes = 299999; },
          "größer als die zulässigen 299999 Bytes"},
@@ -335,7 +336,7 @@ TEST(MainWindowWeb, WebSiteAndLogoPerBrand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.brand);
         CommandsApp a;
-        a.model().firmaNom = c.brand;
+        a.model().settings.firmaNom = c.brand;
         a.main().SpBtn_WWW.click();
         a.main().Image_Logo.click();
         std::vector<std::string> expected{c.site};

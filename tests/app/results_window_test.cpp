@@ -359,7 +359,7 @@ TEST(ResultsWindow, Designations) {
     };
     for (const Case& c : cases) {
         m.channelLength = c.channelLength;
-        m.languageIndex = c.language;
+        m.settings.languageIndex = c.language;
         applyLanguageIndex(c.language, f.app->texts(), m);
         m.catalog.boltTypeTable[static_cast<size_t>(m.boltGrade)][3][1] = c.qor;
         f.results().UpdateDesignations();
@@ -370,7 +370,7 @@ TEST(ResultsWindow, Designations) {
         EXPECT_EQ(summary.L_BerechnungOption_Bez.left(), c.optionLeft);
     }
     // stainless bolts: the English material word; a grade foreign to the material ends the text
-    m.languageIndex = 1;
+    m.settings.languageIndex = 1;
     applyLanguageIndex(1, f.app->texts(), m);
     m.catalog.boltTypeTable[static_cast<size_t>(m.boltGrade)][3][1] = 2;
     f.channel().CB_Werkstoffgute.setItemIndex(1);
@@ -381,7 +381,7 @@ TEST(ResultsWindow, Designations) {
     f.results().UpdateDesignations();
     EXPECT_EQ(f.results().L_Schraube_Bez.caption(), "HS/QOR M12x60Stainless steel");
     // French leaves the option label where it is, and names the material in French
-    m.languageIndex = 3;
+    m.settings.languageIndex = 3;
     applyLanguageIndex(3, f.app->texts(), m);
     summary.L_BerechnungOption_Bez.setLeft(99);
     m.results.boltGradeIndexPerProfile[1] = 4;

@@ -55,63 +55,63 @@ TEST_F(Settings, FirstStartWritesEverySectionAndKeyInOrderWithTheDefaults) {
                               folder + "Projects/\nUpdate_Pfad=" + folder + "Update/\n" +
                               "[Update]\nHost=ftp.qorvane.example\nPort=21\nUser=update\nPassword=update\n");
     const ProjectModel& m = app.model();
-    EXPECT_EQ(m.skinNumber, 2);
-    EXPECT_EQ(m.projectFolder, folder + "Projects/");
-    EXPECT_TRUE(m.projectFilePath.empty());
+    EXPECT_EQ(m.settings.skinNumber, 2);
+    EXPECT_EQ(m.settings.projectFolder, folder + "Projects/");
+    EXPECT_TRUE(m.session.projectFilePath.empty());
 }
 
 TEST_F(Settings, ReadTakesEveryKeyAndWriteReadIsLossless) {
     ProjectModel& m = app.model();
     app.mainWindow().SetDefaultSettings();
-    m.languageIndex = 3;
-    m.skinNumber = 5;
-    m.skinName = "Dunkel";
-    m.hintsEnabled = 0;
-    m.firmaNom = 2;
-    m.etaVariant = 2;
-    m.dxfFolder = "/a/Dxf/";
-    m.pdfFolder = "/a/Pdf/";
-    m.projectFolder = "/a/Projekte mit Ä/";
-    m.updateFolder = "/a/Update/";
+    m.settings.languageIndex = 3;
+    m.settings.skinNumber = 5;
+    m.settings.skinName = "Dunkel";
+    m.settings.hintsEnabled = 0;
+    m.settings.firmaNom = 2;
+    m.settings.etaVariant = 2;
+    m.settings.dxfFolder = "/a/Dxf/";
+    m.settings.pdfFolder = "/a/Pdf/";
+    m.settings.projectFolder = "/a/Projekte mit Ä/";
+    m.settings.updateFolder = "/a/Update/";
     app.mainWindow().WriteSettingsFile();
 
     App other;
     other.setProgramFolder(folder);
     other.mainWindow().ReadSettingsFile();
     const ProjectModel& r = other.model();
-    EXPECT_EQ(r.languageIndex, 3);
-    EXPECT_EQ(r.skinNumber, 5);
-    EXPECT_EQ(r.skinName, "Dunkel");
-    EXPECT_EQ(r.hintsEnabled, 0);
-    EXPECT_EQ(r.firmaNom, 2);
-    EXPECT_EQ(r.etaVariant, 2);
-    EXPECT_EQ(r.dxfFolder, "/a/Dxf/");
-    EXPECT_EQ(r.pdfFolder, "/a/Pdf/");
-    EXPECT_EQ(r.projectFolder, "/a/Projekte mit Ä/");
-    EXPECT_EQ(r.updateFolder, "/a/Update/");
+    EXPECT_EQ(r.settings.languageIndex, 3);
+    EXPECT_EQ(r.settings.skinNumber, 5);
+    EXPECT_EQ(r.settings.skinName, "Dunkel");
+    EXPECT_EQ(r.settings.hintsEnabled, 0);
+    EXPECT_EQ(r.settings.firmaNom, 2);
+    EXPECT_EQ(r.settings.etaVariant, 2);
+    EXPECT_EQ(r.settings.dxfFolder, "/a/Dxf/");
+    EXPECT_EQ(r.settings.pdfFolder, "/a/Pdf/");
+    EXPECT_EQ(r.settings.projectFolder, "/a/Projekte mit Ä/");
+    EXPECT_EQ(r.settings.updateFolder, "/a/Update/");
 }
 
 TEST_F(Settings, MissingFileSectionOrKeyKeepsTheMembers) {
     ProjectModel& m = app.model();
     app.mainWindow().SetDefaultSettings();
-    m.skinNumber = 7;
-    m.skinName = "Eigen";
+    m.settings.skinNumber = 7;
+    m.settings.skinName = "Eigen";
     app.mainWindow().ReadSettingsFile(); // no file yet
-    EXPECT_EQ(m.skinNumber, 7);
+    EXPECT_EQ(m.settings.skinNumber, 7);
     writeFile("[Language]\nLanguage=1\n[Skin]\nSkin=Hell\n");
     app.mainWindow().ReadSettingsFile();
-    EXPECT_EQ(m.languageIndex, 1);
-    EXPECT_EQ(m.skinName, "Hell");
-    EXPECT_EQ(m.skinNumber, 7) << "missing key";
+    EXPECT_EQ(m.settings.languageIndex, 1);
+    EXPECT_EQ(m.settings.skinName, "Hell");
+    EXPECT_EQ(m.settings.skinNumber, 7) << "missing key";
     // no style name, or an empty one, reads as the default style (there is no style without a name)
     for (const char* file : {"[Language]\nLanguage=1\n", "[Skin]\nSkin=\n"}) {
-        m.skinName = "Eigen";
+        m.settings.skinName = "Eigen";
         writeFile(file);
         app.mainWindow().ReadSettingsFile();
-        EXPECT_EQ(m.skinName, "Qorvane_Standard") << file;
+        EXPECT_EQ(m.settings.skinName, "Qorvane_Standard") << file;
     }
-    EXPECT_EQ(m.firmaNom, 1) << "missing section";
-    EXPECT_EQ(m.projectFolder, folder + "Projects/");
+    EXPECT_EQ(m.settings.firmaNom, 1) << "missing section";
+    EXPECT_EQ(m.settings.projectFolder, folder + "Projects/");
 }
 
 TEST_F(Settings, ANumberThatIsNoIntegerReadsAsTheMembersValue) {
@@ -119,26 +119,26 @@ TEST_F(Settings, ANumberThatIsNoIntegerReadsAsTheMembersValue) {
         const char* section;
         const char* key;
         const char* text;
-        int32_t ProjectModel::*member;
+        int32_t ProgramSettings::*member;
     };
     const Case cases[] = {
-        {"Language", "Language", "Englisch", &ProjectModel::languageIndex},
-        {"Skin", "SkinN", "2.5", &ProjectModel::skinNumber},
-        {"Standard", "HintEnab", "", &ProjectModel::hintsEnabled},
-        {"Standard", "Firma_Nom", "1x", &ProjectModel::firmaNom},
-        {"Standard", "QOR_ETA", "99999999999", &ProjectModel::etaVariant},
+        {"Language", "Language", "Englisch", &ProgramSettings::languageIndex},
+        {"Skin", "SkinN", "2.5", &ProgramSettings::skinNumber},
+        {"Standard", "HintEnab", "", &ProgramSettings::hintsEnabled},
+        {"Standard", "Firma_Nom", "1x", &ProgramSettings::firmaNom},
+        {"Standard", "QOR_ETA", "99999999999", &ProgramSettings::etaVariant},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         ProjectModel& m = app.model();
-        m.*c.member = 4;
+        m.settings.*c.member = 4;
         writeFile(std::string("[") + c.section + "]\n" + c.key + "=" + c.text + "\n");
         app.mainWindow().ReadSettingsFile();
-        EXPECT_EQ(m.*c.member, 4);
+        EXPECT_EQ(m.settings.*c.member, 4);
     }
     writeFile("[Skin]\nSkinN= 3 \n");
     app.mainWindow().ReadSettingsFile();
-    EXPECT_EQ(app.model().skinNumber, 3) << "blanks around a number are fine";
+    EXPECT_EQ(app.model().settings.skinNumber, 3) << "blanks around a number are fine";
 }
 
 TEST_F(Settings, WritingKeepsOtherSectionsAndDropsStaleKeysOfOurs) {
@@ -157,25 +157,25 @@ TEST_F(Settings, TheUpdateAccountIsAddedWhenMissingReadWhenPresentAndKeptByLater
     // a file from before the section: it gets the build's account, and the members hold it
     writeFile("[Language]\nLanguage=3\n");
     ProjectModel& m = app.model();
-    m.updateHost = "stale";
+    m.settings.updateHost = "stale";
     app.mainWindow().ReadSettingsFile();
-    EXPECT_EQ(m.updateHost, "ftp.qorvane.example");
-    EXPECT_EQ(m.updatePort, 21);
-    EXPECT_EQ(m.updateUser, "update");
-    EXPECT_EQ(m.updatePassword, "update");
+    EXPECT_EQ(m.settings.updateHost, "ftp.qorvane.example");
+    EXPECT_EQ(m.settings.updatePort, 21);
+    EXPECT_EQ(m.settings.updateUser, "update");
+    EXPECT_EQ(m.settings.updatePassword, "update");
     EXPECT_EQ(fileText(), "[Language]\nLanguage=3\n"
                           "[Update]\nHost=ftp.qorvane.example\nPort=21\nUser=update\nPassword=update\n");
 
     // present: used as it stands
     writeFile("[Update]\nHost=127.0.0.1\nPort=2121\nUser=someone\nPassword=pa ss=word\n");
     app.mainWindow().ReadSettingsFile();
-    EXPECT_EQ(m.updateHost, "127.0.0.1");
-    EXPECT_EQ(m.updatePort, 2121);
-    EXPECT_EQ(m.updateUser, "someone");
-    EXPECT_EQ(m.updatePassword, "pa ss=word");
+    EXPECT_EQ(m.settings.updateHost, "127.0.0.1");
+    EXPECT_EQ(m.settings.updatePort, 2121);
+    EXPECT_EQ(m.settings.updateUser, "someone");
+    EXPECT_EQ(m.settings.updatePassword, "pa ss=word");
 
     // a later write of the program's own sections keeps it, even when the members differ
-    m.updateHost = "elsewhere";
+    m.settings.updateHost = "elsewhere";
     app.mainWindow().WriteSettingsFile();
     const std::string text = fileText();
     EXPECT_NE(text.find("[Update]\nHost=127.0.0.1\nPort=2121\nUser=someone\nPassword=pa ss=word\n"),
@@ -187,5 +187,5 @@ TEST_F(Settings, TheUpdateAccountIsAddedWhenMissingReadWhenPresentAndKeptByLater
 TEST_F(Settings, ReadingWithoutAFileCreatesNone) {
     app.mainWindow().ReadSettingsFile();
     EXPECT_FALSE(fs::exists(path));
-    EXPECT_EQ(app.model().updateHost, "ftp.qorvane.example");
+    EXPECT_EQ(app.model().settings.updateHost, "ftp.qorvane.example");
 }

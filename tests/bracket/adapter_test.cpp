@@ -66,7 +66,7 @@ protected:
 TEST_F(BracketAdapter, WritesTheResultsIntoTheModel) {
     ASSERT_EQ(m.bracketB, 200.0f);
     ASSERT_EQ(m.bracketBoltCount, 2);
-    m.bracketBoltForces[1][3] = 7; // slots above n_b keep their values
+    m.results.bracketBoltForces[1][3] = 7; // slots above n_b keep their values
     m.loadVyEd[3] = 9;
     m.bracketNd = 0;
     m.bracketVyd = 10;
@@ -80,15 +80,15 @@ TEST_F(BracketAdapter, WritesTheResultsIntoTheModel) {
     EXPECT_FLOAT_EQ(m.loadVyEd[1], 5);
     EXPECT_FLOAT_EQ(m.loadVyEd[2], 5);
     EXPECT_EQ(m.loadVyEd[3], 9);
-    EXPECT_EQ(m.bracketBoltForces[1][3], 7);
-    EXPECT_FLOAT_EQ(m.bracketBearingWidth, 160); // 140 + 20
-    EXPECT_FLOAT_EQ(m.bracketOverhangC11, 0);
-    EXPECT_FLOAT_EQ(m.bracketAxUsed, 100);
-    EXPECT_FLOAT_EQ(m.bracketAyUsed, 0);
+    EXPECT_EQ(m.results.bracketBoltForces[1][3], 7);
+    EXPECT_FLOAT_EQ(m.results.bracketBearingWidth, 160); // 140 + 20
+    EXPECT_FLOAT_EQ(m.results.bracketOverhangC11, 0);
+    EXPECT_FLOAT_EQ(m.results.bracketAxUsed, 100);
+    EXPECT_FLOAT_EQ(m.results.bracketAyUsed, 0);
     for (int size = 1; size <= 7; ++size) {
-        EXPECT_EQ(m.bracketBoltForces[size][1], r.bracketBoltForces[size][1]);
-        EXPECT_EQ(m.bracketConcreteStress[size], r.bracketConcreteStress[size]);
-        EXPECT_EQ(m.bracketCornerValues[size], r.bracketCornerValues[size]);
+        EXPECT_EQ(m.results.bracketBoltForces[size][1], r.bracketBoltForces[size][1]);
+        EXPECT_EQ(m.results.bracketConcreteStress[size], r.bracketConcreteStress[size]);
+        EXPECT_EQ(m.results.bracketCornerValues[size], r.bracketCornerValues[size]);
     }
     EXPECT_EQ(hooks.loadTypeItem, 1);
     EXPECT_EQ(hooks.calls, std::vector<std::string>{"loadType"}); // no concrete stress, no outline
@@ -127,7 +127,7 @@ TEST_F(BracketAdapter, OutlineOfTheSelectedProfilesBoltSize) {
     m.boltSizePerProfile[2] = 4; // M16
     RecordingHooks hooks(m);
     const BracketAnalysisResult r = ComputeBracketBoltForces(m, &hooks);
-    ASSERT_LT(m.bracketConcreteStress[4], 0.0f);
+    ASSERT_LT(m.results.bracketConcreteStress[4], 0.0f);
     EXPECT_EQ(hooks.outlineSize, 4);
     EXPECT_EQ(hooks.outline.size(), CompressionZoneOutline(r, 4).size());
     ASSERT_FALSE(hooks.outline.empty());
@@ -144,14 +144,14 @@ TEST_F(BracketAdapter, PlateOffTheMemberIsListedAndStoresNothing) {
     m.bracketVariant = 3;
     m.bracketX = -300;
     m.edgeDistanceC21 = 50;
-    m.bracketBoltForces[1][1] = 3;
-    m.bracketCornerValues[2][3] = -1;
+    m.results.bracketBoltForces[1][1] = 3;
+    m.results.bracketCornerValues[2][3] = -1;
     RecordingHooks hooks(m);
     const BracketAnalysisResult r = ComputeBracketBoltForces(m, &hooks);
     EXPECT_FALSE(r.computed);
     EXPECT_EQ(hooks.calls, std::vector<std::string>{"checks"});
-    EXPECT_EQ(m.bracketBoltForces[1][1], 3);      // nothing computed from it
-    EXPECT_EQ(m.bracketCornerValues[2][3], 0.0f); // the outline is cleared at every run
+    EXPECT_EQ(m.results.bracketBoltForces[1][1], 3);      // nothing computed from it
+    EXPECT_EQ(m.results.bracketCornerValues[2][3], 0.0f); // the outline is cleared at every run
     EXPECT_EQ(m.loadCount, 1);
     EXPECT_EQ(CheckBracketInputs(m), std::vector<BracketInputError>{BracketInputError::PlateNotOnMember});
 
@@ -179,25 +179,25 @@ TEST_F(BracketAdapter, NotConvergedFlagPerBoltSize) {
     m.bracketNd = 24;
     m.bracketVyd = -9.6f;
     m.bracketVxd = -2.5f;
-    m.bracketNotConverged[0] = 5;
+    m.results.bracketNotConverged[0] = 5;
     ComputeBracketBoltForces(m, nullptr);
-    EXPECT_EQ(m.bracketNotConverged, (std::array<int32_t, 8>{5, 0, 0, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(m.results.bracketNotConverged, (std::array<int32_t, 8>{5, 0, 0, 1, 0, 0, 0, 0}));
 
     // A run that computes nothing keeps them together with the forces they describe.
-    const auto forces = m.bracketBoltForces;
+    const auto forces = m.results.bracketBoltForces;
     m.bracketVariant = 3;
     m.bracketX = -300;
     m.edgeDistanceC21 = 50;
     ComputeBracketBoltForces(m, nullptr);
-    EXPECT_EQ(m.bracketBoltForces, forces);
-    EXPECT_EQ(m.bracketNotConverged[3], 1);
+    EXPECT_EQ(m.results.bracketBoltForces, forces);
+    EXPECT_EQ(m.results.bracketNotConverged[3], 1);
 
     // The next computed run writes every size again.
     m.bracketVariant = 1;
     m.bracketNd = 4;
     m.bracketVyd = m.bracketVxd = 0;
     ComputeBracketBoltForces(m, nullptr);
-    EXPECT_EQ(m.bracketNotConverged, (std::array<int32_t, 8>{5, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(m.results.bracketNotConverged, (std::array<int32_t, 8>{5, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(BracketAdapter, SymmetricBracketUnderTensionClassification) {
@@ -212,8 +212,8 @@ TEST_F(BracketAdapter, SymmetricBracketUnderTensionClassification) {
     ComputeBracketBoltForces(m, nullptr);
     for (int size = 1; size <= 7; ++size) {
         SCOPED_TRACE(size);
-        const auto& row = m.bracketCornerValues[size];
-        EXPECT_EQ(m.bracketNotConverged[size], 0);
+        const auto& row = m.results.bracketCornerValues[size];
+        EXPECT_EQ(m.results.bracketNotConverged[size], 0);
         // Corners 1 (element 3) and 2 (element 5) compressed, 3 and 4 lifted (stored as 0); the zero
         // line cuts the left (element 2) and right (element 6) edges only.
         EXPECT_LT(row[3], 0.0f);
@@ -226,10 +226,10 @@ TEST_F(BracketAdapter, SymmetricBracketUnderTensionClassification) {
         EXPECT_EQ(row[8], 0.0f);
         EXPECT_NEAR(row[2], row[6], 0.01);
         EXPECT_NEAR(row[3], row[5], 0.005);
-        EXPECT_GT(m.bracketBoltForces[size][1], 0.0f);
-        EXPECT_NEAR(m.bracketBoltForces[size][1], m.bracketBoltForces[size][2], 0.001);
+        EXPECT_GT(m.results.bracketBoltForces[size][1], 0.0f);
+        EXPECT_NEAR(m.results.bracketBoltForces[size][1], m.results.bracketBoltForces[size][2], 0.001);
     }
-    EXPECT_NE(m.bracketCornerValues[1][3], m.bracketCornerValues[1][5]);
+    EXPECT_NE(m.results.bracketCornerValues[1][3], m.results.bracketCornerValues[1][5]);
 }
 
 // Equal bolt forces within 1e-4 kN or within 1e-4 of the larger force. The default bracket under
@@ -253,9 +253,10 @@ TEST_F(BracketAdapter, EqualBoltForcesWithinAPartOfTheForce) {
         ComputeBracketBoltForces(m, nullptr);
         if (c.arrangement == 2) {
             // the forces are not equal to the digit: only the relative part makes them a pair
-            EXPECT_GT(std::fabs(m.bracketBoltForces[1][1] - m.bracketBoltForces[1][2]), 1e-4f);
-            EXPECT_NEAR(m.bracketBoltForces[1][1], m.bracketBoltForces[1][2],
-                        1e-4f * m.bracketBoltForces[1][1]);
+            EXPECT_GT(std::fabs(m.results.bracketBoltForces[1][1] - m.results.bracketBoltForces[1][2]),
+                      1e-4f);
+            EXPECT_NEAR(m.results.bracketBoltForces[1][1], m.results.bracketBoltForces[1][2],
+                        1e-4f * m.results.bracketBoltForces[1][1]);
         }
         EXPECT_EQ(m.loadArrangement, c.arrangement);
     }

@@ -18,7 +18,7 @@ inline std::unique_ptr<ProjectModel> NewConcreteModel() {
     auto m = std::make_unique<ProjectModel>();
     InitialiseProjectData(*m, nullptr);
     m->results.calcProfile = 1;
-    m->loadComponentCase = 2;
+    m->results.loadComponentCase = 2;
     return m;
 }
 

@@ -15,7 +15,7 @@ TEST(ConcreteInTheScan, MaximaCoverEveryStepRatiosTheGoverningOne) {
     FakeDesignEnvironment env(*m);
     env.interaction = [](ProjectModel& model) {
         model.results.maxOverallAnchorUtilisation[model.results.calcProfile] =
-            -std::fabs(model.scanLoadX[1] - 75.0f);
+            -std::fabs(model.results.scanLoadX[1] - 75.0f);
     };
     CalculateDesign(*m, env);
     const ResultArrays& r = m->results;

@@ -291,7 +291,7 @@ TEST(EdgeFailureAlongChannel, TowardsC1AndTowardsTheChannelEnd) {
     //   psi_s,V = 0.7 + 0.3 * 60/97.5 = 0.884615; A = (60 + 97.5) * 97.5 = 15356.25;
     //   V_Rd = 7.174304 * 15356.25 / 19012.5 * 0.884615 / 1.5 = 3.417346; beta = 0.438937.
     auto m = NewConcreteModel();
-    m->loadComponentCase = 3;
+    m->results.loadComponentCase = 3;
     m->edgeC11Present = 1;
     m->edgeDistanceC11 = 60;
     m->edgeC22Present = 1;
@@ -351,7 +351,7 @@ class EdgeFailureAlong : public ::testing::TestWithParam<AlongCase> {};
 TEST_P(EdgeFailureAlong, CasesAndEdges) {
     const AlongCase& c = GetParam();
     auto m = NewConcreteModel();
-    m->loadComponentCase = c.loadComponentCase;
+    m->results.loadComponentCase = c.loadComponentCase;
     SetEdges(*m, c.edges);
     m->results.betaV7xC1[1] = m->results.betaV7xC2[1] = 7; // left from an earlier step
     LayOutAnchors(*m, 2);
@@ -377,7 +377,7 @@ TEST(EdgeFailureAlongChannel, EndEdgeNeverWidensTheAreaTowardsC1) {
     // 80 + e = 105 is beyond 1.5 c, so the area is not cut there: w2 = 90, not 105.
     // A_c,V = (90 + (150 - 2 * 25) + 90) * min(90, 240) = 25200 (105 would give 26550).
     auto m = NewConcreteModel();
-    m->loadComponentCase = 3;
+    m->results.loadComponentCase = 3;
     m->edgeC11Present = 1;
     m->edgeDistanceC11 = 60;
     m->edgeC22Present = 1;
@@ -393,7 +393,7 @@ TEST(EdgeFailureAlongChannel, NarrowMemberLimitsTheEndDistance) {
     // Both C1 edges at 60 and 40, h = 100, C2,2 at 75: c = 100 (75 + 25); 1.5 c = 150 >= 60 and >= 100,
     // so c = max(60/1.5, 100/1.5) = 66.6667.
     auto m = NewConcreteModel();
-    m->loadComponentCase = 3;
+    m->results.loadComponentCase = 3;
     m->memberThickness = 100;
     m->edgeC11Present = m->edgeC12Present = 1;
     m->edgeDistanceC11 = 60;
@@ -422,7 +422,7 @@ TEST(PryOut, FactorsByRuleAndEdgeReinforcement) {
         auto m = NewConcreteModel();
         m->designRule = c.rule;
         m->edgeReinforcementKind = c.kind;
-        m->loadComponentCase = 1;
+        m->results.loadComponentCase = 1;
         LayOutAnchors(*m, 2);
         SetAnchorForces(*m, {4, 0}, {2, 1}, -0.5f);
         VerifyConcrete(*m);

@@ -293,7 +293,7 @@ TEST(ZeroEdgeDistance, EveryResistanceThatVanishesFailsWithAFiniteRatio) {
         m->designRule = rule;
         m->edgeC11Present = 1;
         m->edgeDistanceC11 = 0;
-        m->loadComponentCase = 1;
+        m->results.loadComponentCase = 1;
         LayOutAnchors(*m, 2);
         SetAnchorForces(*m, {4, 0}, {3, 1}, 0.5f);
         VerifyConcrete(*m);
@@ -324,7 +324,7 @@ TEST(ZeroEdgeDistance, ChannelEndEdgesAtZeroStayFinite) {
     m->edgeDistanceC21 = m->edgeDistanceC22 = 0;
     m->edgeC12Present = 1;
     m->edgeDistanceC12 = 0;
-    m->loadComponentCase = 1;
+    m->results.loadComponentCase = 1;
     LayOutAnchors(*m, 2);
     SetAnchorForces(*m, {4, 3}, {-2, -1}, -1);
     VerifyConcrete(*m);

@@ -22,7 +22,7 @@ TEST(DefaultPosition, ConcreteValuesForTheLoadOverAnchor1) {
     auto m = NewConcreteModel();
     SelectCharacteristicValues(*m);
     LayOutAnchors(*m, 2);
-    m->loadComponentCase = 2;
+    m->results.loadComponentCase = 2;
     m->results.maxTensionConcreteUtilisation[1] = 0;
     m->results.maxConcreteShearYUtilisation[1] = 0;
     PositionLoadGroup(*m, 25);

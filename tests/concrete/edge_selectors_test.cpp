@@ -13,7 +13,7 @@ void NearEdges(ProjectModel& m) {
 
 void Step(ProjectModel& m, int profile, int loadCase, float vx) {
     m.results.calcProfile = profile;
-    m.loadComponentCase = loadCase;
+    m.results.loadComponentCase = loadCase;
     LayOutAnchors(m, 2);
     SetAnchorForces(m, {1, 1}, {1, 1}, vx);
     VerifyConcrete(m);

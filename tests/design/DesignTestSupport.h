@@ -92,7 +92,7 @@ public:
     void ClearScene() override { calls.push_back("ClearScene"); }
     void BuildScene() override { calls.push_back("BuildScene"); }
     void VerifyStepInteraction(ProjectModel& m) override {
-        stepPositions.push_back(m.scanLoadX[1]);
+        stepPositions.push_back(m.results.scanLoadX[1]);
         stepBoltSizes.emplace_back(m.results.calcProfile, m.boltSizePerProfile[m.results.calcProfile]);
         if (interaction)
             interaction(m);

@@ -72,7 +72,7 @@ TEST_F(DesignAppTest, DefaultPositionSteelResults) {
     CalculateWithResultsWindow(app, env, false);
     const ResultArrays& r = m.results;
     EXPECT_EQ(app.scriptedHost()->modalForms, std::vector<std::string>{"FormErgebnis"});
-    EXPECT_EQ(m.loadComponentCase, 2);
+    EXPECT_EQ(m.results.loadComponentCase, 2);
     EXPECT_FLOAT_EQ(m.slidingRangeStart[1], 25);
     EXPECT_FLOAT_EQ(m.slidingRangeEnd[1], 125);
     EXPECT_FLOAT_EQ(m.loadTravelPerProfile[1], 50);
@@ -144,12 +144,12 @@ TEST_F(DesignAppTest, OptionListMakesItsProfileTheSelection) {
 TEST_F(DesignAppTest, BracketAnalysisRunsFirst) {
     m.bracketVariant = 1;
     m.channelLength = 300;
-    m.bracketBoltForces = {}; // no analysis has run yet
+    m.results.bracketBoltForces = {}; // no analysis has run yet
     CalculateWithResultsWindow(app, env, false);
     EXPECT_EQ(m.loadCount, 2); // the bracket's two bolts
     const int size = m.boltSizePerProfile[1];
     ASSERT_GE(size, 1);
-    EXPECT_GT(m.bracketBoltForces[size][1], 0);
-    EXPECT_FLOAT_EQ(m.loadNEdPerProfile[1][1], m.bracketBoltForces[size][1]);
-    EXPECT_NE(m.loadComponentCase, 8);
+    EXPECT_GT(m.results.bracketBoltForces[size][1], 0);
+    EXPECT_FLOAT_EQ(m.loadNEdPerProfile[1][1], m.results.bracketBoltForces[size][1]);
+    EXPECT_NE(m.results.loadComponentCase, 8);
 }

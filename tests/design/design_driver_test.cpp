@@ -35,7 +35,7 @@ struct DriverTest : ::testing::Test {
     // Step utilisations by step number, the same for every profile.
     void Utilisations(std::vector<float> u, float start) {
         env->interaction = [u, start](ProjectModel& model) {
-            const int k = static_cast<int>(std::lround(model.scanLoadX[1] - start));
+            const int k = static_cast<int>(std::lround(model.results.scanLoadX[1] - start));
             model.results.maxOverallAnchorUtilisation[model.results.calcProfile] =
                 u[std::min<size_t>(k, u.size() - 1)];
         };
@@ -135,7 +135,7 @@ TEST_F(DriverTest, AnchorLayoutAndMaxAnchors) {
     EXPECT_FLOAT_EQ(m->results.anchorX[3][1], 325);
     EXPECT_EQ(m->results.anchorMaxTension[1], 2); // the load stands over anchor 2
     EXPECT_EQ(m->results.anchorMaxShearY[1], 2);
-    EXPECT_EQ(m->loadComponentCase, 2); // N and V_y
+    EXPECT_EQ(m->results.loadComponentCase, 2); // N and V_y
 }
 
 TEST(ClassifyLoadComponents, Cases) {
@@ -171,16 +171,16 @@ TEST_F(DriverTest, BracketBoltRestart) {
         Fresh();
         m->bracketVariant = 1;
         m->loadVyEd[1] = 0;
-        m->bracketBoltForces[1][1] = c.n1;
-        m->bracketBoltForces[2][1] = c.n2;
-        m->bracketBoltForces[3][1] = c.n3;
+        m->results.bracketBoltForces[1][1] = c.n1;
+        m->results.bracketBoltForces[2][1] = c.n2;
+        m->results.bracketBoltForces[3][1] = c.n3;
         Range(40, 45);
         Run();
         EXPECT_EQ(env->calls.front(), "BracketAnalysis");
         EXPECT_EQ(env->slidingRangeProfiles.size(), static_cast<size_t>(c.restarts));
         const int size = c.restarts;
         EXPECT_EQ(m->boltSizePerProfile[1], size);
-        EXPECT_FLOAT_EQ(m->loadNEdPerProfile[1][1], m->bracketBoltForces[size][1]);
+        EXPECT_FLOAT_EQ(m->loadNEdPerProfile[1][1], m->results.bracketBoltForces[size][1]);
         for (auto [p, s] : env->stepBoltSizes)
             EXPECT_EQ(s, size);
         EXPECT_EQ(env->stepPositions.size(), 7u); // 40..45 and the recomputation
@@ -198,10 +198,10 @@ TEST_F(DriverTest, BracketTensionOnlyIsDesigned) {
         m->loadNEdPerProfile[p][1] = 0;
     m->loadVyEd[1] = 0;
     for (int size = 1; size <= 7; ++size)
-        m->bracketBoltForces[size][1] = 5;
+        m->results.bracketBoltForces[size][1] = 5;
     Range(50, 52);
     Run();
-    EXPECT_EQ(m->loadComponentCase, 5);
+    EXPECT_EQ(m->results.loadComponentCase, 5);
     EXPECT_EQ(env->stepPositions.size(), 4u);
     EXPECT_GT(m->results.betaN4PerLoad[1][1], 0);
 }
@@ -213,7 +213,7 @@ TEST_F(DriverTest, BracketUnderFireTakesTheTensionsOfTheFireBoltSize) {
     m->fireDesignEnabled = 1;
     m->loadVyEd[1] = 0;
     for (int size = 1; size <= 7; ++size)
-        m->bracketBoltForces[size][1] = static_cast<float>(size); // 1 kN for M8 .. 7 kN for M30
+        m->results.bracketBoltForces[size][1] = static_cast<float>(size); // 1 kN for M8 .. 7 kN for M30
     Range(50, 52);
     Run();
     EXPECT_EQ(m->boltSizePerProfile[1], 3);
@@ -315,7 +315,8 @@ TEST_F(DriverTest, SlidingRangeCentredOnUserLoads) {
     };
     // Utilisation growing along the channel: the last step governs (130).
     env->interaction = [](ProjectModel& model) {
-        model.results.maxOverallAnchorUtilisation[model.results.calcProfile] = model.scanLoadX[1] / 1000;
+        model.results.maxOverallAnchorUtilisation[model.results.calcProfile] =
+            model.results.scanLoadX[1] / 1000;
     };
     Run();
     ASSERT_EQ(env->slidingRangeLoadX1.size(), 9u);
@@ -335,7 +336,7 @@ TEST_F(DriverTest, NothingToDesignKeepsTheSelection) {
     m->loadVyEd[1] = 0;
     m->results.utilisationPerProfile[2] = 0.8f;
     Run();
-    EXPECT_EQ(m->loadComponentCase, 8);
+    EXPECT_EQ(m->results.loadComponentCase, 8);
     EXPECT_EQ(m->profileIndex, 4);
     EXPECT_TRUE(env->stepPositions.empty());
     EXPECT_FLOAT_EQ(m->results.utilisationPerProfile[2], 0);
@@ -364,7 +365,7 @@ TEST_F(DriverTest, AnchorsLaidOutWithoutALoadComponent) {
         m->loadVyEd[1] = 0;
         m->loadVxEd[1] = 0;
         Run();
-        ASSERT_EQ(m->loadComponentCase, 8);
+        ASSERT_EQ(m->results.loadComponentCase, 8);
         EXPECT_FLOAT_EQ(m->results.anchorX[1][1], 25);
         EXPECT_FLOAT_EQ(m->results.anchorX[2][1], 125);
         EXPECT_FLOAT_EQ(m->anchorSpacingPerProfile[1], 100);
@@ -403,7 +404,7 @@ TEST_F(DriverTest, FinishSteps) {
         m->edgeReinforcementKind = c.edgeKind;
         m->edgeC12Present = c.c12;
         m->bracketVariant = c.bracket;
-        m->bracketBoltForces[1][1] = 4;
+        m->results.bracketBoltForces[1][1] = 4;
         env->sceneTab = c.scene == 1;
         Range(60, 62);
         const DesignOutcome outcome = RunDesignCalculation(*m, *env);

@@ -43,7 +43,7 @@ TEST_F(LoadDistributionTest, PublishedWorkedExample) {
     const Case cases[] = {{172.46f, {0.2403f, 0.5295f, 0.2302f}}, {325.0f, {0.0f, 0.3056f, 0.6944f}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
-        m->scanLoadX[1] = c.x;
+        m->results.scanLoadX[1] = c.x;
         DistributeLoadsToAnchors(*m);
         for (int i = 1; i <= 3; ++i)
             EXPECT_NEAR(N(i) / 10.0f, c.share[i - 1], 0.0005f) << "anchor " << i;
@@ -77,7 +77,7 @@ TEST_F(LoadDistributionTest, LoadOverAnchorBeyondNeighboursReach) {
     m->anchorSpacingPerProfile[p] = 400;
     for (int i = 1; i <= 3; ++i)
         m->results.anchorX[i][p] = 25 + 400.0f * (i - 1);
-    m->scanLoadX[1] = 425;
+    m->results.scanLoadX[1] = 425;
     m->fatigueLoadRange = 2;
     m->gammaFFat = 1.5f;
     DistributeLoadsToAnchors(*m);
@@ -92,10 +92,10 @@ TEST_F(LoadDistributionTest, LoadOutOfReachOfEveryAnchorContributesNothing) {
     m->anchorSpacingPerProfile[p] = 1000;
     for (int i = 1; i <= 3; ++i)
         m->results.anchorX[i][p] = 25 + 1000.0f * (i - 1);
-    m->scanLoadX[1] = 525; // 500 mm from anchors 1 and 2; li(s = 1000) = 13 * 1.50858 * 31.62 = 620.2
+    m->results.scanLoadX[1] = 525; // 500 mm from anchors 1 and 2; li(s = 1000) = 13 * 1.50858 * 31.62 = 620.2
     DistributeLoadsToAnchors(*m);
     EXPECT_GT(N(1), 0); // within reach
-    m->scanLoadX[1] = 525;
+    m->results.scanLoadX[1] = 525;
     m->anchorSpacingPerProfile[p] = 1000;
     m->catalog.iyPerProfile[p] = 1; // li = 13 * 1 * 31.62 = 411 < 500
     DistributeLoadsToAnchors(*m);
@@ -113,8 +113,8 @@ TEST_F(LoadDistributionTest, LoadsListedInEitherOrder) {
     const float orders[2][2] = {{172.46f, 325.0f}, {325.0f, 172.46f}};
     for (const auto& x : orders) {
         SCOPED_TRACE(x[0]);
-        m->scanLoadX[1] = x[0];
-        m->scanLoadX[2] = x[1];
+        m->results.scanLoadX[1] = x[0];
+        m->results.scanLoadX[2] = x[1];
         DistributeLoadsToAnchors(*m);
         EXPECT_NEAR(N(1), 2.403f, 0.005f);
         EXPECT_NEAR(N(2), 8.351f, 0.005f);
@@ -124,7 +124,7 @@ TEST_F(LoadDistributionTest, LoadsListedInEitherOrder) {
 
 TEST_F(LoadDistributionTest, ShearPermanentPartAndFatigueShares) {
     m->catalog.iyPerProfile[p] = 33125;
-    m->scanLoadX[1] = 325; // triangular shares 0 / 0.3056 / 0.6944
+    m->results.scanLoadX[1] = 325; // triangular shares 0 / 0.3056 / 0.6944
     m->loadVyEd[1] = -4;
     m->loadVxEd[1] = 6;
     m->designLoadsEntered = 0;
@@ -148,7 +148,7 @@ TEST_F(LoadDistributionTest, ShearPermanentPartAndFatigueShares) {
 
 TEST_F(LoadDistributionTest, ClearsThisAndHigherProfilesOnly) {
     m->catalog.iyPerProfile[p] = 33125;
-    m->scanLoadX[1] = 175;
+    m->results.scanLoadX[1] = 175;
     m->results.anchorNEd[1][1] = 7;  // lower profile: untouched
     m->results.anchorNEd[40][9] = 7; // higher profile: cleared
     DistributeLoadsToAnchors(*m);
@@ -173,7 +173,7 @@ TEST_F(LoadDistributionTest, PositionLoadGroupByArrangement) {
     EXPECT_FLOAT_EQ(m->loadX[1], 51);
     EXPECT_FLOAT_EQ(m->loadX[2], 91);
     EXPECT_FLOAT_EQ(m->loadX[3], 201);
-    EXPECT_EQ(m->scanLoadX, m->loadX);
+    EXPECT_EQ(m->results.scanLoadX, m->loadX);
 
     m->loadArrangement = 3; // regular loads at the spacing
     PositionLoadGroup(*m, 30);

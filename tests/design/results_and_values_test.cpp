@@ -113,7 +113,7 @@ TEST(SelectCharacteristicValues, FireClassRowsAndSpacings) {
         SelectCharacteristicValues(*m);
         EXPECT_FLOAT_EQ(m->calc.nRkSA[1], f);
         EXPECT_FLOAT_EQ(m->calc.vRkSLY[1], f);
-        EXPECT_FLOAT_EQ(m->boltNRkSFirePerProfile[1], f);
+        EXPECT_FLOAT_EQ(m->calc.boltNRkSFirePerProfile[1], f);
         EXPECT_FLOAT_EQ(m->calc.gammaMsCa, 1.0f);
         EXPECT_FLOAT_EQ(m->calc.gammaMsBoltTensionByGrade[2], 1.0f);
         // 72/49 under CEN/TS: tables 540 and 270 are below 4 h_ef = 716 and 2 h_ef = 358.

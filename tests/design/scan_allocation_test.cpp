@@ -91,6 +91,6 @@ TEST(DesignScan, AllocatesNothing) {
     RunDesignCalculation(*m, env);
     counting = false;
     EXPECT_EQ(allocations.load(), 0);
-    EXPECT_EQ(m->loadComponentCase, 2);
+    EXPECT_EQ(m->results.loadComponentCase, 2);
     EXPECT_GT(m->results.betaN4PerLoad[4][9], 0); // the last candidate was scanned
 }

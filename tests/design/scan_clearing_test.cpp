@@ -147,7 +147,7 @@ TEST_P(ScanClearing, ResultsBitIdenticalToTheFullClearing) {
     EXPECT_EQ(std::memcmp(&narrow->results, &full->results, sizeof(ResultArrays)), 0);
     EXPECT_TRUE(*narrow == *full);
     // The case reaches the scan.
-    EXPECT_NE(narrow->loadComponentCase, 8);
+    EXPECT_NE(narrow->results.loadComponentCase, 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScanClearing, ::testing::ValuesIn(Cases()),

@@ -31,7 +31,7 @@ struct SteelTest : ::testing::Test {
     }
     void Load(int j, float x, float n, float vy = 0, float vx = 0) {
         const int p = m->results.calcProfile;
-        m->scanLoadX[j] = m->loadX[j] = x;
+        m->results.scanLoadX[j] = m->loadX[j] = x;
         m->loadNEdPerProfile[p][j] = n;
         m->loadVyEd[j] = vy;
         m->loadVxEd[j] = vx;

@@ -62,7 +62,7 @@ protected:
         m.bracketVyd = 10;
         m.bracketVxd = 5;
         m.bracketNd = 20;
-        m.captionSectionView = " Section ";
+        m.geometry.captionSectionView = " Section ";
         PrepareSaved();
     }
     void PrepareSaved() {

@@ -27,8 +27,8 @@ struct RecordingChannelViews : CanvasChannelViews {
 class DrawingTest : public RulesTest {
 protected:
     DrawingTest() {
-        m.captionFrontView = " Front ";
-        m.captionTopView = " Top ";
+        m.geometry.captionFrontView = " Front ";
+        m.geometry.captionTopView = " Top ";
         m.anchorSpacingPerProfile[1] = 100;
         PrepareDirect(1);
     }

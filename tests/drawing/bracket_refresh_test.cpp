@@ -14,7 +14,7 @@ protected:
         view.viewMarginBottom = 130;
         view.viewGapFrontToTop = view.viewGapFrontToSection = 200;
         m.memberThickness = 240;
-        m.captionTopView = " Top ";
+        m.geometry.captionTopView = " Top ";
     }
     void Refresh(const drawing::BracketOutline& outline = {}) {
         target.canvas.clear();
@@ -146,7 +146,7 @@ TEST_F(BracketRefreshTest, LimitsForDrawing) {
     const float s = view.viewScale;
     EXPECT_NEAR(c11.top - c11.textWidth / 2, 2 * 100 + 150 * s + 200 * s, 1.0f);
     EXPECT_EQ(m.edgeDistanceC11, 1200);
-    EXPECT_EQ(m.drawingMemberThicknessLimit, 440);
+    EXPECT_EQ(m.geometry.drawingMemberThicknessLimit, 440);
     EXPECT_EQ(m.memberThickness, 600);
 
     m.edgeDistanceC11 = 300;
@@ -159,12 +159,12 @@ TEST_F(BracketRefreshTest, LimitsForDrawing) {
 TEST_F(BracketRefreshTest, ModelUnchangedButTheKeptMembers) {
     m.edgeDistanceC11 = m.edgeDistanceC12 = m.edgeDistanceC21 = 900;
     m.memberThickness = 900;
-    m.drawingEdgeDistanceLimit = 250;
+    m.geometry.drawingEdgeDistanceLimit = 250;
     view.viewMode = 0;
     ProjectModel expected = m;
     DrawingState expectedView = view;
     Refresh();
-    expected.drawingMemberThicknessLimit = 440;
+    expected.geometry.drawingMemberThicknessLimit = 440;
     EXPECT_TRUE(m == expected);
     expectedView.viewScale = view.viewScale;
     expectedView.viewFontHeight = view.viewFontHeight;

@@ -222,7 +222,7 @@ namespace {
 TEST_F(BracketSectionTest, FrontFaceVyLabelStaysOnTheCanvas) {
     m.bracketVariant = 2;
     view.viewScale = 2;
-    const float arrowEnd = 360 + (m.loadArrowLength + 23) * 2;
+    const float arrowEnd = 360 + (m.geometry.loadArrowLength + 23) * 2;
     for (int height : {900, 720, 560}) {
         SCOPED_TRACE(height);
         views.canvas.resize(1258, height);

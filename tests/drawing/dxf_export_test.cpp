@@ -153,7 +153,7 @@ protected:
         folder = fs::temp_directory_path() / ("qorvane_dxf_" + std::to_string(::getpid()));
         fs::create_directories(folder);
         program = (folder / "program").string() + "/";
-        m.dxfFolder = "/somewhere/else/";
+        m.settings.dxfFolder = "/somewhere/else/";
         Position(1, 1, 150, 150, 2, 100, 60);
     }
     ~DxfDialogTest() override { fs::remove_all(folder); }
@@ -169,15 +169,15 @@ TEST_F(DxfDialogTest, ConfirmedNameIsWrittenCancelWritesNothing) {
     EXPECT_EQ(host.asked.defaultExt, "dxf");
     ASSERT_EQ(host.asked.filters.size(), 1u);
     EXPECT_EQ(host.asked.filters[0].patterns, "*.dxf");
-    EXPECT_EQ(m.dxfFolder, "/somewhere/else/"); // a cancel changes nothing
+    EXPECT_EQ(m.settings.dxfFolder, "/somewhere/else/"); // a cancel changes nothing
     EXPECT_TRUE(fs::is_empty(folder));
 
     const std::string path = (folder / "position.dxf").string();
     host.answer = path;
     drawing::ExportDxfWithDialog(m, view.viewMarginLeft, host, program);
     EXPECT_EQ(ReadFile(path), drawing::DxfText(m, view.viewMarginLeft));
-    EXPECT_EQ(m.dxfFileName, path);
-    EXPECT_EQ(m.dxfFolder, program);
+    EXPECT_EQ(m.session.dxfFileName, path);
+    EXPECT_EQ(m.settings.dxfFolder, program);
     EXPECT_TRUE(host.boxes.empty());
     // Only the file itself: the temporary file was renamed over it.
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 1);

@@ -100,7 +100,7 @@ TEST_F(SectionTest, StandoffWasherNutsAndLabel) {
         view.channelLabelHotSpots[12] = old;
         view.channelLabelTexts[12] = "old";
         m.standoffDistance = k.C;
-        m.drawnInstallationDistance = k.E;
+        m.geometry.drawnInstallationDistance = k.E;
         Section();
         EXPECT_EQ(view.channelLabelTexts[12], k.text);
         if (k.C == 0)
@@ -227,7 +227,7 @@ TEST_F(SectionReinforcementTest, TensionLegTooLongClosesTheLoop) {
     m.tensionStirrupForms[1] = 1;
     m.tensionLegTooLong = 1;
     Reinforcement();
-    ASSERT_EQ(m.reinforcementBeyondEdge, 0);
+    ASSERT_EQ(m.geometry.reinforcementBeyondEdge, 0);
     EXPECT_TRUE(HasLine(449, 276, 591, 276));
     EXPECT_EQ(Named("ellipse").size(), 4u);
 }
@@ -246,7 +246,7 @@ TEST_F(SectionReinforcementTest, HookedStirrupsBesideTheAnchor) {
     m.edgeDistanceC11 = 100;
     m.calc.hefPerProfile[1] = 100;
     Reinforcement();
-    ASSERT_EQ(m.reinforcementBeyondEdge, 1);
+    ASSERT_EQ(m.geometry.reinforcementBeyondEdge, 1);
     for (int y : {288, 296, 304, 312})
         EXPECT_TRUE(HasLine(429, y, 521, y)) << y;
     m.calc.hefPerProfile[1] = 12;
@@ -302,7 +302,7 @@ TEST_F(DrawingTest, ThreeViewGoldens) {
         m.z4122ChannelEnabled = k.z;
         view.viewMode = 0;
         m.standoffDistance = 30;
-        m.drawnInstallationDistance = 2.5f;
+        m.geometry.drawnInstallationDistance = 2.5f;
         Refresh();
         ExpectGolden(views.canvas.dump(), k.file);
     }

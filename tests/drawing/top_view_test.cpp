@@ -69,7 +69,7 @@ TEST_F(DrawingTest, NutsBetweenFixtureAndFace) {
         SCOPED_TRACE(c.standoff);
         views.canvas.clear();
         m.standoffDistance = c.standoff;
-        m.drawnInstallationDistance = c.installation;
+        m.geometry.drawnInstallationDistance = c.installation;
         Top();
         int nuts = 0;
         for (const auto& line : Named("line"))
@@ -89,13 +89,13 @@ TEST_F(DrawingTest, TopViewLeavesTheRoutinesValues) {
     m.edgeC11Present = 1;
     ProjectModel copy = m;
     ComputeReinforcementGeometry(copy);
-    m.edgeBarDrawCount = -1;
+    m.geometry.edgeBarDrawCount = -1;
     Top();
-    EXPECT_EQ(m.edgeBarDrawCount, 3);
-    EXPECT_EQ(m.edgeBarDrawCount, copy.edgeBarDrawCount);
-    EXPECT_EQ(m.reinforcementBeyondEdge, copy.reinforcementBeyondEdge);
-    EXPECT_EQ(m.reinforcementBeyondEdge, 1);
-    EXPECT_FLOAT_EQ(m.reinforcementDrawOffset, copy.reinforcementDrawOffset);
+    EXPECT_EQ(m.geometry.edgeBarDrawCount, 3);
+    EXPECT_EQ(m.geometry.edgeBarDrawCount, copy.geometry.edgeBarDrawCount);
+    EXPECT_EQ(m.geometry.reinforcementBeyondEdge, copy.geometry.reinforcementBeyondEdge);
+    EXPECT_EQ(m.geometry.reinforcementBeyondEdge, 1);
+    EXPECT_FLOAT_EQ(m.geometry.reinforcementDrawOffset, copy.geometry.reinforcementDrawOffset);
 }
 
 // Whole drawings through the refresh, compared as recordings.
@@ -165,7 +165,7 @@ Box BoxOf(const canvas::RecordingCanvas& canvas, const canvas::RecordingCanvas::
 // V_y label then runs down to where the top view's caption stands, and the caption steps aside
 // (by the least that clears it); with the default 240 mm member it stays at the top view's origin.
 TEST_F(DrawingTest, TopViewCaptionClearsTheFrontViewsShearLabel) {
-    m.captionTopView = "Draufsicht";
+    m.geometry.captionTopView = "Draufsicht";
     for (float thickness : {240.0f, 1000.0f}) {
         SCOPED_TRACE(thickness);
         view.viewMode = 0;

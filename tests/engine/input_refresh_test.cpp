@@ -169,7 +169,7 @@ TEST_F(InputRefresh, ThickMemberDrawnShortened) {
     Refresh();
     // channel height + draw offset + max(leg, 1000) + cover, the offset coming from this refresh's
     // cover: 25 - 15 = 10, so 15 + 10 + max(180, 1000) + 25 = 1050.
-    EXPECT_FLOAT_EQ(m.drawingMemberThicknessLimit, 1050);
+    EXPECT_FLOAT_EQ(m.geometry.drawingMemberThicknessLimit, 1050);
     EXPECT_FLOAT_EQ(views.drawnThickness, 1050);
     EXPECT_EQ(views.drawnLengths.memberThicknessDrawnShortened, 1);
     EXPECT_FLOAT_EQ(views.drawnLengths.savedMemberThickness, 2000);
@@ -209,7 +209,7 @@ TEST_F(InputRefresh, DrawnStandOff) {
         SCOPED_TRACE(k.standOff);
         m.standoffDistance = k.standOff;
         Refresh();
-        EXPECT_NEAR(m.drawnInstallationDistance, k.drawn, 1e-5);
+        EXPECT_NEAR(m.geometry.drawnInstallationDistance, k.drawn, 1e-5);
     }
 }
 
@@ -316,5 +316,5 @@ TEST_F(InputRefresh, ReinforcementValuesCurrentInEveryViewMode) {
     view.viewMode = 1;
     m.concreteCover = 40;
     Refresh();
-    EXPECT_FLOAT_EQ(m.reinforcementDrawOffset, 25);
+    EXPECT_FLOAT_EQ(m.geometry.reinforcementDrawOffset, 25);
 }

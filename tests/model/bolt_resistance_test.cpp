@@ -43,7 +43,7 @@ TEST_F(BoltSelection, ReadsTheTableTheChannelAndFireStateSelect) {
             for (int p = 1; p <= kProfileCount; ++p)
                 s.catalog.boltNRkSTable[g][k][p] = 100.0f + 10.0f * g + k;
     for (int p = 1; p <= kProfileCount; ++p)
-        s.boltNRkSFirePerProfile[p] = 300.0f + p;
+        s.calc.boltNRkSFirePerProfile[p] = 300.0f + p;
     for (int k = 1; k <= 4; ++k) {
         s.catalog.serratedBoltNRkSGalvanised[k] = 400.0f + k;
         s.catalog.serratedBoltNRkSStainless[k] = 500.0f + k;

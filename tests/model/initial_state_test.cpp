@@ -102,26 +102,26 @@ TEST_F(InitialState, DefaultDesignInputs) {
         SCALAR(psi1Reinforcement, 0.67f),
         SCALAR(tensionAnchorageFactor, 1.0),
         SCALAR(reinforcementE1, 30),
-        SCALAR(weldedRebarEdgeOffset, 15),
-        SCALAR(weldedRebarMaxLength, 100),
-        SCALAR(weldedRebarOffset, 12.5),
+        SCALAR(geometry.weldedRebarEdgeOffset, 15),
+        SCALAR(geometry.weldedRebarMaxLength, 100),
+        SCALAR(geometry.weldedRebarOffset, 12.5),
         // State and display members.
         SCALAR(results.hasValidResults, 0),
-        SCALAR(reportChapterCounter, 0),
+        SCALAR(session.reportChapterCounter, 0),
         SCALAR(capacity.storedTableCount, 0),
         SCALAR(capacity.tableType, 1),
         SCALAR(capacity.tableStepCount, 20),
-        SCALAR(drawingEdgeDistanceLimit, 250),
-        SCALAR(dimExtLineLength, 40),
-        SCALAR(dimDotRadius, 4),
-        SCALAR(loadArrowLength, 50),
-        SCALAR(edgeReinforcementDrawMode, 1),
-        SCALAR(reinforcementDrawOffset, 0),
-        SCALAR(reinforcementDrawGap, 5),
+        SCALAR(geometry.drawingEdgeDistanceLimit, 250),
+        SCALAR(geometry.dimExtLineLength, 40),
+        SCALAR(geometry.dimDotRadius, 4),
+        SCALAR(geometry.loadArrowLength, 50),
+        SCALAR(geometry.edgeReinforcementDrawMode, 1),
+        SCALAR(geometry.reinforcementDrawOffset, 0),
+        SCALAR(geometry.reinforcementDrawGap, 5),
     };
     for (const Scalar& c : cases)
         EXPECT_DOUBLE_EQ(c.actual, c.expected) << c.name;
-    EXPECT_EQ(model.defaultProjectName, "Project");
+    EXPECT_EQ(model.session.defaultProjectName, "Project");
 }
 
 TEST_F(InitialState, PerProfileInputsAreTheSameInEverySlot) {
@@ -250,17 +250,17 @@ TEST_F(InitialState, BracketAndCapacityTableDefaults) {
 // c_min, gamma_Ms,ca and gamma_Ms,l) and the 3D state survive a reset.
 TEST(InitialStateReset, LeavesUntouchedMembersAsTheyWere) {
     ProjectModel m;
-    m.languageIndex = 3;
-    m.skinNumber = 4;
-    m.skinName = "Dark";
-    m.hintsEnabled = 1;
-    m.firmaNom = 2;
-    m.etaVariant = 1;
-    m.dxfFolder = "/dxf";
-    m.pdfFolder = "/pdf";
-    m.projectFolder = "/projects";
-    m.updateFolder = "/update";
-    m.projectFilePath = "/projects/a.qor";
+    m.settings.languageIndex = 3;
+    m.settings.skinNumber = 4;
+    m.settings.skinName = "Dark";
+    m.settings.hintsEnabled = 1;
+    m.settings.firmaNom = 2;
+    m.settings.etaVariant = 1;
+    m.settings.dxfFolder = "/dxf";
+    m.settings.pdfFolder = "/pdf";
+    m.settings.projectFolder = "/projects";
+    m.settings.updateFolder = "/update";
+    m.session.projectFilePath = "/projects/a.qor";
     m.z4122ChannelEnabled = 1;
     m.fireDesignEnabled = 1;
     m.doubleSerratedBolts = 1;
@@ -271,23 +271,23 @@ TEST(InitialStateReset, LeavesUntouchedMembersAsTheyWere) {
     m.calc.scrNPerProfile[5] = 400;
     m.calc.candidateProfileCount = 6;
     m.calc.gammaMsA = 1.0f;
-    m.sceneScale3D = 2;
+    m.geometry.sceneScale3D = 2;
     m.capacity.tableNdValues[1][3] = 12;
     const ProjectModel before = m;
 
     InitialiseProjectData(m, nullptr);
 
-    EXPECT_EQ(m.languageIndex, 3);
-    EXPECT_EQ(m.skinNumber, 4);
-    EXPECT_EQ(m.skinName, "Dark");
-    EXPECT_EQ(m.hintsEnabled, 1);
-    EXPECT_EQ(m.firmaNom, 2);
-    EXPECT_EQ(m.etaVariant, 1);
-    EXPECT_EQ(m.dxfFolder, before.dxfFolder);
-    EXPECT_EQ(m.pdfFolder, before.pdfFolder);
-    EXPECT_EQ(m.projectFolder, before.projectFolder);
-    EXPECT_EQ(m.updateFolder, before.updateFolder);
-    EXPECT_EQ(m.projectFilePath, before.projectFilePath);
+    EXPECT_EQ(m.settings.languageIndex, 3);
+    EXPECT_EQ(m.settings.skinNumber, 4);
+    EXPECT_EQ(m.settings.skinName, "Dark");
+    EXPECT_EQ(m.settings.hintsEnabled, 1);
+    EXPECT_EQ(m.settings.firmaNom, 2);
+    EXPECT_EQ(m.settings.etaVariant, 1);
+    EXPECT_EQ(m.settings.dxfFolder, before.settings.dxfFolder);
+    EXPECT_EQ(m.settings.pdfFolder, before.settings.pdfFolder);
+    EXPECT_EQ(m.settings.projectFolder, before.settings.projectFolder);
+    EXPECT_EQ(m.settings.updateFolder, before.settings.updateFolder);
+    EXPECT_EQ(m.session.projectFilePath, before.session.projectFilePath);
     EXPECT_EQ(m.z4122ChannelEnabled, 1);
     EXPECT_EQ(m.fireDesignEnabled, 1);
     EXPECT_EQ(m.doubleSerratedBolts, 1);
@@ -298,7 +298,7 @@ TEST(InitialStateReset, LeavesUntouchedMembersAsTheyWere) {
     EXPECT_EQ(m.calc.scrNPerProfile, before.calc.scrNPerProfile);
     EXPECT_EQ(m.calc.candidateProfileCount, 6);
     EXPECT_EQ(m.calc.gammaMsA, 1.0f);
-    EXPECT_EQ(m.sceneScale3D, 2);
+    EXPECT_EQ(m.geometry.sceneScale3D, 2);
     EXPECT_EQ(m.capacity.tableNdValues, before.capacity.tableNdValues);
     // The current values the reset does set.
     EXPECT_FLOAT_EQ(m.calc.hefPerProfile[1], 45);

@@ -18,7 +18,7 @@ TEST(RebarLegLength, ExactDiametersAndTheRest) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.diameter);
         SetRebarLegLength(m, c.diameter);
-        EXPECT_EQ(m.barDrawLength, c.leg);
+        EXPECT_EQ(m.geometry.barDrawLength, c.leg);
     }
 }
 
@@ -67,11 +67,11 @@ TEST_F(ReinforcementGeometryTest, EdgeBarDrawCountFollowsKindAndDrawMode) {
     } cases[] = {{1, 1, 3}, {2, 1, 3}, {1, 0, 0}, {0, 1, -7}, {3, 1, -7}, {4, 1, -7}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " mode " << c.drawMode);
-        m.edgeBarDrawCount = -7; // another kind keeps what the last row left
+        m.geometry.edgeBarDrawCount = -7; // another kind keeps what the last row left
         m.edgeReinforcementKind = c.kind;
-        m.edgeReinforcementDrawMode = c.drawMode;
+        m.geometry.edgeReinforcementDrawMode = c.drawMode;
         ComputeReinforcementGeometry(m);
-        EXPECT_EQ(m.edgeBarDrawCount, c.expected);
+        EXPECT_EQ(m.geometry.edgeBarDrawCount, c.expected);
     }
 }
 
@@ -84,7 +84,7 @@ TEST_F(ReinforcementGeometryTest, DrawOffsetIsTheCoverBeyondTheChannelHeight) {
         SCOPED_TRACE(c.cover);
         m.concreteCover = c.cover;
         ComputeReinforcementGeometry(m);
-        EXPECT_FLOAT_EQ(m.reinforcementDrawOffset, c.offset);
+        EXPECT_FLOAT_EQ(m.geometry.reinforcementDrawOffset, c.offset);
     }
 }
 
@@ -126,17 +126,17 @@ TEST_F(ReinforcementGeometryTest, BeyondEdgeRunsItsFourTestsInOrder) {
         m.edgeDistanceC22 = c.d22;
         m.tensionStirrupForms[1] = c.form;
         m.tensionLegTooLong = c.legTooLong;
-        m.reinforcementBeyondEdge = 7;
+        m.geometry.reinforcementBeyondEdge = 7;
         ComputeReinforcementGeometry(m);
-        EXPECT_EQ(m.reinforcementBeyondEdge, c.expected);
+        EXPECT_EQ(m.geometry.reinforcementBeyondEdge, c.expected);
     }
 }
 
 TEST_F(ReinforcementGeometryTest, BeyondEdgeKeptWithoutTensionReinforcement) {
     m.tensionReinforcementEnabled = 0;
-    m.reinforcementBeyondEdge = 1;
+    m.geometry.reinforcementBeyondEdge = 1;
     ComputeReinforcementGeometry(m);
-    EXPECT_EQ(m.reinforcementBeyondEdge, 1);
+    EXPECT_EQ(m.geometry.reinforcementBeyondEdge, 1);
 }
 
 } // namespace

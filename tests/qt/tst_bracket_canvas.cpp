@@ -89,7 +89,7 @@ private slots:
                                          static_cast<int>(vx.top) + 2);
         QCOMPARE(view.bracketLabelHit, 7);
         QVERIFY(CountColour(c.image(), 0xFF00FF) > 20);
-        QVERIFY(m.bracketConcreteStress[m.boltSizePerProfile[m.profileIndex]] != 0);
+        QVERIFY(m.results.bracketConcreteStress[m.boltSizePerProfile[m.profileIndex]] != 0);
         Save(c.image(), "v1_mode1_hover");
     }
 
@@ -99,8 +99,8 @@ private:
         ApplyGermanTexts(app.texts(), m);
         InitialiseProjectData(m, nullptr);
         app.mainWindow().ArrangeMainWindowLayout();
-        m.captionTopView = " Draufsicht ";
-        m.captionSectionView = " Schnitt ";
+        m.geometry.captionTopView = " Draufsicht ";
+        m.geometry.captionSectionView = " Schnitt ";
         m.bracketVariant = variant;
         DrawingState& view = app.mainWindow().drawingState();
         view.viewMode = mode;

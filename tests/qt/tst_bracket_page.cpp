@@ -43,8 +43,8 @@ Rendered render(int32_t variant, int32_t language) {
     m->bracketMyd = 0.5f;
     m->bracketMzd = -0.75f;
     if (language == 2) {
-        m->captionTopView = "顶视图";
-        m->captionSectionView = "截面";
+        m->geometry.captionTopView = "顶视图";
+        m->geometry.captionSectionView = "截面";
     }
     brackettest::Calculate(*m);
 

@@ -126,7 +126,7 @@ private slots:
         m.edgeStirrupSpacings[6] = 100;
         m.anchorSpacingPerProfile[6] = 330;
         m.edgeReinforcementKind = 1;
-        m.edgeBarDrawCount = 7;
+        m.geometry.edgeBarDrawCount = 7;
         QVERIFY(render(s, QStringLiteral("edge_kind1"), 20, -60));
         m.edgeReinforcementKind = 3;
         m.shearLegLengths[6] = 120;
@@ -134,7 +134,7 @@ private slots:
         s.panels.edgePanel.CB_AnzAnker = 1;
         QVERIFY(render(s, QStringLiteral("edge_kind3_hairpin_hook_two"), 20, -60));
         m.edgeReinforcementKind = 4;
-        m.weldedRebarEdgeOffset = 15;
+        m.geometry.weldedRebarEdgeOffset = 15;
         s.panels.edgePanel.CB_AnzAnker = 0;
         QVERIFY(render(s, QStringLiteral("edge_kind4_hook"), 60, -20));
         QCOMPARE(s.view->glErrorCount(), 0);

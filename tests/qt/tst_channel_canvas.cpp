@@ -130,9 +130,9 @@ private slots:
             ProjectModel m;
             DrawingState view;
             InitialiseProjectData(m, nullptr);
-            m.captionFrontView = " Vorderansicht ";
-            m.captionTopView = " Draufsicht ";
-            m.captionSectionView = " Schnitt ";
+            m.geometry.captionFrontView = " Vorderansicht ";
+            m.geometry.captionTopView = " Draufsicht ";
+            m.geometry.captionSectionView = " Schnitt ";
             m.profileIndex = k.profile;
             m.profileGroup = k.group;
             m.z4122ChannelEnabled = k.z4122;

@@ -134,7 +134,7 @@ struct WrittenReport {
         ReportBuilder builder{engine, *m, panel, slotReader};
         builder.words = reportWords(language);
         builder.bracketNotConvergedText = reportWindowText(language, "bracketNotConvergedText");
-        m->reportChapterCounter = 0;
+        m->session.reportChapterCounter = 0;
         if (shortForm)
             builder.BuildShortReport();
         else

@@ -40,8 +40,8 @@ const Language kChinese = {"zh", "前视图", "顶视图", "含边缘钢筋和�
 std::unique_ptr<ProjectModel> position(const Language& language, bool more) {
     auto m = sketchtest::DefaultPosition();
     const size_t p = 1;
-    m->captionFrontView = language.front;
-    m->captionTopView = language.top;
+    m->geometry.captionFrontView = language.front;
+    m->geometry.captionTopView = language.top;
     if (!more) return m;
     m->channelLength = 450;
     m->anchorCountPerProfile[p] = 4;

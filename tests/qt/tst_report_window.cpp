@@ -85,7 +85,7 @@ class TestReportWindow : public QObject {
         // Shows the report window in its long form and writes its PDF; returns the document's page
         // count (0 when the window never showed).
         int writeLongReportPdf(const QString& pdf) {
-            m.reportForm = 0;
+            m.session.reportForm = 0;
             app.window<TForm_FR>().reportTableMode = 0;
             ui::ScriptedHost& host = *app.scriptedHost();
             QFile::remove(pdf);
@@ -361,7 +361,7 @@ private slots:
         m.capacity.tableUtilisations[1][0][0] = 0.5f;  // green
         m.capacity.tableUtilisations[1][0][1] = 1.02f; // yellow
         m.capacity.tableUtilisations[1][0][2] = 1.2f;  // light red
-        m.reportForm = 0;
+        m.session.reportForm = 0;
         ui::ScriptedHost& host = *f.app.scriptedHost();
         const QString pdf = outputFolder() + "/" + name + ".pdf";
         QFile::remove(pdf);
@@ -432,7 +432,7 @@ private slots:
         });
         QVERIFY(f.app.ui().functionKey(2));
         QCOMPARE(host.modalForms.back(), std::string("Form_FR"));
-        QCOMPARE(f.m.reportForm, 1);
+        QCOMPARE(f.m.session.reportForm, 1);
     }
 
     void reinforcementAndInteractionPdf_data() {

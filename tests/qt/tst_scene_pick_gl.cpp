@@ -93,16 +93,16 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), s.widget(channel.CB_Lange));
 
         // One notch over the view steps once (towards the user: larger); over the accordion, none.
-        const float start = s.app->model().sceneScale3D;
+        const float start = s.app->model().geometry.sceneScale3D;
         const float oneDown = scene::stepSceneScale(start, true);
         QVERIFY(oneDown != start);
         wheelNotch(view, -120);
-        QCOMPARE(s.app->model().sceneScale3D, oneDown);
+        QCOMPARE(s.app->model().geometry.sceneScale3D, oneDown);
         QCOMPARE(scene.camera.sceneScale, oneDown);
         wheelNotch(s.widget(main.Panel_Group), -120);
-        QCOMPARE(s.app->model().sceneScale3D, oneDown);
+        QCOMPARE(s.app->model().geometry.sceneScale3D, oneDown);
         wheelNotch(view, 120);
-        QCOMPARE(s.app->model().sceneScale3D, scene::stepSceneScale(oneDown, false));
+        QCOMPARE(s.app->model().geometry.sceneScale3D, scene::stepSceneScale(oneDown, false));
 
         // A left drag from the empty corner orbits the camera; then two notches towards the user.
         view->update();
@@ -117,7 +117,7 @@ private slots:
         wheelNotch(view, -120);
         wheelNotch(view, -120);
         QCOMPARE(
-            s.app->model().sceneScale3D,
+            s.app->model().geometry.sceneScale3D,
             scene::stepSceneScale(scene::stepSceneScale(scene::stepSceneScale(oneDown, false), true), true));
         QCoreApplication::processEvents();
         const QImage after = view->grabFramebuffer();

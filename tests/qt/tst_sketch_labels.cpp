@@ -250,14 +250,14 @@ struct Printed {
 
     explicit Printed(const Position& p) : m(Calculated(Scenario{p.name, p.setup})) {
         p.panel(panel);
-        m->captionFrontView = " Vorderansicht ";
-        m->captionTopView = " Draufsicht ";
+        m->geometry.captionFrontView = " Vorderansicht ";
+        m->geometry.captionTopView = " Draufsicht ";
         engine.frame.dateCaption = "Datum";
         engine.frame.dateText = "14.12.2026";
         engine.frame.programVersion = "1.2.2.1";
         ReportBuilder builder{engine, *m, panel, de};
         builder.words = reportWords(0);
-        m->reportChapterCounter = 0;
+        m->session.reportChapterCounter = 0;
         if (p.capacityTable)
             PrintCapacityTable(builder);
         else

@@ -57,7 +57,7 @@ private slots:
         EdgePanel panel;
         TextStore store;
         ProjectModel model;
-        model.firmaNom = 1;
+        model.settings.firmaNom = 1;
         model.channelMaterial = 1;
         FormTextBinding binding(store, "TForm06_Randbewehrung", panel.form);
         QtControlRenderer renderer(panel.ui);

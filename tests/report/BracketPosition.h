@@ -68,7 +68,7 @@ private:
 inline std::unique_ptr<ProjectModel> BracketPosition(int32_t variant) {
     auto m = sketchtest::DefaultPosition();
     m->bracketVariant = variant;
-    m->captionSectionView = " Schnitt ";
+    m->geometry.captionSectionView = " Schnitt ";
     m->loadTravelPerProfile[1] = 2.5f;
     return m;
 }

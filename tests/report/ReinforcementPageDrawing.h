@@ -57,7 +57,7 @@ struct ReinforcementPageDrawing {
         float part11 = m.edgeDistanceC11 - m.concreteCover;
         float part12 = closed ? m.edgeDistanceC12 - m.concreteCover
                               : m.shearLegLengths[p] - m.results.overlapStartPerProfile[p];
-        const float limit = m.drawingEdgeDistanceLimit;
+        const float limit = m.geometry.drawingEdgeDistanceLimit;
         if (m.edgeDistanceC11 > limit) {
             m.edgeDistanceC11 = limit;
             part11 = part11 * limit / model.edgeDistanceC11;

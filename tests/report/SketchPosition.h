@@ -22,9 +22,9 @@ inline std::unique_ptr<ProjectModel> DefaultPosition() {
     m->anchorLengthBelowChannelPerProfile[p] =
         m->calc.hefPerProfile[p] + m->catalog.anchorHeadThicknessPerProfile[p] - m->catalog.hChPerProfile[p];
     m->boltLength = 60;
-    m->drawnInstallationDistance = 0;
-    m->captionFrontView = " Vorderansicht ";
-    m->captionTopView = " Draufsicht ";
+    m->geometry.drawnInstallationDistance = 0;
+    m->geometry.captionFrontView = " Vorderansicht ";
+    m->geometry.captionTopView = " Draufsicht ";
     return m;
 }
 

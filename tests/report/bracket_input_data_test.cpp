@@ -19,10 +19,10 @@ struct BracketInputData : BracketPageFixture {
     void Position(int32_t variant) {
         m = brackettest::BracketPosition(variant);
         brackettest::Calculate(*m);
-        m->reportChapterCounter = 2;
-        m->bracketAxUsed = 101;
-        m->bracketAzUsed = 36;
-        m->bracketAyUsed = 111;
+        m->session.reportChapterCounter = 2;
+        m->results.bracketAxUsed = 101;
+        m->results.bracketAzUsed = 36;
+        m->results.bracketAyUsed = 111;
         m->bracketNd = 4;
         m->bracketVyd = 12.5f;
         m->bracketVxd = -3;
@@ -149,7 +149,7 @@ TEST_F(BracketInputData, EveryLineOfVariant3) {
         at(846, 362, "150"),
     };
     EXPECT_EQ(memos("Page2"), expected);
-    EXPECT_EQ(drawn->reportChapterCounter, 3);
+    EXPECT_EQ(drawn->session.reportChapterCounter, 3);
     EXPECT_EQ(f.engine.layout.cursorY, 846);
     EXPECT_EQ(f.engine.layout.fontName, "Arial");
 }
@@ -317,13 +317,13 @@ TEST_F(BracketInputData, NotConvergedWarning) {
     EXPECT_NE(bracketNotConvergedText(1), bracketNotConvergedText(3));
     Position(3);
     const size_t k = static_cast<size_t>(m->boltSizePerProfile[1]);
-    m->bracketNotConverged[k] = 1;
+    m->results.bracketNotConverged[k] = 1;
     Write(0.5f);
     EXPECT_EQ(memos("Page2").back(), at(874, 13, "NOT SETTLED"));
 
     for (auto& band : f.page("Page2").bands)
         if (band->kind == BandKind::ColumnHeader) band->objects.clear();
-    m->bracketNotConverged[k] = 0;
+    m->results.bracketNotConverged[k] = 0;
     Write(0.5f);
     EXPECT_EQ(memos("Page2").back(), at(846, 362, "150"));
 }

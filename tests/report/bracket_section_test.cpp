@@ -212,7 +212,7 @@ TEST_F(BracketSection, NegativeLoads) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.load);
         Position(3);
-        m->bracketConcreteStress[static_cast<size_t>(m->boltSizePerProfile[1])] = 0; // no red outline
+        m->results.bracketConcreteStress[static_cast<size_t>(m->boltSizePerProfile[1])] = 0; // no red outline
         m->bracketNd = m->bracketVyd = m->bracketMzd = m->bracketMyd = c.load;
         Write();
         // After the top view's lines: the section's red lines start with the N arrow.

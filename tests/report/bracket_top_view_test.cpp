@@ -122,10 +122,10 @@ TEST_F(BracketTopView, FirstBoltDimensionOnlyForPositiveDistance) {
 TEST_F(BracketTopView, CompressionZoneOutline) {
     Position(1);
     const size_t k = static_cast<size_t>(m->boltSizePerProfile[1]);
-    m->bracketOverhangC11 = 0;
-    m->bracketBearingWidth = 100;
-    m->bracketCornerValues[k] = {0, 0, 30, 0, 50, 0, 20, 0, 0};
-    m->bracketConcreteStress[k] = 5;
+    m->results.bracketOverhangC11 = 0;
+    m->results.bracketBearingWidth = 100;
+    m->results.bracketCornerValues[k] = {0, 0, 30, 0, 50, 0, 20, 0, 0};
+    m->results.bracketConcreteStress[k] = 5;
     Write();
     // P2 (0, 30) -> (225, 343); P4 (50, 100) -> (275, 273); P6 (200, 20) -> (425, 353).
     const auto red = outline();
@@ -137,13 +137,13 @@ TEST_F(BracketTopView, CompressionZoneOutline) {
     ExpectRect(red[2].bounds, 425, 353, -200, -10);
 
     f.page("Page2").objects.clear();
-    m->bracketConcreteStress[k] = 0;
+    m->results.bracketConcreteStress[k] = 0;
     Write();
     EXPECT_TRUE(outline().empty());
 
     f.page("Page2").objects.clear();
-    m->bracketConcreteStress[k] = 5;
-    m->bracketCornerValues[k] = {};
+    m->results.bracketConcreteStress[k] = 5;
+    m->results.bracketCornerValues[k] = {};
     Write();
     EXPECT_TRUE(outline().empty());
 }
@@ -170,10 +170,10 @@ TEST_F(BracketTopView, CompressionZoneClippedAtChannelEnds) {
         m->bracketX = c.bracketX;
         m->loadX[1] = c.bracketX + m->bracketBoltX[1]; // the bolts as the input refresh places them
         m->loadX[2] = c.bracketX + m->bracketBoltX[2];
-        m->bracketOverhangC11 = 0;
-        m->bracketBearingWidth = 100;
-        m->bracketCornerValues[k] = {0, 1, 0, 1, 0, 1, 0, 1, 0};
-        m->bracketConcreteStress[k] = 5;
+        m->results.bracketOverhangC11 = 0;
+        m->results.bracketBearingWidth = 100;
+        m->results.bracketCornerValues[k] = {0, 1, 0, 1, 0, 1, 0, 1, 0};
+        m->results.bracketConcreteStress[k] = 5;
         f.page("Page2").objects.clear();
         Write();
         // y_b = 373, top 273.

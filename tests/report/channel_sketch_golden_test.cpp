@@ -112,7 +112,7 @@ TEST_F(ChannelSketchTest, WeldedBars) {
 // tension turns the arrow upward: from y_m + l back to the fixture's middle y_m.
 TEST_F(ChannelSketchTest, StandOff) {
     m->standoffDistance = 10;
-    m->drawnInstallationDistance = 10;
+    m->geometry.drawnInstallationDistance = 10;
     m->boltLength = 70;
     m->loadNEdPerProfile[1][1] = -4;
     sketchtest::ExpectGolden(Draw(), "channel_sketch_standoff.txt");

@@ -111,7 +111,7 @@ TEST_F(ClosingNotes, NotesByCase) {
          [&](ClosingNotes& f) { return always(f, f.basis(1, false), {f.t(899)}); }},
         {"variant 2 with profile 6: notes 11, 12, 13 in order",
          [](ProjectModel& m, ReportBuilder& b) {
-             m.etaVariant = 2;
+             m.settings.etaVariant = 2;
              m.profileIndex = 6;
              b.slotValues.alphaPNoteRequired = 1;
          },
@@ -219,7 +219,7 @@ TEST(NoteFlags, BoltNote) {
         ReportBuilder b(engine, *m, panel, reportTableReader(0));
         b.boltDesignation = "left over";
         b.boltNoteRequired = 1;
-        m->etaVariant = c.eta;
+        m->settings.etaVariant = c.eta;
         m->profileIndex = c.profile;
         m->boltSizePerProfile[c.profile] = c.size;
         m->results.boltGradeIndexPerProfile[c.profile] = c.grade;
@@ -262,7 +262,7 @@ TEST(NoteFlags, AlphaPNote) {
         ReportBuilder b(engine, *m, panel, reportTableReader(0));
         b.slotValues.alphaPNoteRequired = 1;
         m->designRule = c.designRule;
-        m->loadComponentCase = 1;
+        m->results.loadComponentCase = 1;
         m->edgeDistanceC11 = c.c11;
         m->cMinPerProfile[1] = 100;
         m->results.utilisationPerProfile[1] = 0.6f;

@@ -16,14 +16,14 @@ struct InputDataChapter : BuilderFixture {
 // The default position: title at (13, 8), then one line every 18 units from 26 (channel) to 206 (edge
 // reinforcement); the sketch starts 120 below the last line, the result stands at 905.
 TEST_F(InputDataChapter, DefaultPositionLinesAndValues) {
-    m->reportChapterCounter = 0;
+    m->session.reportChapterCounter = 0;
     engine.layout.footerReserve = 30;
     builder.WriteInputDataChapter();
     const auto p = page();
 
     EXPECT_EQ(doc.pageCount(), 1);
     EXPECT_EQ(engine.layout.pageCount, 1);
-    EXPECT_EQ(m->reportChapterCounter, 1);
+    EXPECT_EQ(m->session.reportChapterCounter, 1);
     ASSERT_NE(textAt(p, 13, 8), nullptr);
     EXPECT_EQ(textAt(p, 13, 8)->text, "1. " + t(776));
     EXPECT_TRUE(textAt(p, 13, 8)->bold);
@@ -233,7 +233,7 @@ TEST_F(InputDataChapter, Variants) {
                            f.t(834) + "110 mm.");
              EXPECT_EQ(textAtOrEmpty(p, 263, 8), f.t(772) + f.t(775));
              EXPECT_EQ(textAtOrEmpty(p, 263, 224), f.t(765));
-             EXPECT_EQ(f.m->barDrawLength, 110);
+             EXPECT_EQ(f.m->geometry.barDrawLength, 110);
          }},
         {"welded bar without hook, stainless",
          [](ProjectModel& m, ReportPanelValues&) {
@@ -242,14 +242,14 @@ TEST_F(InputDataChapter, Variants) {
              m.shearBarDiameters[1] = 8;
              m.shearLegLengths[1] = 150;
              m.weldedRebarLengthPerProfile[1] = 100;
-             m.barDrawLength = 99;
+             m.geometry.barDrawLength = 99;
          },
          [](InputDataChapter& f, const std::vector<TextAt>& p) {
              // The steel after the caption's colon, trimmed; L = 150 + 100.
              EXPECT_EQ(textAtOrEmpty(p, 263, 80),
                        "2x2 Ø8 mm, B500NR-1.4571, a<sub>w</sub> = 3 mm, l<sub>b</sub> = "
                        "150 mm, L = 250 mm");
-             EXPECT_EQ(f.m->barDrawLength, 0);
+             EXPECT_EQ(f.m->geometry.barDrawLength, 0);
          }},
         {"fire",
          [](ProjectModel& m, ReportPanelValues&) {

@@ -318,7 +318,7 @@ struct InteractionCenTs : Chapter {
         Chapter::SetUp();
         ResultArrays& r = m->results;
         m->designRule = 0;
-        m->loadComponentCase = 1;
+        m->results.loadComponentCase = 1;
         r.concreteOkWithoutReinforcement[1][p] = 1;
         r.etaK4oForm[1][p] = 1;
         r.betaNConcrete[1][p] = 0.4f;
@@ -344,7 +344,7 @@ struct InteractionCenTs : Chapter {
 // Every position prints the four blocks, whatever the load components.
 TEST_F(InteractionCenTs, FourBlocksAlways) {
     for (int c : {1, 2, 3, 4, 5, 6, 7, 8}) {
-        m->loadComponentCase = c;
+        m->results.loadComponentCase = c;
         build();
         // counted in the interaction chapter: the tension chapter has a block of the same name
         EXPECT_EQ(count(t(875) + "1)", t(874)), 1) << c;
@@ -376,14 +376,14 @@ TEST_F(InteractionCenTs, UnreinforcedConcreteTermsByLoadCase) {
                                     "= " + n + " + " + x, "= " + y + " + " + x};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.loadCase);
-        m->loadComponentCase = c.loadCase;
+        m->results.loadComponentCase = c.loadCase;
         build();
         EXPECT_EQ(count(c.text), 1);
         EXPECT_EQ(count(formulas[c.loadCase]), 1);
         EXPECT_NE(line(c.text).find("|" + t(990)), std::string::npos);
     }
     // The form divided by 1,20: (0.40 + 0.30) / 1,20 = 0.58.
-    m->loadComponentCase = 2;
+    m->results.loadComponentCase = 2;
     m->results.etaK4oForm[1][p] = 0;
     build();
     EXPECT_EQ(line("η<sub>K4o.2</sub>"), "η<sub>K4o.2</sub>|= (max(ß<sub>N6</sub>; ß<sub>N7</sub>) + "
@@ -517,7 +517,7 @@ struct InteractionTr047 : InteractionCenTs {
 TEST_F(InteractionTr047, LoadCasesAndReferences) {
     for (int c = 1; c <= 8; ++c) {
         SCOPED_TRACE(c);
-        m->loadComponentCase = c;
+        m->results.loadComponentCase = c;
         build();
         const bool applies = c <= 4;
         EXPECT_EQ(count(t(769)), applies ? 0 : 4);
@@ -534,14 +534,14 @@ TEST_F(InteractionTr047, LoadCasesAndReferences) {
 
 // Exponents from the profile's values with one decimal; lips and anchor cases 1 and 2 as stated.
 TEST_F(InteractionTr047, Exponents) {
-    m->loadComponentCase = 1;
+    m->results.loadComponentCase = 1;
     build();
     // Lips: (0.30^1 + 0.20^1) / (1 - 0.10)^1; anchor: (0^2 + 0.4^2) / (1 - 0.2)^2.
     EXPECT_EQ(count("= (0.30<sup>1.0</sup> + 0.20 <sup>1.0</sup>) / (1 - 0.10)<sup>1.0</sup> = "), 1);
     EXPECT_EQ(count("= (0.00<sup>2.0</sup> + 0.40 <sup>2.0</sup>) / (1 - 0.20) <sup>2.0</sup> = 0.20"), 1);
     EXPECT_EQ(count("k<sub>13</sub>"), 3);
     EXPECT_EQ(count("k<sub>14</sub>"), 3);
-    m->loadComponentCase = 2;
+    m->results.loadComponentCase = 2;
     build();
     EXPECT_EQ(count("= 0.30<sup>1.0</sup> + 0.20 <sup>1.0</sup>  = "), 1);
     EXPECT_EQ(count("= 0.00<sup>2.0</sup> + 0.40 <sup>2.0</sup> = 0.20"), 1);
@@ -550,7 +550,7 @@ TEST_F(InteractionTr047, Exponents) {
 // An edge verdict of 2 (edge failure taken by the edge reinforcement) leaves that edge's ratio out
 // of the symbols.
 TEST_F(InteractionTr047, SymbolPiecesByEdgeVerdict) {
-    m->loadComponentCase = 1;
+    m->results.loadComponentCase = 1;
     build();
     EXPECT_EQ(
         count("= max(ß<sub>N6</sub>; ß<sub>N7</sub>; ß<sub>N9</sub>)<sup>1,5</sup> + max(ß<sub>V6,y</sub>; "
@@ -612,7 +612,7 @@ struct Appendix : Chapter {
         m->shearLegLengths[p] = 400;
         m->edgeDistanceC11 = 150;
         m->edgeDistanceC12 = 150;
-        m->captionSectionView = " Schnitt ";
+        m->geometry.captionSectionView = " Schnitt ";
         engine.frame.footerNoticeLines = {"notice one", "notice two", "notice three"};
     }
     const printdoc::Page& lastPage() { return doc.page(doc.pageCount() - 1); }
@@ -741,7 +741,7 @@ TEST_F(Appendix, CaptionBelowTheList) {
 TEST_F(Appendix, LongCaptionGoesOnInASecondLine) {
     const ReportSlotReader fr = reportTableReader(3);
     builder.slotText = fr;
-    m->captionFrontView = " Vue de face ";
+    m->geometry.captionFrontView = " Vue de face ";
     build();
     const std::string caption = " Vue de face : (" + fr(1041) + " + " + fr(1042) + ")";
     ASSERT_GT(printdoc::utf8Length(caption), 108u);
@@ -779,7 +779,7 @@ TEST_F(Appendix, CaptionColonInTheReportsLanguage) {
         const ReportSlotReader slots = reportTableReader(c.language);
         builder.slotText = slots;
         builder.words = reportWords(c.language);
-        m->captionFrontView = c.view;
+        m->geometry.captionFrontView = c.view;
         build();
         const std::string caption = std::string(c.open) + slots(1041) + " + " + slots(1042) + c.close;
         std::string printed;
@@ -845,16 +845,16 @@ TEST(LongReportReinforcementScenarios, TracedLines) {
             lines.insert({rec.block, rec.formula});
         const bool tr047 = m.designRule == 1;
         // eta_K1, eta_K2, eta_K3 whenever their lines are printed.
-        if (!tr047 || (m.loadComponentCase >= 1 && m.loadComponentCase <= 4)) {
+        if (!tr047 || (m.results.loadComponentCase >= 1 && m.results.loadComponentCase <= 4)) {
             EXPECT_TRUE(lines.count({de(881), "squares"}));
-            EXPECT_TRUE(
-                lines.count({de(tr047 ? 878 : 877), tr047 && m.loadComponentCase >= 3 ? "sum" : "squares"}) ||
-                lines.count({de(878), "powerK"}) || lines.count({de(878), "powerKOverRest"}));
+            EXPECT_TRUE(lines.count({de(tr047 ? 878 : 877),
+                                     tr047 && m.results.loadComponentCase >= 3 ? "sum" : "squares"}) ||
+                        lines.count({de(878), "powerK"}) || lines.count({de(878), "powerKOverRest"}));
         }
         const int32_t a = m.results.decisiveAnchor[1];
         const bool ok = m.results.concreteOkWithoutReinforcement[a][1] == 1.0f;
         const bool reinforced = m.tensionReinforcementEnabled == 1 || m.edgeReinforcementKind >= 3;
-        if (ok && (!tr047 || m.loadComponentCase <= 4)) {
+        if (ok && (!tr047 || m.results.loadComponentCase <= 4)) {
             EXPECT_TRUE(lines.count({de(875), "power15"}) || lines.count({de(875), "sumOver1.2"}));
         }
         if (reinforced && !ok) {

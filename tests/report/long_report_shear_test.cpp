@@ -435,7 +435,7 @@ TEST_F(ShearBlocks, BoltComponentLines) {
 TEST_F(ShearBlocks, BoltFootnoteMarkFromTheBoltNote) {
     for (int variant : {1, 2}) {
         SCOPED_TRACE(variant);
-        m->etaVariant = variant;
+        m->settings.etaVariant = variant;
         r.betaV1PerLoad[1][1] = 0.4f;
         doc.clear();
         engine.layout = ReportLayout{};
@@ -555,7 +555,7 @@ void SetEdgeCase(ProjectModel& m, const EdgeCase& c) {
     m.edgeCheckC22Required = c.c22;
     m.results.vxEdgeC1Case[1] = c.c1Case;
     m.results.vxEdgeC2Case[1] = c.c2Case;
-    m.loadComponentCase = c.loadCase;
+    m.results.loadComponentCase = c.loadCase;
 }
 
 // Blocks: 0 C1,1 Vy, 1 C1,1 Vx, 2 C1,2 Vy, 3 C1,2 Vx, 4 C2,1 Vy, 5 C2,1 Vx, 6 C2,2 Vy, 7 C2,2 Vx.

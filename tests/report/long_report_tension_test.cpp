@@ -222,7 +222,7 @@ TEST_F(TensionReport, FireMarks) {
     for (int fire : {0, 1}) {
         SCOPED_TRACE(fire);
         m->fireDesignEnabled = fire;
-        m->boltNRkSFirePerProfile[1] = 3.0f; // the bolt's fire value, whatever its size
+        m->calc.boltNRkSFirePerProfile[1] = 3.0f; // the bolt's fire value, whatever its size
         build();
         const double s = fire ? 8 : 0;
         const std::string fi = fire ? "<sub>,fi</sub>" : "";
@@ -361,7 +361,7 @@ TEST_F(TensionReport, BoltFootnoteMatrix) {
             m->boltSizePerProfile[c.profile] = c.size;
             m->results.boltGradeIndexPerProfile[c.profile] = c.grade;
             m->calc.gammaMsBoltTensionByGrade[4] = 1.87f;
-            m->etaVariant = variant;
+            m->settings.etaVariant = variant;
             build();
             const bool marked = variant == 2 && c.designation;
             const auto bolt = block(heading(843));
@@ -373,7 +373,7 @@ TEST_F(TensionReport, BoltFootnoteMatrix) {
                 EXPECT_EQ(notes(t(905) + c.designation), 1);
             }
             // The next build without the footnote shows none.
-            m->etaVariant = 1;
+            m->settings.etaVariant = 1;
             build();
             EXPECT_TRUE(has(block(heading(843)), "OK"));
             EXPECT_EQ(builder.boltNoteRequired, 0);
@@ -387,7 +387,7 @@ TEST_F(TensionReport, BoltFootnoteMatrix) {
 // stands in the closing notes without a marked verdict; a later build of a position without it
 // clears it.
 TEST_F(TensionReport, BoltFootnoteWithTheZeroTest) {
-    m->etaVariant = 2;
+    m->settings.etaVariant = 2;
     m->results.betaN4PerLoad[1][1] = 0;
     build();
     EXPECT_EQ(builder.boltNoteRequired, 1);
@@ -397,7 +397,7 @@ TEST_F(TensionReport, BoltFootnoteWithTheZeroTest) {
         if (tx.text.find(t(905) + "ZO 28/15 R12") != std::string::npos) ++notes;
     EXPECT_EQ(notes, 1);
 
-    m->etaVariant = 1;
+    m->settings.etaVariant = 1;
     build();
     EXPECT_EQ(builder.boltNoteRequired, 0);
     for (auto& [pg, tx] : all())
@@ -406,7 +406,7 @@ TEST_F(TensionReport, BoltFootnoteWithTheZeroTest) {
 
 // The footnote follows the failing verdict too, with " >".
 TEST_F(TensionReport, BoltFootnoteOnAFailingVerdict) {
-    m->etaVariant = 2;
+    m->settings.etaVariant = 2;
     m->results.betaN4PerLoad[1][1] = 1.2f;
     build();
     const auto bolt = block(heading(843));

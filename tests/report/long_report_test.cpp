@@ -61,7 +61,7 @@ TEST_F(LongReportFixture, ChapterNumbers) {
         m->bracketVariant = c.bracket;
         m->fatigueEnabled = c.fatigue;
         m->designRule = c.rule;
-        m->reportChapterCounter = 5; // an earlier build's count is not carried over
+        m->session.reportChapterCounter = 5; // an earlier build's count is not carried over
         build();
         EXPECT_EQ(count(std::to_string(c.loads) + t(803)), 1);
         EXPECT_EQ(count(std::to_string(c.anchors) + t(816)), 1);
@@ -221,7 +221,7 @@ TEST_F(LongReportFixture, Summary) {
 TEST_F(LongReportFixture, NoteFlagsAreComputedAtTheStart) {
     builder.boltNoteRequired = 1;
     builder.slotValues.alphaPNoteRequired = 1;
-    m->etaVariant = 1; // no bolt outside the approval
+    m->settings.etaVariant = 1; // no bolt outside the approval
     build();
     EXPECT_EQ(builder.boltNoteRequired, 0);
     ReportBuilder fresh{engine, *m, panel, de};

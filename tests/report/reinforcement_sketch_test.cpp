@@ -405,7 +405,7 @@ TEST_F(ReinforcementSketchTest, HangersBesideTheAnchor) {
     Calculate(Positions()[0].setup);
     ASSERT_EQ(m->tensionStirrupDiameters[1], 8);
     auto d = Sketch();
-    ASSERT_EQ(d.copy->reinforcementBeyondEdge, 1);
+    ASSERT_EQ(d.copy->geometry.reinforcementBeyondEdge, 1);
     d.sketch->DrawTensionReinforcementSection(270, 315);
     const float Lt = m->tensionLegLengths[1];
     const auto lines = f().lines();
@@ -445,7 +445,7 @@ TEST_F(ReinforcementSketchTest, HangersBesideTheAnchor) {
 TEST_F(ReinforcementSketchTest, HangerBentAroundTheAnchor) {
     Calculate(Positions()[1].setup);
     auto d = Sketch();
-    ASSERT_EQ(d.copy->reinforcementBeyondEdge, 0);
+    ASSERT_EQ(d.copy->geometry.reinforcementBeyondEdge, 0);
     d.sketch->DrawTensionReinforcementSection(270, 315);
     const float Lt = m->tensionLegLengths[1];
     const float xE = 349 + Lt - 48;
@@ -537,7 +537,7 @@ TEST_F(ReinforcementSketchTest, EdgeReinforcementForms) {
         EXPECT_EQ(greyDots().size(), c.dots);
 
         clear();
-        d.copy->edgeReinforcementDrawMode = 0;
+        d.copy->geometry.edgeReinforcementDrawMode = 0;
         d.sketch->DrawEdgeReinforcementSection(270, 315);
         EXPECT_TRUE(f().lines().empty());
         EXPECT_TRUE(labels().empty());
@@ -556,7 +556,7 @@ TEST_F(ReinforcementSketchTest, EdgeBarDotsWithoutTheStirrup) {
     auto d = Sketch();
     ASSERT_EQ(d.copy->edgeStirrupDiameters[1], 8);
     ASSERT_EQ(d.copy->edgeBarDiameters[1], 12);
-    d.copy->edgeReinforcementDrawMode = 0;
+    d.copy->geometry.edgeReinforcementDrawMode = 0;
     d.sketch->DrawEdgeReinforcementSection(270, 315);
     const float a = 10 / kSqrt2;
     const float yL = 270 + m->results.overlapStartPerProfile[1] - 24;
@@ -673,7 +673,7 @@ TEST_F(ReinforcementSketchTest, OneHangerAndOneShearBarOnOppositeSides) {
     });
     f().panel.steckerBu = true;
     auto d = Sketch();
-    ASSERT_EQ(d.copy->reinforcementBeyondEdge, 0);
+    ASSERT_EQ(d.copy->geometry.reinforcementBeyondEdge, 0);
     d.sketch->DrawTensionReinforcementFront(400, 200);
     d.sketch->DrawEdgeReinforcementFront(400, 200);
     // The hanger (yE = 400 - 4 - 10 = 386, m = Lt - 4) has its sides at 200 - 12 -+ 4; the shear bar
@@ -713,7 +713,7 @@ TEST_F(ReinforcementSketchTest, HangerDimensionsCountShearBarsOfKind3Only) {
             if (c.kind == 3) ShearBars(m, 2, 0);
         });
         auto d = Sketch();
-        ASSERT_EQ(d.copy->reinforcementBeyondEdge, 0);
+        ASSERT_EQ(d.copy->geometry.reinforcementBeyondEdge, 0);
         d.copy->shearStirrupCounts[1] = 2;
         d.copy->shearBarDiameters[1] = 10;
         f().engine.layout.sketchStirrupDiameter = c.kind == 3 ? 0 : 99; // unset, or stale

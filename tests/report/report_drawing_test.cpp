@@ -341,7 +341,7 @@ TEST_F(DrawingTest, BoltAssemblyParts) {
         SCOPED_TRACE(testing::Message() << "stand-off " << c.standoff << ", installation " << c.installation);
         f.page().objects.clear();
         m->standoffDistance = c.standoff;
-        m->drawnInstallationDistance = c.installation;
+        m->geometry.drawnInstallationDistance = c.installation;
         m->boltLength = 100;
         d.DrawTensionLabelsAndBolt(1, 8, 100, 200);
         EXPECT_EQ(f.lines().size(), c.lines);

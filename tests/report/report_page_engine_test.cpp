@@ -438,7 +438,7 @@ TEST_F(PageEngineTest, MeasureTextUsesTheGivenMeasurer) {
 
 TEST(ReportFrameInputs, TakenFromTheModel) {
     ProjectModel model;
-    model.firmaNom = 2;
+    model.settings.firmaNom = 2;
     model.capacity.storedTableCount = 1;
     model.capacity.tableChannelTexts[1] = "K38/17";
     model.capacity.tableHefTexts[1] = "hef = 106 mm";

@@ -19,8 +19,8 @@ struct SketchTest : sketchtest::SketchFixture {
     // The model as DrawSketch must leave it: the members that outlast the call written, nothing else.
     std::unique_ptr<ProjectModel> Expected(float thicknessLimit) {
         auto e = std::make_unique<ProjectModel>(*m);
-        e->drawingMemberThicknessLimit = thicknessLimit;
-        e->drawingEdgeDistanceLimit = 250;
+        e->geometry.drawingMemberThicknessLimit = thicknessLimit;
+        e->geometry.drawingEdgeDistanceLimit = 250;
         return e;
     }
     bool HasText(const std::string& text) {
@@ -77,11 +77,11 @@ TEST_F(SketchTest, HeightDecidesAndTableMode) {
     EXPECT_FLOAT_EQ(state.sketchGapOffset, 0);
 
     f.engine.frame.reportTableMode = 1;
-    m->drawingEdgeDistanceLimit = 77;
+    m->geometry.drawingEdgeDistanceLimit = 77;
     Draw();
     EXPECT_FLOAT_EQ(state.sketchAvailableHeight, 244);
     EXPECT_NEAR(state.sketchScale, 244.0 / 650, 1e-5);
-    EXPECT_FLOAT_EQ(m->drawingEdgeDistanceLimit, 250);
+    EXPECT_FLOAT_EQ(m->geometry.drawingEdgeDistanceLimit, 250);
 }
 
 // Nothing above 150 and a member below its limit: nothing is shortened and the model keeps every value.

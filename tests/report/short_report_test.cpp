@@ -28,14 +28,14 @@ struct ShortReport : BuilderFixture {
 
 // Chapters run 1 to 4 whatever the counter held before the build.
 TEST_F(ShortReport, ChaptersNumberedOneToFour) {
-    m->reportChapterCounter = 7;
+    m->session.reportChapterCounter = 7;
     builder.BuildShortReport();
     EXPECT_EQ(where("1. " + t(776)), (std::vector<std::pair<std::string, double>>{{"Page1", 8}}));
     // The loads chapter starts at the top of page 2.
     EXPECT_EQ(where("2" + t(803)), (std::vector<std::pair<std::string, double>>{{"Page2", 8}}));
     EXPECT_TRUE(contains(t(922)));
     EXPECT_TRUE(contains("4" + t(887)));
-    EXPECT_EQ(m->reportChapterCounter, 4);
+    EXPECT_EQ(m->session.reportChapterCounter, 4);
 }
 
 // One verification line (anchor steel in tension) for several utilisations and actions.
@@ -183,7 +183,7 @@ TEST_F(ShortReport, ResetMarkerPrintsNotDecisive) {
 
 TEST_F(ShortReport, BracketSubtitleAndStress) {
     m->bracketVariant = 1;
-    m->bracketConcreteStress[3] = -2.5f;
+    m->results.bracketConcreteStress[3] = -2.5f;
     builder.BuildShortReport();
     EXPECT_TRUE(contains("2" + t(806)));
     EXPECT_TRUE(contains(t(813) + "2.50 N/mm²"));
@@ -194,11 +194,11 @@ TEST_F(ShortReport, BracketSubtitleAndStress) {
 TEST_F(ShortReport, BracketNotConvergedWarning) {
     m->bracketVariant = 1;
     builder.bracketNotConvergedText = "Warnung";
-    m->bracketNotConverged[4] = 1;
+    m->results.bracketNotConverged[4] = 1;
     builder.BuildShortReport();
     EXPECT_FALSE(contains("Warnung"));
     doc.clear();
-    m->bracketNotConverged[3] = 1;
+    m->results.bracketNotConverged[3] = 1;
     builder.BuildShortReport();
     const auto stress = where(t(813) + "0.00 N/mm²");
     const auto warning = where("Warnung");
@@ -262,7 +262,7 @@ TEST_F(ShortReport, NoteFlagsAreComputedForThisPosition) {
     EXPECT_FALSE(contains(t(913)));
 
     doc.clear();
-    m->etaVariant = 2; // profile 1 with an M12 bolt is outside the older approval
+    m->settings.etaVariant = 2; // profile 1 with an M12 bolt is outside the older approval
     builder.BuildShortReport();
     EXPECT_EQ(builder.boltNoteRequired, 1);
     // The note begins with its designation (a note too long for the sheet goes on in a further line).

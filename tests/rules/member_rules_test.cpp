@@ -227,9 +227,9 @@ TEST_F(MemberRules, BarShiftBesideAnAnchor) {
                           {187, 5},  {163.9f, 5}, {275, 11},  {270, -11}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.x);
-        m.barDrawLength = 5;
+        m.geometry.barDrawLength = 5;
         ComputeBarShiftAtAnchor(m, k.x);
-        EXPECT_FLOAT_EQ(m.barDrawLength, k.shift);
+        EXPECT_FLOAT_EQ(m.geometry.barDrawLength, k.shift);
     }
 }
 

@@ -23,7 +23,7 @@ void setBracket(Built& b, int variant, float length, std::vector<float> boltsFro
         m.loadX[j + 1] = boltsFromEnd[j];
     m.results.hasValidResults = scan.empty() ? 0 : 1;
     for (std::size_t j = 0; j < scan.size(); ++j)
-        m.scanLoadX[j + 1] = scan[j];
+        m.results.scanLoadX[j + 1] = scan[j];
     m.fixtureThickness = 10;
     m.standoffDistance = 0;
 }

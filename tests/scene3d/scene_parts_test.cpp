@@ -49,8 +49,8 @@ TEST(SceneLoads, LoadsLieAtHalfLengthMinusTheirDistance) {
         b.model->loadCount = c.count;
         b.model->results.hasValidResults = c.valid;
         for (int j = 1; j <= c.count; ++j) {
-            (c.valid ? b.model->scanLoadX : b.model->loadX)[j] = c.x[std::size_t(j - 1)];
-            (c.valid ? b.model->loadX : b.model->scanLoadX)[j] = 999; // the positions not to read
+            (c.valid ? b.model->results.scanLoadX : b.model->loadX)[j] = c.x[std::size_t(j - 1)];
+            (c.valid ? b.model->loadX : b.model->results.scanLoadX)[j] = 999; // the positions not to read
         }
         ASSERT_FALSE(b.rebuild());
         for (int j = 1; j <= c.count; ++j)

@@ -30,7 +30,7 @@ void hangers(Built& b, int form, int two, bool tooLong, bool beyondEdge) {
     m.tensionStirrupDiameters[kP] = 8;
     m.tensionLegLengths[kP] = 200;
     m.tensionLegTooLong = tooLong ? 1 : 0;
-    m.reinforcementBeyondEdge = beyondEdge ? 1 : 0;
+    m.geometry.reinforcementBeyondEdge = beyondEdge ? 1 : 0;
     b.panels.hangerPanel.CB_Bugelform = form;
     b.panels.hangerPanel.CB_AnzAnker = two;
 }
@@ -163,7 +163,7 @@ void edges(Built& b, int kind) {
     m.edgeStirrupDiameters[kP] = 8;
     m.edgeStirrupSpacings[kP] = 100;
     m.shearLegLengths[kP] = 150;
-    m.weldedRebarEdgeOffset = 15;
+    m.geometry.weldedRebarEdgeOffset = 15;
 }
 
 // With tension reinforcement off the first row; else by the bars per anchor of the two panels.
@@ -255,7 +255,7 @@ TEST(SceneEdgeReinforcement, EdgeStirrupsAtTheTopViewPositions) {
             SCOPED_TRACE(testing::Message() << "kind " << kind << " drawn " << drawn);
             Built b;
             edges(b, kind);
-            b.model->edgeBarDrawCount = drawn;
+            b.model->geometry.edgeBarDrawCount = drawn;
             ASSERT_FALSE(b.rebuild());
             EXPECT_TRUE(b.state.edgeReinforcementBuilt3D);
             expectClosedStirrupJoints(b, 266);

@@ -40,7 +40,7 @@ struct MainWindowStandIn : ProjectStorageSteps {
     void writeSettingsFile() override { ++settingsWrites; }
     void runBracketVariantStep(int variant) override {
         log.push_back("variant " + std::to_string(variant));
-        if (!model->isLoadingProject) model->bracketVariant = variant;
+        if (!model->session.isLoadingProject) model->bracketVariant = variant;
         data->RunVariantStorageStep(variant);
     }
     void resetForNewProject() override {
@@ -81,9 +81,9 @@ protected:
         attachProjectTreeTexts(texts, tree);
         applyLanguageTexts(Language::English, texts, model);
         texts.set(TextKind::MainString, kMainWindow, "msgSaveProjectQuestion", 0, "Save the project?");
-        model.windowTitle = "Qorvane 1.0 - ";
-        model.projectFolder = (dir / "Projects").string() + "/";
-        model.projectFilePath.clear();
+        model.session.windowTitle = "Qorvane 1.0 - ";
+        model.settings.projectFolder = (dir / "Projects").string() + "/";
+        model.session.projectFilePath.clear();
         steps.model = &model;
         steps.data = &data;
         steps.tree = &tree;
@@ -142,7 +142,7 @@ protected:
     }
 
     std::string path(const std::string& name) const { return (dir / name).string(); }
-    std::string working() const { return model.projectFolder + "Project.qor1"; }
+    std::string working() const { return model.settings.projectFolder + "Project.qor1"; }
 
     fs::path dir;
     ProjectModel model;

@@ -146,9 +146,9 @@ TEST_F(BadFileTest, EveryRefusalNamesTheFileAndWhyAndKeepsTheOpenProject) {
         expected.replace(expected.find("%f"), 2, file);
         EXPECT_EQ(openMessage(file), expected);
         // Refused: the project before stays live and can be stored; the file is as it was.
-        EXPECT_EQ(model.projectFilePath, good);
+        EXPECT_EQ(model.session.projectFilePath, good);
         EXPECT_EQ(data.liveDatabaseFile, good);
-        EXPECT_EQ(model.isLoadingProject, 0);
+        EXPECT_EQ(model.session.isLoadingProject, 0);
         EXPECT_EQ(gridNames(), (std::vector<std::string>{" Position  1", "B", "C"}));
         if (existed) {
             EXPECT_EQ(bytes(file), before);
@@ -167,7 +167,7 @@ TEST_F(BadFileTest, ALockedFileIsRefusedAsInUseAndAStoreIntoItSaysSo) {
     EXPECT_EQ(openMessage(path("second.qor")),
               "The project file " + path("second.qor") +
                   " is in use by another program. Please close it and try again.");
-    EXPECT_EQ(model.projectFilePath, path("good.qor"));
+    EXPECT_EQ(model.session.projectFilePath, path("good.qor"));
     // Another program takes the open project: the store is refused with the same words.
     other.execute("BEGIN EXCLUSIVE");
     try {
@@ -218,7 +218,7 @@ TEST_F(BadFileTest, AReadOnlyProjectOpensAndTheFirstStoreOffersSaveAs) {
     const std::string before = bytes(project);
     asUnprivilegedUser([&] {
         EXPECT_EQ(openMessage(project), "");
-        EXPECT_EQ(model.projectFilePath, project);
+        EXPECT_EQ(model.session.projectFilePath, project);
         EXPECT_EQ(data.liveDatabaseFile, project);
         EXPECT_EQ(gridNames(), (std::vector<std::string>{" Position  1", "B", "C"}));
         const std::string question =

@@ -319,7 +319,7 @@ protected:
         EXPECT_NE(std::find(steps.log.begin(), steps.log.end(), "variant " + std::to_string(variant)),
                   steps.log.end());
         EXPECT_EQ(storedNames(working()), namesAfter);
-        EXPECT_EQ(model.isLoadingProject, 0);
+        EXPECT_EQ(model.session.isLoadingProject, 0);
     }
 };
 

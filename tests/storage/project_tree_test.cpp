@@ -43,7 +43,7 @@ TEST_F(ProjectTreeTest, TreeShowsTheAddNodeThenOnePerPositionWithRemoveImagesFro
     for (int i = 1; i <= 2; ++i)
         EXPECT_EQ(tree.VST_Form01.cellImage(*tree.VST_Form01.nodeAt(i), 2), 1);
     EXPECT_EQ(tree.currentPositionRow, 2);
-    EXPECT_EQ(steps.caption, model.windowTitle + model.projectFolder + "Project.qor - B");
+    EXPECT_EQ(steps.caption, model.session.windowTitle + model.settings.projectFolder + "Project.qor - B");
     clickRow(1, 2);
     EXPECT_EQ(shown, 1);
 }
@@ -79,10 +79,11 @@ TEST_F(ProjectTreeTest, ClicksStoreFirstAndSwitchOnlyOnAnotherPositionsName) {
         EXPECT_EQ(switched, c.loads);
         const bool refreshed = std::find(steps.log.begin(), steps.log.end(), "refresh") != steps.log.end();
         EXPECT_EQ(refreshed, c.column == 0);
-        EXPECT_EQ(model.isLoadingProject, 0);
+        EXPECT_EQ(model.session.isLoadingProject, 0);
     }
     EXPECT_EQ(tree.storedPositionKey, " Position  1");
-    EXPECT_EQ(steps.caption, model.windowTitle + model.projectFolder + "Project.qor -  Position  1");
+    EXPECT_EQ(steps.caption,
+              model.session.windowTitle + model.settings.projectFolder + "Project.qor -  Position  1");
 }
 
 TEST_F(ProjectTreeTest, SwitchLoadsTheOtherPositionsVariantAndStoresUnderItsOwnName) {
@@ -140,7 +141,8 @@ TEST_F(ProjectTreeTest, SortsKeepTheCurrentPositionCurrent) {
         EXPECT_EQ(tree.currentPositionRow, c.currentAfter);
         EXPECT_EQ(tree.currentName(), name);
         EXPECT_EQ(tree.VST_Form01.absoluteIndex(tree.VST_Form01.selectedNode()), c.currentAfter);
-        EXPECT_EQ(steps.caption, model.windowTitle + model.projectFolder + "Project.qor - " + name);
+        EXPECT_EQ(steps.caption,
+                  model.session.windowTitle + model.settings.projectFolder + "Project.qor - " + name);
     }
 }
 

@@ -46,11 +46,11 @@ public:
     // The App's update account, update folder and language (German), the window's key and version.
     void connect(App& app, const std::string& updateFolder) const {
         ProjectModel& m = app.model();
-        m.updateHost = "127.0.0.1";
-        m.updatePort = server_->port();
-        m.updateUser = LocalFtpServer::user;
-        m.updatePassword = LocalFtpServer::password;
-        m.updateFolder = updateFolder;
+        m.settings.updateHost = "127.0.0.1";
+        m.settings.updatePort = server_->port();
+        m.settings.updateUser = LocalFtpServer::user;
+        m.settings.updatePassword = LocalFtpServer::password;
+        m.settings.updateFolder = updateFolder;
         applyLanguageIndex(0, app.texts(), m);
         TFormUpdate& w = app.window<TFormUpdate>();
         w.publicKeyPem = signer.publicKeyPem();

@@ -58,7 +58,7 @@ struct FormTextsTest : ::testing::Test {
     TextStore store;
     ProjectModel model;
     FormTextsTest() {
-        model.firmaNom = 1;
+        model.settings.firmaNom = 1;
         model.channelMaterial = 1;
     }
 };
@@ -159,7 +159,7 @@ TEST_F(FormTextsTest, AllWordListsOfTheGivenWindowsAreRefilled) {
 
 TEST(AppTexts, EveryWindowOfTheAppFollowsTheStore) {
     App app;
-    app.model().firmaNom = 2;
+    app.model().settings.firmaNom = 2;
     auto& calc = app.mainWindow().get<ui::SpeedButton>("SpBtn_Calc");
     auto& web = app.mainWindow().get<ui::SpeedButton>("SpBtn_WWW");
     ApplyGermanTexts(app.texts(), app.model());
@@ -176,7 +176,7 @@ TEST(AppTexts, EveryWindowOfTheAppFollowsTheStore) {
 TEST(AppTexts, ModelAndWindowStringMembersFollowTheRoutines) {
     App app;
     ProjectModel& m = app.model();
-    m.firmaNom = 1;
+    m.settings.firmaNom = 1;
     auto message = [&app](const char* id, int32_t slot = 0) {
         return app.texts().text(kMainWindow, id, slot);
     };
@@ -184,14 +184,14 @@ TEST(AppTexts, ModelAndWindowStringMembersFollowTheRoutines) {
     EXPECT_EQ(message("msgRemoveErrors"), " Bitte beseitigen Sie die angezeigten Fehlermeldungen!");
     EXPECT_EQ(message("msgEdgeDistanceTooSmall", 2),
               " - Der Randabstand cmin vom Schienenende zum Betonrand C2,1 - x ist zu klein!");
-    EXPECT_EQ(m.titlePrefix, "Qorvane Ankerschienen Bemessungsprogramm QOR-ARV v");
+    EXPECT_EQ(m.session.titlePrefix, "Qorvane Ankerschienen Bemessungsprogramm QOR-ARV v");
     EXPECT_EQ(app.window<TForm02_SchieneSchraube>().allChannelsText, " Alle Schienen ");
     ApplyEnglishTexts(app.texts(), m);
     EXPECT_EQ(message("msgRemoveErrors"), "Please remove the error messages below!");
     EXPECT_EQ(message("msgEdgeDistanceOutsideApproval", 1),
               " Attention! - The value C1,2 is outside the approval!");
     EXPECT_EQ(message("galvanisedSuffix"), " hdg");
-    EXPECT_EQ(m.captionSectionView, " Section ");
+    EXPECT_EQ(m.geometry.captionSectionView, " Section ");
     EXPECT_EQ(app.window<TForm02_SchieneSchraube>().materialTextStainless, " Stainless steel ");
     // The message the program adds beyond the tables is never empty either.
     for (int32_t l = 0; l < 4; ++l) {

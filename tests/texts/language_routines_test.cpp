@@ -33,7 +33,7 @@ const char* languageName(Language l) {
 // The project as the routines read it: brand variant and channel material.
 ProjectModel inputs(int32_t firmaNom = 1, int32_t channelMaterial = 1) {
     ProjectModel model;
-    model.firmaNom = firmaNom;
+    model.settings.firmaNom = firmaNom;
     model.channelMaterial = channelMaterial;
     return model;
 }
@@ -269,7 +269,7 @@ TEST(LanguageRoutines, StartUpRunsTheStoredLanguageOnlyForIndexZeroToThree) {
         int notified = 0;
         auto sub = store.subscribe([&] { ++notified; });
         ProjectModel model = inputs();
-        model.languageIndex = index;
+        model.settings.languageIndex = index;
         const bool ran = applyStoredLanguage(model, store);
         EXPECT_EQ(ran, panel3 != nullptr);
         if (panel3) {

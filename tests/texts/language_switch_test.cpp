@@ -55,7 +55,7 @@ private:
 
 ProjectModel galvanisedBrand1() {
     ProjectModel model;
-    model.firmaNom = 1;
+    model.settings.firmaNom = 1;
     model.channelMaterial = 1;
     return model;
 }
@@ -81,16 +81,16 @@ TEST(LanguageSwitch, RunsTheStepsInOrderWithTheNewLanguageInPlace) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
         ProjectModel project = galvanisedBrand1();
-        project.languageIndex = c.index == 0 ? 1 : 0;
+        project.settings.languageIndex = c.index == 0 ? 1 : 0;
         TextStore store;
-        RecordingSteps steps(project.languageIndex, store);
+        RecordingSteps steps(project.settings.languageIndex, store);
         switchLanguage(c.index, project, store, steps);
         const std::vector<std::string> order = {"collapse", "flag",     "version", "caption",
                                                 "refresh",  "settings", "redraw"};
         EXPECT_EQ(steps.calls, order);
         EXPECT_EQ(steps.flag, c.flag);
-        EXPECT_EQ(project.languageIndex, c.index);
-        EXPECT_EQ(project.windowTitle, c.title);
+        EXPECT_EQ(project.settings.languageIndex, c.index);
+        EXPECT_EQ(project.session.windowTitle, c.title);
         EXPECT_EQ(steps.caption, c.title);
         // The refresh sees the new texts and index; the settings file is written with the new index.
         EXPECT_EQ(steps.indexAtRefresh, c.index);
@@ -102,7 +102,7 @@ TEST(LanguageSwitch, RunsTheStepsInOrderWithTheNewLanguageInPlace) {
 TEST(LanguageSwitch, ChoosingTheLanguageShownRunsTheWholeSequenceAgain) {
     ProjectModel project = galvanisedBrand1();
     TextStore store;
-    RecordingSteps steps(project.languageIndex, store);
+    RecordingSteps steps(project.settings.languageIndex, store);
     switchLanguage(3, project, store, steps);
     switchLanguage(3, project, store, steps);
     EXPECT_EQ(steps.calls.size(), 14u);
@@ -113,12 +113,12 @@ TEST(LanguageSwitch, ChoosingTheLanguageShownRunsTheWholeSequenceAgain) {
 TEST(LanguageSwitch, AnIndexOutsideZeroToThreeRunsNoStep) {
     for (int32_t index : {-1, 4}) {
         ProjectModel project = galvanisedBrand1();
-        project.languageIndex = 1;
+        project.settings.languageIndex = 1;
         TextStore store;
-        RecordingSteps steps(project.languageIndex, store);
+        RecordingSteps steps(project.settings.languageIndex, store);
         EXPECT_THROW(switchLanguage(index, project, store, steps), std::invalid_argument);
         EXPECT_TRUE(steps.calls.empty());
-        EXPECT_EQ(project.languageIndex, 1);
+        EXPECT_EQ(project.settings.languageIndex, 1);
         EXPECT_TRUE(store.entries().empty());
     }
 }

@@ -55,7 +55,7 @@ TEST(ReviewFile, ListsEveryKeyInFourLanguages) {
     // Composed keys are shown as the routine builds them for a galvanised channel.
     TextStore byLanguage[4];
     ProjectModel model;
-    model.firmaNom = 1;
+    model.settings.firmaNom = 1;
     model.channelMaterial = 1;
     for (int l = 0; l < 4; ++l)
         applyLanguageIndex(l, byLanguage[l], model);

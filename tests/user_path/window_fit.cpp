@@ -93,7 +93,8 @@ bool clickMenuEntryAt(QMenu* menu, int index) {
 // The interface language (0 German, 1 English, 2 Chinese, 3 French) from the flag menu.
 bool switchLanguage(RunningProgram& p, int language) {
     whenPopup([language](QMenu* menu) { QVERIFY(clickMenuEntryAt(menu, language)); });
-    return p.click(p.main().SpBtn_Lng) && waitFor([&] { return p.app().model().languageIndex == language; });
+    return p.click(p.main().SpBtn_Lng) &&
+           waitFor([&] { return p.app().model().settings.languageIndex == language; });
 }
 
 // A bracket variant (0 none, 1 to 3) from the toolbar's bracket menu.

@@ -91,7 +91,7 @@ protected:
         m.loadCount = 2;
         m.allowedUtilisation = 1.0f;
         m.designRule = 1;
-        m.loadComponentCase = 5;
+        m.results.loadComponentCase = 5;
         m.calc.interactionExponentAnchorPerProfile[p] = 1;
         m.calc.interactionExponentLoadPerProfile[p] = 1;
         // Resistances that keep the exponent from the tables (V > N).
@@ -107,7 +107,7 @@ protected:
 
 TEST_F(Interaction, TrExponentTwoWhenShearResistanceIsTheSmaller) {
     m.calc.vRkSCY[p] = 10; // V_Rk,s,c,y / gamma <= N_Rk,s,c / gamma
-    m.loadComponentCase = 2;
+    m.results.loadComponentCase = 2;
     r.betaN1PerAnchor[1][p] = 0.6f;
     r.betaV2yPerAnchor[1][p] = 0.5f;
     VerifyInteraction(m);
@@ -117,7 +117,7 @@ TEST_F(Interaction, TrExponentTwoWhenShearResistanceIsTheSmaller) {
 }
 
 TEST_F(Interaction, NegativeSteelTensionCountsAsZero) {
-    m.loadComponentCase = 2;
+    m.results.loadComponentCase = 2;
     r.betaN1PerAnchor[1][p] = -0.8f;
     r.betaN2PerAnchor[1][p] = -0.5f;
     r.betaV3yPerAnchor[1][p] = 0.3f;
@@ -130,7 +130,7 @@ TEST_F(Interaction, NegativeSteelTensionCountsAsZero) {
 // channel bending ratio as tension.
 TEST_F(Interaction, LoadPointBoltAndChannel) {
     m.designRule = 0;
-    m.loadComponentCase = 2;
+    m.results.loadComponentCase = 2;
     r.betaN4PerLoad[1][p] = 0.6f;
     r.betaV1PerLoad[1][p] = 0.5f;
     r.betaV5PerLoad[1][p] = 0.9f;
@@ -182,7 +182,7 @@ TEST_F(Interaction, FatigueMaximaEnterTheProfileUtilisation) {
 
 // Concrete without reinforcement: case 2 takes the smaller of the two forms.
 TEST_F(Interaction, UnreinforcedConcreteForms) {
-    m.loadComponentCase = 2;
+    m.results.loadComponentCase = 2;
     r.betaN7PerAnchor[1][p] = 0.7f;
     r.betaV6yPerAnchor[1][p] = 0.6f;
     VerifyInteraction(m);
@@ -206,11 +206,11 @@ TEST_F(Interaction, ShearAlongCountsOnlyInItsCases) {
     r.betaV6xPerAnchor[1][p] = 0.4f;
     r.betaV7xC2[p] = 0.5f;
     for (int loadCase : {2, 5, 6}) {
-        m.loadComponentCase = loadCase;
+        m.results.loadComponentCase = loadCase;
         VerifyInteraction(m);
         EXPECT_EQ(r.betaVxConcretePerAnchor[1][p], 0.0f) << loadCase;
     }
-    m.loadComponentCase = 4;
+    m.results.loadComponentCase = 4;
     VerifyInteraction(m);
     EXPECT_NEAR(r.betaVxConcretePerAnchor[1][p], 0.5f, 1e-6);
     EXPECT_NEAR(r.etaK4o1[1][p], std::pow(0.5f, 1.5f), 1e-6);
@@ -353,7 +353,7 @@ TEST_F(Interaction, ReinforcedVerdictsKeepEveryFailingCheck) {
         m = *std::make_unique<ProjectModel>();
         SetUp();
         m.designRule = c.rule;
-        m.loadComponentCase = c.loadCase;
+        m.results.loadComponentCase = c.loadCase;
         m.tensionReinforcementEnabled = c.hangers ? 1 : 0;
         m.edgeReinforcementKind = c.edgeKind;
         c.set(r, m);
@@ -366,7 +366,7 @@ TEST_F(Interaction, ReinforcedVerdictsKeepEveryFailingCheck) {
 }
 
 TEST_F(Interaction, VerdictCodes) {
-    m.loadComponentCase = 1;
+    m.results.loadComponentCase = 1;
     m.edgeCheckC11Required = 1;
     r.betaN7PerAnchor[1][p] = 1.2f;
     r.betaV7yPerAnchor[1][1][p] = 1.1f;
@@ -390,7 +390,7 @@ TEST_F(Interaction, VerdictCodes) {
 // The note "reinforcement not needed" stands when reinforcement is present and the concrete holds
 // without it.
 TEST_F(Interaction, ReinforcementNotConsidered) {
-    m.loadComponentCase = 5;
+    m.results.loadComponentCase = 5;
     r.betaN7PerAnchor[1][p] = 0.5f;
     for (int hangers : {0, 1}) {
         m.tensionReinforcementEnabled = hangers;

@@ -255,7 +255,7 @@ TEST_F(Reinforcement, Tr047OverlapRatioBelongsToTheStoredLeg) {
 
         m.profileIndex = m.profilesToEvaluate = p;
         m.calc.candidateProfileCount = 9;
-        m.loadComponentCase = 2;
+        m.results.loadComponentCase = 2;
         m.calc.interactionExponentAnchorPerProfile[p] = m.calc.interactionExponentLoadPerProfile[p] = 1;
         m.edgeCheckC11Required = 1;
         r.betaV7yPerAnchor[1][1][p] = 1.5f;

@@ -129,7 +129,7 @@ TEST_F(Scenario, BracketNeedsTheNextBolt) {
     m->loadX[1] = 45;
     m->loadX[2] = 105;
     for (int size = 1; size <= 7; ++size)
-        m->bracketBoltForces[size][1] = m->bracketBoltForces[size][2] = 3;
+        m->results.bracketBoltForces[size][1] = m->results.bracketBoltForces[size][2] = 3;
     m->loadVyEd[1] = m->loadVyEd[2] = 4;
     m->standoffDistance = 20;
     m->fixtureThickness = 10;

@@ -1,5 +1,6 @@
 #include "platform/ui/NumberEntry.h"
 
+#include "platform/base/ShownDigits.h"
 #include "platform/ui/Host.h"
 
 #include <algorithm>
@@ -21,20 +22,6 @@ std::string trimmed(const std::string& s) {
     if (first == std::string::npos) return {};
     const auto last = s.find_last_not_of(" \t");
     return s.substr(first, last - first + 1);
-}
-
-// Adds one unit at the last position of a digit string; returns true when it carried out
-// of the first digit ("999" -> "000" with a carry).
-bool incrementDigits(std::string& digits) {
-    for (auto i = digits.size(); i-- > 0;) {
-        if (digits[i] == '9') {
-            digits[i] = '0';
-        } else {
-            ++digits[i];
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace
@@ -103,72 +90,22 @@ std::string formatFixed(double value, int precision, int decimals, char decimalS
     precision = std::clamp(precision, 1, 18);
     decimals = std::clamp(decimals, 0, 18);
     const bool negative = std::signbit(value);
-    const double magnitude = std::fabs(value);
+    const shown::Digits rounded = shown::Round(std::fabs(value), precision, decimals);
+    const std::string& digits = rounded.digits;
+    const int exponent = rounded.exponent;
 
-    // the exact decimal digits of the binary value, far beyond any precision we use
-    char buf[128];
-    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 60);
-    const std::string sci(buf, res.ptr);
-    const auto ePos = sci.find('e');
-    std::string digits = sci.substr(0, 1) + sci.substr(2, ePos - 2); // d.ddd -> dddd
-    int exponent = std::atoi(sci.c_str() + ePos + 1);                // value = d.ddd * 10^exponent
-
-    auto roundAt = [&](int keep) { // keep `keep` leading digits, halves away from zero
-        if (keep < 0) {
-            digits = "0";
-            return;
-        }
-        if (keep >= static_cast<int>(digits.size())) return;
-        const bool up = digits[static_cast<std::size_t>(keep)] >= '5';
-        digits.resize(static_cast<std::size_t>(keep));
-        if (digits.empty()) {
-            if (up) {
-                digits = "1";
-                exponent += 1;
-            } else {
-                digits = "0";
-            }
-            return;
-        }
-        if (up && incrementDigits(digits)) {
-            digits.insert(0, "1");
-            digits.pop_back();
-            exponent += 1;
-        }
-    };
-
-    if (magnitude == 0) {
-        digits = "0";
-        exponent = 0;
-    } else {
-        roundAt(precision);
-    }
-    const bool allZero = digits.find_first_not_of('0') == std::string::npos;
-    const std::string sign = negative && !allZero ? "-" : "";
-
-    if (!allZero && exponent + 1 > precision) {
+    if (rounded.exponentForm) {
         std::string mantissa = digits.substr(0, 1);
         std::string rest = digits.substr(1);
         while (!rest.empty() && rest.back() == '0')
             rest.pop_back();
         if (!rest.empty()) mantissa += decimalSeparator + rest;
-        return sign + mantissa + "E+" + std::to_string(exponent);
+        return (negative ? "-" : "") + mantissa + "E+" + std::to_string(exponent);
     }
 
-    // digits now stand for 0.ddd * 10^(exponent + 1); round to `decimals` decimals
-    if (!allZero) {
-        const int keep = exponent + 1 + decimals;
-        if (keep < static_cast<int>(digits.size())) {
-            if (keep < 0) {
-                digits = "0";
-                exponent = 0;
-            } else {
-                roundAt(keep);
-            }
-        }
-    }
+    // digits stand for 0.ddd * 10^(exponent + 1), rounded to `decimals` decimals
     const bool zeroAfter = digits.find_first_not_of('0') == std::string::npos;
-    const std::string sign2 = negative && !zeroAfter ? "-" : "";
+    const std::string sign = negative && !zeroAfter ? "-" : "";
 
     // lay the digits out around the decimal point
     const int intDigits = zeroAfter ? 1 : exponent + 1;
@@ -189,7 +126,7 @@ std::string formatFixed(double value, int precision, int decimals, char decimalS
     if (static_cast<int>(fracPart.size()) < decimals)
         fracPart.append(static_cast<std::size_t>(decimals) - fracPart.size(), '0');
     fracPart.resize(static_cast<std::size_t>(decimals));
-    return sign2 + intPart + (decimals > 0 ? std::string(1, decimalSeparator) + fracPart : std::string());
+    return sign + intPart + (decimals > 0 ? std::string(1, decimalSeparator) + fracPart : std::string());
 }
 
 void decimalKeyFilter(Control& sender, char32_t& key) {
