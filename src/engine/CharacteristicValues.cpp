@@ -72,11 +72,12 @@ void SelectCharacteristicValues(ProjectModel& m) {
             m.calc.gammaMsAnchorPerProfile[p] = m.catalog.gammaMsAnchorTr047GalvanisedPerProfile[p];
         if (!stainless && plus) m.calc.gammaMsAnchorPerProfile[p] = m.catalog.gammaMsAnchorPlusGalvanised;
     }
-    // The Plus variant of profile 3 has fatigue resistances of its own.
+    // The Plus variant of profile 3 has fatigue resistances of its own; the catalog keeps the
+    // plain ones for the runs after this one.
+    m.calc.deltaNRkS0Fat = m.catalog.deltaNRkS0FatTable;
     if (tr047 && plus)
         for (int c = 1; c <= 7; ++c)
-            m.catalog.deltaNRkS0FatTable[c][3] =
-                m.catalog.deltaNRkS0FatPlusProfile3ByMaterial[MaterialIndex(m)][c];
+            m.calc.deltaNRkS0Fat[c][3] = m.catalog.deltaNRkS0FatPlusProfile3ByMaterial[MaterialIndex(m)][c];
 
     // Spacing of the lip check, h_ef, s_cr,N and c_cr,N.
     for (int p = 1; p <= kProfileCount; ++p) {

@@ -39,7 +39,7 @@ void VerifyFatigue(ProjectModel& m) {
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     r.fatigueSteelCycleClass = FatigueSteelCycleClass(m.fatigueCycles);
     r.fatigueConcreteCycleClass = FatigueConcreteCycleClass(m.fatigueCycles);
-    const float steelRange = m.catalog.deltaNRkS0FatTable[r.fatigueSteelCycleClass][p] / m.catalog.gammaMsFat;
+    const float steelRange = m.calc.deltaNRkS0Fat[r.fatigueSteelCycleClass][p] / m.catalog.gammaMsFat;
     const float eta = m.catalog.etaFatConcreteTable[r.fatigueConcreteCycleClass][p];
 
     // Static design resistances the permanent tension is measured against.

@@ -61,5 +61,10 @@ struct CalculationValues {
     std::array<float, 5> gammaMsBoltTensionByGrade{};
     std::array<float, 5> gammaMsBoltShearByGrade{};
 
+    // ---- Fatigue resistances in force ------------------------------------------------------------
+    // ΔN_Rk,s,0 [steel cycle class 1..7][p], kN: the catalog's table, with the Plus variant's own
+    // values for profile 3 while the Plus rows apply.
+    std::array<PerProfile, 8> deltaNRkS0Fat{};
+
     bool operator==(const CalculationValues&) const = default;
 };

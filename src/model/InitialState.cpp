@@ -396,6 +396,7 @@ void setPartialFactors(ProjectModel& m) {
 
 void setFatigueTables(ProjectModel& m) {
     setRows(m.catalog.deltaNRkS0FatTable, kDeltaNRkS0Fat);
+    m.calc.deltaNRkS0Fat = m.catalog.deltaNRkS0FatTable; // in force until a calculation selects
     for (int material = 1; material <= 2; ++material)
         for (int c = 1; c <= 7; ++c)
             m.catalog.deltaNRkS0FatPlusProfile3ByMaterial[material][c] =

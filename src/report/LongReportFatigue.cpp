@@ -19,7 +19,7 @@ constexpr char kSymbolEta = 'h'; // code 104 in "Symbol"
 void TensionChapterWriter::FatigueBlocks() {
     const int32_t a = at(res_.fatigueGoverningAnchorPerProfile, p_);
     const int32_t j = at(res_.fatigueGoverningLoadPerProfile, p_);
-    const float steelRange = at(at(m_.catalog.deltaNRkS0FatTable, res_.fatigueSteelCycleClass), p_);
+    const float steelRange = at(at(m_.calc.deltaNRkS0Fat, res_.fatigueSteelCycleClass), p_);
     const float eta = at(at(m_.catalog.etaFatConcreteTable, res_.fatigueConcreteCycleClass), p_);
     const float nMinA = at(at(res_.anchorNEdMin, a), p_);
     const float deltaA = at(at(res_.anchorDeltaNEd, a), p_);

@@ -141,7 +141,7 @@ std::vector<std::string> ReportBuilder::linesWithin(int32_t left, const std::str
 bool ReportBuilder::fatigueValuesMissing() const {
     if (model.fatigueEnabled != 1) return false;
     const int32_t p = model.profileIndex;
-    for (const auto& cycleClass : model.catalog.deltaNRkS0FatTable)
+    for (const auto& cycleClass : model.calc.deltaNRkS0Fat)
         if (at(cycleClass, p) > 0) return false;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "DesignTestSupport.h"
 
 #include "engine/CharacteristicValues.h"
+#include "engine/FailureModes.h"
 #include "engine/ResultsReset.h"
 
 #include <gtest/gtest.h>
@@ -98,7 +99,29 @@ TEST(SelectCharacteristicValues, PlusRowsAndFactors) {
     EXPECT_FLOAT_EQ(m->calc.k12PerProfile[3], 9.4f); // row 6, galvanised Plus uncracked
     EXPECT_FLOAT_EQ(m->calc.interactionExponentLoadPerProfile[3], 1);
     EXPECT_FLOAT_EQ(m->calc.gammaMsAnchorPerProfile[3], m->catalog.gammaMsAnchorPlusGalvanised);
-    EXPECT_FLOAT_EQ(m->catalog.deltaNRkS0FatTable[1][3], 8.2f); // Plus fatigue values of profile 3
+    EXPECT_FLOAT_EQ(m->calc.deltaNRkS0Fat[1][3], 8.2f); // Plus fatigue values of profile 3
+}
+
+// The Plus variant's fatigue values of profile 3 hold only while the Plus rows apply. A CEN/TS run
+// after a TR 047 fatigue run finds profile 3 without fatigue values, as a new project does.
+TEST(SelectCharacteristicValues, PlusFatigueValuesHoldOnlyForThePlusRows) {
+    auto m = NewModel();
+    m->fatigueEnabled = 1;
+    m->fatigueCycles = 1000; // steel cycle class 1
+    m->results.calcProfile = 3;
+    const auto steelFatigue = [&](int rule) {
+        m->designRule = rule;
+        SelectCharacteristicValues(*m);
+        VerifyFatigue(*m);
+        return m->results.deltaNRdSPerAnchor[1][3];
+    };
+    // TR 047 (fatigue takes the Plus rows), no permanent tension at anchor 1:
+    // ΔN_Rd,s = (1 - 0) · ΔN_Rk,s,0 / γ_Ms,fat = 8.2 / 1.35 = 6.074 kN
+    EXPECT_NEAR(steelFatigue(1), 8.2f / 1.35f, 1e-4);
+    // CEN/TS: profile 3 has no fatigue values (ΔN_Rk,s,0 = 0), so no fatigue resistance is left
+    EXPECT_EQ(steelFatigue(0), 0.0f);
+    EXPECT_GE(m->results.betaNsFatPerAnchor[1][3], 1.0f);
+    EXPECT_EQ(m->catalog.deltaNRkS0FatTable[1][3], 0.0f);
 }
 
 TEST(SelectCharacteristicValues, FireClassRowsAndSpacings) {

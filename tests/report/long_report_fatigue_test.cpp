@@ -37,7 +37,7 @@ struct FatigueReport : BuilderFixture {
         r.fatigueGoverningLoadPerProfile[1] = 1;
         r.fatigueSteelCycleClass = 4;
         r.fatigueConcreteCycleClass = 4;
-        s.catalog.deltaNRkS0FatTable[4][1] = 10;
+        s.calc.deltaNRkS0Fat[4][1] = 10;
         s.catalog.etaFatConcreteTable[4][1] = 0.582f;
         s.catalog.gammaMsFat = 1.35f;
         s.catalog.gammaMcFat = 1.5f;
@@ -212,7 +212,7 @@ TEST(LongReportFatigueScenarios, CycleClassBoundaries) {
         EXPECT_EQ(m.results.fatigueSteelCycleClass, c.steel);
         EXPECT_EQ(m.results.fatigueConcreteCycleClass, c.concrete);
         ASSERT_EQ(m.profileIndex, 7);
-        const std::string steel = reportF(m.catalog.deltaNRkS0FatTable[c.steel][7], 5, 2, '.');
+        const std::string steel = reportF(m.calc.deltaNRkS0Fat[c.steel][7], 5, 2, '.');
         const std::string eta = reportF(m.catalog.etaFatConcreteTable[c.concrete][7], 5, 3, '.');
         int steelLines = 0, etaLines = 0;
         for (int i = 0; i < report.doc.pageCount(); ++i)
