@@ -239,13 +239,14 @@ void EdgeFactorsByReinforcement(ProjectModel& m, int p) {
 // Which edges the shear across can break out: a C1 edge within reach that the shear of anchor k
 // points to, an end edge within reach.
 void SetRequiredEdgeChecks(ProjectModel& m, const Layout& g, double c1, double vyK, double reach) {
-    m.edgeCheckC11Required = m.edgeCheckC12Required = m.edgeCheckC21Required = m.edgeCheckC22Required = 0;
+    m.results.edgeCheckC11Required = m.results.edgeCheckC12Required = m.results.edgeCheckC21Required =
+        m.results.edgeCheckC22Required = 0;
     if (c1 <= reach) {
-        m.edgeCheckC11Required = m.edgeC11Present == 1 && vyK >= 0 ? 1 : 0;
-        m.edgeCheckC12Required = m.edgeC12Present == 1 && vyK < 0 ? 1 : 0;
+        m.results.edgeCheckC11Required = m.edgeC11Present == 1 && vyK >= 0 ? 1 : 0;
+        m.results.edgeCheckC12Required = m.edgeC12Present == 1 && vyK < 0 ? 1 : 0;
     }
-    m.edgeCheckC21Required = m.edgeC21Present == 1 && m.edgeDistanceC21 + g.e <= reach ? 1 : 0;
-    m.edgeCheckC22Required = m.edgeC22Present == 1 && m.edgeDistanceC22 + g.e <= reach ? 1 : 0;
+    m.results.edgeCheckC21Required = m.edgeC21Present == 1 && m.edgeDistanceC21 + g.e <= reach ? 1 : 0;
+    m.results.edgeCheckC22Required = m.edgeC22Present == 1 && m.edgeDistanceC22 + g.e <= reach ? 1 : 0;
 }
 
 } // namespace
@@ -281,22 +282,22 @@ void VerifyConcreteShearFailureModes(ProjectModel& m) {
 
     const double reach = 10.0 * g.hef;
     SetRequiredEdgeChecks(m, g, c1, vyK, reach);
-    const bool checkC1 = m.edgeCheckC11Required == 1 || m.edgeCheckC12Required == 1;
+    const bool checkC1 = m.results.edgeCheckC11Required == 1 || m.results.edgeCheckC12Required == 1;
 
     // Neighbour and member thickness factors.
     const bool towardsRequired =
-        (vyK > 0 && m.edgeCheckC11Required == 1) || (vyK < 0 && m.edgeCheckC12Required == 1);
+        (vyK > 0 && m.results.edgeCheckC11Required == 1) || (vyK < 0 && m.results.edgeCheckC12Required == 1);
     const auto psiSV = static_cast<float>(NeighbourFactorShear(m, g, k, c1, towardsRequired));
     r.psiChSVC1[p] = psiSV;
     r.psiChSVC2 = 1.0f;
     const auto psiHV1 = static_cast<float>(ThicknessFactor(g.h, c1, g.hCh));
     r.psiChHVC1[p] = r.psiChHVPerEdgeCase[1][p] = psiHV1;
     r.psiChHVPerEdgeCase[2][p] =
-        m.edgeCheckC21Required == 1
+        m.results.edgeCheckC21Required == 1
             ? static_cast<float>(ThicknessFactor(g.h, std::min(m.edgeDistanceC21 + g.e, reach), g.hCh))
             : 1.0f;
     r.psiChHVPerEdgeCase[3][p] =
-        m.edgeCheckC22Required == 1
+        m.results.edgeCheckC22Required == 1
             ? static_cast<float>(ThicknessFactor(g.h, std::min(m.edgeDistanceC22 + g.e, reach), g.hCh))
             : 1.0f;
 
@@ -350,9 +351,9 @@ void VerifyConcreteShearFailureModes(ProjectModel& m) {
         const double vy = std::fabs(r.anchorVEdY[i][p]);
         r.betaV7yPerAnchor[i][1][p] = checkC1 ? ConcreteRatio(vy, vRkC1 / gammaMc) : 0.0f;
         r.betaV7yPerAnchor[i][2][p] =
-            m.edgeCheckC21Required == 1 ? ConcreteRatio(vy, vRkEnd(c21, psiC21, 2) / gammaMc) : 0.0f;
+            m.results.edgeCheckC21Required == 1 ? ConcreteRatio(vy, vRkEnd(c21, psiC21, 2) / gammaMc) : 0.0f;
         r.betaV7yPerAnchor[i][3][p] =
-            m.edgeCheckC22Required == 1 ? ConcreteRatio(vy, vRkEnd(c22, psiC22, 3) / gammaMc) : 0.0f;
+            m.results.edgeCheckC22Required == 1 ? ConcreteRatio(vy, vRkEnd(c22, psiC22, 3) / gammaMc) : 0.0f;
 
         float& maxY = r.maxConcreteShearYUtilisation[p];
         maxY = std::max(maxY, r.betaV6yPerAnchor[i][p]);

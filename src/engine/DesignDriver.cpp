@@ -311,7 +311,7 @@ DesignOutcome RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, Scan
     int lastCandidate = 0;
     if (allChannels) {
         m.profilesToEvaluate = m.calc.candidateProfileCount;
-        m.autoChosenProfile = 0;
+        m.results.autoChosenProfile = 0;
         for (int p = 1; p <= m.calc.candidateProfileCount; ++p)
             if (ProfileListOffers(m, p)) {
                 evaluated[p] = true;
@@ -324,7 +324,7 @@ DesignOutcome RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, Scan
         if (listItem > 0 && listItem <= kProfileCount) m.profileIndex = listItem;
         RequireInvariant(m.profileIndex >= 1 && m.profileIndex <= kProfileCount,
                          "selected profile outside 1..10");
-        m.autoChosenProfile = m.profilesToEvaluate = m.results.calcProfile = m.profileIndex;
+        m.results.autoChosenProfile = m.profilesToEvaluate = m.results.calcProfile = m.profileIndex;
         evaluated[m.profileIndex] = true;
         lastCandidate = m.profileIndex;
     }
@@ -357,10 +357,10 @@ DesignOutcome RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, Scan
 
         // Proposal: the lowest-numbered candidate within the allowed utilisation, else the last.
         if (allChannels && lastCandidate > 0) {
-            m.autoChosenProfile = lastCandidate;
+            m.results.autoChosenProfile = lastCandidate;
             for (int p = 1; p <= lastCandidate; ++p)
                 if (evaluated[p] && r.utilisationPerProfile[p] <= m.allowedUtilisation) {
-                    m.autoChosenProfile = p;
+                    m.results.autoChosenProfile = p;
                     break;
                 }
         }
@@ -368,7 +368,7 @@ DesignOutcome RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, Scan
 
     // Without any load component there is nothing to propose: the selection stays.
     FinishReinforcementCalculation(m);
-    if (allChannels && m.autoChosenProfile >= 1) m.profileIndex = m.autoChosenProfile;
+    if (allChannels && m.results.autoChosenProfile >= 1) m.profileIndex = m.results.autoChosenProfile;
     DesignOutcome outcome;
     outcome.scanned = m.results.loadComponentCase != 8;
     outcome.proposedProfile = m.profileIndex;

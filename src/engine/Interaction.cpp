@@ -149,14 +149,14 @@ ConcreteGroups ConcreteGroupsOf(ProjectModel& m, int p, int i, const AnchorReinf
     r.betaNConcrete[i][p] = g.bNc;
     r.coneVerdict[i][p] = g.n7 > allowed ? (a.hangers ? 2 : 1) : 0;
 
-    g.c1Required = m.edgeCheckC11Required == 1 || m.edgeCheckC12Required == 1;
+    g.c1Required = m.results.edgeCheckC11Required == 1 || m.results.edgeCheckC12Required == 1;
     g.v7C1 = r.betaV7yPerAnchor[i][1][p];
     g.v7C21 = r.betaV7yPerAnchor[i][2][p];
     g.v7C22 = r.betaV7yPerAnchor[i][3][p];
     g.bVyc = r.betaV6yPerAnchor[i][p];
     if (g.c1Required) g.bVyc = std::max(g.bVyc, g.v7C1);
-    if (m.edgeCheckC21Required == 1) g.bVyc = std::max(g.bVyc, g.v7C21);
-    if (m.edgeCheckC22Required == 1) g.bVyc = std::max(g.bVyc, g.v7C22);
+    if (m.results.edgeCheckC21Required == 1) g.bVyc = std::max(g.bVyc, g.v7C21);
+    if (m.results.edgeCheckC22Required == 1) g.bVyc = std::max(g.bVyc, g.v7C22);
     r.betaVyConcretePerAnchor[i][p] = g.bVyc;
     r.edgeVyVerdict[i][p] = (g.c1Required && g.v7C1 > allowed) ? (a.edgeKind34 ? 2 : 1) : 0;
 
@@ -204,8 +204,8 @@ void ReinforcedAnchorInteraction(ProjectModel& m, int p, int i, const AnchorRein
     if (a.hangers) maxU = Largest(maxU, {g.n6, g.n9});
     if (a.edgeBars) {
         maxU = Largest(maxU, {r.betaV6yPerAnchor[i][p], r.betaV6xPerAnchor[i][p]});
-        if (m.edgeCheckC21Required == 1) maxU = std::max(maxU, g.v7C21);
-        if (m.edgeCheckC22Required == 1) maxU = std::max(maxU, g.v7C22);
+        if (m.results.edgeCheckC21Required == 1) maxU = std::max(maxU, g.v7C21);
+        if (m.results.edgeCheckC22Required == 1) maxU = std::max(maxU, g.v7C22);
         if (g.shearXCase) maxU = std::max(maxU, r.betaV7xC2[p]);
     }
     if (a.edgeBars && !a.hangers) maxU = std::max(maxU, g.n7);
@@ -349,6 +349,6 @@ void VerifyScanStepInteraction(ProjectModel& m) {
         r.utilisationPerProfile[q] = u;
         m.results.designOkPerProfile[q] = u <= m.allowedUtilisation ? 1 : 0;
         if (m.profilesToEvaluate == m.calc.candidateProfileCount && m.results.designOkPerProfile[q] == 1)
-            m.autoChosenProfile = q;
+            m.results.autoChosenProfile = q;
     }
 }

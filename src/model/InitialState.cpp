@@ -639,7 +639,7 @@ void InitialiseProjectData(ProjectModel& m, InitialStateControls* controls) {
     m.channelMaterial = 1;
     m.profileIndex = 1;
     m.profilesToEvaluate = 1;
-    m.autoChosenProfile = 0;
+    m.results.autoChosenProfile = 0;
     m.profileGroup = 1;
     fillSlots(m.boltSizePerProfile, int32_t{3}); // M12
     m.boltGrade = 1;
@@ -680,7 +680,8 @@ void InitialiseProjectData(ProjectModel& m, InitialStateControls* controls) {
     // Edge flags, options, loads, capacity table, bracket, partial factors, fire, fatigue and
     //    product tables.
     m.edgeC11Present = m.edgeC12Present = m.edgeC21Present = m.edgeC22Present = 0;
-    m.edgeCheckC11Required = m.edgeCheckC12Required = m.edgeCheckC21Required = m.edgeCheckC22Required = 0;
+    m.results.edgeCheckC11Required = m.results.edgeCheckC12Required = m.results.edgeCheckC21Required =
+        m.results.edgeCheckC22Required = 0;
     m.calculationOption = 1;
     m.allowedUtilisation = 1.0f;
     setDefaultLoads(m);

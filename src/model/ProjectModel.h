@@ -103,9 +103,8 @@ struct ProjectModel {
     // ---- Channel, anchors and bolt --------------------------------------------------------------
     int32_t channelMaterial = 0; // 1 hot-dip galvanised, 2 stainless steel
     int32_t profileIndex = 0;    // selected profile p
-    int32_t autoChosenProfile = 0;
-    int32_t profileGroup = 0; // 1..5
-    float channelLength = 0;  // L
+    int32_t profileGroup = 0;    // 1..5
+    float channelLength = 0;     // L
     PerProfileInt anchorCountPerProfile{};
     PerProfile anchorSpacingPerProfile{};
     PerProfile anchorLengthBelowChannelPerProfile{}; // h_ef + head thickness - channel height
@@ -139,10 +138,6 @@ struct ProjectModel {
     int32_t edgeC12Present = 0;
     int32_t edgeC21Present = 0;
     int32_t edgeC22Present = 0;
-    int32_t edgeCheckC11Required = 0;
-    int32_t edgeCheckC12Required = 0;
-    int32_t edgeCheckC21Required = 0;
-    int32_t edgeCheckC22Required = 0;
     PerProfile cMinPerProfile{}; // least edge distance in force (normal or fire value)
 
     // ---- Reinforcement --------------------------------------------------------------------------

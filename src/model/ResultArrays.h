@@ -83,6 +83,11 @@ struct ResultArrays {
     PerProfile maxTensionConcreteUtilisation{};
 
     // ---- Concrete in shear -----------------------------------------------------------------------
+    // 1 when the edge failure towards that edge had to be verified
+    int32_t edgeCheckC11Required = 0;
+    int32_t edgeCheckC12Required = 0;
+    int32_t edgeCheckC21Required = 0;
+    int32_t edgeCheckC22Required = 0;
     LoadByProfile betaV6yPerAnchor{}; // pry-out
     LoadByProfile betaV6xPerAnchor{};
     LoadByProfile psiChCVC1PerAnchor{};
@@ -178,8 +183,9 @@ struct ResultArrays {
     PerProfile governingLoadX{}; // first load's position at the governing step (mm)
 
     // ---- Driver state ----------------------------------------------------------------------------
-    float bestUtilisation = 0; // highest step utilisation of the profile so far
-    int32_t boltSizeFixed = 0; // 1 the user chose the bolt size
+    int32_t autoChosenProfile = 0; // the profile the proposal chose (0 none)
+    float bestUtilisation = 0;     // highest step utilisation of the profile so far
+    int32_t boltSizeFixed = 0;     // 1 the user chose the bolt size
     // 1 while mEdChannelPerProfile[calcProfile] holds the channel bending of the whole profile pass
     // (the load group moves as a whole, so the moment does not change from step to step).
     int32_t channelBendingFixedForPass = 0;

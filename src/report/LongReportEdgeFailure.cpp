@@ -39,14 +39,14 @@ void LongReport::EdgeFailureBlocks() {
         float c1, factor;
     };
     const EdgeBlock blocks[] = {
-        {866, 1036, m.edgeCheckC11Required == 1, 1, 1, c1, f1},
+        {866, 1036, m.results.edgeCheckC11Required == 1, 1, 1, c1, f1},
         {867, 986, along && m.edgeC11Present == 1 && c1Case == 1, 1, 2, c1, f1},
-        {868, 1036, m.edgeCheckC12Required == 1, 1, 1, c1, f1},
+        {868, 1036, m.results.edgeCheckC12Required == 1, 1, 1, c1, f1},
         {869, 986, along && m.edgeC12Present == 1 && c1Case == 2, 1, 2, c1, f1},
-        {870, 1036, m.edgeCheckC21Required == 1, 2, 1, c21, f2},
-        {871, 1035, along && m.edgeCheckC21Required == 1 && c2Case == 1, 2, 2, c21, f2},
-        {872, 1036, m.edgeCheckC22Required == 1, 3, 1, c22, f2},
-        {873, 1035, along && m.edgeCheckC22Required == 1 && c2Case == 2, 3, 2, c22, f2},
+        {870, 1036, m.results.edgeCheckC21Required == 1, 2, 1, c21, f2},
+        {871, 1035, along && m.results.edgeCheckC21Required == 1 && c2Case == 1, 2, 2, c21, f2},
+        {872, 1036, m.results.edgeCheckC22Required == 1, 3, 1, c22, f2},
+        {873, 1035, along && m.results.edgeCheckC22Required == 1 && c2Case == 2, 3, 2, c22, f2},
     };
     for (const EdgeBlock& b : blocks) {
         edgeBlock_ = {text(b.heading), w.a, text(b.reference)};

@@ -803,10 +803,10 @@ void ReportBuilder::WriteShortAnchorChecks() {
          "V<sub>Rd,cp,x</sub>", false);
     // Rows C1,1 and C1,2 both read edge case 1, the nearer C1 edge.
     const std::pair<const int32_t*, std::pair<const char*, int32_t>> edges[] = {
-        {&m.edgeCheckC11Required, {"<sub>1,1</sub>", 1}},
-        {&m.edgeCheckC12Required, {"<sub>1,2</sub>", 1}},
-        {&m.edgeCheckC21Required, {"<sub>2,1</sub>", 2}},
-        {&m.edgeCheckC22Required, {"<sub>2,2</sub>", 3}},
+        {&m.results.edgeCheckC11Required, {"<sub>1,1</sub>", 1}},
+        {&m.results.edgeCheckC12Required, {"<sub>1,2</sub>", 1}},
+        {&m.results.edgeCheckC21Required, {"<sub>2,1</sub>", 2}},
+        {&m.results.edgeCheckC22Required, {"<sub>2,2</sub>", 3}},
     };
     for (const auto& [flag, e] : edges)
         if (*flag == 1)
@@ -1011,8 +1011,8 @@ void ReportBuilder::WriteClosingNotes() {
     const ProjectModel& m = model;
     const int32_t p = m.profileIndex;
     const auto reader = [this](int32_t slot) { return text(slot); };
-    const bool anyEdgeCheck = m.edgeCheckC11Required == 1 || m.edgeCheckC12Required == 1 ||
-                              m.edgeCheckC21Required == 1 || m.edgeCheckC22Required == 1;
+    const bool anyEdgeCheck = m.results.edgeCheckC11Required == 1 || m.results.edgeCheckC12Required == 1 ||
+                              m.results.edgeCheckC21Required == 1 || m.results.edgeCheckC22Required == 1;
 
     noteLine(text(891));
     noteLine(text(892));

@@ -227,8 +227,8 @@ TEST(ResultsWindow, LinesFollowStandOffEdgeFlagsAndProfiles) {
         EXPECT_EQ(f.row(shear).detail, standoff == 0 ? "VEd,y = 3.00 kN <=  VRd,s = 12.00 kN"
                                                      : "VEd,y = 3.00 kN <=  VRd,s = 4.00 kN");
     }
-    m.edgeCheckC11Required = 1;
-    m.edgeCheckC22Required = 1;
+    m.results.edgeCheckC11Required = 1;
+    m.results.edgeCheckC22Required = 1;
     f.build(1);
     for (const auto& anchor : f.tree().roots()[0]->children[0]->children) {
         ASSERT_EQ(anchor->children.size(), 9u);
@@ -237,7 +237,7 @@ TEST(ResultsWindow, LinesFollowStandOffEdgeFlagsAndProfiles) {
     }
 
     // all channels: one row per offered profile in number order, each with its own tension per load
-    m.edgeCheckC11Required = m.edgeCheckC22Required = 0;
+    m.results.edgeCheckC11Required = m.results.edgeCheckC22Required = 0;
     m.profilesToEvaluate = 9;
     for (int p = 1; p <= 9; ++p) {
         m.anchorCountPerProfile[p] = 2;

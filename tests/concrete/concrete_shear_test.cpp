@@ -53,14 +53,15 @@ TEST_P(EdgeChecksRequired, ByPresenceDistanceAndShearDirection) {
     const RequiredCase& c = GetParam();
     auto m = NewConcreteModel();
     SetEdges(*m, c.edges);
-    m->edgeCheckC11Required = m->edgeCheckC12Required = m->edgeCheckC21Required = m->edgeCheckC22Required = 1;
+    m->results.edgeCheckC11Required = m->results.edgeCheckC12Required = m->results.edgeCheckC21Required =
+        m->results.edgeCheckC22Required = 1;
     LayOutAnchors(*m, 2);
     SetAnchorForces(*m, {0, 0}, {c.vySign * kVy1, c.vySign * kVy2});
     VerifyConcrete(*m);
-    EXPECT_EQ(m->edgeCheckC11Required, c.c11Req);
-    EXPECT_EQ(m->edgeCheckC12Required, c.c12Req);
-    EXPECT_EQ(m->edgeCheckC21Required, c.c21Req);
-    EXPECT_EQ(m->edgeCheckC22Required, c.c22Req);
+    EXPECT_EQ(m->results.edgeCheckC11Required, c.c11Req);
+    EXPECT_EQ(m->results.edgeCheckC12Required, c.c12Req);
+    EXPECT_EQ(m->results.edgeCheckC21Required, c.c21Req);
+    EXPECT_EQ(m->results.edgeCheckC22Required, c.c22Req);
     // A check that is not required has no ratio, whatever the distance it would use.
     const ResultArrays& r = m->results;
     for (int i = 1; i <= 2; ++i) {

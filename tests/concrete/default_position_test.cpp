@@ -51,8 +51,8 @@ TEST(DefaultPosition, ConcreteValuesForTheLoadOverAnchor1) {
     // Pry-out, k8 = 1: beta_V6,y = 2.013294 / (9.916408/1.5) = 0.304540.
     EXPECT_NEAR(r.betaV6yPerAnchor[1][1], 0.304540f, 1e-4f);
     // No edges: no edge check, no blow-out.
-    EXPECT_EQ(m->edgeCheckC11Required + m->edgeCheckC12Required + m->edgeCheckC21Required +
-                  m->edgeCheckC22Required,
+    EXPECT_EQ(m->results.edgeCheckC11Required + m->results.edgeCheckC12Required +
+                  m->results.edgeCheckC21Required + m->results.edgeCheckC22Required,
               0);
     EXPECT_FLOAT_EQ(r.betaN9PerAnchor[1][1], 0.0f);
     EXPECT_NEAR(r.maxTensionConcreteUtilisation[1], 0.406053f, 1e-4f);

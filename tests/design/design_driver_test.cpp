@@ -284,7 +284,7 @@ TEST_F(DriverTest, CandidatesAreTheOfferedProfiles) {
         };
         Run();
         EXPECT_EQ(env->slidingRangeProfiles, c.offered);
-        EXPECT_EQ(m->autoChosenProfile, c.proposal);
+        EXPECT_EQ(m->results.autoChosenProfile, c.proposal);
         EXPECT_EQ(m->profileIndex, c.proposal);
         EXPECT_FLOAT_EQ(m->loadX[1], 150); // at the proposal's governing position
     }

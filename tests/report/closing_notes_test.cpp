@@ -106,7 +106,7 @@ TEST_F(ClosingNotes, NotesByCase) {
         {"expert-report alpha_p with an edge check",
          [](ProjectModel& m, ReportBuilder&) {
              m.calc.alphaPFromExpertReport[1] = 1;
-             m.edgeCheckC21Required = 1;
+             m.results.edgeCheckC21Required = 1;
          },
          [&](ClosingNotes& f) { return always(f, f.basis(1, false), {f.t(899)}); }},
         {"variant 2 with profile 6: notes 11, 12, 13 in order",

@@ -284,7 +284,7 @@ TEST(LongReportLayout, AllChannelsReportsTheProposedProfile) {
                                 [](const Scenario& x) { return x.name == std::string("all channels"); });
     ASSERT_NE(s, all.end());
     CalculatedReport report(*s);
-    EXPECT_EQ(report.m->profileIndex, report.m->autoChosenProfile);
+    EXPECT_EQ(report.m->profileIndex, report.m->results.autoChosenProfile);
     EXPECT_GE(report.m->profileIndex, 1);
     EXPECT_LT(report.m->profileIndex, 9);
 }

@@ -549,10 +549,10 @@ struct EdgeCase {
 void SetEdgeCase(ProjectModel& m, const EdgeCase& c) {
     m.edgeC11Present = c.c11Present;
     m.edgeC12Present = c.c12Present;
-    m.edgeCheckC11Required = c.c11;
-    m.edgeCheckC12Required = c.c12;
-    m.edgeCheckC21Required = c.c21;
-    m.edgeCheckC22Required = c.c22;
+    m.results.edgeCheckC11Required = c.c11;
+    m.results.edgeCheckC12Required = c.c12;
+    m.results.edgeCheckC21Required = c.c21;
+    m.results.edgeCheckC22Required = c.c22;
     m.results.vxEdgeC1Case[1] = c.c1Case;
     m.results.vxEdgeC2Case[1] = c.c2Case;
     m.results.loadComponentCase = c.loadCase;

@@ -120,7 +120,8 @@ TEST_F(ShortReport, EdgeLinesFollowTheirFlags) {
     builder.BuildShortReport();
     EXPECT_EQ(count(), 0);
     doc.clear();
-    m->edgeCheckC11Required = m->edgeCheckC12Required = m->edgeCheckC21Required = m->edgeCheckC22Required = 1;
+    m->results.edgeCheckC11Required = m->results.edgeCheckC12Required = m->results.edgeCheckC21Required =
+        m->results.edgeCheckC22Required = 1;
     m->results.betaV7yPerAnchor[1][1][1] = 0.1f;
     m->results.betaV7yPerAnchor[1][2][1] = 0.2f;
     m->results.betaV7yPerAnchor[1][3][1] = 0.3f;

@@ -237,7 +237,7 @@ const ReinforcedCase kReinforcedCases[] = {
     // Now: concrete fails, etaK4q = 0 + max(1.2, 0.4) = 1.2 enters.
     {"C1 edge with failing edge reinforcement", 1, 6, false, 3,
      [](ResultArrays& r, ProjectModel& m) {
-         m.edgeCheckC11Required = 1;
+         m.results.edgeCheckC11Required = 1;
          r.betaV6yPerAnchor[1][P] = 0.2f;
          r.betaV7yPerAnchor[1][1][P] = 1.5f;
          r.betaV8[P] = 1.2f;
@@ -247,7 +247,7 @@ const ReinforcedCase kReinforcedCases[] = {
     // The same with edge reinforcement that holds: max(0.5, 0.4) = 0.5 and pry-out 0.2.
     {"C1 edge taken over by edge reinforcement", 1, 6, false, 3,
      [](ResultArrays& r, ProjectModel& m) {
-         m.edgeCheckC11Required = 1;
+         m.results.edgeCheckC11Required = 1;
          r.betaV6yPerAnchor[1][P] = 0.2f;
          r.betaV7yPerAnchor[1][1][P] = 1.5f;
          r.betaV8[P] = 0.5f;
@@ -309,7 +309,7 @@ const ReinforcedCase kReinforcedCases[] = {
     // Kind 4 only, channel-end edge C2,1 (required) 1.1.
     {"channel-end edge with edge reinforcement", 1, 6, false, 4,
      [](ResultArrays& r, ProjectModel& m) {
-         m.edgeCheckC21Required = 1;
+         m.results.edgeCheckC21Required = 1;
          r.betaV7yPerAnchor[1][2][P] = 1.1f;
          r.betaV8[P] = 0.4f;
      },
@@ -325,7 +325,7 @@ const ReinforcedCase kReinforcedCases[] = {
     // edge itself also stands.
     {"C1 edge with hangers only", 1, 2, true, 0,
      [](ResultArrays& r, ProjectModel& m) {
-         m.edgeCheckC12Required = 1;
+         m.results.edgeCheckC12Required = 1;
          r.betaV7yPerAnchor[1][1][P] = 1.1f;
          r.betaN10PerAnchor[1][P] = 0.2f;
      },
@@ -334,7 +334,7 @@ const ReinforcedCase kReinforcedCases[] = {
     // the failing C1 edge (1.4) stands instead of the reinforced 0 + 0.
     {"CEN/TS welded rebar is no verified edge reinforcement", 0, 6, false, 4,
      [](ResultArrays& r, ProjectModel& m) {
-         m.edgeCheckC11Required = 1;
+         m.results.edgeCheckC11Required = 1;
          r.betaV7yPerAnchor[1][1][P] = 1.4f;
      },
      1.4f, 1.0f},
@@ -367,7 +367,7 @@ TEST_F(Interaction, ReinforcedVerdictsKeepEveryFailingCheck) {
 
 TEST_F(Interaction, VerdictCodes) {
     m.results.loadComponentCase = 1;
-    m.edgeCheckC11Required = 1;
+    m.results.edgeCheckC11Required = 1;
     r.betaN7PerAnchor[1][p] = 1.2f;
     r.betaV7yPerAnchor[1][1][p] = 1.1f;
     r.betaV7xC1[p] = 1.05f;
@@ -425,7 +425,7 @@ TEST_F(Interaction, ProposalOverAllCandidates) {
         m.channelMaterial = c.material;
         m.calc.candidateProfileCount = c.material == 2 ? 6 : 9;
         m.profilesToEvaluate = m.calc.candidateProfileCount;
-        m.autoChosenProfile = 0;
+        m.results.autoChosenProfile = 0;
         for (int q = 1; q <= m.calc.candidateProfileCount; ++q) {
             m.results.calcProfile = q;
             m.anchorCountPerProfile[q] = 2;
@@ -433,7 +433,7 @@ TEST_F(Interaction, ProposalOverAllCandidates) {
             r.betaN1PerAnchor[1][q] = q == c.passing ? 0.5f : 1.5f;
             VerifyInteraction(m);
         }
-        EXPECT_EQ(m.autoChosenProfile, c.expected);
+        EXPECT_EQ(m.results.autoChosenProfile, c.expected);
     }
 }
 

@@ -257,7 +257,7 @@ TEST_F(Reinforcement, Tr047OverlapRatioBelongsToTheStoredLeg) {
         m.calc.candidateProfileCount = 9;
         m.results.loadComponentCase = 2;
         m.calc.interactionExponentAnchorPerProfile[p] = m.calc.interactionExponentLoadPerProfile[p] = 1;
-        m.edgeCheckC11Required = 1;
+        m.results.edgeCheckC11Required = 1;
         r.betaV7yPerAnchor[1][1][p] = 1.5f;
         VerifyInteraction(m);
         EXPECT_EQ(r.concreteOkWithoutReinforcement[1][p], 0.0f);

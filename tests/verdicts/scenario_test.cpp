@@ -93,7 +93,7 @@ TEST_F(Scenario, EdgeWithShearTowardsIt) {
     m->edgeDistanceC11 = 60;
     Run();
     const int p = 1;
-    EXPECT_EQ(m->edgeCheckC11Required, 1);
+    EXPECT_EQ(m->results.edgeCheckC11Required, 1);
     EXPECT_FLOAT_EQ(r().governingLoadX[p], 25);
     EXPECT_EQ(m->boltSizePerProfile[p], 1);
     EXPECT_EQ(r().decisiveAnchor[p], 1);
