@@ -147,7 +147,6 @@ struct ProjectModel {
     PerProfile tensionStirrupForms{}; // 0 straight, 1 with hooks
     PerProfile tensionLegLengths{};
     PerProfile tensionLegLengthsUsed{};
-    int32_t tensionLegTooLong = 0;
     int32_t edgeReinforcementKind = 0; // 0 none, 1 straight bar, 2 bar with stirrups, 3 calculated, 4 welded
     PerProfile edgeBarDiameters{};
     PerProfile edgeStirrupDiameters{};
@@ -246,6 +245,8 @@ struct ProjectModel {
     // Set by the input checks when a finding is an error; Calculate refuses to run while it is.
     // The findings' words live in the language tables, not here.
     uint8_t hasInputErrors = 0;
+    // 1 when the hangers with their cover and the channel need more than the member thickness
+    int32_t tensionLegTooLong = 0;
 
     // ---- Results of the design calculation (model/ResultArrays.h) -------------------------------
     ResultArrays results;
