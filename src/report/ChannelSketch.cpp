@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -469,6 +470,10 @@ struct Obstacle {
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0; // a segment's ends
     double clearance = 0;                  // how far a label keeps from it
     bool ring = false;                     // an ellipse drawn as an outline: a text may stand inside it
+    // A filled area: the ground of the labels drawn after it, but it hides a label drawn before it (the
+    // next view's member over a label moved out of its own view).
+    bool cover = false;
+    size_t drawn = 0; // a cover's place in the page's drawing order
 };
 
 // A label keeps this far from a line (beyond half the line's width) or a dot where it can, so that none
@@ -565,6 +570,7 @@ double clearingShift(const Rect& box, Way way, const std::vector<Obstacle>& obst
 struct PlacedText {
     TextObject* text;
     double dx = 0, dy = 0;
+    size_t drawn = SIZE_MAX; // its place in the page's drawing order (a band's texts come after the page's)
 };
 
 // The labels in `texts` among the drawing's objects from `first` on, and clear of the texts `fixed`
@@ -591,6 +597,11 @@ double SeparateLabels(const ReportPageEngine& engine, Page& page, size_t first,
             obstacles.push_back({Obstacle::Segment, r, b.left, b.top, b.left + b.width, b.top + b.height,
                                  l->lineWidth / 2 + kLineClearance});
         } else if (const auto* s = std::get_if<ShapeObject>(&page.objects[i])) {
+            if (s->fill && s->kind != ShapeKind::Ellipse) {
+                obstacles.push_back({Obstacle::Box, r});
+                obstacles.back().cover = true;
+                obstacles.back().drawn = i;
+            }
             if (s->kind == ShapeKind::Ellipse) {
                 obstacles.push_back({Obstacle::Ellipse, r, 0, 0, 0, 0, kLineClearance, !s->fill});
             } else if (s->frameColor != kWhite) {
@@ -649,8 +660,10 @@ double SeparateLabels(const ReportPageEngine& engine, Page& page, size_t first,
                            : std::vector<Move>{{Way::Up, 0}, {Way::Down, 0}, {Way::Left, 0}, {Way::Right, 0}};
             else if (turned)
                 // Along the arrow; else beside it, right or left, clear of the arrow's head (one or two
-                // label widths aside).
-                for (const double aside : {0.0, box.width, -box.width, 2 * box.width, -2 * box.width})
+                // label widths aside), or three or four aside, clear of a channel end that the arrow
+                // leaves from (a near edge leaves no room for the label along the arrow).
+                for (const double aside : {0.0, box.width, -box.width, 2 * box.width, -2 * box.width,
+                                           3 * box.width, -3 * box.width, 4 * box.width, -4 * box.width})
                     moves.insert(moves.end(), {{Way::Down, aside}, {Way::Up, aside}});
             else
                 moves = {{Way::Up, 0}, {Way::Left, 0}, {Way::Right, 0}};
@@ -695,6 +708,7 @@ double SeparateLabels(const ReportPageEngine& engine, Page& page, size_t first,
                 const Reach& r = reaches[k];
                 std::vector<Obstacle> against;
                 for (const Obstacle* o : r.inTheWay) {
+                    if (o->cover && o->drawn < texts[i].drawn) continue;
                     if (o->kind != Obstacle::Box && pass == 2) continue;
                     against.push_back(*o);
                     if (o->kind != Obstacle::Box && pass == 1) against.back().clearance -= kLineClearance;
@@ -734,7 +748,7 @@ double SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t f
     std::vector<size_t> places;
     for (size_t i = first; i < page.objects.size(); ++i)
         if (auto* t = std::get_if<TextObject>(&page.objects[i])) {
-            texts.push_back({t});
+            texts.push_back({t, 0, 0, i});
             places.push_back(i);
         }
     std::vector<size_t> dropped;

@@ -77,6 +77,47 @@ std::string trimmed(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
+// True when the UTF-8 character that ends just before byte `end` is a Chinese character or a
+// full-width mark.
+bool chineseBefore(const std::string& s, size_t end) {
+    if (end < 3) return false;
+    const auto b = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+    if (b(end - 3) < 0xE0 || b(end - 3) >= 0xF0) return false;
+    const uint32_t cp = ((b(end - 3) & 0x0Fu) << 12) | ((b(end - 2) & 0x3Fu) << 6) | (b(end - 1) & 0x3Fu);
+    return (cp >= 0x3000 && cp <= 0x303F) || (cp >= 0x3400 && cp <= 0x9FFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
+}
+
+// Sets the commas of a listing line composed from slot pieces the way the line's language sets
+// them: no blank before a comma and at most one after it; a comma that follows Chinese text is the
+// full-width "，", with no blank after it. The pieces bring their own blanks at both ends, which would
+// otherwise stand beside the commas the line puts between them.
+std::string closeUpCommas(const std::string& line) {
+    static const std::string kFullWidth = "\xEF\xBC\x8C"; // "，"
+    std::string out;
+    out.reserve(line.size());
+    for (size_t at = 0; at < line.size();) {
+        const bool half = line[at] == ',';
+        const bool full = line.compare(at, kFullWidth.size(), kFullWidth) == 0;
+        if (!half && !full) {
+            out += line[at++];
+            continue;
+        }
+        while (!out.empty() && out.back() == ' ')
+            out.pop_back();
+        at += half ? 1 : kFullWidth.size();
+        if (full || chineseBefore(out, out.size())) {
+            out += kFullWidth;
+            while (at < line.size() && line[at] == ' ')
+                ++at;
+        } else {
+            out += ',';
+            const size_t next = line.find_first_not_of(' ', at);
+            if (next != at) out += ' ';
+            at = next == std::string::npos ? line.size() : next;
+        }
+    }
+    return out;
+}
 } // namespace
 
 bool isPrintableResult(float value) {
@@ -343,8 +384,9 @@ void ReportBuilder::WriteInputDataChapter() {
     lineStep();
     label(13, text(793));
     valueLines(kValueColumn, kValueColumn,
-               grade + "; f<sub>ck</sub> = " + fck + " N/mm" + kSquared + ", f<sub>ck,cube</sub> = " +
-                   fckCube + " N/mm" + kSquared + ", " + cracked + commaAfter(cracked) + reinforcement);
+               closeUpCommas(grade + "; f<sub>ck</sub> = " + fck + " N/mm" + kSquared +
+                             ", f<sub>ck,cube</sub> = " + fckCube + " N/mm" + kSquared + ", " + cracked +
+                             commaAfter(cracked) + reinforcement));
 
     lineStep();
     label(13, text(794));
@@ -485,11 +527,11 @@ void ReportBuilder::writeTensionReinforcement() {
     const float d = at(m.tensionStirrupDiameters, p);
     subscripted(263, "f", "yk", 4, 7);
     valueLines(277, kValueColumn,
-               " = " + G(m.reinforcementYieldStrength) + " N/mm" + kSquared + ", " +
-                   listedWithComma(panel.controlText(kHangerWindow, "CB_Verbund")) + text(830) + kDiameter +
-                   F0(d) + " mm, " + counted(at(m.tensionStirrupCounts, p), 822) + kDiameter + F0(d) +
-                   " mm " + text(824) + " e<sub>1</sub> " + kLessOrEqual + " " + F0(m.reinforcementE1) +
-                   " mm,");
+               closeUpCommas(" = " + G(m.reinforcementYieldStrength) + " N/mm" + kSquared + ", " +
+                             listedWithComma(panel.controlText(kHangerWindow, "CB_Verbund")) + text(830) +
+                             kDiameter + F0(d) + " mm, " + counted(at(m.tensionStirrupCounts, p), 822) +
+                             kDiameter + F0(d) + " mm " + text(824) + " e<sub>1</sub> " + kLessOrEqual + " " +
+                             F0(m.reinforcementE1) + " mm,"));
     l.cursorY += 18;
     l.memoTop = l.cursorY;
     std::string second;
@@ -526,7 +568,7 @@ void ReportBuilder::writeEdgeReinforcement() {
     if (kind == 3) v += std::string(", e<sub>1</sub> ") + kLessOrEqual + " " + F0(m.reinforcementE1) + " mm,";
     if (kind == 1) v += ".";
     if (kind == 2) v += std::string(" a ") + kLessOrEqual + " 100 mm.";
-    valueLines(277, kValueColumn, v);
+    valueLines(277, kValueColumn, closeUpCommas(v));
     if (kind != 3) return;
 
     l.cursorY += 18;

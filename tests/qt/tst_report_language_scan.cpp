@@ -300,6 +300,8 @@ std::vector<Finding> Scan(const WrittenReport& r, Language language, bool overpr
             if (language == Language::Chinese)
                 for (const std::string& m : language_words::halfWidthMarksAfterChinese(t.text))
                     findings.push_back({where, "half-width mark in \"" + m + "\" of \"" + t.text + "\""});
+            for (const std::string& m : language_words::blanksBesideCommas(t.text))
+                findings.push_back({where, "blank beside a comma in \"" + m + "\" of \"" + t.text + "\""});
             // A caption's name left empty prints its colon first.
             if (const size_t first = t.text.find_first_not_of(' ');
                 first != std::string::npos &&

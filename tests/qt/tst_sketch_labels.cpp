@@ -41,7 +41,8 @@ using namespace reporttest;
 
 struct Label {
     std::string text;
-    QRectF ink; // all its glyphs, page coordinates
+    QRectF ink;                                        // all its glyphs, page coordinates
+    size_t drawn = std::numeric_limits<size_t>::max(); // its place in the page's drawing order
 };
 
 Label PrintedLabel(const printdoc::TextObject& t, double bandLeft, double bandTop) {
@@ -114,7 +115,10 @@ std::vector<std::string> Clashes(const printdoc::Page& page, double drawingEnd) 
                        o) >= drawingEnd)
             continue;
         if (const auto* t = std::get_if<printdoc::TextObject>(&o)) {
-            if (Label l = PrintedLabel(*t, 0, 0); !l.ink.isEmpty()) labels.push_back(l);
+            if (Label l = PrintedLabel(*t, 0, 0); !l.ink.isEmpty()) {
+                l.drawn = i;
+                labels.push_back(l);
+            }
         } else if (const auto* l = std::get_if<printdoc::LineObject>(&o)) {
             if (l->color == printdoc::kWhite) continue;
             const printdoc::Rect& b = l->bounds;
@@ -155,6 +159,13 @@ std::vector<std::string> Clashes(const printdoc::Page& page, double drawingEnd) 
                 found.push_back("\"" + labels[i].text + "\" " + Where(labels[i].ink) + " on \"" +
                                 labels[k].text + "\" " + Where(labels[k].ink));
     for (const Label& l : labels) {
+        // A filled area drawn after the label (the next view's member) hides it.
+        for (const auto& [drawn, area] : covers)
+            if (drawn > l.drawn && area.intersects(l.ink)) {
+                found.push_back("\"" + l.text + "\" " + Where(l.ink) + " under the filled area " +
+                                Where(area));
+                break;
+            }
         const QRectF reach = l.ink.adjusted(-kClearance, -kClearance, kClearance, kClearance);
         for (const Segment& s : segments)
             if (const double e = -s.width / 2;
@@ -303,6 +314,14 @@ TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
              m.shearStirrupCounts[1] = 2;
          },
          {"450", "Vyd1=3.00kN", "Vyd2=3.00kN"}},
+        // The member's edge 60 mm beside the channel: the V_y arrow runs from the channel to the edge,
+        // and the room under the channel, where its label stands, is the edge distance's dimension.
+        {"edge C1,1 = 60",
+         [](ProjectModel& m) {
+             m.edgeDistanceC11 = 60;
+             m.edgeC11Present = 1;
+         },
+         {"60", "150", "Vyd1=3.00kN", "Nd1=4.00kN"}},
         {"short channel",
          [](ProjectModel& m) {
              m.channelLength = 100;

@@ -269,8 +269,9 @@ TEST_F(InputDataChapter, Variants) {
              m.edgeStirrupDiameters[1] = 8;
          },
          [](InputDataChapter& f, const std::vector<TextAt>& p) {
+             // One blank after each comma, though the slot pieces bring a blank of their own.
              EXPECT_EQ(textAtOrEmpty(p, 277, 206),
-                       " = 500 N/mm², gut, " + f.t(830) + "Ø ≥ 10 mm, " + f.t(831) + "Ø8 mm a ≤ 100 mm.");
+                       " = 500 N/mm², gut, Randstab : Ø ≥ 10 mm, Bügel Ø8 mm a ≤ 100 mm.");
          }},
         // No bond condition chosen (an empty list text): the piece goes with its comma, no ", ,".
         {"edge reinforcement kind 2, no bond condition",
@@ -283,7 +284,19 @@ TEST_F(InputDataChapter, Variants) {
          },
          [](InputDataChapter& f, const std::vector<TextAt>& p) {
              EXPECT_EQ(textAtOrEmpty(p, 277, 206),
-                       " = 500 N/mm², " + f.t(830) + "Ø ≥ 10 mm, " + f.t(831) + "Ø8 mm a ≤ 100 mm.");
+                       " = 500 N/mm², Randstab : Ø ≥ 10 mm, Bügel Ø8 mm a ≤ 100 mm.");
+         }},
+        // Kind 3 lists the stirrups per anchor, then e1: the comma closes up to the slot's words.
+        {"edge reinforcement kind 3",
+         [](ProjectModel& m, ReportPanelValues&) {
+             m.edgeReinforcementKind = 3;
+             m.reinforcementYieldStrength = 500;
+             m.reinforcementE1 = 30;
+         },
+         [](InputDataChapter&, const std::vector<TextAt>& p) {
+             const std::string line = textAtOrEmpty(p, 277, 206);
+             EXPECT_NE(line.find(" pro Anker, e<sub>1</sub> ≤ 30 mm,"), std::string::npos) << line;
+             EXPECT_EQ(line.find(" ,"), std::string::npos) << line;
          }},
         {"hanger stirrups, no bond condition",
          [](ProjectModel& m, ReportPanelValues& v) {
@@ -293,8 +306,9 @@ TEST_F(InputDataChapter, Variants) {
          },
          [](InputDataChapter& f, const std::vector<TextAt>& p) {
              const std::string line = textAtOrEmpty(p, 277, 188);
-             EXPECT_EQ(line.rfind(" = 500 N/mm², " + f.t(830), 0), 0u) << line;
+             EXPECT_EQ(line.rfind(" = 500 N/mm², Randstab : ", 0), 0u) << line;
              EXPECT_EQ(line.find(", ,"), std::string::npos) << line;
+             EXPECT_NE(line.find(" pro Anker, e<sub>1</sub> ≤ "), std::string::npos) << line;
          }},
         {"table mode", [](ProjectModel&, ReportPanelValues&) {},
          [](InputDataChapter& f, const std::vector<TextAt>& p) {

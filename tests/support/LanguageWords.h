@@ -217,6 +217,25 @@ inline std::vector<std::string> halfWidthMarksAfterChinese(std::string_view text
     return found;
 }
 
+// Blanks set wrong beside a comma: a blank before a half-width or full-width comma (no language puts
+// one there) and a blank after the full-width "，" (the mark carries its own space). Each such place
+// once, as the comma with the blank beside it.
+inline std::vector<std::string> blanksBesideCommas(std::string_view text) {
+    static constexpr std::string_view kFullWidth = "\xEF\xBC\x8C"; // "，"
+    std::vector<std::string> found;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const bool half = text[at] == ',';
+        const bool full = text.compare(at, kFullWidth.size(), kFullWidth) == 0;
+        if (!half && !full) continue;
+        const size_t width = half ? 1 : kFullWidth.size();
+        if (at > 0 && text[at - 1] == ' ') found.emplace_back(" " + std::string(text.substr(at, width)));
+        if (full && at + width < text.size() && text[at + width] == ' ')
+            found.emplace_back(std::string(text.substr(at, width)) + " ");
+        at += width - 1;
+    }
+    return found;
+}
+
 // The words of other languages that a text shown in `language` holds (each once, in list order),
 // after the international texts are taken out. A Chinese text is checked for the German, English
 // and French words; a German, English or French text also for Chinese characters ("<CJK>").

@@ -60,3 +60,24 @@ TEST(LanguageWords, FindsHalfWidthMarksAfterChinese) {
         EXPECT_EQ(language_words::halfWidthMarksAfterChinese(text), found);
     }
 }
+
+// No language sets a blank before a comma, and Chinese sets none after its full-width comma: each
+// such place is found; a blank after a half-width comma, a comma inside a word and a full-width comma
+// closed up on both sides are not.
+TEST(LanguageWords, FindsBlanksBesideCommas) {
+    using V = std::vector<std::string>;
+    const std::pair<const char*, V> cases[] = {
+        {"1 étrier Ø16 mm par patte d'ancrage , e", {" ,"}},
+        {"每个锚栓， e", {"， "}},
+        {"每个锚栓 ，e", {" ，"}},
+        {"2 Bügel Ø12 mm pro Anker , e", {" ,"}},
+        {" ， ", {" ，", "， "}},
+        {"fck,cube = 37, fyk = 500 N/mm², per anchor, e", {}},
+        {"每个锚栓，e", {}},
+        {"", {}},
+    };
+    for (const auto& [text, found] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(language_words::blanksBesideCommas(text), found);
+    }
+}
