@@ -1,6 +1,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "model/ProjectModel.h"
 #include "report/BracketPage.h"
@@ -107,9 +108,31 @@ private:
                  " mm");
     }
 
+    // The bolt table's caption runs over two lines, beside the head row and the first bolt. A first line
+    // too wide to end a blank (4) before the bolt numbers' column carries its last words over to the start
+    // of the second line.
+    std::pair<std::string, std::string> boltCaption() const {
+        std::string first = pg_.texts.slot(1068), second = pg_.texts.slot(1070);
+        if (!e_.canMeasure()) return {first, second};
+        const auto wide = [&](const std::string& t) {
+            return e_.MeasureText(l_.baseFontSize, l_.fontName, t, false).width >
+                   kQuantityColumn - l_.leftMargin - 4;
+        };
+        while (wide(first)) {
+            const size_t end = first.find_last_not_of(' ');
+            const size_t blank = end == std::string::npos ? end : first.find_last_of(' ', end);
+            if (blank == std::string::npos || first.find_first_not_of(' ') > blank) break;
+            const std::string carried = first.substr(blank + 1, end - blank);
+            second = " " + carried + (second.empty() || second.front() == ' ' ? "" : " ") + second;
+            first.erase(blank);
+        }
+        return {first, second};
+    }
+
     void boltTable() {
+        const auto [caption, captionGoesOn] = boltCaption();
         step(true);
-        memo(l_.leftMargin, pg_.texts.slot(1068));
+        memo(l_.leftMargin, caption);
         memo(kQuantityColumn, pg_.texts.slot(1069));
         memo(l_.symbolColumnLeft, "x [mm]");
         const int32_t n = m_.bracketBoltCount;
@@ -123,7 +146,7 @@ private:
                 x = (m_.bracketB - static_cast<float>(n - 1) * m_.bracketBoltSpacing) / 2 +
                     static_cast<float>(i - 1) * m_.bracketBoltSpacing;
             step(false);
-            if (i == 1) memo(l_.leftMargin, pg_.texts.slot(1070));
+            if (i == 1) memo(l_.leftMargin, captionGoesOn);
             memo(kQuantityColumn, std::to_string(i));
             memo(l_.symbolColumnLeft, f0(x));
         }

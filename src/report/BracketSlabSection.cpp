@@ -237,7 +237,11 @@ private:
             pg_.d.DrawHorizontalArrow(Page2, neg ? 1 : 0, 2, X(xP_), Y(2 * La_ - 26), 2 * rm * s_);
             const std::string mz = pg_.loadText("Mzd = ", m_.bracketMzd, "kNm");
             auto [w, h] = pg_.measure(mz, kFont);
-            pg_.label(mz, kFont, kRed, 90, X(xP_) + 5, Y(2 * La_) - ((w + 2) - nHeight), h + 5, w + 2);
+            // Its foot level with N_d's, but its top at least 3 below the lower barb of the moment's
+            // arrow head (6 below the arrow's line), so that a text longer than N_d's does not touch it.
+            const float mzTop =
+                std::max(Y(2 * La_) - ((w + 2) - nHeight), Y(2 * La_ - 26) + 0.3f * 20 * s_ + 3);
+            pg_.label(mz, kFont, kRed, 90, X(xP_) + 5, mzTop, h + 5, w + 2);
         }
         // V_y, blue.
         const float xV = xL_ - 2 * La_;

@@ -50,10 +50,15 @@ struct Geometry {
 };
 
 double SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t first, double roomBelow);
+Rect printedBox(const ReportPageEngine& engine, const TextObject& t);
 
 // The long report leaves the sketch a wider gap below the input data than the capacity table does;
 // of it the sketch takes up to this much where its labels need room below the drawing.
 constexpr double kRoomAboveLongReportSketch = 30;
+
+// How far above the box of the long report's result line (kResultLineY) the sketch's labels end: a
+// label reaching down to the line's glyphs (a few units below its box's top) reads as part of it.
+constexpr double kGapAboveResultLine = 1;
 
 class ChannelSketch {
 public:
@@ -68,8 +73,19 @@ public:
         depthView();
         // Labels that need room below the drawing (a tension label moved below the dimension line of
         // the load positions) lift the whole sketch, into the gap above it.
-        const double room = d_.engine.frame.reportTableMode == 1 ? 0 : kRoomAboveLongReportSketch;
-        const double lift = SeparateSketchLabels(d_.engine, page_, first, room);
+        const bool table = d_.engine.frame.reportTableMode == 1;
+        const double room = table ? 0 : kRoomAboveLongReportSketch;
+        double lift = SeparateSketchLabels(d_.engine, page_, first, room);
+        // The result line follows below the sketch: a label hanging down to it (a tension label below
+        // the load positions' dimension line, longer for a negative force) lifts the sketch clear of it.
+        if (!table && d_.engine.contentBand && d_.engine.canMeasure()) {
+            const double limit = d_.engine.contentBand->bounds.top + kResultLineY - kGapAboveResultLine;
+            for (size_t i = first; i < page_.objects.size(); ++i)
+                if (const auto* t = std::get_if<TextObject>(&page_.objects[i])) {
+                    const Rect box = printedBox(d_.engine, *t);
+                    lift = std::max(lift, box.top + box.height - limit);
+                }
+        }
         if (lift > 0)
             for (size_t i = first; i < page_.objects.size(); ++i)
                 std::visit([&](auto& o) { o.bounds.top -= lift; }, page_.objects[i]);

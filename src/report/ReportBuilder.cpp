@@ -47,8 +47,6 @@ std::string commaAfter(const std::string& piece) {
 
 // Value column of the input data: leftMargin + the third column offset.
 constexpr int32_t kValueColumn = 263;
-// The overall result line stands at a fixed y below the sketch, beyond the page limit.
-constexpr int32_t kResultLineY = 905;
 
 // Special characters as the report prints them.
 constexpr const char* kDiameter = "\xC3\x98";        // Ø

@@ -24,6 +24,9 @@ inline constexpr int32_t kPageHeaderHeight = 70;
 inline constexpr int32_t kLayoutPageWidth = 794;
 // A page is full once cursorY reaches this value (less the footer reserve).
 inline constexpr int32_t kPageBreakLimit = 890;
+// The long report's overall result line stands at this fixed y below the first page's sketch,
+// beyond the page limit.
+inline constexpr int32_t kResultLineY = 905;
 
 // What the page frame (header and footer) prints, as the report window takes it from the project
 // data, the project tree, the settings and the text tables before a report is built.

@@ -25,13 +25,14 @@ QString outputFolder() {
 
 struct Rendered {
     QImage png;
-    QPointF plate;     // a point inside the plate, away from its lines
-    QPointF loadPoint; // beside the centre of the top view's load point
+    QPointF plate;                             // a point inside the plate, away from its lines
+    QPointF loadPoint;                         // beside the centre of the top view's load point
+    std::vector<printdoc::TextObject> chapter; // the input data's texts, each at its place on its page
 };
 
 // Page 2 of a long report with the bracket page of the calculated reset bracket of that variant, in
-// German (0) or Chinese (2), as PDF and as PNG at 96 dpi (one report unit is one pixel; the printable
-// area starts 10 mm = 37.8 px from the paper's corner).
+// German (0), Chinese (2) or French (3), as PDF and as PNG at 96 dpi (one report unit is one pixel; the
+// printable area starts 10 mm = 37.8 px from the paper's corner).
 Rendered render(int32_t variant, int32_t language) {
     auto m = brackettest::BracketPosition(variant);
     m->edgeC12Present = 1;
@@ -64,6 +65,14 @@ Rendered render(int32_t variant, int32_t language) {
 
     Rendered r;
     const double margin = 10 * printdoc::kUnitsPerMm;
+    for (int i = 0; i < doc.pageCount(); ++i)
+        for (const auto& band : doc.page(i).bands)
+            for (const auto& o : band->objects)
+                if (const auto* t = std::get_if<printdoc::TextObject>(&o)) {
+                    r.chapter.push_back(*t);
+                    r.chapter.back().bounds.left += band->bounds.left;
+                    r.chapter.back().bounds.top += band->bounds.top;
+                }
     for (const auto& o : doc.findPage("Page2")->objects) {
         const auto* s = std::get_if<printdoc::ShapeObject>(&o);
         if (!s || !s->fill) continue;
@@ -73,7 +82,11 @@ Rendered render(int32_t variant, int32_t language) {
         if (*s->fill == 0x00FF00 && r.loadPoint.isNull())
             r.loadPoint = QPointF(margin + b.left + 0.3 * b.width, margin + b.top + 0.3 * b.height);
     }
-    const QString name = QStringLiteral("bracket_page_%1_%2").arg(variant).arg(language == 2 ? "zh" : "de");
+    const QString name = QStringLiteral("bracket_page_%1_%2")
+                             .arg(variant)
+                             .arg(language == 2   ? "zh"
+                                  : language == 3 ? "fr"
+                                                  : "de");
     const QString pdf = outputFolder() + "/" + name + ".pdf";
     exportReportPdf(doc, pdf);
     const QString prefix = outputFolder() + "/" + name;
@@ -125,6 +138,28 @@ private slots:
         QVERIFY(pixelsNear(r.png, 255, 0, 0) > 20);   // tension arrow and the outline
         QVERIFY(pixelsNear(r.png, 0, 0, 255) > 50);   // V_yd and the sliding range
         QVERIFY(pixelsNear(r.png, 34, 220, 29) > 20); // V_xd, M_xd
+    }
+
+    // The French caption of the bolt table (" Distances des boulons par rapport au" / " bord gauche de
+    // la console : ") is wider than its column: its last word goes on the second line, so that its first
+    // line ends a blank before the head of the bolt numbers' column, and no word is lost.
+    void frenchBoltCaptionClearOfTheBoltColumn() {
+        const Rendered r = render(1, 3);
+        const printdoc::TextObject *caption = nullptr, *goesOn = nullptr, *head = nullptr;
+        for (const auto& t : r.chapter) {
+            if (t.text.rfind(" Distances des boulons", 0) == 0) caption = &t;
+            if (t.text.find("bord gauche de la console") != std::string::npos) goesOn = &t;
+            if (t.text == " Boulon n\u00b0") head = &t;
+        }
+        QVERIFY(caption && goesOn && head);
+        const QtReportTextMeasurer measurer;
+        const double end =
+            caption->bounds.left +
+            measurer.measure(caption->font.name, caption->font.size, false, caption->text).width;
+        // A blank (4) between the caption's end and the head's start.
+        QVERIFY2(end + 4 <= head->bounds.left, qPrintable(QString::number(end)));
+        QCOMPARE(QString::fromStdString(caption->text + goesOn->text).simplified(),
+                 QStringLiteral("Distances des boulons par rapport au bord gauche de la console :"));
     }
 };
 

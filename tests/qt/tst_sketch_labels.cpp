@@ -62,6 +62,10 @@ Label PrintedLabel(const printdoc::TextObject& t, double bandLeft, double bandTo
 
 // How far the glyphs of a label stand at least from a line or a dot.
 constexpr double kClearance = 0.5;
+// How far the glyphs of a drawing's label stand at least from the page's texts outside the drawing (the
+// result line below the channel sketch, the chapter under the bracket drawing): closer, they read as
+// touching.
+constexpr double kTextGap = 2;
 
 struct Segment {
     double x0, y0, x1, y1;
@@ -98,13 +102,14 @@ std::string Where(const QRectF& r) {
 
 // Every label of the page's drawing that prints over another label, or that a line, an end dot or an
 // anchor circle of the drawing reaches into. The drawing is what is placed on the page itself; the
-// texts of the page's bands (the chapter under the bracket drawing) count as labels too, so that no
-// line of the drawing runs into them. A label's glyphs keep kClearance clear of every line (beyond half
+// texts of the page's bands (the chapter under the bracket drawing, the result line under the channel
+// sketch) count as labels too, so that no line of the drawing runs into them and no label of the
+// drawing comes within kTextGap of them. A label's glyphs keep `clearance` clear of every line (beyond half
 // its width) and every dot, so that none prints touching them. The filled member and channel areas
 // are the ground the labels stand on; their outline counts where it is drawn in black.
 // Objects placed at or below `drawingEnd` belong to something else than the drawing (the capacity table's
 // own corner cell, whose axis titles stand beside its diagonal) and are left out.
-std::vector<std::string> Clashes(const printdoc::Page& page, double drawingEnd) {
+std::vector<std::string> Clashes(const printdoc::Page& page, double drawingEnd, double clearance) {
     std::vector<Label> labels;
     std::vector<Segment> segments;
     std::vector<std::pair<QRectF, bool>> dots;     // with true for an outline
@@ -155,7 +160,8 @@ std::vector<std::string> Clashes(const printdoc::Page& page, double drawingEnd) 
     std::vector<std::string> found;
     for (size_t i = 0; i < drawingLabels; ++i)
         for (size_t k = i + 1; k < labels.size(); ++k)
-            if (labels[i].ink.intersects(labels[k].ink))
+            if (const double gap = k < drawingLabels ? 0 : kTextGap;
+                labels[i].ink.adjusted(-gap, -gap, gap, gap).intersects(labels[k].ink))
                 found.push_back("\"" + labels[i].text + "\" " + Where(labels[i].ink) + " on \"" +
                                 labels[k].text + "\" " + Where(labels[k].ink));
     for (const Label& l : labels) {
@@ -166,7 +172,7 @@ std::vector<std::string> Clashes(const printdoc::Page& page, double drawingEnd) 
                                 Where(area));
                 break;
             }
-        const QRectF reach = l.ink.adjusted(-kClearance, -kClearance, kClearance, kClearance);
+        const QRectF reach = l.ink.adjusted(-clearance, -clearance, clearance, clearance);
         for (const Segment& s : segments)
             if (const double e = -s.width / 2;
                 Crosses(s, reach.adjusted(e, e, -e, -e)) && !hidden(s, l.ink)) {
@@ -250,6 +256,10 @@ struct Position {
     // anchor).
     std::vector<std::string> keptInAppendix = {};
     std::function<void(ReportPanelValues&)> panel = [](ReportPanelValues&) {};
+    // How far the bracket page's labels keep from its lines and dots: the general bracket's N_d and M_zd
+    // labels, at their own places beside the arrows, stand a unit and a half from the arrow heads at
+    // least (closer, they print touching them).
+    double bracketClearance = kClearance;
 };
 
 struct Printed {
@@ -343,7 +353,11 @@ TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
          [](ProjectModel& m) { m.bracketVariant = 3; },
          {"1", "2", "Nd = 4.00kN", "Mzd = 0.00kNm"},
          false,
-         2},
+         2,
+         false,
+         {},
+         [](ReportPanelValues&) {},
+         1.5},
         {"capacity table",
          [](ProjectModel&) {},
          {"150", "hef=45", "10", "15", "32", "25", "Vyd", "Nd"},
@@ -418,7 +432,8 @@ TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
             for (const auto& o : page.objects)
                 if (const auto* t = std::get_if<printdoc::TextObject>(&o)) printed.push_back(t->text);
             for (const std::string& c :
-                 Clashes(page, p.capacityTable ? kCapacityTableTop : page.printableHeight()))
+                 Clashes(page, p.capacityTable ? kCapacityTableTop : page.printableHeight(),
+                         i == 1 ? p.bracketClearance : kClearance))
                 ADD_FAILURE() << p.name << ", " << page.name << ": " << c;
         }
         for (const std::string& text : p.kept)
