@@ -98,7 +98,6 @@ void TForm00_Haupt::CommitOpenEditForCalculation() {
 }
 
 void TForm00_Haupt::SpBtn_CalcClick() {
-    ProjectModel& m = app_.model();
     capacityTableMode_ = false;
     // What is being typed in any panel commits by its exit handler, without a redraw.
     CommitOpenEditForCalculation();
