@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "model/NoResistanceRatio.h"
@@ -43,6 +45,16 @@ std::string commaAfter(const std::string& piece) {
             return "\xEF\xBC\x8C"; // "，"
     }
     return ", ";
+}
+
+// The approval the channel line names (slot 781 names that of TR 047): under CEN/TS the channel's
+// older approval, which the closing notes name for that rule, stands in its place.
+std::string approvalOfRule(std::string slot, int32_t designRule) {
+    static constexpr std::string_view kTr047Approval = "19/9386";
+    if (designRule == 0)
+        if (const size_t at = slot.find(kTr047Approval); at != std::string::npos)
+            slot.replace(at, kTr047Approval.size(), "15/6218");
+    return slot;
 }
 
 // Value column of the input data: leftMargin + the third column offset.
@@ -282,9 +294,10 @@ ReportProductLines ReportBuilder::ProductLineTexts() const {
                         F0(at(m.calc.hefPerProfile, p) + at(m.catalog.anchorHeadThicknessPerProfile, p) -
                            at(m.catalog.hChPerProfile, p)) +
                         " mm)";
-    const std::string channel =
-        panel.controlItem(kChannelWindow, "CB_Schienenprofil", p) + ", l = " + G(m.channelLength) + "mm, " +
-        std::to_string(at(m.anchorCountPerProfile, p)) + " " + text(779) + specialLength + "  " + text(781);
+    const std::string channel = panel.controlItem(kChannelWindow, "CB_Schienenprofil", p) +
+                                ", l = " + G(m.channelLength) + "mm, " +
+                                std::to_string(at(m.anchorCountPerProfile, p)) + " " + text(779) +
+                                specialLength + "  " + approvalOfRule(text(781), m.designRule);
 
     const int32_t k = at(m.boltSizePerProfile, p);
     const auto& typeRow = at(at(m.catalog.boltTypeTable, m.boltGrade), k);

@@ -74,9 +74,9 @@ TEST_F(InputDataChapter, FailingDesignPutsSlot801InFront) {
     EXPECT_EQ(textAtOrEmpty(page(), 263, 905), " Nachweis nicht OK ( Maximale Auslastung  123.45%)");
 }
 
-// Page 1 in the report's language: the design basis of the rule applied (under CEN/TS the rule the
-// closing notes name, never TR 047 and DIN EN 1992-4), the verdict word, the brackets of the result
-// and the colon after a composed caption.
+// Page 1 in the report's language: the design basis and the approval of the rule applied (under
+// CEN/TS the rule and the approval the closing notes name, never TR 047 and DIN EN 1992-4), the
+// verdict word, the brackets of the result and the colon after a composed caption.
 TEST(InputDataLanguages, BasisVerdictAndColons) {
     struct Case {
         int language, rule, ok;
@@ -119,6 +119,11 @@ TEST(InputDataLanguages, BasisVerdictAndColons) {
         if (c.edges) {
             EXPECT_EQ(textAtOrEmpty(p, 13, 134), c.edges);
         }
+        // The channel line names the approval of the rule applied: ETA-19/9386 with TR 047, the
+        // older ETA-15/6218 (as in the closing notes) under CEN/TS.
+        const std::string channel = textAtOrEmpty(p, 263, 26);
+        EXPECT_NE(channel.find(c.rule == 1 ? "ETA 19/9386" : "ETA 15/6218"), std::string::npos) << channel;
+        EXPECT_EQ(channel.find(c.rule == 1 ? "15/6218" : "19/9386"), std::string::npos) << channel;
     }
 }
 
