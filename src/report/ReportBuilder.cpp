@@ -27,26 +27,6 @@ constexpr const char* kResultsWindow = windows::kResults.className;
 constexpr const char* kOptionsWindow = windows::kOptions.className;
 constexpr const char* kMainWindow = windows::kMain.className;
 
-// The comma that follows a piece of a listing line: the full-width comma after Chinese text (a CJK
-// ideograph, CJK mark or full-width form as the piece's last character), a comma and a blank after
-// any other text.
-std::string commaAfter(const std::string& piece) {
-    size_t end = piece.size();
-    while (end > 0 && piece[end - 1] == ' ')
-        --end;
-    size_t at = end;
-    while (at > 0 && (static_cast<unsigned char>(piece[at - 1]) & 0xC0) == 0x80)
-        --at;
-    if (at > 0 && end - at == 2 && static_cast<unsigned char>(piece[at - 1]) >= 0xE0) {
-        const auto c = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(piece[i])); };
-        const uint32_t cp = ((c(at - 1) & 0x0F) << 12) | ((c(at) & 0x3F) << 6) | (c(at + 1) & 0x3F);
-        if ((cp >= 0x3000 && cp <= 0x303F) || (cp >= 0x3400 && cp <= 0x9FFF) ||
-            (cp >= 0xFF00 && cp <= 0xFFEF))
-            return "\xEF\xBC\x8C"; // "，"
-    }
-    return ", ";
-}
-
 // The approval the channel line names (slot 781 names that of TR 047): under CEN/TS the channel's
 // older approval, which the closing notes name for that rule, stands in its place.
 std::string approvalOfRule(std::string slot, int32_t designRule) {
@@ -95,6 +75,16 @@ bool chineseBefore(const std::string& s, size_t end) {
     if (b(end - 3) < 0xE0 || b(end - 3) >= 0xF0) return false;
     const uint32_t cp = ((b(end - 3) & 0x0Fu) << 12) | ((b(end - 2) & 0x3Fu) << 6) | (b(end - 1) & 0x3Fu);
     return (cp >= 0x3000 && cp <= 0x303F) || (cp >= 0x3400 && cp <= 0x9FFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
+}
+
+// The comma that follows a piece of a listing line: the full-width comma after Chinese text (a CJK
+// ideograph, CJK mark or full-width form as the piece's last character), a comma and a blank after
+// any other text.
+std::string commaAfter(const std::string& piece) {
+    size_t end = piece.size();
+    while (end > 0 && piece[end - 1] == ' ')
+        --end;
+    return chineseBefore(piece, end) ? "\xEF\xBC\x8C" : ", "; // "，"
 }
 
 // Sets the commas of a listing line composed from slot pieces the way the line's language sets
