@@ -442,7 +442,8 @@ void LongReport::WeldedRebarSection() {
         memo(86, "= V<sup>a<sub>Ed</sub></sup> * ( e<sub>s</sub> / z + 1 ) = ");
         const float es = at(m.results.esEdgeReinforcement, e.p), z = at(m.results.zEdgeReinforcement, e.p);
         const std::string esText = number(es, 1), zText = number(z, 1), nEdRe = number(e.nEdRe);
-        const std::string operands = memo(190, shear + " * ( " + esText + " / " + zText + " + 1 )");
+        // A blank's room after the "=" that ends the symbolic part (at 190 the glyphs met).
+        const std::string operands = memo(193, shear + " * ( " + esText + " / " + zText + " + 1 )");
         const std::string result = memo(320, " = " + nEdRe + " kN ");
         tieForce = traced(nEdRe, result, e.nEdRe);
         record(steel.name, e.anchorA, "tieForce",

@@ -212,13 +212,22 @@ double SharedWidth(const PrintedText& a, const PrintedText& b) {
     return widest;
 }
 
-// Two texts of which a glyph run of one shares more than a sliver with a glyph run of the other.
-bool Overlap(const PrintedText& a, const PrintedText& b) {
+// The room two texts side by side keep between their glyphs: 1.5 units (0.4 mm, 1.7 pixels at
+// 110 dpi), so that glyphs that meet on screen or paper are found, while the narrowest spacing the
+// layout leaves between texts placed apart (a blank at 8 pt less the glyphs' side bearings, 2.2 units
+// between "= " and the value after it) passes.
+constexpr double kMinGap = 1.5;
+
+// Two texts that print too close: a glyph run of one stands beside a glyph run of the other (their ink
+// shares more than a sliver of height) with less than kMinGap between them, or runs into it.
+bool TooClose(const PrintedText& a, const PrintedText& b) {
     constexpr double kSliver = 0.5;
     for (const QRectF& x : a.ink)
         for (const QRectF& y : b.ink) {
-            const QRectF both = x.intersected(y);
-            if (both.width() > kSliver && both.height() > kSliver) return true;
+            const double height = std::min(x.bottom(), y.bottom()) - std::max(x.top(), y.top());
+            if (height <= kSliver) continue;
+            const double gap = std::max(y.left() - x.right(), x.left() - y.right());
+            if (gap < kMinGap) return true;
         }
     return false;
 }
@@ -325,11 +334,11 @@ std::vector<Finding> Scan(const WrittenReport& r, Language language, bool overpr
                 if (a.text.find_first_not_of(' ') == std::string::npos ||
                     b.text.find_first_not_of(' ') == std::string::npos)
                     continue;
-                if (!Overlap(a, b) || AllowedPair(a, b)) continue;
+                if (!TooClose(a, b) || AllowedPair(a, b)) continue;
                 std::ostringstream s;
                 const QRectF ua = a.all(), ub = b.all();
-                s << "\"" << a.text << "\" (" << ua.left() << ", " << ua.top() << ") overprints \"" << b.text
-                  << "\" (" << ub.left() << ", " << ub.top() << ")";
+                s << "\"" << a.text << "\" (" << ua.left() << ", " << ua.top() << ") overprints or touches \""
+                  << b.text << "\" (" << ub.left() << ", " << ub.top() << ")";
                 findings.push_back({where, s.str()});
             }
     }
@@ -579,8 +588,8 @@ TEST(ReportTexts, CheckTakenOverByReinforcementDoesNotFail) {
 }
 
 // The scan itself: it finds what it is for. A text object of another language, a NaN, and two texts
-// set over each other are each reported; a subscript memo on its base and a glyph in the Symbol font
-// are not.
+// set over each other or side by side with their glyphs touching are each reported; a subscript memo on its
+// base and a glyph in the Symbol font are not.
 TEST(ReportLanguageScanSelf, FindsWhatItLooksFor) {
     const auto text = [](double left, double top, std::string s, double size = 10,
                          const char* font = "Arial") {
@@ -602,20 +611,33 @@ TEST(ReportLanguageScanSelf, FindsWhatItLooksFor) {
     // The same run into the N: reported.
     const auto deepSub = printedBox(text(end - 8, 104, "Rk,c", 8), 0, 0);
     const auto deepGlyph = printedBox(text(end - 8, 98, "g", 12, "Symbol"), 0, 0);
-    EXPECT_TRUE(Overlap(b, deepSub));
+    EXPECT_TRUE(TooClose(b, deepSub));
     EXPECT_FALSE(AllowedPair(b, deepSub));
-    EXPECT_TRUE(Overlap(b, deepGlyph));
+    EXPECT_TRUE(TooClose(b, deepGlyph));
     EXPECT_FALSE(AllowedPair(b, deepGlyph));
     const auto o = printedBox(text(102, 102, "Nachweis"), 0, 0);
-    EXPECT_TRUE(Overlap(b, o));
+    EXPECT_TRUE(TooClose(b, o));
     EXPECT_FALSE(AllowedPair(b, o));
     // "N" is 10·4/3·0.72 = 9.6 wide at 10 pt, set 2 in from its box: a text 3 units right of it is
     // clear, one that starts inside the N is not.
-    EXPECT_FALSE(Overlap(b, printedBox(text(100 + 9.6 + 3, 100, "x"), 0, 0)));
-    EXPECT_TRUE(Overlap(b, printedBox(text(100 + 5, 100, "x"), 0, 0)));
+    EXPECT_FALSE(TooClose(b, printedBox(text(100 + 9.6 + 3, 100, "x"), 0, 0)));
+    EXPECT_TRUE(TooClose(b, printedBox(text(100 + 5, 100, "x"), 0, 0)));
+    // Texts side by side whose glyphs meet or nearly meet (0.5 unit apart, one pixel at 110 dpi) are
+    // reported; a blank's room between them (2.2 units, the narrowest spacing of the layout) is not,
+    // and neither is the line below, however far it runs under the N.
+    const auto xAt = [&](double gap) {
+        const double bearing = printedBox(text(0, 100, "x"), 0, 0).all().left();
+        return printedBox(text(end + gap - bearing, 100, "x"), 0, 0);
+    };
+    EXPECT_NEAR(xAt(0.5).all().left() - end, 0.5, 1e-6);
+    for (const double gap : {0.0, 0.5, 1.4})
+        EXPECT_TRUE(TooClose(b, xAt(gap))) << gap;
+    for (const double gap : {1.6, 2.2})
+        EXPECT_FALSE(TooClose(b, xAt(gap))) << gap;
+    EXPECT_FALSE(TooClose(b, printedBox(text(95, 100 + 14, "Nachweis"), 0, 0)));
     // Blanks print nothing: a text that ends in blanks does not reach the text its blanks run into.
     EXPECT_FALSE(
-        Overlap(printedBox(text(100, 100, "kN      "), 0, 0), printedBox(text(125, 100, ">"), 0, 0)));
+        TooClose(printedBox(text(100, 100, "kN      "), 0, 0), printedBox(text(125, 100, ">"), 0, 0)));
     EXPECT_EQ(UnprintableNumbers("= nan kN"), std::vector<std::string>{"nan"});
     EXPECT_EQ(UnprintableNumbers("-0.00 kN"), std::vector<std::string>{"-0.00"});
     EXPECT_TRUE(UnprintableNumbers("Zulassung information 0.00").empty());
