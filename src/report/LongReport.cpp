@@ -297,8 +297,9 @@ void LongReport::LoadsChapter() {
     const int32_t deltaX = b_.columnAfter(151, text(809) + " ", small);
     greek(kSymbolDelta, deltaX, -18, small);
     memo(deltaX + 6,
-         std::string("x = ") + kPlusMinus +
-             reportG(at(m.loadTravelPerProfile, p), b_.panel.decimalSeparator()) + " mm " + text(810),
+         singleBlanks(std::string("x = ") + kPlusMinus +
+                      reportG(at(m.loadTravelPerProfile, p), b_.panel.decimalSeparator()) + " mm " +
+                      text(810)),
          false, -18, small);
     b_.engine.BreakPageIfFull();
     memo(0, text(811), false, -8, small);
@@ -388,11 +389,11 @@ void LongReport::Summary() {
                                  : number(100.0 * static_cast<double>(utilisation))) +
                             " %";
     if (at(m.results.designOkPerProfile, p) != 0) {
-        memo(50, text(888) + pct, true);
+        memo(50, singleBlanks(text(888) + pct), true);
         lineAdvance();
         memo(50, text(890), false, 0, l.baseFontSize - 2);
     } else {
-        memo(50, text(889) + pct, true);
+        memo(50, singleBlanks(text(889) + pct), true);
     }
     if (b_.fatigueValuesMissing()) {
         lineAdvance();
@@ -407,7 +408,7 @@ void LongReport::blockHeading(const Block& block) {
     headingAdvance();
     blockLine_ = 0;
     lastAction_ = lastResistance_ = {};
-    memo(50, block.name + std::to_string(block.number) + ")", true);
+    memo(50, singleBlanks(block.name + std::to_string(block.number) + ")"), true);
     memo(550, block.reference, false, 4, F - 2);
 }
 

@@ -429,7 +429,7 @@ void LongReport::WeldedRebarSection() {
     const Block steel{text(918), e.anchorA, ""};
     headingAdvance();
     blockLine_ = 0;
-    memo(50, steel.name + std::to_string(e.anchorA) + ")", true);
+    memo(50, singleBlanks(steel.name + std::to_string(e.anchorA) + ")"), true);
     const float beta8 = at(r.betaV8, e.p);
     TracedNumber tieForce;
     if (!zeroTest(beta8)) {
@@ -442,8 +442,8 @@ void LongReport::WeldedRebarSection() {
         memo(86, "= V<sup>a<sub>Ed</sub></sup> * ( e<sub>s</sub> / z + 1 ) = ");
         const float es = at(m.results.esEdgeReinforcement, e.p), z = at(m.results.zEdgeReinforcement, e.p);
         const std::string esText = number(es, 1), zText = number(z, 1), nEdRe = number(e.nEdRe);
-        // A blank's room after the "=" that ends the symbolic part (at 190 the glyphs met).
-        const std::string operands = memo(193, shear + " * ( " + esText + " / " + zText + " + 1 )");
+        // A blank after the "=" that ends the symbolic part, as inside a line (at 190 the glyphs met).
+        const std::string operands = memo(194, shear + " * ( " + esText + " / " + zText + " + 1 )");
         const std::string result = memo(320, " = " + nEdRe + " kN ");
         tieForce = traced(nEdRe, result, e.nEdRe);
         record(steel.name, e.anchorA, "tieForce",
@@ -478,7 +478,7 @@ void LongReport::WeldedRebarSection() {
     const Block anchorage{text(919), e.anchorA, ""};
     headingAdvance();
     blockLine_ = 0;
-    memo(50, anchorage.name + std::to_string(e.anchorA) + ")", true);
+    memo(50, singleBlanks(anchorage.name + std::to_string(e.anchorA) + ")"), true);
     const float beta9 = at(r.betaV9, e.p);
     const std::string nEdReText = number(e.nEdRe);
     if (!zeroTest(beta9)) {
@@ -510,7 +510,7 @@ void LongReport::WeldedRebarSection() {
     const Block weld{text(920), e.anchorA, ""};
     headingAdvance();
     blockLine_ = 0;
-    memo(50, weld.name + std::to_string(e.anchorA) + ")", true);
+    memo(50, singleBlanks(weld.name + std::to_string(e.anchorA) + ")"), true);
     const float beta10 = at(at(at(r.betaV10PerAnchor, e.anchorA), 1), e.p);
     if (zeroTest(beta10)) return;
     lineAdvance();

@@ -78,7 +78,7 @@ void TensionChapterWriter::Fatigue(FatigueBlock f) {
     // Heading: no reference note.
     r_.headingAdvance();
     r_.blockLine_ = 0;
-    memo(50, block.name + std::to_string(f.number) + ")", true);
+    memo(50, singleBlanks(block.name + std::to_string(f.number) + ")"), true);
 
     r_.lineAdvance();
     glyph(50, kSymbolDelta, F_, -1);

@@ -87,12 +87,23 @@ std::string commaAfter(const std::string& piece) {
     return chineseBefore(piece, end) ? "\xEF\xBC\x8C" : ", "; // "，"
 }
 
+// True when the text holds a Chinese character or a full-width mark.
+bool holdsChinese(const std::string& s) {
+    for (size_t end = 3; end <= s.size(); ++end)
+        if (chineseBefore(s, end)) return true;
+    return false;
+}
+
 // Sets the commas of a listing line composed from slot pieces the way the line's language sets
 // them: no blank before a comma and at most one after it; a comma that follows Chinese text is the
-// full-width "，", with no blank after it. The pieces bring their own blanks at both ends, which would
+// full-width "，", with no blank after it. In a line that holds Chinese every comma between items
+// (one a blank or the line's end follows) is the full-width one, whatever stands before it: a unit,
+// a number or a closing bracket ("(VB I)，边缘钢筋"); a comma inside a symbol or an index
+// ("f<sub>ck,cube</sub>") stays. The pieces bring their own blanks at both ends, which would
 // otherwise stand beside the commas the line puts between them.
 std::string closeUpCommas(const std::string& line) {
     static const std::string kFullWidth = "\xEF\xBC\x8C"; // "，"
+    const bool chinese = holdsChinese(line);
     std::string out;
     out.reserve(line.size());
     for (size_t at = 0; at < line.size();) {
@@ -105,20 +116,31 @@ std::string closeUpCommas(const std::string& line) {
         while (!out.empty() && out.back() == ' ')
             out.pop_back();
         at += half ? 1 : kFullWidth.size();
-        if (full || chineseBefore(out, out.size())) {
+        const bool betweenItems = at >= line.size() || line[at] == ' ';
+        if (full || chineseBefore(out, out.size()) || (chinese && betweenItems)) {
             out += kFullWidth;
             while (at < line.size() && line[at] == ' ')
                 ++at;
         } else {
             out += ',';
             const size_t next = line.find_first_not_of(' ', at);
-            if (next != at) out += ' ';
+            if (next != at && next != std::string::npos) out += ' ';
             at = next == std::string::npos ? line.size() : next;
         }
     }
     return out;
 }
 } // namespace
+
+std::string singleBlanks(const std::string& s) {
+    const size_t first = s.find_first_not_of(' ');
+    if (first == std::string::npos) return s;
+    const size_t last = s.find_last_not_of(' ');
+    std::string out = s.substr(0, first);
+    for (size_t i = first; i <= last; ++i)
+        if (s[i] != ' ' || out.back() != ' ') out += s[i];
+    return out + s.substr(last + 1);
+}
 
 bool isPrintableResult(float value) {
     return std::isfinite(value) && value != kUtilisationStart && value != kAnchorUtilisationStart;
@@ -284,10 +306,10 @@ ReportProductLines ReportBuilder::ProductLineTexts() const {
                         F0(at(m.calc.hefPerProfile, p) + at(m.catalog.anchorHeadThicknessPerProfile, p) -
                            at(m.catalog.hChPerProfile, p)) +
                         " mm)";
-    const std::string channel = panel.controlItem(kChannelWindow, "CB_Schienenprofil", p) +
-                                ", l = " + G(m.channelLength) + "mm, " +
-                                std::to_string(at(m.anchorCountPerProfile, p)) + " " + text(779) +
-                                specialLength + "  " + approvalOfRule(text(781), m.designRule);
+    const std::string channel = closeUpCommas(
+        singleBlanks(panel.controlItem(kChannelWindow, "CB_Schienenprofil", p) +
+                     ", l = " + G(m.channelLength) + "mm, " + std::to_string(at(m.anchorCountPerProfile, p)) +
+                     " " + text(779) + specialLength + " " + approvalOfRule(text(781), m.designRule)));
 
     const int32_t k = at(m.boltSizePerProfile, p);
     const auto& typeRow = at(at(m.catalog.boltTypeTable, m.boltGrade), k);
@@ -298,11 +320,11 @@ ReportProductLines ReportBuilder::ProductLineTexts() const {
     if (!stainless && grade == 2) gradeText = " 8.8";
     if (stainless && grade == 3) gradeText = " A4-50";
     if (stainless && grade == 4) gradeText = " A4-70";
-    const std::string bolt =
+    const std::string bolt = closeUpCommas(singleBlanks(
         std::string(at(typeRow, p) == 2 ? "HS/QOR " : "HS ") +
         panel.controlItem(kChannelWindow, "CB_Durchmesser", k) + " x " + G(m.boltLength) + ", " +
         panel.controlText(kChannelWindow, stainless ? "materialTextStainless" : "materialTextGalvanised") +
-        gradeText + ", " + text(m.doubleSerratedBolts != 0 ? 784 : 783);
+        gradeText + ", " + text(m.doubleSerratedBolts != 0 ? 784 : 783)));
 
     const std::string hef = "h<sub>ef</sub> = " + G(at(m.calc.hefPerProfile, p)) + " mm" +
                             (m.userHefEnabled == 1 ? "       " + text(1037) : std::string(" "));
@@ -357,6 +379,7 @@ void ReportBuilder::WriteInputDataChapter() {
     else
         l.memoText = text(772) + (m.fatigueEnabled == 1 ? text(773) : std::string()) +
                      text(m.edgeReinforcementKind == 4 ? 775 : 774);
+    l.memoText = closeUpCommas(singleBlanks(l.memoText));
     engine.AddBoldMemo();
 
     WriteProductLines();
@@ -367,8 +390,9 @@ void ReportBuilder::WriteInputDataChapter() {
     standoffWorkingText = text(m.standoffDistance == 0 ? 791 : 790);
     lineStep();
     label(13, text(787));
-    value(kValueColumn, text(788) + " = " + G(m.standoffDistance) + " mm " + text(789) + " " + text(792) +
-                            G(m.fixtureThickness) + " mm");
+    value(kValueColumn,
+          closeUpCommas(singleBlanks(text(788) + " = " + G(m.standoffDistance) + " mm " + text(789) + " " +
+                                     text(792) + G(m.fixtureThickness) + " mm")));
 
     // Concrete: the two strengths are the numbers of the class designation ("C30/37").
     const std::string grade = panel.controlText(kConcreteWindow, "E_Betongute");
@@ -398,8 +422,9 @@ void ReportBuilder::WriteInputDataChapter() {
 
     // Channel overhang and sliding range.
     lineStep();
-    value(kValueColumn,
-          text(795) + " x = " + G(at(m.catalog.profileTable, p)[ProfileColumn::AnchorEndDistance]) + " mm,");
+    value(kValueColumn, closeUpCommas(singleBlanks(
+                            text(795) + " x = " +
+                            G(at(m.catalog.profileTable, p)[ProfileColumn::AnchorEndDistance]) + " mm,")));
     // The sliding range's caption, then Δx one blank after it: at 533, or further right where the
     // caption (the French one) is wider than its column.
     const std::string slidingRange = text(796);
@@ -433,10 +458,11 @@ void ReportBuilder::WriteInputDataChapter() {
         label(13,
               captionWithColon(panel.controlText(kLoadWindow, "ChB_Brandbelastung07"), words.captionColon));
         value(kValueColumn,
-              panel.controlText(kLoadWindow, "L_FeuerWiderStDauer") + "= " +
+              closeUpCommas(singleBlanks(
+                  panel.controlText(kLoadWindow, "L_FeuerWiderStDauer") + "= " +
                   panel.controlItem(kLoadWindow, "CB_FeuerWiderStDauer", m.fireResistanceClass - 1) + ", " +
                   panel.controlText(kLoadWindow, "L_BeflammRichtung") + "= " +
-                  panel.controlItem(kLoadWindow, "CB_BeflammRichtung", m.flameDirection - 1));
+                  panel.controlItem(kLoadWindow, "CB_BeflammRichtung", m.flameDirection - 1))));
     }
 
     sketch.sketchTop = static_cast<int32_t>(std::trunc(l.cursorY + (table ? 80 : 120)));
@@ -528,11 +554,12 @@ void ReportBuilder::writeTensionReinforcement() {
     const float d = at(m.tensionStirrupDiameters, p);
     subscripted(263, "f", "yk", 4, 7);
     valueLines(277, kValueColumn,
-               closeUpCommas(" = " + G(m.reinforcementYieldStrength) + " N/mm" + kSquared + ", " +
-                             listedWithComma(panel.controlText(kHangerWindow, "CB_Verbund")) + text(830) +
-                             kDiameter + F0(d) + " mm, " + counted(at(m.tensionStirrupCounts, p), 822) +
-                             kDiameter + F0(d) + " mm " + text(824) + " e<sub>1</sub> " + kLessOrEqual + " " +
-                             F0(m.reinforcementE1) + " mm,"));
+               closeUpCommas(
+                   singleBlanks(" = " + G(m.reinforcementYieldStrength) + " N/mm" + kSquared + ", " +
+                                listedWithComma(panel.controlText(kHangerWindow, "CB_Verbund")) + text(830) +
+                                kDiameter + F0(d) + " mm, " + counted(at(m.tensionStirrupCounts, p), 822) +
+                                kDiameter + F0(d) + " mm " + text(824) + " e<sub>1</sub> " + kLessOrEqual +
+                                " " + F0(m.reinforcementE1) + " mm,")));
     l.cursorY += 18;
     l.memoTop = l.cursorY;
     std::string second;
@@ -548,7 +575,7 @@ void ReportBuilder::writeTensionReinforcement() {
             second += text(827) + F0(m.geometry.barDrawLength) + " mm.";
         }
     }
-    value(kValueColumn, second);
+    value(kValueColumn, closeUpCommas(singleBlanks(second)));
 }
 
 void ReportBuilder::writeEdgeReinforcement() {
@@ -569,7 +596,7 @@ void ReportBuilder::writeEdgeReinforcement() {
     if (kind == 3) v += std::string(", e<sub>1</sub> ") + kLessOrEqual + " " + F0(m.reinforcementE1) + " mm,";
     if (kind == 1) v += ".";
     if (kind == 2) v += std::string(" a ") + kLessOrEqual + " 100 mm.";
-    valueLines(277, kValueColumn, closeUpCommas(v));
+    valueLines(277, kValueColumn, closeUpCommas(singleBlanks(v)));
     if (kind != 3) return;
 
     l.cursorY += 18;
@@ -588,7 +615,7 @@ void ReportBuilder::writeEdgeReinforcement() {
     } else {
         second += ",";
     }
-    value(kValueColumn, second);
+    value(kValueColumn, closeUpCommas(singleBlanks(second)));
 }
 
 void ReportBuilder::writeResultLine() {
@@ -601,7 +628,8 @@ void ReportBuilder::writeResultLine() {
     const float u = at(m.results.utilisationPerProfile, p);
     // The verdict (slot 801 for a failing design), then the maximum utilisation in brackets.
     const std::string verdict = at(m.results.designOkPerProfile, p) != 0 ? words.resultPassed : text(801);
-    value(kValueColumn, verdict + words.resultOpen + text(802) + " " + percent(u) + "%" + words.resultClose);
+    value(kValueColumn,
+          singleBlanks(verdict + words.resultOpen + text(802) + " " + percent(u) + "%" + words.resultClose));
 }
 
 // ---- Short report ---------------------------------------------------------------------------------
@@ -769,7 +797,9 @@ void ReportBuilder::WriteShortLoadsChapter() {
     // Delta x after the sentence: at 151, or where a longer sentence ends.
     const int32_t deltaX = columnAfter(151, text(809) + " ", l.fontSize);
     memo(deltaX, "D", false, -18, "Symbol");
-    memo(deltaX + 6, std::string("x = ") + kPlusMinus + G(at(m.loadTravelPerProfile, p)) + " mm " + text(810),
+    memo(deltaX + 6,
+         singleBlanks(std::string("x = ") + kPlusMinus + G(at(m.loadTravelPerProfile, p)) + " mm " +
+                      text(810)),
          false, -18);
     check();
     memo(0, text(811), false, -8);
@@ -941,13 +971,13 @@ void ReportBuilder::WriteShortSummary() {
     l.fontSize = l.baseFontSize;
     const std::string pct = " " + percent(at(r.utilisationPerProfile, p)) + " %";
     if (at(m.results.designOkPerProfile, p) != 0) {
-        memo(50, text(888) + pct, true);
+        memo(50, singleBlanks(text(888) + pct), true);
         check();
         advance(2 * l.lineGap);
         l.fontSize = l.baseFontSize - 2;
         memo(50, text(890));
     } else {
-        memo(50, text(889) + pct, true);
+        memo(50, singleBlanks(text(889) + pct), true);
     }
     if (fatigueValuesMissing()) {
         check();
@@ -1059,7 +1089,7 @@ void ReportBuilder::WriteClosingNotes() {
 
     noteLine(text(891));
     noteLine(text(892));
-    noteLine(composeBasisNote(reader, m.designRule, m.edgeReinforcementKind == 4));
+    noteLine(singleBlanks(composeBasisNote(reader, m.designRule, m.edgeReinforcementKind == 4)));
     if (at(m.calc.alphaPFromExpertReport, p) == 1 && anyEdgeCheck) noteLine(text(899));
     noteLine(text(900));
     noteLine(text(901));

@@ -157,6 +157,11 @@ private:
     char separator() const;
 };
 
+// One blank where the pieces of a composed line meet: slot texts bring blanks at both ends, and the
+// code joins them with a blank of its own ("1" + " " + " Bügel "). Blanks at the line's start and end
+// stay: they print nothing.
+std::string singleBlanks(const std::string& s);
+
 // True when a stored result may be printed as a number: not the start value of a running maximum,
 // not NaN and not infinite.
 bool isPrintableResult(float value);

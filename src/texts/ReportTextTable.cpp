@@ -438,7 +438,7 @@ constexpr TextRow kReportRows[] = {
     {kSlot, kReportForm, "", 916,
      " Die Abtragung der Längszuglasten V<sub>x</sub> erfolgt über eine Doppelkerbzahnschraube. Stahl-Stahl "
      "Kontakt und hohe Anzugsmomente \n  gem. Anhang B3 und B4 der ETA-19/9386 beachten.",
-     "The longitudinal tensile loads V <sub> x </ sub> takes place via a double-noch toothesd T-bolt. "
+     "The longitudinal tensile loads V<sub>x</sub> takes place via a double-noch toothesd T-bolt. "
      "Steel-steel contact and torques acc.\nAnnexes B3 and B4 of ETA-19/9386.",
      " 纵向荷载 V<sub>x</sub> 通过双齿T型螺栓传递。注意钢-钢接触和较高的拧紧力矩 \n  参见 ETA-19/9386 附录 "
      "B3 和 B4。",

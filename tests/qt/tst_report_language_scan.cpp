@@ -309,6 +309,12 @@ std::vector<Finding> Scan(const WrittenReport& r, Language language, bool overpr
             if (language == Language::Chinese)
                 for (const std::string& m : language_words::halfWidthMarksAfterChinese(t.text))
                     findings.push_back({where, "half-width mark in \"" + m + "\" of \"" + t.text + "\""});
+            if (language == Language::Chinese)
+                for (const std::string& m : language_words::halfWidthListingCommasInChinese(t.text))
+                    findings.push_back(
+                        {where, "half-width comma in Chinese text \"" + m + "\" of \"" + t.text + "\""});
+            for (const std::string& m : language_words::doubleBlanks(t.text))
+                findings.push_back({where, "two blanks in \"" + m + "\" of \"" + t.text + "\""});
             for (const std::string& m : language_words::blanksBesideCommas(t.text))
                 findings.push_back({where, "blank beside a comma in \"" + m + "\" of \"" + t.text + "\""});
             // A caption's name left empty prints its colon first.

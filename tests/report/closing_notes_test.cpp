@@ -36,7 +36,8 @@ struct ClosingNotes : BuilderFixture {
     }
     std::vector<std::string> notes() { return notes(unmeasured, unmeasuredDoc); }
     std::string basis(int rule, bool welded) {
-        return composeBasisNote([this](int32_t s) { return de(s); }, rule, welded);
+        // The note as printed: one blank where its slot pieces meet.
+        return singleBlanks(composeBasisNote([this](int32_t s) { return de(s); }, rule, welded));
     }
 };
 

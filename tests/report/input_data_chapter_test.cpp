@@ -44,26 +44,28 @@ TEST_F(InputDataChapter, DefaultPositionLinesAndValues) {
     EXPECT_EQ(builder.sketch.sketchTop, 326);
 
     // Channel: item 1 of the list, L = 150 with two anchors.
-    EXPECT_EQ(textAtOrEmpty(p, 263, 26), "VIRN-ZO 28/15, l = 150mm, 2 " + t(779) + "  " + t(781));
+    // The slot pieces (" Anker ", " gem. ETA 19/9386", " Lagerware ", "Abstand ", ...) meet the text
+    // around them with one blank.
+    EXPECT_EQ(textAtOrEmpty(p, 263, 26), "VIRN-ZO 28/15, l = 150mm, 2 Anker gem. ETA 19/9386");
     // Bolt type 1 is "HS ", size 3 is M12, length 60, galvanised 8.8 (grade index 2).
-    EXPECT_EQ(textAtOrEmpty(p, 263, 44), "HS M12 x 60, feuerverzinkt 8.8, " + t(783));
+    EXPECT_EQ(textAtOrEmpty(p, 263, 44), "HS M12 x 60, feuerverzinkt 8.8, Lagerware ");
     // h_ef of profile 1 is 45 mm; without the user option one blank follows.
     EXPECT_EQ(textAtOrEmpty(p, 263, 62), "h<sub>ef</sub> = 45 mm ");
     // No stand-off: slot 789 is a copy of 791.
-    EXPECT_EQ(textAtOrEmpty(p, 263, 80), t(788) + " = 0 mm " + t(791) + " " + t(792) + "10 mm");
+    EXPECT_EQ(textAtOrEmpty(p, 263, 80), "Abstand = 0 mm (kein Abstand), Anbauteildicke = 10 mm");
     EXPECT_EQ(textAtOrEmpty(p, 263, 98),
               "C30/37; f<sub>ck</sub> = 30 N/mm², f<sub>ck,cube</sub> = 37 N/mm², gerissen, normal bewehrt");
     EXPECT_EQ(textAtOrEmpty(p, 263, 116), "d = 240 mm, c<sub>nom</sub> = 25 mm");
     // All four edges missing.
     EXPECT_EQ(textAtOrEmpty(p, 289, 134), "   " + t(765) + ", ");
     EXPECT_EQ(textAtOrEmpty(p, 457, 152), "-x " + t(765));
-    EXPECT_EQ(textAtOrEmpty(p, 263, 170), t(795) + " x = 25 mm,");
+    EXPECT_EQ(textAtOrEmpty(p, 263, 170), "Schienenüberstand x = 25 mm,");
     EXPECT_EQ(textAtOrEmpty(p, 263, 188), t(765));
     EXPECT_EQ(textAtOrEmpty(p, 263, 206), t(765));
 
     // 0.85 passing: "OK (", slot 802, " 85.00%)".
     EXPECT_EQ(textAtOrEmpty(p, 13, 905), t(800));
-    EXPECT_EQ(textAtOrEmpty(p, 263, 905), "OK (" + t(802) + " 85.00%)");
+    EXPECT_EQ(textAtOrEmpty(p, 263, 905), "OK ( Maximale Auslastung 85.00%)");
     EXPECT_EQ(engine.layout.cursorY, 905);
 }
 
@@ -71,7 +73,7 @@ TEST_F(InputDataChapter, FailingDesignPutsSlot801InFront) {
     m->results.designOkPerProfile[1] = 0;
     m->results.utilisationPerProfile[1] = 1.2345f; // 123.45 % at five significant digits
     builder.WriteInputDataChapter();
-    EXPECT_EQ(textAtOrEmpty(page(), 263, 905), " Nachweis nicht OK ( Maximale Auslastung  123.45%)");
+    EXPECT_EQ(textAtOrEmpty(page(), 263, 905), " Nachweis nicht OK ( Maximale Auslastung 123.45%)");
 }
 
 // Page 1 in the report's language: the design basis and the approval of the rule applied (under
@@ -86,16 +88,16 @@ TEST(InputDataLanguages, BasisVerdictAndColons) {
     };
     const Case cases[] = {
         {0, 1, 1, "Die Berechnung erfolgt nach EOTA TR 047 und DIN EN 1992-4",
-         "OK ( Maximale Auslastung  85.00%)", "Randabstände:"},
+         "OK ( Maximale Auslastung 85.00%)", "Randabstände:"},
         {0, 0, 0, "Die Berechnung erfolgt nach CEN / TS 1992 - 4 - 3",
-         " Nachweis nicht OK ( Maximale Auslastung  85.00%)", "Randabstände:"},
+         " Nachweis nicht OK ( Maximale Auslastung 85.00%)", "Randabstände:"},
         {1, 0, 1, "Calculation acc. CEN/TS 1992-4-3", "OK (Maximum utilisation 85.00%)", nullptr},
         {2, 1, 1, "计算依据 EOTA TR 047 和 DIN EN 1992-4", "验算满足要求（最大利用率 85.00%）", nullptr},
         {2, 0, 0, "计算依据 CEN/TS 1992-4-3", "验算不满足要求（最大利用率 85.00%）", nullptr},
         {3, 1, 1, "Calcul selon EOTA TR 047 et DIN EN 1992-4",
-         " Vérification satisfaite ( taux d'utilisation maximal  85.00%)", nullptr},
+         " Vérification satisfaite ( taux d'utilisation maximal 85.00%)", nullptr},
         {3, 0, 0, "Calcul selon CEN/TS 1992-4-3",
-         " Vérification non satisfaite ( taux d'utilisation maximal  85.00%)", nullptr},
+         " Vérification non satisfaite ( taux d'utilisation maximal 85.00%)", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "language " << c.language << ", rule " << c.rule);
@@ -164,7 +166,7 @@ TEST_F(InputDataChapter, UnprintableUtilisationPrintsNotDecisive) {
         doc.clear();
         m->results.utilisationPerProfile[1] = u;
         builder.WriteInputDataChapter();
-        EXPECT_EQ(textAtOrEmpty(page(), 263, 905), "OK (" + t(802) + " " + t(766) + "%)");
+        EXPECT_EQ(textAtOrEmpty(page(), 263, 905), "OK ( Maximale Auslastung nicht maßgebend%)");
     }
 }
 
@@ -182,7 +184,7 @@ TEST_F(InputDataChapter, Variants) {
          [](ProjectModel& m, ReportPanelValues&) { m.standoffDistance = 10; },
          [](InputDataChapter& f, const std::vector<TextAt>& p) {
              EXPECT_EQ(textAtOrEmpty(p, 263, 80),
-                       f.t(788) + " = 10 mm " + f.t(790) + " " + f.t(792) + "10 mm");
+                       "Abstand = 10 mm, Anbauteildicke = 10 mm"); // slot 790 is ", "
              EXPECT_EQ(f.builder.text(789), f.t(790));
          }},
         {"only c2,2 present",
@@ -216,7 +218,7 @@ TEST_F(InputDataChapter, Variants) {
          [](InputDataChapter& f, const std::vector<TextAt>& p) {
              // Special length 60 + 3 - 15 = 48 mm.
              EXPECT_EQ(textAtOrEmpty(p, 263, 26),
-                       "VIRN-ZO 28/15, l = 150mm, 2 " + f.t(779) + f.t(780) + "48 mm)  " + f.t(781));
+                       "VIRN-ZO 28/15, l = 150mm, 2 Anker (Sonderlänge 48 mm) gem. ETA 19/9386");
              EXPECT_EQ(textAtOrEmpty(p, 263, 62), "h<sub>ef</sub> = 60 mm       " + f.t(1037));
          }},
         {"welded bar with hook, galvanised",
@@ -324,8 +326,8 @@ TEST_F(InputDataChapter, Variants) {
              EXPECT_EQ(textAt(p, 13, 905), nullptr);
              // The product lines are not printed; the capacity table takes them as texts.
              const ReportProductLines lines = f.builder.ProductLineTexts();
-             EXPECT_EQ(lines.channel, "VIRN-ZO 28/15, l = 150mm, 2 " + f.t(779) + "  " + f.t(781));
-             EXPECT_EQ(lines.bolt, "HS M12 x 60, feuerverzinkt 8.8, " + f.t(783));
+             EXPECT_EQ(lines.channel, "VIRN-ZO 28/15, l = 150mm, 2 Anker gem. ETA 19/9386");
+             EXPECT_EQ(lines.bolt, "HS M12 x 60, feuerverzinkt 8.8, Lagerware ");
              EXPECT_EQ(lines.hef, "h<sub>ef</sub> = 45 mm ");
          },
          1},
@@ -349,11 +351,11 @@ TEST_F(InputDataChapter, BoltLineByMaterialAndGrade) {
         std::string expected;
     };
     const std::vector<Case> cases = {
-        {0, 1, 1, 0, "HS M12 x 60, feuerverzinkt 4.6, " + t(783)},
-        {0, 2, 2, 0, "HS/QOR M12 x 60, feuerverzinkt 8.8, " + t(783)},
-        {1, 3, 1, 0, "HS M12 x 60, Edelstahl A4-50, " + t(783)},
-        {1, 4, 1, 1, "HS M12 x 60, Edelstahl A4-70, " + t(784)},
-        {0, 4, 1, 0, "HS M12 x 60, feuerverzinkt, " + t(783)},
+        {0, 1, 1, 0, "HS M12 x 60, feuerverzinkt 4.6, Lagerware "},
+        {0, 2, 2, 0, "HS/QOR M12 x 60, feuerverzinkt 8.8, Lagerware "},
+        {1, 3, 1, 0, "HS M12 x 60, Edelstahl A4-50, Lagerware "},
+        {1, 4, 1, 1, "HS M12 x 60, Edelstahl A4-70, Doppelkerbzahnschrauben "},
+        {0, 4, 1, 0, "HS M12 x 60, feuerverzinkt, Lagerware "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -373,7 +375,7 @@ TEST_F(InputDataChapter, ListIndexOutsideGivesEmptyText) {
     m->fireResistanceClass = 9;
     m->flameDirection = 0;
     builder.WriteInputDataChapter();
-    EXPECT_EQ(textAtOrEmpty(page(), 263, 224), "Feuerwiderstand = , Beflammung = ");
+    EXPECT_EQ(textAtOrEmpty(page(), 263, 224), "Feuerwiderstand =, Beflammung = ");
 }
 
 } // namespace

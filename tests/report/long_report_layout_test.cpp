@@ -307,7 +307,7 @@ TEST(LongReportLayout, NoResistancePrintsUnbounded) {
             EXPECT_EQ(t.text.find("999.00"), std::string::npos) << t.text;
             EXPECT_EQ(t.text.find("99900"), std::string::npos) << t.text;
             if (t.text == "= " + kInfinity) ++unbounded;
-            if (t.text == report.de(889) + " " + kInfinity + " %") summary = true;
+            if (t.text == singleBlanks(report.de(889) + " " + kInfinity + " %")) summary = true;
             if (i == 0 && t.text.find(kInfinity + "%") != std::string::npos) firstPage = true;
         }
     // The four fatigue blocks.
@@ -348,7 +348,7 @@ TEST(LongReportLayout, SummaryPercentages) {
         int found = 0;
         for (int i = 0; i < doc.pageCount(); ++i)
             for (const auto& t : contentTexts(doc, doc.page(i).name))
-                found += t.text == de(c.ok ? 888 : 889) + " " + c.shown + " %";
+                found += t.text == singleBlanks(de(c.ok ? 888 : 889) + " " + c.shown + " %");
         EXPECT_EQ(found, 1);
     }
 }

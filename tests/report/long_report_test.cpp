@@ -208,12 +208,12 @@ TEST_F(LongReportFixture, LongTablesBreakPages) {
 // is the stored ratio x 100 with 2 decimals (0.85 -> 85.00).
 TEST_F(LongReportFixture, Summary) {
     build();
-    EXPECT_EQ(count(t(888) + " 85.00 %"), 1);
+    EXPECT_EQ(count(singleBlanks(t(888) + " 85.00 %")), 1);
     EXPECT_EQ(count(t(890)), 1);
     EXPECT_GT(first(t(890)).second, first(t(888)).second);
     m->results.designOkPerProfile[1] = 0;
     build();
-    EXPECT_EQ(count(t(889) + " 85.00 %"), 1);
+    EXPECT_EQ(count(singleBlanks(t(889) + " 85.00 %")), 1);
     EXPECT_EQ(count(t(890)), 0);
 }
 

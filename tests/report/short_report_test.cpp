@@ -275,12 +275,12 @@ TEST_F(ShortReport, NoteFlagsAreComputedForThisPosition) {
 
 TEST_F(ShortReport, SummaryPassingAndFailing) {
     builder.BuildShortReport();
-    EXPECT_TRUE(contains(t(888) + " 85.00 %"));
+    EXPECT_TRUE(contains(singleBlanks(t(888) + " 85.00 %")));
     EXPECT_TRUE(contains(t(890)));
     doc.clear();
     m->results.designOkPerProfile[1] = 0;
     builder.BuildShortReport();
-    EXPECT_TRUE(contains(t(889) + " 85.00 %"));
+    EXPECT_TRUE(contains(singleBlanks(t(889) + " 85.00 %")));
     EXPECT_FALSE(contains(t(890)));
 }
 

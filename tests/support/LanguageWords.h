@@ -217,6 +217,56 @@ inline std::vector<std::string> halfWidthMarksAfterChinese(std::string_view text
     return found;
 }
 
+// A half-width listing comma (one that a blank or the text's end follows) in a text that holds
+// Chinese: Chinese text takes the full-width "，" between its items whatever character stands before
+// the comma, a Latin letter, a digit or a bracket ("(VB I), 边缘钢筋"). Commas inside an index or a
+// symbol ("f<sub>ck,cube</sub>", "c 1,1") have no blank after them and stay. Each such place once, as
+// the character before the comma with the comma.
+inline std::vector<std::string> halfWidthListingCommasInChinese(std::string_view text) {
+    std::vector<std::string> found;
+    if (!detail::hasCjk(text)) return found;
+    for (size_t at = 1; at < text.size() + 1; ++at) {
+        if (text[at - 1] != ',') continue;
+        if (at < text.size() && text[at] != ' ') continue;
+        size_t from = at - 1;
+        if (from > 0) --from;
+        while (from > 0 && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80)
+            --from;
+        found.emplace_back(text.substr(from, at - from));
+    }
+    return found;
+}
+
+// Two or more blanks between words of a printed text: a piece with its own blank at one end joined to
+// the next with a blank ("1  Bügel", "Anker    gem. ETA"). Only runs between a word's end (a letter,
+// a digit, a full stop, a comma or a closing bracket) and the start of a word or number count; the
+// blanks the layout pads with stand beside signs and brackets ("=   7.22 kN" in a value column,
+// "0.00  (1)" before a note number, "M<sub>Rk,s,flex</sub>  /" in a formula) and at a text's ends.
+// Each such place once, as the characters around the blanks.
+inline std::vector<std::string> doubleBlanks(std::string_view text) {
+    const auto wordEnd = [](unsigned char c) {
+        return detail::isLetterByte(c) || (c >= '0' && c <= '9') || c == '.' || c == ',' || c == ')';
+    };
+    const auto wordStart = [](unsigned char c) { return detail::isLetterByte(c) || (c >= '0' && c <= '9'); };
+    std::vector<std::string> found;
+    for (size_t at = text.find("  "); at != std::string_view::npos; at = text.find("  ", at)) {
+        const size_t end = text.find_first_not_of(' ', at);
+        if (end == std::string_view::npos) break;
+        if (at > 0 && wordEnd(static_cast<unsigned char>(text[at - 1])) &&
+            wordStart(static_cast<unsigned char>(text[end]))) {
+            size_t from = at - 1;
+            while (from > 0 && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80)
+                --from;
+            size_t to = end + 1;
+            while (to < text.size() && (static_cast<unsigned char>(text[to]) & 0xC0) == 0x80)
+                ++to;
+            found.emplace_back(text.substr(from, to - from));
+        }
+        at = end;
+    }
+    return found;
+}
+
 // Blanks set wrong beside a comma: a blank before a half-width or full-width comma (no language puts
 // one there) and a blank after the full-width "，" (the mark carries its own space). Each such place
 // once, as the comma with the blank beside it.

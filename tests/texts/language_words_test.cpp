@@ -81,3 +81,51 @@ TEST(LanguageWords, FindsBlanksBesideCommas) {
         EXPECT_EQ(language_words::blanksBesideCommas(text), found);
     }
 }
+
+// In a text that holds Chinese every comma between items is the full-width one, whatever stands
+// before it: after a Latin bracket, a unit or a number, and at the text's end. A comma inside an
+// index or a symbol (no blank after it) and the commas of a text without Chinese are not found.
+TEST(LanguageWords, FindsHalfWidthCommasBetweenItemsOfChineseText) {
+    using V = std::vector<std::string>;
+    const std::pair<const char*, V> cases[] = {
+        {" = 500 N/mm², 良好 (VB I), 边缘钢筋：Ø6 mm", {"²,", "),"}},
+        {"槽道伸出长度 x = 25 mm,", {"m,"}},
+        {"VIRN-ZO 28/15, l = 150mm, 2 个锚栓", {"5,", "m,"}},
+        {"C30/37; fck,cube = 37 N/mm²，开裂混凝土", {}},
+        {" = 500 N/mm², gut (VB I), Randstab : Ø6 mm", {}},
+        {"c 1,1    无，", {}},
+    };
+    for (const auto& [text, found] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(language_words::halfWidthListingCommasInChinese(text), found);
+    }
+    // The mark that the older rule looks for, a half-width comma right after a Chinese character,
+    // does not see the comma after the bracket.
+    EXPECT_TRUE(language_words::halfWidthMarksAfterChinese("良好 (VB I), 边缘钢筋").empty());
+}
+
+// Two or more blanks between words are found: where a slot piece with its own blank meets a blank
+// the line puts in ("1  Bügel", "Anker    gem. ETA", "Zulassung  ETA-19/9386"), in any script. The
+// padding of the layout beside signs and brackets ("=   7.22 kN", "0.00  (1)", "flex  /"), blanks at
+// a text's ends and single blanks are not.
+TEST(LanguageWords, FindsDoubleBlanksBetweenWords) {
+    using V = std::vector<std::string>;
+    const std::pair<const char*, V> cases[] = {
+        {"Randstab : Ø6 mm, 1  Bügel Ø6 mm  pro Anker", {"1  B", "m  p"}},
+        {"2  Anker    gem. ETA 19/9386", {"2  A", "r    g"}},
+        {"1 根箍筋 Ø6 mm  每个锚栓", {"m  每"}},
+        {"最大利用率为  185.96 %", {"为  1"}},
+        {"HS M8 x 0,  feuerverzinkt 8.8", {",  f"}},
+        {"(Anchor  1)", {"r  1"}},
+        {"=   7.22 kN", {}},
+        {"0.00      (1)", {}},
+        {"= M<sub>Rk,s,flex</sub>  /", {}},
+        {"= VcbEd / VRd,s  = 0.77", {}},
+        {"  Lagerware  ", {}},
+        {"1 Bügel Ø6 mm pro Anker", {}},
+    };
+    for (const auto& [text, found] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(language_words::doubleBlanks(text), found);
+    }
+}

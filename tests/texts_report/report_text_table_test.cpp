@@ -153,19 +153,14 @@ TEST(ReportTextTable, BuilderConventionsHoldInEveryLanguage) {
         EXPECT_TRUE(endsWith(text(language, 933), "C"));
 }
 
-// Every "<sub>" is closed by "</sub>", except the English double-serrated bolt note, whose
-// malformed closing tag is printed as the report's tolerant mark-up reader takes it.
-TEST(ReportTextTable, SubscriptMarkupIsBalancedExceptTheKnownEnglishNote) {
+// Every "<sub>" is closed by "</sub>" (the English double-serrated bolt note's malformed "</ sub>",
+// with blanks inside its tags, printed two blanks on each side of the index).
+TEST(ReportTextTable, SubscriptMarkupIsBalanced) {
     for (const TextRow& row : reportTextRows())
         for (int language = 0; language < 4; ++language) {
             const std::string t = textOf(row, language);
             SCOPED_TRACE(std::to_string(row.slot) + " " + kLanguageNames[language] + ": " + t);
-            if (row.slot == 916 && language == kEnglish) {
-                EXPECT_EQ(countOf(t, "<sub>"), 1u);
-                EXPECT_EQ(countOf(t, "</ sub>"), 1u);
-                EXPECT_EQ(countOf(t, "</sub>"), 0u);
-                continue;
-            }
+            EXPECT_EQ(countOf(t, "</ sub>"), 0u);
             EXPECT_EQ(countOf(t, "<sub>"), countOf(t, "</sub>"));
             EXPECT_EQ(countOf(t, "<sup>"), countOf(t, "</sup>"));
             EXPECT_EQ(t.find('\t'), std::string::npos);
@@ -324,7 +319,7 @@ TEST(ReportTextTable, DoubleSerratedBoltNoteBreaksAtItsLineFeed) {
          "Stahl-Stahl "
          "Kontakt und hohe Anzugsmomente ",
          "  gem. Anhang B3 und B4 der ETA-19/9386 beachten."},
-        {"The longitudinal tensile loads V <sub> x </ sub> takes place via a double-noch toothesd T-bolt. "
+        {"The longitudinal tensile loads V<sub>x</sub> takes place via a double-noch toothesd T-bolt. "
          "Steel-steel contact and torques acc.",
          "Annexes B3 and B4 of ETA-19/9386."},
     };
