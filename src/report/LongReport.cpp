@@ -297,9 +297,9 @@ void LongReport::LoadsChapter() {
     const int32_t deltaX = b_.columnAfter(151, text(809) + " ", small);
     greek(kSymbolDelta, deltaX, -18, small);
     memo(deltaX + 6,
-         singleBlanks(std::string("x = ") + kPlusMinus +
-                      reportG(at(m.loadTravelPerProfile, p), b_.panel.decimalSeparator()) + " mm " +
-                      text(810)),
+         closeUpMarks(singleBlanks(std::string("x = ") + kPlusMinus +
+                                   reportG(at(m.loadTravelPerProfile, p), b_.panel.decimalSeparator()) +
+                                   " mm " + text(810))),
          false, -18, small);
     b_.engine.BreakPageIfFull();
     memo(0, text(811), false, -8, small);
@@ -383,11 +383,10 @@ void LongReport::Summary() {
     chapterHeading(text(887));
     lineAdvance();
     const float utilisation = at(m.results.utilisationPerProfile, p);
-    const std::string pct = " " +
-                            (isPrintableResult(utilisation) && isNoResistanceRatio(utilisation)
-                                 ? std::string(kUnboundedRatioText)
-                                 : number(100.0 * static_cast<double>(utilisation))) +
-                            " %";
+    const std::string pct =
+        " " + (!isPrintableResult(utilisation)    ? text(766)
+               : isNoResistanceRatio(utilisation) ? std::string(kUnboundedRatioText) + " %"
+                                                  : number(100.0 * static_cast<double>(utilisation)) + " %");
     if (at(m.results.designOkPerProfile, p) != 0) {
         memo(50, singleBlanks(text(888) + pct), true);
         lineAdvance();

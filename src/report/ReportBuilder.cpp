@@ -142,6 +142,23 @@ std::string singleBlanks(const std::string& s) {
     return out + s.substr(last + 1);
 }
 
+std::string closeUpMarks(const std::string& s) {
+    std::string out;
+    out.reserve(s.size());
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == ' ' && !out.empty() && out.back() == '(') continue;
+        if (s[i] == ' ') {
+            const size_t next = s.find_first_not_of(' ', i);
+            const bool closing = next != std::string::npos && s[next] == ')';
+            const bool stop = next != std::string::npos && s[next] == '.' &&
+                              (next + 1 == s.size() || s[next + 1] == ' ' || s[next + 1] == '\n');
+            if (closing || stop) continue;
+        }
+        out += s[i];
+    }
+    return out;
+}
+
 bool isPrintableResult(float value) {
     return std::isfinite(value) && value != kUtilisationStart && value != kAnchorUtilisationStart;
 }
@@ -247,6 +264,10 @@ std::string ReportBuilder::percent(float ratio) const {
     if (!isPrintableResult(ratio)) return text(766);
     if (isNoResistanceRatio(ratio)) return kUnboundedRatioText;
     return F2(100.0 * static_cast<double>(ratio));
+}
+
+std::string ReportBuilder::percentWithSign(float ratio, const std::string& sign) const {
+    return isPrintableResult(ratio) ? percent(ratio) + sign : percent(ratio);
 }
 
 // ---- Input-data chapter ---------------------------------------------------------------------------
@@ -628,8 +649,8 @@ void ReportBuilder::writeResultLine() {
     const float u = at(m.results.utilisationPerProfile, p);
     // The verdict (slot 801 for a failing design), then the maximum utilisation in brackets.
     const std::string verdict = at(m.results.designOkPerProfile, p) != 0 ? words.resultPassed : text(801);
-    value(kValueColumn,
-          singleBlanks(verdict + words.resultOpen + text(802) + " " + percent(u) + "%" + words.resultClose));
+    value(kValueColumn, closeUpMarks(singleBlanks(verdict + words.resultOpen + text(802) + " " +
+                                                  percentWithSign(u, "%") + words.resultClose)));
 }
 
 // ---- Short report ---------------------------------------------------------------------------------
@@ -798,8 +819,8 @@ void ReportBuilder::WriteShortLoadsChapter() {
     const int32_t deltaX = columnAfter(151, text(809) + " ", l.fontSize);
     memo(deltaX, "D", false, -18, "Symbol");
     memo(deltaX + 6,
-         singleBlanks(std::string("x = ") + kPlusMinus + G(at(m.loadTravelPerProfile, p)) + " mm " +
-                      text(810)),
+         closeUpMarks(singleBlanks(std::string("x = ") + kPlusMinus + G(at(m.loadTravelPerProfile, p)) +
+                                   " mm " + text(810))),
          false, -18);
     check();
     memo(0, text(811), false, -8);
@@ -841,7 +862,7 @@ void ReportBuilder::WriteShortAnchorChecks() {
     check();
     advance(2 * l.lineGap);
     memo(0, text(923) + std::to_string(a), true);
-    memo(343, percent(at(r.maxAnchorUtilisation, p)) + " %");
+    memo(343, percentWithSign(at(r.maxAnchorUtilisation, p), " %"));
 
     const auto ai = [&](const LoadByProfile& arr) { return at(at(arr, a), p); };
     const auto edge = [&](int32_t e) { return at(at(at(r.betaV7yPerAnchor, a), e), p); };
@@ -921,7 +942,7 @@ void ReportBuilder::WriteShortLoadPointChecks() {
     check();
     advance(2 * l.lineGap);
     memo(0, text(936) + std::to_string(lp), true);
-    memo(343, percent(at(at(r.maxUtilisationPerLoadPoint, p), lp)) + " %");
+    memo(343, percentWithSign(at(at(r.maxUtilisationPerLoadPoint, p), lp), " %"));
 
     const float nLp = at(at(m.loadNEdPerProfile, p), lp);
     const float vyLp = at(m.loadVyEd, lp), vxLp = at(m.loadVxEd, lp);
@@ -969,7 +990,7 @@ void ReportBuilder::WriteShortSummary() {
     check();
     advance(2 * l.lineGap);
     l.fontSize = l.baseFontSize;
-    const std::string pct = " " + percent(at(r.utilisationPerProfile, p)) + " %";
+    const std::string pct = " " + percentWithSign(at(r.utilisationPerProfile, p), " %");
     if (at(m.results.designOkPerProfile, p) != 0) {
         memo(50, singleBlanks(text(888) + pct), true);
         check();

@@ -154,6 +154,8 @@ private:
     // A count of bars with the slot's bar word, joined as the language counts.
     std::string counted(float count, int32_t slot) const;
     std::string percent(float ratio) const;
+    // The same with its percent sign after a number; "not decisive" stands alone.
+    std::string percentWithSign(float ratio, const std::string& sign) const;
     char separator() const;
 };
 
@@ -161,6 +163,10 @@ private:
 // code joins them with a blank of its own ("1" + " " + " Bügel "). Blanks at the line's start and end
 // stay: they print nothing.
 std::string singleBlanks(const std::string& s);
+
+// No blank after an opening bracket, nor before a closing bracket or a sentence's full stop: the
+// slot pieces bring blanks at their ends ("OK (" + " Maximale Auslastung ", "mm " + ".").
+std::string closeUpMarks(const std::string& s);
 
 // True when a stored result may be printed as a number: not the start value of a running maximum,
 // not NaN and not infinite.

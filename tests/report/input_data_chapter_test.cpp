@@ -65,7 +65,7 @@ TEST_F(InputDataChapter, DefaultPositionLinesAndValues) {
 
     // 0.85 passing: "OK (", slot 802, " 85.00%)".
     EXPECT_EQ(textAtOrEmpty(p, 13, 905), t(800));
-    EXPECT_EQ(textAtOrEmpty(p, 263, 905), "OK ( Maximale Auslastung 85.00%)");
+    EXPECT_EQ(textAtOrEmpty(p, 263, 905), "OK (Maximale Auslastung 85.00%)");
     EXPECT_EQ(engine.layout.cursorY, 905);
 }
 
@@ -73,7 +73,7 @@ TEST_F(InputDataChapter, FailingDesignPutsSlot801InFront) {
     m->results.designOkPerProfile[1] = 0;
     m->results.utilisationPerProfile[1] = 1.2345f; // 123.45 % at five significant digits
     builder.WriteInputDataChapter();
-    EXPECT_EQ(textAtOrEmpty(page(), 263, 905), " Nachweis nicht OK ( Maximale Auslastung 123.45%)");
+    EXPECT_EQ(textAtOrEmpty(page(), 263, 905), " Nachweis nicht OK (Maximale Auslastung 123.45%)");
 }
 
 // Page 1 in the report's language: the design basis and the approval of the rule applied (under
@@ -88,16 +88,16 @@ TEST(InputDataLanguages, BasisVerdictAndColons) {
     };
     const Case cases[] = {
         {0, 1, 1, "Die Berechnung erfolgt nach EOTA TR 047 und DIN EN 1992-4",
-         "OK ( Maximale Auslastung 85.00%)", "Randabstände:"},
+         "OK (Maximale Auslastung 85.00%)", "Randabstände:"},
         {0, 0, 0, "Die Berechnung erfolgt nach CEN / TS 1992 - 4 - 3",
-         " Nachweis nicht OK ( Maximale Auslastung 85.00%)", "Randabstände:"},
+         " Nachweis nicht OK (Maximale Auslastung 85.00%)", "Randabstände:"},
         {1, 0, 1, "Calculation acc. CEN/TS 1992-4-3", "OK (Maximum utilisation 85.00%)", nullptr},
         {2, 1, 1, "计算依据 EOTA TR 047 和 DIN EN 1992-4", "验算满足要求（最大利用率 85.00%）", nullptr},
         {2, 0, 0, "计算依据 CEN/TS 1992-4-3", "验算不满足要求（最大利用率 85.00%）", nullptr},
         {3, 1, 1, "Calcul selon EOTA TR 047 et DIN EN 1992-4",
-         " Vérification satisfaite ( taux d'utilisation maximal 85.00%)", nullptr},
+         " Vérification satisfaite (taux d'utilisation maximal 85.00%)", nullptr},
         {3, 0, 0, "Calcul selon CEN/TS 1992-4-3",
-         " Vérification non satisfaite ( taux d'utilisation maximal 85.00%)", nullptr},
+         " Vérification non satisfaite (taux d'utilisation maximal 85.00%)", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "language " << c.language << ", rule " << c.rule);
@@ -158,7 +158,7 @@ TEST(InputDataLanguages, SlidingRangeClearOfItsCaption) {
     }
 }
 
-// A reset marker, NaN or infinity never prints as a number.
+// A reset marker, NaN or infinity never prints as a number, nor with a percent sign after the words.
 TEST_F(InputDataChapter, UnprintableUtilisationPrintsNotDecisive) {
     for (float u : {kUtilisationStart, std::numeric_limits<float>::quiet_NaN(),
                     std::numeric_limits<float>::infinity()}) {
@@ -166,7 +166,7 @@ TEST_F(InputDataChapter, UnprintableUtilisationPrintsNotDecisive) {
         doc.clear();
         m->results.utilisationPerProfile[1] = u;
         builder.WriteInputDataChapter();
-        EXPECT_EQ(textAtOrEmpty(page(), 263, 905), "OK ( Maximale Auslastung nicht maßgebend%)");
+        EXPECT_EQ(textAtOrEmpty(page(), 263, 905), "OK (Maximale Auslastung nicht maßgebend)");
     }
 }
 

@@ -217,6 +217,48 @@ TEST_F(LongReportFixture, Summary) {
     EXPECT_EQ(count(t(890)), 0);
 }
 
+// A utilisation that holds no value prints "nicht maßgebend" without a percent sign after it.
+TEST_F(LongReportFixture, SummaryWithoutValue) {
+    m->results.utilisationPerProfile[1] = kUtilisationStart;
+    build();
+    EXPECT_EQ(count(singleBlanks(t(888) + " " + t(766))), 1);
+    EXPECT_EQ(count(singleBlanks(t(888) + " " + t(766) + " %")), 0);
+}
+
+// The sliding-range sentence of the loads chapter, short and long report, in each language: the
+// sentence's full stop follows the unit without a blank (English and French give the stop alone as
+// the sentence's end, ".", which the line joined with a blank: "x = ±2.5 mm .").
+TEST(LoadsChapterLanguages, SlidingRangeSentenceEnds) {
+    const char* ends[] = {"x = ±2.5 mm verschoben.", "x = ±2.5 mm.", "x = ±2.5 mm 内移动。", "x = ±2.5 mm."};
+    for (int language = 0; language < 4; ++language) {
+        for (bool longReport : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << "language " << language << (longReport ? ", long" : ", short"));
+            printdoc::PrintDocument doc;
+            printdoc::FixedPitchTextMeasurer measurer;
+            ReportPageEngine engine(doc, &measurer);
+            auto m = PositionWithResults();
+            m->loadTravelPerProfile[1] = 2.5f;
+            ReportPanelValues panel = ScreenOfDefaultPosition(GermanPanel());
+            ReportBuilder builder(engine, *m, panel, reportTableReader(language));
+            builder.words = reportWords(language);
+            if (longReport) {
+                LongReport report(builder);
+                report.BuildLongReport();
+            } else {
+                builder.BuildShortReport();
+            }
+            std::vector<std::string> found;
+            for (int i = 0; i < doc.pageCount(); ++i)
+                for (const auto& t : contentTexts(doc, doc.page(i).name))
+                    if (t.text.rfind("x = ±", 0) == 0) found.push_back(t.text);
+            // page 1's sliding range, then the loads chapter's sentence
+            ASSERT_EQ(found.size(), 2u) << testing::PrintToString(found);
+            EXPECT_EQ(found[1], ends[language]);
+        }
+    }
+}
+
 // Both note flags are computed at the start of the build, not kept from the previous report.
 TEST_F(LongReportFixture, NoteFlagsAreComputedAtTheStart) {
     builder.boltNoteRequired = 1;

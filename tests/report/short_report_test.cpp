@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "ReportBuilderSupport.h"
 
@@ -180,6 +181,20 @@ TEST_F(ShortReport, ResetMarkerPrintsNotDecisive) {
     auto r = row(t(926));
     EXPECT_EQ(r[333].text, t(766));
     EXPECT_EQ(r.count(540), 0u);
+}
+
+// A maximum that holds no value prints "nicht maßgebend" alone: no percent sign after the words, in
+// the anchor's and the load point's block heading and in the summary.
+TEST_F(ShortReport, UnprintableMaximaPrintNoPercentSign) {
+    m->results.maxAnchorUtilisation[1] = kUtilisationStart;
+    m->results.maxUtilisationPerLoadPoint[1][1] = std::numeric_limits<float>::quiet_NaN();
+    m->results.utilisationPerProfile[1] = kUtilisationStart;
+    builder.BuildShortReport();
+    EXPECT_EQ(row(t(923) + "1").at(343).text, t(766));
+    EXPECT_EQ(row(t(936) + "1").at(343).text, t(766));
+    EXPECT_TRUE(contains(singleBlanks(t(888) + " " + t(766))));
+    for (const auto& [pg, tx] : all())
+        EXPECT_EQ(tx.text.find(t(766) + "%"), std::string::npos) << tx.text;
 }
 
 TEST_F(ShortReport, BracketSubtitleAndStress) {
