@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/net/Network.h"
@@ -18,11 +17,15 @@ std::string builtModule() {
     return net::executableFolder() + net::kNetworkModuleFileName;
 }
 
-// The path of the loaded C library: a shared object without the module's entry point.
+// The path of the C library this process has loaded: a shared object without the module's entry
+// point.
 std::string sharedObjectWithoutEntry() {
-    Dl_info info{};
-    dladdr(reinterpret_cast<void*>(&::strlen), &info);
-    return info.dli_fname ? info.dli_fname : "";
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const size_t at = line.find('/');
+        if (at != std::string::npos && line.find("/libc.so", at) != std::string::npos) return line.substr(at);
+    }
+    return {};
 }
 
 } // namespace
