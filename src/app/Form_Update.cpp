@@ -219,7 +219,7 @@ net::TransferResult TFormUpdate::FetchFromServer(const std::string& serverPath, 
         events.work = [this](std::int64_t done) { IdFTP1Work(done); };
         events.end = [this] { IdFTP1WorkEnd(); };
     }
-    return runner_.fetch(account, serverPath, limits.timeouts, events, limits.maxBytes);
+    return runner_.fetch(*network, account, serverPath, limits.timeouts, events, limits.maxBytes);
 }
 
 net::TransferResult TFormUpdate::DownloadFromServer(const std::string& serverPath,
@@ -236,7 +236,7 @@ net::TransferResult TFormUpdate::DownloadFromServer(const std::string& serverPat
         events.end = [this] { IdFTP1WorkEnd(); };
     }
     const net::DownloadTarget target{targetPath, limits.maxBytes, mode, std::move(check)};
-    return runner_.download(account, serverPath, target, limits.timeouts, events);
+    return runner_.download(*network, account, serverPath, target, limits.timeouts, events);
 }
 
 // ---- handlers ----
@@ -356,11 +356,14 @@ void TFormUpdate::BitBtn_DownloadClick() {
     } else {
         const std::string target = (fs::path(folder) / kUpdateInstallerName).string();
         const std::string key = publicKeyPem;
-        const net::TransferResult installer = DownloadFromServer(
-            kUpdateInstallerPath, target, true, installerLimits, 0755, [&sig, key](const std::string& temp) {
-                return net::verifyFileSignature(temp, sig.data, key) ? std::string()
-                                                                     : std::string("signature");
-            });
+        net::Network* checker = network;
+        const net::TransferResult installer =
+            DownloadFromServer(kUpdateInstallerPath, target, true, installerLimits, 0755,
+                               [&sig, key, checker](const std::string& temp) {
+                                   return checker->verifyFileSignature(temp, sig.data, key)
+                                              ? std::string()
+                                              : std::string("signature");
+                               });
         if (installer.ok()) {
             savedInstaller_ = target;
             installerSignature_ = sig.data;
@@ -383,7 +386,7 @@ void TFormUpdate::BitBtn_DownloadClick() {
 void TFormUpdate::BitBtn_InstallClick() {
     // The file is checked again just before it starts: what runs is what was verified.
     if (savedInstaller_.empty() ||
-        !net::verifyFileSignature(savedInstaller_, installerSignature_, publicKeyPem)) {
+        !network->verifyFileSignature(savedInstaller_, installerSignature_, publicKeyPem)) {
         showError(replaceAll(text("msgInstallerChanged"), "%1",
                              savedInstaller_.empty() ? kUpdateInstallerName : savedInstaller_));
         return;

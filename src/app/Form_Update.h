@@ -8,6 +8,7 @@
 
 #include "app/UpdateBuildSettings.h"
 #include "platform/net/FtpTransfer.h"
+#include "platform/net/Network.h"
 #include "platform/net/ProcessLauncher.h"
 #include "platform/net/TransferRunner.h"
 #include "platform/ui/Form.h"
@@ -108,6 +109,9 @@ public:
     std::string publicKeyPem;
     // Starts the installer (the real launcher unless a test sets another).
     net::ProcessLauncher* launcher;
+    // The network of every transfer, of the connectivity test and of the installer's signature
+    // check: the program's network module unless a test sets another.
+    net::Network* network = &net::programNetwork();
     // The program's version values by key ("FileVersion", "Comments").
     std::function<std::string(const std::string& key)> versionInfo;
 

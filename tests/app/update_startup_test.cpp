@@ -91,7 +91,8 @@ TEST(UpdateStartup, AFailingCheckIsToldAndStartUpGoesOn) {
     struct Case {
         const char* name;
         const char* versionFile; // nullptr: no version file on the server
-        int portKind;            // 0 the FTP server, 1 a closed port, 2 a server that never greets
+        int portKind; // 0 the FTP server, 1 a closed port, 2 a server that never greets, 3 the FTP server
+                      // with the network module missing from the program's folder
         const char* expectedText;
     };
     const Case cases[] = {
@@ -99,10 +100,13 @@ TEST(UpdateStartup, AFailingCheckIsToldAndStartUpGoesOn) {
         {"version file missing", nullptr, 0, "setup_VIRN.ID"},
         {"silent server", "2.0.0\n1001\n", 2, "Zeitüberschreitung"},
         {"closed port", "2.0.0\n1001\n", 1, ""},
+        {"network module missing", "2.0.0\n1001\n", 3, "/nowhere/libqorvane_net.so could not be loaded"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UpdatingApp f;
+        net::ModuleNetwork missing("/nowhere/libqorvane_net.so");
+        if (c.portKind == 3) f.window().network = &missing;
         if (c.versionFile)
             f.server.writeVersionFile(c.versionFile);
         else

@@ -322,6 +322,40 @@ TEST_F(UpdateWindowForm, ConnectivityTestInEveryLanguage) {
     }
 }
 
+// Without the network module (a program folder it is missing from) the check, the download and the
+// start-up's connectivity test fail with the box that names it; no transfer starts and no file is
+// written.
+TEST_F(UpdateWindowForm, WithoutTheNetworkModuleEveryNetworkUseIsToldWithTheReason) {
+    const std::string modulePath = updates.str() + "/program/" + net::kNetworkModuleFileName;
+    net::ModuleNetwork missing(modulePath);
+    w().network = &missing;
+    const std::string noAccess = "The computer currently has no Internet access (the network module " +
+                                 modulePath + " could not be loaded: the file is missing)";
+    applyLanguageIndex(1, app.texts(), app.model());
+
+    EXPECT_EQ(CheckInternetConnection(app), 1);
+    w().BitBtn_PrufenClick();
+    EXPECT_FALSE(w().L_Hinweis.visible());
+    w().serverBuildNumber = 1001;
+    w().ownBuildNumber = 1000;
+    w().BitBtn_Download.click();
+    EXPECT_FALSE(w().BitBtn_Install.visible());
+    ASSERT_EQ(messages().size(), 3u);
+    for (const auto& message : messages()) {
+        EXPECT_EQ(message.text, noAccess);
+        EXPECT_EQ(message.icon, ui::MessageIcon::Error);
+    }
+    EXPECT_TRUE(updateFolderFiles().empty());
+
+    // a transfer asked for without the test first names the file and the reason
+    const net::TransferResult r = w().FetchFromServer(kUpdateVersionFilePath, false, w().versionFileLimits);
+    EXPECT_EQ(
+        w().transferFailureText("setup_VIRN.ID", r),
+        " The file setup_VIRN.ID could not be loaded from the update server: transfer error (the network "
+        "module " +
+            modulePath + " could not be loaded: the file is missing)");
+}
+
 TEST_F(UpdateWindowForm, TransferMessagesNameFileAndCauseInTheCurrentLanguage) {
     fs::remove(updateServer.versionFile());
     const char* expected[] = {

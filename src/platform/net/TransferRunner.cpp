@@ -117,19 +117,23 @@ TransferResult TransferRunner::run(const Transfer& transfer, const TransferEvent
     return result;
 }
 
-TransferResult TransferRunner::fetch(const FtpAccount& account, const std::string& path,
+TransferResult TransferRunner::fetch(Network& network, const FtpAccount& account, const std::string& path,
                                      const FtpTimeouts& timeouts, const TransferEvents& events,
                                      std::int64_t maxBytes) {
     return run(
-        [&](const TransferEvents& posted) { return fetchFile(account, path, timeouts, posted, maxBytes); },
+        [&](const TransferEvents& posted) {
+            return network.fetchFile(account, path, timeouts, posted, maxBytes);
+        },
         events);
 }
 
-TransferResult TransferRunner::download(const FtpAccount& account, const std::string& path,
+TransferResult TransferRunner::download(Network& network, const FtpAccount& account, const std::string& path,
                                         const DownloadTarget& target, const FtpTimeouts& timeouts,
                                         const TransferEvents& events) {
     return run(
-        [&](const TransferEvents& posted) { return downloadFile(account, path, target, timeouts, posted); },
+        [&](const TransferEvents& posted) {
+            return network.downloadFile(account, path, target, timeouts, posted);
+        },
         events);
 }
 

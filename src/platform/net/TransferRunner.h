@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/net/FtpTransfer.h"
+#include "platform/net/Network.h"
 
 namespace net {
 
@@ -25,12 +26,14 @@ public:
     // An exception of an event handler is thrown again once the transfer has ended.
     TransferResult run(const Transfer& transfer, const TransferEvents& events);
 
-    // fetchFile on the worker thread.
-    TransferResult fetch(const FtpAccount& account, const std::string& path, const FtpTimeouts& timeouts,
-                         const TransferEvents& events, std::int64_t maxBytes = kDefaultMemoryFetchLimit);
-    // downloadFile on the worker thread (the target's check runs there too).
-    TransferResult download(const FtpAccount& account, const std::string& path, const DownloadTarget& target,
-                            const FtpTimeouts& timeouts, const TransferEvents& events);
+    // The network's fetchFile on the worker thread.
+    TransferResult fetch(Network& network, const FtpAccount& account, const std::string& path,
+                         const FtpTimeouts& timeouts, const TransferEvents& events,
+                         std::int64_t maxBytes = kDefaultMemoryFetchLimit);
+    // The network's downloadFile on the worker thread (the target's check runs there too).
+    TransferResult download(Network& network, const FtpAccount& account, const std::string& path,
+                            const DownloadTarget& target, const FtpTimeouts& timeouts,
+                            const TransferEvents& events);
 
 private:
     std::function<void()> processMessages_;
