@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 
@@ -51,6 +52,11 @@ struct SceneView::Batches {
         scene::Vec3 lo, hi; // box around the object's triangles in the scene's frame
         scene::Vec3 centre; // its own box's centre in the scene's frame, for the back-to-front order
         bool inView = true; // inside the view volume in the current frame
+        // An opaque object whose equal (same triangles, frame and material) comes later in its group:
+        // the later one draws the same fragments over it, and with the depth test passing equal
+        // depths the last of them decides every pixel either would, so the grouped drawing leaves
+        // this one out. Picking still draws it.
+        bool drawnAgainLater = false;
 
         bool drawsAsBefore(const DrawItem& item) const;
     };
@@ -172,8 +178,10 @@ bool outsideView(const Mat4& viewProj, const scene::Vec3& lo, const scene::Vec3&
 } // namespace
 
 // A tessellation with each vertex kept once: corners that agree bit for bit in position, normal and
-// texture coordinate become one, so that the vertex stage runs once for them. The triangles keep
-// their order and their corners' values, so they draw the same pixels.
+// texture coordinate become one, so that the vertex stage runs once for them. Triangles with two
+// corners at the same position (the tips of cones and the poles of spheres) are left out: they have
+// no area in any frame and camera, so they cover no pixel. The other triangles keep their order and
+// their corners' values, so they draw the same pixels.
 struct SceneView::SharedVertices {
     std::shared_ptr<const scene::TriangleMesh> mesh; // the tessellation it was made from
     std::vector<std::uint32_t> kept;                 // the mesh's vertices kept, in their order
@@ -204,8 +212,16 @@ struct SceneView::SharedVertices {
             slot[v] = at->second;
         }
         indices.reserve(m.indices.size());
-        for (std::uint32_t i : m.indices)
-            indices.push_back(slot[i]);
+        // Equal numbers (a zero of either sign too) stay equal through any matrix.
+        auto samePosition = [&](std::uint32_t a, std::uint32_t b) {
+            const scene::Vec3 &p = m.positions[a], &q = m.positions[b];
+            return p.x == q.x && p.y == q.y && p.z == q.z;
+        };
+        for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+            const std::uint32_t a = m.indices[t], b = m.indices[t + 1], c = m.indices[t + 2];
+            if (samePosition(a, b) || samePosition(b, c) || samePosition(a, c)) continue;
+            indices.insert(indices.end(), {slot[a], slot[b], slot[c]});
+        }
     }
 };
 
@@ -397,6 +413,16 @@ void SceneView::rebuildBatches(const std::vector<DrawItem>& items) {
         group->objects.push_back(static_cast<int>(i));
     }
 
+    // Equal opaque objects in one group (a copy drawn where its original stands): all but the last.
+    for (const Batches::Group& g : b->groups) {
+        std::set<std::pair<const scene::TriangleMesh*, std::string_view>> later;
+        for (auto index = g.objects.rbegin(); index != g.objects.rend(); ++index) {
+            Batches::Object& o = b->objects[*index];
+            const std::string_view frame(reinterpret_cast<const char*>(o.world.m.data()), sizeof(o.world.m));
+            o.drawnAgainLater = !later.emplace(sources[*index].get(), frame).second;
+        }
+    }
+
     // Position, normal and texture coordinate of each vertex in the scene's frame, computed as the
     // shaders did from the object's matrix; the opaque groups' runs first, then the blended objects.
     std::vector<float> vertices;
@@ -433,6 +459,7 @@ void SceneView::rebuildBatches(const std::vector<DrawItem>& items) {
         }
         o.range.first = static_cast<GLsizei>(indices.size());
         o.range.count = static_cast<GLsizei>(kept.indices.size());
+        if (o.range.count == 0) o.hasTriangles = false; // none with an area
         for (std::uint32_t i : kept.indices)
             indices.push_back(base + i);
         scene::Vec3 lo, hi;
@@ -457,6 +484,7 @@ void SceneView::rebuildBatches(const std::vector<DrawItem>& items) {
     batches_ = std::move(b);
     shared_ = std::move(shared);
     vertexCount_ = vertices.size() / 8;
+    triangleCount_ = indices.size() / 3;
 
     // Pictures and texts no object shows any more are let go.
     std::erase_if(textures_, [&](const auto& e) {
@@ -559,7 +587,7 @@ void SceneView::drawOpaque() {
         b.runs.clear();
         for (int index : g.objects) {
             const Batches::Object& o = b.objects[index];
-            if (!o.inView) continue;
+            if (!o.inView || o.drawnAgainLater) continue;
             if (!b.runs.empty() && b.runs.back().first + b.runs.back().count == o.range.first)
                 b.runs.back().count += o.range.count;
             else

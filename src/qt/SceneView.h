@@ -42,6 +42,8 @@ public:
     // Vertices in the objects' buffers: each one once for all the triangles of its object that meet
     // there.
     std::size_t bufferVertices() const { return vertexCount_; }
+    // Triangles in the objects' buffers.
+    std::size_t bufferTriangles() const { return triangleCount_; }
     // What the last frame (a picking frame too) handed to OpenGL: draw calls, triangles, and the
     // triangles of them that were blended.
     struct FrameStats {
@@ -53,8 +55,9 @@ public:
     // Draws every object on its own, in the scene's order and without leaving out those outside the
     // view: the plain way, for comparing pictures with the grouped drawing.
     bool drawEachObject = false;
-    // Keeps each vertex of a tessellation once for the triangles that meet there (see bufferVertices);
-    // off, every vertex as the tessellation made it: the plain way, for comparing pictures.
+    // Keeps each vertex of a tessellation once for the triangles that meet there (see bufferVertices)
+    // and leaves out triangles without area; off, every vertex and triangle as the tessellation made
+    // it: the plain way, for comparing pictures.
     bool shareVertices = true;
     // Takes the wheel's turns (wheel units) in place of the view's own scale step, when set.
     std::function<void(int delta)> wheelHandler;
@@ -111,6 +114,7 @@ private:
     // The shared vertices of each tessellation drawn now.
     std::map<const scene::TriangleMesh*, std::shared_ptr<const SharedVertices>> shared_;
     std::size_t vertexCount_ = 0;
+    std::size_t triangleCount_ = 0;
     std::array<Program, 4> programs_;
     Program* current_ = nullptr; // the bound program while a frame is drawn
     // glMultiDrawElements where the context has it (desktop OpenGL), else null.

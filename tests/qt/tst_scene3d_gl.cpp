@@ -5,6 +5,8 @@
 #include "model/InitialState.h"
 #include "model/ProjectModel.h"
 #include "platform/scene/SceneNavigation.h"
+#include "platform/scene/ScenePicking.h"
+#include "platform/scene/Tessellation.h"
 #include "qt/SceneResourcePack.h"
 #include "qt/SceneView.h"
 #include "scene3d/SceneBuilder.h"
@@ -118,9 +120,31 @@ private slots:
         QCOMPARE(s.view->glErrorCount(), 0);
     }
 
-    // Vertices shared by the triangles that meet there leave the picture of both positions as it was
-    // with every vertex of the tessellations on its own, from many sides, close up and from afar; the
-    // largest position's buffers hold a fifth fewer vertices.
+    // Triangles of the shown objects' tessellations, and those of them with two corners at one
+    // position (cone tips, sphere poles): these have no area in any frame.
+    static std::pair<std::size_t, std::size_t> tessellatedTriangles(const scene::Scene& scene) {
+        scene::GeometryCache cache;
+        std::size_t all = 0, flat = 0;
+        for (const scene::DrawItem& item : scene::collectDrawItems(scene)) {
+            const auto mesh = cache.get(*item.node, scene.font);
+            if (!mesh) continue;
+            const auto& p = mesh->positions;
+            const auto& ix = mesh->indices;
+            for (std::size_t t = 0; t + 2 < ix.size(); t += 3) {
+                ++all;
+                const scene::Vec3 &a = p[ix[t]], &b = p[ix[t + 1]], &c = p[ix[t + 2]];
+                auto same = [](const scene::Vec3& u, const scene::Vec3& v) {
+                    return u.x == v.x && u.y == v.y && u.z == v.z;
+                };
+                if (same(a, b) || same(b, c) || same(a, c)) ++flat;
+            }
+        }
+        return {all, flat};
+    }
+
+    // Vertices shared by the triangles that meet there, and triangles without area left out, leave the
+    // picture of both positions as it was with every vertex and triangle of the tessellations, from
+    // many sides, close up and from afar; the largest position's buffers hold a fifth fewer vertices.
     void sharedVerticesKeepThePicture() {
         for (const bool largest : {false, true}) {
             Shown s;
@@ -130,12 +154,18 @@ private slots:
                 !render(s, largest ? QStringLiteral("scene3d_largest") : QStringLiteral("scene3d_default"))
                      .isNull());
             const std::size_t shared = s.view->bufferVertices();
+            const std::size_t sharedTriangles = s.view->bufferTriangles();
             s.view->shareVertices = false;
             s.view->grabFramebuffer();
             const std::size_t plain = s.view->bufferVertices();
             const QString sizes = QStringLiteral("%1 vertices shared, %2 plain").arg(shared).arg(plain);
             QVERIFY2(shared < plain, qPrintable(sizes));
             if (largest) QVERIFY2(shared * 5 < plain * 4, qPrintable(sizes));
+            // Exactly the triangles without area are gone (160 of them in the start position).
+            const auto [all, flat] = tessellatedTriangles(s.scene);
+            QCOMPARE(s.view->bufferTriangles(), all);
+            QCOMPARE(sharedTriangles, all - flat);
+            QVERIFY(flat >= 160);
             for (int step = 0; step < 8; ++step) {
                 scene::orbitCamera(s.scene.camera, 23, 41);
                 s.scene.camera.sceneScale = step % 3 == 0 ? 2.9f : step % 3 == 1 ? 1.0f : 0.6f;

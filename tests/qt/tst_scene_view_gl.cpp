@@ -329,6 +329,40 @@ private slots:
         QCOMPARE(view.objectAt(onLabel), &label);
     }
 
+    // A copy shown where its original stands draws the same fragments over it: the grouped drawing
+    // draws it once and keeps the picture of every object drawn on its own, with a ball of the same
+    // material drawn between the two and cutting through them, from several sides. A press still
+    // finds the plate.
+    void objectDrawnTwiceAtOnePlaceDrawsOnce() {
+        Scene scene;
+        setUpMainView(scene);
+        Node& plate = scene.add(NodeKind::Cube);
+        plate.cube = {200, 120, 40, CubeFace::All};
+        plate.material.diffuse = {0.6f, 0.5f, 0.2f, 1};
+        Node& ball = scene.add(NodeKind::Sphere);
+        ball.sphere.radius = 50;
+        ball.position = {60, 0, -10};
+        ball.material = plate.material;
+        scene.addProxy(scene.root(), plate);
+        SceneView view(scene);
+        view.resize(400, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        for (int step = 0; step < 6; ++step) {
+            orbitCamera(scene.camera, 25, 50);
+            view.drawEachObject = true;
+            const QImage single = view.grabFramebuffer();
+            const long long singleTriangles = view.lastFrame().triangles;
+            view.drawEachObject = false;
+            const QImage grouped = view.grabFramebuffer();
+            const QString where = QStringLiteral("step %1").arg(step);
+            QVERIFY2(grouped == single, qPrintable(where));
+            QVERIFY2(view.lastFrame().triangles == singleTriangles - 12, qPrintable(where));
+            QVERIFY2(view.objectAt(screenOf(scene, view.size(), {-80, 0, 0})) != nullptr, qPrintable(where));
+        }
+        QCOMPARE(view.glErrorCount(), 0);
+    }
+
     // Objects removed between frames (a rebuild) and sizes of zero or below draw without errors.
     void rebuildAndDegenerateSizes() {
         Shown shown;
