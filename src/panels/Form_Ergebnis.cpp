@@ -612,13 +612,17 @@ void TFormErgebnis::BuildResultTree() {
     selectedProfileRow = nullptr;
     const int rows = shownProfileCount == 1 ? 1 : m.profilesToEvaluate;
     // Built in one pass; the screen shows it once it stands (the progress window repaints between
-    // profiles, user input waits).
+    // profiles, user input waits, the other windows are painted when the event loop runs next).
     VST.beginUpdate();
     for (int row = 0; row < rows; ++row) {
         const int p = profileOfRow(row);
         if (p < 1) break;
         if (bar) bar->stepBy(kProgressStepPerProfile);
-        host().processMessages();
+        // the progress window paints its step; the main window under it waits for the end
+        if (progress)
+            host().processMessagesPainting(*progress);
+        else
+            host().processMessages();
         addProfileRows(p);
     }
     VST.endUpdate();

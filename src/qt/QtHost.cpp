@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -246,6 +247,45 @@ void QtHost::setBusyCursor(bool on) {
 void QtHost::processMessages() {
     if (renderer_) renderer_->makeDeferredWidgets();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+namespace {
+
+// Holds back the paints of every window but one while it lives: a window's request to paint what
+// changed is kept and asked for again when the holder ends, so nothing is lost and the window is
+// painted once, with all its changes, when the event loop runs next.
+class PaintsHeldBack : public QObject {
+public:
+    explicit PaintsHeldBack(const QWidget* painted) : painted_(painted) { qApp->installEventFilter(this); }
+    ~PaintsHeldBack() override {
+        qApp->removeEventFilter(this);
+        for (const QPointer<QWidget>& w : std::as_const(held_))
+            if (w) QCoreApplication::postEvent(w, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    }
+    PaintsHeldBack(const PaintsHeldBack&) = delete;
+    PaintsHeldBack& operator=(const PaintsHeldBack&) = delete;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::UpdateRequest || !o->isWidgetType() || o == painted_) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow()) return false;
+        if (!held_.contains(w)) held_.push_back(w);
+        return true;
+    }
+
+private:
+    const QWidget* painted_;
+    QList<QPointer<QWidget>> held_;
+};
+
+} // namespace
+
+void QtHost::processMessagesPainting(Form& window) {
+    // The other windows' paints wait: a main window under a long operation's progress window is
+    // painted once the operation is done, not at every step of the progress.
+    PaintsHeldBack held(renderer_ ? renderer_->existingWidget(window) : nullptr);
+    processMessages();
 }
 
 void QtHost::post(std::function<void()> call) {

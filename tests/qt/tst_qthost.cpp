@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -102,6 +103,60 @@ private slots:
         QVERIFY(filledOnScreen);
         QVERIFY(editHasKeyboard);
         QVERIFY(!renderer.existingWidget(dialog)->isVisible());
+    }
+
+    // A step of a long operation paints its progress window and holds back the paints of the
+    // other windows; they are painted, with every change, when the event loop runs next.
+    void aProgressStepPaintsOnlyItsWindow() {
+        QtHost host;
+        UiContext ui(host);
+        QtControlRenderer renderer(ui);
+        host.setRenderer(&renderer);
+        Form main(ui, "Form00_Haupt");
+        main.setBounds(50, 50, 400, 200);
+        auto& label = main.add<Label>("L_Status");
+        label.setBounds(10, 10, 300, 20);
+        Form progress(ui, "FormProgressBar");
+        progress.setBounds(100, 300, 300, 40);
+        auto& bar = progress.add<ProgressBar>("ProgressBar1");
+        bar.setBounds(0, 0, 300, 40);
+        bar.setMaximum(100);
+        main.show();
+        progress.show();
+        QWidget* mainWidget = renderer.existingWidget(main);
+        QWidget* progressWidget = renderer.existingWidget(progress);
+        QVERIFY(QTest::qWaitForWindowExposed(mainWidget));
+        QVERIFY(QTest::qWaitForWindowExposed(progressWidget));
+        QCoreApplication::processEvents();
+
+        struct PaintCount : QObject {
+            QWidget* window = nullptr;
+            int paints = 0;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (e->type() == QEvent::Paint && o->isWidgetType() &&
+                    static_cast<QWidget*>(o)->window() == window)
+                    ++paints;
+                return false;
+            }
+        } mainPaints, progressPaints;
+        mainPaints.window = mainWidget;
+        progressPaints.window = progressWidget;
+        qApp->installEventFilter(&mainPaints);
+        qApp->installEventFilter(&progressPaints);
+        // two steps, each with a change in the main window
+        for (const char* text : {"first", "second"}) {
+            label.setCaption(text);
+            bar.stepBy(25);
+            host.processMessagesPainting(progress);
+        }
+        QVERIFY(progressPaints.paints > 0);
+        QCOMPARE(mainPaints.paints, 0);
+        QCoreApplication::processEvents();
+        // nothing is lost: the held paint comes, with the label as it stands
+        QVERIFY(mainPaints.paints > 0);
+        QCOMPARE(qobject_cast<QLabel*>(renderer.existingWidget(label))->text(), QStringLiteral("second"));
+        qApp->removeEventFilter(&mainPaints);
+        qApp->removeEventFilter(&progressPaints);
     }
 };
 
