@@ -158,7 +158,8 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == watched_ && e->type() == QEvent::Show && !shownAt) shownAt = std::chrono::steady_clock::now();
+        if (o == watched_ && e->type() == QEvent::Show && !shownAt)
+            shownAt = std::chrono::steady_clock::now();
         return false;
     }
 
@@ -204,8 +205,8 @@ double calculateByClick(benchprogram::StartedProgram& p, const QString& thicknes
             QApplication::activeModalWidget() != resultsWindow || !painted.seen)
             return;
         shown = secondsSince(start);
-        beforeShowSeconds = shownWatch.shownAt ? std::chrono::duration<double>(*shownWatch.shownAt - start).count()
-                                               : shown;
+        beforeShowSeconds =
+            shownWatch.shownAt ? std::chrono::duration<double>(*shownWatch.shownAt - start).count() : shown;
         watch.stop();
         const auto paintStart = std::chrono::steady_clock::now();
         resultsWindow->repaint();
