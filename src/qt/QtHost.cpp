@@ -45,6 +45,56 @@ std::optional<std::string> withDefaultExt(const QString& chosen, const FileDialo
     return path.toStdString();
 }
 
+// Holds back the paints of other windows while it lives: a window's request to paint what changed
+// is kept and asked for again when the holder lets go, so nothing is lost and the window is
+// painted once, with all its changes, when the event loop runs next. Either every window but
+// `painted` is held, or the windows listed (windows that come later paint as usual); a holder
+// with `releasedByPaint` lets go once `painted` has been painted.
+class PaintsHeldBack : public QObject {
+public:
+    explicit PaintsHeldBack(const QWidget* painted, QList<QWidget*> only = {}, bool releasedByPaint = false)
+        : painted_(painted), releasedByPaint_(releasedByPaint) {
+        for (QWidget* w : only)
+            only_.push_back(w);
+        listed_ = !only.isEmpty();
+        qApp->installEventFilter(this);
+    }
+    ~PaintsHeldBack() override { release(); }
+    PaintsHeldBack(const PaintsHeldBack&) = delete;
+    PaintsHeldBack& operator=(const PaintsHeldBack&) = delete;
+
+    void release() {
+        if (released_) return;
+        released_ = true;
+        qApp->removeEventFilter(this);
+        for (const QPointer<QWidget>& w : std::as_const(held_))
+            if (w) QCoreApplication::postEvent(w, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+        held_.clear();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (e->type() == QEvent::Paint) {
+            if (releasedByPaint_ && painted_ && w->window() == painted_) release();
+            return false;
+        }
+        if (e->type() != QEvent::UpdateRequest || o == painted_ || !w->isWindow()) return false;
+        if (listed_ && !only_.contains(w)) return false;
+        if (!held_.contains(w)) held_.push_back(w);
+        return true;
+    }
+
+private:
+    const QWidget* painted_;
+    bool releasedByPaint_;
+    bool listed_ = false;
+    bool released_ = false;
+    QList<QPointer<QWidget>> only_;
+    QList<QPointer<QWidget>> held_;
+};
+
 } // namespace
 
 QtHost::QtHost() {
@@ -154,8 +204,15 @@ ModalResult QtHost::showModal(Form& form) {
         w->setWindowModality(Qt::NonModal);
         throw;
     }
+    // The windows under the modal window are painted after its first paint: what changed in them
+    // while its show handler ran is painted once the user has the window.
+    QList<QWidget*> under;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (t != w && t->isVisible()) under.push_back(t);
+    PaintsHeldBack held(w, under, true);
     renderer_->releaseHidden(form);
     if (form.modalResult() == ModalResult::None) loop.exec();
+    held.release();
     renderer_->onModalResult = previous;
     form.hide();
     w->setWindowModality(Qt::NonModal);
@@ -248,38 +305,6 @@ void QtHost::processMessages() {
     if (renderer_) renderer_->makeDeferredWidgets();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
-
-namespace {
-
-// Holds back the paints of every window but one while it lives: a window's request to paint what
-// changed is kept and asked for again when the holder ends, so nothing is lost and the window is
-// painted once, with all its changes, when the event loop runs next.
-class PaintsHeldBack : public QObject {
-public:
-    explicit PaintsHeldBack(const QWidget* painted) : painted_(painted) { qApp->installEventFilter(this); }
-    ~PaintsHeldBack() override {
-        qApp->removeEventFilter(this);
-        for (const QPointer<QWidget>& w : std::as_const(held_))
-            if (w) QCoreApplication::postEvent(w, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
-    }
-    PaintsHeldBack(const PaintsHeldBack&) = delete;
-    PaintsHeldBack& operator=(const PaintsHeldBack&) = delete;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::UpdateRequest || !o->isWidgetType() || o == painted_) return false;
-        auto* w = static_cast<QWidget*>(o);
-        if (!w->isWindow()) return false;
-        if (!held_.contains(w)) held_.push_back(w);
-        return true;
-    }
-
-private:
-    const QWidget* painted_;
-    QList<QPointer<QWidget>> held_;
-};
-
-} // namespace
 
 void QtHost::processMessagesPainting(Form& window) {
     // The other windows' paints wait: a main window under a long operation's progress window is

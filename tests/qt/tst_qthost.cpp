@@ -105,6 +105,58 @@ private slots:
         QVERIFY(!renderer.existingWidget(dialog)->isVisible());
     }
 
+    // The windows under a modal window are painted after its first paint, with what its show
+    // handler changed in them; a window that comes later (a message over it) paints as usual.
+    void windowsUnderAModalWindowPaintAfterIt() {
+        QtHost host;
+        UiContext ui(host);
+        QtControlRenderer renderer(ui);
+        host.setRenderer(&renderer);
+        Form main(ui, "Form00_Haupt");
+        main.setBounds(50, 50, 400, 200);
+        auto& label = main.add<Label>("L_Status");
+        label.setBounds(10, 10, 300, 20);
+        Form dialog(ui, "FormErgebnis");
+        dialog.setBounds(100, 100, 300, 120);
+        auto& ok = dialog.add<Button>("BitBtn_Weiter");
+        ok.setBounds(20, 60, 80, 30);
+        ok.setModalResult(ModalResult::Ok);
+        Form later(ui, "FormHint");
+        later.setBounds(500, 100, 200, 80);
+        main.show();
+        QWidget* mainWidget = renderer.existingWidget(main);
+        QVERIFY(QTest::qWaitForWindowExposed(mainWidget));
+        QCoreApplication::processEvents();
+
+        // the windows in the order of their paints
+        struct PaintOrder : QObject {
+            QStringList windows;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (e->type() == QEvent::Paint && o->isWidgetType()) {
+                    const QString name = static_cast<QWidget*>(o)->window()->objectName();
+                    if (windows.isEmpty() || windows.last() != name) windows << name;
+                }
+                return false;
+            }
+        } order;
+        dialog.OnShow = [&](Control&) {
+            label.setCaption("changed");
+            later.show();
+        };
+        qApp->installEventFilter(&order);
+        QTimer::singleShot(100, this, [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(order.windows.contains(QStringLiteral("Form00_Haupt")), 2000);
+            QTest::mouseClick(renderer.existingWidget(ok), Qt::LeftButton);
+        });
+        QCOMPARE(dialog.showModal(), ModalResult::Ok);
+        qApp->removeEventFilter(&order);
+        const qsizetype dialogFirst = order.windows.indexOf(QStringLiteral("FormErgebnis"));
+        const qsizetype mainFirst = order.windows.indexOf(QStringLiteral("Form00_Haupt"));
+        QVERIFY2(dialogFirst >= 0 && mainFirst > dialogFirst, qPrintable(order.windows.join(' ')));
+        QVERIFY2(order.windows.contains(QStringLiteral("FormHint")), qPrintable(order.windows.join(' ')));
+        QCOMPARE(qobject_cast<QLabel*>(renderer.existingWidget(label))->text(), QStringLiteral("changed"));
+    }
+
     // A step of a long operation paints its progress window and holds back the paints of the
     // other windows; they are painted, with every change, when the event loop runs next.
     void aProgressStepPaintsOnlyItsWindow() {
