@@ -49,7 +49,7 @@ std::optional<std::string> withDefaultExt(const QString& chosen, const FileDialo
 // is kept and asked for again when the holder lets go, so nothing is lost and the window is
 // painted once, with all its changes, when the event loop runs next. Either every window but
 // `painted` is held, or the windows listed (windows that come later paint as usual); a holder
-// with `releasedByPaint` lets go once `painted` has been painted.
+// with `releasedByPaint` lets go when the event loop turns after the first paint of `painted`.
 class PaintsHeldBack : public QObject {
 public:
     explicit PaintsHeldBack(const QWidget* painted, QList<QWidget*> only = {}, bool releasedByPaint = false)
@@ -77,7 +77,11 @@ protected:
         if (!o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
         if (e->type() == QEvent::Paint) {
-            if (releasedByPaint_ && painted_ && w->window() == painted_) release();
+            // let go once the loop has turned: the painted window is on screen first
+            if (releasedByPaint_ && !releaseDue_ && painted_ && w->window() == painted_) {
+                releaseDue_ = true;
+                QTimer::singleShot(0, this, [this] { release(); });
+            }
             return false;
         }
         if (e->type() != QEvent::UpdateRequest || o == painted_ || !w->isWindow()) return false;
@@ -91,6 +95,7 @@ private:
     bool releasedByPaint_;
     bool listed_ = false;
     bool released_ = false;
+    bool releaseDue_ = false;
     QList<QPointer<QWidget>> only_;
     QList<QPointer<QWidget>> held_;
 };
