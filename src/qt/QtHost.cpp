@@ -45,18 +45,18 @@ std::optional<std::string> withDefaultExt(const QString& chosen, const FileDialo
     return path.toStdString();
 }
 
-// Holds back the paints of other windows while it lives: a window's request to paint what changed
-// is kept and asked for again when the holder lets go, so nothing is lost and the window is
-// painted once, with all its changes, when the event loop runs next. Either every window but
-// `painted` is held, or the windows listed (windows that come later paint as usual); a holder
-// with `releasedByPaint` lets go when the event loop turns after the first paint of `painted`.
+// Holds back the paints of the windows on screen (but `painted`) while it lives: a window's request
+// to paint what changed is kept and asked for again when the holder lets go, so nothing is lost and
+// the window is painted once, with all its changes, when the event loop runs next. Windows that
+// come on screen later (a message box) paint as usual, and so does a window the window system asks
+// to paint (an expose). A holder `releasedByPaint` lets go when the event loop turns after the
+// first paint of `painted`.
 class PaintsHeldBack : public QObject {
 public:
-    explicit PaintsHeldBack(const QWidget* painted, QList<QWidget*> only = {}, bool releasedByPaint = false)
+    PaintsHeldBack(const QWidget* painted, bool releasedByPaint)
         : painted_(painted), releasedByPaint_(releasedByPaint) {
-        for (QWidget* w : only)
-            only_.push_back(w);
-        listed_ = !only.isEmpty();
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t != painted && t->isVisible()) under_.push_back(t);
         qApp->installEventFilter(this);
     }
     ~PaintsHeldBack() override { release(); }
@@ -84,8 +84,7 @@ protected:
             }
             return false;
         }
-        if (e->type() != QEvent::UpdateRequest || o == painted_ || !w->isWindow()) return false;
-        if (listed_ && !only_.contains(w)) return false;
+        if (e->type() != QEvent::UpdateRequest || !w->isWindow() || !under_.contains(w)) return false;
         if (!held_.contains(w)) held_.push_back(w);
         return true;
     }
@@ -93,10 +92,9 @@ protected:
 private:
     const QWidget* painted_;
     bool releasedByPaint_;
-    bool listed_ = false;
     bool released_ = false;
     bool releaseDue_ = false;
-    QList<QPointer<QWidget>> only_;
+    QList<QPointer<QWidget>> under_;
     QList<QPointer<QWidget>> held_;
 };
 
@@ -211,10 +209,7 @@ ModalResult QtHost::showModal(Form& form) {
     }
     // The windows under the modal window are painted after its first paint: what changed in them
     // while its show handler ran is painted once the user has the window.
-    QList<QWidget*> under;
-    for (QWidget* t : QApplication::topLevelWidgets())
-        if (t != w && t->isVisible()) under.push_back(t);
-    PaintsHeldBack held(w, under, true);
+    PaintsHeldBack held(w, true);
     renderer_->releaseHidden(form);
     if (form.modalResult() == ModalResult::None) loop.exec();
     held.release();
@@ -314,7 +309,7 @@ void QtHost::processMessages() {
 void QtHost::processMessagesPainting(Form& window) {
     // The other windows' paints wait: a main window under a long operation's progress window is
     // painted once the operation is done, not at every step of the progress.
-    PaintsHeldBack held(renderer_ ? renderer_->existingWidget(window) : nullptr);
+    PaintsHeldBack held(renderer_ ? renderer_->existingWidget(window) : nullptr, false);
     processMessages();
 }
 

@@ -107,6 +107,8 @@ private slots:
 
     // The windows under a modal window are painted after its first paint, with what its show
     // handler changed in them; a window that comes later (a message over it) paints as usual.
+    // (Offscreen, as this suite runs: an X server may ask the window under for a paint of its own
+    // when another maps, and that paint is never held.)
     void windowsUnderAModalWindowPaintAfterIt() {
         QtHost host;
         UiContext ui(host);
@@ -126,7 +128,7 @@ private slots:
         main.show();
         QWidget* mainWidget = renderer.existingWidget(main);
         QVERIFY(QTest::qWaitForWindowExposed(mainWidget));
-        QCoreApplication::processEvents();
+        QTest::qWait(200); // the window system's later exposes of the new window
 
         // the windows in the order of their paints
         struct PaintOrder : QObject {
@@ -158,7 +160,8 @@ private slots:
     }
 
     // A step of a long operation paints its progress window and holds back the paints of the
-    // other windows; they are painted, with every change, when the event loop runs next.
+    // other windows; they are painted, with every change, when the event loop runs next (offscreen,
+    // as above).
     void aProgressStepPaintsOnlyItsWindow() {
         QtHost host;
         UiContext ui(host);
@@ -179,7 +182,7 @@ private slots:
         QWidget* progressWidget = renderer.existingWidget(progress);
         QVERIFY(QTest::qWaitForWindowExposed(mainWidget));
         QVERIFY(QTest::qWaitForWindowExposed(progressWidget));
-        QCoreApplication::processEvents();
+        QTest::qWait(200); // the window system's later exposes of the new windows
 
         struct PaintCount : QObject {
             QWidget* window = nullptr;
@@ -195,18 +198,41 @@ private slots:
         progressPaints.window = progressWidget;
         qApp->installEventFilter(&mainPaints);
         qApp->installEventFilter(&progressPaints);
-        // two steps, each with a change in the main window
+        // a window that comes on screen during a step (a message with its own loop) is painted
+        // as usual, also what changes in it
+        Form message(ui, "FormHint");
+        message.setBounds(500, 100, 200, 80);
+        auto& messageText = message.add<Label>("L_Hint");
+        messageText.setBounds(10, 10, 150, 20);
+        PaintCount messagePaints;
+        bool messageShown = false;
+        bool messageRepainted = false;
+        QTimer::singleShot(0, this, [&] {
+            message.show();
+            messagePaints.window = renderer.existingWidget(message);
+            qApp->installEventFilter(&messagePaints);
+            messageShown = QTest::qWaitForWindowExposed(messagePaints.window);
+            QCoreApplication::processEvents();
+            const int before = messagePaints.paints;
+            messageText.setCaption("changed");
+            QCoreApplication::processEvents();
+            messageRepainted = messagePaints.paints > before;
+        });
+        // steps, each with a change in the main window
         for (const char* text : {"first", "second"}) {
             label.setCaption(text);
             bar.stepBy(25);
             host.processMessagesPainting(progress);
         }
         QVERIFY(progressPaints.paints > 0);
+        QVERIFY(messageShown);
+        QVERIFY(messageRepainted);
         QCOMPARE(mainPaints.paints, 0);
         QCoreApplication::processEvents();
         // nothing is lost: the held paint comes, with the label as it stands
         QVERIFY(mainPaints.paints > 0);
         QCOMPARE(qobject_cast<QLabel*>(renderer.existingWidget(label))->text(), QStringLiteral("second"));
+        qApp->removeEventFilter(&messagePaints);
         qApp->removeEventFilter(&mainPaints);
         qApp->removeEventFilter(&progressPaints);
     }
