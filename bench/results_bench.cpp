@@ -32,6 +32,7 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -148,13 +149,34 @@ private:
     QWidget* watched_;
 };
 
+// Notes the moment a window is shown (its show event).
+class ShowWatch : public QObject {
+public:
+    explicit ShowWatch(QWidget* w) : watched_(w) { w->installEventFilter(this); }
+    ~ShowWatch() override { watched_->removeEventFilter(this); }
+    std::optional<std::chrono::steady_clock::time_point> shownAt;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == watched_ && e->type() == QEvent::Show && !shownAt)
+            shownAt = std::chrono::steady_clock::now();
+        return false;
+    }
+
+private:
+    QWidget* watched_;
+};
+
 // One Calculate as the user does it: the concrete fold open and a new member thickness typed but
 // not committed, then a click on Calculate. Returns the seconds from the click until the results
 // window runs its own event loop, shown, filled and its tree painted (then "Weiter" is clicked), or a
 // negative value when the window did not come. `paintSeconds` gets the time of one more paint of
 // the whole shown window (its widgets as they stand, into the window's backing store): the share of
-// the wait that no calculation or fill can remove.
-double calculateByClick(benchprogram::StartedProgram& p, const QString& thickness, double& paintSeconds) {
+// the wait that no calculation or fill can remove. `beforeShowSeconds` gets the part of the wait
+// until the results window's show event (the commit, the checks, the calculation, the window's show
+// handler with its tree fill); the rest is the window coming on screen and its first paint.
+double calculateByClick(benchprogram::StartedProgram& p, const QString& thickness, double& paintSeconds,
+                        double& beforeShowSeconds) {
     App& app = p.app();
     TForm00_Haupt& main = app.mainWindow();
     auto& concrete = app.window<TForm03_Beton>();
@@ -173,6 +195,7 @@ double calculateByClick(benchprogram::StartedProgram& p, const QString& thicknes
     std::chrono::steady_clock::time_point start;
     // the tree painted on screen since the click
     PaintWatch painted(p.widget(results.VST));
+    ShowWatch shownWatch(resultsWindow);
     QTimer watch;
     watch.setInterval(0);
     QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -182,6 +205,8 @@ double calculateByClick(benchprogram::StartedProgram& p, const QString& thicknes
             QApplication::activeModalWidget() != resultsWindow || !painted.seen)
             return;
         shown = secondsSince(start);
+        beforeShowSeconds =
+            shownWatch.shownAt ? std::chrono::duration<double>(*shownWatch.shownAt - start).count() : shown;
         watch.stop();
         const auto paintStart = std::chrono::steady_clock::now();
         resultsWindow->repaint();
@@ -217,7 +242,8 @@ double engineAndTree(App& app, bool allProfiles) {
 // Calculate by the click on the started program (the iteration time) against the engine plus the
 // tree fill, both in every iteration: "all_profiles" picks "all channels" in the profile list
 // first. Counters: window_ms, engine_tree_ms and their ratio; window_paint_ms (one paint of the
-// shown results window) and floor_ratio (engine, tree fill and that paint against engine and fill).
+// shown results window) and floor_ratio (engine, tree fill and that paint against engine and fill);
+// before_show_ms and after_show_ms (the wait until the results window's show event and after it).
 benchprogram::StartedProgram& startedProgram() {
     guiApp();
     static benchprogram::StartedProgram program;
@@ -251,12 +277,14 @@ void calculateThroughMainWindow(benchmark::State& state) {
     double window = 0;
     double engine = 0;
     double windowPaint = 0;
+    double beforeShow = 0;
     int64_t runs = 0;
     for (auto _ : state) {
         // the thickness alternates, so that each run commits a changed value
         const float typed = runs % 2 == 0 ? thickness + 10.0f : thickness;
         double paint = 0;
-        const double w = calculateByClick(program, QString::number(static_cast<int>(typed)), paint);
+        double toShow = 0;
+        const double w = calculateByClick(program, QString::number(static_cast<int>(typed)), paint, toShow);
         if (w < 0 || m.results.hasValidResults != 1) {
             state.SkipWithError("the results window did not come");
             break;
@@ -266,6 +294,7 @@ void calculateThroughMainWindow(benchmark::State& state) {
         window += w;
         engine += e;
         windowPaint += paint;
+        beforeShow += toShow;
         ++runs;
     }
     if (runs == 0) return;
@@ -276,6 +305,10 @@ void calculateThroughMainWindow(benchmark::State& state) {
     // but the engine, the tree fill and that one paint
     state.counters["window_paint_ms"] = 1000.0 * windowPaint / static_cast<double>(runs);
     state.counters["floor_ratio"] = (engine + windowPaint) / engine;
+    // the wait split at the results window's show event: before it (commit, checks, calculation,
+    // tree fill) and after it (the window on screen and painted)
+    state.counters["before_show_ms"] = 1000.0 * beforeShow / static_cast<double>(runs);
+    state.counters["after_show_ms"] = 1000.0 * (window - beforeShow) / static_cast<double>(runs);
 }
 BENCHMARK(calculateThroughMainWindow)
     ->Arg(0)

@@ -164,6 +164,8 @@ void TFormErgebnis::FormShow() {
     UpdateDesignations();
     L_Schiene.setCaption(channelPanel().GrB_Schiene.caption());
     L_Schraube.setCaption(channelPanel().GrB_Schraube.caption());
+    // the columns and the emptied tree reach the screen in one piece
+    VST.beginUpdate();
     VST.setHeaderFontSize(10);
     const std::string* titles[] = {&designationColumnTitle, &maxUtilisationColumnTitle, &resultColumnTitle};
     const int widths[] = {500, 140, 420};
@@ -173,6 +175,7 @@ void TFormErgebnis::FormShow() {
     }
     VST.setFullRowSelect(true);
     VST.clear(); // empty already unless the last showing ended without "Weiter"
+    VST.endUpdate();
     ui::Form* progress = context_.services().window(windows::kProgress.name);
     auto* bar = progress ? progress->find<ui::ProgressBar>("ProgressBar1") : nullptr;
     if (bar) {
@@ -612,13 +615,17 @@ void TFormErgebnis::BuildResultTree() {
     selectedProfileRow = nullptr;
     const int rows = shownProfileCount == 1 ? 1 : m.profilesToEvaluate;
     // Built in one pass; the screen shows it once it stands (the progress window repaints between
-    // profiles, user input waits).
+    // profiles, user input waits, the other windows are painted when the event loop runs next).
     VST.beginUpdate();
     for (int row = 0; row < rows; ++row) {
         const int p = profileOfRow(row);
         if (p < 1) break;
         if (bar) bar->stepBy(kProgressStepPerProfile);
-        host().processMessages();
+        // the progress window paints its step; the main window under it waits for the end
+        if (progress)
+            host().processMessagesPainting(*progress);
+        else
+            host().processMessages();
         addProfileRows(p);
     }
     VST.endUpdate();

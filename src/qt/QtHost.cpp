@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -43,6 +44,59 @@ std::optional<std::string> withDefaultExt(const QString& chosen, const FileDialo
     if (!o.defaultExt.empty() && QFileInfo(path).suffix().isEmpty()) path += "." + qs(o.defaultExt);
     return path.toStdString();
 }
+
+// Holds back the paints of the windows on screen (but `painted`) while it lives: a window's request
+// to paint what changed is kept and asked for again when the holder lets go, so nothing is lost and
+// the window is painted once, with all its changes, when the event loop runs next. Windows that
+// come on screen later (a message box) paint as usual, and so does a window the window system asks
+// to paint (an expose). A holder `releasedByPaint` lets go when the event loop turns after the
+// first paint of `painted`.
+class PaintsHeldBack : public QObject {
+public:
+    PaintsHeldBack(const QWidget* painted, bool releasedByPaint)
+        : painted_(painted), releasedByPaint_(releasedByPaint) {
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (t != painted && t->isVisible()) under_.push_back(t);
+        qApp->installEventFilter(this);
+    }
+    ~PaintsHeldBack() override { release(); }
+    PaintsHeldBack(const PaintsHeldBack&) = delete;
+    PaintsHeldBack& operator=(const PaintsHeldBack&) = delete;
+
+    void release() {
+        if (released_) return;
+        released_ = true;
+        qApp->removeEventFilter(this);
+        for (const QPointer<QWidget>& w : std::as_const(held_))
+            if (w) QCoreApplication::postEvent(w, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+        held_.clear();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (e->type() == QEvent::Paint) {
+            // let go once the loop has turned: the painted window is on screen first
+            if (releasedByPaint_ && !releaseDue_ && painted_ && w->window() == painted_) {
+                releaseDue_ = true;
+                QTimer::singleShot(0, this, [this] { release(); });
+            }
+            return false;
+        }
+        if (e->type() != QEvent::UpdateRequest || !w->isWindow() || !under_.contains(w)) return false;
+        if (!held_.contains(w)) held_.push_back(w);
+        return true;
+    }
+
+private:
+    const QWidget* painted_;
+    bool releasedByPaint_;
+    bool released_ = false;
+    bool releaseDue_ = false;
+    QList<QPointer<QWidget>> under_;
+    QList<QPointer<QWidget>> held_;
+};
 
 } // namespace
 
@@ -153,8 +207,12 @@ ModalResult QtHost::showModal(Form& form) {
         w->setWindowModality(Qt::NonModal);
         throw;
     }
+    // The windows under the modal window are painted after its first paint: what changed in them
+    // while its show handler ran is painted once the user has the window.
+    PaintsHeldBack held(w, true);
     renderer_->releaseHidden(form);
     if (form.modalResult() == ModalResult::None) loop.exec();
+    held.release();
     renderer_->onModalResult = previous;
     form.hide();
     w->setWindowModality(Qt::NonModal);
@@ -246,6 +304,13 @@ void QtHost::setBusyCursor(bool on) {
 void QtHost::processMessages() {
     if (renderer_) renderer_->makeDeferredWidgets();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtHost::processMessagesPainting(Form& window) {
+    // The other windows' paints wait: a main window under a long operation's progress window is
+    // painted once the operation is done, not at every step of the progress.
+    PaintsHeldBack held(renderer_ ? renderer_->existingWidget(window) : nullptr, false);
+    processMessages();
 }
 
 void QtHost::post(std::function<void()> call) {

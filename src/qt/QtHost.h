@@ -32,6 +32,7 @@ public:
     ui::Rect screenRect() const override;
     ui::Rect workArea() const override;
     void processMessages() override;
+    void processMessagesPainting(ui::Form& window) override;
     void setBusyCursor(bool on) override;
     void post(std::function<void()> call) override;
     void applyStyle(const std::string& name) override;

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -102,6 +103,138 @@ private slots:
         QVERIFY(filledOnScreen);
         QVERIFY(editHasKeyboard);
         QVERIFY(!renderer.existingWidget(dialog)->isVisible());
+    }
+
+    // The windows under a modal window are painted after its first paint, with what its show
+    // handler changed in them; a window that comes later (a message over it) paints as usual.
+    // (Offscreen, as this suite runs: an X server may ask the window under for a paint of its own
+    // when another maps, and that paint is never held.)
+    void windowsUnderAModalWindowPaintAfterIt() {
+        QtHost host;
+        UiContext ui(host);
+        QtControlRenderer renderer(ui);
+        host.setRenderer(&renderer);
+        Form main(ui, "Form00_Haupt");
+        main.setBounds(50, 50, 400, 200);
+        auto& label = main.add<Label>("L_Status");
+        label.setBounds(10, 10, 300, 20);
+        Form dialog(ui, "FormErgebnis");
+        dialog.setBounds(100, 100, 300, 120);
+        auto& ok = dialog.add<Button>("BitBtn_Weiter");
+        ok.setBounds(20, 60, 80, 30);
+        ok.setModalResult(ModalResult::Ok);
+        Form later(ui, "FormHint");
+        later.setBounds(500, 100, 200, 80);
+        main.show();
+        QWidget* mainWidget = renderer.existingWidget(main);
+        QVERIFY(QTest::qWaitForWindowExposed(mainWidget));
+        QTest::qWait(200); // the window system's later exposes of the new window
+
+        // the windows in the order of their paints
+        struct PaintOrder : QObject {
+            QStringList windows;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (e->type() == QEvent::Paint && o->isWidgetType()) {
+                    const QString name = static_cast<QWidget*>(o)->window()->objectName();
+                    if (windows.isEmpty() || windows.last() != name) windows << name;
+                }
+                return false;
+            }
+        } order;
+        dialog.OnShow = [&](Control&) {
+            label.setCaption("changed");
+            later.show();
+        };
+        qApp->installEventFilter(&order);
+        QTimer::singleShot(100, this, [&] {
+            QTRY_VERIFY_WITH_TIMEOUT(order.windows.contains(QStringLiteral("Form00_Haupt")), 2000);
+            QTest::mouseClick(renderer.existingWidget(ok), Qt::LeftButton);
+        });
+        QCOMPARE(dialog.showModal(), ModalResult::Ok);
+        qApp->removeEventFilter(&order);
+        const qsizetype dialogFirst = order.windows.indexOf(QStringLiteral("FormErgebnis"));
+        const qsizetype mainFirst = order.windows.indexOf(QStringLiteral("Form00_Haupt"));
+        QVERIFY2(dialogFirst >= 0 && mainFirst > dialogFirst, qPrintable(order.windows.join(' ')));
+        QVERIFY2(order.windows.contains(QStringLiteral("FormHint")), qPrintable(order.windows.join(' ')));
+        QCOMPARE(qobject_cast<QLabel*>(renderer.existingWidget(label))->text(), QStringLiteral("changed"));
+    }
+
+    // A step of a long operation paints its progress window and holds back the paints of the
+    // other windows; they are painted, with every change, when the event loop runs next (offscreen,
+    // as above).
+    void aProgressStepPaintsOnlyItsWindow() {
+        QtHost host;
+        UiContext ui(host);
+        QtControlRenderer renderer(ui);
+        host.setRenderer(&renderer);
+        Form main(ui, "Form00_Haupt");
+        main.setBounds(50, 50, 400, 200);
+        auto& label = main.add<Label>("L_Status");
+        label.setBounds(10, 10, 300, 20);
+        Form progress(ui, "FormProgressBar");
+        progress.setBounds(100, 300, 300, 40);
+        auto& bar = progress.add<ProgressBar>("ProgressBar1");
+        bar.setBounds(0, 0, 300, 40);
+        bar.setMaximum(100);
+        main.show();
+        progress.show();
+        QWidget* mainWidget = renderer.existingWidget(main);
+        QWidget* progressWidget = renderer.existingWidget(progress);
+        QVERIFY(QTest::qWaitForWindowExposed(mainWidget));
+        QVERIFY(QTest::qWaitForWindowExposed(progressWidget));
+        QTest::qWait(200); // the window system's later exposes of the new windows
+
+        struct PaintCount : QObject {
+            QWidget* window = nullptr;
+            int paints = 0;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (e->type() == QEvent::Paint && o->isWidgetType() &&
+                    static_cast<QWidget*>(o)->window() == window)
+                    ++paints;
+                return false;
+            }
+        } mainPaints, progressPaints;
+        mainPaints.window = mainWidget;
+        progressPaints.window = progressWidget;
+        qApp->installEventFilter(&mainPaints);
+        qApp->installEventFilter(&progressPaints);
+        // a window that comes on screen during a step (a message with its own loop) is painted
+        // as usual, also what changes in it
+        Form message(ui, "FormHint");
+        message.setBounds(500, 100, 200, 80);
+        auto& messageText = message.add<Label>("L_Hint");
+        messageText.setBounds(10, 10, 150, 20);
+        PaintCount messagePaints;
+        bool messageShown = false;
+        bool messageRepainted = false;
+        QTimer::singleShot(0, this, [&] {
+            message.show();
+            messagePaints.window = renderer.existingWidget(message);
+            qApp->installEventFilter(&messagePaints);
+            messageShown = QTest::qWaitForWindowExposed(messagePaints.window);
+            QCoreApplication::processEvents();
+            const int before = messagePaints.paints;
+            messageText.setCaption("changed");
+            QCoreApplication::processEvents();
+            messageRepainted = messagePaints.paints > before;
+        });
+        // steps, each with a change in the main window
+        for (const char* text : {"first", "second"}) {
+            label.setCaption(text);
+            bar.stepBy(25);
+            host.processMessagesPainting(progress);
+        }
+        QVERIFY(progressPaints.paints > 0);
+        QVERIFY(messageShown);
+        QVERIFY(messageRepainted);
+        QCOMPARE(mainPaints.paints, 0);
+        QCoreApplication::processEvents();
+        // nothing is lost: the held paint comes, with the label as it stands
+        QVERIFY(mainPaints.paints > 0);
+        QCOMPARE(qobject_cast<QLabel*>(renderer.existingWidget(label))->text(), QStringLiteral("second"));
+        qApp->removeEventFilter(&messagePaints);
+        qApp->removeEventFilter(&mainPaints);
+        qApp->removeEventFilter(&progressPaints);
     }
 };
 

@@ -85,6 +85,9 @@ public:
 
     // Lets pending painting and input be handled (long operations on the user-interface thread).
     virtual void processMessages() {}
+    // As processMessages, but of the windows only `window` is painted now (a progress window over
+    // a long operation): the others keep what they need painted until the event loop runs next.
+    virtual void processMessagesPainting(Form& /*window*/) { processMessages(); }
 
     // The hourglass over the whole program while on (long operations), the normal cursor after.
     virtual void setBusyCursor(bool /*on*/) {}
