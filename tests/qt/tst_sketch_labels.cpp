@@ -66,6 +66,9 @@ constexpr double kClearance = 0.5;
 // result line below the channel sketch, the chapter under the bracket drawing): closer, they read as
 // touching.
 constexpr double kTextGap = 2;
+// How far the glyphs of a drawing's labels stand at least from each other: closer, neighbouring load
+// labels read as one run of text.
+constexpr double kLabelGap = 2;
 
 struct Segment {
     double x0, y0, x1, y1;
@@ -160,7 +163,7 @@ std::vector<std::string> Clashes(const printdoc::Page& page, double drawingEnd, 
     std::vector<std::string> found;
     for (size_t i = 0; i < drawingLabels; ++i)
         for (size_t k = i + 1; k < labels.size(); ++k)
-            if (const double gap = k < drawingLabels ? 0 : kTextGap;
+            if (const double gap = k < drawingLabels ? kLabelGap : kTextGap;
                 labels[i].ink.adjusted(-gap, -gap, gap, gap).intersects(labels[k].ink))
                 found.push_back("\"" + labels[i].text + "\" " + Where(labels[i].ink) + " on \"" +
                                 labels[k].text + "\" " + Where(labels[k].ink));
@@ -299,9 +302,34 @@ struct Printed {
 TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
     const std::vector<Position> positions = {
         {"default", [](ProjectModel&) {}, {"150", "100", "25", "125", "hef=45", "Vyd1=3.00kN", "Nd1=4.00kN"}},
+        // The loads stand closer than their labels are thick: every other load's labels are left out,
+        // never the first, the last or the governing load's.
         {"6050 mm, 50 loads",
          LongChannelFiftyLoads,
-         {"6050", "240", "hef=45", "Vyd1=1.00kN", "Vyd50=1.00kN"}},
+         {"6050", "240", "hef=45", "Vyd1=1.00kN", "Vyd50=1.00kN", "Nd1=2.00kN", "Nd50=2.00kN"}},
+        {"6050 mm, 50 loads, load 26 governing",
+         [](ProjectModel& m) {
+             LongChannelFiftyLoads(m);
+             m.loadNEdPerProfile[1][26] = 6;
+             m.loadNg[26] = 4.2f;
+             m.loadVyEd[26] = 3;
+         },
+         {"6050", "Vyd1=1.00kN", "Vyd26=3.00kN", "Vyd50=1.00kN", "Nd1=2.00kN", "Nd26=6.00kN", "Nd50=2.00kN"}},
+        // With a near edge, hanger stirrups, calculated edge bars and fatigue: the load range labels
+        // beside the tension labels.
+        {"6050 mm, 50 loads, c1,1 = 80, hangers, fatigue",
+         [](ProjectModel& m) {
+             LongChannelFiftyLoads(m);
+             m.edgeDistanceC11 = 80;
+             m.edgeC11Present = 1;
+             m.tensionReinforcementEnabled = 1;
+             m.edgeReinforcementKind = 3;
+             m.fatigueEnabled = 1;
+             m.fatigueCycles = 1000000;
+             m.fatigueLoadRange = 1.0f;
+             m.gammaFFat = 1.0f;
+         },
+         {"6050", "80", "Vyd1=1.00kN", "Vyd50=1.00kN", "Nd1=2.00kN", "Nd50=2.00kN"}},
         // Welded bars with hooks beside four anchors: bars and bends run where the V_y labels stand.
         {"welded bars",
          [](ProjectModel& m) {
