@@ -372,10 +372,16 @@ TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
          {"1", "2", "Nd = 4.00kN"},
          false,
          2},
+        // The bracket at the slab's front face: the tension label under its arrow and the fixture's
+        // thickness above its dimension's end dots stand two units clear of them.
         {"bracket variant 2",
          [](ProjectModel& m) { m.bracketVariant = 2; },
          {"1", "2", "Nd = 4.00kN"},
          false,
+         2,
+         false,
+         {},
+         [](ReportPanelValues&) {},
          2},
         {"bracket variant 3",
          [](ProjectModel& m) { m.bracketVariant = 3; },
