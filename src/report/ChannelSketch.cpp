@@ -50,7 +50,7 @@ struct Geometry {
 };
 
 double SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t first, double roomBelow,
-                            const std::vector<size_t>& kept);
+                            const std::vector<size_t>& kept, const std::vector<size_t>& crowdedRows);
 Rect printedBox(const ReportPageEngine& engine, const TextObject& t);
 
 // The long report leaves the sketch a wider gap below the input data than the capacity table does;
@@ -81,7 +81,7 @@ public:
         // the load positions) lift the whole sketch, into the gap above it.
         const bool table = d_.engine.frame.reportTableMode == 1;
         const double room = table ? 0 : kRoomAboveLongReportSketch;
-        double lift = SeparateSketchLabels(d_.engine, page_, first, room, keptLabels_);
+        double lift = SeparateSketchLabels(d_.engine, page_, first, room, keptLabels_, crowdedLabels_);
         // The result line follows below the sketch: a label hanging down to it (a tension label below
         // the load positions' dimension line, longer for a negative force) lifts the sketch clear of it.
         if (!table && d_.engine.contentBand && d_.engine.canMeasure()) {
@@ -202,12 +202,18 @@ private:
                 else
                     drop(sp);
             }
+            if (shown.size() < spans.size())
+                for (const Span& sp : shown)
+                    crowdedLabels_.insert(crowdedLabels_.end(), sp.load->objects.begin(),
+                                          sp.load->objects.end());
         }
         if (dropped.empty()) return;
         std::sort(dropped.begin(), dropped.end());
-        // The kept labels' places after the erasing.
-        for (size_t& i : keptLabels_)
-            i -= static_cast<size_t>(std::lower_bound(dropped.begin(), dropped.end(), i) - dropped.begin());
+        // The places of the labels left after the erasing.
+        for (std::vector<size_t>* places : {&keptLabels_, &crowdedLabels_})
+            for (size_t& i : *places)
+                i -= static_cast<size_t>(std::lower_bound(dropped.begin(), dropped.end(), i) -
+                                         dropped.begin());
         for (auto it = dropped.rbegin(); it != dropped.rend(); ++it)
             page_.objects.erase(page_.objects.begin() + static_cast<std::ptrdiff_t>(*it));
     }
@@ -500,7 +506,8 @@ private:
     float s_, x0_, y0_;
     Page& page_;
     float y1_ = 0, xv_ = 0, faceHeight_ = 0;
-    std::vector<size_t> keptLabels_; // the page objects of the loads' labels that are never thinned out
+    std::vector<size_t> keptLabels_;    // the page objects of the loads' labels that are never thinned out
+    std::vector<size_t> crowdedLabels_; // the turned load labels left in a thinned-out row
     struct LoadLabels {
         int view;                    // 0 face, 1 depth
         int32_t j;                   // the load
@@ -674,6 +681,9 @@ struct PlacedText {
     // A load label placed before the other load labels, so that thinning out never leaves it out: the
     // first and the last load's and the governing load's.
     bool kept = false;
+    // A label of a crowded row: it moves only along its arrow (or is left out), since beside it would
+    // stand at a neighbour's arrow and push the labels after it along the row.
+    bool alongOnly = false;
 };
 
 // The labels in `texts` among the drawing's objects from `first` on, and clear of the texts `fixed`
@@ -767,8 +777,10 @@ double SeparateLabels(const ReportPageEngine& engine, Page& page, size_t first,
                 // label widths aside), or three or four aside, clear of a channel end that the arrow
                 // leaves from (a near edge leaves no room for the label along the arrow).
                 for (const double aside : {0.0, box.width, -box.width, 2 * box.width, -2 * box.width,
-                                           3 * box.width, -3 * box.width, 4 * box.width, -4 * box.width})
+                                           3 * box.width, -3 * box.width, 4 * box.width, -4 * box.width}) {
+                    if (aside != 0 && texts[i].alongOnly) break;
                     moves.insert(moves.end(), {{Way::Down, aside}, {Way::Up, aside}});
+                }
             else
                 moves = {{Way::Up, 0}, {Way::Left, 0}, {Way::Right, 0}};
         }
@@ -848,12 +860,14 @@ double SeparateLabels(const ReportPageEngine& engine, Page& page, size_t first,
 }
 
 double SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t first, double roomBelow,
-                            const std::vector<size_t>& kept) {
+                            const std::vector<size_t>& kept, const std::vector<size_t>& crowdedRows) {
     std::vector<PlacedText> texts;
     std::vector<size_t> places;
     for (size_t i = first; i < page.objects.size(); ++i)
         if (auto* t = std::get_if<TextObject>(&page.objects[i])) {
-            texts.push_back({t, 0, 0, i, std::find(kept.begin(), kept.end(), i) != kept.end()});
+            const bool keep = std::find(kept.begin(), kept.end(), i) != kept.end();
+            const bool crowded = std::find(crowdedRows.begin(), crowdedRows.end(), i) != crowdedRows.end();
+            texts.push_back({t, 0, 0, i, keep, crowded && !keep});
             places.push_back(i);
         }
     std::vector<size_t> dropped;

@@ -482,6 +482,43 @@ TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
     }
 }
 
+// Thinned out, the labels left of a crowded row each stand at their own load's arrow or just beside it
+// (where a dimension text takes the place under the arrow), never drifting along the row to the place
+// of another load: along the channel the 50 loads stand evenly, so a label's place less its load's
+// share of the row is the same for every label, within a pitch and a half.
+TEST(SketchLabels, CrowdedLoadLabelsStandAtTheirOwnArrows) {
+    const Printed r(Position{"6050 mm, 50 loads", LongChannelFiftyLoads, {}});
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    for (const std::string name : {"Vyd", "Nd"}) {
+        SCOPED_TRACE(name);
+        std::vector<std::pair<int, double>> row; // load number, ink centre across the page
+        for (const auto& o : r.doc.page(0).objects)
+            if (const auto* t = std::get_if<printdoc::TextObject>(&o);
+                t && t->text.rfind(name, 0) == 0 &&
+                std::isdigit(static_cast<unsigned char>(t->text[name.size()])))
+                row.emplace_back(std::stoi(t->text.substr(name.size())),
+                                 PrintedLabel(*t, 0, 0).ink.center().x());
+        std::sort(row.begin(), row.end());
+        ASSERT_GE(row.size(), 3u);
+        EXPECT_EQ(row.front().first, 1);
+        EXPECT_EQ(row.back().first, 50);
+        EXPECT_LT(row.size(), 50u) << "the crowded row is thinned out";
+        std::vector<double> steps, offsets;
+        for (size_t k = 1; k < row.size(); ++k)
+            steps.push_back((row[k].second - row[k - 1].second) / (row[k].first - row[k - 1].first));
+        const double pitch = median(steps);
+        ASSERT_GT(pitch, 0);
+        for (const auto& [j, x] : row)
+            offsets.push_back(x - j * pitch);
+        const double offset = median(offsets);
+        for (const auto& [j, x] : row)
+            EXPECT_NEAR(x, offset + j * pitch, 1.5 * pitch) << name << j;
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
