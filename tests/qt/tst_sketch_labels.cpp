@@ -259,11 +259,11 @@ struct Position {
     // anchor).
     std::vector<std::string> keptInAppendix = {};
     std::function<void(ReportPanelValues&)> panel = [](ReportPanelValues&) {};
-    // How far the bracket page's labels keep from its lines and dots: the general bracket's N_d and M_zd
-    // labels, at their own places beside the arrows, stand a unit and a half from the arrow heads at
-    // least (closer, they print touching them).
-    double bracketClearance = kClearance;
 };
+
+// How far the bracket page's labels keep from its lines and dots: two units, as the sketch's labels keep
+// from each other (closer, at 110 dpi they print touching them).
+constexpr double kBracketClearance = 2;
 
 struct Printed {
     std::unique_ptr<ProjectModel> m;
@@ -378,20 +378,12 @@ TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
          [](ProjectModel& m) { m.bracketVariant = 2; },
          {"1", "2", "Nd = 4.00kN"},
          false,
-         2,
-         false,
-         {},
-         [](ReportPanelValues&) {},
          2},
         {"bracket variant 3",
          [](ProjectModel& m) { m.bracketVariant = 3; },
          {"1", "2", "Nd = 4.00kN", "Mzd = 0.00kNm"},
          false,
-         2,
-         false,
-         {},
-         [](ReportPanelValues&) {},
-         1.5},
+         2},
         {"capacity table",
          [](ProjectModel&) {},
          {"150", "hef=45", "10", "15", "32", "25", "Vyd", "Nd"},
@@ -467,7 +459,7 @@ TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
                 if (const auto* t = std::get_if<printdoc::TextObject>(&o)) printed.push_back(t->text);
             for (const std::string& c :
                  Clashes(page, p.capacityTable ? kCapacityTableTop : page.printableHeight(),
-                         i == 1 ? p.bracketClearance : kClearance))
+                         i == 1 ? kBracketClearance : kClearance))
                 ADD_FAILURE() << p.name << ", " << page.name << ": " << c;
         }
         for (const std::string& text : p.kept)
