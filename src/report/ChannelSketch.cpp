@@ -162,7 +162,8 @@ private:
     // Thins out the turned load labels of each view where the loads stand closer than their labels
     // are thick: walking along the channel, a load's labels are left out when they would come within
     // kLabelGap of the labels before them, unless the load is kept (then the load before gives way).
-    // Every label left stands at its own arrow; the loads' values are all listed in the load table.
+    // The labels left move only along their own arrows (SeparateLabels); the loads' values are all
+    // listed in the load table.
     void thinOutLoadLabels() {
         if (!d_.engine.canMeasure()) return;
         struct Span {
@@ -665,12 +666,13 @@ double clearingShift(const Rect& box, Way way, const std::vector<Obstacle>& obst
     return -1;
 }
 
-// Dimension texts are placed first, in the order drawn, then the coloured load labels. A text that would
-// print over a text already placed or over a line, an end dot or an anchor of the sketch moves by the
-// smallest shift that clears it (a unit clear where it can): a dimension text up, down or along its line,
-// a turned one also left; a load label along its arrow, or beside it when there is no room along it
-// (staggering crowded labels into a second row). A text with no room within one of its own sizes (a
-// dimension text within two to four, see below) is left out: where the scale leaves no room, crowded
+// Dimension texts are placed first, in the order drawn, then the coloured load labels (the kept loads'
+// first). A text that would print over a line, an end dot or an anchor of the sketch, or come within
+// kLabelGap of a text already placed, moves by the smallest shift that clears it (a unit clear of lines
+// where it can): a dimension text up, down or along its line, a turned one also left; a load label along
+// its arrow, or beside it when there is no room along it (staggering crowded labels into a second row),
+// except a label of a thinned-out row, which stays at its arrow. A text with no room within one of its own
+// sizes (a dimension text within two to four, see below) is left out: where the scale leaves no room, crowded
 // labels are thinned out. Labels may move up to `roomBelow` below the lowest object of the drawing; the
 // result is how far they reach below it.
 // A text to place: the object and where its coordinates start on the page (a band's origin).
