@@ -159,8 +159,11 @@ private:
         const std::string text = pg_.lengthText(value);
         auto [w, h] = pg_.measure(text, kFont);
         const float W = w + 5, H = h + 2;
-        const float left = alwaysCentred || !(W - 2 > length) ? x + length / 2 - W / 2 : x - W + 1;
-        pg_.label(text, kFont, kBlack, 0, left, y - H, W, H);
+        const bool centred = alwaysCentred || !(W - 2 > length);
+        const float left = centred ? x + length / 2 - W / 2 : x - W + 1;
+        // Beside a dimension too short for it, the label ends over the line's left end dot: 2 higher,
+        // its glyphs stand 2 clear of the dot.
+        pg_.label(text, kFont, kBlack, 0, left, centred ? y - H : y - H - 2, W, H);
     }
 
     void dimensions() {
@@ -197,8 +200,8 @@ private:
             pg_.d.DrawHorizontalArrow(Page2, 1, 2, xP_, yP_, ln_);
         const std::string n = pg_.loadText("Nd = ", m_.bracketNd, "kN");
         auto [wn, hn] = pg_.measure(n, kFont);
-        // 9 below the arrow: clear of the end of the load offset's dimension line at the arrow.
-        pg_.label(n, kFont, kRed, 0, xP_ - ln_, yP_ + 9, wn + 5, hn + 10);
+        // 11 below the arrow: 2 clear of the end of the load offset's dimension line at the arrow.
+        pg_.label(n, kFont, kRed, 0, xP_ - ln_, yP_ + 11, wn + 5, hn + 10);
     }
 
     void nut() {

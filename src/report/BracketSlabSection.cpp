@@ -251,9 +251,9 @@ private:
             pg_.d.DrawHorizontalArrow(Page2, 0, 1, X(xV), Y(yP_), LV);
         const std::string v = pg_.loadText("Vyd = ", m_.bracketVyd, "kN");
         auto [wV, hV] = pg_.measure(v, kFont);
-        // Above the arrow; 8 higher without the moment's arc, so that the tick of a dimension line that
-        // ends at the arrow's level does not reach into the text.
-        const float dv = v3_ ? 2 * rm * s_ : 8.0f;
+        // Above the arrow; 9 higher without the moment's arc, so that the tick of a dimension line that
+        // ends at the arrow's level stays 2 clear of the text.
+        const float dv = v3_ ? 2 * rm * s_ : 9.0f;
         pg_.label(v, kFont, kBlue, 0, X(xV) - 15, Y(yP_) - (hV + 5) - dv, wV + 2 + 10, hV + 5);
         // M_y, blue.
         if (v3_) {

@@ -49,7 +49,8 @@ struct Geometry {
     std::array<float, kProfileTableColumns> columns; // profileTable[p]
 };
 
-double SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t first, double roomBelow);
+double SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t first, double roomBelow,
+                            const std::vector<size_t>& kept, const std::vector<size_t>& crowdedRows);
 Rect printedBox(const ReportPageEngine& engine, const TextObject& t);
 
 // The long report leaves the sketch a wider gap below the input data than the capacity table does;
@@ -59,6 +60,10 @@ constexpr double kRoomAboveLongReportSketch = 30;
 // How far above the box of the long report's result line (kResultLineY) the sketch's labels end: a
 // label reaching down to the line's glyphs (a few units below its box's top) reads as part of it.
 constexpr double kGapAboveResultLine = 1;
+
+// Labels keep this far from each other's boxes (and from the texts beside the drawing): closer,
+// neighbouring load labels read as one run of text.
+constexpr double kLabelGap = 2;
 
 class ChannelSketch {
 public:
@@ -71,11 +76,12 @@ public:
         const size_t first = page_.objects.size();
         faceView();
         depthView();
+        thinOutLoadLabels();
         // Labels that need room below the drawing (a tension label moved below the dimension line of
         // the load positions) lift the whole sketch, into the gap above it.
         const bool table = d_.engine.frame.reportTableMode == 1;
         const double room = table ? 0 : kRoomAboveLongReportSketch;
-        double lift = SeparateSketchLabels(d_.engine, page_, first, room);
+        double lift = SeparateSketchLabels(d_.engine, page_, first, room, keptLabels_, crowdedLabels_);
         // The result line follows below the sketch: a label hanging down to it (a tension label below
         // the load positions' dimension line, longer for a negative force) lifts the sketch clear of it.
         if (!table && d_.engine.contentBand && d_.engine.canMeasure()) {
@@ -138,6 +144,80 @@ private:
         return x0_ + (g_.c21 + g_.P(3)) * s_ + static_cast<float>(i - 1) * g_.spacing * s_;
     }
     float loadX(int32_t j) const { return x0_ + (g_.c21 + m_.loadX[loadSlot(j)]) * s_; }
+    // The first and the last load and the governing one keep their labels however crowded the loads.
+    bool keptLoad(int32_t j) const {
+        return j == 1 || j == m_.loadCount || j == m_.results.decisiveLoadPoint[g_.p];
+    }
+    // Notes the labels of load j in `view` (0 face, 1 depth), drawn from page object `from` on: the
+    // turned ones for thinning out, all of a kept load's for placing first.
+    void keepLabels(int32_t j, size_t from, int view) {
+        LoadLabels turned{view, j, {}};
+        for (size_t i = from; i < page_.objects.size(); ++i)
+            if (const auto* t = std::get_if<TextObject>(&page_.objects[i])) {
+                if (keptLoad(j)) keptLabels_.push_back(i);
+                if (t->rotation == 90 && t->font.color != kBlack) turned.objects.push_back(i);
+            }
+        if (!turned.objects.empty()) loadLabels_.push_back(std::move(turned));
+    }
+    // Thins out the turned load labels of each view where the loads stand closer than their labels
+    // are thick: walking along the channel, a load's labels are left out when they would come within
+    // kLabelGap of the labels before them, unless the load is kept (then the load before gives way).
+    // The labels left move only along their own arrows (SeparateLabels); the loads' values are all
+    // listed in the load table.
+    void thinOutLoadLabels() {
+        if (!d_.engine.canMeasure()) return;
+        struct Span {
+            const LoadLabels* load;
+            double left, right;
+        };
+        std::vector<size_t> dropped;
+        for (const int view : {0, 1}) {
+            std::vector<Span> spans;
+            for (const LoadLabels& l : loadLabels_) {
+                if (l.view != view) continue;
+                double left = 0, right = 0;
+                for (size_t k = 0; k < l.objects.size(); ++k) {
+                    const Rect b = printedBox(d_.engine, std::get<TextObject>(page_.objects[l.objects[k]]));
+                    left = k == 0 ? b.left : std::min(left, b.left);
+                    right = k == 0 ? b.left + b.width : std::max(right, b.left + b.width);
+                }
+                spans.push_back({&l, left, right});
+            }
+            std::stable_sort(spans.begin(), spans.end(),
+                             [](const Span& a, const Span& b) { return a.left < b.left; });
+            std::vector<Span> shown;
+            const auto drop = [&](const Span& sp) {
+                dropped.insert(dropped.end(), sp.load->objects.begin(), sp.load->objects.end());
+            };
+            for (const Span& sp : spans) {
+                const bool kept = keptLoad(sp.load->j);
+                const auto tooClose = [&] {
+                    return !shown.empty() && sp.left < shown.back().right + kLabelGap;
+                };
+                while (kept && tooClose() && !keptLoad(shown.back().load->j)) {
+                    drop(shown.back());
+                    shown.pop_back();
+                }
+                if (kept || !tooClose())
+                    shown.push_back(sp);
+                else
+                    drop(sp);
+            }
+            if (shown.size() < spans.size())
+                for (const Span& sp : shown)
+                    crowdedLabels_.insert(crowdedLabels_.end(), sp.load->objects.begin(),
+                                          sp.load->objects.end());
+        }
+        if (dropped.empty()) return;
+        std::sort(dropped.begin(), dropped.end());
+        // The places of the labels left after the erasing.
+        for (std::vector<size_t>* places : {&keptLabels_, &crowdedLabels_})
+            for (size_t& i : *places)
+                i -= static_cast<size_t>(std::lower_bound(dropped.begin(), dropped.end(), i) -
+                                         dropped.begin());
+        for (auto it = dropped.rbegin(); it != dropped.rend(); ++it)
+            page_.objects.erase(page_.objects.begin() + static_cast<std::ptrdiff_t>(*it));
+    }
     int32_t loadCount() const {
         if (m_.loadCount < 0 || m_.loadCount > kMaxLoads) throw std::out_of_range("load count outside 0..50");
         return m_.loadCount;
@@ -187,11 +267,13 @@ private:
         const float l = (m_.geometry.loadArrowLength + 10) * s_;
         for (int32_t j = 1; j <= loadCount(); ++j) {
             const float xL = loadX(j);
+            const size_t labelsFrom = page_.objects.size();
             longitudinalArrow(j, xL, ya, l);
             d_.AddShearXLabels(j, kSketchFontSize, xL, ya);
             const int32_t dir = m_.loadVyEd[loadSlot(j)] < 0 ? 1 : 0;
             d_.DrawVerticalArrow(Page1, dir, 0, xL, dir == 1 ? ya + l : ya, l);
             d_.AddShearYLabels(j, kSketchFontSize, xL, ya);
+            keepLabels(j, labelsFrom, 0);
         }
         slidingRange(y1_ + (g_.P(1) / 2 + g_.c12 + 4) * s_, kBlue);
         faceHeight_ = Hf;
@@ -372,7 +454,9 @@ private:
             if (m_.loadVxEd[jj] != 0) longitudinalArrow(j, xL, ym, l);
             const int32_t dir = m_.loadNEdPerProfile[p][jj] < 0 ? 1 : 0;
             d_.DrawVerticalArrow(Page1, dir, 1, xL, dir == 1 ? ym + l : ym, l);
+            const size_t labelsFrom = page_.objects.size();
             d_.DrawTensionLabelsAndBolt(j, kSketchFontSize, xL, ym);
+            keepLabels(j, labelsFrom, 1);
         }
         slidingRange(yF + (tfix / 2 + aso + 4) * s_, kRed);
     }
@@ -423,6 +507,14 @@ private:
     float s_, x0_, y0_;
     Page& page_;
     float y1_ = 0, xv_ = 0, faceHeight_ = 0;
+    std::vector<size_t> keptLabels_;    // the page objects of the loads' labels that are never thinned out
+    std::vector<size_t> crowdedLabels_; // the turned load labels left in a thinned-out row
+    struct LoadLabels {
+        int view;                    // 0 face, 1 depth
+        int32_t j;                   // the load
+        std::vector<size_t> objects; // its turned labels' page objects
+    };
+    std::vector<LoadLabels> loadLabels_;
 };
 
 // ---- Labels that would print over each other or over the lines ----
@@ -518,7 +610,7 @@ bool segmentCrosses(const Obstacle& s, const Rect& r) {
 }
 
 bool hits(const Rect& box, const Obstacle& o) {
-    if (o.kind == Obstacle::Box) return overlaps(box, o.box);
+    if (o.kind == Obstacle::Box) return overlaps(box, grown(o.box, o.clearance));
     const Rect label = grown(box, o.clearance);
     if (o.kind == Obstacle::Segment) return segmentCrosses(o, label);
     if (!overlaps(label, o.box)) return false;
@@ -574,12 +666,13 @@ double clearingShift(const Rect& box, Way way, const std::vector<Obstacle>& obst
     return -1;
 }
 
-// Dimension texts are placed first, in the order drawn, then the coloured load labels. A text that would
-// print over a text already placed or over a line, an end dot or an anchor of the sketch moves by the
-// smallest shift that clears it (a unit clear where it can): a dimension text up, down or along its line,
-// a turned one also left; a load label along its arrow, or beside it when there is no room along it
-// (staggering crowded labels into a second row). A text with no room within one of its own sizes (a
-// dimension text within two to four, see below) is left out: where the scale leaves no room, crowded
+// Dimension texts are placed first, in the order drawn, then the coloured load labels (the kept loads'
+// first). A text that would print over a line, an end dot or an anchor of the sketch, or come within
+// kLabelGap of a text already placed, moves by the smallest shift that clears it (a unit clear of lines
+// where it can): a dimension text up, down or along its line, a turned one also left; a load label along
+// its arrow, or beside it when there is no room along it (staggering crowded labels into a second row),
+// except a label of a thinned-out row, which stays at its arrow. A text with no room within one of its own
+// sizes (a dimension text within two to four, see below) is left out: where the scale leaves no room, crowded
 // labels are thinned out. Labels may move up to `roomBelow` below the lowest object of the drawing; the
 // result is how far they reach below it.
 // A text to place: the object and where its coordinates start on the page (a band's origin).
@@ -587,6 +680,12 @@ struct PlacedText {
     TextObject* text;
     double dx = 0, dy = 0;
     size_t drawn = SIZE_MAX; // its place in the page's drawing order (a band's texts come after the page's)
+    // A load label placed before the other load labels, so that thinning out never leaves it out: the
+    // first and the last load's and the governing load's.
+    bool kept = false;
+    // A label of a crowded row: it moves only along its arrow (or is left out), since beside it would
+    // stand at a neighbour's arrow and push the labels after it along the row.
+    bool alongOnly = false;
 };
 
 // The labels in `texts` among the drawing's objects from `first` on, and clear of the texts `fixed`
@@ -599,7 +698,7 @@ double SeparateLabels(const ReportPageEngine& engine, Page& page, size_t first,
     Rect area = objectBox(page.objects[first]);
     std::vector<Obstacle> obstacles;
     for (const Rect& r : fixed)
-        obstacles.push_back({Obstacle::Box, r});
+        obstacles.push_back({Obstacle::Box, r, 0, 0, 0, 0, kLabelGap});
     for (size_t i = first; i < page.objects.size(); ++i) {
         const Rect r = objectBox(page.objects[i]);
         const double right = std::max(area.left + area.width, r.left + r.width);
@@ -654,8 +753,9 @@ double SeparateLabels(const ReportPageEngine& engine, Page& page, size_t first,
     std::vector<size_t> order;
     for (size_t i = 0; i < texts.size(); ++i)
         if (texts[i].text->font.color == kBlack) order.push_back(i);
-    for (size_t i = 0; i < texts.size(); ++i)
-        if (texts[i].text->font.color != kBlack) order.push_back(i);
+    for (const bool kept : {true, false})
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (texts[i].text->font.color != kBlack && texts[i].kept == kept) order.push_back(i);
 
     for (const size_t i : order) {
         TextObject& t = *texts[i].text;
@@ -679,8 +779,10 @@ double SeparateLabels(const ReportPageEngine& engine, Page& page, size_t first,
                 // label widths aside), or three or four aside, clear of a channel end that the arrow
                 // leaves from (a near edge leaves no room for the label along the arrow).
                 for (const double aside : {0.0, box.width, -box.width, 2 * box.width, -2 * box.width,
-                                           3 * box.width, -3 * box.width, 4 * box.width, -4 * box.width})
+                                           3 * box.width, -3 * box.width, 4 * box.width, -4 * box.width}) {
+                    if (aside != 0 && texts[i].alongOnly) break;
                     moves.insert(moves.end(), {{Way::Down, aside}, {Way::Up, aside}});
+                }
             else
                 moves = {{Way::Up, 0}, {Way::Left, 0}, {Way::Right, 0}};
         }
@@ -751,7 +853,7 @@ double SeparateLabels(const ReportPageEngine& engine, Page& page, size_t first,
         if (bestWay == Way::Right) t.bounds.left += best;
         Rect moved = shifted(box, bestWay, best);
         moved.left += bestAside;
-        obstacles.push_back({Obstacle::Box, moved});
+        obstacles.push_back({Obstacle::Box, moved, 0, 0, 0, 0, kLabelGap});
         bounds.push_back(moved);
         bottom = std::max(bottom, moved.top + moved.height);
     }
@@ -759,12 +861,15 @@ double SeparateLabels(const ReportPageEngine& engine, Page& page, size_t first,
     return bottom - drawnBottom;
 }
 
-double SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t first, double roomBelow) {
+double SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t first, double roomBelow,
+                            const std::vector<size_t>& kept, const std::vector<size_t>& crowdedRows) {
     std::vector<PlacedText> texts;
     std::vector<size_t> places;
     for (size_t i = first; i < page.objects.size(); ++i)
         if (auto* t = std::get_if<TextObject>(&page.objects[i])) {
-            texts.push_back({t, 0, 0, i});
+            const bool keep = std::find(kept.begin(), kept.end(), i) != kept.end();
+            const bool crowded = std::find(crowdedRows.begin(), crowdedRows.end(), i) != crowdedRows.end();
+            texts.push_back({t, 0, 0, i, keep, crowded && !keep});
             places.push_back(i);
         }
     std::vector<size_t> dropped;

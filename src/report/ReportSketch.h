@@ -63,10 +63,10 @@ void DrawSketch(int32_t kind, ReportPageEngine& engine, ProjectModel& model, Rep
 void DrawChannelSketch(ReportDrawing& drawing, const ReportSketchState& state, const ReportPanelState& panel,
                        float x0, float y0);
 // Moves the texts of `band` from `firstLabel` on, the labels of a drawing whose lines, dots and areas
-// are the objects of `page` from `first` on, off those objects and off the band's other texts: each by
-// the smallest shift up, down or along that clears it, as the channel sketch moves its dimension
-// texts; a label with no room within reach is left out. Needs an engine that can measure texts (does
-// nothing otherwise).
+// are the objects of `page` from `first` on, off those objects and 2 units clear of the band's other
+// texts and of each other: each by the smallest shift up, down or along that clears it, as the channel
+// sketch moves its dimension texts; a label with no room within reach is left out. Needs an engine that
+// can measure texts (does nothing otherwise).
 void SeparateBandLabels(const ReportPageEngine& engine, printdoc::Page& page, size_t first,
                         printdoc::Band& band, size_t firstLabel);
 // Edge stirrups of the depth view as closed loops along the member, from the channel back yBack.

@@ -66,6 +66,9 @@ constexpr double kClearance = 0.5;
 // result line below the channel sketch, the chapter under the bracket drawing): closer, they read as
 // touching.
 constexpr double kTextGap = 2;
+// How far the glyphs of a drawing's labels stand at least from each other: closer, neighbouring load
+// labels read as one run of text.
+constexpr double kLabelGap = 2;
 
 struct Segment {
     double x0, y0, x1, y1;
@@ -160,7 +163,7 @@ std::vector<std::string> Clashes(const printdoc::Page& page, double drawingEnd, 
     std::vector<std::string> found;
     for (size_t i = 0; i < drawingLabels; ++i)
         for (size_t k = i + 1; k < labels.size(); ++k)
-            if (const double gap = k < drawingLabels ? 0 : kTextGap;
+            if (const double gap = k < drawingLabels ? kLabelGap : kTextGap;
                 labels[i].ink.adjusted(-gap, -gap, gap, gap).intersects(labels[k].ink))
                 found.push_back("\"" + labels[i].text + "\" " + Where(labels[i].ink) + " on \"" +
                                 labels[k].text + "\" " + Where(labels[k].ink));
@@ -256,11 +259,11 @@ struct Position {
     // anchor).
     std::vector<std::string> keptInAppendix = {};
     std::function<void(ReportPanelValues&)> panel = [](ReportPanelValues&) {};
-    // How far the bracket page's labels keep from its lines and dots: the general bracket's N_d and M_zd
-    // labels, at their own places beside the arrows, stand a unit and a half from the arrow heads at
-    // least (closer, they print touching them).
-    double bracketClearance = kClearance;
 };
+
+// How far the bracket page's labels keep from its lines and dots: two units, as the sketch's labels keep
+// from each other (closer, at 110 dpi they print touching them).
+constexpr double kBracketClearance = 2;
 
 struct Printed {
     std::unique_ptr<ProjectModel> m;
@@ -299,9 +302,34 @@ struct Printed {
 TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
     const std::vector<Position> positions = {
         {"default", [](ProjectModel&) {}, {"150", "100", "25", "125", "hef=45", "Vyd1=3.00kN", "Nd1=4.00kN"}},
+        // The loads stand closer than their labels are thick: every other load's labels are left out,
+        // never the first, the last or the governing load's.
         {"6050 mm, 50 loads",
          LongChannelFiftyLoads,
-         {"6050", "240", "hef=45", "Vyd1=1.00kN", "Vyd50=1.00kN"}},
+         {"6050", "240", "hef=45", "Vyd1=1.00kN", "Vyd50=1.00kN", "Nd1=2.00kN", "Nd50=2.00kN"}},
+        {"6050 mm, 50 loads, load 26 governing",
+         [](ProjectModel& m) {
+             LongChannelFiftyLoads(m);
+             m.loadNEdPerProfile[1][26] = 6;
+             m.loadNg[26] = 4.2f;
+             m.loadVyEd[26] = 3;
+         },
+         {"6050", "Vyd1=1.00kN", "Vyd26=3.00kN", "Vyd50=1.00kN", "Nd1=2.00kN", "Nd26=6.00kN", "Nd50=2.00kN"}},
+        // With a near edge, hanger stirrups, calculated edge bars and fatigue: the load range labels
+        // beside the tension labels.
+        {"6050 mm, 50 loads, c1,1 = 80, hangers, fatigue",
+         [](ProjectModel& m) {
+             LongChannelFiftyLoads(m);
+             m.edgeDistanceC11 = 80;
+             m.edgeC11Present = 1;
+             m.tensionReinforcementEnabled = 1;
+             m.edgeReinforcementKind = 3;
+             m.fatigueEnabled = 1;
+             m.fatigueCycles = 1000000;
+             m.fatigueLoadRange = 1.0f;
+             m.gammaFFat = 1.0f;
+         },
+         {"6050", "80", "Vyd1=1.00kN", "Vyd50=1.00kN", "Nd1=2.00kN", "Nd50=2.00kN"}},
         // Welded bars with hooks beside four anchors: bars and bends run where the V_y labels stand.
         {"welded bars",
          [](ProjectModel& m) {
@@ -344,6 +372,8 @@ TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
          {"1", "2", "Nd = 4.00kN"},
          false,
          2},
+        // The bracket at the slab's front face: the tension label under its arrow and the fixture's
+        // thickness above its dimension's end dots stand two units clear of them.
         {"bracket variant 2",
          [](ProjectModel& m) { m.bracketVariant = 2; },
          {"1", "2", "Nd = 4.00kN"},
@@ -353,11 +383,7 @@ TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
          [](ProjectModel& m) { m.bracketVariant = 3; },
          {"1", "2", "Nd = 4.00kN", "Mzd = 0.00kNm"},
          false,
-         2,
-         false,
-         {},
-         [](ReportPanelValues&) {},
-         1.5},
+         2},
         {"capacity table",
          [](ProjectModel&) {},
          {"150", "hef=45", "10", "15", "32", "25", "Vyd", "Nd"},
@@ -433,7 +459,7 @@ TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
                 if (const auto* t = std::get_if<printdoc::TextObject>(&o)) printed.push_back(t->text);
             for (const std::string& c :
                  Clashes(page, p.capacityTable ? kCapacityTableTop : page.printableHeight(),
-                         i == 1 ? p.bracketClearance : kClearance))
+                         i == 1 ? kBracketClearance : kClearance))
                 ADD_FAILURE() << p.name << ", " << page.name << ": " << c;
         }
         for (const std::string& text : p.kept)
@@ -445,6 +471,43 @@ TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
                 if (const auto* t = std::get_if<printdoc::TextObject>(&o)) appendixLabels.push_back(t->text);
         for (const std::string& text : p.keptInAppendix)
             EXPECT_GE(std::count(appendixLabels.begin(), appendixLabels.end(), text), 1) << text;
+    }
+}
+
+// Thinned out, the labels left of a crowded row each stand at their own load's arrow or just beside it
+// (where a dimension text takes the place under the arrow), never drifting along the row to the place
+// of another load: along the channel the 50 loads stand evenly, so a label's place less its load's
+// share of the row is the same for every label, within a pitch and a half.
+TEST(SketchLabels, CrowdedLoadLabelsStandAtTheirOwnArrows) {
+    const Printed r(Position{"6050 mm, 50 loads", LongChannelFiftyLoads, {}});
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    for (const std::string name : {"Vyd", "Nd"}) {
+        SCOPED_TRACE(name);
+        std::vector<std::pair<int, double>> row; // load number, ink centre across the page
+        for (const auto& o : r.doc.page(0).objects)
+            if (const auto* t = std::get_if<printdoc::TextObject>(&o);
+                t && t->text.rfind(name, 0) == 0 &&
+                std::isdigit(static_cast<unsigned char>(t->text[name.size()])))
+                row.emplace_back(std::stoi(t->text.substr(name.size())),
+                                 PrintedLabel(*t, 0, 0).ink.center().x());
+        std::sort(row.begin(), row.end());
+        ASSERT_GE(row.size(), 3u);
+        EXPECT_EQ(row.front().first, 1);
+        EXPECT_EQ(row.back().first, 50);
+        EXPECT_LT(row.size(), 50u) << "the crowded row is thinned out";
+        std::vector<double> steps, offsets;
+        for (size_t k = 1; k < row.size(); ++k)
+            steps.push_back((row[k].second - row[k - 1].second) / (row[k].first - row[k - 1].first));
+        const double pitch = median(steps);
+        ASSERT_GT(pitch, 0);
+        for (const auto& [j, x] : row)
+            offsets.push_back(x - j * pitch);
+        const double offset = median(offsets);
+        for (const auto& [j, x] : row)
+            EXPECT_NEAR(x, offset + j * pitch, 1.5 * pitch) << name << j;
     }
 }
 

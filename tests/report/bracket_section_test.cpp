@@ -268,7 +268,7 @@ TEST_F(BracketSection, FrontFaceSerrations) {
 }
 
 // Variant 2's value labels: width = text + 5; horizontal values centred unless W - 2 exceeds the
-// dimension (then ending one unit right of its start), the member thickness always centred; the
+// dimension (then ending one unit right of its start, 2 higher), the member thickness always centred; the
 // a_y value beside its dimension unless its memo is as long as a_y s. "Vyd = 12.50kN".
 TEST_F(BracketSection, FrontFaceLabels) {
     Position(2);
@@ -278,10 +278,11 @@ TEST_F(BracketSection, FrontFaceLabels) {
     const TextObject* h = text("40");
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(h->bounds, (Rect{112, 458, 16, 13}));
-    // t_fix = 10: W 16 - 2 > 10: left x_F - 10 - 16 + 1 = 115, line at y_S - 100 = 431
+    // t_fix = 10: W 16 - 2 > 10: left x_F - 10 - 16 + 1 = 115, line at y_S - 100 = 431, top 431 - 13
+    // - 2 (clear of the line's end dot)
     const TextObject* t = text("10");
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(t->bounds, (Rect{115, 418, 16, 13}));
+    EXPECT_EQ(t->bounds, (Rect{115, 416, 16, 13}));
     // a_y = 110 at x_F - 90 = 50: memo 16 wide, 21 high: left 34, top y_B + 55 - 10.5
     const TextObject* ay = text("110");
     ASSERT_NE(ay, nullptr);
