@@ -11,6 +11,22 @@
 
 using namespace ui;
 
+namespace {
+// A host with its renderer and a main window holding one label, not yet shown.
+struct MainWindowWithLabel {
+    QtHost host;
+    UiContext ui{host};
+    QtControlRenderer renderer{ui};
+    Form main{ui, "Form00_Haupt"};
+    Label& label = main.add<Label>("L_Status");
+    MainWindowWithLabel() {
+        host.setRenderer(&renderer);
+        main.setBounds(50, 50, 400, 200);
+        label.setBounds(10, 10, 300, 20);
+    }
+};
+} // namespace
+
 class TestQtHost : public QObject {
     Q_OBJECT
 private slots:
@@ -110,14 +126,11 @@ private slots:
     // (Offscreen, as this suite runs: an X server may ask the window under for a paint of its own
     // when another maps, and that paint is never held.)
     void windowsUnderAModalWindowPaintAfterIt() {
-        QtHost host;
-        UiContext ui(host);
-        QtControlRenderer renderer(ui);
-        host.setRenderer(&renderer);
-        Form main(ui, "Form00_Haupt");
-        main.setBounds(50, 50, 400, 200);
-        auto& label = main.add<Label>("L_Status");
-        label.setBounds(10, 10, 300, 20);
+        MainWindowWithLabel w;
+        UiContext& ui = w.ui;
+        QtControlRenderer& renderer = w.renderer;
+        Form& main = w.main;
+        Label& label = w.label;
         Form dialog(ui, "FormErgebnis");
         dialog.setBounds(100, 100, 300, 120);
         auto& ok = dialog.add<Button>("BitBtn_Weiter");
@@ -163,14 +176,12 @@ private slots:
     // other windows; they are painted, with every change, when the event loop runs next (offscreen,
     // as above).
     void aProgressStepPaintsOnlyItsWindow() {
-        QtHost host;
-        UiContext ui(host);
-        QtControlRenderer renderer(ui);
-        host.setRenderer(&renderer);
-        Form main(ui, "Form00_Haupt");
-        main.setBounds(50, 50, 400, 200);
-        auto& label = main.add<Label>("L_Status");
-        label.setBounds(10, 10, 300, 20);
+        MainWindowWithLabel w;
+        QtHost& host = w.host;
+        UiContext& ui = w.ui;
+        QtControlRenderer& renderer = w.renderer;
+        Form& main = w.main;
+        Label& label = w.label;
         Form progress(ui, "FormProgressBar");
         progress.setBounds(100, 300, 300, 40);
         auto& bar = progress.add<ProgressBar>("ProgressBar1");
