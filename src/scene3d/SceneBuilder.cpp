@@ -4,6 +4,8 @@
 #include "scene3d/ReinforcementScene.h"
 #include "scene3d/SceneBuildContext.h"
 
+#include "platform/scene/Tessellation.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -479,7 +481,9 @@ const char* standoffNutMeshName(int boltSize) {
     return kStandoffNuts[effectiveBoltSize(boltSize) - 1];
 }
 
-void BuildScene(const ProjectModel& model, const ScenePanelState& panels, const scene::ResourceSource& pack,
+namespace {
+
+void buildParts(const ProjectModel& model, const ScenePanelState& panels, const scene::ResourceSource& pack,
                 SceneState& st, scene::Scene& scene) {
     const ProfileGeometry* g = profileGeometry(model.profileIndex);
     if (!g) return; // no profile, no scene
@@ -543,6 +547,14 @@ void BuildScene(const ProjectModel& model, const ScenePanelState& panels, const 
     b.concreteMember();
 }
 
+} // namespace
+
+void BuildScene(const ProjectModel& model, const ScenePanelState& panels, const scene::ResourceSource& pack,
+                SceneState& st, scene::Scene& scene) {
+    buildParts(model, panels, pack, st, scene);
+    scene::chooseLevelOfDetail(scene);
+}
+
 void ClearScene(SceneState& st, scene::Scene& scene) {
     for (NodeRef id : st.owned)
         scene.remove(scene.find(id)); // a node already gone is skipped
@@ -573,14 +585,17 @@ std::optional<std::string> RebuildScene(const ProjectModel& model, const ScenePa
                                         const scene::ResourceSource& pack, SceneState& state,
                                         scene::Scene& scene) {
     ClearScene(state, scene);
+    std::optional<std::string> message;
     try {
-        BuildScene(model, panels, pack, state, scene);
+        buildParts(model, panels, pack, state, scene);
     } catch (const scene::ResourceError& e) {
-        return "Ressource " + e.resourceName() + " nicht gefunden";
+        message = "Ressource " + e.resourceName() + " nicht gefunden";
     } catch (const scene::MeshFormatError& e) {
-        return std::string(e.what());
+        message = std::string(e.what());
     }
-    return std::nullopt;
+    // The parts built before a missing resource are shown too.
+    scene::chooseLevelOfDetail(scene);
+    return message;
 }
 
 } // namespace scene3d

@@ -25,7 +25,8 @@ const char* standoffNutMeshName(int boltSize);
 
 // Builds the scene of the current position into `scene` below its root. Expects the cleared state
 // that ClearScene leaves. Raises scene::ResourceError (or scene::MeshFormatError) when the pack lacks
-// a resource; the parts built before it stay in the scene and in the owner list.
+// a resource; the parts built before it stay in the scene and in the owner list. The round parts take
+// their number of sides from their size in the finished scene (scene::chooseLevelOfDetail).
 void BuildScene(const ProjectModel& model, const ScenePanelState& panels, const scene::ResourceSource& pack,
                 SceneState& state, scene::Scene& scene);
 

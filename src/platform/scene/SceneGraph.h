@@ -66,10 +66,13 @@ struct CubeShape {
     bool operator==(const CubeShape&) const = default;
 };
 
-// Along own Y, centred; the bottom radius at the -Y end.
+// Along own Y, centred; the bottom radius at the -Y end. `segments` (as on every round shape) is the
+// number of sides around it; 0 is the full count, smaller counts draw small parts of a large scene
+// with fewer triangles (see chooseLevelOfDetail).
 struct CylinderShape {
     float topRadius = 0.5f, bottomRadius = 0.5f, height = 1;
     unsigned parts = CylinderPart::All;
+    int segments = 0;
     bool operator==(const CylinderShape&) const = default;
 };
 
@@ -77,11 +80,13 @@ struct CylinderShape {
 struct TorusShape {
     float majorRadius = 0.4f, minorRadius = 0.1f, startAngle = 0, stopAngle = 360;
     unsigned parts = TorusPart::Sides;
+    int segments = 0; // around the tube
     bool operator==(const TorusShape&) const = default;
 };
 
 struct SphereShape {
     float radius = 0.5f;
+    int segments = 0; // around the poles' axis; the rings from pole to pole follow it
     bool operator==(const SphereShape&) const = default;
 };
 
@@ -96,6 +101,7 @@ struct ArrowShape {
     float topArrowHeadHeight = 0.5f, topArrowHeadRadius = 0.2f;
     float bottomArrowHeadHeight = 0.5f, bottomArrowHeadRadius = 0.2f;
     unsigned parts = ArrowPart::Line | ArrowPart::TopArrow;
+    int segments = 0; // around the shaft, the tube and the heads
     bool operator==(const ArrowShape&) const = default;
 };
 

@@ -18,6 +18,22 @@ TriangleMesh tessellate(const Node& node, const BitmapFont& font);
 // mesh is shared as it is).
 std::string geometryKey(const Node& node, const BitmapFont& font);
 
+// The sides around a round part of the given radius in a scene of the given extent (the diagonal of
+// the box around everything it shows): 0 (the full count) for parts that are large in their scene,
+// fewer for small ones, never fewer than 8. The rule looks at the whole scene shown across a wide view
+// (2048 pixels): there a polygon with the chosen count stays within a quarter of a pixel of the true
+// circle.
+int roundSegments(float radius, float sceneExtent);
+
+// The extent of what the scene shows: the diagonal of the box around every shown object (flat texts
+// left out); 0 for an empty scene.
+float sceneExtent(const Scene& scene);
+
+// Sets `segments` of every round part (cylinders, spheres, tori, arrows) by roundSegments from its
+// largest radius in the scene's frame. Run once when a scene has been built: the counts stay for every
+// camera, so that moving the camera tessellates nothing again.
+void chooseLevelOfDetail(Scene& scene);
+
 // Tessellations keyed by their parameters, so equal primitives share one.
 class GeometryCache {
 public:
