@@ -144,8 +144,20 @@ QVector4D toQt(const scene::Color& c) {
     return {c.r, c.g, c.b, c.a};
 }
 
+// Flat texts and see-through objects, drawn after the opaque ones from back to front. An object with
+// transparency but full opacity and no picture (whose texels may be see-through) covers what lies
+// behind it as an opaque one does: it is drawn with them, which leaves the back-to-front order no
+// chance to draw it over a see-through object in front of it. It comes after the other opaque
+// objects (see drawsLast), so that it still wins equal depths against them.
 bool isBlended(const scene::Node& node) {
-    return node.kind() == NodeKind::FlatText || node.material.blending == Blending::Transparency;
+    if (node.kind() == NodeKind::FlatText) return true;
+    const scene::Material& m = node.material;
+    return m.blending == Blending::Transparency && (m.diffuse.a < 1 || m.texture);
+}
+
+// Opaque objects drawn after the others: those with transparency at full opacity.
+bool drawsLast(const scene::Material& m) {
+    return m.blending == Blending::Transparency;
 }
 
 bool sameText(const scene::TextShape& a, const scene::TextShape& b) {
@@ -413,6 +425,9 @@ void SceneView::rebuildBatches(const std::vector<DrawItem>& items) {
         group->objects.push_back(static_cast<int>(i));
     }
 
+    std::stable_partition(b->groups.begin(), b->groups.end(),
+                          [](const Batches::Group& g) { return !drawsLast(g.material); });
+
     // Equal opaque objects in one group (a copy drawn where its original stands): all but the last.
     for (const Batches::Group& g : b->groups) {
         std::set<std::pair<const scene::TriangleMesh*, std::string_view>> later;
@@ -573,16 +588,18 @@ void SceneView::setMaterial(const scene::Material& mat, QOpenGLTexture* tex) {
 void SceneView::drawOpaque() {
     Batches& b = *batches_;
     if (drawEachObject) {
-        for (const Batches::Object& o : b.objects) {
-            if (!o.inView || o.blended) continue;
-            QOpenGLTexture* tex = o.material.texture ? texture(o.material.texture) : nullptr;
-            setMaterial(o.material, tex);
-            drawRange(o.range);
-            if (tex) tex->release(0);
-        }
+        for (const bool last : {false, true})
+            for (const Batches::Object& o : b.objects) {
+                if (!o.inView || o.blended || drawsLast(o.material) != last) continue;
+                QOpenGLTexture* tex = o.material.texture ? texture(o.material.texture) : nullptr;
+                setMaterial(o.material, tex);
+                drawRange(o.range);
+                if (tex) tex->release(0);
+            }
         return;
     }
-    // One material at a time; the runs of objects in view that follow each other are joined.
+    // One material at a time (those drawn last at the end); the runs of objects in view that follow
+    // each other are joined.
     for (const Batches::Group& g : b.groups) {
         b.runs.clear();
         for (int index : g.objects) {

@@ -363,6 +363,38 @@ private slots:
         QCOMPARE(view.glErrorCount(), 0);
     }
 
+    // An object with transparency but full opacity (a fixture plate) covers what lies behind it like an
+    // opaque one, also where the back-to-front order of the see-through objects (by their centres)
+    // would put it in front of a see-through box it sits in: the box's near face still tints it.
+    void fullyOpaqueTransparentObjectDrawsAsOpaque() {
+        Scene scene;
+        setUpMainView(scene);
+        Node& box = scene.add(NodeKind::Cube);
+        box.cube = {300, 200, 200, CubeFace::All}; // from z = 0 (near) to 200, centre at 100
+        box.position = {0, 0, 100};
+        box.material.diffuse = {0.3f, 0.3f, 0.8f, 0.5f};
+        box.material.blending = Blending::Transparency;
+        Node& plate = scene.add(NodeKind::Cube);
+        plate.cube = {80, 80, 10, CubeFace::All}; // inside, near the box's near face: centre at 20
+        plate.position = {0, 0, 20};
+        plate.material.diffuse = {0.9f, 0.6f, 0.1f, 1};
+        plate.material.blending = Blending::Transparency;
+        SceneView view(scene);
+        view.resize(320, 240);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QImage seeThrough = view.grabFramebuffer();
+        plate.material.blending = Blending::Opaque;
+        const QImage opaque = view.grabFramebuffer();
+        QCOMPARE(seeThrough, opaque);
+        // Barely see-through, the plate is drawn in the back-to-front order after the box, whose centre
+        // lies farther: over the box's near face, the picture the rule above avoids.
+        plate.material.diffuse.a = 0.999f;
+        plate.material.blending = Blending::Transparency;
+        QVERIFY(view.grabFramebuffer() != opaque);
+        QCOMPARE(view.glErrorCount(), 0);
+    }
+
     // Objects removed between frames (a rebuild) and sizes of zero or below draw without errors.
     void rebuildAndDegenerateSizes() {
         Shown shown;
