@@ -56,7 +56,8 @@ TEST(LevelOfDetail, ShapesDrawTheirSegments) {
              n.cylinder = {1, 3, 10, CylinderPart::All, s};
          },
          64, 32, 48},
-        // Shaft 2n, its two end disks n each, head cone 2n and its disk n: 7n.
+        // Shaft 2n, its bottom disk n (the top end lies under the wider head's base), head cone 2n and
+        // its disk n: 6n.
         {"arrow", NodeKind::ArrowLine,
          [](Node& n, int s) {
              n.arrow.height = 40;
@@ -64,7 +65,7 @@ TEST(LevelOfDetail, ShapesDrawTheirSegments) {
              n.arrow.topArrowHeadRadius = 3;
              n.arrow.segments = s;
          },
-         112, 56, 84},
+         96, 48, 72},
         // 27 rings (270 degrees at 10 a ring) of 12 tube sides (full) twice, plus the head's 3 x 16;
         // at 8: 27 x 8 x 2 + 3 x 8; at 12: 27 x 12 x 2 + 3 x 12.
         {"arc", NodeKind::ArrowArc,

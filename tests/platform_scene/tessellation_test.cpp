@@ -163,6 +163,33 @@ TEST(Tessellation, ZeroAndNegativeSizesAreTolerated) {
     EXPECT_TRUE(tessellate(text, s.font).empty()); // no characters, nothing to draw
 }
 
+// A shaft's end under a head at least as wide lies within the head's base disk and is left out; under a
+// narrower head, or without one, the end keeps its disk. 16 sides: shaft 32, a disk 16, a head 48.
+TEST(Tessellation, ArrowShaftEndsUnderAHeadAreLeftOut) {
+    struct Case {
+        const char* what;
+        unsigned parts;
+        float headRadius;
+        std::size_t triangles;
+    };
+    const Case cases[] = {
+        {"no head", ArrowPart::Line, 3, 32 + 16 + 16},
+        {"wider top head", ArrowPart::Line | ArrowPart::TopArrow, 3, 32 + 16 + 48},
+        {"head as wide as the shaft", ArrowPart::Line | ArrowPart::TopArrow, 1, 32 + 16 + 48},
+        {"narrower top head", ArrowPart::Line | ArrowPart::TopArrow, 0.5f, 32 + 16 + 16 + 48},
+        {"two wider heads", ArrowPart::Line | ArrowPart::TopArrow | ArrowPart::BottomArrow, 3, 32 + 48 + 48},
+    };
+    for (const Case& c : cases) {
+        Scene s;
+        Node& arrow = s.add(NodeKind::ArrowLine);
+        arrow.arrow.height = 40;
+        arrow.arrow.topRadius = arrow.arrow.bottomRadius = 1;
+        arrow.arrow.topArrowHeadRadius = arrow.arrow.bottomArrowHeadRadius = c.headRadius;
+        arrow.arrow.parts = c.parts;
+        EXPECT_EQ(tessellate(arrow, s.font).indices.size() / 3, c.triangles) << c.what;
+    }
+}
+
 TEST(Tessellation, CacheSharesEqualPrimitives) {
     Scene s;
     Node& a = s.add(NodeKind::Cylinder);

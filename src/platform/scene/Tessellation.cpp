@@ -194,8 +194,13 @@ void arrowLine(Builder& b, const ArrowShape& a) {
     const Vec3 top{0, 0, a.height / 2}, bottom{0, 0, -a.height / 2};
     if (a.parts & ArrowPart::Line) {
         b.frustum(bottom, a.bottomRadius, top, a.topRadius, n);
-        b.disk(top, {0, 0, 1}, a.topRadius, n);
-        b.disk(bottom, {0, 0, -1}, a.bottomRadius, n);
+        // An end of the shaft under a head at least as wide lies within the head's base disk, in its
+        // plane: the head hides it from every side, so it is left out.
+        if (!(a.parts & ArrowPart::TopArrow) || std::abs(a.topArrowHeadRadius) < std::abs(a.topRadius))
+            b.disk(top, {0, 0, 1}, a.topRadius, n);
+        if (!(a.parts & ArrowPart::BottomArrow) ||
+            std::abs(a.bottomArrowHeadRadius) < std::abs(a.bottomRadius))
+            b.disk(bottom, {0, 0, -1}, a.bottomRadius, n);
     }
     if (a.parts & ArrowPart::TopArrow)
         b.cone(top, a.topArrowHeadRadius, top + Vec3{0, 0, a.topArrowHeadHeight}, n);
