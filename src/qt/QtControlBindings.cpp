@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -42,6 +43,7 @@
 #include "qt/PicturePack.h"
 #include "qt/QtCanvas.h"
 #include "qt/QtControlRenderer.h"
+#include "qt/RememberedScrollBars.h"
 #include "qt/ReportPreview.h"
 #include "qt/SceneView.h"
 
@@ -753,6 +755,8 @@ class TreeViewBinding : public KindBinding<TreeView, QTreeWidget> {
         tw->setSelectionMode(QAbstractItemView::SingleSelection);
         tw->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         tw->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        rememberedscrollbars::remember(tw->verticalScrollBar());
+        rememberedscrollbars::remember(tw->horizontalScrollBar());
         tw->header()->setSectionsClickable(true);
         tw->header()->setStretchLastSection(false);
         QObject::connect(tw, &QTreeWidget::itemClicked, &r, [&r, &tree](QTreeWidgetItem* item, int column) {
