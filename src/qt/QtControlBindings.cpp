@@ -35,6 +35,9 @@
 #include <algorithm>
 #include <functional>
 #include <type_traits>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/scene/SceneGraph.h"
 #include "platform/ui/Controls.h"
@@ -1135,7 +1138,17 @@ const std::vector<std::unique_ptr<QtControlBinding>>& controlBindings() {
 }
 
 const QtControlBinding& bindingOf(const Control& control) {
+    // Asked for every event of every widget: the binding is found once per class of control (the
+    // match depends on the class alone) and then looked up.
+    static std::unordered_map<std::type_index, const QtControlBinding*> byClass;
+    const std::type_index kind(typeid(control));
+    if (auto it = byClass.find(kind); it != byClass.end()) return *it->second;
+    const QtControlBinding* found = controlBindings().back().get();
     for (const auto& b : controlBindings())
-        if (b->matches(control)) return *b;
-    return *controlBindings().back();
+        if (b->matches(control)) {
+            found = b.get();
+            break;
+        }
+    byClass.emplace(kind, found);
+    return *found;
 }
