@@ -35,7 +35,6 @@
 #include <algorithm>
 #include <functional>
 #include <type_traits>
-#include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -1140,8 +1139,9 @@ const std::vector<std::unique_ptr<QtControlBinding>>& controlBindings() {
 const QtControlBinding& bindingOf(const Control& control) {
     // Asked for every event of every widget: the binding is found once per class of control (the
     // match depends on the class alone) and then looked up.
-    static std::unordered_map<std::type_index, const QtControlBinding*> byClass;
-    const std::type_index kind(typeid(control));
+    // (Keyed by the class's type record: a class with two records only gets two entries.)
+    static std::unordered_map<const std::type_info*, const QtControlBinding*> byClass;
+    const std::type_info* kind = &typeid(control);
     if (auto it = byClass.find(kind); it != byClass.end()) return *it->second;
     const QtControlBinding* found = controlBindings().back().get();
     for (const auto& b : controlBindings())
