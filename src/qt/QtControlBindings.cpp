@@ -839,28 +839,45 @@ class TreeViewBinding : public KindBinding<TreeView, QTreeWidget> {
                                                column.fixed ? QHeaderView::Fixed : QHeaderView::Interactive);
         }
         tw->clear();
+        // The items are filled before they join the tree (an item in the tree tells its view of
+        // every text, icon and colour set on it), the rows then join in one step, and the rows
+        // to show open are opened once they are in.
         int index = 0;
-        std::function<void(const std::vector<std::unique_ptr<TreeNode>>&, QTreeWidgetItem*)> add =
+        std::function<QTreeWidgetItem*(const TreeNode&)> make = [&](const TreeNode& node) {
+            auto* item = new QTreeWidgetItem();
+            item->setData(0, Qt::UserRole, index++);
+            for (int c = 0; c < columns; ++c) {
+                QString text = toQString(tree.cellText(node, c));
+                if (!node.multiLine) {
+                    // the first line only
+                    if (const qsizetype end = text.indexOf(QLatin1Char('\n')); end >= 0) text.truncate(end);
+                }
+                while (node.multiLine && text.endsWith(QLatin1Char('\n')))
+                    text.chop(1);
+                item->setText(c, text);
+                item->setIcon(c, icon(tw, tree.cellImage(node, c)));
+                const Color background = tree.cellColor(node, c);
+                if (background != colorDefault) item->setBackground(c, colorFrom(background, QColor()));
+            }
+            for (const auto& child : node.children)
+                item->addChild(make(*child));
+            return item;
+        };
+        QList<QTreeWidgetItem*> rows;
+        rows.reserve(static_cast<qsizetype>(tree.roots().size()));
+        for (const auto& node : tree.roots())
+            rows.push_back(make(*node));
+        tw->addTopLevelItems(rows);
+        std::function<void(const std::vector<std::unique_ptr<TreeNode>>&, QTreeWidgetItem*)> open =
             [&](const std::vector<std::unique_ptr<TreeNode>>& nodes, QTreeWidgetItem* parentItem) {
-                for (const auto& node : nodes) {
-                    auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(tw);
-                    item->setData(0, Qt::UserRole, index++);
-                    for (int c = 0; c < columns; ++c) {
-                        QString text = toQString(tree.cellText(*node, c));
-                        if (!node->multiLine) text = text.section(QLatin1Char('\n'), 0, 0);
-                        while (node->multiLine && text.endsWith(QLatin1Char('\n')))
-                            text.chop(1);
-                        item->setText(c, text);
-                        item->setIcon(c, icon(tw, tree.cellImage(*node, c)));
-                        const Color background = tree.cellColor(*node, c);
-                        if (background != colorDefault)
-                            item->setBackground(c, colorFrom(background, QColor()));
-                    }
-                    add(node->children, item);
-                    item->setExpanded(node->expanded);
+                for (std::size_t i = 0; i < nodes.size(); ++i) {
+                    QTreeWidgetItem* item = parentItem ? parentItem->child(static_cast<int>(i))
+                                                       : tw->topLevelItem(static_cast<int>(i));
+                    open(nodes[i]->children, item);
+                    if (nodes[i]->expanded) item->setExpanded(true);
                 }
             };
-        add(tree.roots(), nullptr);
+        open(tree.roots(), nullptr);
     }
     bool takesFocus() const override { return true; }
 };
