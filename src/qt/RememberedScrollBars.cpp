@@ -19,7 +19,9 @@ long picturePaintCount = 0;
 
 // The last paint of one bar and what decided its look.
 struct Picture {
-    QImage image;
+    bool seen = false;
+    QImage image;             // made at the second paint of the same look
+    bool translucent = false; // the look shows what lies under the bar: painted every time
     QImage::Format format = QImage::Format_Invalid;
     QSize size;
     QStyle::State state;
@@ -38,7 +40,7 @@ struct Picture {
 };
 
 bool sameLook(const Picture& p, const QStyleOptionSlider& o, QImage::Format format) {
-    return !p.image.isNull() && p.format == format && p.size == o.rect.size() && p.state == o.state &&
+    return p.seen && p.format == format && p.size == o.rect.size() && p.state == o.state &&
            p.direction == o.direction && p.palette == o.palette.cacheKey() &&
            p.subControls == o.subControls && p.activeSubControls == o.activeSubControls &&
            p.orientation == o.orientation && p.minimum == o.minimum && p.maximum == o.maximum &&
@@ -48,6 +50,7 @@ bool sameLook(const Picture& p, const QStyleOptionSlider& o, QImage::Format form
 
 Picture lookOf(const QStyleOptionSlider& o, QImage::Format format) {
     Picture p;
+    p.seen = true;
     p.format = format;
     p.size = o.rect.size();
     p.state = o.state;
@@ -102,20 +105,28 @@ public:
         }
         Picture& picture = pictures_[widget];
         if (!sameLook(picture, *bar, format)) {
-            // The bar painted over black and over white: the same pixels say that it covers its
-            // whole rectangle and its picture may stand for it over any background.
-            QImage overBlack = paintOver(Qt::black, format, *bar, *painter, widget);
-            const QImage overWhite = paintOver(Qt::white, format, *bar, *painter, widget);
-            if (overBlack != overWhite) {
-                picture = Picture{};
+            // A new look is painted as before and only noted: a bar being scrolled or pointed at
+            // changes its look from paint to paint, and a picture pays only for a look that stays.
+            picture = lookOf(*bar, format);
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        if (picture.image.isNull()) {
+            if (picture.translucent) {
                 QProxyStyle::drawComplexControl(control, option, painter, widget);
                 return;
             }
-            picture = lookOf(*bar, format);
+            // The bar painted over black and over white: the same pixels say that it covers its
+            // whole rectangle and its picture may stand for it over any background.
+            QImage overBlack = paintOver(Qt::black, format, *bar, *painter, widget);
+            if (overBlack != paintOver(Qt::white, format, *bar, *painter, widget)) {
+                picture.translucent = true;
+                QProxyStyle::drawComplexControl(control, option, painter, widget);
+                return;
+            }
             picture.image = std::move(overBlack);
-        } else {
-            ++picturePaintCount;
         }
+        ++picturePaintCount;
         painter->drawImage(bar->rect.topLeft(), picture.image);
     }
 

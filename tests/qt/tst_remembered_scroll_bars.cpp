@@ -1,7 +1,8 @@
-// Scroll bars painted from the picture of their last paint look exactly like bars painted anew:
-// two equal windows, one with remembered bars, go through the same changes (value, range, size,
-// palette, enabled state, a pressed arrow), and after each the windows' pixels on screen are
-// compared. The remembered window must also really paint from its pictures while nothing changes.
+// Scroll bars painted from a picture of their look look exactly like bars painted anew: two equal
+// windows, one with remembered bars, go through the same changes (value, range, size, palette,
+// enabled state, the pointer, a pressed arrow); after each, the remembered window's first and
+// second paints are compared with a paint anew and with the other window. The remembered window
+// must also really paint from its pictures while nothing changes.
 #include <QApplication>
 #include <QScreen>
 #include <QScrollBar>
@@ -128,14 +129,19 @@ private slots:
             }
             step.change(remembered);
             QCoreApplication::processEvents();
+            // the first paint after the change (the bars hold pictures of the look before it),
+            // and the second (from pictures of the new look)
             const long before = rememberedscrollbars::picturePaints();
-            const QImage seen = remembered.onScreen();
-            // nothing changed since the last paint: both bars come from their pictures
+            const QImage first = remembered.onScreen();
             if (std::string(step.name) == "painted again unchanged")
                 QCOMPARE(rememberedscrollbars::picturePaints() - before, 2L);
+            const QImage second = remembered.onScreen();
             rememberedscrollbars::forgetPictures();
-            QVERIFY2(!seen.isNull() && seen == remembered.onScreen(), step.name);
-            if (!step.pointer) QVERIFY2(seen == plain.onScreen(), step.name);
+            const QImage anew = remembered.onScreen();
+            QVERIFY2(!anew.isNull() && first == anew && second == anew, step.name);
+            if (!step.pointer) QVERIFY2(anew == plain.onScreen(), step.name);
+            // pictures of this look for the next change to leave behind
+            remembered.onScreen();
         }
     }
 };
