@@ -23,6 +23,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -34,6 +35,8 @@
 #include <algorithm>
 #include <functional>
 #include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "platform/scene/SceneGraph.h"
 #include "platform/ui/Controls.h"
@@ -42,6 +45,7 @@
 #include "qt/PicturePack.h"
 #include "qt/QtCanvas.h"
 #include "qt/QtControlRenderer.h"
+#include "qt/RememberedScrollBars.h"
 #include "qt/ReportPreview.h"
 #include "qt/SceneView.h"
 
@@ -753,6 +757,8 @@ class TreeViewBinding : public KindBinding<TreeView, QTreeWidget> {
         tw->setSelectionMode(QAbstractItemView::SingleSelection);
         tw->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         tw->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        rememberedscrollbars::remember(tw->verticalScrollBar());
+        rememberedscrollbars::remember(tw->horizontalScrollBar());
         tw->header()->setSectionsClickable(true);
         tw->header()->setStretchLastSection(false);
         QObject::connect(tw, &QTreeWidget::itemClicked, &r, [&r, &tree](QTreeWidgetItem* item, int column) {
@@ -833,28 +839,45 @@ class TreeViewBinding : public KindBinding<TreeView, QTreeWidget> {
                                                column.fixed ? QHeaderView::Fixed : QHeaderView::Interactive);
         }
         tw->clear();
+        // The items are filled before they join the tree (an item in the tree tells its view of
+        // every text, icon and colour set on it), the rows then join in one step, and the rows
+        // to show open are opened once they are in.
         int index = 0;
-        std::function<void(const std::vector<std::unique_ptr<TreeNode>>&, QTreeWidgetItem*)> add =
+        std::function<QTreeWidgetItem*(const TreeNode&)> make = [&](const TreeNode& node) {
+            auto* item = new QTreeWidgetItem();
+            item->setData(0, Qt::UserRole, index++);
+            for (int c = 0; c < columns; ++c) {
+                QString text = toQString(tree.cellText(node, c));
+                if (!node.multiLine) {
+                    // the first line only
+                    if (const qsizetype end = text.indexOf(QLatin1Char('\n')); end >= 0) text.truncate(end);
+                }
+                while (node.multiLine && text.endsWith(QLatin1Char('\n')))
+                    text.chop(1);
+                item->setText(c, text);
+                item->setIcon(c, icon(tw, tree.cellImage(node, c)));
+                const Color background = tree.cellColor(node, c);
+                if (background != colorDefault) item->setBackground(c, colorFrom(background, QColor()));
+            }
+            for (const auto& child : node.children)
+                item->addChild(make(*child));
+            return item;
+        };
+        QList<QTreeWidgetItem*> rows;
+        rows.reserve(static_cast<qsizetype>(tree.roots().size()));
+        for (const auto& node : tree.roots())
+            rows.push_back(make(*node));
+        tw->addTopLevelItems(rows);
+        std::function<void(const std::vector<std::unique_ptr<TreeNode>>&, QTreeWidgetItem*)> open =
             [&](const std::vector<std::unique_ptr<TreeNode>>& nodes, QTreeWidgetItem* parentItem) {
-                for (const auto& node : nodes) {
-                    auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(tw);
-                    item->setData(0, Qt::UserRole, index++);
-                    for (int c = 0; c < columns; ++c) {
-                        QString text = toQString(tree.cellText(*node, c));
-                        if (!node->multiLine) text = text.section(QLatin1Char('\n'), 0, 0);
-                        while (node->multiLine && text.endsWith(QLatin1Char('\n')))
-                            text.chop(1);
-                        item->setText(c, text);
-                        item->setIcon(c, icon(tw, tree.cellImage(*node, c)));
-                        const Color background = tree.cellColor(*node, c);
-                        if (background != colorDefault)
-                            item->setBackground(c, colorFrom(background, QColor()));
-                    }
-                    add(node->children, item);
-                    item->setExpanded(node->expanded);
+                for (std::size_t i = 0; i < nodes.size(); ++i) {
+                    QTreeWidgetItem* item = parentItem ? parentItem->child(static_cast<int>(i))
+                                                       : tw->topLevelItem(static_cast<int>(i));
+                    open(nodes[i]->children, item);
+                    if (nodes[i]->expanded) item->setExpanded(true);
                 }
             };
-        add(tree.roots(), nullptr);
+        open(tree.roots(), nullptr);
     }
     bool takesFocus() const override { return true; }
 };
@@ -1131,7 +1154,18 @@ const std::vector<std::unique_ptr<QtControlBinding>>& controlBindings() {
 }
 
 const QtControlBinding& bindingOf(const Control& control) {
+    // Asked for every event of every widget: the binding is found once per class of control (the
+    // match depends on the class alone) and then looked up.
+    // (Keyed by the class's type record: a class with two records only gets two entries.)
+    static std::unordered_map<const std::type_info*, const QtControlBinding*> byClass;
+    const std::type_info* kind = &typeid(control);
+    if (auto it = byClass.find(kind); it != byClass.end()) return *it->second;
+    const QtControlBinding* found = controlBindings().back().get();
     for (const auto& b : controlBindings())
-        if (b->matches(control)) return *b;
-    return *controlBindings().back();
+        if (b->matches(control)) {
+            found = b.get();
+            break;
+        }
+    byClass.emplace(kind, found);
+    return *found;
 }
