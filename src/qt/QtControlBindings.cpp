@@ -730,6 +730,16 @@ class StringGridBinding : public KindBinding<StringGrid, QTableWidget> {
 // current item.
 class TreeViewBinding : public KindBinding<TreeView, QTreeWidget> {
     static constexpr const char* builtRevision = "qorvaneTreeRevision";
+
+public:
+    // A row selected over all its columns shows on the button face with black text.
+    void ownColours(const Control& c, QPalette& palette) const override {
+        if (!static_cast<const TreeView&>(c).fullRowSelect()) return;
+        palette.setColor(QPalette::Highlight, palette.color(QPalette::Button));
+        palette.setColor(QPalette::HighlightedText, Qt::black);
+    }
+
+private:
     static QIcon icon(QWidget* w, int index) {
         switch (index) {
         case 0:
@@ -814,16 +824,10 @@ class TreeViewBinding : public KindBinding<TreeView, QTreeWidget> {
         tw->setRootIsDecorated(tree.showRootButtons());
         tw->setSelectionBehavior(tree.fullRowSelect() ? QAbstractItemView::SelectRows
                                                       : QAbstractItemView::SelectItems);
-        // A row selected over all its columns shows on the button face with black text, and both
-        // scroll bars stay visible. (Grid lines are left to the style: a style sheet on the items
-        // would hide the cell colours.)
-        if (tree.fullRowSelect()) {
-            QPalette palette = tw->palette();
-            palette.setColor(QPalette::Highlight, palette.color(QPalette::Button));
-            palette.setColor(QPalette::HighlightedText, Qt::black);
-            tw->setPalette(palette);
-            tw->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        }
+        // With full-row selection both scroll bars stay visible (the selected row's colours are
+        // ownColours). Grid lines are left to the style: a style sheet on the items would hide the
+        // cell colours.
+        if (tree.fullRowSelect()) tw->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         if (tree.headerFontSize() > 0) {
             QFont font = tw->header()->font();
             font.setPointSize(tree.headerFontSize());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPalette>
 #include <QString>
 #include <memory>
 #include <string>
@@ -44,6 +45,9 @@ public:
     virtual bool takesFocus() const { return false; }
     // A left click released on the widget raises the control's OnClick.
     virtual bool clickable() const { return false; }
+    // Adds the kind's own colours to the palette the renderer gives the widget (from its parent
+    // and the control's colours) each time it sets the widget's face.
+    virtual void ownColours(const ui::Control&, QPalette&) const {}
 };
 
 // The bindings in the order they are tried; the last one matches every control.

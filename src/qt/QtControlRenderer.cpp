@@ -252,6 +252,7 @@ void QtControlRenderer::syncStyle(Control& c, QWidget* w) {
         pal.setColor(QPalette::Text, col);
         pal.setColor(QPalette::ButtonText, col);
     }
+    bindingOf(c).ownColours(c, pal);
     w->setPalette(pal);
     // The visual style paints edits and lists with a background of its own, over the palette: a
     // colour of the control goes over the style's (a widget's own sheet wins over the program's).

@@ -1,6 +1,7 @@
 // The results window on the Qt backend after a real start-up and Calculate over all channels:
 // the tree shows a row per profile with expand buttons, green and red cells and a marked profile
-// row over several lines; the user's expanding is kept; "Weiter" ends the modal showing. With
+// row over several lines; the user's expanding is kept; a picked row shows on the button face;
+// "Weiter" ends the modal showing. With
 // QORVANE_SCREENSHOT_DIR set, pictures of the window (German, English, Chinese) and of the summary panel.
 #include <QDir>
 #include <QTemporaryDir>
@@ -8,6 +9,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <cstdlib>
 #include <fstream>
 
 #include "app/App.h"
@@ -108,6 +110,25 @@ private slots:
             for (int i = 0; i < tw->topLevelItemCount(); ++i)
                 stillOpen += tw->topLevelItem(i)->isExpanded();
             QCOMPARE(stillOpen, 3);
+            // the user picks a row: it shows on the button face over its whole width, also after
+            // the syncs its choice brings
+            QTreeWidgetItem* picked = tw->topLevelItem(0);
+            tw->setCurrentItem(picked);
+            QCoreApplication::processEvents();
+            results.UpdateDesignations();
+            QCoreApplication::processEvents();
+            QVERIFY(picked->isSelected());
+            const QColor face = tw->palette().color(QPalette::Button);
+            QCOMPARE(tw->palette().color(QPalette::Highlight), face);
+            QCOMPARE(tw->palette().color(QPalette::HighlightedText), QColor(Qt::black));
+            const QImage shot = tw->viewport()->grab().toImage();
+            const QRect row = tw->visualItemRect(picked);
+            // column 0 has no colour of its own: its right end shows the selection, grey within the
+            // style's shading of the face (not the style's coloured highlight)
+            const QColor shown(shot.pixel(tw->columnWidth(0) - 4, row.center().y()));
+            QVERIFY2(shown.red() == shown.green() && shown.green() == shown.blue() &&
+                         std::abs(shown.red() - face.red()) <= 6,
+                     qPrintable(shown.name()));
             save(s.renderer->existingWidget(results),
                  (std::string("results_") + kSuffix[language] + ".png").c_str());
             checked = true;
