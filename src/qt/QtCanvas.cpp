@@ -58,17 +58,28 @@ void QtCanvas::painted() const {
 }
 
 void QtCanvas::onResize(int width, int height) {
+    // A canvas nothing was drawn on keeps no bitmap: it is made, white, when first drawn on or shown
+    // (an image showing a picture of the pack never needs one).
+    if (image_.isNull()) return;
     QImage grown(width, height, QImage::Format_RGB32);
     grown.fill(Qt::white);
-    if (!image_.isNull()) {
+    if (!grown.isNull()) {
         QPainter p(&grown);
         p.drawImage(0, 0, image_);
     }
     image_ = grown;
 }
 
+const QImage& QtCanvas::image() const {
+    if (image_.isNull() && width() > 0 && height() > 0) {
+        image_ = QImage(width(), height(), QImage::Format_RGB32);
+        image_.fill(Qt::white);
+    }
+    return image_;
+}
+
 void QtCanvas::drawLine(canvas::Point from, canvas::Point to) {
-    if (image_.isNull()) return;
+    if (image().isNull()) return;
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(ToQPen(pen()));
@@ -77,7 +88,7 @@ void QtCanvas::drawLine(canvas::Point from, canvas::Point to) {
 }
 
 void QtCanvas::drawRectangle(int left, int top, int right, int bottom) {
-    if (image_.isNull()) return;
+    if (image().isNull()) return;
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(ToQPen(pen()));
@@ -87,7 +98,7 @@ void QtCanvas::drawRectangle(int left, int top, int right, int bottom) {
 }
 
 void QtCanvas::drawEllipse(int left, int top, int right, int bottom) {
-    if (image_.isNull()) return;
+    if (image().isNull()) return;
     QPainter p(&image_);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(ToQPen(pen()));
@@ -97,7 +108,7 @@ void QtCanvas::drawEllipse(int left, int top, int right, int bottom) {
 }
 
 void QtCanvas::drawText(int x, int y, const std::string& text) {
-    if (image_.isNull()) return;
+    if (image().isNull()) return;
     const QString s = QString::fromStdString(text);
     const QFont f = ToQFont(font());
     const QFontMetrics metrics(f);

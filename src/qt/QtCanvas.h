@@ -11,7 +11,8 @@
 class QtCanvas : public canvas::Canvas {
 public:
     QtCanvas();
-    const QImage& image() const { return image_; }
+    // The bitmap, as large as the canvas (white where nothing was drawn).
+    const QImage& image() const;
     // Called after every drawing call (the widget showing the bitmap schedules a repaint).
     void setOnPainted(std::function<void()> onPainted) { onPainted_ = std::move(onPainted); }
 
@@ -26,7 +27,7 @@ protected:
 
 private:
     void painted() const;
-    QImage image_;
+    mutable QImage image_; // made on first use
     std::function<void()> onPainted_;
 };
 

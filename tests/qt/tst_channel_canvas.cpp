@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QtTest>
+#include <vector>
 
 #include "app/App.h"
 #include "app/AppRuleControls.h"
@@ -108,6 +109,53 @@ private slots:
             }
         QVERIFY(inside > 20);
         QCOMPARE(outside, 0);
+    }
+
+    // A resize keeps what was drawn and adds white; a canvas never drawn on reads white at its size,
+    // also after it was resized, emptied or grown again.
+    void resizeKeepsDrawingAndAddsWhite() {
+        const struct {
+            const char* name;
+            bool drawFirst;           // a dark box over (5, 5)..(15, 15) before the resizes
+            std::vector<QSize> sizes; // the resizes after the first one to 40 x 40
+            bool boxStays;
+        } cases[] = {
+            {"untouched, grown", false, {{80, 60}}, false},
+            {"untouched, shrunk", false, {{20, 30}}, false},
+            {"untouched, emptied and grown", false, {{0, 0}, {50, 50}}, false},
+            {"drawn, grown", true, {{80, 60}}, true},
+            {"drawn, grown twice", true, {{60, 60}, {90, 70}}, true},
+            {"drawn, emptied and grown", true, {{0, 40}, {50, 50}}, false},
+        };
+        for (const auto& k : cases) {
+            QtCanvas c;
+            c.resize(40, 40);
+            if (k.drawFirst) {
+                c.setPenColor(canvas::clBlack);
+                c.setBrushColor(canvas::clBlack);
+                c.rectangle(5, 5, 16, 16);
+            }
+            for (const QSize& s : k.sizes)
+                c.resize(s.width(), s.height());
+            const QImage& img = c.image();
+            const QSize last = k.sizes.back();
+            QVERIFY2(img.size() == last, k.name);
+            QVERIFY2(IsWhite(img.pixel(last.width() - 1, last.height() - 1)), k.name);
+            QVERIFY2(IsWhite(img.pixel(last.width() - 1, 0)), k.name);
+            QVERIFY2(IsWhite(img.pixel(17, 17)), k.name);
+            QVERIFY2(IsDark(img.pixel(10, 10)) == k.boxStays, k.name);
+            // a later drawing lands on that bitmap
+            c.setPenColor(canvas::clBlack);
+            c.moveTo(0, last.height() - 2);
+            c.lineTo(last.width(), last.height() - 2);
+            QVERIFY2(IsDark(c.image().pixel(last.width() / 2, last.height() - 2)), k.name);
+        }
+        // nothing to draw on while the canvas is empty
+        QtCanvas empty;
+        empty.resize(0, 30);
+        empty.moveTo(0, 0);
+        empty.lineTo(10, 10);
+        QVERIFY(empty.image().isNull());
     }
 
     // The whole channel canvas through the refresh; saved for a look when asked.
