@@ -61,6 +61,17 @@ void QtCanvas::onResize(int width, int height) {
     // A canvas nothing was drawn on keeps no bitmap: it is made, white, when first drawn on or shown
     // (an image showing a picture of the pack never needs one).
     if (image_.isNull()) return;
+    if (width > 0 && height > 0 && width <= image_.width() && height <= image_.height()) {
+        // A smaller canvas is the top-left part of the same pixels: the bitmap it had stays, no new
+        // one is made and nothing is copied (the window's first resize after it came on screen).
+        QImage whole = std::move(image_);
+        uchar* pixels = whole.bits(); // its own pixels: a copy still shown elsewhere keeps the old ones
+        auto* kept = new QImage(std::move(whole));
+        image_ = QImage(
+            pixels, width, height, kept->bytesPerLine(), QImage::Format_RGB32,
+            [](void* bitmap) { delete static_cast<QImage*>(bitmap); }, kept);
+        return;
+    }
     QImage grown(width, height, QImage::Format_RGB32);
     grown.fill(Qt::white);
     if (!grown.isNull()) {

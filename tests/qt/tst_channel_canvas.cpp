@@ -112,20 +112,28 @@ private slots:
     }
 
     // A resize keeps what was drawn and adds white; a canvas never drawn on reads white at its size,
-    // also after it was resized, emptied or grown again.
+    // also after it was resized, emptied or grown again. What a shrink cut off does not come back
+    // when the canvas grows again, and a copy taken before a resize keeps its pixels.
     void resizeKeepsDrawingAndAddsWhite() {
+        enum Pixel { White, Dark, Outside };
         const struct {
             const char* name;
-            bool drawFirst;           // a dark box over (5, 5)..(15, 15) before the resizes
+            bool drawFirst;           // dark boxes over (5, 5)..(15, 15) and (24, 24)..(34, 34)
             std::vector<QSize> sizes; // the resizes after the first one to 40 x 40
-            bool boxStays;
+            bool firstBoxStays;
+            Pixel at32; // the pixel (32, 32), inside the second box
         } cases[] = {
-            {"untouched, grown", false, {{80, 60}}, false},
-            {"untouched, shrunk", false, {{20, 30}}, false},
-            {"untouched, emptied and grown", false, {{0, 0}, {50, 50}}, false},
-            {"drawn, grown", true, {{80, 60}}, true},
-            {"drawn, grown twice", true, {{60, 60}, {90, 70}}, true},
-            {"drawn, emptied and grown", true, {{0, 40}, {50, 50}}, false},
+            {"untouched, grown", false, {{80, 60}}, false, White},
+            {"untouched, shrunk", false, {{20, 30}}, false, Outside},
+            {"untouched, emptied and grown", false, {{0, 0}, {50, 50}}, false, White},
+            {"drawn, grown", true, {{80, 60}}, true, Dark},
+            {"drawn, grown twice", true, {{60, 60}, {90, 70}}, true, Dark},
+            {"drawn, shrunk", true, {{30, 20}}, true, Outside},
+            {"drawn, shrunk twice", true, {{36, 36}, {30, 20}}, true, Outside},
+            {"drawn, shrunk and grown", true, {{30, 20}, {50, 50}}, true, White},
+            {"drawn, shrunk and grown within the old size", true, {{30, 20}, {38, 38}}, true, White},
+            {"drawn, narrower and taller", true, {{30, 60}}, true, Outside},
+            {"drawn, emptied and grown", true, {{0, 40}, {50, 50}}, false, White},
         };
         for (const auto& k : cases) {
             QtCanvas c;
@@ -134,7 +142,9 @@ private slots:
                 c.setPenColor(canvas::clBlack);
                 c.setBrushColor(canvas::clBlack);
                 c.rectangle(5, 5, 16, 16);
+                c.rectangle(24, 24, 35, 35);
             }
+            const QImage before = c.image();
             for (const QSize& s : k.sizes)
                 c.resize(s.width(), s.height());
             const QImage& img = c.image();
@@ -143,12 +153,19 @@ private slots:
             QVERIFY2(IsWhite(img.pixel(last.width() - 1, last.height() - 1)), k.name);
             QVERIFY2(IsWhite(img.pixel(last.width() - 1, 0)), k.name);
             QVERIFY2(IsWhite(img.pixel(17, 17)), k.name);
-            QVERIFY2(IsDark(img.pixel(10, 10)) == k.boxStays, k.name);
-            // a later drawing lands on that bitmap
+            QVERIFY2(IsDark(img.pixel(10, 10)) == k.firstBoxStays, k.name);
+            if (k.at32 != Outside) QVERIFY2(IsDark(img.pixel(32, 32)) == (k.at32 == Dark), k.name);
+            // a later drawing lands on that bitmap, not on the copy taken before
             c.setPenColor(canvas::clBlack);
             c.moveTo(0, last.height() - 2);
             c.lineTo(last.width(), last.height() - 2);
             QVERIFY2(IsDark(c.image().pixel(last.width() / 2, last.height() - 2)), k.name);
+            QVERIFY2(before.size() == QSize(40, 40), k.name);
+            QVERIFY2(IsDark(before.pixel(10, 10)) == k.drawFirst, k.name);
+            QVERIFY2(IsDark(before.pixel(32, 32)) == k.drawFirst, k.name);
+            QVERIFY2(IsWhite(before.pixel(17, 17)), k.name);
+            for (int y : {18, 36, 38})
+                QVERIFY2(IsWhite(before.pixel(12, y)), k.name);
         }
         // nothing to draw on while the canvas is empty
         QtCanvas empty;
