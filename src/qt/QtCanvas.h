@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QImage>
+#include <QPainter>
 
 #include "platform/canvas/Canvas.h"
 
@@ -27,7 +28,10 @@ protected:
 
 private:
     void painted() const;
+    bool ready() const; // the bitmap is there (made on first use) and not empty
+    QPainter& painter();
     mutable QImage image_; // made on first use
+    mutable QPainter painter_;
     std::function<void()> onPainted_;
 };
 

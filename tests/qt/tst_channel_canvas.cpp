@@ -111,6 +111,38 @@ private slots:
         QCOMPARE(outside, 0);
     }
 
+    // Each drawing call starts afresh whatever the call before it drew with: a line after a rotated
+    // label runs where its points say, an outline after a filled box is filled with its own brush,
+    // and drawing after the bitmap was read lands on it.
+    void callsDoNotInheritEachOther() {
+        QtCanvas c;
+        c.resize(200, 200);
+        c.setFontColor(canvas::clRed);
+        c.setFont(drawing::kLabelFace, 16, 1000, 899);
+        c.textOut(50, 120, "Nd1=4.00kN");
+        c.setPenColor(canvas::clBlack);
+        c.moveTo(10, 150);
+        c.lineTo(190, 150);
+        for (int x : {10, 100, 189})
+            QVERIFY2(IsDark(c.image().pixel(x, 150)), qPrintable(QString::number(x)));
+        c.setBrushColor(canvas::clRed);
+        c.rectangle(10, 10, 30, 30);
+        c.setBrushColor(canvas::clBlue);
+        c.rectangle(40, 10, 60, 30);
+        QCOMPARE(c.image().pixel(20, 20) & 0xFFFFFF, 0xFF0000u);
+        QCOMPARE(c.image().pixel(50, 20) & 0xFFFFFF, 0x0000FFu);
+        // the text cell's fill is the brush of the moment, the label upright again
+        c.setFont(drawing::kLabelFace, 16, 400, 0);
+        c.setBrushColor(canvas::clWhite);
+        c.textOut(100, 170, "W");
+        const int w = c.textWidth("W");
+        int red = 0;
+        for (int x = 100; x < 100 + w; ++x)
+            for (int y = 170; y < 170 + c.textHeight("W"); ++y)
+                red += (c.image().pixel(x, y) & 0xFFFFFF) == 0xFF0000 ? 1 : 0;
+        QVERIFY(red > 5);
+    }
+
     // A resize keeps what was drawn and adds white; a canvas never drawn on reads white at its size,
     // also after it was resized, emptied or grown again. What a shrink cut off does not come back
     // when the canvas grows again, and a copy taken before a resize keeps its pixels.
