@@ -58,28 +58,67 @@ void QtCanvas::painted() const {
 }
 
 void QtCanvas::onResize(int width, int height) {
+    if (painter_.isActive()) painter_.end();
+    // A canvas nothing was drawn on keeps no bitmap: it is made, white, when first drawn on or shown
+    // (an image showing a picture of the pack never needs one).
+    if (image_.isNull()) return;
+    if (width > 0 && height > 0 && width <= image_.width() && height <= image_.height()) {
+        // A smaller canvas is the top-left part of the same pixels: the bitmap it had stays, no new
+        // one is made and nothing is copied (the window's first resize after it came on screen).
+        QImage whole = std::move(image_);
+        uchar* pixels = whole.bits(); // its own pixels: a copy still shown elsewhere keeps the old ones
+        auto* kept = new QImage(std::move(whole));
+        image_ = QImage(
+            pixels, width, height, kept->bytesPerLine(), QImage::Format_RGB32,
+            [](void* bitmap) { delete static_cast<QImage*>(bitmap); }, kept);
+        return;
+    }
     QImage grown(width, height, QImage::Format_RGB32);
     grown.fill(Qt::white);
-    if (!image_.isNull()) {
+    if (!grown.isNull()) {
         QPainter p(&grown);
         p.drawImage(0, 0, image_);
     }
     image_ = grown;
 }
 
+bool QtCanvas::ready() const {
+    if (image_.isNull() && width() > 0 && height() > 0) {
+        image_ = QImage(width(), height(), QImage::Format_RGB32);
+        image_.fill(Qt::white);
+    }
+    return !image_.isNull();
+}
+
+const QImage& QtCanvas::image() const {
+    // what was drawn is all in the bitmap once the painter is done with it
+    if (painter_.isActive()) painter_.end();
+    ready();
+    return image_;
+}
+
+// One painter draws every call in a row (a view is hundreds of them), from the first until the
+// bitmap is read or resized; each call sets what it draws with and starts untransformed.
+QPainter& QtCanvas::painter() {
+    if (!painter_.isActive()) {
+        painter_.begin(&image_);
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+    }
+    painter_.resetTransform();
+    return painter_;
+}
+
 void QtCanvas::drawLine(canvas::Point from, canvas::Point to) {
-    if (image_.isNull()) return;
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    if (!ready()) return;
+    QPainter& p = painter();
     p.setPen(ToQPen(pen()));
     p.drawLine(from.x, from.y, to.x, to.y);
     painted();
 }
 
 void QtCanvas::drawRectangle(int left, int top, int right, int bottom) {
-    if (image_.isNull()) return;
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    if (!ready()) return;
+    QPainter& p = painter();
     p.setPen(ToQPen(pen()));
     p.setBrush(ToQColor(brushColor()));
     p.drawRect(Box(left, top, right, bottom));
@@ -87,9 +126,8 @@ void QtCanvas::drawRectangle(int left, int top, int right, int bottom) {
 }
 
 void QtCanvas::drawEllipse(int left, int top, int right, int bottom) {
-    if (image_.isNull()) return;
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    if (!ready()) return;
+    QPainter& p = painter();
     p.setPen(ToQPen(pen()));
     p.setBrush(ToQColor(brushColor()));
     p.drawEllipse(Box(left, top, right, bottom));
@@ -97,12 +135,11 @@ void QtCanvas::drawEllipse(int left, int top, int right, int bottom) {
 }
 
 void QtCanvas::drawText(int x, int y, const std::string& text) {
-    if (image_.isNull()) return;
+    if (!ready()) return;
     const QString s = QString::fromStdString(text);
     const QFont f = ToQFont(font());
     const QFontMetrics metrics(f);
-    QPainter p(&image_);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    QPainter& p = painter();
     p.setRenderHint(QPainter::TextAntialiasing, false);
     p.translate(x, y);
     // Escapement turns counter-clockwise on the screen about the cell's top-left corner.

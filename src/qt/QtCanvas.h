@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QImage>
+#include <QPainter>
 
 #include "platform/canvas/Canvas.h"
 
@@ -11,7 +12,8 @@
 class QtCanvas : public canvas::Canvas {
 public:
     QtCanvas();
-    const QImage& image() const { return image_; }
+    // The bitmap, as large as the canvas (white where nothing was drawn).
+    const QImage& image() const;
     // Called after every drawing call (the widget showing the bitmap schedules a repaint).
     void setOnPainted(std::function<void()> onPainted) { onPainted_ = std::move(onPainted); }
 
@@ -26,7 +28,10 @@ protected:
 
 private:
     void painted() const;
-    QImage image_;
+    bool ready() const; // the bitmap is there (made on first use) and not empty
+    QPainter& painter();
+    mutable QImage image_; // made on first use
+    mutable QPainter painter_;
     std::function<void()> onPainted_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <QLabel>
 #include <QtTest>
+#include <vector>
 
 #include "app/App.h"
 #include "app/AppRuleControls.h"
@@ -108,6 +109,102 @@ private slots:
             }
         QVERIFY(inside > 20);
         QCOMPARE(outside, 0);
+    }
+
+    // Each drawing call starts afresh whatever the call before it drew with: a line after a rotated
+    // label runs where its points say, an outline after a filled box is filled with its own brush,
+    // and drawing after the bitmap was read lands on it.
+    void callsDoNotInheritEachOther() {
+        QtCanvas c;
+        c.resize(200, 200);
+        c.setFontColor(canvas::clRed);
+        c.setFont(drawing::kLabelFace, 16, 1000, 899);
+        c.textOut(50, 120, "Nd1=4.00kN");
+        c.setPenColor(canvas::clBlack);
+        c.moveTo(10, 150);
+        c.lineTo(190, 150);
+        for (int x : {10, 100, 189})
+            QVERIFY2(IsDark(c.image().pixel(x, 150)), qPrintable(QString::number(x)));
+        c.setBrushColor(canvas::clRed);
+        c.rectangle(10, 10, 30, 30);
+        c.setBrushColor(canvas::clBlue);
+        c.rectangle(40, 10, 60, 30);
+        QCOMPARE(c.image().pixel(20, 20) & 0xFFFFFF, 0xFF0000u);
+        QCOMPARE(c.image().pixel(50, 20) & 0xFFFFFF, 0x0000FFu);
+        // the text cell's fill is the brush of the moment, the label upright again
+        c.setFont(drawing::kLabelFace, 16, 400, 0);
+        c.setBrushColor(canvas::clWhite);
+        c.textOut(100, 170, "W");
+        const int w = c.textWidth("W");
+        int red = 0;
+        for (int x = 100; x < 100 + w; ++x)
+            for (int y = 170; y < 170 + c.textHeight("W"); ++y)
+                red += (c.image().pixel(x, y) & 0xFFFFFF) == 0xFF0000 ? 1 : 0;
+        QVERIFY(red > 5);
+    }
+
+    // A resize keeps what was drawn and adds white; a canvas never drawn on reads white at its size,
+    // also after it was resized, emptied or grown again. What a shrink cut off does not come back
+    // when the canvas grows again, and a copy taken before a resize keeps its pixels.
+    void resizeKeepsDrawingAndAddsWhite() {
+        enum Pixel { White, Dark, Outside };
+        const struct {
+            const char* name;
+            bool drawFirst;           // dark boxes over (5, 5)..(15, 15) and (24, 24)..(34, 34)
+            std::vector<QSize> sizes; // the resizes after the first one to 40 x 40
+            bool firstBoxStays;
+            Pixel at32; // the pixel (32, 32), inside the second box
+        } cases[] = {
+            {"untouched, grown", false, {{80, 60}}, false, White},
+            {"untouched, shrunk", false, {{20, 30}}, false, Outside},
+            {"untouched, emptied and grown", false, {{0, 0}, {50, 50}}, false, White},
+            {"drawn, grown", true, {{80, 60}}, true, Dark},
+            {"drawn, grown twice", true, {{60, 60}, {90, 70}}, true, Dark},
+            {"drawn, shrunk", true, {{30, 20}}, true, Outside},
+            {"drawn, shrunk twice", true, {{36, 36}, {30, 20}}, true, Outside},
+            {"drawn, shrunk and grown", true, {{30, 20}, {50, 50}}, true, White},
+            {"drawn, shrunk and grown within the old size", true, {{30, 20}, {38, 38}}, true, White},
+            {"drawn, narrower and taller", true, {{30, 60}}, true, Outside},
+            {"drawn, emptied and grown", true, {{0, 40}, {50, 50}}, false, White},
+        };
+        for (const auto& k : cases) {
+            QtCanvas c;
+            c.resize(40, 40);
+            if (k.drawFirst) {
+                c.setPenColor(canvas::clBlack);
+                c.setBrushColor(canvas::clBlack);
+                c.rectangle(5, 5, 16, 16);
+                c.rectangle(24, 24, 35, 35);
+            }
+            const QImage before = c.image();
+            for (const QSize& s : k.sizes)
+                c.resize(s.width(), s.height());
+            const QImage& img = c.image();
+            const QSize last = k.sizes.back();
+            QVERIFY2(img.size() == last, k.name);
+            QVERIFY2(IsWhite(img.pixel(last.width() - 1, last.height() - 1)), k.name);
+            QVERIFY2(IsWhite(img.pixel(last.width() - 1, 0)), k.name);
+            QVERIFY2(IsWhite(img.pixel(17, 17)), k.name);
+            QVERIFY2(IsDark(img.pixel(10, 10)) == k.firstBoxStays, k.name);
+            if (k.at32 != Outside) QVERIFY2(IsDark(img.pixel(32, 32)) == (k.at32 == Dark), k.name);
+            // a later drawing lands on that bitmap, not on the copy taken before
+            c.setPenColor(canvas::clBlack);
+            c.moveTo(0, last.height() - 2);
+            c.lineTo(last.width(), last.height() - 2);
+            QVERIFY2(IsDark(c.image().pixel(last.width() / 2, last.height() - 2)), k.name);
+            QVERIFY2(before.size() == QSize(40, 40), k.name);
+            QVERIFY2(IsDark(before.pixel(10, 10)) == k.drawFirst, k.name);
+            QVERIFY2(IsDark(before.pixel(32, 32)) == k.drawFirst, k.name);
+            QVERIFY2(IsWhite(before.pixel(17, 17)), k.name);
+            for (int y : {18, 36, 38})
+                QVERIFY2(IsWhite(before.pixel(12, y)), k.name);
+        }
+        // nothing to draw on while the canvas is empty
+        QtCanvas empty;
+        empty.resize(0, 30);
+        empty.moveTo(0, 0);
+        empty.lineTo(10, 10);
+        QVERIFY(empty.image().isNull());
     }
 
     // The whole channel canvas through the refresh; saved for a look when asked.
