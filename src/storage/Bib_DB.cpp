@@ -129,6 +129,9 @@ public:
         } else {
             db_ = db::Database(temp_, db::OpenMode::Create);
         }
+        // Until commit syncs and renames it, the file is thrown away on any failure or crash: a
+        // journal file and syncs at each transaction would protect nothing.
+        db_.writeWithoutJournalFile();
         if (db_.applicationId() == 0) db_.setApplicationId(storage::kApplicationId);
         if (db_.userVersion() == 0) db_.setUserVersion(storage::kSchemaVersion);
         storage::crashPoint("created");

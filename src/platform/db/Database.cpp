@@ -368,6 +368,12 @@ void Database::backupTo(const std::string& path) {
     syncFile(path);
 }
 
+void Database::writeWithoutJournalFile() {
+    if (!db_) throw Error("no database open");
+    execute("PRAGMA synchronous=OFF");
+    query("PRAGMA journal_mode=MEMORY");
+}
+
 // ---- Transaction ----
 
 Transaction::Transaction(Database& db) : db_(db) {

@@ -126,6 +126,9 @@ public:
 
     // Copies the whole database into a new file at path (replacing one there) and syncs it.
     void backupTo(const std::string& path);
+    // For a file that is thrown away unless its writer syncs it and renames it into place: no
+    // journal file and no sync at each commit (a transaction can still be rolled back).
+    void writeWithoutJournalFile();
 
     bool inTransaction() const;
 
