@@ -38,18 +38,7 @@ struct Viewed {
     std::unique_ptr<SceneView> view;
     explicit Viewed(bool large, QSize size = {1024, 700}) {
         scene::setUpMainView(built.scene);
-        if (large) {
-            ProjectModel& m = *built.model;
-            m.channelLength = 6050;
-            m.anchorCountPerProfile[1] = 50;
-            m.loadArrangement = 3;
-            m.loadCount = 50;
-            m.loadSpacing = 120;
-            for (int j = 1; j <= 50; ++j)
-                m.loadX[j] = 30 + 120 * float(j - 1);
-            m.edgeC11Present = m.edgeC12Present = m.edgeC21Present = m.edgeC22Present = 1;
-            m.standoffDistance = 30;
-        }
+        if (large) scene3d::test::largestPosition(*built.model);
         built.rebuild();
         view = std::make_unique<SceneView>(built.scene);
         view->resize(size);

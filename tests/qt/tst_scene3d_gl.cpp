@@ -10,6 +10,7 @@
 #include "qt/SceneResourcePack.h"
 #include "qt/SceneView.h"
 #include "scene3d/SceneBuilder.h"
+#include "scene3d/SceneFixture.h"
 #include "shown_scene.h"
 
 // The built scene of real positions drawn from the generated pack on a real OpenGL context (virtual X
@@ -34,19 +35,6 @@ class TestScene3D : public QObject {
             for (int x = 0; x < image.width(); x += 4)
                 colours.insert(image.pixel(x, y));
         return int(colours.size());
-    }
-
-    // 6050 mm, 50 anchors, 50 loads at 120 mm, four edges, 30 mm stand-off.
-    static void largestPosition(ProjectModel& m) {
-        m.channelLength = 6050;
-        m.anchorCountPerProfile[1] = 50;
-        m.loadArrangement = 3;
-        m.loadCount = 50;
-        m.loadSpacing = 120;
-        for (int j = 1; j <= 50; ++j)
-            m.loadX[j] = 30 + 120 * float(j - 1);
-        m.edgeC11Present = m.edgeC12Present = m.edgeC21Present = m.edgeC22Present = 1;
-        m.standoffDistance = 30;
     }
 
 private slots:
@@ -98,7 +86,7 @@ private slots:
     void groupedDrawingKeepsThePicture() {
         Shown s;
         QVERIFY(s.pack.loaded());
-        largestPosition(*s.model);
+        scene3d::test::largestPosition(*s.model);
         QVERIFY(!render(s, QStringLiteral("scene3d_largest")).isNull());
         const int builds = s.view->bufferBuilds();
         for (int step = 0; step < 12; ++step) {
@@ -149,7 +137,7 @@ private slots:
         for (const bool largest : {false, true}) {
             Shown s;
             QVERIFY(s.pack.loaded());
-            if (largest) largestPosition(*s.model);
+            if (largest) scene3d::test::largestPosition(*s.model);
             QVERIFY(
                 !render(s, largest ? QStringLiteral("scene3d_largest") : QStringLiteral("scene3d_default"))
                      .isNull());

@@ -43,6 +43,20 @@ inline std::unique_ptr<ProjectModel> defaultModel() {
     return m;
 }
 
+// The largest position of the 3D views: 6050 mm, 50 anchors, 50 loads at 120 mm, four edges,
+// 30 mm stand-off.
+inline void largestPosition(ProjectModel& m) {
+    m.channelLength = 6050;
+    m.anchorCountPerProfile[1] = 50;
+    m.loadArrangement = 3;
+    m.loadCount = 50;
+    m.loadSpacing = 120;
+    for (int j = 1; j <= 50; ++j)
+        m.loadX[j] = 30 + 120 * float(j - 1);
+    m.edgeC11Present = m.edgeC12Present = m.edgeC21Present = m.edgeC22Present = 1;
+    m.standoffDistance = 30;
+}
+
 struct Built {
     std::unique_ptr<ProjectModel> model = defaultModel();
     std::unique_ptr<scene::MemoryResourceSource> pack = fullPack();

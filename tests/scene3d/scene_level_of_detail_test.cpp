@@ -54,15 +54,7 @@ TEST(SceneLevelOfDetail, SmallPartsOfALargePositionTakeFewerSides) {
 
     Built largest;
     ProjectModel& m = *largest.model;
-    m.channelLength = 6050;
-    m.anchorCountPerProfile[1] = 50;
-    m.loadArrangement = 3;
-    m.loadCount = 50;
-    m.loadSpacing = 120;
-    for (int j = 1; j <= 50; ++j)
-        m.loadX[j] = 30 + 120 * float(j - 1);
-    m.edgeC11Present = m.edgeC12Present = m.edgeC21Present = m.edgeC22Present = 1;
-    m.standoffDistance = 30;
+    largestPosition(m);
     ASSERT_FALSE(largest.rebuild());
     const auto largestParts = roundParts(largest.scene);
     EXPECT_GT(largestParts.size(), 500u);
