@@ -164,7 +164,7 @@ void TFormErgebnis::FormShow() {
     UpdateDesignations();
     L_Schiene.setCaption(channelPanel().GrB_Schiene.caption());
     L_Schraube.setCaption(channelPanel().GrB_Schraube.caption());
-    // the columns and the emptied tree reach the screen in one piece
+    // the columns, the emptied tree and its new rows reach the screen in one piece
     VST.beginUpdate();
     VST.setHeaderFontSize(10);
     const std::string* titles[] = {&designationColumnTitle, &maxUtilisationColumnTitle, &resultColumnTitle};
@@ -175,7 +175,6 @@ void TFormErgebnis::FormShow() {
     }
     VST.setFullRowSelect(true);
     VST.clear(); // empty already unless the last showing ended without "Weiter"
-    VST.endUpdate();
     ui::Form* progress = context_.services().window(windows::kProgress.name);
     auto* bar = progress ? progress->find<ui::ProgressBar>("ProgressBar1") : nullptr;
     if (bar) {
@@ -184,6 +183,7 @@ void TFormErgebnis::FormShow() {
         progress->show();
     }
     BuildResultTree();
+    VST.endUpdate();
     if (progress) progress->close();
 }
 
