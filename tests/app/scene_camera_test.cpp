@@ -8,6 +8,7 @@
 #include "ViewsApp.h"
 #include "app/AppScene.h"
 #include "model/ProjectModel.h"
+#include "scene3d/SceneFixture.h"
 
 namespace {
 
@@ -41,21 +42,12 @@ std::vector<const scene::Node*> topLevelNodes(const scene::Scene& s) {
 
 TEST(SceneCamera, OrbitAndWheelRebuildNothing) {
     auto pack = generatedPack();
-    // The default position and a long channel with fifty loads and fifty anchors.
+    // The default position and the largest: a long channel with fifty loads and fifty anchors.
     for (bool large : {false, true}) {
         SCOPED_TRACE(large ? "long channel" : "default position");
         ViewsApp v(pack.get());
         TForm00_Haupt& main = v.main();
-        if (large) {
-            ProjectModel& m = v.app->model();
-            m.channelLength = 6050;
-            m.anchorCountPerProfile[1] = 50;
-            m.loadArrangement = 3;
-            m.loadCount = 50;
-            m.loadSpacing = 120;
-            for (int j = 1; j <= 50; ++j)
-                m.loadX[j] = 30 + 120 * float(j - 1);
-        }
+        if (large) scene3d::test::largestPosition(v.app->model());
         v.showScenePage();
         main.RefreshChannelViews();
         scene::Scene& s = v.app->scene3D().scene();
