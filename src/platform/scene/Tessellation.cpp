@@ -338,10 +338,13 @@ int roundSegments(float radius, float sceneExtent) {
     return 0;
 }
 
-float sceneExtent(const Scene& scene) {
+namespace {
+
+// The diagonal of the box around the given items.
+float extentOf(const std::vector<DrawItem>& items) {
     bool any = false;
     Vec3 lo, hi;
-    for (const DrawItem& item : collectDrawItems(scene)) {
+    for (const DrawItem& item : items) {
         Vec3 a, b;
         if (!ownBox(*item.node, a, b)) continue;
         for (int c = 0; c < 8; ++c) {
@@ -356,11 +359,18 @@ float sceneExtent(const Scene& scene) {
     return any ? length(hi - lo) : 0;
 }
 
+} // namespace
+
+float sceneExtent(const Scene& scene) {
+    return extentOf(collectDrawItems(scene));
+}
+
 void chooseLevelOfDetail(Scene& scene) {
-    const float extent = sceneExtent(scene);
+    const std::vector<DrawItem> items = collectDrawItems(scene);
+    const float extent = extentOf(items);
     // A part shown by copies too takes the count its largest showing needs.
     std::map<const Node*, float> radius;
-    for (const DrawItem& item : collectDrawItems(scene)) {
+    for (const DrawItem& item : items) {
         const float r = roundRadius(*item.node) * largestScale(item.world);
         if (r > 0) radius[item.node] = std::max(radius[item.node], r);
     }
