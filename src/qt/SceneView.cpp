@@ -13,6 +13,7 @@
 #include <QtDebug>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <set>
 #include <string_view>
@@ -97,14 +98,13 @@ void main() {
 // One source for the four programs, chosen by a define in front of it: a lit surface (TEXTURED: times
 // the texture's colour and alpha), a flat text (TEXT: the glyph texture's alpha tinted) and object
 // numbers for picking (IDS). Separate programs rather than a switch on a uniform: the software
-// renderer runs every branch of a fragment shader for every pixel.
+// renderer runs every branch of a fragment shader for every pixel. The lights' sum (lightSum) is
+// written in front of it by lightingSource.
 const char* kFragmentShader = R"(
 uniform vec4 uEmission;
 uniform vec4 uAmbient;
 uniform vec4 uDiffuse;
 uniform vec3 uEye;
-uniform vec3 uLightPos[6];
-uniform vec3 uLightColour[6];
 uniform sampler2D uTex;
 uniform vec4 uIdColour;
 varying vec3 vPos;
@@ -120,11 +120,7 @@ void main() {
 #else
     vec3 n = normalize(vNormal);
     if (dot(n, uEye - vPos) < 0.0) n = -n; // both sides lit, like an open cube seen from inside
-    vec3 colour = uEmission.rgb + uAmbient.rgb * 0.2;
-    for (int i = 0; i < 6; ++i) {
-        vec3 l = normalize(uLightPos[i] - vPos);
-        colour += uLightColour[i] * uDiffuse.rgb * max(dot(n, l), 0.0);
-    }
+    vec3 colour = uEmission.rgb + uAmbient.rgb * 0.2 + uDiffuse.rgb * lightSum(n, vPos);
     float alpha = uDiffuse.a;
 #if defined(TEXTURED)
     vec4 texel = texture2D(uTex, vUv);
@@ -135,6 +131,63 @@ void main() {
 #endif
 }
 )";
+
+// A float as a GLSL literal that reads back to the same value.
+std::string glslFloat(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(v));
+    std::string literal(text);
+    if (literal.find_first_of(".e") == std::string::npos) literal += ".0";
+    return '(' + literal + ')';
+}
+
+// lightSum(n, p): the diffuse light that reaches a point p with the unit normal n from the scene's
+// omni lights (the first six; those switched off or black add nothing and are left out), each
+// colour times max(n . (L - p) / |L - p|, 0). The lights' positions and colours are written into the
+// source as numbers rather than read from uniforms: the compiler then drops every term with a zero
+// coordinate (the main view's lights sit on the axes), and n . (L - p) and |L - p|^2 come from the
+// products n . p and p . p shared by all lights. That halves the work per pixel of the lit programs,
+// the bulk of a large frame in a software renderer; the programs are linked again when the lights
+// change.
+std::string lightingSource(const std::vector<scene::Light>& lights) {
+    std::vector<const scene::Light*> on;
+    for (std::size_t i = 0; i < 6 && i < lights.size(); ++i) {
+        const scene::Light& l = lights[i];
+        if (l.enabled && (l.diffuse.r != 0 || l.diffuse.g != 0 || l.diffuse.b != 0)) on.push_back(&l);
+    }
+    // Grey lights add up as one number.
+    const bool grey = std::all_of(on.begin(), on.end(), [](const scene::Light* l) {
+        return l->diffuse.r == l->diffuse.g && l->diffuse.g == l->diffuse.b;
+    });
+    // a . v over the non-zero coordinates of a, "0.0" when there are none.
+    auto dotWith = [](const scene::Vec3& a, const char* v, float factor) {
+        std::string sum;
+        const float c[3] = {a.x, a.y, a.z};
+        const char* axis[3] = {".x", ".y", ".z"};
+        for (int k = 0; k < 3; ++k) {
+            if (c[k] == 0) continue;
+            if (!sum.empty()) sum += " + ";
+            sum += glslFloat(factor * c[k]) + " * " + v + axis[k];
+        }
+        return sum.empty() ? std::string("0.0") : sum;
+    };
+    std::string src = "vec3 lightSum(vec3 n, vec3 p) {\n";
+    src += "    float np = dot(n, p);\n    float pp = dot(p, p);\n";
+    src += grey ? "    float s = 0.0;\n" : "    vec3 s = vec3(0.0);\n";
+    for (const scene::Light* l : on) {
+        const scene::Vec3& L = l->position;
+        // n . (L - p) = n . L - n . p;  |L - p|^2 = L . L - 2 L . p + p . p.
+        const std::string towards = "(" + dotWith(L, "n", 1) + " - np)";
+        const std::string distance2 =
+            "(" + glslFloat(scene::dot(L, L)) + " + " + dotWith(L, "p", -2) + " + pp)";
+        const std::string colour = grey ? glslFloat(l->diffuse.r)
+                                        : "vec3(" + glslFloat(l->diffuse.r) + ", " + glslFloat(l->diffuse.g) +
+                                              ", " + glslFloat(l->diffuse.b) + ")";
+        src += "    s += " + colour + " * max(" + towards + " * inversesqrt(" + distance2 + "), 0.0);\n";
+    }
+    src += grey ? "    return vec3(s);\n}\n" : "    return s;\n}\n";
+    return src;
+}
 
 QMatrix4x4 toQt(const Mat4& m) {
     return QMatrix4x4(m.transposed().m.data()); // QMatrix4x4 takes rows
@@ -289,12 +342,26 @@ void SceneView::initializeGL() {
     batches_.reset();
     textures_.clear();
     texts_.clear();
+    linkPrograms(lightingSource(scene_.lights));
+    multiDrawElements_ = nullptr;
+    if (!context()->isOpenGLES())
+        multiDrawElements_ =
+            reinterpret_cast<decltype(multiDrawElements_)>(context()->getProcAddress("glMultiDrawElements"));
+    checkGlErrors("initialise");
+}
+
+void SceneView::linkPrograms(const std::string& lighting) {
+    lighting_ = lighting;
+    current_ = nullptr;
     static const char* const defines[] = {"", "#define TEXTURED\n", "#define TEXT\n", "#define IDS\n"};
     for (std::size_t i = 0; i < programs_.size(); ++i) {
         Program& p = programs_[i];
+        p = Program{};
         p.shader = std::make_unique<QOpenGLShaderProgram>();
         p.shader->addShaderFromSourceCode(QOpenGLShader::Vertex, kVertexShader);
-        p.shader->addShaderFromSourceCode(QOpenGLShader::Fragment, QByteArray(defines[i]) + kFragmentShader);
+        p.shader->addShaderFromSourceCode(QOpenGLShader::Fragment, QByteArray(defines[i]) +
+                                                                       QByteArray::fromStdString(lighting) +
+                                                                       kFragmentShader);
         p.shader->bindAttributeLocation("aPos", 0);
         p.shader->bindAttributeLocation("aNormal", 1);
         p.shader->bindAttributeLocation("aUv", 2);
@@ -306,19 +373,12 @@ void SceneView::initializeGL() {
         // uniform a program does not use has no location, and setting it does nothing.
         p.viewProj = p.shader->uniformLocation("uViewProj");
         p.eye = p.shader->uniformLocation("uEye");
-        p.lightPos = p.shader->uniformLocation("uLightPos");
-        p.lightColour = p.shader->uniformLocation("uLightColour");
         p.tex = p.shader->uniformLocation("uTex");
         p.idColour = p.shader->uniformLocation("uIdColour");
         p.diffuse = p.shader->uniformLocation("uDiffuse");
         p.emission = p.shader->uniformLocation("uEmission");
         p.ambient = p.shader->uniformLocation("uAmbient");
     }
-    multiDrawElements_ = nullptr;
-    if (!context()->isOpenGLES())
-        multiDrawElements_ =
-            reinterpret_cast<decltype(multiDrawElements_)>(context()->getProcAddress("glMultiDrawElements"));
-    checkGlErrors("initialise");
 }
 
 void SceneView::checkGlErrors(const char* where) {
@@ -331,18 +391,10 @@ void SceneView::checkGlErrors(const char* where) {
 Mat4 SceneView::setFrameUniforms(int w, int h) {
     const scene::Camera& cam = scene_.camera;
     const Mat4 viewProj = scene::projectionMatrix(cam, w, h) * scene::viewMatrix(cam);
-    QVector3D pos[6], colour[6];
-    for (std::size_t i = 0; i < 6 && i < scene_.lights.size(); ++i) {
-        const scene::Light& l = scene_.lights[i];
-        pos[i] = {l.position.x, l.position.y, l.position.z};
-        if (l.enabled) colour[i] = {l.diffuse.r, l.diffuse.g, l.diffuse.b};
-    }
     for (Program& p : programs_) {
         p.shader->bind();
         p.shader->setUniformValue(p.viewProj, toQt(viewProj));
         p.shader->setUniformValue(p.eye, QVector3D(cam.position.x, cam.position.y, cam.position.z));
-        p.shader->setUniformValueArray(p.lightPos, pos, 6);
-        p.shader->setUniformValueArray(p.lightColour, colour, 6);
         p.shader->setUniformValue(p.tex, 0);
     }
     current_ = nullptr;
@@ -356,6 +408,8 @@ void SceneView::paintGL() {
     glViewport(0, 0, w, h);
     glClearColor(bg.r, bg.g, bg.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    // The lights are part of the programs' source: other lights, other programs.
+    if (std::string lighting = lightingSource(scene_.lights); lighting != lighting_) linkPrograms(lighting);
     if (!programsLinked()) return;
 
     frameStats_ = {};

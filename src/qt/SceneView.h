@@ -84,7 +84,7 @@ private:
     struct Program {
         std::unique_ptr<QOpenGLShaderProgram> shader;
         // Uniform locations, looked up once (-1 where the program does not use the uniform).
-        int viewProj = -1, eye = -1, lightPos = -1, lightColour = -1, tex = -1;
+        int viewProj = -1, eye = -1, tex = -1;
         int idColour = -1, diffuse = -1, emission = -1, ambient = -1;
     };
 
@@ -102,6 +102,8 @@ private:
     // Binds the program of `mode` unless it is bound already.
     Program& use(Mode mode);
     bool programsLinked() const;
+    // Makes the four programs with the given lights' sum (see lightingSource).
+    void linkPrograms(const std::string& lighting);
     // The lit program (textured when `tex` is set) with the material's colours.
     void setMaterial(const scene::Material& mat, QOpenGLTexture* tex);
     QOpenGLTexture* texture(const std::shared_ptr<const scene::TextureImage>& image);
@@ -117,6 +119,7 @@ private:
     std::size_t triangleCount_ = 0;
     std::array<Program, 4> programs_;
     Program* current_ = nullptr; // the bound program while a frame is drawn
+    std::string lighting_;       // the lights' part of the programs' source
     // glMultiDrawElements where the context has it (desktop OpenGL), else null.
     void(QOPENGLF_APIENTRYP multiDrawElements_)(GLenum, const GLsizei*, GLenum, const void* const*,
                                                 GLsizei) = nullptr;

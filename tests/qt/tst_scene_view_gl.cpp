@@ -395,6 +395,87 @@ private slots:
         QCOMPARE(view.glErrorCount(), 0);
     }
 
+    // A flat face's colour at several points is its emission, a fifth of its ambient colour and its
+    // diffuse colour times the sum over the first six lights switched on of
+    // colour * max(n . (L - p) / |L - p|, 0), clamped at 1: with the main view's grey lights on the axes,
+    // with coloured lights anywhere (a light behind the face adds nothing; one switched off and a
+    // seventh are left out), and again after the lights of the same view change.
+    void lightsAddUpOnAFlatFace() {
+        Scene scene;
+        setUpMainView(scene);
+        Node& wall = scene.add(NodeKind::Cube);
+        wall.cube = {400, 300, 100, CubeFace::All}; // its face towards the camera at z = -50, normal -z
+        wall.material.emission = {0.05f, 0.1f, 0.0f, 1};
+        wall.material.ambient = {0.25f, 0.0f, 0.5f, 1};
+        wall.material.diffuse = {0.9f, 0.6f, 0.45f, 1};
+        SceneView view(scene);
+        view.resize(320, 240);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+
+        const std::vector<Light> mainLights = scene.lights;
+        const std::vector<Light> coloured = {
+            {{300, 200, -600}, {0.7f, 0.2f, 0.1f, 1}, true},
+            {{-800, 0, -100}, {0.1f, 0.5f, 0.9f, 1}, true},
+            {{0, 0, -1000}, {1, 1, 1, 1}, false}, // switched off
+            {{0, 0, 1000}, {1, 1, 1, 1}, true},   // behind the face
+            {{0, 0, 0}, {0, 0, 0, 1}, true},      // black
+            {{-200, -300, -400}, {0.3f, 0.3f, 0.2f, 1}, true},
+            {{0, 0, -900}, {1, 1, 1, 1}, true}, // the seventh
+        };
+        // The expected 0-255 levels at p, by the rule above (the face's normal towards the camera).
+        auto expected = [&](const std::vector<Light>& lights, const Vec3& p) {
+            const Vec3 n{0, 0, -1};
+            const Material& m = wall.material;
+            float r = m.emission.r + m.ambient.r * 0.2f, g = m.emission.g + m.ambient.g * 0.2f,
+                  b = m.emission.b + m.ambient.b * 0.2f;
+            for (std::size_t i = 0; i < 6 && i < lights.size(); ++i) {
+                if (!lights[i].enabled) continue;
+                const float f = std::max(dot(n, normalized(lights[i].position - p)), 0.0f);
+                r += m.diffuse.r * lights[i].diffuse.r * f;
+                g += m.diffuse.g * lights[i].diffuse.g * f;
+                b += m.diffuse.b * lights[i].diffuse.b * f;
+            }
+            return std::array<float, 3>{std::min(r, 1.0f) * 255, std::min(g, 1.0f) * 255,
+                                        std::min(b, 1.0f) * 255};
+        };
+        for (const auto* lights : {&coloured, &mainLights, &coloured}) {
+            scene.lights = *lights;
+            const QImage image = view.grabFramebuffer();
+            for (const Vec3 p :
+                 {Vec3{0, 0, -50}, Vec3{-150, 100, -50}, Vec3{170, -120, -50}, Vec3{60, 130, -50}}) {
+                const auto at = screenPoint(scene.camera, image.width(), image.height(), p);
+                QVERIFY(at);
+                const QColor seen = image.pixelColor(int(at->x), int(at->y));
+                // The pixel's centre lies within half a pixel of p: the expected levels there span the
+                // values at p moved by that much along the face, plus one for rounding.
+                const auto step = screenPoint(scene.camera, image.width(), image.height(), p + Vec3{1, 0, 0});
+                const float unitsPerPixel = 1 / std::abs(step->x - at->x);
+                std::array<float, 3> lo = expected(*lights, p), hi = lo;
+                for (const Vec3 d : {Vec3{1, 1, 0}, Vec3{1, -1, 0}, Vec3{-1, 1, 0}, Vec3{-1, -1, 0}}) {
+                    const auto e = expected(*lights, p + d * (0.75f * unitsPerPixel));
+                    for (int c = 0; c < 3; ++c) {
+                        lo[c] = std::min(lo[c], e[c]);
+                        hi[c] = std::max(hi[c], e[c]);
+                    }
+                }
+                const int levels[3] = {seen.red(), seen.green(), seen.blue()};
+                for (int c = 0; c < 3; ++c)
+                    QVERIFY2(levels[c] >= std::floor(lo[c]) - 1 && levels[c] <= std::ceil(hi[c]) + 1,
+                             qPrintable(
+                                 QStringLiteral("light set %1, point (%2, %3), channel %4: %5 outside %6..%7")
+                                     .arg(lights == &coloured ? "coloured" : "main view")
+                                     .arg(p.x)
+                                     .arg(p.y)
+                                     .arg(c)
+                                     .arg(levels[c])
+                                     .arg(lo[c])
+                                     .arg(hi[c])));
+            }
+        }
+        QCOMPARE(view.glErrorCount(), 0);
+    }
+
     // Objects removed between frames (a rebuild) and sizes of zero or below draw without errors.
     void rebuildAndDegenerateSizes() {
         Shown shown;
