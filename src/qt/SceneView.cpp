@@ -144,11 +144,11 @@ std::string glslFloat(float v) {
 // lightSum(n, p): the diffuse light that reaches a point p with the unit normal n from the scene's
 // omni lights (the first six; those switched off or black add nothing and are left out), each
 // colour times max(n . (L - p) / |L - p|, 0). The lights' positions and colours are written into the
-// source as numbers rather than read from uniforms: the compiler then drops every term with a zero
-// coordinate (the main view's lights sit on the axes), and n . (L - p) and |L - p|^2 come from the
-// products n . p and p . p shared by all lights. That halves the work per pixel of the lit programs,
-// the bulk of a large frame in a software renderer; the programs are linked again when the lights
-// change.
+// source as numbers rather than read from uniforms, so that the terms of zero coordinates are left out
+// (the main view's lights sit on the axes), and n . (L - p) and |L - p|^2 come from the products n . p
+// and p . p shared by all lights. The lights' sum is the bulk of a large frame's work in a software
+// renderer; this form cuts the largest position's frame by about a quarter. The programs are linked
+// again when the lights change.
 std::string lightingSource(const std::vector<scene::Light>& lights) {
     std::vector<const scene::Light*> on;
     for (std::size_t i = 0; i < 6 && i < lights.size(); ++i) {
