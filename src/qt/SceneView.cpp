@@ -20,6 +20,7 @@
 #include <unordered_map>
 
 #include "platform/scene/SceneNavigation.h"
+#include "qt/SceneTextAtlas.h"
 
 using scene::Blending;
 using scene::DrawItem;
@@ -58,6 +59,8 @@ struct SceneView::Batches {
         // depths the last of them decides every pixel either would, so the grouped drawing leaves
         // this one out. Picking still draws it.
         bool drawnAgainLater = false;
+        int textIndices = 0;  // flat texts: where its indices start in `textIndexData`
+        float textColour = 0; // flat texts: the number of its colour in `textColours`
 
         bool drawsAsBefore(const DrawItem& item) const;
     };
@@ -75,6 +78,15 @@ struct SceneView::Batches {
     std::vector<Group> groups;
     std::vector<int> blended;
     std::vector<Range> runs; // scratch of a frame
+
+    // Every flat text's glyphs in one texture (see SceneTextAtlas), their colours in a table the text
+    // program reads by the number each text vertex carries, and each text's indices, from which a frame
+    // gathers the texts that follow each other in the back-to-front order into one draw.
+    std::unique_ptr<QOpenGLTexture> textAtlas;
+    std::vector<scene::Color> textColours;
+    std::vector<std::uint32_t> textIndexData;
+    QOpenGLBuffer frameTextIndices{QOpenGLBuffer::IndexBuffer};
+    std::vector<std::uint32_t> frameTextScratch;
 };
 
 namespace {
@@ -107,6 +119,8 @@ uniform vec4 uDiffuse;
 uniform vec3 uEye;
 uniform sampler2D uTex;
 uniform vec4 uIdColour;
+uniform vec4 uTextColours[16];
+uniform float uTextColourBase;
 varying vec3 vPos;
 varying vec3 vNormal;
 varying vec2 vUv;
@@ -114,9 +128,11 @@ void main() {
 #if defined(IDS)
     gl_FragColor = uIdColour;
 #elif defined(TEXT)
-    float a = texture2D(uTex, vUv).a * uDiffuse.a;
+    // The text's colour: its number in the table, carried in place of the normal.
+    vec4 tint = uTextColours[int(vNormal.x - uTextColourBase + 0.5)];
+    float a = texture2D(uTex, vUv).a * tint.a;
     if (a < 0.02) discard;
-    gl_FragColor = vec4(uDiffuse.rgb, a);
+    gl_FragColor = vec4(tint.rgb, a);
 #else
     vec3 n = normalize(vNormal);
     if (dot(n, uEye - vPos) < 0.0) n = -n; // both sides lit, like an open cube seen from inside
@@ -330,7 +346,6 @@ SceneView::~SceneView() {
     makeCurrent();
     batches_.reset();
     textures_.clear();
-    texts_.clear();
     for (Program& p : programs_)
         p.shader.reset();
     doneCurrent();
@@ -341,7 +356,6 @@ void SceneView::initializeGL() {
     // A new context (the view moved to another window) owns none of the former buffers and textures.
     batches_.reset();
     textures_.clear();
-    texts_.clear();
     linkPrograms(lightingSource(scene_.lights));
     multiDrawElements_ = nullptr;
     if (!context()->isOpenGLES())
@@ -375,6 +389,8 @@ void SceneView::linkPrograms(const std::string& lighting) {
         p.eye = p.shader->uniformLocation("uEye");
         p.tex = p.shader->uniformLocation("uTex");
         p.idColour = p.shader->uniformLocation("uIdColour");
+        p.textColours = p.shader->uniformLocation("uTextColours");
+        p.textColourBase = p.shader->uniformLocation("uTextColourBase");
         p.diffuse = p.shader->uniformLocation("uDiffuse");
         p.emission = p.shader->uniformLocation("uEmission");
         p.ambient = p.shader->uniformLocation("uAmbient");
@@ -492,8 +508,29 @@ void SceneView::rebuildBatches(const std::vector<DrawItem>& items) {
         }
     }
 
+    // The flat texts' glyphs and colours.
+    std::vector<std::string> texts;
+    std::map<std::string, int> textSlot;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        Batches::Object& o = b->objects[i];
+        if (o.kind != NodeKind::FlatText || !o.hasTriangles) continue;
+        if (textSlot.emplace(o.text.text, int(texts.size())).second) texts.push_back(o.text.text);
+        auto colour = std::find(b->textColours.begin(), b->textColours.end(), o.text.modulateColor);
+        if (colour == b->textColours.end())
+            colour = b->textColours.insert(b->textColours.end(), o.text.modulateColor);
+        o.textColour = static_cast<float>(colour - b->textColours.begin());
+    }
+    SceneTextAtlas atlas;
+    if (!texts.empty()) {
+        GLint maxSize = 2048;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+        atlas = makeSceneTextAtlas(texts, scene_.font, maxSize);
+    }
+
     // Position, normal and texture coordinate of each vertex in the scene's frame, computed as the
-    // shaders did from the object's matrix; the opaque groups' runs first, then the blended objects.
+    // shaders did from the object's matrix; the opaque groups' runs first, then the blended objects. A
+    // flat text's vertices carry the number of its colour in place of the normal (which the text
+    // program does not use), and its texture coordinates point into its cell of the atlas.
     std::vector<float> vertices;
     std::vector<std::uint32_t> indices;
     // Each tessellation's shared vertices, made once and kept while objects show it.
@@ -526,11 +563,34 @@ void SceneView::rebuildBatches(const std::vector<DrawItem>& items) {
             o.lo = {std::min(o.lo.x, p.x), std::min(o.lo.y, p.y), std::min(o.lo.z, p.z)};
             o.hi = {std::max(o.hi.x, p.x), std::max(o.hi.y, p.y), std::max(o.hi.z, p.z)};
         }
+        if (o.kind == NodeKind::FlatText) {
+            const auto cell = atlas.at.find(o.text.text);
+            if (cell == atlas.at.end()) {
+                o.hasTriangles = false; // no room for its glyphs
+            } else {
+                const QRect& r = cell->second;
+                const float aw = static_cast<float>(atlas.image.width());
+                const float ah = static_cast<float>(atlas.image.height());
+                // The atlas is uploaded bottom row first, as each text's own picture was.
+                const float left = static_cast<float>(r.x()),
+                            bottom = ah - static_cast<float>(r.bottom() + 1);
+                for (std::size_t v = base * 8; v < vertices.size(); v += 8) {
+                    vertices[v + 3] = o.textColour;
+                    vertices[v + 4] = vertices[v + 5] = 0;
+                    vertices[v + 6] = (left + vertices[v + 6] * static_cast<float>(r.width())) / aw;
+                    vertices[v + 7] = (bottom + vertices[v + 7] * static_cast<float>(r.height())) / ah;
+                }
+            }
+        }
         o.range.first = static_cast<GLsizei>(indices.size());
         o.range.count = static_cast<GLsizei>(kept.indices.size());
         if (o.range.count == 0) o.hasTriangles = false; // none with an area
         for (std::uint32_t i : kept.indices)
             indices.push_back(base + i);
+        if (o.kind == NodeKind::FlatText) {
+            o.textIndices = static_cast<int>(b->textIndexData.size());
+            b->textIndexData.insert(b->textIndexData.end(), indices.end() - o.range.count, indices.end());
+        }
         scene::Vec3 lo, hi;
         src.bounds(lo, hi);
         o.centre = o.world.transformPoint((lo + hi) * 0.5f);
@@ -550,6 +610,15 @@ void SceneView::rebuildBatches(const std::vector<DrawItem>& items) {
         b->indices.allocate(indices.data(), static_cast<int>(indices.size() * sizeof(std::uint32_t)));
         b->vertices.release();
     }
+    if (!atlas.image.isNull()) {
+        b->textAtlas =
+            std::make_unique<QOpenGLTexture>(atlas.image.mirrored(), QOpenGLTexture::DontGenerateMipMaps);
+        b->textAtlas->setMinificationFilter(QOpenGLTexture::Linear);
+        b->textAtlas->setMagnificationFilter(QOpenGLTexture::Linear);
+        b->textAtlas->setWrapMode(QOpenGLTexture::ClampToEdge);
+        b->frameTextIndices.setUsagePattern(QOpenGLBuffer::StreamDraw);
+        b->frameTextIndices.create();
+    }
     batches_ = std::move(b);
     shared_ = std::move(shared);
     vertexCount_ = vertices.size() / 8;
@@ -559,11 +628,6 @@ void SceneView::rebuildBatches(const std::vector<DrawItem>& items) {
     std::erase_if(textures_, [&](const auto& e) {
         return std::none_of(batches_->objects.begin(), batches_->objects.end(),
                             [&](const Batches::Object& o) { return o.material.texture.get() == e.first; });
-    });
-    std::erase_if(texts_, [&](const auto& e) {
-        return std::none_of(
-            batches_->objects.begin(), batches_->objects.end(),
-            [&](const Batches::Object& o) { return o.kind == NodeKind::FlatText && o.text.text == e.first; });
     });
     // The tessellations of objects that left the scene are made again if they come back.
     if (geometry_.size() > 2 * batches_->objects.size() + 256) geometry_.clear();
@@ -687,18 +751,58 @@ void SceneView::drawBlended() {
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const Blended& x, const Blended& y) { return x.depth < y.depth; });
+
+    // Flat texts that follow each other in that order (with colours of one table of the text program)
+    // are one draw: their indices, gathered in the order, go to the frame's own index buffer.
+    constexpr int kColoursPerDraw = 16; // uTextColours
+    struct Step {
+        const Batches::Object* object = nullptr; // null: a run of texts
+        Range texts;
+        int colourBase = 0;
+    };
+    std::vector<Step> steps;
+    std::vector<std::uint32_t>& textIndices = b.frameTextScratch;
+    textIndices.clear();
     for (const Blended& x : order) {
         const Batches::Object& o = *x.object;
-        QOpenGLTexture* tex = nullptr;
-        if (o.kind == NodeKind::FlatText) {
-            tex = textTexture(o.text.text);
-            Program& p = use(Mode::Text);
-            p.shader->setUniformValue(p.diffuse, toQt(o.text.modulateColor));
-            tex->bind(0);
-        } else {
-            if (o.material.texture) tex = texture(o.material.texture);
-            setMaterial(o.material, tex);
+        if (o.kind != NodeKind::FlatText) {
+            steps.push_back({&o, {}, 0});
+            continue;
         }
+        const int colour = static_cast<int>(o.textColour);
+        const int base = colour / kColoursPerDraw * kColoursPerDraw;
+        if (drawEachObject || steps.empty() || steps.back().object || steps.back().colourBase != base)
+            steps.push_back({nullptr, {static_cast<GLsizei>(textIndices.size()), 0}, base});
+        textIndices.insert(textIndices.end(), b.textIndexData.begin() + o.textIndices,
+                           b.textIndexData.begin() + o.textIndices + o.range.count);
+        steps.back().texts.count += o.range.count;
+    }
+    if (!textIndices.empty()) {
+        b.frameTextIndices.bind();
+        b.frameTextIndices.allocate(textIndices.data(),
+                                    static_cast<int>(textIndices.size() * sizeof(std::uint32_t)));
+        b.indices.bind();
+    }
+
+    for (const Step& step : steps) {
+        if (!step.object) {
+            Program& p = use(Mode::Text);
+            QVector4D colours[kColoursPerDraw];
+            for (int i = 0; i < kColoursPerDraw && step.colourBase + i < int(b.textColours.size()); ++i)
+                colours[i] = toQt(b.textColours[std::size_t(step.colourBase + i)]);
+            p.shader->setUniformValueArray(p.textColours, colours, kColoursPerDraw);
+            p.shader->setUniformValue(p.textColourBase, static_cast<GLfloat>(step.colourBase));
+            b.textAtlas->bind(0);
+            b.frameTextIndices.bind();
+            drawRange(step.texts);
+            frameStats_.blendedTriangles += step.texts.count / 3;
+            b.indices.bind();
+            b.textAtlas->release(0);
+            continue;
+        }
+        const Batches::Object& o = *step.object;
+        QOpenGLTexture* tex = o.material.texture ? texture(o.material.texture) : nullptr;
+        setMaterial(o.material, tex);
         drawRange(o.range);
         frameStats_.blendedTriangles += o.range.count / 3;
         if (tex) tex->release(0);
@@ -735,38 +839,6 @@ QOpenGLTexture* SceneView::texture(const std::shared_ptr<const scene::TextureIma
             slot.texture->setMagnificationFilter(QOpenGLTexture::Linear);
             slot.texture->setWrapMode(QOpenGLTexture::Repeat);
         }
-    }
-    return slot.texture.get();
-}
-
-QOpenGLTexture* SceneView::textTexture(const std::string& text) {
-    auto& slot = texts_[text];
-    if (!slot.texture) {
-        // Twice the font's cell size in pixels, one cell per character, white glyphs on transparent.
-        const scene::BitmapFont& font = scene_.font;
-        const int cellW = std::max(1, static_cast<int>(font.cellWidth * 2));
-        const int cellH = std::max(1, static_cast<int>(font.cellHeight * 2));
-        const QList<uint> chars = QString::fromStdString(text).toUcs4();
-        QImage image(std::max<int>(1, cellW * static_cast<int>(chars.size())), cellH,
-                     QImage::Format_RGBA8888);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        QFont qfont(QString::fromStdString(font.family));
-        qfont.setStyleHint(QFont::TypeWriter);
-        qfont.setPixelSize(cellH * 7 / 8);
-        painter.setFont(qfont);
-        painter.setPen(Qt::white);
-        for (int i = 0; i < static_cast<int>(chars.size()); ++i) {
-            const uint c = chars[i];
-            if (c < static_cast<uint>(font.firstChar) || c > static_cast<uint>(font.lastChar)) continue;
-            painter.drawText(QRect(i * cellW, 0, cellW, cellH), Qt::AlignCenter,
-                             QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1));
-        }
-        painter.end();
-        slot.texture = std::make_unique<QOpenGLTexture>(image.mirrored()); // top row at v = 1
-        slot.texture->setMinificationFilter(QOpenGLTexture::Linear);
-        slot.texture->setMagnificationFilter(QOpenGLTexture::Linear);
-        slot.texture->setWrapMode(QOpenGLTexture::ClampToEdge);
     }
     return slot.texture.get();
 }

@@ -85,7 +85,7 @@ private:
         std::unique_ptr<QOpenGLShaderProgram> shader;
         // Uniform locations, looked up once (-1 where the program does not use the uniform).
         int viewProj = -1, eye = -1, tex = -1;
-        int idColour = -1, diffuse = -1, emission = -1, ambient = -1;
+        int idColour = -1, diffuse = -1, emission = -1, ambient = -1, textColours = -1, textColourBase = -1;
     };
 
     // Brings the buffers in line with what the scene shows; a camera move alone keeps them.
@@ -107,7 +107,6 @@ private:
     // The lit program (textured when `tex` is set) with the material's colours.
     void setMaterial(const scene::Material& mat, QOpenGLTexture* tex);
     QOpenGLTexture* texture(const std::shared_ptr<const scene::TextureImage>& image);
-    QOpenGLTexture* textTexture(const std::string& text);
     scene::Mat4 setFrameUniforms(int w, int h);
     void checkGlErrors(const char* where);
 
@@ -131,10 +130,6 @@ private:
         std::unique_ptr<QOpenGLTexture> texture; // null when the bytes are no picture
     };
     std::map<const scene::TextureImage*, CachedTexture> textures_;
-    struct CachedText {
-        std::unique_ptr<QOpenGLTexture> texture;
-    };
-    std::map<std::string, CachedText> texts_;
     const scene::Node* picked_ = nullptr;
     QPoint last_;
     int glErrors_ = 0;

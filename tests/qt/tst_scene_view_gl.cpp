@@ -1,9 +1,12 @@
 #include <QtTest>
 
+#include <set>
+
 #include "platform/scene/SceneNavigation.h"
 #include "platform/scene/ScenePicking.h"
 #include "platform/scene/SceneResources.h"
 #include "qt/SceneResourcePack.h"
+#include "qt/SceneTextAtlas.h"
 #include "qt/SceneView.h"
 
 using namespace scene;
@@ -472,6 +475,125 @@ private slots:
                                      .arg(lo[c])
                                      .arg(hi[c])));
             }
+        }
+        QCOMPARE(view.glErrorCount(), 0);
+    }
+
+    // The texts' atlas holds each text's own image pixel for pixel, a border around it that repeats its
+    // edge pixels (what a texture of its own clamped at its edges would give the linear filter), and no
+    // two bordered images overlap; narrow limits wrap it into rows. Texts that do not fit at all give
+    // no atlas.
+    void textAtlasKeepsEachImageAndRepeatsItsEdges() {
+        // The usual font, and one whose glyphs overflow their small cells: ink on the images' edges,
+        // where a neighbour would bleed in without the border.
+        BitmapFont tiny;
+        tiny.cellWidth = 3;
+        tiny.cellHeight = 4;
+        const std::vector<std::string> texts = {"L = 300", "", "MMMMMMMMMM", "12", "x", "|_|", "N 4.5 kN"};
+        for (const BitmapFont& font : {BitmapFont{}, tiny}) {
+            const int limit = font.cellHeight == tiny.cellHeight ? 64 : 256;
+            const SceneTextAtlas atlas = makeSceneTextAtlas(texts, font, limit);
+            QVERIFY(!atlas.image.isNull());
+            QVERIFY(atlas.image.width() <= limit && atlas.image.height() <= limit);
+            QCOMPARE(atlas.at.size(), texts.size());
+            std::set<int> rows;
+            std::vector<QRect> bordered;
+            int inkOnEdges = 0;
+            for (const std::string& text : texts) {
+                const QImage own = sceneTextImage(text, font).convertToFormat(QImage::Format_RGBA8888);
+                const QRect r = atlas.at.at(text);
+                QCOMPARE(r.size(), own.size());
+                const QRect withBorder = r.adjusted(-1, -1, 1, 1);
+                QVERIFY(atlas.image.rect().contains(withBorder));
+                for (const QRect& other : bordered)
+                    QVERIFY2(!other.intersects(withBorder), text.c_str());
+                bordered.push_back(withBorder);
+                rows.insert(r.y());
+                for (int y = -1; y <= own.height(); ++y)
+                    for (int x = -1; x <= own.width(); ++x) {
+                        const QRgb want =
+                            own.pixel(std::clamp(x, 0, own.width() - 1), std::clamp(y, 0, own.height() - 1));
+                        const bool edge = x <= 0 || y <= 0 || x >= own.width() - 1 || y >= own.height() - 1;
+                        if (edge && x >= 0 && y >= 0 && x < own.width() && y < own.height() && qAlpha(want))
+                            ++inkOnEdges;
+                        if (atlas.image.pixel(r.x() + x, r.y() + y) != want)
+                            QFAIL(qPrintable(
+                                QStringLiteral("\"%1\" at %2, %3").arg(text.c_str()).arg(x).arg(y)));
+                    }
+            }
+            QVERIFY(rows.size() > 1);
+            if (font.cellHeight == tiny.cellHeight) QVERIFY(inkOnEdges > 0);
+        }
+        // Seven texts of 20 x 32 pixels per character cannot share a picture 40 pixels high.
+        const SceneTextAtlas tooSmall = makeSceneTextAtlas(texts, BitmapFont{}, 40);
+        QVERIFY(tooSmall.image.isNull());
+        QVERIFY(tooSmall.at.empty());
+    }
+
+    // Flat texts of twenty colours (more than one draw's table of sixteen) each show their own colour
+    // where their glyphs are solid and no other text's, drawn together in a few draws; one on its own
+    // each, the same picture.
+    void textsOfManyColoursDrawTogether() {
+        Scene scene;
+        setUpMainView(scene);
+        scene.camera.sceneScale = 2.9f;
+        std::vector<Node*> labels;
+        std::vector<QColor> tints;
+        for (int i = 0; i < 20; ++i) {
+            Node& label = scene.add(NodeKind::FlatText);
+            label.text.text = "M";
+            // Exact 8-bit levels, so that a solid glyph pixel shows the colour itself.
+            const QColor tint(12 * i, 255 - 11 * i, (97 * i) % 256);
+            tints.push_back(tint);
+            label.text.modulateColor = {float(tint.redF()), float(tint.greenF()), float(tint.blueF()), 1};
+            label.position = {-315.0f + 140 * float(i % 5), 266.0f - 140 * float(i / 5), 0};
+            label.scale = {7, 7, 7};
+            labels.push_back(&label);
+        }
+        SceneView view(scene);
+        view.resize(800, 600);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const QImage grouped = view.grabFramebuffer();
+        grouped.save(QStringLiteral(QORVANE_BINARY_DIR "/scene_view_texts.png"));
+        const int groupedDraws = view.lastFrame().drawCalls;
+        view.drawEachObject = true;
+        const QImage single = view.grabFramebuffer();
+        const int singleDraws = view.lastFrame().drawCalls;
+        view.drawEachObject = false;
+        QCOMPARE(grouped, single);
+        // The main view's centre marker, and the texts in two draws (two tables of colours).
+        QVERIFY2(groupedDraws <= 3 && singleDraws >= 20,
+                 qPrintable(QStringLiteral("%1 and %2 draws").arg(groupedDraws).arg(singleDraws)));
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            const Mat4 world = labels[i]->worldMatrix();
+            // The quad's opposite corners, on the screen.
+            const auto p0 = screenPoint(scene.camera, grouped.width(), grouped.height(),
+                                        world.transformPoint({0, -scene.font.cellHeight, 0}));
+            const auto p1 = screenPoint(scene.camera, grouped.width(), grouped.height(),
+                                        world.transformPoint({scene.font.cellWidth, 0, 0}));
+            QVERIFY(p0 && p1);
+            const QRectF area = QRectF(QPointF(p0->x, p0->y), QPointF(p1->x, p1->y)).normalized();
+            const QRect pixels = area.toAlignedRect() & grouped.rect();
+            QVERIFY2(pixels.width() > 20 && pixels.height() > 20,
+                     qPrintable(QStringLiteral("%1: %2 x %3 at %4, %5")
+                                    .arg(i)
+                                    .arg(pixels.width())
+                                    .arg(pixels.height())
+                                    .arg(pixels.x())
+                                    .arg(pixels.y())));
+            int own = 0;
+            for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+                for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                    const QColor seen = grouped.pixelColor(x, y);
+                    if (seen == tints[i]) ++own;
+                    for (std::size_t j = 0; j < tints.size(); ++j)
+                        if (j != i && seen == tints[j])
+                            QFAIL(qPrintable(
+                                QStringLiteral("text %1 shows the colour of text %2").arg(i).arg(j)));
+                }
+            QVERIFY2(own > 10,
+                     qPrintable(QStringLiteral("text %1: %2 pixels of its colour").arg(i).arg(own)));
         }
         QCOMPARE(view.glErrorCount(), 0);
     }
