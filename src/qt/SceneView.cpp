@@ -365,7 +365,7 @@ void SceneView::initializeGL() {
 }
 
 void SceneView::linkPrograms(const std::string& lighting) {
-    lighting_ = lighting;
+    programLights_ = scene_.lights;
     current_ = nullptr;
     static const char* const defines[] = {"", "#define TEXTURED\n", "#define TEXT\n", "#define IDS\n"};
     for (std::size_t i = 0; i < programs_.size(); ++i) {
@@ -425,7 +425,7 @@ void SceneView::paintGL() {
     glClearColor(bg.r, bg.g, bg.b, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     // The lights are part of the programs' source: other lights, other programs.
-    if (std::string lighting = lightingSource(scene_.lights); lighting != lighting_) linkPrograms(lighting);
+    if (scene_.lights != programLights_) linkPrograms(lightingSource(scene_.lights));
     if (!programsLinked()) return;
 
     frameStats_ = {};

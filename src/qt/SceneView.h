@@ -102,7 +102,7 @@ private:
     // Binds the program of `mode` unless it is bound already.
     Program& use(Mode mode);
     bool programsLinked() const;
-    // Makes the four programs with the given lights' sum (see lightingSource).
+    // Makes the four programs with the given lights' sum (see lightingSource) of the scene's lights.
     void linkPrograms(const std::string& lighting);
     // The lit program (textured when `tex` is set) with the material's colours.
     void setMaterial(const scene::Material& mat, QOpenGLTexture* tex);
@@ -117,8 +117,8 @@ private:
     std::size_t vertexCount_ = 0;
     std::size_t triangleCount_ = 0;
     std::array<Program, 4> programs_;
-    Program* current_ = nullptr; // the bound program while a frame is drawn
-    std::string lighting_;       // the lights' part of the programs' source
+    Program* current_ = nullptr;              // the bound program while a frame is drawn
+    std::vector<scene::Light> programLights_; // the lights the programs were made with
     // glMultiDrawElements where the context has it (desktop OpenGL), else null.
     void(QOPENGLF_APIENTRYP multiDrawElements_)(GLenum, const GLsizei*, GLenum, const void* const*,
                                                 GLsizei) = nullptr;

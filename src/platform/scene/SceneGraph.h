@@ -186,6 +186,7 @@ struct Light {
     Vec3 position;
     Color diffuse{1, 1, 1, 1};
     bool enabled = true;
+    bool operator==(const Light&) const = default;
 };
 
 // The one bitmap font of all flat texts: each character from `firstChar` to `lastChar` has a cell of
