@@ -859,7 +859,9 @@ private:
                 while (node.multiLine && text.endsWith(QLatin1Char('\n')))
                     text.chop(1);
                 item->setText(c, text);
-                item->setIcon(c, icon(tw, tree.cellImage(node, c)));
+                // a cell without a picture holds no empty one (each value held costs the item)
+                if (QIcon picture = icon(tw, tree.cellImage(node, c)); !picture.isNull())
+                    item->setIcon(c, picture);
                 const Color background = tree.cellColor(node, c);
                 if (background != colorDefault) item->setBackground(c, colorFrom(background, QColor()));
             }
