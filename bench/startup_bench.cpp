@@ -37,6 +37,8 @@ void reportReady() {
 }
 
 int programChild(int argc, char** argv) {
+    // as the program's main starts
+    prepareProgramHeap();
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qorvane"));
     InstallQtImageCanvases();

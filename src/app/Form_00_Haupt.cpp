@@ -403,8 +403,16 @@ void TForm00_Haupt::runProjectSetUp() {
     // 4. a new working database with the project data row
     s.storage->CreateWorkingDatabase();
     s.storage->InsertStartupRow(StartupRow::ProjectData);
-    // 5. each panel docks, then the rows that take its defaults are written
-    app_.dockInputPanels();
+    // 5. each panel docks, then the rows that take its defaults are written; the views each dock
+    //    asks for are drawn once, by the refresh that ends the start-up
+    dockingAtStartUp_ = true;
+    try {
+        app_.dockInputPanels();
+    } catch (...) {
+        dockingAtStartUp_ = false;
+        throw;
+    }
+    dockingAtStartUp_ = false;
     // 6. the working database closed until a project is opened
     s.storage->CloseConnection();
 }
@@ -744,6 +752,12 @@ void TForm00_Haupt::markFindingControls(const InputFindings& findings) {
 }
 
 void TForm00_Haupt::RefreshChannelViews() {
+    // While the panels dock at start-up, only the derived inputs are formed (the rows written
+    // between the docks take them); checks and drawing of states no one sees are left out.
+    if (dockingAtStartUp_) {
+        DeriveInputs(app_.model(), rules());
+        return;
+    }
     ShowInputFindings(::RefreshChannelViews(app_.model(), drawingState_, rules(), *this));
 }
 

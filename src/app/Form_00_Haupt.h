@@ -238,6 +238,8 @@ private:
     App& app_;
     DrawingState drawingState_;
     bool startedUp_ = false; // the show handler has run
+    // The panels are docking at start-up: the views wait for the one refresh that ends the start.
+    bool dockingAtStartUp_ = false;
     bool capacityTableMode_ = false;
     std::unique_ptr<AppRuleControls> ruleControls_;
     AppRuleControls& rules();

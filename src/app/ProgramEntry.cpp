@@ -2,7 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdlib>
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "app/SettingsFile.h"
 #include "platform/sys/Folders.h"
@@ -69,6 +74,28 @@ int localeLanguage(const std::string& locale) {
 }
 
 } // namespace
+
+void prepareProgramHeap() {
+#if defined(__linux__) && defined(__GLIBC__)
+    constexpr std::size_t kReserve = std::size_t(64) << 20;
+    constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
+    // Large blocks come from the heap too (the largest threshold the allocator takes), and freed
+    // heap memory is kept for the next block rather than given back and faulted in again.
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(kReserve / 2));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kReserve));
+    // The heap grows once by the whole reserve (address space only: no page is touched) ...
+    const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    mallopt(M_TOP_PAD, static_cast<int>(kReserve));
+    void* volatile grow = std::malloc(kHugePage); // volatile: the pair must not be optimised away
+    const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    std::free(grow);
+    mallopt(M_TOP_PAD, 0);
+    // ... and the whole 2 MB pages of it are offered to the kernel's transparent huge pages.
+    const std::uintptr_t first = (before + kHugePage - 1) & ~(kHugePage - 1);
+    const std::uintptr_t last = after & ~(kHugePage - 1);
+    if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#endif
+}
 
 std::optional<sys::InstanceLock> claimSingleInstance(ui::Host& host, const std::string& programFolder) {
     auto lock = sys::InstanceLock::tryAcquire(programFolder, singleInstanceName);

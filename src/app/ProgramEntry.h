@@ -26,6 +26,13 @@ std::optional<sys::InstanceLock> claimSingleInstance(ui::Host& host, const std::
 // kExitUnusableDataFolder; otherwise 0.
 int prepareDataFolder(ui::Host& host, const std::string& programFolder);
 
+// The heap of the program's start, set up first thing in main (before Qt allocates): blocks of
+// any size come from the heap, whose first 64 MB the kernel backs with 2 MB pages where it can. A
+// start touches some megabytes of fresh memory (the windows' bitmaps, decoded pictures, the
+// windows' objects); in 4 KB pages each of them costs a page fault. Without Linux's transparent
+// huge pages the heap is an ordinary one.
+void prepareProgramHeap();
+
 // The language of messages shown before the language texts are loaded (0 German, 1 English,
 // 2 Chinese, 3 French): the settings file's when it can be read, else the one the locale
 // environment names, else German, the program's default.

@@ -1,6 +1,12 @@
 #include "app/SettingsFile.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "app/UpdateBuildSettings.h"
 #include "model/ProjectModel.h"
@@ -42,6 +48,17 @@ void writeUpdateSection(sys::IniFile& ini, const ProjectModel& m) {
     ini.writeString("Update", "Password", m.settings.updatePassword);
 }
 
+// The file's bytes when it is a regular file the program may write, else nothing.
+std::optional<std::string> writableFileBytes(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 ||
+        ::access(path.c_str(), W_OK) != 0)
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 } // namespace
 
 void writeSettingsFile(const ProjectModel& m, const std::string& path) {
@@ -58,6 +75,9 @@ void writeSettingsFile(const ProjectModel& m, const std::string& path) {
     ini.writeString("SavePfad", "Pdf_Pfad", m.settings.pdfFolder);
     ini.writeString("SavePfad", "Prj_Pfad", m.settings.projectFolder);
     ini.writeString("SavePfad", "Update_Pfad", m.settings.updateFolder);
+    // Every start writes the settings: a file that holds these bytes already stays as it is (a
+    // read-only one is still told).
+    if (const auto bytes = writableFileBytes(path); bytes && *bytes == ini.text()) return;
     ini.save(path);
 }
 

@@ -14,6 +14,7 @@
 #include "qt/QtHost.h"
 
 int main(int argc, char** argv) {
+    prepareProgramHeap(); // before the first large block
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Qorvane"));
     QtHost host;

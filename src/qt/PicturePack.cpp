@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImageReader>
 #include <QPixmapCache>
 #include <QResource>
 #include <QStringList>
@@ -51,6 +52,17 @@ QString pictureEntry(const std::string& name) {
     return it.value();
 }
 
+// Decodes an entry in the format its suffix names. Qt's own detection first asks every image
+// plugin of the system whether it reads the format (loading each of them at the first picture of
+// the run); an entry whose content is not of its suffix still gets that detection.
+QPixmap decode(const QString& path) {
+    QImageReader reader(path, path.section(u'.', -1).toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
+    if (image.isNull()) return QPixmap(path);
+    return QPixmap::fromImage(std::move(image));
+}
+
 // The pictures of another pack (or of none) must not be served from the cache.
 void forgetPictures() {
     if (!picturePaths.isEmpty() && QGuiApplication::instance()) QPixmapCache::clear();
@@ -91,7 +103,7 @@ QPixmap picture(const std::string& name) {
     // decoded once: a glyph set again on every show of a window costs no decoding
     QPixmap pixmap;
     if (!QPixmapCache::find(path, &pixmap)) {
-        pixmap = QPixmap(path);
+        pixmap = decode(path);
         if (!pixmap.isNull()) QPixmapCache::insert(path, pixmap);
     }
     return pixmap;

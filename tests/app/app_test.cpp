@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
@@ -145,6 +152,66 @@ TEST(ProgramEntry, AnUnusableDataFolderIsNamedInTheUsersLanguage) {
         EXPECT_EQ(host.messages[0].icon, ui::MessageIcon::Error);
     }
     fs::remove_all(dir);
+}
+
+namespace {
+
+// In a process of its own: the heap set up, then where a large block (a window's bitmap) lies:
+// 0 in the heap, in memory offered to the kernel's huge pages; 1 outside the heap; 2 not offered.
+int largeBlockAfterHeapSetUp() {
+    prepareProgramHeap();
+    constexpr std::size_t size = std::size_t(6) << 20; // a 1280x1024 bitmap of 4 bytes a pixel
+    auto* block = static_cast<char*>(std::malloc(size));
+    for (std::size_t i = 0; i < size; i += 4096)
+        block[i] = 1;
+    const auto first = reinterpret_cast<std::uintptr_t>(block);
+    const auto last = first + size - 1;
+    // the mappings the kernel lists: the heap's may be split where the offered part begins
+    struct Mapping {
+        std::uintptr_t from = 0;
+        std::uintptr_t to = 0;
+        bool heap = false;
+        bool offered = false;
+    };
+    std::vector<Mapping> mappings;
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    while (std::getline(smaps, line)) {
+        Mapping m;
+        char dash = 0;
+        std::istringstream head(line);
+        if (head >> std::hex >> m.from >> dash >> m.to && dash == '-') {
+            m.heap = line.find("[heap]") != std::string::npos;
+            mappings.push_back(m);
+        } else if (!mappings.empty() && line.rfind("VmFlags:", 0) == 0) {
+            mappings.back().offered = line.find(" hg") != std::string::npos;
+        }
+    }
+    std::free(block);
+    const auto holding = [&](std::uintptr_t at) {
+        for (const Mapping& m : mappings)
+            if (at >= m.from && at < m.to) return m;
+        return Mapping{};
+    };
+    if (!holding(first).heap || !holding(last).heap) return 1;
+    // all but the block's first 2 MB lie in whole offered pages
+    return holding(last).offered && holding(first + (std::size_t(2) << 20)).offered ? 0 : 2;
+}
+
+} // namespace
+
+// After the heap set-up a large block lies in the heap, in memory offered to the kernel's huge
+// pages, so that touching it costs a fault per 2 MB rather than per 4 KB. In a process of its own:
+// the set-up changes the allocator of the whole process.
+TEST(ProgramEntry, LargeBlocksLieInTheHeapOfferedForHugePages) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator serves the blocks";
+#endif
+    // a fresh process, as at the program's start, not a copy of this one's grown heap
+    const std::string style = GTEST_FLAG_GET(death_test_style);
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(_exit(largeBlockAfterHeapSetUp()), ::testing::ExitedWithCode(0), "");
+    GTEST_FLAG_SET(death_test_style, style);
 }
 
 TEST(MainWindowNumberEntry, KeyVerdictAndNormalisedText) {

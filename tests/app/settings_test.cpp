@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
 #include "app/SettingsFile.h"
@@ -188,4 +190,30 @@ TEST_F(Settings, ReadingWithoutAFileCreatesNone) {
     app.mainWindow().ReadSettingsFile();
     EXPECT_FALSE(fs::exists(path));
     EXPECT_EQ(app.model().settings.updateHost, "ftp.qorvane.example");
+}
+
+TEST_F(Settings, WritingSettingsTheFileHoldsAlreadyLeavesItAsItIs) {
+    const auto inode = [&] {
+        struct stat st {};
+        EXPECT_EQ(::stat(path.c_str(), &st), 0);
+        return st.st_ino;
+    };
+    TForm00_Haupt& main = app.mainWindow();
+    main.WriteDefaultSettingsFile();
+    main.WriteSettingsFile(); // our sections now follow the update account's
+    const std::string written = fileText();
+    const auto first = inode();
+    // the next start writes the same values again: no new file takes the old one's place
+    main.WriteSettingsFile();
+    EXPECT_EQ(inode(), first);
+    EXPECT_EQ(fileText(), written);
+    // a changed value is written
+    app.model().settings.languageIndex = 3;
+    main.WriteSettingsFile();
+    EXPECT_NE(inode(), first);
+    EXPECT_NE(fileText().find("Language=3\n"), std::string::npos);
+    // a read-only file is told even when it holds the values already
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_THROW(main.WriteSettingsFile(), std::runtime_error);
+    fs::permissions(path, fs::perms::owner_all);
 }

@@ -212,3 +212,28 @@ TEST(Startup, StyleOfTheSettingsFile) {
         }
     }
 }
+
+TEST(Startup, TheDockingPanelsLeaveTheViewsToTheOneRefreshThatEndsTheStart) {
+    // Each panel's dock opens its fold, which asks for the views; what the user sees is the
+    // picture after the last dock, so the views are drawn once, at the end of the start-up.
+    AppFixture f;
+    f.start();
+    const auto count = [&](const std::string& call) {
+        return std::count(f.log.calls.begin(), f.log.calls.end(), call);
+    };
+    EXPECT_EQ(count("front"), 1);
+    EXPECT_EQ(count("top"), 1);
+    EXPECT_EQ(count("section"), 1);
+    const auto closed = std::find(f.log.calls.begin(), f.log.calls.end(), "CloseConnection");
+    ASSERT_NE(closed, f.log.calls.end());
+    EXPECT_EQ(std::find(f.log.calls.begin(), closed, "front"), closed)
+        << "no view drawn while the panels dock";
+    // the message list holds the findings of the finished start-up, as a refresh now shows them
+    TForm00_Haupt& main = f.app->mainWindow();
+    const std::vector<std::string> shown = main.LB_Feler_Meldungen.items();
+    main.RefreshChannelViews();
+    EXPECT_EQ(main.LB_Feler_Meldungen.items(), shown);
+    // after the start-up a fold opened by the user draws again
+    main.categoryPanel(3).expand();
+    EXPECT_GT(count("front"), 1);
+}

@@ -1,4 +1,10 @@
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QLibraryInfo>
+#include <QPixmap>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <map>
@@ -91,6 +97,48 @@ private slots:
         QVERIFY(picturepack::load(QStringLiteral(QORVANE_BINARY_DIR "/src/app/Qorvane_Bib.rcc")));
         QCOMPARE(pictureOf(name), before);
         QVERIFY(picturepack::picture("NoSuchPicture").isNull());
+    }
+
+    // Each picture is decoded in the format its name ends with; the pixels are those Qt's own
+    // detection of the format gives, for every picture of the pack.
+    void picturesDecodeAsQtDetectsThem() {
+        const QDir root(QStringLiteral(":/Qorvane_Bib"));
+        int compared = 0;
+        for (const QString& file : root.entryList(QDir::Files)) {
+            const QString suffix = file.section(u'.', -1);
+            if (suffix != QLatin1String("png") && suffix != QLatin1String("gif")) continue;
+            const std::string name = file.section(u'.', 0, -2).toStdString();
+            const QImage detected = QPixmap(root.filePath(file)).toImage();
+            QVERIFY2(!detected.isNull(), qPrintable(file));
+            QCOMPARE(picturepack::picture(name).toImage(), detected);
+            ++compared;
+        }
+        QVERIFY(compared > 40);
+    }
+
+    // A picture whose content is not of the format its name ends with (a bitmap named .png) is
+    // still shown, as Qt's detection reads it.
+    void aPictureOfAnotherFormatThanItsNameStillShows() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QImage drawn(7, 5, QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        drawn.setPixel(3, 2, qRgb(200, 30, 40));
+        QVERIFY(drawn.save(dir.filePath(QStringLiteral("Mislabelled.png")), "BMP"));
+        QFile qrc(dir.filePath(QStringLiteral("pack.qrc")));
+        QVERIFY(qrc.open(QIODevice::WriteOnly));
+        qrc.write("<RCC><qresource prefix=\"/\"><file>Mislabelled.png</file></qresource></RCC>\n");
+        qrc.close();
+        const QString rcc = QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + QStringLiteral("/rcc");
+        const QString pack = dir.filePath(QStringLiteral("pack.rcc"));
+        QCOMPARE(
+            QProcess::execute(rcc, {QStringLiteral("--binary"), QStringLiteral("-o"), pack, qrc.fileName()}),
+            0);
+        QVERIFY(picturepack::load(pack));
+        const QImage shown =
+            picturepack::picture("Mislabelled").toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(picturepack::load(QStringLiteral(QORVANE_BINARY_DIR "/src/app/Qorvane_Bib.rcc")));
+        QCOMPARE(shown, drawn);
     }
 
     // A worded hint carries its caption in the interface language: the bands of the three
