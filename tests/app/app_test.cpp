@@ -210,7 +210,13 @@ TEST(ProgramEntry, LargeBlocksLieInTheHeapOfferedForHugePages) {
     // a fresh process, as at the program's start, not a copy of this one's grown heap
     const std::string style = GTEST_FLAG_GET(death_test_style);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(_exit(largeBlockAfterHeapSetUp()), ::testing::ExitedWithCode(0), "");
+    // a kernel without transparent huge pages has no pages to offer: the block still lies in the heap
+    const bool hugePages = std::filesystem::exists("/sys/kernel/mm/transparent_hugepage/enabled");
+    const auto where = [hugePages] {
+        const int found = largeBlockAfterHeapSetUp();
+        return found == 2 && !hugePages ? 0 : found;
+    };
+    EXPECT_EXIT(_exit(where()), ::testing::ExitedWithCode(0), "");
     GTEST_FLAG_SET(death_test_style, style);
 }
 
