@@ -206,6 +206,10 @@ int largeBlockAfterHeapSetUp() {
 TEST(ProgramEntry, LargeBlocksLieInTheHeapOfferedForHugePages) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "the sanitizer's allocator serves the blocks";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer's allocator serves the blocks";
+#endif
 #endif
     // a fresh process, as at the program's start, not a copy of this one's grown heap
     const std::string style = GTEST_FLAG_GET(death_test_style);
