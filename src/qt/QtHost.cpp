@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -101,6 +102,10 @@ private:
 } // namespace
 
 QtHost::QtHost() {
+    // Qt takes the desktop's locale for the C library too; a German one would write and read numbers
+    // in C library conversions (printf, strtod) with a decimal comma, in files, database texts and
+    // shader sources alike. The user's decimal separator is the program's own setting.
+    std::setlocale(LC_NUMERIC, "C");
     const char* v = std::getenv("QORVANE_AUTOCLOSE_MESSAGES");
     autoClose_ = v && std::string(v) == "1";
 }

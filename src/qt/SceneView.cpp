@@ -13,7 +13,7 @@
 #include <QtDebug>
 
 #include <algorithm>
-#include <cstdio>
+#include <charconv>
 #include <cstring>
 #include <set>
 #include <string_view>
@@ -148,11 +148,12 @@ void main() {
 }
 )";
 
-// A float as a GLSL literal that reads back to the same value.
+// A float as a GLSL literal that reads back to the same value, with a decimal point whatever the
+// C library's locale (a German desktop's would write a comma, which GLSL reads as an operator).
 std::string glslFloat(float v) {
     char text[32];
-    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(v));
-    std::string literal(text);
+    const auto end = std::to_chars(text, text + sizeof text, v, std::chars_format::general, 9).ptr;
+    std::string literal(text, end);
     if (literal.find_first_of(".e") == std::string::npos) literal += ".0";
     return '(' + literal + ')';
 }

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "german_numbers.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "qt/QtControlRenderer.h"
@@ -31,6 +32,19 @@ class TestQtHost : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { qputenv("QORVANE_AUTOCLOSE_MESSAGES", "1"); }
+
+    // The C library's numbers keep their point under a German desktop once the host is up.
+    void numbersOfTheCLibraryKeepTheirPoint() {
+        const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+        if (!useGermanNumbers()) QSKIP("no German locale to switch to");
+        QtHost host;
+        char text[16];
+        std::snprintf(text, sizeof text, "%.2f", 2.25);
+        const double read = std::strtod("1.5", nullptr);
+        std::setlocale(LC_NUMERIC, before.c_str());
+        QCOMPARE(QByteArray(text), QByteArray("2.25"));
+        QCOMPARE(read, 1.5);
+    }
 
     void messageBoxesAnswerWithTheDefaultButtonWhenUnattended() {
         QtHost host;

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "german_numbers.h"
 #include "platform/scene/SceneNavigation.h"
 #include "platform/scene/ScenePicking.h"
 #include "platform/scene/SceneResources.h"
@@ -477,6 +478,15 @@ private slots:
             }
         }
         QCOMPARE(view.glErrorCount(), 0);
+    }
+
+    // A German desktop writes numbers with a comma in the C library: the lights written into the
+    // programs' source must still read as numbers there.
+    void lightsAddUpOnAFlatFaceWithGermanNumbers() {
+        const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+        if (!useGermanNumbers()) QSKIP("no German locale to switch to");
+        lightsAddUpOnAFlatFace();
+        std::setlocale(LC_NUMERIC, before.c_str());
     }
 
     // The texts' atlas holds each text's own image pixel for pixel, a border around it that repeats its
