@@ -57,10 +57,12 @@ struct RecordingViews : ChannelViewsTarget {
         drawnC11 = drawn.edgeDistanceC11;
         drawnLengths = drawn;
         drawnShearLeg = drawn.shearLegLengths[drawn.profileIndex];
+        drawnAnchors = drawn.anchorCountPerProfile[drawn.profileIndex];
         modelC11 = m.edgeDistanceC11;
         if (throwFromView) throw std::runtime_error("view failed");
     }
     float drawnThickness = 0, drawnC11 = 0, drawnShearLeg = 0;
+    int32_t drawnAnchors = 0;
     float modelC11 = 0;        // the model's own C1,1 while a view draws
     DrawnLengths drawnLengths; // the real lengths and shortened flags the views drew with
     bool throwFromView = false;
@@ -308,6 +310,19 @@ TEST_F(InputRefresh, ViewsDrawFromACopy) {
     EXPECT_FLOAT_EQ(m.edgeDistanceC11, 400);
     EXPECT_FLOAT_EQ(m.memberThickness, 2000);
     EXPECT_FLOAT_EQ(m.shearLegLengths[1], afterFirst.shearLegLengths[1]);
+}
+
+// A damaged file's anchor count (here 328960 on the channel) is not drawn anchor by anchor: the views
+// draw at most kMostAnchorsDrawn of them, and the model keeps the count it holds.
+TEST_F(InputRefresh, AnAnchorCountBeyondAnyChannelIsDrawnInPart) {
+    const size_t p = static_cast<size_t>(m.profileIndex);
+    for (const int32_t count : {2, 50, kMostAnchorsDrawn, 328960}) {
+        SCOPED_TRACE(count);
+        m.anchorCountPerProfile[p] = count;
+        Refresh();
+        EXPECT_EQ(views.drawnAnchors, std::min(count, kMostAnchorsDrawn));
+        EXPECT_EQ(m.anchorCountPerProfile[p], count);
+    }
 }
 
 // The reinforcement values follow the input in every view mode, not only when the top view is
