@@ -310,8 +310,8 @@ InputFindings RefreshChannelViews(ProjectModel& m, DrawingState& view, RefreshPr
     drawn.savedEdgeDistanceC11 = m.edgeDistanceC11;
     drawn.savedMemberThickness = m.memberThickness;
     ShortenForDrawing(drawn, p);
-    // A count no channel of the program can hold (a damaged file's) would have the views draw
-    // without end: they draw the first anchors only. Such a channel is refused by the checks.
+    // A count beyond any real channel (a damaged file's) would have the views draw without end: they
+    // draw the first kMostAnchorsDrawn anchors. The checks refuse such a channel.
     drawn.anchorCountPerProfile[p] = std::min(drawn.anchorCountPerProfile[p], kMostAnchorsDrawn);
     SetDrawnStandOff(drawn, boltRow);
     LayOutAndDraw(drawn, views);

@@ -75,10 +75,6 @@ private:
 // reinforcement values of ComputeReinforcementGeometry (run in every view mode); `view` receives
 // the margins, the layout (scale, origins) and what the views leave (label records and texts, font
 // heights).
-// The most anchors the channel views draw: a thousand anchors at the smallest spacing of any profile
-// make a channel of some 100 m, far beyond anything the checks let through.
-inline constexpr int32_t kMostAnchorsDrawn = 1000;
-
 InputFindings RefreshChannelViews(ProjectModel& m, DrawingState& view, RefreshProgress& progress,
                                   ChannelViewsTarget& views);
 

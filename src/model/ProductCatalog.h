@@ -26,6 +26,11 @@ inline constexpr int kConcreteClassCount = 15; // C12/15..C100/115
 inline constexpr int kProfileTableColumns = 21;
 inline constexpr int kBoltDimensionColumns = 12;
 
+// The most anchors the 2D and 3D views draw: a thousand anchors at the smallest spacing of any profile
+// make a channel of some 50 m, far beyond anything the checks let through (a damaged file's count
+// would have the views draw without end).
+inline constexpr int kMostAnchorsDrawn = 1000;
+
 // Named columns of profileTable[p] (mm). Columns 9, 10, 11, 13, 15 and 16 hold further outline
 // dimensions of the drawings; 0, 4 and 17..20 stay empty.
 namespace ProfileColumn {

@@ -345,7 +345,7 @@ struct Build : BuildContext {
                            st.channelHeight3D - st.channelWallThickness3D + st.boltHeadDepth3D};
         st.anchorMesh3D = master.id();
         st.anchorMasterX3D = -st.outerAnchorOffset3D;
-        const int n = std::max(count, 1);
+        const int n = std::clamp(count, 1, kMostAnchorsDrawn);
         st.anchorCopyX3D.assign(std::size_t(n), 0.0f);
         for (int i = 0; i < n; ++i) {
             st.anchorCopyX3D[std::size_t(i)] = float(n - 1 - i) * st.anchorSpacing3D;

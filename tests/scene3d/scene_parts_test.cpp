@@ -174,6 +174,12 @@ TEST(SceneAnchors, TwoAnchorsStandAtPlusMinusFifty) {
     ASSERT_FALSE(b.rebuild());
     EXPECT_EQ(b.state.anchorSpacing3D, 0);
     EXPECT_EQ(b.state.anchorCopyX3D, (std::vector<float>{0}));
+    // A damaged file's count: the first kMostAnchorsDrawn anchors are built, at the count's spacing
+    // (150 - 50)/328959.
+    b.model->anchorCountPerProfile[1] = 328960;
+    ASSERT_FALSE(b.rebuild());
+    ASSERT_EQ(b.state.anchorCopyX3D.size(), std::size_t(kMostAnchorsDrawn));
+    EXPECT_FLOAT_EQ(b.state.anchorSpacing3D, 100.0f / 328959);
 }
 
 // 40/25: anchor master at Z = h - t1 + t2 = 25 - 2.75 + 2.85 = 25.1; its head then ends at
