@@ -156,11 +156,9 @@ TEST(ProgramEntry, AnUnusableDataFolderIsNamedInTheUsersLanguage) {
 
 namespace {
 
-// In a process of its own: the heap set up, then where a large block (a window's bitmap) lies:
-// 0 in the heap, in memory offered to the kernel's huge pages; 1 outside the heap; 2 in the heap, not
-// offered (the advice is the kernel's to take: under load about one start in fifty finds part of the
-// block in pages without it).
-int largeBlockAfterHeapSetUp() {
+// In a process of its own: the heap set up, then whether a large block (a window's bitmap) lies
+// in the heap, from its first to its last byte.
+bool largeBlockLiesInTheHeap() {
     prepareProgramHeap();
     constexpr std::size_t size = std::size_t(6) << 20; // a 1280x1024 bitmap of 4 bytes a pixel
     auto* block = static_cast<char*>(std::malloc(size));
@@ -168,36 +166,23 @@ int largeBlockAfterHeapSetUp() {
         block[i] = 1;
     const auto first = reinterpret_cast<std::uintptr_t>(block);
     const auto last = first + size - 1;
-    // the mappings the kernel lists: the heap's may be split where the offered part begins
-    struct Mapping {
-        std::uintptr_t from = 0;
-        std::uintptr_t to = 0;
-        bool heap = false;
-        bool offered = false;
-    };
-    std::vector<Mapping> mappings;
-    std::ifstream smaps("/proc/self/smaps");
+    // the heap's mappings the kernel lists (split where the part offered to huge pages begins)
+    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> heap;
+    std::ifstream maps("/proc/self/maps");
     std::string line;
-    while (std::getline(smaps, line)) {
-        Mapping m;
+    while (std::getline(maps, line)) {
+        std::uintptr_t from = 0, to = 0;
         char dash = 0;
         std::istringstream head(line);
-        if (head >> std::hex >> m.from >> dash >> m.to && dash == '-') {
-            m.heap = line.find("[heap]") != std::string::npos;
-            mappings.push_back(m);
-        } else if (!mappings.empty() && line.rfind("VmFlags:", 0) == 0) {
-            mappings.back().offered = line.find(" hg") != std::string::npos;
-        }
+        if (head >> std::hex >> from >> dash >> to && dash == '-' && line.find("[heap]") != std::string::npos)
+            heap.emplace_back(from, to);
     }
     std::free(block);
-    const auto holding = [&](std::uintptr_t at) {
-        for (const Mapping& m : mappings)
-            if (at >= m.from && at < m.to) return m;
-        return Mapping{};
+    const auto inHeap = [&](std::uintptr_t at) {
+        return std::any_of(heap.begin(), heap.end(),
+                           [at](const auto& m) { return at >= m.first && at < m.second; });
     };
-    if (!holding(first).heap || !holding(last).heap) return 1;
-    // all but the block's first 2 MB lie in whole offered pages
-    return holding(last).offered && holding(first + (std::size_t(2) << 20)).offered ? 0 : 2;
+    return inHeap(first) && inHeap(last);
 }
 
 } // namespace
@@ -219,8 +204,7 @@ TEST(ProgramEntry, LargeBlocksLieInTheHeap) {
     // The block lies in the heap; that the kernel backs it with huge pages is advice it may decline
     // (and a kernel without them cannot take), so only its placement is required here: the pages
     // it saves are measured by the start-up bench.
-    const auto inHeap = [] { return largeBlockAfterHeapSetUp() == 1 ? 1 : 0; };
-    EXPECT_EXIT(_exit(inHeap()), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(_exit(largeBlockLiesInTheHeap() ? 0 : 1), ::testing::ExitedWithCode(0), "");
     GTEST_FLAG_SET(death_test_style, style);
 }
 
