@@ -23,6 +23,7 @@
 #include "StartedProgram.h"
 
 #include <QComboBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QThread>
@@ -149,6 +150,19 @@ private:
     QWidget* watched_;
 };
 
+// One paint of the whole window and every widget in it, into an image of the window's size and
+// pixel format, as its first paint on screen goes. A repaint() of a shown top-level window leaves the
+// item views' viewports (the tree's rows and its header) unpainted, so it measures less than a paint
+// the user waits for.
+double paintWholeWindow(QWidget* window) {
+    const qreal ratio = window->devicePixelRatioF();
+    QImage image(window->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    const auto start = std::chrono::steady_clock::now();
+    window->render(&image);
+    return secondsSince(start);
+}
+
 // Notes the moment a window is shown (its show event).
 class ShowWatch : public QObject {
 public:
@@ -171,8 +185,8 @@ private:
 // not committed, then a click on Calculate. Returns the seconds from the click until the results
 // window runs its own event loop, shown, filled and its tree painted (then "Weiter" is clicked), or a
 // negative value when the window did not come. `paintSeconds` gets the time of one more paint of
-// the whole shown window (its widgets as they stand, into the window's backing store): the share of
-// the wait that no calculation or fill can remove. `beforeShowSeconds` gets the part of the wait
+// the whole shown window (paintWholeWindow): the share of the wait that no calculation or fill can
+// remove. `beforeShowSeconds` gets the part of the wait
 // until the results window's show event (the commit, the checks, the calculation, the window's show
 // handler with its tree fill); the rest is the window coming on screen and its first paint.
 double calculateByClick(benchprogram::StartedProgram& p, const QString& thickness, double& paintSeconds,
@@ -208,9 +222,7 @@ double calculateByClick(benchprogram::StartedProgram& p, const QString& thicknes
         beforeShowSeconds =
             shownWatch.shownAt ? std::chrono::duration<double>(*shownWatch.shownAt - start).count() : shown;
         watch.stop();
-        const auto paintStart = std::chrono::steady_clock::now();
-        resultsWindow->repaint();
-        paintSeconds = secondsSince(paintStart);
+        paintSeconds = paintWholeWindow(resultsWindow);
         benchprogram::click(p.widget(results.BitBtn_Weiter));
     });
     watch.start();
@@ -366,9 +378,7 @@ void bareResultsWindowPaint(benchmark::State& state) {
     double barePaint = 0;
     int64_t runs = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        bare.repaint();
-        const double seconds = secondsSince(start);
+        const double seconds = paintWholeWindow(&bare);
         state.SetIterationTime(seconds);
         barePaint += seconds;
         ++runs;
