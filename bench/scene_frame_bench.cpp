@@ -1,14 +1,14 @@
 // Frames of the 3D view drawn by OpenGL at 1024 x 700, each read back from the view's frame buffer:
 // the start position and the largest one (6050 mm channel, 50 loads, 50 anchors), a frame alone
 // (orbiting) and a rebuild with the frame after it; the orbit cases count the last frame's draw calls,
-// triangles and blended triangles. BM_OrbitFrameLargestOverStart orbits both positions in turns in one
-// loop and reports each one's frame and the largest one's over the start position's (target: at most
-// 2), so that both figures meet the same load of the machine, in time and in the work of all the
-// process's threads (the software renderer rasterises on threads of its own). Its second case draws
-// the same frames into a view of 128 x 87 pixels (the same shape): there the pixels cost next to
-// nothing, which leaves what the objects, their triangles and the fixed work of a frame cost. Needs a
-// display with OpenGL (run it under xvfb-run: Mesa's software renderer); without one the cases are
-// skipped.
+// triangles, blended triangles and the triangles drawn without their back faces.
+// BM_OrbitFrameLargestOverStart orbits both positions in turns in one loop and reports each one's frame and
+// the largest one's over the start position's (target: at most 2), so that both figures meet the same load of
+// the machine, in time and in the work of all the process's threads (the software renderer rasterises on
+// threads of its own). Its second case draws the same frames into a view of 128 x 87 pixels (the same shape):
+// there the pixels cost next to nothing, which leaves what the objects, their triangles and the fixed work of
+// a frame cost. Needs a display with OpenGL (run it under xvfb-run: Mesa's software renderer); without one
+// the cases are skipped.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -72,6 +72,7 @@ void frames(benchmark::State& state, bool large, bool rebuildEach) {
     state.counters["draws"] = double(v.view->lastFrame().drawCalls);
     state.counters["triangles"] = double(v.view->lastFrame().triangles);
     state.counters["blended_tri"] = double(v.view->lastFrame().blendedTriangles);
+    state.counters["one_sided_tri"] = double(v.view->lastFrame().oneSidedTriangles);
 }
 
 void BM_OrbitFrameStartPosition(benchmark::State& s) {

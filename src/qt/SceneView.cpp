@@ -50,6 +50,9 @@ struct SceneView::Batches {
         std::shared_ptr<const scene::TriangleMesh> mesh; // mesh objects: the shown mesh itself
         bool hasTriangles = false;
         bool blended = false;
+        // Its triangles close round a solid and face out of it in the scene's frame too (its matrix
+        // does not mirror them): its back faces can be left out.
+        bool oneSided = false;
         Range range;
         scene::Vec3 lo, hi; // box around the object's triangles in the scene's frame
         scene::Vec3 centre; // its own box's centre in the scene's frame, for the back-to-front order
@@ -64,9 +67,11 @@ struct SceneView::Batches {
 
         bool drawsAsBefore(const DrawItem& item) const;
     };
-    // Opaque objects of one material, their index runs one after another in the scene's order.
+    // Opaque objects of one material that agree in oneSided, their index runs one after another in the
+    // scene's order.
     struct Group {
         scene::Material material;
+        bool oneSided = false; // its objects' back faces can be left out
         std::vector<int> objects;
     };
 
@@ -268,12 +273,16 @@ struct SceneView::SharedVertices {
     std::shared_ptr<const scene::TriangleMesh> mesh; // the tessellation it was made from
     std::vector<std::uint32_t> kept;                 // the mesh's vertices kept, in their order
     std::vector<std::uint32_t> indices;              // the triangles' corners, into `kept`
+    // The triangles close round a solid and face out of it all round (see closesOutward): from outside
+    // the solid its back faces are always hidden behind its front faces.
+    bool closed = false;
 
     bool shared = true; // off: every vertex kept
 
     SharedVertices(std::shared_ptr<const scene::TriangleMesh> from, bool share)
         : mesh(std::move(from)), shared(share) {
         const scene::TriangleMesh& m = *mesh;
+        closed = scene::closesOutward(m);
         if (!share) {
             kept.resize(m.positions.size());
             for (std::size_t v = 0; v < kept.size(); ++v)
@@ -439,7 +448,10 @@ void SceneView::paintGL() {
     // Opaque objects first with depth writes, then blended ones far to near without them.
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    glFrontFace(GL_CCW);
+    glCullFace(GL_BACK);
     drawOpaque();
+    glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -469,6 +481,19 @@ void SceneView::rebuildBatches(const std::vector<DrawItem>& items) {
     b->sharedVertices = shareVertices;
     b->objects.resize(items.size());
     std::vector<std::shared_ptr<const scene::TriangleMesh>> sources(items.size());
+    // Each tessellation's shared vertices, made once and kept while objects show it.
+    std::map<const scene::TriangleMesh*, std::shared_ptr<const SharedVertices>> shared;
+    auto sharedOf = [&](const std::shared_ptr<const scene::TriangleMesh>& mesh) -> const SharedVertices& {
+        auto& slot = shared[mesh.get()];
+        if (!slot) {
+            auto before = shared_.find(mesh.get());
+            slot = before != shared_.end() && before->second->mesh == mesh &&
+                           before->second->shared == shareVertices
+                       ? before->second
+                       : std::make_shared<const SharedVertices>(mesh, shareVertices);
+        }
+        return *slot;
+    };
     for (std::size_t i = 0; i < items.size(); ++i) {
         const scene::Node& n = *items[i].node;
         Batches::Object& o = b->objects[i];
@@ -490,9 +515,11 @@ void SceneView::rebuildBatches(const std::vector<DrawItem>& items) {
             b->blended.push_back(static_cast<int>(i));
             continue;
         }
-        auto group = std::find_if(b->groups.begin(), b->groups.end(),
-                                  [&](const Batches::Group& g) { return g.material == n.material; });
-        if (group == b->groups.end()) group = b->groups.insert(b->groups.end(), {n.material, {}});
+        o.oneSided = sharedOf(sources[i]).closed && o.world.determinant3() > 0;
+        auto group = std::find_if(b->groups.begin(), b->groups.end(), [&](const Batches::Group& g) {
+            return g.material == n.material && g.oneSided == o.oneSided;
+        });
+        if (group == b->groups.end()) group = b->groups.insert(b->groups.end(), {n.material, o.oneSided, {}});
         group->objects.push_back(static_cast<int>(i));
     }
 
@@ -534,19 +561,6 @@ void SceneView::rebuildBatches(const std::vector<DrawItem>& items) {
     // program does not use), and its texture coordinates point into its cell of the atlas.
     std::vector<float> vertices;
     std::vector<std::uint32_t> indices;
-    // Each tessellation's shared vertices, made once and kept while objects show it.
-    std::map<const scene::TriangleMesh*, std::shared_ptr<const SharedVertices>> shared;
-    auto sharedOf = [&](const std::shared_ptr<const scene::TriangleMesh>& mesh) -> const SharedVertices& {
-        auto& slot = shared[mesh.get()];
-        if (!slot) {
-            auto before = shared_.find(mesh.get());
-            slot = before != shared_.end() && before->second->mesh == mesh &&
-                           before->second->shared == shareVertices
-                       ? before->second
-                       : std::make_shared<const SharedVertices>(mesh, shareVertices);
-        }
-        return *slot;
-    };
     auto append = [&](int index) {
         Batches::Object& o = b->objects[index];
         const scene::TriangleMesh& src = *sources[index];
@@ -706,12 +720,23 @@ void SceneView::setMaterial(const scene::Material& mat, QOpenGLTexture* tex) {
 
 void SceneView::drawOpaque() {
     Batches& b = *batches_;
+    // The back faces of closed parts face away from any camera outside them and lie behind their front
+    // faces: the renderer leaves them out instead of rasterising them only to fail the depth test (a
+    // camera inside a solid part sees through it).
+    int culling = -1;
+    auto setCulling = [&](bool on) {
+        if (int(on) == culling) return;
+        on ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+        culling = on;
+    };
     if (drawEachObject) {
         for (const bool last : {false, true})
             for (const Batches::Object& o : b.objects) {
                 if (!o.inView || o.blended || drawsLast(o.material) != last) continue;
                 QOpenGLTexture* tex = o.material.texture ? texture(o.material.texture) : nullptr;
                 setMaterial(o.material, tex);
+                setCulling(cullBackFaces && o.oneSided);
+                if (cullBackFaces && o.oneSided) frameStats_.oneSidedTriangles += o.range.count / 3;
                 drawRange(o.range);
                 if (tex) tex->release(0);
             }
@@ -732,6 +757,11 @@ void SceneView::drawOpaque() {
         if (b.runs.empty()) continue;
         QOpenGLTexture* tex = g.material.texture ? texture(g.material.texture) : nullptr;
         setMaterial(g.material, tex);
+        const bool oneSided = cullBackFaces && g.oneSided;
+        setCulling(oneSided);
+        if (oneSided)
+            for (const Range& r : b.runs)
+                frameStats_.oneSidedTriangles += r.count / 3;
         drawRanges(b.runs);
         if (tex) tex->release(0);
     }

@@ -44,12 +44,13 @@ public:
     std::size_t bufferVertices() const { return vertexCount_; }
     // Triangles in the objects' buffers.
     std::size_t bufferTriangles() const { return triangleCount_; }
-    // What the last frame (a picking frame too) handed to OpenGL: draw calls, triangles, and the
-    // triangles of them that were blended.
+    // What the last frame (a picking frame too) handed to OpenGL: draw calls, triangles, the triangles
+    // of them that were blended, and those drawn without their back faces (cullBackFaces).
     struct FrameStats {
         int drawCalls = 0;
         long long triangles = 0;
         long long blendedTriangles = 0;
+        long long oneSidedTriangles = 0;
     };
     const FrameStats& lastFrame() const { return frameStats_; }
     // Draws every object on its own, in the scene's order and without leaving out those outside the
@@ -59,6 +60,10 @@ public:
     // and leaves out triangles without area; off, every vertex and triangle as the tessellation made
     // it: the plain way, for comparing pictures.
     bool shareVertices = true;
+    // Leaves out the back faces of opaque parts whose triangles close round a solid and face out of it
+    // all round: from outside the part they lie behind its front faces. Off, every face is drawn: the
+    // plain way, for comparing pictures.
+    bool cullBackFaces = true;
     // Takes the wheel's turns (wheel units) in place of the view's own scale step, when set.
     std::function<void(int delta)> wheelHandler;
     // Presses pick and drags orbit in the view itself; off, the mouse is left to the view's owner.

@@ -56,8 +56,8 @@ TEST(LevelOfDetail, ShapesDrawTheirSegments) {
              n.cylinder = {1, 3, 10, CylinderPart::All, s};
          },
          64, 32, 48},
-        // Shaft 2n, its bottom disk n (the top end lies under the wider head's base), head cone 2n and
-        // its disk n: 6n.
+        // Shaft 2n, its bottom disk n, the ring from the shaft's rim to the wider head's 2n and the head's
+        // mantle 2n: 7n.
         {"arrow", NodeKind::ArrowLine,
          [](Node& n, int s) {
              n.arrow.height = 40;
@@ -65,7 +65,7 @@ TEST(LevelOfDetail, ShapesDrawTheirSegments) {
              n.arrow.topArrowHeadRadius = 3;
              n.arrow.segments = s;
          },
-         96, 48, 72},
+         112, 56, 84},
         // 27 rings (270 degrees at 10 a ring) of 12 tube sides (full) twice, plus the head's 3 x 16;
         // at 8: 27 x 8 x 2 + 3 x 8; at 12: 27 x 12 x 2 + 3 x 12.
         {"arc", NodeKind::ArrowArc,

@@ -163,9 +163,10 @@ TEST(Tessellation, ZeroAndNegativeSizesAreTolerated) {
     EXPECT_TRUE(tessellate(text, s.font).empty()); // no characters, nothing to draw
 }
 
-// A shaft's end under a head at least as wide lies within the head's base disk and is left out; under a
-// narrower head, or without one, the end keeps its disk. 16 sides: shaft 32, a disk 16, a head 48.
-TEST(Tessellation, ArrowShaftEndsUnderAHeadAreLeftOut) {
+// An arrow is one solid on its shaft's rim points: a head's base meets the shaft's end in a ring
+// (none where the two rims are one), an end without a head keeps its disk. 16 sides, the triangles
+// without area at the tips counted: shaft 32, a disk 16, a ring 32, a head's mantle 32.
+TEST(Tessellation, ArrowEndsCloseOnTheShaftsRim) {
     struct Case {
         const char* what;
         unsigned parts;
@@ -174,10 +175,12 @@ TEST(Tessellation, ArrowShaftEndsUnderAHeadAreLeftOut) {
     };
     const Case cases[] = {
         {"no head", ArrowPart::Line, 3, 32 + 16 + 16},
-        {"wider top head", ArrowPart::Line | ArrowPart::TopArrow, 3, 32 + 16 + 48},
-        {"head as wide as the shaft", ArrowPart::Line | ArrowPart::TopArrow, 1, 32 + 16 + 48},
-        {"narrower top head", ArrowPart::Line | ArrowPart::TopArrow, 0.5f, 32 + 16 + 16 + 48},
-        {"two wider heads", ArrowPart::Line | ArrowPart::TopArrow | ArrowPart::BottomArrow, 3, 32 + 48 + 48},
+        {"wider top head", ArrowPart::Line | ArrowPart::TopArrow, 3, 32 + 16 + 32 + 32},
+        {"head as wide as the shaft", ArrowPart::Line | ArrowPart::TopArrow, 1, 32 + 16 + 32},
+        {"narrower top head", ArrowPart::Line | ArrowPart::TopArrow, 0.5f, 32 + 16 + 32 + 32},
+        {"two wider heads", ArrowPart::Line | ArrowPart::TopArrow | ArrowPart::BottomArrow, 3,
+         32 + 2 * (32 + 32)},
+        {"two heads without a shaft", ArrowPart::TopArrow | ArrowPart::BottomArrow, 3, 2 * (16 + 32)},
     };
     for (const Case& c : cases) {
         Scene s;
@@ -186,8 +189,110 @@ TEST(Tessellation, ArrowShaftEndsUnderAHeadAreLeftOut) {
         arrow.arrow.topRadius = arrow.arrow.bottomRadius = 1;
         arrow.arrow.topArrowHeadRadius = arrow.arrow.bottomArrowHeadRadius = c.headRadius;
         arrow.arrow.parts = c.parts;
-        EXPECT_EQ(tessellate(arrow, s.font).indices.size() / 3, c.triangles) << c.what;
+        const TriangleMesh mesh = tessellate(arrow, s.font);
+        EXPECT_EQ(mesh.indices.size() / 3, c.triangles) << c.what;
+        EXPECT_TRUE(closesOutward(mesh)) << c.what;
     }
+}
+
+// Which meshes close round solids facing out of them (so that a renderer may leave out their back
+// faces): every closed primitive at its full count of sides and at the reduced counts, and meshes of
+// separate outward pieces. Open shapes do not, nor a mesh turned inside out, one of two pieces turned
+// inside out, a mesh with a crack (a face whose corner lies off its neighbours' corner), an empty one
+// or one with a corner at no number.
+TEST(Tessellation, ClosedOutwardFacingSolids) {
+    Scene s;
+    auto shape = [&](NodeKind kind, const std::function<void(Node&)>& setUp) {
+        Node& n = s.add(kind);
+        setUp(n);
+        return tessellate(n, s.font);
+    };
+    auto joined = [](TriangleMesh a, const TriangleMesh& b, const Vec3& offset) {
+        const auto base = static_cast<std::uint32_t>(a.positions.size());
+        for (std::size_t v = 0; v < b.positions.size(); ++v) {
+            a.positions.push_back(b.positions[v] + offset);
+            a.normals.push_back(b.normals[v]);
+            a.uvs.push_back(b.uvs[v]);
+        }
+        for (std::uint32_t i : b.indices)
+            a.indices.push_back(base + i);
+        return a;
+    };
+    auto insideOut = [](TriangleMesh m) {
+        for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3)
+            std::swap(m.indices[t + 1], m.indices[t + 2]);
+        return m;
+    };
+    const TriangleMesh cube = shape(NodeKind::Cube, [](Node& n) { n.cube = {30, 40, 8, CubeFace::All}; });
+    TriangleMesh cracked = cube;
+    cracked.positions[cracked.indices[0]].x += 1e-3f;
+    TriangleMesh unnumbered = cube;
+    unnumbered.positions[0].y = std::nanf("");
+
+    struct Case {
+        const char* what;
+        TriangleMesh mesh;
+        bool closed;
+    };
+    std::vector<Case> cases = {
+        {"cube", cube, true},
+        {"cube without its front",
+         shape(NodeKind::Cube,
+               [](Node& n) {
+                   n.cube = {30, 40, 8, 63 & ~CubeFace::Front};
+               }),
+         false},
+        {"two cubes apart", joined(cube, cube, {100, 0, 0}), true},
+        {"cube turned inside out", insideOut(cube), false},
+        {"a cube and one turned inside out", joined(cube, insideOut(cube), {100, 0, 0}), false},
+        {"cube with a crack", cracked, false},
+        {"cube with a corner at no number", unnumbered, false},
+        {"nothing", TriangleMesh{}, false},
+        {"cylinder without its disks",
+         shape(NodeKind::Cylinder,
+               [](Node& n) {
+                   n.cylinder = {3, 3, 10, CylinderPart::Sides};
+               }),
+         false},
+        {"cylinder without its top",
+         shape(NodeKind::Cylinder,
+               [](Node& n) {
+                   n.cylinder = {3, 3, 10, CylinderPart::Sides | CylinderPart::Bottom};
+               }),
+         false},
+        {"cone",
+         shape(NodeKind::Cylinder,
+               [](Node& n) {
+                   n.cylinder = {0, 3, 10, CylinderPart::All};
+               }),
+         true},
+    };
+    for (int segments : {0, 8, 12}) {
+        cases.push_back({"cylinder",
+                         shape(NodeKind::Cylinder,
+                               [&](Node& n) {
+                                   n.cylinder = {2.5f, 4, 10, CylinderPart::All};
+                                   n.cylinder.segments = segments;
+                               }),
+                         true});
+        cases.push_back({"sphere",
+                         shape(NodeKind::Sphere,
+                               [&](Node& n) {
+                                   n.sphere.radius = 7;
+                                   n.sphere.segments = segments;
+                               }),
+                         true});
+        cases.push_back({"arrow with two heads",
+                         shape(NodeKind::ArrowLine,
+                               [&](Node& n) {
+                                   n.arrow.parts =
+                                       ArrowPart::Line | ArrowPart::TopArrow | ArrowPart::BottomArrow;
+                                   n.arrow.segments = segments;
+                               }),
+                         true});
+    }
+    for (const Case& c : cases)
+        EXPECT_EQ(closesOutward(c.mesh), c.closed) << c.what;
 }
 
 TEST(Tessellation, CacheSharesEqualPrimitives) {

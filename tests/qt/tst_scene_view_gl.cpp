@@ -367,6 +367,105 @@ private slots:
         QCOMPARE(view.glErrorCount(), 0);
     }
 
+    // True when the pictures differ in at most a few pixels, none next to another: where a back face
+    // meets its front face on a part's outline at the same depth, the back face drawn later can take the
+    // pixel (a speck in the colour it has facing away).
+    static bool onlyStrayPixelsDiffer(const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) return false;
+        auto differs = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < a.width() && y < a.height() && a.pixel(x, y) != b.pixel(x, y);
+        };
+        int count = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                if (!differs(x, y)) continue;
+                ++count;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        if ((dx || dy) && differs(x + dx, y + dy)) return false;
+            }
+        return count <= 12;
+    }
+
+    // Parts whose triangles close round a solid are drawn without their back faces, and from six sides
+    // the picture is the one every face drawn gives but for stray outline pixels: a box, a cylinder, a
+    // ball and an arrow leave theirs out; a tube open at both ends and a box without its near face, both
+    // seen into, keep their inner faces, and so do a closed box mirrored by its matrix and one turned
+    // inside out (their faces point inwards).
+    void backFacesOfClosedPartsAreLeftOut() {
+        Scene scene;
+        setUpMainView(scene);
+        Node& all = scene.add(NodeKind::Group);
+        all.scale = {3, 3, 3};
+        auto part = [&](NodeKind kind, Vec3 at, Color colour) -> Node& {
+            Node& n = scene.add(kind, all);
+            n.position = at;
+            n.material.diffuse = colour;
+            return n;
+        };
+        Node& box = part(NodeKind::Cube, {-120, 50, 0}, {0.8f, 0.3f, 0.2f, 1});
+        box.cube = {60, 40, 30, CubeFace::All};
+        Node& cylinder = part(NodeKind::Cylinder, {-40, 50, 0}, {0.2f, 0.7f, 0.3f, 1});
+        cylinder.cylinder = {20, 12, 60, CylinderPart::All};
+        Node& ball = part(NodeKind::Sphere, {40, 50, 0}, {0.3f, 0.4f, 0.9f, 1});
+        ball.sphere.radius = 25;
+        Node& arrow = part(NodeKind::ArrowLine, {120, 50, 0}, {0.9f, 0.8f, 0.2f, 1});
+        arrow.arrow = {};
+        arrow.arrow.height = 50;
+        arrow.arrow.topRadius = arrow.arrow.bottomRadius = 4;
+        arrow.arrow.topArrowHeadHeight = arrow.arrow.bottomArrowHeadHeight = 15;
+        arrow.arrow.topArrowHeadRadius = 10;
+        arrow.arrow.bottomArrowHeadRadius = 2; // narrower than the shaft
+        arrow.arrow.parts = ArrowPart::Line | ArrowPart::TopArrow | ArrowPart::BottomArrow;
+        arrow.pitch(30);
+        Node& tube = part(NodeKind::Cylinder, {-120, -50, 0}, {0.6f, 0.6f, 0.6f, 1});
+        tube.cylinder = {25, 25, 50, CylinderPart::Sides};
+        tube.pitch(80); // its axis nearly towards the camera
+        Node& open = part(NodeKind::Cube, {-40, -50, 0}, {0.7f, 0.5f, 0.8f, 1});
+        open.cube = {50, 40, 40, CubeFace::All & ~CubeFace::Back}; // the face towards the camera left off
+        Node& mirrored = part(NodeKind::Cube, {40, -50, 0}, {0.2f, 0.6f, 0.7f, 1});
+        mirrored.cube = {50, 40, 40, CubeFace::All};
+        mirrored.scale = {-1, 1, 1};
+        TriangleMesh turned = tessellate(box, scene.font);
+        for (std::size_t t = 0; t + 2 < turned.indices.size(); t += 3)
+            std::swap(turned.indices[t + 1], turned.indices[t + 2]);
+        Node& insideOut = part(NodeKind::Mesh, {120, -50, 0}, {0.9f, 0.4f, 0.6f, 1});
+        insideOut.mesh = std::make_shared<const TriangleMesh>(std::move(turned));
+
+        // The triangles with an area of the closed parts.
+        long long closedTriangles = 0;
+        for (const Node* n : {&box, &cylinder, &ball, &arrow}) {
+            const TriangleMesh mesh = tessellate(*n, scene.font);
+            QVERIFY(closesOutward(mesh));
+            for (std::size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+                const Vec3 &a = mesh.positions[mesh.indices[t]], &b = mesh.positions[mesh.indices[t + 1]],
+                           &c = mesh.positions[mesh.indices[t + 2]];
+                closedTriangles += length(cross(b - a, c - a)) > 0;
+            }
+        }
+
+        SceneView view(scene);
+        view.resize(480, 360);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        for (int step = 0; step < 6; ++step) {
+            const QString where = QStringLiteral("step %1").arg(step);
+            view.cullBackFaces = false;
+            const QImage everyFace = view.grabFramebuffer();
+            QVERIFY2(view.lastFrame().oneSidedTriangles == 0, qPrintable(where));
+            view.cullBackFaces = true;
+            const QImage frontFaces = view.grabFramebuffer();
+            QVERIFY2(onlyStrayPixelsDiffer(frontFaces, everyFace), qPrintable(where));
+            QVERIFY2(view.lastFrame().oneSidedTriangles == closedTriangles, qPrintable(where));
+            view.drawEachObject = true;
+            QVERIFY2(view.grabFramebuffer() == frontFaces, qPrintable(where));
+            QVERIFY2(view.lastFrame().oneSidedTriangles == closedTriangles, qPrintable(where));
+            view.drawEachObject = false;
+            orbitCamera(scene.camera, 25, 50);
+        }
+        QCOMPARE(view.glErrorCount(), 0);
+    }
+
     // An object with transparency but full opacity (a fixture plate) covers what lies behind it like an
     // opaque one, also where the back-to-front order of the see-through objects (by their centres)
     // would put it in front of a see-through box it sits in: the box's near face still tints it.

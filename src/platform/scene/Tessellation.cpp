@@ -3,9 +3,13 @@
 #include "platform/scene/ScenePicking.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <numbers>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace scene {
 namespace {
@@ -52,52 +56,108 @@ public:
         e2 = cross(u, e1);
     }
 
+    // The point at step i of `slices` round the unit circle in the plane of e1 and e2. The last step
+    // (i == slices) gives the first point again, bit for bit, so that a ring closes without a seam.
+    static Vec3 around(const Vec3& e1, const Vec3& e2, int i, int slices) {
+        const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i % slices) / slices;
+        return e1 * std::cos(a) + e2 * std::sin(a);
+    }
+
+    // The two unit vectors round the axis from p0 to p1 that a frustum's rims are made from.
+    static void axisBasis(const Vec3& p0, const Vec3& p1, Vec3& e1, Vec3& e2) {
+        basis(unitOr(p1 - p0, {0, 1, 0}), e1, e2);
+    }
+
     // Flat disk about `centre` facing along `normal`.
     void disk(const Vec3& centre, const Vec3& normal, float radius, int slices) {
         Vec3 e1, e2;
+        basis(unitOr(normal, {0, 1, 0}), e1, e2);
+        disk(centre, normal, radius, slices, e1, e2);
+    }
+
+    // Flat disk about `centre` facing along `normal`, its rim at the points `around` gives with e1 and
+    // e2: with a frustum's basis (axisBasis) and the frustum's end, the disk closes that end on the
+    // frustum's own rim points. Its texture lies as on a disk with the basis of its normal.
+    void disk(const Vec3& centre, const Vec3& normal, float radius, int slices, const Vec3& e1,
+              const Vec3& e2) {
         const Vec3 n = unitOr(normal, {0, 1, 0});
-        basis(n, e1, e2);
+        // Facing against e1 x e2, the disk turns the other way round, and its own basis is (-e1, e2).
+        const bool along = dot(n, cross(e1, e2)) >= 0;
         const std::uint32_t c = vertex(centre, n, {0.5f, 0.5f});
-        std::uint32_t first = 0, prev = 0;
+        std::uint32_t prev = 0;
         for (int i = 0; i <= slices; ++i) {
-            const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / slices;
-            const Vec3 dir = e1 * std::cos(a) + e2 * std::sin(a);
+            const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i % slices) / slices;
             const std::uint32_t v =
-                vertex(centre + dir * radius, n, {0.5f + 0.5f * std::cos(a), 0.5f + 0.5f * std::sin(a)});
-            if (i == 0)
-                first = v;
-            else
-                triangle(c, prev, v);
+                vertex(centre + around(e1, e2, i, slices) * radius, n,
+                       {0.5f + (along ? 0.5f : -0.5f) * std::cos(a), 0.5f + 0.5f * std::sin(a)});
+            if (i > 0) along ? triangle(c, prev, v) : triangle(c, v, prev);
             prev = v;
         }
-        (void)first;
+    }
+
+    // Flat ring about `centre` between the radii `inner` and `outer` facing along `normal`, its two
+    // rims at the points `around` gives with e1 and e2. Its texture lies as on a disk of the larger
+    // radius (see disk).
+    void annulus(const Vec3& centre, const Vec3& normal, float inner, float outer, int slices, const Vec3& e1,
+                 const Vec3& e2) {
+        const Vec3 n = unitOr(normal, {0, 1, 0});
+        const bool along = dot(n, cross(e1, e2)) >= 0;
+        // From the inner rim out and on round e1 x e2 the ring faces along e1 x e2.
+        const bool turned = along != (outer > inner);
+        const float largest = std::max(std::abs(inner), std::abs(outer));
+        auto uv = [&](float radius, int i) {
+            const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i % slices) / slices;
+            const float f = largest > 0 ? 0.5f * radius / largest : 0;
+            return Vec2{0.5f + (along ? f : -f) * std::cos(a), 0.5f + f * std::sin(a)};
+        };
+        std::uint32_t prevIn = 0, prevOut = 0;
+        for (int i = 0; i <= slices; ++i) {
+            const Vec3 d = around(e1, e2, i, slices);
+            const std::uint32_t in = vertex(centre + d * inner, n, uv(inner, i));
+            const std::uint32_t out = vertex(centre + d * outer, n, uv(outer, i));
+            if (i > 0) turned ? quad(prevIn, in, out, prevOut) : quad(prevIn, prevOut, out, in);
+            prevIn = in;
+            prevOut = out;
+        }
     }
 
     // Mantle of a truncated cone from p0 (radius r0) to p1 (radius r1); r1 = 0 makes a cone.
     void frustum(const Vec3& p0, float r0, const Vec3& p1, float r1, int slices) {
+        Vec3 e1, e2;
+        axisBasis(p0, p1, e1, e2);
+        frustum(p0, r0, p1, r1, slices, e1, e2);
+    }
+
+    // The same with its rims at the points `around` gives with e1 and e2 (unit vectors at right angles
+    // to the axis), so that it meets other parts made on them point for point.
+    void frustum(const Vec3& p0, float r0, const Vec3& p1, float r1, int slices, const Vec3& e1,
+                 const Vec3& e2) {
         const Vec3 axis = p1 - p0;
         const float len = length(axis);
         const Vec3 u = unitOr(axis, {0, 1, 0});
-        Vec3 e1, e2;
-        basis(u, e1, e2);
+        // Round e1 x e2 and along the axis the mantle faces out. With the axis against e1 x e2 the
+        // corners go the other way round, in the triangles a frustum on its own basis would make (whose
+        // steps run the other way): a cone's tip keeps the normal of the same side of each face.
+        const bool turned = dot(cross(e1, e2), u) < 0;
         std::uint32_t prev0 = 0, prev1 = 0;
         for (int i = 0; i <= slices; ++i) {
-            const float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / slices;
-            const Vec3 radial = e1 * std::cos(a) + e2 * std::sin(a);
+            const Vec3 radial = around(e1, e2, i, slices);
             const Vec3 n = radial * len + u * (r0 - r1);
             const float s = static_cast<float>(i) / slices;
             const std::uint32_t v0 = vertex(p0 + radial * r0, n, {s, 0});
             const std::uint32_t v1 = vertex(p1 + radial * r1, n, {s, 1});
-            if (i > 0) quad(prev0, v0, v1, prev1);
+            if (i > 0) turned ? quad(v0, prev0, prev1, v1) : quad(prev0, v0, v1, prev1);
             prev0 = v0;
             prev1 = v1;
         }
     }
 
-    // Cone with its base disk: base centre, base radius, tip.
+    // Cone with its base disk on the mantle's rim: base centre, base radius, tip.
     void cone(const Vec3& base, float radius, const Vec3& tip, int slices) {
         frustum(base, radius, tip, 0, slices);
-        disk(base, base - tip, radius, slices);
+        Vec3 e1, e2;
+        axisBasis(base, tip, e1, e2);
+        disk(base, base - tip, radius, slices, e1, e2);
     }
 
     static Vec3 unitOr(const Vec3& v, const Vec3& fallback) {
@@ -135,8 +195,7 @@ void tube(Builder& b, float ringRadius, float a0, float a1, float r0, float r1, 
         const Vec3 radial = ringPoint(1, a);
         std::vector<std::uint32_t> cur(sides + 1);
         for (int j = 0; j <= sides; ++j) {
-            const float phi = 2 * std::numbers::pi_v<float> * static_cast<float>(j) / sides;
-            const Vec3 n = radial * std::cos(phi) + Vec3{0, 0, std::sin(phi)};
+            const Vec3 n = Builder::around(radial, {0, 0, 1}, j, sides);
             cur[j] = b.vertex(centre + n * r, n, {t, static_cast<float>(j) / sides});
             if (i > 0 && j > 0) b.quad(prev[j - 1], prev[j], cur[j], cur[j - 1]);
         }
@@ -178,12 +237,15 @@ void sphere(Builder& b, const SphereShape& s) {
     std::vector<std::uint32_t> prev(slices + 1);
     for (int i = 0; i <= stacks; ++i) {
         const float theta = std::numbers::pi_v<float> * static_cast<float>(i) / stacks;
+        // The poles are single points: the sine of the float nearest to pi is not quite zero.
+        const float sinTheta = i == stacks ? 0.0f : std::sin(theta);
+        const float cosTheta = i == stacks ? -1.0f : std::cos(theta);
         std::vector<std::uint32_t> cur(slices + 1);
         for (int j = 0; j <= slices; ++j) {
-            const float phi = 2 * std::numbers::pi_v<float> * static_cast<float>(j) / slices;
-            const Vec3 n{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
+            const Vec3 ring = Builder::around({1, 0, 0}, {0, 0, 1}, j, slices);
+            const Vec3 n{sinTheta * ring.x, cosTheta, sinTheta * ring.z};
             cur[j] = b.vertex(n * r, n, {static_cast<float>(j) / slices, 1 - static_cast<float>(i) / stacks});
-            if (i > 0 && j > 0) b.quad(prev[j - 1], cur[j - 1], cur[j], prev[j]);
+            if (i > 0 && j > 0) b.quad(prev[j - 1], prev[j], cur[j], cur[j - 1]);
         }
         prev = cur;
     }
@@ -192,20 +254,31 @@ void sphere(Builder& b, const SphereShape& s) {
 void arrowLine(Builder& b, const ArrowShape& a) {
     const int n = sidesAround(a.segments, kSlices);
     const Vec3 top{0, 0, a.height / 2}, bottom{0, 0, -a.height / 2};
-    if (a.parts & ArrowPart::Line) {
-        b.frustum(bottom, a.bottomRadius, top, a.topRadius, n);
-        // An end of the shaft under a head at least as wide lies within the head's base disk, in its
-        // plane: the head hides it from every side, so it is left out.
-        if (!(a.parts & ArrowPart::TopArrow) || std::abs(a.topArrowHeadRadius) < std::abs(a.topRadius))
-            b.disk(top, {0, 0, 1}, a.topRadius, n);
-        if (!(a.parts & ArrowPart::BottomArrow) ||
-            std::abs(a.bottomArrowHeadRadius) < std::abs(a.bottomRadius))
-            b.disk(bottom, {0, 0, -1}, a.bottomRadius, n);
-    }
-    if (a.parts & ArrowPart::TopArrow)
-        b.cone(top, a.topArrowHeadRadius, top + Vec3{0, 0, a.topArrowHeadHeight}, n);
-    if (a.parts & ArrowPart::BottomArrow)
-        b.cone(bottom, a.bottomArrowHeadRadius, bottom - Vec3{0, 0, a.bottomArrowHeadHeight}, n);
+    // Every part stands on the shaft's rim points, so that the arrow closes round one solid.
+    Vec3 e1, e2;
+    Builder::axisBasis(bottom, top, e1, e2);
+    const bool line = a.parts & ArrowPart::Line;
+    if (line) b.frustum(bottom, a.bottomRadius, top, a.topRadius, n, e1, e2);
+    // An end of the arrow: the shaft's end disk, a head's base disk, or with both the ring between the
+    // shaft's rim and the head's (none where the two rims are one). Within that ring the shaft's end
+    // lies under the head's base (or the head's base inside the shaft), hidden from every side.
+    auto end = [&](const Vec3& centre, float shaftRadius, const Vec3& shaftNormal, bool head,
+                   float headRadius, const Vec3& tip) {
+        if (line && head) {
+            if (headRadius != shaftRadius)
+                b.annulus(centre, std::abs(headRadius) >= std::abs(shaftRadius) ? centre - tip : shaftNormal,
+                          shaftRadius, headRadius, n, e1, e2);
+        } else if (line) {
+            b.disk(centre, shaftNormal, shaftRadius, n, e1, e2);
+        } else if (head) {
+            b.disk(centre, centre - tip, headRadius, n, e1, e2);
+        }
+        if (head) b.frustum(centre, headRadius, tip, 0, n, e1, e2);
+    };
+    end(top, a.topRadius, {0, 0, 1}, a.parts & ArrowPart::TopArrow, a.topArrowHeadRadius,
+        top + Vec3{0, 0, a.topArrowHeadHeight});
+    end(bottom, a.bottomRadius, {0, 0, -1}, a.parts & ArrowPart::BottomArrow, a.bottomArrowHeadRadius,
+        bottom - Vec3{0, 0, a.bottomArrowHeadHeight});
 }
 
 void arrowArc(Builder& b, const ArrowShape& a) {
@@ -397,6 +470,59 @@ void chooseLevelOfDetail(Scene& scene) {
     }
 }
 
+// True when the mesh's triangles with an area bound solids and turn their front (counter-clockwise)
+// side out of them: corners are the same point where their positions agree, every edge between two
+// points is met as often from one side as from the other (so the surface has no hole, and each
+// triangle turns the same way as its neighbours), and each connected piece encloses a positive volume.
+// A mesh with a gap, a seam whose two sides do not share their points, or a piece turned inside out
+// (a hollow inside another piece too) counts as open.
+bool closesOutward(const TriangleMesh& m) {
+    std::vector<std::uint32_t> point(m.positions.size());
+    std::unordered_map<std::string_view, std::uint32_t> seen;
+    std::vector<std::array<float, 3>> values(m.positions.size());
+    for (std::size_t v = 0; v < m.positions.size(); ++v) {
+        const Vec3& p = m.positions[v];
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
+        values[v] = {p.x + 0.0f, p.y + 0.0f, p.z + 0.0f}; // a zero of either sign is one point
+        const std::string_view bytes(reinterpret_cast<const char*>(values[v].data()), sizeof(values[v]));
+        point[v] = seen.emplace(bytes, static_cast<std::uint32_t>(seen.size())).first->second;
+    }
+    // The pieces: points joined by an edge belong to one.
+    std::vector<std::uint32_t> piece(seen.size());
+    for (std::uint32_t i = 0; i < piece.size(); ++i)
+        piece[i] = i;
+    auto pieceOf = [&](std::uint32_t i) {
+        while (piece[i] != i)
+            i = piece[i] = piece[piece[i]];
+        return i;
+    };
+    std::unordered_map<std::uint64_t, int> edges; // (lower, higher point): +1 one way along it, -1 the other
+    auto edge = [](std::uint32_t from, std::uint32_t to) { return std::uint64_t(from) << 32 | to; };
+    std::vector<std::pair<std::size_t, std::uint32_t>> triangles; // first index, a corner's point
+    for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+        const std::uint32_t a = point[m.indices[t]], b = point[m.indices[t + 1]], c = point[m.indices[t + 2]];
+        if (a == b || b == c || a == c) continue; // no area: it covers no pixel either way
+        triangles.emplace_back(t, a);
+        for (auto [from, to] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, a}}) {
+            from < to ? ++edges[edge(from, to)] : --edges[edge(to, from)];
+            piece[pieceOf(from)] = pieceOf(to);
+        }
+    }
+    if (triangles.empty() ||
+        !std::all_of(edges.begin(), edges.end(), [](const auto& e) { return e.second == 0; }))
+        return false;
+    // Six times each piece's volume: the sum of its triangles' triple products.
+    std::unordered_map<std::uint32_t, double> volume;
+    for (const auto& [t, a] : triangles) {
+        const Vec3 &p = m.positions[m.indices[t]], &q = m.positions[m.indices[t + 1]],
+                   &r = m.positions[m.indices[t + 2]];
+        volume[pieceOf(a)] += double(p.x) * (double(q.y) * r.z - double(q.z) * r.y) -
+                              double(p.y) * (double(q.x) * r.z - double(q.z) * r.x) +
+                              double(p.z) * (double(q.x) * r.y - double(q.y) * r.x);
+    }
+    return std::all_of(volume.begin(), volume.end(), [](const auto& v) { return v.second > 0; });
+}
+
 TriangleMesh tessellate(const Node& node, const BitmapFont& font) {
     TriangleMesh mesh;
     Builder b(mesh);
@@ -411,9 +537,11 @@ TriangleMesh tessellate(const Node& node, const BitmapFont& font) {
         const CylinderShape& c = node.cylinder;
         const int n = sidesAround(c.segments, kSlices);
         const Vec3 top{0, c.height / 2, 0}, bottom{0, -c.height / 2, 0};
+        Vec3 e1, e2;
+        Builder::axisBasis(bottom, top, e1, e2);
         if (c.parts & CylinderPart::Sides) b.frustum(bottom, c.bottomRadius, top, c.topRadius, n);
-        if (c.parts & CylinderPart::Top) b.disk(top, {0, 1, 0}, c.topRadius, n);
-        if (c.parts & CylinderPart::Bottom) b.disk(bottom, {0, -1, 0}, c.bottomRadius, n);
+        if (c.parts & CylinderPart::Top) b.disk(top, {0, 1, 0}, c.topRadius, n, e1, e2);
+        if (c.parts & CylinderPart::Bottom) b.disk(bottom, {0, -1, 0}, c.bottomRadius, n, e1, e2);
         break;
     }
     case NodeKind::Torus:

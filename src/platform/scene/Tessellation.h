@@ -14,6 +14,11 @@ namespace scene {
 // over its character cells; groups and proxies have none.
 TriangleMesh tessellate(const Node& node, const BitmapFont& font);
 
+// True when the mesh's triangles with an area bound solids and turn their front (counter-clockwise)
+// side out of them all round, so that from outside those solids every back face lies behind a front
+// face (see the definition for what counts).
+bool closesOutward(const TriangleMesh& mesh);
+
 // Equal keys mean equal tessellations; empty for nodes without own triangles (and for mesh nodes, whose
 // mesh is shared as it is).
 std::string geometryKey(const Node& node, const BitmapFont& font);
