@@ -69,11 +69,11 @@ constexpr double kRoomAboveLongReportSketch = 30;
 // label reaching down to the line's glyphs (a few units below its box's top) reads as part of it.
 constexpr double kGapAboveResultLine = 1;
 
-// A dimension's label moved along its dimension's line keeps its box within its own thickness and this
-// much more of the dimension's ends. The drawing itself sets the label of a dimension shorter than the
-// label (the channel height, a thin fixture) this far beyond the dimension's end; a thickness further it
-// still reads as that end's, farther it reads as the length of whatever it stands beside.
-constexpr double kBesideDimension = 3;
+// A dimension's label moved along its dimension's line keeps its box within this of the dimension's ends.
+// The drawing itself sets the label of a dimension shorter than the label (the channel height, a thin
+// fixture) 3 beyond the dimension's end; about a label's thickness further it still reads as that end's,
+// farther it reads as the length of whatever it stands beside.
+constexpr double kBesideDimension = 12;
 
 // Labels keep this far from each other's boxes (and from the texts beside the drawing): closer,
 // neighbouring load labels read as one run of text.
@@ -843,8 +843,7 @@ double SeparateLabels(const ReportPageEngine& engine, Page& page, size_t first,
             // where no place there is clear, it moves across instead. A text the drawing sets farther
             // beyond an end does not move farther away.
             if (const auto& span = texts[i].span; span && sideways != turned) {
-                const double beside = kBesideDimension + (turned ? r.start.width : r.start.height);
-                const double from = span->from - beside, to = span->to + beside;
+                const double from = span->from - kBesideDimension, to = span->to + kBesideDimension;
                 const double reach = mv.way == Way::Up     ? r.start.top + r.start.height - from
                                      : mv.way == Way::Down ? to - r.start.top
                                      : mv.way == Way::Left ? r.start.left + r.start.width - from

@@ -196,15 +196,15 @@ std::vector<std::string> Clashes(const printdoc::Page& page, double drawingEnd, 
 
 // ---- which length a dimension label gives ----
 
-// How far along its dimension a label's glyphs may stand beyond the dimension's end dots, over their own
-// thickness: the drawing sets the label of a dimension shorter than the label (the channel height, a thin
-// fixture) with its glyphs 4 to 5 units past the end, and a line there may push it on by its thickness;
-// that close it still reads as that end's.
-constexpr double kBesideTolerance = 5;
+// How far along its dimension a label's glyphs may stand beyond the dimension's end dots: the drawing sets
+// the label of a dimension shorter than the label (the channel height, a thin fixture) with its glyphs 4
+// to 5 units past the end, and a line there may push it on by about a label's thickness (8); that close it
+// still reads as that end's.
+constexpr double kBesideTolerance = 13;
 
 // Every dimension label of the page's drawing whose glyphs do not lie beside the dimension they give:
 // along the dimension's direction (down a vertical one, across a horizontal one) the label's glyphs and
-// the span between the dimension's two end dots overlap, within the glyphs' thickness and kBesideTolerance;
+// the span between the dimension's two end dots overlap, within kBesideTolerance;
 // a label standing farther off reads as the length of whatever it stands next to. A dimension label is a
 // black text drawn right after its dimension's end dots. `checked` counts the labels looked at.
 std::vector<std::string> StrayDimensionLabels(const printdoc::Page& page, double drawingEnd, int& checked) {
@@ -229,7 +229,7 @@ std::vector<std::string> StrayDimensionLabels(const printdoc::Page& page, double
         ++checked;
         // How far the glyphs stand beyond the dimension's ends (0 where they overlap its span).
         const double off = std::max({0.0, from - end, start - to});
-        if (off > kBesideTolerance + (vertical ? ink.width() : ink.height())) {
+        if (off > kBesideTolerance) {
             std::ostringstream m;
             m << "\"" << t->text << "\" " << Where(ink) << " stands " << std::lround(off) << " beyond its "
               << (vertical ? "vertical" : "horizontal") << " dimension from " << std::lround(from) << " to "
@@ -568,6 +568,47 @@ TEST(SketchLabels, CrowdedLoadLabelsStandAtTheirOwnArrows) {
         for (const auto& [j, x] : row)
             EXPECT_NEAR(x, offset + j * pitch, 1.5 * pitch) << name << j;
     }
+}
+
+// The depth view's dimensions (member thickness, channel height, anchor length, effective depth, stand-off
+// and fixture) stand a few units apart at the left of the view; the smaller the scale, the more their
+// labels crowd each other and are moved. At every scale, in the long report and above the capacity table,
+// each label stays beside its own dimension, none is left out, and none prints over another or a line.
+TEST(SketchLabels, DepthDimensionLabelsBesideTheirDimensionsAtEveryScale) {
+    for (const float length : {300.f, 800.f, 1500.f, 2500.f, 4000.f, 6050.f})
+        for (const bool table : {false, true})
+            for (const float standoff : {0.f, 35.f}) {
+                const std::string name = std::to_string(static_cast<int>(length)) + " mm" +
+                                         (table ? ", capacity table" : "") + ", stand-off " +
+                                         std::to_string(static_cast<int>(standoff));
+                SCOPED_TRACE(name);
+                const Printed r(Position{name.c_str(),
+                                         [&](ProjectModel& m) {
+                                             LongChannelFiftyLoads(m);
+                                             m.channelLength = length;
+                                             m.anchorCountPerProfile[1] =
+                                                 std::max(2, static_cast<int>(length / 200));
+                                             m.loadCount =
+                                                 std::clamp(static_cast<int>((length - 200) / 120), 1, 50);
+                                             m.standoffDistance = standoff;
+                                         },
+                                         {},
+                                         table});
+                const printdoc::Page& page = r.doc.page(0);
+                const double end = table ? kCapacityTableTop : page.printableHeight();
+                int checked = 0;
+                for (const std::string& c : StrayDimensionLabels(page, end, checked))
+                    ADD_FAILURE() << c;
+                for (const std::string& c : Clashes(page, end, kClearance))
+                    ADD_FAILURE() << c;
+                std::vector<std::string> printed;
+                for (const auto& o : page.objects)
+                    if (const auto* t = std::get_if<printdoc::TextObject>(&o)) printed.push_back(t->text);
+                std::vector<std::string> depth = {"240", "15", "32", "hef=45", "10"};
+                if (standoff > 0) depth.push_back("35");
+                for (const std::string& text : depth)
+                    EXPECT_EQ(std::count(printed.begin(), printed.end(), text), 1) << text;
+            }
 }
 
 } // namespace
