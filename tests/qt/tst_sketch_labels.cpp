@@ -599,6 +599,7 @@ TEST(SketchLabels, DepthDimensionLabelsBesideTheirDimensionsAtEveryScale) {
                 int checked = 0;
                 for (const std::string& c : StrayDimensionLabels(page, end, checked))
                     ADD_FAILURE() << c;
+                EXPECT_GE(checked, 5) << "the dimension labels are found";
                 for (const std::string& c : Clashes(page, end, kClearance))
                     ADD_FAILURE() << c;
                 std::vector<std::string> printed;
