@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -49,8 +50,15 @@ struct Geometry {
     std::array<float, kProfileTableColumns> columns; // profileTable[p]
 };
 
+// The span between a dimension's ends along its line.
+struct DimensionSpan {
+    double from = 0, to = 0;
+};
+
 double SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t first, double roomBelow,
-                            const std::vector<size_t>& kept, const std::vector<size_t>& crowdedRows);
+                            const std::vector<size_t>& kept, const std::vector<size_t>& crowdedRows,
+                            const std::vector<size_t>& dimensionLabels,
+                            const std::vector<DimensionSpan>& spans);
 Rect printedBox(const ReportPageEngine& engine, const TextObject& t);
 
 // The long report leaves the sketch a wider gap below the input data than the capacity table does;
@@ -60,6 +68,12 @@ constexpr double kRoomAboveLongReportSketch = 30;
 // How far above the box of the long report's result line (kResultLineY) the sketch's labels end: a
 // label reaching down to the line's glyphs (a few units below its box's top) reads as part of it.
 constexpr double kGapAboveResultLine = 1;
+
+// A dimension's label moved along its dimension's line keeps its box within this of the dimension's ends.
+// The drawing itself sets the label of a dimension shorter than the label (the channel height, a thin
+// fixture) 3 beyond the dimension's end; about a label's thickness further it still reads as that end's,
+// farther it reads as the length of whatever it stands beside.
+constexpr double kBesideDimension = 12;
 
 // Labels keep this far from each other's boxes (and from the texts beside the drawing): closer,
 // neighbouring load labels read as one run of text.
@@ -81,7 +95,8 @@ public:
         // the load positions) lift the whole sketch, into the gap above it.
         const bool table = d_.engine.frame.reportTableMode == 1;
         const double room = table ? 0 : kRoomAboveLongReportSketch;
-        double lift = SeparateSketchLabels(d_.engine, page_, first, room, keptLabels_, crowdedLabels_);
+        double lift = SeparateSketchLabels(d_.engine, page_, first, room, keptLabels_, crowdedLabels_,
+                                           dimensionLabels_, dimensionSpans_);
         // The result line follows below the sketch: a label hanging down to it (a tension label below
         // the load positions' dimension line, longer for a negative force) lifts the sketch clear of it.
         if (!table && d_.engine.contentBand && d_.engine.canMeasure()) {
@@ -124,6 +139,14 @@ private:
               float height) {
         d_.label(page_, t, size, kBlack, rotation, left, top, width, height);
     }
+    // A dimension's label, with the span between the dimension's ends along its line (page coordinates,
+    // down a turned label's line, across a level one's): the label is moved only where it stays beside it.
+    void dimensionText(const std::string& t, int rotation, float left, float top, float width, float height,
+                       float from, float to) {
+        text(t, kSketchFontSize, rotation, left, top, width, height);
+        dimensionLabels_.push_back(page_.objects.size() - 1);
+        dimensionSpans_.push_back({std::min(from, to), std::max(from, to)});
+    }
     std::string shortenedLabel(float realValue, int32_t shortened) const {
         return d_.lengthText(realValue) + (shortened == 1 ? "*" : "");
     }
@@ -132,13 +155,13 @@ private:
                              float marginH = 5, float shift = 0) {
         d_.DrawHorizontalDimension(Page1, side, x, y, length);
         const auto [w, h] = measure(label, kSketchFontSize, 10, marginH);
-        text(label, kSketchFontSize, 0, x + length / 2 - w / 2 + shift, y - h, w, h);
+        dimensionText(label, 0, x + length / 2 - w / 2 + shift, y - h, w, h, x, x + length);
     }
     // A vertical dimension with its turned label left of the line, centred on it less `raise`.
     void verticalDimension(float x, float y, float length, const std::string& label, float raise) {
         d_.DrawVerticalDimension(Page1, 0, x, y, length);
         const auto [w, h] = measure(label, kSketchFontSize, 5, 5);
-        text(label, kSketchFontSize, 90, x - h, y + length / 2 - w / 2 - raise, h, w);
+        dimensionText(label, 90, x - h, y + length / 2 - w / 2 - raise, h, w, y, y + length);
     }
     float anchorX(int32_t i) const {
         return x0_ + (g_.c21 + g_.P(3)) * s_ + static_cast<float>(i - 1) * g_.spacing * s_;
@@ -211,7 +234,7 @@ private:
         if (dropped.empty()) return;
         std::sort(dropped.begin(), dropped.end());
         // The places of the labels left after the erasing.
-        for (std::vector<size_t>* places : {&keptLabels_, &crowdedLabels_})
+        for (std::vector<size_t>* places : {&keptLabels_, &crowdedLabels_, &dimensionLabels_})
             for (size_t& i : *places)
                 i -= static_cast<size_t>(std::lower_bound(dropped.begin(), dropped.end(), i) -
                                          dropped.begin());
@@ -330,7 +353,8 @@ private:
         const float yDim = o == 1 ? ya : ya - lw * s_;
         d_.DrawVerticalDimension(Page1, 0, xDim, yDim, lw * s_);
         const auto [w, h] = measure(d_.lengthText(lw), kSketchFontSize, 5, 5);
-        text(d_.lengthText(lw), kSketchFontSize, 90, xDim - h, yDim + lw * s_ / 2 - w / 2 - 5, h, w);
+        dimensionText(d_.lengthText(lw), 90, xDim - h, yDim + lw * s_ / 2 - w / 2 - 5, h, w, yDim,
+                      yDim + lw * s_);
 
         auto bar = [&](int32_t sigma, float xb, float reduction) {
             if (m_.shearStirrupForms[p] != 0) {
@@ -390,13 +414,13 @@ private:
             const std::string label =
                 shortenedLabel(m_.savedMemberThickness, m_.memberThicknessDrawnShortened);
             const auto [w0, h0] = measure(label, kSketchFontSize, 0, 0);
-            text(label, kSketchFontSize, 90, xv_ - h0, y3 + ts / 2 - w0 / 2, h0 + 5, w0 + 5);
+            dimensionText(label, 90, xv_ - h0, y3 + ts / 2 - w0 / 2, h0 + 5, w0 + 5, y3, y3 + ts);
         }
         // Channel height, its label starting at the face and running below it.
         {
             d_.DrawVerticalDimension(Page1, 0, xd, y3 + (g_.t - hch) * s_, hch * s_);
             const auto [w, h] = measure(d_.lengthText(hch), kSketchFontSize, 5, 5);
-            text(d_.lengthText(hch), kSketchFontSize, 90, xd - h, yF, h, w);
+            dimensionText(d_.lengthText(hch), 90, xd - h, yF, h, w, yF - hch * s_, yF);
         }
         // Anchor length beyond the channel.
         {
@@ -404,17 +428,19 @@ private:
             const float start = y3 + (g_.t - hch - la) * s_;
             d_.DrawVerticalDimension(Page1, 0, xd, start, la * s_);
             const auto [w, h] = measure(d_.lengthText(la), kSketchFontSize, 5, 5);
-            text(d_.lengthText(la), kSketchFontSize, 90, xd - h, start + la * s_ / 2 - 10, h, w);
+            dimensionText(d_.lengthText(la), 90, xd - h, start + la * s_ / 2 - 10, h, w, start,
+                          start + la * s_);
         }
         verticalDimension(xe, y3 + (g_.t - hef) * s_, hef * s_, "hef=" + d_.lengthText(hef), 3);
         if (aso > 0) {
             d_.DrawVerticalDimension(Page1, 0, xe, yF, aso * s_);
             const auto [w, h] = measure(d_.lengthText(aso), kSketchFontSize, 5, 5);
             if (aso * s_ < w)
-                text(d_.lengthText(aso), kSketchFontSize, 90, xe - h - 5, yF + aso * s_ / 2 - w / 2 + 4, h,
-                     w);
+                dimensionText(d_.lengthText(aso), 90, xe - h - 5, yF + aso * s_ / 2 - w / 2 + 4, h, w, yF,
+                              yF + aso * s_);
             else
-                text(d_.lengthText(aso), kSketchFontSize, 90, xe - h, yF + aso * s_ / 2 - w / 2 - 3, h, w);
+                dimensionText(d_.lengthText(aso), 90, xe - h, yF + aso * s_ / 2 - w / 2 - 3, h, w, yF,
+                              yF + aso * s_);
         }
         {
             const float start = yF + aso * s_;
@@ -422,7 +448,7 @@ private:
             const auto [w, h] = measure(d_.lengthText(tfix), kSketchFontSize, 5, 5);
             // A fixture thinner than its label is labelled below its dimension line.
             const float top = tfix * s_ < w ? start + tfix * s_ : start + tfix * s_ / 2 - w / 2 - 3;
-            text(d_.lengthText(tfix), kSketchFontSize, 90, xe - h, top, h, w);
+            dimensionText(d_.lengthText(tfix), 90, xe - h, top, h, w, start, start + tfix * s_);
         }
 
         rect(xc, yB, g_.L * s_, g_.P(2) * s_, kChannelLight, false);
@@ -507,8 +533,10 @@ private:
     float s_, x0_, y0_;
     Page& page_;
     float y1_ = 0, xv_ = 0, faceHeight_ = 0;
-    std::vector<size_t> keptLabels_;    // the page objects of the loads' labels that are never thinned out
-    std::vector<size_t> crowdedLabels_; // the turned load labels left in a thinned-out row
+    std::vector<size_t> keptLabels_;      // the page objects of the loads' labels that are never thinned out
+    std::vector<size_t> crowdedLabels_;   // the turned load labels left in a thinned-out row
+    std::vector<size_t> dimensionLabels_; // the page objects of the dimensions' labels
+    std::vector<DimensionSpan> dimensionSpans_; // their dimensions' spans, in the same order
     struct LoadLabels {
         int view;                    // 0 face, 1 depth
         int32_t j;                   // the load
@@ -671,11 +699,12 @@ double clearingShift(const Rect& box, Way way, const std::vector<Obstacle>& obst
 // kLabelGap of a text already placed, moves by the smallest shift that clears it (a unit clear of lines
 // where it can): a dimension text up, down or along its line, a turned one also left; a load label along
 // its arrow, or beside it when there is no room along it (staggering crowded labels into a second row),
-// except a label of a thinned-out row, which stays at its arrow. A text with no room within one of its own
-// sizes (a dimension text within two to four, see below) is left out: where the scale leaves no room, crowded
-// labels are thinned out. Labels may move up to `roomBelow` below the lowest object of the drawing; the
-// result is how far they reach below it.
-// A text to place: the object and where its coordinates start on the page (a band's origin).
+// except a label of a thinned-out row, which stays at its arrow. A dimension text moves along its line
+// only as far as it still stands beside its own dimension (kBesideDimension). A text with no room within
+// one of its own sizes (a dimension text within two to six, see below) is left out: where the scale leaves
+// no room, crowded labels are thinned out. Labels may move up to `roomBelow` below the lowest object of the
+// drawing; the result is how far they reach below it. A text to place: the object and where its coordinates
+// start on the page (a band's origin).
 struct PlacedText {
     TextObject* text;
     double dx = 0, dy = 0;
@@ -686,6 +715,8 @@ struct PlacedText {
     // A label of a crowded row: it moves only along its arrow (or is left out), since beside it would
     // stand at a neighbour's arrow and push the labels after it along the row.
     bool alongOnly = false;
+    // A dimension's label: the span between the dimension's ends along its line (page coordinates).
+    std::optional<DimensionSpan> span = std::nullopt;
 };
 
 // The labels in `texts` among the drawing's objects from `first` on, and clear of the texts `fixed`
@@ -802,13 +833,25 @@ double SeparateLabels(const ReportPageEngine& engine, Page& page, size_t first,
             r.start = box;
             r.start.left += mv.aside;
             // Within one of its sizes; a dimension text within three, a turned one within two along its
-            // line and four across it (into the margin left of the views).
+            // line and six across it (into the margin left of the views, past the labels of the depth
+            // view's other dimensions, which a small scale sets in columns side by side).
             const bool sideways = mv.way == Way::Left || mv.way == Way::Right;
             const double along = sideways ? box.width : box.height;
-            const double factor = !dimension ? 1 : !turned ? 3 : sideways ? 4 : 2;
+            const double factor = !dimension ? 1 : !turned ? 3 : sideways ? 6 : 2;
             r.limit = factor * along + 1;
-            swepts.push_back(
-                grown(united(r.start, shifted(r.start, mv.way, r.limit)), 2 * kLineClearance + 3));
+            // Along its dimension's line a dimension text stays beside the dimension (kBesideDimension);
+            // where no place there is clear, it moves across instead. A text the drawing sets farther
+            // beyond an end does not move farther away.
+            if (const auto& span = texts[i].span; span && sideways != turned) {
+                const double from = span->from - kBesideDimension, to = span->to + kBesideDimension;
+                const double reach = mv.way == Way::Up     ? r.start.top + r.start.height - from
+                                     : mv.way == Way::Down ? to - r.start.top
+                                     : mv.way == Way::Left ? r.start.left + r.start.width - from
+                                                           : to - r.start.left;
+                r.limit = std::min(r.limit, reach);
+            }
+            swepts.push_back(grown(united(r.start, shifted(r.start, mv.way, std::max(r.limit, 0.0))),
+                                   2 * kLineClearance + 3));
             anyMove = united(anyMove, swepts.back());
             reaches.push_back(std::move(r));
         }
@@ -862,7 +905,9 @@ double SeparateLabels(const ReportPageEngine& engine, Page& page, size_t first,
 }
 
 double SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t first, double roomBelow,
-                            const std::vector<size_t>& kept, const std::vector<size_t>& crowdedRows) {
+                            const std::vector<size_t>& kept, const std::vector<size_t>& crowdedRows,
+                            const std::vector<size_t>& dimensionLabels,
+                            const std::vector<DimensionSpan>& spans) {
     std::vector<PlacedText> texts;
     std::vector<size_t> places;
     for (size_t i = first; i < page.objects.size(); ++i)
@@ -870,6 +915,9 @@ double SeparateSketchLabels(const ReportPageEngine& engine, Page& page, size_t f
             const bool keep = std::find(kept.begin(), kept.end(), i) != kept.end();
             const bool crowded = std::find(crowdedRows.begin(), crowdedRows.end(), i) != crowdedRows.end();
             texts.push_back({t, 0, 0, i, keep, crowded && !keep});
+            if (const auto d = std::find(dimensionLabels.begin(), dimensionLabels.end(), i);
+                d != dimensionLabels.end())
+                texts.back().span = spans[static_cast<size_t>(d - dimensionLabels.begin())];
             places.push_back(i);
         }
     std::vector<size_t> dropped;

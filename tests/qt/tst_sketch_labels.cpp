@@ -2,7 +2,7 @@
 // capacity table, the bracket page and the reinforcement appendix's section and front view) printed with the
 // report's own fonts: no label prints over another label, no line of the drawing (arrows, dimension lines and
 // their ticks, edges, bolts and nuts) and no end dot or anchor circle reaches a label's glyphs, and the
-// labels a reader needs are not thinned out.
+// labels a reader needs are not thinned out. Each dimension's label stands beside the dimension it gives.
 
 #include <QGuiApplication>
 #include <QPaintDevice>
@@ -194,6 +194,52 @@ std::vector<std::string> Clashes(const printdoc::Page& page, double drawingEnd, 
     return found;
 }
 
+// ---- which length a dimension label gives ----
+
+// How far along its dimension a label's glyphs may stand beyond the dimension's end dots: the drawing sets
+// the label of a dimension shorter than the label (the channel height, a thin fixture) with its glyphs 4
+// to 5 units past the end, and a line there may push it on by about a label's thickness (8); that close it
+// still reads as that end's.
+constexpr double kBesideTolerance = 13;
+
+// Every dimension label of the page's drawing whose glyphs do not lie beside the dimension they give:
+// along the dimension's direction (down a vertical one, across a horizontal one) the label's glyphs and
+// the span between the dimension's two end dots overlap, within kBesideTolerance;
+// a label standing farther off reads as the length of whatever it stands next to. A dimension label is a
+// black text drawn right after its dimension's end dots. `checked` counts the labels looked at.
+std::vector<std::string> StrayDimensionLabels(const printdoc::Page& page, double drawingEnd, int& checked) {
+    std::vector<std::string> found;
+    const auto dot = [&](size_t i) -> const printdoc::ShapeObject* {
+        const auto* s = std::get_if<printdoc::ShapeObject>(&page.objects[i]);
+        return s && s->kind == printdoc::ShapeKind::Ellipse ? s : nullptr;
+    };
+    for (size_t i = 2; i < page.objects.size(); ++i) {
+        const auto* t = std::get_if<printdoc::TextObject>(&page.objects[i]);
+        if (!t || t->font.color != printdoc::kBlack || t->bounds.top >= drawingEnd) continue;
+        const printdoc::ShapeObject *a = dot(i - 2), *b = dot(i - 1);
+        if (!a || !b) continue;
+        const QRectF ink = PrintedLabel(*t, 0, 0).ink;
+        if (ink.isEmpty()) continue;
+        const double ax = a->bounds.left + a->bounds.width / 2, ay = a->bounds.top + a->bounds.height / 2;
+        const double bx = b->bounds.left + b->bounds.width / 2, by = b->bounds.top + b->bounds.height / 2;
+        const bool vertical = std::abs(by - ay) > std::abs(bx - ax);
+        const double from = vertical ? std::min(ay, by) : std::min(ax, bx);
+        const double to = vertical ? std::max(ay, by) : std::max(ax, bx);
+        const double start = vertical ? ink.top() : ink.left(), end = vertical ? ink.bottom() : ink.right();
+        ++checked;
+        // How far the glyphs stand beyond the dimension's ends (0 where they overlap its span).
+        const double off = std::max({0.0, from - end, start - to});
+        if (off > kBesideTolerance) {
+            std::ostringstream m;
+            m << "\"" << t->text << "\" " << Where(ink) << " stands " << std::lround(off) << " beyond its "
+              << (vertical ? "vertical" : "horizontal") << " dimension from " << std::lround(from) << " to "
+              << std::lround(to);
+            found.push_back(m.str());
+        }
+    }
+    return found;
+}
+
 // ---- the positions ----
 
 // The program's own measurer: the fonts the report prints with.
@@ -245,8 +291,9 @@ void PrintCapacityTable(ReportBuilder& builder) {
     builder.BuildUtilisationTableReport();
 }
 
-// Where the capacity table's grid starts on its page.
-constexpr double kCapacityTableTop = 576;
+// A little above where the capacity table starts on its page (its corner cell, at 646): the sketch ends
+// higher.
+constexpr double kCapacityTableTop = 640;
 
 struct Position {
     const char* name;
@@ -306,7 +353,8 @@ TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
         // never the first, the last or the governing load's.
         {"6050 mm, 50 loads",
          LongChannelFiftyLoads,
-         {"6050", "240", "hef=45", "Vyd1=1.00kN", "Vyd50=1.00kN", "Nd1=2.00kN", "Nd50=2.00kN"}},
+         {"6050", "240", "32", "15", "hef=45", "10", "Vyd1=1.00kN", "Vyd50=1.00kN", "Nd1=2.00kN",
+          "Nd50=2.00kN"}},
         {"6050 mm, 50 loads, load 26 governing",
          [](ProjectModel& m) {
              LongChannelFiftyLoads(m);
@@ -388,7 +436,12 @@ TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
          [](ProjectModel&) {},
          {"150", "hef=45", "10", "15", "32", "25", "Vyd", "Nd"},
          true},
-        {"capacity table, 6050 mm, 50 loads", LongChannelFiftyLoads, {"6050", "hef=45"}, true},
+        // At this scale the depth view's dimension labels stand side by side left of the view, each
+        // level with its own dimension.
+        {"capacity table, 6050 mm, 50 loads",
+         LongChannelFiftyLoads,
+         {"6050", "240", "32", "15", "hef=45", "10"},
+         true},
         // The reinforcement appendix: section and front view with their dimensions (e1, b, l1, the
         // channel height and the anchor length) among the stirrups and bars.
         {"hanger stirrups + edge bars",
@@ -461,6 +514,12 @@ TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
                  Clashes(page, p.capacityTable ? kCapacityTableTop : page.printableHeight(),
                          i == 1 ? kBracketClearance : kClearance))
                 ADD_FAILURE() << p.name << ", " << page.name << ": " << c;
+            if (p.appendix && i == r.doc.pageCount() - 1) continue;
+            int checked = 0;
+            for (const std::string& c : StrayDimensionLabels(
+                     page, p.capacityTable ? kCapacityTableTop : page.printableHeight(), checked))
+                ADD_FAILURE() << p.name << ", " << page.name << ": " << c;
+            EXPECT_GE(checked, 4) << page.name << ": the dimension labels are found";
         }
         for (const std::string& text : p.kept)
             EXPECT_EQ(std::count(printed.begin(), printed.end(), text), 1) << text;
@@ -509,6 +568,48 @@ TEST(SketchLabels, CrowdedLoadLabelsStandAtTheirOwnArrows) {
         for (const auto& [j, x] : row)
             EXPECT_NEAR(x, offset + j * pitch, 1.5 * pitch) << name << j;
     }
+}
+
+// The depth view's dimensions (member thickness, channel height, anchor length, effective depth, stand-off
+// and fixture) stand a few units apart at the left of the view; the smaller the scale, the more their
+// labels crowd each other and are moved. At every scale, in the long report and above the capacity table,
+// each label stays beside its own dimension, none is left out, and none prints over another or a line.
+TEST(SketchLabels, DepthDimensionLabelsBesideTheirDimensionsAtEveryScale) {
+    for (const float length : {300.f, 800.f, 1500.f, 2500.f, 4000.f, 6050.f})
+        for (const bool table : {false, true})
+            for (const float standoff : {0.f, 35.f}) {
+                const std::string name = std::to_string(static_cast<int>(length)) + " mm" +
+                                         (table ? ", capacity table" : "") + ", stand-off " +
+                                         std::to_string(static_cast<int>(standoff));
+                SCOPED_TRACE(name);
+                const Printed r(Position{name.c_str(),
+                                         [&](ProjectModel& m) {
+                                             LongChannelFiftyLoads(m);
+                                             m.channelLength = length;
+                                             m.anchorCountPerProfile[1] =
+                                                 std::max(2, static_cast<int>(length / 200));
+                                             m.loadCount =
+                                                 std::clamp(static_cast<int>((length - 200) / 120), 1, 50);
+                                             m.standoffDistance = standoff;
+                                         },
+                                         {},
+                                         table});
+                const printdoc::Page& page = r.doc.page(0);
+                const double end = table ? kCapacityTableTop : page.printableHeight();
+                int checked = 0;
+                for (const std::string& c : StrayDimensionLabels(page, end, checked))
+                    ADD_FAILURE() << c;
+                EXPECT_GE(checked, 5) << "the dimension labels are found";
+                for (const std::string& c : Clashes(page, end, kClearance))
+                    ADD_FAILURE() << c;
+                std::vector<std::string> printed;
+                for (const auto& o : page.objects)
+                    if (const auto* t = std::get_if<printdoc::TextObject>(&o)) printed.push_back(t->text);
+                std::vector<std::string> depth = {"240", "15", "32", "hef=45", "10"};
+                if (standoff > 0) depth.push_back("35");
+                for (const std::string& text : depth)
+                    EXPECT_EQ(std::count(printed.begin(), printed.end(), text), 1) << text;
+            }
 }
 
 } // namespace
