@@ -198,8 +198,8 @@ TEST(Tessellation, ArrowEndsCloseOnTheShaftsRim) {
 // Which meshes close round solids facing out of them (so that a renderer may leave out their back
 // faces): every closed primitive at its full count of sides and at the reduced counts, and meshes of
 // separate outward pieces. Open shapes do not, nor a mesh turned inside out, one of two pieces turned
-// inside out, a mesh with a crack (a face whose corner lies off its neighbours' corner), an empty one
-// or one with a corner at no number.
+// inside out, a mesh with a crack (a face whose corner lies off its neighbours' corner), an empty one,
+// one with a corner at no number or one naming a corner it does not have.
 TEST(Tessellation, ClosedOutwardFacingSolids) {
     Scene s;
     auto shape = [&](NodeKind kind, const std::function<void(Node&)>& setUp) {
@@ -228,6 +228,8 @@ TEST(Tessellation, ClosedOutwardFacingSolids) {
     cracked.positions[cracked.indices[0]].x += 1e-3f;
     TriangleMesh unnumbered = cube;
     unnumbered.positions[0].y = std::nanf("");
+    TriangleMesh pastItsCorners = cube;
+    pastItsCorners.indices.back() = static_cast<std::uint32_t>(cube.positions.size());
 
     struct Case {
         const char* what;
@@ -247,6 +249,7 @@ TEST(Tessellation, ClosedOutwardFacingSolids) {
         {"a cube and one turned inside out", joined(cube, insideOut(cube), {100, 0, 0}), false},
         {"cube with a crack", cracked, false},
         {"cube with a corner at no number", unnumbered, false},
+        {"cube naming a corner it does not have", pastItsCorners, false},
         {"nothing", TriangleMesh{}, false},
         {"cylinder without its disks",
          shape(NodeKind::Cylinder,

@@ -499,6 +499,8 @@ bool closesOutward(const TriangleMesh& m) {
     std::unordered_map<std::uint64_t, int> edges; // (lower, higher point): +1 one way along it, -1 the other
     auto edge = [](std::uint32_t from, std::uint32_t to) { return std::uint64_t(from) << 32 | to; };
     std::vector<std::pair<std::size_t, std::uint32_t>> triangles; // first index, a corner's point
+    for (std::uint32_t i : m.indices)
+        if (i >= m.positions.size()) return false;
     for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
         const std::uint32_t a = point[m.indices[t]], b = point[m.indices[t + 1]], c = point[m.indices[t + 2]];
         if (a == b || b == c || a == c) continue; // no area: it covers no pixel either way
