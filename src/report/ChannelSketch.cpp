@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -710,7 +711,8 @@ struct PlacedText {
     double dx = 0, dy = 0;
     size_t drawn = SIZE_MAX; // its place in the page's drawing order (a band's texts come after the page's)
     // A load label placed before the other load labels, so that thinning out never leaves it out: the
-    // first and the last load's and the governing load's.
+    // first and the last load's and the governing load's. Only such a label, with no place clear of the
+    // lines, is set over them rather than left out.
     bool kept = false;
     // A label of a crowded row: it moves only along its arrow (or is left out), since beside it would
     // stand at a neighbour's arrow and push the labels after it along the row.
@@ -860,10 +862,12 @@ double SeparateLabels(const ReportPageEngine& engine, Page& page, size_t first,
             for (size_t k = 0; k < moves.size(); ++k)
                 if (overlaps(swepts[k], bounds[o])) reaches[k].inTheWay.push_back(&obstacles[o]);
         }
-        // First a unit clear of every line and dot, then just clear of them; a turned load label with no
-        // place within reach stays clear of the other texts at least.
+        // First a unit clear of every line and dot, then just clear of them; a turned load label that must
+        // print (a kept one) with no place within reach stays clear of the other texts at least. Any other
+        // load label with no place clear of the lines is left out, as a thinned-out row leaves out its
+        // neighbours: printed over a line or an edge, its value cannot be read.
         for (const int pass : {0, 1, 2}) {
-            if (pass == 2 && (dimension || !turned)) break;
+            if (pass == 2 && (dimension || !turned || !texts[i].kept)) break;
             for (size_t k = 0; k < moves.size(); ++k) {
                 const Move& mv = moves[k];
                 const Reach& r = reaches[k];
@@ -938,7 +942,8 @@ void SeparateBandLabels(const ReportPageEngine& engine, Page& page, size_t first
     for (size_t i = 0; i < band.objects.size(); ++i)
         if (auto* t = std::get_if<TextObject>(&band.objects[i])) {
             if (i >= firstLabel) {
-                texts.push_back({t, band.bounds.left, band.bounds.top});
+                // Each label of a band is the only one giving its value: none is left out for a line.
+                texts.push_back({t, band.bounds.left, band.bounds.top, SIZE_MAX, true});
                 places.push_back(i);
             } else if (!t->text.empty()) {
                 Rect box = printedBox(engine, *t);
@@ -956,6 +961,25 @@ void SeparateBandLabels(const ReportPageEngine& engine, Page& page, size_t first
 void DrawChannelSketch(ReportDrawing& drawing, const ReportSketchState& state, const ReportPanelState& panel,
                        float x0, float y0) {
     ChannelSketch(drawing, state, panel, x0, y0).draw();
+}
+
+double DrawnBottom(const ReportPageEngine& engine, const Page& page, size_t first) {
+    double bottom = -std::numeric_limits<double>::infinity();
+    for (size_t i = first; i < page.objects.size(); ++i) {
+        const ReportObject& o = page.objects[i];
+        if (const auto* t = std::get_if<TextObject>(&o)) {
+            if (t->text.empty()) continue;
+            const Rect box = printedBox(engine, *t);
+            bottom = std::max(bottom, box.top + box.height);
+        } else if (const auto* l = std::get_if<LineObject>(&o)) {
+            const Rect r = objectBox(o);
+            bottom = std::max(bottom, r.top + r.height + l->lineWidth / 2);
+        } else {
+            const Rect r = objectBox(o);
+            bottom = std::max(bottom, r.top + r.height);
+        }
+    }
+    return bottom;
 }
 
 void DrawEdgeStirrupsInSection(ReportDrawing& d, float x0, float yBack) {

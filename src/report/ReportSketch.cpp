@@ -19,6 +19,15 @@ constexpr float kDrawnEdgeDistanceLimit = 150;
 constexpr float kRestingEdgeDistanceLimit = 250;
 constexpr float kMinDrawnThicknessLimit = 1000;
 
+// Where the capacity table starts on the page of its sketch: the table's heading row, in the chapter's
+// band, at the table's line 540, two line gaps of 10 and one row of 16 below it.
+constexpr double kCapacityTableTop = kContentBandTop + 540 + 2 * 10 + 16;
+// How far above the table the sketch ends (its lowest label's glyphs, its lowest line): the heading
+// values and the table's top rule stay clear of the sketch's labels.
+constexpr double kGapAboveCapacityTable = 3;
+// How often a sketch too tall for its room above the table is drawn again at a smaller scale.
+constexpr int kSketchFitAttempts = 6;
+
 void shorten(float& value, int32_t& flag) {
     flag = 0;
     if (value > kDrawnEdgeDistanceLimit) {
@@ -102,7 +111,43 @@ void DrawSketch(int32_t kind, ReportPageEngine& engine, ProjectModel& model, Rep
     model.geometry.drawingEdgeDistanceLimit = kRestingEdgeDistanceLimit;
 
     ReportDrawing drawing(engine, *drawn, layout.scale, panel.decimalSeparator());
-    if (kind == 1) DrawChannelSketch(drawing, state, panel, layout.x0, layout.y0);
+    if (kind == 1) {
+        const bool table = engine.frame.reportTableMode == 1;
+        printdoc::Page& page = drawing.pageNamed(kFirstPageName);
+        const size_t first = page.objects.size();
+        DrawChannelSketch(drawing, state, panel, layout.x0, layout.y0);
+        // The layout scales the views' millimetres into the room above the capacity table; the titles, the
+        // labels and what the drawing adds below the member (stand-off, fixture, tension arrows and their
+        // labels) come on top. Where that reaches down to the table, the sketch is drawn again, smaller,
+        // until its labels end above the table: its lowest reach falls with the scale, nearly in
+        // proportion, so each try aims at the room by the fall the tries so far have shown.
+        if (table && engine.canMeasure()) {
+            const double limit = kCapacityTableTop - kGapAboveCapacityTable;
+            float scale = layout.scale;
+            double bottom = DrawnBottom(engine, page, first);
+            float lastScale = 0;
+            double lastBottom = 0;
+            for (int attempt = 0; attempt < kSketchFitAttempts && bottom > limit; ++attempt) {
+                // The first try takes the whole sketch as scaling; later ones the fall seen per unit of
+                // scale.
+                const double perScale =
+                    attempt == 0 ? (bottom - layout.y0) / scale : (lastBottom - bottom) / (lastScale - scale);
+                float next = perScale > 0 ? static_cast<float>(scale - (bottom - limit) / perScale) : 0;
+                // Shrinks by at least a hundredth each time, by at most a half.
+                next = std::clamp(next, 0.5f * scale, 0.99f * scale);
+                page.objects.erase(page.objects.begin() + static_cast<std::ptrdiff_t>(first),
+                                   page.objects.end());
+                lastScale = scale;
+                lastBottom = bottom;
+                scale = next;
+                drawing.sketchScale = scale;
+                DrawChannelSketch(drawing, state, panel,
+                                  (engine.currentPageWidth() - layout.extentWidth * scale) / 2, layout.y0);
+                bottom = DrawnBottom(engine, page, first);
+            }
+            state.sketchScale = scale;
+        }
+    }
     // The bracket page draws existing edges across the channel at their real distances.
     if (drawn->edgeC11Present == 1 && drawn->savedEdgeDistanceC11 > drawn->geometry.drawingEdgeDistanceLimit)
         drawn->edgeDistanceC11 = drawn->savedEdgeDistanceC11;

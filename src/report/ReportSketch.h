@@ -53,6 +53,8 @@ void ShortenForDrawing(ViewInput& drawn);
 // of the model; the model itself receives only what outlasts the call: the five drawn-shortened flags,
 // drawingMemberThicknessLimit and drawingEdgeDistanceLimit (250). The page engine's unitsPerCm and
 // rightReserve are set. When sketchTop leaves no height, nothing is drawn and the model is unchanged.
+// Above the capacity table, a channel sketch whose labels or lines would reach down to the table is drawn
+// again at a smaller scale until it ends clear above it; state.sketchScale is the scale it is drawn at.
 using BracketPageWriter = std::function<void(ReportDrawing& drawing, float x0, float y0)>;
 void DrawSketch(int32_t kind, ReportPageEngine& engine, ProjectModel& model, ReportSketchState& state,
                 const ReportPanelState& panel, const BracketPageWriter& bracketPage = {});
@@ -62,6 +64,10 @@ void DrawSketch(int32_t kind, ReportPageEngine& engine, ProjectModel& model, Rep
 // (shortened) copy.
 void DrawChannelSketch(ReportDrawing& drawing, const ReportSketchState& state, const ReportPanelState& panel,
                        float x0, float y0);
+// How far down the page the objects of `page` from `first` on reach: a text's printed glyphs, a line
+// with half its width, a shape's bounds; minus infinity when there are none. Texts are measured with the
+// engine's measurer (which it must have).
+double DrawnBottom(const ReportPageEngine& engine, const printdoc::Page& page, size_t first);
 // Moves the texts of `band` from `firstLabel` on, the labels of a drawing whose lines, dots and areas
 // are the objects of `page` from `first` on, off those objects and 2 units clear of the band's other
 // texts and of each other: each by the smallest shift up, down or along that clears it, as the channel

@@ -240,6 +240,51 @@ std::vector<std::string> StrayDimensionLabels(const printdoc::Page& page, double
     return found;
 }
 
+// ---- the capacity table below its small sketch ----
+
+// Every object of the sketch above the capacity table (its labels' glyphs, its lines, dots and areas)
+// that reaches down to within kTextGap of the table's top: the table's first row of framed cells, whose
+// top rule and heading values the sketch must leave readable. The table's own corner cell (its lines
+// start at the table's top left corner) is not the sketch's. `found` tells whether a table was found.
+std::vector<std::string> SketchReachingTheTable(const printdoc::Page& page, bool& found) {
+    double top = std::numeric_limits<double>::max(), left = top;
+    for (const auto& band : page.bands)
+        for (const auto& o : band->objects)
+            if (const auto* t = std::get_if<printdoc::TextObject>(&o);
+                t && t->frame.top && t->frame.bottom && t->frame.left && t->frame.right) {
+                top = std::min(top, band->bounds.top + t->bounds.top);
+                left = std::min(left, band->bounds.left + t->bounds.left);
+            }
+    found = top < std::numeric_limits<double>::max();
+    std::vector<std::string> reaching;
+    if (!found) return reaching;
+    for (const auto& o : page.objects) {
+        std::string what;
+        double bottom = 0;
+        if (const auto* t = std::get_if<printdoc::TextObject>(&o)) {
+            const Label l = PrintedLabel(*t, 0, 0);
+            if (l.ink.isEmpty()) continue;
+            what = "\"" + l.text + "\" " + Where(l.ink);
+            bottom = l.ink.bottom();
+        } else if (const auto* l = std::get_if<printdoc::LineObject>(&o)) {
+            const printdoc::Rect& b = l->bounds;
+            if (b.left == left && b.top == top) continue;
+            what = "the line " + Where(QRectF(b.left, b.top, b.width, b.height).normalized());
+            bottom = std::max(b.top, b.top + b.height) + l->lineWidth / 2;
+        } else {
+            const printdoc::Rect& b = std::get<printdoc::ShapeObject>(o).bounds;
+            what = "the shape " + Where(QRectF(b.left, b.top, b.width, b.height).normalized());
+            bottom = std::max(b.top, b.top + b.height);
+        }
+        if (bottom > top - kTextGap) {
+            std::ostringstream m;
+            m << what << " reaches down to " << bottom << ", the table starts at " << top;
+            reaching.push_back(m.str());
+        }
+    }
+    return reaching;
+}
+
 // ---- the positions ----
 
 // The program's own measurer: the fonts the report prints with.
@@ -514,6 +559,12 @@ TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
                  Clashes(page, p.capacityTable ? kCapacityTableTop : page.printableHeight(),
                          i == 1 ? kBracketClearance : kClearance))
                 ADD_FAILURE() << p.name << ", " << page.name << ": " << c;
+            if (p.capacityTable) {
+                bool table = false;
+                for (const std::string& c : SketchReachingTheTable(page, table))
+                    ADD_FAILURE() << p.name << ", " << page.name << ": " << c;
+                EXPECT_TRUE(table) << "the capacity table is found";
+            }
             if (p.appendix && i == r.doc.pageCount() - 1) continue;
             int checked = 0;
             for (const std::string& c : StrayDimensionLabels(
@@ -574,42 +625,60 @@ TEST(SketchLabels, CrowdedLoadLabelsStandAtTheirOwnArrows) {
 // and fixture) stand a few units apart at the left of the view; the smaller the scale, the more their
 // labels crowd each other and are moved. At every scale, in the long report and above the capacity table,
 // each label stays beside its own dimension, none is left out, and none prints over another or a line.
+// A thick member makes the sketch tall, a stand-off lengthens the tension arrows below it: above the
+// capacity table nothing of the sketch reaches the table; a thin member brings the face view's load
+// labels close to the depth view's dimensions, and still none of them prints over a line.
 TEST(SketchLabels, DepthDimensionLabelsBesideTheirDimensionsAtEveryScale) {
     for (const float length : {300.f, 800.f, 1500.f, 2500.f, 4000.f, 6050.f})
-        for (const bool table : {false, true})
-            for (const float standoff : {0.f, 35.f}) {
-                const std::string name = std::to_string(static_cast<int>(length)) + " mm" +
-                                         (table ? ", capacity table" : "") + ", stand-off " +
-                                         std::to_string(static_cast<int>(standoff));
-                SCOPED_TRACE(name);
-                const Printed r(Position{name.c_str(),
-                                         [&](ProjectModel& m) {
-                                             LongChannelFiftyLoads(m);
-                                             m.channelLength = length;
-                                             m.anchorCountPerProfile[1] =
-                                                 std::max(2, static_cast<int>(length / 200));
-                                             m.loadCount =
-                                                 std::clamp(static_cast<int>((length - 200) / 120), 1, 50);
-                                             m.standoffDistance = standoff;
-                                         },
-                                         {},
-                                         table});
-                const printdoc::Page& page = r.doc.page(0);
-                const double end = table ? kCapacityTableTop : page.printableHeight();
-                int checked = 0;
-                for (const std::string& c : StrayDimensionLabels(page, end, checked))
-                    ADD_FAILURE() << c;
-                EXPECT_GE(checked, 5) << "the dimension labels are found";
-                for (const std::string& c : Clashes(page, end, kClearance))
-                    ADD_FAILURE() << c;
-                std::vector<std::string> printed;
-                for (const auto& o : page.objects)
-                    if (const auto* t = std::get_if<printdoc::TextObject>(&o)) printed.push_back(t->text);
-                std::vector<std::string> depth = {"240", "15", "32", "hef=45", "10"};
-                if (standoff > 0) depth.push_back("35");
-                for (const std::string& text : depth)
-                    EXPECT_EQ(std::count(printed.begin(), printed.end(), text), 1) << text;
-            }
+        for (const float thickness : {100.f, 240.f, 600.f})
+            for (const bool table : {false, true})
+                for (const float standoff : {0.f, 35.f}) {
+                    const std::string name = std::to_string(static_cast<int>(length)) + " mm, member " +
+                                             std::to_string(static_cast<int>(thickness)) + " mm" +
+                                             (table ? ", capacity table" : "") + ", stand-off " +
+                                             std::to_string(static_cast<int>(standoff));
+                    SCOPED_TRACE(name);
+                    const Printed r(
+                        Position{name.c_str(),
+                                 [&](ProjectModel& m) {
+                                     LongChannelFiftyLoads(m);
+                                     m.channelLength = length;
+                                     m.anchorCountPerProfile[1] = std::max(2, static_cast<int>(length / 200));
+                                     m.loadCount = std::clamp(static_cast<int>((length - 200) / 120), 1, 50);
+                                     m.standoffDistance = standoff;
+                                     m.memberThickness = thickness;
+                                 },
+                                 {},
+                                 table});
+                    const printdoc::Page& page = r.doc.page(0);
+                    const double end = table ? kCapacityTableTop : page.printableHeight();
+                    int checked = 0;
+                    for (const std::string& c : StrayDimensionLabels(page, end, checked))
+                        ADD_FAILURE() << c;
+                    EXPECT_GE(checked, 5) << "the dimension labels are found";
+                    for (const std::string& c : Clashes(page, end, kClearance))
+                        ADD_FAILURE() << c;
+                    if (table) {
+                        bool found = false;
+                        for (const std::string& c : SketchReachingTheTable(page, found))
+                            ADD_FAILURE() << c;
+                        EXPECT_TRUE(found) << "the capacity table is found";
+                    }
+                    std::vector<std::string> printed, turned;
+                    for (const auto& o : page.objects)
+                        if (const auto* t = std::get_if<printdoc::TextObject>(&o)) {
+                            printed.push_back(t->text);
+                            if (t->rotation == 90 && t->font.color == printdoc::kBlack)
+                                turned.push_back(t->text);
+                        }
+                    std::vector<std::string> depth = {"15", "32", "hef=45", "10"};
+                    if (standoff > 0) depth.push_back("35");
+                    for (const std::string& text : depth)
+                        EXPECT_EQ(std::count(printed.begin(), printed.end(), text), 1) << text;
+                    // The member's thickness: a load's distance along the channel may read the same.
+                    const std::string d = std::to_string(static_cast<int>(thickness));
+                    EXPECT_EQ(std::count(turned.begin(), turned.end(), d), 1) << d;
+                }
 }
 
 } // namespace
