@@ -22,6 +22,7 @@
 
 #include "StartedProgram.h"
 
+#include <QBackingStore>
 #include <QComboBox>
 #include <QImage>
 #include <QKeyEvent>
@@ -150,13 +151,19 @@ private:
     QWidget* watched_;
 };
 
-// One paint of the whole window and every widget in it, into an image of the window's size and
-// pixel format, as its first paint on screen goes. A repaint() of a shown top-level window leaves the
-// item views' viewports (the tree's rows and its header) unpainted, so it measures less than a paint
-// the user waits for.
+// One paint of the whole window and every widget in it, into an image of the window's size and of its
+// backing store's pixel format, as its first paint on screen goes. A repaint() of a shown top-level
+// window leaves the item views' viewports (the tree's rows and its header) unpainted, so it measures
+// less than a paint the user waits for. The format matters beyond the pixels: the scroll bars keep a
+// picture of their last paint for one target format, and a paint into another would cost the next paint
+// on screen its picture.
 double paintWholeWindow(QWidget* window) {
     const qreal ratio = window->devicePixelRatioF();
-    QImage image(window->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    QImage::Format format = QImage::Format_ARGB32_Premultiplied;
+    if (QBackingStore* store = window->backingStore())
+        if (QPaintDevice* device = store->paintDevice(); device && device->devType() == QInternal::Image)
+            format = static_cast<const QImage*>(device)->format();
+    QImage image(window->size() * ratio, format);
     image.setDevicePixelRatio(ratio);
     const auto start = std::chrono::steady_clock::now();
     window->render(&image);
