@@ -10,23 +10,29 @@ using namespace scene;
 namespace {
 
 // The rule: a part of radius r in a scene of extent E spans p = r / E * 2048 pixels; n sides stand off
-// the circle by p * (1 - cos(pi / n)), which must stay within 0.25 pixels. 1 - cos(pi/8) = 0.07612
-// and 1 - cos(pi/12) = 0.03407, so 8 sides up to p = 3.284 and 12 sides up to p = 7.337; beyond that
-// the full count (0).
+// the circle by p * (1 - cos(pi / n)), which must stay within 0.25 pixels. 1 - cos(pi/4) = 0.29289,
+// 1 - cos(pi/6) = 0.13397, 1 - cos(pi/8) = 0.07612 and 1 - cos(pi/12) = 0.03407, so 4 sides up to
+// p = 0.8536, 6 up to p = 1.8660, 8 up to p = 3.284 and 12 up to p = 7.337; beyond that the full
+// count (0).
 TEST(LevelOfDetail, SidesFollowThePartsSizeInItsScene) {
     struct Case {
         float radius, extent;
         int segments;
     };
     const Case cases[] = {
-        {5, 6000, 8},                 // p = 1.71: a load marker's sphere beside a 6 m channel
-        {9.6f, 6000, 8},              // p = 3.277, just within 8
-        {9.7f, 6000, 12},             // p = 3.311, just beyond
-        {21.4f, 6000, 12},            // p = 7.30
-        {21.6f, 6000, 0},             // p = 7.37
-        {5, 500, 0},                  // p = 20.5: the same sphere in a small position keeps every side
-        {0.3f, 500, 8},               // p = 1.23: a dimension line's extension, thinner than a pixel
-        {0, 500, 8},       {5, 0, 0}, // an empty scene coarsens nothing
+        {0.3f, 6000, 4},   // p = 0.102: a dimension's extension line beside a 6 m channel
+        {2.49f, 6000, 4},  // p = 0.8499, just within 4
+        {2.51f, 6000, 6},  // p = 0.8567, just beyond
+        {5, 6000, 6},      // p = 1.71: a load marker's sphere beside a 6 m channel
+        {5.46f, 6000, 6},  // p = 1.8637, just within 6
+        {5.48f, 6000, 8},  // p = 1.8705, just beyond
+        {9.6f, 6000, 8},   // p = 3.277, just within 8
+        {9.7f, 6000, 12},  // p = 3.311, just beyond
+        {21.4f, 6000, 12}, // p = 7.30
+        {21.6f, 6000, 0},  // p = 7.37
+        {5, 500, 0},       // p = 20.5: the same sphere in a small position keeps every side
+        {0.3f, 500, 6},    // p = 1.23: the extension line in a small position, thinner than a pixel
+        {0, 500, 4},       {5, 0, 0}, // an empty scene coarsens nothing
         {1e6f, 10, 0},                // a part larger than the scene
     };
     for (const Case& c : cases)
@@ -34,7 +40,9 @@ TEST(LevelOfDetail, SidesFollowThePartsSizeInItsScene) {
 }
 
 // Each round shape draws the asked number of sides (never more than its full count), with the
-// corners still on the true circle, so that the part keeps its outline and box.
+// corners still on the true circle. With 4, 8 or 12 sides a corner stands on each axis, so the part
+// keeps its box; with 6 the box narrows across by the corners' distance from the circle, which the rule
+// keeps within a quarter pixel.
 TEST(LevelOfDetail, ShapesDrawTheirSegments) {
     struct Case {
         const char* what;
@@ -94,7 +102,7 @@ TEST(LevelOfDetail, ShapesDrawTheirSegments) {
         c.setUp(n, 0);
         Vec3 fullLo, fullHi;
         tessellate(n, s.font).bounds(fullLo, fullHi);
-        for (int segments : {8, 12}) {
+        for (int segments : {4, 8, 12}) {
             c.setUp(n, segments);
             Vec3 lo, hi;
             tessellate(n, s.font).bounds(lo, hi);
@@ -128,7 +136,7 @@ TEST(LevelOfDetail, ChosenFromTheShownScene) {
     hidden.cube = {60000, 0, 0};
     hidden.visible = false;
 
-    Node& small = s.add(NodeKind::Sphere); // 8 sides
+    Node& small = s.add(NodeKind::Sphere); // 6 sides
     small.sphere.radius = 5;
     Node& middle = s.add(NodeKind::Cylinder); // 12
     middle.cylinder = {20, 20, 100};
@@ -148,7 +156,7 @@ TEST(LevelOfDetail, ChosenFromTheShownScene) {
     // 6.44 for the cylinder and 16.1 for the arrow's head.
     EXPECT_NEAR(sceneExtent(s), 6357.7f, 0.5f);
     chooseLevelOfDetail(s);
-    EXPECT_EQ(small.sphere.segments, 8);
+    EXPECT_EQ(small.sphere.segments, 6);
     EXPECT_EQ(middle.cylinder.segments, 12);
     EXPECT_EQ(large.arrow.segments, 0);
     EXPECT_EQ(scaled.sphere.segments, 0);

@@ -270,7 +270,7 @@ TEST(Tessellation, ClosedOutwardFacingSolids) {
                }),
          true},
     };
-    for (int segments : {0, 8, 12}) {
+    for (int segments : {0, 4, 6, 8, 12}) {
         cases.push_back({"cylinder",
                          shape(NodeKind::Cylinder,
                                [&](Node& n) {

@@ -41,16 +41,17 @@ std::vector<RoundPart> roundParts(const scene::Scene& s) {
 }
 
 // The start position (about 500 across) keeps every side of its bolt, load marker and arrows; only
-// the dimensions' extension lines (0.3 thick, under a pixel even with the whole position across 2048
-// pixels) are drawn with 8. In the largest position (6 m channel, 50 loads, about 6300 across) the
-// same parts are a few pixels wide and every one of them takes 8 sides.
+// the dimensions' extension lines (0.3 thick, about a pixel with the whole position across 2048 pixels)
+// are drawn with 6. In the largest position (6 m channel, 50 loads, about 6300 across) the same parts
+// are a few pixels wide: the extension lines (a tenth of a pixel) take 4 sides, the load markers'
+// spheres (radius 5) and the arrows (heads of radius 3) 6.
 TEST(SceneLevelOfDetail, SmallPartsOfALargePositionTakeFewerSides) {
     Built start;
     ASSERT_FALSE(start.rebuild());
     const auto startParts = roundParts(start.scene);
     ASSERT_FALSE(startParts.empty());
     for (const RoundPart& p : startParts)
-        EXPECT_EQ(p.segments, p.radius < 1 ? 8 : 0) << "radius " << p.radius;
+        EXPECT_EQ(p.segments, p.radius < 1 ? 6 : 0) << "radius " << p.radius;
 
     Built largest;
     ProjectModel& m = *largest.model;
@@ -58,8 +59,11 @@ TEST(SceneLevelOfDetail, SmallPartsOfALargePositionTakeFewerSides) {
     ASSERT_FALSE(largest.rebuild());
     const auto largestParts = roundParts(largest.scene);
     EXPECT_GT(largestParts.size(), 500u);
+    // About 6275 across: p = r / 6275 * 2048 is 0.098 for the extension lines (4 sides up to 0.854),
+    // 0.98 for the arrows' heads and 1.63 for the load markers' spheres (6 sides up to 1.866).
+    EXPECT_NEAR(sceneExtent(largest.scene), 6275, 25);
     for (const RoundPart& p : largestParts)
-        EXPECT_EQ(p.segments, 8) << "radius " << p.radius;
+        EXPECT_EQ(p.segments, p.radius < 1 ? 4 : 6) << "radius " << p.radius;
 
     // Built again smaller, the scene takes its counts afresh.
     m.channelLength = 150;
@@ -71,7 +75,7 @@ TEST(SceneLevelOfDetail, SmallPartsOfALargePositionTakeFewerSides) {
     m.standoffDistance = 0;
     ASSERT_FALSE(largest.rebuild());
     for (const RoundPart& p : roundParts(largest.scene))
-        EXPECT_EQ(p.segments, p.radius < 1 ? 8 : 0) << "radius " << p.radius;
+        EXPECT_EQ(p.segments, p.radius < 1 ? 6 : 0) << "radius " << p.radius;
 }
 
 } // namespace

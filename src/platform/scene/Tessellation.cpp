@@ -405,7 +405,7 @@ int roundSegments(float radius, float sceneExtent) {
     constexpr float kCornerPixels = 0.25f; // how far a corner may stand off the true circle
     if (!(sceneExtent > 0) || !(radius >= 0)) return 0;
     const float pixels = radius / sceneExtent * kViewPixels;
-    for (int n : {8, 12})
+    for (int n : {4, 6, 8, 12})
         if (pixels * (1 - std::cos(std::numbers::pi_v<float> / static_cast<float>(n))) <= kCornerPixels)
             return n;
     return 0;

@@ -25,9 +25,9 @@ std::string geometryKey(const Node& node, const BitmapFont& font);
 
 // The sides around a round part of the given radius in a scene of the given extent (the diagonal of
 // the box around everything it shows): 0 (the full count) for parts that are large in their scene,
-// fewer for small ones, never fewer than 8. The rule looks at the whole scene shown across a wide view
-// (2048 pixels): there a polygon with the chosen count stays within a quarter of a pixel of the true
-// circle.
+// fewer for small ones: the fewest of 4, 6, 8 and 12 that the rule allows. The rule looks at the whole
+// scene shown across a wide view (2048 pixels): there a polygon with the chosen count stays within a
+// quarter of a pixel of the true circle.
 int roundSegments(float radius, float sceneExtent);
 
 // The extent of what the scene shows: the diagonal of the box around every shown object (flat texts
