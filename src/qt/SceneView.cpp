@@ -326,7 +326,7 @@ bool SceneView::Batches::Object::drawsAsBefore(const DrawItem& item) const {
         return false;
     switch (n.kind()) {
     case NodeKind::Mesh:
-        return o.mesh == n.mesh;
+        return o.mesh == n.drawnMesh();
     case NodeKind::Cube:
         return o.cube == n.cube;
     case NodeKind::Cylinder:
@@ -506,7 +506,7 @@ void SceneView::rebuildBatches(const std::vector<DrawItem>& items) {
         o.sphere = n.sphere;
         o.arrow = n.arrow;
         o.text = n.text;
-        o.mesh = n.mesh;
+        o.mesh = n.drawnMesh();
         o.blended = isBlended(n);
         sources[i] = geometry_.get(n, scene_.font);
         o.hasTriangles = sources[i] && !sources[i]->positions.empty();

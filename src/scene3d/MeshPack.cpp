@@ -98,10 +98,15 @@ std::string channel(float b, float h, float t, float slot) {
     return w.text();
 }
 
-std::string anchor(float shaftDiameter, float headDiameter, float headHeight, float headEnd) {
+// Round parts take `sides` sides, at most `most` (fewer for the coarser stand-ins of meshLevelName).
+int sidesUpTo(int sides, int most) {
+    return most > 0 ? std::min(sides, most) : sides;
+}
+
+std::string anchor(float shaftDiameter, float headDiameter, float headHeight, float headEnd, int most = 0) {
     ObjWriter w;
-    w.prism(shaftDiameter / 2, 0, headEnd - headHeight, 16);
-    w.prism(headDiameter / 2, headEnd - headHeight, headEnd, 24);
+    w.prism(shaftDiameter / 2, 0, headEnd - headHeight, sidesUpTo(16, most));
+    w.prism(headDiameter / 2, headEnd - headHeight, headEnd, sidesUpTo(24, most));
     return w.text();
 }
 
@@ -113,13 +118,16 @@ std::string boltHead(float length, float width, float height) {
 }
 
 // Hexagon nut; the stand-off nut carries a round washer face at its outer end.
-std::string nut(float acrossCorners, float height, bool washerFace) {
+std::string nut(float acrossCorners, float height, bool washerFace, int most = 0) {
     ObjWriter w;
     const float face = washerFace ? 0.1f * height : 0;
     w.prism(acrossCorners / 2, -height + face, 0, 6); // corners on the X axis
-    if (washerFace) w.prism(0.45f * acrossCorners, -height, -height + face, 24);
+    if (washerFace) w.prism(0.45f * acrossCorners, -height, -height + face, sidesUpTo(24, most));
     return w.text();
 }
+
+// The sides of the coarser stand-ins of the round meshes, level 1 first.
+constexpr int kLevelSides[] = {12, 8, 6};
 
 void putU16(std::string& s, unsigned v) {
     s += char(v & 0xff);
@@ -174,10 +182,15 @@ std::map<std::string, std::string> GenerateMeshes() {
         const auto& row = model->catalog.profileTable[p];
         out[g.railMesh] = channel(g.width, g.height, g.wallThickness, row[ProfileColumn::SlotWidth]);
         // Profiles 5, 7, 8 and 9 borrow an anchor or head of an earlier profile, which made it.
-        if (!out.count(g.anchorMesh))
-            out[g.anchorMesh] =
-                anchor(row[ProfileColumn::AnchorShaftDiameter], row[ProfileColumn::AnchorHeadDiameter],
-                       row[ProfileColumn::AnchorHeadHeight], g.anchorLength - g.height);
+        if (!out.count(g.anchorMesh)) {
+            auto make = [&](int most) {
+                return anchor(row[ProfileColumn::AnchorShaftDiameter], row[ProfileColumn::AnchorHeadDiameter],
+                              row[ProfileColumn::AnchorHeadHeight], g.anchorLength - g.height, most);
+            };
+            out[g.anchorMesh] = make(0);
+            for (int level = 1; level <= 3; ++level)
+                out[meshLevelName(g.anchorMesh, level)] = make(kLevelSides[level - 1]);
+        }
         const int group = p == 1 ? 1 : p == 2 ? 2 : (p == 3 || p == 7) ? 3 : p == 6 ? 5 : 4;
         const auto& head = model->catalog.boltHeadTable[group];
         if (!out.count(g.boltMesh)) out[g.boltMesh] = boltHead(head[0], head[1], head[2]);
@@ -187,6 +200,10 @@ std::map<std::string, std::string> GenerateMeshes() {
         out[nutMeshName(m)] = nut(row[BoltColumn::NutWidthAcrossCorners], row[BoltColumn::NutHeight], false);
         out[standoffNutMeshName(m)] =
             nut(row[BoltColumn::NutWidthAcrossCorners], row[BoltColumn::NutHeight], true);
+        for (int level = 1; level <= 3; ++level)
+            out[meshLevelName(standoffNutMeshName(m), level)] =
+                nut(row[BoltColumn::NutWidthAcrossCorners], row[BoltColumn::NutHeight], true,
+                    kLevelSides[level - 1]);
     }
     return out;
 }

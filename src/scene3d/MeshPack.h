@@ -11,6 +11,8 @@
 //  - T-bolt heads: across the channel, origin in the middle of the bearing face, body towards +Z;
 //  - nuts: origin at the bearing face, body towards -Z;
 //  - "Beton2": speckled concrete; "Armatura": a ribbed bar.
+// Anchors and stand-off nuts come with three coarser stand-ins (meshLevelName, levels 1 to 3), whose
+// round parts take at most 12, 8 and 6 sides.
 namespace scene3d {
 
 std::map<std::string, std::string> GenerateMeshes();

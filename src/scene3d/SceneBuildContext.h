@@ -9,6 +9,8 @@
 #include "model/ProjectModel.h"
 #include "platform/scene/SceneGraph.h"
 #include "platform/scene/SceneResources.h"
+#include "platform/scene/Tessellation.h"
+#include "scene3d/SceneBuilder.h"
 #include "scene3d/SceneState.h"
 
 // What every part builder works with while a scene is built: the model, the panel state, the
@@ -81,6 +83,34 @@ struct BuildContext {
     std::shared_ptr<const scene::TriangleMesh> mesh(const std::string& name) {
         return resource(st.meshCache, name, scene::ResourceKind::Mesh,
                         [](const std::string& bytes) { return scene::parseObjMesh(bytes); });
+    }
+    // The coarser stand-ins the pack holds for the named mesh (levels 1, 2, ... up to the first it lacks),
+    // each with how far it stands off the mesh. A stand-in that cannot be read ends the list: the mesh
+    // draws at the levels before it. Asked once per build, like the meshes.
+    std::vector<scene::MeshLevel> meshLevels(const std::string& name, const scene::TriangleMesh& full) {
+        constexpr int kMostLevels = 8;
+        if (!st.checkedThisBuild.insert("levels:" + name).second) return st.meshLevelCache[name];
+        std::vector<scene::MeshLevel> levels;
+        const std::vector<scene::MeshLevel>& before = st.meshLevelCache[name];
+        for (int level = 1; level <= kMostLevels; ++level) {
+            const auto bytes = pack.find(meshLevelName(name, level), scene::ResourceKind::Mesh);
+            if (!bytes) break;
+            const std::size_t k = static_cast<std::size_t>(level - 1);
+            if (k < before.size()) {
+                levels.push_back(before[k]);
+                continue;
+            }
+            try {
+                auto mesh = std::make_shared<const scene::TriangleMesh>(scene::parseObjMesh(*bytes));
+                const float deviation = scene::meshDeviation(full, *mesh);
+                if (deviation < 0) break;
+                levels.push_back({std::move(mesh), deviation});
+            } catch (const scene::MeshFormatError&) {
+                break;
+            }
+        }
+        st.meshLevelCache[name] = levels;
+        return levels;
     }
     std::shared_ptr<const scene::TextureImage> texture(const std::string& name) {
         return resource(st.textureCache, name, scene::ResourceKind::Bitmap, [&](const std::string& bytes) {

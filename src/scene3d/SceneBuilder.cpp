@@ -83,6 +83,7 @@ struct Build : BuildContext {
         auto m = mesh(name); // before the node, so a missing mesh leaves no empty node behind
         Node& n = topLevelNode ? topLevel(NodeKind::Mesh) : scene.add(NodeKind::Mesh, parent);
         n.name = name;
+        n.coarserMeshes = meshLevels(name, *m);
         n.mesh = std::move(m);
         n.material.emission = kSteelEmission;
         return n;
@@ -479,6 +480,10 @@ const char* nutMeshName(int boltSize) {
 }
 const char* standoffNutMeshName(int boltSize) {
     return kStandoffNuts[effectiveBoltSize(boltSize) - 1];
+}
+
+std::string meshLevelName(const std::string& mesh, int level) {
+    return mesh + ".lod" + std::to_string(level);
 }
 
 namespace {

@@ -23,10 +23,16 @@ const ProfileGeometry* profileGeometry(int profileIndex);
 const char* nutMeshName(int boltSize);
 const char* standoffNutMeshName(int boltSize);
 
+// The pack's name of a coarser stand-in (level 1, 2, ...) of a mesh: "<mesh>.lod<level>". A mesh
+// node takes its mesh's stand-ins from level 1 up to the first the pack lacks, and draws the coarsest
+// that its size in the finished scene allows (scene::chooseLevelOfDetail).
+std::string meshLevelName(const std::string& mesh, int level);
+
 // Builds the scene of the current position into `scene` below its root. Expects the cleared state
 // that ClearScene leaves. Raises scene::ResourceError (or scene::MeshFormatError) when the pack lacks
 // a resource; the parts built before it stay in the scene and in the owner list. The round parts take
-// their number of sides from their size in the finished scene (scene::chooseLevelOfDetail).
+// their number of sides, and the meshes with stand-ins their level, from their size in the finished
+// scene (scene::chooseLevelOfDetail).
 void BuildScene(const ProjectModel& model, const ScenePanelState& panels, const scene::ResourceSource& pack,
                 SceneState& state, scene::Scene& scene);
 

@@ -96,6 +96,8 @@ struct SceneState : BracketSceneState, ReinforcementSceneState {
     // each name once per build, and a name it lacks is dropped.
     std::map<std::string, std::shared_ptr<const scene::TriangleMesh>> meshCache;
     std::map<std::string, std::shared_ptr<const scene::TextureImage>> textureCache;
+    // The coarser stand-ins of each mesh by the mesh's name, kept like the meshes.
+    std::map<std::string, std::vector<scene::MeshLevel>> meshLevelCache;
     std::set<std::string> checkedThisBuild;
 };
 

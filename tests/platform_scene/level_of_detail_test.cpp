@@ -1,4 +1,7 @@
+#include <cmath>
 #include <functional>
+#include <limits>
+#include <numbers>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +129,105 @@ TEST(LevelOfDetail, CacheKeepsCountsApart) {
     EXPECT_EQ(b->indices.size() / 3, 96u);
 }
 
+// A prism about Z of radius r from z0 to z1 with `sides` corners (the first on +X), closed by two
+// flat caps: the shape of the pack's round parts.
+TriangleMesh prism(float r, float z0, float z1, int sides) {
+    TriangleMesh m;
+    auto corner = [&](int i, float z) {
+        const float a = 2 * std::numbers::pi_v<float> * float(i % sides) / float(sides);
+        m.positions.push_back({r * std::cos(a), r * std::sin(a), z});
+        m.normals.push_back({0, 0, 1});
+        m.uvs.push_back({0, 0});
+        return static_cast<std::uint32_t>(m.positions.size() - 1);
+    };
+    for (int i = 0; i < sides; ++i) {
+        const std::uint32_t a = corner(i, z0), b = corner(i + 1, z0), c = corner(i + 1, z1),
+                            d = corner(i, z1);
+        m.indices.insert(m.indices.end(), {a, b, c, a, c, d});
+    }
+    for (int i = 1; i + 1 < sides; ++i) {
+        m.indices.insert(m.indices.end(), {corner(0, z1), corner(i, z1), corner(i + 1, z1)});
+        m.indices.insert(m.indices.end(), {corner(0, z0), corner(i + 1, z0), corner(i, z0)});
+    }
+    return m;
+}
+
+TriangleMesh box(float half) {
+    TriangleMesh m = prism(half * std::sqrt(2.0f), -half, half, 4);
+    // turned by 45 degrees, so that the sides stand on the axes
+    for (Vec3& p : m.positions)
+        p = {(p.x - p.y) / std::sqrt(2.0f), (p.x + p.y) / std::sqrt(2.0f), p.z};
+    return m;
+}
+
+// How far two meshes stand apart, derived by hand:
+//  - a cube of half side 0.5 and the same cube shrunk to 0.45 about its centre: a corner of either
+//    stands off the other's nearest corner by sqrt(3) * 0.05 = 0.08660;
+//  - a 24-sided prism of radius 10 and the 8-sided one on every third of its corners: the 24-gon's
+//    corner 15 degrees from an 8-gon corner lies r cos 7.5 from the axis towards the 8-gon side's
+//    middle, which lies r cos 22.5 from it: 10 * (0.991445 - 0.923880) = 0.67565. The 8-gon's own
+//    points all lie within the 24-gon;
+//  - 24 and 12 sides: 10 * (1 - cos 15) = 0.34074;
+//  - a prism against itself: 0; against one twice as tall (2 instead of 1): 1, the far cap.
+TEST(LevelOfDetail, MeshDeviationMeasuresHowFarMeshesStandApart) {
+    struct Case {
+        const char* what;
+        TriangleMesh a, b;
+        float deviation;
+    };
+    TriangleMesh shrunk = box(0.5f);
+    for (Vec3& p : shrunk.positions)
+        p = p * 0.9f;
+    const Case cases[] = {
+        {"cube, shrunk", box(0.5f), shrunk, 0.08660f},
+        {"24 and 8 sides", prism(10, 0, 1, 24), prism(10, 0, 1, 8), 0.67565f},
+        {"8 and 24 sides", prism(10, 0, 1, 8), prism(10, 0, 1, 24), 0.67565f},
+        {"24 and 12 sides", prism(10, 0, 1, 24), prism(10, 0, 1, 12), 0.34074f},
+        {"itself", prism(10, 0, 1, 24), prism(10, 0, 1, 24), 0},
+        {"taller", prism(10, 0, 1, 24), prism(10, 0, 2, 24), 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(meshDeviation(c.a, c.b), c.deviation, 2e-4f) << c.what;
+
+    // Meshes that cannot be measured: no triangles, a corner it does not have, a corner not a number.
+    TriangleMesh past = box(1);
+    past.indices.back() = static_cast<std::uint32_t>(past.positions.size());
+    TriangleMesh notANumber = box(1);
+    notANumber.positions[3].y = std::numeric_limits<float>::quiet_NaN();
+    for (const TriangleMesh* bad : {&past, &notANumber}) {
+        EXPECT_EQ(meshDeviation(*bad, box(1)), -1);
+        EXPECT_EQ(meshDeviation(box(1), *bad), -1);
+    }
+    EXPECT_EQ(meshDeviation(TriangleMesh{}, box(1)), -1);
+}
+
+// A mesh's stand-ins follow the rule of the round parts: a stand-off d shown at scale s in a scene of
+// extent E spans d * s / E * 2048 pixels, which must stay within 0.25: d * s <= E / 8192. In a scene
+// of 6274.7 (the largest position) that is 0.7660, in one of 500 (the start position) 0.0610.
+TEST(LevelOfDetail, MeshLevelIsTheCoarsestWithinAQuarterPixel) {
+    auto mesh = std::make_shared<const TriangleMesh>(box(1));
+    const std::vector<MeshLevel> levels = {{mesh, 0.2045f}, {mesh, 0.4055f}, {mesh, 0.8039f}};
+    struct Case {
+        std::vector<MeshLevel> levels;
+        float scale, extent;
+        int level;
+    };
+    const Case cases[] = {
+        {levels, 1, 6274.7f, 2},    // 0.4055 within 0.7660, 0.8039 beyond
+        {levels, 2, 6274.7f, 1},    // 0.811 beyond, 0.409 within
+        {levels, 0.5f, 6274.7f, 3}, // 0.402 within
+        {levels, 1, 500, 0},        // none within 0.0610
+        {levels, 1, 3000, 1},       // 0.3662: 0.2045 within, 0.4055 beyond
+        {levels, 1, 3400, 2},       // 0.4150: 0.4055 just within
+        {levels, 1, 0, 0},          // an empty scene
+        {{}, 1, 6274.7f, 0},        // no stand-ins
+        {{{mesh, 0.2f}, {nullptr, 0.3f}, {mesh, 0.4f}}, 1, 6274.7f, 3}, // a missing one passed over
+        {{{mesh, 0.2f}, {mesh, -1}}, 1, 6274.7f, 1},                    // so is one not measured
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(meshLevelFor(c.levels, c.scale, c.extent), c.level) << c.scale << " in " << c.extent;
+}
+
 // The counts come from the whole scene as it is shown: hidden objects take no part in its extent, a
 // part takes the size its frame (and any copy's) gives it, and the largest showing decides.
 TEST(LevelOfDetail, ChosenFromTheShownScene) {
@@ -150,6 +252,19 @@ TEST(LevelOfDetail, ChosenFromTheShownScene) {
     copied.torus = {100, 5, 0, 90};
     Node& copy = s.addProxy(s.root(), copied);
     copy.scale = {10, 10, 10};
+    // Meshes with stand-ins standing off by 0.5 and 1, within the box: the limit below is
+    // 6357.7 / 8192 = 0.7761, so one shown once takes level 1; one shown again 10 times larger by a
+    // copy keeps its mesh.
+    const auto cube = std::make_shared<const TriangleMesh>(box(1));
+    const auto level1 = std::make_shared<const TriangleMesh>(box(1));
+    const auto level2 = std::make_shared<const TriangleMesh>(box(1));
+    Node& nut = s.add(NodeKind::Mesh);
+    Node& anchor = s.add(NodeKind::Mesh);
+    for (Node* n : {&nut, &anchor}) {
+        n->mesh = cube;
+        n->coarserMeshes = {{level1, 0.5f}, {level2, 1}};
+    }
+    s.addProxy(s.root(), anchor).scale = {10, 10, 10};
 
     // Box: the beam's 6000 along X, the copy's ring (100 + 5) x 10 either side along Y, its tube 5 x 10
     // either side along Z: sqrt(6000^2 + 2100^2 + 100^2) = 6357.7. Then p = 1.61 for the small sphere,
@@ -161,6 +276,15 @@ TEST(LevelOfDetail, ChosenFromTheShownScene) {
     EXPECT_EQ(large.arrow.segments, 0);
     EXPECT_EQ(scaled.sphere.segments, 0);
     EXPECT_EQ(copied.torus.segments, 0);
+    EXPECT_EQ(nut.meshLevel, 1);
+    EXPECT_EQ(anchor.meshLevel, 0);
+    // What is drawn: the chosen stand-in, or the mesh itself.
+    GeometryCache cache;
+    EXPECT_EQ(cache.get(nut, s.font), level1);
+    EXPECT_EQ(cache.get(anchor, s.font), cube);
+    // Chosen again, the choice stands.
+    chooseLevelOfDetail(s);
+    EXPECT_EQ(nut.meshLevel, 1);
 
     // Alone, a small part is the whole scene and keeps every side.
     Scene alone;

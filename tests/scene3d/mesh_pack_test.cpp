@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/scene/Tessellation.h"
 #include "scene3d/SceneFixture.h"
 
 namespace scene3d::test {
@@ -21,7 +22,9 @@ Bounds meshBounds(const scene::MemoryResourceSource& pack, const std::string& na
 TEST(MeshPack, EveryMeshResolvesAndMeetsItsConvention) {
     const auto pack = fullPack();
     auto model = defaultModel();
-    EXPECT_EQ(GenerateMeshes().size(), 34u);
+    // 9 channels, 6 anchors and 5 T-bolt heads (the other profiles borrow them), 7 nuts and 7 stand-off
+    // nuts: 34; with three stand-ins for each anchor and stand-off nut: 73.
+    EXPECT_EQ(GenerateMeshes().size(), 73u);
     for (int p = 1; p <= 9; ++p) {
         const ProfileGeometry& g = *profileGeometry(p);
         const Bounds rail = meshBounds(*pack, g.railMesh);
@@ -53,6 +56,41 @@ TEST(MeshPack, EveryMeshResolvesAndMeetsItsConvention) {
                         1e-3)
                 << name;
         }
+    }
+}
+
+// The stand-ins of the round meshes: their round parts with at most 12, 8 and 6 sides, closed and
+// facing out like the meshes themselves, with the same box along their axis. An n-sided prism with
+// flat caps has 2n side triangles and n - 2 in each cap: 4n - 4. An anchor (shaft of 16, head of 24)
+// has 60 + 92 = 152, a stand-off nut (hexagon and a washer face of 24) 20 + 92 = 112.
+TEST(MeshPack, RoundMeshesComeWithCoarserStandIns) {
+    const auto pack = fullPack();
+    struct Expected {
+        std::string name;
+        std::size_t triangles[4]; // the mesh, then levels 1 to 3
+    };
+    std::vector<Expected> expected;
+    for (int p = 1; p <= 9; ++p)
+        expected.push_back({profileGeometry(p)->anchorMesh, {152, 88, 56, 40}});
+    for (int m = 1; m <= 7; ++m) {
+        expected.push_back({standoffNutMeshName(m), {112, 64, 48, 40}});
+        EXPECT_FALSE(pack->find(meshLevelName(nutMeshName(m), 1), scene::ResourceKind::Mesh)) << m;
+    }
+    for (const Expected& e : expected) {
+        const auto mesh = scene::loadMesh(*pack, e.name);
+        EXPECT_EQ(mesh->indices.size() / 3, e.triangles[0]) << e.name;
+        scene::Vec3 lo, hi;
+        mesh->bounds(lo, hi);
+        for (int level = 1; level <= 3; ++level) {
+            const auto standIn = scene::loadMesh(*pack, meshLevelName(e.name, level));
+            EXPECT_EQ(standIn->indices.size() / 3, e.triangles[level]) << e.name << " " << level;
+            EXPECT_TRUE(scene::closesOutward(*standIn)) << e.name << " " << level;
+            scene::Vec3 l, h;
+            standIn->bounds(l, h);
+            EXPECT_NEAR(l.z, lo.z, 1e-4) << e.name << " " << level;
+            EXPECT_NEAR(h.z, hi.z, 1e-4) << e.name << " " << level;
+        }
+        EXPECT_FALSE(pack->find(meshLevelName(e.name, 4), scene::ResourceKind::Mesh)) << e.name;
     }
 }
 

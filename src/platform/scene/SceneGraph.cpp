@@ -50,6 +50,13 @@ void Node::roll(float degrees) {
     up_ = normalized(rotated(up_, direction_, -degrees));
 }
 
+const std::shared_ptr<const TriangleMesh>& Node::drawnMesh() const {
+    if (meshLevel > 0 && static_cast<std::size_t>(meshLevel) <= coarserMeshes.size() &&
+        coarserMeshes[static_cast<std::size_t>(meshLevel) - 1].mesh)
+        return coarserMeshes[static_cast<std::size_t>(meshLevel) - 1].mesh;
+    return mesh;
+}
+
 Mat4 Node::localMatrix() const {
     return Mat4::fromAxes(right() * scale.x, up_ * scale.y, direction_ * scale.z, position);
 }

@@ -112,6 +112,13 @@ struct TextShape {
     Color modulateColor{1, 1, 1, 1};
 };
 
+// A coarser stand-in for a mesh node's mesh (fewer sides around its round parts): its triangles and
+// how far it stands off that mesh at most, in the node's own units (see meshDeviation).
+struct MeshLevel {
+    std::shared_ptr<const TriangleMesh> mesh;
+    float deviation = 0;
+};
+
 class Scene;
 
 class Node {
@@ -155,6 +162,12 @@ public:
     ArrowShape arrow;
     TextShape text;
     std::shared_ptr<const TriangleMesh> mesh; // Mesh nodes; null draws nothing
+    // Mesh nodes: coarser stand-ins for `mesh`, from the finest. chooseLevelOfDetail sets `meshLevel`:
+    // 0 draws `mesh` itself, k draws coarserMeshes[k - 1].
+    std::vector<MeshLevel> coarserMeshes;
+    int meshLevel = 0;
+    // The mesh drawn for a mesh node: `mesh`, or the stand-in its level picks.
+    const std::shared_ptr<const TriangleMesh>& drawnMesh() const;
 
     // Proxy: the object it shows again (drawn with its own transformation after the proxy's); null shows
     // nothing. Cleared when the master is removed from the scene.

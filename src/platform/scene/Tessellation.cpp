@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string_view>
 #include <unordered_map>
@@ -400,15 +401,90 @@ float largestScale(const Mat4& m) {
 
 } // namespace
 
+namespace {
+constexpr float kViewPixels = 2048;    // the whole scene shown across this many pixels
+constexpr float kCornerPixels = 0.25f; // how far a coarser shape may stand off the true one
+} // namespace
+
 int roundSegments(float radius, float sceneExtent) {
-    constexpr float kViewPixels = 2048;    // the whole scene shown across this many pixels
-    constexpr float kCornerPixels = 0.25f; // how far a corner may stand off the true circle
     if (!(sceneExtent > 0) || !(radius >= 0)) return 0;
     const float pixels = radius / sceneExtent * kViewPixels;
     for (int n : {4, 6, 8, 12})
         if (pixels * (1 - std::cos(std::numbers::pi_v<float> / static_cast<float>(n))) <= kCornerPixels)
             return n;
     return 0;
+}
+
+int meshLevelFor(const std::vector<MeshLevel>& levels, float scale, float sceneExtent) {
+    if (!(sceneExtent > 0) || !(scale >= 0)) return 0;
+    int chosen = 0;
+    for (std::size_t k = 0; k < levels.size(); ++k)
+        if (levels[k].mesh && !levels[k].mesh->empty() && levels[k].deviation >= 0 &&
+            levels[k].deviation * scale / sceneExtent * kViewPixels <= kCornerPixels)
+            chosen = static_cast<int>(k + 1);
+    return chosen;
+}
+
+namespace {
+
+// The nearest point to p of the triangle a b c (by the regions of its corners, edges and face).
+Vec3 nearestOnTriangle(const Vec3& p, const Vec3& a, const Vec3& b, const Vec3& c) {
+    const Vec3 ab = b - a, ac = c - a, ap = p - a;
+    const float d1 = dot(ab, ap), d2 = dot(ac, ap);
+    if (d1 <= 0 && d2 <= 0) return a;
+    const Vec3 bp = p - b;
+    const float d3 = dot(ab, bp), d4 = dot(ac, bp);
+    if (d3 >= 0 && d4 <= d3) return b;
+    const float vc = d1 * d4 - d3 * d2;
+    if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
+    const Vec3 cp = p - c;
+    const float d5 = dot(ab, cp), d6 = dot(ac, cp);
+    if (d6 >= 0 && d5 <= d6) return c;
+    const float vb = d5 * d2 - d1 * d6;
+    if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
+    const float va = d3 * d6 - d5 * d4;
+    if (va <= 0 && d4 - d3 >= 0 && d5 - d6 >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
+    const float denominator = 1 / (va + vb + vc);
+    return a + ab * (vb * denominator) + ac * (vc * denominator);
+}
+
+// The largest distance of a sample of `from` (its corners, its edges' midpoints and its triangles'
+// centres) from the surface of `to`.
+float farthestFrom(const TriangleMesh& from, const TriangleMesh& to) {
+    float farthest = 0;
+    auto measure = [&](const Vec3& p) {
+        float nearest = std::numeric_limits<float>::infinity();
+        for (std::size_t t = 0; t + 2 < to.indices.size(); t += 3) {
+            const Vec3 q = nearestOnTriangle(p, to.positions[to.indices[t]], to.positions[to.indices[t + 1]],
+                                             to.positions[to.indices[t + 2]]);
+            nearest = std::min(nearest, length(p - q));
+        }
+        farthest = std::max(farthest, nearest);
+    };
+    for (std::size_t t = 0; t + 2 < from.indices.size(); t += 3) {
+        const Vec3 &a = from.positions[from.indices[t]], &b = from.positions[from.indices[t + 1]],
+                   &c = from.positions[from.indices[t + 2]];
+        for (const Vec3& p :
+             {a, b, c, (a + b) * 0.5f, (b + c) * 0.5f, (c + a) * 0.5f, (a + b + c) * (1.0f / 3)})
+            measure(p);
+    }
+    return farthest;
+}
+
+bool readable(const TriangleMesh& m) {
+    if (m.indices.empty() || m.indices.size() % 3 != 0) return false;
+    for (std::uint32_t i : m.indices)
+        if (i >= m.positions.size()) return false;
+    for (const Vec3& p : m.positions)
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
+    return true;
+}
+
+} // namespace
+
+float meshDeviation(const TriangleMesh& a, const TriangleMesh& b) {
+    if (!readable(a) || !readable(b)) return -1;
+    return std::max(farthestFrom(a, b), farthestFrom(b, a));
 }
 
 namespace {
@@ -443,10 +519,18 @@ void chooseLevelOfDetail(Scene& scene) {
     const float extent = extentOf(items);
     // A part shown by copies too takes the count its largest showing needs.
     std::map<const Node*, float> radius;
+    std::map<const Node*, float> meshScale;
     for (const DrawItem& item : items) {
+        if (item.node->kind() == NodeKind::Mesh && !item.node->coarserMeshes.empty()) {
+            float& s = meshScale[item.node];
+            s = std::max(s, largestScale(item.world));
+            continue;
+        }
         const float r = roundRadius(*item.node) * largestScale(item.world);
         if (r > 0) radius[item.node] = std::max(radius[item.node], r);
     }
+    for (const auto& [node, s] : meshScale)
+        const_cast<Node&>(*node).meshLevel = meshLevelFor(node->coarserMeshes, s, extent);
     for (const auto& [node, r] : radius) {
         Node& n = const_cast<Node&>(*node); // the scene's own node, reached through its draw items
         const int segments = roundSegments(r, extent);
@@ -530,7 +614,7 @@ TriangleMesh tessellate(const Node& node, const BitmapFont& font) {
     Builder b(mesh);
     switch (node.kind()) {
     case NodeKind::Mesh:
-        if (node.mesh) mesh = *node.mesh;
+        if (node.drawnMesh()) mesh = *node.drawnMesh();
         break;
     case NodeKind::Cube:
         cubeFaces(b, node.cube);
@@ -619,7 +703,10 @@ std::string geometryKey(const Node& node, const BitmapFont& font) {
 }
 
 std::shared_ptr<const TriangleMesh> GeometryCache::get(const Node& node, const BitmapFont& font) {
-    if (node.kind() == NodeKind::Mesh) return node.mesh && !node.mesh->empty() ? node.mesh : nullptr;
+    if (node.kind() == NodeKind::Mesh) {
+        const auto& mesh = node.drawnMesh();
+        return mesh && !mesh->empty() ? mesh : nullptr;
+    }
     const std::string key = geometryKey(node, font);
     if (key.empty()) return nullptr;
     auto it = cache_.find(key);

@@ -10,7 +10,7 @@
 // and the picking. Zero and negative sizes give degenerate or turned-over shapes, never invalid numbers.
 namespace scene {
 
-// The node's own triangles: primitives are tessellated, a mesh node gives its mesh, flat text a quad
+// The node's own triangles: primitives are tessellated, a mesh node gives its drawn mesh, flat text a quad
 // over its character cells; groups and proxies have none.
 TriangleMesh tessellate(const Node& node, const BitmapFont& font);
 
@@ -30,12 +30,24 @@ std::string geometryKey(const Node& node, const BitmapFont& font);
 // quarter of a pixel of the true circle.
 int roundSegments(float radius, float sceneExtent);
 
+// The level of a mesh node's coarser stand-ins (0: the mesh itself) by the rule of roundSegments: the
+// coarsest whose deviation, times the largest scale the node is shown with, stays within a quarter
+// pixel with the whole scene shown across 2048 pixels. Stand-ins without triangles or with an unknown
+// (negative) deviation are passed over.
+int meshLevelFor(const std::vector<MeshLevel>& levels, float scale, float sceneExtent);
+
+// How far two meshes stand apart: the largest distance of a corner, an edge's midpoint or a triangle's
+// centre of either mesh from the surface of the other (0 for equal meshes); -1 when either has no
+// triangles, names corners it does not have or holds a corner that is not a number.
+float meshDeviation(const TriangleMesh& a, const TriangleMesh& b);
+
 // The extent of what the scene shows: the diagonal of the box around every shown object (flat texts
 // left out); 0 for an empty scene.
 float sceneExtent(const Scene& scene);
 
 // Sets `segments` of every round part (cylinders, spheres, tori, arrows) by roundSegments from its
-// largest radius in the scene's frame. Run once when a scene has been built: the counts stay for every
+// largest radius in the scene's frame, and the level of every mesh node with coarser stand-ins by
+// meshLevelFor. Run once when a scene has been built: the counts stay for every
 // camera, so that moving the camera tessellates nothing again.
 void chooseLevelOfDetail(Scene& scene);
 
