@@ -399,11 +399,9 @@ float largestScale(const Mat4& m) {
     return s;
 }
 
-} // namespace
-
-namespace {
 constexpr float kViewPixels = 2048;    // the whole scene shown across this many pixels
 constexpr float kCornerPixels = 0.25f; // how far a coarser shape may stand off the true one
+
 } // namespace
 
 int roundSegments(float radius, float sceneExtent) {

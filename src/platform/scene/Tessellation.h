@@ -47,8 +47,8 @@ float sceneExtent(const Scene& scene);
 
 // Sets `segments` of every round part (cylinders, spheres, tori, arrows) by roundSegments from its
 // largest radius in the scene's frame, and the level of every mesh node with coarser stand-ins by
-// meshLevelFor. Run once when a scene has been built: the counts stay for every
-// camera, so that moving the camera tessellates nothing again.
+// meshLevelFor. Run once when a scene has been built: the counts stay for every camera, so that moving
+// the camera tessellates nothing again.
 void chooseLevelOfDetail(Scene& scene);
 
 // Tessellations keyed by their parameters, so equal primitives share one.
