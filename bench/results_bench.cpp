@@ -261,7 +261,8 @@ double engineAndTree(App& app, bool allProfiles) {
 // Calculate by the click on the started program (the iteration time) against the engine plus the
 // tree fill, both in every iteration: "all_profiles" picks "all channels" in the profile list
 // first. Counters: window_ms, engine_tree_ms and their ratio; window_paint_ms (one paint of the
-// shown results window) and floor_ratio (engine, tree fill and that paint against engine and fill);
+// shown results window), floor_ratio (engine, tree fill and that paint against engine and fill) and
+// over_floor (the wait against engine, tree fill and that paint);
 // before_show_ms and after_show_ms (the wait until the results window's show event and after it).
 benchprogram::StartedProgram& startedProgram() {
     guiApp();
@@ -324,6 +325,9 @@ void calculateThroughMainWindow(benchmark::State& state) {
     // but the engine, the tree fill and that one paint
     state.counters["window_paint_ms"] = 1000.0 * windowPaint / static_cast<double>(runs);
     state.counters["floor_ratio"] = (engine + windowPaint) / engine;
+    // the wait against that floor: what the commit, the checks, the window's show and the event loop
+    // add to the work that no Calculate can leave out
+    state.counters["over_floor"] = window / (engine + windowPaint);
     // the wait split at the results window's show event: before it (commit, checks, calculation,
     // tree fill) and after it (the window on screen and painted)
     state.counters["before_show_ms"] = 1000.0 * beforeShow / static_cast<double>(runs);
