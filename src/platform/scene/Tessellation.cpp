@@ -469,13 +469,19 @@ float farthestFrom(const TriangleMesh& from, const TriangleMesh& to) {
     return farthest;
 }
 
-bool readable(const TriangleMesh& m) {
-    if (m.indices.empty() || m.indices.size() % 3 != 0) return false;
+// Every corner the triangles name is one the mesh has, and every corner is a point (no NaN, no
+// infinity).
+bool cornersReadable(const TriangleMesh& m) {
     for (std::uint32_t i : m.indices)
         if (i >= m.positions.size()) return false;
     for (const Vec3& p : m.positions)
         if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
     return true;
+}
+
+// Whole triangles, at least one, on readable corners.
+bool readable(const TriangleMesh& m) {
+    return !m.indices.empty() && m.indices.size() % 3 == 0 && cornersReadable(m);
 }
 
 } // namespace
@@ -559,12 +565,12 @@ void chooseLevelOfDetail(Scene& scene) {
 // A mesh with a gap, a seam whose two sides do not share their points, or a piece turned inside out
 // (a hollow inside another piece too) counts as open.
 bool closesOutward(const TriangleMesh& m) {
+    if (!cornersReadable(m)) return false;
     std::vector<std::uint32_t> point(m.positions.size());
     std::unordered_map<std::string_view, std::uint32_t> seen;
     std::vector<std::array<float, 3>> values(m.positions.size());
     for (std::size_t v = 0; v < m.positions.size(); ++v) {
         const Vec3& p = m.positions[v];
-        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return false;
         values[v] = {p.x + 0.0f, p.y + 0.0f, p.z + 0.0f}; // a zero of either sign is one point
         const std::string_view bytes(reinterpret_cast<const char*>(values[v].data()), sizeof(values[v]));
         point[v] = seen.emplace(bytes, static_cast<std::uint32_t>(seen.size())).first->second;
@@ -581,8 +587,6 @@ bool closesOutward(const TriangleMesh& m) {
     std::unordered_map<std::uint64_t, int> edges; // (lower, higher point): +1 one way along it, -1 the other
     auto edge = [](std::uint32_t from, std::uint32_t to) { return std::uint64_t(from) << 32 | to; };
     std::vector<std::pair<std::size_t, std::uint32_t>> triangles; // first index, a corner's point
-    for (std::uint32_t i : m.indices)
-        if (i >= m.positions.size()) return false;
     for (std::size_t t = 0; t + 2 < m.indices.size(); t += 3) {
         const std::uint32_t a = point[m.indices[t]], b = point[m.indices[t + 1]], c = point[m.indices[t + 2]];
         if (a == b || b == c || a == c) continue; // no area: it covers no pixel either way
