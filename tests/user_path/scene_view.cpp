@@ -1,11 +1,11 @@
 // A user looks at the position in 3D: the 3D tab clicked, then the channel made 6050 long from the
 // length list while the view stays open, the view turned by dragging with the left button and scaled
-// with the wheel. The view shows the position (concrete, steel, dimensions: many colours), each drag
-// and wheel turn only redraws it (the same scene, the same buffers), and the long channel's anchors
-// and stand-off nuts are drawn with the pack's coarser stand-ins where the default position draws the
-// anchors' own meshes.
+// with the wheel, then the interface switched to Chinese. The view shows the position (concrete, steel,
+// dimensions: many colours), each drag and wheel turn only redraws it (the same scene, the same
+// buffers), and the long channel's anchors are drawn with the pack's coarser stand-ins where the default
+// position draws their own meshes.
 
-#include "user_path/UserPath.h"
+#include "user_path/ProgramSteps.h"
 
 #include <QSet>
 #include <QTabBar>
@@ -146,6 +146,15 @@ private slots:
         QVERIFY(topLevelNodes(app.scene3D().scene()) == nodes);
         QCOMPARE(view->bufferBuilds(), builds);
         QCOMPARE(view->glErrorCount(), 0);
+
+        // the same view with the Chinese interface: still the long channel, its anchors still coarser
+        QVERIFY(switchLanguage(p, 2));
+        QTRY_VERIFY(view->isVisible());
+        QVERIFY(distinctColours(view->grabFramebuffer()) > 50);
+        for (int level : anchorLevels(app))
+            QVERIFY(level > 0);
+        QCOMPARE(view->glErrorCount(), 0);
+        shot("long-channel-chinese");
     }
 };
 
