@@ -971,12 +971,10 @@ double DrawnBottom(const ReportPageEngine& engine, const Page& page, size_t firs
             if (t->text.empty()) continue;
             const Rect box = printedBox(engine, *t);
             bottom = std::max(bottom, box.top + box.height);
-        } else if (const auto* l = std::get_if<LineObject>(&o)) {
-            const Rect r = objectBox(o);
-            bottom = std::max(bottom, r.top + r.height + l->lineWidth / 2);
         } else {
             const Rect r = objectBox(o);
-            bottom = std::max(bottom, r.top + r.height);
+            const auto* l = std::get_if<LineObject>(&o);
+            bottom = std::max(bottom, r.top + r.height + (l ? l->lineWidth / 2 : 0));
         }
     }
     return bottom;

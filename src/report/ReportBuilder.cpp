@@ -1017,7 +1017,7 @@ void ReportBuilder::BuildUtilisationTableReport() {
     m.session.reportChapterCounter = 0;
     l.pageObjectOffset = kContentBandTop;
     WriteInputDataChapter();
-    l.cursorY = 540;
+    l.cursorY = kCapacityTablesLine;
 
     const int32_t tables =
         std::clamp(m.capacity.storedTableCount, 0, static_cast<int32_t>(m.capacity.tableNdValues.size()) - 1);
@@ -1033,7 +1033,7 @@ void ReportBuilder::BuildUtilisationTableReport() {
         l.fontSize = 8;
         int32_t y = l.cursorY + 2 * l.lineGap;
         for (int32_t row = -1; row <= steps; ++row) {
-            y += 16;
+            y += kCapacityTableRowHeight;
             int32_t x = l.leftMargin - 30;
             for (int32_t col = -1; col <= steps; ++col) {
                 x += 30;

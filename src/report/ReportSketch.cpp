@@ -20,8 +20,8 @@ constexpr float kRestingEdgeDistanceLimit = 250;
 constexpr float kMinDrawnThicknessLimit = 1000;
 
 // Where the capacity table starts on the page of its sketch: the table's heading row, in the chapter's
-// band, at the table's line 540, two line gaps of 10 and one row of 16 below it.
-constexpr double kCapacityTableTop = kContentBandTop + 540 + 2 * 10 + 16;
+// band, two of the report's line gaps (10) and one row below the tables' line.
+constexpr double kCapacityTableTop = kContentBandTop + kCapacityTablesLine + 2 * 10 + kCapacityTableRowHeight;
 // How far above the table the sketch ends (its lowest label's glyphs, its lowest line): the heading
 // values and the table's top rule stay clear of the sketch's labels.
 constexpr double kGapAboveCapacityTable = 3;

@@ -14,6 +14,11 @@ class ReportPageEngine;
 class ReportPanelState;
 class ReportDrawing;
 
+// The capacity table page: its tables start at this line of the content band (below the input chapter
+// and the channel sketch), a row of the tables is this high.
+inline constexpr int32_t kCapacityTablesLine = 540;
+inline constexpr int32_t kCapacityTableRowHeight = 16;
+
 // The report window's members of the scaled drawings (report units unless stated).
 struct ReportSketchState {
     int32_t sketchTop = 0;           // first-page y below which the sketch may start
