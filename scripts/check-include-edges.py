@@ -2,19 +2,21 @@
 """Checks the #include lines of the sources against the allowed include edges between folders.
 
 Each folder below src/ is one part (src/platform/<layer> are parts of their own). An include of a
-header of another part is an edge "from -> to"; it must be listed in the edges file, one edge a
-line ("engine model"), '#' starting a comment. A line may also name a single source file as the
-starting point ("app/main.cpp qt"). Prints every edge that is not allowed with its file and line
-and exits 1; exits 0 when all are allowed.
+header of another part is an edge "from -> to", however the include is written ("part/...",
+<part/...>, or a path relative to the includer such as "../part/..."); it must be listed in the
+edges file, one edge a line ("engine model"), '#' starting a comment. A line may also name a single
+source file as the starting point ("app/main.cpp qt"). Prints every edge that is not allowed with
+its file and line and exits 1; exits 0 when all are allowed.
 
 Usage: check-include-edges.py [--src DIR] [--edges FILE]
 """
 import argparse
+import os
 import pathlib
 import re
 import sys
 
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 SOURCE_SUFFIXES = {".h", ".hpp", ".cpp", ".cc", ".inl"}
 
 
@@ -44,6 +46,21 @@ def read_edges(path: pathlib.Path) -> set[tuple[str, str]]:
     return edges
 
 
+def included_part(src: pathlib.Path, file: pathlib.Path, header: str, parts: set[str]) -> str | None:
+    """The part an include names, or None for a header of the includer's own folder or of no part
+    (a standard or system header)."""
+    if header.startswith(("./", "../")):
+        resolved = pathlib.Path(os.path.normpath(file.parent / header))
+        try:
+            header = resolved.relative_to(src).as_posix()
+        except ValueError:
+            return None
+    if "/" not in header:
+        return None
+    target = part_of(header)
+    return target if target in parts else None
+
+
 def violations(src: pathlib.Path, edges: set[tuple[str, str]]) -> list[str]:
     parts = {folder_part(p.relative_to(src).as_posix()) for p in src.rglob("*") if p.is_dir()}
     found = []
@@ -57,15 +74,17 @@ def violations(src: pathlib.Path, edges: set[tuple[str, str]]) -> list[str]:
         text = file.read_text(encoding="utf-8", errors="replace")
         for number, line in enumerate(text.splitlines(), 1):
             match = INCLUDE.match(line)
-            if not match or "/" not in match.group(1):
+            if not match:
                 continue
-            target_part = part_of(match.group(1))
-            if target_part == source_part or target_part not in parts:
+            header = match.group(1) or match.group(2)
+            written = f'"{header}"' if match.group(1) else f"<{header}>"
+            target_part = included_part(src, file, header, parts)
+            if target_part is None or target_part == source_part:
                 continue
             if (source_part, target_part) in edges or (relative, target_part) in edges:
                 continue
             found.append(f"src/{relative}:{number}: include edge {source_part} -> {target_part} "
-                         f"is not allowed (\"{match.group(1)}\")")
+                         f"is not allowed ({written})")
     return found
 
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The include-edge check on small source trees: the allowed tree passes, an upward include fails
-with its file and line, and a file-level edge allows only that file."""
+with its file and line however it is written, and a file-level edge allows only that file."""
 import pathlib
 import subprocess
 import sys
@@ -75,6 +75,24 @@ class IncludeEdgeCheck(unittest.TestCase):
         self.assertIn("src/engine/Engine.cpp:2: include edge engine -> platform/db", result.stdout)
         self.assertNotIn("Engine.cpp:1:", result.stdout)
         self.assertIn("src/platform/db/Database.h:2: include edge platform/db -> platform/base", result.stdout)
+
+    def test_relative_and_angle_bracket_includes_are_edges_too(self):
+        # Written relative to the includer or in angle brackets, an include of another part's header
+        # is the same edge; one into the includer's own part, a standard header and a library's
+        # header are none.
+        write(self.src, "model/Model.cpp", '#include "../app/App.h"\n#include "./Model.h"\n'
+                                           '#include <vector>\n#include <gtest/gtest.h>\n')
+        write(self.src, "engine/Engine.cpp",
+              '#include "../engine/Engine.h"\n#include <app/App.h>\n#include <model/Model.h>\n')
+        write(self.src, "platform/db/Database.cpp", '#include "../base/Utf8.h"\n')
+        result = self.run_check()
+        self.assertEqual(result.returncode, 1)
+        self.assertIn('src/model/Model.cpp:1: include edge model -> app is not allowed ("../app/App.h")',
+                      result.stdout)
+        self.assertIn("src/engine/Engine.cpp:2: include edge engine -> app is not allowed (<app/App.h>)",
+                      result.stdout)
+        self.assertIn("src/platform/db/Database.cpp:1: include edge platform/db -> platform/base", result.stdout)
+        self.assertEqual(len([l for l in result.stdout.splitlines() if "include edge" in l]), 3, result.stdout)
 
 
 if __name__ == "__main__":
