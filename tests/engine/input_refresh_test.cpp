@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -310,6 +311,21 @@ TEST_F(InputRefresh, ViewsDrawFromACopy) {
     EXPECT_FLOAT_EQ(m.edgeDistanceC11, 400);
     EXPECT_FLOAT_EQ(m.memberThickness, 2000);
     EXPECT_FLOAT_EQ(m.shearLegLengths[1], afterFirst.shearLegLengths[1]);
+}
+
+// The zoom limit measures the same shortened copy as the refresh: with both C1 edges beyond the
+// drawing limit (400 > 250) the shear leg is scaled by limit / real edge, never by limit / 0.
+TEST_F(InputRefresh, ZoomLimitShortensWithTheRealEdgeDistances) {
+    m.edgeDistanceC11 = 400;
+    m.edgeDistanceC12 = 400;
+    for (const int mode : {0, 1, 2, 3}) {
+        SCOPED_TRACE(mode);
+        view.viewMode = mode;
+        std::feclearexcept(FE_ALL_EXCEPT);
+        const float scale = MaxZoomedViewScale(m, view);
+        EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID));
+        EXPECT_GT(scale, 0);
+    }
 }
 
 // A damaged file's anchor count (here 328960 on the channel) is not drawn anchor by anchor: the views
