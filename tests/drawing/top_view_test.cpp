@@ -151,7 +151,7 @@ struct Box {
     }
 };
 
-Box BoxOf(const canvas::RecordingCanvas& canvas, const canvas::RecordingCanvas::Call& call) {
+Box BoxOf(const canvas::RecordingCanvas&, const canvas::RecordingCanvas::Call& call) {
     const auto h = static_cast<float>(call.font.height);
     const auto w = static_cast<float>(canvas::RecordingCanvas::formulaWidth(call.text, call.font.height));
     const auto x = static_cast<float>(call.a), y = static_cast<float>(call.b);

@@ -176,7 +176,7 @@ TEST_F(InputChecks, EachFindingAlone) {
         {"member too thin", [](M& m, C&) { m.memberThickness = 46; },
          [](const M&) { return Messages{Said{InputMessage::MemberTooThin}}; }, true},
         {"C1,1 below c_min with override",
-         [](M& m, C& c) {
+         [](M& m, C&) {
              m.choices.edgeC11Ticked = true;
              m.edgeDistanceC11 = 39;
              m.edgeC11MinOverrideEnabled = 1;
@@ -192,13 +192,13 @@ TEST_F(InputChecks, EachFindingAlone) {
          },
          none, false},
         {"C2,2 at c_min - end distance",
-         [](M& m, C& c) {
+         [](M& m, C&) {
              m.choices.edgeC22Ticked = true;
              m.edgeDistanceC22 = 15;
          },
          none, false},
         {"C2,1 below c_min - end distance",
-         [](M& m, C& c) {
+         [](M& m, C&) {
              m.choices.edgeC21Ticked = true;
              m.edgeDistanceC21 = 14;
          },
@@ -207,7 +207,7 @@ TEST_F(InputChecks, EachFindingAlone) {
          },
          true},
         {"edge reinforcement with C1,2",
-         [](M& m, C& c) {
+         [](M& m, C&) {
              m.choices.edgeReinforcementItem = 1;
              m.edgeC12Present = 1;
          },

@@ -275,7 +275,7 @@ TEST_F(InputDataChapter, Variants) {
              m.edgeBarDiameters[1] = 10;
              m.edgeStirrupDiameters[1] = 8;
          },
-         [](InputDataChapter& f, const std::vector<TextAt>& p) {
+         [](InputDataChapter&, const std::vector<TextAt>& p) {
              // One blank after each comma, though the slot pieces bring a blank of their own.
              EXPECT_EQ(textAtOrEmpty(p, 277, 206),
                        " = 500 N/mm², gut, Randstab : Ø ≥ 10 mm, Bügel Ø8 mm a ≤ 100 mm.");
@@ -289,7 +289,7 @@ TEST_F(InputDataChapter, Variants) {
              m.edgeStirrupDiameters[1] = 8;
              v.texts["TForm06_Randbewehrung.CB_Verbund2"] = "";
          },
-         [](InputDataChapter& f, const std::vector<TextAt>& p) {
+         [](InputDataChapter&, const std::vector<TextAt>& p) {
              EXPECT_EQ(textAtOrEmpty(p, 277, 206),
                        " = 500 N/mm², Randstab : Ø ≥ 10 mm, Bügel Ø8 mm a ≤ 100 mm.");
          }},
@@ -311,7 +311,7 @@ TEST_F(InputDataChapter, Variants) {
              m.reinforcementYieldStrength = 500;
              v.texts["TForm05_Zulagebewehrung.CB_Verbund"] = " ";
          },
-         [](InputDataChapter& f, const std::vector<TextAt>& p) {
+         [](InputDataChapter&, const std::vector<TextAt>& p) {
              const std::string line = textAtOrEmpty(p, 277, 188);
              EXPECT_EQ(line.rfind(" = 500 N/mm², Randstab : ", 0), 0u) << line;
              EXPECT_EQ(line.find(", ,"), std::string::npos) << line;

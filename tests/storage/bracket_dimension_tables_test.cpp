@@ -248,11 +248,11 @@ TEST_F(BracketTablesTest, DamagedBoltListIsRefused) {
          {Case{"one bolt", 1, false}, Case{"51 bolts", 51, false}, Case{"no position", 2, true}}) {
         SCOPED_TRACE(c.what);
         file().execute("DELETE FROM \"Menu09_3_BoltGrid\"");
-        for (int i = 1; i <= c.rows; ++i)
-            file().execute("INSERT INTO \"Menu09_3_BoltGrid\" VALUES (:p, :b, :x)",
-                           {{"p", name},
-                            {"b", "B" + std::to_string(i)},
-                            {"x", c.nullX ? db::Value(nullptr) : db::Value(double(10 * i))}});
+        for (int i = 1; i <= c.rows; ++i) {
+            db::Params row{{"p", name}, {"b", "B" + std::to_string(i)}, {"x", nullptr}};
+            if (!c.nullX) row.back().second = double(10 * i);
+            file().execute("INSERT INTO \"Menu09_3_BoltGrid\" VALUES (:p, :b, :x)", row);
+        }
         setBolts({50, 150});
         EXPECT_THROW(tables().LoadMenu09_3_BoltGridRows(), std::runtime_error);
         EXPECT_EQ(m().bracketBoltCount, 2);
