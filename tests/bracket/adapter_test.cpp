@@ -3,10 +3,10 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/App.h"
 #include "bracket/BracketModelAdapter.h"
 #include "model/InitialState.h"
 #include "model/ProjectModel.h"
@@ -46,8 +46,8 @@ struct RecordingHooks : BracketAnalysisHooks {
 
 class BracketAdapter : public testing::Test {
 protected:
-    App app;
-    ProjectModel& m = app.model();
+    std::unique_ptr<ProjectModel> model = std::make_unique<ProjectModel>();
+    ProjectModel& m = *model;
     void SetUp() override {
         InitialiseProjectData(m, nullptr);
         // The default bracket on the slab top: plate 200 wide, bolts at 50 and 150, a_r1 35, a_r2 140;

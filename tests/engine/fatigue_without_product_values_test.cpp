@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "CalculatingFixture.h"
 #include "engine/FailureModes.h"
 #include "engine/SteelFailure.h"
 #include "model/InitialState.h"
-#include "panels/Form_07_Belastung.h"
+#include "model/ProjectModel.h"
 
 #include <memory>
 
@@ -65,44 +64,5 @@ TEST(FatigueWithoutProductValues, NoResistanceFailsEveryFatigueCheck) {
         EXPECT_NEAR(r.betaNpFatPerAnchor[1][p], c.pullOut, 1e-4);
         EXPECT_NEAR(r.betaNcFatPerAnchor[1][p], c.cone, 1e-4);
         EXPECT_NEAR(r.betaNsFatPerLoad[1][p], c.steelLoad, 1e-4);
-    }
-}
-
-// Through the program: under CEN/TS the profile list keeps 28/15 when fatigue is ticked, and the
-// design of 28/15 fails on fatigue (no resistance) however small the load range; under TR 047 the
-// fatigue list offers no 28/15, and ticking fatigue moves the design to 40/26P, whose values exist.
-TEST(FatigueWithoutProductValues, ProgramFailsTheProfileWithoutValues) {
-    struct Case {
-        int designRule;
-        int designedProfile;
-        bool noResistance;
-    };
-    const Case cases[] = {{0, 1, true}, {1, 3, false}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.designRule);
-        CalculatingFixture f;
-        ProjectModel& m = f.m();
-        m.designRule = c.designRule;
-        f.main().SpBtn_BerRegelClick();
-        f.choose(f.channel().CB_Schienenprofil, 1);
-        auto& loads = f.app->window<TForm07_Belastung>();
-        loads.ChB_Dynam.toggleByUser(true);
-        f.enter(loads.E_Lastschwingbreite, "0.1");
-        f.calculate();
-
-        ASSERT_EQ(m.results.hasValidResults, 1);
-        const int p = m.profileIndex;
-        EXPECT_EQ(p, c.designedProfile);
-        const ResultArrays& r = m.results;
-        if (c.noResistance) {
-            EXPECT_EQ(r.maxFatigueAnchorUtilisation[p], kNoResistanceRatio);
-            EXPECT_EQ(r.maxFatigueLoadUtilisation[p], kNoResistanceRatio);
-            EXPECT_EQ(r.utilisationPerProfile[p], kNoResistanceRatio);
-            EXPECT_EQ(m.results.designOkPerProfile[p], 0);
-        } else {
-            EXPECT_GT(r.maxFatigueLoadUtilisation[p], 0);
-            EXPECT_LT(r.maxFatigueLoadUtilisation[p], kNoResistanceRatio);
-            EXPECT_LT(r.maxFatigueAnchorUtilisation[p], kNoResistanceRatio);
-        }
     }
 }

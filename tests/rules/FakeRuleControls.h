@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/App.h"
 #include "model/DrawingState.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
@@ -131,7 +131,7 @@ inline void SetGermanModelTexts(ProjectModel& m) {
 // or option ticked (the panel choices as the stand-in controls above show them).
 class RulesTest : public ::testing::Test {
 protected:
-    RulesTest() : m(app.model()) {
+    RulesTest() {
         InitialiseProjectData(m, nullptr);
         SetGermanModelTexts(m);
         m.choices = PanelChoices{};
@@ -152,8 +152,8 @@ protected:
             m.boltSizePerProfile[p] = item == 0 ? 1 : item;
     }
 
-    App app;
-    ProjectModel& m;
+    std::unique_ptr<ProjectModel> model = std::make_unique<ProjectModel>(); // 215 KB: on the heap
+    ProjectModel& m = *model;
     DrawingState view; // the screen's drawing state the refreshes and label routines work on
     FakeRuleControls c;
 };
