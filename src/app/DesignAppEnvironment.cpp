@@ -39,6 +39,10 @@ void DesignAppEnvironment::SetMinimumBoltSpacing(int p, int boltSize) {
     ::SetMinimumBoltSpacing(app_.model(), p, boltSize);
 }
 
+void DesignAppEnvironment::PlaceLoadsAtTypedPositions() {
+    ::PlaceLoadsAtTypedPositions(app_.model());
+}
+
 void DesignAppEnvironment::ComputeLoadSlidingRange(int p, int writeBack) {
     ::ComputeLoadSlidingRange(app_.model(), controls_, p, writeBack);
 }

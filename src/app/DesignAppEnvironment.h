@@ -16,6 +16,7 @@ public:
     int MinimumBoltSizeIndex(int p) override;
     int MaximumBoltSizeIndex(int p) override;
     void SetMinimumBoltSpacing(int p, int boltSize) override;
+    void PlaceLoadsAtTypedPositions() override;
     void ComputeLoadSlidingRange(int p, int writeBack) override;
     void FitEdgeDistancesToEdgeReinforcement(int p) override;
 

@@ -329,7 +329,10 @@ DesignOutcome RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, Scan
         lastCandidate = m.profileIndex;
     }
 
-    // Load components; a bracket's tensions are those of each profile's starting bolt size.
+    // The user's load positions, from the inputs; where an earlier calculation left the loads
+    // is an outcome, not an input. Load components; a bracket's tensions are those of each
+    // profile's starting bolt size.
+    env.PlaceLoadsAtTypedPositions();
     const PerLoad userLoadX = m.loadX;
     m.results.raisedBoltSize = 0;
     if (m.bracketVariant > 0)

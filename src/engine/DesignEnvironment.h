@@ -13,6 +13,10 @@ public:
     virtual int MaximumBoltSizeIndex(int p) = 0;
     // Writes minBoltSpacing for the profile and bolt size (0 = no valid bolt).
     virtual void SetMinimumBoltSpacing(int p, int boltSize) = 0;
+    // Puts loadX where the inputs place the loads (arrangement, spacing, grid, bracket): a
+    // calculation starts there, never where an earlier one left the loads. By default loadX is
+    // taken as it stands.
+    virtual void PlaceLoadsAtTypedPositions() {}
     // Writes slidingRangeStart[p] and slidingRangeEnd[p] from the load positions in loadX.
     virtual void ComputeLoadSlidingRange(int p, int writeBack) = 0;
     // Enlarges the edge distances so that the calculated or welded edge reinforcement fits.

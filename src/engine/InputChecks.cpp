@@ -198,8 +198,9 @@ void CheckEdgeReinforcementNeedsEdge(ProjectModel& m, InputFindings& findings) {
 
 void CheckEdgeReinforcementLegLength(ProjectModel& m, InputFindings& findings) {
     const size_t p = Selected(m);
+    // The leg runs between the edges C1,2 and C1,1; without C1,1 the member goes on beyond it.
     if (m.choices.edgeReinforcementItem == 3 && m.choices.edgeC12Ticked == 1 &&
-        m.choices.plugStirrupsChecked == 1 &&
+        m.choices.edgeC11Ticked == 1 && m.choices.plugStirrupsChecked == 1 &&
         m.edgeDistanceC11 + m.edgeDistanceC12 - 2 * m.concreteCover < m.shearLegLengths[p])
         Error(m, findings, "E_SchenkelLgQ", InputMessage::ShearLegTooLong);
 }

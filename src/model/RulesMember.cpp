@@ -130,7 +130,9 @@ FittedEdgeDistances FitEdgeDistancesToEdgeReinforcement(ProjectModel& m, int32_t
     const float leg = m.shearLegLengths[p];
     FittedEdgeDistances fitted;
     if (m.edgeReinforcementKind == 3) {
-        if (leg > m.edgeDistanceC11 + m.edgeDistanceC12 - 2 * cover) {
+        // The bars run across to edge C1,1; without that edge there is nothing to fit between, and
+        // c1,2 stays as entered (the leg is measured from it).
+        if (m.edgeC11Present == 1 && leg > m.edgeDistanceC11 + m.edgeDistanceC12 - 2 * cover) {
             m.edgeDistanceC12 = 2 * cover + leg - m.edgeDistanceC11;
             fitted.c12 = true;
         }

@@ -56,6 +56,47 @@ void CopyFirstLoadTo(ProjectModel& m, int32_t j) {
     }
 }
 
+// The loads where the inputs put them; with copyValues, loads 2..n of a pair or of regular loads
+// take the values of load 1.
+void PlaceLoads(ProjectModel& m, bool copyValues) {
+    const float length = m.channelLength;
+    const float spacing = m.loadSpacing;
+    const int32_t n = LoadSlotsInUse(m);
+    const float offset = m.bracketVariant == 3 ? m.bracketX : 0.0f;
+    switch (m.loadArrangement) {
+    case 1:
+        m.loadX[1] = length / 2;
+        break;
+    case 2:
+        m.loadX[1] = (length - spacing) / 2 + offset;
+        m.loadX[2] = m.loadX[1] + spacing;
+        if (copyValues) CopyFirstLoadTo(m, 2);
+        break;
+    case 3:
+        m.loadX[1] = (length - static_cast<float>(n - 1) * spacing) / 2 + offset;
+        for (int32_t j = 2; j <= n; ++j) {
+            m.loadX[j] = m.loadX[j - 1] + spacing;
+            if (copyValues) CopyFirstLoadTo(m, j);
+        }
+        break;
+    case 4:
+        if (m.bracketVariant == 3) {
+            for (int32_t j = 1; j <= n; ++j)
+                m.loadX[j] = m.bracketX + m.bracketBoltX[j];
+        } else if (m.bracketVariant == 1 || m.bracketVariant == 2) {
+            m.loadX[1] = (length - static_cast<float>(n - 1) * spacing) / 2;
+            for (int32_t j = 2; j <= n; ++j)
+                m.loadX[j] = m.loadX[j - 1] + spacing;
+        } else {
+            for (int32_t j = 1; j <= n; ++j)
+                m.loadX[j] = m.gridLoadX[j] + m.bracketX;
+        }
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 int32_t LoadSlotsInUse(const ProjectModel& m) {
@@ -113,43 +154,12 @@ int32_t CheckLoadsWithinChannel(const ProjectModel& m) {
 void PlaceLoadsAlongChannel(ProjectModel& m) {
     ReadLoadArrangement(m);
     if (m.results.hasValidResults == 1) return;
+    PlaceLoads(m, true);
+}
 
-    const float length = m.channelLength;
-    const float spacing = m.loadSpacing;
-    const int32_t n = LoadSlotsInUse(m);
-    const float offset = m.bracketVariant == 3 ? m.bracketX : 0.0f;
-    switch (m.loadArrangement) {
-    case 1:
-        m.loadX[1] = length / 2;
-        break;
-    case 2:
-        m.loadX[1] = (length - spacing) / 2 + offset;
-        m.loadX[2] = m.loadX[1] + spacing;
-        CopyFirstLoadTo(m, 2);
-        break;
-    case 3:
-        m.loadX[1] = (length - static_cast<float>(n - 1) * spacing) / 2 + offset;
-        for (int32_t j = 2; j <= n; ++j) {
-            m.loadX[j] = m.loadX[j - 1] + spacing;
-            CopyFirstLoadTo(m, j);
-        }
-        break;
-    case 4:
-        if (m.bracketVariant == 3) {
-            for (int32_t j = 1; j <= n; ++j)
-                m.loadX[j] = m.bracketX + m.bracketBoltX[j];
-        } else if (m.bracketVariant == 1 || m.bracketVariant == 2) {
-            m.loadX[1] = (length - static_cast<float>(n - 1) * spacing) / 2;
-            for (int32_t j = 2; j <= n; ++j)
-                m.loadX[j] = m.loadX[j - 1] + spacing;
-        } else {
-            for (int32_t j = 1; j <= n; ++j)
-                m.loadX[j] = m.gridLoadX[j] + m.bracketX;
-        }
-        break;
-    default:
-        break;
-    }
+void PlaceLoadsAtTypedPositions(ProjectModel& m) {
+    ReadLoadArrangement(m);
+    PlaceLoads(m, false);
 }
 
 LoadSlidingRangeFit ComputeLoadSlidingRange(ProjectModel& m, int32_t profile, int32_t writeBack) {
@@ -210,8 +220,8 @@ LoadSlidingRangeFit ComputeLoadSlidingRange(ProjectModel& m, int32_t profile, in
             float right = dx;
             if (length - e < centredStart + groupWidth + dx)
                 right = std::max(length - e - centredStart - groupWidth, 0.0f);
+            // The shortened range is scanned; only the panels' call (writeBack 1) stores a range.
             const float range = right < left ? right : left;
-            m.displacementRangePerProfile[p] = range;
             start = x1 - range;
             end = x1 + range;
             if (end > length - e) {

@@ -20,6 +20,10 @@ int32_t CheckLoadsWithinChannel(const ProjectModel& m);
 // exist, places the loads.
 void PlaceLoadsAlongChannel(ProjectModel& m);
 
+// The loads at the positions the inputs give them (arrangement, spacing, grid, bracket), also while
+// valid results hold them where a calculation left them; the load values stay as they are.
+void PlaceLoadsAtTypedPositions(ProjectModel& m);
+
 // What the sliding range computation had to give way to: shortened 1 when the displacement range
 // did not fit between the end distances, and the room left from the centred start to the left end
 // distance when the range was cut at the right end.
@@ -29,7 +33,8 @@ struct LoadSlidingRangeFit {
 };
 
 // Range of the first load's position that the design scan moves through for the profile; with
-// writeBack = 1 the half range goes back into the displacement range (and a bracket's offset).
+// writeBack = 1 the half range goes back into the displacement range (and a bracket's offset),
+// with writeBack = 0 the displacement range stays as entered.
 LoadSlidingRangeFit ComputeLoadSlidingRange(ProjectModel& m, int32_t profile, int32_t writeBack);
 
 // Number of loads that the per-load arrays can hold of loadCount (1..50).

@@ -249,7 +249,10 @@ void TForm06_Randbewehrung::E_SchenkelLgQExit() {
     ProjectModel& m = context_.model();
     PanelServices& s = context_.services();
     // 1.-2. empty (or unreadable) text: the selected profile's stored length
-    const float entered = static_cast<float>(commitBound(*this, row("E_SchenkelLgQ"), m));
+    const bool typed = E_SchenkelLgQ.text() != shownLegText_;
+    const float edited = static_cast<float>(commitBound(*this, row("E_SchenkelLgQ"), m));
+    if (typed) typedLeg_ = edited;
+    const float entered = typedLeg_;
     const int kind =
         CB_RandBewehrung.itemIndex() >= 0 ? CB_RandBewehrung.itemIndex() : m.edgeReinforcementKind;
     const bool hooked = CB_Bugelform2.itemIndex() == 1;
@@ -273,6 +276,7 @@ void TForm06_Randbewehrung::E_SchenkelLgQExit() {
     }
     // 4. the selected profile's length shown
     showWhole(E_SchenkelLgQ, m.shearLegLengths.at(static_cast<size_t>(m.profileIndex)));
+    shownLegText_ = E_SchenkelLgQ.text();
     // 5. the edge distances fitted to the reinforcement; the checks; the views unless a calculation runs
     FitEdgeDistancesToEdgeReinforcement(m, s.rules(), m.profileIndex);
     s.InputChanged({"E_SchenkelLgQ", {InputStep::Checks, InputStep::ChannelViews}, WhileCalculating::Waits});

@@ -62,6 +62,11 @@ public:
 
 private:
     PanelContext& context_;
+    // The leg length the user typed (0 once the lengths are computed afresh), and the text the
+    // leg-length commit last showed: a commit of that text unchanged is no new entry, so a length
+    // computed from earlier edge distances is never taken for the user's.
+    float typedLeg_ = 0;
+    std::string shownLegText_;
     void layOut();
     void wireEvents();
     // For kinds 3 and 4 (every kind with everyKind) every leg length from 0 again through the

@@ -252,6 +252,11 @@ void TForm07_Belastung::CommitLoadGridCell() {
     }
     // 2. the typed number, shown in the column's format; a text without one brings back the model's
     const char sep = ui().decimalSeparator();
+    const int pos = positionColumn();
+    // a position the user typed differs from the one the model holds for the row
+    const bool positionTyped =
+        c == pos && r <= kMaxLoads &&
+        text != ui::formatFixed(m.gridLoadX.at(static_cast<size_t>(r)), 15, decimalsOf(c), sep);
     double value = 0;
     try {
         value = ui::textToFloat(ui::normaliseNumericText(text, sep), sep);
@@ -261,9 +266,9 @@ void TForm07_Belastung::CommitLoadGridCell() {
         return;
     }
     StrGrid.setCell(c, r, ui::formatFixed(value, 15, decimalsOf(c), sep));
-    // 3. the position lies within the end distances
-    const int pos = positionColumn();
-    if (pos < StrGrid.colCount()) {
+    // 3. a typed position lies within the end distances; a position left as it was stays, and the
+    // input checks report it when it lies outside them
+    if (positionTyped && pos < StrGrid.colCount()) {
         const float e = endDistance();
         const float x = cellValue(pos, r);
         const float clamped = std::clamp(x, e, std::max(e, m.channelLength - e));

@@ -79,6 +79,33 @@ TEST_F(InputChecks, NewProjectHasNoFindings) {
     EXPECT_EQ(m.hasInputErrors, 0);
 }
 
+// The hairpins of the calculated edge reinforcement run between the edges C1,2 and C1,1: with both
+// 150 + 225 - 2 x 25 = 325 mm of concrete hold a leg of 325 but not of 360. Without edge C1,1 the
+// member goes on, and the distance C1,1 still holds (150) limits nothing.
+TEST_F(InputChecks, ShearLegLongerThanTheConcreteBetweenTheEdges) {
+    struct Case {
+        bool c11Ticked;
+        float leg;
+        bool listed;
+    };
+    for (const Case& k : {Case{true, 325, false}, Case{true, 360, true}, Case{false, 360, false}}) {
+        SCOPED_TRACE(testing::Message() << k.c11Ticked << " " << k.leg);
+        m.choices.edgeReinforcementItem = 3;
+        m.choices.plugStirrupsChecked = true;
+        m.choices.edgeC12Ticked = true;
+        m.choices.edgeC11Ticked = k.c11Ticked;
+        m.edgeC12Present = 1;
+        m.edgeC11Present = k.c11Ticked ? 1 : 0;
+        m.edgeDistanceC11 = 150;
+        m.edgeDistanceC12 = 225;
+        m.concreteCover = 25;
+        m.shearLegLengths[1] = k.leg;
+        const Messages said = Run();
+        EXPECT_EQ(std::count(said.begin(), said.end(), Said{InputMessage::ShearLegTooLong}),
+                  k.listed ? 1 : 0);
+    }
+}
+
 // Every check fails at once: the messages stand in the order of the checks.
 TEST_F(InputChecks, MessagesInCheckOrder) {
     m.anchorSpacingPerProfile[1] = 40; // below s_min 50

@@ -166,6 +166,7 @@ TEST_F(MemberRules, EdgeReinforcementLegLength) {
 
 TEST_F(MemberRules, EdgeDistancesForCalculatedReinforcement) {
     m.edgeReinforcementKind = 3;
+    m.edgeC11Present = 1;
     m.edgeDistanceC11 = m.edgeDistanceC12 = 150;
     m.shearLegLengths[1] = 300;
     FitEdgeDistancesToEdgeReinforcement(m, c, 1);
@@ -177,6 +178,21 @@ TEST_F(MemberRules, EdgeDistancesForCalculatedReinforcement) {
     m.shearLegLengths[1] = 250; // 250 is not above 150 + 200 - 50
     FitEdgeDistancesToEdgeReinforcement(m, c, 1);
     EXPECT_FLOAT_EQ(m.edgeDistanceC12, 200);
+}
+
+// Without edge C1,1 the bars have no opposite edge: c1,2 stays as entered, however long the leg
+// and whatever value the absent edge's distance still holds.
+TEST_F(MemberRules, CalculatedReinforcementWithoutEdgeC11KeepsC12) {
+    m.edgeReinforcementKind = 3;
+    m.edgeC11Present = 0;
+    m.edgeDistanceC11 = 150;
+    m.edgeDistanceC12 = 225;
+    m.shearLegLengths[1] = 360; // above 150 + 225 - 50 = 325
+    for (int commit = 0; commit < 3; ++commit)
+        FitEdgeDistancesToEdgeReinforcement(m, c, 1);
+    EXPECT_FLOAT_EQ(m.edgeDistanceC12, 225);
+    EXPECT_FLOAT_EQ(m.edgeDistanceC11, 150);
+    EXPECT_EQ(c.edgeText3.text, "");
 }
 
 TEST_F(MemberRules, EdgeDistancesForWeldedReinforcement) {

@@ -204,7 +204,9 @@ TEST_F(PlacementRules, SlidingRangeWithADisplacementRange) {
         const LoadSlidingRangeFit fit = ComputeLoadSlidingRange(m, c, 1, 0);
         EXPECT_FLOAT_EQ(m.slidingRangeStart[1], k.start);
         EXPECT_FLOAT_EQ(m.slidingRangeEnd[1], k.end);
-        EXPECT_FLOAT_EQ(m.displacementRangePerProfile[1], k.range);
+        EXPECT_FLOAT_EQ(k.x1 - m.slidingRangeStart[1], k.range); // the range scanned left of load 1
+        // the calculation's call scans the shortened range but keeps the entered one
+        EXPECT_FLOAT_EQ(m.displacementRangePerProfile[1], k.dx);
         EXPECT_EQ(fit.shortened, k.shortened);
         EXPECT_FLOAT_EQ(fit.reserve, k.reserve);
     }
@@ -231,9 +233,12 @@ TEST_F(PlacementRules, SlidingRangeOfArbitraryLoadsListedRightToLeft) {
     m.displacementRangeEnabled = 1;
     m.displacementRangePerProfile[1] = 250;
     ComputeLoadSlidingRange(m, c, 1, 0);
-    EXPECT_FLOAT_EQ(m.displacementRangePerProfile[1], 75);
+    EXPECT_FLOAT_EQ(m.displacementRangePerProfile[1], 250);
     EXPECT_FLOAT_EQ(m.slidingRangeStart[1], 225);
     EXPECT_FLOAT_EQ(m.slidingRangeEnd[1], 375);
+    // the panels' call stores the range that fits
+    ComputeLoadSlidingRange(m, c, 1, 1);
+    EXPECT_FLOAT_EQ(m.displacementRangePerProfile[1], 75);
 }
 
 TEST_F(PlacementRules, WriteBackReachesTheBracketPanels) {

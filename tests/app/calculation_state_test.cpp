@@ -1,0 +1,415 @@
+// A calculation depends on the input alone: what a calculation, a pick in the results window or a
+// fold opened afterwards leaves behind never changes the loads, ranges or edge distances typed.
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PanelTestSupport.h"
+#include "model/ProjectModel.h"
+#include "panels/Form_06_Randbewehrung.h"
+#include "panels/Form_07_Belastung.h"
+#include "panels/Form_Ergebnis.h"
+
+namespace {
+
+// Profiles by their place in the catalogue.
+constexpr int k49_30 = 4;
+constexpr int k54_33 = 5;
+
+struct QuietReport : ReportWindow {
+    void ClearDesignPageRemoved() override {}
+    ReportProductLines ProductLineTexts() override { return {"channel", "bolt", "hef"}; }
+    void ShowMaximisedModal(int32_t) override {}
+};
+
+struct StateFixture : PanelFixture {
+    QuietReport report;
+    StateFixture() { app->services().report = &report; }
+
+    TForm07_Belastung& loads() { return app->window<TForm07_Belastung>(); }
+    TForm06_Randbewehrung& edge() { return app->window<TForm06_Randbewehrung>(); }
+    TFormErgebnis& results() { return app->window<TFormErgebnis>(); }
+
+    // The list item whose text holds `part`, chosen as the user does.
+    void choose(ui::ComboBox& box, const std::string& part) {
+        const auto& items = box.items();
+        const auto it = std::find_if(items.begin(), items.end(),
+                                     [&](const std::string& s) { return s.find(part) != std::string::npos; });
+        ASSERT_NE(it, items.end()) << part;
+        box.selectByUser(static_cast<int>(it - items.begin()));
+    }
+    using PanelFixture::choose;
+    // Types a cell of the load grid and presses Return.
+    void typeCell(int col, int row, const std::string& text) {
+        ui::StringGrid& grid = loads().StrGrid;
+        grid.selectCell(col, row);
+        grid.editCellByUser(col, row, text);
+        grid.keyDown(ui::keyReturn);
+    }
+    // A row of the load grid typed from its first value column on (N, V_y, V_x, x).
+    void typeLoad(int row, const std::vector<std::string>& values) {
+        for (size_t i = 0; i < values.size(); ++i)
+            typeCell(static_cast<int>(i) + 1, row, values[i]);
+    }
+
+    // Calculate with the toolbar button. In the results window the row of the profile whose name
+    // holds `pick` is clicked (none: the proposal stays), then Weiter. False when a message box came
+    // instead of the results window.
+    bool calculate(const std::string& pick = {}) {
+        const size_t messages = host.messages.size();
+        bool shown = false;
+        host.modalAnswers.push_back([this, pick, &shown](ui::Form&) {
+            shown = true;
+            TFormErgebnis& w = results();
+            if (!pick.empty())
+                for (const auto& root : w.VST.roots())
+                    if (TFormErgebnis::record(*root).name.find(pick) != std::string::npos)
+                        w.VST.clickCell(*root, 0);
+            w.BitBtn_Weiter.click();
+            return ui::ModalResult::None;
+        });
+        main().SpBtn_CalcClick();
+        if (!shown) host.modalAnswers.clear();
+        EXPECT_EQ(shown, host.messages.size() == messages);
+        return shown;
+    }
+
+    // Channel of `length` with bolt M16 in C25/30, 200 thick, edge c1,1 = 100, the profile list on
+    // `profile` (a part of its name, "Alle" for all channels).
+    void channelAndConcrete(const std::string& profile, const std::string& length) {
+        main().categoryPanel(2).expand();
+        choose(channel().CB_Schienenprofil, "49/30");
+        choose(channel().CB_Lange, length);
+        choose(channel().CB_Durchmesser, "M16");
+        main().categoryPanel(3).expand();
+        choose(concrete().CB_Beton, "C25/30");
+        enter(concrete().E_BetonDicke, "200");
+        concrete().ChB_Randabstand4.click();
+        enter(concrete().E_Randabstand4, "100");
+        main().categoryPanel(2).expand();
+        choose(channel().CB_Schienenprofil, profile);
+    }
+    // Arbitrary loads typed into the grid, one row each, the second added with the add button.
+    void twoArbitraryLoads(const std::vector<std::string>& first, const std::vector<std::string>& second) {
+        main().categoryPanel(7).expand();
+        choose(loads().CB_Lasttyp, "beliebige");
+        typeLoad(1, first);
+        loads().BitBtn_Hinzufugen.click();
+        typeLoad(2, second);
+    }
+    // The displacement range ticked and typed.
+    void displacementRange(const std::string& dx) {
+        main().categoryPanel(7).expand();
+        loads().ChB_VerschibDef.click();
+        enter(loads().E_VerschibDef, dx);
+    }
+
+    // The load positions the user typed, as the model and the grid hold them.
+    struct Typed {
+        std::vector<float> gridLoadX;
+        std::vector<std::string> cells;
+        bool operator==(const Typed&) const = default;
+    };
+    Typed typed() {
+        Typed t;
+        for (int j = 1; j <= m().loadCount; ++j) {
+            t.gridLoadX.push_back(m().gridLoadX[static_cast<size_t>(j)]);
+            t.cells.push_back(loads().StrGrid.cell(4, j));
+        }
+        return t;
+    }
+    // The messages listed now, for a failure's text.
+    std::string messages() {
+        std::string all;
+        for (const std::string& line : main().LB_Feler_Meldungen.items())
+            all += line + "\n";
+        return all;
+    }
+
+    // The outcome of a calculation for profile p, compared bit for bit.
+    struct Outcome {
+        float utilisation, governingX, rangeStart, rangeEnd, travel, range, leg, c12;
+        int bolt;
+        bool operator==(const Outcome&) const = default;
+    };
+    Outcome outcome(int p) {
+        const ProjectModel& model = m();
+        const auto q = static_cast<size_t>(p);
+        return {model.results.utilisationPerProfile[q],
+                model.results.governingLoadX[q],
+                model.slidingRangeStart[q],
+                model.slidingRangeEnd[q],
+                model.loadTravelPerProfile[q],
+                model.displacementRangePerProfile[q],
+                model.shearLegLengths[q],
+                model.edgeDistanceC12,
+                model.boltSizePerProfile[p]};
+    }
+};
+
+std::ostream& operator<<(std::ostream& os, const StateFixture::Typed& t) {
+    for (size_t j = 0; j < t.gridLoadX.size(); ++j)
+        os << t.gridLoadX[j] << " (" << t.cells[j] << ") ";
+    return os;
+}
+
+std::ostream& operator<<(std::ostream& os, const StateFixture::Outcome& o) {
+    return os << "u " << o.utilisation << " x " << o.governingX << " range " << o.rangeStart << ".."
+              << o.rangeEnd << " travel " << o.travel << " dx " << o.range << " leg " << o.leg << " c12 "
+              << o.c12 << " bolt " << o.bolt;
+}
+
+} // namespace
+
+// ---- A calculation leaves the typed loads as they are -------------------------------------------
+
+// 49/30 on 300 mm, loads at 80 and 275 over all channels; 54/33 (end distance 35, so 275 lies
+// beyond 300 - 35 = 265) picked in the results window. Whichever fold is opened afterwards, the next
+// Calculate changes no typed position: the load at 275 stays 275 and, being outside 54/33's end
+// distances, is reported by the input checks, which refuse the calculation.
+TEST(CalculationState, CalculateAfterAPickLeavesTheTypedLoads) {
+    for (int fold = 1; fold <= 7; ++fold) {
+        SCOPED_TRACE("fold " + std::to_string(fold));
+        StateFixture f;
+        f.channelAndConcrete("Alle", "300");
+        f.twoArbitraryLoads({"8", "4", "0", "80"}, {"6", "2.5", "0", "275"});
+        const StateFixture::Typed before = f.typed();
+        ASSERT_EQ(before.gridLoadX, (std::vector<float>{80, 275}));
+        ASSERT_EQ(f.channel().CB_Schienenprofil.itemIndex(), 0);
+
+        ASSERT_TRUE(f.calculate("54/33")) << f.messages();
+        ASSERT_EQ(f.m().profileIndex, k54_33);
+        f.main().categoryPanel(fold).expand();
+        EXPECT_FALSE(f.calculate());
+        EXPECT_TRUE(f.listed(f.mainText("msgLoadsOutsideChannel"))) << "the checks report load 2";
+        EXPECT_TRUE(f.listed(f.mainText("msgLoadsOutsideChannelEnds")));
+        EXPECT_EQ(f.typed(), before);
+        EXPECT_FLOAT_EQ(f.m().loadX[2], 275);
+    }
+}
+
+// The commit of a grid cell clamps the position the user typed into it, and only that one.
+TEST(CalculationState, GridCommitClampsOnlyATypedPosition) {
+    StateFixture f;
+    f.channelAndConcrete("54/33", "300"); // end distance 35: positions 35..265
+    f.main().categoryPanel(7).expand();
+    f.choose(f.loads().CB_Lasttyp, "beliebige");
+    f.typeLoad(1, {"8", "4", "0", "300"});
+    EXPECT_FLOAT_EQ(f.m().gridLoadX[1], 265); // typed beyond the end distance: clamped
+    EXPECT_EQ(f.loads().StrGrid.cell(4, 1), "265");
+    f.typeCell(4, 1, "10");
+    EXPECT_FLOAT_EQ(f.m().gridLoadX[1], 35);
+
+    // 270 is typed on 49/30 (end distance 25: up to 275); on 54/33 it lies outside. Committing
+    // its N cell, or the position unchanged, leaves it as typed.
+    f.main().categoryPanel(2).expand();
+    f.choose(f.channel().CB_Schienenprofil, "49/30");
+    f.main().categoryPanel(7).expand();
+    f.typeCell(4, 1, "270");
+    EXPECT_FLOAT_EQ(f.m().gridLoadX[1], 270);
+    f.main().categoryPanel(2).expand();
+    f.choose(f.channel().CB_Schienenprofil, "54/33");
+    f.main().categoryPanel(7).expand();
+    f.typeCell(1, 1, "9");
+    EXPECT_FLOAT_EQ(f.m().loadNEdPerProfile[1][1], 9);
+    EXPECT_FLOAT_EQ(f.m().gridLoadX[1], 270);
+    f.typeCell(4, 1, "270");
+    EXPECT_FLOAT_EQ(f.m().gridLoadX[1], 270);
+    EXPECT_EQ(f.loads().StrGrid.cell(4, 1), "270");
+    EXPECT_TRUE(f.listed(f.mainText("msgLoadsOutsideChannelEnds")));
+}
+
+// ---- Repeated calculations give the same design -----------------------------------------------
+
+// 49/30, loads at 80 and 200, displacement range +-20 around them, the list on 49/30. The scan
+// always runs from 80 - 20 = 60 to 80 + 20 = 100 (both within 25 .. 300 - 25 - 120 = 155), the
+// stored range stays 20, and three Calculate -> Weiter give bit-identical results.
+TEST(CalculationState, RepeatedCalculateScansAroundTheTypedLoads) {
+    StateFixture f;
+    f.channelAndConcrete("49/30", "300");
+    f.twoArbitraryLoads({"8", "4", "0", "80"}, {"6", "2.5", "0", "200"});
+    f.displacementRange("20");
+    const StateFixture::Typed before = f.typed();
+    ASSERT_FLOAT_EQ(f.m().displacementRangePerProfile[k49_30], 20);
+
+    std::vector<StateFixture::Outcome> runs;
+    for (int run = 0; run < 3; ++run) {
+        ASSERT_TRUE(f.calculate()) << f.messages();
+        runs.push_back(f.outcome(k49_30));
+        EXPECT_EQ(f.typed(), before);
+        EXPECT_EQ(f.loads().E_VerschibDef.text(), "20");
+    }
+    EXPECT_FLOAT_EQ(runs[0].rangeStart, 60);
+    EXPECT_FLOAT_EQ(runs[0].rangeEnd, 100);
+    EXPECT_FLOAT_EQ(runs[0].travel, 20);
+    EXPECT_EQ(runs[1], runs[0]);
+    EXPECT_EQ(runs[2], runs[0]);
+}
+
+// A single load in the middle (150) with +-20: Calculate -> Weiter three times, the capacity table
+// after the first and after the third. The scan always runs 130..170, and both tables are the same.
+TEST(CalculationState, RepeatedCapacityTablesStartFromTheTypedLoad) {
+    StateFixture f;
+    f.channelAndConcrete("49/30", "300");
+    f.main().categoryPanel(7).expand();
+    f.typeLoad(1, {"8", "4", "0"});
+    f.displacementRange("20");
+    std::vector<StateFixture::Outcome> runs;
+    std::vector<decltype(f.m().capacity.tableUtilisations)> tables;
+    for (int run = 0; run < 3; ++run) {
+        ASSERT_TRUE(f.calculate()) << f.messages();
+        runs.push_back(f.outcome(k49_30));
+        if (run == 1) continue;
+        f.main().SpBtn_FRTabelleClick();
+        ASSERT_EQ(f.m().capacity.storedTableCount, 1);
+        tables.push_back(f.m().capacity.tableUtilisations);
+        EXPECT_FLOAT_EQ(f.m().displacementRangePerProfile[k49_30], 20);
+    }
+    EXPECT_FLOAT_EQ(runs[0].rangeStart, 130);
+    EXPECT_FLOAT_EQ(runs[0].rangeEnd, 170);
+    EXPECT_EQ(runs[1], runs[0]);
+    EXPECT_EQ(runs[2], runs[0]);
+    EXPECT_TRUE(tables[1] == tables[0]);
+}
+
+// CEN/TS with the calculated edge reinforcement (kind 3) and only edge C1,2: the leg the
+// calculation needs is shown, but neither it nor c1,2 grows from one calculation to the next.
+TEST(CalculationState, RepeatedCalculateWithCalculatedEdgeReinforcement) {
+    StateFixture f;
+    f.m().designRule = 0;
+    f.main().categoryPanel(2).expand();
+    f.choose(f.channel().CB_Schienenprofil, "54/33");
+    f.choose(f.channel().CB_Lange, "300");
+    f.main().categoryPanel(3).expand();
+    f.enter(f.concrete().E_BetonDicke, "300");
+    f.concrete().ChB_Randabstand3.click();
+    f.enter(f.concrete().E_Randabstand3, "225");
+    f.main().categoryPanel(6).expand();
+    f.choose(f.edge().CB_RandBewehrung, 3);
+    f.main().categoryPanel(7).expand();
+    f.typeLoad(1, {"10", "15", "0"});
+    std::vector<StateFixture::Outcome> runs;
+    for (int run = 0; run < 3; ++run) {
+        ASSERT_TRUE(f.calculate()) << f.messages();
+        runs.push_back(f.outcome(f.m().profileIndex));
+        EXPECT_EQ(f.edge().E_SchenkelLgQ.text(), std::to_string(static_cast<int>(runs.back().leg)));
+    }
+    EXPECT_FLOAT_EQ(runs[0].c12, 225);
+    EXPECT_EQ(runs[1], runs[0]);
+    EXPECT_EQ(runs[2], runs[0]);
+}
+
+// ---- Edge distances fitted to the calculated edge reinforcement ----------------------------------
+
+namespace {
+
+// TR 047, 54/33 on 300 mm, 300 thick, edge C1,2 only, kind 3 chosen first. Then the inputs in the
+// given order, and the leg length typed last.
+struct EdgeInput {
+    const char* name;
+    std::function<void(StateFixture&)> enter;
+};
+
+void edgePosition(StateFixture& f) {
+    f.main().categoryPanel(2).expand();
+    f.choose(f.channel().CB_Schienenprofil, "54/33");
+    f.choose(f.channel().CB_Lange, "300");
+    f.main().categoryPanel(3).expand();
+    f.enter(f.concrete().E_BetonDicke, "300");
+    f.enter(f.concrete().E_BetonDeckung, "25");
+    f.concrete().ChB_Randabstand3.click();
+    f.main().categoryPanel(6).expand();
+    f.choose(f.edge().CB_RandBewehrung, 3);
+}
+
+struct EdgeState {
+    float c12, c11, leg;
+    bool operator==(const EdgeState&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const EdgeState& s) {
+    return os << "c1,2 " << s.c12 << " c1,1 " << s.c11 << " leg " << s.leg;
+}
+EdgeState edgeState(StateFixture& f) {
+    return {f.m().edgeDistanceC12, f.m().edgeDistanceC11, f.m().shearLegLengths[k54_33]};
+}
+
+// Runs every order of `inputs`, each followed by the typed leg; returns the state of each order
+// and checks that committing any input again changes nothing.
+std::vector<EdgeState> everyOrder(std::vector<EdgeInput> inputs, const std::string& leg,
+                                  const std::vector<EdgeInput>& again) {
+    std::vector<int> order(inputs.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    std::vector<EdgeState> states;
+    do {
+        std::string names;
+        for (int i : order)
+            names += std::string(inputs[static_cast<size_t>(i)].name) + " ";
+        SCOPED_TRACE(names);
+        StateFixture f;
+        edgePosition(f);
+        for (int i : order)
+            inputs[static_cast<size_t>(i)].enter(f);
+        f.enter(f.edge().E_SchenkelLgQ, leg);
+        const EdgeState fitted = edgeState(f);
+        states.push_back(fitted);
+        for (const EdgeInput& input : again) {
+            SCOPED_TRACE(std::string("again: ") + input.name);
+            input.enter(f);
+            EXPECT_EQ(edgeState(f), fitted);
+        }
+    } while (std::next_permutation(order.begin(), order.end()));
+    return states;
+}
+
+const EdgeInput kDiameter16{"d16", [](StateFixture& f) { f.choose(f.edge().CB_DurchmesBug, "16"); }};
+const EdgeInput kHooked{"hooked", [](StateFixture& f) { f.choose(f.edge().CB_Bugelform2, 1); }};
+const EdgeInput kC12{"c12=225", [](StateFixture& f) { f.enter(f.concrete().E_Randabstand3, "225"); }};
+const EdgeInput kC11Ticked{"C1,1 ticked", [](StateFixture& f) {
+                               if (!f.concrete().ChB_Randabstand4.checked())
+                                   f.concrete().ChB_Randabstand4.click();
+                           }};
+const EdgeInput kC11Again{"c11 again", [](StateFixture& f) {
+                              f.enter(f.concrete().E_Randabstand4, f.concrete().E_Randabstand4.text());
+                          }};
+const EdgeInput kLegAgain{
+    "leg", [](StateFixture& f) { f.enter(f.edge().E_SchenkelLgQ, f.edge().E_SchenkelLgQ.text()); }};
+
+} // namespace
+
+// A list chosen again computes the leg afresh and drops a longer typed one (as any change of
+// those lists does), so after a typed 400 only the edits are committed again.
+
+// Without edge C1,1 the fit leaves c1,2 as typed, and the leg is k + c1,2 - cover: hooked d 16,
+// k = 7 x 16 = 112, leg = 112 + 225 - 25 = 312, whatever the order; a typed leg of 400 stays.
+TEST(CalculationState, EdgeFitWithoutC11IsAFunctionOfTheFinalInput) {
+    const std::vector<EdgeInput> inputs{kDiameter16, kHooked, kC12};
+    for (const EdgeState& s : everyOrder(inputs, "0", {kDiameter16, kHooked, kC12, kLegAgain}))
+        EXPECT_EQ(s, (EdgeState{225, 150, 312}));
+    for (const EdgeState& s : everyOrder(inputs, "400", {kC12, kLegAgain}))
+        EXPECT_EQ(s, (EdgeState{225, 150, 400}));
+    // The straight form: leg = 160 + 225 - 25 = 360, and repeated leg commits keep c1,2 at 225.
+    StateFixture f;
+    edgePosition(f);
+    kC12.enter(f);
+    kDiameter16.enter(f);
+    for (int commit = 0; commit < 3; ++commit) {
+        f.enter(f.edge().E_SchenkelLgQ, "0");
+        EXPECT_EQ(edgeState(f), (EdgeState{225, 150, 360}));
+    }
+}
+
+// With edge C1,1 ticked as one of the inputs, the leg runs from c1,1 (its stored 150): hooked d 16,
+// leg = 112 + 150 - 25 = 237, which fits within 150 + 225 - 2 x 25 = 325, so c1,2 stays 225 in
+// every order. A typed leg of 400 needs c1,2 = 2 x 25 + 400 - 150 = 300.
+TEST(CalculationState, EdgeFitWithC11IsAFunctionOfTheFinalInput) {
+    const std::vector<EdgeInput> inputs{kDiameter16, kHooked, kC12, kC11Ticked};
+    for (const EdgeState& s : everyOrder(inputs, "0", {kDiameter16, kHooked, kC12, kC11Again, kLegAgain}))
+        EXPECT_EQ(s, (EdgeState{225, 150, 237}));
+    for (const EdgeState& s : everyOrder(inputs, "400", {kC11Again, kLegAgain}))
+        EXPECT_EQ(s, (EdgeState{300, 150, 400}));
+}
