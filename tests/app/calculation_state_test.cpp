@@ -59,7 +59,7 @@ struct StateFixture : PanelFixture {
     // Calculate with the toolbar button. In the results window the row of the profile whose name
     // holds `pick` is clicked (none: the proposal stays), then Weiter. False when a message box came
     // instead of the results window.
-    bool calculate(const std::string& pick = {}) {
+    bool calculate(const std::string& pick = {}, bool fromHeader = false) {
         const size_t messages = host.messages.size();
         bool shown = false;
         host.modalAnswers.push_back([this, pick, &shown](ui::Form&) {
@@ -72,7 +72,10 @@ struct StateFixture : PanelFixture {
             w.BitBtn_Weiter.click();
             return ui::ModalResult::None;
         });
-        main().SpBtn_CalcClick();
+        if (fromHeader)
+            main().categoryPanel(8).expand();
+        else
+            main().SpBtn_CalcClick();
         if (!shown) host.modalAnswers.clear();
         EXPECT_EQ(shown, host.messages.size() == messages);
         return shown;
@@ -277,30 +280,36 @@ TEST(CalculationState, RepeatedCapacityTablesStartFromTheTypedLoad) {
 }
 
 // CEN/TS with the calculated edge reinforcement (kind 3) and only edge C1,2: the leg the
-// calculation needs is shown, but neither it nor c1,2 grows from one calculation to the next.
+// calculation needs is shown, but neither it nor c1,2 grows from one calculation to the next, also
+// when the results panel is opened by its header while an input fold is open (its edits are then
+// committed again before the calculation).
 TEST(CalculationState, RepeatedCalculateWithCalculatedEdgeReinforcement) {
-    StateFixture f;
-    f.m().designRule = 0;
-    f.main().categoryPanel(2).expand();
-    f.choose(f.channel().CB_Schienenprofil, "54/33");
-    f.choose(f.channel().CB_Lange, "300");
-    f.main().categoryPanel(3).expand();
-    f.enter(f.concrete().E_BetonDicke, "300");
-    f.concrete().ChB_Randabstand3.click();
-    f.enter(f.concrete().E_Randabstand3, "225");
-    f.main().categoryPanel(6).expand();
-    f.choose(f.edge().CB_RandBewehrung, 3);
-    f.main().categoryPanel(7).expand();
-    f.typeLoad(1, {"10", "15", "0"});
-    std::vector<StateFixture::Outcome> runs;
-    for (int run = 0; run < 3; ++run) {
-        ASSERT_TRUE(f.calculate()) << f.messages();
-        runs.push_back(f.outcome(f.m().profileIndex));
-        EXPECT_EQ(f.edge().E_SchenkelLgQ.text(), std::to_string(static_cast<int>(runs.back().leg)));
+    for (int fold : {0, 3, 6, 7}) {
+        SCOPED_TRACE(fold == 0 ? std::string("button") : "header with fold " + std::to_string(fold));
+        StateFixture f;
+        f.m().designRule = 0;
+        f.main().categoryPanel(2).expand();
+        f.choose(f.channel().CB_Schienenprofil, "54/33");
+        f.choose(f.channel().CB_Lange, "300");
+        f.main().categoryPanel(3).expand();
+        f.enter(f.concrete().E_BetonDicke, "300");
+        f.concrete().ChB_Randabstand3.click();
+        f.enter(f.concrete().E_Randabstand3, "225");
+        f.main().categoryPanel(6).expand();
+        f.choose(f.edge().CB_RandBewehrung, 3);
+        f.main().categoryPanel(7).expand();
+        f.typeLoad(1, {"10", "15", "0"});
+        std::vector<StateFixture::Outcome> runs;
+        for (int run = 0; run < 3; ++run) {
+            if (fold != 0) f.main().categoryPanel(fold).expand();
+            ASSERT_TRUE(f.calculate({}, fold != 0)) << f.messages();
+            runs.push_back(f.outcome(f.m().profileIndex));
+            EXPECT_EQ(f.edge().E_SchenkelLgQ.text(), std::to_string(static_cast<int>(runs.back().leg)));
+        }
+        EXPECT_FLOAT_EQ(runs[0].c12, 225);
+        EXPECT_EQ(runs[1], runs[0]);
+        EXPECT_EQ(runs[2], runs[0]);
     }
-    EXPECT_FLOAT_EQ(runs[0].c12, 225);
-    EXPECT_EQ(runs[1], runs[0]);
-    EXPECT_EQ(runs[2], runs[0]);
 }
 
 // ---- Edge distances fitted to the calculated edge reinforcement ----------------------------------
