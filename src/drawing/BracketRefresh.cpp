@@ -22,12 +22,7 @@ void LimitEdge(float& edge, int32_t& shortened) {
 // The drawing copy: real values saved for the labels, edges limited to 400 mm, the member to
 // the channel height + 400 + cover (at least 240).
 ViewInput DrawingCopy(const ProjectModel& m, const DrawingState& view) {
-    ViewInput d(m, view);
-    d.savedEdgeDistanceC21 = m.edgeDistanceC21;
-    d.savedEdgeDistanceC22 = m.edgeDistanceC22;
-    d.savedEdgeDistanceC12 = m.edgeDistanceC12;
-    d.savedEdgeDistanceC11 = m.edgeDistanceC11;
-    d.savedMemberThickness = m.memberThickness;
+    ViewInput d(m, view, RealLengthsOf(m));
     d.geometry.drawingEdgeDistanceLimit = kBracketEdgeDrawLimit;
     LimitEdge(d.edgeDistanceC11, d.edgeC11DrawnShortened);
     LimitEdge(d.edgeDistanceC12, d.edgeC12DrawnShortened);

@@ -87,18 +87,6 @@ void SizeWeldedRebar(ProjectModel& m) {
     if (m.edgeC11Present == 1) sizeFrom(m.edgeDistanceC11);
 }
 
-// The drawing's copy of the model and screen state, holding the real lengths beside those the
-// drawing may shorten, so that the labels show the real values and the shortening scales by them.
-ViewInput DrawingCopy(const ProjectModel& m, const DrawingState& view) {
-    ViewInput drawn(m, view);
-    drawn.savedEdgeDistanceC21 = m.edgeDistanceC21;
-    drawn.savedEdgeDistanceC22 = m.edgeDistanceC22;
-    drawn.savedEdgeDistanceC12 = m.edgeDistanceC12;
-    drawn.savedEdgeDistanceC11 = m.edgeDistanceC11;
-    drawn.savedMemberThickness = m.memberThickness;
-    return drawn;
-}
-
 // Shortens large edge distances, the thickness and the shear leg of the selected profile to what
 // the drawing shows, on the drawing's copy of the model; the reinforcement values come from the
 // shortened edges and set the thickness limit.
@@ -275,8 +263,9 @@ void LayOutAndDraw(ViewInput& m, ChannelViewsTarget& views) {
 } // namespace
 
 float MaxZoomedViewScale(const ProjectModel& m, const DrawingState& view) {
-    // The extents as the refresh draws them: large distances and the thickness shortened.
-    ViewInput drawn = DrawingCopy(m, view);
+    // The extents as the refresh draws them: large distances and the thickness shortened, scaled by
+    // their real lengths.
+    ViewInput drawn(m, view, RealLengthsOf(m));
     ShortenForDrawing(drawn, ProfileSlot(m.profileIndex));
     const ViewExtents e = ViewExtentsOf(drawn);
     // The zoomed panel is (a s + b) wide and (c s + d) high (the sizes the refresh gives it).
@@ -315,7 +304,7 @@ InputFindings RefreshChannelViews(ProjectModel& m, DrawingState& view, RefreshPr
 
     // The drawing works on its own copy, which keeps the real values for the labels of what it
     // draws shortened.
-    ViewInput drawn = DrawingCopy(m, view);
+    ViewInput drawn(m, view, RealLengthsOf(m));
     ShortenForDrawing(drawn, p);
     // A count beyond any real channel (a damaged file's) would have the views draw without end: they
     // draw the first kMostAnchorsDrawn anchors. The checks refuse such a channel.

@@ -23,6 +23,17 @@ struct DrawnLengths {
     bool operator==(const DrawnLengths&) const = default;
 };
 
+// The lengths of a copy of `project` that shortens nothing yet: its own, none flagged.
+inline DrawnLengths RealLengthsOf(const ProjectModel& project) {
+    DrawnLengths lengths;
+    lengths.savedEdgeDistanceC11 = project.edgeDistanceC11;
+    lengths.savedEdgeDistanceC12 = project.edgeDistanceC12;
+    lengths.savedEdgeDistanceC21 = project.edgeDistanceC21;
+    lengths.savedEdgeDistanceC22 = project.edgeDistanceC22;
+    lengths.savedMemberThickness = project.memberThickness;
+    return lengths;
+}
+
 // What the 2D views and the report sketches draw from: a value copy of the project in which large
 // edge distances and the member thickness may be shortened, with their real lengths beside, and a
 // copy of the screen's drawing state the views lay out with and leave their labels in. The project

@@ -46,11 +46,7 @@ float sketchTopOffsetFor(float spare) {
 void ShortenForDrawing(ViewInput& m) {
     if (m.profileIndex < 1 || m.profileIndex > 10) throw std::out_of_range("profile index outside 1..10");
     const auto p = static_cast<size_t>(m.profileIndex);
-    m.savedEdgeDistanceC21 = m.edgeDistanceC21;
-    m.savedEdgeDistanceC22 = m.edgeDistanceC22;
-    m.savedEdgeDistanceC12 = m.edgeDistanceC12;
-    m.savedEdgeDistanceC11 = m.edgeDistanceC11;
-    m.savedMemberThickness = m.memberThickness;
+    static_cast<DrawnLengths&>(m) = RealLengthsOf(m);
     m.geometry.drawingEdgeDistanceLimit = kDrawnEdgeDistanceLimit;
     shorten(m.edgeDistanceC11, m.edgeC11DrawnShortened);
     shorten(m.edgeDistanceC12, m.edgeC12DrawnShortened);
