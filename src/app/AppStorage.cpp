@@ -143,6 +143,7 @@ void AppStorage::InsertStartupRow(StartupRow row) {
     if (row == StartupRow::Options && startupRows_) {
         startupRows_->commit();
         startupRows_.reset();
+        data_->WatchWorkingCopyForChanges();
     }
 }
 

@@ -8,6 +8,10 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "model/ProjectModel.h"
@@ -77,22 +81,68 @@ void settleJournalOf(const std::string& file) {
     fs::remove(journal, ec);
 }
 
-bool endsWith(const std::string& s, std::string_view end) {
-    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+// The temporary file (and its journal) that a write of target left when it was interrupted.
+void removeSavingLeftoversOf(const std::string& target) {
+    std::error_code ec;
+    fs::remove(target + "-saving-journal", ec);
+    fs::remove(target + "-saving", ec);
 }
 
-// The temporary files of writes that were interrupted (a project or working copy being written
-// beside its target, and their journals) in a folder.
-void removeSavingLeftovers(const std::string& folder) {
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(folder.empty() ? "." : folder, ec)) {
-        const std::string name = e.path().filename().string();
-        for (const char* end : {".qor-saving", ".qor-saving-journal", ".qor1-saving", ".qor1-saving-journal"})
-            if (endsWith(name, end)) {
-                std::error_code removed;
-                if (e.is_regular_file(removed)) fs::remove(e.path(), removed);
-            }
+constexpr int kHeldElsewhere = -1;
+constexpr int kNoFile = -2;
+
+// An exclusive flock on an existing plain file: its descriptor, kHeldElsewhere while another
+// program holds it, kNoFile when it cannot be opened.
+int lockFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return kNoFile;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return kNoFile;
     }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return kHeldElsewhere;
+    }
+    return fd;
+}
+
+// A descriptor closed at the end of its scope.
+struct ClosedAtEnd {
+    int fd;
+    ~ClosedAtEnd() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// The working copy names of a project name: "<name>.qor1", then "<name>-<n>.qor1".
+std::string workingCopyName(const std::string& name, int n) {
+    return n == 1 ? name + storage::kWorkingCopyExtension
+                  : name + "-" + std::to_string(n) + storage::kWorkingCopyExtension;
+}
+
+// The working copies in a folder, by those names.
+std::vector<std::string> workingCopiesIn(const std::string& folder, const std::string& name) {
+    std::vector<std::string> found;
+    std::error_code ec;
+    const std::string extension = storage::kWorkingCopyExtension;
+    for (const auto& e : fs::directory_iterator(folder.empty() ? "." : folder, ec)) {
+        const std::string file = e.path().filename().string();
+        if (file.size() <= name.size() + extension.size() || file.rfind(name, 0) != 0 ||
+            file.compare(file.size() - extension.size(), extension.size(), extension) != 0)
+            continue;
+        const std::string middle = file.substr(name.size(), file.size() - name.size() - extension.size());
+        if (!middle.empty() && (middle[0] != '-' || middle.size() < 2 ||
+                                middle.find_first_not_of("0123456789", 1) != std::string::npos))
+            continue;
+        found.push_back(folder + file);
+    }
+    if (std::error_code e; fs::exists(folder + name + extension, e))
+        found.push_back(folder + name + extension);
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
 }
 
 std::string timeStamp() {
@@ -138,8 +188,9 @@ public:
     }
     db::Database& db() { return db_; }
     // Checks, syncs and renames the file over the target. A journal of the file it replaces is
-    // settled first; the folder is synced after the rename.
-    void commit() {
+    // settled first; the folder is synced after the rename. With lock, the file is locked (flock)
+    // before it takes the target's name, and the descriptor that holds the lock is returned.
+    int commit(bool lock = false) {
         if (!db_.integrityOk()) throw db::Error("the new file " + temp_ + " failed its check");
         for (const storage::TableDef& t : storage::tablesOf(storage::TableKind::Base))
             if (!db_.hasTable(t.name)) throw db::Error(std::string("the new file lacks the table ") + t.name);
@@ -148,12 +199,15 @@ public:
         storage::crashPoint("synced");
         settleJournalOf(target_);
         storage::crashPoint("journal settled");
+        ClosedAtEnd held{lock ? lockFile(temp_) : -1};
+        if (lock && held.fd < 0) throw db::Error("cannot lock " + temp_);
         std::error_code ec;
         fs::rename(temp_, target_, ec);
         if (ec) throw db::Error("cannot write " + target_ + ": " + ec.message());
         db::syncFolderOf(target_);
         done_ = true;
         storage::crashPoint("renamed");
+        return std::exchange(held.fd, -1);
     }
     void abort() {
         if (done_) return;
@@ -187,7 +241,9 @@ TDataModule1::TDataModule1(Parts p)
     : model_(p.model), texts_(p.texts), host_(p.host), tree_(p.tree), projectData_(p.projectData),
       steps_(p.steps) {}
 
-TDataModule1::~TDataModule1() = default;
+TDataModule1::~TDataModule1() {
+    releaseWorkingCopy();
+}
 
 db::Database& TDataModule1::live() {
     if (!live_.isOpen())
@@ -237,12 +293,29 @@ std::optional<std::string> TDataModule1::askFile(bool save, const std::string& t
 
 std::optional<std::string> TDataModule1::RecoverWorkingCopy() {
     unreadableWorkingCopy_.reset();
-    removeSavingLeftovers(model_.settings.projectFolder);
-    const std::string path =
-        model_.settings.projectFolder + model_.session.defaultProjectName + storage::kWorkingCopyExtension;
+    // at a start this program holds no copy yet: one it held before is a leftover like any other
+    releaseWorkingCopy();
+    std::optional<std::string> recovered;
+    for (const std::string& copy :
+         workingCopiesIn(model_.settings.projectFolder, model_.session.defaultProjectName))
+        if (auto target = recoverWorkingCopy(copy)) recovered = std::move(target);
+    return recovered;
+}
+
+std::optional<std::string> TDataModule1::recoverWorkingCopy(const std::string& path) {
+    // A copy that another running program holds is its live database.
+    const ClosedAtEnd lock{lockFile(path)};
+    if (lock.fd < 0) return std::nullopt;
     std::error_code ec;
-    if (!fs::exists(path, ec)) {
-        fs::remove(path + "-journal", ec);
+    const std::string mark = editedMarkOf(path);
+    const auto removeCopy = [&] {
+        std::error_code e;
+        fs::remove(path, e);
+        fs::remove(path + "-journal", e);
+        fs::remove(mark, e);
+    };
+    if (!fs::exists(mark, ec)) {
+        removeCopy(); // nothing entered: replaced like any old copy
         return std::nullopt;
     }
     // The copy is checked on a copy of it and its journal, so that a copy that cannot be read is
@@ -271,7 +344,8 @@ std::optional<std::string> TDataModule1::RecoverWorkingCopy() {
     };
     if (readable && !positions) {
         removeCheck();
-        return std::nullopt; // nothing entered yet: replaced like any old copy
+        removeCopy();
+        return std::nullopt;
     }
     if (!readable) {
         removeCheck();
@@ -283,6 +357,7 @@ std::optional<std::string> TDataModule1::RecoverWorkingCopy() {
         std::error_code journal;
         if (fs::exists(path + "-journal", journal)) fs::rename(path + "-journal", kept + "-journal", journal);
         db::syncFolderOf(kept);
+        fs::remove(mark, journal);
         unreadableWorkingCopy_ = kept;
         return std::nullopt;
     }
@@ -294,42 +369,84 @@ std::optional<std::string> TDataModule1::RecoverWorkingCopy() {
         return std::nullopt;
     }
     db::syncFolderOf(target);
-    fs::remove(path + "-journal", ec);
-    fs::remove(path, ec);
-    // Keep the newest five.
-    std::vector<fs::path> kept;
-    for (const auto& e : fs::directory_iterator(model_.settings.projectFolder, ec)) {
-        const std::string name = e.path().filename().string();
-        if (e.is_regular_file() && name.rfind("Recovered-", 0) == 0 && e.path().extension() == ".qor")
-            kept.push_back(e.path());
-    }
-    std::sort(kept.begin(), kept.end(), [](const fs::path& a, const fs::path& b) {
-        std::error_code e1, e2;
-        return fs::last_write_time(a, e1) > fs::last_write_time(b, e2);
-    });
-    for (std::size_t i = 5; i < kept.size(); ++i)
-        fs::remove(kept[i], ec);
+    removeCopy();
     return target;
 }
 
 bool TDataModule1::CreateWorkingDatabase() {
     steps_.setCaption(model_.session.windowTitle + model_.settings.projectFolder +
                       model_.session.defaultProjectName + storage::kProjectExtension);
-    workingCopyPath_ =
-        model_.settings.projectFolder + model_.session.defaultProjectName + storage::kWorkingCopyExtension;
     live_.close();
     liveDatabaseFile.clear();
+    releaseWorkingCopy();
+    // The first name that no other running program holds.
+    for (int n = 1;; ++n) {
+        workingCopyPath_ =
+            model_.settings.projectFolder + workingCopyName(model_.session.defaultProjectName, n);
+        const ClosedAtEnd lock{lockFile(workingCopyPath_)};
+        if (lock.fd != kHeldElsewhere) break;
+    }
     try {
+        std::error_code ec;
+        fs::remove(editedMarkOf(workingCopyPath_), ec);
         PendingFile f(workingCopyPath_);
         f.create(nullptr);
         createBaseTables(f.db());
-        f.commit();
+        workingCopyLock_ = f.commit(true);
         makeLive(workingCopyPath_);
         return true;
     } catch (const std::exception& e) {
         host_.showMessage(std::string("Err: ") + e.what());
         return false;
     }
+}
+
+void TDataModule1::WatchWorkingCopyForChanges() {
+    if (!live_.isOpen() || liveDatabaseFile != workingCopyPath_) return;
+    untouchedDigest_ = contentDigest(live_);
+    live_.setCommitCheck([this](db::Database& d) { noteWorkingCopyCommit(d); });
+}
+
+// Every table's definition and rows, as one text's hash.
+std::string TDataModule1::contentDigest(db::Database& d) {
+    std::string all;
+    for (const db::Row& t :
+         d.query("SELECT name, sql FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
+                 "ORDER BY name")) {
+        all += t.text("sql");
+        all += '\x1e';
+        for (const db::Row& r : d.query(
+                 Sql::composed("SELECT * FROM " + db::quoteIdentifier(t.text("name")) + " ORDER BY rowid"))) {
+            for (const std::string& c : r.columns()) {
+                const db::Value& v = r.value(c);
+                all += static_cast<char>('0' + v.index());
+                if (!r.isNull(c)) all += r.text(c);
+                all += '\x1f';
+            }
+            all += '\x1e';
+        }
+    }
+    return std::to_string(std::hash<std::string>{}(all)) + ":" + std::to_string(all.size());
+}
+
+// The first commit that leaves the working copy other than the start-up made it marks the copy as
+// holding the user's work: a side file, written and synced before the commit, so that a copy whose
+// work reached the disk always carries its mark.
+void TDataModule1::noteWorkingCopyCommit(db::Database& d) {
+    if (contentDigest(d) == untouchedDigest_) return;
+    const std::string mark = editedMarkOf(d.path());
+    const int fd = ::open(mark.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+        db::syncFolderOf(mark);
+    }
+    d.setCommitCheck({});
+}
+
+void TDataModule1::releaseWorkingCopy() {
+    if (workingCopyLock_ >= 0) ::close(workingCopyLock_);
+    workingCopyLock_ = -1;
 }
 
 void TDataModule1::createBaseTables(db::Database& d) {
@@ -349,6 +466,7 @@ void TDataModule1::InsertStartupRows() {
     insertRowsInto(d, "Menu_Options");
     tx.commit();
     tree_.storedPositionKey = tree_.currentName();
+    WatchWorkingCopyForChanges();
 }
 
 // One row set of the current position, in the order of New.
@@ -430,7 +548,6 @@ bool TDataModule1::NewProject() {
         return false;
     }
     --suppressStores_;
-    removeSavingLeftovers(folderOf(*path));
     model_.session.projectFilePath = *path;
     model_.settings.projectFolder = folderOf(*path);
     steps_.setCaption(model_.session.windowTitle + *path);
@@ -520,6 +637,10 @@ db::Database TDataModule1::openProjectDatabase(const std::string& path) const {
         }
         return d;
     } catch (const db::Error& e) {
+        // A read-only file with a journal: a write cut off by a crash, which only a writer can
+        // roll back.
+        if (problemOf(e) == FileProblem::ReadOnly && !writable(path) && fs::exists(path + "-journal", ec))
+            throw fileError(FileProblem::ReadOnlyUnfinished, path);
         throw fileError(e, path);
     }
 }
@@ -637,7 +758,6 @@ bool TDataModule1::saveAsChosenFile(const std::string& titleKey) {
     } catch (const db::Error& e) {
         throw fileError(e, *path);
     }
-    removeSavingLeftovers(folderOf(*path));
     const bool wasWorkingCopy = liveDatabaseFile == workingCopyPath_;
     makeLive(*path);
     model_.session.projectFilePath = *path;
@@ -653,7 +773,8 @@ bool TDataModule1::SaveProject() {
     live();
     if (live_.isReadOnly()) return offerSaveAs(true);
     StoreCurrentPosition();
-    removeSavingLeftovers(folderOf(liveDatabaseFile));
+    // what an interrupted Save as onto this file left
+    removeSavingLeftoversOf(liveDatabaseFile);
     return true;
 }
 
@@ -726,13 +847,17 @@ bool TDataModule1::CloseProject() {
 }
 
 void TDataModule1::DeleteWorkingCopies() {
-    if (workingCopyPath_.empty()) return;
+    // Only while this program holds it: once released, the name may be another program's copy.
+    if (workingCopyPath_.empty() || workingCopyLock_ < 0) return;
     if (liveDatabaseFile == workingCopyPath_) {
         live_.close();
         liveDatabaseFile.clear();
     }
     std::error_code ec;
     fs::remove(workingCopyPath_, ec);
+    fs::remove(workingCopyPath_ + "-journal", ec);
+    fs::remove(editedMarkOf(workingCopyPath_), ec);
+    releaseWorkingCopy();
 }
 
 // ---------------------------------------------------------------- Menu01_Position

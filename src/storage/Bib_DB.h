@@ -44,20 +44,28 @@ public:
     bool hasLiveDatabase() const { return live_.isOpen(); }
     // The live database; none is an error that names it.
     db::Database& live();
-    // The working copy: projectFolder (as at start-up) + defaultProjectName + ".qor1".
+    // The working copy: projectFolder (as at start-up) + defaultProjectName + ".qor1", or
+    // defaultProjectName + "-<n>.qor1" while another program holds that one. The program holds
+    // its working copy locked (flock) as long as it lives.
     const std::string& workingCopyPath() const { return workingCopyPath_; }
+    // The side file that marks a working copy as holding the user's work: "<copy>-edited".
+    static std::string editedMarkOf(const std::string& workingCopy) { return workingCopy + "-edited"; }
 
     // ---- whole-project operations ----
     // Start-up: a new empty working copy with the base tables becomes live. A failure shows
     // "Err: " and the message and leaves no live database; returns whether it worked.
     bool CreateWorkingDatabase();
     // Start-up, before CreateWorkingDatabase: a working copy left by a run that did not end
-    // normally and that holds positions is moved aside as "Recovered-<date-time>.qor" in the
-    // projects folder (the newest five kept); a journal left by a store that was cut off is
-    // rolled back first. Returns the new path. A copy that cannot be read is kept as
-    // "Unreadable-<date-time>.qor1" (see unreadableWorkingCopy). Leftovers of interrupted saves in
-    // the projects folder are removed.
+    // normally and that holds the user's work (its edited mark) is moved aside as
+    // "Recovered-<date-time>.qor" in the projects folder; a journal left by a store that was cut
+    // off is rolled back first. Returns the new path (the last, when several were left). A copy
+    // that cannot be read is kept as "Unreadable-<date-time>.qor1" (see unreadableWorkingCopy). A
+    // copy without the mark is removed; a copy another running program holds is left alone. No
+    // other file is removed.
     std::optional<std::string> RecoverWorkingCopy();
+    // From now on, the first store that changes the working copy's content marks it as holding
+    // the user's work (called once the start-up rows are written).
+    void WatchWorkingCopyForChanges();
     // Where the last RecoverWorkingCopy kept a working copy that it could not read.
     const std::optional<std::string>& unreadableWorkingCopy() const { return unreadableWorkingCopy_; }
     // The rows of the first position, in start-up order (after the panels' set-up).
@@ -78,7 +86,7 @@ public:
     void StoreCurrentPosition();
     // End of the program: the save question. Returns whether the program may end.
     bool CloseProject();
-    // Deletes the working copy (this program's, by its exact path).
+    // Deletes the working copy (this program's, by its exact path) and its mark.
     void DeleteWorkingCopies();
     // The file check of Open: a database (a journal left by a cut-off write rolled back), our
     // application id (or none), a layout version this program reads, intact, the base tables.
@@ -202,8 +210,18 @@ private:
     TForm01_Projektverwaltung& tree_;
     TForm01_Projektdaten& projectData_;
     ProjectStorageSteps& steps_;
+    // The working copy's content digest as the start-up left it, and the check of each commit
+    // against it until the copy is marked as edited.
+    std::optional<std::string> recoverWorkingCopy(const std::string& path);
+    std::string contentDigest(db::Database& d);
+    void noteWorkingCopyCommit(db::Database& d);
+    void releaseWorkingCopy();
+
     db::Database live_;
     std::string workingCopyPath_;
+    // The flock on the working copy (an open descriptor of it); -1: none.
+    int workingCopyLock_ = -1;
+    std::string untouchedDigest_;
     std::string openDialogFileName_;
     std::map<std::string, TableBinding*> bindings_;
     int suppressStores_ = 0;

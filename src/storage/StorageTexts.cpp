@@ -65,6 +65,8 @@ const char* keyOf(FileProblem problem) {
         return "msgLockedFile";
     case FileProblem::ReadOnly:
         return "msgReadOnlyFile";
+    case FileProblem::ReadOnlyUnfinished:
+        return "msgReadOnlyUnfinished";
     case FileProblem::DiskFull:
         return "msgDiskFull";
     case FileProblem::Other:

@@ -19,7 +19,19 @@ void attachPositionDialogTexts(TextStore& store, TForm01_PositionHinzufugen& add
 namespace storage {
 
 // Why a project file cannot be opened or written.
-enum class FileProblem { Missing, NotProjectFile, Damaged, NewerVersion, Locked, ReadOnly, DiskFull, Other };
+// ReadOnlyUnfinished: a read-only file that a write cut off by a crash left unfinished (its journal
+// beside it), which cannot be read until the journal is rolled back into it.
+enum class FileProblem {
+    Missing,
+    NotProjectFile,
+    Damaged,
+    NewerVersion,
+    Locked,
+    ReadOnly,
+    ReadOnlyUnfinished,
+    DiskFull,
+    Other
+};
 
 // Where a damaged file is damaged: the position, the table, the column and what it holds (each
 // empty when it does not apply).

@@ -2,6 +2,9 @@
 // and the project open before stays live. A read-only project opens, and the first store offers
 // Save as.
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <functional>
 
 #include "StorageFixture.h"
@@ -245,6 +248,40 @@ TEST_F(BadFileTest, AReadOnlyProjectOpensAndTheFirstStoreOffersSaveAs) {
         EXPECT_EQ(host.messages.size(), 2u);
     });
     EXPECT_EQ(bytes(project), before);
+}
+
+// A read-only file that a crash left in the middle of a write (its journal beside it) cannot be
+// read until a writer rolls the journal back: the refusal says so, and the file stays as it is.
+TEST_F(BadFileTest, AReadOnlyFileLeftUnfinishedByACrashIsRefusedWithThatReason) {
+    startWithSavedProject();
+    fs::create_directories(dir / "ro");
+    const std::string project = (dir / "ro" / "project.qor").string();
+    fs::copy_file(path("good.qor"), project);
+    // Another program's store, its pages already in the file, ends with its process.
+    if (const pid_t child = fork(); child == 0) {
+        db::Database d(project, db::OpenMode::ReadWrite);
+        d.query("PRAGMA cache_size=1");
+        d.execute("BEGIN IMMEDIATE");
+        d.execute("UPDATE Menu01_Projektverwaltung SET BuroFirma = :t", {{"t", std::string(60000, 'w')}});
+        _exit(0);
+    } else {
+        int status = 0;
+        waitpid(child, &status, 0);
+    }
+    ASSERT_TRUE(fs::exists(project + "-journal"));
+    fs::permissions(project, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir / "ro", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                    fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const std::string before = bytes(project);
+    asUnprivilegedUser([&] {
+        EXPECT_EQ(openMessage(project), "The project file " + project +
+                                            " is read-only and was left unfinished by a program run that was "
+                                            "cut off. It can be opened only once it may be written again.");
+        EXPECT_EQ(model.session.projectFilePath, path("good.qor"));
+    });
+    EXPECT_EQ(bytes(project), before);
+    EXPECT_TRUE(fs::exists(project + "-journal"));
+    fs::permissions(dir / "ro", fs::perms::owner_all);
 }
 
 } // namespace

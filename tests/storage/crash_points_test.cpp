@@ -37,6 +37,15 @@ std::string stateOf(const std::string& file) {
     return s;
 }
 
+// What a write of the file leaves when it is cut off: its journal, its temporary file and that
+// file's journal; the ones still there.
+std::vector<std::string> leftoversOf(const std::string& file) {
+    std::vector<std::string> found;
+    for (const std::string& name : {file + "-journal", file + "-saving", file + "-saving-journal"})
+        if (fs::exists(name)) found.push_back(name);
+    return found;
+}
+
 // Files left beside the projects that must not stay: journals and temporary files of writes.
 std::vector<std::string> leftovers(const fs::path& folder) {
     std::vector<std::string> found;
@@ -139,7 +148,8 @@ protected:
     void TearDown() override { fs::remove_all(folder); }
     std::string file(const char* name) const { return (folder / name).string(); }
 
-    // The file opens in the program; its state is returned. A Save then leaves nothing behind.
+    // The file opens in the program; its state is returned. A Save then leaves nothing of the
+    // file's own writes behind (another file's leftovers are not its to remove).
     std::string openedState(const std::string& path) {
         Program p(folder, {path});
         EXPECT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.front();
@@ -147,7 +157,7 @@ protected:
         const std::string state = stateOf(path);
         p.click("SpBtn_Save");
         EXPECT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.back();
-        EXPECT_EQ(leftovers(folder), std::vector<std::string>{});
+        EXPECT_EQ(leftoversOf(path), std::vector<std::string>{});
         return state;
     }
 

@@ -145,6 +145,7 @@ TEST_F(ProgramOpenTest, AWorkingCopyThatCannotBeReadIsKeptAsItIsAndNamed) {
     const std::string garbage(8192, '\x5a');
     std::ofstream(working, std::ios::binary) << garbage;
     std::ofstream(working.string() + "-journal", std::ios::binary) << "a journal";
+    std::ofstream(working.string() + "-edited"); // it held the user's work
     Program p(folder);
     fs::path kept;
     for (const auto& e : fs::directory_iterator(folder / "Projects"))

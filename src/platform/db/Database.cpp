@@ -173,7 +173,8 @@ Database::~Database() {
 
 Database::Database(Database&& other) noexcept
     : db_(std::exchange(other.db_, nullptr)), path_(std::move(other.path_)),
-      emptyColumns_(std::move(other.emptyColumns_)), writeHook_(std::move(other.writeHook_)) {}
+      emptyColumns_(std::move(other.emptyColumns_)), writeHook_(std::move(other.writeHook_)),
+      commitCheck_(std::move(other.commitCheck_)) {}
 
 Database& Database::operator=(Database&& other) noexcept {
     if (this != &other) {
@@ -182,6 +183,7 @@ Database& Database::operator=(Database&& other) noexcept {
         path_ = std::move(other.path_);
         emptyColumns_ = std::move(other.emptyColumns_);
         writeHook_ = std::move(other.writeHook_);
+        commitCheck_ = std::move(other.commitCheck_);
     }
     return *this;
 }
@@ -189,6 +191,7 @@ Database& Database::operator=(Database&& other) noexcept {
 void Database::close() {
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
+    commitCheck_ = nullptr;
 }
 
 void Database::fail(const std::string& what) const {
@@ -239,9 +242,39 @@ bool isTransactionControl(const std::string& sql) {
 }
 } // namespace
 
+void Database::runCommitCheck() {
+    if (!commitCheck_ || checking_) return;
+    checking_ = true;
+    try {
+        const auto check = commitCheck_; // the check may drop itself
+        check(*this);
+    } catch (...) {
+        checking_ = false;
+        throw;
+    }
+    checking_ = false;
+}
+
 int Database::execute(const Sql& sql, const Params& params) {
     StmtGuard g{prepare(sql, params)};
     if (!g.s) return 0;
+    if (commitCheck_ && !checking_) {
+        const std::string& text = sql.text();
+        if (inTransaction() && (text.rfind("COMMIT", 0) == 0 || text.rfind("END", 0) == 0)) {
+            runCommitCheck();
+        } else if (!inTransaction() && !sqlite3_stmt_readonly(g.s) && !isTransactionControl(text)) {
+            // a write of its own: in a transaction, so that the check runs before its commit
+            Transaction own(*this);
+            int rc;
+            while ((rc = sqlite3_step(g.s)) == SQLITE_ROW) {
+            }
+            if (rc != SQLITE_DONE) fail("statement failed (" + text + ")");
+            const int changed = sqlite3_changes(db_);
+            if (writeHook_) writeHook_();
+            own.commit();
+            return changed;
+        }
+    }
     int rc;
     while ((rc = sqlite3_step(g.s)) == SQLITE_ROW) {
     }

@@ -135,6 +135,11 @@ public:
     // Called after every statement that may have written (not after reads); a test stops the
     // process there. Empty: none.
     void setWriteHook(std::function<void()> hook) { writeHook_ = std::move(hook); }
+    // Called before every change becomes durable: before the COMMIT of a transaction, and for a
+    // write outside a transaction, which then runs in one of its own, before its commit. The
+    // check reads the database (passed to it) as the commit will leave it. Empty: none; close()
+    // drops it.
+    void setCommitCheck(std::function<void(Database&)> check) { commitCheck_ = std::move(check); }
 
 private:
     sqlite3_stmt* prepare(const Sql& sql, const Params& params);
@@ -144,6 +149,9 @@ private:
     // Column names of the last query, for the empty row of a query without result.
     std::shared_ptr<const std::vector<std::string>> emptyColumns_;
     std::function<void()> writeHook_;
+    std::function<void(Database&)> commitCheck_;
+    bool checking_ = false;
+    void runCommitCheck();
 };
 
 // BEGIN IMMEDIATE on construction, ROLLBACK on destruction unless commit() ran.
