@@ -65,8 +65,8 @@ void BM_DxfExportToFile(benchmark::State& state) {
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "position.dxf").string();
     for (auto _ : state) {
-        const std::string error = drawing::ExportDxf(m, m.viewMarginLeft, path, folder.string() + "/");
-        if (!error.empty()) state.SkipWithError(error.c_str());
+        if (const auto reason = drawing::ExportDxf(m, m.viewMarginLeft, path, folder.string() + "/"))
+            state.SkipWithError(("not written: " + *reason).c_str());
     }
     std::filesystem::remove_all(folder);
 }

@@ -832,8 +832,9 @@ void TForm00_Haupt::SpBtn_InfoClick() {
 
 void TForm00_Haupt::SpBtn_DxfClick() {
     ui::runGuarded(host(), [this] {
-        drawing::ExportDxfWithDialog(app_.model(), drawingState_.viewMarginLeft, host(),
-                                     app_.programFolder());
+        drawing::ExportDxfWithDialog(app_.model(), drawingState_.viewMarginLeft, host(), app_.programFolder(),
+                                     {app_.texts().text(kMainWindow, "msgDxfNotWritten"),
+                                      app_.texts().text(kMainWindow, "msgExportDetails")});
     });
 }
 

@@ -186,6 +186,12 @@ std::string TFormUpdate::transferFailureText(const std::string& fileName,
         break;
     case TransferError::TooLarge:
         cause = replaceAll(text("causeTooLarge"), "%1", std::to_string(r.limit));
+        if (r.announced >= 0)
+            cause += replaceAll(text("causeAnnouncedSize"), "%1", std::to_string(r.announced));
+        break;
+    case TransferError::Incomplete:
+        cause = replaceAll(replaceAll(text("causeIncomplete"), "%1", std::to_string(r.received)), "%2",
+                           std::to_string(r.announced));
         break;
     default:
         cause = text("causeOther");

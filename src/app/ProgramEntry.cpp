@@ -98,7 +98,12 @@ void prepareProgramHeap() {
 }
 
 std::optional<sys::InstanceLock> claimSingleInstance(ui::Host& host, const std::string& programFolder) {
-    auto lock = sys::InstanceLock::tryAcquire(programFolder, singleInstanceName);
+    std::optional<sys::InstanceLock> lock;
+    try {
+        lock = sys::InstanceLock::tryAcquire(programFolder, singleInstanceName);
+    } catch (const sys::LockFileError& e) {
+        throw std::runtime_error(e.message(startUpLanguage(programFolder)));
+    }
     if (!lock)
         host.messageBox("Neu starten kann die Anwendung nicht", "Qorvane", ui::MessageIcon::Warning,
                         ui::mbOk);

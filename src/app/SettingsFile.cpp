@@ -1,5 +1,6 @@
 #include "app/SettingsFile.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -40,6 +41,18 @@ void setDefaultUpdateAccount(ProjectModel& m) {
 
 namespace {
 
+// The settings as the file holds them; a file larger than the program ever writes (a few hundred
+// bytes, a kilobyte with long folders) counts as no file, so that a runaway file cannot hold up
+// the start: its values are the defaults, and the next write replaces it.
+constexpr std::uintmax_t kLargestSettingsFile = 1 << 20;
+
+sys::IniFile loadSettings(const std::string& path) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kLargestSettingsFile) return {};
+    return sys::IniFile::load(path);
+}
+
 void writeUpdateSection(sys::IniFile& ini, const ProjectModel& m) {
     ini.eraseSection("Update");
     ini.writeString("Update", "Host", m.settings.updateHost);
@@ -62,7 +75,7 @@ std::optional<std::string> writableFileBytes(const std::string& path) {
 } // namespace
 
 void writeSettingsFile(const ProjectModel& m, const std::string& path) {
-    sys::IniFile ini = sys::IniFile::load(path);
+    sys::IniFile ini = loadSettings(path);
     for (const char* section : {"Language", "Skin", "Standard", "SavePfad"})
         ini.eraseSection(section);
     ini.writeInteger("Language", "Language", m.settings.languageIndex);
@@ -82,7 +95,7 @@ void writeSettingsFile(const ProjectModel& m, const std::string& path) {
 }
 
 void readSettingsFile(ProjectModel& m, const std::string& path) {
-    const sys::IniFile ini = sys::IniFile::load(path);
+    const sys::IniFile ini = loadSettings(path);
     m.settings.languageIndex = ini.readInteger("Language", "Language", m.settings.languageIndex);
     m.settings.skinNumber = ini.readInteger("Skin", "SkinN", m.settings.skinNumber);
     if (std::filesystem::exists(path)) {
@@ -119,7 +132,7 @@ void writeDefaultSettingsFile(ProjectModel& m, const std::string& programFolder)
     setDefaultSettings(m, programFolder);
     writeSettingsFile(m, settingsFilePath(programFolder));
     const std::string path = settingsFilePath(programFolder);
-    sys::IniFile ini = sys::IniFile::load(path);
+    sys::IniFile ini = loadSettings(path);
     writeUpdateSection(ini, m);
     ini.save(path);
 }

@@ -27,9 +27,10 @@ void setDefaultUpdateAccount(ProjectModel& model);
 void writeSettingsFile(const ProjectModel& model, const std::string& path);
 
 // Reads every key into its member; a missing file, section or key, and a number that is not an
-// integer, leave the member as it is. The style name is the exception: an existing file without a
-// name in [Skin] reads as the default style (no style has an empty name). An existing file without the
-// [Update] section gets it with the build's account, which the members then hold.
+// integer, leave the member as it is; so does every key of a file larger than 1 MiB, which the
+// program never writes (the next write replaces it). The style name is the exception: an existing file
+// without a name in [Skin] reads as the default style (no style has an empty name). An existing file without
+// the [Update] section gets it with the build's account, which the members then hold.
 void readSettingsFile(ProjectModel& model, const std::string& path);
 
 // The defaults, written to the file, [Update] included.

@@ -9,6 +9,7 @@
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "panels/Form_Ergebnis.h"
+#include "report/Form_Seitenansiht.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/TextStore.h"
 
@@ -58,6 +59,9 @@ void attachWindowTexts(TextStore& store, App& app) {
     store.attach(kLoadWindow, "anyLoadsText", 0, loads.anyLoadsText);
     store.attach(windows::kBracketDimensions3.className, "boltColumnTitle", 0,
                  app.window<TForm09_3_Konsolenabmessungen>().boltColumnTitle);
+    auto& report = app.window<TForm_FR>();
+    store.attach(windows::kReport.className, "pdfNotWrittenMessage", 0, report.pdfNotWrittenMessage);
+    store.attach(windows::kReport.className, "exportDetailsLine", 0, report.exportDetailsLine);
     auto& results = app.window<TFormErgebnis>();
     store.attach(kResultsWindow, "designationColumnTitle", 0, results.designationColumnTitle);
     store.attach(kResultsWindow, "maxUtilisationColumnTitle", 0, results.maxUtilisationColumnTitle);

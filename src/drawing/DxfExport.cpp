@@ -298,40 +298,48 @@ std::string DxfText(const ProjectModel& m, float leftMargin) {
     return w.take();
 }
 
-std::string ExportDxf(ProjectModel& m, float leftMargin, const std::string& path,
-                      const std::string& programFolder) {
+std::optional<std::string> ExportDxf(ProjectModel& m, float leftMargin, const std::string& path,
+                                     const std::string& programFolder) {
     m.settings.dxfFolder = programFolder;
     m.session.dxfFileName = path;
     const std::string text = DxfText(m, leftMargin);
     const std::string tmp = path + ".tmp" + std::to_string(::getpid());
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return "Cannot create " + path + ": " + std::strerror(errno);
+        if (!out) return std::string(std::strerror(errno));
         out << text;
         out.flush();
         if (!out) {
+            const std::string reason = errno != 0 ? std::strerror(errno) : "";
             std::remove(tmp.c_str());
-            return "Cannot write " + path;
+            return reason;
         }
     }
     if (std::rename(tmp.c_str(), path.c_str()) != 0) {
         const std::string reason = std::strerror(errno);
         std::remove(tmp.c_str());
-        return "Cannot write " + path + ": " + reason;
+        return reason;
     }
-    return {};
+    return std::nullopt;
 }
 
-void ExportDxfWithDialog(ProjectModel& m, float leftMargin, ui::Host& host,
-                         const std::string& programFolder) {
+void ExportDxfWithDialog(ProjectModel& m, float leftMargin, ui::Host& host, const std::string& programFolder,
+                         const ExportFailureTexts& failure) {
     ui::FileDialogOptions options;
     options.initialDir = m.settings.dxfFolder;
     options.filters = {{"DXF", "*.dxf"}};
     options.defaultExt = "dxf";
     const auto path = host.saveFileName(options);
     if (!path) return;
-    const std::string error = ExportDxf(m, leftMargin, *path, programFolder);
-    if (!error.empty()) host.messageBox(error, "Qorvane", ui::MessageIcon::Error, ui::mbOk);
+    const auto reason = ExportDxf(m, leftMargin, *path, programFolder);
+    if (!reason) return;
+    const auto filled = [](std::string pattern, const std::string& value) {
+        if (const auto at = pattern.find("%1"); at != std::string::npos) pattern.replace(at, 2, value);
+        return pattern;
+    };
+    std::string message = filled(failure.notWritten, *path);
+    if (!reason->empty()) message += "\n\n" + filled(failure.details, *reason);
+    host.messageBox(message, "Qorvane", ui::MessageIcon::Error, ui::mbOk);
 }
 
 } // namespace drawing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 struct ProjectModel;
@@ -22,14 +23,23 @@ std::string DxfReal(double value);
 std::string DxfText(const ProjectModel& m, float leftMargin);
 
 // Sets dxfFolder to the program folder and dxfFileName to the path, then writes the file through
-// a temporary file beside it that replaces the target only when complete. Returns the error
-// text, empty on success; on failure no file is left behind.
-std::string ExportDxf(ProjectModel& m, float leftMargin, const std::string& path,
-                      const std::string& programFolder);
+// a temporary file beside it that replaces the target only when complete. Returns nothing when
+// the file was written, else the system's reason (empty when it gives none); on failure no file
+// is left behind.
+std::optional<std::string> ExportDxf(ProjectModel& m, float leftMargin, const std::string& path,
+                                     const std::string& programFolder);
+
+// The failure message of an export in the interface language: the sentence naming the file (%1)
+// and the line that gives the system's reason (%1).
+struct ExportFailureTexts {
+    std::string notWritten;
+    std::string details;
+};
 
 // The DXF button: the save dialog in dxfFolder ("*.dxf", extension added when missing, asks
 // before replacing); a confirmed name is exported, a failure reported in a message box; a
 // cancel does nothing.
-void ExportDxfWithDialog(ProjectModel& m, float leftMargin, ui::Host& host, const std::string& programFolder);
+void ExportDxfWithDialog(ProjectModel& m, float leftMargin, ui::Host& host, const std::string& programFolder,
+                         const ExportFailureTexts& failure);
 
 } // namespace drawing

@@ -141,7 +141,7 @@ void exportReportPdf(const PrintDocument& document, const QString& fileName) {
         writer.setResolution(1200);
         writer.setPageLayout(a4WithoutMargins());
         QPainter painter;
-        if (!painter.begin(&writer)) throw std::runtime_error("Cannot start the PDF file");
+        if (!painter.begin(&writer)) throw std::runtime_error(""); // no reason to give
         const QRectF sheet(0, 0, writer.width(), writer.height());
         paintPages(document, painter, sheet, [&] { return writer.newPage(); });
         painter.end();
@@ -151,8 +151,7 @@ void exportReportPdf(const PrintDocument& document, const QString& fileName) {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(withAuthorAndSubject(written.data(), document.info)) < 0 || !file.commit())
-        throw std::runtime_error("Cannot write " + fileName.toStdString() + ": " +
-                                 file.errorString().toStdString());
+        throw std::runtime_error(file.errorString().toStdString()); // the system's reason
 }
 
 void printReport(const PrintDocument& document, QPrinter& printer) {

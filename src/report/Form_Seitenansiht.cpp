@@ -203,7 +203,17 @@ void TForm_FR::SpBtn_PDFClick() {
     document_.info.author = "Qorvane-VIRQ";
     document_.info.creator = "Qorvane-VIRQ";
     document_.info.subject = "Qorvane-VIRQ PDF export";
-    output_->exportPdf(document_, *chosen);
+    try {
+        output_->exportPdf(document_, *chosen);
+    } catch (const std::exception& e) {
+        const auto filled = [](std::string pattern, const std::string& value) {
+            if (const auto at = pattern.find("%1"); at != std::string::npos) pattern.replace(at, 2, value);
+            return pattern;
+        };
+        std::string message = filled(pdfNotWrittenMessage, *chosen);
+        if (*e.what()) message += "\n\n" + filled(exportDetailsLine, e.what());
+        host().messageBox(message, "Qorvane", ui::MessageIcon::Error, ui::mbOk);
+    }
 }
 
 void TForm_FR::SpBtn_List100Click() {

@@ -50,6 +50,11 @@ public:
     ReportPageEngine& engine() { return engine_; }
     ReportBuilder& builder() { return builder_; }
 
+    // A PDF file that could not be written: the sentence naming it (%1) and the line with the
+    // system's reason (%1), in the interface language.
+    std::string pdfNotWrittenMessage = "%1";
+    std::string exportDetailsLine = "%1";
+
     float previewZoom = 1.0f;
     std::array<std::string, 3> footerNoticeLines;
     std::string programVersion;

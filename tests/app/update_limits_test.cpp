@@ -123,23 +123,34 @@ TEST_F(SlowUpdateServer, FilesLargerThanTheirKindAreRefused) {
 // The two new reasons read in every interface language, with their numbers filled in.
 TEST_F(SlowUpdateServer, LimitReasonsInEveryLanguage) {
     const net::TransferResult timeLimit{net::TransferError::TimeLimit, "Operation timed out", {}, 10000};
-    const net::TransferResult tooLarge{
-        net::TransferError::TooLarge, "the server gives 70000 bytes", {}, 65536};
-    const char* expected[][2] = {
+    net::TransferResult tooLarge{net::TransferError::TooLarge, {}, {}, 65536};
+    tooLarge.announced = 70000;
+    net::TransferResult incomplete{net::TransferError::Incomplete, {}, {}};
+    incomplete.announced = 2013;
+    incomplete.received = 40;
+    const char* expected[][3] = {
         {"die Übertragung hat ihre Zeitgrenze von 10 s überschritten",
-         "größer als die zulässigen 65536 Bytes"},
-        {"the transfer exceeded its time limit of 10 s", "larger than the 65536 bytes allowed"},
-        {"传输超过了 10 秒的时间限制", "文件大于允许的 65536 字节"},
-        {"le transfert a dépassé sa durée limite de 10 s", "le fichier dépasse les 65536 octets admis"},
+         "größer als die zulässigen 65536 Bytes (der Server gibt 70000 Bytes an)",
+         "die Übertragung endete nach 40 der angekündigten 2013 Bytes"},
+        {"the transfer exceeded its time limit of 10 s",
+         "larger than the 65536 bytes allowed (the server gives 70000 bytes)",
+         "the transfer ended after 40 of the 2013 bytes announced"},
+        {"传输超过了 10 秒的时间限制", "文件大于允许的 65536 字节（服务器给出的大小为 70000 字节）",
+         "传输在收到已告知的 2013 字节中的 40 字节后中断"},
+        {"le transfert a dépassé sa durée limite de 10 s",
+         "le fichier dépasse les 65536 octets admis (le serveur annonce 70000 octets)",
+         "le transfert s'est arrêté après 40 des 2013 octets annoncés"},
     };
     for (int l = 0; l < 4; ++l) {
         SCOPED_TRACE(l);
         applyLanguageIndex(l, app.texts(), app.model());
         const std::string a = w().transferFailureText("setup_VIRN.ID", timeLimit);
         const std::string b = w().transferFailureText("setup_VIRN.ID", tooLarge);
+        const std::string c = w().transferFailureText("setup_VIRN.ID", incomplete);
         EXPECT_NE(a.find(expected[l][0]), std::string::npos) << a;
         EXPECT_NE(b.find(expected[l][1]), std::string::npos) << b;
-        for (const std::string& text : {a, b}) {
+        EXPECT_NE(c.find(expected[l][2]), std::string::npos) << c;
+        for (const std::string& text : {a, b, c}) {
             EXPECT_NE(text.find("setup_VIRN.ID"), std::string::npos) << text;
             EXPECT_EQ(text.find('%'), std::string::npos) << text;
         }

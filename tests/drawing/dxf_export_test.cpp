@@ -160,11 +160,12 @@ protected:
     fs::path folder;
     std::string program;
     ScriptedHost host;
+    const drawing::ExportFailureTexts failure{"Not written: %1.", "Why: %1"};
 };
 
 TEST_F(DxfDialogTest, ConfirmedNameIsWrittenCancelWritesNothing) {
     host.answer = std::nullopt;
-    drawing::ExportDxfWithDialog(m, view.viewMarginLeft, host, program);
+    drawing::ExportDxfWithDialog(m, view.viewMarginLeft, host, program, failure);
     EXPECT_EQ(host.asked.initialDir, "/somewhere/else/");
     EXPECT_EQ(host.asked.defaultExt, "dxf");
     ASSERT_EQ(host.asked.filters.size(), 1u);
@@ -174,7 +175,7 @@ TEST_F(DxfDialogTest, ConfirmedNameIsWrittenCancelWritesNothing) {
 
     const std::string path = (folder / "position.dxf").string();
     host.answer = path;
-    drawing::ExportDxfWithDialog(m, view.viewMarginLeft, host, program);
+    drawing::ExportDxfWithDialog(m, view.viewMarginLeft, host, program, failure);
     EXPECT_EQ(ReadFile(path), drawing::DxfText(m, view.viewMarginLeft));
     EXPECT_EQ(m.session.dxfFileName, path);
     EXPECT_EQ(m.settings.dxfFolder, program);
@@ -188,13 +189,13 @@ TEST_F(DxfDialogTest, ConfirmedNameIsWrittenCancelWritesNothing) {
 TEST_F(DxfDialogTest, UnwritableFolderGivesAMessageAndNoFile) {
     const std::string path = (folder / "missing" / "position.dxf").string();
     host.answer = path;
-    drawing::ExportDxfWithDialog(m, view.viewMarginLeft, host, program);
+    drawing::ExportDxfWithDialog(m, view.viewMarginLeft, host, program, failure);
     ASSERT_EQ(host.boxes.size(), 1u);
-    EXPECT_NE(host.boxes[0].find(path), std::string::npos);
+    EXPECT_EQ(host.boxes[0], "Not written: " + path + ".\n\nWhy: No such file or directory");
     EXPECT_FALSE(fs::exists(folder / "missing"));
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator{}), 0);
     host.answer = std::nullopt;
-    drawing::ExportDxfWithDialog(m, view.viewMarginLeft, host, program);
+    drawing::ExportDxfWithDialog(m, view.viewMarginLeft, host, program, failure);
     EXPECT_EQ(host.asked.initialDir, program);
 }
 

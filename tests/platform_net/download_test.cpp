@@ -169,6 +169,8 @@ TEST(TransferLimit, AFileLargerThanItsLimitIsRefused) {
                 }
                 EXPECT_EQ(r.error, net::TransferError::TooLarge) << r.message;
                 EXPECT_EQ(r.limit, l.maxBytes);
+                EXPECT_EQ(r.announced, announced ? 100000 : -1);
+                EXPECT_TRUE(r.message.empty()) << r.message; // the caller words the sizes
                 EXPECT_TRUE(r.data.empty());
                 EXPECT_TRUE(filesIn(target.path()).empty());
                 if (announced) {

@@ -281,6 +281,33 @@ TEST_F(TempFolder, ALockThatIsNotAPlainFileIsNamedAndNotFollowed) {
     EXPECT_FALSE(fs::exists(dir / "target")) << "the link was not followed";
 }
 
+// The user's message of a lock file problem, in each language: it names the file, says what is
+// wrong in that language, and gives the system's reason on its own line only where there is one.
+TEST(LockFileErrors, MessagesInEveryLanguage) {
+    using Kind = LockFileError::Kind;
+    const LockFileError folder(Kind::Folder, "/h/Qorvane-VIRN.lock", {});
+    const LockFileError locked(Kind::CannotLock, "/h/Qorvane-VIRN.lock", "No locks available");
+    const std::string expected[4][2] = {
+        {"Die Sperrdatei /h/Qorvane-VIRN.lock ist keine gewöhnliche Datei (Ordner). Entfernen Sie sie "
+         "und starten Sie das Programm erneut.",
+         "Die Sperrdatei /h/Qorvane-VIRN.lock kann nicht gesperrt werden.\n\nDetails: No locks available"},
+        {"The lock file /h/Qorvane-VIRN.lock is not a plain file (folder). Remove it and start the program "
+         "again.",
+         "The lock file /h/Qorvane-VIRN.lock cannot be locked.\n\nDetails: No locks available"},
+        {"锁定文件 /h/Qorvane-VIRN.lock 不是普通文件（文件夹）。请删除该文件，然后重新启动程序。",
+         "无法锁定锁定文件 /h/Qorvane-VIRN.lock。\n\n详细信息：No locks available"},
+        {"Le fichier de verrouillage /h/Qorvane-VIRN.lock n'est pas un fichier ordinaire (dossier). "
+         "Supprimez-le, puis relancez le programme.",
+         "Le fichier de verrouillage /h/Qorvane-VIRN.lock ne peut pas être verrouillé.\n\nDétails : No "
+         "locks available"},
+    };
+    for (int language = 0; language < 4; ++language) {
+        SCOPED_TRACE(language);
+        EXPECT_EQ(folder.message(language), expected[language][0]);
+        EXPECT_EQ(locked.message(language), expected[language][1]);
+    }
+}
+
 TEST(Folders, ResourcePacksLieBesideTheProgram) {
     const std::string exe = executableFolder();
     ASSERT_FALSE(exe.empty());

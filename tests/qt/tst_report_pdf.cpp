@@ -203,8 +203,15 @@ private slots:
     void unwritableTargetThrows() {
         printdoc::PrintDocument doc;
         doc.addPage("Page1");
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                                 exportReportPdf(doc, dir_.filePath("no/such/dir/x.pdf")));
+        // only the system's reason: the report window words the message in the interface language
+        try {
+            exportReportPdf(doc, dir_.filePath("no/such/dir/x.pdf"));
+            QFAIL("no error");
+        } catch (const std::runtime_error& e) {
+            const QString reason = QString::fromUtf8(e.what());
+            QVERIFY2(!reason.isEmpty() && !reason.contains("x.pdf") && !reason.startsWith("Cannot"),
+                     qPrintable(reason));
+        }
     }
 
     // With the fonts the program prints with, no header text runs into another, the logo or the rule,

@@ -97,8 +97,11 @@ private slots:
             {base + "/file/sub", 2, "Der Datenordner „" + base + "/file/sub“ kann nicht angelegt werden"},
             {base + "/projects-file", 2, "„" + base + "/projects-file/Projects“ ist eine Datei"},
             {base + "/link-lock", 1,
-             "The lock file " + base + "/link-lock/Qorvane-VIRN.lock is a symbolic link"},
-            {base + "/dir-lock", 1, "The lock file " + base + "/dir-lock/Qorvane-VIRN.lock is a folder"},
+             "Die Sperrdatei " + base +
+                 "/link-lock/Qorvane-VIRN.lock ist keine gewöhnliche Datei "
+                 "(symbolische Verknüpfung)"},
+            {base + "/dir-lock", 1,
+             "Die Sperrdatei " + base + "/dir-lock/Qorvane-VIRN.lock ist keine gewöhnliche Datei (Ordner)"},
         };
         for (const Case& c : cases) {
             QProcess p;

@@ -41,7 +41,7 @@ struct Receiver {
     std::int64_t announced = -1; // the size the server gave, -1 when none
     bool begun = false;
     TransferError failure = TransferError::None; // why the receiver stopped the transfer
-    std::string failureText;
+    std::string failureText;                     // the system's reason of a failed save
 
     // Before the first byte: false when the announced size is over the limit (nothing begins).
     bool begin() {
@@ -55,9 +55,14 @@ struct Receiver {
     }
     bool refuseAsTooLarge() {
         failure = TransferError::TooLarge;
-        failureText = announced >= 0 ? "the server gives " + std::to_string(announced) + " bytes"
-                                     : "more than " + std::to_string(maxBytes) + " bytes arrived";
         return false;
+    }
+    // A refusal as too large, with the sizes the caller words.
+    TransferResult tooLarge() const {
+        TransferResult r{TransferError::TooLarge, {}, {}, maxBytes};
+        r.announced = announced;
+        r.received = received;
+        return r;
     }
 };
 
@@ -159,11 +164,11 @@ TransferResult perform(const FtpAccount& account, const std::string& path, const
 
     TransferResult result;
     if (receiver.failure != TransferError::None) {
+        if (receiver.failure == TransferError::TooLarge) return receiver.tooLarge();
         result.error = receiver.failure;
         result.message = !receiver.failureText.empty() ? receiver.failureText
                          : errorText[0]                ? errorText
                                                        : curl_easy_strerror(code);
-        if (receiver.failure == TransferError::TooLarge) result.limit = receiver.maxBytes;
         return result;
     }
     if (code != CURLE_OK) {
@@ -178,14 +183,14 @@ TransferResult perform(const FtpAccount& account, const std::string& path, const
         result.message = errorText[0] ? errorText : curl_easy_strerror(code);
         return result;
     }
-    if (!receiver.begun && !receiver.begin()) { // an empty file
-        return {TransferError::TooLarge, receiver.failureText, {}, receiver.maxBytes};
+    if (!receiver.begun && !receiver.begin()) // an empty file
+        return receiver.tooLarge();
+    if (receiver.announced >= 0 && receiver.received != receiver.announced) {
+        result.error = TransferError::Incomplete;
+        result.announced = receiver.announced;
+        result.received = receiver.received;
+        return result;
     }
-    if (receiver.announced >= 0 && receiver.received != receiver.announced)
-        return {TransferError::Other,
-                "received " + std::to_string(receiver.received) + " of " +
-                    std::to_string(receiver.announced) + " bytes",
-                {}};
     return result;
 }
 

@@ -35,6 +35,7 @@ enum class TransferError {
     TooLarge,   // the file is larger than its kind may be
     SaveFailed, // the local file could not be written
     Rejected,   // the complete file failed its check (its signature)
+    Incomplete, // the server closed the transfer before the size it announced had arrived
 };
 
 struct TransferResult {
@@ -43,6 +44,10 @@ struct TransferResult {
     std::string data;    // the file's bytes (fetchFile only; empty on failure)
     // TimeLimit: the limit in milliseconds; TooLarge: the largest size allowed, in bytes.
     std::int64_t limit = 0;
+    // TooLarge, Incomplete: the size the server announced (-1 when it gave none) and the bytes
+    // that arrived.
+    std::int64_t announced = -1;
+    std::int64_t received = 0;
     bool ok() const { return error == TransferError::None; }
 };
 
