@@ -1,6 +1,7 @@
 // Fuzz target: a saved project whose cells the input rewrites (numbers, texts, NULL, "NaN", "inf",
-// values beyond every range) is opened as the Open command does, in a program started afresh for
-// every input. Whatever the cells hold, the program does not fail: a file it refuses leaves the
+// values beyond every range) is opened as the Open command does, by one program that lives through
+// every input and opens the saved project again before each, so that each input starts from the
+// same state. Whatever the cells hold, the program does not fail: a file it refuses leaves the
 // project before live; a file it opens is loaded completely and takes a store and a switch of
 // position.
 #include <unistd.h>
@@ -126,7 +127,7 @@ db::Value valueFrom(Input& in) {
     }
 }
 
-// Rewrites up to eight cells of the file as the input says.
+// Rewrites up to 32 cells of the file as the input says.
 void rewriteCells(const std::string& file, Input& in) {
     db::Database d(file, db::OpenMode::ReadWrite);
     const std::vector<std::string> present = d.listTables();
@@ -134,7 +135,7 @@ void rewriteCells(const std::string& file, Input& in) {
     for (const storage::TableDef& t : storage::projectTables())
         for (const std::string& name : present)
             if (name == t.name) tables.push_back(&t);
-    for (int edits = 0; edits < 8 && !in.done() && !tables.empty(); ++edits) {
+    for (int edits = 0; edits < 32 && !in.done() && !tables.empty(); ++edits) {
         const storage::TableDef& t = *tables[in.byte() % tables.size()];
         const storage::ColumnDef& c = t.columns[in.byte() % t.columns.size()];
         const int64_t row = in.byte() % 12;
@@ -146,19 +147,55 @@ void rewriteCells(const std::string& file, Input& in) {
     }
 }
 
+// The one program of the run.
+Program& program() {
+    static Program* const p = [] {
+        savedProject();
+        // The working copy of the program that saved the project is not a project to recover.
+        std::error_code ec;
+        fs::remove(folder() / "Projects" / "Project.qor1", ec);
+        return new Program;
+    }();
+    return *p;
+}
+
 } // namespace
 
+// Inputs of any length up to 512 bytes from the start (a few dozen cells each), unless the run
+// says otherwise: libFuzzer's length control would keep them at a handful of bytes for minutes.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    static std::vector<char*> args(*argv, *argv + *argc);
+    static char lenControl[] = "-len_control=0";
+    static char maxLen[] = "-max_len=512";
+    bool hasLen = false, hasMax = false;
+    for (char* a : args) {
+        hasLen = hasLen || std::strncmp(a, "-len_control=", 13) == 0;
+        hasMax = hasMax || std::strncmp(a, "-max_len=", 9) == 0;
+    }
+    if (!hasLen) args.insert(args.begin() + 1, lenControl);
+    if (!hasMax) args.insert(args.begin() + 1, maxLen);
+    args.push_back(nullptr);
+    *argc = static_cast<int>(args.size()) - 1;
+    *argv = args.data();
+    return 0;
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Program& p = program();
     const std::string& saved = savedProject();
     const std::string file = (folder() / "input.qor").string();
+    // The same start for every input: a copy of the saved project, opened (Open writes nothing).
+    static const std::string start = [&saved] {
+        const std::string f = (folder() / "start.qor").string();
+        fs::copy_file(saved, f, fs::copy_options::overwrite_existing);
+        return f;
+    }();
+    p.host.exceptions.clear();
+    if (!p.app->services().storage->OpenProjectFile(start) || !p.host.exceptions.empty()) std::abort();
     fs::copy_file(saved, file, fs::copy_options::overwrite_existing);
     Input in{data, size};
     rewriteCells(file, in);
 
-    // The working copy of the program before is not a project to recover.
-    std::error_code ec;
-    fs::remove(folder() / "Projects" / "Project.qor1", ec);
-    Program p;
     ProjectModel& m = p.app->model();
     const std::string before = m.session.projectFilePath;
     p.app->services().storage->OpenProjectFile(file);
@@ -174,5 +211,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (tree.positionCount() >= 1)
             ui::runGuarded(p.host, [&] { tree.VST_Form01.clickCell(*tree.VST_Form01.nodeAt(1), 0); });
     }
+    // What the host keeps of each input would grow without end.
+    p.host.exceptions.clear();
+    p.host.messages.clear();
     return 0;
 }

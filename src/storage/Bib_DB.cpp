@@ -15,6 +15,8 @@
 #include <unistd.h>
 
 #include "model/ProjectModel.h"
+#include "model/WindowNames.h"
+#include "panels/BindingTable.h"
 #include "platform/base/Utf8.h"
 #include "platform/ui/Host.h"
 #include "storage/CrashPoints.h"
@@ -1214,6 +1216,63 @@ std::optional<storage::DamagePlace> numberDamage(const std::string& position, co
     return std::nullopt;
 }
 
+// The window whose panel writes a table's values (its binding table holds the limits of its edits).
+const BindingTable* bindingOfTable(std::string_view table) {
+    static const std::pair<std::string_view, const char*> windowOfTable[] = {
+        {"Menu_Options", windows::kOptions.name},
+        {"Menu02_Schieneschraube", windows::kChannelBolt.name},
+        {"Menu03_Beton", windows::kConcrete.name},
+        {"Menu05_Zulagebewehrung", windows::kHangerReinforcement.name},
+        {"Menu06_Rbewehrung", windows::kEdgeReinforcement.name},
+        {"Menu07_Belastung", windows::kLoads.name},
+        {"Menu09_1_Konsolenabmessungen", windows::kBracketDimensions1.name},
+        {"Menu09_2_Konsolenabmessungen", windows::kBracketDimensions2.name},
+        {"Menu09_3_Konsolenabmessungen", windows::kBracketDimensions3.name},
+        {"Menu10_1_KonsolenBelastung", windows::kBracketLoads1.name},
+        {"Menu10_2_KonsolenBelastung", windows::kBracketLoads2.name},
+        {"Menu10_3_KonsolenBelastung", windows::kBracketLoads3.name},
+    };
+    for (const auto& [t, window] : windowOfTable)
+        if (t == table) return bindingTableOf(window);
+    return nullptr;
+}
+
+// A number outside the limits the panel's commit holds an edit to: the program never writes one,
+// but where the program writes past the edit's limits the range widens to what it writes (the
+// concrete class list sets the strengths of classes beyond the typed limits; a start value below
+// the limits).
+std::optional<storage::DamagePlace> limitDamage(const std::string& position, const storage::TableDef& t,
+                                                const std::vector<db::Row>& rows, const ProjectModel& m) {
+    const BindingTable* binding = bindingOfTable(t.name);
+    if (!binding) return std::nullopt;
+    for (const ControlBinding& b : binding->rows) {
+        if ((b.kind != BindingKind::DecimalEdit && b.kind != BindingKind::WholeNumberEdit) || !*b.column ||
+            std::isnan(b.lower) || std::isnan(b.upper) || (std::isinf(b.lower) && std::isinf(b.upper)))
+            continue;
+        double lower = b.lower, upper = b.upper;
+        const auto widen = [&](const auto& byClass) {
+            for (std::size_t c = 1; c < byClass.size(); ++c)
+                if (byClass[c] > 0) {
+                    lower = std::min(lower, static_cast<double>(byClass[c]));
+                    upper = std::max(upper, static_cast<double>(byClass[c]));
+                }
+        };
+        // a bracket position holds no restraint factor of its own until one is typed (0)
+        if (std::string_view(b.column) == "KonsoleEinspanngrad") lower = std::min(lower, 0.0);
+        if (std::string_view(b.column) == "Fck") widen(m.catalog.fckByClass);
+        if (std::string_view(b.column) == "Fckcube") widen(m.catalog.fckCubeByClass);
+        // values are stored as shown, rounded to the edit's decimals
+        const double slack = 0.5 * std::pow(10.0, -std::max(b.decimals, 6));
+        for (const db::Row& r : rows) {
+            if (!r.hasColumn(b.column) || r.isNull(b.column)) continue;
+            const auto number = db::finiteNumber(r.text(b.column));
+            if (number && *number >= lower - slack && *number <= upper + slack) continue;
+            if (number) return storage::DamagePlace{position, t.name, b.column, r.text(b.column)};
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<storage::DamagePlace> TDataModule1::damageIn(db::Database& d, const std::string& name) {
@@ -1234,6 +1293,7 @@ std::optional<storage::DamagePlace> TDataModule1::damageIn(db::Database& d, cons
     const auto check = [&](const storage::TableDef& t,
                            const std::vector<db::Row>& rows) -> std::optional<DamagePlace> {
         if (auto place = numberDamage(name, t, rows)) return place;
+        if (auto place = limitDamage(name, t, rows, model_)) return place;
         if (auto it = bindings_.find(t.name); it != bindings_.end() && it->second)
             if (std::string why = it->second->damage(rows); !why.empty()) return placeOf(name, t.name, why);
         return std::nullopt;

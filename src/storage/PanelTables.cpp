@@ -1,5 +1,6 @@
 #include "storage/PanelTables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -98,13 +99,29 @@ std::string ChannelBoltTable::damage(const std::vector<db::Row>& rows) {
                             outside(r, "TypLange", 0, 1), outside(r, "Werkstoffgute", 0, 1),
                             outside(r, "Durchmesser", 0, 7), outside(r, "AnzahlAnker", 2, INT32_MAX)})
         if (!why.empty()) return why;
+    double length = 0;
     if (r.integer("TypLange") == 0) {
         if (std::string why = outside(r, "Lange", 0, static_cast<std::int64_t>(kStandardLengths.size()) - 1);
             !why.empty())
             return why;
+        length = ui::textToInt(kStandardLengths.at(static_cast<size_t>(r.integer("Lange"))));
     } else if (r.isNull("Edit_Lange")) {
         return "column Edit_Lange holds no value";
+    } else if (const auto typed = db::finiteNumber(r.text("Edit_Lange"))) {
+        length = *typed;
+    } else {
+        return "column Edit_Lange holds " + r.text("Edit_Lange");
     }
+    // The anchor count follows the channel's length (the count typed is taken back to the
+    // smallest spacing of its profile): at most one anchor per smallest spacing of any profile
+    // along the channel, plus one.
+    const ProjectModel& m = panel_.context().model();
+    float smallestSpacing = m.catalog.sMinPerProfile[1];
+    for (size_t i = 2; i <= 10; ++i)
+        smallestSpacing = std::min(smallestSpacing, m.catalog.sMinPerProfile[i]);
+    const double mostAnchors = std::max(2.0, std::floor(length / smallestSpacing) + 1);
+    if (static_cast<double>(r.integer("AnzahlAnker")) > mostAnchors)
+        return "column AnzahlAnker holds " + r.text("AnzahlAnker");
     return {};
 }
 
