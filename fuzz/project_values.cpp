@@ -1,9 +1,8 @@
 // Fuzz target: a saved project whose cells the input rewrites (numbers, texts, NULL, "NaN", "inf",
 // values beyond every range) is opened as the Open command does, by one program that lives through
-// every input and opens the saved project again before each, so that each input starts from the
-// same state. Whatever the cells hold, the program does not fail: a file it refuses leaves the
-// project before live; a file it opens is loaded completely and takes a store and a switch of
-// position.
+// every input (an Open replaces the whole project, so no input inherits another's values). Whatever the cells
+// hold, the program does not fail: a file it refuses leaves the project before live; a file it opens is
+// loaded completely and takes a store and a switch of position.
 #include <unistd.h>
 
 #include <cstddef>
@@ -20,7 +19,9 @@
 #include "app/AppStorage.h"
 #include "app/Form_00_Haupt.h"
 #include "model/ProjectModel.h"
+#include "platform/canvas/RecordingCanvas.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/ScriptedHost.h"
 #include "storage/Bib_DB.h"
 #include "storage/Form_01_Projektverwaltung.h"
@@ -147,9 +148,20 @@ void rewriteCells(const std::string& file, Input& in) {
     }
 }
 
+// Measures text as the headless canvas does and paints nothing; the recording canvas of the
+// views would keep every call of every input.
+class MeasuringCanvas : public canvas::RecordingCanvas {
+protected:
+    void drawLine(canvas::Point, canvas::Point) override {}
+    void drawRectangle(int, int, int, int) override {}
+    void drawEllipse(int, int, int, int) override {}
+    void drawText(int, int, const std::string&) override {}
+};
+
 // The one program of the run.
 Program& program() {
     static Program* const p = [] {
+        ui::Image::setCanvasFactory([] { return std::make_unique<MeasuringCanvas>(); });
         savedProject();
         // The working copy of the program that saved the project is not a project to recover.
         std::error_code ec;
@@ -183,15 +195,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Program& p = program();
     const std::string& saved = savedProject();
-    const std::string file = (folder() / "input.qor").string();
-    // The same start for every input: a copy of the saved project, opened (Open writes nothing).
-    static const std::string start = [&saved] {
-        const std::string f = (folder() / "start.qor").string();
-        fs::copy_file(saved, f, fs::copy_options::overwrite_existing);
-        return f;
-    }();
-    p.host.exceptions.clear();
-    if (!p.app->services().storage->OpenProjectFile(start) || !p.host.exceptions.empty()) std::abort();
+    // Each input in a file of its own, the two names taking turns: the file of the input before
+    // may still be the program's open project.
+    static int turn = 0;
+    const std::string file = (folder() / (++turn % 2 ? "input-a.qor" : "input-b.qor")).string();
     fs::copy_file(saved, file, fs::copy_options::overwrite_existing);
     Input in{data, size};
     rewriteCells(file, in);

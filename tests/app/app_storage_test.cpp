@@ -3,9 +3,12 @@
 
 #include "AppTestSupport.h"
 #include "StoredApp.h"
+#include "app/AppStorage.h"
 #include "app/Form_00_Haupt.h"
 #include "model/ProjectModel.h"
 #include "platform/db/Database.h"
+#include "storage/Bib_DB.h"
+#include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/TextStore.h"
@@ -137,7 +140,10 @@ TEST(AppStorage, TheRecoveredProjectIsNamedInTheUsersLanguage) {
         StoredApp s;
         const fs::path working = s.folder / "Projects" / "Project.qor1";
         ASSERT_TRUE(fs::exists(working));
-        // the run ends without its exit steps: the working copy stays behind
+        // the user enters something, then the run ends without its exit steps: the working copy
+        // with the user's work stays behind
+        s.app->window<TForm01_Projektdaten>().E_Bauteil.setText("work");
+        dynamic_cast<AppStorage&>(*s.app->services().storage).data().StoreCurrentPosition();
         const fs::path kept = s.folder / "kept.qor1";
         fs::copy_file(working, kept);
         s.app.reset();
