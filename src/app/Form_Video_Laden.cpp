@@ -4,18 +4,7 @@
 #include "app/Form_00_Haupt.h"
 #include "model/ProjectModel.h"
 #include "model/WindowNames.h"
-
-namespace {
-
-// Program name by interface language.
-constexpr const char* kProgramNames[] = {
-    "Qorvane Ankerschienen Bemessungsprogramm ARV",
-    "Qorvane Cast-in-channel calculation program ARV",
-    "Qorvane预埋槽道计算程序 ARV",
-    "Qorvane, programme de calcul des rails d'ancrage ARV",
-};
-
-} // namespace
+#include "texts/InterfaceTexts.h"
 
 TForm_VideoLaden::TForm_VideoLaden(App& app)
     : ui::Form(app.ui(), windows::kSplash.name), app_(app), Image_Load(add<ui::Image>("Image_Load")),
@@ -30,10 +19,11 @@ TForm_VideoLaden::TForm_VideoLaden(App& app)
     Image_Gif.setPicture("Load_Gif");
     const ui::Font font{"Tahoma", 7, false, false, false, ui::colorDefault};
     L_ProgName.setFont(font);
-    L_ProgName.setBounds(500, 25, 268, 16);
+    // wide enough for the longest of the four names (the French one) to end inside the window
+    L_ProgName.setBounds(420, 25, 348, 16);
     L_ProgName.setCaption("L_ProgName");
     L_Ver.setFont(font);
-    L_Ver.setBounds(500, 44, 260, 16);
+    L_Ver.setBounds(420, 44, 260, 16);
     L_Ver.setCaption("L_Ver");
     Timer_VideoLaden.setInterval(8000);
     Timer_VideoLaden.setActive(true);
@@ -44,7 +34,10 @@ TForm_VideoLaden::TForm_VideoLaden(App& app)
 void TForm_VideoLaden::FormShow() {
     Image_Load.setPicture("Load_Bild");
     const int language = app_.model().settings.languageIndex;
-    if (language >= 0 && language <= 3) L_ProgName.setCaption(kProgramNames[language]);
+    // the program's name in the language of the settings: the splash comes up before the language
+    // texts are applied
+    if (const char* name = interfaceRowText(windows::kSplash.className, "L_ProgName", language))
+        L_ProgName.setCaption(name);
     L_Ver.setCaption("Ver. " + GetVersionInfoValue("FileVersion"));
     Image_Gif.setSpeed(300);
     Image_Gif.setAnimate(true);

@@ -171,8 +171,9 @@ void TForm07_Belastung::SetGridLayout(GridLayout layout, bool design) {
                         : std::vector<int>{67, -1, -1, -1, -1, 40, 40, 40, 40, 40, 40, -1};
         break;
     case GridLayout::Arbitrary:
+        // the load names and the x column's unit need more than the values: " Charge 10", "[mm]"
         widths = design ? std::vector<int>{90, 50, 50, 50, 50}
-                        : std::vector<int>{45, -1, -1, -1, -1, 35, 35, 35, 35, 35, 35, 35};
+                        : std::vector<int>{72, -1, -1, -1, -1, 35, 35, 35, 35, 35, 35, 40};
         break;
     }
     const int before = StrGrid.colCount();

@@ -167,12 +167,16 @@ void TFormErgebnis::FormShow() {
     // the columns, the emptied tree and its new rows reach the screen in one piece
     VST.beginUpdate();
     VST.setHeaderFontSize(10);
+    // 500, 140 and 420 are the narrowest the columns get: each widens to what its title and its
+    // texts need in the language shown, and the last one takes the room the tree has beyond them
     const std::string* titles[] = {&designationColumnTitle, &maxUtilisationColumnTitle, &resultColumnTitle};
     const int widths[] = {500, 140, 420};
     for (int c = 0; c < 3; ++c) {
         VST.setColumnCaption(c, *titles[c]);
         VST.setColumnWidth(c, widths[c]);
+        VST.setColumnFitsTexts(c, true);
     }
+    VST.setLastColumnFills(true);
     VST.setFullRowSelect(true);
     VST.clear(); // empty already unless the last showing ended without "Weiter"
     ui::Form* progress = context_.services().window(windows::kProgress.name);

@@ -884,6 +884,35 @@ private:
                 }
             };
         open(tree.roots(), nullptr);
+        for (int c = 0; c < columns; ++c)
+            if (tree.columns()[c].fitsTexts)
+                tw->setColumnWidth(c, std::max(tw->columnWidth(c), neededWidth(tw, c)));
+        tw->header()->setStretchLastSection(tree.lastColumnFills());
+    }
+    // The width a column needs to show its caption and the text of every cell in it whole: the
+    // widest line, the margins the item view draws it with, a cell's picture and, in the first
+    // column, the indentation of the cell's level.
+    static int neededWidth(QTreeWidget* tw, int column) {
+        int needed = tw->header()->sectionSizeHint(column);
+        const QFontMetrics fm(tw->font());
+        const int margin = 2 * (tw->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tw) + 1);
+        const int picture = tw->iconSize().isValid()
+                                ? tw->iconSize().width()
+                                : tw->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, tw);
+        std::function<void(QTreeWidgetItem*, int)> walk = [&](QTreeWidgetItem* item, int depth) {
+            int width = 0;
+            for (const QString& line : item->text(column).split(QLatin1Char('\n')))
+                width = std::max(width, fm.horizontalAdvance(line));
+            width += margin;
+            if (!item->icon(column).isNull()) width += picture + margin;
+            if (column == 0) width += tw->indentation() * (depth + (tw->rootIsDecorated() ? 1 : 0));
+            needed = std::max(needed, width);
+            for (int i = 0; i < item->childCount(); ++i)
+                walk(item->child(i), depth + 1);
+        };
+        for (int i = 0; i < tw->topLevelItemCount(); ++i)
+            walk(tw->topLevelItem(i), 0);
+        return needed;
     }
     bool takesFocus() const override { return true; }
 };

@@ -447,18 +447,22 @@ void ReportBuilder::WriteInputDataChapter() {
                             text(795) + " x = " +
                             G(at(m.catalog.profileTable, p)[ProfileColumn::AnchorEndDistance]) + " mm,")));
     // The sliding range's caption, then Δx one blank after it: at 533, or further right where the
-    // caption (the French one) is wider than its column.
+    // caption (the French one) is wider than its column. A Chinese caption is followed by Δx at
+    // once, as a phrase, and the value ends with the full-width stop.
     const std::string slidingRange = text(796);
+    const bool chinese = holdsChinese(slidingRange);
     int32_t deltaLeft = 533;
     if (engine.canMeasure()) {
         const std::string caption = slidingRange.substr(0, slidingRange.find_last_not_of(' ') + 1);
         constexpr double kBlank = 4;
-        const double end = 433 + engine.MeasureText(8, "Arial", caption).width + kBlank;
-        deltaLeft = std::max(deltaLeft, static_cast<int32_t>(std::ceil(end)));
+        const auto end = static_cast<int32_t>(std::ceil(
+            433 + engine.MeasureText(8, "Arial", chinese ? trimmed(caption) : caption).width + kBlank));
+        deltaLeft = chinese ? end : std::max(deltaLeft, end);
     }
-    value(433, slidingRange);
+    value(433, chinese ? trimmed(slidingRange) : slidingRange);
     value(deltaLeft, "D", 8, "Symbol");
-    value(deltaLeft + 8, std::string("x = ") + kPlusMinus + G(at(m.loadTravelPerProfile, p)) + " mm.");
+    value(deltaLeft + 8, std::string("x = ") + kPlusMinus + G(at(m.loadTravelPerProfile, p)) +
+                             (chinese ? " mm\xE3\x80\x82" : " mm.")); // "。"
 
     lineStep();
     label(11, captionWithColon(text(1041), words.captionColon));

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "model/WindowNames.h"
 #include "texts/TextTable.h"
@@ -14,6 +16,10 @@ inline constexpr char kComposed[] = "<composed>";
 // Interface texts of keys the program has beyond those of interfaceTextRows() (same row layout,
 // assigned right after them by every routine).
 std::span<const TextRow> addedInterfaceTextRows();
+
+// The text of an interface row in a language (0 German .. 3 French); kNotSet for a key no row has,
+// a language outside 0 to 3 or a language that leaves the key unchanged.
+const char* interfaceRowText(std::string_view window, std::string_view key, int32_t languageIndex);
 
 // Window classes whose keys the routines compose or other code reads by name.
 inline constexpr const char* kMainWindow = windows::kMain.className;

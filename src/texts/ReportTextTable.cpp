@@ -755,7 +755,7 @@ constexpr TextRow kReportRows[] = {
      "Für dieses Schienenprofil liegen keine Ermüdungswiderstände vor: der Ermüdungsnachweis ist nicht "
      "erbracht.",
      "This channel profile has no fatigue resistance values: the fatigue verification is not met.",
-     "该槽钢型材无疲劳抗力值：疲劳验算不满足要求。",
+     "该槽道型号无疲劳抗力值：疲劳验算不满足要求。",
      "Ce profil de rail n'a pas de valeurs de résistance à la fatigue : la vérification à la fatigue n'est "
      "pas satisfaite."},
 

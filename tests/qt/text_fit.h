@@ -1,16 +1,20 @@
 #pragma once
-// Measures what a window shows: whether each label's, check box's, radio button's, button's and
-// list item's text fits the room its control gives it, whether two visible texts overlap, and
-// whether the controls measure with the faces the program asks for. Shared by the suites that
-// open windows in the four languages.
+// Measures what a window shows: whether the text of each label, check box, radio button, button,
+// combo and list item, fold header, group box title, tab, grid cell (header cells included), tree
+// header section and tree row, and the window's own title fits the room its control gives it;
+// whether a label lies inside its container; whether two visible texts overlap; and whether the
+// controls measure with the faces the program asks for. Shared by the suites that open windows in
+// the four languages.
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,12 +23,18 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 #include "platform/ui/Control.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "qt/QtControlRenderer.h"
 
@@ -86,6 +96,9 @@ struct Findings {
 // "Form07_Belastung.L_Lastschwingbreite" for a widget the renderer made for a control.
 inline QString nameOf(const QtControlRenderer& r, const QWidget* w) {
     const ui::Control* c = r.control(w);
+    // the header button of an accordion fold is part of the fold's control
+    if (!c && qobject_cast<const QToolButton*>(w) && w->parentWidget() && r.control(w->parentWidget()))
+        return nameOf(r, w->parentWidget()) + QStringLiteral(".header");
     if (!c) return w->metaObject()->className();
     const std::string owner = c->owner() ? c->owner()->name() + "." : std::string();
     return QString::fromStdString(owner + c->name());
@@ -148,6 +161,20 @@ inline void measure(const QtControlRenderer& r, QWidget* top, QWidget* w, Findin
         if (visibleText(text).trimmed().isEmpty() || label->textFormat() == Qt::RichText) return;
         checkFace();
         const QRect room = label->contentsRect();
+        // the text where the label draws it, which its container must hold whole
+        auto shown = [&](const QRect& local) {
+            const QWidget* parent = w->parentWidget();
+            const QRect inParent = local.translated(w->pos());
+            if (parent && !parent->size().isEmpty() && !parent->rect().contains(inParent))
+                fail(text, QStringLiteral("lies at %1,%2 %3 x %4 partly outside its container (%5 x %6)")
+                               .arg(inParent.x())
+                               .arg(inParent.y())
+                               .arg(inParent.width())
+                               .arg(inParent.height())
+                               .arg(parent->width())
+                               .arg(parent->height()));
+            area(local);
+        };
         if (label->wordWrap()) {
             const QRect needed = fm.boundingRect(QRect(0, 0, room.width(), 100000),
                                                  Qt::TextWordWrap | label->alignment(), text);
@@ -157,8 +184,8 @@ inline void measure(const QtControlRenderer& r, QWidget* top, QWidget* w, Findin
                                .arg(needed.height())
                                .arg(room.width())
                                .arg(room.height()));
-            area(aligned(room, std::min(needed.width(), room.width()),
-                         std::min(needed.height(), room.height()), label->alignment()));
+            shown(aligned(room, std::min(needed.width(), room.width()),
+                          std::min(needed.height(), room.height()), label->alignment()));
             return;
         }
         const int lines = static_cast<int>(text.count(QLatin1Char('\n'))) + 1;
@@ -169,7 +196,8 @@ inline void measure(const QtControlRenderer& r, QWidget* top, QWidget* w, Findin
         const int height = (lines - 1) * fm.lineSpacing() + fm.ascent() + fm.descent();
         if (height > room.height() + 2)
             fail(text, QStringLiteral("needs %1 px high in %2").arg(height).arg(room.height()));
-        area(aligned(room, width, height, label->alignment()));
+        shown(aligned(room, std::min(width, room.width()), std::min(height, room.height()),
+                      label->alignment()));
         return;
     }
     if (qobject_cast<QCheckBox*>(w) || qobject_cast<QRadioButton*>(w)) {
@@ -249,7 +277,137 @@ inline void measure(const QtControlRenderer& r, QWidget* top, QWidget* w, Findin
         area(w->rect());
         return;
     }
+    if (auto* box = qobject_cast<QGroupBox*>(w)) {
+        const QString title = visibleText(box->title());
+        if (title.trimmed().isEmpty()) return;
+        checkFace();
+        QStyleOptionGroupBox opt;
+        opt.initFrom(box);
+        opt.text = box->title();
+        opt.lineWidth = 1;
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        opt.textAlignment = box->alignment();
+        // the style sizes the title's place to the title in the face it draws it with (bold or
+        // not); that place must end inside the box's frame
+        const QRect label =
+            w->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+        const QString why = roomProblem(label.right() + 1, w->width() - 1);
+        if (!why.isEmpty()) fail(title, QStringLiteral("(title) ") + why);
+        return;
+    }
+    if (auto* tabs = qobject_cast<QTabWidget*>(w)) {
+        QTabBar* bar = tabs->tabBar();
+        checkFace();
+        const QFontMetrics tm(bar->font());
+        const int space = w->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar);
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i)) continue;
+            const QString text = visibleText(tabs->tabText(i));
+            const QRect tab = bar->tabRect(i);
+            QString why = roomProblem(tm.horizontalAdvance(text) + space, tab.width());
+            // a tab the bar cannot show without scrolling
+            if (why.isEmpty() && tab.right() >= bar->width())
+                why =
+                    QStringLiteral("ends at %1 in a tab bar of %2 px").arg(tab.right() + 1).arg(bar->width());
+            if (!why.isEmpty()) fail(text, QStringLiteral("(tab %1) ").arg(i) + why);
+        }
+        area(bar->geometry());
+        return;
+    }
+    if (auto* tree = qobject_cast<QTreeWidget*>(w)) {
+        checkFace();
+        QHeaderView* header = tree->header();
+        const int margin = 2 * (w->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1);
+        if (!tree->isHeaderHidden()) {
+            const QFontMetrics hm(header->font());
+            const int headerMargin = 2 * w->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int c = 0; c < tree->columnCount(); ++c) {
+                if (tree->isColumnHidden(c)) continue;
+                const QString text = visibleText(tree->headerItem()->text(c));
+                const QString why =
+                    roomProblem(hm.horizontalAdvance(text) + headerMargin, header->sectionSize(c));
+                if (!why.isEmpty()) fail(text, QStringLiteral("(column %1 title) ").arg(c) + why);
+            }
+        }
+        // every row, open or not: the first column loses the indentation of the row's level
+        const int picture = tree->iconSize().isValid()
+                                ? tree->iconSize().width()
+                                : w->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, w);
+        std::function<void(QTreeWidgetItem*, int)> walk = [&](QTreeWidgetItem* item, int depth) {
+            for (int c = 0; c < tree->columnCount(); ++c) {
+                if (tree->isColumnHidden(c) || visibleText(item->text(c)).trimmed().isEmpty()) continue;
+                int room = header->sectionSize(c) - margin;
+                if (!item->icon(c).isNull()) room -= picture + margin;
+                if (c == 0) room -= tree->indentation() * (depth + (tree->rootIsDecorated() ? 1 : 0));
+                const QString why = roomProblem(textWidth(fm, item->text(c)), room);
+                if (!why.isEmpty()) fail(item->text(c), QStringLiteral("(row, column %1) ").arg(c) + why);
+            }
+            for (int i = 0; i < item->childCount(); ++i)
+                walk(item->child(i), depth + 1);
+        };
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            walk(tree->topLevelItem(i), 0);
+        area(w->rect());
+        return;
+    }
+    if (auto* table = qobject_cast<QTableWidget*>(w)) {
+        auto* grid = dynamic_cast<const ui::StringGrid*>(r.control(w));
+        if (!grid) {
+            area(w->rect());
+            return;
+        }
+        checkFace();
+        const int margin = 2 * (w->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1);
+        for (int col = 0; col < grid->colCount() && col < table->columnCount(); ++col) {
+            if (table->isColumnHidden(col)) continue;
+            const int width = table->columnWidth(col);
+            for (int row = 0; row < grid->rowCount() && row < table->rowCount(); ++row) {
+                const int height = table->rowHeight(row);
+                if (const ui::GridHeaderCell* h = grid->headerCell(col, row)) {
+                    // the window draws a header cell's one or two lines where it says
+                    const QString first = QString::fromStdString(h->first);
+                    const QString second = QString::fromStdString(h->second);
+                    QString why = roomProblem(h->firstX + textWidth(fm, first), width);
+                    if (why.isEmpty() && !second.isEmpty())
+                        why = roomProblem(h->secondX + textWidth(fm, second), width);
+                    if (why.isEmpty()) {
+                        const int needed =
+                            (second.isEmpty() ? 0 : ui::gridHeaderSecondLine) + fm.ascent() + fm.descent();
+                        if (needed > height + 2)
+                            why = QStringLiteral("needs %1 px high in %2").arg(needed).arg(height);
+                    }
+                    if (!why.isEmpty())
+                        fail(first + (second.isEmpty() ? QString() : QStringLiteral(" / ") + second),
+                             QStringLiteral("(header cell %1,%2) ").arg(col).arg(row) + why);
+                    continue;
+                }
+                const QString text = QString::fromStdString(grid->cell(col, row));
+                if (visibleText(text).trimmed().isEmpty()) continue;
+                const QString why = roomProblem(textWidth(fm, text) + margin, width);
+                if (!why.isEmpty()) fail(text, QStringLiteral("(cell %1,%2) ").arg(col).arg(row) + why);
+            }
+        }
+        area(w->rect());
+        return;
+    }
     if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractItemView*>(w)) area(w->rect());
+}
+
+// The title bar of a window: the window manager draws the title in the application's face beside
+// the window's icon and its buttons, which take about 100 px. A file path in the title counts by
+// its file name: the window manager shortens a long path as it shortens any title, and how long the
+// path is depends on the user's folders, not on the language. A window without size is not on
+// screen.
+inline void measureTitle(const QString& who, QWidget* top, Findings& out) {
+    static const QRegularExpression path(QStringLiteral("\\S*/([^/\\s]+)"));
+    QString title = visibleText(top->windowTitle()).trimmed();
+    title.replace(path, QStringLiteral("\\1"));
+    if (title.isEmpty() || top->width() <= 0) return;
+    constexpr int kTitleBarButtons = 100;
+    const int needed = QFontMetrics(QApplication::font()).horizontalAdvance(title) + kTitleBarButtons;
+    if (needed > top->width())
+        out.problems << who + QStringLiteral(" title \"") + title +
+                            QStringLiteral("\" needs %1 px in a window of %2").arg(needed).arg(top->width());
 }
 
 // True when one widget is the other or holds it.
@@ -259,11 +417,19 @@ inline bool related(const QWidget* a, const QWidget* b) {
 
 // Everything a shown window holds: texts that do not fit, texts that run into each other or into
 // an edit field, and controls that measure with another face.
+// A window of the program measures the widgets its controls made (and the header buttons of the
+// accordion's folds); a window the platform makes (a message box) every widget it holds.
 inline Findings inspect(const QtControlRenderer& r, QWidget* top, const QString& family) {
     Findings out;
     out.family = family;
+    const bool program = r.control(top) != nullptr;
+    measureTitle(program ? nameOf(r, top) : QStringLiteral("message box"), top, out);
     for (QWidget* w : top->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(top) || !r.control(w)) continue;
+        if (!w->isVisibleTo(top)) continue;
+        const bool foldHeader =
+            qobject_cast<QToolButton*>(w) && w->parentWidget() && r.control(w->parentWidget());
+        if (program && !r.control(w) && !foldHeader) continue;
+        if (!program && qobject_cast<QAbstractItemView*>(w)) continue;
         measure(r, top, w, out);
     }
     for (size_t i = 0; i < out.areas.size(); ++i)

@@ -1,11 +1,15 @@
 // Every window of the program and every fold of the accordion (in channel mode and for each
-// bracket variant), in each of the four languages on the Qt backend: each label's, check box's,
-// radio button's, button's and list item's text fits the room its control gives it, no two visible
+// bracket variant), every message the input checks can list and a message box, in each of the four
+// languages on the Qt backend: every text a control shows fits the room it gives it, no two visible
 // texts run into each other, and the controls measure with the faces the program uses. The
-// interface scan reads every text shown in English, French and Chinese for words that belong to
-// another language. With QORVANE_SCREENSHOT_DIR set, the fit run saves a picture of each place.
+// interface scan reads every text shown in a language: each word must come from that language's
+// rows of the text tables, from the project, or be a number, unit, symbol or designation. Each
+// check is shown to find what it looks for by texts planted into the running program. With
+// QORVANE_SCREENSHOT_DIR set, the fit run saves a picture of each place.
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -14,16 +18,21 @@
 #include <functional>
 #include <map>
 
+#include "app/Form_Options.h"
 #include "app/Form_Uber.h"
+#include "engine/InputChecks.h"
+#include "interface_language.h"
 #include "model/ProjectModel.h"
+#include "panels/Form_04_Bewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_Ergebnis.h"
 #include "qt/PicturePack.h"
 #include "qt/SceneResourcePack.h"
 #include "started_app.h"
-#include "support/LanguageWords.h"
+#include "storage/Form_01_Projektverwaltung.h"
 #include "text_fit.h"
+#include "texts/TextStore.h"
 
 namespace {
 
@@ -70,6 +79,42 @@ void calculate(Started& s, const Visit& visit, const QString& where) {
     visit(s.widget(s.main()), where + QStringLiteral(" results fold"));
 }
 
+// Message boxes the program shows while it stands: each is visited as it comes up (the test
+// answers it at once).
+class MessageBoxWatch : public QObject {
+public:
+    explicit MessageBoxWatch(Visit visit) : visit_(std::move(visit)) { qApp->installEventFilter(this); }
+    ~MessageBoxWatch() override { qApp->removeEventFilter(this); }
+    int seen = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(o)) {
+                ++seen;
+                visit_(box, QStringLiteral("message box \"%1\"").arg(box->text().left(40)));
+            }
+        return false;
+    }
+
+private:
+    Visit visit_;
+};
+
+// Every message the input checks can give, in the main window's list as it shows them.
+InputFindings everyInputMessage() {
+    InputFindings all;
+    for (int i = 0; i <= static_cast<int>(InputMessage::BracketInputError); ++i) {
+        const auto message = static_cast<InputMessage>(i);
+        const bool perSlot = message == InputMessage::EdgeDistanceTooSmall ||
+                             message == InputMessage::EdgeDistanceOutsideApproval ||
+                             message == InputMessage::BracketInputError;
+        for (int slot = 0; slot < (perSlot ? 4 : 1); ++slot)
+            all.push_back({"", message, slot, FindingSeverity::Error});
+    }
+    return all;
+}
+
 // A window whose controls are docked into the main window (an input panel) is seen there.
 bool docked(ui::Form& form) {
     for (ui::Control* c : form.controls())
@@ -81,6 +126,7 @@ bool docked(ui::Form& form) {
 // states of the edge reinforcement and loads panels that show other controls), the results
 // window and fold after a calculation, each bracket variant's folds, then every other window.
 void tour(Started& s, const Visit& visit) {
+    MessageBoxWatch boxes(visit);
     QWidget* main = s.widget(s.main());
     s.main().show();
     QVERIFY(QTest::qWaitForWindowExposed(main));
@@ -133,6 +179,17 @@ void tour(Started& s, const Visit& visit) {
         visit(w, QString::fromStdString(form->name()));
         if (!wasVisible) w->hide();
     }
+
+    // the message list with every message it can hold, then as the input has it
+    s.main().ShowInputFindings(everyInputMessage());
+    QCoreApplication::processEvents();
+    visit(main, QStringLiteral("every input message"));
+    s.main().RunInputChecks();
+    QCoreApplication::processEvents();
+    // a question with every button the program's message boxes have
+    s.host.messageBox(s.app->texts().text(kMainWindow, "msgSaveProjectQuestion", 0), "Qorvane",
+                      ui::MessageIcon::Question, ui::mbYes | ui::mbNo | ui::mbCancel);
+    QVERIFY2(boxes.seen > 0, "no message box was seen");
 }
 
 // Every text a window shows: captions, list items, grid and tree cells and headers, tab and group
@@ -180,6 +237,20 @@ QStringList shownTexts(const QtControlRenderer& r, QWidget* top) {
     return texts;
 }
 
+// The texts that come from the project, by their values: the project file's name, the name an
+// unnamed project has, the position's name.
+QStringList projectTexts(Started& s) {
+    const ProjectModel& m = s.app->model();
+    // an unnamed project's file: the project folder and the default name
+    const QString unnamed =
+        QString::fromStdString(m.settings.projectFolder + m.session.defaultProjectName + ".qor");
+    QStringList texts{QString::fromStdString(m.session.defaultProjectName),
+                      QString::fromStdString(s.app->window<TForm01_Projektverwaltung>().currentName())};
+    for (const QString& path : {QString::fromStdString(m.session.projectFilePath), unnamed})
+        texts << QFileInfo(path).completeBaseName() << QFileInfo(path).fileName() << path;
+    return texts;
+}
+
 } // namespace
 
 class TestTextFit : public QObject {
@@ -210,10 +281,11 @@ private slots:
             measured += f.measured;
             for (const QString& p : f.problems)
                 problems.emplace(p, where);
-            // with QORVANE_SCREENSHOT_DIR set, a picture of each place
-            shoot(
-                top,
-                QStringLiteral("text_fit_%1_%2").arg(kTags.at(language), QString(where).replace(u' ', u'_')));
+            // with QORVANE_SCREENSHOT_DIR set, a picture of each place (a message box is answered
+            // before the picture would be taken)
+            if (!qobject_cast<QMessageBox*>(top))
+                shoot(top, QStringLiteral("text_fit_%1_%2")
+                               .arg(kTags.at(language), QString(where).replace(u' ', u'_')));
         });
         QCOMPARE(s.host.exceptions, 0);
         for (const auto& [problem, where] : problems)
@@ -225,30 +297,164 @@ private slots:
 
     void interfaceScan_data() {
         QTest::addColumn<int>("language");
-        for (int language : {1, 2, 3})
+        for (int language = 0; language < 4; ++language)
             QTest::newRow(qPrintable(kTags.at(language))) << language;
     }
     void interfaceScan() {
         QFETCH(int, language);
         Started s(language);
+        const interface_language::Vocabulary words(language, projectTexts(s));
         std::map<QString, QString> found; // each told once, with the first place it was seen
         int texts = 0;
         tour(s, [&](QWidget* top, const QString& where) {
             for (const QString& text : shownTexts(*s.renderer, top)) {
                 ++texts;
-                const auto words =
-                    language_words::foreignWords(text.toStdString(), static_cast<Language>(language));
-                for (const std::string& word : words)
-                    found.emplace(
-                        QStringLiteral("\"%1\" holds \"%2\"").arg(text, QString::fromStdString(word)), where);
+                for (const QString& word : words.strangers(text))
+                    found.emplace(QStringLiteral("\"%1\" holds \"%2\"").arg(text, word), where);
             }
         });
         for (const auto& [finding, where] : found)
             qInfo().noquote() << finding << " [" << where << "]";
         QVERIFY2(found.empty(),
-                 qPrintable(QStringLiteral("%1 shown texts hold a word of another language (listed above)")
+                 qPrintable(QStringLiteral(
+                                "%1 shown texts hold a word that is no text of the language (listed above)")
                                 .arg(found.size())));
         QVERIFY(texts > 1000);
+    }
+
+    // The words the scan lets through and those it finds, on texts as the French interface shows
+    // them.
+    void vocabularyTellsStrangers_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("strangers");
+        const QStringList none;
+        QTest::newRow("a row") << QStringLiteral(" Charges ") << none;
+        QTest::newRow("rows, numbers, units, designations")
+            << QStringLiteral("Charge n°3 : 12,5 kN, VIRN-CE 28-0150-2A-15, HS M12x60 8.8") << none;
+        QTest::newRow("a project name") << QStringLiteral("Parking Nord - Position 1") << none;
+        QTest::newRow("German word") << QStringLiteral(" Belastung ")
+                                     << QStringList{QStringLiteral("Belastung")};
+        QTest::newRow("English words") << QStringLiteral(" Fire exposure")
+                                       << QStringList{QStringLiteral("Fire"), QStringLiteral("exposure")};
+        // a row covers whole words only
+        QTest::newRow("a word a row begins")
+            << QStringLiteral("Chargement") << QStringList{QStringLiteral("Chargement")};
+        QTest::newRow("Chinese in French")
+            << QStringLiteral("Charges 荷载") << QStringList{QStringLiteral("荷载")};
+    }
+    void vocabularyTellsStrangers() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, strangers);
+        const interface_language::Vocabulary words(3, {QStringLiteral("Parking Nord")});
+        QCOMPARE(words.strangers(text), strangers);
+    }
+
+    // Long texts planted into one element of each kind: the fit check names each of them.
+    void fitCheckFindsEveryKindOfText() {
+        Started s(3);
+        const QString family = text_fit::programFamily(qApp->styleSheet());
+        const std::string tooLong(160, 'W');
+        QWidget* main = s.widget(s.main());
+        s.main().show();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        auto& loads = s.app->window<TForm07_Belastung>();
+        auto& reinforcement = s.app->window<TForm04_Bewehrung>();
+        auto& options = s.app->window<TFormOptions>();
+        auto& projects = s.app->window<TForm01_Projektverwaltung>();
+        QStringList problems;
+        // each fold open in turn with its planted texts, then measured
+        auto stage = [&](int fold, const std::function<void()>& plant) {
+            unfold(s, fold);
+            plant();
+            QCoreApplication::processEvents();
+            problems << text_fit::inspect(*s.renderer, main, family).problems;
+        };
+        stage(1, [&] {
+            projects.VST_Form01.setColumnCaption(0, tooLong);
+            projects.VST_Form01.addNode(nullptr, {tooLong});
+        });
+        stage(4, [&] { reinforcement.RB_Dicht.setCaption(tooLong); });
+        stage(7, [&] {
+            loads.ChB_Bemes.click(); // characteristic loads, arbitrary: the load grid shows
+            loads.CB_Lasttyp.selectByUser(loads.CB_Lasttyp.itemCount() - 1);
+            loads.L_Lastschwingbreite.setCaption(tooLong);
+            loads.ChB_Bemes.setCaption(tooLong);
+            loads.CB_Lasttyp.addItem(tooLong);
+            loads.GrB_Belastung.setCaption(tooLong);
+            s.main().categoryPanel(7).setCaption(tooLong);
+            loads.loadNumberColumnTitle = tooLong; // the window draws it into the header at each paint
+            loads.StrGrid.setCell(0, 1, tooLong);
+            s.main().LB_Feler_Meldungen.addItem(tooLong);
+            // a label whose text fits it, moved half out of its container
+            ui::Label& moved = loads.L_Lasttyp;
+            moved.setLeft(moved.parent()->width() - moved.width() / 2);
+        });
+        options.BitBtn_KonfWiederher.setCaption(tooLong);
+        options.TabSheet1.setCaption(std::string(400, 'W'));
+        options.setCaption(tooLong);
+        QWidget* optionsWindow = s.widget(options);
+        optionsWindow->show();
+        QCoreApplication::processEvents();
+        problems << text_fit::inspect(*s.renderer, optionsWindow, family).problems;
+        optionsWindow->hide();
+        {
+            MessageBoxWatch boxes([&](QWidget* box, const QString&) {
+                problems << text_fit::inspect(*s.renderer, box, family).problems;
+            });
+            s.host.messageBox("?", tooLong, ui::MessageIcon::Question, ui::mbYes | ui::mbNo);
+            QCOMPARE(boxes.seen, 1);
+        }
+        const QString planted =
+            QStringLiteral(" \"") + QString::fromStdString(tooLong) + QStringLiteral("\" ");
+        auto name = [&](ui::Control& c) { return text_fit::nameOf(*s.renderer, s.widget(c)); };
+        const QStringList expected = {
+            name(projects.VST_Form01) + planted + QStringLiteral("(column 0 title)"),
+            name(projects.VST_Form01) + planted + QStringLiteral("(row, column 0)"),
+            name(reinforcement.RB_Dicht) + planted + QStringLiteral("needs"),
+            name(loads.L_Lastschwingbreite) + planted + QStringLiteral("needs"),
+            name(loads.ChB_Bemes) + planted + QStringLiteral("needs"),
+            name(loads.CB_Lasttyp) + planted + QStringLiteral("(item"),
+            name(loads.GrB_Belastung) + planted + QStringLiteral("(title)"),
+            name(s.main().categoryPanel(7)) + QStringLiteral(".header") + planted + QStringLiteral("needs"),
+            name(loads.StrGrid) + planted + QStringLiteral("(header cell 0,0)"),
+            name(loads.StrGrid) + planted + QStringLiteral("(cell 0,1)"),
+            name(s.main().LB_Feler_Meldungen) + planted + QStringLiteral("(item"),
+            name(options.BitBtn_KonfWiederher) + planted + QStringLiteral("needs"),
+            name(options.PageControl1) + QStringLiteral(" \"") + QString(400, u'W') +
+                QStringLiteral("\" (tab"),
+            name(options) + QStringLiteral(" title") + planted,
+            QStringLiteral("message box title") + planted,
+            name(loads.L_Lasttyp) + QStringLiteral(" \""),
+        };
+        QStringList missed;
+        for (const QString& start : expected)
+            if (std::none_of(problems.begin(), problems.end(),
+                             [&](const QString& p) { return p.startsWith(start); }))
+                missed << start.left(80);
+        for (const QString& p : missed.isEmpty() ? QStringList() : problems)
+            qInfo().noquote() << p.left(160);
+        QVERIFY2(missed.isEmpty(),
+                 qPrintable(QStringLiteral("not found: ") + missed.join(QStringLiteral("; "))));
+        QVERIFY(std::any_of(problems.begin(), problems.end(), [&](const QString& p) {
+            return p.startsWith(name(loads.L_Lasttyp)) && p.contains(QStringLiteral("outside its container"));
+        }));
+    }
+
+    // A German word in a French fold header and English words on a French check box: the scan
+    // finds both, where a list of forbidden words would have to know them.
+    void languageCheckFindsPlantedWords() {
+        Started s(3);
+        const interface_language::Vocabulary words(3, projectTexts(s));
+        s.main().categoryPanel(7).setCaption(" Belastung ");
+        s.app->window<TForm07_Belastung>().ChB_Brandbelastung07.setCaption(" Fire exposure");
+        s.main().show();
+        unfold(s, 7);
+        QStringList found;
+        for (const QString& text : shownTexts(*s.renderer, s.widget(s.main())))
+            found << words.strangers(text);
+        found.sort();
+        QCOMPARE(found, (QStringList{QStringLiteral("Belastung"), QStringLiteral("Fire"),
+                                     QStringLiteral("exposure")}));
     }
 };
 

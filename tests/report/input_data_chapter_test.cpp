@@ -131,7 +131,9 @@ TEST(InputDataLanguages, BasisVerdictAndColons) {
 
 // The sliding range's Δx stands at 533 after the caption at 433 (its x value 8 further right), and
 // one blank (4 units) after a caption wider than that column: the French " Zone de glissement " is
-// 19 letters (101 units at the fixed pitch of 16/3 a letter) and ran into the Δ.
+// 19 letters (101 units at the fixed pitch of 16/3 a letter) and ran into the Δ. The Chinese caption
+// 滑动区 is followed by Δx one blank after it, not across the gap to 533, and the value ends with
+// the full-width stop.
 TEST(InputDataLanguages, SlidingRangeClearOfItsCaption) {
     for (int language = 0; language < 4; ++language) {
         SCOPED_TRACE(language);
@@ -144,7 +146,10 @@ TEST(InputDataLanguages, SlidingRangeClearOfItsCaption) {
         builder.words = reportWords(language);
         builder.WriteInputDataChapter();
         const auto p = contentTexts(doc);
+        const bool chinese = language == 2;
         std::string caption = reportSlotText(language, 796);
+        if (chinese) caption.erase(0, caption.find_first_not_of(' '));
+        if (chinese) caption.erase(caption.find_last_not_of(' ') + 1);
         ASSERT_EQ(textAtOrEmpty(p, 433, 170), caption);
         caption.erase(caption.find_last_not_of(' ') + 1);
         const double captionEnd = 433 + measurer.measure("Arial", 8, false, caption).width;
@@ -152,9 +157,10 @@ TEST(InputDataLanguages, SlidingRangeClearOfItsCaption) {
             return t.top == 170 && t.font == "Symbol" && t.text == "D";
         });
         ASSERT_NE(delta, p.end());
-        EXPECT_GE(delta->left, std::max(533.0, captionEnd + 4));
-        EXPECT_LE(delta->left, std::max(533.0, captionEnd + 5));
-        EXPECT_EQ(textAtOrEmpty(p, delta->left + 8, 170), "x = ±0 mm.");
+        const double from = chinese ? captionEnd + 4 : std::max(533.0, captionEnd + 4);
+        EXPECT_GE(delta->left, from);
+        EXPECT_LE(delta->left, from + 1);
+        EXPECT_EQ(textAtOrEmpty(p, delta->left + 8, 170), chinese ? "x = ±0 mm。" : "x = ±0 mm.");
     }
 }
 

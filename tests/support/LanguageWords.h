@@ -1,9 +1,9 @@
 #pragma once
 
-// Words that belong to one interface language only, for the scans that read what the program
-// shows (the interface scan) and what it prints (the report scan) in each language and fail on a
-// word of another language. One list for both scans; the deliberate exceptions (product and
-// standard names, units, accepted international words) stand in one place below.
+// Words that belong to one interface language only, for the scan that reads what the program
+// prints (the report scan) in each language and fails on a word of another language; the
+// deliberate exceptions (product and standard names, units, accepted international words) stand
+// in one place below. (What the program shows is checked against the text tables themselves.)
 //
 // A word is matched whole: for Latin script the characters before and after it must not be
 // letters (a Chinese character beside it is none); Chinese runs are matched as substrings of the

@@ -156,6 +156,16 @@ void TreeView::setColumnMinWidth(int column, int width) {
     report(Change::Other);
 }
 
+void TreeView::setColumnFitsTexts(int column, bool on) {
+    columns_.at(static_cast<std::size_t>(column)).fitsTexts = on;
+    report(Change::Other);
+}
+
+void TreeView::setLastColumnFills(bool on) {
+    lastColumnFills_ = on;
+    report(Change::Other);
+}
+
 int TreeView::nodeCount() const {
     int n = 0;
     walk(roots_, [&](TreeNode&) {

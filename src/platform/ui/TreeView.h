@@ -30,6 +30,9 @@ struct TreeColumn {
     int minWidth = 0;
     bool fixed = false;
     int imageIndex = -1; // header image, -1 none
+    // The column is at least as wide as its caption and the text of every cell in it need (the
+    // backend measures them in the fonts it shows them with).
+    bool fitsTexts = false;
 };
 
 using TreeTextEvent = std::function<std::string(const TreeNode& node, int column)>;
@@ -99,6 +102,10 @@ public:
     // Columns that keep their width when the user resizes the others.
     void setColumnFixed(int column, bool fixed);
     void setColumnMinWidth(int column, int width);
+    void setColumnFitsTexts(int column, bool on);
+    // The last column takes the room the others leave in the tree's width.
+    bool lastColumnFills() const { return lastColumnFills_; }
+    void setLastColumnFills(bool on);
 
     // Counts every change of nodes, texts, columns and expansion (not of focus or selection).
     int revision() const { return revision_; }
@@ -147,6 +154,7 @@ private:
     bool gridLines_ = false;
     bool fullRowSelect_ = false;
     int headerFontSize_ = 0;
+    bool lastColumnFills_ = false;
 };
 
 } // namespace ui
