@@ -101,7 +101,7 @@ TEST_F(AppLanguageTest, StartUpRunsTheStoredLanguageOnce) {
     app.model().settings.languageIndex = 3;
     app.model().designRule = 0;
     EXPECT_TRUE(applyStartupLanguage(app));
-    EXPECT_EQ(rule.hint().substr(0, 43), "Calculs suivant la norme CEN / TS 1992-4-3.");
+    EXPECT_EQ(rule.hint().substr(0, 32), "Calcul selon la CEN/TS 1992-4-3.");
     EXPECT_EQ(app.mainWindow().caption(), app.model().session.windowTitle);
     EXPECT_EQ(app.model().session.windowTitle,
               std::string(" Qorvane, programme de calcul des rails d'ancrage QOR-ARV v ") + QORVANE_VERSION +

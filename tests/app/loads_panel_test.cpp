@@ -346,11 +346,11 @@ TEST(LoadsPanel, PictureHintsOfTheDisplacementBoxAndTheGridHeader) {
     f.app->window<TFormHint>().hide();
     l.StrGridMouseMove(140, 10);
     EXPECT_FALSE(f.app->window<TFormHint>().visible());
-    // characteristic: 45 | four hidden | 35 x 7; col 5 from 45 to 80, col 7 from 115, col 9 from 185,
-    // col 11 from 255 to 290
+    // characteristic: 72 | four hidden | 35 x 6 | 40; col 5 from 72 to 107, col 7 from 142, col 9
+    // from 212, col 11 from 282 to 322
     l.ChB_Bemes.toggleByUser(false);
     ASSERT_EQ(f.grid().colCount(), 12);
-    check({{60, 10, 71}, {90, 10, 71}, {120, 10, 72}, {190, 10, 73}, {260, 10, 75}, {40, 10, 0}});
+    check({{80, 10, 71}, {110, 10, 71}, {150, 10, 72}, {220, 10, 73}, {290, 10, 75}, {60, 10, 0}});
 }
 
 // ---- The grid ------------------------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "engine/InputChecks.h"
 #include "interface_language.h"
 #include "model/ProjectModel.h"
+#include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_04_Bewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
@@ -152,6 +153,15 @@ void tour(Started& s, const Visit& visit) {
     loads.ChB_Bemes.click();
     loads.CB_Lasttyp.selectByUser(0);
     calculate(s, visit, QStringLiteral("channel"));
+    // every profile evaluated: the results tree lists them all, with the reasons of those that do
+    // not fit the member
+    auto& channel = s.app->window<TForm02_SchieneSchraube>();
+    const int profile = channel.CB_Schienenprofil.itemIndex();
+    unfold(s, 2);
+    channel.CB_Schienenprofil.selectByUser(0);
+    calculate(s, visit, QStringLiteral("all channels"));
+    unfold(s, 2);
+    channel.CB_Schienenprofil.selectByUser(profile);
 
     for (ui::MenuItem* variant : {&s.main().KonsoleV1, &s.main().KonsoleV2, &s.main().KonsoleV3}) {
         variant->click();
