@@ -339,7 +339,7 @@ constexpr TextRow kRows[] = {
      /*fr*/ " La zone de glissement est supérieure au déplacement possible de la charge !"},
     {MainString, "TForm00_Haupt", "msgShearLegTooLong", 0,
      /*de*/ " Schenkellänge bei Querzugzulagebewehrung ist größer als vorhandener Beton!",
-     /*en*/ " The leg length of the edge reinforcement for shear exceeds the concrete member!",
+     /*en*/ " The leg length of the additional reinforcement for shear exceeds the concrete member!",
      /*zh*/ "受剪附加钢筋的肢长超出现有混凝土！",
      /*fr*/ " La longueur des branches de l'armature de bord pour cisaillement dépasse les dimensions de l'élément en béton !"},
     {MainString, "TForm00_Haupt", "msgBracketBeyondMemberLeft", 0,
@@ -2054,6 +2054,9 @@ const char* interfaceRowText(std::string_view window, std::string_view key, int3
     for (std::span<const TextRow> rows : {interfaceTextRows(), addedInterfaceTextRows()})
         for (const TextRow& r : rows)
             if (window == r.window && key == r.key)
-                return languageIndex == 0 ? r.de : languageIndex == 1 ? r.en : languageIndex == 2 ? r.zh : r.fr;
+                return languageIndex == 0   ? r.de
+                       : languageIndex == 1 ? r.en
+                       : languageIndex == 2 ? r.zh
+                                            : r.fr;
     return kNotSet;
 }
