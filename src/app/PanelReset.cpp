@@ -424,6 +424,7 @@ void resetInputPanels(App& app, int newProject) {
         if (window == windows::kBracketDimensions3.name && control == "BitBtn_3_Hinzufugen")
             resetBoltGrid(app);
         if (window == windows::kEdgeReinforcement.name && control == "E_SchenkelLgQ") {
+            app.window<TForm06_Randbewehrung>().ForgetLegLengthEntry();
             // the edge reinforcement panel's accordion fold takes its reset height
             ui::CategoryPanel& panel = main.categoryPanel(6);
             panel.expand();

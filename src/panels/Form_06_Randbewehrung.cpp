@@ -282,6 +282,11 @@ void TForm06_Randbewehrung::E_SchenkelLgQExit() {
     s.InputChanged({"E_SchenkelLgQ", {InputStep::Checks, InputStep::ChannelViews}, WhileCalculating::Waits});
 }
 
+void TForm06_Randbewehrung::ForgetLegLengthEntry() {
+    typedLeg_ = 0;
+    shownLegText_.clear();
+}
+
 void TForm06_Randbewehrung::recomputeLegLengths(const ui::Control& changed, bool everyKind) {
     ProjectModel& m = context_.model();
     PanelServices& s = context_.services();

@@ -44,6 +44,10 @@ public:
     void CB_RandBewehrungChange();
     // The leg length of every profile: the entered length, or the computed one when longer.
     void E_SchenkelLgQExit();
+    // After the leg's edit was filled from the model (a position or project loaded, the panels
+    // reset): the next commit takes the length shown for the user's, as in a program just started,
+    // and nothing the commit remembered of the position shown before.
+    void ForgetLegLengthEntry();
     void CB_DurchmesBugChange();
     void CB_AnzAnkerChange();
     void CB_Verbund2Change();

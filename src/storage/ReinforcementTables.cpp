@@ -197,6 +197,7 @@ void EdgeReinforcementTable::load(const std::vector<db::Row>& rows) {
     // 3. the entered leg length, bond and form
     m.shearLegLengths.at(selected(m)) = static_cast<float>(r.real("minSchenkelLgQ"));
     showNumber(p.E_SchenkelLgQ, m.shearLegLengths.at(selected(m)), 0);
+    p.ForgetLegLengthEntry();
     selectItem(p.CB_Verbund2, r.integer("Verbund2"));
     m.bondCondition = static_cast<float>(r.integer("Verbund2") + 1);
     ShowBondCondition(p.context());
