@@ -117,22 +117,43 @@ private slots:
             QFile::remove(projects.filePath(file));
     }
 
-    // Tab in a number edit commits it and moves on; Shift+Tab comes back.
+    // Tab in a number edit commits it and moves on; Shift+Tab comes back. The edit reached by
+    // either key has its whole text selected, so typing replaces it, and the edit left shows no
+    // selection.
     void tabLeavesANumberEdit() {
         RunningProgram p;
         QVERIFY(p.started());
         auto& concrete = p.app().window<TForm03_Beton>();
         QVERIFY(p.openFold(3));
+        auto* thickness = qobject_cast<QLineEdit*>(p.widget(concrete.E_BetonDicke));
+        auto* cover = qobject_cast<QLineEdit*>(p.widget(concrete.E_BetonDeckung));
+        QVERIFY(thickness && cover);
+        // a click selects the whole text (as before): typing replaces it
         QVERIFY(p.click(concrete.E_BetonDicke));
-        QVERIFY(replaceText("300"));
+        QCOMPARE(thickness->selectedText(), thickness->text());
+        QVERIFY(typeText("300"));
         QVERIFY(pressKey(Qt::Key_Tab));
-        shot("tab-from-thickness");
         QCOMPARE(p.app().model().memberThickness, 300.0f);
-        QWidget* next = QApplication::focusWidget();
-        QVERIFY(next != nullptr);
-        QVERIFY(next != p.widget(concrete.E_BetonDicke));
+        QCOMPARE(QApplication::focusWidget(), cover);
+        QCOMPARE(cover->selectedText(), cover->text());
+        QVERIFY(!thickness->hasSelectedText());
+        QVERIFY(typeText("30"));
+        QVERIFY(pressKey(Qt::Key_Tab));
+        shot("tab-from-cover");
+        QCOMPARE(p.app().model().concreteCover, 30.0f);
+        QCOMPARE(cover->text(), QStringLiteral("30"));
+        QVERIFY(!cover->hasSelectedText());
+        // back with Shift+Tab: the cover again, whole text selected, and typing replaces it
         QVERIFY(pressKey(Qt::Key_Backtab, Qt::ShiftModifier));
-        QCOMPARE(QApplication::focusWidget(), p.widget(concrete.E_BetonDicke));
+        QCOMPARE(QApplication::focusWidget(), cover);
+        QCOMPARE(cover->selectedText(), QStringLiteral("30"));
+        QVERIFY(typeText("45"));
+        QVERIFY(pressKey(Qt::Key_Backtab, Qt::ShiftModifier));
+        shot("backtab-to-thickness");
+        QCOMPARE(p.app().model().concreteCover, 45.0f);
+        QCOMPARE(QApplication::focusWidget(), thickness);
+        QCOMPARE(thickness->selectedText(), QStringLiteral("300"));
+        QVERIFY(!cover->hasSelectedText());
     }
 
     // The open list of a drop-down shows the current and the hovered item readably.

@@ -103,7 +103,14 @@ Control* Form::nextTabStop(Control* from, bool forward) const {
 void Form::selectNext(bool forward) {
     Control* current = ui().focused();
     if (current && current->parentForm() != this) current = nullptr;
-    if (Control* next = nextTabStop(current, forward)) next->setFocus();
+    Control* next = nextTabStop(current, forward);
+    if (!next) return;
+    next->setFocus();
+    // An edit reached from the keyboard has its whole text selected, so what the user types
+    // replaces it; the edit left keeps no selection (its exit handler has run by now).
+    if (auto* left = dynamic_cast<Edit*>(current); left && left != next)
+        left->setSelection(left->selStart() + left->selLength(), 0);
+    if (auto* entered = dynamic_cast<Edit*>(next); entered && ui().focused() == entered) entered->selectAll();
 }
 
 void Form::setMinimumSize(int width, int height) {
