@@ -5,7 +5,8 @@
 //   language tables (German, English, French; 71 to 73 carry no words and serve all languages);
 //   the concrete class, the crack state and the two reinforcement densities as small sketches;
 // - the language flags (two sizes) and the two design-rule glyphs, as vector drawings.
-// "--contact-sheet FILE" also writes all hint pictures side by side into FILE.
+// "--contact-sheet FILE" also writes all hint pictures side by side into FILE; "--layout FILE" what
+// each hint drawn from a view cut out of it and the boxes of the texts the view drew.
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -48,9 +49,25 @@ struct NoProgress : RefreshProgress {
     void AdvanceProgressBar(int) override {}
 };
 
+// A bitmap canvas that keeps the box of every text drawn on it (labels, dimensions, captions),
+// in canvas pixels: a level text reaches its width to the right and its height down from its
+// corner, a turned one (reading upwards) its height to the right and its width up.
+class TextBoxCanvas : public QtCanvas {
+public:
+    std::vector<QRectF> texts;
+
+protected:
+    void drawText(int x, int y, const std::string& text) override {
+        const auto w = static_cast<qreal>(measureWidth(text));
+        const auto h = static_cast<qreal>(measureHeight(text));
+        texts.push_back(font().escapement != 0 ? QRectF(x, y - w, h, w) : QRectF(x, y, w, h));
+        QtCanvas::drawText(x, y, text);
+    }
+};
+
 // The channel canvas of the refresh, a bitmap sized by the zoomed layout.
 struct ImageViews : ChannelViewsTarget {
-    QtCanvas canvas;
+    TextBoxCanvas canvas;
     drawing::ViewSettings settings;
     int width = 0, height = 0;
     int Panel_SpBtnWidth() const override { return 2; }
@@ -113,10 +130,11 @@ std::unique_ptr<ProjectModel> DemonstrationPosition() {
 struct Drawn {
     QImage image;
     std::unique_ptr<ViewInput> m;
+    std::vector<QRectF> texts; // the boxes of the texts the views drew
 };
 
 Drawn Draw(const ProjectModel& position, int viewMode, float scale) {
-    Drawn d{{}, std::make_unique<ViewInput>(position)};
+    Drawn d{{}, std::make_unique<ViewInput>(position), {}};
     NoProgress progress;
     ImageViews views;
     d.m->viewMode = viewMode;
@@ -124,6 +142,7 @@ Drawn Draw(const ProjectModel& position, int viewMode, float scale) {
     d.m->viewScale = scale;
     RefreshChannelViews(*d.m, *d.m, progress, views);
     d.image = views.canvas.image().convertToFormat(QImage::Format_ARGB32);
+    d.texts = std::move(views.canvas.texts);
     return d;
 }
 
@@ -147,11 +166,42 @@ bool Near(QRgb a, QRgb b) {
     return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) < 60;
 }
 
-// Fades what is not in focus towards white, outlines the focus areas, and scales the cut into the
-// picture area (the hint less its caption band).
-QImage Compose(const Drawn& d, const Focus& f, int areaHeight) {
-    QImage cut = d.image.copy(f.cut.toAlignedRect());
-    const QPointF origin = f.cut.toAlignedRect().topLeft();
+// The cut grown until no text of the view is cut in two: a text it reaches shows whole.
+QRectF WholeTexts(QRectF cut, const std::vector<QRectF>& texts) {
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const QRectF& text : texts)
+            if (cut.intersects(text) && !cut.contains(text)) {
+                cut = cut.united(text);
+                grown = true;
+            }
+    }
+    return cut;
+}
+
+// Per hint drawn from a view, what was cut out and the boxes of the texts the view drew (canvas
+// px), one line each: "hint <id> <left> <top> <right> <bottom>", then "text ..." lines.
+std::string& Layout() {
+    static std::string layout;
+    return layout;
+}
+void AddToLayout(int id, const QRectF& cut, const std::vector<QRectF>& texts) {
+    auto box = [](const char* kind, const QRectF& r) {
+        return std::string(kind) + " " + std::to_string(r.left()) + " " + std::to_string(r.top()) + " " +
+               std::to_string(r.right()) + " " + std::to_string(r.bottom()) + "\n";
+    };
+    Layout() += box(("hint " + std::to_string(id)).c_str(), cut);
+    for (const QRectF& text : texts)
+        Layout() += box("text", text);
+}
+
+// Fades what is not in focus towards white, outlines the focus areas, and scales the cut (grown to
+// whole texts) into the picture area (the hint less its caption band).
+QImage Compose(const Drawn& d, const Focus& f, int areaHeight, int id) {
+    const QRect within = WholeTexts(f.cut, d.texts).toAlignedRect();
+    AddToLayout(id, within, d.texts);
+    QImage cut = d.image.copy(within);
+    const QPointF origin = within.topLeft();
     for (int y = 0; y < cut.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(cut.scanLine(y));
         for (int x = 0; x < cut.width(); ++x) {
@@ -187,20 +237,30 @@ QImage Compose(const Drawn& d, const Focus& f, int areaHeight) {
     return area;
 }
 
-// The finished hint: the picture area above, the caption band below (none without a caption).
-QImage Finish(const QImage& area, const QString& caption) {
+// The finished hint: the picture area above, the caption band below with what `caption` paints
+// into the band's inner rectangle.
+QImage Finish(const QImage& area, const std::function<void(QPainter&, const QRectF&)>& caption) {
     QImage hint(kHintSize, kHintSize, QImage::Format_ARGB32);
     hint.fill(Qt::white);
     QPainter p(&hint);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.drawImage(0, 0, area);
-    if (!caption.isEmpty()) {
-        const QRectF band(0, kHintSize - kCaptionBand, kHintSize, kCaptionBand);
-        p.fillRect(band, kBandFill);
+    const QRectF band(0, kHintSize - kCaptionBand, kHintSize, kCaptionBand);
+    p.fillRect(band, kBandFill);
+    p.setPen(kCaptionInk);
+    caption(p, band.adjusted(6, 2, -6, -2));
+    p.setPen(QPen(QColor(90, 90, 90), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, kHintSize - 1, kHintSize - 1));
+    return hint;
+}
+
+// A worded caption: bold, as large as fits (14 px down to 8 px), wrapped and centred.
+QImage Finish(const QImage& area, const QString& caption) {
+    return Finish(area, [&caption](QPainter& p, const QRectF& text) {
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setBold(true);
-        const QRectF text = band.adjusted(6, 2, -6, -2);
         for (int px = 14; px >= 8; --px) {
             font.setPixelSize(px);
             const QRectF need =
@@ -208,13 +268,35 @@ QImage Finish(const QImage& area, const QString& caption) {
             if (need.height() <= text.height() && need.width() <= text.width()) break;
         }
         p.setFont(font);
-        p.setPen(kCaptionInk);
         p.drawText(text, Qt::AlignCenter | Qt::TextWordWrap, caption);
-    }
-    p.setPen(QPen(QColor(90, 90, 90), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(0.5, 0.5, kHintSize - 1, kHintSize - 1));
-    return hint;
+    });
+}
+
+// A caption without words, the same in every language: a load component's symbol with its index
+// lowered and smaller (V and y give V_y), then its unit in brackets, centred in the band.
+QImage FinishWithSymbol(const QImage& area, const QString& symbol, const QString& index,
+                        const QString& unit) {
+    return Finish(area, [&](QPainter& p, const QRectF& text) {
+        QFont large(QStringLiteral("DejaVu Sans")), small(large);
+        large.setBold(true);
+        large.setPixelSize(18);
+        small.setBold(true);
+        small.setPixelSize(12);
+        const QFontMetricsF bigMetrics(large), smallMetrics(small);
+        const QString tail = QStringLiteral(" [") + unit + u']';
+        const qreal width = bigMetrics.horizontalAdvance(symbol) + smallMetrics.horizontalAdvance(index) +
+                            bigMetrics.horizontalAdvance(tail);
+        qreal x = text.center().x() - width / 2;
+        const qreal baseline = text.center().y() + (bigMetrics.ascent() - bigMetrics.descent()) / 2;
+        p.setFont(large);
+        p.drawText(QPointF(x, baseline), symbol);
+        x += bigMetrics.horizontalAdvance(symbol);
+        p.setFont(small);
+        p.drawText(QPointF(x, baseline + 0.3 * smallMetrics.ascent()), index);
+        x += smallMetrics.horizontalAdvance(index);
+        p.setFont(large);
+        p.drawText(QPointF(x, baseline), tail);
+    });
 }
 
 void Arrow(QPainter& p, QPointF from, QPointF to, const QColor& colour, double width) {
@@ -275,13 +357,14 @@ QImage StandOffHint() {
         fill.setAlpha(70);
         p.fillRect(QRectF(x0 - C * s, yA - b * s, C * s, 2 * b * s), fill);
     };
-    return Compose(d, f, kHintSize - kCaptionBand);
+    return Compose(d, f, kHintSize - kCaptionBand, 21);
 }
 
 // The member's corner at the channel's start in the front view: the edges along the channel
 // (c1,1 and c1,2) and beyond its end (c2,1) with their dimensions.
 QImage EdgeDistanceHint() {
     auto position = DemonstrationPosition();
+    position->channelLength = 150; // short enough to show whole beside the corner
     position->edgeC12Present = 1;
     position->edgeDistanceC12 = 80;
     position->edgeDistanceC11 = 100;
@@ -296,7 +379,8 @@ QImage EdgeDistanceHint() {
     const float dimX = x0 - 0.5f * m.viewMarginLeft * s, dimY = y0 - 40 * s;
     const float xs = x0 + m.edgeDistanceC21 * s;
     const std::pair<int, const char*> edges[] = {{1, "c2,1"}, {2, "c1,2"}, {3, "c1,1"}};
-    f.cut = QRectF(QPointF(dimX - 60, dimY - 70), QPointF(xs + 150 * s, y0 + across * s + 20));
+    f.cut =
+        QRectF(QPointF(dimX - 60, dimY - 70), QPointF(xs + (m.channelLength + 25) * s, y0 + across * s + 20));
     for (const auto& [record, name] : edges)
         f.areas.push_back(LabelRect(m, record));
     f.areas.push_back(QRectF(x0, dimY - 3, m.edgeDistanceC21 * s, 6));
@@ -318,7 +402,7 @@ QImage EdgeDistanceHint() {
                 QString::fromLatin1(name), 30);
         }
     };
-    return Compose(d, f, kHintSize - kCaptionBand);
+    return Compose(d, f, kHintSize - kCaptionBand, 33);
 }
 
 // The front view around the channel: from the channel's start to its end, with room for the
@@ -342,7 +426,7 @@ QImage SupplementaryReinforcementHint() {
     Focus f;
     f.cut = QRectF(x0 - 70 * s, yA - 95 * s, (reach + 85) * s, 190 * s);
     f.areas = {QRectF(x0 + 8 * s, yA - 40 * s, (reach - 10) * s, 80 * s)};
-    return Compose(d, f, kHintSize - kCaptionBand);
+    return Compose(d, f, kHintSize - kCaptionBand, 51);
 }
 
 // The edge reinforcement between the channel and the edge C1,1, in the section.
@@ -357,10 +441,9 @@ QImage EdgeReinforcementHint() {
     const float c11 = m.edgeDistanceC11;
     f.cut = QRectF(x0 - 70 * s, yA - 60 * s, 210 * s, (c11 + 80) * s);
     f.areas = {QRectF(x0 + 4 * s, yA + 12 * s, 120 * s, (c11 - 8) * s)};
-    return Compose(d, f, kHintSize - kCaptionBand);
+    return Compose(d, f, kHintSize - kCaptionBand, 61);
 }
 
-// The load grid's headers: the load component's arrows stay in their colour, all else fades.
 // The load grid's headers: the load component's arrow stays in its colour and is outlined, all
 // else fades. N and V_y in the section view, V_x in the front view.
 enum class Component { N, Vy, Vx };
@@ -377,7 +460,7 @@ QImage LoadComponentHint(Component component) {
         f.vividColours = {qRgb(0x22, 0xDC, 0x1D)};
         f.cut = AroundChannel(m, 60, 110);
         f.areas = {QRectF(xj, ya - 8, A * s + 6, 16)};
-        return Compose(d, f, kHintSize);
+        return Compose(d, f, kHintSize - kCaptionBand, 73);
     }
     const SectionFrame frame = SectionOf(m);
     const float x0 = frame.x0, yA = frame.yA, s = frame.s;
@@ -391,7 +474,7 @@ QImage LoadComponentHint(Component component) {
         f.vividColours = {qRgb(0, 0, 255)};
         f.areas = {QRectF(xm - 8, yA, 16, 1.7f * b * s)};
     }
-    return Compose(d, f, kHintSize);
+    return Compose(d, f, kHintSize - kCaptionBand, component == Component::N ? 71 : 72);
 }
 
 QImage DisplacementRangeHint() {
@@ -415,7 +498,7 @@ QImage DisplacementRangeHint() {
         Arrow(p, QPointF(xs + m.loadX[1] * s, ym), QPointF(xs + start * s, ym), kAccent, w);
         Arrow(p, QPointF(xs + m.loadX[1] * s, ym), QPointF(xs + end * s, ym), kAccent, w);
     };
-    return Compose(d, f, kHintSize - kCaptionBand);
+    return Compose(d, f, kHintSize - kCaptionBand, 74);
 }
 
 QImage LoadPositionHint() {
@@ -435,7 +518,7 @@ QImage LoadPositionHint() {
     f.marks = [=](QPainter& p) {
         Tag(p, QPointF(label.right() + 8, label.bottom() - 2), QStringLiteral("x"), 22);
     };
-    return Compose(d, f, kHintSize - kCaptionBand);
+    return Compose(d, f, kHintSize - kCaptionBand, 75);
 }
 
 // ---- The sketches ----------------------------------------------------------------------------
@@ -553,7 +636,7 @@ QImage MemberReinforcementHint(bool dense) {
         p.drawLine(QPointF(xd - 6, y2), QPointF(xd + 6, y2));
         Tag(p, QPointF(xd - 26, (y1 + y2) / 2 + 6), QStringLiteral("s"), 18);
     };
-    return Compose(d, f, kHintSize - kCaptionBand);
+    return Compose(d, f, kHintSize - kCaptionBand, dense ? 42 : 41);
 }
 
 // ---- Flags and glyphs ------------------------------------------------------------------------
@@ -698,16 +781,18 @@ void ContactSheet(const std::vector<std::pair<std::string, QImage>>& hints, cons
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    std::string dir, sheet;
+    std::string dir, sheet, layout;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--contact-sheet" && i + 1 < argc)
             sheet = argv[++i];
+        else if (arg == "--layout" && i + 1 < argc)
+            layout = argv[++i];
         else
             dir = arg;
     }
     if (dir.empty()) {
-        std::cerr << "usage: qorvane_picturepack <output folder> [--contact-sheet FILE]\n";
+        std::cerr << "usage: qorvane_picturepack <output folder> [--contact-sheet FILE] [--layout FILE]\n";
         return 2;
     }
     Pack pack;
@@ -742,9 +827,15 @@ int main(int argc, char** argv) {
         hint(75, loadPosition, Text(windows::kResults.className, "", 21, language));
     }
     // The load grid's component hints carry no words: one picture for every language.
-    pack.add("PngImage_71", Finish(LoadComponentHint(Component::N), {}), true);
-    pack.add("PngImage_72", Finish(LoadComponentHint(Component::Vy), {}), true);
-    pack.add("PngImage_73", Finish(LoadComponentHint(Component::Vx), {}), true);
+    const QString kN = QStringLiteral("kN");
+    pack.add("PngImage_71", FinishWithSymbol(LoadComponentHint(Component::N), QStringLiteral("N"), {}, kN),
+             true);
+    pack.add("PngImage_72",
+             FinishWithSymbol(LoadComponentHint(Component::Vy), QStringLiteral("V"), QStringLiteral("y"), kN),
+             true);
+    pack.add("PngImage_73",
+             FinishWithSymbol(LoadComponentHint(Component::Vx), QStringLiteral("V"), QStringLiteral("x"), kN),
+             true);
 
     for (const char* code : {"DE", "EN", "CH", "FR"}) {
         pack.add(std::string(code) + "_Flag", Flag(code, 40, 26));
@@ -754,5 +845,9 @@ int main(int argc, char** argv) {
     pack.add("TR047_BerRegel_QOR", RuleGlyph(QStringLiteral("TR 047"), QStringLiteral("EN 1992")));
 
     if (!sheet.empty()) ContactSheet(pack.hints, QString::fromStdString(sheet));
+    if (!layout.empty() && !(std::ofstream(layout, std::ios::binary) << Layout())) {
+        std::cerr << "cannot write " << layout << "\n";
+        return 1;
+    }
     return pack.finish() ? 0 : 1;
 }

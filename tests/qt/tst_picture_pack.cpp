@@ -141,6 +141,71 @@ private slots:
         QCOMPARE(shown, drawn);
     }
 
+    // Every hint has its caption band at the bottom, with a caption in it: the worded ones and the
+    // load grid's component hints (a symbol and its unit) alike.
+    void everyHintHasACaptionInItsBand() {
+        const QRgb bandFill = qRgb(236, 240, 246);
+        for (int id : hintIds())
+            for (int language : {0, 1, 3}) {
+                const QImage hint = pictureOf(TFormHint::pictureName(id, language));
+                int fill = 0, ink = 0;
+                for (int y = kHintSize - kCaptionBand + 1; y < kHintSize - 1; ++y)
+                    for (int x = 1; x < kHintSize - 1; ++x) {
+                        const QRgb p = hint.pixel(x, y);
+                        fill += (p & 0xFFFFFF) == (bandFill & 0xFFFFFF);
+                        ink += qGray(p) < 140;
+                    }
+                const int inside = (kCaptionBand - 2) * (kHintSize - 2);
+                QVERIFY2(fill > inside / 2 && ink > 40,
+                         qPrintable(QStringLiteral("hint %1 (language %2): band %3 px, caption %4 px")
+                                        .arg(id)
+                                        .arg(language)
+                                        .arg(fill)
+                                        .arg(ink)));
+            }
+    }
+
+    // A hint cut from a drawn view shows each text of the view that it reaches whole: no label or
+    // dimension is cut in two at the hint's edge (the build writes where each hint cut the view and
+    // where the view's texts stand).
+    void hintsCutFromAViewShowTheirTextsWhole() {
+        QFile file(QStringLiteral(QORVANE_BINARY_DIR "/hint-layout.txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString hint;
+        QRectF cut;
+        QStringList hints;
+        int reached = 0;
+        while (!file.atEnd()) {
+            const QStringList f = QString::fromUtf8(file.readLine()).simplified().split(u' ');
+            QVERIFY(f.size() >= 5);
+            const int n = static_cast<int>(f.size());
+            const QRectF box(QPointF(f[n - 4].toDouble(), f[n - 3].toDouble()),
+                             QPointF(f[n - 2].toDouble(), f[n - 1].toDouble()));
+            if (f[0] == QLatin1String("hint")) {
+                hint = f[1];
+                hints << hint;
+                cut = box;
+                continue;
+            }
+            if (!cut.intersects(box)) continue;
+            ++reached;
+            QVERIFY2(cut.contains(box),
+                     qPrintable(QStringLiteral("hint %1 cuts a text: cut %2,%3-%4,%5, text %6,%7-%8,%9")
+                                    .arg(hint)
+                                    .arg(cut.left())
+                                    .arg(cut.top())
+                                    .arg(cut.right())
+                                    .arg(cut.bottom())
+                                    .arg(box.left())
+                                    .arg(box.top())
+                                    .arg(box.right())
+                                    .arg(box.bottom())));
+        }
+        hints.sort();
+        QCOMPARE(hints.join(u' '), QStringLiteral("21 33 41 42 51 61 71 72 73 74 75"));
+        QVERIFY(reached > 20);
+    }
+
     // A worded hint carries its caption in the interface language: the bands of the three
     // languages differ, while the ids of the load grid's headers have one picture for all.
     void captionsFollowTheLanguage() {
