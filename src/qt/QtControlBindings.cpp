@@ -966,6 +966,8 @@ class SpeedButtonBinding : public KindBinding<SpeedButton, QToolButton> {
 class ButtonBinding : public KindBinding<Button, QPushButton> {
     QPushButton* make(R& r, Button& button, QWidget* parent) const override {
         auto* pb = new QPushButton(parent);
+        // Return presses the button that has the keyboard (Space does anyway), in every window
+        pb->setAutoDefault(true);
         QObject::connect(pb, &QPushButton::clicked, &r,
                          [&r, &button]() { r.fromUser([&] { button.click(); }); });
         return pb;

@@ -37,6 +37,20 @@ void checkCalculableWithPickedProfile(RunningProgram& p) {
     QVERIFY2(names5433(again.chosenProfile), qPrintable(again.chosenProfile));
 }
 
+// The accordion's folds from the top down, by their numbers, as the user sees them.
+QList<int> foldsFromTheTop(RunningProgram& p) {
+    QList<QPair<int, int>> shown; // (top on screen, fold)
+    for (int n = 1; n <= 10; ++n) {
+        QWidget* w = p.widget(p.main().categoryPanel(n));
+        if (w && w->isVisible()) shown << qMakePair(w->mapToGlobal(QPoint(0, 0)).y(), n);
+    }
+    std::sort(shown.begin(), shown.end());
+    QList<int> folds;
+    for (const auto& [top, n] : shown)
+        folds << n;
+    return folds;
+}
+
 } // namespace
 
 class UserPathPositionSwitch : public QObject {
@@ -64,6 +78,36 @@ private slots:
 
         QVERIFY(saveAs(p, projectFile()));
         QVERIFY(p.exit());
+    }
+
+    // The add-position dialog from the keyboard alone: the name is typed over the proposed one,
+    // Return goes on to the quantity, Return to OK, and Return presses it. The accordion keeps
+    // its folds in their order.
+    void addingAPositionByKeyboard() {
+        RunningProgram p;
+        QVERIFY(p.started());
+        QVERIFY(p.openFold(1));
+        const QList<int> before = foldsFromTheTop(p);
+        auto& dialog = p.app().window<TForm01_PositionHinzufugen>();
+        whenModal([&](QWidget* window) {
+            QCOMPARE(window, p.widget(dialog));
+            QCOMPARE(QApplication::focusWidget(), p.widget(dialog.E_PosNames));
+            QVERIFY(typeText("Wall 3"));
+            QVERIFY(pressKey(Qt::Key_Return));
+            QCOMPARE(QApplication::focusWidget(), p.widget(dialog.E_Stuckzahl));
+            QVERIFY(typeText("4"));
+            QVERIFY(pressKey(Qt::Key_Return));
+            QCOMPARE(QApplication::focusWidget(), p.widget(dialog.BitBtn_PosHin_OK));
+            shot("add-position-ok-focused");
+            QVERIFY(pressKey(Qt::Key_Return));
+        });
+        QTreeWidget* tree = projectTree(p);
+        QVERIFY(clickIndex(tree, tree->indexFromItem(tree->topLevelItem(0), 2)));
+        QVERIFY(waitFor([&] { return currentPosition(p) == QLatin1String("Wall 3"); }, 10000));
+        QCOMPARE(treePositions(p), QStringList({"Position 1", "Wall 3"}));
+        QCOMPARE(tree->topLevelItem(2)->text(1).trimmed(), QStringLiteral("4"));
+        shot("position-added-by-keyboard");
+        QCOMPARE(foldsFromTheTop(p), before);
     }
 
     void reopenedProjectKeepsThePickedProfile() {
