@@ -19,10 +19,9 @@ int AppBracketViews::Panel_GroupHeight() const {
     return main_.Panel_Group.height();
 }
 void AppBracketViews::SetPanel_Image2Size(int width, int height) {
-    width = std::max(0, width);
-    height = std::max(0, height);
-    main_.Panel_Image2.setBounds(main_.Panel_Image2.left(), main_.Panel_Image2.top(), width, height);
-    main_.Image2.setBounds(0, 0, width, height);
+    const auto [w, h] = main_.CanvasSizeOnPage(main_.Panel_Image2, width, height);
+    main_.Panel_Image2.setBounds(main_.Panel_Image2.left(), main_.Panel_Image2.top(), w, h);
+    main_.Image2.setBounds(0, 0, w, h);
 }
 int AppBracketViews::Panel_Image2Width() const {
     return main_.Panel_Image2.width();

@@ -784,11 +784,25 @@ void TForm00_Haupt::RefreshDrawing() {
         RefreshChannelViews();
 }
 
-void TForm00_Haupt::SetPanel_ImageSize(int w, int h) {
+std::pair<int, int> TForm00_Haupt::CanvasSizeOnPage(const ui::Control& panel, int w, int h) const {
+    // The refreshes measure the page by the layout: 2 px wider and a tab header taller than the
+    // part of it the scroll box shows. A canvas no larger than that measure gets the part shown
+    // (the drawing fitted to the page then shows whole, with no scroll bar over its edges); a
+    // larger one (a zoomed drawing) keeps its size and scrolls.
+    const ui::Control* box = panel.parent();
+    const int pageWidth = Panel_SpBtn.width() - Panel_Group.width() - Panel_SpBtn.height() - 2;
+    const int pageHeight = Panel_Group.height() - 4;
     w = std::max(0, w);
     h = std::max(0, h);
-    Panel_Image.setBounds(Panel_Image.left(), Panel_Image.top(), w, h);
-    Image1.setBounds(0, 0, w, h);
+    if (box && w <= pageWidth) w = std::min(w, std::max(0, box->width() - panel.left()));
+    if (box && h <= pageHeight) h = std::min(h, std::max(0, box->height() - panel.top()));
+    return {w, h};
+}
+
+void TForm00_Haupt::SetPanel_ImageSize(int w, int h) {
+    const auto [width, height] = CanvasSizeOnPage(Panel_Image, w, h);
+    Panel_Image.setBounds(Panel_Image.left(), Panel_Image.top(), width, height);
+    Image1.setBounds(0, 0, width, height);
 }
 
 void TForm00_Haupt::ClearChannelCanvas() {

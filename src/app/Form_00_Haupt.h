@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/InputRefresh.h"
@@ -220,6 +221,8 @@ public:
     int Panel_ImageWidth() const override { return Panel_Image.width(); }
     int Panel_ImageHeight() const override { return Panel_Image.height(); }
     void SetPanel_ImageSize(int width, int height) override;
+    // The size a drawing canvas docked in `panel` on its page gets when a refresh asks for w x h.
+    std::pair<int, int> CanvasSizeOnPage(const ui::Control& panel, int w, int h) const;
     int PageControl1ActivePageIndex() const override { return PageControl1.activePageIndex(); }
     void ClearChannelCanvas() override;
     void DrawChannelFrontView(ViewInput& drawn, float left, float top) override;

@@ -222,6 +222,8 @@ Label::Label(canvas::Canvas& c, DrawingState& m, LabelKind kind, std::string tex
 }
 
 void Label::Draw(float left, float top, int rotation, int record) {
+    SetRotatedLabelFont(canvas_, canvas_.font().height, rotation);
+    KeepInside(left, top, rotation);
     if (record > 0) {
         const auto slot = static_cast<size_t>(record);
         const bool bracket = list_ == LabelList::Bracket;
@@ -234,8 +236,21 @@ void Label::Draw(float left, float top, int rotation, int record) {
         spot.top = top;
         spot.rotation = static_cast<float>(rotation);
     }
-    SetRotatedLabelFont(canvas_, canvas_.font().height, rotation);
     canvas_.textOut(Px(left), Px(top), text_);
+}
+
+void Label::KeepInside(float& left, float& top, int rotation) const {
+    const auto right = static_cast<float>(canvas_.width());
+    const auto bottom = static_cast<float>(canvas_.height());
+    if (right <= 0 || bottom <= 0) return;
+    // the length as drawn, in the label font
+    const float length = std::max(width_, static_cast<float>(canvas_.textWidth(text_)));
+    if (rotation == 0) {
+        left = std::max(0.0f, std::min(left, right - length));
+    } else {
+        // reads upwards: the text runs from its corner `top` up by its length
+        top = std::min(bottom, std::max(top, length));
+    }
 }
 
 } // namespace drawing

@@ -106,9 +106,12 @@ public:
     // Draws at (left, top) turned by rotation (0 or 899). With a record number the text goes into
     // channelLabelTexts[record] and the box into channelLabelHotSpots[record] (the bracket lists
     // for a bracket label), and the record is marked as drawn in the current view mode.
+    // A label that would cross an edge of a canvas with a size is first moved inside along its
+    // own direction (a level one left or right, a rotated one up or down), as far as it crosses.
     void Draw(float left, float top, int rotation, int record = 0);
 
 private:
+    void KeepInside(float& left, float& top, int rotation) const;
     canvas::Canvas& canvas_;
     DrawingState& m_;
     std::string text_;
