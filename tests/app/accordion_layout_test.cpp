@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
@@ -261,9 +262,11 @@ TEST(Seams, ARefreshSizesThePanelAndDrawsTheSceneOnlyOnThe3DTab) {
     f.main.setBounds(0, 0, 1600, 900);
     f.log.calls.clear();
     f.main.RefreshChannelViews();
-    // drawing area: toolbar width - accordion width - toolbar height - 2, accordion height - 4
-    const int w = f.main.Panel_SpBtn.width() - 350 - 50 - 2;
-    const int h = f.main.Panel_Group.height() - 4;
+    // drawing area: toolbar width - accordion width - toolbar height - 2, accordion height - 4, as
+    // far as the page's scroll box shows it (the canvas stands 2 px in): no scroll bar covers it
+    const int w = std::min(f.main.Panel_SpBtn.width() - 350 - 50 - 2, f.main.ScrollBox1.width() - 2);
+    const int h = std::min(f.main.Panel_Group.height() - 4, f.main.ScrollBox1.height() - 2);
+    EXPECT_LT(h, f.main.Panel_Group.height() - 4);
     EXPECT_EQ(f.main.Panel_Image.width(), w);
     EXPECT_EQ(f.main.Panel_Image.height(), h);
     EXPECT_EQ(f.log.calls,
