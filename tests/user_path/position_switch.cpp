@@ -108,6 +108,7 @@ private slots:
         QCOMPARE(tree->topLevelItem(2)->text(1).trimmed(), QStringLiteral("4"));
         shot("position-added-by-keyboard");
         QCOMPARE(foldsFromTheTop(p), before);
+        QVERIFY(p.exit());
     }
 
     void reopenedProjectKeepsThePickedProfile() {
