@@ -90,19 +90,19 @@ std::string projectPath(const char* name) {
 TEST(StoredLegLength, ALoadedPositionKeepsItsLegWhateverWasShownBefore) {
     const std::string typedProject = projectPath("typed");
     const std::string computedProject = projectPath("computed");
-    {
+    // Each project saved from a program of its own.
+    struct Saved {
+        const char* c12;
+        const char* leg;
+        Leg shown;
+        const std::string& path;
+    };
+    for (const Saved& saved : {Saved{"225", "400", Leg{"400", 400, 225}, typedProject},
+                               Saved{"313", "0", Leg{"400", 400, 313}, computedProject}}) {
         StoredApp s;
-        edgeInput(s, "225", "400");
-        ASSERT_EQ(legOf(s), (Leg{"400", 400, 225}));
-        s.host.fileAnswers.push_back(typedProject);
-        s.click("SpBtn_SaveAs");
-        ASSERT_TRUE(s.host.exceptions.empty()) << s.host.exceptions.front();
-    }
-    {
-        StoredApp s;
-        edgeInput(s, "313", "0");
-        ASSERT_EQ(legOf(s), (Leg{"400", 400, 313}));
-        s.host.fileAnswers.push_back(computedProject);
+        edgeInput(s, saved.c12, saved.leg);
+        ASSERT_EQ(legOf(s), saved.shown);
+        s.host.fileAnswers.push_back(saved.path);
         s.click("SpBtn_SaveAs");
         ASSERT_TRUE(s.host.exceptions.empty()) << s.host.exceptions.front();
     }
