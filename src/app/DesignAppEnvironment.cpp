@@ -5,7 +5,6 @@
 #include "app/Form_00_Haupt.h"
 #include "bracket/BracketModelAdapter.h"
 #include "engine/DesignDriver.h"
-#include "engine/InputChecks.h"
 #include "engine/InputRefresh.h"
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
@@ -52,7 +51,7 @@ void DesignAppEnvironment::FitEdgeDistancesToEdgeReinforcement(int p) {
 }
 
 void DesignAppEnvironment::ComputeBracketBoltForces() {
-    AppBracketHooks hooks(controls_, [this] { RunInputChecks(); });
+    AppBracketHooks hooks(controls_, [this] { app_.mainWindow().RunInputChecks(); });
     bracket::ComputeBracketBoltForces(app_.model(), &hooks);
 }
 
@@ -62,10 +61,6 @@ void DesignAppEnvironment::ShowTensionLegLength(float length) {
 
 void DesignAppEnvironment::ShowShearLegLength(float length) {
     controls_.E_SchenkelLgQ().ShowNumber(length, 0);
-}
-
-void DesignAppEnvironment::RunInputChecks() {
-    app_.mainWindow().ShowInputFindings(::RunInputChecks(app_.model()));
 }
 
 void DesignAppEnvironment::RefreshChannelViews() {

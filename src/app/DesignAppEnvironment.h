@@ -23,7 +23,6 @@ public:
     void ComputeBracketBoltForces() override;
     void ShowTensionLegLength(float length) override;
     void ShowShearLegLength(float length) override;
-    void RunInputChecks() override;
     void RefreshChannelViews() override;
     // The main window's bracket refresh: the bracket analysis, the bracket views, the 3D scene.
     void RefreshBracketViews() override;

@@ -716,6 +716,7 @@ std::string FindingText(const TextStore& texts, const InputFinding& finding) {
 }
 
 void TForm00_Haupt::ShowInputFindings(const InputFindings& findings) {
+    ++inputFindingsShown_;
     LB_Feler_Meldungen.clearItems();
     for (const InputFinding& finding : findings)
         LB_Feler_Meldungen.addItem(FindingText(app_.texts(), finding));

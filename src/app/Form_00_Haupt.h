@@ -103,6 +103,8 @@ public:
     // their order; each control a finding names gets the finding's background (an error's where it
     // has both), and a control no finding names any more gets its own background back.
     void ShowInputFindings(const InputFindings& findings);
+    // How many times the message list was filled from the input checks since the start.
+    int InputFindingsShownCount() const { return inputFindingsShown_; }
     // The bracket load analysis (in every view mode), then the bracket views and the 3D scene.
     void RefreshBracketViews();
     // The input refresh, or with a bracket the bracket refresh.
@@ -270,6 +272,7 @@ private:
     bool typedEditWaitsForCalculation_ = false;
     // The controls marked by findings, each with the background it had before its mark.
     std::map<ui::Control*, ui::Color> markedControls_;
+    int inputFindingsShown_ = 0;
     void markFindingControls(const InputFindings& findings);
     // The capacity search of one load component; false when the utilisation never reaches the limit.
     bool searchCapacity(int p, bool tension, float& capacity);

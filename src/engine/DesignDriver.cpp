@@ -387,13 +387,13 @@ void FinishDesignCalculation(ProjectModel& m, DesignEnvironment& env, const Desi
         env.ShowShearLegLength(m.shearLegLengths[shown]);
         if (m.edgeC12Present != 1) env.FitEdgeDistancesToEdgeReinforcement(shown);
     }
-    env.RunInputChecks();
     m.results.hasValidResults = 1;
     // The loads stand where the shown profile governs; unscanned, they stay where the user put them.
     if (outcome.scanned)
         PositionLoadGroup(m, r.governingLoadX[shown]);
     else
         m.loadX = outcome.userLoadX;
+    // The one redraw; it checks the inputs for the shown profile.
     env.RefreshChannelViews();
     if (m.bracketVariant > 0) env.RefreshBracketViews();
     if (env.SceneTabShown()) {

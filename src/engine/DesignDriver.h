@@ -30,8 +30,9 @@ DesignOutcome RunDesignCalculation(ProjectModel& m, DesignEnvironment& env,
                                    ScanOrder order = ScanOrder::Ascending);
 
 // The finish after the user's pick (profileIndex): the shown profile's leg lengths written back,
-// the input checks, the valid-results flag, the load group at the shown profile's governing
-// position (where the user put it when nothing was scanned), and the redraws.
+// the valid-results flag, the load group at the shown profile's governing position (where the user
+// put it when nothing was scanned), and the redraws, whose channel refresh checks the inputs for
+// the shown profile. The load group is placed here only, once per calculation.
 void FinishDesignCalculation(ProjectModel& m, DesignEnvironment& env, const DesignOutcome& outcome);
 
 // The run and its finish with the proposal, where no one picks (the capacity table's runs).

@@ -24,9 +24,9 @@ public:
 };
 
 // Everything around the design calculation that is not the project model: the rules, the edits it
-// shows its leg lengths in, the checks, the redraws and the bracket analysis. The profile and bolt
-// lists' choices come from the model's panel choices. The application implements it with its
-// windows; tests record the calls.
+// shows its leg lengths in, the redraws (which check the inputs) and the bracket analysis. The profile and
+// bolt lists' choices come from the model's panel choices. The application implements it with its windows;
+// tests record the calls.
 class DesignEnvironment : public DesignRules {
 public:
     // Runs the bracket load analysis (bolt tensions per bolt size, shears, load arrangement).
@@ -37,7 +37,7 @@ public:
     virtual void ShowTensionLegLength(float length) = 0;
     virtual void ShowShearLegLength(float length) = 0;
 
-    virtual void RunInputChecks() = 0;
+    // Derives the inputs, checks them and shows their findings, and draws the channel views.
     virtual void RefreshChannelViews() = 0;
     virtual void RefreshBracketViews() = 0;
     // True while the main window's page control shows the 3D tab.

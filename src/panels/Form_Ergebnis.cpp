@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/LoadDistribution.h"
 #include "model/NoResistanceRatio.h"
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
@@ -398,8 +397,8 @@ void TFormErgebnis::BitBtn_WeiterClick() {
     selectedProfileRow = nullptr;
     setReportItemsEnabled(true);
     m.results.confirmedBoltLength = m.boltLength;
-    PositionLoadGroup(m, m.results.governingLoadX[static_cast<size_t>(m.profileIndex)]);
-    context_.services().RunInputChecks();
+    // The calculation's finish places the loads where the profile left here governs, and its
+    // redraw checks the inputs for that profile.
     close();
 }
 

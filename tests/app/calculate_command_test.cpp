@@ -141,6 +141,81 @@ TEST(Calculate, ReCommitsDoNotRedraw) {
     EXPECT_EQ(f.log.count("front"), 1);
 }
 
+// ---- What one Calculate runs --------------------------------------------------------------------
+
+namespace {
+
+const std::string kC11OutsideApproval = " Achtung! - Der Wert C1,1 liegt außer Zullassung!";
+
+// The edge C1,1 ticked and typed below c_min, with the approval override: a warning, no error.
+void edgeC11BelowMinimumApproved(CalculateFixture& f) {
+    f.concrete().ChB_Randabstand4.click();
+    f.main().Action_RbuExecute();
+    f.enter(f.concrete().E_Randabstand4, "30");
+}
+
+struct CalculatePosition {
+    const char* what;
+    std::function<void(CalculateFixture&)> setUp;
+    int checks;                        // message lists filled from the input checks
+    std::vector<std::string> messages; // the message list after Calculate
+};
+
+} // namespace
+
+// One Calculate checks the inputs at its gate and once more in the redraw for the profile the
+// results window leaves, and the loads move to where that profile governs only after the window:
+// Weiter leaves them where the scan left them. The message list afterwards is the one the program
+// has always shown for these positions.
+TEST(Calculate, ChecksTwiceAndPlacesTheLoadsAfterTheResultsWindow) {
+    const std::vector<CalculatePosition> cases = {
+        {"default position", [](CalculateFixture&) {}, 2, {}},
+        {"C1,1 below c_min with the approval override",
+         edgeC11BelowMinimumApproved,
+         2,
+         {kC11OutsideApproval}},
+        {"three loads 60 mm apart, all channels",
+         [](CalculateFixture& f) {
+             f.choose(f.app->window<TForm07_Belastung>().CB_Lasttyp, 2);
+             f.enter(f.app->window<TForm07_Belastung>().E_AnzahlLast, "3");
+             f.enter(f.app->window<TForm07_Belastung>().E_Lastabst, "60");
+             f.enter(f.channel().E_Lange, "400");
+             f.choose(f.channel().CB_Schienenprofil, 0);
+         },
+         2,
+         {}},
+        {"slab-top bracket, C1,1 below c_min with the approval override",
+         [](CalculateFixture& f) {
+             f.main().KonsoleV1.click();
+             f.enter(f.channel().E_Lange, "200");
+             edgeC11BelowMinimumApproved(f);
+         },
+         2,
+         {kC11OutsideApproval}},
+    };
+    for (const CalculatePosition& c : cases) {
+        SCOPED_TRACE(c.what);
+        CalculateFixture f;
+        c.setUp(f);
+        ProjectModel& m = f.m();
+        PerLoad shownWithTheWindow{}, leftByWeiter{};
+        f.host.modalAnswers.push_back([&](ui::Form&) {
+            shownWithTheWindow = m.loadX;
+            f.app->window<TFormErgebnis>().BitBtn_Weiter.click();
+            leftByWeiter = m.loadX;
+            return ui::ModalResult::None;
+        });
+        const int checksBefore = f.main().InputFindingsShownCount();
+        f.main().SpBtn_CalcClick();
+        ASSERT_EQ(f.modalResultsWindows(), 1);
+        EXPECT_EQ(f.main().InputFindingsShownCount() - checksBefore, c.checks);
+        EXPECT_EQ(f.main().LB_Feler_Meldungen.items(), c.messages);
+        const auto p = static_cast<size_t>(m.profileIndex);
+        EXPECT_EQ(leftByWeiter, shownWithTheWindow);
+        EXPECT_FLOAT_EQ(m.loadX[1], m.results.governingLoadX[p]);
+    }
+}
+
 // ---- A load input still being typed when Calculate is pressed -----------------------------------
 
 namespace {

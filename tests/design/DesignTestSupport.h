@@ -85,7 +85,6 @@ public:
     void ComputeBracketBoltForces() override { calls.push_back("BracketAnalysis"); }
     void ShowTensionLegLength(float v) override { tensionLegText = std::to_string(std::lround(v)); }
     void ShowShearLegLength(float v) override { shearLegText = std::to_string(std::lround(v)); }
-    void RunInputChecks() override { calls.push_back("RunInputChecks"); }
     void RefreshChannelViews() override { calls.push_back("RefreshChannelViews"); }
     void RefreshBracketViews() override { calls.push_back("RefreshBracketViews"); }
     bool SceneTabShown() override { return sceneTab; }

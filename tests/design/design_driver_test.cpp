@@ -375,28 +375,17 @@ TEST_F(DriverTest, AnchorsLaidOutWithoutALoadComponent) {
 }
 
 // The run opens no window and redraws nothing (the bracket analysis is its one call out); the
-// finish, after the user's pick, writes the leg lengths back, checks and redraws.
+// finish, after the user's pick, writes the leg lengths back and redraws; the redraw is the one
+// that checks the inputs.
 TEST_F(DriverTest, FinishSteps) {
     struct Case {
         int tension, edgeKind, c12, bracket, scene;
         std::vector<std::string> runCalls, finishCalls;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 0, {}, {"RunInputChecks", "RefreshChannelViews"}},
-        {1,
-         3,
-         0,
-         0,
-         1,
-         {},
-         {"FitEdges1", "RunInputChecks", "RefreshChannelViews", "ClearScene", "BuildScene"}},
-        {0,
-         3,
-         1,
-         1,
-         0,
-         {"BracketAnalysis"},
-         {"RunInputChecks", "RefreshChannelViews", "RefreshBracketViews"}},
+        {0, 0, 0, 0, 0, {}, {"RefreshChannelViews"}},
+        {1, 3, 0, 0, 1, {}, {"FitEdges1", "RefreshChannelViews", "ClearScene", "BuildScene"}},
+        {0, 3, 1, 1, 0, {"BracketAnalysis"}, {"RefreshChannelViews", "RefreshBracketViews"}},
     };
     for (const Case& c : cases) {
         Fresh();

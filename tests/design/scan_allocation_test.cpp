@@ -58,7 +58,6 @@ public:
     void ComputeBracketBoltForces() override {}
     void ShowTensionLegLength(float) override {}
     void ShowShearLegLength(float) override {}
-    void RunInputChecks() override {}
     void RefreshChannelViews() override {}
     void RefreshBracketViews() override {}
     bool SceneTabShown() override { return false; }
