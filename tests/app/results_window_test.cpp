@@ -425,13 +425,14 @@ TEST(ResultsWindow, WeiterAppliesTheChoice) {
         m.boltSizePerProfile[1] = 3;
         m.results.governingLoadX[1] = 60;
         m.loadCount = 1;
+        m.loadX[1] = 35;
         f.channel().CB_Durchmesser.setItemIndex(boltItem);
         f.main().Langform.setEnabled(false);
         f.results().BitBtn_WeiterClick();
         EXPECT_EQ(f.channel().CB_Durchmesser.itemIndex(), boltItem == 0 ? 0 : 3);
         EXPECT_TRUE(f.main().Langform.enabled());
         EXPECT_TRUE(f.main().Kurzform.enabled());
-        EXPECT_FLOAT_EQ(m.loadX[1], 60);
+        EXPECT_FLOAT_EQ(m.loadX[1], 35); // the calculation's finish places the loads
         EXPECT_TRUE(f.results().CB_Lange.enabled());
         EXPECT_FALSE(f.results().GrB_Optim.enabled());
     }

@@ -50,7 +50,6 @@ public:
     void ComputeBracketBoltForces() override { AnalyseBracketAndPlaceBolts(m_); }
     void ShowTensionLegLength(float) override {}
     void ShowShearLegLength(float) override {}
-    void RunInputChecks() override {}
     void RefreshChannelViews() override {}
     void RefreshBracketViews() override {}
     bool SceneTabShown() override { return false; }
