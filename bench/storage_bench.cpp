@@ -8,9 +8,9 @@
 #include "model/InitialState.h"
 #include "model/ProjectModel.h"
 #include "platform/ui/ScriptedHost.h"
-#include "storage/Bib_DB.h"
 #include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"
+#include "storage/ProjectDatabase.h"
 #include "storage/StorageSteps.h"
 #include "texts/TextStore.h"
 

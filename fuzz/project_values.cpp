@@ -23,9 +23,9 @@
 #include "platform/db/Database.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ScriptedHost.h"
-#include "storage/Bib_DB.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PositionDialogs.h"
+#include "storage/ProjectDatabase.h"
 #include "storage/ProjectSchema.h"
 
 namespace fs = std::filesystem;

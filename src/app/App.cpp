@@ -35,7 +35,7 @@
 #include "platform/printdoc/DocumentOutput.h"
 #include "platform/sys/Folders.h"
 #include "platform/ui/ScriptedHost.h"
-#include "report/Form_Seitenansiht.h"
+#include "report/ReportWindow.h"
 #include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PositionDialogs.h"

@@ -6,9 +6,9 @@
 #include "model/WindowNames.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "platform/ui/Form.h"
-#include "report/Form_Seitenansiht.h"
 #include "report/LongReport.h"
 #include "report/ReportBuilder.h"
+#include "report/ReportWindow.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "texts/TextStore.h"
 

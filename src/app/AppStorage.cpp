@@ -25,7 +25,6 @@
 #include "panels/RuleViews.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Host.h"
-#include "storage/Bib_DB.h"
 #include "storage/BracketDimensionTables.h"
 #include "storage/BracketLoadTables.h"
 #include "storage/CrashPoints.h"
@@ -33,6 +32,7 @@
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PanelTables.h"
 #include "storage/PositionDialogs.h"
+#include "storage/ProjectDatabase.h"
 #include "storage/StorageTexts.h"
 
 AppStorage::AppStorage(App& app)

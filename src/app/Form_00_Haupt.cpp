@@ -33,7 +33,7 @@
 #include "platform/ui/Host.h"
 #include "platform/ui/NumberEntry.h"
 #include "platform/ui/ScreenPlacement.h"
-#include "report/Form_Seitenansiht.h"
+#include "report/ReportWindow.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/LanguageRoutines.h"
 #include "texts/LanguageSwitch.h"

@@ -9,7 +9,7 @@
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "panels/Form_Ergebnis.h"
-#include "report/Form_Seitenansiht.h"
+#include "report/ReportWindow.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/TextStore.h"
 

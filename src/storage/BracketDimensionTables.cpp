@@ -12,8 +12,8 @@
 #include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/NumberEntry.h"
-#include "storage/Bib_DB.h"
 #include "storage/PanelTables.h"
+#include "storage/ProjectDatabase.h"
 #include "storage/TableValues.h"
 
 using table_values::roundedTo;

@@ -5,10 +5,10 @@
 #include "model/ProjectModel.h"
 #include "panels/BracketLoadPanel.h"
 #include "panels/PanelContext.h"
-#include "storage/Bib_DB.h"
 #include "storage/BracketDimensionTables.h"
 #include "storage/CrashPoints.h"
 #include "storage/PanelTables.h"
+#include "storage/ProjectDatabase.h"
 #include "storage/ProjectSchema.h"
 #include "storage/TableValues.h"
 

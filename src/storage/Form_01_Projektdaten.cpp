@@ -4,9 +4,9 @@
 #include "panels/PanelContext.h"
 #include "platform/base/Utf8.h"
 #include "platform/ui/Host.h"
-#include "storage/Bib_DB.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PositionDialogs.h"
+#include "storage/ProjectDatabase.h"
 #include "storage/ProjectSchema.h"
 
 std::string keepFourLines(const std::string& text) {

@@ -7,7 +7,7 @@
 #include "model/ProjectModel.h"
 #include "model/WindowNames.h"
 #include "panels/PanelContext.h"
-#include "storage/Bib_DB.h"
+#include "storage/ProjectDatabase.h"
 #include "storage/StorageSteps.h"
 
 bool hasOwnProjectFile(const ProjectModel& model) {

@@ -12,9 +12,9 @@
 #include "StoredApp.h"
 #include "app/AppStorage.h"
 #include "model/ProjectModel.h"
-#include "storage/Bib_DB.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PositionDialogs.h"
+#include "storage/ProjectDatabase.h"
 
 inline TDataModule1& projectData(StoredApp& s) {
     return dynamic_cast<AppStorage&>(*s.app->services().storage).data();

@@ -7,9 +7,9 @@
 #include "app/Form_00_Haupt.h"
 #include "model/ProjectModel.h"
 #include "platform/db/Database.h"
-#include "storage/Bib_DB.h"
 #include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"
+#include "storage/ProjectDatabase.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/TextStore.h"
 

@@ -10,7 +10,7 @@
 #include "app/App.h"
 #include "app/AppTestSupport.h"
 #include "app/Form_00_Haupt.h"
-#include "report/Form_Seitenansiht.h"
+#include "report/ReportWindow.h"
 #include "texts/LanguageRoutines.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "platform/db/Database.h"
-#include "storage/Bib_DB.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PositionDialogs.h"
+#include "storage/ProjectDatabase.h"
 #include "support/PrivateTemp.h"
 
 namespace {

@@ -19,9 +19,9 @@
 #include "panels/Form_07_Belastung.h"
 #include "platform/db/Database.h"
 #include "platform/ui/NumberEntry.h"
-#include "storage/Bib_DB.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PositionDialogs.h"
+#include "storage/ProjectDatabase.h"
 #include "support/PrivateTemp.h"
 
 namespace {

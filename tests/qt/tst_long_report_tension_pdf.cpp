@@ -19,7 +19,7 @@
 #include "platform/ui/ScriptedHost.h"
 #include "qt/QtControlRenderer.h"
 #include "qt/ReportOutput.h"
-#include "report/Form_Seitenansiht.h"
+#include "report/ReportWindow.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "texts/LanguageRoutines.h"
 

@@ -25,7 +25,7 @@
 #include "qt/QtControlRenderer.h"
 #include "qt/ReportOutput.h"
 #include "qt/ReportPreview.h"
-#include "report/Form_Seitenansiht.h"
+#include "report/ReportWindow.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/LanguageRoutines.h"

@@ -3,7 +3,7 @@
 #include "ReportBuilderSupport.h"
 #include "platform/printdoc/DocumentOutput.h"
 #include "platform/ui/ScriptedHost.h"
-#include "report/Form_Seitenansiht.h"
+#include "report/ReportWindow.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "app/AppStorage.h"
 #include "app/AppTestSupport.h"
 #include "model/ProjectModel.h"
-#include "storage/Bib_DB.h"
 #include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PositionDialogs.h"
+#include "storage/ProjectDatabase.h"
 
 namespace {
 

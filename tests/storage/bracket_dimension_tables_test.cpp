@@ -12,9 +12,9 @@
 #include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "panels/PanelContext.h"
 #include "platform/db/Database.h"
-#include "storage/Bib_DB.h"
 #include "storage/BracketDimensionTables.h"
 #include "storage/Form_01_Projektverwaltung.h"
+#include "storage/ProjectDatabase.h"
 
 namespace {
 

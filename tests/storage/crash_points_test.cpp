@@ -13,11 +13,11 @@
 #include "ProgramInFolder.h"
 #include "model/ProjectModel.h"
 #include "platform/db/Database.h"
-#include "storage/Bib_DB.h"
 #include "storage/CrashPoints.h"
 #include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PositionDialogs.h"
+#include "storage/ProjectDatabase.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "model/ProjectModel.h"
 #include "panels/Form_Ergebnis.h"
-#include "report/Form_Seitenansiht.h"
+#include "report/ReportWindow.h"
 #include "storage/Form_01_Projektverwaltung.h"
 
 using namespace userpath;

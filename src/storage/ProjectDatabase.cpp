@@ -1,4 +1,4 @@
-#include "storage/Bib_DB.h"
+#include "storage/ProjectDatabase.h"
 
 #include <algorithm>
 #include <chrono>

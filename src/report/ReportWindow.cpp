@@ -1,4 +1,4 @@
-#include "report/Form_Seitenansiht.h"
+#include "report/ReportWindow.h"
 
 #include <algorithm>
 
