@@ -1,3 +1,9 @@
+// The App's construction and teardown. The project model, the text store and the panel context come
+// first; then every window is created once, in start order, with its texts and choice rows bound.
+// The report window, the project storage and the 3D scene are wired into the services; the other
+// services stay stand-ins that do nothing until the program wires its own. At start-up the input
+// panels dock into the accordion one by one, each followed by its first rows in the project
+// database. At the end the windows go in reverse order, the main window last.
 #include "app/App.h"
 
 #include "app/AppBracketViews.h"

@@ -1,3 +1,8 @@
+// The update window and the transfers of the update server. Check reads the server's version file
+// and compares its build number with the program's own; Download fetches the newer installer's
+// signature, then the installer, which gets its name in the update folder only once its signature
+// holds; Install checks the saved file once more, starts it and ends the program. The start-up's
+// version check and the toolbar's downloads use the same transfers, without the window's red gauge.
 #include "app/Form_Update.h"
 
 #include <algorithm>

@@ -1,3 +1,8 @@
+// The results window at the end of a calculation: its layout on the screen, the designations of
+// channel and bolt with the bolt length list, and the results tree, one row per evaluated profile
+// (its edge checks, or its anchors and load points with their verifications). Focusing a profile's
+// row makes it the project's profile; Weiter confirms the bolt length and closes the window, and
+// the calculation's finish then places the loads for that profile.
 #include "panels/Form_Ergebnis.h"
 
 #include <algorithm>
