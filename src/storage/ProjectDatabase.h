@@ -24,6 +24,10 @@ class Host;
 // has no file of its own, else the project file), the table families and the file life cycle.
 // Every value reaches the database as a bound parameter; every operation that writes several
 // statements runs in one transaction; files are written beside their target and renamed.
+// Its work is split by job: ProjectDatabase.cpp (the live database, New, Open, Save, Save as and
+// Close), WorkingCopy.cpp (the working copy and its recovery), PositionRows.cpp (positions and
+// project data), PanelTableRows.cpp (the panel tables) and PositionCheck.cpp (the check of a
+// position's rows before a load).
 class TDataModule1 {
 public:
     struct Parts {

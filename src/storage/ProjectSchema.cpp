@@ -186,6 +186,16 @@ TableKind variantKind(int variant) {
     }
 }
 
+std::vector<std::string> panelBaseTables() {
+    std::vector<std::string> names;
+    for (const TableDef& t : tablesOf(TableKind::Base)) {
+        const std::string_view n = t.name;
+        if (n != "Menu_Options" && n != "Menu01_Projektverwaltung" && n != "Menu01_Position")
+            names.emplace_back(n);
+    }
+    return names;
+}
+
 const char* variantMarkerTable(int variant) {
     return tablesOf(variantKind(variant)).front().name;
 }

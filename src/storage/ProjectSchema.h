@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/db/Database.h"
 
@@ -52,7 +53,15 @@ std::span<const TableDef> tablesOf(TableKind kind);
 const char* variantMarkerTable(int variant);
 TableKind variantKind(int variant);
 
+// The base tables of the input panels, Menu02_Schieneschraube to Menu07_LastGrid, in order.
+std::vector<std::string> panelBaseTables();
+
 // CREATE TABLE of a table, identifiers quoted.
 db::Sql createStatement(const TableDef& table);
+
+// A table's or column's name as a quoted identifier of a composed statement.
+inline std::string q(const char* identifier) {
+    return db::quoteIdentifier(identifier);
+}
 
 } // namespace storage

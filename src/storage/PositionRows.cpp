@@ -1,0 +1,369 @@
+// The project database's positions: the position list and the project-data rows, the row sets of
+// the first and of an added position, the loads of a position's tables, the bracket variants'
+// tables, and the rename, removal and load-row copy of a position.
+#include "storage/ProjectDatabase.h"
+
+#include <algorithm>
+#include <ctime>
+#include <string_view>
+
+#include "model/ProjectModel.h"
+#include "storage/CrashPoints.h"
+#include "storage/Form_01_Projektdaten.h"
+#include "storage/Form_01_Projektverwaltung.h"
+#include "storage/ProjectSchema.h"
+
+using db::Sql;
+using storage::panelBaseTables;
+using storage::q;
+
+namespace {
+
+// A cell's number as an integer parameter; empty or not a whole number: NULL.
+db::Value integerOrNull(const std::string& text) {
+    if (text.empty()) return nullptr;
+    std::size_t used = 0;
+    try {
+        const long long v = std::stoll(text, &used);
+        if (used == text.size()) return static_cast<std::int64_t>(v);
+    } catch (const std::exception&) {
+    }
+    return nullptr;
+}
+
+// The project's keyed tables the file holds.
+std::vector<const storage::TableDef*> keyedTablesIn(db::Database& d) {
+    std::vector<const storage::TableDef*> present;
+    const std::vector<std::string> names = d.listTables();
+    for (const storage::TableDef& def : storage::projectTables())
+        if (def.keyed() && std::find(names.begin(), names.end(), def.name) != names.end())
+            present.push_back(&def);
+    return present;
+}
+
+} // namespace
+
+void TDataModule1::InsertStartupRows() {
+    db::Database& d = live();
+    storage::StoreTransaction tx(d, "start-up rows");
+    insertProjectDataInto(d, true);
+    insertPositionRowInto(d);
+    for (const std::string& n : panelBaseTables())
+        insertRowsInto(d, n);
+    insertRowsInto(d, "Menu_Options");
+    tx.commit();
+    tree_.storedPositionKey = tree_.currentName();
+    WatchWorkingCopyForChanges();
+}
+
+// One row set of the current position, in the order of New.
+void TDataModule1::insertRowSet(db::Database& d) {
+    insertRowsInto(d, "Menu_Options");
+    insertProjectDataInto(d, true);
+    insertPositionRowInto(d);
+    for (const std::string& n : panelBaseTables())
+        insertRowsInto(d, n);
+}
+
+void TDataModule1::InsertAddedPositionRows() {
+    db::Database& d = live();
+    const std::string name = tree_.currentName();
+    refuseLongName(name);
+    // The load rows come from the position listed above the new one.
+    const int above = tree_.currentPositionRow - 1;
+    const std::string source = above >= 1 ? tree_.StrGrid.cell(0, above) : std::string();
+    if (!mayWriteLive()) throw fileError(storage::FileProblem::ReadOnly, liveDatabaseFile);
+    try {
+        storage::StoreTransaction tx(d, "add position");
+        insertPositionRowInto(d);
+        for (const std::string& n : panelBaseTables()) {
+            if (n == "Menu07_LastGrid")
+                copyLoadGridRowsIn(d, source, name);
+            else
+                insertRowsInto(d, n);
+        }
+        insertRowsInto(d, "Menu_Options");
+        tx.commit();
+    } catch (const db::Error& e) {
+        throw fileError(e, liveDatabaseFile);
+    }
+}
+
+void TDataModule1::CreateMenu01_PositionTable() {
+    live().execute(storage::createStatement(storage::tableDef("Menu01_Position")));
+}
+
+void TDataModule1::insertPositionRowInto(db::Database& d) {
+    const int last = tree_.StrGrid.rowCount() - 1;
+    if (last < 1) return;
+    const std::string& name = tree_.StrGrid.cell(0, last);
+    refuseLongName(name);
+    d.execute("INSERT INTO \"Menu01_Position\" (\"KonBerJ\", \"PositionNames\", \"PositionStuk\") "
+              "VALUES (:KonBerJ, :PositionNames, :PositionStuk)",
+              {{"KonBerJ", integerOrNull(tree_.StrGrid.cell(2, last))},
+               {"PositionNames", name},
+               {"PositionStuk", integerOrNull(tree_.StrGrid.cell(1, last))}});
+}
+
+void TDataModule1::InsertMenu01_PositionRow() {
+    insertPositionRowInto(live());
+}
+
+void TDataModule1::updatePositionRowIn(db::Database& d) {
+    const int row = tree_.currentPositionRow;
+    if (row < 1 || row >= tree_.StrGrid.rowCount()) return;
+    const std::string& name = tree_.StrGrid.cell(0, row);
+    refuseLongName(name);
+    d.execute("UPDATE \"Menu01_Position\" SET \"PositionNames\" = :name, \"PositionStuk\" = :quantity, "
+              "\"KonBerJ\" = :variant WHERE \"PositionNames\" = :stored",
+              {{"name", name},
+               {"quantity", integerOrNull(tree_.StrGrid.cell(1, row))},
+               {"variant", integerOrNull(tree_.StrGrid.cell(2, row))},
+               {"stored", tree_.storedPositionKey}});
+}
+
+void TDataModule1::UpdateMenu01_PositionRow() {
+    updatePositionRowIn(live());
+}
+
+void TDataModule1::updateKonBerJIn(db::Database& d) {
+    const int row = tree_.currentPositionRow;
+    if (row < 1 || row >= tree_.StrGrid.rowCount()) return;
+    d.execute("UPDATE \"Menu01_Position\" SET \"KonBerJ\" = :variant WHERE \"PositionNames\" = :stored",
+              {{"variant", integerOrNull(tree_.StrGrid.cell(2, row))}, {"stored", tree_.storedPositionKey}});
+}
+
+void TDataModule1::UpdateMenu01_PositionKonBerJ() {
+    updateKonBerJIn(live());
+}
+
+void TDataModule1::DeleteMenu01_PositionRow(const std::string& name) {
+    live().execute("DELETE FROM \"Menu01_Position\" WHERE \"PositionNames\" = :name", {{"name", name}});
+}
+
+void TDataModule1::LoadMenu01_PositionRow() {
+    db::Row r;
+    live().queryOne("SELECT * FROM \"Menu01_Position\" WHERE \"PositionNames\" = :name ORDER BY rowid",
+                    {{"name", tree_.currentName()}}, r);
+    model_.bracketVariant = static_cast<int32_t>(r.integer("KonBerJ"));
+}
+
+void TDataModule1::LoadAllMenu01_PositionRows() {
+    const auto rows = live().query("SELECT * FROM \"Menu01_Position\" ORDER BY rowid");
+    tree_.setPositionCount(static_cast<int>(rows.size()));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        tree_.StrGrid.setCell(0, row, rows[i].text("PositionNames"));
+        tree_.StrGrid.setCell(1, row, rows[i].text("PositionStuk"));
+        tree_.StrGrid.setCell(2, row, std::to_string(rows[i].integer("KonBerJ")));
+    }
+    if (rows.empty()) {
+        model_.bracketVariant = 0;
+        tree_.storedPositionKey.clear();
+    } else {
+        model_.bracketVariant = static_cast<int32_t>(rows.back().integer("KonBerJ"));
+        tree_.storedPositionKey = rows.back().text("PositionNames");
+    }
+    tree_.RebuildPositionTree();
+}
+
+void TDataModule1::CreateMenu01_ProjektverwaltungTable() {
+    live().execute(storage::createStatement(storage::tableDef("Menu01_Projektverwaltung")));
+}
+
+void TDataModule1::insertProjectDataInto(db::Database& d, bool titleFromTree) {
+    const std::string title = titleFromTree && !tree_.VST_Form01.columns().empty()
+                                  ? tree_.VST_Form01.columns()[0].caption
+                                  : projectData_.E_Bauvorhaben.text();
+    d.execute("INSERT INTO \"Menu01_Projektverwaltung\" (\"Bauvorhaben\", \"Bauteil\", \"BuroFirma\", "
+              "\"Bearbeiter\", "
+              "\"Datum\") VALUES (:Bauvorhaben, :Bauteil, :BuroFirma, :Bearbeiter, :Datum)",
+              {{"Bauvorhaben", title},
+               {"Bauteil", projectData_.E_Bauteil.text()},
+               {"BuroFirma", projectData_.M_BuroFirma.text()},
+               {"Bearbeiter", projectData_.E_Bearbeiter.text()},
+               {"Datum", projectData_.E_Datum.text()}});
+}
+
+void TDataModule1::InsertMenu01_ProjektverwaltungRow() {
+    insertProjectDataInto(live(), true);
+}
+
+void TDataModule1::updateProjectDataIn(db::Database& d) {
+    d.execute(
+        "UPDATE \"Menu01_Projektverwaltung\" SET \"Bauvorhaben\" = :Bauvorhaben, \"Bauteil\" = :Bauteil, "
+        "\"BuroFirma\" = :BuroFirma, \"Bearbeiter\" = :Bearbeiter, \"Datum\" = :Datum",
+        {{"Bauvorhaben", projectData_.E_Bauvorhaben.text()},
+         {"Bauteil", projectData_.E_Bauteil.text()},
+         {"BuroFirma", projectData_.M_BuroFirma.text()},
+         {"Bearbeiter", projectData_.E_Bearbeiter.text()},
+         {"Datum", projectData_.E_Datum.text()}});
+}
+
+void TDataModule1::UpdateMenu01_ProjektverwaltungRow() {
+    updateProjectDataIn(live());
+}
+
+void TDataModule1::RewriteMenu01_ProjektverwaltungRow() {
+    db::Database& d = live();
+    if (!mayWriteLive()) return;
+    storage::StoreTransaction tx(d, "project data");
+    d.execute("DELETE FROM \"Menu01_Projektverwaltung\"");
+    insertProjectDataInto(d, false);
+    tx.commit();
+}
+
+void TDataModule1::LoadMenu01_ProjektverwaltungRow() {
+    db::Row r;
+    live().queryOne("SELECT * FROM \"Menu01_Projektverwaltung\" ORDER BY rowid", {}, r);
+    projectData_.E_Bauvorhaben.setText(r.text("Bauvorhaben"));
+    projectData_.E_Bauteil.setText(r.text("Bauteil"));
+    projectData_.M_BuroFirma.setText(r.text("BuroFirma"));
+    projectData_.E_Bearbeiter.setText(r.text("Bearbeiter"));
+    projectData_.E_Datum.setText(r.text("Datum"));
+    if (!tree_.VST_Form01.columns().empty()) tree_.VST_Form01.setColumnCaption(0, r.text("Bauvorhaben"));
+}
+
+void TDataModule1::ResetProjectData() {
+    projectData_.E_Bauvorhaben.setText("");
+    projectData_.E_Bauteil.setText("");
+    projectData_.M_BuroFirma.setText("");
+    projectData_.E_Bearbeiter.setText("");
+    SetProjectDateToToday();
+    tree_.setPositionCount(std::min(tree_.positionCount(), 1));
+}
+
+void TDataModule1::SetProjectDateToToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char date[16];
+    std::strftime(date, sizeof date, "%d.%m.%Y", &tm);
+    projectData_.E_Datum.setText(date);
+}
+
+void TDataModule1::LoadPositionTables(bool withPositionRow) {
+    loadRows("Menu_Options");
+    if (withPositionRow) {
+        LoadMenu01_PositionRow();
+        LoadMenu01_ProjektverwaltungRow();
+    }
+    for (const std::string& n : panelBaseTables())
+        loadRows(n);
+}
+
+void TDataModule1::RunVariantStorageStep(int variant) {
+    RunVariantTableStep(variant);
+    RecordVariantAndStore(variant);
+}
+
+TDataModule1::VariantRows TDataModule1::variantRowsOfCurrentPosition(int variant) {
+    db::Database& d = live();
+    if (!d.hasTable(storage::variantMarkerTable(variant))) return VariantRows::NoTables;
+    db::Row r;
+    const bool hasRow =
+        d.queryOne(Sql::composed("SELECT 1 AS one FROM " + q(storage::variantMarkerTable(variant)) +
+                                 " WHERE " + q(storage::kKeyColumn) + " = :name"),
+                   {{"name", tree_.currentName()}}, r);
+    return hasRow ? VariantRows::Present : VariantRows::NoRows;
+}
+
+void TDataModule1::LoadPanelBaseTables() {
+    for (const std::string& n : panelBaseTables())
+        loadRows(n);
+}
+
+void TDataModule1::RunVariantTableStep(int variant) {
+    if (variant < 1 || variant > 3) return;
+    db::Database& d = live();
+    const auto tables = storage::tablesOf(storage::variantKind(variant));
+    const VariantRows found = variantRowsOfCurrentPosition(variant);
+    if (found != VariantRows::Present) {
+        // A read-only file (and an Open, which writes nothing) gets no rows: the panels keep theirs.
+        if (d.isReadOnly() || suppressStores_ > 0) return;
+        storage::StoreTransaction tx(d, "variant rows");
+        if (found == VariantRows::NoTables)
+            for (const storage::TableDef& t : tables)
+                d.execute(storage::createStatement(t));
+        for (const storage::TableDef& t : tables)
+            insertRowsInto(d, t.name);
+        tx.commit();
+    } else {
+        if (variant == 3) loadRows("Menu_Options");
+        LoadPanelBaseTables();
+        for (const storage::TableDef& t : tables)
+            loadRows(t.name);
+    }
+}
+
+void TDataModule1::RecordVariantAndStore(int variant) {
+    const int row = tree_.currentPositionRow;
+    if (row >= 1 && row < tree_.StrGrid.rowCount()) tree_.StrGrid.setCell(2, row, std::to_string(variant));
+    if (suppressStores_ > 0 || !mayWriteLive()) return;
+    UpdateMenu01_PositionKonBerJ();
+    StoreCurrentPosition();
+}
+
+void TDataModule1::RenamePositionRows(const std::string& from, const std::string& to) {
+    refuseLongName(to);
+    db::Database& d = live();
+    if (!mayWriteLive()) throw fileError(storage::FileProblem::ReadOnly, liveDatabaseFile);
+    storage::StoreTransaction tx(d, "rename rows");
+    renameRowsIn(d, from, to);
+    tx.commit();
+}
+
+void TDataModule1::renameRowsIn(db::Database& d, const std::string& from, const std::string& to) {
+    for (const storage::TableDef* t : keyedTablesIn(d))
+        d.execute(Sql::composed("UPDATE " + q(t->name) + " SET " + q(storage::kKeyColumn) + " = :to WHERE " +
+                                q(storage::kKeyColumn) + " = :from"),
+                  {{"to", to}, {"from", from}});
+}
+
+void TDataModule1::RenamePosition(const std::string& from, const std::string& to,
+                                  const std::string& quantity) {
+    refuseLongName(to);
+    db::Database& d = live();
+    if (!mayWriteLive()) throw fileError(storage::FileProblem::ReadOnly, liveDatabaseFile);
+    try {
+        storage::StoreTransaction tx(d, "rename position");
+        renameRowsIn(d, from, to);
+        d.execute(
+            "UPDATE \"Menu01_Position\" SET \"PositionStuk\" = :quantity WHERE \"PositionNames\" = :name",
+            {{"quantity", integerOrNull(quantity)}, {"name", to}});
+        tx.commit();
+    } catch (const db::Error& e) {
+        throw fileError(e, liveDatabaseFile);
+    }
+}
+
+void TDataModule1::DeletePositionRows(const std::string& name) {
+    db::Database& d = live();
+    if (!mayWriteLive()) throw fileError(storage::FileProblem::ReadOnly, liveDatabaseFile);
+    try {
+        storage::StoreTransaction tx(d, "remove position");
+        for (const storage::TableDef* t : keyedTablesIn(d))
+            d.execute(
+                Sql::composed("DELETE FROM " + q(t->name) + " WHERE " + q(storage::kKeyColumn) + " = :name"),
+                {{"name", name}});
+        tx.commit();
+    } catch (const db::Error& e) {
+        throw fileError(e, liveDatabaseFile);
+    }
+}
+
+void TDataModule1::copyLoadGridRowsIn(db::Database& d, const std::string& from, const std::string& to) {
+    const storage::TableDef& t = storage::tableDef("Menu07_LastGrid");
+    std::string columns;
+    for (const storage::ColumnDef& c : t.columns)
+        if (std::string_view(c.name) != storage::kKeyColumn) columns += ", " + q(c.name);
+    d.execute(Sql::composed("INSERT INTO " + q(t.name) + " (" + q(storage::kKeyColumn) + columns +
+                            ") SELECT :to" + columns + " FROM " + q(t.name) + " WHERE " +
+                            q(storage::kKeyColumn) + " = :from ORDER BY rowid"),
+              {{"to", to}, {"from", from}});
+}
+
+void TDataModule1::CopyMenu07_LastGridRows(const std::string& from, const std::string& to) {
+    refuseLongName(to);
+    copyLoadGridRowsIn(live(), from, to);
+}

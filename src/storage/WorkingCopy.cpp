@@ -1,0 +1,248 @@
+// The project database's working copy: its creation at start-up under a name no other running
+// program holds, the recovery of copies left by a run that did not end normally, the mark that
+// tells a copy holds the user's work, and its removal at the end.
+#include "storage/ProjectDatabase.h"
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "model/ProjectModel.h"
+#include "platform/ui/Host.h"
+#include "storage/AtomicFile.h"
+#include "storage/ProjectSchema.h"
+#include "storage/StorageSteps.h"
+
+namespace fs = std::filesystem;
+using db::Sql;
+using storage::ClosedAtEnd;
+using storage::kHeldElsewhere;
+using storage::lockFile;
+using storage::PendingFile;
+
+namespace {
+
+// The working copy names of a project name: "<name>.qor1", then "<name>-<n>.qor1".
+std::string workingCopyName(const std::string& name, int n) {
+    return n == 1 ? name + storage::kWorkingCopyExtension
+                  : name + "-" + std::to_string(n) + storage::kWorkingCopyExtension;
+}
+
+// The working copies in a folder, by those names.
+std::vector<std::string> workingCopiesIn(const std::string& folder, const std::string& name) {
+    std::vector<std::string> found;
+    std::error_code ec;
+    const std::string extension = storage::kWorkingCopyExtension;
+    for (const auto& e : fs::directory_iterator(folder.empty() ? "." : folder, ec)) {
+        const std::string file = e.path().filename().string();
+        if (file.size() <= name.size() + extension.size() || file.rfind(name, 0) != 0 ||
+            file.compare(file.size() - extension.size(), extension.size(), extension) != 0)
+            continue;
+        const std::string middle = file.substr(name.size(), file.size() - name.size() - extension.size());
+        if (!middle.empty() && (middle[0] != '-' || middle.size() < 2 ||
+                                middle.find_first_not_of("0123456789", 1) != std::string::npos))
+            continue;
+        found.push_back(folder + file);
+    }
+    if (std::error_code e; fs::exists(folder + name + extension, e))
+        found.push_back(folder + name + extension);
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+}
+
+std::string timeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&now, &tm);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d-%H%M%S", &tm);
+    return stamp;
+}
+
+// A free name in a folder: prefix, the time stamp, a number when taken, the extension.
+std::string freeName(const std::string& folder, const std::string& prefix, const std::string& extension) {
+    const std::string stamp = timeStamp();
+    std::error_code ec;
+    std::string target = folder + prefix + stamp + extension;
+    for (int n = 2; fs::exists(target, ec); ++n)
+        target = folder + prefix + stamp + "-" + std::to_string(n) + extension;
+    return target;
+}
+
+} // namespace
+
+std::optional<std::string> TDataModule1::RecoverWorkingCopy() {
+    unreadableWorkingCopy_.reset();
+    // at a start this program holds no copy yet: one it held before is a leftover like any other
+    releaseWorkingCopy();
+    std::optional<std::string> recovered;
+    for (const std::string& copy :
+         workingCopiesIn(model_.settings.projectFolder, model_.session.defaultProjectName))
+        if (auto target = recoverWorkingCopy(copy)) recovered = std::move(target);
+    return recovered;
+}
+
+std::optional<std::string> TDataModule1::recoverWorkingCopy(const std::string& path) {
+    // A copy that another running program holds is its live database.
+    const ClosedAtEnd lock{lockFile(path)};
+    if (lock.fd < 0) return std::nullopt;
+    std::error_code ec;
+    const std::string mark = editedMarkOf(path);
+    const auto removeCopy = [&] {
+        std::error_code e;
+        fs::remove(path, e);
+        fs::remove(path + "-journal", e);
+        fs::remove(mark, e);
+    };
+    if (!fs::exists(mark, ec)) {
+        removeCopy(); // nothing entered: replaced like any old copy
+        return std::nullopt;
+    }
+    // The copy is checked on a copy of it and its journal, so that a copy that cannot be read is
+    // kept exactly as it was. Opened read-write, the check copy rolls back a journal left by a
+    // store that was cut off; it is then the project that is kept.
+    const std::string check = path + "-saving";
+    bool readable = true;
+    bool positions = false;
+    try {
+        fs::remove(check + "-journal", ec);
+        fs::copy_file(path, check, fs::copy_options::overwrite_existing);
+        if (fs::exists(path + "-journal", ec))
+            fs::copy_file(path + "-journal", check + "-journal", fs::copy_options::overwrite_existing);
+        db::Database d(check, db::OpenMode::ReadWrite);
+        positions = d.hasTable("Menu01_Position") &&
+                    !d.query("SELECT 1 AS one FROM \"Menu01_Position\" LIMIT 1").empty();
+        d.close();
+        db::syncFile(check);
+    } catch (const std::exception&) {
+        readable = false;
+    }
+    const auto removeCheck = [&] {
+        std::error_code e;
+        fs::remove(check + "-journal", e);
+        fs::remove(check, e);
+    };
+    if (readable && !positions) {
+        removeCheck();
+        removeCopy();
+        return std::nullopt;
+    }
+    if (!readable) {
+        removeCheck();
+        // Kept as it is, with its journal, where no later start touches it.
+        const std::string kept =
+            freeName(model_.settings.projectFolder, "Unreadable-", storage::kWorkingCopyExtension);
+        fs::rename(path, kept, ec);
+        if (ec) return std::nullopt;
+        std::error_code journal;
+        if (fs::exists(path + "-journal", journal)) fs::rename(path + "-journal", kept + "-journal", journal);
+        db::syncFolderOf(kept);
+        fs::remove(mark, journal);
+        unreadableWorkingCopy_ = kept;
+        return std::nullopt;
+    }
+    const std::string target =
+        freeName(model_.settings.projectFolder, "Recovered-", storage::kProjectExtension);
+    fs::rename(check, target, ec);
+    if (ec) {
+        removeCheck();
+        return std::nullopt;
+    }
+    db::syncFolderOf(target);
+    removeCopy();
+    return target;
+}
+
+bool TDataModule1::CreateWorkingDatabase() {
+    steps_.setCaption(model_.session.windowTitle + model_.settings.projectFolder +
+                      model_.session.defaultProjectName + storage::kProjectExtension);
+    live_.close();
+    liveDatabaseFile.clear();
+    releaseWorkingCopy();
+    // The first name that no other running program holds.
+    for (int n = 1;; ++n) {
+        workingCopyPath_ =
+            model_.settings.projectFolder + workingCopyName(model_.session.defaultProjectName, n);
+        const ClosedAtEnd lock{lockFile(workingCopyPath_)};
+        if (lock.fd != kHeldElsewhere) break;
+    }
+    try {
+        std::error_code ec;
+        fs::remove(editedMarkOf(workingCopyPath_), ec);
+        PendingFile f(workingCopyPath_);
+        f.create(nullptr);
+        createBaseTables(f.db());
+        workingCopyLock_ = f.commit(true);
+        makeLive(workingCopyPath_);
+        return true;
+    } catch (const std::exception& e) {
+        host_.showMessage(std::string("Err: ") + e.what());
+        return false;
+    }
+}
+
+void TDataModule1::WatchWorkingCopyForChanges() {
+    if (!live_.isOpen() || liveDatabaseFile != workingCopyPath_) return;
+    untouchedDigest_ = contentDigest(live_);
+    live_.setCommitCheck([this](db::Database& d) { noteWorkingCopyCommit(d); });
+}
+
+// Every table's definition and rows, as one text's hash.
+std::string TDataModule1::contentDigest(db::Database& d) {
+    std::string all;
+    for (const db::Row& t :
+         d.query("SELECT name, sql FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite%' "
+                 "ORDER BY name")) {
+        all += t.text("sql");
+        all += '\x1e';
+        for (const db::Row& r : d.query(
+                 Sql::composed("SELECT * FROM " + db::quoteIdentifier(t.text("name")) + " ORDER BY rowid"))) {
+            for (const std::string& c : r.columns()) {
+                const db::Value& v = r.value(c);
+                all += static_cast<char>('0' + v.index());
+                if (!r.isNull(c)) all += r.text(c);
+                all += '\x1f';
+            }
+            all += '\x1e';
+        }
+    }
+    return std::to_string(std::hash<std::string>{}(all)) + ":" + std::to_string(all.size());
+}
+
+// The first commit that leaves the working copy other than the start-up made it marks the copy as
+// holding the user's work: a side file, written and synced before the commit, so that a copy whose
+// work reached the disk always carries its mark.
+void TDataModule1::noteWorkingCopyCommit(db::Database& d) {
+    if (contentDigest(d) == untouchedDigest_) return;
+    const std::string mark = editedMarkOf(d.path());
+    const int fd = ::open(mark.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+        db::syncFolderOf(mark);
+    }
+    d.setCommitCheck({});
+}
+
+void TDataModule1::releaseWorkingCopy() {
+    if (workingCopyLock_ >= 0) ::close(workingCopyLock_);
+    workingCopyLock_ = -1;
+}
+
+void TDataModule1::DeleteWorkingCopies() {
+    // Only while this program holds it: once released, the name may be another program's copy.
+    if (workingCopyPath_.empty() || workingCopyLock_ < 0) return;
+    if (liveDatabaseFile == workingCopyPath_) {
+        live_.close();
+        liveDatabaseFile.clear();
+    }
+    std::error_code ec;
+    fs::remove(workingCopyPath_, ec);
+    fs::remove(workingCopyPath_ + "-journal", ec);
+    fs::remove(editedMarkOf(workingCopyPath_), ec);
+    releaseWorkingCopy();
+}
