@@ -249,7 +249,7 @@ double engineAndTree(App& app, bool allProfiles) {
     UndrawnViews views(main);
     const auto start = std::chrono::steady_clock::now();
     DesignAppEnvironment env(app, rules, views);
-    CalculateDesign(m, env);
+    ShowFinishedDesign(env, CalculateDesign(m, env));
     results.VST.clear();
     results.shownProfileCount = allProfiles ? m.profilesToEvaluate : 1;
     results.BuildResultTree();

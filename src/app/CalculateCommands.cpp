@@ -12,6 +12,7 @@
 #include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_07_Belastung.h"
+#include "panels/Form_Ergebnis.h"
 #include "panels/LoadPanelEdits.h"
 #include "platform/ui/Host.h"
 #include "texts/InterfaceTexts.h"
@@ -91,6 +92,13 @@ void setLoads(ProjectModel& m, int p, float nEd, float vyEd) {
 
 // ---- Calculate ---------------------------------------------------------------------------------
 
+void CalculateWithResultsWindow(App& app, DesignAppEnvironment& env, bool capacityTableMode) {
+    ProjectModel& m = app.model();
+    const DesignOutcome outcome = Design(m, env);
+    if (!capacityTableMode) app.window<TFormErgebnis>().showModal();
+    ShowFinishedDesign(env, FinishDesign(m, outcome, env));
+}
+
 void TForm00_Haupt::CommitOpenEditForCalculation() {
     typedEditWaitsForCalculation_ = true;
     E_FocusAus.setFocus();
@@ -127,7 +135,8 @@ void TForm00_Haupt::CategoryPanel8Expand() {
             if (i != 8) categoryPanel(i).collapse();
     InvalidateResults();
     if (m.hasInputErrors == 0) {
-        // The calculation's finish redraws the views once.
+        // Design, the results window, the load group placed for the profile it leaves, and the one
+        // redraw, which checks the inputs once more for that profile.
         DesignAppEnvironment env(app_, rules(), *this);
         CalculateWithResultsWindow(app_, env, capacityTableMode_);
     } else {
@@ -151,7 +160,7 @@ void TForm00_Haupt::runTableDesign() {
     }
     UndrawnViews views(*this);
     DesignAppEnvironment env(app_, rules(), views);
-    CalculateDesign(m, env);
+    ShowFinishedDesign(env, CalculateDesign(m, env));
 }
 
 bool TForm00_Haupt::searchCapacity(int p, bool tension, float& capacity) {

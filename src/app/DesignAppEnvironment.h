@@ -1,34 +1,21 @@
 #pragma once
 
-#include "engine/DesignEnvironment.h"
+#include "engine/DesignRules.h"
 
 class App;
 class RuleControls;
 class ChannelViewsTarget;
+struct FinishedDesign;
 
-// The design calculation's environment in the application: the catalogue rules and the checks of
-// the App's model on the panels' controls, the bracket analysis, and the channel views and 3D
-// scene of the main window.
-class DesignAppEnvironment : public DesignEnvironment {
+// The design calculation's surroundings in the application: the model's own rules for the engine,
+// and the panels' controls and the channel views that show what the calculation leaves.
+class DesignAppEnvironment : public DesignRules {
 public:
     DesignAppEnvironment(App& app, RuleControls& controls, ChannelViewsTarget& views);
 
-    int MinimumBoltSizeIndex(int p) override;
-    int MaximumBoltSizeIndex(int p) override;
-    void SetMinimumBoltSpacing(int p, int boltSize) override;
-    void PlaceLoadsAtTypedPositions() override;
-    void ComputeLoadSlidingRange(int p, int writeBack) override;
-    void FitEdgeDistancesToEdgeReinforcement(int p) override;
-
-    void ComputeBracketBoltForces() override;
-    void ShowTensionLegLength(float length) override;
-    void ShowShearLegLength(float length) override;
-    void RefreshChannelViews() override;
-    // The main window's bracket refresh: the bracket analysis, the bracket views, the 3D scene.
-    void RefreshBracketViews() override;
-    bool SceneTabShown() override;
-    void ClearScene() override;
-    void BuildScene() override;
+    App& app() { return app_; }
+    RuleControls& controls() { return controls_; }
+    ChannelViewsTarget& views() { return views_; }
 
 private:
     App& app_;
@@ -36,6 +23,11 @@ private:
     ChannelViewsTarget& views_;
 };
 
+// Shows what the finish left for the profile in hand (its leg lengths, the fitted edge distances),
+// then the one redraw: the channel views, which derive the inputs and check them for the profile
+// shown, and with a bracket the bracket views.
+void ShowFinishedDesign(DesignAppEnvironment& env, const FinishedDesign& finished);
+
 // The calculation as the Calculate command runs it: the engine's run, the results window shown
-// modally for the user's pick (not in capacity-table mode), then the finish.
+// modally for the user's pick (not in capacity-table mode), the finish, then what it shows.
 void CalculateWithResultsWindow(App& app, DesignAppEnvironment& env, bool capacityTableMode);

@@ -692,7 +692,7 @@ void TForm00_Haupt::InputChanged(const InputChange& change) {
             break;
         case InputStep::ChannelViews:
             if (waits)
-                DeriveInputs(m, rules());
+                Derive(m, rules());
             else
                 RefreshChannelViews();
             break;
@@ -708,7 +708,7 @@ void TForm00_Haupt::InputChanged(const InputChange& change) {
 }
 
 void TForm00_Haupt::RunInputChecks() {
-    ShowInputFindings(::RunInputChecks(app_.model()));
+    ShowInputFindings(::Check(app_.model()));
 }
 
 std::string FindingText(const TextStore& texts, const InputFinding& finding) {
@@ -756,7 +756,7 @@ void TForm00_Haupt::RefreshChannelViews() {
     // While the panels dock at start-up, only the derived inputs are formed (the rows written
     // between the docks take them); checks and drawing of states no one sees are left out.
     if (dockingAtStartUp_) {
-        DeriveInputs(app_.model(), rules());
+        Derive(app_.model(), rules());
         return;
     }
     ShowInputFindings(::RefreshChannelViews(app_.model(), drawingState_, rules(), *this));

@@ -1,5 +1,6 @@
 #include "engine/DesignDriver.h"
 
+#include "bracket/BracketModelAdapter.h"
 #include "engine/CharacteristicValues.h"
 #include "engine/DesignInvariant.h"
 #include "engine/FailureModes.h"
@@ -10,15 +11,48 @@
 #include "engine/SteelFailure.h"
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
+#include "model/RulesBolt.h"
+#include "model/RulesMember.h"
+#include "model/RulesPlacement.h"
 
 #include <algorithm>
 #include <cmath>
 
-void DesignEnvironment::VerifyStepInteraction(ProjectModel& m) {
+int DesignRules::MinimumBoltSizeIndex(int p) {
+    return SetMinimumBoltSizeIndex(m_, p);
+}
+
+int DesignRules::MaximumBoltSizeIndex(int p) {
+    return SetMaximumBoltSizeIndex(m_, p);
+}
+
+void DesignRules::SetMinimumBoltSpacing(int p, int boltSize) {
+    ::SetMinimumBoltSpacing(m_, p, boltSize);
+}
+
+void DesignRules::PlaceLoadsAtTypedPositions() {
+    ::PlaceLoadsAtTypedPositions(m_);
+}
+
+void DesignRules::ComputeLoadSlidingRange(int p) {
+    ::ComputeLoadSlidingRange(m_, p, 0);
+}
+
+FittedEdgeDistances DesignRules::FitEdgeDistancesToEdgeReinforcement(int p) {
+    return ::FitEdgeDistancesToEdgeReinforcement(m_, p);
+}
+
+void DesignRules::ComputeBracketBoltForces() {
+    // The analysis's load type and findings are shown by the bracket views' refresh after the
+    // calculation, which runs it again on the same inputs.
+    bracket::ComputeBracketBoltForces(m_, nullptr);
+}
+
+void DesignRules::VerifyStepInteraction(ProjectModel& m) {
     VerifyScanStepInteraction(m);
 }
 
-void DesignEnvironment::BeforeStepDistribution(ProjectModel&, int) {}
+void DesignRules::BeforeStepDistribution(ProjectModel&, int) {}
 
 namespace {
 
@@ -52,21 +86,21 @@ void ClearRatioArrays(ProjectModel& m) {
 // Bolt size of profile p at the start of its pass (and after a bracket bolt restart); sets
 // boltSizeFixed and maxBoltSize. Each profile's size follows from the bolt list alone, so one
 // profile's pass never changes another's start.
-void ChooseBoltSize(ProjectModel& m, DesignEnvironment& env, int p, bool allChannels) {
+void ChooseBoltSize(ProjectModel& m, DesignRules& rules, int p, bool allChannels) {
     const int item = m.choices.boltItem;
     if (m.bracketVariant > 0 && item == 0 && m.results.raisedBoltSize != 0) {
         m.boltSizePerProfile[p] = m.results.raisedBoltSize;
         m.results.boltSizeFixed = 0;
-        m.results.maxBoltSize = env.MaximumBoltSizeIndex(p);
+        m.results.maxBoltSize = rules.MaximumBoltSizeIndex(p);
     } else if (item <= 0) {
         m.results.boltSizeFixed = 0;
-        m.boltSizePerProfile[p] = env.MinimumBoltSizeIndex(p);
-        m.results.maxBoltSize = env.MaximumBoltSizeIndex(p);
+        m.boltSizePerProfile[p] = rules.MinimumBoltSizeIndex(p);
+        m.results.maxBoltSize = rules.MaximumBoltSizeIndex(p);
     } else {
         int size = item;
         if (allChannels) {
-            const int lo = env.MinimumBoltSizeIndex(p);
-            const int hi = env.MaximumBoltSizeIndex(p);
+            const int lo = rules.MinimumBoltSizeIndex(p);
+            const int hi = rules.MaximumBoltSizeIndex(p);
             size = hi >= lo && hi >= 1 ? std::clamp(size, std::max(lo, 1), hi) : kNoValidBoltSize;
         }
         m.boltSizePerProfile[p] = size;
@@ -76,7 +110,7 @@ void ChooseBoltSize(ProjectModel& m, DesignEnvironment& env, int p, bool allChan
     if (m.bracketVariant > 0) {
         // The bracket's bolt tensions depend on the bolt size: take the row of the size that the bolt
         // check will use, which fire design fixes.
-        const std::optional<int> fireSize = FireBoltSizeIndex(m, env, p);
+        const std::optional<int> fireSize = FireBoltSizeIndex(m, rules, p);
         const int size = fireSize ? *fireSize : m.boltSizePerProfile[p];
         for (int j = 1; j <= m.loadCount; ++j)
             m.loadNEdPerProfile[p][j] =
@@ -123,8 +157,8 @@ void StartProfilePass(ProjectModel& m, int p) {
     }
 }
 
-void DistributeStep(ProjectModel& m, DesignEnvironment& env, int p) {
-    env.BeforeStepDistribution(m, p);
+void DistributeStep(ProjectModel& m, DesignRules& rules, int p) {
+    rules.BeforeStepDistribution(m, p);
     DistributeLoadsToProfileAnchors(m);
 }
 
@@ -167,10 +201,10 @@ bool VisitSteps(ProjectModel& m, const ScanRange& range, ScanOrder order, Visit 
 }
 
 // The concrete maxima of the whole scan, before the steps whose reinforcement searches read them.
-void ConcreteMaximaOfTheScan(ProjectModel& m, DesignEnvironment& env, int p, const ScanRange& range,
+void ConcreteMaximaOfTheScan(ProjectModel& m, DesignRules& rules, int p, const ScanRange& range,
                              ScanOrder order) {
     VisitSteps(m, range, order, [&](int) {
-        DistributeStep(m, env, p);
+        DistributeStep(m, rules, p);
         FindMaxAnchors(m, p, m.results.anchorMaxTension[p], m.results.anchorMaxShearY[p]);
         VerifyConcreteTensionFailureModes(m);
         VerifyConcreteShearFailureModes(m);
@@ -182,11 +216,11 @@ void ConcreteMaximaOfTheScan(ProjectModel& m, DesignEnvironment& env, int p, con
 // One run of profile p's pass from its bolt size: anchors, sliding range, the scan and the
 // recomputation at the governing position. Returns false when a bracket bolt asks for the next
 // bolt size, which starts the pass again.
-bool RunProfilePass(ProjectModel& m, DesignEnvironment& env, int p, bool allChannels,
-                    const PerLoad& userLoadX, ScanOrder order) {
+bool RunProfilePass(ProjectModel& m, DesignRules& rules, int p, bool allChannels, const PerLoad& userLoadX,
+                    ScanOrder order) {
     ResultArrays& r = m.results;
     m.results.bracketBoltRetryRequested = 0;
-    ChooseBoltSize(m, env, p, allChannels);
+    ChooseBoltSize(m, rules, p, allChannels);
     StartProfilePass(m, p);
     StartReinforcementPass(m, p);
     // The concrete maxima of the scan.
@@ -196,7 +230,7 @@ bool RunProfilePass(ProjectModel& m, DesignEnvironment& env, int p, bool allChan
     LayOutAnchors(m, p);
     // Sliding range, centred on the user's load positions.
     m.loadX = userLoadX;
-    env.ComputeLoadSlidingRange(p, 0);
+    rules.ComputeLoadSlidingRange(p);
     const float start = m.slidingRangeStart[p];
     const float end = std::max(m.slidingRangeEnd[p], start);
     m.loadTravelPerProfile[p] = (end - start) / 2.0f < 1.0f ? 0.0f : (end - start) / 2.0f;
@@ -221,15 +255,15 @@ bool RunProfilePass(ProjectModel& m, DesignEnvironment& env, int p, bool allChan
         r.mEdChannelPerProfile[p] = ChannelBendingMoment(m, p);
         r.channelBendingFixedForPass = 1;
     }
-    if (ReinforcementReadsConcreteMaxima(m)) ConcreteMaximaOfTheScan(m, env, p, range, order);
+    if (ReinforcementReadsConcreteMaxima(m)) ConcreteMaximaOfTheScan(m, rules, p, range, order);
 
     // The scan, in steps of 1 mm over the sliding range.
     const bool complete = VisitSteps(m, range, order, [&](int k) {
-        DistributeStep(m, env, p);
+        DistributeStep(m, rules, p);
         FindMaxAnchors(m, p, r.anchorMaxTension[p], r.anchorMaxShearY[p]);
-        VerifyFailureModes(m, env);
+        VerifyFailureModes(m, rules);
         if (m.results.bracketBoltRetryRequested == 1) return false;
-        env.VerifyStepInteraction(m);
+        rules.VerifyStepInteraction(m);
         const float u = r.maxOverallAnchorUtilisation[p];
         if (equalBeatsBest ? u >= r.bestUtilisation : u > r.bestUtilisation + 0.001f) {
             r.bestUtilisation = u;
@@ -244,25 +278,25 @@ bool RunProfilePass(ProjectModel& m, DesignEnvironment& env, int p, bool allChan
     // Recompute at the governing position, with the reinforcement stored over the scan.
     r.governingLoadX[p] = governingX;
     PositionLoadGroup(m, governingX);
-    DistributeStep(m, env, p);
+    DistributeStep(m, rules, p);
     r.anchorMaxTension[p] = governingTension;
     r.anchorMaxShearY[p] = governingShearY;
     r.reinforcementAtStoredValues = 1;
-    VerifyFailureModes(m, env);
+    VerifyFailureModes(m, rules);
     r.reinforcementAtStoredValues = 0;
     if (m.results.bracketBoltRetryRequested == 1) return false;
-    env.VerifyStepInteraction(m);
+    rules.VerifyStepInteraction(m);
     r.channelBendingFixedForPass = 0;
     return true;
 }
 
 // One profile pass; starts again from the bolt size while a bracket bolt needs the next size.
-void EvaluateProfile(ProjectModel& m, DesignEnvironment& env, int p, bool allChannels,
-                     const PerLoad& userLoadX, ScanOrder order) {
+void EvaluateProfile(ProjectModel& m, DesignRules& rules, int p, bool allChannels, const PerLoad& userLoadX,
+                     ScanOrder order) {
     m.results.calcProfile = p;
     bool bracketBoltNeedsNextSize = true;
     while (bracketBoltNeedsNextSize)
-        bracketBoltNeedsNextSize = !RunProfilePass(m, env, p, allChannels, userLoadX, order);
+        bracketBoltNeedsNextSize = !RunProfilePass(m, rules, p, allChannels, userLoadX, order);
 }
 
 } // namespace
@@ -287,7 +321,12 @@ int ClassifyLoadComponents(const ProjectModel& m, const bool (&evaluated)[11]) {
     return shearX ? 7 : 8;
 }
 
-DesignOutcome RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, ScanOrder order) {
+DesignOutcome Design(ProjectModel& m, ScanOrder order) {
+    DesignRules rules(m);
+    return Design(m, rules, order);
+}
+
+DesignOutcome Design(ProjectModel& m, DesignRules& rules, ScanOrder order) {
     ResultArrays& r = m.results;
     // A length confirmed for the last results gives way to the one the inputs need; the results
     // window offers the lengths from there.
@@ -297,7 +336,7 @@ DesignOutcome RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, Scan
     }
     RequireInvariant(m.loadCount >= 0 && m.loadCount <= kMaxLoads, "load count outside 0..50");
     // The bracket's bolt forces come from its own analysis of the current inputs.
-    if (m.bracketVariant > 0) env.ComputeBracketBoltForces();
+    if (m.bracketVariant > 0) rules.ComputeBracketBoltForces();
 
     // Characteristic values; ratios from 0.
     SelectCharacteristicValues(m);
@@ -332,12 +371,12 @@ DesignOutcome RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, Scan
     // The user's load positions, from the inputs; where an earlier calculation left the loads
     // is an outcome, not an input. Load components; a bracket's tensions are those of each
     // profile's starting bolt size.
-    env.PlaceLoadsAtTypedPositions();
+    rules.PlaceLoadsAtTypedPositions();
     const PerLoad userLoadX = m.loadX;
     m.results.raisedBoltSize = 0;
     if (m.bracketVariant > 0)
         for (int p = 1; p <= kProfileCount; ++p)
-            if (evaluated[p]) ChooseBoltSize(m, env, p, allChannels);
+            if (evaluated[p]) ChooseBoltSize(m, rules, p, allChannels);
     m.results.loadComponentCase = ClassifyLoadComponents(m, evaluated);
 
     // Results from their start values.
@@ -356,7 +395,7 @@ DesignOutcome RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, Scan
     // The profile passes.
     if (m.results.loadComponentCase != 8) {
         for (int p = 1; p <= kProfileCount; ++p)
-            if (evaluated[p]) EvaluateProfile(m, env, p, allChannels, userLoadX, order);
+            if (evaluated[p]) EvaluateProfile(m, rules, p, allChannels, userLoadX, order);
 
         // Proposal: the lowest-numbered candidate within the allowed utilisation, else the last.
         if (allChannels && lastCandidate > 0) {
@@ -379,13 +418,19 @@ DesignOutcome RunDesignCalculation(ProjectModel& m, DesignEnvironment& env, Scan
     return outcome;
 }
 
-void FinishDesignCalculation(ProjectModel& m, DesignEnvironment& env, const DesignOutcome& outcome) {
+FinishedDesign FinishDesign(ProjectModel& m, const DesignOutcome& outcome) {
+    DesignRules rules(m);
+    return FinishDesign(m, outcome, rules);
+}
+
+FinishedDesign FinishDesign(ProjectModel& m, const DesignOutcome& outcome, DesignRules& rules) {
     const ResultArrays& r = m.results;
     const int shown = m.profileIndex;
-    if (m.tensionReinforcementEnabled == 1) env.ShowTensionLegLength(m.tensionLegLengths[shown]);
+    FinishedDesign finished;
+    if (m.tensionReinforcementEnabled == 1) finished.tensionLegLength = m.tensionLegLengths[shown];
     if (m.edgeReinforcementKind == 3) {
-        env.ShowShearLegLength(m.shearLegLengths[shown]);
-        if (m.edgeC12Present != 1) env.FitEdgeDistancesToEdgeReinforcement(shown);
+        finished.shearLegLength = m.shearLegLengths[shown];
+        if (m.edgeC12Present != 1) finished.fitted = rules.FitEdgeDistancesToEdgeReinforcement(shown);
     }
     m.results.hasValidResults = 1;
     // The loads stand where the shown profile governs; unscanned, they stay where the user put them.
@@ -393,15 +438,9 @@ void FinishDesignCalculation(ProjectModel& m, DesignEnvironment& env, const Desi
         PositionLoadGroup(m, r.governingLoadX[shown]);
     else
         m.loadX = outcome.userLoadX;
-    // The one redraw; it checks the inputs for the shown profile.
-    env.RefreshChannelViews();
-    if (m.bracketVariant > 0) env.RefreshBracketViews();
-    if (env.SceneTabShown()) {
-        env.ClearScene();
-        env.BuildScene();
-    }
+    return finished;
 }
 
-void CalculateDesign(ProjectModel& m, DesignEnvironment& env, ScanOrder order) {
-    FinishDesignCalculation(m, env, RunDesignCalculation(m, env, order));
+FinishedDesign CalculateDesign(ProjectModel& m, DesignRules& rules, ScanOrder order) {
+    return FinishDesign(m, Design(m, rules, order), rules);
 }

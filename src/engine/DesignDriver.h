@@ -1,8 +1,10 @@
 #pragma once
 
-#include "engine/DesignEnvironment.h"
-
+#include "engine/DesignRules.h"
 #include "model/ProjectModel.h"
+#include "model/RulesMember.h"
+
+#include <optional>
 
 // The design engine. Selects the characteristic values of every profile, classifies the load
 // components and, for the chosen profile or every profile the profile list offers, chooses the bolt
@@ -10,7 +12,7 @@
 // verifying every failure mode and the interaction at each step. The step with the highest
 // utilisation governs and is recomputed, so that every result describes it. Then it proposes a
 // profile (profileIndex). It opens no window and redraws nothing: the caller shows the results,
-// lets the user pick a profile, and finishes with FinishDesignCalculation.
+// lets the user pick a profile, finishes with FinishDesign and shows what the finish returns.
 //
 // The results do not depend on the order in which the steps are visited, but for which step of
 // equal utilisation governs; `order` visits them from the end of the range (used to show that).
@@ -26,17 +28,29 @@ struct DesignOutcome {
     PerLoad userLoadX{};
 };
 
-DesignOutcome RunDesignCalculation(ProjectModel& m, DesignEnvironment& env,
-                                   ScanOrder order = ScanOrder::Ascending);
+// The calculation with the model's own rules, or with the rules given.
+DesignOutcome Design(ProjectModel& m, ScanOrder order = ScanOrder::Ascending);
+DesignOutcome Design(ProjectModel& m, DesignRules& rules, ScanOrder order = ScanOrder::Ascending);
 
-// The finish after the user's pick (profileIndex): the shown profile's leg lengths written back,
-// the valid-results flag, the load group at the shown profile's governing position (where the user
-// put it when nothing was scanned), and the redraws, whose channel refresh checks the inputs for
-// the shown profile. The load group is placed here only, once per calculation.
-void FinishDesignCalculation(ProjectModel& m, DesignEnvironment& env, const DesignOutcome& outcome);
+// What the finish leaves the screen to show for the profile in hand: the leg lengths of the
+// reinforcement that is on (mm; the edits show them without decimals) and the edge distances the
+// edge reinforcement's fitting enlarged.
+struct FinishedDesign {
+    std::optional<float> tensionLegLength; // hanger reinforcement
+    std::optional<float> shearLegLength;   // calculated edge reinforcement
+    FittedEdgeDistances fitted;
+};
+
+// The finish after the user's pick (profileIndex): the edge distances fitted to the calculated edge
+// reinforcement, the valid-results flag, and the load group at the shown profile's governing
+// position (where the user put it when nothing was scanned). The load group is placed here only,
+// once per calculation. It redraws nothing: the caller shows what it returns, then redraws and
+// checks the inputs for the shown profile.
+FinishedDesign FinishDesign(ProjectModel& m, const DesignOutcome& outcome);
+FinishedDesign FinishDesign(ProjectModel& m, const DesignOutcome& outcome, DesignRules& rules);
 
 // The run and its finish with the proposal, where no one picks (the capacity table's runs).
-void CalculateDesign(ProjectModel& m, DesignEnvironment& env, ScanOrder order = ScanOrder::Ascending);
+FinishedDesign CalculateDesign(ProjectModel& m, DesignRules& rules, ScanOrder order = ScanOrder::Ascending);
 
 // Load component case 1..8 of the loads, over the profiles marked in `evaluated`:
 // tension counts when positive, shear when not zero.

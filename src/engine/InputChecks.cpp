@@ -85,7 +85,7 @@ const char* InputMessageTextId(InputMessage message) {
     return "";
 }
 
-InputFindings RunInputChecks(ProjectModel& m) {
+InputFindings Check(ProjectModel& m) {
     InputFindings findings;
     m.hasInputErrors = 0;
     CheckAnchorSpacing(m, findings);

@@ -55,10 +55,10 @@ struct InputFinding {
 
 using InputFindings = std::vector<InputFinding>;
 
-// Clears the flag and runs every check in order.
-InputFindings RunInputChecks(ProjectModel& m);
+// The input checks of the position: clears the flag and runs every check in order.
+InputFindings Check(ProjectModel& m);
 
-// The single checks, in the order RunInputChecks runs them; each adds its findings.
+// The single checks, in the order Check runs them; each adds its findings.
 void CheckAnchorSpacing(ProjectModel& m, InputFindings& findings);
 void CheckAnchorCount(ProjectModel& m, InputFindings& findings);
 void CheckBoltLengthForStandOff(ProjectModel& m, InputFindings& findings);

@@ -273,7 +273,7 @@ float MaxZoomedViewScale(const ProjectModel& m, const DrawingState& view) {
                             e.zoomY + drawn.viewMarginBottom, drawn.viewMarginTop + kZoomExtraPixels);
 }
 
-void DeriveInputs(ProjectModel& m, RefreshProgress& progress) {
+void Derive(ProjectModel& m, RefreshProgress& progress) {
     const int32_t profile = m.profileIndex;
     const size_t p = ProfileSlot(profile);
     m.profileGroup = ProfileGroupOf(profile);
@@ -298,9 +298,9 @@ InputFindings RefreshChannelViews(ProjectModel& m, DrawingState& view, RefreshPr
 
     // Derived inputs first, so the checks below judge the values the calculation will use.
     SetMargins(view);
-    DeriveInputs(m, progress);
+    Derive(m, progress);
 
-    InputFindings findings = RunInputChecks(m);
+    InputFindings findings = Check(m);
 
     // The drawing works on its own copy, which keeps the real values for the labels of what it
     // draws shortened.

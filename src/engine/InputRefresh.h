@@ -81,7 +81,7 @@ InputFindings RefreshChannelViews(ProjectModel& m, DrawingState& view, RefreshPr
 // The refresh's model part alone, without checks or drawing: the profile group, bolt length,
 // anchor spacing, load positions while results are stale, design loads from characteristic loads,
 // welded rebar length and anchor length below the channel.
-void DeriveInputs(ProjectModel& m, RefreshProgress& progress);
+void Derive(ProjectModel& m, RefreshProgress& progress);
 
 // The largest scale (px per mm) at which the zoomed channel drawing of the current view mode stays
 // within 8192 px a side and 16 million pixels, by the sizes the refresh gives the zoomed panel.

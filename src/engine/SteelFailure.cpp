@@ -1,8 +1,8 @@
 #include "engine/SteelFailure.h"
 
 #include "engine/CharacteristicValues.h"
-#include "engine/DesignEnvironment.h"
 #include "engine/DesignInvariant.h"
+#include "engine/DesignRules.h"
 #include "model/BoltResistance.h"
 #include "model/ProjectModel.h"
 

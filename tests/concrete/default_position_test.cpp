@@ -1,6 +1,6 @@
 #include "ConcreteTestSupport.h"
 
-#include "engine/DesignEnvironment.h"
+#include "engine/DesignRules.h"
 #include "engine/LoadDistribution.h"
 
 // The default position under TR 047 (28/15 channel, L = 150 mm, anchors at 25 and 125 mm, one load
@@ -11,11 +11,10 @@ namespace {
 // Bolt sizes M8..M12 for every profile; nothing else is asked of the rules by the verification.
 class FixedRules : public DesignRules {
 public:
+    using DesignRules::DesignRules;
     int MinimumBoltSizeIndex(int) override { return 1; }
     int MaximumBoltSizeIndex(int) override { return 3; }
     void SetMinimumBoltSpacing(int, int) override {}
-    void ComputeLoadSlidingRange(int, int) override {}
-    void FitEdgeDistancesToEdgeReinforcement(int) override {}
 };
 
 TEST(DefaultPosition, ConcreteValuesForTheLoadOverAnchor1) {
@@ -28,7 +27,7 @@ TEST(DefaultPosition, ConcreteValuesForTheLoadOverAnchor1) {
     PositionLoadGroup(*m, 25);
     DistributeLoadsToAnchors(*m);
     m->results.anchorMaxTension[1] = m->results.anchorMaxShearY[1] = 1;
-    FixedRules rules;
+    FixedRules rules(*m);
     VerifyFailureModes(*m, rules);
     const ResultArrays& r = m->results;
 

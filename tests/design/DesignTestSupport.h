@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/DesignEnvironment.h"
+#include "engine/DesignDriver.h"
+#include "engine/DesignRules.h"
 #include "model/InitialState.h"
 #include "model/ProjectModel.h"
 
@@ -10,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,13 +22,19 @@ inline std::unique_ptr<ProjectModel> NewModel() {
     return m;
 }
 
-// Stand-in for the application around the design calculation: the bolt size range of each profile,
-// the sliding range and the list state are set by the test; every call is recorded.
-class FakeDesignEnvironment : public DesignEnvironment {
+// A leg length as its edit shows it (mm, no decimals); empty where the finish shows none.
+inline std::string ShownLength(const std::optional<float>& length) {
+    return length ? std::to_string(std::lround(*length)) : std::string();
+}
+
+// Stand-in for the rules around the design calculation: the bolt size range of each profile, the
+// sliding range and the list state are set by the test, the loads stay where the test put them and
+// the edge distances are not fitted; every call is recorded.
+class FakeDesignEnvironment : public DesignRules {
     ProjectModel& m_;
 
 public:
-    explicit FakeDesignEnvironment(ProjectModel& m) : m_(m) {
+    explicit FakeDesignEnvironment(ProjectModel& m) : DesignRules(m), m_(m) {
         // Bolt size ranges of the automatic choice (M8..M12, M10..M16, ...; galvanised bolt grade).
         const int lo[11] = {0, 1, 2, 2, 3, 3, 5, 2, 3, 3, 5};
         const int hi[11] = {0, 3, 4, 4, 5, 5, 7, 4, 5, 5, 7};
@@ -46,7 +54,6 @@ public:
     std::array<int32_t, kProfileCount + 1>& offered = m_.choices.profileOffered;
     int32_t& profileItem = m_.choices.profileItem;
     int32_t& boltItem = m_.choices.boltItem;
-    bool sceneTab = false;
     // Sliding range of a profile from the model (default: the group anywhere between the end
     // distances, like a range without displacement).
     std::function<void(ProjectModel&, int)> slidingRange = [](ProjectModel& m, int p) {
@@ -64,8 +71,6 @@ public:
     std::vector<float> stepPositions;
     std::vector<std::pair<int, int>> stepBoltSizes; // (profile, bolt size) per step
     std::vector<std::pair<int, int>> spacingCalls;
-    std::string tensionLegText;
-    std::string shearLegText;
 
     int MinimumBoltSizeIndex(int p) override { return minSize[p]; }
     int MaximumBoltSizeIndex(int p) override { return maxSize[p]; }
@@ -73,29 +78,23 @@ public:
         spacingCalls.emplace_back(p, size);
         m_.minBoltSpacing = 40;
     }
-    void ComputeLoadSlidingRange(int p, int writeBack) override {
-        EXPECT_EQ(writeBack, 0);
+    void PlaceLoadsAtTypedPositions() override {}
+    void ComputeLoadSlidingRange(int p) override {
         slidingRangeProfiles.push_back(p);
         slidingRangeLoadX1.push_back(m_.loadX[1]);
         slidingRange(m_, p);
     }
-    void FitEdgeDistancesToEdgeReinforcement(int p) override {
+    FittedEdgeDistances FitEdgeDistancesToEdgeReinforcement(int p) override {
         calls.push_back("FitEdges" + std::to_string(p));
+        return {};
     }
     void ComputeBracketBoltForces() override { calls.push_back("BracketAnalysis"); }
-    void ShowTensionLegLength(float v) override { tensionLegText = std::to_string(std::lround(v)); }
-    void ShowShearLegLength(float v) override { shearLegText = std::to_string(std::lround(v)); }
-    void RefreshChannelViews() override { calls.push_back("RefreshChannelViews"); }
-    void RefreshBracketViews() override { calls.push_back("RefreshBracketViews"); }
-    bool SceneTabShown() override { return sceneTab; }
-    void ClearScene() override { calls.push_back("ClearScene"); }
-    void BuildScene() override { calls.push_back("BuildScene"); }
     void VerifyStepInteraction(ProjectModel& m) override {
         stepPositions.push_back(m.results.scanLoadX[1]);
         stepBoltSizes.emplace_back(m.results.calcProfile, m.boltSizePerProfile[m.results.calcProfile]);
         if (interaction)
             interaction(m);
         else
-            DesignEnvironment::VerifyStepInteraction(m);
+            DesignRules::VerifyStepInteraction(m);
     }
 };

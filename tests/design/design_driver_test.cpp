@@ -374,18 +374,19 @@ TEST_F(DriverTest, AnchorsLaidOutWithoutALoadComponent) {
     }
 }
 
-// The run opens no window and redraws nothing (the bracket analysis is its one call out); the
-// finish, after the user's pick, writes the leg lengths back and redraws; the redraw is the one
-// that checks the inputs.
+// The run and the finish open no window and redraw nothing; the bracket analysis is the run's one
+// call out. The finish, after the user's pick, fits the edge distances to the calculated edge
+// reinforcement (without the edge C1,2), sets the valid-results flag and returns the leg lengths
+// of the reinforcement that is on, for the screen to show.
 TEST_F(DriverTest, FinishSteps) {
     struct Case {
-        int tension, edgeKind, c12, bracket, scene;
+        int tension, edgeKind, c12, bracket;
         std::vector<std::string> runCalls, finishCalls;
     };
     const Case cases[] = {
-        {0, 0, 0, 0, 0, {}, {"RefreshChannelViews"}},
-        {1, 3, 0, 0, 1, {}, {"FitEdges1", "RefreshChannelViews", "ClearScene", "BuildScene"}},
-        {0, 3, 1, 1, 0, {"BracketAnalysis"}, {"RefreshChannelViews", "RefreshBracketViews"}},
+        {0, 0, 0, 0, {}, {}},
+        {1, 3, 0, 0, {}, {"FitEdges1"}},
+        {0, 3, 1, 1, {"BracketAnalysis"}, {}},
     };
     for (const Case& c : cases) {
         Fresh();
@@ -394,20 +395,18 @@ TEST_F(DriverTest, FinishSteps) {
         m->edgeC12Present = c.c12;
         m->bracketVariant = c.bracket;
         m->results.bracketBoltForces[1][1] = 4;
-        env->sceneTab = c.scene == 1;
         Range(60, 62);
-        const DesignOutcome outcome = RunDesignCalculation(*m, *env);
+        const DesignOutcome outcome = Design(*m, *env);
         EXPECT_EQ(env->calls, c.runCalls);
         EXPECT_EQ(m->results.hasValidResults, 0);
-        EXPECT_TRUE(env->tensionLegText.empty());
         env->calls.clear();
-        FinishDesignCalculation(*m, *env, outcome);
+        const FinishedDesign finished = FinishDesign(*m, outcome, *env);
         EXPECT_EQ(env->calls, c.finishCalls);
         // The leg lengths the reinforcement verification left for the shown profile.
         const int shown = m->profileIndex;
-        EXPECT_EQ(env->tensionLegText,
+        EXPECT_EQ(ShownLength(finished.tensionLegLength),
                   c.tension ? std::to_string(std::lround(m->tensionLegLengths[shown])) : "");
-        EXPECT_EQ(env->shearLegText,
+        EXPECT_EQ(ShownLength(finished.shearLegLength),
                   c.edgeKind == 3 ? std::to_string(std::lround(m->shearLegLengths[shown])) : "");
         EXPECT_EQ(m->results.hasValidResults, 1);
     }
@@ -423,15 +422,15 @@ TEST_F(DriverTest, FinishFollowsThePickedProfile) {
         model.slidingRangeStart[p] = 40.0f + 5.0f * static_cast<float>(p);
         model.slidingRangeEnd[p] = model.slidingRangeStart[p] + 1.0f;
     };
-    const DesignOutcome outcome = RunDesignCalculation(*m, *env);
+    const DesignOutcome outcome = Design(*m, *env);
     ASSERT_TRUE(outcome.scanned);
     const int picked = outcome.proposedProfile == 2 ? 3 : 2;
     m->profileIndex = picked; // the results window's choice
     m->tensionLegLengths[picked] = 321.0f;
-    FinishDesignCalculation(*m, *env, outcome);
+    const FinishedDesign finished = FinishDesign(*m, outcome, *env);
     ASSERT_NE(m->results.governingLoadX[picked], m->results.governingLoadX[outcome.proposedProfile]);
     EXPECT_FLOAT_EQ(m->loadX[1], m->results.governingLoadX[picked]);
-    EXPECT_EQ(env->tensionLegText, "321");
+    EXPECT_EQ(ShownLength(finished.tensionLegLength), "321");
 }
 
 // The channel bending moment computed once per pass equals the moment of the loads as they stand at

@@ -32,11 +32,11 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
-// Counts the allocations of the calculation itself: the environment allocates nothing.
-class LeanEnvironment : public DesignEnvironment {
+// Counts the allocations of the calculation itself: the rules allocate nothing.
+class LeanEnvironment : public DesignRules {
 public:
     // Every channel, all offered, the automatic bolt.
-    explicit LeanEnvironment(ProjectModel& m) : m_(m) {
+    explicit LeanEnvironment(ProjectModel& m) : DesignRules(m), m_(m) {
         m.choices.profileItem = 0;
         m.choices.profileOffered.fill(1);
         m.choices.boltItem = 0;
@@ -48,21 +48,15 @@ public:
         return p == 6 || p == 10 ? 7 : p == 1 ? 3 : p <= 3 || p == 7 ? 4 : 5;
     }
     void SetMinimumBoltSpacing(int, int) override { m_.minBoltSpacing = 60; }
-    void ComputeLoadSlidingRange(int p, int) override {
+    void PlaceLoadsAtTypedPositions() override {}
+    void ComputeLoadSlidingRange(int p) override {
         m_.slidingRangeStart[p] = m_.catalog.profileTable[p][ProfileColumn::AnchorEndDistance];
         m_.slidingRangeEnd[p] = m_.channelLength -
                                 m_.catalog.profileTable[p][ProfileColumn::AnchorEndDistance] -
                                 (m_.loadX[m_.loadCount] - m_.loadX[1]);
     }
-    void FitEdgeDistancesToEdgeReinforcement(int) override {}
+    FittedEdgeDistances FitEdgeDistancesToEdgeReinforcement(int) override { return {}; }
     void ComputeBracketBoltForces() override {}
-    void ShowTensionLegLength(float) override {}
-    void ShowShearLegLength(float) override {}
-    void RefreshChannelViews() override {}
-    void RefreshBracketViews() override {}
-    bool SceneTabShown() override { return false; }
-    void ClearScene() override {}
-    void BuildScene() override {}
 
 private:
     ProjectModel& m_;
@@ -87,7 +81,7 @@ TEST(DesignScan, AllocatesNothing) {
     LeanEnvironment env(*m);
     allocations = 0;
     counting = true;
-    RunDesignCalculation(*m, env);
+    Design(*m, env);
     counting = false;
     EXPECT_EQ(allocations.load(), 0);
     EXPECT_EQ(m->results.loadComponentCase, 2);

@@ -100,9 +100,9 @@ std::unique_ptr<ProjectModel> Calculate(const OrderCase& c, ScanOrder order) {
     SetUpProgramLists(app, controls, c.profile);
     c.setUp(m);
     DesignAppEnvironment env(app, controls, views);
-    const DesignOutcome outcome = RunDesignCalculation(m, env, order);
+    const DesignOutcome outcome = Design(m, env, order);
     app.window<TFormErgebnis>().showModal();
-    FinishDesignCalculation(m, env, outcome);
+    ShowFinishedDesign(env, FinishDesign(m, outcome, env));
     return std::make_unique<ProjectModel>(m);
 }
 

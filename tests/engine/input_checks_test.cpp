@@ -37,7 +37,7 @@ protected:
     using Messages = std::vector<Said>;
     // The checks' messages in their order (the last run's findings stay in `findings`).
     Messages Run() {
-        findings = RunInputChecks(m);
+        findings = Check(m);
         return Listed();
     }
     Messages Listed() const {

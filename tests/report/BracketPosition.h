@@ -5,7 +5,7 @@
 #include "SketchPosition.h"
 #include "bracket/BracketModelAdapter.h"
 #include "engine/DesignDriver.h"
-#include "engine/DesignEnvironment.h"
+#include "engine/DesignRules.h"
 #include "report/ReportPageEngine.h"
 
 namespace brackettest {
@@ -26,10 +26,10 @@ inline void AnalyseBracketAndPlaceBolts(ProjectModel& m) {
 
 // The application around the design calculation, reduced to what a bracket position needs: the
 // bracket analysis with its bolts placed along the channel.
-class BracketEnvironment : public DesignEnvironment {
+class BracketEnvironment : public DesignRules {
 public:
     // The profile list on the position's profile, every profile offered, the automatic bolt.
-    explicit BracketEnvironment(ProjectModel& m) : m_(m) {
+    explicit BracketEnvironment(ProjectModel& m) : DesignRules(m), m_(m) {
         m.choices.profileItem = m.profileIndex;
         m.choices.profileOffered.fill(1);
         m.choices.boltItem = 0;
@@ -41,20 +41,14 @@ public:
         return p == 6 || p == 10 ? 7 : p == 1 ? 3 : p <= 3 || p == 7 ? 4 : 5;
     }
     void SetMinimumBoltSpacing(int, int) override { m_.minBoltSpacing = 40; }
-    void ComputeLoadSlidingRange(int p, int) override {
+    void PlaceLoadsAtTypedPositions() override {}
+    void ComputeLoadSlidingRange(int p) override {
         const float e = m_.catalog.profileTable[p][ProfileColumn::AnchorEndDistance];
         m_.slidingRangeStart[p] = e;
         m_.slidingRangeEnd[p] = m_.channelLength - e - (m_.loadX[m_.loadCount] - m_.loadX[1]);
     }
-    void FitEdgeDistancesToEdgeReinforcement(int) override {}
+    FittedEdgeDistances FitEdgeDistancesToEdgeReinforcement(int) override { return {}; }
     void ComputeBracketBoltForces() override { AnalyseBracketAndPlaceBolts(m_); }
-    void ShowTensionLegLength(float) override {}
-    void ShowShearLegLength(float) override {}
-    void RefreshChannelViews() override {}
-    void RefreshBracketViews() override {}
-    bool SceneTabShown() override { return false; }
-    void ClearScene() override {}
-    void BuildScene() override {}
 
 private:
     ProjectModel& m_;

@@ -15,7 +15,8 @@ struct Scenario : ::testing::Test {
     std::unique_ptr<ProjectModel> m = NewModel();
     std::unique_ptr<FakeDesignEnvironment> env = std::make_unique<FakeDesignEnvironment>(*m);
     const ResultArrays& r() const { return m->results; }
-    void Run() { CalculateDesign(*m, *env); }
+    FinishedDesign finished; // what the last run's finish left to show
+    void Run() { finished = CalculateDesign(*m, *env); }
 };
 
 // The default position of a new project, TR 047: 28/15 (TR 047 galvanised: N_Rk,s,a 14, N_Rk,s,c =
@@ -206,16 +207,16 @@ TEST_F(ReinforcedScenario, TwoCalculationsAgree) {
         const int p = 4;
         EXPECT_EQ(r().concreteOkWithoutReinforcement[1][p], 0.0f);
         const auto first = std::make_unique<ProjectModel>(*m);
-        const std::string tensionText = env->tensionLegText;
-        const std::string shearText = env->shearLegText;
+        const std::string tensionText = ShownLength(finished.tensionLegLength);
+        const std::string shearText = ShownLength(finished.shearLegLength);
         Run();
         EXPECT_TRUE(m->results == first->results);
         EXPECT_EQ(m->tensionLegLengths, first->tensionLegLengths);
         EXPECT_EQ(m->shearLegLengths, first->shearLegLengths);
         EXPECT_EQ(m->tensionStirrupDiameters, first->tensionStirrupDiameters);
         EXPECT_EQ(m->shearBarDiameters, first->shearBarDiameters);
-        EXPECT_EQ(env->tensionLegText, tensionText);
-        EXPECT_EQ(env->shearLegText, shearText);
+        EXPECT_EQ(ShownLength(finished.tensionLegLength), tensionText);
+        EXPECT_EQ(ShownLength(finished.shearLegLength), shearText);
         EXPECT_EQ(tensionText, std::to_string(std::lround(m->tensionLegLengths[p])));
         for (int i = 1; i <= 2; ++i)
             EXPECT_TRUE(std::isfinite(r().maxUtilisationPerAnchor[p][i]));
@@ -279,8 +280,8 @@ TEST_F(ReinforcedScenario, HangersAndEdgeReinforcementTr047) {
     EXPECT_NEAR(r().maxLoadPointUtilisation[p], 0.758585, 2e-5);
     EXPECT_NEAR(r().utilisationPerProfile[p], 1.477488, 3e-5);
     EXPECT_EQ(m->results.designOkPerProfile[p], 0);
-    EXPECT_EQ(env->tensionLegText, "166");
-    EXPECT_EQ(env->shearLegText, "211");
+    EXPECT_EQ(ShownLength(finished.tensionLegLength), "166");
+    EXPECT_EQ(ShownLength(finished.shearLegLength), "211");
 }
 
 // The same with an entered edge leg of 400 mm, longer than the 211 mm needed: it stays, and the
@@ -298,7 +299,7 @@ TEST_F(ReinforcedScenario, EnteredEdgeLegLongerThanNeededStays) {
     EXPECT_FLOAT_EQ(m->shearLegLengthsUsed[p], 156);
     EXPECT_FLOAT_EQ(m->shearLegLengths[p], 400);
     EXPECT_NEAR(r().betaV10PerAnchor[1][1][p], 0.261821, 2e-5);
-    EXPECT_EQ(env->shearLegText, "400");
+    EXPECT_EQ(ShownLength(finished.shearLegLength), "400");
 }
 
 // Every candidate with hanger stirrups and edge reinforcement of kind 3 and 4, under both rules:
