@@ -9,6 +9,7 @@
 #include "model/ProfileLists.h"
 #include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
+#include "panels/Form_03_Beton.h"
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ScriptedHost.h"
@@ -17,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -152,4 +156,83 @@ TEST_F(DesignAppTest, BracketAnalysisRunsFirst) {
     EXPECT_GT(m.results.bracketBoltForces[size][1], 0);
     EXPECT_FLOAT_EQ(m.loadNEdPerProfile[1][1], m.results.bracketBoltForces[size][1]);
     EXPECT_NE(m.results.loadComponentCase, 8);
+}
+
+namespace {
+
+struct EnginePosition {
+    const char* what;
+    int profileItem; // the profile list's item (0 all channels)
+    std::function<void(ProjectModel&)> setUp;
+};
+
+} // namespace
+
+// The engine designs from the model alone: run on a copy of the position with the model's own
+// rules, its run and finish make what the program's calculation makes, results, proposal, load
+// positions and fitted edge distances alike; and what the finish fitted is what the edge edits show.
+TEST(EngineAlone, DesignsWhatTheProgramDesigns) {
+    const std::vector<EnginePosition> positions = {
+        {"default position", 1, [](ProjectModel&) {}},
+        {"three loads 60 mm apart, all channels", 0,
+         [](ProjectModel& m) {
+             m.channelLength = 400;
+             m.loadArrangement = 3;
+             m.loadCount = 3;
+             m.loadSpacing = 60;
+             for (int j = 1; j <= 3; ++j) {
+                 m.loadX[j] = 140.0f + 60.0f * static_cast<float>(j - 1);
+                 for (int p = 1; p <= 10; ++p)
+                     m.loadNEdPerProfile[p][j] = 4;
+                 m.loadVyEd[j] = 3;
+             }
+         }},
+        {"slab-top bracket", 1,
+         [](ProjectModel& m) {
+             m.bracketVariant = 1;
+             m.channelLength = 300;
+         }},
+        // 49/30, N = 12, V_y = 9, C1,1 = 80 and no C1,2: the edge reinforcement's leg of 211 mm
+        // needs c1,2 = 2 * 25 + 211 - 80 = 181 mm, more than the 150 mm entered.
+        {"hanger stirrups and calculated edge reinforcement", 4,
+         [](ProjectModel& m) {
+             m.loadNEdPerProfile[4][1] = 12;
+             m.loadVyEd[1] = 9;
+             m.edgeC11Present = 1;
+             m.edgeDistanceC11 = 80;
+             m.tensionReinforcementEnabled = 1;
+             m.edgeReinforcementKind = 3;
+         }},
+    };
+    for (const EnginePosition& c : positions) {
+        SCOPED_TRACE(c.what);
+        App app;
+        ProjectModel& m = app.model();
+        AppRuleControls controls(app);
+        NoChannelViews views;
+        InitialiseProjectData(m, nullptr);
+        SetUpProgramLists(app, controls, c.profileItem);
+        c.setUp(m);
+        const auto alone = std::make_unique<ProjectModel>(m);
+        const float enteredC12 = m.edgeDistanceC12;
+
+        DesignAppEnvironment env(app, controls, views);
+        CalculateWithResultsWindow(app, env, false);
+        const FinishedDesign finished = FinishDesign(*alone, Design(*alone));
+
+        EXPECT_EQ(std::memcmp(&alone->results, &m.results, sizeof(ResultArrays)), 0);
+        EXPECT_EQ(alone->profileIndex, m.profileIndex);
+        EXPECT_EQ(alone->loadX, m.loadX);
+        EXPECT_EQ(alone->edgeDistanceC12, m.edgeDistanceC12);
+        EXPECT_EQ(alone->edgeDistanceC11, m.edgeDistanceC11);
+        EXPECT_NE(m.results.loadComponentCase, 8);
+        if (c.profileItem == 4) {
+            ASSERT_TRUE(finished.fitted.c12);
+            EXPECT_FLOAT_EQ(m.edgeDistanceC12, 181);
+            EXPECT_LT(enteredC12, 181);
+            EXPECT_EQ(app.window<TForm03_Beton>().E_Randabstand3.text(), "181");
+            ASSERT_TRUE(finished.shearLegLength);
+            EXPECT_FLOAT_EQ(*finished.shearLegLength, 211);
+        }
+    }
 }
