@@ -13,29 +13,13 @@ namespace {
 
 constexpr float kZoomExtraPixels = 150;
 
-// An edge longer than the limit is drawn at the limit and flagged for its label's "*".
-void LimitEdge(float& edge, int32_t& shortened) {
-    shortened = edge > kBracketEdgeDrawLimit ? 1 : 0;
-    if (shortened == 1) edge = kBracketEdgeDrawLimit;
-}
-
 // The drawing copy: real values saved for the labels, edges limited to 400 mm, the member to
 // the channel height + 400 + cover (at least 240).
 ViewInput DrawingCopy(const ProjectModel& m, const DrawingState& view) {
-    ViewInput d(m, view, RealLengthsOf(m));
-    d.geometry.drawingEdgeDistanceLimit = kBracketEdgeDrawLimit;
-    LimitEdge(d.edgeDistanceC11, d.edgeC11DrawnShortened);
-    LimitEdge(d.edgeDistanceC12, d.edgeC12DrawnShortened);
-    LimitEdge(d.edgeDistanceC21, d.edgeC21DrawnShortened);
-    LimitEdge(d.edgeDistanceC22, d.edgeC22DrawnShortened);
+    ViewInput d(m, view);
+    ShortenDrawnEdges(d, kBracketEdgeDrawLimit);
     const float channelHeight = m.catalog.profileTable[ProfileSlot(m.profileIndex)][ProfileColumn::Height];
-    d.geometry.drawingMemberThicknessLimit =
-        std::max(channelHeight + kBracketEdgeDrawLimit + m.concreteCover, 240.0f);
-    d.memberThicknessDrawnShortened = 0;
-    if (d.memberThickness > d.geometry.drawingMemberThicknessLimit) {
-        d.memberThicknessDrawnShortened = 1;
-        d.memberThickness = d.geometry.drawingMemberThicknessLimit;
-    }
+    ShortenDrawnThickness(d, std::max(channelHeight + kBracketEdgeDrawLimit + m.concreteCover, 240.0f));
     return d;
 }
 

@@ -94,18 +94,9 @@ void ShortenForDrawing(ViewInput& m, size_t p) {
     const float limit = m.geometry.drawingEdgeDistanceLimit;
     float inside = m.edgeDistanceC11 - m.concreteCover;
     float beyond = m.shearLegLengths[p] - inside;
-    m.edgeC11DrawnShortened = m.edgeC12DrawnShortened = 0;
-    m.edgeC21DrawnShortened = m.edgeC22DrawnShortened = 0;
-    if (m.edgeDistanceC11 > limit) {
-        m.edgeC11DrawnShortened = 1;
-        m.edgeDistanceC11 = limit;
-        inside = inside * limit / m.savedEdgeDistanceC11;
-    }
-    if (m.edgeDistanceC12 > limit) {
-        m.edgeC12DrawnShortened = 1;
-        m.edgeDistanceC12 = limit;
-        beyond = beyond * limit / m.savedEdgeDistanceC12;
-    }
+    ShortenDrawnEdges(m, limit);
+    if (m.edgeC11DrawnShortened == 1) inside = inside * limit / m.savedEdgeDistanceC11;
+    if (m.edgeC12DrawnShortened == 1) beyond = beyond * limit / m.savedEdgeDistanceC12;
 
     if (m.edgeReinforcementKind == 4) {
         if (m.edgeC12Present == 0 && m.shearLegLengths[p] > m.edgeDistanceC12)
@@ -116,26 +107,11 @@ void ShortenForDrawing(ViewInput& m, size_t p) {
         m.shearLegLengths[p] = inside + beyond;
     }
 
-    if (m.edgeDistanceC21 > limit) {
-        m.edgeC21DrawnShortened = 1;
-        m.edgeDistanceC21 = limit;
-    }
-    if (m.edgeDistanceC22 > limit) {
-        m.edgeC22DrawnShortened = 1;
-        m.edgeDistanceC22 = limit;
-    }
-
     ComputeReinforcementGeometry(m);
     const float tensionLeg = std::max(m.tensionLegLengths[p], kMinDrawnThicknessLimit);
-    m.geometry.drawingMemberThicknessLimit =
-        std::max(m.catalog.profileTable[p][ProfileColumn::Height] + m.geometry.reinforcementDrawOffset +
-                     tensionLeg + m.concreteCover,
-                 kMinDrawnThicknessLimit);
-    m.memberThicknessDrawnShortened = 0;
-    if (m.memberThickness > m.geometry.drawingMemberThicknessLimit) {
-        m.memberThicknessDrawnShortened = 1;
-        m.memberThickness = m.geometry.drawingMemberThicknessLimit;
-    }
+    ShortenDrawnThickness(m, std::max(m.catalog.profileTable[p][ProfileColumn::Height] +
+                                          m.geometry.reinforcementDrawOffset + tensionLeg + m.concreteCover,
+                                      kMinDrawnThicknessLimit));
 }
 
 void SetDrawnStandOff(ProjectModel& m, size_t boltRow) {
@@ -265,7 +241,7 @@ void LayOutAndDraw(ViewInput& m, ChannelViewsTarget& views) {
 float MaxZoomedViewScale(const ProjectModel& m, const DrawingState& view) {
     // The extents as the refresh draws them: large distances and the thickness shortened, scaled by
     // their real lengths.
-    ViewInput drawn(m, view, RealLengthsOf(m));
+    ViewInput drawn(m, view);
     ShortenForDrawing(drawn, ProfileSlot(m.profileIndex));
     const ViewExtents e = ViewExtentsOf(drawn);
     // The zoomed panel is (a s + b) wide and (c s + d) high (the sizes the refresh gives it).
@@ -304,7 +280,7 @@ InputFindings RefreshChannelViews(ProjectModel& m, DrawingState& view, RefreshPr
 
     // The drawing works on its own copy, which keeps the real values for the labels of what it
     // draws shortened.
-    ViewInput drawn(m, view, RealLengthsOf(m));
+    ViewInput drawn(m, view);
     ShortenForDrawing(drawn, p);
     // A count beyond any real channel (a damaged file's) would have the views draw without end: they
     // draw the first kMostAnchorsDrawn anchors. The checks refuse such a channel.

@@ -46,3 +46,11 @@ struct ViewInput : ProjectModel, DrawnLengths, DrawingState {
 
     bool operator==(const ViewInput&) const = default;
 };
+
+// Saves the copy's real lengths beside it, then draws each edge distance above `edgeLimit` at the
+// limit and flags it; the copy keeps the limit as its edge limit.
+void ShortenDrawnEdges(ViewInput& drawn, float edgeLimit);
+
+// Draws a member thicker than `thicknessLimit` at the limit and flags it; the copy keeps the limit
+// as its thickness limit.
+void ShortenDrawnThickness(ViewInput& drawn, float thicknessLimit);

@@ -28,14 +28,6 @@ constexpr double kGapAboveCapacityTable = 3;
 // How often a sketch too tall for its room above the table is drawn again at a smaller scale.
 constexpr int kSketchFitAttempts = 6;
 
-void shorten(float& value, int32_t& flag) {
-    flag = 0;
-    if (value > kDrawnEdgeDistanceLimit) {
-        flag = 1;
-        value = kDrawnEdgeDistanceLimit;
-    }
-}
-
 } // namespace
 
 float sketchTopOffsetFor(float spare) {
@@ -46,20 +38,10 @@ float sketchTopOffsetFor(float spare) {
 void ShortenForDrawing(ViewInput& m) {
     if (m.profileIndex < 1 || m.profileIndex > 10) throw std::out_of_range("profile index outside 1..10");
     const auto p = static_cast<size_t>(m.profileIndex);
-    static_cast<DrawnLengths&>(m) = RealLengthsOf(m);
-    m.geometry.drawingEdgeDistanceLimit = kDrawnEdgeDistanceLimit;
-    shorten(m.edgeDistanceC11, m.edgeC11DrawnShortened);
-    shorten(m.edgeDistanceC12, m.edgeC12DrawnShortened);
-    shorten(m.edgeDistanceC21, m.edgeC21DrawnShortened);
-    shorten(m.edgeDistanceC22, m.edgeC22DrawnShortened);
-    m.geometry.drawingMemberThicknessLimit = std::max(
-        m.catalog.profileTable[p][2] + m.geometry.reinforcementDrawOffset + m.tensionLegLengths[p] + 100,
-        kMinDrawnThicknessLimit);
-    m.memberThicknessDrawnShortened = 0;
-    if (m.memberThickness > m.geometry.drawingMemberThicknessLimit) {
-        m.memberThicknessDrawnShortened = 1;
-        m.memberThickness = m.geometry.drawingMemberThicknessLimit;
-    }
+    ShortenDrawnEdges(m, kDrawnEdgeDistanceLimit);
+    ShortenDrawnThickness(m, std::max(m.catalog.profileTable[p][2] + m.geometry.reinforcementDrawOffset +
+                                          m.tensionLegLengths[p] + 100,
+                                      kMinDrawnThicknessLimit));
 }
 
 SketchLayout ComputeSketchLayout(const ProjectModel& m, int32_t sketchTop, float pageWidth,
