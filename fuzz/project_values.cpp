@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -166,9 +167,24 @@ Program& program() {
         // The working copy of the program that saved the project is not a project to recover.
         std::error_code ec;
         fs::remove(folder() / "Projects" / "Project.qor1", ec);
-        return new Program;
+        auto* program = new Program;
+        // What the start showed is not an input's doing.
+        program->host.exceptions.clear();
+        program->host.messages.clear();
+        return program;
     }();
     return *p;
+}
+
+// Stops the run with what the program showed, so that a finding says which property broke.
+[[noreturn]] void fail(Program& p, const char* what, const std::string& before) {
+    std::fprintf(stderr, "project_values: %s\n  project before: %s\n  project now: %s\n", what,
+                 before.c_str(), p.app->model().session.projectFilePath.c_str());
+    for (const std::string& e : p.host.exceptions)
+        std::fprintf(stderr, "  error box: %s\n", e.c_str());
+    for (const auto& message : p.host.messages)
+        std::fprintf(stderr, "  message: %s\n", message.text.c_str());
+    std::abort();
 }
 
 } // namespace
@@ -205,12 +221,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     ProjectModel& m = p.app->model();
     const std::string before = m.session.projectFilePath;
-    p.app->services().storage->OpenProjectFile(file);
-    if (m.session.isLoadingProject != 0) std::abort();
-    const bool refused = !p.host.exceptions.empty();
-    if (refused && m.session.projectFilePath != before) std::abort();
-    if (!refused) {
-        if (m.session.projectFilePath != file) std::abort();
+    const bool opened = p.data().OpenProjectFile(file);
+    const bool refused = !opened;
+    // A refusal says why; an opened file loads without an error box; either way the program ends
+    // up in one project, the one opened or the one before.
+    if (m.session.isLoadingProject != 0) fail(p, "still loading after the Open", before);
+    if (refused && p.host.exceptions.empty()) fail(p, "refused without a message", before);
+    if (opened && !p.host.exceptions.empty()) fail(p, "opened with an error box", before);
+    if (refused && m.session.projectFilePath != before)
+        fail(p, "refused, but another project is live", before);
+    if (opened) {
+        if (m.session.projectFilePath != file) fail(p, "opened, but another project is live", before);
         // The loaded project takes a store and a switch to its first position (which may be
         // refused as damaged, with a message).
         p.data().StoreCurrentPosition();
