@@ -217,7 +217,7 @@ void TForm09_3_Konsolenabmessungen::E_3_KonBExit() {
     const int n = std::clamp(m.bracketBoltCount, 1, kMaxLoads);
     const float least =
         m.bracketBoltX[static_cast<size_t>(n)] + boltClearance(m, context_.services().rules());
-    m.bracketB = static_cast<float>(commitDimension(E_3_KonB, m.bracketB, bound(least), bound(500)));
+    m.bracketB = static_cast<float>(commitDimension(E_3_KonB, m.bracketB, bound(least), bound(kWidestPlate)));
     finishCommit(context_, E_3_KonB, true);
 }
 

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "model/ProjectModel.h"
+#include "panels/BracketDimensionCommit.h"
 #include "panels/Form_09_1_Konsolenabmessungen.h"
 #include "panels/Form_09_2_Konsolenabmessungen.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
@@ -205,9 +206,13 @@ std::vector<db::Params> BoltGridTable::rows() {
 std::string BoltGridTable::damage(const std::vector<db::Row>& rows) {
     if (rows.size() < 2 || rows.size() > static_cast<std::size_t>(kMaxLoads))
         return "the position has " + std::to_string(rows.size()) + " bolts (2 to 50 allowed)";
-    for (const db::Row& r : rows)
+    for (const db::Row& r : rows) {
         if (r.isNull("KonBoltX") || !std::isfinite(r.real("KonBoltX")))
             return "column KonBoltX of " + r.text("BoltNames") + " holds no number";
+        // a bolt lies on the plate: no farther from its left end than the widest plate is wide
+        if (std::abs(r.real("KonBoltX")) > bracket_panel::kWidestPlate)
+            return "column KonBoltX holds " + r.text("KonBoltX");
+    }
     return {};
 }
 

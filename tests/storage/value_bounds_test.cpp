@@ -74,6 +74,14 @@ TEST_F(ValueBoundsTest, TheProgramsOwnLargestAndSmallestValuesOpenAndOneBeyondIs
         {"Menu07_Belastung", "AnzahlLast", "", {1, 50}, {0, 51}, {"0", "51"}},
         {"Menu_Options", "Streckgrenze", "", {400.0, 600.0}, {399.0, 601.0}, {"399", "601"}},
         {"Menu10_3_KonsolenBelastung", "KonNd", "B", {-1.0e6, 1000.0}, {1000.5}, {"1000.5"}},
+        // A bolt of the general bracket lies on its plate, at most 500 mm wide; 1e19 mm once made
+        // the plate as wide as the bolt, a width its edit shows as a text it cannot read back.
+        {"Menu09_3_BoltGrid",
+         "KonBoltX",
+         "B",
+         {17.0, 480.0},
+         {500.5, -500.5, 1.0e19},
+         {"500.5", "-500.5", "1e+19"}},
     };
     Program p(folder);
     for (const Case& c : cases) {
