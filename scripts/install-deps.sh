@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev libqt6opengl6-dev libgl-dev libglx-mesa0 libgl1-mesa-dri
   libsqlite3-dev sqlite3 libcurl4-openssl-dev libssl-dev libsodium-dev libtinyobjloader-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth poppler-utils qt6-translations-l10n locales
+  xvfb xauth openbox xdotool poppler-utils qt6-translations-l10n locales
   fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei
   python3-pyftpdlib python3-ezdxf
   clang libclang-rt-14-dev lld

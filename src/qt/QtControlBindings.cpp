@@ -120,12 +120,14 @@ class FormBinding : public KindBinding<Form, QWidget> {
         }
         return w;
     }
-    void state(R& r, Form& form, QWidget* w) const override {
+    // The window comes on screen (showVisibility) only once it has been placed: a window mapped
+    // where it stood before, off screen, would be placed by the window manager there first, and
+    // its report of that place would come back as a move of the user's.
+    void state(R&, Form& form, QWidget* w) const override {
         w->setWindowTitle(toQString(form.caption()));
         w->setMinimumSize(form.minWidth(), form.minHeight());
         const QPixmap icon = picturepack::picture(form.icon());
         if (!icon.isNull()) w->setWindowIcon(QIcon(icon));
-        showVisibility(r, form, w);
     }
     bool place(R&, Control& c, QWidget* w) const override {
         auto& form = static_cast<Form&>(c);
@@ -139,8 +141,10 @@ class FormBinding : public KindBinding<Form, QWidget> {
             const QScreen* screen = QGuiApplication::primaryScreen();
             const QRect area = screen ? screen->availableGeometry() : QRect();
             if (!area.isEmpty() && c.top() > offScreenTop && bounds.contains(area)) {
-                // without a window manager nobody maximises: the client then takes the work area
-                if (!(w->windowState() & Qt::WindowMaximized)) w->setGeometry(area);
+                // Without a window manager nobody maximises: the client then takes the work area.
+                // A hidden window takes it whatever state it reports: it may still be where it
+                // was put off screen, and a maximised state may be one that nobody carried out.
+                if (!w->isVisible() || !(w->windowState() & Qt::WindowMaximized)) w->setGeometry(area);
                 w->setWindowState(w->windowState() | Qt::WindowMaximized);
                 return true;
             }

@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -489,6 +490,63 @@ inline bool enterFileName(QWidget* window, const QString& path) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// The window system
+
+// A window manager on the suite's X server (openbox), as on a desktop: it frames, places and
+// focuses the windows, and the window system's events then come in the order a desktop sends
+// them. Ends with the suite.
+class WindowManager {
+public:
+    // Starts the window manager and waits until it frames a window; false (with the reason) when
+    // it does not.
+    bool start() {
+        process_.setProgram(QStringLiteral("openbox"));
+        process_.setArguments({QStringLiteral("--sm-disable")});
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start();
+        if (!process_.waitForStarted(10000)) return stepFailed(QStringLiteral("openbox does not start"));
+        // A window shown once it has taken the screen gets its frame. How long that takes depends
+        // on the machine's load: a window shown before may stay unframed, so it is shown again
+        // until it is framed.
+        QWidget probe;
+        probe.resize(200, 100);
+        QElapsedTimer clock;
+        clock.start();
+        bool framed = false;
+        while (!framed && running() && clock.elapsed() < 60000) {
+            probe.show();
+            framed = waitFor([&] { return probe.frameGeometry().size() != probe.geometry().size(); }, 3000);
+            if (!framed) probe.hide();
+        }
+        if (!framed) return stepFailed(QStringLiteral("openbox frames no window"));
+        return true;
+    }
+    bool running() const { return process_.state() != QProcess::NotRunning; }
+    ~WindowManager() {
+        if (process_.state() == QProcess::NotRunning) return;
+        process_.terminate();
+        if (!process_.waitForFinished(5000)) process_.kill();
+        process_.waitForFinished(5000);
+    }
+
+private:
+    QProcess process_;
+};
+
+// A click of the left mouse button at a point of the screen, made by the X server itself (the
+// XTest extension, through xdotool): the event reaches the program as a real click does, through
+// the window manager and the window that the server finds at the point. Returns at once; the
+// click comes when the event loop runs.
+inline bool xClickAt(const QPoint& global) {
+    const bool started = QProcess::startDetached(QStringLiteral("xdotool"),
+                                                 {QStringLiteral("mousemove"), QStringLiteral("--sync"),
+                                                  QString::number(global.x()), QString::number(global.y()),
+                                                  QStringLiteral("click"), QStringLiteral("1")});
+    if (!started) qWarning("xClickAt: xdotool does not start");
+    return started;
+}
+
+// ---------------------------------------------------------------------------------------------
 // The running program
 
 // The program as its main starts it: the data-folder and single-instance checks, the picture
@@ -496,7 +554,11 @@ inline bool enterFileName(QWidget* window, const QString& path) {
 // offline machine, answered with OK; then the main window on screen.
 class RunningProgram {
 public:
-    RunningProgram() {
+    // What the user does with a message box of the start: by default a click on its OK.
+    using StartBoxAnswer = std::function<void(QWidget* box)>;
+
+    explicit RunningProgram(StartBoxAnswer answer = {}) {
+        if (!answer) answer = [](QWidget* box) { QVERIFY(clickBoxButton(box, QMessageBox::Ok)); };
         const std::string folder = sys::programFolder();
         if (prepareDataFolder(host_, folder) != 0) {
             QTest::qFail("the program's data folder cannot be used", __FILE__, __LINE__);
@@ -520,7 +582,7 @@ public:
                     startMessages_ << boxText(box);
                     shot(QStringLiteral("start-box"));
                     answerNext();
-                    QVERIFY(clickBoxButton(box, QMessageBox::Ok));
+                    answer(box);
                 },
                 isMessageBox);
         };
