@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 float InteractionPower(float x, float k) {
     if (x == 0.0f) return 0.0f;
@@ -48,10 +47,10 @@ float SteelInteraction(int designRule, int loadCase, float k, float bN, float bV
 
 namespace {
 
-float Largest(float start, std::initializer_list<float> values) {
+// The largest of start and the values, taken from left to right.
+template <class... Values> float Largest(float start, Values... values) {
     float v = start;
-    for (float x : values)
-        v = std::max(v, x);
+    ((v = std::max(v, values)), ...);
     return v;
 }
 
@@ -98,9 +97,9 @@ float SteelAnchorInteraction(ProjectModel& m, int p, int i, const StepShared& sh
         m.calc.interactionExponentAnchorPerProfile[p] = k;
     }
     r.etaK3[p][i] = SteelInteraction(m.designRule, m.results.loadComponentCase, k, bN, bVy, bVx);
-    return Largest(r.betaN1PerAnchor[i][p],
-                   {r.betaN2PerAnchor[i][p], r.betaV2yPerAnchor[i][p], r.betaV2xPerAnchor[i][p],
-                    r.betaV3yPerAnchor[i][p], r.betaV3xPerAnchor[i][p], r.etaK3[p][i]});
+    return Largest(r.betaN1PerAnchor[i][p], r.betaN2PerAnchor[i][p], r.betaV2yPerAnchor[i][p],
+                   r.betaV2xPerAnchor[i][p], r.betaV3yPerAnchor[i][p], r.betaV3xPerAnchor[i][p],
+                   r.etaK3[p][i]);
 }
 
 // The reinforcement an anchor's interaction takes into account.
@@ -200,10 +199,10 @@ void ReinforcedAnchorInteraction(ProjectModel& m, int p, int i, const AnchorRein
     }
     r.maxBetaNReinforced[i][p] = std::max(r.maxBetaNReinforced[i][p], tensionPart);
     r.maxBetaVReinforced[i][p] = std::max(r.maxBetaVReinforced[i][p], shearPart);
-    maxU = Largest(maxU, {interaction, tensionPart, shearPart});
-    if (a.hangers) maxU = Largest(maxU, {g.n6, g.n9});
+    maxU = Largest(maxU, interaction, tensionPart, shearPart);
+    if (a.hangers) maxU = Largest(maxU, g.n6, g.n9);
     if (a.edgeBars) {
-        maxU = Largest(maxU, {r.betaV6yPerAnchor[i][p], r.betaV6xPerAnchor[i][p]});
+        maxU = Largest(maxU, r.betaV6yPerAnchor[i][p], r.betaV6xPerAnchor[i][p]);
         if (m.results.edgeCheckC21Required == 1) maxU = std::max(maxU, g.v7C21);
         if (m.results.edgeCheckC22Required == 1) maxU = std::max(maxU, g.v7C22);
         if (g.shearXCase) maxU = std::max(maxU, r.betaV7xC2[p]);
@@ -247,8 +246,8 @@ void VerifyAnchorInteraction(ProjectModel& m, int p, int i, const StepShared& sh
     // Overall utilisation with the unreinforced concrete results.
     const bool formO2 = loadCase == 2 && r.etaK4o2[i][p] < r.etaK4o1[i][p];
     const float concreteInteraction = formO2 ? r.etaK4o2[i][p] : r.etaK4o1[i][p];
-    const float concrete = Largest(
-        concreteInteraction, {g.bNc, r.betaV6yPerAnchor[i][p], r.betaV6xPerAnchor[i][p], g.bVyc, g.bVxc});
+    const float concrete = Largest(concreteInteraction, g.bNc, r.betaV6yPerAnchor[i][p],
+                                   r.betaV6xPerAnchor[i][p], g.bVyc, g.bVxc);
     overallU = std::max(overallU, concrete);
 
     if (r.concreteOkWithoutReinforcement[i][p] == 1.0f) {
@@ -276,7 +275,7 @@ void VerifyLoadPointInteraction(ProjectModel& m, int p, int j, const StepShared&
     const float n4 = r.betaN4PerLoad[j][p];
     r.etaK1[p][j] = std::max(n4, 0.0f) * std::max(n4, 0.0f) + boltShear * boltShear;
     float& u = r.maxUtilisationPerLoadPoint[p][j];
-    u = Largest(u, {r.betaN3PerLoad[j][p], v4y, v4x, r.etaK2[p][j], n4, n5, boltShear, r.etaK1[p][j]});
+    u = Largest(u, r.betaN3PerLoad[j][p], v4y, v4x, r.etaK2[p][j], n4, n5, boltShear, r.etaK1[p][j]);
 }
 
 } // namespace

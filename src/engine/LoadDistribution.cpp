@@ -123,11 +123,11 @@ void DistributeLoadsToProfileAnchors(ProjectModel& m) {
             last = std::min(atOrBeyond, n);
         }
         float t[kMaxLoads + 1];
-        for (int i = first; i <= last; ++i)
-            t[i] = std::max((li - std::fabs(x - anchorX[i])) / li, 0.0f);
         float sumT = 0;
-        for (int i = first; i <= last; ++i)
+        for (int i = first; i <= last; ++i) {
+            t[i] = std::max((li - std::fabs(x - anchorX[i])) / li, 0.0f);
             sumT += t[i];
+        }
         const float nEd = m.loadNEdPerProfile[p][j];
         const float vy = m.loadVyEd[j];
         const float nMin = m.designLoadsEntered == 1 ? nEd : m.loadNg[j] * m.gammaG;

@@ -196,14 +196,16 @@ void VerifyLips(ProjectModel& m, int p) {
     std::uint32_t resistancesPsiBits = 0;
     float nRd = 0;
     float vyRd = 0;
+    float afterFactor = 0; // of the gap after the load before: the gap before this one
     for (int j = 1; j <= n; ++j) {
         const float x = m.results.scanLoadX[j];
         r.loadGapBefore = j > 1 ? x - m.results.scanLoadX[j - 1] : 0.0f;
         r.loadGapAfter = j < n ? m.results.scanLoadX[j + 1] - x : 0.0f;
         const float before = r.loadGapBefore == 0 ? slN : r.loadGapBefore;
         const float after = r.loadGapAfter == 0 ? slN : r.loadGapAfter;
-        m.calc.psiLN = std::min(
-            {LipGapFactor(before, m.minBoltSpacing, slN), LipGapFactor(after, m.minBoltSpacing, slN), 1.0f});
+        const float beforeFactor = j > 1 ? afterFactor : LipGapFactor(before, m.minBoltSpacing, slN);
+        afterFactor = LipGapFactor(after, m.minBoltSpacing, slN);
+        m.calc.psiLN = std::min({beforeFactor, afterFactor, 1.0f});
         // Kept per load point: the long report prints the decisive load's own factor.
         r.psiLNPerLoad[j][p] = m.calc.psiLN;
 
