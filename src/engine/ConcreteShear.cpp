@@ -3,10 +3,13 @@
 #include "engine/ConcreteFactors.h"
 #include "engine/DesignInvariant.h"
 #include "engine/FailureModes.h"
+#include "engine/KeptValues.h"
 #include "model/ProjectModel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 float ChannelHeightFactor(float hCh) {
     return hCh <= 17.0f ? 1.25f : 2.5f;
@@ -76,6 +79,73 @@ double ThicknessFactor(double h, double c, double hCh) {
     const double hCr = 2.0 * c + 2.0 * hCh;
     if (!(hCr > 0)) return 1.0;
     return std::min(1.0, std::sqrt(std::max(0.0, h) / hCr));
+}
+
+// Basic resistance of an edge at distance c under shear across the channel: TR 047 with k12 and
+// f_ck, CEN/TS with alpha_p and f_ck,cube.
+double BasicEdgeResistance(bool tr047, float k12, float fck, float alphaP, float fckCube, double c) {
+    return tr047 ? k12 * std::sqrt(std::max(0.0f, fck)) * LengthPower(c, 4.0 / 3.0) / 1000.0
+                 : alphaP * std::sqrt(std::max(0.0f, fckCube)) * LengthPower(c, 1.5) / 1000.0;
+}
+
+// Corner factor of the C1 edges present for a characteristic distance cCr.
+double CornerFactorOfC1Edges(bool c11, float c11Distance, bool c12, float c12Distance, double cCr) {
+    double f = 1.0;
+    if (c12) f *= SquareRootReduction(c12Distance, cCr);
+    if (c11) f *= SquareRootReduction(c11Distance, cCr);
+    return f;
+}
+
+// What the checks towards the channel-end edges take from the profile and the fixed edges alone.
+struct EndEdgeInputs {
+    int32_t n = 0;
+    int32_t tr047 = 0;
+    int32_t c11 = 0;
+    int32_t c12 = 0;
+    int32_t c21 = 0;
+    int32_t c22 = 0;
+    float s = 0;
+    float e = 0;
+    float bCh = 0;
+    float c11Distance = 0;
+    float c12Distance = 0;
+    float c21Distance = 0;
+    float c22Distance = 0;
+    float k12 = 0;
+    float fck = 0;
+    float alphaP = 0;
+    float fckCube = 0;
+};
+
+// Per anchor: the distances to the channel-end edges, the corner factors of the C1 edges at them
+// and the basic resistances towards the end edges present.
+struct EndEdgeValues {
+    std::array<double, kMaxLoads + 1> c21{};
+    std::array<double, kMaxLoads + 1> c22{};
+    std::array<double, kMaxLoads + 1> psiC21{};
+    std::array<double, kMaxLoads + 1> psiC22{};
+    std::array<double, kMaxLoads + 1> v0C21{};
+    std::array<double, kMaxLoads + 1> v0C22{};
+};
+
+void WorkOutEndEdges(const EndEdgeInputs& in, EndEdgeValues& v) {
+    const double s = in.s;
+    const double e = in.e;
+    const double bCh = in.bCh;
+    for (int i = 1; i <= in.n; ++i) {
+        v.c21[i] = in.c21Distance + e + (i - 1) * s;
+        v.c22[i] = in.c22Distance + e + (in.n - i) * s;
+        v.psiC21[i] = CornerFactorOfC1Edges(in.c11 == 1, in.c11Distance, in.c12 == 1, in.c12Distance,
+                                            2.0 * v.c21[i] + bCh);
+        v.psiC22[i] = CornerFactorOfC1Edges(in.c11 == 1, in.c11Distance, in.c12 == 1, in.c12Distance,
+                                            2.0 * v.c22[i] + bCh);
+        v.v0C21[i] = in.c21 == 1
+                         ? BasicEdgeResistance(in.tr047 == 1, in.k12, in.fck, in.alphaP, in.fckCube, v.c21[i])
+                         : 0.0;
+        v.v0C22[i] = in.c22 == 1
+                         ? BasicEdgeResistance(in.tr047 == 1, in.k12, in.fck, in.alphaP, in.fckCube, v.c22[i])
+                         : 0.0;
+    }
 }
 
 // Values of one edge check under shear along the channel.
@@ -306,27 +376,39 @@ void VerifyConcreteShearFailureModes(ProjectModel& m) {
     r.psiCh90V = 2.5f;
     const float kCh = ChannelHeightFactor(m.catalog.hChPerProfile[p]);
     if (tr047) r.kChPerProfile[p] = kCh;
-    auto basicEdgeResistance = [&](double c) {
-        return tr047 ? m.calc.k12PerProfile[p] * std::sqrt(std::max(0.0f, m.fck)) *
-                           LengthPower(c, 4.0 / 3.0) / 1000.0
-                     : r.alphaP[p] * std::sqrt(std::max(0.0f, m.fckCube)) * LengthPower(c, 1.5) / 1000.0;
-    };
-    const double v0C1 = basicEdgeResistance(c1);
+    const double v0C1 =
+        BasicEdgeResistance(tr047, m.calc.k12PerProfile[p], m.fck, r.alphaP[p], m.fckCube, c1);
     const double cCrC1 = 2.0 * c1 + g.bCh;
-    auto cornerC1Edges = [&](double cCr) {
-        double f = 1.0;
-        if (m.edgeC12Present == 1) f *= SquareRootReduction(m.edgeDistanceC12, cCr);
-        if (m.edgeC11Present == 1) f *= SquareRootReduction(m.edgeDistanceC11, cCr);
-        return f;
-    };
+    // The values towards the channel ends follow from the profile and the fixed edges: a scan
+    // works them out at its first step.
+    EndEdgeInputs endInputs;
+    endInputs.n = g.n;
+    endInputs.tr047 = tr047 ? 1 : 0;
+    endInputs.c11 = m.edgeC11Present;
+    endInputs.c12 = m.edgeC12Present;
+    endInputs.c21 = m.edgeC21Present;
+    endInputs.c22 = m.edgeC22Present;
+    endInputs.s = m.anchorSpacingPerProfile[p];
+    endInputs.e = m.catalog.anchorEndDistancePerProfile[p];
+    endInputs.bCh = m.catalog.bChPerProfile[p];
+    endInputs.c11Distance = m.edgeDistanceC11;
+    endInputs.c12Distance = m.edgeDistanceC12;
+    endInputs.c21Distance = m.edgeDistanceC21;
+    endInputs.c22Distance = m.edgeDistanceC22;
+    endInputs.k12 = m.calc.k12PerProfile[p];
+    endInputs.fck = m.fck;
+    endInputs.alphaP = r.alphaP[p];
+    endInputs.fckCube = m.fckCube;
+    static thread_local KeptValues<EndEdgeInputs, EndEdgeValues> keptEndEdges;
+    const EndEdgeValues& ends = keptEndEdges.Of(endInputs, WorkOutEndEdges);
     for (int i = 1; i <= g.n; ++i) {
-        const double c21 = DistanceToC21(m, g, i);
-        const double c22 = DistanceToC22(m, g, i);
+        const double c21 = ends.c21[i];
+        const double c22 = ends.c22[i];
         double psiCC1 = 1.0;
         if (m.edgeC21Present == 1) psiCC1 *= SquareRootReduction(c21, cCrC1);
         if (m.edgeC22Present == 1) psiCC1 *= SquareRootReduction(c22, cCrC1);
-        const double psiC21 = cornerC1Edges(2.0 * c21 + g.bCh);
-        const double psiC22 = cornerC1Edges(2.0 * c22 + g.bCh);
+        const double psiC21 = ends.psiC21[i];
+        const double psiC22 = ends.psiC22[i];
         r.psiChCVC1PerAnchor[i][p] = static_cast<float>(psiCC1);
         r.c1EdgeC21PerAnchor[i][p] = static_cast<float>(c21);
         r.c1EdgeC22PerAnchor[i][p] = static_cast<float>(c22);
@@ -342,18 +424,20 @@ void VerifyConcreteShearFailureModes(ProjectModel& m) {
             vRkC1 = v0C1 * psiSV * psiCC1 * psiHV1 * m.calc.edgeShearExtraFactor;
         }
         // Towards a channel-end edge; its resistance enters nothing but the ratio below.
-        auto vRkEnd = [&](double c, double psiC, int edgeCase) {
+        auto vRkEnd = [&](double v0, double psiC, int edgeCase) {
             const double psiH = tr047 ? r.psiChHVPerEdgeCase[edgeCase][p] : psiHV1;
-            const double v = basicEdgeResistance(c) * r.psiChSVC2 * psiC * psiH * r.psiCh90V;
+            const double v = v0 * r.psiChSVC2 * psiC * psiH * r.psiCh90V;
             return tr047 ? v * r.psiReV : v;
         };
         // An edge whose check is not required cannot fail: its ratio stays 0.
         const double vy = std::fabs(r.anchorVEdY[i][p]);
         r.betaV7yPerAnchor[i][1][p] = checkC1 ? ConcreteRatio(vy, vRkC1 / gammaMc) : 0.0f;
-        r.betaV7yPerAnchor[i][2][p] =
-            m.results.edgeCheckC21Required == 1 ? ConcreteRatio(vy, vRkEnd(c21, psiC21, 2) / gammaMc) : 0.0f;
-        r.betaV7yPerAnchor[i][3][p] =
-            m.results.edgeCheckC22Required == 1 ? ConcreteRatio(vy, vRkEnd(c22, psiC22, 3) / gammaMc) : 0.0f;
+        r.betaV7yPerAnchor[i][2][p] = m.results.edgeCheckC21Required == 1
+                                          ? ConcreteRatio(vy, vRkEnd(ends.v0C21[i], psiC21, 2) / gammaMc)
+                                          : 0.0f;
+        r.betaV7yPerAnchor[i][3][p] = m.results.edgeCheckC22Required == 1
+                                          ? ConcreteRatio(vy, vRkEnd(ends.v0C22[i], psiC22, 3) / gammaMc)
+                                          : 0.0f;
 
         float& maxY = r.maxConcreteShearYUtilisation[p];
         maxY = std::max(maxY, r.betaV6yPerAnchor[i][p]);

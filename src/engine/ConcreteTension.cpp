@@ -3,10 +3,13 @@
 #include "engine/ConcreteFactors.h"
 #include "engine/DesignInvariant.h"
 #include "engine/FailureModes.h"
+#include "engine/KeptValues.h"
 #include "model/ProjectModel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 
 bool AnyC1EdgePresent(const ProjectModel& m) {
     return m.edgeC11Present == 1 || m.edgeC12Present == 1;
@@ -61,6 +64,33 @@ double BlowOutThicknessFactor(double c1, double h, double hef) {
     return std::min(psi, 1.0);
 }
 
+// What the corner factors psi_ch,c,N of the anchors take from the profile and the channel-end
+// edges alone.
+struct CornerInputs {
+    int32_t n = 0;
+    int32_t c21 = 0;
+    int32_t c22 = 0;
+    float s = 0;
+    float e = 0;
+    float ccr = 0;
+    float c21Distance = 0;
+    float c22Distance = 0;
+};
+
+using CornerFactors = std::array<float, kMaxLoads + 1>;
+
+void WorkOutCornerFactors(const CornerInputs& in, CornerFactors& psi) {
+    const double s = in.s;
+    const double e = in.e;
+    const double ccr = in.ccr;
+    for (int i = 1; i <= in.n; ++i) {
+        double psiC = 1.0;
+        if (in.c21 == 1) psiC *= SquareRootReduction(in.c21Distance + e + (i - 1) * s, ccr);
+        if (in.c22 == 1) psiC *= SquareRootReduction(in.c22Distance + e + (in.n - i) * s, ccr);
+        psi[i] = static_cast<float>(psiC);
+    }
+}
+
 } // namespace
 
 void VerifyConcreteTensionFailureModes(ProjectModel& m) {
@@ -69,7 +99,6 @@ void VerifyConcreteTensionFailureModes(ProjectModel& m) {
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     const int n = std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads);
     const double s = m.anchorSpacingPerProfile[p];
-    const double e = m.catalog.anchorEndDistancePerProfile[p];
     const double hef = m.calc.hefPerProfile[p];
     const double scr = m.calc.scrNPerProfile[p];
     const double ccr = m.calc.ccrNPerProfile[p];
@@ -121,12 +150,21 @@ void VerifyConcreteTensionFailureModes(ProjectModel& m) {
         r.psiHNbPerProfile[p] = static_cast<float>(BlowOutThicknessFactor(c1, m.memberThickness, hef));
     }
 
-    // Per anchor: corner factor, cone and blow-out.
+    // Per anchor: corner factor, cone and blow-out. The corner factors follow from the profile and
+    // the channel-end edges: a scan works them out at its first step.
+    CornerInputs cornerInputs;
+    cornerInputs.n = n;
+    cornerInputs.c21 = m.edgeC21Present;
+    cornerInputs.c22 = m.edgeC22Present;
+    cornerInputs.s = m.anchorSpacingPerProfile[p];
+    cornerInputs.e = m.catalog.anchorEndDistancePerProfile[p];
+    cornerInputs.ccr = m.calc.ccrNPerProfile[p];
+    cornerInputs.c21Distance = m.edgeDistanceC21;
+    cornerInputs.c22Distance = m.edgeDistanceC22;
+    static thread_local KeptValues<CornerInputs, CornerFactors> keptCornerFactors;
+    const CornerFactors& cornerFactors = keptCornerFactors.Of(cornerInputs, WorkOutCornerFactors);
     for (int i = 1; i <= n; ++i) {
-        double psiC = 1.0;
-        if (m.edgeC21Present == 1) psiC *= SquareRootReduction(m.edgeDistanceC21 + e + (i - 1) * s, ccr);
-        if (m.edgeC22Present == 1) psiC *= SquareRootReduction(m.edgeDistanceC22 + e + (n - i) * s, ccr);
-        const auto psiCf = static_cast<float>(psiC);
+        const float psiCf = cornerFactors[i];
         r.psiChCNPerAnchor[i][p] = r.psiChCNCenTsPerAnchor[i][p] = psiCf;
 
         const double nEd = r.anchorNEd[i][p];

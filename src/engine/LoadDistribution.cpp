@@ -1,6 +1,7 @@
 #include "engine/LoadDistribution.h"
 
 #include "engine/DesignInvariant.h"
+#include "engine/KeptValues.h"
 #include "model/ProjectModel.h"
 
 #include <algorithm>
@@ -83,8 +84,15 @@ void DistributeLoadsToProfileAnchors(ProjectModel& m) {
                      "anchor count outside 2..50 or load count outside 0..50");
     const float s = m.anchorSpacingPerProfile[p];
 
-    // Influence length.
-    const float li = InfluenceLength(m.catalog.iyPerProfile[p], s);
+    // Influence length, of the profile and its anchor spacing: a scan works it out at its first step.
+    struct InfluenceInputs {
+        float iy = 0;
+        float s = 0;
+    };
+    static thread_local KeptValues<InfluenceInputs, float> keptInfluenceLength;
+    const float li =
+        keptInfluenceLength.Of({m.catalog.iyPerProfile[p], s},
+                               [](const InfluenceInputs& in, float& v) { v = InfluenceLength(in.iy, in.s); });
     const float fatigueLength = li - s / 2.0f;
     const float deltaNEk = m.fatigueLoadRange * m.gammaFFat;
 
