@@ -65,6 +65,21 @@ template <class Environment> void BM_LongAllChannels(benchmark::State& state) {
 BENCHMARK(BM_LongAllChannels<ProgramEnvironment>)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongAllChannels<FullClearingEnvironment>)->Unit(benchmark::kMillisecond);
 
+// The long case with an edge along the channel and both channel-end edges near: every step checks
+// the edge failure towards all three, with the corner factors of each.
+template <class Environment> void BM_LongAllChannelsNearEdges(benchmark::State& state) {
+    TimeCalculations<Environment>(state, 0, [](ProjectModel& m) {
+        LongGroupOfLoads(m);
+        m.edgeC11Present = 1;
+        m.edgeDistanceC11 = 200;
+        m.edgeC21Present = 1;
+        m.edgeDistanceC21 = 100;
+        m.edgeC22Present = 1;
+        m.edgeDistanceC22 = 150;
+    });
+}
+BENCHMARK(BM_LongAllChannelsNearEdges<ProgramEnvironment>)->Unit(benchmark::kMillisecond);
+
 // The default position on 49/30 with hanger stirrups and calculated edge reinforcement (kind 3) at
 // the edge C1,1 = 80 mm, loaded so that the concrete alone does not hold: every step runs the leg
 // length and diameter searches of both reinforcements.
