@@ -721,15 +721,18 @@ struct PlacedText {
     std::optional<DimensionSpan> span = std::nullopt;
 };
 
-// The labels in `texts` among the drawing's objects from `first` on, and clear of the texts `fixed`
-// (page boxes); returns how far the labels reach below the drawing and, in `dropped`, the places in
-// `texts` of the labels left out.
-double SeparateLabels(const ReportPageEngine& engine, Page& page, size_t first,
-                      const std::vector<PlacedText>& texts, const std::vector<Rect>& fixed, double roomBelow,
-                      std::vector<size_t>& dropped) {
-    if (first >= page.objects.size()) return 0;
-    Rect area = objectBox(page.objects[first]);
+// What a label keeps clear of, and the area it may move in: the drawing's objects from `first` on
+// (its lines, filled boxes, ellipses and frames, in drawing order) and the texts `fixed` (page boxes).
+struct LabelObstacles {
+    Rect area;
     std::vector<Obstacle> obstacles;
+};
+
+LabelObstacles obstaclesOfDrawing(const Page& page, size_t first, const std::vector<Rect>& fixed) {
+    LabelObstacles drawing;
+    Rect& area = drawing.area;
+    std::vector<Obstacle>& obstacles = drawing.obstacles;
+    area = objectBox(page.objects[first]);
     for (const Rect& r : fixed)
         obstacles.push_back({Obstacle::Box, r, 0, 0, 0, 0, kLabelGap});
     for (size_t i = first; i < page.objects.size(); ++i) {
@@ -764,6 +767,181 @@ double SeparateLabels(const ReportPageEngine& engine, Page& page, size_t first,
             }
         }
     }
+    return drawing;
+}
+
+// The order in which the labels are placed: the dimension texts as drawn, then the kept load labels,
+// then the other load labels.
+std::vector<size_t> placingOrder(const std::vector<PlacedText>& texts) {
+    std::vector<size_t> order;
+    for (size_t i = 0; i < texts.size(); ++i)
+        if (texts[i].text->font.color == kBlack) order.push_back(i);
+    for (const bool kept : {true, false})
+        for (size_t i = 0; i < texts.size(); ++i)
+            if (texts[i].text->font.color != kBlack && texts[i].kept == kept) order.push_back(i);
+    return order;
+}
+
+// What kind of label a text is: a view's title (which stays where it is), a dimension text (black)
+// or a load label, either of them turned (set upright along a vertical line) or not.
+struct LabelKind {
+    bool title;
+    bool dimension;
+    bool turned;
+};
+
+LabelKind kindOf(const TextObject& t) {
+    return {t.font.size >= kTitleFontSize, t.font.color == kBlack, t.rotation == 90};
+}
+
+// A move tried: the way along which the clearing shift is searched, after a step `aside` across it.
+struct Move {
+    Way way;
+    double aside;
+};
+
+// The moves tried for a label of `box`, in their order: a dimension text up, down or along its line
+// (a turned one left, up or down); a turned load label along its arrow, else beside it; any other
+// load label up, left or right; a title none.
+std::vector<Move> movesOf(const PlacedText& p, const Rect& box) {
+    const LabelKind kind = kindOf(*p.text);
+    std::vector<Move> moves;
+    if (kind.title) return moves;
+    if (kind.dimension)
+        moves = kind.turned
+                    ? std::vector<Move>{{Way::Left, 0}, {Way::Up, 0}, {Way::Down, 0}}
+                    : std::vector<Move>{{Way::Up, 0}, {Way::Down, 0}, {Way::Left, 0}, {Way::Right, 0}};
+    else if (kind.turned)
+        // Along the arrow; else beside it, right or left, clear of the arrow's head (one or two
+        // label widths aside), or three or four aside, clear of a channel end that the arrow
+        // leaves from (a near edge leaves no room for the label along the arrow).
+        for (const double aside : {0.0, box.width, -box.width, 2 * box.width, -2 * box.width, 3 * box.width,
+                                   -3 * box.width, 4 * box.width, -4 * box.width}) {
+            if (aside != 0 && p.alongOnly) break;
+            moves.insert(moves.end(), {{Way::Down, aside}, {Way::Up, aside}});
+        }
+    else
+        moves = {{Way::Up, 0}, {Way::Left, 0}, {Way::Right, 0}};
+    return moves;
+}
+
+// A move's start, its reach and what lies in its way (only that can stop it).
+struct Reach {
+    Rect start;
+    double limit = 0;
+    std::vector<const Obstacle*> inTheWay;
+};
+
+// The reach of each of a label's moves, with the obstacles (of `obstacles`, whose bounds are `bounds`)
+// that lie in its way.
+std::vector<Reach> reachesOf(const PlacedText& p, const Rect& box, const std::vector<Move>& moves,
+                             const std::vector<Obstacle>& obstacles, const std::vector<Rect>& bounds) {
+    const LabelKind kind = kindOf(*p.text);
+    std::vector<Reach> reaches;
+    std::vector<Rect> swepts;
+    Rect anyMove = box;
+    for (const Move& mv : moves) {
+        Reach r;
+        r.start = box;
+        r.start.left += mv.aside;
+        // Within one of its sizes; a dimension text within three, a turned one within two along its
+        // line and six across it (into the margin left of the views, past the labels of the depth
+        // view's other dimensions, which a small scale sets in columns side by side).
+        const bool sideways = mv.way == Way::Left || mv.way == Way::Right;
+        const double along = sideways ? box.width : box.height;
+        const double factor = !kind.dimension ? 1 : !kind.turned ? 3 : sideways ? 6 : 2;
+        r.limit = factor * along + 1;
+        // Along its dimension's line a dimension text stays beside the dimension (kBesideDimension);
+        // where no place there is clear, it moves across instead. A text the drawing sets farther
+        // beyond an end does not move farther away.
+        if (const auto& span = p.span; span && sideways != kind.turned) {
+            const double from = span->from - kBesideDimension, to = span->to + kBesideDimension;
+            const double reach = mv.way == Way::Up     ? r.start.top + r.start.height - from
+                                 : mv.way == Way::Down ? to - r.start.top
+                                 : mv.way == Way::Left ? r.start.left + r.start.width - from
+                                                       : to - r.start.left;
+            r.limit = std::min(r.limit, reach);
+        }
+        swepts.push_back(
+            grown(united(r.start, shifted(r.start, mv.way, std::max(r.limit, 0.0))), 2 * kLineClearance + 3));
+        anyMove = united(anyMove, swepts.back());
+        reaches.push_back(std::move(r));
+    }
+    for (size_t o = 0; o < obstacles.size(); ++o) {
+        if (!overlaps(anyMove, bounds[o])) continue;
+        for (size_t k = 0; k < moves.size(); ++k)
+            if (overlaps(swepts[k], bounds[o])) reaches[k].inTheWay.push_back(&obstacles[o]);
+    }
+    return reaches;
+}
+
+// Where a label goes: `shift` along `way` after the step `aside`; a negative shift: nowhere (the
+// label is left out).
+struct Placement {
+    double shift;
+    Way way;
+    double aside;
+};
+
+// The cheapest of a label's moves that clears what lies in its way within `area`. First a unit clear
+// of every line and dot, then just clear of them; a turned load label that must print (a kept one)
+// with no place within reach stays clear of the other texts at least. Any other load label with no
+// place clear of the lines is left out, as a thinned-out row leaves out its neighbours: printed over a
+// line or an edge, its value cannot be read.
+Placement bestPlacement(const PlacedText& p, const std::vector<Move>& moves,
+                        const std::vector<Reach>& reaches, const Rect& area) {
+    const LabelKind kind = kindOf(*p.text);
+    double best = kind.title ? 0 : -1, bestAside = 0, bestCost = 0;
+    Way bestWay = Way::Up;
+    for (const int pass : {0, 1, 2}) {
+        if (pass == 2 && (kind.dimension || !kind.turned || !p.kept)) break;
+        for (size_t k = 0; k < moves.size(); ++k) {
+            const Move& mv = moves[k];
+            const Reach& r = reaches[k];
+            std::vector<Obstacle> against;
+            for (const Obstacle* o : r.inTheWay) {
+                if (o->cover && o->drawn < p.drawn) continue;
+                if (o->kind != Obstacle::Box && pass == 2) continue;
+                against.push_back(*o);
+                if (o->kind != Obstacle::Box && pass == 1) against.back().clearance -= kLineClearance;
+            }
+            const double shift = clearingShift(r.start, mv.way, against, area, r.limit);
+            if (shift < 0) continue;
+            // A turned dimension text that leaves its column counts double: it stays beside its own
+            // line rather than next to another dimension's.
+            const bool sideways = mv.way == Way::Left || mv.way == Way::Right;
+            const double cost =
+                (kind.turned && kind.dimension && sideways ? 2 : 1) * shift + std::abs(mv.aside);
+            if (best < 0 || cost < bestCost)
+                best = shift, bestCost = cost, bestWay = mv.way, bestAside = mv.aside;
+        }
+        if (best >= 0) break;
+    }
+    return {best, bestWay, bestAside};
+}
+
+// Moves the text of a label whose page box is `box` to its place; returns its page box there.
+Rect moveLabel(TextObject& t, const Rect& box, const Placement& to) {
+    t.bounds.left += to.aside;
+    if (to.way == Way::Up) t.bounds.top -= to.shift;
+    if (to.way == Way::Down) t.bounds.top += to.shift;
+    if (to.way == Way::Left) t.bounds.left -= to.shift;
+    if (to.way == Way::Right) t.bounds.left += to.shift;
+    Rect moved = shifted(box, to.way, to.shift);
+    moved.left += to.aside;
+    return moved;
+}
+
+// The labels in `texts` among the drawing's objects from `first` on, and clear of the texts `fixed`
+// (page boxes); returns how far the labels reach below the drawing and, in `dropped`, the places in
+// `texts` of the labels left out.
+double SeparateLabels(const ReportPageEngine& engine, Page& page, size_t first,
+                      const std::vector<PlacedText>& texts, const std::vector<Rect>& fixed, double roomBelow,
+                      std::vector<size_t>& dropped) {
+    if (first >= page.objects.size()) return 0;
+    LabelObstacles drawing = obstaclesOfDrawing(page, first, fixed);
+    Rect& area = drawing.area;
+    std::vector<Obstacle>& obstacles = drawing.obstacles;
     // The obstacles' bounds, compact for the scans below (kept in step with `obstacles`).
     std::vector<Rect> bounds;
     for (const Obstacle& o : obstacles)
@@ -783,123 +961,16 @@ double SeparateLabels(const ReportPageEngine& engine, Page& page, size_t first,
         boxes.push_back(box);
         area = united(area, box);
     }
-    std::vector<size_t> order;
-    for (size_t i = 0; i < texts.size(); ++i)
-        if (texts[i].text->font.color == kBlack) order.push_back(i);
-    for (const bool kept : {true, false})
-        for (size_t i = 0; i < texts.size(); ++i)
-            if (texts[i].text->font.color != kBlack && texts[i].kept == kept) order.push_back(i);
-
-    for (const size_t i : order) {
-        TextObject& t = *texts[i].text;
+    for (const size_t i : placingOrder(texts)) {
         const Rect box = boxes[i];
-        const bool title = t.font.size >= kTitleFontSize;
-        const bool dimension = t.font.color == kBlack;
-        const bool turned = t.rotation == 90;
-        // Moves tried: (sideways, way along which the clearing shift is searched).
-        struct Move {
-            Way way;
-            double aside;
-        };
-        std::vector<Move> moves;
-        if (!title) {
-            if (dimension)
-                moves =
-                    turned ? std::vector<Move>{{Way::Left, 0}, {Way::Up, 0}, {Way::Down, 0}}
-                           : std::vector<Move>{{Way::Up, 0}, {Way::Down, 0}, {Way::Left, 0}, {Way::Right, 0}};
-            else if (turned)
-                // Along the arrow; else beside it, right or left, clear of the arrow's head (one or two
-                // label widths aside), or three or four aside, clear of a channel end that the arrow
-                // leaves from (a near edge leaves no room for the label along the arrow).
-                for (const double aside : {0.0, box.width, -box.width, 2 * box.width, -2 * box.width,
-                                           3 * box.width, -3 * box.width, 4 * box.width, -4 * box.width}) {
-                    if (aside != 0 && texts[i].alongOnly) break;
-                    moves.insert(moves.end(), {{Way::Down, aside}, {Way::Up, aside}});
-                }
-            else
-                moves = {{Way::Up, 0}, {Way::Left, 0}, {Way::Right, 0}};
-        }
-        double best = title ? 0 : -1, bestAside = 0, bestCost = 0;
-        Way bestWay = Way::Up;
-        // Each move's start, its reach and what lies in its way (only that can stop it).
-        struct Reach {
-            Rect start;
-            double limit = 0;
-            std::vector<const Obstacle*> inTheWay;
-        };
-        std::vector<Reach> reaches;
-        std::vector<Rect> swepts;
-        Rect anyMove = box;
-        for (const Move& mv : moves) {
-            Reach r;
-            r.start = box;
-            r.start.left += mv.aside;
-            // Within one of its sizes; a dimension text within three, a turned one within two along its
-            // line and six across it (into the margin left of the views, past the labels of the depth
-            // view's other dimensions, which a small scale sets in columns side by side).
-            const bool sideways = mv.way == Way::Left || mv.way == Way::Right;
-            const double along = sideways ? box.width : box.height;
-            const double factor = !dimension ? 1 : !turned ? 3 : sideways ? 6 : 2;
-            r.limit = factor * along + 1;
-            // Along its dimension's line a dimension text stays beside the dimension (kBesideDimension);
-            // where no place there is clear, it moves across instead. A text the drawing sets farther
-            // beyond an end does not move farther away.
-            if (const auto& span = texts[i].span; span && sideways != turned) {
-                const double from = span->from - kBesideDimension, to = span->to + kBesideDimension;
-                const double reach = mv.way == Way::Up     ? r.start.top + r.start.height - from
-                                     : mv.way == Way::Down ? to - r.start.top
-                                     : mv.way == Way::Left ? r.start.left + r.start.width - from
-                                                           : to - r.start.left;
-                r.limit = std::min(r.limit, reach);
-            }
-            swepts.push_back(grown(united(r.start, shifted(r.start, mv.way, std::max(r.limit, 0.0))),
-                                   2 * kLineClearance + 3));
-            anyMove = united(anyMove, swepts.back());
-            reaches.push_back(std::move(r));
-        }
-        for (size_t o = 0; o < obstacles.size(); ++o) {
-            if (!overlaps(anyMove, bounds[o])) continue;
-            for (size_t k = 0; k < moves.size(); ++k)
-                if (overlaps(swepts[k], bounds[o])) reaches[k].inTheWay.push_back(&obstacles[o]);
-        }
-        // First a unit clear of every line and dot, then just clear of them; a turned load label that must
-        // print (a kept one) with no place within reach stays clear of the other texts at least. Any other
-        // load label with no place clear of the lines is left out, as a thinned-out row leaves out its
-        // neighbours: printed over a line or an edge, its value cannot be read.
-        for (const int pass : {0, 1, 2}) {
-            if (pass == 2 && (dimension || !turned || !texts[i].kept)) break;
-            for (size_t k = 0; k < moves.size(); ++k) {
-                const Move& mv = moves[k];
-                const Reach& r = reaches[k];
-                std::vector<Obstacle> against;
-                for (const Obstacle* o : r.inTheWay) {
-                    if (o->cover && o->drawn < texts[i].drawn) continue;
-                    if (o->kind != Obstacle::Box && pass == 2) continue;
-                    against.push_back(*o);
-                    if (o->kind != Obstacle::Box && pass == 1) against.back().clearance -= kLineClearance;
-                }
-                const double shift = clearingShift(r.start, mv.way, against, area, r.limit);
-                if (shift < 0) continue;
-                // A turned dimension text that leaves its column counts double: it stays beside its own
-                // line rather than next to another dimension's.
-                const bool sideways = mv.way == Way::Left || mv.way == Way::Right;
-                const double cost = (turned && dimension && sideways ? 2 : 1) * shift + std::abs(mv.aside);
-                if (best < 0 || cost < bestCost)
-                    best = shift, bestCost = cost, bestWay = mv.way, bestAside = mv.aside;
-            }
-            if (best >= 0) break;
-        }
-        if (best < 0) {
+        const std::vector<Move> moves = movesOf(texts[i], box);
+        const Placement to =
+            bestPlacement(texts[i], moves, reachesOf(texts[i], box, moves, obstacles, bounds), area);
+        if (to.shift < 0) {
             dropped.push_back(i);
             continue;
         }
-        t.bounds.left += bestAside;
-        if (bestWay == Way::Up) t.bounds.top -= best;
-        if (bestWay == Way::Down) t.bounds.top += best;
-        if (bestWay == Way::Left) t.bounds.left -= best;
-        if (bestWay == Way::Right) t.bounds.left += best;
-        Rect moved = shifted(box, bestWay, best);
-        moved.left += bestAside;
+        const Rect moved = moveLabel(*texts[i].text, box, to);
         obstacles.push_back({Obstacle::Box, moved, 0, 0, 0, 0, kLabelGap});
         bounds.push_back(moved);
         bottom = std::max(bottom, moved.top + moved.height);
