@@ -48,7 +48,9 @@ ReportWords reportWords(int32_t languageIndex);
 // The report builders shared by every report form: the input-data chapter with its product lines,
 // the short report, the capacity-table printout and the closing notes, and the two note flags that
 // both report forms compute before their notes. They write through the page engine, read the model
-// and its results, the current language's report slots and the input windows' controls.
+// and its results, the current language's report slots and the input windows' controls. The
+// input-data chapter is in ReportInputData.cpp, the short report in ShortReport.cpp; ReportBuilder.cpp
+// holds the pieces they share, the capacity tables, the closing notes and the note flags.
 class ReportBuilder {
 public:
     ReportBuilder(ReportPageEngine& engine, ProjectModel& model, const ReportPanelState& panel,
