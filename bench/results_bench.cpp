@@ -246,9 +246,11 @@ double engineAndTree(App& app, bool allProfiles) {
     TForm00_Haupt& main = app.mainWindow();
     auto& results = app.window<TFormErgebnis>();
     AppRuleControls rules(app);
-    UndrawnViews views(main);
+    UndrawnViews views(main.ChannelCanvasSize());
+    ChannelViewsPlace place = main.ChannelViewsPlaceShown();
+    place.sceneShown = false;
     const auto start = std::chrono::steady_clock::now();
-    DesignAppEnvironment env(app, rules, views);
+    DesignAppEnvironment env(app, rules, views, place);
     ShowFinishedDesign(env, CalculateDesign(m, env));
     results.VST.clear();
     results.shownProfileCount = allProfiles ? m.profilesToEvaluate : 1;

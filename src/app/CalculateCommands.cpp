@@ -158,8 +158,11 @@ void TForm00_Haupt::runTableDesign() {
         tableDesignRun(m);
         return;
     }
-    UndrawnViews views(*this);
-    DesignAppEnvironment env(app_, rules(), views);
+    // Fitted into the page shown, with the scene left as it is.
+    UndrawnViews views(ChannelCanvasSize());
+    ChannelViewsPlace place = ChannelViewsPlaceShown();
+    place.sceneShown = false;
+    DesignAppEnvironment env(app_, rules(), views, place);
     ShowFinishedDesign(env, CalculateDesign(m, env));
 }
 

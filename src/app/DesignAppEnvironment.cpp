@@ -1,5 +1,7 @@
 #include "app/DesignAppEnvironment.h"
 
+#include <utility>
+
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
 #include "engine/DesignDriver.h"
@@ -7,8 +9,9 @@
 #include "model/ProjectModel.h"
 #include "panels/RuleControls.h"
 
-DesignAppEnvironment::DesignAppEnvironment(App& app, RuleControls& controls, ChannelViewsTarget& views)
-    : DesignRules(app.model()), app_(app), controls_(controls), views_(views) {}
+DesignAppEnvironment::DesignAppEnvironment(App& app, RuleControls& controls, ChannelViewsTarget& views,
+                                           std::optional<ChannelViewsPlace> place)
+    : DesignRules(app.model()), app_(app), controls_(controls), views_(views), place_(std::move(place)) {}
 
 void ShowFinishedDesign(DesignAppEnvironment& env, const FinishedDesign& finished) {
     ProjectModel& m = env.app().model();
@@ -21,6 +24,7 @@ void ShowFinishedDesign(DesignAppEnvironment& env, const FinishedDesign& finishe
     // rebuilds the 3D scene while its tab is shown, the bracket views' refresh rebuilds it after
     // the bracket.
     TForm00_Haupt& main = env.app().mainWindow();
-    main.ShowInputFindings(::RefreshChannelViews(m, main.drawingState(), c, env.views()));
+    main.ShowInputFindings(::RefreshChannelViews(m, main.drawingState(), c, env.views(),
+                                                 env.place().value_or(main.ChannelViewsPlaceShown())));
     if (m.bracketVariant > 0) main.RefreshBracketViews();
 }

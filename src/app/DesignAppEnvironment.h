@@ -1,26 +1,32 @@
 #pragma once
 
 #include "engine/DesignRules.h"
+#include "engine/InputRefresh.h"
+
+#include <optional>
 
 class App;
 class RuleControls;
-class ChannelViewsTarget;
 struct FinishedDesign;
 
 // The design calculation's surroundings in the application: the model's own rules for the engine,
-// and the panels' controls and the channel views that show what the calculation leaves.
+// and the panels' controls and the channel views that show what the calculation leaves, with the
+// page they are fitted into (without one, the main window's page as it is at the redraw).
 class DesignAppEnvironment : public DesignRules {
 public:
-    DesignAppEnvironment(App& app, RuleControls& controls, ChannelViewsTarget& views);
+    DesignAppEnvironment(App& app, RuleControls& controls, ChannelViewsTarget& views,
+                         std::optional<ChannelViewsPlace> place = std::nullopt);
 
     App& app() { return app_; }
     RuleControls& controls() { return controls_; }
     ChannelViewsTarget& views() { return views_; }
+    std::optional<ChannelViewsPlace>& place() { return place_; }
 
 private:
     App& app_;
     RuleControls& controls_;
     ChannelViewsTarget& views_;
+    std::optional<ChannelViewsPlace> place_;
 };
 
 // Shows what the finish left for the profile in hand (its leg lengths, the fitted edge distances),

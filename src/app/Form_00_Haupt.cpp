@@ -759,7 +759,8 @@ void TForm00_Haupt::RefreshChannelViews() {
         Derive(app_.model(), rules());
         return;
     }
-    ShowInputFindings(::RefreshChannelViews(app_.model(), drawingState_, rules(), *this));
+    ShowInputFindings(
+        ::RefreshChannelViews(app_.model(), drawingState_, rules(), *this, ChannelViewsPlaceShown()));
 }
 
 void TForm00_Haupt::RefreshBracketViews() {
@@ -800,10 +801,19 @@ std::pair<int, int> TForm00_Haupt::CanvasSizeOnPage(const ui::Control& panel, in
     return {w, h};
 }
 
-void TForm00_Haupt::SetPanel_ImageSize(int w, int h) {
+CanvasSize TForm00_Haupt::SizeChannelCanvas(int w, int h) {
     const auto [width, height] = CanvasSizeOnPage(Panel_Image, w, h);
     Panel_Image.setBounds(Panel_Image.left(), Panel_Image.top(), width, height);
     Image1.setBounds(0, 0, width, height);
+    return ChannelCanvasSize();
+}
+
+ChannelViewsPlace TForm00_Haupt::ChannelViewsPlaceShown() const {
+    ChannelViewsPlace place;
+    place.pageWidth = Panel_SpBtn.width() - Panel_Group.width() - Panel_SpBtn.height() - 2;
+    place.pageHeight = Panel_Group.height() - 4;
+    place.sceneShown = PageControl1.activePageIndex() == kSceneTab;
+    return place;
 }
 
 void TForm00_Haupt::ClearChannelCanvas() {

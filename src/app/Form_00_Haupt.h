@@ -216,16 +216,13 @@ public:
     void PopupAtButton(ui::PopupMenu& menu, ui::SpeedButton& button);
 
     // ---- ChannelViewsTarget ----
-    int Panel_SpBtnWidth() const override { return Panel_SpBtn.width(); }
-    int Panel_SpBtnHeight() const override { return Panel_SpBtn.height(); }
-    int Panel_GroupWidth() const override { return Panel_Group.width(); }
-    int Panel_GroupHeight() const override { return Panel_Group.height(); }
-    int Panel_ImageWidth() const override { return Panel_Image.width(); }
-    int Panel_ImageHeight() const override { return Panel_Image.height(); }
-    void SetPanel_ImageSize(int width, int height) override;
+    CanvasSize SizeChannelCanvas(int width, int height) override;
     // The size a drawing canvas docked in `panel` on its page gets when a refresh asks for w x h.
     std::pair<int, int> CanvasSizeOnPage(const ui::Control& panel, int w, int h) const;
-    int PageControl1ActivePageIndex() const override { return PageControl1.activePageIndex(); }
+    // The page the channel views are fitted into now and whether the 3D tab is shown.
+    ChannelViewsPlace ChannelViewsPlaceShown() const;
+    // The channel canvas's present size.
+    CanvasSize ChannelCanvasSize() const { return {Panel_Image.width(), Panel_Image.height()}; }
     void ClearChannelCanvas() override;
     void DrawChannelFrontView(ViewInput& drawn, float left, float top) override;
     void DrawChannelTopView(ViewInput& drawn, float left, float top) override;

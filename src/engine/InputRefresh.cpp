@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kScenePage = 2;
 constexpr float kMinDrawnThicknessLimit = 1000;
 constexpr float kZoomExtraPixels = 150;
 
@@ -181,10 +180,9 @@ void KeepDrawingState(ProjectModel& m, DrawingState& view, const ViewInput& draw
     m.geometry.barDrawLength = drawn.geometry.barDrawLength;
 }
 
-void LayOutAndDraw(ViewInput& m, ChannelViewsTarget& views) {
-    const float windowWidth = static_cast<float>(views.Panel_SpBtnWidth() - views.Panel_GroupWidth() -
-                                                 views.Panel_SpBtnHeight() - 2);
-    const float windowHeight = static_cast<float>(views.Panel_GroupHeight() - 4);
+void LayOutAndDraw(ViewInput& m, ChannelViewsTarget& views, const ChannelViewsPlace& place) {
+    const float windowWidth = static_cast<float>(place.pageWidth);
+    const float windowHeight = static_cast<float>(place.pageHeight);
 
     const float along = m.edgeDistanceC21 + m.channelLength + m.edgeDistanceC22;
     const float across = m.edgeDistanceC12 + m.edgeDistanceC11;
@@ -194,19 +192,20 @@ void LayOutAndDraw(ViewInput& m, ChannelViewsTarget& views) {
     const float zoomExtentY = e.zoomY; // as the zoomed panel is sized
 
     if (m.isZoomed == 0) {
-        views.SetPanel_ImageSize(static_cast<int>(windowWidth), static_cast<int>(windowHeight));
+        const CanvasSize canvas =
+            views.SizeChannelCanvas(static_cast<int>(windowWidth), static_cast<int>(windowHeight));
         views.ClearChannelCanvas();
         ForgetLabelMarks(m.channelLabelMarks, m.viewMode, {1, 2, 3, 5}); // the edge labels
-        const float width = static_cast<float>(views.Panel_ImageWidth());
-        const float height = static_cast<float>(views.Panel_ImageHeight());
+        const float width = static_cast<float>(canvas.width);
+        const float height = static_cast<float>(canvas.height);
         m.viewScale = std::min((width - m.viewMarginLeft - m.viewMarginRight) / extentX,
                                (height - m.viewMarginBottom - m.viewMarginTop) / extentY);
     } else {
         const float width = (extentX + m.viewMarginRight) * m.viewScale + m.viewMarginLeft + kZoomExtraPixels;
         const float height =
             (zoomExtentY + m.viewMarginBottom) * m.viewScale + m.viewMarginTop + kZoomExtraPixels;
-        views.SetPanel_ImageSize(static_cast<int>(std::max(windowWidth, width)),
-                                 static_cast<int>(std::max(windowHeight, height)));
+        views.SizeChannelCanvas(static_cast<int>(std::max(windowWidth, width)),
+                                static_cast<int>(std::max(windowHeight, height)));
         views.ClearChannelCanvas();
         ForgetLabelMarks(m.channelLabelMarks, m.viewMode, {1, 2, 3, 5}); // the edge labels
     }
@@ -268,7 +267,7 @@ void Derive(ProjectModel& m, RefreshProgress& progress) {
 }
 
 InputFindings RefreshChannelViews(ProjectModel& m, DrawingState& view, RefreshProgress& progress,
-                                  ChannelViewsTarget& views) {
+                                  ChannelViewsTarget& views, const ChannelViewsPlace& place) {
     const size_t p = ProfileSlot(m.profileIndex);
     const size_t boltRow = BoltSizeSlot(m.boltSizePerProfile[p]);
 
@@ -286,10 +285,10 @@ InputFindings RefreshChannelViews(ProjectModel& m, DrawingState& view, RefreshPr
     // draw the first kMostAnchorsDrawn anchors. The checks refuse such a channel.
     drawn.anchorCountPerProfile[p] = std::min(drawn.anchorCountPerProfile[p], kMostAnchorsDrawn);
     SetDrawnStandOff(drawn, boltRow);
-    LayOutAndDraw(drawn, views);
+    LayOutAndDraw(drawn, views, place);
     KeepDrawingState(m, view, drawn);
 
-    if (views.PageControl1ActivePageIndex() == kScenePage) {
+    if (place.sceneShown) {
         views.ClearScene();
         views.BuildScene();
     }

@@ -6,6 +6,12 @@ struct DrawingState;
 struct ProjectModel;
 struct ViewInput;
 
+// A canvas size in pixels.
+struct CanvasSize {
+    int width = 0;
+    int height = 0;
+};
+
 // The progress window's advance: the refresh's load placement is a step of longer operations.
 class RefreshProgress {
 public:
@@ -14,20 +20,23 @@ public:
     virtual void AdvanceProgressBar(int step) = 0;
 };
 
-// The main window's side of the input refresh: the panels that size the drawing, the channel
-// canvas with its three views, and the 3D scene.
+// Where the channel views are shown: the page they are fitted into, in pixels, and whether the 3D
+// tab is the one shown.
+struct ChannelViewsPlace {
+    int pageWidth = 0;
+    int pageHeight = 0;
+    bool sceneShown = false;
+};
+
+// The main window's side of the input refresh: the channel canvas with its three views, and the
+// 3D scene.
 class ChannelViewsTarget {
 public:
     virtual ~ChannelViewsTarget() = default;
 
-    virtual int Panel_SpBtnWidth() const = 0; // toolbar panel
-    virtual int Panel_SpBtnHeight() const = 0;
-    virtual int Panel_GroupWidth() const = 0; // accordion
-    virtual int Panel_GroupHeight() const = 0;
-    virtual int Panel_ImageWidth() const = 0; // drawing panel holding the canvas Image1
-    virtual int Panel_ImageHeight() const = 0;
-    virtual void SetPanel_ImageSize(int width, int height) = 0;
-    virtual int PageControl1ActivePageIndex() const = 0; // 2 = the 3D tab
+    // Asks for a canvas of `width` by `height` pixels and returns the size it got (the page may
+    // give it less).
+    virtual CanvasSize SizeChannelCanvas(int width, int height) = 0;
 
     virtual void ClearChannelCanvas() = 0;
     // Each view is drawn with its top-left origin in pixels from `drawn`, the refresh's value copy
@@ -41,19 +50,12 @@ public:
     virtual void BuildScene() = 0;
 };
 
-// A target with the main window's sizes that draws nothing: runs that need the layout but are not
-// seen (the capacity table's, the benches') refresh through it.
+// A target that draws nothing and whose canvas keeps the given size: runs that need the layout
+// but are not seen (the capacity table's, the benches') refresh through it.
 class UndrawnViews : public ChannelViewsTarget {
 public:
-    explicit UndrawnViews(const ChannelViewsTarget& shown) : shown_(shown) {}
-    int Panel_SpBtnWidth() const override { return shown_.Panel_SpBtnWidth(); }
-    int Panel_SpBtnHeight() const override { return shown_.Panel_SpBtnHeight(); }
-    int Panel_GroupWidth() const override { return shown_.Panel_GroupWidth(); }
-    int Panel_GroupHeight() const override { return shown_.Panel_GroupHeight(); }
-    int Panel_ImageWidth() const override { return shown_.Panel_ImageWidth(); }
-    int Panel_ImageHeight() const override { return shown_.Panel_ImageHeight(); }
-    void SetPanel_ImageSize(int, int) override {}
-    int PageControl1ActivePageIndex() const override { return 0; }
+    explicit UndrawnViews(CanvasSize canvas) : canvas_(canvas) {}
+    CanvasSize SizeChannelCanvas(int, int) override { return canvas_; }
     void ClearChannelCanvas() override {}
     void DrawChannelFrontView(ViewInput&, float, float) override {}
     void DrawChannelTopView(ViewInput&, float, float) override {}
@@ -62,21 +64,21 @@ public:
     void BuildScene() override {}
 
 private:
-    const ChannelViewsTarget& shown_;
+    CanvasSize canvas_;
 };
 
 // Runs after every input change: derives the inputs the user never types (profile group, bolt
 // length, anchor spacing, load positions while results are stale, design loads from characteristic
 // loads, welded rebar length, anchor length below the channel), runs the input checks on them
-// (returning their findings), then lays out and draws the three channel views and rebuilds the 3D
-// scene while its tab is shown. The views draw from a value copy of the model and the screen's
-// drawing state `view`, with large edge distances, the thickness and the legs shortened; the model
+// (returning their findings), then lays out and draws the three channel views on the page of `place` and
+// rebuilds the 3D scene while its tab is shown. The views draw from a value copy of the model and the
+// screen's drawing state `view`, with large edge distances, the thickness and the legs shortened; the model
 // keeps the entered values and receives only the thickness limit, the drawn stand-off and the
 // reinforcement values of ComputeReinforcementGeometry (run in every view mode); `view` receives
 // the margins, the layout (scale, origins) and what the views leave (label records and texts, font
 // heights).
 InputFindings RefreshChannelViews(ProjectModel& m, DrawingState& view, RefreshProgress& progress,
-                                  ChannelViewsTarget& views);
+                                  ChannelViewsTarget& views, const ChannelViewsPlace& place);
 
 // The refresh's model part alone, without checks or drawing: the profile group, bolt length,
 // anchor spacing, load positions while results are stale, design loads from characteristic loads,

@@ -70,17 +70,11 @@ struct ImageViews : ChannelViewsTarget {
     TextBoxCanvas canvas;
     drawing::ViewSettings settings;
     int width = 0, height = 0;
-    int Panel_SpBtnWidth() const override { return 2; }
-    int Panel_SpBtnHeight() const override { return 0; }
-    int Panel_GroupWidth() const override { return 0; }
-    int Panel_GroupHeight() const override { return 4; }
-    int Panel_ImageWidth() const override { return width; }
-    int Panel_ImageHeight() const override { return height; }
-    void SetPanel_ImageSize(int w, int h) override {
+    CanvasSize SizeChannelCanvas(int w, int h) override {
         width = w;
         height = h;
+        return {width, height};
     }
-    int PageControl1ActivePageIndex() const override { return 0; }
     void ClearChannelCanvas() override {
         canvas.resize(width, height);
         drawing::ClearChannelCanvas(canvas, width, height);
@@ -140,7 +134,7 @@ Drawn Draw(const ProjectModel& position, int viewMode, float scale) {
     d.m->viewMode = viewMode;
     d.m->isZoomed = 1;
     d.m->viewScale = scale;
-    RefreshChannelViews(*d.m, *d.m, progress, views);
+    RefreshChannelViews(*d.m, *d.m, progress, views, ChannelViewsPlace{});
     d.image = views.canvas.image().convertToFormat(QImage::Format_ARGB32);
     d.texts = std::move(views.canvas.texts);
     return d;

@@ -15,14 +15,7 @@
 // The main window's drawing side without a canvas.
 class NoChannelViews : public ChannelViewsTarget {
 public:
-    int Panel_SpBtnWidth() const override { return 1000; }
-    int Panel_SpBtnHeight() const override { return 40; }
-    int Panel_GroupWidth() const override { return 300; }
-    int Panel_GroupHeight() const override { return 700; }
-    int Panel_ImageWidth() const override { return 900; }
-    int Panel_ImageHeight() const override { return 700; }
-    void SetPanel_ImageSize(int, int) override {}
-    int PageControl1ActivePageIndex() const override { return 0; }
+    CanvasSize SizeChannelCanvas(int, int) override { return {900, 700}; }
     void ClearChannelCanvas() override {}
     void DrawChannelFrontView(ViewInput&, float, float) override {}
     void DrawChannelTopView(ViewInput&, float, float) override {}

@@ -30,8 +30,6 @@ namespace {
 class RecordingViews : public NoChannelViews {
 public:
     std::vector<std::string> calls;
-    int activePage = 0;
-    int PageControl1ActivePageIndex() const override { return activePage; }
     void ClearChannelCanvas() override { calls.push_back("ClearChannelCanvas"); }
     void DrawChannelFrontView(ViewInput&, float, float) override { calls.push_back("Front"); }
     void DrawChannelTopView(ViewInput&, float, float) override { calls.push_back("Top"); }
@@ -102,7 +100,7 @@ TEST_F(DesignAppTest, LegLengthWrittenBackAndSceneRebuilt) {
     m.designRule = 0;
     m.tensionReinforcementEnabled = 1;
     m.tensionLegLengths[1] = 212.4f;
-    views.activePage = 2;
+    env.place() = ChannelViewsPlace{658, 696, true}; // the 3D tab shown
     CalculateWithResultsWindow(app, env, false);
     EXPECT_EQ(app.window<TForm05_Zulagebewehrung>().E_SchenkelLgZ.text(), "212");
     ASSERT_GE(views.calls.size(), 2u);

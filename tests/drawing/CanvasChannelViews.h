@@ -11,17 +11,13 @@ struct CanvasChannelViews : ChannelViewsTarget {
     canvas::Canvas& canvas;
     drawing::ViewSettings settings;
     int imageWidth = 0, imageHeight = 0;
-    int Panel_SpBtnWidth() const override { return 1600; }
-    int Panel_SpBtnHeight() const override { return 40; }
-    int Panel_GroupWidth() const override { return 300; }
-    int Panel_GroupHeight() const override { return 804; }
-    int Panel_ImageWidth() const override { return imageWidth; }
-    int Panel_ImageHeight() const override { return imageHeight; }
-    void SetPanel_ImageSize(int width, int height) override {
+    // The main window's page: 1600 - 300 - 40 - 2 by 804 - 4 px.
+    ChannelViewsPlace place{1258, 800, false};
+    CanvasSize SizeChannelCanvas(int width, int height) override {
         imageWidth = width;
         imageHeight = height;
+        return {imageWidth, imageHeight};
     }
-    int PageControl1ActivePageIndex() const override { return 0; }
     void ClearChannelCanvas() override {
         canvas.resize(imageWidth, imageHeight);
         drawing::ClearChannelCanvas(canvas, imageWidth, imageHeight);

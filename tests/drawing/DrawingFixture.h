@@ -34,7 +34,7 @@ protected:
     }
     void Refresh() {
         views.canvas.clear();
-        RefreshChannelViews(m, view, c, views);
+        RefreshChannelViews(m, view, c, views, views.place);
     }
     // The layout a refresh would give, for calling a view directly at scale 1.
     void PrepareDirect(int viewMode) {

@@ -23,18 +23,16 @@ struct RecordingViews : ChannelViewsTarget {
     int page = 0;
     std::vector<std::string> calls;
 
-    int Panel_SpBtnWidth() const override { return toolbarWidth; }
-    int Panel_SpBtnHeight() const override { return toolbarHeight; }
-    int Panel_GroupWidth() const override { return accordionWidth; }
-    int Panel_GroupHeight() const override { return accordionHeight; }
-    int Panel_ImageWidth() const override { return imageWidth; }
-    int Panel_ImageHeight() const override { return imageHeight; }
-    void SetPanel_ImageSize(int width, int height) override {
+    // The page as the main window measures it: 1600 - 300 - 40 - 2 by 804 - 4 px.
+    ChannelViewsPlace Place() const {
+        return {toolbarWidth - accordionWidth - toolbarHeight - 2, accordionHeight - 4, page == 2};
+    }
+    CanvasSize SizeChannelCanvas(int width, int height) override {
         imageWidth = width;
         imageHeight = height;
         Record("size " + std::to_string(width) + "x" + std::to_string(height));
+        return {imageWidth, imageHeight};
     }
-    int PageControl1ActivePageIndex() const override { return page; }
     void ClearChannelCanvas() override { Record("clear"); }
     void DrawChannelFrontView(ViewInput& drawn, float left, float top) override {
         View("front", drawn, left, top);
@@ -71,7 +69,7 @@ struct RecordingViews : ChannelViewsTarget {
 
 class InputRefresh : public RulesTest {
 protected:
-    void Refresh() { RefreshChannelViews(m, view, c, views); }
+    void Refresh() { RefreshChannelViews(m, view, c, views, views.Place()); }
     RecordingViews views{m};
 };
 
@@ -146,10 +144,10 @@ TEST_F(InputRefresh, DerivedChannelAndBoltValues) {
 // reported, the spacing of (150 - 50) / 1 = 100 is checked instead.
 TEST_F(InputRefresh, ChecksSeeTheDerivedValues) {
     m.anchorSpacingPerProfile[1] = 0;
-    EXPECT_EQ(RefreshChannelViews(m, view, c, views), InputFindings{});
+    EXPECT_EQ(RefreshChannelViews(m, view, c, views, views.Place()), InputFindings{});
     m.channelLength = 600; // (600 - 50) / 1 = 550 > 200
     EXPECT_EQ(
-        RefreshChannelViews(m, view, c, views),
+        RefreshChannelViews(m, view, c, views, views.Place()),
         (InputFindings{{"E_AnzahlAnker", InputMessage::AnchorSpacingTooLarge, 0, FindingSeverity::Error}}));
     EXPECT_EQ(m.hasInputErrors, 1);
 }

@@ -279,7 +279,7 @@ private:
 void TestChannelCanvas::FakeRefresh(ProjectModel& m, DrawingState& view, CanvasChannelViews& views) {
     App app;
     AppRuleControls controls(app);
-    RefreshChannelViews(m, view, controls, views);
+    RefreshChannelViews(m, view, controls, views, views.place);
 }
 
 QTEST_MAIN(TestChannelCanvas)
