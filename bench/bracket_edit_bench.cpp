@@ -4,7 +4,7 @@
 // refresh, analysis, checks).
 #include "app/AppTestSupport.h"
 #include "app/Form_00_Haupt.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_09_1_Konsolenabmessungen.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
 
@@ -17,8 +17,8 @@ namespace {
 // The started program with the bracket variant taken and its dimension panel docked.
 template <class Panel> Panel& bracketPanel(AppFixture& f, int variant, float channelLength) {
     f.start();
-    f.app->model().bracketVariant = variant;
-    f.app->model().channelLength = channelLength;
+    f.app->model().input.bracketVariant = variant;
+    f.app->model().input.channelLength = channelLength;
     auto& panel = f.app->window<Panel>();
     panel.DockIntoCategoryPanel();
     return panel;
@@ -39,12 +39,12 @@ BENCHMARK(slabTopPlateWidth)->Unit(benchmark::kMicrosecond);
 void generalBracketBoltWithFiftyBolts(benchmark::State& state) {
     AppFixture f;
     auto& panel = bracketPanel<TForm09_3_Konsolenabmessungen>(f, 3, 6000);
-    ProjectModel& m = f.app->model();
-    m.bracketB = 500;
+    Document& m = f.app->model();
+    m.input.bracketB = 500;
     // fifty bolts 8 mm apart from 50 to 442
-    m.bracketBoltCount = 50;
+    m.input.bracketBoltCount = 50;
     for (int i = 1; i <= 50; ++i)
-        m.bracketBoltX[static_cast<size_t>(i)] = 50.0f + 8.0f * static_cast<float>(i - 1);
+        m.input.bracketBoltX[static_cast<size_t>(i)] = 50.0f + 8.0f * static_cast<float>(i - 1);
     panel.ShowBoltRows();
     ui::StringGrid& grid = panel.StrGrid_3_Kon;
     int round = 0;

@@ -34,32 +34,32 @@ struct QtBracketTarget : drawing::BracketViewsTarget {
 
 // A variant-3 bracket with four bolts, all loads and a compression point, on the scene fixture's
 // new project.
-void MakeBracket(ProjectModel& m) {
+void MakeBracket(Document& m) {
     InitialiseProjectData(m, nullptr);
-    m.bracketVariant = 3;
-    m.channelLength = 1000;
-    m.memberThickness = 300;
-    m.bracketBoltCount = 4;
+    m.input.bracketVariant = 3;
+    m.input.channelLength = 1000;
+    m.input.memberThickness = 300;
+    m.input.bracketBoltCount = 4;
     for (int j = 1; j <= 4; ++j) {
-        m.bracketBoltX[j] = 50.0f + 100.0f * static_cast<float>(j - 1);
-        m.loadX[j] = 300.0f + 100.0f * static_cast<float>(j - 1);
+        m.input.bracketBoltX[j] = 50.0f + 100.0f * static_cast<float>(j - 1);
+        m.input.loadX[j] = 300.0f + 100.0f * static_cast<float>(j - 1);
     }
-    m.bracketB = 400;
-    m.bracketAr1 = 100;
-    m.bracketAr2 = 150;
-    m.bracketH = 200;
-    m.bracketAx = 200;
-    m.bracketAy = 80;
-    m.bracketNd = 20;
-    m.bracketVyd = 15;
-    m.bracketVxd = 5;
-    m.bracketMxd = 2;
-    m.bracketMyd = 3;
-    m.bracketMzd = 1;
-    m.compressionPointGiven = 1;
-    m.bracketBp = 60;
-    m.bracketCp = 100;
-    m.edgeC11Present = m.edgeC12Present = 1;
+    m.input.bracketB = 400;
+    m.input.bracketAr1 = 100;
+    m.input.bracketAr2 = 150;
+    m.input.bracketH = 200;
+    m.input.bracketAx = 200;
+    m.input.bracketAy = 80;
+    m.input.bracketNd = 20;
+    m.input.bracketVyd = 15;
+    m.input.bracketVxd = 5;
+    m.input.bracketMxd = 2;
+    m.input.bracketMyd = 3;
+    m.input.bracketMzd = 1;
+    m.input.compressionPointGiven = 1;
+    m.input.bracketBp = 60;
+    m.input.bracketCp = 100;
+    m.input.edgeC11Present = m.input.edgeC12Present = 1;
     m.geometry.captionTopView = " Top ";
     m.geometry.captionSectionView = " Section ";
 }
@@ -97,7 +97,7 @@ void BM_HoverMovesTheHighlight(benchmark::State& state) {
     DrawingState view = ThreeViews();
     QtBracketTarget target;
     drawing::RefreshBracketViews(*b.model, view, target, {}, {});
-    const ProjectModel& m = *b.model;
+    const Document& m = *b.model;
     const TLabelHotSpot a = view.bracketLabelHotSpots[7], c = view.bracketLabelHotSpots[13];
     bool first = true;
     for (auto _ : state) {

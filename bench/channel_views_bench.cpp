@@ -4,8 +4,8 @@
 
 #include "OffscreenGui.h"
 #include "drawing/ChannelViews.h"
+#include "model/Document.h"
 #include "model/InitialState.h"
-#include "model/ProjectModel.h"
 #include "model/ViewInput.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "qt/QtCanvas.h"
@@ -17,27 +17,27 @@ namespace {
 ViewInput BusyPosition() {
     ViewInput m;
     InitialiseProjectData(m, nullptr);
-    m.channelLength = 2000;
-    m.anchorCountPerProfile[1] = 10;
-    m.anchorSpacingPerProfile[1] = (2000 - 50) / 9.0f;
-    m.loadCount = 10;
-    m.loadArrangement = 4;
+    m.input.channelLength = 2000;
+    m.input.anchorCountPerProfile[1] = 10;
+    m.derived.anchorSpacingPerProfile[1] = (2000 - 50) / 9.0f;
+    m.input.loadCount = 10;
+    m.input.loadArrangement = 4;
     for (int j = 1; j <= 10; ++j) {
-        m.loadX[j] = 100.0f + 180.0f * static_cast<float>(j - 1);
-        m.loadVyEd[j] = 2;
-        m.loadVxEd[j] = 1;
-        m.loadNEdPerProfile[1][j] = 3;
+        m.input.loadX[j] = 100.0f + 180.0f * static_cast<float>(j - 1);
+        m.input.loadVyEd[j] = 2;
+        m.input.loadVxEd[j] = 1;
+        m.input.loadNEdPerProfile[1][j] = 3;
     }
-    m.edgeC11Present = m.edgeC21Present = m.edgeC22Present = 1;
-    m.tensionReinforcementEnabled = 1;
-    m.edgeReinforcementKind = 2;
-    m.boltLength = 60;
-    m.anchorLengthBelowChannelPerProfile[1] = 60;
+    m.input.edgeC11Present = m.input.edgeC21Present = m.input.edgeC22Present = 1;
+    m.input.tensionReinforcementEnabled = 1;
+    m.input.edgeReinforcementKind = 2;
+    m.input.boltLength = 60;
+    m.derived.anchorLengthBelowChannelPerProfile[1] = 60;
     m.viewMode = 0;
     m.viewScale = 0.55f;
     m.viewMarginLeft = m.viewMarginTop = 100;
     m.savedEdgeDistanceC11 = m.savedEdgeDistanceC12 = m.savedEdgeDistanceC21 = m.savedEdgeDistanceC22 = 150;
-    m.savedMemberThickness = m.memberThickness;
+    m.savedMemberThickness = m.input.memberThickness;
     m.geometry.captionFrontView = " Front ";
     m.geometry.captionTopView = " Top ";
     return m;

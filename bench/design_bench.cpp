@@ -14,7 +14,7 @@ template <class Environment> class Counting : public Environment {
 public:
     using Environment::Environment;
     long steps = 0;
-    void VerifyStepInteraction(ProjectModel& m) override {
+    void VerifyStepInteraction(Document& m) override {
         ++steps;
         Environment::VerifyStepInteraction(m);
     }
@@ -30,20 +30,20 @@ using FullClearingEnvironment = Counting<FullScanClearing<DesignAppEnvironment>>
 template <class Environment, class SetUp>
 void TimeCalculations(benchmark::State& state, int profileItem, SetUp setUp) {
     App app;
-    ProjectModel& m = app.model();
+    Document& m = app.model();
     AppRuleControls controls(app);
     NoChannelViews views;
     InitialiseProjectData(m, nullptr);
     SetUpProgramLists(app, controls, profileItem);
     setUp(m);
-    const auto position = std::make_unique<ProjectModel>(m);
+    const auto position = std::make_unique<Document>(m);
     long steps = 0;
     for (auto _ : state) {
         m = *position;
         Environment env(app, controls, views);
         CalculateWithResultsWindow(app, env, false);
         steps = env.steps;
-        benchmark::DoNotOptimize(m.results.betaN4PerLoad[1][1]);
+        benchmark::DoNotOptimize(m.design.results.betaN4PerLoad[1][1]);
     }
     state.counters["steps"] = static_cast<double>(steps);
     state.counters["per_step"] =
@@ -53,7 +53,7 @@ void TimeCalculations(benchmark::State& state, int profileItem, SetUp setUp) {
 
 // The position of a new project: 28/15, 150 mm, one load.
 template <class Environment> void BM_DefaultPosition(benchmark::State& state) {
-    TimeCalculations<Environment>(state, 1, [](ProjectModel&) {});
+    TimeCalculations<Environment>(state, 1, [](Document&) {});
 }
 BENCHMARK(BM_DefaultPosition<ProgramEnvironment>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DefaultPosition<FullClearingEnvironment>)->Unit(benchmark::kMicrosecond);
@@ -68,14 +68,14 @@ BENCHMARK(BM_LongAllChannels<FullClearingEnvironment>)->Unit(benchmark::kMillise
 // The long case with an edge along the channel and both channel-end edges near: every step checks
 // the edge failure towards all three, with the corner factors of each.
 template <class Environment> void BM_LongAllChannelsNearEdges(benchmark::State& state) {
-    TimeCalculations<Environment>(state, 0, [](ProjectModel& m) {
+    TimeCalculations<Environment>(state, 0, [](Document& m) {
         LongGroupOfLoads(m);
-        m.edgeC11Present = 1;
-        m.edgeDistanceC11 = 200;
-        m.edgeC21Present = 1;
-        m.edgeDistanceC21 = 100;
-        m.edgeC22Present = 1;
-        m.edgeDistanceC22 = 150;
+        m.input.edgeC11Present = 1;
+        m.input.edgeDistanceC11 = 200;
+        m.input.edgeC21Present = 1;
+        m.input.edgeDistanceC21 = 100;
+        m.input.edgeC22Present = 1;
+        m.input.edgeDistanceC22 = 150;
     });
 }
 BENCHMARK(BM_LongAllChannelsNearEdges<ProgramEnvironment>)->Unit(benchmark::kMillisecond);
@@ -85,14 +85,14 @@ BENCHMARK(BM_LongAllChannelsNearEdges<ProgramEnvironment>)->Unit(benchmark::kMil
 // length and diameter searches of both reinforcements.
 template <class Environment> void BM_HangerAndEdgeReinforcement(benchmark::State& state) {
     const auto rule = static_cast<int32_t>(state.range(0));
-    TimeCalculations<Environment>(state, 4, [rule](ProjectModel& m) {
-        m.designRule = rule;
-        m.loadNEdPerProfile[4][1] = 12;
-        m.loadVyEd[1] = 9;
-        m.edgeC11Present = 1;
-        m.edgeDistanceC11 = 80;
-        m.tensionReinforcementEnabled = 1;
-        m.edgeReinforcementKind = 3;
+    TimeCalculations<Environment>(state, 4, [rule](Document& m) {
+        m.input.designRule = rule;
+        m.input.loadNEdPerProfile[4][1] = 12;
+        m.input.loadVyEd[1] = 9;
+        m.input.edgeC11Present = 1;
+        m.input.edgeDistanceC11 = 80;
+        m.input.tensionReinforcementEnabled = 1;
+        m.input.edgeReinforcementKind = 3;
     });
 }
 BENCHMARK(BM_HangerAndEdgeReinforcement<ProgramEnvironment>)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -8,7 +8,7 @@
 
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "platform/ui/ScriptedHost.h"
 #include "support/LocalUpdateServer.h"
 

@@ -4,9 +4,9 @@
 #include "app/App.h"
 #include "app/AppRuleControls.h"
 #include "app/Form_00_Haupt.h"
+#include "model/Document.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
-#include "model/ProjectModel.h"
 #include "panels/RuleViews.h"
 #include "texts/LanguageRoutines.h"
 
@@ -15,18 +15,18 @@
 namespace {
 
 void setUp(App& app, bool longChannel) {
-    ProjectModel& m = app.model();
+    Document& m = app.model();
     ApplyGermanTexts(app.texts(), m);
     InitialiseProjectData(m, nullptr);
     AppRuleControls controls(app);
     FillChannelProfileList(m, controls, 1);
     if (longChannel) {
-        m.channelLength = 6050;
-        m.loadCount = 50;
-        m.loadArrangement = 4;
+        m.input.channelLength = 6050;
+        m.input.loadCount = 50;
+        m.input.loadArrangement = 4;
         for (int j = 1; j <= 50; ++j) {
-            m.loadX[j] = 25.0f + 120.0f * static_cast<float>(j - 1);
-            m.loadVyEd[j] = 1.0f;
+            m.input.loadX[j] = 25.0f + 120.0f * static_cast<float>(j - 1);
+            m.input.loadVyEd[j] = 1.0f;
         }
     }
     app.mainWindow().setBounds(0, 0, 1600, 900);

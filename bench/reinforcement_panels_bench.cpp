@@ -3,9 +3,9 @@
 #include "app/App.h"
 #include "app/AppRuleControls.h"
 #include "app/Form_00_Haupt.h"
+#include "model/Document.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
-#include "model/ProjectModel.h"
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/RuleViews.h"
@@ -16,7 +16,7 @@
 namespace {
 
 void setUp(App& app) {
-    ProjectModel& m = app.model();
+    Document& m = app.model();
     ApplyGermanTexts(app.texts(), m);
     InitialiseProjectData(m, nullptr);
     AppRuleControls controls(app);
@@ -29,7 +29,7 @@ void hangerLegCommit(benchmark::State& state) {
     App app;
     setUp(app);
     auto& hanger = app.window<TForm05_Zulagebewehrung>();
-    app.model().tensionReinforcementEnabled = 1;
+    app.model().input.tensionReinforcementEnabled = 1;
     for (auto _ : state) {
         hanger.E_SchenkelLgZ.setText("200");
         hanger.E_SchenkelLgZExit();
@@ -41,9 +41,9 @@ void edgeLegCommit(benchmark::State& state) {
     App app;
     setUp(app);
     auto& edge = app.window<TForm06_Randbewehrung>();
-    ProjectModel& m = app.model();
-    m.edgeReinforcementKind = static_cast<int32_t>(state.range(0));
-    m.edgeC11Present = 1;
+    Document& m = app.model();
+    m.input.edgeReinforcementKind = static_cast<int32_t>(state.range(0));
+    m.input.edgeC11Present = 1;
     for (auto _ : state) {
         edge.E_SchenkelLgQ.setText("200");
         edge.E_SchenkelLgQExit();

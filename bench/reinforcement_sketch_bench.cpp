@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "model/Document.h"
 #include "model/InitialState.h"
-#include "model/ProjectModel.h"
 #include "model/ReinforcementGeometry.h"
 #include "platform/printdoc/PrintDocument.h"
 #include "platform/printdoc/TextMeasurer.h"
@@ -15,21 +15,22 @@
 // Section and front view of the reinforcement for a 28/15 channel, 500 mm with six anchors, hooked
 // hanger stirrups and open hooked U-bars at every anchor, on a fresh page.
 static void BM_ReinforcementSectionAndFrontView(benchmark::State& st) {
-    auto m = std::make_unique<ProjectModel>();
+    auto m = std::make_unique<Document>();
     InitialiseProjectData(*m, nullptr);
     const size_t p = 1;
-    m->channelLength = 500;
-    m->anchorCountPerProfile[p] = 6;
-    m->anchorSpacingPerProfile[p] = 90;
-    m->anchorLengthBelowChannelPerProfile[p] =
-        m->calc.hefPerProfile[p] + m->catalog.anchorHeadThicknessPerProfile[p] - m->catalog.hChPerProfile[p];
-    m->tensionReinforcementEnabled = 1;
-    m->tensionStirrupDiameters[p] = 8;
-    m->tensionStirrupForms[p] = 1;
-    m->edgeReinforcementKind = 3;
-    m->shearBarDiameters[p] = 10;
-    m->shearStirrupCounts[p] = 2;
-    m->edgeC11Present = 1;
+    m->input.channelLength = 500;
+    m->input.anchorCountPerProfile[p] = 6;
+    m->derived.anchorSpacingPerProfile[p] = 90;
+    m->derived.anchorLengthBelowChannelPerProfile[p] = m->design.calc.hefPerProfile[p] +
+                                                       m->catalog.anchorHeadThicknessPerProfile[p] -
+                                                       m->catalog.hChPerProfile[p];
+    m->input.tensionReinforcementEnabled = 1;
+    m->input.tensionStirrupDiameters[p] = 8;
+    m->input.tensionStirrupForms[p] = 1;
+    m->input.edgeReinforcementKind = 3;
+    m->input.shearBarDiameters[p] = 10;
+    m->input.shearStirrupCounts[p] = 2;
+    m->input.edgeC11Present = 1;
     ComputeReinforcementGeometry(*m);
     printdoc::FixedPitchTextMeasurer measurer;
     ReportPanelValues panel;

@@ -10,8 +10,8 @@
 #include "design/ProgramDesignSetup.h"
 #include "engine/DesignDriver.h"
 
+#include "model/Document.h"
 #include "model/InitialState.h"
-#include "model/ProjectModel.h"
 #include "platform/printdoc/PrintDocument.h"
 #include "platform/printdoc/TextMeasurer.h"
 #include "qt/ReportOutput.h"
@@ -27,29 +27,30 @@
 // margin is kScreenMarginLeft).
 constexpr float kScreenMarginLeft = 100;
 
-static std::unique_ptr<ProjectModel> defaultPosition() {
-    auto m = std::make_unique<ProjectModel>();
+static std::unique_ptr<Document> defaultPosition() {
+    auto m = std::make_unique<Document>();
     InitialiseProjectData(*m, nullptr);
-    m->anchorSpacingPerProfile[1] = 100;
-    m->anchorLengthBelowChannelPerProfile[1] =
-        m->calc.hefPerProfile[1] + m->catalog.anchorHeadThicknessPerProfile[1] - m->catalog.hChPerProfile[1];
-    m->boltLength = 60;
+    m->derived.anchorSpacingPerProfile[1] = 100;
+    m->derived.anchorLengthBelowChannelPerProfile[1] = m->design.calc.hefPerProfile[1] +
+                                                       m->catalog.anchorHeadThicknessPerProfile[1] -
+                                                       m->catalog.hChPerProfile[1];
+    m->input.boltLength = 60;
     return m;
 }
 
 // The default position as a passing design: 85 %, anchor 1 and load 1 decide, M12.
-static std::unique_ptr<ProjectModel> positionWithResults() {
+static std::unique_ptr<Document> positionWithResults() {
     auto m = defaultPosition();
-    m->boltSizePerProfile[1] = 3;
-    m->results.designOkPerProfile[1] = 1;
-    m->results.utilisationPerProfile[1] = 0.85f;
-    m->results.decisiveAnchor[1] = 1;
-    m->results.decisiveLoadPoint[1] = 1;
+    m->input.boltSizePerProfile[1] = 3;
+    m->design.results.designOkPerProfile[1] = 1;
+    m->design.results.utilisationPerProfile[1] = 0.85f;
+    m->design.results.decisiveAnchor[1] = 1;
+    m->design.results.decisiveLoadPoint[1] = 1;
     return m;
 }
 
 // Draws the channel sketch of m on a fresh first page, once per iteration.
-static void DrawSketchOnFreshPages(benchmark::State& st, ProjectModel& m, const ReportPanelValues& panel) {
+static void DrawSketchOnFreshPages(benchmark::State& st, Document& m, const ReportPanelValues& panel) {
     printdoc::FixedPitchTextMeasurer measurer;
     for (auto _ : st) {
         printdoc::PrintDocument doc;
@@ -76,7 +77,7 @@ BENCHMARK(BM_ChannelSketchDefaultPosition)->Unit(benchmark::kMicrosecond);
 static void BM_ChannelSketchLongChannel(benchmark::State& st) {
     auto m = defaultPosition();
     LongGroupOfLoads(*m);
-    m->anchorSpacingPerProfile[1] = 200;
+    m->derived.anchorSpacingPerProfile[1] = 200;
     DrawSketchOnFreshPages(st, *m, ReportPanelValues{});
 }
 BENCHMARK(BM_ChannelSketchLongChannel)->Unit(benchmark::kMillisecond);
@@ -85,14 +86,14 @@ BENCHMARK(BM_ChannelSketchLongChannel)->Unit(benchmark::kMillisecond);
 // left edge, analysis results as a calculation leaves them) on "Page2" (target: under 5 ms).
 static void BM_BracketPageResetVariant3(benchmark::State& st) {
     auto m = defaultPosition();
-    m->bracketVariant = 3;
-    m->boltSizePerProfile[1] = 3;
-    m->loadCount = 2;
-    m->loadX[1] = 50;
-    m->loadX[2] = 150;
-    m->results.bracketConcreteStress[3] = 4;
-    m->results.bracketBearingWidth = 175;
-    m->results.bracketCornerValues[3] = {0, 1, 0, 1, 60, 1, 0, 1, 80};
+    m->input.bracketVariant = 3;
+    m->input.boltSizePerProfile[1] = 3;
+    m->input.loadCount = 2;
+    m->input.loadX[1] = 50;
+    m->input.loadX[2] = 150;
+    m->design.results.bracketConcreteStress[3] = 4;
+    m->design.results.bracketBearingWidth = 175;
+    m->design.results.bracketCornerValues[3] = {0, 1, 0, 1, 60, 1, 0, 1, 80};
     printdoc::FixedPitchTextMeasurer measurer;
     ReportPanelValues panel;
     panel.screenMarginLeft = kScreenMarginLeft;
@@ -129,7 +130,7 @@ static void BM_ShortReportDefaultPosition(benchmark::State& st) {
 BENCHMARK(BM_ShortReportDefaultPosition)->Unit(benchmark::kMicrosecond);
 
 // The long report of a position with its results, built again in each iteration.
-static void timeLongReport(benchmark::State& st, ProjectModel& m) {
+static void timeLongReport(benchmark::State& st, Document& m) {
     printdoc::FixedPitchTextMeasurer measurer;
     ReportPanelValues panel;
     panel.screenMarginLeft = kScreenMarginLeft;
@@ -144,7 +145,7 @@ static void timeLongReport(benchmark::State& st, ProjectModel& m) {
 }
 
 // The long report of a position written as PDF through Qt in each iteration.
-static void timeLongReportPdf(benchmark::State& st, ProjectModel& m, const char* fileName) {
+static void timeLongReportPdf(benchmark::State& st, Document& m, const char* fileName) {
     OffscreenGuiApp();
     printdoc::FixedPitchTextMeasurer measurer;
     ReportPanelValues panel;
@@ -177,23 +178,23 @@ BENCHMARK(BM_LongReportDefaultPositionPdf)->Unit(benchmark::kMillisecond);
 // Hanger stirrups and edge bars at the anchor (kind 3) against the C1,1 edge of 60 mm under TR 047,
 // designed through the program's environment: the report with its reinforcement blocks, the
 // interaction chapter and the appendix drawings.
-static std::unique_ptr<ProjectModel> hangerAndEdgeBars() {
+static std::unique_ptr<Document> hangerAndEdgeBars() {
     App app;
     AppRuleControls controls(app);
     NoChannelViews views;
-    ProjectModel& m = app.model();
+    Document& m = app.model();
     InitialiseProjectData(m, nullptr);
     SetUpProgramLists(app, controls, 1);
-    m.designRule = 1;
-    m.edgeDistanceC11 = 60;
-    m.edgeC11Present = 1;
-    m.tensionReinforcementEnabled = 1;
-    m.edgeReinforcementKind = 3;
+    m.input.designRule = 1;
+    m.input.edgeDistanceC11 = 60;
+    m.input.edgeC11Present = 1;
+    m.input.tensionReinforcementEnabled = 1;
+    m.input.edgeReinforcementKind = 3;
     DesignAppEnvironment env(app, controls, views);
     CalculateWithResultsWindow(app, env, false);
     m.geometry.captionFrontView = " Vorderansicht ";
     m.geometry.captionSectionView = " Schnitt ";
-    return std::make_unique<ProjectModel>(m);
+    return std::make_unique<Document>(m);
 }
 
 // Its long report (target: under 50 ms).

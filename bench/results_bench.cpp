@@ -10,9 +10,9 @@
 #include "app/Form_00_Haupt.h"
 #include "engine/DesignDriver.h"
 #include "engine/InputRefresh.h"
+#include "model/Document.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
-#include "model/ProjectModel.h"
 #include "model/ViewInput.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
@@ -39,7 +39,7 @@
 namespace {
 
 void setUp(App& app, int profileItem) {
-    ProjectModel& m = app.model();
+    Document& m = app.model();
     ApplyGermanTexts(app.texts(), m);
     InitialiseProjectData(m, nullptr);
     AppRuleControls controls(app);
@@ -57,13 +57,13 @@ void calculateDefaultPosition(benchmark::State& state) {
     TForm00_Haupt& main = f.app->mainWindow();
     main.setBounds(0, 0, 1600, 900);
     main.FormResize();
-    ProjectModel& m = f.app->model();
+    Document& m = f.app->model();
     for (auto _ : state) {
-        m.results.hasValidResults = 0;
+        m.design.results.hasValidResults = 0;
         main.categoryPanel(8).collapse();
         main.categoryPanel(8).expand();
         // a refused calculation would time the input checks alone
-        if (m.results.hasValidResults != 1) {
+        if (m.design.results.hasValidResults != 1) {
             state.SkipWithError("the calculation was refused");
             break;
         }
@@ -74,11 +74,11 @@ BENCHMARK(calculateDefaultPosition)->Unit(benchmark::kMillisecond);
 void resultTreeNineProfiles(benchmark::State& state) {
     App app;
     setUp(app, 0);
-    ProjectModel& m = app.model();
-    m.profilesToEvaluate = 9;
-    m.loadCount = 50;
+    Document& m = app.model();
+    m.input.profilesToEvaluate = 9;
+    m.input.loadCount = 50;
     for (int p = 1; p <= 9; ++p)
-        m.anchorCountPerProfile[p] = 50;
+        m.input.anchorCountPerProfile[p] = 50;
     TFormErgebnis& results = app.window<TFormErgebnis>();
     results.shownProfileCount = 9;
     for (auto _ : state) {
@@ -92,9 +92,9 @@ BENCHMARK(resultTreeNineProfiles)->Unit(benchmark::kMillisecond);
 void capacityTableDefaultPosition(benchmark::State& state) {
     App app;
     setUp(app, 1);
-    ProjectModel& m = app.model();
-    m.profileIndex = 1;
-    m.capacity.tableStepCount = 20;
+    Document& m = app.model();
+    m.input.profileIndex = 1;
+    m.design.capacity.tableStepCount = 20;
     for (auto _ : state)
         app.mainWindow().Berechnen1Click();
 }
@@ -242,7 +242,7 @@ double calculateByClick(benchprogram::StartedProgram& p, const QString& thicknes
 
 // The engine alone (the calculation with undrawn views) and the fill of the results window's tree.
 double engineAndTree(App& app, bool allProfiles) {
-    ProjectModel& m = app.model();
+    Document& m = app.model();
     TForm00_Haupt& main = app.mainWindow();
     auto& results = app.window<TFormErgebnis>();
     AppRuleControls rules(app);
@@ -253,7 +253,7 @@ double engineAndTree(App& app, bool allProfiles) {
     DesignAppEnvironment env(app, rules, views, place);
     ShowFinishedDesign(env, CalculateDesign(m, env));
     results.VST.clear();
-    results.shownProfileCount = allProfiles ? m.profilesToEvaluate : 1;
+    results.shownProfileCount = allProfiles ? m.input.profilesToEvaluate : 1;
     results.BuildResultTree();
     const double seconds = secondsSince(start);
     results.VST.clear();
@@ -279,7 +279,7 @@ void calculateThroughMainWindow(benchmark::State& state) {
         return;
     }
     App& app = program.app();
-    ProjectModel& m = app.model();
+    Document& m = app.model();
     auto& channel = app.window<TForm02_SchieneSchraube>();
     const bool allProfiles = state.range(0) != 0;
     app.mainWindow().categoryPanel(2).expand();
@@ -295,7 +295,7 @@ void calculateThroughMainWindow(benchmark::State& state) {
         emit profiles->activated(item);
         benchprogram::settle();
     }
-    const float thickness = m.memberThickness;
+    const float thickness = m.input.memberThickness;
     double window = 0;
     double engine = 0;
     double windowPaint = 0;
@@ -307,7 +307,7 @@ void calculateThroughMainWindow(benchmark::State& state) {
         double paint = 0;
         double toShow = 0;
         const double w = calculateByClick(program, QString::number(static_cast<int>(typed)), paint, toShow);
-        if (w < 0 || m.results.hasValidResults != 1) {
+        if (w < 0 || m.design.results.hasValidResults != 1) {
             state.SkipWithError("the results window did not come");
             break;
         }
@@ -353,15 +353,15 @@ void bareResultsWindowPaint(benchmark::State& state) {
         state.SkipWithError("the program did not start");
         return;
     }
-    ProjectModel& m = program.app().model();
+    Document& m = program.app().model();
     auto& results = program.app().window<TFormErgebnis>();
     auto* realTree = qobject_cast<QTreeWidget*>(program.widget(results.VST));
     QWidget* realWindow = program.widget(results);
-    if (!realTree || !realWindow || m.results.hasValidResults != 1) {
+    if (!realTree || !realWindow || m.design.results.hasValidResults != 1) {
         state.SkipWithError("no results window filled");
         return;
     }
-    results.shownProfileCount = state.range(0) != 0 ? m.profilesToEvaluate : 1;
+    results.shownProfileCount = state.range(0) != 0 ? m.input.profilesToEvaluate : 1;
     results.BuildResultTree();
     QWidget bare;
     bare.setGeometry(realWindow->geometry());

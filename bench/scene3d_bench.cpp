@@ -9,16 +9,16 @@ namespace {
 void rebuild(benchmark::State& bs, bool large) {
     scene3d::test::Built b;
     if (large) {
-        b.model->channelLength = 6050;
-        b.model->anchorCountPerProfile[1] = 50;
-        b.model->loadArrangement = 3;
-        b.model->loadCount = 50;
-        b.model->loadSpacing = 120;
+        b.model->input.channelLength = 6050;
+        b.model->input.anchorCountPerProfile[1] = 50;
+        b.model->input.loadArrangement = 3;
+        b.model->input.loadCount = 50;
+        b.model->input.loadSpacing = 120;
         for (int j = 1; j <= 50; ++j)
-            b.model->loadX[j] = 30 + 120 * float(j - 1);
-        b.model->edgeC11Present = b.model->edgeC12Present = b.model->edgeC21Present =
-            b.model->edgeC22Present = 1;
-        b.model->standoffDistance = 30;
+            b.model->input.loadX[j] = 30 + 120 * float(j - 1);
+        b.model->input.edgeC11Present = b.model->input.edgeC12Present = b.model->input.edgeC21Present =
+            b.model->input.edgeC22Present = 1;
+        b.model->input.standoffDistance = 30;
     }
     for (auto _ : bs) {
         auto message = b.rebuild();

@@ -29,45 +29,45 @@ QApplication* App() {
 
 // Bracket variant 1..3 with two bolts 100 apart on a 300 mm channel.
 void bracket(Built& b, int variant) {
-    ProjectModel& m = *b.model;
-    m.bracketVariant = variant;
-    m.channelLength = 300;
-    m.loadArrangement = 3;
-    m.loadCount = m.bracketBoltCount = 2;
-    m.loadX[1] = 100;
-    m.loadX[2] = 200;
-    m.bracketBoltSpacing = 100;
-    m.bracketB = 200;
-    m.bracketA = 100;
-    m.bracketH = 150;
-    m.bracketAr1 = 80;
-    m.bracketAr2 = 60;
-    m.bracketAx = 50;
-    m.bracketAy = 30;
-    m.bracketAz = 100;
-    m.bracketX = 50;
-    m.bracketBoltX[1] = 50;
-    m.bracketBoltX[2] = 150;
+    Document& m = *b.model;
+    m.input.bracketVariant = variant;
+    m.input.channelLength = 300;
+    m.input.loadArrangement = 3;
+    m.input.loadCount = m.input.bracketBoltCount = 2;
+    m.input.loadX[1] = 100;
+    m.input.loadX[2] = 200;
+    m.input.bracketBoltSpacing = 100;
+    m.input.bracketB = 200;
+    m.input.bracketA = 100;
+    m.input.bracketH = 150;
+    m.input.bracketAr1 = 80;
+    m.input.bracketAr2 = 60;
+    m.input.bracketAx = 50;
+    m.input.bracketAy = 30;
+    m.input.bracketAz = 100;
+    m.input.bracketX = 50;
+    m.input.bracketBoltX[1] = 50;
+    m.input.bracketBoltX[2] = 150;
 }
 
 // Hangers (two per anchor, hooked) and edge stirrups of kind 1 at `anchors` anchors of 72/49.
 void reinforced(Built& b, float length, int anchors) {
-    ProjectModel& m = *b.model;
-    m.profileIndex = 6;
-    m.channelLength = length;
-    m.anchorCountPerProfile[6] = anchors;
-    m.anchorSpacingPerProfile[6] = (length - 70) / float(anchors - 1);
-    m.loadX[1] = length / 2;
-    m.memberThickness = 300;
-    m.concreteCover = 30;
-    m.tensionReinforcementEnabled = 1;
-    m.tensionStirrupDiameters[6] = 8;
-    m.tensionLegLengths[6] = 200;
+    Document& m = *b.model;
+    m.input.profileIndex = 6;
+    m.input.channelLength = length;
+    m.input.anchorCountPerProfile[6] = anchors;
+    m.derived.anchorSpacingPerProfile[6] = (length - 70) / float(anchors - 1);
+    m.input.loadX[1] = length / 2;
+    m.input.memberThickness = 300;
+    m.input.concreteCover = 30;
+    m.input.tensionReinforcementEnabled = 1;
+    m.input.tensionStirrupDiameters[6] = 8;
+    m.input.tensionLegLengths[6] = 200;
     b.panels.hangerPanel.CB_Bugelform = 1;
     b.panels.hangerPanel.CB_AnzAnker = 1;
-    m.edgeReinforcementKind = 1;
-    m.edgeStirrupDiameters[6] = 8;
-    m.edgeStirrupSpacings[6] = 175;
+    m.input.edgeReinforcementKind = 1;
+    m.input.edgeStirrupDiameters[6] = 8;
+    m.input.edgeStirrupSpacings[6] = 175;
     m.geometry.edgeBarDrawCount = 1000; // every stirrup of the row
 }
 

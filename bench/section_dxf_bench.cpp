@@ -9,8 +9,8 @@
 #include "OffscreenGui.h"
 #include "drawing/ChannelViews.h"
 #include "drawing/DxfExport.h"
+#include "model/Document.h"
 #include "model/InitialState.h"
-#include "model/ProjectModel.h"
 #include "model/ViewInput.h"
 #include "qt/QtCanvas.h"
 
@@ -21,17 +21,17 @@ namespace {
 ViewInput SectionPosition() {
     ViewInput m;
     InitialiseProjectData(m, nullptr);
-    m.tensionReinforcementEnabled = 1;
-    m.edgeReinforcementKind = 2;
-    m.standoffDistance = 20;
-    m.loadNEdPerProfile[static_cast<size_t>(m.profileIndex)][1] = 3.5f;
-    m.loadVyEd[1] = -2;
+    m.input.tensionReinforcementEnabled = 1;
+    m.input.edgeReinforcementKind = 2;
+    m.input.standoffDistance = 20;
+    m.input.loadNEdPerProfile[static_cast<size_t>(m.input.profileIndex)][1] = 3.5f;
+    m.input.loadVyEd[1] = -2;
     m.viewMode = 3;
     m.viewScale = 1.5f;
     m.viewMarginLeft = 300;
     m.viewMarginTop = 150;
     m.savedEdgeDistanceC11 = m.savedEdgeDistanceC12 = m.savedEdgeDistanceC21 = m.savedEdgeDistanceC22 = 150;
-    m.savedMemberThickness = m.memberThickness;
+    m.savedMemberThickness = m.input.memberThickness;
     return m;
 }
 
@@ -43,7 +43,7 @@ void BM_SectionQtCanvas(benchmark::State& state) {
         // the refresh hands every view a fresh value copy
         ViewInput drawn = SectionPosition();
         drawing::ClearChannelCanvas(c, 1920, 1080);
-        drawing::DrawChannelSection(c, drawn, {}, 300 + drawn.boltLength * drawn.viewScale, 150);
+        drawing::DrawChannelSection(c, drawn, {}, 300 + drawn.input.boltLength * drawn.viewScale, 150);
         benchmark::DoNotOptimize(c.image().constBits());
     }
 }

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "model/Document.h"
 #include "model/InitialState.h"
-#include "model/ProjectModel.h"
 #include "platform/ui/ScriptedHost.h"
 #include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"
@@ -59,7 +59,7 @@ struct Project {
     ~Project() { fs::remove_all(dir); }
 
     fs::path dir;
-    ProjectModel model;
+    Document model;
     TextStore texts;
     ui::ScriptedHost host;
     ui::UiContext ui;

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/App.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "platform/ui/ScriptedHost.h"
 
 namespace fs = std::filesystem;
@@ -42,7 +42,7 @@ Program& program() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Program& p = program();
-    ProjectModel& m = p.app->model();
+    Document& m = p.app->model();
     // a file of its own each time: the one opened last may still be the live database
     fs::path file = p.folder / "input0.qor";
     if (file.string() == m.session.projectFilePath) file = p.folder / "input1.qor";

@@ -19,7 +19,7 @@
 #include "app/AppServices.h"
 #include "app/AppStorage.h"
 #include "app/Form_00_Haupt.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Controls.h"
@@ -219,7 +219,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Input in{data, size};
     rewriteCells(file, in);
 
-    ProjectModel& m = p.app->model();
+    Document& m = p.app->model();
     const std::string before = m.session.projectFilePath;
     const bool opened = p.data().OpenProjectFile(file);
     const bool refused = !opened;

@@ -21,7 +21,7 @@
 #include "app/Form_Video_Laden.h"
 #include "app/WindowTexts.h"
 #include "drawing/ChannelViews.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_04_Bewehrung.h"
@@ -190,7 +190,7 @@ void App::build() {
                             &defaults_->drawing,         nullptr,
                             &defaults_->bracketVariants, nullptr,
                             &defaults_->update,          &defaults_->urls};
-    model_ = std::make_unique<ProjectModel>();
+    model_ = std::make_unique<Document>();
     texts_ = std::make_unique<TextStore>();
     panels_ = std::make_unique<PanelContext>(*ui_, *model_);
     panelServices_ = std::make_unique<AppPanelServices>(*this);

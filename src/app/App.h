@@ -8,7 +8,7 @@
 #include "app/AppServices.h"
 #include "platform/ui/Control.h"
 
-struct ProjectModel;
+struct Document;
 class TForm00_Haupt;
 class TextStore;
 class FormTextBinding;
@@ -46,8 +46,8 @@ public:
     App(const App&) = delete;
     App& operator=(const App&) = delete;
 
-    ProjectModel& model() { return *model_; }
-    const ProjectModel& model() const { return *model_; }
+    Document& model() { return *model_; }
+    const Document& model() const { return *model_; }
 
     // The language texts: the language routines write them, windows read them by name.
     TextStore& texts() { return *texts_; }
@@ -128,7 +128,7 @@ private:
     std::vector<std::string> commandLine_;
     std::unique_ptr<ui::ScriptedHost> ownHost_;
     std::unique_ptr<ui::UiContext> ui_;
-    std::unique_ptr<ProjectModel> model_;
+    std::unique_ptr<Document> model_;
     std::unique_ptr<TextStore> texts_;
     std::unique_ptr<PanelContext> panels_;
     std::unique_ptr<AppStorage> storage_; // the project database, wired into services_

@@ -4,7 +4,7 @@
 #include "app/AppRuleControls.h"
 #include "app/Form_00_Haupt.h"
 #include "engine/InputChecks.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_07_Belastung.h"
 #include "platform/ui/Controls.h"
 #include "storage/Form_01_Projektverwaltung.h"
@@ -33,11 +33,11 @@ void AppLanguageSteps::setMainCaption(const std::string& windowTitle) {
 }
 
 void AppLanguageSteps::refreshLanguageDependentItems() {
-    ProjectModel& m = app_.model();
+    Document& m = app_.model();
     app_.mainWindow().RunInputChecks();
     app_.window<TForm01_Projektverwaltung>().RefreshLanguageTexts();
     if (auto* button = app_.mainWindow().find<ui::SpeedButton>("SpBtn_BerRegel"))
-        button->setHint(designRuleHint(app_.texts(), m.designRule));
+        button->setHint(designRuleHint(app_.texts(), m.input.designRule));
     refillWordLists(app_.windows(), app_.texts());
     // the arrangement list in the new language: its arrangement applied again, the load names
     // renumbered with the new prefix
@@ -51,10 +51,10 @@ void AppLanguageSteps::writeSettingsFile() {
 }
 
 bool applyStartupLanguage(App& app) {
-    ProjectModel& m = app.model();
+    Document& m = app.model();
     const bool ran = applyStoredLanguage(m, app.texts());
     if (auto* button = app.mainWindow().find<ui::SpeedButton>("SpBtn_BerRegel"))
-        button->setHint(designRuleHint(app.texts(), m.designRule));
+        button->setHint(designRuleHint(app.texts(), m.input.designRule));
     AppLanguageSteps steps(app);
     m.session.windowTitle = composeWindowTitle(app.texts(), steps.fileVersion());
     steps.setMainCaption(m.session.windowTitle);

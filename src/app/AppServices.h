@@ -5,7 +5,7 @@
 #include "drawing/BracketViews.h"
 #include "report/ProductLines.h"
 
-struct ProjectModel;
+struct Document;
 struct ViewInput;
 
 // What the main window hands on to the parts that are built apart from it: the project database,

@@ -6,8 +6,8 @@
 #include "app/Form_00_Haupt.h"
 #include "app/Form_Options.h"
 #include "app/PanelReset.h"
+#include "model/Document.h"
 #include "model/InitialState.h"
-#include "model/ProjectModel.h"
 #include "model/RulesPlacement.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
@@ -271,9 +271,9 @@ void AppStorage::followShownReinforcementType() {
 // defaults, set in code as a load sets them (Z41/22 with its profile slot).
 void AppStorage::showChannelVariantsOfModel() {
     auto& channel = app_.window<TForm02_SchieneSchraube>();
-    const ProjectModel& m = app_.model();
-    channel.ChB_VIRN_Plus.setChecked(m.plusChannelEnabled != 0);
-    if (m.z4122ChannelEnabled == 0 && channel.ChB_VIRN_Z4122.checked()) channel.UntickZ4122Channel();
+    const Document& m = app_.model();
+    channel.ChB_VIRN_Plus.setChecked(m.input.plusChannelEnabled != 0);
+    if (m.input.z4122ChannelEnabled == 0 && channel.ChB_VIRN_Z4122.checked()) channel.UntickZ4122Channel();
 }
 
 void AppStorage::resetForNewProject() {
@@ -317,10 +317,10 @@ void AppStorage::expandProjectPanel() {
 }
 
 void AppStorage::refreshAfterPositionLoad() {
-    ProjectModel& m = app_.model();
+    Document& m = app_.model();
     AppRuleControls controls(app_);
     PlaceLoadsAlongChannel(m, controls);
-    ComputeLoadSlidingRange(m, controls, m.profileIndex, 1);
+    ComputeLoadSlidingRange(m, controls, m.input.profileIndex, 1);
     app_.mainWindow().RefreshChannelViews();
 }
 

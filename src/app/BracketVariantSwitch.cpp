@@ -10,7 +10,7 @@
 #include "app/AppRuleControls.h"
 #include "app/Form_00_Haupt.h"
 #include "app/Form_ProgressBar.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/RulesPlacement.h"
 #include "model/WindowNames.h"
 #include "panels/BindingTable.h"
@@ -67,7 +67,7 @@ constexpr const char* kDimensionWindows[] = {"", windows::kBracketDimensions1.na
 // The model's bracket in the variant's edits, as the docks show it; the general bracket's grid
 // refilled from the bolt positions.
 void showModelBracket(App& app, int variant, BracketLoadPanel& loads) {
-    const ProjectModel& m = app.model();
+    const Document& m = app.model();
     if (ui::Form* window = app.panelContext().services().window(kDimensionWindows[variant]))
         if (const BindingTable* table = bindingTableOf(window->name()))
             for (const ControlBinding& row : table->rows)
@@ -92,7 +92,7 @@ void TForm00_Haupt::wireBracketVariantEvents() {
 }
 
 void TForm00_Haupt::KonsoleV0Click() {
-    ProjectModel& m = app_.model();
+    Document& m = app_.model();
     ProjectStorage& storage = *app_.services().storage;
     auto& channel = app_.window<TForm02_SchieneSchraube>();
     auto& loads = app_.window<TForm07_Belastung>();
@@ -111,10 +111,10 @@ void TForm00_Haupt::KonsoleV0Click() {
         // 3. a user's choice: one single load on the first profile at the first standard length,
         // each chosen through its panel's own handler so the model follows the lists
         if (m.session.isLoadingProject == 0) {
-            m.bracketVariant = 0;
-            m.loadCount = 1;
-            m.loadArrangement = 1;
-            m.bracketX = 0;
+            m.input.bracketVariant = 0;
+            m.input.loadCount = 1;
+            m.input.loadArrangement = 1;
+            m.input.bracketX = 0;
             selectItem(channel.CB_Schienenprofil, 1);
             channel.CB_SchienenprofilChange();
             selectItem(channel.CB_TypLange, 0);
@@ -124,10 +124,10 @@ void TForm00_Haupt::KonsoleV0Click() {
             selectItem(channel.CB_Lange, 1);
             channel.CB_LangeChange();
             channel.E_AnzahlAnker.setText(
-                std::to_string(m.anchorCountPerProfile.at(static_cast<size_t>(m.profileIndex))));
+                std::to_string(m.input.anchorCountPerProfile.at(static_cast<size_t>(m.input.profileIndex))));
             selectItem(loads.CB_Lasttyp, 0);
             loads.ApplyLoadType();
-            m.loadCount = 1;
+            m.input.loadCount = 1;
             loads.E_AnzahlLast.setText("1");
         }
         // 4. the pages: "2D" and "3D"
@@ -144,9 +144,9 @@ void TForm00_Haupt::KonsoleV0Click() {
         for (const char* name : kStandoffControls)
             if (ui::Control* control = channel.findControl(name)) control->show();
         // 6. the channel loads again
-        m.results.hasValidResults = 0;
+        m.design.results.hasValidResults = 0;
         PlaceLoadsAlongChannel(m, rules());
-        ComputeLoadSlidingRange(m, rules(), m.profileIndex, 1);
+        ComputeLoadSlidingRange(m, rules(), m.input.profileIndex, 1);
         RefreshChannelViews();
         RunInputChecks();
         // 7. the 2D tab with its zoom bar; the focus back on the position tree
@@ -188,7 +188,7 @@ void TForm00_Haupt::arrangeBracketPanels(int variant) {
 }
 
 void TForm00_Haupt::switchToBracket(int n) {
-    ProjectModel& m = app_.model();
+    Document& m = app_.model();
     ProjectStorage& storage = *app_.services().storage;
     TFormProgressBar& progress = app_.window<TFormProgressBar>();
     auto& channel = app_.window<TForm02_SchieneSchraube>();
@@ -218,19 +218,19 @@ void TForm00_Haupt::switchToBracket(int n) {
         // table step writes and the calculation agree; brackets 1 and 2 carry 2 to 10 bolts,
         // centred on the plate
         if (m.session.isLoadingProject == 0) {
-            if (n != 3) m.bracketBoltCount = std::clamp(m.bracketBoltCount, 2, 10);
+            if (n != 3) m.input.bracketBoltCount = std::clamp(m.input.bracketBoltCount, 2, 10);
             showModelBracket(app_, n, loadPanel);
         }
         if (n != 3) {
-            const float s = m.bracketBoltSpacing;
-            const float b = m.bracketB;
-            const int count = m.bracketBoltCount;
+            const float s = m.input.bracketBoltSpacing;
+            const float b = m.input.bracketB;
+            const int count = m.input.bracketBoltCount;
             for (int i = 1; i <= count; ++i)
-                m.bracketBoltX.at(static_cast<size_t>(i)) =
+                m.input.bracketBoltX.at(static_cast<size_t>(i)) =
                     static_cast<float>(i - 1) * s + (b - static_cast<float>(count - 1) * s) / 2;
         }
         // 4. before the docks, which act only for their own variant
-        m.bracketVariant = n;
+        m.input.bracketVariant = n;
         // 5. the pages: "Konsole" only, for now
         if (PageControl1.activePageIndex() == kTab3D) PageControl1.setActivePageIndex(kTabBracket);
         TabSheet3.setTabVisible(false);
@@ -266,9 +266,9 @@ void TForm00_Haupt::switchToBracket(int n) {
         bracketLoads.setTop(kLoadPanelTop);
         loadPanel.DockIntoCategoryPanel();
         // 9. the bracket's loads on the channel
-        m.results.hasValidResults = 0;
+        m.design.results.hasValidResults = 0;
         PlaceLoadsAlongChannel(m, rules());
-        ComputeLoadSlidingRange(m, rules(), m.profileIndex, 1);
+        ComputeLoadSlidingRange(m, rules(), m.input.profileIndex, 1);
         RefreshBracketViews();
         if (n == 1) RunInputChecks();
         // 10. the tabs read "Konsole", "3D"

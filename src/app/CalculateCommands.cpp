@@ -9,7 +9,7 @@
 #include "app/Form_00_Haupt.h"
 #include "engine/DesignDriver.h"
 #include "engine/InputRefresh.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_Ergebnis.h"
@@ -46,19 +46,19 @@ AxisSteps axisSteps(float v) {
 
 // The loads a table run changes, kept to be put back whatever the run's end.
 struct SavedLoads {
-    explicit SavedLoads(ProjectModel& model)
-        : m(model), loadX(model.loadX), scanLoadX(model.results.scanLoadX), nEd(model.loadNEdPerProfile),
-          vyEd(model.loadVyEd), vxEd(model.loadVxEd) {}
+    explicit SavedLoads(Document& model)
+        : m(model), loadX(model.input.loadX), scanLoadX(model.design.results.scanLoadX),
+          nEd(model.input.loadNEdPerProfile), vyEd(model.input.loadVyEd), vxEd(model.input.loadVxEd) {}
     ~SavedLoads() {
-        m.loadX = loadX;
-        m.results.scanLoadX = scanLoadX;
-        m.loadNEdPerProfile = nEd;
-        m.loadVyEd = vyEd;
-        m.loadVxEd = vxEd;
+        m.input.loadX = loadX;
+        m.design.results.scanLoadX = scanLoadX;
+        m.input.loadNEdPerProfile = nEd;
+        m.input.loadVyEd = vyEd;
+        m.input.loadVxEd = vxEd;
     }
     SavedLoads(const SavedLoads&) = delete;
     SavedLoads& operator=(const SavedLoads&) = delete;
-    ProjectModel& m;
+    Document& m;
     PerLoad loadX, scanLoadX;
     ProfileByLoad nEd;
     PerLoad vyEd, vxEd;
@@ -80,11 +80,11 @@ private:
 };
 
 // Both components of every load from the table's values.
-void setLoads(ProjectModel& m, int p, float nEd, float vyEd) {
-    for (int j = 1; j <= m.loadCount; ++j) {
-        m.loadNEdPerProfile[static_cast<size_t>(p)][static_cast<size_t>(j)] = nEd;
-        m.loadVyEd[static_cast<size_t>(j)] = vyEd;
-        m.results.scanLoadX[static_cast<size_t>(j)] = m.loadX[static_cast<size_t>(j)];
+void setLoads(Document& m, int p, float nEd, float vyEd) {
+    for (int j = 1; j <= m.input.loadCount; ++j) {
+        m.input.loadNEdPerProfile[static_cast<size_t>(p)][static_cast<size_t>(j)] = nEd;
+        m.input.loadVyEd[static_cast<size_t>(j)] = vyEd;
+        m.design.results.scanLoadX[static_cast<size_t>(j)] = m.input.loadX[static_cast<size_t>(j)];
     }
 }
 
@@ -93,7 +93,7 @@ void setLoads(ProjectModel& m, int p, float nEd, float vyEd) {
 // ---- Calculate ---------------------------------------------------------------------------------
 
 void CalculateWithResultsWindow(App& app, DesignAppEnvironment& env, bool capacityTableMode) {
-    ProjectModel& m = app.model();
+    Document& m = app.model();
     const DesignOutcome outcome = Design(m, env);
     if (!capacityTableMode) app.window<TFormErgebnis>().showModal();
     ShowFinishedDesign(env, FinishDesign(m, outcome, env));
@@ -117,10 +117,10 @@ void TForm00_Haupt::SpBtn_CalcClick() {
 }
 
 void TForm00_Haupt::CategoryPanel8Expand() {
-    ProjectModel& m = app_.model();
+    Document& m = app_.model();
     CommitOpenEditForCalculation();
     RunInputChecks();
-    if (m.hasInputErrors != 0) {
+    if (m.derived.hasInputErrors != 0) {
         categoryPanel(8).collapse();
         app_.host().messageBox(app_.texts().text(kMainWindow, "msgRemoveErrors"), kCaption,
                                ui::MessageIcon::Error, ui::mbOk);
@@ -134,14 +134,14 @@ void TForm00_Haupt::CategoryPanel8Expand() {
         for (int i = 1; i <= 10; ++i)
             if (i != 8) categoryPanel(i).collapse();
     InvalidateResults();
-    if (m.hasInputErrors == 0) {
+    if (m.derived.hasInputErrors == 0) {
         // Design, the results window, the load group placed for the profile it leaves, and the one
         // redraw, which checks the inputs once more for that profile.
         DesignAppEnvironment env(app_, rules(), *this);
         CalculateWithResultsWindow(app_, env, capacityTableMode_);
     } else {
         RefreshChannelViews();
-        if (m.bracketVariant > 0) RefreshBracketViews();
+        if (m.input.bracketVariant > 0) RefreshBracketViews();
     }
     E_FocusAus.setFocus();
 }
@@ -153,7 +153,7 @@ void TForm00_Haupt::SpBtn_FRTabelleClick() {
 }
 
 void TForm00_Haupt::runTableDesign() {
-    ProjectModel& m = app_.model();
+    Document& m = app_.model();
     if (tableDesignRun) {
         tableDesignRun(m);
         return;
@@ -167,44 +167,44 @@ void TForm00_Haupt::runTableDesign() {
 }
 
 bool TForm00_Haupt::searchCapacity(int p, bool tension, float& capacity) {
-    ProjectModel& m = app_.model();
+    Document& m = app_.model();
     const auto ps = static_cast<size_t>(p);
     // The search keeps the value it set: what a run leaves in the load arrays is not read back.
     auto run = [&](float value) {
         setLoads(m, p, tension ? value : 0.0f, tension ? 0.0f : value);
         runTableDesign();
-        return m.results.utilisationPerProfile[ps];
+        return m.design.results.utilisationPerProfile[ps];
     };
     // Raise in steps of 1 kN from the profile's start load until the limit is reached.
-    const float start = m.tableDefaultSteps[ps - 1];
+    const float start = m.derived.tableDefaultSteps[ps - 1];
     float value = start;
     bool reached = false;
     for (int k = 0; k < kMaxRaiseSteps && !reached; ++k) {
         value = start + static_cast<float>(k);
-        reached = run(value) >= m.allowedUtilisation;
+        reached = run(value) >= m.input.allowedUtilisation;
     }
     if (!reached) return false;
     const float t = axisSteps(value).stepBack;
     // Step back until within the limit plus 3 % (at least one step, never below 0).
     do {
         value = std::max(0.0f, value - t);
-    } while (run(value) > m.allowedUtilisation + 0.03f && value > 0.0f);
+    } while (run(value) > m.input.allowedUtilisation + 0.03f && value > 0.0f);
     capacity = value + t;
     return true;
 }
 
 void TForm00_Haupt::Berechnen1Click() {
-    ProjectModel& m = app_.model();
-    if ((m.loadArrangement == 4 && m.loadCount > 1) || m.bracketVariant > 0) {
+    Document& m = app_.model();
+    if ((m.input.loadArrangement == 4 && m.input.loadCount > 1) || m.input.bracketVariant > 0) {
         app_.host().messageBox(kLoadTypeRefused, kCaption, ui::MessageIcon::Error, ui::mbOk);
         return;
     }
-    const int p = m.profileIndex;
+    const int p = m.input.profileIndex;
     if (p < 1 || p > kProfileCount) throw std::logic_error("capacity table: no profile selected");
     capacityTableMode_ = true;
-    m.capacity.storedTableCount = 1;
-    m.capacity.tableType = 1;
-    const int steps = std::clamp(m.capacity.tableStepCount, 0, kCapacityTableSteps - 1);
+    m.design.capacity.storedTableCount = 1;
+    m.design.capacity.tableType = 1;
+    const int steps = std::clamp(m.design.capacity.tableStepCount, 0, kCapacityTableSteps - 1);
     bool complete = false;
     {
         ui::BusyCursor busy(app_.host());
@@ -221,26 +221,26 @@ void TForm00_Haupt::Berechnen1Click() {
                     values[static_cast<size_t>(i)] =
                         values[static_cast<size_t>(i - 1)] + (i <= 10 ? a.first : a.further);
             };
-            axis(m.capacity.tableNdValues[1], capacityN);
-            axis(m.capacity.tableVydValues[1], capacityV);
+            axis(m.design.capacity.tableNdValues[1], capacityN);
+            axis(m.design.capacity.tableVydValues[1], capacityV);
             const ReportProductLines lines = app_.services().report->ProductLineTexts();
-            m.capacity.tableChannelTexts[1] = lines.channel;
-            m.capacity.tableBoltTexts[1] = lines.bolt;
-            m.capacity.tableHefTexts[1] = lines.hef;
+            m.design.capacity.tableChannelTexts[1] = lines.channel;
+            m.design.capacity.tableBoltTexts[1] = lines.bolt;
+            m.design.capacity.tableHefTexts[1] = lines.hef;
             for (int i = 0; i <= steps; ++i)
                 for (int j = 0; j <= steps; ++j) {
-                    setLoads(m, p, m.capacity.tableNdValues[1][static_cast<size_t>(j)],
-                             m.capacity.tableVydValues[1][static_cast<size_t>(i)]);
+                    setLoads(m, p, m.design.capacity.tableNdValues[1][static_cast<size_t>(j)],
+                             m.design.capacity.tableVydValues[1][static_cast<size_t>(i)]);
                     runTableDesign();
-                    m.capacity.tableUtilisations[1][static_cast<size_t>(i)][static_cast<size_t>(j)] =
-                        m.results.utilisationPerProfile[static_cast<size_t>(p)];
+                    m.design.capacity.tableUtilisations[1][static_cast<size_t>(i)][static_cast<size_t>(j)] =
+                        m.design.results.utilisationPerProfile[static_cast<size_t>(p)];
                 }
         } else {
-            m.capacity.storedTableCount = 0;
+            m.design.capacity.storedTableCount = 0;
         }
-        m.profileIndex = p;
+        m.input.profileIndex = p;
     }
-    m.results.hasValidResults = 0;
+    m.design.results.hasValidResults = 0;
     RefreshChannelViews();
     if (!complete) {
         app_.host().messageBox(app_.texts().text(kMainWindow, "msgCapacityNotReached"), kCaption,
@@ -251,9 +251,9 @@ void TForm00_Haupt::Berechnen1Click() {
 }
 
 void TForm00_Haupt::Drucken1Click() {
-    ProjectModel& m = app_.model();
+    Document& m = app_.model();
     capacityTableMode_ = true;
-    if (m.capacity.storedTableCount <= 0) return;
+    if (m.design.capacity.storedTableCount <= 0) return;
     m.session.reportForm = 0;
     app_.services().report->ShowMaximisedModal(1);
 }

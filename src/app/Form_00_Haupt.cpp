@@ -20,9 +20,9 @@
 #include "bracket/BracketModelAdapter.h"
 #include "drawing/DxfExport.h"
 #include "engine/InputChecks.h"
+#include "model/Document.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
-#include "model/ProjectModel.h"
 #include "model/RulesBolt.h"
 #include "model/RulesMember.h"
 #include "model/RulesPlacement.h"
@@ -276,7 +276,7 @@ std::string TForm00_Haupt::NormaliseNumericText(const std::string& text) {
 // ---- Start-up ---------------------------------------------------------------------------------
 
 void TForm00_Haupt::FormCreate() {
-    ProjectModel& m = app_.model();
+    Document& m = app_.model();
     app_.ui().OnRightButtonUp = [this] { HandleRightButtonRelease(); };
     app_.ui().OnCtrlShortcut = [this](char letter) {
         switch (letter) {
@@ -300,7 +300,7 @@ void TForm00_Haupt::FormCreate() {
     int32_t styleLanguage = m.settings.languageIndex;
     try {
         if (std::filesystem::exists(settingsFilePath(app_.programFolder()))) {
-            const ProjectModel before = m;
+            const Document before = m;
             ReadSettingsFile();
             // only the style is taken at creation; the show handler reads the whole file
             const int32_t skinNumber = m.settings.skinNumber;
@@ -337,7 +337,7 @@ std::string TForm00_Haupt::commandLineProject() const {
 }
 
 void TForm00_Haupt::FormShow() {
-    ProjectModel& m = app_.model();
+    Document& m = app_.model();
     AppServices& s = app_.services();
     // 1. the splash window is shown once this handler has returned; nothing waits for it
     host().post([this] { app_.window<TForm_VideoLaden>().show(); });
@@ -381,7 +381,7 @@ void TForm00_Haupt::FormShow() {
 }
 
 void TForm00_Haupt::runProjectSetUp() {
-    ProjectModel& m = app_.model();
+    Document& m = app_.model();
     AppServices& s = app_.services();
     // 1. hints of the main tool buttons follow the setting
     app_.window<TFormOptions>().ApplyHintSetting();
@@ -418,7 +418,7 @@ void TForm00_Haupt::runProjectSetUp() {
 }
 
 void TForm00_Haupt::runUpdateCheck() {
-    ProjectModel& m = app_.model();
+    Document& m = app_.model();
     AppServices& s = app_.services();
     if (!s.updateSource) return;
     try {
@@ -440,7 +440,7 @@ void TForm00_Haupt::runUpdateCheck() {
 void TForm00_Haupt::openCommandLineProject() {
     const std::string path = commandLineProject();
     if (path.empty()) return;
-    ProjectModel& m = app_.model();
+    Document& m = app_.model();
     m.session.windowTitle =
         m.session.titlePrefix + GetVersionInfoValue("FileVersion") + m.session.titleFileSeparator;
     setCaption(m.session.windowTitle + path);
@@ -460,7 +460,7 @@ void TForm00_Haupt::openCommandLineProject() {
 // ---- Layout -----------------------------------------------------------------------------------
 
 void TForm00_Haupt::ArrangeMainWindowLayout() {
-    ProjectModel& m = app_.model();
+    Document& m = app_.model();
     const ui::Rect screen = host().screenRect();
     const ui::EdgeRect bar = ui::taskBarRect(screen, host().workArea());
     m.session.windowTitle =
@@ -518,7 +518,7 @@ void TForm00_Haupt::placeControls(bool startup, int taskBarHeight) {
 }
 
 void TForm00_Haupt::applyGlyphs() {
-    const ProjectModel& m = app_.model();
+    const Document& m = app_.model();
     if (brandWithGlyphs(m.settings.firmaNom)) {
         const std::pair<ui::SpeedButton*, const char*> glyphs[] = {
             {&SpBtn_PrjNew, "01_new_QOR"},    {&SpBtn_PrjOpen, "02_open_QOR"},
@@ -547,7 +547,7 @@ void TForm00_Haupt::applyGlyphs() {
 }
 
 void TForm00_Haupt::FormResize() {
-    ProjectModel& m = app_.model();
+    Document& m = app_.model();
     clientWidthAtResize = static_cast<float>(width());
     renewDrawingPicture();
     placeControls(false, 0);
@@ -560,7 +560,7 @@ void TForm00_Haupt::FormResize() {
 }
 
 void TForm00_Haupt::renewDrawingPicture() {
-    ui::Image& image = app_.model().bracketVariant == 0 ? Image1 : Image2;
+    ui::Image& image = app_.model().input.bracketVariant == 0 ? Image1 : Image2;
     const ui::Control* panel = image.parent();
     if (panel) image.setBounds(0, 0, panel->width(), panel->height());
 }
@@ -572,15 +572,15 @@ void TForm00_Haupt::FormPaint() {
 // ---- Accordion --------------------------------------------------------------------------------
 
 void TForm00_Haupt::InvalidateResults() {
-    app_.model().results.hasValidResults = 0;
+    app_.model().design.results.hasValidResults = 0;
     Langform.setEnabled(false);
     Kurzform.setEnabled(false);
 }
 
 void TForm00_Haupt::CategoryPanelExpand(int n) {
-    ProjectModel& m = app_.model();
+    Document& m = app_.model();
     ui::CategoryPanel& panel = categoryPanel(n);
-    const bool bracket = m.bracketVariant != 0;
+    const bool bracket = m.input.bracketVariant != 0;
     if (!panel.collapsed()) {
         for (int i = 1; i <= 10; ++i)
             if (i != n) categoryPanel(i).collapse();
@@ -639,16 +639,16 @@ void TForm00_Haupt::FormKeyPress(char32_t& key) {
 }
 
 void TForm00_Haupt::Action_RbuExecute() {
-    app_.model().edgeC11MinOverrideEnabled = 1 - app_.model().edgeC11MinOverrideEnabled;
+    app_.model().input.edgeC11MinOverrideEnabled = 1 - app_.model().input.edgeC11MinOverrideEnabled;
 }
 void TForm00_Haupt::Action_RboExecute() {
-    app_.model().edgeC12MinOverrideEnabled = 1 - app_.model().edgeC12MinOverrideEnabled;
+    app_.model().input.edgeC12MinOverrideEnabled = 1 - app_.model().input.edgeC12MinOverrideEnabled;
 }
 void TForm00_Haupt::Action_RblExecute() {
-    app_.model().edgeC21MinOverrideEnabled = 1 - app_.model().edgeC21MinOverrideEnabled;
+    app_.model().input.edgeC21MinOverrideEnabled = 1 - app_.model().input.edgeC21MinOverrideEnabled;
 }
 void TForm00_Haupt::Action_RbrExecute() {
-    app_.model().edgeC22MinOverrideEnabled = 1 - app_.model().edgeC22MinOverrideEnabled;
+    app_.model().input.edgeC22MinOverrideEnabled = 1 - app_.model().input.edgeC22MinOverrideEnabled;
 }
 
 void TForm00_Haupt::HandleRightButtonRelease() {
@@ -659,7 +659,7 @@ void TForm00_Haupt::HandleRightButtonRelease() {
 // ---- Refreshes --------------------------------------------------------------------------------
 
 void TForm00_Haupt::InputChanged(const InputChange& change) {
-    ProjectModel& m = app_.model();
+    Document& m = app_.model();
     bool waits = false;
     if (typedEditWaitsForCalculation_ && change.whileCalculating != WhileCalculating::Ignores) {
         typedEditWaitsForCalculation_ = false;
@@ -670,20 +670,20 @@ void TForm00_Haupt::InputChanged(const InputChange& change) {
         // inputs formed now, so that the checks and the calculation use the typed value.
         switch (step) {
         case InputStep::PlaceLoadsWithBracket:
-            if (m.bracketVariant <= 0) break;
+            if (m.input.bracketVariant <= 0) break;
             [[fallthrough]];
         case InputStep::PlaceLoads:
             PlaceLoadsAlongChannel(m, rules());
             break;
         case InputStep::PlaceLoadsAtBolts:
-            m.loadArrangement = 4;
+            m.input.loadArrangement = 4;
             PlaceLoadsAlongChannel(m, rules());
             break;
         case InputStep::SlidingRange:
-            ComputeLoadSlidingRange(m, rules(), m.profileIndex, 1);
+            ComputeLoadSlidingRange(m, rules(), m.input.profileIndex, 1);
             break;
         case InputStep::SlidingRangeWarned:
-            if (ComputeLoadSlidingRange(m, rules(), m.profileIndex, 1).shortened == 1)
+            if (ComputeLoadSlidingRange(m, rules(), m.input.profileIndex, 1).shortened == 1)
                 app_.host().messageBox(app_.texts().text(kMainWindow, "msgSlidingRangeTooLarge"), "Qorvane",
                                        ui::MessageIcon::Warning, ui::mbOk);
             break;
@@ -697,7 +697,7 @@ void TForm00_Haupt::InputChanged(const InputChange& change) {
                 RefreshChannelViews();
             break;
         case InputStep::BracketViewsWithBracket:
-            if (m.bracketVariant <= 0) break;
+            if (m.input.bracketVariant <= 0) break;
             [[fallthrough]];
         case InputStep::BracketViews:
             // the calculation runs the bracket's analysis itself
@@ -764,14 +764,14 @@ void TForm00_Haupt::RefreshChannelViews() {
 }
 
 void TForm00_Haupt::RefreshBracketViews() {
-    ProjectModel& m = app_.model();
+    Document& m = app_.model();
     AppBracketHooks hooks(rules(), [this] { RunInputChecks(); });
     const bracket::BracketAnalysisResult result = bracket::ComputeBracketBoltForces(m, &hooks);
     // The outline's frame: bolt 1 from the contact plate's start end, the bolt line above its C1,1
     // edge.
     drawing::BracketOutline outline;
     outline.firstBoltX = result.bracketBoltXOnPlate[1];
-    outline.boltLineHeight = m.bracketAr2 - result.bracketOverhangC11;
+    outline.boltLineHeight = m.input.bracketAr2 - result.bracketOverhangC11;
     for (const bracket::OutlinePoint& p : hooks.outline)
         outline.points.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y));
     app_.services().drawing->DrawBracketViews(outline);
@@ -780,7 +780,7 @@ void TForm00_Haupt::RefreshBracketViews() {
 }
 
 void TForm00_Haupt::RefreshDrawing() {
-    if (app_.model().bracketVariant != 0)
+    if (app_.model().input.bracketVariant != 0)
         RefreshBracketViews();
     else
         RefreshChannelViews();
@@ -868,11 +868,11 @@ void TForm00_Haupt::SpBtn_OptionClick() {
 }
 
 void TForm00_Haupt::SpBtn_BerRegelClick() {
-    ProjectModel& m = app_.model();
+    Document& m = app_.model();
     AppRuleControls& c = rules();
     auto& channel = app_.window<TForm02_SchieneSchraube>();
     // 1. the profile list of the new rule
-    FillChannelProfileList(m, c, m.profileIndex);
+    FillChannelProfileList(m, c, m.input.profileIndex);
     // 2. profile 7, where the list offers it (a placeholder item is no profile)
     constexpr int kResetProfile = 7;
     ui::ComboBox& profiles = channel.CB_Schienenprofil;
@@ -880,36 +880,36 @@ void TForm00_Haupt::SpBtn_BerRegelClick() {
         profiles.items()[kResetProfile].find("xx/xx") == std::string::npos) {
         profiles.setItemIndex(kResetProfile);
         profiles.setText(profiles.items()[kResetProfile]);
-        m.profileIndex = kResetProfile;
+        m.input.profileIndex = kResetProfile;
     }
     // 3. the results are invalid
     InvalidateResults();
     categoryPanel(8).collapse();
     // 4. the concrete class again under the new rule
     DeriveConcreteClass(m, c, 0);
-    m.profilesToEvaluate = 1;
+    m.input.profilesToEvaluate = 1;
     // 5. a chosen bolt within the profile's sizes
     if (channel.CB_Durchmesser.itemIndex() != 0) LimitBoltDiameterToProfile(m, c);
     // 6. the anchors for the channel length, spaced evenly
     SetAnchorCountsForLength(m);
-    const auto p = static_cast<size_t>(m.profileIndex);
-    const int32_t anchors = m.anchorCountPerProfile[p];
+    const auto p = static_cast<size_t>(m.input.profileIndex);
+    const int32_t anchors = m.input.anchorCountPerProfile[p];
     channel.E_AnzahlAnker.setText(std::to_string(anchors));
     if (anchors > 1)
-        m.anchorSpacingPerProfile[p] =
-            (m.channelLength - 2 * m.catalog.profileTable[p][ProfileColumn::AnchorEndDistance]) /
+        m.derived.anchorSpacingPerProfile[p] =
+            (m.input.channelLength - 2 * m.catalog.profileTable[p][ProfileColumn::AnchorEndDistance]) /
             static_cast<float>(anchors - 1);
     // 7. the channel views
     RefreshChannelViews();
 }
 
 bool TForm00_Haupt::LongitudinalLoadTest() {
-    const ProjectModel& m = app_.model();
-    if (m.doubleSerratedBolts == 1 || m.z4122ChannelEnabled == 1) return true;
-    const int32_t loads = std::clamp(m.loadCount, 0, 50);
+    const Document& m = app_.model();
+    if (m.input.doubleSerratedBolts == 1 || m.input.z4122ChannelEnabled == 1) return true;
+    const int32_t loads = std::clamp(m.input.loadCount, 0, 50);
     bool along = false;
     for (int32_t j = 1; j <= loads; ++j)
-        along = along || m.loadVxEd[static_cast<size_t>(j)] != 0;
+        along = along || m.input.loadVxEd[static_cast<size_t>(j)] != 0;
     if (!along) return true;
     host().messageBox(app_.texts().text(kMainWindow, "msgLongitudinalLoadNeedsOption"), "Qorvane",
                       ui::MessageIcon::Warning, ui::mbOk);
@@ -923,7 +923,7 @@ void TForm00_Haupt::SpBtn_PrintClick() {
 namespace {
 
 void runReportCommand(App& app, ui::MenuItem& item, int32_t form, TForm00_Haupt& main) {
-    ProjectModel& m = app.model();
+    Document& m = app.model();
     main.ClearCapacityTableMode();
     // Disabled until the results window has been confirmed since the last change.
     if (!item.enabled()) return;

@@ -127,7 +127,7 @@ public:
     void Drucken1Click();
     // One design run of the capacity table; reads the load arrays, leaves utilisationPerProfile.
     // Defaults to the design calculation without drawing; tests put a law of their own here.
-    std::function<void(ProjectModel&)> tableDesignRun;
+    std::function<void(Document&)> tableDesignRun;
     // The load grid's commit that Calculate runs; nullptr: that of the loads panel window.
     LoadPanelEdits* loadPanelEdits = nullptr;
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "app/App.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/WindowNames.h"
 
 namespace {

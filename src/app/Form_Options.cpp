@@ -4,9 +4,9 @@
 
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
+#include "model/Document.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
-#include "model/ProjectModel.h"
 #include "model/WindowNames.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/OptionsBindings.h"
@@ -28,7 +28,7 @@ void showWhole(ui::Edit& edit, double value) {
     edit.setText(ui::formatFixed(value, 6, 0, edit.ui().decimalSeparator()));
 }
 
-float channelHeight(const ProjectModel& m, int profile) {
+float channelHeight(const Document& m, int profile) {
     return m.catalog.profileTable.at(static_cast<size_t>(profile))[ProfileColumn::Height];
 }
 
@@ -118,9 +118,9 @@ void TFormOptions::wireEvents() {
 // ---- Start-up and hints -----------------------------------------------------------------------
 
 void TFormOptions::InitControls() {
-    ProjectModel& m = app_.model();
+    Document& m = app_.model();
     // 1. the reinforcement's yield strength
-    showWhole(E_Streckgrenze, m.reinforcementYieldStrength);
+    showWhole(E_Streckgrenze, m.input.reinforcementYieldStrength);
     // 2. the hint setting as the settings file has it
     ui::runGuarded(host(), [this] { app_.mainWindow().ReadSettingsFile(); });
     ChB_HintEnab.setChecked(m.settings.hintsEnabled == 1);
@@ -128,7 +128,7 @@ void TFormOptions::InitControls() {
     RB_Options1.setChecked(true);
     ChB_hefbenutzerdef.setChecked(false);
     E_hefbenutzerdef.setEnabled(false);
-    showWhole(E_hefbenutzerdef, m.userHefPerProfile.at(static_cast<size_t>(m.profileIndex)));
+    showWhole(E_hefbenutzerdef, m.input.userHefPerProfile.at(static_cast<size_t>(m.input.profileIndex)));
 }
 
 void TFormOptions::ApplyHintSetting() {
@@ -169,78 +169,79 @@ void TFormOptions::E_StreckgrenzeExit() {
 }
 
 void TFormOptions::ChB_AuslastZulClick() {
-    app_.model().allowedUtilisation = ChB_AuslastZul.checked() ? 1.03f : 1.0f;
+    app_.model().input.allowedUtilisation = ChB_AuslastZul.checked() ? 1.03f : 1.0f;
 }
 
 void TFormOptions::RB_Options1Click() {
-    app_.model().calculationOption = 1;
+    app_.model().input.calculationOption = 1;
 }
 
 void TFormOptions::RB_Options2Click() {
-    app_.model().calculationOption = 2;
+    app_.model().input.calculationOption = 2;
 }
 
 void TFormOptions::SetWorkingHef() {
-    ProjectModel& m = app_.model();
+    Document& m = app_.model();
     for (int q = 1; q <= kProfiles; ++q) {
         const auto i = static_cast<size_t>(q);
-        if (m.userHefEnabled == 1)
-            m.calc.hefPerProfile[i] = std::max(m.userHefPerProfile[i], channelHeight(m, q));
+        if (m.input.userHefEnabled == 1)
+            m.design.calc.hefPerProfile[i] = std::max(m.input.userHefPerProfile[i], channelHeight(m, q));
         else
-            m.calc.hefPerProfile[i] =
-                m.designRule == 1 ? m.catalog.hefTr047PerProfile[i] : m.catalog.hefCenTsPerProfile[i];
+            m.design.calc.hefPerProfile[i] =
+                m.input.designRule == 1 ? m.catalog.hefTr047PerProfile[i] : m.catalog.hefCenTsPerProfile[i];
     }
 }
 
 void TFormOptions::ChB_hefbenutzerdefClick() {
-    ProjectModel& m = app_.model();
+    Document& m = app_.model();
     if (ChB_hefbenutzerdef.checked()) {
-        m.userHefEnabled = 1;
+        m.input.userHefEnabled = 1;
         E_hefbenutzerdef.setEnabled(true);
         // the number the edit shows; a text without one leaves the stored value
-        float value = m.userHefPerProfile.at(static_cast<size_t>(m.profileIndex));
+        float value = m.input.userHefPerProfile.at(static_cast<size_t>(m.input.profileIndex));
         try {
             value = static_cast<float>(ui::textToInt(E_hefbenutzerdef.text()));
         } catch (const ui::ConversionError&) {
         }
         for (int q = 1; q <= kProfiles; ++q)
-            m.userHefPerProfile[static_cast<size_t>(q)] = value;
+            m.input.userHefPerProfile[static_cast<size_t>(q)] = value;
     } else {
-        m.userHefEnabled = 0;
+        m.input.userHefEnabled = 0;
         E_hefbenutzerdef.setEnabled(false);
-        showWhole(E_hefbenutzerdef, m.catalog.hefTr047PerProfile.at(static_cast<size_t>(m.profileIndex)));
+        showWhole(E_hefbenutzerdef,
+                  m.catalog.hefTr047PerProfile.at(static_cast<size_t>(m.input.profileIndex)));
     }
     SetWorkingHef();
 }
 
 void TFormOptions::E_hefbenutzerdefExit() {
-    ProjectModel& m = app_.model();
+    Document& m = app_.model();
     // 1.-3. empty: the stored value; below the selected profile's channel height: that height
-    const float least = channelHeight(m, m.profileIndex);
+    const float least = channelHeight(m, m.input.profileIndex);
     const auto value = static_cast<float>(commitBound(*this, row("E_hefbenutzerdef"), m, least, kNoLimit));
     // 4. one value for every profile
     for (int q = 1; q <= kProfiles; ++q)
-        m.userHefPerProfile[static_cast<size_t>(q)] = value;
+        m.input.userHefPerProfile[static_cast<size_t>(q)] = value;
     SetWorkingHef();
 }
 
 void TFormOptions::ChB_maxKcrVClick() {
-    ProjectModel& m = app_.model();
-    m.maxKcrVEnabled = ChB_maxKcrV.checked() ? 1 : 0;
+    Document& m = app_.model();
+    m.input.maxKcrVEnabled = ChB_maxKcrV.checked() ? 1 : 0;
     SetConcreteEdgeFactors(m);
     app_.mainWindow().RunInputChecks();
 }
 
 void TFormOptions::ChB_DoppelkerbzahnschraubenClick() {
-    ProjectModel& m = app_.model();
+    Document& m = app_.model();
     // 1. the model follows the box
-    m.doubleSerratedBolts = ChB_Doppelkerbzahnschrauben.checked() ? 1 : 0;
+    m.input.doubleSerratedBolts = ChB_Doppelkerbzahnschrauben.checked() ? 1 : 0;
     // a tick set in code (reset, loading a position) only mirrors the box
     if (!ChB_Doppelkerbzahnschrauben.changedByUser()) return;
     TForm00_Haupt& main = app_.mainWindow();
     RuleControls& rules = app_.panelContext().services().rules();
     // 2. stainless steel is not offered with these bolts
-    if (m.channelMaterial == 2) {
+    if (m.input.channelMaterial == 2) {
         auto& channel = app_.window<TForm02_SchieneSchraube>();
         channel.CB_Material.setItemIndex(0);
         if (channel.CB_Material.itemCount() > 0) channel.CB_Material.setText(channel.CB_Material.items()[0]);
@@ -249,57 +250,62 @@ void TFormOptions::ChB_DoppelkerbzahnschraubenClick() {
     // 3.-6.
     FillMaterialList(m, rules);
     main.SpBtn_BerRegelClick();
-    FillChannelProfileList(m, rules, m.profileIndex);
+    FillChannelProfileList(m, rules, m.input.profileIndex);
     main.RunInputChecks();
 }
 
 // ---- Restore and close ------------------------------------------------------------------------
 
 void TFormOptions::BitBtn_KonfWiederherClick() {
-    ProjectModel& m = app_.model();
+    Document& m = app_.model();
     // 1. the default yield strength, focused
     E_Streckgrenze.setText("500");
-    m.reinforcementYieldStrength = 500;
+    m.input.reinforcementYieldStrength = 500;
     E_Streckgrenze.setFocus();
     E_Streckgrenze.selectAll();
     // 2. hints on
     m.settings.hintsEnabled = 1;
     ChB_HintEnab.setChecked(true);
     // 3. no raised allowed utilisation
-    m.allowedUtilisation = 1.0f;
+    m.input.allowedUtilisation = 1.0f;
     ChB_AuslastZul.setChecked(false);
-    m.allowedUtilisation = ChB_AuslastZul.checked() ? 1.03f : 1.0f;
+    m.input.allowedUtilisation = ChB_AuslastZul.checked() ? 1.03f : 1.0f;
     // 4. the first calculation option
-    m.calculationOption = 1;
+    m.input.calculationOption = 1;
     RB_Options1.setChecked(true);
     RB_Options2.setChecked(false);
     // 5. no user-defined embedment depth; its edit back to the default for every profile
-    m.userHefEnabled = 0;
+    m.input.userHefEnabled = 0;
     ChB_hefbenutzerdef.setChecked(false);
     E_hefbenutzerdef.setText("100");
     for (int q = 1; q <= kProfiles; ++q)
-        m.userHefPerProfile[static_cast<size_t>(q)] = 100;
+        m.input.userHefPerProfile[static_cast<size_t>(q)] = 100;
     SetWorkingHef();
-    E_hefbenutzerdef.setEnabled(m.userHefEnabled == 1);
+    E_hefbenutzerdef.setEnabled(m.input.userHefEnabled == 1);
     // 6. the design rule and max k_cr,V stay
-    m.doubleSerratedBolts = 0;
+    m.input.doubleSerratedBolts = 0;
     ChB_Doppelkerbzahnschrauben.setChecked(false);
 }
 
 TFormOptions::CalculationOptions TFormOptions::calculationOptions() const {
-    const ProjectModel& m = app_.model();
-    return {m.reinforcementYieldStrength, m.allowedUtilisation,  m.calculationOption, m.userHefEnabled,
-            m.userHefPerProfile[1],       m.doubleSerratedBolts, m.maxKcrVEnabled};
+    const Document& m = app_.model();
+    return {m.input.reinforcementYieldStrength,
+            m.input.allowedUtilisation,
+            m.input.calculationOption,
+            m.input.userHefEnabled,
+            m.input.userHefPerProfile[1],
+            m.input.doubleSerratedBolts,
+            m.input.maxKcrVEnabled};
 }
 
 void TFormOptions::afterClosing() {
-    ProjectModel& m = app_.model();
+    Document& m = app_.model();
     TForm00_Haupt& main = app_.mainWindow();
     if (PanelStorage* storage = app_.panelContext().storage())
         ui::runGuarded(host(), [storage] { storage->UpdateMenu_OptionsRow(); });
     // results computed with other options are not this position's any more
     if (!(calculationOptions() == atShow_)) main.InvalidateResults();
-    if (m.bracketVariant > 0)
+    if (m.input.bracketVariant > 0)
         main.RefreshBracketViews();
     else
         main.RefreshChannelViews();

@@ -3,7 +3,7 @@
 #include "app/App.h"
 #include "app/AppServices.h"
 #include "app/Form_00_Haupt.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/WindowNames.h"
 
 namespace {
@@ -128,7 +128,7 @@ void TFormUber::FormCreate() {
 }
 
 void TFormUber::FormActivate() {
-    const ProjectModel& m = app_.model();
+    const Document& m = app_.model();
     if (m.settings.firmaNom != 1 && m.settings.firmaNom != 2) return;
     int height = 0, buttonTop = 0;
     if (m.settings.languageIndex == 0) {

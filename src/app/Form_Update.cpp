@@ -13,7 +13,7 @@
 #include "app/Form_00_Haupt.h"
 #include "app/InternetConnection.h"
 #include "app/UpdateBuildSettings.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/WindowNames.h"
 #include "platform/net/SignatureCheck.h"
 #include "platform/ui/Host.h"
@@ -221,7 +221,7 @@ net::FtpTimeouts TFormUpdate::startupTimeoutsOf(net::FtpTimeouts timeouts) {
 
 net::TransferResult TFormUpdate::FetchFromServer(const std::string& serverPath, bool withGauge,
                                                  const ServerFileLimits& limits) {
-    const ProjectModel& m = app_.model();
+    const Document& m = app_.model();
     const net::FtpAccount account{m.settings.updateHost, m.settings.updatePort, m.settings.updateUser,
                                   m.settings.updatePassword};
     net::TransferEvents events;
@@ -237,7 +237,7 @@ net::TransferResult TFormUpdate::DownloadFromServer(const std::string& serverPat
                                                     const std::string& targetPath, bool withGauge,
                                                     const ServerFileLimits& limits, unsigned mode,
                                                     std::function<std::string(const std::string&)> check) {
-    const ProjectModel& m = app_.model();
+    const Document& m = app_.model();
     const net::FtpAccount account{m.settings.updateHost, m.settings.updatePort, m.settings.updateUser,
                                   m.settings.updatePassword};
     net::TransferEvents events;

@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/WindowNames.h"
 #include "texts/InterfaceTexts.h"
 

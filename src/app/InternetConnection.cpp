@@ -2,7 +2,7 @@
 
 #include "app/App.h"
 #include "app/Form_Update.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/WindowNames.h"
 #include "platform/net/Network.h"
 #include "platform/ui/Form.h"
@@ -10,7 +10,7 @@
 #include "texts/TextStore.h"
 
 int32_t CheckInternetConnection(App& app, std::chrono::milliseconds timeout) {
-    const ProjectModel& m = app.model();
+    const Document& m = app.model();
     net::Network& network = *app.window<TFormUpdate>().network;
     // Without the network module no test can run: the message says why.
     std::string unavailable;

@@ -19,7 +19,7 @@
 #include "drawing/BracketViews.h"
 #include "drawing/LabelHotSpots.h"
 #include "engine/InputRefresh.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "platform/scene/SceneNavigation.h"
 #include "platform/scene/ScenePicking.h"
 #include "platform/ui/Host.h"
@@ -106,7 +106,7 @@ void TForm00_Haupt::SpBtn_EinzClick() {
     DrawingState& v = drawingState_;
     v.isZoomed = 0;
     SpBtn_Einz.setGlyph("arrow_right");
-    const int last = app_.model().bracketVariant != 0 ? 2 : 3;
+    const int last = app_.model().input.bracketVariant != 0 ? 2 : 3;
     v.viewMode = (v.viewMode == 0 || v.viewMode >= last) ? 1 : v.viewMode + 1;
     RefreshDrawing();
 }
@@ -121,10 +121,10 @@ void TForm00_Haupt::SpBtn_DreiClick() {
 namespace {
 
 // The next zoom scale, or the present one when the step would leave the bounds.
-float zoomedScale(const ProjectModel& m, const DrawingState& v, float factor) {
+float zoomedScale(const Document& m, const DrawingState& v, float factor) {
     const float next = v.viewScale * factor;
     const float most =
-        m.bracketVariant != 0 ? drawing::MaxZoomedBracketScale(m, v) : MaxZoomedViewScale(m, v);
+        m.input.bracketVariant != 0 ? drawing::MaxZoomedBracketScale(m, v) : MaxZoomedViewScale(m, v);
     if (next < drawing::kLeastViewScale || next > most) return v.viewScale;
     return next;
 }
@@ -148,23 +148,23 @@ void TForm00_Haupt::SpBtn_ZoomOutClick() {
 // ---- Labels of the drawings -------------------------------------------------------------------
 
 void TForm00_Haupt::Image1MouseMove(int x, int y) {
-    const ProjectModel& m = app_.model();
-    if (m.bracketVariant != 0) return;
+    const Document& m = app_.model();
+    if (m.input.bracketVariant != 0) return;
     const AppLabelInputs inputs(app_);
     drawing::HighlightChannelLabelAt(Image1.canvas(), m, drawingState_, inputs.LoadTypeIsItem3(), x, y);
 }
 
 void TForm00_Haupt::Image2MouseMove(int x, int y) {
-    const ProjectModel& m = app_.model();
-    if (m.bracketVariant == 0) return;
+    const Document& m = app_.model();
+    if (m.input.bracketVariant == 0) return;
     drawing::HighlightBracketLabelAt(Image2.canvas(), m, drawingState_, x, y);
 }
 
 void TForm00_Haupt::Image1MouseUp(ui::MouseButton button, int x, int y) {
     if (button != ui::MouseButton::Left || dragMoved_) return;
-    const ProjectModel& m = app_.model();
+    const Document& m = app_.model();
     DrawingState& v = drawingState_;
-    if (m.bracketVariant == 0) {
+    if (m.input.bracketVariant == 0) {
         AppLabelInputs inputs(app_);
         drawing::ClickChannelLabelAt(v, inputs, static_cast<float>(x), static_cast<float>(y));
         if (v.channelLabelHit > 0) return;
@@ -176,9 +176,9 @@ void TForm00_Haupt::Image1MouseUp(ui::MouseButton button, int x, int y) {
 
 void TForm00_Haupt::Image2MouseUp(ui::MouseButton button, int x, int y) {
     if (button != ui::MouseButton::Left || dragMoved_) return;
-    const ProjectModel& m = app_.model();
+    const Document& m = app_.model();
     DrawingState& v = drawingState_;
-    if (m.bracketVariant != 0) {
+    if (m.input.bracketVariant != 0) {
         AppLabelInputs inputs(app_);
         drawing::ClickBracketLabelAt(m, v, inputs, static_cast<float>(x), static_cast<float>(y));
         if (v.bracketLabelHit > 0) return;
@@ -243,7 +243,7 @@ void TForm00_Haupt::GLSceneViewer1MouseDown(int x, int y) {
 void TForm00_Haupt::OpenPickedInput3D() {
     AppLabelInputs inputs(app_);
     const scenepick::Row* row =
-        scenepick::Match(app_.scene3D().state(), pickedObject3D, app_.model().bracketVariant,
+        scenepick::Match(app_.scene3D().state(), pickedObject3D, app_.model().input.bracketVariant,
                          [&inputs](std::string_view box) { return inputs.IsChecked(std::string(box)); });
     if (!row) return;
     inputs.OpenPanel(row->panel);
@@ -285,13 +285,13 @@ void TForm00_Haupt::GLSceneViewer1MouseWheel(int delta) {
 }
 
 void TForm00_Haupt::FormMouseWheelDown() {
-    ProjectModel& m = app_.model();
+    Document& m = app_.model();
     m.geometry.sceneScale3D = scene::stepSceneScale(m.geometry.sceneScale3D, true);
     GLSceneViewer1.setSceneScale(m.geometry.sceneScale3D);
 }
 
 void TForm00_Haupt::FormMouseWheelUp() {
-    ProjectModel& m = app_.model();
+    Document& m = app_.model();
     m.geometry.sceneScale3D = scene::stepSceneScale(m.geometry.sceneScale3D, false);
     GLSceneViewer1.setSceneScale(m.geometry.sceneScale3D);
 }

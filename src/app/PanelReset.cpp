@@ -5,8 +5,8 @@
 #include "app/App.h"
 #include "app/AppRuleControls.h"
 #include "app/Form_00_Haupt.h"
+#include "model/Document.h"
 #include "model/ProfileLists.h"
-#include "model/ProjectModel.h"
 #include "model/RulesPlacement.h"
 #include "model/WindowNames.h"
 #include "panels/Form_06_Randbewehrung.h"
@@ -23,8 +23,8 @@ using Op = PanelResetRow::Op;
 
 constexpr int kEditPrecision = 6; // significant digits of the panels' edits
 
-int p(const ProjectModel& m) {
-    return std::clamp(m.profileIndex, 0, 10);
+int p(const Document& m) {
+    return std::clamp(m.input.profileIndex, 0, 10);
 }
 
 ui::Form* windowNamed(App& app, const std::string& name) {
@@ -41,7 +41,7 @@ void apply(App& app, const PanelResetRow& row) {
     ui::Form* form = windowNamed(app, row.window);
     ui::Control* c = form ? form->findControl(row.control) : nullptr;
     if (!c) return; // a control its window does not have yet
-    const ProjectModel& m = app.model();
+    const Document& m = app.model();
     switch (row.op) {
     case Op::Item:
         if (auto* box = dynamic_cast<ui::ComboBox*>(c)) {
@@ -81,26 +81,26 @@ std::string fixed(App& app, float value, int decimals) {
 
 // The load grid down to its header and one load with the model's first load.
 void resetLoadGrid(App& app) {
-    const ProjectModel& m = app.model();
+    const Document& m = app.model();
     auto& loads = app.window<TForm07_Belastung>();
     ui::StringGrid& grid = loads.StrGrid;
     if (grid.colCount() < 12) grid.setColCount(12);
     grid.setRowCount(2);
     grid.setCell(0, 1, loads.loadNamePrefix + "1");
-    grid.setCell(1, 1, fixed(app, m.loadNEdPerProfile[p(m)][1], 2));
-    grid.setCell(2, 1, fixed(app, m.loadVyEd[1], 2));
-    grid.setCell(3, 1, fixed(app, m.loadVxEd[1], 2));
-    grid.setCell(4, 1, fixed(app, m.gridLoadX[1], 0));
-    const float characteristic[] = {m.loadNg[1],  m.loadNq[1],  m.loadVyg[1],
-                                    m.loadVyq[1], m.loadVxg[1], m.loadVxq[1]};
+    grid.setCell(1, 1, fixed(app, m.input.loadNEdPerProfile[p(m)][1], 2));
+    grid.setCell(2, 1, fixed(app, m.input.loadVyEd[1], 2));
+    grid.setCell(3, 1, fixed(app, m.input.loadVxEd[1], 2));
+    grid.setCell(4, 1, fixed(app, m.input.gridLoadX[1], 0));
+    const float characteristic[] = {m.input.loadNg[1],  m.input.loadNq[1],  m.input.loadVyg[1],
+                                    m.input.loadVyq[1], m.input.loadVxg[1], m.input.loadVxq[1]};
     for (int k = 0; k < 6; ++k)
         grid.setCell(5 + k, 1, fixed(app, characteristic[k], 2));
-    grid.setCell(11, 1, fixed(app, m.gridLoadX[1], 0));
+    grid.setCell(11, 1, fixed(app, m.input.gridLoadX[1], 0));
 }
 
 // The general bracket's bolt grid: two bolts with their positions; adding is off.
 void resetBoltGrid(App& app) {
-    const ProjectModel& m = app.model();
+    const Document& m = app.model();
     auto& bracket = app.window<TForm09_3_Konsolenabmessungen>();
     ui::StringGrid& grid = bracket.StrGrid_3_Kon;
     grid.setColCount(2);
@@ -109,7 +109,7 @@ void resetBoltGrid(App& app) {
     grid.setCell(1, 0, "X [mm]");
     for (int i = 1; i <= 2; ++i) {
         grid.setCell(0, i, bracket.boltColumnTitle + std::to_string(i));
-        grid.setCell(1, i, fixed(app, m.bracketBoltX[static_cast<size_t>(i)], 2));
+        grid.setCell(1, i, fixed(app, m.input.bracketBoltX[static_cast<size_t>(i)], 2));
     }
 }
 
@@ -127,52 +127,52 @@ const std::vector<PanelResetRow>& panelResetRows() {
         {"Form02_SchieneSchraube", "ChB_AnzahlAnker", Op::Enabled, 0},
         {"Form02_SchieneSchraube", "ChB_AnzahlAnker", Op::Checked, 0},
         {"Form02_SchieneSchraube", "E_AnzahlAnker", Op::WholeNumber, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.anchorCountPerProfile[p(m)]); }},
+         [](const Document& m) { return static_cast<float>(m.input.anchorCountPerProfile[p(m)]); }},
         {"Form02_SchieneSchraube", "E_Anbauteildicke", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.fixtureThickness); }},
+         [](const Document& m) { return static_cast<float>(m.input.fixtureThickness); }},
         {"Form02_SchieneSchraube", "CB_Werkstoffgute", Op::Item, 0},
         {"Form02_SchieneSchraube", "CB_Durchmesser", Op::Item, 0},
         {"Form02_SchieneSchraube", "ChB_AbstMont", Op::Checked, 0},
         {"Form02_SchieneSchraube", "E_Abstand", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.standoffDistance); }},
+         [](const Document& m) { return static_cast<float>(m.input.standoffDistance); }},
         {"Form02_SchieneSchraube", "E_Einspanngrad", Op::Number, 1,
-         [](const ProjectModel& m) { return static_cast<float>(m.restraintFactor); }},
+         [](const Document& m) { return static_cast<float>(m.input.restraintFactor); }},
         {"Form02_SchieneSchraube", "ChB_Langloch", Op::Checked, 0},
         {"Form02_SchieneSchraube", "E_Zahnschebendicke", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.serratedWasherThickness); }},
+         [](const Document& m) { return static_cast<float>(m.input.serratedWasherThickness); }},
         {"Form02_SchieneSchraube", "E_KonsoleEinspanngrad", Op::Number, 1,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketRestraintFactor); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketRestraintFactor); }},
         {"Form03_Beton", "RB_BetonNormal", Op::Checked, 1},
         {"Form03_Beton", "RB_BetonLeicht", Op::Enabled, 0},
         {"Form03_Beton", "RB_BetonLeicht", Op::Checked, 0},
         {"Form03_Beton", "ChB_zusBeton", Op::Checked, 0},
         {"Form03_Beton", "E_fck", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.fck); }},
+         [](const Document& m) { return static_cast<float>(m.input.fck); }},
         {"Form03_Beton", "E_fckcube", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.fckCube); }},
+         [](const Document& m) { return static_cast<float>(m.input.fckCube); }},
         {"Form03_Beton", "L_BetonRohdichte", Op::Enabled, 0},
         {"Form03_Beton", "CB_BetonRohdichte", Op::Enabled, 0},
         {"Form03_Beton", "CB_Vgrund", Op::Item, 0},
         {"Form03_Beton", "E_BetonDicke", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.memberThickness); }},
+         [](const Document& m) { return static_cast<float>(m.input.memberThickness); }},
         {"Form03_Beton", "E_BetonDeckung", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.concreteCover); }},
+         [](const Document& m) { return static_cast<float>(m.input.concreteCover); }},
         {"Form03_Beton", "ChB_Randabstand4", Op::Checked, 0},
         {"Form03_Beton", "ChB_Randabstand3", Op::Checked, 0},
         {"Form03_Beton", "ChB_Randabstand1", Op::Checked, 0},
         {"Form03_Beton", "ChB_Randabstand2", Op::Checked, 0},
         {"Form03_Beton", "E_Randabstand4", Op::Enabled, 0},
         {"Form03_Beton", "E_Randabstand4", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.edgeDistanceC11); }},
+         [](const Document& m) { return static_cast<float>(m.input.edgeDistanceC11); }},
         {"Form03_Beton", "E_Randabstand3", Op::Enabled, 0},
         {"Form03_Beton", "E_Randabstand3", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.edgeDistanceC12); }},
+         [](const Document& m) { return static_cast<float>(m.input.edgeDistanceC12); }},
         {"Form03_Beton", "E_Randabstand1", Op::Enabled, 0},
         {"Form03_Beton", "E_Randabstand1", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.edgeDistanceC21); }},
+         [](const Document& m) { return static_cast<float>(m.input.edgeDistanceC21); }},
         {"Form03_Beton", "E_Randabstand2", Op::Enabled, 0},
         {"Form03_Beton", "E_Randabstand2", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.edgeDistanceC22); }},
+         [](const Document& m) { return static_cast<float>(m.input.edgeDistanceC22); }},
         {"Form04_Bewehrung", "RB_Unbewehrter", Op::Checked, 1},
         {"Form05_Zulagebewehrung", "ChB_Zbewehrung", Op::Checked, 0},
         {"Form05_Zulagebewehrung", "CB_DurchmesBug", Op::Item, 0},
@@ -186,7 +186,7 @@ const std::vector<PanelResetRow>& panelResetRows() {
         {"Form06_Randbewehrung", "CB_DurchmesBug", Op::Item, 0},
         {"Form06_Randbewehrung", "CB_AnzAnker", Op::Item, 0},
         {"Form06_Randbewehrung", "E_SchenkelLgQ", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.shearLegLengths[p(m)]); }},
+         [](const Document& m) { return static_cast<float>(m.input.shearLegLengths[p(m)]); }},
         {"Form06_Randbewehrung", "CB_Verbund2", Op::Item, 0},
         {"Form06_Randbewehrung", "CB_Bugelform2", Op::Item, 0},
         {"Form07_Belastung", "CB_Lasttyp", Op::Item, 0},
@@ -199,23 +199,23 @@ const std::vector<PanelResetRow>& panelResetRows() {
         {"Form07_Belastung", "Label6", Op::Enabled, 0},
         {"Form07_Belastung", "E_WertYG", Op::Enabled, 0},
         {"Form07_Belastung", "E_WertYG", Op::Number, 2,
-         [](const ProjectModel& m) { return static_cast<float>(m.gammaG); }},
+         [](const Document& m) { return static_cast<float>(m.input.gammaG); }},
         {"Form07_Belastung", "E_WertYQ", Op::Enabled, 0},
         {"Form07_Belastung", "E_WertYQ", Op::Number, 2,
-         [](const ProjectModel& m) { return static_cast<float>(m.gammaQ); }},
+         [](const Document& m) { return static_cast<float>(m.input.gammaQ); }},
         {"Form07_Belastung", "L_Lastabst", Op::Enabled, 0},
         {"Form07_Belastung", "Label1", Op::Enabled, 0},
         {"Form07_Belastung", "E_Lastabst", Op::Number, 1,
-         [](const ProjectModel& m) { return static_cast<float>(m.loadSpacing); }},
+         [](const Document& m) { return static_cast<float>(m.input.loadSpacing); }},
         {"Form07_Belastung", "L_AnzahlLast", Op::Enabled, 0},
         {"Form07_Belastung", "Label2", Op::Enabled, 0},
         {"Form07_Belastung", "E_AnzahlLast", Op::WholeNumber, 0,
-         [](const ProjectModel& m) { return static_cast<float>(float(m.loadCount)); }},
+         [](const Document& m) { return static_cast<float>(float(m.input.loadCount)); }},
         {"Form07_Belastung", "ChB_VerschibDef", Op::Enabled, 1},
         {"Form07_Belastung", "ChB_VerschibDef", Op::Checked, 0},
         {"Form07_Belastung", "E_VerschibDef", Op::Enabled, 0},
         {"Form07_Belastung", "E_VerschibDef", Op::Number, 1,
-         [](const ProjectModel& m) { return static_cast<float>(m.displacementRangePerProfile[p(m)]); }},
+         [](const Document& m) { return static_cast<float>(m.input.displacementRangePerProfile[p(m)]); }},
         {"Form07_Belastung", "ChB_Dynam", Op::Checked, 0},
         {"Form07_Belastung", "L_Lastwechselzahl", Op::Enabled, 0},
         {"Form07_Belastung", "Label7", Op::Enabled, 0},
@@ -232,58 +232,58 @@ const std::vector<PanelResetRow>& panelResetRows() {
         {"Form07_Belastung", "CB_FeuerWiderStDauer", Op::Item, 0},
         {"Form07_Belastung", "CB_BeflammRichtung", Op::Item, 0},
         {"FormOptions", "E_Streckgrenze", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.reinforcementYieldStrength); }},
+         [](const Document& m) { return static_cast<float>(m.input.reinforcementYieldStrength); }},
         {"FormOptions", "ChB_AuslastZul", Op::Checked, 0},
         {"FormOptions", "RB_Options1", Op::Checked, 1},
         {"FormOptions", "ChB_hefbenutzerdef", Op::Checked, 0},
         {"FormOptions", "E_hefbenutzerdef", Op::Enabled, 0},
         {"FormOptions", "E_hefbenutzerdef", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.catalog.hefTr047PerProfile[p(m)]); }},
+         [](const Document& m) { return static_cast<float>(m.catalog.hefTr047PerProfile[p(m)]); }},
         {"FormOptions", "ChB_Doppelkerbzahnschrauben", Op::Checked, 0},
         {"Form09_1_Konsolenabmessungen", "E_KonAr1", Op::Enabled, 1},
         {"Form09_1_Konsolenabmessungen", "E_KonAr1", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketAr1); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketAr1); }},
         {"Form09_1_Konsolenabmessungen", "E_KonAr2", Op::Enabled, 1},
         {"Form09_1_Konsolenabmessungen", "E_KonAr2", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketAr2); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketAr2); }},
         {"Form09_1_Konsolenabmessungen", "E_KonH", Op::Enabled, 1},
         {"Form09_1_Konsolenabmessungen", "E_KonH", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketH); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketH); }},
         {"Form09_1_Konsolenabmessungen", "E_KonB", Op::Enabled, 1},
         {"Form09_1_Konsolenabmessungen", "E_KonB", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketB); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketB); }},
         {"Form09_1_Konsolenabmessungen", "ChB_Druckpunkt", Op::Checked, 0},
         {"Form09_1_Konsolenabmessungen", "E_KonBp", Op::Enabled, 0},
         {"Form09_1_Konsolenabmessungen", "E_KonBp", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketBp); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketBp); }},
         {"Form09_1_Konsolenabmessungen", "E_KonCp", Op::Enabled, 0},
         {"Form09_1_Konsolenabmessungen", "E_KonCp", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketCp); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketCp); }},
         {"Form09_1_Konsolenabmessungen", "E_KonDS", Op::Enabled, 1},
         {"Form09_1_Konsolenabmessungen", "E_KonDS", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketBoltSpacing); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketBoltSpacing); }},
         {"Form09_1_Konsolenabmessungen", "E_KonAnz", Op::Enabled, 1},
         {"Form09_1_Konsolenabmessungen", "E_KonAnz", Op::WholeNumber, 0,
-         [](const ProjectModel& m) { return static_cast<float>(float(m.bracketBoltCount)); }},
+         [](const Document& m) { return static_cast<float>(float(m.input.bracketBoltCount)); }},
         {"Form09_1_Konsolenabmessungen", "ChB_Kon_Dx", Op::Checked, 0},
         {"Form09_1_Konsolenabmessungen", "E_Kon_Dx", Op::Enabled, 0},
         {"Form09_1_Konsolenabmessungen", "E_Kon_Dx", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketOffsetDx); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketOffsetDx); }},
         {"Form10_1_KonsolenBelastung", "E_KonAx", Op::Enabled, 1},
         {"Form10_1_KonsolenBelastung", "E_KonAx", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketAx); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketAx); }},
         {"Form10_1_KonsolenBelastung", "E_KonAz", Op::Enabled, 1},
         {"Form10_1_KonsolenBelastung", "E_KonAz", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketAz); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketAz); }},
         {"Form10_1_KonsolenBelastung", "E_KonNd", Op::Enabled, 1},
         {"Form10_1_KonsolenBelastung", "E_KonNd", Op::Number, 2,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketNd); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketNd); }},
         {"Form10_1_KonsolenBelastung", "E_KonVyd", Op::Enabled, 1},
         {"Form10_1_KonsolenBelastung", "E_KonVyd", Op::Number, 2,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketVyd); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketVyd); }},
         {"Form10_1_KonsolenBelastung", "E_KonVxd", Op::Enabled, 1},
         {"Form10_1_KonsolenBelastung", "E_KonVxd", Op::Number, 2,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketVxd); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketVxd); }},
         {"Form10_1_KonsolenBelastung", "ChB_Brandbelastung", Op::Checked, 0},
         {"Form10_1_KonsolenBelastung", "CB_Feuerwiderst", Op::Enabled, 0},
         {"Form10_1_KonsolenBelastung", "CB_Feuerwiderst", Op::Item, 0},
@@ -293,46 +293,46 @@ const std::vector<PanelResetRow>& panelResetRows() {
         {"Form09_2_Konsolenabmessungen", "GrB_Schrauben2", Op::Visible, 1},
         {"Form09_2_Konsolenabmessungen", "E_2_KonAr1", Op::Enabled, 1},
         {"Form09_2_Konsolenabmessungen", "E_2_KonAr1", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketAr1); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketAr1); }},
         {"Form09_2_Konsolenabmessungen", "E_2_KonAr2", Op::Enabled, 1},
         {"Form09_2_Konsolenabmessungen", "E_2_KonAr2", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketAr2); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketAr2); }},
         {"Form09_2_Konsolenabmessungen", "E_2_KonH", Op::Enabled, 1},
         {"Form09_2_Konsolenabmessungen", "E_2_KonH", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketH); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketH); }},
         {"Form09_2_Konsolenabmessungen", "E_2_KonB", Op::Enabled, 1},
         {"Form09_2_Konsolenabmessungen", "E_2_KonB", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketB); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketB); }},
         {"Form09_2_Konsolenabmessungen", "E_2_KonA", Op::Enabled, 1},
         {"Form09_2_Konsolenabmessungen", "E_2_KonA", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketA); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketA); }},
         {"Form09_2_Konsolenabmessungen", "E_2_KonDS", Op::Enabled, 1},
         {"Form09_2_Konsolenabmessungen", "E_2_KonDS", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketBoltSpacing); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketBoltSpacing); }},
         {"Form09_2_Konsolenabmessungen", "E_2_KonAnz", Op::Enabled, 1},
         {"Form09_2_Konsolenabmessungen", "E_2_KonAnz", Op::WholeNumber, 0,
-         [](const ProjectModel& m) { return static_cast<float>(float(m.bracketBoltCount)); }},
+         [](const Document& m) { return static_cast<float>(float(m.input.bracketBoltCount)); }},
         {"Form09_2_Konsolenabmessungen", "ChB_2_Kon_Dx", Op::Checked, 0},
         {"Form09_2_Konsolenabmessungen", "Label21", Op::Enabled, 0},
         {"Form09_2_Konsolenabmessungen", "E_2_Kon_Dx", Op::Enabled, 0},
         {"Form09_2_Konsolenabmessungen", "E_2_Kon_Dx", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketOffsetDx); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketOffsetDx); }},
         {"Form10_2_KonsolenBelastung", "GrB_KonsoleBelastung2", Op::Visible, 1},
         {"Form10_2_KonsolenBelastung", "E_2_KonAy", Op::Enabled, 1},
         {"Form10_2_KonsolenBelastung", "E_2_KonAy", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketAy); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketAy); }},
         {"Form10_2_KonsolenBelastung", "E_2_KonAz", Op::Enabled, 1},
         {"Form10_2_KonsolenBelastung", "E_2_KonAz", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketAz); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketAz); }},
         {"Form10_2_KonsolenBelastung", "E_2_KonNd", Op::Enabled, 1},
         {"Form10_2_KonsolenBelastung", "E_2_KonNd", Op::Number, 2,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketNd); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketNd); }},
         {"Form10_2_KonsolenBelastung", "E_2_KonVyd", Op::Enabled, 1},
         {"Form10_2_KonsolenBelastung", "E_2_KonVyd", Op::Number, 2,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketVyd); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketVyd); }},
         {"Form10_2_KonsolenBelastung", "E_2_KonVxd", Op::Enabled, 1},
         {"Form10_2_KonsolenBelastung", "E_2_KonVxd", Op::Number, 2,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketVxd); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketVxd); }},
         {"Form10_2_KonsolenBelastung", "ChB_2_Brandbelastung", Op::Checked, 0},
         {"Form10_2_KonsolenBelastung", "CB_2_Feuerwiderst", Op::Enabled, 0},
         {"Form10_2_KonsolenBelastung", "CB_2_Feuerwiderst", Op::Item, 0},
@@ -342,54 +342,54 @@ const std::vector<PanelResetRow>& panelResetRows() {
         {"Form09_3_Konsolenabmessungen", "GrB_Schrauben3", Op::Visible, 1},
         {"Form09_3_Konsolenabmessungen", "E_3_KonX", Op::Enabled, 1},
         {"Form09_3_Konsolenabmessungen", "E_3_KonX", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketX); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketX); }},
         {"Form09_3_Konsolenabmessungen", "E_3_KonAr1", Op::Enabled, 1},
         {"Form09_3_Konsolenabmessungen", "E_3_KonAr1", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketAr1); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketAr1); }},
         {"Form09_3_Konsolenabmessungen", "E_3_KonAr2", Op::Enabled, 1},
         {"Form09_3_Konsolenabmessungen", "E_3_KonAr2", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketAr2); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketAr2); }},
         {"Form09_3_Konsolenabmessungen", "E_3_KonB", Op::Enabled, 1},
         {"Form09_3_Konsolenabmessungen", "E_3_KonB", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketB); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketB); }},
         {"Form09_3_Konsolenabmessungen", "ChB_3_Druckpunkt", Op::Checked, 0},
         {"Form09_3_Konsolenabmessungen", "E_3_KonBp", Op::Enabled, 0},
         {"Form09_3_Konsolenabmessungen", "E_3_KonBp", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketBp); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketBp); }},
         {"Form09_3_Konsolenabmessungen", "E_3_KonCp", Op::Enabled, 0},
         {"Form09_3_Konsolenabmessungen", "E_3_KonCp", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketCp); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketCp); }},
         {"Form09_3_Konsolenabmessungen", "ChB_3_Kon_Dx", Op::Checked, 0},
         {"Form09_3_Konsolenabmessungen", "Label21", Op::Enabled, 0},
         {"Form09_3_Konsolenabmessungen", "E_3_Kon_Dx", Op::Enabled, 0},
         {"Form09_3_Konsolenabmessungen", "E_3_Kon_Dx", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketOffsetDx); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketOffsetDx); }},
         {"Form09_3_Konsolenabmessungen", "BitBtn_3_Hinzufugen", Op::Enabled, 0},
         {"Form10_3_KonsolenBelastung", "GrB_KonsoleBelastung3", Op::Visible, 1},
         {"Form10_3_KonsolenBelastung", "E_3_KonAx", Op::Enabled, 1},
         {"Form10_3_KonsolenBelastung", "E_3_KonAx", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketAx); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketAx); }},
         {"Form10_3_KonsolenBelastung", "E_3_KonAy", Op::Enabled, 1},
         {"Form10_3_KonsolenBelastung", "E_3_KonAy", Op::Number, 0,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketAy); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketAy); }},
         {"Form10_3_KonsolenBelastung", "E_3_KonNd", Op::Enabled, 1},
         {"Form10_3_KonsolenBelastung", "E_3_KonNd", Op::Number, 2,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketNd); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketNd); }},
         {"Form10_3_KonsolenBelastung", "E_3_KonVyd", Op::Enabled, 1},
         {"Form10_3_KonsolenBelastung", "E_3_KonVyd", Op::Number, 2,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketVyd); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketVyd); }},
         {"Form10_3_KonsolenBelastung", "E_3_KonVxd", Op::Enabled, 1},
         {"Form10_3_KonsolenBelastung", "E_3_KonVxd", Op::Number, 2,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketVxd); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketVxd); }},
         {"Form10_3_KonsolenBelastung", "E_3_KonMzd", Op::Enabled, 1},
         {"Form10_3_KonsolenBelastung", "E_3_KonMzd", Op::Number, 2,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketMzd); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketMzd); }},
         {"Form10_3_KonsolenBelastung", "E_3_KonMxd", Op::Enabled, 1},
         {"Form10_3_KonsolenBelastung", "E_3_KonMxd", Op::Number, 2,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketMxd); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketMxd); }},
         {"Form10_3_KonsolenBelastung", "E_3_KonMyd", Op::Enabled, 1},
         {"Form10_3_KonsolenBelastung", "E_3_KonMyd", Op::Number, 2,
-         [](const ProjectModel& m) { return static_cast<float>(m.bracketMyd); }},
+         [](const Document& m) { return static_cast<float>(m.input.bracketMyd); }},
         {"Form10_3_KonsolenBelastung", "ChB_3_Brandbelastung", Op::Checked, 0},
         {"Form10_3_KonsolenBelastung", "CB_3_Feuerwiderst", Op::Enabled, 0},
         {"Form10_3_KonsolenBelastung", "CB_3_Feuerwiderst", Op::Item, 0},
@@ -400,15 +400,15 @@ const std::vector<PanelResetRow>& panelResetRows() {
 }
 
 void resetInputPanels(App& app, int newProject) {
-    ProjectModel& m = app.model();
+    Document& m = app.model();
     TForm00_Haupt& main = app.mainWindow();
     AppRuleControls controls(app);
     // 1. a new project starts with empty project data
     if (newProject == 1) app.services().storage->ResetProjectData();
     // 2. the design rule's button
-    main.SpBtn_BerRegel.setGlyph(m.designRule == 0 ? "CEN_TS_BerRegel_QOR" : "TR047_BerRegel_QOR");
+    main.SpBtn_BerRegel.setGlyph(m.input.designRule == 0 ? "CEN_TS_BerRegel_QOR" : "TR047_BerRegel_QOR");
     // 3. the channel profile list
-    FillChannelProfileList(m, controls, m.profileIndex);
+    FillChannelProfileList(m, controls, m.input.profileIndex);
     // 4.-11. the panels' tables
     auto& loads = app.window<TForm07_Belastung>();
     for (const PanelResetRow& row : panelResetRows()) {
@@ -434,8 +434,8 @@ void resetInputPanels(App& app, int newProject) {
     }
     // 12. one single load, placed along the channel
     controls.CB_Lasttyp().SetItemIndex(0);
-    m.loadCount = 1;
-    m.loadArrangement = 1;
+    m.input.loadCount = 1;
+    m.input.loadArrangement = 1;
     PlaceLoadsAlongChannel(m, controls);
     // the calculation's reinforcement choices as the reset controls show them
     ReadReinforcementChoices(app.panelContext());

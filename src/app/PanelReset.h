@@ -4,7 +4,7 @@
 #include <vector>
 
 class App;
-struct ProjectModel;
+struct Document;
 
 // One control write of the panel reset: a list to an item, a box ticked or not, a control
 // enabled, shown, or an edit showing a model value with fixed decimals.
@@ -13,8 +13,8 @@ struct PanelResetRow {
     const char* window;  // window object name, "Form02_SchieneSchraube"
     const char* control; // control name
     Op op;
-    int arg = 0;                                   // item index, 0/1 for the flags, decimals
-    float (*value)(const ProjectModel&) = nullptr; // for Number and WholeNumber
+    int arg = 0;                               // item index, 0/1 for the flags, decimals
+    float (*value)(const Document&) = nullptr; // for Number and WholeNumber
 };
 
 // The control writes of the reset's panel tables, in order: channel and bolt, concrete,

@@ -10,14 +10,14 @@
 #include <unistd.h>
 
 #include "app/UpdateBuildSettings.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "platform/sys/IniFile.h"
 
 std::string settingsFilePath(const std::string& programFolder) {
     return programFolder + "Qorvane.ini";
 }
 
-void setDefaultSettings(ProjectModel& m, const std::string& programFolder) {
+void setDefaultSettings(Document& m, const std::string& programFolder) {
     m.settings.firmaNom = 1;
     m.settings.etaVariant = 1;
     m.settings.languageIndex = 0;
@@ -32,7 +32,7 @@ void setDefaultSettings(ProjectModel& m, const std::string& programFolder) {
     setDefaultUpdateAccount(m);
 }
 
-void setDefaultUpdateAccount(ProjectModel& m) {
+void setDefaultUpdateAccount(Document& m) {
     m.settings.updateHost = buildsettings::updateHost();
     m.settings.updatePort = buildsettings::updatePort();
     m.settings.updateUser = buildsettings::updateUser();
@@ -53,7 +53,7 @@ sys::IniFile loadSettings(const std::string& path) {
     return sys::IniFile::load(path);
 }
 
-void writeUpdateSection(sys::IniFile& ini, const ProjectModel& m) {
+void writeUpdateSection(sys::IniFile& ini, const Document& m) {
     ini.eraseSection("Update");
     ini.writeString("Update", "Host", m.settings.updateHost);
     ini.writeInteger("Update", "Port", m.settings.updatePort);
@@ -74,7 +74,7 @@ std::optional<std::string> writableFileBytes(const std::string& path) {
 
 } // namespace
 
-void writeSettingsFile(const ProjectModel& m, const std::string& path) {
+void writeSettingsFile(const Document& m, const std::string& path) {
     sys::IniFile ini = loadSettings(path);
     for (const char* section : {"Language", "Skin", "Standard", "SavePfad"})
         ini.eraseSection(section);
@@ -94,7 +94,7 @@ void writeSettingsFile(const ProjectModel& m, const std::string& path) {
     ini.save(path);
 }
 
-void readSettingsFile(ProjectModel& m, const std::string& path) {
+void readSettingsFile(Document& m, const std::string& path) {
     const sys::IniFile ini = loadSettings(path);
     m.settings.languageIndex = ini.readInteger("Language", "Language", m.settings.languageIndex);
     m.settings.skinNumber = ini.readInteger("Skin", "SkinN", m.settings.skinNumber);
@@ -128,7 +128,7 @@ void readSettingsFile(ProjectModel& m, const std::string& path) {
     m.settings.updatePassword = ini.readString("Update", "Password", m.settings.updatePassword);
 }
 
-void writeDefaultSettingsFile(ProjectModel& m, const std::string& programFolder) {
+void writeDefaultSettingsFile(Document& m, const std::string& programFolder) {
     setDefaultSettings(m, programFolder);
     writeSettingsFile(m, settingsFilePath(programFolder));
     const std::string path = settingsFilePath(programFolder);

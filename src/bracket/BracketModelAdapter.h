@@ -7,7 +7,7 @@
 
 #include "bracket/BracketAnalysis.h"
 
-struct ProjectModel;
+struct Document;
 
 namespace bracket {
 
@@ -30,12 +30,12 @@ public:
 };
 
 // The analysis inputs as the model holds them (real edge distances, the user's plate width).
-BracketAnalysisInput BracketInputFromModel(const ProjectModel& model);
+BracketAnalysisInput BracketInputFromModel(const Document& model);
 
 // Writes a result into the model: the per-size tables (with the not-converged flags), the used
 // distances, and the channel loads of
 // bolts 1..n_b (load count, shears, load arrangement). Table slots of bolts above n_b are kept.
-void StoreBracketResults(const BracketAnalysisResult& result, ProjectModel& model);
+void StoreBracketResults(const BracketAnalysisResult& result, Document& model);
 
 // The bracket load analysis of the current position: the one entry point for the bracket views and
 // the design driver (which runs it at the start of every calculation with a bracket). Reads the model,
@@ -44,9 +44,9 @@ void StoreBracketResults(const BracketAnalysisResult& result, ProjectModel& mode
 // size to the top view. `bracketB` keeps the user's plate width throughout. The edge distances are
 // read from the model as they stand: call it while the model holds the real values, not the ones
 // the bracket views limit for drawing.
-BracketAnalysisResult ComputeBracketBoltForces(ProjectModel& model, BracketAnalysisHooks* hooks);
+BracketAnalysisResult ComputeBracketBoltForces(Document& model, BracketAnalysisHooks* hooks);
 
 // The input errors of the bracket analysis for the input checks to list.
-std::vector<BracketInputError> CheckBracketInputs(const ProjectModel& model);
+std::vector<BracketInputError> CheckBracketInputs(const Document& model);
 
 } // namespace bracket

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "drawing/BracketViews.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/RulesIndex.h"
 #include "model/ViewInput.h"
 #include "model/ZoomLimit.h"
@@ -15,17 +15,18 @@ constexpr float kZoomExtraPixels = 150;
 
 // The drawing copy: real values saved for the labels, edges limited to 400 mm, the member to
 // the channel height + 400 + cover (at least 240).
-ViewInput DrawingCopy(const ProjectModel& m, const DrawingState& view) {
+ViewInput DrawingCopy(const Document& m, const DrawingState& view) {
     ViewInput d(m, view);
     ShortenDrawnEdges(d, kBracketEdgeDrawLimit);
-    const float channelHeight = m.catalog.profileTable[ProfileSlot(m.profileIndex)][ProfileColumn::Height];
-    ShortenDrawnThickness(d, std::max(channelHeight + kBracketEdgeDrawLimit + m.concreteCover, 240.0f));
+    const float channelHeight =
+        m.catalog.profileTable[ProfileSlot(m.input.profileIndex)][ProfileColumn::Height];
+    ShortenDrawnThickness(d, std::max(channelHeight + kBracketEdgeDrawLimit + m.input.concreteCover, 240.0f));
     return d;
 }
 
 // What outlasts the copy: the thickness limit in the model; the scale and what the views leave in
 // the screen's drawing state.
-void KeepDrawingState(ProjectModel& m, DrawingState& view, const ViewInput& d) {
+void KeepDrawingState(Document& m, DrawingState& view, const ViewInput& d) {
     view.viewScale = d.viewScale;
     m.geometry.drawingMemberThicknessLimit = d.geometry.drawingMemberThicknessLimit;
     view.viewFontHeight = d.viewFontHeight;
@@ -53,9 +54,9 @@ std::pair<int, int> ZoomedPanelSize(float width, float height, float areaWidth, 
 
 // The zoomed drawing's extent (mm, the right and bottom margins included) to the right and down.
 std::pair<float, float> ZoomedExtent(const ViewInput& d) {
-    const float C21 = d.edgeDistanceC21, C22 = d.edgeDistanceC22, L = d.channelLength;
-    const float h = d.memberThickness, lb = d.boltLength, ar2 = d.bracketAr2;
-    const float u = std::max(d.edgeDistanceC12, d.bracketAr1);
+    const float C21 = d.input.edgeDistanceC21, C22 = d.input.edgeDistanceC22, L = d.input.channelLength;
+    const float h = d.input.memberThickness, lb = d.input.boltLength, ar2 = d.input.bracketAr2;
+    const float u = std::max(d.input.edgeDistanceC12, d.input.bracketAr1);
     const float mR = d.viewMarginRight, mB = d.viewMarginBottom;
     const int mode = d.viewMode;
     const float right =
@@ -68,7 +69,7 @@ std::pair<float, float> ZoomedExtent(const ViewInput& d) {
 
 } // namespace
 
-float MaxZoomedBracketScale(const ProjectModel& m, const DrawingState& view) {
+float MaxZoomedBracketScale(const Document& m, const DrawingState& view) {
     const ViewInput d = DrawingCopy(m, view);
     const auto [right, down] = ZoomedExtent(d);
     return LargestZoomScale(right, 2 * d.viewMarginLeft + kZoomExtraPixels, down,
@@ -80,7 +81,7 @@ void ClearBracketCanvas(canvas::Canvas& c, DrawingState& m, int panelWidth, int 
     ForgetLabelMarks(m.bracketLabelMarks, m.viewMode, {3, 23}); // the edge labels C1,1 and C1,2
 }
 
-void RefreshBracketViews(ProjectModel& m, DrawingState& view, BracketViewsTarget& target,
+void RefreshBracketViews(Document& m, DrawingState& view, BracketViewsTarget& target,
                          const ViewSettings& settings, const BracketOutline& outline) {
     if (view.viewMode < 0 || view.viewMode > 2) view.viewMode = 0;
     ViewInput d = DrawingCopy(m, view);
@@ -90,11 +91,11 @@ void RefreshBracketViews(ProjectModel& m, DrawingState& view, BracketViewsTarget
     const float B = static_cast<float>(target.Panel_GroupHeight() - 4);
     const float mL = d.viewMarginLeft, mR = d.viewMarginRight, mT = d.viewMarginTop, mB = d.viewMarginBottom;
     const float gT = d.viewGapFrontToTop;
-    const float C21 = d.edgeDistanceC21, C22 = d.edgeDistanceC22, C12 = d.edgeDistanceC12,
-                C11 = d.edgeDistanceC11;
-    const float L = d.channelLength, h = d.memberThickness, lb = d.boltLength;
-    const float ar2 = d.bracketAr2, Hb = d.bracketH;
-    const float u = std::max(C12, d.bracketAr1);
+    const float C21 = d.input.edgeDistanceC21, C22 = d.input.edgeDistanceC22, C12 = d.input.edgeDistanceC12,
+                C11 = d.input.edgeDistanceC11;
+    const float L = d.input.channelLength, h = d.input.memberThickness, lb = d.input.boltLength;
+    const float ar2 = d.input.bracketAr2, Hb = d.input.bracketH;
+    const float u = std::max(C12, d.input.bracketAr1);
     const int mode = d.viewMode;
 
     float s = d.viewScale;
@@ -139,7 +140,7 @@ void RefreshBracketViews(ProjectModel& m, DrawingState& view, BracketViewsTarget
     }
     if (mode == 0 || mode == 1) DrawBracketTopView(c, d, settings, 2 * mL, 2 * mT, outline);
     if (mode == 0 || mode == 2) {
-        if (d.bracketVariant == 2)
+        if (d.input.bracketVariant == 2)
             DrawBracketSectionFrontFace(c, d, settings, sectionX, sectionY);
         else
             DrawBracketSection(c, d, settings, sectionX, sectionY);

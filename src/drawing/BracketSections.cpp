@@ -18,7 +18,8 @@ using canvas::PenStyle;
 constexpr canvas::TColor kLime = 0x00FF00;
 
 const std::array<float, kBoltDimensionColumns>& BoltRow(const ViewInput& m) {
-    return m.catalog.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
+    return m.catalog
+        .boltDimensionTable[BoltSizeSlot(m.input.boltSizePerProfile[ProfileSlot(m.input.profileIndex)])];
 }
 
 void EdgeLine(Canvas& c, bool present, float x1, float y1, float x2, float y2) {
@@ -74,21 +75,22 @@ void DrawFrontFaceProfile(Canvas& c, const ViewInput& m, float x, float y) {
 
 void DrawFrontFaceBolt(Canvas& c, const ViewInput& m, float x, float y) {
     const float s = m.viewScale;
-    const auto& row = m.catalog.profileTable[ProfileSlot(m.profileIndex)];
+    const auto& row = m.catalog.profileTable[ProfileSlot(m.input.profileIndex)];
     const auto& bolt = BoltRow(m);
     const float dn = bolt[BoltColumn::HalfNominalDiameter], dc = bolt[BoltColumn::DrawingDimension];
     const float mn = bolt[BoltColumn::DrawnLength];
     const float t = row[10], t14 = row[14];
-    const float tL = m.profileIndex <= 6 ? t : row[13];
-    const float a = m.standoffDistance;
+    const float tL = m.input.profileIndex <= 6 ? t : row[13];
+    const float a = m.input.standoffDistance;
     const float w =
-        m.catalog.washerThicknesses[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
+        m.catalog
+            .washerThicknesses[BoltSizeSlot(m.input.boltSizePerProfile[ProfileSlot(m.input.profileIndex)])];
 
     c.setPenStyle(PenStyle::Solid);
     DrawBoltHeadPiece(PieceFrame(c, x, y, s, true), m);
     for (const float q : {-dn, dn, -dc, dc})
         DrawLine(c, x + tL * s, y + q * s, x, y + q * s);
-    const float xo = x - (mn + m.fixtureThickness + a) * s;
+    const float xo = x - (mn + m.input.fixtureThickness + a) * s;
     c.setPenStyle(PenStyle::Dot);
     for (const float q : {-dn, dn})
         DrawLine(c, x, y + q * s, xo, y + q * s);
@@ -97,7 +99,7 @@ void DrawFrontFaceBolt(Canvas& c, const ViewInput& m, float x, float y) {
         for (const float q : {-dn, dn, -dc, dc})
             DrawLine(c, x - (mn + w) * s, y + q * s, x + (mn - a) * s, y + q * s);
     const float j = (dn - dc) * s;
-    const float xe = x - (m.boltLength + t - t14) * s;
+    const float xe = x - (m.input.boltLength + t - t14) * s;
     Polyline(c, {{xo, y - dn * s},
                  {xe + j, y - dn * s},
                  {xe, y - dc * s},
@@ -111,16 +113,17 @@ void DrawFrontFaceBolt(Canvas& c, const ViewInput& m, float x, float y) {
 
 void DrawBracketSectionFrontFace(Canvas& c, ViewInput& m, const ViewSettings& st, float x0, float y0) {
     const float s = m.viewScale;
-    const auto& prof = m.catalog.profileTable[ProfileSlot(m.profileIndex)];
-    const float C12 = m.edgeDistanceC12, C11 = m.edgeDistanceC11, h = m.memberThickness;
+    const auto& prof = m.catalog.profileTable[ProfileSlot(m.input.profileIndex)];
+    const float C12 = m.input.edgeDistanceC12, C11 = m.input.edgeDistanceC11, h = m.input.memberThickness;
     const float bch = prof[ProfileColumn::Width], hch = prof[ProfileColumn::Height];
-    const float tf = m.fixtureThickness, La = m.geometry.loadArrowLength;
-    const float Hb = m.bracketH, ar1 = m.bracketAr1, ar2 = m.bracketAr2, ay = m.bracketAy, az = m.bracketAz;
+    const float tf = m.input.fixtureThickness, La = m.geometry.loadArrowLength;
+    const float Hb = m.input.bracketH, ar1 = m.input.bracketAr1, ar2 = m.input.bracketAr2,
+                ay = m.input.bracketAy, az = m.input.bracketAz;
     const float ya = y0 + C12 * s;
     const float xf = x0 - tf * s;
     const float xP = x0 - az * s, yP = y0 + (C12 - ar1 + ay) * s;
-    const bool slot = m.slottedHoleEnabled == 1;
-    const float Ls = m.slottedHoleLength, tw = m.serratedWasherThickness;
+    const bool slot = m.input.slottedHoleEnabled == 1;
+    const float Ls = m.input.slottedHoleLength, tw = m.input.serratedWasherThickness;
 
     // 1. view start and caption
     StartView(m);
@@ -138,8 +141,8 @@ void DrawBracketSectionFrontFace(Canvas& c, ViewInput& m, const ViewSettings& st
     c.setPenWidth(2);
     DrawLine(c, x0, y0, x0, yBottom);
     DrawLine(c, x0 + h * s, y0, x0 + h * s, yBottom);
-    EdgeLine(c, m.edgeC11Present == 1, x0, yBottom, x0 + h * s, yBottom);
-    EdgeLine(c, m.edgeC12Present == 1, x0, y0, x0 + h * s, y0);
+    EdgeLine(c, m.input.edgeC11Present == 1, x0, yBottom, x0 + h * s, yBottom);
+    EdgeLine(c, m.input.edgeC12Present == 1, x0, y0, x0 + h * s, y0);
 
     // 3. channel opening
     c.setBrushColor(canvas::clWhite);
@@ -151,7 +154,7 @@ void DrawBracketSectionFrontFace(Canvas& c, ViewInput& m, const ViewSettings& st
 
     // 4. anchor and profile
     DrawFrontFaceAnchor(c, m, x0 + hch * s, ya);
-    if (m.profileIndex <= 6)
+    if (m.input.profileIndex <= 6)
         DrawFrontFaceProfile(c, m, x0, ya);
     else
         DrawSectionProfileRectangular(c, m, x0, ya);
@@ -186,13 +189,13 @@ void DrawBracketSectionFrontFace(Canvas& c, ViewInput& m, const ViewSettings& st
     // 10. V_y arrow, 11. its label reading upwards below it
     c.setPenColor(canvas::clBlue);
     c.setPenStyle(PenStyle::Solid);
-    if (m.bracketVyd < 0)
+    if (m.input.bracketVyd < 0)
         DrawVerticalLoadArrow(c, m, 1, xP, yP + (La + 23) * s, (La + 23) * s);
     else
         DrawVerticalLoadArrow(c, m, 0, xP, yP, (La + 23) * s);
     c.setPenColor(canvas::clBlack);
     c.setFontColor(canvas::clBlue);
-    Label vy(c, m, LabelKind::Dimension, LoadText("Vyd", m.bracketVyd, "kN", st), LabelList::Bracket);
+    Label vy(c, m, LabelKind::Dimension, LoadText("Vyd", m.input.bracketVyd, "kN", st), LabelList::Bracket);
     // Below the arrow; a label that would run off the bottom of the canvas rises by as much, and
     // where it would then cross the arrow it stands beside the arrow's shaft instead.
     float vyLeft = xP - vy.height() / 2;
@@ -206,7 +209,7 @@ void DrawBracketSectionFrontFace(Canvas& c, ViewInput& m, const ViewSettings& st
     c.setFontColor(canvas::clBlack);
 
     // 12. N arrow with its dotted leader, 13. its label
-    const bool pull = m.bracketNd >= 0;
+    const bool pull = m.input.bracketNd >= 0;
     const float d = (pull ? 5 : 2 * La + 5) * s;
     c.setPenStyle(PenStyle::Dot);
     DrawLine(c, xP, yP, xP - d, yP);
@@ -215,7 +218,7 @@ void DrawBracketSectionFrontFace(Canvas& c, ViewInput& m, const ViewSettings& st
     DrawHorizontalLoadArrow(c, m, pull ? 0 : 1, xP - d, yP, 2 * La * s);
     c.setPenColor(canvas::clBlack);
     c.setFontColor(canvas::clRed);
-    Label nd(c, m, LabelKind::Load, LoadText("Nd", m.bracketNd, "kN", st), LabelList::Bracket);
+    Label nd(c, m, LabelKind::Load, LoadText("Nd", m.input.bracketNd, "kN", st), LabelList::Bracket);
     nd.Draw(xP - 2.2f * La * s, yP + 8, 0, 10);
     c.setFontColor(canvas::clBlack);
 
@@ -275,19 +278,19 @@ UprightSection UprightSectionOf(const ViewInput& m, float X0, float Y0) {
     g.X0 = X0;
     g.Y0 = Y0;
     g.s = m.viewScale;
-    const auto& prof = m.catalog.profileTable[ProfileSlot(m.profileIndex)];
-    g.v = m.bracketVariant;
-    g.C11 = m.edgeDistanceC11, g.C12 = m.edgeDistanceC12, g.h = m.memberThickness;
+    const auto& prof = m.catalog.profileTable[ProfileSlot(m.input.profileIndex)];
+    g.v = m.input.bracketVariant;
+    g.C11 = m.input.edgeDistanceC11, g.C12 = m.input.edgeDistanceC12, g.h = m.input.memberThickness;
     g.bch = prof[ProfileColumn::Width], g.hch = prof[ProfileColumn::Height];
     g.anchorBelowBack = prof[ProfileColumn::AnchorLengthBelowBack];
-    g.tfix = m.fixtureThickness, g.La = m.geometry.loadArrowLength;
-    g.ar1 = m.bracketAr1, g.ar2 = m.bracketAr2, g.hb = m.bracketH;
-    g.ayStar = g.v == 3 ? m.bracketAy : 0;
-    g.azStar = g.v == 1 ? m.bracketAz : g.tfix;
-    g.slot = m.slottedHoleEnabled == 1;
-    g.cpGiven = m.compressionPointGiven != 0;
-    g.Ls = m.slottedHoleLength, g.tw = m.serratedWasherThickness;
-    g.bp = m.bracketBp, g.cp = m.bracketCp;
+    g.tfix = m.input.fixtureThickness, g.La = m.geometry.loadArrowLength;
+    g.ar1 = m.input.bracketAr1, g.ar2 = m.input.bracketAr2, g.hb = m.input.bracketH;
+    g.ayStar = g.v == 3 ? m.input.bracketAy : 0;
+    g.azStar = g.v == 1 ? m.input.bracketAz : g.tfix;
+    g.slot = m.input.slottedHoleEnabled == 1;
+    g.cpGiven = m.input.compressionPointGiven != 0;
+    g.Ls = m.input.slottedHoleLength, g.tw = m.input.serratedWasherThickness;
+    g.bp = m.input.bracketBp, g.cp = m.input.bracketCp;
     g.gap = m.viewMode == 2 ? 10.0f : 4.0f;
 
     g.cx = X0 + g.C11 * g.s;
@@ -315,8 +318,8 @@ void DrawUprightMember(Canvas& c, ViewInput& m, const UprightSection& g) {
     c.setPenWidth(2);
     DrawLine(c, g.X0, g.Y0, xRight, g.Y0);
     DrawLine(c, g.X0, g.Y0 + g.h * g.s, xRight, g.Y0 + g.h * g.s);
-    EdgeLine(c, m.edgeC11Present == 1, g.X0, g.Y0, g.X0, g.Y0 + g.h * g.s);
-    EdgeLine(c, m.edgeC12Present == 1, xRight, g.Y0, xRight, g.Y0 + g.h * g.s);
+    EdgeLine(c, m.input.edgeC11Present == 1, g.X0, g.Y0, g.X0, g.Y0 + g.h * g.s);
+    EdgeLine(c, m.input.edgeC12Present == 1, xRight, g.Y0, xRight, g.Y0 + g.h * g.s);
 
     // 4. channel opening
     c.setPenColor(canvas::clWhite);
@@ -328,7 +331,7 @@ void DrawUprightMember(Canvas& c, ViewInput& m, const UprightSection& g) {
 
     // 5. anchor, 6. profile
     DrawBracketSectionAnchor(c, m, g.cx, g.Y0 + g.hch * g.s);
-    if (m.profileIndex <= 6)
+    if (m.input.profileIndex <= 6)
         DrawBracketSectionProfile(c, m, g.cx, g.Y0);
     else
         DrawBracketSectionProfileRectangular(c, m, g.cx, g.Y0);
@@ -432,13 +435,13 @@ void DrawUprightLoads(Canvas& c, ViewInput& m, const ViewSettings& st, const Upr
     // 16. Nd along the bolt
     const float dN = (g.azStar + 2 * g.La) * g.s;
     c.setPenColor(canvas::clRed);
-    if (m.bracketNd >= 0)
+    if (m.input.bracketNd >= 0)
         DrawVerticalLoadArrow(c, m, 0, g.xL, g.yL, dN);
     else
         DrawVerticalLoadArrow(c, m, 1, g.xL, g.yL + dN, dN);
     c.setPenColor(canvas::clBlack);
     c.setFontColor(canvas::clRed);
-    Label nd(c, m, LabelKind::Load, LoadText("Nd", m.bracketNd, "kN", st), LabelList::Bracket);
+    Label nd(c, m, LabelKind::Load, LoadText("Nd", m.input.bracketNd, "kN", st), LabelList::Bracket);
     const float ndTop = g.Y0 + (2 * g.La + 26) * g.s + nd.width();
     nd.Draw(g.xL - nd.height() / 2, ndTop, kRotatedEscapement, 10);
     c.setFontColor(canvas::clBlack);
@@ -448,7 +451,7 @@ void DrawUprightLoads(Canvas& c, ViewInput& m, const ViewSettings& st, const Upr
         const float rz = 13 * g.s;
         const float cy = g.yL + dN - 3 * rz;
         c.setPenColor(canvas::clRed);
-        if (m.bracketMzd >= 0) {
+        if (m.input.bracketMzd >= 0) {
             DrawArcPolyline(c, g.xL, cy, rz, 135, 275, 10);
             DrawHorizontalLoadArrow(c, m, 1, g.xL, cy + rz, 2 * rz);
         } else {
@@ -457,7 +460,7 @@ void DrawUprightLoads(Canvas& c, ViewInput& m, const ViewSettings& st, const Upr
         }
         c.setPenColor(canvas::clBlack);
         c.setFontColor(canvas::clRed);
-        Label mz(c, m, LabelKind::Load, LoadText("Mzd", m.bracketMzd, "kNm", st), LabelList::Bracket);
+        Label mz(c, m, LabelKind::Load, LoadText("Mzd", m.input.bracketMzd, "kNm", st), LabelList::Bracket);
         mz.Draw(g.xL + nd.height(), ndTop, kRotatedEscapement, 20);
         c.setFontColor(canvas::clBlack);
     }
@@ -471,15 +474,15 @@ void DrawUprightLoads(Canvas& c, ViewInput& m, const ViewSettings& st, const Upr
     }
 
     // 19. Vyd across the channel with its dotted leader
-    const float dV = (m.bracketVyd < 0 ? 2 * g.La + 5 : 5) * g.s;
+    const float dV = (m.input.bracketVyd < 0 ? 2 * g.La + 5 : 5) * g.s;
     c.setPenStyle(PenStyle::Dot);
     DrawLine(c, g.xL, g.yL, g.xL - dV, g.yL);
     c.setPenStyle(PenStyle::Solid);
     c.setPenColor(canvas::clBlue);
-    DrawHorizontalLoadArrow(c, m, m.bracketVyd >= 0 ? 0 : 1, g.xL - dV, g.yL, 2 * g.La * g.s);
+    DrawHorizontalLoadArrow(c, m, m.input.bracketVyd >= 0 ? 0 : 1, g.xL - dV, g.yL, 2 * g.La * g.s);
     c.setPenColor(canvas::clBlack);
     c.setFontColor(canvas::clBlue);
-    Label vy(c, m, LabelKind::Dimension, LoadText("Vyd", m.bracketVyd, "kN", st), LabelList::Bracket);
+    Label vy(c, m, LabelKind::Dimension, LoadText("Vyd", m.input.bracketVyd, "kN", st), LabelList::Bracket);
     vy.Draw(g.xL - 2 * g.La * g.s, g.yL - vy.height() - 22.1f * g.s, 0, 6);
     c.setFontColor(canvas::clBlack);
 
@@ -488,7 +491,7 @@ void DrawUprightLoads(Canvas& c, ViewInput& m, const ViewSettings& st, const Upr
         c.setPenColor(canvas::clBlue);
         const float ry = 13 * g.s;
         const float xa = g.xL - (2 * g.La - 19.5f * g.s) * g.s;
-        if (m.bracketMyd >= 0) {
+        if (m.input.bracketMyd >= 0) {
             DrawArcPolyline(c, xa + ry, g.yL, ry, 45, 185, 10);
             DrawVerticalLoadArrow(c, m, 0, xa, g.yL, 22.1f * g.s);
         } else {
@@ -497,7 +500,8 @@ void DrawUprightLoads(Canvas& c, ViewInput& m, const ViewSettings& st, const Upr
         }
         c.setPenColor(canvas::clBlack);
         c.setFontColor(canvas::clBlue);
-        Label my(c, m, LabelKind::Dimension, LoadText("Myd", m.bracketMyd, "kNm", st), LabelList::Bracket);
+        Label my(c, m, LabelKind::Dimension, LoadText("Myd", m.input.bracketMyd, "kNm", st),
+                 LabelList::Bracket);
         my.Draw(g.xL - 2 * g.La * g.s, g.yL - 2 * vy.height() - 22.1f * g.s, 0, 21);
         c.setFontColor(canvas::clBlack);
     }

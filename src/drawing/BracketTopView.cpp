@@ -48,14 +48,16 @@ class BracketTopViewDrawer {
 public:
     BracketTopViewDrawer(Canvas& canvas, ViewInput& drawn, const ViewSettings& settings, float left,
                          float top)
-        : c(canvas), m(drawn), st(settings), x0(left), y0(top), p(ProfileSlot(m.profileIndex)),
+        : c(canvas), m(drawn), st(settings), x0(left), y0(top), p(ProfileSlot(m.input.profileIndex)),
           prof(m.catalog.profileTable[p]),
-          bolt(m.catalog.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[p])]), s(m.viewScale),
-          C21(m.edgeDistanceC21), C22(m.edgeDistanceC22), C12(m.edgeDistanceC12), C11(m.edgeDistanceC11),
-          L(m.channelLength), ar1(m.bracketAr1), ar2(m.bracketAr2), b(m.bracketB), a(m.bracketA),
-          v(m.bracketVariant), n(std::clamp(m.bracketBoltCount, 1, kMaxLoads)), xs(x0 + C21 * s),
-          ya(y0 + C12 * s), plateLeft(xs + (m.loadX[1] - m.bracketBoltX[1]) * s), xc(plateLeft + b / 2 * s),
-          Ax(v == 2 ? b / 2 : m.bracketAx), Ay(v == 1 ? 0 : (v == 3 ? m.bracketAy : ar1 + ar2 - m.bracketAy)),
+          bolt(m.catalog.boltDimensionTable[BoltSizeSlot(m.input.boltSizePerProfile[p])]), s(m.viewScale),
+          C21(m.input.edgeDistanceC21), C22(m.input.edgeDistanceC22), C12(m.input.edgeDistanceC12),
+          C11(m.input.edgeDistanceC11), L(m.input.channelLength), ar1(m.input.bracketAr1),
+          ar2(m.input.bracketAr2), b(m.input.bracketB), a(m.input.bracketA), v(m.input.bracketVariant),
+          n(std::clamp(m.input.bracketBoltCount, 1, kMaxLoads)), xs(x0 + C21 * s), ya(y0 + C12 * s),
+          plateLeft(xs + (m.input.loadX[1] - m.input.bracketBoltX[1]) * s), xc(plateLeft + b / 2 * s),
+          Ax(v == 2 ? b / 2 : m.input.bracketAx),
+          Ay(v == 1 ? 0 : (v == 3 ? m.input.bracketAy : ar1 + ar2 - m.input.bracketAy)),
           xP(plateLeft + Ax * s), yP(ya + (ar2 - Ay) * s) {}
 
     void DrawCaption() {
@@ -106,10 +108,10 @@ void BracketTopViewDrawer::DrawMemberAndEdges() {
     c.setPenColor(canvas::clBlack);
 
     // 3. edges C1,1, C1,2, C2,1, C2,2
-    DrawEdge(c, m.edgeC11Present == 1, x0, yBottom, xRight, yBottom);
-    DrawEdge(c, m.edgeC12Present == 1, x0, y0, xRight, y0);
-    DrawEdge(c, m.edgeC21Present == 1, x0, y0, x0, yBottom);
-    DrawEdge(c, m.edgeC22Present == 1, xRight, y0, xRight, yBottom);
+    DrawEdge(c, m.input.edgeC11Present == 1, x0, yBottom, xRight, yBottom);
+    DrawEdge(c, m.input.edgeC12Present == 1, x0, y0, xRight, y0);
+    DrawEdge(c, m.input.edgeC21Present == 1, x0, y0, x0, yBottom);
+    DrawEdge(c, m.input.edgeC22Present == 1, xRight, y0, xRight, yBottom);
 }
 
 void BracketTopViewDrawer::DrawChannel() {
@@ -120,8 +122,8 @@ void BracketTopViewDrawer::DrawChannel() {
     const float w = prof[ProfileColumn::Width];
     c.rectangle(Px(xs), Px(ya - w / 2 * s), Px(xs + L * s), Px(ya + w / 2 * s));
     const float ep = prof[ProfileColumn::AnchorEndDistance];
-    for (int i = 1; i <= m.anchorCountPerProfile[p]; ++i)
-        DrawCircle(c, xs + (ep + static_cast<float>(i - 1) * m.anchorSpacingPerProfile[p]) * s, ya,
+    for (int i = 1; i <= m.input.anchorCountPerProfile[p]; ++i)
+        DrawCircle(c, xs + (ep + static_cast<float>(i - 1) * m.derived.anchorSpacingPerProfile[p]) * s, ya,
                    prof[ProfileColumn::AnchorHeadDiameter] / 2 * s);
 
     // 6. axis 10 px beyond both ends, 7. slot
@@ -140,7 +142,7 @@ void BracketTopViewDrawer::DrawPlateAndWebs() {
     c.setBrushColor(canvas::clWhite);
 
     // 9. webs
-    const float tf = m.fixtureThickness;
+    const float tf = m.input.fixtureThickness;
     if (v == 1) {
         DrawLine(c, xc - b / 2 * s, ya + (ar2 - tf) * s, xc + b / 2 * s, ya + (ar2 - tf) * s);
     } else if (v == 2) {
@@ -154,7 +156,7 @@ void BracketTopViewDrawer::DrawBolts() {
     const float r9 = bolt[BoltColumn::HalfNominalDiameter], r8 = bolt[BoltColumn::DrawingDimension];
     const float g = (r9 - r8) * s;
     for (int j = 1; j <= n; ++j) {
-        const float xj = xs + m.loadX[static_cast<size_t>(j)] * s;
+        const float xj = xs + m.input.loadX[static_cast<size_t>(j)] * s;
         DrawNutHexagon(c, m, xj, ya);
         DrawArcPolyline(c, xj, ya, bolt[BoltColumn::NutHeight] * s, 0, 360, 10);
         DrawArcPolyline(c, xj, ya, r9 * s, 0, 360, 10);
@@ -175,13 +177,13 @@ float BracketTopViewDrawer::DrawLoads() {
     // 11. V_y arrow (no label here)
     const float La = m.geometry.loadArrowLength;
     c.setPenColor(canvas::clBlue);
-    DrawVerticalLoadArrow(c, m, m.bracketVyd < 0 ? 1 : 0, xP, yP, (La + 23) * s);
+    DrawVerticalLoadArrow(c, m, m.input.bracketVyd < 0 ? 1 : 0, xP, yP, (La + 23) * s);
     c.setPenColor(canvas::clBlack);
 
     // 12. V_x arrow, 13. its label
     c.setPenColor(kShearXGreen);
     float N = 0;
-    if (m.bracketVxd < 0) {
+    if (m.input.bracketVxd < 0) {
         N = Ax + 23 + La;
         DrawHorizontalLoadArrow(c, m, 0, xP + N * s, yP, N * s);
     } else {
@@ -190,7 +192,8 @@ float BracketTopViewDrawer::DrawLoads() {
     }
     c.setPenColor(canvas::clBlack);
     c.setFontColor(kShearXGreen);
-    Label vx(c, m, LabelKind::Dimension, "Vxd = " + FormatLoad(m.bracketVxd, st) + "kN", LabelList::Bracket);
+    Label vx(c, m, LabelKind::Dimension, "Vxd = " + FormatLoad(m.input.bracketVxd, st) + "kN",
+             LabelList::Bracket);
     vx.Draw(xP + N * s + 5, yP - vx.height() / 2, 0, 7);
     const float vxHeight = vx.height();
 
@@ -198,12 +201,12 @@ float BracketTopViewDrawer::DrawLoads() {
     if (v == 3) {
         c.setPenColor(kShearXGreen);
         const float r = 13 * s;
-        const bool positive = m.bracketMxd >= 0;
+        const bool positive = m.input.bracketMxd >= 0;
         DrawArcPolyline(c, xP + N * s - 2 * r, yP, r, positive ? 45.0f : 177.0f, positive ? 185.0f : 335.0f,
                         10);
         DrawVerticalLoadArrow(c, m, positive ? 0 : 1, xP + N * s - 3 * r, yP, 1.7f * 13 * s);
         c.setPenColor(canvas::clBlack);
-        Label mx(c, m, LabelKind::Dimension, "Mxd = " + FormatLoad(m.bracketMxd, st) + "kNm",
+        Label mx(c, m, LabelKind::Dimension, "Mxd = " + FormatLoad(m.input.bracketMxd, st) + "kNm",
                  LabelList::Bracket);
         mx.Draw(xP + N * s + 5, yP + 0.8f * vxHeight, 0, 22);
     }
@@ -223,8 +226,9 @@ void BracketTopViewDrawer::DrawDimensions(float vxHeight) {
         DrawHorizontalDimension(c, m, 1, xc - a / 2 * s, yA, a * s);
         CentredLabel(c, m, FormatLength(a, st), xc - a / 2 * s, a * s, yA, 24);
     } else {
-        DrawHorizontalDimension(c, m, 1, xc - b / 2 * s, yA, m.bracketAx * s);
-        CentredLabel(c, m, FormatLength(m.bracketAx, st), xc - b / 2 * s, m.bracketAx * s, yA, 14);
+        DrawHorizontalDimension(c, m, 1, xc - b / 2 * s, yA, m.input.bracketAx * s);
+        CentredLabel(c, m, FormatLength(m.input.bracketAx, st), xc - b / 2 * s, m.input.bracketAx * s, yA,
+                     14);
     }
 
     // 17. plate width
@@ -241,11 +245,11 @@ void BracketTopViewDrawer::DrawDimensions(float vxHeight) {
 
     // 19. edge distances of the existing edges
     const float x2 = xc - (b / 2 + 100) * s;
-    if (m.edgeC11Present == 1) {
+    if (m.input.edgeC11Present == 1) {
         DrawVerticalDimension(c, m, 0, x2, ya, C11 * s);
         BesideLabel(c, m, EdgeText(m.savedEdgeDistanceC11, m.edgeC11DrawnShortened, st), x2, ya, C11 * s, 3);
     }
-    if (m.edgeC12Present == 1) {
+    if (m.input.edgeC12Present == 1) {
         DrawVerticalDimension(c, m, 0, x2, ya - C12 * s, C12 * s);
         BesideLabel(c, m, EdgeText(m.savedEdgeDistanceC12, m.edgeC12DrawnShortened, st), x2, ya - C12 * s,
                     C12 * s, 23);
@@ -253,28 +257,30 @@ void BracketTopViewDrawer::DrawDimensions(float vxHeight) {
 
     // 20. bolt spacings chained from bolt 1, and bolt 1 from the plate's left edge
     const float ys = ya - (ar1 + 35) * s;
-    const float x1b = xs + m.loadX[1] * s;
+    const float x1b = xs + m.input.loadX[1] * s;
     float from = x1b;
     for (int k = 1; k < n; ++k) {
-        const float spacing = m.loadX[static_cast<size_t>(k + 1)] - m.loadX[static_cast<size_t>(k)];
+        const float spacing =
+            m.input.loadX[static_cast<size_t>(k + 1)] - m.input.loadX[static_cast<size_t>(k)];
         DrawHorizontalDimension(c, m, 0, from, ys, spacing * s);
         CentredLabel(c, m, FormatLength(spacing, st), from, spacing * s, ys, k == 1 ? 8 : 0);
         from += spacing * s;
-        if (k == 1 && m.bracketBoltX[1] > 0) {
-            const float bx = m.bracketBoltX[1];
+        if (k == 1 && m.input.bracketBoltX[1] > 0) {
+            const float bx = m.input.bracketBoltX[1];
             DrawHorizontalDimension(c, m, 0, x1b - bx * s, ys, bx * s);
             CentredLabel(c, m, FormatLength(bx, st), x1b - bx * s, bx * s, ys, 0);
         }
     }
 
     // 21. the bracket's offset along the channel, variant 3 before a calculation
-    if (v == 3 && m.results.hasValidResults == 0) {
+    if (v == 3 && m.design.results.hasValidResults == 0) {
         const float yx = ya - (ar1 + 75) * s;
-        const float start = xs + std::min(m.bracketX, 0.0f) * s;
-        DrawHorizontalDimension(c, m, 0, start, yx, std::fabs(m.bracketX) * s);
-        Label offset(c, m, LabelKind::Dimension, FormatLength(m.bracketX, st), LabelList::Bracket);
-        const bool inside = m.bracketX > 0 && std::fabs(m.bracketX) * s > offset.width();
-        offset.Draw(inside ? start + m.bracketX / 2 * s - offset.width() / 2 : start - offset.width() - 2,
+        const float start = xs + std::min(m.input.bracketX, 0.0f) * s;
+        DrawHorizontalDimension(c, m, 0, start, yx, std::fabs(m.input.bracketX) * s);
+        Label offset(c, m, LabelKind::Dimension, FormatLength(m.input.bracketX, st), LabelList::Bracket);
+        const bool inside = m.input.bracketX > 0 && std::fabs(m.input.bracketX) * s > offset.width();
+        offset.Draw(inside ? start + m.input.bracketX / 2 * s - offset.width() / 2
+                           : start - offset.width() - 2,
                     yx - offset.height() - 3, 0, 19);
     }
 }
@@ -285,7 +291,7 @@ void BracketTopViewDrawer::DrawCompressionZone(const BracketOutline& outline) {
     c.setPenWidth(1);
     c.setPenStyle(PenStyle::Dot);
     c.setPenColor(canvas::clRed);
-    const float X0 = x0 + (C21 + m.loadX[1] - outline.firstBoltX) * s;
+    const float X0 = x0 + (C21 + m.input.loadX[1] - outline.firstBoltX) * s;
     const float Y0 = y0 + (C12 + outline.boltLineHeight) * s;
     bool first = true;
     for (const auto& [px, py] : outline.points) {

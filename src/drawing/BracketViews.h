@@ -7,7 +7,7 @@
 #include "platform/canvas/Canvas.h"
 
 struct DrawingState;
-struct ProjectModel;
+struct Document;
 struct ViewInput;
 
 // The bracket canvas: the top view of the base plate on the concrete face and the section across
@@ -48,7 +48,7 @@ public:
 
 // The largest scale (px per mm) at which the zoomed bracket drawing of the current view mode keeps
 // its whole image within the most panel side and pixels.
-float MaxZoomedBracketScale(const ProjectModel& m, const DrawingState& view);
+float MaxZoomedBracketScale(const Document& m, const DrawingState& view);
 
 // Lays out and draws the bracket views after the bracket analysis (whose outline the top view
 // shows): limits edges (400 mm) and thickness on a copy of the model and the screen's drawing
@@ -56,7 +56,7 @@ float MaxZoomedBracketScale(const ProjectModel& m, const DrawingState& view);
 // than 0, 1 and 2 is drawn and kept as 0. The model receives only the thickness limit; `view` the
 // layout (viewMode, viewScale) and what the views leave (label records, texts and marks, font
 // heights); the shortened flags stay on the copy.
-void RefreshBracketViews(ProjectModel& m, DrawingState& view, BracketViewsTarget& target,
+void RefreshBracketViews(Document& m, DrawingState& view, BracketViewsTarget& target,
                          const ViewSettings& settings, const BracketOutline& outline);
 
 // Paints the bracket canvas white for a panel of the given size and forgets the label marks of

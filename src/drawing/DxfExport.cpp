@@ -13,7 +13,7 @@
 #include <cstring>
 #include <fstream>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/RulesIndex.h"
 #include "platform/ui/Host.h"
 
@@ -151,7 +151,7 @@ template <class Place> void WriteAnchor(const ProfileRow& T, float a, Place plac
     place(t6 / 2, se, t7 / 2, c);
 }
 
-void WriteProfileSection(DxfWriter& w, const ProjectModel& m, const ProfileRow& T, float xQ, float yA) {
+void WriteProfileSection(DxfWriter& w, const Document& m, const ProfileRow& T, float xQ, float yA) {
     const double rad = kPi / 180;
     // Local (d depth, c across) at (xQ + d, yA + c).
     auto line = [&](float d1, float c1, float d2, float c2) {
@@ -162,7 +162,7 @@ void WriteProfileSection(DxfWriter& w, const ProjectModel& m, const ProfileRow& 
     };
     const float t1 = T[1], t2 = T[2], t10 = T[10], t12 = T[12], t13 = T[13], t14 = T[14], t15 = T[15],
                 t16 = T[16];
-    if (m.profileIndex > 6) {
+    if (m.input.profileIndex > 6) {
         const float r = t16, M = t1 / 2 - t10 - t16;
         const double c45 = std::cos(45 * rad), s45 = std::sin(45 * rad);
         line(0, -t1 / 2, 0, -t12 / 2);
@@ -188,7 +188,7 @@ void WriteProfileSection(DxfWriter& w, const ProjectModel& m, const ProfileRow& 
         return;
     }
     const float R0 = t16, R1 = t16 + t10, K = t1 / 2 - t16 - t10, F = t16 + t10, G = t2 - t16 - t10;
-    const bool flat = m.profileIndex <= 2;
+    const bool flat = m.input.profileIndex <= 2;
     const double c30 = std::cos(30 * rad), s30 = std::sin(30 * rad);
     const double c60 = std::cos(60 * rad), s60 = std::sin(60 * rad);
     // One side: q = -1 the lower half (S1..S9), +1 the upper (S10..S18).
@@ -229,15 +229,15 @@ std::string DxfReal(double value) {
     return std::string(buffer, result.ptr);
 }
 
-std::string DxfText(const ProjectModel& m, float leftMargin) {
-    const size_t p = ProfileSlot(m.profileIndex);
+std::string DxfText(const Document& m, float leftMargin) {
+    const size_t p = ProfileSlot(m.input.profileIndex);
     const auto& T = m.catalog.profileTable[p];
     const float x0 = leftMargin;
-    const float c21 = m.edgeDistanceC21, c22 = m.edgeDistanceC22, c12 = m.edgeDistanceC12,
-                c11 = m.edgeDistanceC11;
-    const float h = m.memberThickness, L = m.channelLength;
-    const int n = m.anchorCountPerProfile[p];
-    const float s = m.anchorSpacingPerProfile[p], a = m.anchorLengthBelowChannelPerProfile[p];
+    const float c21 = m.input.edgeDistanceC21, c22 = m.input.edgeDistanceC22, c12 = m.input.edgeDistanceC12,
+                c11 = m.input.edgeDistanceC11;
+    const float h = m.input.memberThickness, L = m.input.channelLength;
+    const int n = m.input.anchorCountPerProfile[p];
+    const float s = m.derived.anchorSpacingPerProfile[p], a = m.derived.anchorLengthBelowChannelPerProfile[p];
 
     const float W = c21 + L + c22;
     const float B = c12 + c11;
@@ -298,7 +298,7 @@ std::string DxfText(const ProjectModel& m, float leftMargin) {
     return w.take();
 }
 
-std::optional<std::string> ExportDxf(ProjectModel& m, float leftMargin, const std::string& path,
+std::optional<std::string> ExportDxf(Document& m, float leftMargin, const std::string& path,
                                      const std::string& programFolder) {
     m.settings.dxfFolder = programFolder;
     m.session.dxfFileName = path;
@@ -323,7 +323,7 @@ std::optional<std::string> ExportDxf(ProjectModel& m, float leftMargin, const st
     return std::nullopt;
 }
 
-void ExportDxfWithDialog(ProjectModel& m, float leftMargin, ui::Host& host, const std::string& programFolder,
+void ExportDxfWithDialog(Document& m, float leftMargin, ui::Host& host, const std::string& programFolder,
                          const ExportFailureTexts& failure) {
     ui::FileDialogOptions options;
     options.initialDir = m.settings.dxfFolder;

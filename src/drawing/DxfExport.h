@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-struct ProjectModel;
+struct Document;
 
 namespace ui {
 class Host;
@@ -20,13 +20,13 @@ std::string DxfReal(double value);
 // The whole file text, every line ending in CR LF. Edge distances and member thickness are taken
 // at their real values (no drawing limits). The front view's left edge lies at x = leftMargin, the
 // left margin of the views on the screen.
-std::string DxfText(const ProjectModel& m, float leftMargin);
+std::string DxfText(const Document& m, float leftMargin);
 
 // Sets dxfFolder to the program folder and dxfFileName to the path, then writes the file through
 // a temporary file beside it that replaces the target only when complete. Returns nothing when
 // the file was written, else the system's reason (empty when it gives none); on failure no file
 // is left behind.
-std::optional<std::string> ExportDxf(ProjectModel& m, float leftMargin, const std::string& path,
+std::optional<std::string> ExportDxf(Document& m, float leftMargin, const std::string& path,
                                      const std::string& programFolder);
 
 // The failure message of an export in the interface language: the sentence naming the file (%1)
@@ -39,7 +39,7 @@ struct ExportFailureTexts {
 // The DXF button: the save dialog in dxfFolder ("*.dxf", extension added when missing, asks
 // before replacing); a confirmed name is exported, a failure reported in a message box; a
 // cancel does nothing.
-void ExportDxfWithDialog(ProjectModel& m, float leftMargin, ui::Host& host, const std::string& programFolder,
+void ExportDxfWithDialog(Document& m, float leftMargin, ui::Host& host, const std::string& programFolder,
                          const ExportFailureTexts& failure);
 
 } // namespace drawing

@@ -26,14 +26,14 @@ std::string EdgeText(float saved, int32_t shortened, const ViewSettings& s) {
 
 void DrawWeldedBars(Canvas& c, ViewInput& m, size_t p, float xs, float ya) {
     const float s = m.viewScale;
-    const int k = (m.edgeC12Present == 1 && m.edgeC11Present != 1) ? -1 : 1;
-    const float lb = m.weldedRebarLengthPerProfile[p];
-    const float lg = m.shearLegLengths[p];
-    const float db = m.shearBarDiameters[p];
+    const int k = (m.input.edgeC12Present == 1 && m.input.edgeC11Present != 1) ? -1 : 1;
+    const float lb = m.derived.weldedRebarLengthPerProfile[p];
+    const float lg = m.input.shearLegLengths[p];
+    const float db = m.input.shearBarDiameters[p];
     const float o = m.geometry.weldedRebarOffset;
     const float ye = ya + static_cast<float>(k) * lb * s;
     const float yBack = ya - static_cast<float>(k) * lg * s;
-    const int32_t n = m.anchorCountPerProfile[p];
+    const int32_t n = m.input.anchorCountPerProfile[p];
     auto outline = [&](float x, float towards) {
         c.moveTo(Px(x), Px(ye));
         c.lineTo(Px(x), Px(yBack));
@@ -42,19 +42,19 @@ void DrawWeldedBars(Canvas& c, ViewInput& m, size_t p, float xs, float ya) {
         c.lineTo(Px(x), Px(ye));
     };
     for (int32_t i = 1; i <= n; ++i) {
-        const float ax =
-            xs +
-            (m.catalog.profileTable[p][3] + static_cast<float>(i - 1) * m.anchorSpacingPerProfile[p]) * s;
+        const float ax = xs + (m.catalog.profileTable[p][3] +
+                               static_cast<float>(i - 1) * m.derived.anchorSpacingPerProfile[p]) *
+                                  s;
         const int q = i == n ? -1 : 1;
         const float side = (o - db / 2) * static_cast<float>(q) * s;
         const float xb = ax + side;
-        if (m.shearStirrupForms[p] == 0)
+        if (m.input.shearStirrupForms[p] == 0)
             outline(xb, xb + static_cast<float>(q) * db * s);
         else
             DrawWeldedBarBend(c, m, k, q, xb, ye, db, lg, lb, 0);
-        if (m.shearStirrupCounts[p] == 2) {
+        if (m.input.shearStirrupCounts[p] == 2) {
             const float xb2 = ax - side;
-            if (m.shearStirrupForms[p] == 0)
+            if (m.input.shearStirrupForms[p] == 0)
                 outline(xb2, xb2 - static_cast<float>(q) * db * s);
             else
                 DrawWeldedBarBend(c, m, k, q, xb2, ye, db, lg, lb, db);
@@ -64,7 +64,8 @@ void DrawWeldedBars(Canvas& c, ViewInput& m, size_t p, float xs, float ya) {
 
 void DrawFrontBolt(Canvas& c, const ViewInput& m, float xj, float ya) {
     const auto& row =
-        m.catalog.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
+        m.catalog
+            .boltDimensionTable[BoltSizeSlot(m.input.boltSizePerProfile[ProfileSlot(m.input.profileIndex)])];
     const float s = m.viewScale;
     DrawNutHexagon(c, m, xj, ya);
     DrawArcPolyline(c, xj, ya, row[7] * s, 0, 360, 10);
@@ -85,18 +86,18 @@ void DrawFrontLoad(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t
                    float ya) {
     const float s = m.viewScale;
     const auto slot = static_cast<size_t>(j);
-    const float xj = xs + m.loadX[slot] * s;
+    const float xj = xs + m.input.loadX[slot] * s;
     const float w = m.catalog.profileTable[p][1];
     const float arrow = m.geometry.loadArrowLength * s;
-    const bool design = m.designLoadsEntered == 1;
+    const bool design = m.input.designLoadsEntered == 1;
 
     DrawFrontBolt(c, m, xj, ya);
 
-    if (m.loadArrangement == 4) {
+    if (m.input.loadArrangement == 4) {
         const float y = ya + 80 * s;
-        const float fromMm = j == 1 ? 0 : m.loadX[slot - 1];
+        const float fromMm = j == 1 ? 0 : m.input.loadX[slot - 1];
         const float start = xs + fromMm * s;
-        const float lengthMm = m.loadX[slot] - fromMm;
+        const float lengthMm = m.input.loadX[slot] - fromMm;
         const float length = lengthMm * s;
         DrawHorizontalDimension(c, m, 1, start, y, length);
         c.setFontColor(canvas::clBlack);
@@ -105,23 +106,24 @@ void DrawFrontLoad(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t
     }
 
     c.setPenColor(canvas::clBlue);
-    if (m.loadVyEd[slot] < 0)
+    if (m.input.loadVyEd[slot] < 0)
         DrawVerticalLoadArrow(c, m, 1, xj, ya + arrow, arrow);
     else
         DrawVerticalLoadArrow(c, m, 0, xj, ya, arrow);
     c.setPenColor(canvas::clBlack);
     c.setFontColor(canvas::clBlue);
     {
-        const float gap = (j == 1 || m.viewMode != 0 || m.loadArrangement == 4) ? 20.0f : 0.0f;
+        const float gap = (j == 1 || m.viewMode != 0 || m.input.loadArrangement == 4) ? 20.0f : 0.0f;
         Label first(c, m, LabelKind::Load,
-                    design ? LoadLabelText("Vyd", j, m.loadVyEd[slot], "kN", settings)
-                           : LoadLabelText("Vyg", j, m.loadVyg[slot], "kN", settings));
+                    design ? LoadLabelText("Vyd", j, m.input.loadVyEd[slot], "kN", settings)
+                           : LoadLabelText("Vyg", j, m.input.loadVyg[slot], "kN", settings));
         const float top = ya + first.width() + (50 + gap) * s;
         const float left = xj - (design ? 0.5f : 1.3f) * first.height();
         first.Draw(left, top, kRotatedEscapement, j == 1 ? 6 : 0);
         float right = left + first.height();
         if (!design) {
-            Label second(c, m, LabelKind::Load, LoadLabelText("Vyq", j, m.loadVyq[slot], "kN", settings));
+            Label second(c, m, LabelKind::Load,
+                         LoadLabelText("Vyq", j, m.input.loadVyq[slot], "kN", settings));
             second.Draw(xj + 0.3f * second.height(), top, kRotatedEscapement);
             right = xj + 1.3f * second.height();
         }
@@ -132,16 +134,17 @@ void DrawFrontLoad(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t
         }
     }
 
-    DrawShearXArrow(c, m, m.loadVxEd[slot], xj, ya);
+    DrawShearXArrow(c, m, m.input.loadVxEd[slot], xj, ya);
     {
         Label first(c, m, LabelKind::Load,
-                    design ? LoadLabelText("Vxd", j, m.loadVxEd[slot], "kN", settings)
-                           : LoadLabelText("Vxg", j, m.loadVxg[slot], "kN", settings));
+                    design ? LoadLabelText("Vxd", j, m.input.loadVxEd[slot], "kN", settings)
+                           : LoadLabelText("Vxg", j, m.input.loadVxg[slot], "kN", settings));
         const float left = xj - first.width() / 2;
         const float top = ya - w / 2 * s - (design ? 1.0f : 2.1f) * first.height() - 4;
         first.Draw(left, top, 0, j == 1 ? 7 : 0);
         if (!design) {
-            Label second(c, m, LabelKind::Load, LoadLabelText("Vxq", j, m.loadVxq[slot], "kN", settings));
+            Label second(c, m, LabelKind::Load,
+                         LoadLabelText("Vxq", j, m.input.loadVxq[slot], "kN", settings));
             const float secondTop = j == 1 ? top + first.height() + 4 : ya - w / 2 * s - second.height() - 4;
             second.Draw(left, secondTop, 0);
         }
@@ -198,13 +201,13 @@ void DrawWeldedBarBend(Canvas& c, ViewInput& m, int k, int q, float x, float y, 
 }
 
 void DrawChannelFrontView(Canvas& c, ViewInput& m, const ViewSettings& settings, float x0, float y0) {
-    const size_t p = ProfileSlot(m.profileIndex);
+    const size_t p = ProfileSlot(m.input.profileIndex);
     const float s = m.viewScale;
-    const float c21 = m.edgeDistanceC21;
-    const float c22 = m.edgeDistanceC22;
-    const float c12 = m.edgeDistanceC12;
-    const float c11 = m.edgeDistanceC11;
-    const float length = m.channelLength;
+    const float c21 = m.input.edgeDistanceC21;
+    const float c22 = m.input.edgeDistanceC22;
+    const float c12 = m.input.edgeDistanceC12;
+    const float c11 = m.input.edgeDistanceC11;
+    const float length = m.input.channelLength;
     const float right = x0 + (c21 + length + c22) * s;
     const float bottom = y0 + (c12 + c11) * s;
     const float xs = x0 + c21 * s;
@@ -225,13 +228,13 @@ void DrawChannelFrontView(Canvas& c, ViewInput& m, const ViewSettings& settings,
     c.setBrushColor(canvas::clWhite);
     c.setPenColor(canvas::clBlack);
 
-    EdgePen(c, m.edgeC11Present);
+    EdgePen(c, m.input.edgeC11Present);
     DrawLine(c, x0, bottom, right, bottom);
-    EdgePen(c, m.edgeC12Present);
+    EdgePen(c, m.input.edgeC12Present);
     DrawLine(c, x0, y0, right, y0);
-    EdgePen(c, m.edgeC21Present);
+    EdgePen(c, m.input.edgeC21Present);
     DrawLine(c, x0, y0, x0, bottom);
-    EdgePen(c, m.edgeC22Present);
+    EdgePen(c, m.input.edgeC22Present);
     DrawLine(c, right, y0, right, bottom);
 
     c.setPenStyle(PenStyle::Solid);
@@ -241,14 +244,14 @@ void DrawChannelFrontView(Canvas& c, ViewInput& m, const ViewSettings& settings,
 
     c.setBrushColor(canvas::clMedGray);
     const float anchorRadius = m.catalog.profileTable[p][7] / 2 * s;
-    for (int32_t i = 1; i <= m.anchorCountPerProfile[p]; ++i) {
-        const float ax =
-            xs +
-            (m.catalog.profileTable[p][3] + static_cast<float>(i - 1) * m.anchorSpacingPerProfile[p]) * s;
+    for (int32_t i = 1; i <= m.input.anchorCountPerProfile[p]; ++i) {
+        const float ax = xs + (m.catalog.profileTable[p][3] +
+                               static_cast<float>(i - 1) * m.derived.anchorSpacingPerProfile[p]) *
+                                  s;
         c.ellipse(Px(ax - anchorRadius), Px(ya - anchorRadius), Px(ax + anchorRadius), Px(ya + anchorRadius));
     }
 
-    if (m.edgeReinforcementKind == 4) DrawWeldedBars(c, m, p, xs, ya);
+    if (m.input.edgeReinforcementKind == 4) DrawWeldedBars(c, m, p, xs, ya);
 
     c.setBrushColor(canvas::clWhite);
     c.setPenStyle(PenStyle::DashDot);
@@ -259,24 +262,24 @@ void DrawChannelFrontView(Canvas& c, ViewInput& m, const ViewSettings& settings,
     DrawLine(c, xs, ya - slot / 2 * s, xe, ya - slot / 2 * s);
     DrawLine(c, xs, ya + slot / 2 * s, xe, ya + slot / 2 * s);
 
-    for (int j = 1; j <= m.loadCount; ++j)
+    for (int j = 1; j <= m.input.loadCount; ++j)
         DrawFrontLoad(c, m, settings, p, j, xs, ya);
     c.setFontColor(canvas::clBlack);
 
     c.setPenColor(canvas::clBlack);
     const float dimY = y0 - 40 * s;
     const float dimX = x0 - 0.5f * m.viewMarginLeft * s;
-    if (m.edgeC21Present == 1)
+    if (m.input.edgeC21Present == 1)
         DrawHorizontalDimensionLabel(c, m, x0, dimY, c21 * s,
                                      EdgeText(m.savedEdgeDistanceC21, m.edgeC21DrawnShortened, settings), 1);
-    if (m.edgeC12Present == 1)
+    if (m.input.edgeC12Present == 1)
         DrawVerticalDimensionLabel(c, m, dimX, y0, c12 * s,
                                    EdgeText(m.savedEdgeDistanceC12, m.edgeC12DrawnShortened, settings), 2);
-    if (m.edgeC11Present == 1)
+    if (m.input.edgeC11Present == 1)
         DrawVerticalDimensionLabel(c, m, dimX, ya, c11 * s,
                                    EdgeText(m.savedEdgeDistanceC11, m.edgeC11DrawnShortened, settings), 3);
     DrawHorizontalDimensionLabel(c, m, xs, dimY, length * s, FormatLength(length, settings), 4);
-    if (m.edgeC22Present == 1)
+    if (m.input.edgeC22Present == 1)
         DrawHorizontalDimensionLabel(c, m, xe, dimY, c22 * s,
                                      EdgeText(m.savedEdgeDistanceC22, m.edgeC22DrawnShortened, settings), 5);
 

@@ -34,20 +34,20 @@ void DrawCircle(canvas::Canvas& c, float x, float y, float r) {
 }
 
 void DrawSlidingRange(canvas::Canvas& c, const ViewInput& m, float xs, float y) {
-    const size_t p = ProfileSlot(m.profileIndex);
+    const size_t p = ProfileSlot(m.input.profileIndex);
     const float s = m.viewScale;
     float start = m.catalog.profileTable[p][3];
-    float end = m.channelLength - m.catalog.profileTable[p][3];
-    const auto last = static_cast<size_t>(std::clamp(m.loadCount, 1, kMaxLoads));
-    if (m.displacementRangeEnabled == 1) {
-        start = m.slidingRangeStart[p];
-        end = (m.slidingRangeEnd[p] - m.slidingRangeStart[p]) / 2 + m.loadX[last];
+    float end = m.input.channelLength - m.catalog.profileTable[p][3];
+    const auto last = static_cast<size_t>(std::clamp(m.input.loadCount, 1, kMaxLoads));
+    if (m.input.displacementRangeEnabled == 1) {
+        start = m.derived.slidingRangeStart[p];
+        end = (m.derived.slidingRangeEnd[p] - m.derived.slidingRangeStart[p]) / 2 + m.input.loadX[last];
     }
     const float tick = 10 * s;
     DrawLine(c, xs + start * s, y, xs + start * s, y + tick);
-    DrawLine(c, xs + start * s, y + tick / 2, xs + m.loadX[1] * s, y + tick / 2);
+    DrawLine(c, xs + start * s, y + tick / 2, xs + m.input.loadX[1] * s, y + tick / 2);
     DrawLine(c, xs + end * s, y, xs + end * s, y + tick);
-    DrawLine(c, xs + end * s, y + tick / 2, xs + m.loadX[last] * s, y + tick / 2);
+    DrawLine(c, xs + end * s, y + tick / 2, xs + m.input.loadX[last] * s, y + tick / 2);
 }
 
 int32_t SetLabelFontHeights(DrawingState& m, float f) {
@@ -140,7 +140,8 @@ void DrawArcPolyline(canvas::Canvas& c, float x, float y, float radius, float st
 
 void DrawNutHexagon(canvas::Canvas& c, const ViewInput& m, float x, float y) {
     const auto& row =
-        m.catalog.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
+        m.catalog
+            .boltDimensionTable[BoltSizeSlot(m.input.boltSizePerProfile[ProfileSlot(m.input.profileIndex)])];
     const float s = row[2] * m.viewScale;
     const float e = row[3] * m.viewScale;
     const float k = row[6] * m.viewScale;

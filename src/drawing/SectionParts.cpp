@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "drawing/Primitives.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/RulesIndex.h"
 #include "model/ViewInput.h"
 
@@ -15,16 +15,17 @@ constexpr float kDegree = 3.14159265358979f / 180.0f;
 
 using canvas::PenStyle;
 
-const auto& ProfileRow(const ProjectModel& m) {
-    return m.catalog.profileTable[ProfileSlot(m.profileIndex)];
+const auto& ProfileRow(const Document& m) {
+    return m.catalog.profileTable[ProfileSlot(m.input.profileIndex)];
 }
-const auto& BoltRow(const ProjectModel& m) {
-    return m.catalog.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
+const auto& BoltRow(const Document& m) {
+    return m.catalog
+        .boltDimensionTable[BoltSizeSlot(m.input.boltSizePerProfile[ProfileSlot(m.input.profileIndex)])];
 }
-const auto& HeadRow(const ProjectModel& m) {
-    if (m.profileGroup < 1 || m.profileGroup > kProfileGroupCount)
+const auto& HeadRow(const Document& m) {
+    if (m.derived.profileGroup < 1 || m.derived.profileGroup > kProfileGroupCount)
         throw std::out_of_range("profile group outside 1..5");
-    return m.catalog.boltHeadTable[static_cast<size_t>(m.profileGroup)];
+    return m.catalog.boltHeadTable[static_cast<size_t>(m.derived.profileGroup)];
 }
 
 // Offsets of the point at angle θ on the circle of radius r about (a, b), upright (y down).
@@ -70,10 +71,10 @@ float BoltHeadClearance(int profile) {
     return 0.5f;
 }
 
-void DrawSectionAnchorPiece(const PieceFrame& f, const ProjectModel& m) {
+void DrawSectionAnchorPiece(const PieceFrame& f, const Document& m) {
     const auto& row = ProfileRow(m);
     const float hch = row[2], da = row[6], dh = row[7], kh = row[8], ra = row[9];
-    const float lb = m.anchorLengthBelowChannelPerProfile[ProfileSlot(m.profileIndex)];
+    const float lb = m.derived.anchorLengthBelowChannelPerProfile[ProfileSlot(m.input.profileIndex)];
     canvas::Canvas& c = f.canvas();
     c.setPenStyle(PenStyle::DashDot);
     c.setBrushColor(kConcreteFill);
@@ -100,11 +101,11 @@ void DrawSectionAnchorPiece(const PieceFrame& f, const ProjectModel& m) {
     f.lineTo(dh / 2, lb - kh / 2);
 }
 
-void DrawSectionProfilePiece(const PieceFrame& f, const ProjectModel& m) {
+void DrawSectionProfilePiece(const PieceFrame& f, const Document& m) {
     const auto& row = ProfileRow(m);
     const float b = row[1], h = row[2], t = row[10], ws = row[12], l15 = row[15], r = row[16];
     const float R = r + t;
-    const bool inclined = m.profileIndex >= 3;
+    const bool inclined = m.input.profileIndex >= 3;
     const float c1a = b / 2 - R, c1b = R, c2b = h - R;
     const float cos30 = std::cos(30 * kDegree), sin30 = std::sin(30 * kDegree);
     canvas::Canvas& c = f.canvas();
@@ -144,7 +145,7 @@ void DrawSectionProfilePiece(const PieceFrame& f, const ProjectModel& m) {
     f.line(-c1a, h, c1a + 1, h);
 }
 
-void DrawSectionProfileRectangularPiece(const PieceFrame& f, const ProjectModel& m) {
+void DrawSectionProfileRectangularPiece(const PieceFrame& f, const Document& m) {
     const auto& row = ProfileRow(m);
     const float b = row[1], h = row[2], t = row[10], ws = row[12], t13 = row[13], t14 = row[14], r = row[16];
     for (const float q : {1.0f, -1.0f}) {
@@ -166,7 +167,7 @@ void DrawSectionProfileRectangularPiece(const PieceFrame& f, const ProjectModel&
     }
 }
 
-void DrawNutElevationPiece(const PieceFrame& f, const ProjectModel& m) {
+void DrawNutElevationPiece(const PieceFrame& f, const Document& m) {
     const auto& row = BoltRow(m);
     const float mn = row[1], e = row[3], e4 = row[5], e2 = row[6], s2 = row[7];
     const float c = e / 2 - s2, H = mn;
@@ -190,15 +191,15 @@ void DrawNutElevationPiece(const PieceFrame& f, const ProjectModel& m) {
     }
 }
 
-void DrawBoltHeadPiece(const PieceFrame& f, const ProjectModel& m) {
+void DrawBoltHeadPiece(const PieceFrame& f, const Document& m) {
     const auto& row = ProfileRow(m);
     const auto& head = HeadRow(m);
     const float b = row[1], t = row[10], t13 = row[13], t14 = row[14];
-    const float tL = m.profileIndex <= 6 ? t : t13;
+    const float tL = m.input.profileIndex <= 6 ? t : t13;
     canvas::Canvas& c = f.canvas();
-    if (m.profileGroup >= 3) {
+    if (m.derived.profileGroup >= 3) {
         const float g2 = head[2], g3 = head[3], g6 = head[6], g9 = head[9], g11 = head[11];
-        const float cb = BoltHeadClearance(m.profileIndex);
+        const float cb = BoltHeadClearance(m.input.profileIndex);
         for (const float q : {-1.0f, 1.0f}) {
             f.moveTo(0, tL);
             f.lineTo(q * g6 / 2, tL);
@@ -250,12 +251,13 @@ void DrawBracketSectionBolt(canvas::Canvas& c, const ViewInput& m, float x0, flo
     const auto& row = ProfileRow(m);
     const auto& bolt = BoltRow(m);
     const float t = row[10], t13 = row[13], t14 = row[14];
-    const float tL = m.profileIndex <= 6 ? t : t13;
+    const float tL = m.input.profileIndex <= 6 ? t : t13;
     const float mn = bolt[1], dc = bolt[8], dn = bolt[9];
     c.setPenStyle(PenStyle::Solid);
     DrawBoltHeadPiece(f, m);
-    const float yp =
-        m.slottedHoleEnabled == 1 ? -(m.fixtureThickness + m.serratedWasherThickness) : -m.fixtureThickness;
+    const float yp = m.input.slottedHoleEnabled == 1
+                         ? -(m.input.fixtureThickness + m.input.serratedWasherThickness)
+                         : -m.input.fixtureThickness;
     for (const float a : {-dn, dn, -dc, dc})
         f.line(a, tL, a, yp);
     const float yn = yp - mn;
@@ -264,7 +266,7 @@ void DrawBracketSectionBolt(canvas::Canvas& c, const ViewInput& m, float x0, flo
         f.line(a, yp, a, yn);
     c.setPenStyle(PenStyle::Solid);
     const float j = dn - dc;
-    const float ye = -(m.boltLength + t - t14);
+    const float ye = -(m.input.boltLength + t - t14);
     f.moveTo(-dn, yn);
     f.lineTo(-dn, ye + j);
     f.lineTo(-dn + j, ye);

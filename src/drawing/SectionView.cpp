@@ -56,11 +56,11 @@ std::string StandoffText(float C, const ViewSettings& s) {
 } // namespace
 
 void DrawSectionProfile(Canvas& c, const ViewInput& m, float x0, float yA) {
-    if (m.z4122ChannelEnabled != 1) {
+    if (m.input.z4122ChannelEnabled != 1) {
         DrawSectionProfilePiece(PieceFrame(c, x0, yA, m.viewScale, true), m);
         return;
     }
-    const auto& row = m.catalog.profileTable[ProfileSlot(m.profileIndex)];
+    const auto& row = m.catalog.profileTable[ProfileSlot(m.input.profileIndex)];
     const float b = row[1], hch = row[2];
     const SectionFrame f{c, x0, yA, m.viewScale};
     for (const float q : {1.0f, -1.0f}) {
@@ -94,26 +94,29 @@ void DrawSectionProfileRectangular(Canvas& c, const ViewInput& m, float x0, floa
 void DrawNutElevation(Canvas& c, const ViewInput& m, float xr, float yr) {
     // The upright nut reaches e to the left of its corner; lying, that side lies towards C1,2.
     const auto& row =
-        m.catalog.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
+        m.catalog
+            .boltDimensionTable[BoltSizeSlot(m.input.boltSizePerProfile[ProfileSlot(m.input.profileIndex)])];
     DrawNutElevationPiece(PieceFrame(c, xr, yr + row[3] * m.viewScale, m.viewScale, true), m);
 }
 
 void DrawSectionBolt(Canvas& c, const ViewInput& m, float x0, float yA) {
-    const auto& row = m.catalog.profileTable[ProfileSlot(m.profileIndex)];
+    const auto& row = m.catalog.profileTable[ProfileSlot(m.input.profileIndex)];
     const auto& bolt =
-        m.catalog.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
+        m.catalog
+            .boltDimensionTable[BoltSizeSlot(m.input.boltSizePerProfile[ProfileSlot(m.input.profileIndex)])];
     const float mn = bolt[1], dc = bolt[8], dn = bolt[9];
-    const float C = m.standoffDistance, tfix = m.fixtureThickness;
+    const float C = m.input.standoffDistance, tfix = m.input.fixtureThickness;
     const float tw =
-        m.catalog.washerThicknesses[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
-    const bool z = m.z4122ChannelEnabled == 1 && m.profileGroup >= 3;
+        m.catalog
+            .washerThicknesses[BoltSizeSlot(m.input.boltSizePerProfile[ProfileSlot(m.input.profileIndex)])];
+    const bool z = m.input.z4122ChannelEnabled == 1 && m.derived.profileGroup >= 3;
     const SectionFrame f{c, x0, yA, m.viewScale};
     c.setPenStyle(PenStyle::Solid);
-    float tL = m.profileIndex <= 6 ? row[10] : row[13];
+    float tL = m.input.profileIndex <= 6 ? row[10] : row[13];
     if (!z) {
         DrawBoltHeadPiece(PieceFrame(c, x0, yA, m.viewScale, true), m);
     } else {
-        const auto& head = m.catalog.boltHeadTable[static_cast<size_t>(m.profileGroup)];
+        const auto& head = m.catalog.boltHeadTable[static_cast<size_t>(m.derived.profileGroup)];
         const float g0 = head[0], g2 = head[2], ws = row[12];
         for (const float sg : {-1.0f, 1.0f}) {
             f.moveTo(7, 0);
@@ -142,7 +145,7 @@ void DrawSectionBolt(Canvas& c, const ViewInput& m, float x0, float yA) {
     if (2 * mn + tw < C)
         for (const float v : {-dn, dn, -dc, dc})
             f.line(-(mn + tw), v, -(C - mn), v);
-    const float ue = -(m.boltLength + row[10] - row[14]);
+    const float ue = -(m.input.boltLength + row[10] - row[14]);
     const float j = dn - dc;
     f.moveTo(uo, -dn);
     f.lineTo(ue + j, -dn);
@@ -156,19 +159,19 @@ void DrawSectionBolt(Canvas& c, const ViewInput& m, float x0, float yA) {
 }
 
 void DrawTensionStirrup(Canvas& c, ViewInput& m, float xB, float x, float y, float d, float form, float leg) {
-    const size_t p = ProfileSlot(m.profileIndex);
+    const size_t p = ProfileSlot(m.input.profileIndex);
     const float s = m.viewScale;
     const SectionFrame f{c, xB, y, s};
     const float uc = (x - xB) / s;
     BentCorner(f, uc, 0, d, 90, 270);
-    const float ufFar = m.memberThickness - m.catalog.hChPerProfile[p] - m.concreteCover;
+    const float ufFar = m.input.memberThickness - m.catalog.hChPerProfile[p] - m.input.concreteCover;
     float ue = form == 1 ? uc - 6 * d + leg : uc - 3 * d + leg;
-    if (m.tensionLegTooLong == 1) ue = ufFar - 3 * d;
+    if (m.derived.tensionLegTooLong == 1) ue = ufFar - 3 * d;
     for (const float q : {-1.0f, 1.0f}) {
         f.line(uc, q * 3 * d, ue, q * 3 * d);
         f.line(uc, q * 2 * d, ue, q * 2 * d);
     }
-    if (m.tensionLegTooLong == 1) {
+    if (m.derived.tensionLegTooLong == 1) {
         BentCorner(f, ufFar - 3 * d, 0, d, 270, 450);
         for (const float q : {-1.0f, 1.0f})
             f.circle(ufFar - 3 * d + 1.5f * d * kCos60, q * 1.5f * d * kSin60, d / 2);
@@ -202,38 +205,38 @@ void DrawTensionBarBeside(Canvas& c, const ViewInput& m, float x, float y, float
 
 void DrawSectionReinforcement(Canvas& c, ViewInput& m, const ViewSettings& settings, float xB, float yA) {
     ComputeReinforcementGeometry(m);
-    const size_t p = ProfileSlot(m.profileIndex);
+    const size_t p = ProfileSlot(m.input.profileIndex);
     const float s = m.viewScale;
     DrawSectionAnchorPiece(PieceFrame(c, xB, yA, s, true), m);
     c.setPenStyle(PenStyle::Solid);
     const SectionFrame f{c, xB, yA, s};
     const float U0 = m.geometry.reinforcementDrawOffset;
-    const float Uf = m.memberThickness - m.catalog.profileTable[p][2] - m.concreteCover;
-    const float V1 = -(m.edgeDistanceC12 - m.concreteCover);
-    const float V2 = m.edgeDistanceC11 - m.concreteCover;
+    const float Uf = m.input.memberThickness - m.catalog.profileTable[p][2] - m.input.concreteCover;
+    const float V1 = -(m.input.edgeDistanceC12 - m.input.concreteCover);
+    const float V2 = m.input.edgeDistanceC11 - m.input.concreteCover;
 
-    if (m.tensionReinforcementEnabled == 1) {
-        const float dt = m.tensionStirrupDiameters[p], lt = m.tensionLegLengths[p];
-        const float ft = m.tensionStirrupForms[p];
+    if (m.input.tensionReinforcementEnabled == 1) {
+        const float dt = m.input.tensionStirrupDiameters[p], lt = m.input.tensionLegLengths[p];
+        const float ft = m.input.tensionStirrupForms[p];
         if (m.geometry.reinforcementBeyondEdge == 0) {
             DrawTensionStirrup(c, m, xB, xB + (U0 + 3 * dt) * s, yA, dt, ft, lt);
             for (const float q : {1.0f, -1.0f})
                 f.circle(U0 + 3 * dt - 1.5f * dt * kCos60, q * 1.5f * dt * kSin60, dt / 2);
         } else {
             float l = m.catalog.profileTable[p][6] / 2 + m.geometry.reinforcementDrawGap + dt / 2;
-            if (0.75f * m.calc.hefPerProfile[p] < l) l = 0.75f * m.calc.hefPerProfile[p];
+            if (0.75f * m.design.calc.hefPerProfile[p] < l) l = 0.75f * m.design.calc.hefPerProfile[p];
             const float e = l - dt / 2;
             DrawTensionBarBeside(c, m, xB + (e / 2 + U0) * s, yA - e * s, dt, ft, lt);
-            if (m.tensionStirrupCounts[p] == 2)
+            if (m.input.tensionStirrupCounts[p] == 2)
                 DrawTensionBarBeside(c, m, xB + (e / 2 + U0) * s, yA + e * s, dt, ft, lt);
         }
     }
 
-    const int kind = m.edgeReinforcementKind;
+    const int kind = m.input.edgeReinforcementKind;
     if (kind >= 1 && kind <= 3) {
-        const float de = kind == 3 ? m.shearBarDiameters[p] : m.edgeStirrupDiameters[p];
-        const float db = kind == 3 ? m.shearBarDiameters2[p] : m.edgeBarDiameters[p];
-        const float le = m.shearLegLengths[p];
+        const float de = kind == 3 ? m.input.shearBarDiameters[p] : m.input.edgeStirrupDiameters[p];
+        const float db = kind == 3 ? m.input.shearBarDiameters2[p] : m.input.edgeBarDiameters[p];
+        const float le = m.input.shearLegLengths[p];
         const bool pin = kind == 3 && settings.stirrupsAtBar;
         const bool closedTicked = !settings.stirrupsAtBar;
         const bool hooked = settings.stirrupShape == 1;
@@ -290,16 +293,17 @@ void DrawSectionReinforcement(Canvas& c, ViewInput& m, const ViewSettings& setti
 }
 
 void DrawChannelSection(Canvas& c, ViewInput& m, const ViewSettings& settings, float x0, float y0) {
-    const size_t p = ProfileSlot(m.profileIndex);
+    const size_t p = ProfileSlot(m.input.profileIndex);
     const auto& row = m.catalog.profileTable[p];
-    const size_t bs = BoltSizeSlot(m.boltSizePerProfile[p]);
+    const size_t bs = BoltSizeSlot(m.input.boltSizePerProfile[p]);
     const auto& bolt = m.catalog.boltDimensionTable[bs];
     const float s = m.viewScale;
     const float b = row[1], hch = row[2];
-    const float c12 = m.edgeDistanceC12, c11 = m.edgeDistanceC11, h = m.memberThickness;
+    const float c12 = m.input.edgeDistanceC12, c11 = m.input.edgeDistanceC11, h = m.input.memberThickness;
     const float yA = y0 + c12 * s;
     const float mn = bolt[1], e = bolt[3];
-    const float tfix = m.fixtureThickness, C = m.standoffDistance, E = m.geometry.drawnInstallationDistance;
+    const float tfix = m.input.fixtureThickness, C = m.input.standoffDistance,
+                E = m.geometry.drawnInstallationDistance;
     const float dw = m.catalog.washerDiameters[bs];
     const float A = m.geometry.loadArrowLength;
     const SectionFrame f{c, x0, yA, s};
@@ -318,7 +322,7 @@ void DrawChannelSection(Canvas& c, ViewInput& m, const ViewSettings& settings, f
     DrawLine(c, x0, y0, x0, y0 + (c12 + c11) * s);
     DrawLine(c, x0 + h * s, y0, x0 + h * s, y0 + (c12 + c11) * s);
     for (const auto& [edgeY, present] :
-         {std::pair{y0 + (c12 + c11) * s, m.edgeC11Present}, std::pair{y0, m.edgeC12Present}}) {
+         {std::pair{y0 + (c12 + c11) * s, m.input.edgeC11Present}, std::pair{y0, m.input.edgeC12Present}}) {
         c.setPenWidth(present == 1 ? 2 : 1);
         c.setPenStyle(present == 1 ? PenStyle::Solid : PenStyle::Dot);
         DrawLine(c, x0, edgeY, x0 + h * s, edgeY);
@@ -331,16 +335,16 @@ void DrawChannelSection(Canvas& c, ViewInput& m, const ViewSettings& settings, f
     c.setPenColor(m.viewLineColor);
 
     DrawSectionReinforcement(c, m, settings, x0 + hch * s, yA);
-    if (m.profileIndex <= 6)
+    if (m.input.profileIndex <= 6)
         DrawSectionProfile(c, m, x0, yA);
     else
         DrawSectionProfileRectangular(c, m, x0, yA);
 
-    if (m.edgeReinforcementKind == 4) {
-        const float d = m.shearBarDiameters[p], r = d / 2;
-        const float w = m.weldedRebarLengthPerProfile[p], l = m.shearLegLengths[p];
-        const float sg = (m.edgeC12Present == 1 && m.edgeC11Present == 0) ? -1.0f : 1.0f;
-        const bool bent = m.shearStirrupForms[p] == 1;
+    if (m.input.edgeReinforcementKind == 4) {
+        const float d = m.input.shearBarDiameters[p], r = d / 2;
+        const float w = m.derived.weldedRebarLengthPerProfile[p], l = m.input.shearLegLengths[p];
+        const float sg = (m.input.edgeC12Present == 1 && m.input.edgeC11Present == 0) ? -1.0f : 1.0f;
+        const bool bent = m.input.shearStirrupForms[p] == 1;
         const float k = bent ? r : 0;
         const float vs = sg * w, ve = -sg * (l - k);
         f.line(hch, vs, hch, ve);
@@ -352,7 +356,7 @@ void DrawChannelSection(Canvas& c, ViewInput& m, const ViewSettings& settings, f
         f.lineTo(hch, vs);
         if (bent) {
             f.circle(hch + r, ve, r);
-            if (m.shearStirrupCounts[p] == 2) f.circle(hch + r, ve + 2 * r, r);
+            if (m.input.shearStirrupCounts[p] == 2) f.circle(hch + r, ve + 2 * r, r);
         }
     }
 
@@ -377,7 +381,7 @@ void DrawChannelSection(Canvas& c, ViewInput& m, const ViewSettings& settings, f
     const float Lv = 1.7f * b * s;
     const float xm = x0 - (tfix / 2 + C) * s;
     c.setPenColor(canvas::clBlue);
-    if (m.loadVyEd[1] < 0)
+    if (m.input.loadVyEd[1] < 0)
         DrawVerticalLoadArrow(c, m, 1, xm, yA + Lv, Lv);
     else
         DrawVerticalLoadArrow(c, m, 0, xm, yA, Lv);
@@ -385,7 +389,7 @@ void DrawChannelSection(Canvas& c, ViewInput& m, const ViewSettings& settings, f
     c.setFontColor(canvas::clBlue);
     const int fh = std::abs(SetLabelFontHeights(m, m.viewFontHeight));
     c.setFontHeight(fh);
-    const bool design = m.designLoadsEntered == 1;
+    const bool design = m.input.designLoadsEntered == 1;
     const std::string vName = design ? "Vyd" : "Vyg";
     const float w1 = static_cast<float>(c.textWidth(vName));
     SetRotatedLabelFont(c, fh, 0);
@@ -393,7 +397,7 @@ void DrawChannelSection(Canvas& c, ViewInput& m, const ViewSettings& settings, f
     // clear of the fixture, the nut and the bolt's end instead of over them.
     float vLeft = xm - w1 - 0.2f * A * s;
     if (yA + Lv - static_cast<float>(fh) < yA + (b + 10) * s) {
-        const float boltEnd = -(m.boltLength + row[10] - row[14]);
+        const float boltEnd = -(m.input.boltLength + row[10] - row[14]);
         const float partsLeft = x0 + std::min(boltEnd, -(C + tfix + mn)) * s;
         vLeft = std::min(vLeft, partsLeft - 2 - w1);
     }
@@ -403,7 +407,7 @@ void DrawChannelSection(Canvas& c, ViewInput& m, const ViewSettings& settings, f
     // Tension along the axis.
     const float Ln = (tfix + C + A) * s;
     c.setPenColor(canvas::clRed);
-    if (m.loadNEdPerProfile[p][1] < 0)
+    if (m.input.loadNEdPerProfile[p][1] < 0)
         DrawHorizontalLoadArrow(c, m, 1, x0 - Ln, yA, Ln);
     else
         DrawHorizontalLoadArrow(c, m, 0, x0, yA, Ln);

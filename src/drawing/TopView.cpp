@@ -38,21 +38,22 @@ void ClosedStirrup(Canvas& c, float s, float x, float y, float radius, float ris
 }
 
 const std::array<float, kBoltDimensionColumns>& BoltRow(const ViewInput& m) {
-    return m.catalog.boltDimensionTable[BoltSizeSlot(m.boltSizePerProfile[ProfileSlot(m.profileIndex)])];
+    return m.catalog
+        .boltDimensionTable[BoltSizeSlot(m.input.boltSizePerProfile[ProfileSlot(m.input.profileIndex)])];
 }
 
 // The calculated edge bars (kind 3) of one anchor at x.
 void DrawShearBars(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t p, float x, float yb,
                    float u1, float u2) {
     const float s = m.viewScale;
-    const float dq = m.shearBarDiameters[p];
+    const float dq = m.input.shearBarDiameters[p];
     const float r = m.geometry.reinforcementDrawOffset;
     const float y = yb - (dq / 2 + r) * s;
     const float radius = dq / 2 * s;
     std::vector<float> bars{x - u1};
-    if (m.shearStirrupCounts[p] == 2) bars.push_back(x + u2);
+    if (m.input.shearStirrupCounts[p] == 2) bars.push_back(x + u2);
     const float riseMm =
-        m.memberThickness - dq / 2 - r - m.catalog.profileTable[p][2] - dq / 2 - m.concreteCover;
+        m.input.memberThickness - dq / 2 - r - m.catalog.profileTable[p][2] - dq / 2 - m.input.concreteCover;
     for (const float bx : bars) {
         if (m.geometry.edgeReinforcementDrawMode == 0) {
             DrawCircle(c, bx, y, radius);
@@ -62,7 +63,7 @@ void DrawShearBars(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t
         if (!settings.stirrupsAtBar) continue;
         SetRebarLegLength(m, dq);
         const float bend = m.geometry.barDrawLength;
-        const float leg = m.shearLegLengths[p];
+        const float leg = m.input.shearLegLengths[p];
         if (settings.stirrupShape == 0) DrawCircle(c, bx, y, radius);
         if (settings.stirrupShape == 1) {
             const float yLine = y - (bend - dq / 2) * s;
@@ -80,7 +81,7 @@ void DrawShearBars(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t
 void DrawAnchorAt(Canvas& c, const ViewInput& m, size_t p, float x, float yb) {
     const float s = m.viewScale;
     const float hc = m.catalog.profileTable[p][2];
-    const float la = m.anchorLengthBelowChannelPerProfile[p];
+    const float la = m.derived.anchorLengthBelowChannelPerProfile[p];
     const float c6 = m.catalog.profileTable[p][6];
     const float c7 = m.catalog.profileTable[p][7];
     const float c8 = m.catalog.profileTable[p][8];
@@ -106,20 +107,20 @@ void DrawAnchorAt(Canvas& c, const ViewInput& m, size_t p, float x, float yb) {
 void DrawTopLoad(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t p, int j, float xs, float yf) {
     const float s = m.viewScale;
     const auto slot = static_cast<size_t>(j);
-    const auto bolt = BoltSizeSlot(m.boltSizePerProfile[p]);
+    const auto bolt = BoltSizeSlot(m.input.boltSizePerProfile[p]);
     const auto& row = m.catalog.boltDimensionTable[bolt];
-    const float xj = xs + m.loadX[slot] * s;
+    const float xj = xs + m.input.loadX[slot] * s;
     const float hc = m.catalog.profileTable[p][2];
-    const float arrow = (25 + m.boltLength) * s;
-    const float t0 = m.standoffDistance;
-    const float tfix = m.fixtureThickness;
+    const float arrow = (25 + m.input.boltLength) * s;
+    const float t0 = m.input.standoffDistance;
+    const float tfix = m.input.fixtureThickness;
     const float e = m.geometry.drawnInstallationDistance;
     const float w = row[2];
     const float nut = row[1];
-    const bool design = m.designLoadsEntered == 1;
+    const bool design = m.input.designLoadsEntered == 1;
 
     c.setPenColor(canvas::clRed);
-    if (m.loadNEdPerProfile[p][slot] < 0)
+    if (m.input.loadNEdPerProfile[p][slot] < 0)
         DrawVerticalLoadArrow(c, m, 1, xj, yf + arrow, arrow);
     else
         DrawVerticalLoadArrow(c, m, 0, xj, yf, arrow);
@@ -140,29 +141,31 @@ void DrawTopLoad(Canvas& c, ViewInput& m, const ViewSettings& settings, size_t p
     c.setFontColor(canvas::clRed);
     {
         const float y = yf - 0.75f * hc * s;
-        const float factor = (!design || m.fatigueEnabled == 1) ? 1.0f : 0.5f;
+        const float factor = (!design || m.input.fatigueEnabled == 1) ? 1.0f : 0.5f;
         const float gap = (j == 1 || m.viewMode != 0) ? 10.0f : -10.0f;
         Label first(c, m, LabelKind::Load,
-                    design ? LoadLabelText("Nd", j, m.loadNEdPerProfile[p][slot], "kN", settings)
-                           : LoadLabelText("Ng", j, m.loadNg[slot], "kN", settings));
-        const float top = y + first.width() + (m.boltLength + 50 + gap) * s;
+                    design ? LoadLabelText("Nd", j, m.input.loadNEdPerProfile[p][slot], "kN", settings)
+                           : LoadLabelText("Ng", j, m.input.loadNg[slot], "kN", settings));
+        const float top = y + first.width() + (m.input.boltLength + 50 + gap) * s;
         first.Draw(xj - factor * first.height(), top, kRotatedEscapement, j == 1 ? 10 : 0);
         if (!design) {
-            Label second(c, m, LabelKind::Load, LoadLabelText("Nq", j, m.loadNq[slot], "kN", settings));
+            Label second(c, m, LabelKind::Load, LoadLabelText("Nq", j, m.input.loadNq[slot], "kN", settings));
             second.Draw(xj + 0.1f * first.height(), top, kRotatedEscapement);
         }
-        if (m.fatigueEnabled == 1) {
+        if (m.input.fatigueEnabled == 1) {
             const TLabelHotSpot& load1 = m.channelLabelHotSpots[10];
-            Label range(c, m, LabelKind::Load, "ΔNEk=" + FormatLoad(m.fatigueLoadRange, settings) + "kN");
+            Label range(c, m, LabelKind::Load,
+                        "ΔNEk=" + FormatLoad(m.input.fatigueLoadRange, settings) + "kN");
             const float left = xj + (design ? 0.1f : 1.2f) * load1.textHeight;
-            range.Draw(left, y + (m.boltLength + 50 + 10) * s + load1.textWidth + (j == 1 ? 10.0f : 5.0f),
+            range.Draw(left,
+                       y + (m.input.boltLength + 50 + 10) * s + load1.textWidth + (j == 1 ? 10.0f : 5.0f),
                        kRotatedEscapement);
         }
     }
 
     const float arrowX = m.geometry.loadArrowLength * s;
     const float y = yf + (t0 + tfix / 2) * s;
-    DrawShearXArrow(c, m, m.loadVxEd[slot], xj, y);
+    DrawShearXArrow(c, m, m.input.loadVxEd[slot], xj, y);
     const std::string number = std::to_string(j);
     Label first(c, m, LabelKind::Load, (design ? "Vxd" : "Vxg") + number);
     const float left = xj + 0.8f * w * s;
@@ -199,17 +202,17 @@ void DrawNutSideView(Canvas& c, const ViewInput& m, float x, float y) {
 }
 
 void DrawTopViewBolt(Canvas& c, const ViewInput& m, float x, float y) {
-    const size_t p = ProfileSlot(m.profileIndex);
-    const auto bolt = BoltSizeSlot(m.boltSizePerProfile[p]);
+    const size_t p = ProfileSlot(m.input.profileIndex);
+    const auto bolt = BoltSizeSlot(m.input.boltSizePerProfile[p]);
     const auto& row = m.catalog.boltDimensionTable[bolt];
-    const int32_t group = std::clamp(m.profileGroup, 1, kProfileGroupCount);
+    const int32_t group = std::clamp(m.derived.profileGroup, 1, kProfileGroupCount);
     const auto& head = m.catalog.boltHeadTable[static_cast<size_t>(group)];
     const float s = m.viewScale;
     const float r9 = row[9] * s;
     const float r8 = row[8] * s;
     const float nut = row[1];
-    const float t0 = m.standoffDistance;
-    const float tfix = m.fixtureThickness;
+    const float t0 = m.input.standoffDistance;
+    const float tfix = m.input.fixtureThickness;
     const float washer = m.catalog.washerThicknesses[bolt];
 
     c.setPenStyle(PenStyle::Dot);
@@ -247,7 +250,8 @@ void DrawTopViewBolt(Canvas& c, const ViewInput& m, float x, float y) {
         }
     }
 
-    const float end = y + (m.boltLength - m.catalog.profileTable[p][10] - m.catalog.profileTable[p][14]) * s;
+    const float end =
+        y + (m.input.boltLength - m.catalog.profileTable[p][10] - m.catalog.profileTable[p][14]) * s;
     const float chamfer = r9 - r8;
     for (const float side : {-1.0f, 1.0f}) {
         DrawLine(c, x + side * r9, nutBelow, x + side * r9, end - chamfer);
@@ -262,8 +266,8 @@ void DrawTensionStirrupSide(Canvas& c, ViewInput& m, float x, float y, float ds,
     const float s = m.viewScale;
     const float radius = ds / 2 * s;
     DrawArcPolyline(c, x, y, radius, 180, 360, 5);
-    if (m.tensionLegTooLong == 1) {
-        const float top = m.topViewOriginY + (m.concreteCover + ds / 2) * s;
+    if (m.derived.tensionLegTooLong == 1) {
+        const float top = m.topViewOriginY + (m.input.concreteCover + ds / 2) * s;
         DrawLine(c, x - radius, y, x - radius, top);
         DrawLine(c, x + radius, y, x + radius, top);
         DrawArcPolyline(c, x, top, radius, 0, 180, 5);
@@ -308,11 +312,12 @@ void DrawTensionStirrupBent(Canvas& c, ViewInput& m, float x, float y, float ds,
 }
 
 void DrawEdgeStirrupsTopView(Canvas& c, ViewInput& m, float x0, float y) {
-    const size_t p = ProfileSlot(m.profileIndex);
+    const size_t p = ProfileSlot(m.input.profileIndex);
     const float s = m.viewScale;
-    const float de = m.edgeStirrupDiameters[p];
+    const float de = m.input.edgeStirrupDiameters[p];
     const float f = de / 2 + m.geometry.reinforcementDrawOffset;
-    const float riseMm = m.memberThickness - f - m.catalog.profileTable[p][2] - de / 2 - m.concreteCover;
+    const float riseMm =
+        m.input.memberThickness - f - m.catalog.profileTable[p][2] - de / 2 - m.input.concreteCover;
     const auto positions = EdgeStirrupPositions(m);
     m.geometry.edgeBarDrawCount = 0;
     for (const float u : positions) {
@@ -327,24 +332,24 @@ void DrawEdgeStirrupsTopView(Canvas& c, ViewInput& m, float x0, float y) {
 }
 
 void DrawTopViewAnchors(Canvas& c, ViewInput& m, const ViewSettings& settings, float x0a, float yb) {
-    const size_t p = ProfileSlot(m.profileIndex);
+    const size_t p = ProfileSlot(m.input.profileIndex);
     const float s = m.viewScale;
     ComputeReinforcementGeometry(m);
 
     const float gap = m.geometry.reinforcementDrawGap;
     const float c6 = m.catalog.profileTable[p][6];
-    const float ds = m.tensionStirrupDiameters[p];
-    const float dq = m.shearBarDiameters[p];
+    const float ds = m.input.tensionStirrupDiameters[p];
+    const float dq = m.input.shearBarDiameters[p];
     const float r = m.geometry.reinforcementDrawOffset;
-    const float mt = std::min(c6 / 2 + gap + ds / 2, 0.75f * m.calc.hefPerProfile[p]) * s;
-    const float ms = std::min(c6 / 2 + gap + dq / 2, 0.75f * m.calc.hefPerProfile[p]) * s;
-    const bool tension = m.tensionReinforcementEnabled == 1;
+    const float mt = std::min(c6 / 2 + gap + ds / 2, 0.75f * m.design.calc.hefPerProfile[p]) * s;
+    const float ms = std::min(c6 / 2 + gap + dq / 2, 0.75f * m.design.calc.hefPerProfile[p]) * s;
+    const bool tension = m.input.tensionReinforcementEnabled == 1;
     float u1 = ms;
     float u2 = ms;
     if (tension) {
-        if (m.tensionStirrupCounts[p] == 2) {
+        if (m.input.tensionStirrupCounts[p] == 2) {
             u1 = u2 = (gap + dq) * s + mt;
-        } else if (m.shearStirrupCounts[p] == 2) {
+        } else if (m.input.shearStirrupCounts[p] == 2) {
             u1 = (gap + dq) * s + mt;
             u2 = mt;
         } else {
@@ -352,66 +357,67 @@ void DrawTopViewAnchors(Canvas& c, ViewInput& m, const ViewSettings& settings, f
         }
     }
 
-    const int32_t n = m.anchorCountPerProfile[p];
+    const int32_t n = m.input.anchorCountPerProfile[p];
     for (int32_t i = 1; i <= n; ++i) {
-        const float x = x0a + static_cast<float>(i - 1) * m.anchorSpacingPerProfile[p] * s;
+        const float x = x0a + static_cast<float>(i - 1) * m.derived.anchorSpacingPerProfile[p] * s;
         DrawAnchorAt(c, m, p, x, yb);
-        if (m.edgeReinforcementKind == 4) {
+        if (m.input.edgeReinforcementKind == 4) {
             const float q = i == n ? -1.0f : 1.0f;
-            const float db = m.shearBarDiameters[p];
+            const float db = m.input.shearBarDiameters[p];
             const float offset = q * m.geometry.weldedRebarOffset * s;
             DrawCircle(c, x + offset, yb - db / 2 * s, db / 2 * s);
-            if (m.shearStirrupCounts[p] == 2) DrawCircle(c, x - offset, yb - db / 2 * s, db / 2 * s);
+            if (m.input.shearStirrupCounts[p] == 2) DrawCircle(c, x - offset, yb - db / 2 * s, db / 2 * s);
         }
         if (tension) {
-            const float form = m.tensionStirrupForms[p];
-            const float leg = m.tensionLegLengths[p];
+            const float form = m.input.tensionStirrupForms[p];
+            const float leg = m.input.tensionLegLengths[p];
             if (m.geometry.reinforcementBeyondEdge == 0) {
                 DrawTensionStirrupSide(c, m, x - mt, yb - (ds / 2 + r) * s, ds, form, leg);
-                if (m.tensionStirrupCounts[p] == 2)
+                if (m.input.tensionStirrupCounts[p] == 2)
                     DrawTensionStirrupSide(c, m, x + mt, yb - (ds / 2 + r) * s, ds, form, leg);
             } else {
                 DrawTensionStirrupBent(c, m, x, yb, ds, form, leg);
             }
         }
-        if (m.edgeReinforcementKind == 3) DrawShearBars(c, m, settings, p, x, yb, u1, u2);
+        if (m.input.edgeReinforcementKind == 3) DrawShearBars(c, m, settings, p, x, yb, u1, u2);
     }
 
-    const int kind = m.edgeReinforcementKind;
+    const int kind = m.input.edgeReinforcementKind;
     if (kind == 1 || kind == 2 || kind == 3) {
-        const float bar = kind == 3 ? m.shearBarDiameters2[p] : m.edgeBarDiameters[p];
-        const float de = m.edgeStirrupDiameters[p];
+        const float bar = kind == 3 ? m.input.shearBarDiameters2[p] : m.input.edgeBarDiameters[p];
+        const float de = m.input.edgeStirrupDiameters[p];
         const float hc = m.catalog.profileTable[p][2];
-        const float v = std::max(m.concreteCover, hc);
+        const float v = std::max(m.input.concreteCover, hc);
         const float k = (2 * de - bar / 2) / std::sqrt(2.0f);
-        const float x0 = x0a - (m.edgeDistanceC21 + m.catalog.profileTable[p][3]) * s;
+        const float x0 = x0a - (m.input.edgeDistanceC21 + m.catalog.profileTable[p][3]) * s;
         const float yf = yb + hc * s;
-        const float y0 = yf - m.memberThickness * s;
-        const float left = x0 + m.concreteCover * s;
-        const float right =
-            x0 + (m.edgeDistanceC21 + m.channelLength + m.edgeDistanceC22 - m.concreteCover) * s;
+        const float y0 = yf - m.input.memberThickness * s;
+        const float left = x0 + m.input.concreteCover * s;
+        const float right = x0 + (m.input.edgeDistanceC21 + m.input.channelLength + m.input.edgeDistanceC22 -
+                                  m.input.concreteCover) *
+                                     s;
         const float lower = yf - (v + 3 * de - k - bar / 2) * s;
         c.rectangle(Px(left), Px(lower - bar * s), Px(right), Px(lower));
-        const float upper = y0 + (m.concreteCover + 3 * de - k - bar / 2) * s;
+        const float upper = y0 + (m.input.concreteCover + 3 * de - k - bar / 2) * s;
         c.rectangle(Px(left), Px(upper), Px(right), Px(upper + bar * s));
     }
     c.setPenStyle(PenStyle::Solid);
 }
 
 void DrawChannelTopView(Canvas& c, ViewInput& m, const ViewSettings& settings, float x0, float y0) {
-    const size_t p = ProfileSlot(m.profileIndex);
+    const size_t p = ProfileSlot(m.input.profileIndex);
     const float s = m.viewScale;
-    const float c21 = m.edgeDistanceC21;
-    const float c22 = m.edgeDistanceC22;
-    const float length = m.channelLength;
-    const float h = m.memberThickness;
+    const float c21 = m.input.edgeDistanceC21;
+    const float c22 = m.input.edgeDistanceC22;
+    const float length = m.input.channelLength;
+    const float h = m.input.memberThickness;
     const float hc = m.catalog.profileTable[p][2];
     const float right = x0 + (c21 + length + c22) * s;
     const float yf = y0 + h * s;
     const float xs = x0 + c21 * s;
     const float xe = xs + length * s;
     const float yb = yf - hc * s;
-    const float cover = m.concreteCover;
+    const float cover = m.input.concreteCover;
 
     StartView(m);
     DrawViewCaption(c, m, TopViewCaptionX(c, m, x0), y0 - 5 * m.viewFontHeight, m.geometry.captionTopView);
@@ -431,12 +437,12 @@ void DrawChannelTopView(Canvas& c, ViewInput& m, const ViewSettings& settings, f
         c.setPenWidth(present == 1 ? 2 : 1);
         c.setPenStyle(present == 1 ? PenStyle::Solid : PenStyle::Dot);
     };
-    sidePen(m.edgeC21Present);
+    sidePen(m.input.edgeC21Present);
     DrawLine(c, x0, y0, x0, yf);
-    sidePen(m.edgeC22Present);
+    sidePen(m.input.edgeC22Present);
     DrawLine(c, right, y0, right, yf);
-    const float leftCover = m.edgeC21Present == 1 ? cover : 0.0f;
-    const float rightCover = m.edgeC22Present == 1 ? cover : 0.0f;
+    const float leftCover = m.input.edgeC21Present == 1 ? cover : 0.0f;
+    const float rightCover = m.input.edgeC22Present == 1 ? cover : 0.0f;
 
     c.setPenStyle(PenStyle::Solid);
     c.setPenWidth(1);
@@ -446,39 +452,41 @@ void DrawChannelTopView(Canvas& c, ViewInput& m, const ViewSettings& settings, f
     c.lineTo(Px(xe), Px(yf));
 
     c.setPenStyle(PenStyle::Dot);
-    const float lip = m.profileIndex <= 2 ? m.catalog.profileTable[p][10] : m.catalog.profileTable[p][13];
+    const float lip =
+        m.input.profileIndex <= 2 ? m.catalog.profileTable[p][10] : m.catalog.profileTable[p][13];
     DrawLine(c, xs, yf - lip * s, xe, yf - lip * s);
-    if (m.profileIndex > 2)
+    if (m.input.profileIndex > 2)
         DrawLine(c, xs, yf - m.catalog.profileTable[p][14] * s, xe, yf - m.catalog.profileTable[p][14] * s);
     DrawLine(c, xs, yb + m.catalog.profileTable[p][10] * s, xe, yb + m.catalog.profileTable[p][10] * s);
     c.setPenStyle(PenStyle::Solid);
 
     const float a = m.catalog.profileTable[p][3];
-    const float d = m.anchorSpacingPerProfile[p];
+    const float d = m.derived.anchorSpacingPerProfile[p];
     DrawTopViewAnchors(c, m, settings, xs + a * s, yb);
-    if (m.tensionReinforcementEnabled == 1 && m.edgeReinforcementKind == 0) {
-        const float ds = m.tensionStirrupDiameters[p];
+    if (m.input.tensionReinforcementEnabled == 1 && m.input.edgeReinforcementKind == 0) {
+        const float ds = m.input.tensionStirrupDiameters[p];
         const float barLeft = x0 + leftCover * s;
         const float barRight = x0 + (c21 + length + c22 - rightCover) * s;
         const float top = yb - (2 * ds + m.geometry.reinforcementDrawOffset) * s;
         c.rectangle(Px(barLeft), Px(top), Px(barRight), Px(top + ds * s));
-        if (m.tensionLegTooLong == 1) {
+        if (m.derived.tensionLegTooLong == 1) {
             const float lower = y0 + (3 * ds + cover - 0.5f * ds) * s; // cos 60° = 0.5
             c.rectangle(Px(barLeft), Px(lower - ds * s), Px(barRight), Px(lower));
         }
     }
-    if (m.edgeReinforcementKind == 1 || m.edgeReinforcementKind == 2) DrawEdgeStirrupsTopView(c, m, x0, yb);
+    if (m.input.edgeReinforcementKind == 1 || m.input.edgeReinforcementKind == 2)
+        DrawEdgeStirrupsTopView(c, m, x0, yb);
 
     c.setFontColor(canvas::clBlack);
-    const float chainY = y0 + (h - hc - m.anchorLengthBelowChannelPerProfile[p] - 100) * s;
-    for (int32_t i = 1; i <= m.anchorCountPerProfile[p] - 1; ++i) {
+    const float chainY = y0 + (h - hc - m.derived.anchorLengthBelowChannelPerProfile[p] - 100) * s;
+    for (int32_t i = 1; i <= m.input.anchorCountPerProfile[p] - 1; ++i) {
         const float from = xs + (a + static_cast<float>(i - 1) * d) * s;
         DrawHorizontalDimension(c, m, 0, from, chainY, d * s);
         Label label(c, m, LabelKind::Dimension, FormatLength(d, settings));
         label.Draw(from + d * s / 2 - label.width() / 2, chainY - label.height() - 5, 0, i == 1 ? 9 : 0);
     }
 
-    for (int j = 1; j <= m.loadCount; ++j)
+    for (int j = 1; j <= m.input.loadCount; ++j)
         DrawTopLoad(c, m, settings, p, j, xs, yf);
     c.setFontColor(canvas::clBlack);
 
@@ -492,7 +500,7 @@ void DrawChannelTopView(Canvas& c, ViewInput& m, const ViewSettings& settings, f
     }
 
     c.setPenColor(canvas::clRed);
-    DrawSlidingRange(c, m, xs, y0 + (h + m.boltLength - 6) * s);
+    DrawSlidingRange(c, m, xs, y0 + (h + m.input.boltLength - 6) * s);
     c.setPenColor(canvas::clBlack);
 }
 

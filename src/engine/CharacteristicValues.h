@@ -2,7 +2,7 @@
 
 #include "model/BoltResistance.h"
 
-struct ProjectModel;
+struct Document;
 
 // kZ4122Profile and IsZ4122Profile live with the bolt selection in the model.
 
@@ -10,7 +10,7 @@ struct ProjectModel;
 // material, Plus/fatigue state, cracked state, user h_ef, fire design and the Z41/22 channel select
 // into the current values the verifications read (nRkSA ... ccrNPerProfile, the active partial
 // factors, candidateProfileCount). Runs at the start of every calculation.
-void SelectCharacteristicValues(ProjectModel& m);
+void SelectCharacteristicValues(Document& m);
 
 // Writes the Z41/22 channel's values of the channel material into the profile slot it replaces.
-void ApplyZ4122CharacteristicValues(ProjectModel& m);
+void ApplyZ4122CharacteristicValues(Document& m);

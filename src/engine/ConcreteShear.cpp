@@ -4,7 +4,7 @@
 #include "engine/DesignInvariant.h"
 #include "engine/FailureModes.h"
 #include "engine/KeptValues.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 
 #include <algorithm>
 #include <array>
@@ -30,21 +30,22 @@ struct Layout {
 };
 
 // Distance from anchor i to the channel-end edges C2,1 and C2,2.
-double DistanceToC21(const ProjectModel& m, const Layout& g, int i) {
-    return m.edgeDistanceC21 + g.e + (i - 1) * g.s;
+double DistanceToC21(const Document& m, const Layout& g, int i) {
+    return m.input.edgeDistanceC21 + g.e + (i - 1) * g.s;
 }
-double DistanceToC22(const ProjectModel& m, const Layout& g, int i) {
-    return m.edgeDistanceC22 + g.e + (g.n - i) * g.s;
+double DistanceToC22(const Document& m, const Layout& g, int i) {
+    return m.input.edgeDistanceC22 + g.e + (g.n - i) * g.s;
 }
 
 // Edge distance c1 towards the C1 edge that the shear of anchor k points to; a narrow and thin member
 // between both channel-end edges reduces it.
-double EdgeDistanceC1(const ProjectModel& m, const Layout& g, int k, double vyK) {
+double EdgeDistanceC1(const Document& m, const Layout& g, int k, double vyK) {
     double c1 = 10.0 * g.hef + 1.0;
-    if (m.edgeC11Present == 1) c1 = m.edgeDistanceC11;
-    if (m.edgeC12Present == 1) c1 = m.edgeDistanceC12;
-    if (m.edgeC11Present == 1 && m.edgeC12Present == 1) c1 = vyK >= 0 ? m.edgeDistanceC11 : m.edgeDistanceC12;
-    if (m.edgeC21Present == 1 && m.edgeC22Present == 1) {
+    if (m.input.edgeC11Present == 1) c1 = m.input.edgeDistanceC11;
+    if (m.input.edgeC12Present == 1) c1 = m.input.edgeDistanceC12;
+    if (m.input.edgeC11Present == 1 && m.input.edgeC12Present == 1)
+        c1 = vyK >= 0 ? m.input.edgeDistanceC11 : m.input.edgeDistanceC12;
+    if (m.input.edgeC21Present == 1 && m.input.edgeC22Present == 1) {
         const double c2 = std::max(DistanceToC21(m, g, k), DistanceToC22(m, g, k));
         if (c2 < 2.0 * c1 + g.bCh && g.h < 2.0 * c1 + 2.0 * g.hCh)
             c1 = std::max((c2 - g.bCh) / 2.0, (g.h - 2.0 * g.hCh) / 2.0);
@@ -53,9 +54,8 @@ double EdgeDistanceC1(const ProjectModel& m, const Layout& g, int k, double vyK)
 }
 
 // Neighbour factor psi_ch,s,V of the C1 edge around anchor k (the anchor with the largest |V_y|).
-double NeighbourFactorShear(const ProjectModel& m, const Layout& g, int k, double c1,
-                            bool towardsRequiredEdge) {
-    const ResultArrays& r = m.results;
+double NeighbourFactorShear(const Document& m, const Layout& g, int k, double c1, bool towardsRequiredEdge) {
+    const ResultArrays& r = m.design.results;
     const double vyK = r.anchorVEdY[k][g.p];
     if (!towardsRequiredEdge || vyK == 0) return 1.0;
     const double scrV = 4.0 * c1 + 2.0 * g.bCh;
@@ -158,15 +158,15 @@ struct AlongEdge {
     double a0 = 0;
 };
 
-AlongEdge AlongEdgeBasics(const ProjectModel& m, const Layout& g, double c, double d) {
+AlongEdge AlongEdgeBasics(const Document& m, const Layout& g, double c, double d) {
     AlongEdge a;
     a.c = c;
     if (c > 0) {
         a.alpha = 0.1 * std::sqrt(g.hef / c);
         a.beta = 0.1 * std::pow(d / c, 0.2);
     }
-    a.v0 = m.calc.k9 * LengthPower(d, a.alpha) * LengthPower(g.hef, a.beta) *
-           std::sqrt(std::max(0.0f, m.fck)) * LengthPower(c, 1.5) / 1000.0;
+    a.v0 = m.design.calc.k9 * LengthPower(d, a.alpha) * LengthPower(g.hef, a.beta) *
+           std::sqrt(std::max(0.0f, m.input.fck)) * LengthPower(c, 1.5) / 1000.0;
     a.psiH = g.h > 0 ? std::max(1.0, std::sqrt(std::max(0.0, 1.5 * c / g.h))) : 1.0;
     a.a0 = 4.5 * c * c;
     return a;
@@ -205,43 +205,43 @@ void StoreAlongEdge(const AlongEdgeMembers& out, int p, const AlongEdge& a, doub
 }
 
 // Concrete edge failure under shear along the channel (load cases with V_x only).
-void VerifyEdgeFailureAlongChannel(ProjectModel& m, const Layout& g) {
-    ResultArrays& r = m.results;
+void VerifyEdgeFailureAlongChannel(Document& m, const Layout& g) {
+    ResultArrays& r = m.design.results;
     const int p = g.p;
     const double d = m.catalog.profileTable[p][ProfileColumn::AnchorShaftDiameter];
     const double limit = std::max(10.0 * g.hef, 60.0 * d);
-    const bool c11 = m.edgeC11Present == 1;
-    const bool c12 = m.edgeC12Present == 1;
+    const bool c11 = m.input.edgeC11Present == 1;
+    const bool c12 = m.input.edgeC12Present == 1;
 
     // Towards C1: the nearer C1 edge (C1,1 on a tie).
     double cC1 = limit;
     r.vxEdgeC1Case[p] = 0;
     if (c11 || c12) {
-        const bool useC12 = c12 && (!c11 || m.edgeDistanceC12 < m.edgeDistanceC11);
-        cC1 = useC12 ? m.edgeDistanceC12 : m.edgeDistanceC11;
+        const bool useC12 = c12 && (!c11 || m.input.edgeDistanceC12 < m.input.edgeDistanceC11);
+        cC1 = useC12 ? m.input.edgeDistanceC12 : m.input.edgeDistanceC11;
         if (cC1 < limit) r.vxEdgeC1Case[p] = useC12 ? 2 : 1;
     }
     // Towards the channel end the shear points to.
     const double vx = r.anchorVEdX[1][p];
     double cEnd = limit;
     r.vxEdgeC2Case[p] = 0;
-    if (vx >= 0 && m.edgeC22Present == 1) {
-        cEnd = m.edgeDistanceC22 + g.e;
+    if (vx >= 0 && m.input.edgeC22Present == 1) {
+        cEnd = m.input.edgeDistanceC22 + g.e;
         if (cEnd < limit) r.vxEdgeC2Case[p] = 2;
-    } else if (vx < 0 && m.edgeC21Present == 1) {
-        cEnd = m.edgeDistanceC21 + g.e;
+    } else if (vx < 0 && m.input.edgeC21Present == 1) {
+        cEnd = m.input.edgeDistanceC21 + g.e;
         if (cEnd < limit) r.vxEdgeC2Case[p] = 1;
     }
     // Narrow member between both C1 edges.
     if (c11 && c12 && r.vxEdgeC2Case[p] != 0) {
-        const double cMax = std::max(m.edgeDistanceC11, m.edgeDistanceC12);
+        const double cMax = std::max(m.input.edgeDistanceC11, m.input.edgeDistanceC12);
         if (1.5 * cEnd >= cMax && 1.5 * cEnd >= g.h) cEnd = std::max(cMax / 1.5, g.h / 1.5);
     }
     r.c1VxC1[p] = static_cast<float>(cC1);
-    m.results.c1VxC2[p] = static_cast<float>(cEnd);
+    m.design.results.c1VxC2[p] = static_cast<float>(cEnd);
     r.betaV7xC1[p] = r.betaV7xC2[p] = 0;
     if (r.vxEdgeC1Case[p] == 0 && r.vxEdgeC2Case[p] == 0) return;
-    m.calc.k9 = m.isCrackedConcrete == 1 ? 1.7f : 2.4f;
+    m.design.calc.k9 = m.input.isCrackedConcrete == 1 ? 1.7f : 2.4f;
     const double vxAbs = std::fabs(vx);
     const double gammaMc = m.catalog.gammaMc;
 
@@ -250,27 +250,32 @@ void VerifyEdgeFailureAlongChannel(ProjectModel& m, const Layout& g) {
         const double psiS = AlongEdgeSideFactor(cEnd, cC1);
         // The area beyond each end anchor is 1.5 c wide, or less where a channel-end edge cuts it;
         // an end edge never widens it past 1.5 c.
-        const double w1 = m.edgeC21Present == 1 ? std::min(1.5 * cC1, m.edgeDistanceC21 + g.e) : 1.5 * cC1;
-        const double w2 = m.edgeC22Present == 1 ? std::min(1.5 * cC1, m.edgeDistanceC22 + g.e) : 1.5 * cC1;
-        const double acV = (w1 + (m.channelLength - 2.0 * g.e) + w2) * std::min(1.5 * cC1, g.h);
+        const double w1 =
+            m.input.edgeC21Present == 1 ? std::min(1.5 * cC1, m.input.edgeDistanceC21 + g.e) : 1.5 * cC1;
+        const double w2 =
+            m.input.edgeC22Present == 1 ? std::min(1.5 * cC1, m.input.edgeDistanceC22 + g.e) : 1.5 * cC1;
+        const double acV = (w1 + (m.input.channelLength - 2.0 * g.e) + w2) * std::min(1.5 * cC1, g.h);
         const double vRd =
             a.a0 > 0 && g.n > 0 ? 2.0 * a.v0 * acV / (g.n * a.a0) * psiS * a.psiH * r.psiReV / gammaMc : 0.0;
-        StoreAlongEdge({m.results.alphaVxC1, m.results.betaVxC1, m.results.v0RkCVxC1, m.results.psiSVVxC1,
-                        m.results.psiHVVxC1, m.results.acV0VxC1, m.results.acVVxC1, m.results.vRdCVxC1,
-                        r.betaV7xC1},
+        StoreAlongEdge({m.design.results.alphaVxC1, m.design.results.betaVxC1, m.design.results.v0RkCVxC1,
+                        m.design.results.psiSVVxC1, m.design.results.psiHVVxC1, m.design.results.acV0VxC1,
+                        m.design.results.acVVxC1, m.design.results.vRdCVxC1, r.betaV7xC1},
                        p, a, psiS, acV, vRd, vxAbs);
     }
     if (r.vxEdgeC2Case[p] != 0) {
         const AlongEdge a = AlongEdgeBasics(m, g, cEnd, d);
         const double psiS = AlongEdgeSideFactor(cC1, cEnd);
-        const double w1 = (c11 && m.edgeDistanceC11 < 1.5 * cEnd) ? m.edgeDistanceC11 : 1.5 * cEnd;
-        const double w2 = (c12 && m.edgeDistanceC12 < 1.5 * cEnd) ? m.edgeDistanceC12 : 1.5 * cEnd;
+        const double w1 =
+            (c11 && m.input.edgeDistanceC11 < 1.5 * cEnd) ? m.input.edgeDistanceC11 : 1.5 * cEnd;
+        const double w2 =
+            (c12 && m.input.edgeDistanceC12 < 1.5 * cEnd) ? m.input.edgeDistanceC12 : 1.5 * cEnd;
         const double acV = (w1 + w2) * std::min(1.5 * cEnd, g.h);
-        const double vRd =
-            a.a0 > 0 ? a.v0 * acV / a.a0 * psiS * a.psiH * m.calc.edgeShearExtraFactor * r.psiReV / gammaMc
-                     : 0.0;
-        StoreAlongEdge({m.results.alphaVxC2, m.results.betaVxC2, m.results.v0RkCVxC2, m.results.psiSVVxC2,
-                        m.results.psiHVVxC2, m.results.acV0VxC2, m.results.acVVxC2, r.vRdCVxC2, r.betaV7xC2},
+        const double vRd = a.a0 > 0 ? a.v0 * acV / a.a0 * psiS * a.psiH * m.design.calc.edgeShearExtraFactor *
+                                          r.psiReV / gammaMc
+                                    : 0.0;
+        StoreAlongEdge({m.design.results.alphaVxC2, m.design.results.betaVxC2, m.design.results.v0RkCVxC2,
+                        m.design.results.psiSVVxC2, m.design.results.psiHVVxC2, m.design.results.acV0VxC2,
+                        m.design.results.acVVxC2, r.vRdCVxC2, r.betaV7xC2},
                        p, a, psiS, acV, vRd, vxAbs);
     }
 }
@@ -280,13 +285,13 @@ void VerifyEdgeFailureAlongChannel(ProjectModel& m, const Layout& g) {
 namespace {
 
 // Pry-out of every anchor, across and along the channel.
-void VerifyPryOut(ProjectModel& m, const Layout& g) {
-    ResultArrays& r = m.results;
+void VerifyPryOut(Document& m, const Layout& g) {
+    ResultArrays& r = m.design.results;
     const int p = g.p;
     double k8 = m.catalog.k8CenTs;
-    if (m.designRule == 1) {
-        m.calc.k8ReinforcementFactor = m.edgeReinforcementKind != 0 ? 0.75f : 1.0f;
-        k8 = m.calc.k8ReinforcementFactor * m.catalog.k8PerProfile[p];
+    if (m.input.designRule == 1) {
+        m.design.calc.k8ReinforcementFactor = m.input.edgeReinforcementKind != 0 ? 0.75f : 1.0f;
+        k8 = m.design.calc.k8ReinforcementFactor * m.catalog.k8PerProfile[p];
     }
     const double gammaMc = m.catalog.gammaMc;
     for (int i = 1; i <= g.n; ++i) {
@@ -298,48 +303,50 @@ void VerifyPryOut(ProjectModel& m, const Layout& g) {
 }
 
 // alpha_p and psi_re,V by the edge reinforcement.
-void EdgeFactorsByReinforcement(ProjectModel& m, int p) {
-    ResultArrays& r = m.results;
-    const int kind = m.edgeReinforcementKind;
+void EdgeFactorsByReinforcement(Document& m, int p) {
+    ResultArrays& r = m.design.results;
+    const int kind = m.input.edgeReinforcementKind;
     const int alphaRow = kind == 0 ? 1 : (kind == 2 ? 3 : 2);
-    r.alphaP[p] = m.calc.alphaPByEdgeReinforcement[alphaRow][p];
+    r.alphaP[p] = m.design.calc.alphaPByEdgeReinforcement[alphaRow][p];
     r.psiReV = kind == 0 ? 1.0f : (kind == 2 ? 1.4f : 1.2f);
 }
 
 // Which edges the shear across can break out: a C1 edge within reach that the shear of anchor k
 // points to, an end edge within reach.
-void SetRequiredEdgeChecks(ProjectModel& m, const Layout& g, double c1, double vyK, double reach) {
-    m.results.edgeCheckC11Required = m.results.edgeCheckC12Required = m.results.edgeCheckC21Required =
-        m.results.edgeCheckC22Required = 0;
+void SetRequiredEdgeChecks(Document& m, const Layout& g, double c1, double vyK, double reach) {
+    m.design.results.edgeCheckC11Required = m.design.results.edgeCheckC12Required =
+        m.design.results.edgeCheckC21Required = m.design.results.edgeCheckC22Required = 0;
     if (c1 <= reach) {
-        m.results.edgeCheckC11Required = m.edgeC11Present == 1 && vyK >= 0 ? 1 : 0;
-        m.results.edgeCheckC12Required = m.edgeC12Present == 1 && vyK < 0 ? 1 : 0;
+        m.design.results.edgeCheckC11Required = m.input.edgeC11Present == 1 && vyK >= 0 ? 1 : 0;
+        m.design.results.edgeCheckC12Required = m.input.edgeC12Present == 1 && vyK < 0 ? 1 : 0;
     }
-    m.results.edgeCheckC21Required = m.edgeC21Present == 1 && m.edgeDistanceC21 + g.e <= reach ? 1 : 0;
-    m.results.edgeCheckC22Required = m.edgeC22Present == 1 && m.edgeDistanceC22 + g.e <= reach ? 1 : 0;
+    m.design.results.edgeCheckC21Required =
+        m.input.edgeC21Present == 1 && m.input.edgeDistanceC21 + g.e <= reach ? 1 : 0;
+    m.design.results.edgeCheckC22Required =
+        m.input.edgeC22Present == 1 && m.input.edgeDistanceC22 + g.e <= reach ? 1 : 0;
 }
 
 } // namespace
 
-void VerifyConcreteShearFailureModes(ProjectModel& m) {
-    ResultArrays& r = m.results;
+void VerifyConcreteShearFailureModes(Document& m) {
+    ResultArrays& r = m.design.results;
     Layout g;
-    g.p = m.results.calcProfile;
+    g.p = m.design.results.calcProfile;
     RequireInvariant(g.p >= 1 && g.p <= kProfileCount, "profile outside 1..10");
     const int p = g.p;
-    g.n = std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads);
-    g.s = m.anchorSpacingPerProfile[p];
+    g.n = std::clamp<int>(m.input.anchorCountPerProfile[p], 0, kMaxLoads);
+    g.s = m.derived.anchorSpacingPerProfile[p];
     g.e = m.catalog.anchorEndDistancePerProfile[p];
-    g.hef = m.calc.hefPerProfile[p];
+    g.hef = m.design.calc.hefPerProfile[p];
     g.bCh = m.catalog.bChPerProfile[p];
     g.hCh = m.catalog.hChPerProfile[p];
-    g.h = m.memberThickness;
+    g.h = m.input.memberThickness;
     // The edges of the check along the channel belong to this step: none until it finds them.
     r.vxEdgeC1Case[p] = r.vxEdgeC2Case[p] = 0;
     if (g.n < 1) return;
-    const bool tr047 = m.designRule == 1;
+    const bool tr047 = m.input.designRule == 1;
     const double gammaMc = m.catalog.gammaMc;
-    const int kind = m.edgeReinforcementKind;
+    const int kind = m.input.edgeReinforcementKind;
 
     VerifyPryOut(m, g);
     EdgeFactorsByReinforcement(m, p);
@@ -352,61 +359,62 @@ void VerifyConcreteShearFailureModes(ProjectModel& m) {
 
     const double reach = 10.0 * g.hef;
     SetRequiredEdgeChecks(m, g, c1, vyK, reach);
-    const bool checkC1 = m.results.edgeCheckC11Required == 1 || m.results.edgeCheckC12Required == 1;
+    const bool checkC1 =
+        m.design.results.edgeCheckC11Required == 1 || m.design.results.edgeCheckC12Required == 1;
 
     // Neighbour and member thickness factors.
-    const bool towardsRequired =
-        (vyK > 0 && m.results.edgeCheckC11Required == 1) || (vyK < 0 && m.results.edgeCheckC12Required == 1);
+    const bool towardsRequired = (vyK > 0 && m.design.results.edgeCheckC11Required == 1) ||
+                                 (vyK < 0 && m.design.results.edgeCheckC12Required == 1);
     const auto psiSV = static_cast<float>(NeighbourFactorShear(m, g, k, c1, towardsRequired));
     r.psiChSVC1[p] = psiSV;
     r.psiChSVC2 = 1.0f;
     const auto psiHV1 = static_cast<float>(ThicknessFactor(g.h, c1, g.hCh));
     r.psiChHVC1[p] = r.psiChHVPerEdgeCase[1][p] = psiHV1;
     r.psiChHVPerEdgeCase[2][p] =
-        m.results.edgeCheckC21Required == 1
-            ? static_cast<float>(ThicknessFactor(g.h, std::min(m.edgeDistanceC21 + g.e, reach), g.hCh))
+        m.design.results.edgeCheckC21Required == 1
+            ? static_cast<float>(ThicknessFactor(g.h, std::min(m.input.edgeDistanceC21 + g.e, reach), g.hCh))
             : 1.0f;
     r.psiChHVPerEdgeCase[3][p] =
-        m.results.edgeCheckC22Required == 1
-            ? static_cast<float>(ThicknessFactor(g.h, std::min(m.edgeDistanceC22 + g.e, reach), g.hCh))
+        m.design.results.edgeCheckC22Required == 1
+            ? static_cast<float>(ThicknessFactor(g.h, std::min(m.input.edgeDistanceC22 + g.e, reach), g.hCh))
             : 1.0f;
 
     // Edge resistances per anchor.
-    m.calc.edgeShearExtraFactor = 1.0f;
+    m.design.calc.edgeShearExtraFactor = 1.0f;
     r.psiCh90V = 2.5f;
     const float kCh = ChannelHeightFactor(m.catalog.hChPerProfile[p]);
     if (tr047) r.kChPerProfile[p] = kCh;
-    const double v0C1 =
-        BasicEdgeResistance(tr047, m.calc.k12PerProfile[p], m.fck, r.alphaP[p], m.fckCube, c1);
+    const double v0C1 = BasicEdgeResistance(tr047, m.design.calc.k12PerProfile[p], m.input.fck, r.alphaP[p],
+                                            m.input.fckCube, c1);
     const double cCrC1 = 2.0 * c1 + g.bCh;
     // The values towards the channel ends follow from the profile and the fixed edges: a scan
     // works them out at its first step.
     EndEdgeInputs endInputs;
     endInputs.n = g.n;
     endInputs.tr047 = tr047 ? 1 : 0;
-    endInputs.c11 = m.edgeC11Present;
-    endInputs.c12 = m.edgeC12Present;
-    endInputs.c21 = m.edgeC21Present;
-    endInputs.c22 = m.edgeC22Present;
-    endInputs.s = m.anchorSpacingPerProfile[p];
+    endInputs.c11 = m.input.edgeC11Present;
+    endInputs.c12 = m.input.edgeC12Present;
+    endInputs.c21 = m.input.edgeC21Present;
+    endInputs.c22 = m.input.edgeC22Present;
+    endInputs.s = m.derived.anchorSpacingPerProfile[p];
     endInputs.e = m.catalog.anchorEndDistancePerProfile[p];
     endInputs.bCh = m.catalog.bChPerProfile[p];
-    endInputs.c11Distance = m.edgeDistanceC11;
-    endInputs.c12Distance = m.edgeDistanceC12;
-    endInputs.c21Distance = m.edgeDistanceC21;
-    endInputs.c22Distance = m.edgeDistanceC22;
-    endInputs.k12 = m.calc.k12PerProfile[p];
-    endInputs.fck = m.fck;
+    endInputs.c11Distance = m.input.edgeDistanceC11;
+    endInputs.c12Distance = m.input.edgeDistanceC12;
+    endInputs.c21Distance = m.input.edgeDistanceC21;
+    endInputs.c22Distance = m.input.edgeDistanceC22;
+    endInputs.k12 = m.design.calc.k12PerProfile[p];
+    endInputs.fck = m.input.fck;
     endInputs.alphaP = r.alphaP[p];
-    endInputs.fckCube = m.fckCube;
+    endInputs.fckCube = m.input.fckCube;
     static thread_local KeptValues<EndEdgeInputs, EndEdgeValues> keptEndEdges;
     const EndEdgeValues& ends = keptEndEdges.Of(endInputs, WorkOutEndEdges);
     for (int i = 1; i <= g.n; ++i) {
         const double c21 = ends.c21[i];
         const double c22 = ends.c22[i];
         double psiCC1 = 1.0;
-        if (m.edgeC21Present == 1) psiCC1 *= SquareRootReduction(c21, cCrC1);
-        if (m.edgeC22Present == 1) psiCC1 *= SquareRootReduction(c22, cCrC1);
+        if (m.input.edgeC21Present == 1) psiCC1 *= SquareRootReduction(c21, cCrC1);
+        if (m.input.edgeC22Present == 1) psiCC1 *= SquareRootReduction(c22, cCrC1);
         const double psiC21 = ends.psiC21[i];
         const double psiC22 = ends.psiC22[i];
         r.psiChCVC1PerAnchor[i][p] = static_cast<float>(psiCC1);
@@ -417,11 +425,11 @@ void VerifyConcreteShearFailureModes(ProjectModel& m) {
 
         double vRkC1;
         if (tr047) {
-            vRkC1 = v0C1 * psiSV * psiCC1 * psiHV1 * m.calc.edgeShearExtraFactor * r.psiReV;
+            vRkC1 = v0C1 * psiSV * psiCC1 * psiHV1 * m.design.calc.edgeShearExtraFactor * r.psiReV;
             r.vRkCPerAnchor[i][p] = static_cast<float>(vRkC1);
             r.kChVRkCPerAnchor[i][p] = static_cast<float>(kCh * vRkC1);
         } else {
-            vRkC1 = v0C1 * psiSV * psiCC1 * psiHV1 * m.calc.edgeShearExtraFactor;
+            vRkC1 = v0C1 * psiSV * psiCC1 * psiHV1 * m.design.calc.edgeShearExtraFactor;
         }
         // Towards a channel-end edge; its resistance enters nothing but the ratio below.
         auto vRkEnd = [&](double v0, double psiC, int edgeCase) {
@@ -432,10 +440,10 @@ void VerifyConcreteShearFailureModes(ProjectModel& m) {
         // An edge whose check is not required cannot fail: its ratio stays 0.
         const double vy = std::fabs(r.anchorVEdY[i][p]);
         r.betaV7yPerAnchor[i][1][p] = checkC1 ? ConcreteRatio(vy, vRkC1 / gammaMc) : 0.0f;
-        r.betaV7yPerAnchor[i][2][p] = m.results.edgeCheckC21Required == 1
+        r.betaV7yPerAnchor[i][2][p] = m.design.results.edgeCheckC21Required == 1
                                           ? ConcreteRatio(vy, vRkEnd(ends.v0C21[i], psiC21, 2) / gammaMc)
                                           : 0.0f;
-        r.betaV7yPerAnchor[i][3][p] = m.results.edgeCheckC22Required == 1
+        r.betaV7yPerAnchor[i][3][p] = m.design.results.edgeCheckC22Required == 1
                                           ? ConcreteRatio(vy, vRkEnd(ends.v0C22[i], psiC22, 3) / gammaMc)
                                           : 0.0f;
 
@@ -446,7 +454,7 @@ void VerifyConcreteShearFailureModes(ProjectModel& m) {
     }
 
     // Shear along the channel.
-    const int lc = m.results.loadComponentCase;
+    const int lc = m.design.results.loadComponentCase;
     if (lc == 1 || lc == 3 || lc == 4) {
         VerifyEdgeFailureAlongChannel(m, g);
         float& maxX = r.maxConcreteShearXUtilisation[p];

@@ -6,7 +6,7 @@
 // entry point VerifyConcreteShearFailureModes is declared in engine/FailureModes.h; it reads the
 // cone resistances that the tension part left in nRkCPerAnchor.
 
-struct ProjectModel;
+struct Document;
 
 // k_ch of the TR 047 edge resistance: 1.25 for channels up to 17 mm high, else 2.5.
 float ChannelHeightFactor(float hCh);

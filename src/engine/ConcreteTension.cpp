@@ -4,22 +4,22 @@
 #include "engine/DesignInvariant.h"
 #include "engine/FailureModes.h"
 #include "engine/KeptValues.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 
-bool AnyC1EdgePresent(const ProjectModel& m) {
-    return m.edgeC11Present == 1 || m.edgeC12Present == 1;
+bool AnyC1EdgePresent(const Document& m) {
+    return m.input.edgeC11Present == 1 || m.input.edgeC12Present == 1;
 }
 
-float ConeEdgeDistance(const ProjectModel& m, int p) {
-    float c1 = 10.0f * m.calc.hefPerProfile[p] + 1.0f;
-    if (m.edgeC11Present == 1) c1 = m.edgeDistanceC11;
-    if (m.edgeC12Present == 1)
-        c1 = m.edgeC11Present == 1 ? std::min(c1, m.edgeDistanceC12) : m.edgeDistanceC12;
+float ConeEdgeDistance(const Document& m, int p) {
+    float c1 = 10.0f * m.design.calc.hefPerProfile[p] + 1.0f;
+    if (m.input.edgeC11Present == 1) c1 = m.input.edgeDistanceC11;
+    if (m.input.edgeC12Present == 1)
+        c1 = m.input.edgeC11Present == 1 ? std::min(c1, m.input.edgeDistanceC12) : m.input.edgeDistanceC12;
     return c1;
 }
 
@@ -29,8 +29,8 @@ namespace {
 // every other anchor closer than s_cr,N with tension N_i > 0 adds (1 - d/s_cr,N)^1.5 * N_i / N_k,
 // the walk on each side stopping at the first anchor at s_cr,N or farther. N_i <= N_k, so the
 // factor lies in (0, 1]; without any tension it is 1.
-double NeighbourFactorTension(const ProjectModel& m, int p, int n, double s, double scr) {
-    const ResultArrays& r = m.results;
+double NeighbourFactorTension(const Document& m, int p, int n, double s, double scr) {
+    const ResultArrays& r = m.design.results;
     const int k = LargestPositiveAnchor(r.anchorNEd, p, n);
     if (k == 0) return 1.0;
     const double nK = r.anchorNEd[k][p];
@@ -93,25 +93,26 @@ void WorkOutCornerFactors(const CornerInputs& in, CornerFactors& psi) {
 
 } // namespace
 
-void VerifyConcreteTensionFailureModes(ProjectModel& m) {
-    ResultArrays& r = m.results;
-    const int p = m.results.calcProfile;
+void VerifyConcreteTensionFailureModes(Document& m) {
+    ResultArrays& r = m.design.results;
+    const int p = m.design.results.calcProfile;
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
-    const int n = std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads);
-    const double s = m.anchorSpacingPerProfile[p];
-    const double hef = m.calc.hefPerProfile[p];
-    const double scr = m.calc.scrNPerProfile[p];
-    const double ccr = m.calc.ccrNPerProfile[p];
-    const bool tr047 = m.designRule == 1;
+    const int n = std::clamp<int>(m.input.anchorCountPerProfile[p], 0, kMaxLoads);
+    const double s = m.derived.anchorSpacingPerProfile[p];
+    const double hef = m.design.calc.hefPerProfile[p];
+    const double scr = m.design.calc.scrNPerProfile[p];
+    const double ccr = m.design.calc.ccrNPerProfile[p];
+    const bool tr047 = m.input.designRule == 1;
     const double gammaMc = m.catalog.gammaMc;
 
     // Cracked state.
-    const bool cracked = m.isCrackedConcrete == 1;
-    m.calc.psiUcrN = cracked ? 1.0f : 1.4f;
-    m.calc.crackedFactor = cracked ? 0.7f : 1.0f;
+    const bool cracked = m.input.isCrackedConcrete == 1;
+    m.design.calc.psiUcrN = cracked ? 1.0f : 1.4f;
+    m.design.calc.crackedFactor = cracked ? 0.7f : 1.0f;
 
     // Pull-out.
-    const double nRdP = static_cast<double>(m.calc.nRkP[p]) * m.psiC * m.calc.psiUcrN / gammaMc;
+    const double nRdP =
+        static_cast<double>(m.design.calc.nRkP[p]) * m.derived.psiC * m.design.calc.psiUcrN / gammaMc;
     for (int i = 1; i <= n; ++i) {
         const float beta = ConcreteRatio(r.anchorNEd[i][p], nRdP);
         r.betaN6PerAnchor[i][p] = beta;
@@ -128,14 +129,15 @@ void VerifyConcreteTensionFailureModes(ProjectModel& m) {
     r.psiChENPerProfile[p] = r.psiChENCenTsPerProfile[p] = psiE;
     r.blowOutEdgeDistancePerProfile[p] = c1;
 
-    const auto psiRe = static_cast<float>(ShellSpallingFactor(m.reinforcementType, hef));
+    const auto psiRe = static_cast<float>(ShellSpallingFactor(m.input.reinforcementType, hef));
     r.psiReNPerProfile[p] = psiRe;
-    m.calc.k5 = cracked ? m.catalog.k5Cracked : m.catalog.k5Uncracked;
+    m.design.calc.k5 = cracked ? m.catalog.k5Cracked : m.catalog.k5Uncracked;
 
-    const double n0RkC =
-        tr047 ? m.calc.k1PerProfile[p] * std::sqrt(std::max(0.0f, m.fck)) * LengthPower(hef, 1.5) / 1000.0
-              : 8.5 * m.catalog.alphaChPerProfile[p] * std::sqrt(std::max(0.0f, m.fckCube)) *
-                    LengthPower(hef, 1.5) / 1000.0;
+    const double n0RkC = tr047 ? m.design.calc.k1PerProfile[p] * std::sqrt(std::max(0.0f, m.input.fck)) *
+                                     LengthPower(hef, 1.5) / 1000.0
+                               : 8.5 * m.catalog.alphaChPerProfile[p] *
+                                     std::sqrt(std::max(0.0f, m.input.fckCube)) * LengthPower(hef, 1.5) /
+                                     1000.0;
 
     r.n0RkCPerProfile[p] = static_cast<float>(n0RkC);
 
@@ -143,24 +145,24 @@ void VerifyConcreteTensionFailureModes(ProjectModel& m) {
     double n0RkCb = 0;
     const bool blowOut = tr047 && anyC1 && c1 <= 0.5 * hef;
     if (tr047) {
-        n0RkCb = m.calc.k5 * std::max(0.0f, c1) *
+        n0RkCb = m.design.calc.k5 * std::max(0.0f, c1) *
                  std::sqrt(std::max(0.0f, m.catalog.anchorHeadAreaPerProfile[p])) *
-                 std::sqrt(std::max(0.0f, m.fck)) / 1000.0;
+                 std::sqrt(std::max(0.0f, m.input.fck)) / 1000.0;
         r.n0RkCbPerProfile[p] = static_cast<float>(n0RkCb);
-        r.psiHNbPerProfile[p] = static_cast<float>(BlowOutThicknessFactor(c1, m.memberThickness, hef));
+        r.psiHNbPerProfile[p] = static_cast<float>(BlowOutThicknessFactor(c1, m.input.memberThickness, hef));
     }
 
     // Per anchor: corner factor, cone and blow-out. The corner factors follow from the profile and
     // the channel-end edges: a scan works them out at its first step.
     CornerInputs cornerInputs;
     cornerInputs.n = n;
-    cornerInputs.c21 = m.edgeC21Present;
-    cornerInputs.c22 = m.edgeC22Present;
-    cornerInputs.s = m.anchorSpacingPerProfile[p];
+    cornerInputs.c21 = m.input.edgeC21Present;
+    cornerInputs.c22 = m.input.edgeC22Present;
+    cornerInputs.s = m.derived.anchorSpacingPerProfile[p];
     cornerInputs.e = m.catalog.anchorEndDistancePerProfile[p];
-    cornerInputs.ccr = m.calc.ccrNPerProfile[p];
-    cornerInputs.c21Distance = m.edgeDistanceC21;
-    cornerInputs.c22Distance = m.edgeDistanceC22;
+    cornerInputs.ccr = m.design.calc.ccrNPerProfile[p];
+    cornerInputs.c21Distance = m.input.edgeDistanceC21;
+    cornerInputs.c22Distance = m.input.edgeDistanceC22;
     static thread_local KeptValues<CornerInputs, CornerFactors> keptCornerFactors;
     const CornerFactors& cornerFactors = keptCornerFactors.Of(cornerInputs, WorkOutCornerFactors);
     for (int i = 1; i <= n; ++i) {
@@ -175,13 +177,13 @@ void VerifyConcreteTensionFailureModes(ProjectModel& m) {
             r.nRkCbPerAnchor[i] = static_cast<float>(nRkCb);
             r.betaN9PerAnchor[i][p] = blowOut ? ConcreteRatio(nEd, nRkCb / gammaMc) : 0.0f;
         } else {
-            nRkC = n0RkC * psiS * psiCf * psiE * psiRe * m.calc.psiUcrN;
+            nRkC = n0RkC * psiS * psiCf * psiE * psiRe * m.design.calc.psiUcrN;
             r.betaN9PerAnchor[i][p] = 0;
         }
         r.nRkCPerAnchor[i] = static_cast<float>(nRkC);
         const float betaN7 = ConcreteRatio(nEd, nRkC / gammaMc);
         r.betaN7PerAnchor[i][p] = betaN7;
-        if (m.tensionReinforcementEnabled != 1)
+        if (m.input.tensionReinforcementEnabled != 1)
             r.maxTensionConcreteUtilisation[p] = std::max(r.maxTensionConcreteUtilisation[p], betaN7);
     }
 }

@@ -9,8 +9,8 @@
 #include "engine/Reinforcement.h"
 #include "engine/ResultsReset.h"
 #include "engine/SteelFailure.h"
+#include "model/Document.h"
 #include "model/ProfileLists.h"
-#include "model/ProjectModel.h"
 #include "model/RulesBolt.h"
 #include "model/RulesMember.h"
 #include "model/RulesPlacement.h"
@@ -48,20 +48,20 @@ void DesignRules::ComputeBracketBoltForces() {
     bracket::ComputeBracketBoltForces(m_, nullptr);
 }
 
-void DesignRules::VerifyStepInteraction(ProjectModel& m) {
+void DesignRules::VerifyStepInteraction(Document& m) {
     VerifyScanStepInteraction(m);
 }
 
-void DesignRules::BeforeStepDistribution(ProjectModel&, int) {}
+void DesignRules::BeforeStepDistribution(Document&, int) {}
 
 namespace {
 
 // Ratios of the verifications that every calculation starts from 0.
-void ClearRatioArrays(ProjectModel& m) {
-    ResultArrays& r = m.results;
+void ClearRatioArrays(Document& m) {
+    ResultArrays& r = m.design.results;
     for (int p = 1; p <= kProfileCount; ++p) {
         r.betaN5PerProfile[p] = r.betaV8[p] = r.betaV9[p] = 0;
-        const int anchors = std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads);
+        const int anchors = std::clamp<int>(m.input.anchorCountPerProfile[p], 0, kMaxLoads);
         for (int i = 1; i <= anchors; ++i) {
             for (LoadByProfile* a :
                  {&r.betaN1PerAnchor, &r.betaN2PerAnchor, &r.betaN6PerAnchor, &r.betaN7PerAnchor,
@@ -73,29 +73,29 @@ void ClearRatioArrays(ProjectModel& m) {
                 r.betaV7yPerAnchor[i][e][p] = r.betaV10PerAnchor[i][e][p] = 0;
         }
         r.betaV7xC1[p] = r.betaV7xC2[p] = 0;
-        const int loads = std::clamp<int>(m.loadCount, 0, kMaxLoads);
+        const int loads = std::clamp<int>(m.input.loadCount, 0, kMaxLoads);
         for (int j = 1; j <= loads; ++j)
             for (LoadByProfile* a : {&r.betaN3PerLoad, &r.betaN4PerLoad, &r.betaV1PerLoad, &r.betaV4yPerLoad,
                                      &r.betaV4xPerLoad, &r.betaV5PerLoad, &r.psiLNPerLoad})
                 (*a)[j][p] = 0;
     }
     for (int p = 1; p <= kProfileCount; ++p)
-        m.tensionLegLengthsUsed[p] = m.shearLegLengthsUsed[p] = 0;
+        m.derived.tensionLegLengthsUsed[p] = m.derived.shearLegLengthsUsed[p] = 0;
 }
 
 // Bolt size of profile p at the start of its pass (and after a bracket bolt restart); sets
 // boltSizeFixed and maxBoltSize. Each profile's size follows from the bolt list alone, so one
 // profile's pass never changes another's start.
-void ChooseBoltSize(ProjectModel& m, DesignRules& rules, int p, bool allChannels) {
-    const int item = m.choices.boltItem;
-    if (m.bracketVariant > 0 && item == 0 && m.results.raisedBoltSize != 0) {
-        m.boltSizePerProfile[p] = m.results.raisedBoltSize;
-        m.results.boltSizeFixed = 0;
-        m.results.maxBoltSize = rules.MaximumBoltSizeIndex(p);
+void ChooseBoltSize(Document& m, DesignRules& rules, int p, bool allChannels) {
+    const int item = m.input.choices.boltItem;
+    if (m.input.bracketVariant > 0 && item == 0 && m.design.results.raisedBoltSize != 0) {
+        m.input.boltSizePerProfile[p] = m.design.results.raisedBoltSize;
+        m.design.results.boltSizeFixed = 0;
+        m.design.results.maxBoltSize = rules.MaximumBoltSizeIndex(p);
     } else if (item <= 0) {
-        m.results.boltSizeFixed = 0;
-        m.boltSizePerProfile[p] = rules.MinimumBoltSizeIndex(p);
-        m.results.maxBoltSize = rules.MaximumBoltSizeIndex(p);
+        m.design.results.boltSizeFixed = 0;
+        m.input.boltSizePerProfile[p] = rules.MinimumBoltSizeIndex(p);
+        m.design.results.maxBoltSize = rules.MaximumBoltSizeIndex(p);
     } else {
         int size = item;
         if (allChannels) {
@@ -103,39 +103,39 @@ void ChooseBoltSize(ProjectModel& m, DesignRules& rules, int p, bool allChannels
             const int hi = rules.MaximumBoltSizeIndex(p);
             size = hi >= lo && hi >= 1 ? std::clamp(size, std::max(lo, 1), hi) : kNoValidBoltSize;
         }
-        m.boltSizePerProfile[p] = size;
-        m.results.boltSizeFixed = 1;
-        m.results.maxBoltSize = size;
+        m.input.boltSizePerProfile[p] = size;
+        m.design.results.boltSizeFixed = 1;
+        m.design.results.maxBoltSize = size;
     }
-    if (m.bracketVariant > 0) {
+    if (m.input.bracketVariant > 0) {
         // The bracket's bolt tensions depend on the bolt size: take the row of the size that the bolt
         // check will use, which fire design fixes.
         const std::optional<int> fireSize = FireBoltSizeIndex(m, rules, p);
-        const int size = fireSize ? *fireSize : m.boltSizePerProfile[p];
-        for (int j = 1; j <= m.loadCount; ++j)
-            m.loadNEdPerProfile[p][j] =
-                (size >= 1 && size <= kBoltSizeCount) ? m.results.bracketBoltForces[size][j] : 0.0f;
+        const int size = fireSize ? *fireSize : m.input.boltSizePerProfile[p];
+        for (int j = 1; j <= m.input.loadCount; ++j)
+            m.input.loadNEdPerProfile[p][j] =
+                (size >= 1 && size <= kBoltSizeCount) ? m.design.results.bracketBoltForces[size][j] : 0.0f;
     }
 }
 
-void LayOutAnchors(ProjectModel& m, int p) {
-    const int n = m.anchorCountPerProfile[p];
+void LayOutAnchors(Document& m, int p) {
+    const int n = m.input.anchorCountPerProfile[p];
     RequireInvariant(n >= 2 && n <= kMaxLoads, "anchor count outside 2..50");
     const float e = m.catalog.profileTable[p][ProfileColumn::AnchorEndDistance];
-    const float s = (m.channelLength - 2.0f * e) / static_cast<float>(n - 1);
-    m.anchorSpacingPerProfile[p] = s;
-    m.results.anchorX[1][p] = e;
+    const float s = (m.input.channelLength - 2.0f * e) / static_cast<float>(n - 1);
+    m.derived.anchorSpacingPerProfile[p] = s;
+    m.design.results.anchorX[1][p] = e;
     for (int i = 2; i <= n; ++i)
-        m.results.anchorX[i][p] = m.results.anchorX[i - 1][p] + s;
+        m.design.results.anchorX[i][p] = m.design.results.anchorX[i - 1][p] + s;
 }
 
 // Anchors with the largest |N| and the largest |V_y| (a later anchor only when strictly larger).
-void FindMaxAnchors(ProjectModel& m, int p, int& tension, int& shearY) {
-    ResultArrays& r = m.results;
+void FindMaxAnchors(Document& m, int p, int& tension, int& shearY) {
+    ResultArrays& r = m.design.results;
     float maxN = 0;
     float maxV = 0;
     tension = shearY = 1;
-    for (int i = 1; i <= m.anchorCountPerProfile[p]; ++i) {
+    for (int i = 1; i <= m.input.anchorCountPerProfile[p]; ++i) {
         if (std::fabs(r.anchorNEd[i][p]) > maxN) {
             maxN = std::fabs(r.anchorNEd[i][p]);
             tension = i;
@@ -150,21 +150,22 @@ void FindMaxAnchors(ProjectModel& m, int p, int& tension, int& shearY) {
 // Everything of profile p and of the profiles after it that a step could read starts from its
 // reset: the anchor forces and the running results of every slot. A step then clears only the
 // slots it uses, since nothing else writes the later profiles or the unused slots during the pass.
-void StartProfilePass(ProjectModel& m, int p) {
+void StartProfilePass(Document& m, int p) {
     for (int q = p; q <= kProfileCount; ++q) {
         ClearAnchorForces(m, q, kMaxLoads);
-        ResetProfileResults(m.results, q);
+        ResetProfileResults(m.design.results, q);
     }
 }
 
-void DistributeStep(ProjectModel& m, DesignRules& rules, int p) {
+void DistributeStep(Document& m, DesignRules& rules, int p) {
     rules.BeforeStepDistribution(m, p);
     DistributeLoadsToProfileAnchors(m);
 }
 
 // True when a reinforcement search of the step reads the concrete maxima of the scan (CEN/TS).
-bool ReinforcementReadsConcreteMaxima(const ProjectModel& m) {
-    return m.designRule == 0 && (m.tensionReinforcementEnabled == 1 || m.edgeReinforcementKind == 3);
+bool ReinforcementReadsConcreteMaxima(const Document& m) {
+    return m.input.designRule == 0 &&
+           (m.input.tensionReinforcementEnabled == 1 || m.input.edgeReinforcementKind == 3);
 }
 
 // The positions of the scan: the first load at start, start + 1, ... up to end (mm).
@@ -176,20 +177,19 @@ struct ScanRange {
 
 // Places the load group at step k of the range. In ascending order the group moves on by 1 mm from
 // the step before; any other order places it at the first positions + k.
-void PlaceStep(ProjectModel& m, const ScanRange& range, int k, int previous) {
+void PlaceStep(Document& m, const ScanRange& range, int k, int previous) {
     if (previous == k - 1) {
-        for (int j = 1; j <= m.loadCount; ++j)
-            m.results.scanLoadX[j] += 1.0f;
+        for (int j = 1; j <= m.input.loadCount; ++j)
+            m.design.results.scanLoadX[j] += 1.0f;
     } else {
-        for (int j = 1; j <= m.loadCount; ++j)
-            m.results.scanLoadX[j] = range.firstPositions[j] + static_cast<float>(k);
+        for (int j = 1; j <= m.input.loadCount; ++j)
+            m.design.results.scanLoadX[j] = range.firstPositions[j] + static_cast<float>(k);
     }
 }
 
 // Visits every step of the range in the given order: place(k) positions the group; visit(k) returns
 // false to stop.
-template <class Visit>
-bool VisitSteps(ProjectModel& m, const ScanRange& range, ScanOrder order, Visit visit) {
+template <class Visit> bool VisitSteps(Document& m, const ScanRange& range, ScanOrder order, Visit visit) {
     int previous = -1;
     for (int n = 0; n < range.steps; ++n) {
         const int k = order == ScanOrder::Ascending ? n : range.steps - 1 - n;
@@ -201,25 +201,25 @@ bool VisitSteps(ProjectModel& m, const ScanRange& range, ScanOrder order, Visit 
 }
 
 // The concrete maxima of the whole scan, before the steps whose reinforcement searches read them.
-void ConcreteMaximaOfTheScan(ProjectModel& m, DesignRules& rules, int p, const ScanRange& range,
+void ConcreteMaximaOfTheScan(Document& m, DesignRules& rules, int p, const ScanRange& range,
                              ScanOrder order) {
     VisitSteps(m, range, order, [&](int) {
         DistributeStep(m, rules, p);
-        FindMaxAnchors(m, p, m.results.anchorMaxTension[p], m.results.anchorMaxShearY[p]);
+        FindMaxAnchors(m, p, m.design.results.anchorMaxTension[p], m.design.results.anchorMaxShearY[p]);
         VerifyConcreteTensionFailureModes(m);
         VerifyConcreteShearFailureModes(m);
         return true;
     });
-    m.results.scanLoadX = range.firstPositions;
+    m.design.results.scanLoadX = range.firstPositions;
 }
 
 // One run of profile p's pass from its bolt size: anchors, sliding range, the scan and the
 // recomputation at the governing position. Returns false when a bracket bolt asks for the next
 // bolt size, which starts the pass again.
-bool RunProfilePass(ProjectModel& m, DesignRules& rules, int p, bool allChannels, const PerLoad& userLoadX,
+bool RunProfilePass(Document& m, DesignRules& rules, int p, bool allChannels, const PerLoad& userLoadX,
                     ScanOrder order) {
-    ResultArrays& r = m.results;
-    m.results.bracketBoltRetryRequested = 0;
+    ResultArrays& r = m.design.results;
+    m.design.results.bracketBoltRetryRequested = 0;
     ChooseBoltSize(m, rules, p, allChannels);
     StartProfilePass(m, p);
     StartReinforcementPass(m, p);
@@ -229,11 +229,11 @@ bool RunProfilePass(ProjectModel& m, DesignRules& rules, int p, bool allChannels
     r.betaN10[p] = r.betaN11[p] = 0;
     LayOutAnchors(m, p);
     // Sliding range, centred on the user's load positions.
-    m.loadX = userLoadX;
+    m.input.loadX = userLoadX;
     rules.ComputeLoadSlidingRange(p);
-    const float start = m.slidingRangeStart[p];
-    const float end = std::max(m.slidingRangeEnd[p], start);
-    m.loadTravelPerProfile[p] = (end - start) / 2.0f < 1.0f ? 0.0f : (end - start) / 2.0f;
+    const float start = m.derived.slidingRangeStart[p];
+    const float end = std::max(m.derived.slidingRangeEnd[p], start);
+    m.derived.loadTravelPerProfile[p] = (end - start) / 2.0f < 1.0f ? 0.0f : (end - start) / 2.0f;
     ScanRange range;
     range.start = start;
     while (start + static_cast<float>(range.steps) <= end)
@@ -249,7 +249,7 @@ bool RunProfilePass(ProjectModel& m, DesignRules& rules, int p, bool allChannels
     float governingX = start;
 
     PositionLoadGroup(m, start);
-    range.firstPositions = m.results.scanLoadX;
+    range.firstPositions = m.design.results.scanLoadX;
     r.channelBendingFixedForPass = 0;
     if (ChannelBendingFixedDuringScan(m)) {
         r.mEdChannelPerProfile[p] = ChannelBendingMoment(m, p);
@@ -262,7 +262,7 @@ bool RunProfilePass(ProjectModel& m, DesignRules& rules, int p, bool allChannels
         DistributeStep(m, rules, p);
         FindMaxAnchors(m, p, r.anchorMaxTension[p], r.anchorMaxShearY[p]);
         VerifyFailureModes(m, rules);
-        if (m.results.bracketBoltRetryRequested == 1) return false;
+        if (m.design.results.bracketBoltRetryRequested == 1) return false;
         rules.VerifyStepInteraction(m);
         const float u = r.maxOverallAnchorUtilisation[p];
         if (equalBeatsBest ? u >= r.bestUtilisation : u > r.bestUtilisation + 0.001f) {
@@ -284,16 +284,16 @@ bool RunProfilePass(ProjectModel& m, DesignRules& rules, int p, bool allChannels
     r.reinforcementAtStoredValues = 1;
     VerifyFailureModes(m, rules);
     r.reinforcementAtStoredValues = 0;
-    if (m.results.bracketBoltRetryRequested == 1) return false;
+    if (m.design.results.bracketBoltRetryRequested == 1) return false;
     rules.VerifyStepInteraction(m);
     r.channelBendingFixedForPass = 0;
     return true;
 }
 
 // One profile pass; starts again from the bolt size while a bracket bolt needs the next size.
-void EvaluateProfile(ProjectModel& m, DesignRules& rules, int p, bool allChannels, const PerLoad& userLoadX,
+void EvaluateProfile(Document& m, DesignRules& rules, int p, bool allChannels, const PerLoad& userLoadX,
                      ScanOrder order) {
-    m.results.calcProfile = p;
+    m.design.results.calcProfile = p;
     bool bracketBoltNeedsNextSize = true;
     while (bracketBoltNeedsNextSize)
         bracketBoltNeedsNextSize = !RunProfilePass(m, rules, p, allChannels, userLoadX, order);
@@ -301,42 +301,43 @@ void EvaluateProfile(ProjectModel& m, DesignRules& rules, int p, bool allChannel
 
 } // namespace
 
-bool NearerEndEdgeIsC22(const ProjectModel& m) {
-    if (m.edgeC21Present == 1 && m.edgeC22Present == 1) return m.edgeDistanceC22 < m.edgeDistanceC21;
-    return m.edgeC22Present == 1 && m.edgeC21Present != 1;
+bool NearerEndEdgeIsC22(const Document& m) {
+    if (m.input.edgeC21Present == 1 && m.input.edgeC22Present == 1)
+        return m.input.edgeDistanceC22 < m.input.edgeDistanceC21;
+    return m.input.edgeC22Present == 1 && m.input.edgeC21Present != 1;
 }
 
-int ClassifyLoadComponents(const ProjectModel& m, const bool (&evaluated)[11]) {
+int ClassifyLoadComponents(const Document& m, const bool (&evaluated)[11]) {
     bool tension = false;
     bool shearY = false;
     bool shearX = false;
-    for (int j = 1; j <= m.loadCount; ++j) {
+    for (int j = 1; j <= m.input.loadCount; ++j) {
         for (int p = 1; p <= kProfileCount; ++p)
-            if (evaluated[p] && m.loadNEdPerProfile[p][j] > 0) tension = true;
-        if (m.loadVyEd[j] != 0) shearY = true;
-        if (m.loadVxEd[j] != 0) shearX = true;
+            if (evaluated[p] && m.input.loadNEdPerProfile[p][j] > 0) tension = true;
+        if (m.input.loadVyEd[j] != 0) shearY = true;
+        if (m.input.loadVxEd[j] != 0) shearX = true;
     }
     if (tension) return shearY ? (shearX ? 1 : 2) : (shearX ? 3 : 5);
     if (shearY) return shearX ? 4 : 6;
     return shearX ? 7 : 8;
 }
 
-DesignOutcome Design(ProjectModel& m, ScanOrder order) {
+DesignOutcome Design(Document& m, ScanOrder order) {
     DesignRules rules(m);
     return Design(m, rules, order);
 }
 
-DesignOutcome Design(ProjectModel& m, DesignRules& rules, ScanOrder order) {
-    ResultArrays& r = m.results;
+DesignOutcome Design(Document& m, DesignRules& rules, ScanOrder order) {
+    ResultArrays& r = m.design.results;
     // A length confirmed for the last results gives way to the one the inputs need; the results
     // window offers the lengths from there.
-    if (m.results.confirmedBoltLength > 0) {
-        m.results.confirmedBoltLength = 0;
+    if (m.design.results.confirmedBoltLength > 0) {
+        m.design.results.confirmedBoltLength = 0;
         DeriveBoltLength(m);
     }
-    RequireInvariant(m.loadCount >= 0 && m.loadCount <= kMaxLoads, "load count outside 0..50");
+    RequireInvariant(m.input.loadCount >= 0 && m.input.loadCount <= kMaxLoads, "load count outside 0..50");
     // The bracket's bolt forces come from its own analysis of the current inputs.
-    if (m.bracketVariant > 0) rules.ComputeBracketBoltForces();
+    if (m.input.bracketVariant > 0) rules.ComputeBracketBoltForces();
 
     // Characteristic values; ratios from 0.
     SelectCharacteristicValues(m);
@@ -344,65 +345,66 @@ DesignOutcome Design(ProjectModel& m, DesignRules& rules, ScanOrder order) {
     BeginReinforcementCalculation(m);
 
     // Profiles to evaluate: every profile the list offers, or the profile it shows.
-    const int listItem = m.choices.profileItem;
+    const int listItem = m.input.choices.profileItem;
     const bool allChannels = listItem == 0;
     bool evaluated[kProfileCount + 1] = {};
     int lastCandidate = 0;
     if (allChannels) {
-        m.profilesToEvaluate = m.calc.candidateProfileCount;
-        m.results.autoChosenProfile = 0;
-        for (int p = 1; p <= m.calc.candidateProfileCount; ++p)
+        m.input.profilesToEvaluate = m.design.calc.candidateProfileCount;
+        m.design.results.autoChosenProfile = 0;
+        for (int p = 1; p <= m.design.calc.candidateProfileCount; ++p)
             if (ProfileListOffers(m, p)) {
                 evaluated[p] = true;
                 lastCandidate = p;
             }
-        m.results.calcProfile = 1;
-        while (m.results.calcProfile < lastCandidate && !evaluated[m.results.calcProfile])
-            ++m.results.calcProfile;
+        m.design.results.calcProfile = 1;
+        while (m.design.results.calcProfile < lastCandidate && !evaluated[m.design.results.calcProfile])
+            ++m.design.results.calcProfile;
     } else {
-        if (listItem > 0 && listItem <= kProfileCount) m.profileIndex = listItem;
-        RequireInvariant(m.profileIndex >= 1 && m.profileIndex <= kProfileCount,
+        if (listItem > 0 && listItem <= kProfileCount) m.input.profileIndex = listItem;
+        RequireInvariant(m.input.profileIndex >= 1 && m.input.profileIndex <= kProfileCount,
                          "selected profile outside 1..10");
-        m.results.autoChosenProfile = m.profilesToEvaluate = m.results.calcProfile = m.profileIndex;
-        evaluated[m.profileIndex] = true;
-        lastCandidate = m.profileIndex;
+        m.design.results.autoChosenProfile = m.input.profilesToEvaluate = m.design.results.calcProfile =
+            m.input.profileIndex;
+        evaluated[m.input.profileIndex] = true;
+        lastCandidate = m.input.profileIndex;
     }
 
     // The user's load positions, from the inputs; where an earlier calculation left the loads
     // is an outcome, not an input. Load components; a bracket's tensions are those of each
     // profile's starting bolt size.
     rules.PlaceLoadsAtTypedPositions();
-    const PerLoad userLoadX = m.loadX;
-    m.results.raisedBoltSize = 0;
-    if (m.bracketVariant > 0)
+    const PerLoad userLoadX = m.input.loadX;
+    m.design.results.raisedBoltSize = 0;
+    if (m.input.bracketVariant > 0)
         for (int p = 1; p <= kProfileCount; ++p)
             if (evaluated[p]) ChooseBoltSize(m, rules, p, allChannels);
-    m.results.loadComponentCase = ClassifyLoadComponents(m, evaluated);
+    m.design.results.loadComponentCase = ClassifyLoadComponents(m, evaluated);
 
     // Results from their start values.
-    ResetResultArrays(m.results);
+    ResetResultArrays(m.design.results);
 
     // The anchors stand where they stand, and the bolts have their grade, whether or not a load
     // acts: the reports list them.
-    if (m.results.loadComponentCase == 8)
+    if (m.design.results.loadComponentCase == 8)
         for (int p = 1; p <= kProfileCount; ++p)
-            if (evaluated[p] || (p == m.profileIndex && m.anchorCountPerProfile[p] >= 2 &&
-                                 m.anchorCountPerProfile[p] <= kMaxLoads)) {
+            if (evaluated[p] || (p == m.input.profileIndex && m.input.anchorCountPerProfile[p] >= 2 &&
+                                 m.input.anchorCountPerProfile[p] <= kMaxLoads)) {
                 LayOutAnchors(m, p);
-                m.results.boltGradeIndexPerProfile[p] = BoltGradeIndex(m);
+                m.design.results.boltGradeIndexPerProfile[p] = BoltGradeIndex(m);
             }
 
     // The profile passes.
-    if (m.results.loadComponentCase != 8) {
+    if (m.design.results.loadComponentCase != 8) {
         for (int p = 1; p <= kProfileCount; ++p)
             if (evaluated[p]) EvaluateProfile(m, rules, p, allChannels, userLoadX, order);
 
         // Proposal: the lowest-numbered candidate within the allowed utilisation, else the last.
         if (allChannels && lastCandidate > 0) {
-            m.results.autoChosenProfile = lastCandidate;
+            m.design.results.autoChosenProfile = lastCandidate;
             for (int p = 1; p <= lastCandidate; ++p)
-                if (evaluated[p] && r.utilisationPerProfile[p] <= m.allowedUtilisation) {
-                    m.results.autoChosenProfile = p;
+                if (evaluated[p] && r.utilisationPerProfile[p] <= m.input.allowedUtilisation) {
+                    m.design.results.autoChosenProfile = p;
                     break;
                 }
         }
@@ -410,37 +412,39 @@ DesignOutcome Design(ProjectModel& m, DesignRules& rules, ScanOrder order) {
 
     // Without any load component there is nothing to propose: the selection stays.
     FinishReinforcementCalculation(m);
-    if (allChannels && m.results.autoChosenProfile >= 1) m.profileIndex = m.results.autoChosenProfile;
+    if (allChannels && m.design.results.autoChosenProfile >= 1)
+        m.input.profileIndex = m.design.results.autoChosenProfile;
     DesignOutcome outcome;
-    outcome.scanned = m.results.loadComponentCase != 8;
-    outcome.proposedProfile = m.profileIndex;
+    outcome.scanned = m.design.results.loadComponentCase != 8;
+    outcome.proposedProfile = m.input.profileIndex;
     outcome.userLoadX = userLoadX;
     return outcome;
 }
 
-FinishedDesign FinishDesign(ProjectModel& m, const DesignOutcome& outcome) {
+FinishedDesign FinishDesign(Document& m, const DesignOutcome& outcome) {
     DesignRules rules(m);
     return FinishDesign(m, outcome, rules);
 }
 
-FinishedDesign FinishDesign(ProjectModel& m, const DesignOutcome& outcome, DesignRules& rules) {
-    const ResultArrays& r = m.results;
-    const int shown = m.profileIndex;
+FinishedDesign FinishDesign(Document& m, const DesignOutcome& outcome, DesignRules& rules) {
+    const ResultArrays& r = m.design.results;
+    const int shown = m.input.profileIndex;
     FinishedDesign finished;
-    if (m.tensionReinforcementEnabled == 1) finished.tensionLegLength = m.tensionLegLengths[shown];
-    if (m.edgeReinforcementKind == 3) {
-        finished.shearLegLength = m.shearLegLengths[shown];
-        if (m.edgeC12Present != 1) finished.fitted = rules.FitEdgeDistancesToEdgeReinforcement(shown);
+    if (m.input.tensionReinforcementEnabled == 1)
+        finished.tensionLegLength = m.input.tensionLegLengths[shown];
+    if (m.input.edgeReinforcementKind == 3) {
+        finished.shearLegLength = m.input.shearLegLengths[shown];
+        if (m.input.edgeC12Present != 1) finished.fitted = rules.FitEdgeDistancesToEdgeReinforcement(shown);
     }
-    m.results.hasValidResults = 1;
+    m.design.results.hasValidResults = 1;
     // The loads stand where the shown profile governs; unscanned, they stay where the user put them.
     if (outcome.scanned)
         PositionLoadGroup(m, r.governingLoadX[shown]);
     else
-        m.loadX = outcome.userLoadX;
+        m.input.loadX = outcome.userLoadX;
     return finished;
 }
 
-FinishedDesign CalculateDesign(ProjectModel& m, DesignRules& rules, ScanOrder order) {
+FinishedDesign CalculateDesign(Document& m, DesignRules& rules, ScanOrder order) {
     return FinishDesign(m, Design(m, rules, order), rules);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/DesignRules.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/RulesMember.h"
 
 #include <optional>
@@ -29,8 +29,8 @@ struct DesignOutcome {
 };
 
 // The calculation with the model's own rules, or with the rules given.
-DesignOutcome Design(ProjectModel& m, ScanOrder order = ScanOrder::Ascending);
-DesignOutcome Design(ProjectModel& m, DesignRules& rules, ScanOrder order = ScanOrder::Ascending);
+DesignOutcome Design(Document& m, ScanOrder order = ScanOrder::Ascending);
+DesignOutcome Design(Document& m, DesignRules& rules, ScanOrder order = ScanOrder::Ascending);
 
 // What the finish leaves the screen to show for the profile in hand: the leg lengths of the
 // reinforcement that is on (mm; the edits show them without decimals) and the edge distances the
@@ -46,16 +46,16 @@ struct FinishedDesign {
 // position (where the user put it when nothing was scanned). The load group is placed here only,
 // once per calculation. It redraws nothing: the caller shows what it returns, then redraws and
 // checks the inputs for the shown profile.
-FinishedDesign FinishDesign(ProjectModel& m, const DesignOutcome& outcome);
-FinishedDesign FinishDesign(ProjectModel& m, const DesignOutcome& outcome, DesignRules& rules);
+FinishedDesign FinishDesign(Document& m, const DesignOutcome& outcome);
+FinishedDesign FinishDesign(Document& m, const DesignOutcome& outcome, DesignRules& rules);
 
 // The run and its finish with the proposal, where no one picks (the capacity table's runs).
-FinishedDesign CalculateDesign(ProjectModel& m, DesignRules& rules, ScanOrder order = ScanOrder::Ascending);
+FinishedDesign CalculateDesign(Document& m, DesignRules& rules, ScanOrder order = ScanOrder::Ascending);
 
 // Load component case 1..8 of the loads, over the profiles marked in `evaluated`:
 // tension counts when positive, shear when not zero.
-int ClassifyLoadComponents(const ProjectModel& m, const bool (&evaluated)[11]);
+int ClassifyLoadComponents(const Document& m, const bool (&evaluated)[11]);
 
 // True when the nearer channel-end edge is C2,2 (both end edges present and c2,2 < c2,1, or only
 // C2,2 present): then a later step of equal utilisation governs.
-bool NearerEndEdgeIsC22(const ProjectModel& m);
+bool NearerEndEdgeIsC22(const Document& m);

@@ -2,7 +2,7 @@
 
 #include "model/RulesMember.h"
 
-struct ProjectModel;
+struct Document;
 
 // The catalogue rules, the load placement and the bracket analysis as the design calculation runs
 // them on the project model it was made for. Each runs the model's own rule (or the bracket
@@ -10,7 +10,7 @@ struct ProjectModel;
 // scan through the two step hooks.
 class DesignRules {
 public:
-    explicit DesignRules(ProjectModel& m) : m_(m) {}
+    explicit DesignRules(Document& m) : m_(m) {}
     virtual ~DesignRules() = default;
     DesignRules(const DesignRules&) = delete;
     DesignRules& operator=(const DesignRules&) = delete;
@@ -35,14 +35,14 @@ public:
 
     // The tension-shear interaction of the step (leaves the step utilisation in
     // maxOverallAnchorUtilisation[calcProfile]): VerifyScanStepInteraction.
-    virtual void VerifyStepInteraction(ProjectModel& m);
+    virtual void VerifyStepInteraction(Document& m);
     // Called before each distribution of the scan of profile p. The calculation clears by itself
     // what a step can read; this is where a comparison with a wider clearing adds its own.
-    virtual void BeforeStepDistribution(ProjectModel& m, int p);
+    virtual void BeforeStepDistribution(Document& m, int p);
 
 protected:
-    ProjectModel& model() { return m_; }
+    Document& model() { return m_; }
 
 private:
-    ProjectModel& m_;
+    Document& m_;
 };

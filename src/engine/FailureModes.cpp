@@ -1,11 +1,11 @@
 #include "engine/FailureModes.h"
 
 #include "engine/SteelFailure.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 
-void VerifyFailureModes(ProjectModel& m, DesignRules& rules) {
+void VerifyFailureModes(Document& m, DesignRules& rules) {
     VerifySteelFailureModes(m, rules);
-    if (m.results.bracketBoltRetryRequested == 1) return;
+    if (m.design.results.bracketBoltRetryRequested == 1) return;
     VerifyConcreteTensionFailureModes(m);
     VerifyConcreteShearFailureModes(m);
     VerifyReinforcement(m);

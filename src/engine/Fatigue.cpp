@@ -3,7 +3,7 @@
 #include "engine/DesignInvariant.h"
 #include "engine/FailureModes.h"
 #include "engine/SteelFailure.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 
 #include <algorithm>
 
@@ -32,23 +32,24 @@ float FatigueRatio(float action, float resistance) {
 
 // Steel fatigue of the anchor, pull-out and cone fatigue at every anchor and steel fatigue of the
 // channel lips at every load of calcProfile, for the cycle count and the load range of the inputs.
-void VerifyFatigue(ProjectModel& m) {
-    if (m.fatigueEnabled != 1) return;
-    ResultArrays& r = m.results;
-    const int p = m.results.calcProfile;
+void VerifyFatigue(Document& m) {
+    if (m.input.fatigueEnabled != 1) return;
+    ResultArrays& r = m.design.results;
+    const int p = m.design.results.calcProfile;
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
-    r.fatigueSteelCycleClass = FatigueSteelCycleClass(m.fatigueCycles);
-    r.fatigueConcreteCycleClass = FatigueConcreteCycleClass(m.fatigueCycles);
-    const float steelRange = m.calc.deltaNRkS0Fat[r.fatigueSteelCycleClass][p] / m.catalog.gammaMsFat;
+    r.fatigueSteelCycleClass = FatigueSteelCycleClass(m.input.fatigueCycles);
+    r.fatigueConcreteCycleClass = FatigueConcreteCycleClass(m.input.fatigueCycles);
+    const float steelRange = m.design.calc.deltaNRkS0Fat[r.fatigueSteelCycleClass][p] / m.catalog.gammaMsFat;
     const float eta = m.catalog.etaFatConcreteTable[r.fatigueConcreteCycleClass][p];
 
     // Static design resistances the permanent tension is measured against.
-    const float nRdSC =
-        m.calc.gammaMsAnchorPerProfile[p] > 0 ? m.calc.nRkSC[p] / m.calc.gammaMsAnchorPerProfile[p] : 0.0f;
-    const float nRdP = m.calc.nRkP[p] / m.catalog.gammaMc;
-    const float pullOutRange = eta * m.calc.nRkP[p] / m.catalog.gammaMcFat;
+    const float nRdSC = m.design.calc.gammaMsAnchorPerProfile[p] > 0
+                            ? m.design.calc.nRkSC[p] / m.design.calc.gammaMsAnchorPerProfile[p]
+                            : 0.0f;
+    const float nRdP = m.design.calc.nRkP[p] / m.catalog.gammaMc;
+    const float pullOutRange = eta * m.design.calc.nRkP[p] / m.catalog.gammaMcFat;
 
-    const int n = std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads);
+    const int n = std::clamp<int>(m.input.anchorCountPerProfile[p], 0, kMaxLoads);
     for (int i = 1; i <= n; ++i) {
         const float nMin = r.anchorNEdMin[i][p];
         const float delta = r.anchorDeltaNEd[i][p];
@@ -62,12 +63,12 @@ void VerifyFatigue(ProjectModel& m) {
         r.betaNcFatPerAnchor[i][p] = FatigueRatio(delta, r.deltaNRdCPerAnchor[i][p]);
     }
 
-    const float nRdSL = m.calc.gammaMsL > 0 ? m.calc.nRkSL[p] / m.calc.gammaMsL : 0.0f;
-    const float loadRange = m.fatigueLoadRange * m.gammaFFat;
-    const int loads = std::clamp<int>(m.loadCount, 0, kMaxLoads);
+    const float nRdSL = m.design.calc.gammaMsL > 0 ? m.design.calc.nRkSL[p] / m.design.calc.gammaMsL : 0.0f;
+    const float loadRange = m.input.fatigueLoadRange * m.input.gammaFFat;
+    const int loads = std::clamp<int>(m.input.loadCount, 0, kMaxLoads);
     for (int j = 1; j <= loads; ++j) {
-        r.nEdMinPerLoad[p][j] =
-            m.designLoadsEntered == 1 ? m.loadNEdPerProfile[p][j] : m.loadNg[j] * m.gammaG;
+        r.nEdMinPerLoad[p][j] = m.input.designLoadsEntered == 1 ? m.input.loadNEdPerProfile[p][j]
+                                                                : m.input.loadNg[j] * m.input.gammaG;
         r.deltaNRdSPerLoad[j][p] = FatigueResistance(r.nEdMinPerLoad[p][j], nRdSL, steelRange);
         r.betaNsFatPerLoad[j][p] = FatigueRatio(loadRange, r.deltaNRdSPerLoad[j][p]);
     }

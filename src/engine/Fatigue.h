@@ -1,6 +1,6 @@
 #pragma once
 
-struct ProjectModel;
+struct Document;
 
 // Cycle classes of the fatigue resistances for a number of load cycles n (upper bounds inclusive):
 // steel 1..7, concrete 1..6.

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bracket/BracketModelAdapter.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/RulesBolt.h"
 #include "model/RulesIndex.h"
 #include "model/RulesMember.h"
@@ -14,9 +14,9 @@
 
 namespace {
 
-void Error(ProjectModel& m, InputFindings& findings, const char* control, InputMessage message,
+void Error(Document& m, InputFindings& findings, const char* control, InputMessage message,
            int32_t slot = 0) {
-    m.hasInputErrors = 1;
+    m.derived.hasInputErrors = 1;
     findings.push_back({control, message, slot, FindingSeverity::Error});
 }
 
@@ -24,17 +24,17 @@ void Warning(InputFindings& findings, const char* control, InputMessage message,
     findings.push_back({control, message, slot, FindingSeverity::Warning});
 }
 
-size_t Selected(const ProjectModel& m) {
-    return ProfileSlot(m.profileIndex);
+size_t Selected(const Document& m) {
+    return ProfileSlot(m.input.profileIndex);
 }
 
 // Profile of the bolt checks: the selected one, or profile 1 while the list is on all channels.
-int32_t BoltCheckProfile(const ProjectModel& m) {
-    return m.choices.profileItem == 0 ? 1 : m.profileIndex;
+int32_t BoltCheckProfile(const Document& m) {
+    return m.input.choices.profileItem == 0 ? 1 : m.input.profileIndex;
 }
 
-bool AutomaticBolt(const ProjectModel& m) {
-    return m.choices.boltItem == 0;
+bool AutomaticBolt(const Document& m) {
+    return m.input.choices.boltItem == 0;
 }
 
 } // namespace
@@ -85,9 +85,9 @@ const char* InputMessageTextId(InputMessage message) {
     return "";
 }
 
-InputFindings Check(ProjectModel& m) {
+InputFindings Check(Document& m) {
     InputFindings findings;
-    m.hasInputErrors = 0;
+    m.derived.hasInputErrors = 0;
     CheckAnchorSpacing(m, findings);
     CheckAnchorCount(m, findings);
     CheckBoltLengthForStandOff(m, findings);
@@ -98,62 +98,62 @@ InputFindings Check(ProjectModel& m) {
     CheckLoadPositionsAndFireLimits(m, findings);
     CheckLoadSpacingAndRange(m, findings);
     CheckLongitudinalLoads(m, findings);
-    if (m.bracketVariant > 0) {
+    if (m.input.bracketVariant > 0) {
         CheckBracketBoltPositions(m, findings);
         CheckBracketAnalysisInputs(m, findings);
     }
     return findings;
 }
 
-void CheckBracketAnalysisInputs(ProjectModel& m, InputFindings& findings) {
+void CheckBracketAnalysisInputs(Document& m, InputFindings& findings) {
     for (bracket::BracketInputError e : bracket::CheckBracketInputs(m))
         Error(m, findings, "", InputMessage::BracketInputError, static_cast<int32_t>(e));
 }
 
-void CheckAnchorSpacing(ProjectModel& m, InputFindings& findings) {
+void CheckAnchorSpacing(Document& m, InputFindings& findings) {
     const size_t p = Selected(m);
-    if (m.anchorSpacingPerProfile[p] < m.catalog.sMinPerProfile[p])
+    if (m.derived.anchorSpacingPerProfile[p] < m.catalog.sMinPerProfile[p])
         Error(m, findings, "E_AnzahlAnker", InputMessage::AnchorSpacingTooSmall);
-    if (m.anchorSpacingPerProfile[p] > m.catalog.sMaxPerProfile[p])
+    if (m.derived.anchorSpacingPerProfile[p] > m.catalog.sMaxPerProfile[p])
         Error(m, findings, "E_AnzahlAnker", InputMessage::AnchorSpacingTooLarge);
 }
 
 // The per-anchor arrays hold 50 anchors: a channel that needs more cannot be calculated. With the
 // profile list on all channels every candidate profile counts.
-void CheckAnchorCount(ProjectModel& m, InputFindings& findings) {
-    int32_t first = m.profileIndex;
-    int32_t last = m.profileIndex;
-    if (m.choices.profileItem == 0) {
+void CheckAnchorCount(Document& m, InputFindings& findings) {
+    int32_t first = m.input.profileIndex;
+    int32_t last = m.input.profileIndex;
+    if (m.input.choices.profileItem == 0) {
         first = 1;
-        last = m.channelMaterial == 2 ? 6 : 9;
+        last = m.input.channelMaterial == 2 ? 6 : 9;
     }
     for (int32_t p = first; p <= last; ++p) {
-        if (m.anchorCountPerProfile.at(static_cast<size_t>(p)) > kMaxLoads) {
+        if (m.input.anchorCountPerProfile.at(static_cast<size_t>(p)) > kMaxLoads) {
             Error(m, findings, "E_Lange", InputMessage::TooManyAnchors);
             return;
         }
     }
 }
 
-void CheckBoltLengthForStandOff(ProjectModel& m, InputFindings& findings) {
+void CheckBoltLengthForStandOff(Document& m, InputFindings& findings) {
     const size_t p = Selected(m);
-    const int32_t boltSize = m.boltSizePerProfile[p];
-    const float longest = ClampBoltLength(m, m.profileIndex, boltSize).highest;
+    const int32_t boltSize = m.input.boltSizePerProfile[p];
+    const float longest = ClampBoltLength(m, m.input.profileIndex, boltSize).highest;
     const float inChannel = m.catalog.profileTable[p][ProfileColumn::BoltLengthAllowance];
     const float aboveFixture =
         m.catalog.boltDimensionTable[BoltSizeSlot(boltSize)][BoltColumn::LengthAboveFixture];
-    if (longest - m.fixtureThickness - inChannel - aboveFixture < m.standoffDistance)
+    if (longest - m.input.fixtureThickness - inChannel - aboveFixture < m.input.standoffDistance)
         Error(m, findings, "E_Abstand", InputMessage::NoBoltForSpacingAndFixture);
 }
 
-void CheckEdgeDistancesAndThickness(ProjectModel& m, InputFindings& findings) {
+void CheckEdgeDistancesAndThickness(Document& m, InputFindings& findings) {
     const size_t p = Selected(m);
-    m.anchorLengthBelowChannelPerProfile[p] = AnchorLengthBelowChannel(m, m.profileIndex);
-    if (m.catalog.profileTable[p][ProfileColumn::Height] + m.anchorLengthBelowChannelPerProfile[p] >
-        m.memberThickness)
+    m.derived.anchorLengthBelowChannelPerProfile[p] = AnchorLengthBelowChannel(m, m.input.profileIndex);
+    if (m.catalog.profileTable[p][ProfileColumn::Height] + m.derived.anchorLengthBelowChannelPerProfile[p] >
+        m.input.memberThickness)
         Error(m, findings, "E_BetonDicke", InputMessage::MemberTooThin);
 
-    const float cMin = m.cMinPerProfile[p];
+    const float cMin = m.derived.cMinPerProfile[p];
     const float cMinFromChannelEnd = cMin - m.catalog.anchorEndDistancePerProfile[p];
     struct Edge {
         bool ticked;
@@ -162,14 +162,14 @@ void CheckEdgeDistancesAndThickness(ProjectModel& m, InputFindings& findings) {
         const char* control;
     };
     const std::array<Edge, 4> edges{{
-        {m.choices.edgeC11Ticked == 1, m.edgeDistanceC11 < cMin, m.edgeC11MinOverrideEnabled,
-         "E_Randabstand4"},
-        {m.choices.edgeC12Ticked == 1, m.edgeDistanceC12 < cMin, m.edgeC12MinOverrideEnabled,
-         "E_Randabstand3"},
-        {m.choices.edgeC21Ticked == 1, cMinFromChannelEnd > m.edgeDistanceC21, m.edgeC21MinOverrideEnabled,
-         "E_Randabstand1"},
-        {m.choices.edgeC22Ticked == 1, cMinFromChannelEnd > m.edgeDistanceC22, m.edgeC22MinOverrideEnabled,
-         "E_Randabstand2"},
+        {m.input.choices.edgeC11Ticked == 1, m.input.edgeDistanceC11 < cMin,
+         m.input.edgeC11MinOverrideEnabled, "E_Randabstand4"},
+        {m.input.choices.edgeC12Ticked == 1, m.input.edgeDistanceC12 < cMin,
+         m.input.edgeC12MinOverrideEnabled, "E_Randabstand3"},
+        {m.input.choices.edgeC21Ticked == 1, cMinFromChannelEnd > m.input.edgeDistanceC21,
+         m.input.edgeC21MinOverrideEnabled, "E_Randabstand1"},
+        {m.input.choices.edgeC22Ticked == 1, cMinFromChannelEnd > m.input.edgeDistanceC22,
+         m.input.edgeC22MinOverrideEnabled, "E_Randabstand2"},
     }};
     for (size_t k = 0; k < edges.size(); ++k) {
         if (!edges[k].ticked || !edges[k].tooSmall) continue;
@@ -181,64 +181,66 @@ void CheckEdgeDistancesAndThickness(ProjectModel& m, InputFindings& findings) {
     }
 }
 
-void CheckSupplementaryReinforcementFits(ProjectModel& m, InputFindings&) {
+void CheckSupplementaryReinforcementFits(Document& m, InputFindings&) {
     const size_t p = Selected(m);
-    m.tensionLegTooLong = 0;
-    if (m.choices.tensionReinforcementTicked == 1 &&
-        m.concreteCover + m.tensionLegLengths[p] +
-                std::max(m.concreteCover, m.catalog.profileTable[p][ProfileColumn::Height]) >
-            m.memberThickness)
-        m.tensionLegTooLong = 1;
+    m.derived.tensionLegTooLong = 0;
+    if (m.input.choices.tensionReinforcementTicked == 1 &&
+        m.input.concreteCover + m.input.tensionLegLengths[p] +
+                std::max(m.input.concreteCover, m.catalog.profileTable[p][ProfileColumn::Height]) >
+            m.input.memberThickness)
+        m.derived.tensionLegTooLong = 1;
 }
 
-void CheckEdgeReinforcementNeedsEdge(ProjectModel& m, InputFindings& findings) {
-    if (m.choices.edgeReinforcementItem > 0 && m.edgeC11Present == 0 && m.edgeC12Present == 0)
+void CheckEdgeReinforcementNeedsEdge(Document& m, InputFindings& findings) {
+    if (m.input.choices.edgeReinforcementItem > 0 && m.input.edgeC11Present == 0 &&
+        m.input.edgeC12Present == 0)
         Error(m, findings, "CB_RandBewehrung", InputMessage::EdgeReinforcementNeedsEdge);
 }
 
-void CheckEdgeReinforcementLegLength(ProjectModel& m, InputFindings& findings) {
+void CheckEdgeReinforcementLegLength(Document& m, InputFindings& findings) {
     const size_t p = Selected(m);
     // The leg runs between the edges C1,2 and C1,1; without C1,1 the member goes on beyond it.
-    if (m.choices.edgeReinforcementItem == 3 && m.choices.edgeC12Ticked == 1 &&
-        m.choices.edgeC11Ticked == 1 && m.choices.plugStirrupsChecked == 1 &&
-        m.edgeDistanceC11 + m.edgeDistanceC12 - 2 * m.concreteCover < m.shearLegLengths[p])
+    if (m.input.choices.edgeReinforcementItem == 3 && m.input.choices.edgeC12Ticked == 1 &&
+        m.input.choices.edgeC11Ticked == 1 && m.input.choices.plugStirrupsChecked == 1 &&
+        m.input.edgeDistanceC11 + m.input.edgeDistanceC12 - 2 * m.input.concreteCover <
+            m.input.shearLegLengths[p])
         Error(m, findings, "E_SchenkelLgQ", InputMessage::ShearLegTooLong);
 }
 
-void CheckLoadPositionsAndFireLimits(ProjectModel& m, InputFindings& findings) {
+void CheckLoadPositionsAndFireLimits(Document& m, InputFindings& findings) {
     const size_t p = Selected(m);
     const float e = m.catalog.anchorEndDistancePerProfile[p];
     const int32_t n = std::max(LoadSlotsInUse(m), 1);
     // The outermost loads, in whatever order the loads are listed.
-    float first = m.loadX[1];
-    float last = m.loadX[1];
+    float first = m.input.loadX[1];
+    float last = m.input.loadX[1];
     for (int32_t j = 2; j <= n; ++j) {
-        first = std::min(first, m.loadX[j]);
-        last = std::max(last, m.loadX[j]);
+        first = std::min(first, m.input.loadX[j]);
+        last = std::max(last, m.input.loadX[j]);
     }
-    if (first < e || m.channelLength - e < last)
+    if (first < e || m.input.channelLength - e < last)
         Error(m, findings, "E_Lange", InputMessage::LoadsOutsideChannelEnds);
-    if (m.fireDesignEnabled == 1) {
-        if (m.reinforcementType == 1)
+    if (m.input.fireDesignEnabled == 1) {
+        if (m.input.reinforcementType == 1)
             Error(m, findings, "ChB_Brandbelastung07", InputMessage::FireNeedsReinforcedConcrete);
-        if (m.choices.standoffMountingTicked == 1)
+        if (m.input.choices.standoffMountingTicked == 1)
             Error(m, findings, "ChB_AbstMont", InputMessage::FireNoStandoffMounting);
     }
 }
 
-void CheckLoadSpacingAndRange(ProjectModel& m, InputFindings& findings) {
+void CheckLoadSpacingAndRange(Document& m, InputFindings& findings) {
     const int32_t profile = BoltCheckProfile(m);
-    int32_t boltSize = m.boltSizePerProfile.at(static_cast<size_t>(profile));
+    int32_t boltSize = m.input.boltSizePerProfile.at(static_cast<size_t>(profile));
     if (AutomaticBolt(m)) boltSize = SetMinimumBoltSizeIndex(m, profile);
     SetMinimumBoltSpacing(m, profile, boltSize);
 
     // Neighbours in position order: the loads may be given in any order (a bracket's bolt grid).
     const int32_t n = LoadSlotsInUse(m);
     std::array<float, kMaxLoads> positions{};
-    std::copy(m.loadX.begin() + 1, m.loadX.begin() + 1 + n, positions.begin());
+    std::copy(m.input.loadX.begin() + 1, m.input.loadX.begin() + 1 + n, positions.begin());
     std::sort(positions.begin(), positions.begin() + n);
     for (int32_t j = 1; j < n; ++j) {
-        if (positions[j] - positions[j - 1] < m.minBoltSpacing) {
+        if (positions[j] - positions[j - 1] < m.derived.minBoltSpacing) {
             Error(m, findings, "E_Lastabst", InputMessage::NoBoltForLoadSpacing);
             break;
         }
@@ -248,35 +250,36 @@ void CheckLoadSpacingAndRange(ProjectModel& m, InputFindings& findings) {
     if (outside == 1 || outside == 2) Error(m, findings, "E_Lange", InputMessage::LoadsOutsideChannel);
 }
 
-void CheckLongitudinalLoads(ProjectModel& m, InputFindings& findings) {
+void CheckLongitudinalLoads(Document& m, InputFindings& findings) {
     const int32_t n = LoadSlotsInUse(m);
-    const bool alongChannel =
-        std::any_of(m.loadVxEd.begin() + 1, m.loadVxEd.begin() + 1 + n, [](float vx) { return vx != 0; });
+    const bool alongChannel = std::any_of(m.input.loadVxEd.begin() + 1, m.input.loadVxEd.begin() + 1 + n,
+                                          [](float vx) { return vx != 0; });
     if (!alongChannel) return;
-    if (m.doubleSerratedBolts == 0 && m.z4122ChannelEnabled == 0)
+    if (m.input.doubleSerratedBolts == 0 && m.input.z4122ChannelEnabled == 0)
         Error(m, findings, "ChB_Doppelkerbzahnschrauben", InputMessage::LongitudinalLoadNeedsOption);
-    if (m.fireDesignEnabled == 1 && m.z4122ChannelEnabled == 0)
+    if (m.input.fireDesignEnabled == 1 && m.input.z4122ChannelEnabled == 0)
         Error(m, findings, "ChB_Brandbelastung07", InputMessage::FireNoLongitudinalLoads);
 }
 
-void CheckBracketBoltPositions(ProjectModel& m, InputFindings& findings) {
+void CheckBracketBoltPositions(Document& m, InputFindings& findings) {
     const int32_t profile = BoltCheckProfile(m);
-    const int32_t boltSize = AutomaticBolt(m) ? 1 : m.boltSizePerProfile.at(static_cast<size_t>(profile));
+    const int32_t boltSize =
+        AutomaticBolt(m) ? 1 : m.input.boltSizePerProfile.at(static_cast<size_t>(profile));
     const float clearance =
         m.catalog.boltDimensionTable[BoltSizeSlot(boltSize)][BoltColumn::HalfNominalDiameter] + 10;
-    const int32_t k = std::clamp(m.bracketBoltCount, 1, kMaxLoads);
+    const int32_t k = std::clamp(m.input.bracketBoltCount, 1, kMaxLoads);
 
     // The outermost bolts, whatever order the bolt grid gives them in.
     const auto [lowest, highest] =
-        std::minmax_element(m.bracketBoltX.begin() + 1, m.bracketBoltX.begin() + 1 + k);
-    bool wrong = *lowest < clearance || *highest > m.bracketB - clearance;
-    if (m.bracketVariant == 2) {
-        const float half = m.bracketB / 2;
-        const float d = m.bracketA / 2;
-        const float t = m.fixtureThickness / 2;
+        std::minmax_element(m.input.bracketBoltX.begin() + 1, m.input.bracketBoltX.begin() + 1 + k);
+    bool wrong = *lowest < clearance || *highest > m.input.bracketB - clearance;
+    if (m.input.bracketVariant == 2) {
+        const float half = m.input.bracketB / 2;
+        const float d = m.input.bracketA / 2;
+        const float t = m.input.fixtureThickness / 2;
         const float c2 = clearance / 2;
         for (int32_t i = 1; i <= k; ++i) {
-            const float x = m.bracketBoltX[i];
+            const float x = m.input.bracketBoltX[i];
             if ((half - d - t - c2 < x && x < half - d + t + c2) ||
                 (half + d + t - c2 < x && x < half + d + t + c2))
                 wrong = true;
@@ -284,11 +287,12 @@ void CheckBracketBoltPositions(ProjectModel& m, InputFindings& findings) {
     }
     if (wrong) Error(m, findings, "", InputMessage::BoltPositionIncorrect);
 
-    if (m.bracketVariant == 3) {
-        const bool findingDropped = m.displacementRangeEnabled == 1 && m.bracketOffsetDx == 0;
-        if (m.bracketX < 0 && std::fabs(m.bracketX) > m.edgeDistanceC21 && !findingDropped)
+    if (m.input.bracketVariant == 3) {
+        const bool findingDropped = m.input.displacementRangeEnabled == 1 && m.input.bracketOffsetDx == 0;
+        if (m.input.bracketX < 0 && std::fabs(m.input.bracketX) > m.input.edgeDistanceC21 && !findingDropped)
             Error(m, findings, "E_3_KonX", InputMessage::BracketBeyondMemberLeft);
-        if (m.bracketX + m.bracketB > m.channelLength + m.edgeDistanceC22 && !findingDropped)
+        if (m.input.bracketX + m.input.bracketB > m.input.channelLength + m.input.edgeDistanceC22 &&
+            !findingDropped)
             Error(m, findings, "E_3_KonX", InputMessage::BracketBeyondMemberRight);
     }
 }

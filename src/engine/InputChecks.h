@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-struct ProjectModel;
+struct Document;
 
 // The input checks: they decide whether the position can be calculated. Each failing check gives
 // a finding: the control it concerns, which message it is (with the edge or bracket error it
@@ -56,21 +56,21 @@ struct InputFinding {
 using InputFindings = std::vector<InputFinding>;
 
 // The input checks of the position: clears the flag and runs every check in order.
-InputFindings Check(ProjectModel& m);
+InputFindings Check(Document& m);
 
 // The single checks, in the order Check runs them; each adds its findings.
-void CheckAnchorSpacing(ProjectModel& m, InputFindings& findings);
-void CheckAnchorCount(ProjectModel& m, InputFindings& findings);
-void CheckBoltLengthForStandOff(ProjectModel& m, InputFindings& findings);
+void CheckAnchorSpacing(Document& m, InputFindings& findings);
+void CheckAnchorCount(Document& m, InputFindings& findings);
+void CheckBoltLengthForStandOff(Document& m, InputFindings& findings);
 // Also recomputes anchorLengthBelowChannelPerProfile of the selected profile.
-void CheckEdgeDistancesAndThickness(ProjectModel& m, InputFindings& findings);
-void CheckSupplementaryReinforcementFits(ProjectModel& m, InputFindings& findings);
-void CheckEdgeReinforcementNeedsEdge(ProjectModel& m, InputFindings& findings);
-void CheckEdgeReinforcementLegLength(ProjectModel& m, InputFindings& findings);
-void CheckLoadPositionsAndFireLimits(ProjectModel& m, InputFindings& findings);
-void CheckLoadSpacingAndRange(ProjectModel& m, InputFindings& findings);
-void CheckLongitudinalLoads(ProjectModel& m, InputFindings& findings);
-void CheckBracketBoltPositions(ProjectModel& m, InputFindings& findings);
+void CheckEdgeDistancesAndThickness(Document& m, InputFindings& findings);
+void CheckSupplementaryReinforcementFits(Document& m, InputFindings& findings);
+void CheckEdgeReinforcementNeedsEdge(Document& m, InputFindings& findings);
+void CheckEdgeReinforcementLegLength(Document& m, InputFindings& findings);
+void CheckLoadPositionsAndFireLimits(Document& m, InputFindings& findings);
+void CheckLoadSpacingAndRange(Document& m, InputFindings& findings);
+void CheckLongitudinalLoads(Document& m, InputFindings& findings);
+void CheckBracketBoltPositions(Document& m, InputFindings& findings);
 // The bracket analysis's own input errors (plate off the member, torsion on bolts at one x, no
 // concrete modulus, bolt count out of range), listed as errors.
-void CheckBracketAnalysisInputs(ProjectModel& m, InputFindings& findings);
+void CheckBracketAnalysisInputs(Document& m, InputFindings& findings);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/InputChecks.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/ReinforcementGeometry.h"
 #include "model/RulesBolt.h"
 #include "model/RulesIndex.h"
@@ -49,41 +49,41 @@ void SetMargins(DrawingState& m) {
     m.viewGapFrontToTop = m.viewGapFrontToSection = 200;
 }
 
-void DeriveBoltLengthOf(ProjectModel& m, size_t p, int32_t boltSize) {
+void DeriveBoltLengthOf(Document& m, size_t p, int32_t boltSize) {
     const float required =
-        m.fixtureThickness + m.standoffDistance +
+        m.input.fixtureThickness + m.input.standoffDistance +
         m.catalog.profileTable[p][ProfileColumn::BoltLengthAllowance] +
         m.catalog.boltDimensionTable[static_cast<size_t>(boltSize)][BoltColumn::LengthAboveFixture] +
-        (m.slottedHoleEnabled == 1 ? m.serratedWasherThickness : 0.0f);
+        (m.input.slottedHoleEnabled == 1 ? m.input.serratedWasherThickness : 0.0f);
     RoundBoltLengthToStandard(m, required);
-    if (m.results.hasValidResults != 0 && m.results.confirmedBoltLength > 0)
-        m.boltLength = m.results.confirmedBoltLength;
-    ClampBoltLength(m, m.profileIndex, boltSize);
+    if (m.design.results.hasValidResults != 0 && m.design.results.confirmedBoltLength > 0)
+        m.input.boltLength = m.design.results.confirmedBoltLength;
+    ClampBoltLength(m, m.input.profileIndex, boltSize);
 }
 
-void FormDesignLoads(ProjectModel& m) {
+void FormDesignLoads(Document& m) {
     for (int32_t j = 1; j <= LoadSlotsInUse(m); ++j) {
-        const float nEd = m.loadNg[j] * m.gammaG + m.loadNq[j] * m.gammaQ;
+        const float nEd = m.input.loadNg[j] * m.input.gammaG + m.input.loadNq[j] * m.input.gammaQ;
         for (int p = 1; p <= kProfileCount; ++p)
-            m.loadNEdPerProfile[p][j] = nEd;
-        m.loadVxEd[j] = m.loadVxg[j] * m.gammaG + m.loadVxq[j] * m.gammaQ;
-        m.loadVyEd[j] = m.loadVyg[j] * m.gammaG + m.loadVyq[j] * m.gammaQ;
+            m.input.loadNEdPerProfile[p][j] = nEd;
+        m.input.loadVxEd[j] = m.input.loadVxg[j] * m.input.gammaG + m.input.loadVxq[j] * m.input.gammaQ;
+        m.input.loadVyEd[j] = m.input.loadVyg[j] * m.input.gammaG + m.input.loadVyq[j] * m.input.gammaQ;
     }
 }
 
-void SizeWeldedRebar(ProjectModel& m) {
+void SizeWeldedRebar(Document& m) {
     for (int p = 1; p <= kProfileCount; ++p)
-        m.weldedRebarLengthPerProfile[p] = m.geometry.weldedRebarMaxLength;
+        m.derived.weldedRebarLengthPerProfile[p] = m.geometry.weldedRebarMaxLength;
     auto sizeFrom = [&m](float edge) {
         for (int p = 1; p <= kProfileCount; ++p) {
-            float length = edge - m.concreteCover - m.geometry.weldedRebarEdgeOffset;
+            float length = edge - m.input.concreteCover - m.geometry.weldedRebarEdgeOffset;
             length = std::min(length, m.geometry.weldedRebarMaxLength);
             length = std::max(length, m.catalog.bChPerProfile[p] / 2);
-            m.weldedRebarLengthPerProfile[p] = length;
+            m.derived.weldedRebarLengthPerProfile[p] = length;
         }
     };
-    if (m.edgeC12Present == 1 && m.edgeC11Present == 0) sizeFrom(m.edgeDistanceC12);
-    if (m.edgeC11Present == 1) sizeFrom(m.edgeDistanceC11);
+    if (m.input.edgeC12Present == 1 && m.input.edgeC11Present == 0) sizeFrom(m.input.edgeDistanceC12);
+    if (m.input.edgeC11Present == 1) sizeFrom(m.input.edgeDistanceC11);
 }
 
 // Shortens large edge distances, the thickness and the shear leg of the selected profile to what
@@ -91,32 +91,34 @@ void SizeWeldedRebar(ProjectModel& m) {
 // shortened edges and set the thickness limit.
 void ShortenForDrawing(ViewInput& m, size_t p) {
     const float limit = m.geometry.drawingEdgeDistanceLimit;
-    float inside = m.edgeDistanceC11 - m.concreteCover;
-    float beyond = m.shearLegLengths[p] - inside;
+    float inside = m.input.edgeDistanceC11 - m.input.concreteCover;
+    float beyond = m.input.shearLegLengths[p] - inside;
     ShortenDrawnEdges(m, limit);
     if (m.edgeC11DrawnShortened == 1) inside = inside * limit / m.savedEdgeDistanceC11;
     if (m.edgeC12DrawnShortened == 1) beyond = beyond * limit / m.savedEdgeDistanceC12;
 
-    if (m.edgeReinforcementKind == 4) {
-        if (m.edgeC12Present == 0 && m.shearLegLengths[p] > m.edgeDistanceC12)
-            m.shearLegLengths[p] = m.edgeDistanceC12 - m.concreteCover;
-        if (m.edgeC11Present == 0 && m.edgeC12Present == 1 && m.shearLegLengths[p] > m.edgeDistanceC11)
-            m.shearLegLengths[p] = m.edgeDistanceC11 - m.concreteCover;
+    if (m.input.edgeReinforcementKind == 4) {
+        if (m.input.edgeC12Present == 0 && m.input.shearLegLengths[p] > m.input.edgeDistanceC12)
+            m.input.shearLegLengths[p] = m.input.edgeDistanceC12 - m.input.concreteCover;
+        if (m.input.edgeC11Present == 0 && m.input.edgeC12Present == 1 &&
+            m.input.shearLegLengths[p] > m.input.edgeDistanceC11)
+            m.input.shearLegLengths[p] = m.input.edgeDistanceC11 - m.input.concreteCover;
     } else {
-        m.shearLegLengths[p] = inside + beyond;
+        m.input.shearLegLengths[p] = inside + beyond;
     }
 
     ComputeReinforcementGeometry(m);
-    const float tensionLeg = std::max(m.tensionLegLengths[p], kMinDrawnThicknessLimit);
+    const float tensionLeg = std::max(m.input.tensionLegLengths[p], kMinDrawnThicknessLimit);
     ShortenDrawnThickness(m, std::max(m.catalog.profileTable[p][ProfileColumn::Height] +
-                                          m.geometry.reinforcementDrawOffset + tensionLeg + m.concreteCover,
+                                          m.geometry.reinforcementDrawOffset + tensionLeg +
+                                          m.input.concreteCover,
                                       kMinDrawnThicknessLimit));
 }
 
-void SetDrawnStandOff(ProjectModel& m, size_t boltRow) {
+void SetDrawnStandOff(Document& m, size_t boltRow) {
     const float drawnBolt = m.catalog.boltDimensionTable[boltRow][BoltColumn::DrawnLength];
     const float washer = m.catalog.washerThicknesses[boltRow];
-    float d = m.standoffDistance;
+    float d = m.input.standoffDistance;
     if (2 * drawnBolt + washer < d)
         d = std::min(d - 2 * drawnBolt, washer);
     else if (drawnBolt + washer < d)
@@ -132,9 +134,9 @@ struct ViewExtents {
 };
 
 ViewExtents ViewExtentsOf(const ViewInput& m) {
-    const float along = m.edgeDistanceC21 + m.channelLength + m.edgeDistanceC22;
-    const float across = m.edgeDistanceC12 + m.edgeDistanceC11;
-    const float depth = m.memberThickness + m.boltLength;
+    const float along = m.input.edgeDistanceC21 + m.input.channelLength + m.input.edgeDistanceC22;
+    const float across = m.input.edgeDistanceC12 + m.input.edgeDistanceC11;
+    const float depth = m.input.memberThickness + m.input.boltLength;
     ViewExtents e;
     switch (m.viewMode) {
     case 0:
@@ -163,7 +165,7 @@ ViewExtents ViewExtentsOf(const ViewInput& m) {
 // What outlasts the drawing's copy: the limits, stand-off and reinforcement values the report
 // sketches and the 3D scene read, in the model; the layout and what the views leave, in the
 // screen's drawing state.
-void KeepDrawingState(ProjectModel& m, DrawingState& view, const ViewInput& drawn) {
+void KeepDrawingState(Document& m, DrawingState& view, const ViewInput& drawn) {
     m.geometry.drawingMemberThicknessLimit = drawn.geometry.drawingMemberThicknessLimit;
     m.geometry.drawnInstallationDistance = drawn.geometry.drawnInstallationDistance;
     view.viewScale = drawn.viewScale;
@@ -184,8 +186,8 @@ void LayOutAndDraw(ViewInput& m, ChannelViewsTarget& views, const ChannelViewsPl
     const float windowWidth = static_cast<float>(place.pageWidth);
     const float windowHeight = static_cast<float>(place.pageHeight);
 
-    const float along = m.edgeDistanceC21 + m.channelLength + m.edgeDistanceC22;
-    const float across = m.edgeDistanceC12 + m.edgeDistanceC11;
+    const float along = m.input.edgeDistanceC21 + m.input.channelLength + m.input.edgeDistanceC22;
+    const float across = m.input.edgeDistanceC12 + m.input.edgeDistanceC11;
     const ViewExtents e = ViewExtentsOf(m);
     const float extentX = e.x;
     const float extentY = e.fitY;      // as fitted into the window
@@ -214,7 +216,7 @@ void LayOutAndDraw(ViewInput& m, ChannelViewsTarget& views, const ChannelViewsPl
     case 0:
         m.topViewOriginY = (across + m.viewGapFrontToTop) * m.viewScale + m.viewMarginTop;
         m.sectionViewOriginX =
-            (along + m.viewGapFrontToSection + m.boltLength) * m.viewScale + m.viewMarginLeft;
+            (along + m.viewGapFrontToSection + m.input.boltLength) * m.viewScale + m.viewMarginLeft;
         views.DrawChannelFrontView(m, m.viewMarginLeft, m.viewMarginTop);
         views.DrawChannelTopView(m, m.viewMarginLeft, m.topViewOriginY);
         views.DrawChannelSection(m, m.sectionViewOriginX, m.viewMarginTop);
@@ -227,7 +229,7 @@ void LayOutAndDraw(ViewInput& m, ChannelViewsTarget& views, const ChannelViewsPl
         views.DrawChannelTopView(m, m.viewMarginLeft, m.topViewOriginY);
         break;
     case 3:
-        m.sectionViewOriginX = m.boltLength * m.viewScale + m.viewMarginLeft;
+        m.sectionViewOriginX = m.input.boltLength * m.viewScale + m.viewMarginLeft;
         views.DrawChannelSection(m, m.sectionViewOriginX, m.viewMarginTop);
         break;
     default:
@@ -237,39 +239,39 @@ void LayOutAndDraw(ViewInput& m, ChannelViewsTarget& views, const ChannelViewsPl
 
 } // namespace
 
-float MaxZoomedViewScale(const ProjectModel& m, const DrawingState& view) {
+float MaxZoomedViewScale(const Document& m, const DrawingState& view) {
     // The extents as the refresh draws them: large distances and the thickness shortened, scaled by
     // their real lengths.
     ViewInput drawn(m, view);
-    ShortenForDrawing(drawn, ProfileSlot(m.profileIndex));
+    ShortenForDrawing(drawn, ProfileSlot(m.input.profileIndex));
     const ViewExtents e = ViewExtentsOf(drawn);
     // The zoomed panel is (a s + b) wide and (c s + d) high (the sizes the refresh gives it).
     return LargestZoomScale(e.x + drawn.viewMarginRight, drawn.viewMarginLeft + kZoomExtraPixels,
                             e.zoomY + drawn.viewMarginBottom, drawn.viewMarginTop + kZoomExtraPixels);
 }
 
-void Derive(ProjectModel& m, RefreshProgress& progress) {
-    const int32_t profile = m.profileIndex;
+void Derive(Document& m, RefreshProgress& progress) {
+    const int32_t profile = m.input.profileIndex;
     const size_t p = ProfileSlot(profile);
-    m.profileGroup = ProfileGroupOf(profile);
-    const int32_t boltSize = m.boltSizePerProfile[p];
+    m.derived.profileGroup = ProfileGroupOf(profile);
+    const int32_t boltSize = m.input.boltSizePerProfile[p];
     DeriveBoltLengthOf(m, p, boltSize);
-    m.anchorSpacingPerProfile[p] =
-        (m.channelLength - 2 * m.catalog.profileTable[p][ProfileColumn::AnchorEndDistance]) /
-        static_cast<float>(m.anchorCountPerProfile[p] - 1);
-    if (m.results.hasValidResults == 0) {
+    m.derived.anchorSpacingPerProfile[p] =
+        (m.input.channelLength - 2 * m.catalog.profileTable[p][ProfileColumn::AnchorEndDistance]) /
+        static_cast<float>(m.input.anchorCountPerProfile[p] - 1);
+    if (m.design.results.hasValidResults == 0) {
         progress.AdvanceProgressBar(27);
         PlaceLoadsAlongChannel(m);
     }
-    if (m.designLoadsEntered == 0) FormDesignLoads(m);
-    if (m.edgeReinforcementKind == 4) SizeWeldedRebar(m);
-    m.anchorLengthBelowChannelPerProfile[p] = AnchorLengthBelowChannel(m, profile);
+    if (m.input.designLoadsEntered == 0) FormDesignLoads(m);
+    if (m.input.edgeReinforcementKind == 4) SizeWeldedRebar(m);
+    m.derived.anchorLengthBelowChannelPerProfile[p] = AnchorLengthBelowChannel(m, profile);
 }
 
-InputFindings RefreshChannelViews(ProjectModel& m, DrawingState& view, RefreshProgress& progress,
+InputFindings RefreshChannelViews(Document& m, DrawingState& view, RefreshProgress& progress,
                                   ChannelViewsTarget& views, const ChannelViewsPlace& place) {
-    const size_t p = ProfileSlot(m.profileIndex);
-    const size_t boltRow = BoltSizeSlot(m.boltSizePerProfile[p]);
+    const size_t p = ProfileSlot(m.input.profileIndex);
+    const size_t boltRow = BoltSizeSlot(m.input.boltSizePerProfile[p]);
 
     // Derived inputs first, so the checks below judge the values the calculation will use.
     SetMargins(view);
@@ -283,7 +285,7 @@ InputFindings RefreshChannelViews(ProjectModel& m, DrawingState& view, RefreshPr
     ShortenForDrawing(drawn, p);
     // A count beyond any real channel (a damaged file's) would have the views draw without end: they
     // draw the first kMostAnchorsDrawn anchors. The checks refuse such a channel.
-    drawn.anchorCountPerProfile[p] = std::min(drawn.anchorCountPerProfile[p], kMostAnchorsDrawn);
+    drawn.input.anchorCountPerProfile[p] = std::min(drawn.input.anchorCountPerProfile[p], kMostAnchorsDrawn);
     SetDrawnStandOff(drawn, boltRow);
     LayOutAndDraw(drawn, views, place);
     KeepDrawingState(m, view, drawn);
@@ -295,7 +297,7 @@ InputFindings RefreshChannelViews(ProjectModel& m, DrawingState& view, RefreshPr
     return findings;
 }
 
-void DeriveBoltLength(ProjectModel& m) {
-    const size_t p = ProfileSlot(m.profileIndex);
-    DeriveBoltLengthOf(m, p, m.boltSizePerProfile[p]);
+void DeriveBoltLength(Document& m) {
+    const size_t p = ProfileSlot(m.input.profileIndex);
+    DeriveBoltLengthOf(m, p, m.input.boltSizePerProfile[p]);
 }

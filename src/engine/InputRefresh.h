@@ -3,7 +3,7 @@
 #include "engine/InputChecks.h"
 
 struct DrawingState;
-struct ProjectModel;
+struct Document;
 struct ViewInput;
 
 // A canvas size in pixels.
@@ -77,19 +77,19 @@ private:
 // reinforcement values of ComputeReinforcementGeometry (run in every view mode); `view` receives
 // the margins, the layout (scale, origins) and what the views leave (label records and texts, font
 // heights).
-InputFindings RefreshChannelViews(ProjectModel& m, DrawingState& view, RefreshProgress& progress,
+InputFindings RefreshChannelViews(Document& m, DrawingState& view, RefreshProgress& progress,
                                   ChannelViewsTarget& views, const ChannelViewsPlace& place);
 
 // The refresh's model part alone, without checks or drawing: the profile group, bolt length,
 // anchor spacing, load positions while results are stale, design loads from characteristic loads,
 // welded rebar length and anchor length below the channel.
-void Derive(ProjectModel& m, RefreshProgress& progress);
+void Derive(Document& m, RefreshProgress& progress);
 
 // The largest scale (px per mm) at which the zoomed channel drawing of the current view mode stays
 // within 8192 px a side and 16 million pixels, by the sizes the refresh gives the zoomed panel.
-float MaxZoomedViewScale(const ProjectModel& m, const DrawingState& view);
+float MaxZoomedViewScale(const Document& m, const DrawingState& view);
 
 // The bolt length the selected profile's bolt needs (fixture, stand-off, washer), rounded to a
 // standard length and brought into its admissible range; while valid results hold a length the
 // user confirmed in the results window, that length instead.
-void DeriveBoltLength(ProjectModel& m);
+void DeriveBoltLength(Document& m);

@@ -5,7 +5,7 @@
 #include "engine/FailureModes.h"
 #include "engine/ResultsReset.h"
 #include "engine/SteelFailure.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,27 +76,27 @@ struct StepShared {
     bool loadExponentTwo = false;
 };
 
-StepShared StepSharedOf(const ProjectModel& m, int p) {
+StepShared StepSharedOf(const Document& m, int p) {
     StepShared s;
-    s.anchorExponentTwo =
-        m.designRule == 1 && m.calc.vRkSCY[p] / m.calc.gammaMsCa <= m.calc.nRkSC[p] / m.calc.gammaMsCa;
-    s.loadExponentTwo =
-        m.designRule == 1 && m.calc.vRkSLY[p] / m.calc.gammaMsL <= m.calc.nRkSL[p] / m.calc.gammaMsL;
+    s.anchorExponentTwo = m.input.designRule == 1 && m.design.calc.vRkSCY[p] / m.design.calc.gammaMsCa <=
+                                                         m.design.calc.nRkSC[p] / m.design.calc.gammaMsCa;
+    s.loadExponentTwo = m.input.designRule == 1 && m.design.calc.vRkSLY[p] / m.design.calc.gammaMsL <=
+                                                       m.design.calc.nRkSL[p] / m.design.calc.gammaMsL;
     return s;
 }
 
 // The anchor's steel interaction; returns the largest steel ratio.
-float SteelAnchorInteraction(ProjectModel& m, int p, int i, const StepShared& shared) {
-    ResultArrays& r = m.results;
+float SteelAnchorInteraction(Document& m, int p, int i, const StepShared& shared) {
+    ResultArrays& r = m.design.results;
     const float bN = std::max({r.betaN1PerAnchor[i][p], r.betaN2PerAnchor[i][p], 0.0f});
     const float bVy = std::max(r.betaV2yPerAnchor[i][p], r.betaV3yPerAnchor[i][p]);
     const float bVx = std::max(r.betaV2xPerAnchor[i][p], r.betaV3xPerAnchor[i][p]);
-    float k = m.calc.interactionExponentAnchorPerProfile[p];
+    float k = m.design.calc.interactionExponentAnchorPerProfile[p];
     if (shared.anchorExponentTwo) {
         k = 2.0f;
-        m.calc.interactionExponentAnchorPerProfile[p] = k;
+        m.design.calc.interactionExponentAnchorPerProfile[p] = k;
     }
-    r.etaK3[p][i] = SteelInteraction(m.designRule, m.results.loadComponentCase, k, bN, bVy, bVx);
+    r.etaK3[p][i] = SteelInteraction(m.input.designRule, m.design.results.loadComponentCase, k, bN, bVy, bVx);
     return Largest(r.betaN1PerAnchor[i][p], r.betaN2PerAnchor[i][p], r.betaV2yPerAnchor[i][p],
                    r.betaV2xPerAnchor[i][p], r.betaV3yPerAnchor[i][p], r.betaV3xPerAnchor[i][p],
                    r.etaK3[p][i]);
@@ -111,11 +111,11 @@ struct AnchorReinforcement {
     bool edgeBars = false;
 };
 
-AnchorReinforcement AnchorReinforcementOf(const ProjectModel& m) {
+AnchorReinforcement AnchorReinforcementOf(const Document& m) {
     AnchorReinforcement a;
-    a.hangers = m.tensionReinforcementEnabled == 1;
-    a.edgeKind34 = m.edgeReinforcementKind >= 3;
-    a.edgeBars = m.edgeReinforcementKind == 3 || (a.edgeKind34 && m.designRule == 1);
+    a.hangers = m.input.tensionReinforcementEnabled == 1;
+    a.edgeKind34 = m.input.edgeReinforcementKind >= 3;
+    a.edgeBars = m.input.edgeReinforcementKind == 3 || (a.edgeKind34 && m.input.designRule == 1);
     return a;
 }
 
@@ -137,9 +137,9 @@ struct ConcreteGroups {
 // Concrete groups and their verdicts. Whether the concrete holds without reinforcement is judged
 // with every concrete check that applies without it: the cone that hanger stirrups could take over
 // and the edge checks that edge reinforcement could take over included.
-ConcreteGroups ConcreteGroupsOf(ProjectModel& m, int p, int i, const AnchorReinforcement& a) {
-    ResultArrays& r = m.results;
-    const float allowed = m.allowedUtilisation;
+ConcreteGroups ConcreteGroupsOf(Document& m, int p, int i, const AnchorReinforcement& a) {
+    ResultArrays& r = m.design.results;
+    const float allowed = m.input.allowedUtilisation;
     ConcreteGroups g;
     g.n6 = r.betaN6PerAnchor[i][p];
     g.n7 = r.betaN7PerAnchor[i][p];
@@ -148,18 +148,18 @@ ConcreteGroups ConcreteGroupsOf(ProjectModel& m, int p, int i, const AnchorReinf
     r.betaNConcrete[i][p] = g.bNc;
     r.coneVerdict[i][p] = g.n7 > allowed ? (a.hangers ? 2 : 1) : 0;
 
-    g.c1Required = m.results.edgeCheckC11Required == 1 || m.results.edgeCheckC12Required == 1;
+    g.c1Required = m.design.results.edgeCheckC11Required == 1 || m.design.results.edgeCheckC12Required == 1;
     g.v7C1 = r.betaV7yPerAnchor[i][1][p];
     g.v7C21 = r.betaV7yPerAnchor[i][2][p];
     g.v7C22 = r.betaV7yPerAnchor[i][3][p];
     g.bVyc = r.betaV6yPerAnchor[i][p];
     if (g.c1Required) g.bVyc = std::max(g.bVyc, g.v7C1);
-    if (m.results.edgeCheckC21Required == 1) g.bVyc = std::max(g.bVyc, g.v7C21);
-    if (m.results.edgeCheckC22Required == 1) g.bVyc = std::max(g.bVyc, g.v7C22);
+    if (m.design.results.edgeCheckC21Required == 1) g.bVyc = std::max(g.bVyc, g.v7C21);
+    if (m.design.results.edgeCheckC22Required == 1) g.bVyc = std::max(g.bVyc, g.v7C22);
     r.betaVyConcretePerAnchor[i][p] = g.bVyc;
     r.edgeVyVerdict[i][p] = (g.c1Required && g.v7C1 > allowed) ? (a.edgeKind34 ? 2 : 1) : 0;
 
-    g.shearXCase = CaseHasShearX(m.results.loadComponentCase);
+    g.shearXCase = CaseHasShearX(m.design.results.loadComponentCase);
     if (g.shearXCase) {
         r.betaVxConcretePerAnchor[i][p] =
             std::max({r.betaV6xPerAnchor[i][p], r.betaV7xC1[p], r.betaV7xC2[p]});
@@ -171,13 +171,13 @@ ConcreteGroups ConcreteGroupsOf(ProjectModel& m, int p, int i, const AnchorReinf
 
 // The reinforced interaction: it and its parts always enter the anchor's utilisation maxU, and so
 // do the concrete modes that the reinforcement present does not take over.
-void ReinforcedAnchorInteraction(ProjectModel& m, int p, int i, const AnchorReinforcement& a,
+void ReinforcedAnchorInteraction(Document& m, int p, int i, const AnchorReinforcement& a,
                                  const ConcreteGroups& g, float& maxU) {
-    ResultArrays& r = m.results;
+    ResultArrays& r = m.design.results;
     const float bNR = std::max(r.betaN10PerAnchor[i][p], r.betaN11PerAnchor[i][p]);
     float bVR = std::max(r.betaV8[p], r.betaV9[p]);
-    if (m.designRule == 1) bVR = std::max(bVR, r.betaV10PerAnchor[i][1][p]);
-    const bool tr047 = m.designRule == 1;
+    if (m.input.designRule == 1) bVR = std::max(bVR, r.betaV10PerAnchor[i][1][p]);
+    const bool tr047 = m.input.designRule == 1;
     float interaction = 0;
     float tensionPart = 0;
     float shearPart = 0;
@@ -203,18 +203,18 @@ void ReinforcedAnchorInteraction(ProjectModel& m, int p, int i, const AnchorRein
     if (a.hangers) maxU = Largest(maxU, g.n6, g.n9);
     if (a.edgeBars) {
         maxU = Largest(maxU, r.betaV6yPerAnchor[i][p], r.betaV6xPerAnchor[i][p]);
-        if (m.results.edgeCheckC21Required == 1) maxU = std::max(maxU, g.v7C21);
-        if (m.results.edgeCheckC22Required == 1) maxU = std::max(maxU, g.v7C22);
+        if (m.design.results.edgeCheckC21Required == 1) maxU = std::max(maxU, g.v7C21);
+        if (m.design.results.edgeCheckC22Required == 1) maxU = std::max(maxU, g.v7C22);
         if (g.shearXCase) maxU = std::max(maxU, r.betaV7xC2[p]);
     }
     if (a.edgeBars && !a.hangers) maxU = std::max(maxU, g.n7);
     if (a.hangers && !a.edgeBars && g.c1Required) maxU = std::max(maxU, g.v7C1);
 }
 
-void VerifyAnchorInteraction(ProjectModel& m, int p, int i, const StepShared& shared) {
-    ResultArrays& r = m.results;
-    const float allowed = m.allowedUtilisation;
-    const int loadCase = m.results.loadComponentCase;
+void VerifyAnchorInteraction(Document& m, int p, int i, const StepShared& shared) {
+    ResultArrays& r = m.design.results;
+    const float allowed = m.input.allowedUtilisation;
+    const int loadCase = m.design.results.loadComponentCase;
     const AnchorReinforcement a = AnchorReinforcementOf(m);
 
     const float steel = SteelAnchorInteraction(m, p, i, shared);
@@ -259,19 +259,19 @@ void VerifyAnchorInteraction(ProjectModel& m, int p, int i, const StepShared& sh
     ReinforcedAnchorInteraction(m, p, i, a, g, maxU);
 }
 
-void VerifyLoadPointInteraction(ProjectModel& m, int p, int j, const StepShared& shared) {
-    ResultArrays& r = m.results;
+void VerifyLoadPointInteraction(Document& m, int p, int j, const StepShared& shared) {
+    ResultArrays& r = m.design.results;
     const float n5 = r.betaN5PerProfile[p];
     const float bN = std::max({r.betaN3PerLoad[j][p], n5, 0.0f});
     const float v4y = r.betaV4yPerLoad[j][p];
     const float v4x = r.betaV4xPerLoad[j][p];
-    float k = m.calc.interactionExponentLoadPerProfile[p];
+    float k = m.design.calc.interactionExponentLoadPerProfile[p];
     if (shared.loadExponentTwo) {
         k = 2.0f;
-        m.calc.interactionExponentLoadPerProfile[p] = k;
+        m.design.calc.interactionExponentLoadPerProfile[p] = k;
     }
-    r.etaK2[p][j] = SteelInteraction(m.designRule, m.results.loadComponentCase, k, bN, v4y, v4x);
-    const float boltShear = m.standoffDistance == 0 ? r.betaV1PerLoad[j][p] : r.betaV5PerLoad[j][p];
+    r.etaK2[p][j] = SteelInteraction(m.input.designRule, m.design.results.loadComponentCase, k, bN, v4y, v4x);
+    const float boltShear = m.input.standoffDistance == 0 ? r.betaV1PerLoad[j][p] : r.betaV5PerLoad[j][p];
     const float n4 = r.betaN4PerLoad[j][p];
     r.etaK1[p][j] = std::max(n4, 0.0f) * std::max(n4, 0.0f) + boltShear * boltShear;
     float& u = r.maxUtilisationPerLoadPoint[p][j];
@@ -280,32 +280,32 @@ void VerifyLoadPointInteraction(ProjectModel& m, int p, int j, const StepShared&
 
 } // namespace
 
-void VerifyInteraction(ProjectModel& m) {
-    const int p = m.results.calcProfile;
+void VerifyInteraction(Document& m) {
+    const int p = m.design.results.calcProfile;
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     for (int q = p + 1; q <= kProfileCount; ++q)
-        ResetProfileResults(m.results, q);
-    ResetProfileResults(m.results, p);
+        ResetProfileResults(m.design.results, q);
+    ResetProfileResults(m.design.results, p);
     VerifyScanStepInteraction(m);
 }
 
-void VerifyScanStepInteraction(ProjectModel& m) {
-    ResultArrays& r = m.results;
-    const int p = m.results.calcProfile;
+void VerifyScanStepInteraction(Document& m) {
+    ResultArrays& r = m.design.results;
+    const int p = m.design.results.calcProfile;
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
-    const bool fatigue = m.fatigueEnabled == 1;
+    const bool fatigue = m.input.fatigueEnabled == 1;
 
     // The step starts again from the reset of the slots it uses. The profiles after it and the
     // slots it does not use hold what the reset at the start of the pass left: no step of this
     // profile writes them.
     ResetProfileResultsInUse(m, p);
     for (int q = p; q <= kProfileCount; ++q)
-        m.results.designOkPerProfile[q] = 1;
+        m.design.results.designOkPerProfile[q] = 1;
 
     const StepShared shared = StepSharedOf(m, p);
 
     // Anchors.
-    const int anchors = std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads);
+    const int anchors = std::clamp<int>(m.input.anchorCountPerProfile[p], 0, kMaxLoads);
     for (int i = 1; i <= anchors; ++i) {
         VerifyAnchorInteraction(m, p, i, shared);
         if (r.maxUtilisationPerAnchor[p][i] > r.maxAnchorUtilisation[p])
@@ -324,7 +324,7 @@ void VerifyScanStepInteraction(ProjectModel& m) {
     }
 
     // Load points.
-    const int loads = std::clamp<int>(m.loadCount, 0, kMaxLoads);
+    const int loads = std::clamp<int>(m.input.loadCount, 0, kMaxLoads);
     for (int j = 1; j <= loads; ++j) {
         VerifyLoadPointInteraction(m, p, j, shared);
         if (r.maxUtilisationPerLoadPoint[p][j] > r.maxLoadPointUtilisation[p]) {
@@ -338,16 +338,17 @@ void VerifyScanStepInteraction(ProjectModel& m) {
     }
 
     // Profiles: utilisation, verdict and, over all candidates, the lowest one that passes.
-    const int last = std::clamp<int>(m.profilesToEvaluate, 0, kProfileCount);
-    const int first = last == 1 ? std::clamp<int>(m.profileIndex, 1, kProfileCount) : 1;
+    const int last = std::clamp<int>(m.input.profilesToEvaluate, 0, kProfileCount);
+    const int first = last == 1 ? std::clamp<int>(m.input.profileIndex, 1, kProfileCount) : 1;
     const int top = last == 1 ? first : last;
     for (int q = top; q >= first; --q) {
         float u =
             std::max({r.utilisationPerProfile[q], r.maxLoadPointUtilisation[q], r.maxAnchorUtilisation[q]});
         if (fatigue) u = std::max({u, r.maxFatigueLoadUtilisation[q], r.maxFatigueAnchorUtilisation[q]});
         r.utilisationPerProfile[q] = u;
-        m.results.designOkPerProfile[q] = u <= m.allowedUtilisation ? 1 : 0;
-        if (m.profilesToEvaluate == m.calc.candidateProfileCount && m.results.designOkPerProfile[q] == 1)
-            m.results.autoChosenProfile = q;
+        m.design.results.designOkPerProfile[q] = u <= m.input.allowedUtilisation ? 1 : 0;
+        if (m.input.profilesToEvaluate == m.design.calc.candidateProfileCount &&
+            m.design.results.designOkPerProfile[q] == 1)
+            m.design.results.autoChosenProfile = q;
     }
 }

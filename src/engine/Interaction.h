@@ -1,6 +1,6 @@
 #pragma once
 
-struct ProjectModel;
+struct Document;
 
 // x^k, with 0 for x = 0 whatever k.
 float InteractionPower(float x, float k);

@@ -2,37 +2,37 @@
 
 #include "engine/DesignInvariant.h"
 #include "engine/KeptValues.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 
 #include <algorithm>
 #include <cmath>
 
-void PositionLoadGroup(ProjectModel& m, float x0) {
-    const int n = m.loadCount;
+void PositionLoadGroup(Document& m, float x0) {
+    const int n = m.input.loadCount;
     RequireInvariant(n >= 0 && n <= kMaxLoads, "load count outside 0..50");
-    switch (m.loadArrangement) {
+    switch (m.input.loadArrangement) {
     case 1:
-        m.results.scanLoadX[1] = x0;
+        m.design.results.scanLoadX[1] = x0;
         break;
     case 2:
     case 3:
-        m.results.scanLoadX[1] = x0;
+        m.design.results.scanLoadX[1] = x0;
         for (int j = 2; j <= n; ++j)
-            m.results.scanLoadX[j] = m.results.scanLoadX[j - 1] + m.loadSpacing;
+            m.design.results.scanLoadX[j] = m.design.results.scanLoadX[j - 1] + m.input.loadSpacing;
         break;
     case 4: {
         // Shift the group as a whole; loadX still holds the positions before this call.
-        const float shift = m.loadX[1] - x0;
-        m.results.scanLoadX[1] = x0;
+        const float shift = m.input.loadX[1] - x0;
+        m.design.results.scanLoadX[1] = x0;
         for (int j = 2; j <= n; ++j)
-            m.results.scanLoadX[j] = m.loadX[j] - shift;
+            m.design.results.scanLoadX[j] = m.input.loadX[j] - shift;
         break;
     }
     default:
         break;
     }
     for (int j = 1; j <= n; ++j)
-        m.loadX[j] = m.results.scanLoadX[j];
+        m.input.loadX[j] = m.design.results.scanLoadX[j];
 }
 
 float InfluenceLength(float iy, float s) {
@@ -40,17 +40,17 @@ float InfluenceLength(float iy, float s) {
                               std::sqrt(static_cast<double>(s)));
 }
 
-void ClearAnchorForces(ProjectModel& m, int p, int anchors) {
+void ClearAnchorForces(Document& m, int p, int anchors) {
     RequireInvariant(p >= 1 && p <= kProfileCount && anchors >= 0 && anchors <= kMaxLoads,
                      "profile outside 1..10 or anchor count outside 0..50");
-    ResultArrays& r = m.results;
+    ResultArrays& r = m.design.results;
     for (int i = 1; i <= anchors; ++i)
         r.anchorNEd[i][p] = r.anchorNEdMin[i][p] = r.anchorDeltaNEd[i][p] = r.anchorVEdY[i][p] =
             r.anchorVEdX[i][p] = r.anchorVEd[i][p] = 0;
 }
 
-void DistributeLoadsToAnchors(ProjectModel& m) {
-    const int p = m.results.calcProfile;
+void DistributeLoadsToAnchors(Document& m) {
+    const int p = m.design.results.calcProfile;
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     for (int q = p; q <= kProfileCount; ++q)
         ClearAnchorForces(m, q, kMaxLoads);
@@ -75,14 +75,14 @@ template <class Holds> int PartitionPoint(int n, int start, Holds holds) {
 
 } // namespace
 
-void DistributeLoadsToProfileAnchors(ProjectModel& m) {
-    ResultArrays& r = m.results;
-    const int p = m.results.calcProfile;
+void DistributeLoadsToProfileAnchors(Document& m) {
+    ResultArrays& r = m.design.results;
+    const int p = m.design.results.calcProfile;
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
-    const int n = m.anchorCountPerProfile[p];
-    RequireInvariant(n >= 2 && n <= kMaxLoads && m.loadCount >= 0 && m.loadCount <= kMaxLoads,
+    const int n = m.input.anchorCountPerProfile[p];
+    RequireInvariant(n >= 2 && n <= kMaxLoads && m.input.loadCount >= 0 && m.input.loadCount <= kMaxLoads,
                      "anchor count outside 2..50 or load count outside 0..50");
-    const float s = m.anchorSpacingPerProfile[p];
+    const float s = m.derived.anchorSpacingPerProfile[p];
 
     // Influence length, of the profile and its anchor spacing: a scan works it out at its first step.
     struct InfluenceInputs {
@@ -94,7 +94,7 @@ void DistributeLoadsToProfileAnchors(ProjectModel& m) {
         keptInfluenceLength.Of({m.catalog.iyPerProfile[p], s},
                                [](const InfluenceInputs& in, float& v) { v = InfluenceLength(in.iy, in.s); });
     const float fatigueLength = li - s / 2.0f;
-    const float deltaNEk = m.fatigueLoadRange * m.gammaFFat;
+    const float deltaNEk = m.input.fatigueLoadRange * m.input.gammaFFat;
 
     // Shares of each load, summed per anchor in the order of the loads.
     float anchorX[kMaxLoads + 1];
@@ -118,8 +118,8 @@ void DistributeLoadsToProfileAnchors(ProjectModel& m) {
     // those of the load before, so the search walks from there.
     int above = 1;      // first anchor beyond x - li
     int atOrBeyond = 1; // first anchor at x + li or beyond
-    for (int j = 1; j <= m.loadCount; ++j) {
-        const float x = m.results.scanLoadX[j];
+    for (int j = 1; j <= m.input.loadCount; ++j) {
+        const float x = m.design.results.scanLoadX[j];
         int first = 1;
         int last = n;
         if (ordered) {
@@ -136,9 +136,9 @@ void DistributeLoadsToProfileAnchors(ProjectModel& m) {
             t[i] = std::max((li - std::fabs(x - anchorX[i])) / li, 0.0f);
             sumT += t[i];
         }
-        const float nEd = m.loadNEdPerProfile[p][j];
-        const float vy = m.loadVyEd[j];
-        const float nMin = m.designLoadsEntered == 1 ? nEd : m.loadNg[j] * m.gammaG;
+        const float nEd = m.input.loadNEdPerProfile[p][j];
+        const float vy = m.input.loadVyEd[j];
+        const float nMin = m.input.designLoadsEntered == 1 ? nEd : m.input.loadNg[j] * m.input.gammaG;
         if (sumT > 0)
             for (int i = first; i <= last; ++i) {
                 const float w = t[i] / sumT;
@@ -161,8 +161,8 @@ void DistributeLoadsToProfileAnchors(ProjectModel& m) {
 
     // Shear along the channel, equally; resultant shear.
     float sumVx = 0;
-    for (int j = 1; j <= m.loadCount; ++j)
-        sumVx += m.loadVxEd[j];
+    for (int j = 1; j <= m.input.loadCount; ++j)
+        sumVx += m.input.loadVxEd[j];
     const float vx = sumVx / static_cast<float>(n);
     for (int i = 1; i <= n; ++i) {
         r.anchorNEd[i][p] = nEdSum[i];

@@ -3,18 +3,18 @@
 #include "engine/DesignInvariant.h"
 #include "engine/FailureModes.h"
 #include "engine/SteelFailure.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-float Pi(const ProjectModel&) {
+float Pi(const Document&) {
     return static_cast<float>(kPi);
 }
 
-float BarArea(const ProjectModel& m, float d) {
+float BarArea(const Document& m, float d) {
     return Pi(m) * d * d / 4.0f;
 }
 
@@ -36,24 +36,24 @@ struct Anchorage {
     float lbRqd = 0;
 };
 
-Anchorage AnchorageOf(const ProjectModel& m, float d, bool bent, float bondCondition) {
+Anchorage AnchorageOf(const Document& m, float d, bool bent, float bondCondition) {
     Anchorage a;
     a.alpha1 = bent ? 0.7f : 1.0f;
     a.lbMin = (bent ? 7.0f : 10.0f) * d;
-    a.fbd = bondCondition == 2 ? m.fbdPoor : m.fbdGood;
-    a.lbRqd = a.alpha1 * 0.25f * d * m.reinforcementYieldStrength / (m.catalog.gammaMsRe * a.fbd);
+    a.fbd = bondCondition == 2 ? m.derived.fbdPoor : m.derived.fbdGood;
+    a.lbRqd = a.alpha1 * 0.25f * d * m.input.reinforcementYieldStrength / (m.catalog.gammaMsRe * a.fbd);
     return a;
 }
 
-bool HangersBent(const ProjectModel& m, int p) {
-    return m.tensionStirrupForms[p] == 1;
+bool HangersBent(const Document& m, int p) {
+    return m.input.tensionStirrupForms[p] == 1;
 }
-bool EdgeBarsBent(const ProjectModel& m, int p) {
-    return m.shearStirrupForms[p] == 1 || m.closedEdgeStirrups == 1;
+bool EdgeBarsBent(const Document& m, int p) {
+    return m.input.shearStirrupForms[p] == 1 || m.input.closedEdgeStirrups == 1;
 }
 
-int AnchorCount(const ProjectModel& m, int p) {
-    return std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads);
+int AnchorCount(const Document& m, int p) {
+    return std::clamp<int>(m.input.anchorCountPerProfile[p], 0, kMaxLoads);
 }
 
 int AnchorSlot(int anchor) {
@@ -61,8 +61,8 @@ int AnchorSlot(int anchor) {
 }
 
 // Steel ratio of the hanger stirrups at every anchor (N_Rk,re in N); beta_N10 the largest.
-void HangerSteelRatios(ProjectModel& m, int p, float nRkRe) {
-    ResultArrays& r = m.results;
+void HangerSteelRatios(Document& m, int p, float nRkRe) {
+    ResultArrays& r = m.design.results;
     r.nRkReTension[p] = nRkRe;
     r.betaN10[p] = 0;
     for (int i = 1; i <= AnchorCount(m, p); ++i) {
@@ -73,8 +73,8 @@ void HangerSteelRatios(ProjectModel& m, int p, float nRkRe) {
 
 // Anchorage ratio of the hanger stirrups at every anchor against the design resistance nRd (in the
 // unit of `scale` * N^a_Ed); beta_N11 the largest, with the tension of its anchor.
-void HangerAnchorageRatios(ProjectModel& m, int p, float nRd, float scale) {
-    ResultArrays& r = m.results;
+void HangerAnchorageRatios(Document& m, int p, float nRd, float scale) {
+    ResultArrays& r = m.design.results;
     r.betaN11[p] = 0;
     r.nEdATensionReinforcement[p] = 0;
     for (int i = 1; i <= AnchorCount(m, p); ++i) {
@@ -86,16 +86,16 @@ void HangerAnchorageRatios(ProjectModel& m, int p, float nRd, float scale) {
     }
 }
 
-void ClearHangerRatios(ProjectModel& m, int p) {
-    ResultArrays& r = m.results;
+void ClearHangerRatios(Document& m, int p) {
+    ResultArrays& r = m.design.results;
     for (int i = 1; i <= AnchorCount(m, p); ++i)
         r.betaN10PerAnchor[i][p] = r.betaN11PerAnchor[i][p] = 0;
     r.betaN10[p] = r.betaN11[p] = 0;
 }
 
-void StoreEdgeBarDiameter(ProjectModel& m, int p, float d) {
-    m.shearBarDiameters[p] = m.shearBarDiameters2[p] = d;
-    if (m.closedEdgeStirrups == 1) m.edgeStirrupDiameters[p] = d;
+void StoreEdgeBarDiameter(Document& m, int p, float d) {
+    m.input.shearBarDiameters[p] = m.input.shearBarDiameters2[p] = d;
+    if (m.input.closedEdgeStirrups == 1) m.input.edgeStirrupDiameters[p] = d;
 }
 
 // Tie force (kN) of the edge reinforcement from the shear v at the eccentricity es with the lever
@@ -107,55 +107,58 @@ float TieForce(float es, float z, float v) {
 }
 
 // Shear of the anchor with the largest V_y, towards whichever C1 edge it points.
-float EdgeShear(const ProjectModel& m, int p) {
-    return std::fabs(m.results.anchorVEdY[AnchorSlot(m.results.anchorMaxShearY[p])][p]);
+float EdgeShear(const Document& m, int p) {
+    return std::fabs(m.design.results.anchorVEdY[AnchorSlot(m.design.results.anchorMaxShearY[p])][p]);
 }
 
 } // namespace
 
-void StartReinforcementPass(ProjectModel& m, int p) {
-    ResultArrays& r = m.results;
+void StartReinforcementPass(Document& m, int p) {
+    ResultArrays& r = m.design.results;
     // Under TR 047 the hanger leg is what the steps need (the entered one gives way); under CEN/TS
     // an entered hanger leg stays when longer. An entered edge leg always stays when longer.
-    const bool hangersReplaceEnteredLeg = m.designRule == 1 && m.tensionReinforcementEnabled == 1;
-    r.tensionLegLengthsWorking[p] = hangersReplaceEnteredLeg ? 0.0f : m.tensionLegLengths[p];
-    r.shearLegLengthsWorking[p] = m.shearLegLengths[p];
-    m.tensionLegLengthsUsed[p] = m.shearLegLengthsUsed[p] = 0;
+    const bool hangersReplaceEnteredLeg = m.input.designRule == 1 && m.input.tensionReinforcementEnabled == 1;
+    r.tensionLegLengthsWorking[p] = hangersReplaceEnteredLeg ? 0.0f : m.input.tensionLegLengths[p];
+    r.shearLegLengthsWorking[p] = m.input.shearLegLengths[p];
+    m.derived.tensionLegLengthsUsed[p] = m.derived.shearLegLengthsUsed[p] = 0;
     // Only the TR 047 overlap check sets where the overlap of the edge bars starts; under CEN/TS
     // there is none, and a start left by an earlier TR 047 calculation must not reach the drawings.
-    if (m.designRule == 0) m.results.overlapStartPerProfile[p] = 0;
-    const bool edgeBars = m.edgeReinforcementKind == 3 || (m.designRule == 1 && m.edgeReinforcementKind == 4);
-    if (m.tensionReinforcementEnabled == 1 && m.hangerDiameterAutomatic == 1)
-        m.tensionStirrupDiameters[p] = kFirstAutomaticDiameter;
-    if (edgeBars && m.edgeBarDiameterAutomatic == 1) StoreEdgeBarDiameter(m, p, kFirstAutomaticDiameter);
+    if (m.input.designRule == 0) m.design.results.overlapStartPerProfile[p] = 0;
+    const bool edgeBars =
+        m.input.edgeReinforcementKind == 3 || (m.input.designRule == 1 && m.input.edgeReinforcementKind == 4);
+    if (m.input.tensionReinforcementEnabled == 1 && m.input.hangerDiameterAutomatic == 1)
+        m.input.tensionStirrupDiameters[p] = kFirstAutomaticDiameter;
+    if (edgeBars && m.input.edgeBarDiameterAutomatic == 1)
+        StoreEdgeBarDiameter(m, p, kFirstAutomaticDiameter);
 }
 
-void BeginReinforcementCalculation(ProjectModel& m) {
-    m.results.tensionLegLengthsWorking = m.tensionLegLengths;
-    m.results.shearLegLengthsWorking = m.shearLegLengths;
+void BeginReinforcementCalculation(Document& m) {
+    m.design.results.tensionLegLengthsWorking = m.input.tensionLegLengths;
+    m.design.results.shearLegLengthsWorking = m.input.shearLegLengths;
 }
 
-void FinishReinforcementCalculation(ProjectModel& m) {
-    m.tensionLegLengths = m.results.tensionLegLengthsWorking;
-    m.shearLegLengths = m.results.shearLegLengthsWorking;
+void FinishReinforcementCalculation(Document& m) {
+    m.input.tensionLegLengths = m.design.results.tensionLegLengthsWorking;
+    m.input.shearLegLengths = m.design.results.shearLegLengthsWorking;
 }
 
 namespace {
 
 // Leg length the hanger stirrups of profile p need with the diameter d beyond the used leg part.
-float SupplementaryLegLengthNeeded(const ProjectModel& m, int p, float d, float used) {
-    const float cover = std::max(m.concreteCover, m.catalog.hChPerProfile[p]);
+float SupplementaryLegLengthNeeded(const Document& m, int p, float d, float used) {
+    const float cover = std::max(m.input.concreteCover, m.catalog.hChPerProfile[p]);
     const float anchorage = (HangersBent(m, p) ? 7.0f : 10.0f) * d;
-    return std::max(m.calc.hefPerProfile[p] - cover + anchorage, m.calc.hefPerProfile[p] - cover + used);
+    return std::max(m.design.calc.hefPerProfile[p] - cover + anchorage,
+                    m.design.calc.hefPerProfile[p] - cover + used);
 }
 
 // Leg length the edge bars of profile p need with the diameter d: the anchorage beyond the edge
 // part, the used part, or the entered leg when longer.
-float EdgeLegLengthNeeded(const ProjectModel& m, int p, float d, float used) {
+float EdgeLegLengthNeeded(const Document& m, int p, float d, float used) {
     const float anchorage = (EdgeBarsBent(m, p) ? 7.0f : 10.0f) * d;
-    const float edge = m.edgeC11Present == 1 ? m.edgeDistanceC11 : m.edgeDistanceC12;
-    const float inside = edge - m.concreteCover;
-    const float beyond = std::max(m.shearLegLengths[p] - inside, used);
+    const float edge = m.input.edgeC11Present == 1 ? m.input.edgeDistanceC11 : m.input.edgeDistanceC12;
+    const float inside = edge - m.input.concreteCover;
+    const float beyond = std::max(m.input.shearLegLengths[p] - inside, used);
     return std::max(inside + anchorage, inside + beyond);
 }
 
@@ -165,23 +168,24 @@ void RaiseLeg(float& leg, float required) {
 }
 
 // The stored diameters are the largest any step of the scan needed.
-void StoreHangerDiameter(ProjectModel& m, int p, float d) {
-    m.tensionStirrupDiameters[p] = std::max(m.tensionStirrupDiameters[p], d);
+void StoreHangerDiameter(Document& m, int p, float d) {
+    m.input.tensionStirrupDiameters[p] = std::max(m.input.tensionStirrupDiameters[p], d);
 }
-void StoreLargestEdgeBarDiameter(ProjectModel& m, int p, float d) {
-    StoreEdgeBarDiameter(m, p, std::max(m.shearBarDiameters[p], d));
+void StoreLargestEdgeBarDiameter(Document& m, int p, float d) {
+    StoreEdgeBarDiameter(m, p, std::max(m.input.shearBarDiameters[p], d));
 }
 
 } // namespace
 
-void RaiseSupplementaryReinforcementLegLength(ProjectModel& m, int p) {
-    RaiseLeg(m.results.tensionLegLengthsWorking[p],
-             SupplementaryLegLengthNeeded(m, p, m.tensionStirrupDiameters[p], m.tensionLegLengthsUsed[p]));
+void RaiseSupplementaryReinforcementLegLength(Document& m, int p) {
+    RaiseLeg(m.design.results.tensionLegLengthsWorking[p],
+             SupplementaryLegLengthNeeded(m, p, m.input.tensionStirrupDiameters[p],
+                                          m.derived.tensionLegLengthsUsed[p]));
 }
 
-void RaiseEdgeReinforcementLegLength(ProjectModel& m, int p) {
-    RaiseLeg(m.results.shearLegLengthsWorking[p],
-             EdgeLegLengthNeeded(m, p, m.shearBarDiameters[p], m.shearLegLengthsUsed[p]));
+void RaiseEdgeReinforcementLegLength(Document& m, int p) {
+    RaiseLeg(m.design.results.shearLegLengthsWorking[p],
+             EdgeLegLengthNeeded(m, p, m.input.shearBarDiameters[p], m.derived.shearLegLengthsUsed[p]));
 }
 
 // ---- CEN/TS ---------------------------------------------------------------------------------------
@@ -213,12 +217,13 @@ struct CenTsAnchorages {
     bool fitS = true;
 };
 
-CenTsAnchorages FitCenTsAnchorages(const ProjectModel& m, int p, CenTsSearch& s) {
+CenTsAnchorages FitCenTsAnchorages(const Document& m, int p, CenTsSearch& s) {
     CenTsAnchorages f;
-    f.t = AnchorageOf(m, s.dT, HangersBent(m, p), m.tensionAnchorageFactor);
-    f.s = AnchorageOf(m, s.dS, EdgeBarsBent(m, p), m.bondCondition);
+    f.t = AnchorageOf(m, s.dT, HangersBent(m, p), m.input.tensionAnchorageFactor);
+    f.s = AnchorageOf(m, s.dS, EdgeBarsBent(m, p), m.input.bondCondition);
     if (s.hangers) {
-        const float available = m.memberThickness - m.calc.hefPerProfile[p] - m.concreteCover;
+        const float available =
+            m.input.memberThickness - m.design.calc.hefPerProfile[p] - m.input.concreteCover;
         f.t.lbRqd = std::min(f.t.lbRqd, available);
         if (f.t.lbMin > available) {
             f.t.lbMin = available;
@@ -227,8 +232,8 @@ CenTsAnchorages FitCenTsAnchorages(const ProjectModel& m, int p, CenTsSearch& s)
     }
     if (s.edgeBars) {
         float available = f.s.lbRqd;
-        if (m.edgeC12Present == 1) {
-            available = m.edgeDistanceC12 - m.concreteCover;
+        if (m.input.edgeC12Present == 1) {
+            available = m.input.edgeDistanceC12 - m.input.concreteCover;
             f.s.lbRqd = std::min(f.s.lbRqd, available);
         }
         if (f.s.lbMin > available) {
@@ -240,36 +245,37 @@ CenTsAnchorages FitCenTsAnchorages(const ProjectModel& m, int p, CenTsSearch& s)
 }
 
 // Steel and bond ratios of the edge bars with the diameter d and the leg l.
-void CenTsEdgeBarRatios(ProjectModel& m, int p, float d, float l, const Anchorage& anchorage) {
-    ResultArrays& r = m.results;
-    const float x = std::max(m.concreteCover, m.catalog.hChPerProfile[p]);
-    const float z = 0.85f * (m.memberThickness - x - d / 2.0f);
-    const float es = m.fixtureThickness / 2.0f + m.standoffDistance + x + d / 2.0f;
-    m.results.zEdgeReinforcement[p] = z;
-    m.results.esEdgeReinforcement[p] = es;
-    m.results.vEdAReinforcement[p] = EdgeShear(m, p);
-    m.results.nEdRe[p] = TieForce(es, z, m.results.vEdAReinforcement[p]);
-    m.results.nRkReShear[p] =
-        d * d * m.shearStirrupCounts[p] * Pi(m) / 4.0f * m.reinforcementYieldStrength / 1000.0f;
-    r.betaV8[p] = Ratio(m.results.nEdRe[p], m.results.nRkReShear[p] / m.catalog.gammaMsRe);
-    m.results.nRdAShear[p] = m.shearStirrupCounts[p] * Pi(m) * d * l / anchorage.alpha1 * anchorage.fbd /
-                             (m.catalog.gammaMcBond * 1000.0f);
-    r.betaV9[p] = Ratio(m.results.nEdRe[p], m.results.nRdAShear[p]);
+void CenTsEdgeBarRatios(Document& m, int p, float d, float l, const Anchorage& anchorage) {
+    ResultArrays& r = m.design.results;
+    const float x = std::max(m.input.concreteCover, m.catalog.hChPerProfile[p]);
+    const float z = 0.85f * (m.input.memberThickness - x - d / 2.0f);
+    const float es = m.input.fixtureThickness / 2.0f + m.input.standoffDistance + x + d / 2.0f;
+    m.design.results.zEdgeReinforcement[p] = z;
+    m.design.results.esEdgeReinforcement[p] = es;
+    m.design.results.vEdAReinforcement[p] = EdgeShear(m, p);
+    m.design.results.nEdRe[p] = TieForce(es, z, m.design.results.vEdAReinforcement[p]);
+    m.design.results.nRkReShear[p] =
+        d * d * m.input.shearStirrupCounts[p] * Pi(m) / 4.0f * m.input.reinforcementYieldStrength / 1000.0f;
+    r.betaV8[p] = Ratio(m.design.results.nEdRe[p], m.design.results.nRkReShear[p] / m.catalog.gammaMsRe);
+    m.design.results.nRdAShear[p] = m.input.shearStirrupCounts[p] * Pi(m) * d * l / anchorage.alpha1 *
+                                    anchorage.fbd / (m.catalog.gammaMcBond * 1000.0f);
+    r.betaV9[p] = Ratio(m.design.results.nEdRe[p], m.design.results.nRdAShear[p]);
 }
 
 // Steel and bond ratios of the hanger stirrups with the diameter d and the leg l.
-void CenTsHangerRatios(ProjectModel& m, int p, float d, float l, const Anchorage& anchorage) {
+void CenTsHangerRatios(Document& m, int p, float d, float l, const Anchorage& anchorage) {
     HangerSteelRatios(m, p,
-                      d * d * 2.0f * m.tensionStirrupCounts[p] * Pi(m) / 4.0f * m.reinforcementYieldStrength);
-    m.results.nRdATension[p] =
-        m.tensionStirrupCounts[p] * 2.0f * d * Pi(m) * l / anchorage.alpha1 * anchorage.fbd;
-    HangerAnchorageRatios(m, p, m.results.nRdATension[p] / m.catalog.gammaMcBond, 1000.0f);
+                      d * d * 2.0f * m.input.tensionStirrupCounts[p] * Pi(m) / 4.0f *
+                          m.input.reinforcementYieldStrength);
+    m.design.results.nRdATension[p] =
+        m.input.tensionStirrupCounts[p] * 2.0f * d * Pi(m) * l / anchorage.alpha1 * anchorage.fbd;
+    HangerAnchorageRatios(m, p, m.design.results.nRdATension[p] / m.catalog.gammaMcBond, 1000.0f);
 }
 
 // The tension and shear parts of the combination: a reinforcement that holds enters with its
 // ratios, otherwise the concrete's largest ratio of the whole scan.
-void CenTsCombination(const ProjectModel& m, int p, CenTsSearch& s) {
-    const ResultArrays& r = m.results;
+void CenTsCombination(const Document& m, int p, CenTsSearch& s) {
+    const ResultArrays& r = m.design.results;
     s.a = s.hangers && s.okT ? std::max(r.betaN10[p], r.betaN11[p]) : r.maxTensionConcreteUtilisation[p];
     s.b = s.edgeBars && s.okS
               ? std::max(r.betaV8[p], r.betaV9[p])
@@ -278,7 +284,7 @@ void CenTsCombination(const ProjectModel& m, int p, CenTsSearch& s) {
 
 // Leg lengths from the minimum anchorage in steps of 10 mm until concrete and reinforcement hold
 // together, or a leg reaches the required anchorage length while its part still fails.
-void SearchCenTsLegs(ProjectModel& m, int p, CenTsSearch& s, CenTsAnchorages f) {
+void SearchCenTsLegs(Document& m, int p, CenTsSearch& s, CenTsAnchorages f) {
     for (int k = 0; k <= 170; ++k) {
         const float step = 10.0f * static_cast<float>(k);
         if (f.fitT)
@@ -292,7 +298,7 @@ void SearchCenTsLegs(ProjectModel& m, int p, CenTsSearch& s, CenTsAnchorages f) 
         if (s.edgeBars) CenTsEdgeBarRatios(m, p, s.dS, s.lS, f.s);
         if (s.hangers) CenTsHangerRatios(m, p, s.dT, s.lT, f.t);
         CenTsCombination(m, p, s);
-        if (s.a + s.b <= m.allowedUtilisation || (!s.okT && !s.okS)) return;
+        if (s.a + s.b <= m.input.allowedUtilisation || (!s.okT && !s.okS)) return;
         if (s.hangers && s.lT > f.t.lbRqd) {
             if (s.a < 1.0f && s.edgeBars)
                 f.fitT = false;
@@ -309,13 +315,14 @@ void SearchCenTsLegs(ProjectModel& m, int p, CenTsSearch& s, CenTsAnchorages f) 
 }
 
 // The next automatic diameters of the reinforcements that still hold; false when none can grow.
-bool GrowCenTsDiameters(const ProjectModel& m, CenTsSearch& s) {
+bool GrowCenTsDiameters(const Document& m, CenTsSearch& s) {
     bool grew = false;
-    if (s.hangers && s.okT && m.hangerDiameterAutomatic == 1 && s.dT + 2.0f <= kMaxHangerStirrupDiameter) {
+    if (s.hangers && s.okT && m.input.hangerDiameterAutomatic == 1 &&
+        s.dT + 2.0f <= kMaxHangerStirrupDiameter) {
         s.dT += 2.0f;
         grew = true;
     }
-    if (s.edgeBars && s.okS && m.edgeBarDiameterAutomatic == 1 && s.dS + 2.0f <= kMaxEdgeBarDiameter) {
+    if (s.edgeBars && s.okS && m.input.edgeBarDiameterAutomatic == 1 && s.dS + 2.0f <= kMaxEdgeBarDiameter) {
         s.dS += 2.0f;
         grew = true;
     }
@@ -324,14 +331,14 @@ bool GrowCenTsDiameters(const ProjectModel& m, CenTsSearch& s) {
 
 // Stores what the step needed: the diameters and used legs grow to the largest of the scan, and the
 // leg lengths follow.
-void StoreCenTs(ProjectModel& m, int p, const CenTsSearch& s) {
+void StoreCenTs(Document& m, int p, const CenTsSearch& s) {
     if (s.hangers) {
-        m.tensionLegLengthsUsed[p] = std::max(m.tensionLegLengthsUsed[p], s.lT);
+        m.derived.tensionLegLengthsUsed[p] = std::max(m.derived.tensionLegLengthsUsed[p], s.lT);
         StoreHangerDiameter(m, p, s.dT);
         RaiseSupplementaryReinforcementLegLength(m, p);
     }
     if (s.edgeBars) {
-        m.shearLegLengthsUsed[p] = std::max(m.shearLegLengthsUsed[p], s.lS);
+        m.derived.shearLegLengthsUsed[p] = std::max(m.derived.shearLegLengthsUsed[p], s.lS);
         StoreLargestEdgeBarDiameter(m, p, s.dS);
         RaiseEdgeReinforcementLegLength(m, p);
     }
@@ -339,32 +346,33 @@ void StoreCenTs(ProjectModel& m, int p, const CenTsSearch& s) {
 
 } // namespace
 
-void VerifyReinforcementCenTs(ProjectModel& m) {
-    ResultArrays& r = m.results;
-    const int p = m.results.calcProfile;
+void VerifyReinforcementCenTs(Document& m) {
+    ResultArrays& r = m.design.results;
+    const int p = m.design.results.calcProfile;
     CenTsSearch s;
-    s.hangers = m.tensionReinforcementEnabled == 1;
-    s.edgeBars = m.edgeReinforcementKind == 3;
+    s.hangers = m.input.tensionReinforcementEnabled == 1;
+    s.edgeBars = m.input.edgeReinforcementKind == 3;
     if (!s.hangers && !s.edgeBars) return;
     if (!s.edgeBars) r.betaV8[p] = r.betaV9[p] = 0;
     if (!s.hangers) ClearHangerRatios(m, p);
 
     if (r.reinforcementAtStoredValues == 1) {
         // The ratios of the diameters and legs stored over the scan.
-        s.dT = m.tensionStirrupDiameters[p];
-        s.dS = m.shearBarDiameters[p];
+        s.dT = m.input.tensionStirrupDiameters[p];
+        s.dS = m.input.shearBarDiameters[p];
         const CenTsAnchorages f = FitCenTsAnchorages(m, p, s);
-        if (s.edgeBars) CenTsEdgeBarRatios(m, p, s.dS, m.shearLegLengthsUsed[p], f.s);
-        if (s.hangers) CenTsHangerRatios(m, p, s.dT, m.tensionLegLengthsUsed[p], f.t);
+        if (s.edgeBars) CenTsEdgeBarRatios(m, p, s.dS, m.derived.shearLegLengthsUsed[p], f.s);
+        if (s.hangers) CenTsHangerRatios(m, p, s.dT, m.derived.tensionLegLengthsUsed[p], f.t);
         return;
     }
 
-    s.dT =
-        s.hangers && m.hangerDiameterAutomatic == 1 ? kFirstAutomaticDiameter : m.tensionStirrupDiameters[p];
-    s.dS = s.edgeBars && m.edgeBarDiameterAutomatic == 1 ? kFirstAutomaticDiameter : m.shearBarDiameters[p];
+    s.dT = s.hangers && m.input.hangerDiameterAutomatic == 1 ? kFirstAutomaticDiameter
+                                                             : m.input.tensionStirrupDiameters[p];
+    s.dS = s.edgeBars && m.input.edgeBarDiameterAutomatic == 1 ? kFirstAutomaticDiameter
+                                                               : m.input.shearBarDiameters[p];
     for (;;) {
         SearchCenTsLegs(m, p, s, FitCenTsAnchorages(m, p, s));
-        if (s.a + s.b <= m.allowedUtilisation || !GrowCenTsDiameters(m, s)) break;
+        if (s.a + s.b <= m.input.allowedUtilisation || !GrowCenTsDiameters(m, s)) break;
     }
     StoreCenTs(m, p, s);
 }
@@ -375,25 +383,25 @@ namespace {
 
 // Concrete tension ratio of the anchor with the largest tension that the overlap and the edge
 // interaction add to the edge reinforcement's ratios.
-float EdgeInteractionTension(const ProjectModel& m, int p) {
-    const ResultArrays& r = m.results;
+float EdgeInteractionTension(const Document& m, int p) {
+    const ResultArrays& r = m.design.results;
     const int k = AnchorSlot(r.anchorMaxTension[p]);
     float a = std::max(r.betaN6PerAnchor[k][p], r.betaN9PerAnchor[k][p]);
-    if (m.tensionReinforcementEnabled != 1) a = std::max(a, r.betaN7PerAnchor[k][p]);
+    if (m.input.tensionReinforcementEnabled != 1) a = std::max(a, r.betaN7PerAnchor[k][p]);
     return a;
 }
 
 // Overlap of the edge bars (kind 3, diameter d) with the anchor's own reinforcement when the leg
 // is `leg` long: its bond resistance and the ratio at every anchor.
-void OverlapRatios(ProjectModel& m, int p, float d, float leg) {
-    ResultArrays& r = m.results;
-    const Anchorage anchorage = AnchorageOf(m, d, EdgeBarsBent(m, p), m.bondCondition);
-    const float lap = leg - m.results.overlapStartPerProfile[p];
-    m.results.overlapLengthPerProfile[p] = lap;
-    m.results.nRdBondLap[p] =
-        m.shearStirrupCounts[p] * Pi(m) * d * lap / anchorage.alpha1 * anchorage.fbd / 1000.0f;
+void OverlapRatios(Document& m, int p, float d, float leg) {
+    ResultArrays& r = m.design.results;
+    const Anchorage anchorage = AnchorageOf(m, d, EdgeBarsBent(m, p), m.input.bondCondition);
+    const float lap = leg - m.design.results.overlapStartPerProfile[p];
+    m.design.results.overlapLengthPerProfile[p] = lap;
+    m.design.results.nRdBondLap[p] =
+        m.input.shearStirrupCounts[p] * Pi(m) * d * lap / anchorage.alpha1 * anchorage.fbd / 1000.0f;
     for (int i = 1; i <= AnchorCount(m, p); ++i)
-        r.betaV10PerAnchor[i][1][p] = Ratio(m.results.nEdRe[p], m.results.nRdBondLap[p]);
+        r.betaV10PerAnchor[i][1][p] = Ratio(m.design.results.nEdRe[p], m.design.results.nRdBondLap[p]);
 }
 
 // The edge reinforcement's ratios for one bar diameter.
@@ -407,58 +415,58 @@ struct EdgeRatios {
 enum class OverlapLeg { Search, Stored };
 
 // Tie force of the edge reinforcement for the bar diameter d, with its lever arm and eccentricity.
-void EdgeTieForce(ProjectModel& m, int p, float d) {
+void EdgeTieForce(Document& m, int p, float d) {
     const float hCh = m.catalog.hChPerProfile[p];
-    const float x = m.edgeReinforcementKind == 4 ? hCh : std::max(m.concreteCover, hCh);
-    const float es = m.fixtureThickness / 2.0f + m.standoffDistance + x + d / 2.0f;
-    const float z = std::min({0.85f * (m.memberThickness - x - d / 2.0f), 2.0f * m.calc.hefPerProfile[p],
-                              2.0f * m.results.c1EdgeC1[p]});
-    m.results.esEdgeReinforcement[p] = es;
-    m.results.zEdgeReinforcement[p] = z;
-    m.results.vEdAReinforcement[p] = EdgeShear(m, p);
-    m.results.nEdRe[p] = TieForce(es, z, m.results.vEdAReinforcement[p]);
+    const float x = m.input.edgeReinforcementKind == 4 ? hCh : std::max(m.input.concreteCover, hCh);
+    const float es = m.input.fixtureThickness / 2.0f + m.input.standoffDistance + x + d / 2.0f;
+    const float z = std::min({0.85f * (m.input.memberThickness - x - d / 2.0f),
+                              2.0f * m.design.calc.hefPerProfile[p], 2.0f * m.design.results.c1EdgeC1[p]});
+    m.design.results.esEdgeReinforcement[p] = es;
+    m.design.results.zEdgeReinforcement[p] = z;
+    m.design.results.vEdAReinforcement[p] = EdgeShear(m, p);
+    m.design.results.nEdRe[p] = TieForce(es, z, m.design.results.vEdAReinforcement[p]);
 }
 
 // Hook and bond of the calculated edge bars (kind 3) for the diameter d: beta_V9.
-void EdgeHookAndBondRatio(ProjectModel& m, int p, float d, float kChVRkC) {
-    ResultArrays& r = m.results;
+void EdgeHookAndBondRatio(Document& m, int p, float d, float kChVRkC) {
+    ResultArrays& r = m.design.results;
     const float c1 = r.c1EdgeC1[p];
-    const float nS = m.shearStirrupCounts[p];
-    const float fyk = m.reinforcementYieldStrength;
-    const Anchorage anchorage = AnchorageOf(m, d, EdgeBarsBent(m, p), m.bondCondition);
-    float l = c1 - m.concreteCover;
+    const float nS = m.input.shearStirrupCounts[p];
+    const float fyk = m.input.reinforcementYieldStrength;
+    const Anchorage anchorage = AnchorageOf(m, d, EdgeBarsBent(m, p), m.input.bondCondition);
+    float l = c1 - m.input.concreteCover;
     float psi2 = 0;
     if (l > 0) {
         psi2 = std::pow(l / c1, 0.4f) * std::pow(10.0f / d, 0.25f);
     } else {
         l = 0;
     }
-    m.results.psi2Shear[p] = psi2;
+    m.design.results.psi2Shear[p] = psi2;
     // psi3 compares the second bar diameter with the first. The store writes the diameter tried
     // into both, so the pair shown with these ratios is (d, d); the second diameter an earlier step
     // left would tie the ratios to another diameter than the one shown.
     const float d2 = d;
-    m.results.psi3Shear[p] = std::min(std::pow(d2 / d, 2.0f / 3.0f), 1.15f);
-    m.results.bondTermShear[p] = std::max(l - 3.0f * d, 0.0f);
-    m.results.nRkHookShear[p] = nS * m.psi1Reinforcement * psi2 * m.results.psi3Shear[p] * BarArea(m, d) *
-                                fyk / 1000.0f * std::pow(m.fck / 25.0f, 0.1f);
-    m.results.nBondShear[p] =
-        nS * Pi(m) * d * m.results.bondTermShear[p] * anchorage.fbd / 1000.0f * m.catalog.gammaMsRe;
-    m.results.nRdHookBondShear[p] =
-        (m.results.nRkHookShear[p] + m.results.nBondShear[p]) * m.calc.crackedFactor;
-    r.betaV9[p] = m.results.nRdHookBondShear[p] == 0
+    m.design.results.psi3Shear[p] = std::min(std::pow(d2 / d, 2.0f / 3.0f), 1.15f);
+    m.design.results.bondTermShear[p] = std::max(l - 3.0f * d, 0.0f);
+    m.design.results.nRkHookShear[p] = nS * m.input.psi1Reinforcement * psi2 * m.design.results.psi3Shear[p] *
+                                       BarArea(m, d) * fyk / 1000.0f * std::pow(m.input.fck / 25.0f, 0.1f);
+    m.design.results.nBondShear[p] =
+        nS * Pi(m) * d * m.design.results.bondTermShear[p] * anchorage.fbd / 1000.0f * m.catalog.gammaMsRe;
+    m.design.results.nRdHookBondShear[p] =
+        (m.design.results.nRkHookShear[p] + m.design.results.nBondShear[p]) * m.design.calc.crackedFactor;
+    r.betaV9[p] = m.design.results.nRdHookBondShear[p] == 0
                       ? kNoAnchorageRatio
-                      : Ratio(m.results.nEdRe[p],
-                              std::min(m.results.nRdHookBondShear[p] / m.catalog.gammaMsRe, kChVRkC));
+                      : Ratio(m.design.results.nEdRe[p],
+                              std::min(m.design.results.nRdHookBondShear[p] / m.catalog.gammaMsRe, kChVRkC));
 }
 
 // Overlap of the calculated edge bars with the anchor's own reinforcement: the ratio at the stored
 // leg, or the shortest leg from the entered one (in steps of 10 mm) that holds together with the
 // concrete tension. Returns the leg taken.
-float EdgeOverlap(ProjectModel& m, int p, float d, OverlapLeg leg) {
-    ResultArrays& r = m.results;
-    const float l0 = r.c1EdgeC1[p] - m.concreteCover;
-    m.results.overlapStartPerProfile[p] = l0 - 0.7f * (l0 - m.catalog.bChPerProfile[p] / 2.0f);
+float EdgeOverlap(Document& m, int p, float d, OverlapLeg leg) {
+    ResultArrays& r = m.design.results;
+    const float l0 = r.c1EdgeC1[p] - m.input.concreteCover;
+    m.design.results.overlapStartPerProfile[p] = l0 - 0.7f * (l0 - m.catalog.bChPerProfile[p] / 2.0f);
     if (leg == OverlapLeg::Stored) {
         OverlapRatios(m, p, d, r.shearLegLengthsWorking[p]);
         return r.shearLegLengthsWorking[p];
@@ -467,41 +475,42 @@ float EdgeOverlap(ProjectModel& m, int p, float d, OverlapLeg leg) {
     const float a = EdgeInteractionTension(m, p);
     float tried = 0;
     for (int k = 0; k <= 170; ++k) {
-        tried = m.shearLegLengths[p] + 10.0f * static_cast<float>(k);
+        tried = m.input.shearLegLengths[p] + 10.0f * static_cast<float>(k);
         OverlapRatios(m, p, d, tried);
-        if (r.betaV10PerAnchor[shearAnchor][1][p] + a <= m.allowedUtilisation) break;
+        if (r.betaV10PerAnchor[shearAnchor][1][p] + a <= m.input.allowedUtilisation) break;
     }
     return tried;
 }
 
 // Bond and weld seam of the welded edge bars (kind 4) for the diameter d: beta_V9 and beta_V10.
-void WeldedEdgeBarRatios(ProjectModel& m, int p, float d) {
-    ResultArrays& r = m.results;
-    const float nS = m.shearStirrupCounts[p];
-    const Anchorage anchorage = AnchorageOf(m, d, EdgeBarsBent(m, p), m.bondCondition);
-    m.calc.weldFactor = m.channelMaterial == 2 ? 1.0f : 0.6f;
-    const float nBond = nS * Pi(m) * d * r.shearLegLengthsWorking[p] / anchorage.alpha1 * m.calc.weldFactor *
-                        anchorage.fbd / 1000.0f;
-    m.results.nBondShear[p] = nBond;
-    r.betaV9[p] = Ratio(m.results.nEdRe[p], nBond);
+void WeldedEdgeBarRatios(Document& m, int p, float d) {
+    ResultArrays& r = m.design.results;
+    const float nS = m.input.shearStirrupCounts[p];
+    const Anchorage anchorage = AnchorageOf(m, d, EdgeBarsBent(m, p), m.input.bondCondition);
+    m.design.calc.weldFactor = m.input.channelMaterial == 2 ? 1.0f : 0.6f;
+    const float nBond = nS * Pi(m) * d * r.shearLegLengthsWorking[p] / anchorage.alpha1 *
+                        m.design.calc.weldFactor * anchorage.fbd / 1000.0f;
+    m.design.results.nBondShear[p] = nBond;
+    r.betaV9[p] = Ratio(m.design.results.nEdRe[p], nBond);
     r.nRdWeld[p] = nS * 2.0f * 3.0f * (m.catalog.bChPerProfile[p] - 10.0f) * 0.85f * m.catalog.fykChannel /
                    (1000.0f * m.catalog.gammaMsRe);
     for (int i = 1; i <= AnchorCount(m, p); ++i)
-        r.betaV10PerAnchor[i][1][p] = Ratio(m.results.nEdRe[p], r.nRdWeld[p]);
+        r.betaV10PerAnchor[i][1][p] = Ratio(m.design.results.nEdRe[p], r.nRdWeld[p]);
 }
 
 // The edge reinforcement's ratios for the bar diameter d: steel, anchorage (hook and bond, or the
 // weld of kind 4) and overlap (or weld seam).
-EdgeRatios EdgeReinforcementRatios(ProjectModel& m, int p, float d, OverlapLeg leg) {
+EdgeRatios EdgeReinforcementRatios(Document& m, int p, float d, OverlapLeg leg) {
     EdgeRatios result;
-    ResultArrays& r = m.results;
+    ResultArrays& r = m.design.results;
     const int shearAnchor = AnchorSlot(r.anchorMaxShearY[p]);
     const float kChVRkC = r.kChVRkCPerAnchor[shearAnchor][p];
     EdgeTieForce(m, p, d);
-    m.results.nRkReShear[p] = m.shearStirrupCounts[p] * m.psi1Reinforcement * BarArea(m, d) *
-                              m.reinforcementYieldStrength / 1000.0f;
-    r.betaV8[p] = Ratio(m.results.nEdRe[p], std::min(m.results.nRkReShear[p] / m.catalog.gammaMsRe, kChVRkC));
-    if (m.edgeReinforcementKind == 3) {
+    m.design.results.nRkReShear[p] = m.input.shearStirrupCounts[p] * m.input.psi1Reinforcement *
+                                     BarArea(m, d) * m.input.reinforcementYieldStrength / 1000.0f;
+    r.betaV8[p] = Ratio(m.design.results.nEdRe[p],
+                        std::min(m.design.results.nRkReShear[p] / m.catalog.gammaMsRe, kChVRkC));
+    if (m.input.edgeReinforcementKind == 3) {
         EdgeHookAndBondRatio(m, p, d, kChVRkC);
         result.overlapLeg = EdgeOverlap(m, p, d, leg);
     } else {
@@ -516,15 +525,15 @@ EdgeRatios EdgeReinforcementRatios(ProjectModel& m, int p, float d, OverlapLeg l
 // it ends with and its required lengths; an overlap ratio found with a longer leg than the step
 // needs is that of the leg it needs. The stored diameter, used leg and leg grow to what the step
 // needed.
-void VerifyEdgeReinforcementTr047(ProjectModel& m, int p) {
-    ResultArrays& r = m.results;
-    const bool automatic = m.edgeBarDiameterAutomatic == 1;
-    const bool calculated = m.edgeReinforcementKind == 3;
-    float d = automatic ? kFirstAutomaticDiameter : m.shearBarDiameters[p];
+void VerifyEdgeReinforcementTr047(Document& m, int p) {
+    ResultArrays& r = m.design.results;
+    const bool automatic = m.input.edgeBarDiameterAutomatic == 1;
+    const bool calculated = m.input.edgeReinforcementKind == 3;
+    float d = automatic ? kFirstAutomaticDiameter : m.input.shearBarDiameters[p];
     for (;;) {
         const EdgeRatios ratios = EdgeReinforcementRatios(m, p, d, OverlapLeg::Search);
         const float a = EdgeInteractionTension(m, p);
-        const float allowed = m.allowedUtilisation;
+        const float allowed = m.input.allowedUtilisation;
         const bool fails = r.betaV8[p] > allowed || r.betaV9[p] > allowed || a + ratios.b > allowed;
         if (fails && automatic && d + 2.0f <= kMaxEdgeBarDiameter) {
             d += 2.0f;
@@ -533,25 +542,25 @@ void VerifyEdgeReinforcementTr047(ProjectModel& m, int p) {
         // The length d needs. While that length does not fit before the C1,2 edge, the next
         // automatic diameter takes over with the length it needs for the force as it stands; the
         // edge steps then repeat with the diameter reached.
-        const float nEdRe = m.results.nEdRe[p];
+        const float nEdRe = m.design.results.nEdRe[p];
         bool grew = false;
         float required = 0;
         for (;;) {
-            const Anchorage anchorage = AnchorageOf(m, d, EdgeBarsBent(m, p), m.bondCondition);
-            required =
-                WholeMillimetres(nEdRe * 1000.0f * anchorage.alpha1 /
-                                 (Pi(m) * d * anchorage.fbd * m.shearStirrupCounts[p] * m.psi1Reinforcement));
+            const Anchorage anchorage = AnchorageOf(m, d, EdgeBarsBent(m, p), m.input.bondCondition);
+            required = WholeMillimetres(
+                nEdRe * 1000.0f * anchorage.alpha1 /
+                (Pi(m) * d * anchorage.fbd * m.input.shearStirrupCounts[p] * m.input.psi1Reinforcement));
             const bool fitsBeforeEdge =
-                m.edgeC12Present != 1 || m.edgeDistanceC12 - m.concreteCover >= required;
+                m.input.edgeC12Present != 1 || m.input.edgeDistanceC12 - m.input.concreteCover >= required;
             if (fails || fitsBeforeEdge || !automatic || d + 2.0f > kMaxEdgeBarDiameter) break;
             d += 2.0f;
             grew = true;
         }
         if (grew) continue;
-        m.shearLegLengthsUsed[p] = std::max(m.shearLegLengthsUsed[p], required);
+        m.derived.shearLegLengthsUsed[p] = std::max(m.derived.shearLegLengthsUsed[p], required);
         StoreLargestEdgeBarDiameter(m, p, d);
         if (calculated) {
-            const float stepLeg = std::max(std::max(r.c1EdgeC1[p] - m.concreteCover, 0.0f) + required,
+            const float stepLeg = std::max(std::max(r.c1EdgeC1[p] - m.input.concreteCover, 0.0f) + required,
                                            EdgeLegLengthNeeded(m, p, d, required));
             RaiseLeg(r.shearLegLengthsWorking[p], stepLeg);
             if (stepLeg < ratios.overlapLeg) OverlapRatios(m, p, d, stepLeg);
@@ -562,49 +571,51 @@ void VerifyEdgeReinforcementTr047(ProjectModel& m, int p) {
 
 // Hanger stirrups of diameter d: steel, hook and bond above the anchor head. Returns the leg part
 // l1 above the head (0 when the hook takes it all).
-float HangerRatiosTr047(ProjectModel& m, int p, float d) {
-    const float nT = m.tensionStirrupCounts[p];
-    const float hef = m.calc.hefPerProfile[p];
-    const float fyk = m.reinforcementYieldStrength;
-    const Anchorage anchorage = AnchorageOf(m, d, HangersBent(m, p), m.tensionAnchorageFactor);
-    HangerSteelRatios(m, p, 2.0f * nT * m.psi1Reinforcement * BarArea(m, d) * fyk);
-    float l1 = hef - std::max(m.concreteCover, m.catalog.hChPerProfile[p]);
+float HangerRatiosTr047(Document& m, int p, float d) {
+    const float nT = m.input.tensionStirrupCounts[p];
+    const float hef = m.design.calc.hefPerProfile[p];
+    const float fyk = m.input.reinforcementYieldStrength;
+    const Anchorage anchorage = AnchorageOf(m, d, HangersBent(m, p), m.input.tensionAnchorageFactor);
+    HangerSteelRatios(m, p, 2.0f * nT * m.input.psi1Reinforcement * BarArea(m, d) * fyk);
+    float l1 = hef - std::max(m.input.concreteCover, m.catalog.hChPerProfile[p]);
     float lengthPart = 1.0f;
     if (4.0f * d >= l1)
         l1 = 0;
     else
         lengthPart = std::pow(l1 / hef, 0.4f);
-    m.results.psi2Tension[p] = lengthPart * std::pow(10.0f / d, 0.25f);
-    m.results.psi3Tension[p] = 1.0f;
-    m.results.bondTermTension[p] = std::max(l1 - 3.0f * d, 0.0f);
-    m.results.nRkHookTension[p] = nT * m.psi1Reinforcement * m.results.psi2Tension[p] *
-                                  m.results.psi3Tension[p] * BarArea(m, d) * fyk / 1000.0f *
-                                  std::pow(m.fck / 25.0f, 0.1f);
-    m.results.nRkBondTension[p] =
-        2.0f * nT * Pi(m) * d * m.results.bondTermTension[p] * anchorage.fbd / 1000.0f * m.catalog.gammaMsRe;
-    m.results.nRdHookBondTension[p] =
-        (m.results.nRkHookTension[p] + m.results.nRkBondTension[p]) * m.calc.crackedFactor;
-    HangerAnchorageRatios(m, p, m.results.nRdHookBondTension[p] / m.catalog.gammaMsRe, 1.0f);
+    m.design.results.psi2Tension[p] = lengthPart * std::pow(10.0f / d, 0.25f);
+    m.design.results.psi3Tension[p] = 1.0f;
+    m.design.results.bondTermTension[p] = std::max(l1 - 3.0f * d, 0.0f);
+    m.design.results.nRkHookTension[p] = nT * m.input.psi1Reinforcement * m.design.results.psi2Tension[p] *
+                                         m.design.results.psi3Tension[p] * BarArea(m, d) * fyk / 1000.0f *
+                                         std::pow(m.input.fck / 25.0f, 0.1f);
+    m.design.results.nRkBondTension[p] = 2.0f * nT * Pi(m) * d * m.design.results.bondTermTension[p] *
+                                         anchorage.fbd / 1000.0f * m.catalog.gammaMsRe;
+    m.design.results.nRdHookBondTension[p] =
+        (m.design.results.nRkHookTension[p] + m.design.results.nRkBondTension[p]) *
+        m.design.calc.crackedFactor;
+    HangerAnchorageRatios(m, p, m.design.results.nRdHookBondTension[p] / m.catalog.gammaMsRe, 1.0f);
     return l1;
 }
 
 // Hanger stirrups of one step: a larger automatic diameter is tried while the leg below the head
 // does not fit into the member; the step's ratios are those of the diameter it ends with. The
 // stored diameter, used leg and leg grow to what the step needed.
-void VerifyHangersTr047(ProjectModel& m, int p) {
-    ResultArrays& r = m.results;
-    const bool automatic = m.hangerDiameterAutomatic == 1;
-    float d = automatic ? kFirstAutomaticDiameter : m.tensionStirrupDiameters[p];
-    const float nT = m.tensionStirrupCounts[p];
+void VerifyHangersTr047(Document& m, int p) {
+    ResultArrays& r = m.design.results;
+    const bool automatic = m.input.hangerDiameterAutomatic == 1;
+    float d = automatic ? kFirstAutomaticDiameter : m.input.tensionStirrupDiameters[p];
+    const float nT = m.input.tensionStirrupCounts[p];
     for (;;) {
         const float l1 = HangerRatiosTr047(m, p, d);
-        const Anchorage anchorage = AnchorageOf(m, d, HangersBent(m, p), m.tensionAnchorageFactor);
+        const Anchorage anchorage = AnchorageOf(m, d, HangersBent(m, p), m.input.tensionAnchorageFactor);
         const float required =
             WholeMillimetres(r.nEdATensionReinforcement[p] * 1000.0f * anchorage.alpha1 /
-                             (Pi(m) * d * anchorage.fbd * 2.0f * nT * m.psi1Reinforcement));
-        const bool fits = m.memberThickness - m.calc.hefPerProfile[p] - m.concreteCover >= required;
+                             (Pi(m) * d * anchorage.fbd * 2.0f * nT * m.input.psi1Reinforcement));
+        const bool fits =
+            m.input.memberThickness - m.design.calc.hefPerProfile[p] - m.input.concreteCover >= required;
         if (fits || !automatic || d + 2.0f > kMaxHangerStirrupDiameter) {
-            m.tensionLegLengthsUsed[p] = std::max(m.tensionLegLengthsUsed[p], required);
+            m.derived.tensionLegLengthsUsed[p] = std::max(m.derived.tensionLegLengthsUsed[p], required);
             StoreHangerDiameter(m, p, d);
             RaiseLeg(r.tensionLegLengthsWorking[p],
                      std::max(l1 + required, SupplementaryLegLengthNeeded(m, p, d, required)));
@@ -616,16 +627,16 @@ void VerifyHangersTr047(ProjectModel& m, int p) {
 
 } // namespace
 
-void VerifyReinforcementTr047(ProjectModel& m) {
-    const int p = m.results.calcProfile;
-    const bool hangers = m.tensionReinforcementEnabled == 1;
-    const bool edgeBars = m.edgeReinforcementKind == 3 || m.edgeReinforcementKind == 4;
+void VerifyReinforcementTr047(Document& m) {
+    const int p = m.design.results.calcProfile;
+    const bool hangers = m.input.tensionReinforcementEnabled == 1;
+    const bool edgeBars = m.input.edgeReinforcementKind == 3 || m.input.edgeReinforcementKind == 4;
     if (!hangers && !edgeBars) return;
-    if (m.results.reinforcementAtStoredValues == 1) {
+    if (m.design.results.reinforcementAtStoredValues == 1) {
         // The ratios of the diameters and legs stored over the scan.
-        if (edgeBars) EdgeReinforcementRatios(m, p, m.shearBarDiameters[p], OverlapLeg::Stored);
+        if (edgeBars) EdgeReinforcementRatios(m, p, m.input.shearBarDiameters[p], OverlapLeg::Stored);
         if (hangers)
-            HangerRatiosTr047(m, p, m.tensionStirrupDiameters[p]);
+            HangerRatiosTr047(m, p, m.input.tensionStirrupDiameters[p]);
         else
             ClearHangerRatios(m, p);
         return;
@@ -637,10 +648,10 @@ void VerifyReinforcementTr047(ProjectModel& m) {
         ClearHangerRatios(m, p);
 }
 
-void VerifyReinforcement(ProjectModel& m) {
-    RequireInvariant(m.results.calcProfile >= 1 && m.results.calcProfile <= kProfileCount,
+void VerifyReinforcement(Document& m) {
+    RequireInvariant(m.design.results.calcProfile >= 1 && m.design.results.calcProfile <= kProfileCount,
                      "profile outside 1..10");
-    if (m.designRule == 1)
+    if (m.input.designRule == 1)
         VerifyReinforcementTr047(m);
     else
         VerifyReinforcementCenTs(m);

@@ -1,6 +1,6 @@
 #pragma once
 
-struct ProjectModel;
+struct Document;
 
 // Largest diameters (mm) the automatic diameter search of the reinforcement may reach.
 inline constexpr float kMaxHangerStirrupDiameter = 14.0f;
@@ -19,19 +19,19 @@ inline constexpr float kNoAnchorageRatio = 10.0f;
 // grow to the largest any step needed, so they suit every position of the sliding range and do not
 // depend on the order of the steps; the recomputation at the governing position takes its ratios
 // at those stored values (results.reinforcementAtStoredValues).
-void BeginReinforcementCalculation(ProjectModel& m);
-void FinishReinforcementCalculation(ProjectModel& m);
+void BeginReinforcementCalculation(Document& m);
+void FinishReinforcementCalculation(Document& m);
 // Start of a profile pass: the working legs from the entered ones (under TR 047 the hanger leg
 // from 0), the used legs from 0 and the automatic diameters from the first one. A profile no pass
 // evaluates keeps what it had.
-void StartReinforcementPass(ProjectModel& m, int p);
+void StartReinforcementPass(Document& m, int p);
 
 // Leg length rules of the hanger and the edge reinforcement of profile p: raise the working leg
 // length to the length the bars need (anchorage beyond the used length; for the edge bars also the
 // entered leg length, which stays when longer).
-void RaiseSupplementaryReinforcementLegLength(ProjectModel& m, int p);
-void RaiseEdgeReinforcementLegLength(ProjectModel& m, int p);
+void RaiseSupplementaryReinforcementLegLength(Document& m, int p);
+void RaiseEdgeReinforcementLegLength(Document& m, int p);
 
 // The verification runs (VerifyReinforcement in engine/FailureModes.h) per design rule.
-void VerifyReinforcementCenTs(ProjectModel& m);
-void VerifyReinforcementTr047(ProjectModel& m);
+void VerifyReinforcementCenTs(Document& m);
+void VerifyReinforcementTr047(Document& m);

@@ -1,7 +1,7 @@
 #include "engine/ResultsReset.h"
 
 #include "engine/DesignInvariant.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 
 #include <algorithm>
 
@@ -47,9 +47,9 @@ void ResetProfileResults(ResultArrays& r, int p) {
     ResetProfileSlots(r, p, kMaxLoads, kMaxLoads);
 }
 
-void ResetProfileResultsInUse(ProjectModel& m, int p) {
-    ResetProfileSlots(m.results, p, std::clamp<int>(m.anchorCountPerProfile[p], 0, kMaxLoads),
-                      std::clamp<int>(m.loadCount, 0, kMaxLoads));
+void ResetProfileResultsInUse(Document& m, int p) {
+    ResetProfileSlots(m.design.results, p, std::clamp<int>(m.input.anchorCountPerProfile[p], 0, kMaxLoads),
+                      std::clamp<int>(m.input.loadCount, 0, kMaxLoads));
 }
 
 void ResetResultArrays(ResultArrays& r) {

@@ -1,6 +1,6 @@
 #pragma once
 
-struct ProjectModel;
+struct Document;
 struct ResultArrays;
 
 // Puts the running maxima, utilisations, interaction values and verdicts of every profile back to
@@ -15,4 +15,4 @@ void ResetProfileResults(ResultArrays& r, int p);
 // The same reset over the slots in use only: the anchor slots up to the anchor count of profile p
 // and the load point slots up to the load count. A scan step writes no other slot, so once the pass
 // has started from ResetProfileResults this restores the same values at a fraction of the cost.
-void ResetProfileResultsInUse(ProjectModel& m, int p);
+void ResetProfileResultsInUse(Document& m, int p);

@@ -4,22 +4,22 @@
 #include "engine/DesignInvariant.h"
 #include "engine/DesignRules.h"
 #include "model/BoltResistance.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 
-int BoltGradeIndex(const ProjectModel& m) {
-    return m.boltGrade == 2 ? 4 : 2;
+int BoltGradeIndex(const Document& m) {
+    return m.input.boltGrade == 2 ? 4 : 2;
 }
 
 namespace {
 
-bool HasResistance(const ProjectModel& m, const BoltResistance& b) {
+bool HasResistance(const Document& m, const BoltResistance& b) {
     if (b.nRkS <= 0 || b.vRkS <= 0) return false;
-    return m.standoffDistance == 0 || (b.leverArm > 0 && b.m0RkS > 0);
+    return m.input.standoffDistance == 0 || (b.leverArm > 0 && b.m0RkS > 0);
 }
 
 // Lip factor for one gap between neighbouring loads.
@@ -34,19 +34,19 @@ float MidSpanInfluence(float d, float s) {
     return 0.0f;
 }
 
-void VerifyAnchors(ProjectModel& m, int p) {
-    ResultArrays& r = m.results;
-    const bool fire = m.fireDesignEnabled == 1;
+void VerifyAnchors(Document& m, int p) {
+    ResultArrays& r = m.design.results;
+    const bool fire = m.input.fireDesignEnabled == 1;
     const bool z4122 = IsZ4122Profile(m, p);
-    const bool shearAlong = (m.doubleSerratedBolts == 1 || z4122) && !(fire && !z4122);
+    const bool shearAlong = (m.input.doubleSerratedBolts == 1 || z4122) && !(fire && !z4122);
     // Design resistances, the same for every anchor.
-    const float nRdSA = m.calc.nRkSA[p] / m.calc.gammaMsAnchorPerProfile[p];
-    const float nRdSC = m.calc.nRkSC[p] / m.calc.gammaMsCa;
-    const float vyRdSA = m.calc.vRkSAY[p] / m.calc.gammaMsA;
-    const float vyRdSC = m.calc.vRkSCY[p] / m.calc.gammaMsCa;
-    const float vxRdSA = m.calc.vRkSAX[p] / m.calc.gammaMsA;
-    const float vxRdSC = m.calc.vRkSCX[p] / m.calc.gammaMsCa;
-    for (int i = 1; i <= m.anchorCountPerProfile[p]; ++i) {
+    const float nRdSA = m.design.calc.nRkSA[p] / m.design.calc.gammaMsAnchorPerProfile[p];
+    const float nRdSC = m.design.calc.nRkSC[p] / m.design.calc.gammaMsCa;
+    const float vyRdSA = m.design.calc.vRkSAY[p] / m.design.calc.gammaMsA;
+    const float vyRdSC = m.design.calc.vRkSCY[p] / m.design.calc.gammaMsCa;
+    const float vxRdSA = m.design.calc.vRkSAX[p] / m.design.calc.gammaMsA;
+    const float vxRdSC = m.design.calc.vRkSCX[p] / m.design.calc.gammaMsCa;
+    for (int i = 1; i <= m.input.anchorCountPerProfile[p]; ++i) {
         const float n = r.anchorNEd[i][p];
         const float vy = std::fabs(r.anchorVEdY[i][p]);
         const float vx = std::fabs(r.anchorVEdX[i][p]);
@@ -77,25 +77,26 @@ struct BoltDesign {
     float m0 = 0;  // M^0_Rk,s of the shear with lever arm
 };
 
-BoltDesign DesignBolt(const ProjectModel& m, int p, int size, int g) {
+BoltDesign DesignBolt(const Document& m, int p, int size, int g) {
     BoltDesign d;
     d.size = size;
     const BoltResistance b = LookUpBolt(m, p, size);
     d.resisting = HasResistance(m, b);
     if (!d.resisting) return d;
-    d.nRd = b.nRkS / m.calc.gammaMsBoltTensionByGrade[g];
-    d.vRd = b.vRkS / m.calc.gammaMsBoltShearByGrade[g];
-    d.m0 = std::min({0.5f * b.nRkS * b.leverArm, 0.5f * m.calc.nRkSL[p] * b.leverArm, b.m0RkS});
+    d.nRd = b.nRkS / m.design.calc.gammaMsBoltTensionByGrade[g];
+    d.vRd = b.vRkS / m.design.calc.gammaMsBoltShearByGrade[g];
+    d.m0 = std::min({0.5f * b.nRkS * b.leverArm, 0.5f * m.design.calc.nRkSL[p] * b.leverArm, b.m0RkS});
     return d;
 }
 
 // Bolt check of load j with the bolt `bolt`; writes the ratio arrays of the load.
-BoltCheck CheckBolt(ProjectModel& m, int p, int j, const BoltDesign& bolt, int g) {
-    ResultArrays& r = m.results;
-    const float nEd = m.loadNEdPerProfile[p][j];
-    m.loadVEd[j] = std::sqrt(m.loadVyEd[j] * m.loadVyEd[j] + m.loadVxEd[j] * m.loadVxEd[j]);
-    const float vEd = m.loadVEd[j];
-    const bool standoff = m.standoffDistance != 0;
+BoltCheck CheckBolt(Document& m, int p, int j, const BoltDesign& bolt, int g) {
+    ResultArrays& r = m.design.results;
+    const float nEd = m.input.loadNEdPerProfile[p][j];
+    m.derived.loadVEd[j] =
+        std::sqrt(m.input.loadVyEd[j] * m.input.loadVyEd[j] + m.input.loadVxEd[j] * m.input.loadVxEd[j]);
+    const float vEd = m.derived.loadVEd[j];
+    const bool standoff = m.input.standoffDistance != 0;
     if (!bolt.resisting) {
         r.betaN4PerLoad[j][p] = kNoResistanceRatio;
         (standoff ? r.betaV5PerLoad : r.betaV1PerLoad)[j][p] = kNoResistanceRatio;
@@ -113,12 +114,13 @@ BoltCheck CheckBolt(ProjectModel& m, int p, int j, const BoltDesign& bolt, int g
         r.m0RkSPerProfile[p] = m0;
         const float mRkS = m0 * (1.0f - nEd / nRd);
         r.mRkSPerLoad[j][p] = mRkS;
-        const float vRkSM =
-            m.restraintFactor * mRkS / (m.standoffDistance / 1000.0f + m.fixtureThickness / 2000.0f) * 0.001f;
+        const float vRkSM = m.input.restraintFactor * mRkS /
+                            (m.input.standoffDistance / 1000.0f + m.input.fixtureThickness / 2000.0f) *
+                            0.001f;
         r.vRkSMPerLoad[j][p] = vRkSM;
         // A bolt whose tension leaves no bending resistance cannot carry shear with a lever arm.
         if (vRkSM > 0)
-            betaV = vEd / (vRkSM / m.calc.gammaMsBoltShearByGrade[g]);
+            betaV = vEd / (vRkSM / m.design.calc.gammaMsBoltShearByGrade[g]);
         else
             betaV = vEd > 0 ? kNoResistanceRatio : 0.0f;
         r.betaV5PerLoad[j][p] = betaV;
@@ -127,104 +129,106 @@ BoltCheck CheckBolt(ProjectModel& m, int p, int j, const BoltDesign& bolt, int g
 }
 
 // Returns false when the operation must end at once for a bracket bolt restart.
-bool VerifyBolts(ProjectModel& m, DesignRules& rules, int p) {
-    ResultArrays& r = m.results;
-    const bool fire = m.fireDesignEnabled == 1;
-    const bool bracket = m.bracketVariant > 0;
+bool VerifyBolts(Document& m, DesignRules& rules, int p) {
+    ResultArrays& r = m.design.results;
+    const bool fire = m.input.fireDesignEnabled == 1;
+    const bool bracket = m.input.bracketVariant > 0;
     const int g = BoltGradeIndex(m);
     r.boltGradeIndexPerProfile[p] = g;
 
     if (const std::optional<int> fireSize = FireBoltSizeIndex(m, rules, p))
-        m.boltSizePerProfile[p] = *fireSize;
+        m.input.boltSizePerProfile[p] = *fireSize;
 
     BoltDesign bolt; // of no size yet
-    for (int j = 1; j <= m.loadCount; ++j) {
-        int size = m.boltSizePerProfile[p];
+    for (int j = 1; j <= m.input.loadCount; ++j) {
+        int size = m.input.boltSizePerProfile[p];
         if (size < 1 || size > kBoltSizeCount) {
             // No valid bolt: the bolt checks fail and no table is read.
-            m.boltSizePerProfile[p] = kNoValidBoltSize;
+            m.input.boltSizePerProfile[p] = kNoValidBoltSize;
             r.betaN4PerLoad[j][p] = kNoResistanceRatio;
-            (m.standoffDistance != 0 ? r.betaV5PerLoad : r.betaV1PerLoad)[j][p] = kNoResistanceRatio;
+            (m.input.standoffDistance != 0 ? r.betaV5PerLoad : r.betaV1PerLoad)[j][p] = kNoResistanceRatio;
             continue;
         }
         // The search checks at least the start size, also when it lies above maxBoltSize.
-        const int last = std::max(size, m.results.maxBoltSize);
+        const int last = std::max(size, m.design.results.maxBoltSize);
         int taken = size;
         for (;;) {
             // Loads mostly share a size: its design values are worked out once per size in hand.
             if (bolt.size != size) bolt = DesignBolt(m, p, size, g);
             const BoltCheck c = CheckBolt(m, p, j, bolt, g);
             taken = size;
-            if ((c.interaction <= m.allowedUtilisation && c.decisive <= m.allowedUtilisation) || fire) {
-                m.results.bracketBoltRetryRequested = 0;
+            if ((c.interaction <= m.input.allowedUtilisation && c.decisive <= m.input.allowedUtilisation) ||
+                fire) {
+                m.design.results.bracketBoltRetryRequested = 0;
                 break;
             }
             if (bracket) {
-                if (m.results.boltSizeFixed == 0) {
+                if (m.design.results.boltSizeFixed == 0) {
                     const int largest = rules.MaximumBoltSizeIndex(p);
-                    m.results.raisedBoltSize = size + 1;
-                    m.results.maxBoltSize = largest;
+                    m.design.results.raisedBoltSize = size + 1;
+                    m.design.results.maxBoltSize = largest;
                     if (size + 1 <= largest) {
-                        m.results.bracketBoltRetryRequested = 1;
+                        m.design.results.bracketBoltRetryRequested = 1;
                         return false;
                     }
                 }
                 // The largest size, or the user's size, is taken with its failing ratios.
-                m.results.bracketBoltRetryRequested = 0;
+                m.design.results.bracketBoltRetryRequested = 0;
                 break;
             }
             if (size + 1 > last) break;
             ++size;
         }
-        if (m.results.boltSizeFixed == 0 && taken > m.boltSizePerProfile[p]) m.boltSizePerProfile[p] = taken;
-        m.results.raisedBoltSize = 0;
+        if (m.design.results.boltSizeFixed == 0 && taken > m.input.boltSizePerProfile[p])
+            m.input.boltSizePerProfile[p] = taken;
+        m.design.results.raisedBoltSize = 0;
     }
 
     // A size without resistance data is no valid bolt.
-    if (!HasResistance(m, LookUpBolt(m, p, m.boltSizePerProfile[p])))
-        m.boltSizePerProfile[p] = kNoValidBoltSize;
-    rules.SetMinimumBoltSpacing(p, m.boltSizePerProfile[p]);
+    if (!HasResistance(m, LookUpBolt(m, p, m.input.boltSizePerProfile[p])))
+        m.input.boltSizePerProfile[p] = kNoValidBoltSize;
+    rules.SetMinimumBoltSpacing(p, m.input.boltSizePerProfile[p]);
     return true;
 }
 
-void VerifyLips(ProjectModel& m, int p) {
-    ResultArrays& r = m.results;
-    const int n = m.loadCount;
-    const float slN = m.calc.slNPerProfile[p];
-    const bool fire = m.fireDesignEnabled == 1;
+void VerifyLips(Document& m, int p) {
+    ResultArrays& r = m.design.results;
+    const int n = m.input.loadCount;
+    const float slN = m.design.calc.slNPerProfile[p];
+    const bool fire = m.input.fireDesignEnabled == 1;
     const bool z4122 = IsZ4122Profile(m, p);
     std::uint32_t resistancesPsiBits = 0;
     float nRd = 0;
     float vyRd = 0;
     float afterFactor = 0; // of the gap after the load before: the gap before this one
     for (int j = 1; j <= n; ++j) {
-        const float x = m.results.scanLoadX[j];
-        r.loadGapBefore = j > 1 ? x - m.results.scanLoadX[j - 1] : 0.0f;
-        r.loadGapAfter = j < n ? m.results.scanLoadX[j + 1] - x : 0.0f;
+        const float x = m.design.results.scanLoadX[j];
+        r.loadGapBefore = j > 1 ? x - m.design.results.scanLoadX[j - 1] : 0.0f;
+        r.loadGapAfter = j < n ? m.design.results.scanLoadX[j + 1] - x : 0.0f;
         const float before = r.loadGapBefore == 0 ? slN : r.loadGapBefore;
         const float after = r.loadGapAfter == 0 ? slN : r.loadGapAfter;
-        const float beforeFactor = j > 1 ? afterFactor : LipGapFactor(before, m.minBoltSpacing, slN);
-        afterFactor = LipGapFactor(after, m.minBoltSpacing, slN);
-        m.calc.psiLN = std::min({beforeFactor, afterFactor, 1.0f});
+        const float beforeFactor = j > 1 ? afterFactor : LipGapFactor(before, m.derived.minBoltSpacing, slN);
+        afterFactor = LipGapFactor(after, m.derived.minBoltSpacing, slN);
+        m.design.calc.psiLN = std::min({beforeFactor, afterFactor, 1.0f});
         // Kept per load point: the long report prints the decisive load's own factor.
-        r.psiLNPerLoad[j][p] = m.calc.psiLN;
+        r.psiLNPerLoad[j][p] = m.design.calc.psiLN;
 
         // Neighbouring loads mostly share the lip factor: its resistances are worked out once per
         // factor in hand (the same bits give the same quotients).
-        if (std::bit_cast<std::uint32_t>(m.calc.psiLN) != resistancesPsiBits || j == 1) {
-            resistancesPsiBits = std::bit_cast<std::uint32_t>(m.calc.psiLN);
-            nRd = m.calc.psiLN * m.calc.nRkSL[p] / m.calc.gammaMsL;
-            vyRd = m.calc.psiLN * m.calc.vRkSLY[p] / m.calc.gammaMsL;
+        if (std::bit_cast<std::uint32_t>(m.design.calc.psiLN) != resistancesPsiBits || j == 1) {
+            resistancesPsiBits = std::bit_cast<std::uint32_t>(m.design.calc.psiLN);
+            nRd = m.design.calc.psiLN * m.design.calc.nRkSL[p] / m.design.calc.gammaMsL;
+            vyRd = m.design.calc.psiLN * m.design.calc.vRkSLY[p] / m.design.calc.gammaMsL;
         }
-        r.betaN3PerLoad[j][p] = m.loadNEdPerProfile[p][j] / nRd;
-        r.betaV4yPerLoad[j][p] = std::fabs(m.loadVyEd[j]) / vyRd;
-        const float vx = std::fabs(m.loadVxEd[j]);
+        r.betaN3PerLoad[j][p] = m.input.loadNEdPerProfile[p][j] / nRd;
+        r.betaV4yPerLoad[j][p] = std::fabs(m.input.loadVyEd[j]) / vyRd;
+        const float vx = std::fabs(m.input.loadVxEd[j]);
         if (fire && !z4122) {
             r.betaV4xPerLoad[j][p] = 0;
-        } else if (m.doubleSerratedBolts == 1) {
-            const int c = m.boltSizePerProfile[p] == 4 ? 1 : 2;
-            r.betaV4xPerLoad[j][p] =
-                vx / (m.calc.psiLN * m.calc.vRkSLXSerrated[p][c] / (2.0f * m.calc.gammaMsL));
+        } else if (m.input.doubleSerratedBolts == 1) {
+            const int c = m.input.boltSizePerProfile[p] == 4 ? 1 : 2;
+            r.betaV4xPerLoad[j][p] = vx / (m.design.calc.psiLN * m.design.calc.vRkSLXSerrated[p][c] /
+                                           (2.0f * m.design.calc.gammaMsL));
         } else if (z4122) {
             r.betaV4xPerLoad[j][p] = vx / vyRd;
         } else {
@@ -235,30 +239,30 @@ void VerifyLips(ProjectModel& m, int p) {
 
 } // namespace
 
-bool ChannelBendingFixedDuringScan(const ProjectModel& m) {
-    return m.loadArrangement != 1 || m.loadCount < 2;
+bool ChannelBendingFixedDuringScan(const Document& m) {
+    return m.input.loadArrangement != 1 || m.input.loadCount < 2;
 }
 
-float ChannelBendingMoment(const ProjectModel& m, int p) {
-    const float s = m.anchorSpacingPerProfile[p];
-    const int n = m.loadCount;
+float ChannelBendingMoment(const Document& m, int p) {
+    const float s = m.derived.anchorSpacingPerProfile[p];
+    const int n = m.input.loadCount;
     float mEd = 0;
     if (n >= 2) {
         // The group crosses one span: from where its foremost load enters until its hindmost load has
         // left. Loads may be listed in any order.
-        float first = m.loadX[1];
-        float last = m.loadX[1];
+        float first = m.input.loadX[1];
+        float last = m.input.loadX[1];
         bool ascending = true;
-        bool finite = std::isfinite(m.loadNEdPerProfile[p][1]);
+        bool finite = std::isfinite(m.input.loadNEdPerProfile[p][1]);
         for (int k = 2; k <= n; ++k) {
-            first = std::min(first, m.loadX[k]);
-            last = std::max(last, m.loadX[k]);
-            ascending = ascending && m.loadX[k] >= m.loadX[k - 1];
-            finite = finite && std::isfinite(m.loadNEdPerProfile[p][k]);
+            first = std::min(first, m.input.loadX[k]);
+            last = std::max(last, m.input.loadX[k]);
+            ascending = ascending && m.input.loadX[k] >= m.input.loadX[k - 1];
+            finite = finite && std::isfinite(m.input.loadNEdPerProfile[p][k]);
         }
         const int steps = static_cast<int>(last - first + s);
         // Distance of load k from the span start when the hindmost load stands t + 1 beyond it.
-        auto d = [&](int k, int t) { return (m.loadX[k] - last) + static_cast<float>(t) + 1.0f; };
+        auto d = [&](int k, int t) { return (m.input.loadX[k] - last) + static_cast<float>(t) + 1.0f; };
         if (ascending && finite) {
             // Only the loads inside the span (0 < d < s) add to the sum: outside it the influence is
             // exactly 0 and a finite load adds a zero, which leaves the sum as it is. With the loads
@@ -273,21 +277,21 @@ float ChannelBendingMoment(const ProjectModel& m, int p) {
                     --inTo;
                 float sum = 0;
                 for (int k = inFrom; k <= inTo; ++k)
-                    sum += m.loadNEdPerProfile[p][k] * MidSpanInfluence(d(k, t), s);
+                    sum += m.input.loadNEdPerProfile[p][k] * MidSpanInfluence(d(k, t), s);
                 mEd = std::max(mEd, sum);
             }
         } else {
             for (int t = 0; t <= steps; ++t) {
                 float sum = 0;
                 for (int k = 1; k <= n; ++k)
-                    sum += m.loadNEdPerProfile[p][k] * MidSpanInfluence(d(k, t), s);
+                    sum += m.input.loadNEdPerProfile[p][k] * MidSpanInfluence(d(k, t), s);
                 mEd = std::max(mEd, sum);
             }
         }
     } else {
-        const float n1 = m.loadNEdPerProfile[p][1];
-        if (m.loadArrangement == 2) {
-            const float e = m.loadSpacing;
+        const float n1 = m.input.loadNEdPerProfile[p][1];
+        if (m.input.loadArrangement == 2) {
+            const float e = m.input.loadSpacing;
             const float a = (s - e) / 2.0f;
             mEd = (a <= 0 || e >= s / 2.0f) ? n1 * s / 4.0f : n1 * a;
         } else {
@@ -298,21 +302,21 @@ float ChannelBendingMoment(const ProjectModel& m, int p) {
     return std::max(mEd, 0.0f);
 }
 
-void VerifySteelFailureModes(ProjectModel& m, DesignRules& rules) {
-    const int p = m.results.calcProfile;
+void VerifySteelFailureModes(Document& m, DesignRules& rules) {
+    const int p = m.design.results.calcProfile;
     RequireInvariant(p >= 1 && p <= kProfileCount, "profile outside 1..10");
     VerifyAnchors(m, p);
     if (!VerifyBolts(m, rules, p)) return;
     VerifyLips(m, p);
 
-    ResultArrays& r = m.results;
+    ResultArrays& r = m.design.results;
     if (r.channelBendingFixedForPass == 0) r.mEdChannelPerProfile[p] = ChannelBendingMoment(m, p);
-    r.betaN5PerProfile[p] =
-        std::max(r.mEdChannelPerProfile[p] / (m.calc.mRkSFlexPerProfile[p] / m.catalog.gammaMsFlex), 0.0f);
+    r.betaN5PerProfile[p] = std::max(
+        r.mEdChannelPerProfile[p] / (m.design.calc.mRkSFlexPerProfile[p] / m.catalog.gammaMsFlex), 0.0f);
 }
 
-std::optional<int> FireBoltSizeIndex(const ProjectModel& m, DesignRules& rules, int p) {
-    if (m.fireDesignEnabled != 1 || IsZ4122Profile(m, p)) return std::nullopt;
+std::optional<int> FireBoltSizeIndex(const Document& m, DesignRules& rules, int p) {
+    if (m.input.fireDesignEnabled != 1 || IsZ4122Profile(m, p)) return std::nullopt;
     const int wanted = p == 1 ? 3 : 4;
     const int lo = rules.MinimumBoltSizeIndex(p);
     const int hi = rules.MaximumBoltSizeIndex(p);

@@ -1,25 +1,27 @@
 #include "model/BoltResistance.h"
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 
 namespace {
 
-int FireClassRow(const ProjectModel& m) {
-    return (m.fireResistanceClass >= 1 && m.fireResistanceClass <= 3) ? m.fireResistanceClass : 4;
+int FireClassRow(const Document& m) {
+    return (m.input.fireResistanceClass >= 1 && m.input.fireResistanceClass <= 3)
+               ? m.input.fireResistanceClass
+               : 4;
 }
 
 } // namespace
 
-bool IsZ4122Profile(const ProjectModel& m, int p) {
-    return m.z4122ChannelEnabled == 1 && p == kZ4122Profile;
+bool IsZ4122Profile(const Document& m, int p) {
+    return m.input.z4122ChannelEnabled == 1 && p == kZ4122Profile;
 }
 
-BoltResistance LookUpBolt(const ProjectModel& m, int p, int size) {
+BoltResistance LookUpBolt(const Document& m, int p, int size) {
     BoltResistance b;
     if (size < 1 || size > kBoltSizeCount || p < 1 || p > kProfileCount) return b;
-    const bool stainless = m.channelMaterial == 2;
-    const int grade = m.boltGrade == 2 ? 2 : 1;
-    const bool fire = m.fireDesignEnabled == 1;
+    const bool stainless = m.input.channelMaterial == 2;
+    const int grade = m.input.boltGrade == 2 ? 2 : 1;
+    const bool fire = m.input.fireDesignEnabled == 1;
     if (IsZ4122Profile(m, p)) {
         // The serrated-bolt tables hold M8..M16 only.
         if (size > 4) return b;
@@ -45,8 +47,8 @@ BoltResistance LookUpBolt(const ProjectModel& m, int p, int size) {
     b.m0RkS = m.catalog.boltM0RkSTable[grade][size][p];
     if (fire) {
         // Under fire the bolt resists with the profile's fire value, whatever its size.
-        b.nRkS = m.calc.boltNRkSFirePerProfile[p];
-        b.vRkS = m.calc.boltVRkSFirePerProfile[p];
+        b.nRkS = m.design.calc.boltNRkSFirePerProfile[p];
+        b.vRkS = m.design.calc.boltVRkSFirePerProfile[p];
     } else {
         b.nRkS = m.catalog.boltNRkSTable[grade][size][p];
         b.vRkS = m.catalog.boltVRkSTable[grade][size][p];

@@ -6,10 +6,10 @@
 // The characteristic values and working factors a design calculation works with: chosen per
 // profile from the product tables (by design rule, channel material, Plus and fatigue state,
 // cracked state, user h_ef, fire design and the Z41/22 channel) at the start of every
-// calculation, and read by the verifications and the long report. Held by ProjectModel as `calc`;
-// the conventions of ProjectModel.h apply (1-based, slot 0 empty, [p] profile 1..10).
+// calculation, and read by the verifications and the long report. Held by DesignResults as `calc`;
+// the conventions of ProjectInput.h apply (1-based, slot 0 empty, [p] profile 1..10).
 
-// The array shape of ProjectModel.h (repeated here, identical).
+// The array shape of ProjectInput.h (repeated here, identical).
 using PerProfile = std::array<float, 11>;
 
 struct CalculationValues {

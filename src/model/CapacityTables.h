@@ -6,7 +6,7 @@
 
 // The capacity tables of the last capacity run: its axes (design tension, design shear across,
 // edge distance), the utilisation at every grid point and the product lines printed above the
-// table. Held by ProjectModel as `capacity`. Tables are numbered from 1 (slot 0 stays empty), the
+// table. Held by DesignResults as `capacity`. Tables are numbered from 1 (slot 0 stays empty), the
 // steps of an axis from 0.
 
 inline constexpr int kCapacityTableSteps = 21; // steps 0..20 of a capacity-table axis

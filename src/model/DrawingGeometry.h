@@ -7,7 +7,7 @@
 // the refresh: the fixed drawing sizes, the limits and stand-off the last refresh drew with, the
 // reinforcement values of ComputeReinforcementGeometry, the views' captions in the program's
 // language and the 3D scene's scale. The screen's own layout and labels are in DrawingState.
-// Held by ProjectModel as `geometry`.
+// Held by Document as `geometry`.
 struct DrawingGeometry {
     float drawingEdgeDistanceLimit = 0;
     float drawingMemberThicknessLimit = 0;

@@ -1,7 +1,7 @@
 #include "model/InitialState.h"
 
+#include "model/Document.h"
 #include "model/ProductTables.h"
-#include "model/ProjectModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -346,7 +346,7 @@ template <std::size_t N> void setBoltTable(BoltTable& table, const BoltRow (&row
 
 // Type 2 ("HS/QOR ") for galvanised bolts M8..M16, type 1 ("HS ") for galvanised M20..M30 and every
 // stainless bolt, wherever the tension table has a value; 0 elsewhere.
-void setBoltTypes(ProjectModel& m) {
+void setBoltTypes(Document& m) {
     for (int g = 1; g <= 2; ++g)
         for (int size = 1; size <= kBoltSizeCount; ++size)
             for (int p = 1; p <= kProfileCount; ++p)
@@ -354,7 +354,7 @@ void setBoltTypes(ProjectModel& m) {
                     m.catalog.boltNRkSTable[g][size][p] == 0.0f ? 0 : (g == 1 && size <= 4 ? 2 : 1);
 }
 
-void setConcreteClassTables(ProjectModel& m) {
+void setConcreteClassTables(Document& m) {
     for (int c = 1; c <= kConcreteClassCount; ++c) {
         const ConcreteClassRow& row = kConcreteClasses[c - 1];
         m.catalog.fckCubeByClass[c] = row.fckCube;
@@ -366,9 +366,9 @@ void setConcreteClassTables(ProjectModel& m) {
     }
 }
 
-void setPartialFactors(ProjectModel& m) {
-    m.calc.gammaMsCa = m.catalog.gammaMsCaDefault = 1.8f;
-    m.calc.gammaMsL = m.catalog.gammaMsLDefault = 1.8f;
+void setPartialFactors(Document& m) {
+    m.design.calc.gammaMsCa = m.catalog.gammaMsCaDefault = 1.8f;
+    m.design.calc.gammaMsL = m.catalog.gammaMsLDefault = 1.8f;
     m.catalog.gammaMsADefault = 1.8f;
     m.catalog.gammaMsAnchorCenTs = 1.8f;
     m.catalog.gammaMsAnchorTr047Stainless = 1.8f;
@@ -383,9 +383,9 @@ void setPartialFactors(ProjectModel& m) {
     m.catalog.gammaMsFire = 1.0f;
     m.catalog.gammaMsFireZ4122Bolts = 1.0f;
     for (int g = 1; g <= 4; ++g) {
-        m.calc.gammaMsBoltTensionByGrade[g] = m.catalog.gammaMsBoltTensionDefaultByGrade[g] =
+        m.design.calc.gammaMsBoltTensionByGrade[g] = m.catalog.gammaMsBoltTensionDefaultByGrade[g] =
             kGammaMsBoltTension[g - 1];
-        m.calc.gammaMsBoltShearByGrade[g] = m.catalog.gammaMsBoltShearDefaultByGrade[g] =
+        m.design.calc.gammaMsBoltShearByGrade[g] = m.catalog.gammaMsBoltShearDefaultByGrade[g] =
             kGammaMsBoltShear[g - 1];
     }
     m.catalog.k8CenTs = 2.0f;
@@ -394,9 +394,9 @@ void setPartialFactors(ProjectModel& m) {
     m.catalog.fykChannel = 275;
 }
 
-void setFatigueTables(ProjectModel& m) {
+void setFatigueTables(Document& m) {
     setRows(m.catalog.deltaNRkS0FatTable, kDeltaNRkS0Fat);
-    m.calc.deltaNRkS0Fat = m.catalog.deltaNRkS0FatTable; // in force until a calculation selects
+    m.design.calc.deltaNRkS0Fat = m.catalog.deltaNRkS0FatTable; // in force until a calculation selects
     for (int material = 1; material <= 2; ++material)
         for (int c = 1; c <= 7; ++c)
             m.catalog.deltaNRkS0FatPlusProfile3ByMaterial[material][c] =
@@ -404,7 +404,7 @@ void setFatigueTables(ProjectModel& m) {
     setRows(m.catalog.etaFatConcreteTable, kEtaFatConcrete);
 }
 
-void setResistancesByCase(ProjectModel& m) {
+void setResistancesByCase(Document& m) {
     setRows(m.catalog.nRkSAByCase, kNRkSA);
     setRows(m.catalog.nRkSCByCase, kNRkSC);
     setRows(m.catalog.nRkSLByCase, kNRkSL);
@@ -419,7 +419,7 @@ void setResistancesByCase(ProjectModel& m) {
     setRows(m.catalog.interactionExponentAnchorByCase, kInteractionExponentAnchor);
 }
 
-void setBoltTables(ProjectModel& m) {
+void setBoltTables(Document& m) {
     setBoltTable(m.catalog.boltNRkSTable, kBoltNRkS);
     setBoltTable(m.catalog.boltVRkSTable, kBoltVRkS);
     setBoltTable(m.catalog.boltM0RkSTable, kBoltM0RkS);
@@ -427,18 +427,18 @@ void setBoltTables(ProjectModel& m) {
     setBoltTypes(m);
 }
 
-void setPerProfileValues(ProjectModel& m) {
+void setPerProfileValues(Document& m) {
     setProfileRow(m.catalog.bChPerProfile, kBCh);
     setProfileRow(m.catalog.hChPerProfile, kHCh);
     setProfileRow(m.catalog.iyPerProfile, kIy);
     setProfileRow(m.catalog.anchorEndDistancePerProfile, kAnchorEndDistance);
     setProfileRow(m.catalog.sMinPerProfile, kSMin);
     setProfileRow(m.catalog.sMaxPerProfile, kSMax);
-    setProfileRow(m.calc.hefPerProfile, kHef);
+    setProfileRow(m.design.calc.hefPerProfile, kHef);
     // Fire c_min from the h_ef just set: 2 h_ef from one side, at least 300 from several sides.
     for (int p = 1; p <= kProfileCount; ++p) {
-        m.catalog.cMinFireOneSidedPerProfile[p] = 2 * m.calc.hefPerProfile[p];
-        m.catalog.cMinFireMultiSidedPerProfile[p] = std::max(2 * m.calc.hefPerProfile[p], 300.0f);
+        m.catalog.cMinFireOneSidedPerProfile[p] = 2 * m.design.calc.hefPerProfile[p];
+        m.catalog.cMinFireMultiSidedPerProfile[p] = std::max(2 * m.design.calc.hefPerProfile[p], 300.0f);
     }
     setProfileRow(m.catalog.hefCenTsPerProfile, kHefCenTs);
     setProfileRow(m.catalog.hefTr047PerProfile, kHefTr047);
@@ -452,10 +452,10 @@ void setPerProfileValues(ProjectModel& m) {
     setProfileRow(m.catalog.slNCenTsPerProfile, kSlNCenTs);
     setProfileRow(m.catalog.slNTr047PerProfile, kSlNTr047);
     setProfileRow(m.catalog.cMinNormalPerProfile, kCMinNormal);
-    setProfileRow(m.cMinPerProfile, kCMinNormal);
+    setProfileRow(m.derived.cMinPerProfile, kCMinNormal);
 }
 
-void setZ4122Values(ProjectModel& m) {
+void setZ4122Values(Document& m) {
     m.catalog.z4122BCh = 41;
     m.catalog.z4122HCh = 22;
     m.catalog.z4122Hef = 70;
@@ -469,7 +469,7 @@ void setZ4122Values(ProjectModel& m) {
     m.catalog.z4122GammaMsCa = 1.8f;
 }
 
-void setSerratedBoltTables(ProjectModel& m) {
+void setSerratedBoltTables(Document& m) {
     for (int size = 1; size <= 4; ++size) {
         m.catalog.serratedBoltNRkSGalvanised[size] = kSerratedNRkSGalvanised[size - 1];
         m.catalog.serratedBoltNRkSStainless[size] = kSerratedNRkSStainless[size - 1];
@@ -493,70 +493,73 @@ void setSerratedBoltTables(ProjectModel& m) {
     // Lips under shear along the channel with serrated bolts: two cases per profile.
     for (int p = 1; p <= kProfileCount; ++p) {
         const bool serratedProfile = p >= 7 && p <= 9;
-        m.calc.vRkSLXSerrated[p][1] = serratedProfile ? 25.2f : 1.0f;
-        m.calc.vRkSLXSerrated[p][2] = serratedProfile ? 37.8f : 1.0f;
+        m.design.calc.vRkSLXSerrated[p][1] = serratedProfile ? 25.2f : 1.0f;
+        m.design.calc.vRkSLXSerrated[p][2] = serratedProfile ? 37.8f : 1.0f;
     }
 }
 
-void setDefaultLoads(ProjectModel& m) {
-    for (PerLoad* loads : {&m.loadX, &m.gridLoadX, &m.loadVyEd, &m.loadVxEd, &m.loadNg, &m.loadNq, &m.loadVyg,
-                           &m.loadVyq, &m.loadVxg, &m.loadVxq})
+void setDefaultLoads(Document& m) {
+    for (PerLoad* loads :
+         {&m.input.loadX, &m.input.gridLoadX, &m.input.loadVyEd, &m.input.loadVxEd, &m.input.loadNg,
+          &m.input.loadNq, &m.input.loadVyg, &m.input.loadVyq, &m.input.loadVxg, &m.input.loadVxq})
         loads->fill(0);
-    for (PerLoad& row : m.loadNEdPerProfile)
+    for (PerLoad& row : m.input.loadNEdPerProfile)
         row.fill(0);
 
-    m.loadX[1] = m.gridLoadX[1] = 100;
+    m.input.loadX[1] = m.input.gridLoadX[1] = 100;
     for (int p = 1; p <= kProfileCount; ++p)
-        m.loadNEdPerProfile[p][1] = m.loadNEdPerProfile[p][2] = m.loadNEdPerProfile[p][3] = 4;
-    m.loadVyEd[1] = 3;
-    m.loadVyEd[2] = m.loadVyEd[3] = 5;
-    m.loadNg[1] = 3;
-    m.loadNq[1] = 4;
-    m.loadVyg[1] = 3;
-    m.loadVyq[1] = 4;
+        m.input.loadNEdPerProfile[p][1] = m.input.loadNEdPerProfile[p][2] = m.input.loadNEdPerProfile[p][3] =
+            4;
+    m.input.loadVyEd[1] = 3;
+    m.input.loadVyEd[2] = m.input.loadVyEd[3] = 5;
+    m.input.loadNg[1] = 3;
+    m.input.loadNq[1] = 4;
+    m.input.loadVyg[1] = 3;
+    m.input.loadVyq[1] = 4;
 }
 
-void setBracketInputs(ProjectModel& m) {
-    m.bracketAr1 = 35;
-    m.bracketAr2 = 140;
-    m.bracketH = 40;
-    m.bracketB = 200;
-    m.bracketBp = 20;
-    m.bracketCp = 10;
-    m.bracketBoltSpacing = 100;
-    m.bracketBoltCount = 2;
-    m.bracketBoltX[1] = 50;
-    m.bracketBoltX[2] = 150;
-    m.bracketOffsetDx = 25;
-    m.bracketNd = 4;
-    m.bracketVyd = m.bracketVxd = m.bracketMxd = m.bracketMyd = m.bracketMzd = 0;
-    m.bracketX = 0;
-    m.bracketAy = 110;
-    m.bracketAx = 100;
-    m.bracketAz = 35;
-    m.bracketA = 40;
+void setBracketInputs(Document& m) {
+    m.input.bracketAr1 = 35;
+    m.input.bracketAr2 = 140;
+    m.input.bracketH = 40;
+    m.input.bracketB = 200;
+    m.input.bracketBp = 20;
+    m.input.bracketCp = 10;
+    m.input.bracketBoltSpacing = 100;
+    m.input.bracketBoltCount = 2;
+    m.input.bracketBoltX[1] = 50;
+    m.input.bracketBoltX[2] = 150;
+    m.input.bracketOffsetDx = 25;
+    m.input.bracketNd = 4;
+    m.input.bracketVyd = m.input.bracketVxd = m.input.bracketMxd = m.input.bracketMyd = m.input.bracketMzd =
+        0;
+    m.input.bracketX = 0;
+    m.input.bracketAy = 110;
+    m.input.bracketAx = 100;
+    m.input.bracketAz = 35;
+    m.input.bracketA = 40;
 }
 
-void setReinforcementInputs(ProjectModel& m) {
-    fillSlots(m.tensionStirrupDiameters, 6.0f);
-    fillSlots(m.tensionStirrupCounts, 1.0f);
-    fillSlots(m.tensionStirrupForms, 0.0f);
-    fillSlots(m.tensionLegLengths, 180.0f);
-    fillSlots(m.tensionLegLengthsUsed, 60.0f);
-    m.edgeReinforcementKind = 0;
-    fillSlots(m.edgeBarDiameters, 12.0f);
-    fillSlots(m.edgeStirrupDiameters, 8.0f);
-    fillSlots(m.edgeStirrupSpacings, 100.0f);
-    fillSlots(m.shearLegLengths, 185.0f);
-    fillSlots(m.shearLegLengthsUsed, 60.0f);
-    fillSlots(m.shearStirrupCounts, 1.0f);
-    fillSlots(m.shearBarDiameters, 6.0f);
-    fillSlots(m.shearBarDiameters2, 6.0f);
-    fillSlots(m.shearStirrupForms, 0.0f);
-    m.bondCondition = 1;
-    m.psi1Reinforcement = 0.67f;
-    m.tensionAnchorageFactor = 1.0f;
-    m.reinforcementE1 = 30;
+void setReinforcementInputs(Document& m) {
+    fillSlots(m.input.tensionStirrupDiameters, 6.0f);
+    fillSlots(m.input.tensionStirrupCounts, 1.0f);
+    fillSlots(m.input.tensionStirrupForms, 0.0f);
+    fillSlots(m.input.tensionLegLengths, 180.0f);
+    fillSlots(m.derived.tensionLegLengthsUsed, 60.0f);
+    m.input.edgeReinforcementKind = 0;
+    fillSlots(m.input.edgeBarDiameters, 12.0f);
+    fillSlots(m.input.edgeStirrupDiameters, 8.0f);
+    fillSlots(m.input.edgeStirrupSpacings, 100.0f);
+    fillSlots(m.input.shearLegLengths, 185.0f);
+    fillSlots(m.derived.shearLegLengthsUsed, 60.0f);
+    fillSlots(m.input.shearStirrupCounts, 1.0f);
+    fillSlots(m.input.shearBarDiameters, 6.0f);
+    fillSlots(m.input.shearBarDiameters2, 6.0f);
+    fillSlots(m.input.shearStirrupForms, 0.0f);
+    m.input.bondCondition = 1;
+    m.input.psi1Reinforcement = 0.67f;
+    m.input.tensionAnchorageFactor = 1.0f;
+    m.input.reinforcementE1 = 30;
     m.geometry.weldedRebarEdgeOffset = 15;
     m.geometry.weldedRebarMaxLength = 100;
     m.geometry.weldedRebarOffset = 12.5f;
@@ -564,17 +567,18 @@ void setReinforcementInputs(ProjectModel& m) {
 
 } // namespace
 
-void SetConcreteEdgeFactors(ProjectModel& m) {
-    fillSlots(m.calc.alphaPFromExpertReport, 0.0f);
+void SetConcreteEdgeFactors(Document& m) {
+    fillSlots(m.design.calc.alphaPFromExpertReport, 0.0f);
     setRows(m.catalog.k12ByCase, kK12);
-    if (m.maxKcrVEnabled == 0) return;
+    if (m.input.maxKcrVEnabled == 0) return;
 
     // Rows of the channel material and Plus/fatigue state in force: the cracked row, then the
     // uncracked row.
-    const bool plus = m.fatigueEnabled == 1 || m.plusChannelEnabled == 1;
-    const int crackedRowInForce = (m.channelMaterial == 2 ? 3 : 1) + (plus ? 4 : 0);
+    const bool plus = m.input.fatigueEnabled == 1 || m.input.plusChannelEnabled == 1;
+    const int crackedRowInForce = (m.input.channelMaterial == 2 ? 3 : 1) + (plus ? 4 : 0);
     for (int p = 2; p <= kProfileCount; ++p) {
-        if (m.catalog.k12ByCase[crackedRowInForce][p] < kMaxKcrVCracked) m.calc.alphaPFromExpertReport[p] = 1;
+        if (m.catalog.k12ByCase[crackedRowInForce][p] < kMaxKcrVCracked)
+            m.design.calc.alphaPFromExpertReport[p] = 1;
         for (int row = 1; row <= 7; row += 2) {
             m.catalog.k12ByCase[row][p] = kMaxKcrVCracked;
             m.catalog.k12ByCase[row + 1][p] = kMaxKcrVUncracked;
@@ -582,7 +586,7 @@ void SetConcreteEdgeFactors(ProjectModel& m) {
     }
 }
 
-void InitialiseProjectData(ProjectModel& m, InitialStateControls* controls) {
+void InitialiseProjectData(Document& m, InitialStateControls* controls) {
     // Project name.
     m.session.defaultProjectName = "Project";
 
@@ -601,21 +605,22 @@ void InitialiseProjectData(ProjectModel& m, InitialStateControls* controls) {
     LoadProductTables(m);
 
     // Options, report and view state, edges, channel length, member and fixture.
-    m.designRule = 1;
-    m.userHefEnabled = 0;
-    m.edgeC11MinOverrideEnabled = m.edgeC12MinOverrideEnabled = 0;
-    m.edgeC21MinOverrideEnabled = m.edgeC22MinOverrideEnabled = 0;
-    m.plusChannelEnabled = 0;
+    m.input.designRule = 1;
+    m.input.userHefEnabled = 0;
+    m.input.edgeC11MinOverrideEnabled = m.input.edgeC12MinOverrideEnabled = 0;
+    m.input.edgeC21MinOverrideEnabled = m.input.edgeC22MinOverrideEnabled = 0;
+    m.input.plusChannelEnabled = 0;
     m.session.reportChapterCounter = 0;
-    m.edgeDistanceC11 = m.edgeDistanceC12 = m.edgeDistanceC21 = m.edgeDistanceC22 = 150;
-    m.channelLength = 150;
+    m.input.edgeDistanceC11 = m.input.edgeDistanceC12 = m.input.edgeDistanceC21 = m.input.edgeDistanceC22 =
+        150;
+    m.input.channelLength = 150;
     if (controls != nullptr) controls->setChannelLengthText("150");
-    m.memberThickness = 240;
-    m.fixtureThickness = 10;
-    m.standoffDistance = 0;
-    m.restraintFactor = 1.0f;
+    m.input.memberThickness = 240;
+    m.input.fixtureThickness = 10;
+    m.input.standoffDistance = 0;
+    m.input.restraintFactor = 1.0f;
     // Anchor counts for the length: every standard length up to 250 mm gives each profile 2 anchors.
-    fillSlots(m.anchorCountPerProfile, int32_t{2});
+    fillSlots(m.input.anchorCountPerProfile, int32_t{2});
 
     // Drawing constants, concrete, channel and bolt, loads layout, ranges, fatigue, load factors,
     //    member and reinforcement inputs; then the k12 product rows.
@@ -627,79 +632,80 @@ void InitialiseProjectData(ProjectModel& m, InitialStateControls* controls) {
     m.geometry.reinforcementDrawOffset = 0;
     m.geometry.reinforcementDrawGap = 5;
 
-    m.concreteClassIndex = 5; // C30/37
-    m.fckCube = 37;
-    m.fck = 30;
-    m.fbdGood = 3;
-    m.fbdPoor = 2.1f;
-    m.psiC = 1.5f;
-    m.userConcreteStrengthEnabled = 0;
-    m.isCrackedConcrete = 1;
+    m.input.concreteClassIndex = 5; // C30/37
+    m.input.fckCube = 37;
+    m.input.fck = 30;
+    m.derived.fbdGood = 3;
+    m.derived.fbdPoor = 2.1f;
+    m.derived.psiC = 1.5f;
+    m.input.userConcreteStrengthEnabled = 0;
+    m.input.isCrackedConcrete = 1;
 
-    m.channelMaterial = 1;
-    m.profileIndex = 1;
-    m.profilesToEvaluate = 1;
-    m.results.autoChosenProfile = 0;
-    m.profileGroup = 1;
-    fillSlots(m.boltSizePerProfile, int32_t{3}); // M12
-    m.boltGrade = 1;
-    m.slottedHoleEnabled = 0;
-    m.slottedHoleLength = 70;
-    m.serratedWasherThickness = 5;
-    m.compressionPointGiven = 0;
+    m.input.channelMaterial = 1;
+    m.input.profileIndex = 1;
+    m.input.profilesToEvaluate = 1;
+    m.design.results.autoChosenProfile = 0;
+    m.derived.profileGroup = 1;
+    fillSlots(m.input.boltSizePerProfile, int32_t{3}); // M12
+    m.input.boltGrade = 1;
+    m.input.slottedHoleEnabled = 0;
+    m.input.slottedHoleLength = 70;
+    m.input.serratedWasherThickness = 5;
+    m.input.compressionPointGiven = 0;
 
-    m.loadArrangement = 1;
-    m.loadCount = 1;
-    m.loadSpacing = 100;
-    m.designLoadsEntered = 1;
+    m.input.loadArrangement = 1;
+    m.input.loadCount = 1;
+    m.input.loadSpacing = 100;
+    m.input.designLoadsEntered = 1;
 
-    m.displacementRangeEnabled = 0;
+    m.input.displacementRangeEnabled = 0;
     for (int p = 1; p <= kProfileCount; ++p) {
         const float e = m.catalog.profileTable[p][ProfileColumn::AnchorEndDistance];
-        m.slidingRangeStart[p] = e;
-        m.slidingRangeEnd[p] = m.channelLength - e;
-        m.displacementRangePerProfile[p] = (m.channelLength - 2 * e) / 2;
+        m.derived.slidingRangeStart[p] = e;
+        m.derived.slidingRangeEnd[p] = m.input.channelLength - e;
+        m.input.displacementRangePerProfile[p] = (m.input.channelLength - 2 * e) / 2;
     }
 
-    m.fatigueEnabled = 0;
-    m.fatigueCycles = 2000000;
-    m.fatigueLoadRange = 0;
-    m.gammaG = 1.35f;
-    m.gammaQ = 1.5f;
-    m.gammaFFat = 1.2f;
+    m.input.fatigueEnabled = 0;
+    m.input.fatigueCycles = 2000000;
+    m.input.fatigueLoadRange = 0;
+    m.input.gammaG = 1.35f;
+    m.input.gammaQ = 1.5f;
+    m.input.gammaFFat = 1.2f;
 
-    m.concreteCover = 25;
-    m.reinforcementType = 2;
-    m.tensionReinforcementEnabled = 0;
-    m.tensionLegTooLong = 0;
-    fillSlots(m.userHefPerProfile, 100.0f);
+    m.input.concreteCover = 25;
+    m.input.reinforcementType = 2;
+    m.input.tensionReinforcementEnabled = 0;
+    m.derived.tensionLegTooLong = 0;
+    fillSlots(m.input.userHefPerProfile, 100.0f);
     setReinforcementInputs(m);
-    m.maxKcrVEnabled = 0;
+    m.input.maxKcrVEnabled = 0;
     SetConcreteEdgeFactors(m);
 
     // Edge flags, options, loads, capacity table, bracket, partial factors, fire, fatigue and
     //    product tables.
-    m.edgeC11Present = m.edgeC12Present = m.edgeC21Present = m.edgeC22Present = 0;
-    m.results.edgeCheckC11Required = m.results.edgeCheckC12Required = m.results.edgeCheckC21Required =
-        m.results.edgeCheckC22Required = 0;
-    m.calculationOption = 1;
-    m.allowedUtilisation = 1.0f;
+    m.input.edgeC11Present = m.input.edgeC12Present = m.input.edgeC21Present = m.input.edgeC22Present = 0;
+    m.design.results.edgeCheckC11Required = m.design.results.edgeCheckC12Required =
+        m.design.results.edgeCheckC21Required = m.design.results.edgeCheckC22Required = 0;
+    m.input.calculationOption = 1;
+    m.input.allowedUtilisation = 1.0f;
     setDefaultLoads(m);
 
-    m.results.hasValidResults = 0;
-    fillSlots(m.results.designOkPerProfile, int32_t{1});
-    m.capacity.storedTableCount = 0;
-    m.capacity.tableType = 1;
-    m.capacity.tableStepCount = 20;
-    std::copy(std::begin(kTableDefaultSteps), std::end(kTableDefaultSteps), m.tableDefaultSteps.begin());
+    m.design.results.hasValidResults = 0;
+    fillSlots(m.design.results.designOkPerProfile, int32_t{1});
+    m.design.capacity.storedTableCount = 0;
+    m.design.capacity.tableType = 1;
+    m.design.capacity.tableStepCount = 20;
+    std::copy(std::begin(kTableDefaultSteps), std::end(kTableDefaultSteps),
+              m.derived.tableDefaultSteps.begin());
 
-    m.bracketVariant = 0;
+    m.input.bracketVariant = 0;
     setBracketInputs(m);
     setPartialFactors(m);
-    m.fireResistanceClass = 1;
-    m.flameDirection = 1;
+    m.input.fireResistanceClass = 1;
+    m.input.flameDirection = 1;
     setFatigueTables(m);
-    m.reinforcementYieldStrength = 500;
+    m.input.reinforcementYieldStrength = 500;
     setConcreteClassTables(m);
     setResistancesByCase(m);
     setRows(m.catalog.steelResistanceFireByClass, kSteelResistanceFire);

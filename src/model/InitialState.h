@@ -2,9 +2,9 @@
 
 #include <string>
 
-struct ProjectModel;
+struct Document;
 
-// Style: free functions that work on the ProjectModel they are given (see model/ProductTables.h).
+// Style: free functions that work on the Document they are given (see model/ProductTables.h).
 
 // The windows touched by the project reset whose one-time dock flag it clears, so that they dock
 // their group boxes into the accordion again.
@@ -50,9 +50,9 @@ inline constexpr int kInitialCategoryPanelHeights[8] = {210, 382, 374, 110, 210,
 // doubleSerratedBolts, anchorSpacingPerProfile, boltLength, the current characteristic values
 // (apart from hefPerProfile, cMinPerProfile, gammaMsCa, gammaMsL and the active bolt factors) and
 // the 3D state. Reads no file; cannot fail. `controls` may be null.
-void InitialiseProjectData(ProjectModel& model, InitialStateControls* controls);
+void InitialiseProjectData(Document& model, InitialStateControls* controls);
 
 // Fills k12ByCase with the product values (or, with maxKcrVEnabled, the raised set) and flags in
 // alphaPFromExpertReport the profiles whose cracked k12 the raised set lifted, for the channel
 // material and Plus/fatigue state in force.
-void SetConcreteEdgeFactors(ProjectModel& model);
+void SetConcreteEdgeFactors(Document& model);

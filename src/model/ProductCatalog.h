@@ -7,13 +7,13 @@
 // The product catalog: the geometry and characteristic values of the channels, anchors, T-bolts and
 // washers, the concrete class values, the Z41/22 channel and the default and fixed partial factors.
 // Written by LoadProductTables and InitialiseProjectData (model/ProductTables.h,
-// model/InitialState.h); held by ProjectModel as `catalog`. Besides them, the channel panel's
+// model/InitialState.h); held by Document as `catalog`. Besides them, the channel panel's
 // Z41/22 switch rewrites the slot of profile 3 (b_ch, h_ch, c_min) and the fire edge distances, and
 // the selection of the characteristic values copies the Plus fatigue values of profile 3 into
-// deltaNRkS0FatTable. The conventions of ProjectModel.h apply (1-based, slot 0 empty, [p] profile
+// deltaNRkS0FatTable. The conventions of ProjectInput.h apply (1-based, slot 0 empty, [p] profile
 // 1..10, [m] bolt size, [g] bolt grade, [c] concrete class, [d] fire resistance class).
 
-// The array shapes of ProjectModel.h (repeated here, identical).
+// The array shapes of ProjectInput.h (repeated here, identical).
 using PerProfile = std::array<float, 11>;                                         // [p], p = 1..10
 using PerProfileInt = std::array<int32_t, 11>;                                    // [p]
 template <std::size_t Rows> using ProfileRows = std::array<PerProfile, Rows + 1>; // [row 1..Rows][p]

@@ -1,6 +1,6 @@
 #include "model/ProductTables.h"
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 
 #include <cstddef>
 
@@ -68,7 +68,7 @@ constexpr float kMinChannelLength[10] = {  100, 100, 100, 100, 200, 200, 100, 10
 
 } // namespace
 
-void LoadProductTables(ProjectModel& model) {
+void LoadProductTables(Document& model) {
     for (int p = 1; p <= kProfileCount; ++p) {
         for (std::size_t k = 0; k < std::size(kProfileColumns); ++k)
             model.catalog.profileTable[p][kProfileColumns[k]] = kProfileRows[p - 1][k];

@@ -1,11 +1,11 @@
 #pragma once
 
-struct ProjectModel;
+struct Document;
 
-// Product data live in code. Style: free functions that work on the ProjectModel they are given
+// Product data live in code. Style: free functions that work on the Document they are given
 // (the same style as InitialiseProjectData and SetConcreteEdgeFactors).
 
 // Writes the geometry tables of the channel profiles, the T-bolts and the washers into the model:
 // profileTable, boltDimensionTable, washerThicknesses, washerDiameters, boltHeadTable and
 // minChannelLengthPerProfile. Writes nothing else; cannot fail.
-void LoadProductTables(ProjectModel& model);
+void LoadProductTables(Document& model);

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/RulesIndex.h"
 
 namespace {
@@ -29,9 +29,9 @@ constexpr SizeRow kTr047Z4122Stainless{kNone, kNone,   "Z41/22", kNone,  kNone,
 constexpr int32_t kOptionItem = 3;
 constexpr int32_t kDoubleSerratedItem = 7;
 
-void Fill(const ProjectModel& m, ProfileListContents& list, const std::string& allChannelsText,
+void Fill(const Document& m, ProfileListContents& list, const std::string& allChannelsText,
           const std::string& galvanisedSuffix, const SizeRow& sizes, bool stainless) {
-    const std::string series = m.edgeReinforcementKind == 4 ? "WR" : "CE";
+    const std::string series = m.input.edgeReinforcementKind == 4 ? "WR" : "CE";
     list.items.clear();
     list.items.push_back(allChannelsText);
     for (const char* size : sizes) {
@@ -44,10 +44,11 @@ void Fill(const ProjectModel& m, ProfileListContents& list, const std::string& a
 
 } // namespace
 
-ProfileListContents FillChannelProfileList(ProjectModel& m, const std::string& allChannelsText,
+ProfileListContents FillChannelProfileList(Document& m, const std::string& allChannelsText,
                                            const std::string& galvanisedSuffix, int32_t itemToSelect) {
     ProfileListContents list;
-    const bool stainless = ChoiceOrMirror(m.choices.materialItem, m.channelMaterial == 2 ? 1 : 0) == 1;
+    const bool stainless =
+        ChoiceOrMirror(m.input.choices.materialItem, m.input.channelMaterial == 2 ? 1 : 0) == 1;
     auto fill = [&](const SizeRow& sizes, int32_t item) {
         Fill(m, list, allChannelsText, galvanisedSuffix, sizes, stainless);
         list.selected = item >= 0 && item < static_cast<int32_t>(list.items.size()) ? item : -1;
@@ -55,47 +56,47 @@ ProfileListContents FillChannelProfileList(ProjectModel& m, const std::string& a
     // An option list shows its one profile at item 3, and that is the profile in hand.
     auto fillOption = [&](const SizeRow& sizes) {
         fill(sizes, kOptionItem);
-        m.profileIndex = kOptionItem;
+        m.input.profileIndex = kOptionItem;
     };
 
     // The panel choices follow the list the panel is given.
     auto choose = [&] {
-        m.choices.profileItem = list.selected;
+        m.input.choices.profileItem = list.selected;
         for (int p = 1; p <= kProfileCount; ++p)
-            m.choices.profileOffered[static_cast<size_t>(p)] =
+            m.input.choices.profileOffered[static_cast<size_t>(p)] =
                 p < static_cast<int>(list.items.size()) && IsProfileItem(list.items[static_cast<size_t>(p)])
                     ? 1
                     : 0;
         return list;
     };
 
-    if (m.designRule == 0) {
+    if (m.input.designRule == 0) {
         fill(stainless ? kCenTsStainless : kCenTsGalvanised, itemToSelect);
         return choose();
     }
     if (!stainless) {
-        if (m.doubleSerratedBolts != 0) {
+        if (m.input.doubleSerratedBolts != 0) {
             fill(kTr047DoubleSerrated, kDoubleSerratedItem);
-            m.profileIndex = kDoubleSerratedItem;
+            m.input.profileIndex = kDoubleSerratedItem;
         } else {
             fill(kTr047Galvanised, itemToSelect);
         }
-        if (m.fatigueEnabled == 1) fillOption(kTr047PlusGalvanised);
-        if (m.plusChannelEnabled == 1 && m.fatigueEnabled == 0) fillOption(kTr047PlusGalvanised);
-        if (m.z4122ChannelEnabled == 1) fillOption(kTr047Z4122Galvanised);
+        if (m.input.fatigueEnabled == 1) fillOption(kTr047PlusGalvanised);
+        if (m.input.plusChannelEnabled == 1 && m.input.fatigueEnabled == 0) fillOption(kTr047PlusGalvanised);
+        if (m.input.z4122ChannelEnabled == 1) fillOption(kTr047Z4122Galvanised);
     } else {
         fill(kTr047Stainless, itemToSelect);
-        if (m.plusChannelEnabled == 1 || m.fatigueEnabled == 1) fillOption(kTr047PlusStainless);
-        if (m.z4122ChannelEnabled == 1) fillOption(kTr047Z4122Stainless);
+        if (m.input.plusChannelEnabled == 1 || m.input.fatigueEnabled == 1) fillOption(kTr047PlusStainless);
+        if (m.input.z4122ChannelEnabled == 1) fillOption(kTr047Z4122Stainless);
     }
     return choose();
 }
 
-std::vector<std::string> FillMaterialList(ProjectModel& m, const std::string& galvanisedText,
+std::vector<std::string> FillMaterialList(Document& m, const std::string& galvanisedText,
                                           const std::string& stainlessText) {
     std::vector<std::string> items{galvanisedText};
-    if (m.doubleSerratedBolts == 0) items.push_back(stainlessText);
-    m.choices.materialItem = 0;
+    if (m.input.doubleSerratedBolts == 0) items.push_back(stainlessText);
+    m.input.choices.materialItem = 0;
     return items;
 }
 
@@ -103,6 +104,6 @@ bool IsProfileItem(const std::string& item) {
     return item.find(kNone) == std::string::npos;
 }
 
-bool ProfileListOffers(const ProjectModel& m, int p) {
-    return p >= 1 && p <= kProfileCount && m.choices.profileOffered[static_cast<size_t>(p)] == 1;
+bool ProfileListOffers(const Document& m, int p) {
+    return p >= 1 && p <= kProfileCount && m.input.choices.profileOffered[static_cast<size_t>(p)] == 1;
 }

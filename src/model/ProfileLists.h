@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-struct ProjectModel;
+struct Document;
 
 // The channel-and-bolt panel's profile list and material list, rebuilt whenever the design rule,
 // material or a product option changes. Item p of the profile list is always profile p; a profile
@@ -21,16 +21,16 @@ struct ProfileListContents {
 // when a list forces its item: double-serrated bolts (to 7), Plus, fatigue and Z41/22 (to 3). The
 // panel choices take the selection and the profiles offered.
 // The galvanised items end in galvanisedSuffix, the language's short word for hot-dip galvanised.
-ProfileListContents FillChannelProfileList(ProjectModel& m, const std::string& allChannelsText,
+ProfileListContents FillChannelProfileList(Document& m, const std::string& allChannelsText,
                                            const std::string& galvanisedSuffix, int32_t itemToSelect);
 
 // The material list's items: galvanised, and stainless while double-serrated bolts are off. The
 // panel choice takes item 0.
-std::vector<std::string> FillMaterialList(ProjectModel& m, const std::string& galvanisedText,
+std::vector<std::string> FillMaterialList(Document& m, const std::string& galvanisedText,
                                           const std::string& stainlessText);
 
 // True when a profile list item names a profile, not a placeholder.
 bool IsProfileItem(const std::string& item);
 
 // True when the profile list offers profile p: its item exists and is not a placeholder.
-bool ProfileListOffers(const ProjectModel& m, int p);
+bool ProfileListOffers(const Document& m, int p);

@@ -6,7 +6,7 @@
 // What a design calculation leaves behind: anchor forces, every ratio of the verifications, the
 // interaction values, the governing position, the calculation state of the driver and what the
 // bracket analysis found. The results window, the result summary, the drawings and both reports
-// read them directly. Held by ProjectModel as `results`; the conventions of ProjectModel.h apply
+// read them directly. Held by DesignResults as `results`; the conventions of ProjectInput.h apply
 // (1-based, slot 0 empty).
 //
 // Shapes, first index outermost:
@@ -16,7 +16,7 @@
 //                    3 (end edge C2,2): AnchorEdgeByProfile
 // A ratio (beta) is design action over design resistance; tension ratios may be negative.
 
-// The array shapes of ProjectModel.h (repeated here, identical, so that ProjectModel.h can hold the
+// The array shapes of ProjectInput.h (repeated here, identical, so that DesignResults.h can hold the
 // results without a circular include).
 using PerProfile = std::array<float, 11>;
 using PerProfileInt = std::array<int32_t, 11>;

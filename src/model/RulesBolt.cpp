@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/RulesIndex.h"
 
 namespace {
@@ -96,44 +96,44 @@ bool CatalogueBounds(int item, bool galvanised, bool z4122, SizeBounds& bounds) 
 
 } // namespace
 
-void SetMinimumBoltSpacing(ProjectModel& m, int32_t profile, int32_t boltSize) {
+void SetMinimumBoltSpacing(Document& m, int32_t profile, int32_t boltSize) {
     const int row = CatalogueRow(profile);
-    m.minBoltSpacing =
+    m.derived.minBoltSpacing =
         (row == kNoRow || !IsBoltSize(boltSize)) ? kUnlistedSpacing : kMinSpacing[row][boltSize - 1];
 }
 
-BoltLengthRange ClampBoltLength(ProjectModel& m, int32_t profile, int32_t boltSize) {
-    BoltLengthRange admissible{m.boltLength, m.boltLength};
+BoltLengthRange ClampBoltLength(Document& m, int32_t profile, int32_t boltSize) {
+    BoltLengthRange admissible{m.input.boltLength, m.input.boltLength};
     const int row = CatalogueRow(profile);
     if (row != kNoRow && IsBoltSize(boltSize)) {
         const LengthRange range = kBoltLengths[row][boltSize - 1];
         if (range.max > 0) admissible = {range.min, range.max};
     }
-    if (m.boltLength < admissible.lowest)
-        m.boltLength = admissible.lowest;
-    else if (m.boltLength > admissible.highest)
-        m.boltLength = admissible.highest;
+    if (m.input.boltLength < admissible.lowest)
+        m.input.boltLength = admissible.lowest;
+    else if (m.input.boltLength > admissible.highest)
+        m.input.boltLength = admissible.highest;
     return admissible;
 }
 
-void RoundBoltLengthToStandard(ProjectModel& m, float requiredLength) {
+void RoundBoltLengthToStandard(Document& m, float requiredLength) {
     for (float length : kStandardBoltLengths) {
         if (requiredLength <= length) {
-            m.boltLength = length;
+            m.input.boltLength = length;
             return;
         }
     }
 }
 
-int32_t SetMinimumBoltSizeIndex(const ProjectModel& m, int32_t profile) {
-    const bool serrated = m.doubleSerratedBolts != 0;
+int32_t SetMinimumBoltSizeIndex(const Document& m, int32_t profile) {
+    const bool serrated = m.input.doubleSerratedBolts != 0;
     switch (profile) {
     case 1:
         return 1;
     case 2:
         return 2;
     case 3:
-        return m.z4122ChannelEnabled == 1 ? 3 : 2;
+        return m.input.z4122ChannelEnabled == 1 ? 3 : 2;
     case 4:
     case 5:
         return 3;
@@ -150,7 +150,7 @@ int32_t SetMinimumBoltSizeIndex(const ProjectModel& m, int32_t profile) {
     }
 }
 
-int32_t SetMaximumBoltSizeIndex(const ProjectModel& m, int32_t profile) {
+int32_t SetMaximumBoltSizeIndex(const Document& m, int32_t profile) {
     switch (profile) {
     case 1:
         return 3;
@@ -165,15 +165,15 @@ int32_t SetMaximumBoltSizeIndex(const ProjectModel& m, int32_t profile) {
         return 5;
     case 6:
     case 10:
-        return m.boltGrade == 2 ? 6 : 7;
+        return m.input.boltGrade == 2 ? 6 : 7;
     default:
         return 0;
     }
 }
 
-bool BoltSizeHasResistance(const ProjectModel& m, int32_t profile, int32_t boltGrade, int32_t boltSize) {
+bool BoltSizeHasResistance(const Document& m, int32_t profile, int32_t boltGrade, int32_t boltSize) {
     if (profile < 1 || profile > kProfileCount || !IsBoltSize(boltSize)) return false;
-    if (profile == 3 && m.z4122ChannelEnabled == 1) {
+    if (profile == 3 && m.input.z4122ChannelEnabled == 1) {
         if (boltSize >= static_cast<int32_t>(m.catalog.serratedBoltNRkSGalvanised.size())) return false;
         const auto& serrated =
             boltGrade == 2 ? m.catalog.serratedBoltNRkSStainless : m.catalog.serratedBoltNRkSGalvanised;
@@ -183,11 +183,12 @@ bool BoltSizeHasResistance(const ProjectModel& m, int32_t profile, int32_t boltG
     return m.catalog.boltNRkSTable[grade][boltSize][profile] > 0;
 }
 
-int32_t LimitBoltDiameterToProfile(ProjectModel& m) {
-    const int item = m.choices.profileItem;
-    const bool galvanised = ChoiceOrMirror(m.choices.materialItem, m.channelMaterial == 2 ? 1 : 0) == 0;
+int32_t LimitBoltDiameterToProfile(Document& m) {
+    const int item = m.input.choices.profileItem;
+    const bool galvanised =
+        ChoiceOrMirror(m.input.choices.materialItem, m.input.channelMaterial == 2 ? 1 : 0) == 0;
     SizeBounds catalogue{};
-    if (!CatalogueBounds(item, galvanised, m.z4122ChannelEnabled == 1, catalogue)) return -1;
+    if (!CatalogueBounds(item, galvanised, m.input.z4122ChannelEnabled == 1, catalogue)) return -1;
 
     // Narrow the catalogue's bounds to the sizes that carry a resistance on this profile with the
     // bolt grade in force: a size without a resistance is neither offered nor used.
@@ -195,7 +196,7 @@ int32_t LimitBoltDiameterToProfile(ProjectModel& m) {
     int32_t smallest = 0;
     int32_t largest = 0;
     for (int32_t size = 1; size <= kBoltSizeCount; ++size) {
-        if (!BoltSizeHasResistance(m, item, m.boltGrade, size)) continue;
+        if (!BoltSizeHasResistance(m, item, m.input.boltGrade, size)) continue;
         if (smallest == 0) smallest = size;
         largest = size;
     }
@@ -204,16 +205,16 @@ int32_t LimitBoltDiameterToProfile(ProjectModel& m) {
         offered.upper = std::min(catalogue.upper, largest);
     }
 
-    int32_t& size = m.boltSizePerProfile.at(static_cast<size_t>(m.profileIndex));
+    int32_t& size = m.input.boltSizePerProfile.at(static_cast<size_t>(m.input.profileIndex));
     int32_t shown = -1;
     auto apply = [&](int32_t bound) {
         size = bound;
-        m.choices.boltItem = shown = bound;
+        m.input.choices.boltItem = shown = bound;
     };
     if (size > offered.upper) apply(offered.upper);
     // "auto" stores size 1 as a placeholder: it gives way only to a catalogue lower bound above
     // M8, and then to the smallest size offered. A chosen size is raised to the smallest offered.
-    const bool automatic = m.choices.boltItem == 0;
+    const bool automatic = m.input.choices.boltItem == 0;
     if (automatic ? size < catalogue.lower : size < offered.lower) apply(offered.lower);
     return shown;
 }

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 
 // Slots of the per-profile and per-bolt-size tables; an index outside the tables is a broken
 // model invariant and throws, in every build.

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "model/Document.h"
 #include "model/EditNumbers.h"
-#include "model/ProjectModel.h"
 #include "model/RulesIndex.h"
 
 namespace {
@@ -15,11 +15,11 @@ constexpr float kMaxMemberThickness = 1000;
 constexpr int32_t kHighestDerivedClass = 14;
 
 // Profile whose limits apply: the selected one, or profile 1 while the list is on all channels.
-int32_t LimitProfile(const ProjectModel& m) {
-    return m.choices.profileItem == 0 ? 1 : m.profileIndex;
+int32_t LimitProfile(const Document& m) {
+    return m.input.choices.profileItem == 0 ? 1 : m.input.profileIndex;
 }
 
-float ClassRatio(const ProjectModel& m, int32_t cls) {
+float ClassRatio(const Document& m, int32_t cls) {
     return m.catalog.fckByClass[static_cast<size_t>(cls)] /
            m.catalog.fckCubeByClass[static_cast<size_t>(cls)];
 }
@@ -41,119 +41,123 @@ float ShownStrength(float strength) {
 
 } // namespace
 
-float AnchorLengthBelowChannel(const ProjectModel& m, int32_t profile) {
+float AnchorLengthBelowChannel(const Document& m, int32_t profile) {
     const size_t p = ProfileSlot(profile);
-    return m.calc.hefPerProfile[p] + m.catalog.anchorHeadThicknessPerProfile[p] -
+    return m.design.calc.hefPerProfile[p] + m.catalog.anchorHeadThicknessPerProfile[p] -
            m.catalog.profileTable[p][ProfileColumn::Height];
 }
 
-InputLimits SetEdgeDistanceLimits(const ProjectModel& m) {
-    return {m.cMinPerProfile[ProfileSlot(LimitProfile(m))], kMaxEdgeDistance};
+InputLimits SetEdgeDistanceLimits(const Document& m) {
+    return {m.derived.cMinPerProfile[ProfileSlot(LimitProfile(m))], kMaxEdgeDistance};
 }
 
-InputLimits SetMemberThicknessLimits(const ProjectModel& m) {
+InputLimits SetMemberThicknessLimits(const Document& m) {
     const int32_t profile = LimitProfile(m);
     return {m.catalog.profileTable[ProfileSlot(profile)][ProfileColumn::Height] +
                 AnchorLengthBelowChannel(m, profile),
             kMaxMemberThickness};
 }
 
-int32_t FindConcreteClassIndex(const ProjectModel& m, int32_t isCube, float strength) {
+int32_t FindConcreteClassIndex(const Document& m, int32_t isCube, float strength) {
     const auto& lowerBounds = isCube == 1 ? m.catalog.fckCubeByClass : m.catalog.fckByClass;
     for (int32_t cls = 1; cls <= kHighestDerivedClass; ++cls)
         if (strength >= lowerBounds[cls] && strength < lowerBounds[cls + 1]) return cls;
     return 0;
 }
 
-DerivedStrength DeriveConcreteClass(ProjectModel& m, int32_t cubeEdited) {
-    const int32_t classOfFck = FindConcreteClassIndex(m, 0, m.fck);
-    const int32_t classOfCube = FindConcreteClassIndex(m, 1, m.fckCube);
+DerivedStrength DeriveConcreteClass(Document& m, int32_t cubeEdited) {
+    const int32_t classOfFck = FindConcreteClassIndex(m, 0, m.input.fck);
+    const int32_t classOfCube = FindConcreteClassIndex(m, 1, m.input.fckCube);
 
     DerivedStrength derived = DerivedStrength::None;
     if (cubeEdited == 0) {
         if (classOfFck != classOfCube) {
-            m.fckCube = ShownStrength(m.fck / ClassRatio(m, classOfFck));
+            m.input.fckCube = ShownStrength(m.input.fck / ClassRatio(m, classOfFck));
             derived = DerivedStrength::FckCube;
         }
-        m.concreteClassIndex = classOfFck;
+        m.input.concreteClassIndex = classOfFck;
     } else {
         if (classOfFck != classOfCube) {
-            m.fck = ShownStrength(m.fckCube * ClassRatio(m, classOfCube));
+            m.input.fck = ShownStrength(m.input.fckCube * ClassRatio(m, classOfCube));
             derived = DerivedStrength::Fck;
         }
-        m.concreteClassIndex = classOfCube;
+        m.input.concreteClassIndex = classOfCube;
     }
 
-    const int32_t cls = m.concreteClassIndex;
+    const int32_t cls = m.input.concreteClassIndex;
     if (cls < 1 || cls > kHighestDerivedClass)
         throw std::out_of_range("concrete class " + std::to_string(cls) + " outside 1..14");
-    const float share =
-        (m.fck - m.catalog.fckByClass[cls]) / (m.catalog.fckByClass[cls + 1] - m.catalog.fckByClass[cls]);
+    const float share = (m.input.fck - m.catalog.fckByClass[cls]) /
+                        (m.catalog.fckByClass[cls + 1] - m.catalog.fckByClass[cls]);
     auto interpolate = [&](const auto& table) { return table[cls] + (table[cls + 1] - table[cls]) * share; };
-    m.fbdGood = interpolate(m.catalog.fbdGoodByClass);
-    m.fbdPoor = interpolate(m.catalog.fbdPoorByClass);
-    m.psiC = interpolate(m.catalog.psiCByClass);
+    m.derived.fbdGood = interpolate(m.catalog.fbdGoodByClass);
+    m.derived.fbdPoor = interpolate(m.catalog.fbdPoorByClass);
+    m.derived.psiC = interpolate(m.catalog.psiCByClass);
     return derived;
 }
 
-float ComputeSupplementaryReinforcementLegLength(ProjectModel& m, int32_t profile) {
+float ComputeSupplementaryReinforcementLegLength(Document& m, int32_t profile) {
     const size_t p = ProfileSlot(profile);
-    const float cover = std::max(m.concreteCover, m.catalog.hChPerProfile[p]);
-    const float factor =
-        ChoiceOrMirror(m.choices.tensionStirrupFormItem, static_cast<int>(m.tensionStirrupForms[p])) == 1
-            ? 7.0f
-            : 10.0f;
-    const float anchorage = factor * m.tensionStirrupDiameters[p];
-    const float required = std::max(m.calc.hefPerProfile[p] - cover + anchorage,
-                                    m.calc.hefPerProfile[p] - cover + m.tensionLegLengthsUsed[p]);
-    return RaiseLegLength(m.tensionLegLengths[p], required);
+    const float cover = std::max(m.input.concreteCover, m.catalog.hChPerProfile[p]);
+    const float factor = ChoiceOrMirror(m.input.choices.tensionStirrupFormItem,
+                                        static_cast<int>(m.input.tensionStirrupForms[p])) == 1
+                             ? 7.0f
+                             : 10.0f;
+    const float anchorage = factor * m.input.tensionStirrupDiameters[p];
+    const float required =
+        std::max(m.design.calc.hefPerProfile[p] - cover + anchorage,
+                 m.design.calc.hefPerProfile[p] - cover + m.derived.tensionLegLengthsUsed[p]);
+    return RaiseLegLength(m.input.tensionLegLengths[p], required);
 }
 
-float ComputeEdgeReinforcementLegLength(ProjectModel& m, int32_t profile, float enteredLeg) {
+float ComputeEdgeReinforcementLegLength(Document& m, int32_t profile, float enteredLeg) {
     const size_t p = ProfileSlot(profile);
-    const float factor =
-        ChoiceOrMirror(m.choices.shearStirrupFormItem, static_cast<int>(m.shearStirrupForms[p])) == 1 ? 7.0f
-                                                                                                      : 10.0f;
-    const float anchorage = factor * m.shearBarDiameters[p];
-    const float edge = m.edgeC11Present == 1 ? m.edgeDistanceC11 : m.edgeDistanceC12;
-    const float inside = edge - m.concreteCover; // leg part between the anchor and the cover
+    const float factor = ChoiceOrMirror(m.input.choices.shearStirrupFormItem,
+                                        static_cast<int>(m.input.shearStirrupForms[p])) == 1
+                             ? 7.0f
+                             : 10.0f;
+    const float anchorage = factor * m.input.shearBarDiameters[p];
+    const float edge = m.input.edgeC11Present == 1 ? m.input.edgeDistanceC11 : m.input.edgeDistanceC12;
+    const float inside = edge - m.input.concreteCover; // leg part between the anchor and the cover
     const float atEdge = inside + anchorage;
     float beyond = enteredLeg - inside;
-    if (m.shearLegLengthsUsed[p] > beyond) beyond = m.shearLegLengthsUsed[p];
+    if (m.derived.shearLegLengthsUsed[p] > beyond) beyond = m.derived.shearLegLengthsUsed[p];
     const float required = std::max(atEdge, inside + beyond);
-    return RaiseLegLength(m.shearLegLengths[p], required);
+    return RaiseLegLength(m.input.shearLegLengths[p], required);
 }
 
-FittedEdgeDistances FitEdgeDistancesToEdgeReinforcement(ProjectModel& m, int32_t profile) {
+FittedEdgeDistances FitEdgeDistancesToEdgeReinforcement(Document& m, int32_t profile) {
     const size_t p = ProfileSlot(profile);
-    const float cover = m.concreteCover;
-    const float leg = m.shearLegLengths[p];
+    const float cover = m.input.concreteCover;
+    const float leg = m.input.shearLegLengths[p];
     FittedEdgeDistances fitted;
-    if (m.edgeReinforcementKind == 3) {
+    if (m.input.edgeReinforcementKind == 3) {
         // The bars run across to edge C1,1; without that edge there is nothing to fit between, and
         // c1,2 stays as entered (the leg is measured from it).
-        if (m.edgeC11Present == 1 && leg > m.edgeDistanceC11 + m.edgeDistanceC12 - 2 * cover) {
-            m.edgeDistanceC12 = 2 * cover + leg - m.edgeDistanceC11;
+        if (m.input.edgeC11Present == 1 &&
+            leg > m.input.edgeDistanceC11 + m.input.edgeDistanceC12 - 2 * cover) {
+            m.input.edgeDistanceC12 = 2 * cover + leg - m.input.edgeDistanceC11;
             fitted.c12 = true;
         }
-    } else if (m.edgeReinforcementKind == 4) {
+    } else if (m.input.edgeReinforcementKind == 4) {
         // The welded bar needs leg + cover; a larger edge distance the user entered stays.
-        if (m.choices.edgeC12Ticked == 1 && m.choices.edgeC11Ticked != 1)
-            m.edgeDistanceC11 = std::max(m.edgeDistanceC11, leg + cover);
+        if (m.input.choices.edgeC12Ticked == 1 && m.input.choices.edgeC11Ticked != 1)
+            m.input.edgeDistanceC11 = std::max(m.input.edgeDistanceC11, leg + cover);
         else
-            m.edgeDistanceC12 = std::max(m.edgeDistanceC12, leg + cover);
+            m.input.edgeDistanceC12 = std::max(m.input.edgeDistanceC12, leg + cover);
         fitted.c12 = fitted.c11 = true;
     }
     return fitted;
 }
 
-void ComputeBarShiftAtAnchor(ProjectModel& m, float x) {
-    const size_t p = ProfileSlot(m.profileIndex);
+void ComputeBarShiftAtAnchor(Document& m, float x) {
+    const size_t p = ProfileSlot(m.input.profileIndex);
     const float b =
-        m.catalog.profileTable[p][ProfileColumn::AnchorShaftDiameter] / 2 + m.edgeStirrupDiameters[p];
-    for (int32_t i = 1; i <= m.anchorCountPerProfile[p]; ++i) {
-        const float axis = m.edgeDistanceC21 + m.catalog.profileTable[p][ProfileColumn::AnchorEndDistance] +
-                           static_cast<float>(i - 1) * m.anchorSpacingPerProfile[p];
+        m.catalog.profileTable[p][ProfileColumn::AnchorShaftDiameter] / 2 + m.input.edgeStirrupDiameters[p];
+    for (int32_t i = 1; i <= m.input.anchorCountPerProfile[p]; ++i) {
+        const float axis = m.input.edgeDistanceC21 +
+                           m.catalog.profileTable[p][ProfileColumn::AnchorEndDistance] +
+                           static_cast<float>(i - 1) * m.derived.anchorSpacingPerProfile[p];
         if (axis - b <= x && x <= axis) m.geometry.barDrawLength = -b;
         if (axis <= x && x <= axis + b) m.geometry.barDrawLength = b;
     }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-struct ProjectModel;
+struct Document;
 
 // Rules of the concrete member around the channel: edge distance and thickness limits, concrete
 // class from a typed strength, leg lengths of the hanger and edge reinforcement, edge distances
@@ -16,32 +16,32 @@ struct InputLimits {
 
 // Depth of the anchor below the channel back: h_ef + anchor head thickness - channel height. The
 // refresh, the member-thickness check and the thickness limits all use this one formula.
-float AnchorLengthBelowChannel(const ProjectModel& m, int32_t profile);
+float AnchorLengthBelowChannel(const Document& m, int32_t profile);
 
 // Least edge distance (c_min of the selected profile, of profile 1 for all channels) up to 2000.
-InputLimits SetEdgeDistanceLimits(const ProjectModel& m);
+InputLimits SetEdgeDistanceLimits(const Document& m);
 
 // Least member thickness (channel height + anchor length below it, of the selected profile or of
 // profile 1 for all channels) up to 1000.
-InputLimits SetMemberThicknessLimits(const ProjectModel& m);
+InputLimits SetMemberThicknessLimits(const Document& m);
 
 // Class 1..14 of a cylinder (isCube 0) or cube (isCube 1) strength; 0 for a strength outside the
 // classes' range.
-int32_t FindConcreteClassIndex(const ProjectModel& m, int32_t isCube, float strength);
+int32_t FindConcreteClassIndex(const Document& m, int32_t isCube, float strength);
 
 // Which strength the concrete class derivation wrote (the other one was typed).
 enum class DerivedStrength { None, Fck, FckCube };
 
 // Makes fck, fckCube and concreteClassIndex agree after one strength was typed, and interpolates
 // fbdGood, fbdPoor and psiC. A derived strength is the whole number its edit shows.
-DerivedStrength DeriveConcreteClass(ProjectModel& m, int32_t cubeEdited);
+DerivedStrength DeriveConcreteClass(Document& m, int32_t cubeEdited);
 
 // Raises tensionLegLengths[p] to the required leg length; returns the reserve (0 when raised).
-float ComputeSupplementaryReinforcementLegLength(ProjectModel& m, int32_t profile);
+float ComputeSupplementaryReinforcementLegLength(Document& m, int32_t profile);
 
 // Raises shearLegLengths[p] to the required leg length, counting the leg length the user entered
 // beyond the anchor; returns the reserve (0 when raised).
-float ComputeEdgeReinforcementLegLength(ProjectModel& m, int32_t profile, float enteredLeg);
+float ComputeEdgeReinforcementLegLength(Document& m, int32_t profile, float enteredLeg);
 
 // The edge distance edits that show a fitted value again.
 struct FittedEdgeDistances {
@@ -50,7 +50,7 @@ struct FittedEdgeDistances {
 };
 
 // Edge reinforcement kinds 3 and 4: enlarges the edge distances across the channel so the leg fits.
-FittedEdgeDistances FitEdgeDistancesToEdgeReinforcement(ProjectModel& m, int32_t profile);
+FittedEdgeDistances FitEdgeDistancesToEdgeReinforcement(Document& m, int32_t profile);
 
 // barDrawLength := -b or +b when x lies within b of an anchor axis of the selected profile.
-void ComputeBarShiftAtAnchor(ProjectModel& m, float x);
+void ComputeBarShiftAtAnchor(Document& m, float x);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 
 namespace {
 
@@ -31,65 +31,66 @@ constexpr std::array<AnchorCounts, 12> kAnchorCounts{{
     {6050, 31, 25, 21},
 }};
 
-float EndDistance(const ProjectModel& m, int32_t profile) {
+float EndDistance(const Document& m, int32_t profile) {
     return m.catalog.profileTable.at(static_cast<size_t>(profile))[3];
 }
 
 // loadArrangement from the text of the loads panel's load-type list (no bracket only).
-void ReadLoadArrangement(ProjectModel& m) {
-    if (m.bracketVariant != 0) return;
-    if (m.choices.loadTypeArrangement > 0) m.loadArrangement = m.choices.loadTypeArrangement;
+void ReadLoadArrangement(Document& m) {
+    if (m.input.bracketVariant != 0) return;
+    if (m.input.choices.loadTypeArrangement > 0)
+        m.input.loadArrangement = m.input.choices.loadTypeArrangement;
 }
 
-void CopyFirstLoadTo(ProjectModel& m, int32_t j) {
+void CopyFirstLoadTo(Document& m, int32_t j) {
     for (int p = 1; p <= kProfileCount; ++p)
-        m.loadNEdPerProfile[p][j] = m.loadNEdPerProfile[p][1];
-    m.loadVxEd[j] = m.loadVxEd[1];
-    m.loadVyEd[j] = m.loadVyEd[1];
-    if (m.designLoadsEntered == 0) {
-        m.loadNg[j] = m.loadNg[1];
-        m.loadNq[j] = m.loadNq[1];
-        m.loadVyg[j] = m.loadVyg[1];
-        m.loadVyq[j] = m.loadVyq[1];
-        m.loadVxg[j] = m.loadVxg[1];
-        m.loadVxq[j] = m.loadVxq[1];
+        m.input.loadNEdPerProfile[p][j] = m.input.loadNEdPerProfile[p][1];
+    m.input.loadVxEd[j] = m.input.loadVxEd[1];
+    m.input.loadVyEd[j] = m.input.loadVyEd[1];
+    if (m.input.designLoadsEntered == 0) {
+        m.input.loadNg[j] = m.input.loadNg[1];
+        m.input.loadNq[j] = m.input.loadNq[1];
+        m.input.loadVyg[j] = m.input.loadVyg[1];
+        m.input.loadVyq[j] = m.input.loadVyq[1];
+        m.input.loadVxg[j] = m.input.loadVxg[1];
+        m.input.loadVxq[j] = m.input.loadVxq[1];
     }
 }
 
 // The loads where the inputs put them; with copyValues, loads 2..n of a pair or of regular loads
 // take the values of load 1.
-void PlaceLoads(ProjectModel& m, bool copyValues) {
-    const float length = m.channelLength;
-    const float spacing = m.loadSpacing;
+void PlaceLoads(Document& m, bool copyValues) {
+    const float length = m.input.channelLength;
+    const float spacing = m.input.loadSpacing;
     const int32_t n = LoadSlotsInUse(m);
-    const float offset = m.bracketVariant == 3 ? m.bracketX : 0.0f;
-    switch (m.loadArrangement) {
+    const float offset = m.input.bracketVariant == 3 ? m.input.bracketX : 0.0f;
+    switch (m.input.loadArrangement) {
     case 1:
-        m.loadX[1] = length / 2;
+        m.input.loadX[1] = length / 2;
         break;
     case 2:
-        m.loadX[1] = (length - spacing) / 2 + offset;
-        m.loadX[2] = m.loadX[1] + spacing;
+        m.input.loadX[1] = (length - spacing) / 2 + offset;
+        m.input.loadX[2] = m.input.loadX[1] + spacing;
         if (copyValues) CopyFirstLoadTo(m, 2);
         break;
     case 3:
-        m.loadX[1] = (length - static_cast<float>(n - 1) * spacing) / 2 + offset;
+        m.input.loadX[1] = (length - static_cast<float>(n - 1) * spacing) / 2 + offset;
         for (int32_t j = 2; j <= n; ++j) {
-            m.loadX[j] = m.loadX[j - 1] + spacing;
+            m.input.loadX[j] = m.input.loadX[j - 1] + spacing;
             if (copyValues) CopyFirstLoadTo(m, j);
         }
         break;
     case 4:
-        if (m.bracketVariant == 3) {
+        if (m.input.bracketVariant == 3) {
             for (int32_t j = 1; j <= n; ++j)
-                m.loadX[j] = m.bracketX + m.bracketBoltX[j];
-        } else if (m.bracketVariant == 1 || m.bracketVariant == 2) {
-            m.loadX[1] = (length - static_cast<float>(n - 1) * spacing) / 2;
+                m.input.loadX[j] = m.input.bracketX + m.input.bracketBoltX[j];
+        } else if (m.input.bracketVariant == 1 || m.input.bracketVariant == 2) {
+            m.input.loadX[1] = (length - static_cast<float>(n - 1) * spacing) / 2;
             for (int32_t j = 2; j <= n; ++j)
-                m.loadX[j] = m.loadX[j - 1] + spacing;
+                m.input.loadX[j] = m.input.loadX[j - 1] + spacing;
         } else {
             for (int32_t j = 1; j <= n; ++j)
-                m.loadX[j] = m.gridLoadX[j] + m.bracketX;
+                m.input.loadX[j] = m.input.gridLoadX[j] + m.input.bracketX;
         }
         break;
     default:
@@ -99,22 +100,22 @@ void PlaceLoads(ProjectModel& m, bool copyValues) {
 
 } // namespace
 
-int32_t LoadSlotsInUse(const ProjectModel& m) {
-    return std::clamp(m.loadCount, 0, kMaxLoads);
+int32_t LoadSlotsInUse(const Document& m) {
+    return std::clamp(m.input.loadCount, 0, kMaxLoads);
 }
 
-int32_t RoundChannelLengthToStandard(ProjectModel& m) {
+int32_t RoundChannelLengthToStandard(Document& m) {
     for (size_t k = 0; k < kStandardChannelLengths.size(); ++k) {
-        if (m.channelLength <= kStandardChannelLengths[k] || k + 1 == kStandardChannelLengths.size()) {
-            m.channelLength = kStandardChannelLengths[k];
+        if (m.input.channelLength <= kStandardChannelLengths[k] || k + 1 == kStandardChannelLengths.size()) {
+            m.input.channelLength = kStandardChannelLengths[k];
             return static_cast<int32_t>(k);
         }
     }
     return 0;
 }
 
-void SetAnchorCountsForLength(ProjectModel& m) {
-    const float length = m.channelLength;
+void SetAnchorCountsForLength(Document& m) {
+    const float length = m.input.channelLength;
     const AnchorCounts* counts = nullptr;
     static constexpr AnchorCounts kShort{250, 2, 2, 2};
     if (length <= kShort.length) {
@@ -128,56 +129,56 @@ void SetAnchorCountsForLength(ProjectModel& m) {
         switch (p) {
         case 1:
         case 2:
-            m.anchorCountPerProfile[p] = counts->small;
+            m.input.anchorCountPerProfile[p] = counts->small;
             break;
         case 6:
         case 10:
-            m.anchorCountPerProfile[p] = counts->large;
+            m.input.anchorCountPerProfile[p] = counts->large;
             break;
         default:
-            m.anchorCountPerProfile[p] = counts->middle;
+            m.input.anchorCountPerProfile[p] = counts->middle;
             break;
         }
     }
 }
 
-int32_t CheckLoadsWithinChannel(const ProjectModel& m) {
-    const float e = EndDistance(m, m.profileIndex);
+int32_t CheckLoadsWithinChannel(const Document& m) {
+    const float e = EndDistance(m, m.input.profileIndex);
     int32_t verdict = 0;
     for (int32_t j = 1; j <= LoadSlotsInUse(m); ++j) {
-        if (m.loadX[j] < e) verdict = 1;
-        if (m.loadX[j] > m.channelLength - e) verdict = 2;
+        if (m.input.loadX[j] < e) verdict = 1;
+        if (m.input.loadX[j] > m.input.channelLength - e) verdict = 2;
     }
     return verdict;
 }
 
-void PlaceLoadsAlongChannel(ProjectModel& m) {
+void PlaceLoadsAlongChannel(Document& m) {
     ReadLoadArrangement(m);
-    if (m.results.hasValidResults == 1) return;
+    if (m.design.results.hasValidResults == 1) return;
     PlaceLoads(m, true);
 }
 
-void PlaceLoadsAtTypedPositions(ProjectModel& m) {
+void PlaceLoadsAtTypedPositions(Document& m) {
     ReadLoadArrangement(m);
     PlaceLoads(m, false);
 }
 
-LoadSlidingRangeFit ComputeLoadSlidingRange(ProjectModel& m, int32_t profile, int32_t writeBack) {
+LoadSlidingRangeFit ComputeLoadSlidingRange(Document& m, int32_t profile, int32_t writeBack) {
     LoadSlidingRangeFit fit;
-    if (m.results.hasValidResults == 1) return fit;
+    if (m.design.results.hasValidResults == 1) return fit;
     ReadLoadArrangement(m);
 
     const size_t p = static_cast<size_t>(profile);
-    const float length = m.channelLength;
+    const float length = m.input.channelLength;
     const float e = EndDistance(m, profile);
-    const float spacing = m.loadSpacing;
+    const float spacing = m.input.loadSpacing;
     const int32_t n = std::max(LoadSlotsInUse(m), 1);
-    const float x1 = m.loadX[1];
+    const float x1 = m.input.loadX[1];
     float groupWidth = 0; // from load 1 to the load furthest right of it
     float lowOffset = 0;  // from load 1 to the load furthest left of it (0 or negative)
     float centredStart = 0;
     bool known = true;
-    switch (m.loadArrangement) {
+    switch (m.input.loadArrangement) {
     case 1:
         groupWidth = 0;
         centredStart = length / 2;
@@ -194,8 +195,8 @@ LoadSlidingRangeFit ComputeLoadSlidingRange(ProjectModel& m, int32_t profile, in
         // Arbitrary loads may be listed in any order (a bracket's bolt grid runs right to left):
         // the group reaches from its leftmost to its rightmost load, wherever load 1 lies in it.
         for (int32_t j = 1; j <= n; ++j) {
-            groupWidth = std::max(groupWidth, m.loadX[j] - x1);
-            lowOffset = std::min(lowOffset, m.loadX[j] - x1);
+            groupWidth = std::max(groupWidth, m.input.loadX[j] - x1);
+            lowOffset = std::min(lowOffset, m.input.loadX[j] - x1);
         }
         centredStart = x1;
         break;
@@ -207,11 +208,11 @@ LoadSlidingRangeFit ComputeLoadSlidingRange(ProjectModel& m, int32_t profile, in
     if (known) {
         float start = 0;
         float end = 0;
-        if (m.displacementRangeEnabled != 1) {
+        if (m.input.displacementRangeEnabled != 1) {
             start = e - lowOffset;
             end = length - e - groupWidth;
         } else {
-            const float dx = m.displacementRangePerProfile.at(p);
+            const float dx = m.input.displacementRangePerProfile.at(p);
             float left = dx;
             if (centredStart + lowOffset - dx < e) {
                 left = std::max(centredStart + lowOffset - e, 0.0f);
@@ -230,14 +231,14 @@ LoadSlidingRangeFit ComputeLoadSlidingRange(ProjectModel& m, int32_t profile, in
                 fit.reserve = centredStart - e;
             }
         }
-        m.slidingRangeStart.at(p) = start;
-        m.slidingRangeEnd.at(p) = end;
+        m.derived.slidingRangeStart.at(p) = start;
+        m.derived.slidingRangeEnd.at(p) = end;
     }
 
     if (writeBack == 1) {
-        const float half = (m.slidingRangeEnd.at(p) - m.slidingRangeStart.at(p)) / 2;
-        m.displacementRangePerProfile[p] = half;
-        if (m.bracketVariant >= 1) m.bracketOffsetDx = half;
+        const float half = (m.derived.slidingRangeEnd.at(p) - m.derived.slidingRangeStart.at(p)) / 2;
+        m.input.displacementRangePerProfile[p] = half;
+        if (m.input.bracketVariant >= 1) m.input.bracketOffsetDx = half;
     }
     return fit;
 }

@@ -2,27 +2,27 @@
 
 #include <cstdint>
 
-struct ProjectModel;
+struct Document;
 
 // Channel length, anchor count and load placement rules.
 
 // Rounds channelLength up to a standard length; returns its list position 0..15.
-int32_t RoundChannelLengthToStandard(ProjectModel& m);
+int32_t RoundChannelLengthToStandard(Document& m);
 
 // anchorCountPerProfile of all ten profiles for channelLength (only standard lengths change them).
-void SetAnchorCountsForLength(ProjectModel& m);
+void SetAnchorCountsForLength(Document& m);
 
 // 0 when every load lies within the end distances of profileIndex, else 1 (before the first
 // anchor) or 2 (beyond the last); the last offending load decides.
-int32_t CheckLoadsWithinChannel(const ProjectModel& m);
+int32_t CheckLoadsWithinChannel(const Document& m);
 
 // Takes the load arrangement the loads panel's load-type list names and, while no valid results
 // exist, places the loads.
-void PlaceLoadsAlongChannel(ProjectModel& m);
+void PlaceLoadsAlongChannel(Document& m);
 
 // The loads at the positions the inputs give them (arrangement, spacing, grid, bracket), also while
 // valid results hold them where a calculation left them; the load values stay as they are.
-void PlaceLoadsAtTypedPositions(ProjectModel& m);
+void PlaceLoadsAtTypedPositions(Document& m);
 
 // What the sliding range computation had to give way to: shortened 1 when the displacement range
 // did not fit between the end distances, and the room left from the centred start to the left end
@@ -35,7 +35,7 @@ struct LoadSlidingRangeFit {
 // Range of the first load's position that the design scan moves through for the profile; with
 // writeBack = 1 the half range goes back into the displacement range (and a bracket's offset),
 // with writeBack = 0 the displacement range stays as entered.
-LoadSlidingRangeFit ComputeLoadSlidingRange(ProjectModel& m, int32_t profile, int32_t writeBack);
+LoadSlidingRangeFit ComputeLoadSlidingRange(Document& m, int32_t profile, int32_t writeBack);
 
 // Number of loads that the per-load arrays can hold of loadCount (1..50).
-int32_t LoadSlotsInUse(const ProjectModel& m);
+int32_t LoadSlotsInUse(const Document& m);

@@ -8,7 +8,7 @@ using ModuleHandle = std::uintptr_t;
 
 // The state of this run of the program, which neither the project file nor the settings file
 // stores: the loaded resource packs, the open project file and the window title's parts, the flag
-// that a project is being loaded, and the report the report window builds. Held by ProjectModel as
+// that a project is being loaded, and the report the report window builds. Held by Document as
 // `session`.
 struct SessionState {
     ModuleHandle resourceModule = 0;     // picture and style pack "Qorvane_Bib"

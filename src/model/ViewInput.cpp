@@ -12,13 +12,13 @@ void Shorten(float& length, int32_t& shortened, float limit) {
 void ShortenDrawnEdges(ViewInput& drawn, float edgeLimit) {
     static_cast<DrawnLengths&>(drawn) = RealLengthsOf(drawn);
     drawn.geometry.drawingEdgeDistanceLimit = edgeLimit;
-    Shorten(drawn.edgeDistanceC11, drawn.edgeC11DrawnShortened, edgeLimit);
-    Shorten(drawn.edgeDistanceC12, drawn.edgeC12DrawnShortened, edgeLimit);
-    Shorten(drawn.edgeDistanceC21, drawn.edgeC21DrawnShortened, edgeLimit);
-    Shorten(drawn.edgeDistanceC22, drawn.edgeC22DrawnShortened, edgeLimit);
+    Shorten(drawn.input.edgeDistanceC11, drawn.edgeC11DrawnShortened, edgeLimit);
+    Shorten(drawn.input.edgeDistanceC12, drawn.edgeC12DrawnShortened, edgeLimit);
+    Shorten(drawn.input.edgeDistanceC21, drawn.edgeC21DrawnShortened, edgeLimit);
+    Shorten(drawn.input.edgeDistanceC22, drawn.edgeC22DrawnShortened, edgeLimit);
 }
 
 void ShortenDrawnThickness(ViewInput& drawn, float thicknessLimit) {
     drawn.geometry.drawingMemberThicknessLimit = thicknessLimit;
-    Shorten(drawn.memberThickness, drawn.memberThicknessDrawnShortened, thicknessLimit);
+    Shorten(drawn.input.memberThickness, drawn.memberThicknessDrawnShortened, thicknessLimit);
 }

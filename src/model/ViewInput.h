@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
+#include "model/Document.h"
 #include "model/DrawingState.h"
-#include "model/ProjectModel.h"
 
 // The real lengths behind what a drawing shows shortened: a shortened length is labelled with its
 // real value and a "*".
@@ -24,13 +24,13 @@ struct DrawnLengths {
 };
 
 // The lengths of a copy of `project` that shortens nothing yet: its own, none flagged.
-inline DrawnLengths RealLengthsOf(const ProjectModel& project) {
+inline DrawnLengths RealLengthsOf(const Document& project) {
     DrawnLengths lengths;
-    lengths.savedEdgeDistanceC11 = project.edgeDistanceC11;
-    lengths.savedEdgeDistanceC12 = project.edgeDistanceC12;
-    lengths.savedEdgeDistanceC21 = project.edgeDistanceC21;
-    lengths.savedEdgeDistanceC22 = project.edgeDistanceC22;
-    lengths.savedMemberThickness = project.memberThickness;
+    lengths.savedEdgeDistanceC11 = project.input.edgeDistanceC11;
+    lengths.savedEdgeDistanceC12 = project.input.edgeDistanceC12;
+    lengths.savedEdgeDistanceC21 = project.input.edgeDistanceC21;
+    lengths.savedEdgeDistanceC22 = project.input.edgeDistanceC22;
+    lengths.savedMemberThickness = project.input.memberThickness;
     return lengths;
 }
 
@@ -38,11 +38,11 @@ inline DrawnLengths RealLengthsOf(const ProjectModel& project) {
 // edge distances and the member thickness may be shortened, with their real lengths beside, and a
 // copy of the screen's drawing state the views lay out with and leave their labels in. The project
 // itself is never shortened; the refresh hands back to the screen's state what it keeps.
-struct ViewInput : ProjectModel, DrawnLengths, DrawingState {
+struct ViewInput : Document, DrawnLengths, DrawingState {
     ViewInput() = default;
-    explicit ViewInput(const ProjectModel& project, const DrawingState& view = {},
+    explicit ViewInput(const Document& project, const DrawingState& view = {},
                        const DrawnLengths& lengths = {})
-        : ProjectModel(project), DrawnLengths(lengths), DrawingState(view) {}
+        : Document(project), DrawnLengths(lengths), DrawingState(view) {}
 
     bool operator==(const ViewInput&) const = default;
 };

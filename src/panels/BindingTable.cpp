@@ -51,11 +51,11 @@ const BindingTable* bindingTableOf(const std::string& window) {
     return nullptr;
 }
 
-int bindingIndex(const ControlBinding& row, const ProjectModel& m) {
-    return row.index == kSelectedProfile ? m.profileIndex : row.index;
+int bindingIndex(const ControlBinding& row, const Document& m) {
+    return row.index == kSelectedProfile ? m.input.profileIndex : row.index;
 }
 
-double readBound(const ControlBinding& row, const ProjectModel& m) {
+double readBound(const ControlBinding& row, const Document& m) {
     return row.member.read(m, bindingIndex(row, m));
 }
 
@@ -73,13 +73,13 @@ bool hasRuleLimits(const ControlBinding& row) {
     return std::isnan(row.lower) || std::isnan(row.upper);
 }
 
-double commitBound(ui::Form& window, const ControlBinding& row, ProjectModel& m) {
+double commitBound(ui::Form& window, const ControlBinding& row, Document& m) {
     if (hasRuleLimits(row))
         throw std::logic_error(std::string("the commit of ") + row.control + " needs the limits of its rule");
     return commitBound(window, row, m, row.lower, row.upper);
 }
 
-double commitBound(ui::Form& window, const ControlBinding& row, ProjectModel& m, double lower, double upper) {
+double commitBound(ui::Form& window, const ControlBinding& row, Document& m, double lower, double upper) {
     const int index = bindingIndex(row, m);
     const double stored = row.member.read(m, index);
     double value = stored;
@@ -106,7 +106,7 @@ double commitBound(ui::Form& window, const ControlBinding& row, ProjectModel& m,
     return value;
 }
 
-void showBound(ui::Form& window, const ControlBinding& row, const ProjectModel& m) {
+void showBound(ui::Form& window, const ControlBinding& row, const Document& m) {
     const double value = readBound(row, m);
     switch (row.kind) {
     case BindingKind::DecimalEdit:

@@ -7,7 +7,7 @@
 #include <string>
 #include <type_traits>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 
 namespace ui {
 class Control;
@@ -25,32 +25,44 @@ enum class BindingKind {
 
 // Reads and writes one project-model member as a number; an array member is read at an index.
 struct MemberAccess {
-    double (*read)(const ProjectModel& m, int index) = nullptr;
-    void (*write)(ProjectModel& m, int index, double value) = nullptr;
+    double (*read)(const Document& m, int index) = nullptr;
+    void (*write)(Document& m, int index, double value) = nullptr;
 };
 
 namespace binding_detail {
 template <class T> struct IsArray : std::false_type {};
 template <class T, std::size_t N> struct IsArray<std::array<T, N>> : std::true_type {};
 template <class P> struct MemberOf;
-template <class T> struct MemberOf<T ProjectModel::*> { using type = T; };
+template <class T, class Part> struct MemberOf<T Part::*> {
+    using type = T;
+    using part = Part;
+};
+
+// The part of the document that holds a bound member: the input or the values derived from it.
+template <class Part> auto& partOf(auto& model) {
+    if constexpr (std::is_same_v<Part, DerivedInput>)
+        return model.derived;
+    else
+        return model.input;
+}
 
 // The element an index names; a broken index is a broken invariant (at() throws).
 template <auto Member> auto& element(auto& model, int index) {
     using T = typename MemberOf<decltype(Member)>::type;
+    auto& part = partOf<typename MemberOf<decltype(Member)>::part>(model);
     if constexpr (IsArray<T>::value)
-        return (model.*Member).at(static_cast<std::size_t>(index));
+        return (part.*Member).at(static_cast<std::size_t>(index));
     else
-        return model.*Member;
+        return part.*Member;
 }
 } // namespace binding_detail
 
-// The access of a member: member<&ProjectModel::fck>(), member<&ProjectModel::tensionLegLengths>().
+// The access of a member: member<&ProjectInput::fck>(), member<&ProjectInput::tensionLegLengths>().
 template <auto Member> constexpr MemberAccess member() {
-    return MemberAccess{[](const ProjectModel& m, int index) {
+    return MemberAccess{[](const Document& m, int index) {
                             return static_cast<double>(binding_detail::element<Member>(m, index));
                         },
-                        [](ProjectModel& m, int index, double value) {
+                        [](Document& m, int index, double value) {
                             auto& target = binding_detail::element<Member>(m, index);
                             target = static_cast<std::remove_reference_t<decltype(target)>>(value);
                         }};
@@ -88,20 +100,20 @@ struct BindingTable {
 };
 
 // The element a row reads and writes in the model.
-int bindingIndex(const ControlBinding& row, const ProjectModel& m);
-double readBound(const ControlBinding& row, const ProjectModel& m);
+int bindingIndex(const ControlBinding& row, const Document& m);
+double readBound(const ControlBinding& row, const Document& m);
 
 // The generic commit of a bound control on its window: an edit runs the edit commit pattern
 // (empty or unreadable text: the stored value again; limits; the value written back in the edit's
 // format) and stores the value; a combo box stores its item index plus the offset; a check box or
 // radio button stores 1 or 0. Returns the value stored.
-double commitBound(ui::Form& window, const ControlBinding& row, ProjectModel& m);
+double commitBound(ui::Form& window, const ControlBinding& row, Document& m);
 // The same with the limits a catalogue rule gives (rows with kRuleLimits).
-double commitBound(ui::Form& window, const ControlBinding& row, ProjectModel& m, double lower, double upper);
+double commitBound(ui::Form& window, const ControlBinding& row, Document& m, double lower, double upper);
 // True when the row's limits come from a catalogue rule.
 bool hasRuleLimits(const ControlBinding& row);
 // Shows the member in its control (the reverse of the commit; raises no change event of a combo box).
-void showBound(ui::Form& window, const ControlBinding& row, const ProjectModel& m);
+void showBound(ui::Form& window, const ControlBinding& row, const Document& m);
 
 // The binding tables of all windows that have one, and the one of a window (nullptr when it has
 // none), by the window's name.

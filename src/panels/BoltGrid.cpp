@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/RulesPlacement.h"
 #include "model/WindowNames.h"
 #include "panels/BracketDimensionCommit.h"
@@ -76,11 +76,11 @@ void TForm09_3_Konsolenabmessungen::boltsChanged(const ui::Control& changed, boo
 // ---- Set-up -----------------------------------------------------------------------------------
 
 void TForm09_3_Konsolenabmessungen::InitBoltGrid() {
-    ProjectModel& m = context_.model();
-    m.bracketBoltCount = 2;
-    m.loadCount = 2;
-    m.bracketBoltX[1] = 50;
-    m.bracketBoltX[2] = 150;
+    Document& m = context_.model();
+    m.input.bracketBoltCount = 2;
+    m.input.loadCount = 2;
+    m.input.bracketBoltX[1] = 50;
+    m.input.bracketBoltX[2] = 150;
     ui::StringGrid& g = StrGrid_3_Kon;
     g.setColCount(2);
     g.setRowCount(3);
@@ -97,9 +97,9 @@ void TForm09_3_Konsolenabmessungen::InitBoltGrid() {
 }
 
 void TForm09_3_Konsolenabmessungen::ShowBoltRows() {
-    const ProjectModel& m = context_.model();
+    const Document& m = context_.model();
     ui::StringGrid& g = StrGrid_3_Kon;
-    const int n = std::clamp(m.bracketBoltCount, 2, kMaxLoads);
+    const int n = std::clamp(m.input.bracketBoltCount, 2, kMaxLoads);
     const char sep = ui().decimalSeparator();
     g.setRowCount(n + 1);
     g.setCell(kNameColumn, 0, boltColumnTitle);
@@ -107,7 +107,7 @@ void TForm09_3_Konsolenabmessungen::ShowBoltRows() {
     for (int r = 1; r <= n; ++r) {
         g.setRowHeight(r, kRowHeight);
         g.setCell(kNameColumn, r, boltColumnTitle + std::to_string(r));
-        g.setCell(kXColumn, r, ui::formatGeneral(m.bracketBoltX[static_cast<size_t>(r)], sep));
+        g.setCell(kXColumn, r, ui::formatGeneral(m.input.bracketBoltX[static_cast<size_t>(r)], sep));
     }
     if (g.row() > n) g.selectCell(kXColumn, n);
     BitBtn_3_Hinzufugen.setEnabled(n < kMaxLoads);
@@ -117,7 +117,7 @@ void TForm09_3_Konsolenabmessungen::ShowBoltRows() {
 // ---- Commit -----------------------------------------------------------------------------------
 
 void TForm09_3_Konsolenabmessungen::CommitBoltGridCell() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
     ui::StringGrid& g = StrGrid_3_Kon;
     const int r = g.row();
@@ -131,13 +131,13 @@ void TForm09_3_Konsolenabmessungen::CommitBoltGridCell() {
         typed = readNumber(g.cell(kXColumn, r), sep);
     } catch (const ui::ConversionError& e) {
         host().showException(e.what());
-        g.setCell(kXColumn, r, ui::formatGeneral(m.bracketBoltX[slot], sep));
+        g.setCell(kXColumn, r, ui::formatGeneral(m.input.bracketBoltX[slot], sep));
         return;
     }
     // 1. valid results stay unless the bolt really moves; a moved bolt makes them stale
-    if (m.results.hasValidResults != 0) {
-        if (static_cast<float>(typed) == m.bracketBoltX[slot]) return;
-        m.results.hasValidResults = 0;
+    if (m.design.results.hasValidResults != 0) {
+        if (static_cast<float>(typed) == m.input.bracketBoltX[slot]) return;
+        m.design.results.hasValidResults = 0;
         if (ui::Form* main = s.window(windows::kMain.name))
             for (const char* item : {"Langform", "Kurzform"})
                 if (ui::Control* c = main->findControl(item)) c->setEnabled(false);
@@ -145,26 +145,26 @@ void TForm09_3_Konsolenabmessungen::CommitBoltGridCell() {
     g.setCell(kXColumn, r, ui::formatFixed(typed, 15, 0, sep));
     // 3. m from both plate ends, the channel's end distances
     const float clearance = bracket_panel::boltClearance(m, s.rules());
-    const float e =
-        m.catalog.profileTable.at(static_cast<size_t>(m.profileIndex))[ProfileColumn::AnchorEndDistance];
-    const float x = m.bracketX;
+    const float e = m.catalog.profileTable.at(
+        static_cast<size_t>(m.input.profileIndex))[ProfileColumn::AnchorEndDistance];
+    const float x = m.input.bracketX;
     auto cell = [&]() { return static_cast<float>(readNumber(g.cell(kXColumn, r), sep)); };
     auto bound = [&](bool crossed, float at) {
         if (crossed) g.setCell(kXColumn, r, ui::formatGeneral(at, sep));
     };
     bound(cell() < clearance, clearance);
-    bound(cell() > m.bracketB - clearance, m.bracketB - clearance);
+    bound(cell() > m.input.bracketB - clearance, m.input.bracketB - clearance);
     bound(cell() < e - x, e - x);
-    bound(cell() > m.channelLength - e - x, m.channelLength - e - x);
+    bound(cell() > m.input.channelLength - e - x, m.input.channelLength - e - x);
     // 4. the model takes the bounded cell
-    m.bracketBoltX[slot] = cell();
+    m.input.bracketBoltX[slot] = cell();
     // 5. the rows in the order of their positions
     SortRowsByPosition();
     // 6. every bolt and its load from the sorted rows
     for (int i = 1; i <= boltRows(); ++i) {
         const auto k = static_cast<size_t>(i);
-        m.bracketBoltX[k] = static_cast<float>(readNumber(g.cell(kXColumn, i), sep));
-        m.loadX[k] = x + m.bracketBoltX[k];
+        m.input.bracketBoltX[k] = static_cast<float>(readNumber(g.cell(kXColumn, i), sep));
+        m.input.loadX[k] = x + m.input.bracketBoltX[k];
     }
     // 7. and 8.
     boltsChanged(StrGrid_3_Kon, true);
@@ -232,13 +232,13 @@ void TForm09_3_Konsolenabmessungen::StrGrid_3_KonMouseActivate() {
 // ---- Add and remove ---------------------------------------------------------------------------
 
 void TForm09_3_Konsolenabmessungen::BitBtn_3_HinzufugenClick() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     ui::StringGrid& g = StrGrid_3_Kon;
     const int n = boltRows();
     if (n >= kMaxLoads || n < 2) return;
     const char sep = ui().decimalSeparator();
-    const float xn = m.bracketBoltX[static_cast<size_t>(n)];
-    const float before = m.bracketBoltX[static_cast<size_t>(n - 1)];
+    const float xn = m.input.bracketBoltX[static_cast<size_t>(n)];
+    const float before = m.input.bracketBoltX[static_cast<size_t>(n - 1)];
     // 1. the new bolt midway between the last two, cut to a whole number
     const float mid = std::trunc((xn - before) / 2 + before);
     // 2. one row more; removing is possible again
@@ -246,25 +246,25 @@ void TForm09_3_Konsolenabmessungen::BitBtn_3_HinzufugenClick() {
     g.setRowCount(n + 2);
     g.setRowHeight(n + 1, kRowHeight);
     // 3. the last bolt keeps its position in the new last row
-    m.bracketBoltX[static_cast<size_t>(n + 1)] = xn;
+    m.input.bracketBoltX[static_cast<size_t>(n + 1)] = xn;
     // 4. the rows renumbered, the new bolt in the last but one row
     for (int i = 1; i <= n + 1; ++i) {
         g.setCell(kNameColumn, i, boltColumnTitle + std::to_string(i));
-        const float value = i == n ? mid : m.bracketBoltX[static_cast<size_t>(i)];
+        const float value = i == n ? mid : m.input.bracketBoltX[static_cast<size_t>(i)];
         g.setCell(kXColumn, i, ui::formatFixed(value, 15, 0, sep));
     }
     // 5. every bolt and its load from the rows
     for (int i = 1; i <= n + 1; ++i) {
         const auto k = static_cast<size_t>(i);
-        m.bracketBoltX[k] = static_cast<float>(readNumber(g.cell(kXColumn, i), sep));
-        m.loadX[k] = m.bracketX + m.bracketBoltX[k];
+        m.input.bracketBoltX[k] = static_cast<float>(readNumber(g.cell(kXColumn, i), sep));
+        m.input.loadX[k] = m.input.bracketX + m.input.bracketBoltX[k];
     }
     // 6. one bolt and one load more; the new row selected; no more rows past the limit
-    m.bracketBoltCount = n + 1;
-    m.loadCount = n + 1;
+    m.input.bracketBoltCount = n + 1;
+    m.input.loadCount = n + 1;
     g.selectCell(std::max(g.col(), 0), n + 1);
     selectWholeRow(n + 1);
-    if (m.bracketBoltCount >= kMaxLoads) BitBtn_3_Hinzufugen.setEnabled(false);
+    if (m.input.bracketBoltCount >= kMaxLoads) BitBtn_3_Hinzufugen.setEnabled(false);
     // 7. the bolts' loads on the channel
     boltsChanged(BitBtn_3_Hinzufugen, true);
     // 8. the position's bolt rows written anew, so that every row holds its bolt
@@ -272,7 +272,7 @@ void TForm09_3_Konsolenabmessungen::BitBtn_3_HinzufugenClick() {
 }
 
 void TForm09_3_Konsolenabmessungen::BitBtn_3_EntfernenClick() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     ui::StringGrid& g = StrGrid_3_Kon;
     const int n = boltRows();
     const int r = g.row();
@@ -294,9 +294,10 @@ void TForm09_3_Konsolenabmessungen::BitBtn_3_EntfernenClick() {
     if (n - 1 <= 2) BitBtn_3_Entfernen.setEnabled(false);
     // 4. every bolt from the rows, one bolt and one load fewer; adding is possible again
     for (int i = 1; i <= n - 1; ++i)
-        m.bracketBoltX[static_cast<size_t>(i)] = static_cast<float>(readNumber(g.cell(kXColumn, i), sep));
-    m.bracketBoltCount = n - 1;
-    m.loadCount = n - 1;
+        m.input.bracketBoltX[static_cast<size_t>(i)] =
+            static_cast<float>(readNumber(g.cell(kXColumn, i), sep));
+    m.input.bracketBoltCount = n - 1;
+    m.input.loadCount = n - 1;
     BitBtn_3_Hinzufugen.setEnabled(true);
     // 5. the bolts' loads on the channel
     boltsChanged(BitBtn_3_Entfernen, false);

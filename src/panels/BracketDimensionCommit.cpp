@@ -1,6 +1,6 @@
 #include "panels/BracketDimensionCommit.h"
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/RulesBolt.h"
 #include "model/RulesIndex.h"
 #include "model/RulesPlacement.h"
@@ -52,27 +52,27 @@ double commitDimension(ui::Edit& edit, double member, Limit lower, Limit upper,
     return value;
 }
 
-void centreBoltsOnPlate(ProjectModel& m) {
-    const int n = m.bracketBoltCount;
-    const float s = m.bracketBoltSpacing;
+void centreBoltsOnPlate(Document& m) {
+    const int n = m.input.bracketBoltCount;
+    const float s = m.input.bracketBoltSpacing;
     for (int i = 1; i <= n && i <= kMaxLoads; ++i)
-        m.bracketBoltX[static_cast<size_t>(i)] =
-            static_cast<float>(i - 1) * s + (m.bracketB - static_cast<float>(n - 1) * s) / 2;
+        m.input.bracketBoltX[static_cast<size_t>(i)] =
+            static_cast<float>(i - 1) * s + (m.input.bracketB - static_cast<float>(n - 1) * s) / 2;
 }
 
-void centreLoadGroupOnChannel(ProjectModel& m) {
-    const int n = m.bracketBoltCount;
-    const float s = m.bracketBoltSpacing;
+void centreLoadGroupOnChannel(Document& m) {
+    const int n = m.input.bracketBoltCount;
+    const float s = m.input.bracketBoltSpacing;
     if (n < 1) return;
-    m.loadX[1] = (m.channelLength - static_cast<float>(n - 1) * s) / 2;
+    m.input.loadX[1] = (m.input.channelLength - static_cast<float>(n - 1) * s) / 2;
     for (int i = 2; i <= n && i <= kMaxLoads; ++i)
-        m.loadX[static_cast<size_t>(i)] = m.loadX[static_cast<size_t>(i - 1)] + s;
+        m.input.loadX[static_cast<size_t>(i)] = m.input.loadX[static_cast<size_t>(i - 1)] + s;
 }
 
-void placeRegularBoltLoads(ProjectModel& m, RuleControls& rules) {
-    m.loadArrangement = m.bracketBoltCount == 2 ? 2 : 3;
+void placeRegularBoltLoads(Document& m, RuleControls& rules) {
+    m.input.loadArrangement = m.input.bracketBoltCount == 2 ? 2 : 3;
     PlaceLoadsAlongChannel(m, rules);
-    ComputeLoadSlidingRange(m, rules, m.profileIndex, 1);
+    ComputeLoadSlidingRange(m, rules, m.input.profileIndex, 1);
 }
 
 void finishCommit(PanelContext& context, const ui::Control& edit, bool checks) {
@@ -81,10 +81,11 @@ void finishCommit(PanelContext& context, const ui::Control& edit, bool checks) {
     context.services().InputChanged(change);
 }
 
-float boltClearance(const ProjectModel& m, RuleControls& rules) {
-    const int32_t profile = rules.CB_Schienenprofil().itemIndex() == 0 ? 1 : m.profileIndex;
-    const int32_t size =
-        rules.CB_Durchmesser().itemIndex() == 0 ? 1 : m.boltSizePerProfile.at(static_cast<size_t>(profile));
+float boltClearance(const Document& m, RuleControls& rules) {
+    const int32_t profile = rules.CB_Schienenprofil().itemIndex() == 0 ? 1 : m.input.profileIndex;
+    const int32_t size = rules.CB_Durchmesser().itemIndex() == 0
+                             ? 1
+                             : m.input.boltSizePerProfile.at(static_cast<size_t>(profile));
     return m.catalog.boltDimensionTable[BoltSizeSlot(size)][BoltColumn::HalfNominalDiameter] + 10;
 }
 
@@ -99,50 +100,52 @@ void showOnLoadsPanel(PanelContext& context, const char* edit, double value) {
 }
 
 void commitBoltSpacing(PanelContext& context, ui::Edit& edit) {
-    ProjectModel& m = context.model();
-    SetMinimumBoltSpacing(m, m.profileIndex, m.boltSizePerProfile.at(static_cast<size_t>(m.profileIndex)));
-    m.bracketBoltSpacing =
-        static_cast<float>(commitDimension(edit, m.bracketBoltSpacing, bound(m.minBoltSpacing), noLimit()));
+    Document& m = context.model();
+    SetMinimumBoltSpacing(m, m.input.profileIndex,
+                          m.input.boltSizePerProfile.at(static_cast<size_t>(m.input.profileIndex)));
+    m.input.bracketBoltSpacing = static_cast<float>(
+        commitDimension(edit, m.input.bracketBoltSpacing, bound(m.derived.minBoltSpacing), noLimit()));
     centreBoltsOnPlate(m);
-    m.loadSpacing = m.bracketBoltSpacing;
-    showOnLoadsPanel(context, "E_Lastabst", m.bracketBoltSpacing);
+    m.input.loadSpacing = m.input.bracketBoltSpacing;
+    showOnLoadsPanel(context, "E_Lastabst", m.input.bracketBoltSpacing);
     centreLoadGroupOnChannel(m);
     placeRegularBoltLoads(m, context.services().rules());
     finishCommit(context, edit, true);
 }
 
 void commitBoltCount(PanelContext& context, ui::Edit& edit) {
-    ProjectModel& m = context.model();
-    m.bracketBoltCount =
-        static_cast<int32_t>(commitDimension(edit, m.bracketBoltCount, bound(2), bound(10), "2"));
+    Document& m = context.model();
+    m.input.bracketBoltCount =
+        static_cast<int32_t>(commitDimension(edit, m.input.bracketBoltCount, bound(2), bound(10), "2"));
     centreBoltsOnPlate(m);
-    m.loadCount = m.bracketBoltCount;
-    showOnLoadsPanel(context, "E_AnzahlLast", m.bracketBoltCount);
+    m.input.loadCount = m.input.bracketBoltCount;
+    showOnLoadsPanel(context, "E_AnzahlLast", m.input.bracketBoltCount);
     centreLoadGroupOnChannel(m);
     placeRegularBoltLoads(m, context.services().rules());
     finishCommit(context, edit, true);
 }
 
 void commitSlidingTolerance(PanelContext& context, ui::Edit& edit) {
-    ProjectModel& m = context.model();
+    Document& m = context.model();
     RuleControls& rules = context.services().rules();
     const char sep = edit.ui().decimalSeparator();
     // 1. an empty edit shows the current value
-    if (edit.text().empty()) showWhole(edit, m.bracketOffsetDx);
+    if (edit.text().empty()) showWhole(edit, m.input.bracketOffsetDx);
     // 2. the typed number, shown back whole
     try {
-        m.bracketOffsetDx =
+        m.input.bracketOffsetDx =
             static_cast<float>(ui::textToFloat(ui::normaliseNumericText(edit.text(), sep), sep));
     } catch (const ui::ConversionError& e) {
         edit.ui().host().showException(e.what());
     }
-    showWhole(edit, m.bracketOffsetDx);
+    showWhole(edit, m.input.bracketOffsetDx);
     // 3. the profile's sliding range and the loads panel's edit follow
-    m.displacementRangePerProfile.at(static_cast<size_t>(m.profileIndex)) = m.bracketOffsetDx;
-    showOnLoadsPanel(context, "E_VerschibDef", m.bracketOffsetDx);
+    m.input.displacementRangePerProfile.at(static_cast<size_t>(m.input.profileIndex)) =
+        m.input.bracketOffsetDx;
+    showOnLoadsPanel(context, "E_VerschibDef", m.input.bracketOffsetDx);
     // 4. the loads along the channel, within the sliding range
     PlaceLoadsAlongChannel(m, rules);
-    const LoadSlidingRangeFit fit = ComputeLoadSlidingRange(m, rules, m.profileIndex, 1);
+    const LoadSlidingRangeFit fit = ComputeLoadSlidingRange(m, rules, m.input.profileIndex, 1);
     // 5. a sliding range shortened to fit is told
     if (fit.shortened == 1)
         edit.ui().host().messageBox(context.services().MainWindowText("msgSlidingRangeTooLarge", 0),

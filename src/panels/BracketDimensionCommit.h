@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-struct ProjectModel;
+struct Document;
 class PanelContext;
 class RuleControls;
 namespace ui {
@@ -45,11 +45,11 @@ double commitDimension(ui::Edit& edit, double member, Limit lower, Limit upper,
 void showWhole(ui::Edit& edit, double value);
 
 // The bolts of variants 1 and 2 at equal spacing, centred on the plate (bracketBoltX 1..n).
-void centreBoltsOnPlate(ProjectModel& m);
+void centreBoltsOnPlate(Document& m);
 // The bolt group as loads centred on the channel (loadX 1..n).
-void centreLoadGroupOnChannel(ProjectModel& m);
+void centreLoadGroupOnChannel(Document& m);
 // Load pair for two bolts, regular loads for more; loads placed and the sliding range written back.
-void placeRegularBoltLoads(ProjectModel& m, RuleControls& rules);
+void placeRegularBoltLoads(Document& m, RuleControls& rules);
 
 // End of a dimension commit: the notice of the edit, whose change redraws the bracket views and
 // runs the input checks where the edit asks for them.
@@ -57,7 +57,7 @@ void finishCommit(PanelContext& context, const ui::Control& edit, bool checks);
 
 // r_b + 10: half the nominal diameter of the bolt in use (profile 1 while all candidate profiles
 // are listed, the first bolt size while the bolt list shows "auto") plus 10 mm.
-float boltClearance(const ProjectModel& m, RuleControls& rules);
+float boltClearance(const Document& m, RuleControls& rules);
 
 // The labels and edits of a check box's inputs enabled or disabled together.
 void enableAll(std::initializer_list<ui::Control*> controls, bool on);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/WindowNames.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/NumberEntry.h"
@@ -38,11 +38,12 @@ void showItem(ui::ComboBox& list, int item) {
     list.setItemIndex(item);
 }
 
-void selectCMin(ProjectModel& m) {
+void selectCMin(Document& m) {
     for (size_t p = 1; p <= 10; ++p)
-        m.cMinPerProfile[p] = m.fireDesignEnabled == 0 ? m.catalog.cMinNormalPerProfile[p]
-                              : m.flameDirection == 1  ? m.catalog.cMinFireOneSidedPerProfile[p]
-                                                       : m.catalog.cMinFireMultiSidedPerProfile[p];
+        m.derived.cMinPerProfile[p] = m.input.fireDesignEnabled == 0 ? m.catalog.cMinNormalPerProfile[p]
+                                      : m.input.flameDirection == 1
+                                          ? m.catalog.cMinFireOneSidedPerProfile[p]
+                                          : m.catalog.cMinFireMultiSidedPerProfile[p];
 }
 
 // The symbols' colours: N with its index red, V_y blue, V_x green; the moments M_z red, M_x green,
@@ -108,10 +109,10 @@ void BracketLoadPanel::commitForce(const char* edit) {
 // ---- Fire -------------------------------------------------------------------------------------
 
 void BracketLoadPanel::fireSwitched() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
     const bool on = fire_->fire.checked();
-    m.fireDesignEnabled = on ? 1 : 0;
+    m.input.fireDesignEnabled = on ? 1 : 0;
     for (ui::Control* c :
          {static_cast<ui::Control*>(&fire_->resistanceLabel), static_cast<ui::Control*>(&fire_->resistance),
           static_cast<ui::Control*>(&fire_->exposureLabel), static_cast<ui::Control*>(&fire_->exposure)})
@@ -127,10 +128,10 @@ void BracketLoadPanel::fireSwitched() {
 }
 
 void BracketLoadPanel::resistanceChosen() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
     const int item = fire_->resistance.itemIndex();
-    m.fireResistanceClass = item + 1;
+    m.input.fireResistanceClass = item + 1;
     for (const FireSite& site : kFireSites) {
         if (site.window == name()) continue;
         if (ui::Form* w = s.window(site.window))
@@ -140,10 +141,10 @@ void BracketLoadPanel::resistanceChosen() {
 }
 
 void BracketLoadPanel::exposureChosen() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
     const int item = fire_->exposure.itemIndex();
-    m.flameDirection = item + 1;
+    m.input.flameDirection = item + 1;
     for (const FireSite& site : kFireSites) {
         if (site.window == name()) continue;
         if (ui::Form* w = s.window(site.window))
@@ -151,7 +152,7 @@ void BracketLoadPanel::exposureChosen() {
     }
     // the edge check must see the c_min of the direction now chosen
     InputChange change{fire_->exposure.name(), {}};
-    if (m.fireDesignEnabled != 0) {
+    if (m.input.fireDesignEnabled != 0) {
         selectCMin(m);
         change.steps.push_back(InputStep::Checks);
     }
@@ -160,16 +161,16 @@ void BracketLoadPanel::exposureChosen() {
 }
 
 void BracketLoadPanel::LoadFireSettings(bool on, int resistanceItem, int exposureItem) {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
     fire_->fire.setChecked(on);
-    m.fireDesignEnabled = on ? 1 : 0;
+    m.input.fireDesignEnabled = on ? 1 : 0;
     for (ui::Control* c :
          {static_cast<ui::Control*>(&fire_->resistanceLabel), static_cast<ui::Control*>(&fire_->resistance),
           static_cast<ui::Control*>(&fire_->exposureLabel), static_cast<ui::Control*>(&fire_->exposure)})
         c->setEnabled(on);
-    m.fireResistanceClass = resistanceItem + 1;
-    m.flameDirection = exposureItem + 1;
+    m.input.fireResistanceClass = resistanceItem + 1;
+    m.input.flameDirection = exposureItem + 1;
     for (const FireSite& site : kFireSites) {
         if (ui::Form* w = site.window == name() ? this : s.window(site.window)) {
             if (auto* list = w->find<ui::ComboBox>(site.resistance)) showItem(*list, resistanceItem);
@@ -182,14 +183,14 @@ void BracketLoadPanel::LoadFireSettings(bool on, int resistanceItem, int exposur
 // ---- Dock -------------------------------------------------------------------------------------
 
 void BracketLoadPanel::ShowModelValues() {
-    const ProjectModel& m = context_.model();
+    const Document& m = context_.model();
     for (const ControlBinding& row : table_.rows)
         if (row.kind == BindingKind::DecimalEdit || row.kind == BindingKind::WholeNumberEdit)
             showBound(*this, row, m);
 }
 
 void BracketLoadPanel::DockIntoCategoryPanel() {
-    if (isDocked || context_.model().bracketVariant != variant_) return;
+    if (isDocked || context_.model().input.bracketVariant != variant_) return;
     group_->show();
     for (const ControlBinding& row : table_.rows) {
         if (row.kind != BindingKind::DecimalEdit && row.kind != BindingKind::WholeNumberEdit) continue;

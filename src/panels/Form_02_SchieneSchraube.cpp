@@ -4,9 +4,9 @@
 #include <climits>
 #include <cmath>
 
+#include "model/Document.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
-#include "model/ProjectModel.h"
 #include "model/RulesBolt.h"
 #include "model/RulesPlacement.h"
 #include "model/WindowNames.h"
@@ -29,32 +29,32 @@ constexpr int kChannelHeightColumn = 2;
 // The rows the handlers below commit through the generic commit.
 // clang-format off
 constexpr ControlBinding kRows[] = {
-    {"CB_Material", BindingKind::ComboItem, member<&ProjectModel::channelMaterial>(), 0, 0, -kNoLimit, kNoLimit, 1,
+    {"CB_Material", BindingKind::ComboItem, member<&ProjectInput::channelMaterial>(), 0, 0, -kNoLimit, kNoLimit, 1,
      "L_Material", "Material"},
-    {"CB_Schienenprofil", BindingKind::ComboItem, member<&ProjectModel::profileIndex>(), 0, 0, -kNoLimit, kNoLimit, 0,
+    {"CB_Schienenprofil", BindingKind::ComboItem, member<&ProjectInput::profileIndex>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "L_Schienenprofil", "Schienenprofil"},
-    {"CB_Werkstoffgute", BindingKind::ComboItem, member<&ProjectModel::boltGrade>(), 0, 0, -kNoLimit, kNoLimit, 1,
+    {"CB_Werkstoffgute", BindingKind::ComboItem, member<&ProjectInput::boltGrade>(), 0, 0, -kNoLimit, kNoLimit, 1,
      "L_Werkstoffgute", "Werkstoffgute"},
-    {"CB_Durchmesser", BindingKind::ComboItem, member<&ProjectModel::boltSizePerProfile>(), kSelectedProfile, 0,
+    {"CB_Durchmesser", BindingKind::ComboItem, member<&ProjectInput::boltSizePerProfile>(), kSelectedProfile, 0,
      -kNoLimit, kNoLimit, 0, "L_Durchmesser", "Durchmesser"},
     // the least length is the selected profile's (profile 5's for all channels)
-    {"E_Lange", BindingKind::WholeNumberEdit, member<&ProjectModel::channelLength>(), 0, 0, kRuleLimits, kNoLimit, 0,
+    {"E_Lange", BindingKind::WholeNumberEdit, member<&ProjectInput::channelLength>(), 0, 0, kRuleLimits, kNoLimit, 0,
      "L_Lange", "Lange"},
-    {"E_Anbauteildicke", BindingKind::WholeNumberEdit, member<&ProjectModel::fixtureThickness>(), 0, 0, 0, kNoLimit, 0,
+    {"E_Anbauteildicke", BindingKind::WholeNumberEdit, member<&ProjectInput::fixtureThickness>(), 0, 0, 0, kNoLimit, 0,
      "L_Anbauteildicke", "Anbauteildicke"},
-    {"E_Abstand", BindingKind::WholeNumberEdit, member<&ProjectModel::standoffDistance>(), 0, 0, 0, kNoLimit, 0,
+    {"E_Abstand", BindingKind::WholeNumberEdit, member<&ProjectInput::standoffDistance>(), 0, 0, 0, kNoLimit, 0,
      "L_Abstand", "Abstand"},
-    {"E_Einspanngrad", BindingKind::DecimalEdit, member<&ProjectModel::restraintFactor>(), 0, 1, 1.0, 2.0, 0,
+    {"E_Einspanngrad", BindingKind::DecimalEdit, member<&ProjectInput::restraintFactor>(), 0, 1, 1.0, 2.0, 0,
      "L_Einspanngrad", "Einspanngrad", 5},
-    {"ChB_Langloch", BindingKind::CheckBox, member<&ProjectModel::slottedHoleEnabled>(), 0, 0, -kNoLimit, kNoLimit, 0,
+    {"ChB_Langloch", BindingKind::CheckBox, member<&ProjectInput::slottedHoleEnabled>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "ChB_Langloch", "Langloch"},
-    {"E_Zahnschebendicke", BindingKind::WholeNumberEdit, member<&ProjectModel::serratedWasherThickness>(), 0, 0,
+    {"E_Zahnschebendicke", BindingKind::WholeNumberEdit, member<&ProjectInput::serratedWasherThickness>(), 0, 0,
      -kNoLimit, kNoLimit, 0, "L_Zahnschebendicke", "Zahnscheibendicke"},
-    {"E_KonsoleEinspanngrad", BindingKind::DecimalEdit, member<&ProjectModel::bracketRestraintFactor>(), 0, 1, 1.0,
+    {"E_KonsoleEinspanngrad", BindingKind::DecimalEdit, member<&ProjectInput::bracketRestraintFactor>(), 0, 1, 1.0,
      2.0, 0, "L_KonsoleEinspanngrad", "KonsoleEinspanngrad", 5},
-    {"ChB_VIRN_Plus", BindingKind::CheckBox, member<&ProjectModel::plusChannelEnabled>(), 0, 0, -kNoLimit, kNoLimit,
+    {"ChB_VIRN_Plus", BindingKind::CheckBox, member<&ProjectInput::plusChannelEnabled>(), 0, 0, -kNoLimit, kNoLimit,
      0, "ChB_VIRN_Plus", "VirnPlus"},
-    {"ChB_VIRN_Z4122", BindingKind::CheckBox, member<&ProjectModel::z4122ChannelEnabled>(), 0, 0, -kNoLimit,
+    {"ChB_VIRN_Z4122", BindingKind::CheckBox, member<&ProjectInput::z4122ChannelEnabled>(), 0, 0, -kNoLimit,
      kNoLimit, 0, "ChB_VIRN_Z4122", "VirnZ4122"},
 };
 // clang-format on
@@ -212,17 +212,19 @@ TForm03_Beton* TForm02_SchieneSchraube::concretePanel() {
 }
 
 void TForm02_SchieneSchraube::showAnchorCount() {
-    const ProjectModel& m = context_.model();
-    E_AnzahlAnker.setText(std::to_string(m.anchorCountPerProfile.at(static_cast<size_t>(m.profileIndex))));
+    const Document& m = context_.model();
+    E_AnzahlAnker.setText(
+        std::to_string(m.input.anchorCountPerProfile.at(static_cast<size_t>(m.input.profileIndex))));
 }
 
 void TForm02_SchieneSchraube::updateSelectedSpacing() {
-    ProjectModel& m = context_.model();
-    const auto p = static_cast<size_t>(m.profileIndex);
-    const int count = m.anchorCountPerProfile.at(p);
+    Document& m = context_.model();
+    const auto p = static_cast<size_t>(m.input.profileIndex);
+    const int count = m.input.anchorCountPerProfile.at(p);
     if (count > 1)
-        m.anchorSpacingPerProfile[p] = (m.channelLength - 2 * m.catalog.profileTable[p][kEndDistanceColumn]) /
-                                       static_cast<float>(count - 1);
+        m.derived.anchorSpacingPerProfile[p] =
+            (m.input.channelLength - 2 * m.catalog.profileTable[p][kEndDistanceColumn]) /
+            static_cast<float>(count - 1);
 }
 
 void TForm02_SchieneSchraube::applyStandardLengthCounts() {
@@ -235,14 +237,14 @@ void TForm02_SchieneSchraube::applyStandardLengthCounts() {
 
 void TForm02_SchieneSchraube::DockIntoCategoryPanel() {
     if (isDocked) return;
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     RuleControls& rules = context_.services().rules();
-    showNumber(E_Abstand, m.standoffDistance, 0);
-    m.standoffDistance = static_cast<float>(ui::textToInt(E_Abstand.text()));
-    showNumber(E_Einspanngrad, m.restraintFactor, 1);
-    showNumber(E_Anbauteildicke, m.fixtureThickness, 0);
+    showNumber(E_Abstand, m.input.standoffDistance, 0);
+    m.input.standoffDistance = static_cast<float>(ui::textToInt(E_Abstand.text()));
+    showNumber(E_Einspanngrad, m.input.restraintFactor, 1);
+    showNumber(E_Anbauteildicke, m.input.fixtureThickness, 0);
     FillMaterialList(m, rules);
-    FillChannelProfileList(m, rules, m.profileIndex);
+    FillChannelProfileList(m, rules, m.input.profileIndex);
     CB_TypLange.setItems({standardLengthText, userDefinedLengthText});
     selectItem(CB_TypLange, 0);
     CB_Lange.setItems(kStandardLengths);
@@ -268,12 +270,12 @@ void TForm02_SchieneSchraube::DockIntoCategoryPanel() {
 // ---- Channel ----------------------------------------------------------------------------------
 
 void TForm02_SchieneSchraube::CB_MaterialChange() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
     const bool stainless = CB_Material.itemIndex() == 1;
-    m.channelMaterial = stainless ? 2 : 1;
-    m.boltGrade = stainless ? 2 : 1;
-    FillChannelProfileList(m, s.rules(), m.profileIndex);
+    m.input.channelMaterial = stainless ? 2 : 1;
+    m.input.boltGrade = stainless ? 2 : 1;
+    FillChannelProfileList(m, s.rules(), m.input.profileIndex);
     selectItem(CB_Werkstoffgute, stainless ? 1 : 0);
     // the welded rebar of the edge reinforcement follows the material
     if (ui::Form* edge = s.window(windows::kEdgeReinforcement.name)) {
@@ -297,16 +299,16 @@ void TForm02_SchieneSchraube::CB_MaterialChange() {
 }
 
 void TForm02_SchieneSchraube::CB_SchienenprofilChange() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
     RuleControls& rules = s.rules();
-    const bool fatigueOrPlus = m.fatigueEnabled != 0 || m.plusChannelEnabled != 0;
+    const bool fatigueOrPlus = m.input.fatigueEnabled != 0 || m.input.plusChannelEnabled != 0;
 
     // 1. the item the options allow
     int item = CB_Schienenprofil.itemIndex();
-    if (m.doubleSerratedBolts != 0 && item < 7) item = 7;
-    if (m.channelMaterial == 2 && fatigueOrPlus && item != 3) item = 3;
-    if (m.channelMaterial == 1 && fatigueOrPlus) {
+    if (m.input.doubleSerratedBolts != 0 && item < 7) item = 7;
+    if (m.input.channelMaterial == 2 && fatigueOrPlus && item != 3) item = 3;
+    if (m.input.channelMaterial == 1 && fatigueOrPlus) {
         if (item >= 4 && item <= 6)
             item = 7;
         else if (item < 3)
@@ -316,35 +318,35 @@ void TForm02_SchieneSchraube::CB_SchienenprofilChange() {
 
     const bool standardLength = CB_TypLange.itemIndex() == 0;
     if (item > 0) { // 2. one profile
-        m.profileIndex = item;
-        m.profilesToEvaluate = 1;
+        m.input.profileIndex = item;
+        m.input.profilesToEvaluate = 1;
         if (standardLength &&
-            m.channelLength <= m.catalog.minChannelLengthPerProfile[static_cast<size_t>(item)]) {
-            m.channelLength = m.catalog.minChannelLengthPerProfile[static_cast<size_t>(item)];
+            m.input.channelLength <= m.catalog.minChannelLengthPerProfile[static_cast<size_t>(item)]) {
+            m.input.channelLength = m.catalog.minChannelLengthPerProfile[static_cast<size_t>(item)];
             selectItem(CB_Lange, RoundChannelLengthToStandard(m));
             CB_LangeChange();
         }
     } else { // 3. all channels
-        m.profileIndex = 1;
-        m.profilesToEvaluate = m.calc.candidateProfileCount;
-        const bool fromSeven = m.doubleSerratedBolts != 0 || fatigueOrPlus;
+        m.input.profileIndex = 1;
+        m.input.profilesToEvaluate = m.design.calc.candidateProfileCount;
+        const bool fromSeven = m.input.doubleSerratedBolts != 0 || fatigueOrPlus;
         const float least = m.catalog.minChannelLengthPerProfile[fromSeven ? 7 : 1];
-        if (m.channelLength <= least) m.channelLength = least;
+        if (m.input.channelLength <= least) m.input.channelLength = least;
     }
-    const auto p = static_cast<size_t>(m.profileIndex);
+    const auto p = static_cast<size_t>(m.input.profileIndex);
 
     // 4. a user h_ef is at least the channel height
-    if (m.userHefEnabled != 0) {
+    if (m.input.userHefEnabled != 0) {
         const float height = m.catalog.profileTable[p][kChannelHeightColumn];
-        if (m.calc.hefPerProfile[p] - height <= 0)
+        if (m.design.calc.hefPerProfile[p] - height <= 0)
             for (size_t i = 1; i <= 10; ++i)
-                m.calc.hefPerProfile[i] = height;
+                m.design.calc.hefPerProfile[i] = height;
         if (ui::Form* options = s.window(windows::kOptions.name))
             if (auto* hef = options->find<ui::Edit>("E_hefbenutzerdef"))
-                showNumber(*hef, m.calc.hefPerProfile[p], 1);
+                showNumber(*hef, m.design.calc.hefPerProfile[p], 1);
     }
     // 5. the channel length
-    showNumber(E_Lange, m.channelLength, 0);
+    showNumber(E_Lange, m.input.channelLength, 0);
     // 6. the concrete panel's limits of the new profile
     if (TForm03_Beton* concrete = concretePanel()) {
         if (concrete->ChB_Randabstand4.checked()) concrete->E_Randabstand4Exit();
@@ -356,12 +358,12 @@ void TForm02_SchieneSchraube::CB_SchienenprofilChange() {
     // 7. a chosen bolt within the profile's sizes
     if (CB_Durchmesser.itemIndex() != 0) LimitBoltDiameterToProfile(m, rules);
     // 8. fatigue takes the bolt its profile needs
-    if (m.fatigueEnabled != 0) {
+    if (m.input.fatigueEnabled != 0) {
         if (item == 3 || item == 7) {
-            m.boltSizePerProfile[p] = 3;
+            m.input.boltSizePerProfile[p] = 3;
             selectItem(CB_Durchmesser, 3);
         } else if (item == 8 || item == 9) {
-            m.boltSizePerProfile[p] = 4;
+            m.input.boltSizePerProfile[p] = 4;
             selectItem(CB_Durchmesser, 4);
         }
     }
@@ -377,7 +379,7 @@ void TForm02_SchieneSchraube::CB_SchienenprofilChange() {
 }
 
 void TForm02_SchieneSchraube::CB_TypLangeChange() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
     if (CB_TypLange.itemIndex() == 1) {
         ChB_AnzahlAnker.setEnabled(true);
@@ -391,17 +393,17 @@ void TForm02_SchieneSchraube::CB_TypLangeChange() {
         ChB_AnzahlAnker.setChecked(false); // runs its click handler when it was ticked
         E_Lange.hide();
     }
-    showNumber(E_Lange, m.channelLength, 0);
-    m.channelLength = static_cast<float>(ui::textToInt(E_Lange.text()));
+    showNumber(E_Lange, m.input.channelLength, 0);
+    m.input.channelLength = static_cast<float>(ui::textToInt(E_Lange.text()));
     s.InputChanged({"CB_TypLange", {InputStep::ChannelViews}});
     s.FocusMainWindow();
 }
 
 void TForm02_SchieneSchraube::CB_LangeChange() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
-    m.channelLength = static_cast<float>(ui::textToInt(CB_Lange.text()));
-    showNumber(E_Lange, m.channelLength, 0);
+    m.input.channelLength = static_cast<float>(ui::textToInt(CB_Lange.text()));
+    showNumber(E_Lange, m.input.channelLength, 0);
     s.SetChannelLabelText(4, E_Lange.text());
     const bool standardLength = CB_TypLange.itemIndex() == 0;
     if (standardLength) applyStandardLengthCounts();
@@ -413,9 +415,9 @@ void TForm02_SchieneSchraube::CB_LangeChange() {
 }
 
 void TForm02_SchieneSchraube::E_LangeExit() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
-    const int least = CB_Schienenprofil.itemIndex() == 0 ? 5 : m.profileIndex;
+    const int least = CB_Schienenprofil.itemIndex() == 0 ? 5 : m.input.profileIndex;
     commitBound(*this, row("E_Lange"), m, m.catalog.minChannelLengthPerProfile.at(static_cast<size_t>(least)),
                 kNoLimit);
     s.SetChannelLabelText(4, E_Lange.text());
@@ -438,14 +440,14 @@ void TForm02_SchieneSchraube::ChB_AnzahlAnkerClick() {
 }
 
 void TForm02_SchieneSchraube::E_AnzahlAnkerExit() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
-    const auto selected = static_cast<size_t>(m.profileIndex);
+    const auto selected = static_cast<size_t>(m.input.profileIndex);
     // the typed count, as a float, at least 2
     const double r =
-        ui::commitDecimalEdit(E_AnzahlAnker, {0, 6}, m.anchorCountPerProfile.at(selected), 2, kNoLimit);
+        ui::commitDecimalEdit(E_AnzahlAnker, {0, 6}, m.input.anchorCountPerProfile.at(selected), 2, kNoLimit);
     for (size_t i = 1; i <= 10; ++i) {
-        const double free = m.channelLength - 2.0 * m.catalog.anchorEndDistancePerProfile[i];
+        const double free = m.input.channelLength - 2.0 * m.catalog.anchorEndDistancePerProfile[i];
         double count = r;
         if (free / (r - 1) < m.catalog.sMinPerProfile[i])
             count = std::floor(free / m.catalog.sMinPerProfile[i]) + 1;
@@ -455,7 +457,7 @@ void TForm02_SchieneSchraube::E_AnzahlAnkerExit() {
             count = g - h < 0.001 ? h + 1 : h + 2;
         }
         if (count < 2) count = 2;
-        m.anchorCountPerProfile[i] = static_cast<int32_t>(count);
+        m.input.anchorCountPerProfile[i] = static_cast<int32_t>(count);
     }
     showAnchorCount();
     s.InputChanged({"E_AnzahlAnker",
@@ -464,7 +466,7 @@ void TForm02_SchieneSchraube::E_AnzahlAnkerExit() {
 }
 
 void TForm02_SchieneSchraube::E_AnbauteildickeExit() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     commitBound(*this, row("E_Anbauteildicke"), m);
     context_.services().InputChanged(
         {"E_Anbauteildicke",
@@ -473,27 +475,27 @@ void TForm02_SchieneSchraube::E_AnbauteildickeExit() {
 }
 
 void TForm02_SchieneSchraube::UntickZ4122Channel() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     ChB_VIRN_Z4122.setChecked(false); // set in code: its handler does nothing
-    m.z4122ChannelEnabled = 0;
+    m.input.z4122ChannelEnabled = 0;
     m.catalog.bChPerProfile[3] = 40;
     m.catalog.hChPerProfile[3] = 25;
     m.catalog.cMinNormalPerProfile[3] = 50;
-    m.cMinPerProfile[3] = 50;
+    m.derived.cMinPerProfile[3] = 50;
     for (size_t i = 1; i <= 10; ++i) {
-        const float fire = std::max(2 * m.calc.hefPerProfile[i], 300.0f);
+        const float fire = std::max(2 * m.design.calc.hefPerProfile[i], 300.0f);
         m.catalog.cMinFireOneSidedPerProfile[i] = fire;
         m.catalog.cMinFireMultiSidedPerProfile[i] = fire;
     }
 }
 
 void TForm02_SchieneSchraube::SetZ4122SlotValues() {
-    ProjectModel& m = context_.model();
-    m.z4122ChannelEnabled = 1;
+    Document& m = context_.model();
+    m.input.z4122ChannelEnabled = 1;
     m.catalog.bChPerProfile[3] = m.catalog.z4122BCh;
     m.catalog.hChPerProfile[3] = m.catalog.z4122HCh;
     m.catalog.cMinNormalPerProfile[3] = m.catalog.z4122CMin;
-    m.cMinPerProfile[3] = m.catalog.z4122CMin;
+    m.derived.cMinPerProfile[3] = m.catalog.z4122CMin;
     const float fire = std::max(2 * m.catalog.z4122Hef, 300.0f);
     for (size_t i = 1; i <= 10; ++i) {
         m.catalog.cMinFireOneSidedPerProfile[i] = fire;
@@ -503,34 +505,34 @@ void TForm02_SchieneSchraube::SetZ4122SlotValues() {
 
 void TForm02_SchieneSchraube::ChB_VIRN_PlusClick() {
     if (!ChB_VIRN_Plus.changedByUser()) return;
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
     if (ChB_VIRN_Plus.checked()) {
-        m.plusChannelEnabled = 1;
-        if (ChB_VIRN_Z4122.checked() || m.z4122ChannelEnabled != 0) UntickZ4122Channel();
+        m.input.plusChannelEnabled = 1;
+        if (ChB_VIRN_Z4122.checked() || m.input.z4122ChannelEnabled != 0) UntickZ4122Channel();
     } else {
-        m.plusChannelEnabled = 0;
+        m.input.plusChannelEnabled = 0;
     }
-    FillChannelProfileList(m, s.rules(), m.profileIndex);
+    FillChannelProfileList(m, s.rules(), m.input.profileIndex);
     s.InputChanged({"ChB_VIRN_Plus", {InputStep::ChannelViews}});
 }
 
 void TForm02_SchieneSchraube::ChB_VIRN_Z4122Click() {
     if (!ChB_VIRN_Z4122.changedByUser()) return;
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
     if (ChB_VIRN_Z4122.checked()) {
         if (ChB_VIRN_Plus.checked()) ChB_VIRN_Plus.setChecked(false);
-        m.plusChannelEnabled = 0;
+        m.input.plusChannelEnabled = 0;
         if (ui::Form* loads = s.window(windows::kLoads.name))
             if (auto* fatigue = loads->find<ui::CheckBox>("ChB_Dynam"); fatigue && fatigue->checked())
                 fatigue->setChecked(false);
-        m.fatigueEnabled = 0;
+        m.input.fatigueEnabled = 0;
         SetZ4122SlotValues();
     } else {
         UntickZ4122Channel();
     }
-    FillChannelProfileList(m, s.rules(), m.profileIndex);
+    FillChannelProfileList(m, s.rules(), m.input.profileIndex);
     LimitBoltDiameterToProfile(m, s.rules());
     s.InputChanged({"ChB_VIRN_Z4122", {InputStep::ChannelViews, InputStep::Checks}});
 }
@@ -538,29 +540,29 @@ void TForm02_SchieneSchraube::ChB_VIRN_Z4122Click() {
 // ---- Bolt -------------------------------------------------------------------------------------
 
 void TForm02_SchieneSchraube::CB_WerkstoffguteChange() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     const int item = CB_Werkstoffgute.itemIndex() == 1 ? 1 : 0;
-    m.boltGrade = item + 1;
+    m.input.boltGrade = item + 1;
     selectItem(CB_Werkstoffgute, item);
     context_.services().InputChanged({"CB_Werkstoffgute", {InputStep::ChannelViews}});
     context_.services().FocusMainWindow();
 }
 
 void TForm02_SchieneSchraube::CB_DurchmesserChange() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
     const int k = CB_Durchmesser.itemIndex();
     for (size_t i = 1; i <= 10; ++i)
-        m.boltSizePerProfile[i] = k > 0 ? k : 1;
+        m.input.boltSizePerProfile[i] = k > 0 ? k : 1;
     if (CB_Schienenprofil.itemIndex() != 0) LimitBoltDiameterToProfile(m, s.rules());
-    if (m.fatigueEnabled != 0) {
+    if (m.input.fatigueEnabled != 0) {
         const int item = CB_Schienenprofil.itemIndex();
-        const auto p = static_cast<size_t>(m.profileIndex);
+        const auto p = static_cast<size_t>(m.input.profileIndex);
         if (item == 7) {
-            m.boltSizePerProfile[p] = 3;
+            m.input.boltSizePerProfile[p] = 3;
             selectItem(CB_Durchmesser, 3);
         } else if (item == 8 || item == 9) {
-            m.boltSizePerProfile[p] = 4;
+            m.input.boltSizePerProfile[p] = 4;
             selectItem(CB_Durchmesser, 4);
         }
     }
@@ -569,7 +571,7 @@ void TForm02_SchieneSchraube::CB_DurchmesserChange() {
 }
 
 void TForm02_SchieneSchraube::ChB_AbstMontClick() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
     const bool on = ChB_AbstMont.checked();
     for (ui::Control* c :
@@ -579,17 +581,17 @@ void TForm02_SchieneSchraube::ChB_AbstMontClick() {
     if (on) {
         E_Abstand.setFocus();
         E_Abstand.selectAll();
-        showNumber(E_Abstand, m.standoffDistance, 0);
-        m.standoffDistance = static_cast<float>(ui::textToInt(E_Abstand.text()));
+        showNumber(E_Abstand, m.input.standoffDistance, 0);
+        m.input.standoffDistance = static_cast<float>(ui::textToInt(E_Abstand.text()));
     } else {
         E_Abstand.setText("0");
-        m.standoffDistance = 0;
+        m.input.standoffDistance = 0;
     }
     s.InputChanged({"ChB_AbstMont", {InputStep::Checks, InputStep::ChannelViews}});
 }
 
 void TForm02_SchieneSchraube::E_AbstandExit() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     commitBound(*this, row("E_Abstand"), m);
     context_.services().InputChanged(
         {"E_Abstand", {InputStep::ChannelViews, InputStep::Checks}, WhileCalculating::Waits});
@@ -614,9 +616,9 @@ void TForm02_SchieneSchraube::E_KonsoleEinspanngradExit() {
 }
 
 void TForm02_SchieneSchraube::ChB_LanglochClick() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     const bool on = ChB_Langloch.checked();
-    m.slottedHoleEnabled = on ? 1 : 0;
+    m.input.slottedHoleEnabled = on ? 1 : 0;
     for (ui::Control* c :
          {static_cast<ui::Control*>(&L_Zahnschebendicke), static_cast<ui::Control*>(&E_Zahnschebendicke),
           static_cast<ui::Control*>(&L_KonsoleEinspanngrad),
@@ -625,22 +627,22 @@ void TForm02_SchieneSchraube::ChB_LanglochClick() {
     if (on) {
         E_Zahnschebendicke.setFocus();
         E_Zahnschebendicke.selectAll();
-        showNumber(E_Zahnschebendicke, m.serratedWasherThickness, 0);
-        m.serratedWasherThickness = static_cast<float>(ui::textToInt(E_Zahnschebendicke.text()));
+        showNumber(E_Zahnschebendicke, m.input.serratedWasherThickness, 0);
+        m.input.serratedWasherThickness = static_cast<float>(ui::textToInt(E_Zahnschebendicke.text()));
     }
     context_.services().InputChanged({"ChB_Langloch", {InputStep::BracketViewsWithBracket}});
 }
 
 void TForm02_SchieneSchraube::E_ZahnschebendickeExit() {
-    ProjectModel& m = context_.model();
-    const double stored = m.serratedWasherThickness;
+    Document& m = context_.model();
+    const double stored = m.input.serratedWasherThickness;
     // a thickness of 0 or less keeps the previous one
     const double value =
         ui::commitWholeNumberEdit(E_Zahnschebendicke, static_cast<int>(stored), INT_MIN, INT_MAX);
     if (value <= 0)
         showNumber(E_Zahnschebendicke, stored, 0);
     else
-        m.serratedWasherThickness = static_cast<float>(value);
+        m.input.serratedWasherThickness = static_cast<float>(value);
     context_.services().InputChanged({"E_Zahnschebendicke",
                                       {InputStep::ChannelViews, InputStep::BracketViewsWithBracket},
                                       WhileCalculating::Waits});

@@ -3,7 +3,7 @@
 #include <array>
 #include <tuple>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/RulesMember.h"
 #include "model/RulesPlacement.h"
 #include "model/WindowNames.h"
@@ -17,34 +17,34 @@ namespace {
 
 // clang-format off
 constexpr ControlBinding kRows[] = {
-    {"CB_Beton", BindingKind::ComboItem, member<&ProjectModel::concreteClassIndex>(), 0, 0, -kNoLimit, kNoLimit, 1,
+    {"CB_Beton", BindingKind::ComboItem, member<&ProjectInput::concreteClassIndex>(), 0, 0, -kNoLimit, kNoLimit, 1,
      "L_Betongute", "BInd"},
-    {"ChB_zusBeton", BindingKind::CheckBox, member<&ProjectModel::userConcreteStrengthEnabled>(), 0, 0, -kNoLimit,
+    {"ChB_zusBeton", BindingKind::CheckBox, member<&ProjectInput::userConcreteStrengthEnabled>(), 0, 0, -kNoLimit,
      kNoLimit, 0, "ChB_zusBeton", "zusBetonEnable"},
-    {"E_fck", BindingKind::WholeNumberEdit, member<&ProjectModel::fck>(), 0, 0, 12, 90, 0, "L_fck", "Fck"},
-    {"E_fckcube", BindingKind::WholeNumberEdit, member<&ProjectModel::fckCube>(), 0, 0, 15, 105, 0, "L_fckcube",
+    {"E_fck", BindingKind::WholeNumberEdit, member<&ProjectInput::fck>(), 0, 0, 12, 90, 0, "L_fck", "Fck"},
+    {"E_fckcube", BindingKind::WholeNumberEdit, member<&ProjectInput::fckCube>(), 0, 0, 15, 105, 0, "L_fckcube",
      "Fckcube"},
     // the upper limit comes from the thickness rule; a member too thin is the checks' to report
-    {"E_BetonDicke", BindingKind::WholeNumberEdit, member<&ProjectModel::memberThickness>(), 0, 0, -kNoLimit,
+    {"E_BetonDicke", BindingKind::WholeNumberEdit, member<&ProjectInput::memberThickness>(), 0, 0, -kNoLimit,
      kRuleLimits, 0, "L_BetonDicke", "BetonDicke"},
-    {"E_BetonDeckung", BindingKind::WholeNumberEdit, member<&ProjectModel::concreteCover>(), 0, 0, 20, 100, 0,
+    {"E_BetonDeckung", BindingKind::WholeNumberEdit, member<&ProjectInput::concreteCover>(), 0, 0, 20, 100, 0,
      "L_BetonDeckung", "BetonDeckung"},
-    {"ChB_Randabstand1", BindingKind::CheckBox, member<&ProjectModel::edgeC21Present>(), 0, 0, -kNoLimit, kNoLimit, 0,
+    {"ChB_Randabstand1", BindingKind::CheckBox, member<&ProjectInput::edgeC21Present>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "ChB_Randabstand1", ""},
-    {"ChB_Randabstand2", BindingKind::CheckBox, member<&ProjectModel::edgeC22Present>(), 0, 0, -kNoLimit, kNoLimit, 0,
+    {"ChB_Randabstand2", BindingKind::CheckBox, member<&ProjectInput::edgeC22Present>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "ChB_Randabstand2", ""},
-    {"ChB_Randabstand3", BindingKind::CheckBox, member<&ProjectModel::edgeC12Present>(), 0, 0, -kNoLimit, kNoLimit, 0,
+    {"ChB_Randabstand3", BindingKind::CheckBox, member<&ProjectInput::edgeC12Present>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "ChB_Randabstand3", ""},
-    {"ChB_Randabstand4", BindingKind::CheckBox, member<&ProjectModel::edgeC11Present>(), 0, 0, -kNoLimit, kNoLimit, 0,
+    {"ChB_Randabstand4", BindingKind::CheckBox, member<&ProjectInput::edgeC11Present>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "ChB_Randabstand4", ""},
     // the edge distances take their limits from the catalogue rule of the selected profile
-    {"E_Randabstand1", BindingKind::WholeNumberEdit, member<&ProjectModel::edgeDistanceC21>(), 0, 0, kRuleLimits,
+    {"E_Randabstand1", BindingKind::WholeNumberEdit, member<&ProjectInput::edgeDistanceC21>(), 0, 0, kRuleLimits,
      kRuleLimits, 0, "", "Randabstand1"},
-    {"E_Randabstand2", BindingKind::WholeNumberEdit, member<&ProjectModel::edgeDistanceC22>(), 0, 0, kRuleLimits,
+    {"E_Randabstand2", BindingKind::WholeNumberEdit, member<&ProjectInput::edgeDistanceC22>(), 0, 0, kRuleLimits,
      kRuleLimits, 0, "", "Randabstand2"},
-    {"E_Randabstand3", BindingKind::WholeNumberEdit, member<&ProjectModel::edgeDistanceC12>(), 0, 0, kRuleLimits,
+    {"E_Randabstand3", BindingKind::WholeNumberEdit, member<&ProjectInput::edgeDistanceC12>(), 0, 0, kRuleLimits,
      kRuleLimits, 0, "", "Randabstand3"},
-    {"E_Randabstand4", BindingKind::WholeNumberEdit, member<&ProjectModel::edgeDistanceC11>(), 0, 0, kRuleLimits,
+    {"E_Randabstand4", BindingKind::WholeNumberEdit, member<&ProjectInput::edgeDistanceC11>(), 0, 0, kRuleLimits,
      kRuleLimits, 0, "", "Randabstand4"},
 };
 // clang-format on
@@ -63,8 +63,8 @@ void showWhole(ui::Edit& edit, double value) {
 
 // What differs between the four edges.
 struct Edge {
-    int32_t ProjectModel::*present;
-    int32_t ProjectModel::*overrideOn;
+    int32_t ProjectInput::*present;
+    int32_t ProjectInput::*overrideOn;
     bool acrossChannel; // C1 edges: across the channel; C2 edges: beyond its ends
     int labelElement;   // label record of the edge's dimension in the channel views
 };
@@ -72,13 +72,13 @@ struct Edge {
 Edge edge(int n) {
     switch (n) {
     case 4:
-        return {&ProjectModel::edgeC11Present, &ProjectModel::edgeC11MinOverrideEnabled, true, 3};
+        return {&ProjectInput::edgeC11Present, &ProjectInput::edgeC11MinOverrideEnabled, true, 3};
     case 3:
-        return {&ProjectModel::edgeC12Present, &ProjectModel::edgeC12MinOverrideEnabled, true, 2};
+        return {&ProjectInput::edgeC12Present, &ProjectInput::edgeC12MinOverrideEnabled, true, 2};
     case 1:
-        return {&ProjectModel::edgeC21Present, &ProjectModel::edgeC21MinOverrideEnabled, false, 1};
+        return {&ProjectInput::edgeC21Present, &ProjectInput::edgeC21MinOverrideEnabled, false, 1};
     default:
-        return {&ProjectModel::edgeC22Present, &ProjectModel::edgeC22MinOverrideEnabled, false, 5};
+        return {&ProjectInput::edgeC22Present, &ProjectInput::edgeC22MinOverrideEnabled, false, 5};
     }
 }
 
@@ -252,12 +252,12 @@ void TForm03_Beton::wireEvents() {
 
 void TForm03_Beton::DockIntoCategoryPanel() {
     if (isDocked) return;
-    const ProjectModel& m = context_.model();
+    const Document& m = context_.model();
     CB_Beton.setItems(kClasses);
     CB_Beton.setItemIndex(4);
     CB_Beton.setText(kClasses[4]);
-    showWhole(E_fck, m.fck);
-    showWhole(E_fckcube, m.fckCube);
+    showWhole(E_fck, m.input.fck);
+    showWhole(E_fckcube, m.input.fckCube);
     L_BetonRohdichte.setEnabled(false);
     CB_BetonRohdichte.setEnabled(false);
     CB_BetonRohdichte.setItems({"1000", "1200", "1400", "1600", "1800", "2000"});
@@ -267,10 +267,10 @@ void TForm03_Beton::DockIntoCategoryPanel() {
     CB_Vgrund.setItemIndex(0);
     E_BetonDicke.setText("240");
     E_BetonDeckung.setText("25");
-    showWhole(E_Randabstand1, m.edgeDistanceC21);
-    showWhole(E_Randabstand2, m.edgeDistanceC22);
-    showWhole(E_Randabstand3, m.edgeDistanceC12);
-    showWhole(E_Randabstand4, m.edgeDistanceC11);
+    showWhole(E_Randabstand1, m.input.edgeDistanceC21);
+    showWhole(E_Randabstand2, m.input.edgeDistanceC22);
+    showWhole(E_Randabstand3, m.input.edgeDistanceC12);
+    showWhole(E_Randabstand4, m.input.edgeDistanceC11);
     ui::CategoryPanel& panel = context_.services().categoryPanel(3);
     panel.expand();
     GrB_Beton.setParent(&panel);
@@ -297,22 +297,22 @@ void TForm03_Beton::CB_BetonRohdichteChange() {
 }
 
 void TForm03_Beton::applyClassValues(int classIndex) {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     const auto c = static_cast<size_t>(classIndex);
-    m.fck = m.catalog.fckByClass.at(c);
-    m.fckCube = m.catalog.fckCubeByClass.at(c);
-    m.fbdGood = m.catalog.fbdGoodByClass.at(c);
-    m.fbdPoor = m.catalog.fbdPoorByClass.at(c);
-    m.psiC = m.catalog.psiCByClass.at(c);
-    showWhole(E_fck, m.fck);
-    showWhole(E_fckcube, m.fckCube);
+    m.input.fck = m.catalog.fckByClass.at(c);
+    m.input.fckCube = m.catalog.fckCubeByClass.at(c);
+    m.derived.fbdGood = m.catalog.fbdGoodByClass.at(c);
+    m.derived.fbdPoor = m.catalog.fbdPoorByClass.at(c);
+    m.derived.psiC = m.catalog.psiCByClass.at(c);
+    showWhole(E_fck, m.input.fck);
+    showWhole(E_fckcube, m.input.fckCube);
 }
 
 void TForm03_Beton::CB_BetonChange() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
-    m.concreteClassIndex = CB_Beton.itemIndex() + 1;
-    applyClassValues(m.concreteClassIndex);
+    m.input.concreteClassIndex = CB_Beton.itemIndex() + 1;
+    applyClassValues(m.input.concreteClassIndex);
     E_Betongute.setText(CB_Beton.text());
     // the leg length of the anchor reinforcement depends on the concrete
     if (ui::Form* edgePanel = s.window(windows::kEdgeReinforcement.name)) {
@@ -320,8 +320,8 @@ void TForm03_Beton::CB_BetonChange() {
         auto* leg = edgePanel->find<ui::Edit>("E_SchenkelLgQ");
         if (kind && leg && (kind->itemIndex() == 3 || kind->itemIndex() == 4)) {
             for (size_t i = 1; i <= 10; ++i)
-                m.shearLegLengths[i] = 0;
-            showWhole(*leg, m.shearLegLengths.at(static_cast<size_t>(m.profileIndex)));
+                m.input.shearLegLengths[i] = 0;
+            showWhole(*leg, m.input.shearLegLengths.at(static_cast<size_t>(m.input.profileIndex)));
             if (leg->OnExit) leg->OnExit(*leg);
         }
     }
@@ -330,14 +330,14 @@ void TForm03_Beton::CB_BetonChange() {
 }
 
 void TForm03_Beton::ChB_zusBetonClick() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     const bool on = ChB_zusBeton.checked();
-    m.userConcreteStrengthEnabled = on ? 1 : 0;
+    m.input.userConcreteStrengthEnabled = on ? 1 : 0;
     E_fck.setEnabled(on);
     E_fckcube.setEnabled(on);
     E_Betongute.setVisible(on);
     CB_Beton.setVisible(!on);
-    const int item = m.concreteClassIndex - 1;
+    const int item = m.input.concreteClassIndex - 1;
     // class 15 is only reached by typed strengths and has no item: the list keeps its item
     if (item >= 0 && item < CB_Beton.itemCount()) {
         CB_Beton.setItemIndex(item);
@@ -345,7 +345,7 @@ void TForm03_Beton::ChB_zusBetonClick() {
     }
     E_Betongute.setText(CB_Beton.text());
     applyClassValues(CB_Beton.itemIndex() + 1);
-    m.concreteClassIndex = CB_Beton.itemIndex() + 1;
+    m.input.concreteClassIndex = CB_Beton.itemIndex() + 1;
     if (on) {
         E_fck.setFocus();
         E_fck.selectAll();
@@ -354,26 +354,26 @@ void TForm03_Beton::ChB_zusBetonClick() {
 }
 
 void TForm03_Beton::E_fckExit() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     commitBound(*this, row("E_fck"), m);
     DeriveConcreteClass(m, context_.services().rules(), 0);
 }
 
 void TForm03_Beton::E_fckcubeExit() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     commitBound(*this, row("E_fckcube"), m);
     DeriveConcreteClass(m, context_.services().rules(), 1);
 }
 
 void TForm03_Beton::CB_VgrundChange() {
-    context_.model().isCrackedConcrete = CB_Vgrund.itemIndex() == 0 ? 1 : 0;
+    context_.model().input.isCrackedConcrete = CB_Vgrund.itemIndex() == 0 ? 1 : 0;
     context_.services().FocusMainWindow();
 }
 
 // ---- Thickness and cover ----------------------------------------------------------------------
 
 void TForm03_Beton::E_BetonDickeExit() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
     commitBound(*this, row("E_BetonDicke"), m, -kNoLimit, SetMemberThicknessLimits(m).highest);
     s.SetChannelLabelText(11, E_BetonDicke.text());
@@ -383,7 +383,7 @@ void TForm03_Beton::E_BetonDickeExit() {
 }
 
 void TForm03_Beton::E_BetonDeckungExit() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     commitBound(*this, row("E_BetonDeckung"), m);
     context_.services().InputChanged({"E_BetonDeckung", {InputStep::ChannelViews}, WhileCalculating::Waits});
 }
@@ -391,11 +391,11 @@ void TForm03_Beton::E_BetonDeckungExit() {
 // ---- Edges ------------------------------------------------------------------------------------
 
 void TForm03_Beton::edgeBoxToggled(int n) {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     auto& box = get<ui::CheckBox>("ChB_Randabstand" + std::to_string(n));
     auto& edit = get<ui::Edit>("E_Randabstand" + std::to_string(n));
     const bool on = box.checked();
-    m.*edge(n).present = on ? 1 : 0;
+    m.input.*edge(n).present = on ? 1 : 0;
     edit.setEnabled(on);
     const std::vector<ui::Label*> marks = n == 4   ? std::vector<ui::Label*>{&Label1, &Label2}
                                           : n == 3 ? std::vector<ui::Label*>{&Label3, &Label4}
@@ -412,16 +412,16 @@ void TForm03_Beton::edgeBoxToggled(int n) {
 }
 
 void TForm03_Beton::fitAcrossChannel(bool afterTick, ui::CheckBox& box) {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
-    if (m.edgeReinforcementKind != 3 && m.edgeReinforcementKind != 4) return;
+    if (m.input.edgeReinforcementKind != 3 && m.input.edgeReinforcementKind != 4) return;
     ui::Form* edgePanel = s.window(windows::kEdgeReinforcement.name);
     if (auto* leg = edgePanel ? edgePanel->find<ui::Edit>("E_SchenkelLgQ") : nullptr; leg && leg->OnExit)
         leg->OnExit(*leg);
     auto* hairpins = edgePanel ? edgePanel->find<ui::RadioButton>("RB_SteckerBu") : nullptr;
     // after a tick always; after a typed distance only with hairpins and this edge not ticked
     if (afterTick || (hairpins && hairpins->checked() && !box.checked()))
-        FitEdgeDistancesToEdgeReinforcement(m, s.rules(), m.profileIndex);
+        FitEdgeDistancesToEdgeReinforcement(m, s.rules(), m.input.profileIndex);
 }
 
 void TForm03_Beton::ChB_Randabstand4Click() {
@@ -433,20 +433,20 @@ void TForm03_Beton::ChB_Randabstand4Click() {
 }
 
 void TForm03_Beton::ChB_Randabstand3Click() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
     edgeBoxToggled(3);
     if (ChB_Randabstand3.checked()) {
         fitAcrossChannel(true, ChB_Randabstand3);
-    } else if (m.edgeReinforcementKind == 3) {
+    } else if (m.input.edgeReinforcementKind == 3) {
         // hairpins across the channel need c1,1 + c1,2 - 2 c_nom of at least their leg
         ui::Form* edgePanel = s.window(windows::kEdgeReinforcement.name);
         auto* hairpins = edgePanel ? edgePanel->find<ui::RadioButton>("RB_SteckerBu") : nullptr;
-        const float leg = m.shearLegLengths.at(static_cast<size_t>(m.profileIndex));
+        const float leg = m.input.shearLegLengths.at(static_cast<size_t>(m.input.profileIndex));
         if (hairpins && hairpins->checked() &&
-            leg > m.edgeDistanceC11 + m.edgeDistanceC12 - 2 * m.concreteCover) {
-            m.edgeDistanceC12 = 2 * m.concreteCover + leg - m.edgeDistanceC11;
-            showWhole(E_Randabstand3, m.edgeDistanceC12);
+            leg > m.input.edgeDistanceC11 + m.input.edgeDistanceC12 - 2 * m.input.concreteCover) {
+            m.input.edgeDistanceC12 = 2 * m.input.concreteCover + leg - m.input.edgeDistanceC11;
+            showWhole(E_Randabstand3, m.input.edgeDistanceC12);
         }
     }
     s.InputChanged({"ChB_Randabstand3",
@@ -467,15 +467,15 @@ void TForm03_Beton::ChB_Randabstand2Click() {
 }
 
 void TForm03_Beton::commitEdge(int n) {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     const Edge e = edge(n);
     auto& edit = get<ui::Edit>("E_Randabstand" + std::to_string(n));
     const InputLimits limits = SetEdgeDistanceLimits(m);
     float lower = limits.lowest;
     if (!e.acrossChannel)
-        lower -= m.catalog.anchorEndDistancePerProfile.at(static_cast<size_t>(m.profileIndex));
+        lower -= m.catalog.anchorEndDistancePerProfile.at(static_cast<size_t>(m.input.profileIndex));
     // with the override on, the approval's minimum gives way to a fixed floor
-    if (m.*e.overrideOn != 0) lower = e.acrossChannel ? 20.0f : 10.0f;
+    if (m.input.*e.overrideOn != 0) lower = e.acrossChannel ? 20.0f : 10.0f;
     commitBound(*this, row(edit.name()), m, lower, limits.highest);
     context_.services().SetChannelLabelText(e.labelElement, edit.text());
 }

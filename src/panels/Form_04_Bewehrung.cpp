@@ -1,6 +1,6 @@
 #include "panels/Form_04_Bewehrung.h"
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/WindowNames.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/Controls.h"
@@ -39,7 +39,7 @@ void TForm04_Bewehrung::DockIntoCategoryPanel() {
 }
 
 void TForm04_Bewehrung::setReinforcementType(int type, const ui::RadioButton& button) {
-    context_.model().reinforcementType = type;
+    context_.model().input.reinforcementType = type;
     context_.services().InputChanged({button.name(), {InputStep::Checks}});
 }
 

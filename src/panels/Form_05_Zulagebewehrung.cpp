@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/WindowNames.h"
 #include "panels/PanelContext.h"
 #include "panels/ReinforcementChoices.h"
@@ -13,15 +13,15 @@ namespace {
 
 // clang-format off
 constexpr ControlBinding kRows[] = {
-    {"ChB_Zbewehrung", BindingKind::CheckBox, member<&ProjectModel::tensionReinforcementEnabled>(), 0, 0, -kNoLimit,
+    {"ChB_Zbewehrung", BindingKind::CheckBox, member<&ProjectInput::tensionReinforcementEnabled>(), 0, 0, -kNoLimit,
      kNoLimit, 0, "ChB_Zbewehrung", "ZbewehrungEnable"},
-    {"CB_AnzAnker", BindingKind::ComboItem, member<&ProjectModel::tensionStirrupCounts>(), kSelectedProfile, 0,
+    {"CB_AnzAnker", BindingKind::ComboItem, member<&ProjectInput::tensionStirrupCounts>(), kSelectedProfile, 0,
      -kNoLimit, kNoLimit, 1, "L_AnzAnker", "AnzAnker"},
-    {"CB_Verbund", BindingKind::ComboItem, member<&ProjectModel::bondCondition>(), 0, 0, -kNoLimit, kNoLimit, 1,
+    {"CB_Verbund", BindingKind::ComboItem, member<&ProjectInput::bondCondition>(), 0, 0, -kNoLimit, kNoLimit, 1,
      "L_Verbund", "Verbund"},
-    {"CB_Bugelform", BindingKind::ComboItem, member<&ProjectModel::tensionStirrupForms>(), kSelectedProfile, 0,
+    {"CB_Bugelform", BindingKind::ComboItem, member<&ProjectInput::tensionStirrupForms>(), kSelectedProfile, 0,
      -kNoLimit, kNoLimit, 0, "L_Bugelform", "Bugelform"},
-    {"E_SchenkelLgZ", BindingKind::WholeNumberEdit, member<&ProjectModel::tensionLegLengths>(), kSelectedProfile, 0,
+    {"E_SchenkelLgZ", BindingKind::WholeNumberEdit, member<&ProjectInput::tensionLegLengths>(), kSelectedProfile, 0,
      -kNoLimit, kNoLimit, 0, "L_SchenkelLgZ", "minSchenkelLgZ"},
 };
 // clang-format on
@@ -148,70 +148,71 @@ void TForm05_Zulagebewehrung::checkRefreshAndLeave(const ui::Control& changed) {
 void TForm05_Zulagebewehrung::ChB_ZbewehrungClick() {
     PanelServices& s = context_.services();
     const bool on = ChB_Zbewehrung.checked();
-    context_.model().tensionReinforcementEnabled = on ? 1 : 0;
+    context_.model().input.tensionReinforcementEnabled = on ? 1 : 0;
     for (ui::Control* c : GrB_Zulagebewehrung.children())
         if (c != &ChB_Zbewehrung) c->setEnabled(on);
     s.InputChanged({"ChB_Zbewehrung", {InputStep::Checks, InputStep::ChannelViews}});
 }
 
 void TForm05_Zulagebewehrung::CB_DurchmesBugChange() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     const float d = CB_DurchmesBug.itemIndex() <= 0 ? 6.0f : itemNumber(CB_DurchmesBug);
     for (int q = 1; q <= kProfiles; ++q)
-        m.tensionStirrupDiameters[q] = d;
+        m.input.tensionStirrupDiameters[q] = d;
     ReadReinforcementChoices(context_);
     checkRefreshAndLeave(CB_DurchmesBug);
 }
 
 void TForm05_Zulagebewehrung::CB_AnzAnkerChange() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     const float n = itemNumber(CB_AnzAnker);
     for (int q = 1; q <= kProfiles; ++q)
-        m.tensionStirrupCounts[q] = n;
+        m.input.tensionStirrupCounts[q] = n;
     checkRefreshAndLeave(CB_AnzAnker);
 }
 
 void TForm05_Zulagebewehrung::CB_VerbundChange() {
     PanelServices& s = context_.services();
-    context_.model().bondCondition = static_cast<float>(CB_Verbund.itemIndex() + 1);
+    context_.model().input.bondCondition = static_cast<float>(CB_Verbund.itemIndex() + 1);
     ShowBondCondition(context_);
     s.InputChanged({"CB_Verbund", {InputStep::ChannelViews, InputStep::Checks}});
     s.FocusMainWindow();
 }
 
 void TForm05_Zulagebewehrung::CB_BugelformChange() {
-    ProjectModel& m = context_.model();
-    const auto p = static_cast<size_t>(m.profileIndex);
-    const float d = m.tensionStirrupDiameters.at(p);
+    Document& m = context_.model();
+    const auto p = static_cast<size_t>(m.input.profileIndex);
+    const float d = m.input.tensionStirrupDiameters.at(p);
     const int shape = CB_Bugelform.itemIndex();
     // 1. straight: 10 d; hooked: 55 mm, 74 mm from 12 mm on
     const float least = shape == 1 ? (d >= 12 ? 74.0f : 55.0f) : 10.0f * d;
     // 2. the leg at least that long
-    m.tensionLegLengths[p] = std::max(m.tensionLegLengths[p], least);
-    showWhole(E_SchenkelLgZ, m.tensionLegLengths[p]);
+    m.input.tensionLegLengths[p] = std::max(m.input.tensionLegLengths[p], least);
+    showWhole(E_SchenkelLgZ, m.input.tensionLegLengths[p]);
     // 3. shape and leg length for every profile
     for (int q = 1; q <= kProfiles; ++q) {
-        m.tensionStirrupForms[q] = static_cast<float>(shape);
-        m.tensionLegLengthsUsed[q] = m.tensionLegLengths[p];
+        m.input.tensionStirrupForms[q] = static_cast<float>(shape);
+        m.derived.tensionLegLengthsUsed[q] = m.input.tensionLegLengths[p];
     }
     // 4. checks, views and the focus back
     checkRefreshAndLeave(CB_Bugelform);
 }
 
 void TForm05_Zulagebewehrung::E_SchenkelLgZExit() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
     // 1.-2. empty (or unreadable) text: the selected profile's stored length
     const float entered = static_cast<float>(commitBound(*this, row("E_SchenkelLgZ"), m));
     // 3. each profile's required length: h_ef - max(c_nom, h_ch) + k d
     const float k = CB_Bugelform.itemIndex() == 1 ? 7.0f : 10.0f;
     for (int q = 1; q <= kProfiles; ++q) {
-        const float below = std::max(m.concreteCover, m.catalog.hChPerProfile[q]);
-        const float required = m.calc.hefPerProfile[q] - below + k * m.tensionStirrupDiameters[q];
-        m.tensionLegLengths[q] = required > entered ? required : entered;
+        const float below = std::max(m.input.concreteCover, m.catalog.hChPerProfile[q]);
+        const float required =
+            m.design.calc.hefPerProfile[q] - below + k * m.input.tensionStirrupDiameters[q];
+        m.input.tensionLegLengths[q] = required > entered ? required : entered;
     }
     // 4. the selected profile's length shown
-    showWhole(E_SchenkelLgZ, m.tensionLegLengths.at(static_cast<size_t>(m.profileIndex)));
+    showWhole(E_SchenkelLgZ, m.input.tensionLegLengths.at(static_cast<size_t>(m.input.profileIndex)));
     // 5. the checks; the views unless a calculation runs
     s.InputChanged({"E_SchenkelLgZ", {InputStep::Checks, InputStep::ChannelViews}, WhileCalculating::Waits});
 }

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <tuple>
 
+#include "model/Document.h"
 #include "model/ProfileLists.h"
-#include "model/ProjectModel.h"
 #include "model/RulesMember.h"
 #include "model/WindowNames.h"
 #include "panels/PanelContext.h"
@@ -18,15 +18,15 @@ namespace {
 
 // clang-format off
 constexpr ControlBinding kRows[] = {
-    {"CB_RandBewehrung", BindingKind::ComboItem, member<&ProjectModel::edgeReinforcementKind>(), 0, 0, -kNoLimit,
+    {"CB_RandBewehrung", BindingKind::ComboItem, member<&ProjectInput::edgeReinforcementKind>(), 0, 0, -kNoLimit,
      kNoLimit, 0, "", "RandBewehrung"},
-    {"CB_AnzAnker", BindingKind::ComboItem, member<&ProjectModel::shearStirrupCounts>(), kSelectedProfile, 0,
+    {"CB_AnzAnker", BindingKind::ComboItem, member<&ProjectInput::shearStirrupCounts>(), kSelectedProfile, 0,
      -kNoLimit, kNoLimit, 1, "L_AnzAnker", "AnzAnker"},
-    {"CB_Verbund2", BindingKind::ComboItem, member<&ProjectModel::bondCondition>(), 0, 0, -kNoLimit, kNoLimit, 1,
+    {"CB_Verbund2", BindingKind::ComboItem, member<&ProjectInput::bondCondition>(), 0, 0, -kNoLimit, kNoLimit, 1,
      "L_Verbund2", "Verbund2"},
-    {"CB_Bugelform2", BindingKind::ComboItem, member<&ProjectModel::shearStirrupForms>(), kSelectedProfile, 0,
+    {"CB_Bugelform2", BindingKind::ComboItem, member<&ProjectInput::shearStirrupForms>(), kSelectedProfile, 0,
      -kNoLimit, kNoLimit, 0, "L_Bugelform2", "Bugelform2"},
-    {"E_SchenkelLgQ", BindingKind::WholeNumberEdit, member<&ProjectModel::shearLegLengths>(), kSelectedProfile, 0,
+    {"E_SchenkelLgQ", BindingKind::WholeNumberEdit, member<&ProjectInput::shearLegLengths>(), kSelectedProfile, 0,
      -kNoLimit, kNoLimit, 0, "L_SchenkelLgQ", "minSchenkelLgQ"},
 };
 // clang-format on
@@ -193,7 +193,7 @@ void TForm06_Randbewehrung::FillDiameterList() {
 // ---- Kind -------------------------------------------------------------------------------------
 
 void TForm06_Randbewehrung::CB_RandBewehrungChange() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
     const int kind = std::max(0, CB_RandBewehrung.itemIndex());
     ui::CategoryPanel& panel = s.categoryPanel(6);
@@ -202,9 +202,9 @@ void TForm06_Randbewehrung::CB_RandBewehrungChange() {
     case 1:
     case 2:
         for (int q = 1; q <= kProfiles; ++q) {
-            m.edgeStirrupSpacings[q] = kind == 1 ? 175.0f : 100.0f;
-            m.edgeBarDiameters[q] = 12;
-            m.edgeStirrupDiameters[q] = 8;
+            m.input.edgeStirrupSpacings[q] = kind == 1 ? 175.0f : 100.0f;
+            m.input.edgeBarDiameters[q] = 12;
+            m.input.edgeStirrupDiameters[q] = 8;
         }
         break;
     case 3:
@@ -212,30 +212,30 @@ void TForm06_Randbewehrung::CB_RandBewehrungChange() {
         GrB_AngeschwBew.hide();
         RB_SteckerBu.setChecked(true);
         for (int q = 1; q <= kProfiles; ++q) {
-            m.edgeStirrupSpacings[q] = 100;
-            m.shearBarDiameters[q] = 6;
-            m.shearBarDiameters2[q] = 6;
-            m.shearLegLengths[q] = 0;
+            m.input.edgeStirrupSpacings[q] = 100;
+            m.input.shearBarDiameters[q] = 6;
+            m.input.shearBarDiameters2[q] = 6;
+            m.input.shearLegLengths[q] = 0;
         }
         break;
     case 4:
         GrB_Buegel.hide();
         GrB_AngeschwBew.show();
         for (int q = 1; q <= kProfiles; ++q) {
-            m.shearBarDiameters[q] = 8;
-            m.shearBarDiameters2[q] = 8;
-            m.shearLegLengths[q] = 0;
+            m.input.shearBarDiameters[q] = 8;
+            m.input.shearBarDiameters2[q] = 8;
+            m.input.shearLegLengths[q] = 0;
         }
         break;
     default:
         break;
     }
-    m.edgeReinforcementKind = kind;
+    m.input.edgeReinforcementKind = kind;
     // welded rebar changes the designations of the profile list
-    FillChannelProfileList(m, s.rules(), m.profileIndex);
+    FillChannelProfileList(m, s.rules(), m.input.profileIndex);
     if (kind >= 3) {
         FillDiameterList();
-        showWhole(E_SchenkelLgQ, m.shearLegLengths.at(static_cast<size_t>(m.profileIndex)));
+        showWhole(E_SchenkelLgQ, m.input.shearLegLengths.at(static_cast<size_t>(m.input.profileIndex)));
         E_SchenkelLgQExit();
     }
     // the input refresh ends with the checks of the new kind
@@ -246,7 +246,7 @@ void TForm06_Randbewehrung::CB_RandBewehrungChange() {
 // ---- Leg length -------------------------------------------------------------------------------
 
 void TForm06_Randbewehrung::E_SchenkelLgQExit() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
     // 1.-2. empty (or unreadable) text: the selected profile's stored length
     const bool typed = E_SchenkelLgQ.text() != shownLegText_;
@@ -254,31 +254,32 @@ void TForm06_Randbewehrung::E_SchenkelLgQExit() {
     if (typed) typedLeg_ = edited;
     const float entered = typedLeg_;
     const int kind =
-        CB_RandBewehrung.itemIndex() >= 0 ? CB_RandBewehrung.itemIndex() : m.edgeReinforcementKind;
+        CB_RandBewehrung.itemIndex() >= 0 ? CB_RandBewehrung.itemIndex() : m.input.edgeReinforcementKind;
     const bool hooked = CB_Bugelform2.itemIndex() == 1;
     // the edge across the channel the bars reach: C1,1, else C1,2
-    const float c = m.edgeC11Present == 1 ? m.edgeDistanceC11 : m.edgeDistanceC12;
+    const float c = m.input.edgeC11Present == 1 ? m.input.edgeDistanceC11 : m.input.edgeDistanceC12;
     // 3. each profile's required leg, at least the entered length
     for (int q = 1; q <= kProfiles; ++q) {
-        const float d = m.shearBarDiameters[q];
-        float leg = (hooked ? 7.0f : 10.0f) * d + c - m.concreteCover;
+        const float d = m.input.shearBarDiameters[q];
+        float leg = (hooked ? 7.0f : 10.0f) * d + c - m.input.concreteCover;
         if (kind == 4) {
             // anchorage length alpha 0.25 d f_yk / (n f_bd), taken to the next 100 mm above
-            const float alpha = (m.shearStirrupForms[q] == 1 || RB_GeschloseneBu.checked()) ? 0.7f : 1.0f;
-            const float fbd = m.bondCondition == 2 ? m.fbdPoor : m.fbdGood;
-            const float bars = m.shearStirrupCounts[q];
+            const float alpha =
+                (m.input.shearStirrupForms[q] == 1 || RB_GeschloseneBu.checked()) ? 0.7f : 1.0f;
+            const float fbd = m.input.bondCondition == 2 ? m.derived.fbdPoor : m.derived.fbdGood;
+            const float bars = m.input.shearStirrupCounts[q];
             if (bars > 0 && fbd > 0) {
-                const float l = alpha * 0.25f * d * m.reinforcementYieldStrength / (bars * fbd);
+                const float l = alpha * 0.25f * d * m.input.reinforcementYieldStrength / (bars * fbd);
                 leg = 100.0f * std::trunc(l / 100.0f) + 100.0f;
             }
         }
-        m.shearLegLengths[q] = entered > leg ? entered : leg;
+        m.input.shearLegLengths[q] = entered > leg ? entered : leg;
     }
     // 4. the selected profile's length shown
-    showWhole(E_SchenkelLgQ, m.shearLegLengths.at(static_cast<size_t>(m.profileIndex)));
+    showWhole(E_SchenkelLgQ, m.input.shearLegLengths.at(static_cast<size_t>(m.input.profileIndex)));
     shownLegText_ = E_SchenkelLgQ.text();
     // 5. the edge distances fitted to the reinforcement; the checks; the views unless a calculation runs
-    FitEdgeDistancesToEdgeReinforcement(m, s.rules(), m.profileIndex);
+    FitEdgeDistancesToEdgeReinforcement(m, s.rules(), m.input.profileIndex);
     s.InputChanged({"E_SchenkelLgQ", {InputStep::Checks, InputStep::ChannelViews}, WhileCalculating::Waits});
 }
 
@@ -288,15 +289,15 @@ void TForm06_Randbewehrung::ForgetLegLengthEntry() {
 }
 
 void TForm06_Randbewehrung::recomputeLegLengths(const ui::Control& changed, bool everyKind) {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
-    const int kind = m.edgeReinforcementKind;
+    const int kind = m.input.edgeReinforcementKind;
     if (everyKind || kind == 3 || kind == 4) {
         for (int q = 1; q <= kProfiles; ++q)
-            m.shearLegLengths[q] = 0;
-        showWhole(E_SchenkelLgQ, m.shearLegLengths.at(static_cast<size_t>(m.profileIndex)));
+            m.input.shearLegLengths[q] = 0;
+        showWhole(E_SchenkelLgQ, m.input.shearLegLengths.at(static_cast<size_t>(m.input.profileIndex)));
         E_SchenkelLgQExit();
-        if (kind == 4) FitEdgeDistancesToEdgeReinforcement(m, s.rules(), m.profileIndex);
+        if (kind == 4) FitEdgeDistancesToEdgeReinforcement(m, s.rules(), m.input.profileIndex);
     }
     s.InputChanged({changed.name(), {InputStep::ChannelViews}});
     s.FocusMainWindow();
@@ -305,14 +306,14 @@ void TForm06_Randbewehrung::recomputeLegLengths(const ui::Control& changed, bool
 // ---- Lists ------------------------------------------------------------------------------------
 
 void TForm06_Randbewehrung::CB_DurchmesBugChange() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     const bool automatic = CB_DurchmesBug.itemIndex() <= 0;
-    const float welded = m.edgeReinforcementKind == 4 ? 8.0f : 6.0f;
+    const float welded = m.input.edgeReinforcementKind == 4 ? 8.0f : 6.0f;
     const float d = automatic ? welded : itemNumber(CB_DurchmesBug);
     for (int q = 1; q <= kProfiles; ++q) {
-        m.shearBarDiameters[q] = d;
-        m.edgeStirrupDiameters[q] = d;
-        m.shearBarDiameters2[q] = d;
+        m.input.shearBarDiameters[q] = d;
+        m.input.edgeStirrupDiameters[q] = d;
+        m.input.shearBarDiameters2[q] = d;
     }
     ReadReinforcementChoices(context_);
     // this list clears and recomputes the leg lengths whatever the kind
@@ -320,31 +321,31 @@ void TForm06_Randbewehrung::CB_DurchmesBugChange() {
 }
 
 void TForm06_Randbewehrung::CB_AnzAnkerChange() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     const float n = itemNumber(CB_AnzAnker);
     for (int q = 1; q <= kProfiles; ++q)
-        m.shearStirrupCounts[q] = n;
+        m.input.shearStirrupCounts[q] = n;
     recomputeLegLengths(CB_AnzAnker);
 }
 
 void TForm06_Randbewehrung::CB_Verbund2Change() {
-    context_.model().bondCondition = static_cast<float>(CB_Verbund2.itemIndex() + 1);
+    context_.model().input.bondCondition = static_cast<float>(CB_Verbund2.itemIndex() + 1);
     ShowBondCondition(context_);
     recomputeLegLengths(CB_Verbund2);
 }
 
 void TForm06_Randbewehrung::CB_Bugelform2Change() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     for (int q = 1; q <= kProfiles; ++q)
-        m.shearStirrupForms[q] = static_cast<float>(CB_Bugelform2.itemIndex());
+        m.input.shearStirrupForms[q] = static_cast<float>(CB_Bugelform2.itemIndex());
     recomputeLegLengths(CB_Bugelform2);
 }
 
 void TForm06_Randbewehrung::CB_DurchmesRand2Change() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     const float d = itemNumber(CB_DurchmesRand2);
     for (int q = 1; q <= kProfiles; ++q)
-        m.edgeBarDiameters[q] = d;
+        m.input.edgeBarDiameters[q] = d;
     context_.services().InputChanged({"CB_DurchmesRand2", {InputStep::ChannelViews}});
     context_.services().FocusMainWindow();
 }

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "model/Document.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
-#include "model/ProjectModel.h"
 #include "model/RulesBolt.h"
 #include "model/RulesPlacement.h"
 #include "model/WindowNames.h"
@@ -23,28 +23,28 @@ namespace {
 
 // clang-format off
 constexpr ControlBinding kRows[] = {
-    {"CB_Lasttyp", BindingKind::ComboItem, member<&ProjectModel::loadArrangement>(), 0, 0, -kNoLimit, kNoLimit, 1,
+    {"CB_Lasttyp", BindingKind::ComboItem, member<&ProjectInput::loadArrangement>(), 0, 0, -kNoLimit, kNoLimit, 1,
      "L_Lasttyp", "Lasttyp"},
-    {"E_VerschibDef", BindingKind::DecimalEdit, member<&ProjectModel::displacementRangePerProfile>(), kSelectedProfile,
+    {"E_VerschibDef", BindingKind::DecimalEdit, member<&ProjectInput::displacementRangePerProfile>(), kSelectedProfile,
      0, -kNoLimit, kNoLimit, 0, "ChB_VerschibDef", "E_VerschibDef"},
-    {"E_WertYG", BindingKind::DecimalEdit, member<&ProjectModel::gammaG>(), 0, 2, 0, 5, 0, "L_WertYG", "WertYG"},
-    {"E_WertYQ", BindingKind::DecimalEdit, member<&ProjectModel::gammaQ>(), 0, 2, 0, 5, 0, "L_WertYQ", "WertYQ"},
+    {"E_WertYG", BindingKind::DecimalEdit, member<&ProjectInput::gammaG>(), 0, 2, 0, 5, 0, "L_WertYG", "WertYG"},
+    {"E_WertYQ", BindingKind::DecimalEdit, member<&ProjectInput::gammaQ>(), 0, 2, 0, 5, 0, "L_WertYQ", "WertYQ"},
     // a negative factor or load range would turn the fatigue load range negative
-    {"E_WertYFatf", BindingKind::DecimalEdit, member<&ProjectModel::gammaFFat>(), 0, 2, 0, kNoLimit, 0,
+    {"E_WertYFatf", BindingKind::DecimalEdit, member<&ProjectInput::gammaFFat>(), 0, 2, 0, kNoLimit, 0,
      "L_WertYFatf", "WertYFatf"},
-    {"E_Lastabst", BindingKind::DecimalEdit, member<&ProjectModel::loadSpacing>(), 0, 0, -kNoLimit, kNoLimit, 0,
+    {"E_Lastabst", BindingKind::DecimalEdit, member<&ProjectInput::loadSpacing>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "L_Lastabst", "Lastabst"},
     // the per-load arrays hold 50 loads
-    {"E_AnzahlLast", BindingKind::WholeNumberEdit, member<&ProjectModel::loadCount>(), 0, 0, 1, 50, 0,
+    {"E_AnzahlLast", BindingKind::WholeNumberEdit, member<&ProjectInput::loadCount>(), 0, 0, 1, 50, 0,
      "L_AnzahlLast", "AnzahlLast"},
     // an int32 count
-    {"E_Lastwechselzahl", BindingKind::DecimalEdit, member<&ProjectModel::fatigueCycles>(), 0, 0, 0, 2147483647.0, 0,
+    {"E_Lastwechselzahl", BindingKind::DecimalEdit, member<&ProjectInput::fatigueCycles>(), 0, 0, 0, 2147483647.0, 0,
      "L_Lastwechselzahl", "LastwechselzahlN"},
-    {"E_Lastschwingbreite", BindingKind::DecimalEdit, member<&ProjectModel::fatigueLoadRange>(), 0, 2, 0, kNoLimit,
+    {"E_Lastschwingbreite", BindingKind::DecimalEdit, member<&ProjectInput::fatigueLoadRange>(), 0, 2, 0, kNoLimit,
      0, "L_Lastschwingbreite", "deltaNEk"},
-    {"CB_FeuerWiderStDauer", BindingKind::ComboItem, member<&ProjectModel::fireResistanceClass>(), 0, 0, -kNoLimit,
+    {"CB_FeuerWiderStDauer", BindingKind::ComboItem, member<&ProjectInput::fireResistanceClass>(), 0, 0, -kNoLimit,
      kNoLimit, 1, "L_FeuerWiderStDauer", "FeuerWiderStDauer"},
-    {"CB_BeflammRichtung", BindingKind::ComboItem, member<&ProjectModel::flameDirection>(), 0, 0, -kNoLimit,
+    {"CB_BeflammRichtung", BindingKind::ComboItem, member<&ProjectInput::flameDirection>(), 0, 0, -kNoLimit,
      kNoLimit, 1, "L_BeflammRichtung", "BeflammRichtung"},
 };
 // clang-format on
@@ -235,8 +235,8 @@ void TForm07_Belastung::wireEvents() {
 // ---- Helpers ----------------------------------------------------------------------------------
 
 float TForm07_Belastung::endDistance() const {
-    const ProjectModel& m = context_.model();
-    return m.catalog.profileTable.at(static_cast<size_t>(m.profileIndex))[3];
+    const Document& m = context_.model();
+    return m.catalog.profileTable.at(static_cast<size_t>(m.input.profileIndex))[3];
 }
 
 bool TForm07_Belastung::designMode() const {
@@ -270,7 +270,7 @@ void TForm07_Belastung::setKeyPreviewOfMainWindow(bool on) {
 
 void TForm07_Belastung::DockIntoCategoryPanel() {
     if (isDocked) return;
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     const char sep = ui().decimalSeparator();
     // 1. the model holds each value exactly as shown
     auto shown = [sep](ui::Edit& edit, auto& value, int decimals) {
@@ -278,15 +278,16 @@ void TForm07_Belastung::DockIntoCategoryPanel() {
         value = static_cast<std::remove_reference_t<decltype(value)>>(
             ui::textToFloat(ui::normaliseNumericText(edit.text(), sep), sep));
     };
-    shown(E_WertYQ, m.gammaQ, 2);
-    shown(E_WertYG, m.gammaG, 2);
-    shown(E_Lastabst, m.loadSpacing, 0);
-    shown(E_VerschibDef, m.displacementRangePerProfile.at(static_cast<size_t>(m.profileIndex)), 0);
+    shown(E_WertYQ, m.input.gammaQ, 2);
+    shown(E_WertYG, m.input.gammaG, 2);
+    shown(E_Lastabst, m.input.loadSpacing, 0);
+    shown(E_VerschibDef, m.input.displacementRangePerProfile.at(static_cast<size_t>(m.input.profileIndex)),
+          0);
     E_VerschibDef.setEnabled(false);
     // the fatigue edits show their values from the start, as their exits write them
     showBound(*this, row("E_WertYFatf"), m);
     showBound(*this, row("E_Lastschwingbreite"), m);
-    E_Lastwechselzahl.setText(std::to_string(m.fatigueCycles));
+    E_Lastwechselzahl.setText(std::to_string(m.input.fatigueCycles));
     E_LastwechselzahlExit();
     // 2. the load arrangements, a single load chosen
     CB_Lasttyp.setItems({singleLoadText, loadPairText, regularLoadsText, anyLoadsText});
@@ -316,7 +317,7 @@ void TForm07_Belastung::DockIntoCategoryPanel() {
     }
     // 4. one load: no adding, removing, spacing or count; no sliding range
     enable({&BitBtn_Hinzufugen, &BitBtn_Entfernen}, false);
-    m.loadCount = 1;
+    m.input.loadCount = 1;
     E_AnzahlLast.setText("1");
     enable({&L_Lastabst, &Label1, &E_Lastabst, &L_AnzahlLast, &Label2, &E_AnzahlLast}, false);
     ChB_VerschibDef.setEnabled(true);
@@ -342,24 +343,24 @@ void TForm07_Belastung::ApplyLoadType() {
 }
 
 void TForm07_Belastung::applyLoadType(bool checkEachStep) {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
     auto shows = [this](int k) {
         return k - 1 < CB_Lasttyp.itemCount() &&
                CB_Lasttyp.text() == CB_Lasttyp.items()[static_cast<size_t>(k - 1)];
     };
     auto layouts = [this, &m](GridLayout layout) {
-        if (ChB_Bemes.checked() || m.designLoadsEntered == 1) SetGridLayout(layout, true);
-        if (!ChB_Bemes.checked() || m.designLoadsEntered == 0) SetGridLayout(layout, false);
+        if (ChB_Bemes.checked() || m.input.designLoadsEntered == 1) SetGridLayout(layout, true);
+        if (!ChB_Bemes.checked() || m.input.designLoadsEntered == 0) SetGridLayout(layout, false);
     };
     for (int k = 1; k <= 3; ++k) {
-        if (!shows(k) && m.loadArrangement != k) continue;
+        if (!shows(k) && m.input.loadArrangement != k) continue;
         while (loadRows() > 1)
             BitBtn_EntfernenClick();
-        m.loadArrangement = k;
+        m.input.loadArrangement = k;
         enable({&BitBtn_Hinzufugen, &BitBtn_Entfernen}, false);
         if (k == 1 || k == 2) {
-            m.loadCount = k;
+            m.input.loadCount = k;
             E_AnzahlLast.setText(std::to_string(k));
         }
         enable({&L_Lastabst, &Label1, &E_Lastabst}, k != 1);
@@ -372,15 +373,15 @@ void TForm07_Belastung::applyLoadType(bool checkEachStep) {
         if (k == 3) E_AnzahlLastExit();
         if (checkEachStep) s.InputChanged({"CB_Lasttyp", {InputStep::Checks}});
     }
-    if (shows(4) || m.loadArrangement == 4) {
-        m.loadArrangement = 4;
+    if (shows(4) || m.input.loadArrangement == 4) {
+        m.input.loadArrangement = 4;
         // at 50 loads adding stays off: the per-load arrays hold no more
         BitBtn_Hinzufugen.setEnabled(loadRows() < 50);
         enable({&L_Lastabst, &Label1, &E_Lastabst, &L_AnzahlLast, &Label2, &E_AnzahlLast}, false);
         ChB_VerschibDef.setEnabled(true);
         enable({&Label11, &Label12, &E_VerschibDef}, ChB_VerschibDef.checked());
-        m.loadCount = loadRows();
-        E_AnzahlLast.setText(std::to_string(m.loadCount));
+        m.input.loadCount = loadRows();
+        E_AnzahlLast.setText(std::to_string(m.input.loadCount));
         layouts(GridLayout::Arbitrary);
     }
 }
@@ -395,11 +396,11 @@ void TForm07_Belastung::CB_LasttypChange() {
 }
 
 void TForm07_Belastung::ChB_BemesClick() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     for (int r = 1; r <= loadRows(); ++r)
         showLoadRow(r, r);
     const bool design = ChB_Bemes.checked();
-    m.designLoadsEntered = design ? 1 : 0;
+    m.input.designLoadsEntered = design ? 1 : 0;
     enable({&L_WertYG, &L_WertYQ, &Label3, &Label4, &Label5, &Label6, &E_WertYG, &E_WertYQ}, !design);
     // the input refresh checks the new arrangement
     applyLoadType(false);
@@ -408,9 +409,9 @@ void TForm07_Belastung::ChB_BemesClick() {
 }
 
 void TForm07_Belastung::ChB_VerschibDefClick() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     const bool on = ChB_VerschibDef.checked();
-    m.displacementRangeEnabled = on ? 1 : 0;
+    m.input.displacementRangeEnabled = on ? 1 : 0;
     enable({&E_VerschibDef, &Label11, &Label12}, on);
     context_.services().InputChanged(
         {"ChB_VerschibDef", {InputStep::PlaceLoads, InputStep::SlidingRange, InputStep::ChannelViews}});
@@ -419,17 +420,18 @@ void TForm07_Belastung::ChB_VerschibDefClick() {
 // ---- Fire -------------------------------------------------------------------------------------
 
 void TForm07_Belastung::selectCMinForFire() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     for (size_t p = 1; p <= 10; ++p)
-        m.cMinPerProfile[p] = m.fireDesignEnabled == 0 ? m.catalog.cMinNormalPerProfile[p]
-                              : m.flameDirection == 1  ? m.catalog.cMinFireOneSidedPerProfile[p]
-                                                       : m.catalog.cMinFireMultiSidedPerProfile[p];
+        m.derived.cMinPerProfile[p] = m.input.fireDesignEnabled == 0 ? m.catalog.cMinNormalPerProfile[p]
+                                      : m.input.flameDirection == 1
+                                          ? m.catalog.cMinFireOneSidedPerProfile[p]
+                                          : m.catalog.cMinFireMultiSidedPerProfile[p];
 }
 
 void TForm07_Belastung::ChB_Brandbelastung07Click() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     const bool on = ChB_Brandbelastung07.checked();
-    m.fireDesignEnabled = on ? 1 : 0;
+    m.input.fireDesignEnabled = on ? 1 : 0;
     enable({&L_FeuerWiderStDauer, &CB_FeuerWiderStDauer, &L_BeflammRichtung, &CB_BeflammRichtung}, on);
     selectCMinForFire();
     for (int k = 0; k < 3; ++k)
@@ -438,23 +440,23 @@ void TForm07_Belastung::ChB_Brandbelastung07Click() {
 }
 
 void TForm07_Belastung::CB_FeuerWiderStDauerChange() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     const int item = CB_FeuerWiderStDauer.itemIndex();
-    m.fireResistanceClass = item + 1;
+    m.input.fireResistanceClass = item + 1;
     for (int k = 0; k < 3; ++k)
         if (ui::ComboBox* list = bracketFireList(k, false)) selectItem(*list, item);
     context_.services().FocusMainWindow();
 }
 
 void TForm07_Belastung::CB_BeflammRichtungChange() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     const int item = CB_BeflammRichtung.itemIndex();
-    m.flameDirection = item + 1;
+    m.input.flameDirection = item + 1;
     for (int k = 0; k < 3; ++k)
         if (ui::ComboBox* list = bracketFireList(k, true)) selectItem(*list, item);
     // the edge check must see the c_min of the direction now chosen
     InputChange change{"CB_BeflammRichtung", {}};
-    if (m.fireDesignEnabled != 0) {
+    if (m.input.fireDesignEnabled != 0) {
         selectCMinForFire();
         change.steps.push_back(InputStep::Checks);
     }
@@ -465,7 +467,7 @@ void TForm07_Belastung::CB_BeflammRichtungChange() {
 // ---- Fatigue ----------------------------------------------------------------------------------
 
 void TForm07_Belastung::ChB_DynamClick() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
     const bool on = ChB_Dynam.checked();
     // A stored position brings its own bolt choice and product options: while it loads, the
@@ -475,17 +477,17 @@ void TForm07_Belastung::ChB_DynamClick() {
     ui::Form* options = s.window(windows::kOptions.name);
     ui::CheckBox* doubleSerrated =
         options ? options->find<ui::CheckBox>("ChB_Doppelkerbzahnschrauben") : nullptr;
-    m.fatigueEnabled = on ? 1 : 0;
+    m.input.fatigueEnabled = on ? 1 : 0;
     enable({&L_Lastwechselzahl, &Label7, &E_Lastwechselzahl, &L_Lastschwingbreite, &Label13, &Label14,
             &E_Lastschwingbreite, &L_WertYFatf, &Label9, &Label10, &E_WertYFatf},
            on);
     if (on && !loading) {
         if (channel && channel->ChB_VIRN_Z4122.checked()) channel->UntickZ4122Channel();
-        m.z4122ChannelEnabled = 0;
+        m.input.z4122ChannelEnabled = 0;
         if (channel && channel->CB_Material.itemIndex() >= 0) {
-            FillChannelProfileList(m, s.rules(), m.profileIndex);
+            FillChannelProfileList(m, s.rules(), m.input.profileIndex);
             selectItem(channel->CB_Durchmesser, 3);
-            m.boltSizePerProfile.at(static_cast<size_t>(m.profileIndex)) = 3;
+            m.input.boltSizePerProfile.at(static_cast<size_t>(m.input.profileIndex)) = 3;
         }
         if (doubleSerrated) {
             if (doubleSerrated->checked()) doubleSerrated->setChecked(false);
@@ -511,11 +513,11 @@ void TForm07_Belastung::ChB_DynamClick() {
             if (auto* v = main->find<ui::MenuItem>(item)) v->setEnabled(!on);
     }
     if (on && !loading) {
-        m.plusChannelEnabled = 1;
+        m.input.plusChannelEnabled = 1;
         if (channel) channel->ChB_VIRN_Plus.setChecked(true);
     }
     SetConcreteEdgeFactors(m);
-    if (!loading) FillChannelProfileList(m, s.rules(), m.profileIndex);
+    if (!loading) FillChannelProfileList(m, s.rules(), m.input.profileIndex);
     s.InputChanged({"ChB_Dynam", {InputStep::ChannelViews}});
 }
 
@@ -563,11 +565,11 @@ void TForm07_Belastung::E_VerschibDefExit() {
 }
 
 void TForm07_Belastung::E_LastwechselzahlExit() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     const double value = commitBound(*this, row("E_Lastwechselzahl"), m);
-    m.fatigueCycles = static_cast<int32_t>(std::trunc(value));
+    m.input.fatigueCycles = static_cast<int32_t>(std::trunc(value));
     // large counts read in the general exponent form: 2000000 is "2E6"
-    std::string text = ui::formatFixed(m.fatigueCycles, 6, 0, ui().decimalSeparator());
+    std::string text = ui::formatFixed(m.input.fatigueCycles, 6, 0, ui().decimalSeparator());
     if (const auto plus = text.find("E+"); plus != std::string::npos) text.erase(plus + 1, 1);
     E_Lastwechselzahl.setText(text);
 }
@@ -578,17 +580,18 @@ void TForm07_Belastung::E_LastschwingbreiteExit() {
 }
 
 void TForm07_Belastung::Anpassen1Click() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
-    const auto p = static_cast<size_t>(m.profileIndex);
+    const auto p = static_cast<size_t>(m.input.profileIndex);
     // 1. the load spacing at least the bolt spacing
-    SetMinimumBoltSpacing(m, m.profileIndex, m.boltSizePerProfile.at(p));
-    m.loadSpacing = std::max(m.loadSpacing, m.minBoltSpacing);
+    SetMinimumBoltSpacing(m, m.input.profileIndex, m.input.boltSizePerProfile.at(p));
+    m.input.loadSpacing = std::max(m.input.loadSpacing, m.derived.minBoltSpacing);
     // 2. a single load has no spacing to spread
-    if (CheckLoadsWithinChannel(m) != 0 && m.loadCount >= 2)
-        m.loadSpacing = (m.channelLength - 2 * endDistance()) / static_cast<float>(m.loadCount - 1);
+    if (CheckLoadsWithinChannel(m) != 0 && m.input.loadCount >= 2)
+        m.input.loadSpacing =
+            (m.input.channelLength - 2 * endDistance()) / static_cast<float>(m.input.loadCount - 1);
     // 3. the loads placed and shown
-    E_Lastabst.setText(ui::formatFixed(m.loadSpacing, 6, 1, ui().decimalSeparator()));
+    E_Lastabst.setText(ui::formatFixed(m.input.loadSpacing, 6, 1, ui().decimalSeparator()));
     s.InputChanged({"Anpassen1", {InputStep::PlaceLoads, InputStep::ChannelViews, InputStep::Checks}});
 }
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/RulesPlacement.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/PanelContext.h"
@@ -51,7 +51,7 @@ bool emptyNumber(const std::string& text) {
 
 void TForm07_Belastung::showLoadCell(int col, int row, int load) {
     if (col >= StrGrid.colCount() || row >= StrGrid.rowCount()) return;
-    const ProjectModel& m = context_.model();
+    const Document& m = context_.model();
     const auto j = static_cast<size_t>(load);
     float value = 0;
     switch (col) {
@@ -59,35 +59,35 @@ void TForm07_Belastung::showLoadCell(int col, int row, int load) {
         StrGrid.setCell(0, row, loadNamePrefix + std::to_string(row));
         return;
     case 1:
-        value = m.loadNEdPerProfile.at(static_cast<size_t>(m.profileIndex)).at(j);
+        value = m.input.loadNEdPerProfile.at(static_cast<size_t>(m.input.profileIndex)).at(j);
         break;
     case 2:
-        value = m.loadVyEd.at(j);
+        value = m.input.loadVyEd.at(j);
         break;
     case 3:
-        value = m.loadVxEd.at(j);
+        value = m.input.loadVxEd.at(j);
         break;
     case 4:
     case 11:
-        value = m.gridLoadX.at(j);
+        value = m.input.gridLoadX.at(j);
         break;
     case 5:
-        value = m.loadNg.at(j);
+        value = m.input.loadNg.at(j);
         break;
     case 6:
-        value = m.loadNq.at(j);
+        value = m.input.loadNq.at(j);
         break;
     case 7:
-        value = m.loadVyg.at(j);
+        value = m.input.loadVyg.at(j);
         break;
     case 8:
-        value = m.loadVyq.at(j);
+        value = m.input.loadVyq.at(j);
         break;
     case 9:
-        value = m.loadVxg.at(j);
+        value = m.input.loadVxg.at(j);
         break;
     case 10:
-        value = m.loadVxq.at(j);
+        value = m.input.loadVxq.at(j);
         break;
     default:
         return;
@@ -113,32 +113,33 @@ float TForm07_Belastung::cellValue(int col, int row) {
 }
 
 void TForm07_Belastung::copyRowToModel(int row) {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     const auto j = static_cast<size_t>(row);
     if (row < 1 || row > kMaxLoads) return;
     auto column = [this, row](int col, float stored) {
         return col < StrGrid.colCount() ? cellValue(col, row) : stored;
     };
     if (designMode()) {
-        const float nEd = column(1, m.loadNEdPerProfile[static_cast<size_t>(m.profileIndex)][j]);
+        const float nEd = column(1, m.input.loadNEdPerProfile[static_cast<size_t>(m.input.profileIndex)][j]);
         for (size_t p = 1; p <= 10; ++p)
-            m.loadNEdPerProfile[p][j] = nEd;
-        m.loadVyEd[j] = column(2, m.loadVyEd[j]);
-        m.loadVxEd[j] = column(3, m.loadVxEd[j]);
-        m.gridLoadX[j] = column(4, m.gridLoadX[j]);
-        m.loadNg[j] = m.loadNq[j] = m.loadVyg[j] = m.loadVyq[j] = m.loadVxg[j] = m.loadVxq[j] = 0;
+            m.input.loadNEdPerProfile[p][j] = nEd;
+        m.input.loadVyEd[j] = column(2, m.input.loadVyEd[j]);
+        m.input.loadVxEd[j] = column(3, m.input.loadVxEd[j]);
+        m.input.gridLoadX[j] = column(4, m.input.gridLoadX[j]);
+        m.input.loadNg[j] = m.input.loadNq[j] = m.input.loadVyg[j] = m.input.loadVyq[j] = m.input.loadVxg[j] =
+            m.input.loadVxq[j] = 0;
     } else {
         for (size_t p = 1; p <= 10; ++p)
-            m.loadNEdPerProfile[p][j] = 0;
-        m.loadVyEd[j] = 0;
-        m.loadVxEd[j] = 0;
-        m.loadNg[j] = column(5, m.loadNg[j]);
-        m.loadNq[j] = column(6, m.loadNq[j]);
-        m.loadVyg[j] = column(7, m.loadVyg[j]);
-        m.loadVyq[j] = column(8, m.loadVyq[j]);
-        m.loadVxg[j] = column(9, m.loadVxg[j]);
-        m.loadVxq[j] = column(10, m.loadVxq[j]);
-        m.gridLoadX[j] = column(11, m.gridLoadX[j]);
+            m.input.loadNEdPerProfile[p][j] = 0;
+        m.input.loadVyEd[j] = 0;
+        m.input.loadVxEd[j] = 0;
+        m.input.loadNg[j] = column(5, m.input.loadNg[j]);
+        m.input.loadNq[j] = column(6, m.input.loadNq[j]);
+        m.input.loadVyg[j] = column(7, m.input.loadVyg[j]);
+        m.input.loadVyq[j] = column(8, m.input.loadVyq[j]);
+        m.input.loadVxg[j] = column(9, m.input.loadVxg[j]);
+        m.input.loadVxq[j] = column(10, m.input.loadVxq[j]);
+        m.input.gridLoadX[j] = column(11, m.input.gridLoadX[j]);
     }
 }
 
@@ -241,7 +242,7 @@ void TForm07_Belastung::StrGridMouseMove(int x, int y) {
 // ---- Commit -----------------------------------------------------------------------------------
 
 void TForm07_Belastung::CommitLoadGridCell() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     const int c = StrGrid.col();
     const int r = StrGrid.row();
     if (r < 1 || r >= StrGrid.rowCount() || c < 0 || c >= StrGrid.colCount()) return;
@@ -257,7 +258,7 @@ void TForm07_Belastung::CommitLoadGridCell() {
     // a position the user typed differs from the one the model holds for the row
     const bool positionTyped =
         c == pos && r <= kMaxLoads &&
-        text != ui::formatFixed(m.gridLoadX.at(static_cast<size_t>(r)), 15, decimalsOf(c), sep);
+        text != ui::formatFixed(m.input.gridLoadX.at(static_cast<size_t>(r)), 15, decimalsOf(c), sep);
     double value = 0;
     try {
         value = ui::textToFloat(ui::normaliseNumericText(text, sep), sep);
@@ -272,12 +273,12 @@ void TForm07_Belastung::CommitLoadGridCell() {
     if (positionTyped && pos < StrGrid.colCount()) {
         const float e = endDistance();
         const float x = cellValue(pos, r);
-        const float clamped = std::clamp(x, e, std::max(e, m.channelLength - e));
+        const float clamped = std::clamp(x, e, std::max(e, m.input.channelLength - e));
         if (clamped != x) StrGrid.setCell(pos, r, ui::formatFixed(clamped, 15, 0, sep));
     }
     // 4. the model takes the row; the rows in the order of their positions
     copyRowToModel(r);
-    if (m.loadCount > 1) SortRowsByPosition();
+    if (m.input.loadCount > 1) SortRowsByPosition();
     copyAllRowsToModel();
     // 5. on to the next value column
     const bool arbitrary = CB_Lasttyp.itemIndex() > 2;
@@ -328,14 +329,14 @@ void TForm07_Belastung::SortRowsByPosition() {
 // ---- Adding and removing ----------------------------------------------------------------------
 
 void TForm07_Belastung::BitBtn_HinzufugenClick() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
     const int n = loadRows();
     if (n >= kMaxLoads) return;
     const char sep = ui().decimalSeparator();
     // 1. halfway between the last load and the right end limit
-    const float xn = m.gridLoadX.at(static_cast<size_t>(n));
-    const float xNew = xn + (m.channelLength - endDistance() - xn) / 2;
+    const float xn = m.input.gridLoadX.at(static_cast<size_t>(n));
+    const float xNew = xn + (m.input.channelLength - endDistance() - xn) / 2;
     // 2. one row more, its cells as the grid's mode shows them
     StrGrid.setRowCount(n + 2);
     StrGrid.setRowHeight(n + 1, kRowHeight);
@@ -365,12 +366,12 @@ void TForm07_Belastung::BitBtn_HinzufugenClick() {
     SortRowsByPosition();
     copyAllRowsToModel();
     // 4. one load more; the new row selected; no more rows past the limit
-    m.loadCount = n + 1;
-    E_AnzahlLast.setText(std::to_string(m.loadCount));
+    m.input.loadCount = n + 1;
+    E_AnzahlLast.setText(std::to_string(m.input.loadCount));
     BitBtn_Entfernen.setEnabled(true);
     StrGrid.selectCell(std::max(StrGrid.col(), 0), row);
     selectWholeRow(row);
-    if (m.loadCount >= kMaxLoads) BitBtn_Hinzufugen.setEnabled(false);
+    if (m.input.loadCount >= kMaxLoads) BitBtn_Hinzufugen.setEnabled(false);
     // 5. the loads along the channel, their sliding range and views; the new row stored
     s.InputChanged(
         {"BitBtn_Hinzufugen",
@@ -379,7 +380,7 @@ void TForm07_Belastung::BitBtn_HinzufugenClick() {
 }
 
 void TForm07_Belastung::BitBtn_EntfernenClick() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
     const int n = loadRows();
     const int r = StrGrid.row();
@@ -399,9 +400,9 @@ void TForm07_Belastung::BitBtn_EntfernenClick() {
     if (n - 1 == 1) BitBtn_Entfernen.setEnabled(false);
     // 4. the model takes the rows, one load fewer; adding is possible again
     copyAllRowsToModel();
-    m.gridLoadX.at(static_cast<size_t>(n)) = 0;
-    m.loadCount = n - 1;
-    E_AnzahlLast.setText(std::to_string(m.loadCount));
+    m.input.gridLoadX.at(static_cast<size_t>(n)) = 0;
+    m.input.loadCount = n - 1;
+    E_AnzahlLast.setText(std::to_string(m.input.loadCount));
     BitBtn_Hinzufugen.setEnabled(true);
     // 5. the loads along the channel, their sliding range and views; the rows stored anew
     s.InputChanged(

@@ -1,6 +1,6 @@
 #include "panels/Form_09_1_Konsolenabmessungen.h"
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/RulesBolt.h"
 #include "model/RulesPlacement.h"
 #include "model/WindowNames.h"
@@ -16,33 +16,33 @@ using namespace bracket_panel;
 namespace {
 // clang-format off
 constexpr ControlBinding kRows[] = {
-    {"E_KonAr1", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketAr1>(), 0, 0, -kNoLimit, kNoLimit, 0,
+    {"E_KonAr1", BindingKind::WholeNumberEdit, member<&ProjectInput::bracketAr1>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "L_KonAr1", "KonAr1"},
-    {"E_KonAr2", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketAr2>(), 0, 0, -kNoLimit, kNoLimit, 0,
+    {"E_KonAr2", BindingKind::WholeNumberEdit, member<&ProjectInput::bracketAr2>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "L_KonAr2", "KonAr2"},
-    {"E_KonH", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketH>(), 0, 0, -kNoLimit, kNoLimit, 0,
+    {"E_KonH", BindingKind::WholeNumberEdit, member<&ProjectInput::bracketH>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "L_KonH", "KonH"},
-    {"E_KonB", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketB>(), 0, 0, -kNoLimit, kNoLimit, 0,
+    {"E_KonB", BindingKind::WholeNumberEdit, member<&ProjectInput::bracketB>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "L_KonB", "KonB"},
-    {"ChB_Druckpunkt", BindingKind::CheckBox, member<&ProjectModel::compressionPointGiven>(), 0, 0, -kNoLimit,
+    {"ChB_Druckpunkt", BindingKind::CheckBox, member<&ProjectInput::compressionPointGiven>(), 0, 0, -kNoLimit,
      kNoLimit, 0, "ChB_Druckpunkt", "DruckpunktEnable"},
-    {"E_KonBp", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketBp>(), 0, 0, -kNoLimit, kNoLimit, 0,
+    {"E_KonBp", BindingKind::WholeNumberEdit, member<&ProjectInput::bracketBp>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "L_KonBp", "KonBp"},
-    {"E_KonCp", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketCp>(), 0, 0, -kNoLimit, kNoLimit, 0,
+    {"E_KonCp", BindingKind::WholeNumberEdit, member<&ProjectInput::bracketCp>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "L_KonCp", "KonCp"},
-    {"E_KonDS", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketBoltSpacing>(), 0, 0, -kNoLimit, kNoLimit,
+    {"E_KonDS", BindingKind::WholeNumberEdit, member<&ProjectInput::bracketBoltSpacing>(), 0, 0, -kNoLimit, kNoLimit,
      0, "L_KonDS", "KonBoltDs"},
-    {"E_KonAnz", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketBoltCount>(), 0, 0, -kNoLimit, kNoLimit,
+    {"E_KonAnz", BindingKind::WholeNumberEdit, member<&ProjectInput::bracketBoltCount>(), 0, 0, -kNoLimit, kNoLimit,
      0, "L_KonAnz", "KonBoltAnz"},
-    {"ChB_Kon_Dx", BindingKind::CheckBox, member<&ProjectModel::displacementRangeEnabled>(), 0, 0, -kNoLimit,
+    {"ChB_Kon_Dx", BindingKind::CheckBox, member<&ProjectInput::displacementRangeEnabled>(), 0, 0, -kNoLimit,
      kNoLimit, 0, "ChB_Kon_Dx", "KonDxEnable"},
-    {"E_Kon_Dx", BindingKind::DecimalEdit, member<&ProjectModel::bracketOffsetDx>(), 0, 0, -kNoLimit, kNoLimit, 0,
+    {"E_Kon_Dx", BindingKind::DecimalEdit, member<&ProjectInput::bracketOffsetDx>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "ChB_Kon_Dx", "KonDx"},
 };
 // clang-format on
 
-float channelWidth(const ProjectModel& m) {
-    return m.catalog.profileTable.at(static_cast<size_t>(m.profileIndex))[ProfileColumn::Width];
+float channelWidth(const Document& m) {
+    return m.catalog.profileTable.at(static_cast<size_t>(m.input.profileIndex))[ProfileColumn::Width];
 }
 
 } // namespace
@@ -129,30 +129,30 @@ void TForm09_1_Konsolenabmessungen::wireEvents() {
 // ---- Docking ----------------------------------------------------------------------------------
 
 void TForm09_1_Konsolenabmessungen::DockIntoCategoryPanel() {
-    const ProjectModel& m = context_.model();
+    const Document& m = context_.model();
     // 1. once, and only for bracket variant 1
-    if (isDocked || m.bracketVariant != 1) return;
+    if (isDocked || m.input.bracketVariant != 1) return;
     // 2. the bracket's dimensions; no compression point given
     GrB_Konsole1.show();
     enableAll({&L_KonAr1, &E_KonAr1, &L_KonAr2, &E_KonAr2, &L_KonH, &E_KonH, &L_KonB, &E_KonB}, true);
-    showWhole(E_KonAr1, m.bracketAr1);
-    showWhole(E_KonAr2, m.bracketAr2);
-    showWhole(E_KonH, m.bracketH);
-    showWhole(E_KonB, m.bracketB);
+    showWhole(E_KonAr1, m.input.bracketAr1);
+    showWhole(E_KonAr2, m.input.bracketAr2);
+    showWhole(E_KonH, m.input.bracketH);
+    showWhole(E_KonB, m.input.bracketB);
     ChB_Druckpunkt.setChecked(false);
     enableAll({&L_KonBp, &Label5, &Label10, &E_KonBp, &L_KonCp, &Label6, &Label11, &E_KonCp}, false);
-    showWhole(E_KonBp, m.bracketBp);
-    showWhole(E_KonCp, m.bracketCp);
+    showWhole(E_KonBp, m.input.bracketBp);
+    showWhole(E_KonCp, m.input.bracketCp);
     // 3. the bolts' spacing and count; no sliding range
     GrB_Schrauben1.show();
     enableAll({&L_KonDS, &E_KonDS, &L_KonAnz, &E_KonAnz}, true);
-    showWhole(E_KonDS, m.bracketBoltSpacing);
-    E_KonAnz.setText(std::to_string(m.bracketBoltCount));
+    showWhole(E_KonDS, m.input.bracketBoltSpacing);
+    E_KonAnz.setText(std::to_string(m.input.bracketBoltCount));
     ChB_Kon_Dx.setChecked(false);
     Label21.setEnabled(false);
     Label21.setCaption("\u2206x");
     E_Kon_Dx.setEnabled(false);
-    showWhole(E_Kon_Dx, m.bracketOffsetDx);
+    showWhole(E_Kon_Dx, m.input.bracketOffsetDx);
     // 4. the group boxes docked into their accordion fold
     ui::CategoryPanel& panel = context_.services().categoryPanel(9);
     panel.expand();
@@ -165,48 +165,50 @@ void TForm09_1_Konsolenabmessungen::DockIntoCategoryPanel() {
 // ---- Dimension commits ------------------------------------------------------------------------
 
 void TForm09_1_Konsolenabmessungen::E_KonAr1Exit() {
-    ProjectModel& m = context_.model();
-    m.bracketAr1 = static_cast<float>(
-        commitDimension(E_KonAr1, m.bracketAr1, previousBelowOrAbove(channelWidth(m) / 2), bound(350)));
+    Document& m = context_.model();
+    m.input.bracketAr1 = static_cast<float>(
+        commitDimension(E_KonAr1, m.input.bracketAr1, previousBelowOrAbove(channelWidth(m) / 2), bound(350)));
     finishCommit(context_, E_KonAr1, false);
 }
 
 void TForm09_1_Konsolenabmessungen::E_KonAr2Exit() {
-    ProjectModel& m = context_.model();
-    m.bracketAr2 = static_cast<float>(commitDimension(E_KonAr2, m.bracketAr2, noLimit(), bound(500)));
+    Document& m = context_.model();
+    m.input.bracketAr2 =
+        static_cast<float>(commitDimension(E_KonAr2, m.input.bracketAr2, noLimit(), bound(500)));
     finishCommit(context_, E_KonAr2, false);
 }
 
 void TForm09_1_Konsolenabmessungen::E_KonHExit() {
-    ProjectModel& m = context_.model();
-    m.bracketH = static_cast<float>(
-        commitDimension(E_KonH, m.bracketH, previousBelowOrAbove(m.fixtureThickness), bound(500)));
+    Document& m = context_.model();
+    m.input.bracketH = static_cast<float>(commitDimension(
+        E_KonH, m.input.bracketH, previousBelowOrAbove(m.input.fixtureThickness), bound(500)));
     finishCommit(context_, E_KonH, false);
 }
 
 void TForm09_1_Konsolenabmessungen::E_KonBExit() {
-    ProjectModel& m = context_.model();
-    SetMinimumBoltSpacing(m, m.profileIndex, m.boltSizePerProfile.at(static_cast<size_t>(m.profileIndex)));
-    m.bracketB =
-        static_cast<float>(commitDimension(E_KonB, m.bracketB, bound(2 * m.minBoltSpacing), bound(500)));
+    Document& m = context_.model();
+    SetMinimumBoltSpacing(m, m.input.profileIndex,
+                          m.input.boltSizePerProfile.at(static_cast<size_t>(m.input.profileIndex)));
+    m.input.bracketB = static_cast<float>(
+        commitDimension(E_KonB, m.input.bracketB, bound(2 * m.derived.minBoltSpacing), bound(500)));
     centreBoltsOnPlate(m);
     centreLoadGroupOnChannel(m);
     finishCommit(context_, E_KonB, true);
 }
 
 void TForm09_1_Konsolenabmessungen::E_KonBpExit() {
-    ProjectModel& m = context_.model();
-    const float upper = m.edgeDistanceC11 - m.bracketCp - channelWidth(m);
-    m.bracketBp =
-        static_cast<float>(commitDimension(E_KonBp, m.bracketBp, bound(10), previousBelowOrAbove(upper)));
+    Document& m = context_.model();
+    const float upper = m.input.edgeDistanceC11 - m.input.bracketCp - channelWidth(m);
+    m.input.bracketBp = static_cast<float>(
+        commitDimension(E_KonBp, m.input.bracketBp, bound(10), previousBelowOrAbove(upper)));
     finishCommit(context_, E_KonBp, false);
 }
 
 void TForm09_1_Konsolenabmessungen::E_KonCpExit() {
-    ProjectModel& m = context_.model();
-    const float upper = m.edgeDistanceC11 - m.bracketBp - channelWidth(m);
-    m.bracketCp =
-        static_cast<float>(commitDimension(E_KonCp, m.bracketCp, bound(0), previousBelowOrAbove(upper)));
+    Document& m = context_.model();
+    const float upper = m.input.edgeDistanceC11 - m.input.bracketBp - channelWidth(m);
+    m.input.bracketCp = static_cast<float>(
+        commitDimension(E_KonCp, m.input.bracketCp, bound(0), previousBelowOrAbove(upper)));
     finishCommit(context_, E_KonCp, false);
 }
 
@@ -226,9 +228,9 @@ void TForm09_1_Konsolenabmessungen::E_Kon_DxExit() {
 }
 
 void TForm09_1_Konsolenabmessungen::ChB_Kon_DxClick() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     const bool on = ChB_Kon_Dx.checked();
-    m.displacementRangeEnabled = on ? 1 : 0;
+    m.input.displacementRangeEnabled = on ? 1 : 0;
     enableAll({&Label21, &E_Kon_Dx}, on);
     placeRegularBoltLoads(m, context_.services().rules());
     context_.services().InputChanged({"ChB_Kon_Dx", {InputStep::BracketViews}});
@@ -236,7 +238,7 @@ void TForm09_1_Konsolenabmessungen::ChB_Kon_DxClick() {
 
 void TForm09_1_Konsolenabmessungen::ChB_DruckpunktClick() {
     const bool on = ChB_Druckpunkt.checked();
-    context_.model().compressionPointGiven = on ? 1 : 0;
+    context_.model().input.compressionPointGiven = on ? 1 : 0;
     enableAll({&L_KonBp, &Label5, &Label10, &E_KonBp, &L_KonCp, &Label6, &Label11, &E_KonCp}, on);
     context_.services().InputChanged({"ChB_Druckpunkt", {InputStep::BracketViews}});
 }

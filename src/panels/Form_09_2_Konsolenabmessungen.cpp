@@ -1,6 +1,6 @@
 #include "panels/Form_09_2_Konsolenabmessungen.h"
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/RulesBolt.h"
 #include "model/WindowNames.h"
 #include "panels/BracketDimensionCommit.h"
@@ -14,29 +14,29 @@ using namespace bracket_panel;
 namespace {
 // clang-format off
 constexpr ControlBinding kRows[] = {
-    {"E_2_KonAr1", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketAr1>(), 0, 0, -kNoLimit, kNoLimit, 0,
+    {"E_2_KonAr1", BindingKind::WholeNumberEdit, member<&ProjectInput::bracketAr1>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "L_2_KonAr1", "KonAr1"},
-    {"E_2_KonAr2", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketAr2>(), 0, 0, -kNoLimit, kNoLimit, 0,
+    {"E_2_KonAr2", BindingKind::WholeNumberEdit, member<&ProjectInput::bracketAr2>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "L_2_KonAr2", "KonAr2"},
-    {"E_2_KonH", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketH>(), 0, 0, -kNoLimit, kNoLimit, 0,
+    {"E_2_KonH", BindingKind::WholeNumberEdit, member<&ProjectInput::bracketH>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "L_2_KonH", "KonH"},
-    {"E_2_KonB", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketB>(), 0, 0, -kNoLimit, kNoLimit, 0,
+    {"E_2_KonB", BindingKind::WholeNumberEdit, member<&ProjectInput::bracketB>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "L_2_KonB", "KonB"},
-    {"E_2_KonA", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketA>(), 0, 0, -kNoLimit, kNoLimit, 0,
+    {"E_2_KonA", BindingKind::WholeNumberEdit, member<&ProjectInput::bracketA>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "L_2_KonA", "KonRiAb"},
-    {"E_2_KonDS", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketBoltSpacing>(), 0, 0, -kNoLimit,
+    {"E_2_KonDS", BindingKind::WholeNumberEdit, member<&ProjectInput::bracketBoltSpacing>(), 0, 0, -kNoLimit,
      kNoLimit, 0, "L_2_KonDS", "KonBoltDs"},
-    {"E_2_KonAnz", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketBoltCount>(), 0, 0, -kNoLimit,
+    {"E_2_KonAnz", BindingKind::WholeNumberEdit, member<&ProjectInput::bracketBoltCount>(), 0, 0, -kNoLimit,
      kNoLimit, 0, "L_2_KonAnz", "KonBoltAnz"},
-    {"ChB_2_Kon_Dx", BindingKind::CheckBox, member<&ProjectModel::displacementRangeEnabled>(), 0, 0, -kNoLimit,
+    {"ChB_2_Kon_Dx", BindingKind::CheckBox, member<&ProjectInput::displacementRangeEnabled>(), 0, 0, -kNoLimit,
      kNoLimit, 0, "ChB_2_Kon_Dx", "KonDxEnable"},
-    {"E_2_Kon_Dx", BindingKind::DecimalEdit, member<&ProjectModel::bracketOffsetDx>(), 0, 0, -kNoLimit, kNoLimit, 0,
+    {"E_2_Kon_Dx", BindingKind::DecimalEdit, member<&ProjectInput::bracketOffsetDx>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "ChB_2_Kon_Dx", "KonDx"},
 };
 // clang-format on
 
-float channelWidth(const ProjectModel& m) {
-    return m.catalog.profileTable.at(static_cast<size_t>(m.profileIndex))[ProfileColumn::Width];
+float channelWidth(const Document& m) {
+    return m.catalog.profileTable.at(static_cast<size_t>(m.input.profileIndex))[ProfileColumn::Width];
 }
 
 } // namespace
@@ -110,26 +110,26 @@ void TForm09_2_Konsolenabmessungen::wireEvents() {
 // ---- Docking ----------------------------------------------------------------------------------
 
 void TForm09_2_Konsolenabmessungen::DockIntoCategoryPanel() {
-    const ProjectModel& m = context_.model();
-    if (isDocked || m.bracketVariant != 2) return;
+    const Document& m = context_.model();
+    if (isDocked || m.input.bracketVariant != 2) return;
     GrB_Konsole2.show();
     enableAll({&L_2_KonAr1, &E_2_KonAr1, &L_2_KonAr2, &E_2_KonAr2, &L_2_KonH, &E_2_KonH, &L_2_KonB, &E_2_KonB,
                &L_2_KonA, &E_2_KonA},
               true);
-    showWhole(E_2_KonAr1, m.bracketAr1);
-    showWhole(E_2_KonAr2, m.bracketAr2);
-    showWhole(E_2_KonH, m.bracketH);
-    showWhole(E_2_KonB, m.bracketB);
-    showWhole(E_2_KonA, m.bracketA);
+    showWhole(E_2_KonAr1, m.input.bracketAr1);
+    showWhole(E_2_KonAr2, m.input.bracketAr2);
+    showWhole(E_2_KonH, m.input.bracketH);
+    showWhole(E_2_KonB, m.input.bracketB);
+    showWhole(E_2_KonA, m.input.bracketA);
     GrB_Schrauben2.show();
     enableAll({&L_2_KonDS, &E_2_KonDS, &L_2_KonAnz, &E_2_KonAnz}, true);
-    showWhole(E_2_KonDS, m.bracketBoltSpacing);
-    E_2_KonAnz.setText(std::to_string(m.bracketBoltCount));
+    showWhole(E_2_KonDS, m.input.bracketBoltSpacing);
+    E_2_KonAnz.setText(std::to_string(m.input.bracketBoltCount));
     ChB_2_Kon_Dx.setChecked(false);
     Label21.setEnabled(false);
     Label21.setCaption("\u2206x");
     E_2_Kon_Dx.setEnabled(false);
-    showWhole(E_2_Kon_Dx, m.bracketOffsetDx);
+    showWhole(E_2_Kon_Dx, m.input.bracketOffsetDx);
     ui::CategoryPanel& panel = context_.services().categoryPanel(9);
     panel.expand();
     GrB_Schrauben2.setParent(&panel);
@@ -162,44 +162,48 @@ void followLoadDistance(PanelContext& context, const char* edit, bool lower, flo
 } // namespace
 
 void TForm09_2_Konsolenabmessungen::E_2_KonAr1Exit() {
-    ProjectModel& m = context_.model();
-    m.bracketAr1 = static_cast<float>(
-        commitDimension(E_2_KonAr1, m.bracketAr1, previousBelowOrAbove(channelWidth(m) / 2), bound(350)));
-    const float sum = m.bracketAr1 + m.bracketAr2;
-    followLoadDistance(context_, "E_2_KonAy", sum < m.bracketAy, sum, m.bracketAy);
+    Document& m = context_.model();
+    m.input.bracketAr1 = static_cast<float>(commitDimension(
+        E_2_KonAr1, m.input.bracketAr1, previousBelowOrAbove(channelWidth(m) / 2), bound(350)));
+    const float sum = m.input.bracketAr1 + m.input.bracketAr2;
+    followLoadDistance(context_, "E_2_KonAy", sum < m.input.bracketAy, sum, m.input.bracketAy);
     finishCommit(context_, E_2_KonAr1, false);
 }
 
 void TForm09_2_Konsolenabmessungen::E_2_KonAr2Exit() {
-    ProjectModel& m = context_.model();
-    m.bracketAr2 = static_cast<float>(commitDimension(E_2_KonAr2, m.bracketAr2, noLimit(), bound(500)));
-    const float sum = m.bracketAr1 + m.bracketAr2;
-    followLoadDistance(context_, "E_2_KonAy", sum < m.bracketAy, sum, m.bracketAy);
+    Document& m = context_.model();
+    m.input.bracketAr2 =
+        static_cast<float>(commitDimension(E_2_KonAr2, m.input.bracketAr2, noLimit(), bound(500)));
+    const float sum = m.input.bracketAr1 + m.input.bracketAr2;
+    followLoadDistance(context_, "E_2_KonAy", sum < m.input.bracketAy, sum, m.input.bracketAy);
     finishCommit(context_, E_2_KonAr2, false);
 }
 
 void TForm09_2_Konsolenabmessungen::E_2_KonHExit() {
-    ProjectModel& m = context_.model();
-    m.bracketH = static_cast<float>(
-        commitDimension(E_2_KonH, m.bracketH, previousBelowOrAbove(m.fixtureThickness), bound(500)));
-    followLoadDistance(context_, "E_2_KonAz", m.bracketAz > m.bracketH, m.bracketH, m.bracketAz);
+    Document& m = context_.model();
+    m.input.bracketH = static_cast<float>(commitDimension(
+        E_2_KonH, m.input.bracketH, previousBelowOrAbove(m.input.fixtureThickness), bound(500)));
+    followLoadDistance(context_, "E_2_KonAz", m.input.bracketAz > m.input.bracketH, m.input.bracketH,
+                       m.input.bracketAz);
     finishCommit(context_, E_2_KonH, false);
 }
 
 void TForm09_2_Konsolenabmessungen::E_2_KonBExit() {
-    ProjectModel& m = context_.model();
-    SetMinimumBoltSpacing(m, m.profileIndex, m.boltSizePerProfile.at(static_cast<size_t>(m.profileIndex)));
-    m.bracketB =
-        static_cast<float>(commitDimension(E_2_KonB, m.bracketB, bound(2 * m.minBoltSpacing), bound(500)));
+    Document& m = context_.model();
+    SetMinimumBoltSpacing(m, m.input.profileIndex,
+                          m.input.boltSizePerProfile.at(static_cast<size_t>(m.input.profileIndex)));
+    m.input.bracketB = static_cast<float>(
+        commitDimension(E_2_KonB, m.input.bracketB, bound(2 * m.derived.minBoltSpacing), bound(500)));
     centreBoltsOnPlate(m);
     centreLoadGroupOnChannel(m);
     finishCommit(context_, E_2_KonB, true);
 }
 
 void TForm09_2_Konsolenabmessungen::E_2_KonAExit() {
-    ProjectModel& m = context_.model();
-    m.bracketA = static_cast<float>(commitDimension(E_2_KonA, m.bracketA, noLimit(),
-                                                    previousBelowOrAbove(m.bracketB - m.fixtureThickness)));
+    Document& m = context_.model();
+    m.input.bracketA = static_cast<float>(
+        commitDimension(E_2_KonA, m.input.bracketA, noLimit(),
+                        previousBelowOrAbove(m.input.bracketB - m.input.fixtureThickness)));
     finishCommit(context_, E_2_KonA, true);
 }
 
@@ -217,9 +221,9 @@ void TForm09_2_Konsolenabmessungen::E_2_Kon_DxExit() {
 }
 
 void TForm09_2_Konsolenabmessungen::ChB_2_Kon_DxClick() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     const bool on = ChB_2_Kon_Dx.checked();
-    m.displacementRangeEnabled = on ? 1 : 0;
+    m.input.displacementRangeEnabled = on ? 1 : 0;
     enableAll({&Label21, &E_2_Kon_Dx}, on);
     placeRegularBoltLoads(m, context_.services().rules());
     context_.services().InputChanged({"ChB_2_Kon_Dx", {InputStep::BracketViews}});

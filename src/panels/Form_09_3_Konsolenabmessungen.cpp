@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/RulesPlacement.h"
 #include "model/WindowNames.h"
 #include "panels/BracketDimensionCommit.h"
@@ -17,29 +17,29 @@ using namespace bracket_panel;
 namespace {
 // clang-format off
 constexpr ControlBinding kRows[] = {
-    {"E_3_KonX", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketX>(), 0, 0, -kNoLimit, kNoLimit, 0,
+    {"E_3_KonX", BindingKind::WholeNumberEdit, member<&ProjectInput::bracketX>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "L_3_KonX", "KonX"},
-    {"E_3_KonAr1", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketAr1>(), 0, 0, -kNoLimit, kNoLimit, 0,
+    {"E_3_KonAr1", BindingKind::WholeNumberEdit, member<&ProjectInput::bracketAr1>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "L_3_KonAr1", "KonAr1"},
-    {"E_3_KonAr2", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketAr2>(), 0, 0, -kNoLimit, kNoLimit, 0,
+    {"E_3_KonAr2", BindingKind::WholeNumberEdit, member<&ProjectInput::bracketAr2>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "L_3_KonAr2", "KonAr2"},
-    {"E_3_KonB", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketB>(), 0, 0, -kNoLimit, kNoLimit, 0,
+    {"E_3_KonB", BindingKind::WholeNumberEdit, member<&ProjectInput::bracketB>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "L_3_KonB", "KonB"},
-    {"ChB_3_Druckpunkt", BindingKind::CheckBox, member<&ProjectModel::compressionPointGiven>(), 0, 0, -kNoLimit,
+    {"ChB_3_Druckpunkt", BindingKind::CheckBox, member<&ProjectInput::compressionPointGiven>(), 0, 0, -kNoLimit,
      kNoLimit, 0, "ChB_3_Druckpunkt", "DruckpunktEnable"},
-    {"E_3_KonBp", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketBp>(), 0, 0, -kNoLimit, kNoLimit, 0,
+    {"E_3_KonBp", BindingKind::WholeNumberEdit, member<&ProjectInput::bracketBp>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "L_3_KonBp", "KonBp"},
-    {"E_3_KonCp", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketCp>(), 0, 0, -kNoLimit, kNoLimit, 0,
+    {"E_3_KonCp", BindingKind::WholeNumberEdit, member<&ProjectInput::bracketCp>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "L_3_KonCp", "KonCp"},
-    {"ChB_3_Kon_Dx", BindingKind::CheckBox, member<&ProjectModel::displacementRangeEnabled>(), 0, 0, -kNoLimit,
+    {"ChB_3_Kon_Dx", BindingKind::CheckBox, member<&ProjectInput::displacementRangeEnabled>(), 0, 0, -kNoLimit,
      kNoLimit, 0, "ChB_3_Kon_Dx", "KonDxEnable"},
-    {"E_3_Kon_Dx", BindingKind::DecimalEdit, member<&ProjectModel::bracketOffsetDx>(), 0, 0, -kNoLimit, kNoLimit, 0,
+    {"E_3_Kon_Dx", BindingKind::DecimalEdit, member<&ProjectInput::bracketOffsetDx>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "ChB_3_Kon_Dx", "KonDx"},
 };
 // clang-format on
 
-float channelWidth(const ProjectModel& m) {
-    return m.catalog.profileTable.at(static_cast<size_t>(m.profileIndex))[ProfileColumn::Width];
+float channelWidth(const Document& m) {
+    return m.catalog.profileTable.at(static_cast<size_t>(m.input.profileIndex))[ProfileColumn::Width];
 }
 
 // Digits, Backspace and one sign; no decimal separator.
@@ -157,27 +157,27 @@ void TForm09_3_Konsolenabmessungen::wireEvents() {
 // ---- Docking ----------------------------------------------------------------------------------
 
 void TForm09_3_Konsolenabmessungen::DockIntoCategoryPanel() {
-    ProjectModel& m = context_.model();
-    if (isDocked || m.bracketVariant != 3) return;
+    Document& m = context_.model();
+    if (isDocked || m.input.bracketVariant != 3) return;
     GrB_Konsole3.show();
     enableAll(
         {&L_3_KonX, &E_3_KonX, &L_3_KonAr1, &E_3_KonAr1, &L_3_KonAr2, &E_3_KonAr2, &L_3_KonB, &E_3_KonB},
         true);
-    m.bracketX = 0;
+    m.input.bracketX = 0;
     E_3_KonX.setText("0");
-    showWhole(E_3_KonAr1, m.bracketAr1);
-    showWhole(E_3_KonAr2, m.bracketAr2);
-    showWhole(E_3_KonB, m.bracketB);
+    showWhole(E_3_KonAr1, m.input.bracketAr1);
+    showWhole(E_3_KonAr2, m.input.bracketAr2);
+    showWhole(E_3_KonB, m.input.bracketB);
     ChB_3_Druckpunkt.setChecked(false);
     enableAll({&L_3_KonBp, &Label5, &Label10, &E_3_KonBp, &L_3_KonCp, &Label6, &Label11, &E_3_KonCp}, false);
-    showWhole(E_3_KonBp, m.bracketBp);
-    showWhole(E_3_KonCp, m.bracketCp);
+    showWhole(E_3_KonBp, m.input.bracketBp);
+    showWhole(E_3_KonCp, m.input.bracketCp);
     GrB_Schrauben3.show();
     ChB_3_Kon_Dx.setChecked(false);
     Label21.setEnabled(false);
     Label21.setCaption("\u2206x");
     E_3_Kon_Dx.setEnabled(false);
-    showWhole(E_3_Kon_Dx, m.bracketOffsetDx);
+    showWhole(E_3_Kon_Dx, m.input.bracketOffsetDx);
     InitBoltGrid();
     ui::CategoryPanel& panel = context_.services().categoryPanel(9);
     panel.expand();
@@ -190,9 +190,9 @@ void TForm09_3_Konsolenabmessungen::DockIntoCategoryPanel() {
 // ---- Dimension commits ------------------------------------------------------------------------
 
 void TForm09_3_Konsolenabmessungen::E_3_KonXExit() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
-    m.bracketX = static_cast<float>(commitDimension(E_3_KonX, m.bracketX, noLimit(), noLimit()));
+    m.input.bracketX = static_cast<float>(commitDimension(E_3_KonX, m.input.bracketX, noLimit(), noLimit()));
     s.InputChanged({"E_3_KonX",
                     {InputStep::PlaceLoads, InputStep::SlidingRange, InputStep::ChannelViews,
                      InputStep::BracketViews, InputStep::Checks},
@@ -200,40 +200,42 @@ void TForm09_3_Konsolenabmessungen::E_3_KonXExit() {
 }
 
 void TForm09_3_Konsolenabmessungen::E_3_KonAr1Exit() {
-    ProjectModel& m = context_.model();
-    m.bracketAr1 = static_cast<float>(
-        commitDimension(E_3_KonAr1, m.bracketAr1, previousBelowOrAbove(channelWidth(m) / 2), bound(350)));
+    Document& m = context_.model();
+    m.input.bracketAr1 = static_cast<float>(commitDimension(
+        E_3_KonAr1, m.input.bracketAr1, previousBelowOrAbove(channelWidth(m) / 2), bound(350)));
     finishCommit(context_, E_3_KonAr1, false);
 }
 
 void TForm09_3_Konsolenabmessungen::E_3_KonAr2Exit() {
-    ProjectModel& m = context_.model();
-    m.bracketAr2 = static_cast<float>(commitDimension(E_3_KonAr2, m.bracketAr2, noLimit(), bound(500)));
+    Document& m = context_.model();
+    m.input.bracketAr2 =
+        static_cast<float>(commitDimension(E_3_KonAr2, m.input.bracketAr2, noLimit(), bound(500)));
     finishCommit(context_, E_3_KonAr2, false);
 }
 
 void TForm09_3_Konsolenabmessungen::E_3_KonBExit() {
-    ProjectModel& m = context_.model();
-    const int n = std::clamp(m.bracketBoltCount, 1, kMaxLoads);
+    Document& m = context_.model();
+    const int n = std::clamp(m.input.bracketBoltCount, 1, kMaxLoads);
     const float least =
-        m.bracketBoltX[static_cast<size_t>(n)] + boltClearance(m, context_.services().rules());
-    m.bracketB = static_cast<float>(commitDimension(E_3_KonB, m.bracketB, bound(least), bound(kWidestPlate)));
+        m.input.bracketBoltX[static_cast<size_t>(n)] + boltClearance(m, context_.services().rules());
+    m.input.bracketB =
+        static_cast<float>(commitDimension(E_3_KonB, m.input.bracketB, bound(least), bound(kWidestPlate)));
     finishCommit(context_, E_3_KonB, true);
 }
 
 void TForm09_3_Konsolenabmessungen::E_3_KonBpExit() {
-    ProjectModel& m = context_.model();
-    const float upper = m.edgeDistanceC11 - m.bracketCp - channelWidth(m);
-    m.bracketBp =
-        static_cast<float>(commitDimension(E_3_KonBp, m.bracketBp, bound(10), previousBelowOrAbove(upper)));
+    Document& m = context_.model();
+    const float upper = m.input.edgeDistanceC11 - m.input.bracketCp - channelWidth(m);
+    m.input.bracketBp = static_cast<float>(
+        commitDimension(E_3_KonBp, m.input.bracketBp, bound(10), previousBelowOrAbove(upper)));
     finishCommit(context_, E_3_KonBp, false);
 }
 
 void TForm09_3_Konsolenabmessungen::E_3_KonCpExit() {
-    ProjectModel& m = context_.model();
-    const float upper = m.edgeDistanceC11 - m.bracketBp - channelWidth(m);
-    m.bracketCp =
-        static_cast<float>(commitDimension(E_3_KonCp, m.bracketCp, bound(0), previousBelowOrAbove(upper)));
+    Document& m = context_.model();
+    const float upper = m.input.edgeDistanceC11 - m.input.bracketBp - channelWidth(m);
+    m.input.bracketCp = static_cast<float>(
+        commitDimension(E_3_KonCp, m.input.bracketCp, bound(0), previousBelowOrAbove(upper)));
     finishCommit(context_, E_3_KonCp, false);
 }
 
@@ -246,10 +248,10 @@ void TForm09_3_Konsolenabmessungen::E_3_Kon_DxExit() {
 }
 
 void TForm09_3_Konsolenabmessungen::ChB_3_Kon_DxClick() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
     const bool on = ChB_3_Kon_Dx.checked();
-    m.displacementRangeEnabled = on ? 1 : 0;
+    m.input.displacementRangeEnabled = on ? 1 : 0;
     enableAll({&Label21, &E_3_Kon_Dx}, on);
     s.InputChanged({"ChB_3_Kon_Dx",
                     {InputStep::PlaceLoadsAtBolts, InputStep::SlidingRange, InputStep::BracketViews,
@@ -257,9 +259,9 @@ void TForm09_3_Konsolenabmessungen::ChB_3_Kon_DxClick() {
 }
 
 void TForm09_3_Konsolenabmessungen::ChB_3_DruckpunktClick() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     const bool on = ChB_3_Druckpunkt.checked();
-    m.compressionPointGiven = on ? 1 : 0;
+    m.input.compressionPointGiven = on ? 1 : 0;
     enableAll({&L_3_KonBp, &Label5, &Label10, &E_3_KonBp, &L_3_KonCp, &Label6, &Label11, &E_3_KonCp}, on);
     context_.services().InputChanged({"ChB_3_Druckpunkt", {InputStep::BracketViews}});
 }

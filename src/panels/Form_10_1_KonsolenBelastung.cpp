@@ -1,6 +1,6 @@
 #include "panels/Form_10_1_KonsolenBelastung.h"
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/WindowNames.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/NumberEntry.h"
@@ -8,21 +8,21 @@
 namespace {
 // clang-format off
 constexpr ControlBinding kRows[] = {
-    {"E_KonAx", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketAx>(), 0, 0, kRuleLimits, kRuleLimits, 0,
+    {"E_KonAx", BindingKind::WholeNumberEdit, member<&ProjectInput::bracketAx>(), 0, 0, kRuleLimits, kRuleLimits, 0,
      "L_KonAx", "KonAx"},
-    {"E_KonAz", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketAz>(), 0, 0, kRuleLimits, kRuleLimits, 0,
+    {"E_KonAz", BindingKind::WholeNumberEdit, member<&ProjectInput::bracketAz>(), 0, 0, kRuleLimits, kRuleLimits, 0,
      "L_KonAz", "KonAz"},
-    {"E_KonNd", BindingKind::DecimalEdit, member<&ProjectModel::bracketNd>(), 0, 2, -kNoLimit, 1000, 0,
+    {"E_KonNd", BindingKind::DecimalEdit, member<&ProjectInput::bracketNd>(), 0, 2, -kNoLimit, 1000, 0,
      "L_KonNd", "KonNd"},
-    {"E_KonVyd", BindingKind::DecimalEdit, member<&ProjectModel::bracketVyd>(), 0, 2, -kNoLimit, 1000, 0,
+    {"E_KonVyd", BindingKind::DecimalEdit, member<&ProjectInput::bracketVyd>(), 0, 2, -kNoLimit, 1000, 0,
      "L_KonVyd", "KonVyd"},
-    {"E_KonVxd", BindingKind::DecimalEdit, member<&ProjectModel::bracketVxd>(), 0, 2, -kNoLimit, 1000, 0,
+    {"E_KonVxd", BindingKind::DecimalEdit, member<&ProjectInput::bracketVxd>(), 0, 2, -kNoLimit, 1000, 0,
      "L_KonVxd", "KonVxd"},
-    {"ChB_Brandbelastung", BindingKind::CheckBox, member<&ProjectModel::fireDesignEnabled>(), 0, 0, -kNoLimit,
+    {"ChB_Brandbelastung", BindingKind::CheckBox, member<&ProjectInput::fireDesignEnabled>(), 0, 0, -kNoLimit,
      kNoLimit, 0, "ChB_Brandbelastung", "BrandbelastungEnable"},
-    {"CB_Feuerwiderst", BindingKind::ComboItem, member<&ProjectModel::fireResistanceClass>(), 0, 0, -kNoLimit,
+    {"CB_Feuerwiderst", BindingKind::ComboItem, member<&ProjectInput::fireResistanceClass>(), 0, 0, -kNoLimit,
      kNoLimit, 1, "L_Feuerwiderst", "Feuerwiderst"},
-    {"CB_Beflammungs", BindingKind::ComboItem, member<&ProjectModel::flameDirection>(), 0, 0, -kNoLimit,
+    {"CB_Beflammungs", BindingKind::ComboItem, member<&ProjectInput::flameDirection>(), 0, 0, -kNoLimit,
      kNoLimit, 1, "L_Beflammungs", "Beflammungs"},
 };
 // clang-format on
@@ -96,10 +96,10 @@ TForm10_1_KonsolenBelastung::TForm10_1_KonsolenBelastung(PanelContext& context)
 }
 
 void TForm10_1_KonsolenBelastung::E_KonAxExit() {
-    commitDistance("E_KonAx", context().model().bracketB);
+    commitDistance("E_KonAx", context().model().input.bracketB);
 }
 void TForm10_1_KonsolenBelastung::E_KonAzExit() {
-    commitDistance("E_KonAz", context().model().bracketH);
+    commitDistance("E_KonAz", context().model().input.bracketH);
 }
 void TForm10_1_KonsolenBelastung::E_KonNdExit() {
     commitForce("E_KonNd");

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/WindowNames.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/NumberEntry.h"
@@ -10,21 +10,21 @@
 namespace {
 // clang-format off
 constexpr ControlBinding kRows[] = {
-    {"E_2_KonAy", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketAy>(), 0, 0, kRuleLimits, kRuleLimits, 0,
+    {"E_2_KonAy", BindingKind::WholeNumberEdit, member<&ProjectInput::bracketAy>(), 0, 0, kRuleLimits, kRuleLimits, 0,
      "L_2_KonAy", "KonAy"},
-    {"E_2_KonAz", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketAz>(), 0, 0, kRuleLimits, kRuleLimits, 0,
+    {"E_2_KonAz", BindingKind::WholeNumberEdit, member<&ProjectInput::bracketAz>(), 0, 0, kRuleLimits, kRuleLimits, 0,
      "L_2_KonAz", "KonAz"},
-    {"E_2_KonNd", BindingKind::DecimalEdit, member<&ProjectModel::bracketNd>(), 0, 2, -kNoLimit, 1000, 0,
+    {"E_2_KonNd", BindingKind::DecimalEdit, member<&ProjectInput::bracketNd>(), 0, 2, -kNoLimit, 1000, 0,
      "L_2_KonNd", "KonNd"},
-    {"E_2_KonVyd", BindingKind::DecimalEdit, member<&ProjectModel::bracketVyd>(), 0, 2, -kNoLimit, 1000, 0,
+    {"E_2_KonVyd", BindingKind::DecimalEdit, member<&ProjectInput::bracketVyd>(), 0, 2, -kNoLimit, 1000, 0,
      "L_2_KonVyd", "KonVyd"},
-    {"E_2_KonVxd", BindingKind::DecimalEdit, member<&ProjectModel::bracketVxd>(), 0, 2, -kNoLimit, 1000, 0,
+    {"E_2_KonVxd", BindingKind::DecimalEdit, member<&ProjectInput::bracketVxd>(), 0, 2, -kNoLimit, 1000, 0,
      "L_2_KonVxd", "KonVxd"},
-    {"ChB_2_Brandbelastung", BindingKind::CheckBox, member<&ProjectModel::fireDesignEnabled>(), 0, 0, -kNoLimit,
+    {"ChB_2_Brandbelastung", BindingKind::CheckBox, member<&ProjectInput::fireDesignEnabled>(), 0, 0, -kNoLimit,
      kNoLimit, 0, "ChB_2_Brandbelastung", "BrandbelastungEnable"},
-    {"CB_2_Feuerwiderst", BindingKind::ComboItem, member<&ProjectModel::fireResistanceClass>(), 0, 0, -kNoLimit,
+    {"CB_2_Feuerwiderst", BindingKind::ComboItem, member<&ProjectInput::fireResistanceClass>(), 0, 0, -kNoLimit,
      kNoLimit, 1, "L_2_Feuerwiderst", "Feuerwiderst"},
-    {"CB_2_Beflammungs", BindingKind::ComboItem, member<&ProjectModel::flameDirection>(), 0, 0, -kNoLimit,
+    {"CB_2_Beflammungs", BindingKind::ComboItem, member<&ProjectInput::flameDirection>(), 0, 0, -kNoLimit,
      kNoLimit, 1, "L_2_Beflammungs", "Beflammungs"},
 };
 // clang-format on
@@ -89,13 +89,13 @@ TForm10_2_KonsolenBelastung::TForm10_2_KonsolenBelastung(PanelContext& context)
 }
 
 void TForm10_2_KonsolenBelastung::E_2_KonAyExit() {
-    const ProjectModel& m = context().model();
-    commitDistance("E_2_KonAy", m.bracketAr1 + m.bracketAr2);
+    const Document& m = context().model();
+    commitDistance("E_2_KonAy", m.input.bracketAr1 + m.input.bracketAr2);
 }
 
 void TForm10_2_KonsolenBelastung::E_2_KonAzExit() {
-    const ProjectModel& m = context().model();
-    commitDistance("E_2_KonAz", m.bracketH);
+    const Document& m = context().model();
+    commitDistance("E_2_KonAz", m.input.bracketH);
 }
 
 void TForm10_2_KonsolenBelastung::E_2_KonNdExit() {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/WindowNames.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/NumberEntry.h"
@@ -10,27 +10,27 @@
 namespace {
 // clang-format off
 constexpr ControlBinding kRows[] = {
-    {"E_3_KonAx", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketAx>(), 0, 0, kRuleLimits, kRuleLimits, 0,
+    {"E_3_KonAx", BindingKind::WholeNumberEdit, member<&ProjectInput::bracketAx>(), 0, 0, kRuleLimits, kRuleLimits, 0,
      "L_3_KonAx", "KonAx"},
-    {"E_3_KonAy", BindingKind::WholeNumberEdit, member<&ProjectModel::bracketAy>(), 0, 0, kRuleLimits, kRuleLimits, 0,
+    {"E_3_KonAy", BindingKind::WholeNumberEdit, member<&ProjectInput::bracketAy>(), 0, 0, kRuleLimits, kRuleLimits, 0,
      "L_3_KonAy", "KonAy"},
-    {"E_3_KonNd", BindingKind::DecimalEdit, member<&ProjectModel::bracketNd>(), 0, 2, -kNoLimit, 1000, 0,
+    {"E_3_KonNd", BindingKind::DecimalEdit, member<&ProjectInput::bracketNd>(), 0, 2, -kNoLimit, 1000, 0,
      "L_3_KonNd", "KonNd"},
-    {"E_3_KonVyd", BindingKind::DecimalEdit, member<&ProjectModel::bracketVyd>(), 0, 2, -kNoLimit, 1000, 0,
+    {"E_3_KonVyd", BindingKind::DecimalEdit, member<&ProjectInput::bracketVyd>(), 0, 2, -kNoLimit, 1000, 0,
      "L_3_KonVyd", "KonVyd"},
-    {"E_3_KonVxd", BindingKind::DecimalEdit, member<&ProjectModel::bracketVxd>(), 0, 2, -kNoLimit, 1000, 0,
+    {"E_3_KonVxd", BindingKind::DecimalEdit, member<&ProjectInput::bracketVxd>(), 0, 2, -kNoLimit, 1000, 0,
      "L_3_KonVxd", "KonVxd"},
-    {"E_3_KonMzd", BindingKind::DecimalEdit, member<&ProjectModel::bracketMzd>(), 0, 2, -kNoLimit, 1000, 0,
+    {"E_3_KonMzd", BindingKind::DecimalEdit, member<&ProjectInput::bracketMzd>(), 0, 2, -kNoLimit, 1000, 0,
      "L_3_KonMzd", "KonMzd"},
-    {"E_3_KonMxd", BindingKind::DecimalEdit, member<&ProjectModel::bracketMxd>(), 0, 2, -kNoLimit, 1000, 0,
+    {"E_3_KonMxd", BindingKind::DecimalEdit, member<&ProjectInput::bracketMxd>(), 0, 2, -kNoLimit, 1000, 0,
      "L_3_KonMxd", "KonMxd"},
-    {"E_3_KonMyd", BindingKind::DecimalEdit, member<&ProjectModel::bracketMyd>(), 0, 2, -kNoLimit, 1000, 0,
+    {"E_3_KonMyd", BindingKind::DecimalEdit, member<&ProjectInput::bracketMyd>(), 0, 2, -kNoLimit, 1000, 0,
      "L_3_KonMyd", "KonMyd"},
-    {"ChB_3_Brandbelastung", BindingKind::CheckBox, member<&ProjectModel::fireDesignEnabled>(), 0, 0, -kNoLimit,
+    {"ChB_3_Brandbelastung", BindingKind::CheckBox, member<&ProjectInput::fireDesignEnabled>(), 0, 0, -kNoLimit,
      kNoLimit, 0, "ChB_3_Brandbelastung", "BrandbelastungEnable"},
-    {"CB_3_Feuerwiderst", BindingKind::ComboItem, member<&ProjectModel::fireResistanceClass>(), 0, 0, -kNoLimit,
+    {"CB_3_Feuerwiderst", BindingKind::ComboItem, member<&ProjectInput::fireResistanceClass>(), 0, 0, -kNoLimit,
      kNoLimit, 1, "L_3_Feuerwiderst", "Feuerwiderst"},
-    {"CB_3_Beflammungs", BindingKind::ComboItem, member<&ProjectModel::flameDirection>(), 0, 0, -kNoLimit,
+    {"CB_3_Beflammungs", BindingKind::ComboItem, member<&ProjectInput::flameDirection>(), 0, 0, -kNoLimit,
      kNoLimit, 1, "L_3_Beflammungs", "Beflammungs"},
 };
 // clang-format on
@@ -117,13 +117,13 @@ TForm10_3_KonsolenBelastung::TForm10_3_KonsolenBelastung(PanelContext& context)
 }
 
 void TForm10_3_KonsolenBelastung::E_3_KonAxExit() {
-    const ProjectModel& m = context().model();
-    commitDistance("E_3_KonAx", m.bracketB);
+    const Document& m = context().model();
+    commitDistance("E_3_KonAx", m.input.bracketB);
 }
 
 void TForm10_3_KonsolenBelastung::E_3_KonAyExit() {
-    const ProjectModel& m = context().model();
-    commitDistance("E_3_KonAy", m.bracketAr1 + m.bracketAr2);
+    const Document& m = context().model();
+    commitDistance("E_3_KonAy", m.input.bracketAr1 + m.input.bracketAr2);
 }
 
 void TForm10_3_KonsolenBelastung::E_3_KonNdExit() {

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "model/Document.h"
 #include "model/NoResistanceRatio.h"
 #include "model/ProfileLists.h"
-#include "model/ProjectModel.h"
 #include "model/RulesBolt.h"
 #include "model/WindowNames.h"
 #include "panels/Form_02_SchieneSchraube.h"
@@ -158,8 +158,8 @@ void TFormErgebnis::setReportItemsEnabled(bool on) {
 // ---- Set-up -------------------------------------------------------------------------------------
 
 void TFormErgebnis::FormShow() {
-    ProjectModel& m = context_.model();
-    shownProfileCount = channelPanel().CB_Schienenprofil.itemIndex() == 0 ? m.profilesToEvaluate : 1;
+    Document& m = context_.model();
+    shownProfileCount = channelPanel().CB_Schienenprofil.itemIndex() == 0 ? m.input.profilesToEvaluate : 1;
     placeWindow();
     layOut();
     placeEdgeButtons();
@@ -237,7 +237,7 @@ void TFormErgebnis::layOut() {
 }
 
 void TFormErgebnis::placeEdgeButtons() {
-    const ProjectModel& m = context_.model();
+    const Document& m = context_.model();
     const TForm03_Beton& concrete = concretePanel();
     const char sep = context_.ui().decimalSeparator();
     const int gw = GrB_Optim.width();
@@ -257,10 +257,10 @@ void TFormErgebnis::placeEdgeButtons() {
         bool present;
         const char* glyph;
     } edges[] = {
-        {&BitBtn_c12, "c1,2 = ", m.edgeDistanceC12, concrete.ChB_Randabstand3.checked(), "Tree_Oben"},
-        {&BitBtn_c11, "c1,1 = ", m.edgeDistanceC11, concrete.ChB_Randabstand4.checked(), "Tree_Unten"},
-        {&BitBtn_c21, "c2,1 = ", m.edgeDistanceC21, concrete.ChB_Randabstand1.checked(), "Tree_Links"},
-        {&BitBtn_c22, "c2,2 = ", m.edgeDistanceC22, concrete.ChB_Randabstand2.checked(), "Tree_Rechts"},
+        {&BitBtn_c12, "c1,2 = ", m.input.edgeDistanceC12, concrete.ChB_Randabstand3.checked(), "Tree_Oben"},
+        {&BitBtn_c11, "c1,1 = ", m.input.edgeDistanceC11, concrete.ChB_Randabstand4.checked(), "Tree_Unten"},
+        {&BitBtn_c21, "c2,1 = ", m.input.edgeDistanceC21, concrete.ChB_Randabstand1.checked(), "Tree_Links"},
+        {&BitBtn_c22, "c2,2 = ", m.input.edgeDistanceC22, concrete.ChB_Randabstand2.checked(), "Tree_Rechts"},
     };
     for (const auto& e : edges) {
         e.button->setCaption(e.label + ui::formatGeneral(e.distance, sep));
@@ -284,16 +284,16 @@ void TFormErgebnis::fillGradeList() {
 }
 
 void TFormErgebnis::FillBoltLengthList() {
-    ProjectModel& m = context_.model();
-    const int p = m.profileIndex;
-    const auto [lowest, highest] = ClampBoltLength(m, p, m.boltSizePerProfile[static_cast<size_t>(p)]);
+    Document& m = context_.model();
+    const int p = m.input.profileIndex;
+    const auto [lowest, highest] = ClampBoltLength(m, p, m.input.boltSizePerProfile[static_cast<size_t>(p)]);
     // the list goes to the window in one piece (item by item, the shown list is refilled each time)
     std::vector<std::string> lengths;
     int chosen = -1;
     for (int length : kBoltLengths) {
         const auto l = static_cast<float>(length);
-        if (l >= m.boltLength && l >= lowest && l <= highest) {
-            if (l == m.boltLength) chosen = static_cast<int>(lengths.size());
+        if (l >= m.input.boltLength && l >= lowest && l <= highest) {
+            if (l == m.input.boltLength) chosen = static_cast<int>(lengths.size());
             lengths.push_back(std::to_string(length));
         }
     }
@@ -302,18 +302,18 @@ void TFormErgebnis::FillBoltLengthList() {
 }
 
 void TFormErgebnis::CB_LangeChange() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     if (CB_Lange.itemIndex() < 0) return;
-    m.boltLength =
+    m.input.boltLength =
         static_cast<float>(std::atoi(CB_Lange.items()[static_cast<size_t>(CB_Lange.itemIndex())].c_str()));
     UpdateDesignations();
 }
 
 void TFormErgebnis::UpdateDesignations() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     TForm02_SchieneSchraube& channel = channelPanel();
     const char sep = context_.ui().decimalSeparator();
-    const int p = m.profileIndex;
+    const int p = m.input.profileIndex;
     const auto ps = static_cast<size_t>(p);
 
     // Channel: "VIRN-CE 28/15-A4" gives "VIRN-CE 28-0300-2A-15-A4" (the slash at position 11 drops).
@@ -321,32 +321,33 @@ void TFormErgebnis::UpdateDesignations() {
     const auto& profiles = channel.CB_Schienenprofil.items();
     if (p >= 0 && static_cast<size_t>(p) < profiles.size()) {
         const std::string& item = profiles[ps];
-        channelText = item.substr(0, 10) + "-" + (m.channelLength < 1000 ? "0" : "") +
-                      ui::formatGeneral(m.channelLength, sep) + "-" +
-                      std::to_string(m.anchorCountPerProfile[ps]) + "A-" +
+        channelText = item.substr(0, 10) + "-" + (m.input.channelLength < 1000 ? "0" : "") +
+                      ui::formatGeneral(m.input.channelLength, sep) + "-" +
+                      std::to_string(m.input.anchorCountPerProfile[ps]) + "A-" +
                       (item.size() > 11 ? item.substr(11) : std::string());
     }
     L_Schiene_Bez.setCaption(channelText);
 
     // Bolt: "HS M12x60verzinkt 8.8" (the material word in the interface language).
-    const int size = m.boltSizePerProfile[ps];
+    const int size = m.input.boltSizePerProfile[ps];
     const bool stainless = channel.CB_Werkstoffgute.itemIndex() != 0;
     std::string boltText;
     if (size >= 1 && size < channel.CB_Durchmesser.itemCount()) {
         const bool qor =
-            m.boltGrade >= 0 && m.boltGrade < 5 && size < 10 &&
-            m.catalog.boltTypeTable[static_cast<size_t>(m.boltGrade)][static_cast<size_t>(size)][ps] == 2;
+            m.input.boltGrade >= 0 && m.input.boltGrade < 5 && size < 10 &&
+            m.catalog.boltTypeTable[static_cast<size_t>(m.input.boltGrade)][static_cast<size_t>(size)][ps] ==
+                2;
         const std::string& material = stainless ? stainlessBoltText : galvanisedBoltText;
         // Grade texts by grade index: 1, 2 galvanised, 3, 4 stainless. A grade that does not belong
         // to the bolt material gets no grade text.
         constexpr const char* kGrades[] = {"", " 4.6", " 8.8", " A4-50", " A4-70"};
-        const int gradeIndex = m.results.boltGradeIndexPerProfile[ps];
+        const int gradeIndex = m.design.results.boltGradeIndexPerProfile[ps];
         const bool stainlessGrade = gradeIndex == 3 || gradeIndex == 4;
         const bool known = gradeIndex >= 1 && gradeIndex <= 4 && stainlessGrade == stainless;
         const char* grade = known ? kGrades[gradeIndex] : "";
         boltText = std::string(qor ? "HS/QOR " : "HS ") +
                    channel.CB_Durchmesser.items()[static_cast<size_t>(size)] + "x" +
-                   ui::formatGeneral(m.boltLength, sep) + material + grade;
+                   ui::formatGeneral(m.input.boltLength, sep) + material + grade;
     }
     L_Schraube_Bez.setCaption(boltText);
 
@@ -370,9 +371,9 @@ void TFormErgebnis::UpdateDesignations() {
 
 void TFormErgebnis::VSTFocusChanged(ui::TreeNode* node) {
     if (!node) return;
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     if (shownProfileCount != 1) {
-        if (!node->parent) m.profileIndex = record(*node).profile;
+        if (!node->parent) m.input.profileIndex = record(*node).profile;
         FillBoltLengthList();
         UpdateDesignations();
         setReportItemsEnabled(true);
@@ -390,18 +391,19 @@ void TFormErgebnis::VSTFocusChanged(ui::TreeNode* node) {
 }
 
 void TFormErgebnis::BitBtn_WeiterClick() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     GrB_Optim.setEnabled(false);
     for (ui::Control* c :
          std::initializer_list<ui::Control*>{&GrB_Beschr, &L_Durcmesser, &L_Gute, &L_Lange, &CB_Lange,
                                              &L_Schiene, &L_Schraube, &L_Verfug, &L_Lagerware})
         c->setEnabled(true);
     ui::ComboBox& bolts = channelPanel().CB_Durchmesser;
-    if (bolts.itemIndex() != 0) bolts.setItemIndex(m.boltSizePerProfile[static_cast<size_t>(m.profileIndex)]);
+    if (bolts.itemIndex() != 0)
+        bolts.setItemIndex(m.input.boltSizePerProfile[static_cast<size_t>(m.input.profileIndex)]);
     VST.clear();
     selectedProfileRow = nullptr;
     setReportItemsEnabled(true);
-    m.results.confirmedBoltLength = m.boltLength;
+    m.design.results.confirmedBoltLength = m.input.boltLength;
     // The calculation's finish places the loads where the profile left here governs, and its
     // redraw checks the inputs for that profile.
     close();
@@ -457,9 +459,9 @@ std::string TFormErgebnis::kilonewtons(float value) const {
 }
 
 int TFormErgebnis::profileOfRow(int row) const {
-    const ProjectModel& m = context_.model();
-    if (shownProfileCount == 1) return row == 0 ? m.profileIndex : 0;
-    for (int p = 1; p <= m.profilesToEvaluate; ++p)
+    const Document& m = context_.model();
+    if (shownProfileCount == 1) return row == 0 ? m.input.profileIndex : 0;
+    for (int p = 1; p <= m.input.profilesToEvaluate; ++p)
         if (ProfileListOffers(m, p) && row-- == 0) return p;
     return 0;
 }
@@ -472,7 +474,7 @@ ui::TreeNode& TFormErgebnis::addRow(ui::TreeNode* parent, ResultNodeData data) {
 
 // The geometry checks of a profile row; true when an edge check failed.
 bool TFormErgebnis::checkProfileGeometry(int p, ResultNodeData& row) const {
-    const ProjectModel& m = context_.model();
+    const Document& m = context_.model();
     const auto ps = static_cast<size_t>(p);
     const char sep = context_.ui().decimalSeparator();
     auto whole = [sep](float v) { return fiveDigits(v, 0, sep); };
@@ -484,12 +486,12 @@ bool TFormErgebnis::checkProfileGeometry(int p, ResultNodeData& row) const {
         return context_.services().MainWindowText(id, slot);
     };
     const float depth =
-        m.catalog.profileTable[ps][ProfileColumn::Height] + m.anchorLengthBelowChannelPerProfile[ps];
-    if (depth > m.memberThickness)
-        mark(3, "- " + message("msgMemberTooThin") + whole(m.memberThickness) + " mm < " + whole(depth) +
-                    " mm\n");
+        m.catalog.profileTable[ps][ProfileColumn::Height] + m.derived.anchorLengthBelowChannelPerProfile[ps];
+    if (depth > m.input.memberThickness)
+        mark(3, "- " + message("msgMemberTooThin") + whole(m.input.memberThickness) + " mm < " +
+                    whole(depth) + " mm\n");
     if (channelPanel().ChB_AbstMont.checked()) {
-        const float s = m.anchorSpacingPerProfile[ps];
+        const float s = m.derived.anchorSpacingPerProfile[ps];
         if (s < m.catalog.sMinPerProfile[ps])
             mark(2, "- " + message("msgAnchorSpacingTooSmall") + whole(s) + " mm < " +
                         whole(m.catalog.sMinPerProfile[ps]) + " mm\n");
@@ -498,7 +500,7 @@ bool TFormErgebnis::checkProfileGeometry(int p, ResultNodeData& row) const {
                         whole(m.catalog.sMaxPerProfile[ps]) + " mm\n");
     }
     const TForm03_Beton& concrete = concretePanel();
-    const float cMin = m.cMinPerProfile[ps];
+    const float cMin = m.derived.cMinPerProfile[ps];
     const float cMinEnd = cMin - m.catalog.anchorEndDistancePerProfile[ps];
     const struct {
         bool present;
@@ -506,10 +508,14 @@ bool TFormErgebnis::checkProfileGeometry(int p, ResultNodeData& row) const {
         float distance;
         float limit;
     } edges[] = {
-        {concrete.ChB_Randabstand4.checked(), m.edgeC11MinOverrideEnabled, m.edgeDistanceC11, cMin},
-        {concrete.ChB_Randabstand3.checked(), m.edgeC12MinOverrideEnabled, m.edgeDistanceC12, cMin},
-        {concrete.ChB_Randabstand1.checked(), m.edgeC21MinOverrideEnabled, m.edgeDistanceC21, cMinEnd},
-        {concrete.ChB_Randabstand2.checked(), m.edgeC22MinOverrideEnabled, m.edgeDistanceC22, cMinEnd},
+        {concrete.ChB_Randabstand4.checked(), m.input.edgeC11MinOverrideEnabled, m.input.edgeDistanceC11,
+         cMin},
+        {concrete.ChB_Randabstand3.checked(), m.input.edgeC12MinOverrideEnabled, m.input.edgeDistanceC12,
+         cMin},
+        {concrete.ChB_Randabstand1.checked(), m.input.edgeC21MinOverrideEnabled, m.input.edgeDistanceC21,
+         cMinEnd},
+        {concrete.ChB_Randabstand2.checked(), m.input.edgeC22MinOverrideEnabled, m.input.edgeDistanceC22,
+         cMinEnd},
     };
     bool edgeFailed = false;
     for (size_t e = 0; e < 4; ++e) {
@@ -525,8 +531,8 @@ bool TFormErgebnis::checkProfileGeometry(int p, ResultNodeData& row) const {
 }
 
 void TFormErgebnis::addProfileRows(int p) {
-    const ProjectModel& m = context_.model();
-    const ResultArrays& r = m.results;
+    const Document& m = context_.model();
+    const ResultArrays& r = m.design.results;
     const auto ps = static_cast<size_t>(p);
     const auto& profiles = channelPanel().CB_Schienenprofil.items();
 
@@ -567,7 +573,7 @@ void TFormErgebnis::addProfileRows(int p) {
     };
 
     ui::TreeNode& anchors = addRow(&profileNode, ratioRow(resultTexts[10], r.maxAnchorUtilisation[ps]));
-    for (int k = 1; k <= m.anchorCountPerProfile[ps] && k <= kMaxLoads; ++k) {
+    for (int k = 1; k <= m.input.anchorCountPerProfile[ps] && k <= kMaxLoads; ++k) {
         const auto ks = static_cast<size_t>(k);
         ui::TreeNode* anchor = &addRow(
             &anchors, ratioRow(resultTexts[10] + std::to_string(k), r.maxUtilisationPerAnchor[ps][ks]));
@@ -579,16 +585,16 @@ void TFormErgebnis::addProfileRows(int p) {
         verification(anchor, resultTexts[14], r.betaV3yPerAnchor[ks][ps], "VEd,a,y = ", vEdY, "VRd,s,c,y = ");
         verification(anchor, resultTexts[15], r.betaV6yPerAnchor[ks][ps], "VEd,a,y = ", vEdY, "VRd,cp = ");
         // Both C1 lines show the nearer C1 edge (edge case 1).
-        if (m.results.edgeCheckC11Required == 1)
+        if (m.design.results.edgeCheckC11Required == 1)
             verification(anchor, resultTexts[16] + "1,1", r.betaV7yPerAnchor[ks][1][ps], "VEd,a,y = ", vEdY,
                          "VRd,c = ");
-        if (m.results.edgeCheckC12Required == 1)
+        if (m.design.results.edgeCheckC12Required == 1)
             verification(anchor, resultTexts[16] + "1,2", r.betaV7yPerAnchor[ks][1][ps], "VEd,a = ", vEdY,
                          "VRd,c = ");
-        if (m.results.edgeCheckC21Required == 1)
+        if (m.design.results.edgeCheckC21Required == 1)
             verification(anchor, resultTexts[16] + "2,1", r.betaV7yPerAnchor[ks][2][ps], "VEd,a = ", vEdY,
                          "VRd,c = ");
-        if (m.results.edgeCheckC22Required == 1)
+        if (m.design.results.edgeCheckC22Required == 1)
             verification(anchor, resultTexts[16] + "2,2", r.betaV7yPerAnchor[ks][3][ps], "VEd,a = ", vEdY,
                          "VRd,c = ");
         interaction(anchor, resultTexts[17], r.etaK3[ps][ks], "\xC3\x9FN^2 + \xC3\x9FVx^2 + \xC3\x9FVy^2 = ");
@@ -600,15 +606,16 @@ void TFormErgebnis::addProfileRows(int p) {
     }
 
     ui::TreeNode& loads = addRow(&profileNode, ratioRow(resultTexts[21], r.maxLoadPointUtilisation[ps]));
-    for (int j = 1; j <= m.loadCount && j <= kMaxLoads; ++j) {
+    for (int j = 1; j <= m.input.loadCount && j <= kMaxLoads; ++j) {
         const auto js = static_cast<size_t>(j);
         ui::TreeNode* load = &addRow(
             &loads, ratioRow(resultTexts[22] + std::to_string(j), r.maxUtilisationPerLoadPoint[ps][js]));
-        const float nEd = m.loadNEdPerProfile[ps][js];
-        const float vEdY = m.loadVyEd[js];
+        const float nEd = m.input.loadNEdPerProfile[ps][js];
+        const float vEdY = m.input.loadVyEd[js];
         verification(load, resultTexts[23], r.betaN3PerLoad[js][ps], "NEd = ", nEd, " NRd,s,l = ");
         verification(load, resultTexts[24], r.betaN4PerLoad[js][ps], "NEd = ", nEd, " NRd,s = ");
-        const float boltShear = m.standoffDistance != 0 ? r.betaV5PerLoad[js][ps] : r.betaV1PerLoad[js][ps];
+        const float boltShear =
+            m.input.standoffDistance != 0 ? r.betaV5PerLoad[js][ps] : r.betaV1PerLoad[js][ps];
         verification(load, resultTexts[25], boltShear, "VEd,y = ", vEdY, " VRd,s = ");
         verification(load, resultTexts[26], r.betaV4yPerLoad[js][ps], "VEd,y = ", vEdY, " VRd,s,y = ");
         interaction(load, resultTexts[27], r.etaK2[ps][js], "\xC3\x9FN^2 + \xC3\x9FVx^2 + \xC3\x9FVy^2 = ");
@@ -617,11 +624,11 @@ void TFormErgebnis::addProfileRows(int p) {
 }
 
 void TFormErgebnis::BuildResultTree() {
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     ui::Form* progress = context_.services().window(windows::kProgress.name);
     auto* bar = progress ? progress->find<ui::ProgressBar>("ProgressBar1") : nullptr;
     selectedProfileRow = nullptr;
-    const int rows = shownProfileCount == 1 ? 1 : m.profilesToEvaluate;
+    const int rows = shownProfileCount == 1 ? 1 : m.input.profilesToEvaluate;
     // Built in one pass; the screen shows it once it stands (the progress window repaints between
     // profiles, user input waits, the other windows are painted when the event loop runs next).
     VST.beginUpdate();
@@ -639,7 +646,7 @@ void TFormErgebnis::BuildResultTree() {
     VST.endUpdate();
     // The row of the selected profile, found by its number.
     for (const auto& node : VST.roots())
-        if (shownProfileCount == 1 || record(*node).profile == m.profileIndex) {
+        if (shownProfileCount == 1 || record(*node).profile == m.input.profileIndex) {
             selectedProfileRow = node.get();
             break;
         }

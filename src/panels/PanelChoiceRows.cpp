@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "model/Document.h"
 #include "model/ProfileLists.h"
-#include "model/ProjectModel.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 
@@ -61,16 +61,16 @@ std::span<const ChoiceRow> choiceRows() {
     return kRows;
 }
 
-void bindChoiceRows(ui::Form& window, ProjectModel& m) {
+void bindChoiceRows(ui::Form& window, Document& m) {
     for (const ChoiceRow& row : kRows) {
         if (window.name() != row.window) continue;
         ui::Control* control = window.findControl(row.control);
         if (control == nullptr)
             throw std::logic_error(std::string("a choice row names a control its window lacks: ") +
                                    row.control);
-        row.write(*control, m.choices);
+        row.write(*control, m.input.choices);
         control->OnStateChanged = [&m, write = row.write](ui::Control& sender, ui::Change) {
-            write(sender, m.choices);
+            write(sender, m.input.choices);
         };
     }
 }

@@ -2,7 +2,7 @@
 
 #include <span>
 
-struct ProjectModel;
+struct Document;
 struct PanelChoices;
 
 namespace ui {
@@ -23,4 +23,4 @@ std::span<const ChoiceRow> choiceRows();
 
 // Writes the members of the window's choice rows from its controls, now and after every change of
 // a control's state (by the user or in code).
-void bindChoiceRows(ui::Form& window, ProjectModel& m);
+void bindChoiceRows(ui::Form& window, Document& m);

@@ -5,7 +5,7 @@
 
 #include "panels/InputChange.h"
 
-struct ProjectModel;
+struct Document;
 class RuleControls;
 class PanelStorage;
 
@@ -54,12 +54,12 @@ public:
 // makes one and hands it to every panel.
 class PanelContext {
 public:
-    PanelContext(ui::UiContext& ui, ProjectModel& model) : ui_(ui), model_(model) {}
+    PanelContext(ui::UiContext& ui, Document& model) : ui_(ui), model_(model) {}
     PanelContext(const PanelContext&) = delete;
     PanelContext& operator=(const PanelContext&) = delete;
 
     ui::UiContext& ui() const { return ui_; }
-    ProjectModel& model() const { return model_; }
+    Document& model() const { return model_; }
 
     // Set once by the application after its main window exists.
     void setServices(PanelServices& services) { services_ = &services; }
@@ -70,7 +70,7 @@ public:
 
 private:
     ui::UiContext& ui_;
-    ProjectModel& model_;
+    Document& model_;
     PanelServices* services_ = nullptr;
     PanelStorage* storage_ = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/WindowNames.h"
 #include "panels/PanelContext.h"
 #include "platform/ui/Form.h"
@@ -17,17 +17,17 @@ void readAutomatic(ui::Form* window, int32_t& member) {
 } // namespace
 
 void ReadReinforcementChoices(PanelContext& context) {
-    ProjectModel& m = context.model();
+    Document& m = context.model();
     PanelServices& s = context.services();
-    readAutomatic(s.window(windows::kHangerReinforcement.name), m.hangerDiameterAutomatic);
+    readAutomatic(s.window(windows::kHangerReinforcement.name), m.input.hangerDiameterAutomatic);
     ui::Form* edge = s.window(windows::kEdgeReinforcement.name);
-    readAutomatic(edge, m.edgeBarDiameterAutomatic);
+    readAutomatic(edge, m.input.edgeBarDiameterAutomatic);
     if (const auto* closed = edge ? edge->find<ui::RadioButton>("RB_GeschloseneBu") : nullptr)
-        m.closedEdgeStirrups = closed->checked() ? 1 : 0;
+        m.input.closedEdgeStirrups = closed->checked() ? 1 : 0;
 }
 
 void ShowBondCondition(PanelContext& context) {
-    const int item = context.model().bondCondition == 2 ? 1 : 0;
+    const int item = context.model().input.bondCondition == 2 ? 1 : 0;
     PanelServices& s = context.services();
     for (auto [window, name] : {std::pair{windows::kHangerReinforcement.name, "CB_Verbund"},
                                 std::pair{windows::kEdgeReinforcement.name, "CB_Verbund2"}}) {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "model/Document.h"
 #include "model/ProfileLists.h"
-#include "model/ProjectModel.h"
 #include "model/RulesBolt.h"
 #include "model/RulesMember.h"
 #include "panels/RuleControls.h"
@@ -23,7 +23,7 @@ void Select(ListControl& list, int32_t item) {
 
 } // namespace
 
-void FillChannelProfileList(ProjectModel& m, RuleControls& c, int32_t itemToSelect) {
+void FillChannelProfileList(Document& m, RuleControls& c, int32_t itemToSelect) {
     const ProfileListContents contents =
         FillChannelProfileList(m, c.allChannelsText(), c.galvanisedSuffix(), itemToSelect);
     ListControl& list = c.CB_Schienenprofil();
@@ -33,10 +33,10 @@ void FillChannelProfileList(ProjectModel& m, RuleControls& c, int32_t itemToSele
     Select(list, contents.selected);
 }
 
-void FillMaterialList(ProjectModel& m, RuleControls& c) {
+void FillMaterialList(Document& m, RuleControls& c) {
     const std::vector<std::string> items =
         FillMaterialList(m, c.materialTextGalvanised(), c.materialTextStainless());
-    const int32_t selected = m.choices.materialItem;
+    const int32_t selected = m.input.choices.materialItem;
     ListControl& list = c.CB_Material();
     list.Clear();
     for (const std::string& item : items)
@@ -44,18 +44,18 @@ void FillMaterialList(ProjectModel& m, RuleControls& c) {
     Select(list, selected);
 }
 
-void LimitBoltDiameterToProfile(ProjectModel& m, RuleControls& c) {
+void LimitBoltDiameterToProfile(Document& m, RuleControls& c) {
     const int32_t shown = LimitBoltDiameterToProfile(m);
     if (shown >= 0) Select(c.CB_Durchmesser(), shown);
 }
 
-void DeriveConcreteClass(ProjectModel& m, RuleControls& c, int32_t cubeEdited) {
+void DeriveConcreteClass(Document& m, RuleControls& c, int32_t cubeEdited) {
     switch (DeriveConcreteClass(m, cubeEdited)) {
     case DerivedStrength::FckCube:
-        c.E_fckcube().ShowNumber(m.fckCube, 0);
+        c.E_fckcube().ShowNumber(m.input.fckCube, 0);
         break;
     case DerivedStrength::Fck:
-        c.E_fck().ShowNumber(m.fck, 0);
+        c.E_fck().ShowNumber(m.input.fck, 0);
         break;
     case DerivedStrength::None:
         break;
@@ -63,24 +63,24 @@ void DeriveConcreteClass(ProjectModel& m, RuleControls& c, int32_t cubeEdited) {
     c.E_Betongute().SetText("C" + c.E_fck().Text() + "/" + c.E_fckcube().Text());
 }
 
-void FitEdgeDistancesToEdgeReinforcement(ProjectModel& m, RuleControls& c, int32_t profile) {
+void FitEdgeDistancesToEdgeReinforcement(Document& m, RuleControls& c, int32_t profile) {
     const FittedEdgeDistances fitted = FitEdgeDistancesToEdgeReinforcement(m, profile);
-    if (fitted.c12) c.E_Randabstand3().ShowNumber(m.edgeDistanceC12, 0);
-    if (fitted.c11) c.E_Randabstand4().ShowNumber(m.edgeDistanceC11, 0);
+    if (fitted.c12) c.E_Randabstand3().ShowNumber(m.input.edgeDistanceC12, 0);
+    if (fitted.c11) c.E_Randabstand4().ShowNumber(m.input.edgeDistanceC11, 0);
 }
 
-void PlaceLoadsAlongChannel(ProjectModel& m, RuleControls& c) {
+void PlaceLoadsAlongChannel(Document& m, RuleControls& c) {
     c.AdvanceProgressBar(27);
     PlaceLoadsAlongChannel(m);
 }
 
-LoadSlidingRangeFit ComputeLoadSlidingRange(ProjectModel& m, RuleControls& c, int32_t profile,
+LoadSlidingRangeFit ComputeLoadSlidingRange(Document& m, RuleControls& c, int32_t profile,
                                             int32_t writeBack) {
     const LoadSlidingRangeFit fit = ComputeLoadSlidingRange(m, profile, writeBack);
-    if (writeBack == 1 && m.results.hasValidResults != 1) {
-        const float half = m.displacementRangePerProfile.at(static_cast<size_t>(profile));
+    if (writeBack == 1 && m.design.results.hasValidResults != 1) {
+        const float half = m.input.displacementRangePerProfile.at(static_cast<size_t>(profile));
         c.E_VerschibDef().ShowNumber(half, 0);
-        if (m.bracketVariant >= 1) {
+        if (m.input.bracketVariant >= 1) {
             c.E_Kon_Dx().ShowNumber(half, 0);
             c.E_2_Kon_Dx().ShowNumber(half, 0);
             c.E_3_Kon_Dx().ShowNumber(half, 0);

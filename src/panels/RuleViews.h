@@ -4,7 +4,7 @@
 
 #include "model/RulesPlacement.h"
 
-struct ProjectModel;
+struct Document;
 class RuleControls;
 
 // The catalogue rules as the panels run them: the rule works on the model, then the panels' lists
@@ -12,24 +12,23 @@ class RuleControls;
 // longer operation.
 
 // Refills the profile list CB_Schienenprofil and selects itemToSelect (or the item an option forces).
-void FillChannelProfileList(ProjectModel& m, RuleControls& c, int32_t itemToSelect);
+void FillChannelProfileList(Document& m, RuleControls& c, int32_t itemToSelect);
 
 // Refills the material list CB_Material and selects item 0.
-void FillMaterialList(ProjectModel& m, RuleControls& c);
+void FillMaterialList(Document& m, RuleControls& c);
 
 // Keeps the selected profile's bolt size within the profile's sizes and shows it in CB_Durchmesser.
-void LimitBoltDiameterToProfile(ProjectModel& m, RuleControls& c);
+void LimitBoltDiameterToProfile(Document& m, RuleControls& c);
 
 // Derives the concrete class from the strength typed, shows the derived strength and the class name.
-void DeriveConcreteClass(ProjectModel& m, RuleControls& c, int32_t cubeEdited);
+void DeriveConcreteClass(Document& m, RuleControls& c, int32_t cubeEdited);
 
 // Fits the edge distances across the channel to the edge reinforcement and shows them.
-void FitEdgeDistancesToEdgeReinforcement(ProjectModel& m, RuleControls& c, int32_t profile);
+void FitEdgeDistancesToEdgeReinforcement(Document& m, RuleControls& c, int32_t profile);
 
 // Places the loads along the channel, a step of the progress window.
-void PlaceLoadsAlongChannel(ProjectModel& m, RuleControls& c);
+void PlaceLoadsAlongChannel(Document& m, RuleControls& c);
 
 // The load's sliding range; with writeBack = 1 the half range is shown in the displacement edit and
 // the bracket panels' offset edits.
-LoadSlidingRangeFit ComputeLoadSlidingRange(ProjectModel& m, RuleControls& c, int32_t profile,
-                                            int32_t writeBack);
+LoadSlidingRangeFit ComputeLoadSlidingRange(Document& m, RuleControls& c, int32_t profile, int32_t writeBack);

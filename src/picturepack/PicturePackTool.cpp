@@ -26,8 +26,8 @@
 #include "drawing/ChannelViews.h"
 #include "drawing/Primitives.h"
 #include "engine/InputRefresh.h"
+#include "model/Document.h"
 #include "model/InitialState.h"
-#include "model/ProjectModel.h"
 #include "model/ViewInput.h"
 #include "model/WindowNames.h"
 #include "qt/QtCanvas.h"
@@ -98,24 +98,24 @@ enum ViewMode { kFront = 1, kTop = 2, kSection = 3 };
 
 // A new project's position made to show every input: a 38/17 channel 300 long with two anchors,
 // the edges C1,1 and C2,1 present, one load with tension, shear across and shear along.
-std::unique_ptr<ProjectModel> DemonstrationPosition() {
-    auto m = std::make_unique<ProjectModel>();
+std::unique_ptr<Document> DemonstrationPosition() {
+    auto m = std::make_unique<Document>();
     InitialiseProjectData(*m, nullptr);
-    m->profileIndex = 2;
-    m->channelLength = 300;
-    m->memberThickness = 200;
-    m->edgeC11Present = 1;
-    m->edgeDistanceC11 = 110;
-    m->edgeC21Present = 1;
-    m->edgeDistanceC21 = 120;
-    m->edgeDistanceC12 = 150;
-    m->edgeDistanceC22 = 150;
-    m->designLoadsEntered = 1;
-    m->loadCount = 1;
-    for (auto& perProfile : m->loadNEdPerProfile)
+    m->input.profileIndex = 2;
+    m->input.channelLength = 300;
+    m->input.memberThickness = 200;
+    m->input.edgeC11Present = 1;
+    m->input.edgeDistanceC11 = 110;
+    m->input.edgeC21Present = 1;
+    m->input.edgeDistanceC21 = 120;
+    m->input.edgeDistanceC12 = 150;
+    m->input.edgeDistanceC22 = 150;
+    m->input.designLoadsEntered = 1;
+    m->input.loadCount = 1;
+    for (auto& perProfile : m->input.loadNEdPerProfile)
         perProfile[1] = 8;
-    m->loadVyEd[1] = 5;
-    m->loadVxEd[1] = 3;
+    m->input.loadVyEd[1] = 5;
+    m->input.loadVxEd[1] = 3;
     return m;
 }
 
@@ -127,7 +127,7 @@ struct Drawn {
     std::vector<QRectF> texts; // the boxes of the texts the views drew
 };
 
-Drawn Draw(const ProjectModel& position, int viewMode, float scale) {
+Drawn Draw(const Document& position, int viewMode, float scale) {
     Drawn d{{}, std::make_unique<ViewInput>(position), {}};
     NoProgress progress;
     ImageViews views;
@@ -330,18 +330,18 @@ struct SectionFrame {
     float x0, yA, s;
 };
 SectionFrame SectionOf(const ViewInput& m) {
-    return {m.sectionViewOriginX, m.viewMarginTop + m.edgeDistanceC12 * m.viewScale, m.viewScale};
+    return {m.sectionViewOriginX, m.viewMarginTop + m.input.edgeDistanceC12 * m.viewScale, m.viewScale};
 }
 
 QImage StandOffHint() {
     auto position = DemonstrationPosition();
-    position->standoffDistance = 40;
-    position->fixtureThickness = 10;
+    position->input.standoffDistance = 40;
+    position->input.fixtureThickness = 10;
     const Drawn d = Draw(*position, kSection, kScale);
     const SectionFrame frame = SectionOf(*d.m);
     const float x0 = frame.x0, yA = frame.yA, s = frame.s;
     const float b = d.m->catalog.profileTable[2][1];
-    const float C = d.m->standoffDistance, t = d.m->fixtureThickness;
+    const float C = d.m->input.standoffDistance, t = d.m->input.fixtureThickness;
     Focus f;
     f.cut = QRectF(x0 - (C + t + 70) * s, yA - 130 * s, (C + t + 170) * s, 230 * s);
     const QRectF label = LabelRect(*d.m, 12);
@@ -358,26 +358,26 @@ QImage StandOffHint() {
 // (c1,1 and c1,2) and beyond its end (c2,1) with their dimensions.
 QImage EdgeDistanceHint() {
     auto position = DemonstrationPosition();
-    position->channelLength = 150; // short enough to show whole beside the corner
-    position->edgeC12Present = 1;
-    position->edgeDistanceC12 = 80;
-    position->edgeDistanceC11 = 100;
-    position->edgeDistanceC21 = 90;
+    position->input.channelLength = 150; // short enough to show whole beside the corner
+    position->input.edgeC12Present = 1;
+    position->input.edgeDistanceC12 = 80;
+    position->input.edgeDistanceC11 = 100;
+    position->input.edgeDistanceC21 = 90;
     const Drawn d = Draw(*position, kFront, 1.6f);
     Focus f;
     const ViewInput& m = *d.m;
     const float s = m.viewScale;
     const float x0 = m.viewMarginLeft, y0 = m.viewMarginTop;
-    const float across = m.edgeDistanceC12 + m.edgeDistanceC11;
-    const float ya = y0 + m.edgeDistanceC12 * s;
+    const float across = m.input.edgeDistanceC12 + m.input.edgeDistanceC11;
+    const float ya = y0 + m.input.edgeDistanceC12 * s;
     const float dimX = x0 - 0.5f * m.viewMarginLeft * s, dimY = y0 - 40 * s;
-    const float xs = x0 + m.edgeDistanceC21 * s;
+    const float xs = x0 + m.input.edgeDistanceC21 * s;
     const std::pair<int, const char*> edges[] = {{1, "c2,1"}, {2, "c1,2"}, {3, "c1,1"}};
-    f.cut =
-        QRectF(QPointF(dimX - 60, dimY - 70), QPointF(xs + (m.channelLength + 25) * s, y0 + across * s + 20));
+    f.cut = QRectF(QPointF(dimX - 60, dimY - 70),
+                   QPointF(xs + (m.input.channelLength + 25) * s, y0 + across * s + 20));
     for (const auto& [record, name] : edges)
         f.areas.push_back(LabelRect(m, record));
-    f.areas.push_back(QRectF(x0, dimY - 3, m.edgeDistanceC21 * s, 6));
+    f.areas.push_back(QRectF(x0, dimY - 3, m.input.edgeDistanceC21 * s, 6));
     f.areas.push_back(QRectF(dimX - 3, y0, 6, across * s));
     f.marks = [=](QPainter& p) {
         p.setPen(QPen(kAccent, 5));
@@ -403,20 +403,20 @@ QImage EdgeDistanceHint() {
 // shear labels above and below.
 QRectF AroundChannel(const ViewInput& m, float above, float below) {
     const float s = m.viewScale;
-    const float xs = m.viewMarginLeft + m.edgeDistanceC21 * s;
-    const float ya = m.viewMarginTop + m.edgeDistanceC12 * s;
-    return QRectF(xs - 30, ya - above * s, m.channelLength * s + 60, (above + below) * s);
+    const float xs = m.viewMarginLeft + m.input.edgeDistanceC21 * s;
+    const float ya = m.viewMarginTop + m.input.edgeDistanceC12 * s;
+    return QRectF(xs - 30, ya - above * s, m.input.channelLength * s + 60, (above + below) * s);
 }
 
 // The hanger stirrups around the anchor, in the section.
 QImage SupplementaryReinforcementHint() {
     auto position = DemonstrationPosition();
-    position->tensionReinforcementEnabled = 1;
+    position->input.tensionReinforcementEnabled = 1;
     const Drawn d = Draw(*position, kSection, 1.6f);
     const SectionFrame frame = SectionOf(*d.m);
     const float x0 = frame.x0, yA = frame.yA, s = frame.s;
     const ViewInput& m = *d.m;
-    const float reach = std::min(m.tensionLegLengths[2], m.memberThickness) + 20;
+    const float reach = std::min(m.input.tensionLegLengths[2], m.input.memberThickness) + 20;
     Focus f;
     f.cut = QRectF(x0 - 70 * s, yA - 95 * s, (reach + 85) * s, 190 * s);
     f.areas = {QRectF(x0 + 8 * s, yA - 40 * s, (reach - 10) * s, 80 * s)};
@@ -426,13 +426,13 @@ QImage SupplementaryReinforcementHint() {
 // The edge reinforcement between the channel and the edge C1,1, in the section.
 QImage EdgeReinforcementHint() {
     auto position = DemonstrationPosition();
-    position->edgeReinforcementKind = 2;
+    position->input.edgeReinforcementKind = 2;
     const Drawn d = Draw(*position, kSection, 1.6f);
     const SectionFrame frame = SectionOf(*d.m);
     const float x0 = frame.x0, yA = frame.yA, s = frame.s;
     const ViewInput& m = *d.m;
     Focus f;
-    const float c11 = m.edgeDistanceC11;
+    const float c11 = m.input.edgeDistanceC11;
     f.cut = QRectF(x0 - 70 * s, yA - 60 * s, 210 * s, (c11 + 80) * s);
     f.areas = {QRectF(x0 + 4 * s, yA + 12 * s, 120 * s, (c11 - 8) * s)};
     return Compose(d, f, kHintSize - kCaptionBand, 61);
@@ -449,8 +449,8 @@ QImage LoadComponentHint(Component component) {
     Focus f;
     if (component == Component::Vx) {
         const float s = m.viewScale;
-        const float xj = m.viewMarginLeft + (m.edgeDistanceC21 + m.loadX[1]) * s;
-        const float ya = m.viewMarginTop + m.edgeDistanceC12 * s;
+        const float xj = m.viewMarginLeft + (m.input.edgeDistanceC21 + m.input.loadX[1]) * s;
+        const float ya = m.viewMarginTop + m.input.edgeDistanceC12 * s;
         f.vividColours = {qRgb(0x22, 0xDC, 0x1D)};
         f.cut = AroundChannel(m, 60, 110);
         f.areas = {QRectF(xj, ya - 8, A * s + 6, 16)};
@@ -458,7 +458,7 @@ QImage LoadComponentHint(Component component) {
     }
     const SectionFrame frame = SectionOf(m);
     const float x0 = frame.x0, yA = frame.yA, s = frame.s;
-    const float b = m.catalog.profileTable[2][1], C = m.standoffDistance, t = m.fixtureThickness;
+    const float b = m.catalog.profileTable[2][1], C = m.input.standoffDistance, t = m.input.fixtureThickness;
     f.cut = QRectF(x0 - 110 * s, yA - 70 * s, 230 * s, 170 * s);
     if (component == Component::N) {
         f.vividColours = {qRgb(255, 0, 0)};
@@ -473,42 +473,43 @@ QImage LoadComponentHint(Component component) {
 
 QImage DisplacementRangeHint() {
     auto position = DemonstrationPosition();
-    position->displacementRangeEnabled = 1;
-    for (auto& range : position->displacementRangePerProfile)
+    position->input.displacementRangeEnabled = 1;
+    for (auto& range : position->input.displacementRangePerProfile)
         range = 60;
     const Drawn d = Draw(*position, kFront, 1.2f);
     const ViewInput& m = *d.m;
     const float s = m.viewScale;
-    const float xs = m.viewMarginLeft + m.edgeDistanceC21 * s;
-    const float ya = m.viewMarginTop + m.edgeDistanceC12 * s;
+    const float xs = m.viewMarginLeft + m.input.edgeDistanceC21 * s;
+    const float ya = m.viewMarginTop + m.input.edgeDistanceC12 * s;
     Focus f;
     f.cut = AroundChannel(m, 50, 80);
-    const float start = m.slidingRangeStart[2], end = m.slidingRangeEnd[2];
+    const float start = m.derived.slidingRangeStart[2], end = m.derived.slidingRangeEnd[2];
     const float y = ya + (m.catalog.profileTable[2][1] / 2 + 4) * s;
     f.areas = {QRectF(xs + start * s, y - 2, (end - start) * s, 14 * s)};
     f.marks = [=](QPainter& p) {
         const double w = 3;
         const float ym = y + 30 * s;
-        Arrow(p, QPointF(xs + m.loadX[1] * s, ym), QPointF(xs + start * s, ym), kAccent, w);
-        Arrow(p, QPointF(xs + m.loadX[1] * s, ym), QPointF(xs + end * s, ym), kAccent, w);
+        Arrow(p, QPointF(xs + m.input.loadX[1] * s, ym), QPointF(xs + start * s, ym), kAccent, w);
+        Arrow(p, QPointF(xs + m.input.loadX[1] * s, ym), QPointF(xs + end * s, ym), kAccent, w);
     };
     return Compose(d, f, kHintSize - kCaptionBand, 74);
 }
 
 QImage LoadPositionHint() {
     auto position = DemonstrationPosition();
-    position->loadArrangement = 4;
-    position->loadX[1] = position->gridLoadX[1] = 190;
+    position->input.loadArrangement = 4;
+    position->input.loadX[1] = position->input.gridLoadX[1] = 190;
     const Drawn d = Draw(*position, kFront, 1.2f);
     const ViewInput& m = *d.m;
     const float s = m.viewScale;
-    const float xs = m.viewMarginLeft + m.edgeDistanceC21 * s;
-    const float ya = m.viewMarginTop + m.edgeDistanceC12 * s;
+    const float xs = m.viewMarginLeft + m.input.edgeDistanceC21 * s;
+    const float ya = m.viewMarginTop + m.input.edgeDistanceC12 * s;
     Focus f;
     f.cut = AroundChannel(m, 50, 110);
-    const float x = xs + m.loadX[1] * s;
+    const float x = xs + m.input.loadX[1] * s;
     const QRectF label = LabelRect(m, 8);
-    f.areas = {label.united(QRectF(xs, ya + 80 * s - 6, m.loadX[1] * s, 12)), QRectF(x - 8, ya - 8, 16, 16)};
+    f.areas = {label.united(QRectF(xs, ya + 80 * s - 6, m.input.loadX[1] * s, 12)),
+               QRectF(x - 8, ya - 8, 16, 16)};
     f.marks = [=](QPainter& p) {
         Tag(p, QPointF(label.right() + 8, label.bottom() - 2), QStringLiteral("x"), 22);
     };
@@ -605,12 +606,12 @@ QImage MemberReinforcementHint(bool dense) {
     const SectionFrame frame = SectionOf(*d.m);
     const float x0 = frame.x0, s = frame.s;
     const ViewInput& m = *d.m;
-    const float h = m.memberThickness;
-    const float top = m.viewMarginTop, bottom = top + (m.edgeDistanceC12 + m.edgeDistanceC11) * s;
+    const float h = m.input.memberThickness;
+    const float top = m.viewMarginTop, bottom = top + (m.input.edgeDistanceC12 + m.input.edgeDistanceC11) * s;
     Focus f;
     f.cut = QRectF(x0 - 60 * s, top - 20, (h + 90) * s, bottom - top + 40);
     const float spacing = (dense ? 40.0f : 100.0f) * s;
-    const float cover = m.concreteCover * s;
+    const float cover = m.input.concreteCover * s;
     const float bar = 5 * s;
     f.marks = [=](QPainter& p) {
         p.setPen(QPen(QColor(30, 30, 30), 1.5));

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "report/BracketPage.h"
 #include "report/ReportDrawing.h"
 
@@ -20,20 +20,20 @@ public:
     explicit FrontFaceSection(BracketPage& pg) : pg_(pg), m_(pg.m), s_(pg.s) {}
 
     void draw() {
-        const float c11 = m_.edgeDistanceC11, c12 = m_.edgeDistanceC12, h = m_.bracketH,
+        const float c11 = m_.input.edgeDistanceC11, c12 = m_.input.edgeDistanceC12, h = m_.input.bracketH,
                     La = m_.geometry.loadArrowLength;
         xF_ = pg_.X0 + h * s_;
-        const float yC = pg_.Y0 + (c12 + m_.bracketAr2 + La) * s_ + 30;
+        const float yC = pg_.Y0 + (c12 + m_.input.bracketAr2 + La) * s_ + 30;
         yS_ = yC + 8 + (30 + h) * s_;
         yA_ = yS_ + c12 * s_;
-        yB_ = yS_ + (c12 - m_.bracketAr1) * s_;
-        Hp_ = (m_.bracketAr1 + m_.bracketAr2) * s_;
-        T_ = m_.memberThickness * s_;
+        yB_ = yS_ + (c12 - m_.input.bracketAr1) * s_;
+        Hp_ = (m_.input.bracketAr1 + m_.input.bracketAr2) * s_;
+        T_ = m_.input.memberThickness * s_;
         D_ = (c11 + c12) * s_;
-        tFix_ = m_.fixtureThickness;
-        tw_ = m_.slottedHoleEnabled == 1 ? m_.serratedWasherThickness : 0.0f;
-        xP_ = xF_ - m_.bracketAz * s_;
-        yP_ = yB_ + m_.bracketAy * s_;
+        tFix_ = m_.input.fixtureThickness;
+        tw_ = m_.input.slottedHoleEnabled == 1 ? m_.input.serratedWasherThickness : 0.0f;
+        xP_ = xF_ - m_.input.bracketAz * s_;
+        yP_ = yB_ + m_.input.bracketAy * s_;
 
         // Right of the member's far face, clear of the end of the thickness dimension's line below
         // it (a descender of the caption would reach that line).
@@ -65,15 +65,15 @@ private:
 
     void member() {
         pg_.rect(xF_, yS_, T_, D_, kConcreteGrey, kWhite);
-        pg_.edge(m_.edgeC11Present == 1, xF_, yS_ + D_, T_, 0);
-        pg_.edge(m_.edgeC12Present == 1, xF_, yS_, T_, 0);
+        pg_.edge(m_.input.edgeC11Present == 1, xF_, yS_ + D_, T_, 0);
+        pg_.edge(m_.input.edgeC12Present == 1, xF_, yS_, T_, 0);
         ln(xF_, yS_, xF_, yS_ + D_, LineStyle::Solid, 2);
         ln(xF_ + T_, yS_, xF_ + T_, yS_ + D_, LineStyle::Solid, 2);
         pg_.rect(xF_, yA_ - P(1) / 2 * s_, P(2) * s_, P(1) * s_, kWhite, kWhite);
     }
 
     void anchor() {
-        const float A = m_.anchorLengthBelowChannelPerProfile[pg_.profile()];
+        const float A = m_.derived.anchorLengthBelowChannelPerProfile[pg_.profile()];
         const float x1 = xF_ + P(2) * s_, x2 = x1 + P(9) * s_, x3 = x2 + (A - P(9) - P(8)) * s_;
         const float x4 = x3 + P(8) / 2 * s_, x5 = x3 + P(8) * s_;
         const float r6 = P(6) / 2 * s_, r7 = P(7) / 2 * s_, y = yA_;
@@ -92,26 +92,26 @@ private:
     }
 
     void bracket() {
-        const float h = m_.bracketH * s_, t = tFix_ * s_;
+        const float h = m_.input.bracketH * s_, t = tFix_ * s_;
         ln(xF_ - t, yB_, xF_, yB_);
         ln(xF_, yB_, xF_, yB_ + Hp_);
         ln(xF_ - h, yB_, xF_, yB_);
         ln(xF_ - h, yB_, xF_ - h, yB_ + Hp_);
         ln(xF_ - h, yB_ + Hp_, xF_, yB_ + Hp_);
         const float x0 = xF_ - t;
-        if (m_.slottedHoleEnabled != 1) {
+        if (m_.input.slottedHoleEnabled != 1) {
             ln(x0, yB_, x0, yB_ + Hp_);
             return;
         }
-        const float half = m_.slottedHoleLength / 2 * s_;
+        const float half = m_.input.slottedHoleLength / 2 * s_;
         ln(x0, yB_, x0, yA_ - half);
         ln(x0, yA_ + half, x0, yB_ + Hp_);
-        const float xw = xF_ - (tFix_ + m_.serratedWasherThickness) * s_,
-                    tsw = m_.serratedWasherThickness * s_;
+        const float xw = xF_ - (tFix_ + m_.input.serratedWasherThickness) * s_,
+                    tsw = m_.input.serratedWasherThickness * s_;
         ln(xw, yA_ - half, xw + tsw, yA_ - half);
         ln(xw, yA_ - half, xw, yA_ + half);
         ln(xw, yA_ + half, xw + tsw, yA_ + half);
-        const float y0 = yA_ - half, Lhalf = m_.slottedHoleLength / 2;
+        const float y0 = yA_ - half, Lhalf = m_.input.slottedHoleLength / 2;
         for (int i = 1; static_cast<float>(i) <= Lhalf; i += 2) {
             const float fi = static_cast<float>(i);
             ln(x0, y0 + 2 * (fi - 1) * s_, x0 - s_, y0 + 2 * fi * s_);
@@ -122,7 +122,7 @@ private:
     }
 
     void channel() {
-        const int32_t p = m_.profileIndex;
+        const int32_t p = m_.input.profileIndex;
         const float v = P(10) * s_, q = P(12) / 2 * s_, u = P(1) / 2 * s_, P2 = P(2) * s_;
         const float w = p >= 3 && p <= 5 ? v : 0.0f;
         const float x = xF_, y = yA_;
@@ -167,8 +167,8 @@ private:
     }
 
     void dimensions() {
-        const float h = m_.bracketH, az = m_.bracketAz, ay = m_.bracketAy;
-        horizontal(xF_, yS_ - 60 * s_, T_, m_.memberThickness, true);
+        const float h = m_.input.bracketH, az = m_.input.bracketAz, ay = m_.input.bracketAy;
+        horizontal(xF_, yS_ - 60 * s_, T_, m_.input.memberThickness, true);
         horizontal(xF_ - h * s_, yS_ - 60 * s_, h * s_, h, false);
         horizontal(xF_ - tFix_ * s_, yS_ - 100 * s_, tFix_ * s_, tFix_, false);
         horizontal(xF_ - az * s_, yS_ - 30 * s_, az * s_, az, false);
@@ -184,21 +184,21 @@ private:
     void loads() {
         const float La = m_.geometry.loadArrowLength, ayp = pg_.loadOffsetY;
         const float lv = (2 * La + ayp) * s_;
-        if (m_.bracketVyd < 0)
+        if (m_.input.bracketVyd < 0)
             pg_.d.DrawVerticalArrow(Page2, 1, 1, xP_, yP_ + lv, lv);
         else
             pg_.d.DrawVerticalArrow(Page2, 0, 1, xP_, yP_, lv);
-        const std::string v = pg_.loadText("Vyd = ", m_.bracketVyd, "kN");
+        const std::string v = pg_.loadText("Vyd = ", m_.input.bracketVyd, "kN");
         auto [wv, hv] = pg_.measure(v, kFont);
         pg_.label(v, kFont, kBlue, 90, xP_ - (hv + 5) - 3, yP_ + ayp * s_ - 2, hv + 5, wv + 5);
         pg_.drawingBottom = std::max({pg_.drawingBottom, yP_ + lv, yP_ + ayp * s_ - 2 + wv + 5});
 
-        const float ln_ = (2 * La + m_.bracketH - m_.bracketAz) * s_;
-        if (m_.bracketNd < 0)
+        const float ln_ = (2 * La + m_.input.bracketH - m_.input.bracketAz) * s_;
+        if (m_.input.bracketNd < 0)
             pg_.d.DrawHorizontalArrow(Page2, 0, 2, xP_ - ln_, yP_, ln_);
         else
             pg_.d.DrawHorizontalArrow(Page2, 1, 2, xP_, yP_, ln_);
-        const std::string n = pg_.loadText("Nd = ", m_.bracketNd, "kN");
+        const std::string n = pg_.loadText("Nd = ", m_.input.bracketNd, "kN");
         auto [wn, hn] = pg_.measure(n, kFont);
         // 11 below the arrow: 2 clear of the end of the load offset's dimension line at the arrow.
         pg_.label(n, kFont, kRed, 0, xP_ - ln_, yP_ + 11, wn + 5, hn + 10);
@@ -224,9 +224,9 @@ private:
     }
 
     void boltHead() {
-        const float xK = xF_ + (m_.profileIndex >= 7 ? P(13) : P(10)) * s_;
+        const float xK = xF_ + (m_.input.profileIndex >= 7 ? P(13) : P(10)) * s_;
         const float k = (K(0) / 2 - 1) * s_, K2 = K(2) * s_, K3 = K(3) * s_, y = yA_;
-        if (m_.profileGroup <= 2) {
+        if (m_.derived.profileGroup <= 2) {
             ln(xK, y - k, xK + K2, y - k);
             ln(xK + K2, y - k, xK + K2, y + k);
             ln(xK, y + k, xK + K2, y + k);
@@ -241,11 +241,11 @@ private:
     }
 
     void shank() {
-        const int32_t p = m_.profileIndex;
+        const int32_t p = m_.input.profileIndex;
         const float r = B(9) * s_, q = P(12) / 2 * s_, tF = (tFix_ + tw_) * s_;
         const float xO = xF_ - tF - B(1) * s_;
         const float eb = (p <= 2 ? P(10) : p >= 7 ? P(14) : 2 * P(10)) * s_;
-        const float y = yA_, xEnd = xF_ - m_.boltLength * s_;
+        const float y = yA_, xEnd = xF_ - m_.input.boltLength * s_;
         ln(xF_ + eb, y - q, xF_ + eb, y - r);
         ln(xF_ - tF, y - r, xF_ + eb, y - r);
         ln(xF_ + eb, y + r, xF_ + eb, y + q);
@@ -258,7 +258,7 @@ private:
     }
 
     BracketPage& pg_;
-    ProjectModel& m_;
+    Document& m_;
     float s_;
     float xF_ = 0, yS_ = 0, yA_ = 0, yB_ = 0, Hp_ = 0, T_ = 0, D_ = 0, tFix_ = 0, tw_ = 0, xP_ = 0, yP_ = 0;
 };

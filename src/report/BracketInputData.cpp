@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "report/BracketPage.h"
 #include "report/ReportDrawing.h"
 #include "report/ReportNumberFormat.h"
@@ -22,7 +22,8 @@ public:
 
     void write() {
         // The member's height in the section just drawn.
-        const float E = m_.bracketVariant == 2 ? m_.edgeDistanceC11 + m_.edgeDistanceC12 : m_.memberThickness;
+        const float E = m_.input.bracketVariant == 2 ? m_.input.edgeDistanceC11 + m_.input.edgeDistanceC12
+                                                     : m_.input.memberThickness;
         l_.cursorY = static_cast<int32_t>(std::trunc(pg_.Y0 + E * pg_.s - 40));
         // The heading (one step below the cursor) stands at least 4 below what the drawing put
         // lower than the member (the load arrow of a front-face bracket and its label). The drawing
@@ -31,7 +32,7 @@ public:
         const float clear =
             pg_.drawingBottom - bandTop + 4 - static_cast<float>(l_.baseFontSize + l_.lineGap);
         if (static_cast<float>(l_.cursorY) < clear) l_.cursorY = static_cast<int32_t>(std::ceil(clear));
-        const bool front = m_.bracketVariant == 2;
+        const bool front = m_.input.bracketVariant == 2;
 
         step(false);
         m_.session.reportChapterCounter += 1;
@@ -41,24 +42,25 @@ public:
         l_.memoText = std::to_string(m_.session.reportChapterCounter) + pg_.texts.slot(1048);
         e_.AddBoldMemo();
 
-        line(true, 1049, front ? 1052 : 1050, "a", {{"r1", 8, 4}}, f0(m_.bracketAr1) + " mm");
-        line(false, 0, front ? 1053 : 1051, "a", {{"r2", 8, 4}}, f0(m_.bracketAr2) + " mm");
-        line(false, 0, 1058, "h", {}, f0(m_.bracketH) + " mm");
-        line(false, 0, 1059, "b", {}, f0(m_.bracketB) + " mm");
-        line(false, 0, 1060, "t", {}, f0(m_.fixtureThickness) + " mm");
-        line(true, 1054, 1055, "d", {{"s", 8, 4}}, f0(m_.bracketBoltX[2] - m_.bracketBoltX[1]) + " mm");
-        line(false, 0, 1056, "n", {}, f0(static_cast<float>(m_.bracketBoltCount)));
+        line(true, 1049, front ? 1052 : 1050, "a", {{"r1", 8, 4}}, f0(m_.input.bracketAr1) + " mm");
+        line(false, 0, front ? 1053 : 1051, "a", {{"r2", 8, 4}}, f0(m_.input.bracketAr2) + " mm");
+        line(false, 0, 1058, "h", {}, f0(m_.input.bracketH) + " mm");
+        line(false, 0, 1059, "b", {}, f0(m_.input.bracketB) + " mm");
+        line(false, 0, 1060, "t", {}, f0(m_.input.fixtureThickness) + " mm");
+        line(true, 1054, 1055, "d", {{"s", 8, 4}},
+             f0(m_.input.bracketBoltX[2] - m_.input.bracketBoltX[1]) + " mm");
+        line(false, 0, 1056, "n", {}, f0(static_cast<float>(m_.input.bracketBoltCount)));
         toleranceLine();
-        line(true, 1061, 1062, "a", {{"x", 8, 4}}, f0(m_.results.bracketAxUsed) + " mm");
-        line(false, 0, 1063, "a", {{"z", 8, 4}}, f0(m_.results.bracketAzUsed) + " mm");
-        line(false, 0, 1064, "a", {{"y", 8, 4}}, f0(m_.results.bracketAyUsed) + " mm");
-        line(false, 0, 1065, "N", {{"Ed", 11, 4}}, f2(m_.bracketNd) + " kN");
-        line(false, 0, 1066, "V", {{"y", 9, -4}, {"Ed", 11, 4}}, f2(m_.bracketVyd) + " kN");
-        line(false, 0, 1067, "V", {{"x", 9, -4}, {"Ed", 11, 4}}, f2(m_.bracketVxd) + " kN");
-        if (m_.bracketVariant == 3) {
-            line(false, 0, 1075, "M", {{"z", 10, -4}, {"Ed", 11, 4}}, f2(m_.bracketMzd) + " kNm");
-            line(false, 0, 1077, "M", {{"x", 10, -4}, {"Ed", 11, 4}}, f2(m_.bracketMxd) + " kNm");
-            line(false, 0, 1078, "M", {{"y", 10, -4}, {"Ed", 11, 4}}, f2(m_.bracketMyd) + " kNm");
+        line(true, 1061, 1062, "a", {{"x", 8, 4}}, f0(m_.design.results.bracketAxUsed) + " mm");
+        line(false, 0, 1063, "a", {{"z", 8, 4}}, f0(m_.design.results.bracketAzUsed) + " mm");
+        line(false, 0, 1064, "a", {{"y", 8, 4}}, f0(m_.design.results.bracketAyUsed) + " mm");
+        line(false, 0, 1065, "N", {{"Ed", 11, 4}}, f2(m_.input.bracketNd) + " kN");
+        line(false, 0, 1066, "V", {{"y", 9, -4}, {"Ed", 11, 4}}, f2(m_.input.bracketVyd) + " kN");
+        line(false, 0, 1067, "V", {{"x", 9, -4}, {"Ed", 11, 4}}, f2(m_.input.bracketVxd) + " kN");
+        if (m_.input.bracketVariant == 3) {
+            line(false, 0, 1075, "M", {{"z", 10, -4}, {"Ed", 11, 4}}, f2(m_.input.bracketMzd) + " kNm");
+            line(false, 0, 1077, "M", {{"x", 10, -4}, {"Ed", 11, 4}}, f2(m_.input.bracketMxd) + " kNm");
+            line(false, 0, 1078, "M", {{"y", 10, -4}, {"Ed", 11, 4}}, f2(m_.input.bracketMyd) + " kNm");
         }
         boltTable();
         notConvergedWarning();
@@ -104,8 +106,8 @@ private:
         memo(l_.symbolColumnLeft + 8, "x", 2, l_.baseFontSize - 2);
         const size_t p = pg_.profile();
         memo(l_.symbolColumnLeft + kValueOffset,
-             std::string("= ") + kPlusMinus + reportG(m_.loadTravelPerProfile[p], pg_.d.decimalSeparator) +
-                 " mm");
+             std::string("= ") + kPlusMinus +
+                 reportG(m_.derived.loadTravelPerProfile[p], pg_.d.decimalSeparator) + " mm");
     }
 
     // The bolt table's caption runs over two lines, beside the head row and the first bolt. A first line
@@ -135,16 +137,17 @@ private:
         memo(l_.leftMargin, caption);
         memo(kQuantityColumn, pg_.texts.slot(1069));
         memo(l_.symbolColumnLeft, "x [mm]");
-        const int32_t n = m_.bracketBoltCount;
+        const int32_t n = m_.input.bracketBoltCount;
         if (n < 0 || n > kMaxLoads) throw std::out_of_range("bracket page: bolt count");
         float x = 0;
         for (int32_t i = 1; i <= n; ++i) {
             const size_t ii = static_cast<size_t>(i);
-            if (m_.bracketVariant == 3)
-                x = i == 1 ? m_.bracketBoltX[1] : x + m_.bracketBoltX[ii] - m_.bracketBoltX[ii - 1];
+            if (m_.input.bracketVariant == 3)
+                x = i == 1 ? m_.input.bracketBoltX[1]
+                           : x + m_.input.bracketBoltX[ii] - m_.input.bracketBoltX[ii - 1];
             else
-                x = (m_.bracketB - static_cast<float>(n - 1) * m_.bracketBoltSpacing) / 2 +
-                    static_cast<float>(i - 1) * m_.bracketBoltSpacing;
+                x = (m_.input.bracketB - static_cast<float>(n - 1) * m_.input.bracketBoltSpacing) / 2 +
+                    static_cast<float>(i - 1) * m_.input.bracketBoltSpacing;
             step(false);
             if (i == 1) memo(l_.leftMargin, captionGoesOn);
             memo(kQuantityColumn, std::to_string(i));
@@ -154,13 +157,13 @@ private:
 
     // Bolt forces from an analysis that did not settle are not reliable: say so below the table.
     void notConvergedWarning() {
-        if (m_.results.bracketNotConverged[pg_.boltSize()] != 1) return;
+        if (m_.design.results.bracketNotConverged[pg_.boltSize()] != 1) return;
         step(true);
         memo(l_.leftMargin, pg_.texts.notConvergedWarning);
     }
 
     BracketPage& pg_;
-    ProjectModel& m_;
+    Document& m_;
     ReportPageEngine& e_;
     ReportLayout& l_;
 };

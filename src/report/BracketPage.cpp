@@ -4,7 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/ViewInput.h"
 #include "report/ReportDrawing.h"
 #include "report/ReportNumberFormat.h"
@@ -34,11 +34,11 @@ BracketPage::BracketPage(ReportDrawing& drawing, const BracketPageTexts& texts_,
       s(drawing.sketchScale), X0(x0), Y0(y0) {}
 
 void BracketPage::computeLoadOffsets() {
-    loadOffsetX = m.bracketVariant == 2 ? m.bracketB / 2 : m.bracketAx;
-    loadOffsetY = m.bracketVariant == 1   ? 0.0f
-                  : m.bracketVariant == 2 ? m.bracketAr1 + m.bracketAr2 - m.bracketAy
-                                          : m.bracketAy;
-    loadOffsetZ = m.bracketVariant == 3 ? m.fixtureThickness : m.bracketAz;
+    loadOffsetX = m.input.bracketVariant == 2 ? m.input.bracketB / 2 : m.input.bracketAx;
+    loadOffsetY = m.input.bracketVariant == 1   ? 0.0f
+                  : m.input.bracketVariant == 2 ? m.input.bracketAr1 + m.input.bracketAr2 - m.input.bracketAy
+                                                : m.input.bracketAy;
+    loadOffsetZ = m.input.bracketVariant == 3 ? m.input.fixtureThickness : m.input.bracketAz;
 }
 
 void BracketPage::capEdgesAcrossChannel() {
@@ -52,10 +52,10 @@ void BracketPage::capEdgesAcrossChannel() {
         return text;
     };
     // The real values: what the model held before the dispatcher shortened its copy.
-    const float realC11 = m.edgeC11DrawnShortened == 1 ? m.savedEdgeDistanceC11 : m.edgeDistanceC11;
-    const float realC12 = m.edgeC12DrawnShortened == 1 ? m.savedEdgeDistanceC12 : m.edgeDistanceC12;
-    c11Label = cap(m.edgeDistanceC11, realC11, m.edgeC11Present, m.bracketAr2);
-    c12Label = cap(m.edgeDistanceC12, realC12, m.edgeC12Present, m.bracketAr1);
+    const float realC11 = m.edgeC11DrawnShortened == 1 ? m.savedEdgeDistanceC11 : m.input.edgeDistanceC11;
+    const float realC12 = m.edgeC12DrawnShortened == 1 ? m.savedEdgeDistanceC12 : m.input.edgeDistanceC12;
+    c11Label = cap(m.input.edgeDistanceC11, realC11, m.input.edgeC11Present, m.input.bracketAr2);
+    c12Label = cap(m.input.edgeDistanceC12, realC12, m.input.edgeC12Present, m.input.bracketAr1);
 }
 
 void BracketPage::line(float left, float top, float width, float height, LineStyle style, double lineWidth,
@@ -101,13 +101,14 @@ std::string BracketPage::loadText(const std::string& name, float value, const st
 }
 
 size_t BracketPage::profile() const {
-    return checkedIndex(m.profileIndex, m.catalog.profileTable.size(), "profile");
+    return checkedIndex(m.input.profileIndex, m.catalog.profileTable.size(), "profile");
 }
 size_t BracketPage::boltSize() const {
-    return checkedIndex(m.boltSizePerProfile[profile()], m.catalog.boltDimensionTable.size(), "bolt size");
+    return checkedIndex(m.input.boltSizePerProfile[profile()], m.catalog.boltDimensionTable.size(),
+                        "bolt size");
 }
 size_t BracketPage::group() const {
-    return checkedIndex(m.profileGroup, m.catalog.boltHeadTable.size(), "profile group");
+    return checkedIndex(m.derived.profileGroup, m.catalog.boltHeadTable.size(), "profile group");
 }
 float BracketPage::P(int column) const {
     return m.catalog.profileTable[profile()][static_cast<size_t>(column)];
@@ -124,8 +125,8 @@ void WriteBracketPage(ReportDrawing& drawing, const BracketPageTexts& texts, flo
     page.capEdgesAcrossChannel();
     page.computeLoadOffsets();
     DrawBracketTopView(page);
-    if (page.m.bracketVariant == 1 || page.m.bracketVariant == 3) DrawSlabBracketSection(page);
-    if (page.m.bracketVariant == 2) DrawFrontFaceBracketSection(page);
+    if (page.m.input.bracketVariant == 1 || page.m.input.bracketVariant == 3) DrawSlabBracketSection(page);
+    if (page.m.input.bracketVariant == 2) DrawFrontFaceBracketSection(page);
     WriteBracketInputData(page);
 }
 

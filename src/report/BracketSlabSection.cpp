@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "report/BracketPage.h"
 #include "report/ReportDrawing.h"
 
@@ -19,12 +19,13 @@ constexpr float kMomentRadius = 13;
 class SlabSection {
 public:
     explicit SlabSection(BracketPage& pg)
-        : pg_(pg), m_(pg.m), s_(pg.s), c11_(m_.edgeDistanceC11), c12_(m_.edgeDistanceC12),
-          hm_(m_.memberThickness), ar1_(m_.bracketAr1), ar2_(m_.bracketAr2), h_(m_.bracketH),
-          t_(m_.fixtureThickness), La_(m_.geometry.loadArrowLength), v3_(m_.bracketVariant == 3),
-          slot_(m_.slottedHoleEnabled == 1), pad_(m_.compressionPointGiven == 1), Lsl_(m_.slottedHoleLength),
-          tsw_(m_.serratedWasherThickness), xL_(c11_ - ar2_), xR_(c11_ + ar1_), xP_(xL_ + pg.loadOffsetY),
-          yP_(-pg.loadOffsetZ), tw_(slot_ ? tsw_ : 0) {}
+        : pg_(pg), m_(pg.m), s_(pg.s), c11_(m_.input.edgeDistanceC11), c12_(m_.input.edgeDistanceC12),
+          hm_(m_.input.memberThickness), ar1_(m_.input.bracketAr1), ar2_(m_.input.bracketAr2),
+          h_(m_.input.bracketH), t_(m_.input.fixtureThickness), La_(m_.geometry.loadArrowLength),
+          v3_(m_.input.bracketVariant == 3), slot_(m_.input.slottedHoleEnabled == 1),
+          pad_(m_.input.compressionPointGiven == 1), Lsl_(m_.input.slottedHoleLength),
+          tsw_(m_.input.serratedWasherThickness), xL_(c11_ - ar2_), xR_(c11_ + ar1_),
+          xP_(xL_ + pg.loadOffsetY), yP_(-pg.loadOffsetZ), tw_(slot_ ? tsw_ : 0) {}
 
     void draw() {
         origin();
@@ -54,8 +55,8 @@ private:
     float P(int c) const { return pg_.P(c); }
     float B(int c) const { return pg_.B(c); }
     float K(int c) const { return pg_.K(c); }
-    bool lippedDeep() const { return m_.profileIndex >= 7; }
-    bool flatLips() const { return m_.profileIndex <= 2; }
+    bool lippedDeep() const { return m_.input.profileIndex >= 7; }
+    bool flatLips() const { return m_.input.profileIndex <= 2; }
 
     void origin() {
         XS_ = pg_.X0 + std::max(0.0f, (ar2_ - c11_) * s_);
@@ -75,15 +76,15 @@ private:
             else
                 ln(x, 0, x, hm_, LineStyle::Dash, 1);
         };
-        edge(m_.edgeC11Present == 1, 0);
-        edge(m_.edgeC12Present == 1, w);
+        edge(m_.input.edgeC11Present == 1, 0);
+        edge(m_.input.edgeC12Present == 1, w);
         ln(0, 0, w, 0, LineStyle::Solid, 2);
         ln(0, hm_, w, hm_, LineStyle::Solid, 2);
     }
 
     void anchor() {
         const float P1 = P(1), P2 = P(2), P6 = P(6), P7 = P(7), P8 = P(8), P9 = P(9);
-        const float la = m_.anchorLengthBelowChannelPerProfile[pg_.profile()];
+        const float la = m_.derived.anchorLengthBelowChannelPerProfile[pg_.profile()];
         const float y1 = P2 + P9, y2 = P2 + la - P8;
         pg_.rect(X(c11_ - P1 / 2), Y(0), P1 * s_, P2 * s_, kWhite, kWhite);
         ln(c11_ - P7 / 2, P2, c11_ - P6 / 2, y1);
@@ -106,7 +107,7 @@ private:
             ln(xL_, 0, xR_, 0);
             return;
         }
-        const float xk = c11_ - P(1), cp = m_.bracketCp, bp = m_.bracketBp;
+        const float xk = c11_ - P(1), cp = m_.input.bracketCp, bp = m_.input.bracketBp;
         ln(xk, 0, xR_, 0);
         ln(xk, -kPadGap, xk, 0);
         ln(xL_, -kPadGap, cp, -kPadGap);
@@ -148,7 +149,7 @@ private:
     void channel() {
         const float P1 = P(1), P2 = P(2), P10 = P(10), P12 = P(12), P13 = P(13), P14 = P(14);
         const float u = (P1 - P12) / 2;
-        const int32_t p = m_.profileIndex;
+        const int32_t p = m_.input.profileIndex;
         const float kl = p >= 3 && p <= 5 ? P10 : 0.0f;
         const float r = c11_ + P12 / 2, l = c11_ - P12 / 2;
         ln(r, kl, r + u - kl, 0);
@@ -203,9 +204,9 @@ private:
         }
         if (!v3_) {
             vertical(0, -(ar2_ + 40), -h_, h_, h_, std::nullopt);
-            vertical(0, xL_ - La_, -m_.bracketAz, m_.bracketAz, m_.bracketAz, std::nullopt);
+            vertical(0, xL_ - La_, -m_.input.bracketAz, m_.input.bracketAz, m_.input.bracketAz, std::nullopt);
         } else {
-            const float ay = m_.bracketAy;
+            const float ay = m_.input.bracketAy;
             pg_.d.DrawHorizontalDimension(Page2, 0, X(xL_), Y(-50), ay * s_);
             const std::string text = pg_.lengthText(ay);
             auto [w, h] = pg_.measure(text, kFont);
@@ -218,11 +219,11 @@ private:
         const float LN = (2 * La_ + zo) * s_, LV = (2 * La_ + yo) * s_;
         const float rm = kMomentRadius;
         // N, red.
-        if (m_.bracketNd >= 0)
+        if (m_.input.bracketNd >= 0)
             pg_.d.DrawVerticalArrow(Page2, 0, 2, X(xP_), Y(yP_), LN);
         else
             pg_.d.DrawVerticalArrow(Page2, 1, 2, X(xP_), Y(2 * La_), LN);
-        const std::string n = pg_.loadText("Nd = ", m_.bracketNd, "kN");
+        const std::string n = pg_.loadText("Nd = ", m_.input.bracketNd, "kN");
         auto [wN, hN] = pg_.measure(n, kFont);
         const float nLeft = v3_ ? X(xP_) - (hN + 2) : X(xP_) - (hN + 2) / 2;
         // A label on the arrow's line starts 3 beyond the arrow's end, so that the end does not touch it.
@@ -231,11 +232,11 @@ private:
         const float nHeight = wN + 2;
         // M_z, red.
         if (v3_) {
-            const bool neg = m_.bracketMzd < 0;
+            const bool neg = m_.input.bracketMzd < 0;
             pg_.d.DrawArc(Page2, 2, X(xP_), Y(2 * La_ - 39), rm * s_, neg ? 265.0f : 135.0f,
                           neg ? 405.0f : 275.0f, 10);
             pg_.d.DrawHorizontalArrow(Page2, neg ? 1 : 0, 2, X(xP_), Y(2 * La_ - 26), 2 * rm * s_);
-            const std::string mz = pg_.loadText("Mzd = ", m_.bracketMzd, "kNm");
+            const std::string mz = pg_.loadText("Mzd = ", m_.input.bracketMzd, "kNm");
             auto [w, h] = pg_.measure(mz, kFont);
             // Its foot level with N_d's, but its top at least 3 below the lower barb of the moment's
             // arrow head (6 below the arrow's line), so that a text longer than N_d's does not touch it.
@@ -245,11 +246,11 @@ private:
         }
         // V_y, blue.
         const float xV = xL_ - 2 * La_;
-        if (m_.bracketVyd >= 0)
+        if (m_.input.bracketVyd >= 0)
             pg_.d.DrawHorizontalArrow(Page2, 1, 1, X(xP_), Y(yP_), LV);
         else
             pg_.d.DrawHorizontalArrow(Page2, 0, 1, X(xV), Y(yP_), LV);
-        const std::string v = pg_.loadText("Vyd = ", m_.bracketVyd, "kN");
+        const std::string v = pg_.loadText("Vyd = ", m_.input.bracketVyd, "kN");
         auto [wV, hV] = pg_.measure(v, kFont);
         // Above the arrow; 9 higher without the moment's arc, so that the tick of a dimension line that
         // ends at the arrow's level stays 2 clear of the text.
@@ -257,11 +258,11 @@ private:
         pg_.label(v, kFont, kBlue, 0, X(xV) - 15, Y(yP_) - (hV + 5) - dv, wV + 2 + 10, hV + 5);
         // M_y, blue.
         if (v3_) {
-            const bool neg = m_.bracketMyd < 0;
+            const bool neg = m_.input.bracketMyd < 0;
             pg_.d.DrawArc(Page2, 1, X(xV + 39), Y(yP_), rm * s_, neg ? 45.0f : 177.0f, neg ? 185.0f : 335.0f,
                           10);
             pg_.d.DrawVerticalArrow(Page2, neg ? 0 : 1, 1, X(xV + 26), Y(yP_), 2 * rm * s_);
-            const std::string my = pg_.loadText("Myd = ", m_.bracketMyd, "kNm");
+            const std::string my = pg_.loadText("Myd = ", m_.input.bracketMyd, "kNm");
             auto [w, h] = pg_.measure(my, kFont);
             // Two units above the place of two stacked rows, so that a unit lies between its text and V_y's.
             pg_.label(my, kFont, kBlue, 0, X(xV) - 15, Y(yP_) - 2 * rm * s_ - 2 * (h + 2) - 2, w + 2, h + 2);
@@ -269,8 +270,8 @@ private:
     }
 
     void padDimensions() {
-        const float yd = P(2) + m_.anchorLengthBelowChannelPerProfile[pg_.profile()] + 5;
-        const float cp = m_.bracketCp, bp = m_.bracketBp;
+        const float yd = P(2) + m_.derived.anchorLengthBelowChannelPerProfile[pg_.profile()] + 5;
+        const float cp = m_.input.bracketCp, bp = m_.input.bracketBp;
         auto value = [&](float v, auto leftOf) {
             const std::string text = pg_.lengthText(v);
             auto [w, h] = pg_.measure(text, kFont);
@@ -305,7 +306,7 @@ private:
     void hammerHead() {
         const float yk = lippedDeep() ? P(13) : P(10);
         const float ak = K(0) / 2 - 1, K2 = K(2), K3 = K(3);
-        if (m_.profileGroup <= 2) {
+        if (m_.derived.profileGroup <= 2) {
             ln(c11_ - ak, yk, c11_ - ak, yk + K2);
             ln(c11_ - ak, yk + K2, c11_ + ak, yk + K2);
             ln(c11_ + ak, yk, c11_ + ak, yk + K2);
@@ -320,7 +321,7 @@ private:
     }
 
     void bolt() {
-        const float P10 = P(10), P12 = P(12), B1 = B(1), B9 = B(9), Lb = m_.boltLength;
+        const float P10 = P(10), P12 = P(12), B1 = B(1), B9 = B(9), Lb = m_.input.boltLength;
         const float ys = lippedDeep() ? P(14) : flatLips() ? P10 : 2 * P10;
         const float yt = -(t_ + tw_);
         ln(c11_ - P12 / 2, ys, c11_ - B9, ys);
@@ -335,7 +336,7 @@ private:
     }
 
     BracketPage& pg_;
-    ProjectModel& m_;
+    Document& m_;
     float s_;
     float c11_, c12_, hm_, ar1_, ar2_, h_, t_, La_;
     bool v3_, slot_, pad_;

@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/ReinforcementGeometry.h"
 #include "model/ViewInput.h"
 #include "platform/printdoc/TextMarkup.h"
@@ -25,9 +25,10 @@ namespace {
 constexpr int32_t kSketchFontSize = 8;
 constexpr int32_t kTitleFontSize = kSketchFontSize + 3;
 
-size_t profileSlot(const ProjectModel& m) {
-    if (m.profileIndex < 1 || m.profileIndex > 10) throw std::out_of_range("profile index outside 1..10");
-    return static_cast<size_t>(m.profileIndex);
+size_t profileSlot(const Document& m) {
+    if (m.input.profileIndex < 1 || m.input.profileIndex > 10)
+        throw std::out_of_range("profile index outside 1..10");
+    return static_cast<size_t>(m.input.profileIndex);
 }
 
 size_t loadSlot(int32_t j) {
@@ -37,10 +38,11 @@ size_t loadSlot(int32_t j) {
 
 // The sketch's view of the drawn model: the symbols the drawing uses, in mm unless stated.
 struct Geometry {
-    explicit Geometry(const ProjectModel& m)
-        : p(profileSlot(m)), c21(m.edgeDistanceC21), c22(m.edgeDistanceC22), c12(m.edgeDistanceC12),
-          c11(m.edgeDistanceC11), t(m.memberThickness), L(m.channelLength), n(m.anchorCountPerProfile[p]),
-          spacing(m.anchorSpacingPerProfile[p]), columns(m.catalog.profileTable[p]) {
+    explicit Geometry(const Document& m)
+        : p(profileSlot(m)), c21(m.input.edgeDistanceC21), c22(m.input.edgeDistanceC22),
+          c12(m.input.edgeDistanceC12), c11(m.input.edgeDistanceC11), t(m.input.memberThickness),
+          L(m.input.channelLength), n(m.input.anchorCountPerProfile[p]),
+          spacing(m.derived.anchorSpacingPerProfile[p]), columns(m.catalog.profileTable[p]) {
         if (n < 0 || n > kMaxLoads) throw std::out_of_range("anchor count outside 0..50");
     }
     float P(int column) const { return columns[static_cast<size_t>(column)]; }
@@ -167,10 +169,10 @@ private:
     float anchorX(int32_t i) const {
         return x0_ + (g_.c21 + g_.P(3)) * s_ + static_cast<float>(i - 1) * g_.spacing * s_;
     }
-    float loadX(int32_t j) const { return x0_ + (g_.c21 + m_.loadX[loadSlot(j)]) * s_; }
+    float loadX(int32_t j) const { return x0_ + (g_.c21 + m_.input.loadX[loadSlot(j)]) * s_; }
     // The first and the last load and the governing one keep their labels however crowded the loads.
     bool keptLoad(int32_t j) const {
-        return j == 1 || j == m_.loadCount || j == m_.results.decisiveLoadPoint[g_.p];
+        return j == 1 || j == m_.input.loadCount || j == m_.design.results.decisiveLoadPoint[g_.p];
     }
     // Notes the labels of load j in `view` (0 face, 1 depth), drawn from page object `from` on: the
     // turned ones for thinning out, all of a kept load's for placing first.
@@ -243,8 +245,9 @@ private:
             page_.objects.erase(page_.objects.begin() + static_cast<std::ptrdiff_t>(*it));
     }
     int32_t loadCount() const {
-        if (m_.loadCount < 0 || m_.loadCount > kMaxLoads) throw std::out_of_range("load count outside 0..50");
-        return m_.loadCount;
+        if (m_.input.loadCount < 0 || m_.input.loadCount > kMaxLoads)
+            throw std::out_of_range("load count outside 0..50");
+        return m_.input.loadCount;
     }
 
     // ---- Face view ----
@@ -255,10 +258,10 @@ private:
         const float ya = y1_ + g_.c12 * s_;
         const float xc = x0_ + g_.c21 * s_;
 
-        title(m_.bracketVariant == 0 ? m_.geometry.captionFrontView : m_.geometry.captionTopView, y0_);
+        title(m_.input.bracketVariant == 0 ? m_.geometry.captionFrontView : m_.geometry.captionTopView, y0_);
         rect(x0_, y1_, W, Hf, kConcreteGrey, true);
-        edge(m_.edgeC11Present == 1, x0_, y1_ + Hf, W, 0);
-        edge(m_.edgeC12Present == 1, x0_, y1_, W, 0);
+        edge(m_.input.edgeC11Present == 1, x0_, y1_ + Hf, W, 0);
+        edge(m_.input.edgeC12Present == 1, x0_, y1_, W, 0);
         endEdges(y1_, Hf, W);
         rect(xc, y1_ + (g_.c12 - g_.P(1) / 2) * s_, g_.L * s_, g_.P(1) * s_, kChannelLight, false);
         line(xc, y1_ + (g_.c12 - g_.P(12) / 2) * s_, g_.L * s_, 0);
@@ -266,24 +269,24 @@ private:
         const float r = std::trunc(g_.P(7) / 2 * s_);
         for (int32_t i = 1; i <= g_.n; ++i)
             d_.shape(page_, ShapeKind::Ellipse, anchorX(i) - r, ya - r, 2 * r, 2 * r, kMedGray);
-        if (m_.edgeReinforcementKind == 4) weldedBarsInFace(ya);
+        if (m_.input.edgeReinforcementKind == 4) weldedBarsInFace(ya);
         line(xc, ya, g_.L * s_, 0, LineStyle::DashDot);
 
         // Lengths along the channel.
         const float yd = ya - 60 * s_;
-        if (m_.edgeC21Present == 1)
+        if (m_.input.edgeC21Present == 1)
             horizontalDimension(0, x0_, yd, g_.c21 * s_,
                                 shortenedLabel(m_.savedEdgeDistanceC21, m_.edgeC21DrawnShortened));
-        horizontalDimension(0, xc, yd, g_.L * s_, d_.lengthText(m_.channelLength));
-        if (m_.edgeC22Present == 1)
+        horizontalDimension(0, xc, yd, g_.L * s_, d_.lengthText(m_.input.channelLength));
+        if (m_.input.edgeC22Present == 1)
             horizontalDimension(0, x0_ + (g_.c21 + g_.L) * s_, yd, g_.c22 * s_,
                                 shortenedLabel(m_.savedEdgeDistanceC22, m_.edgeC22DrawnShortened));
         // Edge distances across the channel.
         xv_ = x0_ - 0.5f * m_.viewMarginLeft * s_;
-        if (m_.edgeC12Present == 1)
+        if (m_.input.edgeC12Present == 1)
             verticalDimension(xv_, y1_, g_.c12 * s_,
                               shortenedLabel(m_.savedEdgeDistanceC12, m_.edgeC12DrawnShortened), 5);
-        if (m_.edgeC11Present == 1)
+        if (m_.input.edgeC11Present == 1)
             verticalDimension(xv_, ya, g_.c11 * s_,
                               shortenedLabel(m_.savedEdgeDistanceC11, m_.edgeC11DrawnShortened), 5);
 
@@ -294,7 +297,7 @@ private:
             const size_t labelsFrom = page_.objects.size();
             longitudinalArrow(j, xL, ya, l);
             d_.AddShearXLabels(j, kSketchFontSize, xL, ya);
-            const int32_t dir = m_.loadVyEd[loadSlot(j)] < 0 ? 1 : 0;
+            const int32_t dir = m_.input.loadVyEd[loadSlot(j)] < 0 ? 1 : 0;
             d_.DrawVerticalArrow(Page1, dir, 0, xL, dir == 1 ? ya + l : ya, l);
             d_.AddShearYLabels(j, kSketchFontSize, xL, ya);
             keepLabels(j, labelsFrom, 0);
@@ -309,30 +312,30 @@ private:
     }
 
     void endEdges(float top, float height, float W) {
-        if (m_.edgeC21Present == 1)
+        if (m_.input.edgeC21Present == 1)
             edge(true, x0_, top - 1, 0, height + 2);
         else
             edge(false, x0_, top, 0, height);
-        if (m_.edgeC22Present == 1)
+        if (m_.input.edgeC22Present == 1)
             edge(true, x0_ + W, top - 1, 0, height + 2);
         else
             edge(false, x0_ + W, top, 0, height);
     }
 
     void longitudinalArrow(int32_t j, float xL, float y, float l) {
-        const int32_t dir = m_.loadVxEd[loadSlot(j)] < 0 ? 1 : 0;
+        const int32_t dir = m_.input.loadVxEd[loadSlot(j)] < 0 ? 1 : 0;
         d_.DrawHorizontalArrow(Page1, dir, dir == 1 ? xL + l : xL, y, l);
     }
 
     void slidingRange(float ys, Color colour) {
         const int32_t n = loadCount();
         if (n < 1) return;
-        const float x1 = m_.loadX[1];
-        const float xn = m_.loadX[static_cast<size_t>(n)];
+        const float x1 = m_.input.loadX[1];
+        const float xn = m_.input.loadX[static_cast<size_t>(n)];
         float a = g_.P(3), b = g_.L - g_.P(3);
-        if (m_.displacementRangeEnabled == 1) {
-            a = m_.slidingRangeStart[g_.p];
-            b = (m_.slidingRangeEnd[g_.p] - m_.slidingRangeStart[g_.p]) / 2 + xn;
+        if (m_.input.displacementRangeEnabled == 1) {
+            a = m_.derived.slidingRangeStart[g_.p];
+            b = (m_.derived.slidingRangeEnd[g_.p] - m_.derived.slidingRangeStart[g_.p]) / 2 + xn;
         }
         const float g = 15 * s_;
         line(x0_ + (g_.c21 + a) * s_, ys, 0, g, LineStyle::Solid, 1, colour);
@@ -343,11 +346,11 @@ private:
 
     void weldedBarsInFace(float ya) {
         const size_t p = g_.p;
-        const int32_t o = (m_.edgeC12Present == 1 && m_.edgeC11Present != 1) ? -1 : 1;
-        const float lq = m_.shearLegLengths[p];
-        const float e0 = lq > g_.c12 ? lq - g_.c12 + m_.concreteCover : 0.0f;
-        const float d = m_.shearBarDiameters[p];
-        const float lw = m_.weldedRebarLengthPerProfile[p];
+        const int32_t o = (m_.input.edgeC12Present == 1 && m_.input.edgeC11Present != 1) ? -1 : 1;
+        const float lq = m_.input.shearLegLengths[p];
+        const float e0 = lq > g_.c12 ? lq - g_.c12 + m_.input.concreteCover : 0.0f;
+        const float d = m_.input.shearBarDiameters[p];
+        const float lw = m_.derived.weldedRebarLengthPerProfile[p];
         const float off = m_.geometry.weldedRebarOffset;
 
         const float xDim = x0_ + (g_.c21 - 30) * s_;
@@ -358,7 +361,7 @@ private:
                       yDim + lw * s_);
 
         auto bar = [&](int32_t sigma, float xb, float reduction) {
-            if (m_.shearStirrupForms[p] != 0) {
+            if (m_.input.shearStirrupForms[p] != 0) {
                 d_.DrawWeldedBarWithBend(o, sigma, xb, ya + static_cast<float>(o) * lw * s_, d, lq, lw,
                                          reduction);
                 return;
@@ -375,7 +378,7 @@ private:
             const float sg = static_cast<float>(sigma);
             const float axis = anchorX(i);
             bar(sigma, axis + (off - sg * d / 2) * sg * s_, 0);
-            if (m_.shearStirrupCounts[p] == 2) bar(sigma, axis - (sg * d / 2 + off) * sg * s_, d);
+            if (m_.input.shearStirrupCounts[p] == 2) bar(sigma, axis - (sg * d / 2 + off) * sg * s_, d);
         }
     }
 
@@ -391,11 +394,11 @@ private:
         const float xc = x0_ + g_.c21 * s_;
         const float xd = x0_ + (g_.c21 - 40) * s_;
         const float xe = x0_ + (g_.c21 - 85) * s_;
-        const float hch = m_.catalog.hChPerProfile[p], hef = m_.calc.hefPerProfile[p];
-        const float tfix = m_.fixtureThickness, aso = m_.standoffDistance;
+        const float hch = m_.catalog.hChPerProfile[p], hef = m_.design.calc.hefPerProfile[p];
+        const float tfix = m_.input.fixtureThickness, aso = m_.input.standoffDistance;
 
         const int32_t item = panel_.CB_RandBewehrungItemIndex();
-        const bool bracket = m_.bracketVariant != 0;
+        const bool bracket = m_.input.bracketVariant != 0;
         std::string caption;
         if (item == 1 || item == 2)
             caption = bracket ? m_.geometry.captionFrontView
@@ -456,7 +459,7 @@ private:
         line(xc, yF - (g_.P(2) - g_.P(10)) * s_, g_.L * s_, 0, LineStyle::Dot);
         line(xc, yF - g_.P(14) * s_, g_.L * s_, 0, LineStyle::Dot);
 
-        if (m_.edgeReinforcementKind == 1 || m_.edgeReinforcementKind == 2) {
+        if (m_.input.edgeReinforcementKind == 1 || m_.input.edgeReinforcementKind == 2) {
             DrawEdgeStirrupsInSection(d_, x0_, yB);
             DrawEdgeBarsInSection(d_, x0_, yF);
         }
@@ -472,14 +475,14 @@ private:
             const size_t jj = loadSlot(j);
             const float xL = loadX(j);
             const float start = j == 1 ? xc : loadX(j - 1);
-            const float position = j == 1 ? m_.loadX[1] : m_.loadX[jj] - m_.loadX[jj - 1];
+            const float position = j == 1 ? m_.input.loadX[1] : m_.input.loadX[jj] - m_.input.loadX[jj - 1];
             horizontalDimension(1, start, yDim, position * s_, d_.lengthText(position), 4, 3);
             if (j == loadCount()) {
-                const float rest = (g_.L - m_.loadX[jj]) * s_;
-                horizontalDimension(1, xL, yDim, rest, d_.lengthText(g_.L - m_.loadX[jj]), 4);
+                const float rest = (g_.L - m_.input.loadX[jj]) * s_;
+                horizontalDimension(1, xL, yDim, rest, d_.lengthText(g_.L - m_.input.loadX[jj]), 4);
             }
-            if (m_.loadVxEd[jj] != 0) longitudinalArrow(j, xL, ym, l);
-            const int32_t dir = m_.loadNEdPerProfile[p][jj] < 0 ? 1 : 0;
+            if (m_.input.loadVxEd[jj] != 0) longitudinalArrow(j, xL, ym, l);
+            const int32_t dir = m_.input.loadNEdPerProfile[p][jj] < 0 ? 1 : 0;
             d_.DrawVerticalArrow(Page1, dir, 1, xL, dir == 1 ? ym + l : ym, l);
             const size_t labelsFrom = page_.objects.size();
             d_.DrawTensionLabelsAndBolt(j, kSketchFontSize, xL, ym);
@@ -490,7 +493,7 @@ private:
 
     void anchorsInDepth(float yB) {
         const size_t p = g_.p;
-        const float la = m_.anchorLengthBelowChannelPerProfile[p];
+        const float la = m_.derived.anchorLengthBelowChannelPerProfile[p];
         const float g = g_.P(7) / 2 * s_, v = g_.P(6) / 2 * s_, d9 = g_.P(9) * s_;
         const float ds = (la - g_.P(9) - g_.P(8)) * s_;
         const float k = g_.P(8) / 2 * s_;
@@ -512,12 +515,12 @@ private:
             line(x - g, yH - 2 * k, 2 * g, 0);
             if (i < g_.n)
                 horizontalDimension(0, x, yB - la * s_ - 40 * s_, g_.spacing * s_, d_.lengthText(g_.spacing));
-            if (m_.edgeReinforcementKind == 4) {
-                const float rb = std::trunc(m_.shearBarDiameters[p] / 2 * s_);
+            if (m_.input.edgeReinforcementKind == 4) {
+                const float rb = std::trunc(m_.input.shearBarDiameters[p] / 2 * s_);
                 const float sigma = i == g_.n ? -1.0f : 1.0f;
                 const float offset = sigma * m_.geometry.weldedRebarOffset * s_;
                 weldedBarEnd(x + offset, yB - rb, rb);
-                if (m_.shearStirrupCounts[p] == 2) weldedBarEnd(x - offset, yB - rb, rb);
+                if (m_.input.shearStirrupCounts[p] == 2) weldedBarEnd(x - offset, yB - rb, rb);
             }
         }
     }
@@ -1052,14 +1055,14 @@ double DrawnBottom(const ReportPageEngine& engine, const Page& page, size_t firs
 }
 
 void DrawEdgeStirrupsInSection(ReportDrawing& d, float x0, float yBack) {
-    ProjectModel& m = d.model;
+    Document& m = d.model;
     const size_t p = profileSlot(m);
     const float s = d.sketchScale;
-    const float dst = m.edgeStirrupDiameters[p];
-    const float c = m.concreteCover;
+    const float dst = m.input.edgeStirrupDiameters[p];
+    const float c = m.input.concreteCover;
     const float q = dst / 2 + m.geometry.reinforcementDrawOffset;
     const float r = dst / 2 * s;
-    const float legHeight = (m.memberThickness - q - m.catalog.profileTable[p][2] - dst / 2 - c) * s;
+    const float legHeight = (m.input.memberThickness - q - m.catalog.profileTable[p][2] - dst / 2 - c) * s;
     Page& page = d.pageNamed(kFirstPageName);
     for (const float u : EdgeStirrupPositions(m)) {
         const float xu = x0 + r + u * s, yu = yBack - q * s;
@@ -1071,14 +1074,14 @@ void DrawEdgeStirrupsInSection(ReportDrawing& d, float x0, float yBack) {
 }
 
 void DrawEdgeBarsInSection(ReportDrawing& d, float x0, float yFace) {
-    const ProjectModel& m = d.model;
+    const Document& m = d.model;
     const size_t p = profileSlot(m);
     const float s = d.sketchScale;
-    const float dst = m.edgeStirrupDiameters[p];
-    const float db = m.edgeBarDiameters[p];
-    const float c = m.concreteCover;
+    const float dst = m.input.edgeStirrupDiameters[p];
+    const float db = m.input.edgeBarDiameters[p];
+    const float c = m.input.concreteCover;
     const float xb = x0 + c * s;
-    const float lb = (m.edgeDistanceC21 + m.channelLength + m.edgeDistanceC22 - 2 * c) * s;
+    const float lb = (m.input.edgeDistanceC21 + m.input.channelLength + m.input.edgeDistanceC22 - 2 * c) * s;
     const float wb = db * s;
     const float depth = std::max(c, m.catalog.profileTable[p][2]);
     const float z = (2 * dst - db / 2) / std::sqrt(2.0f);
@@ -1090,7 +1093,7 @@ void DrawEdgeBarsInSection(ReportDrawing& d, float x0, float yFace) {
     d.line(page, xb, yNear, lb, 0);
     d.line(page, xb + lb, yNear - wb, 0, wb);
     d.line(page, xb, yNear - wb, lb, 0);
-    const float yFar = yFace - (m.memberThickness - c - 3 * dst + z) * s - half;
+    const float yFar = yFace - (m.input.memberThickness - c - 3 * dst + z) * s - half;
     d.line(page, xb, yFar, 0, wb);
     d.line(page, xb, yFar + wb, lb, 0);
     d.line(page, xb + lb, yFar, 0, wb);

@@ -8,7 +8,7 @@
 #include <utility>
 #include <variant>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "report/BracketPage.h"
 #include "report/ReinforcementAppendix.h"
 #include "report/ReportBuilder.h"
@@ -135,7 +135,7 @@ void LongReport::sectionHeading(const std::string& s, int32_t size) {
 // ---- The course -------------------------------------------------------------------------------------
 
 FormulaTrace LongReport::BuildLongReport() {
-    ProjectModel& m = b_.model;
+    Document& m = b_.model;
     trace_.clear();
     // The notes at the end describe this position, never an earlier report.
     b_.ComputeBoltNoteRequired();
@@ -147,12 +147,13 @@ FormulaTrace LongReport::BuildLongReport() {
     AnchorPositionsAndAnchorLoadsChapter();
     TensionChapter();
     ShearChapter();
-    if (m.edgeReinforcementKind == 4) WeldedRebarSection();
+    if (m.input.edgeReinforcementKind == 4) WeldedRebarSection();
     InteractionChapter();
-    if (m.fatigueEnabled == 1) FatigueChapter();
+    if (m.input.fatigueEnabled == 1) FatigueChapter();
     Summary();
     b_.WriteClosingNotes();
-    if ((m.tensionReinforcementEnabled == 1 || m.edgeReinforcementKind == 3) && reinforcementAppendix)
+    if ((m.input.tensionReinforcementEnabled == 1 || m.input.edgeReinforcementKind == 3) &&
+        reinforcementAppendix)
         reinforcementAppendix();
     FitNotesBesideVerdicts();
     return std::move(trace_);
@@ -203,16 +204,16 @@ void LongReport::FitNotesBesideVerdicts() {
 }
 
 void LongReport::Prologue() {
-    ProjectModel& m = b_.model;
+    Document& m = b_.model;
     ReportLayout& l = b_.engine.layout;
-    const bool fire = m.fireDesignEnabled == 1;
+    const bool fire = m.input.fireDesignEnabled == 1;
     fireSubscript = fire ? "<sub>,fi</sub>" : "";
     fireSuffix = fire ? ",fi" : "";
     fireShift = fire ? 8.0 : 0.0;
 
     l.footerReserve = 30;
     b_.WriteInputDataChapter();
-    if (m.bracketVariant >= 1) {
+    if (m.input.bracketVariant >= 1) {
         l.footerReserve = 30;
         b_.engine.NewReportPage();
         if (bracketPage_) DrawSketch(2, b_.engine, m, b_.sketch, b_.panel, bracketPage_);
@@ -232,19 +233,19 @@ void LongReport::Prologue() {
 }
 
 void LongReport::LoadsChapter() {
-    ProjectModel& m = b_.model;
+    Document& m = b_.model;
     ReportLayout& l = b_.engine.layout;
-    const ResultArrays& r = m.results;
-    const int32_t p = m.profileIndex;
+    const ResultArrays& r = m.design.results;
+    const int32_t p = m.input.profileIndex;
     const int32_t lp = at(r.decisiveLoadPoint, p);
     const int32_t F = l.baseFontSize, G = l.lineGap;
 
     chapterHeading(text(803));
-    if (m.fatigueEnabled == 1) {
+    if (m.input.fatigueEnabled == 1) {
         l.cursorY += F + G;
         sectionHeading(text(804), F + 1);
     }
-    if (m.bracketVariant >= 1) {
+    if (m.input.bracketVariant >= 1) {
         l.cursorY += F + G;
         sectionHeading(text(806), F + 1);
     }
@@ -255,20 +256,20 @@ void LongReport::LoadsChapter() {
     memo(450, "V<sub>Ed,y</sub> [kN]", true);
     memo(600, "V<sub>Ed,x</sub> [kN]", true);
 
-    const int32_t loads = std::min(std::max(m.loadCount, 0), 50);
+    const int32_t loads = std::min(std::max(m.input.loadCount, 0), 50);
     for (int32_t i = 1; i <= loads; ++i) {
         tableAdvance();
         memo(0, std::to_string(i));
-        memo(150, number(m.loadX[i]));
-        memo(300, number(at(m.loadNEdPerProfile, p)[i]));
-        memo(450, number(m.loadVyEd[i]));
-        memo(600, number(m.loadVxEd[i]) + (i == lp ? "  (<sup>1</sup>)" : ""));
+        memo(150, number(m.input.loadX[i]));
+        memo(300, number(at(m.input.loadNEdPerProfile, p)[i]));
+        memo(450, number(m.input.loadVyEd[i]));
+        memo(600, number(m.input.loadVxEd[i]) + (i == lp ? "  (<sup>1</sup>)" : ""));
     }
 
-    if (m.fatigueEnabled == 1) {
+    if (m.input.fatigueEnabled == 1) {
         b_.engine.BreakPageIfFull();
         l.cursorY += F + G;
-        sectionHeading(text(805) + std::to_string(m.fatigueCycles) + " )", F + 1);
+        sectionHeading(text(805) + std::to_string(m.input.fatigueCycles) + " )", F + 1);
         l.cursorY += F + 2 * G;
         memo(0, text(807), true);
         memo(150, "x [mm]", true);
@@ -278,10 +279,10 @@ void LongReport::LoadsChapter() {
         for (int32_t i = 1; i <= loads; ++i) {
             tableAdvance();
             memo(0, std::to_string(i));
-            memo(150, number(m.loadX[i]));
-            memo(300, number(m.fatigueLoadRange * m.gammaFFat));
-            const float minimum =
-                m.designLoadsEntered != 0 ? at(m.loadNEdPerProfile, p)[i] : m.loadNg[i] * m.gammaG;
+            memo(150, number(m.input.loadX[i]));
+            memo(300, number(m.input.fatigueLoadRange * m.input.gammaFFat));
+            const float minimum = m.input.designLoadsEntered != 0 ? at(m.input.loadNEdPerProfile, p)[i]
+                                                                  : m.input.loadNg[i] * m.input.gammaG;
             memo(450, number(minimum));
             if (i == lp) memo(600, "         (<sup>1</sup>)");
         }
@@ -297,18 +298,21 @@ void LongReport::LoadsChapter() {
     const int32_t deltaX = b_.columnAfter(151, text(809) + " ", small);
     greek(kSymbolDelta, deltaX, -18, small);
     memo(deltaX + 6,
-         closeUpMarks(singleBlanks(std::string("x = ") + kPlusMinus +
-                                   reportG(at(m.loadTravelPerProfile, p), b_.panel.decimalSeparator()) +
-                                   " mm " + text(810))),
+         closeUpMarks(
+             singleBlanks(std::string("x = ") + kPlusMinus +
+                          reportG(at(m.derived.loadTravelPerProfile, p), b_.panel.decimalSeparator()) +
+                          " mm " + text(810))),
          false, -18, small);
     b_.engine.BreakPageIfFull();
     memo(0, text(811), false, -8, small);
     b_.engine.BreakPageIfFull();
     memo(0, text(812), false, 0, small);
-    if (m.bracketVariant >= 1) {
+    if (m.input.bracketVariant >= 1) {
         b_.engine.BreakPageIfFull();
-        const int32_t bolt = at(m.boltSizePerProfile, p);
-        memo(0, text(813) + number(std::fabs(at(m.results.bracketConcreteStress, bolt))) + " N/mm" + kSquared,
+        const int32_t bolt = at(m.input.boltSizePerProfile, p);
+        memo(0,
+             text(813) + number(std::fabs(at(m.design.results.bracketConcreteStress, bolt))) + " N/mm" +
+                 kSquared,
              false, 8, small);
     }
     b_.engine.BreakPageIfFull();
@@ -318,16 +322,16 @@ void LongReport::LoadsChapter() {
 }
 
 void LongReport::AnchorPositionsAndAnchorLoadsChapter() {
-    ProjectModel& m = b_.model;
+    Document& m = b_.model;
     ReportLayout& l = b_.engine.layout;
-    const ResultArrays& r = m.results;
-    const int32_t p = m.profileIndex;
+    const ResultArrays& r = m.design.results;
+    const int32_t p = m.input.profileIndex;
     const int32_t a = at(r.decisiveAnchor, p);
     const int32_t F = l.baseFontSize, G = l.lineGap;
     const auto anchor = [&](const LoadByProfile& values, int32_t j) { return at(at(values, j), p); };
 
-    chapterHeading(text(816) + text(m.designRule == 0 ? 819 : 820));
-    if (m.fatigueEnabled == 1) {
+    chapterHeading(text(816) + text(m.input.designRule == 0 ? 819 : 820));
+    if (m.input.fatigueEnabled == 1) {
         l.cursorY += F + G;
         sectionHeading(text(817), F + 1);
     }
@@ -337,11 +341,11 @@ void LongReport::AnchorPositionsAndAnchorLoadsChapter() {
     memo(300, "N<sup>a<sub>Ed</sub></sup> [kN]", true);
     memo(450, "V<sup>a<sub>Ed,y</sub></sup> [kN]", true);
     memo(600, "V<sup>a<sub>Ed,x</sub></sup> [kN]", true);
-    if (m.designRule == 0) {
+    if (m.input.designRule == 0) {
         memo(350, text(959), false, 4, F - 2);
         memo(550, text(959), false, 4, F - 2);
     }
-    const int32_t anchors = std::min(at(m.anchorCountPerProfile, p), 50);
+    const int32_t anchors = std::min(at(m.input.anchorCountPerProfile, p), 50);
     for (int32_t j = 1; j <= anchors; ++j) {
         b_.engine.BreakPageIfFull();
         l.cursorY += F + G;
@@ -351,7 +355,7 @@ void LongReport::AnchorPositionsAndAnchorLoadsChapter() {
         memo(450, number(anchor(r.anchorVEdY, j)));
         memo(600, number(anchor(r.anchorVEdX, j)) + (j == a ? "  (<sup>2</sup>)" : ""));
     }
-    if (m.fatigueEnabled == 1) {
+    if (m.input.fatigueEnabled == 1) {
         b_.engine.BreakPageIfFull();
         l.cursorY += F + G;
         sectionHeading(text(818), F + 1);
@@ -376,18 +380,18 @@ void LongReport::AnchorPositionsAndAnchorLoadsChapter() {
 }
 
 void LongReport::Summary() {
-    ProjectModel& m = b_.model;
+    Document& m = b_.model;
     ReportLayout& l = b_.engine.layout;
-    const int32_t p = m.profileIndex;
+    const int32_t p = m.input.profileIndex;
     sectionAdvance();
     chapterHeading(text(887));
     lineAdvance();
-    const float utilisation = at(m.results.utilisationPerProfile, p);
+    const float utilisation = at(m.design.results.utilisationPerProfile, p);
     const std::string pct =
         " " + (!isPrintableResult(utilisation)    ? text(766)
                : isNoResistanceRatio(utilisation) ? std::string(kUnboundedRatioText) + " %"
                                                   : number(100.0 * static_cast<double>(utilisation)) + " %");
-    if (at(m.results.designOkPerProfile, p) != 0) {
+    if (at(m.design.results.designOkPerProfile, p) != 0) {
         memo(50, singleBlanks(text(888) + pct), true);
         lineAdvance();
         memo(50, text(890), false, 0, l.baseFontSize - 2);
@@ -458,7 +462,7 @@ double LongReport::resistanceLine(const Block& block, const std::string& designS
 
 std::string LongReport::verdictMemos(float beta, const Verdict& v) {
     ReportLayout& l = b_.engine.layout;
-    const float allowed = b_.model.allowedUtilisation;
+    const float allowed = b_.model.input.allowedUtilisation;
     std::string verdict;
     if (beta <= allowed) {
         memo(v.compareX, std::string(" ") + kSymbolLessOrEqual, false, 0, 0, "Symbol");

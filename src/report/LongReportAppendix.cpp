@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/ReinforcementGeometry.h"
 #include "model/ViewInput.h"
 #include "report/LongReportKit.h"
@@ -32,7 +32,7 @@ float CaptionHeight(int32_t F) {
 // The appendix's page state and the small writing helpers its steps share.
 struct AppendixWriter {
     ReportBuilder& b;
-    const ProjectModel& m;
+    const Document& m;
     ReportPageEngine& engine;
     ReportLayout& l;
     const int32_t p;
@@ -42,7 +42,7 @@ struct AppendixWriter {
 
     explicit AppendixWriter(ReportBuilder& builder)
         : b(builder), m(builder.model), engine(builder.engine), l(builder.engine.layout),
-          p(builder.model.profileIndex), sep(builder.panel.decimalSeparator()) {}
+          p(builder.model.input.profileIndex), sep(builder.panel.decimalSeparator()) {}
 
     void memo(int32_t left, int32_t top, int32_t size, const std::string& text, bool bold = false) {
         l.memoLeft = left;
@@ -89,10 +89,10 @@ void AppendixWriter::StartPage() {
 int32_t AppendixWriter::WriteList() {
     memo(L, l.cursorY, F + 2, b.text(1038));
     memo(static_cast<int32_t>(kSectionLeft), l.cursorY, F + 2, m.geometry.captionSectionView, true);
-    tension = m.tensionReinforcementEnabled == 1;
-    edge = m.edgeReinforcementKind == 3;
-    float n = tension ? at(m.tensionStirrupCounts, p) : 0.0f;
-    if (edge) n += at(m.shearStirrupCounts, p);
+    tension = m.input.tensionReinforcementEnabled == 1;
+    edge = m.input.edgeReinforcementKind == 3;
+    float n = tension ? at(m.input.tensionStirrupCounts, p) : 0.0f;
+    if (edge) n += at(m.input.shearStirrupCounts, p);
     if (n > 0) {
         int32_t extra = 2;
         if (tension) {
@@ -102,22 +102,23 @@ int32_t AppendixWriter::WriteList() {
         }
         l.cursorY = l.cursorY + F + G + extra;
         values("e<sub>1</sub>",
-               std::string(" ") + kLessOrEqual + " " + reportF(m.reinforcementE1, 6, 0, sep) + " mm");
+               std::string(" ") + kLessOrEqual + " " + reportF(m.input.reinforcementE1, 6, 0, sep) + " mm");
         if (n > 1) {
             nextLine();
-            values("b",
-                   std::string(" ") + kLessOrEqual + " " + reportF(2 * m.reinforcementE1, 6, 0, sep) + " mm");
+            values("b", std::string(" ") + kLessOrEqual + " " +
+                            reportF(2 * m.input.reinforcementE1, 6, 0, sep) + " mm");
         }
         if (tension) {
             nextLine();
             memo(L + 6, l.cursorY - 2, F,
-                 b.text(822) + kDiameter + reportF(at(m.tensionStirrupDiameters, p), 5, 0, sep));
+                 b.text(822) + kDiameter + reportF(at(m.input.tensionStirrupDiameters, p), 5, 0, sep));
         }
     }
     if (edge) {
         nextLine();
         memo(L, l.cursorY, F, b.text(1040));
-        const float es = at(m.results.esEdgeReinforcement, p), z = at(m.results.zEdgeReinforcement, p);
+        const float es = at(m.design.results.esEdgeReinforcement, p),
+                    z = at(m.design.results.zEdgeReinforcement, p);
         if (es > 0) {
             nextLine();
             values("e<sub>s</sub>", " = " + mm(es, 1));
@@ -127,17 +128,18 @@ int32_t AppendixWriter::WriteList() {
             values("z", " = " + mm(z, 1));
         }
         nextLine();
-        values("C", " = " + mm(m.concreteCover, 0));
+        values("C", " = " + mm(m.input.concreteCover, 0));
         nextLine();
-        values("l<sub>1</sub>", " = " + mm(at(m.results.overlapStartPerProfile, p), 0));
+        values("l<sub>1</sub>", " = " + mm(at(m.design.results.overlapStartPerProfile, p), 0));
         if (b.panel.RB_SteckerBuChecked()) {
             nextLine();
             values("l<sub>0</sub>",
-                   " = " + mm(at(m.shearLegLengths, p) - at(m.results.overlapStartPerProfile, p), 0));
+                   " = " + mm(at(m.input.shearLegLengths, p) - at(m.design.results.overlapStartPerProfile, p),
+                              0));
         }
         nextLine();
         memo(L + 6, l.cursorY - 2, F,
-             b.text(822) + kDiameter + reportF(at(m.shearBarDiameters, p), 5, 0, sep));
+             b.text(822) + kDiameter + reportF(at(m.input.shearBarDiameters, p), 5, 0, sep));
     }
     return l.cursorY;
 }
@@ -150,34 +152,36 @@ void AppendixWriter::ShortenForSection(ViewInput& drawn, bool validProfile, size
             ? static_cast<float>(engine.pageHeaderBand->bounds.left + engine.pageHeaderBand->bounds.width)
             : static_cast<float>(engine.currentPageWidth());
     const float available = width - l.rightReserve - kSectionLeft;
-    if (drawn.memberThickness > available) {
-        drawn.memberThickness = available;
+    if (drawn.input.memberThickness > available) {
+        drawn.input.memberThickness = available;
         if (validProfile) {
-            drawn.tensionLegLengths[ps] = std::min(drawn.tensionLegLengths[ps], available);
-            drawn.results.zEdgeReinforcement[ps] =
-                m.results.zEdgeReinforcement[ps] * available / m.memberThickness;
+            drawn.input.tensionLegLengths[ps] = std::min(drawn.input.tensionLegLengths[ps], available);
+            drawn.design.results.zEdgeReinforcement[ps] =
+                m.design.results.zEdgeReinforcement[ps] * available / m.input.memberThickness;
         }
     }
-    const bool closed = edge && m.closedEdgeStirrups == 1;
-    float part11 = m.edgeDistanceC11 - m.concreteCover;
-    float part12 = closed ? m.edgeDistanceC12 - m.concreteCover
-                          : at(m.shearLegLengths, p) - at(m.results.overlapStartPerProfile, p);
+    const bool closed = edge && m.input.closedEdgeStirrups == 1;
+    float part11 = m.input.edgeDistanceC11 - m.input.concreteCover;
+    float part12 = closed ? m.input.edgeDistanceC12 - m.input.concreteCover
+                          : at(m.input.shearLegLengths, p) - at(m.design.results.overlapStartPerProfile, p);
     const float limit = m.geometry.drawingEdgeDistanceLimit;
-    if (m.edgeDistanceC11 > limit) {
-        drawn.edgeDistanceC11 = limit;
-        part11 = part11 * limit / m.edgeDistanceC11;
+    if (m.input.edgeDistanceC11 > limit) {
+        drawn.input.edgeDistanceC11 = limit;
+        part11 = part11 * limit / m.input.edgeDistanceC11;
     }
-    if (m.edgeDistanceC12 > limit) {
-        drawn.edgeDistanceC12 = limit;
-        part12 = part12 * limit / m.edgeDistanceC12;
+    if (m.input.edgeDistanceC12 > limit) {
+        drawn.input.edgeDistanceC12 = limit;
+        part12 = part12 * limit / m.input.edgeDistanceC12;
     }
     if (validProfile)
-        drawn.shearLegLengths[ps] = closed ? part12 + part11 : part12 + m.results.overlapStartPerProfile[ps];
+        drawn.input.shearLegLengths[ps] =
+            closed ? part12 + part11 : part12 + m.design.results.overlapStartPerProfile[ps];
 }
 
 // The front view goes below the section, and at least a line below the list with its caption.
 float AppendixWriter::FrontViewTop(const ViewInput& drawn, int32_t lastListLine) const {
-    float frontTop = drawn.edgeDistanceC12 + drawn.edgeDistanceC11 + static_cast<float>(l.cursorY) + 60;
+    float frontTop =
+        drawn.input.edgeDistanceC12 + drawn.input.edgeDistanceC11 + static_cast<float>(l.cursorY) + 60;
     frontTop = std::max(frontTop, static_cast<float>(lastListLine + F + G) + CaptionHeight(F));
     return frontTop;
 }
@@ -185,23 +189,24 @@ float AppendixWriter::FrontViewTop(const ViewInput& drawn, int32_t lastListLine)
 // The front view from the real values, its thickness shortened to the rest of the page;
 // returns 1 when the thickness was shortened.
 int32_t AppendixWriter::ShortenForFrontView(ViewInput& drawn, float frontTop, bool validProfile, size_t ps) {
-    drawn.edgeDistanceC11 = m.edgeDistanceC11;
-    drawn.edgeDistanceC12 = m.edgeDistanceC12;
-    drawn.memberThickness = m.memberThickness;
-    drawn.tensionLegLengths = m.tensionLegLengths;
-    drawn.shearLegLengths = m.shearLegLengths;
-    drawn.results.zEdgeReinforcement = m.results.zEdgeReinforcement;
+    drawn.input.edgeDistanceC11 = m.input.edgeDistanceC11;
+    drawn.input.edgeDistanceC12 = m.input.edgeDistanceC12;
+    drawn.input.memberThickness = m.input.memberThickness;
+    drawn.input.tensionLegLengths = m.input.tensionLegLengths;
+    drawn.input.shearLegLengths = m.input.shearLegLengths;
+    drawn.design.results.zEdgeReinforcement = m.design.results.zEdgeReinforcement;
     const float height = 890 - frontTop;
     int32_t frontShortened = 0;
-    if (drawn.memberThickness > height) {
+    if (drawn.input.memberThickness > height) {
         frontShortened = 1;
-        drawn.memberThickness = height;
-        if (validProfile) drawn.tensionLegLengths[ps] = std::min(drawn.tensionLegLengths[ps], height);
+        drawn.input.memberThickness = height;
+        if (validProfile)
+            drawn.input.tensionLegLengths[ps] = std::min(drawn.input.tensionLegLengths[ps], height);
     }
-    if (drawn.edgeDistanceC21 + drawn.edgeDistanceC22 > 250) {
-        l.sketchEdgeScale = 250 / (drawn.edgeDistanceC21 + drawn.edgeDistanceC22);
-        drawn.edgeDistanceC21 *= l.sketchEdgeScale;
-        drawn.edgeDistanceC22 *= l.sketchEdgeScale;
+    if (drawn.input.edgeDistanceC21 + drawn.input.edgeDistanceC22 > 250) {
+        l.sketchEdgeScale = 250 / (drawn.input.edgeDistanceC21 + drawn.input.edgeDistanceC22);
+        drawn.input.edgeDistanceC21 *= l.sketchEdgeScale;
+        drawn.input.edgeDistanceC22 *= l.sketchEdgeScale;
     }
     return frontShortened;
 }

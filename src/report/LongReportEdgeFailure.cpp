@@ -25,13 +25,13 @@ const char* edgeSubscript(int32_t edgeCase) {
 
 void LongReport::EdgeFailureBlocks() {
     ShearLines w(*this);
-    const ProjectModel& m = w.m;
-    const ResultArrays& res = m.results;
-    const bool along = carriesShearAlong(m.results.loadComponentCase);
+    const Document& m = w.m;
+    const ResultArrays& res = m.design.results;
+    const bool along = carriesShearAlong(m.design.results.loadComponentCase);
     const int32_t c1Case = w.profile(res.vxEdgeC1Case), c2Case = w.profile(res.vxEdgeC2Case);
     const float c1 = w.profile(res.c1EdgeC1);
     const float c21 = w.anchor(res.c1EdgeC21PerAnchor), c22 = w.anchor(res.c1EdgeC22PerAnchor);
-    const float f1 = m.calc.edgeShearExtraFactor, f2 = res.psiCh90V;
+    const float f1 = m.design.calc.edgeShearExtraFactor, f2 = res.psiCh90V;
     struct EdgeBlock {
         int32_t heading, reference;
         bool applies;
@@ -39,14 +39,14 @@ void LongReport::EdgeFailureBlocks() {
         float c1, factor;
     };
     const EdgeBlock blocks[] = {
-        {866, 1036, m.results.edgeCheckC11Required == 1, 1, 1, c1, f1},
-        {867, 986, along && m.edgeC11Present == 1 && c1Case == 1, 1, 2, c1, f1},
-        {868, 1036, m.results.edgeCheckC12Required == 1, 1, 1, c1, f1},
-        {869, 986, along && m.edgeC12Present == 1 && c1Case == 2, 1, 2, c1, f1},
-        {870, 1036, m.results.edgeCheckC21Required == 1, 2, 1, c21, f2},
-        {871, 1035, along && m.results.edgeCheckC21Required == 1 && c2Case == 1, 2, 2, c21, f2},
-        {872, 1036, m.results.edgeCheckC22Required == 1, 3, 1, c22, f2},
-        {873, 1035, along && m.results.edgeCheckC22Required == 1 && c2Case == 2, 3, 2, c22, f2},
+        {866, 1036, m.design.results.edgeCheckC11Required == 1, 1, 1, c1, f1},
+        {867, 986, along && m.input.edgeC11Present == 1 && c1Case == 1, 1, 2, c1, f1},
+        {868, 1036, m.design.results.edgeCheckC12Required == 1, 1, 1, c1, f1},
+        {869, 986, along && m.input.edgeC12Present == 1 && c1Case == 2, 1, 2, c1, f1},
+        {870, 1036, m.design.results.edgeCheckC21Required == 1, 2, 1, c21, f2},
+        {871, 1035, along && m.design.results.edgeCheckC21Required == 1 && c2Case == 1, 2, 2, c21, f2},
+        {872, 1036, m.design.results.edgeCheckC22Required == 1, 3, 1, c22, f2},
+        {873, 1035, along && m.design.results.edgeCheckC22Required == 1 && c2Case == 2, 3, 2, c22, f2},
     };
     for (const EdgeBlock& b : blocks) {
         edgeBlock_ = {text(b.heading), w.a, text(b.reference)};
@@ -57,7 +57,7 @@ void LongReport::EdgeFailureBlocks() {
         }
         // Shear across the channel is proven in the rule's form; shear along the channel in the
         // form the calculation checks it with under both rules.
-        if (b.direction == 1 && m.designRule == 0)
+        if (b.direction == 1 && m.input.designRule == 0)
             WriteEdgeFailureProofCube(b.edgeCase, b.c1, b.factor);
         else
             WriteEdgeFailureProofTr047(b.edgeCase, b.direction, b.c1, b.factor);
@@ -66,8 +66,8 @@ void LongReport::EdgeFailureBlocks() {
 
 void LongReport::WriteEdgeFailureProofCube(int32_t edgeCase, float c1, float factor) {
     ShearLines w(*this);
-    const ProjectModel& m = w.m;
-    const ResultArrays& res = m.results;
+    const Document& m = w.m;
+    const ResultArrays& res = m.design.results;
     const int32_t F = w.F;
     const Block& block = edgeBlock_;
     const auto e = static_cast<size_t>(std::clamp(edgeCase, 1, 3));
@@ -78,7 +78,8 @@ void LongReport::WriteEdgeFailureProofCube(int32_t edgeCase, float c1, float fac
 
     // Basic resistance from the cube strength.
     const float alphaP = w.profile(res.alphaP);
-    const auto v0 = static_cast<float>(alphaP * lengthPower(m.fckCube, 0.5) * lengthPower(c1, 1.5) / 1000.0);
+    const auto v0 =
+        static_cast<float>(alphaP * lengthPower(m.input.fckCube, 0.5) * lengthPower(c1, 1.5) / 1000.0);
     w.line();
     w.memo(50, "V");
     w.sub(58, "Rk,c");
@@ -95,7 +96,7 @@ void LongReport::WriteEdgeFailureProofCube(int32_t edgeCase, float c1, float fac
     w.memo(194, "* c");
     w.sub(208, edgeSubscript(edgeCase));
     w.sup(208, "1,5");
-    const std::string a = w.number(alphaP), f = w.number(m.fckCube), c = w.number(c1), v = w.number(v0);
+    const std::string a = w.number(alphaP), f = w.number(m.input.fckCube), c = w.number(c1), v = w.number(v0);
     const std::string first = w.memo(220, "= " + a + " * " + f);
     w.sup(290, "0,5");
     const std::string second = w.memo(304, "* " + c);
@@ -103,7 +104,7 @@ void LongReport::WriteEdgeFailureProofCube(int32_t edgeCase, float c1, float fac
     w.sup(d + 344, "1,5");
     const std::string third = w.memo(d + 358, "= " + v + " kN");
     w.record(block, "cubeEdgeBasic",
-             {w.traced(a, first, alphaP), w.traced(f, first, m.fckCube), w.traced(c, second, c1)},
+             {w.traced(a, first, alphaP), w.traced(f, first, m.input.fckCube), w.traced(c, second, c1)},
              w.traced(v, third, v0));
 
     // Design resistance: symbols, then values.
@@ -185,22 +186,23 @@ void UtilisationLine(ShearLines& w, const LongReport::Block& block, const LongRe
 // the edge distance c1 and the edge's extra factor, and the utilisation.
 void ShearAcrossProof(ShearLines& w, const LongReport::Block& block, LongReport::Verdict& verdict, size_t e,
                       float c1, float factor) {
-    const ProjectModel& m = w.m;
-    const ResultArrays& res = m.results;
+    const Document& m = w.m;
+    const ResultArrays& res = m.design.results;
     const float vy = std::fabs(w.anchor(res.anchorVEdY));
     w.action("V<sup>a<sub>Ed,y</sub></sup>", 86, vy);
 
-    const float k12 = w.profile(m.calc.k12PerProfile);
-    const auto v0 = static_cast<float>(k12 * lengthPower(m.fck, 0.5) * lengthPower(c1, 1.333333) / 1000.0);
+    const float k12 = w.profile(m.design.calc.k12PerProfile);
+    const auto v0 =
+        static_cast<float>(k12 * lengthPower(m.input.fck, 0.5) * lengthPower(c1, 1.333333) / 1000.0);
     w.line();
     w.memo(50, "V<sup>0<sub>Rk,c</sub></sup>");
-    const std::string k = w.number(k12), f = w.number(m.fck, 0), c = w.number(c1, 0), v = w.number(v0);
+    const std::string k = w.number(k12), f = w.number(m.input.fck, 0), c = w.number(c1, 0), v = w.number(v0);
     const std::string basic =
         w.memo(86, "= k<sub>12</sub> * f<sub>ck<sup>0,5</sup></sub> * c<sub>1<sup>4/3</sup></sub> = " + k +
                        " * " + f + "<sup>0,5</sup> * " + c + "<sup>4/3</sup> = " + v + " kN");
     w.reference(w.text(1002));
     w.record(block, "tr047EdgeBasic",
-             {w.traced(k, basic, k12), w.traced(f, basic, m.fck), w.traced(c, basic, c1)},
+             {w.traced(k, basic, k12), w.traced(f, basic, m.input.fck), w.traced(c, basic, c1)},
              w.traced(v, basic, v0));
 
     w.line();
@@ -254,24 +256,24 @@ void ShearAcrossProof(ShearLines& w, const LongReport::Block& block, LongReport:
 // Shear along the channel: the calculation's check towards the C1 edge or towards the
 // channel end, printed from its members.
 void ShearAlongProof(ShearLines& w, const LongReport::Block& block, LongReport::Verdict& verdict, size_t e) {
-    const ProjectModel& m = w.m;
-    const ResultArrays& res = m.results;
+    const Document& m = w.m;
+    const ResultArrays& res = m.design.results;
     const bool towardsC1 = e == 1;
     const float vx = std::fabs(w.anchor(res.anchorVEdX));
     w.action("V<sup>a<sub>Ed,x</sub></sup>", 86, vx);
 
-    const float k9 = m.calc.k9;
+    const float k9 = m.design.calc.k9;
     const float dNom = m.catalog.profileTable[static_cast<size_t>(w.p)][ProfileColumn::AnchorShaftDiameter];
-    const float alpha = w.profile(towardsC1 ? m.results.alphaVxC1 : m.results.alphaVxC2);
-    const float hef = w.profile(m.calc.hefPerProfile);
-    const float beta = w.profile(towardsC1 ? m.results.betaVxC1 : m.results.betaVxC2);
-    const float c = towardsC1 ? w.profile(res.c1VxC1) : w.profile(m.results.c1VxC2);
-    const float v0 = w.profile(towardsC1 ? m.results.v0RkCVxC1 : m.results.v0RkCVxC2);
+    const float alpha = w.profile(towardsC1 ? m.design.results.alphaVxC1 : m.design.results.alphaVxC2);
+    const float hef = w.profile(m.design.calc.hefPerProfile);
+    const float beta = w.profile(towardsC1 ? m.design.results.betaVxC1 : m.design.results.betaVxC2);
+    const float c = towardsC1 ? w.profile(res.c1VxC1) : w.profile(m.design.results.c1VxC2);
+    const float v0 = w.profile(towardsC1 ? m.design.results.v0RkCVxC1 : m.design.results.v0RkCVxC2);
     w.line();
     w.memo(50, "V<sup>0<sub>Rk,c</sub></sup>");
     {
         const std::string pk = w.number(k9, 1), pd = w.number(dNom, 1), pa = w.number(alpha),
-                          ph = w.number(hef, 1), pb = w.number(beta), pf = w.number(m.fck, 0),
+                          ph = w.number(hef, 1), pb = w.number(beta), pf = w.number(m.input.fck, 0),
                           pc = w.number(c, 0), pv = w.number(v0);
         const std::string basic =
             w.memo(86, "= k<sub>9</sub> * d<sub>nom</sub><sup>α</sup> * h<sub>ef</sub><sup>ß</sup> * "
@@ -281,17 +283,17 @@ void ShearAlongProof(ShearLines& w, const LongReport::Block& block, LongReport::
         w.reference(w.text(1007));
         w.record(block, "alongEdgeBasic",
                  {w.traced(pk, basic, k9), w.traced(pd, basic, dNom), w.traced(pa, basic, alpha),
-                  w.traced(ph, basic, hef), w.traced(pb, basic, beta), w.traced(pf, basic, m.fck),
+                  w.traced(ph, basic, hef), w.traced(pb, basic, beta), w.traced(pf, basic, m.input.fck),
                   w.traced(pc, basic, c)},
                  w.traced(pv, basic, v0));
     }
 
-    const float acV = w.profile(towardsC1 ? m.results.acVVxC1 : m.results.acVVxC2);
-    const float acV0 = w.profile(towardsC1 ? m.results.acV0VxC1 : m.results.acV0VxC2);
-    const float psiS = w.profile(towardsC1 ? m.results.psiSVVxC1 : m.results.psiSVVxC2);
-    const float psiH = w.profile(towardsC1 ? m.results.psiHVVxC1 : m.results.psiHVVxC2);
-    const float rd = towardsC1 ? w.profile(m.results.vRdCVxC1) : w.profile(res.vRdCVxC2);
-    const auto na = static_cast<float>(w.profile(m.anchorCountPerProfile));
+    const float acV = w.profile(towardsC1 ? m.design.results.acVVxC1 : m.design.results.acVVxC2);
+    const float acV0 = w.profile(towardsC1 ? m.design.results.acV0VxC1 : m.design.results.acV0VxC2);
+    const float psiS = w.profile(towardsC1 ? m.design.results.psiSVVxC1 : m.design.results.psiSVVxC2);
+    const float psiH = w.profile(towardsC1 ? m.design.results.psiHVVxC1 : m.design.results.psiHVVxC2);
+    const float rd = towardsC1 ? w.profile(m.design.results.vRdCVxC1) : w.profile(res.vRdCVxC2);
+    const auto na = static_cast<float>(w.profile(m.input.anchorCountPerProfile));
     w.line();
     w.memo(50, "V<sub>Rd,c</sup>");
     w.memo(86, towardsC1
@@ -305,7 +307,7 @@ void ShearAlongProof(ShearLines& w, const LongReport::Block& block, LongReport::
     {
         const std::string pv = w.number(v0), pa = w.wide(acV, 10, 0), p0 = w.wide(acV0, 10, 0),
                           ps = w.number(psiS), ph = w.number(psiH),
-                          p9 = w.number(m.calc.edgeShearExtraFactor), pr = w.number(res.psiReV),
+                          p9 = w.number(m.design.calc.edgeShearExtraFactor), pr = w.number(res.psiReV),
                           pg = w.number(m.catalog.gammaMc), pq = w.number(rd), pn = w.number(na, 0);
         const std::string valueLine =
             towardsC1 ? w.memo(86, "= 2 * " + pv + "</sup> * " + pa + " / (" + pn + " * " + p0 + ") * " + ps +
@@ -318,7 +320,7 @@ void ShearAlongProof(ShearLines& w, const LongReport::Block& block, LongReport::
         operands.push_back(w.traced(p0, valueLine, acV0));
         operands.push_back(w.traced(ps, valueLine, psiS));
         operands.push_back(w.traced(ph, valueLine, psiH));
-        if (!towardsC1) operands.push_back(w.traced(p9, valueLine, m.calc.edgeShearExtraFactor));
+        if (!towardsC1) operands.push_back(w.traced(p9, valueLine, m.design.calc.edgeShearExtraFactor));
         operands.push_back(w.traced(pr, valueLine, res.psiReV));
         operands.push_back(w.traced(pg, valueLine, m.catalog.gammaMc));
         w.record(block, towardsC1 ? "alongEdgeC1Design" : "alongEdgeEndDesign", std::move(operands),

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <utility>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "report/LongReport.h"
 #include "report/LongReportKit.h"
 #include "report/ReportBuilder.h"
@@ -45,21 +45,22 @@ struct EdgeBars {
     float vRkC = 0, vRkReMax = 0;
 };
 
-EdgeBars ReadEdgeBars(const ProjectModel& m) {
-    const ResultArrays& r = m.results;
+EdgeBars ReadEdgeBars(const Document& m) {
+    const ResultArrays& r = m.design.results;
     EdgeBars e;
-    e.p = m.profileIndex;
+    e.p = m.input.profileIndex;
     e.anchorS = at(r.anchorMaxShearY, e.p);
     e.anchorA = at(r.decisiveAnchor, e.p);
-    e.tr047 = m.designRule != 0;
-    e.shear = std::fabs(at(m.results.vEdAReinforcement, e.p));
-    e.n = at(m.shearStirrupCounts, e.p);
-    e.ds = at(m.shearBarDiameters, e.p);
+    e.tr047 = m.input.designRule != 0;
+    e.shear = std::fabs(at(m.design.results.vEdAReinforcement, e.p));
+    e.n = at(m.input.shearStirrupCounts, e.p);
+    e.ds = at(m.input.shearBarDiameters, e.p);
     e.area = static_cast<float>(static_cast<double>(e.ds) * e.ds * kPi / 4.0);
-    e.fbd = m.bondCondition == 2 ? m.fbdPoor : m.fbdGood;
-    e.k = at(m.shearStirrupForms, e.p) == 1 || m.closedEdgeStirrups == 1 ? 0.7f : 1.0f;
-    e.nEdRe = at(m.results.nEdRe, e.p);
-    e.nRdRe = static_cast<double>(at(m.results.nRkReShear, e.p)) / static_cast<double>(m.catalog.gammaMsRe);
+    e.fbd = m.input.bondCondition == 2 ? m.derived.fbdPoor : m.derived.fbdGood;
+    e.k = at(m.input.shearStirrupForms, e.p) == 1 || m.input.closedEdgeStirrups == 1 ? 0.7f : 1.0f;
+    e.nEdRe = at(m.design.results.nEdRe, e.p);
+    e.nRdRe =
+        static_cast<double>(at(m.design.results.nRkReShear, e.p)) / static_cast<double>(m.catalog.gammaMsRe);
     e.vRkC = at(at(r.vRkCPerAnchor, e.anchorS), e.p);
     e.vRkReMax = at(at(r.kChVRkCPerAnchor, e.anchorS), e.p);
     return e;
@@ -89,8 +90,8 @@ void LongReport::record(const std::string& block, int32_t number, const std::str
 // ---- Calculated edge reinforcement at the anchor (kind 3) ---------------------------------------------
 
 void LongReport::EdgeReinforcementBlocks() {
-    ProjectModel& m = b_.model;
-    if (m.edgeReinforcementKind != 3) return;
+    Document& m = b_.model;
+    if (m.input.edgeReinforcementKind != 3) return;
     const TracedNumber vMax = edgeReinforcementSteelBlock();
     edgeReinforcementAnchorageBlock(vMax);
     overlapLengthBlock(ReadEdgeBars(m).anchorS);
@@ -99,8 +100,8 @@ void LongReport::EdgeReinforcementBlocks() {
 // The steel of the reinforcement (beta_V8). Returns the upper limit V_Rk,re,max as printed under
 // TR 047 (empty when not printed), which the anchorage block's utilisation refers to.
 TracedNumber LongReport::edgeReinforcementSteelBlock() {
-    ProjectModel& m = b_.model;
-    const ResultArrays& r = m.results;
+    Document& m = b_.model;
+    const ResultArrays& r = m.design.results;
     const EdgeBars e = ReadEdgeBars(m);
     const int32_t F = b_.engine.layout.baseFontSize;
     const char sep = b_.panel.decimalSeparator();
@@ -136,7 +137,8 @@ TracedNumber LongReport::edgeReinforcementSteelBlock() {
         // Tension in the reinforcement.
         lineAdvance();
         memo(50, "N<sup>a<sub>Ed,re</sub>");
-        const float es = at(m.results.esEdgeReinforcement, e.p), z = at(m.results.zEdgeReinforcement, e.p);
+        const float es = at(m.design.results.esEdgeReinforcement, e.p),
+                    z = at(m.design.results.zEdgeReinforcement, e.p);
         const std::string esText = number(es, 1), zText = number(z, 1), nEdRe = number(e.nEdRe);
         const std::string tie =
             memo(86, "= V<sup>a<sub>Ed</sub></sup> * ( e<sub>s</sub> / z + 1 ) = " + shear.text + " * ( " +
@@ -151,8 +153,8 @@ TracedNumber LongReport::edgeReinforcementSteelBlock() {
         TracedNumber nRdRe;
         if (!e.tr047) {
             const std::string nText = G(e.n), dsText = number(e.ds, 0), piText = number(kPi),
-                              fykText = G(m.reinforcementYieldStrength), gText = number(m.catalog.gammaMsRe),
-                              rdText = number(e.nRdRe);
+                              fykText = G(m.input.reinforcementYieldStrength),
+                              gText = number(m.catalog.gammaMsRe), rdText = number(e.nRdRe);
             lineAdvance();
             memo(50, "N<sup>a<sub>Rd,re</sub></sup>");
             memo(86, std::string("= ( n * ds") + kSquared + " * ");
@@ -169,7 +171,7 @@ TracedNumber LongReport::edgeReinforcementSteelBlock() {
             nRdRe = traced(rdText, line, e.nRdRe);
             record(steel.name, e.anchorS, "barSteel",
                    {traced(nText, line, e.n), traced(dsText, line, e.ds), traced(piText, line, kPi),
-                    traced(fykText, line, m.reinforcementYieldStrength),
+                    traced(fykText, line, m.input.reinforcementYieldStrength),
                     traced(gText, line, m.catalog.gammaMsRe)},
                    nRdRe, !(m.catalog.gammaMsRe > 0));
         } else {
@@ -197,8 +199,8 @@ TracedNumber LongReport::edgeReinforcementSteelBlock() {
 
 // The anchorage of the reinforcement (beta_V9): bond under CEN/TS, hook and bond under TR 047.
 void LongReport::edgeReinforcementAnchorageBlock(const TracedNumber& vMax) {
-    ProjectModel& m = b_.model;
-    const ResultArrays& r = m.results;
+    Document& m = b_.model;
+    const ResultArrays& r = m.design.results;
     const EdgeBars e = ReadEdgeBars(m);
     const int32_t F = b_.engine.layout.baseFontSize;
     const char sep = b_.panel.decimalSeparator();
@@ -234,7 +236,8 @@ void LongReport::edgeReinforcementAnchorageBlock(const TracedNumber& vMax) {
             memo(158, " / k");
             memo(173, " * f");
             sub(188, "bd");
-            const float l1 = at(m.shearLegLengthsUsed, e.p), nRdA = at(m.results.nRdAShear, e.p);
+            const float l1 = at(m.derived.shearLegLengthsUsed, e.p),
+                        nRdA = at(m.design.results.nRdAShear, e.p);
             const std::string lText = number(l1, 0), kText = number(e.k, 1), fbdText = G(e.fbd),
                               rd = number(nRdA);
             const std::string line =
@@ -248,9 +251,11 @@ void LongReport::edgeReinforcementAnchorageBlock(const TracedNumber& vMax) {
                    nRdAText);
             tieRatioLine(anchorage, "V9", "N<sub>Rd,a</sub>", beta9, nEdRe, nRdAText, At(300, 310, " > "));
         } else {
-            const float psi2 = at(m.results.psi2Shear, e.p), psi3 = at(m.results.psi3Shear, e.p),
-                        hook = at(m.results.nRkHookShear, e.p), bond = at(m.results.nBondShear, e.p),
-                        bondTerm = at(m.results.bondTermShear, e.p);
+            const float psi2 = at(m.design.results.psi2Shear, e.p),
+                        psi3 = at(m.design.results.psi3Shear, e.p),
+                        hook = at(m.design.results.nRkHookShear, e.p),
+                        bond = at(m.design.results.nBondShear, e.p),
+                        bondTerm = at(m.design.results.bondTermShear, e.p);
             lineAdvance();
             memo(50, "N<sub>Rk,hook</sub>");
             memo(86, "= n *");
@@ -264,20 +269,21 @@ void LongReport::edgeReinforcementAnchorageBlock(const TracedNumber& vMax) {
             memo(166, "<sub>3</sub>");
             memo(173, "* A <sub>s,i</sub> * f<sub>yk</sub> * (f<sub>ck</sub> / 25)<sup>0.1</sup>");
             lineAdvance();
-            const std::string psi1Text = number(m.psi1Reinforcement), psi2Text = number(psi2),
+            const std::string psi1Text = number(m.input.psi1Reinforcement), psi2Text = number(psi2),
                               psi3Text = number(psi3), areaText = number(e.area),
-                              fykText = number(m.reinforcementYieldStrength, 0), fckText = number(m.fck, 0),
-                              hookText = number(hook), bondText = number(bond);
+                              fykText = number(m.input.reinforcementYieldStrength, 0),
+                              fckText = number(m.input.fck, 0), hookText = number(hook),
+                              bondText = number(bond);
             const std::string hookLine = memo(86, "= " + nText + " * " + psi1Text + " * " + psi2Text + " * " +
                                                       psi3Text + " * " + areaText + " * " + fykText + " * (" +
                                                       fckText + " / 25)<sup>0.1</sup> = " + hookText + " kN");
             ref(956);
             record(anchorage.name, e.anchorS, "hook",
-                   {traced(nText, hookLine, e.n), traced(psi1Text, hookLine, m.psi1Reinforcement),
+                   {traced(nText, hookLine, e.n), traced(psi1Text, hookLine, m.input.psi1Reinforcement),
                     traced(psi2Text, hookLine, psi2), traced(psi3Text, hookLine, psi3),
                     traced(areaText, hookLine, e.area),
-                    traced(fykText, hookLine, m.reinforcementYieldStrength),
-                    traced(fckText, hookLine, m.fck)},
+                    traced(fykText, hookLine, m.input.reinforcementYieldStrength),
+                    traced(fckText, hookLine, m.input.fck)},
                    traced(hookText, hookLine, hook));
             lineAdvance();
             memo(50, "N<sub>Rk,bond</sub>");
@@ -302,14 +308,14 @@ void LongReport::edgeReinforcementAnchorageBlock(const TracedNumber& vMax) {
             memo(130, "<sub>cr</sub> * (N <sub>hook</sub> + N <sub>bond</sub>) / ");
             greek(kSymbolGamma, 228, -4, F + 2);
             const double hookBond =
-                static_cast<double>(at(m.results.nRdHookBondShear, e.p)) / m.catalog.gammaMsRe;
-            const std::string crText = number(m.calc.crackedFactor, 1), hbText = number(hookBond);
+                static_cast<double>(at(m.design.results.nRdHookBondShear, e.p)) / m.catalog.gammaMsRe;
+            const std::string crText = number(m.design.calc.crackedFactor, 1), hbText = number(hookBond);
             const std::string hbLine = memo(235, "<sub>Mc</sub> = " + crText + " * (" + hookText + " + " +
                                                      bondText + ") / " + gText + " = " + hbText + " kN");
             ref(958);
             const TracedNumber hookBondRd = traced(hbText, hbLine, hookBond);
             record(anchorage.name, e.anchorS, "hookAndBond",
-                   {traced(crText, hbLine, m.calc.crackedFactor), traced(hookText, hbLine, hook),
+                   {traced(crText, hbLine, m.design.calc.crackedFactor), traced(hookText, hbLine, hook),
                     traced(bondText, hbLine, bond), traced(gText, hbLine, m.catalog.gammaMsRe)},
                    hookBondRd, !(m.catalog.gammaMsRe > 0));
             lineAdvance();
@@ -330,16 +336,16 @@ void LongReport::edgeReinforcementAnchorageBlock(const TracedNumber& vMax) {
 // gamma_Ms,re. The calculated edge reinforcement names the anchor in its symbols and cites the
 // approval; the welded rebar does neither. Returns the printed N_Rd,re.
 TracedNumber LongReport::barSteelTr047(const std::string& block, int32_t anchor, bool atAnchor) {
-    const ProjectModel& m = b_.model;
+    const Document& m = b_.model;
     const EdgeBars e = ReadEdgeBars(m);
     const int32_t F = b_.engine.layout.baseFontSize;
     const char sep = b_.panel.decimalSeparator();
     const std::string rkSymbol = atAnchor ? "N<sup>a<sub>Rk,re</sub></sup>" : "N<sub>Rk,re</sub>";
     const std::string rdSymbol = atAnchor ? "N<sup>a<sub>Rd,re</sub></sup>" : "N<sub>Rd,re</sub>";
-    const float nRk = at(m.results.nRkReShear, e.p);
-    const std::string nText = reportG(e.n, sep), psi1 = number(m.psi1Reinforcement), area = number(e.area, 0),
-                      fyk = reportG(m.reinforcementYieldStrength, sep), rk = number(nRk),
-                      g = number(m.catalog.gammaMsRe), rd = number(e.nRdRe);
+    const float nRk = at(m.design.results.nRkReShear, e.p);
+    const std::string nText = reportG(e.n, sep), psi1 = number(m.input.psi1Reinforcement),
+                      area = number(e.area, 0), fyk = reportG(m.input.reinforcementYieldStrength, sep),
+                      rk = number(nRk), g = number(m.catalog.gammaMsRe), rd = number(e.nRdRe);
     lineAdvance();
     memo(50, rkSymbol);
     memo(86, "= n * ");
@@ -348,8 +354,8 @@ TracedNumber LongReport::barSteelTr047(const std::string& block, int32_t anchor,
                                              "</sub> * f<sub>yk</sub> = " + nText + " * " + psi1 + " * " +
                                              area + " * " + fyk + " = " + rk + " kN");
     record(block, anchor, "productKilo",
-           {traced(nText, rkLine, e.n), traced(psi1, rkLine, m.psi1Reinforcement),
-            traced(area, rkLine, e.area), traced(fyk, rkLine, m.reinforcementYieldStrength)},
+           {traced(nText, rkLine, e.n), traced(psi1, rkLine, m.input.psi1Reinforcement),
+            traced(area, rkLine, e.area), traced(fyk, rkLine, m.input.reinforcementYieldStrength)},
            traced(rk, rkLine, nRk));
     lineAdvance();
     memo(50, rdSymbol);
@@ -382,12 +388,12 @@ void LongReport::tieRatioLine(const Block& block, const std::string& subscript,
 
 // The bond of the leg over its overlap length, measured from the channel axis.
 void LongReport::overlapLengthBlock(int32_t anchorS) {
-    ProjectModel& m = b_.model;
+    Document& m = b_.model;
     const EdgeBars e = ReadEdgeBars(m);
     const char sep = b_.panel.decimalSeparator();
     const Block block{text(849), anchorS, text(999)};
     blockHeading(block);
-    const float beta10 = at(at(at(m.results.betaV10PerAnchor, anchorS), 1), e.p);
+    const float beta10 = at(at(at(m.design.results.betaV10PerAnchor, anchorS), 1), e.p);
     if (zeroTest(beta10)) return;
     actionLine("N<sup>a<sub>Ed,re</sub></sup>", e.nEdRe, " kN");
     const TracedNumber nEdRe = lastAction_;
@@ -397,7 +403,8 @@ void LongReport::overlapLengthBlock(int32_t anchorS) {
     greek(kSymbolPi, 113, -4, b_.engine.layout.baseFontSize + 2);
     memo(123, "* ds * l<sub>b</sub> / k * f<sub>bd</sub>");
     // The lap is the one the engine formed N_Rd,bond with.
-    const float lap = at(m.results.overlapLengthPerProfile, e.p), nRd = at(m.results.nRdBondLap, e.p);
+    const float lap = at(m.design.results.overlapLengthPerProfile, e.p),
+                nRd = at(m.design.results.nRdBondLap, e.p);
     const std::string nText = reportG(e.n, sep), piText = number(kPi), dsText = number(e.ds, 0),
                       lapText = number(lap, 0), kText = number(e.k, 1), fbdText = number(e.fbd, 1),
                       rd = number(nRd);
@@ -414,8 +421,8 @@ void LongReport::overlapLengthBlock(int32_t anchorS) {
 // ---- Welded rebar (kind 4) ------------------------------------------------------------------------------
 
 void LongReport::WeldedRebarSection() {
-    ProjectModel& m = b_.model;
-    const ResultArrays& r = m.results;
+    Document& m = b_.model;
+    const ResultArrays& r = m.design.results;
     const int32_t F = b_.engine.layout.baseFontSize;
     const char sep = b_.panel.decimalSeparator();
     const auto G = [&](float v) { return reportG(v, sep); };
@@ -440,7 +447,8 @@ void LongReport::WeldedRebarSection() {
         lineAdvance();
         memo(50, "N<sup>a<sub>Ed,re</sub>");
         memo(86, "= V<sup>a<sub>Ed</sub></sup> * ( e<sub>s</sub> / z + 1 ) = ");
-        const float es = at(m.results.esEdgeReinforcement, e.p), z = at(m.results.zEdgeReinforcement, e.p);
+        const float es = at(m.design.results.esEdgeReinforcement, e.p),
+                    z = at(m.design.results.zEdgeReinforcement, e.p);
         const std::string esText = number(es, 1), zText = number(z, 1), nEdRe = number(e.nEdRe);
         // A blank after the "=" that ends the symbolic part, as inside a line (at 190 the glyphs met).
         const std::string operands = memo(194, shear + " * ( " + esText + " / " + zText + " + 1 )");
@@ -490,9 +498,9 @@ void LongReport::WeldedRebarSection() {
         memo(86, "= n *");
         greek(kSymbolPi, 113, -4, F + 2);
         memo(123, "* ds * l<sub>b</sub> / k * f<sub>bd</sub> * fv");
-        const float lb = at(m.shearLegLengths, e.p), bond = at(m.results.nBondShear, e.p);
+        const float lb = at(m.input.shearLegLengths, e.p), bond = at(m.design.results.nBondShear, e.p);
         const std::string piText = number(kPi), lbText = number(lb, 0), kText = number(e.k, 1),
-                          fbdText = number(e.fbd, 1), fvText = number(m.calc.weldFactor, 1),
+                          fbdText = number(e.fbd, 1), fvText = number(m.design.calc.weldFactor, 1),
                           rd = number(bond);
         const std::string line =
             memo(220, "= " + nText + " * " + piText + " * " + dsText + " * " + lbText + " / " + kText +
@@ -501,7 +509,7 @@ void LongReport::WeldedRebarSection() {
         record(anchorage.name, e.anchorA, "weldedBond",
                {traced(nText, line, e.n), traced(piText, line, kPi), traced(dsText, line, e.ds),
                 traced(lbText, line, lb), traced(kText, line, e.k), traced(fbdText, line, e.fbd),
-                traced(fvText, line, m.calc.weldFactor)},
+                traced(fvText, line, m.design.calc.weldFactor)},
                nRdBond);
         tieRatioLine(anchorage, "V9", "N<sub>Rd,bond</sub>", beta9, nEdRe, nRdBond, At(230, 240, " > "));
     }

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "report/LongReport.h"
 #include "report/LongReportKit.h"
 #include "report/LongReportTensionWriter.h"
@@ -19,7 +19,7 @@ constexpr char kSymbolEta = 'h'; // code 104 in "Symbol"
 void TensionChapterWriter::FatigueBlocks() {
     const int32_t a = at(res_.fatigueGoverningAnchorPerProfile, p_);
     const int32_t j = at(res_.fatigueGoverningLoadPerProfile, p_);
-    const float steelRange = at(at(m_.calc.deltaNRkS0Fat, res_.fatigueSteelCycleClass), p_);
+    const float steelRange = at(at(m_.design.calc.deltaNRkS0Fat, res_.fatigueSteelCycleClass), p_);
     const float eta = at(at(m_.catalog.etaFatConcreteTable, res_.fatigueConcreteCycleClass), p_);
     const float nMinA = at(at(res_.anchorNEdMin, a), p_);
     const float deltaA = at(at(res_.anchorDeltaNEd, a), p_);
@@ -32,23 +32,24 @@ void TensionChapterWriter::FatigueBlocks() {
              "(N<sub>Rk,s,c</sub> / "
              "γ<sub>Ms</sub>)))",
              Line{} << "= " << fixed(steelRange) << " kN / " << fixed(m_.catalog.gammaMsFat) << " * (1 - ("
-                    << fixed(nMinA) << " kN / (" << fixed(at(m_.calc.nRkSC, p_)) << " kN / "
-                    << fixed(at(m_.calc.gammaMsAnchorPerProfile, p_))
+                    << fixed(nMinA) << " kN / (" << fixed(at(m_.design.calc.nRkSC, p_)) << " kN / "
+                    << fixed(at(m_.design.calc.gammaMsAnchorPerProfile, p_))
                     << "))) = " << fixed(stored(res_.deltaNRdSPerAnchor, a)) << " kN",
              "fatigueSteel", "ß<sub>N,s(2)</sub>", stored(res_.betaNsFatPerAnchor, a)});
 
     // Steel at the load: the design load range.
-    Fatigue({884, j, "N<sub>Ed</sub>", m_.fatigueLoadRange * m_.gammaFFat, "N<sub>Rd,s</sub>", false,
+    Fatigue({884, j, "N<sub>Ed</sub>", m_.input.fatigueLoadRange * m_.input.gammaFFat, "N<sub>Rd,s</sub>",
+             false,
              "N<sub>Rk,s,0</sub> / γ<sub>Ms,fat,n</sub> * (1 - (N<sub>Ed,min</sub> / (N<sub>Rk,s,l</sub> / "
              "γ<sub>Ms,l</sub>)))",
              Line{} << "= " << fixed(steelRange) << " kN / " << fixed(m_.catalog.gammaMsFat) << " * (1 - ("
-                    << fixed(at(at(res_.nEdMinPerLoad, p_), j)) << " kN / (" << fixed(at(m_.calc.nRkSL, p_))
-                    << " kN / " << fixed(m_.calc.gammaMsL)
+                    << fixed(at(at(res_.nEdMinPerLoad, p_), j)) << " kN / ("
+                    << fixed(at(m_.design.calc.nRkSL, p_)) << " kN / " << fixed(m_.design.calc.gammaMsL)
                     << "))) = " << fixed(stored(res_.deltaNRdSPerLoad, j)) << " kN",
              "fatigueSteel", "ß<sub>N,s(3)</sub>", stored(res_.betaNsFatPerLoad, j)});
 
     // Pull-out.
-    const float nRkP = at(m_.calc.nRkP, p_);
+    const float nRkP = at(m_.design.calc.nRkP, p_);
     Fatigue({886, a, nA, deltaA, "N<sub>Rd,p</sub>", true,
              "<sub>pk,fat</sub> * N<sub> Rk,p</sub> / γ<sub>Mc,fat,n</sub> * (1 - (N<sup> "
              "a</sup><sub>Ed,min</sub> / "

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "report/LongReport.h"
 #include "report/LongReportKit.h"
 #include "report/ReportBuilder.h"
@@ -56,7 +56,7 @@ std::string Join(const std::vector<std::string>& parts, const std::string& separ
 void LongReport::InteractionChapter() {
     chapterAdvance();
     chapterHeading(text(874));
-    if (b_.model.designRule == 0) {
+    if (b_.model.input.designRule == 0) {
         interactionCenTs();
     } else {
         interactionTr047SteelBlocks();
@@ -68,15 +68,15 @@ void LongReport::InteractionChapter() {
 // are those its value adds, from the anchor's ratios. When the concrete holds without
 // reinforcement the engine forms no such interaction: the line shows that it does not govern.
 void LongReport::reinforcedInteractionLine(int32_t a, const Verdict& verdict, const std::string& reference) {
-    ProjectModel& m = b_.model;
-    const ResultArrays& r = m.results;
-    const int32_t p = m.profileIndex;
-    const bool tr047 = m.designRule != 0;
-    const bool hangers = m.tensionReinforcementEnabled == 1;
-    bool edge = m.edgeReinforcementKind == 3 || m.edgeReinforcementKind == 4;
+    Document& m = b_.model;
+    const ResultArrays& r = m.design.results;
+    const int32_t p = m.input.profileIndex;
+    const bool tr047 = m.input.designRule != 0;
+    const bool hangers = m.input.tensionReinforcementEnabled == 1;
+    bool edge = m.input.edgeReinforcementKind == 3 || m.input.edgeReinforcementKind == 4;
     // Welded rebar has no check under CEN/TS: with hanger stirrups the interaction formed is theirs
     // with the concrete's shear.
-    if (!tr047 && m.edgeReinforcementKind == 4 && hangers) edge = false;
+    if (!tr047 && m.input.edgeReinforcementKind == 4 && hangers) edge = false;
     if (!hangers && !edge) return;
 
     const auto anchor = [&](const LoadByProfile& v) { return at(at(v, a), p); };
@@ -130,9 +130,9 @@ void LongReport::reinforcedInteractionLine(int32_t a, const Verdict& verdict, co
 // ---- CEN/TS -------------------------------------------------------------------------------------------
 
 void LongReport::interactionCenTs() {
-    ProjectModel& m = b_.model;
-    const ResultArrays& r = m.results;
-    const int32_t p = m.profileIndex;
+    Document& m = b_.model;
+    const ResultArrays& r = m.design.results;
+    const int32_t p = m.input.profileIndex;
     const int32_t a = at(r.decisiveAnchor, p);
     const int32_t lp = at(r.decisiveLoadPoint, p);
     const int32_t F = b_.engine.layout.baseFontSize;
@@ -150,7 +150,7 @@ void LongReport::interactionCenTs() {
         const float nC = anchor(r.betaNConcrete), vC = anchor(r.betaVyConcretePerAnchor);
         if (anchor(r.etaK4oForm) == 1) {
             // The terms the engine adds by load case: tension, shear across and along the channel.
-            const int32_t c = m.results.loadComponentCase;
+            const int32_t c = m.design.results.loadComponentCase;
             std::vector<Term> terms;
             if (CaseHasTension(c)) terms.push_back({"max(ß<sub>N6</sub>; ß<sub>N7</sub>)", nC});
             if (CaseHasShearY(c)) terms.push_back({"max(ß<sub>V6,y</sub>; ß<sub>V7,y</sub>)", vC});
@@ -246,7 +246,7 @@ void LongReport::interactionCenTs() {
     heading(881, lp);
     {
         const float nB = std::max(load(r.betaN4PerLoad), 0.0f);
-        const float vB = m.standoffDistance == 0 ? load(r.betaV1PerLoad) : load(r.betaV5PerLoad);
+        const float vB = m.input.standoffDistance == 0 ? load(r.betaV1PerLoad) : load(r.betaV5PerLoad);
         const float eta = at(at(r.etaK1, p), lp);
         lineAdvance();
         memo(50, "η<sub>K1</sub>");
@@ -268,8 +268,8 @@ void LongReport::interactionCenTs() {
 class InteractionTr047Writer {
 public:
     explicit InteractionTr047Writer(LongReport& report)
-        : rep(report), m(report.b_.model), r(m.results), p(m.profileIndex), a(at(r.decisiveAnchor, p)),
-          lp(at(r.decisiveLoadPoint, p)), c(m.results.loadComponentCase),
+        : rep(report), m(report.b_.model), r(m.design.results), p(m.input.profileIndex),
+          a(at(r.decisiveAnchor, p)), lp(at(r.decisiveLoadPoint, p)), c(m.design.results.loadComponentCase),
           F(report.b_.engine.layout.baseFontSize) {}
 
     void BoltBlock();
@@ -298,7 +298,7 @@ private:
                     float shearY, float shearX, float k, float eta, int32_t case2, int32_t other);
 
     LongReport& rep;
-    ProjectModel& m;
+    Document& m;
     const ResultArrays& r;
     const int32_t p;
     const int32_t a;
@@ -332,7 +332,7 @@ void InteractionTr047Writer::mark(double x, const char* k) {
 void InteractionTr047Writer::BoltBlock() {
     if (frame(881, lp, "η<sub>K1</sub>")) {
         const float nB = std::max(load(r.betaN4PerLoad), 0.0f);
-        const bool standoff = m.standoffDistance != 0;
+        const bool standoff = m.input.standoffDistance != 0;
         const float vB = standoff ? load(r.betaV5PerLoad) : load(r.betaV1PerLoad);
         const float eta = at(at(r.etaK1, p), lp);
         const std::string n = rep.number(nB), v = rep.number(vB), e = rep.number(eta);
@@ -425,7 +425,7 @@ void InteractionTr047Writer::LipsBlock() {
     // Cases 3 and 4 are one memo each.
     const float tension = std::max({load(r.betaN3PerLoad), at(r.betaN5PerProfile, p), 0.0f});
     SteelBlock(880, lp, "η<sub>K2</sub>", s, tension, load(r.betaV4yPerLoad), load(r.betaV4xPerLoad),
-               at(m.calc.interactionExponentLoadPerProfile, p), at(at(r.etaK2, p), lp), 1005, 1010);
+               at(m.design.calc.interactionExponentLoadPerProfile, p), at(at(r.etaK2, p), lp), 1005, 1010);
 }
 
 // Anchor and anchor/channel connection.
@@ -445,7 +445,7 @@ void InteractionTr047Writer::AnchorBlock() {
     const float shearY = std::max(anchor(r.betaV2yPerAnchor), anchor(r.betaV3yPerAnchor));
     const float shearX = std::max(anchor(r.betaV2xPerAnchor), anchor(r.betaV3xPerAnchor));
     SteelBlock(878, a, "η<sub>K3</sub>", s, tension, shearY, shearX,
-               at(m.calc.interactionExponentAnchorPerProfile, p), at(at(r.etaK3, p), a), 1006, 1011);
+               at(m.design.calc.interactionExponentAnchorPerProfile, p), at(at(r.etaK3, p), a), 1006, 1011);
 }
 
 void LongReport::interactionTr047SteelBlocks() {
@@ -456,11 +456,11 @@ void LongReport::interactionTr047SteelBlocks() {
 }
 
 void LongReport::interactionTr047Concrete() {
-    ProjectModel& m = b_.model;
-    const ResultArrays& r = m.results;
-    const int32_t p = m.profileIndex;
+    Document& m = b_.model;
+    const ResultArrays& r = m.design.results;
+    const int32_t p = m.input.profileIndex;
     const int32_t a = at(r.decisiveAnchor, p);
-    const int32_t c = m.results.loadComponentCase;
+    const int32_t c = m.design.results.loadComponentCase;
     const int32_t F = b_.engine.layout.baseFontSize;
     const auto anchor = [&](const auto& v) { return at(at(v, a), p); };
     const Verdict verdict = At(450, 460, " > ");

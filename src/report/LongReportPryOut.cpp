@@ -11,13 +11,13 @@ namespace {
 // the X block when the Y block has none. Returns V_Rd,cp as printed.
 TracedNumber pryOutResistanceLines(ShearLines& w, const LongReport::Block& block,
                                    const LongReport::ConeValues& cone) {
-    const ProjectModel& m = w.m;
-    const ResultArrays& res = m.results;
+    const Document& m = w.m;
+    const ResultArrays& res = m.design.results;
     const int32_t F = w.F;
-    const bool cen = m.designRule == 0;
+    const bool cen = m.input.designRule == 0;
     const auto n0 = static_cast<float>(cone.n0RkC);
     const auto nRk = static_cast<float>(cone.nRkC);
-    const float hef = w.profile(m.calc.hefPerProfile);
+    const float hef = w.profile(m.design.calc.hefPerProfile);
 
     // Basic cone resistance.
     w.line();
@@ -33,7 +33,8 @@ TracedNumber pryOutResistanceLines(ShearLines& w, const LongReport::Block& block
         w.memo(180, " * h");
         w.sub(198, "ef");
         w.sup(198, "1,5");
-        const std::string a = w.number(alphaCh), f = w.number(m.fckCube), h = w.number(hef), n = w.number(n0);
+        const std::string a = w.number(alphaCh), f = w.number(m.input.fckCube), h = w.number(hef),
+                          n = w.number(n0);
         const std::string first = w.memo(208, " = 8,5 * " + a + " * " + f);
         w.sup(304, "0,5");
         const std::string second = w.memo(320, " * " + h);
@@ -42,17 +43,18 @@ TracedNumber pryOutResistanceLines(ShearLines& w, const LongReport::Block& block
         const std::string third = w.memo(370 + d, " = " + n + " kN");
         w.reference(w.text(972));
         w.record(block, "coneBasicCenTs",
-                 {w.traced(a, first, alphaCh), w.traced(f, first, m.fckCube), w.traced(h, second, hef)},
+                 {w.traced(a, first, alphaCh), w.traced(f, first, m.input.fckCube), w.traced(h, second, hef)},
                  w.traced(n, third, n0));
     } else {
-        const float k1 = w.profile(m.calc.k1PerProfile);
-        const std::string k = w.number(k1), f = w.number(m.fck, 0), h = w.number(hef, 0), n = w.number(n0);
+        const float k1 = w.profile(m.design.calc.k1PerProfile);
+        const std::string k = w.number(k1), f = w.number(m.input.fck, 0), h = w.number(hef, 0),
+                          n = w.number(n0);
         const std::string values = w.memo(
             86, "= k<sub>1</sub> * f<sub>ck<sup>0,5</sup></sub> * h<sub>ef<sup>1,5</sup></sub> = " + k +
                     " * " + f + "<sup>0,5</sup> * " + h + "<sup>1,5</sup> = " + n + " kN");
         w.reference(w.text(952));
         w.record(block, "coneBasicTr047",
-                 {w.traced(k, values, k1), w.traced(f, values, m.fck), w.traced(h, values, hef)},
+                 {w.traced(k, values, k1), w.traced(f, values, m.input.fck), w.traced(h, values, hef)},
                  w.traced(n, values, n0));
     }
 
@@ -77,7 +79,8 @@ TracedNumber pryOutResistanceLines(ShearLines& w, const LongReport::Block& block
         w.sub(280, "ucr,N");
         w.reference(w.text(973));
         factors = {w.profile(res.psiChSNCenTsPerProfile), w.anchor(res.psiChCNCenTsPerAnchor),
-                   w.profile(res.psiChENCenTsPerProfile), w.profile(res.psiReNPerProfile), m.calc.psiUcrN};
+                   w.profile(res.psiChENCenTsPerProfile), w.profile(res.psiReNPerProfile),
+                   m.design.calc.psiUcrN};
     } else {
         w.memo(86, "= N<sup>0<sub>Rk,c</sub></sup> * ");
         const double psiX[] = {136, 176, 220, 264};
@@ -122,10 +125,10 @@ TracedNumber pryOutResistanceLines(ShearLines& w, const LongReport::Block& block
         x = 153;
         terms = {{w.number(m.catalog.k8CenTs), m.catalog.k8CenTs}};
     } else {
-        w.memo(96, w.number(m.calc.k8ReinforcementFactor) + " * ");
+        w.memo(96, w.number(m.design.calc.k8ReinforcementFactor) + " * ");
         w.memo(127, "k<sub>8</sub> * N<sub>Rk,c</sub> / ", false, 0, F + 1);
         x = 184;
-        terms = {{w.number(m.calc.k8ReinforcementFactor), m.calc.k8ReinforcementFactor},
+        terms = {{w.number(m.design.calc.k8ReinforcementFactor), m.design.calc.k8ReinforcementFactor},
                  {w.number(w.profile(m.catalog.k8PerProfile)), w.profile(m.catalog.k8PerProfile)}};
     }
     w.gamma(x);
@@ -139,7 +142,7 @@ TracedNumber pryOutResistanceLines(ShearLines& w, const LongReport::Block& block
     const std::string n = w.number(nRk), g = w.number(m.catalog.gammaMc), q = w.number(vRd);
     text += n + " kN / " + g + " = " + q + " kN";
     const std::string values = w.memo(x + 26, text);
-    if (!cen) w.reference(w.text(m.tensionReinforcementEnabled == 1 ? 947 : 946));
+    if (!cen) w.reference(w.text(m.input.tensionReinforcementEnabled == 1 ? 947 : 946));
     std::vector<TracedNumber> operands;
     for (const auto& term : terms)
         operands.push_back(w.traced(term.first, values, term.second));
@@ -154,7 +157,7 @@ TracedNumber pryOutResistanceLines(ShearLines& w, const LongReport::Block& block
 
 void LongReport::PryOutBlocks() {
     ShearLines w(*this);
-    const ResultArrays& res = w.m.results;
+    const ResultArrays& res = w.m.design.results;
     const float betaY = w.anchor(res.betaV6yPerAnchor), betaX = w.anchor(res.betaV6xPerAnchor);
     Verdict v;
     v.greater = " >";

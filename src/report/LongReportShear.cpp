@@ -8,9 +8,9 @@
 using namespace longreport_kit;
 
 void LongReport::ShearChapter() {
-    ProjectModel& m = b_.model;
+    Document& m = b_.model;
     chapterAdvance();
-    chapterHeading(text(852) + text(m.designRule == 0 ? 853 : 854));
+    chapterHeading(text(852) + text(m.input.designRule == 0 ? 853 : 854));
     lineAdvance();
     sectionHeading(text(855), b_.engine.layout.baseFontSize + 2);
     ShearAnchorBlock();
@@ -21,7 +21,7 @@ void LongReport::ShearChapter() {
     sectionHeading(text(862), b_.engine.layout.baseFontSize + 2);
     PryOutBlocks();
     EdgeFailureBlocks();
-    if (m.edgeReinforcementKind == 3) EdgeReinforcementBlocks();
+    if (m.input.edgeReinforcementKind == 3) EdgeReinforcementBlocks();
 }
 
 namespace {
@@ -44,14 +44,14 @@ struct SteelDirection {
 
 // The approval reference of a Y line of the anchor and the connection: the rule's table, the fire
 // table under fire design, the Z41/22 table with that channel.
-int32_t steelApprovalY(const ProjectModel& m) {
-    int32_t slot = m.designRule == 0 ? 974 : 1029;
-    if (m.fireDesignEnabled == 1) slot = 1026;
-    if (m.z4122ChannelEnabled == 1) slot = 1022;
+int32_t steelApprovalY(const Document& m) {
+    int32_t slot = m.input.designRule == 0 ? 974 : 1029;
+    if (m.input.fireDesignEnabled == 1) slot = 1026;
+    if (m.input.z4122ChannelEnabled == 1) slot = 1022;
     return slot;
 }
-int32_t steelApprovalX(const ProjectModel& m) {
-    return m.z4122ChannelEnabled == 1 ? 1022 : (m.designRule == 0 ? 974 : 1029);
+int32_t steelApprovalX(const Document& m) {
+    return m.input.z4122ChannelEnabled == 1 ? 1022 : (m.input.designRule == 0 ? 974 : 1029);
 }
 
 void writeSteelDirection(ShearLines& w, const LongReport::Block& block, const SteelDirection& d) {
@@ -79,10 +79,10 @@ void writeSteelDirection(ShearLines& w, const LongReport::Block& block, const St
 
 void LongReport::ShearAnchorBlock() {
     ShearLines w(*this);
-    const ProjectModel& m = w.m;
-    const ResultArrays& res = m.results;
-    const bool z = m.z4122ChannelEnabled == 1;
-    const Block block{text(856), w.a, text(m.designRule == 0 ? 1024 : 1025)};
+    const Document& m = w.m;
+    const ResultArrays& res = m.design.results;
+    const bool z = m.input.z4122ChannelEnabled == 1;
+    const Block block{text(856), w.a, text(m.input.designRule == 0 ? 1024 : 1025)};
     w.heading(block);
     const float betaY = w.anchor(res.betaV2yPerAnchor), betaX = w.anchor(res.betaV2xPerAnchor);
     if (betaY != 0) {
@@ -97,8 +97,8 @@ void LongReport::ShearAnchorBlock() {
         d.gammaX = 1.8 * fireShift + 140;
         d.subscriptX = 2 * fireShift + 146;
         d.valuesX = 2 * fireShift + 168;
-        d.rk = w.profile(m.calc.vRkSAY);
-        d.gamma = m.calc.gammaMsA;
+        d.rk = w.profile(m.design.calc.vRkSAY);
+        d.gamma = m.design.calc.gammaMsA;
         d.approval = text(steelApprovalY(m));
         d.betaSymbol = "ß<sub>V2,y</sub>";
         d.utilisationHead = "= V<sup>a<sub>Ed,y</sub></sup> / V<sub>Rd,s,a</sub>" + fireSubscript + " = ";
@@ -115,8 +115,8 @@ void LongReport::ShearAnchorBlock() {
         d.gammaX = 140;
         d.subscriptX = 146;
         d.valuesX = 168;
-        d.rk = w.profile(m.calc.vRkSAX);
-        d.gamma = m.calc.gammaMsA;
+        d.rk = w.profile(m.design.calc.vRkSAX);
+        d.gamma = m.design.calc.gammaMsA;
         d.approval = text(steelApprovalX(m));
         d.betaSymbol = "ß<sub>V2,x</sub>";
         d.utilisationHead = "= V<sup>a<sub>Ed,x</sub></sup> / V<sub>Rd,s,a</sub> = ";
@@ -128,10 +128,10 @@ void LongReport::ShearAnchorBlock() {
 
 void LongReport::ShearConnectionBlock() {
     ShearLines w(*this);
-    const ProjectModel& m = w.m;
-    const ResultArrays& res = m.results;
-    const bool z = m.z4122ChannelEnabled == 1;
-    const Block block{text(857), w.a, text(m.designRule == 0 ? 1027 : 1028)};
+    const Document& m = w.m;
+    const ResultArrays& res = m.design.results;
+    const bool z = m.input.z4122ChannelEnabled == 1;
+    const Block block{text(857), w.a, text(m.input.designRule == 0 ? 1027 : 1028)};
     w.heading(block);
     const float betaY = w.anchor(res.betaV3yPerAnchor), betaX = w.anchor(res.betaV3xPerAnchor);
     if (betaY != 0) {
@@ -146,8 +146,8 @@ void LongReport::ShearConnectionBlock() {
         d.gammaX = 2 * fireShift + 138;
         d.subscriptX = 2 * fireShift + 144;
         d.valuesX = 3 * fireShift + 168;
-        d.rk = w.profile(m.calc.vRkSCY);
-        d.gamma = m.calc.gammaMsCa;
+        d.rk = w.profile(m.design.calc.vRkSCY);
+        d.gamma = m.design.calc.gammaMsCa;
         d.approval = text(steelApprovalY(m));
         d.betaSymbol = "ß<sub>V3,y</sub>";
         d.utilisationHead = "= V<sup>a<sub>Ed,y</sub></sup> / V<sub>Rd,s,c</sub>" + fireSubscript + " = ";
@@ -165,8 +165,8 @@ void LongReport::ShearConnectionBlock() {
         d.gammaX = 138;
         d.subscriptX = 144;
         d.valuesX = 168;
-        d.rk = w.profile(m.calc.vRkSCX);
-        d.gamma = m.calc.gammaMsCa;
+        d.rk = w.profile(m.design.calc.vRkSCX);
+        d.gamma = m.design.calc.gammaMsCa;
         d.approval = text(steelApprovalX(m));
         d.betaSymbol = "ß<sub>V3,x</sub>";
         d.utilisationHead = "= V<sup>a<sub>Ed,x</sub></sup> / V<sub>Rd,s,c</sub> = ";
@@ -188,15 +188,15 @@ struct LipsAlong {
 };
 
 LipsAlong lipsAlong(const ShearLines& w) {
-    const ProjectModel& m = w.m;
+    const Document& m = w.m;
     const bool z = IsZ4122Profile(m, w.p);
-    if (m.fireDesignEnabled == 1 && !z) return {};
-    if (m.doubleSerratedBolts == 1) {
+    if (m.input.fireDesignEnabled == 1 && !z) return {};
+    if (m.input.doubleSerratedBolts == 1) {
         // Case 1 is the M16 bolt, case 2 every other size.
-        const size_t c = w.profile(m.boltSizePerProfile) == 4 ? 1 : 2;
-        return {true, w.profile(m.calc.vRkSLXSerrated)[c], 2 * m.calc.gammaMsL};
+        const size_t c = w.profile(m.input.boltSizePerProfile) == 4 ? 1 : 2;
+        return {true, w.profile(m.design.calc.vRkSLXSerrated)[c], 2 * m.design.calc.gammaMsL};
     }
-    if (z) return {true, w.profile(m.calc.vRkSLY), m.calc.gammaMsL};
+    if (z) return {true, w.profile(m.design.calc.vRkSLY), m.design.calc.gammaMsL};
     return {};
 }
 
@@ -204,10 +204,10 @@ LipsAlong lipsAlong(const ShearLines& w) {
 
 void LongReport::ShearLipsBlock() {
     ShearLines w(*this);
-    const ProjectModel& m = w.m;
-    const ResultArrays& res = m.results;
+    const Document& m = w.m;
+    const ResultArrays& res = m.design.results;
     const double s = fireShift;
-    const Block block{text(859), w.lp, text(m.designRule == 0 ? 975 : 1030)};
+    const Block block{text(859), w.lp, text(m.input.designRule == 0 ? 975 : 1030)};
     w.heading(block);
     const float betaY = w.load(res.betaV4yPerLoad), betaX = w.load(res.betaV4xPerLoad);
     // The lip factor of the decisive load point: the calculation reduces the lips by it under both
@@ -236,15 +236,15 @@ void LongReport::ShearLipsBlock() {
 
     if (betaY != 0) {
         const TracedNumber act =
-            w.action("V<sup>cb</sup><sub>Ed,y</sub>", s + 86, std::fabs(w.perLoad(m.loadVyEd)));
+            w.action("V<sup>cb</sup><sub>Ed,y</sub>", s + 86, std::fabs(w.perLoad(m.input.loadVyEd)));
         w.line();
         w.memo(50, "V<sub>Rd,s,l</sub>" + fireSubscript);
         w.memo(s + 86, "= V<sub>Rk,s,l</sub>" + fireSubscript);
-        const TracedNumber rd =
-            lipsResistance(block, 2 * s, fireSubscript, w.profile(m.calc.vRkSLY), m.calc.gammaMsL);
-        int32_t note = m.designRule == 0 ? 976 : 951;
-        if (m.fireDesignEnabled == 1) note = 1026;
-        if (m.z4122ChannelEnabled == 1) note = 1022;
+        const TracedNumber rd = lipsResistance(block, 2 * s, fireSubscript, w.profile(m.design.calc.vRkSLY),
+                                               m.design.calc.gammaMsL);
+        int32_t note = m.input.designRule == 0 ? 976 : 951;
+        if (m.input.fireDesignEnabled == 1) note = 1026;
+        if (m.input.z4122ChannelEnabled == 1) note = 1022;
         w.reference(text(note));
         Verdict v;
         v.compareX = static_cast<int32_t>(2 * s + 220);
@@ -258,7 +258,7 @@ void LongReport::ShearLipsBlock() {
         const Block x{text(860), w.lp, ""};
         w.heading(x);
         const TracedNumber act =
-            w.action("V<sup>cb</sup><sub>Ed,x</sub>", 86, std::fabs(w.perLoad(m.loadVxEd)));
+            w.action("V<sup>cb</sup><sub>Ed,x</sub>", 86, std::fabs(w.perLoad(m.input.loadVxEd)));
         w.line();
         w.memo(50, "V<sub>Rd,s,l</sub>");
         w.memo(86, "= V<sub>Rk,s,l</sub>");
@@ -269,7 +269,7 @@ void LongReport::ShearLipsBlock() {
         } else {
             resistance(0, text(766));
         }
-        w.reference(text(m.z4122ChannelEnabled == 1 ? 1022 : (m.designRule == 0 ? 976 : 951)));
+        w.reference(text(m.input.z4122ChannelEnabled == 1 ? 1022 : (m.input.designRule == 0 ? 976 : 951)));
         Verdict v;
         v.greater = " >";
         w.utilisation(x, "ß<sub>V4,x</sub>", 86,
@@ -280,22 +280,22 @@ void LongReport::ShearLipsBlock() {
 
 void LongReport::ShearBoltBlock() {
     ShearLines w(*this);
-    const ProjectModel& m = w.m;
-    const ResultArrays& res = m.results;
+    const Document& m = w.m;
+    const ResultArrays& res = m.design.results;
     const double s = fireShift;
     const int32_t F = w.F;
-    const float e = m.standoffDistance, t = m.fixtureThickness;
+    const float e = m.input.standoffDistance, t = m.input.fixtureThickness;
     const bool lever = e != 0;
     const Block block{text(861), w.lp,
-                      text(m.designRule == 0 ? (lever ? 1032 : 977) : (lever ? 1033 : 1031))};
+                      text(m.input.designRule == 0 ? (lever ? 1032 : 977) : (lever ? 1033 : 1031))};
     w.heading(block);
 
     const int32_t g = w.profile(res.boltGradeIndexPerProfile);
-    const float gammaV = at(m.calc.gammaMsBoltShearByGrade, g);
-    const float gammaN = at(m.calc.gammaMsBoltTensionByGrade, g);
+    const float gammaV = at(m.design.calc.gammaMsBoltShearByGrade, g);
+    const float gammaN = at(m.design.calc.gammaMsBoltTensionByGrade, g);
     // The bolt's resistances as the calculation selects them; a tension resistance stored above
     // 1000 stands for the value less 1000.
-    const BoltResistance bolt = LookUpBolt(m, w.p, w.profile(m.boltSizePerProfile));
+    const BoltResistance bolt = LookUpBolt(m, w.p, w.profile(m.input.boltSizePerProfile));
     const float vRk = lever ? w.load(res.vRkSMPerLoad) : bolt.vRkS;
     const float vRd = vRk / gammaV;
     const float nRd = (bolt.nRkS > 1000 ? bolt.nRkS - 1000 : bolt.nRkS) / gammaN;
@@ -306,10 +306,10 @@ void LongReport::ShearBoltBlock() {
         return;
     }
     if (w.anchor(res.anchorVEdX) != 0) {
-        w.action("V<sup>cb</sup><sub>Ed,y</sub>", s + 86, w.perLoad(m.loadVyEd));
-        w.action("V<sup>cb</sup><sub>Ed,x</sub>", s + 86, w.perLoad(m.loadVxEd));
+        w.action("V<sup>cb</sup><sub>Ed,y</sub>", s + 86, w.perLoad(m.input.loadVyEd));
+        w.action("V<sup>cb</sup><sub>Ed,x</sub>", s + 86, w.perLoad(m.input.loadVxEd));
     }
-    const TracedNumber act = w.action("V<sup>cb</sup><sub>Ed</sub>", s + 86, w.perLoad(m.loadVEd));
+    const TracedNumber act = w.action("V<sup>cb</sup><sub>Ed</sub>", s + 86, w.perLoad(m.derived.loadVEd));
     // The design resistance's numbers at L + x: " = V_Rk,s kN / gamma = V_Rd,s kN", traced.
     const auto designValues = [&](double x) {
         const std::string k = w.number(vRk), gm = w.number(gammaV), q = w.number(vRd);
@@ -327,7 +327,7 @@ void LongReport::ShearBoltBlock() {
         w.gamma(2 * s + 130);
         w.sub(2 * s + 136, "Ms" + fireSuffix);
         const TracedNumber rd = designValues(3 * s + 162);
-        w.reference(text(m.fireDesignEnabled == 1 ? 1026 : (m.designRule == 0 ? 978 : 979)));
+        w.reference(text(m.input.fireDesignEnabled == 1 ? 1026 : (m.input.designRule == 0 ? 978 : 979)));
         Verdict v;
         v.compareX = static_cast<int32_t>(2 * s + 220);
         v.allowedX = static_cast<int32_t>(2 * s + 228);
@@ -340,7 +340,7 @@ void LongReport::ShearBoltBlock() {
     }
 
     // Stand-off mounting: the bolt bends over the lever arm e + t / 2.
-    const int32_t leverNote = m.fireDesignEnabled == 1 ? 1026 : (m.designRule == 0 ? 978 : 979);
+    const int32_t leverNote = m.input.fireDesignEnabled == 1 ? 1026 : (m.input.designRule == 0 ? 978 : 979);
     const float m0 = w.profile(res.m0RkSPerProfile);
     const float mRk = w.load(res.mRkSPerLoad);
     const float vRkM = w.load(res.vRkSMPerLoad);
@@ -354,12 +354,12 @@ void LongReport::ShearBoltBlock() {
     w.line();
     w.memo(50, "M<sub>Rk,s</sub>");
     {
-        const float nEd = at(at(m.loadNEdPerProfile, w.p), w.lp);
+        const float nEd = at(at(m.input.loadNEdPerProfile, w.p), w.lp);
         const std::string a0 = w.number(m0), n = w.number(nEd), nr = w.number(nRd), mr = w.number(mRk);
         const std::string values = w.memo(
             86, "= M<sup>0<sub>Rk,s</sub></sup> * ( 1 - N<sup>cb</sup><sub>Ed</sub> / N<sub>Rd,s</sub> ) = " +
                     a0 + " Nm * ( 1 - " + n + " / " + nr + " ) = " + mr + " Nm");
-        w.reference(text(m.fireDesignEnabled == 1 ? 1026 : (m.designRule == 0 ? 978 : 980)));
+        w.reference(text(m.input.fireDesignEnabled == 1 ? 1026 : (m.input.designRule == 0 ? 978 : 980)));
         w.record(block, "reducedBending",
                  {w.traced(a0, values, m0), w.traced(n, values, nEd), w.traced(nr, values, nRd)},
                  w.traced(mr, values, mRk), !(nRd > 0));
@@ -372,13 +372,13 @@ void LongReport::ShearBoltBlock() {
     w.memo(108, "M", false, 4, F - 2);
     {
         const double em = e / 1000.0, tm = t / 2000.0;
-        const std::string am = w.number(m.restraintFactor), mr = w.number(mRk), es = w.number(em, 3),
+        const std::string am = w.number(m.input.restraintFactor), mr = w.number(mRk), es = w.number(em, 3),
                           ts = w.number(tm, 3), vr = w.number(vRkM);
         const std::string values = w.memo(116, " * M<sub>Rk,s</sub> / ( e + t / 2) = " + am + " * " + mr +
                                                    " Nm / ( " + es + " + " + ts + " ) m = " + vr + "kN");
         w.reference(text(leverNote));
         w.record(block, "leverArmShear",
-                 {w.traced(am, values, m.restraintFactor), w.traced(mr, values, mRk),
+                 {w.traced(am, values, m.input.restraintFactor), w.traced(mr, values, mRk),
                   w.traced(es, values, em), w.traced(ts, values, tm)},
                  w.traced(vr, values, vRkM), !(em + tm > 0));
     }

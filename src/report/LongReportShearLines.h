@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "report/LongReport.h"
 #include "report/LongReportKit.h"
 #include "report/ReportBuilder.h"
@@ -33,12 +33,13 @@ inline double lengthPower(double x, double exponent) {
 class ShearLines {
 public:
     explicit ShearLines(LongReport& report)
-        : r(report), m(report.b_.model), l(report.b_.engine.layout), p(m.profileIndex),
-          a(longreport_kit::at(m.results.decisiveAnchor, p)),
-          lp(longreport_kit::at(m.results.decisiveLoadPoint, p)), F(l.baseFontSize), s(report.fireShift) {}
+        : r(report), m(report.b_.model), l(report.b_.engine.layout), p(m.input.profileIndex),
+          a(longreport_kit::at(m.design.results.decisiveAnchor, p)),
+          lp(longreport_kit::at(m.design.results.decisiveLoadPoint, p)), F(l.baseFontSize),
+          s(report.fireShift) {}
 
     LongReport& r;
-    ProjectModel& m;
+    Document& m;
     ReportLayout& l;
     const int32_t p;  // the selected profile
     const int32_t a;  // its decisive anchor

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "model/BoltResistance.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "report/LongReport.h"
 #include "report/LongReportKit.h"
 #include "report/LongReportTensionWriter.h"
@@ -21,20 +21,20 @@ constexpr char kSymbolPsi = 'y'; // code 121 in "Symbol"
 } // namespace
 
 void LongReport::TensionChapter() {
-    ProjectModel& m = b_.model;
+    Document& m = b_.model;
     const int32_t F = b_.engine.layout.baseFontSize;
     TensionChapterWriter w(*this);
     chapterAdvance();
-    chapterHeading(text(836) + text(m.designRule == 0 ? 837 : 838));
+    chapterHeading(text(836) + text(m.input.designRule == 0 ? 837 : 838));
     lineAdvance();
     sectionHeading(text(839), F + 2);
     w.SteelBlocks();
     sectionAdvance();
     sectionHeading(text(845), F + 2);
     w.PullOutBlock();
-    if (m.tensionReinforcementEnabled == 1) w.HangerBlocks();
+    if (m.input.tensionReinforcementEnabled == 1) w.HangerBlocks();
     w.ConeBlock();
-    if (m.designRule == 1) w.BlowOutBlock();
+    if (m.input.designRule == 1) w.BlowOutBlock();
 }
 
 void LongReport::FatigueChapter() {
@@ -51,7 +51,7 @@ void LongReport::FatigueChapter() {
 // ---- The writer's pieces --------------------------------------------------------------------------
 
 TensionChapterWriter::TensionChapterWriter(LongReport& report)
-    : r_(report), b_(report.b_), m_(report.b_.model), res_(m_.results), p_(m_.profileIndex),
+    : r_(report), b_(report.b_), m_(report.b_.model), res_(m_.design.results), p_(m_.input.profileIndex),
       a_(at(res_.decisiveAnchor, p_)), lp_(at(res_.decisiveLoadPoint, p_)),
       F_(b_.engine.layout.baseFontSize) {}
 
@@ -126,12 +126,12 @@ void TensionChapterWriter::utilisation(const Block& block, const std::string& be
 }
 
 std::string TensionChapterWriter::reference(int32_t rule0, int32_t rule1) const {
-    return text(m_.designRule == 0 ? rule0 : rule1);
+    return text(m_.input.designRule == 0 ? rule0 : rule1);
 }
 
 std::string TensionChapterWriter::approval(int32_t rule0, int32_t rule1, int32_t fire, int32_t z4122) const {
-    int32_t slot = m_.designRule == 0 ? rule0 : rule1;
-    if (fire != 0 && m_.fireDesignEnabled == 1) slot = fire;
+    int32_t slot = m_.input.designRule == 0 ? rule0 : rule1;
+    if (fire != 0 && m_.input.fireDesignEnabled == 1) slot = fire;
     if (z4122 != 0 && IsZ4122Profile(m_, p_)) slot = z4122;
     return text(slot);
 }
@@ -175,16 +175,16 @@ void TensionChapterWriter::SteelBlocks() {
          1013,
          res_.betaN1PerAnchor,
          {"N<sub>Rd,s,a</sub>", "= N<sub>Rk,s,a</sub>", " /", 134, 140, 165, "Ms"},
-         at(m_.calc.nRkSA, p_),
-         at(m_.calc.gammaMsAnchorPerProfile, p_),
+         at(m_.design.calc.nRkSA, p_),
+         at(m_.design.calc.gammaMsAnchorPerProfile, p_),
          "ß<sub>N1</sub>"},
         {841,
          961,
          1014,
          res_.betaN2PerAnchor,
          {"N<sub>Rd,s,c</sub>", "= N<sub>Rk,s,c</sub>", " / ", 134, 140, 165, "Ms,ca"},
-         at(m_.calc.nRkSC, p_),
-         m_.calc.gammaMsCa,
+         at(m_.design.calc.nRkSC, p_),
+         m_.design.calc.gammaMsCa,
          "ß<sub>N2</sub>"},
     };
     for (const AnchorSteel& s : blocks) {
@@ -211,15 +211,15 @@ void TensionChapterWriter::LipsBlock() {
     r_.blockHeading(block);
     const float beta = at(at(res_.betaN3PerLoad, lp_), p_);
     if (r_.zeroTest(beta)) return;
-    const TracedNumber act = action(nEd, at(at(m_.loadNEdPerProfile, p_), lp_));
+    const TracedNumber act = action(nEd, at(at(m_.input.loadNEdPerProfile, p_), lp_));
 
     // The resistance line follows without a page test.
     ReportLayout& l = b_.engine.layout;
     l.cursorY += l.baseFontSize + 2 * l.lineGap;
     const double s = r_.fireShift;
-    const float nRk = at(m_.calc.nRkSL, p_);
+    const float nRk = at(m_.design.calc.nRkSL, p_);
     const float psi = at(at(res_.psiLNPerLoad, lp_), p_);
-    const float gamma = m_.calc.gammaMsL;
+    const float gamma = m_.design.calc.gammaMsL;
     pieces({{50, "N<sub>Rd,s,l</sub>" + r_.fireSubscript},
             {86, "= N <sub>Rk,s,l</sub>" + r_.fireSubscript},
             {s + 130, "*"},
@@ -244,16 +244,16 @@ void TensionChapterWriter::LipsBlock() {
 // without a valid bolt reads no table: its block shows the action and the failing ratio alone.
 void TensionChapterWriter::BoltBlock() {
     const std::string nEd = "N<sup>cb<sub>Ed</sub></sup>";
-    const int32_t k = at(m_.boltSizePerProfile, p_);
+    const int32_t k = at(m_.input.boltSizePerProfile, p_);
     const bool validBolt = k >= 1 && k <= kBoltSizeCount;
     const float nRk = validBolt ? LookUpBolt(m_, p_, k).nRkS : 0.0f;
-    const float gamma = at(m_.calc.gammaMsBoltTensionByGrade, at(res_.boltGradeIndexPerProfile, p_));
+    const float gamma = at(m_.design.calc.gammaMsBoltTensionByGrade, at(res_.boltGradeIndexPerProfile, p_));
 
     const Block block{text(843), lp_, reference(966, 1018)};
     r_.blockHeading(block);
     const float beta = at(at(res_.betaN4PerLoad, lp_), p_);
     if (r_.zeroTest(beta)) return;
-    const TracedNumber act = action(nEd, at(at(m_.loadNEdPerProfile, p_), lp_));
+    const TracedNumber act = action(nEd, at(at(m_.input.loadNEdPerProfile, p_), lp_));
     Verdict verdict;
     verdict.greater = " >";
     // The footnote flag was computed for this position at the start of the build.
@@ -276,7 +276,8 @@ void TensionChapterWriter::BoltBlock() {
 }
 
 void TensionChapterWriter::FlexureBlock() {
-    const std::string mEd = std::string("M<sup>") + (m_.designRule == 1 ? "ch" : "") + "<sub>Ed</sub></sup>";
+    const std::string mEd =
+        std::string("M<sup>") + (m_.input.designRule == 1 ? "ch" : "") + "<sub>Ed</sub></sup>";
     const Block block{text(844), lp_, reference(968, 1020)};
     r_.blockHeading(block);
     const float beta = at(res_.betaN5PerProfile, p_);
@@ -285,7 +286,7 @@ void TensionChapterWriter::FlexureBlock() {
 
     // No fire marks on the channel's bending.
     r_.lineAdvance();
-    const float mRk = at(m_.calc.mRkSFlexPerProfile, p_);
+    const float mRk = at(m_.design.calc.mRkSFlexPerProfile, p_);
     const float gamma = m_.catalog.gammaMsFlex;
     memo(50, "M<sub>Rd,s,flex</sub>");
     memo(96, "= M<sub>Rk,s,flex</sub>  /");
@@ -294,7 +295,7 @@ void TensionChapterWriter::FlexureBlock() {
     const Value rd = fixed(static_cast<double>(mRk) / gamma);
     const auto n =
         print(220, Line{} << "= " << fixed(mRk) << " Nm / " << fixed(gamma) << " = " << rd << " Nm");
-    int32_t slot = m_.designRule == 0 ? 963 : 1016;
+    int32_t slot = m_.input.designRule == 0 ? 963 : 1016;
     if (IsZ4122Profile(m_, p_)) slot = 1015;
     memo(550, text(slot), false, 4, F_ - 2);
     const TracedNumber resistance = traced(rd, n[0].memoText);
@@ -315,7 +316,7 @@ void TensionChapterWriter::PullOutBlock() {
     const TracedNumber act = action(nEdA, at(at(res_.anchorNEd, a_), p_));
 
     r_.lineAdvance();
-    const float nRkP = at(m_.calc.nRkP, p_);
+    const float nRkP = at(m_.design.calc.nRkP, p_);
     pieces({{50, "N<sub>Rd,p</sub>"},
             {86, "= N<sub>Rk,p</sub> *"},
             glyphPiece(136, kSymbolPsi, F_, -2),
@@ -326,12 +327,13 @@ void TensionChapterWriter::PullOutBlock() {
             {190, "/"},
             glyphPiece(196, kSymbolGamma, F_ + 2, -4),
             subPiece(202, "Mp")});
-    const double rdValue = static_cast<double>(nRkP) * m_.psiC * m_.calc.psiUcrN / m_.catalog.gammaMc;
+    const double rdValue =
+        static_cast<double>(nRkP) * m_.derived.psiC * m_.design.calc.psiUcrN / m_.catalog.gammaMc;
     const Value rd = fixed(rdValue);
-    const auto n = print(216, Line{} << "= " << fixed(nRkP) << " kN * " << fixed(m_.psiC) << " * "
-                                     << fixed(m_.calc.psiUcrN) << " / " << general(m_.catalog.gammaMc)
+    const auto n = print(216, Line{} << "= " << fixed(nRkP) << " kN * " << fixed(m_.derived.psiC) << " * "
+                                     << fixed(m_.design.calc.psiUcrN) << " / " << general(m_.catalog.gammaMc)
                                      << " = " << rd << " kN");
-    int32_t slot = m_.designRule == 0 ? 970 : 1022;
+    int32_t slot = m_.input.designRule == 0 ? 970 : 1022;
     if (IsZ4122Profile(m_, p_)) slot = 1019;
     memo(550, text(slot), false, 4, F_ - 2);
     const TracedNumber resistance = traced(rd, n[0].memoText);

@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "report/LongReport.h"
 #include "report/LongReportKit.h"
 #include "report/LongReportTensionWriter.h"
@@ -34,11 +34,11 @@ struct TensionChapterWriter::HangerValues {
 // Both blocks belong to the decisive anchor and print its own ratios beside its tension.
 void TensionChapterWriter::HangerBlocks() {
     const std::string nEdA = "N<sup>a<sub>Ed</sub></sup>";
-    const bool cen = m_.designRule == 0;
-    const float n = at(m_.tensionStirrupCounts, p_);
-    const float ds = at(m_.tensionStirrupDiameters, p_);
+    const bool cen = m_.input.designRule == 0;
+    const float n = at(m_.input.tensionStirrupCounts, p_);
+    const float ds = at(m_.input.tensionStirrupDiameters, p_);
     const double pi = kPi;
-    const float fyk = m_.reinforcementYieldStrength;
+    const float fyk = m_.input.reinforcementYieldStrength;
     const float gammaRe = m_.catalog.gammaMsRe;
     // Area of one bar (mm²).
     const float as = static_cast<float>(ds * ds * pi / 4.0);
@@ -76,9 +76,10 @@ void TensionChapterWriter::HangerSteelBlock(const HangerValues& h) {
         } else {
             memo(86, "= 2 * m * ");
             glyph(129, kSymbolPsi, F_, -2);
-            const auto v = print(136, Line{} << "<sub>1</sub> * A <sub>s,i</sub> * f<sub>yk</sub> = 2 * "
-                                             << general(n) << " * " << fixed(m_.psi1Reinforcement) << " * "
-                                             << fixed(as) << " * " << fixed(fyk, 0) << " = " << rk << " kN");
+            const auto v =
+                print(136, Line{} << "<sub>1</sub> * A <sub>s,i</sub> * f<sub>yk</sub> = 2 * " << general(n)
+                                  << " * " << fixed(m_.input.psi1Reinforcement) << " * " << fixed(as) << " * "
+                                  << fixed(fyk, 0) << " = " << rk << " kN");
             record(block, "barSteelTr047", {v[0], v[1], v[2], v[3]}, v[4], false);
         }
 
@@ -120,8 +121,8 @@ void TensionChapterWriter::HangerAnchorageCenTs(const HangerValues& h, const Blo
     const Verdict& verdict = h.verdict;
     TracedNumber resistance;
     // Bond strength of the stirrups' bond condition; k of a stirrup with angle hook.
-    const float fbd = m_.tensionAnchorageFactor == 2 ? m_.fbdPoor : m_.fbdGood;
-    const float k = at(m_.tensionStirrupForms, p_) == 1 ? 0.7f : 1.0f;
+    const float fbd = m_.input.tensionAnchorageFactor == 2 ? m_.derived.fbdPoor : m_.derived.fbdGood;
+    const float k = at(m_.input.tensionStirrupForms, p_) == 1 ? 0.7f : 1.0f;
     r_.lineAdvance();
     memo(50, "N<sub>Rd,a</sub>");
     memo(86, "= n * 2 * ds * ");
@@ -130,10 +131,10 @@ void TensionChapterWriter::HangerAnchorageCenTs(const HangerValues& h, const Blo
     sub(174, "1");
     memo(178, " / k");
     memo(193, " * f<sub>bd</sub>");
-    const auto v =
-        print(222, Line{} << "= " << general(n) << " * 2 * " << fixed(ds, 0) << " * " << fixed(pi) << " * "
-                          << fixed(at(m_.tensionLegLengthsUsed, p_), 0) << " / " << fixed(k, 1) << " * "
-                          << fixed(fbd) << " = " << fixed(at(m_.results.nRdATension, p_) / 1000.0) << " kN");
+    const auto v = print(222, Line{} << "= " << general(n) << " * 2 * " << fixed(ds, 0) << " * " << fixed(pi)
+                                     << " * " << fixed(at(m_.derived.tensionLegLengthsUsed, p_), 0) << " / "
+                                     << fixed(k, 1) << " * " << fixed(fbd) << " = "
+                                     << fixed(at(m_.design.results.nRdATension, p_) / 1000.0) << " kN");
     memo(550, text(998), false, 4, F_ - 2);
     record(block, "hangerAnchorageCenTs", {v[0], v[1], v[2], v[3], v[4], v[5]}, v[6], false);
     resistance = v[6];
@@ -148,9 +149,9 @@ void TensionChapterWriter::HangerAnchorageTr047(const HangerValues& h, const Blo
     const double pi = h.pi;
     const Verdict& verdict = h.verdict;
     TracedNumber resistance;
-    const float fbd = m_.tensionAnchorageFactor == 2 ? m_.fbdPoor : m_.fbdGood;
-    const Value hook = fixed(at(m_.results.nRkHookTension, p_));
-    const Value bond = fixed(at(m_.results.nRkBondTension, p_));
+    const float fbd = m_.input.tensionAnchorageFactor == 2 ? m_.derived.fbdPoor : m_.derived.fbdGood;
+    const Value hook = fixed(at(m_.design.results.nRkHookTension, p_));
+    const Value bond = fixed(at(m_.design.results.nRkBondTension, p_));
     // Hook, symbolic and with values.
     r_.lineAdvance();
     const auto psi = [&](double x) { return glyphPiece(x, kSymbolPsi, F_, -2); };
@@ -167,10 +168,10 @@ void TensionChapterWriter::HangerAnchorageTr047(const HangerValues& h, const Blo
             {173, "* A <sub>s,i</sub> * f<sub>yk</sub> * (f<sub>ck</sub> / 25)<sup>0.1</sup>"}});
     r_.lineAdvance();
     {
-        const auto v = print(86, Line{} << "= " << general(n) << " * " << fixed(m_.psi1Reinforcement) << " * "
-                                        << fixed(at(m_.results.psi2Tension, p_)) << " * "
-                                        << fixed(at(m_.results.psi3Tension, p_)) << " * " << fixed(as)
-                                        << " * " << fixed(fyk, 0) << " * (" << fixed(m_.fck, 0)
+        const auto v = print(86, Line{} << "= " << general(n) << " * " << fixed(m_.input.psi1Reinforcement)
+                                        << " * " << fixed(at(m_.design.results.psi2Tension, p_)) << " * "
+                                        << fixed(at(m_.design.results.psi3Tension, p_)) << " * " << fixed(as)
+                                        << " * " << fixed(fyk, 0) << " * (" << fixed(m_.input.fck, 0)
                                         << " / 25)<sup>0.1</sup> = " << hook << " kN");
         memo(550, text(954), false, 4, F_ - 2);
         record(block, "hookTr047", {v[0], v[1], v[2], v[3], v[4], v[5], v[6]}, v[7], false);
@@ -185,7 +186,7 @@ void TensionChapterWriter::HangerAnchorageTr047(const HangerValues& h, const Blo
     {
         const auto v =
             print(218, Line{} << "<sub>Mc</sub> = 2 * " << general(n) << " * " << fixed(pi) << " * "
-                              << fixed(ds, 0) << " * " << fixed(at(m_.results.bondTermTension, p_), 0)
+                              << fixed(ds, 0) << " * " << fixed(at(m_.design.results.bondTermTension, p_), 0)
                               << " * " << fixed(fbd, 1) << " * " << fixed(gammaRe) << " = " << bond << " kN");
         memo(550, text(954), false, 4, F_ - 2);
         record(block, "bondTr047", {v[0], v[1], v[2], v[3], v[4], v[5]}, v[6], false);
@@ -198,11 +199,11 @@ void TensionChapterWriter::HangerAnchorageTr047(const HangerValues& h, const Blo
     memo(130, "<sub>cr</sub> * (N <sub>hook</sub> + N <sub>bond</sub>) / ");
     glyph(228, kSymbolGamma, F_ + 2, -4);
     {
-        const auto v =
-            print(235, Line{} << "<sub>Mc</sub> = " << fixed(m_.calc.crackedFactor, 1) << " * (" << hook
-                              << " + " << bond << ") / " << fixed(gammaRe) << " = "
-                              << fixed(at(m_.results.nRdHookBondTension, p_) / static_cast<double>(gammaRe))
-                              << " kN");
+        const auto v = print(
+            235, Line{} << "<sub>Mc</sub> = " << fixed(m_.design.calc.crackedFactor, 1) << " * (" << hook
+                        << " + " << bond << ") / " << fixed(gammaRe) << " = "
+                        << fixed(at(m_.design.results.nRdHookBondTension, p_) / static_cast<double>(gammaRe))
+                        << " kN");
         memo(550, text(954), false, 4, F_ - 2);
         record(block, "hookAndBond", {v[0], v[1], v[2], v[3]}, v[4], !(gammaRe > 0));
         resistance = v[4];
@@ -214,27 +215,27 @@ void TensionChapterWriter::HangerAnchorageTr047(const HangerValues& h, const Blo
 // ---- Concrete cone ------------------------------------------------------------------------------------
 
 float TensionChapterWriter::ConeBasic() const {
-    const double hef = at(m_.calc.hefPerProfile, p_);
+    const double hef = at(m_.design.calc.hefPerProfile, p_);
     const double h15 = hef > 0 ? std::pow(hef, 1.5) : 0.0;
-    if (m_.designRule == 0)
+    if (m_.input.designRule == 0)
         return static_cast<float>(8.5 * at(m_.catalog.alphaChPerProfile, p_) *
-                                  std::sqrt(std::max(0.0f, m_.fckCube)) * h15 / 1000.0);
-    return static_cast<float>(at(m_.calc.k1PerProfile, p_) * std::sqrt(std::max(0.0f, m_.fck)) * h15 /
-                              1000.0);
+                                  std::sqrt(std::max(0.0f, m_.input.fckCube)) * h15 / 1000.0);
+    return static_cast<float>(at(m_.design.calc.k1PerProfile, p_) * std::sqrt(std::max(0.0f, m_.input.fck)) *
+                              h15 / 1000.0);
 }
 
 float TensionChapterWriter::ConeCharacteristic(int32_t anchor) const {
     const float n0 = ConeBasic();
-    if (m_.designRule == 0)
+    if (m_.input.designRule == 0)
         return n0 * at(res_.psiChSNCenTsPerProfile, p_) * at(at(res_.psiChCNCenTsPerAnchor, anchor), p_) *
-               at(res_.psiChENCenTsPerProfile, p_) * at(res_.psiReNPerProfile, p_) * m_.calc.psiUcrN;
+               at(res_.psiChENCenTsPerProfile, p_) * at(res_.psiReNPerProfile, p_) * m_.design.calc.psiUcrN;
     return n0 * at(res_.psiChSNPerProfile, p_) * at(at(res_.psiChCNPerAnchor, anchor), p_) *
            at(res_.psiChENPerProfile, p_) * at(res_.psiReNPerProfile, p_);
 }
 
 void TensionChapterWriter::ConeBlock() {
     const std::string nEdA = "N<sup>a<sub>Ed</sub></sup>";
-    const bool cen = m_.designRule == 0;
+    const bool cen = m_.input.designRule == 0;
     // Kept for the pry-out blocks and the fatigue chapter, whatever this block prints.
     const float n0 = ConeBasic();
     const float nRkC = ConeCharacteristic(a_);
@@ -247,7 +248,7 @@ void TensionChapterWriter::ConeBlock() {
     const TracedNumber act = action(nEdA, at(at(res_.anchorNEd, a_), p_));
 
     // Basic resistance.
-    const float hef = at(m_.calc.hefPerProfile, p_);
+    const float hef = at(m_.design.calc.hefPerProfile, p_);
     const Value basic = fixed(n0);
     TracedNumber basicTraced;
     r_.lineAdvance();
@@ -264,7 +265,7 @@ void TensionChapterWriter::ConeBlock() {
         sub(198, "ef");
         sup(198, "1,5");
         const auto v1 = print(208, Line{} << " = 8,5 * " << fixed(at(m_.catalog.alphaChPerProfile, p_))
-                                          << " * " << fixed(m_.fckCube));
+                                          << " * " << fixed(m_.input.fckCube));
         sup(304, "0,5");
         const auto v2 = print(320, Line{} << " * " << fixed(hef));
         sup(356 + d, "1,5");
@@ -275,7 +276,7 @@ void TensionChapterWriter::ConeBlock() {
     } else {
         const auto v = print(
             86, Line{} << "= k<sub>1</sub> *  f<sub>ck<sup>0,5</sup></sub> * h<sub>ef<sup>1,5</sup></sub> =  "
-                       << fixed(at(m_.calc.k1PerProfile, p_)) << " * " << fixed(m_.fck, 0)
+                       << fixed(at(m_.design.calc.k1PerProfile, p_)) << " * " << fixed(m_.input.fck, 0)
                        << "<sup>0,5</sup> * " << fixed(hef, 0) << "<sup>1,5</sup> = " << basic << " kN");
         memo(550, text(952), false, 4, F_ - 2);
         basicTraced = v[3];
@@ -310,7 +311,8 @@ void TensionChapterWriter::ConeBlock() {
                 subPiece(314, "Mc")});
         memo(550, text(973), false, 4, F_ - 2);
         factors = {at(res_.psiChSNCenTsPerProfile, p_), at(at(res_.psiChCNCenTsPerAnchor, a_), p_),
-                   at(res_.psiChENCenTsPerProfile, p_), at(res_.psiReNPerProfile, p_), m_.calc.psiUcrN};
+                   at(res_.psiChENCenTsPerProfile, p_), at(res_.psiReNPerProfile, p_),
+                   m_.design.calc.psiUcrN};
     } else {
         pieces({{128, "*"},
                 psi(136),
@@ -361,16 +363,17 @@ void TensionChapterWriter::BlowOutBlock() {
 
     const float c1 = at(res_.blowOutEdgeDistancePerProfile, p_);
     const float ah = at(m_.catalog.anchorHeadAreaPerProfile, p_);
-    const float n0 = static_cast<float>(m_.calc.k5 * std::max(0.0f, c1) * std::sqrt(std::max(0.0f, ah)) *
-                                        std::sqrt(std::max(0.0f, m_.fck)) / 1000.0);
+    const float n0 =
+        static_cast<float>(m_.design.calc.k5 * std::max(0.0f, c1) * std::sqrt(std::max(0.0f, ah)) *
+                           std::sqrt(std::max(0.0f, m_.input.fck)) / 1000.0);
     const Value basic = fixed(n0);
     r_.lineAdvance();
     memo(50, "N<sup>0<sub>Rk,cb</sub></sup>");
-    const auto b =
-        print(86, Line{} << "= k<sub>5</sub> * c<sub>1</sub> * A<sub>h<sup>0,5</sup></sub> * "
-                            "f<sub>ck<sup>0,5</sup></sub> = "
-                         << fixed(m_.calc.k5) << " * " << fixed(c1, 0) << " * " << fixed(ah)
-                         << "<sup>0,5</sup> * " << fixed(m_.fck, 0) << "<sup>0,5</sup> = " << basic << " kN");
+    const auto b = print(86, Line{} << "= k<sub>5</sub> * c<sub>1</sub> * A<sub>h<sup>0,5</sup></sub> * "
+                                       "f<sub>ck<sup>0,5</sup></sub> = "
+                                    << fixed(m_.design.calc.k5) << " * " << fixed(c1, 0) << " * " << fixed(ah)
+                                    << "<sup>0,5</sup> * " << fixed(m_.input.fck, 0)
+                                    << "<sup>0,5</sup> = " << basic << " kN");
     memo(550, text(953), false, 4, F_ - 2);
     record(block, "blowOutBasic", {b[0], b[1], b[2], b[3]}, b[4], false);
 

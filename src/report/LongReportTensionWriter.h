@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "report/LongReport.h"
 #include "report/ReportBuilder.h"
 
@@ -140,7 +140,7 @@ private:
 
     LongReport& r_;
     ReportBuilder& b_;
-    ProjectModel& m_;
+    Document& m_;
     const ResultArrays& res_;
     const int32_t p_;
     const int32_t a_;  // decisive anchor

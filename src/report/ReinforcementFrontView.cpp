@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/ReinforcementGeometry.h"
 #include "report/ReinforcementSketch.h"
 #include "report/ReportDrawing.h"
@@ -26,15 +26,16 @@ void ReinforcementSketch::DrawReinforcementFrontView(int32_t thicknessShortened,
     const LabelsFrom from = labelsFrom();
     const size_t p = profile();
     // The bar diameter of the edge reinforcement, before the first anchor's hanger stirrups read it.
-    layout_.sketchStirrupDiameter = m_.edgeReinforcementKind == 3 ? m_.shearBarDiameters[p] : 0.0f;
-    const bool lengthShortened = m_.channelLength > kDrawnChannelLimit;
-    const float LcMm = lengthShortened ? kDrawnChannelLimit : m_.channelLength;
+    layout_.sketchStirrupDiameter =
+        m_.input.edgeReinforcementKind == 3 ? m_.input.shearBarDiameters[p] : 0.0f;
+    const bool lengthShortened = m_.input.channelLength > kDrawnChannelLimit;
+    const float LcMm = lengthShortened ? kDrawnChannelLimit : m_.input.channelLength;
     layout_.sketchChannelLength = LcMm;
-    const float c22Mm = lengthShortened ? 0.0f : m_.edgeDistanceC22;
-    s_ = frontViewScale(m_.edgeDistanceC21 + LcMm + c22Mm, X0);
+    const float c22Mm = lengthShortened ? 0.0f : m_.input.edgeDistanceC22;
+    s_ = frontViewScale(m_.input.edgeDistanceC21 + LcMm + c22Mm, X0);
 
-    const float c21 = L(m_.edgeDistanceC21), c22 = L(c22Mm), Lc = L(LcMm);
-    const float h = L(m_.memberThickness), c = L(m_.concreteCover), hc = L(P(2));
+    const float c21 = L(m_.input.edgeDistanceC21), c22 = L(c22Mm), Lc = L(LcMm);
+    const float h = L(m_.input.memberThickness), c = L(m_.input.concreteCover), hc = L(P(2));
     const float len = c21 + Lc + c22;
     const float F = Y0 + h, yB = F - hc;
 
@@ -45,13 +46,13 @@ void ReinforcementSketch::DrawReinforcementFrontView(int32_t thicknessShortened,
         styledLine(X0, Y0, X0 + len, Y0, 2, 1);
     styledLine(X0, F, X0 + len, F, 2, 1);
     float cov21 = 0, cov22 = 0;
-    if (m_.edgeC21Present == 1) {
+    if (m_.input.edgeC21Present == 1) {
         styledLine(X0, Y0 - 1, X0, F + 1, 2, 1);
         cov21 = c;
     } else {
         styledLine(X0, Y0, X0, F, 1, 2);
     }
-    if (m_.edgeC22Present != 0 && !lengthShortened) {
+    if (m_.input.edgeC22Present != 0 && !lengthShortened) {
         styledLine(X0 + len, Y0, X0 + len, F, 2, 1);
         cov22 = c;
     } else {
@@ -66,23 +67,23 @@ void ReinforcementSketch::DrawReinforcementFrontView(int32_t thicknessShortened,
     // Channel height and anchor length.
     DrawDimensionY(0, hc, yB, X0 + c21 - 50);
     label(wholeNumber(P(2)), X0 + c21 - 70, F - hc / 2 + 15, true);
-    const float AMm = m_.calc.hefPerProfile[p] + m_.catalog.anchorHeadThicknessPerProfile[p] - P(2);
+    const float AMm = m_.design.calc.hefPerProfile[p] + m_.catalog.anchorHeadThicknessPerProfile[p] - P(2);
     const float A = L(AMm);
     DrawDimensionY(0, A, yB - A, X0 + c21 - 50);
     label(wholeNumber(AMm), X0 + c21 - 70, yB - A / 2 + 15, true);
 
     // Every anchor on the drawn part of the channel.
-    const float T3 = P(3), spacing = m_.anchorSpacingPerProfile[p];
+    const float T3 = P(3), spacing = m_.derived.anchorSpacingPerProfile[p];
     const float R6 = L(P(6)) / 2, R7 = L(P(7)) / 2, T8 = L(P(8)), T9 = L(P(9));
-    const float Aa = L(m_.anchorLengthBelowChannelPerProfile[p]);
+    const float Aa = L(m_.derived.anchorLengthBelowChannelPerProfile[p]);
     const float L1 = Aa - T8;
-    const int32_t count = std::clamp(m_.anchorCountPerProfile[p], 0, kMaxLoads);
+    const int32_t count = std::clamp(m_.input.anchorCountPerProfile[p], 0, kMaxLoads);
     for (int32_t i = 1; i <= count; ++i) {
         const float xi = static_cast<float>(i - 1) * spacing + T3;
         if (xi > LcMm - T3 / 2) break;
         const float x = X0 + c21 + L(xi);
-        if (m_.tensionReinforcementEnabled == 1) DrawTensionReinforcementFront(yB, x);
-        if (m_.edgeReinforcementKind == 3) DrawEdgeReinforcementFront(yB, x);
+        if (m_.input.tensionReinforcementEnabled == 1) DrawTensionReinforcementFront(yB, x);
+        if (m_.input.edgeReinforcementKind == 3) DrawEdgeReinforcementFront(yB, x);
         line(x - R7, yB, x - R6, yB - T9 / 2);
         line(x - R6, yB - T9 / 2, x + R6, yB - T9 / 2);
         line(x + R7, yB, x + R6, yB - T9 / 2);
@@ -98,8 +99,8 @@ void ReinforcementSketch::DrawReinforcementFrontView(int32_t thicknessShortened,
     }
 
     // Longitudinal bars of the hanger stirrups over the drawn length, without edge reinforcement.
-    if (m_.tensionReinforcementEnabled == 1 && m_.edgeReinforcementKind == 0) {
-        const float ds = L(m_.tensionStirrupDiameters[p]);
+    if (m_.input.tensionReinforcementEnabled == 1 && m_.input.edgeReinforcementKind == 0) {
+        const float ds = L(m_.input.tensionStirrupDiameters[p]);
         const float Lb = len - cov21 - cov22;
         const float a = (2 * ds - ds / 2) / std::sqrt(2.0f);
         const float top = c < hc ? hc : c;
@@ -109,7 +110,7 @@ void ReinforcementSketch::DrawReinforcementFrontView(int32_t thicknessShortened,
         line(x0, E, x0 + Lb, E);
         line(x0 + Lb, E - ds, x0 + Lb, E);
         line(x0, E - ds, x0 + Lb, E - ds);
-        if (m_.tensionLegTooLong == 1) {
+        if (m_.derived.tensionLegTooLong == 1) {
             const float E2 = F - (h - c - 3 * ds + a + ds / 2);
             line(x0, E2, x0, E2 + ds);
             line(x0, E2 + ds, x0 + Lb, E2 + ds);
@@ -122,13 +123,13 @@ void ReinforcementSketch::DrawReinforcementFrontView(int32_t thicknessShortened,
 
 void ReinforcementSketch::frontStirrupBar(float xs, float yE, float m) {
     const size_t p = profile();
-    const float ds = L(m_.tensionStirrupDiameters[p]);
+    const float ds = L(m_.input.tensionStirrupDiameters[p]);
     DrawArc(5, 360, 180, ds / 2, yE, xs);
     line(xs + ds / 2, yE - m, xs + ds / 2, yE);
     line(xs - ds / 2, yE - m, xs - ds / 2, yE);
-    if (m_.tensionLegTooLong != 0)
+    if (m_.derived.tensionLegTooLong != 0)
         DrawArc(5, 180, 0, ds / 2, yE - m, xs);
-    else if (m_.tensionStirrupForms[p] != 1)
+    else if (m_.input.tensionStirrupForms[p] != 1)
         line(xs - ds / 2, yE - m, xs + ds / 2, yE - m);
     else
         greyDot(xs, yE - m, ds / 2);
@@ -142,13 +143,13 @@ void ReinforcementSketch::DrawTensionReinforcementFront(float yB, float x) {
         // Straight bars beside the anchor.
         const float q = std::min(L(P(6)) / 2 + gap + ds / 2, 0.75f * hef);
         const float yE = yB - (ds / 2 + o);
-        const float m = m_.tensionLegTooLong != 0
-                            ? L(m_.memberThickness) - L(P(2)) - o - ds - L(m_.concreteCover)
+        const float m = m_.derived.tensionLegTooLong != 0
+                            ? L(m_.input.memberThickness) - L(P(2)) - o - ds - L(m_.input.concreteCover)
                             : Lt - (hooked ? 3.5f * ds : 0.5f * ds);
         frontStirrupBar(x - q, yE, m);
         // The shear bars of the calculated edge reinforcement stand beside these and widen the
         // dimensions; other kinds draw none here.
-        const float m2 = m_.edgeReinforcementKind == 3 ? m_.shearStirrupCounts[p] : 0.0f;
+        const float m2 = m_.input.edgeReinforcementKind == 3 ? m_.input.shearStirrupCounts[p] : 0.0f;
         const float nb = n + m2;
         const float dq = L(layout_.sketchStirrupDiameter);
         const float off = nb > 2 ? dq / 2 + gap : 0.0f;
@@ -180,7 +181,7 @@ void ReinforcementSketch::DrawTensionReinforcementFront(float yB, float x) {
         return;
     }
     // Angle hooks turning outward at the top (the right one stands a unit lower).
-    SetRebarLegLength(m_, m_.tensionStirrupDiameters[p]);
+    SetRebarLegLength(m_, m_.input.tensionStirrupDiameters[p]);
     const float ext = L(m_.geometry.barDrawLength * layout_.sketchEdgeScale) - 3 * ds;
     const float xl = x - 5 * ds, yh = yc - m;
     DrawArc(5, 90, 0, 3 * ds, yh, xl);
@@ -198,14 +199,14 @@ void ReinforcementSketch::DrawTensionReinforcementFront(float yB, float x) {
 
 void ReinforcementSketch::DrawEdgeReinforcementFront(float yB, float x) {
     const size_t p = profile();
-    layout_.sketchStirrupDiameter = m_.shearBarDiameters[p];
+    layout_.sketchStirrupDiameter = m_.input.shearBarDiameters[p];
     const float dq = L(layout_.sketchStirrupDiameter);
-    const float ds = L(m_.tensionStirrupDiameters[p]);
-    const float n = m_.tensionStirrupCounts[p];
-    const float m2 = m_.shearStirrupCounts[p];
-    const float hef = L(m_.calc.hefPerProfile[p]);
+    const float ds = L(m_.input.tensionStirrupDiameters[p]);
+    const float n = m_.input.tensionStirrupCounts[p];
+    const float m2 = m_.input.shearStirrupCounts[p];
+    const float hef = L(m_.design.calc.hefPerProfile[p]);
     const float o = L(m_.geometry.reinforcementDrawOffset), gap = L(m_.geometry.reinforcementDrawGap);
-    const bool tension = m_.tensionReinforcementEnabled == 1;
+    const bool tension = m_.input.tensionReinforcementEnabled == 1;
 
     // Offsets of the left and right bar from the anchor axis, clear of the hanger stirrups.
     const float mq = std::min(L(P(6)) / 2 + gap + dq / 2, 0.75f * hef);
@@ -245,8 +246,8 @@ void ReinforcementSketch::DrawEdgeReinforcementFront(float yB, float x) {
     auto bar = [&](float xa) {
         const float r = dq / 2;
         DrawArc(5, 360, 180, r, yE, xa);
-        const float m = L(m_.memberThickness) - u - L(P(2)) - r - L(m_.concreteCover);
-        SetRebarLegLength(m_, m_.shearBarDiameters[p]);
+        const float m = L(m_.input.memberThickness) - u - L(P(2)) - r - L(m_.input.concreteCover);
+        SetRebarLegLength(m_, m_.input.shearBarDiameters[p]);
         const float leg = L(m_.geometry.barDrawLength);
         const float bl = L(m_.geometry.barDrawLength * layout_.sketchBarLengthFactor);
         if (openBars && endForm == 0) greyDot(xa, yE, r);

@@ -2,7 +2,7 @@
 // edge reinforcement, across the channel at an anchor (member depth along x, c1,2 up, c1,1 down).
 #include <cmath>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/ReinforcementGeometry.h"
 #include "report/ReinforcementSketch.h"
 #include "report/ReportPageEngine.h"
@@ -19,7 +19,8 @@ void ReinforcementSketch::DrawReinforcementSection(float Y0, float X0) {
     const LabelsFrom from = labelsFrom();
     s_ = layout_.reinforcementSketchScale;
     const size_t p = profile();
-    const float c12 = L(m_.edgeDistanceC12), c11 = L(m_.edgeDistanceC11), h = L(m_.memberThickness);
+    const float c12 = L(m_.input.edgeDistanceC12), c11 = L(m_.input.edgeDistanceC11),
+                h = L(m_.input.memberThickness);
     const float hc = L(P(2));
     const float yA = Y0 + c12, xB = X0 + hc;
 
@@ -34,14 +35,14 @@ void ReinforcementSketch::DrawReinforcementSection(float Y0, float X0) {
         else
             styledLine(X0, y, X0 + h, y, 1, 2);
     };
-    edge(Y0 + c12 + c11, m_.edgeC11Present == 1);
-    edge(Y0, m_.edgeC12Present == 1);
+    edge(Y0 + c12 + c11, m_.input.edgeC11Present == 1);
+    edge(Y0, m_.input.edgeC12Present == 1);
 
     DrawChannelProfileSection(yA, X0);
 
     // The anchor from the channel back: flared foot, shaft, head.
     const float T6 = L(P(6)), T7 = L(P(7)), T8 = L(P(8)), T9 = L(P(9));
-    const float A = L(m_.anchorLengthBelowChannelPerProfile[p]);
+    const float A = L(m_.derived.anchorLengthBelowChannelPerProfile[p]);
     line(xB, yA - T6 / 2 - T9, xB + T9 / 2, yA - T6 / 2);
     line(xB + T9 / 2, yA - T6 / 2, xB + T9 / 2, yA + T6 / 2);
     line(xB + T9 / 2, yA + T6 / 2, xB, yA + T6 / 2 + T9);
@@ -55,8 +56,8 @@ void ReinforcementSketch::DrawReinforcementSection(float Y0, float X0) {
     line(xB + A - T8, yA - T6 / 2, xB + A - T8 / 2, yA - T7 / 2);
     line(xB + A - T8 / 2, yA - T7 / 2, xB + A - T8 / 2, yA + T7 / 2);
 
-    if (m_.tensionReinforcementEnabled == 1) DrawTensionReinforcementSection(yA, xB);
-    if (m_.edgeReinforcementKind > 0) DrawEdgeReinforcementSection(yA, xB);
+    if (m_.input.tensionReinforcementEnabled == 1) DrawTensionReinforcementSection(yA, xB);
+    if (m_.input.edgeReinforcementKind > 0) DrawEdgeReinforcementSection(yA, xB);
     clearLabels(from);
 }
 
@@ -158,9 +159,9 @@ void ReinforcementSketch::DrawTensionReinforcementSection(float yA, float xB) {
     DrawArc(5, 270, 90, 3 * ds, yA, xC);
     greyDot(xC - 0.75f * ds, yA + 1.5f * ds * kSin60, ds / 2);
     greyDot(xC - 0.75f * ds, yA - 1.5f * ds * kSin60, ds / 2);
-    const bool tooLong = m_.tensionLegTooLong != 0;
-    const float leg = tooLong ? L(m_.memberThickness) - (L(m_.catalog.hChPerProfile[p]) + o + 3 * ds) -
-                                    L(m_.concreteCover) - 3 * ds
+    const bool tooLong = m_.derived.tensionLegTooLong != 0;
+    const float leg = tooLong ? L(m_.input.memberThickness) - (L(m_.catalog.hChPerProfile[p]) + o + 3 * ds) -
+                                    L(m_.input.concreteCover) - 3 * ds
                               : Lt - (hooked ? 6 * ds : 3 * ds);
     line(xC, yA + 3 * ds, xC + leg, yA + 3 * ds);
     line(xC, yA - 3 * ds, xC + leg, yA - 3 * ds);
@@ -184,7 +185,7 @@ void ReinforcementSketch::DrawTensionReinforcementSection(float yA, float xB) {
     }
     // Angle hooks turning away from the axis; a mandrel circle only in the lower one.
     auto extension = [&, ds = ds] {
-        SetRebarLegLength(m_, m_.tensionStirrupDiameters[p]);
+        SetRebarLegLength(m_, m_.input.tensionStirrupDiameters[p]);
         return L(m_.geometry.barDrawLength * layout_.sketchBarLengthFactor) - 3 * ds;
     };
     const float yH = yA - 5 * ds;
@@ -206,15 +207,16 @@ void ReinforcementSketch::DrawTensionReinforcementSection(float yA, float xB) {
 
 void ReinforcementSketch::DrawEdgeReinforcementSection(float yA, float xB) {
     const size_t p = profile();
-    const int32_t kind = m_.edgeReinforcementKind;
-    layout_.sketchBarDiameter = kind == 3 ? m_.shearBarDiameters2[p] : m_.edgeBarDiameters[p];
-    layout_.sketchStirrupDiameter = kind == 3 ? m_.shearBarDiameters[p] : m_.edgeStirrupDiameters[p];
+    const int32_t kind = m_.input.edgeReinforcementKind;
+    layout_.sketchBarDiameter = kind == 3 ? m_.input.shearBarDiameters2[p] : m_.input.edgeBarDiameters[p];
+    layout_.sketchStirrupDiameter =
+        kind == 3 ? m_.input.shearBarDiameters[p] : m_.input.edgeStirrupDiameters[p];
     const float dq = L(layout_.sketchStirrupDiameter), dl = L(layout_.sketchBarDiameter);
     const float g = 3 * dq;
     const float o = L(m_.geometry.reinforcementDrawOffset);
-    const float h = L(m_.memberThickness), hc = L(P(2)), c = L(m_.concreteCover);
-    const float c12 = L(m_.edgeDistanceC12), c11 = L(m_.edgeDistanceC11);
-    const float lo = L(m_.results.overlapStartPerProfile[p]), Lq = L(m_.shearLegLengths[p]);
+    const float h = L(m_.input.memberThickness), hc = L(P(2)), c = L(m_.input.concreteCover);
+    const float c12 = L(m_.input.edgeDistanceC12), c11 = L(m_.input.edgeDistanceC11);
+    const float lo = L(m_.design.results.overlapStartPerProfile[p]), Lq = L(m_.input.shearLegLengths[p]);
     const float xN = xB + o + g, xF = xB + h - hc - c - g, f = h - hc - o - c - 2 * g;
     // The lower bends, which the bar dots need in every draw mode.
     const float yL = yA + lo - g;
@@ -244,7 +246,7 @@ void ReinforcementSketch::DrawEdgeReinforcementSection(float yA, float xB) {
                 mandrel(xN, yU, 2 * dq);
                 DrawArc(5, 180, 90, 2 * dq, yU, xN);
                 line(xN - 2 * dq, yU, xN - 2 * dq, yU + B);
-                SetRebarLegLength(m_, m_.shearBarDiameters[p]);
+                SetRebarLegLength(m_, m_.input.shearBarDiameters[p]);
                 const float e = L(m_.geometry.barDrawLength * layout_.sketchEdgeScale) - 3 * dq;
                 line(xN, yU - 2 * dq, xN + e, yU - 2 * dq);
                 line(xN, yU - 3 * dq, xN + e, yU - 3 * dq);
@@ -256,14 +258,14 @@ void ReinforcementSketch::DrawEdgeReinforcementSection(float yA, float xB) {
                 line(xN - 3 * dq, yL - B, xN - 2 * dq, yL - B);
             }
             // Lever of the shear load and the inner lever arm.
-            const float V = hc + L(m_.standoffDistance) + L(m_.fixtureThickness) / 2;
+            const float V = hc + L(m_.input.standoffDistance) + L(m_.input.fixtureThickness) / 2;
             const float xV = xB - V;
-            const float yM = yA - 0.5f * L(m_.shearLegLengthsUsed[p]) * layout_.sketchBarLengthFactor;
+            const float yM = yA - 0.5f * L(m_.derived.shearLegLengthsUsed[p]) * layout_.sketchBarLengthFactor;
             styledLine(xV, yM - 75, xV, yM + 75, 1, 3, printdoc::kBlue);
-            const float es = V + o + L(m_.shearBarDiameters[p]) / 2;
+            const float es = V + o + L(m_.input.shearBarDiameters[p]) / 2;
             DrawDimensionX(0, es, yM, xV);
             label("e<sub>s</sub>", xV + es / 2 - 8, yM, false);
-            const float z = L(m_.results.zEdgeReinforcement[p]);
+            const float z = L(m_.design.results.zEdgeReinforcement[p]);
             styledLine(xV + es + z, yM - 75, xV + es + z, yM + 75, 1, 3, printdoc::kBlue);
             DrawDimensionX(0, z, yM, xV + es);
             label("z", xV + es + z / 2 - 5, yM, false);
@@ -307,7 +309,7 @@ void ReinforcementSketch::DrawEdgeReinforcementSection(float yA, float xB) {
     greyDot(xF + a, yL + a, dl / 2);
     const float yUpper = yA - (c12 - c - g + a);
     if (!(openBars && endForm == 0)) {
-        const bool hookedBend = endForm != 0 && m_.closedEdgeStirrups != 1;
+        const bool hookedBend = endForm != 0 && m_.input.closedEdgeStirrups != 1;
         greyDot(xN - a, hookedBend ? yA + (c11 - c - Lq + g - a) : yUpper, dl / 2);
     }
     if (!openBars) greyDot(xF + a, yUpper, dl / 2);

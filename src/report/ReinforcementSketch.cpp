@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "report/ReportDrawing.h"
 #include "report/ReportNumberFormat.h"
 #include "report/ReportPageEngine.h"
@@ -22,8 +22,9 @@ ReinforcementSketch::ReinforcementSketch(ReportDrawing& drawing, const ReportPan
       s_(drawing.engine.layout.reinforcementSketchScale) {}
 
 size_t ReinforcementSketch::profile() const {
-    if (m_.profileIndex < 1 || m_.profileIndex > 10) throw std::out_of_range("profile index outside 1..10");
-    return static_cast<size_t>(m_.profileIndex);
+    if (m_.input.profileIndex < 1 || m_.input.profileIndex > 10)
+        throw std::out_of_range("profile index outside 1..10");
+    return static_cast<size_t>(m_.input.profileIndex);
 }
 
 float ReinforcementSketch::P(int column) const {
@@ -32,13 +33,10 @@ float ReinforcementSketch::P(int column) const {
 
 ReinforcementSketch::Hangers ReinforcementSketch::hangers() const {
     const size_t p = profile();
-    return {L(m_.tensionStirrupDiameters[p]),
-            m_.tensionStirrupCounts[p],
-            L(m_.tensionLegLengths[p]),
-            L(m_.calc.hefPerProfile[p]),
-            L(m_.geometry.reinforcementDrawOffset),
-            L(m_.geometry.reinforcementDrawGap),
-            m_.tensionStirrupForms[p] == 1};
+    return {L(m_.input.tensionStirrupDiameters[p]), m_.input.tensionStirrupCounts[p],
+            L(m_.input.tensionLegLengths[p]),       L(m_.design.calc.hefPerProfile[p]),
+            L(m_.geometry.reinforcementDrawOffset), L(m_.geometry.reinforcementDrawGap),
+            m_.input.tensionStirrupForms[p] == 1};
 }
 
 // ---- Objects ----------------------------------------------------------------------------------------

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-struct ProjectModel;
+struct Document;
 struct ReportLayout;
 class ReportDrawing;
 class ReportPanelState;
@@ -83,7 +83,7 @@ private:
     void frontStirrupBar(float xs, float yE, float m);
 
     ReportDrawing& d_;
-    ProjectModel& m_;
+    Document& m_;
     ReportLayout& layout_;
     const ReportPanelState& panel_;
     float s_; // mm to page units for the drawing in progress

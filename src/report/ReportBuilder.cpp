@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "model/Document.h"
 #include "model/NoResistanceRatio.h"
-#include "model/ProjectModel.h"
 #include "platform/printdoc/TextMarkup.h"
 #include "report/ReportBuilderKit.h"
 #include "report/ReportNumberFormat.h"
@@ -56,8 +56,7 @@ bool isPrintableResult(float value) {
     return std::isfinite(value) && value != kUtilisationStart && value != kAnchorUtilisationStart;
 }
 
-ReportBuilder::ReportBuilder(ReportPageEngine& e, ProjectModel& m, const ReportPanelState& p,
-                             ReportSlotReader t)
+ReportBuilder::ReportBuilder(ReportPageEngine& e, Document& m, const ReportPanelState& p, ReportSlotReader t)
     : engine(e), model(m), panel(p), slotText(std::move(t)) {}
 
 std::string ReportBuilder::counted(float count, int32_t slot) const {
@@ -112,9 +111,9 @@ std::vector<std::string> ReportBuilder::linesWithin(int32_t left, const std::str
 }
 
 bool ReportBuilder::fatigueValuesMissing() const {
-    if (model.fatigueEnabled != 1) return false;
-    const int32_t p = model.profileIndex;
-    for (const auto& cycleClass : model.calc.deltaNRkS0Fat)
+    if (model.input.fatigueEnabled != 1) return false;
+    const int32_t p = model.input.profileIndex;
+    for (const auto& cycleClass : model.design.calc.deltaNRkS0Fat)
         if (at(cycleClass, p) > 0) return false;
     return true;
 }
@@ -166,18 +165,18 @@ std::string ReportBuilder::percentWithSign(float ratio, const std::string& sign)
 // ---- Capacity tables ------------------------------------------------------------------------------
 
 void ReportBuilder::BuildUtilisationTableReport() {
-    ProjectModel& m = model;
+    Document& m = model;
     ReportLayout& l = engine.layout;
     m.session.reportChapterCounter = 0;
     l.pageObjectOffset = kContentBandTop;
     WriteInputDataChapter();
     l.cursorY = kCapacityTablesLine;
 
-    const int32_t tables =
-        std::clamp(m.capacity.storedTableCount, 0, static_cast<int32_t>(m.capacity.tableNdValues.size()) - 1);
-    const int32_t steps = std::clamp(m.capacity.tableStepCount, 0, kCapacityTableSteps - 1);
+    const int32_t tables = std::clamp(m.design.capacity.storedTableCount, 0,
+                                      static_cast<int32_t>(m.design.capacity.tableNdValues.size()) - 1);
+    const int32_t steps = std::clamp(m.design.capacity.tableStepCount, 0, kCapacityTableSteps - 1);
     // The bands are bounded in single precision, as the design's own comparisons are.
-    const float limit = m.allowedUtilisation;
+    const float limit = m.input.allowedUtilisation;
     const float green = limit + 0.001f;
     const float yellow = limit + 0.03f + 0.001f;
     for (int32_t t = 1; t <= tables; ++t) {
@@ -217,20 +216,21 @@ void ReportBuilder::BuildUtilisationTableReport() {
                     axis("N<sub>d</sub>", printdoc::kRed, printdoc::HAlign::Right, -1, 30);
                     axis("V<sub>yd</sub>", printdoc::kBlue, printdoc::HAlign::Left, 3, 15);
                 } else if (row == -1) {
-                    engine.AddTableCell(F2(m.capacity.tableNdValues[ti][static_cast<size_t>(col)]), 2, 2, 8,
-                                        printdoc::kRed, printdoc::kWhite, x, y, 30, 16);
+                    engine.AddTableCell(F2(m.design.capacity.tableNdValues[ti][static_cast<size_t>(col)]), 2,
+                                        2, 8, printdoc::kRed, printdoc::kWhite, x, y, 30, 16);
                     if (col == steps)
                         engine.AddTableCell("kN", 2, 2, 8, printdoc::kRed, printdoc::kWhite, x + 30, y, 30,
                                             16);
                 } else if (col == -1) {
-                    engine.AddTableCell(F2(m.capacity.tableVydValues[ti][static_cast<size_t>(row)]), 2, 2, 8,
-                                        printdoc::kBlue, printdoc::kWhite, x, y, 30, 16);
+                    engine.AddTableCell(F2(m.design.capacity.tableVydValues[ti][static_cast<size_t>(row)]), 2,
+                                        2, 8, printdoc::kBlue, printdoc::kWhite, x, y, 30, 16);
                     if (row == steps)
                         engine.AddTableCell("kN", 2, 2, 8, printdoc::kBlue, printdoc::kWhite, x, y + 16, 30,
                                             16);
                 } else {
                     const float u =
-                        m.capacity.tableUtilisations[ti][static_cast<size_t>(row)][static_cast<size_t>(col)];
+                        m.design.capacity
+                            .tableUtilisations[ti][static_cast<size_t>(row)][static_cast<size_t>(col)];
                     const printdoc::Color fill = u <= green ? kLightGreen : u <= yellow ? kYellow : kLightRed;
                     engine.AddTableCell(F2(u), 2, 2, 8, printdoc::kBlack, fill, x, y, 30, 16);
                 }
@@ -256,26 +256,28 @@ void ReportBuilder::noteLine(const std::string& s) {
 }
 
 void ReportBuilder::WriteClosingNotes() {
-    const ProjectModel& m = model;
-    const int32_t p = m.profileIndex;
+    const Document& m = model;
+    const int32_t p = m.input.profileIndex;
     const auto reader = [this](int32_t slot) { return text(slot); };
-    const bool anyEdgeCheck = m.results.edgeCheckC11Required == 1 || m.results.edgeCheckC12Required == 1 ||
-                              m.results.edgeCheckC21Required == 1 || m.results.edgeCheckC22Required == 1;
+    const bool anyEdgeCheck =
+        m.design.results.edgeCheckC11Required == 1 || m.design.results.edgeCheckC12Required == 1 ||
+        m.design.results.edgeCheckC21Required == 1 || m.design.results.edgeCheckC22Required == 1;
 
     noteLine(text(891));
     noteLine(text(892));
-    noteLine(singleBlanks(composeBasisNote(reader, m.designRule, m.edgeReinforcementKind == 4)));
-    if (at(m.calc.alphaPFromExpertReport, p) == 1 && anyEdgeCheck) noteLine(text(899));
+    noteLine(singleBlanks(composeBasisNote(reader, m.input.designRule, m.input.edgeReinforcementKind == 4)));
+    if (at(m.design.calc.alphaPFromExpertReport, p) == 1 && anyEdgeCheck) noteLine(text(899));
     noteLine(text(900));
     noteLine(text(901));
-    if (m.channelLength >= 100 && m.channelLength < 150 && (p == 3 || p == 4 || p == 7)) noteLine(text(904));
+    if (m.input.channelLength >= 100 && m.input.channelLength < 150 && (p == 3 || p == 4 || p == 7))
+        noteLine(text(904));
     noteLine(text(902));
-    if (m.edgeReinforcementKind == 4) noteLine(text(903));
+    if (m.input.edgeReinforcementKind == 4) noteLine(text(903));
 
-    const int32_t a = at(m.results.decisiveAnchor, p);
-    if (at(at(m.results.reinforcementNotConsidered, a), p) == 1.0f) {
-        const bool shear = m.edgeReinforcementKind == 3 || m.edgeReinforcementKind == 4;
-        const bool tension = m.tensionReinforcementEnabled == 1;
+    const int32_t a = at(m.design.results.decisiveAnchor, p);
+    if (at(at(m.design.results.reinforcementNotConsidered, a), p) == 1.0f) {
+        const bool shear = m.input.edgeReinforcementKind == 3 || m.input.edgeReinforcementKind == 4;
+        const bool tension = m.input.tensionReinforcementEnabled == 1;
         if (tension && !shear) noteLine(text(910));
         if (!tension && shear) noteLine(text(911));
         if (tension && shear) noteLine(text(912));
@@ -284,22 +286,22 @@ void ReportBuilder::WriteClosingNotes() {
     if (slotValues.alphaPNoteRequired == 1) noteLine(text(913));
     if (m.settings.etaVariant == 2 && p == 6) noteLine(text(909));
     if (boltNoteRequired == 1) noteLine(composeBoltNote(reader));
-    if (m.bracketVariant > 0) {
+    if (m.input.bracketVariant > 0) {
         noteLine(text(914));
         noteLine(text(915));
     }
-    if (m.doubleSerratedBolts == 1) noteLine(text(916));
+    if (m.input.doubleSerratedBolts == 1) noteLine(text(916));
 }
 
 // ---- Note flags -----------------------------------------------------------------------------------
 
 void ReportBuilder::ComputeBoltNoteRequired() {
-    const ProjectModel& m = model;
+    const Document& m = model;
     boltNoteRequired = 0;
     if (m.settings.etaVariant != 2) return;
-    const int32_t p = m.profileIndex;
-    const int32_t k = at(m.boltSizePerProfile, p);
-    const int32_t grade = at(m.results.boltGradeIndexPerProfile, p);
+    const int32_t p = m.input.profileIndex;
+    const int32_t k = at(m.input.boltSizePerProfile, p);
+    const int32_t grade = at(m.design.results.boltGradeIndexPerProfile, p);
     const char* designation = nullptr;
     if (p == 3 && k == 3)
         designation = "VI 40/22 R12";
@@ -313,35 +315,36 @@ void ReportBuilder::ComputeBoltNoteRequired() {
 }
 
 void ReportBuilder::ComputeAlphaPNoteRequired() {
-    const ProjectModel& m = model;
-    const ResultArrays& r = m.results;
+    const Document& m = model;
+    const ResultArrays& r = m.design.results;
     int32_t& flag = slotValues.alphaPNoteRequired;
     flag = 0;
-    const int32_t p = m.profileIndex;
+    const int32_t p = m.input.profileIndex;
     const int32_t a = at(r.decisiveAnchor, p);
     const float u = at(r.utilisationPerProfile, p);
     if (!panel.controlChecked(kConcreteWindow, "ChB_Randabstand4") ||
-        !(m.edgeDistanceC11 > at(m.cMinPerProfile, p)))
+        !(m.input.edgeDistanceC11 > at(m.derived.cMinPerProfile, p)))
         return;
     const float edge = at(at(at(r.betaV7yPerAnchor, a), 1), p);
     // A line with the verdict "OK" sets the flag when its value or the edge failure governs.
     const auto test = [&](float eta) {
-        if (eta <= m.allowedUtilisation && (edge == u || eta == u)) flag = 1;
+        if (eta <= m.input.allowedUtilisation && (edge == u || eta == u)) flag = 1;
     };
     const bool unreinforcedOk = at(at(r.concreteOkWithoutReinforcement, a), p) == 1.0f;
     const bool form1 = at(at(r.etaK4oForm, a), p) == 1;
-    if (m.designRule == 0) {
+    if (m.input.designRule == 0) {
         // The interaction without reinforcement, then the one with it.
         if (unreinforcedOk) test(form1 ? at(at(r.etaK4o1, a), p) : at(at(r.etaK4o2, a), p));
-        const bool shearReinforcement = m.edgeReinforcementKind == 3 || m.edgeReinforcementKind == 4;
+        const bool shearReinforcement =
+            m.input.edgeReinforcementKind == 3 || m.input.edgeReinforcementKind == 4;
         // The reinforced line has a verdict only when the engine formed its interaction.
-        if (!unreinforcedOk && (m.tensionReinforcementEnabled == 1 || shearReinforcement))
+        if (!unreinforcedOk && (m.input.tensionReinforcementEnabled == 1 || shearReinforcement))
             test(at(at(r.etaK4Reinforced, a), p));
         return;
     }
     if (!unreinforcedOk) return;
-    if (form1 && m.results.loadComponentCase >= 1 && m.results.loadComponentCase <= 4)
+    if (form1 && m.design.results.loadComponentCase >= 1 && m.design.results.loadComponentCase <= 4)
         test(at(at(r.etaK4o1, a), p));
-    else if (!form1 && m.results.loadComponentCase == 2)
+    else if (!form1 && m.design.results.loadComponentCase == 2)
         test(at(at(r.etaK4o2, a), p));
 }

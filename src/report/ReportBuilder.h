@@ -9,7 +9,7 @@
 #include "report/ReportSketch.h"
 #include "texts/ReportTexts.h"
 
-struct ProjectModel;
+struct Document;
 class ReportPageEngine;
 class ReportPanelState;
 
@@ -53,7 +53,7 @@ ReportWords reportWords(int32_t languageIndex);
 // holds the pieces they share, the capacity tables, the closing notes and the note flags.
 class ReportBuilder {
 public:
-    ReportBuilder(ReportPageEngine& engine, ProjectModel& model, const ReportPanelState& panel,
+    ReportBuilder(ReportPageEngine& engine, Document& model, const ReportPanelState& panel,
                   ReportSlotReader slotText);
 
     // The chapter that opens every report: page 1, title, product lines, the input data, the sketch
@@ -83,7 +83,7 @@ public:
     std::string text(int32_t slot) const;
 
     ReportPageEngine& engine;
-    ProjectModel& model;
+    Document& model;
     const ReportPanelState& panel;
     ReportSlotReader slotText;
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/ReinforcementGeometry.h"
 #include "model/ViewInput.h"
 #include "report/ReportNumberFormat.h"
@@ -266,10 +266,10 @@ void ReportDrawing::DrawNutSideView(int32_t boltSize, float x, float y) {
 // ---- Load labels ------------------------------------------------------------------------------------
 
 void ReportDrawing::AddShearYLabels(int32_t j, int32_t fontSize, float x, float y) {
-    const size_t jj = slot(j, model.loadVyEd.size());
+    const size_t jj = slot(j, model.input.loadVyEd.size());
     const float s = sketchScale;
     const bool table = engine.frame.reportTableMode == 1;
-    const bool design = model.designLoadsEntered == 1;
+    const bool design = model.input.designLoadsEntered == 1;
     const float o = table ? 0.0f : -10 * s;
     const float top = y + (model.geometry.loadArrowLength - 15) * s + o;
     Page& page = pageNamed(kFirstPageName);
@@ -282,18 +282,19 @@ void ReportDrawing::AddShearYLabels(int32_t j, int32_t fontSize, float x, float 
         label(page, text, fontSize - 2, kBlue, 90, leftOf(h), top, h, w);
     };
     if (design) {
-        add("Vyd", model.loadVyEd[jj], [&](float h) { return x - 1.0f * h / 2 + 2; });
+        add("Vyd", model.input.loadVyEd[jj], [&](float h) { return x - 1.0f * h / 2 + 2; });
     } else {
-        add("Vyg", model.loadVyg[jj], [&](float h) { return x - 1.5f * h / 2 + 2; });
-        if (model.loadVyq[jj] != 0) add("Vyq", model.loadVyq[jj], [&](float) { return x - 2; });
+        add("Vyg", model.input.loadVyg[jj], [&](float h) { return x - 1.5f * h / 2 + 2; });
+        if (model.input.loadVyq[jj] != 0) add("Vyq", model.input.loadVyq[jj], [&](float) { return x - 2; });
     }
 }
 
 void ReportDrawing::AddShearXLabels(int32_t j, int32_t fontSize, float x, float y) {
-    const size_t jj = slot(j, model.loadVxEd.size());
+    const size_t jj = slot(j, model.input.loadVxEd.size());
     const float s = sketchScale;
     const float halfWidth =
-        model.catalog.profileTable[slot(model.profileIndex, model.catalog.profileTable.size())][1] / 2 * s;
+        model.catalog.profileTable[slot(model.input.profileIndex, model.catalog.profileTable.size())][1] / 2 *
+        s;
     Page& page = pageNamed(kFirstPageName);
     auto add = [&](const std::string& name, float value, float f) {
         const std::string text = loadLabelText(name, j, value);
@@ -303,22 +304,22 @@ void ReportDrawing::AddShearXLabels(int32_t j, int32_t fontSize, float x, float 
         const float w = size.width, h = size.height;
         label(page, text, fontSize - 2, kLoadGreen, 0, x - w / 2, y - halfWidth - f * h, w, h);
     };
-    if (model.designLoadsEntered == 1) {
-        add("Vxd", model.loadVxEd[jj], 1.0f);
+    if (model.input.designLoadsEntered == 1) {
+        add("Vxd", model.input.loadVxEd[jj], 1.0f);
     } else {
-        add("Vxg", model.loadVxg[jj], 1.7f);
-        if (model.loadVxq[jj] != 0) add("Vxq", model.loadVxq[jj], 1.0f);
+        add("Vxg", model.input.loadVxg[jj], 1.7f);
+        if (model.input.loadVxq[jj] != 0) add("Vxq", model.input.loadVxq[jj], 1.0f);
     }
 }
 
 void ReportDrawing::DrawTensionLabelsAndBolt(int32_t j, int32_t fontSize, float x, float y) {
-    const size_t jj = slot(j, model.loadNg.size());
-    const size_t p = slot(model.profileIndex, model.catalog.profileTable.size());
+    const size_t jj = slot(j, model.input.loadNg.size());
+    const size_t p = slot(model.input.profileIndex, model.catalog.profileTable.size());
     const float s = sketchScale;
     const bool table = engine.frame.reportTableMode == 1;
-    const bool design = model.designLoadsEntered == 1;
-    const bool fatigue = model.fatigueEnabled == 1;
-    const bool variablePart = !design && model.loadNq[jj] != 0;
+    const bool design = model.input.designLoadsEntered == 1;
+    const bool fatigue = model.input.fatigueEnabled == 1;
+    const bool variablePart = !design && model.input.loadNq[jj] != 0;
     Page& first = pageNamed(kFirstPageName);
 
     // 1.-3. Tension labels.
@@ -333,23 +334,24 @@ void ReportDrawing::DrawTensionLabelsAndBolt(int32_t j, int32_t fontSize, float 
         label(first, text, fontSize - 2, kRed, 90, leftOf(h), labelTop, h, w);
     };
     const std::string name = design ? "Nd" : "Ng";
-    const float value = design ? model.loadNEdPerProfile[p][jj] : model.loadNg[jj];
+    const float value = design ? model.input.loadNEdPerProfile[p][jj] : model.input.loadNg[jj];
     turned(table ? name : loadLabelText(name, j, value), top, [&](float h) { return x - f * h / 2 + 2; });
     if (variablePart)
-        turned(table ? "Nq" : loadLabelText("Nq", j, model.loadNq[jj]), top, [&](float) { return x - 2; });
+        turned(table ? "Nq" : loadLabelText("Nq", j, model.input.loadNq[jj]), top,
+               [&](float) { return x - 2; });
     // 4. Fatigue load range, also in table mode.
     if (fatigue) {
         const std::string text =
-            "\u0394NEk=" + reportF(model.fatigueLoadRange, 6, 2, decimalSeparator) + "kN";
+            "\u0394NEk=" + reportF(model.input.fatigueLoadRange, 6, 2, decimalSeparator) + "kN";
         turned(text, y + (model.geometry.loadArrowLength - 20) * s,
                [&](float h) { return variablePart ? x + 0.8f * h / 2 : x - 2; });
     }
 
     // 5. Bolt assembly.
-    const int32_t m = model.boltSizePerProfile[p];
+    const int32_t m = model.input.boltSizePerProfile[p];
     const auto& b = model.catalog.boltDimensionTable[slot(m, model.catalog.boltDimensionTable.size())];
-    const float F = y - (model.fixtureThickness / 2 + model.standoffDistance) * s;
-    const float T = model.fixtureThickness * s, S = model.standoffDistance * s;
+    const float F = y - (model.input.fixtureThickness / 2 + model.input.standoffDistance) * s;
+    const float T = model.input.fixtureThickness * s, S = model.input.standoffDistance * s;
     const float D = model.geometry.drawnInstallationDistance * s;
     const float H = b[1] * s, C = b[3] / 2 * s, R = b[9] * s, B2 = b[2] * s;
     auto solid = [&](float l, float t, float w, float h) { AddStyledLine(1, 1, 0, l, t, w, h); };
@@ -368,9 +370,9 @@ void ReportDrawing::DrawTensionLabelsAndBolt(int32_t j, int32_t fontSize, float 
         dotted(x - R, F, 0, D);
         dotted(x + R, F, 0, D);
     }
-    if (b[1] + model.geometry.drawnInstallationDistance <= model.standoffDistance)
+    if (b[1] + model.geometry.drawnInstallationDistance <= model.input.standoffDistance)
         DrawNutSideView(m, x - C, F + D + H);
-    if (2 * b[1] + model.geometry.drawnInstallationDistance <= model.standoffDistance)
+    if (2 * b[1] + model.geometry.drawnInstallationDistance <= model.input.standoffDistance)
         DrawNutSideView(m, x - C, F + S);
     const float E = S - 2 * H - D;
     if (E > 0) {
@@ -381,7 +383,8 @@ void ReportDrawing::DrawTensionLabelsAndBolt(int32_t j, int32_t fontSize, float 
     dotted(x + R, F + S, 0, T);
     const float Z = F + S + T + H;
     const float k = (b[3] / 2 - b[7]) * s;
-    const float P = (model.boltLength - model.standoffDistance - model.fixtureThickness - b[1]) * s;
+    const float P =
+        (model.input.boltLength - model.input.standoffDistance - model.input.fixtureThickness - b[1]) * s;
     solid(x - R, Z, 0, P - k);
     solid(x - R, Z + P - k, k, k);
     solid(x + R, Z, 0, P - k);
@@ -397,8 +400,9 @@ void ReportDrawing::drawWeldedBarHook(const std::string& pageName, int32_t side,
                                       float reduction) {
     Page& page = pageNamed(pageName);
     const float q = sketchScale;
-    const float excess =
-        legLength > model.edgeDistanceC12 ? legLength - model.edgeDistanceC12 + model.concreteCover : 0.0f;
+    const float excess = legLength > model.input.edgeDistanceC12
+                             ? legLength - model.input.edgeDistanceC12 + model.input.concreteCover
+                             : 0.0f;
     const float h = static_cast<float>(side) * (weldedLength + legLength - 3 * d - excess - reduction) * q;
     const float dq = d * q;
     // The straight part: two sides and the end at y.

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/ReinforcementGeometry.h"
 #include "model/WindowNames.h"
 #include "report/ReportBuilderKit.h"
@@ -175,24 +175,24 @@ void ReportBuilder::subscripted(int32_t left, const std::string& letter, const s
 }
 
 ReportProductLines ReportBuilder::ProductLineTexts() const {
-    const ProjectModel& m = model;
-    const int32_t p = m.profileIndex;
+    const Document& m = model;
+    const int32_t p = m.input.profileIndex;
 
     std::string specialLength;
     if (panel.controlChecked(kOptionsWindow, "ChB_hefbenutzerdef"))
         specialLength = text(780) +
-                        F0(at(m.calc.hefPerProfile, p) + at(m.catalog.anchorHeadThicknessPerProfile, p) -
-                           at(m.catalog.hChPerProfile, p)) +
+                        F0(at(m.design.calc.hefPerProfile, p) +
+                           at(m.catalog.anchorHeadThicknessPerProfile, p) - at(m.catalog.hChPerProfile, p)) +
                         " mm)";
-    const std::string channel = closeUpCommas(
-        singleBlanks(panel.controlItem(kChannelWindow, "CB_Schienenprofil", p) +
-                     ", l = " + G(m.channelLength) + "mm, " + std::to_string(at(m.anchorCountPerProfile, p)) +
-                     " " + text(779) + specialLength + " " + approvalOfRule(text(781), m.designRule)));
+    const std::string channel = closeUpCommas(singleBlanks(
+        panel.controlItem(kChannelWindow, "CB_Schienenprofil", p) + ", l = " + G(m.input.channelLength) +
+        "mm, " + std::to_string(at(m.input.anchorCountPerProfile, p)) + " " + text(779) + specialLength +
+        " " + approvalOfRule(text(781), m.input.designRule)));
 
-    const int32_t k = at(m.boltSizePerProfile, p);
-    const auto& typeRow = at(at(m.catalog.boltTypeTable, m.boltGrade), k);
+    const int32_t k = at(m.input.boltSizePerProfile, p);
+    const auto& typeRow = at(at(m.catalog.boltTypeTable, m.input.boltGrade), k);
     const bool stainless = panel.controlIndex(kChannelWindow, "CB_Werkstoffgute") > 0;
-    const int32_t grade = at(m.results.boltGradeIndexPerProfile, p);
+    const int32_t grade = at(m.design.results.boltGradeIndexPerProfile, p);
     std::string gradeText;
     if (!stainless && grade == 1) gradeText = " 4.6";
     if (!stainless && grade == 2) gradeText = " 8.8";
@@ -200,12 +200,12 @@ ReportProductLines ReportBuilder::ProductLineTexts() const {
     if (stainless && grade == 4) gradeText = " A4-70";
     const std::string bolt = closeUpCommas(singleBlanks(
         std::string(at(typeRow, p) == 2 ? "HS/QOR " : "HS ") +
-        panel.controlItem(kChannelWindow, "CB_Durchmesser", k) + " x " + G(m.boltLength) + ", " +
+        panel.controlItem(kChannelWindow, "CB_Durchmesser", k) + " x " + G(m.input.boltLength) + ", " +
         panel.controlText(kChannelWindow, stainless ? "materialTextStainless" : "materialTextGalvanised") +
-        gradeText + ", " + text(m.doubleSerratedBolts != 0 ? 784 : 783)));
+        gradeText + ", " + text(m.input.doubleSerratedBolts != 0 ? 784 : 783)));
 
-    const std::string hef = "h<sub>ef</sub> = " + G(at(m.calc.hefPerProfile, p)) + " mm" +
-                            (m.userHefEnabled == 1 ? "       " + text(1037) : std::string(" "));
+    const std::string hef = "h<sub>ef</sub> = " + G(at(m.design.calc.hefPerProfile, p)) + " mm" +
+                            (m.input.userHefEnabled == 1 ? "       " + text(1037) : std::string(" "));
 
     return {channel, bolt, hef};
 }
@@ -223,9 +223,9 @@ void ReportBuilder::WriteProductLines() {
 }
 
 void ReportBuilder::WriteInputDataChapter() {
-    ProjectModel& m = model;
+    Document& m = model;
     ReportLayout& l = engine.layout;
-    const int32_t p = m.profileIndex;
+    const int32_t p = m.input.profileIndex;
     const bool table = engine.frame.reportTableMode == 1;
     applyWordsToFrame();
 
@@ -251,26 +251,26 @@ void ReportBuilder::WriteInputDataChapter() {
     l.memoLeft = kValueColumn;
     l.fontSize = 8;
     // The design basis: under CEN/TS the rule the closing notes name, else TR 047 with DIN EN 1992-4.
-    if (m.designRule == 0)
-        l.memoText = words.cenTsBasis + (m.fatigueEnabled == 1 ? text(773) : std::string()) +
-                     (m.edgeReinforcementKind == 4 ? text(775) : std::string());
+    if (m.input.designRule == 0)
+        l.memoText = words.cenTsBasis + (m.input.fatigueEnabled == 1 ? text(773) : std::string()) +
+                     (m.input.edgeReinforcementKind == 4 ? text(775) : std::string());
     else
-        l.memoText = text(772) + (m.fatigueEnabled == 1 ? text(773) : std::string()) +
-                     text(m.edgeReinforcementKind == 4 ? 775 : 774);
+        l.memoText = text(772) + (m.input.fatigueEnabled == 1 ? text(773) : std::string()) +
+                     text(m.input.edgeReinforcementKind == 4 ? 775 : 774);
     l.memoText = closeUpCommas(singleBlanks(l.memoText));
     engine.AddBoldMemo();
 
     WriteProductLines();
 
-    if (m.edgeReinforcementKind == 4) writeWeldedBarLine();
+    if (m.input.edgeReinforcementKind == 4) writeWeldedBarLine();
 
     // Stand-off installation.
-    standoffWorkingText = text(m.standoffDistance == 0 ? 791 : 790);
+    standoffWorkingText = text(m.input.standoffDistance == 0 ? 791 : 790);
     lineStep();
     label(13, text(787));
     value(kValueColumn,
-          closeUpCommas(singleBlanks(text(788) + " = " + G(m.standoffDistance) + " mm " + text(789) + " " +
-                                     text(792) + G(m.fixtureThickness) + " mm")));
+          closeUpCommas(singleBlanks(text(788) + " = " + G(m.input.standoffDistance) + " mm " + text(789) +
+                                     " " + text(792) + G(m.input.fixtureThickness) + " mm")));
 
     // Concrete: the two strengths are the numbers of the class designation ("C30/37").
     const std::string grade = panel.controlText(kConcreteWindow, "E_Betongute");
@@ -280,8 +280,8 @@ void ReportBuilder::WriteInputDataChapter() {
     const std::string fckCube = slash == std::string::npos ? std::string() : grade.substr(slash + 1);
     static const char* const kReinforcementButtons[] = {"RB_Unbewehrter", "RB_Normal", "RB_Dicht"};
     const std::string reinforcement =
-        m.reinforcementType >= 1 && m.reinforcementType <= 3
-            ? panel.controlText(kReinforcementWindow, kReinforcementButtons[m.reinforcementType - 1])
+        m.input.reinforcementType >= 1 && m.input.reinforcementType <= 3
+            ? panel.controlText(kReinforcementWindow, kReinforcementButtons[m.input.reinforcementType - 1])
             : std::string();
     const std::string cracked = panel.controlText(kConcreteWindow, "CB_Vgrund");
     lineStep();
@@ -294,7 +294,7 @@ void ReportBuilder::WriteInputDataChapter() {
     lineStep();
     label(13, text(794));
     value(kValueColumn,
-          "d = " + G(m.memberThickness) + " mm, c<sub>nom</sub> = " + G(m.concreteCover) + " mm");
+          "d = " + G(m.input.memberThickness) + " mm, c<sub>nom</sub> = " + G(m.input.concreteCover) + " mm");
 
     writeEdgeLines();
 
@@ -318,33 +318,33 @@ void ReportBuilder::WriteInputDataChapter() {
     }
     value(433, chinese ? trimmed(slidingRange) : slidingRange);
     value(deltaLeft, "D", 8, "Symbol");
-    value(deltaLeft + 8, std::string("x = ") + kPlusMinus + G(at(m.loadTravelPerProfile, p)) +
+    value(deltaLeft + 8, std::string("x = ") + kPlusMinus + G(at(m.derived.loadTravelPerProfile, p)) +
                              (chinese ? " mm\xE3\x80\x82" : " mm.")); // "。"
 
     lineStep();
     label(11, captionWithColon(text(1041), words.captionColon));
-    if (m.tensionReinforcementEnabled == 1)
+    if (m.input.tensionReinforcementEnabled == 1)
         writeTensionReinforcement();
     else
         value(kValueColumn, text(765));
 
     lineStep();
     label(12, captionWithColon(panel.controlText(kMainWindow, "CategoryPanel6"), words.captionColon));
-    if (m.edgeReinforcementKind >= 1 && m.edgeReinforcementKind <= 3)
+    if (m.input.edgeReinforcementKind >= 1 && m.input.edgeReinforcementKind <= 3)
         writeEdgeReinforcement();
     else
         value(kValueColumn, text(765));
 
-    if (m.fireDesignEnabled == 1) {
+    if (m.input.fireDesignEnabled == 1) {
         lineStep();
         label(13,
               captionWithColon(panel.controlText(kLoadWindow, "ChB_Brandbelastung07"), words.captionColon));
         value(kValueColumn,
               closeUpCommas(singleBlanks(
                   panel.controlText(kLoadWindow, "L_FeuerWiderStDauer") + "= " +
-                  panel.controlItem(kLoadWindow, "CB_FeuerWiderStDauer", m.fireResistanceClass - 1) + ", " +
-                  panel.controlText(kLoadWindow, "L_BeflammRichtung") + "= " +
-                  panel.controlItem(kLoadWindow, "CB_BeflammRichtung", m.flameDirection - 1))));
+                  panel.controlItem(kLoadWindow, "CB_FeuerWiderStDauer", m.input.fireResistanceClass - 1) +
+                  ", " + panel.controlText(kLoadWindow, "L_BeflammRichtung") + "= " +
+                  panel.controlItem(kLoadWindow, "CB_BeflammRichtung", m.input.flameDirection - 1))));
     }
 
     sketch.sketchTop = static_cast<int32_t>(std::trunc(l.cursorY + (table ? 80 : 120)));
@@ -354,10 +354,10 @@ void ReportBuilder::WriteInputDataChapter() {
 }
 
 void ReportBuilder::writeWeldedBarLine() {
-    ProjectModel& m = model;
-    const int32_t p = m.profileIndex;
-    const float d = at(m.shearBarDiameters, p);
-    const float leg = at(m.shearLegLengths, p);
+    Document& m = model;
+    const int32_t p = m.input.profileIndex;
+    const float d = at(m.input.shearBarDiameters, p);
+    const float leg = at(m.input.shearLegLengths, p);
     float hook = 0;
     std::string hookNote;
     if (panel.CB_Bugelform2ItemIndex() == 1) {
@@ -367,9 +367,9 @@ void ReportBuilder::writeWeldedBarLine() {
     } else {
         m.geometry.barDrawLength = 0;
     }
-    const float length = leg + at(m.weldedRebarLengthPerProfile, p) + hook;
+    const float length = leg + at(m.derived.weldedRebarLengthPerProfile, p) + hook;
     std::string steel;
-    if (m.channelMaterial == 1) {
+    if (m.input.channelMaterial == 1) {
         steel = panel.controlText(kEdgeWindow, "RB_AngeschweistBeBlanko");
     } else {
         const std::string caption = panel.controlText(kEdgeWindow, "RB_AngeschweistBeVA");
@@ -378,7 +378,7 @@ void ReportBuilder::writeWeldedBarLine() {
     }
     lineStep();
     label(13, text(786));
-    value(kValueColumn, F0(at(m.anchorCountPerProfile, p)) + "x" +
+    value(kValueColumn, F0(at(m.input.anchorCountPerProfile, p)) + "x" +
                             panel.controlText(kEdgeWindow, "CB_AnzAnker") + " " + kDiameter + F0(d) +
                             " mm, " + steel + ", a<sub>w</sub> = 3 mm, l<sub>b</sub> = " + F0(leg) +
                             " mm, L = " + F0(length) + " mm" + hookNote);
@@ -392,7 +392,7 @@ std::string ReportBuilder::edgeValue(bool present, float distance, const char* p
 }
 
 void ReportBuilder::writeEdgeLines() {
-    const ProjectModel& m = model;
+    const Document& m = model;
     struct Edge {
         int32_t left;
         const char* subscript;
@@ -405,10 +405,10 @@ void ReportBuilder::writeEdgeLines() {
     };
     // The two C1 edges on the label's line, the two C2 edges on the next.
     const Edge edges[] = {
-        {263, "1,1", 289, "ChB_Randabstand4", m.edgeDistanceC11, "   = ", "   ", true},
-        {433, "1,2", 459, "ChB_Randabstand3", m.edgeDistanceC12, "   = ", "   ", true},
-        {263, "2,1", 287, "ChB_Randabstand1", m.edgeDistanceC21, "-x = ", "-x ", true},
-        {433, "2,2", 457, "ChB_Randabstand2", m.edgeDistanceC22, "-x = ", "-x ", false},
+        {263, "1,1", 289, "ChB_Randabstand4", m.input.edgeDistanceC11, "   = ", "   ", true},
+        {433, "1,2", 459, "ChB_Randabstand3", m.input.edgeDistanceC12, "   = ", "   ", true},
+        {263, "2,1", 287, "ChB_Randabstand1", m.input.edgeDistanceC21, "-x = ", "-x ", true},
+        {433, "2,2", 457, "ChB_Randabstand2", m.input.edgeDistanceC22, "-x = ", "-x ", false},
     };
     lineStep();
     label(13, captionWithColon(panel.controlText(kResultsWindow, "GrB_Optim"), words.captionColon));
@@ -422,29 +422,30 @@ void ReportBuilder::writeEdgeLines() {
 }
 
 void ReportBuilder::writeTensionReinforcement() {
-    ProjectModel& m = model;
+    Document& m = model;
     ReportLayout& l = engine.layout;
-    const int32_t p = m.profileIndex;
-    const float d = at(m.tensionStirrupDiameters, p);
+    const int32_t p = m.input.profileIndex;
+    const float d = at(m.input.tensionStirrupDiameters, p);
     subscripted(263, "f", "yk", 4, 7);
-    valueLines(277, kValueColumn,
-               closeUpCommas(
-                   singleBlanks(" = " + G(m.reinforcementYieldStrength) + " N/mm" + kSquared + ", " +
-                                listedWithComma(panel.controlText(kHangerWindow, "CB_Verbund")) + text(830) +
-                                kDiameter + F0(d) + " mm, " + counted(at(m.tensionStirrupCounts, p), 822) +
-                                kDiameter + F0(d) + " mm " + text(824) + " e<sub>1</sub> " + kLessOrEqual +
-                                " " + F0(m.reinforcementE1) + " mm,")));
+    valueLines(
+        277, kValueColumn,
+        closeUpCommas(singleBlanks(
+            " = " + G(m.input.reinforcementYieldStrength) + " N/mm" + kSquared + ", " +
+            listedWithComma(panel.controlText(kHangerWindow, "CB_Verbund")) + text(830) + kDiameter + F0(d) +
+            " mm, " + counted(at(m.input.tensionStirrupCounts, p), 822) + kDiameter + F0(d) + " mm " +
+            text(824) + " e<sub>1</sub> " + kLessOrEqual + " " + F0(m.input.reinforcementE1) + " mm,")));
     l.cursorY += 18;
     l.memoTop = l.cursorY;
     std::string second;
-    if (m.tensionLegTooLong != 0) {
+    if (m.derived.tensionLegTooLong != 0) {
         second = text(823);
     } else {
         second = text(825) +
-                 F0(at(m.calc.hefPerProfile, p) - std::max(m.concreteCover, at(m.catalog.hChPerProfile, p)) +
-                    at(m.tensionLegLengthsUsed, p)) +
-                 " mm, " + text(826) + F0(at(m.tensionLegLengths, p)) + " mm";
-        if (at(m.tensionStirrupForms, p) == 1) {
+                 F0(at(m.design.calc.hefPerProfile, p) -
+                    std::max(m.input.concreteCover, at(m.catalog.hChPerProfile, p)) +
+                    at(m.derived.tensionLegLengthsUsed, p)) +
+                 " mm, " + text(826) + F0(at(m.input.tensionLegLengths, p)) + " mm";
+        if (at(m.input.tensionStirrupForms, p) == 1) {
             SetRebarLegLength(m, d);
             second += text(827) + F0(m.geometry.barDrawLength) + " mm.";
         }
@@ -453,21 +454,23 @@ void ReportBuilder::writeTensionReinforcement() {
 }
 
 void ReportBuilder::writeEdgeReinforcement() {
-    ProjectModel& m = model;
+    Document& m = model;
     ReportLayout& l = engine.layout;
-    const int32_t p = m.profileIndex;
-    const int32_t kind = m.edgeReinforcementKind;
+    const int32_t p = m.input.profileIndex;
+    const int32_t kind = m.input.edgeReinforcementKind;
     subscripted(263, "f", "yk", 4, 6);
-    std::string v = " = " + G(m.reinforcementYieldStrength) + " N/mm" + kSquared + ", " +
+    std::string v = " = " + G(m.input.reinforcementYieldStrength) + " N/mm" + kSquared + ", " +
                     listedWithComma(panel.controlText(kEdgeWindow, "CB_Verbund2")) + text(830) + kDiameter +
                     " " + kGreaterOrEqual + " ";
     if (kind == 3)
-        v += F0(at(m.shearBarDiameters, p)) + " mm, " + counted(at(m.shearStirrupCounts, p), 831) +
-             kDiameter + F0(at(m.shearBarDiameters, p)) + " mm " + text(832);
+        v += F0(at(m.input.shearBarDiameters, p)) + " mm, " +
+             counted(at(m.input.shearStirrupCounts, p), 831) + kDiameter +
+             F0(at(m.input.shearBarDiameters, p)) + " mm " + text(832);
     else
-        v += F0(at(m.edgeBarDiameters, p)) + " mm, " + text(831) + kDiameter +
-             F0(at(m.edgeStirrupDiameters, p)) + " mm";
-    if (kind == 3) v += std::string(", e<sub>1</sub> ") + kLessOrEqual + " " + F0(m.reinforcementE1) + " mm,";
+        v += F0(at(m.input.edgeBarDiameters, p)) + " mm, " + text(831) + kDiameter +
+             F0(at(m.input.edgeStirrupDiameters, p)) + " mm";
+    if (kind == 3)
+        v += std::string(", e<sub>1</sub> ") + kLessOrEqual + " " + F0(m.input.reinforcementE1) + " mm,";
     if (kind == 1) v += ".";
     if (kind == 2) v += std::string(" a ") + kLessOrEqual + " 100 mm.";
     valueLines(277, kValueColumn, closeUpCommas(singleBlanks(v)));
@@ -476,15 +479,18 @@ void ReportBuilder::writeEdgeReinforcement() {
     l.cursorY += 18;
     l.memoTop = l.cursorY;
     // The closed-stirrup choice is the model's, so the report and the design agree.
-    const bool closed = m.closedEdgeStirrups == 1;
+    const bool closed = m.input.closedEdgeStirrups == 1;
     const bool bothEdges = panel.controlChecked(kConcreteWindow, "ChB_Randabstand4") &&
                            panel.controlChecked(kConcreteWindow, "ChB_Randabstand3");
-    const float chosen = closed && bothEdges ? m.edgeDistanceC11 + m.edgeDistanceC12 - 2 * m.concreteCover
-                                             : at(m.shearLegLengths, p);
-    std::string second = text(833) + F0(m.edgeDistanceC11 - m.concreteCover + at(m.shearLegLengthsUsed, p)) +
-                         " mm, " + text(835) + F0(chosen) + " mm";
+    const float chosen = closed && bothEdges
+                             ? m.input.edgeDistanceC11 + m.input.edgeDistanceC12 - 2 * m.input.concreteCover
+                             : at(m.input.shearLegLengths, p);
+    std::string second =
+        text(833) +
+        F0(m.input.edgeDistanceC11 - m.input.concreteCover + at(m.derived.shearLegLengthsUsed, p)) + " mm, " +
+        text(835) + F0(chosen) + " mm";
     if (panel.CB_Bugelform2ItemIndex() == 1 && !closed) {
-        SetRebarLegLength(m, at(m.shearBarDiameters, p));
+        SetRebarLegLength(m, at(m.input.shearBarDiameters, p));
         second += ", " + text(834) + F0(m.geometry.barDrawLength) + " mm.";
     } else {
         second += ",";
@@ -493,15 +499,16 @@ void ReportBuilder::writeEdgeReinforcement() {
 }
 
 void ReportBuilder::writeResultLine() {
-    const ProjectModel& m = model;
+    const Document& m = model;
     ReportLayout& l = engine.layout;
-    const int32_t p = m.profileIndex;
+    const int32_t p = m.input.profileIndex;
     l.cursorY = kResultLineY;
     l.memoTop = l.cursorY;
     label(13, text(800));
-    const float u = at(m.results.utilisationPerProfile, p);
+    const float u = at(m.design.results.utilisationPerProfile, p);
     // The verdict (slot 801 for a failing design), then the maximum utilisation in brackets.
-    const std::string verdict = at(m.results.designOkPerProfile, p) != 0 ? words.resultPassed : text(801);
+    const std::string verdict =
+        at(m.design.results.designOkPerProfile, p) != 0 ? words.resultPassed : text(801);
     value(kValueColumn, closeUpMarks(singleBlanks(verdict + words.resultOpen + text(802) + " " +
                                                   percentWithSign(u, "%") + words.resultClose)));
 }

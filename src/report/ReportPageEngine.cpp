@@ -4,7 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "texts/ReportTexts.h"
 
 using namespace printdoc;
@@ -34,13 +34,14 @@ LineObject horizontalRule(double left, double top, double width) {
 
 } // namespace
 
-void ReportFrameInputs::takeFromModel(const ProjectModel& model) {
+void ReportFrameInputs::takeFromModel(const Document& model) {
     firmaNom = model.settings.firmaNom;
-    const int32_t k = model.capacity.storedTableCount;
-    const bool stored = k >= 0 && k < static_cast<int32_t>(model.capacity.tableChannelTexts.size());
-    tableChannelText = stored ? model.capacity.tableChannelTexts[static_cast<size_t>(k)] : std::string();
-    tableHefText = stored ? model.capacity.tableHefTexts[static_cast<size_t>(k)] : std::string();
-    tableBoltText = stored ? model.capacity.tableBoltTexts[static_cast<size_t>(k)] : std::string();
+    const int32_t k = model.design.capacity.storedTableCount;
+    const bool stored = k >= 0 && k < static_cast<int32_t>(model.design.capacity.tableChannelTexts.size());
+    tableChannelText =
+        stored ? model.design.capacity.tableChannelTexts[static_cast<size_t>(k)] : std::string();
+    tableHefText = stored ? model.design.capacity.tableHefTexts[static_cast<size_t>(k)] : std::string();
+    tableBoltText = stored ? model.design.capacity.tableBoltTexts[static_cast<size_t>(k)] : std::string();
 }
 
 std::vector<std::string> memoLines(const std::string& text) {

@@ -9,7 +9,7 @@
 #include "platform/printdoc/PrintDocument.h"
 #include "platform/printdoc/TextMeasurer.h"
 
-struct ProjectModel;
+struct Document;
 
 // The page engine of the report: every report page is built here, and every line of report text is
 // placed by one of the memo primitives. A builder sets a few layout members (position, size, font,
@@ -56,7 +56,7 @@ struct ReportFrameInputs {
 
     // Takes the values the project model holds: brand variant and the texts of the
     // stored capacity table numbered storedTableCount (empty when there is no such table).
-    void takeFromModel(const ProjectModel& model);
+    void takeFromModel(const Document& model);
 };
 
 // A caption with the colon of the report's language after it: a colon that brings its own blank

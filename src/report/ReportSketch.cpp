@@ -4,7 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/ReinforcementGeometry.h"
 #include "model/ViewInput.h"
 #include "report/ReportDrawing.h"
@@ -36,20 +36,22 @@ float sketchTopOffsetFor(float spare) {
 }
 
 void ShortenForDrawing(ViewInput& m) {
-    if (m.profileIndex < 1 || m.profileIndex > 10) throw std::out_of_range("profile index outside 1..10");
-    const auto p = static_cast<size_t>(m.profileIndex);
+    if (m.input.profileIndex < 1 || m.input.profileIndex > 10)
+        throw std::out_of_range("profile index outside 1..10");
+    const auto p = static_cast<size_t>(m.input.profileIndex);
     ShortenDrawnEdges(m, kDrawnEdgeDistanceLimit);
     ShortenDrawnThickness(m, std::max(m.catalog.profileTable[p][2] + m.geometry.reinforcementDrawOffset +
-                                          m.tensionLegLengths[p] + 100,
+                                          m.input.tensionLegLengths[p] + 100,
                                       kMinDrawnThicknessLimit));
 }
 
-SketchLayout ComputeSketchLayout(const ProjectModel& m, int32_t sketchTop, float pageWidth,
-                                 float rightReserve, bool tableMode) {
+SketchLayout ComputeSketchLayout(const Document& m, int32_t sketchTop, float pageWidth, float rightReserve,
+                                 bool tableMode) {
     SketchLayout l;
     // Face view, a gap of 50 and the depth view, with 30 above and below.
-    l.extentHeight = 30 + m.edgeDistanceC12 + m.edgeDistanceC11 + 50 + m.memberThickness + 30;
-    l.extentWidth = m.edgeDistanceC21 + m.channelLength + m.edgeDistanceC22;
+    l.extentHeight =
+        30 + m.input.edgeDistanceC12 + m.input.edgeDistanceC11 + 50 + m.input.memberThickness + 30;
+    l.extentWidth = m.input.edgeDistanceC21 + m.input.channelLength + m.input.edgeDistanceC22;
     const int32_t available = (tableMode ? 570 : 900) - sketchTop;
     l.availableHeight = static_cast<float>(available);
     // No height left: a scale of 0 or below would draw the sketch upside down over the input data.
@@ -65,7 +67,7 @@ SketchLayout ComputeSketchLayout(const ProjectModel& m, int32_t sketchTop, float
     return l;
 }
 
-void DrawSketch(int32_t kind, ReportPageEngine& engine, ProjectModel& model, ReportSketchState& state,
+void DrawSketch(int32_t kind, ReportPageEngine& engine, Document& model, ReportSketchState& state,
                 const ReportPanelState& panel, const BracketPageWriter& bracketPage) {
     // The drawing works on its own copy: the real geometry is never shortened, so nothing needs
     // restoring, whatever happens while drawing.
@@ -127,9 +129,11 @@ void DrawSketch(int32_t kind, ReportPageEngine& engine, ProjectModel& model, Rep
         }
     }
     // The bracket page draws existing edges across the channel at their real distances.
-    if (drawn->edgeC11Present == 1 && drawn->savedEdgeDistanceC11 > drawn->geometry.drawingEdgeDistanceLimit)
-        drawn->edgeDistanceC11 = drawn->savedEdgeDistanceC11;
-    if (drawn->edgeC12Present == 1 && drawn->savedEdgeDistanceC12 > drawn->geometry.drawingEdgeDistanceLimit)
-        drawn->edgeDistanceC12 = drawn->savedEdgeDistanceC12;
-    if (kind == 2 && drawn->bracketVariant > 0 && bracketPage) bracketPage(drawing, layout.x0, 90);
+    if (drawn->input.edgeC11Present == 1 &&
+        drawn->savedEdgeDistanceC11 > drawn->geometry.drawingEdgeDistanceLimit)
+        drawn->input.edgeDistanceC11 = drawn->savedEdgeDistanceC11;
+    if (drawn->input.edgeC12Present == 1 &&
+        drawn->savedEdgeDistanceC12 > drawn->geometry.drawingEdgeDistanceLimit)
+        drawn->input.edgeDistanceC12 = drawn->savedEdgeDistanceC12;
+    if (kind == 2 && drawn->input.bracketVariant > 0 && bracketPage) bracketPage(drawing, layout.x0, 90);
 }

@@ -8,7 +8,7 @@ namespace printdoc {
 struct Page;
 struct Band;
 } // namespace printdoc
-struct ProjectModel;
+struct Document;
 struct ViewInput;
 class ReportPageEngine;
 class ReportPanelState;
@@ -45,7 +45,7 @@ float sketchTopOffsetFor(float spare);
 
 // Layout of the drawn geometry `drawn` (edges and thickness already shortened) for a page of the given
 // width and right reserve; the capacity-table printout (`tableMode`) leaves the sketch less height.
-SketchLayout ComputeSketchLayout(const ProjectModel& drawn, int32_t sketchTop, float pageWidth,
+SketchLayout ComputeSketchLayout(const Document& drawn, int32_t sketchTop, float pageWidth,
                                  float rightReserve, bool tableMode);
 
 // Shortens, on the copy, edge distances above 150 mm and a member thicker than its drawing limit,
@@ -61,7 +61,7 @@ void ShortenForDrawing(ViewInput& drawn);
 // Above the capacity table, a channel sketch whose labels or lines would reach down to the table is drawn
 // again at a smaller scale until it ends clear above it; state.sketchScale is the scale it is drawn at.
 using BracketPageWriter = std::function<void(ReportDrawing& drawing, float x0, float y0)>;
-void DrawSketch(int32_t kind, ReportPageEngine& engine, ProjectModel& model, ReportSketchState& state,
+void DrawSketch(int32_t kind, ReportPageEngine& engine, Document& model, ReportSketchState& state,
                 const ReportPanelState& panel, const BracketPageWriter& bracketPage = {});
 
 // The channel sketch on "Page1": face view with the channel, anchors and shear loads, and below it the

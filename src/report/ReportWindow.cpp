@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/WindowNames.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/ScreenPlacement.h"
@@ -16,7 +16,7 @@ constexpr double kWheelZoomMinimum = 0.3;
 
 } // namespace
 
-TForm_FR::TForm_FR(ui::UiContext& ui, ProjectModel& model, const ReportPanelState& panel,
+TForm_FR::TForm_FR(ui::UiContext& ui, Document& model, const ReportPanelState& panel,
                    printdoc::DocumentOutput& output)
     : ui::Form(ui, windows::kReport.name), Panel_SpBtn_Druck(add<ui::Panel>("Panel_SpBtn_Druck")),
       SpBtn_Print(add<ui::SpeedButton>("SpBtn_Print", &Panel_SpBtn_Druck)),

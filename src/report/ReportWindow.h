@@ -12,14 +12,14 @@
 #include "report/ReportPageEngine.h"
 #include "texts/ReportTexts.h"
 
-struct ProjectModel;
+struct Document;
 class ReportPanelState;
 
 // The report window: builds the report that the caller chose each time it is shown modally, shows
 // it in the preview, prints it, exports it as PDF, and frees the pages when the user leaves.
 class TForm_FR : public ui::Form {
 public:
-    TForm_FR(ui::UiContext& ui, ProjectModel& model, const ReportPanelState& panel,
+    TForm_FR(ui::UiContext& ui, Document& model, const ReportPanelState& panel,
              printdoc::DocumentOutput& output);
 
     // Printer and PDF file go there from now on (it measures the report's texts too).
@@ -96,7 +96,7 @@ private:
     void showPageLabel(int current);
     void applyZoom();
 
-    ProjectModel& model_;
+    Document& model_;
     const ReportPanelState& panel_;
     printdoc::DocumentOutput* output_;
     // Measures with the fonts of the output the window has at the time.

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "report/ReportBuilderKit.h"
 #include "report/ReportNumberFormat.h"
 #include "report/ReportPageEngine.h"
@@ -89,7 +89,7 @@ void ReportBuilder::interactionLine(const std::string& name, const std::string& 
 }
 
 void ReportBuilder::BuildShortReport() {
-    ProjectModel& m = model;
+    Document& m = model;
     ReportLayout& l = engine.layout;
 
     // The notes at the end describe this position, never an earlier report.
@@ -109,10 +109,10 @@ void ReportBuilder::BuildShortReport() {
 
 // Chapter 2: the loads table (and the fatigue loads), the remarks and the decisive load point.
 void ReportBuilder::WriteShortLoadsChapter() {
-    ProjectModel& m = model;
+    Document& m = model;
     ReportLayout& l = engine.layout;
-    const ResultArrays& r = m.results;
-    const int32_t p = m.profileIndex;
+    const ResultArrays& r = m.design.results;
+    const int32_t p = m.input.profileIndex;
     const auto advance = [&](int32_t gap) { l.cursorY += l.baseFontSize + gap; };
     const auto check = [&] { engine.BreakPageIfFull(); };
     const auto counter = [&] { return std::to_string(m.session.reportChapterCounter); };
@@ -121,12 +121,12 @@ void ReportBuilder::WriteShortLoadsChapter() {
     l.memoHeight = 2 * l.baseFontSize;
     m.session.reportChapterCounter += 1;
     heading(counter() + text(803));
-    if (m.fatigueEnabled == 1) {
+    if (m.input.fatigueEnabled == 1) {
         advance(l.lineGap);
         l.fontSize = l.baseFontSize + 1;
         memo(0, counter() + text(804), true);
     }
-    if (m.bracketVariant > 0) {
+    if (m.input.bracketVariant > 0) {
         advance(2 * l.lineGap);
         l.fontSize = l.baseFontSize + 1;
         memo(0, counter() + text(806), true);
@@ -139,23 +139,23 @@ void ReportBuilder::WriteShortLoadsChapter() {
     memo(450, "V<sub>Ed,y</sub> [kN]", true);
     memo(600, "V<sub>Ed,x</sub> [kN]", true);
 
-    const int32_t loads = std::clamp(m.loadCount, 0, 50);
+    const int32_t loads = std::clamp(m.input.loadCount, 0, 50);
     const int32_t lp = at(r.decisiveLoadPoint, p);
     for (int32_t j = 1; j <= loads; ++j) {
         advance(l.lineGap);
         check();
         memo(0, std::to_string(j));
-        memo(150, F2(m.loadX[j]));
-        memo(300, F2(at(m.loadNEdPerProfile, p)[j]));
-        memo(450, F2(m.loadVyEd[j]));
-        memo(600, F2(m.loadVxEd[j]) + (j == lp ? "      (1)" : ""));
+        memo(150, F2(m.input.loadX[j]));
+        memo(300, F2(at(m.input.loadNEdPerProfile, p)[j]));
+        memo(450, F2(m.input.loadVyEd[j]));
+        memo(600, F2(m.input.loadVxEd[j]) + (j == lp ? "      (1)" : ""));
     }
 
-    if (m.fatigueEnabled == 1) {
+    if (m.input.fatigueEnabled == 1) {
         check();
         advance(l.lineGap);
         l.fontSize = l.baseFontSize + 1;
-        memo(0, counter() + text(805) + std::to_string(m.fatigueCycles) + " )", true);
+        memo(0, counter() + text(805) + std::to_string(m.input.fatigueCycles) + " )", true);
         advance(2 * l.lineGap);
         l.fontSize = l.baseFontSize;
         memo(0, text(807), true);
@@ -167,9 +167,10 @@ void ReportBuilder::WriteShortLoadsChapter() {
             advance(l.lineGap);
             check();
             memo(0, std::to_string(j));
-            memo(150, F2(m.loadX[j]));
-            memo(300, F2(m.fatigueLoadRange * m.gammaFFat));
-            memo(450, F2(m.designLoadsEntered != 0 ? at(m.loadNEdPerProfile, p)[j] : m.loadNg[j] * m.gammaG));
+            memo(150, F2(m.input.loadX[j]));
+            memo(300, F2(m.input.fatigueLoadRange * m.input.gammaFFat));
+            memo(450, F2(m.input.designLoadsEntered != 0 ? at(m.input.loadNEdPerProfile, p)[j]
+                                                         : m.input.loadNg[j] * m.input.gammaG));
             if (j == lp) memo(600, "         (<sup>1</sup>)");
         }
     }
@@ -186,20 +187,20 @@ void ReportBuilder::WriteShortLoadsChapter() {
     const int32_t deltaX = columnAfter(151, text(809) + " ", l.fontSize);
     memo(deltaX, "D", false, -18, "Symbol");
     memo(deltaX + 6,
-         closeUpMarks(singleBlanks(std::string("x = ") + kPlusMinus + G(at(m.loadTravelPerProfile, p)) +
-                                   " mm " + text(810))),
+         closeUpMarks(singleBlanks(std::string("x = ") + kPlusMinus +
+                                   G(at(m.derived.loadTravelPerProfile, p)) + " mm " + text(810))),
          false, -18);
     check();
     memo(0, text(811), false, -8);
     check();
     memo(0, text(812));
-    if (m.bracketVariant > 0) {
-        const int32_t k = at(m.boltSizePerProfile, p);
+    if (m.input.bracketVariant > 0) {
+        const int32_t k = at(m.input.boltSizePerProfile, p);
         check();
-        memo(0, text(813) + F2(std::fabs(at(m.results.bracketConcreteStress, k))) + " N/mm" + kSquared, false,
-             8);
+        memo(0, text(813) + F2(std::fabs(at(m.design.results.bracketConcreteStress, k))) + " N/mm" + kSquared,
+             false, 8);
         // Forces from an analysis that did not settle are flagged below the stress.
-        if (at(m.results.bracketNotConverged, k) != 0) {
+        if (at(m.design.results.bracketNotConverged, k) != 0) {
             check();
             l.cursorY += l.lineGap;
             memo(0, bracketNotConvergedText, false, 8);
@@ -211,10 +212,10 @@ void ReportBuilder::WriteShortLoadsChapter() {
 
 // Chapter 3 opens with the decisive anchor: its utilisation and verification lines.
 void ReportBuilder::WriteShortAnchorChecks() {
-    ProjectModel& m = model;
+    Document& m = model;
     ReportLayout& l = engine.layout;
-    const ResultArrays& r = m.results;
-    const int32_t p = m.profileIndex;
+    const ResultArrays& r = m.design.results;
+    const int32_t p = m.input.profileIndex;
     const int32_t a = at(r.decisiveAnchor, p);
     const auto advance = [&](int32_t gap) { l.cursorY += l.baseFontSize + gap; };
     const auto check = [&] { engine.BreakPageIfFull(); };
@@ -264,10 +265,10 @@ void ReportBuilder::WriteShortAnchorChecks() {
          "V<sub>Rd,cp,x</sub>", false);
     // Rows C1,1 and C1,2 both read edge case 1, the nearer C1 edge.
     const std::pair<const int32_t*, std::pair<const char*, int32_t>> edges[] = {
-        {&m.results.edgeCheckC11Required, {"<sub>1,1</sub>", 1}},
-        {&m.results.edgeCheckC12Required, {"<sub>1,2</sub>", 1}},
-        {&m.results.edgeCheckC21Required, {"<sub>2,1</sub>", 2}},
-        {&m.results.edgeCheckC22Required, {"<sub>2,2</sub>", 3}},
+        {&m.design.results.edgeCheckC11Required, {"<sub>1,1</sub>", 1}},
+        {&m.design.results.edgeCheckC12Required, {"<sub>1,2</sub>", 1}},
+        {&m.design.results.edgeCheckC21Required, {"<sub>2,1</sub>", 2}},
+        {&m.design.results.edgeCheckC22Required, {"<sub>2,2</sub>", 3}},
     };
     for (const auto& [flag, e] : edges)
         if (*flag == 1)
@@ -292,10 +293,10 @@ void ReportBuilder::WriteShortAnchorChecks() {
 
 // Chapter 3 goes on with the decisive load point: its utilisation and verification lines.
 void ReportBuilder::WriteShortLoadPointChecks() {
-    ProjectModel& m = model;
+    Document& m = model;
     ReportLayout& l = engine.layout;
-    const ResultArrays& r = m.results;
-    const int32_t p = m.profileIndex;
+    const ResultArrays& r = m.design.results;
+    const int32_t p = m.input.profileIndex;
     const int32_t lp = at(r.decisiveLoadPoint, p);
     const auto li = [&](const LoadByProfile& arr) { return at(at(arr, lp), p); };
     const auto advance = [&](int32_t gap) { l.cursorY += l.baseFontSize + gap; };
@@ -311,8 +312,8 @@ void ReportBuilder::WriteShortLoadPointChecks() {
     memo(0, text(936) + std::to_string(lp), true);
     memo(343, percentWithSign(at(at(r.maxUtilisationPerLoadPoint, p), lp), " %"));
 
-    const float nLp = at(at(m.loadNEdPerProfile, p), lp);
-    const float vyLp = at(m.loadVyEd, lp), vxLp = at(m.loadVxEd, lp);
+    const float nLp = at(at(m.input.loadNEdPerProfile, p), lp);
+    const float vyLp = at(m.input.loadVyEd, lp), vxLp = at(m.input.loadVxEd, lp);
     const std::string cbN = "N<sup>cb</sup><sub>Ed</sub> = ";
     line(text(937), "ß<sub>N3</sub>", li(r.betaN3PerLoad), cbN, nLp, false, false, "N<sub>Rd,s,l</sub>",
          false);
@@ -320,7 +321,7 @@ void ReportBuilder::WriteShortLoadPointChecks() {
          false);
     line(text(939), "ß<sub>N5</sub>", at(r.betaN5PerProfile, p),
          "M<sub>Ed</sub> = ", at(r.mEdChannelPerProfile, p), false, false, "M<sub>Rd,s,flex</sub>", true);
-    const bool standoff = m.standoffDistance != 0;
+    const bool standoff = m.input.standoffDistance != 0;
     line(text(940), standoff ? "ß<sub>V5</sub>" : "ß<sub>V1</sub>",
          li(standoff ? r.betaV5PerLoad : r.betaV1PerLoad), "V<sup>cb</sup><sub>Ed</sub> = ", vyLp, true,
          false, "V<sup>cb</sup><sub>Rd,s</sub>", false);
@@ -341,10 +342,10 @@ void ReportBuilder::WriteShortLoadPointChecks() {
 
 // Chapter 4: the overall result, the fatigue note where it applies, and the closing notes.
 void ReportBuilder::WriteShortSummary() {
-    ProjectModel& m = model;
+    Document& m = model;
     ReportLayout& l = engine.layout;
-    const ResultArrays& r = m.results;
-    const int32_t p = m.profileIndex;
+    const ResultArrays& r = m.design.results;
+    const int32_t p = m.input.profileIndex;
     const auto advance = [&](int32_t gap) { l.cursorY += l.baseFontSize + gap; };
     const auto check = [&] { engine.BreakPageIfFull(); };
     const auto counter = [&] { return std::to_string(m.session.reportChapterCounter); };
@@ -358,7 +359,7 @@ void ReportBuilder::WriteShortSummary() {
     advance(2 * l.lineGap);
     l.fontSize = l.baseFontSize;
     const std::string pct = " " + percentWithSign(at(r.utilisationPerProfile, p), " %");
-    if (at(m.results.designOkPerProfile, p) != 0) {
+    if (at(m.design.results.designOkPerProfile, p) != 0) {
         memo(50, singleBlanks(text(888) + pct), true);
         check();
         advance(2 * l.lineGap);

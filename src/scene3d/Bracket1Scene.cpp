@@ -69,15 +69,15 @@ void BuildBracket1LoadPoint3D(BuildContext& b) {
 void BuildBracket1LoadLabels3D(BuildContext& b) {
     b.st.bracket1LoadsBuilt3D = true;
     const Inputs in = inputs(b);
-    const ProjectModel& m = b.model;
+    const Document& m = b.model;
     BracketLoadLabels3D& out = b.st.bracket1LoadLabels3D;
     // Beside the Y-direction arrow: its shaft, its head and 8 more.
     const Node* y = b.scene.find(b.st.bracket1LoadPoint3D.arrowY);
     const float reach = (y ? y->arrow.height + y->arrow.topArrowHeadHeight : 40) + 8;
     loadLabels(b, out, {in.xb + in.b / 2 - in.ax, -in.ar2 - 4, -in.az},
-               {{" Nd= " + load(b, m.bracketNd) + " kN", kRed, 14, &out.nd},
-                {"Vyd= " + load(b, m.bracketVyd) + " kN", kBlue, 7, &out.vyd},
-                {"Vxd= " + load(b, m.bracketVxd) + " kN", kGreen, 0, &out.vxd}},
+               {{" Nd= " + load(b, m.input.bracketNd) + " kN", kRed, 14, &out.nd},
+                {"Vyd= " + load(b, m.input.bracketVyd) + " kN", kBlue, 7, &out.vyd},
+                {"Vxd= " + load(b, m.input.bracketVxd) + " kN", kGreen, 0, &out.vxd}},
                reach, 0, -1);
 }
 

@@ -110,15 +110,15 @@ void BuildBracket2LoadPoint3D(BuildContext& b) {
 void BuildBracket2LoadLabels3D(BuildContext& b) {
     b.st.bracket2LoadsBuilt3D = true;
     const Inputs in = inputs2(b);
-    const ProjectModel& m = b.model;
+    const Document& m = b.model;
     BracketLoadLabels3D& out = b.st.bracket2LoadLabels3D;
     const Node* y = b.scene.find(b.st.bracket2LoadPoint3D.arrowY);
     const float reach = (y ? y->arrow.height + y->arrow.topArrowHeadHeight : in.ar2 + 40) + 8;
     // Beside the load point: 4 beyond it in -Y, at its depth.
     loadLabels(b, out, {in.xb, in.ar1 - in.ay - 4, 0},
-               {{" Nd= " + load(b, m.bracketNd) + " kN", kRed, 14, &out.nd},
-                {"Vyd= " + load(b, m.bracketVyd) + " kN", kBlue, 7, &out.vyd},
-                {"Vxd= " + load(b, m.bracketVxd) + " kN", kGreen, 0, &out.vxd}},
+               {{" Nd= " + load(b, m.input.bracketNd) + " kN", kRed, 14, &out.nd},
+                {"Vyd= " + load(b, m.input.bracketVyd) + " kN", kBlue, 7, &out.vyd},
+                {"Vxd= " + load(b, m.input.bracketVxd) + " kN", kGreen, 0, &out.vxd}},
                reach, -in.az, -1);
 }
 

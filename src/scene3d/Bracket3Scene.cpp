@@ -24,7 +24,7 @@ void BuildBracket3Dimensions3D(BuildContext& b) {
     d.b = standardDimension(b, {in.edge - in.b / 2, y, -in.t}, in.b);
     // The plate's distance from the channel end holds for the entered position only: after a
     // calculation the plate stands at its bolts, and the distance is not shown.
-    if (b.model.results.hasValidResults != 0) return;
+    if (b.model.design.results.hasValidResults != 0) return;
     Node& g = *b.scene.find(d.b.group);
     const float x = in.x, half = in.b / 2;
     Node& arrow = dimensionArrow(b, g, x, {-in.t, 0, half + x / 2});
@@ -102,18 +102,18 @@ void BuildBracket3LoadPoint3D(BuildContext& b) {
 void BuildBracket3LoadLabels3D(BuildContext& b) {
     b.st.bracket3LoadsBuilt3D = true;
     const Inputs in = inputs(b);
-    const ProjectModel& m = b.model;
+    const Document& m = b.model;
     BracketLoadLabels3D& out = b.st.bracket3LoadLabels3D;
     const Node* y = b.scene.find(b.st.bracket3LoadPoint3D.arrowY);
     const float reach = (y ? y->arrow.height + y->arrow.topArrowHeadHeight : in.ay + 40) + 8;
     // At the load point's X, 4 beyond it towards +Y; every row as far out as the N_d text is long.
     loadLabels(b, out, {in.edge - in.ax, in.ay - in.ar2 + 4, -in.t},
-               {{" Nd= " + load(b, m.bracketNd) + "  kN", kRed, 28, &out.nd},
-                {"Mzd= " + load(b, m.bracketMzd) + " kNm", kRed, 21, &out.mzd},
-                {"Vyd= " + load(b, m.bracketVyd) + "  kN", kBlue, 14, &out.vyd},
-                {"Myd= " + load(b, m.bracketMyd) + " kNm", kBlue, 7, &out.myd},
-                {"Vxd= " + load(b, m.bracketVxd) + "  kN", kGreen, 0, &out.vxd},
-                {"Mxd= " + load(b, m.bracketMxd) + " kNm", kGreen, -7, &out.mxd}},
+               {{" Nd= " + load(b, m.input.bracketNd) + "  kN", kRed, 28, &out.nd},
+                {"Mzd= " + load(b, m.input.bracketMzd) + " kNm", kRed, 21, &out.mzd},
+                {"Vyd= " + load(b, m.input.bracketVyd) + "  kN", kBlue, 14, &out.vyd},
+                {"Myd= " + load(b, m.input.bracketMyd) + " kNm", kBlue, 7, &out.myd},
+                {"Vxd= " + load(b, m.input.bracketVxd) + "  kN", kGreen, 0, &out.vxd},
+                {"Mxd= " + load(b, m.input.bracketMxd) + " kNm", kGreen, -7, &out.mxd}},
                reach, 0, 0);
 }
 

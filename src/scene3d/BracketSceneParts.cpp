@@ -7,30 +7,30 @@ namespace scene3d::bracket {
 using scene::NodeKind;
 
 float Inputs::u(int k) const {
-    return model->bracketBoltX[std::size_t(std::clamp(k, 1, kMaxLoads))];
+    return model->input.bracketBoltX[std::size_t(std::clamp(k, 1, kMaxLoads))];
 }
 float Inputs::q(int k) const {
     return st->boltX3D[std::size_t(std::clamp(k, 1, 50) - 1)];
 }
 
 Inputs inputs(const BuildContext& b) {
-    const ProjectModel& m = b.model;
+    const Document& m = b.model;
     Inputs in{};
     in.model = &m;
     in.st = &b.st;
-    in.b = m.bracketB;
-    in.ar1 = m.bracketAr1;
-    in.ar2 = m.bracketAr2;
-    in.h = m.bracketH;
-    in.t = m.fixtureThickness;
-    in.sd = m.standoffDistance;
-    in.ds = m.bracketBoltSpacing;
-    in.ax = m.bracketAx;
-    in.ay = m.bracketAy;
-    in.az = m.bracketAz;
-    in.a = m.bracketA;
-    in.x = m.bracketX;
-    in.n = std::clamp(m.bracketBoltCount, 0, 50);
+    in.b = m.input.bracketB;
+    in.ar1 = m.input.bracketAr1;
+    in.ar2 = m.input.bracketAr2;
+    in.h = m.input.bracketH;
+    in.t = m.input.fixtureThickness;
+    in.sd = m.input.standoffDistance;
+    in.ds = m.input.bracketBoltSpacing;
+    in.ax = m.input.bracketAx;
+    in.ay = m.input.bracketAy;
+    in.az = m.input.bracketAz;
+    in.a = m.input.bracketA;
+    in.x = m.input.bracketX;
+    in.n = std::clamp(m.input.bracketBoltCount, 0, 50);
     in.q1 = b.st.boltX3D[0];
     in.xb = -in.q1 - float(std::max(in.n - 1, 0)) * in.ds / 2;
     in.edge = -in.q1 + in.u(1);

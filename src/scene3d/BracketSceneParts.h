@@ -28,7 +28,7 @@ struct Inputs {
     float u(int k) const; // grid distance of bolt k (general bracket)
     float q(int k) const; // bolt k's element of the bolt positions
     const SceneState* st;
-    const ProjectModel* model;
+    const Document* model;
 };
 Inputs inputs(const BuildContext& b);
 

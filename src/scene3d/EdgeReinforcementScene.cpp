@@ -19,18 +19,18 @@ struct Edge {
     float z0, HA, HF, HC;
 
     explicit Edge(const BuildContext& b) {
-        const ProjectModel& m = b.model;
-        const std::size_t p = std::size_t(m.profileIndex);
-        ds = m.edgeStirrupDiameters[p];
+        const Document& m = b.model;
+        const std::size_t p = std::size_t(m.input.profileIndex);
+        ds = m.input.edgeStirrupDiameters[p];
         r = ds / 2;
-        l = m.shearLegLengths[p];
-        L = m.channelLength;
-        h = m.memberThickness;
-        c = m.concreteCover;
-        c11 = m.edgeDistanceC11;
-        c12 = m.edgeDistanceC12;
-        c21 = m.edgeDistanceC21;
-        c22 = m.edgeDistanceC22;
+        l = m.input.shearLegLengths[p];
+        L = m.input.channelLength;
+        h = m.input.memberThickness;
+        c = m.input.concreteCover;
+        c11 = m.input.edgeDistanceC11;
+        c12 = m.input.edgeDistanceC12;
+        c21 = m.input.edgeDistanceC21;
+        c22 = m.input.edgeDistanceC22;
         w = m.geometry.weldedRebarEdgeOffset;
         hch = b.st.channelHeight3D;
         t = b.st.channelWallThickness3D;
@@ -53,8 +53,8 @@ Rebar edgePiece(const Edge& s) {
 // k1 (first bar at an anchor, in steps of e) and k2 (the second bar back from the first), by the
 // bars per anchor of the edge panel and of the hanger panel: the edge bars keep clear of the hanger
 // stirrups at +e (and -e).
-std::pair<int, int> barSteps(const ProjectModel& m, const ScenePanelState& panels) {
-    if (m.tensionReinforcementEnabled != 1) return {1, 2};
+std::pair<int, int> barSteps(const Document& m, const ScenePanelState& panels) {
+    if (m.input.tensionReinforcementEnabled != 1) return {1, 2};
     const int edge = panels.edgePanel.CB_AnzAnker, hanger = panels.hangerPanel.CB_AnzAnker;
     if (edge == 0 && hanger == 0) return {-1, 1};
     if (edge == 1 && hanger == 0) return {-1, -3};
@@ -154,14 +154,14 @@ void BuildEdgeBars3D(BuildContext& b, float x21, float x22, float y, float z) {
 }
 
 void BuildEdgeReinforcement3D(BuildContext& b) {
-    const ProjectModel& m = b.model;
+    const Document& m = b.model;
     const auto& panel = b.panels.edgePanel;
     b.texture("Armatura");
     const auto [k1, k2] = barSteps(m, b.panels);
     b.st.edgeBarShiftSteps3D = k1;
     b.st.secondEdgeBarShiftSteps3D = k2;
     const Edge s(b);
-    const int kind = m.edgeReinforcementKind;
+    const int kind = m.input.edgeReinforcementKind;
     const bool two = panel.CB_AnzAnker == 1;
     const int form = panel.CB_Bugelform2;
     const float xAnchor = s.xa + float(k1) * s.e;
@@ -173,7 +173,7 @@ void BuildEdgeReinforcement3D(BuildContext& b) {
         b.st.edgeReinforcementBuilt3D = true;
         // The stirrups stand where the top view draws them: from the cover at the C2,1 end in steps of
         // the spacing, each moved off an anchor it would meet, as many as the top view drew.
-        ProjectModel copy = m;
+        Document copy = m;
         const std::vector<float> u = EdgeStirrupPositions(copy);
         const std::size_t ns = std::min(u.size(), std::size_t(std::max(m.geometry.edgeBarDrawCount, 0)));
         BuildClosedEdgeStirrup3D(b, s.L / 2 + s.c21 - s.ds / 2 - s.c, s.HA / 2, s.z0);

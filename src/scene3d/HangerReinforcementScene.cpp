@@ -14,20 +14,20 @@ struct Hanger {
     bool closed; // the leg does not fit the member: shortened stirrups closed at the bottom
 
     explicit Hanger(const BuildContext& b) {
-        const ProjectModel& m = b.model;
-        const std::size_t p = std::size_t(m.profileIndex);
-        dt = m.tensionStirrupDiameters[p];
+        const Document& m = b.model;
+        const std::size_t p = std::size_t(m.input.profileIndex);
+        dt = m.input.tensionStirrupDiameters[p];
         rt = dt / 2;
         R = 3 * dt;
-        l = m.tensionLegLengths[p];
+        l = m.input.tensionLegLengths[p];
         t = b.st.channelWallThickness3D;
         hch = b.st.channelHeight3D;
         z1 = 2 * t + hch + R; // centre of the top bend, and of the bars in it
         e = b.st.rebarOffset3D;
         xa = b.st.anchorMasterX3D;
-        h = m.memberThickness;
-        c = m.concreteCover;
-        closed = m.tensionLegTooLong == 1;
+        h = m.input.memberThickness;
+        c = m.input.concreteCover;
+        closed = m.derived.tensionLegTooLong == 1;
     }
     // Leg of the straight stirrup from the top bend down: to l + R, or for a closed stirrup to the
     // bottom bend whose bar axis lies at the cover (h - c).
@@ -73,14 +73,14 @@ void BuildHookedHangerStirrup3D(BuildContext& b, float x, float y, float z) {
 
 void BuildHangerBars3D(BuildContext& b) {
     const Hanger s(b);
-    const ProjectModel& m = b.model;
+    const Document& m = b.model;
     RebarGroup pieces(b, hangerPiece(s));
     Node& g = pieces.group();
     b.st.tensionBarGroup3D = g.id();
-    const float L = m.channelLength;
+    const float L = m.input.channelLength;
     // Each half reaches the member end less the cover where that edge exists, else the drawn end.
-    const float to21 = L / 2 + m.edgeDistanceC21 - (m.edgeC21Present == 1 ? s.c : 0.0f);
-    const float to22 = L / 2 + m.edgeDistanceC22 - (m.edgeC22Present == 1 ? s.c : 0.0f);
+    const float to21 = L / 2 + m.input.edgeDistanceC21 - (m.input.edgeC21Present == 1 ? s.c : 0.0f);
+    const float to22 = L / 2 + m.input.edgeDistanceC22 - (m.input.edgeC22Present == 1 ? s.c : 0.0f);
     const float y = s.R - 2 * s.rt; // touching the legs' inner faces
     auto& bars = b.st.tensionBars3D;
     bars[0] = pieces.bar(to21, Along::X, {to21 / 2, y, s.z1});
@@ -97,9 +97,9 @@ void BuildHangerBars3D(BuildContext& b) {
 }
 
 void BuildSupplementaryReinforcement3D(BuildContext& b) {
-    const ProjectModel& m = b.model;
+    const Document& m = b.model;
     const auto& panel = b.panels.hangerPanel;
-    if (m.tensionReinforcementEnabled != 1) return;
+    if (m.input.tensionReinforcementEnabled != 1) return;
     if (panel.CB_AnzAnker < 0 || panel.CB_AnzAnker > 1 || panel.CB_Bugelform < 0 || panel.CB_Bugelform > 1)
         return;
     const bool two = panel.CB_AnzAnker == 1, hook = panel.CB_Bugelform == 1;

@@ -7,8 +7,8 @@
 #include <numbers>
 #include <vector>
 
+#include "model/Document.h"
 #include "model/ProductTables.h"
-#include "model/ProjectModel.h"
 #include "scene3d/SceneBuilder.h"
 
 namespace scene3d {
@@ -174,7 +174,7 @@ template <class F> std::string bmp(int w, int h, F rgb) {
 } // namespace
 
 std::map<std::string, std::string> GenerateMeshes() {
-    auto model = std::make_unique<ProjectModel>();
+    auto model = std::make_unique<Document>();
     LoadProductTables(*model);
     std::map<std::string, std::string> out;
     for (int p = 1; p <= 9; ++p) {

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "platform/scene/SceneGraph.h"
 #include "platform/scene/SceneResources.h"
 #include "platform/scene/Tessellation.h"
@@ -43,7 +43,7 @@ inline void arrowHeads(scene::ArrowShape& a, float headHeight, float headRadius,
 }
 
 struct BuildContext {
-    const ProjectModel& model;
+    const Document& model;
     const ScenePanelState& panels;
     const scene::ResourceSource& pack;
     SceneState& st;

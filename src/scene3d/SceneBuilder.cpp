@@ -91,7 +91,7 @@ struct Build : BuildContext {
 
     float sceneX(int j) const { return -st.boltX3D[j - 1]; }
     float copyOffset(int j) const { return st.boltX3D[0] - st.boltX3D[j - 1]; }
-    int loadCount() const { return std::clamp(model.loadCount, 1, 50); }
+    int loadCount() const { return std::clamp(model.input.loadCount, 1, 50); }
 
     DimensionGroup3D dimension(const DimensionLayout& d) {
         DimensionGroup3D g;
@@ -131,9 +131,9 @@ struct Build : BuildContext {
         return g;
     }
 
-    float L() const { return model.channelLength; }
-    float c12() const { return model.edgeDistanceC12; }
-    float c22() const { return model.edgeDistanceC22; }
+    float L() const { return model.input.channelLength; }
+    float c12() const { return model.input.edgeDistanceC12; }
+    float c22() const { return model.input.edgeDistanceC22; }
 
     void rail() {
         Node& n = meshNode(scene.root(), st.railMeshName, true);
@@ -155,10 +155,10 @@ struct Build : BuildContext {
     }
 
     void anchorSpacingDimension() {
-        const int n = model.anchorCountPerProfile[model.profileIndex];
+        const int n = model.input.anchorCountPerProfile[model.input.profileIndex];
         if (n < 2) return; // one anchor: nothing to dimension
         const float a = st.anchorSpacing3D, y = c12() + 20;
-        const float e = model.catalog.anchorEndDistancePerProfile[model.profileIndex];
+        const float e = model.catalog.anchorEndDistancePerProfile[model.input.profileIndex];
         st.anchorSpacingDimension3D =
             dimension({.position = {L() / 2 - e, y, st.channelHeight3D + st.anchorHeadOffset3D},
                        .direction = {1, 0, 0},
@@ -175,7 +175,7 @@ struct Build : BuildContext {
     }
 
     void memberThicknessDimension() {
-        const float H = model.memberThickness;
+        const float H = model.input.memberThickness;
         st.memberThicknessDimension3D =
             dimension({.position = {-(L() / 2 + c22()), c12() + 10,
                                     st.boltHeadDepth3D - st.channelWallThickness3D + H / 2},
@@ -214,26 +214,27 @@ struct Build : BuildContext {
                               .extensionPosition = {0, -5, -c / 2},
                               .copyZ = c});
         };
-        if (model.edgeC12Present == 1 && !st.edgeC12DimensionBuilt3D) {
+        if (model.input.edgeC12Present == 1 && !st.edgeC12DimensionBuilt3D) {
             st.edgeC12DimensionBuilt3D = true;
             st.edgeC12Dimension3D = across(c12(), 1);
         }
-        if (model.edgeC11Present == 1 && !st.edgeC11DimensionBuilt3D) {
+        if (model.input.edgeC11Present == 1 && !st.edgeC11DimensionBuilt3D) {
             st.edgeC11DimensionBuilt3D = true;
-            st.edgeC11Dimension3D = across(model.edgeDistanceC11, -1);
+            st.edgeC11Dimension3D = across(model.input.edgeDistanceC11, -1);
         }
-        if (model.edgeC22Present == 1 && !st.edgeC22DimensionBuilt3D) {
+        if (model.input.edgeC22Present == 1 && !st.edgeC22DimensionBuilt3D) {
             st.edgeC22DimensionBuilt3D = true;
             st.edgeC22Dimension3D = along(c22(), -L() / 2 - c22() / 2);
         }
-        if (model.edgeC21Present == 1 && !st.edgeC21DimensionBuilt3D) {
+        if (model.input.edgeC21Present == 1 && !st.edgeC21DimensionBuilt3D) {
             st.edgeC21DimensionBuilt3D = true;
-            st.edgeC21Dimension3D = along(model.edgeDistanceC21, L() / 2 + model.edgeDistanceC21 / 2);
+            st.edgeC21Dimension3D =
+                along(model.input.edgeDistanceC21, L() / 2 + model.input.edgeDistanceC21 / 2);
         }
     }
 
     void standoffDimension() {
-        const float sd = model.standoffDistance;
+        const float sd = model.input.standoffDistance;
         if (!(sd > 0) || st.standoffDimensionBuilt3D) return;
         st.standoffDimensionBuilt3D = true;
         const Node* plate = scene.find(st.fixturePlate3D);
@@ -257,7 +258,7 @@ struct Build : BuildContext {
         st.loadMarkersBuilt3D = true;
         Node& group = topLevel(NodeKind::Group);
         group.name = "load marker";
-        group.position = {sceneX(1), 0, -(model.fixtureThickness / 2 + model.standoffDistance)};
+        group.position = {sceneX(1), 0, -(model.input.fixtureThickness / 2 + model.input.standoffDistance)};
         st.loadMarkerGroup3D = group.id();
         auto arrow = [&](scene::Color colour, Vec3 direction) {
             Node& a = scene.add(NodeKind::ArrowLine, group);
@@ -285,12 +286,13 @@ struct Build : BuildContext {
         group.name = "load labels";
         st.loadLabelGroup3D = group.id();
         if (panels.loadsPanelCollapsed) return;
-        group.position = {sceneX(1), 0, -(model.fixtureThickness / 2 + model.standoffDistance) - 4};
+        group.position = {sceneX(1), 0,
+                          -(model.input.fixtureThickness / 2 + model.input.standoffDistance) - 4};
         // A and T: the marker's Y arrow (built just before) and its head.
         const Node* y = scene.find(st.loadMarkerArrowY3D);
         const float reach = (y ? y->arrow.height + y->arrow.topArrowHeadHeight : 70) + 8;
         const char sep = panels.decimalSeparator;
-        const bool arbitrary = model.loadArrangement == 4;
+        const bool arbitrary = model.input.loadArrangement == 4;
         const std::string gap = arbitrary ? "  " : "     ";
         auto num = [&](float v) { return fixed(v, 2, sep); };
         auto label = [&](const std::string& text, scene::Color colour, float x, float charWidth,
@@ -304,25 +306,28 @@ struct Build : BuildContext {
             t.position = {x, -(reach + charWidth * float(chars)), 0};
             st.loadLabel3D = t.id();
         };
-        const int p = model.profileIndex;
+        const int p = model.input.profileIndex;
         for (int j = 1; j <= loadCount(); ++j) {
             const std::size_t i = std::size_t(j);
             const float o = copyOffset(j);
             std::string n, vy, vx;
             if (panels.designValues) {
-                n = " Nd= " + num(model.loadNEdPerProfile[std::size_t(p)][i]) + " kN";
-                vy = "Vyd= " + num(model.loadVyEd[i]) + " kN";
-                vx = "Vxd= " + num(model.loadVxEd[i]) + " kN";
+                n = " Nd= " + num(model.input.loadNEdPerProfile[std::size_t(p)][i]) + " kN";
+                vy = "Vyd= " + num(model.input.loadVyEd[i]) + " kN";
+                vx = "Vxd= " + num(model.input.loadVxEd[i]) + " kN";
             } else {
-                n = " Ng= " + num(model.loadNg[i]) + " kN" + gap + " Nq= " + num(model.loadNq[i]) + " kN";
-                vy = "Vyg= " + num(model.loadVyg[i]) + " kN" + gap + "Vyq= " + num(model.loadVyq[i]) + " kN";
-                vx = "Vxg= " + num(model.loadVxg[i]) + " kN" + gap + "Vxq= " + num(model.loadVxq[i]) + " kN";
+                n = " Ng= " + num(model.input.loadNg[i]) + " kN" + gap +
+                    " Nq= " + num(model.input.loadNq[i]) + " kN";
+                vy = "Vyg= " + num(model.input.loadVyg[i]) + " kN" + gap +
+                     "Vyq= " + num(model.input.loadVyq[i]) + " kN";
+                vx = "Vxg= " + num(model.input.loadVxg[i]) + " kN" + gap +
+                     "Vxq= " + num(model.input.loadVxq[i]) + " kN";
             }
             label(n, {1, 0, 0, 1}, o + 14, 5, scene::characterCount(n));
             label(vy, {0, 0, 1, 1}, o + 7, 5, scene::characterCount(vy));
             label(vx, {0, 0.5f, 0, 1}, o, 5, scene::characterCount(vx));
             if (arbitrary) {
-                const std::string x = "X= " + fixed(model.loadX[i], 0, sep) + " mm";
+                const std::string x = "X= " + fixed(model.input.loadX[i], 0, sep) + " mm";
                 if (panels.designValues)
                     label(x + "   ", {0, 0, 0, 1}, o + 7, 10, scene::characterCount(x + "   "));
                 else
@@ -332,8 +337,8 @@ struct Build : BuildContext {
     }
 
     void anchors() {
-        const int p = model.profileIndex;
-        const int count = model.anchorCountPerProfile[p];
+        const int p = model.input.profileIndex;
+        const int count = model.input.anchorCountPerProfile[p];
         const float L = st.channelLength3D;
         // Stored data may hold fewer than two anchors: one anchor, spacing 0.
         st.anchorSpacing3D =
@@ -362,7 +367,7 @@ struct Build : BuildContext {
         Node& plate = scene.add(NodeKind::Cube, group);
         plate.material.emission = kSteelEmission;
         plate.material.blending = scene::Blending::Transparency;
-        const float tf = model.fixtureThickness, sd = model.standoffDistance;
+        const float tf = model.input.fixtureThickness, sd = model.input.standoffDistance;
         plate.cube = {30, 30, tf, scene::CubeFace::All};
         plate.position = {sceneX(1), 0, -sd - tf / 2};
         st.fixturePlate3D = plate.id();
@@ -372,10 +377,10 @@ struct Build : BuildContext {
 
     void bolts() {
         const float t1 = st.channelWallThickness3D, t2 = st.boltHeadDepth3D;
-        const float sd = model.standoffDistance;
+        const float sd = model.input.standoffDistance;
         const Node* plate = scene.find(st.fixturePlate3D);
-        const float tf = plate ? plate->cube.depth : model.fixtureThickness;
-        const int m = effectiveBoltSize(model.boltSizePerProfile[model.profileIndex]);
+        const float tf = plate ? plate->cube.depth : model.input.fixtureThickness;
+        const int m = effectiveBoltSize(model.input.boltSizePerProfile[model.input.profileIndex]);
         const float hn = model.catalog.boltDimensionTable[m][BoltColumn::DrawnLength];
 
         Node& group = topLevel(NodeKind::Group);
@@ -384,7 +389,7 @@ struct Build : BuildContext {
         st.boltHeadMesh3D = meshNode(group, st.boltMeshName, false).id();
 
         st.boltDiameter3D = kBoltDiameters[m - 1];
-        st.boltLength3D = model.boltLength;
+        st.boltLength3D = model.input.boltLength;
         const float d = st.boltDiameter3D, lb = st.boltLength3D;
         auto cylinder = [&](float top, float bottom, float height, float z) -> Node& {
             Node& c = scene.add(NodeKind::Cylinder, group);
@@ -430,9 +435,9 @@ struct Build : BuildContext {
     void concreteMember() {
         auto picture = texture("Beton2");
         const float L = st.channelLength3D, b = st.channelWidth3D, h = st.channelHeight3D;
-        const float H = model.memberThickness;
-        const float c21 = model.edgeDistanceC21, c22 = model.edgeDistanceC22;
-        const float c12 = model.edgeDistanceC12, c11 = model.edgeDistanceC11;
+        const float H = model.input.memberThickness;
+        const float c21 = model.input.edgeDistanceC21, c22 = model.input.edgeDistanceC22;
+        const float c12 = model.input.edgeDistanceC12, c11 = model.input.edgeDistanceC11;
         using namespace scene::CubeFace;
         struct Block {
             float x0, x1, y0, y1, z0, z1;
@@ -488,9 +493,9 @@ std::string meshLevelName(const std::string& mesh, int level) {
 
 namespace {
 
-void buildParts(const ProjectModel& model, const ScenePanelState& panels, const scene::ResourceSource& pack,
+void buildParts(const Document& model, const ScenePanelState& panels, const scene::ResourceSource& pack,
                 SceneState& st, scene::Scene& scene) {
-    const ProfileGeometry* g = profileGeometry(model.profileIndex);
+    const ProfileGeometry* g = profileGeometry(model.input.profileIndex);
     if (!g) return; // no profile, no scene
     st.checkedThisBuild.clear();
     st.dimensionColour3D = {0, 0, 1, 1};
@@ -498,7 +503,7 @@ void buildParts(const ProjectModel& model, const ScenePanelState& panels, const 
     st.railMeshName = g->railMesh;
     st.anchorMeshName = g->anchorMesh;
     st.boltMeshName = g->boltMesh;
-    st.channelLength3D = model.channelLength;
+    st.channelLength3D = model.input.channelLength;
     st.channelWidth3D = g->width;
     st.channelHeight3D = g->height;
     st.channelWallThickness3D = g->wallThickness;
@@ -506,11 +511,12 @@ void buildParts(const ProjectModel& model, const ScenePanelState& panels, const 
     st.boltHeadDepth3D = g->boltHeadDepth == 0 ? g->wallThickness : g->boltHeadDepth - g->wallThickness;
     st.anchorHeadOffset3D = g->anchorLength - g->height;
     st.rebarOffset3D = g->rebarOffset;
-    const int m = model.boltSizePerProfile[model.profileIndex];
+    const int m = model.input.boltSizePerProfile[model.input.profileIndex];
     st.nutMeshNames = {nutMeshName(m), standoffNutMeshName(m), standoffNutMeshName(m)};
-    const float L = model.channelLength;
-    const auto& xs = model.results.hasValidResults == 1 ? model.results.scanLoadX : model.loadX;
-    const int k = std::clamp(model.loadCount, 1, 50);
+    const float L = model.input.channelLength;
+    const auto& xs =
+        model.design.results.hasValidResults == 1 ? model.design.results.scanLoadX : model.input.loadX;
+    const int k = std::clamp(model.input.loadCount, 1, 50);
     for (int j = 1; j <= k; ++j)
         st.boltX3D[std::size_t(j - 1)] = xs[std::size_t(j)] - L / 2;
 
@@ -526,7 +532,7 @@ void buildParts(const ProjectModel& model, const ScenePanelState& panels, const 
     if (!st.reinforcementBuilt3D) BuildSupplementaryReinforcement3D(b);
     if (!st.loadMarkersBuilt3D) b.loadMarkers();
     if (!st.loadArrowsBuilt3D) b.loadLabels();
-    const int variant = model.bracketVariant;
+    const int variant = model.input.bracketVariant;
     if (variant >= 1 && variant <= 3 && !BracketBodyBuilt(st, variant)) {
         // A bracket takes the place of the fixture plates.
         st.fixtureBuilt3D = false;
@@ -554,7 +560,7 @@ void buildParts(const ProjectModel& model, const ScenePanelState& panels, const 
 
 } // namespace
 
-void BuildScene(const ProjectModel& model, const ScenePanelState& panels, const scene::ResourceSource& pack,
+void BuildScene(const Document& model, const ScenePanelState& panels, const scene::ResourceSource& pack,
                 SceneState& st, scene::Scene& scene) {
     buildParts(model, panels, pack, st, scene);
     scene::chooseLevelOfDetail(scene);
@@ -586,7 +592,7 @@ void ClearScene(SceneState& st, scene::Scene& scene) {
     static_cast<ReinforcementSceneState&>(st) = ReinforcementSceneState{};
 }
 
-std::optional<std::string> RebuildScene(const ProjectModel& model, const ScenePanelState& panels,
+std::optional<std::string> RebuildScene(const Document& model, const ScenePanelState& panels,
                                         const scene::ResourceSource& pack, SceneState& state,
                                         scene::Scene& scene) {
     ClearScene(state, scene);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "platform/scene/SceneGraph.h"
 #include "platform/scene/SceneResources.h"
 #include "scene3d/SceneState.h"
@@ -33,7 +33,7 @@ std::string meshLevelName(const std::string& mesh, int level);
 // a resource; the parts built before it stay in the scene and in the owner list. The round parts take
 // their number of sides, and the meshes with stand-ins their level, from their size in the finished
 // scene (scene::chooseLevelOfDetail).
-void BuildScene(const ProjectModel& model, const ScenePanelState& panels, const scene::ResourceSource& pack,
+void BuildScene(const Document& model, const ScenePanelState& panels, const scene::ResourceSource& pack,
                 SceneState& state, scene::Scene& scene);
 
 // Removes every node the builders created (the owner list) and returns the flags and references to
@@ -42,7 +42,7 @@ void ClearScene(SceneState& state, scene::Scene& scene);
 
 // ClearScene then BuildScene, as every refresh runs them. A missing or unreadable resource ends the
 // build with the partial scene kept; the message for the user is returned.
-std::optional<std::string> RebuildScene(const ProjectModel& model, const ScenePanelState& panels,
+std::optional<std::string> RebuildScene(const Document& model, const ScenePanelState& panels,
                                         const scene::ResourceSource& pack, SceneState& state,
                                         scene::Scene& scene);
 

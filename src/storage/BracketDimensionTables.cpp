@@ -6,7 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/BracketDimensionCommit.h"
 #include "panels/Form_09_1_Konsolenabmessungen.h"
 #include "panels/Form_09_2_Konsolenabmessungen.h"
@@ -89,29 +89,30 @@ std::string BracketDimensionTable1::damage(const std::vector<db::Row>& rows) {
 void BracketDimensionTable1::load(const std::vector<db::Row>& rows) {
     const db::Row r = rows.empty() ? db::Row() : rows.front();
     TForm09_1_Konsolenabmessungen& p = panel_;
-    ProjectModel& m = p.context().model();
+    Document& m = p.context().model();
     // 2. the bracket's edge distances and height
-    loadWhole(r, "KonAr1", m.bracketAr1, p.E_KonAr1);
-    loadWhole(r, "KonAr2", m.bracketAr2, p.E_KonAr2);
-    loadWhole(r, "KonH", m.bracketH, p.E_KonH);
+    loadWhole(r, "KonAr1", m.input.bracketAr1, p.E_KonAr1);
+    loadWhole(r, "KonAr2", m.input.bracketAr2, p.E_KonAr2);
+    loadWhole(r, "KonH", m.input.bracketH, p.E_KonH);
     // 3. the bracket's width
-    m.bracketB = static_cast<float>(r.real("KonB"));
-    p.E_KonB.setText(ui::formatFixed(m.bracketB, 6, 0, p.ui().decimalSeparator()));
+    m.input.bracketB = static_cast<float>(r.real("KonB"));
+    p.E_KonB.setText(ui::formatFixed(m.input.bracketB, 6, 0, p.ui().decimalSeparator()));
     // 4. whether a compression point is given
     loadSwitch(p.ChB_Druckpunkt, isOn(r, "DruckpunktEnable"),
                {&p.L_KonBp, &p.Label5, &p.Label10, &p.E_KonBp, &p.L_KonCp, &p.Label6, &p.Label11, &p.E_KonCp},
-               m.compressionPointGiven);
+               m.input.compressionPointGiven);
     // 5. the compression point and the bolt spacing
-    loadWhole(r, "KonBp", m.bracketBp, p.E_KonBp);
-    loadWhole(r, "KonCp", m.bracketCp, p.E_KonCp);
-    loadWhole(r, "KonBoltDs", m.bracketBoltSpacing, p.E_KonDS);
+    loadWhole(r, "KonBp", m.input.bracketBp, p.E_KonBp);
+    loadWhole(r, "KonCp", m.input.bracketCp, p.E_KonCp);
+    loadWhole(r, "KonBoltDs", m.input.bracketBoltSpacing, p.E_KonDS);
     // 6. the bolt count
-    m.bracketBoltCount = static_cast<int32_t>(r.integer("KonBoltAnz"));
-    p.E_KonAnz.setText(std::to_string(m.bracketBoltCount));
+    m.input.bracketBoltCount = static_cast<int32_t>(r.integer("KonBoltAnz"));
+    p.E_KonAnz.setText(std::to_string(m.input.bracketBoltCount));
     // 7. whether a sliding range is given
-    loadSwitch(p.ChB_Kon_Dx, isOn(r, "KonDxEnable"), {&p.Label21, &p.E_Kon_Dx}, m.displacementRangeEnabled);
+    loadSwitch(p.ChB_Kon_Dx, isOn(r, "KonDxEnable"), {&p.Label21, &p.E_Kon_Dx},
+               m.input.displacementRangeEnabled);
     // 8. the sliding range
-    loadWhole(r, "KonDx", m.bracketOffsetDx, p.E_Kon_Dx);
+    loadWhole(r, "KonDx", m.input.bracketOffsetDx, p.E_Kon_Dx);
     // 9. and 11.
     p.E_Kon_DxExit();
     p.E_KonBExit();
@@ -139,18 +140,18 @@ std::string BracketDimensionTable2::damage(const std::vector<db::Row>& rows) {
 void BracketDimensionTable2::load(const std::vector<db::Row>& rows) {
     const db::Row r = rows.empty() ? db::Row() : rows.front();
     TForm09_2_Konsolenabmessungen& p = panel_;
-    ProjectModel& m = p.context().model();
-    loadWhole(r, "KonAr1", m.bracketAr1, p.E_2_KonAr1);
-    loadWhole(r, "KonAr2", m.bracketAr2, p.E_2_KonAr2);
-    loadWhole(r, "KonH", m.bracketH, p.E_2_KonH);
-    loadWhole(r, "KonB", m.bracketB, p.E_2_KonB);
-    loadWhole(r, "KonRiAb", m.bracketA, p.E_2_KonA);
-    loadWhole(r, "KonBoltDs", m.bracketBoltSpacing, p.E_2_KonDS);
-    m.bracketBoltCount = static_cast<int32_t>(r.integer("KonBoltAnz"));
-    p.E_2_KonAnz.setText(std::to_string(m.bracketBoltCount));
+    Document& m = p.context().model();
+    loadWhole(r, "KonAr1", m.input.bracketAr1, p.E_2_KonAr1);
+    loadWhole(r, "KonAr2", m.input.bracketAr2, p.E_2_KonAr2);
+    loadWhole(r, "KonH", m.input.bracketH, p.E_2_KonH);
+    loadWhole(r, "KonB", m.input.bracketB, p.E_2_KonB);
+    loadWhole(r, "KonRiAb", m.input.bracketA, p.E_2_KonA);
+    loadWhole(r, "KonBoltDs", m.input.bracketBoltSpacing, p.E_2_KonDS);
+    m.input.bracketBoltCount = static_cast<int32_t>(r.integer("KonBoltAnz"));
+    p.E_2_KonAnz.setText(std::to_string(m.input.bracketBoltCount));
     loadSwitch(p.ChB_2_Kon_Dx, isOn(r, "KonDxEnable"), {&p.Label21, &p.E_2_Kon_Dx},
-               m.displacementRangeEnabled);
-    loadWhole(r, "KonDx", m.bracketOffsetDx, p.E_2_Kon_Dx);
+               m.input.displacementRangeEnabled);
+    loadWhole(r, "KonDx", m.input.bracketOffsetDx, p.E_2_Kon_Dx);
     p.E_2_Kon_DxExit();
     p.E_2_KonBExit();
 }
@@ -173,20 +174,20 @@ std::vector<db::Params> BracketDimensionTable3::rows() {
 void BracketDimensionTable3::load(const std::vector<db::Row>& rows) {
     const db::Row r = rows.empty() ? db::Row() : rows.front();
     TForm09_3_Konsolenabmessungen& p = panel_;
-    ProjectModel& m = p.context().model();
-    loadWhole(r, "KonX", m.bracketX, p.E_3_KonX);
-    loadWhole(r, "KonAr1", m.bracketAr1, p.E_3_KonAr1);
-    loadWhole(r, "KonAr2", m.bracketAr2, p.E_3_KonAr2);
-    loadWhole(r, "KonB", m.bracketB, p.E_3_KonB);
+    Document& m = p.context().model();
+    loadWhole(r, "KonX", m.input.bracketX, p.E_3_KonX);
+    loadWhole(r, "KonAr1", m.input.bracketAr1, p.E_3_KonAr1);
+    loadWhole(r, "KonAr2", m.input.bracketAr2, p.E_3_KonAr2);
+    loadWhole(r, "KonB", m.input.bracketB, p.E_3_KonB);
     loadSwitch(p.ChB_3_Druckpunkt, isOn(r, "DruckpunktEnable"),
                {&p.L_3_KonBp, &p.Label5, &p.Label10, &p.E_3_KonBp, &p.L_3_KonCp, &p.Label6, &p.Label11,
                 &p.E_3_KonCp},
-               m.compressionPointGiven);
-    loadWhole(r, "KonBp", m.bracketBp, p.E_3_KonBp);
-    loadWhole(r, "KonCp", m.bracketCp, p.E_3_KonCp);
+               m.input.compressionPointGiven);
+    loadWhole(r, "KonBp", m.input.bracketBp, p.E_3_KonBp);
+    loadWhole(r, "KonCp", m.input.bracketCp, p.E_3_KonCp);
     loadSwitch(p.ChB_3_Kon_Dx, isOn(r, "KonDxEnable"), {&p.Label21, &p.E_3_Kon_Dx},
-               m.displacementRangeEnabled);
-    loadWhole(r, "KonDx", m.bracketOffsetDx, p.E_3_Kon_Dx);
+               m.input.displacementRangeEnabled);
+    loadWhole(r, "KonDx", m.input.bracketOffsetDx, p.E_3_Kon_Dx);
     p.E_3_Kon_DxExit();
     p.E_3_KonBExit();
 }
@@ -194,12 +195,12 @@ void BracketDimensionTable3::load(const std::vector<db::Row>& rows) {
 // ---------------------------------------------------------------- bolt grid
 
 std::vector<db::Params> BoltGridTable::rows() {
-    const ProjectModel& m = panel_.context().model();
+    const Document& m = panel_.context().model();
     std::vector<db::Params> rows;
-    const int n = std::clamp(m.bracketBoltCount, 0, kMaxLoads);
+    const int n = std::clamp(m.input.bracketBoltCount, 0, kMaxLoads);
     for (int i = 1; i <= n; ++i)
         rows.push_back({{"BoltNames", panel_.boltColumnTitle + std::to_string(i)},
-                        {"KonBoltX", static_cast<double>(m.bracketBoltX[static_cast<size_t>(i)])}});
+                        {"KonBoltX", static_cast<double>(m.input.bracketBoltX[static_cast<size_t>(i)])}});
     return rows;
 }
 
@@ -220,16 +221,16 @@ void BoltGridTable::load(const std::vector<db::Row>& rows) {
     if (std::string why = damage(rows); !why.empty())
         throw std::runtime_error(std::string("The project file is damaged (table ") + kBoltTable + ", " +
                                  why + ").");
-    ProjectModel& m = panel_.context().model();
+    Document& m = panel_.context().model();
     std::vector<float> xs;
     for (const db::Row& r : rows)
         xs.push_back(static_cast<float>(r.real("KonBoltX")));
     std::stable_sort(xs.begin(), xs.end());
     const int n = static_cast<int>(xs.size());
-    m.bracketBoltCount = n;
-    m.loadCount = n;
+    m.input.bracketBoltCount = n;
+    m.input.loadCount = n;
     for (int i = 1; i <= n; ++i)
-        m.bracketBoltX[static_cast<size_t>(i)] = xs[static_cast<size_t>(i - 1)];
+        m.input.bracketBoltX[static_cast<size_t>(i)] = xs[static_cast<size_t>(i - 1)];
     panel_.ShowBoltRows();
 }
 
@@ -309,7 +310,7 @@ bool BracketDimensionTables::boltTableLive() {
 
 void BracketDimensionTables::InsertMenu09_3_BoltGridRow() {
     if (!boltTableLive()) return;
-    const ProjectModel& m = data_.model();
+    const Document& m = data_.model();
     const int r = panel3_.StrGrid_3_Kon.row();
     if (r < 1 || r > kMaxLoads) return;
     // The data module inserts what the table's binding gives: for this call, the one bolt.
@@ -319,7 +320,7 @@ void BracketDimensionTables::InsertMenu09_3_BoltGridRow() {
         void load(const std::vector<db::Row>&) override {}
     } one;
     one.row = {{"BoltNames", panel3_.boltColumnTitle + std::to_string(r)},
-               {"KonBoltX", static_cast<double>(m.bracketBoltX[static_cast<size_t>(r)])}};
+               {"KonBoltX", static_cast<double>(m.input.bracketBoltX[static_cast<size_t>(r)])}};
     struct Restore {
         TDataModule1& data;
         TableBinding* binding;

@@ -93,7 +93,7 @@ public:
     void CreateMenu09_3_BoltGridTable();
     // The bolt of the grid's current row as a new row of the current position.
     void InsertMenu09_3_BoltGridRow() override;
-    // Bolts 1 .. bracketBoltCount as rows of the current position.
+    // Bolts 1 .. input.bracketBoltCount as rows of the current position.
     void InsertAllMenu09_3_BoltGridRows();
     // The store of the bolts: the position's rows written anew (delete and insert, one transaction),
     // so that every bolt keeps its exact position.

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/BracketLoadPanel.h"
 #include "panels/PanelContext.h"
 #include "storage/BracketDimensionTables.h"
@@ -47,7 +47,7 @@ int BracketLoadTable::variantOfPanel() const {
 
 std::vector<db::Params> BracketLoadTable::rows() {
     const BindingTable& table = panel_.bindingTable();
-    const ProjectModel& m = panel_.context().model();
+    const Document& m = panel_.context().model();
     db::Params v;
     for (const ControlBinding& row : table.rows) {
         switch (row.kind) {
@@ -90,7 +90,7 @@ void BracketLoadTable::load(const std::vector<db::Row>& rows) {
     if (rows.empty()) return;
     const db::Row& r = rows.front();
     const BindingTable& table = panel_.bindingTable();
-    ProjectModel& m = panel_.context().model();
+    Document& m = panel_.context().model();
     for (const ControlBinding& row : table.rows) {
         if (!isEdit(row)) continue;
         const double value = row.kind == BindingKind::WholeNumberEdit

@@ -4,18 +4,18 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/WindowNames.h"
 #include "panels/PanelContext.h"
 #include "storage/ProjectDatabase.h"
 #include "storage/StorageSteps.h"
 
-bool hasOwnProjectFile(const ProjectModel& model) {
+bool hasOwnProjectFile(const Document& model) {
     return !model.session.projectFilePath.empty() &&
            model.session.projectFilePath != model.session.defaultProjectName;
 }
 
-TForm01_Projektverwaltung::TForm01_Projektverwaltung(ui::UiContext& ui, ProjectModel& model)
+TForm01_Projektverwaltung::TForm01_Projektverwaltung(ui::UiContext& ui, Document& model)
     : ui::Form(ui, windows::kProjectTree.name), Panel_VST(add<ui::Panel>("Panel_VST")),
       VST_Form01(add<ui::TreeView>("VST_Form01", &Panel_VST)), StrGrid(add<ui::StringGrid>("StrGrid")),
       model_(model) {
@@ -103,7 +103,7 @@ void TForm01_Projektverwaltung::InitPositionList() {
         defaultFirstName_ = positionColumnTitle + " 1";
         StrGrid.setCell(0, 1, defaultFirstName_);
         StrGrid.setCell(1, 1, "1");
-        StrGrid.setCell(2, 1, std::to_string(model_.bracketVariant));
+        StrGrid.setCell(2, 1, std::to_string(model_.input.bracketVariant));
     } else {
         data_->LoadAllMenu01_PositionRows();
     }
@@ -187,7 +187,7 @@ void TForm01_Projektverwaltung::switchToPosition(int row) {
     StrGrid.selectCell(0, row);
     model_.session.isLoadingProject = 1;
     if (data_) data_->LoadPositionTables(true);
-    if (steps_) steps_->runBracketVariantStep(model_.bracketVariant);
+    if (steps_) steps_->runBracketVariantStep(model_.input.bracketVariant);
     setCaptionForCurrent();
     if (steps_) steps_->setKeyPreview(true);
 }

@@ -6,7 +6,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/TreeView.h"
 
-struct ProjectModel;
+struct Document;
 class TDataModule1;
 class ProjectStorageSteps;
 class PanelContext;
@@ -16,7 +16,7 @@ class PanelContext;
 // dialogs. The window is never shown itself; its Panel_VST is docked into the main window.
 class TForm01_Projektverwaltung : public ui::Form {
 public:
-    TForm01_Projektverwaltung(ui::UiContext& ui, ProjectModel& model);
+    TForm01_Projektverwaltung(ui::UiContext& ui, Document& model);
     explicit TForm01_Projektverwaltung(PanelContext& context);
 
     // Set once by the composition root before the first use.
@@ -79,7 +79,7 @@ private:
     void rebuildTree(bool keepCurrent);
     void switchToPosition(int row);
     void setCaptionForCurrent();
-    ProjectModel& model_;
+    Document& model_;
     TDataModule1* data_ = nullptr;
     ProjectStorageSteps* steps_ = nullptr;
     bool docked_ = false;
@@ -88,4 +88,4 @@ private:
 };
 
 // Whether a project has a file of its own (else its live database is the working copy).
-bool hasOwnProjectFile(const ProjectModel& model);
+bool hasOwnProjectFile(const Document& model);

@@ -1,7 +1,7 @@
 #include <algorithm>
 
+#include "model/Document.h"
 #include "model/InitialState.h"
-#include "model/ProjectModel.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/PanelContext.h"
 #include "storage/PanelTables.h"
@@ -25,23 +25,25 @@ double shown(const ui::Edit& edit, double member, int decimals) {
 
 std::vector<db::Params> LoadSettingsTable::rows() {
     TForm07_Belastung& p = panel_;
-    const ProjectModel& m = p.context().model();
+    const Document& m = p.context().model();
     const BindingTable& b = TForm07_Belastung::bindings;
     db::Params v;
     v.emplace_back(columnOf(b, "CB_Lasttyp"), std::int64_t{p.CB_Lasttyp.itemIndex()});
     v.emplace_back("BemesEnable", switchText(p.ChB_Bemes.checked()));
-    v.emplace_back(columnOf(b, "E_WertYG"), shown(p.E_WertYG, m.gammaG, 2));
-    v.emplace_back(columnOf(b, "E_WertYQ"), shown(p.E_WertYQ, m.gammaQ, 2));
-    v.emplace_back(columnOf(b, "E_WertYFatf"), shown(p.E_WertYFatf, m.gammaFFat, 2));
-    v.emplace_back(columnOf(b, "E_Lastabst"), shown(p.E_Lastabst, m.loadSpacing, 1));
-    v.emplace_back(columnOf(b, "E_AnzahlLast"), whole(editNumber(p.E_AnzahlLast, m.loadCount)));
+    v.emplace_back(columnOf(b, "E_WertYG"), shown(p.E_WertYG, m.input.gammaG, 2));
+    v.emplace_back(columnOf(b, "E_WertYQ"), shown(p.E_WertYQ, m.input.gammaQ, 2));
+    v.emplace_back(columnOf(b, "E_WertYFatf"), shown(p.E_WertYFatf, m.input.gammaFFat, 2));
+    v.emplace_back(columnOf(b, "E_Lastabst"), shown(p.E_Lastabst, m.input.loadSpacing, 1));
+    v.emplace_back(columnOf(b, "E_AnzahlLast"), whole(editNumber(p.E_AnzahlLast, m.input.loadCount)));
     v.emplace_back("VerschibDefEnable", switchText(p.ChB_VerschibDef.checked()));
     v.emplace_back("BrandbelastungEnable", switchText(p.ChB_Brandbelastung07.checked()));
     v.emplace_back(columnOf(b, "CB_FeuerWiderStDauer"), std::int64_t{p.CB_FeuerWiderStDauer.itemIndex()});
     v.emplace_back(columnOf(b, "CB_BeflammRichtung"), std::int64_t{p.CB_BeflammRichtung.itemIndex()});
     v.emplace_back("DynamEnable", switchText(p.ChB_Dynam.checked()));
-    v.emplace_back(columnOf(b, "E_Lastwechselzahl"), whole(editNumber(p.E_Lastwechselzahl, m.fatigueCycles)));
-    v.emplace_back(columnOf(b, "E_Lastschwingbreite"), shown(p.E_Lastschwingbreite, m.fatigueLoadRange, 2));
+    v.emplace_back(columnOf(b, "E_Lastwechselzahl"),
+                   whole(editNumber(p.E_Lastwechselzahl, m.input.fatigueCycles)));
+    v.emplace_back(columnOf(b, "E_Lastschwingbreite"),
+                   shown(p.E_Lastschwingbreite, m.input.fatigueLoadRange, 2));
     return {v};
 }
 
@@ -60,70 +62,70 @@ void LoadSettingsTable::load(const std::vector<db::Row>& rows) {
     if (rows.empty()) return;
     const db::Row& r = rows.front();
     TForm07_Belastung& p = panel_;
-    ProjectModel& m = p.context().model();
+    Document& m = p.context().model();
     // 1. arrangement, design or characteristic input, and the layout for both
     const std::int64_t arrangement = r.integer("Lasttyp");
     selectItem(p.CB_Lasttyp, arrangement);
-    m.loadArrangement = static_cast<int32_t>(arrangement + 1);
+    m.input.loadArrangement = static_cast<int32_t>(arrangement + 1);
     const std::string design = r.isNull("BemesEnable") ? std::string() : r.text("BemesEnable");
     if (design == "false" || design == "true") {
         setChecked(p.ChB_Bemes, design == "true");
-        m.designLoadsEntered = design == "true" ? 1 : 0;
+        m.input.designLoadsEntered = design == "true" ? 1 : 0;
     }
     p.ApplyLoadType();
     // 2. factors, spacing, count
-    m.gammaG = static_cast<float>(r.real("WertYG"));
-    showNumber(p.E_WertYG, m.gammaG, 2);
-    m.gammaQ = static_cast<float>(r.real("WertYQ"));
-    showNumber(p.E_WertYQ, m.gammaQ, 2);
-    m.gammaFFat = static_cast<float>(r.real("WertYFatf"));
-    showNumber(p.E_WertYFatf, m.gammaFFat, 2);
-    m.loadSpacing = static_cast<float>(r.real("Lastabst"));
+    m.input.gammaG = static_cast<float>(r.real("WertYG"));
+    showNumber(p.E_WertYG, m.input.gammaG, 2);
+    m.input.gammaQ = static_cast<float>(r.real("WertYQ"));
+    showNumber(p.E_WertYQ, m.input.gammaQ, 2);
+    m.input.gammaFFat = static_cast<float>(r.real("WertYFatf"));
+    showNumber(p.E_WertYFatf, m.input.gammaFFat, 2);
+    m.input.loadSpacing = static_cast<float>(r.real("Lastabst"));
     // shown with the panel's own decimals
-    showNumber(p.E_Lastabst, m.loadSpacing, TForm07_Belastung::bindings.find("E_Lastabst")->decimals);
-    m.loadCount = static_cast<int32_t>(r.integer("AnzahlLast"));
-    p.E_AnzahlLast.setText(std::to_string(m.loadCount));
+    showNumber(p.E_Lastabst, m.input.loadSpacing, TForm07_Belastung::bindings.find("E_Lastabst")->decimals);
+    m.input.loadCount = static_cast<int32_t>(r.integer("AnzahlLast"));
+    p.E_AnzahlLast.setText(std::to_string(m.input.loadCount));
     // 3. displacement range and fatigue, with their clicks
     setChecked(p.ChB_VerschibDef, isOn(r, "VerschibDefEnable"));
-    m.displacementRangeEnabled = p.ChB_VerschibDef.checked() ? 1 : 0;
+    m.input.displacementRangeEnabled = p.ChB_VerschibDef.checked() ? 1 : 0;
     setChecked(p.ChB_Dynam, isOn(r, "DynamEnable"));
-    m.fatigueEnabled = p.ChB_Dynam.checked() ? 1 : 0;
+    m.input.fatigueEnabled = p.ChB_Dynam.checked() ? 1 : 0;
     SetConcreteEdgeFactors(m);
-    m.fatigueCycles = static_cast<int32_t>(r.integer("LastwechselzahlN"));
-    p.E_Lastwechselzahl.setText(std::to_string(m.fatigueCycles));
+    m.input.fatigueCycles = static_cast<int32_t>(r.integer("LastwechselzahlN"));
+    p.E_Lastwechselzahl.setText(std::to_string(m.input.fatigueCycles));
     p.E_LastwechselzahlExit(); // shown as the edit's own exit writes it ("2E6")
-    m.fatigueLoadRange = static_cast<float>(r.real("deltaNEk"));
-    showNumber(p.E_Lastschwingbreite, m.fatigueLoadRange, 2);
+    m.input.fatigueLoadRange = static_cast<float>(r.real("deltaNEk"));
+    showNumber(p.E_Lastschwingbreite, m.input.fatigueLoadRange, 2);
     // 4. fire: the class and direction first, so that the box's click takes the stored ones
     selectItem(p.CB_FeuerWiderStDauer, r.integer("FeuerWiderStDauer"));
-    m.fireResistanceClass = static_cast<int32_t>(r.integer("FeuerWiderStDauer") + 1);
+    m.input.fireResistanceClass = static_cast<int32_t>(r.integer("FeuerWiderStDauer") + 1);
     selectItem(p.CB_BeflammRichtung, r.integer("BeflammRichtung"));
-    m.flameDirection = static_cast<int32_t>(r.integer("BeflammRichtung") + 1);
+    m.input.flameDirection = static_cast<int32_t>(r.integer("BeflammRichtung") + 1);
     setChecked(p.ChB_Brandbelastung07, isOn(r, "BrandbelastungEnable"));
-    m.fireDesignEnabled = p.ChB_Brandbelastung07.checked() ? 1 : 0;
+    m.input.fireDesignEnabled = p.ChB_Brandbelastung07.checked() ? 1 : 0;
 }
 
 // ---------------------------------------------------------------- displacement range
 
 std::vector<db::Params> DisplacementTable::rows() {
     TForm07_Belastung& p = panel_;
-    const ProjectModel& m = p.context().model();
+    const Document& m = p.context().model();
     const BindingTable& b = TForm07_Belastung::bindings;
-    const double range = roundedTo(
-        editNumber(p.E_VerschibDef,
-                   m.displacementRangePerProfile.at(static_cast<size_t>(std::clamp(m.profileIndex, 1, 10)))),
-        0);
+    const double range =
+        roundedTo(editNumber(p.E_VerschibDef, m.input.displacementRangePerProfile.at(static_cast<size_t>(
+                                                  std::clamp(m.input.profileIndex, 1, 10)))),
+                  0);
     std::vector<db::Params> rows;
     for (size_t k = 1; k <= kProfiles; ++k)
         rows.push_back({{"SchInd", static_cast<std::int64_t>(k)},
                         {columnOf(b, "E_VerschibDef"), range},
-                        {"deltaX", static_cast<double>(m.displacementRangePerProfile.at(k))}});
+                        {"deltaX", static_cast<double>(m.input.displacementRangePerProfile.at(k))}});
     return rows;
 }
 
 void DisplacementTable::load(const std::vector<db::Row>& stored) {
     TForm07_Belastung& p = panel_;
-    ProjectModel& m = p.context().model();
+    Document& m = p.context().model();
     std::vector<db::Row> rows = stored;
     std::stable_sort(rows.begin(), rows.end(), [](const db::Row& a, const db::Row& b) {
         return a.integer("SchInd") < b.integer("SchInd");
@@ -132,7 +134,7 @@ void DisplacementTable::load(const std::vector<db::Row>& stored) {
     // slots repeat the last, none give 0.
     showNumber(p.E_VerschibDef, rows.empty() ? 0.0 : rows.front().real("E_VerschibDef"), 0);
     for (size_t k = 1; k <= kProfiles; ++k)
-        m.displacementRangePerProfile.at(k) =
+        m.input.displacementRangePerProfile.at(k) =
             rows.empty() ? 0.0f
                          : static_cast<float>(rows[std::min(k, rows.size()) - 1].real("E_VerschibDef"));
 }
@@ -141,23 +143,23 @@ void DisplacementTable::load(const std::vector<db::Row>& stored) {
 
 std::vector<db::Params> LoadGridTable::rows() {
     TForm07_Belastung& p = panel_;
-    const ProjectModel& m = p.context().model();
-    const auto sel = static_cast<size_t>(std::clamp(m.profileIndex, 1, 10));
+    const Document& m = p.context().model();
+    const auto sel = static_cast<size_t>(std::clamp(m.input.profileIndex, 1, 10));
     std::vector<db::Params> rows;
     for (int j = 1; j <= std::min<int>(p.loadRows(), kLoadRowsAtMost); ++j) {
         const auto i = static_cast<size_t>(j);
         rows.push_back({{"LastNames", p.loadNamePrefix + std::to_string(j)},
-                        {"KraftN", static_cast<double>(m.loadNEdPerProfile.at(sel).at(i))},
-                        {"KraftVy", static_cast<double>(m.loadVyEd.at(i))},
-                        {"KraftVx", static_cast<double>(m.loadVxEd.at(i))},
-                        {"KraftX1", static_cast<double>(m.gridLoadX.at(i))},
-                        {"LastNg", static_cast<double>(m.loadNg.at(i))},
-                        {"LastNq", static_cast<double>(m.loadNq.at(i))},
-                        {"LastVyg", static_cast<double>(m.loadVyg.at(i))},
-                        {"LastVyq", static_cast<double>(m.loadVyq.at(i))},
-                        {"LastVxg", static_cast<double>(m.loadVxg.at(i))},
-                        {"LastVxq", static_cast<double>(m.loadVxq.at(i))},
-                        {"KraftX2", static_cast<double>(m.gridLoadX.at(i))}});
+                        {"KraftN", static_cast<double>(m.input.loadNEdPerProfile.at(sel).at(i))},
+                        {"KraftVy", static_cast<double>(m.input.loadVyEd.at(i))},
+                        {"KraftVx", static_cast<double>(m.input.loadVxEd.at(i))},
+                        {"KraftX1", static_cast<double>(m.input.gridLoadX.at(i))},
+                        {"LastNg", static_cast<double>(m.input.loadNg.at(i))},
+                        {"LastNq", static_cast<double>(m.input.loadNq.at(i))},
+                        {"LastVyg", static_cast<double>(m.input.loadVyg.at(i))},
+                        {"LastVyq", static_cast<double>(m.input.loadVyq.at(i))},
+                        {"LastVxg", static_cast<double>(m.input.loadVxg.at(i))},
+                        {"LastVxq", static_cast<double>(m.input.loadVxq.at(i))},
+                        {"KraftX2", static_cast<double>(m.input.gridLoadX.at(i))}});
     }
     return rows;
 }
@@ -171,7 +173,7 @@ std::string LoadGridTable::damage(const std::vector<db::Row>& rows) {
 
 void LoadGridTable::load(const std::vector<db::Row>& rows) {
     TForm07_Belastung& p = panel_;
-    ProjectModel& m = p.context().model();
+    Document& m = p.context().model();
     ui::StringGrid& grid = p.StrGrid;
     const char sep = p.ui().decimalSeparator();
     // Each value goes into its cell and the member takes it back from the cell, so that the
@@ -183,7 +185,7 @@ void LoadGridTable::load(const std::vector<db::Row>& rows) {
     if (grid.colCount() < 12) grid.setColCount(12);
     grid.setCell(1, 1, ui::formatFixed(0.0, 6, 2, sep));
     grid.setRowCount(static_cast<int>(std::min<size_t>(rows.size(), kLoadRowsAtMost)) + 1);
-    const bool design = m.designLoadsEntered == 1;
+    const bool design = m.input.designLoadsEntered == 1;
     for (size_t n = 0; n < rows.size() && n < static_cast<size_t>(kLoadRowsAtMost); ++n) {
         const db::Row& r = rows[n];
         const int j = static_cast<int>(n) + 1;
@@ -192,28 +194,28 @@ void LoadGridTable::load(const std::vector<db::Row>& rows) {
         const double d = design ? 1.0 : 0.0; // the other mode's columns show zeros
         const float nEd = put(1, j, d * r.real("KraftN"), 2);
         for (size_t q = 1; q <= kProfiles; ++q)
-            m.loadNEdPerProfile.at(q).at(i) = nEd;
-        m.loadVyEd.at(i) = put(2, j, d * r.real("KraftVy"), 2);
-        m.loadVxEd.at(i) = put(3, j, d * r.real("KraftVx"), 2);
-        m.gridLoadX.at(i) = put(4, j, d * r.real("KraftX1"), 0);
+            m.input.loadNEdPerProfile.at(q).at(i) = nEd;
+        m.input.loadVyEd.at(i) = put(2, j, d * r.real("KraftVy"), 2);
+        m.input.loadVxEd.at(i) = put(3, j, d * r.real("KraftVx"), 2);
+        m.input.gridLoadX.at(i) = put(4, j, d * r.real("KraftX1"), 0);
         const double c = 1.0 - d;
-        m.loadNg.at(i) = put(5, j, c * r.real("LastNg"), 2);
-        m.loadNq.at(i) = put(6, j, c * r.real("LastNq"), 2);
-        m.loadVyg.at(i) = put(7, j, c * r.real("LastVyg"), 2);
-        m.loadVyq.at(i) = put(8, j, c * r.real("LastVyq"), 2);
-        m.loadVxg.at(i) = put(9, j, c * r.real("LastVxg"), 2);
-        m.loadVxq.at(i) = put(10, j, c * r.real("LastVxq"), 2);
+        m.input.loadNg.at(i) = put(5, j, c * r.real("LastNg"), 2);
+        m.input.loadNq.at(i) = put(6, j, c * r.real("LastNq"), 2);
+        m.input.loadVyg.at(i) = put(7, j, c * r.real("LastVyg"), 2);
+        m.input.loadVyq.at(i) = put(8, j, c * r.real("LastVyq"), 2);
+        m.input.loadVxg.at(i) = put(9, j, c * r.real("LastVxg"), 2);
+        m.input.loadVxq.at(i) = put(10, j, c * r.real("LastVxq"), 2);
         const float x = put(11, j, c * r.real("KraftX2"), 0);
         if (!design) {
             // the entered position, in the array the grid's layout refills the column from
-            m.loadX.at(i) = x;
-            m.gridLoadX.at(i) = x;
+            m.input.loadX.at(i) = x;
+            m.input.gridLoadX.at(i) = x;
         }
     }
     // The arrangement's layout and the grid's commit, as a choice of the arrangement does; the
     // trimming it does writes nothing while a load runs.
-    if (m.loadArrangement >= 1 && m.loadArrangement <= 4) {
-        selectItem(p.CB_Lasttyp, m.loadArrangement - 1);
+    if (m.input.loadArrangement >= 1 && m.input.loadArrangement <= 4) {
+        selectItem(p.CB_Lasttyp, m.input.loadArrangement - 1);
         p.CB_LasttypChange();
         p.CommitLoadGridCell();
     }

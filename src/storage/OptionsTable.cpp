@@ -1,5 +1,5 @@
+#include "model/Document.h"
 #include "model/ProfileLists.h"
-#include "model/ProjectModel.h"
 #include "model/WindowNames.h"
 #include "panels/OptionsBindings.h"
 #include "panels/PanelContext.h"
@@ -20,12 +20,14 @@ constexpr float kRaisedUtilisation = 1.03f;
 
 std::vector<db::Params> OptionsTable::rows() {
     ui::Form& o = options_;
-    const ProjectModel& m = context_.model();
+    const Document& m = context_.model();
     const BindingTable& b = kOptionsBindings;
-    const auto sel = static_cast<size_t>(m.profileIndex >= 1 && m.profileIndex <= 10 ? m.profileIndex : 1);
+    const auto sel = static_cast<size_t>(
+        m.input.profileIndex >= 1 && m.input.profileIndex <= 10 ? m.input.profileIndex : 1);
     db::Params v;
-    v.emplace_back(columnOf(b, "E_Streckgrenze"),
-                   roundedTo(editNumber(o.get<ui::Edit>("E_Streckgrenze"), m.reinforcementYieldStrength), 0));
+    v.emplace_back(
+        columnOf(b, "E_Streckgrenze"),
+        roundedTo(editNumber(o.get<ui::Edit>("E_Streckgrenze"), m.input.reinforcementYieldStrength), 0));
     v.emplace_back("AuslastZulEnable", switchText(o.get<ui::CheckBox>("ChB_AuslastZul").checked()));
     v.emplace_back("Options1", switchText(o.get<ui::RadioButton>("RB_Options1").checked()));
     v.emplace_back("Options2", switchText(o.get<ui::RadioButton>("RB_Options2").checked()));
@@ -33,8 +35,8 @@ std::vector<db::Params> OptionsTable::rows() {
                    switchText(o.get<ui::CheckBox>("ChB_hefbenutzerdef").checked()));
     v.emplace_back(
         columnOf(b, "E_hefbenutzerdef"),
-        roundedTo(editNumber(o.get<ui::Edit>("E_hefbenutzerdef"), m.userHefPerProfile.at(sel)), 0));
-    v.emplace_back("BerRegel", std::int64_t{m.designRule});
+        roundedTo(editNumber(o.get<ui::Edit>("E_hefbenutzerdef"), m.input.userHefPerProfile.at(sel)), 0));
+    v.emplace_back("BerRegel", std::int64_t{m.input.designRule});
     v.emplace_back(columnOf(b, "ChB_maxKcrV"), switchText(o.get<ui::CheckBox>("ChB_maxKcrV").checked()));
     v.emplace_back(columnOf(b, "ChB_Doppelkerbzahnschrauben"),
                    switchText(o.get<ui::CheckBox>("ChB_Doppelkerbzahnschrauben").checked()));
@@ -50,39 +52,39 @@ void OptionsTable::load(const std::vector<db::Row>& rows) {
     if (rows.empty()) return;
     const db::Row& r = rows.front();
     ui::Form& o = options_;
-    ProjectModel& m = context_.model();
+    Document& m = context_.model();
     PanelServices& s = context_.services();
     // 1. yield strength
-    m.reinforcementYieldStrength = static_cast<float>(r.real("Streckgrenze"));
-    showNumber(o.get<ui::Edit>("E_Streckgrenze"), m.reinforcementYieldStrength, 0);
+    m.input.reinforcementYieldStrength = static_cast<float>(r.real("Streckgrenze"));
+    showNumber(o.get<ui::Edit>("E_Streckgrenze"), m.input.reinforcementYieldStrength, 0);
     // 2. allowed utilisation
     const bool raised = isOn(r, "AuslastZulEnable");
     setChecked(o.get<ui::CheckBox>("ChB_AuslastZul"), raised);
-    m.allowedUtilisation = raised ? kRaisedUtilisation : 1.0f;
+    m.input.allowedUtilisation = raised ? kRaisedUtilisation : 1.0f;
     // 3. calculation option: option 2 decides
     auto& option1 = o.get<ui::RadioButton>("RB_Options1");
     auto& option2 = o.get<ui::RadioButton>("RB_Options2");
     option1.setChecked(isOn(r, "Options1"));
     option2.setChecked(isOn(r, "Options2"));
-    m.calculationOption = isOn(r, "Options2") ? 2 : 1;
+    m.input.calculationOption = isOn(r, "Options2") ? 2 : 1;
     // 4. user-defined effective anchorage depth
     const bool userHef = isOn(r, "hefbenutzerdefEnable");
     setChecked(o.get<ui::CheckBox>("ChB_hefbenutzerdef"), userHef);
-    m.userHefEnabled = userHef ? 1 : 0;
+    m.input.userHefEnabled = userHef ? 1 : 0;
     // 5. design rule: the button's picture and the profile list for it
-    m.designRule = static_cast<int32_t>(r.integer("BerRegel"));
+    m.input.designRule = static_cast<int32_t>(r.integer("BerRegel"));
     if (ui::Form* main = s.window(windows::kMain.name))
         if (auto* button = main->find<ui::SpeedButton>("SpBtn_BerRegel"))
-            button->setGlyph(m.designRule == 0 ? "CEN_TS_BerRegel_QOR" : "TR047_BerRegel_QOR");
-    FillChannelProfileList(m, s.rules(), m.profileIndex);
+            button->setGlyph(m.input.designRule == 0 ? "CEN_TS_BerRegel_QOR" : "TR047_BerRegel_QOR");
+    FillChannelProfileList(m, s.rules(), m.input.profileIndex);
     // 6. the depth in every profile slot
     const auto hef = static_cast<float>(r.real("hefbenutzerdef"));
     showNumber(o.get<ui::Edit>("E_hefbenutzerdef"), hef, 0);
     for (size_t q = 1; q <= kProfiles; ++q)
-        m.userHefPerProfile.at(q) = hef;
+        m.input.userHefPerProfile.at(q) = hef;
     // 7. k_cr,V, then the double-serrated bolts without the product switch-over of a user's tick
     setChecked(o.get<ui::CheckBox>("ChB_maxKcrV"), isOn(r, "maxKcrVEnable"));
-    m.maxKcrVEnabled = isOn(r, "maxKcrVEnable") ? 1 : 0;
+    m.input.maxKcrVEnabled = isOn(r, "maxKcrVEnable") ? 1 : 0;
     setChecked(o.get<ui::CheckBox>("ChB_Doppelkerbzahnschrauben"), isOn(r, "DoppelkerbzahnschraubenEnable"));
-    m.doubleSerratedBolts = isOn(r, "DoppelkerbzahnschraubenEnable") ? 1 : 0;
+    m.input.doubleSerratedBolts = isOn(r, "DoppelkerbzahnschraubenEnable") ? 1 : 0;
 }

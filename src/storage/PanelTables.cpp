@@ -4,8 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "model/Document.h"
 #include "model/ProfileLists.h"
-#include "model/ProjectModel.h"
 #include "model/WindowNames.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_09_1_Konsolenabmessungen.h"
@@ -52,38 +52,39 @@ constexpr int kEndDistanceColumn = 3;
 
 std::vector<db::Params> ChannelBoltTable::values(bool insert) {
     TForm02_SchieneSchraube& p = panel_;
-    const ProjectModel& m = p.context().model();
-    const auto sel = static_cast<size_t>(m.profileIndex);
+    const Document& m = p.context().model();
+    const auto sel = static_cast<size_t>(m.input.profileIndex);
     db::Params v;
     v.emplace_back("Material", std::int64_t{p.CB_Material.itemIndex()});
     // A new row holds the selected item; every update the profile in use, so that a profile picked
     // in the results window (the list still showing all channels) comes back with the position,
     // whatever has happened to the results since.
-    v.emplace_back("Schienenprofil", std::int64_t{insert ? p.CB_Schienenprofil.itemIndex() : m.profileIndex});
+    v.emplace_back("Schienenprofil",
+                   std::int64_t{insert ? p.CB_Schienenprofil.itemIndex() : m.input.profileIndex});
     const bool standard = p.CB_TypLange.itemIndex() == 0;
     v.emplace_back("TypLange", std::int64_t{p.CB_TypLange.itemIndex()});
     if (standard)
         v.emplace_back("Lange", std::int64_t{p.CB_Lange.itemIndex()});
     else
-        v.emplace_back("Edit_Lange", roundedTo(m.channelLength, 0));
+        v.emplace_back("Edit_Lange", roundedTo(m.input.channelLength, 0));
     v.emplace_back("AnzahlAnkerEnable", switchText(p.E_AnzahlAnker.enabled()));
-    v.emplace_back("AnzahlAnker", std::int64_t{m.anchorCountPerProfile.at(sel)});
-    v.emplace_back("Anbauteildicke", whole(m.fixtureThickness));
+    v.emplace_back("AnzahlAnker", std::int64_t{m.input.anchorCountPerProfile.at(sel)});
+    v.emplace_back("Anbauteildicke", whole(m.input.fixtureThickness));
     v.emplace_back("Werkstoffgute", std::int64_t{p.CB_Werkstoffgute.itemIndex()});
-    if (m.results.hasValidResults != 0)
-        v.emplace_back("Durchmesser", std::int64_t{m.boltSizePerProfile.at(sel)});
+    if (m.design.results.hasValidResults != 0)
+        v.emplace_back("Durchmesser", std::int64_t{m.input.boltSizePerProfile.at(sel)});
     else
         v.emplace_back("Durchmesser", std::int64_t{p.CB_Durchmesser.itemIndex()});
-    if (m.bracketVariant == 0) {
+    if (m.input.bracketVariant == 0) {
         v.emplace_back("AbstMontEnable", switchText(p.ChB_AbstMont.checked()));
-        v.emplace_back("Abstand", whole(m.standoffDistance));
-        v.emplace_back("Einspanngrad", roundedTo(m.restraintFactor, 1));
+        v.emplace_back("Abstand", whole(m.input.standoffDistance));
+        v.emplace_back("Einspanngrad", roundedTo(m.input.restraintFactor, 1));
         v.emplace_back("KonsoleEnable", "false");
     } else {
         v.emplace_back("KonsoleEnable", "true");
         v.emplace_back("LanglochEnable", switchText(p.ChB_Langloch.checked()));
-        v.emplace_back("Zahnschebendicke", whole(m.serratedWasherThickness));
-        v.emplace_back("KonsoleEinspanngrad", roundedTo(m.bracketRestraintFactor, 1));
+        v.emplace_back("Zahnschebendicke", whole(m.input.serratedWasherThickness));
+        v.emplace_back("KonsoleEinspanngrad", roundedTo(m.input.bracketRestraintFactor, 1));
     }
     v.emplace_back("VIRN_PlusEnable", switchText(p.ChB_VIRN_Plus.checked()));
     v.emplace_back("VIRN_Z4122Enable", switchText(p.ChB_VIRN_Z4122.checked()));
@@ -115,7 +116,7 @@ std::string ChannelBoltTable::damage(const std::vector<db::Row>& rows) {
     // The anchor count follows the channel's length (the count typed is taken back to the
     // smallest spacing of its profile): at most one anchor per smallest spacing of any profile
     // along the channel, plus one.
-    const ProjectModel& m = panel_.context().model();
+    const Document& m = panel_.context().model();
     float smallestSpacing = m.catalog.sMinPerProfile[1];
     for (size_t i = 2; i <= 10; ++i)
         smallestSpacing = std::min(smallestSpacing, m.catalog.sMinPerProfile[i]);
@@ -129,18 +130,18 @@ void ChannelBoltTable::load(const std::vector<db::Row>& rows) {
     if (rows.empty()) return;
     const db::Row& r = rows.front();
     TForm02_SchieneSchraube& p = panel_;
-    ProjectModel& m = p.context().model();
+    Document& m = p.context().model();
     RuleControls& rules = p.context().services().rules();
     // 1. material, then the profile list for it
     const std::int64_t material = r.integer("Material");
     selectItem(p.CB_Material, material);
-    m.channelMaterial = material == 0 ? 1 : 2;
-    m.boltGrade = material == 0 ? 1 : 2;
-    FillChannelProfileList(m, rules, m.profileIndex);
+    m.input.channelMaterial = material == 0 ? 1 : 2;
+    m.input.boltGrade = material == 0 ? 1 : 2;
+    FillChannelProfileList(m, rules, m.input.profileIndex);
     // 2. the two channel variants: state and flag only
-    m.plusChannelEnabled = isOn(r, "VIRN_PlusEnable") ? 1 : 0;
-    p.ChB_VIRN_Plus.setChecked(m.plusChannelEnabled != 0);
-    FillChannelProfileList(m, rules, m.profileIndex);
+    m.input.plusChannelEnabled = isOn(r, "VIRN_PlusEnable") ? 1 : 0;
+    p.ChB_VIRN_Plus.setChecked(m.input.plusChannelEnabled != 0);
+    FillChannelProfileList(m, rules, m.input.profileIndex);
     // Z41/22 brings its own profile-slot values, as the user's tick does.
     if (isOn(r, "VIRN_Z4122Enable")) {
         p.ChB_VIRN_Z4122.setChecked(true);
@@ -148,18 +149,18 @@ void ChannelBoltTable::load(const std::vector<db::Row>& rows) {
     } else {
         p.UntickZ4122Channel();
     }
-    FillChannelProfileList(m, rules, m.profileIndex);
+    FillChannelProfileList(m, rules, m.input.profileIndex);
     // 3. profile, as a selection does
     const std::int64_t profile = r.integer("Schienenprofil");
     selectItem(p.CB_Schienenprofil, profile);
     if (profile >= 1) {
-        m.profileIndex = static_cast<int32_t>(profile);
-        m.profilesToEvaluate = 1;
+        m.input.profileIndex = static_cast<int32_t>(profile);
+        m.input.profilesToEvaluate = 1;
     } else {
-        m.profileIndex = 1;
-        m.profilesToEvaluate = m.calc.candidateProfileCount;
+        m.input.profileIndex = 1;
+        m.input.profilesToEvaluate = m.design.calc.candidateProfileCount;
     }
-    const auto sel = static_cast<size_t>(m.profileIndex);
+    const auto sel = static_cast<size_t>(m.input.profileIndex);
     // 4. length
     const std::int64_t typed = r.integer("TypLange");
     selectItem(p.CB_TypLange, typed);
@@ -168,7 +169,7 @@ void ChannelBoltTable::load(const std::vector<db::Row>& rows) {
         p.CB_Lange.hide();
         p.ChB_AnzahlAnker.setEnabled(true);
         p.E_Lange.show();
-        m.channelLength = static_cast<float>(std::llround(r.real("Edit_Lange")));
+        m.input.channelLength = static_cast<float>(std::llround(r.real("Edit_Lange")));
     } else {
         p.CB_Lange.setStyle(ui::ComboStyle::DropDownList);
         p.CB_Lange.show();
@@ -176,34 +177,34 @@ void ChannelBoltTable::load(const std::vector<db::Row>& rows) {
         setChecked(p.ChB_AnzahlAnker, false);
         p.E_Lange.hide();
         selectItem(p.CB_Lange, r.integer("Lange"));
-        m.channelLength = static_cast<float>(ui::textToInt(p.CB_Lange.text()));
+        m.input.channelLength = static_cast<float>(ui::textToInt(p.CB_Lange.text()));
     }
-    showNumber(p.E_Lange, m.channelLength, 0);
+    showNumber(p.E_Lange, m.input.channelLength, 0);
     // 5. anchor count
     const bool countTyped = isOn(r, "AnzahlAnkerEnable");
     const auto count = static_cast<int32_t>(r.integer("AnzahlAnker"));
     setChecked(p.ChB_AnzahlAnker, countTyped);
     p.E_AnzahlAnker.setEnabled(countTyped);
-    m.anchorCountPerProfile.at(sel) = count;
+    m.input.anchorCountPerProfile.at(sel) = count;
     p.E_AnzahlAnker.setText(std::to_string(count));
     if (countTyped)
-        m.anchorSpacingPerProfile.at(sel) =
-            (m.channelLength - 2 * m.catalog.profileTable[sel][kEndDistanceColumn]) /
+        m.derived.anchorSpacingPerProfile.at(sel) =
+            (m.input.channelLength - 2 * m.catalog.profileTable[sel][kEndDistanceColumn]) /
             static_cast<float>(count - 1);
     // 6. fixture, bolt grade and size
-    m.fixtureThickness = static_cast<float>(r.integer("Anbauteildicke"));
-    showNumber(p.E_Anbauteildicke, m.fixtureThickness, 0);
+    m.input.fixtureThickness = static_cast<float>(r.integer("Anbauteildicke"));
+    showNumber(p.E_Anbauteildicke, m.input.fixtureThickness, 0);
     const std::int64_t grade = r.integer("Werkstoffgute");
     selectItem(p.CB_Werkstoffgute, grade);
-    m.boltGrade = grade == 0 ? 1 : 2;
+    m.input.boltGrade = grade == 0 ? 1 : 2;
     const std::int64_t size = r.integer("Durchmesser");
     selectItem(p.CB_Durchmesser, size);
     for (size_t i = 1; i <= 10; ++i)
-        m.boltSizePerProfile.at(i) = size == 0 ? 1 : static_cast<int32_t>(size);
+        m.input.boltSizePerProfile.at(i) = size == 0 ? 1 : static_cast<int32_t>(size);
     // 7. the restraint of a stand-off installation, kept with a bracket too (nothing of the position
     // shown before stays), then the rows without or with a bracket
-    m.restraintFactor = static_cast<float>(r.isNull("Einspanngrad") ? 1.0 : r.real("Einspanngrad"));
-    showNumber(p.E_Einspanngrad, m.restraintFactor, 1);
+    m.input.restraintFactor = static_cast<float>(r.isNull("Einspanngrad") ? 1.0 : r.real("Einspanngrad"));
+    showNumber(p.E_Einspanngrad, m.input.restraintFactor, 1);
     PanelServices& s = p.context().services();
     ui::Control* standoffRows[] = {&p.L_Abstand, &p.E_Abstand, &p.L_Einspanngrad, &p.E_Einspanngrad};
     ui::Control* slotRows[] = {&p.ChB_Langloch, &p.L_Zahnschebendicke, &p.E_Zahnschebendicke,
@@ -222,8 +223,8 @@ void ChannelBoltTable::load(const std::vector<db::Row>& rows) {
         setChecked(p.ChB_AbstMont, standoff);
         for (ui::Control* c : standoffRows)
             c->setEnabled(standoff);
-        m.standoffDistance = static_cast<float>(r.isNull("Abstand") ? 0 : r.integer("Abstand"));
-        showNumber(p.E_Abstand, m.standoffDistance, 0);
+        m.input.standoffDistance = static_cast<float>(r.isNull("Abstand") ? 0 : r.integer("Abstand"));
+        showNumber(p.E_Abstand, m.input.standoffDistance, 0);
     } else {
         setChecked(p.ChB_AbstMont, false);
         p.ChB_AbstMont.hide();
@@ -242,7 +243,7 @@ void ChannelBoltTable::load(const std::vector<db::Row>& rows) {
             if (auto* pages = main->find<ui::PageControl>("PageControl1")) pages->setActivePageIndex(1);
         const bool slot = isOn(r, "LanglochEnable");
         setChecked(p.ChB_Langloch, slot);
-        m.slottedHoleEnabled = slot ? 1 : 0;
+        m.input.slottedHoleEnabled = slot ? 1 : 0;
         for (ui::Control* c : slotRows)
             if (c != &p.ChB_Langloch) c->setEnabled(slot);
         p.ChB_Langloch.setTop(75);
@@ -250,11 +251,11 @@ void ChannelBoltTable::load(const std::vector<db::Row>& rows) {
         p.L_Zahnschebendicke.setTop(106);
         p.E_KonsoleEinspanngrad.setTop(125);
         p.L_KonsoleEinspanngrad.setTop(134);
-        m.serratedWasherThickness =
+        m.input.serratedWasherThickness =
             static_cast<float>(r.isNull("Zahnschebendicke") ? 0 : r.integer("Zahnschebendicke"));
-        showNumber(p.E_Zahnschebendicke, m.serratedWasherThickness, 0);
-        m.bracketRestraintFactor =
+        showNumber(p.E_Zahnschebendicke, m.input.serratedWasherThickness, 0);
+        m.input.bracketRestraintFactor =
             static_cast<float>(r.isNull("KonsoleEinspanngrad") ? 1.0 : r.real("KonsoleEinspanngrad"));
-        showNumber(p.E_KonsoleEinspanngrad, m.bracketRestraintFactor, 1);
+        showNumber(p.E_KonsoleEinspanngrad, m.input.bracketRestraintFactor, 1);
     }
 }

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string_view>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/WindowNames.h"
 #include "panels/BindingTable.h"
 #include "storage/ProjectSchema.h"
@@ -99,7 +99,7 @@ const BindingTable* bindingOfTable(std::string_view table) {
 // concrete class list sets the strengths of classes beyond the typed limits; a start value below
 // the limits).
 std::optional<storage::DamagePlace> limitDamage(const std::string& position, const storage::TableDef& t,
-                                                const std::vector<db::Row>& rows, const ProjectModel& m) {
+                                                const std::vector<db::Row>& rows, const Document& m) {
     const BindingTable* binding = bindingOfTable(t.name);
     if (!binding) return std::nullopt;
     for (const ControlBinding& b : binding->rows) {

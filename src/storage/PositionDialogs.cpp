@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/WindowNames.h"
 #include "panels/PanelContext.h"
 #include "platform/base/Utf8.h"
@@ -115,12 +115,12 @@ void TForm01_PositionHinzufugen::BitBtn_PosHin_OKClick() {
     if (taken) return refuse(E_PosNames, duplicatePositionMessage, "Qorvane");
     if (refused) return refuse(E_PosNames, tooLongMessage, "Qorvane");
 
-    ProjectModel& model = data_->model();
+    Document& model = data_->model();
     const int row = tree_->positionCount() + 1;
     tree_->setPositionCount(row);
     tree_->StrGrid.setCell(0, row, name);
     tree_->StrGrid.setCell(1, row, E_Stuckzahl.text());
-    tree_->StrGrid.setCell(2, row, std::to_string(model.bracketVariant));
+    tree_->StrGrid.setCell(2, row, std::to_string(model.input.bracketVariant));
     tree_->StrGrid.selectCell(0, row);
     tree_->RebuildPositionTree();
     data_->InsertAddedPositionRows();

@@ -7,7 +7,7 @@
 #include <ctime>
 #include <string_view>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "storage/CrashPoints.h"
 #include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"
@@ -145,7 +145,7 @@ void TDataModule1::LoadMenu01_PositionRow() {
     db::Row r;
     live().queryOne("SELECT * FROM \"Menu01_Position\" WHERE \"PositionNames\" = :name ORDER BY rowid",
                     {{"name", tree_.currentName()}}, r);
-    model_.bracketVariant = static_cast<int32_t>(r.integer("KonBerJ"));
+    model_.input.bracketVariant = static_cast<int32_t>(r.integer("KonBerJ"));
 }
 
 void TDataModule1::LoadAllMenu01_PositionRows() {
@@ -158,10 +158,10 @@ void TDataModule1::LoadAllMenu01_PositionRows() {
         tree_.StrGrid.setCell(2, row, std::to_string(rows[i].integer("KonBerJ")));
     }
     if (rows.empty()) {
-        model_.bracketVariant = 0;
+        model_.input.bracketVariant = 0;
         tree_.storedPositionKey.clear();
     } else {
-        model_.bracketVariant = static_cast<int32_t>(rows.back().integer("KonBerJ"));
+        model_.input.bracketVariant = static_cast<int32_t>(rows.back().integer("KonBerJ"));
         tree_.storedPositionKey = rows.back().text("PositionNames");
     }
     tree_.RebuildPositionTree();

@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "platform/base/Utf8.h"
 #include "platform/ui/Host.h"
 #include "storage/AtomicFile.h"
@@ -245,7 +245,7 @@ void TDataModule1::loadOpenedProject() {
     LoadMenu01_ProjektverwaltungRow();
     LoadAllMenu01_PositionRows();
     LoadPositionTables(false);
-    steps_.runBracketVariantStep(model_.bracketVariant);
+    steps_.runBracketVariantStep(model_.input.bracketVariant);
     steps_.showCoverPanels(false);
     steps_.expandProjectPanel();
     steps_.refreshAfterPositionLoad();
@@ -307,7 +307,7 @@ bool TDataModule1::OpenProjectFile(const std::string& path) {
 
 bool TDataModule1::OpenProject() {
     bool answered = false;
-    if (model_.results.hasValidResults == 1 || !hasOwnProjectFile(model_)) {
+    if (model_.design.results.hasValidResults == 1 || !hasOwnProjectFile(model_)) {
         const ui::ModalResult r =
             host_.messageBox(texts_.text(kMainWindow, "msgSaveProjectQuestion"), "Qorvane",
                              ui::MessageIcon::Warning, ui::mbYes | ui::mbNo | ui::mbCancel);
@@ -418,8 +418,9 @@ void TDataModule1::storeInto(db::Database& d) {
     updateProjectDataIn(d);
     for (const std::string& n : panelBaseTables())
         updateRowsIn(d, n);
-    if (model_.bracketVariant >= 1 && model_.bracketVariant <= 3)
-        for (const storage::TableDef& t : storage::tablesOf(storage::variantKind(model_.bracketVariant)))
+    if (model_.input.bracketVariant >= 1 && model_.input.bracketVariant <= 3)
+        for (const storage::TableDef& t :
+             storage::tablesOf(storage::variantKind(model_.input.bracketVariant)))
             if (d.hasTable(t.name)) updateRowsIn(d, t.name);
 }
 

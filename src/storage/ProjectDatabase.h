@@ -10,7 +10,7 @@
 #include "platform/db/Database.h"
 #include "storage/StorageTexts.h"
 
-struct ProjectModel;
+struct Document;
 class TextStore;
 class TForm01_Projektverwaltung;
 class TForm01_Projektdaten;
@@ -31,7 +31,7 @@ class Host;
 class TDataModule1 {
 public:
     struct Parts {
-        ProjectModel& model;
+        Document& model;
         TextStore& texts;
         ui::Host& host;
         TForm01_Projektverwaltung& tree;
@@ -158,7 +158,7 @@ public:
     // The load rows of the position `from` copied to the position `to`, in their order.
     void CopyMenu07_LastGridRows(const std::string& from, const std::string& to);
 
-    ProjectModel& model() { return model_; }
+    Document& model() { return model_; }
 
     // Refuses (throws storage::FileError, naming position, table, column and value) a position
     // whose rows cannot be loaded: a base table without its row, a value outside its list or
@@ -208,7 +208,7 @@ private:
     void renameRowsIn(db::Database& d, const std::string& from, const std::string& to);
     void copyLoadGridRowsIn(db::Database& d, const std::string& from, const std::string& to);
 
-    ProjectModel& model_;
+    Document& model_;
     TextStore& texts_;
     ui::Host& host_;
     TForm01_Projektverwaltung& tree_;

@@ -1,4 +1,4 @@
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_04_Bewehrung.h"
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
@@ -18,8 +18,8 @@ template <class Array> void setEveryProfile(Array& slots, float value) {
         slots.at(q) = value;
 }
 
-size_t selected(const ProjectModel& m) {
-    return static_cast<size_t>(m.profileIndex);
+size_t selected(const Document& m) {
+    return static_cast<size_t>(m.input.profileIndex);
 }
 
 } // namespace
@@ -35,7 +35,7 @@ std::vector<db::Params> ReinforcementTable::rows() {
 void ReinforcementTable::load(const std::vector<db::Row>& rows) {
     if (rows.empty()) return;
     const db::Row& r = rows.front();
-    ProjectModel& m = panel_.context().model();
+    Document& m = panel_.context().model();
     struct Choice {
         const char* column;
         ui::RadioButton& button;
@@ -46,7 +46,7 @@ void ReinforcementTable::load(const std::vector<db::Row>& rows) {
     for (Choice& c : choices) {
         if (isOn(r, c.column)) {
             c.button.setChecked(true);
-            m.reinforcementType = c.type;
+            m.input.reinforcementType = c.type;
         } else {
             c.button.setChecked(false);
         }
@@ -57,20 +57,20 @@ void ReinforcementTable::load(const std::vector<db::Row>& rows) {
 
 std::vector<db::Params> TensionReinforcementTable::values(bool insert) {
     TForm05_Zulagebewehrung& p = panel_;
-    const ProjectModel& m = p.context().model();
+    const Document& m = p.context().model();
     const BindingTable& b = TForm05_Zulagebewehrung::bindings;
     const bool on = p.ChB_Zbewehrung.checked();
     db::Params v;
-    v.emplace_back("zbzLb", static_cast<double>(m.tensionLegLengthsUsed.at(selected(m))));
+    v.emplace_back("zbzLb", static_cast<double>(m.derived.tensionLegLengthsUsed.at(selected(m))));
     v.emplace_back(columnOf(b, "ChB_Zbewehrung"), switchText(on));
     v.emplace_back("DurchmesBug", std::int64_t{p.CB_DurchmesBug.itemIndex()});
     v.emplace_back(columnOf(b, "CB_AnzAnker"), std::int64_t{p.CB_AnzAnker.itemIndex()});
     // Without the reinforcement the insert takes the model's leg, the update leaves the column.
     if (on)
         v.emplace_back(columnOf(b, "E_SchenkelLgZ"),
-                       roundedTo(editNumber(p.E_SchenkelLgZ, m.tensionLegLengths.at(selected(m))), 0));
+                       roundedTo(editNumber(p.E_SchenkelLgZ, m.input.tensionLegLengths.at(selected(m))), 0));
     else if (insert)
-        v.emplace_back(columnOf(b, "E_SchenkelLgZ"), roundedTo(m.tensionLegLengths.at(selected(m)), 0));
+        v.emplace_back(columnOf(b, "E_SchenkelLgZ"), roundedTo(m.input.tensionLegLengths.at(selected(m)), 0));
     v.emplace_back(columnOf(b, "CB_Verbund"), std::int64_t{p.CB_Verbund.itemIndex()});
     v.emplace_back(columnOf(b, "CB_Bugelform"), std::int64_t{p.CB_Bugelform.itemIndex()});
     return {v};
@@ -91,24 +91,24 @@ void TensionReinforcementTable::load(const std::vector<db::Row>& rows) {
     if (rows.empty()) return;
     const db::Row& r = rows.front();
     TForm05_Zulagebewehrung& p = panel_;
-    ProjectModel& m = p.context().model();
+    Document& m = p.context().model();
     const bool on = isOn(r, "ZbewehrungEnable");
     setChecked(p.ChB_Zbewehrung, on);
-    m.tensionReinforcementEnabled = on ? 1 : 0;
+    m.input.tensionReinforcementEnabled = on ? 1 : 0;
     for (ui::Control* c : p.GrB_Zulagebewehrung.children())
         if (c != &p.ChB_Zbewehrung) c->setEnabled(on);
-    m.tensionLegLengthsUsed.at(selected(m)) = static_cast<float>(r.real("zbzLb"));
+    m.derived.tensionLegLengthsUsed.at(selected(m)) = static_cast<float>(r.real("zbzLb"));
     selectItem(p.CB_DurchmesBug, r.integer("DurchmesBug"));
-    setEveryProfile(m.tensionStirrupDiameters,
+    setEveryProfile(m.input.tensionStirrupDiameters,
                     r.integer("DurchmesBug") == 0 ? 6.0f : itemNumber(p.CB_DurchmesBug, 6));
     selectItem(p.CB_AnzAnker, r.integer("AnzAnker"));
-    setEveryProfile(m.tensionStirrupCounts, itemNumber(p.CB_AnzAnker, 1));
-    m.tensionLegLengths.at(selected(m)) = static_cast<float>(r.real("minSchenkelLgZ"));
-    showNumber(p.E_SchenkelLgZ, m.tensionLegLengths.at(selected(m)), 0);
+    setEveryProfile(m.input.tensionStirrupCounts, itemNumber(p.CB_AnzAnker, 1));
+    m.input.tensionLegLengths.at(selected(m)) = static_cast<float>(r.real("minSchenkelLgZ"));
+    showNumber(p.E_SchenkelLgZ, m.input.tensionLegLengths.at(selected(m)), 0);
     selectItem(p.CB_Verbund, r.integer("Verbund"));
-    m.bondCondition = static_cast<float>(r.integer("Verbund") + 1);
+    m.input.bondCondition = static_cast<float>(r.integer("Verbund") + 1);
     selectItem(p.CB_Bugelform, r.integer("Bugelform"));
-    setEveryProfile(m.tensionStirrupForms, static_cast<float>(r.integer("Bugelform")));
+    setEveryProfile(m.input.tensionStirrupForms, static_cast<float>(r.integer("Bugelform")));
     ReadReinforcementChoices(p.context());
 }
 
@@ -116,7 +116,7 @@ void TensionReinforcementTable::load(const std::vector<db::Row>& rows) {
 
 std::vector<db::Params> EdgeReinforcementTable::rows() {
     TForm06_Randbewehrung& p = panel_;
-    const ProjectModel& m = p.context().model();
+    const Document& m = p.context().model();
     const BindingTable& b = TForm06_Randbewehrung::bindings;
     const int kind = p.CB_RandBewehrung.itemIndex();
     db::Params v;
@@ -128,13 +128,13 @@ std::vector<db::Params> EdgeReinforcementTable::rows() {
         v.emplace_back("SteckerBu", switchText(p.RB_AngeschweistBeVA.checked()));
         v.emplace_back("GeschloseneBu", switchText(p.RB_AngeschweistBeBlanko.checked()));
     }
-    v.emplace_back("rbqLbZ", static_cast<double>(m.shearLegLengthsUsed.at(selected(m))));
+    v.emplace_back("rbqLbZ", static_cast<double>(m.derived.shearLegLengthsUsed.at(selected(m))));
     v.emplace_back(columnOf(b, "CB_RandBewehrung"), std::int64_t{kind});
     v.emplace_back("DurchmesRand2", std::int64_t{p.CB_DurchmesRand2.itemIndex()});
     v.emplace_back("DurchmesBug", std::int64_t{p.CB_DurchmesBug.itemIndex()});
     v.emplace_back(columnOf(b, "CB_AnzAnker"), std::int64_t{p.CB_AnzAnker.itemIndex()});
     v.emplace_back(columnOf(b, "E_SchenkelLgQ"),
-                   roundedTo(editNumber(p.E_SchenkelLgQ, m.shearLegLengths.at(selected(m))), 0));
+                   roundedTo(editNumber(p.E_SchenkelLgQ, m.input.shearLegLengths.at(selected(m))), 0));
     v.emplace_back(columnOf(b, "CB_Verbund2"), std::int64_t{p.CB_Verbund2.itemIndex()});
     v.emplace_back(columnOf(b, "CB_Bugelform2"), std::int64_t{p.CB_Bugelform2.itemIndex()});
     return {v};
@@ -157,12 +157,12 @@ void EdgeReinforcementTable::load(const std::vector<db::Row>& rows) {
     if (rows.empty()) return;
     const db::Row& r = rows.front();
     TForm06_Randbewehrung& p = panel_;
-    ProjectModel& m = p.context().model();
+    Document& m = p.context().model();
     ui::CategoryPanel& fold = p.context().services().categoryPanel(6);
     // 1. the kind and the panel's height for it
     const auto kind = static_cast<int>(r.integer("RandBewehrung"));
     selectItem(p.CB_RandBewehrung, kind);
-    m.edgeReinforcementKind = kind;
+    m.input.edgeReinforcementKind = kind;
     fold.expand();
     fold.setHeight(kind >= 3 ? TForm06_Randbewehrung::kTallHeight : TForm06_Randbewehrung::kShortHeight);
     if (kind == 3 || kind == 4) {
@@ -176,32 +176,32 @@ void EdgeReinforcementTable::load(const std::vector<db::Row>& rows) {
     fold.collapse();
     // the spacings the kind's choice sets
     if (kind == 1 || kind == 2) {
-        setEveryProfile(m.edgeStirrupSpacings, kind == 1 ? 175.0f : 100.0f);
-        setEveryProfile(m.edgeStirrupDiameters, 8);
+        setEveryProfile(m.input.edgeStirrupSpacings, kind == 1 ? 175.0f : 100.0f);
+        setEveryProfile(m.input.edgeStirrupDiameters, 8);
     } else if (kind == 3) {
-        setEveryProfile(m.edgeStirrupSpacings, 100);
+        setEveryProfile(m.input.edgeStirrupSpacings, 100);
     }
     // 2. leg length used, diameters, count
-    m.shearLegLengthsUsed.at(selected(m)) = static_cast<float>(r.real("rbqLbZ"));
+    m.derived.shearLegLengthsUsed.at(selected(m)) = static_cast<float>(r.real("rbqLbZ"));
     selectItem(p.CB_DurchmesRand2, r.integer("DurchmesRand2"));
-    setEveryProfile(m.edgeBarDiameters, itemNumber(p.CB_DurchmesRand2, 12));
+    setEveryProfile(m.input.edgeBarDiameters, itemNumber(p.CB_DurchmesRand2, 12));
     selectItem(p.CB_DurchmesBug, r.integer("DurchmesBug"));
     // "auto" starts welded rebar at 8 mm and every other kind at 6 mm, as the list's choice does
     const float automatic = kind == 4 ? 8.0f : 6.0f;
     const float bar = r.integer("DurchmesBug") == 0 ? automatic : itemNumber(p.CB_DurchmesBug, automatic);
-    setEveryProfile(m.shearBarDiameters, bar);
-    setEveryProfile(m.edgeStirrupDiameters, kind == 1 || kind == 2 ? 8.0f : bar);
-    setEveryProfile(m.shearBarDiameters2, bar);
+    setEveryProfile(m.input.shearBarDiameters, bar);
+    setEveryProfile(m.input.edgeStirrupDiameters, kind == 1 || kind == 2 ? 8.0f : bar);
+    setEveryProfile(m.input.shearBarDiameters2, bar);
     selectItem(p.CB_AnzAnker, r.integer("AnzAnker"));
-    setEveryProfile(m.shearStirrupCounts, itemNumber(p.CB_AnzAnker, 1));
+    setEveryProfile(m.input.shearStirrupCounts, itemNumber(p.CB_AnzAnker, 1));
     // 3. the entered leg length, bond and form
-    m.shearLegLengths.at(selected(m)) = static_cast<float>(r.real("minSchenkelLgQ"));
-    showNumber(p.E_SchenkelLgQ, m.shearLegLengths.at(selected(m)), 0);
+    m.input.shearLegLengths.at(selected(m)) = static_cast<float>(r.real("minSchenkelLgQ"));
+    showNumber(p.E_SchenkelLgQ, m.input.shearLegLengths.at(selected(m)), 0);
     p.ForgetLegLengthEntry();
     selectItem(p.CB_Verbund2, r.integer("Verbund2"));
-    m.bondCondition = static_cast<float>(r.integer("Verbund2") + 1);
+    m.input.bondCondition = static_cast<float>(r.integer("Verbund2") + 1);
     ShowBondCondition(p.context());
     selectItem(p.CB_Bugelform2, r.integer("Bugelform2"));
-    setEveryProfile(m.shearStirrupForms, static_cast<float>(r.integer("Bugelform2")));
+    setEveryProfile(m.input.shearStirrupForms, static_cast<float>(r.integer("Bugelform2")));
     ReadReinforcementChoices(p.context());
 }

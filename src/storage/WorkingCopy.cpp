@@ -10,7 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "platform/ui/Host.h"
 #include "storage/AtomicFile.h"
 #include "storage/ProjectSchema.h"

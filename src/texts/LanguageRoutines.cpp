@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string_view>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "texts/InterfaceTexts.h"
 
 namespace {
@@ -15,13 +15,12 @@ constexpr int32_t kTensionReinforcementReportSlot = 1041;
 constexpr int32_t kHotDipGalvanised = 1;
 
 // A key whose text the routine builds from keys it has set before.
-std::string composedText(const TextRow& row, const TextStore& store, const ProjectModel& model) {
-    if (row.key == kWeldedRebarCaption) return weldedRebarCaption(store, model.channelMaterial);
+std::string composedText(const TextRow& row, const TextStore& store, const Document& model) {
+    if (row.key == kWeldedRebarCaption) return weldedRebarCaption(store, model.input.channelMaterial);
     throw std::logic_error(std::string("no composition for text key ") + row.window + "." + row.key);
 }
 
-void applyRows(std::span<const TextRow> rows, Language language, TextStore& store,
-               const ProjectModel& model) {
+void applyRows(std::span<const TextRow> rows, Language language, TextStore& store, const Document& model) {
     for (const TextRow& row : rows) {
         const char* text = rowText(row, language);
         if (text == kNotSet) continue;
@@ -60,7 +59,7 @@ const char* rowText(const TextRow& row, Language language) {
     return kNotSet;
 }
 
-void applyLanguageTexts(Language language, TextStore& store, const ProjectModel& model) {
+void applyLanguageTexts(Language language, TextStore& store, const Document& model) {
     applyRows(interfaceTextRows(), language, store, model);
     applyRows(addedInterfaceTextRows(), language, store, model);
     applyRows(reportTextRows(), language, store, model);
@@ -70,20 +69,20 @@ void applyLanguageTexts(Language language, TextStore& store, const ProjectModel&
     store.notifyChanged();
 }
 
-void ApplyGermanTexts(TextStore& store, const ProjectModel& model) {
+void ApplyGermanTexts(TextStore& store, const Document& model) {
     applyLanguageTexts(Language::German, store, model);
 }
-void ApplyEnglishTexts(TextStore& store, const ProjectModel& model) {
+void ApplyEnglishTexts(TextStore& store, const Document& model) {
     applyLanguageTexts(Language::English, store, model);
 }
-void ApplyChineseTexts(TextStore& store, const ProjectModel& model) {
+void ApplyChineseTexts(TextStore& store, const Document& model) {
     applyLanguageTexts(Language::Chinese, store, model);
 }
-void ApplyFrenchTexts(TextStore& store, const ProjectModel& model) {
+void ApplyFrenchTexts(TextStore& store, const Document& model) {
     applyLanguageTexts(Language::French, store, model);
 }
 
-bool applyLanguageIndex(int32_t languageIndex, TextStore& store, const ProjectModel& model) {
+bool applyLanguageIndex(int32_t languageIndex, TextStore& store, const Document& model) {
     Language language;
     if (!languageFromIndex(languageIndex, language)) return false;
     applyLanguageTexts(language, store, model);

@@ -7,7 +7,7 @@
 #include "texts/TextStore.h"
 #include "texts/TextTable.h"
 
-struct ProjectModel;
+struct Document;
 
 // The four language routines: each writes its language's text into every key it knows, in the
 // one fixed order of the tables, and leaves every other key as it is. They change texts only.
@@ -24,15 +24,15 @@ const char* rowText(const TextRow& row, Language language);
 // the program), composes the keys built from others, then tells the store's listeners. Of the
 // project it reads the brand variant firmaNom (which web-button hint) and channelMaterial (the
 // welded-rebar caption).
-void applyLanguageTexts(Language language, TextStore& store, const ProjectModel& model);
+void applyLanguageTexts(Language language, TextStore& store, const Document& model);
 
-void ApplyGermanTexts(TextStore& store, const ProjectModel& model);
-void ApplyEnglishTexts(TextStore& store, const ProjectModel& model);
-void ApplyChineseTexts(TextStore& store, const ProjectModel& model);
-void ApplyFrenchTexts(TextStore& store, const ProjectModel& model);
+void ApplyGermanTexts(TextStore& store, const Document& model);
+void ApplyEnglishTexts(TextStore& store, const Document& model);
+void ApplyChineseTexts(TextStore& store, const Document& model);
+void ApplyFrenchTexts(TextStore& store, const Document& model);
 
 // Runs the routine of a language index; an index outside 0 to 3 runs none and returns false.
-bool applyLanguageIndex(int32_t languageIndex, TextStore& store, const ProjectModel& model);
+bool applyLanguageIndex(int32_t languageIndex, TextStore& store, const Document& model);
 
 // ---- composed keys ----
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 
 const char* languageFlagBitmap(int32_t languageIndex) {
     static constexpr const char* kFlags[] = {"DE_Flag", "EN_Flag", "CH_Flag", "FR_Flag"};
@@ -10,8 +10,7 @@ const char* languageFlagBitmap(int32_t languageIndex) {
     return kFlags[languageIndex];
 }
 
-void switchLanguage(int32_t languageIndex, ProjectModel& model, TextStore& store,
-                    LanguageSwitchSteps& steps) {
+void switchLanguage(int32_t languageIndex, Document& model, TextStore& store, LanguageSwitchSteps& steps) {
     Language language;
     if (!languageFromIndex(languageIndex, language))
         throw std::invalid_argument("language index out of range: " + std::to_string(languageIndex));
@@ -26,6 +25,6 @@ void switchLanguage(int32_t languageIndex, ProjectModel& model, TextStore& store
     steps.redrawChannelViews();
 }
 
-bool applyStoredLanguage(const ProjectModel& model, TextStore& store) {
+bool applyStoredLanguage(const Document& model, TextStore& store) {
     return applyLanguageIndex(model.settings.languageIndex, store, model);
 }

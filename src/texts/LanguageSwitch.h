@@ -7,7 +7,7 @@
 #include "texts/LanguageRoutines.h"
 #include "texts/TextStore.h"
 
-struct ProjectModel;
+struct Document;
 
 // The steps of a language switch that belong to the main window and its panels. The main window
 // implements them; until a step's window exists, its implementation does nothing.
@@ -39,8 +39,8 @@ const char* languageFlagBitmap(int32_t languageIndex);
 // It sets the project's languageIndex and windowTitle.
 // Choosing the language already shown runs the whole sequence again. An index outside 0 to 3
 // is refused (std::invalid_argument) before any step runs.
-void switchLanguage(int32_t languageIndex, ProjectModel& model, TextStore& store, LanguageSwitchSteps& steps);
+void switchLanguage(int32_t languageIndex, Document& model, TextStore& store, LanguageSwitchSteps& steps);
 
 // Start-up: runs the routine of the stored languageIndex once (none for an index outside 0 to 3,
 // so every key keeps its initial text); returns whether a routine ran.
-bool applyStoredLanguage(const ProjectModel& model, TextStore& store);
+bool applyStoredLanguage(const Document& model, TextStore& store);

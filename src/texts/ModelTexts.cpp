@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/TextStore.h"
 
@@ -10,20 +10,20 @@ namespace {
 
 struct ModelString {
     const char* key;
-    std::string& (*member)(ProjectModel&);
+    std::string& (*member)(Document&);
 };
 
 constexpr ModelString kModelStrings[] = {
-    {"titlePrefix", [](ProjectModel& m) -> std::string& { return m.session.titlePrefix; }},
-    {"titleFileSeparator", [](ProjectModel& m) -> std::string& { return m.session.titleFileSeparator; }},
-    {"captionFrontView", [](ProjectModel& m) -> std::string& { return m.geometry.captionFrontView; }},
-    {"captionTopView", [](ProjectModel& m) -> std::string& { return m.geometry.captionTopView; }},
-    {"captionSectionView", [](ProjectModel& m) -> std::string& { return m.geometry.captionSectionView; }},
+    {"titlePrefix", [](Document& m) -> std::string& { return m.session.titlePrefix; }},
+    {"titleFileSeparator", [](Document& m) -> std::string& { return m.session.titleFileSeparator; }},
+    {"captionFrontView", [](Document& m) -> std::string& { return m.geometry.captionFrontView; }},
+    {"captionTopView", [](Document& m) -> std::string& { return m.geometry.captionTopView; }},
+    {"captionSectionView", [](Document& m) -> std::string& { return m.geometry.captionSectionView; }},
 };
 
 } // namespace
 
-void attachModelTexts(TextStore& store, ProjectModel& model) {
+void attachModelTexts(TextStore& store, Document& model) {
     for (const ModelString& s : kModelStrings)
         store.attach(kMainWindow, s.key, 0, s.member(model));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-struct ProjectModel;
+struct Document;
 class TextStore;
 
 // The string members of the project model that hold language texts outside the store (view
 // captions, title parts). Each is tied to its key, so every language routine writes it as well.
-void attachModelTexts(TextStore& store, ProjectModel& model);
+void attachModelTexts(TextStore& store, Document& model);

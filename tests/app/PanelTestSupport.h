@@ -6,7 +6,7 @@
 
 #include "AppTestSupport.h"
 #include "app/Form_00_Haupt.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "platform/ui/Controls.h"
@@ -17,7 +17,7 @@
 struct PanelFixture : AppFixture {
     PanelFixture() { start(); }
 
-    ProjectModel& m() { return app->model(); }
+    Document& m() { return app->model(); }
     TForm02_SchieneSchraube& channel() { return app->window<TForm02_SchieneSchraube>(); }
     TForm03_Beton& concrete() { return app->window<TForm03_Beton>(); }
     TForm00_Haupt& main() { return app->mainWindow(); }

@@ -11,7 +11,7 @@
 
 #include "StoredApp.h"
 #include "app/AppStorage.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PositionDialogs.h"
 #include "storage/ProjectDatabase.h"
@@ -55,7 +55,7 @@ inline std::string shownControls(StoredApp& s, std::initializer_list<const char*
             if (w->name() == window) f = w;
         if (!f) continue;
         o << window << ":";
-        const bool design = s.app->model().designLoadsEntered == 1;
+        const bool design = s.app->model().input.designLoadsEntered == 1;
         const bool loadGrid = std::string(window) == "Form07_Belastung";
         for (ui::Control* c : f->controls()) {
             if (!c->showing()) continue; // a hidden control's state is not shown
@@ -82,29 +82,35 @@ inline std::string shownControls(StoredApp& s, std::initializer_list<const char*
 
 // The model members that the concrete, reinforcement, load and options tables set; the
 // displacement range and the user's embedment depth only while they are switched on.
-inline std::string inputMembers(const ProjectModel& m) {
+inline std::string inputMembers(const Document& m) {
     std::ostringstream o;
-    const auto p = static_cast<size_t>(m.profileIndex);
-    o << "model: " << m.userConcreteStrengthEnabled << " " << m.fck << " " << m.fckCube << " "
-      << m.concreteClassIndex << " " << m.psiC << " " << m.fbdGood << " " << m.fbdPoor << " "
-      << m.isCrackedConcrete << " " << m.memberThickness << " " << m.concreteCover << " " << m.edgeDistanceC11
-      << " " << m.edgeC11Present << " " << m.edgeDistanceC12 << " " << m.edgeC12Present << " "
-      << m.edgeDistanceC21 << " " << m.edgeC21Present << " " << m.edgeDistanceC22 << " " << m.edgeC22Present
-      << " " << m.edgeC11MinOverrideEnabled << " " << m.reinforcementType << " "
-      << m.tensionReinforcementEnabled << " " << m.tensionStirrupDiameters[p] << " "
-      << m.tensionStirrupCounts[p] << " " << m.tensionLegLengths[p] << " " << m.tensionStirrupForms[p] << " "
-      << m.bondCondition << " " << m.edgeReinforcementKind << " " << m.shearBarDiameters[p] << " "
-      << m.shearStirrupCounts[p] << " " << m.shearLegLengths[p] << " " << m.shearStirrupForms[p] << " "
-      << m.edgeBarDiameters[p] << " " << m.closedEdgeStirrups << " " << m.hangerDiameterAutomatic << " "
-      << m.loadArrangement << " " << m.designLoadsEntered << " " << m.gammaG << " " << m.gammaQ << " "
-      << m.gammaFFat << " " << m.loadCount << " " << m.displacementRangeEnabled << " "
-      << (m.displacementRangeEnabled ? m.displacementRangePerProfile[p] : 0) << " " << m.fatigueEnabled << " "
-      << m.fatigueCycles << " " << m.fatigueLoadRange << " " << m.fireDesignEnabled << " "
-      << m.fireResistanceClass << " " << m.flameDirection << " " << m.reinforcementYieldStrength << " "
-      << m.allowedUtilisation << " " << m.calculationOption << " " << m.userHefEnabled << " "
-      << (m.userHefEnabled ? m.userHefPerProfile[p] : 0) << " " << m.designRule << " " << m.maxKcrVEnabled
-      << " " << m.doubleSerratedBolts << " loads";
-    for (int j = 1; j <= m.loadCount; ++j)
-        o << " " << m.loadNg[j] << "/" << m.loadNq[j] << "/" << m.loadVyg[j] << "/" << m.gridLoadX[j];
+    const auto p = static_cast<size_t>(m.input.profileIndex);
+    o << "model: " << m.input.userConcreteStrengthEnabled << " " << m.input.fck << " " << m.input.fckCube
+      << " " << m.input.concreteClassIndex << " " << m.derived.psiC << " " << m.derived.fbdGood << " "
+      << m.derived.fbdPoor << " " << m.input.isCrackedConcrete << " " << m.input.memberThickness << " "
+      << m.input.concreteCover << " " << m.input.edgeDistanceC11 << " " << m.input.edgeC11Present << " "
+      << m.input.edgeDistanceC12 << " " << m.input.edgeC12Present << " " << m.input.edgeDistanceC21 << " "
+      << m.input.edgeC21Present << " " << m.input.edgeDistanceC22 << " " << m.input.edgeC22Present << " "
+      << m.input.edgeC11MinOverrideEnabled << " " << m.input.reinforcementType << " "
+      << m.input.tensionReinforcementEnabled << " " << m.input.tensionStirrupDiameters[p] << " "
+      << m.input.tensionStirrupCounts[p] << " " << m.input.tensionLegLengths[p] << " "
+      << m.input.tensionStirrupForms[p] << " " << m.input.bondCondition << " "
+      << m.input.edgeReinforcementKind << " " << m.input.shearBarDiameters[p] << " "
+      << m.input.shearStirrupCounts[p] << " " << m.input.shearLegLengths[p] << " "
+      << m.input.shearStirrupForms[p] << " " << m.input.edgeBarDiameters[p] << " "
+      << m.input.closedEdgeStirrups << " " << m.input.hangerDiameterAutomatic << " "
+      << m.input.loadArrangement << " " << m.input.designLoadsEntered << " " << m.input.gammaG << " "
+      << m.input.gammaQ << " " << m.input.gammaFFat << " " << m.input.loadCount << " "
+      << m.input.displacementRangeEnabled << " "
+      << (m.input.displacementRangeEnabled ? m.input.displacementRangePerProfile[p] : 0) << " "
+      << m.input.fatigueEnabled << " " << m.input.fatigueCycles << " " << m.input.fatigueLoadRange << " "
+      << m.input.fireDesignEnabled << " " << m.input.fireResistanceClass << " " << m.input.flameDirection
+      << " " << m.input.reinforcementYieldStrength << " " << m.input.allowedUtilisation << " "
+      << m.input.calculationOption << " " << m.input.userHefEnabled << " "
+      << (m.input.userHefEnabled ? m.input.userHefPerProfile[p] : 0) << " " << m.input.designRule << " "
+      << m.input.maxKcrVEnabled << " " << m.input.doubleSerratedBolts << " loads";
+    for (int j = 1; j <= m.input.loadCount; ++j)
+        o << " " << m.input.loadNg[j] << "/" << m.input.loadNq[j] << "/" << m.input.loadVyg[j] << "/"
+          << m.input.gridLoadX[j];
     return o.str();
 }

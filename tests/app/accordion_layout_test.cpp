@@ -5,8 +5,8 @@
 #include "app/AppRuleControls.h"
 #include "app/Form_00_Haupt.h"
 #include "app/Form_ProgressBar.h"
+#include "model/Document.h"
 #include "model/InitialState.h"
-#include "model/ProjectModel.h"
 #include "model/RulesPlacement.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/RuleViews.h"
@@ -144,7 +144,7 @@ TEST(Layout, GlyphsByBrand) {
 
 TEST(Layout, ResizeStepsTheSceneScaleWithinItsRange) {
     MainFixture f;
-    ProjectModel& m = f.app->model();
+    Document& m = f.app->model();
     m.geometry.sceneScale3D = 1.0f;
     f.main.setWidth(f.main.width() + 100); // a change of size runs the resize handler
     EXPECT_FLOAT_EQ(m.geometry.sceneScale3D, 1.03f);
@@ -165,16 +165,16 @@ TEST(Layout, ResizeStepsTheSceneScaleWithinItsRange) {
 
 TEST(Accordion, OnePanelOpenEachExpandInvalidatesTheResults) {
     MainFixture f;
-    ProjectModel& m = f.app->model();
+    Document& m = f.app->model();
     for (int n : {1, 2, 3, 4, 5, 6, 7}) {
         SCOPED_TRACE(n);
-        m.results.hasValidResults = 1;
+        m.design.results.hasValidResults = 1;
         f.main.Kurzform.setEnabled(true);
         f.main.Langform.setEnabled(true);
         f.main.categoryPanel(n).expand();
         EXPECT_EQ(f.expanded(), 1);
         EXPECT_FALSE(f.main.categoryPanel(n).collapsed());
-        EXPECT_EQ(m.results.hasValidResults, 0);
+        EXPECT_EQ(m.design.results.hasValidResults, 0);
         EXPECT_FALSE(f.main.Kurzform.enabled());
         EXPECT_FALSE(f.main.Langform.enabled());
     }
@@ -186,7 +186,7 @@ TEST(Accordion, PanelsOfferedWithAndWithoutABracket) {
     f.main.categoryPanel(1).expand();
     EXPECT_EQ(f.stack(), (std::vector<int>{8, 1, 2, 3, 4, 5, 6, 7}));
     f.main.categoryPanel(1).collapse();
-    f.app->model().bracketVariant = 1;
+    f.app->model().input.bracketVariant = 1;
     f.main.categoryPanel(1).expand();
     EXPECT_EQ(f.stack(), (std::vector<int>{9, 10, 8, 1, 2, 3, 4, 5, 6}));
 }
@@ -206,7 +206,7 @@ TEST(Accordion, RefreshesByPanelAndBracket) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.panel) + (c.bracket ? " with bracket" : ""));
         MainFixture f;
-        f.app->model().bracketVariant = c.bracket;
+        f.app->model().input.bracketVariant = c.bracket;
         f.main.categoryPanel(c.panel).expand();
         EXPECT_EQ(f.log.has("front"), c.channel);
         EXPECT_EQ(f.log.has("bracket views"), c.bracketViews);
@@ -248,7 +248,7 @@ TEST(Accordion, RightReleaseReturnsToTheThreeViews) {
         MainFixture f;
         f.main.FormCreate();
         f.main.drawingState().viewMode = 3;
-        f.app->model().bracketVariant = bracket;
+        f.app->model().input.bracketVariant = bracket;
         f.log.calls.clear();
         f.app->ui().rightButtonReleased();
         EXPECT_EQ(f.main.drawingState().viewMode, 0);
@@ -284,17 +284,17 @@ TEST(Seams, TheBracketRefreshAnalysesFirstInEveryViewMode) {
     for (int mode : {0, 1, 2, 3}) {
         SCOPED_TRACE(mode);
         MainFixture f;
-        ProjectModel& m = f.app->model();
-        m.bracketVariant = 1;
+        Document& m = f.app->model();
+        m.input.bracketVariant = 1;
         f.main.drawingState().viewMode = mode;
-        m.bracketBoltCount = 3;
-        m.loadCount = 1;
-        m.bracketVyd = 30;
+        m.input.bracketBoltCount = 3;
+        m.input.loadCount = 1;
+        m.input.bracketVyd = 30;
         f.app->window<TForm07_Belastung>().CB_Lasttyp.setItems({"a", "b", "c", "d"});
         f.main.RefreshBracketViews();
         // the analysis makes one channel load of each bracket bolt: 30 kN shared by 3 bolts
-        EXPECT_EQ(m.loadCount, 3);
-        EXPECT_NEAR(m.loadVyEd[1] + m.loadVyEd[2] + m.loadVyEd[3], 30.0f, 1e-3);
+        EXPECT_EQ(m.input.loadCount, 3);
+        EXPECT_NEAR(m.input.loadVyEd[1] + m.input.loadVyEd[2] + m.input.loadVyEd[3], 30.0f, 1e-3);
         EXPECT_EQ(f.log.calls, (std::vector<std::string>{"bracket views", "ClearScene", "BuildScene"}));
     }
 }

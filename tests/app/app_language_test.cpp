@@ -14,9 +14,9 @@
 #include "app/AppTestSupport.h"
 #include "app/Form_00_Haupt.h"
 #include "app/SettingsFile.h"
+#include "model/Document.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
-#include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/RuleViews.h"
@@ -39,7 +39,7 @@ struct AppLanguageTest : ::testing::Test {
         app.setProgramFolder(dir.string());
         InitialiseProjectData(app.model(), nullptr);
         app.model().settings.firmaNom = 1;
-        app.model().channelMaterial = 1;
+        app.model().input.channelMaterial = 1;
     }
     ~AppLanguageTest() override { fs::remove_all(dir); }
 };
@@ -54,7 +54,7 @@ TEST_F(AppLanguageTest, SwitchingToChineseOnTheAppWindows) {
     auto& rule = main.get<ui::SpeedButton>("SpBtn_BerRegel");
     p1.collapse();
     p3.expand();
-    app.model().designRule = 1;
+    app.model().input.designRule = 1;
     auto& material = app.window<TForm02_SchieneSchraube>().CB_Material;
     auto& edge = app.window<TForm06_Randbewehrung>().CB_RandBewehrung;
 
@@ -62,8 +62,8 @@ TEST_F(AppLanguageTest, SwitchingToChineseOnTheAppWindows) {
     switchLanguage(0, app.model(), app.texts(), steps);
     AppRuleControls controls(app);
     FillChannelProfileList(app.model(), controls, 1);
-    app.model().anchorSpacingPerProfile[1] = 100;
-    app.model().memberThickness = 40; // too thin: the checks list that error
+    app.model().derived.anchorSpacingPerProfile[1] = 100;
+    app.model().input.memberThickness = 40; // too thin: the checks list that error
     material.setItemIndex(1);
     edge.setItemIndex(2);
     switchLanguage(2, app.model(), app.texts(), steps);
@@ -89,7 +89,7 @@ TEST_F(AppLanguageTest, SwitchingToChineseOnTheAppWindows) {
         "\u4E00\u4E2A\u8FB9\u8DDD\uFF08C1,1 \u6216 C1,2\uFF09\uFF01"};
     EXPECT_EQ(main.get<ui::ListBox>("LB_Feler_Meldungen").items(), messages);
     // The settings file holds the new index.
-    ProjectModel read;
+    Document read;
     readSettingsFile(read, settingsFilePath(app.programFolder()));
     EXPECT_EQ(read.settings.languageIndex, 2);
 }
@@ -99,7 +99,7 @@ TEST_F(AppLanguageTest, StartUpRunsTheStoredLanguageOnce) {
     auto& tab = app.mainWindow().get<ui::TabSheet>("TabSheet2");
     tab.setCaption("Konsole");
     app.model().settings.languageIndex = 3;
-    app.model().designRule = 0;
+    app.model().input.designRule = 0;
     EXPECT_TRUE(applyStartupLanguage(app));
     EXPECT_EQ(rule.hint().substr(0, 32), "Calcul selon la CEN/TS 1992-4-3.");
     EXPECT_EQ(app.mainWindow().caption(), app.model().session.windowTitle);

@@ -4,9 +4,9 @@
 #include "app/AppRuleControls.h"
 #include "app/Form_00_Haupt.h"
 #include "engine/InputChecks.h"
+#include "model/Document.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
-#include "model/ProjectModel.h"
 #include "model/RulesBolt.h"
 #include "model/RulesPlacement.h"
 #include "panels/Form_02_SchieneSchraube.h"
@@ -33,7 +33,7 @@ protected:
     }
 
     App app;
-    ProjectModel& m;
+    Document& m;
     AppRuleControls controls;
     TForm02_SchieneSchraube& channel = app.window<TForm02_SchieneSchraube>();
 };
@@ -46,8 +46,8 @@ TEST_F(AppRuleControlsTest, ListsAreFilledInTheChannelPanel) {
     EXPECT_EQ(channel.CB_Schienenprofil.itemIndex(), 4);
     EXPECT_EQ(channel.CB_Schienenprofil.text(), "VIRN-CE 49/30- fv");
 
-    m.profileIndex = 4;
-    m.boltSizePerProfile.fill(1);            // "auto" chosen
+    m.input.profileIndex = 4;
+    m.input.boltSizePerProfile.fill(1);      // "auto" chosen
     LimitBoltDiameterToProfile(m, controls); // "auto" on 49/30 galvanised becomes M12
     EXPECT_EQ(channel.CB_Durchmesser.itemIndex(), 3);
     EXPECT_EQ(channel.CB_Durchmesser.text(), "M12");
@@ -56,25 +56,25 @@ TEST_F(AppRuleControlsTest, ListsAreFilledInTheChannelPanel) {
 // The checks' findings are listed in the main window's message list, and only they.
 TEST_F(AppRuleControlsTest, MessagesGoToTheMainWindowsList) {
     FillChannelProfileList(m, controls, 1);
-    m.anchorSpacingPerProfile[1] = 100;
-    m.memberThickness = 40;
+    m.derived.anchorSpacingPerProfile[1] = 100;
+    m.input.memberThickness = 40;
     app.mainWindow().RunInputChecks();
     auto& list = app.mainWindow().get<ui::ListBox>("LB_Feler_Meldungen");
     EXPECT_EQ(list.items(), std::vector<std::string>{" Die Betondicke ist zu klein !"});
-    EXPECT_EQ(m.hasInputErrors, 1);
+    EXPECT_EQ(m.derived.hasInputErrors, 1);
     // The next run's findings take the list's place: a mended input leaves it empty.
-    m.memberThickness = 240;
+    m.input.memberThickness = 240;
     app.mainWindow().RunInputChecks();
     EXPECT_TRUE(list.items().empty());
-    EXPECT_EQ(m.hasInputErrors, 0);
+    EXPECT_EQ(m.derived.hasInputErrors, 0);
 }
 
 TEST_F(AppRuleControlsTest, SlidingRangeWrittenIntoTheEdits) {
     auto& loadType = app.window<TForm07_Belastung>().CB_Lasttyp;
     loadType.setItems({" Einzellast ", " Lastpaar ", " regelmäßig ", " beliebige Last "});
     loadType.setItemIndex(0);
-    m.channelLength = 300;
-    m.bracketVariant = 3;
+    m.input.channelLength = 300;
+    m.input.bracketVariant = 3;
     PlaceLoadsAlongChannel(m, controls);
     ComputeLoadSlidingRange(m, controls, 1, 1);
     EXPECT_EQ(app.window<TForm07_Belastung>().E_VerschibDef.text(), "125");

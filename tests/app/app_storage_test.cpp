@@ -5,7 +5,7 @@
 #include "StoredApp.h"
 #include "app/AppStorage.h"
 #include "app/Form_00_Haupt.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "platform/db/Database.h"
 #include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"

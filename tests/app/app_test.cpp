@@ -15,7 +15,7 @@
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
 #include "app/ProgramEntry.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "platform/ui/ScriptedHost.h"
 #include "support/ScopedEnv.h"
 

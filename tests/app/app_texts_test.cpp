@@ -7,7 +7,7 @@
 
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "platform/ui/Controls.h"
 #include "texts/InterfaceTexts.h"
@@ -32,7 +32,7 @@ TEST(AppTexts, EveryWindowOfTheAppFollowsTheStore) {
 // routine writes them all.
 TEST(AppTexts, ModelAndWindowStringMembersFollowTheRoutines) {
     App app;
-    ProjectModel& m = app.model();
+    Document& m = app.model();
     m.settings.firmaNom = 1;
     auto message = [&app](const char* id, int32_t slot = 0) {
         return app.texts().text(kMainWindow, id, slot);

@@ -4,8 +4,8 @@
 #include "app/AppBracketViews.h"
 #include "app/Form_00_Haupt.h"
 #include "drawing/LabelHotSpots.h"
+#include "model/Document.h"
 #include "model/InitialState.h"
-#include "model/ProjectModel.h"
 #include "panels/Form_03_Beton.h"
 #include "texts/LanguageRoutines.h"
 
@@ -14,27 +14,27 @@ namespace {
 // The main window's own bracket refresh: analysis on the real model, then the views on Image2.
 struct BracketCanvasFixture {
     App app;
-    ProjectModel& m = app.model();
+    Document& m = app.model();
     TForm00_Haupt& main = app.mainWindow();
     BracketCanvasFixture() {
         ApplyGermanTexts(app.texts(), m);
         InitialiseProjectData(m, nullptr);
         main.ArrangeMainWindowLayout();
-        m.bracketVariant = 1;
+        m.input.bracketVariant = 1;
         main.drawingState().viewMode = 1;
-        m.bracketBoltCount = 2;
-        m.bracketB = 200;
-        m.bracketAr1 = 60;
-        m.bracketAr2 = 450;
-        m.bracketH = 150;
-        m.bracketAx = 100;
-        m.bracketBoltX[1] = 50;
-        m.bracketBoltX[2] = 150;
-        m.loadX[1] = 100;
-        m.loadX[2] = 200;
-        m.bracketVyd = 20;
-        m.edgeDistanceC11 = 1200;
-        m.edgeC11Present = 1;
+        m.input.bracketBoltCount = 2;
+        m.input.bracketB = 200;
+        m.input.bracketAr1 = 60;
+        m.input.bracketAr2 = 450;
+        m.input.bracketH = 150;
+        m.input.bracketAx = 100;
+        m.input.bracketBoltX[1] = 50;
+        m.input.bracketBoltX[2] = 150;
+        m.input.loadX[1] = 100;
+        m.input.loadX[2] = 200;
+        m.input.bracketVyd = 20;
+        m.input.edgeDistanceC11 = 1200;
+        m.input.edgeC11Present = 1;
     }
 };
 
@@ -44,8 +44,8 @@ TEST(BracketCanvas, RefreshAnalysesTheRealEdgesAndDrawsTheLimited) {
     BracketCanvasFixture f;
     f.main.RefreshBracketViews();
     EXPECT_EQ(f.main.drawingState().bracketLabelTexts[3], "1200*");
-    EXPECT_EQ(f.m.edgeDistanceC11, 1200);
-    EXPECT_EQ(f.m.results.bracketOverhangC11, 0);
+    EXPECT_EQ(f.m.input.edgeDistanceC11, 1200);
+    EXPECT_EQ(f.m.design.results.bracketOverhangC11, 0);
     EXPECT_GT(f.main.Image2.width(), 0);
     EXPECT_EQ(f.main.Image2.canvas().width(), f.main.Panel_Image2.width());
 }
@@ -57,7 +57,7 @@ TEST(BracketCanvas, ClickOnASwitchedOffEdgeLabelBringsTheEdgeBack) {
     f.main.RefreshBracketViews();
     auto& concrete = f.app.window<TForm03_Beton>();
     concrete.ChB_Randabstand4.setChecked(false);
-    f.m.edgeC11Present = 0;
+    f.m.input.edgeC11Present = 0;
     f.main.RefreshBracketViews();
     const TLabelHotSpot spot = f.main.drawingState().bracketLabelHotSpots[3];
     AppLabelInputs inputs(f.app);

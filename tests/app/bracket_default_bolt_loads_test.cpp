@@ -28,25 +28,25 @@ namespace {
 // band and the bolts hold the other side down. 4 kN gives a third of a kN per M8 bolt.
 TEST(BracketDefaultBoltLoads, TheSlabTopBracketsBoltsHoldThePlateDownByHand) {
     PanelFixture f;
-    ProjectModel& m = f.m();
-    ASSERT_EQ(m.bracketNd, 4.0f);
-    ASSERT_EQ(m.bracketBoltCount, 2);
+    Document& m = f.m();
+    ASSERT_EQ(m.input.bracketNd, 4.0f);
+    ASSERT_EQ(m.input.bracketBoltCount, 2);
     f.main().KonsoleV1.click();
     ASSERT_TRUE(f.host.exceptions.empty());
-    ASSERT_EQ(m.bracketVariant, 1);
-    EXPECT_FLOAT_EQ(m.bracketBoltX[1], 50);
-    EXPECT_FLOAT_EQ(m.bracketBoltX[2], 150);
+    ASSERT_EQ(m.input.bracketVariant, 1);
+    EXPECT_FLOAT_EQ(m.input.bracketBoltX[1], 50);
+    EXPECT_FLOAT_EQ(m.input.bracketBoltX[2], 150);
     const double byHand[8] = {0, 0.3327, 0.3816, 0.4254, 0.5011, 0.5639, 0.6159, 0.6769};
     for (int size = 1; size <= 7; ++size) {
         SCOPED_TRACE(size);
-        EXPECT_NEAR(m.results.bracketBoltForces[size][1], byHand[size], 0.002);
-        EXPECT_NEAR(m.results.bracketBoltForces[size][2], byHand[size], 0.002);
+        EXPECT_NEAR(m.design.results.bracketBoltForces[size][1], byHand[size], 0.002);
+        EXPECT_NEAR(m.design.results.bracketBoltForces[size][2], byHand[size], 0.002);
     }
     // equal bolts: a load pair on the channel, no shear
-    EXPECT_EQ(m.loadCount, 2);
-    EXPECT_EQ(m.loadArrangement, 2);
-    EXPECT_FLOAT_EQ(m.loadVyEd[1], 0);
-    EXPECT_FLOAT_EQ(m.loadVxEd[2], 0);
+    EXPECT_EQ(m.input.loadCount, 2);
+    EXPECT_EQ(m.input.loadArrangement, 2);
+    EXPECT_FLOAT_EQ(m.input.loadVyEd[1], 0);
+    EXPECT_FLOAT_EQ(m.input.loadVxEd[2], 0);
 }
 
 } // namespace

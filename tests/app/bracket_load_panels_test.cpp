@@ -18,11 +18,11 @@ namespace {
 struct BracketLoadsFixture : PanelFixture {
     BracketLoadsFixture() {
         app->ui().setDecimalSeparator('.');
-        ProjectModel& model = m();
-        model.bracketB = 200;
-        model.bracketH = 300;
-        model.bracketAr1 = 80;
-        model.bracketAr2 = 80;
+        Document& model = m();
+        model.input.bracketB = 200;
+        model.input.bracketH = 300;
+        model.input.bracketAr1 = 80;
+        model.input.bracketAr2 = 80;
     }
     TForm10_1_KonsolenBelastung& p1() { return app->window<TForm10_1_KonsolenBelastung>(); }
     TForm10_2_KonsolenBelastung& p2() { return app->window<TForm10_2_KonsolenBelastung>(); }
@@ -47,37 +47,37 @@ TEST(BracketLoadPanels, CommitsTakeTheirLimitsAndFormats) {
         const char* typed;
         const char* shown;
         float stored;
-        float ProjectModel::*member;
+        float ProjectInput::*member;
     };
     const Case cases[] = {
-        {"Form10_1_KonsolenBelastung", "E_KonAx", "250", "200", 200, &ProjectModel::bracketAx},
-        {"Form10_1_KonsolenBelastung", "E_KonAx", "150", "150", 150, &ProjectModel::bracketAx},
-        {"Form10_1_KonsolenBelastung", "E_KonAx", "-5", "0", 0, &ProjectModel::bracketAx},
-        {"Form10_1_KonsolenBelastung", "E_KonAz", "450", "300", 300, &ProjectModel::bracketAz},
-        {"Form10_2_KonsolenBelastung", "E_2_KonAy", "300", "160", 160, &ProjectModel::bracketAy},
-        {"Form10_2_KonsolenBelastung", "E_2_KonAz", "301", "300", 300, &ProjectModel::bracketAz},
-        {"Form10_3_KonsolenBelastung", "E_3_KonAx", "201", "200", 200, &ProjectModel::bracketAx},
-        {"Form10_3_KonsolenBelastung", "E_3_KonAy", "161", "160", 160, &ProjectModel::bracketAy},
-        {"Form10_1_KonsolenBelastung", "E_KonNd", "1500", "1000.00", 1000, &ProjectModel::bracketNd},
-        {"Form10_1_KonsolenBelastung", "E_KonNd", "-1500", "-1500.00", -1500, &ProjectModel::bracketNd},
-        {"Form10_1_KonsolenBelastung", "E_KonVyd", "12,5", "12.50", 12.5f, &ProjectModel::bracketVyd},
-        {"Form10_2_KonsolenBelastung", "E_2_KonVxd", ".5", "0.50", 0.5f, &ProjectModel::bracketVxd},
-        {"Form10_3_KonsolenBelastung", "E_3_KonMzd", "2000", "1000.00", 1000, &ProjectModel::bracketMzd},
-        {"Form10_3_KonsolenBelastung", "E_3_KonMyd", "-7,25", "-7.25", -7.25f, &ProjectModel::bracketMyd},
+        {"Form10_1_KonsolenBelastung", "E_KonAx", "250", "200", 200, &ProjectInput::bracketAx},
+        {"Form10_1_KonsolenBelastung", "E_KonAx", "150", "150", 150, &ProjectInput::bracketAx},
+        {"Form10_1_KonsolenBelastung", "E_KonAx", "-5", "0", 0, &ProjectInput::bracketAx},
+        {"Form10_1_KonsolenBelastung", "E_KonAz", "450", "300", 300, &ProjectInput::bracketAz},
+        {"Form10_2_KonsolenBelastung", "E_2_KonAy", "300", "160", 160, &ProjectInput::bracketAy},
+        {"Form10_2_KonsolenBelastung", "E_2_KonAz", "301", "300", 300, &ProjectInput::bracketAz},
+        {"Form10_3_KonsolenBelastung", "E_3_KonAx", "201", "200", 200, &ProjectInput::bracketAx},
+        {"Form10_3_KonsolenBelastung", "E_3_KonAy", "161", "160", 160, &ProjectInput::bracketAy},
+        {"Form10_1_KonsolenBelastung", "E_KonNd", "1500", "1000.00", 1000, &ProjectInput::bracketNd},
+        {"Form10_1_KonsolenBelastung", "E_KonNd", "-1500", "-1500.00", -1500, &ProjectInput::bracketNd},
+        {"Form10_1_KonsolenBelastung", "E_KonVyd", "12,5", "12.50", 12.5f, &ProjectInput::bracketVyd},
+        {"Form10_2_KonsolenBelastung", "E_2_KonVxd", ".5", "0.50", 0.5f, &ProjectInput::bracketVxd},
+        {"Form10_3_KonsolenBelastung", "E_3_KonMzd", "2000", "1000.00", 1000, &ProjectInput::bracketMzd},
+        {"Form10_3_KonsolenBelastung", "E_3_KonMyd", "-7,25", "-7.25", -7.25f, &ProjectInput::bracketMyd},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.edit) + " " + c.typed);
         auto& edit = f.app->panelContext().services().window(c.window)->get<ui::Edit>(c.edit);
         EXPECT_TRUE(f.enterAndRedrawn(edit, c.typed));
         EXPECT_EQ(edit.text(), c.shown);
-        EXPECT_FLOAT_EQ(f.m().*c.member, c.stored);
+        EXPECT_FLOAT_EQ(f.m().input.*c.member, c.stored);
     }
 }
 
 TEST(BracketLoadPanels, EmptiedEditsShowTheStoredValueAndSuppressedExitsDoNotRedraw) {
     BracketLoadsFixture f;
-    f.m().bracketAx = 120;
-    f.m().bracketVyd = 3;
+    f.m().input.bracketAx = 120;
+    f.m().input.bracketVyd = 3;
     EXPECT_TRUE(f.enterAndRedrawn(f.p1().E_KonAx, ""));
     EXPECT_EQ(f.p1().E_KonAx.text(), "120");
     EXPECT_TRUE(f.enterAndRedrawn(f.p1().E_KonVyd, ""));
@@ -88,7 +88,7 @@ TEST(BracketLoadPanels, EmptiedEditsShowTheStoredValueAndSuppressedExitsDoNotRed
     f.log.calls.clear();
     f.main().CommitOpenEditForCalculation();
     EXPECT_FALSE(f.log.has("bracket views"));
-    EXPECT_FLOAT_EQ(f.m().bracketNd, 5);
+    EXPECT_FLOAT_EQ(f.m().input.bracketNd, 5);
     EXPECT_TRUE(f.enterAndRedrawn(f.p3().E_3_KonNd, "6"));
 }
 
@@ -120,15 +120,15 @@ TEST(BracketLoadPanels, KeyFiltersDiscardWhatTheEditCannotHold) {
 // table of the flame direction; clearing it anywhere puts the normal table back.
 TEST(BracketLoadPanels, FireSwitchAndListsMirrorTheFourPanels) {
     BracketLoadsFixture f;
-    ProjectModel& m = f.m();
+    Document& m = f.m();
     for (size_t p = 1; p <= 10; ++p) {
         m.catalog.cMinNormalPerProfile[p] = 50.0f + static_cast<float>(p);
         m.catalog.cMinFireOneSidedPerProfile[p] = 100.0f + static_cast<float>(p);
         m.catalog.cMinFireMultiSidedPerProfile[p] = 200.0f + static_cast<float>(p);
     }
-    m.flameDirection = 1;
+    m.input.flameDirection = 1;
     f.p2().ChB_2_Brandbelastung.toggleByUser(true);
-    EXPECT_EQ(m.fireDesignEnabled, 1);
+    EXPECT_EQ(m.input.fireDesignEnabled, 1);
     for (ui::CheckBox* box :
          {&f.loads().ChB_Brandbelastung07, &f.p1().ChB_Brandbelastung, &f.p3().ChB_3_Brandbelastung})
         EXPECT_TRUE(box->checked()) << box->name();
@@ -138,39 +138,39 @@ TEST(BracketLoadPanels, FireSwitchAndListsMirrorTheFourPanels) {
                               static_cast<ui::Control*>(&f.p3().CB_3_Beflammungs)})
         EXPECT_TRUE(list->enabled()) << list->name();
     for (size_t p = 1; p <= 10; ++p)
-        EXPECT_FLOAT_EQ(m.cMinPerProfile[p], 100.0f + static_cast<float>(p)) << p;
+        EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[p], 100.0f + static_cast<float>(p)) << p;
     // a class chosen on panel 3 shows on the other three; a direction with fire on takes effect
     f.choose(f.p3().CB_3_Feuerwiderst, 3);
-    EXPECT_EQ(m.fireResistanceClass, 4);
+    EXPECT_EQ(m.input.fireResistanceClass, 4);
     EXPECT_EQ(f.loads().CB_FeuerWiderStDauer.itemIndex(), 3);
     EXPECT_EQ(f.p1().CB_Feuerwiderst.text(), "R120");
     f.choose(f.p1().CB_Beflammungs, 1);
-    EXPECT_EQ(m.flameDirection, 2);
+    EXPECT_EQ(m.input.flameDirection, 2);
     EXPECT_EQ(f.loads().CB_BeflammRichtung.itemIndex(), 1);
     EXPECT_EQ(f.p2().CB_2_Beflammungs.itemIndex(), 1);
-    EXPECT_FLOAT_EQ(m.cMinPerProfile[7], 207);
+    EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[7], 207);
     EXPECT_TRUE(f.main().E_FocusAus.focused());
     // cleared on the loads panel: all four off, the lists disabled, normal c_min
     f.loads().ChB_Brandbelastung07.toggleByUser(false);
-    EXPECT_EQ(m.fireDesignEnabled, 0);
+    EXPECT_EQ(m.input.fireDesignEnabled, 0);
     EXPECT_FALSE(f.p2().ChB_2_Brandbelastung.checked());
     EXPECT_FALSE(f.p3().CB_3_Feuerwiderst.enabled());
-    EXPECT_FLOAT_EQ(m.cMinPerProfile[10], 60);
+    EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[10], 60);
 }
 
 // The dock acts only while its own variant is active, once, and shows the model's loads.
 TEST(BracketLoadPanels, DockActsOnceForItsOwnVariant) {
     BracketLoadsFixture f;
-    ProjectModel& m = f.m();
+    Document& m = f.m();
     auto& panel10 = f.main().categoryPanel(10);
-    m.bracketVariant = 2;
+    m.input.bracketVariant = 2;
     f.p1().DockIntoCategoryPanel();
     EXPECT_FALSE(f.p1().isDocked);
-    m.bracketAx = 40;
-    m.bracketNd = 12.5f;
-    m.bracketVyd = 3;
-    m.bracketVxd = 0;
-    m.bracketVariant = 1;
+    m.input.bracketAx = 40;
+    m.input.bracketNd = 12.5f;
+    m.input.bracketVyd = 3;
+    m.input.bracketVxd = 0;
+    m.input.bracketVariant = 1;
     f.p1().DockIntoCategoryPanel();
     EXPECT_TRUE(f.p1().isDocked);
     EXPECT_EQ(f.p1().GrB_KonsoleBelastung1.parent(), &panel10);
@@ -180,7 +180,7 @@ TEST(BracketLoadPanels, DockActsOnceForItsOwnVariant) {
     EXPECT_EQ(f.p1().E_KonVyd.text(), "3.00");
     EXPECT_EQ(f.p1().E_KonVxd.text(), "0.00");
     // docked: a later call changes nothing
-    m.bracketAx = 99;
+    m.input.bracketAx = 99;
     f.p1().DockIntoCategoryPanel();
     EXPECT_EQ(f.p1().E_KonAx.text(), "40");
 }

@@ -8,7 +8,7 @@
 
 #include "PositionTestSupport.h"
 #include "app/AppStorage.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_10_1_KonsolenBelastung.h"
 #include "panels/Form_10_3_KonsolenBelastung.h"
@@ -56,8 +56,8 @@ TEST_F(BracketTables, TwoPositionsOnVariantOneKeepTheirOwnRows) {
     EXPECT_TRUE(projectData(*s).live().hasTable("Menu10_1_KonsolenBelastung"));
     EXPECT_FALSE(projectData(*s).live().hasTable("Menu10_2_KonsolenBelastung"));
     EXPECT_EQ(rowsOf(*s, "Menu10_1_KonsolenBelastung", first), 1);
-    s->app->model().bracketB = 300;
-    s->app->model().bracketH = 400;
+    s->app->model().input.bracketB = 300;
+    s->app->model().input.bracketH = 400;
     enter(*s, p1().E_KonAx, "120");
     enter(*s, p1().E_KonNd, "12,5");
     enter(*s, p1().E_KonVyd, "3");
@@ -75,10 +75,10 @@ TEST_F(BracketTables, TwoPositionsOnVariantOneKeepTheirOwnRows) {
     EXPECT_EQ(p1().E_KonNd.text(), "12.50");
     EXPECT_EQ(p1().E_KonVyd.text(), "3.00");
     EXPECT_EQ(p1().E_KonVxd.text(), "0.00");
-    EXPECT_FLOAT_EQ(s->app->model().bracketNd, 12.5f);
+    EXPECT_FLOAT_EQ(s->app->model().input.bracketNd, 12.5f);
     switchTo(*s, 2);
     EXPECT_EQ(p1().E_KonNd.text(), "-7.00");
-    EXPECT_FLOAT_EQ(s->app->model().bracketNd, -7);
+    EXPECT_FLOAT_EQ(s->app->model().input.bracketNd, -7);
     EXPECT_EQ(rowsOf(*s, "Menu10_1_KonsolenBelastung", first), 1);
     EXPECT_EQ(rowsOf(*s, "Menu10_1_KonsolenBelastung", "P2"), 1);
 
@@ -104,17 +104,17 @@ TEST_F(BracketTables, TheBracketsFireSettingsWin) {
         "UPDATE Menu10_3_KonsolenBelastung SET BrandbelastungEnable = 'true', Feuerwiderst = 2, "
         "Beflammungs = 1, KonMzd = 4.5 WHERE PositionNames = :n",
         {{"n", first}});
-    ProjectModel& m = s->app->model();
+    Document& m = s->app->model();
     switchTo(*s, 1);
     ASSERT_TRUE(s->host.exceptions.empty()) << s->host.exceptions.front();
-    EXPECT_EQ(m.bracketVariant, 3);
-    EXPECT_EQ(m.fireDesignEnabled, 1);
-    EXPECT_EQ(m.fireResistanceClass, 3);
-    EXPECT_EQ(m.flameDirection, 2);
+    EXPECT_EQ(m.input.bracketVariant, 3);
+    EXPECT_EQ(m.input.fireDesignEnabled, 1);
+    EXPECT_EQ(m.input.fireResistanceClass, 3);
+    EXPECT_EQ(m.input.flameDirection, 2);
     // c_min of the multi-sided fire table, the direction loaded with the row
     for (size_t p = 1; p <= 10; ++p)
-        EXPECT_FLOAT_EQ(m.cMinPerProfile[p], m.catalog.cMinFireMultiSidedPerProfile[p]) << p;
-    EXPECT_FLOAT_EQ(m.bracketMzd, 4.5f);
+        EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[p], m.catalog.cMinFireMultiSidedPerProfile[p]) << p;
+    EXPECT_FLOAT_EQ(m.input.bracketMzd, 4.5f);
     auto& p3 = s->app->window<TForm10_3_KonsolenBelastung>();
     EXPECT_EQ(p3.E_3_KonMzd.text(), "4.50");
     EXPECT_EQ(p3.CB_3_Feuerwiderst.text(), "R90");

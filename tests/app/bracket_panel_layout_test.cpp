@@ -50,7 +50,7 @@ TEST(BracketPanelLayout, EveryVisibleControlLiesWithinThePanelHeightTheSwitchSet
         PanelFixture f;
         TForm00_Haupt& w = f.main();
         (c.variant == 1 ? w.KonsoleV1 : c.variant == 2 ? w.KonsoleV2 : w.KonsoleV3).click();
-        ASSERT_EQ(f.m().bracketVariant, c.variant);
+        ASSERT_EQ(f.m().input.bracketVariant, c.variant);
         const ui::CategoryPanel& panel = w.categoryPanel(c.panel);
         Lowest low;
         walkVisible(panel, 0, low);

@@ -11,7 +11,7 @@
 
 #include "PositionTestSupport.h"
 #include "app/Form_00_Haupt.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_04_Bewehrung.h"
@@ -38,27 +38,30 @@ std::string everyPanel(StoredApp& s) {
 // The channel's members, the members of the bracket the position uses, and how the main window
 // presents the bracket.
 std::string channelAndBracket(StoredApp& s) {
-    const ProjectModel& m = s.app->model();
-    const auto p = static_cast<size_t>(m.profileIndex);
+    const Document& m = s.app->model();
+    const auto p = static_cast<size_t>(m.input.profileIndex);
     std::ostringstream o;
-    o << "channel: " << m.channelMaterial << " " << m.boltGrade << " " << m.profileIndex << " "
-      << m.profilesToEvaluate << " " << m.channelLength << " " << m.anchorCountPerProfile[p] << " "
-      << m.fixtureThickness << " " << m.boltSizePerProfile[p] << " " << m.standoffDistance << " "
-      << m.restraintFactor << " " << m.plusChannelEnabled << " " << m.z4122ChannelEnabled << " "
-      << m.slottedHoleEnabled << " " << m.serratedWasherThickness << "\nbracket " << m.bracketVariant << ":";
-    if (m.bracketVariant != 0)
-        o << " " << m.bracketAr1 << " " << m.bracketAr2 << " " << m.bracketB << " " << m.bracketBp << " "
-          << m.bracketCp << " " << m.compressionPointGiven << " " << m.bracketOffsetDx << " " << m.bracketNd
-          << " " << m.bracketVyd << " " << m.bracketVxd << " " << m.bracketAx << " "
-          << m.bracketRestraintFactor;
-    if (m.bracketVariant == 1) o << " " << m.bracketH << " " << m.bracketAz << " " << m.bracketBoltSpacing;
-    if (m.bracketVariant == 3)
-        o << " " << m.bracketX << " " << m.bracketAy << " " << m.bracketMxd << " " << m.bracketMyd << " "
-          << m.bracketMzd;
-    if (m.bracketVariant != 0) {
+    o << "channel: " << m.input.channelMaterial << " " << m.input.boltGrade << " " << m.input.profileIndex
+      << " " << m.input.profilesToEvaluate << " " << m.input.channelLength << " "
+      << m.input.anchorCountPerProfile[p] << " " << m.input.fixtureThickness << " "
+      << m.input.boltSizePerProfile[p] << " " << m.input.standoffDistance << " " << m.input.restraintFactor
+      << " " << m.input.plusChannelEnabled << " " << m.input.z4122ChannelEnabled << " "
+      << m.input.slottedHoleEnabled << " " << m.input.serratedWasherThickness << "\nbracket "
+      << m.input.bracketVariant << ":";
+    if (m.input.bracketVariant != 0)
+        o << " " << m.input.bracketAr1 << " " << m.input.bracketAr2 << " " << m.input.bracketB << " "
+          << m.input.bracketBp << " " << m.input.bracketCp << " " << m.input.compressionPointGiven << " "
+          << m.input.bracketOffsetDx << " " << m.input.bracketNd << " " << m.input.bracketVyd << " "
+          << m.input.bracketVxd << " " << m.input.bracketAx << " " << m.input.bracketRestraintFactor;
+    if (m.input.bracketVariant == 1)
+        o << " " << m.input.bracketH << " " << m.input.bracketAz << " " << m.input.bracketBoltSpacing;
+    if (m.input.bracketVariant == 3)
+        o << " " << m.input.bracketX << " " << m.input.bracketAy << " " << m.input.bracketMxd << " "
+          << m.input.bracketMyd << " " << m.input.bracketMzd;
+    if (m.input.bracketVariant != 0) {
         o << " bolts";
-        for (int i = 1; i <= m.bracketBoltCount; ++i)
-            o << " " << m.bracketBoltX[static_cast<size_t>(i)];
+        for (int i = 1; i <= m.input.bracketBoltCount; ++i)
+            o << " " << m.input.bracketBoltX[static_cast<size_t>(i)];
     }
     TForm00_Haupt& w = s.app->mainWindow();
     o << "\nwindow: " << w.SpBtn_Konsolen.glyph() << " panels " << w.categoryPanel(7).visible()
@@ -72,7 +75,7 @@ std::string channelAndBracket(StoredApp& s) {
 // without one only.
 std::string state(StoredApp& s) {
     std::string members = inputMembers(s.app->model());
-    if (s.app->model().bracketVariant != 0) members.erase(members.find(" loads"));
+    if (s.app->model().input.bracketVariant != 0) members.erase(members.find(" loads"));
     return everyPanel(s) + members + "\n" + channelAndBracket(s);
 }
 
@@ -191,7 +194,7 @@ TEST(BracketProjectRoundTrip, ThreePositionsKeepEveryPanelThroughSaveAsOpenAndSw
         fillBracketThree(s);
         states[3] = state(s);
         ASSERT_TRUE(s.host.exceptions.empty()) << s.host.exceptions.front();
-        ASSERT_EQ(s.app->model().bracketBoltCount, 5);
+        ASSERT_EQ(s.app->model().input.bracketBoltCount, 5);
         EXPECT_NE(states[1], states[2]);
         EXPECT_NE(states[2], states[3]);
         EXPECT_NE(states[1], states[3]);
@@ -238,7 +241,7 @@ TEST(BracketProjectRoundTrip, AUsersVariantChangeKeepsWhatWasTypedSinceTheLastSt
     w.KonsoleV1.click();
     ASSERT_TRUE(s.host.exceptions.empty()) << s.host.exceptions.front();
     EXPECT_EQ(d1.E_KonB.text(), "260");
-    EXPECT_EQ(s.app->model().bracketB, 260.0f);
+    EXPECT_EQ(s.app->model().input.bracketB, 260.0f);
     EXPECT_EQ(concrete.E_BetonDicke.text(), "310");
     // typed without a bracket, then bracket 1, whose rows are there, again
     w.KonsoleV0.click();
@@ -246,7 +249,7 @@ TEST(BracketProjectRoundTrip, AUsersVariantChangeKeepsWhatWasTypedSinceTheLastSt
     w.KonsoleV1.click();
     ASSERT_TRUE(s.host.exceptions.empty()) << s.host.exceptions.front();
     EXPECT_EQ(concrete.E_BetonDicke.text(), "280");
-    EXPECT_EQ(s.app->model().memberThickness, 280.0f);
+    EXPECT_EQ(s.app->model().input.memberThickness, 280.0f);
 }
 
 } // namespace

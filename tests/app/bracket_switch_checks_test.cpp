@@ -55,7 +55,7 @@ TEST(BracketSwitchChecks, OnlyTheBracketOnTheSlabTopChecksRightAfterItsRefresh) 
         f.app->services().drawing = &drawing;
         f.app->services().storage = &storage;
         // no load along the channel: the analysis itself runs no checks
-        ASSERT_EQ(f.m().bracketVxd, 0.0f);
+        ASSERT_EQ(f.m().input.bracketVxd, 0.0f);
         f.log.calls.clear();
         (c.variant == 1   ? f.main().KonsoleV1
          : c.variant == 2 ? f.main().KonsoleV2

@@ -65,7 +65,7 @@ TEST(BracketVariantSwitch, EachVariantArrangesTheWindowAndStoresAfterItsTableSte
         f.log.calls.clear();
         f.item(c.variant).click();
         EXPECT_TRUE(f.host.exceptions.empty());
-        EXPECT_EQ(f.m().bracketVariant, c.variant);
+        EXPECT_EQ(f.m().input.bracketVariant, c.variant);
         EXPECT_EQ(f.storageCalls(), (std::vector<std::string>{"table step " + std::to_string(c.variant),
                                                               "store variant " + std::to_string(c.variant)}));
         // menu: only the chosen item is off; the button shows the variant
@@ -112,14 +112,14 @@ TEST(BracketVariantSwitch, EachVariantArrangesTheWindowAndStoresAfterItsTableSte
 // = 0, 100, 200.
 TEST(BracketVariantSwitch, BracketsOneAndTwoCentreTheirBoltsOnThePlate) {
     SwitchFixture f;
-    ProjectModel& m = f.m();
-    m.bracketBoltCount = 3;
-    m.bracketBoltSpacing = 100;
-    m.bracketB = 200;
+    Document& m = f.m();
+    m.input.bracketBoltCount = 3;
+    m.input.bracketBoltSpacing = 100;
+    m.input.bracketB = 200;
     f.main().KonsoleV1Click();
-    EXPECT_FLOAT_EQ(m.bracketBoltX[1], 0);
-    EXPECT_FLOAT_EQ(m.bracketBoltX[2], 100);
-    EXPECT_FLOAT_EQ(m.bracketBoltX[3], 200);
+    EXPECT_FLOAT_EQ(m.input.bracketBoltX[1], 0);
+    EXPECT_FLOAT_EQ(m.input.bracketBoltX[2], 100);
+    EXPECT_FLOAT_EQ(m.input.bracketBoltX[3], 200);
 }
 
 // A user's switch first shows the model's bracket in the variant's panels (a panel docked for
@@ -127,47 +127,47 @@ TEST(BracketVariantSwitch, BracketsOneAndTwoCentreTheirBoltsOnThePlate) {
 // while a project loads the loaded values stand.
 TEST(BracketVariantSwitch, UsersSwitchShowsTheModelsBracket) {
     SwitchFixture f;
-    ProjectModel& m = f.m();
+    Document& m = f.m();
     auto& p1 = f.app->window<TForm10_1_KonsolenBelastung>();
     f.main().KonsoleV1Click();
     p1.E_KonAx.setText("77");
-    m.bracketAx = 35;
-    m.bracketNd = -20;
-    m.bracketBoltCount = 12;
-    m.bracketBoltSpacing = 50;
-    m.bracketB = 500;
+    m.input.bracketAx = 35;
+    m.input.bracketNd = -20;
+    m.input.bracketBoltCount = 12;
+    m.input.bracketBoltSpacing = 50;
+    m.input.bracketB = 500;
     f.main().KonsoleV0Click();
     f.main().KonsoleV1Click();
     EXPECT_EQ(p1.E_KonAx.text(), "35");
     EXPECT_EQ(p1.E_KonNd.text(), "-20.00");
-    EXPECT_EQ(m.bracketBoltCount, 10);
+    EXPECT_EQ(m.input.bracketBoltCount, 10);
     // 10 bolts at 50 on 500: the first at (500 - 450) / 2 = 25, the last at 475
-    EXPECT_FLOAT_EQ(m.bracketBoltX[1], 25);
-    EXPECT_FLOAT_EQ(m.bracketBoltX[10], 475);
+    EXPECT_FLOAT_EQ(m.input.bracketBoltX[1], 25);
+    EXPECT_FLOAT_EQ(m.input.bracketBoltX[10], 475);
 }
 
 TEST(BracketVariantSwitch, NoBracketByTheUserResetsToOneSingleLoad) {
     SwitchFixture f;
-    ProjectModel& m = f.m();
+    Document& m = f.m();
     auto& ch = f.channel();
     f.main().KonsoleV3Click();
     f.main().PageControl1.selectByUser(2);
     ASSERT_FALSE(f.main().Panel_Zoom.visible());
-    m.loadCount = 4;
-    m.loadArrangement = 4;
-    m.bracketX = -25;
+    m.input.loadCount = 4;
+    m.input.loadArrangement = 4;
+    m.input.bracketX = -25;
     f.log.calls.clear();
     f.main().KonsoleV0Click();
-    EXPECT_EQ(m.bracketVariant, 0);
-    EXPECT_EQ(m.loadCount, 1);
-    EXPECT_EQ(m.loadArrangement, 1);
-    EXPECT_EQ(m.bracketX, 0);
+    EXPECT_EQ(m.input.bracketVariant, 0);
+    EXPECT_EQ(m.input.loadCount, 1);
+    EXPECT_EQ(m.input.loadArrangement, 1);
+    EXPECT_EQ(m.input.bracketX, 0);
     EXPECT_EQ(ch.CB_Schienenprofil.itemIndex(), 1);
-    EXPECT_EQ(m.profileIndex, 1); // through the list's own handler
+    EXPECT_EQ(m.input.profileIndex, 1); // through the list's own handler
     EXPECT_EQ(ch.CB_TypLange.itemIndex(), 0);
     EXPECT_EQ(ch.CB_Lange.itemIndex(), 1);
-    EXPECT_EQ(m.channelLength, 150.0f);
-    EXPECT_EQ(ch.E_AnzahlAnker.text(), std::to_string(m.anchorCountPerProfile[1]));
+    EXPECT_EQ(m.input.channelLength, 150.0f);
+    EXPECT_EQ(ch.E_AnzahlAnker.text(), std::to_string(m.input.anchorCountPerProfile[1]));
     EXPECT_EQ(f.app->window<TForm07_Belastung>().CB_Lasttyp.itemIndex(), 0);
     EXPECT_EQ(f.app->window<TForm07_Belastung>().E_AnzahlLast.text(), "1");
     // tabs "2D" and "3D", the 2D page active; the stand-off rows back, no slotted hole
@@ -178,7 +178,7 @@ TEST(BracketVariantSwitch, NoBracketByTheUserResetsToOneSingleLoad) {
     EXPECT_TRUE(f.main().Panel_Zoom.visible());
     EXPECT_TRUE(ch.ChB_AbstMont.visible());
     EXPECT_FALSE(ch.ChB_Langloch.visible());
-    EXPECT_EQ(m.slottedHoleEnabled, 0);
+    EXPECT_EQ(m.input.slottedHoleEnabled, 0);
     EXPECT_FALSE(f.main().KonsoleV0.enabled());
     EXPECT_TRUE(f.main().KonsoleV3.enabled());
     EXPECT_EQ(f.main().SpBtn_Konsolen.glyph(), "04_V0_konsole_QOR");
@@ -190,24 +190,24 @@ TEST(BracketVariantSwitch, NoBracketByTheUserResetsToOneSingleLoad) {
 // The same handler while a project loads keeps the loaded profile, length, loads and variant.
 TEST(BracketVariantSwitch, NoBracketWhileLoadingKeepsTheLoadedPosition) {
     SwitchFixture f;
-    ProjectModel& m = f.m();
+    Document& m = f.m();
     auto& ch = f.channel();
     auto& loads = f.app->window<TForm07_Belastung>();
     ch.CB_Schienenprofil.selectByUser(4);
     ch.CB_Lange.selectByUser(6);
     loads.CB_Lasttyp.selectByUser(2); // regular loads
     f.enter(loads.E_AnzahlLast, "3");
-    const float length = m.channelLength;
-    ASSERT_EQ(m.loadCount, 3);
-    ASSERT_EQ(m.loadArrangement, 3);
+    const float length = m.input.channelLength;
+    ASSERT_EQ(m.input.loadCount, 3);
+    ASSERT_EQ(m.input.loadArrangement, 3);
     m.session.isLoadingProject = 1;
     f.main().KonsoleV0Click();
     m.session.isLoadingProject = 0;
-    EXPECT_EQ(m.profileIndex, 4);
+    EXPECT_EQ(m.input.profileIndex, 4);
     EXPECT_EQ(ch.CB_Schienenprofil.itemIndex(), 4);
-    EXPECT_EQ(m.channelLength, length);
-    EXPECT_EQ(m.loadCount, 3);
-    EXPECT_EQ(m.loadArrangement, 3);
+    EXPECT_EQ(m.input.channelLength, length);
+    EXPECT_EQ(m.input.loadCount, 3);
+    EXPECT_EQ(m.input.loadArrangement, 3);
     EXPECT_EQ(loads.CB_Lasttyp.itemIndex(), 2);
 }
 

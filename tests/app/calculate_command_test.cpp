@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "PanelTestSupport.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_Ergebnis.h"
 #include "panels/LoadPanelEdits.h"
@@ -15,8 +15,8 @@ namespace {
 
 // The report window as the capacity table uses it, recorded.
 struct RecordingReport : ReportWindow {
-    explicit RecordingReport(ProjectModel& model) : m(model) {}
-    ProjectModel& m;
+    explicit RecordingReport(Document& model) : m(model) {}
+    Document& m;
     std::function<bool()> capacityTableMode; // the main window's
     std::vector<std::string> calls;
     void ClearDesignPageRemoved() override {}
@@ -63,7 +63,7 @@ struct CalculateFixture : PanelFixture {
 
 TEST(Calculate, InputErrorRefusesWithOneBox) {
     CalculateFixture f;
-    f.m().memberThickness = 10; // the channel and its anchors do not fit
+    f.m().input.memberThickness = 10; // the channel and its anchors do not fit
     f.main().SpBtn_CalcClick();
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0].text, f.mainText("msgRemoveErrors"));
@@ -78,11 +78,11 @@ TEST(Calculate, InputErrorRefusesWithOneBox) {
 TEST(Calculate, BracketAnalysisInputErrorIsListedAndRefused) {
     CalculateFixture f;
     f.main().SwitchLanguage(1);
-    f.m().bracketVariant = 3;
-    f.m().bracketBoltCount = 0;
+    f.m().input.bracketVariant = 3;
+    f.m().input.bracketBoltCount = 0;
     f.main().categoryPanel(8).expand();
     EXPECT_TRUE(f.listed(" The number of bracket bolts is outside the admissible range (at most 50)!"));
-    EXPECT_EQ(f.m().hasInputErrors, 1);
+    EXPECT_EQ(f.m().derived.hasInputErrors, 1);
     EXPECT_EQ(f.modalResultsWindows(), 0);
 }
 
@@ -98,7 +98,7 @@ TEST(Calculate, TypedEdgeDistanceIsCommittedFirst) {
         edit.setFocus();
         edit.setText("99999");
         float used = -1;
-        f.confirmResults([&] { used = f.m().edgeDistanceC11; });
+        f.confirmResults([&] { used = f.m().input.edgeDistanceC11; });
         if (fromButton)
             f.main().SpBtn_CalcClick();
         else
@@ -197,12 +197,12 @@ TEST(Calculate, ChecksTwiceAndPlacesTheLoadsAfterTheResultsWindow) {
         SCOPED_TRACE(c.what);
         CalculateFixture f;
         c.setUp(f);
-        ProjectModel& m = f.m();
+        Document& m = f.m();
         PerLoad shownWithTheWindow{}, leftByWeiter{};
         f.host.modalAnswers.push_back([&](ui::Form&) {
-            shownWithTheWindow = m.loadX;
+            shownWithTheWindow = m.input.loadX;
             f.app->window<TFormErgebnis>().BitBtn_Weiter.click();
-            leftByWeiter = m.loadX;
+            leftByWeiter = m.input.loadX;
             return ui::ModalResult::None;
         });
         const int checksBefore = f.main().InputFindingsShownCount();
@@ -210,9 +210,9 @@ TEST(Calculate, ChecksTwiceAndPlacesTheLoadsAfterTheResultsWindow) {
         ASSERT_EQ(f.modalResultsWindows(), 1);
         EXPECT_EQ(f.main().InputFindingsShownCount() - checksBefore, c.checks);
         EXPECT_EQ(f.main().LB_Feler_Meldungen.items(), c.messages);
-        const auto p = static_cast<size_t>(m.profileIndex);
+        const auto p = static_cast<size_t>(m.input.profileIndex);
         EXPECT_EQ(leftByWeiter, shownWithTheWindow);
-        EXPECT_FLOAT_EQ(m.loadX[1], m.results.governingLoadX[p]);
+        EXPECT_FLOAT_EQ(m.input.loadX[1], m.design.results.governingLoadX[p]);
     }
 }
 
@@ -260,14 +260,14 @@ UsedByCalculation calculateWith(const TypedLoadCase& c, Typed typed, bool fromBu
     }
     UsedByCalculation used;
     f.confirmResults([&] {
-        const ProjectModel& m = f.m();
-        const auto p = static_cast<size_t>(m.profileIndex);
-        used.utilisation = m.results.utilisationPerProfile[p];
-        for (int i = 1; i <= m.anchorCountPerProfile[p]; ++i)
-            used.tension += m.results.anchorNEd[static_cast<size_t>(i)][p];
-        used.loadCount = m.loadCount;
-        used.boltLength = m.boltLength;
-        used.loadSpread = m.loadX[static_cast<size_t>(m.loadCount)] - m.loadX[1];
+        const Document& m = f.m();
+        const auto p = static_cast<size_t>(m.input.profileIndex);
+        used.utilisation = m.design.results.utilisationPerProfile[p];
+        for (int i = 1; i <= m.input.anchorCountPerProfile[p]; ++i)
+            used.tension += m.design.results.anchorNEd[static_cast<size_t>(i)][p];
+        used.loadCount = m.input.loadCount;
+        used.boltLength = m.input.boltLength;
+        used.loadSpread = m.input.loadX[static_cast<size_t>(m.input.loadCount)] - m.input.loadX[1];
     });
     if (fromButton)
         f.main().SpBtn_CalcClick();
@@ -335,17 +335,18 @@ struct LawFixture : CalculateFixture {
     std::vector<int> listItems;                // the profile list's item during each run
     bool disturb = false; // the run then leaves other loads behind, as a characteristic refresh would
     LawFixture() {
-        m().profileIndex = 1;
-        main().tableDesignRun = [this](ProjectModel& model) {
-            const auto p = static_cast<size_t>(model.profileIndex);
-            const float n = model.loadNEdPerProfile[p][1];
-            const float v = model.loadVyEd[1];
+        m().input.profileIndex = 1;
+        main().tableDesignRun = [this](Document& model) {
+            const auto p = static_cast<size_t>(model.input.profileIndex);
+            const float n = model.input.loadNEdPerProfile[p][1];
+            const float v = model.input.loadVyEd[1];
             runs.emplace_back(n, v);
             listItems.push_back(channel().CB_Schienenprofil.itemIndex());
-            model.results.utilisationPerProfile[p] = (capN > 0 ? n / capN : 0) + (capV > 0 ? v / capV : 0);
+            model.design.results.utilisationPerProfile[p] =
+                (capN > 0 ? n / capN : 0) + (capV > 0 ? v / capV : 0);
             if (disturb) {
-                model.loadNEdPerProfile[p][1] = 99;
-                model.loadVyEd[1] = 99;
+                model.input.loadNEdPerProfile[p][1] = 99;
+                model.input.loadVyEd[1] = 99;
             }
         };
     }
@@ -369,11 +370,11 @@ TEST(CapacityTable, AxesAndSearches) {
         f.capN = c.cap;
         f.capV = c.cap;
         f.main().Berechnen1Click();
-        const ProjectModel& m = f.m();
-        ASSERT_EQ(m.capacity.storedTableCount, 1);
-        EXPECT_EQ(m.capacity.tableType, 1);
-        const auto& nd = m.capacity.tableNdValues[1];
-        const auto& vyd = m.capacity.tableVydValues[1];
+        const Document& m = f.m();
+        ASSERT_EQ(m.design.capacity.storedTableCount, 1);
+        EXPECT_EQ(m.design.capacity.tableType, 1);
+        const auto& nd = m.design.capacity.tableNdValues[1];
+        const auto& vyd = m.design.capacity.tableVydValues[1];
         EXPECT_FLOAT_EQ(nd[0], 0);
         EXPECT_NEAR(nd[1], c.a, 1e-4);
         EXPECT_NEAR(nd[10], 10 * c.a, 1e-3);
@@ -401,42 +402,42 @@ TEST(CapacityTable, GridAndRestoredLoads) {
     f.capN = 8;
     f.capV = 4;
     f.disturb = true;
-    ProjectModel& m = f.m();
-    const float n0 = m.loadNEdPerProfile[1][1];
-    const float v0 = m.loadVyEd[1];
-    const float x0 = m.loadX[1];
+    Document& m = f.m();
+    const float n0 = m.input.loadNEdPerProfile[1][1];
+    const float v0 = m.input.loadVyEd[1];
+    const float x0 = m.input.loadX[1];
     f.main().Berechnen1Click();
     // Nd steps of 0.55 (cap 8), Vyd steps of 0.2 (cap 4):
     //   [row 1][col 0] = 0.2 / 4 = 0.05; [row 0][col 1] = 0.55 / 8 = 0.06875
     //   [row 10][col 10] = 2 / 4 + 5.5 / 8 = 1.1875; [row 20][col 20] = 1 + 1 = 2
-    const auto& u = m.capacity.tableUtilisations[1];
+    const auto& u = m.design.capacity.tableUtilisations[1];
     EXPECT_NEAR(u[1][0], 0.05f, 1e-5);
     EXPECT_NEAR(u[0][1], 0.06875f, 1e-5);
     EXPECT_NEAR(u[10][10], 1.1875f, 1e-4);
     EXPECT_NEAR(u[20][20], 2.0f, 1e-4);
-    EXPECT_EQ(m.capacity.tableChannelTexts[1], "channel line");
-    EXPECT_EQ(m.capacity.tableBoltTexts[1], "bolt line");
-    EXPECT_EQ(m.capacity.tableHefTexts[1], "hef line");
+    EXPECT_EQ(m.design.capacity.tableChannelTexts[1], "channel line");
+    EXPECT_EQ(m.design.capacity.tableBoltTexts[1], "bolt line");
+    EXPECT_EQ(m.design.capacity.tableHefTexts[1], "hef line");
     EXPECT_EQ(f.report.calls,
               (std::vector<std::string>{"ProductLineTexts mode 1", "Show form 0 table mode 1"}));
-    EXPECT_FLOAT_EQ(m.loadNEdPerProfile[1][1], n0);
-    EXPECT_FLOAT_EQ(m.loadVyEd[1], v0);
-    EXPECT_FLOAT_EQ(m.loadX[1], x0);
-    EXPECT_EQ(m.results.hasValidResults, 0);
+    EXPECT_FLOAT_EQ(m.input.loadNEdPerProfile[1][1], n0);
+    EXPECT_FLOAT_EQ(m.input.loadVyEd[1], v0);
+    EXPECT_FLOAT_EQ(m.input.loadX[1], x0);
+    EXPECT_EQ(m.design.results.hasValidResults, 0);
     EXPECT_EQ(f.host.busyCursorChanges, (std::vector<bool>{true, false}));
 }
 
 // "All channels": every run evaluates the profile in hand alone; the list item comes back.
 TEST(CapacityTable, AllChannelsEvaluatesTheProfileInHand) {
     LawFixture f;
-    f.m().profileIndex = 3;
+    f.m().input.profileIndex = 3;
     f.channel().CB_Schienenprofil.setItemIndex(0);
     f.main().Berechnen1Click();
     ASSERT_FALSE(f.listItems.empty());
     for (int item : f.listItems)
         EXPECT_EQ(item, 3);
     EXPECT_EQ(f.channel().CB_Schienenprofil.itemIndex(), 0);
-    EXPECT_EQ(f.m().profileIndex, 3);
+    EXPECT_EQ(f.m().input.profileIndex, 3);
     // profile 3 starts at its own start load, 5 kN
     EXPECT_FLOAT_EQ(f.runs.front().first, 5.0f);
 }
@@ -449,16 +450,16 @@ TEST(CapacityTable, Refusals) {
     for (const Case& c : {Case{"any loads, two of them", 4, 2, 0}, Case{"a bracket", 1, 1, 1}}) {
         SCOPED_TRACE(c.what);
         LawFixture f;
-        f.m().loadArrangement = c.arrangement;
-        f.m().loadCount = c.loads;
-        f.m().bracketVariant = c.bracket;
-        f.m().capacity.storedTableCount = 0;
+        f.m().input.loadArrangement = c.arrangement;
+        f.m().input.loadCount = c.loads;
+        f.m().input.bracketVariant = c.bracket;
+        f.m().design.capacity.storedTableCount = 0;
         f.main().SpBtn_FRTabelleClick();
         ASSERT_EQ(f.host.messages.size(), 1u);
         EXPECT_EQ(f.host.messages[0].text, "Dieser belastungstyp kann nicht berücksicht werden");
         EXPECT_EQ(f.host.messages[0].icon, ui::MessageIcon::Error);
         EXPECT_TRUE(f.runs.empty());
-        EXPECT_EQ(f.m().capacity.storedTableCount, 0);
+        EXPECT_EQ(f.m().design.capacity.storedTableCount, 0);
         EXPECT_TRUE(f.report.calls.empty());
     }
 }
@@ -467,26 +468,26 @@ TEST(CapacityTable, Refusals) {
 TEST(CapacityTable, LimitNeverReached) {
     LawFixture f;
     f.capN = 0; // u stays 0
-    const float n0 = f.m().loadNEdPerProfile[1][1];
+    const float n0 = f.m().input.loadNEdPerProfile[1][1];
     f.main().Berechnen1Click();
     EXPECT_EQ(f.runs.size(), 1000u);
     ASSERT_EQ(f.host.messages.size(), 1u);
     EXPECT_EQ(f.host.messages[0].text, f.mainText("msgCapacityNotReached"));
     EXPECT_FALSE(f.mainText("msgCapacityNotReached").empty());
-    EXPECT_EQ(f.m().capacity.storedTableCount, 0);
+    EXPECT_EQ(f.m().design.capacity.storedTableCount, 0);
     EXPECT_TRUE(f.report.calls.empty());
-    EXPECT_FLOAT_EQ(f.m().loadNEdPerProfile[1][1], n0);
+    EXPECT_FLOAT_EQ(f.m().input.loadNEdPerProfile[1][1], n0);
 }
 
 // Showing the stored tables: only when one is stored.
 TEST(CapacityTable, PrintShowsStoredTables) {
     CalculateFixture f;
-    f.m().capacity.storedTableCount = 0;
+    f.m().design.capacity.storedTableCount = 0;
     f.m().session.reportForm = 1;
     f.main().Drucken1Click();
     EXPECT_TRUE(f.report.calls.empty());
     EXPECT_TRUE(f.main().capacityTableMode());
-    f.m().capacity.storedTableCount = 1;
+    f.m().design.capacity.storedTableCount = 1;
     f.main().Drucken1Click();
     EXPECT_EQ(f.report.calls, std::vector<std::string>{"Show form 0 table mode 1"});
 }
@@ -494,23 +495,23 @@ TEST(CapacityTable, PrintShowsStoredTables) {
 // The real design: the default position's table completes and leaves the loads as they were.
 TEST(CapacityTable, RealDesignRun) {
     CalculateFixture f;
-    ProjectModel& m = f.m();
-    m.profileIndex = 1;
-    const auto loads = m.loadNEdPerProfile;
-    const auto shears = m.loadVyEd;
+    Document& m = f.m();
+    m.input.profileIndex = 1;
+    const auto loads = m.input.loadNEdPerProfile;
+    const auto shears = m.input.loadVyEd;
     f.markDrawing();
     f.main().Berechnen1Click();
     EXPECT_EQ(f.log.count("front"), 1); // only the refresh after the runs draws
-    ASSERT_EQ(m.capacity.storedTableCount, 1);
-    EXPECT_FLOAT_EQ(m.capacity.tableUtilisations[1][0][0], 0.0f); // no load, nothing used
+    ASSERT_EQ(m.design.capacity.storedTableCount, 1);
+    EXPECT_FLOAT_EQ(m.design.capacity.tableUtilisations[1][0][0], 0.0f); // no load, nothing used
     for (int i = 1; i < kCapacityTableSteps; ++i) {
-        EXPECT_GT(m.capacity.tableNdValues[1][static_cast<size_t>(i)],
-                  m.capacity.tableNdValues[1][static_cast<size_t>(i - 1)]);
+        EXPECT_GT(m.design.capacity.tableNdValues[1][static_cast<size_t>(i)],
+                  m.design.capacity.tableNdValues[1][static_cast<size_t>(i - 1)]);
         // more tension, more utilisation along the first row
-        EXPECT_GE(m.capacity.tableUtilisations[1][0][static_cast<size_t>(i)],
-                  m.capacity.tableUtilisations[1][0][static_cast<size_t>(i - 1)]);
+        EXPECT_GE(m.design.capacity.tableUtilisations[1][0][static_cast<size_t>(i)],
+                  m.design.capacity.tableUtilisations[1][0][static_cast<size_t>(i - 1)]);
     }
-    EXPECT_EQ(m.loadNEdPerProfile, loads);
-    EXPECT_EQ(m.loadVyEd, shears);
+    EXPECT_EQ(m.input.loadNEdPerProfile, loads);
+    EXPECT_EQ(m.input.loadVyEd, shears);
     EXPECT_TRUE(f.host.modalForms.empty()); // no results window inside the runs
 }

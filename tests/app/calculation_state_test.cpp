@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "PanelTestSupport.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_Ergebnis.h"
@@ -119,8 +119,8 @@ struct StateFixture : PanelFixture {
     };
     Typed typed() {
         Typed t;
-        for (int j = 1; j <= m().loadCount; ++j) {
-            t.gridLoadX.push_back(m().gridLoadX[static_cast<size_t>(j)]);
+        for (int j = 1; j <= m().input.loadCount; ++j) {
+            t.gridLoadX.push_back(m().input.gridLoadX[static_cast<size_t>(j)]);
             t.cells.push_back(loads().StrGrid.cell(4, j));
         }
         return t;
@@ -140,17 +140,17 @@ struct StateFixture : PanelFixture {
         bool operator==(const Outcome&) const = default;
     };
     Outcome outcome(int p) {
-        const ProjectModel& model = m();
+        const Document& model = m();
         const auto q = static_cast<size_t>(p);
-        return {model.results.utilisationPerProfile[q],
-                model.results.governingLoadX[q],
-                model.slidingRangeStart[q],
-                model.slidingRangeEnd[q],
-                model.loadTravelPerProfile[q],
-                model.displacementRangePerProfile[q],
-                model.shearLegLengths[q],
-                model.edgeDistanceC12,
-                model.boltSizePerProfile[p]};
+        return {model.design.results.utilisationPerProfile[q],
+                model.design.results.governingLoadX[q],
+                model.derived.slidingRangeStart[q],
+                model.derived.slidingRangeEnd[q],
+                model.derived.loadTravelPerProfile[q],
+                model.input.displacementRangePerProfile[q],
+                model.input.shearLegLengths[q],
+                model.input.edgeDistanceC12,
+                model.input.boltSizePerProfile[p]};
     }
 };
 
@@ -185,13 +185,13 @@ TEST(CalculationState, CalculateAfterAPickLeavesTheTypedLoads) {
         ASSERT_EQ(f.channel().CB_Schienenprofil.itemIndex(), 0);
 
         ASSERT_TRUE(f.calculate("54/33")) << f.messages();
-        ASSERT_EQ(f.m().profileIndex, k54_33);
+        ASSERT_EQ(f.m().input.profileIndex, k54_33);
         f.main().categoryPanel(fold).expand();
         EXPECT_FALSE(f.calculate());
         EXPECT_TRUE(f.listed(f.mainText("msgLoadsOutsideChannel"))) << "the checks report load 2";
         EXPECT_TRUE(f.listed(f.mainText("msgLoadsOutsideChannelEnds")));
         EXPECT_EQ(f.typed(), before);
-        EXPECT_FLOAT_EQ(f.m().loadX[2], 275);
+        EXPECT_FLOAT_EQ(f.m().input.loadX[2], 275);
     }
 }
 
@@ -202,10 +202,10 @@ TEST(CalculationState, GridCommitClampsOnlyATypedPosition) {
     f.main().categoryPanel(7).expand();
     f.choose(f.loads().CB_Lasttyp, "beliebige");
     f.typeLoad(1, {"8", "4", "0", "300"});
-    EXPECT_FLOAT_EQ(f.m().gridLoadX[1], 265); // typed beyond the end distance: clamped
+    EXPECT_FLOAT_EQ(f.m().input.gridLoadX[1], 265); // typed beyond the end distance: clamped
     EXPECT_EQ(f.loads().StrGrid.cell(4, 1), "265");
     f.typeCell(4, 1, "10");
-    EXPECT_FLOAT_EQ(f.m().gridLoadX[1], 35);
+    EXPECT_FLOAT_EQ(f.m().input.gridLoadX[1], 35);
 
     // 270 is typed on 49/30 (end distance 25: up to 275); on 54/33 it lies outside. Committing
     // its N cell, or the position unchanged, leaves it as typed.
@@ -213,15 +213,15 @@ TEST(CalculationState, GridCommitClampsOnlyATypedPosition) {
     f.choose(f.channel().CB_Schienenprofil, "49/30");
     f.main().categoryPanel(7).expand();
     f.typeCell(4, 1, "270");
-    EXPECT_FLOAT_EQ(f.m().gridLoadX[1], 270);
+    EXPECT_FLOAT_EQ(f.m().input.gridLoadX[1], 270);
     f.main().categoryPanel(2).expand();
     f.choose(f.channel().CB_Schienenprofil, "54/33");
     f.main().categoryPanel(7).expand();
     f.typeCell(1, 1, "9");
-    EXPECT_FLOAT_EQ(f.m().loadNEdPerProfile[1][1], 9);
-    EXPECT_FLOAT_EQ(f.m().gridLoadX[1], 270);
+    EXPECT_FLOAT_EQ(f.m().input.loadNEdPerProfile[1][1], 9);
+    EXPECT_FLOAT_EQ(f.m().input.gridLoadX[1], 270);
     f.typeCell(4, 1, "270");
-    EXPECT_FLOAT_EQ(f.m().gridLoadX[1], 270);
+    EXPECT_FLOAT_EQ(f.m().input.gridLoadX[1], 270);
     EXPECT_EQ(f.loads().StrGrid.cell(4, 1), "270");
     EXPECT_TRUE(f.listed(f.mainText("msgLoadsOutsideChannelEnds")));
 }
@@ -237,7 +237,7 @@ TEST(CalculationState, RepeatedCalculateScansAroundTheTypedLoads) {
     f.twoArbitraryLoads({"8", "4", "0", "80"}, {"6", "2.5", "0", "200"});
     f.displacementRange("20");
     const StateFixture::Typed before = f.typed();
-    ASSERT_FLOAT_EQ(f.m().displacementRangePerProfile[k49_30], 20);
+    ASSERT_FLOAT_EQ(f.m().input.displacementRangePerProfile[k49_30], 20);
 
     std::vector<StateFixture::Outcome> runs;
     for (int run = 0; run < 3; ++run) {
@@ -262,15 +262,15 @@ TEST(CalculationState, RepeatedCapacityTablesStartFromTheTypedLoad) {
     f.typeLoad(1, {"8", "4", "0"});
     f.displacementRange("20");
     std::vector<StateFixture::Outcome> runs;
-    std::vector<decltype(f.m().capacity.tableUtilisations)> tables;
+    std::vector<decltype(f.m().design.capacity.tableUtilisations)> tables;
     for (int run = 0; run < 3; ++run) {
         ASSERT_TRUE(f.calculate()) << f.messages();
         runs.push_back(f.outcome(k49_30));
         if (run == 1) continue;
         f.main().SpBtn_FRTabelleClick();
-        ASSERT_EQ(f.m().capacity.storedTableCount, 1);
-        tables.push_back(f.m().capacity.tableUtilisations);
-        EXPECT_FLOAT_EQ(f.m().displacementRangePerProfile[k49_30], 20);
+        ASSERT_EQ(f.m().design.capacity.storedTableCount, 1);
+        tables.push_back(f.m().design.capacity.tableUtilisations);
+        EXPECT_FLOAT_EQ(f.m().input.displacementRangePerProfile[k49_30], 20);
     }
     EXPECT_FLOAT_EQ(runs[0].rangeStart, 130);
     EXPECT_FLOAT_EQ(runs[0].rangeEnd, 170);
@@ -287,7 +287,7 @@ TEST(CalculationState, RepeatedCalculateWithCalculatedEdgeReinforcement) {
     for (int fold : {0, 3, 6, 7}) {
         SCOPED_TRACE(fold == 0 ? std::string("button") : "header with fold " + std::to_string(fold));
         StateFixture f;
-        f.m().designRule = 0;
+        f.m().input.designRule = 0;
         f.main().categoryPanel(2).expand();
         f.choose(f.channel().CB_Schienenprofil, "54/33");
         f.choose(f.channel().CB_Lange, "300");
@@ -303,7 +303,7 @@ TEST(CalculationState, RepeatedCalculateWithCalculatedEdgeReinforcement) {
         for (int run = 0; run < 3; ++run) {
             if (fold != 0) f.main().categoryPanel(fold).expand();
             ASSERT_TRUE(f.calculate({}, fold != 0)) << f.messages();
-            runs.push_back(f.outcome(f.m().profileIndex));
+            runs.push_back(f.outcome(f.m().input.profileIndex));
             EXPECT_EQ(f.edge().E_SchenkelLgQ.text(), std::to_string(static_cast<int>(runs.back().leg)));
         }
         EXPECT_FLOAT_EQ(runs[0].c12, 225);
@@ -343,7 +343,7 @@ std::ostream& operator<<(std::ostream& os, const EdgeState& s) {
     return os << "c1,2 " << s.c12 << " c1,1 " << s.c11 << " leg " << s.leg;
 }
 EdgeState edgeState(StateFixture& f) {
-    return {f.m().edgeDistanceC12, f.m().edgeDistanceC11, f.m().shearLegLengths[k54_33]};
+    return {f.m().input.edgeDistanceC12, f.m().input.edgeDistanceC11, f.m().input.shearLegLengths[k54_33]};
 }
 
 // Runs every order of `inputs`, each followed by the typed leg; returns the state of each order

@@ -50,7 +50,7 @@ TEST(ChannelPanel, UserLengthTakesTheLeastLengthOfTheProfile) {
         f.enter(c.E_Lange, "150");
         f.choose(c.CB_Schienenprofil, k.profileItem);
         f.enter(c.E_Lange, k.typed); // empty: the stored 150, then the least length
-        EXPECT_FLOAT_EQ(f.m().channelLength, k.stored);
+        EXPECT_FLOAT_EQ(f.m().input.channelLength, k.stored);
         EXPECT_EQ(c.E_Lange.text(), k.shown);
         EXPECT_EQ(f.main().drawingState().channelLabelTexts[4], k.shown);
     }
@@ -86,9 +86,9 @@ TEST(ChannelPanel, AnchorCountsPerProfileWorkedByHand) {
         f.enter(c.E_Lange, k.length);
         c.ChB_AnzahlAnker.click();
         f.enter(c.E_AnzahlAnker, k.typed);
-        EXPECT_EQ(f.m().anchorCountPerProfile[1], k.p1);
-        EXPECT_EQ(f.m().anchorCountPerProfile[5], k.p5);
-        EXPECT_EQ(f.m().anchorCountPerProfile[10], k.p10);
+        EXPECT_EQ(f.m().input.anchorCountPerProfile[1], k.p1);
+        EXPECT_EQ(f.m().input.anchorCountPerProfile[5], k.p5);
+        EXPECT_EQ(f.m().input.anchorCountPerProfile[10], k.p10);
         EXPECT_EQ(c.E_AnzahlAnker.text(), std::to_string(k.p1)); // the selected profile's count
     }
 }
@@ -102,10 +102,10 @@ TEST(ChannelPanel, SixtyAnchorsAreStoredAndRefusedByTheChecks) {
     f.enter(c.E_Lange, "6050");
     c.ChB_AnzahlAnker.click();
     f.enter(c.E_AnzahlAnker, "60");
-    EXPECT_EQ(f.m().anchorCountPerProfile[1], 60);
+    EXPECT_EQ(f.m().input.anchorCountPerProfile[1], 60);
     EXPECT_EQ(c.E_AnzahlAnker.text(), "60");
     EXPECT_TRUE(f.listed(f.mainText("msgTooManyAnchors")));
-    EXPECT_EQ(f.m().hasInputErrors, 1);
+    EXPECT_EQ(f.m().derived.hasInputErrors, 1);
 }
 
 TEST(ChannelPanel, AutoBoltOnProfileFourGalvanisedShowsM12) {
@@ -116,7 +116,7 @@ TEST(ChannelPanel, AutoBoltOnProfileFourGalvanisedShowsM12) {
     f.choose(c.CB_Durchmesser, 5);
     f.choose(c.CB_Durchmesser, 0);
     EXPECT_EQ(c.CB_Durchmesser.text(), "M12");
-    EXPECT_EQ(f.m().boltSizePerProfile[4], 3);
+    EXPECT_EQ(f.m().input.boltSizePerProfile[4], 3);
 }
 
 TEST(ChannelPanel, RestraintEditsKeepOneToTwoWithOneDecimal) {
@@ -131,14 +131,14 @@ TEST(ChannelPanel, RestraintEditsKeepOneToTwoWithOneDecimal) {
         PanelFixture f;
         auto& c = f.channel();
         c.ChB_AbstMont.click();
-        f.m().restraintFactor = 1.5f;
+        f.m().input.restraintFactor = 1.5f;
         f.enter(c.E_Einspanngrad, k.typed);
-        EXPECT_FLOAT_EQ(f.m().restraintFactor, k.stored);
+        EXPECT_FLOAT_EQ(f.m().input.restraintFactor, k.stored);
         EXPECT_EQ(c.E_Einspanngrad.text(), k.shown);
         // the bracket bolt's restraint commits its own value with the same rule
-        f.m().bracketRestraintFactor = 1.5f;
+        f.m().input.bracketRestraintFactor = 1.5f;
         f.enter(c.E_KonsoleEinspanngrad, k.typed);
-        EXPECT_FLOAT_EQ(f.m().bracketRestraintFactor, k.stored);
+        EXPECT_FLOAT_EQ(f.m().input.bracketRestraintFactor, k.stored);
         EXPECT_EQ(c.E_KonsoleEinspanngrad.text(), k.shown);
     }
 }
@@ -149,9 +149,9 @@ TEST(ChannelPanel, SerratedWasherOfZeroKeepsThePreviousThickness) {
     c.ChB_Langloch.show();
     c.ChB_Langloch.click();
     f.enter(c.E_Zahnschebendicke, "6");
-    EXPECT_FLOAT_EQ(f.m().serratedWasherThickness, 6);
+    EXPECT_FLOAT_EQ(f.m().input.serratedWasherThickness, 6);
     f.enter(c.E_Zahnschebendicke, "0");
-    EXPECT_FLOAT_EQ(f.m().serratedWasherThickness, 6);
+    EXPECT_FLOAT_EQ(f.m().input.serratedWasherThickness, 6);
     EXPECT_EQ(c.E_Zahnschebendicke.text(), "6");
 }
 
@@ -163,25 +163,25 @@ TEST(ChannelPanel, Z4122ClearedByAnyRoadRestoresSlotThree) {
         SCOPED_TRACE(road == Road::Plus ? "Plus" : "untick");
         PanelFixture f;
         auto& c = f.channel();
-        ProjectModel& m = f.m();
-        m.fatigueEnabled = 1;
+        Document& m = f.m();
+        m.input.fatigueEnabled = 1;
         c.ChB_VIRN_Z4122.click();
-        EXPECT_EQ(m.z4122ChannelEnabled, 1);
-        EXPECT_EQ(m.fatigueEnabled, 0);
+        EXPECT_EQ(m.input.z4122ChannelEnabled, 1);
+        EXPECT_EQ(m.input.fatigueEnabled, 0);
         EXPECT_FLOAT_EQ(m.catalog.bChPerProfile[3], m.catalog.z4122BCh);
-        EXPECT_FLOAT_EQ(m.cMinPerProfile[3], m.catalog.z4122CMin);
+        EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[3], m.catalog.z4122CMin);
         if (road == Road::Plus) {
             c.ChB_VIRN_Plus.click();
-            EXPECT_EQ(m.plusChannelEnabled, 1);
+            EXPECT_EQ(m.input.plusChannelEnabled, 1);
             EXPECT_FALSE(c.ChB_VIRN_Z4122.checked());
         } else {
             c.ChB_VIRN_Z4122.click();
         }
-        EXPECT_EQ(m.z4122ChannelEnabled, 0);
+        EXPECT_EQ(m.input.z4122ChannelEnabled, 0);
         EXPECT_FLOAT_EQ(m.catalog.bChPerProfile[3], 40);
         EXPECT_FLOAT_EQ(m.catalog.hChPerProfile[3], 25);
         EXPECT_FLOAT_EQ(m.catalog.cMinNormalPerProfile[3], 50);
-        EXPECT_FLOAT_EQ(m.cMinPerProfile[3], 50);
+        EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[3], 50);
         // h_ef of profile 1 is 45: 2 x 45 = 90 -> 300; profile 6: 2 x 179 = 358
         EXPECT_FLOAT_EQ(m.catalog.cMinFireOneSidedPerProfile[1], 300);
         EXPECT_FLOAT_EQ(m.catalog.cMinFireMultiSidedPerProfile[6], 358);
@@ -193,25 +193,25 @@ TEST(ChannelPanel, PlusActsOnTheUsersToggleOnly) {
     auto& c = f.channel();
     // a tick set in code (the storage, a reset) leaves the model alone
     c.ChB_VIRN_Plus.setChecked(true);
-    EXPECT_EQ(f.m().plusChannelEnabled, 0);
+    EXPECT_EQ(f.m().input.plusChannelEnabled, 0);
     c.ChB_VIRN_Plus.setChecked(false);
     // the user's toggle (mouse or space bar) sets it, and the profile list shows the Plus channels
     c.ChB_VIRN_Plus.click();
-    EXPECT_EQ(f.m().plusChannelEnabled, 1);
+    EXPECT_EQ(f.m().input.plusChannelEnabled, 1);
     c.ChB_VIRN_Plus.click();
-    EXPECT_EQ(f.m().plusChannelEnabled, 0);
+    EXPECT_EQ(f.m().input.plusChannelEnabled, 0);
 }
 
 TEST(ChannelPanel, MaterialSetsTheBoltGradeAndItsList) {
     PanelFixture f;
     auto& c = f.channel();
     f.choose(c.CB_Material, 1);
-    EXPECT_EQ(f.m().channelMaterial, 2);
-    EXPECT_EQ(f.m().boltGrade, 2);
+    EXPECT_EQ(f.m().input.channelMaterial, 2);
+    EXPECT_EQ(f.m().input.boltGrade, 2);
     EXPECT_EQ(c.CB_Werkstoffgute.itemIndex(), 1);
     EXPECT_EQ(c.CB_Werkstoffgute.text(), " Edelstahl A4-50 bzw. A4-70 ");
     f.choose(c.CB_Material, 0);
-    EXPECT_EQ(f.m().boltGrade, 1);
+    EXPECT_EQ(f.m().input.boltGrade, 1);
     EXPECT_EQ(c.CB_Werkstoffgute.itemIndex(), 0);
 }
 
@@ -221,9 +221,9 @@ TEST(ChannelPanel, StandOffOffStoresZero) {
     c.ChB_AbstMont.click();
     EXPECT_TRUE(c.E_Abstand.enabled());
     f.enter(c.E_Abstand, "40");
-    EXPECT_FLOAT_EQ(f.m().standoffDistance, 40);
+    EXPECT_FLOAT_EQ(f.m().input.standoffDistance, 40);
     c.ChB_AbstMont.click();
-    EXPECT_FLOAT_EQ(f.m().standoffDistance, 0);
+    EXPECT_FLOAT_EQ(f.m().input.standoffDistance, 0);
     EXPECT_EQ(c.E_Abstand.text(), "0");
     EXPECT_FALSE(c.E_Abstand.enabled());
 }
@@ -234,10 +234,10 @@ TEST(ChannelPanel, StandardLengthGivesTheCatalogueCounts) {
     auto& c = f.channel();
     f.choose(c.CB_Schienenprofil, 1);
     f.choose(c.CB_Lange, 4);
-    EXPECT_FLOAT_EQ(f.m().channelLength, 300);
-    const int n = f.m().anchorCountPerProfile[1];
+    EXPECT_FLOAT_EQ(f.m().input.channelLength, 300);
+    const int n = f.m().input.anchorCountPerProfile[1];
     ASSERT_GT(n, 1);
-    EXPECT_FLOAT_EQ(f.m().anchorSpacingPerProfile[1], 250.0f / static_cast<float>(n - 1));
+    EXPECT_FLOAT_EQ(f.m().derived.anchorSpacingPerProfile[1], 250.0f / static_cast<float>(n - 1));
     EXPECT_EQ(c.E_AnzahlAnker.text(), std::to_string(n));
     EXPECT_FALSE(c.ChB_AnzahlAnker.enabled());
 }
@@ -250,7 +250,7 @@ TEST(ChannelPanel, StandardLengthGivesTheCatalogueCounts) {
 TEST(ChannelPanel, ProbeProfileSixReachesM30) {
     PanelFixture f;
     auto& c = f.channel();
-    ProjectModel& m = f.m();
+    Document& m = f.m();
     f.choose(c.CB_Schienenprofil, 6);
     f.choose(c.CB_TypLange, 1);
     f.enter(c.E_Lange, "650");
@@ -259,13 +259,13 @@ TEST(ChannelPanel, ProbeProfileSixReachesM30) {
     f.enter(c.E_Anbauteildicke, "20");
     ASSERT_EQ(c.CB_Werkstoffgute.itemIndex(), 0);
     for (size_t p = 1; p <= 10; ++p)
-        m.loadNEdPerProfile[p][1] = 5;
-    m.loadVyEd[1] = 14;
+        m.input.loadNEdPerProfile[p][1] = 5;
+    m.input.loadVyEd[1] = 14;
     AppRuleControls controls(*f.app);
     DesignAppEnvironment env(*f.app, controls, f.main());
     CalculateWithResultsWindow(*f.app, env, false);
-    EXPECT_EQ(m.boltSizePerProfile[6], 7);
-    EXPECT_NEAR(m.results.betaV5PerLoad[1][6], 0.497903, 2e-5);
-    EXPECT_NEAR(m.results.utilisationPerProfile[6], 0.497903, 2e-5);
-    EXPECT_EQ(m.results.designOkPerProfile[6], 1);
+    EXPECT_EQ(m.input.boltSizePerProfile[6], 7);
+    EXPECT_NEAR(m.design.results.betaV5PerLoad[1][6], 0.497903, 2e-5);
+    EXPECT_NEAR(m.design.results.utilisationPerProfile[6], 0.497903, 2e-5);
+    EXPECT_EQ(m.design.results.designOkPerProfile[6], 1);
 }

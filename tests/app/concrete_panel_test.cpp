@@ -26,10 +26,10 @@ TEST(ConcretePanel, ClassC90ShowsItsStrengths) {
     PanelFixture f;
     auto& b = f.concrete();
     f.choose(b.CB_Beton, 13);
-    EXPECT_EQ(f.m().concreteClassIndex, 14);
+    EXPECT_EQ(f.m().input.concreteClassIndex, 14);
     EXPECT_EQ(b.E_fck.text(), "90");
     EXPECT_EQ(b.E_fckcube.text(), "105");
-    EXPECT_FLOAT_EQ(f.m().fckCube, 105);
+    EXPECT_FLOAT_EQ(f.m().input.fckCube, 105);
     EXPECT_EQ(b.E_Betongute.text(), "C90/105");
 }
 
@@ -48,7 +48,7 @@ TEST(ConcretePanel, TypedStrengthsAreClampedToTheClassRange) {
         EXPECT_TRUE(b.E_fck.enabled());
         EXPECT_TRUE(b.E_Betongute.visible());
         f.enter(k.cube ? b.E_fckcube : b.E_fck, k.typed);
-        EXPECT_FLOAT_EQ(k.cube ? f.m().fckCube : f.m().fck, k.stored);
+        EXPECT_FLOAT_EQ(k.cube ? f.m().input.fckCube : f.m().input.fck, k.stored);
     }
 }
 
@@ -57,11 +57,11 @@ TEST(ConcretePanel, UserStrengthsOffReturnToTheClassTable) {
     auto& b = f.concrete();
     b.ChB_zusBeton.click();
     f.enter(b.E_fck, "42"); // falls into C40/50 (40 <= 42 < 45)
-    EXPECT_EQ(f.m().concreteClassIndex, 7);
+    EXPECT_EQ(f.m().input.concreteClassIndex, 7);
     b.ChB_zusBeton.click();
-    EXPECT_EQ(f.m().userConcreteStrengthEnabled, 0);
-    EXPECT_FLOAT_EQ(f.m().fck, 40);
-    EXPECT_FLOAT_EQ(f.m().fckCube, 50);
+    EXPECT_EQ(f.m().input.userConcreteStrengthEnabled, 0);
+    EXPECT_FLOAT_EQ(f.m().input.fck, 40);
+    EXPECT_FLOAT_EQ(f.m().input.fckCube, 50);
     EXPECT_EQ(b.CB_Beton.text(), "C40/50");
     EXPECT_TRUE(b.CB_Beton.visible());
 }
@@ -89,7 +89,7 @@ TEST(ConcretePanel, CoverRestoresOnEmptyAndKeepsTwentyToHundred) {
         auto& b = f.concrete();
         f.enter(b.E_BetonDeckung, "30");
         f.enter(b.E_BetonDeckung, k.typed);
-        EXPECT_FLOAT_EQ(f.m().concreteCover, k.stored);
+        EXPECT_FLOAT_EQ(f.m().input.concreteCover, k.stored);
         EXPECT_EQ(b.E_BetonDeckung.text(), std::to_string(static_cast<int>(k.stored)));
     }
 }
@@ -139,8 +139,8 @@ TEST(ConcretePanel, OverriddenEdgeBelowTheMinimumIsAWarning) {
     EXPECT_FALSE(f.listed(f.mainText("msgEdgeDistanceTooSmall", 0)));
     // Ctrl+U again: the override is off, the flag back as it was
     f.app->ui().ctrlShortcut('U');
-    EXPECT_EQ(f.m().edgeC11MinOverrideEnabled, 0);
-    EXPECT_EQ(f.m().edgeDistanceC11, 25); // the toggle alone changes nothing stored
+    EXPECT_EQ(f.m().input.edgeC11MinOverrideEnabled, 0);
+    EXPECT_EQ(f.m().input.edgeDistanceC11, 25); // the toggle alone changes nothing stored
 }
 
 TEST(ConcretePanel, ThicknessKeepsAThinMemberAndCutsAbove1000) {
@@ -148,13 +148,13 @@ TEST(ConcretePanel, ThicknessKeepsAThinMemberAndCutsAbove1000) {
     auto& b = f.concrete();
     // profile 1 needs h_ch + (h_ef + head - h_ch) = 15 + (45 + 2 - 15) = 47
     f.enter(b.E_BetonDicke, "40");
-    EXPECT_FLOAT_EQ(f.m().memberThickness, 40);
+    EXPECT_FLOAT_EQ(f.m().input.memberThickness, 40);
     EXPECT_TRUE(f.listed(f.mainText("msgMemberTooThin")));
     EXPECT_EQ(f.main().drawingState().channelLabelTexts[11], "40");
     f.enter(b.E_BetonDicke, "47");
     EXPECT_FALSE(f.listed(f.mainText("msgMemberTooThin")));
     f.enter(b.E_BetonDicke, "1500");
-    EXPECT_FLOAT_EQ(f.m().memberThickness, 1000);
+    EXPECT_FLOAT_EQ(f.m().input.memberThickness, 1000);
     EXPECT_FALSE(f.listed(f.mainText("msgMemberTooThin")));
 }
 
@@ -194,17 +194,17 @@ TEST(ConcretePanel, UntickingC12WithHairpinsMakesRoomForTheLeg) {
     // 100 + 100 - 50 = 150 < 300, so c1,2 := 2 x 25 + 300 - 100 = 250
     PanelFixture f;
     auto& b = f.concrete();
-    ProjectModel& m = f.m();
+    Document& m = f.m();
     b.ChB_Randabstand3.click();
-    m.edgeReinforcementKind = 3;
+    m.input.edgeReinforcementKind = 3;
     f.app->window<TForm06_Randbewehrung>().RB_SteckerBu.setChecked(true);
-    m.shearLegLengths[1] = 300;
-    m.edgeDistanceC11 = 100;
-    m.edgeDistanceC12 = 100;
-    m.concreteCover = 25;
+    m.input.shearLegLengths[1] = 300;
+    m.input.edgeDistanceC11 = 100;
+    m.input.edgeDistanceC12 = 100;
+    m.input.concreteCover = 25;
     b.ChB_Randabstand3.click();
-    EXPECT_EQ(m.edgeC12Present, 0);
-    EXPECT_FLOAT_EQ(m.edgeDistanceC12, 250);
+    EXPECT_EQ(m.input.edgeC12Present, 0);
+    EXPECT_FLOAT_EQ(m.input.edgeDistanceC12, 250);
     EXPECT_EQ(b.E_Randabstand3.text(), "250");
 }
 
@@ -214,11 +214,11 @@ TEST(ConcretePanel, ProfileChangeRunsTheTickedEdgesAgain) {
     auto& b = f.concrete();
     b.ChB_Randabstand4.click();
     f.enter(b.E_Randabstand4, "40");
-    f.m().edgeDistanceC12 = 60;
+    f.m().input.edgeDistanceC12 = 60;
     f.choose(f.channel().CB_Schienenprofil, 6);
-    EXPECT_FLOAT_EQ(f.m().edgeDistanceC11, 150);
+    EXPECT_FLOAT_EQ(f.m().input.edgeDistanceC11, 150);
     EXPECT_EQ(b.E_Randabstand4.text(), "150");
-    EXPECT_FLOAT_EQ(f.m().edgeDistanceC12, 60);
+    EXPECT_FLOAT_EQ(f.m().input.edgeDistanceC12, 60);
 }
 
 TEST(ConcretePanel, ExitsUnderCalculateStoreWithoutRedraw) {
@@ -260,5 +260,5 @@ TEST(ConcretePanel, UnreadablePasteShowsOneBoxAndTheStoredDistance) {
     f.enter(b.E_Randabstand4, "abc");
     EXPECT_EQ(f.host.exceptions.size(), boxesBefore + 1);
     EXPECT_EQ(b.E_Randabstand4.text(), "80");
-    EXPECT_FLOAT_EQ(f.m().edgeDistanceC11, 80);
+    EXPECT_FLOAT_EQ(f.m().input.edgeDistanceC11, 80);
 }

@@ -10,20 +10,20 @@
 //   TR 047: l0 = c1 - c = 150 - 25 = 125, start = 125 - 0.7 * (125 - 28/2) = 125 - 77.7 = 47.3 mm.
 TEST(EdgeOverlapStart, OnlyUnderTr047) {
     CalculatingFixture f;
-    ProjectModel& m = f.m();
+    Document& m = f.m();
     auto& concrete = f.concrete();
     concrete.ChB_Randabstand4.click();
-    ASSERT_EQ(m.edgeC11Present, 1);
+    ASSERT_EQ(m.input.edgeC11Present, 1);
     f.enter(concrete.E_Randabstand4, "150");
     f.app->window<TForm06_Randbewehrung>().CB_RandBewehrung.selectByUser(3);
-    ASSERT_EQ(m.edgeReinforcementKind, 3);
+    ASSERT_EQ(m.input.edgeReinforcementKind, 3);
 
     const std::pair<int, float> runs[] = {{0, 0.0f}, {1, 47.3f}, {0, 0.0f}, {1, 47.3f}};
     for (auto [rule, start] : runs) {
         SCOPED_TRACE(rule);
-        m.designRule = rule;
+        m.input.designRule = rule;
         f.calculate();
-        ASSERT_EQ(m.results.hasValidResults, 1);
-        EXPECT_NEAR(m.results.overlapStartPerProfile[m.profileIndex], start, 1e-3);
+        ASSERT_EQ(m.design.results.hasValidResults, 1);
+        EXPECT_NEAR(m.design.results.overlapStartPerProfile[m.input.profileIndex], start, 1e-3);
     }
 }

@@ -17,8 +17,8 @@ TEST(FatigueWithoutProductValues, ProgramFailsTheProfileWithoutValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.designRule);
         CalculatingFixture f;
-        ProjectModel& m = f.m();
-        m.designRule = c.designRule;
+        Document& m = f.m();
+        m.input.designRule = c.designRule;
         f.main().SpBtn_BerRegelClick();
         f.choose(f.channel().CB_Schienenprofil, 1);
         auto& loads = f.app->window<TForm07_Belastung>();
@@ -26,15 +26,15 @@ TEST(FatigueWithoutProductValues, ProgramFailsTheProfileWithoutValues) {
         f.enter(loads.E_Lastschwingbreite, "0.1");
         f.calculate();
 
-        ASSERT_EQ(m.results.hasValidResults, 1);
-        const int p = m.profileIndex;
+        ASSERT_EQ(m.design.results.hasValidResults, 1);
+        const int p = m.input.profileIndex;
         EXPECT_EQ(p, c.designedProfile);
-        const ResultArrays& r = m.results;
+        const ResultArrays& r = m.design.results;
         if (c.noResistance) {
             EXPECT_EQ(r.maxFatigueAnchorUtilisation[p], kNoResistanceRatio);
             EXPECT_EQ(r.maxFatigueLoadUtilisation[p], kNoResistanceRatio);
             EXPECT_EQ(r.utilisationPerProfile[p], kNoResistanceRatio);
-            EXPECT_EQ(m.results.designOkPerProfile[p], 0);
+            EXPECT_EQ(m.design.results.designOkPerProfile[p], 0);
         } else {
             EXPECT_GT(r.maxFatigueLoadUtilisation[p], 0);
             EXPECT_LT(r.maxFatigueLoadUtilisation[p], kNoResistanceRatio);

@@ -96,9 +96,9 @@ TEST(InputNotice, EachCommitNotifiesOnceWithItsControl) {
 TEST(InputNotice, TheAnswerChecksWhatWasCommitted) {
     NoticeFixture f;
     f.enter(f.concrete().E_BetonDicke, "10");
-    EXPECT_EQ(f.m().memberThickness, 10);
+    EXPECT_EQ(f.m().input.memberThickness, 10);
     EXPECT_TRUE(f.listed(f.mainText("msgMemberTooThin")));
-    EXPECT_EQ(f.m().hasInputErrors, 1);
+    EXPECT_EQ(f.m().derived.hasInputErrors, 1);
     f.enter(f.concrete().E_BetonDicke, "300");
     EXPECT_FALSE(f.listed(f.mainText("msgMemberTooThin")));
 }
@@ -115,7 +115,7 @@ TEST(InputNotice, CalculateCommitsTheTypedEditOnceAndDrawsOnce) {
         edit.setText("31");
         float used = -1;
         f.host.modalAnswers.push_back([&](ui::Form&) {
-            used = f.m().concreteCover;
+            used = f.m().input.concreteCover;
             f.app->window<TFormErgebnis>().BitBtn_Weiter.click();
             return ui::ModalResult::None;
         });

@@ -13,7 +13,7 @@
 
 #include "AppTestSupport.h"
 #include "app/Form_00_Haupt.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
@@ -127,9 +127,9 @@ TEST(LanguageSwitchApp, ListsKeepTheirChoiceInTheNewLanguage) {
     edge.CB_Bugelform2.selectByUser(1);
     auto& hanger = p.app->window<TForm05_Zulagebewehrung>();
     hanger.CB_DurchmesBug.selectByUser(2); // 8 mm
-    const ProjectModel& m = p.app->model();
-    const int32_t material = m.channelMaterial;
-    const float length = m.channelLength;
+    const Document& m = p.app->model();
+    const int32_t material = m.input.channelMaterial;
+    const float length = m.input.channelLength;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         p.switchTo(c.language);
@@ -146,8 +146,8 @@ TEST(LanguageSwitchApp, ListsKeepTheirChoiceInTheNewLanguage) {
         EXPECT_EQ(hanger.CB_DurchmesBug.items().front(), c.automatic);
         EXPECT_EQ(hanger.CB_DurchmesBug.text(), "8");
         EXPECT_EQ(channel.CB_Durchmesser.items().back(), "M30");
-        EXPECT_EQ(m.channelMaterial, material);
-        EXPECT_EQ(m.channelLength, length);
+        EXPECT_EQ(m.input.channelMaterial, material);
+        EXPECT_EQ(m.input.channelLength, length);
     }
     EXPECT_TRUE(p.host.exceptions.empty());
 }

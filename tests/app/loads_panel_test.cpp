@@ -81,7 +81,7 @@ TEST(LoadsPanel, DockFillsListsAndGivesTheGridItsStartingLayout) {
     EXPECT_EQ(l.E_WertYG.text(), "1.35");
     EXPECT_EQ(l.E_WertYQ.text(), "1.50");
     EXPECT_EQ(l.E_AnzahlLast.text(), "1");
-    EXPECT_EQ(f.m().loadCount, 1);
+    EXPECT_EQ(f.m().input.loadCount, 1);
     EXPECT_FALSE(l.E_WertYG.enabled());
     EXPECT_FALSE(l.E_Lastabst.enabled());
     EXPECT_FALSE(l.BitBtn_Hinzufugen.enabled());
@@ -106,26 +106,26 @@ TEST(LoadsPanel, EditsKeepTheirLimitsAndFormats) {
         const char* edit;
         std::string typed;
         std::string shown;
-        std::function<double(const ProjectModel&)> stored;
+        std::function<double(const Document&)> stored;
         double expected;
     };
     const std::vector<Case> cases = {
-        {"E_WertYG", "7", "5.00", [](const ProjectModel& m) { return m.gammaG; }, 5},
-        {"E_WertYG", "-1", "0.00", [](const ProjectModel& m) { return m.gammaG; }, 0},
-        {"E_WertYQ", "0,5", "0.50", [](const ProjectModel& m) { return m.gammaQ; }, 0.5},
-        {"E_WertYFatf", "-1", "0.00", [](const ProjectModel& m) { return m.gammaFFat; }, 0},
-        {"E_WertYFatf", "7", "7.00", [](const ProjectModel& m) { return m.gammaFFat; }, 7},
-        {"E_Lastschwingbreite", "-1", "0.00", [](const ProjectModel& m) { return m.fatigueLoadRange; }, 0},
-        {"E_Lastschwingbreite", "12.345", "12.35", [](const ProjectModel& m) { return m.fatigueLoadRange; },
+        {"E_WertYG", "7", "5.00", [](const Document& m) { return m.input.gammaG; }, 5},
+        {"E_WertYG", "-1", "0.00", [](const Document& m) { return m.input.gammaG; }, 0},
+        {"E_WertYQ", "0,5", "0.50", [](const Document& m) { return m.input.gammaQ; }, 0.5},
+        {"E_WertYFatf", "-1", "0.00", [](const Document& m) { return m.input.gammaFFat; }, 0},
+        {"E_WertYFatf", "7", "7.00", [](const Document& m) { return m.input.gammaFFat; }, 7},
+        {"E_Lastschwingbreite", "-1", "0.00", [](const Document& m) { return m.input.fatigueLoadRange; }, 0},
+        {"E_Lastschwingbreite", "12.345", "12.35", [](const Document& m) { return m.input.fatigueLoadRange; },
          12.345},
         // more than six digits before the point: the general exponent form
-        {"E_Lastwechselzahl", "2000000", "2E6", [](const ProjectModel& m) { return m.fatigueCycles; },
+        {"E_Lastwechselzahl", "2000000", "2E6", [](const Document& m) { return m.input.fatigueCycles; },
          2000000},
         {"E_Lastwechselzahl", "99999999999", "2.14748E9",
-         [](const ProjectModel& m) { return m.fatigueCycles; }, 2147483647},
+         [](const Document& m) { return m.input.fatigueCycles; }, 2147483647},
         // the count fits the per-load arrays
-        {"E_AnzahlLast", "0", "1", [](const ProjectModel& m) { return m.loadCount; }, 1},
-        {"E_AnzahlLast", "75", "50", [](const ProjectModel& m) { return m.loadCount; }, 50},
+        {"E_AnzahlLast", "0", "1", [](const Document& m) { return m.input.loadCount; }, 1},
+        {"E_AnzahlLast", "75", "50", [](const Document& m) { return m.input.loadCount; }, 50},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.edit) + " " + k.typed);
@@ -142,12 +142,12 @@ TEST(LoadsPanel, EmptiedSpacingShowsTheStoredValueAndStillPlaces) {
     LoadsFixture f;
     f.choose(f.loads().CB_Lasttyp, 1); // a load pair: the spacing edit is open
     ASSERT_TRUE(f.loads().E_Lastabst.enabled());
-    f.m().loadX[1] = f.m().loadX[2] = -1;
+    f.m().input.loadX[1] = f.m().input.loadX[2] = -1;
     f.enter(f.loads().E_Lastabst, "");
     EXPECT_EQ(f.loads().E_Lastabst.text(), "100");
     // L 150, a 100: x1 = (150 - 100) / 2 = 25, x2 = 125
-    EXPECT_FLOAT_EQ(f.m().loadX[1], 25);
-    EXPECT_FLOAT_EQ(f.m().loadX[2], 125);
+    EXPECT_FLOAT_EQ(f.m().input.loadX[1], 25);
+    EXPECT_FLOAT_EQ(f.m().input.loadX[2], 125);
 }
 
 // Calculate's commit places the typed count before the checks judge it, without drawing.
@@ -158,9 +158,9 @@ TEST(LoadsPanel, CountUnderTheCalculateRoadIsPlacedAndChecked) {
     f.loads().E_AnzahlLast.setText("4");
     f.markDrawing();
     f.main().CommitOpenEditForCalculation();
-    EXPECT_EQ(f.m().loadCount, 4);
+    EXPECT_EQ(f.m().input.loadCount, 4);
     // L 150, a 100, four loads: x1 = (150 - 3 * 100) / 2 = -75, outside the channel
-    EXPECT_FLOAT_EQ(f.m().loadX[1], -75);
+    EXPECT_FLOAT_EQ(f.m().input.loadX[1], -75);
     EXPECT_TRUE(f.listed(f.mainText("msgLoadsOutsideChannelEnds")));
     EXPECT_FALSE(f.redrawn());
 }
@@ -172,7 +172,7 @@ TEST(LoadsPanel, ArrangementStepsRunForTheOldAndTheNewArrangement) {
     l.ChB_VerschibDef.toggleByUser(true);
     ASSERT_TRUE(l.E_VerschibDef.enabled());
     f.arbitrary();
-    EXPECT_EQ(f.m().loadArrangement, 4);
+    EXPECT_EQ(f.m().input.loadArrangement, 4);
     EXPECT_FALSE(l.ChB_VerschibDef.checked());
     EXPECT_TRUE(l.BitBtn_Hinzufugen.enabled());
     EXPECT_FALSE(l.E_Lastabst.enabled());
@@ -191,8 +191,8 @@ TEST(LoadsPanel, ArrangementStepsRunForTheOldAndTheNewArrangement) {
     f.rows.calls.clear();
     f.choose(l.CB_Lasttyp, 1);
     EXPECT_EQ(l.loadRows(), 1);
-    EXPECT_EQ(f.m().loadArrangement, 2);
-    EXPECT_EQ(f.m().loadCount, 2);
+    EXPECT_EQ(f.m().input.loadArrangement, 2);
+    EXPECT_EQ(f.m().input.loadCount, 2);
     EXPECT_EQ(l.E_AnzahlLast.text(), "2");
     EXPECT_EQ(f.rows.calls, (std::vector<std::string>{"rewrite", "rewrite"}));
     EXPECT_FALSE(l.BitBtn_Hinzufugen.enabled());
@@ -203,7 +203,7 @@ TEST(LoadsPanel, AddingStaysOffAtFiftyLoadsWhenTheArrangementIsApplied) {
     f.arbitrary();
     for (int i = 0; i < 49; ++i)
         f.loads().BitBtn_HinzufugenClick();
-    ASSERT_EQ(f.m().loadCount, 50);
+    ASSERT_EQ(f.m().input.loadCount, 50);
     EXPECT_FALSE(f.loads().BitBtn_Hinzufugen.enabled());
     // a click in the name column keeps it off
     f.grid().selectCell(0, 3);
@@ -215,7 +215,7 @@ TEST(LoadsPanel, AddingStaysOffAtFiftyLoadsWhenTheArrangementIsApplied) {
     f.loads().ApplyLoadType();
     EXPECT_FALSE(f.loads().BitBtn_Hinzufugen.enabled());
     f.loads().BitBtn_HinzufugenClick();
-    EXPECT_EQ(f.m().loadCount, 50);
+    EXPECT_EQ(f.m().input.loadCount, 50);
 }
 
 TEST(LoadsPanel, FireSelectsTheMinimumEdgeDistanceOfTheFlameDirection) {
@@ -227,25 +227,25 @@ TEST(LoadsPanel, FireSelectsTheMinimumEdgeDistanceOfTheFlameDirection) {
         m.catalog.cMinFireOneSidedPerProfile[p] = 111;
         m.catalog.cMinFireMultiSidedPerProfile[p] = 222;
     }
-    m.flameDirection = 2;
+    m.input.flameDirection = 2;
     l.ChB_Brandbelastung07.toggleByUser(true);
-    EXPECT_EQ(m.fireDesignEnabled, 1);
-    EXPECT_FLOAT_EQ(m.cMinPerProfile[4], 222);
+    EXPECT_EQ(m.input.fireDesignEnabled, 1);
+    EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[4], 222);
     EXPECT_TRUE(l.CB_BeflammRichtung.enabled());
     EXPECT_TRUE(f.app->window<TForm10_1_KonsolenBelastung>().ChB_Brandbelastung.checked());
     EXPECT_TRUE(f.app->window<TForm10_3_KonsolenBelastung>().ChB_3_Brandbelastung.checked());
     // a direction change while fire is on takes that direction's c_min at once
     f.choose(l.CB_BeflammRichtung, 0);
-    EXPECT_EQ(m.flameDirection, 1);
-    EXPECT_FLOAT_EQ(m.cMinPerProfile[4], 111);
+    EXPECT_EQ(m.input.flameDirection, 1);
+    EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[4], 111);
     EXPECT_EQ(f.app->window<TForm10_2_KonsolenBelastung>().CB_2_Beflammungs.itemIndex(), 0);
     f.choose(l.CB_FeuerWiderStDauer, 2);
-    EXPECT_EQ(m.fireResistanceClass, 3);
+    EXPECT_EQ(m.input.fireResistanceClass, 3);
     EXPECT_EQ(f.app->window<TForm10_1_KonsolenBelastung>().CB_Feuerwiderst.text(), "R90");
     // the panel reset unticks the box, whose handler puts the normal values back
     resetInputPanels(*f.app, 0);
-    EXPECT_EQ(m.fireDesignEnabled, 0);
-    EXPECT_FLOAT_EQ(m.cMinPerProfile[4], 50);
+    EXPECT_EQ(m.input.fireDesignEnabled, 0);
+    EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[4], 50);
     EXPECT_FALSE(l.CB_BeflammRichtung.enabled());
     EXPECT_FALSE(f.app->window<TForm10_1_KonsolenBelastung>().ChB_Brandbelastung.checked());
 }
@@ -256,17 +256,17 @@ TEST(LoadsPanel, FatigueTakesTheChannelOffZ4122AndBackToTheAutomaticBolt) {
     auto& l = f.loads();
     auto& options = f.app->window<TFormOptions>();
     c.ChB_VIRN_Z4122.toggleByUser(true);
-    ASSERT_EQ(f.m().z4122ChannelEnabled, 1);
+    ASSERT_EQ(f.m().input.z4122ChannelEnabled, 1);
     options.ChB_Doppelkerbzahnschrauben.setChecked(true);
     l.ChB_Dynam.toggleByUser(true);
-    EXPECT_EQ(f.m().fatigueEnabled, 1);
+    EXPECT_EQ(f.m().input.fatigueEnabled, 1);
     EXPECT_FALSE(c.ChB_VIRN_Z4122.checked());
-    EXPECT_EQ(f.m().z4122ChannelEnabled, 0);
+    EXPECT_EQ(f.m().input.z4122ChannelEnabled, 0);
     EXPECT_EQ(c.CB_Durchmesser.itemIndex(), 3);
     EXPECT_EQ(c.CB_Durchmesser.text(), "M12");
-    EXPECT_EQ(f.m().boltSizePerProfile[static_cast<size_t>(f.m().profileIndex)], 3);
+    EXPECT_EQ(f.m().input.boltSizePerProfile[static_cast<size_t>(f.m().input.profileIndex)], 3);
     EXPECT_TRUE(c.ChB_VIRN_Plus.checked());
-    EXPECT_EQ(f.m().plusChannelEnabled, 1);
+    EXPECT_EQ(f.m().input.plusChannelEnabled, 1);
     EXPECT_FALSE(options.ChB_Doppelkerbzahnschrauben.checked());
     EXPECT_FALSE(options.ChB_Doppelkerbzahnschrauben.enabled());
     EXPECT_TRUE(l.E_Lastschwingbreite.enabled());
@@ -280,13 +280,13 @@ TEST(LoadsPanel, FatigueTakesTheChannelOffZ4122AndBackToTheAutomaticBolt) {
     EXPECT_TRUE(f.main().KonsoleV3.enabled());
     EXPECT_EQ(c.CB_Durchmesser.itemIndex(), 0);
     // the model holds what the automatic choice gives, not the forced M12
-    const auto p = static_cast<size_t>(f.m().profileIndex);
-    const int32_t size = f.m().boltSizePerProfile[p];
+    const auto p = static_cast<size_t>(f.m().input.profileIndex);
+    const int32_t size = f.m().input.boltSizePerProfile[p];
     c.CB_DurchmesserChange();
-    EXPECT_EQ(f.m().boltSizePerProfile[p], size);
+    EXPECT_EQ(f.m().input.boltSizePerProfile[p], size);
     for (size_t q = 1; q <= 10; ++q)
         if (q != p) {
-            EXPECT_EQ(f.m().boltSizePerProfile[q], 1) << q;
+            EXPECT_EQ(f.m().input.boltSizePerProfile[q], 1) << q;
         }
     EXPECT_TRUE(options.ChB_Doppelkerbzahnschrauben.enabled());
     EXPECT_FALSE(l.E_Lastschwingbreite.enabled());
@@ -296,21 +296,22 @@ TEST(LoadsPanel, AdjustingTheSpacingWithOneLoadOutsideDividesByNothing) {
     LoadsFixture f;
     auto& m = f.m();
     // one load beyond the channel's end: the spread step is left out, the spacing stays finite
-    m.loadCount = 1;
-    m.loadX[1] = 1000;
-    m.loadSpacing = 0;
+    m.input.loadCount = 1;
+    m.input.loadX[1] = 1000;
+    m.input.loadSpacing = 0;
     f.loads().Anpassen1Click();
-    EXPECT_TRUE(std::isfinite(m.loadSpacing));
+    EXPECT_TRUE(std::isfinite(m.input.loadSpacing));
     // the least spacing of the selected profile's bolt
-    const float spacing = m.loadSpacing;
-    SetMinimumBoltSpacing(m, m.profileIndex, m.boltSizePerProfile[static_cast<size_t>(m.profileIndex)]);
-    EXPECT_FLOAT_EQ(spacing, m.minBoltSpacing);
+    const float spacing = m.input.loadSpacing;
+    SetMinimumBoltSpacing(m, m.input.profileIndex,
+                          m.input.boltSizePerProfile[static_cast<size_t>(m.input.profileIndex)]);
+    EXPECT_FLOAT_EQ(spacing, m.derived.minBoltSpacing);
     EXPECT_GT(spacing, 0);
     // a pair beyond the ends: spread over L - 2 e = 150 - 50 = 100 for one gap
     f.choose(f.loads().CB_Lasttyp, 1);
-    m.loadX[2] = 1000;
+    m.input.loadX[2] = 1000;
     f.loads().Anpassen1Click();
-    EXPECT_FLOAT_EQ(m.loadSpacing, 100);
+    EXPECT_FLOAT_EQ(m.input.loadSpacing, 100);
     EXPECT_EQ(f.loads().E_Lastabst.text(), "100.0");
 }
 
@@ -372,13 +373,13 @@ TEST(LoadGrid, CommitNormalisesKeepsTheModelOnEmptyOrUnreadableText) {
         LoadsFixture f;
         f.app->ui().setDecimalSeparator(',');
         f.typeCell(1, 1, "4");
-        ASSERT_FLOAT_EQ(f.m().loadNEdPerProfile[7][1], 4);
+        ASSERT_FLOAT_EQ(f.m().input.loadNEdPerProfile[7][1], 4);
         f.host.exceptions.clear();
         f.typeCell(1, 1, k.typed);
         EXPECT_EQ(f.grid().cell(1, 1), k.shown);
         // the design value goes into every profile's slot
         for (size_t p = 1; p <= 10; ++p)
-            EXPECT_FLOAT_EQ(f.m().loadNEdPerProfile[p][1], k.stored) << p;
+            EXPECT_FLOAT_EQ(f.m().input.loadNEdPerProfile[p][1], k.stored) << p;
         EXPECT_EQ(f.host.exceptions.size(), k.errorBox ? 1u : 0u);
     }
 }
@@ -394,13 +395,13 @@ TEST(LoadGrid, PositionsStayWithinTheEndDistances) {
         SCOPED_TRACE(k.typed);
         LoadsFixture f;
         f.profile5Length(4);
-        ASSERT_FLOAT_EQ(f.m().channelLength, 300);
+        ASSERT_FLOAT_EQ(f.m().input.channelLength, 300);
         f.arbitrary();
         f.typeCell(4, 1, k.typed);
         EXPECT_EQ(f.grid().cell(4, 1), k.shown);
-        EXPECT_FLOAT_EQ(f.m().gridLoadX[1], k.stored);
+        EXPECT_FLOAT_EQ(f.m().input.gridLoadX[1], k.stored);
         // arbitrary loads are placed where the grid says
-        EXPECT_FLOAT_EQ(f.m().loadX[1], k.stored);
+        EXPECT_FLOAT_EQ(f.m().input.loadX[1], k.stored);
         // on to the next column, from the last back to the first value column
         EXPECT_EQ(f.grid().col(), 1);
     }
@@ -416,8 +417,8 @@ TEST(LoadGrid, AddingPlacesHalfwayToTheEndLimitAndSortingMovesRowsWithTheModel) 
     f.loads().BitBtn_HinzufugenClick();
     // 165 + (300 - 35 - 165) / 2 = 215
     EXPECT_EQ(f.grid().cell(4, 2), "215");
-    EXPECT_FLOAT_EQ(f.m().gridLoadX[2], 215);
-    EXPECT_EQ(f.m().loadCount, 2);
+    EXPECT_FLOAT_EQ(f.m().input.gridLoadX[2], 215);
+    EXPECT_EQ(f.m().input.loadCount, 2);
     EXPECT_EQ(f.loads().E_AnzahlLast.text(), "2");
     EXPECT_TRUE(f.loads().BitBtn_Entfernen.enabled());
     EXPECT_EQ(f.rows.calls, std::vector<std::string>{"insert 2"});
@@ -431,10 +432,10 @@ TEST(LoadGrid, AddingPlacesHalfwayToTheEndLimitAndSortingMovesRowsWithTheModel) 
     EXPECT_EQ(f.column(4), (std::vector<std::string>{"50", "165", "215"}));
     EXPECT_EQ(f.column(1), (std::vector<std::string>{"3.00", "1.00", "2.00"}));
     EXPECT_EQ(f.column(0), (std::vector<std::string>{" Last 1", " Last 2", " Last 3"}));
-    EXPECT_FLOAT_EQ(f.m().gridLoadX[1], 50);
-    EXPECT_FLOAT_EQ(f.m().loadNEdPerProfile[5][1], 3);
-    EXPECT_FLOAT_EQ(f.m().loadNEdPerProfile[5][3], 2);
-    EXPECT_FLOAT_EQ(f.m().loadX[1], 50);
+    EXPECT_FLOAT_EQ(f.m().input.gridLoadX[1], 50);
+    EXPECT_FLOAT_EQ(f.m().input.loadNEdPerProfile[5][1], 3);
+    EXPECT_FLOAT_EQ(f.m().input.loadNEdPerProfile[5][3], 2);
+    EXPECT_FLOAT_EQ(f.m().input.loadX[1], 50);
 }
 
 TEST(LoadGrid, RemovingTheMiddleLoadKeepsTheOthersInOrder) {
@@ -446,16 +447,16 @@ TEST(LoadGrid, RemovingTheMiddleLoadKeepsTheOthersInOrder) {
     f.loads().BitBtn_HinzufugenClick();
     f.typeCell(1, 2, "2");
     f.typeCell(1, 3, "3");
-    const float x3 = f.m().gridLoadX[3];
+    const float x3 = f.m().input.gridLoadX[3];
     f.grid().selectCell(1, 2);
     f.rows.calls.clear();
     f.loads().BitBtn_EntfernenClick();
     EXPECT_EQ(f.column(1), (std::vector<std::string>{"1.00", "3.00"}));
     EXPECT_EQ(f.column(0), (std::vector<std::string>{" Last 1", " Last 2"}));
-    EXPECT_FLOAT_EQ(f.m().loadNEdPerProfile[1][2], 3);
-    EXPECT_FLOAT_EQ(f.m().gridLoadX[2], x3);
-    EXPECT_FLOAT_EQ(f.m().gridLoadX[3], 0);
-    EXPECT_EQ(f.m().loadCount, 2);
+    EXPECT_FLOAT_EQ(f.m().input.loadNEdPerProfile[1][2], 3);
+    EXPECT_FLOAT_EQ(f.m().input.gridLoadX[2], x3);
+    EXPECT_FLOAT_EQ(f.m().input.gridLoadX[3], 0);
+    EXPECT_EQ(f.m().input.loadCount, 2);
     EXPECT_EQ(f.loads().selectedLoadRow, 2);
     EXPECT_EQ(f.grid().row(), 2);
     EXPECT_EQ(f.rows.calls, std::vector<std::string>{"rewrite"});
@@ -473,7 +474,7 @@ TEST(LoadGrid, DesignAndCharacteristicSwitchRefillsEveryRow) {
     f.typeCell(2, 2, "2");
     // characteristic: the design commit stored zero parts, and the grid shows them
     f.loads().ChB_Bemes.toggleByUser(false);
-    EXPECT_EQ(f.m().designLoadsEntered, 0);
+    EXPECT_EQ(f.m().input.designLoadsEntered, 0);
     EXPECT_TRUE(f.loads().E_WertYG.enabled());
     ASSERT_EQ(f.grid().colCount(), 12);
     EXPECT_EQ(f.grid().colWidth(5), 35);
@@ -484,9 +485,9 @@ TEST(LoadGrid, DesignAndCharacteristicSwitchRefillsEveryRow) {
     f.typeCell(7, 2, "5");
     // the characteristic commit sets the design values to zero; the input refresh then forms
     // them: V_yd = 5 * 1.35 + 0 * 1.50 = 6.75, N_d of load 1 = 0
-    EXPECT_FLOAT_EQ(f.m().loadVyg[2], 5);
-    EXPECT_FLOAT_EQ(f.m().loadVyEd[2], 6.75f);
-    EXPECT_FLOAT_EQ(f.m().loadNEdPerProfile[3][1], 0);
+    EXPECT_FLOAT_EQ(f.m().input.loadVyg[2], 5);
+    EXPECT_FLOAT_EQ(f.m().input.loadVyEd[2], 6.75f);
+    EXPECT_FLOAT_EQ(f.m().input.loadNEdPerProfile[3][1], 0);
     f.loads().ChB_Bemes.toggleByUser(true);
     EXPECT_EQ(f.grid().colCount(), 5);
     EXPECT_EQ(f.grid().cell(1, 1), "0.00");
@@ -497,7 +498,7 @@ TEST(LoadGrid, DesignAndCharacteristicSwitchRefillsEveryRow) {
 TEST(LoadGrid, HeaderIsDrawnFromDataAndRowOneFollowsTheModel) {
     LoadsFixture f;
     f.arbitrary();
-    f.m().loadVyEd[1] = 7;
+    f.m().input.loadVyEd[1] = 7;
     f.grid().paintFixedCells();
     const ui::GridHeaderCell* nd = f.grid().headerCell(1, 0);
     ASSERT_NE(nd, nullptr);
@@ -534,14 +535,14 @@ TEST(LoadGrid, KeysMouseAndFocusCommit) {
         g.editCellByUser(2, 1, button == ui::MouseButton::Left ? "3" : "4");
         f.rows.calls.clear();
         g.mouseActivate(button, {}, 10, 20);
-        EXPECT_FLOAT_EQ(f.m().loadVyEd[1], button == ui::MouseButton::Left ? 3 : 4);
+        EXPECT_FLOAT_EQ(f.m().input.loadVyEd[1], button == ui::MouseButton::Left ? 3 : 4);
         EXPECT_EQ(f.rows.calls, std::vector<std::string>{"update"});
     }
     // leaving the grid commits and turns the main window's Return handling on again
     g.selectCell(3, 1);
     g.editCellByUser(3, 1, "9");
     f.main().E_FocusAus.setFocus();
-    EXPECT_FLOAT_EQ(f.m().loadVxEd[1], 9);
+    EXPECT_FLOAT_EQ(f.m().input.loadVxEd[1], 9);
     EXPECT_TRUE(f.main().keyPreview());
 }
 
@@ -554,9 +555,9 @@ TEST(LoadGrid, LanguageSwitchReappliesTheArrangementAndKeepsTheRows) {
     f.main().English1.click();
     auto& l = f.loads();
     EXPECT_EQ(l.CB_Lasttyp.itemIndex(), 3);
-    EXPECT_EQ(f.m().loadArrangement, 4);
+    EXPECT_EQ(f.m().input.loadArrangement, 4);
     EXPECT_EQ(l.loadRows(), 2);
-    EXPECT_EQ(f.m().loadCount, 2);
+    EXPECT_EQ(f.m().input.loadCount, 2);
     EXPECT_TRUE(l.ChB_VerschibDef.checked());
     EXPECT_TRUE(l.BitBtn_Hinzufugen.enabled());
     EXPECT_EQ(f.grid().cell(1, 2), "8.00");

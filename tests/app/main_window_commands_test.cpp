@@ -9,7 +9,7 @@
 #include "app/Form_00_Haupt.h"
 #include "drawing/LabelHotSpots.h"
 #include "engine/InputRefresh.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/ZoomLimit.h"
 #include "platform/ui/ScriptedHost.h"
 #include "support/LocalUpdateServer.h"
@@ -46,7 +46,7 @@ struct CommandsApp {
         host.runPosted();
         server.connect(*app, folder.str() + "/");
         app->services().urls = &urls;
-        ProjectModel& m = app->model();
+        Document& m = app->model();
         m.settings.dxfFolder = dxf.str() + "/";
         m.settings.pdfFolder = pdf.str() + "/";
         const fs::path root = server.folder().parent_path().parent_path(); // the server's "vel-dor"
@@ -56,7 +56,7 @@ struct CommandsApp {
         host.messages.clear();
     }
     TForm00_Haupt& main() { return app->mainWindow(); }
-    ProjectModel& model() { return app->model(); }
+    Document& model() { return app->model(); }
     void goOffline() { model().settings.updatePort = closedPort(); }
     static std::vector<std::string> filesIn(const TempFolder& f) {
         std::vector<std::string> names;
@@ -80,7 +80,7 @@ TEST(MainWindowViewButtons, SingleViewCyclesAndThreeViewsReturn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bracket);
         CommandsApp a;
-        a.model().bracketVariant = c.bracket;
+        a.model().input.bracketVariant = c.bracket;
         a.main().drawingState().viewMode = 0;
         std::vector<int> seen;
         for (int i = 0; i < 4; ++i) {
@@ -123,7 +123,7 @@ TEST(MainWindowZoom, StepsBeyondTheBoundsChangeNothing) {
     CommandsApp a;
     for (int mode = 0; mode <= 3; ++mode) {
         SCOPED_TRACE(mode);
-        const ProjectModel& m = a.model();
+        const Document& m = a.model();
         DrawingState& v = a.main().drawingState();
         v.viewMode = mode;
         v.isZoomed = 1;
@@ -181,7 +181,7 @@ TEST(MainWindowDrag, ThePressedPanelFollowsTheMouse) {
 // stay; four notches up reach 0.6 and further steps up are taken back; half notches add up.
 TEST(MainWindowWheel, NotchesStepTheSceneScaleWithinItsRange) {
     CommandsApp a;
-    ProjectModel& m = a.model();
+    Document& m = a.model();
     TForm00_Haupt& w = a.main();
     m.geometry.sceneScale3D = 1.0f;
     for (int i = 0; i < 20; ++i)
@@ -408,7 +408,7 @@ struct EnlargedFrontView {
 TEST(MainWindowLabels, ReleaseClicksALabelOrPicksAView) {
     EnlargedFrontView v;
     TForm00_Haupt& w = v.a.main();
-    ProjectModel& m = v.a.model();
+    Document& m = v.a.model();
     DrawingState& d = w.drawingState();
     const int record = v.record, x = v.x, y = v.y;
     ASSERT_GT(record, 0);
@@ -429,14 +429,14 @@ TEST(MainWindowLabels, ReleaseClicksALabelOrPicksAView) {
     EXPECT_EQ(d.viewMode, 1);
 
     w.SpBtn_Drei.click();
-    const float along = m.edgeDistanceC21 + m.channelLength + m.edgeDistanceC22;
-    const float across = m.edgeDistanceC12 + m.edgeDistanceC11;
+    const float along = m.input.edgeDistanceC21 + m.input.channelLength + m.input.edgeDistanceC22;
+    const float across = m.input.edgeDistanceC12 + m.input.edgeDistanceC11;
     const float s = d.viewScale;
     bool picked = false;
     for (float fx = 0.1f; fx < 1 && !picked; fx += 0.1f) {
         const int px = static_cast<int>(d.viewMarginLeft + fx * along * s);
-        const int py =
-            static_cast<int>(d.viewMarginTop + (across + d.viewGapFrontToTop + 0.5f * m.memberThickness) * s);
+        const int py = static_cast<int>(d.viewMarginTop +
+                                        (across + d.viewGapFrontToTop + 0.5f * m.input.memberThickness) * s);
         if (drawing::HitChannelLabel(d, static_cast<float>(px), static_cast<float>(py)) != 0) continue;
         w.Image1.OnMouseUp(w.Image1, ui::MouseButton::Left, {}, px, py);
         picked = true;
@@ -449,7 +449,7 @@ TEST(MainWindowLabels, ReleaseClicksALabelOrPicksAView) {
 TEST(MainWindowLabels, HoverActsOnTheDrawingInUse) {
     EnlargedFrontView v;
     TForm00_Haupt& w = v.a.main();
-    ProjectModel& m = v.a.model();
+    Document& m = v.a.model();
     DrawingState& d = w.drawingState();
     const int record = v.record, x = v.x, y = v.y;
     ASSERT_GT(record, 0);
@@ -458,7 +458,7 @@ TEST(MainWindowLabels, HoverActsOnTheDrawingInUse) {
     w.Image1.OnMouseMove(w.Image1, {}, x, y);
     EXPECT_EQ(d.channelLabelHit, record);
     d.channelLabelHit = 0;
-    m.bracketVariant = 1;
+    m.input.bracketVariant = 1;
     w.Image1.OnMouseMove(w.Image1, {}, x, y);
     EXPECT_EQ(d.channelLabelHit, 0);
 }

@@ -15,7 +15,7 @@
 #include "app/AppStorage.h"
 #include "app/Form_00_Haupt.h"
 #include "drawing/DxfExport.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"

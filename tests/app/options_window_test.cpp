@@ -45,7 +45,7 @@ TEST(OptionsWindow, YieldStrengthIsHeldBetween400And600) {
         SCOPED_TRACE(k.typed);
         OptionsFixture f;
         f.enter(f.options().E_Streckgrenze, k.typed);
-        EXPECT_FLOAT_EQ(f.m().reinforcementYieldStrength, k.stored);
+        EXPECT_FLOAT_EQ(f.m().input.reinforcementYieldStrength, k.stored);
         EXPECT_EQ(f.options().E_Streckgrenze.text(), k.shown);
     }
 }
@@ -54,14 +54,14 @@ TEST(OptionsWindow, UtilisationAndCalculationOption) {
     OptionsFixture f;
     auto& o = f.options();
     o.ChB_AuslastZul.click();
-    EXPECT_FLOAT_EQ(f.m().allowedUtilisation, 1.03f);
+    EXPECT_FLOAT_EQ(f.m().input.allowedUtilisation, 1.03f);
     o.ChB_AuslastZul.click();
-    EXPECT_FLOAT_EQ(f.m().allowedUtilisation, 1.0f);
+    EXPECT_FLOAT_EQ(f.m().input.allowedUtilisation, 1.0f);
     EXPECT_FALSE(o.GB_Options.visible());
     o.RB_Options2.setChecked(true);
-    EXPECT_EQ(f.m().calculationOption, 2);
+    EXPECT_EQ(f.m().input.calculationOption, 2);
     o.RB_Options1.setChecked(true);
-    EXPECT_EQ(f.m().calculationOption, 1);
+    EXPECT_EQ(f.m().input.calculationOption, 1);
 }
 
 // A user h_ef below the selected profile's channel height is raised to it and stored for all ten.
@@ -81,7 +81,7 @@ TEST(OptionsWindow, UserHefIsAtLeastTheSelectedChannelHeight) {
         f.enter(o.E_hefbenutzerdef, k.typed);
         EXPECT_EQ(o.E_hefbenutzerdef.text(), std::to_string(static_cast<int>(k.stored)));
         for (size_t q = 1; q <= 10; ++q)
-            EXPECT_FLOAT_EQ(f.m().userHefPerProfile[q], k.stored);
+            EXPECT_FLOAT_EQ(f.m().input.userHefPerProfile[q], k.stored);
     }
 }
 
@@ -91,17 +91,18 @@ TEST(OptionsWindow, EveryProfileWorksWithAtLeastItsOwnChannelHeight) {
     OptionsFixture f;
     auto& o = f.options();
     f.choose(f.channel().CB_Schienenprofil, 0);
-    ASSERT_EQ(f.m().profileIndex, 1);
+    ASSERT_EQ(f.m().input.profileIndex, 1);
     o.ChB_hefbenutzerdef.click();
     f.enter(o.E_hefbenutzerdef, "20");
     const std::vector<std::pair<size_t, float>> working = {{1, 20}, {3, 25}, {6, 49}, {10, 48}};
     for (auto [q, hef] : working)
-        EXPECT_FLOAT_EQ(f.m().calc.hefPerProfile[q], hef) << "options, profile " << q;
+        EXPECT_FLOAT_EQ(f.m().design.calc.hefPerProfile[q], hef) << "options, profile " << q;
     for (int rule : {0, 1}) {
-        f.m().designRule = rule;
+        f.m().input.designRule = rule;
         SelectCharacteristicValues(f.m());
         for (auto [q, hef] : working)
-            EXPECT_FLOAT_EQ(f.m().calc.hefPerProfile[q], hef) << "driver, rule " << rule << ", profile " << q;
+            EXPECT_FLOAT_EQ(f.m().design.calc.hefPerProfile[q], hef)
+                << "driver, rule " << rule << ", profile " << q;
     }
 }
 
@@ -114,15 +115,15 @@ TEST(OptionsWindow, UntickingUserHefReturnsToTheDesignRulesTable) {
         SCOPED_TRACE(k.rule);
         OptionsFixture f;
         auto& o = f.options();
-        f.m().designRule = k.rule;
+        f.m().input.designRule = k.rule;
         o.ChB_hefbenutzerdef.click();
         f.enter(o.E_hefbenutzerdef, "300");
-        ASSERT_FLOAT_EQ(f.m().calc.hefPerProfile[7], 300);
+        ASSERT_FLOAT_EQ(f.m().design.calc.hefPerProfile[7], 300);
         o.ChB_hefbenutzerdef.click();
-        EXPECT_EQ(f.m().userHefEnabled, 0);
+        EXPECT_EQ(f.m().input.userHefEnabled, 0);
         EXPECT_FALSE(o.E_hefbenutzerdef.enabled());
-        EXPECT_FLOAT_EQ(f.m().calc.hefPerProfile[7], k.p7);
-        EXPECT_FLOAT_EQ(f.m().calc.hefPerProfile[9], k.p9);
+        EXPECT_FLOAT_EQ(f.m().design.calc.hefPerProfile[7], k.p7);
+        EXPECT_FLOAT_EQ(f.m().design.calc.hefPerProfile[9], k.p9);
         // the edit shows the TR 047 value of the selected profile 1
         EXPECT_EQ(o.E_hefbenutzerdef.text(), "45");
     }
@@ -131,7 +132,7 @@ TEST(OptionsWindow, UntickingUserHefReturnsToTheDesignRulesTable) {
 TEST(OptionsWindow, RestoreSetsTheDefaultsAndKeepsMaxKcrV) {
     OptionsFixture f;
     auto& o = f.options();
-    ProjectModel& m = f.m();
+    Document& m = f.m();
     f.enter(o.E_Streckgrenze, "450");
     o.ChB_HintEnab.click();
     o.ChB_AuslastZul.click();
@@ -140,24 +141,24 @@ TEST(OptionsWindow, RestoreSetsTheDefaultsAndKeepsMaxKcrV) {
     f.enter(o.E_hefbenutzerdef, "300");
     o.ChB_maxKcrV.click();
     ASSERT_EQ(m.settings.hintsEnabled, 0);
-    ASSERT_EQ(m.maxKcrVEnabled, 1);
+    ASSERT_EQ(m.input.maxKcrVEnabled, 1);
     o.BitBtn_KonfWiederher.click();
-    EXPECT_FLOAT_EQ(m.reinforcementYieldStrength, 500);
+    EXPECT_FLOAT_EQ(m.input.reinforcementYieldStrength, 500);
     EXPECT_EQ(o.E_Streckgrenze.text(), "500");
     EXPECT_TRUE(o.E_Streckgrenze.focused());
     EXPECT_EQ(m.settings.hintsEnabled, 1);
     EXPECT_TRUE(f.main().SpBtn_Calc.showHint());
-    EXPECT_FLOAT_EQ(m.allowedUtilisation, 1.0f);
-    EXPECT_EQ(m.calculationOption, 1);
+    EXPECT_FLOAT_EQ(m.input.allowedUtilisation, 1.0f);
+    EXPECT_EQ(m.input.calculationOption, 1);
     EXPECT_TRUE(o.RB_Options1.checked());
-    EXPECT_EQ(m.userHefEnabled, 0);
+    EXPECT_EQ(m.input.userHefEnabled, 0);
     EXPECT_EQ(o.E_hefbenutzerdef.text(), "100");
     EXPECT_FALSE(o.E_hefbenutzerdef.enabled());
     for (size_t q = 1; q <= 10; ++q)
-        EXPECT_FLOAT_EQ(m.userHefPerProfile[q], 100);
-    EXPECT_FLOAT_EQ(m.calc.hefPerProfile[6], 179);
-    EXPECT_EQ(m.doubleSerratedBolts, 0);
-    EXPECT_EQ(m.maxKcrVEnabled, 1);
+        EXPECT_FLOAT_EQ(m.input.userHefPerProfile[q], 100);
+    EXPECT_FLOAT_EQ(m.design.calc.hefPerProfile[6], 179);
+    EXPECT_EQ(m.input.doubleSerratedBolts, 0);
+    EXPECT_EQ(m.input.maxKcrVEnabled, 1);
     EXPECT_TRUE(o.ChB_maxKcrV.checked());
 }
 
@@ -188,7 +189,7 @@ TEST(OptionsWindow, ShownModallyClosingWritesTheRowAndRefreshes) {
         SCOPED_TRACE(k.name);
         OptionsFixture f;
         auto& o = f.options();
-        f.m().results.hasValidResults = 1;
+        f.m().design.results.hasValidResults = 1;
         f.host.modalAnswers.push_back([&](ui::Form& form) {
             EXPECT_EQ(&form, &o);
             EXPECT_TRUE(o.E_Streckgrenze.focused());
@@ -204,7 +205,7 @@ TEST(OptionsWindow, ShownModallyClosingWritesTheRowAndRefreshes) {
         EXPECT_EQ(f.host.modalForms, std::vector<std::string>{"FormOptions"});
         EXPECT_EQ(f.optionsRow.rows, 1);
         EXPECT_TRUE(f.redrawn());
-        EXPECT_EQ(f.m().results.hasValidResults, k.invalid ? 0 : 1);
+        EXPECT_EQ(f.m().design.results.hasValidResults, k.invalid ? 0 : 1);
     }
 }
 
@@ -223,20 +224,20 @@ TEST(OptionsWindow, DoubleSerratedBoltsByTheUserSwitchToGalvanisedAndResetThePro
     auto& o = f.options();
     auto& c = f.channel();
     f.choose(c.CB_Material, 1);
-    ASSERT_EQ(f.m().channelMaterial, 2);
+    ASSERT_EQ(f.m().input.channelMaterial, 2);
     f.main().categoryPanel(8).expand();
-    f.m().results.hasValidResults = 1;
+    f.m().design.results.hasValidResults = 1;
     o.ChB_Doppelkerbzahnschrauben.click();
-    EXPECT_EQ(f.m().doubleSerratedBolts, 1);
-    EXPECT_EQ(f.m().channelMaterial, 1);
+    EXPECT_EQ(f.m().input.doubleSerratedBolts, 1);
+    EXPECT_EQ(f.m().input.channelMaterial, 1);
     EXPECT_EQ(c.CB_Material.itemCount(), 1);
-    EXPECT_EQ(f.m().profileIndex, 7);
+    EXPECT_EQ(f.m().input.profileIndex, 7);
     EXPECT_EQ(c.CB_Schienenprofil.itemIndex(), 7);
-    EXPECT_EQ(f.m().results.hasValidResults, 0);
+    EXPECT_EQ(f.m().design.results.hasValidResults, 0);
     EXPECT_TRUE(f.main().categoryPanel(8).collapsed());
     // unticked by the user: stainless is offered again
     o.ChB_Doppelkerbzahnschrauben.click();
-    EXPECT_EQ(f.m().doubleSerratedBolts, 0);
+    EXPECT_EQ(f.m().input.doubleSerratedBolts, 0);
     EXPECT_EQ(c.CB_Material.itemCount(), 2);
 }
 
@@ -247,18 +248,18 @@ TEST(OptionsWindow, DoubleSerratedBoltsSetInCodeOnlyMirrorTheBox) {
     auto& o = f.options();
     f.choose(f.channel().CB_Material, 1);
     o.ChB_Doppelkerbzahnschrauben.setChecked(true);
-    EXPECT_EQ(f.m().doubleSerratedBolts, 1);
-    EXPECT_EQ(f.m().channelMaterial, 2);
+    EXPECT_EQ(f.m().input.doubleSerratedBolts, 1);
+    EXPECT_EQ(f.m().input.channelMaterial, 2);
     o.ChB_Doppelkerbzahnschrauben.setChecked(false);
-    EXPECT_EQ(f.m().doubleSerratedBolts, 0);
+    EXPECT_EQ(f.m().input.doubleSerratedBolts, 0);
 }
 
 TEST(OptionsWindow, MaxKcrVRefillsTheEdgeFactors) {
     OptionsFixture f;
     auto& o = f.options();
-    const ProjectModel before = f.m();
+    const Document before = f.m();
     o.ChB_maxKcrV.click();
-    EXPECT_EQ(f.m().maxKcrVEnabled, 1);
+    EXPECT_EQ(f.m().input.maxKcrVEnabled, 1);
     EXPECT_NE(f.m().catalog.k12ByCase, before.catalog.k12ByCase);
 }
 
@@ -272,15 +273,15 @@ TEST(ProfileReset, SelectsProfileSevenOnlyWhereTheListOffersIt) {
     for (const Case& k : std::vector<Case>{{1, 7}, {0, 3}}) {
         SCOPED_TRACE(k.rule);
         OptionsFixture f;
-        f.m().designRule = k.rule;
+        f.m().input.designRule = k.rule;
         f.choose(f.channel().CB_Schienenprofil, 3);
-        f.m().results.hasValidResults = 1;
+        f.m().design.results.hasValidResults = 1;
         f.main().SpBtn_BerRegelClick();
-        EXPECT_EQ(f.m().profileIndex, k.profile);
+        EXPECT_EQ(f.m().input.profileIndex, k.profile);
         EXPECT_EQ(f.channel().CB_Schienenprofil.itemIndex(), k.profile);
-        EXPECT_EQ(f.m().profilesToEvaluate, 1);
-        EXPECT_EQ(f.m().results.hasValidResults, 0);
+        EXPECT_EQ(f.m().input.profilesToEvaluate, 1);
+        EXPECT_EQ(f.m().design.results.hasValidResults, 0);
         EXPECT_EQ(f.channel().E_AnzahlAnker.text(),
-                  std::to_string(f.m().anchorCountPerProfile[static_cast<size_t>(k.profile)]));
+                  std::to_string(f.m().input.anchorCountPerProfile[static_cast<size_t>(k.profile)]));
     }
 }

@@ -13,7 +13,7 @@
 TEST(PanelChoiceRows, ChoicesFollowTheListsWhoeverSetsThem) {
     PanelFixture f;
     auto& c = f.channel();
-    const PanelChoices& s = f.m().choices;
+    const PanelChoices& s = f.m().input.choices;
 
     PanelFixture::choose(c.CB_Durchmesser, 3);
     EXPECT_EQ(s.boltItem, 3);
@@ -38,7 +38,7 @@ TEST(PanelChoiceRows, ChoicesFollowTheListsWhoeverSetsThem) {
 
 TEST(PanelChoiceRows, TicksAndTheLoadTypeFollowTheirControls) {
     PanelFixture f;
-    const PanelChoices& s = f.m().choices;
+    const PanelChoices& s = f.m().input.choices;
     auto& concrete = f.concrete();
     struct Edge {
         ui::CheckBox& box;

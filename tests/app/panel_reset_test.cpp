@@ -4,8 +4,8 @@
 #include "app/Form_00_Haupt.h"
 #include "app/Form_Options.h"
 #include "app/PanelReset.h"
+#include "model/Document.h"
 #include "model/InitialState.h"
-#include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_04_Bewehrung.h"
 #include "panels/Form_07_Belastung.h"
@@ -37,9 +37,9 @@ TEST(PanelReset, EveryControlTheResetNamesExists) {
 
 TEST(PanelReset, ControlsShowTheNewPositionWithTheirDecimals) {
     ResetFixture f;
-    ProjectModel& m = f.app->model();
-    m.loadCount = 7; // the previous position had seven loads
-    m.bracketNd = 12.5f;
+    Document& m = f.app->model();
+    m.input.loadCount = 7; // the previous position had seven loads
+    m.input.bracketNd = 12.5f;
     f.app->mainWindow().ResetInputForms(1);
     struct Case {
         const char* window;
@@ -66,8 +66,8 @@ TEST(PanelReset, ControlsShowTheNewPositionWithTheirDecimals) {
         SCOPED_TRACE(std::string(c.window) + "." + c.control);
         EXPECT_EQ(f.control(c.window, c.control).text(), c.text);
     }
-    EXPECT_EQ(m.loadCount, 1);
-    EXPECT_EQ(m.loadArrangement, 1);
+    EXPECT_EQ(m.input.loadCount, 1);
+    EXPECT_EQ(m.input.loadArrangement, 1);
 }
 
 TEST(PanelReset, StatesOfTheTables) {
@@ -135,10 +135,10 @@ TEST(PanelReset, NewProjectAloneClearsTheProjectDataAndTheGridsKeepOneRow) {
     for (int newProject : {0, 1}) {
         SCOPED_TRACE(newProject);
         ResetFixture f;
-        f.app->model().designRule = newProject; // 0 CEN/TS, 1 TR 047
+        f.app->model().input.designRule = newProject; // 0 CEN/TS, 1 TR 047
         auto& grid = f.app->window<TForm07_Belastung>().StrGrid;
         grid.setRowCount(8);
-        f.app->model().loadCount = 7;
+        f.app->model().input.loadCount = 7;
         f.app->mainWindow().ResetInputForms(newProject);
         EXPECT_EQ(f.log.has("ResetProjectData"), newProject == 1);
         EXPECT_TRUE(f.log.has("RebuildPositionTree"));

@@ -5,7 +5,7 @@
 
 #include "PositionTestSupport.h"
 #include "app/AppStorage.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
@@ -24,8 +24,8 @@ std::string working(StoredApp& s) {
 // What the channel panel shows and what the model holds of it.
 std::string channelState(StoredApp& s) {
     auto& p = s.app->window<TForm02_SchieneSchraube>();
-    const ProjectModel& m = s.app->model();
-    const auto sel = static_cast<size_t>(m.profileIndex);
+    const Document& m = s.app->model();
+    const auto sel = static_cast<size_t>(m.input.profileIndex);
     std::ostringstream o;
     o << "material " << p.CB_Material.itemIndex() << " plus " << p.ChB_VIRN_Plus.checked() << " z "
       << p.ChB_VIRN_Z4122.checked() << " profile " << p.CB_Schienenprofil.itemIndex() << " typ "
@@ -34,11 +34,11 @@ std::string channelState(StoredApp& s) {
       << p.ChB_AnzahlAnker.checked() << p.E_AnzahlAnker.enabled() << " " << p.E_AnzahlAnker.text()
       << " fixture " << p.E_Anbauteildicke.text() << " grade " << p.CB_Werkstoffgute.itemIndex() << " bolt "
       << p.CB_Durchmesser.itemIndex() << " standoff " << p.ChB_AbstMont.checked() << p.ChB_AbstMont.visible()
-      << " " << p.E_Abstand.text() << " " << p.E_Einspanngrad.text() << " | " << m.channelMaterial << " "
-      << m.boltGrade << " " << m.profileIndex << " " << m.profilesToEvaluate << " " << m.channelLength << " "
-      << m.anchorCountPerProfile[sel] << " " << m.fixtureThickness << " " << m.boltSizePerProfile[sel] << " "
-      << m.standoffDistance << " " << m.restraintFactor << " " << m.plusChannelEnabled << " "
-      << m.z4122ChannelEnabled;
+      << " " << p.E_Abstand.text() << " " << p.E_Einspanngrad.text() << " | " << m.input.channelMaterial
+      << " " << m.input.boltGrade << " " << m.input.profileIndex << " " << m.input.profilesToEvaluate << " "
+      << m.input.channelLength << " " << m.input.anchorCountPerProfile[sel] << " " << m.input.fixtureThickness
+      << " " << m.input.boltSizePerProfile[sel] << " " << m.input.standoffDistance << " "
+      << m.input.restraintFactor << " " << m.input.plusChannelEnabled << " " << m.input.z4122ChannelEnabled;
     return o.str();
 }
 
@@ -129,20 +129,20 @@ protected:
 
 TEST_F(ChannelLoad, LoadsLengthsCountsProfilesAndTheBracketLayoutAsSelectionsWould) {
     auto& p = s->app->window<TForm02_SchieneSchraube>();
-    const ProjectModel& m = s->app->model();
+    const Document& m = s->app->model();
     // Standard length item 13 is 1050 mm; the typed length column is not read.
     write("TypLange = 0, Lange = 13, Edit_Lange = 999, Schienenprofil = 0, Durchmesser = 0");
     switchTo(*s, 1);
-    EXPECT_EQ(m.channelLength, 1050.0f);
+    EXPECT_EQ(m.input.channelLength, 1050.0f);
     EXPECT_EQ(p.E_Lange.text(), "1050");
     EXPECT_TRUE(p.CB_Lange.visible());
     EXPECT_FALSE(p.ChB_AnzahlAnker.enabled());
     // All channels and "auto": profile 1, every candidate, bolt size 1 everywhere.
     EXPECT_EQ(p.CB_Schienenprofil.itemIndex(), 0);
-    EXPECT_EQ(m.profileIndex, 1);
-    EXPECT_EQ(m.profilesToEvaluate, m.calc.candidateProfileCount);
+    EXPECT_EQ(m.input.profileIndex, 1);
+    EXPECT_EQ(m.input.profilesToEvaluate, m.design.calc.candidateProfileCount);
     for (size_t i = 1; i <= 10; ++i)
-        EXPECT_EQ(m.boltSizePerProfile[i], 1) << i;
+        EXPECT_EQ(m.input.boltSizePerProfile[i], 1) << i;
     switchTo(*s, 2);
 
     // Typed length 1000 on profile 6 (end distance 35, spacing 100 to 400) with 4 anchors:
@@ -150,9 +150,9 @@ TEST_F(ChannelLoad, LoadsLengthsCountsProfilesAndTheBracketLayoutAsSelectionsWou
     // spacing rule of every profile (profile 3 with 250 at most would take 5).
     write("TypLange = 1, Edit_Lange = 1000, Schienenprofil = 6, AnzahlAnkerEnable = 'true', AnzahlAnker = 4");
     switchTo(*s, 1);
-    EXPECT_EQ(m.profileIndex, 6);
-    EXPECT_EQ(m.profilesToEvaluate, 1);
-    EXPECT_NEAR(m.anchorSpacingPerProfile[6], 310.0f, 1e-3);
+    EXPECT_EQ(m.input.profileIndex, 6);
+    EXPECT_EQ(m.input.profilesToEvaluate, 1);
+    EXPECT_NEAR(m.derived.anchorSpacingPerProfile[6], 310.0f, 1e-3);
     EXPECT_TRUE(p.ChB_AnzahlAnker.checked());
     EXPECT_TRUE(p.E_AnzahlAnker.enabled());
     EXPECT_EQ(p.E_AnzahlAnker.text(), "4");
@@ -169,10 +169,10 @@ TEST_F(ChannelLoad, LoadsLengthsCountsProfilesAndTheBracketLayoutAsSelectionsWou
     EXPECT_FALSE(p.ChB_AbstMont.checked());
     EXPECT_FALSE(p.ChB_AbstMont.visible());
     EXPECT_TRUE(p.ChB_Langloch.checked());
-    EXPECT_EQ(m.slottedHoleEnabled, 1);
-    EXPECT_EQ(m.serratedWasherThickness, 4.0f);
-    EXPECT_EQ(m.bracketRestraintFactor, 1.5f);
-    EXPECT_EQ(m.standoffDistance, 0.0f);
+    EXPECT_EQ(m.input.slottedHoleEnabled, 1);
+    EXPECT_EQ(m.input.serratedWasherThickness, 4.0f);
+    EXPECT_EQ(m.input.bracketRestraintFactor, 1.5f);
+    EXPECT_EQ(m.input.standoffDistance, 0.0f);
     EXPECT_TRUE(s->app->mainWindow().categoryPanel(9).visible());
     EXPECT_TRUE(s->app->mainWindow().categoryPanel(10).visible());
     EXPECT_EQ(s->app->mainWindow().PageControl1.activePageIndex(), 1);
@@ -180,14 +180,14 @@ TEST_F(ChannelLoad, LoadsLengthsCountsProfilesAndTheBracketLayoutAsSelectionsWou
 }
 
 TEST_F(ChannelLoad, ZChannelOnOrOffRewritesProfileSlotThree) {
-    const ProjectModel& m = s->app->model();
+    const Document& m = s->app->model();
     write("VIRN_Z4122Enable = 'true', VIRN_PlusEnable = 'false'");
     switchTo(*s, 1);
-    EXPECT_EQ(m.z4122ChannelEnabled, 1);
+    EXPECT_EQ(m.input.z4122ChannelEnabled, 1);
     EXPECT_EQ(m.catalog.bChPerProfile[3], m.catalog.z4122BCh);
     EXPECT_EQ(m.catalog.hChPerProfile[3], m.catalog.z4122HCh);
     switchTo(*s, 2); // P2 has Z41/22 off: slot 3 back to 40/25
-    EXPECT_EQ(m.z4122ChannelEnabled, 0);
+    EXPECT_EQ(m.input.z4122ChannelEnabled, 0);
     EXPECT_EQ(m.catalog.bChPerProfile[3], 40.0f);
     EXPECT_EQ(m.catalog.hChPerProfile[3], 25.0f);
 }
@@ -197,7 +197,7 @@ TEST_F(ChannelLoad, ZChannelOnOrOffRewritesProfileSlotThree) {
 // stored as its list item until a calculation.
 TEST_F(ChannelLoad, UpdateStoresTheProfileInUseAndTheBoltItemUntilACalculation) {
     auto& p = s->app->window<TForm02_SchieneSchraube>();
-    ProjectModel& m = s->app->model();
+    Document& m = s->app->model();
     auto stored = [&](const char* column) {
         db::Row r;
         projectData(*s).live().queryOne(
@@ -209,22 +209,22 @@ TEST_F(ChannelLoad, UpdateStoresTheProfileInUseAndTheBoltItemUntilACalculation) 
     p.CB_Schienenprofil.selectByUser(0);
     p.CB_Durchmesser.selectByUser(0);
     projectData(*s).StoreCurrentPosition();
-    EXPECT_GE(m.profileIndex, 1);
-    EXPECT_EQ(stored("Schienenprofil"), m.profileIndex);
+    EXPECT_GE(m.input.profileIndex, 1);
+    EXPECT_EQ(stored("Schienenprofil"), m.input.profileIndex);
     EXPECT_EQ(stored("Durchmesser"), 0);
     // 49/30 picked in the results window, the results invalidated since (a fold opened)
-    m.profileIndex = 4;
-    m.results.hasValidResults = 0;
+    m.input.profileIndex = 4;
+    m.design.results.hasValidResults = 0;
     projectData(*s).StoreCurrentPosition();
     EXPECT_EQ(stored("Schienenprofil"), 4);
     EXPECT_EQ(stored("Durchmesser"), 0);
     // after a calculation the bolt in use too
-    m.results.hasValidResults = 1;
-    m.boltSizePerProfile[4] = 5;
+    m.design.results.hasValidResults = 1;
+    m.input.boltSizePerProfile[4] = 5;
     projectData(*s).StoreCurrentPosition();
     EXPECT_EQ(stored("Schienenprofil"), 4);
     EXPECT_EQ(stored("Durchmesser"), 5);
-    m.results.hasValidResults = 0;
+    m.design.results.hasValidResults = 0;
 }
 
 TEST_F(ChannelLoad, ADamagedRowRefusesTheSwitchBeforeAnythingChanges) {
@@ -277,15 +277,15 @@ TEST(BondCondition, BothListsShowTheOneValueTheChecksUse) {
     StoredApp s;
     auto& hanger = s.app->window<TForm05_Zulagebewehrung>().CB_Verbund;
     auto& edge = s.app->window<TForm06_Randbewehrung>().CB_Verbund2;
-    const ProjectModel& m = s.app->model();
+    const Document& m = s.app->model();
     const std::string first = s.app->window<TForm01_Projektverwaltung>().currentName();
 
     hanger.selectByUser(1);
-    EXPECT_EQ(m.bondCondition, 2.0f);
+    EXPECT_EQ(m.input.bondCondition, 2.0f);
     EXPECT_EQ(edge.itemIndex(), 1);
     EXPECT_EQ(edge.text(), edge.items().at(1));
     edge.selectByUser(0);
-    EXPECT_EQ(m.bondCondition, 1.0f);
+    EXPECT_EQ(m.input.bondCondition, 1.0f);
     EXPECT_EQ(hanger.itemIndex(), 0);
 
     addPosition(s, "P2");
@@ -300,7 +300,7 @@ TEST(BondCondition, BothListsShowTheOneValueTheChecksUse) {
         projectData(s).live().execute("UPDATE Menu06_Rbewehrung SET Verbund2 = :v WHERE PositionNames = :n",
                                       {{"v", std::int64_t{c.edgeColumn}}, {"n", first}});
         switchTo(s, 1);
-        EXPECT_EQ(m.bondCondition, static_cast<float>(c.edgeColumn + 1));
+        EXPECT_EQ(m.input.bondCondition, static_cast<float>(c.edgeColumn + 1));
         EXPECT_EQ(hanger.itemIndex(), c.edgeColumn);
         EXPECT_EQ(edge.itemIndex(), c.edgeColumn);
         switchTo(s, 2);

@@ -9,7 +9,7 @@
 #include "PositionTestSupport.h"
 #include "app/AppStorage.h"
 #include "app/Form_Options.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/BindingTable.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
@@ -211,7 +211,7 @@ protected:
         switchTo(*s, 1);
         ASSERT_TRUE(s->host.exceptions.empty()) << s->host.exceptions.front();
     }
-    ProjectModel& m() { return s->app->model(); }
+    Document& m() { return s->app->model(); }
     std::unique_ptr<StoredApp> s;
     std::string first;
 };
@@ -230,44 +230,44 @@ TEST_F(TableLoad, ConcreteAndReinforcementLoadEveryColumnAsTheChoicesWould) {
           "DurchmesRand2 = 3, AnzAnker = 1, Bugelform2 = 1");
     write("Menu04_Bewehrung", "Unbewehrter = 'false', Normal = 'false', Dicht = 'true'");
     load();
-    EXPECT_EQ(m().concreteClassIndex, 5);
+    EXPECT_EQ(m().input.concreteClassIndex, 5);
     EXPECT_EQ(concrete.CB_Beton.itemIndex(), 4);
-    EXPECT_EQ(m().isCrackedConcrete, 0);
+    EXPECT_EQ(m().input.isCrackedConcrete, 0);
     EXPECT_FALSE(concrete.RB_BetonNormal.checked());
     EXPECT_FALSE(concrete.RB_BetonLeicht.checked());
     EXPECT_FALSE(hanger.ChB_Zbewehrung.checked());
     EXPECT_FALSE(hanger.CB_DurchmesBug.enabled());
     EXPECT_EQ(hanger.CB_DurchmesBug.itemIndex(), 3);
-    EXPECT_EQ(m().tensionReinforcementEnabled, 0);
-    EXPECT_EQ(m().reinforcementType, 3);
+    EXPECT_EQ(m().input.tensionReinforcementEnabled, 0);
+    EXPECT_EQ(m().input.reinforcementType, 3);
     EXPECT_TRUE(s->app->window<TForm04_Bewehrung>().RB_Dicht.checked());
     for (size_t q = 1; q <= 10; ++q) {
         SCOPED_TRACE(q);
-        EXPECT_EQ(m().tensionStirrupDiameters[q], 10.0f);
-        EXPECT_EQ(m().tensionStirrupCounts[q], 2.0f);
-        EXPECT_EQ(m().shearBarDiameters[q], 8.0f);
-        EXPECT_EQ(m().shearBarDiameters2[q], 8.0f);
-        EXPECT_EQ(m().edgeStirrupDiameters[q], 8.0f);
-        EXPECT_EQ(m().edgeBarDiameters[q], 12.0f);
-        EXPECT_EQ(m().shearStirrupCounts[q], 2.0f);
-        EXPECT_EQ(m().shearStirrupForms[q], 1.0f);
+        EXPECT_EQ(m().input.tensionStirrupDiameters[q], 10.0f);
+        EXPECT_EQ(m().input.tensionStirrupCounts[q], 2.0f);
+        EXPECT_EQ(m().input.shearBarDiameters[q], 8.0f);
+        EXPECT_EQ(m().input.shearBarDiameters2[q], 8.0f);
+        EXPECT_EQ(m().input.edgeStirrupDiameters[q], 8.0f);
+        EXPECT_EQ(m().input.edgeBarDiameters[q], 12.0f);
+        EXPECT_EQ(m().input.shearStirrupCounts[q], 2.0f);
+        EXPECT_EQ(m().input.shearStirrupForms[q], 1.0f);
     }
-    EXPECT_EQ(m().edgeReinforcementKind, 4);
+    EXPECT_EQ(m().input.edgeReinforcementKind, 4);
     EXPECT_TRUE(edge.RB_AngeschweistBeVA.checked());
     EXPECT_TRUE(edge.GrB_AngeschwBew.visible());
     EXPECT_FALSE(edge.GrB_Buegel.visible());
-    EXPECT_EQ(m().edgeBarDiameterAutomatic, 1);
-    EXPECT_EQ(m().hangerDiameterAutomatic, 0);
+    EXPECT_EQ(m().input.edgeBarDiameterAutomatic, 1);
+    EXPECT_EQ(m().input.hangerDiameterAutomatic, 0);
     switchTo(*s, 2);
     // Kind 3 on "auto" is 6 mm; the closed stirrups lock the form list.
     write("Menu06_Rbewehrung",
           "RandBewehrung = 3, SteckerBu = 'false', GeschloseneBu = 'true', DurchmesBug = 0");
     load();
-    EXPECT_EQ(m().shearBarDiameters[1], 6.0f);
+    EXPECT_EQ(m().input.shearBarDiameters[1], 6.0f);
     EXPECT_TRUE(edge.RB_GeschloseneBu.checked());
     EXPECT_FALSE(edge.CB_Bugelform2.enabled());
-    EXPECT_EQ(m().closedEdgeStirrups, 1);
-    EXPECT_EQ(m().edgeStirrupSpacings[1], 100.0f);
+    EXPECT_EQ(m().input.closedEdgeStirrups, 1);
+    EXPECT_EQ(m().input.edgeStirrupSpacings[1], 100.0f);
 }
 
 // The kind of edge reinforcement sets the panel's height, 84 up to kind 2 and 266 from kind 3;
@@ -300,7 +300,7 @@ TEST_F(TableLoad, EdgeKindsSetTheHeightAndTheirOwnRadioGroup) {
                                        c.plugIn + "', GeschloseneBu = '" + c.closed + "'");
         const std::vector<bool> before = radios();
         load();
-        EXPECT_EQ(m().edgeReinforcementKind, c.kind);
+        EXPECT_EQ(m().input.edgeReinforcementKind, c.kind);
         EXPECT_EQ(edge.CB_RandBewehrung.itemIndex(), c.kind);
         EXPECT_EQ(s->app->mainWindow().categoryPanel(6).height(), c.height);
         if (c.on) {
@@ -322,12 +322,12 @@ TEST_F(TableLoad, LoadSettingsDisplacementAndGridRowsLoadAsTheyAreShown) {
           "BemesEnable = 'true'");
     write("Menu07_LastGrid", "KraftN = 12.3456, LastNg = 7, KraftX1 = 120, KraftX2 = 120");
     load();
-    EXPECT_EQ(m().gammaG, 1.35f);
-    EXPECT_EQ(m().gammaQ, 1.5f);
-    EXPECT_EQ(m().gammaFFat, 1.2f);
+    EXPECT_EQ(m().input.gammaG, 1.35f);
+    EXPECT_EQ(m().input.gammaQ, 1.5f);
+    EXPECT_EQ(m().input.gammaFFat, 1.2f);
     EXPECT_EQ(loads.E_WertYFatf.text(), "1.20");
-    EXPECT_EQ(m().loadArrangement, 4);
-    EXPECT_EQ(m().fireResistanceClass, 4);
+    EXPECT_EQ(m().input.loadArrangement, 4);
+    EXPECT_EQ(m().input.fireResistanceClass, 4);
     // Displacement rows stored out of their order: the first by profile slot is the one shown,
     // each slot takes its row.
     db::Database& d = projectData(*s).live();
@@ -339,29 +339,29 @@ TEST_F(TableLoad, LoadSettingsDisplacementAndGridRowsLoadAsTheyAreShown) {
     projectData(*s).loadRows("Menu07_deltaX");
     EXPECT_EQ(loads.E_VerschibDef.text(), "21");
     for (size_t k = 1; k <= 10; ++k)
-        EXPECT_EQ(m().displacementRangePerProfile[k], 20.0f + static_cast<float>(k)) << k;
+        EXPECT_EQ(m().input.displacementRangePerProfile[k], 20.0f + static_cast<float>(k)) << k;
     // Design input: 12.3456 shows 12.35 and every profile takes the shown value; the
     // characteristic parts show zeros.
     EXPECT_EQ(loads.StrGrid.cell(1, 1), "12.35");
     for (size_t q = 1; q <= 10; ++q)
-        EXPECT_EQ(m().loadNEdPerProfile[q][1], 12.35f) << q;
-    EXPECT_EQ(m().loadNg[1], 0.0f);
+        EXPECT_EQ(m().input.loadNEdPerProfile[q][1], 12.35f) << q;
+    EXPECT_EQ(m().input.loadNg[1], 0.0f);
     switchTo(*s, 2);
     // A row without the input mode keeps the mode shown; characteristic input reads the parts.
     write("Menu07_Belastung", "BemesEnable = 'false'");
     write("Menu07_LastGrid", "KraftN = 12.3456, LastNg = 7, KraftX1 = 120, KraftX2 = 120");
     load();
-    EXPECT_EQ(m().designLoadsEntered, 0);
+    EXPECT_EQ(m().input.designLoadsEntered, 0);
     EXPECT_EQ(loads.StrGrid.cell(5, 1), "7.00");
-    EXPECT_EQ(m().loadNg[1], 7.0f);
+    EXPECT_EQ(m().input.loadNg[1], 7.0f);
     // the design tension is formed from the loaded parts: 1.35 x 7 = 9.45, the stored 12.35 is gone
-    EXPECT_NEAR(m().loadNEdPerProfile[1][1], 9.45f, 1e-4);
+    EXPECT_NEAR(m().input.loadNEdPerProfile[1][1], 9.45f, 1e-4);
     switchTo(*s, 2);
     write("Menu07_Belastung", "BemesEnable = NULL");
     loads.ChB_Bemes.click(); // P2 shows design input now
-    const int shown = m().designLoadsEntered;
+    const int shown = m().input.designLoadsEntered;
     load();
-    EXPECT_EQ(m().designLoadsEntered, shown);
+    EXPECT_EQ(m().input.designLoadsEntered, shown);
 }
 
 TEST_F(TableLoad, OptionsLoadUtilisationOptionsRuleAndBoltsWithoutProductSwitchOver) {
@@ -380,7 +380,7 @@ TEST_F(TableLoad, OptionsLoadUtilisationOptionsRuleAndBoltsWithoutProductSwitchO
         SCOPED_TRACE(c.sets);
         write("Menu_Options", c.sets);
         load();
-        EXPECT_EQ(m().calculationOption, c.option);
+        EXPECT_EQ(m().input.calculationOption, c.option);
         EXPECT_EQ(options.RB_Options1.checked(), c.first);
         EXPECT_EQ(options.RB_Options2.checked(), c.second);
         switchTo(*s, 2);
@@ -389,18 +389,18 @@ TEST_F(TableLoad, OptionsLoadUtilisationOptionsRuleAndBoltsWithoutProductSwitchO
                           "DoppelkerbzahnschraubenEnable = 'true'");
     write("Menu02_Schieneschraube", "Material = 1");
     load();
-    EXPECT_EQ(m().allowedUtilisation, 1.03f);
+    EXPECT_EQ(m().input.allowedUtilisation, 1.03f);
     EXPECT_EQ(s->app->mainWindow().SpBtn_BerRegel.glyph(), "CEN_TS_BerRegel_QOR");
     EXPECT_EQ(options.E_hefbenutzerdef.text(), "120");
     for (size_t q = 1; q <= 10; ++q)
-        EXPECT_EQ(m().userHefPerProfile[q], 120.0f) << q;
+        EXPECT_EQ(m().input.userHefPerProfile[q], 120.0f) << q;
     EXPECT_TRUE(options.ChB_Doppelkerbzahnschrauben.checked());
-    EXPECT_EQ(m().doubleSerratedBolts, 1);
+    EXPECT_EQ(m().input.doubleSerratedBolts, 1);
     EXPECT_EQ(channel.CB_Material.itemIndex(), 1); // stainless stays stainless
     switchTo(*s, 2);
     write("Menu_Options", "AuslastZulEnable = 'false'");
     load();
-    EXPECT_EQ(m().allowedUtilisation, 1.0f);
+    EXPECT_EQ(m().input.allowedUtilisation, 1.0f);
 }
 
 TEST_F(TableLoad, ADamagedRowRefusesTheSwitchNamingTableColumnAndValue) {
@@ -519,7 +519,7 @@ TEST(PositionTables, ALoadWritesNothingAndKeepsTheStoredBoltChoiceAndProductOpti
     loads.ChB_Dynam.click();
     channel.CB_Durchmesser.selectByUser(4);
     channel.ChB_VIRN_Plus.setChecked(false);
-    s.app->model().plusChannelEnabled = 0;
+    s.app->model().input.plusChannelEnabled = 0;
     switchTo(s, 1);
     const std::vector<std::string> stored = loadRowsOf(s, "P2");
     ASSERT_EQ(stored.size(), 1u);
@@ -531,7 +531,7 @@ TEST(PositionTables, ALoadWritesNothingAndKeepsTheStoredBoltChoiceAndProductOpti
     EXPECT_EQ(loads.StrGrid.cell(1, 1), "6.00");
     EXPECT_EQ(channel.CB_Durchmesser.itemIndex(), 4);
     EXPECT_FALSE(channel.ChB_VIRN_Plus.checked());
-    EXPECT_EQ(s.app->model().plusChannelEnabled, 0);
+    EXPECT_EQ(s.app->model().input.plusChannelEnabled, 0);
     EXPECT_EQ(loadRowsOf(s, first).size(), 3u);
     // A user's tick still resets them.
     loads.ChB_Dynam.click();
@@ -572,7 +572,7 @@ TEST(PositionTables, LoadRowsAreRewrittenWithTheCurrentPrefixAfterALanguageSwitc
 // automatic bolt stand for no single member value.
 std::vector<std::string> channelControlsOffTheModel(StoredApp& s) {
     auto& channel = s.app->window<TForm02_SchieneSchraube>();
-    const ProjectModel& m = s.app->model();
+    const Document& m = s.app->model();
     std::vector<std::string> off;
     auto compare = [&](const ui::Control& c, double shown, double held, double tolerance) {
         if (c.showing() && std::abs(shown - held) > tolerance)
@@ -598,11 +598,11 @@ std::vector<std::string> channelControlsOffTheModel(StoredApp& s) {
     }
     // the unbound ones: the anchors of the selected profile, the standard length
     compare(channel.E_AnzahlAnker, std::stod(channel.E_AnzahlAnker.text()),
-            m.anchorCountPerProfile[static_cast<size_t>(m.profileIndex)], 0);
+            m.input.anchorCountPerProfile[static_cast<size_t>(m.input.profileIndex)], 0);
     if (channel.CB_Lange.itemIndex() >= 0)
         compare(channel.CB_Lange,
                 std::stod(channel.CB_Lange.items()[static_cast<size_t>(channel.CB_Lange.itemIndex())]),
-                m.channelLength, 0);
+                m.input.channelLength, 0);
     return off;
 }
 
@@ -630,7 +630,7 @@ TEST(PositionTables, AnAddedPositionShowsTheDefaultsTheModelHolds) {
     EXPECT_EQ(channelControlsOffTheModel(s), std::vector<std::string>{});
     // the reinforcement shown is the one the calculation takes
     EXPECT_TRUE(s.app->window<TForm04_Bewehrung>().RB_Unbewehrter.checked());
-    EXPECT_EQ(s.app->model().reinforcementType, 1);
+    EXPECT_EQ(s.app->model().input.reinforcementType, 1);
     EXPECT_NE(channel.E_Anbauteildicke.text(), "12");
     EXPECT_NE(channel.E_Abstand.text(), "25");
 }
@@ -676,8 +676,8 @@ TEST(PositionTables, AnOlderFileGetsTheOverrideColumnsOnceAndACompleteFileIsNotA
     {
         StoredApp t({saved});
         ASSERT_TRUE(t.host.exceptions.empty()) << t.host.exceptions.front();
-        EXPECT_EQ(t.app->model().edgeC21MinOverrideEnabled, 0);
-        EXPECT_EQ(t.app->model().edgeC11MinOverrideEnabled, 0);
+        EXPECT_EQ(t.app->model().input.edgeC21MinOverrideEnabled, 0);
+        EXPECT_EQ(t.app->model().input.edgeC11MinOverrideEnabled, 0);
         db::Database d(saved, db::OpenMode::ReadOnly);
         // Open writes nothing; the first store adds the columns.
         const auto opened = d.columnsOf("Menu03_Beton");
@@ -689,7 +689,7 @@ TEST(PositionTables, AnOlderFileGetsTheOverrideColumnsOnceAndACompleteFileIsNotA
         // Every column once more: the stores and loads of further positions add nothing.
         switchTo(t, 2);
         EXPECT_EQ(d.columnsOf("Menu03_Beton").size(), columns.size());
-        t.app->model().edgeC11MinOverrideEnabled = 1;
+        t.app->model().input.edgeC11MinOverrideEnabled = 1;
         projectData(t).StoreCurrentPosition();
         const auto r = d.query("SELECT MinRandabstand4 FROM Menu03_Beton WHERE PositionNames = 'P2'");
         ASSERT_EQ(r.size(), 1u);

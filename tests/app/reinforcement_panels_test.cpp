@@ -64,12 +64,12 @@ TEST(ReinforcementPanels, MemberReinforcementTypeFollowsTheButtons) {
     for (auto [button, type] : cases) {
         SCOPED_TRACE(type);
         button->click();
-        EXPECT_EQ(f.m().reinforcementType, type);
+        EXPECT_EQ(f.m().input.reinforcementType, type);
     }
     // the reset of a new position checks "unreinforced", and its click handler sets the type
     f.main().ResetInputForms(0);
     EXPECT_TRUE(f.member().RB_Unbewehrter.checked());
-    EXPECT_EQ(f.m().reinforcementType, 1);
+    EXPECT_EQ(f.m().input.reinforcementType, 1);
 }
 
 TEST(ReinforcementPanels, PictureHintsOfTheThreePanels) {
@@ -96,7 +96,7 @@ TEST(HangerPanel, SwitchEnablesTheGroupAndKeepsItsValues) {
     auto& h = f.hanger();
     EXPECT_FALSE(h.CB_DurchmesBug.enabled());
     h.ChB_Zbewehrung.click();
-    EXPECT_EQ(f.m().tensionReinforcementEnabled, 1);
+    EXPECT_EQ(f.m().input.tensionReinforcementEnabled, 1);
     for (ui::Control* c :
          {static_cast<ui::Control*>(&h.CB_DurchmesBug), static_cast<ui::Control*>(&h.Label1),
           static_cast<ui::Control*>(&h.E_SchenkelLgZ), static_cast<ui::Control*>(&h.L_Bugelform)})
@@ -106,21 +106,21 @@ TEST(HangerPanel, SwitchEnablesTheGroupAndKeepsItsValues) {
     f.choose(h.CB_Verbund, 1);     // moderate
     f.choose(h.CB_Bugelform, 1);   // hooked
     f.enter(h.E_SchenkelLgZ, "400");
-    const ProjectModel before = f.m();
+    const Document before = f.m();
     h.ChB_Zbewehrung.click();
-    EXPECT_EQ(f.m().tensionReinforcementEnabled, 0);
+    EXPECT_EQ(f.m().input.tensionReinforcementEnabled, 0);
     EXPECT_FALSE(h.CB_DurchmesBug.enabled());
     EXPECT_FALSE(h.E_SchenkelLgZ.enabled());
     h.ChB_Zbewehrung.click();
     EXPECT_EQ(h.CB_DurchmesBug.itemIndex(), 4);
     EXPECT_EQ(h.E_SchenkelLgZ.text(), "400");
     for (size_t q = 1; q <= 10; ++q) {
-        EXPECT_FLOAT_EQ(f.m().tensionStirrupDiameters[q], before.tensionStirrupDiameters[q]);
-        EXPECT_FLOAT_EQ(f.m().tensionStirrupCounts[q], 2);
-        EXPECT_FLOAT_EQ(f.m().tensionStirrupForms[q], 1);
-        EXPECT_FLOAT_EQ(f.m().tensionLegLengths[q], before.tensionLegLengths[q]);
+        EXPECT_FLOAT_EQ(f.m().input.tensionStirrupDiameters[q], before.input.tensionStirrupDiameters[q]);
+        EXPECT_FLOAT_EQ(f.m().input.tensionStirrupCounts[q], 2);
+        EXPECT_FLOAT_EQ(f.m().input.tensionStirrupForms[q], 1);
+        EXPECT_FLOAT_EQ(f.m().input.tensionLegLengths[q], before.input.tensionLegLengths[q]);
     }
-    EXPECT_FLOAT_EQ(f.m().bondCondition, 2);
+    EXPECT_FLOAT_EQ(f.m().input.bondCondition, 2);
 }
 
 TEST(HangerPanel, DiameterListStoresEveryProfile) {
@@ -131,7 +131,7 @@ TEST(HangerPanel, DiameterListStoresEveryProfile) {
         SCOPED_TRACE(item);
         f.choose(h.CB_DurchmesBug, item);
         for (size_t q = 1; q <= 10; ++q)
-            EXPECT_FLOAT_EQ(f.m().tensionStirrupDiameters[q], d);
+            EXPECT_FLOAT_EQ(f.m().input.tensionStirrupDiameters[q], d);
     }
 }
 
@@ -156,16 +156,16 @@ TEST(HangerPanel, ShapeRaisesTheSelectedLegToItsMinimum) {
         f.choose(h.CB_DurchmesBug, k.diameterItem);
         // the list must change for its handler to run
         f.choose(h.CB_Bugelform, 1 - k.shape);
-        f.m().tensionLegLengths[1] = 20;
-        f.m().tensionLegLengths[6] = 20;
+        f.m().input.tensionLegLengths[1] = 20;
+        f.m().input.tensionLegLengths[6] = 20;
         f.choose(h.CB_Bugelform, k.shape);
-        EXPECT_FLOAT_EQ(f.m().tensionLegLengths[1], k.least);
+        EXPECT_FLOAT_EQ(f.m().input.tensionLegLengths[1], k.least);
         EXPECT_EQ(h.E_SchenkelLgZ.text(), std::to_string(static_cast<int>(k.least)));
         // another profile's leg is not the shape handler's to raise; every profile uses the selected leg
-        EXPECT_FLOAT_EQ(f.m().tensionLegLengths[6], 20);
+        EXPECT_FLOAT_EQ(f.m().input.tensionLegLengths[6], 20);
         for (size_t q = 1; q <= 10; ++q) {
-            EXPECT_FLOAT_EQ(f.m().tensionStirrupForms[q], static_cast<float>(k.shape));
-            EXPECT_FLOAT_EQ(f.m().tensionLegLengthsUsed[q], k.least);
+            EXPECT_FLOAT_EQ(f.m().input.tensionStirrupForms[q], static_cast<float>(k.shape));
+            EXPECT_FLOAT_EQ(f.m().derived.tensionLegLengthsUsed[q], k.least);
         }
     }
 }
@@ -191,14 +191,14 @@ TEST(HangerPanel, LegLengthTakesEachProfilesRequiredLength) {
         ReinforcementFixture f;
         auto& h = f.hanger();
         f.selectProfile(6);
-        ASSERT_FLOAT_EQ(f.m().calc.hefPerProfile[6], 179);
-        ASSERT_FLOAT_EQ(f.m().calc.hefPerProfile[9], 156);
+        ASSERT_FLOAT_EQ(f.m().design.calc.hefPerProfile[6], 179);
+        ASSERT_FLOAT_EQ(f.m().design.calc.hefPerProfile[9], 156);
         h.ChB_Zbewehrung.click();
         if (k.shape == 1) f.choose(h.CB_Bugelform, 1);
         f.enter(h.E_SchenkelLgZ, k.typed);
-        EXPECT_FLOAT_EQ(f.m().tensionLegLengths[1], k.p1);
-        EXPECT_FLOAT_EQ(f.m().tensionLegLengths[6], k.p6);
-        EXPECT_FLOAT_EQ(f.m().tensionLegLengths[9], k.p9);
+        EXPECT_FLOAT_EQ(f.m().input.tensionLegLengths[1], k.p1);
+        EXPECT_FLOAT_EQ(f.m().input.tensionLegLengths[6], k.p6);
+        EXPECT_FLOAT_EQ(f.m().input.tensionLegLengths[9], k.p9);
         EXPECT_EQ(h.E_SchenkelLgZ.text(), k.shown);
     }
 }
@@ -209,12 +209,12 @@ TEST(HangerPanel, EmptyLegShowsTheStoredLengthThenAppliesTheMinima) {
     f.selectProfile(1);
     h.ChB_Zbewehrung.click();
     f.enter(h.E_SchenkelLgZ, "120");
-    ASSERT_FLOAT_EQ(f.m().tensionLegLengths[1], 120);
+    ASSERT_FLOAT_EQ(f.m().input.tensionLegLengths[1], 120);
     // empty: 120 again for profile 1; profile 6 needs 190 (179 - 49 + 60)
     f.enter(h.E_SchenkelLgZ, "");
     EXPECT_EQ(h.E_SchenkelLgZ.text(), "120");
-    EXPECT_FLOAT_EQ(f.m().tensionLegLengths[1], 120);
-    EXPECT_FLOAT_EQ(f.m().tensionLegLengths[6], 190);
+    EXPECT_FLOAT_EQ(f.m().input.tensionLegLengths[1], 120);
+    EXPECT_FLOAT_EQ(f.m().input.tensionLegLengths[6], 190);
 }
 
 // ---- Edge reinforcement -----------------------------------------------------------------------
@@ -228,12 +228,12 @@ TEST(EdgePanel, KindsOneAndTwoStoreTheirBarsInEveryProfile) {
         SCOPED_TRACE(k.kind);
         ReinforcementFixture f;
         f.choose(f.edge().CB_RandBewehrung, k.kind);
-        EXPECT_EQ(f.m().edgeReinforcementKind, k.kind);
+        EXPECT_EQ(f.m().input.edgeReinforcementKind, k.kind);
         EXPECT_EQ(f.main().categoryPanel(6).height(), TForm06_Randbewehrung::kShortHeight);
         for (size_t q = 1; q <= 10; ++q) {
-            EXPECT_FLOAT_EQ(f.m().edgeStirrupSpacings[q], k.spacing);
-            EXPECT_FLOAT_EQ(f.m().edgeBarDiameters[q], 12);
-            EXPECT_FLOAT_EQ(f.m().edgeStirrupDiameters[q], 8);
+            EXPECT_FLOAT_EQ(f.m().input.edgeStirrupSpacings[q], k.spacing);
+            EXPECT_FLOAT_EQ(f.m().input.edgeBarDiameters[q], 12);
+            EXPECT_FLOAT_EQ(f.m().input.edgeStirrupDiameters[q], 8);
         }
     }
 }
@@ -254,26 +254,26 @@ TEST(EdgePanel, KindThreeTicksHairpinsResetsToAutoAndComputesTheLeg) {
         e.RB_GeschloseneBu.click();
         f.choose(e.CB_DurchmesBug, 3);
         f.enter(e.E_SchenkelLgQ, "500");
-        ASSERT_FLOAT_EQ(f.m().shearLegLengths[4], 500);
+        ASSERT_FLOAT_EQ(f.m().input.shearLegLengths[4], 500);
         f.choose(e.CB_RandBewehrung, 0);
         // (the longer leg moved the edges to fit it; the edges of this case)
-        f.m().edgeC11Present = k.c11Present;
-        f.m().edgeDistanceC11 = 150;
-        f.m().edgeDistanceC12 = 200;
+        f.m().input.edgeC11Present = k.c11Present;
+        f.m().input.edgeDistanceC11 = 150;
+        f.m().input.edgeDistanceC12 = 200;
         f.choose(e.CB_RandBewehrung, 3);
         EXPECT_TRUE(e.RB_SteckerBu.checked());
         EXPECT_EQ(e.CB_Bugelform2.itemIndex(), 0);
         EXPECT_TRUE(e.CB_Bugelform2.enabled());
         EXPECT_EQ(e.CB_DurchmesBug.itemIndex(), 0);
-        EXPECT_EQ(f.m().edgeBarDiameterAutomatic, 1);
-        EXPECT_EQ(f.m().closedEdgeStirrups, 0);
+        EXPECT_EQ(f.m().input.edgeBarDiameterAutomatic, 1);
+        EXPECT_EQ(f.m().input.closedEdgeStirrups, 0);
         EXPECT_EQ(f.main().categoryPanel(6).height(), TForm06_Randbewehrung::kTallHeight);
         EXPECT_TRUE(e.GrB_Buegel.visible());
         EXPECT_FALSE(e.GrB_AngeschwBew.visible());
         for (size_t q = 1; q <= 10; ++q) {
-            EXPECT_FLOAT_EQ(f.m().shearBarDiameters[q], 6);
-            EXPECT_FLOAT_EQ(f.m().edgeStirrupSpacings[q], 100);
-            EXPECT_FLOAT_EQ(f.m().shearLegLengths[q], k.leg);
+            EXPECT_FLOAT_EQ(f.m().input.shearBarDiameters[q], 6);
+            EXPECT_FLOAT_EQ(f.m().input.edgeStirrupSpacings[q], 100);
+            EXPECT_FLOAT_EQ(f.m().input.shearLegLengths[q], k.leg);
         }
         EXPECT_EQ(e.E_SchenkelLgQ.text(), std::to_string(static_cast<int>(k.leg)));
     }
@@ -285,11 +285,11 @@ TEST(EdgePanel, LongerEntryIsKeptInEveryProfile) {
     f.choose(e.CB_RandBewehrung, 3);
     // shorter than the computed 10 * 6 + 150 - 25 = 185: the computed length
     f.enter(e.E_SchenkelLgQ, "90");
-    EXPECT_FLOAT_EQ(f.m().shearLegLengths[2], 185);
+    EXPECT_FLOAT_EQ(f.m().input.shearLegLengths[2], 185);
     EXPECT_EQ(e.E_SchenkelLgQ.text(), "185");
     f.enter(e.E_SchenkelLgQ, "400");
     for (size_t q = 1; q <= 10; ++q)
-        EXPECT_FLOAT_EQ(f.m().shearLegLengths[q], 400);
+        EXPECT_FLOAT_EQ(f.m().input.shearLegLengths[q], 400);
     EXPECT_EQ(e.E_SchenkelLgQ.text(), "400");
 }
 
@@ -330,12 +330,12 @@ TEST(EdgePanel, KindFourTakesTheAnchorageLengthToTheNextHundred) {
         if (k.bond == 1) f.choose(e.CB_Verbund2, 1);
         if (k.shape == 1) f.choose(e.CB_Bugelform2, 1);
         for (size_t q = 1; q <= 10; ++q) {
-            EXPECT_FLOAT_EQ(f.m().shearBarDiameters[q], 8);
-            EXPECT_FLOAT_EQ(f.m().shearLegLengths[q], k.leg);
+            EXPECT_FLOAT_EQ(f.m().input.shearBarDiameters[q], 8);
+            EXPECT_FLOAT_EQ(f.m().input.shearLegLengths[q], k.leg);
         }
         // a longer entry stands
         f.enter(e.E_SchenkelLgQ, "700");
-        EXPECT_FLOAT_EQ(f.m().shearLegLengths[10], 700);
+        EXPECT_FLOAT_EQ(f.m().input.shearLegLengths[10], 700);
     }
 }
 
@@ -347,7 +347,7 @@ TEST(EdgePanel, StirrupTypeLocksOrUnlocksTheShape) {
     EXPECT_EQ(e.CB_Bugelform2.itemIndex(), 1);
     EXPECT_FALSE(e.CB_Bugelform2.enabled());
     // shown without the list's handler: the shape member keeps its value
-    EXPECT_FLOAT_EQ(f.m().shearStirrupForms[1], 0);
+    EXPECT_FLOAT_EQ(f.m().input.shearStirrupForms[1], 0);
     e.RB_SteckerBu.click();
     EXPECT_EQ(e.CB_Bugelform2.itemIndex(), 0);
     EXPECT_TRUE(e.CB_Bugelform2.enabled());
@@ -359,9 +359,10 @@ TEST(ReinforcementChoices, FollowTheControlsWhoeverChangesThem) {
     ReinforcementFixture f;
     auto& h = f.hanger();
     auto& e = f.edge();
-    ProjectModel& m = f.m();
+    Document& m = f.m();
     auto state = [&] {
-        return std::vector<int>{m.hangerDiameterAutomatic, m.edgeBarDiameterAutomatic, m.closedEdgeStirrups};
+        return std::vector<int>{m.input.hangerDiameterAutomatic, m.input.edgeBarDiameterAutomatic,
+                                m.input.closedEdgeStirrups};
     };
     EXPECT_EQ(state(), (std::vector<int>{1, 1, 0}));
     h.ChB_Zbewehrung.click();
@@ -398,12 +399,12 @@ namespace {
 
 // Profile 6 on its least length with a tension and a shear load towards edge C1,1 (150 mm).
 void loadPositionForTheReinforcement(ReinforcementFixture& f) {
-    ProjectModel& m = f.m();
+    Document& m = f.m();
     f.selectProfile(6);
     f.concrete().ChB_Randabstand4.click();
     for (size_t p = 1; p <= 10; ++p)
-        m.loadNEdPerProfile[p][1] = 25;
-    m.loadVyEd[1] = 8;
+        m.input.loadNEdPerProfile[p][1] = 25;
+    m.input.loadVyEd[1] = 8;
 }
 
 void calculate(ReinforcementFixture& f) {
@@ -429,11 +430,11 @@ TEST(ReinforcementChoices, FixedHangerDiameterStaysThroughTheCalculation) {
         f.choose(f.hanger().CB_DurchmesBug, k.item);
         calculate(f);
         if (k.stored > 0) {
-            EXPECT_EQ(f.m().hangerDiameterAutomatic, 0);
-            EXPECT_FLOAT_EQ(f.m().tensionStirrupDiameters[6], k.stored);
+            EXPECT_EQ(f.m().input.hangerDiameterAutomatic, 0);
+            EXPECT_FLOAT_EQ(f.m().input.tensionStirrupDiameters[6], k.stored);
         } else {
-            EXPECT_EQ(f.m().hangerDiameterAutomatic, 1);
-            EXPECT_GT(f.m().tensionStirrupDiameters[6], 10);
+            EXPECT_EQ(f.m().input.hangerDiameterAutomatic, 1);
+            EXPECT_GT(f.m().input.tensionStirrupDiameters[6], 10);
         }
     }
 }
@@ -448,13 +449,13 @@ TEST(ReinforcementChoices, ClosedEdgeStirrupsAreAnchoredAsBent) {
         f.choose(f.edge().CB_RandBewehrung, 3);
         f.choose(f.edge().CB_DurchmesBug, 3);
         if (closed) f.edge().RB_GeschloseneBu.click();
-        EXPECT_EQ(f.m().closedEdgeStirrups, closed ? 1 : 0);
+        EXPECT_EQ(f.m().input.closedEdgeStirrups, closed ? 1 : 0);
         calculate(f);
-        const ProjectModel& m = f.m();
-        EXPECT_FLOAT_EQ(m.shearBarDiameters[6], 10);
+        const Document& m = f.m();
+        EXPECT_FLOAT_EQ(m.input.shearBarDiameters[6], 10);
         const float alpha1 = closed ? 0.7f : 1.0f;
-        const float lap = m.shearLegLengths[6] - m.results.overlapStartPerProfile[6];
+        const float lap = m.input.shearLegLengths[6] - m.design.results.overlapStartPerProfile[6];
         ASSERT_GT(lap, 0);
-        EXPECT_NEAR(m.results.nRdBondLap[6], 3.14159265f * 10 * lap / alpha1 * 3.0f / 1000, 1e-3);
+        EXPECT_NEAR(m.design.results.nRdBondLap[6], 3.14159265f * 10 * lap / alpha1 * 3.0f / 1000, 1e-3);
     }
 }

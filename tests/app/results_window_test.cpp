@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "PanelTestSupport.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_08_Ergebnis.h"
 #include "panels/Form_Ergebnis.h"
 #include "platform/ui/TreeView.h"
@@ -38,7 +38,7 @@ struct ResultsFixture : PanelFixture {
     // The tree built from result arrays the test sets, for the profile list's item.
     void build(int profileItem) {
         channel().CB_Schienenprofil.setItemIndex(profileItem);
-        results().shownProfileCount = profileItem == 0 ? m().profilesToEvaluate : 1;
+        results().shownProfileCount = profileItem == 0 ? m().input.profilesToEvaluate : 1;
         tree().clear();
         results().BuildResultTree();
     }
@@ -98,7 +98,7 @@ TEST(ResultsWindow, DefaultPositionTreeAfterCalculate) {
     EXPECT_TRUE(f.tree().roots().empty());
     EXPECT_TRUE(f.main().Langform.enabled());
     EXPECT_TRUE(f.main().Kurzform.enabled());
-    EXPECT_EQ(f.m().results.hasValidResults, 1);
+    EXPECT_EQ(f.m().design.results.hasValidResults, 1);
     EXPECT_TRUE(f.main().categoryPanel(8).collapsed() == false);
 }
 
@@ -106,11 +106,11 @@ TEST(ResultsWindow, DefaultPositionTreeAfterCalculate) {
 // the ratio of a check without resistance.
 TEST(ResultsWindow, PercentagesAndColoursAtTheLimit) {
     ResultsFixture f;
-    ProjectModel& m = f.m();
-    m.profileIndex = 1;
-    m.anchorCountPerProfile[1] = 2;
-    m.loadCount = 1;
-    m.loadNEdPerProfile[1][1] = 4;
+    Document& m = f.m();
+    m.input.profileIndex = 1;
+    m.input.anchorCountPerProfile[1] = 2;
+    m.input.loadCount = 1;
+    m.input.loadNEdPerProfile[1][1] = 4;
     struct Case {
         float ratio;
         const char* text;
@@ -127,7 +127,7 @@ TEST(ResultsWindow, PercentagesAndColoursAtTheLimit) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        m.results.betaN4PerLoad[1][1] = c.ratio;
+        m.design.results.betaN4PerLoad[1][1] = c.ratio;
         f.build(1);
         const ui::TreeNode& bolt = f.line(*f.tree().roots()[0]->children[1]->children[0], 1);
         EXPECT_EQ(f.row(bolt).utilisation, c.text);
@@ -141,13 +141,13 @@ TEST(ResultsWindow, PercentagesAndColoursAtTheLimit) {
 // Geometry checks of a profile row: which lines it carries, and whether it keeps its subtree.
 TEST(ResultsWindow, ProfileRowGeometryChecks) {
     ResultsFixture f;
-    ProjectModel& m = f.m();
-    m.profileIndex = 1;
-    m.anchorCountPerProfile[1] = 2;
-    m.loadCount = 1;
-    m.cMinPerProfile[1] = 50;
+    Document& m = f.m();
+    m.input.profileIndex = 1;
+    m.input.anchorCountPerProfile[1] = 2;
+    m.input.loadCount = 1;
+    m.derived.cMinPerProfile[1] = 50;
     m.catalog.anchorEndDistancePerProfile[1] = 25;
-    m.results.utilisationPerProfile[1] = 0.5f;
+    m.design.results.utilisationPerProfile[1] = 0.5f;
     const std::string c11 = f.mainText("msgEdgeDistanceTooSmall", 0);
     const std::string c21 = f.mainText("msgEdgeDistanceTooSmall", 2);
     ASSERT_FALSE(c11.empty());
@@ -163,7 +163,7 @@ TEST(ResultsWindow, ProfileRowGeometryChecks) {
         bool subtree;
     };
     const float depth =
-        m.catalog.profileTable[1][ProfileColumn::Height] + m.anchorLengthBelowChannelPerProfile[1];
+        m.catalog.profileTable[1][ProfileColumn::Height] + m.derived.anchorLengthBelowChannelPerProfile[1];
     const std::string thin = "- " + f.mainText("msgMemberTooThin") + "10 mm < " +
                              std::to_string(static_cast<int>(std::lround(depth))) + " mm\n";
     const Case cases[] = {
@@ -188,12 +188,12 @@ TEST(ResultsWindow, ProfileRowGeometryChecks) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         f.channel().ChB_AbstMont.setChecked(c.standOff); // its handler refreshes the derived values
-        m.edgeDistanceC11 = c.c11;
-        m.edgeDistanceC21 = c.c21;
-        m.edgeC11MinOverrideEnabled = c.overrideC11;
-        m.memberThickness = c.thickness;
-        m.anchorSpacingPerProfile[1] = c.spacing;
-        m.cMinPerProfile[1] = 50;
+        m.input.edgeDistanceC11 = c.c11;
+        m.input.edgeDistanceC21 = c.c21;
+        m.input.edgeC11MinOverrideEnabled = c.overrideC11;
+        m.input.memberThickness = c.thickness;
+        m.derived.anchorSpacingPerProfile[1] = c.spacing;
+        m.derived.cMinPerProfile[1] = 50;
         m.catalog.anchorEndDistancePerProfile[1] = 25;
         f.build(1);
         const ui::TreeNode& profile = *f.tree().roots().at(0);
@@ -211,15 +211,15 @@ TEST(ResultsWindow, ProfileRowGeometryChecks) {
 // Which line the bolt shear shows, edge lines by their flags, and each profile's own tension.
 TEST(ResultsWindow, LinesFollowStandOffEdgeFlagsAndProfiles) {
     ResultsFixture f;
-    ProjectModel& m = f.m();
-    m.profileIndex = 1;
-    m.anchorCountPerProfile[1] = 2;
-    m.loadCount = 1;
-    m.loadVyEd[1] = 3;
-    m.results.betaV1PerLoad[1][1] = 0.25f;
-    m.results.betaV5PerLoad[1][1] = 0.75f;
+    Document& m = f.m();
+    m.input.profileIndex = 1;
+    m.input.anchorCountPerProfile[1] = 2;
+    m.input.loadCount = 1;
+    m.input.loadVyEd[1] = 3;
+    m.design.results.betaV1PerLoad[1][1] = 0.25f;
+    m.design.results.betaV5PerLoad[1][1] = 0.75f;
     for (float standoff : {0.0f, 20.0f}) {
-        m.standoffDistance = standoff;
+        m.input.standoffDistance = standoff;
         f.build(1);
         const ui::TreeNode& shear = f.line(*f.tree().roots()[0]->children[1]->children[0], 2);
         // 3 / 0.25 = 12; 3 / 0.75 = 4
@@ -227,8 +227,8 @@ TEST(ResultsWindow, LinesFollowStandOffEdgeFlagsAndProfiles) {
         EXPECT_EQ(f.row(shear).detail, standoff == 0 ? "VEd,y = 3.00 kN <=  VRd,s = 12.00 kN"
                                                      : "VEd,y = 3.00 kN <=  VRd,s = 4.00 kN");
     }
-    m.results.edgeCheckC11Required = 1;
-    m.results.edgeCheckC22Required = 1;
+    m.design.results.edgeCheckC11Required = 1;
+    m.design.results.edgeCheckC22Required = 1;
     f.build(1);
     for (const auto& anchor : f.tree().roots()[0]->children[0]->children) {
         ASSERT_EQ(anchor->children.size(), 9u);
@@ -237,11 +237,11 @@ TEST(ResultsWindow, LinesFollowStandOffEdgeFlagsAndProfiles) {
     }
 
     // all channels: one row per offered profile in number order, each with its own tension per load
-    m.results.edgeCheckC11Required = m.results.edgeCheckC22Required = 0;
-    m.profilesToEvaluate = 9;
+    m.design.results.edgeCheckC11Required = m.design.results.edgeCheckC22Required = 0;
+    m.input.profilesToEvaluate = 9;
     for (int p = 1; p <= 9; ++p) {
-        m.anchorCountPerProfile[p] = 2;
-        m.loadNEdPerProfile[p][1] = static_cast<float>(p);
+        m.input.anchorCountPerProfile[p] = 2;
+        m.input.loadNEdPerProfile[p][1] = static_cast<float>(p);
     }
     const int messagesBefore = f.host.processMessagesCalls;
     f.build(0);
@@ -262,48 +262,48 @@ TEST(ResultsWindow, LinesFollowStandOffEdgeFlagsAndProfiles) {
 // to the row selected when the tree was built.
 TEST(ResultsWindow, FocusChoosesTheProfile) {
     ResultsFixture f;
-    ProjectModel& m = f.m();
-    m.profilesToEvaluate = 9;
-    m.profileIndex = 2;
+    Document& m = f.m();
+    m.input.profilesToEvaluate = 9;
+    m.input.profileIndex = 2;
     for (int p = 1; p <= 9; ++p) {
-        m.anchorCountPerProfile[p] = 2;
-        m.boltSizePerProfile[p] = 1;
+        m.input.anchorCountPerProfile[p] = 2;
+        m.input.boltSizePerProfile[p] = 1;
     }
-    m.loadCount = 1;
+    m.input.loadCount = 1;
     f.build(0);
     TFormErgebnis& w = f.results();
     ASSERT_EQ(w.selectedProfileRow, f.tree().roots()[1].get());
     f.tree().clickCell(*f.tree().roots()[3], 0);
-    EXPECT_EQ(m.profileIndex, 4);
+    EXPECT_EQ(m.input.profileIndex, 4);
     EXPECT_NE(w.L_Schiene_Bez.caption().find("49-"), std::string::npos) << w.L_Schiene_Bez.caption();
     ui::TreeNode& verification = *f.tree().roots()[3]->children[0]->children[0]->children[0];
     f.tree().clickCell(verification, 0);
     EXPECT_EQ(f.tree().focusedNode(), f.tree().roots()[1].get());
-    EXPECT_EQ(m.profileIndex, 2);
+    EXPECT_EQ(m.input.profileIndex, 2);
     EXPECT_FALSE(f.main().Langform.enabled());
 
     // profiles the list does not offer get no row: the rows keep their profile numbers
     f.channel().CB_Schienenprofil.setItem(1, " xx/xx-");
     f.channel().CB_Schienenprofil.setItem(2, " xx/xx-");
-    m.profileIndex = 4;
+    m.input.profileIndex = 4;
     f.build(0);
     ASSERT_EQ(f.tree().roots().size(), 7u);
     EXPECT_EQ(TFormErgebnis::record(*f.tree().roots()[0]).profile, 3);
     EXPECT_EQ(w.selectedProfileRow, f.tree().roots()[1].get()); // profile 4, found by its number
     f.tree().clickCell(*f.tree().roots()[0], 0);
-    EXPECT_EQ(m.profileIndex, 3);
+    EXPECT_EQ(m.input.profileIndex, 3);
 
     // a single chosen profile: focusing never changes the profile
-    m.profileIndex = 5;
+    m.input.profileIndex = 5;
     f.build(5);
     f.tree().clickCell(*f.tree().roots()[0]->children[0], 0);
-    EXPECT_EQ(m.profileIndex, 5);
+    EXPECT_EQ(m.input.profileIndex, 5);
 }
 
 // Bolt length lists: the candidates at or above the length within the profile's range.
 TEST(ResultsWindow, BoltLengthList) {
     ResultsFixture f;
-    ProjectModel& m = f.m();
+    Document& m = f.m();
     struct Case {
         int profile, boltSize;
         float length;
@@ -322,9 +322,9 @@ TEST(ResultsWindow, BoltLengthList) {
         {2, 4, 60, {"60", "65", "70", "75", "80", "100", "125", "150", "200", "250", "300"}, 0},
     };
     for (const Case& c : cases) {
-        m.profileIndex = c.profile;
-        m.boltSizePerProfile[static_cast<size_t>(c.profile)] = c.boltSize;
-        m.boltLength = c.length;
+        m.input.profileIndex = c.profile;
+        m.input.boltSizePerProfile[static_cast<size_t>(c.profile)] = c.boltSize;
+        m.input.boltLength = c.length;
         f.results().FillBoltLengthList();
         EXPECT_EQ(f.results().CB_Lange.items(), c.items);
         EXPECT_EQ(f.results().CB_Lange.itemIndex(), c.selected);
@@ -334,13 +334,13 @@ TEST(ResultsWindow, BoltLengthList) {
 // Designations of the channel and the bolt, also written into the result summary panel.
 TEST(ResultsWindow, Designations) {
     ResultsFixture f;
-    ProjectModel& m = f.m();
+    Document& m = f.m();
     auto& summary = f.app->window<TForm08_Ergebnis>();
-    m.profileIndex = 1;
-    m.anchorCountPerProfile[1] = 2;
-    m.boltSizePerProfile[1] = 3;
-    m.boltLength = 60;
-    m.results.boltGradeIndexPerProfile[1] = 2;
+    m.input.profileIndex = 1;
+    m.input.anchorCountPerProfile[1] = 2;
+    m.input.boltSizePerProfile[1] = 3;
+    m.input.boltLength = 60;
+    m.design.results.boltGradeIndexPerProfile[1] = 2;
     f.channel().CB_Werkstoffgute.setItemIndex(0);
     f.channel().CB_Schienenprofil.setItem(1, "VIRN-CE 28/15-A4");
     struct Case {
@@ -358,10 +358,10 @@ TEST(ResultsWindow, Designations) {
         {300, 2, 1, "VIRN-CE 28-0300-2A-15-A4", "HS M12x60 镀锌 8.8", 106},
     };
     for (const Case& c : cases) {
-        m.channelLength = c.channelLength;
+        m.input.channelLength = c.channelLength;
         m.settings.languageIndex = c.language;
         applyLanguageIndex(c.language, f.app->texts(), m);
-        m.catalog.boltTypeTable[static_cast<size_t>(m.boltGrade)][3][1] = c.qor;
+        m.catalog.boltTypeTable[static_cast<size_t>(m.input.boltGrade)][3][1] = c.qor;
         f.results().UpdateDesignations();
         EXPECT_EQ(f.results().L_Schiene_Bez.caption(), c.channel);
         EXPECT_EQ(f.results().L_Schraube_Bez.caption(), c.bolt);
@@ -372,19 +372,19 @@ TEST(ResultsWindow, Designations) {
     // stainless bolts: the English material word; a grade foreign to the material ends the text
     m.settings.languageIndex = 1;
     applyLanguageIndex(1, f.app->texts(), m);
-    m.catalog.boltTypeTable[static_cast<size_t>(m.boltGrade)][3][1] = 2;
+    m.catalog.boltTypeTable[static_cast<size_t>(m.input.boltGrade)][3][1] = 2;
     f.channel().CB_Werkstoffgute.setItemIndex(1);
-    m.results.boltGradeIndexPerProfile[1] = 4;
+    m.design.results.boltGradeIndexPerProfile[1] = 4;
     f.results().UpdateDesignations();
     EXPECT_EQ(f.results().L_Schraube_Bez.caption(), "HS/QOR M12x60Stainless steel A4-70");
-    m.results.boltGradeIndexPerProfile[1] = 2;
+    m.design.results.boltGradeIndexPerProfile[1] = 2;
     f.results().UpdateDesignations();
     EXPECT_EQ(f.results().L_Schraube_Bez.caption(), "HS/QOR M12x60Stainless steel");
     // French leaves the option label where it is, and names the material in French
     m.settings.languageIndex = 3;
     applyLanguageIndex(3, f.app->texts(), m);
     summary.L_BerechnungOption_Bez.setLeft(99);
-    m.results.boltGradeIndexPerProfile[1] = 4;
+    m.design.results.boltGradeIndexPerProfile[1] = 4;
     f.results().UpdateDesignations();
     EXPECT_EQ(summary.L_BerechnungOption_Bez.left(), 99);
     EXPECT_EQ(f.results().L_Schraube_Bez.caption(), "HS/QOR M12x60 inox A4-70");
@@ -394,7 +394,7 @@ TEST(ResultsWindow, Designations) {
 TEST(ResultsWindow, Placement) {
     ResultsFixture f;
     TFormErgebnis& w = f.results();
-    f.m().loadCount = 0;
+    f.m().input.loadCount = 0;
     f.host.screen = {0, 0, 1920, 1080};
     // task bar along the bottom, its top at 1040: left 0, top 0, the full width, height 1040
     f.host.work = {0, 0, 1920, 1040};
@@ -404,7 +404,7 @@ TEST(ResultsWindow, Placement) {
     // no task bar recognised (an X server without panels): the whole work area, never the
     // design size of 840 x 595 that cuts the designations; at every showing
     ResultsFixture g;
-    g.m().loadCount = 0;
+    g.m().input.loadCount = 0;
     g.host.work = g.host.screen = {0, 0, 1280, 800};
     g.results().FormShow();
     EXPECT_EQ(g.results().bounds(), (ui::Rect{0, 0, 1280, 800}));
@@ -420,19 +420,19 @@ TEST(ResultsWindow, WeiterAppliesTheChoice) {
     for (int boltItem : {0, 2}) {
         SCOPED_TRACE(boltItem);
         ResultsFixture f;
-        ProjectModel& m = f.m();
-        m.profileIndex = 1;
-        m.boltSizePerProfile[1] = 3;
-        m.results.governingLoadX[1] = 60;
-        m.loadCount = 1;
-        m.loadX[1] = 35;
+        Document& m = f.m();
+        m.input.profileIndex = 1;
+        m.input.boltSizePerProfile[1] = 3;
+        m.design.results.governingLoadX[1] = 60;
+        m.input.loadCount = 1;
+        m.input.loadX[1] = 35;
         f.channel().CB_Durchmesser.setItemIndex(boltItem);
         f.main().Langform.setEnabled(false);
         f.results().BitBtn_WeiterClick();
         EXPECT_EQ(f.channel().CB_Durchmesser.itemIndex(), boltItem == 0 ? 0 : 3);
         EXPECT_TRUE(f.main().Langform.enabled());
         EXPECT_TRUE(f.main().Kurzform.enabled());
-        EXPECT_FLOAT_EQ(m.loadX[1], 35); // the calculation's finish places the loads
+        EXPECT_FLOAT_EQ(m.input.loadX[1], 35); // the calculation's finish places the loads
         EXPECT_TRUE(f.results().CB_Lange.enabled());
         EXPECT_FALSE(f.results().GrB_Optim.enabled());
     }
@@ -442,7 +442,7 @@ TEST(ResultsWindow, WeiterAppliesTheChoice) {
 // panel's bolt material.
 TEST(ResultsWindow, GradeListFollowsTheBoltMaterial) {
     ResultsFixture f;
-    f.m().loadCount = 0;
+    f.m().input.loadCount = 0;
     f.channel().CB_Werkstoffgute.setItemIndex(1);
     f.results().FormShow();
     EXPECT_EQ(f.results().CB_Gute.items(), (std::vector<std::string>{"verzinkt", "Edelstahl"}));
@@ -454,7 +454,7 @@ TEST(ResultsWindow, GradeListFollowsTheBoltMaterial) {
 // their start values (-1000000): no cell shows them as a number.
 TEST(ResultsWindow, NoStartValueShownWithHangerStirrups) {
     ResultsFixture f;
-    f.m().tensionReinforcementEnabled = 1;
+    f.m().input.tensionReinforcementEnabled = 1;
     std::vector<std::string> cells;
     f.calculate([&](TFormErgebnis& w) {
         std::function<void(const ui::TreeNode&)> walk = [&](const ui::TreeNode& n) {
@@ -480,7 +480,7 @@ TEST(ResultsWindow, NoStartValueShownWithHangerStirrups) {
 // length the window showed. A new calculation derives the length afresh.
 TEST(ResultsWindow, ConfirmedBoltLengthOutlastsTheFinishingRefresh) {
     ResultsFixture f;
-    ProjectModel& m = f.m();
+    Document& m = f.m();
     std::string picked, shownBolt;
     f.calculate([&](TFormErgebnis& w) {
         ASSERT_GE(w.CB_Lange.itemCount(), 3);
@@ -491,11 +491,11 @@ TEST(ResultsWindow, ConfirmedBoltLengthOutlastsTheFinishingRefresh) {
         w.BitBtn_Weiter.click();
     });
     ASSERT_FALSE(picked.empty());
-    EXPECT_FLOAT_EQ(m.boltLength, std::stof(picked));
+    EXPECT_FLOAT_EQ(m.input.boltLength, std::stof(picked));
     EXPECT_NE(shownBolt.find("x" + picked), std::string::npos) << shownBolt;
     EXPECT_EQ(f.app->window<TForm08_Ergebnis>().L_Schraube_Bez.caption(), shownBolt);
     f.main().FormPaint();
-    EXPECT_FLOAT_EQ(m.boltLength, std::stof(picked));
+    EXPECT_FLOAT_EQ(m.input.boltLength, std::stof(picked));
 
     // confirmed without a pick, a second calculation shows and keeps the derived length again
     std::string first;
@@ -503,6 +503,6 @@ TEST(ResultsWindow, ConfirmedBoltLengthOutlastsTheFinishingRefresh) {
         first = w.CB_Lange.items().at(0);
         w.BitBtn_Weiter.click();
     });
-    EXPECT_FLOAT_EQ(m.boltLength, std::stof(first));
+    EXPECT_FLOAT_EQ(m.input.boltLength, std::stof(first));
     EXPECT_LT(std::stof(first), std::stof(picked));
 }

@@ -7,7 +7,7 @@
 
 #include "ViewsApp.h"
 #include "app/AppScene.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "scene3d/SceneFixture.h"
 
 namespace {

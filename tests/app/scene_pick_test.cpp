@@ -10,7 +10,7 @@
 #include "ViewsApp.h"
 #include "app/AppScene.h"
 #include "app/ScenePick.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "platform/scene/ScenePicking.h"
@@ -41,7 +41,7 @@ void showScene(ViewsApp& v, int variant) {
             box->setChecked(true);
         v.main().RefreshChannelViews();
     } else {
-        v.app->model().bracketVariant = variant;
+        v.app->model().input.bracketVariant = variant;
         v.main().RefreshBracketViews();
     }
 }
@@ -103,9 +103,9 @@ TEST(ScenePick, EveryRowOpensItsPanelAndFocusesItsControl) {
                 main.categoryPanel(1).expand();
                 main.E_FocusAus.setFocus();
                 main.pickedObject3D = row.object(state);
-                v.app->model().bracketVariant = variant % 3 + 1; // another variant, scene not rebuilt
+                v.app->model().input.bracketVariant = variant % 3 + 1; // another variant, scene not rebuilt
                 main.OpenPickedInput3D();
-                v.app->model().bracketVariant = variant;
+                v.app->model().input.bracketVariant = variant;
                 expectOnlyOpen(main, 1);
                 EXPECT_EQ(focusedName(*v.app), "E_FocusAus");
             }

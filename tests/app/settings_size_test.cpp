@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "app/SettingsFile.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 
 namespace {
 
@@ -32,12 +32,12 @@ TEST(SettingsFileSize, AFileBeyondOneMebibyteReadsAsNoFileAndIsReplacedByTheNext
         SCOPED_TRACE(c.size);
         writeFile(c.size);
         ASSERT_EQ(fs::file_size(path), c.size);
-        ProjectModel m;
+        Document m;
         setDefaultSettings(m, dir.string() + "/");
         readSettingsFile(m, path);
         EXPECT_EQ(m.settings.languageIndex, c.language);
     }
-    ProjectModel m;
+    Document m;
     setDefaultSettings(m, dir.string() + "/");
     writeSettingsFile(m, path);
     EXPECT_LT(fs::file_size(path), 1024u);

@@ -9,7 +9,7 @@
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
 #include "app/SettingsFile.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 
 namespace fs = std::filesystem;
 
@@ -56,14 +56,14 @@ TEST_F(Settings, FirstStartWritesEverySectionAndKeyInOrderWithTheDefaults) {
                               "Prj_Pfad=" +
                               folder + "Projects/\nUpdate_Pfad=" + folder + "Update/\n" +
                               "[Update]\nHost=ftp.qorvane.example\nPort=21\nUser=update\nPassword=update\n");
-    const ProjectModel& m = app.model();
+    const Document& m = app.model();
     EXPECT_EQ(m.settings.skinNumber, 2);
     EXPECT_EQ(m.settings.projectFolder, folder + "Projects/");
     EXPECT_TRUE(m.session.projectFilePath.empty());
 }
 
 TEST_F(Settings, ReadTakesEveryKeyAndWriteReadIsLossless) {
-    ProjectModel& m = app.model();
+    Document& m = app.model();
     app.mainWindow().SetDefaultSettings();
     m.settings.languageIndex = 3;
     m.settings.skinNumber = 5;
@@ -80,7 +80,7 @@ TEST_F(Settings, ReadTakesEveryKeyAndWriteReadIsLossless) {
     App other;
     other.setProgramFolder(folder);
     other.mainWindow().ReadSettingsFile();
-    const ProjectModel& r = other.model();
+    const Document& r = other.model();
     EXPECT_EQ(r.settings.languageIndex, 3);
     EXPECT_EQ(r.settings.skinNumber, 5);
     EXPECT_EQ(r.settings.skinName, "Dunkel");
@@ -94,7 +94,7 @@ TEST_F(Settings, ReadTakesEveryKeyAndWriteReadIsLossless) {
 }
 
 TEST_F(Settings, MissingFileSectionOrKeyKeepsTheMembers) {
-    ProjectModel& m = app.model();
+    Document& m = app.model();
     app.mainWindow().SetDefaultSettings();
     m.settings.skinNumber = 7;
     m.settings.skinName = "Eigen";
@@ -132,7 +132,7 @@ TEST_F(Settings, ANumberThatIsNoIntegerReadsAsTheMembersValue) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        ProjectModel& m = app.model();
+        Document& m = app.model();
         m.settings.*c.member = 4;
         writeFile(std::string("[") + c.section + "]\n" + c.key + "=" + c.text + "\n");
         app.mainWindow().ReadSettingsFile();
@@ -158,7 +158,7 @@ TEST_F(Settings, WritingKeepsOtherSectionsAndDropsStaleKeysOfOurs) {
 TEST_F(Settings, TheUpdateAccountIsAddedWhenMissingReadWhenPresentAndKeptByLaterWrites) {
     // a file from before the section: it gets the build's account, and the members hold it
     writeFile("[Language]\nLanguage=3\n");
-    ProjectModel& m = app.model();
+    Document& m = app.model();
     m.settings.updateHost = "stale";
     app.mainWindow().ReadSettingsFile();
     EXPECT_EQ(m.settings.updateHost, "ftp.qorvane.example");

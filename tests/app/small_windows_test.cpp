@@ -8,7 +8,7 @@
 #include "app/Form_ProgressBar.h"
 #include "app/Form_Uber.h"
 #include "app/Form_Video_Laden.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_08_Ergebnis.h"
 
 namespace fs = std::filesystem;
@@ -96,7 +96,7 @@ TEST(PictureHint, IdByLanguage) {
 TEST(PictureHint, ShowHideUnknownIdAndChinese) {
     AppFixture f;
     auto& hint = f.app->window<TFormHint>();
-    ProjectModel& m = f.app->model();
+    Document& m = f.app->model();
     m.settings.languageIndex = 1;
     hint.ShowPictureHint(42, 1);
     EXPECT_TRUE(hint.visible());

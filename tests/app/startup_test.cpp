@@ -7,7 +7,7 @@
 #include "app/Form_00_Haupt.h"
 #include "app/Form_ProgressBar.h"
 #include "app/Form_Video_Laden.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "platform/sys/IniFile.h"
 
 namespace fs = std::filesystem;

@@ -10,7 +10,7 @@
 
 #include "PositionTestSupport.h"
 #include "app/Form_00_Haupt.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_06_Randbewehrung.h"
@@ -69,9 +69,9 @@ std::ostream& operator<<(std::ostream& os, const Leg& l) {
     return os << "shown " << l.shown << " leg " << l.leg << " c1,2 " << l.c12;
 }
 Leg legOf(StoredApp& s) {
-    const ProjectModel& m = s.app->model();
-    return {edgePanel(s).E_SchenkelLgQ.text(), m.shearLegLengths[static_cast<size_t>(m.profileIndex)],
-            m.edgeDistanceC12};
+    const Document& m = s.app->model();
+    return {edgePanel(s).E_SchenkelLgQ.text(),
+            m.input.shearLegLengths[static_cast<size_t>(m.input.profileIndex)], m.input.edgeDistanceC12};
 }
 
 std::string projectPath(const char* name) {

@@ -4,7 +4,7 @@
 
 #include "app/App.h"
 #include "app/Form_Update.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "platform/ui/ScriptedHost.h"
 #include "support/LocalUpdateServer.h"
 #include "texts/LanguageRoutines.h"

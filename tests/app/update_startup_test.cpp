@@ -8,7 +8,7 @@
 #include "app/AppUpdate.h"
 #include "app/Form_Uber.h"
 #include "app/Form_Update.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "support/LocalUpdateServer.h"
 
 using namespace testsupport;

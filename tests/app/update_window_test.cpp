@@ -9,7 +9,7 @@
 #include "app/Form_Update.h"
 #include "app/InternetConnection.h"
 #include "app/SettingsFile.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "platform/ui/ScriptedHost.h"
 #include "support/LocalUpdateServer.h"
 #include "texts/LanguageRoutines.h"

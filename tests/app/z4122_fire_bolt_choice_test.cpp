@@ -12,8 +12,8 @@ namespace {
 struct Z4122FireFixture : CalculatingFixture {
     void setLoad() {
         for (int p = 1; p <= 10; ++p)
-            m().loadNEdPerProfile[p][1] = 1.0f;
-        m().loadVyEd[1] = 0.5f;
+            m().input.loadNEdPerProfile[p][1] = 1.0f;
+        m().input.loadVyEd[1] = 0.5f;
     }
 };
 
@@ -48,7 +48,7 @@ TEST(Z4122FireBoltChoice, StartsAtTheSmallestSerratedSize) {
         auto& channel = f.channel();
         if (c.stainless) f.choose(channel.CB_Material, 1);
         channel.ChB_VIRN_Z4122.click();
-        ASSERT_EQ(f.m().z4122ChannelEnabled, 1);
+        ASSERT_EQ(f.m().input.z4122ChannelEnabled, 1);
         f.choose(channel.CB_Schienenprofil, c.profileItem);
         f.choose(channel.CB_Durchmesser, 0);
         f.app->window<TForm04_Bewehrung>().RB_Normal.click();
@@ -58,12 +58,12 @@ TEST(Z4122FireBoltChoice, StartsAtTheSmallestSerratedSize) {
         f.setLoad();
         f.calculate();
 
-        const ProjectModel& m = f.m();
-        ASSERT_EQ(m.results.hasValidResults, 1);
-        EXPECT_EQ(m.profileIndex, 3);
-        EXPECT_EQ(m.boltSizePerProfile[3], 3); // M12
-        EXPECT_NEAR(m.results.betaN4PerLoad[1][3], c.betaN4, 1e-4);
-        EXPECT_NEAR(m.results.betaV1PerLoad[1][3], c.betaV1, 1e-4);
-        EXPECT_LT(m.results.utilisationPerProfile[3], kNoResistanceRatio);
+        const Document& m = f.m();
+        ASSERT_EQ(m.design.results.hasValidResults, 1);
+        EXPECT_EQ(m.input.profileIndex, 3);
+        EXPECT_EQ(m.input.boltSizePerProfile[3], 3); // M12
+        EXPECT_NEAR(m.design.results.betaN4PerLoad[1][3], c.betaN4, 1e-4);
+        EXPECT_NEAR(m.design.results.betaV1PerLoad[1][3], c.betaV1, 1e-4);
+        EXPECT_LT(m.design.results.utilisationPerProfile[3], kNoResistanceRatio);
     }
 }

@@ -15,22 +15,22 @@ namespace {
 struct KeptInputCase {
     const char* name;
     int designRule;
-    std::function<void(ProjectModel&)> change;
+    std::function<void(Document&)> change;
 };
 
 // 28/15 on 650 mm with five anchors, every edge near enough to be checked, shear along the channel
 // too.
-void SetUpKeptBase(ProjectModel& m, int designRule) {
-    m.designRule = designRule;
-    m.channelLength = 650;
-    m.anchorCountPerProfile[1] = m.anchorCountPerProfile[2] = 5;
-    m.results.loadComponentCase = 1;
+void SetUpKeptBase(Document& m, int designRule) {
+    m.input.designRule = designRule;
+    m.input.channelLength = 650;
+    m.input.anchorCountPerProfile[1] = m.input.anchorCountPerProfile[2] = 5;
+    m.design.results.loadComponentCase = 1;
     SetEdges(m, {{1, 1, 1, 1}, {100, 120, 60, 80}});
 }
 
 // Lays out the anchors of calcProfile and verifies both concrete parts under one set of forces.
-void VerifyKeptPosition(ProjectModel& m) {
-    const int n = m.anchorCountPerProfile[m.results.calcProfile];
+void VerifyKeptPosition(Document& m) {
+    const int n = m.input.anchorCountPerProfile[m.design.results.calcProfile];
     LayOutAnchors(m, n);
     std::vector<float> tension;
     std::vector<float> shear;
@@ -42,7 +42,7 @@ void VerifyKeptPosition(ProjectModel& m) {
     VerifyConcrete(m);
 }
 
-std::unique_ptr<ProjectModel> KeptPosition(int designRule, const std::function<void(ProjectModel&)>& change) {
+std::unique_ptr<Document> KeptPosition(int designRule, const std::function<void(Document&)>& change) {
     auto m = NewConcreteModel();
     SetUpKeptBase(*m, designRule);
     if (change) change(*m);
@@ -52,34 +52,34 @@ std::unique_ptr<ProjectModel> KeptPosition(int designRule, const std::function<v
 // A position that shares no kept input with the others: three anchors on 150 mm, no edges.
 void VerifyUnrelatedPosition() {
     auto m = NewConcreteModel();
-    m->anchorCountPerProfile[1] = 3;
+    m->input.anchorCountPerProfile[1] = 3;
     VerifyKeptPosition(*m);
 }
 
 const KeptInputCase kCases[] = {
-    {"C11Distance", 1, [](ProjectModel& m) { m.edgeDistanceC11 = 90; }},
-    {"C12Distance", 1, [](ProjectModel& m) { m.edgeDistanceC12 = 110; }},
-    {"C21Distance", 1, [](ProjectModel& m) { m.edgeDistanceC21 = 70; }},
-    {"C22Distance", 1, [](ProjectModel& m) { m.edgeDistanceC22 = 90; }},
-    {"C11Absent", 1, [](ProjectModel& m) { m.edgeC11Present = 0; }},
-    {"C12Absent", 1, [](ProjectModel& m) { m.edgeC12Present = 0; }},
-    {"C21Absent", 1, [](ProjectModel& m) { m.edgeC21Present = 0; }},
-    {"C22Absent", 1, [](ProjectModel& m) { m.edgeC22Present = 0; }},
-    {"AnchorCount", 1, [](ProjectModel& m) { m.anchorCountPerProfile[1] = 4; }},
-    {"ChannelLength", 1, [](ProjectModel& m) { m.channelLength = 600; }},
-    {"Profile", 1, [](ProjectModel& m) { m.results.calcProfile = 2; }},
+    {"C11Distance", 1, [](Document& m) { m.input.edgeDistanceC11 = 90; }},
+    {"C12Distance", 1, [](Document& m) { m.input.edgeDistanceC12 = 110; }},
+    {"C21Distance", 1, [](Document& m) { m.input.edgeDistanceC21 = 70; }},
+    {"C22Distance", 1, [](Document& m) { m.input.edgeDistanceC22 = 90; }},
+    {"C11Absent", 1, [](Document& m) { m.input.edgeC11Present = 0; }},
+    {"C12Absent", 1, [](Document& m) { m.input.edgeC12Present = 0; }},
+    {"C21Absent", 1, [](Document& m) { m.input.edgeC21Present = 0; }},
+    {"C22Absent", 1, [](Document& m) { m.input.edgeC22Present = 0; }},
+    {"AnchorCount", 1, [](Document& m) { m.input.anchorCountPerProfile[1] = 4; }},
+    {"ChannelLength", 1, [](Document& m) { m.input.channelLength = 600; }},
+    {"Profile", 1, [](Document& m) { m.design.results.calcProfile = 2; }},
     {"ConcreteStrengthTr047", 1,
-     [](ProjectModel& m) {
-         m.fck = 40;
-         m.fckCube = 50;
+     [](Document& m) {
+         m.input.fck = 40;
+         m.input.fckCube = 50;
      }},
     {"ConcreteStrengthCenTs", 0,
-     [](ProjectModel& m) {
-         m.fck = 40;
-         m.fckCube = 50;
+     [](Document& m) {
+         m.input.fck = 40;
+         m.input.fckCube = 50;
      }},
-    {"DesignRule", 0, [](ProjectModel& m) { m.designRule = 1; }},
-    {"EdgeReinforcementCenTs", 0, [](ProjectModel& m) { m.edgeReinforcementKind = 2; }},
+    {"DesignRule", 0, [](Document& m) { m.input.designRule = 1; }},
+    {"EdgeReinforcementCenTs", 0, [](Document& m) { m.input.edgeReinforcementKind = 2; }},
 };
 
 void PrintTo(const KeptInputCase& c, std::ostream* os) {
@@ -101,19 +101,20 @@ TEST_P(KeptConcreteValues, FollowEveryInputTheyDependOn) {
 
     // The change matters to the concrete checks, and the changed position gives the same results
     // after either.
-    EXPECT_FALSE(base->results == afterBase->results);
-    EXPECT_TRUE(afterBase->results == afterUnrelated->results);
-    const int p = afterBase->results.calcProfile;
-    for (int i = 1; i <= afterBase->anchorCountPerProfile[p]; ++i) {
+    EXPECT_FALSE(base->design.results == afterBase->design.results);
+    EXPECT_TRUE(afterBase->design.results == afterUnrelated->design.results);
+    const int p = afterBase->design.results.calcProfile;
+    for (int i = 1; i <= afterBase->input.anchorCountPerProfile[p]; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(afterBase->results.psiChCNPerAnchor[i][p], afterUnrelated->results.psiChCNPerAnchor[i][p]);
+        EXPECT_EQ(afterBase->design.results.psiChCNPerAnchor[i][p],
+                  afterUnrelated->design.results.psiChCNPerAnchor[i][p]);
         for (int e = 1; e <= 3; ++e)
-            EXPECT_EQ(afterBase->results.betaV7yPerAnchor[i][e][p],
-                      afterUnrelated->results.betaV7yPerAnchor[i][e][p]);
-        EXPECT_EQ(afterBase->results.psiChCVC21PerAnchor[i][p],
-                  afterUnrelated->results.psiChCVC21PerAnchor[i][p]);
-        EXPECT_EQ(afterBase->results.psiChCVC22PerAnchor[i][p],
-                  afterUnrelated->results.psiChCVC22PerAnchor[i][p]);
+            EXPECT_EQ(afterBase->design.results.betaV7yPerAnchor[i][e][p],
+                      afterUnrelated->design.results.betaV7yPerAnchor[i][e][p]);
+        EXPECT_EQ(afterBase->design.results.psiChCVC21PerAnchor[i][p],
+                  afterUnrelated->design.results.psiChCVC21PerAnchor[i][p]);
+        EXPECT_EQ(afterBase->design.results.psiChCVC22PerAnchor[i][p],
+                  afterUnrelated->design.results.psiChCVC22PerAnchor[i][p]);
     }
 }
 

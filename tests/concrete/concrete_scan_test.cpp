@@ -13,12 +13,12 @@ TEST(ConcreteInTheScan, MaximaCoverEveryStepRatiosTheGoverningOne) {
     // 125 mm and the step utilisation is made highest at mid-span, x = 75.
     auto m = NewModel();
     FakeDesignEnvironment env(*m);
-    env.interaction = [](ProjectModel& model) {
-        model.results.maxOverallAnchorUtilisation[model.results.calcProfile] =
-            -std::fabs(model.results.scanLoadX[1] - 75.0f);
+    env.interaction = [](Document& model) {
+        model.design.results.maxOverallAnchorUtilisation[model.design.results.calcProfile] =
+            -std::fabs(model.design.results.scanLoadX[1] - 75.0f);
     };
     CalculateDesign(*m, env);
-    const ResultArrays& r = m->results;
+    const ResultArrays& r = m->design.results;
     ASSERT_FLOAT_EQ(r.governingLoadX[1], 75.0f);
     // At x = 75 both anchors take N = 2, V_y = 1.5 (equal weights); psi_ch,s,N = 1/(1 + (1 -
     // 100/222.75)^1.5) = 0.709684; N_Rk,c = 11.90452 * 0.709684 = 8.448449;

@@ -20,7 +20,7 @@ constexpr float kN1 = 2.684391f;  // 4 / 1.490092
 constexpr float kN2 = 1.315609f;
 
 // Verifies the default channel (two anchors) under that shear load alone.
-void VerifyShearOverAnchor1(ProjectModel& m) {
+void VerifyShearOverAnchor1(Document& m) {
     LayOutAnchors(m, 2);
     SetAnchorForces(m, {0, 0}, {kVy1, kVy2});
     VerifyConcrete(m);
@@ -53,17 +53,17 @@ TEST_P(EdgeChecksRequired, ByPresenceDistanceAndShearDirection) {
     const RequiredCase& c = GetParam();
     auto m = NewConcreteModel();
     SetEdges(*m, c.edges);
-    m->results.edgeCheckC11Required = m->results.edgeCheckC12Required = m->results.edgeCheckC21Required =
-        m->results.edgeCheckC22Required = 1;
+    m->design.results.edgeCheckC11Required = m->design.results.edgeCheckC12Required =
+        m->design.results.edgeCheckC21Required = m->design.results.edgeCheckC22Required = 1;
     LayOutAnchors(*m, 2);
     SetAnchorForces(*m, {0, 0}, {c.vySign * kVy1, c.vySign * kVy2});
     VerifyConcrete(*m);
-    EXPECT_EQ(m->results.edgeCheckC11Required, c.c11Req);
-    EXPECT_EQ(m->results.edgeCheckC12Required, c.c12Req);
-    EXPECT_EQ(m->results.edgeCheckC21Required, c.c21Req);
-    EXPECT_EQ(m->results.edgeCheckC22Required, c.c22Req);
+    EXPECT_EQ(m->design.results.edgeCheckC11Required, c.c11Req);
+    EXPECT_EQ(m->design.results.edgeCheckC12Required, c.c12Req);
+    EXPECT_EQ(m->design.results.edgeCheckC21Required, c.c21Req);
+    EXPECT_EQ(m->design.results.edgeCheckC22Required, c.c22Req);
     // A check that is not required has no ratio, whatever the distance it would use.
-    const ResultArrays& r = m->results;
+    const ResultArrays& r = m->design.results;
     for (int i = 1; i <= 2; ++i) {
         EXPECT_EQ(r.betaV7yPerAnchor[i][1][1] > 0, c.c11Req + c.c12Req > 0);
         EXPECT_EQ(r.betaV7yPerAnchor[i][2][1] > 0, c.c21Req > 0);
@@ -79,11 +79,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, EdgeChecksRequired, ::testing::ValuesIn(kRequire
 // pry-out resistance (9.92 kN): it must neither show a ratio nor raise the profile maximum.
 TEST(EdgeChecksRequired, AbsentEdgeDoesNotFeedTheShearMaximum) {
     auto m = NewConcreteModel();
-    m->edgeDistanceC21 = m->edgeDistanceC22 = 0;
+    m->input.edgeDistanceC21 = m->input.edgeDistanceC22 = 0;
     LayOutAnchors(*m, 2);
     SetAnchorForces(*m, {kN1, kN2}, {kVy1, kVy2});
     VerifyConcrete(*m);
-    const ResultArrays& r = m->results;
+    const ResultArrays& r = m->design.results;
     for (int i = 1; i <= 2; ++i)
         for (int e = 1; e <= 3; ++e)
             EXPECT_FLOAT_EQ(r.betaV7yPerAnchor[i][e][1], 0.0f);
@@ -130,12 +130,12 @@ class EdgeFailureC1 : public ::testing::TestWithParam<C1EdgeCase> {};
 TEST_P(EdgeFailureC1, RatiosOfBothAnchors) {
     const C1EdgeCase& c = GetParam();
     auto m = NewConcreteModel();
-    m->designRule = c.designRule;
-    m->edgeReinforcementKind = c.edgeReinforcementKind;
-    m->edgeC11Present = 1;
-    m->edgeDistanceC11 = 100;
+    m->input.designRule = c.designRule;
+    m->input.edgeReinforcementKind = c.edgeReinforcementKind;
+    m->input.edgeC11Present = 1;
+    m->input.edgeDistanceC11 = 100;
     VerifyShearOverAnchor1(*m);
-    const ResultArrays& r = m->results;
+    const ResultArrays& r = m->design.results;
     EXPECT_FLOAT_EQ(r.c1EdgeC1[1], 100.0f);
     EXPECT_NEAR(r.psiChSVC1[1], 0.747344f, 1e-6f);
     EXPECT_FLOAT_EQ(r.psiChHVC1[1], 1.0f);
@@ -151,30 +151,30 @@ TEST(EdgeFailureC1, NeighbourFactorCountsLowerAnchorsWhateverTheirDirection) {
     // Three anchors on 250 mm (s = 100), C1,1 at 100 mm, the largest shear on anchor 2 towards C1,1.
     // s_cr,V = 456, both neighbours at 100 < 228 with weight (1 - 100/456)^1.5 = 0.689807.
     auto m = NewConcreteModel();
-    m->channelLength = 250;
-    m->edgeC11Present = 1;
-    m->edgeDistanceC11 = 100;
+    m->input.channelLength = 250;
+    m->input.edgeC11Present = 1;
+    m->input.edgeDistanceC11 = 100;
     LayOutAnchors(*m, 3);
     // Anchor 1 pointing away counts with |V|: 1 / (1 + 0.689807 * 1/2) = 0.743548.
     SetAnchorForces(*m, {0, 0, 0}, {-1, 2, 0});
     VerifyConcrete(*m);
-    EXPECT_NEAR(m->results.psiChSVC1[1], 0.743548f, 1e-6f);
+    EXPECT_NEAR(m->design.results.psiChSVC1[1], 0.743548f, 1e-6f);
     // Anchor 3 pointing away adds nothing.
     SetAnchorForces(*m, {0, 0, 0}, {0, 2, -1});
     VerifyConcrete(*m);
-    EXPECT_NEAR(m->results.psiChSVC1[1], 1.0f, 1e-6f);
+    EXPECT_NEAR(m->design.results.psiChSVC1[1], 1.0f, 1e-6f);
 }
 
 TEST(EdgeFailureC1, CornerFactorFromTheChannelEndEdge) {
     // C1,1 at 100 and C2,1 at 50: c_cr = 2 * 100 + 28 = 228; anchor 1 at 50 + 25 = 75 from the end:
     // (75/228)^0.5 = 0.573539; anchor 2 at 175: 0.876096.
     auto m = NewConcreteModel();
-    m->edgeC11Present = 1;
-    m->edgeDistanceC11 = 100;
-    m->edgeC21Present = 1;
-    m->edgeDistanceC21 = 50;
+    m->input.edgeC11Present = 1;
+    m->input.edgeDistanceC11 = 100;
+    m->input.edgeC21Present = 1;
+    m->input.edgeDistanceC21 = 50;
     VerifyShearOverAnchor1(*m);
-    const ResultArrays& r = m->results;
+    const ResultArrays& r = m->design.results;
     EXPECT_NEAR(r.psiChCVC1PerAnchor[1][1], 0.573539f, 1e-6f);
     EXPECT_NEAR(r.psiChCVC1PerAnchor[2][1], 0.876096f, 1e-6f);
     // V_Rk,c = 15.50805 * 0.747344 * 0.573539 = 6.647282: beta = 2.013294 / (6.647282/1.5) = 0.454311.
@@ -186,13 +186,13 @@ TEST(EdgeFailureC1, NarrowThinMemberReducesTheEdgeDistance) {
     // Both end edges at 20 mm, C1,1 at 200, h = 100: from anchor 1 the farther end is 20 + 25 + 100 =
     // 145 < 2 * 200 + 28 and h < 2 * 200 + 30, so c1 = max((145 - 28)/2, (100 - 30)/2) = 58.5.
     auto m = NewConcreteModel();
-    m->memberThickness = 100;
-    m->edgeC11Present = 1;
-    m->edgeDistanceC11 = 200;
-    m->edgeC21Present = m->edgeC22Present = 1;
-    m->edgeDistanceC21 = m->edgeDistanceC22 = 20;
+    m->input.memberThickness = 100;
+    m->input.edgeC11Present = 1;
+    m->input.edgeDistanceC11 = 200;
+    m->input.edgeC21Present = m->input.edgeC22Present = 1;
+    m->input.edgeDistanceC21 = m->input.edgeDistanceC22 = 20;
     VerifyShearOverAnchor1(*m);
-    EXPECT_FLOAT_EQ(m->results.c1EdgeC1[1], 58.5f);
+    EXPECT_FLOAT_EQ(m->design.results.c1EdgeC1[1], 58.5f);
 }
 
 // ---- Member thickness factor -----------------------------------------------------------------
@@ -201,13 +201,13 @@ TEST(EdgeFailureThickness, PublishedValue) {
     // h = 152.4 mm, c1 = 127 mm, h_ch = 31 mm: h_cr,V = 2 * 127 + 2 * 31 = 316 mm,
     // psi_h,V = (152.4/316)^0.5 = 0.6945.
     auto m = NewConcreteModel();
-    m->memberThickness = 152.4f;
+    m->input.memberThickness = 152.4f;
     m->catalog.hChPerProfile[1] = 31;
-    m->edgeC11Present = 1;
-    m->edgeDistanceC11 = 127;
+    m->input.edgeC11Present = 1;
+    m->input.edgeDistanceC11 = 127;
     VerifyShearOverAnchor1(*m);
-    EXPECT_NEAR(m->results.psiChHVC1[1], 0.6945f, 5e-5f);
-    EXPECT_FLOAT_EQ(m->results.psiChHVPerEdgeCase[1][1], m->results.psiChHVC1[1]);
+    EXPECT_NEAR(m->design.results.psiChHVC1[1], 0.6945f, 5e-5f);
+    EXPECT_FLOAT_EQ(m->design.results.psiChHVPerEdgeCase[1][1], m->design.results.psiChHVC1[1]);
 }
 
 TEST(EdgeFailureThickness, ChannelEndRowsUseTheDistanceOfTheEndAnchor) {
@@ -215,12 +215,12 @@ TEST(EdgeFailureThickness, ChannelEndRowsUseTheDistanceOfTheEndAnchor) {
     // (100 / (2 * 75 + 30))^0.5 = 0.745356 (with c = 50 it would be 0.877058).
     // C2,2 absent: row 3 stays 1.
     auto m = NewConcreteModel();
-    m->memberThickness = 100;
-    m->edgeC21Present = 1;
-    m->edgeDistanceC21 = 50;
+    m->input.memberThickness = 100;
+    m->input.edgeC21Present = 1;
+    m->input.edgeDistanceC21 = 50;
     VerifyShearOverAnchor1(*m);
-    EXPECT_NEAR(m->results.psiChHVPerEdgeCase[2][1], 0.745356f, 1e-6f);
-    EXPECT_FLOAT_EQ(m->results.psiChHVPerEdgeCase[3][1], 1.0f);
+    EXPECT_NEAR(m->design.results.psiChHVPerEdgeCase[2][1], 0.745356f, 1e-6f);
+    EXPECT_FLOAT_EQ(m->design.results.psiChHVPerEdgeCase[3][1], 1.0f);
 }
 
 // ---- Edge resistance towards the channel ends ------------------------------------------------
@@ -232,10 +232,10 @@ TEST(EdgeFailureChannelEnd, Tr047TowardsC21) {
     //   beta = 2.013294 / (26.41874/1.5) = 0.114311.
     // Anchor 2, c = 175: V0 * 2.5 = 81.76132; beta = 0.986706 / 54.50755 = 0.018102.
     auto m = NewConcreteModel();
-    m->edgeC21Present = 1;
-    m->edgeDistanceC21 = 50;
+    m->input.edgeC21Present = 1;
+    m->input.edgeDistanceC21 = 50;
     VerifyShearOverAnchor1(*m);
-    const ResultArrays& r = m->results;
+    const ResultArrays& r = m->design.results;
     EXPECT_FLOAT_EQ(r.c1EdgeC21PerAnchor[1][1], 75.0f);
     EXPECT_FLOAT_EQ(r.c1EdgeC21PerAnchor[2][1], 175.0f);
     EXPECT_FLOAT_EQ(r.psiCh90V, 2.5f);
@@ -248,14 +248,14 @@ TEST(EdgeFailureChannelEnd, CornerFactorFromTheC1Edges) {
     // C2,2 at 50 and C1,2 at 40 (shear towards C1,1, which is absent): anchor 2 is 75 from the end,
     // c_cr = 2 * 75 + 28 = 178: (40/178)^0.5 = 0.474045; anchor 1 at 175, c_cr 378: (40/378)^0.5.
     auto m = NewConcreteModel();
-    m->edgeC22Present = 1;
-    m->edgeDistanceC22 = 50;
-    m->edgeC12Present = 1;
-    m->edgeDistanceC12 = 40;
+    m->input.edgeC22Present = 1;
+    m->input.edgeDistanceC22 = 50;
+    m->input.edgeC12Present = 1;
+    m->input.edgeDistanceC12 = 40;
     VerifyShearOverAnchor1(*m);
-    EXPECT_NEAR(m->results.psiChCVC22PerAnchor[2][1], 0.474045f, 1e-6f);
-    EXPECT_NEAR(m->results.psiChCVC22PerAnchor[1][1], 0.325300f, 1e-6f);
-    EXPECT_FLOAT_EQ(m->results.c1EdgeC22PerAnchor[2][1], 75.0f);
+    EXPECT_NEAR(m->design.results.psiChCVC22PerAnchor[2][1], 0.474045f, 1e-6f);
+    EXPECT_NEAR(m->design.results.psiChCVC22PerAnchor[1][1], 0.325300f, 1e-6f);
+    EXPECT_FLOAT_EQ(m->design.results.c1EdgeC22PerAnchor[2][1], 75.0f);
 }
 
 // ---- k_ch ------------------------------------------------------------------------------------
@@ -268,12 +268,13 @@ TEST(ChannelHeightFactor, StepsAbove17mm) {
         SCOPED_TRACE(hCh);
         auto m = NewConcreteModel();
         m->catalog.hChPerProfile[1] = hCh;
-        m->edgeC11Present = 1;
-        m->edgeDistanceC11 = 100;
+        m->input.edgeC11Present = 1;
+        m->input.edgeDistanceC11 = 100;
         VerifyShearOverAnchor1(*m);
         const float kCh = hCh <= 17 ? 1.25f : 2.5f;
-        EXPECT_FLOAT_EQ(m->results.kChPerProfile[1], kCh);
-        EXPECT_FLOAT_EQ(m->results.kChVRkCPerAnchor[1][1], kCh * m->results.vRkCPerAnchor[1][1]);
+        EXPECT_FLOAT_EQ(m->design.results.kChPerProfile[1], kCh);
+        EXPECT_FLOAT_EQ(m->design.results.kChVRkCPerAnchor[1][1],
+                        kCh * m->design.results.vRkCPerAnchor[1][1]);
     }
 }
 
@@ -292,32 +293,32 @@ TEST(EdgeFailureAlongChannel, TowardsC1AndTowardsTheChannelEnd) {
     //   psi_s,V = 0.7 + 0.3 * 60/97.5 = 0.884615; A = (60 + 97.5) * 97.5 = 15356.25;
     //   V_Rd = 7.174304 * 15356.25 / 19012.5 * 0.884615 / 1.5 = 3.417346; beta = 0.438937.
     auto m = NewConcreteModel();
-    m->results.loadComponentCase = 3;
-    m->edgeC11Present = 1;
-    m->edgeDistanceC11 = 60;
-    m->edgeC22Present = 1;
-    m->edgeDistanceC22 = 40;
+    m->design.results.loadComponentCase = 3;
+    m->input.edgeC11Present = 1;
+    m->input.edgeDistanceC11 = 60;
+    m->input.edgeC22Present = 1;
+    m->input.edgeDistanceC22 = 40;
     LayOutAnchors(*m, 2);
     SetAnchorForces(*m, {kN1, kN2}, {0, 0}, 1.5f);
     VerifyConcrete(*m);
-    const ResultArrays& r = m->results;
+    const ResultArrays& r = m->design.results;
     EXPECT_EQ(r.vxEdgeC1Case[1], 1);
     EXPECT_EQ(r.vxEdgeC2Case[1], 2);
-    EXPECT_FLOAT_EQ(m->calc.k9, 1.7f);
+    EXPECT_FLOAT_EQ(m->design.calc.k9, 1.7f);
     EXPECT_FLOAT_EQ(r.c1VxC1[1], 60.0f);
-    EXPECT_FLOAT_EQ(m->results.c1VxC2[1], 65.0f);
-    EXPECT_NEAR(m->results.alphaVxC1[1], 0.0866025f, 1e-6f);
-    EXPECT_NEAR(m->results.betaVxC1[1], 0.0630957f, 1e-6f);
-    EXPECT_NEAR(m->results.v0RkCVxC1[1], 6.425944f, kTol);
-    EXPECT_NEAR(m->results.psiSVVxC1[1], 0.916667f, 1e-6f);
-    EXPECT_FLOAT_EQ(m->results.acV0VxC1[1], 16200.0f);
-    EXPECT_FLOAT_EQ(m->results.acVVxC1[1], 22950.0f);
-    EXPECT_NEAR(m->results.vRdCVxC1[1], 5.563202f, kTol);
+    EXPECT_FLOAT_EQ(m->design.results.c1VxC2[1], 65.0f);
+    EXPECT_NEAR(m->design.results.alphaVxC1[1], 0.0866025f, 1e-6f);
+    EXPECT_NEAR(m->design.results.betaVxC1[1], 0.0630957f, 1e-6f);
+    EXPECT_NEAR(m->design.results.v0RkCVxC1[1], 6.425944f, kTol);
+    EXPECT_NEAR(m->design.results.psiSVVxC1[1], 0.916667f, 1e-6f);
+    EXPECT_FLOAT_EQ(m->design.results.acV0VxC1[1], 16200.0f);
+    EXPECT_FLOAT_EQ(m->design.results.acVVxC1[1], 22950.0f);
+    EXPECT_NEAR(m->design.results.vRdCVxC1[1], 5.563202f, kTol);
     EXPECT_NEAR(r.betaV7xC1[1], 0.269629f, kTol);
-    EXPECT_NEAR(m->results.alphaVxC2[1], 0.0832050f, 1e-6f);
-    EXPECT_NEAR(m->results.v0RkCVxC2[1], 7.174304f, kTol);
-    EXPECT_NEAR(m->results.psiSVVxC2[1], 0.884615f, 1e-6f);
-    EXPECT_FLOAT_EQ(m->results.acVVxC2[1], 15356.25f);
+    EXPECT_NEAR(m->design.results.alphaVxC2[1], 0.0832050f, 1e-6f);
+    EXPECT_NEAR(m->design.results.v0RkCVxC2[1], 7.174304f, kTol);
+    EXPECT_NEAR(m->design.results.psiSVVxC2[1], 0.884615f, 1e-6f);
+    EXPECT_FLOAT_EQ(m->design.results.acVVxC2[1], 15356.25f);
     EXPECT_NEAR(r.vRdCVxC2[1], 3.417346f, kTol);
     EXPECT_NEAR(r.betaV7xC2[1], 0.438937f, kTol);
     EXPECT_NEAR(r.maxConcreteShearXUtilisation[1], 0.438937f, kTol);
@@ -352,13 +353,13 @@ class EdgeFailureAlong : public ::testing::TestWithParam<AlongCase> {};
 TEST_P(EdgeFailureAlong, CasesAndEdges) {
     const AlongCase& c = GetParam();
     auto m = NewConcreteModel();
-    m->results.loadComponentCase = c.loadComponentCase;
+    m->design.results.loadComponentCase = c.loadComponentCase;
     SetEdges(*m, c.edges);
-    m->results.betaV7xC1[1] = m->results.betaV7xC2[1] = 7; // left from an earlier step
+    m->design.results.betaV7xC1[1] = m->design.results.betaV7xC2[1] = 7; // left from an earlier step
     LayOutAnchors(*m, 2);
     SetAnchorForces(*m, {1, 1}, {1, 1}, c.vx);
     VerifyConcrete(*m);
-    const ResultArrays& r = m->results;
+    const ResultArrays& r = m->design.results;
     if (!c.ratios) {
         EXPECT_FLOAT_EQ(r.betaV7xC1[1], 0.0f);
         EXPECT_FLOAT_EQ(r.betaV7xC2[1], 0.0f);
@@ -378,34 +379,34 @@ TEST(EdgeFailureAlongChannel, EndEdgeNeverWidensTheAreaTowardsC1) {
     // 80 + e = 105 is beyond 1.5 c, so the area is not cut there: w2 = 90, not 105.
     // A_c,V = (90 + (150 - 2 * 25) + 90) * min(90, 240) = 25200 (105 would give 26550).
     auto m = NewConcreteModel();
-    m->results.loadComponentCase = 3;
-    m->edgeC11Present = 1;
-    m->edgeDistanceC11 = 60;
-    m->edgeC22Present = 1;
-    m->edgeDistanceC22 = 80;
+    m->design.results.loadComponentCase = 3;
+    m->input.edgeC11Present = 1;
+    m->input.edgeDistanceC11 = 60;
+    m->input.edgeC22Present = 1;
+    m->input.edgeDistanceC22 = 80;
     LayOutAnchors(*m, 2);
     SetAnchorForces(*m, {kN1, kN2}, {0, 0}, 1.5f);
     VerifyConcrete(*m);
-    EXPECT_EQ(m->results.vxEdgeC1Case[1], 1);
-    EXPECT_FLOAT_EQ(m->results.acVVxC1[1], 25200.0f);
+    EXPECT_EQ(m->design.results.vxEdgeC1Case[1], 1);
+    EXPECT_FLOAT_EQ(m->design.results.acVVxC1[1], 25200.0f);
 }
 
 TEST(EdgeFailureAlongChannel, NarrowMemberLimitsTheEndDistance) {
     // Both C1 edges at 60 and 40, h = 100, C2,2 at 75: c = 100 (75 + 25); 1.5 c = 150 >= 60 and >= 100,
     // so c = max(60/1.5, 100/1.5) = 66.6667.
     auto m = NewConcreteModel();
-    m->results.loadComponentCase = 3;
-    m->memberThickness = 100;
-    m->edgeC11Present = m->edgeC12Present = 1;
-    m->edgeDistanceC11 = 60;
-    m->edgeDistanceC12 = 40;
-    m->edgeC22Present = 1;
-    m->edgeDistanceC22 = 75;
+    m->design.results.loadComponentCase = 3;
+    m->input.memberThickness = 100;
+    m->input.edgeC11Present = m->input.edgeC12Present = 1;
+    m->input.edgeDistanceC11 = 60;
+    m->input.edgeDistanceC12 = 40;
+    m->input.edgeC22Present = 1;
+    m->input.edgeDistanceC22 = 75;
     LayOutAnchors(*m, 2);
     SetAnchorForces(*m, {1, 1}, {0, 0}, 1);
     VerifyConcrete(*m);
-    EXPECT_EQ(m->results.vxEdgeC2Case[1], 2);
-    EXPECT_NEAR(m->results.c1VxC2[1], 66.6667f, 1e-3f);
+    EXPECT_EQ(m->design.results.vxEdgeC2Case[1], 2);
+    EXPECT_NEAR(m->design.results.c1VxC2[1], 66.6667f, 1e-3f);
 }
 
 // ---- Pry-out ---------------------------------------------------------------------------------
@@ -421,13 +422,13 @@ TEST(PryOut, FactorsByRuleAndEdgeReinforcement) {
          {Case{1, 0, 1.0f}, Case{1, 1, 0.75f}, Case{1, 4, 0.75f}, Case{0, 0, 2.0f}, Case{0, 2, 2.0f}}) {
         SCOPED_TRACE(testing::Message() << "rule " << c.rule << " kind " << c.kind);
         auto m = NewConcreteModel();
-        m->designRule = c.rule;
-        m->edgeReinforcementKind = c.kind;
-        m->results.loadComponentCase = 1;
+        m->input.designRule = c.rule;
+        m->input.edgeReinforcementKind = c.kind;
+        m->design.results.loadComponentCase = 1;
         LayOutAnchors(*m, 2);
         SetAnchorForces(*m, {4, 0}, {2, 1}, -0.5f);
         VerifyConcrete(*m);
-        const ResultArrays& r = m->results;
+        const ResultArrays& r = m->design.results;
         // beta_V6 = |V| / (k8 * N_Rk,c / 1.5), N_Rk,c of each anchor.
         for (int i = 1; i <= 2; ++i) {
             const float vRd = c.k8 * r.nRkCPerAnchor[i] / 1.5f;
@@ -435,7 +436,7 @@ TEST(PryOut, FactorsByRuleAndEdgeReinforcement) {
             EXPECT_NEAR(r.betaV6xPerAnchor[i][1], 0.5f / vRd, 1e-5f);
         }
         if (c.rule == 1) {
-            EXPECT_FLOAT_EQ(m->calc.k8ReinforcementFactor, c.k8);
+            EXPECT_FLOAT_EQ(m->design.calc.k8ReinforcementFactor, c.k8);
         }
         // V_Rk,cp is kept as it was last computed, for anchor 2: N = 0 there and only anchor 1 in
         // tension, so psi_ch,s,N = 1 and N_Rk,c(2) = N0_Rk,c: TR 047 7.2 * 30^0.5 * 45^1.5 / 1000 =

@@ -44,14 +44,14 @@ class ConeByRule : public ::testing::TestWithParam<RuleCase> {};
 TEST_P(ConeByRule, PullOutAndConeOfASingleLoadedAnchor) {
     const RuleCase& c = GetParam();
     auto m = NewConcreteModel();
-    m->designRule = c.designRule;
-    m->isCrackedConcrete = c.cracked;
+    m->input.designRule = c.designRule;
+    m->input.isCrackedConcrete = c.cracked;
     LayOutAnchors(*m, 2);
     SetAnchorForces(*m, {4, 0}, {});
     VerifyConcrete(*m);
-    const ResultArrays& r = m->results;
-    EXPECT_FLOAT_EQ(m->calc.psiUcrN, c.psiUcrN);
-    EXPECT_FLOAT_EQ(m->calc.crackedFactor, c.crackedFactor);
+    const ResultArrays& r = m->design.results;
+    EXPECT_FLOAT_EQ(m->design.calc.psiUcrN, c.psiUcrN);
+    EXPECT_FLOAT_EQ(m->design.calc.crackedFactor, c.crackedFactor);
     EXPECT_FLOAT_EQ(r.psiChSNPerProfile[1], 1.0f);
     EXPECT_NEAR(r.betaN6PerAnchor[1][1], c.betaN6, kTol);
     EXPECT_NEAR(r.nRkCPerAnchor[1], c.nRkC, 1e-3f);
@@ -67,13 +67,13 @@ INSTANTIATE_TEST_SUITE_P(Rules, ConeByRule, ::testing::ValuesIn(kRuleCases),
 
 TEST(ConeWithTensionReinforcement, ConeRatioStaysOutOfTheProfileMaximum) {
     auto m = NewConcreteModel();
-    m->tensionReinforcementEnabled = 1;
+    m->input.tensionReinforcementEnabled = 1;
     LayOutAnchors(*m, 2);
     SetAnchorForces(*m, {4, 0}, {});
     VerifyConcrete(*m);
     // Only pull-out, 4/12.7, enters; the cone ratio 0.504 is carried by the reinforcement.
-    EXPECT_NEAR(m->results.maxTensionConcreteUtilisation[1], 0.314961f, kTol);
-    EXPECT_NEAR(m->results.betaN7PerAnchor[1][1], 0.504010f, kTol);
+    EXPECT_NEAR(m->design.results.maxTensionConcreteUtilisation[1], 0.314961f, kTol);
+    EXPECT_NEAR(m->design.results.betaN7PerAnchor[1][1], 0.504010f, kTol);
 }
 
 // ---- Neighbour factor ------------------------------------------------------------------------
@@ -111,14 +111,14 @@ class NeighbourFactor : public ::testing::TestWithParam<NeighbourCase> {};
 TEST_P(NeighbourFactor, FromTheTensionsAroundTheMostLoadedAnchor) {
     const NeighbourCase& c = GetParam();
     auto m = NewConcreteModel();
-    m->designRule = c.designRule;
-    m->channelLength = c.channelLength;
+    m->input.designRule = c.designRule;
+    m->input.channelLength = c.channelLength;
     LayOutAnchors(*m, static_cast<int>(c.tension.size()));
     SetAnchorForces(*m, c.tension, {});
     VerifyConcrete(*m);
-    EXPECT_NEAR(m->results.psiChSNPerProfile[1], c.psiChSN, 1e-6f);
-    EXPECT_FLOAT_EQ(m->results.psiChSNCenTsPerProfile[1], m->results.psiChSNPerProfile[1]);
-    EXPECT_LE(m->results.psiChSNPerProfile[1], 1.0f);
+    EXPECT_NEAR(m->design.results.psiChSNPerProfile[1], c.psiChSN, 1e-6f);
+    EXPECT_FLOAT_EQ(m->design.results.psiChSNCenTsPerProfile[1], m->design.results.psiChSNPerProfile[1]);
+    EXPECT_LE(m->design.results.psiChSNPerProfile[1], 1.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NeighbourFactor, ::testing::ValuesIn(kNeighbourCases),
@@ -155,14 +155,14 @@ class ConeEdgeFactor : public ::testing::TestWithParam<EdgeCase> {};
 TEST_P(ConeEdgeFactor, FromTheNearestC1Edge) {
     const EdgeCase& c = GetParam();
     auto m = NewConcreteModel();
-    m->edgeC11Present = c.c11Present;
-    m->edgeDistanceC11 = c.c11;
-    m->edgeC12Present = c.c12Present;
-    m->edgeDistanceC12 = c.c12;
+    m->input.edgeC11Present = c.c11Present;
+    m->input.edgeDistanceC11 = c.c11;
+    m->input.edgeC12Present = c.c12Present;
+    m->input.edgeDistanceC12 = c.c12;
     LayOutAnchors(*m, 2);
     SetAnchorForces(*m, {4, 0}, {});
     VerifyConcrete(*m);
-    const ResultArrays& r = m->results;
+    const ResultArrays& r = m->design.results;
     EXPECT_NEAR(r.psiChENPerProfile[1], c.psiChEN, 1e-6f);
     EXPECT_FLOAT_EQ(r.psiChENCenTsPerProfile[1], r.psiChENPerProfile[1]);
     EXPECT_FLOAT_EQ(r.blowOutEdgeDistancePerProfile[1], c.blowOutDistance);
@@ -175,14 +175,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, ConeEdgeFactor, ::testing::ValuesIn(kEdgeCases),
 
 TEST(ConeCornerFactor, PerAnchorFromTheChannelEndEdges) {
     auto m = NewConcreteModel();
-    m->edgeC21Present = 1;
-    m->edgeDistanceC21 = 50;
-    m->edgeC22Present = 1;
-    m->edgeDistanceC22 = 0;
+    m->input.edgeC21Present = 1;
+    m->input.edgeDistanceC21 = 50;
+    m->input.edgeC22Present = 1;
+    m->input.edgeDistanceC22 = 0;
     LayOutAnchors(*m, 2);
     SetAnchorForces(*m, {4, 2}, {});
     VerifyConcrete(*m);
-    const ResultArrays& r = m->results;
+    const ResultArrays& r = m->design.results;
     // Anchor 1: towards C2,1 50 + 25 = 75 -> (75/111.375)^0.5 = 0.820610; towards C2,2 0 + 25 + 100
     // = 125 >= 111.375 -> 1. Anchor 2: 175 -> 1; 0 + 25 = 25 -> (25/111.375)^0.5 = 0.473779.
     EXPECT_NEAR(r.psiChCNPerAnchor[1][1], 0.820610f, 1e-6f);
@@ -214,16 +214,16 @@ class ShellSpalling : public ::testing::TestWithParam<SpallingCase> {};
 TEST_P(ShellSpalling, ReducesTheConeOnlyForDenseReinforcementAndShortAnchors) {
     const SpallingCase& c = GetParam();
     auto m = NewConcreteModel();
-    m->reinforcementType = c.reinforcementType;
-    m->userHefEnabled = 1;
-    m->userHefPerProfile[1] = c.hef;
+    m->input.reinforcementType = c.reinforcementType;
+    m->input.userHefEnabled = 1;
+    m->input.userHefPerProfile[1] = c.hef;
     LayOutAnchors(*m, 2);
     SetAnchorForces(*m, {4, 0}, {});
     VerifyConcrete(*m);
-    EXPECT_NEAR(m->results.psiReNPerProfile[1], c.psiReN, 1e-6f);
+    EXPECT_NEAR(m->design.results.psiReNPerProfile[1], c.psiReN, 1e-6f);
     // N0 = 7.2 * 30^0.5 * h_ef^1.5 / 1000.
     const float n0 = 7.2f * std::sqrt(30.0f) * std::pow(c.hef, 1.5f) / 1000.0f;
-    EXPECT_NEAR(m->results.nRkCPerAnchor[1], n0 * c.psiReN, 1e-3f);
+    EXPECT_NEAR(m->design.results.nRkCPerAnchor[1], n0 * c.psiReN, 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShellSpalling, ::testing::ValuesIn(kSpallingCases),
@@ -249,14 +249,14 @@ class BlowOut : public ::testing::TestWithParam<BlowOutCase> {};
 TEST_P(BlowOut, OnlyUnderTr047NearAC1Edge) {
     const BlowOutCase& c = GetParam();
     auto m = NewConcreteModel();
-    m->designRule = c.designRule;
-    m->memberThickness = 60;
-    m->edgeC11Present = 1;
-    m->edgeDistanceC11 = c.c11;
+    m->input.designRule = c.designRule;
+    m->input.memberThickness = 60;
+    m->input.edgeC11Present = 1;
+    m->input.edgeDistanceC11 = c.c11;
     LayOutAnchors(*m, 2);
     SetAnchorForces(*m, {4, 0}, {});
     VerifyConcrete(*m);
-    const ResultArrays& r = m->results;
+    const ResultArrays& r = m->design.results;
     if (!c.checked) {
         EXPECT_FLOAT_EQ(r.betaN9PerAnchor[1][1], 0.0f);
         return;
@@ -264,7 +264,7 @@ TEST_P(BlowOut, OnlyUnderTr047NearAC1Edge) {
     // k5 = 8.7 (cracked); N0_Rk,cb = 8.7 * 22.5 * 84.82^0.5 * 30^0.5 / 1000 = 9.874419 kN;
     // f = 60 - 45 = 15 (<= 2 c1 = 45); psi_h,Nb = (45 + 15)/90 = 0.666667, limit (45 + 15)/90, <= 1;
     // psi_ch,s,N = psi_ch,c,N = 1: beta_N9 = 4 / (9.874419 * 0.666667 / 1.5) = 0.911446.
-    EXPECT_FLOAT_EQ(m->calc.k5, 8.7f);
+    EXPECT_FLOAT_EQ(m->design.calc.k5, 8.7f);
     EXPECT_NEAR(r.psiHNbPerProfile[1], 0.666667f, 1e-6f);
     EXPECT_NEAR(r.nRkCbPerAnchor[1], 6.582946f, 1e-4f);
     EXPECT_NEAR(r.betaN9PerAnchor[1][1], 0.911446f, kTol);
@@ -276,12 +276,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, BlowOut, ::testing::ValuesIn(kBlowOutCases),
 
 TEST(BlowOutEdge, NoC1EdgeNoRatio) {
     auto m = NewConcreteModel();
-    m->edgeC21Present = 1;
-    m->edgeDistanceC21 = 10;
+    m->input.edgeC21Present = 1;
+    m->input.edgeDistanceC21 = 10;
     LayOutAnchors(*m, 2);
     SetAnchorForces(*m, {4, 0}, {});
     VerifyConcrete(*m);
-    EXPECT_FLOAT_EQ(m->results.betaN9PerAnchor[1][1], 0.0f);
+    EXPECT_FLOAT_EQ(m->design.results.betaN9PerAnchor[1][1], 0.0f);
 }
 
 // ---- An edge at distance 0 -------------------------------------------------------------------
@@ -290,15 +290,15 @@ TEST(ZeroEdgeDistance, EveryResistanceThatVanishesFailsWithAFiniteRatio) {
     for (int rule : {0, 1}) {
         SCOPED_TRACE(rule);
         auto m = NewConcreteModel();
-        m->designRule = rule;
-        m->edgeC11Present = 1;
-        m->edgeDistanceC11 = 0;
-        m->results.loadComponentCase = 1;
+        m->input.designRule = rule;
+        m->input.edgeC11Present = 1;
+        m->input.edgeDistanceC11 = 0;
+        m->design.results.loadComponentCase = 1;
         LayOutAnchors(*m, 2);
         SetAnchorForces(*m, {4, 0}, {3, 1}, 0.5f);
         VerifyConcrete(*m);
         ExpectAllFinite(*m, 1);
-        const ResultArrays& r = m->results;
+        const ResultArrays& r = m->design.results;
         // psi_ch,e,N = 0: no cone resistance, so cone and pry-out fail on both anchors.
         EXPECT_FLOAT_EQ(r.psiChENPerProfile[1], 0.0f);
         for (int i = 1; i <= 2; ++i) {
@@ -312,26 +312,26 @@ TEST(ZeroEdgeDistance, EveryResistanceThatVanishesFailsWithAFiniteRatio) {
         }
         // Shear along the channel towards C1,1 at 0: V0 = 0.
         EXPECT_EQ(r.betaV7xC1[1], kNoResistanceRatio);
-        EXPECT_GT(r.maxTensionConcreteUtilisation[1], m->allowedUtilisation);
-        EXPECT_GT(r.maxConcreteShearYUtilisation[1], m->allowedUtilisation);
-        EXPECT_GT(r.maxConcreteShearXUtilisation[1], m->allowedUtilisation);
+        EXPECT_GT(r.maxTensionConcreteUtilisation[1], m->input.allowedUtilisation);
+        EXPECT_GT(r.maxConcreteShearYUtilisation[1], m->input.allowedUtilisation);
+        EXPECT_GT(r.maxConcreteShearXUtilisation[1], m->input.allowedUtilisation);
     }
 }
 
 TEST(ZeroEdgeDistance, ChannelEndEdgesAtZeroStayFinite) {
     auto m = NewConcreteModel();
-    m->edgeC21Present = m->edgeC22Present = 1;
-    m->edgeDistanceC21 = m->edgeDistanceC22 = 0;
-    m->edgeC12Present = 1;
-    m->edgeDistanceC12 = 0;
-    m->results.loadComponentCase = 1;
+    m->input.edgeC21Present = m->input.edgeC22Present = 1;
+    m->input.edgeDistanceC21 = m->input.edgeDistanceC22 = 0;
+    m->input.edgeC12Present = 1;
+    m->input.edgeDistanceC12 = 0;
+    m->design.results.loadComponentCase = 1;
     LayOutAnchors(*m, 2);
     SetAnchorForces(*m, {4, 3}, {-2, -1}, -1);
     VerifyConcrete(*m);
     ExpectAllFinite(*m, 1);
     // Towards C1,2 at 0: no edge resistance.
-    EXPECT_EQ(m->results.betaV7yPerAnchor[1][1][1], kNoResistanceRatio);
-    EXPECT_GT(m->results.maxConcreteShearYUtilisation[1], 1.0f);
+    EXPECT_EQ(m->design.results.betaV7yPerAnchor[1][1][1], kNoResistanceRatio);
+    EXPECT_GT(m->design.results.maxConcreteShearYUtilisation[1], 1.0f);
 }
 
 } // namespace

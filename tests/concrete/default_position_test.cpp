@@ -21,22 +21,22 @@ TEST(DefaultPosition, ConcreteValuesForTheLoadOverAnchor1) {
     auto m = NewConcreteModel();
     SelectCharacteristicValues(*m);
     LayOutAnchors(*m, 2);
-    m->results.loadComponentCase = 2;
-    m->results.maxTensionConcreteUtilisation[1] = 0;
-    m->results.maxConcreteShearYUtilisation[1] = 0;
+    m->design.results.loadComponentCase = 2;
+    m->design.results.maxTensionConcreteUtilisation[1] = 0;
+    m->design.results.maxConcreteShearYUtilisation[1] = 0;
     PositionLoadGroup(*m, 25);
     DistributeLoadsToAnchors(*m);
-    m->results.anchorMaxTension[1] = m->results.anchorMaxShearY[1] = 1;
+    m->design.results.anchorMaxTension[1] = m->design.results.anchorMaxShearY[1] = 1;
     FixedRules rules(*m);
     VerifyFailureModes(*m, rules);
-    const ResultArrays& r = m->results;
+    const ResultArrays& r = m->design.results;
 
     // Distribution: li = 13 * 3727^0.05 * 100^0.5 = 196.1152 mm; weights 1 (d = 0) and
     // (196.1152 - 100)/196.1152 = 0.490092: N1 = 4/1.490092 = 2.684391, N2 = 1.315609;
     // V1 = 3/1.490092 = 2.013294.
     ASSERT_NEAR(r.anchorNEd[1][1], 2.684391f, 1e-5f);
     // s_cr,N = 2 (2.8 - 1.3 * 45/180) 45 = 222.75 mm.
-    EXPECT_NEAR(m->calc.scrNPerProfile[1], 222.75f, 1e-3f);
+    EXPECT_NEAR(m->design.calc.scrNPerProfile[1], 222.75f, 1e-3f);
     // N0_Rk,c = 7.2 * 30^0.5 * 45^1.5 / 1000 = 11.90452 kN.
     EXPECT_NEAR(r.n0RkCPerProfile[1], 11.90452f, 1e-4f);
     // psi_ch,s,N = 1 / (1 + (1 - 100/222.75)^1.5 * 1.315609/2.684391) = 1/(1 + 0.409078 * 0.490092)
@@ -50,8 +50,8 @@ TEST(DefaultPosition, ConcreteValuesForTheLoadOverAnchor1) {
     // Pry-out, k8 = 1: beta_V6,y = 2.013294 / (9.916408/1.5) = 0.304540.
     EXPECT_NEAR(r.betaV6yPerAnchor[1][1], 0.304540f, 1e-4f);
     // No edges: no edge check, no blow-out.
-    EXPECT_EQ(m->results.edgeCheckC11Required + m->results.edgeCheckC12Required +
-                  m->results.edgeCheckC21Required + m->results.edgeCheckC22Required,
+    EXPECT_EQ(m->design.results.edgeCheckC11Required + m->design.results.edgeCheckC12Required +
+                  m->design.results.edgeCheckC21Required + m->design.results.edgeCheckC22Required,
               0);
     EXPECT_FLOAT_EQ(r.betaN9PerAnchor[1][1], 0.0f);
     EXPECT_NEAR(r.maxTensionConcreteUtilisation[1], 0.406053f, 1e-4f);

@@ -2,8 +2,8 @@
 
 #include "engine/DesignDriver.h"
 #include "engine/DesignRules.h"
+#include "model/Document.h"
 #include "model/InitialState.h"
-#include "model/ProjectModel.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,8 @@
 #include <vector>
 
 // A new project's model.
-inline std::unique_ptr<ProjectModel> NewModel() {
-    auto m = std::make_unique<ProjectModel>();
+inline std::unique_ptr<Document> NewModel() {
+    auto m = std::make_unique<Document>();
     InitialiseProjectData(*m, nullptr);
     return m;
 }
@@ -31,10 +31,10 @@ inline std::string ShownLength(const std::optional<float>& length) {
 // sliding range and the list state are set by the test, the loads stay where the test put them and
 // the edge distances are not fitted; every call is recorded.
 class FakeDesignEnvironment : public DesignRules {
-    ProjectModel& m_;
+    Document& m_;
 
 public:
-    explicit FakeDesignEnvironment(ProjectModel& m) : DesignRules(m), m_(m) {
+    explicit FakeDesignEnvironment(Document& m) : DesignRules(m), m_(m) {
         // Bolt size ranges of the automatic choice (M8..M12, M10..M16, ...; galvanised bolt grade).
         const int lo[11] = {0, 1, 2, 2, 3, 3, 5, 2, 3, 3, 5};
         const int hi[11] = {0, 3, 4, 4, 5, 5, 7, 4, 5, 5, 7};
@@ -51,18 +51,19 @@ public:
     int minSize[11];
     int maxSize[11];
     // The profile and bolt lists' choices the calculation reads: the model's panel choices.
-    std::array<int32_t, kProfileCount + 1>& offered = m_.choices.profileOffered;
-    int32_t& profileItem = m_.choices.profileItem;
-    int32_t& boltItem = m_.choices.boltItem;
+    std::array<int32_t, kProfileCount + 1>& offered = m_.input.choices.profileOffered;
+    int32_t& profileItem = m_.input.choices.profileItem;
+    int32_t& boltItem = m_.input.choices.boltItem;
     // Sliding range of a profile from the model (default: the group anywhere between the end
     // distances, like a range without displacement).
-    std::function<void(ProjectModel&, int)> slidingRange = [](ProjectModel& m, int p) {
+    std::function<void(Document&, int)> slidingRange = [](Document& m, int p) {
         const float e = m.catalog.profileTable[p][ProfileColumn::AnchorEndDistance];
-        m.slidingRangeStart[p] = e;
-        m.slidingRangeEnd[p] = m.channelLength - e - (m.loadX[m.loadCount] - m.loadX[1]);
+        m.derived.slidingRangeStart[p] = e;
+        m.derived.slidingRangeEnd[p] =
+            m.input.channelLength - e - (m.input.loadX[m.input.loadCount] - m.input.loadX[1]);
     };
     // Step utilisation from the model at each step (default: none, as without the interaction).
-    std::function<void(ProjectModel&)> interaction;
+    std::function<void(Document&)> interaction;
 
     // Recorded.
     std::vector<std::string> calls;
@@ -76,12 +77,12 @@ public:
     int MaximumBoltSizeIndex(int p) override { return maxSize[p]; }
     void SetMinimumBoltSpacing(int p, int size) override {
         spacingCalls.emplace_back(p, size);
-        m_.minBoltSpacing = 40;
+        m_.derived.minBoltSpacing = 40;
     }
     void PlaceLoadsAtTypedPositions() override {}
     void ComputeLoadSlidingRange(int p) override {
         slidingRangeProfiles.push_back(p);
-        slidingRangeLoadX1.push_back(m_.loadX[1]);
+        slidingRangeLoadX1.push_back(m_.input.loadX[1]);
         slidingRange(m_, p);
     }
     FittedEdgeDistances FitEdgeDistancesToEdgeReinforcement(int p) override {
@@ -89,9 +90,10 @@ public:
         return {};
     }
     void ComputeBracketBoltForces() override { calls.push_back("BracketAnalysis"); }
-    void VerifyStepInteraction(ProjectModel& m) override {
-        stepPositions.push_back(m.results.scanLoadX[1]);
-        stepBoltSizes.emplace_back(m.results.calcProfile, m.boltSizePerProfile[m.results.calcProfile]);
+    void VerifyStepInteraction(Document& m) override {
+        stepPositions.push_back(m.design.results.scanLoadX[1]);
+        stepBoltSizes.emplace_back(m.design.results.calcProfile,
+                                   m.input.boltSizePerProfile[m.design.results.calcProfile]);
         if (interaction)
             interaction(m);
         else

@@ -6,9 +6,9 @@
 #include "app/AppRuleControls.h"
 #include "app/DesignAppEnvironment.h"
 #include "engine/InputRefresh.h"
+#include "model/Document.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
-#include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/RuleViews.h"
 
@@ -26,32 +26,32 @@ public:
 
 // The bolt grade list as the channel panel shows it once docked: the galvanised and the stainless
 // grades, on the item of the model's bolt grade. (No routine of the program fills it yet.)
-inline void FillBoltGradeList(ProjectModel& m, TForm02_SchieneSchraube& channel) {
+inline void FillBoltGradeList(Document& m, TForm02_SchieneSchraube& channel) {
     channel.CB_Werkstoffgute.setItems({" verzinkt 4.6 bzw. 8.8 ", " Edelstahl A4-50 bzw. A4-70 "});
-    channel.CB_Werkstoffgute.setItemIndex(m.boltGrade == 2 ? 1 : 0);
+    channel.CB_Werkstoffgute.setItemIndex(m.input.boltGrade == 2 ? 1 : 0);
 }
 
 // The long case: 6050 mm, 50 regular loads at 100 mm (N = 2, V_y = 1), the largest anchor counts.
-inline void LongGroupOfLoads(ProjectModel& m) {
-    m.channelLength = 6050;
+inline void LongGroupOfLoads(Document& m) {
+    m.input.channelLength = 6050;
     const int anchors[11] = {0, 31, 31, 25, 25, 25, 21, 25, 25, 25, 21};
     for (int p = 1; p <= 10; ++p)
-        m.anchorCountPerProfile[p] = anchors[p];
-    m.loadArrangement = 3;
-    m.loadCount = 50;
-    m.loadSpacing = 100;
+        m.input.anchorCountPerProfile[p] = anchors[p];
+    m.input.loadArrangement = 3;
+    m.input.loadCount = 50;
+    m.input.loadSpacing = 100;
     for (int j = 1; j <= 50; ++j) {
-        m.loadX[j] = 575.0f + 100.0f * static_cast<float>(j - 1);
+        m.input.loadX[j] = 575.0f + 100.0f * static_cast<float>(j - 1);
         for (int p = 1; p <= 10; ++p)
-            m.loadNEdPerProfile[p][j] = 2;
-        m.loadVyEd[j] = 1;
+            m.input.loadNEdPerProfile[p][j] = 2;
+        m.input.loadVyEd[j] = 1;
     }
 }
 
 // A new project with the channel panel's lists filled; profileItem is the profile list's item
 // (0 all channels).
 inline void SetUpProgramLists(App& app, RuleControls& controls, int profileItem) {
-    ProjectModel& m = app.model();
+    Document& m = app.model();
     FillMaterialList(m, controls);
     FillChannelProfileList(m, controls, profileItem);
     FillBoltGradeList(m, app.window<TForm02_SchieneSchraube>());

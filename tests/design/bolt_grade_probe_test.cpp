@@ -21,23 +21,23 @@ struct Probe {
 // left empty.
 Probe Calculate(bool gradeListFilled) {
     App app;
-    ProjectModel& m = app.model();
+    Document& m = app.model();
     AppRuleControls controls(app);
     NoChannelViews views;
     InitialiseProjectData(m, nullptr);
     SetUpProgramLists(app, controls, 6);
     if (!gradeListFilled) app.window<TForm02_SchieneSchraube>().CB_Werkstoffgute.clearItems();
-    m.channelLength = 650;
+    m.input.channelLength = 650;
     SetAnchorCountsForLength(m);
-    m.standoffDistance = 40;
-    m.fixtureThickness = 20;
+    m.input.standoffDistance = 40;
+    m.input.fixtureThickness = 20;
     for (int p = 1; p <= 10; ++p)
-        m.loadNEdPerProfile[p][1] = 5;
-    m.loadVyEd[1] = 14;
+        m.input.loadNEdPerProfile[p][1] = 5;
+    m.input.loadVyEd[1] = 14;
     DesignAppEnvironment env(app, controls, views);
     CalculateWithResultsWindow(app, env, false);
-    return {m.boltSizePerProfile[6], m.results.betaV5PerLoad[1][6], m.results.utilisationPerProfile[6],
-            m.results.designOkPerProfile[6]};
+    return {m.input.boltSizePerProfile[6], m.design.results.betaV5PerLoad[1][6],
+            m.design.results.utilisationPerProfile[6], m.design.results.designOkPerProfile[6]};
 }
 
 // M30 8.8 on profile 6: N_Rk,s = 324.1, N_Rd,s = 324.1/1.5 = 216.0667, beta_N4 = 5/216.0667 =

@@ -5,9 +5,9 @@
 #include "app/DesignAppEnvironment.h"
 #include "engine/DesignDriver.h"
 #include "engine/InputRefresh.h"
+#include "model/Document.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
-#include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_05_Zulagebewehrung.h"
@@ -52,7 +52,7 @@ protected:
     }
 
     App app;
-    ProjectModel& m;
+    Document& m;
     AppRuleControls controls;
     RecordingViews views;
     DesignAppEnvironment env;
@@ -72,15 +72,15 @@ protected:
 // Bending: N s/4 = 100 Nm, beta_N5 = 100/(349/1.15) = 0.32951.
 TEST_F(DesignAppTest, DefaultPositionSteelResults) {
     CalculateWithResultsWindow(app, env, false);
-    const ResultArrays& r = m.results;
+    const ResultArrays& r = m.design.results;
     EXPECT_EQ(app.scriptedHost()->modalForms, std::vector<std::string>{"FormErgebnis"});
-    EXPECT_EQ(m.results.loadComponentCase, 2);
-    EXPECT_FLOAT_EQ(m.slidingRangeStart[1], 25);
-    EXPECT_FLOAT_EQ(m.slidingRangeEnd[1], 125);
-    EXPECT_FLOAT_EQ(m.loadTravelPerProfile[1], 50);
+    EXPECT_EQ(m.design.results.loadComponentCase, 2);
+    EXPECT_FLOAT_EQ(m.derived.slidingRangeStart[1], 25);
+    EXPECT_FLOAT_EQ(m.derived.slidingRangeEnd[1], 125);
+    EXPECT_FLOAT_EQ(m.derived.loadTravelPerProfile[1], 50);
     EXPECT_FLOAT_EQ(r.governingLoadX[1], 25);
-    EXPECT_FLOAT_EQ(m.loadX[1], 25);
-    EXPECT_EQ(m.boltSizePerProfile[1], 1);
+    EXPECT_FLOAT_EQ(m.input.loadX[1], 25);
+    EXPECT_EQ(m.input.boltSizePerProfile[1], 1);
     EXPECT_NEAR(r.betaN1PerAnchor[1][1], 0.34513f, 1e-4);
     EXPECT_NEAR(r.betaN2PerAnchor[1][1], 0.37168f, 1e-4);
     EXPECT_NEAR(r.betaV2yPerAnchor[1][1], 0.27876f, 1e-4);
@@ -90,16 +90,16 @@ TEST_F(DesignAppTest, DefaultPositionSteelResults) {
     EXPECT_NEAR(r.betaV4yPerLoad[1][1], 0.41538f, 1e-4);
     EXPECT_NEAR(r.mEdChannelPerProfile[1], 100, 1e-3);
     EXPECT_NEAR(r.betaN5PerProfile[1], 0.32951f, 1e-4);
-    EXPECT_EQ(m.results.hasValidResults, 1);
+    EXPECT_EQ(m.design.results.hasValidResults, 1);
     EXPECT_EQ(views.calls, (std::vector<std::string>{"ClearChannelCanvas", "Front", "Top", "Section"}));
 }
 
 TEST_F(DesignAppTest, LegLengthWrittenBackAndSceneRebuilt) {
     // Under CEN/TS the hanger leg entered stays when it is longer than the leg the stirrups need
     // (TR 047 replaces it by the length it computes).
-    m.designRule = 0;
-    m.tensionReinforcementEnabled = 1;
-    m.tensionLegLengths[1] = 212.4f;
+    m.input.designRule = 0;
+    m.input.tensionReinforcementEnabled = 1;
+    m.input.tensionLegLengths[1] = 212.4f;
     env.place() = ChannelViewsPlace{658, 696, true}; // the 3D tab shown
     CalculateWithResultsWindow(app, env, false);
     EXPECT_EQ(app.window<TForm05_Zulagebewehrung>().E_SchenkelLgZ.text(), "212");
@@ -112,12 +112,12 @@ TEST_F(DesignAppTest, OfferedProfilesFollowTheList) {
     EXPECT_TRUE(ProfileListOffers(m, 1));
     EXPECT_TRUE(ProfileListOffers(m, 9));
     EXPECT_FALSE(ProfileListOffers(m, 10)); // no item
-    m.fatigueEnabled = 1;
+    m.input.fatigueEnabled = 1;
     FillChannelProfileList(m, controls, 1);
     EXPECT_FALSE(ProfileListOffers(m, 1));
     EXPECT_TRUE(ProfileListOffers(m, 3));
     EXPECT_TRUE(ProfileListOffers(m, 7));
-    EXPECT_EQ(m.choices.profileItem, 3);
+    EXPECT_EQ(m.input.choices.profileItem, 3);
     EXPECT_EQ(app.window<TForm02_SchieneSchraube>().CB_Schienenprofil.itemIndex(), 3);
 }
 
@@ -130,30 +130,30 @@ TEST_F(DesignAppTest, CapacityTableShowsNoWindow) {
 // Plus, fatigue and Z41/22 lists show item 3, and the profile in hand follows, so the profile
 // drawn and evaluated is the one shown (40/26P), not the one selected before.
 TEST_F(DesignAppTest, OptionListMakesItsProfileTheSelection) {
-    m.profileIndex = 5;
+    m.input.profileIndex = 5;
     FillChannelProfileList(m, controls, 5);
-    m.plusChannelEnabled = 1;
+    m.input.plusChannelEnabled = 1;
     FillChannelProfileList(m, controls, 5);
     EXPECT_EQ(channel.CB_Schienenprofil.itemIndex(), 3);
-    EXPECT_EQ(m.profileIndex, 3);
+    EXPECT_EQ(m.input.profileIndex, 3);
     CalculateWithResultsWindow(app, env, false);
-    EXPECT_GT(m.results.betaN4PerLoad[1][3], 0);
-    EXPECT_EQ(m.results.betaN4PerLoad[1][5], 0);
+    EXPECT_GT(m.design.results.betaN4PerLoad[1][3], 0);
+    EXPECT_EQ(m.design.results.betaN4PerLoad[1][5], 0);
 }
 
 // With a bracket the calculation runs the bracket analysis itself and designs with the bolt
 // tensions of the size it evaluates.
 TEST_F(DesignAppTest, BracketAnalysisRunsFirst) {
-    m.bracketVariant = 1;
-    m.channelLength = 300;
-    m.results.bracketBoltForces = {}; // no analysis has run yet
+    m.input.bracketVariant = 1;
+    m.input.channelLength = 300;
+    m.design.results.bracketBoltForces = {}; // no analysis has run yet
     CalculateWithResultsWindow(app, env, false);
-    EXPECT_EQ(m.loadCount, 2); // the bracket's two bolts
-    const int size = m.boltSizePerProfile[1];
+    EXPECT_EQ(m.input.loadCount, 2); // the bracket's two bolts
+    const int size = m.input.boltSizePerProfile[1];
     ASSERT_GE(size, 1);
-    EXPECT_GT(m.results.bracketBoltForces[size][1], 0);
-    EXPECT_FLOAT_EQ(m.loadNEdPerProfile[1][1], m.results.bracketBoltForces[size][1]);
-    EXPECT_NE(m.results.loadComponentCase, 8);
+    EXPECT_GT(m.design.results.bracketBoltForces[size][1], 0);
+    EXPECT_FLOAT_EQ(m.input.loadNEdPerProfile[1][1], m.design.results.bracketBoltForces[size][1]);
+    EXPECT_NE(m.design.results.loadComponentCase, 8);
 }
 
 namespace {
@@ -161,7 +161,7 @@ namespace {
 struct EnginePosition {
     const char* what;
     int profileItem; // the profile list's item (0 all channels)
-    std::function<void(ProjectModel&)> setUp;
+    std::function<void(Document&)> setUp;
 };
 
 } // namespace
@@ -171,62 +171,62 @@ struct EnginePosition {
 // positions and fitted edge distances alike; and what the finish fitted is what the edge edits show.
 TEST(EngineAlone, DesignsWhatTheProgramDesigns) {
     const std::vector<EnginePosition> positions = {
-        {"default position", 1, [](ProjectModel&) {}},
+        {"default position", 1, [](Document&) {}},
         {"three loads 60 mm apart, all channels", 0,
-         [](ProjectModel& m) {
-             m.channelLength = 400;
-             m.loadArrangement = 3;
-             m.loadCount = 3;
-             m.loadSpacing = 60;
+         [](Document& m) {
+             m.input.channelLength = 400;
+             m.input.loadArrangement = 3;
+             m.input.loadCount = 3;
+             m.input.loadSpacing = 60;
              for (int j = 1; j <= 3; ++j) {
-                 m.loadX[j] = 140.0f + 60.0f * static_cast<float>(j - 1);
+                 m.input.loadX[j] = 140.0f + 60.0f * static_cast<float>(j - 1);
                  for (int p = 1; p <= 10; ++p)
-                     m.loadNEdPerProfile[p][j] = 4;
-                 m.loadVyEd[j] = 3;
+                     m.input.loadNEdPerProfile[p][j] = 4;
+                 m.input.loadVyEd[j] = 3;
              }
          }},
         {"slab-top bracket", 1,
-         [](ProjectModel& m) {
-             m.bracketVariant = 1;
-             m.channelLength = 300;
+         [](Document& m) {
+             m.input.bracketVariant = 1;
+             m.input.channelLength = 300;
          }},
         // 49/30, N = 12, V_y = 9, C1,1 = 80 and no C1,2: the edge reinforcement's leg of 211 mm
         // needs c1,2 = 2 * 25 + 211 - 80 = 181 mm, more than the 150 mm entered.
         {"hanger stirrups and calculated edge reinforcement", 4,
-         [](ProjectModel& m) {
-             m.loadNEdPerProfile[4][1] = 12;
-             m.loadVyEd[1] = 9;
-             m.edgeC11Present = 1;
-             m.edgeDistanceC11 = 80;
-             m.tensionReinforcementEnabled = 1;
-             m.edgeReinforcementKind = 3;
+         [](Document& m) {
+             m.input.loadNEdPerProfile[4][1] = 12;
+             m.input.loadVyEd[1] = 9;
+             m.input.edgeC11Present = 1;
+             m.input.edgeDistanceC11 = 80;
+             m.input.tensionReinforcementEnabled = 1;
+             m.input.edgeReinforcementKind = 3;
          }},
     };
     for (const EnginePosition& c : positions) {
         SCOPED_TRACE(c.what);
         App app;
-        ProjectModel& m = app.model();
+        Document& m = app.model();
         AppRuleControls controls(app);
         NoChannelViews views;
         InitialiseProjectData(m, nullptr);
         SetUpProgramLists(app, controls, c.profileItem);
         c.setUp(m);
-        const auto alone = std::make_unique<ProjectModel>(m);
-        const float enteredC12 = m.edgeDistanceC12;
+        const auto alone = std::make_unique<Document>(m);
+        const float enteredC12 = m.input.edgeDistanceC12;
 
         DesignAppEnvironment env(app, controls, views);
         CalculateWithResultsWindow(app, env, false);
         const FinishedDesign finished = FinishDesign(*alone, Design(*alone));
 
-        EXPECT_EQ(std::memcmp(&alone->results, &m.results, sizeof(ResultArrays)), 0);
-        EXPECT_EQ(alone->profileIndex, m.profileIndex);
-        EXPECT_EQ(alone->loadX, m.loadX);
-        EXPECT_EQ(alone->edgeDistanceC12, m.edgeDistanceC12);
-        EXPECT_EQ(alone->edgeDistanceC11, m.edgeDistanceC11);
-        EXPECT_NE(m.results.loadComponentCase, 8);
+        EXPECT_EQ(std::memcmp(&alone->design.results, &m.design.results, sizeof(ResultArrays)), 0);
+        EXPECT_EQ(alone->input.profileIndex, m.input.profileIndex);
+        EXPECT_EQ(alone->input.loadX, m.input.loadX);
+        EXPECT_EQ(alone->input.edgeDistanceC12, m.input.edgeDistanceC12);
+        EXPECT_EQ(alone->input.edgeDistanceC11, m.input.edgeDistanceC11);
+        EXPECT_NE(m.design.results.loadComponentCase, 8);
         if (c.profileItem == 4) {
             ASSERT_TRUE(finished.fitted.c12);
-            EXPECT_FLOAT_EQ(m.edgeDistanceC12, 181);
+            EXPECT_FLOAT_EQ(m.input.edgeDistanceC12, 181);
             EXPECT_LT(enteredC12, 181);
             EXPECT_EQ(app.window<TForm03_Beton>().E_Randabstand3.text(), "181");
             ASSERT_TRUE(finished.shearLegLength);

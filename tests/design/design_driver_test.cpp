@@ -15,7 +15,7 @@ namespace {
 // A new project: TR 047, galvanised, 28/15 selected, L = 150 (two anchors at 25 and 125), one load
 // N = 4, V_y = 3 at x = 100, bolt "auto".
 struct DriverTest : ::testing::Test {
-    std::unique_ptr<ProjectModel> m = NewModel();
+    std::unique_ptr<Document> m = NewModel();
     std::unique_ptr<FakeDesignEnvironment> fake = std::make_unique<FakeDesignEnvironment>(*m);
     FakeDesignEnvironment* env = fake.get();
 
@@ -27,16 +27,16 @@ struct DriverTest : ::testing::Test {
     }
 
     void Range(float start, float end) {
-        env->slidingRange = [start, end](ProjectModel& model, int p) {
-            model.slidingRangeStart[p] = start;
-            model.slidingRangeEnd[p] = end;
+        env->slidingRange = [start, end](Document& model, int p) {
+            model.derived.slidingRangeStart[p] = start;
+            model.derived.slidingRangeEnd[p] = end;
         };
     }
     // Step utilisations by step number, the same for every profile.
     void Utilisations(std::vector<float> u, float start) {
-        env->interaction = [u, start](ProjectModel& model) {
-            const int k = static_cast<int>(std::lround(model.results.scanLoadX[1] - start));
-            model.results.maxOverallAnchorUtilisation[model.results.calcProfile] =
+        env->interaction = [u, start](Document& model) {
+            const int k = static_cast<int>(std::lround(model.design.results.scanLoadX[1] - start));
+            model.design.results.maxOverallAnchorUtilisation[model.design.results.calcProfile] =
                 u[std::min<size_t>(k, u.size() - 1)];
         };
     }
@@ -69,10 +69,10 @@ TEST_F(DriverTest, ScanStepping) {
         Range(c.start, c.end);
         Run();
         EXPECT_EQ(ScanPositions(), c.positions);
-        EXPECT_FLOAT_EQ(m->loadTravelPerProfile[1], c.travel);
+        EXPECT_FLOAT_EQ(m->derived.loadTravelPerProfile[1], c.travel);
         // Without a better step the first position governs; the loads end there.
-        EXPECT_FLOAT_EQ(m->results.governingLoadX[1], c.start);
-        EXPECT_FLOAT_EQ(m->loadX[1], c.start);
+        EXPECT_FLOAT_EQ(m->design.results.governingLoadX[1], c.start);
+        EXPECT_FLOAT_EQ(m->input.loadX[1], c.start);
     }
 }
 
@@ -88,10 +88,10 @@ TEST(NearerEndEdge, C22Rule) {
     };
     for (const Case& c : cases) {
         auto m = NewModel();
-        m->edgeC21Present = c.c21;
-        m->edgeC22Present = c.c22;
-        m->edgeDistanceC21 = c.d21;
-        m->edgeDistanceC22 = c.d22;
+        m->input.edgeC21Present = c.c21;
+        m->input.edgeC22Present = c.c22;
+        m->input.edgeDistanceC21 = c.d21;
+        m->input.edgeDistanceC22 = c.d22;
         EXPECT_EQ(NearerEndEdgeIsC22(*m), c.c22Nearer) << c.c21 << c.c22 << " " << c.d21 << " " << c.d22;
     }
 }
@@ -113,29 +113,29 @@ TEST_F(DriverTest, GoverningStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.governing + c.c22Only * 100);
         Fresh();
-        m->edgeC22Present = c.c22Only;
+        m->input.edgeC22Present = c.c22Only;
         Range(30, 30 + c.u.size() - 1);
         Utilisations(c.u, 30);
         Run();
-        EXPECT_FLOAT_EQ(m->results.governingLoadX[1], c.governing);
+        EXPECT_FLOAT_EQ(m->design.results.governingLoadX[1], c.governing);
         EXPECT_FLOAT_EQ(env->stepPositions.back(), c.governing); // recomputed there
-        EXPECT_FLOAT_EQ(m->loadX[1], c.governing);
+        EXPECT_FLOAT_EQ(m->input.loadX[1], c.governing);
     }
 }
 
 TEST_F(DriverTest, AnchorLayoutAndMaxAnchors) {
-    m->channelLength = 350;
-    m->anchorCountPerProfile[1] = 3;
-    m->loadX[1] = 175;
+    m->input.channelLength = 350;
+    m->input.anchorCountPerProfile[1] = 3;
+    m->input.loadX[1] = 175;
     Range(175, 175);
     Utilisations({0.5f}, 175); // the step governs and its anchors are recorded
     Run();
     // s = (350 - 2*25)/2 = 150: anchors at 25, 175, 325.
-    EXPECT_FLOAT_EQ(m->anchorSpacingPerProfile[1], 150);
-    EXPECT_FLOAT_EQ(m->results.anchorX[3][1], 325);
-    EXPECT_EQ(m->results.anchorMaxTension[1], 2); // the load stands over anchor 2
-    EXPECT_EQ(m->results.anchorMaxShearY[1], 2);
-    EXPECT_EQ(m->results.loadComponentCase, 2); // N and V_y
+    EXPECT_FLOAT_EQ(m->derived.anchorSpacingPerProfile[1], 150);
+    EXPECT_FLOAT_EQ(m->design.results.anchorX[3][1], 325);
+    EXPECT_EQ(m->design.results.anchorMaxTension[1], 2); // the load stands over anchor 2
+    EXPECT_EQ(m->design.results.anchorMaxShearY[1], 2);
+    EXPECT_EQ(m->design.results.loadComponentCase, 2); // N and V_y
 }
 
 TEST(ClassifyLoadComponents, Cases) {
@@ -147,10 +147,10 @@ TEST(ClassifyLoadComponents, Cases) {
                           {1, 0, 0, 5}, {-1, 1, 0, 6}, {0, 0, 1, 7},  {-5, 0, 0, 8}};
     for (const Case& c : cases) {
         auto m = NewModel();
-        m->loadNEdPerProfile[2][1] = c.n;
-        m->loadNEdPerProfile[3][1] = 9; // a profile not evaluated does not count
-        m->loadVyEd[1] = c.vy;
-        m->loadVxEd[1] = c.vx;
+        m->input.loadNEdPerProfile[2][1] = c.n;
+        m->input.loadNEdPerProfile[3][1] = 9; // a profile not evaluated does not count
+        m->input.loadVyEd[1] = c.vy;
+        m->input.loadVxEd[1] = c.vx;
         bool evaluated[11] = {};
         evaluated[2] = true;
         EXPECT_EQ(ClassifyLoadComponents(*m, evaluated), c.c);
@@ -169,18 +169,18 @@ TEST_F(DriverTest, BracketBoltRestart) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n1);
         Fresh();
-        m->bracketVariant = 1;
-        m->loadVyEd[1] = 0;
-        m->results.bracketBoltForces[1][1] = c.n1;
-        m->results.bracketBoltForces[2][1] = c.n2;
-        m->results.bracketBoltForces[3][1] = c.n3;
+        m->input.bracketVariant = 1;
+        m->input.loadVyEd[1] = 0;
+        m->design.results.bracketBoltForces[1][1] = c.n1;
+        m->design.results.bracketBoltForces[2][1] = c.n2;
+        m->design.results.bracketBoltForces[3][1] = c.n3;
         Range(40, 45);
         Run();
         EXPECT_EQ(env->calls.front(), "BracketAnalysis");
         EXPECT_EQ(env->slidingRangeProfiles.size(), static_cast<size_t>(c.restarts));
         const int size = c.restarts;
-        EXPECT_EQ(m->boltSizePerProfile[1], size);
-        EXPECT_FLOAT_EQ(m->loadNEdPerProfile[1][1], m->results.bracketBoltForces[size][1]);
+        EXPECT_EQ(m->input.boltSizePerProfile[1], size);
+        EXPECT_FLOAT_EQ(m->input.loadNEdPerProfile[1][1], m->design.results.bracketBoltForces[size][1]);
         for (auto [p, s] : env->stepBoltSizes)
             EXPECT_EQ(s, size);
         EXPECT_EQ(env->stepPositions.size(), 7u); // 40..45 and the recomputation
@@ -193,46 +193,47 @@ TEST_F(DriverTest, BracketBoltRestart) {
 // A bracket loaded only in tension is classified after the bolt tensions of the sizes being
 // evaluated are in place (classified before, the loads would hold no tension yet: case 8, nothing designed).
 TEST_F(DriverTest, BracketTensionOnlyIsDesigned) {
-    m->bracketVariant = 1;
+    m->input.bracketVariant = 1;
     for (int p = 1; p <= 10; ++p)
-        m->loadNEdPerProfile[p][1] = 0;
-    m->loadVyEd[1] = 0;
+        m->input.loadNEdPerProfile[p][1] = 0;
+    m->input.loadVyEd[1] = 0;
     for (int size = 1; size <= 7; ++size)
-        m->results.bracketBoltForces[size][1] = 5;
+        m->design.results.bracketBoltForces[size][1] = 5;
     Range(50, 52);
     Run();
-    EXPECT_EQ(m->results.loadComponentCase, 5);
+    EXPECT_EQ(m->design.results.loadComponentCase, 5);
     EXPECT_EQ(env->stepPositions.size(), 4u);
-    EXPECT_GT(m->results.betaN4PerLoad[1][1], 0);
+    EXPECT_GT(m->design.results.betaN4PerLoad[1][1], 0);
 }
 
 // Under fire the bolt size is fixed (M12 on 28/15): a bracket's loads take that size's bolt tensions,
 // not those of the size the bolt list would start from (the tensions differ per size).
 TEST_F(DriverTest, BracketUnderFireTakesTheTensionsOfTheFireBoltSize) {
-    m->bracketVariant = 1;
-    m->fireDesignEnabled = 1;
-    m->loadVyEd[1] = 0;
+    m->input.bracketVariant = 1;
+    m->input.fireDesignEnabled = 1;
+    m->input.loadVyEd[1] = 0;
     for (int size = 1; size <= 7; ++size)
-        m->results.bracketBoltForces[size][1] = static_cast<float>(size); // 1 kN for M8 .. 7 kN for M30
+        m->design.results.bracketBoltForces[size][1] =
+            static_cast<float>(size); // 1 kN for M8 .. 7 kN for M30
     Range(50, 52);
     Run();
-    EXPECT_EQ(m->boltSizePerProfile[1], 3);
-    EXPECT_FLOAT_EQ(m->loadNEdPerProfile[1][1], 3.0f); // the M12 row
+    EXPECT_EQ(m->input.boltSizePerProfile[1], 3);
+    EXPECT_FLOAT_EQ(m->input.loadNEdPerProfile[1][1], 3.0f); // the M12 row
 }
 
 // A user-chosen size on a single profile is used unchanged, also outside the automatic range.
 TEST_F(DriverTest, FixedUserBoltSizeSingleProfile) {
-    m->profileIndex = 7;
+    m->input.profileIndex = 7;
     env->profileItem = 7;
     env->minSize[7] = 4; // double-serrated bolts start at M16
     env->boltItem = 3;   // M12
-    m->channelLength = 300;
-    m->loadX[1] = 150;
+    m->input.channelLength = 300;
+    m->input.loadX[1] = 150;
     Range(150, 150);
     Run();
-    EXPECT_EQ(m->boltSizePerProfile[7], 3);
-    EXPECT_EQ(m->results.boltSizeFixed, 1);
-    EXPECT_NEAR(m->results.betaN4PerLoad[1][7], 4 / (61.9f / 1.5f), 1e-4); // M12 on 40/22
+    EXPECT_EQ(m->input.boltSizePerProfile[7], 3);
+    EXPECT_EQ(m->design.results.boltSizeFixed, 1);
+    EXPECT_NEAR(m->design.results.betaN4PerLoad[1][7], 4 / (61.9f / 1.5f), 1e-4); // M12 on 40/22
 }
 
 // All channels with M20 chosen: each profile starts from the list's size clamped into its own range
@@ -241,8 +242,8 @@ TEST_F(DriverTest, FixedUserBoltSizeSingleProfile) {
 TEST_F(DriverTest, ChosenBoltSizePerProfileFromTheList) {
     env->profileItem = 0;
     env->boltItem = 5;
-    m->channelLength = 300;
-    m->loadX[1] = 150;
+    m->input.channelLength = 300;
+    m->input.loadX[1] = 150;
     Range(150, 150);
     Run();
     //                        p1 p2 p3 p4 p5 p6 p7 p8 p9
@@ -273,33 +274,34 @@ TEST_F(DriverTest, CandidatesAreTheOfferedProfiles) {
         env->profileItem = 0;
         for (int p = 1; p <= 10; ++p)
             env->offered[p] = std::find(c.offered.begin(), c.offered.end(), p) != c.offered.end();
-        m->channelLength = 300;
-        m->loadX[1] = 150;
+        m->input.channelLength = 300;
+        m->input.loadX[1] = 150;
         Range(150, 151);
         const std::vector<float> u = c.utilisation;
-        env->interaction = [u](ProjectModel& model) {
-            model.results.maxOverallAnchorUtilisation[model.results.calcProfile] =
-                u[model.results.calcProfile];
-            model.results.utilisationPerProfile[model.results.calcProfile] = u[model.results.calcProfile];
+        env->interaction = [u](Document& model) {
+            model.design.results.maxOverallAnchorUtilisation[model.design.results.calcProfile] =
+                u[model.design.results.calcProfile];
+            model.design.results.utilisationPerProfile[model.design.results.calcProfile] =
+                u[model.design.results.calcProfile];
         };
         Run();
         EXPECT_EQ(env->slidingRangeProfiles, c.offered);
-        EXPECT_EQ(m->results.autoChosenProfile, c.proposal);
-        EXPECT_EQ(m->profileIndex, c.proposal);
-        EXPECT_FLOAT_EQ(m->loadX[1], 150); // at the proposal's governing position
+        EXPECT_EQ(m->design.results.autoChosenProfile, c.proposal);
+        EXPECT_EQ(m->input.profileIndex, c.proposal);
+        EXPECT_FLOAT_EQ(m->input.loadX[1], 150); // at the proposal's governing position
     }
 }
 
 // The profile evaluated is the one the list shows (the option lists select item 3 for Plus, fatigue
 // and Z41/22 without setting the selected profile).
 TEST_F(DriverTest, EvaluatedProfileIsTheOneShown) {
-    m->profileIndex = 1;
+    m->input.profileIndex = 1;
     env->profileItem = 3;
-    m->channelLength = 300;
-    m->loadX[1] = 150;
+    m->input.channelLength = 300;
+    m->input.loadX[1] = 150;
     Range(150, 150);
     Run();
-    EXPECT_EQ(m->profileIndex, 3);
+    EXPECT_EQ(m->input.profileIndex, 3);
     EXPECT_EQ(env->slidingRangeProfiles, std::vector<int>{3});
 }
 
@@ -307,42 +309,42 @@ TEST_F(DriverTest, EvaluatedProfileIsTheOneShown) {
 // position the previous profile left in the loads).
 TEST_F(DriverTest, SlidingRangeCentredOnUserLoads) {
     env->profileItem = 0;
-    m->channelLength = 300;
-    m->loadX[1] = 120;
-    env->slidingRange = [](ProjectModel& model, int p) { // x1 +- 10
-        model.slidingRangeStart[p] = model.loadX[1] - 10;
-        model.slidingRangeEnd[p] = model.loadX[1] + 10;
+    m->input.channelLength = 300;
+    m->input.loadX[1] = 120;
+    env->slidingRange = [](Document& model, int p) { // x1 +- 10
+        model.derived.slidingRangeStart[p] = model.input.loadX[1] - 10;
+        model.derived.slidingRangeEnd[p] = model.input.loadX[1] + 10;
     };
     // Utilisation growing along the channel: the last step governs (130).
-    env->interaction = [](ProjectModel& model) {
-        model.results.maxOverallAnchorUtilisation[model.results.calcProfile] =
-            model.results.scanLoadX[1] / 1000;
+    env->interaction = [](Document& model) {
+        model.design.results.maxOverallAnchorUtilisation[model.design.results.calcProfile] =
+            model.design.results.scanLoadX[1] / 1000;
     };
     Run();
     ASSERT_EQ(env->slidingRangeLoadX1.size(), 9u);
     for (float x : env->slidingRangeLoadX1)
         EXPECT_FLOAT_EQ(x, 120);
     for (int p = 1; p <= 9; ++p)
-        EXPECT_FLOAT_EQ(m->results.governingLoadX[p], 130);
+        EXPECT_FLOAT_EQ(m->design.results.governingLoadX[p], 130);
 }
 
 // No load component with all channels: nothing is designed, the selected profile stays (it never
 // becomes 0), results stay reset, the loads stay where the user put them.
 TEST_F(DriverTest, NothingToDesignKeepsTheSelection) {
     env->profileItem = 0;
-    m->profileIndex = 4;
+    m->input.profileIndex = 4;
     for (int p = 1; p <= 10; ++p)
-        m->loadNEdPerProfile[p][1] = -3; // compression only
-    m->loadVyEd[1] = 0;
-    m->results.utilisationPerProfile[2] = 0.8f;
+        m->input.loadNEdPerProfile[p][1] = -3; // compression only
+    m->input.loadVyEd[1] = 0;
+    m->design.results.utilisationPerProfile[2] = 0.8f;
     Run();
-    EXPECT_EQ(m->results.loadComponentCase, 8);
-    EXPECT_EQ(m->profileIndex, 4);
+    EXPECT_EQ(m->design.results.loadComponentCase, 8);
+    EXPECT_EQ(m->input.profileIndex, 4);
     EXPECT_TRUE(env->stepPositions.empty());
-    EXPECT_FLOAT_EQ(m->results.utilisationPerProfile[2], 0);
-    EXPECT_FLOAT_EQ(m->results.overallUtilisationPerAnchor[2][1], -1000000);
-    EXPECT_FLOAT_EQ(m->loadX[1], 100);
-    EXPECT_EQ(m->results.hasValidResults, 1);
+    EXPECT_FLOAT_EQ(m->design.results.utilisationPerProfile[2], 0);
+    EXPECT_FLOAT_EQ(m->design.results.overallUtilisationPerAnchor[2][1], -1000000);
+    EXPECT_FLOAT_EQ(m->input.loadX[1], 100);
+    EXPECT_EQ(m->design.results.hasValidResults, 1);
 }
 
 // Without any load component the anchors are still laid out and the bolt still has its grade: the
@@ -359,17 +361,17 @@ TEST_F(DriverTest, AnchorsLaidOutWithoutALoadComponent) {
         const float n = c.n;
         SCOPED_TRACE(testing::Message() << "N " << n << ", material " << c.material);
         Fresh();
-        m->boltGrade = c.material;
+        m->input.boltGrade = c.material;
         for (int p = 1; p <= 10; ++p)
-            m->loadNEdPerProfile[p][1] = n;
-        m->loadVyEd[1] = 0;
-        m->loadVxEd[1] = 0;
+            m->input.loadNEdPerProfile[p][1] = n;
+        m->input.loadVyEd[1] = 0;
+        m->input.loadVxEd[1] = 0;
         Run();
-        ASSERT_EQ(m->results.loadComponentCase, 8);
-        EXPECT_FLOAT_EQ(m->results.anchorX[1][1], 25);
-        EXPECT_FLOAT_EQ(m->results.anchorX[2][1], 125);
-        EXPECT_FLOAT_EQ(m->anchorSpacingPerProfile[1], 100);
-        EXPECT_EQ(m->results.boltGradeIndexPerProfile[m->profileIndex], c.gradeIndex);
+        ASSERT_EQ(m->design.results.loadComponentCase, 8);
+        EXPECT_FLOAT_EQ(m->design.results.anchorX[1][1], 25);
+        EXPECT_FLOAT_EQ(m->design.results.anchorX[2][1], 125);
+        EXPECT_FLOAT_EQ(m->derived.anchorSpacingPerProfile[1], 100);
+        EXPECT_EQ(m->design.results.boltGradeIndexPerProfile[m->input.profileIndex], c.gradeIndex);
         EXPECT_TRUE(env->stepPositions.empty()); // still nothing designed
     }
 }
@@ -390,25 +392,25 @@ TEST_F(DriverTest, FinishSteps) {
     };
     for (const Case& c : cases) {
         Fresh();
-        m->tensionReinforcementEnabled = c.tension;
-        m->edgeReinforcementKind = c.edgeKind;
-        m->edgeC12Present = c.c12;
-        m->bracketVariant = c.bracket;
-        m->results.bracketBoltForces[1][1] = 4;
+        m->input.tensionReinforcementEnabled = c.tension;
+        m->input.edgeReinforcementKind = c.edgeKind;
+        m->input.edgeC12Present = c.c12;
+        m->input.bracketVariant = c.bracket;
+        m->design.results.bracketBoltForces[1][1] = 4;
         Range(60, 62);
         const DesignOutcome outcome = Design(*m, *env);
         EXPECT_EQ(env->calls, c.runCalls);
-        EXPECT_EQ(m->results.hasValidResults, 0);
+        EXPECT_EQ(m->design.results.hasValidResults, 0);
         env->calls.clear();
         const FinishedDesign finished = FinishDesign(*m, outcome, *env);
         EXPECT_EQ(env->calls, c.finishCalls);
         // The leg lengths the reinforcement verification left for the shown profile.
-        const int shown = m->profileIndex;
+        const int shown = m->input.profileIndex;
         EXPECT_EQ(ShownLength(finished.tensionLegLength),
-                  c.tension ? std::to_string(std::lround(m->tensionLegLengths[shown])) : "");
+                  c.tension ? std::to_string(std::lround(m->input.tensionLegLengths[shown])) : "");
         EXPECT_EQ(ShownLength(finished.shearLegLength),
-                  c.edgeKind == 3 ? std::to_string(std::lround(m->shearLegLengths[shown])) : "");
-        EXPECT_EQ(m->results.hasValidResults, 1);
+                  c.edgeKind == 3 ? std::to_string(std::lround(m->input.shearLegLengths[shown])) : "");
+        EXPECT_EQ(m->design.results.hasValidResults, 1);
     }
 }
 
@@ -416,20 +418,21 @@ TEST_F(DriverTest, FinishSteps) {
 // leg length written back is the picked profile's.
 TEST_F(DriverTest, FinishFollowsThePickedProfile) {
     env->profileItem = 0; // every channel
-    m->tensionReinforcementEnabled = 1;
+    m->input.tensionReinforcementEnabled = 1;
     // A range of its own per profile, so that each profile governs at another position.
-    env->slidingRange = [](ProjectModel& model, int p) {
-        model.slidingRangeStart[p] = 40.0f + 5.0f * static_cast<float>(p);
-        model.slidingRangeEnd[p] = model.slidingRangeStart[p] + 1.0f;
+    env->slidingRange = [](Document& model, int p) {
+        model.derived.slidingRangeStart[p] = 40.0f + 5.0f * static_cast<float>(p);
+        model.derived.slidingRangeEnd[p] = model.derived.slidingRangeStart[p] + 1.0f;
     };
     const DesignOutcome outcome = Design(*m, *env);
     ASSERT_TRUE(outcome.scanned);
     const int picked = outcome.proposedProfile == 2 ? 3 : 2;
-    m->profileIndex = picked; // the results window's choice
-    m->tensionLegLengths[picked] = 321.0f;
+    m->input.profileIndex = picked; // the results window's choice
+    m->input.tensionLegLengths[picked] = 321.0f;
     const FinishedDesign finished = FinishDesign(*m, outcome, *env);
-    ASSERT_NE(m->results.governingLoadX[picked], m->results.governingLoadX[outcome.proposedProfile]);
-    EXPECT_FLOAT_EQ(m->loadX[1], m->results.governingLoadX[picked]);
+    ASSERT_NE(m->design.results.governingLoadX[picked],
+              m->design.results.governingLoadX[outcome.proposedProfile]);
+    EXPECT_FLOAT_EQ(m->input.loadX[1], m->design.results.governingLoadX[picked]);
     EXPECT_EQ(ShownLength(finished.tensionLegLength), "321");
 }
 
@@ -445,36 +448,36 @@ TEST_F(DriverTest, ChannelBendingOncePerPassMatchesEveryStep) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arrangement);
         Fresh();
-        m->channelLength = 450;
-        m->anchorCountPerProfile[1] = 3;
-        m->loadArrangement = c.arrangement;
-        m->loadCount = c.count;
-        m->loadSpacing = c.spacing;
-        m->loadX[1] = 60;
-        m->loadX[2] = c.arrangement == 4 ? 85 : 200;
-        m->loadX[3] = 170;
+        m->input.channelLength = 450;
+        m->input.anchorCountPerProfile[1] = 3;
+        m->input.loadArrangement = c.arrangement;
+        m->input.loadCount = c.count;
+        m->input.loadSpacing = c.spacing;
+        m->input.loadX[1] = 60;
+        m->input.loadX[2] = c.arrangement == 4 ? 85 : 200;
+        m->input.loadX[3] = 170;
         for (int j = 1; j <= 3; ++j)
-            m->loadNEdPerProfile[1][j] = 2.0f + j;
+            m->input.loadNEdPerProfile[1][j] = 2.0f + j;
         Range(60, 120);
         int steps = 0;
-        env->interaction = [&steps](ProjectModel& model) {
-            const int p = model.results.calcProfile;
-            EXPECT_FLOAT_EQ(model.results.mEdChannelPerProfile[p], ChannelBendingMoment(model, p));
+        env->interaction = [&steps](Document& model) {
+            const int p = model.design.results.calcProfile;
+            EXPECT_FLOAT_EQ(model.design.results.mEdChannelPerProfile[p], ChannelBendingMoment(model, p));
             ++steps;
         };
         Run();
         EXPECT_EQ(steps, 62);
-        EXPECT_GT(m->results.mEdChannelPerProfile[1], 0);
+        EXPECT_GT(m->design.results.mEdChannelPerProfile[1], 0);
     }
 }
 
 // A channel with more anchors than the per-anchor arrays hold is refused, never written past slot 50.
 TEST_F(DriverTest, TooManyAnchorsRefused) {
-    m->anchorCountPerProfile[1] = 51;
+    m->input.anchorCountPerProfile[1] = 51;
     Range(60, 60);
     EXPECT_THROW(Run(), std::logic_error);
     Fresh();
-    m->profileIndex = 11;
+    m->input.profileIndex = 11;
     env->profileItem = -1;
     EXPECT_THROW(Run(), std::logic_error);
 }

@@ -8,22 +8,22 @@ namespace {
 
 // Channel of 350 mm with end distance 25 and three anchors at s = 150 (25, 175, 325) on profile 2.
 struct LoadDistributionTest : ::testing::Test {
-    std::unique_ptr<ProjectModel> m = NewModel();
+    std::unique_ptr<Document> m = NewModel();
     static constexpr int p = 2;
 
     void SetUp() override {
-        m->results.calcProfile = p;
-        m->channelLength = 350;
-        m->anchorCountPerProfile[p] = 3;
-        m->anchorSpacingPerProfile[p] = 150;
+        m->design.results.calcProfile = p;
+        m->input.channelLength = 350;
+        m->input.anchorCountPerProfile[p] = 3;
+        m->derived.anchorSpacingPerProfile[p] = 150;
         for (int i = 1; i <= 3; ++i)
-            m->results.anchorX[i][p] = 25 + 150.0f * (i - 1);
-        m->loadCount = 1;
-        m->loadArrangement = 1;
-        m->loadNEdPerProfile[p][1] = 10;
-        m->loadVyEd[1] = 0;
+            m->design.results.anchorX[i][p] = 25 + 150.0f * (i - 1);
+        m->input.loadCount = 1;
+        m->input.loadArrangement = 1;
+        m->input.loadNEdPerProfile[p][1] = 10;
+        m->input.loadVyEd[1] = 0;
     }
-    float N(int i) const { return m->results.anchorNEd[i][p]; }
+    float N(int i) const { return m->design.results.anchorNEd[i][p]; }
 };
 
 } // namespace
@@ -43,7 +43,7 @@ TEST_F(LoadDistributionTest, PublishedWorkedExample) {
     const Case cases[] = {{172.46f, {0.2403f, 0.5295f, 0.2302f}}, {325.0f, {0.0f, 0.3056f, 0.6944f}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.x);
-        m->results.scanLoadX[1] = c.x;
+        m->design.results.scanLoadX[1] = c.x;
         DistributeLoadsToAnchors(*m);
         for (int i = 1; i <= 3; ++i)
             EXPECT_NEAR(N(i) / 10.0f, c.share[i - 1], 0.0005f) << "anchor " << i;
@@ -74,29 +74,30 @@ TEST_F(LoadDistributionTest, LoadOverAnchorBeyondNeighboursReach) {
     // 28/15 with s = 300: li = 13 * 1.50858 * 17.3205 = 339.7 > 300, so use s = 400 (li = 392.2):
     // a load over anchor 2 reaches neither neighbour; weight 1, fatigue weight 1.
     m->catalog.iyPerProfile[p] = 3727;
-    m->anchorSpacingPerProfile[p] = 400;
+    m->derived.anchorSpacingPerProfile[p] = 400;
     for (int i = 1; i <= 3; ++i)
-        m->results.anchorX[i][p] = 25 + 400.0f * (i - 1);
-    m->results.scanLoadX[1] = 425;
-    m->fatigueLoadRange = 2;
-    m->gammaFFat = 1.5f;
+        m->design.results.anchorX[i][p] = 25 + 400.0f * (i - 1);
+    m->design.results.scanLoadX[1] = 425;
+    m->input.fatigueLoadRange = 2;
+    m->input.gammaFFat = 1.5f;
     DistributeLoadsToAnchors(*m);
     EXPECT_FLOAT_EQ(N(1), 0);
     EXPECT_FLOAT_EQ(N(2), 10);
     EXPECT_FLOAT_EQ(N(3), 0);
-    EXPECT_FLOAT_EQ(m->results.anchorDeltaNEd[2][p], 3); // 2 * 1.5, all on anchor 2
+    EXPECT_FLOAT_EQ(m->design.results.anchorDeltaNEd[2][p], 3); // 2 * 1.5, all on anchor 2
 }
 
 TEST_F(LoadDistributionTest, LoadOutOfReachOfEveryAnchorContributesNothing) {
     m->catalog.iyPerProfile[p] = 3727;
-    m->anchorSpacingPerProfile[p] = 1000;
+    m->derived.anchorSpacingPerProfile[p] = 1000;
     for (int i = 1; i <= 3; ++i)
-        m->results.anchorX[i][p] = 25 + 1000.0f * (i - 1);
-    m->results.scanLoadX[1] = 525; // 500 mm from anchors 1 and 2; li(s = 1000) = 13 * 1.50858 * 31.62 = 620.2
+        m->design.results.anchorX[i][p] = 25 + 1000.0f * (i - 1);
+    m->design.results.scanLoadX[1] =
+        525; // 500 mm from anchors 1 and 2; li(s = 1000) = 13 * 1.50858 * 31.62 = 620.2
     DistributeLoadsToAnchors(*m);
     EXPECT_GT(N(1), 0); // within reach
-    m->results.scanLoadX[1] = 525;
-    m->anchorSpacingPerProfile[p] = 1000;
+    m->design.results.scanLoadX[1] = 525;
+    m->derived.anchorSpacingPerProfile[p] = 1000;
     m->catalog.iyPerProfile[p] = 1; // li = 13 * 1 * 31.62 = 411 < 500
     DistributeLoadsToAnchors(*m);
     for (int i = 1; i <= 3; ++i)
@@ -107,14 +108,14 @@ TEST_F(LoadDistributionTest, LoadOutOfReachOfEveryAnchorContributesNothing) {
 // of them the list holds first: 2.403 / 5.295 + 3.056 / 2.302 + 6.944.
 TEST_F(LoadDistributionTest, LoadsListedInEitherOrder) {
     m->catalog.iyPerProfile[p] = 33125;
-    m->loadCount = 2;
-    m->loadArrangement = 4;
-    m->loadNEdPerProfile[p][2] = 10;
+    m->input.loadCount = 2;
+    m->input.loadArrangement = 4;
+    m->input.loadNEdPerProfile[p][2] = 10;
     const float orders[2][2] = {{172.46f, 325.0f}, {325.0f, 172.46f}};
     for (const auto& x : orders) {
         SCOPED_TRACE(x[0]);
-        m->results.scanLoadX[1] = x[0];
-        m->results.scanLoadX[2] = x[1];
+        m->design.results.scanLoadX[1] = x[0];
+        m->design.results.scanLoadX[2] = x[1];
         DistributeLoadsToAnchors(*m);
         EXPECT_NEAR(N(1), 2.403f, 0.005f);
         EXPECT_NEAR(N(2), 8.351f, 0.005f);
@@ -124,16 +125,16 @@ TEST_F(LoadDistributionTest, LoadsListedInEitherOrder) {
 
 TEST_F(LoadDistributionTest, ShearPermanentPartAndFatigueShares) {
     m->catalog.iyPerProfile[p] = 33125;
-    m->results.scanLoadX[1] = 325; // triangular shares 0 / 0.3056 / 0.6944
-    m->loadVyEd[1] = -4;
-    m->loadVxEd[1] = 6;
-    m->designLoadsEntered = 0;
-    m->loadNg[1] = 2;
-    m->gammaG = 1.35f;
-    m->fatigueLoadRange = 1;
-    m->gammaFFat = 1;
+    m->design.results.scanLoadX[1] = 325; // triangular shares 0 / 0.3056 / 0.6944
+    m->input.loadVyEd[1] = -4;
+    m->input.loadVxEd[1] = 6;
+    m->input.designLoadsEntered = 0;
+    m->input.loadNg[1] = 2;
+    m->input.gammaG = 1.35f;
+    m->input.fatigueLoadRange = 1;
+    m->input.gammaFFat = 1;
     DistributeLoadsToAnchors(*m);
-    const ResultArrays& r = m->results;
+    const ResultArrays& r = m->design.results;
     EXPECT_NEAR(r.anchorVEdY[3][p], -4 * 0.6944f, 0.001f);
     EXPECT_NEAR(r.anchorNEdMin[3][p], 2 * 1.35f * 0.6944f, 0.001f);
     // Fatigue weights: anchor 3 (d = 0) 1, anchor 2 (d = 150 > 75): (267.9 - 150)/(267.9 - 75) = 0.6112,
@@ -148,40 +149,40 @@ TEST_F(LoadDistributionTest, ShearPermanentPartAndFatigueShares) {
 
 TEST_F(LoadDistributionTest, ClearsThisAndHigherProfilesOnly) {
     m->catalog.iyPerProfile[p] = 33125;
-    m->results.scanLoadX[1] = 175;
-    m->results.anchorNEd[1][1] = 7;  // lower profile: untouched
-    m->results.anchorNEd[40][9] = 7; // higher profile: cleared
+    m->design.results.scanLoadX[1] = 175;
+    m->design.results.anchorNEd[1][1] = 7;  // lower profile: untouched
+    m->design.results.anchorNEd[40][9] = 7; // higher profile: cleared
     DistributeLoadsToAnchors(*m);
-    EXPECT_FLOAT_EQ(m->results.anchorNEd[1][1], 7);
-    EXPECT_FLOAT_EQ(m->results.anchorNEd[40][9], 0);
+    EXPECT_FLOAT_EQ(m->design.results.anchorNEd[1][1], 7);
+    EXPECT_FLOAT_EQ(m->design.results.anchorNEd[40][9], 0);
 }
 
 TEST_F(LoadDistributionTest, PositionLoadGroupByArrangement) {
-    m->loadCount = 3;
-    m->loadSpacing = 100;
-    m->loadX = PerLoad{};
-    m->loadX[1] = 50;
-    m->loadX[2] = 90;
-    m->loadX[3] = 200;
+    m->input.loadCount = 3;
+    m->input.loadSpacing = 100;
+    m->input.loadX = PerLoad{};
+    m->input.loadX[1] = 50;
+    m->input.loadX[2] = 90;
+    m->input.loadX[3] = 200;
 
-    m->loadArrangement = 4; // arbitrary: the group keeps its offsets
+    m->input.loadArrangement = 4; // arbitrary: the group keeps its offsets
     PositionLoadGroup(*m, 50);
-    EXPECT_FLOAT_EQ(m->loadX[2], 90);
+    EXPECT_FLOAT_EQ(m->input.loadX[2], 90);
     PositionLoadGroup(*m, 50);
-    EXPECT_FLOAT_EQ(m->loadX[3], 200);
+    EXPECT_FLOAT_EQ(m->input.loadX[3], 200);
     PositionLoadGroup(*m, 51);
-    EXPECT_FLOAT_EQ(m->loadX[1], 51);
-    EXPECT_FLOAT_EQ(m->loadX[2], 91);
-    EXPECT_FLOAT_EQ(m->loadX[3], 201);
-    EXPECT_EQ(m->results.scanLoadX, m->loadX);
+    EXPECT_FLOAT_EQ(m->input.loadX[1], 51);
+    EXPECT_FLOAT_EQ(m->input.loadX[2], 91);
+    EXPECT_FLOAT_EQ(m->input.loadX[3], 201);
+    EXPECT_EQ(m->design.results.scanLoadX, m->input.loadX);
 
-    m->loadArrangement = 3; // regular loads at the spacing
+    m->input.loadArrangement = 3; // regular loads at the spacing
     PositionLoadGroup(*m, 30);
-    EXPECT_FLOAT_EQ(m->loadX[2], 130);
-    EXPECT_FLOAT_EQ(m->loadX[3], 230);
+    EXPECT_FLOAT_EQ(m->input.loadX[2], 130);
+    EXPECT_FLOAT_EQ(m->input.loadX[3], 230);
 
-    m->loadArrangement = 1; // single load: only load 1 moves
+    m->input.loadArrangement = 1; // single load: only load 1 moves
     PositionLoadGroup(*m, 10);
-    EXPECT_FLOAT_EQ(m->loadX[1], 10);
-    EXPECT_FLOAT_EQ(m->loadX[2], 130);
+    EXPECT_FLOAT_EQ(m->input.loadX[1], 10);
+    EXPECT_FLOAT_EQ(m->input.loadX[2], 130);
 }

@@ -10,7 +10,7 @@
 
 TEST(ResetResultArrays, StartValuesAndWhatItLeavesAlone) {
     auto m = NewModel();
-    ResultArrays& r = m->results;
+    ResultArrays& r = m->design.results;
     for (int p = 1; p <= 10; ++p) {
         r.utilisationPerProfile[p] = 0.7f;
         r.decisiveAnchor[p] = 4;
@@ -19,9 +19,9 @@ TEST(ResetResultArrays, StartValuesAndWhatItLeavesAlone) {
         r.maxBetaNReinforced[50][p] = 1.5f;
         r.betaN1PerAnchor[1][p] = 0.3f; // a single ratio: not the reset's business
         r.anchorNEd[1][p] = 5.0f;
-        m->results.designOkPerProfile[p] = p % 2;
+        m->design.results.designOkPerProfile[p] = p % 2;
     }
-    ResetResultArrays(m->results);
+    ResetResultArrays(m->design.results);
     for (int p = 1; p <= 10; ++p) {
         SCOPED_TRACE(p);
         EXPECT_EQ(r.utilisationPerProfile[p], 0.0f);
@@ -33,7 +33,7 @@ TEST(ResetResultArrays, StartValuesAndWhatItLeavesAlone) {
         EXPECT_EQ(r.maxBetaNReinforced[50][p], -1000000.0f);
         EXPECT_EQ(r.betaN1PerAnchor[1][p], 0.3f);
         EXPECT_EQ(r.anchorNEd[1][p], 5.0f);
-        EXPECT_EQ(m->results.designOkPerProfile[p], p % 2);
+        EXPECT_EQ(m->design.results.designOkPerProfile[p], p % 2);
     }
 }
 
@@ -42,31 +42,32 @@ TEST(ResetResultArrays, StartValuesAndWhatItLeavesAlone) {
 TEST(SelectCharacteristicValues, MaterialSwitchChangesCandidatesAndRows) {
     auto m = NewModel(); // TR 047, galvanised, cracked
     SelectCharacteristicValues(*m);
-    EXPECT_EQ(m->calc.candidateProfileCount, 9);
-    EXPECT_FLOAT_EQ(m->calc.nRkSA[5], 90); // TR 047 galvanised row, 54/33
-    EXPECT_FLOAT_EQ(m->calc.vRkSCY[7], 22.7f);
-    EXPECT_FLOAT_EQ(m->calc.mRkSFlexPerProfile[6], 11349);
-    EXPECT_FLOAT_EQ(m->calc.k12PerProfile[3], 7.2f); // galvanised cracked
-    m->channelMaterial = 2;
+    EXPECT_EQ(m->design.calc.candidateProfileCount, 9);
+    EXPECT_FLOAT_EQ(m->design.calc.nRkSA[5], 90); // TR 047 galvanised row, 54/33
+    EXPECT_FLOAT_EQ(m->design.calc.vRkSCY[7], 22.7f);
+    EXPECT_FLOAT_EQ(m->design.calc.mRkSFlexPerProfile[6], 11349);
+    EXPECT_FLOAT_EQ(m->design.calc.k12PerProfile[3], 7.2f); // galvanised cracked
+    m->input.channelMaterial = 2;
     SelectCharacteristicValues(*m);
-    EXPECT_EQ(m->calc.candidateProfileCount, 6);
-    EXPECT_FLOAT_EQ(m->calc.nRkSA[5], 68); // TR 047 stainless row
-    EXPECT_FLOAT_EQ(m->calc.vRkSCY[7], 25);
-    EXPECT_FLOAT_EQ(m->calc.mRkSFlexPerProfile[6], 7370);
-    EXPECT_FLOAT_EQ(m->calc.k12PerProfile[3], 5.4f); // stainless cracked
-    EXPECT_FLOAT_EQ(m->calc.gammaMsAnchorPerProfile[2], m->catalog.gammaMsAnchorTr047Stainless);
+    EXPECT_EQ(m->design.calc.candidateProfileCount, 6);
+    EXPECT_FLOAT_EQ(m->design.calc.nRkSA[5], 68); // TR 047 stainless row
+    EXPECT_FLOAT_EQ(m->design.calc.vRkSCY[7], 25);
+    EXPECT_FLOAT_EQ(m->design.calc.mRkSFlexPerProfile[6], 7370);
+    EXPECT_FLOAT_EQ(m->design.calc.k12PerProfile[3], 5.4f); // stainless cracked
+    EXPECT_FLOAT_EQ(m->design.calc.gammaMsAnchorPerProfile[2], m->catalog.gammaMsAnchorTr047Stainless);
 }
 
 TEST(SelectCharacteristicValues, CenTsUserHefKeepsTableSpacings) {
     auto m = NewModel();
-    m->designRule = 0;
-    m->userHefEnabled = 1; // user h_ef 100 in every slot
+    m->input.designRule = 0;
+    m->input.userHefEnabled = 1; // user h_ef 100 in every slot
     SelectCharacteristicValues(*m);
-    EXPECT_FLOAT_EQ(m->calc.hefPerProfile[1], 100);
-    EXPECT_FLOAT_EQ(m->calc.scrNPerProfile[1], 223); // CEN/TS table, not 2 (2.8 - 1.3*100/180) 100 = 415.6
-    EXPECT_FLOAT_EQ(m->calc.ccrNPerProfile[1], 111);
-    EXPECT_FLOAT_EQ(m->calc.slNPerProfile[1], 41);
-    EXPECT_FLOAT_EQ(m->calc.nRkSA[5], 57); // CEN/TS galvanised row
+    EXPECT_FLOAT_EQ(m->design.calc.hefPerProfile[1], 100);
+    EXPECT_FLOAT_EQ(m->design.calc.scrNPerProfile[1],
+                    223); // CEN/TS table, not 2 (2.8 - 1.3*100/180) 100 = 415.6
+    EXPECT_FLOAT_EQ(m->design.calc.ccrNPerProfile[1], 111);
+    EXPECT_FLOAT_EQ(m->design.calc.slNPerProfile[1], 41);
+    EXPECT_FLOAT_EQ(m->design.calc.nRkSA[5], 57); // CEN/TS galvanised row
 }
 
 TEST(SelectCharacteristicValues, Tr047CharacteristicSpacing) {
@@ -79,48 +80,48 @@ TEST(SelectCharacteristicValues, Tr047CharacteristicSpacing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hef);
         auto m = NewModel();
-        m->userHefEnabled = 1;
-        m->userHefPerProfile[4] = c.hef;
+        m->input.userHefEnabled = 1;
+        m->input.userHefPerProfile[4] = c.hef;
         SelectCharacteristicValues(*m);
-        EXPECT_NEAR(m->calc.scrNPerProfile[4], c.scr, 0.01);
-        EXPECT_NEAR(m->calc.ccrNPerProfile[4], c.scr / 2, 0.01);
-        EXPECT_FLOAT_EQ(m->calc.slNPerProfile[4], 98);
+        EXPECT_NEAR(m->design.calc.scrNPerProfile[4], c.scr, 0.01);
+        EXPECT_NEAR(m->design.calc.ccrNPerProfile[4], c.scr / 2, 0.01);
+        EXPECT_FLOAT_EQ(m->design.calc.slNPerProfile[4], 98);
     }
 }
 
 TEST(SelectCharacteristicValues, PlusRowsAndFactors) {
     auto m = NewModel();
-    m->plusChannelEnabled = 1;
-    m->isCrackedConcrete = 0;
+    m->input.plusChannelEnabled = 1;
+    m->input.isCrackedConcrete = 0;
     SelectCharacteristicValues(*m);
-    EXPECT_FLOAT_EQ(m->calc.nRkSA[3], 39.3f);        // row 5, TR 047 Plus galvanised
-    EXPECT_FLOAT_EQ(m->calc.hefPerProfile[3], 94);   // h_ef of the Plus variant
-    EXPECT_FLOAT_EQ(m->calc.k1PerProfile[3], 11.5f); // Plus uncracked
-    EXPECT_FLOAT_EQ(m->calc.k12PerProfile[3], 9.4f); // row 6, galvanised Plus uncracked
-    EXPECT_FLOAT_EQ(m->calc.interactionExponentLoadPerProfile[3], 1);
-    EXPECT_FLOAT_EQ(m->calc.gammaMsAnchorPerProfile[3], m->catalog.gammaMsAnchorPlusGalvanised);
-    EXPECT_FLOAT_EQ(m->calc.deltaNRkS0Fat[1][3], 8.2f); // Plus fatigue values of profile 3
+    EXPECT_FLOAT_EQ(m->design.calc.nRkSA[3], 39.3f);        // row 5, TR 047 Plus galvanised
+    EXPECT_FLOAT_EQ(m->design.calc.hefPerProfile[3], 94);   // h_ef of the Plus variant
+    EXPECT_FLOAT_EQ(m->design.calc.k1PerProfile[3], 11.5f); // Plus uncracked
+    EXPECT_FLOAT_EQ(m->design.calc.k12PerProfile[3], 9.4f); // row 6, galvanised Plus uncracked
+    EXPECT_FLOAT_EQ(m->design.calc.interactionExponentLoadPerProfile[3], 1);
+    EXPECT_FLOAT_EQ(m->design.calc.gammaMsAnchorPerProfile[3], m->catalog.gammaMsAnchorPlusGalvanised);
+    EXPECT_FLOAT_EQ(m->design.calc.deltaNRkS0Fat[1][3], 8.2f); // Plus fatigue values of profile 3
 }
 
 // The Plus variant's fatigue values of profile 3 hold only while the Plus rows apply. A CEN/TS run
 // after a TR 047 fatigue run finds profile 3 without fatigue values, as a new project does.
 TEST(SelectCharacteristicValues, PlusFatigueValuesHoldOnlyForThePlusRows) {
     auto m = NewModel();
-    m->fatigueEnabled = 1;
-    m->fatigueCycles = 1000; // steel cycle class 1
-    m->results.calcProfile = 3;
+    m->input.fatigueEnabled = 1;
+    m->input.fatigueCycles = 1000; // steel cycle class 1
+    m->design.results.calcProfile = 3;
     const auto steelFatigue = [&](int rule) {
-        m->designRule = rule;
+        m->input.designRule = rule;
         SelectCharacteristicValues(*m);
         VerifyFatigue(*m);
-        return m->results.deltaNRdSPerAnchor[1][3];
+        return m->design.results.deltaNRdSPerAnchor[1][3];
     };
     // TR 047 (fatigue takes the Plus rows), no permanent tension at anchor 1:
     // ΔN_Rd,s = (1 - 0) · ΔN_Rk,s,0 / γ_Ms,fat = 8.2 / 1.35 = 6.074 kN
     EXPECT_NEAR(steelFatigue(1), 8.2f / 1.35f, 1e-4);
     // CEN/TS: profile 3 has no fatigue values (ΔN_Rk,s,0 = 0), so no fatigue resistance is left
     EXPECT_EQ(steelFatigue(0), 0.0f);
-    EXPECT_GE(m->results.betaNsFatPerAnchor[1][3], 1.0f);
+    EXPECT_GE(m->design.results.betaNsFatPerAnchor[1][3], 1.0f);
     EXPECT_EQ(m->catalog.deltaNRkS0FatTable[1][3], 0.0f);
 }
 
@@ -130,64 +131,64 @@ TEST(SelectCharacteristicValues, FireClassRowsAndSpacings) {
     for (auto [fireClass, f] : cases) {
         SCOPED_TRACE(fireClass);
         auto m = NewModel();
-        m->designRule = 0;
-        m->fireDesignEnabled = 1;
-        m->fireResistanceClass = fireClass;
+        m->input.designRule = 0;
+        m->input.fireDesignEnabled = 1;
+        m->input.fireResistanceClass = fireClass;
         SelectCharacteristicValues(*m);
-        EXPECT_FLOAT_EQ(m->calc.nRkSA[1], f);
-        EXPECT_FLOAT_EQ(m->calc.vRkSLY[1], f);
-        EXPECT_FLOAT_EQ(m->calc.boltNRkSFirePerProfile[1], f);
-        EXPECT_FLOAT_EQ(m->calc.gammaMsCa, 1.0f);
-        EXPECT_FLOAT_EQ(m->calc.gammaMsBoltTensionByGrade[2], 1.0f);
+        EXPECT_FLOAT_EQ(m->design.calc.nRkSA[1], f);
+        EXPECT_FLOAT_EQ(m->design.calc.vRkSLY[1], f);
+        EXPECT_FLOAT_EQ(m->design.calc.boltNRkSFirePerProfile[1], f);
+        EXPECT_FLOAT_EQ(m->design.calc.gammaMsCa, 1.0f);
+        EXPECT_FLOAT_EQ(m->design.calc.gammaMsBoltTensionByGrade[2], 1.0f);
         // 72/49 under CEN/TS: tables 540 and 270 are below 4 h_ef = 716 and 2 h_ef = 358.
-        EXPECT_FLOAT_EQ(m->calc.scrNPerProfile[6], 716);
-        EXPECT_FLOAT_EQ(m->calc.ccrNPerProfile[6], 358);
+        EXPECT_FLOAT_EQ(m->design.calc.scrNPerProfile[6], 716);
+        EXPECT_FLOAT_EQ(m->design.calc.ccrNPerProfile[6], 358);
     }
 }
 
 TEST(SelectCharacteristicValues, PermanentFactorsComeBackWithoutFire) {
     auto m = NewModel();
-    m->fireDesignEnabled = 1;
+    m->input.fireDesignEnabled = 1;
     SelectCharacteristicValues(*m);
-    m->fireDesignEnabled = 0;
+    m->input.fireDesignEnabled = 0;
     SelectCharacteristicValues(*m);
-    EXPECT_FLOAT_EQ(m->calc.gammaMsCa, 1.8f);
-    EXPECT_FLOAT_EQ(m->calc.gammaMsBoltTensionByGrade[2], 1.5f);
-    EXPECT_FLOAT_EQ(m->calc.gammaMsBoltShearByGrade[4], 1.56f);
+    EXPECT_FLOAT_EQ(m->design.calc.gammaMsCa, 1.8f);
+    EXPECT_FLOAT_EQ(m->design.calc.gammaMsBoltTensionByGrade[2], 1.5f);
+    EXPECT_FLOAT_EQ(m->design.calc.gammaMsBoltShearByGrade[4], 1.56f);
 }
 
 // The Z41/22 channel replaces profile 3: its values go to slot 3 whatever profile is selected (as
 // written they went to the selected profile's slot), and its k12 only to that slot.
 TEST(SelectCharacteristicValues, Z4122ValuesInSlotThreeOnly) {
     auto m = NewModel();
-    m->z4122ChannelEnabled = 1;
-    m->channelMaterial = 2;
-    m->profileIndex = 5;
-    m->isCrackedConcrete = 0;
+    m->input.z4122ChannelEnabled = 1;
+    m->input.channelMaterial = 2;
+    m->input.profileIndex = 5;
+    m->input.isCrackedConcrete = 0;
     SelectCharacteristicValues(*m);
-    EXPECT_FLOAT_EQ(m->calc.nRkSA[3], 30.1f);
-    EXPECT_FLOAT_EQ(m->calc.vRkSCX[3], 12.7f);
-    EXPECT_FLOAT_EQ(m->calc.mRkSFlexPerProfile[3], 344);
-    EXPECT_FLOAT_EQ(m->calc.k1PerProfile[3], 11.05f);
-    EXPECT_FLOAT_EQ(m->calc.hefPerProfile[3], 70);
+    EXPECT_FLOAT_EQ(m->design.calc.nRkSA[3], 30.1f);
+    EXPECT_FLOAT_EQ(m->design.calc.vRkSCX[3], 12.7f);
+    EXPECT_FLOAT_EQ(m->design.calc.mRkSFlexPerProfile[3], 344);
+    EXPECT_FLOAT_EQ(m->design.calc.k1PerProfile[3], 11.05f);
+    EXPECT_FLOAT_EQ(m->design.calc.hefPerProfile[3], 70);
     // s_cr,N = 2 (2.8 - 0.50556) 70 = 321.22 > 3 h_ef = 210.
-    EXPECT_NEAR(m->calc.scrNPerProfile[3], 321.22f, 0.01);
-    EXPECT_FLOAT_EQ(m->calc.k12PerProfile[3], 6.3f);
-    EXPECT_FLOAT_EQ(m->calc.nRkSA[5], 68);           // profile 5 keeps the stainless TR 047 row
-    EXPECT_FLOAT_EQ(m->calc.k12PerProfile[5], 9.8f); // stainless uncracked
+    EXPECT_NEAR(m->design.calc.scrNPerProfile[3], 321.22f, 0.01);
+    EXPECT_FLOAT_EQ(m->design.calc.k12PerProfile[3], 6.3f);
+    EXPECT_FLOAT_EQ(m->design.calc.nRkSA[5], 68);           // profile 5 keeps the stainless TR 047 row
+    EXPECT_FLOAT_EQ(m->design.calc.k12PerProfile[5], 9.8f); // stainless uncracked
     // Z41/22 partial factors of stainless steel.
-    EXPECT_FLOAT_EQ(m->calc.gammaMsCa, 1.8f);
-    EXPECT_FLOAT_EQ(m->calc.gammaMsBoltTensionByGrade[1], 1.87f);
-    EXPECT_FLOAT_EQ(m->calc.gammaMsBoltShearByGrade[3], 1.56f);
+    EXPECT_FLOAT_EQ(m->design.calc.gammaMsCa, 1.8f);
+    EXPECT_FLOAT_EQ(m->design.calc.gammaMsBoltTensionByGrade[1], 1.87f);
+    EXPECT_FLOAT_EQ(m->design.calc.gammaMsBoltShearByGrade[3], 1.56f);
 }
 
 TEST(SelectCharacteristicValues, AlphaPRowsByOptionAndMaterial) {
     auto m = NewModel();
-    m->calculationOption = 2;
-    m->channelMaterial = 2;
+    m->input.calculationOption = 2;
+    m->input.channelMaterial = 2;
     SelectCharacteristicValues(*m);
     // Option 2 stainless: rows 10, 11, 12 of the table; 40/25 gives 4, 4.7, 5.3.
-    EXPECT_FLOAT_EQ(m->calc.alphaPByEdgeReinforcement[1][3], 4);
-    EXPECT_FLOAT_EQ(m->calc.alphaPByEdgeReinforcement[2][3], 4.7f);
-    EXPECT_FLOAT_EQ(m->calc.alphaPByEdgeReinforcement[3][3], 5.3f);
+    EXPECT_FLOAT_EQ(m->design.calc.alphaPByEdgeReinforcement[1][3], 4);
+    EXPECT_FLOAT_EQ(m->design.calc.alphaPByEdgeReinforcement[2][3], 4.7f);
+    EXPECT_FLOAT_EQ(m->design.calc.alphaPByEdgeReinforcement[3][3], 5.3f);
 }

@@ -36,10 +36,10 @@ namespace {
 class LeanEnvironment : public DesignRules {
 public:
     // Every channel, all offered, the automatic bolt.
-    explicit LeanEnvironment(ProjectModel& m) : DesignRules(m), m_(m) {
-        m.choices.profileItem = 0;
-        m.choices.profileOffered.fill(1);
-        m.choices.boltItem = 0;
+    explicit LeanEnvironment(Document& m) : DesignRules(m), m_(m) {
+        m.input.choices.profileItem = 0;
+        m.input.choices.profileOffered.fill(1);
+        m.input.choices.boltItem = 0;
     }
     int MinimumBoltSizeIndex(int p) override {
         return p == 6 || p == 10 ? 5 : p == 1 ? 1 : p <= 3 || p == 7 ? 2 : 3;
@@ -47,36 +47,36 @@ public:
     int MaximumBoltSizeIndex(int p) override {
         return p == 6 || p == 10 ? 7 : p == 1 ? 3 : p <= 3 || p == 7 ? 4 : 5;
     }
-    void SetMinimumBoltSpacing(int, int) override { m_.minBoltSpacing = 60; }
+    void SetMinimumBoltSpacing(int, int) override { m_.derived.minBoltSpacing = 60; }
     void PlaceLoadsAtTypedPositions() override {}
     void ComputeLoadSlidingRange(int p) override {
-        m_.slidingRangeStart[p] = m_.catalog.profileTable[p][ProfileColumn::AnchorEndDistance];
-        m_.slidingRangeEnd[p] = m_.channelLength -
-                                m_.catalog.profileTable[p][ProfileColumn::AnchorEndDistance] -
-                                (m_.loadX[m_.loadCount] - m_.loadX[1]);
+        m_.derived.slidingRangeStart[p] = m_.catalog.profileTable[p][ProfileColumn::AnchorEndDistance];
+        m_.derived.slidingRangeEnd[p] = m_.input.channelLength -
+                                        m_.catalog.profileTable[p][ProfileColumn::AnchorEndDistance] -
+                                        (m_.input.loadX[m_.input.loadCount] - m_.input.loadX[1]);
     }
     FittedEdgeDistances FitEdgeDistancesToEdgeReinforcement(int) override { return {}; }
     void ComputeBracketBoltForces() override {}
 
 private:
-    ProjectModel& m_;
+    Document& m_;
 };
 
 } // namespace
 
 TEST(DesignScan, AllocatesNothing) {
     auto m = NewModel();
-    m->channelLength = 1050;
+    m->input.channelLength = 1050;
     for (int p = 1; p <= 10; ++p)
-        m->anchorCountPerProfile[p] = 5;
-    m->loadArrangement = 3;
-    m->loadCount = 4;
-    m->loadSpacing = 150;
+        m->input.anchorCountPerProfile[p] = 5;
+    m->input.loadArrangement = 3;
+    m->input.loadCount = 4;
+    m->input.loadSpacing = 150;
     for (int j = 1; j <= 4; ++j) {
-        m->loadX[j] = 300.0f + 150.0f * static_cast<float>(j - 1);
+        m->input.loadX[j] = 300.0f + 150.0f * static_cast<float>(j - 1);
         for (int p = 1; p <= 10; ++p)
-            m->loadNEdPerProfile[p][j] = 6;
-        m->loadVyEd[j] = 2;
+            m->input.loadNEdPerProfile[p][j] = 6;
+        m->input.loadVyEd[j] = 2;
     }
     LeanEnvironment env(*m);
     allocations = 0;
@@ -84,6 +84,6 @@ TEST(DesignScan, AllocatesNothing) {
     Design(*m, env);
     counting = false;
     EXPECT_EQ(allocations.load(), 0);
-    EXPECT_EQ(m->results.loadComponentCase, 2);
-    EXPECT_GT(m->results.betaN4PerLoad[4][9], 0); // the last candidate was scanned
+    EXPECT_EQ(m->design.results.loadComponentCase, 2);
+    EXPECT_GT(m->design.results.betaN4PerLoad[4][9], 0); // the last candidate was scanned
 }

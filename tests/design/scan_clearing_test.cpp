@@ -21,95 +21,95 @@ static_assert(std::is_trivially_copyable_v<ResultArrays>);
 struct ClearingCase {
     std::string name;
     int profileItem;
-    std::function<void(ProjectModel&)> setUp;
+    std::function<void(Document&)> setUp;
 };
 
-void Reinforced(ProjectModel& m) {
-    m.loadNEdPerProfile[4][1] = 12;
-    m.loadVyEd[1] = 9;
-    m.edgeC11Present = 1;
-    m.edgeDistanceC11 = 80;
-    m.tensionReinforcementEnabled = 1;
-    m.edgeReinforcementKind = 3;
+void Reinforced(Document& m) {
+    m.input.loadNEdPerProfile[4][1] = 12;
+    m.input.loadVyEd[1] = 9;
+    m.input.edgeC11Present = 1;
+    m.input.edgeDistanceC11 = 80;
+    m.input.tensionReinforcementEnabled = 1;
+    m.input.edgeReinforcementKind = 3;
 }
 
 const std::vector<ClearingCase>& Cases() {
     static const std::vector<ClearingCase> cases = {
-        {"DefaultTr047", 1, [](ProjectModel&) {}},
-        {"DefaultCenTs", 1, [](ProjectModel& m) { m.designRule = 0; }},
+        {"DefaultTr047", 1, [](Document&) {}},
+        {"DefaultCenTs", 1, [](Document& m) { m.input.designRule = 0; }},
         {"EdgesAndEndEdge", 2,
-         [](ProjectModel& m) {
-             m.channelLength = 400;
-             m.edgeC11Present = 1;
-             m.edgeDistanceC11 = 60;
-             m.edgeC21Present = 1;
-             m.edgeDistanceC21 = 100;
-             m.loadVxEd[1] = 1;
+         [](Document& m) {
+             m.input.channelLength = 400;
+             m.input.edgeC11Present = 1;
+             m.input.edgeDistanceC11 = 60;
+             m.input.edgeC21Present = 1;
+             m.input.edgeDistanceC21 = 100;
+             m.input.loadVxEd[1] = 1;
          }},
         {"HangersAndEdgeBarsTr047", 4, Reinforced},
         {"HangersAndEdgeBarsCenTs", 4,
-         [](ProjectModel& m) {
+         [](Document& m) {
              Reinforced(m);
-             m.designRule = 0;
+             m.input.designRule = 0;
          }},
         {"WeldedEdgeBarsTr047", 4,
-         [](ProjectModel& m) {
+         [](Document& m) {
              Reinforced(m);
-             m.tensionReinforcementEnabled = 0;
-             m.edgeReinforcementKind = 4;
+             m.input.tensionReinforcementEnabled = 0;
+             m.input.edgeReinforcementKind = 4;
          }},
         {"Fatigue", 3,
-         [](ProjectModel& m) {
-             m.fatigueEnabled = 1;
-             m.fatigueLoadRange = 1.5f;
+         [](Document& m) {
+             m.input.fatigueEnabled = 1;
+             m.input.fatigueLoadRange = 1.5f;
          }},
         {"Fire", 4,
-         [](ProjectModel& m) {
-             m.fireDesignEnabled = 1;
-             m.fireResistanceClass = 2;
+         [](Document& m) {
+             m.input.fireDesignEnabled = 1;
+             m.input.fireResistanceClass = 2;
          }},
         {"Bracket", 1,
-         [](ProjectModel& m) {
-             m.bracketVariant = 1;
-             m.channelLength = 300;
+         [](Document& m) {
+             m.input.bracketVariant = 1;
+             m.input.channelLength = 300;
          }},
         {"Z4122SerratedBolts", 3,
-         [](ProjectModel& m) {
-             m.z4122ChannelEnabled = 1;
-             m.doubleSerratedBolts = 1;
-             m.loadVxEd[1] = 1;
+         [](Document& m) {
+             m.input.z4122ChannelEnabled = 1;
+             m.input.doubleSerratedBolts = 1;
+             m.input.loadVxEd[1] = 1;
          }},
         {"BoltsWithLeverArm", 2,
-         [](ProjectModel& m) {
-             m.standoffDistance = 20;
-             m.fixtureThickness = 10;
+         [](Document& m) {
+             m.input.standoffDistance = 20;
+             m.input.fixtureThickness = 10;
          }},
         {"LoadsListedBackToFront", 2,
-         [](ProjectModel& m) {
-             m.channelLength = 1050;
-             m.loadArrangement = 4;
-             m.loadCount = 3;
+         [](Document& m) {
+             m.input.channelLength = 1050;
+             m.input.loadArrangement = 4;
+             m.input.loadCount = 3;
              const float x[] = {600, 450, 300};
              const float n[] = {3, 5, 2};
              for (int j = 1; j <= 3; ++j) {
-                 m.loadX[j] = x[j - 1];
+                 m.input.loadX[j] = x[j - 1];
                  for (int p = 1; p <= 10; ++p)
-                     m.loadNEdPerProfile[p][j] = n[j - 1];
-                 m.loadVyEd[j] = j == 2 ? -1.0f : 1.0f;
+                     m.input.loadNEdPerProfile[p][j] = n[j - 1];
+                 m.input.loadVyEd[j] = j == 2 ? -1.0f : 1.0f;
              }
          }},
         {"AllChannelsLongGroup", 0, LongGroupOfLoads},
         {"AllChannelsStainlessTwoLoads", 0,
-         [](ProjectModel& m) {
-             m.channelMaterial = 2;
-             m.channelLength = 1000;
-             m.loadArrangement = 2;
-             m.loadCount = 2;
-             m.loadSpacing = 200;
-             m.loadX[2] = m.loadX[1] + 200;
+         [](Document& m) {
+             m.input.channelMaterial = 2;
+             m.input.channelLength = 1000;
+             m.input.loadArrangement = 2;
+             m.input.loadCount = 2;
+             m.input.loadSpacing = 200;
+             m.input.loadX[2] = m.input.loadX[1] + 200;
              for (int p = 1; p <= 10; ++p)
-                 m.loadNEdPerProfile[p][2] = 3;
-             m.loadVyEd[2] = -2;
+                 m.input.loadNEdPerProfile[p][2] = 3;
+             m.input.loadVyEd[2] = -2;
          }},
     };
     return cases;
@@ -119,9 +119,9 @@ class ScanClearing : public ::testing::TestWithParam<ClearingCase> {};
 
 // Runs the case from a model whose result arrays still hold a long all-channels calculation (so
 // stale values stand in every slot), with the given environment type.
-template <class Environment> std::unique_ptr<ProjectModel> Calculate(const ClearingCase& c) {
+template <class Environment> std::unique_ptr<Document> Calculate(const ClearingCase& c) {
     App app;
-    ProjectModel& m = app.model();
+    Document& m = app.model();
     AppRuleControls controls(app);
     NoChannelViews views;
     InitialiseProjectData(m, nullptr);
@@ -131,23 +131,23 @@ template <class Environment> std::unique_ptr<ProjectModel> Calculate(const Clear
         DesignAppEnvironment env(app, controls, views);
         CalculateWithResultsWindow(app, env, false);
     }
-    const ResultArrays stale = m.results;
+    const ResultArrays stale = m.design.results;
     InitialiseProjectData(m, nullptr);
     SetUpProgramLists(app, controls, c.profileItem);
     c.setUp(m);
-    m.results = stale;
+    m.design.results = stale;
     Environment env(app, controls, views);
     CalculateWithResultsWindow(app, env, false);
-    return std::make_unique<ProjectModel>(m);
+    return std::make_unique<Document>(m);
 }
 
 TEST_P(ScanClearing, ResultsBitIdenticalToTheFullClearing) {
     const auto narrow = Calculate<DesignAppEnvironment>(GetParam());
     const auto full = Calculate<FullScanClearing<DesignAppEnvironment>>(GetParam());
-    EXPECT_EQ(std::memcmp(&narrow->results, &full->results, sizeof(ResultArrays)), 0);
+    EXPECT_EQ(std::memcmp(&narrow->design.results, &full->design.results, sizeof(ResultArrays)), 0);
     EXPECT_TRUE(*narrow == *full);
     // The case reaches the scan.
-    EXPECT_NE(narrow->results.loadComponentCase, 8);
+    EXPECT_NE(narrow->design.results.loadComponentCase, 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ScanClearing, ::testing::ValuesIn(Cases()),

@@ -13,30 +13,30 @@ namespace {
 // A new project (TR 047, galvanised channel, bolt grade 8.8: gamma_Ms 1.5 tension, 1.25 shear) with
 // the characteristic values selected and one load on profile p.
 struct SteelTest : ::testing::Test {
-    std::unique_ptr<ProjectModel> m = NewModel();
+    std::unique_ptr<Document> m = NewModel();
     FakeDesignEnvironment env{*m};
 
     void Prepare(int p, int anchors = 2, float s = 100) {
         SelectCharacteristicValues(*m);
-        m->results.calcProfile = p;
-        m->anchorCountPerProfile[p] = anchors;
-        m->anchorSpacingPerProfile[p] = s;
+        m->design.results.calcProfile = p;
+        m->input.anchorCountPerProfile[p] = anchors;
+        m->derived.anchorSpacingPerProfile[p] = s;
         for (int i = 1; i <= anchors; ++i)
-            m->results.anchorX[i][p] = 25 + s * (i - 1);
-        m->loadCount = 1;
-        m->loadArrangement = 1;
-        m->results.maxBoltSize = env.maxSize[p];
-        m->boltSizePerProfile[p] = env.minSize[p];
-        m->results.boltSizeFixed = 0;
+            m->design.results.anchorX[i][p] = 25 + s * (i - 1);
+        m->input.loadCount = 1;
+        m->input.loadArrangement = 1;
+        m->design.results.maxBoltSize = env.maxSize[p];
+        m->input.boltSizePerProfile[p] = env.minSize[p];
+        m->design.results.boltSizeFixed = 0;
     }
     void Load(int j, float x, float n, float vy = 0, float vx = 0) {
-        const int p = m->results.calcProfile;
-        m->results.scanLoadX[j] = m->loadX[j] = x;
-        m->loadNEdPerProfile[p][j] = n;
-        m->loadVyEd[j] = vy;
-        m->loadVxEd[j] = vx;
+        const int p = m->design.results.calcProfile;
+        m->design.results.scanLoadX[j] = m->input.loadX[j] = x;
+        m->input.loadNEdPerProfile[p][j] = n;
+        m->input.loadVyEd[j] = vy;
+        m->input.loadVxEd[j] = vx;
     }
-    ResultArrays& r() { return m->results; }
+    ResultArrays& r() { return m->design.results; }
 };
 
 } // namespace
@@ -53,8 +53,8 @@ TEST_F(SteelTest, AnchorRatios) {
     const Case cases[] = {{0, 0, 0.0f}, {1, 0, 0.41538f}, {1, 1, 0.0f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.doubleSerrated * 10 + c.fire);
-        m->doubleSerratedBolts = c.doubleSerrated;
-        m->fireDesignEnabled = c.fire;
+        m->input.doubleSerratedBolts = c.doubleSerrated;
+        m->input.fireDesignEnabled = c.fire;
         Prepare(1);
         Load(1, 75, 0);
         r().anchorNEd[1][1] = 5;
@@ -94,11 +94,11 @@ TEST_F(SteelTest, AutomaticBoltSizeGrows) {
         Prepare(1);
         Load(1, 75, c.n, c.vy);
         VerifySteelFailureModes(*m, env);
-        EXPECT_EQ(m->boltSizePerProfile[1], c.size);
+        EXPECT_EQ(m->input.boltSizePerProfile[1], c.size);
         EXPECT_EQ(r().boltGradeIndexPerProfile[1], 2);
         EXPECT_NEAR(r().betaN4PerLoad[1][1], c.betaN4, 1e-4);
         EXPECT_NEAR(r().betaV1PerLoad[1][1], c.betaV1, 1e-4);
-        EXPECT_EQ(m->results.raisedBoltSize, 0);
+        EXPECT_EQ(m->design.results.raisedBoltSize, 0);
     }
 }
 
@@ -106,20 +106,20 @@ TEST_F(SteelTest, AutomaticBoltSizeGrows) {
 // N = 3: M_Rk,s = 30 (1 - 3/18.6) = 25.1613 Nm; V_Rk,s,M = 25.1613/(0.010 + 0.005) * 0.001 = 1.67742 kN;
 // beta_V5 = 1/(1.67742/1.25) = 0.74519.
 TEST_F(SteelTest, BoltShearWithLeverArm) {
-    m->standoffDistance = 10;
-    m->fixtureThickness = 10;
-    m->restraintFactor = 1;
+    m->input.standoffDistance = 10;
+    m->input.fixtureThickness = 10;
+    m->input.restraintFactor = 1;
     Prepare(1);
     Load(1, 75, 3, 1);
     VerifySteelFailureModes(*m, env);
-    EXPECT_EQ(m->boltSizePerProfile[1], 1);
+    EXPECT_EQ(m->input.boltSizePerProfile[1], 1);
     EXPECT_NEAR(r().m0RkSPerProfile[1], 30, 1e-3);
     EXPECT_NEAR(r().mRkSPerLoad[1][1], 25.1613f, 1e-3);
     EXPECT_NEAR(r().vRkSMPerLoad[1][1], 1.67742f, 1e-4);
     EXPECT_NEAR(r().betaV5PerLoad[1][1], 0.74519f, 1e-4);
     // A tension that uses up the bolt leaves no bending resistance: the check fails, finitely.
     Prepare(1);
-    m->results.maxBoltSize = 1;
+    m->design.results.maxBoltSize = 1;
     Load(1, 75, 18.6f, 1);
     VerifySteelFailureModes(*m, env);
     EXPECT_EQ(r().betaV5PerLoad[1][1], kNoResistanceRatio);
@@ -128,47 +128,47 @@ TEST_F(SteelTest, BoltShearWithLeverArm) {
 // Bracket with the automatic size: a failing bolt asks for the next size and ends the operation; at
 // the profile's largest size the size is accepted with its failing ratios.
 TEST_F(SteelTest, BracketBoltRequest) {
-    m->bracketVariant = 1;
+    m->input.bracketVariant = 1;
     Prepare(1);
     Load(1, 75, 15, 8); // fails with M8 (I = 1.1195)
     VerifySteelFailureModes(*m, env);
-    EXPECT_EQ(m->results.bracketBoltRetryRequested, 1);
-    EXPECT_EQ(m->results.raisedBoltSize, 2);
-    EXPECT_EQ(m->results.maxBoltSize, 3);
+    EXPECT_EQ(m->design.results.bracketBoltRetryRequested, 1);
+    EXPECT_EQ(m->design.results.raisedBoltSize, 2);
+    EXPECT_EQ(m->design.results.maxBoltSize, 3);
     EXPECT_EQ(r().betaN3PerLoad[1][1], 0); // ended before the lips
 
     Prepare(1);
-    m->boltSizePerProfile[1] = 3;
+    m->input.boltSizePerProfile[1] = 3;
     Load(1, 75, 40, 0); // fails with M12, the largest
-    m->results.bracketBoltRetryRequested = 1;
+    m->design.results.bracketBoltRetryRequested = 1;
     VerifySteelFailureModes(*m, env);
-    EXPECT_EQ(m->results.bracketBoltRetryRequested, 0); // taken: no restart
-    EXPECT_EQ(m->boltSizePerProfile[1], 3);
-    EXPECT_EQ(m->results.raisedBoltSize, 0);
+    EXPECT_EQ(m->design.results.bracketBoltRetryRequested, 0); // taken: no restart
+    EXPECT_EQ(m->input.boltSizePerProfile[1], 3);
+    EXPECT_EQ(m->design.results.raisedBoltSize, 0);
     EXPECT_GT(r().betaN3PerLoad[1][1], 0); // the operation went on
 
     // A user-chosen size is kept without a request.
     Prepare(1);
     r().boltSizeFixed = 1;
-    m->results.maxBoltSize = 1;
+    m->design.results.maxBoltSize = 1;
     Load(1, 75, 15, 8);
-    m->results.bracketBoltRetryRequested = 1;
+    m->design.results.bracketBoltRetryRequested = 1;
     VerifySteelFailureModes(*m, env);
-    EXPECT_EQ(m->results.bracketBoltRetryRequested, 0);
-    EXPECT_EQ(m->boltSizePerProfile[1], 1);
+    EXPECT_EQ(m->design.results.bracketBoltRetryRequested, 0);
+    EXPECT_EQ(m->input.boltSizePerProfile[1], 1);
 }
 
 // Under fire the size is fixed (M12 on 28/15, M16 elsewhere) within the sizes the profile takes, so
 // 72/49 and 72/48 get M20, their smallest size: M16 does not fit them; the check never raises it.
 TEST_F(SteelTest, FireBoltSizes) {
-    m->fireDesignEnabled = 1;
+    m->input.fireDesignEnabled = 1;
     const std::pair<int, int> cases[] = {{1, 3}, {2, 4}, {4, 4}, {6, 5}, {10, 5}};
     for (auto [p, size] : cases) {
         SCOPED_TRACE(p);
         Prepare(p);
         Load(1, 75, 50, 20); // fails every size
         VerifySteelFailureModes(*m, env);
-        EXPECT_EQ(m->boltSizePerProfile[p], size);
+        EXPECT_EQ(m->input.boltSizePerProfile[p], size);
         // Fire resistance of the profile (R30) with gamma 1.0: beta_N4 = 50 / F.
         EXPECT_NEAR(r().betaN4PerLoad[1][p], 50 / m->catalog.steelResistanceFireByClass[1][p], 1e-3);
     }
@@ -179,11 +179,11 @@ TEST_F(SteelTest, FireBoltSizes) {
 TEST_F(SteelTest, OtherProfilesBoltSizesUntouched) {
     Prepare(2);
     for (int q = 1; q <= 10; ++q)
-        m->boltSizePerProfile[q] = 4; // M16 chosen for all channels
+        m->input.boltSizePerProfile[q] = 4; // M16 chosen for all channels
     Load(1, 75, 5);
     VerifySteelFailureModes(*m, env);
-    EXPECT_EQ(m->boltSizePerProfile[1], 4);
-    EXPECT_EQ(m->boltSizePerProfile[6], 4);
+    EXPECT_EQ(m->input.boltSizePerProfile[1], 4);
+    EXPECT_EQ(m->input.boltSizePerProfile[6], 4);
     ASSERT_FALSE(env.spacingCalls.empty());
     EXPECT_EQ(env.spacingCalls.back(), std::make_pair(2, 4));
 }
@@ -191,25 +191,25 @@ TEST_F(SteelTest, OtherProfilesBoltSizesUntouched) {
 // The Z41/22 serrated bolts belong to profile 3 (M12 galvanised: 67.4/1.5 = 44.933); profile 5 keeps
 // the normal table (63.2/1.5 = 42.133). A size the serrated tables do not hold is no valid bolt.
 TEST_F(SteelTest, SerratedBoltsOnlyForTheZ4122Slot) {
-    m->z4122ChannelEnabled = 1;
+    m->input.z4122ChannelEnabled = 1;
     Prepare(3);
-    m->boltSizePerProfile[3] = 3;
+    m->input.boltSizePerProfile[3] = 3;
     Load(1, 75, 10);
     VerifySteelFailureModes(*m, env);
     EXPECT_NEAR(r().betaN4PerLoad[1][3], 10 / 44.933f, 1e-4);
 
     Prepare(5);
-    m->boltSizePerProfile[5] = 3;
+    m->input.boltSizePerProfile[5] = 3;
     Load(1, 75, 10);
     VerifySteelFailureModes(*m, env);
     EXPECT_NEAR(r().betaN4PerLoad[1][5], 10 / 42.133f, 1e-4);
 
     Prepare(3);
     r().boltSizeFixed = 1;
-    m->boltSizePerProfile[3] = m->results.maxBoltSize = 5; // M20: not a serrated size
+    m->input.boltSizePerProfile[3] = m->design.results.maxBoltSize = 5; // M20: not a serrated size
     Load(1, 75, 10);
     VerifySteelFailureModes(*m, env);
-    EXPECT_EQ(m->boltSizePerProfile[3], kNoValidBoltSize);
+    EXPECT_EQ(m->input.boltSizePerProfile[3], kNoValidBoltSize);
     EXPECT_EQ(r().betaN4PerLoad[1][3], kNoResistanceRatio);
     VerifySteelFailureModes(*m, env); // the next step reads no table with size 0
     EXPECT_EQ(r().betaN4PerLoad[1][3], kNoResistanceRatio);
@@ -234,12 +234,12 @@ TEST_F(SteelTest, LipFactor) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gap);
         Prepare(1, 2, 300);
-        m->loadCount = c.loads;
-        m->loadArrangement = 4;
+        m->input.loadCount = c.loads;
+        m->input.loadArrangement = 4;
         Load(1, 100, 4, 2);
         if (c.loads == 2) Load(2, 100 + c.gap, 4, 2);
         VerifySteelFailureModes(*m, env);
-        EXPECT_NEAR(m->calc.psiLN, c.psi, 1e-5);
+        EXPECT_NEAR(m->design.calc.psiLN, c.psi, 1e-5);
         EXPECT_NEAR(r().betaN3PerLoad[1][1], 4 / (c.psi * 7.2222f), 1e-4);
         EXPECT_NEAR(r().betaV4yPerLoad[1][1], 2 / (c.psi * 7.2222f), 1e-4);
     }
@@ -262,16 +262,16 @@ TEST_F(SteelTest, LipFactorKeptPerLoad) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
-        m->designRule = c.rule;
+        m->input.designRule = c.rule;
         Prepare(1, 3, 300);
-        m->loadCount = static_cast<int>(c.x.size());
-        m->loadArrangement = 4;
-        for (int j = 1; j <= m->loadCount; ++j)
+        m->input.loadCount = static_cast<int>(c.x.size());
+        m->input.loadArrangement = 4;
+        for (int j = 1; j <= m->input.loadCount; ++j)
             Load(j, c.x[j - 1], 4);
         VerifySteelFailureModes(*m, env);
-        const float nRdPsi1 = m->calc.nRkSL[1] / m->calc.gammaMsL;
+        const float nRdPsi1 = m->design.calc.nRkSL[1] / m->design.calc.gammaMsL;
         EXPECT_NEAR(nRdPsi1, 13 / 1.8f, 1e-4);
-        for (int j = 1; j <= m->loadCount; ++j) {
+        for (int j = 1; j <= m->input.loadCount; ++j) {
             SCOPED_TRACE(j);
             EXPECT_NEAR(r().psiLNPerLoad[j][1], c.psi[j - 1], 1e-5);
             EXPECT_NEAR(r().betaN3PerLoad[j][1], 4 / (c.psi[j - 1] * nRdPsi1), 1e-4);
@@ -282,17 +282,17 @@ TEST_F(SteelTest, LipFactorKeptPerLoad) {
 // Shear along on the lips: double-serrated bolts on 40/22 with M16 use V_Rk,s,l,x = 25.2 halved:
 // 3.5/(25.2/(2*1.8)) = 0.5; the Z41/22 channel uses V_Rk,s,l,y (galvanised 13.1): 3.5/(13.1/1.8) = 0.48092.
 TEST_F(SteelTest, LipShearAlong) {
-    m->doubleSerratedBolts = 1;
+    m->input.doubleSerratedBolts = 1;
     Prepare(7);
-    m->boltSizePerProfile[7] = 4;
+    m->input.boltSizePerProfile[7] = 4;
     Load(1, 75, 0, 0, 3.5f);
     VerifySteelFailureModes(*m, env);
     EXPECT_NEAR(r().betaV4xPerLoad[1][7], 0.5f, 1e-4);
 
-    m->doubleSerratedBolts = 0;
-    m->z4122ChannelEnabled = 1;
+    m->input.doubleSerratedBolts = 0;
+    m->input.z4122ChannelEnabled = 1;
     Prepare(3);
-    m->boltSizePerProfile[3] = 3;
+    m->input.boltSizePerProfile[3] = 3;
     Load(1, 75, 0, 0, 3.5f);
     VerifySteelFailureModes(*m, env);
     EXPECT_NEAR(r().betaV4xPerLoad[1][3], 0.48092f, 1e-4);
@@ -322,11 +322,11 @@ TEST_F(SteelTest, ChannelBending) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Prepare(1, 2, 100);
-        m->loadArrangement = c.arrangement;
-        m->loadCount = c.count;
+        m->input.loadArrangement = c.arrangement;
+        m->input.loadCount = c.count;
         Load(1, c.x1, c.n);
         if (c.count == 2) Load(2, c.x2, c.n);
-        m->results.maxBoltSize = 3;
+        m->design.results.maxBoltSize = 3;
         VerifySteelFailureModes(*m, env);
         EXPECT_NEAR(r().mEdChannelPerProfile[1], c.mEd, 1e-3);
         EXPECT_NEAR(r().betaN5PerProfile[1], c.mEd / 303.478f, 1e-4);
@@ -342,11 +342,11 @@ TEST_F(SteelTest, ChannelBendingOfSeveralLoadsInTheSpan) {
     for (const std::vector<float>& x : orders) {
         SCOPED_TRACE(x[0]);
         Prepare(1, 2, 100);
-        m->loadArrangement = 4;
-        m->loadCount = 3;
+        m->input.loadArrangement = 4;
+        m->input.loadCount = 3;
         for (int j = 1; j <= 3; ++j)
             Load(j, x[j - 1], 4);
-        m->results.maxBoltSize = 3;
+        m->design.results.maxBoltSize = 3;
         VerifySteelFailureModes(*m, env);
         EXPECT_FLOAT_EQ(r().mEdChannelPerProfile[1], 140);
         EXPECT_FLOAT_EQ(ChannelBendingMoment(*m, 1), 140);

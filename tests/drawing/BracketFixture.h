@@ -36,41 +36,41 @@ struct RecordingBracketTarget : drawing::BracketViewsTarget {
 class BracketTest : public DrawingTest {
 protected:
     BracketTest() {
-        m.bracketVariant = 1;
+        m.input.bracketVariant = 1;
         view.viewMode = 1;
         view.viewScale = 1;
-        m.channelLength = 300;
-        m.edgeDistanceC21 = m.edgeDistanceC22 = 100;
-        m.edgeDistanceC12 = 150;
-        m.edgeDistanceC11 = 180;
-        m.edgeC11Present = m.edgeC12Present = m.edgeC21Present = m.edgeC22Present = 1;
-        m.bracketB = 200;
-        m.bracketAr1 = 60;
-        m.bracketAr2 = 80;
-        m.bracketH = 150;
-        m.bracketA = 100;
-        m.bracketAx = 120;
-        m.bracketAy = 40;
-        m.bracketAz = 90;
-        m.fixtureThickness = 10;
-        m.bracketBoltCount = 2;
-        m.loadCount = 2;
-        m.loadX[1] = 100;
-        m.loadX[2] = 200;
-        m.bracketBoltX[1] = 50;
-        m.bracketBoltX[2] = 150;
-        m.bracketVyd = 10;
-        m.bracketVxd = 5;
-        m.bracketNd = 20;
+        m.input.channelLength = 300;
+        m.input.edgeDistanceC21 = m.input.edgeDistanceC22 = 100;
+        m.input.edgeDistanceC12 = 150;
+        m.input.edgeDistanceC11 = 180;
+        m.input.edgeC11Present = m.input.edgeC12Present = m.input.edgeC21Present = m.input.edgeC22Present = 1;
+        m.input.bracketB = 200;
+        m.input.bracketAr1 = 60;
+        m.input.bracketAr2 = 80;
+        m.input.bracketH = 150;
+        m.input.bracketA = 100;
+        m.input.bracketAx = 120;
+        m.input.bracketAy = 40;
+        m.input.bracketAz = 90;
+        m.input.fixtureThickness = 10;
+        m.input.bracketBoltCount = 2;
+        m.input.loadCount = 2;
+        m.input.loadX[1] = 100;
+        m.input.loadX[2] = 200;
+        m.input.bracketBoltX[1] = 50;
+        m.input.bracketBoltX[2] = 150;
+        m.input.bracketVyd = 10;
+        m.input.bracketVxd = 5;
+        m.input.bracketNd = 20;
         m.geometry.captionSectionView = " Section ";
         PrepareSaved();
     }
     void PrepareSaved() {
-        lengths.savedEdgeDistanceC11 = m.edgeDistanceC11;
-        lengths.savedEdgeDistanceC12 = m.edgeDistanceC12;
-        lengths.savedEdgeDistanceC21 = m.edgeDistanceC21;
-        lengths.savedEdgeDistanceC22 = m.edgeDistanceC22;
-        lengths.savedMemberThickness = m.memberThickness;
+        lengths.savedEdgeDistanceC11 = m.input.edgeDistanceC11;
+        lengths.savedEdgeDistanceC12 = m.input.edgeDistanceC12;
+        lengths.savedEdgeDistanceC21 = m.input.edgeDistanceC21;
+        lengths.savedEdgeDistanceC22 = m.input.edgeDistanceC22;
+        lengths.savedMemberThickness = m.input.memberThickness;
     }
     void Top(const drawing::BracketOutline& outline = {}) {
         views.canvas.clear();

@@ -11,7 +11,7 @@
 #include "drawing/CanvasChannelViews.h"
 #include "drawing/ChannelViews.h"
 #include "engine/InputRefresh.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/ViewInput.h"
 #include "platform/canvas/RecordingCanvas.h"
 #include "rules/FakeRuleControls.h"
@@ -29,7 +29,7 @@ protected:
     DrawingTest() {
         m.geometry.captionFrontView = " Front ";
         m.geometry.captionTopView = " Top ";
-        m.anchorSpacingPerProfile[1] = 100;
+        m.derived.anchorSpacingPerProfile[1] = 100;
         PrepareDirect(1);
     }
     void Refresh() {
@@ -41,13 +41,13 @@ protected:
         view.viewMode = viewMode;
         view.viewScale = 1;
         view.viewMarginLeft = 300;
-        lengths.savedEdgeDistanceC11 = m.edgeDistanceC11;
-        lengths.savedEdgeDistanceC12 = m.edgeDistanceC12;
-        lengths.savedEdgeDistanceC21 = m.edgeDistanceC21;
-        lengths.savedEdgeDistanceC22 = m.edgeDistanceC22;
-        lengths.savedMemberThickness = m.memberThickness;
-        m.boltLength = 60;
-        m.anchorLengthBelowChannelPerProfile[1] = 60;
+        lengths.savedEdgeDistanceC11 = m.input.edgeDistanceC11;
+        lengths.savedEdgeDistanceC12 = m.input.edgeDistanceC12;
+        lengths.savedEdgeDistanceC21 = m.input.edgeDistanceC21;
+        lengths.savedEdgeDistanceC22 = m.input.edgeDistanceC22;
+        lengths.savedMemberThickness = m.input.memberThickness;
+        m.input.boltLength = 60;
+        m.derived.anchorLengthBelowChannelPerProfile[1] = 60;
         view.topViewOriginY = 150;
     }
     const std::vector<canvas::RecordingCanvas::Call>& calls() const { return views.canvas.calls(); }

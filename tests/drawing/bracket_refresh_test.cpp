@@ -13,7 +13,7 @@ protected:
         view.viewMarginLeft = view.viewMarginRight = view.viewMarginTop = 100;
         view.viewMarginBottom = 130;
         view.viewGapFrontToTop = view.viewGapFrontToSection = 200;
-        m.memberThickness = 240;
+        m.input.memberThickness = 240;
         m.geometry.captionTopView = " Top ";
     }
     void Refresh(const drawing::BracketOutline& outline = {}) {
@@ -121,9 +121,9 @@ TEST_F(BracketRefreshTest, UnusableFitTakesTheLeastZoom) {
     view.viewMode = 1;
     Refresh();
     EXPECT_FLOAT_EQ(view.viewScale, 0.02f);
-    m.edgeDistanceC11 = m.edgeDistanceC12 = m.edgeDistanceC21 = m.edgeDistanceC22 = 0;
-    m.channelLength = 0;
-    m.bracketAr1 = m.bracketAr2 = 0;
+    m.input.edgeDistanceC11 = m.input.edgeDistanceC12 = m.input.edgeDistanceC21 = m.input.edgeDistanceC22 = 0;
+    m.input.channelLength = 0;
+    m.input.bracketAr1 = m.input.bracketAr2 = 0;
     view.viewGapFrontToTop = 0;
     target.groupHeight = 804;
     view.viewMarginBottom = 800 - 200; // height fit 0 / 0
@@ -136,20 +136,20 @@ TEST_F(BracketRefreshTest, UnusableFitTakesTheLeastZoom) {
 // member of 600: limit 15 + 400 + 25 = 440, the member still 600.
 TEST_F(BracketRefreshTest, LimitsForDrawing) {
     view.viewMode = 1;
-    m.edgeDistanceC11 = 1200;
-    m.memberThickness = 600;
-    m.concreteCover = 25;
+    m.input.edgeDistanceC11 = 1200;
+    m.input.memberThickness = 600;
+    m.input.concreteCover = 25;
     Refresh();
     EXPECT_EQ(view.bracketLabelTexts[3], "1200*");
     // the C1,1 dimension: from ya over 400 s, at x2 = 450 s ... drawn as the label's span
     const TLabelHotSpot& c11 = view.bracketLabelHotSpots[3];
     const float s = view.viewScale;
     EXPECT_NEAR(c11.top - c11.textWidth / 2, 2 * 100 + 150 * s + 200 * s, 1.0f);
-    EXPECT_EQ(m.edgeDistanceC11, 1200);
+    EXPECT_EQ(m.input.edgeDistanceC11, 1200);
     EXPECT_EQ(m.geometry.drawingMemberThicknessLimit, 440);
-    EXPECT_EQ(m.memberThickness, 600);
+    EXPECT_EQ(m.input.memberThickness, 600);
 
-    m.edgeDistanceC11 = 300;
+    m.input.edgeDistanceC11 = 300;
     Refresh();
     EXPECT_EQ(view.bracketLabelTexts[3], "300");
 }
@@ -157,11 +157,11 @@ TEST_F(BracketRefreshTest, LimitsForDrawing) {
 // The refresh changes nothing of the model but the thickness limit; the scale, the font heights
 // and the bracket records, texts and marks go to the drawing state.
 TEST_F(BracketRefreshTest, ModelUnchangedButTheKeptMembers) {
-    m.edgeDistanceC11 = m.edgeDistanceC12 = m.edgeDistanceC21 = 900;
-    m.memberThickness = 900;
+    m.input.edgeDistanceC11 = m.input.edgeDistanceC12 = m.input.edgeDistanceC21 = 900;
+    m.input.memberThickness = 900;
     m.geometry.drawingEdgeDistanceLimit = 250;
     view.viewMode = 0;
-    ProjectModel expected = m;
+    Document expected = m;
     DrawingState expectedView = view;
     Refresh();
     expected.geometry.drawingMemberThicknessLimit = 440;
@@ -202,7 +202,7 @@ TEST_F(BracketRefreshTest, MarksFollowTheLastDrawing) {
     Refresh();
     EXPECT_EQ(view.bracketLabelMarks[11], 0);
     EXPECT_NE(view.bracketLabelMarks[3], 0);
-    m.edgeC11Present = 0;
+    m.input.edgeC11Present = 0;
     Refresh();
     EXPECT_NE(view.bracketLabelMarks[3], 0);
     view.viewMode = 0;

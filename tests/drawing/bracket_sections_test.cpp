@@ -13,18 +13,18 @@ class BracketSectionTest : public BracketTest {
 protected:
     BracketSectionTest() {
         view.viewMode = 2;
-        m.slottedHoleLength = 70;
-        m.serratedWasherThickness = 4;
-        m.bracketBp = 60;
-        m.bracketCp = 40;
-        m.memberThickness = 240;
+        m.input.slottedHoleLength = 70;
+        m.input.serratedWasherThickness = 4;
+        m.input.bracketBp = 60;
+        m.input.bracketCp = 40;
+        m.input.memberThickness = 240;
         PrepareSaved();
     }
     void Section() {
         views.canvas.clear();
         view.bracketLabelMarks = {};
         DrawDirect([&](ViewInput& d) {
-            if (d.bracketVariant == 2)
+            if (d.input.bracketVariant == 2)
                 drawing::DrawBracketSectionFrontFace(views.canvas, d, views.settings, 400, 100);
             else
                 drawing::DrawBracketSection(views.canvas, d, views.settings, 300, 500);
@@ -59,9 +59,9 @@ TEST_F(BracketSectionTest, RecordsPerVariant) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.variant * 100 + k.slot * 10 + k.cp);
-        m.bracketVariant = k.variant;
-        m.slottedHoleEnabled = k.slot;
-        m.compressionPointGiven = k.cp;
+        m.input.bracketVariant = k.variant;
+        m.input.slottedHoleEnabled = k.slot;
+        m.input.compressionPointGiven = k.cp;
         Section();
         EXPECT_EQ(Marked(), k.records);
     }
@@ -71,8 +71,8 @@ TEST_F(BracketSectionTest, RecordsPerVariant) {
 // from yz = 250 - 35 = 215, the last ending at (391, 215 + 70); upright: 1 mm above yt = 490 from
 // x 480 - 35 = 445, the last ending at (445 + 70, 490) after (445 + 68, 489).
 TEST_F(BracketSectionTest, EighteenSerrationPasses) {
-    m.slottedHoleEnabled = 1;
-    m.bracketVariant = 2;
+    m.input.slottedHoleEnabled = 1;
+    m.input.bracketVariant = 2;
     Section();
     EXPECT_EQ(LinesEndingAt(391, 0, true), 18);
     EXPECT_EQ(LinesEndingAt(389, 0, true), 18);
@@ -81,7 +81,7 @@ TEST_F(BracketSectionTest, EighteenSerrationPasses) {
     EXPECT_TRUE(HasLine(390, 270, 400, 270));
     EXPECT_TRUE(HasLine(390, 230, 400, 230));
 
-    m.bracketVariant = 1;
+    m.input.bracketVariant = 1;
     Section();
     EXPECT_EQ(LinesEndingAt(0, 489, false), 18);
     EXPECT_TRUE(HasLine(513, 489, 515, 490));
@@ -93,7 +93,7 @@ TEST_F(BracketSectionTest, EighteenSerrationPasses) {
 // centred at 250 - 60 + 20 + 14.5, a_y = 20 stands above the bracket's upper end: 250 - 60 - 5;
 // its left xd - 24 - 3 with xd = 400 - (H_b + 50).
 TEST_F(BracketSectionTest, FrontFaceLabelFallbacks) {
-    m.bracketVariant = 2;
+    m.input.bracketVariant = 2;
     struct Case {
         float hb, az, ay;
         float left2, left15, top18, left18;
@@ -101,9 +101,9 @@ TEST_F(BracketSectionTest, FrontFaceLabelFallbacks) {
     for (const Case& k :
          {Case{150, 90, 40, 303.5f, 340.5f, 224.5f, 173}, Case{20, 20, 20, 346, 348, 185, 303}}) {
         SCOPED_TRACE(k.hb);
-        m.bracketH = k.hb;
-        m.bracketAz = k.az;
-        m.bracketAy = k.ay;
+        m.input.bracketH = k.hb;
+        m.input.bracketAz = k.az;
+        m.input.bracketAy = k.ay;
         Section();
         EXPECT_FLOAT_EQ(view.bracketLabelHotSpots[2].left, k.left2);
         EXPECT_FLOAT_EQ(view.bracketLabelHotSpots[2].top, 100 - 80 - 24 - 5);
@@ -118,13 +118,13 @@ TEST_F(BracketSectionTest, FrontFaceLabelFallbacks) {
 // 305, behind a dotted leader from P. Upright (variant 1, P (400, 410)): N points down from P over
 // 90 + 100 = 190; V_y starts 5 left and points left to 295.
 TEST_F(BracketSectionTest, ZeroLoadsDrawAsNonNegative) {
-    m.bracketVyd = 0;
-    m.bracketNd = 0;
-    m.bracketVariant = 2;
+    m.input.bracketVyd = 0;
+    m.input.bracketNd = 0;
+    m.input.bracketVariant = 2;
     Section();
     EXPECT_TRUE(HasPenLine(310, 230, 310, 303, canvas::clBlue));
     EXPECT_TRUE(HasPenLine(305, 230, 205, 230, canvas::clRed));
-    m.bracketNd = -1;
+    m.input.bracketNd = -1;
     Section();
     EXPECT_TRUE(HasPenLine(205, 230, 305, 230, canvas::clRed));
     bool leader = false;
@@ -132,8 +132,8 @@ TEST_F(BracketSectionTest, ZeroLoadsDrawAsNonNegative) {
         leader = leader || (l.a == 310 && l.b == 230 && l.c == 205 && l.pen.style == PenStyle::Dot);
     EXPECT_TRUE(leader);
 
-    m.bracketNd = 0;
-    m.bracketVariant = 1;
+    m.input.bracketNd = 0;
+    m.input.bracketVariant = 1;
     Section();
     EXPECT_TRUE(HasPenLine(400, 410, 400, 600, canvas::clRed));
     EXPECT_TRUE(HasPenLine(395, 410, 295, 410, canvas::clBlue));
@@ -144,7 +144,7 @@ TEST_F(BracketSectionTest, ZeroLoadsDrawAsNonNegative) {
 // 100 + 130 x 2) = (220, 360); "Vyd = 10.00kN" is 13 x 144 / 10 wide (187): top 360 + 100 + 187 +
 // 80.5, left 220 - 12.
 TEST_F(BracketSectionTest, FrontFaceVyLabelScalesItsOffset) {
-    m.bracketVariant = 2;
+    m.input.bracketVariant = 2;
     view.viewScale = 2;
     Section();
     EXPECT_EQ(view.bracketLabelHotSpots[6], (TLabelHotSpot{208, 727.5f, 24, 187, 899, 0}));
@@ -155,9 +155,9 @@ TEST_F(BracketSectionTest, FrontFaceVyLabelScalesItsOffset) {
 // 461.62); the arrow 22.1 s = 44.2 down from (458, 480). Labels 6 and 21 stand 22.1 s above the
 // point: tops 480 - 24 - 44.2 and 480 - 48 - 44.2, left 580 - 200.
 TEST_F(BracketSectionTest, MomentMySymbolScalesOnce) {
-    m.bracketVariant = 3;
+    m.input.bracketVariant = 3;
     view.viewScale = 2;
-    m.bracketMyd = 0;
+    m.input.bracketMyd = 0;
     Section();
     bool start = false;
     for (const auto& l : Named("line"))
@@ -172,7 +172,7 @@ TEST_F(BracketSectionTest, MomentMySymbolScalesOnce) {
 // The member thickness label carries the real thickness and "*" when drawn shortened.
 TEST_F(BracketSectionTest, ThicknessLabelShowsTheRealValue) {
     for (int v : {1, 2}) {
-        m.bracketVariant = v;
+        m.input.bracketVariant = v;
         lengths.savedMemberThickness = 900;
         lengths.memberThicknessDrawnShortened = 1;
         Section();
@@ -199,13 +199,13 @@ TEST_F(BracketSectionTest, GoldenRecordings) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        m.bracketVariant = k.variant;
-        m.slottedHoleEnabled = k.slot;
-        m.compressionPointGiven = k.cp;
-        m.profileIndex = k.profile;
-        m.profileGroup = k.group;
-        m.bracketMzd = 3;
-        m.bracketMyd = -4;
+        m.input.bracketVariant = k.variant;
+        m.input.slottedHoleEnabled = k.slot;
+        m.input.compressionPointGiven = k.cp;
+        m.input.profileIndex = k.profile;
+        m.derived.profileGroup = k.group;
+        m.input.bracketMzd = 3;
+        m.input.bracketMyd = -4;
         Section();
         ExpectGolden(views.canvas.dump(), k.name);
     }
@@ -220,7 +220,7 @@ namespace {
 // 727.5) on canvases of three heights: the label stays on the canvas; when it has to rise past the
 // arrow's reach it stands beside the shaft rather than across it.
 TEST_F(BracketSectionTest, FrontFaceVyLabelStaysOnTheCanvas) {
-    m.bracketVariant = 2;
+    m.input.bracketVariant = 2;
     view.viewScale = 2;
     const float arrowEnd = 360 + (m.geometry.loadArrowLength + 23) * 2;
     for (int height : {900, 720, 560}) {

@@ -21,10 +21,10 @@ TEST_F(BracketTest, TopViewRecordsPerVariant) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.variant * 10 + k.validResults);
-        m.bracketVariant = k.variant;
-        m.results.hasValidResults = k.validResults;
-        m.edgeC11Present = m.edgeC12Present = k.edges;
-        m.bracketBoltCount = k.bolts;
+        m.input.bracketVariant = k.variant;
+        m.design.results.hasValidResults = k.validResults;
+        m.input.edgeC11Present = m.input.edgeC12Present = k.edges;
+        m.input.bracketBoltCount = k.bolts;
         view.bracketLabelHotSpots[19] = TLabelHotSpot{1, 2, 3, 4, 0, 0};
         Top();
         EXPECT_EQ(Marked(), k.records);
@@ -49,8 +49,8 @@ TEST_F(BracketTest, ShearArrowsAndTheVxLabel) {
     for (const Case& k : {Case{5, 470, 623, 628, "Vxd = 5.00kN"}, Case{0, 470, 623, 628, "Vxd = 0.00kN"},
                           Case{-5, 663, 470, 668, "Vxd = -5.00kN"}}) {
         SCOPED_TRACE(k.text);
-        m.bracketVxd = k.vx;
-        m.bracketVyd = 0;
+        m.input.bracketVxd = k.vx;
+        m.input.bracketVyd = 0;
         Top();
         bool arrow = false;
         for (const auto& l : Named("line"))
@@ -75,8 +75,8 @@ TEST_F(BracketTest, ShearArrowsAndTheVxLabel) {
 // M_x >= 0: 45..185 ends at (584.05, 391.13), the arrow points down to 412.1.
 // The label: left 628, top 390 + 0.8 x 24 = 409.2.
 TEST_F(BracketTest, MomentSymbolOfVariant3) {
-    m.bracketVariant = 3;
-    m.bracketMxd = -2;
+    m.input.bracketVariant = 3;
+    m.input.bracketMxd = -2;
     Top();
     EXPECT_NE(LineTo(607, 397), nullptr);
     EXPECT_EQ(LineTo(608, 395), nullptr);
@@ -84,7 +84,7 @@ TEST_F(BracketTest, MomentSymbolOfVariant3) {
     EXPECT_EQ(view.bracketLabelTexts[22], "Mxd = -2.00kNm");
     EXPECT_EQ(view.bracketLabelHotSpots[22], (TLabelHotSpot{628, 409.2f, 24, 202, 0, 0}));
 
-    m.bracketMxd = 0;
+    m.input.bracketMxd = 0;
     Top();
     EXPECT_NE(LineTo(584, 391), nullptr);
     EXPECT_TRUE(HasLine(584, 390, 584, 412));
@@ -108,9 +108,9 @@ TEST_F(BracketTest, LoadPointRadiusByViewMode) {
 // bolt 1 lies 50 from the plate's left end: "50" (29 wide) over 350..400 at 350 + 25 - 14.5.
 // All stand 24 + 3 above ys: top 228. Bolt 1 at the plate's end draws no such dimension.
 TEST_F(BracketTest, SpacingChainAndBoltOneDistance) {
-    m.bracketBoltCount = 3;
-    m.loadCount = 3;
-    m.loadX[3] = 350;
+    m.input.bracketBoltCount = 3;
+    m.input.loadCount = 3;
+    m.input.loadX[3] = 350;
     Top();
     EXPECT_EQ(view.bracketLabelTexts[8], "100");
     EXPECT_EQ(view.bracketLabelHotSpots[8], (TLabelHotSpot{428.5f, 228, 24, 43, 0, 0}));
@@ -122,7 +122,7 @@ TEST_F(BracketTest, SpacingChainAndBoltOneDistance) {
     EXPECT_EQ(Text("50")->a, 360);
     EXPECT_EQ(Text("50")->b, 228);
 
-    m.bracketBoltX[1] = 0;
+    m.input.bracketBoltX[1] = 0;
     Top();
     EXPECT_EQ(Text("50"), nullptr);
 }
@@ -144,9 +144,9 @@ TEST_F(BracketTest, RotatedReachAndEdgeLabels) {
 // from 310 to (60 - 10)/2 + 200 = 225 -> 525.
 TEST_F(BracketTest, SlidingRangeBothForms) {
     for (const auto& [enabled, from, to] : {std::tuple{0, 325, 575}, {1, 310, 525}}) {
-        m.displacementRangeEnabled = enabled;
-        m.slidingRangeStart[1] = 10;
-        m.slidingRangeEnd[1] = 60;
+        m.input.displacementRangeEnabled = enabled;
+        m.derived.slidingRangeStart[1] = 10;
+        m.derived.slidingRangeEnd[1] = 60;
         Top();
         EXPECT_TRUE(HasLine(from, 440, from, 450)) << enabled;
         EXPECT_TRUE(HasLine(to, 440, to, 450)) << enabled;

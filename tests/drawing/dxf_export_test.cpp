@@ -51,17 +51,17 @@ TEST(DxfReal, GeneralFormatWithSixDigits) {
 class DxfTest : public DrawingTest {
 protected:
     void Position(int profile, int group, float c21, float L, int n, float spacing, float a) {
-        m.profileIndex = profile;
-        m.profileGroup = group;
+        m.input.profileIndex = profile;
+        m.derived.profileGroup = group;
         const auto p = static_cast<size_t>(profile);
         view.viewMarginLeft = 100;
-        m.edgeDistanceC21 = c21;
-        m.edgeDistanceC22 = m.edgeDistanceC12 = m.edgeDistanceC11 = 150;
-        m.memberThickness = 240;
-        m.channelLength = L;
-        m.anchorCountPerProfile[p] = n;
-        m.anchorSpacingPerProfile[p] = spacing;
-        m.anchorLengthBelowChannelPerProfile[p] = a;
+        m.input.edgeDistanceC21 = c21;
+        m.input.edgeDistanceC22 = m.input.edgeDistanceC12 = m.input.edgeDistanceC11 = 150;
+        m.input.memberThickness = 240;
+        m.input.channelLength = L;
+        m.input.anchorCountPerProfile[p] = n;
+        m.derived.anchorSpacingPerProfile[p] = spacing;
+        m.derived.anchorLengthBelowChannelPerProfile[p] = a;
     }
 };
 
@@ -118,7 +118,7 @@ void ExpectShiftedInX(const std::string& a, const std::string& b, double shift) 
 TEST_F(DxfTest, MarginShiftsXOnlyAndRealValuesAreWritten) {
     Position(1, 1, 150, 150, 2, 100, 60);
     view.viewMode = 0;
-    m.edgeDistanceC11 = 5000;
+    m.input.edgeDistanceC11 = 5000;
     RefreshChannelViews(m, view, c, views, views.place); // the drawing limits shorten only the refresh's copy
     ASSERT_EQ(view.viewMarginLeft, 100);
     const std::string three = drawing::DxfText(m, view.viewMarginLeft);

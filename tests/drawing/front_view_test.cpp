@@ -86,13 +86,13 @@ TEST_F(DrawingTest, NoEdgesDrawDottedSidesAndKeepTheirRecords) {
 
 // An existing edge farther than the 250 limit is drawn at 250 and labelled with its real value.
 TEST_F(DrawingTest, ShortenedEdgeReadsItsRealValueWithAStar) {
-    m.edgeC11Present = 1;
-    m.edgeDistanceC11 = 1200;
-    m.edgeC21Present = 1;
+    m.input.edgeC11Present = 1;
+    m.input.edgeDistanceC11 = 1200;
+    m.input.edgeC21Present = 1;
     Refresh();
     EXPECT_EQ(view.channelLabelTexts[3], "1200*");
     EXPECT_EQ(view.channelLabelTexts[1], "150");
-    EXPECT_FLOAT_EQ(m.edgeDistanceC11, 1200);
+    EXPECT_FLOAT_EQ(m.input.edgeDistanceC11, 1200);
     EXPECT_NE(Text("1200*"), nullptr);
 }
 
@@ -105,7 +105,7 @@ TEST_F(DrawingTest, ShearLabelsOfDesignLoads) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
         views.canvas.clear();
-        m.loadVyEd[1] = c.vy;
+        m.input.loadVyEd[1] = c.vy;
         Front();
         EXPECT_EQ(view.channelLabelTexts[6], c.text);
         EXPECT_EQ(view.channelLabelHotSpots[6].rotation, 899);
@@ -121,11 +121,11 @@ TEST_F(DrawingTest, ShearLabelsOfDesignLoads) {
 // (0.3 heights), both starting at the same height; "Vxg" with record 7 above "Vxq".
 // Load labels are 19 high at font 20: Vyg left = 550 - 1.3 x 19 = 525.3, Vyq left = 550 + 5.7.
 TEST_F(DrawingTest, CharacteristicLabelsAndTheirRecords) {
-    m.designLoadsEntered = 0;
-    m.loadVyg[1] = 2;
-    m.loadVyq[1] = 3;
-    m.loadVxg[1] = 1;
-    m.loadVxq[1] = 0;
+    m.input.designLoadsEntered = 0;
+    m.input.loadVyg[1] = 2;
+    m.input.loadVyq[1] = 3;
+    m.input.loadVxg[1] = 1;
+    m.input.loadVxq[1] = 0;
     Front();
     EXPECT_EQ(view.channelLabelTexts[6], "Vyg1=2.00kN");
     EXPECT_EQ(view.channelLabelTexts[7], "Vxg1=1.00kN");
@@ -146,9 +146,9 @@ TEST_F(DrawingTest, CharacteristicLabelsAndTheirRecords) {
 // The upper end of a V_y label lies (50 + G) mm below the axis: G = 20 for load 1, for further
 // loads 0 in the three-view mode unless the loads are arbitrary. Upper end = top - text width.
 TEST_F(DrawingTest, ShearLabelHeightsBelowTheAxis) {
-    m.loadCount = 2;
-    m.loadX[2] = 120;
-    m.loadVyEd[2] = 1;
+    m.input.loadCount = 2;
+    m.input.loadX[2] = 120;
+    m.input.loadVyEd[2] = 1;
     const struct {
         int mode, arrangement;
         float second;
@@ -157,7 +157,7 @@ TEST_F(DrawingTest, ShearLabelHeightsBelowTheAxis) {
         SCOPED_TRACE(testing::Message() << "mode " << c.mode << " arrangement " << c.arrangement);
         views.canvas.clear();
         view.viewMode = c.mode;
-        m.loadArrangement = c.arrangement;
+        m.input.loadArrangement = c.arrangement;
         Front();
         const auto& first = view.channelLabelHotSpots[6];
         EXPECT_FLOAT_EQ(first.top - first.textWidth - 300, 70);
@@ -172,11 +172,11 @@ TEST_F(DrawingTest, ShearLabelHeightsBelowTheAxis) {
 // last anchor 575; with two bars per anchor on both sides. Straight bars are closed outlines
 // starting at their edge end (ya + 100 = 400).
 TEST_F(DrawingTest, WeldedBarsBesideTheAnchors) {
-    m.edgeReinforcementKind = 4;
-    m.weldedRebarLengthPerProfile[1] = 100;
-    m.shearLegLengths[1] = 50;
-    m.shearBarDiameters[1] = 8;
-    m.shearStirrupForms[1] = 0;
+    m.input.edgeReinforcementKind = 4;
+    m.derived.weldedRebarLengthPerProfile[1] = 100;
+    m.input.shearLegLengths[1] = 50;
+    m.input.shearBarDiameters[1] = 8;
+    m.input.shearStirrupForms[1] = 0;
     const struct {
         float count;
         std::vector<int> starts;
@@ -184,7 +184,7 @@ TEST_F(DrawingTest, WeldedBarsBesideTheAnchors) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
         views.canvas.clear();
-        m.shearStirrupCounts[1] = c.count;
+        m.input.shearStirrupCounts[1] = c.count;
         Front();
         std::vector<int> starts;
         for (const auto& line : Named("line"))

@@ -173,7 +173,7 @@ TEST_F(HotSpotTest, BracketLabelInputs) {
             }
             if (cell != "-") want += "; focus " + cell;
             inputs.log.clear();
-            m.bracketVariant = v;
+            m.input.bracketVariant = v;
             view.bracketLabelHit = row.record;
             drawing::OpenBracketLabelInput(m, view, inputs);
             EXPECT_EQ(inputs.joined(), want) << row.record << " v" << v;
@@ -181,8 +181,8 @@ TEST_F(HotSpotTest, BracketLabelInputs) {
     }
     // the offset's edit only before a calculation
     inputs.log.clear();
-    m.bracketVariant = 3;
-    m.results.hasValidResults = 1;
+    m.input.bracketVariant = 3;
+    m.design.results.hasValidResults = 1;
     view.bracketLabelHit = 19;
     drawing::OpenBracketLabelInput(m, view, inputs);
     EXPECT_EQ(inputs.joined(), "open 9");
@@ -197,7 +197,7 @@ TEST_F(HotSpotTest, BracketLabelInputs) {
 TEST_F(HotSpotTest, SelectViewAtTable) {
     view.viewMarginLeft = view.viewMarginTop = 100;
     view.viewGapFrontToTop = view.viewGapFrontToSection = 200;
-    m.memberThickness = 240;
+    m.input.memberThickness = 240;
     struct Case {
         int variant;
         float gap, x, y;
@@ -209,7 +209,7 @@ TEST_F(HotSpotTest, SelectViewAtTable) {
                           {0, -100, 550, 200, 3}, {1, 200, 900, 200, 9},  {1, 200, 680, 630, 2},
                           {1, 200, 149, 700, 9},  {1, 200, 300, 200, 1}};
     for (const Case& k : cases) {
-        m.bracketVariant = k.variant;
+        m.input.bracketVariant = k.variant;
         view.viewGapFrontToSection = k.gap;
         view.viewMode = 9;
         drawing::SelectViewAt(m, view, k.x, k.y);
@@ -257,7 +257,7 @@ TEST_F(HotSpotTest, HoverRepaintsOnlyOnChange) {
 // stays live for a click but is not painted again.
 TEST_F(HotSpotTest, RepaintSkipsLabelsNotShown) {
     Top();
-    m.edgeC11Present = 0;
+    m.input.edgeC11Present = 0;
     views.canvas.clear();
     drawing::RedrawBracketTopViewLabels(views.canvas, m, view, 0);
     EXPECT_EQ(Text(view.bracketLabelTexts[3]), nullptr);

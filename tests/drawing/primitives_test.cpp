@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "drawing/Primitives.h"
+#include "model/Document.h"
 #include "model/InitialState.h"
-#include "model/ProjectModel.h"
 #include "model/ViewInput.h"
 #include "platform/canvas/RecordingCanvas.h"
 

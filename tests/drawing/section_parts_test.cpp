@@ -52,10 +52,10 @@ void ExpectSameSegments(const std::vector<Segment>& upright, const std::vector<S
 
 struct PieceTest : DrawingTest {
     void Use(int profile, int group) {
-        m.profileIndex = profile;
-        m.profileGroup = group;
-        m.boltSizePerProfile[static_cast<size_t>(profile)] = 3; // M12
-        m.anchorLengthBelowChannelPerProfile[static_cast<size_t>(profile)] = 60;
+        m.input.profileIndex = profile;
+        m.derived.profileGroup = group;
+        m.input.boltSizePerProfile[static_cast<size_t>(profile)] = 3; // M12
+        m.derived.anchorLengthBelowChannelPerProfile[static_cast<size_t>(profile)] = 60;
     }
     canvas::RecordingCanvas c;
     std::vector<Call> Lines() const {
@@ -76,7 +76,7 @@ struct PieceTest : DrawingTest {
 // The lying pieces are the upright ones with x and y exchanged: same origin on both axes, so a
 // straight line maps exactly and an arc point within a pixel.
 TEST_F(PieceTest, LyingPiecesAreTheUprightOnesExchanged) {
-    using Piece = void (*)(const PieceFrame&, const ProjectModel&);
+    using Piece = void (*)(const PieceFrame&, const Document&);
     const Piece pieces[] = {drawing::DrawSectionAnchorPiece, drawing::DrawSectionProfilePiece,
                             drawing::DrawSectionProfileRectangularPiece, drawing::DrawNutElevationPiece,
                             drawing::DrawBoltHeadPiece};
@@ -161,12 +161,12 @@ TEST_F(PieceTest, RectangularHeadHasOneHiddenInnerLine) {
 // 74.8. The end stays at 100 - (60 + 2.5 - 2.2) = 39.7 either way.
 TEST_F(PieceTest, SlottedHoleLiftsTheShankByTheWasher) {
     Use(1, 1);
-    m.fixtureThickness = 10;
-    m.serratedWasherThickness = 3;
-    m.boltLength = 60;
+    m.input.fixtureThickness = 10;
+    m.input.serratedWasherThickness = 3;
+    m.input.boltLength = 60;
     for (const auto& [slotted, plate, nutTop] : {std::tuple{0, 90, 77}, {1, 87, 74}}) {
         c.clear();
-        m.slottedHoleEnabled = slotted;
+        m.input.slottedHoleEnabled = slotted;
         drawing::DrawBracketSectionBolt(c, Drawn(), 100, 100);
         EXPECT_TRUE(HasLine(94, plate, 94, nutTop, canvas::PenStyle::Dot)) << slotted;
         EXPECT_TRUE(HasLine(106, 102, 106, plate)) << slotted;

@@ -53,7 +53,7 @@ TEST_F(SectionTest, MemberThicknessLabelShowsTheRealValue) {
         float left, width;
     };
     for (const Case& k : {Case{450, 1500, 1, "1500*", 589, 72}, Case{240, 240, 0, "240", 498.5f, 43}}) {
-        m.memberThickness = k.drawn;
+        m.input.memberThickness = k.drawn;
         lengths.savedMemberThickness = k.saved;
         lengths.memberThicknessDrawnShortened = k.shortened;
         Section();
@@ -67,8 +67,8 @@ TEST_F(SectionTest, MemberThicknessLabelShowsTheRealValue) {
 // y0 + 300 (450), both from 400 to 640.
 TEST_F(SectionTest, EdgesSolidWhenPresentDottedWhenNot) {
     for (const auto& [c11, c12] : {std::pair{1, 0}, {0, 1}, {1, 1}, {0, 0}}) {
-        m.edgeC11Present = c11;
-        m.edgeC12Present = c12;
+        m.input.edgeC11Present = c11;
+        m.input.edgeC12Present = c12;
         Section();
         EXPECT_TRUE(HasLine(400, 450, 640, 450, c11 ? PenStyle::Solid : PenStyle::Dot, c11 ? 2 : 1));
         EXPECT_TRUE(HasLine(400, 150, 640, 150, c12 ? PenStyle::Solid : PenStyle::Dot, c12 ? 2 : 1));
@@ -99,7 +99,7 @@ TEST_F(SectionTest, StandoffWasherNutsAndLabel) {
         SCOPED_TRACE(k.C);
         view.channelLabelHotSpots[12] = old;
         view.channelLabelTexts[12] = "old";
-        m.standoffDistance = k.C;
+        m.input.standoffDistance = k.C;
         m.geometry.drawnInstallationDistance = k.E;
         Section();
         EXPECT_EQ(view.channelLabelTexts[12], k.text);
@@ -120,8 +120,8 @@ TEST_F(SectionTest, StandoffWasherNutsAndLabel) {
 // With a fixture wider than the shear name plus 4 (60 > 47) the stand-off label is centred over
 // its dimension: 400 - 20 + 10 - 14.5.
 TEST_F(SectionTest, StandoffLabelCentredOverAWideFixture) {
-    m.standoffDistance = 20;
-    m.fixtureThickness = 60;
+    m.input.standoffDistance = 20;
+    m.input.fixtureThickness = 60;
     Section();
     EXPECT_EQ(view.channelLabelHotSpots[12].left, 375.5f);
 }
@@ -130,8 +130,8 @@ TEST_F(SectionTest, StandoffLabelCentredOverAWideFixture) {
 // 47.6. A negative N points at the surface, a negative V_y up at the axis.
 TEST_F(SectionTest, LoadArrowsFollowTheirSigns) {
     for (const auto& [n, vy] : {std::pair{5.0f, 3.0f}, {-5.0f, -3.0f}}) {
-        m.loadNEdPerProfile[1][1] = n;
-        m.loadVyEd[1] = vy;
+        m.input.loadNEdPerProfile[1][1] = n;
+        m.input.loadVyEd[1] = vy;
         Section();
         EXPECT_TRUE(n < 0 ? HasDirected(340, 300, 400, 300) : HasDirected(400, 300, 340, 300)) << n;
         EXPECT_TRUE(vy < 0 ? HasDirected(395, 347, 395, 300) : HasDirected(395, 300, 395, 347)) << vy;
@@ -139,13 +139,13 @@ TEST_F(SectionTest, LoadArrowsFollowTheirSigns) {
 }
 
 TEST_F(SectionTest, LoadNamesByKindOfLoads) {
-    m.designLoadsEntered = 1;
+    m.input.designLoadsEntered = 1;
     Section();
     for (const char* t : {"Vyd", "Nd"})
         EXPECT_NE(Text(t), nullptr) << t;
     for (const char* t : {"Vyq", "Nq", "Vyg", "Ng"})
         EXPECT_EQ(Text(t), nullptr) << t;
-    m.designLoadsEntered = 0;
+    m.input.designLoadsEntered = 0;
     Section();
     for (const char* t : {"Vyg", "Vyq", "Ng", "Nq"})
         EXPECT_NE(Text(t), nullptr) << t;
@@ -162,14 +162,14 @@ TEST_F(SectionTest, LoadNamesByKindOfLoads) {
 // A welded bar (w 100, l 50, straight) lies at the channel back u = 15 (x 415): towards C1,2 from
 // v = -100 to 50 only when C1,2 alone exists, otherwise from 100 to -50.
 TEST_F(SectionTest, WeldedBarPointsTowardsTheEdgeItServes) {
-    m.edgeReinforcementKind = 4;
-    m.shearBarDiameters[1] = 8;
-    m.weldedRebarLengthPerProfile[1] = 100;
-    m.shearLegLengths[1] = 50;
-    m.shearStirrupForms[1] = 0;
+    m.input.edgeReinforcementKind = 4;
+    m.input.shearBarDiameters[1] = 8;
+    m.derived.weldedRebarLengthPerProfile[1] = 100;
+    m.input.shearLegLengths[1] = 50;
+    m.input.shearStirrupForms[1] = 0;
     for (const auto& [c11, c12, up] : {std::tuple{0, 1, true}, {1, 0, false}, {1, 1, false}, {0, 0, false}}) {
-        m.edgeC11Present = c11;
-        m.edgeC12Present = c12;
+        m.input.edgeC11Present = c11;
+        m.input.edgeC12Present = c12;
         Section();
         EXPECT_TRUE(up ? HasLine(415, 200, 415, 350) : HasLine(415, 400, 415, 250)) << c11 << c12;
     }
@@ -181,7 +181,7 @@ class SectionReinforcementTest : public SectionTest {
 protected:
     SectionReinforcementTest() {
         m.catalog.hChPerProfile[1] = 15;
-        m.concreteCover = 25; // near face U0 = 25 - 15 = 10, far face 240 - 15 - 25 = 200
+        m.input.concreteCover = 25; // near face U0 = 25 - 15 = 10, far face 240 - 15 - 25 = 200
     }
     void Reinforcement() {
         views.canvas.clear();
@@ -210,8 +210,8 @@ TEST_F(SectionReinforcementTest, WithoutReinforcementOnlyTheAnchor) {
     canvas::RecordingCanvas anchor;
     drawing::DrawSectionAnchorPiece(drawing::PieceFrame(anchor, 415, 300.25f, 1, true), m);
     for (int kind : {0, 4}) {
-        m.tensionReinforcementEnabled = 0;
-        m.edgeReinforcementKind = kind;
+        m.input.tensionReinforcementEnabled = 0;
+        m.input.edgeReinforcementKind = kind;
         Reinforcement();
         EXPECT_EQ(views.canvas.dump(), anchor.dump()) << kind;
     }
@@ -221,11 +221,11 @@ TEST_F(SectionReinforcementTest, WithoutReinforcementOnlyTheAnchor) {
 // one about 200 - 24 = 176 (x 591); the outer face v = -24 (y 276.25) runs from x 449 to 591, and
 // two bars lie in each bend. The hook form is ignored.
 TEST_F(SectionReinforcementTest, TensionLegTooLongClosesTheLoop) {
-    m.tensionReinforcementEnabled = 1;
-    m.tensionStirrupDiameters[1] = 8;
-    m.tensionLegLengths[1] = 500;
-    m.tensionStirrupForms[1] = 1;
-    m.tensionLegTooLong = 1;
+    m.input.tensionReinforcementEnabled = 1;
+    m.input.tensionStirrupDiameters[1] = 8;
+    m.input.tensionLegLengths[1] = 500;
+    m.input.tensionStirrupForms[1] = 1;
+    m.derived.tensionLegTooLong = 1;
     Reinforcement();
     ASSERT_EQ(m.geometry.reinforcementBeyondEdge, 0);
     EXPECT_TRUE(HasLine(449, 276, 591, 276));
@@ -237,19 +237,19 @@ TEST_F(SectionReinforcementTest, TensionLegTooLongClosesTheLoop) {
 // stirrups, 300.25 + 8 -/+ 4, each to 429 + 100 - 8. With h_ef 12: l = 9, e = 5, x 427.5, the
 // first bar's outer face at 291.25, to 519.5.
 TEST_F(SectionReinforcementTest, HookedStirrupsBesideTheAnchor) {
-    m.tensionReinforcementEnabled = 1;
-    m.tensionStirrupDiameters[1] = 8;
-    m.tensionLegLengths[1] = 100;
-    m.tensionStirrupForms[1] = 1;
-    m.tensionStirrupCounts[1] = 2;
-    m.edgeC11Present = 1;
-    m.edgeDistanceC11 = 100;
-    m.calc.hefPerProfile[1] = 100;
+    m.input.tensionReinforcementEnabled = 1;
+    m.input.tensionStirrupDiameters[1] = 8;
+    m.input.tensionLegLengths[1] = 100;
+    m.input.tensionStirrupForms[1] = 1;
+    m.input.tensionStirrupCounts[1] = 2;
+    m.input.edgeC11Present = 1;
+    m.input.edgeDistanceC11 = 100;
+    m.design.calc.hefPerProfile[1] = 100;
     Reinforcement();
     ASSERT_EQ(m.geometry.reinforcementBeyondEdge, 1);
     for (int y : {288, 296, 304, 312})
         EXPECT_TRUE(HasLine(429, y, 521, y)) << y;
-    m.calc.hefPerProfile[1] = 12;
+    m.design.calc.hefPerProfile[1] = 12;
     Reinforcement();
     EXPECT_TRUE(HasLine(427, 291, 519, 291));
 }
@@ -260,9 +260,9 @@ TEST_F(SectionReinforcementTest, HookedStirrupsBesideTheAnchor) {
 // v 105.24 / -105.24 (y 405.49 / 195.01). A hooked pin leg (l_e 100) holds its bar at
 // v = 125 - 100 + 24 - 4.24 (y 345.01).
 TEST_F(SectionReinforcementTest, EdgeStirrupBarsInTheBends) {
-    m.edgeStirrupDiameters[1] = m.shearBarDiameters[1] = 8;
-    m.edgeBarDiameters[1] = m.shearBarDiameters2[1] = 10;
-    m.shearLegLengths[1] = 100;
+    m.input.edgeStirrupDiameters[1] = m.input.shearBarDiameters[1] = 8;
+    m.input.edgeBarDiameters[1] = m.input.shearBarDiameters2[1] = 10;
+    m.input.shearLegLengths[1] = 100;
     const std::pair<float, float> nearC11{444.76f, 405.49f}, farC11{595.24f, 405.49f};
     const std::pair<float, float> nearC12{444.76f, 195.01f}, farC12{595.24f, 195.01f};
     const std::pair<float, float> hook{444.76f, 345.01f};
@@ -280,7 +280,7 @@ TEST_F(SectionReinforcementTest, EdgeStirrupBarsInTheBends) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(k.kind) + (k.pin ? " pin " : " closed ") + std::to_string(k.shape));
-        m.edgeReinforcementKind = k.kind;
+        m.input.edgeReinforcementKind = k.kind;
         views.settings.stirrupsAtBar = k.pin;
         views.settings.stirrupShape = k.shape;
         Reinforcement();
@@ -297,11 +297,11 @@ TEST_F(DrawingTest, ThreeViewGoldens) {
     };
     for (const Case& k : {Case{1, 1, 0, "three_view_profile1.txt"}, Case{3, 3, 0, "three_view_profile3.txt"},
                           Case{7, 3, 0, "three_view_profile7.txt"}, Case{3, 3, 1, "three_view_z4122.txt"}}) {
-        m.profileIndex = k.profile;
-        m.profileGroup = k.group;
-        m.z4122ChannelEnabled = k.z;
+        m.input.profileIndex = k.profile;
+        m.derived.profileGroup = k.group;
+        m.input.z4122ChannelEnabled = k.z;
         view.viewMode = 0;
-        m.standoffDistance = 30;
+        m.input.standoffDistance = 30;
         m.geometry.drawnInstallationDistance = 2.5f;
         Refresh();
         ExpectGolden(views.canvas.dump(), k.file);
@@ -319,16 +319,16 @@ TEST_F(DrawingTest, SectionShearNameStandsClearOfTheFixture) {
     for (float thickness : {240.0f, 1000.0f}) {
         SCOPED_TRACE(thickness);
         view.viewMode = 0;
-        m.memberThickness = lengths.savedMemberThickness = thickness;
+        m.input.memberThickness = lengths.savedMemberThickness = thickness;
         Refresh();
         const auto* name = Text("Vyd");
         ASSERT_NE(name, nullptr);
         const float s = view.viewScale, x0 = view.sectionViewOriginX;
-        const float yA = view.viewMarginTop + m.edgeDistanceC12 * s;
+        const float yA = view.viewMarginTop + m.input.edgeDistanceC12 * s;
         const auto& row = m.catalog.profileTable[1];
-        const auto& bolt = m.catalog.boltDimensionTable[static_cast<size_t>(m.boltSizePerProfile[1])];
-        const float C = m.standoffDistance, tfix = m.fixtureThickness, b = row[1];
-        const float outer = std::min(-(m.boltLength + row[10] - row[14]), -(C + tfix + bolt[1]));
+        const auto& bolt = m.catalog.boltDimensionTable[static_cast<size_t>(m.input.boltSizePerProfile[1])];
+        const float C = m.input.standoffDistance, tfix = m.input.fixtureThickness, b = row[1];
+        const float outer = std::min(-(m.input.boltLength + row[10] - row[14]), -(C + tfix + bolt[1]));
         const float partsLeft = x0 + outer * s, partsRight = x0 - C * s;
         const float partsTop = yA - b * s, partsBottom = yA + (b + 10) * s;
         const auto h = static_cast<float>(name->font.height);

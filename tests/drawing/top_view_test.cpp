@@ -7,14 +7,14 @@ namespace {
 // Top view at scale 1, origin (300, 150): member 240 thick, so the face with the channel is at
 // yf = 390 and the channel back at 390 - 15 = 375; load 1 at xj = 550.
 TEST_F(DrawingTest, OneAnchorHasNoSpacingDimension) {
-    m.anchorCountPerProfile[1] = 1;
+    m.input.anchorCountPerProfile[1] = 1;
     view.channelLabelHotSpots[9] = TLabelHotSpot{1, 2, 3, 4, 0, 0};
     view.channelLabelTexts[9] = "old";
     Top();
     EXPECT_EQ(view.channelLabelHotSpots[9], (TLabelHotSpot{1, 2, 3, 4, 0, 0}));
     EXPECT_EQ(view.channelLabelTexts[9], "old");
 
-    m.anchorCountPerProfile[1] = 2;
+    m.input.anchorCountPerProfile[1] = 2;
     Top();
     EXPECT_EQ(view.channelLabelTexts[9], "100");
 }
@@ -29,7 +29,7 @@ TEST_F(DrawingTest, TensionArrowDirection) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.n);
         views.canvas.clear();
-        m.loadNEdPerProfile[1][1] = c.n;
+        m.input.loadNEdPerProfile[1][1] = c.n;
         Top();
         const auto lines = Named("line");
         bool found = false;
@@ -45,8 +45,8 @@ TEST_F(DrawingTest, TensionArrowDirection) {
 // range label follows right of it: left = 550 + 0.1 x 19 = 551.9, top = y + (60 + 60) + W + 10 with
 // y = 390 - 0.75 x 15 = 378.75 and W the width of record 10.
 TEST_F(DrawingTest, FatigueLabelFollowsTheTensionLabel) {
-    m.fatigueEnabled = 1;
-    m.fatigueLoadRange = 2.5f;
+    m.input.fatigueEnabled = 1;
+    m.input.fatigueLoadRange = 2.5f;
     Top();
     const auto& nd = view.channelLabelHotSpots[10];
     EXPECT_EQ(view.channelLabelTexts[10], "Nd1=4.00kN");
@@ -68,7 +68,7 @@ TEST_F(DrawingTest, NutsBetweenFixtureAndFace) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.standoff);
         views.canvas.clear();
-        m.standoffDistance = c.standoff;
+        m.input.standoffDistance = c.standoff;
         m.geometry.drawnInstallationDistance = c.installation;
         Top();
         int nuts = 0;
@@ -81,13 +81,13 @@ TEST_F(DrawingTest, NutsBetweenFixtureAndFace) {
 // Edge reinforcement kind 1 in draw mode 1: one closed stirrup per position, counted; the count
 // and the reinforcement values equal those of the routine run on a copy without drawing.
 TEST_F(DrawingTest, TopViewLeavesTheRoutinesValues) {
-    m.edgeReinforcementKind = 1;
-    m.edgeStirrupSpacings[1] = 150; // 25, 186 (moved off the anchor at 175), 336
-    m.tensionReinforcementEnabled = 1;
-    m.tensionStirrupForms[1] = 1;
-    m.tensionStirrupDiameters[1] = 12;
-    m.edgeC11Present = 1;
-    ProjectModel copy = m;
+    m.input.edgeReinforcementKind = 1;
+    m.input.edgeStirrupSpacings[1] = 150; // 25, 186 (moved off the anchor at 175), 336
+    m.input.tensionReinforcementEnabled = 1;
+    m.input.tensionStirrupForms[1] = 1;
+    m.input.tensionStirrupDiameters[1] = 12;
+    m.input.edgeC11Present = 1;
+    Document copy = m;
     ComputeReinforcementGeometry(copy);
     m.geometry.edgeBarDrawCount = -1;
     Top();
@@ -110,30 +110,30 @@ TEST_F(DrawingTest, GoldenDefaultPositionInEachMode) {
 
 TEST_F(DrawingTest, GoldenCharacteristicLoadsFatigueHangersEdgeBars) {
     view.viewMode = 0;
-    m.designLoadsEntered = 0;
-    m.loadNg[1] = 3;
-    m.loadNq[1] = 2;
-    m.loadVyg[1] = 1;
-    m.loadVyq[1] = 1.5f;
-    m.loadVxg[1] = 0.5f;
-    m.fatigueEnabled = 1;
-    m.fatigueLoadRange = 2;
-    m.tensionReinforcementEnabled = 1;
-    m.edgeReinforcementKind = 1;
-    m.edgeStirrupSpacings[1] = 175;
-    m.edgeC11Present = 1;
-    m.edgeC21Present = 1;
+    m.input.designLoadsEntered = 0;
+    m.input.loadNg[1] = 3;
+    m.input.loadNq[1] = 2;
+    m.input.loadVyg[1] = 1;
+    m.input.loadVyq[1] = 1.5f;
+    m.input.loadVxg[1] = 0.5f;
+    m.input.fatigueEnabled = 1;
+    m.input.fatigueLoadRange = 2;
+    m.input.tensionReinforcementEnabled = 1;
+    m.input.edgeReinforcementKind = 1;
+    m.input.edgeStirrupSpacings[1] = 175;
+    m.input.edgeC11Present = 1;
+    m.input.edgeC21Present = 1;
     Refresh();
     ExpectGolden(views.canvas.dump(), "characteristic_fatigue_hangers_edge_bars.txt");
 }
 
 TEST_F(DrawingTest, GoldenWeldedBars) {
     view.viewMode = 1;
-    m.edgeReinforcementKind = 4;
-    m.shearStirrupCounts[1] = 2;
-    m.shearStirrupForms[1] = 1;
-    m.shearBarDiameters[1] = 8;
-    m.edgeC11Present = 1;
+    m.input.edgeReinforcementKind = 4;
+    m.input.shearStirrupCounts[1] = 2;
+    m.input.shearStirrupForms[1] = 1;
+    m.input.shearBarDiameters[1] = 8;
+    m.input.edgeC11Present = 1;
     Refresh();
     ExpectGolden(views.canvas.dump(), "welded_bars.txt");
 }
@@ -169,7 +169,7 @@ TEST_F(DrawingTest, TopViewCaptionClearsTheFrontViewsShearLabel) {
     for (float thickness : {240.0f, 1000.0f}) {
         SCOPED_TRACE(thickness);
         view.viewMode = 0;
-        m.memberThickness = lengths.savedMemberThickness = thickness;
+        m.input.memberThickness = lengths.savedMemberThickness = thickness;
         Refresh();
         const auto* caption = Text("Draufsicht");
         ASSERT_NE(caption, nullptr);

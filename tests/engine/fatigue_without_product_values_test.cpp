@@ -2,8 +2,8 @@
 
 #include "engine/FailureModes.h"
 #include "engine/SteelFailure.h"
+#include "model/Document.h"
 #include "model/InitialState.h"
-#include "model/ProjectModel.h"
 
 #include <memory>
 
@@ -13,25 +13,25 @@ namespace {
 // steel and concrete class 4; gamma_Ms,fat 1.35, gamma_Mc,fat 1.5, gamma_Mc 1.5) and round static
 // values: N_Rk,s,c 20, gamma_Ms 1.8, N_Rk,p 20, N_Rk,c 30, N_Rk,s,l 20, gamma_Ms,l 1.8; the anchor
 // carries N_Ed,min = 2 and Delta N_Ed = 1, the load N_Ed = 2 with Delta N_Ek = 1, gamma_F,fat 1.
-std::unique_ptr<ProjectModel> FatigueModel(int p) {
-    auto m = std::make_unique<ProjectModel>();
+std::unique_ptr<Document> FatigueModel(int p) {
+    auto m = std::make_unique<Document>();
     InitialiseProjectData(*m, nullptr);
-    m->fatigueEnabled = 1;
-    m->fatigueLoadRange = 1;
-    m->gammaFFat = 1;
-    m->designLoadsEntered = 1;
-    m->results.calcProfile = p;
-    m->anchorCountPerProfile[p] = 1;
-    m->loadCount = 1;
-    m->loadNEdPerProfile[p][1] = 2;
-    m->calc.nRkSC[p] = 20;
-    m->calc.gammaMsAnchorPerProfile[p] = 1.8f;
-    m->calc.nRkP[p] = 20;
-    m->calc.nRkSL[p] = 20;
-    m->calc.gammaMsL = 1.8f;
-    m->results.nRkCPerAnchor[1] = 30;
-    m->results.anchorNEdMin[1][p] = 2;
-    m->results.anchorDeltaNEd[1][p] = 1;
+    m->input.fatigueEnabled = 1;
+    m->input.fatigueLoadRange = 1;
+    m->input.gammaFFat = 1;
+    m->input.designLoadsEntered = 1;
+    m->design.results.calcProfile = p;
+    m->input.anchorCountPerProfile[p] = 1;
+    m->input.loadCount = 1;
+    m->input.loadNEdPerProfile[p][1] = 2;
+    m->design.calc.nRkSC[p] = 20;
+    m->design.calc.gammaMsAnchorPerProfile[p] = 1.8f;
+    m->design.calc.nRkP[p] = 20;
+    m->design.calc.nRkSL[p] = 20;
+    m->design.calc.gammaMsL = 1.8f;
+    m->design.results.nRkCPerAnchor[1] = 30;
+    m->design.results.anchorNEdMin[1][p] = 2;
+    m->design.results.anchorDeltaNEd[1][p] = 1;
     return m;
 }
 
@@ -58,7 +58,7 @@ TEST(FatigueWithoutProductValues, NoResistanceFailsEveryFatigueCheck) {
         SCOPED_TRACE(c.profile);
         auto m = FatigueModel(c.profile);
         VerifyFatigue(*m);
-        const ResultArrays& r = m->results;
+        const ResultArrays& r = m->design.results;
         const int p = c.profile;
         EXPECT_NEAR(r.betaNsFatPerAnchor[1][p], c.steelAnchor, 1e-4);
         EXPECT_NEAR(r.betaNpFatPerAnchor[1][p], c.pullOut, 1e-4);

@@ -30,7 +30,7 @@ std::ostream& operator<<(std::ostream& out, const Said& said) {
 class InputChecks : public RulesTest {
 protected:
     InputChecks() {
-        m.anchorSpacingPerProfile[1] = 100;
+        m.derived.anchorSpacingPerProfile[1] = 100;
         ApplyGermanTexts(german, m);
     }
 
@@ -57,7 +57,7 @@ protected:
 // Every message, with every slot it can name, has its words in each of the four languages: a
 // wrong id would list an empty line.
 TEST(InputMessages, EveryMessageHasItsTextInEveryLanguage) {
-    ProjectModel m;
+    Document m;
     constexpr InputMessage kLast = InputMessage::BracketInputError;
     for (int32_t language = 0; language < 4; ++language) {
         TextStore store;
@@ -76,7 +76,7 @@ TEST(InputMessages, EveryMessageHasItsTextInEveryLanguage) {
 
 TEST_F(InputChecks, NewProjectHasNoFindings) {
     EXPECT_EQ(Run(), Messages{});
-    EXPECT_EQ(m.hasInputErrors, 0);
+    EXPECT_EQ(m.derived.hasInputErrors, 0);
 }
 
 // The hairpins of the calculated edge reinforcement run between the edges C1,2 and C1,1: with both
@@ -90,16 +90,16 @@ TEST_F(InputChecks, ShearLegLongerThanTheConcreteBetweenTheEdges) {
     };
     for (const Case& k : {Case{true, 325, false}, Case{true, 360, true}, Case{false, 360, false}}) {
         SCOPED_TRACE(testing::Message() << k.c11Ticked << " " << k.leg);
-        m.choices.edgeReinforcementItem = 3;
-        m.choices.plugStirrupsChecked = true;
-        m.choices.edgeC12Ticked = true;
-        m.choices.edgeC11Ticked = k.c11Ticked;
-        m.edgeC12Present = 1;
-        m.edgeC11Present = k.c11Ticked ? 1 : 0;
-        m.edgeDistanceC11 = 150;
-        m.edgeDistanceC12 = 225;
-        m.concreteCover = 25;
-        m.shearLegLengths[1] = k.leg;
+        m.input.choices.edgeReinforcementItem = 3;
+        m.input.choices.plugStirrupsChecked = true;
+        m.input.choices.edgeC12Ticked = true;
+        m.input.choices.edgeC11Ticked = k.c11Ticked;
+        m.input.edgeC12Present = 1;
+        m.input.edgeC11Present = k.c11Ticked ? 1 : 0;
+        m.input.edgeDistanceC11 = 150;
+        m.input.edgeDistanceC12 = 225;
+        m.input.concreteCover = 25;
+        m.input.shearLegLengths[1] = k.leg;
         const Messages said = Run();
         EXPECT_EQ(std::count(said.begin(), said.end(), Said{InputMessage::ShearLegTooLong}),
                   k.listed ? 1 : 0);
@@ -108,31 +108,31 @@ TEST_F(InputChecks, ShearLegLongerThanTheConcreteBetweenTheEdges) {
 
 // Every check fails at once: the messages stand in the order of the checks.
 TEST_F(InputChecks, MessagesInCheckOrder) {
-    m.anchorSpacingPerProfile[1] = 40; // below s_min 50
-    m.anchorCountPerProfile[1] = 51;   // more than 50 anchors
-    m.standoffDistance = 300;          // 300 - 10 - 2.2 - 17.3 = 270.5 < 300
-    m.memberThickness = 40;            // 15 + 32 = 47 > 40
-    m.choices.edgeC21Ticked = m.choices.edgeC22Ticked = m.choices.edgeC12Ticked = m.choices.edgeC11Ticked =
-        true;
-    m.edgeDistanceC11 = 30; // < c_min 40
-    m.edgeDistanceC12 = 30;
-    m.edgeC12MinOverrideEnabled = 1;            // listed as a warning
-    m.edgeDistanceC21 = m.edgeDistanceC22 = 10; // 40 - 25 = 15 > 10
-    m.choices.edgeReinforcementItem = 3;        // no C1 edge present
-    m.choices.plugStirrupsChecked = true;       // 30 + 30 - 50 < 185
-    m.loadCount = 2;
-    m.loadX[1] = 10; // before the first anchor
-    m.loadX[2] = 20; // 10 apart < 40 (M8 on 28/15)
-    m.fireDesignEnabled = 1;
-    m.reinforcementType = 1;
-    m.choices.standoffMountingTicked = true;
-    m.loadVxEd[1] = 1;
-    m.bracketVariant = 3;
-    m.bracketBoltCount = 2;
-    m.bracketBoltX[1] = 5; // < 4 + 10
-    m.bracketBoltX[2] = 150;
-    m.bracketB = 400;
-    m.bracketX = -200; // 200 beyond C2,1 = 10; -200 + 400 > 150 + 10
+    m.derived.anchorSpacingPerProfile[1] = 40; // below s_min 50
+    m.input.anchorCountPerProfile[1] = 51;     // more than 50 anchors
+    m.input.standoffDistance = 300;            // 300 - 10 - 2.2 - 17.3 = 270.5 < 300
+    m.input.memberThickness = 40;              // 15 + 32 = 47 > 40
+    m.input.choices.edgeC21Ticked = m.input.choices.edgeC22Ticked = m.input.choices.edgeC12Ticked =
+        m.input.choices.edgeC11Ticked = true;
+    m.input.edgeDistanceC11 = 30; // < c_min 40
+    m.input.edgeDistanceC12 = 30;
+    m.input.edgeC12MinOverrideEnabled = 1;                  // listed as a warning
+    m.input.edgeDistanceC21 = m.input.edgeDistanceC22 = 10; // 40 - 25 = 15 > 10
+    m.input.choices.edgeReinforcementItem = 3;              // no C1 edge present
+    m.input.choices.plugStirrupsChecked = true;             // 30 + 30 - 50 < 185
+    m.input.loadCount = 2;
+    m.input.loadX[1] = 10; // before the first anchor
+    m.input.loadX[2] = 20; // 10 apart < 40 (M8 on 28/15)
+    m.input.fireDesignEnabled = 1;
+    m.input.reinforcementType = 1;
+    m.input.choices.standoffMountingTicked = true;
+    m.input.loadVxEd[1] = 1;
+    m.input.bracketVariant = 3;
+    m.input.bracketBoltCount = 2;
+    m.input.bracketBoltX[1] = 5; // < 4 + 10
+    m.input.bracketBoltX[2] = 150;
+    m.input.bracketB = 400;
+    m.input.bracketX = -200; // 200 beyond C2,1 = 10; -200 + 400 > 150 + 10
 
     const Messages expected{
         Said{InputMessage::AnchorSpacingTooSmall},      Said{InputMessage::TooManyAnchors},
@@ -147,7 +147,7 @@ TEST_F(InputChecks, MessagesInCheckOrder) {
         Said{InputMessage::BracketBeyondMemberLeft},    Said{InputMessage::BracketBeyondMemberRight},
     };
     EXPECT_EQ(Run(), expected);
-    EXPECT_EQ(m.hasInputErrors, 1);
+    EXPECT_EQ(m.derived.hasInputErrors, 1);
     // The message ids and slots lead to the language table's texts.
     EXPECT_EQ(German(findings[0]), " Der Abstand der Anker ist zu klein!");
     EXPECT_EQ(German(findings[5]), " Achtung! - Der Wert C1,2 liegt außer Zullassung!");
@@ -181,7 +181,7 @@ TEST_F(InputChecks, MessagesInCheckOrder) {
 }
 
 TEST_F(InputChecks, EachFindingAlone) {
-    using M = ProjectModel;
+    using M = Document;
     using C = FakeRuleControls;
     using Listed = std::function<Messages(const M&)>;
     const Listed none = [](const M&) { return Messages{}; };
@@ -192,21 +192,21 @@ TEST_F(InputChecks, EachFindingAlone) {
         bool error;
     };
     const Case cases[] = {
-        {"spacing too large", [](M& m, C&) { m.anchorSpacingPerProfile[1] = 201; },
+        {"spacing too large", [](M& m, C&) { m.derived.anchorSpacingPerProfile[1] = 201; },
          [](const M&) { return Messages{Said{InputMessage::AnchorSpacingTooLarge}}; }, true},
-        {"spacing at s_min", [](M& m, C&) { m.anchorSpacingPerProfile[1] = 50; }, none, false},
+        {"spacing at s_min", [](M& m, C&) { m.derived.anchorSpacingPerProfile[1] = 50; }, none, false},
         // Longest M12 on 28/15 is 300: 300 - 10 - 2.2 - 17.3 = 270.5 left for the stand-off.
-        {"stand-off just fits", [](M& m, C&) { m.standoffDistance = 270; }, none, false},
-        {"stand-off too large", [](M& m, C&) { m.standoffDistance = 271; },
+        {"stand-off just fits", [](M& m, C&) { m.input.standoffDistance = 270; }, none, false},
+        {"stand-off too large", [](M& m, C&) { m.input.standoffDistance = 271; },
          [](const M&) { return Messages{Said{InputMessage::NoBoltForSpacingAndFixture}}; }, true},
-        {"member at the limit", [](M& m, C&) { m.memberThickness = 47; }, none, false},
-        {"member too thin", [](M& m, C&) { m.memberThickness = 46; },
+        {"member at the limit", [](M& m, C&) { m.input.memberThickness = 47; }, none, false},
+        {"member too thin", [](M& m, C&) { m.input.memberThickness = 46; },
          [](const M&) { return Messages{Said{InputMessage::MemberTooThin}}; }, true},
         {"C1,1 below c_min with override",
          [](M& m, C&) {
-             m.choices.edgeC11Ticked = true;
-             m.edgeDistanceC11 = 39;
-             m.edgeC11MinOverrideEnabled = 1;
+             m.input.choices.edgeC11Ticked = true;
+             m.input.edgeDistanceC11 = 39;
+             m.input.edgeC11MinOverrideEnabled = 1;
          },
          [](const M&) {
              return Messages{Said{InputMessage::EdgeDistanceOutsideApproval, 0}};
@@ -214,20 +214,20 @@ TEST_F(InputChecks, EachFindingAlone) {
          false},
         {"unticked edge is not tested",
          [](M& m, C&) {
-             m.edgeDistanceC11 = 1;
-             m.edgeDistanceC22 = 1;
+             m.input.edgeDistanceC11 = 1;
+             m.input.edgeDistanceC22 = 1;
          },
          none, false},
         {"C2,2 at c_min - end distance",
          [](M& m, C&) {
-             m.choices.edgeC22Ticked = true;
-             m.edgeDistanceC22 = 15;
+             m.input.choices.edgeC22Ticked = true;
+             m.input.edgeDistanceC22 = 15;
          },
          none, false},
         {"C2,1 below c_min - end distance",
          [](M& m, C&) {
-             m.choices.edgeC21Ticked = true;
-             m.edgeDistanceC21 = 14;
+             m.input.choices.edgeC21Ticked = true;
+             m.input.edgeDistanceC21 = 14;
          },
          [](const M&) {
              return Messages{Said{InputMessage::EdgeDistanceTooSmall, 2}};
@@ -235,12 +235,12 @@ TEST_F(InputChecks, EachFindingAlone) {
          true},
         {"edge reinforcement with C1,2",
          [](M& m, C&) {
-             m.choices.edgeReinforcementItem = 1;
-             m.edgeC12Present = 1;
+             m.input.choices.edgeReinforcementItem = 1;
+             m.input.edgeC12Present = 1;
          },
          none, false},
-        {"load at the last anchor", [](M& m, C&) { m.loadX[1] = 125; }, none, false},
-        {"load beyond the last anchor", [](M& m, C&) { m.loadX[1] = 126; },
+        {"load at the last anchor", [](M& m, C&) { m.input.loadX[1] = 125; }, none, false},
+        {"load beyond the last anchor", [](M& m, C&) { m.input.loadX[1] = 126; },
          [](const M&) {
              return Messages{Said{InputMessage::LoadsOutsideChannelEnds},
                              Said{InputMessage::LoadsOutsideChannel}};
@@ -249,145 +249,145 @@ TEST_F(InputChecks, EachFindingAlone) {
         // Loads listed right to left: the outermost load is the last one, not load n.
         {"loads right to left, last beyond the first anchor",
          [](M& m, C&) {
-             m.loadCount = 2;
-             m.loadX[1] = 100;
-             m.loadX[2] = 24;
+             m.input.loadCount = 2;
+             m.input.loadX[1] = 100;
+             m.input.loadX[2] = 24;
          },
          [](const M&) {
              return Messages{Said{InputMessage::LoadsOutsideChannelEnds},
                              Said{InputMessage::LoadsOutsideChannel}};
          },
          true},
-        {"fire on normal reinforced concrete", [](M& m, C&) { m.fireDesignEnabled = 1; }, none, false},
+        {"fire on normal reinforced concrete", [](M& m, C&) { m.input.fireDesignEnabled = 1; }, none, false},
         {"longitudinal load with double-serrated bolts",
          [](M& m, C&) {
-             m.loadVxEd[1] = 2;
-             m.doubleSerratedBolts = 1;
+             m.input.loadVxEd[1] = 2;
+             m.input.doubleSerratedBolts = 1;
          },
          none, false},
         {"longitudinal load under fire with Z41/22",
          [](M& m, C&) {
-             m.loadVxEd[1] = 2;
-             m.z4122ChannelEnabled = 1;
-             m.fireDesignEnabled = 1;
+             m.input.loadVxEd[1] = 2;
+             m.input.z4122ChannelEnabled = 1;
+             m.input.fireDesignEnabled = 1;
          },
          none, false},
         {"longitudinal load under fire, double-serrated",
          [](M& m, C&) {
-             m.loadVxEd[1] = -2;
-             m.doubleSerratedBolts = 1;
-             m.fireDesignEnabled = 1;
+             m.input.loadVxEd[1] = -2;
+             m.input.doubleSerratedBolts = 1;
+             m.input.fireDesignEnabled = 1;
          },
          [](const M&) { return Messages{Said{InputMessage::FireNoLongitudinalLoads}}; }, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        m = ProjectModel{};
+        m = Document{};
         InitialiseProjectData(m, nullptr);
-        m.anchorSpacingPerProfile[1] = 100;
+        m.derived.anchorSpacingPerProfile[1] = 100;
         c = FakeRuleControls{};
         FillChannelProfileList(m, c, 1);
         k.set(m, c);
         EXPECT_EQ(Run(), k.listed(m));
-        EXPECT_EQ(m.hasInputErrors, k.error ? 1 : 0);
+        EXPECT_EQ(m.derived.hasInputErrors, k.error ? 1 : 0);
     }
 }
 
 TEST_F(InputChecks, WarningAloneDoesNotBlockButAnErrorBesideItDoes) {
-    m.choices.edgeC11Ticked = true;
-    m.edgeDistanceC11 = 30;
-    m.edgeC11MinOverrideEnabled = 1;
+    m.input.choices.edgeC11Ticked = true;
+    m.input.edgeDistanceC11 = 30;
+    m.input.edgeC11MinOverrideEnabled = 1;
     EXPECT_EQ(Run(), (Messages{Said{InputMessage::EdgeDistanceOutsideApproval, 0}}));
-    EXPECT_EQ(m.hasInputErrors, 0);
+    EXPECT_EQ(m.derived.hasInputErrors, 0);
 
-    m.memberThickness = 40;
+    m.input.memberThickness = 40;
     EXPECT_EQ(Run(), (Messages{Said{InputMessage::MemberTooThin},
                                Said{InputMessage::EdgeDistanceOutsideApproval, 0}}));
-    EXPECT_EQ(m.hasInputErrors, 1);
+    EXPECT_EQ(m.derived.hasInputErrors, 1);
 }
 
 TEST_F(InputChecks, NothingAccumulatesAcrossRuns) {
-    m.memberThickness = 40;
+    m.input.memberThickness = 40;
     Run();
-    m.memberThickness = 240;
+    m.input.memberThickness = 240;
     EXPECT_EQ(Run(), Messages{});
-    EXPECT_EQ(m.hasInputErrors, 0);
+    EXPECT_EQ(m.derived.hasInputErrors, 0);
 }
 
 TEST_F(InputChecks, StorageCallOfTheThicknessCheckAppends) {
-    m.anchorSpacingPerProfile[1] = 30;
+    m.derived.anchorSpacingPerProfile[1] = 30;
     Run();
-    m.memberThickness = 40;
+    m.input.memberThickness = 40;
     CheckEdgeDistancesAndThickness(m, findings);
     EXPECT_EQ(Listed(),
               (Messages{Said{InputMessage::AnchorSpacingTooSmall}, Said{InputMessage::MemberTooThin}}));
-    EXPECT_FLOAT_EQ(m.anchorLengthBelowChannelPerProfile[1], 32); // 45 + 2 - 15
+    EXPECT_FLOAT_EQ(m.derived.anchorLengthBelowChannelPerProfile[1], 32); // 45 + 2 - 15
 }
 
 // The anchor depth below the surface is h_ef + head thickness: 72/49 needs 179 + 3 = 182 mm, not the
 // 49 + 118 = 167 mm of the table's anchor column.
 TEST_F(InputChecks, MemberThicknessFollowsTheEffectiveDepth) {
-    m.profileIndex = 6;
-    m.choices.profileItem = 6;
-    m.anchorSpacingPerProfile[6] = 200;
-    m.boltSizePerProfile[6] = 5;
-    m.memberThickness = 170;
+    m.input.profileIndex = 6;
+    m.input.choices.profileItem = 6;
+    m.derived.anchorSpacingPerProfile[6] = 200;
+    m.input.boltSizePerProfile[6] = 5;
+    m.input.memberThickness = 170;
     EXPECT_EQ(Run(), Messages{Said{InputMessage::MemberTooThin}});
-    EXPECT_FLOAT_EQ(m.anchorLengthBelowChannelPerProfile[6], 133); // 179 + 3 - 49
-    m.memberThickness = 182;
+    EXPECT_FLOAT_EQ(m.derived.anchorLengthBelowChannelPerProfile[6], 133); // 179 + 3 - 49
+    m.input.memberThickness = 182;
     EXPECT_EQ(Run(), Messages{});
 }
 
 TEST_F(InputChecks, HangerStirrupTooLongOnlySetsTheFlag) {
-    m.choices.tensionReinforcementTicked = true;
-    m.memberThickness = 229; // 25 + 180 + max(25, 15) = 230 > 229
+    m.input.choices.tensionReinforcementTicked = true;
+    m.input.memberThickness = 229; // 25 + 180 + max(25, 15) = 230 > 229
     EXPECT_EQ(Run(), Messages{});
-    EXPECT_EQ(m.tensionLegTooLong, 1);
-    m.memberThickness = 230;
+    EXPECT_EQ(m.derived.tensionLegTooLong, 1);
+    m.input.memberThickness = 230;
     Run();
-    EXPECT_EQ(m.tensionLegTooLong, 0);
+    EXPECT_EQ(m.derived.tensionLegTooLong, 0);
 }
 
 TEST_F(InputChecks, LoadSpacingMessageOnceForManyClosePairs) {
-    m.channelLength = 300;
-    m.anchorSpacingPerProfile[1] = 125;
+    m.input.channelLength = 300;
+    m.derived.anchorSpacingPerProfile[1] = 125;
     ChooseBolt(1); // M8 on 28/15: 40 mm
-    m.loadCount = 4;
-    m.loadX[1] = 60;
-    m.loadX[2] = 99;
-    m.loadX[3] = 138;
-    m.loadX[4] = 177;
+    m.input.loadCount = 4;
+    m.input.loadX[1] = 60;
+    m.input.loadX[2] = 99;
+    m.input.loadX[3] = 138;
+    m.input.loadX[4] = 177;
     EXPECT_EQ(Run(), Messages{Said{InputMessage::NoBoltForLoadSpacing}});
-    m.loadX[2] = 100;
-    m.loadX[3] = 140;
-    m.loadX[4] = 180;
+    m.input.loadX[2] = 100;
+    m.input.loadX[3] = 140;
+    m.input.loadX[4] = 180;
     EXPECT_EQ(Run(), Messages{});
 }
 
 TEST_F(InputChecks, AllChannelsWithAutomaticBoltUsesProfile1AndM8) {
     // 45 mm passes M8 on 28/15 (40) but would fail the selected 49/30 with its smallest M12 (60).
-    m.profileIndex = 4;
-    m.choices.profileItem = 0;
-    m.channelLength = 300;
-    m.anchorSpacingPerProfile[4] = 250;
-    m.loadCount = 2;
-    m.loadX[1] = 100;
-    m.loadX[2] = 145;
+    m.input.profileIndex = 4;
+    m.input.choices.profileItem = 0;
+    m.input.channelLength = 300;
+    m.derived.anchorSpacingPerProfile[4] = 250;
+    m.input.loadCount = 2;
+    m.input.loadX[1] = 100;
+    m.input.loadX[2] = 145;
     EXPECT_EQ(Run(), Messages{});
-    m.choices.profileItem = 4;
+    m.input.choices.profileItem = 4;
     EXPECT_EQ(Run(), Messages{Said{InputMessage::NoBoltForLoadSpacing}});
 }
 
 // Neighbouring loads are judged in position order: a bolt grid given right to left is no error.
 TEST_F(InputChecks, LoadsInFallingOrder) {
-    m.channelLength = 300;
-    m.anchorSpacingPerProfile[1] = 125;
-    m.loadCount = 3;
-    m.loadX[1] = 250;
-    m.loadX[2] = 150;
-    m.loadX[3] = 50;
+    m.input.channelLength = 300;
+    m.derived.anchorSpacingPerProfile[1] = 125;
+    m.input.loadCount = 3;
+    m.input.loadX[1] = 250;
+    m.input.loadX[2] = 150;
+    m.input.loadX[3] = 50;
     EXPECT_EQ(Run(), Messages{});
-    m.loadX[2] = 215; // 35 from its right neighbour
+    m.input.loadX[2] = 215; // 35 from its right neighbour
     EXPECT_EQ(Run(), Messages{Said{InputMessage::NoBoltForLoadSpacing}});
 }
 
@@ -406,22 +406,22 @@ TEST_F(InputChecks, MoreThanFiftyAnchors) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        m.anchorCountPerProfile.fill(2);
-        m.anchorCountPerProfile[k.profile] = k.countOfProfile == 0 ? 60 : k.countOfProfile;
-        m.choices.profileItem = k.item;
+        m.input.anchorCountPerProfile.fill(2);
+        m.input.anchorCountPerProfile[k.profile] = k.countOfProfile == 0 ? 60 : k.countOfProfile;
+        m.input.choices.profileItem = k.item;
         const Messages messages = Run();
         const bool listed =
             std::count(messages.begin(), messages.end(), Said{InputMessage::TooManyAnchors}) == 1;
         EXPECT_EQ(listed, k.error);
         if (k.error) {
-            EXPECT_EQ(m.hasInputErrors, 1);
+            EXPECT_EQ(m.derived.hasInputErrors, 1);
         }
     }
 }
 
 TEST_F(InputChecks, LongitudinalLoadUnderFireWithoutOptions) {
-    m.loadVxEd[1] = 3;
-    m.fireDesignEnabled = 1;
+    m.input.loadVxEd[1] = 3;
+    m.input.fireDesignEnabled = 1;
     EXPECT_EQ(Run(), (Messages{Said{InputMessage::LongitudinalLoadNeedsOption},
                                Said{InputMessage::FireNoLongitudinalLoads}}));
 }
@@ -429,33 +429,33 @@ TEST_F(InputChecks, LongitudinalLoadUnderFireWithoutOptions) {
 class BracketChecks : public InputChecks {
 protected:
     BracketChecks() {
-        m.bracketVariant = 1;
-        m.bracketBoltCount = 2;
-        m.bracketB = 200;
-        m.bracketBoltX[1] = 50;
-        m.bracketBoltX[2] = 150;
+        m.input.bracketVariant = 1;
+        m.input.bracketBoltCount = 2;
+        m.input.bracketB = 200;
+        m.input.bracketBoltX[1] = 50;
+        m.input.bracketBoltX[2] = 150;
     }
 };
 
 TEST_F(BracketChecks, BoltTooCloseToThePlateEnd) {
     // "auto": M8, clearance 4 + 10 = 14.
-    m.bracketBoltX[1] = 13.9f;
+    m.input.bracketBoltX[1] = 13.9f;
     EXPECT_EQ(Run(), Messages{Said{InputMessage::BoltPositionIncorrect}});
-    m.bracketBoltX[1] = 14;
+    m.input.bracketBoltX[1] = 14;
     EXPECT_EQ(Run(), Messages{});
-    m.bracketBoltX[2] = 186.1f;
+    m.input.bracketBoltX[2] = 186.1f;
     EXPECT_EQ(Run(), Messages{Said{InputMessage::BoltPositionIncorrect}});
     // A chosen M12 needs 6 + 10 = 16.
-    m.bracketBoltX[2] = 150;
-    m.bracketBoltX[1] = 15.9f;
+    m.input.bracketBoltX[2] = 150;
+    m.input.bracketBoltX[1] = 15.9f;
     ChooseBolt(3);
     EXPECT_EQ(Run(), (Messages{Said{InputMessage::BoltPositionIncorrect}}));
 }
 
 TEST_F(BracketChecks, FrontFaceBracketBoltsBesideTheWebs) {
     // h = 100, d = 20, t = 5, c' = 7: bands (68, 92) and (118, 132), ends open.
-    m.bracketVariant = 2;
-    m.bracketA = 40;
+    m.input.bracketVariant = 2;
+    m.input.bracketA = 40;
     struct Case {
         float x;
         bool wrong;
@@ -464,45 +464,45 @@ TEST_F(BracketChecks, FrontFaceBracketBoltsBesideTheWebs) {
                           {118, false}, {125, true},   {131.9f, true}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.x);
-        m.bracketBoltCount = 3;
-        m.bracketBoltX[3] = 150;
-        m.bracketBoltX[2] = k.x;
-        m.bracketBoltX[1] = 30;
+        m.input.bracketBoltCount = 3;
+        m.input.bracketBoltX[3] = 150;
+        m.input.bracketBoltX[2] = k.x;
+        m.input.bracketBoltX[1] = 30;
         EXPECT_EQ(Run(), k.wrong ? Messages{Said{InputMessage::BoltPositionIncorrect}} : Messages{});
     }
 }
 
 // The general bracket's grid may list its bolts right to left: the outermost bolts are checked.
 TEST_F(BracketChecks, GeneralBracketBoltsInFallingOrder) {
-    m.bracketVariant = 3;
-    m.bracketBoltX[1] = 190;
-    m.bracketBoltX[2] = 5;
+    m.input.bracketVariant = 3;
+    m.input.bracketBoltX[1] = 190;
+    m.input.bracketBoltX[2] = 5;
     EXPECT_EQ(Run(), Messages{Said{InputMessage::BoltPositionIncorrect}});
 }
 
 TEST_F(BracketChecks, GeneralBracketBeyondTheMember) {
-    m.bracketVariant = 3;
-    m.bracketX = -151; // beyond C2,1 = 150 to the left
+    m.input.bracketVariant = 3;
+    m.input.bracketX = -151; // beyond C2,1 = 150 to the left
     EXPECT_EQ(Run(), Messages{Said{InputMessage::BracketBeyondMemberLeft}});
-    m.bracketX = 101; // 101 + 200 > 150 + 150
+    m.input.bracketX = 101; // 101 + 200 > 150 + 150
     EXPECT_EQ(Run(), Messages{Said{InputMessage::BracketBeyondMemberRight}});
-    m.displacementRangeEnabled = 1;
-    m.bracketOffsetDx = 0;
+    m.input.displacementRangeEnabled = 1;
+    m.input.bracketOffsetDx = 0;
     EXPECT_EQ(Run(), Messages{});
-    EXPECT_EQ(m.hasInputErrors, 0);
+    EXPECT_EQ(m.derived.hasInputErrors, 0);
 }
 
 // The bracket analysis's own input errors are listed as errors, after the bracket messages, in the
 // language's words.
 TEST_F(BracketChecks, AnalysisInputErrorsAreErrors) {
-    m.bracketBoltCount = 0;
+    m.input.bracketBoltCount = 0;
     const Messages listed = Run();
     ASSERT_FALSE(listed.empty());
     EXPECT_EQ(listed.back(), (Said{InputMessage::BracketInputError, 3}));
     EXPECT_EQ(German(findings.back()),
               " Die Anzahl der Konsolenschrauben liegt außerhalb des zulässigen Bereichs (höchstens 50)!");
-    EXPECT_EQ(m.hasInputErrors, 1);
-    m.bracketVariant = 0; // without a bracket the analysis is not asked
+    EXPECT_EQ(m.derived.hasInputErrors, 1);
+    m.input.bracketVariant = 0; // without a bracket the analysis is not asked
     EXPECT_EQ(Run(), Messages{});
 }
 

@@ -15,9 +15,9 @@ namespace {
 // Records the refresh's calls into the main window; each view call also notes the member thickness
 // and the edge distance C1,1 that the drawing sees.
 struct RecordingViews : ChannelViewsTarget {
-    explicit RecordingViews(const ProjectModel& model) : m(model) {}
+    explicit RecordingViews(const Document& model) : m(model) {}
 
-    const ProjectModel& m;
+    const Document& m;
     int toolbarWidth = 1600, toolbarHeight = 40, accordionWidth = 300, accordionHeight = 804;
     int imageWidth = 0, imageHeight = 0;
     int page = 0;
@@ -52,12 +52,12 @@ struct RecordingViews : ChannelViewsTarget {
         text.precision(5);
         text << name << " " << left << "," << top;
         Record(text.str());
-        drawnThickness = drawn.memberThickness;
-        drawnC11 = drawn.edgeDistanceC11;
+        drawnThickness = drawn.input.memberThickness;
+        drawnC11 = drawn.input.edgeDistanceC11;
         drawnLengths = drawn;
-        drawnShearLeg = drawn.shearLegLengths[drawn.profileIndex];
-        drawnAnchors = drawn.anchorCountPerProfile[drawn.profileIndex];
-        modelC11 = m.edgeDistanceC11;
+        drawnShearLeg = drawn.input.shearLegLengths[drawn.input.profileIndex];
+        drawnAnchors = drawn.input.anchorCountPerProfile[drawn.input.profileIndex];
+        modelC11 = m.input.edgeDistanceC11;
         if (throwFromView) throw std::runtime_error("view failed");
     }
     float drawnThickness = 0, drawnC11 = 0, drawnShearLeg = 0;
@@ -74,34 +74,34 @@ protected:
 };
 
 TEST_F(InputRefresh, CharacteristicLoadsGiveDesignLoadsInEveryProfileRow) {
-    m.designLoadsEntered = 0;
-    m.loadNg[1] = 3;
-    m.loadNq[1] = 4;
-    m.loadVyg[1] = 1;
-    m.loadVyq[1] = 2;
-    m.loadVxg[1] = 0.5f;
-    m.loadVxq[1] = 0;
+    m.input.designLoadsEntered = 0;
+    m.input.loadNg[1] = 3;
+    m.input.loadNq[1] = 4;
+    m.input.loadVyg[1] = 1;
+    m.input.loadVyq[1] = 2;
+    m.input.loadVxg[1] = 0.5f;
+    m.input.loadVxq[1] = 0;
     Refresh();
     for (int p = 1; p <= 10; ++p)
-        EXPECT_NEAR(m.loadNEdPerProfile[p][1], 10.05, 1e-5) << "profile " << p; // 3 * 1.35 + 4 * 1.5
-    EXPECT_NEAR(m.loadVyEd[1], 4.35, 1e-5);                                     // 1.35 + 3
-    EXPECT_NEAR(m.loadVxEd[1], 0.675, 1e-5);                                    // 0.5 * 1.35
+        EXPECT_NEAR(m.input.loadNEdPerProfile[p][1], 10.05, 1e-5) << "profile " << p; // 3 * 1.35 + 4 * 1.5
+    EXPECT_NEAR(m.input.loadVyEd[1], 4.35, 1e-5);                                     // 1.35 + 3
+    EXPECT_NEAR(m.input.loadVxEd[1], 0.675, 1e-5);                                    // 0.5 * 1.35
 }
 
 TEST_F(InputRefresh, DesignInputIsLeftAsEntered) {
-    m.loadNEdPerProfile[2][1] = 7;
+    m.input.loadNEdPerProfile[2][1] = 7;
     Refresh();
-    EXPECT_FLOAT_EQ(m.loadNEdPerProfile[2][1], 7);
+    EXPECT_FLOAT_EQ(m.input.loadNEdPerProfile[2][1], 7);
 }
 
 TEST_F(InputRefresh, LoadsStayWhileResultsAreValid) {
-    m.loadX[1] = 60;
-    m.results.hasValidResults = 1;
+    m.input.loadX[1] = 60;
+    m.design.results.hasValidResults = 1;
     Refresh();
-    EXPECT_FLOAT_EQ(m.loadX[1], 60);
-    m.results.hasValidResults = 0; // a panel was opened
+    EXPECT_FLOAT_EQ(m.input.loadX[1], 60);
+    m.design.results.hasValidResults = 0; // a panel was opened
     Refresh();
-    EXPECT_FLOAT_EQ(m.loadX[1], 75); // single load at L / 2
+    EXPECT_FLOAT_EQ(m.input.loadX[1], 75); // single load at L / 2
 }
 
 TEST_F(InputRefresh, DerivedChannelAndBoltValues) {
@@ -126,47 +126,47 @@ TEST_F(InputRefresh, DerivedChannelAndBoltValues) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "profile " << k.profile);
-        m.profileIndex = k.profile;
-        m.boltSizePerProfile[k.profile] = k.boltSize;
-        m.anchorCountPerProfile[k.profile] = k.anchors;
-        m.channelLength = k.length;
-        m.slottedHoleEnabled = k.slotted;
-        m.memberThickness = 400;
+        m.input.profileIndex = k.profile;
+        m.input.boltSizePerProfile[k.profile] = k.boltSize;
+        m.input.anchorCountPerProfile[k.profile] = k.anchors;
+        m.input.channelLength = k.length;
+        m.input.slottedHoleEnabled = k.slotted;
+        m.input.memberThickness = 400;
         Refresh();
-        EXPECT_EQ(m.profileGroup, k.group);
-        EXPECT_FLOAT_EQ(m.anchorSpacingPerProfile[k.profile], k.spacing);
-        EXPECT_FLOAT_EQ(m.anchorLengthBelowChannelPerProfile[k.profile], k.anchorBelow);
-        EXPECT_FLOAT_EQ(m.boltLength, k.boltLength);
+        EXPECT_EQ(m.derived.profileGroup, k.group);
+        EXPECT_FLOAT_EQ(m.derived.anchorSpacingPerProfile[k.profile], k.spacing);
+        EXPECT_FLOAT_EQ(m.derived.anchorLengthBelowChannelPerProfile[k.profile], k.anchorBelow);
+        EXPECT_FLOAT_EQ(m.input.boltLength, k.boltLength);
     }
 }
 
 // The checks judge the values the refresh has just derived: a stale anchor spacing of 0 is not
 // reported, the spacing of (150 - 50) / 1 = 100 is checked instead.
 TEST_F(InputRefresh, ChecksSeeTheDerivedValues) {
-    m.anchorSpacingPerProfile[1] = 0;
+    m.derived.anchorSpacingPerProfile[1] = 0;
     EXPECT_EQ(RefreshChannelViews(m, view, c, views, views.Place()), InputFindings{});
-    m.channelLength = 600; // (600 - 50) / 1 = 550 > 200
+    m.input.channelLength = 600; // (600 - 50) / 1 = 550 > 200
     EXPECT_EQ(
         RefreshChannelViews(m, view, c, views, views.Place()),
         (InputFindings{{"E_AnzahlAnker", InputMessage::AnchorSpacingTooLarge, 0, FindingSeverity::Error}}));
-    EXPECT_EQ(m.hasInputErrors, 1);
+    EXPECT_EQ(m.derived.hasInputErrors, 1);
 }
 
 TEST_F(InputRefresh, LargeEdgeDistanceDrawnShortened) {
-    m.edgeDistanceC11 = 400;
+    m.input.edgeDistanceC11 = 400;
     Refresh();
     EXPECT_FLOAT_EQ(views.drawnC11, 250);
     EXPECT_EQ(views.drawnLengths.edgeC11DrawnShortened, 1);
     EXPECT_FLOAT_EQ(views.drawnLengths.savedEdgeDistanceC11, 400);
-    EXPECT_FLOAT_EQ(m.edgeDistanceC11, 400);
+    EXPECT_FLOAT_EQ(m.input.edgeDistanceC11, 400);
     EXPECT_EQ(views.drawnLengths.edgeC12DrawnShortened, 0);
-    EXPECT_FLOAT_EQ(m.shearLegLengths[1], 185);
+    EXPECT_FLOAT_EQ(m.input.shearLegLengths[1], 185);
     // Shear leg drawn as a + b: a = (400 - 25) * 250 / 400 = 234.375, b = 185 - 375 = -190.
     EXPECT_FLOAT_EQ(views.drawnShearLeg, 234.375f - 190);
 }
 
 TEST_F(InputRefresh, ThickMemberDrawnShortened) {
-    m.memberThickness = 2000;
+    m.input.memberThickness = 2000;
     Refresh();
     // channel height + draw offset + max(leg, 1000) + cover, the offset coming from this refresh's
     // cover: 25 - 15 = 10, so 15 + 10 + max(180, 1000) + 25 = 1050.
@@ -174,8 +174,8 @@ TEST_F(InputRefresh, ThickMemberDrawnShortened) {
     EXPECT_FLOAT_EQ(views.drawnThickness, 1050);
     EXPECT_EQ(views.drawnLengths.memberThicknessDrawnShortened, 1);
     EXPECT_FLOAT_EQ(views.drawnLengths.savedMemberThickness, 2000);
-    EXPECT_FLOAT_EQ(m.memberThickness, 2000);
-    EXPECT_FLOAT_EQ(m.tensionLegLengths[1], 180);
+    EXPECT_FLOAT_EQ(m.input.memberThickness, 2000);
+    EXPECT_FLOAT_EQ(m.input.tensionLegLengths[1], 180);
 }
 
 TEST_F(InputRefresh, WeldedRebarLength) {
@@ -189,14 +189,14 @@ TEST_F(InputRefresh, WeldedRebarLength) {
                           {1, 1, 100, 300, 60, 60}, {1, 0, 70, 150, 30, 36},    {0, 0, 50, 50, 100, 100}};
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.c11 << " " << k.c12);
-        m.edgeReinforcementKind = 4;
-        m.edgeC11Present = k.c11Present;
-        m.edgeC12Present = k.c12Present;
-        m.edgeDistanceC11 = k.c11;
-        m.edgeDistanceC12 = k.c12;
+        m.input.edgeReinforcementKind = 4;
+        m.input.edgeC11Present = k.c11Present;
+        m.input.edgeC12Present = k.c12Present;
+        m.input.edgeDistanceC11 = k.c11;
+        m.input.edgeDistanceC12 = k.c12;
         Refresh();
-        EXPECT_FLOAT_EQ(m.weldedRebarLengthPerProfile[1], k.profile1);
-        EXPECT_FLOAT_EQ(m.weldedRebarLengthPerProfile[6], k.profile6);
+        EXPECT_FLOAT_EQ(m.derived.weldedRebarLengthPerProfile[1], k.profile1);
+        EXPECT_FLOAT_EQ(m.derived.weldedRebarLengthPerProfile[6], k.profile6);
     }
 }
 
@@ -208,7 +208,7 @@ TEST_F(InputRefresh, DrawnStandOff) {
     const Case cases[] = {{40, 2.5f}, {20, 7.8f}, {10, 10}, {0, 0}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.standOff);
-        m.standoffDistance = k.standOff;
+        m.input.standoffDistance = k.standOff;
         Refresh();
         EXPECT_NEAR(m.geometry.drawnInstallationDistance, k.drawn, 1e-5);
     }
@@ -243,8 +243,8 @@ TEST_F(InputRefresh, SectionScaleIgnoresTheChannelLength) {
     // X = 240 + 30, Y = 300: min((1258 - 400) / 270, (800 - 280) / 300) = 520 / 300.
     EXPECT_NEAR(view.viewScale, 520.0 / 300.0, 1e-6);
     const float first = view.viewScale;
-    m.channelLength = 6050;
-    m.anchorCountPerProfile[1] = 31;
+    m.input.channelLength = 6050;
+    m.input.anchorCountPerProfile[1] = 31;
     views.calls.clear();
     Refresh();
     EXPECT_FLOAT_EQ(view.viewScale, first);
@@ -283,10 +283,10 @@ TEST_F(InputRefresh, SceneRebuiltOnlyOnThe3DTab) {
 namespace {
 
 TEST_F(InputRefresh, BrokenIndicesAreRefusedNotRead) {
-    m.profileIndex = 11;
+    m.input.profileIndex = 11;
     EXPECT_THROW(Refresh(), std::out_of_range);
-    m.profileIndex = 1;
-    m.boltSizePerProfile[1] = 0;
+    m.input.profileIndex = 1;
+    m.input.boltSizePerProfile[1] = 0;
     EXPECT_THROW(Refresh(), std::out_of_range);
 }
 
@@ -295,27 +295,27 @@ TEST_F(InputRefresh, BrokenIndicesAreRefusedNotRead) {
 // The views draw from a copy: the model's own C1,1 stays 400 while they draw and afterwards, also
 // when a view throws; a second refresh of the same input changes nothing in the model.
 TEST_F(InputRefresh, ViewsDrawFromACopy) {
-    m.edgeDistanceC11 = 400;
-    m.memberThickness = 2000;
+    m.input.edgeDistanceC11 = 400;
+    m.input.memberThickness = 2000;
     Refresh();
     EXPECT_FLOAT_EQ(views.drawnC11, 250);
     EXPECT_FLOAT_EQ(views.modelC11, 400);
-    const ProjectModel afterFirst = m;
+    const Document afterFirst = m;
     Refresh();
     EXPECT_TRUE(m == afterFirst);
 
     views.throwFromView = true;
     EXPECT_THROW(Refresh(), std::runtime_error);
-    EXPECT_FLOAT_EQ(m.edgeDistanceC11, 400);
-    EXPECT_FLOAT_EQ(m.memberThickness, 2000);
-    EXPECT_FLOAT_EQ(m.shearLegLengths[1], afterFirst.shearLegLengths[1]);
+    EXPECT_FLOAT_EQ(m.input.edgeDistanceC11, 400);
+    EXPECT_FLOAT_EQ(m.input.memberThickness, 2000);
+    EXPECT_FLOAT_EQ(m.input.shearLegLengths[1], afterFirst.input.shearLegLengths[1]);
 }
 
 // The zoom limit measures the same shortened copy as the refresh: with both C1 edges beyond the
 // drawing limit (400 > 250) the shear leg is scaled by limit / real edge, never by limit / 0.
 TEST_F(InputRefresh, ZoomLimitShortensWithTheRealEdgeDistances) {
-    m.edgeDistanceC11 = 400;
-    m.edgeDistanceC12 = 400;
+    m.input.edgeDistanceC11 = 400;
+    m.input.edgeDistanceC12 = 400;
     for (const int mode : {0, 1, 2, 3}) {
         SCOPED_TRACE(mode);
         view.viewMode = mode;
@@ -329,13 +329,13 @@ TEST_F(InputRefresh, ZoomLimitShortensWithTheRealEdgeDistances) {
 // A damaged file's anchor count (here 328960 on the channel) is not drawn anchor by anchor: the views
 // draw at most kMostAnchorsDrawn of them, and the model keeps the count it holds.
 TEST_F(InputRefresh, AnAnchorCountBeyondAnyChannelIsDrawnInPart) {
-    const size_t p = static_cast<size_t>(m.profileIndex);
+    const size_t p = static_cast<size_t>(m.input.profileIndex);
     for (const int32_t count : {2, 50, kMostAnchorsDrawn, 328960}) {
         SCOPED_TRACE(count);
-        m.anchorCountPerProfile[p] = count;
+        m.input.anchorCountPerProfile[p] = count;
         Refresh();
         EXPECT_EQ(views.drawnAnchors, std::min(count, kMostAnchorsDrawn));
-        EXPECT_EQ(m.anchorCountPerProfile[p], count);
+        EXPECT_EQ(m.input.anchorCountPerProfile[p], count);
     }
 }
 
@@ -343,7 +343,7 @@ TEST_F(InputRefresh, AnAnchorCountBeyondAnyChannelIsDrawnInPart) {
 // drawn: front view alone, cover 40 over a 15 mm channel gives an offset of 25.
 TEST_F(InputRefresh, ReinforcementValuesCurrentInEveryViewMode) {
     view.viewMode = 1;
-    m.concreteCover = 40;
+    m.input.concreteCover = 40;
     Refresh();
     EXPECT_FLOAT_EQ(m.geometry.reinforcementDrawOffset, 25);
 }

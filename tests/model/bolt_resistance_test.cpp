@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "model/BoltResistance.h"
+#include "model/Document.h"
 #include "model/InitialState.h"
-#include "model/ProjectModel.h"
 
 #include <memory>
 
@@ -11,7 +11,7 @@ namespace {
 class BoltSelection : public ::testing::Test {
 protected:
     void SetUp() override { InitialiseProjectData(*m, nullptr); }
-    std::unique_ptr<ProjectModel> m = std::make_unique<ProjectModel>();
+    std::unique_ptr<Document> m = std::make_unique<Document>();
 };
 
 // Each table the selection may read gets a value of its own, so the value returned names its source.
@@ -37,13 +37,13 @@ TEST_F(BoltSelection, ReadsTheTableTheChannelAndFireStateSelect) {
         {"no valid bolt", 0, 0, 1, 1, 1, 1, 0, 0},
         {"size beyond M30", 0, 0, 1, 1, 1, 1, 8, 0},
     };
-    ProjectModel& s = *m;
+    Document& s = *m;
     for (int g = 1; g <= 2; ++g)
         for (int k = 1; k <= kBoltSizeCount; ++k)
             for (int p = 1; p <= kProfileCount; ++p)
                 s.catalog.boltNRkSTable[g][k][p] = 100.0f + 10.0f * g + k;
     for (int p = 1; p <= kProfileCount; ++p)
-        s.calc.boltNRkSFirePerProfile[p] = 300.0f + p;
+        s.design.calc.boltNRkSFirePerProfile[p] = 300.0f + p;
     for (int k = 1; k <= 4; ++k) {
         s.catalog.serratedBoltNRkSGalvanised[k] = 400.0f + k;
         s.catalog.serratedBoltNRkSStainless[k] = 500.0f + k;
@@ -54,11 +54,11 @@ TEST_F(BoltSelection, ReadsTheTableTheChannelAndFireStateSelect) {
     }
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        s.z4122ChannelEnabled = c.z4122;
-        s.fireDesignEnabled = c.fire;
-        s.channelMaterial = c.material;
-        s.boltGrade = c.grade;
-        s.fireResistanceClass = c.fireClass;
+        s.input.z4122ChannelEnabled = c.z4122;
+        s.input.fireDesignEnabled = c.fire;
+        s.input.channelMaterial = c.material;
+        s.input.boltGrade = c.grade;
+        s.input.fireResistanceClass = c.fireClass;
         EXPECT_EQ(IsZ4122Profile(s, c.p), c.z4122 == 1 && c.p == 3);
         EXPECT_FLOAT_EQ(LookUpBolt(s, c.p, c.size).nRkS, c.nRkS);
     }
@@ -67,7 +67,7 @@ TEST_F(BoltSelection, ReadsTheTableTheChannelAndFireStateSelect) {
 // No bolt value of the product tables is stored with an offset: every one lies below 1000 and is
 // the resistance as the checks use it.
 TEST_F(BoltSelection, NoStoredBoltValueReachesOneThousand) {
-    const ProjectModel& s = *m;
+    const Document& s = *m;
     for (int g = 0; g < 5; ++g)
         for (int k = 0; k < 10; ++k)
             for (int p = 0; p <= kProfileCount; ++p) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "model/Document.h"
 #include "model/DrawingState.h"
 #include "model/InitialState.h"
-#include "model/ProjectModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,7 +14,7 @@ namespace {
 class InitialState : public ::testing::Test {
 protected:
     void SetUp() override { InitialiseProjectData(model, nullptr); }
-    ProjectModel model;
+    Document model;
 };
 
 struct Scalar {
@@ -30,87 +30,87 @@ struct Scalar {
 // A new project: one load of 4 kN design tension and 3 kN shear across at x = 100 on a 150 mm 28/15
 // channel with two anchors, M12, C30/37 cracked 240 mm thick, no edges, no bracket, no results.
 TEST_F(InitialState, DefaultDesignInputs) {
-    const ProjectModel& m = model;
+    const Document& m = model;
     const Scalar cases[] = {
-        SCALAR(designRule, 1),
-        SCALAR(channelMaterial, 1),
-        SCALAR(profileIndex, 1),
-        SCALAR(profilesToEvaluate, 1),
-        SCALAR(results.autoChosenProfile, 0),
-        SCALAR(profileGroup, 1),
-        SCALAR(channelLength, 150),
-        SCALAR(boltGrade, 1),
-        SCALAR(plusChannelEnabled, 0),
-        SCALAR(userHefEnabled, 0),
-        SCALAR(userConcreteStrengthEnabled, 0),
-        SCALAR(maxKcrVEnabled, 0),
-        SCALAR(slottedHoleEnabled, 0),
-        SCALAR(compressionPointGiven, 0),
-        SCALAR(displacementRangeEnabled, 0),
-        SCALAR(fatigueEnabled, 0),
-        SCALAR(tensionReinforcementEnabled, 0),
-        SCALAR(tensionLegTooLong, 0),
-        SCALAR(calculationOption, 1),
-        SCALAR(allowedUtilisation, 1.0),
-        SCALAR(standoffDistance, 0),
-        SCALAR(fixtureThickness, 10),
-        SCALAR(restraintFactor, 1.0),
-        SCALAR(serratedWasherThickness, 5),
-        SCALAR(slottedHoleLength, 70),
-        SCALAR(concreteClassIndex, 5),
-        SCALAR(fckCube, 37),
-        SCALAR(fck, 30),
-        SCALAR(fbdGood, 3),
-        SCALAR(fbdPoor, 2.1f),
-        SCALAR(psiC, 1.5),
-        SCALAR(isCrackedConcrete, 1),
-        SCALAR(memberThickness, 240),
-        SCALAR(concreteCover, 25),
-        SCALAR(reinforcementType, 2),
-        SCALAR(edgeDistanceC11, 150),
-        SCALAR(edgeDistanceC12, 150),
-        SCALAR(edgeDistanceC21, 150),
-        SCALAR(edgeDistanceC22, 150),
-        SCALAR(edgeC11Present, 0),
-        SCALAR(edgeC12Present, 0),
-        SCALAR(edgeC21Present, 0),
-        SCALAR(edgeC22Present, 0),
-        SCALAR(results.edgeCheckC11Required, 0),
-        SCALAR(results.edgeCheckC12Required, 0),
-        SCALAR(results.edgeCheckC21Required, 0),
-        SCALAR(results.edgeCheckC22Required, 0),
-        SCALAR(edgeC11MinOverrideEnabled, 0),
-        SCALAR(edgeC12MinOverrideEnabled, 0),
-        SCALAR(edgeC21MinOverrideEnabled, 0),
-        SCALAR(edgeC22MinOverrideEnabled, 0),
-        SCALAR(loadArrangement, 1),
-        SCALAR(loadCount, 1),
-        SCALAR(loadSpacing, 100),
-        SCALAR(designLoadsEntered, 1),
-        SCALAR(gammaG, 1.35f),
-        SCALAR(gammaQ, 1.5),
-        SCALAR(gammaFFat, 1.2f),
-        SCALAR(fatigueCycles, 2000000),
-        SCALAR(fatigueLoadRange, 0),
-        SCALAR(fireResistanceClass, 1),
-        SCALAR(flameDirection, 1),
-        SCALAR(bracketVariant, 0),
+        SCALAR(input.designRule, 1),
+        SCALAR(input.channelMaterial, 1),
+        SCALAR(input.profileIndex, 1),
+        SCALAR(input.profilesToEvaluate, 1),
+        SCALAR(design.results.autoChosenProfile, 0),
+        SCALAR(derived.profileGroup, 1),
+        SCALAR(input.channelLength, 150),
+        SCALAR(input.boltGrade, 1),
+        SCALAR(input.plusChannelEnabled, 0),
+        SCALAR(input.userHefEnabled, 0),
+        SCALAR(input.userConcreteStrengthEnabled, 0),
+        SCALAR(input.maxKcrVEnabled, 0),
+        SCALAR(input.slottedHoleEnabled, 0),
+        SCALAR(input.compressionPointGiven, 0),
+        SCALAR(input.displacementRangeEnabled, 0),
+        SCALAR(input.fatigueEnabled, 0),
+        SCALAR(input.tensionReinforcementEnabled, 0),
+        SCALAR(derived.tensionLegTooLong, 0),
+        SCALAR(input.calculationOption, 1),
+        SCALAR(input.allowedUtilisation, 1.0),
+        SCALAR(input.standoffDistance, 0),
+        SCALAR(input.fixtureThickness, 10),
+        SCALAR(input.restraintFactor, 1.0),
+        SCALAR(input.serratedWasherThickness, 5),
+        SCALAR(input.slottedHoleLength, 70),
+        SCALAR(input.concreteClassIndex, 5),
+        SCALAR(input.fckCube, 37),
+        SCALAR(input.fck, 30),
+        SCALAR(derived.fbdGood, 3),
+        SCALAR(derived.fbdPoor, 2.1f),
+        SCALAR(derived.psiC, 1.5),
+        SCALAR(input.isCrackedConcrete, 1),
+        SCALAR(input.memberThickness, 240),
+        SCALAR(input.concreteCover, 25),
+        SCALAR(input.reinforcementType, 2),
+        SCALAR(input.edgeDistanceC11, 150),
+        SCALAR(input.edgeDistanceC12, 150),
+        SCALAR(input.edgeDistanceC21, 150),
+        SCALAR(input.edgeDistanceC22, 150),
+        SCALAR(input.edgeC11Present, 0),
+        SCALAR(input.edgeC12Present, 0),
+        SCALAR(input.edgeC21Present, 0),
+        SCALAR(input.edgeC22Present, 0),
+        SCALAR(design.results.edgeCheckC11Required, 0),
+        SCALAR(design.results.edgeCheckC12Required, 0),
+        SCALAR(design.results.edgeCheckC21Required, 0),
+        SCALAR(design.results.edgeCheckC22Required, 0),
+        SCALAR(input.edgeC11MinOverrideEnabled, 0),
+        SCALAR(input.edgeC12MinOverrideEnabled, 0),
+        SCALAR(input.edgeC21MinOverrideEnabled, 0),
+        SCALAR(input.edgeC22MinOverrideEnabled, 0),
+        SCALAR(input.loadArrangement, 1),
+        SCALAR(input.loadCount, 1),
+        SCALAR(input.loadSpacing, 100),
+        SCALAR(input.designLoadsEntered, 1),
+        SCALAR(input.gammaG, 1.35f),
+        SCALAR(input.gammaQ, 1.5),
+        SCALAR(input.gammaFFat, 1.2f),
+        SCALAR(input.fatigueCycles, 2000000),
+        SCALAR(input.fatigueLoadRange, 0),
+        SCALAR(input.fireResistanceClass, 1),
+        SCALAR(input.flameDirection, 1),
+        SCALAR(input.bracketVariant, 0),
         // Reinforcement scalars.
-        SCALAR(edgeReinforcementKind, 0),
-        SCALAR(bondCondition, 1),
-        SCALAR(reinforcementYieldStrength, 500),
-        SCALAR(psi1Reinforcement, 0.67f),
-        SCALAR(tensionAnchorageFactor, 1.0),
-        SCALAR(reinforcementE1, 30),
+        SCALAR(input.edgeReinforcementKind, 0),
+        SCALAR(input.bondCondition, 1),
+        SCALAR(input.reinforcementYieldStrength, 500),
+        SCALAR(input.psi1Reinforcement, 0.67f),
+        SCALAR(input.tensionAnchorageFactor, 1.0),
+        SCALAR(input.reinforcementE1, 30),
         SCALAR(geometry.weldedRebarEdgeOffset, 15),
         SCALAR(geometry.weldedRebarMaxLength, 100),
         SCALAR(geometry.weldedRebarOffset, 12.5),
         // State and display members.
-        SCALAR(results.hasValidResults, 0),
+        SCALAR(design.results.hasValidResults, 0),
         SCALAR(session.reportChapterCounter, 0),
-        SCALAR(capacity.storedTableCount, 0),
-        SCALAR(capacity.tableType, 1),
-        SCALAR(capacity.tableStepCount, 20),
+        SCALAR(design.capacity.storedTableCount, 0),
+        SCALAR(design.capacity.tableType, 1),
+        SCALAR(design.capacity.tableStepCount, 20),
         SCALAR(geometry.drawingEdgeDistanceLimit, 250),
         SCALAR(geometry.dimExtLineLength, 40),
         SCALAR(geometry.dimDotRadius, 4),
@@ -130,23 +130,23 @@ TEST_F(InitialState, PerProfileInputsAreTheSameInEverySlot) {
         const PerProfile& row;
         float value;
     };
-    const ProjectModel& m = model;
+    const Document& m = model;
     const Case cases[] = {
-        {"userHefPerProfile", m.userHefPerProfile, 100},
-        {"tensionStirrupDiameters", m.tensionStirrupDiameters, 6},
-        {"tensionStirrupCounts", m.tensionStirrupCounts, 1},
-        {"tensionStirrupForms", m.tensionStirrupForms, 0},
-        {"tensionLegLengths", m.tensionLegLengths, 180},
-        {"tensionLegLengthsUsed", m.tensionLegLengthsUsed, 60},
-        {"edgeBarDiameters", m.edgeBarDiameters, 12},
-        {"edgeStirrupDiameters", m.edgeStirrupDiameters, 8},
-        {"edgeStirrupSpacings", m.edgeStirrupSpacings, 100},
-        {"shearLegLengths", m.shearLegLengths, 185},
-        {"shearLegLengthsUsed", m.shearLegLengthsUsed, 60},
-        {"shearStirrupCounts", m.shearStirrupCounts, 1},
-        {"shearBarDiameters", m.shearBarDiameters, 6},
-        {"shearBarDiameters2", m.shearBarDiameters2, 6},
-        {"shearStirrupForms", m.shearStirrupForms, 0},
+        {"userHefPerProfile", m.input.userHefPerProfile, 100},
+        {"tensionStirrupDiameters", m.input.tensionStirrupDiameters, 6},
+        {"tensionStirrupCounts", m.input.tensionStirrupCounts, 1},
+        {"tensionStirrupForms", m.input.tensionStirrupForms, 0},
+        {"tensionLegLengths", m.input.tensionLegLengths, 180},
+        {"tensionLegLengthsUsed", m.derived.tensionLegLengthsUsed, 60},
+        {"edgeBarDiameters", m.input.edgeBarDiameters, 12},
+        {"edgeStirrupDiameters", m.input.edgeStirrupDiameters, 8},
+        {"edgeStirrupSpacings", m.input.edgeStirrupSpacings, 100},
+        {"shearLegLengths", m.input.shearLegLengths, 185},
+        {"shearLegLengthsUsed", m.derived.shearLegLengthsUsed, 60},
+        {"shearStirrupCounts", m.input.shearStirrupCounts, 1},
+        {"shearBarDiameters", m.input.shearBarDiameters, 6},
+        {"shearBarDiameters2", m.input.shearBarDiameters2, 6},
+        {"shearStirrupForms", m.input.shearStirrupForms, 0},
     };
     for (const Case& c : cases) {
         for (int p = 1; p <= 10; ++p)
@@ -155,9 +155,9 @@ TEST_F(InitialState, PerProfileInputsAreTheSameInEverySlot) {
     }
     for (int p = 1; p <= 10; ++p) {
         SCOPED_TRACE(p);
-        EXPECT_EQ(model.anchorCountPerProfile[p], 2); // every profile has 2 anchors at L = 150
-        EXPECT_EQ(model.boltSizePerProfile[p], 3);    // M12
-        EXPECT_EQ(model.results.designOkPerProfile[p], 1);
+        EXPECT_EQ(model.input.anchorCountPerProfile[p], 2); // every profile has 2 anchors at L = 150
+        EXPECT_EQ(model.input.boltSizePerProfile[p], 3);    // M12
+        EXPECT_EQ(model.design.results.designOkPerProfile[p], 1);
     }
 }
 
@@ -174,82 +174,82 @@ TEST_F(InitialState, SlidingRangePerProfile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.p);
-        EXPECT_FLOAT_EQ(model.slidingRangeStart[c.p], c.start);
-        EXPECT_FLOAT_EQ(model.slidingRangeEnd[c.p], c.end);
-        EXPECT_FLOAT_EQ(model.displacementRangePerProfile[c.p], c.displacement);
+        EXPECT_FLOAT_EQ(model.derived.slidingRangeStart[c.p], c.start);
+        EXPECT_FLOAT_EQ(model.derived.slidingRangeEnd[c.p], c.end);
+        EXPECT_FLOAT_EQ(model.input.displacementRangePerProfile[c.p], c.displacement);
     }
 }
 
 // One load at x = 100 with N_Ed 4 / V_Ed,y 3 (characteristic 3 + 4 / 3 + 4); loads 2 and 3 still hold
 // design values (N_Ed 4 in every profile row, V_Ed,y 5) although loadCount is 1.
 TEST_F(InitialState, SingleDefaultLoadAndTheSpareDesignValues) {
-    EXPECT_EQ(model.loadCount, 1);
-    EXPECT_FLOAT_EQ(model.loadX[1], 100);
-    EXPECT_FLOAT_EQ(model.gridLoadX[1], 100);
+    EXPECT_EQ(model.input.loadCount, 1);
+    EXPECT_FLOAT_EQ(model.input.loadX[1], 100);
+    EXPECT_FLOAT_EQ(model.input.gridLoadX[1], 100);
     for (int p = 1; p <= 10; ++p) {
         SCOPED_TRACE(p);
         for (int j = 1; j <= 3; ++j)
-            EXPECT_FLOAT_EQ(model.loadNEdPerProfile[p][j], 4) << j;
-        EXPECT_EQ(model.loadNEdPerProfile[p][4], 0.0f);
-        EXPECT_EQ(model.loadNEdPerProfile[p][50], 0.0f);
+            EXPECT_FLOAT_EQ(model.input.loadNEdPerProfile[p][j], 4) << j;
+        EXPECT_EQ(model.input.loadNEdPerProfile[p][4], 0.0f);
+        EXPECT_EQ(model.input.loadNEdPerProfile[p][50], 0.0f);
     }
-    for (float v : model.loadNEdPerProfile[0])
+    for (float v : model.input.loadNEdPerProfile[0])
         EXPECT_EQ(v, 0.0f);
-    EXPECT_FLOAT_EQ(model.loadVyEd[1], 3);
-    EXPECT_FLOAT_EQ(model.loadVyEd[2], 5);
-    EXPECT_FLOAT_EQ(model.loadVyEd[3], 5);
-    EXPECT_EQ(model.loadVyEd[4], 0.0f);
-    EXPECT_FLOAT_EQ(model.loadNg[1], 3);
-    EXPECT_FLOAT_EQ(model.loadNq[1], 4);
-    EXPECT_FLOAT_EQ(model.loadVyg[1], 3);
-    EXPECT_FLOAT_EQ(model.loadVyq[1], 4);
-    for (const PerLoad* zero : {&model.loadVxEd, &model.loadVxg, &model.loadVxq})
+    EXPECT_FLOAT_EQ(model.input.loadVyEd[1], 3);
+    EXPECT_FLOAT_EQ(model.input.loadVyEd[2], 5);
+    EXPECT_FLOAT_EQ(model.input.loadVyEd[3], 5);
+    EXPECT_EQ(model.input.loadVyEd[4], 0.0f);
+    EXPECT_FLOAT_EQ(model.input.loadNg[1], 3);
+    EXPECT_FLOAT_EQ(model.input.loadNq[1], 4);
+    EXPECT_FLOAT_EQ(model.input.loadVyg[1], 3);
+    EXPECT_FLOAT_EQ(model.input.loadVyq[1], 4);
+    for (const PerLoad* zero : {&model.input.loadVxEd, &model.input.loadVxg, &model.input.loadVxq})
         for (float v : *zero)
             EXPECT_EQ(v, 0.0f);
-    EXPECT_EQ(model.loadX[2], 0.0f);
-    EXPECT_EQ(model.loadNg[2], 0.0f);
+    EXPECT_EQ(model.input.loadX[2], 0.0f);
+    EXPECT_EQ(model.input.loadNg[2], 0.0f);
 }
 
 TEST_F(InitialState, BracketAndCapacityTableDefaults) {
-    const ProjectModel& m = model;
+    const Document& m = model;
     const Scalar cases[] = {
-        SCALAR(bracketAr1, 35),
-        SCALAR(bracketAr2, 140),
-        SCALAR(bracketH, 40),
-        SCALAR(bracketB, 200),
-        SCALAR(bracketBp, 20),
-        SCALAR(bracketCp, 10),
-        SCALAR(bracketBoltSpacing, 100),
-        SCALAR(bracketBoltCount, 2),
-        SCALAR(bracketOffsetDx, 25),
-        SCALAR(bracketNd, 4),
-        SCALAR(bracketVyd, 0),
-        SCALAR(bracketVxd, 0),
-        SCALAR(bracketMxd, 0),
-        SCALAR(bracketMyd, 0),
-        SCALAR(bracketMzd, 0),
-        SCALAR(bracketX, 0),
-        SCALAR(bracketAy, 110),
-        SCALAR(bracketAx, 100),
-        SCALAR(bracketAz, 35),
-        SCALAR(bracketA, 40),
+        SCALAR(input.bracketAr1, 35),
+        SCALAR(input.bracketAr2, 140),
+        SCALAR(input.bracketH, 40),
+        SCALAR(input.bracketB, 200),
+        SCALAR(input.bracketBp, 20),
+        SCALAR(input.bracketCp, 10),
+        SCALAR(input.bracketBoltSpacing, 100),
+        SCALAR(input.bracketBoltCount, 2),
+        SCALAR(input.bracketOffsetDx, 25),
+        SCALAR(input.bracketNd, 4),
+        SCALAR(input.bracketVyd, 0),
+        SCALAR(input.bracketVxd, 0),
+        SCALAR(input.bracketMxd, 0),
+        SCALAR(input.bracketMyd, 0),
+        SCALAR(input.bracketMzd, 0),
+        SCALAR(input.bracketX, 0),
+        SCALAR(input.bracketAy, 110),
+        SCALAR(input.bracketAx, 100),
+        SCALAR(input.bracketAz, 35),
+        SCALAR(input.bracketA, 40),
     };
     for (const Scalar& c : cases)
         EXPECT_DOUBLE_EQ(c.actual, c.expected) << c.name;
-    EXPECT_FLOAT_EQ(model.bracketBoltX[1], 50);
-    EXPECT_FLOAT_EQ(model.bracketBoltX[2], 150);
-    EXPECT_EQ(model.bracketBoltX[3], 0.0f);
+    EXPECT_FLOAT_EQ(model.input.bracketBoltX[1], 50);
+    EXPECT_FLOAT_EQ(model.input.bracketBoltX[2], 150);
+    EXPECT_EQ(model.input.bracketBoltX[3], 0.0f);
 
     // Start load of profile p at element p - 1.
     const float steps[] = {3, 5, 5, 5, 10, 10, 5, 5, 10, 10};
     for (int i = 0; i < 10; ++i)
-        EXPECT_FLOAT_EQ(model.tableDefaultSteps[i], steps[i]) << "profile " << i + 1;
+        EXPECT_FLOAT_EQ(model.derived.tableDefaultSteps[i], steps[i]) << "profile " << i + 1;
 }
 
 // Settings, paths, a few options, the anchor spacing, the bolt length, the current values (but h_ef,
 // c_min, gamma_Ms,ca and gamma_Ms,l) and the 3D state survive a reset.
 TEST(InitialStateReset, LeavesUntouchedMembersAsTheyWere) {
-    ProjectModel m;
+    Document m;
     m.settings.languageIndex = 3;
     m.settings.skinNumber = 4;
     m.settings.skinName = "Dark";
@@ -261,19 +261,19 @@ TEST(InitialStateReset, LeavesUntouchedMembersAsTheyWere) {
     m.settings.projectFolder = "/projects";
     m.settings.updateFolder = "/update";
     m.session.projectFilePath = "/projects/a.qor";
-    m.z4122ChannelEnabled = 1;
-    m.fireDesignEnabled = 1;
-    m.doubleSerratedBolts = 1;
-    m.anchorSpacingPerProfile[3] = 77;
-    m.boltLength = 60;
-    m.calc.nRkSA[2] = 9;
-    m.calc.k12PerProfile[4] = 8;
-    m.calc.scrNPerProfile[5] = 400;
-    m.calc.candidateProfileCount = 6;
-    m.calc.gammaMsA = 1.0f;
+    m.input.z4122ChannelEnabled = 1;
+    m.input.fireDesignEnabled = 1;
+    m.input.doubleSerratedBolts = 1;
+    m.derived.anchorSpacingPerProfile[3] = 77;
+    m.input.boltLength = 60;
+    m.design.calc.nRkSA[2] = 9;
+    m.design.calc.k12PerProfile[4] = 8;
+    m.design.calc.scrNPerProfile[5] = 400;
+    m.design.calc.candidateProfileCount = 6;
+    m.design.calc.gammaMsA = 1.0f;
     m.geometry.sceneScale3D = 2;
-    m.capacity.tableNdValues[1][3] = 12;
-    const ProjectModel before = m;
+    m.design.capacity.tableNdValues[1][3] = 12;
+    const Document before = m;
 
     InitialiseProjectData(m, nullptr);
 
@@ -288,64 +288,64 @@ TEST(InitialStateReset, LeavesUntouchedMembersAsTheyWere) {
     EXPECT_EQ(m.settings.projectFolder, before.settings.projectFolder);
     EXPECT_EQ(m.settings.updateFolder, before.settings.updateFolder);
     EXPECT_EQ(m.session.projectFilePath, before.session.projectFilePath);
-    EXPECT_EQ(m.z4122ChannelEnabled, 1);
-    EXPECT_EQ(m.fireDesignEnabled, 1);
-    EXPECT_EQ(m.doubleSerratedBolts, 1);
-    EXPECT_EQ(m.anchorSpacingPerProfile, before.anchorSpacingPerProfile);
-    EXPECT_EQ(m.boltLength, 60);
-    EXPECT_EQ(m.calc.nRkSA, before.calc.nRkSA);
-    EXPECT_EQ(m.calc.k12PerProfile, before.calc.k12PerProfile);
-    EXPECT_EQ(m.calc.scrNPerProfile, before.calc.scrNPerProfile);
-    EXPECT_EQ(m.calc.candidateProfileCount, 6);
-    EXPECT_EQ(m.calc.gammaMsA, 1.0f);
+    EXPECT_EQ(m.input.z4122ChannelEnabled, 1);
+    EXPECT_EQ(m.input.fireDesignEnabled, 1);
+    EXPECT_EQ(m.input.doubleSerratedBolts, 1);
+    EXPECT_EQ(m.derived.anchorSpacingPerProfile, before.derived.anchorSpacingPerProfile);
+    EXPECT_EQ(m.input.boltLength, 60);
+    EXPECT_EQ(m.design.calc.nRkSA, before.design.calc.nRkSA);
+    EXPECT_EQ(m.design.calc.k12PerProfile, before.design.calc.k12PerProfile);
+    EXPECT_EQ(m.design.calc.scrNPerProfile, before.design.calc.scrNPerProfile);
+    EXPECT_EQ(m.design.calc.candidateProfileCount, 6);
+    EXPECT_EQ(m.design.calc.gammaMsA, 1.0f);
     EXPECT_EQ(m.geometry.sceneScale3D, 2);
-    EXPECT_EQ(m.capacity.tableNdValues, before.capacity.tableNdValues);
+    EXPECT_EQ(m.design.capacity.tableNdValues, before.design.capacity.tableNdValues);
     // The current values the reset does set.
-    EXPECT_FLOAT_EQ(m.calc.hefPerProfile[1], 45);
-    EXPECT_FLOAT_EQ(m.cMinPerProfile[1], 40);
-    EXPECT_FLOAT_EQ(m.calc.gammaMsCa, 1.8f);
-    EXPECT_FLOAT_EQ(m.calc.gammaMsL, 1.8f);
+    EXPECT_FLOAT_EQ(m.design.calc.hefPerProfile[1], 45);
+    EXPECT_FLOAT_EQ(m.derived.cMinPerProfile[1], 40);
+    EXPECT_FLOAT_EQ(m.design.calc.gammaMsCa, 1.8f);
+    EXPECT_FLOAT_EQ(m.design.calc.gammaMsL, 1.8f);
 }
 
 // A second reset after edits brings back exactly the state of the first.
 TEST(InitialStateReset, RestoresTheNewProjectStateAfterEdits) {
-    ProjectModel fresh;
+    Document fresh;
     InitialiseProjectData(fresh, nullptr);
 
-    ProjectModel m = fresh;
-    m.designRule = 0;
-    m.channelMaterial = 2;
-    m.profileIndex = 6;
-    m.channelLength = 3050;
+    Document m = fresh;
+    m.input.designRule = 0;
+    m.input.channelMaterial = 2;
+    m.input.profileIndex = 6;
+    m.input.channelLength = 3050;
     for (int p = 1; p <= 10; ++p)
-        m.anchorCountPerProfile[p] = 11;
-    m.boltSizePerProfile[6] = 7;
-    m.concreteClassIndex = 9;
-    m.fck = 50;
-    m.edgeC12Present = 1;
-    m.edgeDistanceC12 = 80;
-    m.loadArrangement = 4;
-    m.loadCount = 50;
+        m.input.anchorCountPerProfile[p] = 11;
+    m.input.boltSizePerProfile[6] = 7;
+    m.input.concreteClassIndex = 9;
+    m.input.fck = 50;
+    m.input.edgeC12Present = 1;
+    m.input.edgeDistanceC12 = 80;
+    m.input.loadArrangement = 4;
+    m.input.loadCount = 50;
     for (int j = 1; j <= 50; ++j) {
-        m.loadX[j] = m.gridLoadX[j] = 10.0f * j;
-        m.loadVxEd[j] = 1;
-        m.loadNEdPerProfile[6][j] = 7;
+        m.input.loadX[j] = m.input.gridLoadX[j] = 10.0f * j;
+        m.input.loadVxEd[j] = 1;
+        m.input.loadNEdPerProfile[6][j] = 7;
     }
-    m.slidingRangeEnd[6] = 3000;
-    m.bracketVariant = 3;
-    m.bracketBoltCount = 50;
-    m.bracketBoltX[2] = 900;
-    m.tensionLegLengths[2] = 400;
-    m.maxKcrVEnabled = 1;
-    m.plusChannelEnabled = 1;
+    m.derived.slidingRangeEnd[6] = 3000;
+    m.input.bracketVariant = 3;
+    m.input.bracketBoltCount = 50;
+    m.input.bracketBoltX[2] = 900;
+    m.input.tensionLegLengths[2] = 400;
+    m.input.maxKcrVEnabled = 1;
+    m.input.plusChannelEnabled = 1;
     SetConcreteEdgeFactors(m);
-    m.results.hasValidResults = 1;
-    m.results.designOkPerProfile[4] = 0;
-    m.capacity.storedTableCount = 1;
+    m.design.results.hasValidResults = 1;
+    m.design.results.designOkPerProfile[4] = 0;
+    m.design.capacity.storedTableCount = 1;
     m.catalog.profileTable[1][1] = 0;
     m.catalog.nRkSAByCase[3][5] = 1;
     m.catalog.ecmByClass[15] = 0;
-    m.calc.gammaMsCa = 1.0f;
+    m.design.calc.gammaMsCa = 1.0f;
 
     InitialiseProjectData(m, nullptr);
     EXPECT_TRUE(m == fresh);
@@ -388,7 +388,7 @@ TEST(DrawingStateStart, ThreeViewsFittedAndTheLabelCounts) {
 }
 
 TEST(InitialStateReset, WritesTheWindowControlsThroughTheSeam) {
-    ProjectModel m;
+    Document m;
     RecordingControls controls;
     InitialiseProjectData(m, &controls);
     const std::vector<std::string> expected = {
@@ -420,12 +420,12 @@ TEST(ConcreteEdgeFactors, RaisedSetAndFlaggedProfiles) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ProjectModel m;
+        Document m;
         InitialiseProjectData(m, nullptr);
-        m.channelMaterial = c.material;
-        m.plusChannelEnabled = c.plus;
-        m.fatigueEnabled = c.fatigue;
-        m.maxKcrVEnabled = 1;
+        m.input.channelMaterial = c.material;
+        m.input.plusChannelEnabled = c.plus;
+        m.input.fatigueEnabled = c.fatigue;
+        m.input.maxKcrVEnabled = 1;
         SetConcreteEdgeFactors(m);
         for (int row = 1; row <= 8; ++row) {
             const bool cracked = row % 2 == 1;
@@ -438,24 +438,24 @@ TEST(ConcreteEdgeFactors, RaisedSetAndFlaggedProfiles) {
             EXPECT_FLOAT_EQ(m.catalog.k12ByCase[row][1], p1[row - 1]) << row;
         for (int p = 1; p <= 10; ++p) {
             const bool expected = std::find(c.flagged.begin(), c.flagged.end(), p) != c.flagged.end();
-            EXPECT_FLOAT_EQ(m.calc.alphaPFromExpertReport[p], expected ? 1.0f : 0.0f) << p;
+            EXPECT_FLOAT_EQ(m.design.calc.alphaPFromExpertReport[p], expected ? 1.0f : 0.0f) << p;
         }
     }
 }
 
 TEST(ConcreteEdgeFactors, SwitchingTheOptionOffRestoresTheProductValues) {
-    ProjectModel m;
+    Document m;
     InitialiseProjectData(m, nullptr);
-    m.channelMaterial = 2;
-    m.maxKcrVEnabled = 1;
+    m.input.channelMaterial = 2;
+    m.input.maxKcrVEnabled = 1;
     SetConcreteEdgeFactors(m);
-    m.maxKcrVEnabled = 0;
+    m.input.maxKcrVEnabled = 0;
     SetConcreteEdgeFactors(m);
     EXPECT_FLOAT_EQ(m.catalog.k12ByCase[3][2], 6.4f);  // stainless cracked p2
     EXPECT_FLOAT_EQ(m.catalog.k12ByCase[7][3], 7.5f);  // stainless Plus cracked p3
     EXPECT_FLOAT_EQ(m.catalog.k12ByCase[6][7], 10.2f); // galvanised Plus uncracked p7
     for (int p = 1; p <= 10; ++p)
-        EXPECT_EQ(m.calc.alphaPFromExpertReport[p], 0.0f) << p;
+        EXPECT_EQ(m.design.calc.alphaPFromExpertReport[p], 0.0f) << p;
 }
 
 } // namespace

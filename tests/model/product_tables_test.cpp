@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "model/Document.h"
 #include "model/ProductTables.h"
-#include "model/ProjectModel.h"
 
 #include <initializer_list>
 #include <utility>
@@ -17,7 +17,7 @@ struct GeometryRow {
     Cells cells;
 };
 
-float cell(const ProjectModel& m, const std::string& table, int row, int column) {
+float cell(const Document& m, const std::string& table, int row, int column) {
     if (table == "profileTable") return m.catalog.profileTable.at(row).at(column);
     if (table == "boltDimensionTable") return m.catalog.boltDimensionTable.at(row).at(column);
     if (table == "boltHeadTable") return m.catalog.boltHeadTable.at(row).at(column);
@@ -66,7 +66,7 @@ const std::vector<GeometryRow> kGeometryRows = {
 class ProductTables : public ::testing::Test {
 protected:
     void SetUp() override { LoadProductTables(model); }
-    ProjectModel model;
+    Document model;
 };
 
 TEST_F(ProductTables, GeometryCellsMatchTheCatalogue) {
@@ -133,41 +133,47 @@ TEST_F(ProductTables, WritesNothingElse) {
     model.catalog.washerThicknesses = {};
     model.catalog.washerDiameters = {};
     model.catalog.minChannelLengthPerProfile = {};
-    EXPECT_TRUE(model == ProjectModel{});
+    EXPECT_TRUE(model == Document{});
 }
 
-TEST(ProjectModelShapes, TablesHoldTheCatalogueCounts) {
-    ProjectModel m;
+TEST(DocumentShapes, TablesHoldTheCatalogueCounts) {
+    Document m;
     EXPECT_GE(m.catalog.profileTable[1].size(), 21u);
     EXPECT_GE(m.catalog.boltDimensionTable[1].size(), 12u);
     EXPECT_GE(m.catalog.boltHeadTable[1].size(), 13u);
-    EXPECT_EQ(m.bracketBoltX.size(), 51u);
-    EXPECT_EQ(m.loadNEdPerProfile.size(), 11u);
-    EXPECT_EQ(m.loadNEdPerProfile[1].size(), 51u);
+    EXPECT_EQ(m.input.bracketBoltX.size(), 51u);
+    EXPECT_EQ(m.input.loadNEdPerProfile.size(), 11u);
+    EXPECT_EQ(m.input.loadNEdPerProfile[1].size(), 51u);
 }
 
-// Tests compare whole model states (a reset, a drawing that must leave the model as it was): a
-// change in any record the model holds, the product catalog and its nested values included, makes
-// two models differ.
-TEST(ProjectModelShapes, EqualityComparesEveryRecord) {
+// Tests compare whole document states (a reset, a drawing that must leave the document as it was):
+// a change in any part the document holds, the product catalog and its nested values included,
+// makes two documents differ.
+TEST(DocumentShapes, EqualityComparesEveryRecord) {
     struct Change {
         const char* what;
-        void (*apply)(ProjectModel&);
+        void (*apply)(Document&);
     };
     const Change changes[] = {
-        {"catalog geometry",
-         [](ProjectModel& m) { m.catalog.profileTable[3][ProfileColumn::SlotWidth] = 1; }},
-        {"catalog least edge distance",
-         [](ProjectModel& m) { m.catalog.cMinFireMultiSidedPerProfile[10] = 1; }},
-        {"catalog Z41/22 values", [](ProjectModel& m) { m.catalog.z4122ByMaterial[2].gammaMsBoltShear = 1; }},
-        {"catalog default factor", [](ProjectModel& m) { m.catalog.gammaMsBoltShearDefaultByGrade[4] = 1; }},
-        {"active factor", [](ProjectModel& m) { m.calc.gammaMsBoltShearByGrade[4] = 1; }},
-        {"user h_ef", [](ProjectModel& m) { m.userHefPerProfile[10] = 1; }},
+        {"catalog geometry", [](Document& m) { m.catalog.profileTable[3][ProfileColumn::SlotWidth] = 1; }},
+        {"catalog least edge distance", [](Document& m) { m.catalog.cMinFireMultiSidedPerProfile[10] = 1; }},
+        {"catalog Z41/22 values", [](Document& m) { m.catalog.z4122ByMaterial[2].gammaMsBoltShear = 1; }},
+        {"catalog default factor", [](Document& m) { m.catalog.gammaMsBoltShearDefaultByGrade[4] = 1; }},
+        {"active factor", [](Document& m) { m.design.calc.gammaMsBoltShearByGrade[4] = 1; }},
+        {"user h_ef", [](Document& m) { m.input.userHefPerProfile[10] = 1; }},
+        {"panel choice", [](Document& m) { m.input.choices.profileOffered[10] = 1; }},
+        {"derived sliding range", [](Document& m) { m.derived.slidingRangeEnd[10] = 1; }},
+        {"derived check state", [](Document& m) { m.derived.hasInputErrors = 1; }},
+        {"result", [](Document& m) { m.design.results.autoChosenProfile = 1; }},
+        {"capacity table", [](Document& m) { m.design.capacity.storedTableCount = 1; }},
+        {"drawing geometry", [](Document& m) { m.geometry.captionTopView = "x"; }},
+        {"setting", [](Document& m) { m.settings.languageIndex = 1; }},
+        {"session", [](Document& m) { m.session.reportForm = 1; }},
     };
     for (const Change& c : changes) {
-        ProjectModel changed;
+        Document changed;
         c.apply(changed);
-        EXPECT_FALSE(changed == ProjectModel{}) << c.what;
+        EXPECT_FALSE(changed == Document{}) << c.what;
     }
 }
 

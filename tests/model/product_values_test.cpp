@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "model/Document.h"
 #include "model/InitialState.h"
-#include "model/ProjectModel.h"
 
 #include <functional>
 #include <utility>
@@ -15,13 +15,13 @@ using Cells = std::vector<std::pair<int, float>>; // (profile, value)
 
 struct ValueRow {
     const char* name;
-    std::function<const PerProfile&(const ProjectModel&)> row;
+    std::function<const PerProfile&(const Document&)> row;
     Cells cells;
 };
 
 #define ROW(expr, ...)                                                                                       \
     ValueRow {                                                                                               \
-#expr, [](const ProjectModel& m) -> const PerProfile& { return expr; }, Cells __VA_ARGS__            \
+#expr, [](const Document& m) -> const PerProfile& { return expr; }, Cells __VA_ARGS__                \
     }
 
 // clang-format off
@@ -33,7 +33,7 @@ const std::vector<ValueRow> kValueRows = {
     ROW(m.catalog.anchorEndDistancePerProfile, {{1, 25}, {5, 35}, {10, 35}}),
     ROW(m.catalog.sMinPerProfile, {{1, 50}, {5, 100}, {10, 130}}),
     ROW(m.catalog.sMaxPerProfile, {{1, 200}, {5, 270}, {10, 400}}),
-    ROW(m.calc.hefPerProfile, {{1, 45}, {5, 155}, {10, 179}}),
+    ROW(m.design.calc.hefPerProfile, {{1, 45}, {5, 155}, {10, 179}}),
     ROW(m.catalog.hefCenTsPerProfile, {{1, 45}, {5, 155}, {10, 179}}),
     ROW(m.catalog.hefTr047PerProfile, {{1, 45}, {5, 155}, {10, 179}}),
     ROW(m.catalog.hefTr047PlusPerProfile, {{1, 45}, {5, 155}, {10, 179}}),
@@ -46,7 +46,7 @@ const std::vector<ValueRow> kValueRows = {
     ROW(m.catalog.slNCenTsPerProfile, {{1, 41}, {5, 80}, {10, 121}}),
     ROW(m.catalog.slNTr047PerProfile, {{1, 56}, {5, 108}, {10, 144}}),
     ROW(m.catalog.cMinNormalPerProfile, {{1, 40}, {5, 100}, {10, 150}}),
-    ROW(m.cMinPerProfile, {{1, 40}, {5, 100}, {10, 150}}),
+    ROW(m.derived.cMinPerProfile, {{1, 40}, {5, 100}, {10, 150}}),
     // nRkSAByCase
     ROW(m.catalog.nRkSAByCase[1], {{1, 14}, {5, 57}, {10, 101}}),
     ROW(m.catalog.nRkSAByCase[2], {{1, 17}, {5, 68}, {10, 131}}),
@@ -218,7 +218,7 @@ const std::vector<ValueRow> kValueRows = {
 class ProductValues : public ::testing::Test {
 protected:
     void SetUp() override { InitialiseProjectData(model, nullptr); }
-    ProjectModel model;
+    Document model;
 };
 
 TEST_F(ProductValues, TableRowsMatchTheCatalogue) {
@@ -246,7 +246,7 @@ TEST_F(ProductValues, FireMinimumEdgeDistanceFromHef) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.p);
-        EXPECT_FLOAT_EQ(model.calc.hefPerProfile[c.p], c.hef);
+        EXPECT_FLOAT_EQ(model.design.calc.hefPerProfile[c.p], c.hef);
         EXPECT_FLOAT_EQ(model.catalog.cMinFireOneSidedPerProfile[c.p], c.oneSided);
         EXPECT_FLOAT_EQ(model.catalog.cMinFireMultiSidedPerProfile[c.p], c.multiSided);
     }
@@ -300,11 +300,11 @@ TEST_F(ProductValues, BoltTypeFollowsGradeSizeAndAvailability) {
 }
 
 TEST_F(ProductValues, PartialAndFixedFactors) {
-    const ProjectModel& m = model;
+    const Document& m = model;
     const std::pair<float, float> scalars[] = {
-        {m.calc.gammaMsCa, 1.8f},
+        {m.design.calc.gammaMsCa, 1.8f},
         {m.catalog.gammaMsCaDefault, 1.8f},
-        {m.calc.gammaMsL, 1.8f},
+        {m.design.calc.gammaMsL, 1.8f},
         {m.catalog.gammaMsLDefault, 1.8f},
         {m.catalog.gammaMsADefault, 1.8f},
         {m.catalog.gammaMsAnchorCenTs, 1.8f},
@@ -333,9 +333,9 @@ TEST_F(ProductValues, PartialAndFixedFactors) {
     const float shear[] = {1.67f, 1.25f, 2.38f, 1.56f};
     for (int g = 1; g <= 4; ++g) {
         SCOPED_TRACE(g);
-        EXPECT_FLOAT_EQ(m.calc.gammaMsBoltTensionByGrade[g], tension[g - 1]);
+        EXPECT_FLOAT_EQ(m.design.calc.gammaMsBoltTensionByGrade[g], tension[g - 1]);
         EXPECT_FLOAT_EQ(m.catalog.gammaMsBoltTensionDefaultByGrade[g], tension[g - 1]);
-        EXPECT_FLOAT_EQ(m.calc.gammaMsBoltShearByGrade[g], shear[g - 1]);
+        EXPECT_FLOAT_EQ(m.design.calc.gammaMsBoltShearByGrade[g], shear[g - 1]);
         EXPECT_FLOAT_EQ(m.catalog.gammaMsBoltShearDefaultByGrade[g], shear[g - 1]);
     }
 }
@@ -422,8 +422,8 @@ TEST_F(ProductValues, Z4122ChannelAndSerratedBolts) {
     // Lips under shear along the channel: profiles 7..9 hold 25.2 / 37.8, the others 1 / 1.
     for (int p = 1; p <= 10; ++p) {
         const bool serrated = p >= 7 && p <= 9;
-        EXPECT_FLOAT_EQ(model.calc.vRkSLXSerrated[p][1], serrated ? 25.2f : 1.0f) << p;
-        EXPECT_FLOAT_EQ(model.calc.vRkSLXSerrated[p][2], serrated ? 37.8f : 1.0f) << p;
+        EXPECT_FLOAT_EQ(model.design.calc.vRkSLXSerrated[p][1], serrated ? 25.2f : 1.0f) << p;
+        EXPECT_FLOAT_EQ(model.design.calc.vRkSLXSerrated[p][2], serrated ? 37.8f : 1.0f) << p;
     }
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "model/Document.h"
 #include "model/InitialState.h"
-#include "model/ProjectModel.h"
 #include "model/ReinforcementGeometry.h"
 
 #include <vector>
@@ -14,7 +14,7 @@ TEST(RebarLegLength, ExactDiametersAndTheRest) {
         float leg;
     } cases[] = {{6, 80},   {8, 110},  {10, 130}, {12, 160}, {14, 190},
                  {16, 210}, {20, 210}, {7, 210},  {0, 210}};
-    ProjectModel m;
+    Document m;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.diameter);
         SetRebarLegLength(m, c.diameter);
@@ -28,9 +28,9 @@ class ReinforcementGeometryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         InitialiseProjectData(m, nullptr);
-        m.anchorSpacingPerProfile[1] = 100;
+        m.derived.anchorSpacingPerProfile[1] = 100;
     }
-    ProjectModel m;
+    Document m;
 };
 
 // Edge stirrups of diameter 8: shift b = 6/2 + 8 = 11 mm beside an anchor, so a position in
@@ -52,14 +52,14 @@ TEST_F(ReinforcementGeometryTest, EdgeStirrupsStepAndMoveOffAnchors) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        m.concreteCover = c.cover;
-        m.edgeStirrupSpacings[1] = c.spacing;
+        m.input.concreteCover = c.cover;
+        m.input.edgeStirrupSpacings[1] = c.spacing;
         EXPECT_EQ(EdgeStirrupPositions(m), c.positions);
     }
 }
 
 TEST_F(ReinforcementGeometryTest, EdgeBarDrawCountFollowsKindAndDrawMode) {
-    m.edgeStirrupSpacings[1] = 150; // three stirrups, see above
+    m.input.edgeStirrupSpacings[1] = 150; // three stirrups, see above
     const struct {
         int kind;
         int drawMode;
@@ -68,7 +68,7 @@ TEST_F(ReinforcementGeometryTest, EdgeBarDrawCountFollowsKindAndDrawMode) {
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " mode " << c.drawMode);
         m.geometry.edgeBarDrawCount = -7; // another kind keeps what the last row left
-        m.edgeReinforcementKind = c.kind;
+        m.input.edgeReinforcementKind = c.kind;
         m.geometry.edgeReinforcementDrawMode = c.drawMode;
         ComputeReinforcementGeometry(m);
         EXPECT_EQ(m.geometry.edgeBarDrawCount, c.expected);
@@ -82,7 +82,7 @@ TEST_F(ReinforcementGeometryTest, DrawOffsetIsTheCoverBeyondTheChannelHeight) {
     } cases[] = {{25, 10}, {15, 0}, {10, 0}, {40.5f, 25.5f}}; // channel height 15
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cover);
-        m.concreteCover = c.cover;
+        m.input.concreteCover = c.cover;
         ComputeReinforcementGeometry(m);
         EXPECT_FLOAT_EQ(m.geometry.reinforcementDrawOffset, c.offset);
     }
@@ -112,20 +112,20 @@ TEST_F(ReinforcementGeometryTest, BeyondEdgeRunsItsFourTestsInOrder) {
         {"straight stirrup", 1, 0, 0, 0, 150, 150, 150, 150, 0, 0, 0},
         {"leg too long for the member", 1, 0, 0, 0, 150, 150, 150, 150, 1, 1, 0},
     };
-    m.tensionReinforcementEnabled = 1;
-    m.tensionStirrupDiameters[1] = 12;
+    m.input.tensionReinforcementEnabled = 1;
+    m.input.tensionStirrupDiameters[1] = 12;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        m.edgeC11Present = c.c11;
-        m.edgeC12Present = c.c12;
-        m.edgeC21Present = c.c21;
-        m.edgeC22Present = c.c22;
-        m.edgeDistanceC11 = c.d11;
-        m.edgeDistanceC12 = c.d12;
-        m.edgeDistanceC21 = c.d21;
-        m.edgeDistanceC22 = c.d22;
-        m.tensionStirrupForms[1] = c.form;
-        m.tensionLegTooLong = c.legTooLong;
+        m.input.edgeC11Present = c.c11;
+        m.input.edgeC12Present = c.c12;
+        m.input.edgeC21Present = c.c21;
+        m.input.edgeC22Present = c.c22;
+        m.input.edgeDistanceC11 = c.d11;
+        m.input.edgeDistanceC12 = c.d12;
+        m.input.edgeDistanceC21 = c.d21;
+        m.input.edgeDistanceC22 = c.d22;
+        m.input.tensionStirrupForms[1] = c.form;
+        m.derived.tensionLegTooLong = c.legTooLong;
         m.geometry.reinforcementBeyondEdge = 7;
         ComputeReinforcementGeometry(m);
         EXPECT_EQ(m.geometry.reinforcementBeyondEdge, c.expected);
@@ -133,7 +133,7 @@ TEST_F(ReinforcementGeometryTest, BeyondEdgeRunsItsFourTestsInOrder) {
 }
 
 TEST_F(ReinforcementGeometryTest, BeyondEdgeKeptWithoutTensionReinforcement) {
-    m.tensionReinforcementEnabled = 0;
+    m.input.tensionReinforcementEnabled = 0;
     m.geometry.reinforcementBeyondEdge = 1;
     ComputeReinforcementGeometry(m);
     EXPECT_EQ(m.geometry.reinforcementBeyondEdge, 1);

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "app/App.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/BindingTable.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -42,12 +42,12 @@ bool kindMatches(const ui::Control* c, BindingKind kind) {
 class BindingTables : public ::testing::Test {
 protected:
     App app;
-    ProjectModel& m = app.model();
+    Document& m = app.model();
     void SetUp() override {
         // the product tables in place, as at start-up: a check box's click handler may read them
         InitialiseProjectData(m, nullptr);
         app.ui().setDecimalSeparator('.');
-        m.profileIndex = 3;
+        m.input.profileIndex = 3;
     }
 };
 
@@ -108,35 +108,37 @@ TEST_F(BindingTables, GenericCommitWritesEveryRowsMember) {
 struct Expected {
     const char* window;
     const char* control;
-    std::function<float&(ProjectModel&)> member;
+    std::function<float&(Document&)> member;
     int decimals;
     double lower, upper;
 };
 
 const Expected kExpected[] = {
     // concrete strengths: whole numbers, fck 12 .. 90, fck,cube 15 .. 105
-    {"Form03_Beton", "E_fck", [](ProjectModel& m) -> float& { return m.fck; }, 0, 12, 90},
-    {"Form03_Beton", "E_fckcube", [](ProjectModel& m) -> float& { return m.fckCube; }, 0, 15, 105},
+    {"Form03_Beton", "E_fck", [](Document& m) -> float& { return m.input.fck; }, 0, 12, 90},
+    {"Form03_Beton", "E_fckcube", [](Document& m) -> float& { return m.input.fckCube; }, 0, 15, 105},
     // leg lengths of the selected profile, no limits of their own
     {"Form05_Zulagebewehrung", "E_SchenkelLgZ",
-     [](ProjectModel& m) -> float& { return m.tensionLegLengths[static_cast<size_t>(m.profileIndex)]; }, 0,
-     -kNoLimit, kNoLimit},
+     [](Document& m) -> float& {
+         return m.input.tensionLegLengths[static_cast<size_t>(m.input.profileIndex)];
+     },
+     0, -kNoLimit, kNoLimit},
     {"Form06_Randbewehrung", "E_SchenkelLgQ",
-     [](ProjectModel& m) -> float& { return m.shearLegLengths[static_cast<size_t>(m.profileIndex)]; }, 0,
-     -kNoLimit, kNoLimit},
+     [](Document& m) -> float& { return m.input.shearLegLengths[static_cast<size_t>(m.input.profileIndex)]; },
+     0, -kNoLimit, kNoLimit},
     // displacement range of the selected profile, 0 decimals, no limits
     {"Form07_Belastung", "E_VerschibDef",
-     [](ProjectModel& m) -> float& {
-         return m.displacementRangePerProfile[static_cast<size_t>(m.profileIndex)];
+     [](Document& m) -> float& {
+         return m.input.displacementRangePerProfile[static_cast<size_t>(m.input.profileIndex)];
      },
      0, -kNoLimit, kNoLimit},
     // the bracket panels' sliding tolerance, 0 decimals
-    {"Form09_1_Konsolenabmessungen", "E_Kon_Dx", [](ProjectModel& m) -> float& { return m.bracketOffsetDx; },
-     0, -kNoLimit, kNoLimit},
+    {"Form09_1_Konsolenabmessungen", "E_Kon_Dx",
+     [](Document& m) -> float& { return m.input.bracketOffsetDx; }, 0, -kNoLimit, kNoLimit},
     {"Form09_2_Konsolenabmessungen", "E_2_Kon_Dx",
-     [](ProjectModel& m) -> float& { return m.bracketOffsetDx; }, 0, -kNoLimit, kNoLimit},
+     [](Document& m) -> float& { return m.input.bracketOffsetDx; }, 0, -kNoLimit, kNoLimit},
     {"Form09_3_Konsolenabmessungen", "E_3_Kon_Dx",
-     [](ProjectModel& m) -> float& { return m.bracketOffsetDx; }, 0, -kNoLimit, kNoLimit},
+     [](Document& m) -> float& { return m.input.bracketOffsetDx; }, 0, -kNoLimit, kNoLimit},
 };
 
 TEST_F(BindingTables, RowsAgreeWithThePanelDescriptions) {
@@ -214,7 +216,7 @@ TEST_F(BindingTables, RuleLimitedRowNeedsItsLimits) {
     window.get<ui::Edit>("E_Randabstand4").setText("30");
     EXPECT_THROW(commitBound(window, row, m), std::logic_error);
     EXPECT_EQ(commitBound(window, row, m, 50, 2000), 50);
-    EXPECT_EQ(m.edgeDistanceC11, 50);
+    EXPECT_EQ(m.input.edgeDistanceC11, 50);
 }
 
 } // namespace

@@ -21,20 +21,20 @@ struct RecordingBoltStorage : BoltGridStorage {
 
 struct BoltGrid : ::testing::Test, PanelFixture {
     BoltGrid() {
-        m().bracketVariant = 3;
+        m().input.bracketVariant = 3;
         panel().DockIntoCategoryPanel();
         panel().boltStorage = &storage;
         app->panelContext().ui().setDecimalSeparator('.');
         // a 200 mm plate at x = 0 on a 1000 mm channel whose end distance is 25 mm, M12 bolts (r_b 6)
-        m().bracketB = 200;
-        m().bracketX = 0;
-        m().channelLength = 1000;
-        m().profileIndex = 1;
+        m().input.bracketB = 200;
+        m().input.bracketX = 0;
+        m().input.channelLength = 1000;
+        m().input.profileIndex = 1;
         m().catalog.profileTable[1][ProfileColumn::AnchorEndDistance] = 25;
         channel().CB_Schienenprofil.setItemIndex(1);
         channel().CB_Durchmesser.setItemIndex(3);
         for (size_t p = 1; p <= 10; ++p)
-            m().boltSizePerProfile[p] = 3;
+            m().input.boltSizePerProfile[p] = 3;
     }
     TForm09_3_Konsolenabmessungen& panel() { return app->window<TForm09_3_Konsolenabmessungen>(); }
     ui::StringGrid& grid() { return panel().StrGrid_3_Kon; }
@@ -46,8 +46,8 @@ struct BoltGrid : ::testing::Test, PanelFixture {
     }
     std::vector<float> modelXs() {
         std::vector<float> v;
-        for (int i = 1; i <= m().bracketBoltCount; ++i)
-            v.push_back(m().bracketBoltX[static_cast<size_t>(i)]);
+        for (int i = 1; i <= m().input.bracketBoltCount; ++i)
+            v.push_back(m().input.bracketBoltX[static_cast<size_t>(i)]);
         return v;
     }
     // The user types into a bolt's X cell and presses Return.
@@ -70,8 +70,8 @@ TEST_F(BoltGrid, NewBracketHasTwoBolts) {
     EXPECT_EQ(grid().cell(0, 1), " Schrauben Nr.1");
     EXPECT_EQ(grid().cell(0, 2), " Schrauben Nr.2");
     EXPECT_EQ(xs(), (std::vector<std::string>{"50", "150"}));
-    EXPECT_EQ(m().bracketBoltCount, 2);
-    EXPECT_EQ(m().loadCount, 2);
+    EXPECT_EQ(m().input.bracketBoltCount, 2);
+    EXPECT_EQ(m().input.loadCount, 2);
     EXPECT_TRUE(panel().BitBtn_3_Hinzufugen.enabled());
     EXPECT_FALSE(panel().BitBtn_3_Entfernen.enabled());
 }
@@ -84,8 +84,8 @@ TEST_F(BoltGrid, AddPutsABoltBetweenTheLastTwo) {
     panel().BitBtn_3_Hinzufugen.click();
     EXPECT_EQ(xs(), (std::vector<std::string>{"50", "100", "125", "150"}));
     EXPECT_EQ(modelXs(), (std::vector<float>{50, 100, 125, 150}));
-    EXPECT_EQ(m().loadCount, 4);
-    EXPECT_EQ(m().loadArrangement, 4);
+    EXPECT_EQ(m().input.loadCount, 4);
+    EXPECT_EQ(m().input.loadArrangement, 4);
     EXPECT_EQ(grid().cell(0, 4), " Schrauben Nr.4");
     EXPECT_EQ(grid().row(), 4);
     EXPECT_TRUE(panel().BitBtn_3_Entfernen.enabled());
@@ -112,15 +112,15 @@ TEST_F(BoltGrid, CommitBoundsAndReadsTheTypedNumber) {
         type(1, c.typed);
         EXPECT_EQ(xs(), c.rows);
         EXPECT_EQ(modelXs(), (std::vector<float>{std::stof(c.rows[0]), std::stof(c.rows[1])}));
-        EXPECT_EQ(m().loadX[1], std::stof(c.rows[0])); // x = 0
+        EXPECT_EQ(m().input.loadX[1], std::stof(c.rows[0])); // x = 0
     }
     // the plate at x = 100: the channel bound e - x is below the plate bound, "12,6" shows 13 and
     // then the plate's 16; the load lies at 100 + 16
-    m().bracketX = 100;
+    m().input.bracketX = 100;
     panel().InitBoltGrid();
     type(1, "12,6");
     EXPECT_EQ(grid().cell(1, 1), "16");
-    EXPECT_EQ(m().loadX[1], 116.0f);
+    EXPECT_EQ(m().input.loadX[1], 116.0f);
 }
 
 TEST_F(BoltGrid, UnreadableTextKeepsTheBolt) {
@@ -157,8 +157,8 @@ TEST_F(BoltGrid, RemoveTakesTheCurrentRowAndStopsAtTwo) {
     panel().BitBtn_3_Entfernen.click();
     EXPECT_EQ(xs(), (std::vector<std::string>{"50", "125", "150"}));
     EXPECT_EQ(grid().cell(0, 2), " Schrauben Nr.2");
-    EXPECT_EQ(m().bracketBoltCount, 3);
-    EXPECT_EQ(m().loadCount, 3);
+    EXPECT_EQ(m().input.bracketBoltCount, 3);
+    EXPECT_EQ(m().input.loadCount, 3);
     clickName(3);
     panel().BitBtn_3_Entfernen.click(); // the last row: the one above becomes current
     EXPECT_EQ(xs(), (std::vector<std::string>{"50", "125"}));
@@ -172,10 +172,10 @@ TEST_F(BoltGrid, RemoveTakesTheCurrentRowAndStopsAtTwo) {
 
 TEST_F(BoltGrid, AddStopsAtFifty) {
     // bolts 10 mm apart on a plate wide enough for fifty
-    m().bracketB = 600;
+    m().input.bracketB = 600;
     for (int n = 2; n < 50; ++n)
         panel().BitBtn_3_Hinzufugen.click();
-    EXPECT_EQ(m().bracketBoltCount, 50);
+    EXPECT_EQ(m().input.bracketBoltCount, 50);
     EXPECT_EQ(grid().rowCount(), 51);
     EXPECT_FALSE(panel().BitBtn_3_Hinzufugen.enabled());
     clickName(10);
@@ -205,7 +205,7 @@ TEST_F(BoltGrid, MouseActivationCommitsOnAnyButton) {
         grid().selectCell(1, 2);
         grid().editCellByUser(1, 2, "170");
         grid().mouseActivate(b, {}, 5, 5);
-        EXPECT_EQ(m().bracketBoltX[2], 170.0f);
+        EXPECT_EQ(m().input.bracketBoltX[2], 170.0f);
         EXPECT_EQ(storage.calls, std::vector<std::string>{"update"});
     }
 }
@@ -213,15 +213,15 @@ TEST_F(BoltGrid, MouseActivationCommitsOnAnyButton) {
 // With valid results a focus change into or out of the grid leaves the loads the results window
 // placed; a bolt really moved makes the results stale and is taken.
 TEST_F(BoltGrid, ValidResultsStayUnlessABoltMoves) {
-    m().results.hasValidResults = 1;
-    m().loadX[1] = 333; // where the results window left the first load
+    m().design.results.hasValidResults = 1;
+    m().input.loadX[1] = 333; // where the results window left the first load
     type(1, "50");
-    EXPECT_EQ(m().results.hasValidResults, 1);
-    EXPECT_EQ(m().loadX[1], 333.0f);
+    EXPECT_EQ(m().design.results.hasValidResults, 1);
+    EXPECT_EQ(m().input.loadX[1], 333.0f);
     type(1, "60");
-    EXPECT_EQ(m().results.hasValidResults, 0);
+    EXPECT_EQ(m().design.results.hasValidResults, 0);
     EXPECT_FALSE(main().Langform.enabled());
-    EXPECT_EQ(m().bracketBoltX[1], 60.0f);
+    EXPECT_EQ(m().input.bracketBoltX[1], 60.0f);
 }
 
 } // namespace

@@ -24,16 +24,16 @@ struct BracketPanels : PanelFixture {
     TForm09_3_Konsolenabmessungen& v3() { return app->window<TForm09_3_Konsolenabmessungen>(); }
     // The variant taken and its panel docked, as the variant handler does.
     void take(int variant) {
-        m().bracketVariant = variant;
+        m().input.bracketVariant = variant;
         v1().DockIntoCategoryPanel();
         v2().DockIntoCategoryPanel();
         v3().DockIntoCategoryPanel();
     }
     // Profile 4 with M20 bolts: a minimum bolt spacing of 100 mm.
     void spacingMinimum100() {
-        m().profileIndex = 4;
+        m().input.profileIndex = 4;
         for (size_t p = 1; p <= 10; ++p)
-            m().boltSizePerProfile[p] = 5;
+            m().input.boltSizePerProfile[p] = 5;
     }
     int warnings() const {
         int n = 0;
@@ -57,7 +57,7 @@ TEST(BracketPanelsByCase, BoltCountIsBetweenTwoAndTen) {
         f.take(1);
         f.enter(f.v1().E_KonAnz, c.typed);
         EXPECT_EQ(f.v1().E_KonAnz.text(), c.shown);
-        EXPECT_EQ(f.m().bracketBoltCount, std::stoi(c.shown));
+        EXPECT_EQ(f.m().input.bracketBoltCount, std::stoi(c.shown));
     }
 }
 
@@ -92,27 +92,27 @@ TEST(BracketPanelsByCase, BoltLayoutAndLoadGroup) {
         SCOPED_TRACE(n);
         BracketPanels f;
         f.take(1);
-        ProjectModel& m = f.m();
-        m.channelLength = 300;
-        m.bracketB = 200;
+        Document& m = f.m();
+        m.input.channelLength = 300;
+        m.input.bracketB = 200;
         f.v1().E_KonDS.setText("100");
         // committed as Calculate does, without the redraw's bracket analysis
         f.v1().E_KonAnz.setFocus();
         f.v1().E_KonAnz.setText(std::to_string(n));
         f.main().CommitOpenEditForCalculation();
-        EXPECT_EQ(m.bracketBoltSpacing, 100.0f);
-        EXPECT_EQ(m.loadCount, n);
-        EXPECT_EQ(m.loadArrangement, n == 2 ? 2 : 3);
+        EXPECT_EQ(m.input.bracketBoltSpacing, 100.0f);
+        EXPECT_EQ(m.input.loadCount, n);
+        EXPECT_EQ(m.input.loadArrangement, n == 2 ? 2 : 3);
         if (n == 2) {
-            EXPECT_EQ(m.bracketBoltX[1], 50.0f);
-            EXPECT_EQ(m.bracketBoltX[2], 150.0f);
-            EXPECT_EQ(m.loadX[1], 100.0f);
-            EXPECT_EQ(m.loadX[2], 200.0f);
+            EXPECT_EQ(m.input.bracketBoltX[1], 50.0f);
+            EXPECT_EQ(m.input.bracketBoltX[2], 150.0f);
+            EXPECT_EQ(m.input.loadX[1], 100.0f);
+            EXPECT_EQ(m.input.loadX[2], 200.0f);
         } else {
             // (200 - 200) / 2 = 0, 100, 200 on the plate; (300 - 200) / 2 = 50, 150, 250 on the channel
-            EXPECT_EQ(m.bracketBoltX[3], 200.0f);
-            EXPECT_EQ(m.loadX[1], 50.0f);
-            EXPECT_EQ(m.loadX[3], 250.0f);
+            EXPECT_EQ(m.input.bracketBoltX[3], 200.0f);
+            EXPECT_EQ(m.input.loadX[1], 50.0f);
+            EXPECT_EQ(m.input.loadX[3], 250.0f);
         }
         const auto& loads = f.app->window<TForm07_Belastung>();
         EXPECT_EQ(loads.E_AnzahlLast.text(), std::to_string(n));
@@ -141,12 +141,12 @@ TEST(BracketPanelsByCase, PreviousValueLimits) {
         SCOPED_TRACE(std::string(c.edit) + " " + c.typed);
         BracketPanels f;
         f.take(c.variant);
-        ProjectModel& m = f.m();
-        m.fixtureThickness = 20;
-        m.edgeDistanceC11 = 300;
-        m.bracketB = 200;
-        m.bracketCp = 200;
-        m.bracketBp = 40;
+        Document& m = f.m();
+        m.input.fixtureThickness = 20;
+        m.input.edgeDistanceC11 = 300;
+        m.input.bracketB = 200;
+        m.input.bracketCp = 200;
+        m.input.bracketBp = 40;
         ui::Form& panel = c.variant == 1   ? static_cast<ui::Form&>(f.v1())
                           : c.variant == 2 ? static_cast<ui::Form&>(f.v2())
                                            : static_cast<ui::Form&>(f.v3());
@@ -164,21 +164,21 @@ TEST(BracketPanelsByCase, PreviousValueLimits) {
 TEST_F(BracketPanelTest, VariantTwoLoadDistancesFollow) {
     take(2);
     auto& loads = app->window<TForm10_2_KonsolenBelastung>();
-    ProjectModel& mm = m();
-    mm.fixtureThickness = 10;
+    Document& mm = m();
+    mm.input.fixtureThickness = 10;
     loads.E_2_KonAy.setText("150");
-    mm.bracketAy = 150;
+    mm.input.bracketAy = 150;
     loads.E_2_KonAz.setText("120");
-    mm.bracketAz = 120;
+    mm.input.bracketAz = 120;
     enter(v2().E_2_KonAr1, "60");
     enter(v2().E_2_KonAr2, "50"); // 60 + 50 = 110 < 150
     EXPECT_EQ(loads.E_2_KonAy.text(), "110");
-    EXPECT_EQ(mm.bracketAy, 110.0f);
+    EXPECT_EQ(mm.input.bracketAy, 110.0f);
     enter(v2().E_2_KonAr2, "200"); // 260 > 110: a_y stays
-    EXPECT_EQ(mm.bracketAy, 110.0f);
+    EXPECT_EQ(mm.input.bracketAy, 110.0f);
     enter(v2().E_2_KonH, "100"); // below a_z 120
     EXPECT_EQ(loads.E_2_KonAz.text(), "100");
-    EXPECT_EQ(mm.bracketAz, 100.0f);
+    EXPECT_EQ(mm.input.bracketAz, 100.0f);
 }
 
 // Variant 3: the plate may start left of the channel; the plate reaches 10 mm and half a bolt
@@ -187,14 +187,14 @@ TEST_F(BracketPanelTest, VariantThreePositionAndPlateWidth) {
     take(3);
     enter(v3().E_3_KonX, "-25");
     EXPECT_EQ(v3().E_3_KonX.text(), "-25");
-    EXPECT_EQ(m().bracketX, -25.0f);
+    EXPECT_EQ(m().input.bracketX, -25.0f);
     channel().CB_Schienenprofil.setItemIndex(1);
-    m().profileIndex = 1;
+    m().input.profileIndex = 1;
     channel().CB_Durchmesser.setItemIndex(3);
-    m().boltSizePerProfile[1] = 3;
+    m().input.boltSizePerProfile[1] = 3;
     enter(v3().E_3_KonB, "160");
     EXPECT_EQ(v3().E_3_KonB.text(), "166");
-    EXPECT_EQ(m().bracketB, 166.0f);
+    EXPECT_EQ(m().input.bracketB, 166.0f);
     // with the bolt list on "auto" the first bolt size counts: M8, r_b = 4
     channel().CB_Durchmesser.setItemIndex(0);
     enter(v3().E_3_KonB, "160");
@@ -219,13 +219,13 @@ TEST_F(BracketPanelTest, KeyFilters) {
 // that remains.
 TEST_F(BracketPanelTest, TooLargeSlidingToleranceWarnsOncePerExit) {
     take(1);
-    m().channelLength = 300;
+    m().input.channelLength = 300;
     v1().ChB_Kon_Dx.setChecked(true);
     const int before = warnings();
     enter(v1().E_Kon_Dx, "400");
     EXPECT_EQ(warnings(), before + 1);
-    EXPECT_EQ(v1().E_Kon_Dx.text(), std::to_string(static_cast<int>(m().bracketOffsetDx)));
-    EXPECT_LT(m().bracketOffsetDx, 400.0f);
+    EXPECT_EQ(v1().E_Kon_Dx.text(), std::to_string(static_cast<int>(m().input.bracketOffsetDx)));
+    EXPECT_LT(m().input.bracketOffsetDx, 400.0f);
     enter(v1().E_Kon_Dx, "400");
     EXPECT_EQ(warnings(), before + 2);
 }
@@ -234,7 +234,7 @@ TEST_F(BracketPanelTest, TooLargeSlidingToleranceWarnsOncePerExit) {
 // the stored value kept and shown; what the edit shows reads back, so a later variant switch
 // (which reads the edits again) raises nothing.
 TEST_F(BracketPanelTest, SlidingToleranceStaysFinite) {
-    m().channelLength = 300;
+    m().input.channelLength = 300;
     struct Case {
         int variant;
         ui::Edit& edit;
@@ -249,12 +249,12 @@ TEST_F(BracketPanelTest, SlidingToleranceStaysFinite) {
         for (const char* typed : {"1e308", "-1e308", "3.4e39", "1e999"}) {
             SCOPED_TRACE(std::to_string(c.variant) + " " + typed);
             enter(c.edit, "20");
-            const float before = m().bracketOffsetDx;
+            const float before = m().input.bracketOffsetDx;
             const size_t boxes = host.exceptions.size();
             enter(c.edit, typed);
             EXPECT_EQ(host.exceptions.size(), boxes + 1);
-            EXPECT_TRUE(std::isfinite(m().bracketOffsetDx));
-            EXPECT_EQ(m().bracketOffsetDx, before);
+            EXPECT_TRUE(std::isfinite(m().input.bracketOffsetDx));
+            EXPECT_EQ(m().input.bracketOffsetDx, before);
             EXPECT_NO_THROW(ui::textToFloat(c.edit.text(), app->ui().decimalSeparator())) << c.edit.text();
         }
     }
@@ -266,17 +266,17 @@ TEST_F(BracketPanelTest, CompressionPointEnablesItsInputs) {
     EXPECT_FALSE(v1().ChB_Druckpunkt.enabled());
     EXPECT_FALSE(v1().E_KonBp.enabled());
     v1().ChB_Druckpunkt.setChecked(true);
-    EXPECT_EQ(m().compressionPointGiven, 1);
+    EXPECT_EQ(m().input.compressionPointGiven, 1);
     EXPECT_TRUE(v1().E_KonBp.enabled());
     EXPECT_TRUE(v1().Label11.enabled());
     v1().ChB_Druckpunkt.setChecked(false);
-    EXPECT_EQ(m().compressionPointGiven, 0);
+    EXPECT_EQ(m().input.compressionPointGiven, 0);
     EXPECT_FALSE(v1().E_KonCp.enabled());
 }
 
 // The dock acts once and only for its own variant.
 TEST_F(BracketPanelTest, DockOnceForItsVariant) {
-    m().bracketVariant = 2;
+    m().input.bracketVariant = 2;
     v1().DockIntoCategoryPanel();
     EXPECT_FALSE(v1().isDocked);
     v2().DockIntoCategoryPanel();

@@ -9,9 +9,9 @@
 #include "app/DesignAppEnvironment.h"
 #include "app/Form_00_Haupt.h"
 #include "design/ProgramDesignSetup.h"
+#include "model/Document.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
-#include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "qt/QtControlRenderer.h"
@@ -26,7 +26,7 @@ struct ReportAppFixture {
     AppRuleControls controls{app};
     NoChannelViews views;
     DesignAppEnvironment env{app, controls, views};
-    ProjectModel& m = app.model();
+    Document& m = app.model();
 
     // `profileItem` is the profile list's item (0 all channels).
     explicit ReportAppFixture(int language, int profileItem = 1) {

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "model/Document.h"
 #include "model/InitialState.h"
-#include "model/ProjectModel.h"
 #include "platform/scene/SceneNavigation.h"
 #include "qt/SceneResourcePack.h"
 #include "qt/SceneView.h"
@@ -16,7 +16,7 @@
 
 struct ShownScene {
     SceneResourcePack pack{QStringLiteral(QORVANE_BINARY_DIR "/src/app/Qorvane_Bib3D.rcc")};
-    std::unique_ptr<ProjectModel> model = std::make_unique<ProjectModel>();
+    std::unique_ptr<Document> model = std::make_unique<Document>();
     scene3d::ScenePanelState panels;
     scene3d::SceneState state;
     scene::Scene scene;

@@ -4,7 +4,7 @@
 #include <QAbstractButton>
 #include <QTableWidget>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_09_1_Konsolenabmessungen.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "qt/PicturePack.h"
@@ -31,9 +31,9 @@ struct Started : StartedApp<QuietHost> {
     // The general bracket taken (the variant switch's panel steps) and its dimension panel open.
     void openGeneralBracket() {
         // a 1000 mm channel under a 300 mm plate: the default bolts lie within every bound
-        app->model().channelLength = 1000;
-        app->model().bracketB = 300;
-        app->model().bracketVariant = 3;
+        app->model().input.channelLength = 1000;
+        app->model().input.bracketB = 300;
+        app->model().input.bracketVariant = 3;
         main().categoryPanel(9).show();
         bracket().DockIntoCategoryPanel();
         open(9);
@@ -76,16 +76,16 @@ private slots:
         QVERIFY(s.table()->isVisible());
         s.typeCell(1, QStringLiteral("170"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        ProjectModel& m = s.app->model();
-        QCOMPARE(m.bracketBoltX[1], 150.0f);
-        QCOMPARE(m.bracketBoltX[2], 170.0f);
+        Document& m = s.app->model();
+        QCOMPARE(m.input.bracketBoltX[1], 150.0f);
+        QCOMPARE(m.input.bracketBoltX[2], 170.0f);
         QTRY_COMPARE(s.table()->item(1, 1)->text(), QStringLiteral("150"));
         QTRY_COMPARE(s.table()->item(2, 1)->text(), QStringLiteral("170"));
         QCOMPARE(s.table()->item(2, 0)->text(), QStringLiteral(" Schrauben Nr.2"));
         // a letter never reaches the cell
         s.typeCell(2, QStringLiteral("1x80"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(m.bracketBoltX[2], 180.0f);
+        QCOMPARE(m.input.bracketBoltX[2], 180.0f);
         QTRY_COMPARE(s.table()->item(2, 1)->text(), QStringLiteral("180"));
         QCOMPARE(s.host.exceptions, 0);
     }
@@ -93,15 +93,15 @@ private slots:
     void addAndRemoveByMouse() {
         Started s;
         s.openGeneralBracket();
-        ProjectModel& m = s.app->model();
+        Document& m = s.app->model();
         s.clickCell(2, 0); // the name column: the buttons as the count allows
         s.clickButton(s.bracket().BitBtn_3_Hinzufugen);
-        QCOMPARE(m.bracketBoltCount, 3);
+        QCOMPARE(m.input.bracketBoltCount, 3);
         QTRY_COMPARE(s.table()->rowCount(), 4);
         QCOMPARE(s.table()->item(2, 1)->text(), QStringLiteral("100"));
         s.clickCell(1, 0);
         s.clickButton(s.bracket().BitBtn_3_Entfernen);
-        QCOMPARE(m.bracketBoltCount, 2);
+        QCOMPARE(m.input.bracketBoltCount, 2);
         QTRY_COMPARE(s.table()->rowCount(), 3);
         QCOMPARE(s.table()->item(1, 1)->text(), QStringLiteral("100"));
         QCOMPARE(s.table()->item(1, 0)->text(), QStringLiteral(" Schrauben Nr.1"));
@@ -119,12 +119,12 @@ private slots:
             for (int i = 0; i < 3; ++i)
                 b.BitBtn_3_Hinzufugen.click();
             QCoreApplication::processEvents();
-            QCOMPARE(s.app->model().bracketBoltCount, 5);
+            QCOMPARE(s.app->model().input.bracketBoltCount, 5);
             shoot(s.widget(s.main()), QStringLiteral("panel9_general_bracket_") + tag);
         }
         // the slab-top bracket's panel beside it, for comparison
         Started s;
-        s.app->model().bracketVariant = 1;
+        s.app->model().input.bracketVariant = 1;
         s.main().categoryPanel(9).show();
         s.app->window<TForm09_1_Konsolenabmessungen>().DockIntoCategoryPanel();
         s.open(9);

@@ -8,8 +8,8 @@
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
 #include "drawing/LabelHotSpots.h"
+#include "model/Document.h"
 #include "model/InitialState.h"
-#include "model/ProjectModel.h"
 #include "qt/QtCanvas.h"
 #include "texts/LanguageRoutines.h"
 
@@ -77,7 +77,7 @@ private slots:
     // Hovering the V_x label paints it fuchsia; the outline of the compression zone is dotted red.
     void hoverAndOutline() {
         App app;
-        ProjectModel& m = app.model();
+        Document& m = app.model();
         Prepare(app, 1, 1);
         TForm00_Haupt& main = app.mainWindow();
         main.RefreshBracketViews();
@@ -89,56 +89,57 @@ private slots:
                                          static_cast<int>(vx.top) + 2);
         QCOMPARE(view.bracketLabelHit, 7);
         QVERIFY(CountColour(c.image(), 0xFF00FF) > 20);
-        QVERIFY(m.results.bracketConcreteStress[m.boltSizePerProfile[m.profileIndex]] != 0);
+        QVERIFY(m.design.results.bracketConcreteStress[m.input.boltSizePerProfile[m.input.profileIndex]] !=
+                0);
         Save(c.image(), "v1_mode1_hover");
     }
 
 private:
     static void Prepare(App& app, int variant, int mode) {
-        ProjectModel& m = app.model();
+        Document& m = app.model();
         ApplyGermanTexts(app.texts(), m);
         InitialiseProjectData(m, nullptr);
         app.mainWindow().ArrangeMainWindowLayout();
         m.geometry.captionTopView = " Draufsicht ";
         m.geometry.captionSectionView = " Schnitt ";
-        m.bracketVariant = variant;
+        m.input.bracketVariant = variant;
         DrawingState& view = app.mainWindow().drawingState();
         view.viewMode = mode;
         view.viewMarginLeft = view.viewMarginRight = view.viewMarginTop = 100;
         view.viewMarginBottom = 130;
         view.viewGapFrontToTop = view.viewGapFrontToSection = 200;
-        m.channelLength = 600;
-        m.edgeDistanceC21 = m.edgeDistanceC22 = 150;
-        m.edgeDistanceC12 = 200;
-        m.edgeDistanceC11 = 1200;
-        m.edgeC11Present = m.edgeC12Present = m.edgeC21Present = 1;
-        m.memberThickness = 300;
-        m.bracketBoltCount = 3;
-        m.bracketB = 300;
-        m.bracketA = 150;
-        m.bracketAr1 = 60;
-        m.bracketAr2 = 120;
-        m.bracketH = 200;
-        m.bracketAx = 180;
-        m.bracketAy = 60;
-        m.bracketAz = 100;
-        m.fixtureThickness = 15;
+        m.input.channelLength = 600;
+        m.input.edgeDistanceC21 = m.input.edgeDistanceC22 = 150;
+        m.input.edgeDistanceC12 = 200;
+        m.input.edgeDistanceC11 = 1200;
+        m.input.edgeC11Present = m.input.edgeC12Present = m.input.edgeC21Present = 1;
+        m.input.memberThickness = 300;
+        m.input.bracketBoltCount = 3;
+        m.input.bracketB = 300;
+        m.input.bracketA = 150;
+        m.input.bracketAr1 = 60;
+        m.input.bracketAr2 = 120;
+        m.input.bracketH = 200;
+        m.input.bracketAx = 180;
+        m.input.bracketAy = 60;
+        m.input.bracketAz = 100;
+        m.input.fixtureThickness = 15;
         for (int j = 1; j <= 3; ++j) {
-            m.bracketBoltX[j] = 50.0f + 100.0f * static_cast<float>(j - 1);
-            m.loadX[j] = 200.0f + 100.0f * static_cast<float>(j - 1);
+            m.input.bracketBoltX[j] = 50.0f + 100.0f * static_cast<float>(j - 1);
+            m.input.loadX[j] = 200.0f + 100.0f * static_cast<float>(j - 1);
         }
-        m.bracketNd = 10;
-        m.bracketVyd = 25;
-        m.bracketVxd = 4;
-        m.bracketMxd = -1.5f;
-        m.bracketMyd = 2;
-        m.bracketMzd = 1;
-        m.slottedHoleEnabled = variant != 1 ? 1 : 0;
-        m.slottedHoleLength = 70;
-        m.serratedWasherThickness = 6;
-        m.compressionPointGiven = variant == 1 ? 1 : 0;
-        m.bracketBp = 60;
-        m.bracketCp = 100;
+        m.input.bracketNd = 10;
+        m.input.bracketVyd = 25;
+        m.input.bracketVxd = 4;
+        m.input.bracketMxd = -1.5f;
+        m.input.bracketMyd = 2;
+        m.input.bracketMzd = 1;
+        m.input.slottedHoleEnabled = variant != 1 ? 1 : 0;
+        m.input.slottedHoleLength = 70;
+        m.input.serratedWasherThickness = 6;
+        m.input.compressionPointGiven = variant == 1 ? 1 : 0;
+        m.input.bracketBp = 60;
+        m.input.bracketCp = 100;
     }
 };
 

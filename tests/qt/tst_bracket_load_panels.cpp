@@ -4,7 +4,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_10_1_KonsolenBelastung.h"
 #include "qt/PicturePack.h"
@@ -52,7 +52,7 @@ private slots:
         Started s;
         s.main().KonsoleV1.click();
         QCoreApplication::processEvents();
-        QCOMPARE(s.app->model().bracketVariant, 1);
+        QCOMPARE(s.app->model().input.bracketVariant, 1);
         QCOMPARE(s.host.exceptions, 0);
         QCOMPARE(s.host.messages, 0);
         s.open(10);
@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(s.loads1().E_KonNd.text(),
                  std::string(s.app->ui().decimalSeparator() == ',' ? "1000,00" : "1000.00"));
         s.type(s.loads1().E_KonVyd, QStringLiteral("--4"), s.loads1().E_KonNd);
-        QCOMPARE(s.app->model().bracketVyd, -4.0f);
+        QCOMPARE(s.app->model().input.bracketVyd, -4.0f);
         // the fire switch by mouse ticks the loads panel's too
         QTest::mouseClick(s.widget(s.loads1().ChB_Brandbelastung), Qt::LeftButton, {}, QPoint(6, 8));
         QTRY_VERIFY(s.loads1().ChB_Brandbelastung.checked());

@@ -35,14 +35,14 @@ struct Rendered {
 // printable area starts 10 mm = 37.8 px from the paper's corner).
 Rendered render(int32_t variant, int32_t language) {
     auto m = brackettest::BracketPosition(variant);
-    m->edgeC12Present = 1;
-    m->edgeDistanceC12 = 120;
-    m->slottedHoleEnabled = 1;
-    m->bracketVyd = 6.5f;
-    m->bracketVxd = 3;
-    m->bracketMxd = 1;
-    m->bracketMyd = 0.5f;
-    m->bracketMzd = -0.75f;
+    m->input.edgeC12Present = 1;
+    m->input.edgeDistanceC12 = 120;
+    m->input.slottedHoleEnabled = 1;
+    m->input.bracketVyd = 6.5f;
+    m->input.bracketVxd = 3;
+    m->input.bracketMxd = 1;
+    m->input.bracketMyd = 0.5f;
+    m->input.bracketMzd = -0.75f;
     if (language == 2) {
         m->geometry.captionTopView = "顶视图";
         m->geometry.captionSectionView = "截面";

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_09_1_Konsolenabmessungen.h"
 #include "panels/Form_09_2_Konsolenabmessungen.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
@@ -100,7 +100,7 @@ private slots:
             auto& general = s.app->window<TForm09_3_Konsolenabmessungen>();
             for (int i = 0; i < 3; ++i)
                 general.BitBtn_3_Hinzufugen.click();
-            QCOMPARE(s.app->model().bracketBoltCount, 5);
+            QCOMPARE(s.app->model().input.bracketBoltCount, 5);
             s.open(9);
             shoot(s.widget(s.main()), QStringLiteral("bracket_v3_five_bolts_panel9_") + tag);
             s.open(10);

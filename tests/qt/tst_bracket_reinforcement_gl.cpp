@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "model/Document.h"
 #include "model/InitialState.h"
-#include "model/ProjectModel.h"
 #include "platform/scene/SceneNavigation.h"
 #include "qt/SceneResourcePack.h"
 #include "qt/SceneView.h"
@@ -44,31 +44,31 @@ class TestBracketReinforcement3D : public QObject {
     }
 
     // Two bolts 100 apart about the middle of a 300 mm channel.
-    static void bracketPosition(ProjectModel& m, int variant) {
-        m.bracketVariant = variant;
-        m.channelLength = 300;
-        m.loadArrangement = 3;
-        m.loadCount = 2;
-        m.bracketBoltCount = 2;
-        m.bracketBoltSpacing = 100;
-        m.loadX[1] = 100;
-        m.loadX[2] = 200;
-        m.bracketNd = 12.5f;
-        m.bracketVyd = 4;
-        m.bracketVxd = 2;
+    static void bracketPosition(Document& m, int variant) {
+        m.input.bracketVariant = variant;
+        m.input.channelLength = 300;
+        m.input.loadArrangement = 3;
+        m.input.loadCount = 2;
+        m.input.bracketBoltCount = 2;
+        m.input.bracketBoltSpacing = 100;
+        m.input.loadX[1] = 100;
+        m.input.loadX[2] = 200;
+        m.input.bracketNd = 12.5f;
+        m.input.bracketVyd = 4;
+        m.input.bracketVxd = 2;
     }
 
     // 72/49, L 400, member 300 deep, cover 30.
-    static void reinforcedPosition(ProjectModel& m) {
-        m.profileIndex = 6;
-        m.channelLength = 400;
-        m.loadX[1] = 200;
-        m.boltLength = 100;
-        m.memberThickness = 300;
-        m.concreteCover = 30;
-        m.edgeDistanceC11 = m.edgeDistanceC12 = 150;
-        m.edgeDistanceC21 = m.edgeDistanceC22 = 150;
-        m.edgeC11Present = m.edgeC12Present = m.edgeC21Present = m.edgeC22Present = 1;
+    static void reinforcedPosition(Document& m) {
+        m.input.profileIndex = 6;
+        m.input.channelLength = 400;
+        m.input.loadX[1] = 200;
+        m.input.boltLength = 100;
+        m.input.memberThickness = 300;
+        m.input.concreteCover = 30;
+        m.input.edgeDistanceC11 = m.input.edgeDistanceC12 = 150;
+        m.input.edgeDistanceC21 = m.input.edgeDistanceC22 = 150;
+        m.input.edgeC11Present = m.input.edgeC12Present = m.input.edgeC21Present = m.input.edgeC22Present = 1;
     }
 
 private slots:
@@ -77,31 +77,31 @@ private slots:
         QVERIFY(s.pack.loaded());
         // On the slab top: b 200, arm 150 high on the a_r2 edge.
         bracketPosition(*s.model, 1);
-        s.model->bracketH = 150;
-        s.model->bracketAz = 100;
-        s.model->bracketAx = 50;
+        s.model->input.bracketH = 150;
+        s.model->input.bracketAz = 100;
+        s.model->input.bracketAx = 50;
         QVERIFY(render(s, QStringLiteral("bracket1")));
         // At the front face: webs 100 apart, b 300.
         bracketPosition(*s.model, 2);
-        s.model->bracketB = 300;
-        s.model->bracketA = 100;
-        s.model->bracketH = 150;
-        s.model->bracketAr1 = 80;
-        s.model->bracketAr2 = 60;
-        s.model->bracketAy = 30;
-        s.model->bracketAz = 100;
+        s.model->input.bracketB = 300;
+        s.model->input.bracketA = 100;
+        s.model->input.bracketH = 150;
+        s.model->input.bracketAr1 = 80;
+        s.model->input.bracketAr2 = 60;
+        s.model->input.bracketAy = 30;
+        s.model->input.bracketAz = 100;
         QVERIFY(render(s, QStringLiteral("bracket2")));
         // General bracket: plate 200 wide at x 50, bolts at 50 and 150 of the grid.
         bracketPosition(*s.model, 3);
-        s.model->bracketX = 50;
-        s.model->loadX[1] = 100;
-        s.model->loadX[2] = 200;
-        s.model->bracketAr1 = 80;
-        s.model->bracketAr2 = 70;
-        s.model->bracketAx = 60;
-        s.model->bracketAy = 40;
-        s.model->bracketAz = 20;
-        s.model->bracketMyd = 2.25f;
+        s.model->input.bracketX = 50;
+        s.model->input.loadX[1] = 100;
+        s.model->input.loadX[2] = 200;
+        s.model->input.bracketAr1 = 80;
+        s.model->input.bracketAr2 = 70;
+        s.model->input.bracketAx = 60;
+        s.model->input.bracketAy = 40;
+        s.model->input.bracketAz = 20;
+        s.model->input.bracketMyd = 2.25f;
         QVERIFY(render(s, QStringLiteral("bracket3")));
         QCOMPARE(s.view->glErrorCount(), 0);
     }
@@ -110,30 +110,30 @@ private slots:
         Shown s;
         QVERIFY(s.pack.loaded());
         reinforcedPosition(*s.model);
-        ProjectModel& m = *s.model;
-        m.tensionReinforcementEnabled = 1;
-        m.tensionStirrupDiameters[6] = 8;
-        m.tensionLegLengths[6] = 200;
+        Document& m = *s.model;
+        m.input.tensionReinforcementEnabled = 1;
+        m.input.tensionStirrupDiameters[6] = 8;
+        m.input.tensionLegLengths[6] = 200;
         QVERIFY(render(s, QStringLiteral("hangers_straight"), 20, -70));
         s.panels.hangerPanel.CB_Bugelform = 1;
         QVERIFY(render(s, QStringLiteral("hangers_hooked"), 20, -70));
-        m.tensionLegTooLong = 1;
+        m.derived.tensionLegTooLong = 1;
         QVERIFY(render(s, QStringLiteral("hangers_closed"), 20, -70));
 
-        m.tensionReinforcementEnabled = 0;
-        m.tensionLegTooLong = 0;
-        m.edgeStirrupDiameters[6] = 8;
-        m.edgeStirrupSpacings[6] = 100;
-        m.anchorSpacingPerProfile[6] = 330;
-        m.edgeReinforcementKind = 1;
+        m.input.tensionReinforcementEnabled = 0;
+        m.derived.tensionLegTooLong = 0;
+        m.input.edgeStirrupDiameters[6] = 8;
+        m.input.edgeStirrupSpacings[6] = 100;
+        m.derived.anchorSpacingPerProfile[6] = 330;
+        m.input.edgeReinforcementKind = 1;
         m.geometry.edgeBarDrawCount = 7;
         QVERIFY(render(s, QStringLiteral("edge_kind1"), 20, -60));
-        m.edgeReinforcementKind = 3;
-        m.shearLegLengths[6] = 120;
+        m.input.edgeReinforcementKind = 3;
+        m.input.shearLegLengths[6] = 120;
         s.panels.edgePanel.CB_Bugelform2 = 1;
         s.panels.edgePanel.CB_AnzAnker = 1;
         QVERIFY(render(s, QStringLiteral("edge_kind3_hairpin_hook_two"), 20, -60));
-        m.edgeReinforcementKind = 4;
+        m.input.edgeReinforcementKind = 4;
         m.geometry.weldedRebarEdgeOffset = 15;
         s.panels.edgePanel.CB_AnzAnker = 0;
         QVERIFY(render(s, QStringLiteral("edge_kind4_hook"), 60, -20));

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <QtTest>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
 #include "qt/PicturePack.h"
@@ -59,7 +59,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(s.widget(main)));
             s.choose(variant);
             QCOMPARE(s.host.exceptions, 0);
-            QCOMPARE(s.app->model().bracketVariant, variant);
+            QCOMPARE(s.app->model().input.bracketVariant, variant);
             auto* pages = qobject_cast<QTabWidget*>(s.widget(main.PageControl1));
             QVERIFY(pages);
             QCOMPARE(pages->currentWidget(), s.widget(main.TabSheet2));
@@ -91,15 +91,15 @@ private slots:
             channel.E_Lange.setFocus();
             channel.E_Lange.setText("1000");
             s.main().E_FocusAus.setFocus();
-            QCOMPARE(s.app->model().channelLength, 1000.0f);
-            s.app->model().bracketB = 300;
+            QCOMPARE(s.app->model().input.channelLength, 1000.0f);
+            s.app->model().input.bracketB = 300;
             s.choose(3);
             s.open(9);
             auto& b = s.app->window<TForm09_3_Konsolenabmessungen>();
             for (int i = 0; i < 3; ++i)
                 b.BitBtn_3_Hinzufugen.click();
             QCoreApplication::processEvents();
-            QCOMPARE(s.app->model().bracketBoltCount, 5);
+            QCOMPARE(s.app->model().input.bracketBoltCount, 5);
             shoot(s.widget(s.main()), QStringLiteral("switch_v3_five_bolts_") +
                                           (language == 0 ? QStringLiteral("de") : QStringLiteral("zh")));
         }

@@ -10,9 +10,9 @@
 #include "drawing/CanvasChannelViews.h"
 #include "drawing/ChannelViews.h"
 #include "engine/InputRefresh.h"
+#include "model/Document.h"
 #include "model/DrawingState.h"
 #include "model/InitialState.h"
-#include "model/ProjectModel.h"
 #include "platform/ui/Controls.h"
 #include "qt/QtCanvas.h"
 
@@ -224,35 +224,35 @@ private slots:
                      {"section_profile7", 3, 0, 7, 3},
                      {"section_z4122", 3, 0, 3, 3, 1}};
         for (const auto& k : cases) {
-            ProjectModel m;
+            Document m;
             DrawingState view;
             InitialiseProjectData(m, nullptr);
             m.geometry.captionFrontView = " Vorderansicht ";
             m.geometry.captionTopView = " Draufsicht ";
             m.geometry.captionSectionView = " Schnitt ";
-            m.profileIndex = k.profile;
-            m.profileGroup = k.group;
-            m.z4122ChannelEnabled = k.z4122;
-            m.anchorCountPerProfile[1] = 3;
-            m.channelLength = 300;
-            m.edgeC11Present = m.edgeC21Present = 1;
-            m.edgeDistanceC11 = 400;
-            m.loadCount = 2;
-            m.loadArrangement = 4;
-            m.loadX[1] = 100;
-            m.loadX[2] = 200;
-            m.results.hasValidResults = 1;
-            m.loadVyEd[2] = -2;
-            m.loadVxEd[1] = 1.5f;
-            m.tensionReinforcementEnabled = 1;
-            m.edgeReinforcementKind = 1;
-            m.edgeStirrupSpacings[1] = 175;
-            m.standoffDistance = 40;
+            m.input.profileIndex = k.profile;
+            m.derived.profileGroup = k.group;
+            m.input.z4122ChannelEnabled = k.z4122;
+            m.input.anchorCountPerProfile[1] = 3;
+            m.input.channelLength = 300;
+            m.input.edgeC11Present = m.input.edgeC21Present = 1;
+            m.input.edgeDistanceC11 = 400;
+            m.input.loadCount = 2;
+            m.input.loadArrangement = 4;
+            m.input.loadX[1] = 100;
+            m.input.loadX[2] = 200;
+            m.design.results.hasValidResults = 1;
+            m.input.loadVyEd[2] = -2;
+            m.input.loadVxEd[1] = 1.5f;
+            m.input.tensionReinforcementEnabled = 1;
+            m.input.edgeReinforcementKind = 1;
+            m.input.edgeStirrupSpacings[1] = 175;
+            m.input.standoffDistance = 40;
             view.viewMode = k.mode;
             QtCanvas c;
             CanvasChannelViews views(c);
             if (k.zoom > 0) {
-                ProjectModel first = m;
+                Document first = m;
                 DrawingState firstView = view;
                 // A zoomed view keeps the scale the user zoomed to.
                 FakeRefresh(first, firstView, views);
@@ -273,10 +273,10 @@ private slots:
 
 private:
     // The refresh with the controls of a fresh headless program.
-    static void FakeRefresh(ProjectModel& m, DrawingState& view, CanvasChannelViews& views);
+    static void FakeRefresh(Document& m, DrawingState& view, CanvasChannelViews& views);
 };
 
-void TestChannelCanvas::FakeRefresh(ProjectModel& m, DrawingState& view, CanvasChannelViews& views) {
+void TestChannelCanvas::FakeRefresh(Document& m, DrawingState& view, CanvasChannelViews& views) {
     App app;
     AppRuleControls controls(app);
     RefreshChannelViews(m, view, controls, views, views.place);

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QListView>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "qt/PicturePack.h"
@@ -44,11 +44,11 @@ private slots:
         auto& b = s.concrete();
         QVERIFY(s.widget(b.E_BetonDeckung)->isVisible());
         s.type(b.E_BetonDeckung, QStringLiteral("150"), b.E_BetonDicke);
-        QCOMPARE(s.app->model().concreteCover, 100.0f);
+        QCOMPARE(s.app->model().input.concreteCover, 100.0f);
         QTRY_COMPARE(static_cast<QLineEdit*>(s.widget(b.E_BetonDeckung))->text(), QStringLiteral("100"));
         // the decimal point never reaches a whole-number edit
         s.type(b.E_BetonDicke, QStringLiteral("3.5"), b.E_BetonDeckung);
-        QCOMPARE(s.app->model().memberThickness, 35.0f);
+        QCOMPARE(s.app->model().input.memberThickness, 35.0f);
     }
 
     void aListChoiceByMouseRunsItsHandler() {
@@ -64,8 +64,8 @@ private slots:
         // the popup ignores a release that comes within a double-click time of its opening
         QTest::qWait(QApplication::doubleClickInterval() + 50);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(item).center());
-        QTRY_COMPARE(s.app->model().concreteClassIndex, 7);
-        QCOMPARE(s.app->model().fck, 40.0f);
+        QTRY_COMPARE(s.app->model().input.concreteClassIndex, 7);
+        QCOMPARE(s.app->model().input.fck, 40.0f);
         QTRY_COMPARE(static_cast<QLineEdit*>(s.widget(s.concrete().E_fck))->text(), QStringLiteral("40"));
     }
 
@@ -76,7 +76,7 @@ private slots:
         plus->setFocus();
         QTRY_VERIFY(plus->hasFocus());
         QTest::keyClick(plus, Qt::Key_Space);
-        QTRY_COMPARE(s.app->model().plusChannelEnabled, 1);
+        QTRY_COMPARE(s.app->model().input.plusChannelEnabled, 1);
         QVERIFY(s.channel().ChB_VIRN_Plus.checked());
     }
 
@@ -86,9 +86,9 @@ private slots:
         QWidget* edit = s.widget(s.concrete().E_BetonDicke);
         QTest::mouseClick(edit, Qt::LeftButton);
         QTest::keyClick(edit, Qt::Key_U, Qt::ControlModifier);
-        QCOMPARE(s.app->model().edgeC11MinOverrideEnabled, 1);
+        QCOMPARE(s.app->model().input.edgeC11MinOverrideEnabled, 1);
         QTest::keyClick(edit, Qt::Key_U, Qt::ControlModifier);
-        QCOMPARE(s.app->model().edgeC11MinOverrideEnabled, 0);
+        QCOMPARE(s.app->model().input.edgeC11MinOverrideEnabled, 0);
     }
 
     void screenshots() {

@@ -15,7 +15,7 @@
 #include "app/Form_00_Haupt.h"
 #include "app/Form_Video_Laden.h"
 #include "drawing/Primitives.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "platform/ui/ScriptedHost.h"
 #include "qt/QtCanvas.h"
 
@@ -70,20 +70,20 @@ const std::vector<Position>& positions() {
         // long load labels on a thick member
         {"large loads",
          [](App& a) {
-             ProjectModel& m = a.model();
-             setAllProfiles(m.loadNEdPerProfile, 1234.56f);
-             m.loadVyEd[1] = -987.65f;
-             m.loadVxEd[1] = 543.21f;
-             m.memberThickness = 400;
+             Document& m = a.model();
+             setAllProfiles(m.input.loadNEdPerProfile, 1234.56f);
+             m.input.loadVyEd[1] = -987.65f;
+             m.input.loadVxEd[1] = 543.21f;
+             m.input.memberThickness = 400;
          }},
         // the fatigue load range under the tension label, on a thin member
         {"fatigue",
          [](App& a) {
-             ProjectModel& m = a.model();
-             m.fatigueEnabled = 1;
-             m.fatigueLoadRange = 2.5f;
-             setAllProfiles(m.loadNEdPerProfile, 1234.56f);
-             m.memberThickness = 120;
+             Document& m = a.model();
+             m.input.fatigueEnabled = 1;
+             m.input.fatigueLoadRange = 2.5f;
+             setAllProfiles(m.input.loadNEdPerProfile, 1234.56f);
+             m.input.memberThickness = 120;
          }},
         // the brackets
         {"bracket on the slab top", [](App& a) { a.mainWindow().KonsoleV1.click(); }},
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(main.width(), size.width);
 
         auto image = [&]() -> ui::Image& {
-            return app.model().bracketVariant != 0 ? main.Image2 : main.Image1;
+            return app.model().input.bracketVariant != 0 ? main.Image2 : main.Image1;
         };
         positions()[static_cast<size_t>(position)].set(app);
         // the texts of the drawing shown from here on
@@ -175,7 +175,7 @@ private slots:
 
         // Every label record of the drawing stands where its text was drawn.
         const DrawingState& view = main.drawingState();
-        const bool bracket = app.model().bracketVariant != 0;
+        const bool bracket = app.model().input.bracketVariant != 0;
         const auto& spots =
             bracket ? std::vector(view.bracketLabelHotSpots.begin(), view.bracketLabelHotSpots.end())
                     : std::vector(view.channelLabelHotSpots.begin(), view.channelLabelHotSpots.end());

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_07_Belastung.h"
 #include "qt/PicturePack.h"
 #include "started_app.h"
@@ -54,14 +54,14 @@ private slots:
         s.typeCell(1, 1, QStringLiteral("12.5"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         for (size_t p = 1; p <= 10; ++p)
-            QCOMPARE(s.app->model().loadNEdPerProfile[p][1], 12.5f);
+            QCOMPARE(s.app->model().input.loadNEdPerProfile[p][1], 12.5f);
         QTRY_COMPARE(s.table()->item(1, 1)->text(), QStringLiteral("12.50"));
         // the commit moved on to the next value column
         QCOMPARE(s.loads().StrGrid.col(), 2);
         // a letter never reaches the cell
         s.typeCell(1, 2, QStringLiteral("4x"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        QCOMPARE(s.app->model().loadVyEd[1], 4.0f);
+        QCOMPARE(s.app->model().input.loadVyEd[1], 4.0f);
         QCOMPARE(s.host.exceptions, 0);
     }
 
@@ -74,7 +74,7 @@ private slots:
         QWidget* other = s.widget(s.loads().E_Lastschwingbreite);
         QTest::mouseClick(other, Qt::LeftButton);
         QTRY_VERIFY(s.loads().E_Lastschwingbreite.focused());
-        QCOMPARE(s.app->model().loadVxEd[1], 7.0f);
+        QCOMPARE(s.app->model().input.loadVxEd[1], 7.0f);
         QTRY_COMPARE(s.table()->item(1, 3)->text(), QStringLiteral("7.00"));
         QVERIFY(s.main().keyPreview());
     }
@@ -86,13 +86,13 @@ private slots:
         QCoreApplication::processEvents();
         auto* edit = qobject_cast<QLineEdit*>(s.widget(s.loads().E_Lastabst));
         QVERIFY(edit && edit->isEnabled());
-        ProjectModel& m = s.app->model();
-        m.loadSpacing = 1;
+        Document& m = s.app->model();
+        m.input.loadSpacing = 1;
         s.host.choose = "Anpassen1";
         emit edit->customContextMenuRequested(QPoint(5, 5));
         // at least the least spacing of the bolts, shown with one decimal
-        QVERIFY(m.loadSpacing > 1);
-        QTRY_COMPARE(edit->text(), QString::number(static_cast<double>(m.loadSpacing), 'f', 1));
+        QVERIFY(m.input.loadSpacing > 1);
+        QTRY_COMPARE(edit->text(), QString::number(static_cast<double>(m.input.loadSpacing), 'f', 1));
     }
 
     void screenshots() {

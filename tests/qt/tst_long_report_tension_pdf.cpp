@@ -11,9 +11,9 @@
 #include "app/Form_00_Haupt.h"
 #include "design/ProgramDesignSetup.h"
 #include "engine/DesignDriver.h"
+#include "model/Document.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
-#include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "platform/ui/ScriptedHost.h"
@@ -90,15 +90,15 @@ private slots:
         QFETCH(int, scenario);
         QFETCH(QString, name);
         Fixture f(language, scenario == 1 ? 3 : scenario == 2 ? 7 : 1);
-        f.m.designRule = scenario == 0 ? 0 : 1;
+        f.m.input.designRule = scenario == 0 ? 0 : 1;
         if (scenario == 1) {
-            f.m.fireDesignEnabled = 1;
-            f.m.z4122ChannelEnabled = 1;
+            f.m.input.fireDesignEnabled = 1;
+            f.m.input.z4122ChannelEnabled = 1;
         }
         if (scenario == 2) {
-            f.m.fatigueEnabled = 1;
-            f.m.fatigueCycles = 2000001;
-            f.m.fatigueLoadRange = 2.0f;
+            f.m.input.fatigueEnabled = 1;
+            f.m.input.fatigueCycles = 2000001;
+            f.m.input.fatigueLoadRange = 2.0f;
         }
         // The expert-report approval variant with an M12 bolt: the bolt verdict carries the footnote
         // on 28/15 and on the Z41/22 slot.

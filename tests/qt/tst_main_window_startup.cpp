@@ -15,7 +15,7 @@
 #include "app/Form_ProgressBar.h"
 #include "app/Form_Uber.h"
 #include "app/Form_Video_Laden.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "qt/PicturePack.h"
 #include "qt/QtCanvas.h"
 #include "qt/QtControlRenderer.h"

@@ -17,7 +17,7 @@
 #include "app/Form_00_Haupt.h"
 #include "app/Form_Options.h"
 #include "app/Form_Video_Laden.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
 #include "qt/PicturePack.h"
@@ -64,12 +64,12 @@ private slots:
             QCOMPARE(w->minimumSize(), w->maximumSize());
             QVERIFY(s.options().E_Streckgrenze.focused());
         });
-        QCOMPARE(s.app->model().results.hasValidResults, 0);
+        QCOMPARE(s.app->model().design.results.hasValidResults, 0);
     }
 
     void returnMovesOnAndAKeyboardToggleOfDoubleSerratedBoltsChangesTheModel() {
         Started s;
-        QCOMPARE(s.app->model().doubleSerratedBolts, 0);
+        QCOMPARE(s.app->model().input.doubleSerratedBolts, 0);
         s.withOptionsDialog([&] {
             QWidget* yield = s.widget(s.options().E_Streckgrenze);
             QTest::keyClicks(yield, QStringLiteral("x"));
@@ -79,10 +79,10 @@ private slots:
             box->setFocus();
             QTRY_VERIFY(box->hasFocus());
             QTest::keyClick(box, Qt::Key_Space);
-            QTRY_COMPARE(s.app->model().doubleSerratedBolts, 1);
+            QTRY_COMPARE(s.app->model().input.doubleSerratedBolts, 1);
         });
         // the user's tick ran the profile reset
-        QCOMPARE(s.app->model().profileIndex, 7);
+        QCOMPARE(s.app->model().input.profileIndex, 7);
     }
 
     void edgePanelHeightFollowsTheKind() {

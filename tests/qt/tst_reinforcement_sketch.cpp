@@ -32,33 +32,33 @@ const Language kChinese = {"zh", "剖面图", "前视图"};
 // 0 two hooked 8 mm hangers beside the anchor (edge C1,2 100 present, legs 76); 1 two open U-bars of
 // 10 mm with hooked ends (l1 47.3, leg 225, used leg 22, z 90); 2 a closed stirrup of 10 mm (leg 195,
 // used 31); 3 a 1200 mm channel with five anchors in a 600 mm member, one straight hanger (leg 100).
-std::unique_ptr<ProjectModel> position(int which, ReportPanelValues& panel) {
-    auto m = std::make_unique<ProjectModel>();
+std::unique_ptr<Document> position(int which, ReportPanelValues& panel) {
+    auto m = std::make_unique<Document>();
     InitialiseProjectData(*m, nullptr);
     const size_t p = 1;
-    m->anchorSpacingPerProfile[p] = 100;
+    m->derived.anchorSpacingPerProfile[p] = 100;
     auto hangers = [&](float count, float form, float leg) {
-        m->tensionReinforcementEnabled = 1;
-        m->tensionStirrupDiameters[p] = 8;
-        m->tensionStirrupCounts[p] = count;
-        m->tensionStirrupForms[p] = form;
-        m->tensionLegLengths[p] = leg;
+        m->input.tensionReinforcementEnabled = 1;
+        m->input.tensionStirrupDiameters[p] = 8;
+        m->input.tensionStirrupCounts[p] = count;
+        m->input.tensionStirrupForms[p] = form;
+        m->input.tensionLegLengths[p] = leg;
     };
     auto shearBars = [&](float count, float leg, float used) {
-        m->edgeReinforcementKind = 3;
-        m->edgeC11Present = 1;
-        m->shearBarDiameters[p] = m->shearBarDiameters2[p] = 10;
-        m->shearStirrupCounts[p] = count;
-        m->shearLegLengths[p] = leg;
-        m->shearLegLengthsUsed[p] = used;
-        m->results.overlapStartPerProfile[p] = 47.3f;
-        m->results.zEdgeReinforcement[p] = 90;
+        m->input.edgeReinforcementKind = 3;
+        m->input.edgeC11Present = 1;
+        m->input.shearBarDiameters[p] = m->input.shearBarDiameters2[p] = 10;
+        m->input.shearStirrupCounts[p] = count;
+        m->input.shearLegLengths[p] = leg;
+        m->derived.shearLegLengthsUsed[p] = used;
+        m->design.results.overlapStartPerProfile[p] = 47.3f;
+        m->design.results.zEdgeReinforcement[p] = 90;
     };
     switch (which) {
     case 0:
         hangers(2, 1, 76);
-        m->edgeC12Present = 1;
-        m->edgeDistanceC12 = 100;
+        m->input.edgeC12Present = 1;
+        m->input.edgeDistanceC12 = 100;
         break;
     case 1:
         shearBars(2, 225, 22);
@@ -67,24 +67,24 @@ std::unique_ptr<ProjectModel> position(int which, ReportPanelValues& panel) {
         break;
     case 2:
         shearBars(1, 195, 31);
-        m->closedEdgeStirrups = 1;
+        m->input.closedEdgeStirrups = 1;
         break;
     default:
         hangers(1, 0, 100);
-        m->channelLength = 1200;
-        m->anchorCountPerProfile[p] = 5;
-        m->anchorSpacingPerProfile[p] = 287.5f;
-        m->memberThickness = 600;
-        m->edgeC21Present = m->edgeC22Present = 1;
-        m->edgeDistanceC21 = 100;
+        m->input.channelLength = 1200;
+        m->input.anchorCountPerProfile[p] = 5;
+        m->derived.anchorSpacingPerProfile[p] = 287.5f;
+        m->input.memberThickness = 600;
+        m->input.edgeC21Present = m->input.edgeC22Present = 1;
+        m->input.edgeDistanceC21 = 100;
         break;
     }
-    m->anchorLengthBelowChannelPerProfile[p] = AnchorLengthBelowChannel(*m, 1);
+    m->derived.anchorLengthBelowChannelPerProfile[p] = AnchorLengthBelowChannel(*m, 1);
     return m;
 }
 
 // Renders the drawings on a page to PDF and PNG (96 dpi); returns the PNG.
-QImage render(const QString& name, const Language& language, const ProjectModel& m,
+QImage render(const QString& name, const Language& language, const Document& m,
               const ReportPanelValues& panel) {
     printdoc::PrintDocument doc;
     QtReportTextMeasurer measurer;

@@ -97,7 +97,7 @@ ReportPanelValues PanelIn(int language) {
 
 struct WrittenReport {
     std::string name;
-    std::unique_ptr<ProjectModel> m;
+    std::unique_ptr<Document> m;
     printdoc::PrintDocument doc;
     const printdoc::TextMeasurer& measurer = PrintedWidths();
     ReportPageEngine engine{doc, &measurer};
@@ -423,13 +423,13 @@ INSTANTIATE_TEST_SUITE_P(Languages, ReportLanguageScan, ::testing::Values(0, 1, 
 // begins. Two loads 100 mm apart over the two anchors under TR 047 fail the concrete interaction:
 // "nicht OK!" right of "TR 047 Gl.(7.44)"; and the scanned positions, in every language.
 TEST(ReportVerdicts, NoteEndsClearOfTheVerdict) {
-    const Scenario pair{"two loads 100 apart TR 047", [](ProjectModel& m) {
-                            m.designRule = 1;
-                            m.loadArrangement = 4;
-                            m.loadCount = 2;
-                            m.loadX[1] = m.gridLoadX[1] = 25;
-                            m.loadX[2] = m.gridLoadX[2] = 125;
-                            m.loadVyEd[2] = m.loadVyEd[1];
+    const Scenario pair{"two loads 100 apart TR 047", [](Document& m) {
+                            m.input.designRule = 1;
+                            m.input.loadArrangement = 4;
+                            m.input.loadCount = 2;
+                            m.input.loadX[1] = m.input.gridLoadX[1] = 25;
+                            m.input.loadX[2] = m.input.gridLoadX[2] = 125;
+                            m.input.loadVyEd[2] = m.input.loadVyEd[1];
                         }};
     std::vector<const Scenario*> scenarios = {&pair};
     for (const char* name : kScannedScenarios)

@@ -37,28 +37,28 @@ const Language kChinese = {"zh", "前视图", "顶视图", "含边缘钢筋和�
 
 // The default position (L = 150, two anchors, one load, no edge given) or, with `more`, a position with a
 // little of everything: L = 450 with four anchors, two loads, edges C2,1 and C1,1 given.
-std::unique_ptr<ProjectModel> position(const Language& language, bool more) {
+std::unique_ptr<Document> position(const Language& language, bool more) {
     auto m = sketchtest::DefaultPosition();
     const size_t p = 1;
     m->geometry.captionFrontView = language.front;
     m->geometry.captionTopView = language.top;
     if (!more) return m;
-    m->channelLength = 450;
-    m->anchorCountPerProfile[p] = 4;
-    m->anchorSpacingPerProfile[p] = 133;
-    m->loadCount = 2;
-    m->loadX[1] = 150;
-    m->loadX[2] = 300;
-    m->loadVxEd[2] = 2;
-    m->edgeC21Present = 1;
-    m->edgeC11Present = 1;
-    m->edgeDistanceC11 = 300;
+    m->input.channelLength = 450;
+    m->input.anchorCountPerProfile[p] = 4;
+    m->derived.anchorSpacingPerProfile[p] = 133;
+    m->input.loadCount = 2;
+    m->input.loadX[1] = 150;
+    m->input.loadX[2] = 300;
+    m->input.loadVxEd[2] = 2;
+    m->input.edgeC21Present = 1;
+    m->input.edgeC11Present = 1;
+    m->input.edgeDistanceC11 = 300;
     return m;
 }
 
 // Renders page 1 with the sketch to PDF and PNG; returns the PNG. `texts` receives the page's texts with
 // the boxes their printed text covers, as the report's own measurer sizes it.
-QImage render(const QString& name, ProjectModel& m, const ReportPanelValues& panel, int32_t sketchTop = 326,
+QImage render(const QString& name, Document& m, const ReportPanelValues& panel, int32_t sketchTop = 326,
               std::vector<std::pair<std::string, printdoc::Rect>>* texts = nullptr, bool tableMode = false) {
     printdoc::PrintDocument doc;
     QtReportTextMeasurer measurer;
@@ -131,15 +131,15 @@ private slots:
         panel.screenMarginLeft = sketchtest::kScreenMarginLeft;
         panel.randBewehrungIndex = kind == 4 ? 4 : kind;
         panel.randBewehrungText = kind == 4 ? l.weldedItem : l.stirrupItem;
-        m->edgeReinforcementKind = kind;
+        m->input.edgeReinforcementKind = kind;
         if (kind == 4) {
-            m->edgeC11Present = 0;
-            m->edgeC12Present = 1;
-            m->shearBarDiameters[1] = 8;
-            m->shearLegLengths[1] = 120;
-            m->weldedRebarLengthPerProfile[1] = 90;
-            m->shearStirrupForms[1] = 1;
-            m->shearStirrupCounts[1] = 2;
+            m->input.edgeC11Present = 0;
+            m->input.edgeC12Present = 1;
+            m->input.shearBarDiameters[1] = 8;
+            m->input.shearLegLengths[1] = 120;
+            m->derived.weldedRebarLengthPerProfile[1] = 90;
+            m->input.shearStirrupForms[1] = 1;
+            m->input.shearStirrupCounts[1] = 2;
         }
         const QString name = kind == 0 ? QStringLiteral("sketch_%1_default").arg(l.tag)
                                        : QStringLiteral("sketch_%1_kind%2").arg(l.tag).arg(kind);
@@ -162,15 +162,15 @@ private slots:
         QFETCH(bool, table);
         auto m = position(kGerman, false);
         if (!table) {
-            m->channelLength = 6050;
-            m->anchorCountPerProfile[1] = 31;
-            m->anchorSpacingPerProfile[1] = 200;
-            m->loadCount = 50;
+            m->input.channelLength = 6050;
+            m->input.anchorCountPerProfile[1] = 31;
+            m->derived.anchorSpacingPerProfile[1] = 200;
+            m->input.loadCount = 50;
             for (size_t j = 1; j <= 50; ++j) {
-                m->loadX[j] = 100 + 120 * static_cast<float>(j - 1);
-                m->loadNEdPerProfile[1][j] = 2;
-                m->loadVyEd[j] = 1;
-                m->loadVxEd[j] = 0.5f;
+                m->input.loadX[j] = 100 + 120 * static_cast<float>(j - 1);
+                m->input.loadNEdPerProfile[1][j] = 2;
+                m->input.loadVyEd[j] = 1;
+                m->input.loadVxEd[j] = 0.5f;
             }
         }
         std::vector<std::pair<std::string, printdoc::Rect>> texts;

@@ -15,9 +15,9 @@
 #include "app/Form_00_Haupt.h"
 #include "design/ProgramDesignSetup.h"
 #include "engine/DesignDriver.h"
+#include "model/Document.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
-#include "model/ProjectModel.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_06_Randbewehrung.h"
@@ -58,7 +58,7 @@ QImage renderPage(const QString& pdf, int page, const QString& stem) {
 }
 
 // Shapes the position of a report test before its calculation.
-using PositionSetup = std::function<void(ProjectModel&, App&)>;
+using PositionSetup = std::function<void(Document&, App&)>;
 
 } // namespace
 
@@ -74,11 +74,11 @@ class TestReportWindow : public QObject {
         // C1,1 = 60 and fatigue: the report's three pages.
         void designEdgeAndFatigue() {
             app.window<TForm03_Beton>().ChB_Randabstand4.setChecked(true);
-            m.edgeDistanceC11 = 60;
-            m.edgeC11Present = 1;
-            m.fatigueEnabled = 1;
-            m.fatigueCycles = 1000000;
-            m.fatigueLoadRange = 1.0f;
+            m.input.edgeDistanceC11 = 60;
+            m.input.edgeC11Present = 1;
+            m.input.fatigueEnabled = 1;
+            m.input.fatigueCycles = 1000000;
+            m.input.fatigueLoadRange = 1.0f;
             CalculateWithResultsWindow(app, env, false);
         }
 
@@ -104,10 +104,10 @@ class TestReportWindow : public QObject {
     };
 
     // The edge C1,1 of 60 mm, ticked in the concrete window.
-    static void edgeC11(ProjectModel& m, App& app) {
+    static void edgeC11(Document& m, App& app) {
         app.window<TForm03_Beton>().ChB_Randabstand4.setChecked(true);
-        m.edgeDistanceC11 = 60;
-        m.edgeC11Present = 1;
+        m.input.edgeDistanceC11 = 60;
+        m.input.edgeC11Present = 1;
     }
 
 private slots:
@@ -174,7 +174,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, bracket);
         Fixture f(language);
-        f.m.bracketVariant = bracket;
+        f.m.input.bracketVariant = bracket;
         CalculateWithResultsWindow(f.app, f.env, false);
         ui::ScriptedHost& host = *f.app.scriptedHost();
         const QString pdf = outputFolder() + "/" + name + ".pdf";
@@ -221,20 +221,20 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<PositionSetup>("setup");
         QTest::addColumn<int>("summary");
-        const PositionSetup reinforcedWithFatigue = [](ProjectModel& m, App& app) {
+        const PositionSetup reinforcedWithFatigue = [](Document& m, App& app) {
             edgeC11(m, app);
-            m.designRule = 1;
-            m.tensionReinforcementEnabled = 1;
-            m.edgeReinforcementKind = 3;
+            m.input.designRule = 1;
+            m.input.tensionReinforcementEnabled = 1;
+            m.input.edgeReinforcementKind = 3;
             app.window<TForm06_Randbewehrung>().RB_SteckerBu.setChecked(true);
-            m.closedEdgeStirrups = 0;
-            m.loadNq[1] = 12;
-            m.loadVyEd[1] = 9;
-            m.fatigueEnabled = 1;
-            m.fatigueCycles = 1000000;
-            m.fatigueLoadRange = 1.0f;
+            m.input.closedEdgeStirrups = 0;
+            m.input.loadNq[1] = 12;
+            m.input.loadVyEd[1] = 9;
+            m.input.fatigueEnabled = 1;
+            m.input.fatigueCycles = 1000000;
+            m.input.fatigueLoadRange = 1.0f;
         };
-        const PositionSetup bracket = [](ProjectModel& m, App&) { m.bracketVariant = 1; };
+        const PositionSetup bracket = [](Document& m, App&) { m.input.bracketVariant = 1; };
         const char* suffixes[] = {"de", "en", "zh", "fr"};
         for (int language = 0; language < 4; ++language) {
             const QString suffix = suffixes[language];
@@ -342,25 +342,25 @@ private slots:
         QFETCH(QString, name);
         Fixture f(language);
         CalculateWithResultsWindow(f.app, f.env, false);
-        ProjectModel& m = f.m;
+        Document& m = f.m;
         f.app.window<TForm_FR>().reportTableMode = 1;
         const ReportProductLines lines = f.app.window<TForm_FR>().ProductLineTexts();
-        m.capacity.tableChannelTexts[1] = lines.channel;
-        m.capacity.tableBoltTexts[1] = lines.bolt;
-        m.capacity.tableHefTexts[1] = lines.hef;
-        m.capacity.storedTableCount = 1;
-        m.capacity.tableType = 1;
-        m.capacity.tableStepCount = 20;
-        m.allowedUtilisation = 1.0f;
+        m.design.capacity.tableChannelTexts[1] = lines.channel;
+        m.design.capacity.tableBoltTexts[1] = lines.bolt;
+        m.design.capacity.tableHefTexts[1] = lines.hef;
+        m.design.capacity.storedTableCount = 1;
+        m.design.capacity.tableType = 1;
+        m.design.capacity.tableStepCount = 20;
+        m.input.allowedUtilisation = 1.0f;
         for (int s = 0; s <= 20; ++s) {
-            m.capacity.tableNdValues[1][s] = 0.5f * s;
-            m.capacity.tableVydValues[1][s] = 0.5f * s;
+            m.design.capacity.tableNdValues[1][s] = 0.5f * s;
+            m.design.capacity.tableVydValues[1][s] = 0.5f * s;
             for (int c = 0; c <= 20; ++c)
-                m.capacity.tableUtilisations[1][s][c] = 0.1f * (s + c) / 2.0f;
+                m.design.capacity.tableUtilisations[1][s][c] = 0.1f * (s + c) / 2.0f;
         }
-        m.capacity.tableUtilisations[1][0][0] = 0.5f;  // green
-        m.capacity.tableUtilisations[1][0][1] = 1.02f; // yellow
-        m.capacity.tableUtilisations[1][0][2] = 1.2f;  // light red
+        m.design.capacity.tableUtilisations[1][0][0] = 0.5f;  // green
+        m.design.capacity.tableUtilisations[1][0][1] = 1.02f; // yellow
+        m.design.capacity.tableUtilisations[1][0][2] = 1.2f;  // light red
         m.session.reportForm = 0;
         ui::ScriptedHost& host = *f.app.scriptedHost();
         const QString pdf = outputFolder() + "/" + name + ".pdf";
@@ -394,7 +394,7 @@ private slots:
     void longitudinalLoadRefused() {
         Fixture f(0);
         CalculateWithResultsWindow(f.app, f.env, false);
-        f.m.loadVxEd[1] = 1.0f;
+        f.m.input.loadVxEd[1] = 1.0f;
         ui::ScriptedHost& host = *f.app.scriptedHost();
         const size_t modals = host.modalForms.size();
         f.app.mainWindow().SpBtn_Print.click();
@@ -407,7 +407,7 @@ private slots:
         QCOMPARE(host.messages[0].caption, std::string("Qorvane"));
         QVERIFY(host.messages[0].icon == ui::MessageIcon::Warning);
         // With double-serrated bolts the print menu opens.
-        f.m.doubleSerratedBolts = 1;
+        f.m.input.doubleSerratedBolts = 1;
         f.app.mainWindow().SpBtn_Print.click();
         QCOMPARE(host.popupPositions.size(), size_t(1));
     }
@@ -420,7 +420,7 @@ private slots:
         f.app.mainWindow().Langform.setEnabled(false);
         const size_t modals = host.modalForms.size();
         // The capacity-table printout with no table stored leaves the table mode set.
-        f.m.capacity.storedTableCount = 0;
+        f.m.design.capacity.storedTableCount = 0;
         f.app.mainWindow().Drucken1Click();
         QVERIFY(f.app.mainWindow().capacityTableMode());
         QVERIFY(f.app.ui().functionKey(3));
@@ -439,38 +439,38 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("name");
         QTest::addColumn<PositionSetup>("setup");
-        const PositionSetup openBars = [](ProjectModel& m, App& app) {
+        const PositionSetup openBars = [](Document& m, App& app) {
             edgeC11(m, app);
-            m.designRule = 1;
-            m.tensionReinforcementEnabled = 1;
-            m.edgeReinforcementKind = 3;
+            m.input.designRule = 1;
+            m.input.tensionReinforcementEnabled = 1;
+            m.input.edgeReinforcementKind = 3;
             app.window<TForm06_Randbewehrung>().RB_SteckerBu.setChecked(true);
-            m.closedEdgeStirrups = 0;
-            m.loadNq[1] = 12;
-            m.loadVyEd[1] = 9;
+            m.input.closedEdgeStirrups = 0;
+            m.input.loadNq[1] = 12;
+            m.input.loadVyEd[1] = 9;
         };
-        const PositionSetup closedStirrups = [](ProjectModel& m, App& app) {
+        const PositionSetup closedStirrups = [](Document& m, App& app) {
             edgeC11(m, app);
-            m.designRule = 0;
-            m.edgeDistanceC12 = 300;
-            m.edgeC12Present = 1;
-            m.edgeReinforcementKind = 3;
+            m.input.designRule = 0;
+            m.input.edgeDistanceC12 = 300;
+            m.input.edgeC12Present = 1;
+            m.input.edgeReinforcementKind = 3;
             app.window<TForm06_Randbewehrung>().RB_GeschloseneBu.setChecked(true);
-            m.closedEdgeStirrups = 1;
-            m.loadVyEd[1] = 9;
+            m.input.closedEdgeStirrups = 1;
+            m.input.loadVyEd[1] = 9;
         };
-        const PositionSetup threeComponents = [](ProjectModel& m, App&) {
-            m.designRule = 1;
-            m.loadVxEd[1] = 2;
+        const PositionSetup threeComponents = [](Document& m, App&) {
+            m.input.designRule = 1;
+            m.input.loadVxEd[1] = 2;
         };
-        const PositionSetup threeComponentsCen = [](ProjectModel& m, App&) {
-            m.designRule = 0;
-            m.loadVxEd[1] = 2;
+        const PositionSetup threeComponentsCen = [](Document& m, App&) {
+            m.input.designRule = 0;
+            m.input.loadVxEd[1] = 2;
         };
-        const PositionSetup welded = [](ProjectModel& m, App& app) {
+        const PositionSetup welded = [](Document& m, App& app) {
             edgeC11(m, app);
-            m.designRule = 1;
-            m.edgeReinforcementKind = 4;
+            m.input.designRule = 1;
+            m.input.edgeReinforcementKind = 4;
         };
         for (int language : {0, 2}) {
             const QString suffix = language == 0 ? "_de" : "_zh";

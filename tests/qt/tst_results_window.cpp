@@ -15,7 +15,7 @@
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
 #include "app/Form_Video_Laden.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_08_Ergebnis.h"
@@ -58,15 +58,15 @@ private slots:
     void allChannelsRunShowsTheTree() {
         QFETCH(int, language);
         Started s(language);
-        ProjectModel& m = s.app->model();
+        Document& m = s.app->model();
         auto& channel = s.app->window<TForm02_SchieneSchraube>();
         auto& results = s.app->window<TFormErgebnis>();
         channel.CB_Schienenprofil.selectByUser(0); // all channels
         // a load that the smaller profiles do not carry: green and red rows
-        m.loadNEdPerProfile.fill({});
-        for (auto& perProfile : m.loadNEdPerProfile)
+        m.input.loadNEdPerProfile.fill({});
+        for (auto& perProfile : m.input.loadNEdPerProfile)
             perProfile[1] = 6;
-        m.loadVyEd[1] = 3;
+        m.input.loadVyEd[1] = 3;
         // edge C1,1 close for the smallest profiles: a marked row
         auto& concrete = s.app->window<TForm03_Beton>();
         concrete.ChB_Randabstand4.setChecked(true);
@@ -148,7 +148,7 @@ private slots:
         s.main().SpBtn_CalcClick();
         QVERIFY(checked);
         QVERIFY(!results.visible());
-        QCOMPARE(m.results.hasValidResults, 1);
+        QCOMPARE(m.design.results.hasValidResults, 1);
         QVERIFY(!s.app->window<TForm08_Ergebnis>().L_Schiene_Bez.caption().empty());
         QCoreApplication::processEvents();
         save(s.renderer->existingWidget(s.main()),

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "model/Document.h"
 #include "model/InitialState.h"
-#include "model/ProjectModel.h"
 #include "platform/scene/SceneNavigation.h"
 #include "platform/scene/ScenePicking.h"
 #include "platform/scene/Tessellation.h"
@@ -52,15 +52,15 @@ private slots:
         QVERIFY(orbited != start);
 
         // Three loads, four edges, 30 mm stand-off, seen from the orbited camera.
-        s.model->channelLength = 300;
-        s.model->loadArrangement = 3;
-        s.model->loadCount = 3;
-        s.model->loadSpacing = 100;
+        s.model->input.channelLength = 300;
+        s.model->input.loadArrangement = 3;
+        s.model->input.loadCount = 3;
+        s.model->input.loadSpacing = 100;
         for (int j = 1; j <= 3; ++j)
-            s.model->loadX[j] = 50 + 100 * float(j - 1);
-        s.model->edgeC11Present = s.model->edgeC12Present = s.model->edgeC21Present =
-            s.model->edgeC22Present = 1;
-        s.model->standoffDistance = 30;
+            s.model->input.loadX[j] = 50 + 100 * float(j - 1);
+        s.model->input.edgeC11Present = s.model->input.edgeC12Present = s.model->input.edgeC21Present =
+            s.model->input.edgeC22Present = 1;
+        s.model->input.standoffDistance = 30;
         QVERIFY(!render(s, QStringLiteral("scene3d_three_loads")).isNull());
         s.scene.camera.sceneScale = 2.9f; // the closest wheel zoom, to read the labels
         QVERIFY(!render(s, QStringLiteral("scene3d_three_loads_zoomed")).isNull());
@@ -71,10 +71,10 @@ private slots:
 
         // 72/49 with M24.
         s.panels.loadsPanelCollapsed = false;
-        s.model->profileIndex = 6;
-        s.model->boltSizePerProfile[6] = 6;
-        s.model->channelLength = 400;
-        s.model->boltLength = 100;
+        s.model->input.profileIndex = 6;
+        s.model->input.boltSizePerProfile[6] = 6;
+        s.model->input.channelLength = 400;
+        s.model->input.boltLength = 100;
         QVERIFY(!render(s, QStringLiteral("scene3d_72_49_m24")).isNull());
         QCOMPARE(s.view->glErrorCount(), 0);
     }

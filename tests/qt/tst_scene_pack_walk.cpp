@@ -16,30 +16,30 @@ QString packPath() {
 }
 
 // The bracket of `variant` (0 none) with two or three bolts on a channel long enough for it.
-void shapeBracket(ProjectModel& m, int variant) {
-    m.bracketVariant = variant;
+void shapeBracket(Document& m, int variant) {
+    m.input.bracketVariant = variant;
     if (variant == 0) return;
-    m.channelLength = variant == 3 ? 600.0f : 400.0f;
-    m.loadArrangement = 3;
+    m.input.channelLength = variant == 3 ? 600.0f : 400.0f;
+    m.input.loadArrangement = 3;
     const std::vector<float> bolts =
         variant == 2 ? std::vector<float>{100, 200, 300} : std::vector<float>{150, 250};
-    m.loadCount = static_cast<int32_t>(bolts.size());
-    m.bracketBoltCount = static_cast<int32_t>(bolts.size());
+    m.input.loadCount = static_cast<int32_t>(bolts.size());
+    m.input.bracketBoltCount = static_cast<int32_t>(bolts.size());
     for (std::size_t j = 0; j < bolts.size(); ++j)
-        m.loadX[j + 1] = bolts[j];
-    m.bracketB = 200;
-    m.bracketA = 100;
-    m.bracketH = 150;
-    m.bracketX = 100;
-    m.bracketBoltX[1] = 50;
-    m.bracketBoltX[2] = 150;
-    m.bracketAr1 = 80;
-    m.bracketAr2 = 60;
-    m.bracketBoltSpacing = 100;
-    m.bracketAx = 50;
-    m.bracketAy = 30;
-    m.bracketAz = 100;
-    m.bracketNd = 1.5f;
+        m.input.loadX[j + 1] = bolts[j];
+    m.input.bracketB = 200;
+    m.input.bracketA = 100;
+    m.input.bracketH = 150;
+    m.input.bracketX = 100;
+    m.input.bracketBoltX[1] = 50;
+    m.input.bracketBoltX[2] = 150;
+    m.input.bracketAr1 = 80;
+    m.input.bracketAr2 = 60;
+    m.input.bracketBoltSpacing = 100;
+    m.input.bracketAx = 50;
+    m.input.bracketAy = 30;
+    m.input.bracketAz = 100;
+    m.input.bracketNd = 1.5f;
 }
 
 } // namespace
@@ -66,12 +66,12 @@ private slots:
                 for (int bolt = 1; bolt <= 7; ++bolt)
                     for (float standoff : {0.0f, 20.0f}) {
                         auto model = scene3d::test::defaultModel();
-                        ProjectModel& m = *model;
+                        Document& m = *model;
                         shapeBracket(m, variant);
-                        m.profileIndex = profile;
+                        m.input.profileIndex = profile;
                         for (int p = 1; p <= 9; ++p)
-                            m.boltSizePerProfile[static_cast<size_t>(p)] = bolt;
-                        m.standoffDistance = variant == 0 ? standoff : 0.0f;
+                            m.input.boltSizePerProfile[static_cast<size_t>(p)] = bolt;
+                        m.input.standoffDistance = variant == 0 ? standoff : 0.0f;
                         scene3d::ScenePanelState panels;
                         scene3d::SceneState state;
                         scene::Scene scene;

@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "app/AppScene.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "platform/scene/SceneNavigation.h"
 #include "platform/scene/ScenePicking.h"

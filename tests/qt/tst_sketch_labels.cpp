@@ -295,43 +295,43 @@ const printdoc::TextMeasurer& PrintedWidths() {
 
 // 6050 mm with 31 anchors 200 apart and 50 loads 120 mm apart, each with tension and both shears: at
 // the sketch's scale the loads stand a few units apart, far closer than their labels are wide.
-void LongChannelFiftyLoads(ProjectModel& m) {
-    m.channelLength = 6050;
-    m.anchorCountPerProfile[1] = 31;
-    m.anchorSpacingPerProfile[1] = 200;
-    m.loadArrangement = 3;
-    m.loadCount = 50;
+void LongChannelFiftyLoads(Document& m) {
+    m.input.channelLength = 6050;
+    m.input.anchorCountPerProfile[1] = 31;
+    m.derived.anchorSpacingPerProfile[1] = 200;
+    m.input.loadArrangement = 3;
+    m.input.loadCount = 50;
     for (int j = 1; j <= 50; ++j) {
-        m.loadX[j] = 100 + 120 * static_cast<float>(j - 1);
-        m.loadNg[j] = 1.4f;
-        m.loadNq[j] = 0;
-        m.loadNEdPerProfile[1][j] = 2;
-        m.loadVyEd[j] = 1;
-        m.loadVxEd[j] = 0.5f;
+        m.input.loadX[j] = 100 + 120 * static_cast<float>(j - 1);
+        m.input.loadNg[j] = 1.4f;
+        m.input.loadNq[j] = 0;
+        m.input.loadNEdPerProfile[1][j] = 2;
+        m.input.loadVyEd[j] = 1;
+        m.input.loadVxEd[j] = 0.5f;
     }
 }
 
 // Hanger stirrups and calculated edge bars at the anchor against the near C1,1 edge.
-void HangersAndEdgeBars(ProjectModel& m) {
-    m.designRule = 1;
-    m.edgeDistanceC11 = 60;
-    m.edgeC11Present = 1;
-    m.tensionReinforcementEnabled = 1;
-    m.edgeReinforcementKind = 3;
-    m.loadNq[1] = 12;
-    m.loadVyEd[1] = 9;
+void HangersAndEdgeBars(Document& m) {
+    m.input.designRule = 1;
+    m.input.edgeDistanceC11 = 60;
+    m.input.edgeC11Present = 1;
+    m.input.tensionReinforcementEnabled = 1;
+    m.input.edgeReinforcementKind = 3;
+    m.input.loadNq[1] = 12;
+    m.input.loadVyEd[1] = 9;
 }
 
 // The capacity table of the position's profile, with axes as a search leaves them.
 void PrintCapacityTable(ReportBuilder& builder) {
-    ProjectModel& m = builder.model;
+    Document& m = builder.model;
     builder.engine.frame.reportTableMode = 1;
-    m.capacity.storedTableCount = 1;
-    m.capacity.tableType = 1;
-    m.capacity.tableStepCount = 20;
+    m.design.capacity.storedTableCount = 1;
+    m.design.capacity.tableType = 1;
+    m.design.capacity.tableStepCount = 20;
     for (size_t s = 0; s <= 20; ++s) {
-        m.capacity.tableNdValues[1][s] = 0.3f * static_cast<float>(s);
-        m.capacity.tableVydValues[1][s] = 0.375f * static_cast<float>(s);
+        m.design.capacity.tableNdValues[1][s] = 0.3f * static_cast<float>(s);
+        m.design.capacity.tableVydValues[1][s] = 0.375f * static_cast<float>(s);
     }
     builder.BuildUtilisationTableReport();
 }
@@ -342,7 +342,7 @@ constexpr double kCapacityTableTop = 640;
 
 struct Position {
     const char* name;
-    std::function<void(ProjectModel&)> setup;
+    std::function<void(Document&)> setup;
     std::vector<std::string> kept; // labels that stay, however crowded the drawing
     bool capacityTable = false;
     int drawnPages = 1;    // 2 with the bracket page
@@ -358,7 +358,7 @@ struct Position {
 constexpr double kBracketClearance = 2;
 
 struct Printed {
-    std::unique_ptr<ProjectModel> m;
+    std::unique_ptr<Document> m;
     printdoc::PrintDocument doc;
     ReportPageEngine engine{doc, &PrintedWidths()};
     ReportPanelValues panel = GermanPanel();
@@ -393,7 +393,7 @@ struct Printed {
 // capacity table's page with its small sketch.
 TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
     const std::vector<Position> positions = {
-        {"default", [](ProjectModel&) {}, {"150", "100", "25", "125", "hef=45", "Vyd1=3.00kN", "Nd1=4.00kN"}},
+        {"default", [](Document&) {}, {"150", "100", "25", "125", "hef=45", "Vyd1=3.00kN", "Nd1=4.00kN"}},
         // The loads stand closer than their labels are thick: every other load's labels are left out,
         // never the first, the last or the governing load's.
         {"6050 mm, 50 loads",
@@ -401,86 +401,83 @@ TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
          {"6050", "240", "32", "15", "hef=45", "10", "Vyd1=1.00kN", "Vyd50=1.00kN", "Nd1=2.00kN",
           "Nd50=2.00kN"}},
         {"6050 mm, 50 loads, load 26 governing",
-         [](ProjectModel& m) {
+         [](Document& m) {
              LongChannelFiftyLoads(m);
-             m.loadNEdPerProfile[1][26] = 6;
-             m.loadNg[26] = 4.2f;
-             m.loadVyEd[26] = 3;
+             m.input.loadNEdPerProfile[1][26] = 6;
+             m.input.loadNg[26] = 4.2f;
+             m.input.loadVyEd[26] = 3;
          },
          {"6050", "Vyd1=1.00kN", "Vyd26=3.00kN", "Vyd50=1.00kN", "Nd1=2.00kN", "Nd26=6.00kN", "Nd50=2.00kN"}},
         // With a near edge, hanger stirrups, calculated edge bars and fatigue: the load range labels
         // beside the tension labels.
         {"6050 mm, 50 loads, c1,1 = 80, hangers, fatigue",
-         [](ProjectModel& m) {
+         [](Document& m) {
              LongChannelFiftyLoads(m);
-             m.edgeDistanceC11 = 80;
-             m.edgeC11Present = 1;
-             m.tensionReinforcementEnabled = 1;
-             m.edgeReinforcementKind = 3;
-             m.fatigueEnabled = 1;
-             m.fatigueCycles = 1000000;
-             m.fatigueLoadRange = 1.0f;
-             m.gammaFFat = 1.0f;
+             m.input.edgeDistanceC11 = 80;
+             m.input.edgeC11Present = 1;
+             m.input.tensionReinforcementEnabled = 1;
+             m.input.edgeReinforcementKind = 3;
+             m.input.fatigueEnabled = 1;
+             m.input.fatigueCycles = 1000000;
+             m.input.fatigueLoadRange = 1.0f;
+             m.input.gammaFFat = 1.0f;
          },
          {"6050", "80", "Vyd1=1.00kN", "Vyd50=1.00kN", "Nd1=2.00kN", "Nd50=2.00kN"}},
         // Welded bars with hooks beside four anchors: bars and bends run where the V_y labels stand.
         {"welded bars",
-         [](ProjectModel& m) {
-             m.channelLength = 450;
-             m.anchorCountPerProfile[1] = 4;
-             m.anchorSpacingPerProfile[1] = 133;
-             m.loadArrangement = 4;
-             m.loadCount = 2;
-             m.loadX[1] = m.gridLoadX[1] = 150;
-             m.loadX[2] = m.gridLoadX[2] = 300;
-             m.loadVyEd[2] = m.loadVyEd[1];
-             m.loadVxEd[2] = 2;
-             m.edgeC21Present = 1;
-             m.edgeC12Present = 1;
-             m.edgeReinforcementKind = 4;
-             m.shearBarDiameters[1] = 8;
-             m.shearLegLengths[1] = 120;
-             m.weldedRebarLengthPerProfile[1] = 90;
-             m.shearStirrupForms[1] = 1;
-             m.shearStirrupCounts[1] = 2;
+         [](Document& m) {
+             m.input.channelLength = 450;
+             m.input.anchorCountPerProfile[1] = 4;
+             m.derived.anchorSpacingPerProfile[1] = 133;
+             m.input.loadArrangement = 4;
+             m.input.loadCount = 2;
+             m.input.loadX[1] = m.input.gridLoadX[1] = 150;
+             m.input.loadX[2] = m.input.gridLoadX[2] = 300;
+             m.input.loadVyEd[2] = m.input.loadVyEd[1];
+             m.input.loadVxEd[2] = 2;
+             m.input.edgeC21Present = 1;
+             m.input.edgeC12Present = 1;
+             m.input.edgeReinforcementKind = 4;
+             m.input.shearBarDiameters[1] = 8;
+             m.input.shearLegLengths[1] = 120;
+             m.derived.weldedRebarLengthPerProfile[1] = 90;
+             m.input.shearStirrupForms[1] = 1;
+             m.input.shearStirrupCounts[1] = 2;
          },
          {"450", "Vyd1=3.00kN", "Vyd2=3.00kN"}},
         // The member's edge 60 mm beside the channel: the V_y arrow runs from the channel to the edge,
         // and the room under the channel, where its label stands, is the edge distance's dimension.
         {"edge C1,1 = 60",
-         [](ProjectModel& m) {
-             m.edgeDistanceC11 = 60;
-             m.edgeC11Present = 1;
+         [](Document& m) {
+             m.input.edgeDistanceC11 = 60;
+             m.input.edgeC11Present = 1;
          },
          {"60", "150", "Vyd1=3.00kN", "Nd1=4.00kN"}},
         {"short channel",
-         [](ProjectModel& m) {
-             m.channelLength = 100;
-             m.anchorSpacingPerProfile[1] = 50;
-             m.loadX[1] = 50;
+         [](Document& m) {
+             m.input.channelLength = 100;
+             m.derived.anchorSpacingPerProfile[1] = 50;
+             m.input.loadX[1] = 50;
          },
          {"100", "50", "hef=45", "Vyd1=3.00kN", "Nd1=4.00kN"}},
         {"bracket variant 1",
-         [](ProjectModel& m) { m.bracketVariant = 1; },
+         [](Document& m) { m.input.bracketVariant = 1; },
          {"1", "2", "Nd = 4.00kN"},
          false,
          2},
         // The bracket at the slab's front face: the tension label under its arrow and the fixture's
         // thickness above its dimension's end dots stand two units clear of them.
         {"bracket variant 2",
-         [](ProjectModel& m) { m.bracketVariant = 2; },
+         [](Document& m) { m.input.bracketVariant = 2; },
          {"1", "2", "Nd = 4.00kN"},
          false,
          2},
         {"bracket variant 3",
-         [](ProjectModel& m) { m.bracketVariant = 3; },
+         [](Document& m) { m.input.bracketVariant = 3; },
          {"1", "2", "Nd = 4.00kN", "Mzd = 0.00kNm"},
          false,
          2},
-        {"capacity table",
-         [](ProjectModel&) {},
-         {"150", "hef=45", "10", "15", "32", "25", "Vyd", "Nd"},
-         true},
+        {"capacity table", [](Document&) {}, {"150", "hef=45", "10", "15", "32", "25", "Vyd", "Nd"}, true},
         // At this scale the depth view's dimension labels stand side by side left of the view, each
         // level with its own dimension.
         {"capacity table, 6050 mm, 50 loads",
@@ -499,11 +496,11 @@ TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
          // Plugged bars, as the edge reinforcement window starts.
          [](ReportPanelValues& v) { v.steckerBu = true; }},
         {"two hooked hanger stirrups + two plugged edge bars",
-         [](ProjectModel& m) {
+         [](Document& m) {
              HangersAndEdgeBars(m);
-             m.tensionStirrupCounts[1] = 2;
-             m.tensionStirrupForms[1] = 1;
-             m.shearStirrupCounts[1] = 2;
+             m.input.tensionStirrupCounts[1] = 2;
+             m.input.tensionStirrupForms[1] = 1;
+             m.input.shearStirrupCounts[1] = 2;
          },
          {},
          false,
@@ -515,10 +512,10 @@ TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
              v.bugelform2Index = 1;
          }},
         {"hanger stirrups",
-         [](ProjectModel& m) {
-             m.designRule = 1;
-             m.tensionReinforcementEnabled = 1;
-             m.loadNq[1] = 12;
+         [](Document& m) {
+             m.input.designRule = 1;
+             m.input.tensionReinforcementEnabled = 1;
+             m.input.loadNq[1] = 12;
          },
          {},
          false,
@@ -526,15 +523,15 @@ TEST(SketchLabels, ClearOfEachOtherAndOfTheLines) {
          true,
          {"d", "e<sub>1</sub>", "15", "32"}},
         {"closed edge stirrups",
-         [](ProjectModel& m) {
-             m.designRule = 1;
-             m.edgeDistanceC11 = 60;
-             m.edgeC11Present = 1;
-             m.edgeDistanceC12 = 300;
-             m.edgeC12Present = 1;
-             m.edgeReinforcementKind = 3;
-             m.closedEdgeStirrups = 1;
-             m.loadVyEd[1] = 9;
+         [](Document& m) {
+             m.input.designRule = 1;
+             m.input.edgeDistanceC11 = 60;
+             m.input.edgeC11Present = 1;
+             m.input.edgeDistanceC12 = 300;
+             m.input.edgeC12Present = 1;
+             m.input.edgeReinforcementKind = 3;
+             m.input.closedEdgeStirrups = 1;
+             m.input.loadVyEd[1] = 9;
          },
          {},
          false,
@@ -638,18 +635,18 @@ TEST(SketchLabels, DepthDimensionLabelsBesideTheirDimensionsAtEveryScale) {
                                              (table ? ", capacity table" : "") + ", stand-off " +
                                              std::to_string(static_cast<int>(standoff));
                     SCOPED_TRACE(name);
-                    const Printed r(
-                        Position{name.c_str(),
-                                 [&](ProjectModel& m) {
-                                     LongChannelFiftyLoads(m);
-                                     m.channelLength = length;
-                                     m.anchorCountPerProfile[1] = std::max(2, static_cast<int>(length / 200));
-                                     m.loadCount = std::clamp(static_cast<int>((length - 200) / 120), 1, 50);
-                                     m.standoffDistance = standoff;
-                                     m.memberThickness = thickness;
-                                 },
-                                 {},
-                                 table});
+                    const Printed r(Position{
+                        name.c_str(),
+                        [&](Document& m) {
+                            LongChannelFiftyLoads(m);
+                            m.input.channelLength = length;
+                            m.input.anchorCountPerProfile[1] = std::max(2, static_cast<int>(length / 200));
+                            m.input.loadCount = std::clamp(static_cast<int>((length - 200) / 120), 1, 50);
+                            m.input.standoffDistance = standoff;
+                            m.input.memberThickness = thickness;
+                        },
+                        {},
+                        table});
                     const printdoc::Page& page = r.doc.page(0);
                     const double end = table ? kCapacityTableTop : page.printableHeight();
                     int checked = 0;

@@ -22,7 +22,7 @@
 #include "app/Form_Uber.h"
 #include "engine/InputChecks.h"
 #include "interface_language.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_04_Bewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
@@ -250,7 +250,7 @@ QStringList shownTexts(const QtControlRenderer& r, QWidget* top) {
 // The texts that come from the project, by their values: the project file's name, the name an
 // unnamed project has, the position's name.
 QStringList projectTexts(Started& s) {
-    const ProjectModel& m = s.app->model();
+    const Document& m = s.app->model();
     // an unnamed project's file: the project folder and the default name
     const QString unnamed =
         QString::fromStdString(m.settings.projectFolder + m.session.defaultProjectName + ".qor");

@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ScriptedHost.h"
@@ -56,9 +56,9 @@ private slots:
     void showsEveryLanguage() {
         EdgePanel panel;
         TextStore store;
-        ProjectModel model;
+        Document model;
         model.settings.firmaNom = 1;
-        model.channelMaterial = 1;
+        model.input.channelMaterial = 1;
         FormTextBinding binding(store, "TForm06_Randbewehrung", panel.form);
         QtControlRenderer renderer(panel.ui);
         renderer.adopt(panel.form);

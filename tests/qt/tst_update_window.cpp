@@ -8,7 +8,7 @@
 
 #include "app/App.h"
 #include "app/Form_Update.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "platform/ui/ScriptedHost.h"
 #include "qt/QtControlRenderer.h"
 #include "support/LocalUpdateServer.h"
@@ -25,7 +25,7 @@ private slots:
         server.putSignedInstaller(patternBytes(6000000, 31));
         App app;
         server.connect(app, updates.str() + "/");
-        ProjectModel& m = app.model();
+        Document& m = app.model();
         TFormUpdate& w = app.window<TFormUpdate>();
 
         QtControlRenderer renderer(app.ui());

@@ -5,7 +5,7 @@
 
 #include "app/App.h"
 #include "app/Form_00_Haupt.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "qt/PicturePack.h"
 #include "qt/QtCanvas.h"
 #include "started_app.h"

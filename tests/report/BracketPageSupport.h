@@ -19,7 +19,7 @@ namespace brackettest {
 // "Page1" and "Page2" with the layout the input-data chapter leaves.
 struct BracketPageFixture : ::testing::Test {
     sketchtest::ReportFixture f;
-    std::unique_ptr<ProjectModel> m;
+    std::unique_ptr<Document> m;
     std::unique_ptr<ViewInput> drawn; // the copy the page drew
     BracketPageTexts texts{reportTableReader(0), "NOT SETTLED"};
 

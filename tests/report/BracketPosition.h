@@ -12,15 +12,16 @@ namespace brackettest {
 
 // The real bracket analysis, then the bolts placed along the channel as the input refresh places them
 // (centred for variants 1 and 2, from the bolt grid for variant 3).
-inline void AnalyseBracketAndPlaceBolts(ProjectModel& m) {
+inline void AnalyseBracketAndPlaceBolts(Document& m) {
     bracket::ComputeBracketBoltForces(m, nullptr);
-    const int32_t n = m.bracketBoltCount;
+    const int32_t n = m.input.bracketBoltCount;
     for (int32_t j = 1; j <= n; ++j) {
         const size_t jj = static_cast<size_t>(j);
-        m.loadX[jj] = m.bracketVariant == 3
-                          ? m.bracketX + m.bracketBoltX[jj]
-                          : (m.channelLength - static_cast<float>(n - 1) * m.bracketBoltSpacing) / 2 +
-                                static_cast<float>(j - 1) * m.bracketBoltSpacing;
+        m.input.loadX[jj] =
+            m.input.bracketVariant == 3
+                ? m.input.bracketX + m.input.bracketBoltX[jj]
+                : (m.input.channelLength - static_cast<float>(n - 1) * m.input.bracketBoltSpacing) / 2 +
+                      static_cast<float>(j - 1) * m.input.bracketBoltSpacing;
     }
 }
 
@@ -29,10 +30,10 @@ inline void AnalyseBracketAndPlaceBolts(ProjectModel& m) {
 class BracketEnvironment : public DesignRules {
 public:
     // The profile list on the position's profile, every profile offered, the automatic bolt.
-    explicit BracketEnvironment(ProjectModel& m) : DesignRules(m), m_(m) {
-        m.choices.profileItem = m.profileIndex;
-        m.choices.profileOffered.fill(1);
-        m.choices.boltItem = 0;
+    explicit BracketEnvironment(Document& m) : DesignRules(m), m_(m) {
+        m.input.choices.profileItem = m.input.profileIndex;
+        m.input.choices.profileOffered.fill(1);
+        m.input.choices.boltItem = 0;
     }
     int MinimumBoltSizeIndex(int p) override {
         return p == 6 || p == 10 ? 5 : p == 1 ? 1 : p <= 3 || p == 7 ? 2 : 3;
@@ -40,33 +41,34 @@ public:
     int MaximumBoltSizeIndex(int p) override {
         return p == 6 || p == 10 ? 7 : p == 1 ? 3 : p <= 3 || p == 7 ? 4 : 5;
     }
-    void SetMinimumBoltSpacing(int, int) override { m_.minBoltSpacing = 40; }
+    void SetMinimumBoltSpacing(int, int) override { m_.derived.minBoltSpacing = 40; }
     void PlaceLoadsAtTypedPositions() override {}
     void ComputeLoadSlidingRange(int p) override {
         const float e = m_.catalog.profileTable[p][ProfileColumn::AnchorEndDistance];
-        m_.slidingRangeStart[p] = e;
-        m_.slidingRangeEnd[p] = m_.channelLength - e - (m_.loadX[m_.loadCount] - m_.loadX[1]);
+        m_.derived.slidingRangeStart[p] = e;
+        m_.derived.slidingRangeEnd[p] =
+            m_.input.channelLength - e - (m_.input.loadX[m_.input.loadCount] - m_.input.loadX[1]);
     }
     FittedEdgeDistances FitEdgeDistancesToEdgeReinforcement(int) override { return {}; }
     void ComputeBracketBoltForces() override { AnalyseBracketAndPlaceBolts(m_); }
 
 private:
-    ProjectModel& m_;
+    Document& m_;
 };
 
 // A new project's bracket of that variant (the dimensions a reset leaves: a_r1 35, a_r2 140, h 40,
 // b 200, two bolts 100 apart at 50 and 150 from the plate's left edge, a_x 100, a_y 110, a_z 35,
 // N 4 kN) on the default position (profile 28/15, L 150, all edges 150 and missing, member 240),
 // calculated.
-inline std::unique_ptr<ProjectModel> BracketPosition(int32_t variant) {
+inline std::unique_ptr<Document> BracketPosition(int32_t variant) {
     auto m = sketchtest::DefaultPosition();
-    m->bracketVariant = variant;
+    m->input.bracketVariant = variant;
     m->geometry.captionSectionView = " Schnitt ";
-    m->loadTravelPerProfile[1] = 2.5f;
+    m->derived.loadTravelPerProfile[1] = 2.5f;
     return m;
 }
 
-inline void Calculate(ProjectModel& m) {
+inline void Calculate(Document& m) {
     BracketEnvironment env(m);
     CalculateDesign(m, env);
 }

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <memory>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "model/ReinforcementGeometry.h"
 #include "model/ViewInput.h"
 #include "report/ReinforcementSketch.h"
@@ -34,63 +34,64 @@ struct ReinforcementPageDrawing {
         l.memoWidth = engine.currentPageWidth();
     }
 
-    void draw(ReportPageEngine& engine, const ReportPanelState& panel, const ProjectModel& model) {
+    void draw(ReportPageEngine& engine, const ReportPanelState& panel, const Document& model) {
         pageLayout(engine);
         drawn = std::make_unique<ViewInput>(model);
-        ProjectModel& m = *drawn;
+        Document& m = *drawn;
         ComputeReinforcementGeometry(m);
-        const auto p = static_cast<size_t>(m.profileIndex);
+        const auto p = static_cast<size_t>(m.input.profileIndex);
         const ReportLayout& l = engine.layout;
 
         // The section: the thickness within the width right of x = 300, the edges at the drawing limit.
         const float available =
             static_cast<float>(engine.pageHeaderBand->bounds.left + engine.pageHeaderBand->bounds.width) -
             l.rightReserve - 300;
-        if (m.memberThickness > available) {
+        if (m.input.memberThickness > available) {
             sectionShortened = 1;
-            m.results.zEdgeReinforcement[p] =
-                model.results.zEdgeReinforcement[p] * available / model.memberThickness;
-            m.memberThickness = available;
-            if (m.tensionLegLengths[p] > available) m.tensionLegLengths[p] = available;
+            m.design.results.zEdgeReinforcement[p] =
+                model.design.results.zEdgeReinforcement[p] * available / model.input.memberThickness;
+            m.input.memberThickness = available;
+            if (m.input.tensionLegLengths[p] > available) m.input.tensionLegLengths[p] = available;
         }
-        const bool closed = m.edgeReinforcementKind == 3 && m.closedEdgeStirrups == 1;
-        float part11 = m.edgeDistanceC11 - m.concreteCover;
-        float part12 = closed ? m.edgeDistanceC12 - m.concreteCover
-                              : m.shearLegLengths[p] - m.results.overlapStartPerProfile[p];
+        const bool closed = m.input.edgeReinforcementKind == 3 && m.input.closedEdgeStirrups == 1;
+        float part11 = m.input.edgeDistanceC11 - m.input.concreteCover;
+        float part12 = closed ? m.input.edgeDistanceC12 - m.input.concreteCover
+                              : m.input.shearLegLengths[p] - m.design.results.overlapStartPerProfile[p];
         const float limit = m.geometry.drawingEdgeDistanceLimit;
-        if (m.edgeDistanceC11 > limit) {
-            m.edgeDistanceC11 = limit;
-            part11 = part11 * limit / model.edgeDistanceC11;
+        if (m.input.edgeDistanceC11 > limit) {
+            m.input.edgeDistanceC11 = limit;
+            part11 = part11 * limit / model.input.edgeDistanceC11;
         }
-        if (m.edgeDistanceC12 > limit) {
-            m.edgeDistanceC12 = limit;
-            part12 = part12 * limit / model.edgeDistanceC12;
+        if (m.input.edgeDistanceC12 > limit) {
+            m.input.edgeDistanceC12 = limit;
+            part12 = part12 * limit / model.input.edgeDistanceC12;
         }
-        m.shearLegLengths[p] = closed ? part12 + part11 : part12 + m.results.overlapStartPerProfile[p];
+        m.input.shearLegLengths[p] =
+            closed ? part12 + part11 : part12 + m.design.results.overlapStartPerProfile[p];
 
         ReportDrawing drawing(engine, *drawn, 1, panel.decimalSeparator());
         ReinforcementSketch sketch(drawing, panel);
         sketch.DrawReinforcementSection(120, 300);
         sectionObjects = engine.currentPage->objects.size();
-        frontTop = m.edgeDistanceC12 + m.edgeDistanceC11 + 120 + 60;
+        frontTop = m.input.edgeDistanceC12 + m.input.edgeDistanceC11 + 120 + 60;
 
         // The front view from the real values again.
-        m.edgeDistanceC11 = model.edgeDistanceC11;
-        m.edgeDistanceC12 = model.edgeDistanceC12;
-        m.memberThickness = model.memberThickness;
-        m.tensionLegLengths[p] = model.tensionLegLengths[p];
-        m.shearLegLengths[p] = model.shearLegLengths[p];
-        m.results.zEdgeReinforcement[p] = model.results.zEdgeReinforcement[p];
+        m.input.edgeDistanceC11 = model.input.edgeDistanceC11;
+        m.input.edgeDistanceC12 = model.input.edgeDistanceC12;
+        m.input.memberThickness = model.input.memberThickness;
+        m.input.tensionLegLengths[p] = model.input.tensionLegLengths[p];
+        m.input.shearLegLengths[p] = model.input.shearLegLengths[p];
+        m.design.results.zEdgeReinforcement[p] = model.design.results.zEdgeReinforcement[p];
         const float height = 890 - frontTop;
-        if (m.memberThickness > height) {
+        if (m.input.memberThickness > height) {
             frontShortened = 1;
-            m.memberThickness = height;
-            if (m.tensionLegLengths[p] > height) m.tensionLegLengths[p] = height;
+            m.input.memberThickness = height;
+            if (m.input.tensionLegLengths[p] > height) m.input.tensionLegLengths[p] = height;
         }
-        if (m.edgeDistanceC21 + m.edgeDistanceC22 > 250) {
-            engine.layout.sketchEdgeScale = 250 / (m.edgeDistanceC21 + m.edgeDistanceC22);
-            m.edgeDistanceC21 *= engine.layout.sketchEdgeScale;
-            m.edgeDistanceC22 *= engine.layout.sketchEdgeScale;
+        if (m.input.edgeDistanceC21 + m.input.edgeDistanceC22 > 250) {
+            engine.layout.sketchEdgeScale = 250 / (m.input.edgeDistanceC21 + m.input.edgeDistanceC22);
+            m.input.edgeDistanceC21 *= engine.layout.sketchEdgeScale;
+            m.input.edgeDistanceC22 *= engine.layout.sketchEdgeScale;
         }
         sketch.DrawReinforcementFrontView(frontShortened, std::trunc(frontTop),
                                           static_cast<float>(engine.layout.leftMargin));

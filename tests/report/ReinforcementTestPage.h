@@ -11,7 +11,7 @@ namespace sketchtest {
 struct ReinforcementPage : ReinforcementPageDrawing {
     ReportFixture f;
     void pageLayout() { ReinforcementPageDrawing::pageLayout(f.engine); }
-    void draw(const ProjectModel& model) { ReinforcementPageDrawing::draw(f.engine, f.panel, model); }
+    void draw(const Document& model) { ReinforcementPageDrawing::draw(f.engine, f.panel, model); }
 };
 
 } // namespace sketchtest

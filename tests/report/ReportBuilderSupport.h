@@ -8,7 +8,7 @@
 
 #include "SketchPosition.h"
 #include "SketchTestSupport.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "platform/printdoc/PrintDocument.h"
 #include "platform/printdoc/TextMeasurer.h"
 #include "report/ReportBuilder.h"
@@ -59,20 +59,20 @@ inline ReportPanelValues ScreenOfDefaultPosition(ReportPanelValues v) {
 
 // The default position with results set by hand: profile 1 passes at 85 %, anchor 1 and load 1
 // decide, M12 8.8 bolt.
-inline std::unique_ptr<ProjectModel> PositionWithResults() {
+inline std::unique_ptr<Document> PositionWithResults() {
     auto m = sketchtest::DefaultPosition();
     const int p = 1;
-    m->boltSizePerProfile[p] = 3;
-    m->boltGrade = 1;
-    m->results.boltGradeIndexPerProfile[p] = 2;
+    m->input.boltSizePerProfile[p] = 3;
+    m->input.boltGrade = 1;
+    m->design.results.boltGradeIndexPerProfile[p] = 2;
     m->catalog.boltTypeTable[1][3][p] = 1;
-    m->results.designOkPerProfile[p] = 1;
-    m->results.utilisationPerProfile[p] = 0.85f;
-    m->results.decisiveAnchor[p] = 1;
-    m->results.decisiveLoadPoint[p] = 1;
-    m->results.maxAnchorUtilisation[p] = 0.5f;
-    m->results.maxUtilisationPerLoadPoint[p][1] = 0.85f;
-    m->allowedUtilisation = 1.0f;
+    m->design.results.designOkPerProfile[p] = 1;
+    m->design.results.utilisationPerProfile[p] = 0.85f;
+    m->design.results.decisiveAnchor[p] = 1;
+    m->design.results.decisiveLoadPoint[p] = 1;
+    m->design.results.maxAnchorUtilisation[p] = 0.5f;
+    m->design.results.maxUtilisationPerLoadPoint[p][1] = 0.85f;
+    m->input.allowedUtilisation = 1.0f;
     return m;
 }
 
@@ -118,7 +118,7 @@ struct BuilderFixture : ::testing::Test {
     printdoc::FixedPitchTextMeasurer measurer;
     ReportPageEngine engine{doc, &measurer};
     ReportPanelValues panel = ScreenOfDefaultPosition(GermanPanel());
-    std::unique_ptr<ProjectModel> m = PositionWithResults();
+    std::unique_ptr<Document> m = PositionWithResults();
     ReportSlotReader de = reportTableReader(0);
     ReportBuilder builder{engine, *m, panel, de};
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "model/Document.h"
 #include "model/InitialState.h"
-#include "model/ProjectModel.h"
 
 namespace sketchtest {
 
@@ -14,14 +14,15 @@ namespace sketchtest {
 // kScreenMarginLeft.
 inline constexpr float kScreenMarginLeft = 100;
 
-inline std::unique_ptr<ProjectModel> DefaultPosition() {
-    auto m = std::make_unique<ProjectModel>();
+inline std::unique_ptr<Document> DefaultPosition() {
+    auto m = std::make_unique<Document>();
     InitialiseProjectData(*m, nullptr);
     const size_t p = 1;
-    m->anchorSpacingPerProfile[p] = 100;
-    m->anchorLengthBelowChannelPerProfile[p] =
-        m->calc.hefPerProfile[p] + m->catalog.anchorHeadThicknessPerProfile[p] - m->catalog.hChPerProfile[p];
-    m->boltLength = 60;
+    m->derived.anchorSpacingPerProfile[p] = 100;
+    m->derived.anchorLengthBelowChannelPerProfile[p] = m->design.calc.hefPerProfile[p] +
+                                                       m->catalog.anchorHeadThicknessPerProfile[p] -
+                                                       m->catalog.hChPerProfile[p];
+    m->input.boltLength = 60;
     m->geometry.drawnInstallationDistance = 0;
     m->geometry.captionFrontView = " Vorderansicht ";
     m->geometry.captionTopView = " Draufsicht ";

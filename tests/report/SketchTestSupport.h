@@ -59,7 +59,7 @@ struct ReportFixture {
 // page).
 struct SketchFixture : ::testing::Test {
     ReportFixture f;
-    std::unique_ptr<ProjectModel> m = DefaultPosition();
+    std::unique_ptr<Document> m = DefaultPosition();
     ReportSketchState state{326};
 
     void Sketch(int32_t kind = 1, const BracketPageWriter& bracket = {}) {

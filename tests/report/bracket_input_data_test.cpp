@@ -20,15 +20,15 @@ struct BracketInputData : BracketPageFixture {
         m = brackettest::BracketPosition(variant);
         brackettest::Calculate(*m);
         m->session.reportChapterCounter = 2;
-        m->results.bracketAxUsed = 101;
-        m->results.bracketAzUsed = 36;
-        m->results.bracketAyUsed = 111;
-        m->bracketNd = 4;
-        m->bracketVyd = 12.5f;
-        m->bracketVxd = -3;
-        m->bracketMzd = 1.25f;
-        m->bracketMxd = 2;
-        m->bracketMyd = -0.5f;
+        m->design.results.bracketAxUsed = 101;
+        m->design.results.bracketAzUsed = 36;
+        m->design.results.bracketAyUsed = 111;
+        m->input.bracketNd = 4;
+        m->input.bracketVyd = 12.5f;
+        m->input.bracketVxd = -3;
+        m->input.bracketMzd = 1.25f;
+        m->input.bracketMxd = 2;
+        m->input.bracketMyd = -0.5f;
     }
 
     // "top left text" of every chapter memo on a page, in the order written.
@@ -58,7 +58,7 @@ struct BracketInputData : BracketPageFixture {
 // groups 28. Indices stand 4 below (or above) their line; the value column is 362 + 23.
 TEST_F(BracketInputData, EveryLineOfVariant3) {
     Position(3);
-    m->loadTravelPerProfile[1] = 2.5f;
+    m->derived.loadTravelPerProfile[1] = 2.5f;
     Write(0.5f);
     const std::vector<std::string> expected = {
         at(446, 13, "3" + T(1048)),
@@ -176,9 +176,9 @@ TEST_F(BracketInputData, VariantsOneAndTwo) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.variant << " " << c.thickness);
         Position(c.variant);
-        m->memberThickness = c.thickness;
-        m->bracketBoltSpacing = 80; // bolts at (200 - 80) / 2 = 60 and 140
-        m->bracketBoltX[1] = 40;    // the spacing line still reads 150 - 40 = 110
+        m->input.memberThickness = c.thickness;
+        m->input.bracketBoltSpacing = 80; // bolts at (200 - 80) / 2 = 60 and 140
+        m->input.bracketBoltX[1] = 40;    // the spacing line still reads 150 - 40 = 110
         f.engine.layout.cursorY = 0;
         for (auto& band : f.page("Page2").bands)
             if (band->kind == BandKind::ColumnHeader) band->objects.clear();
@@ -215,7 +215,7 @@ TEST_F(BracketInputData, FrontFaceChapterClearsTheShearArrow) {
     for (const float vyd : {12.5f, -12.5f, 0.0f}) {
         SCOPED_TRACE(vyd);
         Position(2);
-        m->bracketVyd = vyd;
+        m->input.bracketVyd = vyd;
         f.engine.layout.cursorY = 0;
         for (auto& band : f.page("Page2").bands)
             if (band->kind == BandKind::ColumnHeader) band->objects.clear();
@@ -243,14 +243,14 @@ TEST_F(BracketInputData, FrontFaceChapterClearsTheShearArrow) {
 // A variant-3 grid of four bolts with unequal spacings: the table shows the real positions.
 TEST_F(BracketInputData, GridWithUnequalSpacings) {
     Position(3);
-    m->bracketBoltCount = 4;
-    m->bracketBoltX[1] = 20;
-    m->bracketBoltX[2] = 50;
-    m->bracketBoltX[3] = 120;
-    m->bracketBoltX[4] = 180;
+    m->input.bracketBoltCount = 4;
+    m->input.bracketBoltX[1] = 20;
+    m->input.bracketBoltX[2] = 50;
+    m->input.bracketBoltX[3] = 120;
+    m->input.bracketBoltX[4] = 180;
     for (size_t i = 1; i <= 4; ++i)
-        m->loadX[i] = m->bracketBoltX[i];
-    m->loadCount = 4;
+        m->input.loadX[i] = m->input.bracketBoltX[i];
+    m->input.loadCount = 4;
     Write(0.5f);
     const auto lines = memos("Page2");
     auto has = [&](const std::string& s) { return std::find(lines.begin(), lines.end(), s) != lines.end(); };
@@ -273,7 +273,7 @@ TEST_F(BracketInputData, SlidingTolerance) {
     for (const auto& [tolerance, expected] : cases) {
         SCOPED_TRACE(expected);
         Position(3);
-        m->loadTravelPerProfile[1] = tolerance;
+        m->derived.loadTravelPerProfile[1] = tolerance;
         for (auto& band : f.page("Page2").bands)
             if (band->kind == BandKind::ColumnHeader) band->objects.clear();
         Write(0.5f);
@@ -287,7 +287,7 @@ TEST_F(BracketInputData, SlidingTolerance) {
 // row. At s = 1 (variant 1, Y_S = 551) the start is trunc(551 + h_m - 40).
 TEST_F(BracketInputData, PageBreakBeforeTheTitle) {
     Position(1);
-    m->memberThickness = 400; // start 911: beyond 890
+    m->input.memberThickness = 400; // start 911: beyond 890
     Write();
     ASSERT_NE(f.doc.findPage("Page3"), nullptr);
     EXPECT_TRUE(memos("Page2").empty());
@@ -298,7 +298,7 @@ TEST_F(BracketInputData, PageBreakInsideTheBoltTable) {
     Position(1);
     // start trunc(551 + 40 - 40) = 551: title 569, the groups of 5, 3 and 6 (or 9) lines, the
     // table head at 551 + 18 + 3 * 28 + 11 * 18 + 28 = 879, bolt 1 at 897, bolt 2 after the break at 26
-    m->memberThickness = 40;
+    m->input.memberThickness = 40;
     Write();
     const auto page2 = memos("Page2");
     const auto page3 = memos("Page3");
@@ -316,14 +316,14 @@ TEST_F(BracketInputData, NotConvergedWarning) {
     EXPECT_NE(bracketNotConvergedText(0), bracketNotConvergedText(2));
     EXPECT_NE(bracketNotConvergedText(1), bracketNotConvergedText(3));
     Position(3);
-    const size_t k = static_cast<size_t>(m->boltSizePerProfile[1]);
-    m->results.bracketNotConverged[k] = 1;
+    const size_t k = static_cast<size_t>(m->input.boltSizePerProfile[1]);
+    m->design.results.bracketNotConverged[k] = 1;
     Write(0.5f);
     EXPECT_EQ(memos("Page2").back(), at(874, 13, "NOT SETTLED"));
 
     for (auto& band : f.page("Page2").bands)
         if (band->kind == BandKind::ColumnHeader) band->objects.clear();
-    m->results.bracketNotConverged[k] = 0;
+    m->design.results.bracketNotConverged[k] = 0;
     Write(0.5f);
     EXPECT_EQ(memos("Page2").back(), at(846, 362, "150"));
 }

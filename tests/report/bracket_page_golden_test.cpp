@@ -46,14 +46,14 @@ TEST_F(BracketPageDispatch, GoldenResetBrackets) {
 
 TEST_F(BracketPageDispatch, GoldenGridOfFourBolts) {
     m = brackettest::BracketPosition(3);
-    m->channelLength = 400;
-    m->bracketX = 50;
-    m->bracketB = 260;
-    m->bracketBoltCount = 4;
-    m->bracketBoltX[1] = 20;
-    m->bracketBoltX[2] = 50;
-    m->bracketBoltX[3] = 120;
-    m->bracketBoltX[4] = 230;
+    m->input.channelLength = 400;
+    m->input.bracketX = 50;
+    m->input.bracketB = 260;
+    m->input.bracketBoltCount = 4;
+    m->input.bracketBoltX[1] = 20;
+    m->input.bracketBoltX[2] = 50;
+    m->input.bracketBoltX[3] = 120;
+    m->input.bracketBoltX[4] = 230;
     brackettest::Calculate(*m);
     Draw();
     sketchtest::ExpectGolden(dumpPage2(), "bracket_page_grid4.txt");
@@ -77,18 +77,18 @@ TEST_F(BracketPageDispatch, LongEdgesStayOnThePage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.c12Label);
         m = brackettest::BracketPosition(1);
-        m->edgeC12Present = 1;
-        m->edgeDistanceC12 = c.c12;
-        m->bracketAr1 = c.ar1;
-        m->edgeC11Present = c.c11Label ? 1 : 0;
-        m->edgeDistanceC11 = c.c11;
+        m->input.edgeC12Present = 1;
+        m->input.edgeDistanceC12 = c.c12;
+        m->input.bracketAr1 = c.ar1;
+        m->input.edgeC11Present = c.c11Label ? 1 : 0;
+        m->input.edgeDistanceC11 = c.c11;
         brackettest::Calculate(*m);
         f.page("Page2").objects.clear();
         for (auto& band : f.page("Page2").bands)
             if (band->kind == BandKind::ColumnHeader) band->objects.clear();
         Draw();
         // the model keeps its real values
-        EXPECT_EQ(m->edgeDistanceC12, c.c12);
+        EXPECT_EQ(m->input.edgeDistanceC12, c.c12);
         EXPECT_NE(text(c.c12Label), nullptr);
         if (c.c11Label) {
             EXPECT_NE(text(c.c11Label), nullptr);

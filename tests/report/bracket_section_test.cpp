@@ -52,7 +52,7 @@ TEST_F(BracketSection, ShiftWhenTheBracketOverhangsC11) {
     for (const auto& [ar2, left] : cases) {
         SCOPED_TRACE(ar2);
         Position(1);
-        m->bracketAr2 = ar2;
+        m->input.bracketAr2 = ar2;
         Write();
         EXPECT_NEAR(sectionMember().left, left, 1e-3);
     }
@@ -93,9 +93,9 @@ TEST_F(BracketSection, VariantDifferences) {
 // c11 + 35; without the slot no washer, teeth, slot lines or washer dimension.
 TEST_F(BracketSection, SlottedHole) {
     Position(1);
-    m->slottedHoleEnabled = 1;
-    m->slottedHoleLength = 70;
-    m->serratedWasherThickness = 5;
+    m->input.slottedHoleEnabled = 1;
+    m->input.slottedHoleLength = 70;
+    m->input.serratedWasherThickness = 5;
     Write();
     EXPECT_EQ(teeth(true), 35u);
     // the last (rising) tooth: from x_w + 68 to x_w + 70 = 185 -> page 285, from Y(-10) to Y(-11)
@@ -106,7 +106,7 @@ TEST_F(BracketSection, SlottedHole) {
     EXPECT_NE(text("5"), nullptr);            // washer dimension
 
     Position(1);
-    m->slottedHoleEnabled = 0;
+    m->input.slottedHoleEnabled = 0;
     Write();
     EXPECT_EQ(teeth(true), 0u);
     EXPECT_FALSE(hasLine(230, 541, 230, 551));
@@ -119,7 +119,7 @@ TEST_F(BracketSection, SlottedHole) {
 // dimensions stand 5 mm below the anchor; without it, one line on the slab top.
 TEST_F(BracketSection, CompressionPad) {
     Position(1);
-    m->compressionPointGiven = 1; // b_p = 20, c_p = 10, x_k = c11 - P1 = 122, x_R = 185
+    m->input.compressionPointGiven = 1; // b_p = 20, c_p = 10, x_k = c11 - P1 = 122, x_R = 185
     Write();
     EXPECT_TRUE(hasLine(222, 551, 285, 551)); // (x_k, 0) to x_R
     EXPECT_TRUE(hasLine(222, 547, 222, 551));
@@ -130,7 +130,7 @@ TEST_F(BracketSection, CompressionPad) {
     EXPECT_TRUE(hasLine(130, 547, 222, 547));
     EXPECT_FALSE(hasLine(110, 551, 285, 551));
     // y_d = P2 + l_a + 5; labels 11 + 2 high above it: "20" right of the pad, "10" left of the face
-    const double yd = 551 + 15 + m->anchorLengthBelowChannelPerProfile[1] + 5;
+    const double yd = 551 + 15 + m->derived.anchorLengthBelowChannelPerProfile[1] + 5;
     const TextObject* bp = text("20");
     const TextObject* cp = lastText("10"); // after the plate thickness
     ASSERT_TRUE(bp && cp);
@@ -166,18 +166,18 @@ TEST_F(BracketSection, ProfileFamiliesAndHammerHeads) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.profile);
         Position(1);
-        m->profileIndex = c.profile;
-        m->profileGroup = c.group;
-        m->boltSizePerProfile[static_cast<size_t>(c.profile)] = 3;
+        m->input.profileIndex = c.profile;
+        m->derived.profileGroup = c.group;
+        m->input.boltSizePerProfile[static_cast<size_t>(c.profile)] = 3;
         Write();
         EXPECT_TRUE(hasLine(c.lip[0], c.lip[1], c.lip[2], c.lip[3]));
         EXPECT_TRUE(hasLine(c.head[0], c.head[1], c.head[2], c.head[3], 1e-2));
     }
     // Groups 1 and 2 draw no chamfer: the line of the group-3 case is absent with group 1.
     Position(1);
-    m->profileIndex = 3;
-    m->profileGroup = 1;
-    m->boltSizePerProfile[3] = 3;
+    m->input.profileIndex = 3;
+    m->derived.profileGroup = 1;
+    m->input.boltSizePerProfile[3] = 3;
     Write();
     EXPECT_FALSE(hasLine(233.75, 551 + 2.8 + 5.7, 241.25, 551 + 2.8 + 5.7 + 7.5, 1e-2));
 }
@@ -212,8 +212,9 @@ TEST_F(BracketSection, NegativeLoads) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.load);
         Position(3);
-        m->results.bracketConcreteStress[static_cast<size_t>(m->boltSizePerProfile[1])] = 0; // no red outline
-        m->bracketNd = m->bracketVyd = m->bracketMzd = m->bracketMyd = c.load;
+        m->design.results.bracketConcreteStress[static_cast<size_t>(m->input.boltSizePerProfile[1])] =
+            0; // no red outline
+        m->input.bracketNd = m->input.bracketVyd = m->input.bracketMzd = m->input.bracketMyd = c.load;
         Write();
         // After the top view's lines: the section's red lines start with the N arrow.
         std::vector<LineObject> red, blue;
@@ -253,8 +254,8 @@ TEST_F(BracketSection, FrontFaceSerrations) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
         Position(2);
-        m->slottedHoleEnabled = 1;
-        m->slottedHoleLength = c.length;
+        m->input.slottedHoleEnabled = 1;
+        m->input.slottedHoleLength = c.length;
         Write();
         EXPECT_EQ(teeth(false), c.lines);
         if (c.lines == 0) continue;
@@ -272,7 +273,7 @@ TEST_F(BracketSection, FrontFaceSerrations) {
 // a_y value beside its dimension unless its memo is as long as a_y s. "Vyd = 12.50kN".
 TEST_F(BracketSection, FrontFaceLabels) {
     Position(2);
-    m->bracketVyd = 12.5f;
+    m->input.bracketVyd = 12.5f;
     Write();
     // h = 40: "40" W 16 <= 42: centred, x_F - 40 + 20 - 8 = 112; line at y_S - 60 = 471, top 471 - 13
     const TextObject* h = text("40");
@@ -296,8 +297,8 @@ TEST_F(BracketSection, FrontFaceLabels) {
     EXPECT_EQ(v->font.color, kBlue);
 
     Position(2);
-    m->memberThickness = 10; // "10" W 16 over a dimension of 10: still centred, 140 + 5 - 8
-    m->bracketAy = 15;       // "15" memo 16 >= 15: above the dimension's start, 646 - 16 - 2
+    m->input.memberThickness = 10; // "10" W 16 over a dimension of 10: still centred, 140 + 5 - 8
+    m->input.bracketAy = 15;       // "15" memo 16 >= 15: above the dimension's start, 646 - 16 - 2
     Write();
     bool centred = false;
     for (const auto& x : f.texts("Page2"))

@@ -68,8 +68,8 @@ TEST_F(BracketTopView, PlateTitleAndLoadPointPerVariant) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "variant " << c.variant << " s " << c.s << " c12 " << c.c12);
         Position(c.variant);
-        m->edgeDistanceC12 = c.c12;
-        m->edgeC12Present = c.c12 != 150 ? 1 : 0;
+        m->input.edgeDistanceC12 = c.c12;
+        m->input.edgeC12Present = c.c12 != 150 ? 1 : 0;
         f.page("Page2").objects.clear();
         Write(c.s);
         const auto plates = shapes(kTeal);
@@ -105,8 +105,8 @@ TEST_F(BracketTopView, FirstBoltDimensionOnlyForPositiveDistance) {
     for (const auto& [bx1, expected] : cases) {
         SCOPED_TRACE(bx1);
         Position(1);
-        m->bracketBoltX[1] = bx1;
-        m->bracketBoltX[2] = bx1 + 100;
+        m->input.bracketBoltX[1] = bx1;
+        m->input.bracketBoltX[2] = bx1 + 100;
         f.page("Page2").objects.clear();
         Write();
         std::vector<std::string> found;
@@ -121,11 +121,11 @@ TEST_F(BracketTopView, FirstBoltDimensionOnlyForPositiveDistance) {
 // overhang) = 83 + 290 = 373, v upwards; bearing width D = 100.
 TEST_F(BracketTopView, CompressionZoneOutline) {
     Position(1);
-    const size_t k = static_cast<size_t>(m->boltSizePerProfile[1]);
-    m->results.bracketOverhangC11 = 0;
-    m->results.bracketBearingWidth = 100;
-    m->results.bracketCornerValues[k] = {0, 0, 30, 0, 50, 0, 20, 0, 0};
-    m->results.bracketConcreteStress[k] = 5;
+    const size_t k = static_cast<size_t>(m->input.boltSizePerProfile[1]);
+    m->design.results.bracketOverhangC11 = 0;
+    m->design.results.bracketBearingWidth = 100;
+    m->design.results.bracketCornerValues[k] = {0, 0, 30, 0, 50, 0, 20, 0, 0};
+    m->design.results.bracketConcreteStress[k] = 5;
     Write();
     // P2 (0, 30) -> (225, 343); P4 (50, 100) -> (275, 273); P6 (200, 20) -> (425, 353).
     const auto red = outline();
@@ -137,13 +137,13 @@ TEST_F(BracketTopView, CompressionZoneOutline) {
     ExpectRect(red[2].bounds, 425, 353, -200, -10);
 
     f.page("Page2").objects.clear();
-    m->results.bracketConcreteStress[k] = 0;
+    m->design.results.bracketConcreteStress[k] = 0;
     Write();
     EXPECT_TRUE(outline().empty());
 
     f.page("Page2").objects.clear();
-    m->results.bracketConcreteStress[k] = 5;
-    m->results.bracketCornerValues[k] = {};
+    m->design.results.bracketConcreteStress[k] = 5;
+    m->design.results.bracketCornerValues[k] = {};
     Write();
     EXPECT_TRUE(outline().empty());
 }
@@ -166,14 +166,15 @@ TEST_F(BracketTopView, CompressionZoneClippedAtChannelEnds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.bracketX);
         Position(3);
-        const size_t k = static_cast<size_t>(m->boltSizePerProfile[1]);
-        m->bracketX = c.bracketX;
-        m->loadX[1] = c.bracketX + m->bracketBoltX[1]; // the bolts as the input refresh places them
-        m->loadX[2] = c.bracketX + m->bracketBoltX[2];
-        m->results.bracketOverhangC11 = 0;
-        m->results.bracketBearingWidth = 100;
-        m->results.bracketCornerValues[k] = {0, 1, 0, 1, 0, 1, 0, 1, 0};
-        m->results.bracketConcreteStress[k] = 5;
+        const size_t k = static_cast<size_t>(m->input.boltSizePerProfile[1]);
+        m->input.bracketX = c.bracketX;
+        m->input.loadX[1] =
+            c.bracketX + m->input.bracketBoltX[1]; // the bolts as the input refresh places them
+        m->input.loadX[2] = c.bracketX + m->input.bracketBoltX[2];
+        m->design.results.bracketOverhangC11 = 0;
+        m->design.results.bracketBearingWidth = 100;
+        m->design.results.bracketCornerValues[k] = {0, 1, 0, 1, 0, 1, 0, 1, 0};
+        m->design.results.bracketConcreteStress[k] = 5;
         f.page("Page2").objects.clear();
         Write();
         // y_b = 373, top 273.
@@ -206,7 +207,7 @@ TEST_F(BracketTopView, EdgesAcrossTheChannel) {
     EXPECT_EQ(text("150"), nullptr);
 
     f.page("Page2").objects.clear();
-    m->edgeC11Present = m->edgeC12Present = 1;
+    m->input.edgeC11Present = m->input.edgeC12Present = 1;
     Write();
     c11 = edgeAt(383);
     c12 = edgeAt(83);
@@ -248,8 +249,8 @@ TEST_F(BracketTopView, LoadArrowsReverseForNegativeLoads) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.variant << " " << c.vy << " " << c.vx);
         Position(c.variant);
-        m->bracketVyd = c.vy;
-        m->bracketVxd = c.vx;
+        m->input.bracketVyd = c.vy;
+        m->input.bracketVxd = c.vx;
         f.page("Page2").objects.clear();
         Write();
         const auto blue = lines(kBlue);
@@ -280,7 +281,7 @@ TEST_F(BracketTopView, MomentArcsAndLabel) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mx);
         Position(3);
-        m->bracketMxd = c.mx;
+        m->input.bracketMxd = c.mx;
         f.page("Page2").objects.clear();
         Write();
         const auto green = lines(kLoadGreen);
@@ -318,9 +319,9 @@ TEST_F(BracketTopView, SlidingRange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.enabled);
         Position(1);
-        m->displacementRangeEnabled = c.enabled;
-        m->slidingRangeStart[1] = 10;
-        m->slidingRangeEnd[1] = 60;
+        m->input.displacementRangeEnabled = c.enabled;
+        m->derived.slidingRangeStart[1] = 10;
+        m->derived.slidingRangeEnd[1] = 60;
         f.page("Page2").objects.clear();
         Write();
         std::vector<double> ticks;

@@ -27,21 +27,21 @@ struct ChannelSketchTest : sketchtest::SketchFixture {
             lines.begin(), lines.end(), [&](const std::string& l) { return l.find(fragment) != l.npos; }));
     }
     void EdgeReinforcement(int32_t kind, int32_t item, const std::string& text) {
-        m->edgeReinforcementKind = kind;
+        m->input.edgeReinforcementKind = kind;
         f.panel.randBewehrungIndex = item;
         f.panel.randBewehrungText = text;
-        m->edgeC11Present = 1;
-        m->edgeStirrupSpacings[1] = 200;
+        m->input.edgeC11Present = 1;
+        m->input.edgeStirrupSpacings[1] = 200;
     }
     void WeldedBars(float form, float count) {
-        m->edgeReinforcementKind = 4;
+        m->input.edgeReinforcementKind = 4;
         f.panel.randBewehrungIndex = 4;
-        m->edgeC12Present = 1;
-        m->shearBarDiameters[1] = 8;
-        m->shearLegLengths[1] = 120;
-        m->weldedRebarLengthPerProfile[1] = 90;
-        m->shearStirrupForms[1] = form;
-        m->shearStirrupCounts[1] = count;
+        m->input.edgeC12Present = 1;
+        m->input.shearBarDiameters[1] = 8;
+        m->input.shearLegLengths[1] = 120;
+        m->derived.weldedRebarLengthPerProfile[1] = 90;
+        m->input.shearStirrupForms[1] = form;
+        m->input.shearStirrupCounts[1] = count;
     }
 };
 
@@ -69,9 +69,9 @@ TEST_F(ChannelSketchTest, DefaultPosition) {
 
 // Edges C2,1 and C1,1 exist (C1,1 of 300, drawn 150 and labelled "300*"), C2,2 and C1,2 do not.
 TEST_F(ChannelSketchTest, EdgesPresentAndMissing) {
-    m->edgeC21Present = 1;
-    m->edgeC11Present = 1;
-    m->edgeDistanceC11 = 300;
+    m->input.edgeC21Present = 1;
+    m->input.edgeC11Present = 1;
+    m->input.edgeDistanceC11 = 300;
     sketchtest::ExpectGolden(Draw(), "channel_sketch_edges.txt");
     EXPECT_EQ(CountWith("\"300*\""), 1u);
     EXPECT_EQ(CountWith("\"150\""), 2u); // c2,1 and L: c1,2 and c2,2 are missing
@@ -91,7 +91,7 @@ TEST_F(ChannelSketchTest, EdgeReinforcementWithStirrups) {
     EXPECT_EQ(std::count(kind1.begin(), kind1.end(), '\n'), std::count(kind2.begin(), kind2.end(), '\n'));
 
     // With a bracket the title is the front-view caption.
-    m->bracketVariant = 1;
+    m->input.bracketVariant = 1;
     Draw();
     EXPECT_EQ(CountWith("\" Vorderansicht \""), 1u);
     EXPECT_EQ(CountWith("\" Draufsicht \""), 1u); // the face view's title
@@ -111,10 +111,10 @@ TEST_F(ChannelSketchTest, WeldedBars) {
 // A stand-off of 10: its dimension and label appear, and the bolt assembly moves down by 10·s. A negative
 // tension turns the arrow upward: from y_m + l back to the fixture's middle y_m.
 TEST_F(ChannelSketchTest, StandOff) {
-    m->standoffDistance = 10;
+    m->input.standoffDistance = 10;
     m->geometry.drawnInstallationDistance = 10;
-    m->boltLength = 70;
-    m->loadNEdPerProfile[1][1] = -4;
+    m->input.boltLength = 70;
+    m->input.loadNEdPerProfile[1][1] = -4;
     sketchtest::ExpectGolden(Draw(), "channel_sketch_standoff.txt");
     EXPECT_EQ(CountWith("\"10\""), 2u); // stand-off and fixture
 }
@@ -122,7 +122,7 @@ TEST_F(ChannelSketchTest, StandOff) {
 // The screen's single-view margin of 300 moves the vertical dimensions of the face view and the thickness
 // dimension to x0 − 150·s instead of x0 − 50·s.
 TEST_F(ChannelSketchTest, SingleViewMargin) {
-    m->edgeC12Present = 1;
+    m->input.edgeC12Present = 1;
     Draw();
     const auto before = f.texts();
     f.panel.screenMarginLeft = 300;
@@ -144,31 +144,33 @@ TEST_F(ChannelSketchTest, SingleViewMargin) {
 TEST_F(ChannelSketchTest, ExtremePositionsStayOnThePage) {
     struct Case {
         const char* what;
-        std::function<void(ProjectModel&)> set;
+        std::function<void(Document&)> set;
         int32_t tableMode = 0;
     };
     const std::vector<Case> cases = {
         {"long channel",
-         [](ProjectModel& p) {
-             p.channelLength = 6000;
-             p.anchorCountPerProfile[1] = 25;
-             p.anchorSpacingPerProfile[1] = 248;
-             p.loadCount = 3;
-             p.loadX[2] = 3000;
-             p.loadX[3] = 5900;
+         [](Document& p) {
+             p.input.channelLength = 6000;
+             p.input.anchorCountPerProfile[1] = 25;
+             p.derived.anchorSpacingPerProfile[1] = 248;
+             p.input.loadCount = 3;
+             p.input.loadX[2] = 3000;
+             p.input.loadX[3] = 5900;
          }},
-        {"thick member", [](ProjectModel& p) { p.memberThickness = 3000; }},
+        {"thick member", [](Document& p) { p.input.memberThickness = 3000; }},
         {"large edges",
-         [](ProjectModel& p) {
-             p.edgeC11Present = p.edgeC12Present = p.edgeC21Present = p.edgeC22Present = 1;
-             p.edgeDistanceC11 = p.edgeDistanceC12 = p.edgeDistanceC21 = p.edgeDistanceC22 = 2000;
+         [](Document& p) {
+             p.input.edgeC11Present = p.input.edgeC12Present = p.input.edgeC21Present =
+                 p.input.edgeC22Present = 1;
+             p.input.edgeDistanceC11 = p.input.edgeDistanceC12 = p.input.edgeDistanceC21 =
+                 p.input.edgeDistanceC22 = 2000;
          }},
         {"all of them, table mode",
-         [](ProjectModel& p) {
-             p.channelLength = 6000;
-             p.memberThickness = 3000;
-             p.edgeC11Present = p.edgeC21Present = 1;
-             p.edgeDistanceC11 = p.edgeDistanceC21 = 2000;
+         [](Document& p) {
+             p.input.channelLength = 6000;
+             p.input.memberThickness = 3000;
+             p.input.edgeC11Present = p.input.edgeC21Present = 1;
+             p.input.edgeDistanceC11 = p.input.edgeDistanceC21 = 2000;
          },
          1},
     };

@@ -44,7 +44,7 @@ struct ClosingNotes : BuilderFixture {
 TEST_F(ClosingNotes, NotesByCase) {
     struct Case {
         const char* name;
-        std::function<void(ProjectModel&, ReportBuilder&)> setUp;
+        std::function<void(Document&, ReportBuilder&)> setUp;
         std::function<std::vector<std::string>(ClosingNotes&)> expected;
     };
     const auto always = [](ClosingNotes& f, const std::string& basisLine,
@@ -60,84 +60,84 @@ TEST_F(ClosingNotes, NotesByCase) {
         return v;
     };
     const std::vector<Case> cases = {
-        {"plain position under TR 047", [](ProjectModel&, ReportBuilder&) {},
+        {"plain position under TR 047", [](Document&, ReportBuilder&) {},
          [&](ClosingNotes& f) { return always(f, f.basis(1, false)); }},
         {"CEN/TS with welded reinforcement: no method text, note 903 all the same",
-         [](ProjectModel& m, ReportBuilder&) {
-             m.designRule = 0;
-             m.edgeReinforcementKind = 4;
+         [](Document& m, ReportBuilder&) {
+             m.input.designRule = 0;
+             m.input.edgeReinforcementKind = 4;
          },
          [&](ClosingNotes& f) { return always(f, f.basis(0, false), {}, {}, {f.t(903)}); }},
         {"length 100 with profile 3",
-         [](ProjectModel& m, ReportBuilder&) {
-             m.channelLength = 100;
-             m.profileIndex = 3;
+         [](Document& m, ReportBuilder&) {
+             m.input.channelLength = 100;
+             m.input.profileIndex = 3;
          },
          [&](ClosingNotes& f) { return always(f, f.basis(1, false), {}, {f.t(904)}); }},
-        {"length 150 with profile 3", [](ProjectModel& m, ReportBuilder&) { m.profileIndex = 3; },
+        {"length 150 with profile 3", [](Document& m, ReportBuilder&) { m.input.profileIndex = 3; },
          [&](ClosingNotes& f) { return always(f, f.basis(1, false)); }},
         {"length 100 with profile 5",
-         [](ProjectModel& m, ReportBuilder&) {
-             m.channelLength = 100;
-             m.profileIndex = 5;
+         [](Document& m, ReportBuilder&) {
+             m.input.channelLength = 100;
+             m.input.profileIndex = 5;
          },
          [&](ClosingNotes& f) { return always(f, f.basis(1, false)); }},
         {"reinforcement not considered at 0.999 writes nothing",
-         [](ProjectModel& m, ReportBuilder&) {
-             m.tensionReinforcementEnabled = 1;
-             m.results.reinforcementNotConsidered[1][1] = 0.999f;
+         [](Document& m, ReportBuilder&) {
+             m.input.tensionReinforcementEnabled = 1;
+             m.design.results.reinforcementNotConsidered[1][1] = 0.999f;
          },
          [&](ClosingNotes& f) { return always(f, f.basis(1, false)); }},
         {"reinforcement not considered: tension",
-         [](ProjectModel& m, ReportBuilder&) {
-             m.tensionReinforcementEnabled = 1;
-             m.results.reinforcementNotConsidered[1][1] = 1.0f;
+         [](Document& m, ReportBuilder&) {
+             m.input.tensionReinforcementEnabled = 1;
+             m.design.results.reinforcementNotConsidered[1][1] = 1.0f;
          },
          [&](ClosingNotes& f) { return always(f, f.basis(1, false), {}, {}, {f.t(910)}); }},
         {"reinforcement not considered: shear and tension",
-         [](ProjectModel& m, ReportBuilder&) {
-             m.tensionReinforcementEnabled = 1;
-             m.edgeReinforcementKind = 3;
-             m.results.reinforcementNotConsidered[1][1] = 1.0f;
+         [](Document& m, ReportBuilder&) {
+             m.input.tensionReinforcementEnabled = 1;
+             m.input.edgeReinforcementKind = 3;
+             m.design.results.reinforcementNotConsidered[1][1] = 1.0f;
          },
          [&](ClosingNotes& f) { return always(f, f.basis(1, false), {}, {}, {f.t(912)}); }},
         {"expert-report alpha_p without an edge check: no note 4",
-         [](ProjectModel& m, ReportBuilder&) { m.calc.alphaPFromExpertReport[1] = 1; },
+         [](Document& m, ReportBuilder&) { m.design.calc.alphaPFromExpertReport[1] = 1; },
          [&](ClosingNotes& f) { return always(f, f.basis(1, false)); }},
         {"expert-report alpha_p with an edge check",
-         [](ProjectModel& m, ReportBuilder&) {
-             m.calc.alphaPFromExpertReport[1] = 1;
-             m.results.edgeCheckC21Required = 1;
+         [](Document& m, ReportBuilder&) {
+             m.design.calc.alphaPFromExpertReport[1] = 1;
+             m.design.results.edgeCheckC21Required = 1;
          },
          [&](ClosingNotes& f) { return always(f, f.basis(1, false), {f.t(899)}); }},
         {"variant 2 with profile 6: notes 11, 12, 13 in order",
-         [](ProjectModel& m, ReportBuilder& b) {
+         [](Document& m, ReportBuilder& b) {
              m.settings.etaVariant = 2;
-             m.profileIndex = 6;
+             m.input.profileIndex = 6;
              b.slotValues.alphaPNoteRequired = 1;
          },
          [&](ClosingNotes& f) {
              return always(f, f.basis(1, false), {}, {}, {f.t(908), f.t(913), f.t(909)});
          }},
         {"bolt note",
-         [](ProjectModel&, ReportBuilder& b) {
+         [](Document&, ReportBuilder& b) {
              b.boltNoteRequired = 1;
              b.boltDesignation = "VI 40/22 R12";
          },
          [&](ClosingNotes& f) {
              return always(f, f.basis(1, false), {}, {}, {f.t(905) + "VI 40/22 R12" + f.t(906)});
          }},
-        {"a bracket adds exactly two lines", [](ProjectModel& m, ReportBuilder&) { m.bracketVariant = 2; },
+        {"a bracket adds exactly two lines", [](Document& m, ReportBuilder&) { m.input.bracketVariant = 2; },
          [&](ClosingNotes& f) {
              return always(f, f.basis(1, false), {}, {}, {f.t(914), f.t(915)});
          }},
-        {"double-serrated bolts", [](ProjectModel& m, ReportBuilder&) { m.doubleSerratedBolts = 1; },
+        {"double-serrated bolts", [](Document& m, ReportBuilder&) { m.input.doubleSerratedBolts = 1; },
          [&](ClosingNotes& f) { return always(f, f.basis(1, false), {}, {}, {f.t(916)}); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         *m = *PositionWithResults();
-        m->designRule = 1;
+        m->input.designRule = 1;
         unmeasured.slotValues = {};
         unmeasured.boltNoteRequired = 0;
         c.setUp(*m, unmeasured);
@@ -221,9 +221,9 @@ TEST(NoteFlags, BoltNote) {
         b.boltDesignation = "left over";
         b.boltNoteRequired = 1;
         m->settings.etaVariant = c.eta;
-        m->profileIndex = c.profile;
-        m->boltSizePerProfile[c.profile] = c.size;
-        m->results.boltGradeIndexPerProfile[c.profile] = c.grade;
+        m->input.profileIndex = c.profile;
+        m->input.boltSizePerProfile[c.profile] = c.size;
+        m->design.results.boltGradeIndexPerProfile[c.profile] = c.grade;
         b.ComputeBoltNoteRequired();
         EXPECT_EQ(b.boltNoteRequired, c.designation ? 1 : 0);
         if (c.designation) {
@@ -262,15 +262,15 @@ TEST(NoteFlags, AlphaPNote) {
         panel.checks["TForm03_Beton.ChB_Randabstand4"] = c.c11Ticked;
         ReportBuilder b(engine, *m, panel, reportTableReader(0));
         b.slotValues.alphaPNoteRequired = 1;
-        m->designRule = c.designRule;
-        m->results.loadComponentCase = 1;
-        m->edgeDistanceC11 = c.c11;
-        m->cMinPerProfile[1] = 100;
-        m->results.utilisationPerProfile[1] = 0.6f;
-        m->results.concreteOkWithoutReinforcement[1][1] = 1.0f;
-        m->results.etaK4oForm[1][1] = 1;
-        m->results.etaK4o1[1][1] = c.eta;
-        m->results.betaV7yPerAnchor[1][1][1] = c.edge;
+        m->input.designRule = c.designRule;
+        m->design.results.loadComponentCase = 1;
+        m->input.edgeDistanceC11 = c.c11;
+        m->derived.cMinPerProfile[1] = 100;
+        m->design.results.utilisationPerProfile[1] = 0.6f;
+        m->design.results.concreteOkWithoutReinforcement[1][1] = 1.0f;
+        m->design.results.etaK4oForm[1][1] = 1;
+        m->design.results.etaK4o1[1][1] = c.eta;
+        m->design.results.betaV7yPerAnchor[1][1][1] = c.edge;
         b.ComputeAlphaPNoteRequired();
         EXPECT_EQ(b.slotValues.alphaPNoteRequired, c.expected);
     }
@@ -281,12 +281,12 @@ TEST(NoteFlags, AlphaPNote) {
 struct CapacityTable : BuilderFixture {
     void SetUp() override {
         engine.frame.reportTableMode = 1;
-        m->capacity.storedTableCount = 1;
-        m->capacity.tableType = 1;
-        m->capacity.tableStepCount = 20;
+        m->design.capacity.storedTableCount = 1;
+        m->design.capacity.tableType = 1;
+        m->design.capacity.tableStepCount = 20;
         for (int s = 0; s <= 20; ++s) {
-            m->capacity.tableNdValues[1][s] = 1.0f * s;
-            m->capacity.tableVydValues[1][s] = 0.5f * s;
+            m->design.capacity.tableNdValues[1][s] = 1.0f * s;
+            m->design.capacity.tableVydValues[1][s] = 0.5f * s;
         }
     }
     std::vector<printdoc::TextObject> cells() {
@@ -357,8 +357,8 @@ TEST_F(CapacityTable, ColourBands) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.limit) + " " + std::to_string(c.u));
         doc.clear();
-        m->allowedUtilisation = c.limit;
-        m->capacity.tableUtilisations[1][0][0] = c.u;
+        m->input.allowedUtilisation = c.limit;
+        m->design.capacity.tableUtilisations[1][0][0] = c.u;
         builder.BuildUtilisationTableReport();
         const auto all = cells();
         ASSERT_NE(cellAt(all, 43, 592), nullptr);
@@ -367,7 +367,7 @@ TEST_F(CapacityTable, ColourBands) {
 }
 
 TEST_F(CapacityTable, NoStoredTableLeavesTheInputDataOnly) {
-    m->capacity.storedTableCount = 0;
+    m->design.capacity.storedTableCount = 0;
     builder.BuildUtilisationTableReport();
     EXPECT_TRUE(cells().empty());
     EXPECT_EQ(doc.pageCount(), 1);

@@ -70,8 +70,8 @@ TEST_F(InputDataChapter, DefaultPositionLinesAndValues) {
 }
 
 TEST_F(InputDataChapter, FailingDesignPutsSlot801InFront) {
-    m->results.designOkPerProfile[1] = 0;
-    m->results.utilisationPerProfile[1] = 1.2345f; // 123.45 % at five significant digits
+    m->design.results.designOkPerProfile[1] = 0;
+    m->design.results.utilisationPerProfile[1] = 1.2345f; // 123.45 % at five significant digits
     builder.WriteInputDataChapter();
     EXPECT_EQ(textAtOrEmpty(page(), 263, 905), " Nachweis nicht OK (Maximale Auslastung 123.45%)");
 }
@@ -105,8 +105,8 @@ TEST(InputDataLanguages, BasisVerdictAndColons) {
         printdoc::FixedPitchTextMeasurer measurer;
         ReportPageEngine engine(doc, &measurer);
         auto m = PositionWithResults();
-        m->designRule = c.rule;
-        m->results.designOkPerProfile[1] = c.ok;
+        m->input.designRule = c.rule;
+        m->design.results.designOkPerProfile[1] = c.ok;
         ReportPanelValues panel = ScreenOfDefaultPosition(GermanPanel());
         ReportBuilder builder(engine, *m, panel, reportTableReader(c.language));
         builder.words = reportWords(c.language);
@@ -170,7 +170,7 @@ TEST_F(InputDataChapter, UnprintableUtilisationPrintsNotDecisive) {
                     std::numeric_limits<float>::infinity()}) {
         SCOPED_TRACE(u);
         doc.clear();
-        m->results.utilisationPerProfile[1] = u;
+        m->design.results.utilisationPerProfile[1] = u;
         builder.WriteInputDataChapter();
         EXPECT_EQ(textAtOrEmpty(page(), 263, 905), "OK (Maximale Auslastung nicht maßgebend)");
     }
@@ -179,7 +179,7 @@ TEST_F(InputDataChapter, UnprintableUtilisationPrintsNotDecisive) {
 // Variants of the position, each changing the lines it names.
 struct Variant {
     const char* name;
-    std::function<void(ProjectModel&, ReportPanelValues&)> setUp;
+    std::function<void(Document&, ReportPanelValues&)> setUp;
     std::function<void(InputDataChapter&, const std::vector<TextAt>&)> check;
     int32_t tableMode = 0; // 1: the capacity-table printout
 };
@@ -187,16 +187,16 @@ struct Variant {
 TEST_F(InputDataChapter, Variants) {
     const std::vector<Variant> variants = {
         {"stand-off 10 copies slot 790 into 789",
-         [](ProjectModel& m, ReportPanelValues&) { m.standoffDistance = 10; },
+         [](Document& m, ReportPanelValues&) { m.input.standoffDistance = 10; },
          [](InputDataChapter& f, const std::vector<TextAt>& p) {
              EXPECT_EQ(textAtOrEmpty(p, 263, 80),
                        "Abstand = 10 mm, Anbauteildicke = 10 mm"); // slot 790 is ", "
              EXPECT_EQ(f.builder.text(789), f.t(790));
          }},
         {"only c2,2 present",
-         [](ProjectModel& m, ReportPanelValues& v) {
+         [](Document& m, ReportPanelValues& v) {
              v.checks["TForm03_Beton.ChB_Randabstand2"] = true;
-             m.edgeDistanceC22 = 200;
+             m.input.edgeDistanceC22 = 200;
          },
          [](InputDataChapter& f, const std::vector<TextAt>& p) {
              EXPECT_EQ(textAtOrEmpty(p, 263, 152), "c");
@@ -206,18 +206,18 @@ TEST_F(InputDataChapter, Variants) {
              EXPECT_EQ(textAtOrEmpty(p, 457, 152), "-x = 200 mm");
          }},
         {"c1,1 present",
-         [](ProjectModel& m, ReportPanelValues& v) {
+         [](Document& m, ReportPanelValues& v) {
              v.checks["TForm03_Beton.ChB_Randabstand4"] = true;
-             m.edgeDistanceC11 = 60;
+             m.input.edgeDistanceC11 = 60;
          },
          [](InputDataChapter&, const std::vector<TextAt>& p) {
              EXPECT_EQ(textAtOrEmpty(p, 289, 134), "   = 60 mm,");
          }},
         {"user-defined h_ef",
-         [](ProjectModel& m, ReportPanelValues& v) {
+         [](Document& m, ReportPanelValues& v) {
              v.checks["TFormOptions.ChB_hefbenutzerdef"] = true;
-             m.userHefEnabled = 1;
-             m.calc.hefPerProfile[1] = 60;
+             m.input.userHefEnabled = 1;
+             m.design.calc.hefPerProfile[1] = 60;
              m.catalog.anchorHeadThicknessPerProfile[1] = 3;
              m.catalog.hChPerProfile[1] = 15;
          },
@@ -228,12 +228,12 @@ TEST_F(InputDataChapter, Variants) {
              EXPECT_EQ(textAtOrEmpty(p, 263, 62), "h<sub>ef</sub> = 60 mm       " + f.t(1037));
          }},
         {"welded bar with hook, galvanised",
-         [](ProjectModel& m, ReportPanelValues& v) {
-             m.edgeReinforcementKind = 4;
-             m.channelMaterial = 1;
-             m.shearBarDiameters[1] = 8;
-             m.shearLegLengths[1] = 150;
-             m.weldedRebarLengthPerProfile[1] = 100;
+         [](Document& m, ReportPanelValues& v) {
+             m.input.edgeReinforcementKind = 4;
+             m.input.channelMaterial = 1;
+             m.input.shearBarDiameters[1] = 8;
+             m.input.shearLegLengths[1] = 150;
+             m.derived.weldedRebarLengthPerProfile[1] = 100;
              v.bugelform2Index = 1;
          },
          [](InputDataChapter& f, const std::vector<TextAt>& p) {
@@ -249,12 +249,12 @@ TEST_F(InputDataChapter, Variants) {
              EXPECT_EQ(f.m->geometry.barDrawLength, 110);
          }},
         {"welded bar without hook, stainless",
-         [](ProjectModel& m, ReportPanelValues&) {
-             m.edgeReinforcementKind = 4;
-             m.channelMaterial = 2;
-             m.shearBarDiameters[1] = 8;
-             m.shearLegLengths[1] = 150;
-             m.weldedRebarLengthPerProfile[1] = 100;
+         [](Document& m, ReportPanelValues&) {
+             m.input.edgeReinforcementKind = 4;
+             m.input.channelMaterial = 2;
+             m.input.shearBarDiameters[1] = 8;
+             m.input.shearLegLengths[1] = 150;
+             m.derived.weldedRebarLengthPerProfile[1] = 100;
              m.geometry.barDrawLength = 99;
          },
          [](InputDataChapter& f, const std::vector<TextAt>& p) {
@@ -265,21 +265,21 @@ TEST_F(InputDataChapter, Variants) {
              EXPECT_EQ(f.m->geometry.barDrawLength, 0);
          }},
         {"fire",
-         [](ProjectModel& m, ReportPanelValues&) {
-             m.fireDesignEnabled = 1;
-             m.fireResistanceClass = 3;
-             m.flameDirection = 2;
+         [](Document& m, ReportPanelValues&) {
+             m.input.fireDesignEnabled = 1;
+             m.input.fireResistanceClass = 3;
+             m.input.flameDirection = 2;
          },
          [](InputDataChapter&, const std::vector<TextAt>& p) {
              EXPECT_EQ(textAtOrEmpty(p, 13, 224), "Brand:");
              EXPECT_EQ(textAtOrEmpty(p, 263, 224), "Feuerwiderstand = R90, Beflammung = mehrseitig");
          }},
         {"edge reinforcement kind 2",
-         [](ProjectModel& m, ReportPanelValues&) {
-             m.edgeReinforcementKind = 2;
-             m.reinforcementYieldStrength = 500;
-             m.edgeBarDiameters[1] = 10;
-             m.edgeStirrupDiameters[1] = 8;
+         [](Document& m, ReportPanelValues&) {
+             m.input.edgeReinforcementKind = 2;
+             m.input.reinforcementYieldStrength = 500;
+             m.input.edgeBarDiameters[1] = 10;
+             m.input.edgeStirrupDiameters[1] = 8;
          },
          [](InputDataChapter&, const std::vector<TextAt>& p) {
              // One blank after each comma, though the slot pieces bring a blank of their own.
@@ -288,11 +288,11 @@ TEST_F(InputDataChapter, Variants) {
          }},
         // No bond condition chosen (an empty list text): the piece goes with its comma, no ", ,".
         {"edge reinforcement kind 2, no bond condition",
-         [](ProjectModel& m, ReportPanelValues& v) {
-             m.edgeReinforcementKind = 2;
-             m.reinforcementYieldStrength = 500;
-             m.edgeBarDiameters[1] = 10;
-             m.edgeStirrupDiameters[1] = 8;
+         [](Document& m, ReportPanelValues& v) {
+             m.input.edgeReinforcementKind = 2;
+             m.input.reinforcementYieldStrength = 500;
+             m.input.edgeBarDiameters[1] = 10;
+             m.input.edgeStirrupDiameters[1] = 8;
              v.texts["TForm06_Randbewehrung.CB_Verbund2"] = "";
          },
          [](InputDataChapter&, const std::vector<TextAt>& p) {
@@ -301,10 +301,10 @@ TEST_F(InputDataChapter, Variants) {
          }},
         // Kind 3 lists the stirrups per anchor, then e1: the comma closes up to the slot's words.
         {"edge reinforcement kind 3",
-         [](ProjectModel& m, ReportPanelValues&) {
-             m.edgeReinforcementKind = 3;
-             m.reinforcementYieldStrength = 500;
-             m.reinforcementE1 = 30;
+         [](Document& m, ReportPanelValues&) {
+             m.input.edgeReinforcementKind = 3;
+             m.input.reinforcementYieldStrength = 500;
+             m.input.reinforcementE1 = 30;
          },
          [](InputDataChapter&, const std::vector<TextAt>& p) {
              const std::string line = textAtOrEmpty(p, 277, 206);
@@ -312,9 +312,9 @@ TEST_F(InputDataChapter, Variants) {
              EXPECT_EQ(line.find(" ,"), std::string::npos) << line;
          }},
         {"hanger stirrups, no bond condition",
-         [](ProjectModel& m, ReportPanelValues& v) {
-             m.tensionReinforcementEnabled = 1;
-             m.reinforcementYieldStrength = 500;
+         [](Document& m, ReportPanelValues& v) {
+             m.input.tensionReinforcementEnabled = 1;
+             m.input.reinforcementYieldStrength = 500;
              v.texts["TForm05_Zulagebewehrung.CB_Verbund"] = " ";
          },
          [](InputDataChapter&, const std::vector<TextAt>& p) {
@@ -323,7 +323,7 @@ TEST_F(InputDataChapter, Variants) {
              EXPECT_EQ(line.find(", ,"), std::string::npos) << line;
              EXPECT_NE(line.find(" pro Anker, e<sub>1</sub> ≤ "), std::string::npos) << line;
          }},
-        {"table mode", [](ProjectModel&, ReportPanelValues&) {},
+        {"table mode", [](Document&, ReportPanelValues&) {},
          [](InputDataChapter& f, const std::vector<TextAt>& p) {
              EXPECT_EQ(textAtOrEmpty(p, 13, 8), f.t(776));
              // The stand-off line follows the title; the last line stands at 206 - 3 × 18 = 152.
@@ -367,9 +367,9 @@ TEST_F(InputDataChapter, BoltLineByMaterialAndGrade) {
         SCOPED_TRACE(c.expected);
         doc.clear();
         panel.indexes["TForm02_SchieneSchraube.CB_Werkstoffgute"] = c.materialItem;
-        m->results.boltGradeIndexPerProfile[1] = c.grade;
+        m->design.results.boltGradeIndexPerProfile[1] = c.grade;
         m->catalog.boltTypeTable[1][3][1] = c.type;
-        m->doubleSerratedBolts = c.doubleSerrated;
+        m->input.doubleSerratedBolts = c.doubleSerrated;
         builder.WriteInputDataChapter();
         EXPECT_EQ(textAtOrEmpty(page(), 263, 44), c.expected);
     }
@@ -377,9 +377,9 @@ TEST_F(InputDataChapter, BoltLineByMaterialAndGrade) {
 
 // A list read at an index outside it gives an empty text.
 TEST_F(InputDataChapter, ListIndexOutsideGivesEmptyText) {
-    m->fireDesignEnabled = 1;
-    m->fireResistanceClass = 9;
-    m->flameDirection = 0;
+    m->input.fireDesignEnabled = 1;
+    m->input.fireResistanceClass = 9;
+    m->input.flameDirection = 0;
     builder.WriteInputDataChapter();
     EXPECT_EQ(textAtOrEmpty(page(), 263, 224), "Feuerwiderstand =, Beflammung = ");
 }

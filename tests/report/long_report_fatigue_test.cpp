@@ -25,36 +25,36 @@ struct FatigueReport : BuilderFixture {
     std::string t(int slot) { return de(slot); }
 
     void SetUp() override {
-        ProjectModel& s = *m;
-        ResultArrays& r = s.results;
-        s.designRule = 1;
-        s.fatigueEnabled = 1;
-        s.fatigueCycles = 2000000;
-        s.fatigueLoadRange = 2.5f;
-        s.gammaFFat = 1.2f;
-        s.anchorCountPerProfile[1] = 2;
+        Document& s = *m;
+        ResultArrays& r = s.design.results;
+        s.input.designRule = 1;
+        s.input.fatigueEnabled = 1;
+        s.input.fatigueCycles = 2000000;
+        s.input.fatigueLoadRange = 2.5f;
+        s.input.gammaFFat = 1.2f;
+        s.input.anchorCountPerProfile[1] = 2;
         r.fatigueGoverningAnchorPerProfile[1] = 2;
         r.fatigueGoverningLoadPerProfile[1] = 1;
         r.fatigueSteelCycleClass = 4;
         r.fatigueConcreteCycleClass = 4;
-        s.calc.deltaNRkS0Fat[4][1] = 10;
+        s.design.calc.deltaNRkS0Fat[4][1] = 10;
         s.catalog.etaFatConcreteTable[4][1] = 0.582f;
         s.catalog.gammaMsFat = 1.35f;
         s.catalog.gammaMcFat = 1.5f;
         s.catalog.gammaMc = 1.5f;
-        s.calc.nRkSC[1] = 13;
-        s.calc.gammaMsAnchorPerProfile[1] = 1.8f;
-        s.calc.nRkSL[1] = 13;
-        s.calc.gammaMsL = 1.8f;
-        s.calc.nRkP[1] = 10;
+        s.design.calc.nRkSC[1] = 13;
+        s.design.calc.gammaMsAnchorPerProfile[1] = 1.8f;
+        s.design.calc.nRkSL[1] = 13;
+        s.design.calc.gammaMsL = 1.8f;
+        s.design.calc.nRkP[1] = 10;
         r.anchorNEdMin[2][1] = 2;
         r.anchorDeltaNEd[2][1] = 1.5f;
         r.nEdMinPerLoad[1][1] = 2;
         // Cone: N0_Rk,c = 7.7 * 30^0.5 * 45^1.5 / 1000 = 12.731, decisive anchor 1 with psi_ch,c,N 1,
         // fatigue anchor 2 with 0.5: N_Rk,c there 6.3656.
-        s.calc.hefPerProfile[1] = 45;
-        s.calc.k1PerProfile[1] = 7.7f;
-        s.fck = 30;
+        s.design.calc.hefPerProfile[1] = 45;
+        s.design.calc.k1PerProfile[1] = 7.7f;
+        s.input.fck = 30;
         r.psiChSNPerProfile[1] = r.psiChENPerProfile[1] = r.psiReNPerProfile[1] = 1;
         r.psiChCNPerAnchor[1][1] = 1;
         r.psiChCNPerAnchor[2][1] = 0.5f;
@@ -152,14 +152,14 @@ TEST_F(FatigueReport, ConeAtTheFatigueAnchor) {
 
 // All four blocks always: zero ratios print their lines, never "nicht maßgebend".
 TEST_F(FatigueReport, NoZeroTest) {
-    ResultArrays& r = m->results;
+    ResultArrays& r = m->design.results;
     r.betaNsFatPerAnchor[2][1] = r.betaNsFatPerLoad[1][1] = r.betaNpFatPerAnchor[2][1] = 0;
     r.betaNcFatPerAnchor[2][1] = 0;
     build();
     const auto c = chapter();
     EXPECT_FALSE(has(c, t(766)));
     EXPECT_EQ(at(c, 170), (std::vector<std::string>{"= 0.00", "= 0.00", "= 0.00", "= 0.00"}));
-    m->fatigueEnabled = 0;
+    m->input.fatigueEnabled = 0;
     build();
     EXPECT_TRUE(chapter().empty());
 }
@@ -168,7 +168,7 @@ TEST_F(FatigueReport, NoZeroTest) {
 // resistance, an unbounded utilisation and "nicht OK!"; its records fail by definition and the
 // check asks for the failing verdict.
 TEST_F(FatigueReport, ResistanceOfZeroFails) {
-    ResultArrays& r = m->results;
+    ResultArrays& r = m->design.results;
     r.deltaNRdPPerAnchor[2][1] = 0;
     r.betaNpFatPerAnchor[2][1] = 999;
     build();
@@ -200,19 +200,19 @@ TEST(LongReportFatigueScenarios, CycleClassBoundaries) {
     for (const Case& c : {Case{2000000, 4, 4}, Case{2000001, 5, 5}, Case{200000000, 7, 6}}) {
         SCOPED_TRACE(c.cycles);
         const Scenario s{"fatigue",
-                         [&](ProjectModel& m) {
-                             m.fatigueEnabled = 1;
-                             m.fatigueCycles = static_cast<int32_t>(c.cycles);
-                             m.fatigueLoadRange = 1.0f;
-                             m.gammaFFat = 1.0f;
+                         [&](Document& m) {
+                             m.input.fatigueEnabled = 1;
+                             m.input.fatigueCycles = static_cast<int32_t>(c.cycles);
+                             m.input.fatigueLoadRange = 1.0f;
+                             m.input.gammaFFat = 1.0f;
                          },
                          7};
         CalculatedReport report(s);
-        const ProjectModel& m = *report.m;
-        EXPECT_EQ(m.results.fatigueSteelCycleClass, c.steel);
-        EXPECT_EQ(m.results.fatigueConcreteCycleClass, c.concrete);
-        ASSERT_EQ(m.profileIndex, 7);
-        const std::string steel = reportF(m.calc.deltaNRkS0Fat[c.steel][7], 5, 2, '.');
+        const Document& m = *report.m;
+        EXPECT_EQ(m.design.results.fatigueSteelCycleClass, c.steel);
+        EXPECT_EQ(m.design.results.fatigueConcreteCycleClass, c.concrete);
+        ASSERT_EQ(m.input.profileIndex, 7);
+        const std::string steel = reportF(m.design.calc.deltaNRkS0Fat[c.steel][7], 5, 2, '.');
         const std::string eta = reportF(m.catalog.etaFatConcreteTable[c.concrete][7], 5, 3, '.');
         int steelLines = 0, etaLines = 0;
         for (int i = 0; i < report.doc.pageCount(); ++i)

@@ -31,9 +31,9 @@ struct Chapter : BuilderFixture {
     std::string t(int slot) { return de(slot); }
 
     void SetUp() override {
-        m->anchorCountPerProfile[p] = 2;
-        m->results.decisiveAnchor[p] = 1;
-        m->results.anchorMaxShearY[p] = 2;
+        m->input.anchorCountPerProfile[p] = 2;
+        m->design.results.decisiveAnchor[p] = 1;
+        m->design.results.anchorMaxShearY[p] = 2;
     }
     void build() {
         doc.clear();
@@ -90,52 +90,52 @@ private:
 struct EdgeBlocks : Chapter {
     void SetUp() override {
         Chapter::SetUp();
-        ProjectModel& x = *m;
-        ResultArrays& r = x.results;
-        x.edgeReinforcementKind = 3;
-        x.designRule = 1;
-        x.results.vEdAReinforcement[p] = -10; // toward the other edge
+        Document& x = *m;
+        ResultArrays& r = x.design.results;
+        x.input.edgeReinforcementKind = 3;
+        x.input.designRule = 1;
+        x.design.results.vEdAReinforcement[p] = -10; // toward the other edge
         r.kChPerProfile[p] = 2.5f;
         x.catalog.gammaMc = 1.5f;
         r.vRkCPerAnchor[2][p] = 12;    // anchor S
         r.kChVRkCPerAnchor[2][p] = 30; // 2.5 * 12
         r.vRkCPerAnchor[1][p] = 99;    // anchor A: never printed
         r.kChVRkCPerAnchor[1][p] = 247.5f;
-        x.results.esEdgeReinforcement[p] = 38;
-        x.results.zEdgeReinforcement[p] = 200;
-        x.results.nEdRe[p] = 11.9f; // 10 * (38 / 200 + 1)
-        x.shearStirrupCounts[p] = 2;
-        x.shearBarDiameters[p] = 8;
-        x.reinforcementYieldStrength = 500;
-        x.psi1Reinforcement = 0.67f;
+        x.design.results.esEdgeReinforcement[p] = 38;
+        x.design.results.zEdgeReinforcement[p] = 200;
+        x.design.results.nEdRe[p] = 11.9f; // 10 * (38 / 200 + 1)
+        x.input.shearStirrupCounts[p] = 2;
+        x.input.shearBarDiameters[p] = 8;
+        x.input.reinforcementYieldStrength = 500;
+        x.input.psi1Reinforcement = 0.67f;
         x.catalog.gammaMsRe = 1.15f;
-        x.results.nRkReShear[p] = 33.68f;
-        x.results.psi2Shear[p] = 0.8f;
-        x.results.psi3Shear[p] = 1.0f;
-        x.fck = 30;
-        x.results.nRkHookShear[p] = 27.44f;
-        x.results.bondTermShear[p] = 71;
-        x.results.nBondShear[p] = 6.2f;
-        x.calc.crackedFactor = 0.7f;
-        x.results.nRdHookBondShear[p] = 23.55f;
-        x.shearLegLengthsUsed[p] = 120;
-        x.results.nRdAShear[p] = 11.6f;
-        x.fbdGood = 2.7f;
-        x.fbdPoor = 1.9f;
-        x.bondCondition = 1;
-        x.shearStirrupForms[p] = 0;
-        x.closedEdgeStirrups = 0;
+        x.design.results.nRkReShear[p] = 33.68f;
+        x.design.results.psi2Shear[p] = 0.8f;
+        x.design.results.psi3Shear[p] = 1.0f;
+        x.input.fck = 30;
+        x.design.results.nRkHookShear[p] = 27.44f;
+        x.design.results.bondTermShear[p] = 71;
+        x.design.results.nBondShear[p] = 6.2f;
+        x.design.calc.crackedFactor = 0.7f;
+        x.design.results.nRdHookBondShear[p] = 23.55f;
+        x.derived.shearLegLengthsUsed[p] = 120;
+        x.design.results.nRdAShear[p] = 11.6f;
+        x.derived.fbdGood = 2.7f;
+        x.derived.fbdPoor = 1.9f;
+        x.input.bondCondition = 1;
+        x.input.shearStirrupForms[p] = 0;
+        x.input.closedEdgeStirrups = 0;
         r.anchorNEd[1][p] = 4.5f;
         r.anchorNEd[2][p] = 1.25f;
         r.betaV8[p] = 0.41f;
         r.betaV9[p] = 0.52f;
         r.betaV10PerAnchor[1][1][p] = 0.9f; // A
         r.betaV10PerAnchor[2][1][p] = 0.4f; // S
-        x.shearLegLengths[p] = 400;
+        x.input.shearLegLengths[p] = 400;
         r.c1EdgeC1[p] = 150;
-        x.concreteCover = 25;
-        x.results.overlapLengthPerProfile[p] = 354.7f; // the lap the engine formed N_Rd,bond with
-        x.results.nRdBondLap[p] = 29.75f;
+        x.input.concreteCover = 25;
+        x.design.results.overlapLengthPerProfile[p] = 354.7f; // the lap the engine formed N_Rd,bond with
+        x.design.results.nRdBondLap[p] = 29.75f;
     }
 };
 
@@ -143,7 +143,7 @@ struct EdgeBlocks : Chapter {
 TEST_F(EdgeBlocks, HeadingsAndUnsignedShear) {
     for (int rule : {0, 1}) {
         SCOPED_TRACE(rule);
-        m->designRule = rule;
+        m->input.designRule = rule;
         build();
         for (int slot : {847, 848, 849}) {
             EXPECT_EQ(line(t(slot)), t(slot) + "2)|" + t(999));
@@ -154,7 +154,7 @@ TEST_F(EdgeBlocks, HeadingsAndUnsignedShear) {
     }
     // Kinds other than 3 print none of them.
     for (int kind : {0, 1, 2, 4}) {
-        m->edgeReinforcementKind = kind;
+        m->input.edgeReinforcementKind = kind;
         build();
         EXPECT_EQ(count(t(847)), 0) << kind;
         EXPECT_EQ(count(t(849)), 0) << kind;
@@ -175,7 +175,7 @@ TEST_F(EdgeBlocks, UpperLimitUnderTr047Only) {
         line("ß<sub>V9</sub>", t(848)).find("/ min(N<sub>Rd,hook+bond</sub>; V<sub>Rk,re,max</sub>) = 0.52"),
         std::string::npos);
 
-    m->designRule = 0;
+    m->input.designRule = 0;
     build();
     EXPECT_EQ(count("V<sub>Rk,re,max</sub> = "), 0);
     EXPECT_EQ(count("kch"), 0);
@@ -192,13 +192,13 @@ TEST_F(EdgeBlocks, AreaAndBondStrengthFormats) {
     EXPECT_EQ(count("= 2 * 0.67 * 0.80 * 1.00 * 50.27 * 500 * (30 / 25)<sup>0.1</sup> = 27.44 kN"), 1);
     EXPECT_NE(line("N<sub>Rk,bond</sub>", t(848)).find(" = 2 * 3.14 * 8 * 71 * 2.7 * 1.15 = 6.20 kN"),
               std::string::npos);
-    m->designRule = 0;
+    m->input.designRule = 0;
     build();
     EXPECT_EQ(count("= 2 * 8 * 3.14 * 120 / 1.0 * 2.70000004768372 = 11.60 kN"), 1);
     // The CEN/TS anchorage block also shows the tension of the decisive anchor A (not S).
     EXPECT_EQ(line("N<sup>a<sub>Ed</sub></sup>", t(848)), "N<sup>a<sub>Ed</sub></sup>|= 4.50 kN");
     // Moderate bond takes f_bd,poor.
-    m->bondCondition = 2;
+    m->input.bondCondition = 2;
     build();
     EXPECT_EQ(count(" / 1.0 * 1.89999997615814 = 11.60 kN"), 1);
 }
@@ -214,9 +214,9 @@ TEST_F(EdgeBlocks, AnchorageFactorByFormAndClosedStirrups) {
                           {1, 0, 0, "1.0"}, {1, 1, 0, "0.7"}, {1, 0, 1, "0.7"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rule << c.form << c.closed);
-        m->designRule = c.rule;
-        m->shearStirrupForms[p] = static_cast<float>(c.form);
-        m->closedEdgeStirrups = c.closed;
+        m->input.designRule = c.rule;
+        m->input.shearStirrupForms[p] = static_cast<float>(c.form);
+        m->input.closedEdgeStirrups = c.closed;
         build();
         if (c.rule == 0) {
             EXPECT_EQ(count(std::string("= 2 * 8 * 3.14 * 120 / ") + c.k + " * "), 1);
@@ -235,7 +235,7 @@ TEST_F(EdgeBlocks, OverlapLengthAndRatioOfAnchorS) {
               "1.0 * 2.7 = 29.75 kN");
     EXPECT_EQ(line("ß<sub>V10</sub>", t(849)),
               "ß<sub>V10</sub>|= N<sub>Ed,re</sub> / N<sub>Rd,bond</sub>|= 0.40| \xC2\xA3|OK| 1.00");
-    m->results.betaV10PerAnchor[2][1][p] = 0;
+    m->design.results.betaV10PerAnchor[2][1][p] = 0;
     build();
     EXPECT_EQ(line(t(766), t(849)), t(766));
     EXPECT_EQ(count("N<sub>Rd,bond</sub>|"), 0);
@@ -243,9 +243,9 @@ TEST_F(EdgeBlocks, OverlapLengthAndRatioOfAnchorS) {
 
 // Failing lines: the steel block compares with " >", the anchorage and overlap blocks with " > ".
 TEST_F(EdgeBlocks, FailingComparisons) {
-    m->results.betaV8[p] = 1.2f;
-    m->results.betaV9[p] = 1.3f;
-    m->results.betaV10PerAnchor[2][1][p] = 1.4f;
+    m->design.results.betaV8[p] = 1.2f;
+    m->design.results.betaV9[p] = 1.3f;
+    m->design.results.betaV10PerAnchor[2][1][p] = 1.4f;
     build();
     EXPECT_EQ(atX(L + 280, find("ß<sub>V8</sub>")), " >");
     EXPECT_EQ(atX(L + 300, find("ß<sub>V9</sub>")), " > ");
@@ -262,14 +262,14 @@ namespace {
 struct Welded : EdgeBlocks {
     void SetUp() override {
         EdgeBlocks::SetUp();
-        m->edgeReinforcementKind = 4;
+        m->input.edgeReinforcementKind = 4;
         m->catalog.bChPerProfile[p] = 28;
         m->catalog.fykChannel = 275;
-        m->results.nRdWeld[p] = 43.9f; // 2 * 6 * 18 * 0.85 * 275 / 1.15 / 1000
-        m->calc.weldFactor = 0.6f;
-        m->shearLegLengths[p] = 200;
-        m->results.nBondShear[p] = 9.1f;
-        m->results.betaV10PerAnchor[1][1][p] = 0.27f; // A
+        m->design.results.nRdWeld[p] = 43.9f; // 2 * 6 * 18 * 0.85 * 275 / 1.15 / 1000
+        m->design.calc.weldFactor = 0.6f;
+        m->input.shearLegLengths[p] = 200;
+        m->design.results.nBondShear[p] = 9.1f;
+        m->design.results.betaV10PerAnchor[1][1][p] = 0.27f; // A
     }
 };
 
@@ -289,9 +289,9 @@ TEST_F(Welded, Section) {
               "ß<sub>V10</sub>|= N<sub>Ed,re</sub> / N<sub>Rd,w</sub>|= 0.27| \xC2\xA3|OK| 1.00");
     EXPECT_EQ(count(t(847)), 0);
 
-    m->shearBarDiameters[p] = 12;
-    m->calc.weldFactor = 1.0f;
-    m->closedEdgeStirrups = 1;
+    m->input.shearBarDiameters[p] = 12;
+    m->design.calc.weldFactor = 1.0f;
+    m->input.closedEdgeStirrups = 1;
     build();
     EXPECT_EQ(count("= 2 * 0.67 * 113 * 500 = 33.68 kN"), 1);
     EXPECT_EQ(count("= 2 * 3.14 * 12 * 200 / 0.7 * 2.7 * 1.0 = 9.10 kN"), 1);
@@ -299,9 +299,9 @@ TEST_F(Welded, Section) {
 
 // Under CEN/TS the engine has no welded-rebar check: its ratios stay 0 and every block says so.
 TEST_F(Welded, NoCheckUnderCenTs) {
-    m->designRule = 0;
-    m->results.betaV8[p] = m->results.betaV9[p] = 0;
-    m->results.betaV10PerAnchor[1][1][p] = 0;
+    m->input.designRule = 0;
+    m->design.results.betaV8[p] = m->design.results.betaV9[p] = 0;
+    m->design.results.betaV10PerAnchor[1][1][p] = 0;
     build();
     for (int slot : {918, 919, 920}) {
         const TextAt* heading = find(t(slot));
@@ -316,9 +316,9 @@ TEST_F(Welded, NoCheckUnderCenTs) {
 struct InteractionCenTs : Chapter {
     void SetUp() override {
         Chapter::SetUp();
-        ResultArrays& r = m->results;
-        m->designRule = 0;
-        m->results.loadComponentCase = 1;
+        ResultArrays& r = m->design.results;
+        m->input.designRule = 0;
+        m->design.results.loadComponentCase = 1;
         r.concreteOkWithoutReinforcement[1][p] = 1;
         r.etaK4oForm[1][p] = 1;
         r.betaNConcrete[1][p] = 0.4f;
@@ -344,7 +344,7 @@ struct InteractionCenTs : Chapter {
 // Every position prints the four blocks, whatever the load components.
 TEST_F(InteractionCenTs, FourBlocksAlways) {
     for (int c : {1, 2, 3, 4, 5, 6, 7, 8}) {
-        m->results.loadComponentCase = c;
+        m->design.results.loadComponentCase = c;
         build();
         // counted in the interaction chapter: the tension chapter has a block of the same name
         EXPECT_EQ(count(t(875) + "1)", t(874)), 1) << c;
@@ -376,15 +376,15 @@ TEST_F(InteractionCenTs, UnreinforcedConcreteTermsByLoadCase) {
                                     "= " + n + " + " + x, "= " + y + " + " + x};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.loadCase);
-        m->results.loadComponentCase = c.loadCase;
+        m->design.results.loadComponentCase = c.loadCase;
         build();
         EXPECT_EQ(count(c.text), 1);
         EXPECT_EQ(count(formulas[c.loadCase]), 1);
         EXPECT_NE(line(c.text).find("|" + t(990)), std::string::npos);
     }
     // The form divided by 1,20: (0.40 + 0.30) / 1,20 = 0.58.
-    m->results.loadComponentCase = 2;
-    m->results.etaK4oForm[1][p] = 0;
+    m->design.results.loadComponentCase = 2;
+    m->design.results.etaK4oForm[1][p] = 0;
     build();
     EXPECT_EQ(line("η<sub>K4o.2</sub>"), "η<sub>K4o.2</sub>|= (max(ß<sub>N6</sub>; ß<sub>N7</sub>) + "
                                          "max(ß<sub>V6</sub>; ß<sub>V7</sub>)) / 1,20 = "
@@ -399,7 +399,7 @@ TEST_F(InteractionCenTs, SteelChannelAndBoltTerms) {
     build();
     EXPECT_EQ(count("= 0.00<sup>2,0</sup> + 0.40<sup>2,0</sup> + 0.20<sup>2,0</sup> = 0.20"), 1);
     EXPECT_EQ(count("= 0.00<sup>2,0</sup> + 0.30<sup>2,0</sup> = 0.09"), 1);
-    m->standoffDistance = 10;
+    m->input.standoffDistance = 10;
     build();
     EXPECT_EQ(count("= 0.00<sup>2,0</sup> + 0.50<sup>2,0</sup> = 0.09"), 1);
 }
@@ -426,9 +426,9 @@ TEST_F(InteractionCenTs, ReinforcedLineByReinforcement) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rule << c.hangers << c.kind);
-        m->designRule = c.rule;
-        m->tensionReinforcementEnabled = c.hangers;
-        m->edgeReinforcementKind = c.kind;
+        m->input.designRule = c.rule;
+        m->input.tensionReinforcementEnabled = c.hangers;
+        m->input.edgeReinforcementKind = c.kind;
         build();
         int lines = 0;
         for (const char* s : {"η<sub>K4zq</sub>", "η<sub>K4z</sub>", "η<sub>K4q</sub>"})
@@ -444,9 +444,9 @@ TEST_F(InteractionCenTs, ReinforcedLineByReinforcement) {
 // running maxima over the scan are not shown. eta = max(0.30; 0.35) + max(0.20; 0.25) = 0.60.
 // When the concrete holds without reinforcement the engine forms none: " **", no number.
 TEST_F(InteractionCenTs, ReinforcedTermsAndTheMark) {
-    ResultArrays& r = m->results;
-    m->tensionReinforcementEnabled = 1;
-    m->edgeReinforcementKind = 3;
+    ResultArrays& r = m->design.results;
+    m->input.tensionReinforcementEnabled = 1;
+    m->input.edgeReinforcementKind = 3;
     r.concreteOkWithoutReinforcement[1][p] = 0;
     r.betaN10PerAnchor[1][p] = 0.3f;
     r.betaN11PerAnchor[1][p] = 0.35f;
@@ -477,23 +477,23 @@ TEST_F(InteractionCenTs, ReinforcedTermsAndTheMark) {
 // another position does not inherit it.
 TEST_F(InteractionCenTs, AlphaPNoteOnlyInItsBuild) {
     panel.checks["TForm03_Beton.ChB_Randabstand4"] = true;
-    m->edgeDistanceC11 = 100;
-    m->cMinPerProfile[p] = 50;
-    m->results.etaK4o1[1][p] = 0.85f; // the profile's utilisation
+    m->input.edgeDistanceC11 = 100;
+    m->derived.cMinPerProfile[p] = 50;
+    m->design.results.etaK4o1[1][p] = 0.85f; // the profile's utilisation
     build();
     EXPECT_EQ(count(t(913)), 1);
-    m->results.etaK4o1[1][p] = 0.5f;
+    m->design.results.etaK4o1[1][p] = 0.5f;
     build();
     EXPECT_EQ(count(t(913)), 0);
     // A failing line never sets it.
-    m->results.etaK4o1[1][p] = 1.2f;
-    m->results.utilisationPerProfile[p] = 1.2f;
+    m->design.results.etaK4o1[1][p] = 1.2f;
+    m->design.results.utilisationPerProfile[p] = 1.2f;
     build();
     EXPECT_EQ(count(t(913)), 0);
     // Nor does the reinforced line of welded rebar, which has no verdict when the engine formed no
     // reinforced interaction, though the edge failure governs.
-    m->edgeReinforcementKind = 4;
-    m->results.betaV7yPerAnchor[1][1][p] = 1.2f;
+    m->input.edgeReinforcementKind = 4;
+    m->design.results.betaV7yPerAnchor[1][1][p] = 1.2f;
     build();
     EXPECT_EQ(line("η<sub>K4q</sub>"), "η<sub>K4q</sub>|" + t(766) + " **");
     EXPECT_EQ(count(t(913)), 0);
@@ -504,12 +504,12 @@ TEST_F(InteractionCenTs, AlphaPNoteOnlyInItsBuild) {
 struct InteractionTr047 : InteractionCenTs {
     void SetUp() override {
         InteractionCenTs::SetUp();
-        m->designRule = 1;
-        m->calc.interactionExponentLoadPerProfile[p] = 1.0f;
-        m->calc.interactionExponentAnchorPerProfile[p] = 2.0f;
-        m->results.betaN3PerLoad[1][p] = 0.3f;
-        m->results.betaV4yPerLoad[1][p] = 0.2f;
-        m->results.betaV4xPerLoad[1][p] = 0.1f;
+        m->input.designRule = 1;
+        m->design.calc.interactionExponentLoadPerProfile[p] = 1.0f;
+        m->design.calc.interactionExponentAnchorPerProfile[p] = 2.0f;
+        m->design.results.betaN3PerLoad[1][p] = 0.3f;
+        m->design.results.betaV4yPerLoad[1][p] = 0.2f;
+        m->design.results.betaV4xPerLoad[1][p] = 0.1f;
     }
 };
 
@@ -517,7 +517,7 @@ struct InteractionTr047 : InteractionCenTs {
 TEST_F(InteractionTr047, LoadCasesAndReferences) {
     for (int c = 1; c <= 8; ++c) {
         SCOPED_TRACE(c);
-        m->results.loadComponentCase = c;
+        m->design.results.loadComponentCase = c;
         build();
         const bool applies = c <= 4;
         EXPECT_EQ(count(t(769)), applies ? 0 : 4);
@@ -534,14 +534,14 @@ TEST_F(InteractionTr047, LoadCasesAndReferences) {
 
 // Exponents from the profile's values with one decimal; lips and anchor cases 1 and 2 as stated.
 TEST_F(InteractionTr047, Exponents) {
-    m->results.loadComponentCase = 1;
+    m->design.results.loadComponentCase = 1;
     build();
     // Lips: (0.30^1 + 0.20^1) / (1 - 0.10)^1; anchor: (0^2 + 0.4^2) / (1 - 0.2)^2.
     EXPECT_EQ(count("= (0.30<sup>1.0</sup> + 0.20 <sup>1.0</sup>) / (1 - 0.10)<sup>1.0</sup> = "), 1);
     EXPECT_EQ(count("= (0.00<sup>2.0</sup> + 0.40 <sup>2.0</sup>) / (1 - 0.20) <sup>2.0</sup> = 0.20"), 1);
     EXPECT_EQ(count("k<sub>13</sub>"), 3);
     EXPECT_EQ(count("k<sub>14</sub>"), 3);
-    m->results.loadComponentCase = 2;
+    m->design.results.loadComponentCase = 2;
     build();
     EXPECT_EQ(count("= 0.30<sup>1.0</sup> + 0.20 <sup>1.0</sup>  = "), 1);
     EXPECT_EQ(count("= 0.00<sup>2.0</sup> + 0.40 <sup>2.0</sup> = 0.20"), 1);
@@ -550,14 +550,14 @@ TEST_F(InteractionTr047, Exponents) {
 // An edge verdict of 2 (edge failure taken by the edge reinforcement) leaves that edge's ratio out
 // of the symbols.
 TEST_F(InteractionTr047, SymbolPiecesByEdgeVerdict) {
-    m->results.loadComponentCase = 1;
+    m->design.results.loadComponentCase = 1;
     build();
     EXPECT_EQ(
         count("= max(ß<sub>N6</sub>; ß<sub>N7</sub>; ß<sub>N9</sub>)<sup>1,5</sup> + max(ß<sub>V6,y</sub>; "
               "ß<sub>V7,y</sub>)<sup>1,5</sup> +  max(ß<sub>V6,x</sub>;ß<sub>V7,x</sub>)<sup>1,5</sup>"),
         1);
-    m->results.edgeVxVerdict[1][p] = 2;
-    m->results.edgeVyVerdict[1][p] = 2;
+    m->design.results.edgeVxVerdict[1][p] = 2;
+    m->design.results.edgeVyVerdict[1][p] = 2;
     build();
     EXPECT_EQ(count("= max(ß<sub>N6</sub>; ß<sub>N9</sub>)<sup>1,5</sup> + ß<sub>V6,y</sub><sup>1,5</sup> +  "
                     "ß<sub>V6,x</sub><sup>1,5</sup>"),
@@ -567,8 +567,8 @@ TEST_F(InteractionTr047, SymbolPiecesByEdgeVerdict) {
 
 // Under TR 047 the reinforced terms include beta_V10 of A; the line has no reference.
 TEST_F(InteractionTr047, ReinforcedTermsWithOverlap) {
-    ResultArrays& r = m->results;
-    m->edgeReinforcementKind = 3;
+    ResultArrays& r = m->design.results;
+    m->input.edgeReinforcementKind = 3;
     r.concreteOkWithoutReinforcement[1][p] = 0;
     r.betaV8[p] = 0.2f;
     r.betaV9[p] = 0.25f;
@@ -589,10 +589,11 @@ namespace {
 // The members the appendix must leave as it found them.
 struct DrawingMembers {
     float c11, c12, c21, c22, h, legT, legS, z;
-    static DrawingMembers of(const ProjectModel& m) {
-        return {
-            m.edgeDistanceC11, m.edgeDistanceC12,      m.edgeDistanceC21,    m.edgeDistanceC22,
-            m.memberThickness, m.tensionLegLengths[p], m.shearLegLengths[p], m.results.zEdgeReinforcement[p]};
+    static DrawingMembers of(const Document& m) {
+        return {m.input.edgeDistanceC11,    m.input.edgeDistanceC12,
+                m.input.edgeDistanceC21,    m.input.edgeDistanceC22,
+                m.input.memberThickness,    m.input.tensionLegLengths[p],
+                m.input.shearLegLengths[p], m.design.results.zEdgeReinforcement[p]};
     }
     bool operator==(const DrawingMembers&) const = default;
 };
@@ -600,18 +601,18 @@ struct DrawingMembers {
 struct Appendix : Chapter {
     void SetUp() override {
         Chapter::SetUp();
-        m->tensionReinforcementEnabled = 1;
-        m->tensionStirrupCounts[p] = 1;
-        m->tensionStirrupDiameters[p] = 8;
-        m->edgeReinforcementKind = 3;
-        m->shearStirrupCounts[p] = 1;
-        m->shearBarDiameters[p] = 10;
-        m->results.esEdgeReinforcement[p] = 38;
-        m->results.zEdgeReinforcement[p] = 170;
-        m->results.overlapStartPerProfile[p] = 47.3f;
-        m->shearLegLengths[p] = 400;
-        m->edgeDistanceC11 = 150;
-        m->edgeDistanceC12 = 150;
+        m->input.tensionReinforcementEnabled = 1;
+        m->input.tensionStirrupCounts[p] = 1;
+        m->input.tensionStirrupDiameters[p] = 8;
+        m->input.edgeReinforcementKind = 3;
+        m->input.shearStirrupCounts[p] = 1;
+        m->input.shearBarDiameters[p] = 10;
+        m->design.results.esEdgeReinforcement[p] = 38;
+        m->design.results.zEdgeReinforcement[p] = 170;
+        m->design.results.overlapStartPerProfile[p] = 47.3f;
+        m->input.shearLegLengths[p] = 400;
+        m->input.edgeDistanceC11 = 150;
+        m->input.edgeDistanceC12 = 150;
         m->geometry.captionSectionView = " Schnitt ";
         engine.frame.footerNoticeLines = {"notice one", "notice two", "notice three"};
     }
@@ -665,9 +666,9 @@ TEST_F(Appendix, PageAndList) {
 // Without tension reinforcement: no " - Zentrischer Zug ", the e1 line 2 units lower, no b line for
 // one bar; e_s or z of 0 leave their lines out.
 TEST_F(Appendix, ShearOnlyList) {
-    m->tensionReinforcementEnabled = 0;
-    m->results.esEdgeReinforcement[p] = 0;
-    m->results.zEdgeReinforcement[p] = 0;
+    m->input.tensionReinforcementEnabled = 0;
+    m->design.results.esEdgeReinforcement[p] = 0;
+    m->design.results.zEdgeReinforcement[p] = 0;
     build();
     const auto texts = appendixTexts();
     EXPECT_EQ(count(t(1039)), 0);
@@ -678,7 +679,7 @@ TEST_F(Appendix, ShearOnlyList) {
     for (const auto& tx : texts)
         EXPECT_NE(tx.text, "b");
     // Welded rebar alone gives no appendix.
-    m->edgeReinforcementKind = 4;
+    m->input.edgeReinforcementKind = 4;
     build();
     EXPECT_EQ(count(t(1038)), 0);
 }
@@ -686,12 +687,12 @@ TEST_F(Appendix, ShearOnlyList) {
 // The drawings work on a copy: thickness, edges and legs shortened for the page never reach the
 // model, and the end distances above 250 in all are scaled together (250 / (200 + 300) = 0.5).
 TEST_F(Appendix, ModelUnchangedAndEndDistancesScaled) {
-    m->memberThickness = 900; // wider than the page right of the section
-    m->edgeDistanceC11 = 400; // beyond the drawing limit of 250
-    m->edgeDistanceC12 = 300;
-    m->edgeDistanceC21 = 200;
-    m->edgeDistanceC22 = 300;
-    m->tensionLegLengths[p] = 800;
+    m->input.memberThickness = 900; // wider than the page right of the section
+    m->input.edgeDistanceC11 = 400; // beyond the drawing limit of 250
+    m->input.edgeDistanceC12 = 300;
+    m->input.edgeDistanceC21 = 200;
+    m->input.edgeDistanceC22 = 300;
+    m->input.tensionLegLengths[p] = 800;
     const DrawingMembers before = DrawingMembers::of(*m);
     build();
     EXPECT_TRUE(DrawingMembers::of(*m) == before);
@@ -707,9 +708,9 @@ TEST_F(Appendix, ModelUnchangedAndEndDistancesScaled) {
 
 // A drawing that fails leaves the model as it was: the section refuses a profile outside the tables.
 TEST_F(Appendix, ModelUnchangedWhenADrawingThrows) {
-    m->memberThickness = 900;
-    m->edgeDistanceC11 = 400;
-    m->profileIndex = 11;
+    m->input.memberThickness = 900;
+    m->input.edgeDistanceC11 = 400;
+    m->input.profileIndex = 11;
     const DrawingMembers before = DrawingMembers::of(*m);
     engine.NewReportPage();
     EXPECT_THROW(WriteReinforcementAppendix(builder), std::out_of_range);
@@ -719,8 +720,8 @@ TEST_F(Appendix, ModelUnchangedWhenADrawingThrows) {
 // Close edges bring the front view up; its caption then still stands below the list (one line below
 // its last line at the least), and the view below its caption.
 TEST_F(Appendix, CaptionBelowTheList) {
-    m->edgeDistanceC11 = 40;
-    m->edgeDistanceC12 = 50;
+    m->input.edgeDistanceC11 = 40;
+    m->input.edgeDistanceC12 = 50;
     panel.steckerBu = true;
     build();
     double lastList = 0, caption = -1;
@@ -802,22 +803,22 @@ TEST_F(Appendix, CaptionColonInTheReportsLanguage) {
 // still gives its own k_ch * V_Rk,c.
 TEST(EdgeResistancePerProfile, KeptForEveryProfile) {
     auto m = NewModel();
-    m->designRule = 1;
-    m->edgeDistanceC11 = 60;
-    m->edgeC11Present = 1;
-    m->edgeReinforcementKind = 3;
+    m->input.designRule = 1;
+    m->input.edgeDistanceC11 = 60;
+    m->input.edgeC11Present = 1;
+    m->input.edgeReinforcementKind = 3;
     FakeDesignEnvironment env(*m);
     env.profileItem = 0; // every channel
     for (int q = 1; q <= 10; ++q)
-        m->anchorLengthBelowChannelPerProfile[q] = AnchorLengthBelowChannel(*m, q);
+        m->derived.anchorLengthBelowChannelPerProfile[q] = AnchorLengthBelowChannel(*m, q);
     CalculateDesign(*m, env);
-    const ResultArrays& r = m->results;
+    const ResultArrays& r = m->design.results;
     std::set<float> distinct;
     int profiles = 0;
-    for (int q = 1; q <= m->calc.candidateProfileCount; ++q) {
+    for (int q = 1; q <= m->design.calc.candidateProfileCount; ++q) {
         if (!(r.kChPerProfile[q] > 0)) continue;
         ++profiles;
-        for (int i = 1; i <= m->anchorCountPerProfile[q]; ++i) {
+        for (int i = 1; i <= m->input.anchorCountPerProfile[q]; ++i) {
             SCOPED_TRACE(testing::Message() << "profile " << q << " anchor " << i);
             EXPECT_NEAR(r.kChPerProfile[q] * r.vRkCPerAnchor[i][q], r.kChVRkCPerAnchor[i][q],
                         1e-5 * r.kChVRkCPerAnchor[i][q]);
@@ -838,36 +839,37 @@ TEST(LongReportReinforcementScenarios, TracedLines) {
         const std::string name = s.name;
         SCOPED_TRACE(name);
         CalculatedReport report(s);
-        const ProjectModel& m = *report.m;
+        const Document& m = *report.m;
         const ReportSlotReader& de = report.de;
         std::set<std::pair<std::string, std::string>> lines;
         for (const FormulaRecord& rec : report.trace)
             lines.insert({rec.block, rec.formula});
-        const bool tr047 = m.designRule == 1;
+        const bool tr047 = m.input.designRule == 1;
         // eta_K1, eta_K2, eta_K3 whenever their lines are printed.
-        if (!tr047 || (m.results.loadComponentCase >= 1 && m.results.loadComponentCase <= 4)) {
+        if (!tr047 || (m.design.results.loadComponentCase >= 1 && m.design.results.loadComponentCase <= 4)) {
             EXPECT_TRUE(lines.count({de(881), "squares"}));
             EXPECT_TRUE(lines.count({de(tr047 ? 878 : 877),
-                                     tr047 && m.results.loadComponentCase >= 3 ? "sum" : "squares"}) ||
+                                     tr047 && m.design.results.loadComponentCase >= 3 ? "sum" : "squares"}) ||
                         lines.count({de(878), "powerK"}) || lines.count({de(878), "powerKOverRest"}));
         }
-        const int32_t a = m.results.decisiveAnchor[1];
-        const bool ok = m.results.concreteOkWithoutReinforcement[a][1] == 1.0f;
-        const bool reinforced = m.tensionReinforcementEnabled == 1 || m.edgeReinforcementKind >= 3;
-        if (ok && (!tr047 || m.results.loadComponentCase <= 4)) {
+        const int32_t a = m.design.results.decisiveAnchor[1];
+        const bool ok = m.design.results.concreteOkWithoutReinforcement[a][1] == 1.0f;
+        const bool reinforced =
+            m.input.tensionReinforcementEnabled == 1 || m.input.edgeReinforcementKind >= 3;
+        if (ok && (!tr047 || m.design.results.loadComponentCase <= 4)) {
             EXPECT_TRUE(lines.count({de(875), "power15"}) || lines.count({de(875), "sumOver1.2"}));
         }
         if (reinforced && !ok) {
             EXPECT_TRUE(lines.count({de(875), "sum"}));
         }
-        if (m.edgeReinforcementKind == 3) {
+        if (m.input.edgeReinforcementKind == 3) {
             EXPECT_TRUE(lines.count({de(847), tr047 ? "utilisationMin" : "utilisation"}));
             EXPECT_TRUE(lines.count({de(848), tr047 ? "utilisationMin" : "utilisation"}));
             if (tr047) {
                 EXPECT_TRUE(lines.count({de(849), "utilisation"}));
             }
         }
-        if (m.edgeReinforcementKind == 4 && tr047) {
+        if (m.input.edgeReinforcementKind == 4 && tr047) {
             for (int slot : {918, 919, 920})
                 EXPECT_TRUE(lines.count({de(slot), slot == 918 ? "utilisationMin" : "utilisation"})) << slot;
         }

@@ -52,14 +52,14 @@ std::string withoutMarkup(const std::string& s) {
 
 // A calculated scenario's long report in a language, measured with the wide-character widths.
 struct MeasuredReport {
-    std::unique_ptr<ProjectModel> m;
+    std::unique_ptr<Document> m;
     printdoc::PrintDocument doc;
     WideCharacterMeasurer measurer;
     ReportPageEngine engine{doc, &measurer};
     ReportPanelValues panel = GermanPanel();
     ReportSlotReader slots;
     // screenMarginLeft: the main window's left view margin that goes with the position.
-    MeasuredReport(std::unique_ptr<ProjectModel> model, int language, float screenMarginLeft = 0)
+    MeasuredReport(std::unique_ptr<Document> model, int language, float screenMarginLeft = 0)
         : m(std::move(model)), slots(reportTableReader(language)) {
         panel.screenMarginLeft = screenMarginLeft;
         ReportBuilder builder{engine, *m, panel, slots};
@@ -114,13 +114,13 @@ TEST(LongReportLayout, ReferenceNotesClearOfVerdicts) {
         }
     // Two loads 100 apart over the two anchors under TR 047: the concrete interaction fails, and its
     // "nicht OK!" stands right of "TR 047 Gl.(7.44)".
-    const Scenario pair{"two loads 100 apart TR 047", [](ProjectModel& m) {
-                            m.designRule = 1;
-                            m.loadArrangement = 4;
-                            m.loadCount = 2;
-                            m.loadX[1] = m.gridLoadX[1] = 25;
-                            m.loadX[2] = m.gridLoadX[2] = 125;
-                            m.loadVyEd[2] = m.loadVyEd[1];
+    const Scenario pair{"two loads 100 apart TR 047", [](Document& m) {
+                            m.input.designRule = 1;
+                            m.input.loadArrangement = 4;
+                            m.input.loadCount = 2;
+                            m.input.loadX[1] = m.input.gridLoadX[1] = 25;
+                            m.input.loadX[2] = m.input.gridLoadX[2] = 125;
+                            m.input.loadVyEd[2] = m.input.loadVyEd[1];
                         }};
     for (int language : {0, 1, 2, 3}) {
         SCOPED_TRACE(testing::Message() << pair.name << ", language " << language);
@@ -284,9 +284,9 @@ TEST(LongReportLayout, AllChannelsReportsTheProposedProfile) {
                                 [](const Scenario& x) { return x.name == std::string("all channels"); });
     ASSERT_NE(s, all.end());
     CalculatedReport report(*s);
-    EXPECT_EQ(report.m->profileIndex, report.m->results.autoChosenProfile);
-    EXPECT_GE(report.m->profileIndex, 1);
-    EXPECT_LT(report.m->profileIndex, 9);
+    EXPECT_EQ(report.m->input.profileIndex, report.m->design.results.autoChosenProfile);
+    EXPECT_GE(report.m->input.profileIndex, 1);
+    EXPECT_LT(report.m->input.profileIndex, 9);
 }
 
 // A check without resistance has no utilisation to print: the calculation's stand-in ratio (999)
@@ -299,7 +299,7 @@ TEST(LongReportLayout, NoResistancePrintsUnbounded) {
                                 [](const Scenario& x) { return x.name == std::string("fatigue"); });
     ASSERT_NE(s, all.end());
     CalculatedReport report(*s);
-    ASSERT_GE(report.m->results.utilisationPerProfile[1], kNoResistanceRatio);
+    ASSERT_GE(report.m->design.results.utilisationPerProfile[1], kNoResistanceRatio);
     int unbounded = 0;
     bool summary = false, firstPage = false;
     for (int i = 0; i < report.doc.pageCount(); ++i)
@@ -340,8 +340,8 @@ TEST(LongReportLayout, SummaryPercentages) {
         ReportPageEngine engine{doc, &measurer};
         ReportPanelValues panel = ScreenOfDefaultPosition(GermanPanel());
         auto m = PositionWithResults();
-        m->results.utilisationPerProfile[1] = c.utilisation;
-        m->results.designOkPerProfile[1] = c.ok;
+        m->design.results.utilisationPerProfile[1] = c.utilisation;
+        m->design.results.designOkPerProfile[1] = c.ok;
         const ReportSlotReader de = reportTableReader(0);
         ReportBuilder builder{engine, *m, panel, de};
         LongReport(builder).BuildLongReport();

@@ -26,7 +26,7 @@ struct Placed {
 
 struct ShearBlocks : BuilderFixture {
     std::unique_ptr<LongReport> report;
-    ResultArrays& r = m->results;
+    ResultArrays& r = m->design.results;
     LongReport& kit() { return *report; }
 
     void SetUp() override { fresh(); }
@@ -39,7 +39,7 @@ struct ShearBlocks : BuilderFixture {
         engine.layout.baseFontSize = 8;
         engine.layout.lineGap = 10;
         report = std::make_unique<LongReport>(builder);
-        const bool fire = m->fireDesignEnabled == 1;
+        const bool fire = m->input.fireDesignEnabled == 1;
         kit().fireSubscript = fire ? "<sub>,fi</sub>" : "";
         kit().fireSuffix = fire ? ",fi" : "";
         kit().fireShift = fire ? 8 : 0;
@@ -115,7 +115,7 @@ struct ShearBlocks : BuilderFixture {
 // Each direction prints only with its own utilisation; the X headings of the connection and the
 // lips only with an X ratio; "nicht maßgebend" only when both ratios are 0.
 TEST_F(ShearBlocks, SteelLinesByDirection) {
-    m->designRule = 1;
+    m->input.designRule = 1;
     struct Case {
         float y, x;
     };
@@ -123,7 +123,7 @@ TEST_F(ShearBlocks, SteelLinesByDirection) {
         SCOPED_TRACE(testing::Message() << "y " << c.y << " x " << c.x);
         r.betaV2yPerAnchor[1][1] = r.betaV3yPerAnchor[1][1] = r.betaV4yPerLoad[1][1] = c.y;
         r.betaV2xPerAnchor[1][1] = r.betaV3xPerAnchor[1][1] = r.betaV4xPerLoad[1][1] = c.x;
-        m->doubleSerratedBolts = 1;
+        m->input.doubleSerratedBolts = 1;
         fresh();
         kit().ShearAnchorBlock();
         kit().ShearConnectionBlock();
@@ -148,13 +148,13 @@ TEST_F(ShearBlocks, SteelLinesByDirection) {
 // pieces move right by s = 8 (action and utilisation), 1.8 s = 14 (gamma), 2 s = 16 (subscript and
 // numbers) and carry ",fi"; the X pieces stay.
 TEST_F(ShearBlocks, AnchorBlockValuesAndFireShifts) {
-    m->designRule = 1;
+    m->input.designRule = 1;
     for (int fire : {0, 1}) {
         SCOPED_TRACE(fire);
-        m->fireDesignEnabled = fire;
-        m->calc.vRkSAY[1] = 30;
-        m->calc.vRkSAX[1] = 12;
-        m->calc.gammaMsA = 1.5f;
+        m->input.fireDesignEnabled = fire;
+        m->design.calc.vRkSAY[1] = 30;
+        m->design.calc.vRkSAX[1] = 12;
+        m->design.calc.gammaMsA = 1.5f;
         r.anchorVEdY[1][1] = -6;
         r.anchorVEdX[1][1] = 2;
         r.betaV2yPerAnchor[1][1] = 0.3f;
@@ -196,11 +196,11 @@ TEST_F(ShearBlocks, AnchorBlockValuesAndFireShifts) {
 TEST_F(ShearBlocks, ConnectionAndLipsPositions) {
     for (int fire : {0, 1}) {
         SCOPED_TRACE(fire);
-        m->fireDesignEnabled = fire;
-        m->calc.vRkSCY[1] = 24;
-        m->calc.gammaMsCa = 1.8f;
-        m->calc.vRkSLY[1] = 9;
-        m->calc.gammaMsL = 1.8f;
+        m->input.fireDesignEnabled = fire;
+        m->design.calc.vRkSCY[1] = 24;
+        m->design.calc.gammaMsCa = 1.8f;
+        m->design.calc.vRkSLY[1] = 9;
+        m->design.calc.gammaMsL = 1.8f;
         lipFactor(0.8f);
         r.anchorVEdY[1][1] = 15;
         r.betaV3yPerAnchor[1][1] = 1.13f;
@@ -235,16 +235,16 @@ TEST_F(ShearBlocks, ConnectionAndLipsPositions) {
 TEST_F(ShearBlocks, LipsFactorOfTheDecisiveLoadPoint) {
     for (int rule : {0, 1}) {
         SCOPED_TRACE(rule);
-        m->designRule = rule;
-        m->loadCount = 3;
+        m->input.designRule = rule;
+        m->input.loadCount = 3;
         r.decisiveLoadPoint[1] = 2;
         r.psiLNPerLoad[1][1] = 0.8f;
         r.psiLNPerLoad[2][1] = 0.6f;
         r.psiLNPerLoad[3][1] = 0.9f;
-        m->calc.psiLN = 0.9f;
-        m->calc.vRkSLY[1] = 9;
-        m->calc.gammaMsL = 1.8f;
-        m->loadVyEd[2] = 1;
+        m->design.calc.psiLN = 0.9f;
+        m->design.calc.vRkSLY[1] = 9;
+        m->design.calc.gammaMsL = 1.8f;
+        m->input.loadVyEd[2] = 1;
         r.betaV4yPerLoad[2][1] = 0.33333f;
         fresh();
         kit().ShearLipsBlock();
@@ -261,9 +261,9 @@ TEST_F(ShearBlocks, Z4122SubscriptsAndReference) {
     for (int rule : {0, 1})
         for (int fire : {0, 1}) {
             SCOPED_TRACE(testing::Message() << "rule " << rule << " fire " << fire);
-            m->designRule = rule;
-            m->fireDesignEnabled = fire;
-            m->z4122ChannelEnabled = 1;
+            m->input.designRule = rule;
+            m->input.fireDesignEnabled = fire;
+            m->input.z4122ChannelEnabled = 1;
             r.betaV2yPerAnchor[1][1] = r.betaV3yPerAnchor[1][1] = r.betaV4yPerLoad[1][1] = 0.2f;
             r.betaV2xPerAnchor[1][1] = r.betaV3xPerAnchor[1][1] = r.betaV4xPerLoad[1][1] = 0.1f;
             fresh();
@@ -300,18 +300,18 @@ TEST_F(ShearBlocks, LipsAlongTheChannel) {
         SCOPED_TRACE(c.values + " rule " + std::to_string(c.rule) + " size " + std::to_string(c.boltSize));
         // The Z41/22 channel takes the slot of profile 3.
         const int p = c.z4122 ? 3 : 1;
-        m->profileIndex = p;
+        m->input.profileIndex = p;
         r.decisiveAnchor[p] = r.decisiveLoadPoint[p] = 1;
-        m->designRule = c.rule;
-        m->doubleSerratedBolts = c.serrated;
-        m->z4122ChannelEnabled = c.z4122;
-        m->boltSizePerProfile[p] = c.boltSize;
-        m->calc.vRkSLXSerrated[p][1] = 10;
-        m->calc.vRkSLXSerrated[p][2] = 6;
-        m->calc.vRkSLY[p] = 9;
-        m->calc.gammaMsL = 1.8f;
+        m->input.designRule = c.rule;
+        m->input.doubleSerratedBolts = c.serrated;
+        m->input.z4122ChannelEnabled = c.z4122;
+        m->input.boltSizePerProfile[p] = c.boltSize;
+        m->design.calc.vRkSLXSerrated[p][1] = 10;
+        m->design.calc.vRkSLXSerrated[p][2] = 6;
+        m->design.calc.vRkSLY[p] = 9;
+        m->design.calc.gammaMsL = 1.8f;
         lipFactor(0.8f, p);
-        m->loadVxEd[1] = -1.5f;
+        m->input.loadVxEd[1] = -1.5f;
         r.betaV4yPerLoad[1][p] = 0;
         r.betaV4xPerLoad[1][p] = 0.6f;
         fresh();
@@ -337,9 +337,9 @@ TEST_F(ShearBlocks, BoltReferencesAndLines) {
     };
     for (const Case c : {Case{0, 0, 977}, Case{1, 0, 1031}, Case{0, 10, 1032}, Case{1, 10, 1033}}) {
         SCOPED_TRACE(c.slot);
-        m->designRule = c.rule;
-        m->standoffDistance = c.e;
-        m->fixtureThickness = 10;
+        m->input.designRule = c.rule;
+        m->input.standoffDistance = c.e;
+        m->input.fixtureThickness = 10;
         r.betaV1PerLoad[1][1] = c.e == 0 ? 0.4f : 0;
         r.betaV5PerLoad[1][1] = c.e == 0 ? 0 : 0.4f;
         fresh();
@@ -357,20 +357,20 @@ TEST_F(ShearBlocks, BoltReferencesAndLines) {
 TEST_F(ShearBlocks, BoltWithLeverArm) {
     for (float stored : {43.2f, 1043.2f}) {
         SCOPED_TRACE(stored);
-        m->standoffDistance = 10;
-        m->fixtureThickness = 10;
-        m->restraintFactor = 2;
-        m->boltGrade = 1;
-        m->boltSizePerProfile[1] = 3;
+        m->input.standoffDistance = 10;
+        m->input.fixtureThickness = 10;
+        m->input.restraintFactor = 2;
+        m->input.boltGrade = 1;
+        m->input.boltSizePerProfile[1] = 3;
         m->catalog.boltNRkSTable[1][3][1] = stored;
-        m->calc.gammaMsBoltTensionByGrade[2] = 1.5f;
-        m->calc.gammaMsBoltShearByGrade[2] = 1.25f;
-        m->loadNEdPerProfile[1][1] = 10;
+        m->design.calc.gammaMsBoltTensionByGrade[2] = 1.5f;
+        m->design.calc.gammaMsBoltShearByGrade[2] = 1.25f;
+        m->input.loadNEdPerProfile[1][1] = 10;
         r.m0RkSPerProfile[1] = 50;
         r.mRkSPerLoad[1][1] = 32.638889f;
         r.vRkSMPerLoad[1][1] = 4.3518519f;
         r.betaV5PerLoad[1][1] = 0.5f;
-        m->loadVEd[1] = 1.7407407f; // 0.5 x 3.4814815
+        m->derived.loadVEd[1] = 1.7407407f; // 0.5 x 3.4814815
         fresh();
         kit().ShearBoltBlock();
         EXPECT_EQ(beside(find("M<sup>0<sub>Rk,s</sub></sup>"), 86),
@@ -394,9 +394,9 @@ TEST_F(ShearBlocks, BoltWithLeverArm) {
 // A profile without a valid bolt (size 0) reads no bolt table: V_Rk,s = 0, V_Rd,s prints 0.00, and
 // the calculation's failing ratio fails by definition.
 TEST_F(ShearBlocks, BoltWithoutValidSize) {
-    m->boltSizePerProfile[1] = 0;
-    m->calc.gammaMsBoltShearByGrade[2] = 1.25f;
-    m->loadVEd[1] = 3;
+    m->input.boltSizePerProfile[1] = 0;
+    m->design.calc.gammaMsBoltShearByGrade[2] = 1.25f;
+    m->derived.loadVEd[1] = 3;
     r.betaV1PerLoad[1][1] = 999;
     fresh();
     kit().ShearBoltBlock();
@@ -414,9 +414,9 @@ TEST_F(ShearBlocks, BoltComponentLines) {
     for (float anchorVx : {0.0f, -1.5f}) {
         SCOPED_TRACE(anchorVx);
         r.anchorVEdX[1][1] = anchorVx;
-        m->loadVyEd[1] = -2;
-        m->loadVxEd[1] = 0;
-        m->loadVEd[1] = 2;
+        m->input.loadVyEd[1] = -2;
+        m->input.loadVxEd[1] = 0;
+        m->derived.loadVEd[1] = 2;
         r.betaV1PerLoad[1][1] = 0.1f;
         fresh();
         kit().ShearBoltBlock();
@@ -496,21 +496,21 @@ TEST_F(ShearBlocks, PryOutDesignResistance) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.values + c.reference);
-        m->designRule = c.rule;
-        m->tensionReinforcementEnabled = c.reinforcement;
-        m->calc.k8ReinforcementFactor = 0.75f; // under CEN/TS a value left from an earlier TR 047 run
+        m->input.designRule = c.rule;
+        m->input.tensionReinforcementEnabled = c.reinforcement;
+        m->design.calc.k8ReinforcementFactor = 0.75f; // under CEN/TS a value left from an earlier TR 047 run
         m->catalog.k8PerProfile[1] = 1;
         m->catalog.k8CenTs = 2;
         m->catalog.gammaMc = 1.5f;
-        m->calc.hefPerProfile[1] = 100;
-        m->fck = m->fckCube = 25;
-        m->calc.k1PerProfile[1] = 5;
+        m->design.calc.hefPerProfile[1] = 100;
+        m->input.fck = m->input.fckCube = 25;
+        m->design.calc.k1PerProfile[1] = 5;
         m->catalog.alphaChPerProfile[1] = 0.588235f;
         r.psiChSNPerProfile[1] = r.psiChSNCenTsPerProfile[1] = 0.8f;
         r.psiChCNPerAnchor[1][1] = r.psiChCNCenTsPerAnchor[1][1] = 1;
         r.psiChENPerProfile[1] = r.psiChENCenTsPerProfile[1] = 1;
         r.psiReNPerProfile[1] = 1;
-        m->calc.psiUcrN = 1;
+        m->design.calc.psiUcrN = 1;
         r.betaV6yPerAnchor[1][1] = c.beta;
         r.anchorVEdY[1][1] = -1.5f;
         fresh();
@@ -546,16 +546,16 @@ struct EdgeCase {
     std::vector<int> applying; // block numbers 0..7 in print order
 };
 
-void SetEdgeCase(ProjectModel& m, const EdgeCase& c) {
-    m.edgeC11Present = c.c11Present;
-    m.edgeC12Present = c.c12Present;
-    m.results.edgeCheckC11Required = c.c11;
-    m.results.edgeCheckC12Required = c.c12;
-    m.results.edgeCheckC21Required = c.c21;
-    m.results.edgeCheckC22Required = c.c22;
-    m.results.vxEdgeC1Case[1] = c.c1Case;
-    m.results.vxEdgeC2Case[1] = c.c2Case;
-    m.results.loadComponentCase = c.loadCase;
+void SetEdgeCase(Document& m, const EdgeCase& c) {
+    m.input.edgeC11Present = c.c11Present;
+    m.input.edgeC12Present = c.c12Present;
+    m.design.results.edgeCheckC11Required = c.c11;
+    m.design.results.edgeCheckC12Required = c.c12;
+    m.design.results.edgeCheckC21Required = c.c21;
+    m.design.results.edgeCheckC22Required = c.c22;
+    m.design.results.vxEdgeC1Case[1] = c.c1Case;
+    m.design.results.vxEdgeC2Case[1] = c.c2Case;
+    m.design.results.loadComponentCase = c.loadCase;
 }
 
 // Blocks: 0 C1,1 Vy, 1 C1,1 Vx, 2 C1,2 Vy, 3 C1,2 Vx, 4 C2,1 Vy, 5 C2,1 Vx, 6 C2,2 Vy, 7 C2,2 Vx.
@@ -579,7 +579,7 @@ struct EdgeBlocks : ShearBlocks, testing::WithParamInterface<EdgeCase> {};
 TEST_P(EdgeBlocks, Applicability) {
     const EdgeCase& c = GetParam();
     SetEdgeCase(*m, c);
-    m->designRule = 1;
+    m->input.designRule = 1;
     fresh();
     kit().EdgeFailureBlocks();
     const int refs[8] = {1036, 986, 1036, 986, 1036, 1035, 1036, 1035};
@@ -608,7 +608,7 @@ TEST_F(ShearBlocks, EdgeProofFormByRule) {
          {Case{0, 6, 2, 0, 0}, Case{0, 1, 2, 0, 1}, Case{1, 1, 0, 2, 1}, Case{1, 6, 0, 2, 0}}) {
         SCOPED_TRACE(testing::Message() << "rule " << c.rule << " case " << c.loadCase);
         SetEdgeCase(*m, {"", 1, 0, 1, 0, 1, 0, 1, 0, c.loadCase, {}});
-        m->designRule = c.rule;
+        m->input.designRule = c.rule;
         fresh();
         kit().EdgeFailureBlocks();
         EXPECT_EQ(count("ck,cube"), c.cube);
@@ -630,12 +630,12 @@ TEST_F(ShearBlocks, CubeFormPositionsAndValues) {
     for (const Case& c :
          {Case{100, 344, 358, "* 100.00", "= 18.25 kN"}, Case{99.9f, 339, 353, "* 99.90", "= 18.22 kN"}}) {
         SCOPED_TRACE(c.c1);
-        m->designRule = 0;
+        m->input.designRule = 0;
         SetEdgeCase(*m, {"", 1, 0, 1, 0, 1, 0, 0, 0, 2, {}});
         r.c1EdgeC1[1] = c.c1;
         r.c1EdgeC21PerAnchor[1][1] = c.c1;
         r.alphaP[1] = 3;
-        m->fckCube = 37;
+        m->input.fckCube = 37;
         r.psiChSVC1[1] = 0.9f;
         r.psiChCVC1PerAnchor[1][1] = 0.8f;
         r.psiChHVC1[1] = 1.0f;
@@ -643,7 +643,7 @@ TEST_F(ShearBlocks, CubeFormPositionsAndValues) {
         r.psiChCVC21PerAnchor[1][1] = 0.7f;
         r.psiChHVPerEdgeCase[2][1] = 0.5f;
         r.psiCh90V = 2.5f;
-        m->calc.edgeShearExtraFactor = 1.0f;
+        m->design.calc.edgeShearExtraFactor = 1.0f;
         m->catalog.gammaMc = 1.5f;
         r.anchorVEdY[1][1] = -3;
         r.anchorVEdX[1][1] = 4;
@@ -676,10 +676,10 @@ TEST_F(ShearBlocks, CubeFormPositionsAndValues) {
 // V0 = 6.1 x 30^0.5 x 150^1.333333 / 1000 = 26.63 kN; the member-thickness factor of row 2 (0.80);
 // V_Rd,c = 26.628 x 1.0 x 0.9 x 0.8 x 2.5 x 1.0 / 1.5 = 31.95 kN.
 TEST_F(ShearBlocks, Tr047FormAcross) {
-    m->designRule = 1;
+    m->input.designRule = 1;
     SetEdgeCase(*m, {"", 0, 0, 0, 0, 1, 0, 0, 0, 2, {}});
-    m->calc.k12PerProfile[1] = 6.1f;
-    m->fck = 30;
+    m->design.calc.k12PerProfile[1] = 6.1f;
+    m->input.fck = 30;
     r.c1EdgeC21PerAnchor[1][1] = 150;
     r.psiChSVC2 = 1.0f;
     r.psiChCVC21PerAnchor[1][1] = 0.9f;
@@ -722,14 +722,14 @@ TEST_F(ShearBlocks, EdgeVerdictTexts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "rule " << c.rule << " block " << c.block << " code " << c.code);
-        m->designRule = c.rule;
+        m->input.designRule = c.rule;
         SetEdgeCase(*m, {"", 1, 0, 1, 0, 1, 0, 1, 1, 1, {}});
         for (int e = 1; e <= 3; ++e)
             r.betaV7yPerAnchor[1][e][1] = 1.2f;
         r.betaV7xC1[1] = r.betaV7xC2[1] = 1.2f;
         r.edgeVyVerdict[1][1] = r.edgeVxVerdict[1][1] = c.code;
         r.c1EdgeC1[1] = r.c1EdgeC21PerAnchor[1][1] = 100;
-        m->results.vRdCVxC1[1] = r.vRdCVxC2[1] = 2;
+        m->design.results.vRdCVxC1[1] = r.vRdCVxC2[1] = 2;
         fresh();
         kit().EdgeFailureBlocks();
         // The utilisation line of the block: the first V7 line after its heading.
@@ -750,37 +750,37 @@ TEST_F(ShearBlocks, EdgeVerdictTexts) {
 TEST_F(ShearBlocks, AlongTheChannelUnderBothRules) {
     for (int rule : {0, 1}) {
         SCOPED_TRACE(rule);
-        m->designRule = rule;
+        m->input.designRule = rule;
         SetEdgeCase(*m, {"", 1, 0, 0, 0, 0, 1, 1, 2, 3, {}});
-        m->calc.k9 = 1.7f;
+        m->design.calc.k9 = 1.7f;
         m->catalog.profileTable[1][6] = 6;
-        m->calc.hefPerProfile[1] = 45;
-        m->fck = 30;
-        m->results.alphaVxC1[1] = 0.0866025f;
-        m->results.betaVxC1[1] = 0.0630957f;
+        m->design.calc.hefPerProfile[1] = 45;
+        m->input.fck = 30;
+        m->design.results.alphaVxC1[1] = 0.0866025f;
+        m->design.results.betaVxC1[1] = 0.0630957f;
         r.c1VxC1[1] = 60;
-        m->results.v0RkCVxC1[1] = 6.425944f;
-        m->results.acVVxC1[1] = 22950;
-        m->results.acV0VxC1[1] = 16200;
-        m->anchorCountPerProfile[1] = 2;
-        m->results.psiSVVxC1[1] = 0.916667f;
-        m->results.psiHVVxC1[1] = 1;
+        m->design.results.v0RkCVxC1[1] = 6.425944f;
+        m->design.results.acVVxC1[1] = 22950;
+        m->design.results.acV0VxC1[1] = 16200;
+        m->input.anchorCountPerProfile[1] = 2;
+        m->design.results.psiSVVxC1[1] = 0.916667f;
+        m->design.results.psiHVVxC1[1] = 1;
         r.psiReV = 1;
         m->catalog.gammaMc = 1.5f;
-        m->results.vRdCVxC1[1] = 5.563202f;
+        m->design.results.vRdCVxC1[1] = 5.563202f;
         r.betaV7xC1[1] = 0.269629f;
         r.betaV7yPerAnchor[1][1][1] = 0.11f;
         r.anchorVEdX[1][1] = -1.5f;
         // Towards C2,2 (c = 65): V_Rd,c = 7.17 x 15356 / 19013 x 0.88 x 1.00 x 1.00 x 1.00 / 1.50.
-        m->results.c1VxC2[1] = 65;
-        m->results.alphaVxC2[1] = 0.0832050f;
-        m->results.betaVxC2[1] = 0.0620937f;
-        m->results.v0RkCVxC2[1] = 7.174304f;
-        m->results.acVVxC2[1] = 15356.25f;
-        m->results.acV0VxC2[1] = 19012.5f;
-        m->results.psiSVVxC2[1] = 0.884615f;
-        m->results.psiHVVxC2[1] = 1;
-        m->calc.edgeShearExtraFactor = 1;
+        m->design.results.c1VxC2[1] = 65;
+        m->design.results.alphaVxC2[1] = 0.0832050f;
+        m->design.results.betaVxC2[1] = 0.0620937f;
+        m->design.results.v0RkCVxC2[1] = 7.174304f;
+        m->design.results.acVVxC2[1] = 15356.25f;
+        m->design.results.acV0VxC2[1] = 19012.5f;
+        m->design.results.psiSVVxC2[1] = 0.884615f;
+        m->design.results.psiHVVxC2[1] = 1;
+        m->design.calc.edgeShearExtraFactor = 1;
         r.vRdCVxC2[1] = 3.417346f;
         r.betaV7xC2[1] = 0.438937f;
         // The C2,2 check across has no resistance here: the calculation's failing ratio.
@@ -813,11 +813,11 @@ TEST_F(ShearBlocks, AlongTheChannelUnderBothRules) {
 TEST_F(ShearBlocks, EdgeAtDistanceZero) {
     for (int rule : {0, 1}) {
         SCOPED_TRACE(rule);
-        m->designRule = rule;
+        m->input.designRule = rule;
         SetEdgeCase(*m, {"", 1, 0, 1, 0, 0, 0, 0, 0, 2, {}});
         r.c1EdgeC1[1] = 0;
         r.alphaP[1] = 3;
-        m->calc.k12PerProfile[1] = 6.1f;
+        m->design.calc.k12PerProfile[1] = 6.1f;
         r.anchorVEdY[1][1] = 2;
         r.betaV7yPerAnchor[1][1][1] = 999;
         fresh();
@@ -850,7 +850,7 @@ TEST(LongReportShearScenarios, CrossCheckCoversEveryShearLine) {
     const ReportSlotReader de = reportTableReader(0);
     for (const Scenario& s : Scenarios()) {
         CalculatedReport report(s);
-        const int rule = report.m->designRule;
+        const int rule = report.m->input.designRule;
         for (const FormulaRecord& rec : report.trace) {
             seen.insert(rec.formula + " " + rec.block);
             if (rec.block == de(863)) seen.insert("pry-out rule " + std::to_string(rule));

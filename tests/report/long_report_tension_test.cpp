@@ -29,39 +29,39 @@ struct TensionReport : BuilderFixture {
 
     void position(int profile) {
         p = profile;
-        ProjectModel& s = *m;
-        ResultArrays& r = s.results;
-        s.profileIndex = p;
+        Document& s = *m;
+        ResultArrays& r = s.design.results;
+        s.input.profileIndex = p;
         r.decisiveAnchor[p] = r.decisiveLoadPoint[p] = 1;
-        s.anchorCountPerProfile[p] = 2;
-        s.loadCount = 1;
-        s.results.designOkPerProfile[p] = 1;
-        s.boltSizePerProfile[p] = 3; // M12
-        s.boltGrade = 1;             // 8.8: table grade 1, factor index 2
+        s.input.anchorCountPerProfile[p] = 2;
+        s.input.loadCount = 1;
+        s.design.results.designOkPerProfile[p] = 1;
+        s.input.boltSizePerProfile[p] = 3; // M12
+        s.input.boltGrade = 1;             // 8.8: table grade 1, factor index 2
         r.boltGradeIndexPerProfile[p] = 2;
-        s.calc.gammaMsBoltTensionByGrade[2] = 1.5f;
+        s.design.calc.gammaMsBoltTensionByGrade[2] = 1.5f;
         r.anchorNEd[1][p] = 6;
-        s.loadNEdPerProfile[p][1] = 6;
-        s.calc.nRkSA[p] = 14;
-        s.calc.gammaMsAnchorPerProfile[p] = 1.8f;
-        s.calc.nRkSC[p] = 13;
-        s.calc.gammaMsCa = 1.8f;
-        s.calc.nRkSL[p] = 13;
-        s.calc.gammaMsL = 1.8f;
+        s.input.loadNEdPerProfile[p][1] = 6;
+        s.design.calc.nRkSA[p] = 14;
+        s.design.calc.gammaMsAnchorPerProfile[p] = 1.8f;
+        s.design.calc.nRkSC[p] = 13;
+        s.design.calc.gammaMsCa = 1.8f;
+        s.design.calc.nRkSL[p] = 13;
+        s.design.calc.gammaMsL = 1.8f;
         r.psiLNPerLoad[1][p] = 0.9f;
-        s.calc.psiLN = 0.5f; // another load's factor: never printed
+        s.design.calc.psiLN = 0.5f; // another load's factor: never printed
         r.mEdChannelPerProfile[p] = 500;
-        s.calc.mRkSFlexPerProfile[p] = 1150;
+        s.design.calc.mRkSFlexPerProfile[p] = 1150;
         s.catalog.gammaMsFlex = 1.15f;
-        s.calc.nRkP[p] = 10;
-        s.psiC = 1.22f;
-        s.calc.psiUcrN = 1.0f;
+        s.design.calc.nRkP[p] = 10;
+        s.derived.psiC = 1.22f;
+        s.design.calc.psiUcrN = 1.0f;
         s.catalog.gammaMc = 1.5f;
-        s.calc.hefPerProfile[p] = 45;
+        s.design.calc.hefPerProfile[p] = 45;
         s.catalog.alphaChPerProfile[p] = 0.8f;
-        s.calc.k1PerProfile[p] = 7.7f;
-        s.fck = 30;
-        s.fckCube = 37;
+        s.design.calc.k1PerProfile[p] = 7.7f;
+        s.input.fck = 30;
+        s.input.fckCube = 37;
         for (LoadByProfile* beta : {&r.betaN1PerAnchor, &r.betaN2PerAnchor, &r.betaN6PerAnchor,
                                     &r.betaN7PerAnchor, &r.betaN9PerAnchor, &r.betaN10PerAnchor,
                                     &r.betaN11PerAnchor, &r.betaN3PerLoad, &r.betaN4PerLoad})
@@ -153,12 +153,12 @@ const std::vector<BlockCase>& Blocks() {
 // A ratio of exactly 0 leaves the heading, its code reference and "nicht maßgebend"; otherwise the
 // block prints its formula lines. Blow-out exists only under TR 047.
 TEST_F(TensionReport, ZeroTestAndCodeReferenceOfEveryBlock) {
-    m->tensionReinforcementEnabled = 1;
+    m->input.tensionReinforcementEnabled = 1;
     for (const BlockCase& c : Blocks())
         for (int rule : {0, 1}) {
             SCOPED_TRACE(testing::Message() << c.name << " rule " << rule);
             position(1);
-            m->designRule = rule;
+            m->input.designRule = rule;
             build();
             if (c.cen == 0 && rule == 0) {
                 EXPECT_TRUE(block(heading(c.slot)).empty());
@@ -170,7 +170,7 @@ TEST_F(TensionReport, ZeroTestAndCodeReferenceOfEveryBlock) {
             EXPECT_FALSE(has(full, t(766)));
             EXPECT_GT(full.size(), 6u);
 
-            c.zero(m->results, 1);
+            c.zero(m->design.results, 1);
             build();
             const auto zero = block(heading(c.slot));
             ASSERT_EQ(zero.size(), 3u) << zero.back().text;
@@ -197,9 +197,9 @@ TEST_F(TensionReport, ApprovalReferenceOrder) {
                             {1, 1, 1, 3}, {1, 0, 1, 1}, {1, 1, 1, 1}};
     for (const State& st : states) {
         position(st.profile);
-        m->designRule = st.rule;
-        m->fireDesignEnabled = st.fire;
-        m->z4122ChannelEnabled = st.z4122;
+        m->input.designRule = st.rule;
+        m->input.fireDesignEnabled = st.fire;
+        m->input.z4122ChannelEnabled = st.z4122;
         build();
         for (const Ref& ref : refs) {
             SCOPED_TRACE(testing::Message()
@@ -218,11 +218,11 @@ TEST_F(TensionReport, ApprovalReferenceOrder) {
 // Fire design: ",fi" on the steel symbols and partial factors, the gamma 8 and the numbers 16 further
 // right; flexure and pull-out unchanged.
 TEST_F(TensionReport, FireMarks) {
-    m->designRule = 1;
+    m->input.designRule = 1;
     for (int fire : {0, 1}) {
         SCOPED_TRACE(fire);
-        m->fireDesignEnabled = fire;
-        m->calc.boltNRkSFirePerProfile[1] = 3.0f; // the bolt's fire value, whatever its size
+        m->input.fireDesignEnabled = fire;
+        m->design.calc.boltNRkSFirePerProfile[1] = 3.0f; // the bolt's fire value, whatever its size
         build();
         const double s = fire ? 8 : 0;
         const std::string fi = fire ? "<sub>,fi</sub>" : "";
@@ -268,8 +268,8 @@ TEST_F(TensionReport, FireMarks) {
 TEST_F(TensionReport, LipsShowTheDecisiveLoadsFactorUnderBothRules) {
     for (int rule : {0, 1}) {
         SCOPED_TRACE(rule);
-        m->designRule = rule;
-        m->results.betaN3PerLoad[1][1] = 6.0f / (13.0f * 0.9f / 1.8f);
+        m->input.designRule = rule;
+        m->design.results.betaN3PerLoad[1][1] = 6.0f / (13.0f * 0.9f / 1.8f);
         build();
         const auto lips = block(heading(842));
         const TextAt* psi = find(lips, "y");
@@ -298,8 +298,8 @@ TEST_F(TensionReport, BoltResistanceFromTheBoltSelection) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.z4122 << " p" << c.profile);
         position(c.profile);
-        m->z4122ChannelEnabled = c.z4122;
-        m->channelMaterial = 1;
+        m->input.z4122ChannelEnabled = c.z4122;
+        m->input.channelMaterial = 1;
         build();
         EXPECT_EQ(at(block(heading(843)), 163), std::vector<std::string>{c.line});
     }
@@ -315,8 +315,8 @@ TEST_F(TensionReport, BoltValueAsStored) {
 // A profile without a valid bolt reads no table: action, the stored failing ratio and "nicht OK!"
 // with " >", no resistance numbers; its trace record fails by definition.
 TEST_F(TensionReport, BoltWithoutValidSize) {
-    m->boltSizePerProfile[1] = 0;
-    m->results.betaN4PerLoad[1][1] = 999;
+    m->input.boltSizePerProfile[1] = 0;
+    m->design.results.betaN4PerLoad[1][1] = 999;
     build();
     const auto bolt = block(heading(843));
     ASSERT_FALSE(bolt.empty());
@@ -358,9 +358,9 @@ TEST_F(TensionReport, BoltFootnoteMatrix) {
             SCOPED_TRACE(testing::Message() << "p" << c.profile << " M" << c.size << " grade " << c.grade
                                             << " variant " << variant);
             position(c.profile);
-            m->boltSizePerProfile[c.profile] = c.size;
-            m->results.boltGradeIndexPerProfile[c.profile] = c.grade;
-            m->calc.gammaMsBoltTensionByGrade[4] = 1.87f;
+            m->input.boltSizePerProfile[c.profile] = c.size;
+            m->design.results.boltGradeIndexPerProfile[c.profile] = c.grade;
+            m->design.calc.gammaMsBoltTensionByGrade[4] = 1.87f;
             m->settings.etaVariant = variant;
             build();
             const bool marked = variant == 2 && c.designation;
@@ -388,7 +388,7 @@ TEST_F(TensionReport, BoltFootnoteMatrix) {
 // clears it.
 TEST_F(TensionReport, BoltFootnoteWithTheZeroTest) {
     m->settings.etaVariant = 2;
-    m->results.betaN4PerLoad[1][1] = 0;
+    m->design.results.betaN4PerLoad[1][1] = 0;
     build();
     EXPECT_EQ(builder.boltNoteRequired, 1);
     EXPECT_EQ(block(heading(843)).back().text, t(766));
@@ -407,7 +407,7 @@ TEST_F(TensionReport, BoltFootnoteWithTheZeroTest) {
 // The footnote follows the failing verdict too, with " >".
 TEST_F(TensionReport, BoltFootnoteOnAFailingVerdict) {
     m->settings.etaVariant = 2;
-    m->results.betaN4PerLoad[1][1] = 1.2f;
+    m->design.results.betaN4PerLoad[1][1] = 1.2f;
     build();
     const auto bolt = block(heading(843));
     EXPECT_TRUE(has(bolt, t(767) + " **"));
@@ -419,23 +419,23 @@ TEST_F(TensionReport, BoltFootnoteOnAFailingVerdict) {
 TEST_F(TensionReport, FlexureSymbol) {
     for (int rule : {0, 1}) {
         SCOPED_TRACE(rule);
-        m->designRule = rule;
+        m->input.designRule = rule;
         build();
         const std::string symbol = rule == 1 ? "M<sup>ch<sub>Ed</sub></sup>" : "M<sup><sub>Ed</sub></sup>";
         const auto flexure = block(heading(844));
         EXPECT_TRUE(has(flexure, symbol));
         EXPECT_TRUE(has(flexure, "= 500.00 Nm"));
         EXPECT_TRUE(has(flexure, "= " + symbol + " / M<sub>Rd,s,flex</sub> = 0.50"));
-        m->results.betaN5PerProfile[1] = 1.01f;
+        m->design.results.betaN5PerProfile[1] = 1.01f;
         build();
         EXPECT_EQ(at(block(heading(844)), 220).back(), " > ");
-        m->results.betaN5PerProfile[1] = 0.5f;
+        m->design.results.betaN5PerProfile[1] = 0.5f;
     }
 }
 
 // Pull-out: gamma_Mc in the general format; 10 * 1.22 * 1 / 1.5 = 8.13; " >" when failing.
 TEST_F(TensionReport, PullOut) {
-    m->results.betaN6PerAnchor[1][1] = 1.5f;
+    m->design.results.betaN6PerAnchor[1][1] = 1.5f;
     build();
     const auto pullOut = block(heading(846));
     EXPECT_EQ(at(pullOut, 216), std::vector<std::string>{"= 10.00 kN * 1.22 * 1.00 / 1.5 = 8.13 kN"});
@@ -447,10 +447,10 @@ TEST_F(TensionReport, PullOut) {
 
 // CEN/TS: the h_ef superscript and the closing memo move 5 further right from h_ef 100 on.
 TEST_F(TensionReport, ConePositionsAtHef100) {
-    m->designRule = 0;
+    m->input.designRule = 0;
     for (float hef : {99.9f, 100.0f}) {
         SCOPED_TRACE(hef);
-        m->calc.hefPerProfile[1] = hef;
+        m->design.calc.hefPerProfile[1] = hef;
         build();
         const auto cone = block(heading(850));
         const double d = hef >= 100 ? 5 : 0;
@@ -480,9 +480,9 @@ TEST_F(TensionReport, ConeValues) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rule);
-        m->designRule = c.rule;
-        m->calc.psiUcrN = 1.4f;
-        m->results.psiChSNPerProfile[1] = m->results.psiChSNCenTsPerProfile[1] = 0.9f;
+        m->input.designRule = c.rule;
+        m->design.calc.psiUcrN = 1.4f;
+        m->design.results.psiChSNPerProfile[1] = m->design.results.psiChSNCenTsPerProfile[1] = 0.9f;
         build();
         EXPECT_NEAR(cone.n0RkC, c.n0, 1e-3);
         EXPECT_NEAR(cone.nRkC, c.nRk, 1e-3);
@@ -495,11 +495,11 @@ TEST_F(TensionReport, ConeValues) {
         EXPECT_TRUE(has(block850, c.values));
         EXPECT_EQ(has(block850, "ucr,N"), c.rule == 0);
 
-        m->results.betaN7PerAnchor[1][1] = 0;
+        m->design.results.betaN7PerAnchor[1][1] = 0;
         build();
         EXPECT_NEAR(cone.n0RkC, c.n0, 1e-3);
         EXPECT_NEAR(cone.nRkC, c.nRk, 1e-3);
-        m->results.betaN7PerAnchor[1][1] = 0.5f;
+        m->design.results.betaN7PerAnchor[1][1] = 0.5f;
     }
 }
 
@@ -514,8 +514,8 @@ TEST_F(TensionReport, ConeVerdictTexts) {
         {1.2f, 0, t(767)}, {1.2f, 1, t(768)}, {1.2f, 2, t(770)}, {1.0f, 1, "OK"}, {0.9f, 2, "OK"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.beta << " code " << c.code);
-        m->results.betaN7PerAnchor[1][1] = c.beta;
-        m->results.coneVerdict[1][1] = c.code;
+        m->design.results.betaN7PerAnchor[1][1] = c.beta;
+        m->design.results.coneVerdict[1][1] = c.code;
         build();
         const auto cone = block(heading(850));
         EXPECT_TRUE(has(cone, c.verdict));
@@ -526,11 +526,11 @@ TEST_F(TensionReport, ConeVerdictTexts) {
 // Blow-out (TR 047): 12.2 * 40 * 84.82^0.5 * 30^0.5 / 1000 = 12.2 * 40 * 9.20978 * 5.47723 / 1000 = 24.617;
 // N_Rd,cb = 24.617 * 0.9 * 1 * 0.8 / 1.5 = 11.816.
 TEST_F(TensionReport, BlowOut) {
-    m->calc.k5 = 12.2f;
-    m->results.blowOutEdgeDistancePerProfile[1] = 40;
+    m->design.calc.k5 = 12.2f;
+    m->design.results.blowOutEdgeDistancePerProfile[1] = 40;
     m->catalog.anchorHeadAreaPerProfile[1] = 84.82f;
-    m->results.psiChSNPerProfile[1] = 0.9f;
-    m->results.psiHNbPerProfile[1] = 0.8f;
+    m->design.results.psiChSNPerProfile[1] = 0.9f;
+    m->design.results.psiHNbPerProfile[1] = 0.8f;
     build();
     const auto blowOut = block(heading(851));
     EXPECT_TRUE(
@@ -538,7 +538,7 @@ TEST_F(TensionReport, BlowOut) {
             "= k<sub>5</sub> * c<sub>1</sub> * A<sub>h<sup>0,5</sup></sub> * f<sub>ck<sup>0,5</sup></sub> = "
             "12.20 * 40 * 84.82<sup>0,5</sup> * 30<sup>0,5</sup> = 24.62 kN"));
     EXPECT_TRUE(has(blowOut, "= 24.62 kN * 0.90 * 1.00 * 0.80 / 1.50 = 11.82 kN"));
-    m->designRule = 0;
+    m->input.designRule = 0;
     build();
     EXPECT_EQ(block(heading(851)).size(), 0u);
 }
@@ -548,28 +548,28 @@ TEST_F(TensionReport, BlowOut) {
 struct HangerReport : TensionReport {
     void SetUp() override {
         TensionReport::SetUp();
-        ProjectModel& s = *m;
-        s.tensionReinforcementEnabled = 1;
-        s.tensionStirrupCounts[1] = 2;
-        s.tensionStirrupDiameters[1] = 8;
-        s.reinforcementYieldStrength = 500;
+        Document& s = *m;
+        s.input.tensionReinforcementEnabled = 1;
+        s.input.tensionStirrupCounts[1] = 2;
+        s.input.tensionStirrupDiameters[1] = 8;
+        s.input.reinforcementYieldStrength = 500;
         s.catalog.gammaMsRe = 1.15f;
-        s.psi1Reinforcement = 0.5f;
-        s.fbdGood = 2.7f;
-        s.fbdPoor = 1.9f;
-        s.tensionAnchorageFactor = 1;
-        s.tensionLegLengthsUsed[1] = 200;
+        s.input.psi1Reinforcement = 0.5f;
+        s.derived.fbdGood = 2.7f;
+        s.derived.fbdPoor = 1.9f;
+        s.input.tensionAnchorageFactor = 1;
+        s.derived.tensionLegLengthsUsed[1] = 200;
         // 2 * 2 * 8^2 * pi / 4 * 500 = 100530.96 N.
-        s.results.nRkReTension[1] = 100530.96f;
+        s.design.results.nRkReTension[1] = 100530.96f;
         // 2 * 2 * 8 * pi * 200 / 1 * 2.7 = 54286.72 N.
-        s.results.nRdATension[1] = 54286.72f;
+        s.design.results.nRdATension[1] = 54286.72f;
     }
 };
 
 // ds 8, n 2, f_yk 500: CEN/TS prints N_Rk,re 100.53 kN and n, ds, pi, f_yk as stored; TR 047 prints
 // A_s,i = 8^2 * pi / 4 = 50.27.
 TEST_F(HangerReport, SteelLines) {
-    m->designRule = 0;
+    m->input.designRule = 0;
     build();
     auto steel = block(heading(847));
     EXPECT_EQ(at(steel, 204), std::vector<std::string>{"= 2 * 2 * 8\xC2\xB2 * 3.14 / 4 * 500 = 100.53 kN"});
@@ -578,9 +578,9 @@ TEST_F(HangerReport, SteelLines) {
     EXPECT_EQ(at(steel, 550).back(), t(997));
     EXPECT_EQ(at(steel, 550).front(), t(996));
 
-    m->designRule = 1;
+    m->input.designRule = 1;
     // 2 * 2 * 0.5 * 50.265 * 500 = 50265.5 N.
-    m->results.nRkReTension[1] = 50265.5f;
+    m->design.results.nRkReTension[1] = 50265.5f;
     build();
     steel = block(heading(847));
     EXPECT_EQ(at(steel, 136).front(),
@@ -602,12 +602,12 @@ TEST_F(HangerReport, AnchorageLines) {
         {1, 1, "= 2 * 2 * 8 * 3.14 * 200 / 0.7 * 2.70 = 77.55 kN"},
         {0, 2, "= 2 * 2 * 8 * 3.14 * 200 / 1.0 * 1.90 = 38.20 kN"},
     };
-    m->designRule = 0;
+    m->input.designRule = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        m->tensionStirrupForms[1] = static_cast<float>(c.form);
-        m->tensionAnchorageFactor = c.condition;
-        m->results.nRdATension[1] =
+        m->input.tensionStirrupForms[1] = static_cast<float>(c.form);
+        m->input.tensionAnchorageFactor = c.condition;
+        m->design.results.nRdATension[1] =
             2 * 2 * 8 * 3.14159265f * 200 / (c.form == 1 ? 0.7f : 1.0f) * (c.condition == 2 ? 1.9f : 2.7f);
         build();
         const auto anchorage = block(heading(848));
@@ -616,13 +616,13 @@ TEST_F(HangerReport, AnchorageLines) {
     }
 
     // TR 047: bond 2 * 2 * pi * 8 * 76 * 2.7 / 1000 * 1.15 = 20.629 * 1.15 = 23.72 kN (printed f_bd 2.7).
-    m->designRule = 1;
-    m->tensionAnchorageFactor = 1;
-    m->results.bondTermTension[1] = 76;
-    m->results.nRkBondTension[1] = 2 * 2 * 3.14159265f * 8 * 76 * 2.7f / 1000 * 1.15f;
-    m->results.nRkHookTension[1] = 10;
-    m->calc.crackedFactor = 0.7f;
-    m->results.nRdHookBondTension[1] = (10 + m->results.nRkBondTension[1]) * 0.7f;
+    m->input.designRule = 1;
+    m->input.tensionAnchorageFactor = 1;
+    m->design.results.bondTermTension[1] = 76;
+    m->design.results.nRkBondTension[1] = 2 * 2 * 3.14159265f * 8 * 76 * 2.7f / 1000 * 1.15f;
+    m->design.results.nRkHookTension[1] = 10;
+    m->design.calc.crackedFactor = 0.7f;
+    m->design.results.nRdHookBondTension[1] = (10 + m->design.results.nRkBondTension[1]) * 0.7f;
     build();
     const auto anchorage = block(heading(848));
     EXPECT_EQ(at(anchorage, 218),
@@ -637,8 +637,8 @@ TEST_F(HangerReport, AnchorageLines) {
 // beta_N10 = 0 with beta_N11 > 0 gives "nicht maßgebend" under the steel heading and the full
 // anchorage block.
 TEST_F(HangerReport, DecisiveAnchorsOwnRatios) {
-    m->designRule = 0;
-    ResultArrays& r = m->results;
+    m->input.designRule = 0;
+    ResultArrays& r = m->design.results;
     r.betaN10PerAnchor[1][1] = 0;
     r.betaN11PerAnchor[1][1] = 0.3f;
     r.betaN10[1] = 0.8f; // anchor 2's
@@ -669,9 +669,9 @@ TEST(LongReportTensionScenarios, ConeValuesAgreeWithTheCalculation) {
         ReportBuilder builder{engine, *m, panel, de};
         LongReport report(builder);
         const FormulaTrace trace = report.BuildLongReport();
-        const int p = m->profileIndex;
-        const int a = m->results.decisiveAnchor[p];
-        if (m->results.calcProfile != p)
+        const int p = m->input.profileIndex;
+        const int a = m->design.results.decisiveAnchor[p];
+        if (m->design.results.calcProfile != p)
             continue; // the per-anchor values belong to the last profile calculated
         // The kept values count where a block prints them: the cone, pry-out and fatigue cone blocks (a
         // position without any load, such as a new general bracket, prints none of them).
@@ -681,10 +681,10 @@ TEST(LongReportTensionScenarios, ConeValuesAgreeWithTheCalculation) {
             return false;
         });
         if (!printed) continue;
-        EXPECT_NEAR(report.decisiveCone.n0RkC, m->results.n0RkCPerProfile[p],
-                    1e-4 * m->results.n0RkCPerProfile[p]);
-        EXPECT_NEAR(report.decisiveCone.nRkC, m->results.nRkCPerAnchor[a],
-                    1e-4 * m->results.nRkCPerAnchor[a]);
+        EXPECT_NEAR(report.decisiveCone.n0RkC, m->design.results.n0RkCPerProfile[p],
+                    1e-4 * m->design.results.n0RkCPerProfile[p]);
+        EXPECT_NEAR(report.decisiveCone.nRkC, m->design.results.nRkCPerAnchor[a],
+                    1e-4 * m->design.results.nRkCPerAnchor[a]);
     }
 }
 

@@ -58,9 +58,9 @@ TEST_F(LongReportFixture, ChapterNumbers) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "bracket " << c.bracket << " fatigue " << c.fatigue << " rule " << c.rule);
-        m->bracketVariant = c.bracket;
-        m->fatigueEnabled = c.fatigue;
-        m->designRule = c.rule;
+        m->input.bracketVariant = c.bracket;
+        m->input.fatigueEnabled = c.fatigue;
+        m->input.designRule = c.rule;
         m->session.reportChapterCounter = 5; // an earlier build's count is not carried over
         build();
         EXPECT_EQ(count(std::to_string(c.loads) + t(803)), 1);
@@ -100,10 +100,10 @@ TEST_F(LongReportFixture, FirstContentLineAndNotices) {
         return n;
     };
     engine.frame.footerNoticeLines = {"notice one", "notice two", "notice three"};
-    m->loadCount = 50; // a third page
+    m->input.loadCount = 50; // a third page
     for (int bracket : {0, 1}) {
         SCOPED_TRACE(bracket);
-        m->bracketVariant = bracket;
+        m->input.bracketVariant = bracket;
         build();
         const auto [page, top] = first("2" + t(803));
         const auto [bpage, btop] = first("3" + t(803));
@@ -129,25 +129,25 @@ TEST_F(LongReportFixture, FirstContentLineAndNotices) {
 // "(1)" marks the decisive load point only and "(2)" the decisive anchor only, in the static and
 // the dynamic tables; "CEN Gl.(1)" twice under CEN/TS and never under TR 047.
 TEST_F(LongReportFixture, LoadAndAnchorTables) {
-    m->loadCount = 3;
+    m->input.loadCount = 3;
     for (int i = 1; i <= 3; ++i) {
-        m->loadX[i] = 100.0f * i;
-        m->loadNEdPerProfile[1][i] = 2.0f * i;
-        m->loadNg[i] = 1.0f * i;
+        m->input.loadX[i] = 100.0f * i;
+        m->input.loadNEdPerProfile[1][i] = 2.0f * i;
+        m->input.loadNg[i] = 1.0f * i;
     }
-    m->anchorCountPerProfile[1] = 3;
-    m->results.decisiveLoadPoint[1] = 2;
-    m->results.decisiveAnchor[1] = 3;
-    m->fatigueEnabled = 1;
-    m->fatigueCycles = 2000000;
-    m->fatigueLoadRange = 1.5f;
-    m->gammaFFat = 1.0f;
-    m->gammaG = 1.35f;
+    m->input.anchorCountPerProfile[1] = 3;
+    m->design.results.decisiveLoadPoint[1] = 2;
+    m->design.results.decisiveAnchor[1] = 3;
+    m->input.fatigueEnabled = 1;
+    m->input.fatigueCycles = 2000000;
+    m->input.fatigueLoadRange = 1.5f;
+    m->input.gammaFFat = 1.0f;
+    m->input.gammaG = 1.35f;
     for (int rule : {0, 1})
         for (int design : {0, 1}) {
             SCOPED_TRACE(testing::Message() << "rule " << rule << " design loads " << design);
-            m->designRule = rule;
-            m->designLoadsEntered = design;
+            m->input.designRule = rule;
+            m->input.designLoadsEntered = design;
             build();
             const auto rows = page("Page2");
             // The marks follow the value in the last column of the static tables, and stand alone in
@@ -182,10 +182,10 @@ TEST_F(LongReportFixture, LoadAndAnchorTables) {
 // 50 loads and 40 anchors run onto new pages through the page test at 890 less the reserve: no row
 // starts at or below the limit, and the first row of a continued table stands at 8 + 18.
 TEST_F(LongReportFixture, LongTablesBreakPages) {
-    m->loadCount = 50;
+    m->input.loadCount = 50;
     for (int i = 1; i <= 50; ++i)
-        m->loadX[i] = 10.0f * i;
-    m->anchorCountPerProfile[1] = 40;
+        m->input.loadX[i] = 10.0f * i;
+    m->input.anchorCountPerProfile[1] = 40;
     build();
     bool continued = false;
     for (const auto& [pg, tx] : all()) {
@@ -211,7 +211,7 @@ TEST_F(LongReportFixture, Summary) {
     EXPECT_EQ(count(singleBlanks(t(888) + " 85.00 %")), 1);
     EXPECT_EQ(count(t(890)), 1);
     EXPECT_GT(first(t(890)).second, first(t(888)).second);
-    m->results.designOkPerProfile[1] = 0;
+    m->design.results.designOkPerProfile[1] = 0;
     build();
     EXPECT_EQ(count(singleBlanks(t(889) + " 85.00 %")), 1);
     EXPECT_EQ(count(t(890)), 0);
@@ -219,7 +219,7 @@ TEST_F(LongReportFixture, Summary) {
 
 // A utilisation that holds no value prints "nicht maßgebend" without a percent sign after it.
 TEST_F(LongReportFixture, SummaryWithoutValue) {
-    m->results.utilisationPerProfile[1] = kUtilisationStart;
+    m->design.results.utilisationPerProfile[1] = kUtilisationStart;
     build();
     EXPECT_EQ(count(singleBlanks(t(888) + " " + t(766))), 1);
     EXPECT_EQ(count(singleBlanks(t(888) + " " + t(766) + " %")), 0);
@@ -238,7 +238,7 @@ TEST(LoadsChapterLanguages, SlidingRangeSentenceEnds) {
             printdoc::FixedPitchTextMeasurer measurer;
             ReportPageEngine engine(doc, &measurer);
             auto m = PositionWithResults();
-            m->loadTravelPerProfile[1] = 2.5f;
+            m->derived.loadTravelPerProfile[1] = 2.5f;
             ReportPanelValues panel = ScreenOfDefaultPosition(GermanPanel());
             ReportBuilder builder(engine, *m, panel, reportTableReader(language));
             builder.words = reportWords(language);
@@ -313,7 +313,7 @@ TEST_F(BlockKit, Verdicts) {
     };
     for (const Case& c : cases) {
         SetUp();
-        m->allowedUtilisation = c.allowed;
+        m->input.allowedUtilisation = c.allowed;
         LongReport::Verdict v;
         v.suffix = c.suffix;
         kit.lineAdvance();
@@ -343,7 +343,7 @@ TEST_F(BlockKit, ZeroTest) {
 TEST_F(BlockKit, FireMarks) {
     for (int fire : {0, 1}) {
         SetUp();
-        m->fireDesignEnabled = fire;
+        m->input.fireDesignEnabled = fire;
         kit.fireSubscript = fire ? "<sub>,fi</sub>" : "";
         kit.fireSuffix = fire ? ",fi" : "";
         kit.fireShift = fire ? 8 : 0;

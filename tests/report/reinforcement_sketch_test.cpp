@@ -26,40 +26,40 @@ void ExpectRect(const Rect& actual, const Rect& expected, double tolerance = 1e-
 
 // A new project (profile 28/15, L = 150 with anchors at 25 and 125, member 240 thick, cover 25, all
 // edges 150 and missing, one load N = 4, V_y = 3) with the changes `setup` makes, calculated.
-std::unique_ptr<ProjectModel> Calculated(const std::function<void(ProjectModel&)>& setup) {
+std::unique_ptr<Document> Calculated(const std::function<void(Document&)>& setup) {
     auto m = NewModel();
     setup(*m);
     // As the input checks before every calculation.
-    m->anchorLengthBelowChannelPerProfile[1] = AnchorLengthBelowChannel(*m, 1);
+    m->derived.anchorLengthBelowChannelPerProfile[1] = AnchorLengthBelowChannel(*m, 1);
     FakeDesignEnvironment env(*m);
     CalculateDesign(*m, env);
     return m;
 }
 
 // Hanger stirrups of 8 mm (the diameter chosen, so the drawing's numbers stay round).
-void Hangers(ProjectModel& m, float count, float form) {
-    m.tensionReinforcementEnabled = 1;
-    m.hangerDiameterAutomatic = 0;
-    m.tensionStirrupDiameters[1] = 8;
-    m.tensionStirrupCounts[1] = count;
-    m.tensionStirrupForms[1] = form;
+void Hangers(Document& m, float count, float form) {
+    m.input.tensionReinforcementEnabled = 1;
+    m.input.hangerDiameterAutomatic = 0;
+    m.input.tensionStirrupDiameters[1] = 8;
+    m.input.tensionStirrupCounts[1] = count;
+    m.input.tensionStirrupForms[1] = form;
 }
 
 // Calculated edge reinforcement of 10 mm bars toward a present edge C1,1.
-void ShearBars(ProjectModel& m, float count, int32_t closed) {
-    m.edgeReinforcementKind = 3;
-    m.edgeBarDiameterAutomatic = 0;
-    m.shearBarDiameters[1] = 10;
-    m.shearBarDiameters2[1] = 10;
-    m.shearStirrupCounts[1] = count;
-    m.closedEdgeStirrups = closed;
-    m.edgeC11Present = 1;
+void ShearBars(Document& m, float count, int32_t closed) {
+    m.input.edgeReinforcementKind = 3;
+    m.input.edgeBarDiameterAutomatic = 0;
+    m.input.shearBarDiameters[1] = 10;
+    m.input.shearBarDiameters2[1] = 10;
+    m.input.shearStirrupCounts[1] = count;
+    m.input.closedEdgeStirrups = closed;
+    m.input.edgeC11Present = 1;
 }
 
 // The six positions the drawings are held to.
 struct Position {
     const char* name;
-    std::function<void(ProjectModel&)> setup;
+    std::function<void(Document&)> setup;
     bool openBars;
     int32_t endForm;
 };
@@ -69,37 +69,37 @@ const std::vector<Position>& Positions() {
         // 1. Two hooked hangers; edge C1,2 100 away: the hook would leave the member, so the bars stand
         // beside the anchor.
         {"hangers_beside",
-         [](ProjectModel& m) {
+         [](Document& m) {
              Hangers(m, 2, 1);
-             m.edgeC12Present = 1;
-             m.edgeDistanceC12 = 100;
+             m.input.edgeC12Present = 1;
+             m.input.edgeDistanceC12 = 100;
          },
          false, 0},
         // 2. One hooked hanger bent around the anchor (no edge present).
-        {"hangers_around", [](ProjectModel& m) { Hangers(m, 1, 1); }, false, 0},
+        {"hangers_around", [](Document& m) { Hangers(m, 1, 1); }, false, 0},
         // 3. Two open U-bars with hooked ends.
-        {"open_hooked", [](ProjectModel& m) { ShearBars(m, 2, 0); }, true, 1},
+        {"open_hooked", [](Document& m) { ShearBars(m, 2, 0); }, true, 1},
         // 4. One closed stirrup.
-        {"closed", [](ProjectModel& m) { ShearBars(m, 1, 1); }, false, 0},
+        {"closed", [](Document& m) { ShearBars(m, 1, 1); }, false, 0},
         // 5. A 1200 mm channel in a 600 mm member with both end edges present, straight hangers.
         {"long_channel",
-         [](ProjectModel& m) {
+         [](Document& m) {
              Hangers(m, 1, 0);
-             m.channelLength = 1200;
-             m.anchorCountPerProfile[1] = 5;
-             m.memberThickness = 600;
-             m.edgeC21Present = m.edgeC22Present = 1;
-             m.edgeDistanceC21 = 100;
-             m.edgeDistanceC22 = 150;
+             m.input.channelLength = 1200;
+             m.input.anchorCountPerProfile[1] = 5;
+             m.input.memberThickness = 600;
+             m.input.edgeC21Present = m.input.edgeC22Present = 1;
+             m.input.edgeDistanceC21 = 100;
+             m.input.edgeDistanceC22 = 150;
          },
          false, 0},
         // 6. A narrow member: c1,1 = c1,2 = 60, edge bars with stirrups and a hooked hanger.
         {"narrow_member",
-         [](ProjectModel& m) {
+         [](Document& m) {
              Hangers(m, 1, 1);
-             m.edgeReinforcementKind = 2;
-             m.edgeC11Present = m.edgeC12Present = 1;
-             m.edgeDistanceC11 = m.edgeDistanceC12 = 60;
+             m.input.edgeReinforcementKind = 2;
+             m.input.edgeC11Present = m.input.edgeC12Present = 1;
+             m.input.edgeDistanceC11 = m.input.edgeDistanceC12 = 60;
          },
          false, 0},
     };
@@ -108,9 +108,9 @@ const std::vector<Position>& Positions() {
 
 struct ReinforcementSketchTest : ::testing::Test {
     ReinforcementPage page;
-    std::unique_ptr<ProjectModel> m;
+    std::unique_ptr<Document> m;
 
-    void Calculate(const std::function<void(ProjectModel&)>& setup) { m = Calculated(setup); }
+    void Calculate(const std::function<void(Document&)>& setup) { m = Calculated(setup); }
     void Draw() { page.draw(*m); }
     ReportFixture& f() { return page.f; }
 
@@ -315,7 +315,7 @@ TEST_F(ReinforcementSketchTest, WeldedRebarHookForms) {
 // missing edges dotted and thin, a present one solid and width 2. The anchor (T6 6, T7 12, T8 3.5,
 // T9 4) is 12 lines from the back 315 to 315 + 32 (h_ef 45 + head 2 - channel 15), not 315 + h_ef.
 TEST_F(ReinforcementSketchTest, SectionMemberAndAnchor) {
-    Calculate([](ProjectModel& m) { m.edgeC12Present = 1; });
+    Calculate([](Document& m) { m.input.edgeC12Present = 1; });
     auto d = Sketch();
     d.sketch->DrawReinforcementSection(120, 300);
     const auto lines = f().lines();
@@ -336,7 +336,7 @@ TEST_F(ReinforcementSketchTest, SectionMemberAndAnchor) {
     EXPECT_EQ(thickness->font.size, 10);
 
     // The anchor: the last twelve lines.
-    ASSERT_EQ(m->anchorLengthBelowChannelPerProfile[1], 32);
+    ASSERT_EQ(m->derived.anchorLengthBelowChannelPerProfile[1], 32);
     const std::vector<Rect> anchor = {
         {315, 263, 2, 4},     {317, 267, 0, 6},     {317, 273, -2, 4},      {317, 267, 26.5f, 0},
         {317, 273, 26.5f, 0}, {343.5, 267, 0, 6},   {343.5, 273, 1.75, 3},  {345.25, 276, 1.75, 0},
@@ -374,7 +374,7 @@ TEST_F(ReinforcementSketchTest, ProfileLipFamilies) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.profile);
         clear();
-        m->profileIndex = c.profile;
+        m->input.profileIndex = c.profile;
         auto d = Sketch();
         d.sketch->DrawChannelProfileSection(270, 300);
         const auto lines = f().lines();
@@ -403,11 +403,11 @@ TEST_F(ReinforcementSketchTest, ProfileLipFamilies) {
 // the second bar at 282.
 TEST_F(ReinforcementSketchTest, HangersBesideTheAnchor) {
     Calculate(Positions()[0].setup);
-    ASSERT_EQ(m->tensionStirrupDiameters[1], 8);
+    ASSERT_EQ(m->input.tensionStirrupDiameters[1], 8);
     auto d = Sketch();
     ASSERT_EQ(d.copy->geometry.reinforcementBeyondEdge, 1);
     d.sketch->DrawTensionReinforcementSection(270, 315);
-    const float Lt = m->tensionLegLengths[1];
+    const float Lt = m->input.tensionLegLengths[1];
     const auto lines = f().lines();
     // 36 arc lines, two sides; the dimension's three; the second dimension's three; 36 + 2.
     ASSERT_EQ(lines.size(), 36u + 2 + 3 + 3 + 36 + 2);
@@ -428,8 +428,8 @@ TEST_F(ReinforcementSketchTest, HangersBesideTheAnchor) {
 
     // One bar: no b dimension, no second bar. A short anchorage depth limits e to 0.75 h_ef: 9.
     clear();
-    d.copy->tensionStirrupCounts[1] = 1;
-    d.copy->calc.hefPerProfile[1] = 12;
+    d.copy->input.tensionStirrupCounts[1] = 1;
+    d.copy->design.calc.hefPerProfile[1] = 12;
     d.sketch->DrawTensionReinforcementSection(270, 315);
     EXPECT_EQ(f().lines().size(), 36u + 2 + 3);
     EXPECT_EQ(labelWith("b"), nullptr);
@@ -447,7 +447,7 @@ TEST_F(ReinforcementSketchTest, HangerBentAroundTheAnchor) {
     auto d = Sketch();
     ASSERT_EQ(d.copy->geometry.reinforcementBeyondEdge, 0);
     d.sketch->DrawTensionReinforcementSection(270, 315);
-    const float Lt = m->tensionLegLengths[1];
+    const float Lt = m->input.tensionLegLengths[1];
     const float xE = 349 + Lt - 48;
     const auto lines = f().lines();
     ExpectRect(lines[36].bounds, {349, 294, Lt - 48, 0});
@@ -470,7 +470,7 @@ TEST_F(ReinforcementSketchTest, HangerBentAroundTheAnchor) {
     EXPECT_TRUE(labels().empty());
 
     clear();
-    d.copy->tensionLegTooLong = 1;
+    d.copy->derived.tensionLegTooLong = 1;
     d.sketch->DrawTensionReinforcementSection(270, 315);
     double right = 0;
     for (const auto& l : f().lines())
@@ -488,7 +488,7 @@ TEST_F(ReinforcementSketchTest, HangerBentAroundTheAnchor) {
 TEST_F(ReinforcementSketchTest, EdgeReinforcementForms) {
     struct Case {
         const char* what;
-        std::function<void(ProjectModel&)> setup;
+        std::function<void(Document&)> setup;
         bool openBars;
         int32_t endForm;
         std::vector<std::string> labels;
@@ -496,27 +496,27 @@ TEST_F(ReinforcementSketchTest, EdgeReinforcementForms) {
     };
     // Edge reinforcement of another kind beside a present edge C1,1.
     auto otherKind = [](int32_t kind) {
-        return [kind](ProjectModel& m) {
-            m.edgeReinforcementKind = kind;
-            m.edgeC11Present = 1;
+        return [kind](Document& m) {
+            m.input.edgeReinforcementKind = kind;
+            m.input.edgeC11Present = 1;
         };
     };
     const std::vector<Case> cases = {
         {"open, hooked",
-         [](ProjectModel& m) { ShearBars(m, 2, 0); },
+         [](Document& m) { ShearBars(m, 2, 0); },
          true,
          1,
          {"e<sub>s</sub>", "z", "l<sub>1</sub>", "l<sub>0</sub>"},
          2,
          3},
         {"open, straight",
-         [](ProjectModel& m) { ShearBars(m, 2, 0); },
+         [](Document& m) { ShearBars(m, 2, 0); },
          true,
          0,
          {"e<sub>s</sub>", "z", "l<sub>1</sub>", "l<sub>0</sub>"},
          1,
          2},
-        {"closed", [](ProjectModel& m) { ShearBars(m, 1, 1); }, false, 0, {"l<sub>1</sub>"}, 1, 4},
+        {"closed", [](Document& m) { ShearBars(m, 1, 1); }, false, 0, {"l<sub>1</sub>"}, 1, 4},
         {"kind 2", otherKind(2), false, 0, {}, 1, 4},
         {"kind 1", otherKind(1), false, 0, {}, 1, 4},
         {"kind 4", otherKind(4), false, 0, {}, 1, 4},
@@ -549,17 +549,17 @@ TEST_F(ReinforcementSketchTest, EdgeReinforcementForms) {
 // lower bend y yA + l1 - g; a = (16 - 6)/sqrt 2 = 7.0711. The dots lie inside the bends of the stirrup
 // that mode 1 draws, also when only the dots are drawn.
 TEST_F(ReinforcementSketchTest, EdgeBarDotsWithoutTheStirrup) {
-    Calculate([](ProjectModel& m) {
-        m.edgeReinforcementKind = 2;
-        m.edgeC11Present = 1;
+    Calculate([](Document& m) {
+        m.input.edgeReinforcementKind = 2;
+        m.input.edgeC11Present = 1;
     });
     auto d = Sketch();
-    ASSERT_EQ(d.copy->edgeStirrupDiameters[1], 8);
-    ASSERT_EQ(d.copy->edgeBarDiameters[1], 12);
+    ASSERT_EQ(d.copy->input.edgeStirrupDiameters[1], 8);
+    ASSERT_EQ(d.copy->input.edgeBarDiameters[1], 12);
     d.copy->geometry.edgeReinforcementDrawMode = 0;
     d.sketch->DrawEdgeReinforcementSection(270, 315);
     const float a = 10 / kSqrt2;
-    const float yL = 270 + m->results.overlapStartPerProfile[1] - 24;
+    const float yL = 270 + m->design.results.overlapStartPerProfile[1] - 24;
     const auto dots = greyDots();
     ASSERT_EQ(dots.size(), 4u);
     ExpectRect(dots[0].bounds, {349 - a - 6, yL + a - 6, 12, 12});
@@ -576,8 +576,8 @@ TEST_F(ReinforcementSketchTest, OpenUBarDimensions) {
     f().panel.bugelform2Index = 1;
     auto d = Sketch();
     d.sketch->DrawEdgeReinforcementSection(270, 315);
-    const float yM = 270 - 0.5f * m->shearLegLengthsUsed[1];
-    const float lo = m->results.overlapStartPerProfile[1], Lq = m->shearLegLengths[1];
+    const float yM = 270 - 0.5f * m->derived.shearLegLengthsUsed[1];
+    const float lo = m->design.results.overlapStartPerProfile[1], Lq = m->input.shearLegLengths[1];
     bool lever = false;
     for (const auto& l : f().lines())
         if (l.style == LineStyle::DashDot && std::fabs(l.bounds.left - 295) < 1e-3 &&
@@ -625,8 +625,8 @@ TEST_F(ReinforcementSketchTest, LongChannelFrontView) {
     // Five anchors 287.5 apart ((1200 - 2 * 25) / 4): those at 25 and 312.5 lie within 500 - 25/2, the
     // ones at 600, 887.5 and 1175 are left off. Each drawn anchor's head ends in a line (x - 6, yB - 32)
     // 12 wide.
-    ASSERT_EQ(m->anchorCountPerProfile[1], 5);
-    ASSERT_EQ(m->anchorSpacingPerProfile[1], 287.5f);
+    ASSERT_EQ(m->input.anchorCountPerProfile[1], 5);
+    ASSERT_EQ(m->derived.anchorSpacingPerProfile[1], 287.5f);
     const int32_t expected = 2;
     int32_t heads = 0;
     for (const auto& l : front)
@@ -644,12 +644,12 @@ TEST_F(ReinforcementSketchTest, LongChannelFrontView) {
 // channel give 250 + 500 = 750 mm against 190 mm printable (718.11) - the reserve 94.49 - 13 = 610.62,
 // so every object stays left of 623.62.
 TEST_F(ReinforcementSketchTest, WideFrontViewFitsThePage) {
-    Calculate([](ProjectModel& m) {
+    Calculate([](Document& m) {
         Hangers(m, 1, 0);
-        m.channelLength = 900;
-        m.edgeC21Present = 1;
-        m.edgeDistanceC21 = 250;
-        m.edgeDistanceC22 = 0;
+        m.input.channelLength = 900;
+        m.input.edgeC21Present = 1;
+        m.input.edgeDistanceC21 = 250;
+        m.input.edgeDistanceC22 = 0;
     });
     auto d = Sketch();
     d.sketch->DrawReinforcementFrontView(0, 480, 13);
@@ -667,7 +667,7 @@ TEST_F(ReinforcementSketchTest, WideFrontViewFitsThePage) {
 // anchor: reinforcementBeyondEdge 0), one 8 mm bar: q = 3 + 5 + 4 = 12; with one 10 mm shear bar of
 // kind 3 the shear bar stands at x + 12, opposite the hanger at x - 12.
 TEST_F(ReinforcementSketchTest, OneHangerAndOneShearBarOnOppositeSides) {
-    Calculate([](ProjectModel& m) {
+    Calculate([](Document& m) {
         Hangers(m, 1, 0);
         ShearBars(m, 1, 0);
     });
@@ -678,7 +678,7 @@ TEST_F(ReinforcementSketchTest, OneHangerAndOneShearBarOnOppositeSides) {
     d.sketch->DrawEdgeReinforcementFront(400, 200);
     // The hanger (yE = 400 - 4 - 10 = 386, m = Lt - 4) has its sides at 200 - 12 -+ 4; the shear bar
     // (yE = 400 - 5 - 10 = 385, m = 240 - 15 - 15 - 5 - 25 = 180) at 200 + 12 -+ 5.
-    const float Lt = m->tensionLegLengths[1];
+    const float Lt = m->input.tensionLegLengths[1];
     auto hasSide = [&](float x, float top, float height) {
         for (const auto& l : f().lines())
             if (std::fabs(l.bounds.left - x) < 1e-3 && std::fabs(l.bounds.top - top) < 1e-3 &&
@@ -708,17 +708,17 @@ TEST_F(ReinforcementSketchTest, HangerDimensionsCountShearBarsOfKind3Only) {
     for (const Case& c : {Case{"kind 3", 3, 166, 22, 44}, Case{"no edge reinforcement", 0, 176, 12, 24}}) {
         SCOPED_TRACE(c.what);
         clear();
-        Calculate([&](ProjectModel& m) {
+        Calculate([&](Document& m) {
             Hangers(m, 2, 0);
             if (c.kind == 3) ShearBars(m, 2, 0);
         });
         auto d = Sketch();
         ASSERT_EQ(d.copy->geometry.reinforcementBeyondEdge, 0);
-        d.copy->shearStirrupCounts[1] = 2;
-        d.copy->shearBarDiameters[1] = 10;
+        d.copy->input.shearStirrupCounts[1] = 2;
+        d.copy->input.shearBarDiameters[1] = 10;
         f().engine.layout.sketchStirrupDiameter = c.kind == 3 ? 0 : 99; // unset, or stale
         d.sketch->DrawReinforcementFrontView(0, 300, 13);
-        const float hb = 0.33f * m->tensionLegLengths[1] + 40;
+        const float hb = 0.33f * m->input.tensionLegLengths[1] + 40;
         auto has = [&](const Rect& r) {
             for (const auto& l : f().lines())
                 if (l.color == kBlue && std::fabs(l.bounds.left - r.left) < 1e-3 &&
@@ -742,12 +742,12 @@ TEST_F(ReinforcementSketchTest, LongitudinalHangerBars) {
     for (const Case& c : {Case{0, 0, 1}, Case{0, 1, 2}, Case{1, 0, 0}}) {
         SCOPED_TRACE(testing::Message() << c.kind << " " << c.tooLong);
         clear();
-        Calculate([&](ProjectModel& m) {
+        Calculate([&](Document& m) {
             Hangers(m, 1, 0);
-            m.edgeReinforcementKind = c.kind;
+            m.input.edgeReinforcementKind = c.kind;
         });
         auto d = Sketch();
-        d.copy->tensionLegTooLong = c.tooLong;
+        d.copy->derived.tensionLegTooLong = c.tooLong;
         d.sketch->DrawReinforcementFrontView(0, 300, 13);
         // Bars run the whole member: c2,1 150 + 150 + c2,2 150, no cover at missing ends: 450 long.
         size_t long_ = 0;

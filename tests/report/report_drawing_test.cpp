@@ -233,9 +233,9 @@ TEST_F(DrawingTest, ShearAcrossLabels) {
         std::vector<std::string> texts;
         std::vector<Rect> boxes;
     };
-    m->loadVyEd[3] = 12.5f;
-    m->loadVyg[3] = 2;
-    m->loadVyq[3] = 4;
+    m->input.loadVyEd[3] = 12.5f;
+    m->input.loadVyg[3] = 2;
+    m->input.loadVyq[3] = 4;
     const std::vector<Case> cases = {
         {"design", 1, 0, {"Vyd3=12.50kN"}, {{94, 212.5, 16, 74}}},
         // "Vyd" alone: 16 wide.
@@ -246,7 +246,7 @@ TEST_F(DrawingTest, ShearAcrossLabels) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         f.page().objects.clear();
-        m->designLoadsEntered = c.design;
+        m->input.designLoadsEntered = c.design;
         f.engine.frame.reportTableMode = c.table;
         d.AddShearYLabels(3, 8, 100, 200);
         const auto texts = f.texts();
@@ -265,12 +265,12 @@ TEST_F(DrawingTest, ShearAcrossLabels) {
 // Shear along: never turned, number and value also in table mode. Top = y − (28/2)·0.5 − f·h with
 // h = 16: design f = 1 gives y − 23; characteristic "Vxg" f = 1.7 gives y − 34.2, "Vxq" f = 1 y − 23.
 TEST_F(DrawingTest, ShearAlongLabels) {
-    m->loadVxEd[2] = -1.25f;
-    m->loadVxg[2] = 1;
-    m->loadVxq[2] = 0.5f;
+    m->input.loadVxEd[2] = -1.25f;
+    m->input.loadVxg[2] = 1;
+    m->input.loadVxq[2] = 0.5f;
     f.engine.frame.reportTableMode = 1;
     d.AddShearXLabels(2, 8, 100, 200);
-    m->designLoadsEntered = 0;
+    m->input.designLoadsEntered = 0;
     d.AddShearXLabels(2, 8, 100, 200);
     const auto texts = f.texts();
     ASSERT_EQ(texts.size(), 3u);
@@ -291,11 +291,11 @@ TEST_F(DrawingTest, ShearAlongLabels) {
 // at x − 2, and the range label right of x at x + 0.8·14/2 = x + 5.6, top y + (50 − 20)·0.5 = y + 15.
 // In table mode with design loads only "Nd", 20·0.5 = 10 lower.
 TEST_F(DrawingTest, TensionLabels) {
-    m->loadNg[1] = 3;
-    m->loadNq[1] = 4;
-    m->fatigueLoadRange = 2.5f;
-    m->designLoadsEntered = 0;
-    m->fatigueEnabled = 1;
+    m->input.loadNg[1] = 3;
+    m->input.loadNq[1] = 4;
+    m->input.fatigueLoadRange = 2.5f;
+    m->input.designLoadsEntered = 0;
+    m->input.fatigueEnabled = 1;
     d.DrawTensionLabelsAndBolt(1, 8, 100, 200);
     auto texts = f.texts();
     ASSERT_EQ(texts.size(), 3u);
@@ -312,8 +312,8 @@ TEST_F(DrawingTest, TensionLabels) {
     }
 
     f.page().objects.clear();
-    m->designLoadsEntered = 1;
-    m->fatigueEnabled = 0;
+    m->input.designLoadsEntered = 1;
+    m->input.fatigueEnabled = 0;
     f.engine.frame.reportTableMode = 1;
     d.DrawTensionLabelsAndBolt(1, 8, 100, 200);
     texts = f.texts();
@@ -340,9 +340,9 @@ TEST_F(DrawingTest, BoltAssemblyParts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "stand-off " << c.standoff << ", installation " << c.installation);
         f.page().objects.clear();
-        m->standoffDistance = c.standoff;
+        m->input.standoffDistance = c.standoff;
         m->geometry.drawnInstallationDistance = c.installation;
-        m->boltLength = 100;
+        m->input.boltLength = 100;
         d.DrawTensionLabelsAndBolt(1, 8, 100, 200);
         EXPECT_EQ(f.lines().size(), c.lines);
     }

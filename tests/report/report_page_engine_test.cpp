@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "report/HeaderClashes.h"
 #include "report/ReportPageEngine.h"
 
@@ -437,12 +437,12 @@ TEST_F(PageEngineTest, MeasureTextUsesTheGivenMeasurer) {
 }
 
 TEST(ReportFrameInputs, TakenFromTheModel) {
-    ProjectModel model;
+    Document model;
     model.settings.firmaNom = 2;
-    model.capacity.storedTableCount = 1;
-    model.capacity.tableChannelTexts[1] = "K38/17";
-    model.capacity.tableHefTexts[1] = "hef = 106 mm";
-    model.capacity.tableBoltTexts[1] = "M16";
+    model.design.capacity.storedTableCount = 1;
+    model.design.capacity.tableChannelTexts[1] = "K38/17";
+    model.design.capacity.tableHefTexts[1] = "hef = 106 mm";
+    model.design.capacity.tableBoltTexts[1] = "M16";
     ReportFrameInputs f;
     f.takeFromModel(model);
     EXPECT_EQ(f.firmaNom, 2);
@@ -450,7 +450,7 @@ TEST(ReportFrameInputs, TakenFromTheModel) {
     EXPECT_EQ(f.tableHefText, "hef = 106 mm");
     EXPECT_EQ(f.tableBoltText, "M16");
     // A table number outside the two slots leaves the texts empty instead of reading past them.
-    model.capacity.storedTableCount = 5;
+    model.design.capacity.storedTableCount = 5;
     f.takeFromModel(model);
     EXPECT_EQ(f.tableChannelText, "");
     EXPECT_EQ(f.tableBoltText, "");

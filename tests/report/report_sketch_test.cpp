@@ -17,8 +17,8 @@ namespace {
 struct SketchTest : sketchtest::SketchFixture {
     void Draw(int32_t kind = 1, const BracketPageWriter& bracket = {}) { Sketch(kind, bracket); }
     // The model as DrawSketch must leave it: the members that outlast the call written, nothing else.
-    std::unique_ptr<ProjectModel> Expected(float thicknessLimit) {
-        auto e = std::make_unique<ProjectModel>(*m);
+    std::unique_ptr<Document> Expected(float thicknessLimit) {
+        auto e = std::make_unique<Document>(*m);
         e->geometry.drawingMemberThicknessLimit = thicknessLimit;
         e->geometry.drawingEdgeDistanceLimit = 250;
         return e;
@@ -37,8 +37,8 @@ struct SketchTest : sketchtest::SketchFixture {
 // spare = 574 − 610·0.46116 − 40 = 252.7, half of it ≥ 120, so the offsets are 60;
 // x0 = (794 − 1300·0.46116)/2 = 97.24, y0 = 326 + 10 + 60 = 396.
 TEST_F(SketchTest, WorkedExample) {
-    m->channelLength = 1000;
-    m->memberThickness = 200;
+    m->input.channelLength = 1000;
+    m->input.memberThickness = 200;
     const auto l = ComputeSketchLayout(*m, 326, 794, 94.488f, false);
     EXPECT_TRUE(l.fits);
     EXPECT_NEAR(l.scale, 0.46116, 5e-5);
@@ -87,9 +87,9 @@ TEST_F(SketchTest, HeightDecidesAndTableMode) {
 // Nothing above 150 and a member below its limit: nothing is shortened and the model keeps every value.
 // The thickness limit is 15 + 10 + 0 + 100, raised to 1000.
 TEST_F(SketchTest, NothingShortenedUpTo150) {
-    m->edgeC11Present = m->edgeC12Present = m->edgeC21Present = m->edgeC22Present = 1;
-    m->memberThickness = 900;
-    m->tensionLegLengths[1] = 0;
+    m->input.edgeC11Present = m->input.edgeC12Present = m->input.edgeC21Present = m->input.edgeC22Present = 1;
+    m->input.memberThickness = 900;
+    m->input.tensionLegLengths[1] = 0;
     const auto expected = Expected(1000);
     Draw();
     EXPECT_TRUE(*m == *expected);
@@ -103,11 +103,11 @@ TEST_F(SketchTest, NothingShortenedUpTo150) {
 // thickness of 1300 over the limit of max(15 + 10 + 1000 + 100, 1000) = 1125 is drawn with 1125 and
 // labelled "1300*".
 TEST_F(SketchTest, LongEdgeAndThickMemberAreDrawnShortened) {
-    m->edgeC11Present = 1;
-    m->edgeDistanceC11 = 400;
-    m->memberThickness = 1300;
-    m->tensionLegLengths[1] = 1000;
-    m->bracketVariant = 1;
+    m->input.edgeC11Present = 1;
+    m->input.edgeDistanceC11 = 400;
+    m->input.memberThickness = 1300;
+    m->input.tensionLegLengths[1] = 1000;
+    m->input.bracketVariant = 1;
     const auto expected = Expected(1125);
     Draw();
     EXPECT_TRUE(*m == *expected);
@@ -119,9 +119,9 @@ TEST_F(SketchTest, LongEdgeAndThickMemberAreDrawnShortened) {
     int calls = 0;
     Draw(2, [&](ReportDrawing& drawing, float, float y0) {
         ++calls;
-        EXPECT_EQ(m->edgeDistanceC11, 400);
-        EXPECT_EQ(drawing.model.edgeDistanceC11, 400);
-        EXPECT_EQ(drawing.model.memberThickness, 1125);
+        EXPECT_EQ(m->input.edgeDistanceC11, 400);
+        EXPECT_EQ(drawing.model.input.edgeDistanceC11, 400);
+        EXPECT_EQ(drawing.model.input.memberThickness, 1125);
         // The flags and the real lengths live on the sketch's copy only.
         EXPECT_EQ(drawing.model.edgeC11DrawnShortened, 1);
         EXPECT_EQ(drawing.model.edgeC12DrawnShortened, 0);
@@ -135,14 +135,14 @@ TEST_F(SketchTest, LongEdgeAndThickMemberAreDrawnShortened) {
 
 // A drawing that fails half-way leaves the model as it was: nothing was shortened in it.
 TEST_F(SketchTest, ExceptionLeavesTheModelUnchanged) {
-    m->edgeDistanceC21 = 700;
-    m->edgeC21Present = 1;
-    m->bracketVariant = 2;
+    m->input.edgeDistanceC21 = 700;
+    m->input.edgeC21Present = 1;
+    m->input.bracketVariant = 2;
     const auto expected = Expected(1000);
     EXPECT_THROW(Draw(2, [](ReportDrawing&, float, float) { throw std::runtime_error("page failed"); }),
                  std::runtime_error);
     EXPECT_TRUE(*m == *expected);
-    EXPECT_EQ(m->edgeDistanceC21, 700);
+    EXPECT_EQ(m->input.edgeDistanceC21, 700);
 }
 
 // sketchTop at or below the available limit leaves no height: no sketch, the model unchanged (without
@@ -152,8 +152,8 @@ TEST_F(SketchTest, NoRoomDrawsNothing) {
     for (const auto& [top, table] : cases) {
         SCOPED_TRACE(testing::Message() << "sketchTop " << top << ", table mode " << table);
         f.engine.frame.reportTableMode = table;
-        m->edgeDistanceC11 = 400;
-        const ProjectModel before = *m;
+        m->input.edgeDistanceC11 = 400;
+        const Document before = *m;
         state.sketchTop = top;
         Draw();
         EXPECT_TRUE(f.page().objects.empty());
@@ -179,7 +179,7 @@ TEST_F(SketchTest, EdgeStirrupsAlwaysEnd) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "spacing " << c.spacing);
         f.page().objects.clear();
-        m->edgeStirrupSpacings[1] = c.spacing;
+        m->input.edgeStirrupSpacings[1] = c.spacing;
         ViewInput drawn(*m);
         ReportDrawing d(f.engine, drawn, 1, '.');
         DrawEdgeStirrupsInSection(d, 0, 500);
@@ -223,9 +223,9 @@ TEST_F(SketchTest, SlidingRangeEnds) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.enabled);
         f.page().objects.clear();
-        m->displacementRangeEnabled = c.enabled;
-        m->slidingRangeStart[1] = 40;
-        m->slidingRangeEnd[1] = 110;
+        m->input.displacementRangeEnabled = c.enabled;
+        m->derived.slidingRangeStart[1] = 40;
+        m->derived.slidingRangeEnd[1] = 110;
         Draw();
         // The face view's blue ticks, 15·s high, at a and b.
         const float s = state.sketchScale;

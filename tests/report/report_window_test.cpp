@@ -13,7 +13,7 @@ using namespace reporttest;
 struct ReportWindow : ::testing::Test {
     ui::ScriptedHost host;
     ui::UiContext ui{host};
-    std::unique_ptr<ProjectModel> m = PositionWithResults();
+    std::unique_ptr<Document> m = PositionWithResults();
     ReportPanelValues panel = ScreenOfDefaultPosition(GermanPanel());
     printdoc::RecordingDocumentOutput output;
     TForm_FR form{ui, *m, panel, output};
@@ -154,8 +154,8 @@ TEST_F(ReportWindow, ChosenPrinterIsKept) {
 // Table mode: the label reads "1 / 1" however many pages; Next shows the true page count.
 TEST_F(ReportWindow, TableModeLabel) {
     form.reportTableMode = 1;
-    m->capacity.storedTableCount = 1;
-    m->capacity.tableStepCount = 20;
+    m->design.capacity.storedTableCount = 1;
+    m->design.capacity.tableStepCount = 20;
     std::string label;
     show([&](TForm_FR& f) { label = f.SpBtn_PageN.caption(); }, 0);
     EXPECT_EQ(label, "1 / 1");

@@ -60,12 +60,12 @@ TEST_F(ShortReport, CheckLineNumbers) {
         // 1.02 with A = 1.02 gives R = 1.00 < A: " >" whatever the allowed utilisation.
         {1.02f, 1.02f, "= 102.00 %", "=   1.00 kN", false},
     };
-    m->allowedUtilisation = 1.03f;
+    m->input.allowedUtilisation = 1.03f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.percent + " " + c.resistance);
         doc.clear();
-        m->results.betaN1PerAnchor[1][1] = c.beta;
-        m->results.anchorNEd[1][1] = c.action;
+        m->design.results.betaN1PerAnchor[1][1] = c.beta;
+        m->design.results.anchorNEd[1][1] = c.action;
         builder.BuildShortReport();
         auto r = row(t(925));
         ASSERT_EQ(r.size(), 7u);
@@ -84,16 +84,16 @@ TEST_F(ShortReport, CheckLineNumbers) {
 }
 
 TEST_F(ShortReport, ShearAndBendingLines) {
-    auto& r = m->results;
+    auto& r = m->design.results;
     r.anchorVEdY[1][1] = -3.0f;
     r.betaV2yPerAnchor[1][1] = 0.25f;
     r.betaV6yPerAnchor[1][1] = 0.5f;
     r.betaN5PerProfile[1] = 0.5f;
     r.mEdChannelPerProfile[1] = 12345.6f;
-    m->standoffDistance = 10;
+    m->input.standoffDistance = 10;
     r.betaV5PerLoad[1][1] = 0.3f;
     r.betaV1PerLoad[1][1] = 0.9f;
-    m->loadVyEd[1] = 3.0f;
+    m->input.loadVyEd[1] = 3.0f;
     builder.BuildShortReport();
 
     // Anchor shear across: the action prints as its absolute value; R = 3 / 0.25 = 12.
@@ -121,11 +121,11 @@ TEST_F(ShortReport, EdgeLinesFollowTheirFlags) {
     builder.BuildShortReport();
     EXPECT_EQ(count(), 0);
     doc.clear();
-    m->results.edgeCheckC11Required = m->results.edgeCheckC12Required = m->results.edgeCheckC21Required =
-        m->results.edgeCheckC22Required = 1;
-    m->results.betaV7yPerAnchor[1][1][1] = 0.1f;
-    m->results.betaV7yPerAnchor[1][2][1] = 0.2f;
-    m->results.betaV7yPerAnchor[1][3][1] = 0.3f;
+    m->design.results.edgeCheckC11Required = m->design.results.edgeCheckC12Required =
+        m->design.results.edgeCheckC21Required = m->design.results.edgeCheckC22Required = 1;
+    m->design.results.betaV7yPerAnchor[1][1][1] = 0.1f;
+    m->design.results.betaV7yPerAnchor[1][2][1] = 0.2f;
+    m->design.results.betaV7yPerAnchor[1][3][1] = 0.3f;
     builder.BuildShortReport();
     EXPECT_EQ(count(), 4);
     // C1,1 and C1,2 both read edge case 1.
@@ -136,9 +136,9 @@ TEST_F(ShortReport, EdgeLinesFollowTheirFlags) {
 }
 
 TEST_F(ShortReport, InteractionLines) {
-    m->results.etaK4oForm[1][1] = 0;
-    m->results.etaK4o2[1][1] = 0.05f;
-    m->results.etaK3[1][1] = 0.5f;
+    m->design.results.etaK4oForm[1][1] = 0;
+    m->design.results.etaK4o2[1][1] = 0.05f;
+    m->design.results.etaK3[1][1] = 0.5f;
     builder.BuildShortReport();
     auto k4 = row(t(935));
     EXPECT_EQ(k4[300].text, "η<sub>K4o.2</sub>");
@@ -161,9 +161,9 @@ TEST_F(ShortReport, WideUtilisationKeepsClearOfTheTextAfterIt) {
     for (const Case& c : {Case{0.5f, 400}, Case{12.34567f, 400}, Case{100.0f, 402}}) {
         SCOPED_TRACE(c.ratio);
         doc.clear();
-        m->results.betaN1PerAnchor[1][1] = c.ratio;
-        m->results.anchorNEd[1][1] = 1.0f;
-        m->results.etaK2[1][1] = c.ratio;
+        m->design.results.betaN1PerAnchor[1][1] = c.ratio;
+        m->design.results.anchorNEd[1][1] = 1.0f;
+        m->design.results.etaK2[1][1] = c.ratio;
         builder.BuildShortReport();
         for (int slot : {925, 943}) {
             const auto r = row(t(slot));
@@ -176,7 +176,7 @@ TEST_F(ShortReport, WideUtilisationKeepsClearOfTheTextAfterIt) {
 
 // A reset marker in a verification line prints slot 766 in place of the numbers.
 TEST_F(ShortReport, ResetMarkerPrintsNotDecisive) {
-    m->results.betaN6PerAnchor[1][1] = kAnchorUtilisationStart;
+    m->design.results.betaN6PerAnchor[1][1] = kAnchorUtilisationStart;
     builder.BuildShortReport();
     auto r = row(t(926));
     EXPECT_EQ(r[333].text, t(766));
@@ -186,9 +186,9 @@ TEST_F(ShortReport, ResetMarkerPrintsNotDecisive) {
 // A maximum that holds no value prints "nicht maßgebend" alone: no percent sign after the words, in
 // the anchor's and the load point's block heading and in the summary.
 TEST_F(ShortReport, UnprintableMaximaPrintNoPercentSign) {
-    m->results.maxAnchorUtilisation[1] = kUtilisationStart;
-    m->results.maxUtilisationPerLoadPoint[1][1] = std::numeric_limits<float>::quiet_NaN();
-    m->results.utilisationPerProfile[1] = kUtilisationStart;
+    m->design.results.maxAnchorUtilisation[1] = kUtilisationStart;
+    m->design.results.maxUtilisationPerLoadPoint[1][1] = std::numeric_limits<float>::quiet_NaN();
+    m->design.results.utilisationPerProfile[1] = kUtilisationStart;
     builder.BuildShortReport();
     EXPECT_EQ(row(t(923) + "1").at(343).text, t(766));
     EXPECT_EQ(row(t(936) + "1").at(343).text, t(766));
@@ -198,8 +198,8 @@ TEST_F(ShortReport, UnprintableMaximaPrintNoPercentSign) {
 }
 
 TEST_F(ShortReport, BracketSubtitleAndStress) {
-    m->bracketVariant = 1;
-    m->results.bracketConcreteStress[3] = -2.5f;
+    m->input.bracketVariant = 1;
+    m->design.results.bracketConcreteStress[3] = -2.5f;
     builder.BuildShortReport();
     EXPECT_TRUE(contains("2" + t(806)));
     EXPECT_TRUE(contains(t(813) + "2.50 N/mm²"));
@@ -208,13 +208,13 @@ TEST_F(ShortReport, BracketSubtitleAndStress) {
 // An analysis that did not settle for the profile's bolt size is flagged after the stress; one of
 // another size is not.
 TEST_F(ShortReport, BracketNotConvergedWarning) {
-    m->bracketVariant = 1;
+    m->input.bracketVariant = 1;
     builder.bracketNotConvergedText = "Warnung";
-    m->results.bracketNotConverged[4] = 1;
+    m->design.results.bracketNotConverged[4] = 1;
     builder.BuildShortReport();
     EXPECT_FALSE(contains("Warnung"));
     doc.clear();
-    m->results.bracketNotConverged[3] = 1;
+    m->design.results.bracketNotConverged[3] = 1;
     builder.BuildShortReport();
     const auto stress = where(t(813) + "0.00 N/mm²");
     const auto warning = where("Warnung");
@@ -225,17 +225,17 @@ TEST_F(ShortReport, BracketNotConvergedWarning) {
 }
 
 TEST_F(ShortReport, FatigueTable) {
-    m->fatigueEnabled = 1;
-    m->fatigueCycles = 2000000;
-    m->fatigueLoadRange = 2.0f;
-    m->gammaFFat = 1.25f;
-    m->loadCount = 2;
-    m->loadX[2] = 200;
-    m->loadNEdPerProfile[1][2] = 6;
-    m->designLoadsEntered = 0;
-    m->loadNg[1] = 1;
-    m->loadNg[2] = 2;
-    m->gammaG = 1.35f;
+    m->input.fatigueEnabled = 1;
+    m->input.fatigueCycles = 2000000;
+    m->input.fatigueLoadRange = 2.0f;
+    m->input.gammaFFat = 1.25f;
+    m->input.loadCount = 2;
+    m->input.loadX[2] = 200;
+    m->input.loadNEdPerProfile[1][2] = 6;
+    m->input.designLoadsEntered = 0;
+    m->input.loadNg[1] = 1;
+    m->input.loadNg[2] = 2;
+    m->input.gammaG = 1.35f;
     builder.BuildShortReport();
     EXPECT_TRUE(contains("2" + t(804)));
     EXPECT_TRUE(contains("2" + t(805) + "2000000 )"));
@@ -249,10 +249,10 @@ TEST_F(ShortReport, FatigueTable) {
 // Fifty loads run over the page end: the rows continue on the next page, the header stays on the
 // first.
 TEST_F(ShortReport, ManyLoadsContinueWithoutRepeatedHeader) {
-    m->loadCount = 50;
+    m->input.loadCount = 50;
     for (int j = 1; j <= 50; ++j) {
-        m->loadX[j] = 10.0f * j;
-        m->loadNEdPerProfile[1][j] = 1;
+        m->input.loadX[j] = 10.0f * j;
+        m->input.loadNEdPerProfile[1][j] = 1;
     }
     builder.BuildShortReport();
     EXPECT_EQ(where("x [mm]").size(), 1u);
@@ -293,7 +293,7 @@ TEST_F(ShortReport, SummaryPassingAndFailing) {
     EXPECT_TRUE(contains(singleBlanks(t(888) + " 85.00 %")));
     EXPECT_TRUE(contains(t(890)));
     doc.clear();
-    m->results.designOkPerProfile[1] = 0;
+    m->design.results.designOkPerProfile[1] = 0;
     builder.BuildShortReport();
     EXPECT_TRUE(contains(singleBlanks(t(889) + " 85.00 %")));
     EXPECT_FALSE(contains(t(890)));

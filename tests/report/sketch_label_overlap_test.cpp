@@ -49,16 +49,16 @@ struct SketchLabelTest : sketchtest::SketchFixture {
 
 // A 6050 mm channel with 31 anchors 200 apart (25 + 30·200 + 25) carrying 50 loads 120 mm apart:
 // at the sketch's scale the loads stand a few units apart, far closer than their labels are wide.
-void LongChannelFiftyLoads(ProjectModel& m) {
-    m.channelLength = 6050;
-    m.anchorCountPerProfile[1] = 31;
-    m.anchorSpacingPerProfile[1] = 200;
-    m.loadCount = 50;
+void LongChannelFiftyLoads(Document& m) {
+    m.input.channelLength = 6050;
+    m.input.anchorCountPerProfile[1] = 31;
+    m.derived.anchorSpacingPerProfile[1] = 200;
+    m.input.loadCount = 50;
     for (size_t j = 1; j <= 50; ++j) {
-        m.loadX[j] = 100 + 120 * static_cast<float>(j - 1);
-        m.loadNEdPerProfile[1][j] = 2;
-        m.loadVyEd[j] = 1;
-        m.loadVxEd[j] = 0.5f;
+        m.input.loadX[j] = 100 + 120 * static_cast<float>(j - 1);
+        m.input.loadNEdPerProfile[1][j] = 2;
+        m.input.loadVyEd[j] = 1;
+        m.input.loadVxEd[j] = 0.5f;
     }
 }
 
@@ -70,7 +70,7 @@ void LongChannelFiftyLoads(ProjectModel& m) {
 TEST_F(SketchLabelTest, LabelsNeverOverprint) {
     struct Case {
         const char* what;
-        std::function<void(ProjectModel&)> set;
+        std::function<void(Document&)> set;
         std::vector<std::string> kept; // labels that must stay whatever is thinned out
         int32_t sketchTop = 326;
         int32_t tableMode = 0;
@@ -79,11 +79,11 @@ TEST_F(SketchLabelTest, LabelsNeverOverprint) {
         {"6050 mm channel, 50 loads",
          LongChannelFiftyLoads,
          {"6050", "hef=45", "Vyd1=1.00kN", "Vyd50=1.00kN", "Nd50=2.00kN", "Vxd50=0.50kN"}},
-        {"capacity table", [](ProjectModel&) {}, {"150", "hef=45", "10", "15", "32"}, 326, 1},
+        {"capacity table", [](Document&) {}, {"150", "hef=45", "10", "15", "32"}, 326, 1},
         // Longer input data leave the table's sketch 190 high: s = 190/650 = 0.29.
-        {"capacity table, small sketch", [](ProjectModel&) {}, {"150", "hef=45", "10", "15", "32"}, 380, 1},
+        {"capacity table, small sketch", [](Document&) {}, {"150", "hef=45", "10", "15", "32"}, 380, 1},
         {"capacity table, 6050 mm channel, 50 loads", LongChannelFiftyLoads, {"6050", "hef=45"}, 326, 1},
-        {"default position", [](ProjectModel&) {}, {"150", "hef=45", "Vyd1=3.00kN", "Nd1=4.00kN"}},
+        {"default position", [](Document&) {}, {"150", "hef=45", "Vyd1=3.00kN", "Nd1=4.00kN"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -102,14 +102,14 @@ TEST_F(SketchLabelTest, LabelsNeverOverprint) {
 // A sketch whose labels have room keeps every label: no load label is dropped when the loads stand
 // apart.
 TEST_F(SketchLabelTest, LabelsWithRoomAreAllKept) {
-    m->loadCount = 3;
-    m->channelLength = 1000;
-    m->anchorCountPerProfile[1] = 3;
-    m->anchorSpacingPerProfile[1] = 475;
+    m->input.loadCount = 3;
+    m->input.channelLength = 1000;
+    m->input.anchorCountPerProfile[1] = 3;
+    m->derived.anchorSpacingPerProfile[1] = 475;
     for (size_t j = 1; j <= 3; ++j) {
-        m->loadX[j] = 200 + 300 * static_cast<float>(j - 1);
-        m->loadNEdPerProfile[1][j] = 4;
-        m->loadVyEd[j] = 3;
+        m->input.loadX[j] = 200 + 300 * static_cast<float>(j - 1);
+        m->input.loadNEdPerProfile[1][j] = 4;
+        m->input.loadVyEd[j] = 3;
     }
     const auto labels = Labels();
     EXPECT_TRUE(Overprints(labels).empty());

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "model/Document.h"
 #include "model/DrawingState.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
-#include "model/ProjectModel.h"
 #include "panels/RuleControls.h"
 #include "panels/RuleViews.h"
 #include "platform/ui/NumberEntry.h"
@@ -120,7 +120,7 @@ private:
 
 // The German view captions and title parts the project model holds, as the German language
 // routine writes them.
-inline void SetGermanModelTexts(ProjectModel& m) {
+inline void SetGermanModelTexts(Document& m) {
     TextStore store;
     attachModelTexts(store, m);
     ApplyGermanTexts(store, m);
@@ -134,26 +134,26 @@ protected:
     RulesTest() {
         InitialiseProjectData(m, nullptr);
         SetGermanModelTexts(m);
-        m.choices = PanelChoices{};
-        m.choices.materialItem = 0;
-        m.choices.boltItem = 0;
-        m.choices.loadTypeArrangement = 1;
-        m.choices.tensionStirrupFormItem = 0;
-        m.choices.shearStirrupFormItem = 0;
-        m.choices.edgeReinforcementItem = 0;
-        FillChannelProfileList(m, c, m.profileIndex);
+        m.input.choices = PanelChoices{};
+        m.input.choices.materialItem = 0;
+        m.input.choices.boltItem = 0;
+        m.input.choices.loadTypeArrangement = 1;
+        m.input.choices.tensionStirrupFormItem = 0;
+        m.input.choices.shearStirrupFormItem = 0;
+        m.input.choices.edgeReinforcementItem = 0;
+        FillChannelProfileList(m, c, m.input.profileIndex);
     }
 
     // Selects a bolt list item the way the bolt list's change handler stores it.
     void ChooseBolt(int item) {
         c.bolt.Select(item);
-        m.choices.boltItem = item;
+        m.input.choices.boltItem = item;
         for (int p = 1; p <= kProfileCount; ++p)
-            m.boltSizePerProfile[p] = item == 0 ? 1 : item;
+            m.input.boltSizePerProfile[p] = item == 0 ? 1 : item;
     }
 
-    std::unique_ptr<ProjectModel> model = std::make_unique<ProjectModel>(); // 215 KB: on the heap
-    ProjectModel& m = *model;
+    std::unique_ptr<Document> model = std::make_unique<Document>(); // 215 KB: on the heap
+    Document& m = *model;
     DrawingState view; // the screen's drawing state the refreshes and label routines work on
     FakeRuleControls c;
 };

@@ -20,7 +20,7 @@ TEST_F(BoltRules, MinimumSpacingByProfileAndSize) {
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "profile " << k.profile << " size " << k.size);
         SetMinimumBoltSpacing(m, k.profile, k.size);
-        EXPECT_FLOAT_EQ(m.minBoltSpacing, k.spacing);
+        EXPECT_FLOAT_EQ(m.derived.minBoltSpacing, k.spacing);
     }
 }
 
@@ -41,11 +41,11 @@ TEST_F(BoltRules, ClampBoltLengthToTheCataloguesRange) {
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message()
                      << "profile " << k.profile << " size " << k.size << " length " << k.before);
-        m.boltLength = k.before;
+        m.input.boltLength = k.before;
         const BoltLengthRange range = ClampBoltLength(m, k.profile, k.size);
         EXPECT_FLOAT_EQ(range.lowest, k.lower);
         EXPECT_FLOAT_EQ(range.highest, k.upper);
-        EXPECT_FLOAT_EQ(m.boltLength, k.after);
+        EXPECT_FLOAT_EQ(m.input.boltLength, k.after);
     }
 }
 
@@ -58,9 +58,9 @@ TEST_F(BoltRules, RoundUpToStandardLength) {
                           {15.01f, 20}, {29.5f, 30},  {250.5f, 300}, {300, 300}, {-4, 15}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.required);
-        m.boltLength = 55;
+        m.input.boltLength = 55;
         RoundBoltLengthToStandard(m, k.required);
-        EXPECT_FLOAT_EQ(m.boltLength, k.after);
+        EXPECT_FLOAT_EQ(m.input.boltLength, k.after);
     }
 }
 
@@ -77,10 +77,10 @@ TEST_F(BoltRules, SizeIndicesOfTheAutomaticChoice) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "profile " << k.profile);
-        m.z4122ChannelEnabled = k.z4122;
-        m.doubleSerratedBolts = k.serrated;
+        m.input.z4122ChannelEnabled = k.z4122;
+        m.input.doubleSerratedBolts = k.serrated;
         c.grade.Select(k.gradeItem);
-        m.boltGrade = k.gradeItem + 1;
+        m.input.boltGrade = k.gradeItem + 1;
         EXPECT_EQ(SetMinimumBoltSizeIndex(m, k.profile), k.smallest);
         EXPECT_EQ(SetMaximumBoltSizeIndex(m, k.profile), k.largest);
     }
@@ -95,7 +95,7 @@ TEST_F(BoltRules, ProfileOutsideTheCatalogueHasNoAutomaticSizes) {
 TEST_F(BoltRules, AutomaticChoiceOnlyTriesSizesWithResistance) {
     for (int gradeItem = 0; gradeItem <= 1; ++gradeItem) {
         c.grade.Select(gradeItem);
-        m.boltGrade = gradeItem + 1;
+        m.input.boltGrade = gradeItem + 1;
         for (int profile = 1; profile <= 9; ++profile) {
             const int smallest = SetMinimumBoltSizeIndex(m, profile);
             const int largest = SetMaximumBoltSizeIndex(m, profile);
@@ -127,21 +127,21 @@ class LimitBoltDiameter : public RulesTest, public testing::WithParamInterface<L
 
 TEST_P(LimitBoltDiameter, KeepsTheBoltWithinTheOfferedSizes) {
     const LimitCase& k = GetParam();
-    m.z4122ChannelEnabled = k.z4122;
-    m.channelMaterial = k.materialItem + 1;
-    m.boltGrade = k.grade;
-    m.choices.materialItem = k.materialItem;
+    m.input.z4122ChannelEnabled = k.z4122;
+    m.input.channelMaterial = k.materialItem + 1;
+    m.input.boltGrade = k.grade;
+    m.input.choices.materialItem = k.materialItem;
     FillChannelProfileList(m, c, k.item);
-    m.profileIndex = k.item;
+    m.input.profileIndex = k.item;
     ChooseBolt(k.boltItem);
 
     LimitBoltDiameterToProfile(m, c);
 
-    EXPECT_EQ(m.boltSizePerProfile[k.item], k.expectedSize);
+    EXPECT_EQ(m.input.boltSizePerProfile[k.item], k.expectedSize);
     EXPECT_EQ(c.bolt.index, k.expectedItem);
     EXPECT_EQ(c.bolt.text, c.bolt.items[k.expectedItem]);
     const int other = k.item == 1 ? 2 : 1; // only the selected profile's size changes
-    EXPECT_EQ(m.boltSizePerProfile[other], k.boltItem == 0 ? 1 : k.boltItem);
+    EXPECT_EQ(m.input.boltSizePerProfile[other], k.boltItem == 0 ? 1 : k.boltItem);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,11 +173,11 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LimitCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BoltRules, AllChannelsLeavesTheBoltListAlone) {
-    m.choices.profileItem = 0;
-    m.profileIndex = 1;
+    m.input.choices.profileItem = 0;
+    m.input.profileIndex = 1;
     ChooseBolt(7);
     LimitBoltDiameterToProfile(m, c);
-    EXPECT_EQ(m.boltSizePerProfile[1], 7);
+    EXPECT_EQ(m.input.boltSizePerProfile[1], 7);
     EXPECT_EQ(c.bolt.index, 7);
 }
 

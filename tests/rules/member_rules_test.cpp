@@ -8,12 +8,12 @@ namespace {
 class MemberRules : public RulesTest {};
 
 TEST_F(MemberRules, EdgeDistanceLimits) {
-    m.profileIndex = 4;
-    m.choices.profileItem = 4;
+    m.input.profileIndex = 4;
+    m.input.choices.profileItem = 4;
     const InputLimits limits = SetEdgeDistanceLimits(m);
     EXPECT_FLOAT_EQ(limits.lowest, 75); // c_min of 49/30
     EXPECT_FLOAT_EQ(limits.highest, 2000);
-    m.choices.profileItem = 0; // all channels: c_min of 28/15
+    m.input.choices.profileItem = 0; // all channels: c_min of 28/15
     EXPECT_FLOAT_EQ(SetEdgeDistanceLimits(m).lowest, 40);
 }
 
@@ -33,8 +33,8 @@ TEST_F(MemberRules, MemberThicknessLimits) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.item);
-        m.choices.profileItem = k.item;
-        m.profileIndex = k.item == 0 ? 1 : k.item;
+        m.input.choices.profileItem = k.item;
+        m.input.profileIndex = k.item == 0 ? 1 : k.item;
         const InputLimits limits = SetMemberThicknessLimits(m);
         EXPECT_FLOAT_EQ(limits.lowest, k.minimum);
         EXPECT_FLOAT_EQ(limits.highest, 1000);
@@ -42,8 +42,8 @@ TEST_F(MemberRules, MemberThicknessLimits) {
 }
 
 TEST_F(MemberRules, ThicknessLimitFollowsTheWorkingEffectiveDepth) {
-    m.calc.hefPerProfile.fill(100); // a user h_ef of 100 in force
-    m.choices.profileItem = 0;
+    m.design.calc.hefPerProfile.fill(100); // a user h_ef of 100 in force
+    m.input.choices.profileItem = 0;
     EXPECT_FLOAT_EQ(SetMemberThicknessLimits(m).lowest, 102); // 100 + 2
 }
 
@@ -85,20 +85,20 @@ TEST_F(MemberRules, ConcreteClassFromATypedStrength) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        m.fck = k.fck;
-        m.fckCube = k.fckCube;
+        m.input.fck = k.fck;
+        m.input.fckCube = k.fckCube;
         c.fck.ShowNumber(k.fck, 0);
         c.fckCube.ShowNumber(k.fckCube, 0);
         DeriveConcreteClass(m, c, k.cubeEdited);
-        EXPECT_FLOAT_EQ(m.fck, k.newFck);
-        EXPECT_FLOAT_EQ(m.fckCube, k.newCube);
+        EXPECT_FLOAT_EQ(m.input.fck, k.newFck);
+        EXPECT_FLOAT_EQ(m.input.fckCube, k.newCube);
         EXPECT_FLOAT_EQ(c.fck.Number(), k.newFck);
         EXPECT_FLOAT_EQ(c.fckCube.Number(), k.newCube);
-        EXPECT_EQ(m.concreteClassIndex, k.cls);
+        EXPECT_EQ(m.input.concreteClassIndex, k.cls);
         EXPECT_EQ(c.classText.text, k.className);
-        EXPECT_NEAR(m.fbdGood, k.fbdGood, 1e-5);
-        EXPECT_NEAR(m.fbdPoor, k.fbdPoor, 1e-5);
-        EXPECT_NEAR(m.psiC, k.psiC, 1e-5);
+        EXPECT_NEAR(m.derived.fbdGood, k.fbdGood, 1e-5);
+        EXPECT_NEAR(m.derived.fbdPoor, k.fbdPoor, 1e-5);
+        EXPECT_NEAR(m.derived.psiC, k.psiC, 1e-5);
     }
 }
 
@@ -120,13 +120,13 @@ TEST_F(MemberRules, SupplementaryReinforcementLegLength) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        m.tensionLegLengthsUsed[k.profile] = k.used;
-        m.tensionLegLengths[k.profile] = k.leg;
-        m.choices.tensionStirrupFormItem = k.shapeItem;
+        m.derived.tensionLegLengthsUsed[k.profile] = k.used;
+        m.input.tensionLegLengths[k.profile] = k.leg;
+        m.input.choices.tensionStirrupFormItem = k.shapeItem;
         const float reserve = ComputeSupplementaryReinforcementLegLength(m, k.profile);
-        EXPECT_FLOAT_EQ(m.tensionLegLengths[k.profile], k.expectedLeg);
+        EXPECT_FLOAT_EQ(m.input.tensionLegLengths[k.profile], k.expectedLeg);
         EXPECT_FLOAT_EQ(reserve, k.reserve);
-        EXPECT_EQ(std::to_string(static_cast<int>(m.tensionLegLengths[k.profile])), k.shown);
+        EXPECT_EQ(std::to_string(static_cast<int>(m.input.tensionLegLengths[k.profile])), k.shown);
     }
 }
 
@@ -152,46 +152,46 @@ TEST_F(MemberRules, EdgeReinforcementLegLength) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        m.edgeC11Present = k.c11Present;
-        m.edgeDistanceC11 = k.c11;
-        m.edgeDistanceC12 = k.c12;
-        m.shearLegLengths[1] = k.leg;
-        m.choices.shearStirrupFormItem = k.shapeItem;
+        m.input.edgeC11Present = k.c11Present;
+        m.input.edgeDistanceC11 = k.c11;
+        m.input.edgeDistanceC12 = k.c12;
+        m.input.shearLegLengths[1] = k.leg;
+        m.input.choices.shearStirrupFormItem = k.shapeItem;
         const float reserve = ComputeEdgeReinforcementLegLength(m, 1, std::stof(k.entered));
-        EXPECT_FLOAT_EQ(m.shearLegLengths[1], k.expectedLeg);
+        EXPECT_FLOAT_EQ(m.input.shearLegLengths[1], k.expectedLeg);
         EXPECT_FLOAT_EQ(reserve, k.reserve);
-        EXPECT_EQ(std::to_string(static_cast<int>(m.shearLegLengths[1])), k.shown);
+        EXPECT_EQ(std::to_string(static_cast<int>(m.input.shearLegLengths[1])), k.shown);
     }
 }
 
 TEST_F(MemberRules, EdgeDistancesForCalculatedReinforcement) {
-    m.edgeReinforcementKind = 3;
-    m.edgeC11Present = 1;
-    m.edgeDistanceC11 = m.edgeDistanceC12 = 150;
-    m.shearLegLengths[1] = 300;
+    m.input.edgeReinforcementKind = 3;
+    m.input.edgeC11Present = 1;
+    m.input.edgeDistanceC11 = m.input.edgeDistanceC12 = 150;
+    m.input.shearLegLengths[1] = 300;
     FitEdgeDistancesToEdgeReinforcement(m, c, 1);
     // 300 > 150 + 150 - 50, so c1,2 = 50 + 300 - 150 = 200.
-    EXPECT_FLOAT_EQ(m.edgeDistanceC12, 200);
-    EXPECT_FLOAT_EQ(m.edgeDistanceC11, 150);
+    EXPECT_FLOAT_EQ(m.input.edgeDistanceC12, 200);
+    EXPECT_FLOAT_EQ(m.input.edgeDistanceC11, 150);
     EXPECT_EQ(c.edgeText3.text, "200");
 
-    m.shearLegLengths[1] = 250; // 250 is not above 150 + 200 - 50
+    m.input.shearLegLengths[1] = 250; // 250 is not above 150 + 200 - 50
     FitEdgeDistancesToEdgeReinforcement(m, c, 1);
-    EXPECT_FLOAT_EQ(m.edgeDistanceC12, 200);
+    EXPECT_FLOAT_EQ(m.input.edgeDistanceC12, 200);
 }
 
 // Without edge C1,1 the bars have no opposite edge: c1,2 stays as entered, however long the leg
 // and whatever value the absent edge's distance still holds.
 TEST_F(MemberRules, CalculatedReinforcementWithoutEdgeC11KeepsC12) {
-    m.edgeReinforcementKind = 3;
-    m.edgeC11Present = 0;
-    m.edgeDistanceC11 = 150;
-    m.edgeDistanceC12 = 225;
-    m.shearLegLengths[1] = 360; // above 150 + 225 - 50 = 325
+    m.input.edgeReinforcementKind = 3;
+    m.input.edgeC11Present = 0;
+    m.input.edgeDistanceC11 = 150;
+    m.input.edgeDistanceC12 = 225;
+    m.input.shearLegLengths[1] = 360; // above 150 + 225 - 50 = 325
     for (int commit = 0; commit < 3; ++commit)
         FitEdgeDistancesToEdgeReinforcement(m, c, 1);
-    EXPECT_FLOAT_EQ(m.edgeDistanceC12, 225);
-    EXPECT_FLOAT_EQ(m.edgeDistanceC11, 150);
+    EXPECT_FLOAT_EQ(m.input.edgeDistanceC12, 225);
+    EXPECT_FLOAT_EQ(m.input.edgeDistanceC11, 150);
     EXPECT_EQ(c.edgeText3.text, "");
 }
 
@@ -209,33 +209,33 @@ TEST_F(MemberRules, EdgeDistancesForWeldedReinforcement) {
                           {true, false, 300, 300, 300}};
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.c12Ticked << k.c11Ticked << k.entered);
-        m.edgeReinforcementKind = 4;
-        m.edgeDistanceC11 = m.edgeDistanceC12 = k.entered;
-        m.shearLegLengths[1] = 185;
-        m.choices.edgeC12Ticked = k.c12Ticked;
-        m.choices.edgeC11Ticked = k.c11Ticked;
+        m.input.edgeReinforcementKind = 4;
+        m.input.edgeDistanceC11 = m.input.edgeDistanceC12 = k.entered;
+        m.input.shearLegLengths[1] = 185;
+        m.input.choices.edgeC12Ticked = k.c12Ticked;
+        m.input.choices.edgeC11Ticked = k.c11Ticked;
         FitEdgeDistancesToEdgeReinforcement(m, c, 1);
-        EXPECT_FLOAT_EQ(m.edgeDistanceC11, k.c11);
-        EXPECT_FLOAT_EQ(m.edgeDistanceC12, k.c12);
+        EXPECT_FLOAT_EQ(m.input.edgeDistanceC11, k.c11);
+        EXPECT_FLOAT_EQ(m.input.edgeDistanceC12, k.c12);
         EXPECT_EQ(c.edgeText4.text, std::to_string(static_cast<int>(k.c11)));
         EXPECT_EQ(c.edgeText3.text, std::to_string(static_cast<int>(k.c12)));
     }
 }
 
 TEST_F(MemberRules, OtherEdgeReinforcementKeepsTheEdges) {
-    m.edgeReinforcementKind = 1;
-    m.edgeDistanceC12 = 120;
-    m.shearLegLengths[1] = 900;
+    m.input.edgeReinforcementKind = 1;
+    m.input.edgeDistanceC12 = 120;
+    m.input.shearLegLengths[1] = 900;
     FitEdgeDistancesToEdgeReinforcement(m, c, 1);
-    EXPECT_FLOAT_EQ(m.edgeDistanceC12, 120);
+    EXPECT_FLOAT_EQ(m.input.edgeDistanceC12, 120);
     EXPECT_EQ(c.edgeText3.text, "");
 }
 
 TEST_F(MemberRules, BarShiftBesideAnAnchor) {
     // Profile 1: b = 6 / 2 + 8 = 11; C2,1 150 + end distance 25: anchors at 175 and 275.
-    m.edgeDistanceC21 = 150;
-    m.anchorCountPerProfile[1] = 2;
-    m.anchorSpacingPerProfile[1] = 100;
+    m.input.edgeDistanceC21 = 150;
+    m.input.anchorCountPerProfile[1] = 2;
+    m.derived.anchorSpacingPerProfile[1] = 100;
     struct Case {
         float x, shift;
     };

@@ -7,7 +7,7 @@ namespace {
 
 class PlacementRules : public RulesTest {
 protected:
-    void ChooseLoadType(int item) { m.choices.loadTypeArrangement = item + 1; }
+    void ChooseLoadType(int item) { m.input.choices.loadTypeArrangement = item + 1; }
 };
 
 TEST_F(PlacementRules, ChannelLengthRoundsUpToTheSeries) {
@@ -19,9 +19,9 @@ TEST_F(PlacementRules, ChannelLengthRoundsUpToTheSeries) {
                           {1050, 1050, 13}, {1051, 3050, 14}, {3051, 6050, 15}, {9000, 6050, 15}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.length);
-        m.channelLength = k.length;
+        m.input.channelLength = k.length;
         EXPECT_EQ(RoundChannelLengthToStandard(m), k.position);
-        EXPECT_FLOAT_EQ(m.channelLength, k.standard);
+        EXPECT_FLOAT_EQ(m.input.channelLength, k.standard);
     }
 }
 
@@ -42,11 +42,11 @@ TEST_F(PlacementRules, AnchorCountsPerStandardLength) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.length);
-        m.anchorCountPerProfile.fill(7);
-        m.channelLength = k.length;
+        m.input.anchorCountPerProfile.fill(7);
+        m.input.channelLength = k.length;
         SetAnchorCountsForLength(m);
         for (int p = 1; p <= 10; ++p)
-            EXPECT_EQ(m.anchorCountPerProfile[p], k.counts[p]) << "profile " << p;
+            EXPECT_EQ(m.input.anchorCountPerProfile[p], k.counts[p]) << "profile " << p;
     }
 }
 
@@ -57,55 +57,55 @@ TEST_F(PlacementRules, LoadsWithinTheChannelEnds) {
     };
     // 150 mm channel of profile 1, end distance 25: loads must lie within 25..125.
     const Case cases[] = {{20, 140, 2}, {20, 100, 1}, {30, 120, 0}, {130, 20, 1}, {25, 125, 0}};
-    m.channelLength = 150;
-    m.loadCount = 2;
+    m.input.channelLength = 150;
+    m.input.loadCount = 2;
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << k.x1 << ", " << k.x2);
-        m.loadX[1] = k.x1;
-        m.loadX[2] = k.x2;
+        m.input.loadX[1] = k.x1;
+        m.input.loadX[2] = k.x2;
         EXPECT_EQ(CheckLoadsWithinChannel(m), k.verdict);
     }
 }
 
 TEST_F(PlacementRules, RegularLoadsAreCentredAndTakeTheFirstLoadsValues) {
-    m.channelLength = 300;
-    m.loadCount = 3;
-    m.loadSpacing = 100;
-    m.designLoadsEntered = 0;
-    m.loadNEdPerProfile[4][1] = 7;
-    m.loadVyEd[1] = 2;
-    m.loadVxEd[1] = 1;
-    m.loadNg[1] = 5;
-    m.loadVxq[1] = 6;
+    m.input.channelLength = 300;
+    m.input.loadCount = 3;
+    m.input.loadSpacing = 100;
+    m.input.designLoadsEntered = 0;
+    m.input.loadNEdPerProfile[4][1] = 7;
+    m.input.loadVyEd[1] = 2;
+    m.input.loadVxEd[1] = 1;
+    m.input.loadNg[1] = 5;
+    m.input.loadVxq[1] = 6;
     ChooseLoadType(2);
     PlaceLoadsAlongChannel(m, c);
-    EXPECT_EQ(m.loadArrangement, 3);
+    EXPECT_EQ(m.input.loadArrangement, 3);
     // (300 - 2 * 100) / 2 = 50, then every 100 mm.
-    EXPECT_FLOAT_EQ(m.loadX[1], 50);
-    EXPECT_FLOAT_EQ(m.loadX[2], 150);
-    EXPECT_FLOAT_EQ(m.loadX[3], 250);
+    EXPECT_FLOAT_EQ(m.input.loadX[1], 50);
+    EXPECT_FLOAT_EQ(m.input.loadX[2], 150);
+    EXPECT_FLOAT_EQ(m.input.loadX[3], 250);
     for (int j = 2; j <= 3; ++j) {
-        EXPECT_FLOAT_EQ(m.loadNEdPerProfile[4][j], 7);
-        EXPECT_FLOAT_EQ(m.loadVyEd[j], 2);
-        EXPECT_FLOAT_EQ(m.loadVxEd[j], 1);
-        EXPECT_FLOAT_EQ(m.loadNg[j], 5);
-        EXPECT_FLOAT_EQ(m.loadVxq[j], 6);
+        EXPECT_FLOAT_EQ(m.input.loadNEdPerProfile[4][j], 7);
+        EXPECT_FLOAT_EQ(m.input.loadVyEd[j], 2);
+        EXPECT_FLOAT_EQ(m.input.loadVxEd[j], 1);
+        EXPECT_FLOAT_EQ(m.input.loadNg[j], 5);
+        EXPECT_FLOAT_EQ(m.input.loadVxq[j], 6);
     }
     EXPECT_EQ(c.progress, 27);
 }
 
 TEST_F(PlacementRules, DesignInputCopiesOnlyTheDesignValues) {
-    m.channelLength = 300;
-    m.loadSpacing = 100;
-    m.designLoadsEntered = 1;
-    m.loadNg[1] = 5;
-    m.loadNg[2] = 0;
+    m.input.channelLength = 300;
+    m.input.loadSpacing = 100;
+    m.input.designLoadsEntered = 1;
+    m.input.loadNg[1] = 5;
+    m.input.loadNg[2] = 0;
     ChooseLoadType(1);
     PlaceLoadsAlongChannel(m, c);
-    EXPECT_FLOAT_EQ(m.loadX[1], 100); // (300 - 100) / 2
-    EXPECT_FLOAT_EQ(m.loadX[2], 200);
-    EXPECT_FLOAT_EQ(m.loadNEdPerProfile[1][2], m.loadNEdPerProfile[1][1]);
-    EXPECT_FLOAT_EQ(m.loadNg[2], 0);
+    EXPECT_FLOAT_EQ(m.input.loadX[1], 100); // (300 - 100) / 2
+    EXPECT_FLOAT_EQ(m.input.loadX[2], 200);
+    EXPECT_FLOAT_EQ(m.input.loadNEdPerProfile[1][2], m.input.loadNEdPerProfile[1][1]);
+    EXPECT_FLOAT_EQ(m.input.loadNg[2], 0);
 }
 
 TEST_F(PlacementRules, PlacementByArrangementAndBracket) {
@@ -125,56 +125,56 @@ TEST_F(PlacementRules, PlacementByArrangementAndBracket) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        m.channelLength = 300;
-        m.loadSpacing = 100;
-        m.loadCount = k.count;
-        m.bracketVariant = k.bracket;
-        m.bracketX = k.bracketX;
-        m.bracketBoltX[1] = 50;
-        m.bracketBoltX[2] = 150;
-        m.gridLoadX[1] = 30;
-        m.gridLoadX[2] = 90;
-        m.loadX[2] = 0;
-        m.loadArrangement = k.loadTypeItem + 1; // with a bracket the analysis sets it
+        m.input.channelLength = 300;
+        m.input.loadSpacing = 100;
+        m.input.loadCount = k.count;
+        m.input.bracketVariant = k.bracket;
+        m.input.bracketX = k.bracketX;
+        m.input.bracketBoltX[1] = 50;
+        m.input.bracketBoltX[2] = 150;
+        m.input.gridLoadX[1] = 30;
+        m.input.gridLoadX[2] = 90;
+        m.input.loadX[2] = 0;
+        m.input.loadArrangement = k.loadTypeItem + 1; // with a bracket the analysis sets it
         ChooseLoadType(k.bracket == 0 ? k.loadTypeItem : 0);
         PlaceLoadsAlongChannel(m, c);
-        EXPECT_EQ(m.loadArrangement, k.loadTypeItem + 1);
-        EXPECT_FLOAT_EQ(m.loadX[1], k.x1);
-        EXPECT_FLOAT_EQ(m.loadX[2], k.x2);
+        EXPECT_EQ(m.input.loadArrangement, k.loadTypeItem + 1);
+        EXPECT_FLOAT_EQ(m.input.loadX[1], k.x1);
+        EXPECT_FLOAT_EQ(m.input.loadX[2], k.x2);
     }
 }
 
 TEST_F(PlacementRules, ValidResultsKeepTheLoadsButTheArrangementIsRead) {
-    m.results.hasValidResults = 1;
-    m.loadX[1] = 60;
+    m.design.results.hasValidResults = 1;
+    m.input.loadX[1] = 60;
     ChooseLoadType(2);
     PlaceLoadsAlongChannel(m, c);
-    EXPECT_FLOAT_EQ(m.loadX[1], 60);
-    EXPECT_EQ(m.loadArrangement, 3);
+    EXPECT_FLOAT_EQ(m.input.loadX[1], 60);
+    EXPECT_EQ(m.input.loadArrangement, 3);
     EXPECT_EQ(c.progress, 27);
 }
 
 TEST_F(PlacementRules, SlidingRangeWithoutDisplacementRange) {
-    m.channelLength = 300;
-    m.loadX[1] = 150;
+    m.input.channelLength = 300;
+    m.input.loadX[1] = 150;
     ComputeLoadSlidingRange(m, c, 1, 1);
     // e = 25: from 25 to 300 - 25 - 0; half range (275 - 25) / 2 = 125.
-    EXPECT_FLOAT_EQ(m.slidingRangeStart[1], 25);
-    EXPECT_FLOAT_EQ(m.slidingRangeEnd[1], 275);
-    EXPECT_FLOAT_EQ(m.displacementRangePerProfile[1], 125);
+    EXPECT_FLOAT_EQ(m.derived.slidingRangeStart[1], 25);
+    EXPECT_FLOAT_EQ(m.derived.slidingRangeEnd[1], 275);
+    EXPECT_FLOAT_EQ(m.input.displacementRangePerProfile[1], 125);
     EXPECT_EQ(c.displacement.text, "125");
     EXPECT_EQ(c.bracketDx1.text, ""); // no bracket: the bracket panels are left alone
 }
 
 TEST_F(PlacementRules, SlidingRangeOfRegularLoadsLeavesRoomForTheGroup) {
-    m.channelLength = 300;
-    m.loadCount = 3;
-    m.loadSpacing = 100;
+    m.input.channelLength = 300;
+    m.input.loadCount = 3;
+    m.input.loadSpacing = 100;
     ChooseLoadType(2);
     ComputeLoadSlidingRange(m, c, 5, 0);
     // e = 35 for profile 5; group width 200: from 35 to 300 - 35 - 200 = 65.
-    EXPECT_FLOAT_EQ(m.slidingRangeStart[5], 35);
-    EXPECT_FLOAT_EQ(m.slidingRangeEnd[5], 65);
+    EXPECT_FLOAT_EQ(m.derived.slidingRangeStart[5], 35);
+    EXPECT_FLOAT_EQ(m.derived.slidingRangeEnd[5], 65);
     EXPECT_EQ(c.displacement.text, ""); // no write-back
 }
 
@@ -197,16 +197,16 @@ TEST_F(PlacementRules, SlidingRangeWithADisplacementRange) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        m.channelLength = 300;
-        m.loadX[1] = k.x1;
-        m.displacementRangeEnabled = 1;
-        m.displacementRangePerProfile[1] = k.dx;
+        m.input.channelLength = 300;
+        m.input.loadX[1] = k.x1;
+        m.input.displacementRangeEnabled = 1;
+        m.input.displacementRangePerProfile[1] = k.dx;
         const LoadSlidingRangeFit fit = ComputeLoadSlidingRange(m, c, 1, 0);
-        EXPECT_FLOAT_EQ(m.slidingRangeStart[1], k.start);
-        EXPECT_FLOAT_EQ(m.slidingRangeEnd[1], k.end);
-        EXPECT_FLOAT_EQ(k.x1 - m.slidingRangeStart[1], k.range); // the range scanned left of load 1
+        EXPECT_FLOAT_EQ(m.derived.slidingRangeStart[1], k.start);
+        EXPECT_FLOAT_EQ(m.derived.slidingRangeEnd[1], k.end);
+        EXPECT_FLOAT_EQ(k.x1 - m.derived.slidingRangeStart[1], k.range); // the range scanned left of load 1
         // the calculation's call scans the shortened range but keeps the entered one
-        EXPECT_FLOAT_EQ(m.displacementRangePerProfile[1], k.dx);
+        EXPECT_FLOAT_EQ(m.input.displacementRangePerProfile[1], k.dx);
         EXPECT_EQ(fit.shortened, k.shortened);
         EXPECT_FLOAT_EQ(fit.reserve, k.reserve);
     }
@@ -217,38 +217,38 @@ TEST_F(PlacementRules, SlidingRangeOfArbitraryLoadsListedRightToLeft) {
     // left of load 1 and nothing to its right, so load 1 may slide from 25 + 200 = 225 to
     // 1000 - 25 = 975 (loads then at 225/125/25 and 975/875/775, all within the anchors).
     // Taking load n - load 1 as the width would give 25 .. 1175 and push loads off the channel.
-    m.channelLength = 1000;
-    m.loadCount = 3;
-    m.loadX[1] = 300;
-    m.loadX[2] = 200;
-    m.loadX[3] = 100;
+    m.input.channelLength = 1000;
+    m.input.loadCount = 3;
+    m.input.loadX[1] = 300;
+    m.input.loadX[2] = 200;
+    m.input.loadX[3] = 100;
     ChooseLoadType(3);
     ComputeLoadSlidingRange(m, c, 1, 0);
-    EXPECT_EQ(m.loadArrangement, 4);
-    EXPECT_FLOAT_EQ(m.slidingRangeStart[1], 225);
-    EXPECT_FLOAT_EQ(m.slidingRangeEnd[1], 975);
+    EXPECT_EQ(m.input.loadArrangement, 4);
+    EXPECT_FLOAT_EQ(m.derived.slidingRangeStart[1], 225);
+    EXPECT_FLOAT_EQ(m.derived.slidingRangeEnd[1], 975);
 
     // With a displacement range of 250 around the user's position: the leftmost load (100) may move
     // 100 - 25 = 75 to the left, the rightmost (300) 975 - 300 = 675 to the right: range 75.
-    m.displacementRangeEnabled = 1;
-    m.displacementRangePerProfile[1] = 250;
+    m.input.displacementRangeEnabled = 1;
+    m.input.displacementRangePerProfile[1] = 250;
     ComputeLoadSlidingRange(m, c, 1, 0);
-    EXPECT_FLOAT_EQ(m.displacementRangePerProfile[1], 250);
-    EXPECT_FLOAT_EQ(m.slidingRangeStart[1], 225);
-    EXPECT_FLOAT_EQ(m.slidingRangeEnd[1], 375);
+    EXPECT_FLOAT_EQ(m.input.displacementRangePerProfile[1], 250);
+    EXPECT_FLOAT_EQ(m.derived.slidingRangeStart[1], 225);
+    EXPECT_FLOAT_EQ(m.derived.slidingRangeEnd[1], 375);
     // the panels' call stores the range that fits
     ComputeLoadSlidingRange(m, c, 1, 1);
-    EXPECT_FLOAT_EQ(m.displacementRangePerProfile[1], 75);
+    EXPECT_FLOAT_EQ(m.input.displacementRangePerProfile[1], 75);
 }
 
 TEST_F(PlacementRules, WriteBackReachesTheBracketPanels) {
-    m.channelLength = 300;
-    m.loadX[1] = 150;
-    m.displacementRangeEnabled = 1;
-    m.displacementRangePerProfile[1] = 20;
-    m.bracketVariant = 1;
+    m.input.channelLength = 300;
+    m.input.loadX[1] = 150;
+    m.input.displacementRangeEnabled = 1;
+    m.input.displacementRangePerProfile[1] = 20;
+    m.input.bracketVariant = 1;
     ComputeLoadSlidingRange(m, c, 1, 1);
-    EXPECT_FLOAT_EQ(m.bracketOffsetDx, 20); // (170 - 130) / 2
+    EXPECT_FLOAT_EQ(m.input.bracketOffsetDx, 20); // (170 - 130) / 2
     EXPECT_EQ(c.displacement.text, "20");
     EXPECT_EQ(c.bracketDx1.text, "20");
     EXPECT_EQ(c.bracketDx2.text, "20");
@@ -256,12 +256,12 @@ TEST_F(PlacementRules, WriteBackReachesTheBracketPanels) {
 }
 
 TEST_F(PlacementRules, ValidResultsKeepTheSlidingRange) {
-    m.results.hasValidResults = 1;
-    m.slidingRangeStart[1] = 11;
-    m.slidingRangeEnd[1] = 12;
+    m.design.results.hasValidResults = 1;
+    m.derived.slidingRangeStart[1] = 11;
+    m.derived.slidingRangeEnd[1] = 12;
     const LoadSlidingRangeFit fit = ComputeLoadSlidingRange(m, c, 1, 1);
-    EXPECT_FLOAT_EQ(m.slidingRangeStart[1], 11);
-    EXPECT_FLOAT_EQ(m.slidingRangeEnd[1], 12);
+    EXPECT_FLOAT_EQ(m.derived.slidingRangeStart[1], 11);
+    EXPECT_FLOAT_EQ(m.derived.slidingRangeEnd[1], 12);
     EXPECT_EQ(fit.shortened, 0); // nothing was computed, so nothing was cut
     EXPECT_EQ(c.displacement.text, "");
 }

@@ -7,7 +7,7 @@ namespace {
 
 class ProfileLists : public RulesTest {
 protected:
-    void Stainless() { m.choices.materialItem = 1; }
+    void Stainless() { m.input.choices.materialItem = 1; }
 };
 
 TEST_F(ProfileLists, GalvanisedListUnderTr047) {
@@ -30,14 +30,14 @@ TEST_F(ProfileLists, StainlessListHasSixProfiles) {
 }
 
 TEST_F(ProfileLists, ListsUnderCenTs) {
-    m.designRule = 0;
+    m.input.designRule = 0;
     FillChannelProfileList(m, c, 2);
     ASSERT_EQ(c.profiles.Count(), 10);
     EXPECT_EQ(c.profiles.Item(5), "VIRN-CE 54/33- fv");
     EXPECT_EQ(c.profiles.Item(6), "VIRN-CE xx/xx- fv");
     EXPECT_EQ(c.profiles.Item(9), "VIRN-CE xx/xx- fv");
     Stainless();
-    m.plusChannelEnabled = 1; // no option list under CEN/TS
+    m.input.plusChannelEnabled = 1; // no option list under CEN/TS
     FillChannelProfileList(m, c, 2);
     ASSERT_EQ(c.profiles.Count(), 7);
     EXPECT_EQ(c.profiles.Item(3), "VIRN-CE 40/25-A4");
@@ -63,11 +63,11 @@ TEST_F(ProfileLists, OptionListsSelectItemThree) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
-        m.choices.materialItem = k.stainless ? 1 : 0;
-        m.plusChannelEnabled = k.plus;
-        m.fatigueEnabled = k.fatigue;
-        m.z4122ChannelEnabled = k.z4122;
-        m.profileIndex = 5;
+        m.input.choices.materialItem = k.stainless ? 1 : 0;
+        m.input.plusChannelEnabled = k.plus;
+        m.input.fatigueEnabled = k.fatigue;
+        m.input.z4122ChannelEnabled = k.z4122;
+        m.input.profileIndex = 5;
         FillChannelProfileList(m, c, 5);
         EXPECT_EQ(c.profiles.index, 3);
         EXPECT_EQ(c.profiles.text, k.item3);
@@ -76,22 +76,22 @@ TEST_F(ProfileLists, OptionListsSelectItemThree) {
             EXPECT_EQ(c.profiles.Item(7), k.item7);
         else
             EXPECT_EQ(c.profiles.Count(), 7);
-        EXPECT_EQ(m.profileIndex, 3); // the profile shown is the profile in hand
+        EXPECT_EQ(m.input.profileIndex, 3); // the profile shown is the profile in hand
     }
 }
 
 TEST_F(ProfileLists, DoubleSerratedBoltsForceProfile7) {
-    m.doubleSerratedBolts = 1;
+    m.input.doubleSerratedBolts = 1;
     FillChannelProfileList(m, c, 2);
     EXPECT_EQ(c.profiles.index, 7);
     EXPECT_EQ(c.profiles.text, "VIRN-CE 40/22- fv");
     EXPECT_EQ(c.profiles.Item(2), "VIRN-CE xx/xx- fv");
-    EXPECT_EQ(m.profileIndex, 7);
+    EXPECT_EQ(m.input.profileIndex, 7);
 }
 
 TEST_F(ProfileLists, WeldedEdgeReinforcementChangesTheSeries) {
-    m.edgeReinforcementKind = 4;
-    m.z4122ChannelEnabled = 1;
+    m.input.edgeReinforcementKind = 4;
+    m.input.z4122ChannelEnabled = 1;
     FillChannelProfileList(m, c, 3);
     EXPECT_EQ(c.profiles.Item(1), "VIRN-WR xx/xx- fv");
     EXPECT_EQ(c.profiles.Item(3), "VIRN-WR Z41/22- fv");
@@ -112,20 +112,20 @@ TEST_F(ProfileLists, LanguageChangesOnlySuffixAndFirstItem) {
 
 TEST_F(ProfileLists, MissingItemLeavesNoSelection) {
     Stainless();
-    m.profileIndex = 8;
+    m.input.profileIndex = 8;
     FillChannelProfileList(m, c, 8);
     EXPECT_EQ(c.profiles.index, -1);
     EXPECT_EQ(c.profiles.text, "");
-    EXPECT_EQ(m.profileIndex, 8);
+    EXPECT_EQ(m.input.profileIndex, 8);
 }
 
 TEST_F(ProfileLists, MaterialList) {
-    m.choices.materialItem = 1;
+    m.input.choices.materialItem = 1;
     FillMaterialList(m, c);
     ASSERT_EQ(c.material.Count(), 2);
     EXPECT_EQ(c.material.Item(1), " Edelstahl ");
     EXPECT_EQ(c.material.index, 0);
-    m.doubleSerratedBolts = 1;
+    m.input.doubleSerratedBolts = 1;
     FillMaterialList(m, c);
     ASSERT_EQ(c.material.Count(), 1);
     EXPECT_EQ(c.material.text, " feuerverzinkt ");

@@ -2,8 +2,8 @@
 
 #include <memory>
 
+#include "model/Document.h"
 #include "model/ProductTables.h"
-#include "model/ProjectModel.h"
 #include "platform/scene/SceneResources.h"
 #include "scene3d/MeshPack.h"
 #include "scene3d/SceneBuilder.h"
@@ -22,43 +22,44 @@ inline std::unique_ptr<scene::MemoryResourceSource> fullPack() {
 
 // Profile 1 (28/15), L 150, two anchors at end distance 25, M10 bolt 60 long, plate 10, no stand-off,
 // one load at 75 (the channel's middle), member 200 deep with 100 to every edge.
-inline std::unique_ptr<ProjectModel> defaultModel() {
-    auto m = std::make_unique<ProjectModel>();
+inline std::unique_ptr<Document> defaultModel() {
+    auto m = std::make_unique<Document>();
     LoadProductTables(*m);
-    m->profileIndex = 1;
-    m->channelLength = 150;
+    m->input.profileIndex = 1;
+    m->input.channelLength = 150;
     for (int p = 1; p <= 9; ++p) {
-        m->anchorCountPerProfile[p] = 2;
+        m->input.anchorCountPerProfile[p] = 2;
         m->catalog.anchorEndDistancePerProfile[p] =
             m->catalog.profileTable[p][ProfileColumn::AnchorEndDistance];
-        m->boltSizePerProfile[p] = 2;
+        m->input.boltSizePerProfile[p] = 2;
     }
-    m->boltLength = 60;
-    m->fixtureThickness = 10;
-    m->loadArrangement = 1;
-    m->loadCount = 1;
-    m->loadX[1] = 75;
-    m->memberThickness = 200;
-    m->edgeDistanceC11 = m->edgeDistanceC12 = m->edgeDistanceC21 = m->edgeDistanceC22 = 100;
+    m->input.boltLength = 60;
+    m->input.fixtureThickness = 10;
+    m->input.loadArrangement = 1;
+    m->input.loadCount = 1;
+    m->input.loadX[1] = 75;
+    m->input.memberThickness = 200;
+    m->input.edgeDistanceC11 = m->input.edgeDistanceC12 = m->input.edgeDistanceC21 =
+        m->input.edgeDistanceC22 = 100;
     return m;
 }
 
 // The largest position of the 3D views: 6050 mm, 50 anchors, 50 loads at 120 mm, four edges,
 // 30 mm stand-off.
-inline void largestPosition(ProjectModel& m) {
-    m.channelLength = 6050;
-    m.anchorCountPerProfile[1] = 50;
-    m.loadArrangement = 3;
-    m.loadCount = 50;
-    m.loadSpacing = 120;
+inline void largestPosition(Document& m) {
+    m.input.channelLength = 6050;
+    m.input.anchorCountPerProfile[1] = 50;
+    m.input.loadArrangement = 3;
+    m.input.loadCount = 50;
+    m.input.loadSpacing = 120;
     for (int j = 1; j <= 50; ++j)
-        m.loadX[j] = 30 + 120 * float(j - 1);
-    m.edgeC11Present = m.edgeC12Present = m.edgeC21Present = m.edgeC22Present = 1;
-    m.standoffDistance = 30;
+        m.input.loadX[j] = 30 + 120 * float(j - 1);
+    m.input.edgeC11Present = m.input.edgeC12Present = m.input.edgeC21Present = m.input.edgeC22Present = 1;
+    m.input.standoffDistance = 30;
 }
 
 struct Built {
-    std::unique_ptr<ProjectModel> model = defaultModel();
+    std::unique_ptr<Document> model = defaultModel();
     std::unique_ptr<scene::MemoryResourceSource> pack = fullPack();
     ScenePanelState panels;
     SceneState state;

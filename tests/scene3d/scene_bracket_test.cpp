@@ -13,33 +13,33 @@ using scene::test::worldBox;
 // calculation) or, with `scan`, at those the calculation last evaluated; t 10, no stand-off.
 void setBracket(Built& b, int variant, float length, std::vector<float> boltsFromEnd,
                 std::vector<float> scan = {}) {
-    ProjectModel& m = *b.model;
-    m.bracketVariant = variant;
-    m.channelLength = length;
-    m.loadArrangement = 3;
-    m.loadCount = int(boltsFromEnd.size());
-    m.bracketBoltCount = int(boltsFromEnd.size());
+    Document& m = *b.model;
+    m.input.bracketVariant = variant;
+    m.input.channelLength = length;
+    m.input.loadArrangement = 3;
+    m.input.loadCount = int(boltsFromEnd.size());
+    m.input.bracketBoltCount = int(boltsFromEnd.size());
     for (std::size_t j = 0; j < boltsFromEnd.size(); ++j)
-        m.loadX[j + 1] = boltsFromEnd[j];
-    m.results.hasValidResults = scan.empty() ? 0 : 1;
+        m.input.loadX[j + 1] = boltsFromEnd[j];
+    m.design.results.hasValidResults = scan.empty() ? 0 : 1;
     for (std::size_t j = 0; j < scan.size(); ++j)
-        m.results.scanLoadX[j + 1] = scan[j];
-    m.fixtureThickness = 10;
-    m.standoffDistance = 0;
+        m.design.results.scanLoadX[j + 1] = scan[j];
+    m.input.fixtureThickness = 10;
+    m.input.standoffDistance = 0;
 }
 
 // Bracket on the slab top: b 200, a_r1 80, a_r2 60, h 150, a_x 50, a_z 100, two bolts 100 apart.
 void bracket1(Built& b, std::vector<float> scan = {}) {
     setBracket(b, 1, 300, {100, 200}, std::move(scan));
-    ProjectModel& m = *b.model;
-    m.bracketB = 200;
-    m.bracketAr1 = 80;
-    m.bracketAr2 = 60;
-    m.bracketH = 150;
-    m.bracketBoltSpacing = 100;
-    m.bracketAx = 50;
-    m.bracketAz = 100;
-    m.bracketNd = 1.5f;
+    Document& m = *b.model;
+    m.input.bracketB = 200;
+    m.input.bracketAr1 = 80;
+    m.input.bracketAr2 = 60;
+    m.input.bracketH = 150;
+    m.input.bracketBoltSpacing = 100;
+    m.input.bracketAx = 50;
+    m.input.bracketAz = 100;
+    m.input.bracketNd = 1.5f;
 }
 
 struct Extent {
@@ -84,7 +84,7 @@ TEST(SceneBracket1, BodyStandsAtTheBoltGroup) {
 TEST(SceneBracket1, StandoffMovesOnlyThePlates) {
     Built b;
     bracket1(b);
-    b.model->standoffDistance = 5;
+    b.model->input.standoffDistance = 5;
     ASSERT_FALSE(b.rebuild());
     expectExtent(b, b.state.bracket1Body3D[1], {-100, 100, 0, 80, -15, -5});
     expectExtent(b, b.state.bracket1Body3D[3], {-100, 100, -60, -50, -150, 0});
@@ -189,7 +189,7 @@ TEST(SceneBracket1, EndDistanceOnlyBeyondTheBoltRow) {
         SCOPED_TRACE(width);
         Built b;
         bracket1(b);
-        b.model->bracketB = width;
+        b.model->input.bracketB = width;
         ASSERT_FALSE(b.rebuild());
         const DimensionGroup3D& d = b.state.bracket1EndDistanceDimension3D;
         EXPECT_NE(d.group, 0u);
@@ -246,7 +246,7 @@ TEST(SceneBracket1, LoadPointAndLabels) {
     }
 
     // 1234.5 kN: " Nd= 1234.50 kN" has 15 characters, 3 more: the label stands 15 further out.
-    b.model->bracketNd = 1234.5f;
+    b.model->input.bracketNd = 1234.5f;
     ASSERT_FALSE(b.rebuild());
     expectPoint(pointOf(b, b.state.bracket1NdLabel3D()), {64, -187, -100});
     EXPECT_EQ(b.node(b.state.bracket1VydLabel3D()).text.text, "Vyd= 0.00 kN");
@@ -257,16 +257,16 @@ TEST(SceneBracket1, LoadPointAndLabels) {
 // a reset, which the variant does not use.
 void bracket2(Built& b) {
     setBracket(b, 2, 400, {100, 200, 300});
-    ProjectModel& m = *b.model;
-    m.bracketB = 300;
-    m.bracketA = 100;
-    m.bracketH = 150;
-    m.bracketAr1 = 80;
-    m.bracketAr2 = 60;
-    m.bracketBoltSpacing = 100;
-    m.bracketAx = 100;
-    m.bracketAy = 30;
-    m.bracketAz = 100;
+    Document& m = *b.model;
+    m.input.bracketB = 300;
+    m.input.bracketA = 100;
+    m.input.bracketH = 150;
+    m.input.bracketAr1 = 80;
+    m.input.bracketAr2 = 60;
+    m.input.bracketBoltSpacing = 100;
+    m.input.bracketAx = 100;
+    m.input.bracketAy = 30;
+    m.input.bracketAz = 100;
 }
 
 // Webs t thick about X = +-a/2 over Y -a_r2..a_r1 from the slab surface to -h.
@@ -342,17 +342,17 @@ TEST(SceneBracket2, LoadPointBesideItsLabels) {
 // a_z 20.
 void bracket3(Built& b, std::vector<float> scan = {}) {
     setBracket(b, 3, 600, {150, 250}, std::move(scan));
-    ProjectModel& m = *b.model;
-    m.bracketB = 200;
-    m.bracketX = 100;
-    m.bracketBoltX[1] = 50;
-    m.bracketBoltX[2] = 150;
-    m.bracketAr1 = 80;
-    m.bracketAr2 = 70;
-    m.bracketAx = 60;
-    m.bracketAy = 40;
-    m.bracketAz = 20;
-    m.bracketMyd = 2.25f;
+    Document& m = *b.model;
+    m.input.bracketB = 200;
+    m.input.bracketX = 100;
+    m.input.bracketBoltX[1] = 50;
+    m.input.bracketBoltX[2] = 150;
+    m.input.bracketAr1 = 80;
+    m.input.bracketAr2 = 70;
+    m.input.bracketAx = 60;
+    m.input.bracketAy = 40;
+    m.input.bracketAz = 20;
+    m.input.bracketMyd = 2.25f;
 }
 
 // Before a calculation the plate's +X edge -q1 + u1 = 150 + 50 = 200 = L/2 - x. After one that moved
@@ -404,9 +404,9 @@ TEST(SceneBracket3, BoltGridGapsEachAtTheirPlace) {
     Built b;
     bracket3(b);
     setBracket(b, 3, 600, {120, 170, 290});
-    b.model->bracketBoltX[1] = 20;
-    b.model->bracketBoltX[2] = 70;
-    b.model->bracketBoltX[3] = 190;
+    b.model->input.bracketBoltX[1] = 20;
+    b.model->input.bracketBoltX[2] = 70;
+    b.model->input.bracketBoltX[3] = 190;
     ASSERT_FALSE(b.rebuild());
     const NodeRef g = b.state.bracket3BoltGridDimensions3D.group;
     std::vector<std::pair<Vec3, Vec3>> gaps;
@@ -510,7 +510,7 @@ TEST(SceneBracketPick, EveryLabelIsItsOwnPickTarget) {
         if (v.variant == 1) bracket1(b);
         if (v.variant == 2) bracket2(b);
         if (v.variant == 3) bracket3(b);
-        b.model->bracketNd = 12.5f;
+        b.model->input.bracketNd = 12.5f;
         ASSERT_FALSE(b.rebuild());
         scene::GeometryCache cache;
         for (const auto& [name, label] : v.labels) {

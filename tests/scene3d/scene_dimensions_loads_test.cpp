@@ -40,9 +40,9 @@ TEST(SceneDimensions, ChannelLengthInWorldTerms) {
 // shifted by -100 spans -100..0. Two anchors: no copy.
 TEST(SceneDimensions, AnchorSpacingCopiesPerFurtherGap) {
     Built b;
-    b.model->channelLength = 250;
-    b.model->loadX[1] = 125;
-    b.model->anchorCountPerProfile[1] = 3;
+    b.model->input.channelLength = 250;
+    b.model->input.loadX[1] = 125;
+    b.model->input.anchorCountPerProfile[1] = 3;
     ASSERT_FALSE(b.rebuild());
     const DimensionGroup3D& d = b.state.anchorSpacingDimension3D;
     const Box arrow = boxOf(b, d.arrow);
@@ -54,10 +54,10 @@ TEST(SceneDimensions, AnchorSpacingCopiesPerFurtherGap) {
     EXPECT_NEAR(copied.lo.x, -100, 1e-3);
     EXPECT_NEAR(copied.hi.x, 0, 1e-3);
 
-    b.model->anchorCountPerProfile[1] = 2;
+    b.model->input.anchorCountPerProfile[1] = 2;
     ASSERT_FALSE(b.rebuild());
     EXPECT_EQ(b.state.anchorSpacingCopy3D, 0u);
-    b.model->anchorCountPerProfile[1] = 1; // stored data: no spacing to show
+    b.model->input.anchorCountPerProfile[1] = 1; // stored data: no spacing to show
     ASSERT_FALSE(b.rebuild());
     EXPECT_EQ(b.state.anchorSpacingDimension3D.group, 0u);
 }
@@ -66,9 +66,9 @@ TEST(SceneDimensions, AnchorSpacingCopiesPerFurtherGap) {
 // c1,2 = 100 at X = -(75 + 100) - 10 = -185 runs along Y from 0 to 100; c2,1 = 60 along X from 75 to 135.
 TEST(SceneDimensions, EdgeDimensionsOnlyForPresentEdges) {
     Built b;
-    b.model->edgeC12Present = 1;
-    b.model->edgeC21Present = 1;
-    b.model->edgeDistanceC21 = 60;
+    b.model->input.edgeC12Present = 1;
+    b.model->input.edgeC21Present = 1;
+    b.model->input.edgeDistanceC21 = 60;
     ASSERT_FALSE(b.rebuild());
     EXPECT_TRUE(b.state.edgeC12DimensionBuilt3D);
     EXPECT_FALSE(b.state.edgeC11DimensionBuilt3D);
@@ -101,7 +101,7 @@ TEST(SceneDimensions, StandoffLineOrArrow) {
     };
     for (const Case& c : {Case{24, true, false, 0}, Case{25, true, true, 5}, Case{0, false, false, 0}}) {
         Built b;
-        b.model->standoffDistance = c.sd;
+        b.model->input.standoffDistance = c.sd;
         ASSERT_FALSE(b.rebuild());
         EXPECT_EQ(b.state.standoffDimensionBuilt3D, c.built) << c.sd;
         EXPECT_EQ(b.state.standoffDimension3D.arrow != 0, c.arrow) << c.sd;
@@ -162,13 +162,13 @@ TEST(SceneLoads, LabelTextsAndPlaces) {
         Built b;
         b.panels.designValues = c.design;
         b.panels.decimalSeparator = c.separator;
-        b.model->loadArrangement = c.arrangement;
-        b.model->loadNEdPerProfile[1][1] = 3.5f;
-        b.model->loadVyEd[1] = 1.25f;
-        b.model->loadNg[1] = 3;
-        b.model->loadNq[1] = 4;
-        b.model->loadVyg[1] = 0.5f;
-        b.model->loadVyq[1] = 0.75f;
+        b.model->input.loadArrangement = c.arrangement;
+        b.model->input.loadNEdPerProfile[1][1] = 3.5f;
+        b.model->input.loadVyEd[1] = 1.25f;
+        b.model->input.loadNg[1] = 3;
+        b.model->input.loadNq[1] = 4;
+        b.model->input.loadVyg[1] = 0.5f;
+        b.model->input.loadVyq[1] = 0.75f;
         ASSERT_FALSE(b.rebuild());
         const auto& labels = b.node(b.state.loadLabelGroup3D).children();
         ASSERT_EQ(labels.size(), c.texts.size());
@@ -198,8 +198,8 @@ TEST(SceneLoads, CollapsedLoadsPanelShowsMarkersWithoutLabels) {
 
 TEST(SceneLoads, WithABracketThereAreNoMarkersButLabelsStay) {
     Built b;
-    b.model->bracketVariant = 2;
-    b.model->standoffDistance = 30;
+    b.model->input.bracketVariant = 2;
+    b.model->input.standoffDistance = 30;
     ASSERT_FALSE(b.rebuild());
     EXPECT_FALSE(b.state.loadMarkersBuilt3D);
     EXPECT_EQ(b.state.loadMarkerGroup3D, 0u);
@@ -212,10 +212,11 @@ TEST(SceneLoads, WithABracketThereAreNoMarkersButLabelsStay) {
 // view still reports them as what was hit, so they are left out here.
 TEST(ScenePicking, EachTargetIsPickedThroughItsReference) {
     Built b;
-    b.model->channelLength = 300;
-    b.model->loadX[1] = 30; // bolt and marker off the slot's middle (X 50..135)
-    b.model->edgeC12Present = b.model->edgeC11Present = b.model->edgeC21Present = b.model->edgeC22Present = 1;
-    b.model->edgeDistanceC21 = 60;
+    b.model->input.channelLength = 300;
+    b.model->input.loadX[1] = 30; // bolt and marker off the slot's middle (X 50..135)
+    b.model->input.edgeC12Present = b.model->input.edgeC11Present = b.model->input.edgeC21Present =
+        b.model->input.edgeC22Present = 1;
+    b.model->input.edgeDistanceC21 = 60;
     ASSERT_FALSE(b.rebuild());
     const std::pair<NodeRef, const char*> targets[] = {
         {b.state.railMesh3D, nullptr},

@@ -57,7 +57,7 @@ TEST(SceneLevelOfDetail, SmallPartsOfALargePositionTakeFewerSides) {
         EXPECT_EQ(p.segments, p.radius < 1 ? 6 : 0) << "radius " << p.radius;
 
     Built largest;
-    ProjectModel& m = *largest.model;
+    Document& m = *largest.model;
     largestPosition(m);
     ASSERT_FALSE(largest.rebuild());
     const auto largestParts = roundParts(largest.scene);
@@ -69,13 +69,13 @@ TEST(SceneLevelOfDetail, SmallPartsOfALargePositionTakeFewerSides) {
         EXPECT_EQ(p.segments, p.radius < 1 ? 4 : 6) << "radius " << p.radius;
 
     // Built again smaller, the scene takes its counts afresh.
-    m.channelLength = 150;
-    m.anchorCountPerProfile[1] = 2;
-    m.loadArrangement = 1;
-    m.loadCount = 1;
-    m.loadX[1] = 75;
-    m.edgeC11Present = m.edgeC12Present = m.edgeC21Present = m.edgeC22Present = 0;
-    m.standoffDistance = 0;
+    m.input.channelLength = 150;
+    m.input.anchorCountPerProfile[1] = 2;
+    m.input.loadArrangement = 1;
+    m.input.loadCount = 1;
+    m.input.loadX[1] = 75;
+    m.input.edgeC11Present = m.input.edgeC12Present = m.input.edgeC21Present = m.input.edgeC22Present = 0;
+    m.input.standoffDistance = 0;
     ASSERT_FALSE(largest.rebuild());
     for (const RoundPart& p : roundParts(largest.scene))
         EXPECT_EQ(p.segments, p.radius < 1 ? 6 : 0) << "radius " << p.radius;

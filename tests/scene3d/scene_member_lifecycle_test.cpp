@@ -13,8 +13,8 @@ using scene::test::worldBox;
 // L 150, b 28, h 15, H 200, every edge 100 except c2,1 = 60 and c1,1 = 80, so unequal edges show.
 TEST(SceneMember, ElevenBlocksCoverTheMemberAroundTheSlot) {
     Built b;
-    b.model->edgeDistanceC21 = 60;
-    b.model->edgeDistanceC11 = 80;
+    b.model->input.edgeDistanceC21 = 60;
+    b.model->input.edgeDistanceC11 = 80;
     ASSERT_FALSE(b.rebuild());
     struct Expect {
         float x0, x1, y0, y1, z0, z1;
@@ -55,8 +55,8 @@ TEST(SceneMember, ElevenBlocksCoverTheMemberAroundTheSlot) {
 // down the slot's middle meets the channel first.
 TEST(SceneMember, RayDownTheSlotHitsTheChannel) {
     Built b;
-    b.model->channelLength = 300;
-    b.model->loadX[1] = 30;
+    b.model->input.channelLength = 300;
+    b.model->input.loadX[1] = 30;
     ASSERT_FALSE(b.rebuild());
     scene::GeometryCache cache;
     const scene::Node* hit = scene::pick(b.scene, cache, 200, 200, 100, 100);
@@ -80,10 +80,10 @@ std::vector<std::string> shape(const scene::Scene& s) {
 
 TEST(SceneLifecycle, RebuildsGiveTheSameSceneAndClearEmptiesIt) {
     Built b;
-    b.model->loadArrangement = 3;
-    b.model->loadCount = 3;
-    b.model->loadX[2] = 50;
-    b.model->loadX[3] = 25;
+    b.model->input.loadArrangement = 3;
+    b.model->input.loadCount = 3;
+    b.model->input.loadX[2] = 50;
+    b.model->input.loadX[3] = 25;
     ASSERT_FALSE(b.rebuild());
     const std::size_t size = b.scene.size();
     const auto first = shape(b.scene);
@@ -139,9 +139,9 @@ TEST(SceneLifecycle, MeshesAreKeptAcrossRebuilds) {
 
 TEST(SceneLifecycle, WithABracketThereAreNoFixturePlates) {
     Built b;
-    b.model->bracketVariant = 1;
-    b.model->loadCount = 2;
-    b.model->loadX[2] = 25;
+    b.model->input.bracketVariant = 1;
+    b.model->input.loadCount = 2;
+    b.model->input.loadX[2] = 25;
     ASSERT_FALSE(b.rebuild());
     EXPECT_FALSE(b.state.fixtureBuilt3D);
     EXPECT_EQ(b.state.fixturePlate3D, 0u);
@@ -160,8 +160,8 @@ TEST(SceneLifecycle, FarPlaneCoversTheMember) {
     Built b;
     ASSERT_FALSE(b.rebuild());
     EXPECT_EQ(b.scene.camera.depthOfView, 1100);
-    b.model->channelLength = 6050;
-    b.model->loadX[1] = 3025;
+    b.model->input.channelLength = 6050;
+    b.model->input.loadX[1] = 3025;
     ASSERT_FALSE(b.rebuild());
     EXPECT_GE(b.scene.camera.depthOfView, 500 + 2 * 3125);
 }

@@ -44,13 +44,14 @@ TEST(SceneLoads, LoadsLieAtHalfLengthMinusTheirDistance) {
     };
     for (const Case& c : cases) {
         Built b;
-        b.model->channelLength = 300;
-        b.model->loadArrangement = c.arrangement;
-        b.model->loadCount = c.count;
-        b.model->results.hasValidResults = c.valid;
+        b.model->input.channelLength = 300;
+        b.model->input.loadArrangement = c.arrangement;
+        b.model->input.loadCount = c.count;
+        b.model->design.results.hasValidResults = c.valid;
         for (int j = 1; j <= c.count; ++j) {
-            (c.valid ? b.model->results.scanLoadX : b.model->loadX)[j] = c.x[std::size_t(j - 1)];
-            (c.valid ? b.model->loadX : b.model->results.scanLoadX)[j] = 999; // the positions not to read
+            (c.valid ? b.model->design.results.scanLoadX : b.model->input.loadX)[j] = c.x[std::size_t(j - 1)];
+            (c.valid ? b.model->input.loadX : b.model->design.results.scanLoadX)[j] =
+                999; // the positions not to read
         }
         ASSERT_FALSE(b.rebuild());
         for (int j = 1; j <= c.count; ++j)
@@ -72,11 +73,11 @@ TEST(SceneLoads, OneLoadHasNoCopiesAndAPairIsCopiedAtMinusSpacing) {
     EXPECT_EQ(b.state.boltCopy3D, 0u);
 
     // Pair at spacing 100 with load 1 at 25: copies of plate and bolt shifted by -100.
-    b.model->loadArrangement = 2;
-    b.model->loadCount = 2;
-    b.model->loadSpacing = 100;
-    b.model->loadX[1] = 25;
-    b.model->loadX[2] = 125;
+    b.model->input.loadArrangement = 2;
+    b.model->input.loadCount = 2;
+    b.model->input.loadSpacing = 100;
+    b.model->input.loadX[1] = 25;
+    b.model->input.loadX[2] = 125;
     ASSERT_FALSE(b.rebuild());
     EXPECT_FLOAT_EQ(b.node(b.state.fixtureCopy3D).position.x, -100);
     EXPECT_FLOAT_EQ(b.node(b.state.boltCopy3D).position.x, -100);
@@ -100,9 +101,9 @@ TEST(SceneProfiles, NamesAndGeometryFollowTheProfile) {
     };
     for (const Case& c : cases) {
         Built b;
-        b.model->profileIndex = c.profile;
-        b.model->channelLength = 300;
-        b.model->loadX[1] = 150;
+        b.model->input.profileIndex = c.profile;
+        b.model->input.channelLength = 300;
+        b.model->input.loadX[1] = 150;
         ASSERT_FALSE(b.rebuild()) << c.profile;
         EXPECT_EQ(b.state.railMeshName, c.rail);
         EXPECT_EQ(b.state.anchorMeshName, c.anchor);
@@ -121,7 +122,7 @@ TEST(SceneProfiles, NamesAndGeometryFollowTheProfile) {
 TEST(SceneProfiles, ProfileOutsideTheTableBuildsNothingAndSaysNothing) {
     for (int p : {0, 10}) {
         Built b;
-        b.model->profileIndex = p;
+        b.model->input.profileIndex = p;
         EXPECT_FALSE(b.rebuild());
         EXPECT_EQ(b.scene.size(), 0u);
     }
@@ -138,7 +139,7 @@ TEST(SceneProfiles, NutNamesAndShaftFollowTheBoltSize) {
          {Case{4, "Mutter_M16", "Mutter0_M16", 16}, Case{1, "Mutter_M08", "Mutter0_M08", 8},
           Case{0, "Mutter_M10", "Mutter0_M10", 10}, Case{8, "Mutter_M10", "Mutter0_M10", 10}}) {
         Built b;
-        b.model->boltSizePerProfile[1] = c.size;
+        b.model->input.boltSizePerProfile[1] = c.size;
         ASSERT_FALSE(b.rebuild()) << c.size;
         EXPECT_EQ(b.state.nutMeshNames[0], c.nut);
         EXPECT_EQ(b.state.nutMeshNames[1], c.standoff);
@@ -167,16 +168,16 @@ TEST(SceneAnchors, TwoAnchorsStandAtPlusMinusFifty) {
     EXPECT_NEAR(shown[1], -50, 1e-3);
 
     // Three anchors: spacing (150 - 50)/2 = 50; one anchor (stored data): spacing 0, no division.
-    b.model->anchorCountPerProfile[1] = 3;
+    b.model->input.anchorCountPerProfile[1] = 3;
     ASSERT_FALSE(b.rebuild());
     EXPECT_EQ(b.state.anchorCopyX3D, (std::vector<float>{100, 50, 0}));
-    b.model->anchorCountPerProfile[1] = 1;
+    b.model->input.anchorCountPerProfile[1] = 1;
     ASSERT_FALSE(b.rebuild());
     EXPECT_EQ(b.state.anchorSpacing3D, 0);
     EXPECT_EQ(b.state.anchorCopyX3D, (std::vector<float>{0}));
     // A damaged file's count: the first kMostAnchorsDrawn anchors are built, at the count's spacing
     // (150 - 50)/328959.
-    b.model->anchorCountPerProfile[1] = 328960;
+    b.model->input.anchorCountPerProfile[1] = 328960;
     ASSERT_FALSE(b.rebuild());
     ASSERT_EQ(b.state.anchorCopyX3D.size(), std::size_t(kMostAnchorsDrawn));
     EXPECT_FLOAT_EQ(b.state.anchorSpacing3D, 100.0f / 328959);
@@ -186,9 +187,9 @@ TEST(SceneAnchors, TwoAnchorsStandAtPlusMinusFifty) {
 // 25.1 + (51 - 25) = 51.1. The bolt group at Z = t2 = 2.85.
 TEST(SceneAnchors, ProfileThreeAnchorAndBoltDepth) {
     Built b;
-    b.model->profileIndex = 3;
-    b.model->channelLength = 300;
-    b.model->loadX[1] = 150;
+    b.model->input.profileIndex = 3;
+    b.model->input.channelLength = 300;
+    b.model->input.loadX[1] = 150;
     ASSERT_FALSE(b.rebuild());
     EXPECT_NEAR(b.node(b.state.anchorMesh3D).position.z, 25.1f, 1e-5);
     EXPECT_NEAR(worldBox(b.scene, b.node(b.state.anchorMesh3D)).hi.z, 51.1f, 1e-3);
@@ -200,7 +201,7 @@ TEST(SceneAnchors, ProfileThreeAnchorAndBoltDepth) {
 // scene Z -57.4 .. -55.4, radius 10 at the shaft, 20/3 at the outer end.
 TEST(SceneBolts, M20ShaftAndTipPlacements) {
     Built b;
-    b.model->boltSizePerProfile[1] = 5;
+    b.model->input.boltSizePerProfile[1] = 5;
     ASSERT_FALSE(b.rebuild());
     const auto shaft = worldBox(b.scene, b.node(b.state.boltShaft3D));
     EXPECT_NEAR(shaft.lo.z, -55.4f, 1e-3);
@@ -233,8 +234,8 @@ TEST(SceneBolts, NutArrangementByStandoff) {
     };
     for (const Case& c : cases) {
         Built b;
-        b.model->boltSizePerProfile[1] = 1;
-        b.model->standoffDistance = c.sd;
+        b.model->input.boltSizePerProfile[1] = 1;
+        b.model->input.standoffDistance = c.sd;
         ASSERT_FALSE(b.rebuild());
         const scene::Node &nut = b.node(b.state.boltNut3D), &lower = b.node(b.state.lowerNut3D),
                           &upper = b.node(b.state.upperNut3D);

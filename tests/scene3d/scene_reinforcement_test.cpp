@@ -10,14 +10,14 @@ constexpr std::size_t kP = 6; // 72/49: t 6, channel height 49, bars e = 20 besi
 // Profile 72/49, L 400, two anchors at end distance 35 (X -165 and 165: xa = -165, copies at 330 and
 // 0), member 300 deep, cover 30, edges 100 except c1,1 = 80.
 void reinforcedModel(Built& b) {
-    ProjectModel& m = *b.model;
-    m.profileIndex = int(kP);
-    m.channelLength = 400;
-    m.loadX[1] = 200;
-    m.anchorSpacingPerProfile[kP] = 330;
-    m.memberThickness = 300;
-    m.concreteCover = 30;
-    m.edgeDistanceC11 = 80;
+    Document& m = *b.model;
+    m.input.profileIndex = int(kP);
+    m.input.channelLength = 400;
+    m.input.loadX[1] = 200;
+    m.derived.anchorSpacingPerProfile[kP] = 330;
+    m.input.memberThickness = 300;
+    m.input.concreteCover = 30;
+    m.input.edgeDistanceC11 = 80;
 }
 
 // ---- hanger stirrups -------------------------------------------------------------------------------
@@ -25,11 +25,11 @@ void reinforcedModel(Built& b) {
 // dt 8: R = 24, rt = 4; leg 200; z1 = 2 t + hch + R = 12 + 49 + 24 = 85.
 void hangers(Built& b, int form, int two, bool tooLong, bool beyondEdge) {
     reinforcedModel(b);
-    ProjectModel& m = *b.model;
-    m.tensionReinforcementEnabled = 1;
-    m.tensionStirrupDiameters[kP] = 8;
-    m.tensionLegLengths[kP] = 200;
-    m.tensionLegTooLong = tooLong ? 1 : 0;
+    Document& m = *b.model;
+    m.input.tensionReinforcementEnabled = 1;
+    m.input.tensionStirrupDiameters[kP] = 8;
+    m.input.tensionLegLengths[kP] = 200;
+    m.derived.tensionLegTooLong = tooLong ? 1 : 0;
     m.geometry.reinforcementBeyondEdge = beyondEdge ? 1 : 0;
     b.panels.hangerPanel.CB_Bugelform = form;
     b.panels.hangerPanel.CB_AnzAnker = two;
@@ -126,8 +126,8 @@ TEST(SceneHangers, BarsStopAtTheCoverOfAnExistingEdge) {
         SCOPED_TRACE(present);
         Built b;
         hangers(b, 0, 0, false, false);
-        b.model->edgeC21Present = present ? 1 : 0;
-        b.model->edgeC22Present = 1;
+        b.model->input.edgeC21Present = present ? 1 : 0;
+        b.model->input.edgeC22Present = 1;
         ASSERT_FALSE(b.rebuild());
         const auto& bars = b.state.tensionBars3D;
         const float end21 = present ? 270 : 300;
@@ -145,7 +145,7 @@ TEST(SceneHangers, NothingWithoutTheChoiceOrAValidPanel) {
     for (const Case& c : {Case{0, 0, 0}, Case{1, 2, 0}, Case{1, 0, -1}}) {
         Built b;
         hangers(b, c.form, c.two, false, false);
-        b.model->tensionReinforcementEnabled = c.enabled;
+        b.model->input.tensionReinforcementEnabled = c.enabled;
         ASSERT_FALSE(b.rebuild());
         EXPECT_FALSE(b.state.reinforcementBuilt3D);
         EXPECT_EQ(b.state.tensionStirrupGroup3D, 0u);
@@ -158,11 +158,11 @@ TEST(SceneHangers, NothingWithoutTheChoiceOrAValidPanel) {
 // HF = 80 - 8 - 30 = 42, HC = 300 - 49 + 6 - 60 = 197, z0 = 2 t + hch = 61.
 void edges(Built& b, int kind) {
     reinforcedModel(b);
-    ProjectModel& m = *b.model;
-    m.edgeReinforcementKind = kind;
-    m.edgeStirrupDiameters[kP] = 8;
-    m.edgeStirrupSpacings[kP] = 100;
-    m.shearLegLengths[kP] = 150;
+    Document& m = *b.model;
+    m.input.edgeReinforcementKind = kind;
+    m.input.edgeStirrupDiameters[kP] = 8;
+    m.input.edgeStirrupSpacings[kP] = 100;
+    m.input.shearLegLengths[kP] = 150;
     m.geometry.weldedRebarEdgeOffset = 15;
 }
 
@@ -177,9 +177,9 @@ TEST(SceneEdgeReinforcement, BarStepsByThePanels) {
         SCOPED_TRACE(testing::Message() << c.tension << " " << c.edge << " " << c.hanger);
         Built b;
         edges(b, 0);
-        b.model->tensionReinforcementEnabled = c.tension;
-        b.model->tensionStirrupDiameters[kP] = 8;
-        b.model->tensionLegLengths[kP] = 200;
+        b.model->input.tensionReinforcementEnabled = c.tension;
+        b.model->input.tensionStirrupDiameters[kP] = 8;
+        b.model->input.tensionLegLengths[kP] = 200;
         b.panels.edgePanel.CB_AnzAnker = c.edge;
         b.panels.hangerPanel.CB_AnzAnker = c.hanger;
         ASSERT_FALSE(b.rebuild());
@@ -317,9 +317,9 @@ TEST(SceneEdgeReinforcement, HairpinsAtTheAnchors) {
 TEST(SceneEdgeReinforcement, ClosedStirrupsStepAsideOfTheHangers) {
     Built b;
     edges(b, 3);
-    b.model->tensionReinforcementEnabled = 1;
-    b.model->tensionStirrupDiameters[kP] = 8;
-    b.model->tensionLegLengths[kP] = 200;
+    b.model->input.tensionReinforcementEnabled = 1;
+    b.model->input.tensionStirrupDiameters[kP] = 8;
+    b.model->input.tensionLegLengths[kP] = 200;
     b.panels.edgePanel.RB_SteckerBu = false;
     b.panels.edgePanel.RB_GeschloseneBu = true;
     b.panels.edgePanel.CB_AnzAnker = 1;
@@ -383,7 +383,7 @@ TEST(SceneEdgeReinforcement, WeldedBarsBesideTheAnchors) {
             // The scene reaches no deeper than without the edge reinforcement (the member's own
             // dimension stands just beyond its 300 mm).
             const float withBars = deepestPoint(b);
-            b.model->edgeReinforcementKind = 0;
+            b.model->input.edgeReinforcementKind = 0;
             ASSERT_FALSE(b.rebuild());
             EXPECT_FLOAT_EQ(withBars, deepestPoint(b));
             EXPECT_LT(withBars, 301);
@@ -418,10 +418,10 @@ TEST(SceneEdgeReinforcement, NothingForAnUnknownChoice) {
 TEST(SceneReinforcementLifecycle, OwnedAndCleared) {
     Built b;
     edges(b, 3);
-    b.model->tensionReinforcementEnabled = 1;
-    b.model->tensionStirrupDiameters[kP] = 8;
-    b.model->tensionLegLengths[kP] = 200;
-    b.model->tensionLegTooLong = 1;
+    b.model->input.tensionReinforcementEnabled = 1;
+    b.model->input.tensionStirrupDiameters[kP] = 8;
+    b.model->input.tensionLegLengths[kP] = 200;
+    b.model->derived.tensionLegTooLong = 1;
     b.panels.edgePanel.CB_AnzAnker = 1;
     b.panels.hangerPanel.CB_AnzAnker = 1;
     ASSERT_FALSE(b.rebuild());

@@ -12,7 +12,7 @@
 
 #include "app/AppStorage.h"
 #include "app/AppTestSupport.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "storage/Form_01_Projektdaten.h"
 #include "storage/Form_01_Projektverwaltung.h"
 #include "storage/PositionDialogs.h"

@@ -9,8 +9,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "model/Document.h"
 #include "model/InitialState.h"
-#include "model/ProjectModel.h"
 #include "platform/db/Database.h"
 #include "platform/ui/ScriptedHost.h"
 #include "storage/Form_01_Projektdaten.h"
@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 // The main window as far as the storage sees it: records what it is asked to do and runs the
 // storage step of the bracket-variant handlers.
 struct MainWindowStandIn : ProjectStorageSteps {
-    ProjectModel* model = nullptr;
+    Document* model = nullptr;
     TDataModule1* data = nullptr;
     TForm01_Projektverwaltung* tree = nullptr;
     std::string caption;
@@ -40,7 +40,7 @@ struct MainWindowStandIn : ProjectStorageSteps {
     void writeSettingsFile() override { ++settingsWrites; }
     void runBracketVariantStep(int variant) override {
         log.push_back("variant " + std::to_string(variant));
-        if (!model->session.isLoadingProject) model->bracketVariant = variant;
+        if (!model->session.isLoadingProject) model->input.bracketVariant = variant;
         data->RunVariantStorageStep(variant);
     }
     void resetForNewProject() override {
@@ -145,7 +145,7 @@ protected:
     std::string working() const { return model.settings.projectFolder + "Project.qor1"; }
 
     fs::path dir;
-    ProjectModel model;
+    Document model;
     TextStore texts;
     ui::ScriptedHost host;
     ui::UiContext ui;

@@ -6,7 +6,7 @@
 
 #include "app/AppStorage.h"
 #include "app/StoredApp.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_09_1_Konsolenabmessungen.h"
 #include "panels/Form_09_2_Konsolenabmessungen.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
@@ -22,7 +22,7 @@ namespace {
 struct DockingVariants : BracketVariantHandler {
     App* app = nullptr;
     void ApplyBracketVariant(int variant) override {
-        app->model().bracketVariant = variant;
+        app->model().input.bracketVariant = variant;
         app->window<TForm09_1_Konsolenabmessungen>().DockIntoCategoryPanel();
         app->window<TForm09_2_Konsolenabmessungen>().DockIntoCategoryPanel();
         app->window<TForm09_3_Konsolenabmessungen>().DockIntoCategoryPanel();
@@ -36,7 +36,7 @@ protected:
         app().panelContext().ui().setDecimalSeparator('.');
     }
     App& app() { return *stored.app; }
-    ProjectModel& m() { return app().model(); }
+    Document& m() { return app().model(); }
     TDataModule1& data() { return app().projectStorage().data(); }
     BracketDimensionTables& tables() { return app().projectStorage().bracketTables(); }
     db::Database& file() { return data().live(); }
@@ -74,9 +74,9 @@ protected:
     }
     // The bolts of the model as the panel's grid would give them.
     void setBolts(std::vector<float> xs) {
-        m().bracketBoltCount = static_cast<int32_t>(xs.size());
+        m().input.bracketBoltCount = static_cast<int32_t>(xs.size());
         for (size_t i = 0; i < xs.size(); ++i)
-            m().bracketBoltX[i + 1] = xs[i];
+            m().input.bracketBoltX[i + 1] = xs[i];
     }
 
     DockingVariants variants;
@@ -122,16 +122,16 @@ TEST_F(BracketTablesTest, VariantOneLoadRunsTheWidthAndToleranceExits) {
     panel1().ChB_Druckpunkt.setChecked(true);
     tables().LoadMenu09_1_KonsolenabmessungenRow();
     EXPECT_EQ(panel1().E_KonB.text(), "200");
-    EXPECT_EQ(m().bracketB, 200.0f);
+    EXPECT_EQ(m().input.bracketB, 200.0f);
     // bolts at (200 - 100) / 2 = 50 and 150
-    EXPECT_EQ(m().bracketBoltX[1], 50.0f);
-    EXPECT_EQ(m().bracketBoltX[2], 150.0f);
+    EXPECT_EQ(m().input.bracketBoltX[1], 50.0f);
+    EXPECT_EQ(m().input.bracketBoltX[2], 150.0f);
     EXPECT_FALSE(panel1().ChB_Druckpunkt.checked());
     EXPECT_FALSE(panel1().E_KonBp.enabled());
-    EXPECT_EQ(m().compressionPointGiven, 0);
+    EXPECT_EQ(m().input.compressionPointGiven, 0);
     EXPECT_TRUE(panel1().ChB_Kon_Dx.checked());
     EXPECT_TRUE(panel1().E_Kon_Dx.enabled());
-    EXPECT_EQ(m().displacementRangeEnabled, 1);
+    EXPECT_EQ(m().input.displacementRangeEnabled, 1);
 }
 
 TEST_F(BracketTablesTest, VariantTwoRoundTrip) {
@@ -145,8 +145,8 @@ TEST_F(BracketTablesTest, VariantTwoRoundTrip) {
     p.E_2_KonA.setText("0");
     tables().LoadMenu09_2_KonsolenabmessungenRow();
     EXPECT_EQ(p.E_2_KonA.text(), "60");
-    EXPECT_EQ(m().bracketA, 60.0f);
-    EXPECT_EQ(m().bracketB, 240.0f);
+    EXPECT_EQ(m().input.bracketA, 60.0f);
+    EXPECT_EQ(m().input.bracketB, 240.0f);
 }
 
 TEST_F(BracketTablesTest, VariantThreeKeepsANegativePosition) {
@@ -156,10 +156,10 @@ TEST_F(BracketTablesTest, VariantThreeKeepsANegativePosition) {
     tables().InsertMenu09_3_KonsolenabmessungenRow();
     EXPECT_EQ(dimensionRow("Menu09_3_Konsolenabmessungen").integer("KonX"), -25);
     panel3().E_3_KonX.setText("0");
-    m().bracketX = 0;
+    m().input.bracketX = 0;
     tables().LoadMenu09_3_KonsolenabmessungenRow();
     EXPECT_EQ(panel3().E_3_KonX.text(), "-25");
-    EXPECT_EQ(m().bracketX, -25.0f);
+    EXPECT_EQ(m().input.bracketX, -25.0f);
 }
 
 // Four bolts, one at 17.25 mm: every write keeps the exact position (the store included), the
@@ -179,15 +179,15 @@ TEST_F(BracketTablesTest, BoltRowsKeepExactPositions) {
 
     setBolts({50, 150});
     tables().LoadMenu09_3_BoltGridRows();
-    EXPECT_EQ(m().bracketBoltCount, 4);
-    EXPECT_EQ(m().loadCount, 4);
+    EXPECT_EQ(m().input.bracketBoltCount, 4);
+    EXPECT_EQ(m().input.loadCount, 4);
     ui::StringGrid& g = panel3().StrGrid_3_Kon;
     ASSERT_EQ(g.rowCount(), 5);
     const std::vector<std::string> shown = {g.cell(1, 1), g.cell(1, 2), g.cell(1, 3), g.cell(1, 4)};
     EXPECT_EQ(shown, (std::vector<std::string>{"17.25", "60", "120", "180"}));
     EXPECT_EQ(g.cell(0, 3), " Schrauben Nr.3");
-    EXPECT_EQ(m().bracketBoltX[1], 17.25f);
-    EXPECT_EQ(m().bracketBoltX[2], 60.0f);
+    EXPECT_EQ(m().input.bracketBoltX[1], 17.25f);
+    EXPECT_EQ(m().input.bracketBoltX[2], 60.0f);
 
     // the store rewrites the rows: 17.25 stays (an update rounding to whole mm would give 17)
     tables().UpdateMenu09_3_BoltGridRows();
@@ -255,8 +255,8 @@ TEST_F(BracketTablesTest, DamagedBoltListIsRefused) {
         }
         setBolts({50, 150});
         EXPECT_THROW(tables().LoadMenu09_3_BoltGridRows(), std::runtime_error);
-        EXPECT_EQ(m().bracketBoltCount, 2);
-        EXPECT_EQ(m().bracketBoltX[2], 150.0f);
+        EXPECT_EQ(m().input.bracketBoltCount, 2);
+        EXPECT_EQ(m().input.bracketBoltX[2], 150.0f);
     }
 }
 

@@ -11,7 +11,7 @@
 #include <set>
 
 #include "ProgramInFolder.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "platform/db/Database.h"
 #include "storage/CrashPoints.h"
 #include "storage/Form_01_Projektdaten.h"

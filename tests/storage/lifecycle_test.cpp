@@ -156,7 +156,7 @@ TEST_F(LifeCycleTest, OpenQuestionOutcomes) {
         tree.InitPositionList();
         data.InsertStartupRows();
         if (c.ownFile) saveAs("mine.qor");
-        model.results.hasValidResults = c.validResults;
+        model.design.results.hasValidResults = c.validResults;
         host.messages.clear();
         host.fileRequests.clear();
         for (ModalResult a : c.answers)
@@ -200,7 +200,7 @@ TEST_F(LifeCycleTest, OpenRefusesFilesThatAreNotProjectsAndKeepsTheOldOne) {
     for (const char* bad : {"text.qor", "foreign.qor", "lacking.qor", "missing.qor"}) {
         SCOPED_TRACE(bad);
         host.exceptions.clear();
-        model.results.hasValidResults = 0;
+        model.design.results.hasValidResults = 0;
         host.fileAnswers.push_back(path(bad));
         EXPECT_FALSE(data.OpenProject());
         EXPECT_EQ(host.exceptions.size(), 1u);
@@ -227,7 +227,7 @@ TEST_F(LifeCycleTest, NewLeavesThePreviousFileUntouchedAndHoldsOneDefaultPositio
         EXPECT_EQ(model.session.projectFilePath, path("new.qor"));
         EXPECT_EQ(data.liveDatabaseFile, path("new.qor"));
         EXPECT_EQ(steps.caption, model.session.windowTitle + path("new.qor"));
-        EXPECT_EQ(model.bracketVariant, 0);
+        EXPECT_EQ(model.input.bracketVariant, 0);
         EXPECT_EQ(gridNames(), std::vector<std::string>{" Position  1"});
         EXPECT_EQ(storedNames(path("new.qor")), std::vector<std::string>{" Position  1"});
         db::Database d(path("new.qor"), db::OpenMode::ReadOnly);

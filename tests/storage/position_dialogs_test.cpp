@@ -115,7 +115,7 @@ TEST_F(PositionDialogsTest, AddProposesTheNextNameAndTheNewPositionBecomesCurren
     EXPECT_EQ(gridNames(), (std::vector<std::string>{" Position  1", " Position  2"}));
     EXPECT_EQ(tree.currentPositionRow, 2);
     EXPECT_EQ(tree.storedPositionKey, " Position  2");
-    EXPECT_EQ(model.bracketVariant, 0);
+    EXPECT_EQ(model.input.bracketVariant, 0);
     EXPECT_EQ(tree.StrGrid.cell(2, 2), "0");
     // Every base table has a row of the new position; no bracket table exists.
     const std::vector<std::string> withRows = tablesWithRowsOf(" Position  2");
@@ -315,7 +315,7 @@ protected:
         EXPECT_EQ(tree.currentPositionRow, 2);
         EXPECT_EQ(tree.storedPositionKey, namesAfter.back());
         const int variant = namesAfter.back() == "B" ? 3 : 1;
-        EXPECT_EQ(model.bracketVariant, variant);
+        EXPECT_EQ(model.input.bracketVariant, variant);
         EXPECT_NE(std::find(steps.log.begin(), steps.log.end(), "variant " + std::to_string(variant)),
                   steps.log.end());
         EXPECT_EQ(storedNames(working()), namesAfter);

@@ -99,7 +99,7 @@ TEST_F(ProgramOpenTest, AReadOnlyProjectIsViewedAndCalculatedAndItsFirstStoreOff
         // calculated
         p.app->mainWindow().SpBtn_CalcClick();
         EXPECT_TRUE(p.host.exceptions.empty()) << p.host.exceptions.front();
-        EXPECT_EQ(p.app->model().results.hasValidResults, 1);
+        EXPECT_EQ(p.app->model().design.results.hasValidResults, 1);
     });
     EXPECT_EQ(bytesOf(project), before);
 }

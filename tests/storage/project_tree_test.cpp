@@ -97,11 +97,11 @@ TEST_F(ProjectTreeTest, SwitchLoadsTheOtherPositionsVariantAndStoresUnderItsOwnN
     EXPECT_EQ(storedNames(working(), "Menu10_3_KonsolenBelastung"), std::vector<std::string>{"B"});
     steps.log.clear();
     clickRow(2); // to B
-    EXPECT_EQ(model.bracketVariant, 3);
+    EXPECT_EQ(model.input.bracketVariant, 3);
     EXPECT_EQ(steps.log, (std::vector<std::string>{"variant 3", "refresh"}));
     EXPECT_EQ(tree.StrGrid.cell(2, 2), "3");
     clickRow(3); // back to C, variant 0
-    EXPECT_EQ(model.bracketVariant, 0);
+    EXPECT_EQ(model.input.bracketVariant, 0);
     EXPECT_EQ(storedNames(working(), "Menu09_3_Konsolenabmessungen"), std::vector<std::string>{"B"});
 }
 
@@ -162,13 +162,13 @@ TEST_F(ProjectTreeTest, PositionListLoadsInStoredOrderAndAnEmptyListLeavesNoPosi
     EXPECT_EQ(gridNames(), (std::vector<std::string>{" Position  1", "Z", "A"}));
     EXPECT_EQ(quantities(), (std::vector<std::string>{"1", "5", "6"}));
     EXPECT_EQ(tree.currentPositionRow, 3);
-    EXPECT_EQ(model.bracketVariant, 2);
+    EXPECT_EQ(model.input.bracketVariant, 2);
     EXPECT_EQ(tree.storedPositionKey, "A");
 
     data.live().execute("DELETE FROM Menu01_Position");
     data.LoadAllMenu01_PositionRows();
     EXPECT_EQ(tree.positionCount(), 0);
-    EXPECT_EQ(model.bracketVariant, 0);
+    EXPECT_EQ(model.input.bracketVariant, 0);
     EXPECT_EQ(tree.storedPositionKey, "");
     EXPECT_EQ(tree.VST_Form01.nodeCount(), 1);
 }

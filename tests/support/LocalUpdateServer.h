@@ -9,7 +9,7 @@
 
 #include "app/App.h"
 #include "app/Form_Update.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "support/LocalFtpServer.h"
 #include "support/TestSigner.h"
 #include "texts/LanguageRoutines.h"
@@ -45,7 +45,7 @@ public:
 
     // The App's update account, update folder and language (German), the window's key and version.
     void connect(App& app, const std::string& updateFolder) const {
-        ProjectModel& m = app.model();
+        Document& m = app.model();
         m.settings.updateHost = "127.0.0.1";
         m.settings.updatePort = server_->port();
         m.settings.updateUser = LocalFtpServer::user;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ScriptedHost.h"
@@ -53,10 +53,10 @@ struct FormTextsTest : ::testing::Test {
     ui::ScriptedHost host;
     ui::UiContext ui{host};
     TextStore store;
-    ProjectModel model;
+    Document model;
     FormTextsTest() {
         model.settings.firmaNom = 1;
-        model.channelMaterial = 1;
+        model.input.channelMaterial = 1;
     }
 };
 

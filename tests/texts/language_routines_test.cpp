@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/LanguageRoutines.h"
 #include "texts/LanguageSwitch.h"
@@ -31,10 +31,10 @@ const char* languageName(Language l) {
 }
 
 // The project as the routines read it: brand variant and channel material.
-ProjectModel inputs(int32_t firmaNom = 1, int32_t channelMaterial = 1) {
-    ProjectModel model;
+Document inputs(int32_t firmaNom = 1, int32_t channelMaterial = 1) {
+    Document model;
     model.settings.firmaNom = firmaNom;
-    model.channelMaterial = channelMaterial;
+    model.input.channelMaterial = channelMaterial;
     return model;
 }
 
@@ -268,7 +268,7 @@ TEST(LanguageRoutines, StartUpRunsTheStoredLanguageOnlyForIndexZeroToThree) {
         TextStore store;
         int notified = 0;
         auto sub = store.subscribe([&] { ++notified; });
-        ProjectModel model = inputs();
+        Document model = inputs();
         model.settings.languageIndex = index;
         const bool ran = applyStoredLanguage(model, store);
         EXPECT_EQ(ran, panel3 != nullptr);

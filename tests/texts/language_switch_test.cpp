@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/LanguageSwitch.h"
 #include "texts/WordLists.h"
@@ -53,10 +53,10 @@ private:
     const TextStore& store_;
 };
 
-ProjectModel galvanisedBrand1() {
-    ProjectModel model;
+Document galvanisedBrand1() {
+    Document model;
     model.settings.firmaNom = 1;
-    model.channelMaterial = 1;
+    model.input.channelMaterial = 1;
     return model;
 }
 
@@ -80,7 +80,7 @@ TEST(LanguageSwitch, RunsTheStepsInOrderWithTheNewLanguageInPlace) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);
-        ProjectModel project = galvanisedBrand1();
+        Document project = galvanisedBrand1();
         project.settings.languageIndex = c.index == 0 ? 1 : 0;
         TextStore store;
         RecordingSteps steps(project.settings.languageIndex, store);
@@ -100,7 +100,7 @@ TEST(LanguageSwitch, RunsTheStepsInOrderWithTheNewLanguageInPlace) {
 }
 
 TEST(LanguageSwitch, ChoosingTheLanguageShownRunsTheWholeSequenceAgain) {
-    ProjectModel project = galvanisedBrand1();
+    Document project = galvanisedBrand1();
     TextStore store;
     RecordingSteps steps(project.settings.languageIndex, store);
     switchLanguage(3, project, store, steps);
@@ -112,7 +112,7 @@ TEST(LanguageSwitch, ChoosingTheLanguageShownRunsTheWholeSequenceAgain) {
 
 TEST(LanguageSwitch, AnIndexOutsideZeroToThreeRunsNoStep) {
     for (int32_t index : {-1, 4}) {
-        ProjectModel project = galvanisedBrand1();
+        Document project = galvanisedBrand1();
         project.settings.languageIndex = 1;
         TextStore store;
         RecordingSteps steps(project.settings.languageIndex, store);
@@ -127,7 +127,7 @@ TEST(LanguageSwitch, AnIndexOutsideZeroToThreeRunsNoStep) {
 // the item text follows the language.
 TEST(LanguageSwitch, WordListsKeepTheirChoiceAcrossASwitch) {
     TextStore store;
-    const ProjectModel model = galvanisedBrand1();
+    const Document model = galvanisedBrand1();
     ApplyGermanTexts(store, model);
     struct Selected {
         const WordList* list;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/LanguageRoutines.h"
 #include "texts/TextTable.h"
@@ -54,9 +54,9 @@ std::string cell(const char* text, const std::string& composed) {
 TEST(ReviewFile, ListsEveryKeyInFourLanguages) {
     // Composed keys are shown as the routine builds them for a galvanised channel.
     TextStore byLanguage[4];
-    ProjectModel model;
+    Document model;
     model.settings.firmaNom = 1;
-    model.channelMaterial = 1;
+    model.input.channelMaterial = 1;
     for (int l = 0; l < 4; ++l)
         applyLanguageIndex(l, byLanguage[l], model);
 

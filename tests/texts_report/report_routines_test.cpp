@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "texts/LanguageRoutines.h"
 #include "texts/ReportTexts.h"
 #include "texts/TextStore.h"
@@ -17,7 +17,7 @@ constexpr const char* kReport = "TForm_FR";
 
 struct Routines : ::testing::Test {
     TextStore store;
-    ProjectModel model;
+    Document model;
     void run(Language language) { applyLanguageTexts(language, store, model); }
     std::string slot(int32_t s) const { return store.slotText(kReport, s); }
     ReportSlotReader reader() const {

@@ -9,7 +9,7 @@
 
 #include "user_path/UserPath.h"
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_Ergebnis.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Controls.h"
@@ -106,7 +106,7 @@ inline bool clickMenuEntryAt(QMenu* menu, int index) {
 inline bool chooseBracketVariant(RunningProgram& p, int variant) {
     whenPopup([variant](QMenu* menu) { QVERIFY(clickMenuEntryAt(menu, variant)); });
     return p.click(p.main().SpBtn_Konsolen) &&
-           waitFor([&] { return p.app().model().bracketVariant == variant; }, 10000);
+           waitFor([&] { return p.app().model().input.bracketVariant == variant; }, 10000);
 }
 
 // The interface language (0 German, 1 English, 2 Chinese, 3 French) through the flag menu.

@@ -5,7 +5,7 @@
 #include "user_path/ProgramSteps.h"
 #include "user_path/UserPath.h"
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_Ergebnis.h"
 
@@ -27,13 +27,13 @@ private slots:
                 // the general bracket comes with its bolts at 50 and 150 on the plate, which lies at
                 // the channel's start: on the 150 channel the second bolt is outside the end
                 // distance, and the program says so; the user takes a longer channel
-                QCOMPARE(app.model().hasInputErrors, uint8_t{1});
+                QCOMPARE(app.model().derived.hasInputErrors, uint8_t{1});
                 QVERIFY(p.openFold(2));
                 QVERIFY(p.choose(channel.CB_Lange, "300"));
-                QCOMPARE(app.model().channelLength, 300.0f);
+                QCOMPARE(app.model().input.channelLength, 300.0f);
                 shot("v3-longer-channel");
             }
-            QCOMPARE(app.model().hasInputErrors, uint8_t{0});
+            QCOMPARE(app.model().derived.hasInputErrors, uint8_t{0});
 
             bool resultsShown = false;
             whenModal([&](QWidget* window) {
@@ -44,7 +44,7 @@ private slots:
             QVERIFY(p.click(p.main().SpBtn_Calc));
             QTRY_VERIFY(resultsShown);
             QTRY_VERIFY(!QApplication::activeModalWidget());
-            QCOMPARE(app.model().results.hasValidResults, 1);
+            QCOMPARE(app.model().design.results.hasValidResults, 1);
         }
     }
 };

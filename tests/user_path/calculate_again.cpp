@@ -8,7 +8,7 @@
 
 #include "user_path/ProgramSteps.h"
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_07_Belastung.h"
@@ -22,7 +22,7 @@ private slots:
         RunningProgram p;
         QVERIFY(p.started());
         App& app = p.app();
-        ProjectModel& m = app.model();
+        Document& m = app.model();
 
         auto& channel = app.window<TForm02_SchieneSchraube>();
         QVERIFY(p.openFold(2));
@@ -46,13 +46,13 @@ private slots:
             QVERIFY(pressKey(Qt::Key_Return));
         }
         QVERIFY(p.click(loads.BitBtn_Hinzufugen));
-        QTRY_COMPARE(m.loadCount, 2);
+        QTRY_COMPARE(m.input.loadCount, 2);
         QVERIFY(clickCell(grid, 2, 1));
         for (const char* value : {"6", "2.5", "0", "275"}) {
             QVERIFY(typeText(value));
             QVERIFY(pressKey(Qt::Key_Return));
         }
-        QCOMPARE(m.gridLoadX[2], 275.0f);
+        QCOMPARE(m.input.gridLoadX[2], 275.0f);
 
         QVERIFY(p.openFold(2));
         QVERIFY(p.choose(channel.CB_Schienenprofil, "Alle Schienen"));
@@ -67,8 +67,8 @@ private slots:
         shot("calculate-again");
         QVERIFY(!second.resultsWindow);
         QVERIFY2(!second.refusal.isEmpty(), "no refusal");
-        QCOMPARE(m.gridLoadX[1], 80.0f);
-        QCOMPARE(m.gridLoadX[2], 275.0f);
+        QCOMPARE(m.input.gridLoadX[1], 80.0f);
+        QCOMPARE(m.input.gridLoadX[2], 275.0f);
         QVERIFY(p.openFold(7));
         auto* table = qobject_cast<QTableWidget*>(grid);
         QCOMPARE(table->item(2, 4)->text(), QStringLiteral("275"));

@@ -8,7 +8,7 @@
 #include <QPalette>
 
 #include "engine/InputChecks.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_03_Beton.h"
 #include "texts/InterfaceTexts.h"
 
@@ -36,7 +36,7 @@ private slots:
         RunningProgram p;
         QVERIFY(p.started());
         App& app = p.app();
-        ProjectModel& m = app.model();
+        Document& m = app.model();
         auto& concrete = app.window<TForm03_Beton>();
         QVERIFY(p.openFold(3));
         QWidget* thickness = p.widget(concrete.E_BetonDicke);
@@ -48,7 +48,7 @@ private slots:
 
         // 28/15 with its anchor reaches 47 mm deep: 40 mm is too thin
         QVERIFY(p.enter(concrete.E_BetonDicke, "40"));
-        QCOMPARE(m.memberThickness, 40.0f);
+        QCOMPARE(m.input.memberThickness, 40.0f);
         QTRY_VERIFY(p.messages().contains(tooThin));
         QTRY_COMPARE(seenBackground(thickness), shown(kFindingErrorColor));
         QCOMPARE(thickness->palette().color(QPalette::Base), shown(kFindingErrorColor));
@@ -56,7 +56,7 @@ private slots:
 
         // 200 mm fits: the message goes and the edit looks as before
         QVERIFY(p.enter(concrete.E_BetonDicke, "200"));
-        QCOMPARE(m.memberThickness, 200.0f);
+        QCOMPARE(m.input.memberThickness, 200.0f);
         QTRY_VERIFY(!p.messages().contains(tooThin));
         QTRY_COMPARE(seenBackground(thickness), own);
         shot("thickness-fits");
@@ -65,7 +65,7 @@ private slots:
         // its least distance on (Ctrl+U): a warning
         QVERIFY(p.click(concrete.ChB_Randabstand4));
         QVERIFY(pressKey(Qt::Key_U, Qt::ControlModifier));
-        QTRY_COMPARE(m.edgeC11MinOverrideEnabled, 1);
+        QTRY_COMPARE(m.input.edgeC11MinOverrideEnabled, 1);
         QVERIFY(p.enter(concrete.E_Randabstand4, "10"));
         QWidget* edge = p.widget(concrete.E_Randabstand4);
         const QString outside = QString::fromStdString(

@@ -6,7 +6,7 @@
 
 #include "user_path/UserPath.h"
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

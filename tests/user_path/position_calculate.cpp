@@ -4,7 +4,7 @@
 
 #include "user_path/UserPath.h"
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_07_Belastung.h"
@@ -21,7 +21,7 @@ private slots:
         QVERIFY(p.started());
         shot("started");
         App& app = p.app();
-        ProjectModel& m = app.model();
+        Document& m = app.model();
 
         // channel 49/30, length 300, bolt M16
         auto& channel = app.window<TForm02_SchieneSchraube>();
@@ -29,7 +29,7 @@ private slots:
         QVERIFY(p.choose(channel.CB_Schienenprofil, "49/30"));
         QVERIFY(p.choose(channel.CB_Lange, "300"));
         QVERIFY(p.choose(channel.CB_Durchmesser, "M16"));
-        QCOMPARE(m.channelLength, 300.0f);
+        QCOMPARE(m.input.channelLength, 300.0f);
         shot("channel-and-bolt");
 
         // concrete C25/30, 200 thick, edge c1,1 = 100
@@ -39,9 +39,9 @@ private slots:
         QVERIFY(p.enter(concrete.E_BetonDicke, "200"));
         QVERIFY(p.click(concrete.ChB_Randabstand4));
         QVERIFY(p.enter(concrete.E_Randabstand4, "100"));
-        QCOMPARE(m.memberThickness, 200.0f);
-        QCOMPARE(m.edgeC11Present, 1);
-        QCOMPARE(m.edgeDistanceC11, 100.0f);
+        QCOMPARE(m.input.memberThickness, 200.0f);
+        QCOMPARE(m.input.edgeC11Present, 1);
+        QCOMPARE(m.input.edgeDistanceC11, 100.0f);
         shot("concrete");
 
         // arbitrary loads: load 1 typed into the first row, load 2 added and typed into its row
@@ -56,7 +56,7 @@ private slots:
         }
         shot("load-1");
         QVERIFY(p.click(loads.BitBtn_Hinzufugen));
-        QTRY_COMPARE(m.loadCount, 2);
+        QTRY_COMPARE(m.input.loadCount, 2);
         QVERIFY(clickCell(grid, 2, 1));
         for (const char* value : {"6", "2.5", "0", "275"}) {
             QVERIFY(typeText(value));
@@ -64,13 +64,13 @@ private slots:
         }
         shot("load-2");
         // both loads as typed: the second did not overwrite the first
-        QCOMPARE(m.loadCount, 2);
-        QCOMPARE(m.loadNEdPerProfile[1][1], 8.0f);
-        QCOMPARE(m.loadVyEd[1], 4.0f);
-        QCOMPARE(m.gridLoadX[1], 80.0f);
-        QCOMPARE(m.loadNEdPerProfile[1][2], 6.0f);
-        QCOMPARE(m.loadVyEd[2], 2.5f);
-        QCOMPARE(m.gridLoadX[2], 275.0f);
+        QCOMPARE(m.input.loadCount, 2);
+        QCOMPARE(m.input.loadNEdPerProfile[1][1], 8.0f);
+        QCOMPARE(m.input.loadVyEd[1], 4.0f);
+        QCOMPARE(m.input.gridLoadX[1], 80.0f);
+        QCOMPARE(m.input.loadNEdPerProfile[1][2], 6.0f);
+        QCOMPARE(m.input.loadVyEd[2], 2.5f);
+        QCOMPARE(m.input.gridLoadX[2], 275.0f);
         auto* table = qobject_cast<QTableWidget*>(grid);
         QCOMPARE(table->item(1, 1)->text(), QStringLiteral("8.00"));
         QCOMPARE(table->item(2, 4)->text(), QStringLiteral("275"));
@@ -98,9 +98,9 @@ private slots:
 
         // the position now carries 54/33: the model, the summary fold and the channel list
         const auto& items = channel.CB_Schienenprofil.items();
-        QVERIFY(m.profileIndex >= 1 && m.profileIndex < static_cast<int>(items.size()));
-        QVERIFY2(QString::fromStdString(items[static_cast<size_t>(m.profileIndex)]).contains("54/33"),
-                 items[static_cast<size_t>(m.profileIndex)].c_str());
+        QVERIFY(m.input.profileIndex >= 1 && m.input.profileIndex < static_cast<int>(items.size()));
+        QVERIFY2(QString::fromStdString(items[static_cast<size_t>(m.input.profileIndex)]).contains("54/33"),
+                 items[static_cast<size_t>(m.input.profileIndex)].c_str());
         auto& summary = app.window<TForm08_Ergebnis>();
         QVERIFY2(QString::fromStdString(summary.L_Schiene_Bez.caption()).contains("54"),
                  summary.L_Schiene_Bez.caption().c_str());

@@ -6,7 +6,7 @@
 
 #include "user_path/ProgramSteps.h"
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_02_SchieneSchraube.h"
 
 using namespace userpath;

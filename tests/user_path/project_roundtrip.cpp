@@ -6,7 +6,7 @@
 
 #include "user_path/ProgramSteps.h"
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 
@@ -66,7 +66,7 @@ private slots:
             QVERIFY(chooseBracketVariant(p, variant));
             QVERIFY(p.openFold(3));
             QVERIFY(p.enter(concrete.E_BetonDicke, QString::number(200 + 20 * variant)));
-            QCOMPARE(app.model().memberThickness, float(200 + 20 * variant));
+            QCOMPARE(app.model().input.memberThickness, float(200 + 20 * variant));
             shot(QStringLiteral("bracket-v%1").arg(variant));
         }
         QCOMPARE(treePositions(p), kPositions);
@@ -75,8 +75,8 @@ private slots:
         for (const QString& name : kPositions) {
             QVERIFY(switchToPosition(p, name));
             const int index = kPositions.indexOf(name);
-            QCOMPARE(app.model().bracketVariant, index);
-            QCOMPARE(app.model().memberThickness, index == 0 ? 250.0f : float(200 + 20 * index));
+            QCOMPARE(app.model().input.bracketVariant, index);
+            QCOMPARE(app.model().input.memberThickness, index == 0 ? 250.0f : float(200 + 20 * index));
             savedPanels()[name] = panelSnapshot(p);
         }
         // back to the first (not the last) position, and Save

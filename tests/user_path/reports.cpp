@@ -6,7 +6,7 @@
 
 #include "user_path/UserPath.h"
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_Ergebnis.h"
 #include "report/ReportWindow.h"
 #include "storage/Form_01_Projektverwaltung.h"

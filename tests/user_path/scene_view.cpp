@@ -13,7 +13,7 @@
 #include <QWheelEvent>
 
 #include "app/AppScene.h"
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "platform/scene/ScenePicking.h"
 #include "qt/SceneView.h"
@@ -41,8 +41,8 @@ std::vector<const scene::Node*> topLevelNodes(const scene::Scene& s) {
 
 // The anchor mesh nodes of the built scene with the level they draw at.
 std::vector<int> anchorLevels(App& app) {
-    const ProjectModel& m = app.model();
-    const std::string anchor = scene3d::profileGeometry(m.profileIndex)->anchorMesh;
+    const Document& m = app.model();
+    const std::string anchor = scene3d::profileGeometry(m.input.profileIndex)->anchorMesh;
     std::vector<int> levels;
     for (const scene::DrawItem& item : scene::collectDrawItems(app.scene3D().scene()))
         if (item.node->name == anchor) levels.push_back(item.node->meshLevel);
@@ -88,7 +88,7 @@ private slots:
         RunningProgram p;
         QVERIFY(p.started());
         App& app = p.app();
-        ProjectModel& m = app.model();
+        Document& m = app.model();
         TForm00_Haupt& main = p.main();
 
         // the 3D tab of the views
@@ -114,7 +114,7 @@ private slots:
         auto& channel = app.window<TForm02_SchieneSchraube>();
         QVERIFY(p.openFold(2));
         QVERIFY(p.choose(channel.CB_Lange, "6050"));
-        QCOMPARE(m.channelLength, 6050.0f);
+        QCOMPARE(m.input.channelLength, 6050.0f);
         QTRY_VERIFY(!anchorLevels(app).empty() && anchorLevels(app).front() > 0);
         for (int level : anchorLevels(app))
             QVERIFY(level > 0);

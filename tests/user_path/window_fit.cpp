@@ -11,7 +11,7 @@
 #include <QScrollBar>
 #include <QTabBar>
 
-#include "model/ProjectModel.h"
+#include "model/Document.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_07_Belastung.h"
@@ -101,7 +101,7 @@ bool switchLanguage(RunningProgram& p, int language) {
 bool chooseBracketVariant(RunningProgram& p, int variant) {
     whenPopup([variant](QMenu* menu) { QVERIFY(clickMenuEntryAt(menu, variant)); });
     return p.click(p.main().SpBtn_Konsolen) &&
-           waitFor([&] { return p.app().model().bracketVariant == variant; });
+           waitFor([&] { return p.app().model().input.bracketVariant == variant; });
 }
 
 } // namespace
@@ -133,14 +133,14 @@ private slots:
         QCOMPARE(thickness->selectedText(), thickness->text());
         QVERIFY(typeText("300"));
         QVERIFY(pressKey(Qt::Key_Tab));
-        QCOMPARE(p.app().model().memberThickness, 300.0f);
+        QCOMPARE(p.app().model().input.memberThickness, 300.0f);
         QCOMPARE(QApplication::focusWidget(), cover);
         QCOMPARE(cover->selectedText(), cover->text());
         QVERIFY(!thickness->hasSelectedText());
         QVERIFY(typeText("30"));
         QVERIFY(pressKey(Qt::Key_Tab));
         shot("tab-from-cover");
-        QCOMPARE(p.app().model().concreteCover, 30.0f);
+        QCOMPARE(p.app().model().input.concreteCover, 30.0f);
         QCOMPARE(cover->text(), QStringLiteral("30"));
         QVERIFY(!cover->hasSelectedText());
         // back with Shift+Tab: the cover again, whole text selected, and typing replaces it
@@ -150,7 +150,7 @@ private slots:
         QVERIFY(typeText("45"));
         QVERIFY(pressKey(Qt::Key_Backtab, Qt::ShiftModifier));
         shot("backtab-to-thickness");
-        QCOMPARE(p.app().model().concreteCover, 45.0f);
+        QCOMPARE(p.app().model().input.concreteCover, 45.0f);
         QCOMPARE(QApplication::focusWidget(), thickness);
         QCOMPARE(thickness->selectedText(), QStringLiteral("300"));
         QVERIFY(!cover->hasSelectedText());
@@ -199,9 +199,9 @@ private slots:
         QWidget* add = p.widget(loads.BitBtn_Hinzufugen);
         QVERIFY(scrollAccordionTo(p, add));
         shot("loads-fr-scrolled");
-        const int before = p.app().model().loadCount;
+        const int before = p.app().model().input.loadCount;
         QVERIFY(p.click(loads.BitBtn_Hinzufugen));
-        QTRY_COMPARE(p.app().model().loadCount, before + 1);
+        QTRY_COMPARE(p.app().model().input.loadCount, before + 1);
 
         QVERIFY(switchLanguage(p, 2));
         QVERIFY(chooseBracketVariant(p, 3));

@@ -2,8 +2,8 @@
 
 #include "engine/FailureModes.h"
 #include "engine/Fatigue.h"
+#include "model/Document.h"
 #include "model/InitialState.h"
-#include "model/ProjectModel.h"
 
 #include <cmath>
 
@@ -33,34 +33,34 @@ class Fatigue : public ::testing::Test {
 protected:
     void SetUp() override {
         InitialiseProjectData(m, nullptr);
-        m.fatigueEnabled = 1;
-        m.fatigueCycles = 2000000; // steel and concrete class 4
-        m.results.calcProfile = p;
-        m.anchorCountPerProfile[p] = 2;
-        m.loadCount = 1;
-        m.calc.nRkSC[p] = 20;
-        m.calc.gammaMsAnchorPerProfile[p] = 1.8f;
-        m.calc.nRkP[p] = 25;
+        m.input.fatigueEnabled = 1;
+        m.input.fatigueCycles = 2000000; // steel and concrete class 4
+        m.design.results.calcProfile = p;
+        m.input.anchorCountPerProfile[p] = 2;
+        m.input.loadCount = 1;
+        m.design.calc.nRkSC[p] = 20;
+        m.design.calc.gammaMsAnchorPerProfile[p] = 1.8f;
+        m.design.calc.nRkP[p] = 25;
         m.catalog.gammaMc = 1.5f;
         m.catalog.gammaMsFat = 1.35f;
         m.catalog.gammaMcFat = 1.5f;
-        m.calc.nRkSL[p] = 18;
-        m.calc.gammaMsL = 1.8f;
-        m.fatigueLoadRange = 1.0f;
-        m.gammaFFat = 1.2f;
-        m.results.anchorNEdMin[1][p] = 2;
-        m.results.anchorDeltaNEd[1][p] = 1.5f;
-        m.results.nRkCPerAnchor[1] = 30;
-        m.designLoadsEntered = 1;
-        m.loadNEdPerProfile[p][1] = 3;
+        m.design.calc.nRkSL[p] = 18;
+        m.design.calc.gammaMsL = 1.8f;
+        m.input.fatigueLoadRange = 1.0f;
+        m.input.gammaFFat = 1.2f;
+        m.design.results.anchorNEdMin[1][p] = 2;
+        m.design.results.anchorDeltaNEd[1][p] = 1.5f;
+        m.design.results.nRkCPerAnchor[1] = 30;
+        m.input.designLoadsEntered = 1;
+        m.input.loadNEdPerProfile[p][1] = 3;
     }
     static constexpr int p = 8;
-    ProjectModel m;
+    Document m;
 };
 
 TEST_F(Fatigue, ResistancesAndRatiosOfAnchorAndLoad) {
     VerifyFatigue(m);
-    const ResultArrays& r = m.results;
+    const ResultArrays& r = m.design.results;
     EXPECT_EQ(r.fatigueSteelCycleClass, 4);
     EXPECT_EQ(r.fatigueConcreteCycleClass, 4);
     // Steel: dN_Rk,s,0 (class 4, profile 8) = 4.7; (1 - 2 / (20/1.8)) * 4.7/1.35 = 0.82 * 3.481481
@@ -82,23 +82,23 @@ TEST_F(Fatigue, ResistancesAndRatiosOfAnchorAndLoad) {
 }
 
 TEST_F(Fatigue, CharacteristicLoadsTakeThePermanentPartAsMinimum) {
-    m.designLoadsEntered = 0;
-    m.loadNg[1] = 2;
-    m.gammaG = 1.35f;
+    m.input.designLoadsEntered = 0;
+    m.input.loadNg[1] = 2;
+    m.input.gammaG = 1.35f;
     VerifyFatigue(m);
     // N_min = 2 * 1.35 = 2.7; (1 - 0.27) * 3.481481 = 2.541481; beta = 1.2 / 2.541481 = 0.472164.
-    EXPECT_NEAR(m.results.nEdMinPerLoad[p][1], 2.7, 1e-6);
-    EXPECT_NEAR(m.results.betaNsFatPerLoad[1][p], 0.472164, 1e-5);
+    EXPECT_NEAR(m.design.results.nEdMinPerLoad[p][1], 2.7, 1e-6);
+    EXPECT_NEAR(m.design.results.betaNsFatPerLoad[1][p], 0.472164, 1e-5);
 }
 
 // A permanent tension at or above the static resistance leaves no fatigue resistance: the check
 // fails with a finite ratio instead of a negative one (which would pass).
 TEST_F(Fatigue, NoResistanceLeftFails) {
-    m.results.anchorNEdMin[1][p] = 12; // above N_Rk,s,c / gamma_Ms = 20/1.8 = 11.11
-    m.results.nRkCPerAnchor[1] = 15;   // N_Rk,c / gamma_Mc = 10, below 12
-    m.loadNEdPerProfile[p][1] = 10;    // exactly N_Rk,s,l / gamma_Ms,l = 18/1.8 = 10
+    m.design.results.anchorNEdMin[1][p] = 12; // above N_Rk,s,c / gamma_Ms = 20/1.8 = 11.11
+    m.design.results.nRkCPerAnchor[1] = 15;   // N_Rk,c / gamma_Mc = 10, below 12
+    m.input.loadNEdPerProfile[p][1] = 10;     // exactly N_Rk,s,l / gamma_Ms,l = 18/1.8 = 10
     VerifyFatigue(m);
-    const ResultArrays& r = m.results;
+    const ResultArrays& r = m.design.results;
     EXPECT_EQ(r.deltaNRdSPerAnchor[1][p], 0.0f);
     EXPECT_EQ(r.deltaNRdCPerAnchor[1][p], 0.0f);
     EXPECT_EQ(r.deltaNRdSPerLoad[1][p], 0.0f);
@@ -111,22 +111,22 @@ TEST_F(Fatigue, NoResistanceLeftFails) {
 }
 
 TEST_F(Fatigue, ProfileWithoutFatigueDataFailsWithoutDividingByZero) {
-    m.results.calcProfile = 1; // no fatigue values for 28/15
-    m.anchorCountPerProfile[1] = 2;
-    m.calc.nRkSC[1] = 10;
-    m.calc.gammaMsAnchorPerProfile[1] = 1.8f;
-    m.results.anchorDeltaNEd[1][1] = 1;
+    m.design.results.calcProfile = 1; // no fatigue values for 28/15
+    m.input.anchorCountPerProfile[1] = 2;
+    m.design.calc.nRkSC[1] = 10;
+    m.design.calc.gammaMsAnchorPerProfile[1] = 1.8f;
+    m.design.results.anchorDeltaNEd[1][1] = 1;
     VerifyFatigue(m);
-    EXPECT_TRUE(std::isfinite(m.results.betaNsFatPerAnchor[1][1]));
-    EXPECT_GT(m.results.betaNsFatPerAnchor[1][1], 1.03f);
+    EXPECT_TRUE(std::isfinite(m.design.results.betaNsFatPerAnchor[1][1]));
+    EXPECT_GT(m.design.results.betaNsFatPerAnchor[1][1], 1.03f);
 }
 
 TEST_F(Fatigue, OffLeavesTheArraysAlone) {
-    m.fatigueEnabled = 0;
-    m.results.betaNsFatPerAnchor[1][p] = 0.25f;
+    m.input.fatigueEnabled = 0;
+    m.design.results.betaNsFatPerAnchor[1][p] = 0.25f;
     VerifyFatigue(m);
-    EXPECT_EQ(m.results.betaNsFatPerAnchor[1][p], 0.25f);
-    EXPECT_EQ(m.results.deltaNRdSPerLoad[1][p], 0.0f);
+    EXPECT_EQ(m.design.results.betaNsFatPerAnchor[1][p], 0.25f);
+    EXPECT_EQ(m.design.results.deltaNRdSPerLoad[1][p], 0.0f);
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "engine/FailureModes.h"
 #include "engine/Interaction.h"
 #include "engine/ResultsReset.h"
+#include "model/Document.h"
 #include "model/InitialState.h"
-#include "model/ProjectModel.h"
 
 #include <cmath>
 #include <memory>
@@ -83,41 +83,41 @@ class Interaction : public ::testing::Test {
 protected:
     void SetUp() override {
         InitialiseProjectData(m, nullptr);
-        m.results.calcProfile = p;
-        m.profileIndex = p;
-        m.profilesToEvaluate = p;
-        m.calc.candidateProfileCount = 9;
-        m.anchorCountPerProfile[p] = 2;
-        m.loadCount = 2;
-        m.allowedUtilisation = 1.0f;
-        m.designRule = 1;
-        m.results.loadComponentCase = 5;
-        m.calc.interactionExponentAnchorPerProfile[p] = 1;
-        m.calc.interactionExponentLoadPerProfile[p] = 1;
+        m.design.results.calcProfile = p;
+        m.input.profileIndex = p;
+        m.input.profilesToEvaluate = p;
+        m.design.calc.candidateProfileCount = 9;
+        m.input.anchorCountPerProfile[p] = 2;
+        m.input.loadCount = 2;
+        m.input.allowedUtilisation = 1.0f;
+        m.input.designRule = 1;
+        m.design.results.loadComponentCase = 5;
+        m.design.calc.interactionExponentAnchorPerProfile[p] = 1;
+        m.design.calc.interactionExponentLoadPerProfile[p] = 1;
         // Resistances that keep the exponent from the tables (V > N).
-        m.calc.nRkSC[p] = m.calc.nRkSL[p] = 10;
-        m.calc.vRkSCY[p] = m.calc.vRkSLY[p] = 20;
-        m.calc.gammaMsCa = m.calc.gammaMsL = 1.8f;
-        ResetProfileResults(m.results, p);
+        m.design.calc.nRkSC[p] = m.design.calc.nRkSL[p] = 10;
+        m.design.calc.vRkSCY[p] = m.design.calc.vRkSLY[p] = 20;
+        m.design.calc.gammaMsCa = m.design.calc.gammaMsL = 1.8f;
+        ResetProfileResults(m.design.results, p);
     }
-    ResultArrays& r = m.results;
+    ResultArrays& r = m.design.results;
     static constexpr int p = 1;
-    ProjectModel m;
+    Document m;
 };
 
 TEST_F(Interaction, TrExponentTwoWhenShearResistanceIsTheSmaller) {
-    m.calc.vRkSCY[p] = 10; // V_Rk,s,c,y / gamma <= N_Rk,s,c / gamma
-    m.results.loadComponentCase = 2;
+    m.design.calc.vRkSCY[p] = 10; // V_Rk,s,c,y / gamma <= N_Rk,s,c / gamma
+    m.design.results.loadComponentCase = 2;
     r.betaN1PerAnchor[1][p] = 0.6f;
     r.betaV2yPerAnchor[1][p] = 0.5f;
     VerifyInteraction(m);
-    EXPECT_EQ(m.calc.interactionExponentAnchorPerProfile[p], 2.0f);
+    EXPECT_EQ(m.design.calc.interactionExponentAnchorPerProfile[p], 2.0f);
     EXPECT_NEAR(r.etaK3[p][1], 0.61f, 1e-6); // 0.36 + 0.25
-    EXPECT_EQ(m.calc.interactionExponentLoadPerProfile[p], 1.0f);
+    EXPECT_EQ(m.design.calc.interactionExponentLoadPerProfile[p], 1.0f);
 }
 
 TEST_F(Interaction, NegativeSteelTensionCountsAsZero) {
-    m.results.loadComponentCase = 2;
+    m.design.results.loadComponentCase = 2;
     r.betaN1PerAnchor[1][p] = -0.8f;
     r.betaN2PerAnchor[1][p] = -0.5f;
     r.betaV3yPerAnchor[1][p] = 0.3f;
@@ -129,8 +129,8 @@ TEST_F(Interaction, NegativeSteelTensionCountsAsZero) {
 // Load point: etaK1 = max(N4, 0)^2 + V^2 with V1 without and V5 with stand-off; etaK2 with the
 // channel bending ratio as tension.
 TEST_F(Interaction, LoadPointBoltAndChannel) {
-    m.designRule = 0;
-    m.results.loadComponentCase = 2;
+    m.input.designRule = 0;
+    m.design.results.loadComponentCase = 2;
     r.betaN4PerLoad[1][p] = 0.6f;
     r.betaV1PerLoad[1][p] = 0.5f;
     r.betaV5PerLoad[1][p] = 0.9f;
@@ -141,7 +141,7 @@ TEST_F(Interaction, LoadPointBoltAndChannel) {
     EXPECT_NEAR(r.etaK1[p][1], 0.61f, 1e-6);         // 0.36 + 0.25
     EXPECT_NEAR(r.etaK2[p][1], 0.16f + 0.09f, 1e-6); // max(0.3, 0.4)^2 + 0.3^2
     EXPECT_NEAR(r.maxUtilisationPerLoadPoint[p][1], 0.61f, 1e-6);
-    m.standoffDistance = 20;
+    m.input.standoffDistance = 20;
     VerifyInteraction(m);
     EXPECT_NEAR(r.etaK1[p][1], 0.36f + 0.81f, 1e-6);
     EXPECT_NEAR(r.maxLoadPointUtilisation[p], 1.17f, 1e-6);
@@ -160,11 +160,11 @@ TEST_F(Interaction, TiesGoToTheLaterAnchorAndTheEarlierLoadPoint) {
     EXPECT_EQ(r.decisiveLoadPoint[p], 2);
     EXPECT_NEAR(r.maxOverallAnchorUtilisation[p], 0.7f, 1e-6);
     EXPECT_NEAR(r.utilisationPerProfile[p], 0.7f, 1e-6);
-    EXPECT_EQ(m.results.designOkPerProfile[p], 1);
+    EXPECT_EQ(m.design.results.designOkPerProfile[p], 1);
 }
 
 TEST_F(Interaction, FatigueMaximaEnterTheProfileUtilisation) {
-    m.fatigueEnabled = 1;
+    m.input.fatigueEnabled = 1;
     r.betaN1PerAnchor[1][p] = 0.5f;
     r.betaNpFatPerAnchor[2][p] = 0.8f;
     r.betaNsFatPerLoad[2][p] = 1.1f;
@@ -174,15 +174,15 @@ TEST_F(Interaction, FatigueMaximaEnterTheProfileUtilisation) {
     EXPECT_NEAR(r.maxFatigueLoadUtilisation[p], 1.1f, 1e-6);
     EXPECT_EQ(r.fatigueGoverningLoadPerProfile[p], 2);
     EXPECT_NEAR(r.utilisationPerProfile[p], 1.1f, 1e-6);
-    EXPECT_EQ(m.results.designOkPerProfile[p], 0);
-    m.fatigueEnabled = 0;
+    EXPECT_EQ(m.design.results.designOkPerProfile[p], 0);
+    m.input.fatigueEnabled = 0;
     VerifyInteraction(m);
     EXPECT_NEAR(r.utilisationPerProfile[p], 0.5f, 1e-6);
 }
 
 // Concrete without reinforcement: case 2 takes the smaller of the two forms.
 TEST_F(Interaction, UnreinforcedConcreteForms) {
-    m.results.loadComponentCase = 2;
+    m.design.results.loadComponentCase = 2;
     r.betaN7PerAnchor[1][p] = 0.7f;
     r.betaV6yPerAnchor[1][p] = 0.6f;
     VerifyInteraction(m);
@@ -206,11 +206,11 @@ TEST_F(Interaction, ShearAlongCountsOnlyInItsCases) {
     r.betaV6xPerAnchor[1][p] = 0.4f;
     r.betaV7xC2[p] = 0.5f;
     for (int loadCase : {2, 5, 6}) {
-        m.results.loadComponentCase = loadCase;
+        m.design.results.loadComponentCase = loadCase;
         VerifyInteraction(m);
         EXPECT_EQ(r.betaVxConcretePerAnchor[1][p], 0.0f) << loadCase;
     }
-    m.results.loadComponentCase = 4;
+    m.design.results.loadComponentCase = 4;
     VerifyInteraction(m);
     EXPECT_NEAR(r.betaVxConcretePerAnchor[1][p], 0.5f, 1e-6);
     EXPECT_NEAR(r.etaK4o1[1][p], std::pow(0.5f, 1.5f), 1e-6);
@@ -224,7 +224,7 @@ struct ReinforcedCase {
     int loadCase;
     bool hangers;
     int edgeKind;
-    void (*set)(ResultArrays& r, ProjectModel& m);
+    void (*set)(ResultArrays& r, Document& m);
     float expected;
     float concreteOk;
 };
@@ -236,8 +236,8 @@ const ReinforcedCase kReinforcedCases[] = {
     // out of the concrete judgement (0.2 pry-out passes) and the reinforcement is never looked at.
     // Now: concrete fails, etaK4q = 0 + max(1.2, 0.4) = 1.2 enters.
     {"C1 edge with failing edge reinforcement", 1, 6, false, 3,
-     [](ResultArrays& r, ProjectModel& m) {
-         m.results.edgeCheckC11Required = 1;
+     [](ResultArrays& r, Document& m) {
+         m.design.results.edgeCheckC11Required = 1;
          r.betaV6yPerAnchor[1][P] = 0.2f;
          r.betaV7yPerAnchor[1][1][P] = 1.5f;
          r.betaV8[P] = 1.2f;
@@ -246,8 +246,8 @@ const ReinforcedCase kReinforcedCases[] = {
      1.2f, 0.0f},
     // The same with edge reinforcement that holds: max(0.5, 0.4) = 0.5 and pry-out 0.2.
     {"C1 edge taken over by edge reinforcement", 1, 6, false, 3,
-     [](ResultArrays& r, ProjectModel& m) {
-         m.results.edgeCheckC11Required = 1;
+     [](ResultArrays& r, Document& m) {
+         m.design.results.edgeCheckC11Required = 1;
          r.betaV6yPerAnchor[1][P] = 0.2f;
          r.betaV7yPerAnchor[1][1][P] = 1.5f;
          r.betaV8[P] = 0.5f;
@@ -259,7 +259,7 @@ const ReinforcedCase kReinforcedCases[] = {
     // failing hanger anchorage is never looked at; and under CEN/TS the hanger-only form entered
     // only with an edge verdict 2. Now: etaK4Reinforced = 1.3 + 0 enters.
     {"CEN/TS hanger stirrups only", 0, 5, true, 0,
-     [](ResultArrays& r, ProjectModel&) {
+     [](ResultArrays& r, Document&) {
          r.betaN6PerAnchor[1][P] = 0.3f;
          r.betaN7PerAnchor[1][P] = 1.4f;
          r.betaN10PerAnchor[1][P] = 0.6f;
@@ -267,7 +267,7 @@ const ReinforcedCase kReinforcedCases[] = {
      },
      1.3f, 0.0f},
     {"CEN/TS hanger stirrups that hold", 0, 5, true, 0,
-     [](ResultArrays& r, ProjectModel&) {
+     [](ResultArrays& r, Document&) {
          r.betaN6PerAnchor[1][P] = 0.3f;
          r.betaN7PerAnchor[1][P] = 1.4f;
          r.betaN10PerAnchor[1][P] = 0.6f;
@@ -277,7 +277,7 @@ const ReinforcedCase kReinforcedCases[] = {
     // TR 047, hangers and kind 3, cone 1.4 failing, edges within: etaK4zq = 1.2 + 0.1 = 1.3. As
     // first written it entered only with an edge verdict code 2.
     {"TR 047 hangers and edge reinforcement", 1, 2, true, 3,
-     [](ResultArrays& r, ProjectModel&) {
+     [](ResultArrays& r, Document&) {
          r.betaN7PerAnchor[1][P] = 1.4f;
          r.betaN11PerAnchor[1][P] = 1.2f;
          r.betaV8[P] = 0.1f;
@@ -286,7 +286,7 @@ const ReinforcedCase kReinforcedCases[] = {
     // TR 047, hangers only, pull-out 1.3: hangers do not take over pull-out, it enters.
     // etaK4z = 0.5 + 0 = 0.5 alone would pass.
     {"pull-out with hangers", 1, 5, true, 0,
-     [](ResultArrays& r, ProjectModel&) {
+     [](ResultArrays& r, Document&) {
          r.betaN6PerAnchor[1][P] = 1.3f;
          r.betaN7PerAnchor[1][P] = 0.5f;
          r.betaN10PerAnchor[1][P] = 0.5f;
@@ -294,29 +294,29 @@ const ReinforcedCase kReinforcedCases[] = {
      1.3f, 0.0f},
     // Blow-out likewise.
     {"blow-out with hangers", 1, 5, true, 0,
-     [](ResultArrays& r, ProjectModel&) {
+     [](ResultArrays& r, Document&) {
          r.betaN9PerAnchor[1][P] = 1.15f;
          r.betaN10PerAnchor[1][P] = 0.5f;
      },
      1.15f, 0.0f},
     // Kind 3 only, pry-out 1.2: edge reinforcement does not take over pry-out; etaK4q = 0.4.
     {"pry-out with edge reinforcement", 1, 6, false, 3,
-     [](ResultArrays& r, ProjectModel&) {
+     [](ResultArrays& r, Document&) {
          r.betaV6yPerAnchor[1][P] = 1.2f;
          r.betaV8[P] = 0.4f;
      },
      1.2f, 0.0f},
     // Kind 4 only, channel-end edge C2,1 (required) 1.1.
     {"channel-end edge with edge reinforcement", 1, 6, false, 4,
-     [](ResultArrays& r, ProjectModel& m) {
-         m.results.edgeCheckC21Required = 1;
+     [](ResultArrays& r, Document& m) {
+         m.design.results.edgeCheckC21Required = 1;
          r.betaV7yPerAnchor[1][2][P] = 1.1f;
          r.betaV8[P] = 0.4f;
      },
      1.1f, 0.0f},
     // Kind 3 only, shear along towards the channel end 1.25 (case 4).
     {"V_x channel-end edge with edge reinforcement", 1, 4, false, 3,
-     [](ResultArrays& r, ProjectModel&) {
+     [](ResultArrays& r, Document&) {
          r.betaV7xC2[P] = 1.25f;
          r.betaV8[P] = 0.4f;
      },
@@ -324,8 +324,8 @@ const ReinforcedCase kReinforcedCases[] = {
     // Hangers only, C1 edge 1.1: not taken over by hangers. etaK4z = 0.2 + 1.1 = 1.3 anyway; the
     // edge itself also stands.
     {"C1 edge with hangers only", 1, 2, true, 0,
-     [](ResultArrays& r, ProjectModel& m) {
-         m.results.edgeCheckC12Required = 1;
+     [](ResultArrays& r, Document& m) {
+         m.design.results.edgeCheckC12Required = 1;
          r.betaV7yPerAnchor[1][1][P] = 1.1f;
          r.betaN10PerAnchor[1][P] = 0.2f;
      },
@@ -333,14 +333,14 @@ const ReinforcedCase kReinforcedCases[] = {
     // CEN/TS verifies no welded rebar (kind 4: beta_V8 = beta_V9 = 0), so it takes over no check:
     // the failing C1 edge (1.4) stands instead of the reinforced 0 + 0.
     {"CEN/TS welded rebar is no verified edge reinforcement", 0, 6, false, 4,
-     [](ResultArrays& r, ProjectModel& m) {
-         m.results.edgeCheckC11Required = 1;
+     [](ResultArrays& r, Document& m) {
+         m.design.results.edgeCheckC11Required = 1;
          r.betaV7yPerAnchor[1][1][P] = 1.4f;
      },
      1.4f, 1.0f},
     // Kind 3 only, cone 1.6: etaK4q = 1.6 + 0.2 = 1.8.
     {"cone with edge reinforcement only", 1, 2, false, 3,
-     [](ResultArrays& r, ProjectModel&) {
+     [](ResultArrays& r, Document&) {
          r.betaN7PerAnchor[1][P] = 1.6f;
          r.betaV8[P] = 0.2f;
      },
@@ -350,24 +350,24 @@ const ReinforcedCase kReinforcedCases[] = {
 TEST_F(Interaction, ReinforcedVerdictsKeepEveryFailingCheck) {
     for (const ReinforcedCase& c : kReinforcedCases) {
         SCOPED_TRACE(c.name);
-        m = *std::make_unique<ProjectModel>();
+        m = *std::make_unique<Document>();
         SetUp();
-        m.designRule = c.rule;
-        m.results.loadComponentCase = c.loadCase;
-        m.tensionReinforcementEnabled = c.hangers ? 1 : 0;
-        m.edgeReinforcementKind = c.edgeKind;
+        m.input.designRule = c.rule;
+        m.design.results.loadComponentCase = c.loadCase;
+        m.input.tensionReinforcementEnabled = c.hangers ? 1 : 0;
+        m.input.edgeReinforcementKind = c.edgeKind;
         c.set(r, m);
         VerifyInteraction(m);
         EXPECT_EQ(r.concreteOkWithoutReinforcement[1][p], c.concreteOk);
         EXPECT_NEAR(r.maxUtilisationPerAnchor[p][1], c.expected, 1e-5);
         EXPECT_NEAR(r.maxAnchorUtilisation[p], c.expected, 1e-5);
-        EXPECT_EQ(m.results.designOkPerProfile[p], c.expected <= 1.0f ? 1 : 0);
+        EXPECT_EQ(m.design.results.designOkPerProfile[p], c.expected <= 1.0f ? 1 : 0);
     }
 }
 
 TEST_F(Interaction, VerdictCodes) {
-    m.results.loadComponentCase = 1;
-    m.results.edgeCheckC11Required = 1;
+    m.design.results.loadComponentCase = 1;
+    m.design.results.edgeCheckC11Required = 1;
     r.betaN7PerAnchor[1][p] = 1.2f;
     r.betaV7yPerAnchor[1][1][p] = 1.1f;
     r.betaV7xC1[p] = 1.05f;
@@ -376,8 +376,8 @@ TEST_F(Interaction, VerdictCodes) {
     EXPECT_EQ(r.edgeVyVerdict[1][p], 1);
     EXPECT_EQ(r.edgeVxVerdict[1][p], 1);
     EXPECT_EQ(r.coneVerdict[2][p], 0);
-    m.tensionReinforcementEnabled = 1;
-    m.edgeReinforcementKind = 4;
+    m.input.tensionReinforcementEnabled = 1;
+    m.input.edgeReinforcementKind = 4;
     VerifyInteraction(m);
     EXPECT_EQ(r.coneVerdict[1][p], 2);
     EXPECT_EQ(r.edgeVyVerdict[1][p], 2);
@@ -390,10 +390,10 @@ TEST_F(Interaction, VerdictCodes) {
 // The note "reinforcement not needed" stands when reinforcement is present and the concrete holds
 // without it.
 TEST_F(Interaction, ReinforcementNotConsidered) {
-    m.results.loadComponentCase = 5;
+    m.design.results.loadComponentCase = 5;
     r.betaN7PerAnchor[1][p] = 0.5f;
     for (int hangers : {0, 1}) {
-        m.tensionReinforcementEnabled = hangers;
+        m.input.tensionReinforcementEnabled = hangers;
         VerifyInteraction(m);
         EXPECT_EQ(r.concreteOkWithoutReinforcement[1][p], 1.0f);
         EXPECT_EQ(r.reinforcementNotConsidered[1][p], hangers ? 1.0f : 0.0f);
@@ -422,18 +422,18 @@ TEST_F(Interaction, ProposalOverAllCandidates) {
     };
     for (const ProposalCase& c : cases) {
         SCOPED_TRACE(c.name);
-        m.channelMaterial = c.material;
-        m.calc.candidateProfileCount = c.material == 2 ? 6 : 9;
-        m.profilesToEvaluate = m.calc.candidateProfileCount;
-        m.results.autoChosenProfile = 0;
-        for (int q = 1; q <= m.calc.candidateProfileCount; ++q) {
-            m.results.calcProfile = q;
-            m.anchorCountPerProfile[q] = 2;
-            m.calc.interactionExponentAnchorPerProfile[q] = 1;
+        m.input.channelMaterial = c.material;
+        m.design.calc.candidateProfileCount = c.material == 2 ? 6 : 9;
+        m.input.profilesToEvaluate = m.design.calc.candidateProfileCount;
+        m.design.results.autoChosenProfile = 0;
+        for (int q = 1; q <= m.design.calc.candidateProfileCount; ++q) {
+            m.design.results.calcProfile = q;
+            m.input.anchorCountPerProfile[q] = 2;
+            m.design.calc.interactionExponentAnchorPerProfile[q] = 1;
             r.betaN1PerAnchor[1][q] = q == c.passing ? 0.5f : 1.5f;
             VerifyInteraction(m);
         }
-        EXPECT_EQ(m.results.autoChosenProfile, c.expected);
+        EXPECT_EQ(m.design.results.autoChosenProfile, c.expected);
     }
 }
 

@@ -3,8 +3,8 @@
 #include "engine/FailureModes.h"
 #include "engine/Interaction.h"
 #include "engine/Reinforcement.h"
+#include "model/Document.h"
 #include "model/InitialState.h"
-#include "model/ProjectModel.h"
 
 #include <cmath>
 #include <memory>
@@ -18,30 +18,30 @@ class Reinforcement : public ::testing::Test {
 protected:
     void SetUp() override {
         InitialiseProjectData(m, nullptr);
-        m.results.calcProfile = p;
-        m.anchorCountPerProfile[p] = 2;
-        m.calc.hefPerProfile[p] = 100;
+        m.design.results.calcProfile = p;
+        m.input.anchorCountPerProfile[p] = 2;
+        m.design.calc.hefPerProfile[p] = 100;
         m.catalog.hChPerProfile[p] = 15;
         m.catalog.bChPerProfile[p] = 28;
-        m.concreteCover = 25;
-        m.memberThickness = 300;
-        m.fck = 30;
-        m.fbdGood = 3.0f;
-        m.fbdPoor = 2.1f;
-        m.bondCondition = 1;
-        m.tensionAnchorageFactor = 1;
-        m.reinforcementYieldStrength = 500;
+        m.input.concreteCover = 25;
+        m.input.memberThickness = 300;
+        m.input.fck = 30;
+        m.derived.fbdGood = 3.0f;
+        m.derived.fbdPoor = 2.1f;
+        m.input.bondCondition = 1;
+        m.input.tensionAnchorageFactor = 1;
+        m.input.reinforcementYieldStrength = 500;
         m.catalog.gammaMsRe = 1.15f;
         m.catalog.gammaMcBond = 1.0f;
-        m.psi1Reinforcement = 0.67f;
-        m.calc.crackedFactor = 0.7f;
-        m.fixtureThickness = 10;
-        m.standoffDistance = 0;
-        m.allowedUtilisation = 1.0f;
-        m.tensionStirrupCounts[p] = 1;
-        m.tensionStirrupForms[p] = 0;
-        m.shearStirrupCounts[p] = 1;
-        m.shearStirrupForms[p] = 0;
+        m.input.psi1Reinforcement = 0.67f;
+        m.design.calc.crackedFactor = 0.7f;
+        m.input.fixtureThickness = 10;
+        m.input.standoffDistance = 0;
+        m.input.allowedUtilisation = 1.0f;
+        m.input.tensionStirrupCounts[p] = 1;
+        m.input.tensionStirrupForms[p] = 0;
+        m.input.shearStirrupCounts[p] = 1;
+        m.input.shearStirrupForms[p] = 0;
         r.anchorNEd[1][p] = 10;
         r.anchorNEd[2][p] = 4;
         r.anchorVEdY[1][p] = 5;
@@ -60,14 +60,14 @@ protected:
     }
     // TR 047, calculated edge reinforcement (kind 3), uncracked, C1 edge distance 150.
     void Tr047Kind3() {
-        m.designRule = 1;
-        m.edgeReinforcementKind = 3;
-        m.calc.crackedFactor = 1.0f;
+        m.input.designRule = 1;
+        m.input.edgeReinforcementKind = 3;
+        m.design.calc.crackedFactor = 1.0f;
         r.c1EdgeC1[p] = 150;
     }
     static constexpr int p = 1;
-    ProjectModel m;
-    ResultArrays& r = m.results;
+    Document m;
+    ResultArrays& r = m.design.results;
 };
 
 // TR 047 hanger stirrups, automatic diameter. For d = 6: A_s = 28.274 mm², N_Rk,re = 2 * 0.67 *
@@ -77,21 +77,21 @@ protected:
 // N_Rd = 17.182348 * 0.7 = 12.027644, beta_N11 = 10 / (12.027644/1.15) = 0.956131; required leg
 // 10000 / (pi * 6 * 3 * 2 * 0.67) = 131.97 -> 132 mm, which fits into 300 - 100 - 25 = 175.
 TEST_F(Reinforcement, Tr047HangersFit) {
-    m.designRule = 1;
-    m.tensionReinforcementEnabled = 1;
-    m.tensionStirrupDiameters[p] = 12; // an automatic search starts at 6 all the same
+    m.input.designRule = 1;
+    m.input.tensionReinforcementEnabled = 1;
+    m.input.tensionStirrupDiameters[p] = 12; // an automatic search starts at 6 all the same
     Verify();
-    EXPECT_FLOAT_EQ(m.tensionStirrupDiameters[p], 6);
+    EXPECT_FLOAT_EQ(m.input.tensionStirrupDiameters[p], 6);
     EXPECT_NEAR(r.betaN10[p], 0.607059, 1e-5);
     EXPECT_NEAR(r.betaN10PerAnchor[2][p], 0.242824, 1e-5);
-    EXPECT_NEAR(m.results.psi2Tension[p], 1.012714, 1e-5);
-    EXPECT_NEAR(m.results.nRkHookTension[p], 9.768818, 1e-4);
-    EXPECT_NEAR(m.results.nRkBondTension[p], 7.413530, 1e-4);
+    EXPECT_NEAR(m.design.results.psi2Tension[p], 1.012714, 1e-5);
+    EXPECT_NEAR(m.design.results.nRkHookTension[p], 9.768818, 1e-4);
+    EXPECT_NEAR(m.design.results.nRkBondTension[p], 7.413530, 1e-4);
     EXPECT_NEAR(r.betaN11[p], 0.956131, 1e-5);
     EXPECT_FLOAT_EQ(r.nEdATensionReinforcement[p], 10);
-    EXPECT_FLOAT_EQ(m.tensionLegLengthsUsed[p], 132);
+    EXPECT_FLOAT_EQ(m.derived.tensionLegLengthsUsed[p], 132);
     // l1 + 132 = 207 against 75 + 10 * 6 = 135 and 75 + 132 = 207.
-    EXPECT_FLOAT_EQ(m.tensionLegLengths[p], 207);
+    EXPECT_FLOAT_EQ(m.input.tensionLegLengths[p], 207);
 }
 
 // h = 200 leaves 75 mm below the anchor: d = 6 needs 132, 8 needs 99 (10000 / (pi*8*3*2*0.67) =
@@ -101,21 +101,21 @@ TEST_F(Reinforcement, Tr047HangersFit) {
 // N_Rd = 43.003086 * 0.7 = 30.102160, beta_N11 = 10 / 26.175792 = 0.382032. Leg 75 + 66 = 141,
 // raised to 75 + 10 * 12 = 195.
 TEST_F(Reinforcement, Tr047HangerDiameterGrowsAndItsRatiosStand) {
-    m.designRule = 1;
-    m.tensionReinforcementEnabled = 1;
-    m.memberThickness = 200;
+    m.input.designRule = 1;
+    m.input.tensionReinforcementEnabled = 1;
+    m.input.memberThickness = 200;
     Verify();
-    EXPECT_FLOAT_EQ(m.tensionStirrupDiameters[p], 12);
-    EXPECT_FLOAT_EQ(m.tensionLegLengthsUsed[p], 66);
+    EXPECT_FLOAT_EQ(m.input.tensionStirrupDiameters[p], 12);
+    EXPECT_FLOAT_EQ(m.derived.tensionLegLengthsUsed[p], 66);
     EXPECT_NEAR(r.betaN10[p], 0.151765, 1e-5);
     EXPECT_NEAR(r.betaN11[p], 0.382032, 1e-5);
-    EXPECT_FLOAT_EQ(m.tensionLegLengths[p], 195);
+    EXPECT_FLOAT_EQ(m.input.tensionLegLengths[p], 195);
     // A chosen diameter stays, and so do its ratios, even where the leg does not fit.
-    m.hangerDiameterAutomatic = 0;
-    m.tensionStirrupDiameters[p] = 8;
+    m.input.hangerDiameterAutomatic = 0;
+    m.input.tensionStirrupDiameters[p] = 8;
     Verify();
-    EXPECT_FLOAT_EQ(m.tensionStirrupDiameters[p], 8);
-    EXPECT_FLOAT_EQ(m.tensionLegLengthsUsed[p], 99);
+    EXPECT_FLOAT_EQ(m.input.tensionStirrupDiameters[p], 8);
+    EXPECT_FLOAT_EQ(m.derived.tensionLegLengthsUsed[p], 99);
     EXPECT_NEAR(r.betaN11[p], 0.656990, 1e-5);
 }
 
@@ -134,27 +134,27 @@ TEST_F(Reinforcement, Tr047EdgeReinforcementKind3) {
     for (float earlierSecondDiameter : {6.0f, 16.0f}) {
         SCOPED_TRACE(earlierSecondDiameter);
         Tr047Kind3();
-        m.edgeBarDiameterAutomatic = 0;
-        m.shearBarDiameters[p] = 10;
-        m.shearBarDiameters2[p] = earlierSecondDiameter;
-        m.shearLegLengths[p] = 185;
-        m.edgeC11Present = 1;
-        m.edgeDistanceC11 = 150;
+        m.input.edgeBarDiameterAutomatic = 0;
+        m.input.shearBarDiameters[p] = 10;
+        m.input.shearBarDiameters2[p] = earlierSecondDiameter;
+        m.input.shearLegLengths[p] = 185;
+        m.input.edgeC11Present = 1;
+        m.input.edgeDistanceC11 = 150;
         r.betaN6PerAnchor[1][p] = 0.2f;
         r.betaN7PerAnchor[1][p] = 0.6f;
         Verify();
-        EXPECT_NEAR(m.results.nEdRe[p], 5.875, 1e-5);
+        EXPECT_NEAR(m.design.results.nEdRe[p], 5.875, 1e-5);
         EXPECT_NEAR(r.betaV8[p], 0.256786, 1e-5);
-        EXPECT_NEAR(m.results.psi2Shear[p], 0.929667, 1e-5);
-        EXPECT_FLOAT_EQ(m.results.psi3Shear[p], 1.0f);
+        EXPECT_NEAR(m.design.results.psi2Shear[p], 0.929667, 1e-5);
+        EXPECT_FLOAT_EQ(m.design.results.psi3Shear[p], 1.0f);
         EXPECT_NEAR(r.betaV9[p], 0.191901, 1e-5);
-        EXPECT_NEAR(m.results.overlapStartPerProfile[p], 47.3, 1e-4);
+        EXPECT_NEAR(m.design.results.overlapStartPerProfile[p], 47.3, 1e-4);
         EXPECT_NEAR(r.betaV10PerAnchor[1][1][p], 0.395280, 1e-5);
         EXPECT_NEAR(r.betaV10PerAnchor[2][1][p], 0.395280, 1e-5);
-        EXPECT_FLOAT_EQ(m.shearLegLengthsUsed[p], 93);
-        EXPECT_FLOAT_EQ(m.shearBarDiameters[p], 10);
-        EXPECT_FLOAT_EQ(m.shearBarDiameters2[p], 10);
-        EXPECT_FLOAT_EQ(m.shearLegLengths[p], 225);
+        EXPECT_FLOAT_EQ(m.derived.shearLegLengthsUsed[p], 93);
+        EXPECT_FLOAT_EQ(m.input.shearBarDiameters[p], 10);
+        EXPECT_FLOAT_EQ(m.input.shearBarDiameters2[p], 10);
+        EXPECT_FLOAT_EQ(m.input.shearLegLengths[p], 225);
     }
 }
 
@@ -175,16 +175,16 @@ TEST_F(Reinforcement, Tr047OverlapSearchEndsAt1700) {
     };
     for (const Case& c : {Case{0.1f, 2916, 1.017615f}, Case{3.0f, 225, 0.350792f}}) {
         SCOPED_TRACE(c.fbd);
-        m.designRule = 1;
-        m.edgeReinforcementKind = 3;
-        m.edgeBarDiameterAutomatic = 0;
-        m.shearBarDiameters[p] = 10;
-        m.shearLegLengths[p] = 185;
-        m.fbdGood = c.fbd;
+        m.input.designRule = 1;
+        m.input.edgeReinforcementKind = 3;
+        m.input.edgeBarDiameterAutomatic = 0;
+        m.input.shearBarDiameters[p] = 10;
+        m.input.shearLegLengths[p] = 185;
+        m.derived.fbdGood = c.fbd;
         r.c1EdgeC1[p] = 150;
         r.betaN7PerAnchor[1][p] = 0.99f;
         Verify();
-        EXPECT_FLOAT_EQ(m.shearLegLengths[p], c.leg);
+        EXPECT_FLOAT_EQ(m.input.shearLegLengths[p], c.leg);
         EXPECT_NEAR(r.betaV10PerAnchor[1][1][p], c.betaV10, 1e-5);
     }
 }
@@ -195,9 +195,9 @@ TEST_F(Reinforcement, Tr047OverlapSearchEndsAt1700) {
 // 62.34 mm: 10k - 47.3 >= 62.34 -> k = 11, lap 62.7, beta_V10 = 5.875 / 5.909336 = 0.994190.
 TEST_F(Reinforcement, Tr047OverlapBeforeTheLapStartFails) {
     Tr047Kind3();
-    m.edgeBarDiameterAutomatic = 0;
-    m.shearBarDiameters[p] = 10;
-    m.shearLegLengths[p] = 0;
+    m.input.edgeBarDiameterAutomatic = 0;
+    m.input.shearBarDiameters[p] = 10;
+    m.input.shearLegLengths[p] = 0;
     Verify();
     EXPECT_NEAR(r.betaV10PerAnchor[1][1][p], 0.994190, 1e-5);
 }
@@ -232,47 +232,48 @@ TEST_F(Reinforcement, Tr047OverlapRatioBelongsToTheStoredLeg) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cone);
-        m = *std::make_unique<ProjectModel>();
+        m = *std::make_unique<Document>();
         SetUp();
         Tr047Kind3();
-        m.edgeBarDiameterAutomatic = 0;
-        m.shearBarDiameters[p] = m.shearBarDiameters2[p] = 16;
-        m.fbdGood = 1.5f;
-        m.shearLegLengths[p] = 0;
+        m.input.edgeBarDiameterAutomatic = 0;
+        m.input.shearBarDiameters[p] = m.input.shearBarDiameters2[p] = 16;
+        m.derived.fbdGood = 1.5f;
+        m.input.shearLegLengths[p] = 0;
         r.anchorVEdY[1][p] = 16;
         r.betaN7PerAnchor[1][p] = c.cone;
         Verify();
-        EXPECT_NEAR(m.results.nEdRe[p], 19.04, 1e-4);
+        EXPECT_NEAR(m.design.results.nEdRe[p], 19.04, 1e-4);
         EXPECT_NEAR(r.betaV8[p], 0.325080, 1e-5);
         EXPECT_NEAR(r.betaV9[p], 0.345486, 1e-5);
-        EXPECT_FLOAT_EQ(m.shearLegLengthsUsed[p], 377);
-        EXPECT_FLOAT_EQ(m.shearLegLengths[p], 502);
-        EXPECT_NEAR(m.results.nRdBondLap[p], c.nRdBondLap, 1e-3);
+        EXPECT_FLOAT_EQ(m.derived.shearLegLengthsUsed[p], 377);
+        EXPECT_FLOAT_EQ(m.input.shearLegLengths[p], 502);
+        EXPECT_NEAR(m.design.results.nRdBondLap[p], c.nRdBondLap, 1e-3);
         // The lap the resistance was formed with is kept: 0.0753982 * lap = N_Rd,bond.
-        EXPECT_NEAR(0.0753982f * m.results.overlapLengthPerProfile[p], c.nRdBondLap, 1e-3);
+        EXPECT_NEAR(0.0753982f * m.design.results.overlapLengthPerProfile[p], c.nRdBondLap, 1e-3);
         EXPECT_NEAR(r.betaV10PerAnchor[1][1][p], c.betaV10, 1e-5);
         EXPECT_NEAR(r.betaV10PerAnchor[2][1][p], c.betaV10, 1e-5);
 
-        m.profileIndex = m.profilesToEvaluate = p;
-        m.calc.candidateProfileCount = 9;
-        m.results.loadComponentCase = 2;
-        m.calc.interactionExponentAnchorPerProfile[p] = m.calc.interactionExponentLoadPerProfile[p] = 1;
-        m.results.edgeCheckC11Required = 1;
+        m.input.profileIndex = m.input.profilesToEvaluate = p;
+        m.design.calc.candidateProfileCount = 9;
+        m.design.results.loadComponentCase = 2;
+        m.design.calc.interactionExponentAnchorPerProfile[p] =
+            m.design.calc.interactionExponentLoadPerProfile[p] = 1;
+        m.design.results.edgeCheckC11Required = 1;
         r.betaV7yPerAnchor[1][1][p] = 1.5f;
         VerifyInteraction(m);
         EXPECT_EQ(r.concreteOkWithoutReinforcement[1][p], 0.0f);
         EXPECT_NEAR(r.etaK4q[1][p], c.cone + c.betaV10, 1e-5);
-        EXPECT_EQ(m.results.designOkPerProfile[p], c.designOk ? 1 : 0);
+        EXPECT_EQ(m.design.results.designOkPerProfile[p], c.designOk ? 1 : 0);
     }
 }
 
 // c1 at or below the cover: l = 0, psi2 = 0, no bond: beta_V9 = 10.
 TEST_F(Reinforcement, Tr047NoHookNoBond) {
-    m.designRule = 1;
-    m.edgeReinforcementKind = 3;
+    m.input.designRule = 1;
+    m.input.edgeReinforcementKind = 3;
     r.c1EdgeC1[p] = 25;
     Verify();
-    EXPECT_EQ(m.results.psi2Shear[p], 0.0f);
+    EXPECT_EQ(m.design.results.psi2Shear[p], 0.0f);
     EXPECT_EQ(r.betaV9[p], 10.0f);
 }
 
@@ -281,17 +282,17 @@ TEST_F(Reinforcement, Tr047NoHookNoBond) {
 // ratio fails at every diameter: V = 500 kN.
 TEST_F(Reinforcement, Tr047EdgeBarSearchEndsWithTheDiameterWhoseRatiosStand) {
     Tr047Kind3();
-    m.shearBarDiameters[p] = m.shearBarDiameters2[p] = 6;
+    m.input.shearBarDiameters[p] = m.input.shearBarDiameters2[p] = 6;
     r.kChVRkCPerAnchor[1][p] = 10000;
     r.anchorVEdY[1][p] = -500; // towards C1,2: the force is taken by its size
     Verify();
-    EXPECT_FLOAT_EQ(m.shearBarDiameters[p], 16);
-    EXPECT_FLOAT_EQ(m.shearBarDiameters2[p], 16);
+    EXPECT_FLOAT_EQ(m.input.shearBarDiameters[p], 16);
+    EXPECT_FLOAT_EQ(m.input.shearBarDiameters2[p], 16);
     // N_Ed,re = (5 + 25 + 8)/200 + 1) * 500 = 595; beta_V8 = 595 / (0.67 * 201.062 * 0.5 / 1.15) =
     // 595 / 58.570 = 10.158737; required 595000 / (pi * 16 * 3 * 0.67) = 5889.24 -> 5889.
-    EXPECT_NEAR(m.results.nEdRe[p], 595, 1e-3);
+    EXPECT_NEAR(m.design.results.nEdRe[p], 595, 1e-3);
     EXPECT_NEAR(r.betaV8[p], 10.158737, 1e-4);
-    EXPECT_FLOAT_EQ(m.shearLegLengthsUsed[p], 5889);
+    EXPECT_FLOAT_EQ(m.derived.shearLegLengthsUsed[p], 5889);
 }
 
 // Kind 4: weld factor 0.6 (galvanised), x = h_ch = 15. d = 6 automatic: e_s = 5 + 15 + 3 = 23,
@@ -302,21 +303,21 @@ TEST_F(Reinforcement, Tr047EdgeBarSearchEndsWithTheDiameterWhoseRatiosStand) {
 // -> d = 10: e_s 25, N_Ed,re = 5.625; bond 5.654867, beta_V9 = 0.994719; weld seam 1 * 6 * 18 *
 // 0.85 * 275 / 1150 = 21.952174, beta_V10 = 0.256238; beta_V8 = 5.625 / 22.878990 = 0.245858.
 TEST_F(Reinforcement, Tr047WeldedRebarKind4) {
-    m.designRule = 1;
-    m.edgeReinforcementKind = 4;
-    m.channelMaterial = 1;
+    m.input.designRule = 1;
+    m.input.edgeReinforcementKind = 4;
+    m.input.channelMaterial = 1;
     m.catalog.fykChannel = 275;
-    m.shearLegLengths[p] = 100;
+    m.input.shearLegLengths[p] = 100;
     r.c1EdgeC1[p] = 150;
     Verify();
-    EXPECT_FLOAT_EQ(m.calc.weldFactor, 0.6f);
-    EXPECT_FLOAT_EQ(m.shearBarDiameters[p], 10);
-    EXPECT_NEAR(m.results.nEdRe[p], 5.625, 1e-5);
+    EXPECT_FLOAT_EQ(m.design.calc.weldFactor, 0.6f);
+    EXPECT_FLOAT_EQ(m.input.shearBarDiameters[p], 10);
+    EXPECT_NEAR(m.design.results.nEdRe[p], 5.625, 1e-5);
     EXPECT_NEAR(r.betaV8[p], 0.245858, 1e-5);
     EXPECT_NEAR(r.betaV9[p], 0.994719, 1e-5);
     EXPECT_NEAR(r.nRdWeld[p], 21.952174, 1e-4);
     EXPECT_NEAR(r.betaV10PerAnchor[2][1][p], 0.256238, 1e-5);
-    EXPECT_FLOAT_EQ(m.shearLegLengths[p], 100); // sized by the refresh, not here
+    EXPECT_FLOAT_EQ(m.input.shearLegLengths[p], 100); // sized by the refresh, not here
 }
 
 // CEN/TS hanger stirrups, d = 6 automatic (stored 12): l_b,min = 60, l_b,rqd = 0.25 * 6 * 500 /
@@ -324,27 +325,27 @@ TEST_F(Reinforcement, Tr047WeldedRebarKind4) {
 // 0.406727; N_Rd,a = 2 * 6 * pi * l * 3 = 113.0973 l: beta_N11 <= 1 from l = 88.4, so l = 90,
 // beta_N11 = 10000 / 10178.76 = 0.982438. Leg: 75 + 90 = 165 below the entered 180, which stays.
 TEST_F(Reinforcement, CenTsHangerLegInStepsOf10) {
-    m.designRule = 0;
-    m.tensionReinforcementEnabled = 1;
-    m.tensionStirrupDiameters[p] = 12;
-    m.tensionLegLengths[p] = 180;
+    m.input.designRule = 0;
+    m.input.tensionReinforcementEnabled = 1;
+    m.input.tensionStirrupDiameters[p] = 12;
+    m.input.tensionLegLengths[p] = 180;
     Verify();
-    EXPECT_FLOAT_EQ(m.tensionStirrupDiameters[p], 6);
-    EXPECT_FLOAT_EQ(m.tensionLegLengthsUsed[p], 90);
+    EXPECT_FLOAT_EQ(m.input.tensionStirrupDiameters[p], 6);
+    EXPECT_FLOAT_EQ(m.derived.tensionLegLengthsUsed[p], 90);
     EXPECT_NEAR(r.betaN10[p], 0.406727, 1e-5);
     EXPECT_NEAR(r.betaN11[p], 0.982438, 1e-5);
-    EXPECT_FLOAT_EQ(m.tensionLegLengths[p], 180);
+    EXPECT_FLOAT_EQ(m.input.tensionLegLengths[p], 180);
 }
 
 // The same hanger with an entered leg of 150, below the 75 + 90 = 165 the bars need: raised to 165.
 TEST_F(Reinforcement, CenTsHangerLegRaisedToTheRequiredLength) {
-    m.designRule = 0;
-    m.tensionReinforcementEnabled = 1;
-    m.tensionStirrupDiameters[p] = 12;
-    m.tensionLegLengths[p] = 150;
+    m.input.designRule = 0;
+    m.input.tensionReinforcementEnabled = 1;
+    m.input.tensionStirrupDiameters[p] = 12;
+    m.input.tensionLegLengths[p] = 150;
     Verify();
-    EXPECT_FLOAT_EQ(m.tensionLegLengthsUsed[p], 90);
-    EXPECT_FLOAT_EQ(m.tensionLegLengths[p], 165);
+    EXPECT_FLOAT_EQ(m.derived.tensionLegLengthsUsed[p], 90);
+    EXPECT_FLOAT_EQ(m.input.tensionLegLengths[p], 165);
 }
 
 // CEN/TS kind 3 with weak bond (f_bd 0.1: l_b,rqd = 750 / 0.115 = 6521.7 mm, no C1,2 edge) never
@@ -355,15 +356,15 @@ TEST_F(Reinforcement, CenTsHangerLegRaisedToTheRequiredLength) {
 TEST_F(Reinforcement, CenTsEdgeLegSearchEndsAt1700AndTakesTheShearSize) {
     for (float v : {5.0f, -5.0f}) {
         SCOPED_TRACE(v);
-        m.designRule = 0;
-        m.edgeReinforcementKind = 3;
-        m.fbdGood = 0.1f;
-        m.edgeBarDiameterAutomatic = 0;
-        m.shearBarDiameters[p] = 6;
+        m.input.designRule = 0;
+        m.input.edgeReinforcementKind = 3;
+        m.derived.fbdGood = 0.1f;
+        m.input.edgeBarDiameterAutomatic = 0;
+        m.input.shearBarDiameters[p] = 6;
         r.anchorVEdY[1][p] = v;
         Verify();
-        EXPECT_FLOAT_EQ(m.shearLegLengthsUsed[p], 1760);
-        EXPECT_NEAR(m.results.nEdRe[p], 5.713668, 1e-5);
+        EXPECT_FLOAT_EQ(m.derived.shearLegLengthsUsed[p], 1760);
+        EXPECT_NEAR(m.design.results.nEdRe[p], 5.713668, 1e-5);
         EXPECT_NEAR(r.betaV8[p], 0.464783, 1e-5);
         EXPECT_NEAR(r.betaV9[p], 1.722270, 1e-5);
     }
@@ -373,22 +374,22 @@ TEST_F(Reinforcement, CenTsEdgeLegSearchEndsAt1700AndTakesTheShearSize) {
 // 1.105 fails -> d = 8: l_b,min = 80 > 75, the stirrup does not fit: it keeps 75 mm and the
 // diameter grows no further.
 TEST_F(Reinforcement, CenTsHangerThatDoesNotFitKeepsTheAvailableLength) {
-    m.designRule = 0;
-    m.tensionReinforcementEnabled = 1;
-    m.memberThickness = 200;
+    m.input.designRule = 0;
+    m.input.tensionReinforcementEnabled = 1;
+    m.input.memberThickness = 200;
     r.maxTensionConcreteUtilisation[p] = 0.5f;
     Verify();
-    EXPECT_FLOAT_EQ(m.tensionStirrupDiameters[p], 8);
-    EXPECT_FLOAT_EQ(m.tensionLegLengthsUsed[p], 75);
+    EXPECT_FLOAT_EQ(m.input.tensionStirrupDiameters[p], 8);
+    EXPECT_FLOAT_EQ(m.derived.tensionLegLengthsUsed[p], 75);
 }
 
 TEST_F(Reinforcement, NothingWithoutReinforcement) {
     for (int rule : {0, 1}) {
-        m.designRule = rule;
+        m.input.designRule = rule;
         r.betaN10[p] = 0.5f;
         Verify();
         EXPECT_EQ(r.betaN10[p], 0.5f);
-        EXPECT_FLOAT_EQ(m.tensionLegLengths[p], 180);
+        EXPECT_FLOAT_EQ(m.input.tensionLegLengths[p], 180);
     }
 }
 
@@ -398,16 +399,16 @@ TEST_F(Reinforcement, NothingWithoutReinforcement) {
 // 23.8 / (0.67 * 201.0619 * 0.5 / 1.15) = 23.8 / 58.570217 = 0.406349. Leg 125 + 236 = 361.
 TEST_F(Reinforcement, Tr047EdgeBarThatNeverFitsStoresItsOwnLength) {
     Tr047Kind3();
-    m.edgeC11Present = m.edgeC12Present = 1;
-    m.edgeDistanceC11 = 150;
-    m.edgeDistanceC12 = 100;
+    m.input.edgeC11Present = m.input.edgeC12Present = 1;
+    m.input.edgeDistanceC11 = 150;
+    m.input.edgeDistanceC12 = 100;
     r.anchorVEdY[1][p] = 20;
     Verify();
-    EXPECT_FLOAT_EQ(m.shearBarDiameters[p], 16);
-    EXPECT_FLOAT_EQ(m.shearBarDiameters2[p], 16);
+    EXPECT_FLOAT_EQ(m.input.shearBarDiameters[p], 16);
+    EXPECT_FLOAT_EQ(m.input.shearBarDiameters2[p], 16);
     EXPECT_NEAR(r.betaV8[p], 0.406349, 1e-5);
-    EXPECT_FLOAT_EQ(m.shearLegLengthsUsed[p], 236);
-    EXPECT_FLOAT_EQ(m.shearLegLengths[p], 361);
+    EXPECT_FLOAT_EQ(m.derived.shearLegLengthsUsed[p], 236);
+    EXPECT_FLOAT_EQ(m.input.shearLegLengths[p], 361);
 }
 
 // A diameter whose required length does not fit before C1,2 gives way to the next diameter, tried
@@ -425,19 +426,19 @@ TEST_F(Reinforcement, Tr047EdgeBarThatNeverFitsStoresItsOwnLength) {
 // 8 * 193.7 * 3 / 1000) = 5.85 / 14.604636 = 0.400558.
 TEST_F(Reinforcement, Tr047EdgeBarThatDoesNotFitGivesWayToTheNextDiameter) {
     Tr047Kind3();
-    m.edgeC11Present = m.edgeC12Present = 1;
-    m.edgeDistanceC11 = 150;
-    m.edgeDistanceC12 = 150;
-    m.shearLegLengths[p] = 0;
+    m.input.edgeC11Present = m.input.edgeC12Present = 1;
+    m.input.edgeDistanceC11 = 150;
+    m.input.edgeDistanceC12 = 150;
+    m.input.shearLegLengths[p] = 0;
     Verify();
-    EXPECT_FLOAT_EQ(m.shearBarDiameters[p], 8);
-    EXPECT_NEAR(m.results.nEdRe[p], 5.85, 1e-5);
+    EXPECT_FLOAT_EQ(m.input.shearBarDiameters[p], 8);
+    EXPECT_NEAR(m.design.results.nEdRe[p], 5.85, 1e-5);
     EXPECT_NEAR(r.betaV10PerAnchor[1][1][p], 0.938187, 1e-5);
-    EXPECT_FLOAT_EQ(m.shearLegLengthsUsed[p], 116);
-    EXPECT_FLOAT_EQ(m.shearLegLengths[p], 241);
+    EXPECT_FLOAT_EQ(m.derived.shearLegLengthsUsed[p], 116);
+    EXPECT_FLOAT_EQ(m.input.shearLegLengths[p], 241);
     r.reinforcementAtStoredValues = 1;
     VerifyReinforcement(m);
-    EXPECT_FLOAT_EQ(m.shearBarDiameters[p], 8);
+    EXPECT_FLOAT_EQ(m.input.shearBarDiameters[p], 8);
     EXPECT_NEAR(r.betaV10PerAnchor[1][1][p], 0.400558, 1e-5);
 }
 
@@ -445,24 +446,24 @@ TEST_F(Reinforcement, Tr047EdgeBarThatDoesNotFitGivesWayToTheNextDiameter) {
 // d = 10 chosen: required 0.7 * 5875 / (pi * 10 * 3 * 0.67) = 65.13 -> 65 mm.
 TEST_F(Reinforcement, Tr047ClosedStirrups) {
     Tr047Kind3();
-    m.edgeBarDiameterAutomatic = 0;
-    m.closedEdgeStirrups = 1;
-    m.shearBarDiameters[p] = 10;
+    m.input.edgeBarDiameterAutomatic = 0;
+    m.input.closedEdgeStirrups = 1;
+    m.input.shearBarDiameters[p] = 10;
     Verify();
-    EXPECT_FLOAT_EQ(m.shearLegLengthsUsed[p], 65);
-    EXPECT_FLOAT_EQ(m.edgeStirrupDiameters[p], 10);
+    EXPECT_FLOAT_EQ(m.derived.shearLegLengthsUsed[p], 65);
+    EXPECT_FLOAT_EQ(m.input.edgeStirrupDiameters[p], 10);
 }
 
 // CEN/TS with 1.03 allowed: N = 10.4 kN passes at l = 90 (10400 / (113.0973 * 90) = 1.021736); the
 // diameter stays 6 mm. Compared with 1.0, as first written, it would have grown to 8 mm (l = 80).
 TEST_F(Reinforcement, CenTsDiameterSearchUsesTheAllowedUtilisation) {
-    m.designRule = 0;
-    m.tensionReinforcementEnabled = 1;
-    m.allowedUtilisation = 1.03f;
+    m.input.designRule = 0;
+    m.input.tensionReinforcementEnabled = 1;
+    m.input.allowedUtilisation = 1.03f;
     r.anchorNEd[1][p] = 10.4f;
     Verify();
-    EXPECT_FLOAT_EQ(m.tensionStirrupDiameters[p], 6);
-    EXPECT_FLOAT_EQ(m.tensionLegLengthsUsed[p], 90);
+    EXPECT_FLOAT_EQ(m.input.tensionStirrupDiameters[p], 6);
+    EXPECT_FLOAT_EQ(m.derived.tensionLegLengthsUsed[p], 90);
     EXPECT_NEAR(r.betaN11[p], 1.021736, 1e-5);
 }
 

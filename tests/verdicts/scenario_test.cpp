@@ -12,9 +12,9 @@
 namespace {
 
 struct Scenario : ::testing::Test {
-    std::unique_ptr<ProjectModel> m = NewModel();
+    std::unique_ptr<Document> m = NewModel();
     std::unique_ptr<FakeDesignEnvironment> env = std::make_unique<FakeDesignEnvironment>(*m);
-    const ResultArrays& r() const { return m->results; }
+    const ResultArrays& r() const { return m->design.results; }
     FinishedDesign finished; // what the last run's finish left to show
     void Run() { finished = CalculateDesign(*m, *env); }
 };
@@ -42,9 +42,9 @@ struct Scenario : ::testing::Test {
 TEST_F(Scenario, DefaultPositionTr047) {
     Run();
     const int p = 1;
-    EXPECT_EQ(m->profileIndex, 1);
+    EXPECT_EQ(m->input.profileIndex, 1);
     EXPECT_FLOAT_EQ(r().governingLoadX[p], 25);
-    EXPECT_EQ(m->boltSizePerProfile[p], 1);
+    EXPECT_EQ(m->input.boltSizePerProfile[p], 1);
     EXPECT_EQ(r().decisiveAnchor[p], 1);
     EXPECT_EQ(r().decisiveLoadPoint[p], 1);
     EXPECT_NEAR(r().maxOverallAnchorUtilisation[p], 0.426807, 2e-5);
@@ -54,8 +54,8 @@ TEST_F(Scenario, DefaultPositionTr047) {
     EXPECT_NEAR(r().etaK2[p][1], 0.479289, 2e-5);
     EXPECT_NEAR(r().etaK1[p][1], 0.112219, 2e-5);
     EXPECT_NEAR(r().utilisationPerProfile[p], 0.553846, 2e-5);
-    EXPECT_EQ(m->results.designOkPerProfile[p], 1);
-    EXPECT_FLOAT_EQ(m->loadX[1], 25);
+    EXPECT_EQ(m->design.results.designOkPerProfile[p], 1);
+    EXPECT_FLOAT_EQ(m->input.loadX[1], 25);
 }
 
 // The same position under CEN/TS (row 1: the same steel values; N_Rk,p 7.6, s_cr,N 223, k8 = 2,
@@ -66,11 +66,11 @@ TEST_F(Scenario, DefaultPositionTr047) {
 // utilisation is the cone, 0.387227; the load points are as under TR 047 (eta_K2 = 0.553846² +
 // 0.415385² alike), so the profile stands at 0.553846 under both rules.
 TEST_F(Scenario, DefaultPositionCenTs) {
-    m->designRule = 0;
+    m->input.designRule = 0;
     Run();
     const int p = 1;
     EXPECT_FLOAT_EQ(r().governingLoadX[p], 25);
-    EXPECT_EQ(m->boltSizePerProfile[p], 1);
+    EXPECT_EQ(m->input.boltSizePerProfile[p], 1);
     EXPECT_EQ(r().decisiveAnchor[p], 1);
     EXPECT_NEAR(r().betaN7PerAnchor[1][p], 0.387227, 2e-5);
     EXPECT_NEAR(r().maxOverallAnchorUtilisation[p], 0.387227, 2e-5);
@@ -90,13 +90,13 @@ TEST_F(Scenario, DefaultPositionCenTs) {
 // 0.486421^1.5 = 0.750732 (o.2 = 0.866371) governs the profile over the lips (0.553846); as before
 // it is largest with the load over an anchor, first at x = 25.
 TEST_F(Scenario, EdgeWithShearTowardsIt) {
-    m->edgeC11Present = 1;
-    m->edgeDistanceC11 = 60;
+    m->input.edgeC11Present = 1;
+    m->input.edgeDistanceC11 = 60;
     Run();
     const int p = 1;
-    EXPECT_EQ(m->results.edgeCheckC11Required, 1);
+    EXPECT_EQ(m->design.results.edgeCheckC11Required, 1);
     EXPECT_FLOAT_EQ(r().governingLoadX[p], 25);
-    EXPECT_EQ(m->boltSizePerProfile[p], 1);
+    EXPECT_EQ(m->input.boltSizePerProfile[p], 1);
     EXPECT_EQ(r().decisiveAnchor[p], 1);
     EXPECT_NEAR(r().betaV7yPerAnchor[1][1][p], 0.486421, 2e-5);
     EXPECT_NEAR(r().betaVyConcretePerAnchor[1][p], 0.486421, 2e-5);
@@ -104,7 +104,7 @@ TEST_F(Scenario, EdgeWithShearTowardsIt) {
     EXPECT_NEAR(r().etaK4o1[1][p], 0.750732, 2e-5);
     EXPECT_NEAR(r().maxOverallAnchorUtilisation[p], 0.750732, 2e-5);
     EXPECT_NEAR(r().utilisationPerProfile[p], 0.750732, 2e-5);
-    EXPECT_EQ(m->results.designOkPerProfile[p], 1);
+    EXPECT_EQ(m->design.results.designOkPerProfile[p], 1);
 }
 
 // A bracket (two bolts 60 mm apart, 3 kN tension and 4 kN shear across each) on 49/30 with 20 mm
@@ -122,22 +122,22 @@ TEST_F(Scenario, EdgeWithShearTowardsIt) {
 // (cone 0.185750 with N0 = 8.2 * 30^0.5 * 94^1.5 / 1000 = 40.932311, psi_ch,s,N = 0.661029); it is
 // equal at 25 and at 65 (end of the range 150 - 25 - 60), the first governs.
 TEST_F(Scenario, BracketNeedsTheNextBolt) {
-    m->bracketVariant = 1;
+    m->input.bracketVariant = 1;
     env->profileItem = 4;
-    m->loadArrangement = 2;
-    m->loadCount = 2;
-    m->loadSpacing = 60;
-    m->loadX[1] = 45;
-    m->loadX[2] = 105;
+    m->input.loadArrangement = 2;
+    m->input.loadCount = 2;
+    m->input.loadSpacing = 60;
+    m->input.loadX[1] = 45;
+    m->input.loadX[2] = 105;
     for (int size = 1; size <= 7; ++size)
-        m->results.bracketBoltForces[size][1] = m->results.bracketBoltForces[size][2] = 3;
-    m->loadVyEd[1] = m->loadVyEd[2] = 4;
-    m->standoffDistance = 20;
-    m->fixtureThickness = 10;
+        m->design.results.bracketBoltForces[size][1] = m->design.results.bracketBoltForces[size][2] = 3;
+    m->input.loadVyEd[1] = m->input.loadVyEd[2] = 4;
+    m->input.standoffDistance = 20;
+    m->input.fixtureThickness = 10;
     Run();
     const int p = 4;
-    EXPECT_EQ(m->boltSizePerProfile[p], 4);
-    EXPECT_EQ(m->results.raisedBoltSize, 0);
+    EXPECT_EQ(m->input.boltSizePerProfile[p], 4);
+    EXPECT_EQ(m->design.results.raisedBoltSize, 0);
     EXPECT_FLOAT_EQ(r().governingLoadX[p], 25);
     EXPECT_EQ(r().decisiveAnchor[p], 1);
     EXPECT_EQ(r().decisiveLoadPoint[p], 1);
@@ -146,7 +146,7 @@ TEST_F(Scenario, BracketNeedsTheNextBolt) {
     EXPECT_NEAR(r().betaN3PerLoad[2][p], 0.216088, 2e-5);
     EXPECT_NEAR(r().maxOverallAnchorUtilisation[p], 0.259402, 2e-5);
     EXPECT_NEAR(r().utilisationPerProfile[p], 0.492473, 2e-5);
-    EXPECT_EQ(m->results.designOkPerProfile[p], 1);
+    EXPECT_EQ(m->design.results.designOkPerProfile[p], 1);
 }
 
 // Fatigue on 40/22 (profile 7): the Plus values apply (N_Rk,s,c = V_Rk,s,c,y = 23.8, N_Rk,s,l =
@@ -161,13 +161,13 @@ TEST_F(Scenario, BracketNeedsTheNextBolt) {
 // Lips at the load: N_min = 4: (1 - 4/14.0556) * 2 = 1.430830, beta = 1.2 / 1.430830 = 0.838674,
 // which governs the profile.
 TEST_F(Scenario, FatigueOnProfile7) {
-    m->fatigueEnabled = 1;
-    m->fatigueLoadRange = 1;
+    m->input.fatigueEnabled = 1;
+    m->input.fatigueLoadRange = 1;
     env->profileItem = 7;
     Run();
     const int p = 7;
     EXPECT_FLOAT_EQ(r().governingLoadX[p], 25);
-    EXPECT_EQ(m->boltSizePerProfile[p], 2);
+    EXPECT_EQ(m->input.boltSizePerProfile[p], 2);
     EXPECT_EQ(r().decisiveAnchor[p], 1);
     EXPECT_NEAR(r().maxOverallAnchorUtilisation[p], 0.197619, 2e-5);
     EXPECT_NEAR(r().betaNsFatPerAnchor[1][p], 0.441551, 2e-5);
@@ -177,7 +177,7 @@ TEST_F(Scenario, FatigueOnProfile7) {
     EXPECT_NEAR(r().maxFatigueAnchorUtilisation[p], 0.441551, 2e-5);
     EXPECT_NEAR(r().maxFatigueLoadUtilisation[p], 0.838674, 2e-5);
     EXPECT_NEAR(r().utilisationPerProfile[p], 0.838674, 2e-5);
-    EXPECT_EQ(m->results.designOkPerProfile[p], 1);
+    EXPECT_EQ(m->design.results.designOkPerProfile[p], 1);
 }
 
 // 49/30 with hanger stirrups and calculated edge reinforcement (kind 3) at the edge C1,1 = 100,
@@ -187,12 +187,12 @@ TEST_F(Scenario, FatigueOnProfile7) {
 struct ReinforcedScenario : Scenario {
     void SetUp() override {
         env->profileItem = 4;
-        m->loadNEdPerProfile[4][1] = 16;
-        m->loadVyEd[1] = 12;
-        m->edgeC11Present = 1;
-        m->edgeDistanceC11 = 100;
-        m->tensionReinforcementEnabled = 1;
-        m->edgeReinforcementKind = 3;
+        m->input.loadNEdPerProfile[4][1] = 16;
+        m->input.loadVyEd[1] = 12;
+        m->input.edgeC11Present = 1;
+        m->input.edgeDistanceC11 = 100;
+        m->input.tensionReinforcementEnabled = 1;
+        m->input.edgeReinforcementKind = 3;
     }
 };
 
@@ -202,22 +202,22 @@ TEST_F(ReinforcedScenario, TwoCalculationsAgree) {
         m = NewModel();
         env = std::make_unique<FakeDesignEnvironment>(*m);
         SetUp();
-        m->designRule = rule;
+        m->input.designRule = rule;
         Run();
         const int p = 4;
         EXPECT_EQ(r().concreteOkWithoutReinforcement[1][p], 0.0f);
-        const auto first = std::make_unique<ProjectModel>(*m);
+        const auto first = std::make_unique<Document>(*m);
         const std::string tensionText = ShownLength(finished.tensionLegLength);
         const std::string shearText = ShownLength(finished.shearLegLength);
         Run();
-        EXPECT_TRUE(m->results == first->results);
-        EXPECT_EQ(m->tensionLegLengths, first->tensionLegLengths);
-        EXPECT_EQ(m->shearLegLengths, first->shearLegLengths);
-        EXPECT_EQ(m->tensionStirrupDiameters, first->tensionStirrupDiameters);
-        EXPECT_EQ(m->shearBarDiameters, first->shearBarDiameters);
+        EXPECT_TRUE(m->design.results == first->design.results);
+        EXPECT_EQ(m->input.tensionLegLengths, first->input.tensionLegLengths);
+        EXPECT_EQ(m->input.shearLegLengths, first->input.shearLegLengths);
+        EXPECT_EQ(m->input.tensionStirrupDiameters, first->input.tensionStirrupDiameters);
+        EXPECT_EQ(m->input.shearBarDiameters, first->input.shearBarDiameters);
         EXPECT_EQ(ShownLength(finished.tensionLegLength), tensionText);
         EXPECT_EQ(ShownLength(finished.shearLegLength), shearText);
-        EXPECT_EQ(tensionText, std::to_string(std::lround(m->tensionLegLengths[p])));
+        EXPECT_EQ(tensionText, std::to_string(std::lround(m->input.tensionLegLengths[p])));
         for (int i = 1; i <= 2; ++i)
             EXPECT_TRUE(std::isfinite(r().maxUtilisationPerAnchor[p][i]));
     }
@@ -254,9 +254,9 @@ TEST_F(ReinforcedScenario, TwoCalculationsAgree) {
 // step the overlap is that of 211: lap 177.35, beta_V10 = 7.232156 / (pi * 8 * 177.35 * 3/1000) =
 // 0.540848. B stays beta_V9, so the utilisation does not change.
 TEST_F(ReinforcedScenario, HangersAndEdgeReinforcementTr047) {
-    m->loadNEdPerProfile[4][1] = 12;
-    m->loadVyEd[1] = 9;
-    m->edgeDistanceC11 = 80;
+    m->input.loadNEdPerProfile[4][1] = 12;
+    m->input.loadVyEd[1] = 9;
+    m->input.edgeDistanceC11 = 80;
     Run();
     const int p = 4;
     EXPECT_FLOAT_EQ(r().governingLoadX[p], 25);
@@ -264,22 +264,22 @@ TEST_F(ReinforcedScenario, HangersAndEdgeReinforcementTr047) {
     EXPECT_NEAR(r().maxOverallAnchorUtilisation[p], 1.149827, 2e-5);
     EXPECT_EQ(r().concreteOkWithoutReinforcement[1][p], 0.0f);
     EXPECT_EQ(r().concreteOkWithoutReinforcement[2][p], 1.0f);
-    EXPECT_FLOAT_EQ(m->shearBarDiameters[p], 8);
-    EXPECT_FLOAT_EQ(m->shearLegLengthsUsed[p], 156);
-    EXPECT_FLOAT_EQ(m->shearLegLengths[p], 211);
+    EXPECT_FLOAT_EQ(m->input.shearBarDiameters[p], 8);
+    EXPECT_FLOAT_EQ(m->derived.shearLegLengthsUsed[p], 156);
+    EXPECT_FLOAT_EQ(m->input.shearLegLengths[p], 211);
     EXPECT_NEAR(r().betaV8[p], 0.493914, 2e-5);
     EXPECT_NEAR(r().betaV9[p], 0.649372, 2e-5);
     EXPECT_NEAR(r().betaV10PerAnchor[1][1][p], 0.540848, 2e-5);
-    EXPECT_FLOAT_EQ(m->tensionStirrupDiameters[p], 6);
-    EXPECT_FLOAT_EQ(m->tensionLegLengthsUsed[p], 102);
-    EXPECT_FLOAT_EQ(m->tensionLegLengths[p], 166);
+    EXPECT_FLOAT_EQ(m->input.tensionStirrupDiameters[p], 6);
+    EXPECT_FLOAT_EQ(m->derived.tensionLegLengthsUsed[p], 102);
+    EXPECT_FLOAT_EQ(m->input.tensionLegLengths[p], 166);
     EXPECT_NEAR(r().betaN10PerAnchor[1][p], 0.470656, 2e-5);
     EXPECT_NEAR(r().betaN11[p], 0.828116, 2e-5);
     EXPECT_NEAR(r().etaK4zq[1][p], 1.477488, 3e-5);
     EXPECT_NEAR(r().maxAnchorUtilisation[p], 1.477488, 3e-5);
     EXPECT_NEAR(r().maxLoadPointUtilisation[p], 0.758585, 2e-5);
     EXPECT_NEAR(r().utilisationPerProfile[p], 1.477488, 3e-5);
-    EXPECT_EQ(m->results.designOkPerProfile[p], 0);
+    EXPECT_EQ(m->design.results.designOkPerProfile[p], 0);
     EXPECT_EQ(ShownLength(finished.tensionLegLength), "166");
     EXPECT_EQ(ShownLength(finished.shearLegLength), "211");
 }
@@ -288,16 +288,16 @@ TEST_F(ReinforcedScenario, HangersAndEdgeReinforcementTr047) {
 // overlap is that of the entered leg: beta_V10 = 7.232156 / (pi * 8 * (400 - 33.65) * 3/1000) =
 // 0.261821.
 TEST_F(ReinforcedScenario, EnteredEdgeLegLongerThanNeededStays) {
-    m->loadNEdPerProfile[4][1] = 12;
-    m->loadVyEd[1] = 9;
-    m->edgeDistanceC11 = 80;
-    m->shearLegLengths.fill(400);
-    m->shearLegLengths[0] = 0;
+    m->input.loadNEdPerProfile[4][1] = 12;
+    m->input.loadVyEd[1] = 9;
+    m->input.edgeDistanceC11 = 80;
+    m->input.shearLegLengths.fill(400);
+    m->input.shearLegLengths[0] = 0;
     Run();
     const int p = 4;
-    EXPECT_FLOAT_EQ(m->shearBarDiameters[p], 8);
-    EXPECT_FLOAT_EQ(m->shearLegLengthsUsed[p], 156);
-    EXPECT_FLOAT_EQ(m->shearLegLengths[p], 400);
+    EXPECT_FLOAT_EQ(m->input.shearBarDiameters[p], 8);
+    EXPECT_FLOAT_EQ(m->derived.shearLegLengthsUsed[p], 156);
+    EXPECT_FLOAT_EQ(m->input.shearLegLengths[p], 400);
     EXPECT_NEAR(r().betaV10PerAnchor[1][1][p], 0.261821, 2e-5);
     EXPECT_EQ(ShownLength(finished.shearLegLength), "400");
 }
@@ -312,12 +312,12 @@ TEST_F(ReinforcedScenario, AllChannelsStayFinite) {
             env = std::make_unique<FakeDesignEnvironment>(*m);
             SetUp();
             env->profileItem = 0;
-            m->designRule = rule;
-            m->edgeReinforcementKind = kind;
-            m->shearLegLengths.fill(100);
+            m->input.designRule = rule;
+            m->input.edgeReinforcementKind = kind;
+            m->input.shearLegLengths.fill(100);
             for (int p = 1; p <= 10; ++p)
-                m->loadNEdPerProfile[p][1] = 12;
-            m->loadVyEd[1] = 9;
+                m->input.loadNEdPerProfile[p][1] = 12;
+            m->input.loadVyEd[1] = 9;
             Run();
             for (int p = 1; p <= 9; ++p) {
                 SCOPED_TRACE(p);
@@ -327,10 +327,11 @@ TEST_F(ReinforcedScenario, AllChannelsStayFinite) {
                     EXPECT_TRUE(std::isfinite(r().overallUtilisationPerAnchor[p][i]));
                 }
                 EXPECT_TRUE(std::isfinite(r().betaV8[p]) && std::isfinite(r().betaV9[p]));
-                EXPECT_TRUE(std::isfinite(m->shearLegLengths[p]) && std::isfinite(m->tensionLegLengths[p]));
+                EXPECT_TRUE(std::isfinite(m->input.shearLegLengths[p]) &&
+                            std::isfinite(m->input.tensionLegLengths[p]));
             }
-            EXPECT_GE(m->profileIndex, 1);
-            EXPECT_LE(m->profileIndex, 9);
+            EXPECT_GE(m->input.profileIndex, 1);
+            EXPECT_LE(m->input.profileIndex, 9);
         }
 }
 

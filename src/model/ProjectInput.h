@@ -4,17 +4,13 @@
 #include <cstdint>
 #include <string>
 
-#include "model/CalculationValues.h"
-#include "model/CapacityTables.h"
-#include "model/DrawingGeometry.h"
 #include "model/ProductCatalog.h"
-#include "model/ProgramSettings.h"
-#include "model/ResultArrays.h"
-#include "model/SessionState.h"
 
-// The project state that every part of the program reads and writes: the inputs, options, product
-// values and derived values of the position being edited, with the records of settings, results
-// and drawing geometry beside them.
+// What the user entered for the position being edited and what the project file stores: options,
+// channel, concrete, reinforcement, loads, fire, fatigue and bracket, with the panels' list choices.
+// The values derived from it live in DerivedInput (model/DerivedInput.h), the results of a
+// calculation in DesignResults (model/DesignResults.h); Document (model/Document.h) holds them side
+// by side with the product catalog.
 //
 // Conventions
 // - Every array is 1-based: element 0 stays empty (zero) unless a comment says otherwise.
@@ -28,15 +24,7 @@
 // - Tables "by case" and the other two-dimensional product tables are sets of per-profile rows,
 //   indexed [row][p].
 // - Members are plain and public: windows, engine, storage, drawings and report read and write them
-//   directly. What a calculation works with and leaves behind is kept apart from the input, in
-//   records of their own: the characteristic values and working factors it selects (`calc`,
-//   model/CalculationValues.h), its results (`results`, model/ResultArrays.h) and the capacity
-//   tables (`capacity`, model/CapacityTables.h). So are the product tables and the default
-//   partial factors (`catalog`, model/ProductCatalog.h), the program's settings (`settings`,
-//   model/ProgramSettings.h), the state of this run (`session`, model/SessionState.h) and the
-//   drawing geometry the refresh computes for the views (`geometry`, model/DrawingGeometry.h).
-// - The product tables and the initial state are written by LoadProductTables and
-//   InitialiseProjectData (model/ProductTables.h, model/InitialState.h).
+//   directly.
 
 using PerProfile = std::array<float, 11>;         // [p], p = 1..10
 using PerProfileInt = std::array<int32_t, 11>;    // [p]
@@ -74,11 +62,7 @@ struct PanelChoices {
     bool operator==(const PanelChoices&) const = default;
 };
 
-struct ProjectModel {
-    // ---- Program settings and the state of this run (model/ProgramSettings.h, SessionState.h) ----
-    ProgramSettings settings;
-    SessionState session;
-
+struct ProjectInput {
     // ---- Options and switches -------------------------------------------------------------------
     int32_t designRule = 0; // 0 CEN/TS 1992-4-3, 1 EOTA TR 047 with DIN EN 1992-4
     int32_t userHefEnabled = 0;
@@ -103,13 +87,10 @@ struct ProjectModel {
     // ---- Channel, anchors and bolt --------------------------------------------------------------
     int32_t channelMaterial = 0; // 1 hot-dip galvanised, 2 stainless steel
     int32_t profileIndex = 0;    // selected profile p
-    int32_t profileGroup = 0;    // 1..5
     float channelLength = 0;     // L
     PerProfileInt anchorCountPerProfile{};
-    PerProfile anchorSpacingPerProfile{};
-    PerProfile anchorLengthBelowChannelPerProfile{}; // h_ef + head thickness - channel height
-    PerProfileInt boltSizePerProfile{};              // m
-    int32_t boltGrade = 0;                           // g
+    PerProfileInt boltSizePerProfile{}; // m
+    int32_t boltGrade = 0;              // g
     float boltLength = 0;
     float standoffDistance = 0; // 0 = none
     float fixtureThickness = 0;
@@ -117,15 +98,11 @@ struct ProjectModel {
     float serratedWasherThickness = 0;
     int32_t slottedHoleEnabled = 0;
     float slottedHoleLength = 0;
-    float minBoltSpacing = 0;
 
     // ---- Concrete member and edges --------------------------------------------------------------
     int32_t concreteClassIndex = 0; // c
     float fckCube = 0;
     float fck = 0;
-    float fbdGood = 0;
-    float fbdPoor = 0;
-    float psiC = 0;
     int32_t isCrackedConcrete = 0; // 1 cracked, 0 uncracked
     float memberThickness = 0;     // h
     float concreteCover = 0;
@@ -138,7 +115,6 @@ struct ProjectModel {
     int32_t edgeC12Present = 0;
     int32_t edgeC21Present = 0;
     int32_t edgeC22Present = 0;
-    PerProfile cMinPerProfile{}; // least edge distance in force (normal or fire value)
 
     // ---- Reinforcement --------------------------------------------------------------------------
     int32_t tensionReinforcementEnabled = 0; // hanger stirrups
@@ -146,13 +122,11 @@ struct ProjectModel {
     PerProfile tensionStirrupCounts{};
     PerProfile tensionStirrupForms{}; // 0 straight, 1 with hooks
     PerProfile tensionLegLengths{};
-    PerProfile tensionLegLengthsUsed{};
     int32_t edgeReinforcementKind = 0; // 0 none, 1 straight bar, 2 bar with stirrups, 3 calculated, 4 welded
     PerProfile edgeBarDiameters{};
     PerProfile edgeStirrupDiameters{};
     PerProfile edgeStirrupSpacings{};
     PerProfile shearLegLengths{};
-    PerProfile shearLegLengthsUsed{};
     PerProfile shearStirrupCounts{};
     PerProfile shearBarDiameters{};
     PerProfile shearBarDiameters2{};
@@ -162,8 +136,7 @@ struct ProjectModel {
     int32_t hangerDiameterAutomatic = 1;  // diameter list CB_DurchmesBug of the hanger panel on "auto"
     int32_t edgeBarDiameterAutomatic = 1; // diameter list CB_DurchmesBug of the edge panel on "auto"
     int32_t closedEdgeStirrups = 0;       // RB_GeschloseneBu: closed stirrups instead of hairpins
-    PerProfile weldedRebarLengthPerProfile{};
-    float bondCondition = 0; // 1 good, 2 moderate
+    float bondCondition = 0;              // 1 good, 2 moderate
     float reinforcementYieldStrength = 0;
     float psi1Reinforcement = 0;
     float tensionAnchorageFactor = 0;
@@ -182,7 +155,6 @@ struct ProjectModel {
     ProfileByLoad loadNEdPerProfile{}; // [p][j]
     PerLoad loadVyEd{};
     PerLoad loadVxEd{};
-    PerLoad loadVEd{};
     PerLoad loadNg{};
     PerLoad loadNq{};
     PerLoad loadVyg{};
@@ -190,12 +162,6 @@ struct ProjectModel {
     PerLoad loadVxg{};
     PerLoad loadVxq{};
     PerProfile displacementRangePerProfile{};
-    PerProfile slidingRangeStart{};
-    PerProfile slidingRangeEnd{};
-    PerProfile loadTravelPerProfile{};
-
-    // Start loads (kN) of the capacity table per profile, 0-BASED: profile p at element p - 1.
-    std::array<float, 10> tableDefaultSteps{};
 
     // ---- Fire and fatigue -----------------------------------------------------------------------
     int32_t fireResistanceClass = 0; // d
@@ -229,28 +195,5 @@ struct ProjectModel {
     float bracketRestraintFactor = 0;
     int32_t compressionPointGiven = 0;
 
-    // ---- Product catalog (model/ProductCatalog.h) ------------------------------------------------
-    ProductCatalog catalog;
-
-    // ---- Characteristic values and working factors of the calculation (model/CalculationValues.h)
-    CalculationValues calc;
-
-    // ---- Drawing geometry of the views, the report sketches and the 3D scene (model/DrawingGeometry.h)
-    DrawingGeometry geometry;
-
-    // ---- Capacity tables (tables numbered from 1, steps 0..20) ----------------------------------
-    CapacityTables capacity; // the tables of the last capacity run (model/CapacityTables.h)
-
-    // ---- State of the input checks --------------------------------------------------------------
-    // Set by the input checks when a finding is an error; Calculate refuses to run while it is.
-    // The findings' words live in the language tables, not here.
-    uint8_t hasInputErrors = 0;
-    // 1 when the hangers with their cover and the channel need more than the member thickness
-    int32_t tensionLegTooLong = 0;
-
-    // ---- Results of the design calculation (model/ResultArrays.h) -------------------------------
-    ResultArrays results;
-
-    // Member-wise equality (tests compare whole model states).
-    bool operator==(const ProjectModel&) const = default;
+    bool operator==(const ProjectInput&) const = default;
 };
