@@ -222,13 +222,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Document& m = p.app->model();
     const std::string before = m.session.projectFilePath;
     const bool opened = p.data().OpenProjectFile(file);
-    const bool refused = !opened;
     // A refusal says why; an opened file loads without an error box; either way the program ends
     // up in one project, the one opened or the one before.
     if (m.session.isLoadingProject != 0) fail(p, "still loading after the Open", before);
-    if (refused && p.host.exceptions.empty()) fail(p, "refused without a message", before);
+    if (!opened && p.host.exceptions.empty()) fail(p, "refused without a message", before);
     if (opened && !p.host.exceptions.empty()) fail(p, "opened with an error box", before);
-    if (refused && m.session.projectFilePath != before)
+    if (!opened && m.session.projectFilePath != before)
         fail(p, "refused, but another project is live", before);
     if (opened) {
         if (m.session.projectFilePath != file) fail(p, "opened, but another project is live", before);

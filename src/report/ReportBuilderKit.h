@@ -1,24 +1,17 @@
 #pragma once
 
-// The guarded array read, the glyphs and the window names shared by the report builder's files.
-
-#include <cstddef>
-#include <cstdint>
-#include <type_traits>
+// The report builder's files: the concrete window's name, and the guarded array read and glyphs
+// they share with the long report.
 
 #include "model/WindowNames.h"
+#include "report/LongReportKit.h"
 
 namespace reportbuilder_kit {
 
 inline constexpr const char* kConcreteWindow = windows::kConcrete.className;
 
-inline constexpr const char* kPlusMinus = "\xC2\xB1"; // ±
-inline constexpr const char* kSquared = "\xC2\xB2";   // ²
-
-template <class A> auto at(const A& array, int32_t i) -> decltype(array[0]) {
-    static const std::remove_cvref_t<decltype(array[0])> zero{};
-    if (i < 0 || static_cast<size_t>(i) >= array.size()) return zero;
-    return array[static_cast<size_t>(i)];
-}
+using longreport_kit::at;
+using longreport_kit::kPlusMinus;
+using longreport_kit::kSquared;
 
 } // namespace reportbuilder_kit
