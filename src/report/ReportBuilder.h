@@ -126,7 +126,15 @@ private:
                      int32_t subscriptSize);
     std::string edgeValue(bool present, float distance, const char* prefixPresent, const char* prefixMissing,
                           bool comma) const;
+    // The input-data chapter's blocks, in their order (WriteInputDataChapter).
+    void startInputDataPage(bool table);
+    void writeDesignBasis();
+    void writeStandoffLine();
+    void writeConcreteLines();
     void writeEdgeLines();
+    void writeSlidingRangeLine();
+    void writeReinforcementLines();
+    void writeFireLine();
     void writeTensionReinforcement();
     void writeEdgeReinforcement();
     void writeWeldedBarLine();

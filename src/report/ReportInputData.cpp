@@ -223,12 +223,32 @@ void ReportBuilder::WriteProductLines() {
 }
 
 void ReportBuilder::WriteInputDataChapter() {
-    Document& m = model;
-    ReportLayout& l = engine.layout;
-    const int32_t p = m.input.profileIndex;
     const bool table = engine.frame.reportTableMode == 1;
     applyWordsToFrame();
+    startInputDataPage(table);
+    writeDesignBasis();
 
+    WriteProductLines();
+
+    if (model.input.edgeReinforcementKind == 4) writeWeldedBarLine();
+
+    writeStandoffLine();
+    writeConcreteLines();
+    writeEdgeLines();
+    writeSlidingRangeLine();
+    writeReinforcementLines();
+    if (model.input.fireDesignEnabled == 1) writeFireLine();
+
+    sketch.sketchTop = static_cast<int32_t>(std::trunc(engine.layout.cursorY + (table ? 80 : 120)));
+    DrawSketch(1, engine, model, sketch, panel);
+
+    if (!table) writeResultLine();
+}
+
+// Page 1 in the input data's layout, with the chapter's title (numbered, but in table mode).
+void ReportBuilder::startInputDataPage(bool table) {
+    Document& m = model;
+    ReportLayout& l = engine.layout;
     l.rightReserve = 2 * l.unitsPerCm;
     l.baseFontSize = 8;
     l.leftMargin = 13;
@@ -247,10 +267,14 @@ void ReportBuilder::WriteInputDataChapter() {
     m.session.reportChapterCounter += 1;
     l.memoText = table ? text(776) : std::to_string(m.session.reportChapterCounter) + ". " + text(776);
     engine.AddBoldMemo();
+}
 
+// The design basis: under CEN/TS the rule the closing notes name, else TR 047 with DIN EN 1992-4.
+void ReportBuilder::writeDesignBasis() {
+    const Document& m = model;
+    ReportLayout& l = engine.layout;
     l.memoLeft = kValueColumn;
     l.fontSize = 8;
-    // The design basis: under CEN/TS the rule the closing notes name, else TR 047 with DIN EN 1992-4.
     if (m.input.designRule == 0)
         l.memoText = words.cenTsBasis + (m.input.fatigueEnabled == 1 ? text(773) : std::string()) +
                      (m.input.edgeReinforcementKind == 4 ? text(775) : std::string());
@@ -259,20 +283,22 @@ void ReportBuilder::WriteInputDataChapter() {
                      text(m.input.edgeReinforcementKind == 4 ? 775 : 774);
     l.memoText = closeUpCommas(singleBlanks(l.memoText));
     engine.AddBoldMemo();
+}
 
-    WriteProductLines();
-
-    if (m.input.edgeReinforcementKind == 4) writeWeldedBarLine();
-
-    // Stand-off installation.
+// Stand-off installation.
+void ReportBuilder::writeStandoffLine() {
+    const Document& m = model;
     standoffWorkingText = text(m.input.standoffDistance == 0 ? 791 : 790);
     lineStep();
     label(13, text(787));
     value(kValueColumn,
           closeUpCommas(singleBlanks(text(788) + " = " + G(m.input.standoffDistance) + " mm " + text(789) +
                                      " " + text(792) + G(m.input.fixtureThickness) + " mm")));
+}
 
-    // Concrete: the two strengths are the numbers of the class designation ("C30/37").
+// Concrete: the two strengths are the numbers of the class designation ("C30/37"); then the member.
+void ReportBuilder::writeConcreteLines() {
+    const Document& m = model;
     const std::string grade = panel.controlText(kConcreteWindow, "E_Betongute");
     const size_t slash = grade.find('/');
     const std::string fck = slash == std::string::npos ? grade.substr(std::min<size_t>(1, grade.size()))
@@ -295,10 +321,12 @@ void ReportBuilder::WriteInputDataChapter() {
     label(13, text(794));
     value(kValueColumn,
           "d = " + G(m.input.memberThickness) + " mm, c<sub>nom</sub> = " + G(m.input.concreteCover) + " mm");
+}
 
-    writeEdgeLines();
-
-    // Channel overhang and sliding range.
+// Channel overhang and sliding range.
+void ReportBuilder::writeSlidingRangeLine() {
+    const Document& m = model;
+    const int32_t p = m.input.profileIndex;
     lineStep();
     value(kValueColumn, closeUpCommas(singleBlanks(
                             text(795) + " x = " +
@@ -320,7 +348,11 @@ void ReportBuilder::WriteInputDataChapter() {
     value(deltaLeft, "D", 8, "Symbol");
     value(deltaLeft + 8, std::string("x = ") + kPlusMinus + G(at(m.derived.loadTravelPerProfile, p)) +
                              (chinese ? " mm\xE3\x80\x82" : " mm.")); // "。"
+}
 
+// The tension and the edge reinforcement, each with its caption, or the word for none.
+void ReportBuilder::writeReinforcementLines() {
+    const Document& m = model;
     lineStep();
     label(11, captionWithColon(text(1041), words.captionColon));
     if (m.input.tensionReinforcementEnabled == 1)
@@ -334,23 +366,19 @@ void ReportBuilder::WriteInputDataChapter() {
         writeEdgeReinforcement();
     else
         value(kValueColumn, text(765));
+}
 
-    if (m.input.fireDesignEnabled == 1) {
-        lineStep();
-        label(13,
-              captionWithColon(panel.controlText(kLoadWindow, "ChB_Brandbelastung07"), words.captionColon));
-        value(kValueColumn,
-              closeUpCommas(singleBlanks(
-                  panel.controlText(kLoadWindow, "L_FeuerWiderStDauer") + "= " +
-                  panel.controlItem(kLoadWindow, "CB_FeuerWiderStDauer", m.input.fireResistanceClass - 1) +
-                  ", " + panel.controlText(kLoadWindow, "L_BeflammRichtung") + "= " +
-                  panel.controlItem(kLoadWindow, "CB_BeflammRichtung", m.input.flameDirection - 1))));
-    }
-
-    sketch.sketchTop = static_cast<int32_t>(std::trunc(l.cursorY + (table ? 80 : 120)));
-    DrawSketch(1, engine, model, sketch, panel);
-
-    if (!table) writeResultLine();
+// Fire exposure: the resistance duration and the direction of the flames.
+void ReportBuilder::writeFireLine() {
+    const Document& m = model;
+    lineStep();
+    label(13, captionWithColon(panel.controlText(kLoadWindow, "ChB_Brandbelastung07"), words.captionColon));
+    value(kValueColumn,
+          closeUpCommas(singleBlanks(
+              panel.controlText(kLoadWindow, "L_FeuerWiderStDauer") + "= " +
+              panel.controlItem(kLoadWindow, "CB_FeuerWiderStDauer", m.input.fireResistanceClass - 1) + ", " +
+              panel.controlText(kLoadWindow, "L_BeflammRichtung") + "= " +
+              panel.controlItem(kLoadWindow, "CB_BeflammRichtung", m.input.flameDirection - 1))));
 }
 
 void ReportBuilder::writeWeldedBarLine() {
