@@ -5,10 +5,10 @@
 
 #include "app/App.h"
 #include "app/AppRuleControls.h"
+#include "app/ChannelRedraw.h"
 #include "app/DesignAppEnvironment.h"
 #include "app/Form_00_Haupt.h"
 #include "engine/DesignDriver.h"
-#include "engine/InputRefresh.h"
 #include "model/Document.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_07_Belastung.h"

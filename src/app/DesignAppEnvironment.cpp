@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "app/App.h"
+#include "app/ChannelRedraw.h"
 #include "app/Form_00_Haupt.h"
 #include "engine/DesignDriver.h"
-#include "engine/InputRefresh.h"
 #include "model/Document.h"
 #include "panels/RuleControls.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "drawing/ChannelLayout.h"
 #include "engine/DesignRules.h"
-#include "engine/InputRefresh.h"
 
 #include <optional>
 

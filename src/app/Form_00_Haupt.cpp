@@ -11,6 +11,7 @@
 #include "app/AppLanguageSteps.h"
 #include "app/AppRuleControls.h"
 #include "app/AppServices.h"
+#include "app/ChannelRedraw.h"
 #include "app/Form_Options.h"
 #include "app/Form_ProgressBar.h"
 #include "app/Form_Uber.h"

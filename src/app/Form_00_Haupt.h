@@ -9,7 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/InputRefresh.h"
+#include "drawing/ChannelLayout.h"
+#include "engine/InputChecks.h"
 #include "model/DrawingState.h"
 #include "panels/InputChange.h"
 #include "platform/ui/Form.h"

@@ -17,8 +17,8 @@
 #include "app/ScenePick.h"
 #include "app/UpdateBuildSettings.h"
 #include "drawing/BracketViews.h"
+#include "drawing/ChannelLayout.h"
 #include "drawing/LabelHotSpots.h"
-#include "engine/InputRefresh.h"
 #include "model/Document.h"
 #include "platform/scene/SceneNavigation.h"
 #include "platform/scene/ScenePicking.h"
@@ -123,8 +123,8 @@ namespace {
 // The next zoom scale, or the present one when the step would leave the bounds.
 float zoomedScale(const Document& m, const DrawingState& v, float factor) {
     const float next = v.viewScale * factor;
-    const float most =
-        m.input.bracketVariant != 0 ? drawing::MaxZoomedBracketScale(m, v) : MaxZoomedViewScale(m, v);
+    const float most = m.input.bracketVariant != 0 ? drawing::MaxZoomedBracketScale(m, v)
+                                                   : drawing::MaxZoomedViewScale(m, v);
     if (next < drawing::kLeastViewScale || next > most) return v.viewScale;
     return next;
 }

@@ -54,3 +54,10 @@ void ShortenDrawnEdges(ViewInput& drawn, float edgeLimit);
 // Draws a member thicker than `thicknessLimit` at the limit and flags it; the copy keeps the limit
 // as its thickness limit.
 void ShortenDrawnThickness(ViewInput& drawn, float thicknessLimit);
+
+// What the channel views draw from: a copy of `project` and the screen's drawing state `view`
+// with large edge distances, the member thickness and the selected profile's shear leg shortened
+// (the real lengths beside), the reinforcement values computed from the shortened edges (they set
+// the thickness limit), the anchor count capped at kMostAnchorsDrawn and the drawn stand-off of the
+// selected bolt.
+ViewInput MakeViewInput(const Document& project, const DrawingState& view);

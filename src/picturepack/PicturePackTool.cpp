@@ -23,8 +23,10 @@
 #include <string>
 #include <vector>
 
+#include "drawing/ChannelLayout.h"
 #include "drawing/ChannelViews.h"
 #include "drawing/Primitives.h"
+#include "engine/InputChecks.h"
 #include "engine/InputRefresh.h"
 #include "model/Document.h"
 #include "model/InitialState.h"
@@ -134,7 +136,9 @@ Drawn Draw(const Document& position, int viewMode, float scale) {
     d.m->viewMode = viewMode;
     d.m->isZoomed = 1;
     d.m->viewScale = scale;
-    RefreshChannelViews(*d.m, *d.m, progress, views, ChannelViewsPlace{});
+    Derive(*d.m, progress);
+    Check(*d.m);
+    drawing::DrawChannelViews(*d.m, *d.m, views, CanvasSize{});
     d.image = views.canvas.image().convertToFormat(QImage::Format_ARGB32);
     d.texts = std::move(views.canvas.texts);
     return d;

@@ -7,8 +7,8 @@
 #include "app/App.h"
 #include "app/DesktopUrlOpener.h"
 #include "app/Form_00_Haupt.h"
+#include "drawing/ChannelLayout.h"
 #include "drawing/LabelHotSpots.h"
-#include "engine/InputRefresh.h"
 #include "model/Document.h"
 #include "model/ZoomLimit.h"
 #include "platform/ui/ScriptedHost.h"
@@ -131,7 +131,7 @@ TEST(MainWindowZoom, StepsBeyondTheBoundsChangeNothing) {
         a.main().SpBtn_ZoomOut.click();
         EXPECT_FLOAT_EQ(v.viewScale, 0.021f);
 
-        const float top = MaxZoomedViewScale(m, v);
+        const float top = drawing::MaxZoomedViewScale(m, v);
         ASSERT_GT(top, 0.1f);
         v.viewScale = top / 1.05f; // x 1.1 passes the bound
         a.main().SpBtn_ZoomIn.click();

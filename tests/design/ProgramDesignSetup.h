@@ -5,7 +5,7 @@
 #include "app/App.h"
 #include "app/AppRuleControls.h"
 #include "app/DesignAppEnvironment.h"
-#include "engine/InputRefresh.h"
+#include "drawing/ChannelLayout.h"
 #include "model/Document.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "drawing/ChannelLayout.h"
 #include "drawing/ChannelViews.h"
+#include "engine/InputChecks.h"
 #include "engine/InputRefresh.h"
+#include "model/Document.h"
 #include "platform/canvas/Canvas.h"
 
 // The main window's drawing side as the refresh sees it, drawing on a given canvas: panels of a
@@ -33,4 +36,12 @@ struct CanvasChannelViews : ChannelViewsTarget {
     }
     void ClearScene() override {}
     void BuildScene() override {}
+
+    // The refresh of an input change as the program runs it, but for the 3D scene: the derived
+    // inputs, the checks, the views on the page of `place`.
+    void Refresh(Document& m, DrawingState& view, RefreshProgress& progress) {
+        Derive(m, progress);
+        Check(m);
+        drawing::DrawChannelViews(m, view, *this, {place.pageWidth, place.pageHeight});
+    }
 };

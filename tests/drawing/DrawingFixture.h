@@ -10,7 +10,6 @@
 
 #include "drawing/CanvasChannelViews.h"
 #include "drawing/ChannelViews.h"
-#include "engine/InputRefresh.h"
 #include "model/Document.h"
 #include "model/ViewInput.h"
 #include "platform/canvas/RecordingCanvas.h"
@@ -34,7 +33,7 @@ protected:
     }
     void Refresh() {
         views.canvas.clear();
-        RefreshChannelViews(m, view, c, views, views.place);
+        views.Refresh(m, view, c);
     }
     // The layout a refresh would give, for calling a view directly at scale 1.
     void PrepareDirect(int viewMode) {

@@ -9,7 +9,6 @@
 #include "app/AppRuleControls.h"
 #include "drawing/CanvasChannelViews.h"
 #include "drawing/ChannelViews.h"
-#include "engine/InputRefresh.h"
 #include "model/Document.h"
 #include "model/DrawingState.h"
 #include "model/InitialState.h"
@@ -279,7 +278,7 @@ private:
 void TestChannelCanvas::FakeRefresh(Document& m, DrawingState& view, CanvasChannelViews& views) {
     App app;
     AppRuleControls controls(app);
-    RefreshChannelViews(m, view, controls, views, views.place);
+    views.Refresh(m, view, controls);
 }
 
 QTEST_MAIN(TestChannelCanvas)

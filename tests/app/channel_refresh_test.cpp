@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/InputRefresh.h"
+#include "app/ChannelRedraw.h"
 #include "model/ViewInput.h"
 #include "rules/FakeRuleControls.h"
 
@@ -320,7 +320,7 @@ TEST_F(InputRefresh, ZoomLimitShortensWithTheRealEdgeDistances) {
         SCOPED_TRACE(mode);
         view.viewMode = mode;
         std::feclearexcept(FE_ALL_EXCEPT);
-        const float scale = MaxZoomedViewScale(m, view);
+        const float scale = drawing::MaxZoomedViewScale(m, view);
         EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID));
         EXPECT_GT(scale, 0);
     }

@@ -1,0 +1,16 @@
+#include "app/ChannelRedraw.h"
+
+#include "model/Document.h"
+
+InputFindings RefreshChannelViews(Document& m, DrawingState& view, RefreshProgress& progress,
+                                  ChannelViewsTarget& views, const ChannelViewsPlace& place) {
+    // Derived inputs first, so the checks judge the values the calculation will use.
+    Derive(m, progress);
+    InputFindings findings = Check(m);
+    drawing::DrawChannelViews(m, view, views, {place.pageWidth, place.pageHeight});
+    if (place.sceneShown) {
+        views.ClearScene();
+        views.BuildScene();
+    }
+    return findings;
+}

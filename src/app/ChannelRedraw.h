@@ -1,0 +1,16 @@
+#pragma once
+
+#include "drawing/ChannelLayout.h"
+#include "engine/InputChecks.h"
+#include "engine/InputRefresh.h"
+
+struct Document;
+struct DrawingState;
+
+// Runs after every input change: derives the inputs the user never types, runs the input checks on
+// them (returning their findings), draws the three channel views on the page of `place` from the
+// view input of the derived document and the screen's drawing state `view`, and rebuilds the 3D
+// scene while its tab is shown. The model keeps the entered values and receives only what the views
+// leave for the report sketches and the scene; `view` the layout and the labels.
+InputFindings RefreshChannelViews(Document& m, DrawingState& view, RefreshProgress& progress,
+                                  ChannelViewsTarget& views, const ChannelViewsPlace& place);
