@@ -1,20 +1,14 @@
 #include "app/Form_Hint.h"
 
-#include <algorithm>
-#include <array>
-
 #include "app/App.h"
 #include "model/Document.h"
+#include "model/HintPictures.h"
 #include "model/WindowNames.h"
 
 namespace {
 
 constexpr int kChinese = 2;
 constexpr int kSize = 256;
-
-// Ids whose picture is the same in every language.
-constexpr std::array<int, 3> kLanguageFree = {71, 72, 73};
-constexpr std::array<int, 10> kByLanguage = {21, 31, 32, 33, 41, 42, 51, 61, 74, 75};
 
 } // namespace
 
@@ -30,22 +24,6 @@ TFormHint::TFormHint(App& app)
     OnShow = [this](ui::Control&) { setBounds(left(), top(), kSize, kSize); };
 }
 
-std::string TFormHint::pictureName(int id, int languageIndex) {
-    const std::string base = "PngImage_" + std::to_string(id);
-    if (std::find(kLanguageFree.begin(), kLanguageFree.end(), id) != kLanguageFree.end()) return base;
-    if (std::find(kByLanguage.begin(), kByLanguage.end(), id) == kByLanguage.end()) return {};
-    switch (languageIndex) {
-    case 0:
-        return base + "_De";
-    case 1:
-        return base + "_En";
-    case 3:
-        return base + "_Fr";
-    default:
-        return {};
-    }
-}
-
 void TFormHint::ShowPictureHint(int id, int on) {
     const int language = app_.model().settings.languageIndex;
     if (language == kChinese) return;
@@ -54,6 +32,6 @@ void TFormHint::ShowPictureHint(int id, int on) {
         return;
     }
     show();
-    const std::string name = pictureName(id, language);
+    const std::string name = HintPictureName(id, language);
     if (!name.empty()) Image_Hint.setPicture(name);
 }

@@ -17,9 +17,6 @@ public:
     // picture held before. The caller places the window (cursor + 5) before it shows.
     void ShowPictureHint(int id, int on);
 
-    // The picture pack name of a hint id in a language; empty for an unknown id.
-    static std::string pictureName(int id, int languageIndex);
-
 private:
     App& app_;
 

@@ -1,14 +1,8 @@
 #pragma once
 
-struct Document;
+#include "model/RefreshProgress.h"
 
-// The progress window's advance: the derivation's load placement is a step of longer operations.
-class RefreshProgress {
-public:
-    virtual ~RefreshProgress() = default;
-    // ProgressBar1's position += step (the bar stops at its maximum).
-    virtual void AdvanceProgressBar(int step) = 0;
-};
+struct Document;
 
 // The inputs the user never types, derived after every input change: the profile group, bolt
 // length, anchor spacing, load positions while results are stale, design loads from characteristic

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/InputRefresh.h"
+#include "model/RefreshProgress.h"
 
 // The panel controls in which the panels show what the catalogue rules computed (panels/RuleViews.h)
 // and the progress window the refresh advances. The application hands the windows' own controls

@@ -5,6 +5,7 @@
 #include "app/Form_Hint.h"
 #include "app/Form_Options.h"
 #include "app/PanelReset.h"
+#include "model/HintPictures.h"
 #include "model/RulesBolt.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_10_1_KonsolenBelastung.h"
@@ -321,7 +322,7 @@ TEST(LoadsPanel, PictureHintsOfTheDisplacementBoxAndTheGridHeader) {
     f.m().settings.hintsEnabled = 1;
     l.ChB_VerschibDef.OnMouseEnter(l.ChB_VerschibDef);
     EXPECT_TRUE(f.app->window<TFormHint>().visible());
-    EXPECT_EQ(f.shownHint(), TFormHint::pictureName(74, 0));
+    EXPECT_EQ(f.shownHint(), HintPictureName(74, 0));
     l.ChB_VerschibDef.OnMouseLeave(l.ChB_VerschibDef);
     EXPECT_FALSE(f.app->window<TFormHint>().visible());
 
@@ -338,7 +339,7 @@ TEST(LoadsPanel, PictureHintsOfTheDisplacementBoxAndTheGridHeader) {
             l.StrGridMouseMove(k.x, k.y);
             EXPECT_EQ(f.app->window<TFormHint>().visible(), k.id != 0);
             if (k.id) {
-                EXPECT_EQ(f.shownHint(), TFormHint::pictureName(k.id, 0));
+                EXPECT_EQ(f.shownHint(), HintPictureName(k.id, 0));
             }
         }
     };

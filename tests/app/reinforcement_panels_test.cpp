@@ -9,6 +9,7 @@
 #include "app/Form_Hint.h"
 #include "app/Form_Options.h"
 #include "engine/DesignDriver.h"
+#include "model/HintPictures.h"
 #include "panels/Form_04_Bewehrung.h"
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
@@ -82,7 +83,7 @@ TEST(ReinforcementPanels, PictureHintsOfTheThreePanels) {
     for (auto [control, picture] : cases) {
         SCOPED_TRACE(picture);
         control->OnMouseEnter(*control);
-        EXPECT_EQ(hint.Image_Hint.picture(), TFormHint::pictureName(picture, 0));
+        EXPECT_EQ(hint.Image_Hint.picture(), HintPictureName(picture, 0));
         EXPECT_TRUE(hint.visible());
         control->OnMouseLeave(*control);
         EXPECT_FALSE(hint.visible());

@@ -9,6 +9,7 @@
 #include "app/Form_Uber.h"
 #include "app/Form_Video_Laden.h"
 #include "model/Document.h"
+#include "model/HintPictures.h"
 #include "panels/Form_08_Ergebnis.h"
 
 namespace fs = std::filesystem;
@@ -89,7 +90,7 @@ TEST(PictureHint, IdByLanguage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.id) + " in " + std::to_string(c.language));
-        EXPECT_EQ(TFormHint::pictureName(c.id, c.language), c.picture);
+        EXPECT_EQ(HintPictureName(c.id, c.language), c.picture);
     }
 }
 
@@ -242,7 +243,7 @@ TEST(PicturePack, EveryNameUsedIsInThePack) {
     }
     for (int id : {21, 31, 32, 33, 41, 42, 51, 61, 71, 72, 73, 74, 75})
         for (int language : {0, 1, 3})
-            names.push_back(TFormHint::pictureName(id, language));
+            names.push_back(HintPictureName(id, language));
     for (const std::string& name : names)
         EXPECT_TRUE(has(name)) << name;
 }

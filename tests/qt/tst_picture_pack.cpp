@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Form_Hint.h"
+#include "model/HintPictures.h"
 #include "qt/PicturePack.h"
 
 // The picture pack as the build makes it: the drawn pictures are there under the names and at the
@@ -47,7 +47,7 @@ private slots:
         std::vector<std::pair<std::string, QSize>> expected;
         for (int id : hintIds())
             for (int language : {0, 1, 3})
-                expected.emplace_back(TFormHint::pictureName(id, language), QSize(kHintSize, kHintSize));
+                expected.emplace_back(HintPictureName(id, language), QSize(kHintSize, kHintSize));
         for (const char* flag : {"DE", "EN", "CH", "FR"}) {
             expected.emplace_back(std::string(flag) + "_Flag", QSize(40, 26));
             expected.emplace_back(std::string(flag) + "_Flag24x24", QSize(24, 24));
@@ -67,7 +67,7 @@ private slots:
         for (int language : {0, 1, 3}) {
             std::map<int, QImage> drawings;
             for (int id : hintIds())
-                drawings[id] = pictureOf(TFormHint::pictureName(id, language)).copy(drawing);
+                drawings[id] = pictureOf(HintPictureName(id, language)).copy(drawing);
             for (auto a = drawings.begin(); a != drawings.end(); ++a) {
                 // nearly empty: hardly a pixel off the background (the colour of the top left corner)
                 QImage blank(a->second.size(), QImage::Format_RGB32);
@@ -147,7 +147,7 @@ private slots:
         const QRgb bandFill = qRgb(236, 240, 246);
         for (int id : hintIds())
             for (int language : {0, 1, 3}) {
-                const QImage hint = pictureOf(TFormHint::pictureName(id, language));
+                const QImage hint = pictureOf(HintPictureName(id, language));
                 int fill = 0, ink = 0;
                 for (int y = kHintSize - kCaptionBand + 1; y < kHintSize - 1; ++y)
                     for (int x = 1; x < kHintSize - 1; ++x) {
@@ -212,12 +212,12 @@ private slots:
         const QRect band(0, kHintSize - kCaptionBand, kHintSize, kCaptionBand);
         for (int id : hintIds()) {
             if (id >= 71 && id <= 73) {
-                QCOMPARE(TFormHint::pictureName(id, 0), TFormHint::pictureName(id, 3));
+                QCOMPARE(HintPictureName(id, 0), HintPictureName(id, 3));
                 continue;
             }
-            const QImage de = pictureOf(TFormHint::pictureName(id, 0)).copy(band);
-            const QImage en = pictureOf(TFormHint::pictureName(id, 1)).copy(band);
-            const QImage fr = pictureOf(TFormHint::pictureName(id, 3)).copy(band);
+            const QImage de = pictureOf(HintPictureName(id, 0)).copy(band);
+            const QImage en = pictureOf(HintPictureName(id, 1)).copy(band);
+            const QImage fr = pictureOf(HintPictureName(id, 3)).copy(band);
             QVERIFY2(de != en && en != fr && de != fr, qPrintable(QStringLiteral("hint %1").arg(id)));
         }
     }
