@@ -31,16 +31,15 @@ template <class Environment, class SetUp>
 void TimeCalculations(benchmark::State& state, int profileItem, SetUp setUp) {
     App app;
     Document& m = app.model();
-    AppRuleControls controls(app);
     NoChannelViews views;
     InitialiseProjectData(m, nullptr);
-    SetUpProgramLists(app, controls, profileItem);
+    SetUpProgramLists(app, profileItem);
     setUp(m);
     const auto position = std::make_unique<Document>(m);
     long steps = 0;
     for (auto _ : state) {
         m = *position;
-        Environment env(app, controls, views);
+        Environment env(app, views);
         CalculateWithResultsWindow(app, env, false);
         steps = env.steps;
         benchmark::DoNotOptimize(m.design.results.betaN4PerLoad[1][1]);

@@ -2,11 +2,11 @@
 // that every expand runs, on the default position and on a long channel with fifty loads; and the
 // redraw after a view button or a zoom step.
 #include "app/App.h"
-#include "app/AppRuleControls.h"
 #include "app/Form_00_Haupt.h"
 #include "model/Document.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
+#include "panels/PanelContext.h"
 #include "panels/RuleViews.h"
 #include "texts/LanguageRoutines.h"
 
@@ -18,7 +18,7 @@ void setUp(App& app, bool longChannel) {
     Document& m = app.model();
     ApplyGermanTexts(app.texts(), m);
     InitialiseProjectData(m, nullptr);
-    AppRuleControls controls(app);
+    PanelServices& controls = app.panelContext().services();
     FillChannelProfileList(m, controls, 1);
     if (longChannel) {
         m.input.channelLength = 6050;

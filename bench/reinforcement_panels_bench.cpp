@@ -1,13 +1,13 @@
 // Time of the leg-length commits of the hanger and edge reinforcement panels: each loops over the
 // ten profiles, then runs the input checks and the input refresh.
 #include "app/App.h"
-#include "app/AppRuleControls.h"
 #include "app/Form_00_Haupt.h"
 #include "model/Document.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
 #include "panels/Form_05_Zulagebewehrung.h"
 #include "panels/Form_06_Randbewehrung.h"
+#include "panels/PanelContext.h"
 #include "panels/RuleViews.h"
 #include "texts/LanguageRoutines.h"
 
@@ -19,7 +19,7 @@ void setUp(App& app) {
     Document& m = app.model();
     ApplyGermanTexts(app.texts(), m);
     InitialiseProjectData(m, nullptr);
-    AppRuleControls controls(app);
+    PanelServices& controls = app.panelContext().services();
     FillChannelProfileList(m, controls, 1);
     app.mainWindow().setBounds(0, 0, 1600, 900);
     app.mainWindow().FormResize();

@@ -180,17 +180,16 @@ BENCHMARK(BM_LongReportDefaultPositionPdf)->Unit(benchmark::kMillisecond);
 // interaction chapter and the appendix drawings.
 static std::unique_ptr<Document> hangerAndEdgeBars() {
     App app;
-    AppRuleControls controls(app);
     NoChannelViews views;
     Document& m = app.model();
     InitialiseProjectData(m, nullptr);
-    SetUpProgramLists(app, controls, 1);
+    SetUpProgramLists(app, 1);
     m.input.designRule = 1;
     m.input.edgeDistanceC11 = 60;
     m.input.edgeC11Present = 1;
     m.input.tensionReinforcementEnabled = 1;
     m.input.edgeReinforcementKind = 3;
-    DesignAppEnvironment env(app, controls, views);
+    DesignAppEnvironment env(app, views);
     CalculateWithResultsWindow(app, env, false);
     m.geometry.captionFrontView = " Vorderansicht ";
     m.geometry.captionSectionView = " Schnitt ";

@@ -4,7 +4,6 @@
 // main window's Calculate button of the started program (the Qt backend, offscreen) with an edit
 // still being typed in, until the results window is on screen and filled.
 #include "app/App.h"
-#include "app/AppRuleControls.h"
 #include "app/AppTestSupport.h"
 #include "app/DesignAppEnvironment.h"
 #include "app/Form_00_Haupt.h"
@@ -17,6 +16,7 @@
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_Ergebnis.h"
+#include "panels/PanelContext.h"
 #include "panels/RuleViews.h"
 #include "texts/LanguageRoutines.h"
 
@@ -42,7 +42,7 @@ void setUp(App& app, int profileItem) {
     Document& m = app.model();
     ApplyGermanTexts(app.texts(), m);
     InitialiseProjectData(m, nullptr);
-    AppRuleControls controls(app);
+    PanelServices& controls = app.panelContext().services();
     FillMaterialList(m, controls);
     FillChannelProfileList(m, controls, profileItem);
     app.mainWindow().setBounds(0, 0, 1600, 900);
@@ -245,12 +245,11 @@ double engineAndTree(App& app, bool allProfiles) {
     Document& m = app.model();
     TForm00_Haupt& main = app.mainWindow();
     auto& results = app.window<TFormErgebnis>();
-    AppRuleControls rules(app);
     UndrawnViews views(main.ChannelCanvasSize());
     ChannelViewsPlace place = main.ChannelViewsPlaceShown();
     place.sceneShown = false;
     const auto start = std::chrono::steady_clock::now();
-    DesignAppEnvironment env(app, rules, views, place);
+    DesignAppEnvironment env(app, views, place);
     ShowFinishedDesign(env, CalculateDesign(m, env));
     results.VST.clear();
     results.shownProfileCount = allProfiles ? m.input.profilesToEvaluate : 1;

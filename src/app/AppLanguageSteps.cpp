@@ -1,7 +1,6 @@
 #include "app/AppLanguageSteps.h"
 
 #include "app/App.h"
-#include "app/AppRuleControls.h"
 #include "app/Form_00_Haupt.h"
 #include "engine/InputChecks.h"
 #include "model/Document.h"

@@ -1,19 +1,34 @@
 #include "app/AppPanelServices.h"
 
 #include "app/App.h"
-#include "app/AppRuleControls.h"
 #include "app/Form_00_Haupt.h"
 #include "app/Form_Hint.h"
+#include "app/Form_ProgressBar.h"
+#include "model/RefreshProgress.h"
 #include "platform/ui/Host.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/TextStore.h"
 
-AppPanelServices::AppPanelServices(App& app) : app_(app) {}
+namespace {
+
+// The progress window, advanced step by step.
+class ProgressWindowSteps : public RefreshProgress {
+public:
+    explicit ProgressWindowSteps(App& app) : app_(app) {}
+    void AdvanceProgressBar(int step) override { app_.window<TFormProgressBar>().Advance(step); }
+
+private:
+    App& app_;
+};
+
+} // namespace
+
+AppPanelServices::AppPanelServices(App& app)
+    : app_(app), progress_(std::make_unique<ProgressWindowSteps>(app)) {}
 AppPanelServices::~AppPanelServices() = default;
 
-RuleControls& AppPanelServices::rules() {
-    if (!rules_) rules_ = std::make_unique<AppRuleControls>(app_);
-    return *rules_;
+RefreshProgress& AppPanelServices::progress() {
+    return *progress_;
 }
 
 void AppPanelServices::InputChanged(const InputChange& change) {

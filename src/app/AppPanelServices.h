@@ -5,7 +5,7 @@
 #include "panels/PanelContext.h"
 
 class App;
-class AppRuleControls;
+class RefreshProgress;
 
 // The panels' view of the main window and the other windows of the App.
 class AppPanelServices : public PanelServices {
@@ -13,7 +13,7 @@ public:
     explicit AppPanelServices(App& app);
     ~AppPanelServices() override;
 
-    RuleControls& rules() override;
+    RefreshProgress& progress() override;
     void InputChanged(const InputChange& change) override;
     void RefreshChannelViews() override;
     void RunInputChecks() override;
@@ -28,5 +28,5 @@ public:
 
 private:
     App& app_;
-    std::unique_ptr<AppRuleControls> rules_;
+    std::unique_ptr<RefreshProgress> progress_;
 };

@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "app/AppInitialState.h"
-#include "app/AppRuleControls.h"
 #include "app/Form_00_Haupt.h"
 #include "app/Form_Options.h"
 #include "app/PanelReset.h"
@@ -318,9 +317,9 @@ void AppStorage::expandProjectPanel() {
 
 void AppStorage::refreshAfterPositionLoad() {
     Document& m = app_.model();
-    AppRuleControls controls(app_);
-    PlaceLoadsAlongChannel(m, controls);
-    ComputeLoadSlidingRange(m, controls, m.input.profileIndex, 1);
+    PanelServices& services = app_.panelContext().services();
+    PlaceLoadsAlongChannel(m, services);
+    ComputeLoadSlidingRange(m, services, m.input.profileIndex, 1);
     app_.mainWindow().RefreshChannelViews();
 }
 

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/App.h"
-#include "app/AppRuleControls.h"
 #include "app/Form_00_Haupt.h"
 #include "app/Form_ProgressBar.h"
 #include "model/Document.h"
@@ -145,8 +144,8 @@ void TForm00_Haupt::KonsoleV0Click() {
             if (ui::Control* control = channel.findControl(name)) control->show();
         // 6. the channel loads again
         m.design.results.hasValidResults = 0;
-        PlaceLoadsAlongChannel(m, rules());
-        ComputeLoadSlidingRange(m, rules(), m.input.profileIndex, 1);
+        PlaceLoadsAlongChannel(m, panelServices());
+        ComputeLoadSlidingRange(m, panelServices(), m.input.profileIndex, 1);
         RefreshChannelViews();
         RunInputChecks();
         // 7. the 2D tab with its zoom bar; the focus back on the position tree
@@ -267,8 +266,8 @@ void TForm00_Haupt::switchToBracket(int n) {
         loadPanel.DockIntoCategoryPanel();
         // 9. the bracket's loads on the channel
         m.design.results.hasValidResults = 0;
-        PlaceLoadsAlongChannel(m, rules());
-        ComputeLoadSlidingRange(m, rules(), m.input.profileIndex, 1);
+        PlaceLoadsAlongChannel(m, panelServices());
+        ComputeLoadSlidingRange(m, panelServices(), m.input.profileIndex, 1);
         RefreshBracketViews();
         if (n == 1) RunInputChecks();
         // 10. the tabs read "Konsole", "3D"

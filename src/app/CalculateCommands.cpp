@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "app/App.h"
-#include "app/AppRuleControls.h"
 #include "app/ChannelRedraw.h"
 #include "app/DesignAppEnvironment.h"
 #include "app/Form_00_Haupt.h"
@@ -137,7 +136,7 @@ void TForm00_Haupt::CategoryPanel8Expand() {
     if (m.derived.hasInputErrors == 0) {
         // Design, the results window, the load group placed for the profile it leaves, and the one
         // redraw, which checks the inputs once more for that profile.
-        DesignAppEnvironment env(app_, rules(), *this);
+        DesignAppEnvironment env(app_, *this);
         CalculateWithResultsWindow(app_, env, capacityTableMode_);
     } else {
         RefreshChannelViews();
@@ -162,7 +161,7 @@ void TForm00_Haupt::runTableDesign() {
     UndrawnViews views(ChannelCanvasSize());
     ChannelViewsPlace place = ChannelViewsPlaceShown();
     place.sceneShown = false;
-    DesignAppEnvironment env(app_, rules(), views, place);
+    DesignAppEnvironment env(app_, views, place);
     ShowFinishedDesign(env, CalculateDesign(m, env));
 }
 

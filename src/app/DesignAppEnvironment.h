@@ -6,31 +6,28 @@
 #include <optional>
 
 class App;
-class RuleControls;
 struct FinishedDesign;
 
 // The design calculation's surroundings in the application: the model's own rules for the engine,
-// and the panels' controls and the channel views that show what the calculation leaves, with the
-// page they are fitted into (without one, the main window's page as it is at the redraw).
+// and the channel views that show what the calculation leaves, with the page they are fitted into
+// (without one, the main window's page as it is at the redraw).
 class DesignAppEnvironment : public DesignRules {
 public:
-    DesignAppEnvironment(App& app, RuleControls& controls, ChannelViewsTarget& views,
+    DesignAppEnvironment(App& app, ChannelViewsTarget& views,
                          std::optional<ChannelViewsPlace> place = std::nullopt);
 
     App& app() { return app_; }
-    RuleControls& controls() { return controls_; }
     ChannelViewsTarget& views() { return views_; }
     std::optional<ChannelViewsPlace>& place() { return place_; }
 
 private:
     App& app_;
-    RuleControls& controls_;
     ChannelViewsTarget& views_;
     std::optional<ChannelViewsPlace> place_;
 };
 
-// Shows what the finish left for the profile in hand (its leg lengths, the fitted edge distances),
-// then the one redraw: the channel views, which derive the inputs and check them for the profile
+// The panels show what the finish left for the profile in hand (its leg lengths, the fitted edge
+// distances), then the one redraw: the channel views, which derive the inputs and check them for the profile
 // shown, and with a bracket the bracket views.
 void ShowFinishedDesign(DesignAppEnvironment& env, const FinishedDesign& finished);
 

@@ -9,7 +9,6 @@
 #include "app/AppBracketHooks.h"
 #include "app/AppInitialState.h"
 #include "app/AppLanguageSteps.h"
-#include "app/AppRuleControls.h"
 #include "app/AppServices.h"
 #include "app/ChannelRedraw.h"
 #include "app/Form_Options.h"
@@ -30,6 +29,7 @@
 #include "model/WindowNames.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_07_Belastung.h"
+#include "panels/PanelContext.h"
 #include "panels/RuleViews.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/NumberEntry.h"
@@ -242,9 +242,8 @@ void TForm00_Haupt::wireEvents() {
     Franzosisch1.OnClick = [this](ui::Control&) { SwitchLanguage(3); };
 }
 
-AppRuleControls& TForm00_Haupt::rules() {
-    if (!ruleControls_) ruleControls_ = std::make_unique<AppRuleControls>(app_);
-    return *ruleControls_;
+PanelServices& TForm00_Haupt::panelServices() {
+    return app_.panelContext().services();
 }
 
 // ---- Settings and number entry ----------------------------------------------------------------
@@ -674,17 +673,17 @@ void TForm00_Haupt::InputChanged(const InputChange& change) {
             if (m.input.bracketVariant <= 0) break;
             [[fallthrough]];
         case InputStep::PlaceLoads:
-            PlaceLoadsAlongChannel(m, rules());
+            PlaceLoadsAlongChannel(m, panelServices());
             break;
         case InputStep::PlaceLoadsAtBolts:
             m.input.loadArrangement = 4;
-            PlaceLoadsAlongChannel(m, rules());
+            PlaceLoadsAlongChannel(m, panelServices());
             break;
         case InputStep::SlidingRange:
-            ComputeLoadSlidingRange(m, rules(), m.input.profileIndex, 1);
+            ComputeLoadSlidingRange(m, panelServices(), m.input.profileIndex, 1);
             break;
         case InputStep::SlidingRangeWarned:
-            if (ComputeLoadSlidingRange(m, rules(), m.input.profileIndex, 1).shortened == 1)
+            if (ComputeLoadSlidingRange(m, panelServices(), m.input.profileIndex, 1).shortened == 1)
                 app_.host().messageBox(app_.texts().text(kMainWindow, "msgSlidingRangeTooLarge"), "Qorvane",
                                        ui::MessageIcon::Warning, ui::mbOk);
             break;
@@ -693,7 +692,7 @@ void TForm00_Haupt::InputChanged(const InputChange& change) {
             break;
         case InputStep::ChannelViews:
             if (waits)
-                Derive(m, rules());
+                Derive(m, panelServices().progress());
             else
                 RefreshChannelViews();
             break;
@@ -757,16 +756,16 @@ void TForm00_Haupt::RefreshChannelViews() {
     // While the panels dock at start-up, only the derived inputs are formed (the rows written
     // between the docks take them); checks and drawing of states no one sees are left out.
     if (dockingAtStartUp_) {
-        Derive(app_.model(), rules());
+        Derive(app_.model(), panelServices().progress());
         return;
     }
-    ShowInputFindings(
-        ::RefreshChannelViews(app_.model(), drawingState_, rules(), *this, ChannelViewsPlaceShown()));
+    ShowInputFindings(::RefreshChannelViews(app_.model(), drawingState_, panelServices().progress(), *this,
+                                            ChannelViewsPlaceShown()));
 }
 
 void TForm00_Haupt::RefreshBracketViews() {
     Document& m = app_.model();
-    AppBracketHooks hooks(rules(), [this] { RunInputChecks(); });
+    AppBracketHooks hooks(app_.window<TForm07_Belastung>().CB_Lasttyp, [this] { RunInputChecks(); });
     const bracket::BracketAnalysisResult result = bracket::ComputeBracketBoltForces(m, &hooks);
     // The outline's frame: bolt 1 from the contact plate's start end, the bolt line above its C1,1
     // edge.
@@ -870,7 +869,7 @@ void TForm00_Haupt::SpBtn_OptionClick() {
 
 void TForm00_Haupt::SpBtn_BerRegelClick() {
     Document& m = app_.model();
-    AppRuleControls& c = rules();
+    PanelServices& c = panelServices();
     auto& channel = app_.window<TForm02_SchieneSchraube>();
     // 1. the profile list of the new rule
     FillChannelProfileList(m, c, m.input.profileIndex);

@@ -16,7 +16,7 @@
 #include "platform/ui/Form.h"
 
 class App;
-class AppRuleControls;
+class PanelServices;
 class LoadPanelEdits;
 class TextStore;
 
@@ -244,8 +244,9 @@ private:
     // The panels are docking at start-up: the views wait for the one refresh that ends the start.
     bool dockingAtStartUp_ = false;
     bool capacityTableMode_ = false;
-    std::unique_ptr<AppRuleControls> ruleControls_;
-    AppRuleControls& rules();
+    // The panels' services: the rules the window runs show their results in the panels through
+    // them, and advance the progress window.
+    PanelServices& panelServices();
     void buildControls();
     void wireEvents();
     void placeControls(bool startup, int taskBarHeight);

@@ -239,7 +239,7 @@ void TFormOptions::ChB_DoppelkerbzahnschraubenClick() {
     // a tick set in code (reset, loading a position) only mirrors the box
     if (!ChB_Doppelkerbzahnschrauben.changedByUser()) return;
     TForm00_Haupt& main = app_.mainWindow();
-    RuleControls& rules = app_.panelContext().services().rules();
+    PanelServices& services = app_.panelContext().services();
     // 2. stainless steel is not offered with these bolts
     if (m.input.channelMaterial == 2) {
         auto& channel = app_.window<TForm02_SchieneSchraube>();
@@ -248,9 +248,9 @@ void TFormOptions::ChB_DoppelkerbzahnschraubenClick() {
         channel.CB_MaterialChange();
     }
     // 3.-6.
-    FillMaterialList(m, rules);
+    FillMaterialList(m, services);
     main.SpBtn_BerRegelClick();
-    FillChannelProfileList(m, rules, m.input.profileIndex);
+    FillChannelProfileList(m, services, m.input.profileIndex);
     main.RunInputChecks();
 }
 

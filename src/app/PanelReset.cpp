@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/App.h"
-#include "app/AppRuleControls.h"
 #include "app/Form_00_Haupt.h"
 #include "model/Document.h"
 #include "model/ProfileLists.h"
@@ -12,6 +11,7 @@
 #include "panels/Form_06_Randbewehrung.h"
 #include "panels/Form_07_Belastung.h"
 #include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/PanelContext.h"
 #include "panels/ReinforcementChoices.h"
 #include "panels/RuleViews.h"
 #include "platform/ui/Form.h"
@@ -402,13 +402,13 @@ const std::vector<PanelResetRow>& panelResetRows() {
 void resetInputPanels(App& app, int newProject) {
     Document& m = app.model();
     TForm00_Haupt& main = app.mainWindow();
-    AppRuleControls controls(app);
+    PanelServices& services = app.panelContext().services();
     // 1. a new project starts with empty project data
     if (newProject == 1) app.services().storage->ResetProjectData();
     // 2. the design rule's button
     main.SpBtn_BerRegel.setGlyph(m.input.designRule == 0 ? "CEN_TS_BerRegel_QOR" : "TR047_BerRegel_QOR");
     // 3. the channel profile list
-    FillChannelProfileList(m, controls, m.input.profileIndex);
+    FillChannelProfileList(m, services, m.input.profileIndex);
     // 4.-11. the panels' tables
     auto& loads = app.window<TForm07_Belastung>();
     for (const PanelResetRow& row : panelResetRows()) {
@@ -433,10 +433,10 @@ void resetInputPanels(App& app, int newProject) {
         }
     }
     // 12. one single load, placed along the channel
-    controls.CB_Lasttyp().SetItemIndex(0);
+    loads.CB_Lasttyp.setItemIndex(0);
     m.input.loadCount = 1;
     m.input.loadArrangement = 1;
-    PlaceLoadsAlongChannel(m, controls);
+    PlaceLoadsAlongChannel(m, services);
     // the calculation's reinforcement choices as the reset controls show them
     ReadReinforcementChoices(app.panelContext());
     app.services().storage->RebuildPositionTree();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "model/Document.h"
 #include "model/RulesIndex.h"
@@ -11,70 +12,88 @@ namespace {
 using SizeRow = std::array<const char*, 9>; // size texts of items 1..9; nullptr: no item
 
 constexpr const char* kNone = "xx/xx";
-constexpr SizeRow kCenTsGalvanised{"28/15", "38/17", "40/25", "49/30", "54/33", kNone, kNone, kNone, kNone};
-constexpr SizeRow kCenTsStainless{"28/15", "38/17", "40/25", "49/30", "54/33",
-                                  kNone,   nullptr, nullptr, nullptr};
-constexpr SizeRow kTr047Galvanised{"28/15", "38/17", "40/25", "49/30", "54/33",
-                                   "72/49", "40/22", "50/30", "52/34"};
-constexpr SizeRow kTr047DoubleSerrated{kNone, kNone, kNone, kNone, kNone, kNone, "40/22", "50/30", "52/34"};
-constexpr SizeRow kTr047PlusGalvanised{kNone, kNone,    "40/26P", kNone,   kNone,
-                                       kNone, "40/22P", "50/30P", "52/34P"};
-constexpr SizeRow kTr047Z4122Galvanised{kNone, kNone, "Z41/22", kNone, kNone, kNone, kNone, kNone, kNone};
-constexpr SizeRow kTr047Stainless{"28/15", "38/17", "40/25", "49/30", "54/33",
-                                  "72/49", nullptr, nullptr, nullptr};
-constexpr SizeRow kTr047PlusStainless{kNone, kNone, "40/26P", kNone, kNone, kNone, nullptr, nullptr, nullptr};
-constexpr SizeRow kTr047Z4122Stainless{kNone, kNone,   "Z41/22", kNone,  kNone,
-                                       kNone, nullptr, nullptr,  nullptr};
+
+// The rows a profile list is filled from, by their number in the panel choices (0: not filled).
+enum Rows : int32_t {
+    kNotFilled,
+    kCenTsGalvanised,
+    kCenTsStainless,
+    kTr047Galvanised,
+    kTr047DoubleSerrated,
+    kTr047PlusGalvanised,
+    kTr047Z4122Galvanised,
+    kTr047Stainless,
+    kTr047PlusStainless,
+    kTr047Z4122Stainless,
+};
+
+struct ListRows {
+    SizeRow sizes;
+    bool stainless;
+};
+
+// clang-format off
+constexpr ListRows kRows[] = {
+    /* not filled */ {{}, false},
+    /* CEN/TS galvanised */ {{"28/15", "38/17", "40/25", "49/30", "54/33", kNone, kNone, kNone, kNone}, false},
+    /* CEN/TS stainless */ {{"28/15", "38/17", "40/25", "49/30", "54/33", kNone, nullptr, nullptr, nullptr}, true},
+    /* TR 047 galvanised */ {{"28/15", "38/17", "40/25", "49/30", "54/33", "72/49", "40/22", "50/30", "52/34"}, false},
+    /* TR 047 double-serrated */ {{kNone, kNone, kNone, kNone, kNone, kNone, "40/22", "50/30", "52/34"}, false},
+    /* TR 047 Plus galvanised */ {{kNone, kNone, "40/26P", kNone, kNone, kNone, "40/22P", "50/30P", "52/34P"}, false},
+    /* TR 047 Z41/22 galvanised */ {{kNone, kNone, "Z41/22", kNone, kNone, kNone, kNone, kNone, kNone}, false},
+    /* TR 047 stainless */ {{"28/15", "38/17", "40/25", "49/30", "54/33", "72/49", nullptr, nullptr, nullptr}, true},
+    /* TR 047 Plus stainless */ {{kNone, kNone, "40/26P", kNone, kNone, kNone, nullptr, nullptr, nullptr}, true},
+    /* TR 047 Z41/22 stainless */ {{kNone, kNone, "Z41/22", kNone, kNone, kNone, nullptr, nullptr, nullptr}, true},
+};
+// clang-format on
 
 constexpr int32_t kOptionItem = 3;
 constexpr int32_t kDoubleSerratedItem = 7;
 
-void Fill(const Document& m, ProfileListContents& list, const std::string& allChannelsText,
-          const std::string& galvanisedSuffix, const SizeRow& sizes, bool stainless) {
-    const std::string series = m.input.edgeReinforcementKind == 4 ? "WR" : "CE";
-    list.items.clear();
-    list.items.push_back(allChannelsText);
-    for (const char* size : sizes) {
+// The items of a list filled from these rows.
+std::vector<std::string> Items(const ListRows& rows, bool welded, const std::string& allChannelsText,
+                               const std::string& galvanisedSuffix) {
+    const std::string series = welded ? "WR" : "CE";
+    std::vector<std::string> items{allChannelsText};
+    for (const char* size : rows.sizes) {
         if (size == nullptr) break;
         std::string item = "VIRN-" + series + " " + size;
-        item += stainless ? "-A4" : "-" + galvanisedSuffix;
-        list.items.push_back(item);
+        item += rows.stainless ? "-A4" : "-" + galvanisedSuffix;
+        items.push_back(std::move(item));
     }
+    return items;
+}
+
+// The number of items of a list filled from these rows.
+int32_t ItemCount(const ListRows& rows) {
+    int32_t count = 1;
+    for (const char* size : rows.sizes) {
+        if (size == nullptr) break;
+        ++count;
+    }
+    return count;
 }
 
 } // namespace
 
-ProfileListContents FillChannelProfileList(Document& m, const std::string& allChannelsText,
-                                           const std::string& galvanisedSuffix, int32_t itemToSelect) {
-    ProfileListContents list;
-    const bool stainless =
-        ChoiceOrMirror(m.input.choices.materialItem, m.input.channelMaterial == 2 ? 1 : 0) == 1;
-    auto fill = [&](const SizeRow& sizes, int32_t item) {
-        Fill(m, list, allChannelsText, galvanisedSuffix, sizes, stainless);
-        list.selected = item >= 0 && item < static_cast<int32_t>(list.items.size()) ? item : -1;
+void FillChannelProfileList(Document& m, int32_t itemToSelect) {
+    PanelChoices& choices = m.input.choices;
+    const bool stainless = ChoiceOrMirror(choices.materialItem, m.input.channelMaterial == 2 ? 1 : 0) == 1;
+    Rows rows = kNotFilled;
+    int32_t item = itemToSelect;
+    auto fill = [&](Rows filled, int32_t selected) {
+        rows = filled;
+        item = selected;
     };
     // An option list shows its one profile at item 3, and that is the profile in hand.
-    auto fillOption = [&](const SizeRow& sizes) {
-        fill(sizes, kOptionItem);
+    auto fillOption = [&](Rows filled) {
+        fill(filled, kOptionItem);
         m.input.profileIndex = kOptionItem;
-    };
-
-    // The panel choices follow the list the panel is given.
-    auto choose = [&] {
-        m.input.choices.profileItem = list.selected;
-        for (int p = 1; p <= kProfileCount; ++p)
-            m.input.choices.profileOffered[static_cast<size_t>(p)] =
-                p < static_cast<int>(list.items.size()) && IsProfileItem(list.items[static_cast<size_t>(p)])
-                    ? 1
-                    : 0;
-        return list;
     };
 
     if (m.input.designRule == 0) {
         fill(stainless ? kCenTsStainless : kCenTsGalvanised, itemToSelect);
-        return choose();
-    }
-    if (!stainless) {
+    } else if (!stainless) {
         if (m.input.doubleSerratedBolts != 0) {
             fill(kTr047DoubleSerrated, kDoubleSerratedItem);
             m.input.profileIndex = kDoubleSerratedItem;
@@ -89,15 +108,44 @@ ProfileListContents FillChannelProfileList(Document& m, const std::string& allCh
         if (m.input.plusChannelEnabled == 1 || m.input.fatigueEnabled == 1) fillOption(kTr047PlusStainless);
         if (m.input.z4122ChannelEnabled == 1) fillOption(kTr047Z4122Stainless);
     }
-    return choose();
+
+    // The panel choices follow the list the panel is given.
+    const ListRows& filled = kRows[rows];
+    const int32_t count = ItemCount(filled);
+    choices.profileListRows = rows;
+    choices.profileListWelded = m.input.edgeReinforcementKind == 4 ? 1 : 0;
+    choices.profileItem = item >= 0 && item < count ? item : -1;
+    for (int p = 1; p <= kProfileCount; ++p) {
+        const char* size = p < count ? filled.sizes[static_cast<size_t>(p - 1)] : nullptr;
+        choices.profileOffered[static_cast<size_t>(p)] =
+            size != nullptr && std::string(size) != kNone ? 1 : 0;
+    }
 }
 
-std::vector<std::string> FillMaterialList(Document& m, const std::string& galvanisedText,
-                                          const std::string& stainlessText) {
-    std::vector<std::string> items{galvanisedText};
-    if (m.input.doubleSerratedBolts == 0) items.push_back(stainlessText);
+ProfileListContents ShownProfileList(const Document& m, const std::string& allChannelsText,
+                                     const std::string& galvanisedSuffix) {
+    const PanelChoices& choices = m.input.choices;
+    ProfileListContents list;
+    if (choices.profileListRows <= kNotFilled || choices.profileListRows > kTr047Z4122Stainless) return list;
+    list.items = Items(kRows[choices.profileListRows], choices.profileListWelded == 1, allChannelsText,
+                       galvanisedSuffix);
+    list.selected = choices.profileItem;
+    return list;
+}
+
+void FillMaterialList(Document& m) {
+    m.input.choices.materialItemCount = m.input.doubleSerratedBolts == 0 ? 2 : 1;
     m.input.choices.materialItem = 0;
-    return items;
+}
+
+ProfileListContents ShownMaterialList(const Document& m, const std::string& galvanisedText,
+                                      const std::string& stainlessText) {
+    ProfileListContents list;
+    const int32_t count = m.input.choices.materialItemCount;
+    if (count >= 1) list.items.push_back(galvanisedText);
+    if (count >= 2) list.items.push_back(stainlessText);
+    list.selected = m.input.choices.materialItem;
+    return list;
 }
 
 bool IsProfileItem(const std::string& item) {

@@ -16,18 +16,25 @@ struct ProfileListContents {
     int32_t selected = -1;
 };
 
-// The profile list for the current options, selecting itemToSelect (or the item an option forces).
-// An item that the new list lacks leaves the list without a selection; profileIndex changes only
-// when a list forces its item: double-serrated bolts (to 7), Plus, fatigue and Z41/22 (to 3). The
-// panel choices take the selection and the profiles offered.
-// The galvanised items end in galvanisedSuffix, the language's short word for hot-dip galvanised.
-ProfileListContents FillChannelProfileList(Document& m, const std::string& allChannelsText,
-                                           const std::string& galvanisedSuffix, int32_t itemToSelect);
+// Fills the profile list for the current options, selecting itemToSelect (or the item an option
+// forces): the panel choices take the rows the list is filled from, its selection and the profiles
+// offered. An item that the new list lacks leaves the list without a selection; profileIndex
+// changes only when a list forces its item: double-serrated bolts (to 7), Plus, fatigue and
+// Z41/22 (to 3).
+void FillChannelProfileList(Document& m, int32_t itemToSelect);
 
-// The material list's items: galvanised, and stainless while double-serrated bolts are off. The
+// The profile list as the panel choices say it was last filled. The galvanised items end in
+// galvanisedSuffix, the language's short word for hot-dip galvanised.
+ProfileListContents ShownProfileList(const Document& m, const std::string& allChannelsText,
+                                     const std::string& galvanisedSuffix);
+
+// Fills the material list: galvanised, and stainless while double-serrated bolts are off. The
 // panel choice takes item 0.
-std::vector<std::string> FillMaterialList(Document& m, const std::string& galvanisedText,
-                                          const std::string& stainlessText);
+void FillMaterialList(Document& m);
+
+// The material list as the panel choices say it was last filled, and the item they select.
+ProfileListContents ShownMaterialList(const Document& m, const std::string& galvanisedText,
+                                      const std::string& stainlessText);
 
 // True when a profile list item names a profile, not a placeholder.
 bool IsProfileItem(const std::string& item);

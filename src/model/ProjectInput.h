@@ -58,6 +58,12 @@ struct PanelChoices {
     int32_t tensionReinforcementTicked = 0; // hanger reinforcement on
     int32_t plugStirrupsChecked = 0;        // edge reinforcement by plugged stirrups
     int32_t standoffMountingTicked = 0;     // bolt mounted at a stand-off
+    // What the catalogue rules last filled the channel panel's lists with (model/ProfileLists.h):
+    // the profile list's rows (0: not filled), 1 where its items name the welded series, and the
+    // material list's number of items.
+    int32_t profileListRows = 0;
+    int32_t profileListWelded = 0;
+    int32_t materialItemCount = 0;
 
     bool operator==(const PanelChoices&) const = default;
 };

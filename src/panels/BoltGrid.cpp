@@ -144,7 +144,7 @@ void TForm09_3_Konsolenabmessungen::CommitBoltGridCell() {
     }
     g.setCell(kXColumn, r, ui::formatFixed(typed, 15, 0, sep));
     // 3. m from both plate ends, the channel's end distances
-    const float clearance = bracket_panel::boltClearance(m, s.rules());
+    const float clearance = bracket_panel::boltClearance(m);
     const float e = m.catalog.profileTable.at(
         static_cast<size_t>(m.input.profileIndex))[ProfileColumn::AnchorEndDistance];
     const float x = m.input.bracketX;

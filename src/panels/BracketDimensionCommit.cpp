@@ -6,7 +6,6 @@
 #include "model/RulesPlacement.h"
 #include "model/WindowNames.h"
 #include "panels/PanelContext.h"
-#include "panels/RuleControls.h"
 #include "panels/RuleViews.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
@@ -69,10 +68,10 @@ void centreLoadGroupOnChannel(Document& m) {
         m.input.loadX[static_cast<size_t>(i)] = m.input.loadX[static_cast<size_t>(i - 1)] + s;
 }
 
-void placeRegularBoltLoads(Document& m, RuleControls& rules) {
+void placeRegularBoltLoads(Document& m, PanelServices& s) {
     m.input.loadArrangement = m.input.bracketBoltCount == 2 ? 2 : 3;
-    PlaceLoadsAlongChannel(m, rules);
-    ComputeLoadSlidingRange(m, rules, m.input.profileIndex, 1);
+    PlaceLoadsAlongChannel(m, s);
+    ComputeLoadSlidingRange(m, s, m.input.profileIndex, 1);
 }
 
 void finishCommit(PanelContext& context, const ui::Control& edit, bool checks) {
@@ -81,11 +80,10 @@ void finishCommit(PanelContext& context, const ui::Control& edit, bool checks) {
     context.services().InputChanged(change);
 }
 
-float boltClearance(const Document& m, RuleControls& rules) {
-    const int32_t profile = rules.CB_Schienenprofil().itemIndex() == 0 ? 1 : m.input.profileIndex;
-    const int32_t size = rules.CB_Durchmesser().itemIndex() == 0
-                             ? 1
-                             : m.input.boltSizePerProfile.at(static_cast<size_t>(profile));
+float boltClearance(const Document& m) {
+    const int32_t profile = m.input.choices.profileItem == 0 ? 1 : m.input.profileIndex;
+    const int32_t size =
+        m.input.choices.boltItem == 0 ? 1 : m.input.boltSizePerProfile.at(static_cast<size_t>(profile));
     return m.catalog.boltDimensionTable[BoltSizeSlot(size)][BoltColumn::HalfNominalDiameter] + 10;
 }
 
@@ -109,7 +107,7 @@ void commitBoltSpacing(PanelContext& context, ui::Edit& edit) {
     m.input.loadSpacing = m.input.bracketBoltSpacing;
     showOnLoadsPanel(context, "E_Lastabst", m.input.bracketBoltSpacing);
     centreLoadGroupOnChannel(m);
-    placeRegularBoltLoads(m, context.services().rules());
+    placeRegularBoltLoads(m, context.services());
     finishCommit(context, edit, true);
 }
 
@@ -121,13 +119,13 @@ void commitBoltCount(PanelContext& context, ui::Edit& edit) {
     m.input.loadCount = m.input.bracketBoltCount;
     showOnLoadsPanel(context, "E_AnzahlLast", m.input.bracketBoltCount);
     centreLoadGroupOnChannel(m);
-    placeRegularBoltLoads(m, context.services().rules());
+    placeRegularBoltLoads(m, context.services());
     finishCommit(context, edit, true);
 }
 
 void commitSlidingTolerance(PanelContext& context, ui::Edit& edit) {
     Document& m = context.model();
-    RuleControls& rules = context.services().rules();
+    PanelServices& s = context.services();
     const char sep = edit.ui().decimalSeparator();
     // 1. an empty edit shows the current value
     if (edit.text().empty()) showWhole(edit, m.input.bracketOffsetDx);
@@ -144,8 +142,8 @@ void commitSlidingTolerance(PanelContext& context, ui::Edit& edit) {
         m.input.bracketOffsetDx;
     showOnLoadsPanel(context, "E_VerschibDef", m.input.bracketOffsetDx);
     // 4. the loads along the channel, within the sliding range
-    PlaceLoadsAlongChannel(m, rules);
-    const LoadSlidingRangeFit fit = ComputeLoadSlidingRange(m, rules, m.input.profileIndex, 1);
+    PlaceLoadsAlongChannel(m, s);
+    const LoadSlidingRangeFit fit = ComputeLoadSlidingRange(m, s, m.input.profileIndex, 1);
     // 5. a sliding range shortened to fit is told
     if (fit.shortened == 1)
         edit.ui().host().messageBox(context.services().MainWindowText("msgSlidingRangeTooLarge", 0),

@@ -5,7 +5,7 @@
 
 struct Document;
 class PanelContext;
-class RuleControls;
+class PanelServices;
 namespace ui {
 class Edit;
 class Control;
@@ -49,7 +49,7 @@ void centreBoltsOnPlate(Document& m);
 // The bolt group as loads centred on the channel (loadX 1..n).
 void centreLoadGroupOnChannel(Document& m);
 // Load pair for two bolts, regular loads for more; loads placed and the sliding range written back.
-void placeRegularBoltLoads(Document& m, RuleControls& rules);
+void placeRegularBoltLoads(Document& m, PanelServices& s);
 
 // End of a dimension commit: the notice of the edit, whose change redraws the bracket views and
 // runs the input checks where the edit asks for them.
@@ -57,7 +57,7 @@ void finishCommit(PanelContext& context, const ui::Control& edit, bool checks);
 
 // r_b + 10: half the nominal diameter of the bolt in use (profile 1 while all candidate profiles
 // are listed, the first bolt size while the bolt list shows "auto") plus 10 mm.
-float boltClearance(const Document& m, RuleControls& rules);
+float boltClearance(const Document& m);
 
 // The labels and edits of a check box's inputs enabled or disabled together.
 void enableAll(std::initializer_list<ui::Control*> controls, bool on);

@@ -12,7 +12,6 @@
 #include "model/WindowNames.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/PanelContext.h"
-#include "panels/RuleControls.h"
 #include "panels/RuleViews.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/NumberEntry.h"
@@ -238,13 +237,13 @@ void TForm02_SchieneSchraube::applyStandardLengthCounts() {
 void TForm02_SchieneSchraube::DockIntoCategoryPanel() {
     if (isDocked) return;
     Document& m = context_.model();
-    RuleControls& rules = context_.services().rules();
+    PanelServices& s = context_.services();
     showNumber(E_Abstand, m.input.standoffDistance, 0);
     m.input.standoffDistance = static_cast<float>(ui::textToInt(E_Abstand.text()));
     showNumber(E_Einspanngrad, m.input.restraintFactor, 1);
     showNumber(E_Anbauteildicke, m.input.fixtureThickness, 0);
-    FillMaterialList(m, rules);
-    FillChannelProfileList(m, rules, m.input.profileIndex);
+    FillMaterialList(m, s);
+    FillChannelProfileList(m, s, m.input.profileIndex);
     CB_TypLange.setItems({standardLengthText, userDefinedLengthText});
     selectItem(CB_TypLange, 0);
     CB_Lange.setItems(kStandardLengths);
@@ -267,6 +266,17 @@ void TForm02_SchieneSchraube::DockIntoCategoryPanel() {
     panel.collapse();
 }
 
+// ---- What the catalogue rules derived ---------------------------------------------------------
+
+void TForm02_SchieneSchraube::Show(const Document& m) {
+    const ProfileListContents profiles =
+        ShownProfileList(m, allChannelsText, context_.services().MainWindowText("galvanisedSuffix", 0));
+    if (!profiles.items.empty()) ShowListItems(CB_Schienenprofil, profiles.items, profiles.selected);
+    const ProfileListContents materials = ShownMaterialList(m, materialTextGalvanised, materialTextStainless);
+    if (!materials.items.empty()) ShowListItems(CB_Material, materials.items, materials.selected);
+    if (m.input.choices.boltItem >= 0) ShowListItem(CB_Durchmesser, m.input.choices.boltItem);
+}
+
 // ---- Channel ----------------------------------------------------------------------------------
 
 void TForm02_SchieneSchraube::CB_MaterialChange() {
@@ -275,7 +285,7 @@ void TForm02_SchieneSchraube::CB_MaterialChange() {
     const bool stainless = CB_Material.itemIndex() == 1;
     m.input.channelMaterial = stainless ? 2 : 1;
     m.input.boltGrade = stainless ? 2 : 1;
-    FillChannelProfileList(m, s.rules(), m.input.profileIndex);
+    FillChannelProfileList(m, s, m.input.profileIndex);
     selectItem(CB_Werkstoffgute, stainless ? 1 : 0);
     // the welded rebar of the edge reinforcement follows the material
     if (ui::Form* edge = s.window(windows::kEdgeReinforcement.name)) {
@@ -301,7 +311,6 @@ void TForm02_SchieneSchraube::CB_MaterialChange() {
 void TForm02_SchieneSchraube::CB_SchienenprofilChange() {
     Document& m = context_.model();
     PanelServices& s = context_.services();
-    RuleControls& rules = s.rules();
     const bool fatigueOrPlus = m.input.fatigueEnabled != 0 || m.input.plusChannelEnabled != 0;
 
     // 1. the item the options allow
@@ -356,7 +365,7 @@ void TForm02_SchieneSchraube::CB_SchienenprofilChange() {
         concrete->E_BetonDickeExit();
     }
     // 7. a chosen bolt within the profile's sizes
-    if (CB_Durchmesser.itemIndex() != 0) LimitBoltDiameterToProfile(m, rules);
+    if (CB_Durchmesser.itemIndex() != 0) LimitBoltDiameterToProfile(m, s);
     // 8. fatigue takes the bolt its profile needs
     if (m.input.fatigueEnabled != 0) {
         if (item == 3 || item == 7) {
@@ -513,7 +522,7 @@ void TForm02_SchieneSchraube::ChB_VIRN_PlusClick() {
     } else {
         m.input.plusChannelEnabled = 0;
     }
-    FillChannelProfileList(m, s.rules(), m.input.profileIndex);
+    FillChannelProfileList(m, s, m.input.profileIndex);
     s.InputChanged({"ChB_VIRN_Plus", {InputStep::ChannelViews}});
 }
 
@@ -532,8 +541,8 @@ void TForm02_SchieneSchraube::ChB_VIRN_Z4122Click() {
     } else {
         UntickZ4122Channel();
     }
-    FillChannelProfileList(m, s.rules(), m.input.profileIndex);
-    LimitBoltDiameterToProfile(m, s.rules());
+    FillChannelProfileList(m, s, m.input.profileIndex);
+    LimitBoltDiameterToProfile(m, s);
     s.InputChanged({"ChB_VIRN_Z4122", {InputStep::ChannelViews, InputStep::Checks}});
 }
 
@@ -554,7 +563,7 @@ void TForm02_SchieneSchraube::CB_DurchmesserChange() {
     const int k = CB_Durchmesser.itemIndex();
     for (size_t i = 1; i <= 10; ++i)
         m.input.boltSizePerProfile[i] = k > 0 ? k : 1;
-    if (CB_Schienenprofil.itemIndex() != 0) LimitBoltDiameterToProfile(m, s.rules());
+    if (CB_Schienenprofil.itemIndex() != 0) LimitBoltDiameterToProfile(m, s);
     if (m.input.fatigueEnabled != 0) {
         const int item = CB_Schienenprofil.itemIndex();
         const auto p = static_cast<size_t>(m.input.profileIndex);

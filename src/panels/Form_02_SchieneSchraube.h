@@ -3,6 +3,7 @@
 #include <string>
 
 #include "panels/BindingTable.h"
+#include "panels/DocumentView.h"
 #include "platform/ui/Form.h"
 
 class PanelContext;
@@ -11,7 +12,7 @@ class TForm03_Beton;
 // Channel and bolt panel: channel material, profile, Plus and Z41/22 options, length and anchor
 // count, fixture thickness; bolt grade and diameter, stand-off installation, slotted hole. Its two
 // group boxes live in the main window's second accordion panel.
-class TForm02_SchieneSchraube : public ui::Form {
+class TForm02_SchieneSchraube : public ui::Form, public DocumentView {
 public:
     explicit TForm02_SchieneSchraube(PanelContext& context);
 
@@ -30,6 +31,11 @@ public:
     std::string stainlessBoltGradesText;
     // First item of the bolt list: the calculation chooses the bolt size.
     std::string automaticChoiceText = "auto";
+
+    // The profile list and the material list as the catalogue rules last filled them, and the bolt
+
+    // chosen.
+    void Show(const Document& m) override;
 
     // Fills the lists, shows the stored values and moves both group boxes into the second
     // accordion panel; once.

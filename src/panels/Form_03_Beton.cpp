@@ -8,7 +8,6 @@
 #include "model/RulesPlacement.h"
 #include "model/WindowNames.h"
 #include "panels/PanelContext.h"
-#include "panels/RuleControls.h"
 #include "panels/RuleViews.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/NumberEntry.h"
@@ -248,6 +247,16 @@ void TForm03_Beton::wireEvents() {
         hint(*box, 33);
 }
 
+// ---- What the catalogue rules derived ---------------------------------------------------------
+
+void TForm03_Beton::Show(const Document& m) {
+    ShowEditNumber(E_fck, m.input.fck, 0);
+    ShowEditNumber(E_fckcube, m.input.fckCube, 0);
+    E_Betongute.setText("C" + E_fck.text() + "/" + E_fckcube.text());
+    ShowEditNumber(E_Randabstand3, m.input.edgeDistanceC12, 0);
+    ShowEditNumber(E_Randabstand4, m.input.edgeDistanceC11, 0);
+}
+
 // ---- Docking ----------------------------------------------------------------------------------
 
 void TForm03_Beton::DockIntoCategoryPanel() {
@@ -356,13 +365,13 @@ void TForm03_Beton::ChB_zusBetonClick() {
 void TForm03_Beton::E_fckExit() {
     Document& m = context_.model();
     commitBound(*this, row("E_fck"), m);
-    DeriveConcreteClass(m, context_.services().rules(), 0);
+    DeriveConcreteClass(m, context_.services(), 0);
 }
 
 void TForm03_Beton::E_fckcubeExit() {
     Document& m = context_.model();
     commitBound(*this, row("E_fckcube"), m);
-    DeriveConcreteClass(m, context_.services().rules(), 1);
+    DeriveConcreteClass(m, context_.services(), 1);
 }
 
 void TForm03_Beton::CB_VgrundChange() {
@@ -421,7 +430,7 @@ void TForm03_Beton::fitAcrossChannel(bool afterTick, ui::CheckBox& box) {
     auto* hairpins = edgePanel ? edgePanel->find<ui::RadioButton>("RB_SteckerBu") : nullptr;
     // after a tick always; after a typed distance only with hairpins and this edge not ticked
     if (afterTick || (hairpins && hairpins->checked() && !box.checked()))
-        FitEdgeDistancesToEdgeReinforcement(m, s.rules(), m.input.profileIndex);
+        FitEdgeDistancesToEdgeReinforcement(m, s, m.input.profileIndex);
 }
 
 void TForm03_Beton::ChB_Randabstand4Click() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "panels/BindingTable.h"
+#include "panels/DocumentView.h"
 #include "platform/ui/Form.h"
 
 class PanelContext;
@@ -10,7 +11,7 @@ class PanelContext;
 // Concrete panel: concrete type, strength class or typed strengths, cracked or uncracked
 // concrete, member thickness, cover and the four edges. Its group box lives in the main window's
 // third accordion panel.
-class TForm03_Beton : public ui::Form {
+class TForm03_Beton : public ui::Form, public DocumentView {
 public:
     explicit TForm03_Beton(PanelContext& context);
 
@@ -22,6 +23,10 @@ public:
     // Texts set by the language tables: the two items of CB_Vgrund.
     std::string crackedConcreteText;
     std::string uncrackedConcreteText;
+
+    // The strengths and the class name the concrete rule derived, and the edge distances across
+    // the channel fitted to the edge reinforcement.
+    void Show(const Document& m) override;
 
     // Fills the lists, shows the stored values and moves the group box into the third accordion
     // panel; once.

@@ -120,6 +120,12 @@ void TForm05_Zulagebewehrung::wireEvents() {
     on(ChB_Zbewehrung.OnMouseLeave, &TForm05_Zulagebewehrung::ChB_ZbewehrungMouseLeave);
 }
 
+// ---- What the catalogue rules derived ---------------------------------------------------------
+
+void TForm05_Zulagebewehrung::Show(const Document& m) {
+    ShowEditNumber(E_SchenkelLgZ, m.input.tensionLegLengths.at(static_cast<size_t>(m.input.profileIndex)), 0);
+}
+
 // ---- Docking ----------------------------------------------------------------------------------
 
 void TForm05_Zulagebewehrung::DockIntoCategoryPanel() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "panels/BindingTable.h"
+#include "panels/DocumentView.h"
 #include "platform/ui/Form.h"
 
 class PanelContext;
@@ -10,7 +11,7 @@ class PanelContext;
 // Supplementary (hanger) reinforcement panel: whether there is any, the stirrup diameter, the
 // number per anchor, the minimum leg length, the bond condition and the stirrup shape. Its group
 // box lives in the main window's fifth accordion panel.
-class TForm05_Zulagebewehrung : public ui::Form {
+class TForm05_Zulagebewehrung : public ui::Form, public DocumentView {
 public:
     explicit TForm05_Zulagebewehrung(PanelContext& context);
 
@@ -26,6 +27,9 @@ public:
     std::string hookedStirrupText;
     // First item of the diameter list: the calculation chooses the bar diameter.
     std::string automaticChoiceText = "auto";
+
+    // The leg length of the selected profile.
+    void Show(const Document& m) override;
 
     // Fills the bond and shape lists and moves the group box into the fifth accordion panel; once.
     void DockIntoCategoryPanel();

@@ -158,6 +158,12 @@ void TForm06_Randbewehrung::wireEvents() {
     on(CB_RandBewehrung.OnMouseLeave, &TForm06_Randbewehrung::CB_RandBewehrungMouseLeave);
 }
 
+// ---- What the catalogue rules derived ---------------------------------------------------------
+
+void TForm06_Randbewehrung::Show(const Document& m) {
+    ShowEditNumber(E_SchenkelLgQ, m.input.shearLegLengths.at(static_cast<size_t>(m.input.profileIndex)), 0);
+}
+
 // ---- Docking ----------------------------------------------------------------------------------
 
 void TForm06_Randbewehrung::DockIntoCategoryPanel() {
@@ -232,7 +238,7 @@ void TForm06_Randbewehrung::CB_RandBewehrungChange() {
     }
     m.input.edgeReinforcementKind = kind;
     // welded rebar changes the designations of the profile list
-    FillChannelProfileList(m, s.rules(), m.input.profileIndex);
+    FillChannelProfileList(m, s, m.input.profileIndex);
     if (kind >= 3) {
         FillDiameterList();
         showWhole(E_SchenkelLgQ, m.input.shearLegLengths.at(static_cast<size_t>(m.input.profileIndex)));
@@ -279,7 +285,7 @@ void TForm06_Randbewehrung::E_SchenkelLgQExit() {
     showWhole(E_SchenkelLgQ, m.input.shearLegLengths.at(static_cast<size_t>(m.input.profileIndex)));
     shownLegText_ = E_SchenkelLgQ.text();
     // 5. the edge distances fitted to the reinforcement; the checks; the views unless a calculation runs
-    FitEdgeDistancesToEdgeReinforcement(m, s.rules(), m.input.profileIndex);
+    FitEdgeDistancesToEdgeReinforcement(m, s, m.input.profileIndex);
     s.InputChanged({"E_SchenkelLgQ", {InputStep::Checks, InputStep::ChannelViews}, WhileCalculating::Waits});
 }
 
@@ -297,7 +303,7 @@ void TForm06_Randbewehrung::recomputeLegLengths(const ui::Control& changed, bool
             m.input.shearLegLengths[q] = 0;
         showWhole(E_SchenkelLgQ, m.input.shearLegLengths.at(static_cast<size_t>(m.input.profileIndex)));
         E_SchenkelLgQExit();
-        if (kind == 4) FitEdgeDistancesToEdgeReinforcement(m, s.rules(), m.input.profileIndex);
+        if (kind == 4) FitEdgeDistancesToEdgeReinforcement(m, s, m.input.profileIndex);
     }
     s.InputChanged({changed.name(), {InputStep::ChannelViews}});
     s.FocusMainWindow();

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "panels/BindingTable.h"
+#include "panels/DocumentView.h"
 #include "platform/ui/Form.h"
 
 class PanelContext;
@@ -11,7 +12,7 @@ class PanelContext;
 // at the anchor (hairpins or closed stirrups, leg length computed) or welded rebar next to the
 // anchor. Its group boxes live in the main window's sixth accordion panel, whose height follows
 // the kind.
-class TForm06_Randbewehrung : public ui::Form {
+class TForm06_Randbewehrung : public ui::Form, public DocumentView {
 public:
     explicit TForm06_Randbewehrung(PanelContext& context);
 
@@ -33,6 +34,9 @@ public:
     std::string bondModerateText;
     // First item of the diameter list: the calculation chooses the bar diameter.
     std::string automaticChoiceText = "auto";
+
+    // The leg length of the selected profile.
+    void Show(const Document& m) override;
 
     // Fills the lists and moves both group boxes into the sixth accordion panel; once.
     void DockIntoCategoryPanel();

@@ -13,7 +13,6 @@
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/PanelContext.h"
 #include "panels/PanelStorage.h"
-#include "panels/RuleControls.h"
 #include "panels/RuleViews.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Host.h"
@@ -266,6 +265,13 @@ void TForm07_Belastung::setKeyPreviewOfMainWindow(bool on) {
     if (ui::Form* main = context_.services().window(windows::kMain.name)) main->setKeyPreview(on);
 }
 
+// ---- What the catalogue rules derived ---------------------------------------------------------
+
+void TForm07_Belastung::Show(const Document& m) {
+    ShowEditNumber(E_VerschibDef,
+                   m.input.displacementRangePerProfile.at(static_cast<size_t>(m.input.profileIndex)), 0);
+}
+
 // ---- Docking ----------------------------------------------------------------------------------
 
 void TForm07_Belastung::DockIntoCategoryPanel() {
@@ -485,7 +491,7 @@ void TForm07_Belastung::ChB_DynamClick() {
         if (channel && channel->ChB_VIRN_Z4122.checked()) channel->UntickZ4122Channel();
         m.input.z4122ChannelEnabled = 0;
         if (channel && channel->CB_Material.itemIndex() >= 0) {
-            FillChannelProfileList(m, s.rules(), m.input.profileIndex);
+            FillChannelProfileList(m, s, m.input.profileIndex);
             selectItem(channel->CB_Durchmesser, 3);
             m.input.boltSizePerProfile.at(static_cast<size_t>(m.input.profileIndex)) = 3;
         }
@@ -517,7 +523,7 @@ void TForm07_Belastung::ChB_DynamClick() {
         if (channel) channel->ChB_VIRN_Plus.setChecked(true);
     }
     SetConcreteEdgeFactors(m);
-    if (!loading) FillChannelProfileList(m, s.rules(), m.input.profileIndex);
+    if (!loading) FillChannelProfileList(m, s, m.input.profileIndex);
     s.InputChanged({"ChB_Dynam", {InputStep::ChannelViews}});
 }
 

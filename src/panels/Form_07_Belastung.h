@@ -3,6 +3,7 @@
 #include <string>
 
 #include "panels/BindingTable.h"
+#include "panels/DocumentView.h"
 #include "panels/LoadPanelEdits.h"
 #include "platform/ui/Form.h"
 
@@ -12,7 +13,7 @@ class TForm02_SchieneSchraube;
 // Loads panel: the load arrangement, design or characteristic loads with their partial factors,
 // spacing and number of loads, the displacement range of the load position, fatigue and fire
 // inputs, and the load grid. Its group box lives in the main window's seventh accordion panel.
-class TForm07_Belastung : public ui::Form, public LoadPanelEdits {
+class TForm07_Belastung : public ui::Form, public LoadPanelEdits, public DocumentView {
 public:
     explicit TForm07_Belastung(PanelContext& context);
 
@@ -32,6 +33,9 @@ public:
     std::string anyLoadsText;
     // The grid row last clicked or removed.
     int32_t selectedLoadRow = 1;
+
+    // The selected profile's displacement range.
+    void Show(const Document& m) override;
 
     // Shows the stored values, fills the lists (the bracket load panels' fire lists too), gives
     // the grid its starting layout and moves the group box into the seventh accordion panel; once.

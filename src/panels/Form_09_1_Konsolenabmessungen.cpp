@@ -126,6 +126,12 @@ void TForm09_1_Konsolenabmessungen::wireEvents() {
     ChB_Kon_Dx.OnClick = [this](ui::Control&) { ChB_Kon_DxClick(); };
 }
 
+// ---- What the catalogue rules derived ---------------------------------------------------------
+
+void TForm09_1_Konsolenabmessungen::Show(const Document& m) {
+    ShowEditNumber(E_Kon_Dx, m.input.bracketOffsetDx, 0);
+}
+
 // ---- Docking ----------------------------------------------------------------------------------
 
 void TForm09_1_Konsolenabmessungen::DockIntoCategoryPanel() {
@@ -232,7 +238,7 @@ void TForm09_1_Konsolenabmessungen::ChB_Kon_DxClick() {
     const bool on = ChB_Kon_Dx.checked();
     m.input.displacementRangeEnabled = on ? 1 : 0;
     enableAll({&Label21, &E_Kon_Dx}, on);
-    placeRegularBoltLoads(m, context_.services().rules());
+    placeRegularBoltLoads(m, context_.services());
     context_.services().InputChanged({"ChB_Kon_Dx", {InputStep::BracketViews}});
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "panels/BindingTable.h"
+#include "panels/DocumentView.h"
 #include "platform/ui/Form.h"
 
 class PanelContext;
@@ -8,7 +9,7 @@ class PanelContext;
 // Dimension panel of bracket variant 1 (bracket on the slab top): the bracket's plate and its
 // bolts, which sit at equal spacing centred on the plate and, as a load group, on the channel.
 // Its two group boxes live in the main window's ninth accordion panel.
-class TForm09_1_Konsolenabmessungen : public ui::Form {
+class TForm09_1_Konsolenabmessungen : public ui::Form, public DocumentView {
 public:
     explicit TForm09_1_Konsolenabmessungen(PanelContext& context);
 
@@ -16,6 +17,9 @@ public:
 
     // The window's bound controls, one row each.
     static const BindingTable bindings;
+
+    // The bracket's offset along the channel.
+    void Show(const Document& m) override;
 
     // Shows the model's values and moves the group boxes into the ninth accordion panel; once, and
     // only while the bracket variant is 1.

@@ -107,6 +107,12 @@ void TForm09_2_Konsolenabmessungen::wireEvents() {
     ChB_2_Kon_Dx.OnClick = [this](ui::Control&) { ChB_2_Kon_DxClick(); };
 }
 
+// ---- What the catalogue rules derived ---------------------------------------------------------
+
+void TForm09_2_Konsolenabmessungen::Show(const Document& m) {
+    ShowEditNumber(E_2_Kon_Dx, m.input.bracketOffsetDx, 0);
+}
+
 // ---- Docking ----------------------------------------------------------------------------------
 
 void TForm09_2_Konsolenabmessungen::DockIntoCategoryPanel() {
@@ -225,6 +231,6 @@ void TForm09_2_Konsolenabmessungen::ChB_2_Kon_DxClick() {
     const bool on = ChB_2_Kon_Dx.checked();
     m.input.displacementRangeEnabled = on ? 1 : 0;
     enableAll({&Label21, &E_2_Kon_Dx}, on);
-    placeRegularBoltLoads(m, context_.services().rules());
+    placeRegularBoltLoads(m, context_.services());
     context_.services().InputChanged({"ChB_2_Kon_Dx", {InputStep::BracketViews}});
 }

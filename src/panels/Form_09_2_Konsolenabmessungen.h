@@ -1,13 +1,14 @@
 #pragma once
 
 #include "panels/BindingTable.h"
+#include "panels/DocumentView.h"
 #include "platform/ui/Form.h"
 
 class PanelContext;
 
 // Dimension panel of bracket variant 2 (bracket at the slab's front face): as variant 1 without the
 // compression point, with the distance between the bracket's two webs.
-class TForm09_2_Konsolenabmessungen : public ui::Form {
+class TForm09_2_Konsolenabmessungen : public ui::Form, public DocumentView {
 public:
     explicit TForm09_2_Konsolenabmessungen(PanelContext& context);
 
@@ -15,6 +16,9 @@ public:
 
     // The window's bound controls, one row each.
     static const BindingTable bindings;
+
+    // The bracket's offset along the channel.
+    void Show(const Document& m) override;
 
     // Shows the model's values and moves the group boxes into the ninth accordion panel; once, and
     // only while the bracket variant is 2.

@@ -154,6 +154,12 @@ void TForm09_3_Konsolenabmessungen::wireEvents() {
     BitBtn_3_Entfernen.OnClick = [this](ui::Control&) { BitBtn_3_EntfernenClick(); };
 }
 
+// ---- What the catalogue rules derived ---------------------------------------------------------
+
+void TForm09_3_Konsolenabmessungen::Show(const Document& m) {
+    ShowEditNumber(E_3_Kon_Dx, m.input.bracketOffsetDx, 0);
+}
+
 // ---- Docking ----------------------------------------------------------------------------------
 
 void TForm09_3_Konsolenabmessungen::DockIntoCategoryPanel() {
@@ -216,8 +222,7 @@ void TForm09_3_Konsolenabmessungen::E_3_KonAr2Exit() {
 void TForm09_3_Konsolenabmessungen::E_3_KonBExit() {
     Document& m = context_.model();
     const int n = std::clamp(m.input.bracketBoltCount, 1, kMaxLoads);
-    const float least =
-        m.input.bracketBoltX[static_cast<size_t>(n)] + boltClearance(m, context_.services().rules());
+    const float least = m.input.bracketBoltX[static_cast<size_t>(n)] + boltClearance(m);
     m.input.bracketB =
         static_cast<float>(commitDimension(E_3_KonB, m.input.bracketB, bound(least), bound(kWidestPlate)));
     finishCommit(context_, E_3_KonB, true);

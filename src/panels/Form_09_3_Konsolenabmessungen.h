@@ -3,6 +3,7 @@
 #include <string>
 
 #include "panels/BindingTable.h"
+#include "panels/DocumentView.h"
 #include "platform/ui/Form.h"
 
 class PanelContext;
@@ -10,7 +11,7 @@ class BoltGridStorage;
 
 // Dimension panel of bracket variant 3 (general bracket): the plate, its position on the channel
 // and a grid of freely placed bolts, each of which is one load on the channel.
-class TForm09_3_Konsolenabmessungen : public ui::Form {
+class TForm09_3_Konsolenabmessungen : public ui::Form, public DocumentView {
 public:
     explicit TForm09_3_Konsolenabmessungen(PanelContext& context);
 
@@ -26,6 +27,9 @@ public:
 
     // The window's bound controls, one row each.
     static const BindingTable bindings;
+
+    // The bracket's offset along the channel.
+    void Show(const Document& m) override;
 
     // Shows the model's values, sets up the bolt grid with two bolts and moves the group boxes
     // into the ninth accordion panel; once, and only while the bracket variant is 3.

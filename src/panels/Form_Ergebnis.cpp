@@ -21,7 +21,6 @@
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_08_Ergebnis.h"
 #include "panels/PanelContext.h"
-#include "panels/RuleControls.h"
 #include "platform/ui/Host.h"
 #include "platform/ui/NumberEntry.h"
 #include "platform/ui/ScreenPlacement.h"

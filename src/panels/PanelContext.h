@@ -6,7 +6,7 @@
 #include "panels/InputChange.h"
 
 struct Document;
-class RuleControls;
+class RefreshProgress;
 class PanelStorage;
 
 namespace ui {
@@ -20,9 +20,8 @@ class CategoryPanel;
 class PanelServices {
 public:
     virtual ~PanelServices() = default;
-    // The controls on the program's windows that show the catalogue rules' results, and the progress
-    // window the refresh advances.
-    virtual RuleControls& rules() = 0;
+    // The progress window that the refresh and the rules it runs advance.
+    virtual RefreshProgress& progress() = 0;
     // A committed input: the program places the loads, checks the input and redraws the views as
     // the change asks. Every commit of a panel ends with one such notice.
     virtual void InputChanged(const InputChange& change) = 0;

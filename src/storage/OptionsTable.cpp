@@ -76,7 +76,7 @@ void OptionsTable::load(const std::vector<db::Row>& rows) {
     if (ui::Form* main = s.window(windows::kMain.name))
         if (auto* button = main->find<ui::SpeedButton>("SpBtn_BerRegel"))
             button->setGlyph(m.input.designRule == 0 ? "CEN_TS_BerRegel_QOR" : "TR047_BerRegel_QOR");
-    FillChannelProfileList(m, s.rules(), m.input.profileIndex);
+    FillChannelProfileList(m, s, m.input.profileIndex);
     // 6. the depth in every profile slot
     const auto hef = static_cast<float>(r.real("hefbenutzerdef"));
     showNumber(o.get<ui::Edit>("E_hefbenutzerdef"), hef, 0);

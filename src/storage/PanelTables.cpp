@@ -131,17 +131,17 @@ void ChannelBoltTable::load(const std::vector<db::Row>& rows) {
     const db::Row& r = rows.front();
     TForm02_SchieneSchraube& p = panel_;
     Document& m = p.context().model();
-    RuleControls& rules = p.context().services().rules();
+    PanelServices& services = p.context().services();
     // 1. material, then the profile list for it
     const std::int64_t material = r.integer("Material");
     selectItem(p.CB_Material, material);
     m.input.channelMaterial = material == 0 ? 1 : 2;
     m.input.boltGrade = material == 0 ? 1 : 2;
-    FillChannelProfileList(m, rules, m.input.profileIndex);
+    FillChannelProfileList(m, services, m.input.profileIndex);
     // 2. the two channel variants: state and flag only
     m.input.plusChannelEnabled = isOn(r, "VIRN_PlusEnable") ? 1 : 0;
     p.ChB_VIRN_Plus.setChecked(m.input.plusChannelEnabled != 0);
-    FillChannelProfileList(m, rules, m.input.profileIndex);
+    FillChannelProfileList(m, services, m.input.profileIndex);
     // Z41/22 brings its own profile-slot values, as the user's tick does.
     if (isOn(r, "VIRN_Z4122Enable")) {
         p.ChB_VIRN_Z4122.setChecked(true);
@@ -149,7 +149,7 @@ void ChannelBoltTable::load(const std::vector<db::Row>& rows) {
     } else {
         p.UntickZ4122Channel();
     }
-    FillChannelProfileList(m, rules, m.input.profileIndex);
+    FillChannelProfileList(m, services, m.input.profileIndex);
     // 3. profile, as a selection does
     const std::int64_t profile = r.integer("Schienenprofil");
     selectItem(p.CB_Schienenprofil, profile);

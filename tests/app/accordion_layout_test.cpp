@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "AppTestSupport.h"
-#include "app/AppRuleControls.h"
 #include "app/Form_00_Haupt.h"
 #include "app/Form_ProgressBar.h"
 #include "model/Document.h"
 #include "model/InitialState.h"
 #include "model/RulesPlacement.h"
 #include "panels/Form_07_Belastung.h"
+#include "panels/PanelContext.h"
 #include "panels/RuleViews.h"
 #include "platform/sys/IniFile.h"
 #include "platform/ui/ScreenPlacement.h"
@@ -303,7 +303,7 @@ TEST(Seams, PlacingTheLoadsAdvancesTheBarBy27UpTo100) {
     MainFixture f;
     auto& bar = f.app->window<TFormProgressBar>().ProgressBar1;
     f.app->window<TFormProgressBar>().Start();
-    AppRuleControls controls(*f.app);
+    PanelServices& controls = f.app->panelContext().services();
     const int expected[] = {27, 54, 81, 100, 100};
     for (int pos : expected) {
         PlaceLoadsAlongChannel(f.app->model(), controls);

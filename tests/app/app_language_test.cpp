@@ -10,7 +10,6 @@
 
 #include "app/App.h"
 #include "app/AppLanguageSteps.h"
-#include "app/AppRuleControls.h"
 #include "app/AppTestSupport.h"
 #include "app/Form_00_Haupt.h"
 #include "app/SettingsFile.h"
@@ -19,6 +18,7 @@
 #include "model/ProfileLists.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_06_Randbewehrung.h"
+#include "panels/PanelContext.h"
 #include "panels/RuleViews.h"
 #include "platform/ui/Controls.h"
 #include "storage/Form_01_Projektverwaltung.h"
@@ -60,7 +60,7 @@ TEST_F(AppLanguageTest, SwitchingToChineseOnTheAppWindows) {
 
     AppLanguageSteps steps(app);
     switchLanguage(0, app.model(), app.texts(), steps);
-    AppRuleControls controls(app);
+    PanelServices& controls = app.panelContext().services();
     FillChannelProfileList(app.model(), controls, 1);
     app.model().derived.anchorSpacingPerProfile[1] = 100;
     app.model().input.memberThickness = 40; // too thin: the checks list that error

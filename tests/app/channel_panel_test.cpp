@@ -1,6 +1,5 @@
 #include "PanelTestSupport.h"
 
-#include "app/AppRuleControls.h"
 #include "app/DesignAppEnvironment.h"
 #include "engine/DesignDriver.h"
 
@@ -261,8 +260,7 @@ TEST(ChannelPanel, ProbeProfileSixReachesM30) {
     for (size_t p = 1; p <= 10; ++p)
         m.input.loadNEdPerProfile[p][1] = 5;
     m.input.loadVyEd[1] = 14;
-    AppRuleControls controls(*f.app);
-    DesignAppEnvironment env(*f.app, controls, f.main());
+    DesignAppEnvironment env(*f.app, f.main());
     CalculateWithResultsWindow(*f.app, env, false);
     EXPECT_EQ(m.input.boltSizePerProfile[6], 7);
     EXPECT_NEAR(m.design.results.betaV5PerLoad[1][6], 0.497903, 2e-5);

@@ -8,7 +8,7 @@
 
 #include "app/ChannelRedraw.h"
 #include "model/ViewInput.h"
-#include "rules/FakeRuleControls.h"
+#include "rules/RulesFixture.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ struct RecordingViews : ChannelViewsTarget {
 
 class InputRefresh : public RulesTest {
 protected:
-    void Refresh() { RefreshChannelViews(m, view, c, views, views.Place()); }
+    void Refresh() { RefreshChannelViews(m, view, progress, views, views.Place()); }
     RecordingViews views{m};
 };
 
@@ -144,10 +144,10 @@ TEST_F(InputRefresh, DerivedChannelAndBoltValues) {
 // reported, the spacing of (150 - 50) / 1 = 100 is checked instead.
 TEST_F(InputRefresh, ChecksSeeTheDerivedValues) {
     m.derived.anchorSpacingPerProfile[1] = 0;
-    EXPECT_EQ(RefreshChannelViews(m, view, c, views, views.Place()), InputFindings{});
+    EXPECT_EQ(RefreshChannelViews(m, view, progress, views, views.Place()), InputFindings{});
     m.input.channelLength = 600; // (600 - 50) / 1 = 550 > 200
     EXPECT_EQ(
-        RefreshChannelViews(m, view, c, views, views.Place()),
+        RefreshChannelViews(m, view, progress, views, views.Place()),
         (InputFindings{{"E_AnzahlAnker", InputMessage::AnchorSpacingTooLarge, 0, FindingSeverity::Error}}));
     EXPECT_EQ(m.derived.hasInputErrors, 1);
 }

@@ -23,7 +23,7 @@ struct RecordingServices : PanelServices {
         fields.push_back(change.field);
         real.InputChanged(change);
     }
-    RuleControls& rules() override { return real.rules(); }
+    RefreshProgress& progress() override { return real.progress(); }
     void RefreshChannelViews() override { real.RefreshChannelViews(); }
     void RunInputChecks() override { real.RunInputChecks(); }
     void RefreshBracketViews() override { real.RefreshBracketViews(); }

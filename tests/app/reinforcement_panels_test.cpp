@@ -4,7 +4,6 @@
 
 #include "PanelTestSupport.h"
 
-#include "app/AppRuleControls.h"
 #include "app/DesignAppEnvironment.h"
 #include "app/Form_Hint.h"
 #include "app/Form_Options.h"
@@ -409,8 +408,7 @@ void loadPositionForTheReinforcement(ReinforcementFixture& f) {
 }
 
 void calculate(ReinforcementFixture& f) {
-    AppRuleControls controls(*f.app);
-    DesignAppEnvironment env(*f.app, controls, f.main());
+    DesignAppEnvironment env(*f.app, f.main());
     CalculateWithResultsWindow(*f.app, env, false);
 }
 

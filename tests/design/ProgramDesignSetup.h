@@ -3,13 +3,13 @@
 // A headless App set up for whole calculations the way the program sets up its windows: the
 // channel panel's lists filled by the routines the program uses.
 #include "app/App.h"
-#include "app/AppRuleControls.h"
 #include "app/DesignAppEnvironment.h"
 #include "drawing/ChannelLayout.h"
 #include "model/Document.h"
 #include "model/InitialState.h"
 #include "model/ProfileLists.h"
 #include "panels/Form_02_SchieneSchraube.h"
+#include "panels/PanelContext.h"
 #include "panels/RuleViews.h"
 
 // The main window's drawing side without a canvas.
@@ -50,9 +50,10 @@ inline void LongGroupOfLoads(Document& m) {
 
 // A new project with the channel panel's lists filled; profileItem is the profile list's item
 // (0 all channels).
-inline void SetUpProgramLists(App& app, RuleControls& controls, int profileItem) {
+inline void SetUpProgramLists(App& app, int profileItem) {
     Document& m = app.model();
-    FillMaterialList(m, controls);
-    FillChannelProfileList(m, controls, profileItem);
+    PanelServices& services = app.panelContext().services();
+    FillMaterialList(m, services);
+    FillChannelProfileList(m, services, profileItem);
     FillBoltGradeList(m, app.window<TForm02_SchieneSchraube>());
 }

@@ -22,10 +22,9 @@ struct Probe {
 Probe Calculate(bool gradeListFilled) {
     App app;
     Document& m = app.model();
-    AppRuleControls controls(app);
     NoChannelViews views;
     InitialiseProjectData(m, nullptr);
-    SetUpProgramLists(app, controls, 6);
+    SetUpProgramLists(app, 6);
     if (!gradeListFilled) app.window<TForm02_SchieneSchraube>().CB_Werkstoffgute.clearItems();
     m.input.channelLength = 650;
     SetAnchorCountsForLength(m);
@@ -34,7 +33,7 @@ Probe Calculate(bool gradeListFilled) {
     for (int p = 1; p <= 10; ++p)
         m.input.loadNEdPerProfile[p][1] = 5;
     m.input.loadVyEd[1] = 14;
-    DesignAppEnvironment env(app, controls, views);
+    DesignAppEnvironment env(app, views);
     CalculateWithResultsWindow(app, env, false);
     return {m.input.boltSizePerProfile[6], m.design.results.betaV5PerLoad[1][6],
             m.design.results.utilisationPerProfile[6], m.design.results.designOkPerProfile[6]};

@@ -1,7 +1,6 @@
 #include "ProgramDesignSetup.h"
 
 #include "app/App.h"
-#include "app/AppRuleControls.h"
 #include "app/DesignAppEnvironment.h"
 #include "drawing/ChannelLayout.h"
 #include "engine/DesignDriver.h"
@@ -11,6 +10,7 @@
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
 #include "panels/Form_05_Zulagebewehrung.h"
+#include "panels/PanelContext.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ScriptedHost.h"
 #include "texts/InterfaceTexts.h"
@@ -41,7 +41,7 @@ public:
 // A new project in a headless App, with the channel panel's lists filled.
 class DesignAppTest : public ::testing::Test {
 protected:
-    DesignAppTest() : m(app.model()), controls(app), env(app, controls, views) {
+    DesignAppTest() : m(app.model()), controls(app.panelContext().services()), env(app, views) {
         InitialiseProjectData(m, nullptr);
         app.texts().set(TextKind::MainString, kMainWindow, "galvanisedSuffix", 0, " fv");
         channel.allChannelsText = " Alle Schienen ";
@@ -53,7 +53,7 @@ protected:
 
     App app;
     Document& m;
-    AppRuleControls controls;
+    PanelServices& controls;
     RecordingViews views;
     DesignAppEnvironment env;
     TForm02_SchieneSchraube& channel = app.window<TForm02_SchieneSchraube>();
@@ -206,15 +206,14 @@ TEST(EngineAlone, DesignsWhatTheProgramDesigns) {
         SCOPED_TRACE(c.what);
         App app;
         Document& m = app.model();
-        AppRuleControls controls(app);
         NoChannelViews views;
         InitialiseProjectData(m, nullptr);
-        SetUpProgramLists(app, controls, c.profileItem);
+        SetUpProgramLists(app, c.profileItem);
         c.setUp(m);
         const auto alone = std::make_unique<Document>(m);
         const float enteredC12 = m.input.edgeDistanceC12;
 
-        DesignAppEnvironment env(app, controls, views);
+        DesignAppEnvironment env(app, views);
         CalculateWithResultsWindow(app, env, false);
         const FinishedDesign finished = FinishDesign(*alone, Design(*alone));
 

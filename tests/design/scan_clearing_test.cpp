@@ -122,21 +122,20 @@ class ScanClearing : public ::testing::TestWithParam<ClearingCase> {};
 template <class Environment> std::unique_ptr<Document> Calculate(const ClearingCase& c) {
     App app;
     Document& m = app.model();
-    AppRuleControls controls(app);
     NoChannelViews views;
     InitialiseProjectData(m, nullptr);
-    SetUpProgramLists(app, controls, 0);
+    SetUpProgramLists(app, 0);
     LongGroupOfLoads(m);
     {
-        DesignAppEnvironment env(app, controls, views);
+        DesignAppEnvironment env(app, views);
         CalculateWithResultsWindow(app, env, false);
     }
     const ResultArrays stale = m.design.results;
     InitialiseProjectData(m, nullptr);
-    SetUpProgramLists(app, controls, c.profileItem);
+    SetUpProgramLists(app, c.profileItem);
     c.setUp(m);
     m.design.results = stale;
-    Environment env(app, controls, views);
+    Environment env(app, views);
     CalculateWithResultsWindow(app, env, false);
     return std::make_unique<Document>(m);
 }

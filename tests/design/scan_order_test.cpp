@@ -94,12 +94,11 @@ const std::vector<OrderCase>& Cases() {
 std::unique_ptr<Document> Calculate(const OrderCase& c, ScanOrder order) {
     App app;
     Document& m = app.model();
-    AppRuleControls controls(app);
     NoChannelViews views;
     InitialiseProjectData(m, nullptr);
-    SetUpProgramLists(app, controls, c.profile);
+    SetUpProgramLists(app, c.profile);
     c.setUp(m);
-    DesignAppEnvironment env(app, controls, views);
+    DesignAppEnvironment env(app, views);
     const DesignOutcome outcome = Design(m, env, order);
     app.window<TFormErgebnis>().showModal();
     ShowFinishedDesign(env, FinishDesign(m, outcome, env));

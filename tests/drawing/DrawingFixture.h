@@ -13,7 +13,7 @@
 #include "model/Document.h"
 #include "model/ViewInput.h"
 #include "platform/canvas/RecordingCanvas.h"
-#include "rules/FakeRuleControls.h"
+#include "rules/RulesFixture.h"
 
 // The channel canvas records.
 struct RecordingChannelViews : CanvasChannelViews {
@@ -33,7 +33,7 @@ protected:
     }
     void Refresh() {
         views.canvas.clear();
-        views.Refresh(m, view, c);
+        views.Refresh(m, view, progress);
     }
     // The layout a refresh would give, for calling a view directly at scale 1.
     void PrepareDirect(int viewMode) {

@@ -119,11 +119,11 @@ TEST_F(DxfTest, MarginShiftsXOnlyAndRealValuesAreWritten) {
     Position(1, 1, 150, 150, 2, 100, 60);
     view.viewMode = 0;
     m.input.edgeDistanceC11 = 5000;
-    views.Refresh(m, view, c); // the drawing limits shorten only the refresh's copy
+    views.Refresh(m, view, progress); // the drawing limits shorten only the refresh's copy
     ASSERT_EQ(view.viewMarginLeft, 100);
     const std::string three = drawing::DxfText(m, view.viewMarginLeft);
     view.viewMode = 1;
-    views.Refresh(m, view, c);
+    views.Refresh(m, view, progress);
     ASSERT_EQ(view.viewMarginLeft, 300);
     ExpectShiftedInX(three, drawing::DxfText(m, view.viewMarginLeft), 200);
     EXPECT_NE(three.find("20\r\n5590\r\n"), std::string::npos);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/InputChecks.h"
-#include "rules/FakeRuleControls.h"
+#include "rules/RulesFixture.h"
 #include "texts/InterfaceTexts.h"
 #include "texts/LanguageRoutines.h"
 #include "texts/TextStore.h"
@@ -182,28 +182,27 @@ TEST_F(InputChecks, MessagesInCheckOrder) {
 
 TEST_F(InputChecks, EachFindingAlone) {
     using M = Document;
-    using C = FakeRuleControls;
     using Listed = std::function<Messages(const M&)>;
     const Listed none = [](const M&) { return Messages{}; };
     struct Case {
         const char* name;
-        std::function<void(M&, C&)> set;
+        std::function<void(M&)> set;
         Listed listed;
         bool error;
     };
     const Case cases[] = {
-        {"spacing too large", [](M& m, C&) { m.derived.anchorSpacingPerProfile[1] = 201; },
+        {"spacing too large", [](M& m) { m.derived.anchorSpacingPerProfile[1] = 201; },
          [](const M&) { return Messages{Said{InputMessage::AnchorSpacingTooLarge}}; }, true},
-        {"spacing at s_min", [](M& m, C&) { m.derived.anchorSpacingPerProfile[1] = 50; }, none, false},
+        {"spacing at s_min", [](M& m) { m.derived.anchorSpacingPerProfile[1] = 50; }, none, false},
         // Longest M12 on 28/15 is 300: 300 - 10 - 2.2 - 17.3 = 270.5 left for the stand-off.
-        {"stand-off just fits", [](M& m, C&) { m.input.standoffDistance = 270; }, none, false},
-        {"stand-off too large", [](M& m, C&) { m.input.standoffDistance = 271; },
+        {"stand-off just fits", [](M& m) { m.input.standoffDistance = 270; }, none, false},
+        {"stand-off too large", [](M& m) { m.input.standoffDistance = 271; },
          [](const M&) { return Messages{Said{InputMessage::NoBoltForSpacingAndFixture}}; }, true},
-        {"member at the limit", [](M& m, C&) { m.input.memberThickness = 47; }, none, false},
-        {"member too thin", [](M& m, C&) { m.input.memberThickness = 46; },
+        {"member at the limit", [](M& m) { m.input.memberThickness = 47; }, none, false},
+        {"member too thin", [](M& m) { m.input.memberThickness = 46; },
          [](const M&) { return Messages{Said{InputMessage::MemberTooThin}}; }, true},
         {"C1,1 below c_min with override",
-         [](M& m, C&) {
+         [](M& m) {
              m.input.choices.edgeC11Ticked = true;
              m.input.edgeDistanceC11 = 39;
              m.input.edgeC11MinOverrideEnabled = 1;
@@ -213,19 +212,19 @@ TEST_F(InputChecks, EachFindingAlone) {
          },
          false},
         {"unticked edge is not tested",
-         [](M& m, C&) {
+         [](M& m) {
              m.input.edgeDistanceC11 = 1;
              m.input.edgeDistanceC22 = 1;
          },
          none, false},
         {"C2,2 at c_min - end distance",
-         [](M& m, C&) {
+         [](M& m) {
              m.input.choices.edgeC22Ticked = true;
              m.input.edgeDistanceC22 = 15;
          },
          none, false},
         {"C2,1 below c_min - end distance",
-         [](M& m, C&) {
+         [](M& m) {
              m.input.choices.edgeC21Ticked = true;
              m.input.edgeDistanceC21 = 14;
          },
@@ -234,13 +233,13 @@ TEST_F(InputChecks, EachFindingAlone) {
          },
          true},
         {"edge reinforcement with C1,2",
-         [](M& m, C&) {
+         [](M& m) {
              m.input.choices.edgeReinforcementItem = 1;
              m.input.edgeC12Present = 1;
          },
          none, false},
-        {"load at the last anchor", [](M& m, C&) { m.input.loadX[1] = 125; }, none, false},
-        {"load beyond the last anchor", [](M& m, C&) { m.input.loadX[1] = 126; },
+        {"load at the last anchor", [](M& m) { m.input.loadX[1] = 125; }, none, false},
+        {"load beyond the last anchor", [](M& m) { m.input.loadX[1] = 126; },
          [](const M&) {
              return Messages{Said{InputMessage::LoadsOutsideChannelEnds},
                              Said{InputMessage::LoadsOutsideChannel}};
@@ -248,7 +247,7 @@ TEST_F(InputChecks, EachFindingAlone) {
          true},
         // Loads listed right to left: the outermost load is the last one, not load n.
         {"loads right to left, last beyond the first anchor",
-         [](M& m, C&) {
+         [](M& m) {
              m.input.loadCount = 2;
              m.input.loadX[1] = 100;
              m.input.loadX[2] = 24;
@@ -258,22 +257,22 @@ TEST_F(InputChecks, EachFindingAlone) {
                              Said{InputMessage::LoadsOutsideChannel}};
          },
          true},
-        {"fire on normal reinforced concrete", [](M& m, C&) { m.input.fireDesignEnabled = 1; }, none, false},
+        {"fire on normal reinforced concrete", [](M& m) { m.input.fireDesignEnabled = 1; }, none, false},
         {"longitudinal load with double-serrated bolts",
-         [](M& m, C&) {
+         [](M& m) {
              m.input.loadVxEd[1] = 2;
              m.input.doubleSerratedBolts = 1;
          },
          none, false},
         {"longitudinal load under fire with Z41/22",
-         [](M& m, C&) {
+         [](M& m) {
              m.input.loadVxEd[1] = 2;
              m.input.z4122ChannelEnabled = 1;
              m.input.fireDesignEnabled = 1;
          },
          none, false},
         {"longitudinal load under fire, double-serrated",
-         [](M& m, C&) {
+         [](M& m) {
              m.input.loadVxEd[1] = -2;
              m.input.doubleSerratedBolts = 1;
              m.input.fireDesignEnabled = 1;
@@ -285,9 +284,8 @@ TEST_F(InputChecks, EachFindingAlone) {
         m = Document{};
         InitialiseProjectData(m, nullptr);
         m.derived.anchorSpacingPerProfile[1] = 100;
-        c = FakeRuleControls{};
-        FillChannelProfileList(m, c, 1);
-        k.set(m, c);
+        FillChannelProfileList(m, 1);
+        k.set(m);
         EXPECT_EQ(Run(), k.listed(m));
         EXPECT_EQ(m.derived.hasInputErrors, k.error ? 1 : 0);
     }

@@ -5,7 +5,6 @@
 // commands enabled.
 
 #include "app/App.h"
-#include "app/AppRuleControls.h"
 #include "app/DesignAppEnvironment.h"
 #include "app/Form_00_Haupt.h"
 #include "design/ProgramDesignSetup.h"
@@ -14,6 +13,7 @@
 #include "model/ProfileLists.h"
 #include "panels/Form_02_SchieneSchraube.h"
 #include "panels/Form_03_Beton.h"
+#include "panels/PanelContext.h"
 #include "qt/QtControlRenderer.h"
 #include "qt/ReportOutput.h"
 #include "storage/Form_01_Projektverwaltung.h"
@@ -23,9 +23,9 @@ struct ReportAppFixture {
     App app;
     QtControlRenderer renderer{app.ui()};
     QtDocumentOutput output;
-    AppRuleControls controls{app};
+    PanelServices& controls{app.panelContext().services()};
     NoChannelViews views;
-    DesignAppEnvironment env{app, controls, views};
+    DesignAppEnvironment env{app, views};
     Document& m = app.model();
 
     // `profileItem` is the profile list's item (0 all channels).

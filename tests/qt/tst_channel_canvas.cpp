@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "app/App.h"
-#include "app/AppRuleControls.h"
 #include "drawing/CanvasChannelViews.h"
 #include "drawing/ChannelViews.h"
 #include "model/Document.h"
 #include "model/DrawingState.h"
 #include "model/InitialState.h"
+#include "panels/PanelContext.h"
 #include "platform/ui/Controls.h"
 #include "qt/QtCanvas.h"
 
@@ -277,8 +277,8 @@ private:
 
 void TestChannelCanvas::FakeRefresh(Document& m, DrawingState& view, CanvasChannelViews& views) {
     App app;
-    AppRuleControls controls(app);
-    views.Refresh(m, view, controls);
+    PanelServices& controls = app.panelContext().services();
+    views.Refresh(m, view, controls.progress());
 }
 
 QTEST_MAIN(TestChannelCanvas)

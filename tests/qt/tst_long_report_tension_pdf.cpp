@@ -6,7 +6,6 @@
 
 #include "ReportAppFixture.h"
 #include "app/App.h"
-#include "app/AppRuleControls.h"
 #include "app/DesignAppEnvironment.h"
 #include "app/Form_00_Haupt.h"
 #include "design/ProgramDesignSetup.h"

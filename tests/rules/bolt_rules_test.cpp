@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/RulesBolt.h"
-#include "rules/FakeRuleControls.h"
+#include "rules/RulesFixture.h"
 
 namespace {
 
@@ -79,7 +79,6 @@ TEST_F(BoltRules, SizeIndicesOfTheAutomaticChoice) {
         SCOPED_TRACE(testing::Message() << "profile " << k.profile);
         m.input.z4122ChannelEnabled = k.z4122;
         m.input.doubleSerratedBolts = k.serrated;
-        c.grade.Select(k.gradeItem);
         m.input.boltGrade = k.gradeItem + 1;
         EXPECT_EQ(SetMinimumBoltSizeIndex(m, k.profile), k.smallest);
         EXPECT_EQ(SetMaximumBoltSizeIndex(m, k.profile), k.largest);
@@ -94,7 +93,6 @@ TEST_F(BoltRules, ProfileOutsideTheCatalogueHasNoAutomaticSizes) {
 // Every size the automatic choice may try carries a bolt resistance on that profile and grade.
 TEST_F(BoltRules, AutomaticChoiceOnlyTriesSizesWithResistance) {
     for (int gradeItem = 0; gradeItem <= 1; ++gradeItem) {
-        c.grade.Select(gradeItem);
         m.input.boltGrade = gradeItem + 1;
         for (int profile = 1; profile <= 9; ++profile) {
             const int smallest = SetMinimumBoltSizeIndex(m, profile);
@@ -131,15 +129,16 @@ TEST_P(LimitBoltDiameter, KeepsTheBoltWithinTheOfferedSizes) {
     m.input.channelMaterial = k.materialItem + 1;
     m.input.boltGrade = k.grade;
     m.input.choices.materialItem = k.materialItem;
-    FillChannelProfileList(m, c, k.item);
+    FillChannelProfileList(m, k.item);
     m.input.profileIndex = k.item;
     ChooseBolt(k.boltItem);
 
-    LimitBoltDiameterToProfile(m, c);
+    const int32_t shown = LimitBoltDiameterToProfile(m);
 
     EXPECT_EQ(m.input.boltSizePerProfile[k.item], k.expectedSize);
-    EXPECT_EQ(c.bolt.index, k.expectedItem);
-    EXPECT_EQ(c.bolt.text, c.bolt.items[k.expectedItem]);
+    EXPECT_EQ(m.input.choices.boltItem, k.expectedItem);
+    // the bolt list is shown again only where the rule chose another item
+    EXPECT_EQ(shown, k.expectedItem == k.boltItem ? -1 : k.expectedItem);
     const int other = k.item == 1 ? 2 : 1; // only the selected profile's size changes
     EXPECT_EQ(m.input.boltSizePerProfile[other], k.boltItem == 0 ? 1 : k.boltItem);
 }
@@ -176,9 +175,9 @@ TEST_F(BoltRules, AllChannelsLeavesTheBoltListAlone) {
     m.input.choices.profileItem = 0;
     m.input.profileIndex = 1;
     ChooseBolt(7);
-    LimitBoltDiameterToProfile(m, c);
+    EXPECT_EQ(LimitBoltDiameterToProfile(m), -1);
     EXPECT_EQ(m.input.boltSizePerProfile[1], 7);
-    EXPECT_EQ(c.bolt.index, 7);
+    EXPECT_EQ(m.input.choices.boltItem, 7);
 }
 
 } // namespace

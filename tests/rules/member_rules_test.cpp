@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/RulesMember.h"
-#include "rules/FakeRuleControls.h"
+#include "rules/RulesFixture.h"
 
 namespace {
 
@@ -69,33 +69,28 @@ TEST_F(MemberRules, ConcreteClassFromATypedStrength) {
         float fck, fckCube;
         float newFck, newCube;
         int cls;
-        const char* className;
+        DerivedStrength derived;
         float fbdGood, fbdPoor, psiC;
     };
     const Case cases[] = {
         // Class 6 (C35/45) against 5: 36 / (35 / 45) = 46.29, shown and stored as 46; the bond
         // values lie between C35/45 and C40/50 at (36 - 35) / 5 = 0.2.
-        {"cylinder of another class", 0, 36, 37, 36, 46, 6, "C36/46", 3.4f + 0.3f * 0.2f, 2.4f + 0.2f * 0.2f,
-         1.75f + 0.25f * 0.2f},
+        {"cylinder of another class", 0, 36, 37, 36, 46, 6, DerivedStrength::FckCube, 3.4f + 0.3f * 0.2f,
+         2.4f + 0.2f * 0.2f, 1.75f + 0.25f * 0.2f},
         // Both class 5: only the name and the values between C30/37 and C35/45 at 2 / 5 change.
-        {"cylinder of the same class", 0, 32, 37, 32, 37, 5, "C32/37", 3 + 0.4f * 0.4f, 2.1f + 0.3f * 0.4f,
-         1.5f + 0.25f * 0.4f},
+        {"cylinder of the same class", 0, 32, 37, 32, 37, 5, DerivedStrength::None, 3 + 0.4f * 0.4f,
+         2.1f + 0.3f * 0.4f, 1.5f + 0.25f * 0.4f},
         // Cube 50 is class 7 (C40/50): fck = 50 * 40 / 50 = 40, the class row itself.
-        {"cube of another class", 1, 30, 50, 40, 50, 7, "C40/50", 3.7f, 2.6f, 2.0f},
+        {"cube of another class", 1, 30, 50, 40, 50, 7, DerivedStrength::Fck, 3.7f, 2.6f, 2.0f},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
         m.input.fck = k.fck;
         m.input.fckCube = k.fckCube;
-        c.fck.ShowNumber(k.fck, 0);
-        c.fckCube.ShowNumber(k.fckCube, 0);
-        DeriveConcreteClass(m, c, k.cubeEdited);
+        EXPECT_EQ(DeriveConcreteClass(m, k.cubeEdited), k.derived);
         EXPECT_FLOAT_EQ(m.input.fck, k.newFck);
         EXPECT_FLOAT_EQ(m.input.fckCube, k.newCube);
-        EXPECT_FLOAT_EQ(c.fck.Number(), k.newFck);
-        EXPECT_FLOAT_EQ(c.fckCube.Number(), k.newCube);
         EXPECT_EQ(m.input.concreteClassIndex, k.cls);
-        EXPECT_EQ(c.classText.text, k.className);
         EXPECT_NEAR(m.derived.fbdGood, k.fbdGood, 1e-5);
         EXPECT_NEAR(m.derived.fbdPoor, k.fbdPoor, 1e-5);
         EXPECT_NEAR(m.derived.psiC, k.psiC, 1e-5);
@@ -169,15 +164,17 @@ TEST_F(MemberRules, EdgeDistancesForCalculatedReinforcement) {
     m.input.edgeC11Present = 1;
     m.input.edgeDistanceC11 = m.input.edgeDistanceC12 = 150;
     m.input.shearLegLengths[1] = 300;
-    FitEdgeDistancesToEdgeReinforcement(m, c, 1);
+    FittedEdgeDistances fitted = FitEdgeDistancesToEdgeReinforcement(m, 1);
     // 300 > 150 + 150 - 50, so c1,2 = 50 + 300 - 150 = 200.
     EXPECT_FLOAT_EQ(m.input.edgeDistanceC12, 200);
     EXPECT_FLOAT_EQ(m.input.edgeDistanceC11, 150);
-    EXPECT_EQ(c.edgeText3.text, "200");
+    EXPECT_TRUE(fitted.c12);
+    EXPECT_FALSE(fitted.c11);
 
     m.input.shearLegLengths[1] = 250; // 250 is not above 150 + 200 - 50
-    FitEdgeDistancesToEdgeReinforcement(m, c, 1);
+    fitted = FitEdgeDistancesToEdgeReinforcement(m, 1);
     EXPECT_FLOAT_EQ(m.input.edgeDistanceC12, 200);
+    EXPECT_FALSE(fitted.c12);
 }
 
 // Without edge C1,1 the bars have no opposite edge: c1,2 stays as entered, however long the leg
@@ -188,11 +185,12 @@ TEST_F(MemberRules, CalculatedReinforcementWithoutEdgeC11KeepsC12) {
     m.input.edgeDistanceC11 = 150;
     m.input.edgeDistanceC12 = 225;
     m.input.shearLegLengths[1] = 360; // above 150 + 225 - 50 = 325
-    for (int commit = 0; commit < 3; ++commit)
-        FitEdgeDistancesToEdgeReinforcement(m, c, 1);
+    for (int commit = 0; commit < 3; ++commit) {
+        const FittedEdgeDistances fitted = FitEdgeDistancesToEdgeReinforcement(m, 1);
+        EXPECT_FALSE(fitted.c12 || fitted.c11);
+    }
     EXPECT_FLOAT_EQ(m.input.edgeDistanceC12, 225);
     EXPECT_FLOAT_EQ(m.input.edgeDistanceC11, 150);
-    EXPECT_EQ(c.edgeText3.text, "");
 }
 
 TEST_F(MemberRules, EdgeDistancesForWeldedReinforcement) {
@@ -214,11 +212,11 @@ TEST_F(MemberRules, EdgeDistancesForWeldedReinforcement) {
         m.input.shearLegLengths[1] = 185;
         m.input.choices.edgeC12Ticked = k.c12Ticked;
         m.input.choices.edgeC11Ticked = k.c11Ticked;
-        FitEdgeDistancesToEdgeReinforcement(m, c, 1);
+        const FittedEdgeDistances fitted = FitEdgeDistancesToEdgeReinforcement(m, 1);
         EXPECT_FLOAT_EQ(m.input.edgeDistanceC11, k.c11);
         EXPECT_FLOAT_EQ(m.input.edgeDistanceC12, k.c12);
-        EXPECT_EQ(c.edgeText4.text, std::to_string(static_cast<int>(k.c11)));
-        EXPECT_EQ(c.edgeText3.text, std::to_string(static_cast<int>(k.c12)));
+        // both edges are shown again, the one kept as entered too
+        EXPECT_TRUE(fitted.c11 && fitted.c12);
     }
 }
 
@@ -226,9 +224,9 @@ TEST_F(MemberRules, OtherEdgeReinforcementKeepsTheEdges) {
     m.input.edgeReinforcementKind = 1;
     m.input.edgeDistanceC12 = 120;
     m.input.shearLegLengths[1] = 900;
-    FitEdgeDistancesToEdgeReinforcement(m, c, 1);
+    const FittedEdgeDistances fitted = FitEdgeDistancesToEdgeReinforcement(m, 1);
     EXPECT_FLOAT_EQ(m.input.edgeDistanceC12, 120);
-    EXPECT_EQ(c.edgeText3.text, "");
+    EXPECT_FALSE(fitted.c12 || fitted.c11);
 }
 
 TEST_F(MemberRules, BarShiftBesideAnAnchor) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/RulesPlacement.h"
-#include "rules/FakeRuleControls.h"
+#include "rules/RulesFixture.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ TEST_F(PlacementRules, RegularLoadsAreCentredAndTakeTheFirstLoadsValues) {
     m.input.loadNg[1] = 5;
     m.input.loadVxq[1] = 6;
     ChooseLoadType(2);
-    PlaceLoadsAlongChannel(m, c);
+    PlaceLoadsAlongChannel(m);
     EXPECT_EQ(m.input.loadArrangement, 3);
     // (300 - 2 * 100) / 2 = 50, then every 100 mm.
     EXPECT_FLOAT_EQ(m.input.loadX[1], 50);
@@ -91,7 +91,6 @@ TEST_F(PlacementRules, RegularLoadsAreCentredAndTakeTheFirstLoadsValues) {
         EXPECT_FLOAT_EQ(m.input.loadNg[j], 5);
         EXPECT_FLOAT_EQ(m.input.loadVxq[j], 6);
     }
-    EXPECT_EQ(c.progress, 27);
 }
 
 TEST_F(PlacementRules, DesignInputCopiesOnlyTheDesignValues) {
@@ -101,7 +100,7 @@ TEST_F(PlacementRules, DesignInputCopiesOnlyTheDesignValues) {
     m.input.loadNg[1] = 5;
     m.input.loadNg[2] = 0;
     ChooseLoadType(1);
-    PlaceLoadsAlongChannel(m, c);
+    PlaceLoadsAlongChannel(m);
     EXPECT_FLOAT_EQ(m.input.loadX[1], 100); // (300 - 100) / 2
     EXPECT_FLOAT_EQ(m.input.loadX[2], 200);
     EXPECT_FLOAT_EQ(m.input.loadNEdPerProfile[1][2], m.input.loadNEdPerProfile[1][1]);
@@ -137,7 +136,7 @@ TEST_F(PlacementRules, PlacementByArrangementAndBracket) {
         m.input.loadX[2] = 0;
         m.input.loadArrangement = k.loadTypeItem + 1; // with a bracket the analysis sets it
         ChooseLoadType(k.bracket == 0 ? k.loadTypeItem : 0);
-        PlaceLoadsAlongChannel(m, c);
+        PlaceLoadsAlongChannel(m);
         EXPECT_EQ(m.input.loadArrangement, k.loadTypeItem + 1);
         EXPECT_FLOAT_EQ(m.input.loadX[1], k.x1);
         EXPECT_FLOAT_EQ(m.input.loadX[2], k.x2);
@@ -148,22 +147,21 @@ TEST_F(PlacementRules, ValidResultsKeepTheLoadsButTheArrangementIsRead) {
     m.design.results.hasValidResults = 1;
     m.input.loadX[1] = 60;
     ChooseLoadType(2);
-    PlaceLoadsAlongChannel(m, c);
+    PlaceLoadsAlongChannel(m);
     EXPECT_FLOAT_EQ(m.input.loadX[1], 60);
     EXPECT_EQ(m.input.loadArrangement, 3);
-    EXPECT_EQ(c.progress, 27);
 }
 
 TEST_F(PlacementRules, SlidingRangeWithoutDisplacementRange) {
     m.input.channelLength = 300;
     m.input.loadX[1] = 150;
-    ComputeLoadSlidingRange(m, c, 1, 1);
+    m.input.bracketOffsetDx = 7;
+    ComputeLoadSlidingRange(m, 1, 1);
     // e = 25: from 25 to 300 - 25 - 0; half range (275 - 25) / 2 = 125.
     EXPECT_FLOAT_EQ(m.derived.slidingRangeStart[1], 25);
     EXPECT_FLOAT_EQ(m.derived.slidingRangeEnd[1], 275);
     EXPECT_FLOAT_EQ(m.input.displacementRangePerProfile[1], 125);
-    EXPECT_EQ(c.displacement.text, "125");
-    EXPECT_EQ(c.bracketDx1.text, ""); // no bracket: the bracket panels are left alone
+    EXPECT_FLOAT_EQ(m.input.bracketOffsetDx, 7); // no bracket: its offset is left alone
 }
 
 TEST_F(PlacementRules, SlidingRangeOfRegularLoadsLeavesRoomForTheGroup) {
@@ -171,11 +169,12 @@ TEST_F(PlacementRules, SlidingRangeOfRegularLoadsLeavesRoomForTheGroup) {
     m.input.loadCount = 3;
     m.input.loadSpacing = 100;
     ChooseLoadType(2);
-    ComputeLoadSlidingRange(m, c, 5, 0);
+    const float entered = m.input.displacementRangePerProfile[5];
+    ComputeLoadSlidingRange(m, 5, 0);
     // e = 35 for profile 5; group width 200: from 35 to 300 - 35 - 200 = 65.
     EXPECT_FLOAT_EQ(m.derived.slidingRangeStart[5], 35);
     EXPECT_FLOAT_EQ(m.derived.slidingRangeEnd[5], 65);
-    EXPECT_EQ(c.displacement.text, ""); // no write-back
+    EXPECT_FLOAT_EQ(m.input.displacementRangePerProfile[5], entered); // no write-back
 }
 
 TEST_F(PlacementRules, SlidingRangeWithADisplacementRange) {
@@ -201,7 +200,7 @@ TEST_F(PlacementRules, SlidingRangeWithADisplacementRange) {
         m.input.loadX[1] = k.x1;
         m.input.displacementRangeEnabled = 1;
         m.input.displacementRangePerProfile[1] = k.dx;
-        const LoadSlidingRangeFit fit = ComputeLoadSlidingRange(m, c, 1, 0);
+        const LoadSlidingRangeFit fit = ComputeLoadSlidingRange(m, 1, 0);
         EXPECT_FLOAT_EQ(m.derived.slidingRangeStart[1], k.start);
         EXPECT_FLOAT_EQ(m.derived.slidingRangeEnd[1], k.end);
         EXPECT_FLOAT_EQ(k.x1 - m.derived.slidingRangeStart[1], k.range); // the range scanned left of load 1
@@ -223,7 +222,7 @@ TEST_F(PlacementRules, SlidingRangeOfArbitraryLoadsListedRightToLeft) {
     m.input.loadX[2] = 200;
     m.input.loadX[3] = 100;
     ChooseLoadType(3);
-    ComputeLoadSlidingRange(m, c, 1, 0);
+    ComputeLoadSlidingRange(m, 1, 0);
     EXPECT_EQ(m.input.loadArrangement, 4);
     EXPECT_FLOAT_EQ(m.derived.slidingRangeStart[1], 225);
     EXPECT_FLOAT_EQ(m.derived.slidingRangeEnd[1], 975);
@@ -232,38 +231,36 @@ TEST_F(PlacementRules, SlidingRangeOfArbitraryLoadsListedRightToLeft) {
     // 100 - 25 = 75 to the left, the rightmost (300) 975 - 300 = 675 to the right: range 75.
     m.input.displacementRangeEnabled = 1;
     m.input.displacementRangePerProfile[1] = 250;
-    ComputeLoadSlidingRange(m, c, 1, 0);
+    ComputeLoadSlidingRange(m, 1, 0);
     EXPECT_FLOAT_EQ(m.input.displacementRangePerProfile[1], 250);
     EXPECT_FLOAT_EQ(m.derived.slidingRangeStart[1], 225);
     EXPECT_FLOAT_EQ(m.derived.slidingRangeEnd[1], 375);
     // the panels' call stores the range that fits
-    ComputeLoadSlidingRange(m, c, 1, 1);
+    ComputeLoadSlidingRange(m, 1, 1);
     EXPECT_FLOAT_EQ(m.input.displacementRangePerProfile[1], 75);
 }
 
-TEST_F(PlacementRules, WriteBackReachesTheBracketPanels) {
+TEST_F(PlacementRules, WriteBackReachesTheBracketOffset) {
     m.input.channelLength = 300;
     m.input.loadX[1] = 150;
     m.input.displacementRangeEnabled = 1;
     m.input.displacementRangePerProfile[1] = 20;
     m.input.bracketVariant = 1;
-    ComputeLoadSlidingRange(m, c, 1, 1);
+    ComputeLoadSlidingRange(m, 1, 1);
+    EXPECT_FLOAT_EQ(m.input.displacementRangePerProfile[1], 20);
     EXPECT_FLOAT_EQ(m.input.bracketOffsetDx, 20); // (170 - 130) / 2
-    EXPECT_EQ(c.displacement.text, "20");
-    EXPECT_EQ(c.bracketDx1.text, "20");
-    EXPECT_EQ(c.bracketDx2.text, "20");
-    EXPECT_EQ(c.bracketDx3.text, "20");
 }
 
 TEST_F(PlacementRules, ValidResultsKeepTheSlidingRange) {
     m.design.results.hasValidResults = 1;
     m.derived.slidingRangeStart[1] = 11;
     m.derived.slidingRangeEnd[1] = 12;
-    const LoadSlidingRangeFit fit = ComputeLoadSlidingRange(m, c, 1, 1);
+    m.input.displacementRangePerProfile[1] = 30;
+    const LoadSlidingRangeFit fit = ComputeLoadSlidingRange(m, 1, 1);
     EXPECT_FLOAT_EQ(m.derived.slidingRangeStart[1], 11);
     EXPECT_FLOAT_EQ(m.derived.slidingRangeEnd[1], 12);
-    EXPECT_EQ(fit.shortened, 0); // nothing was computed, so nothing was cut
-    EXPECT_EQ(c.displacement.text, "");
+    EXPECT_EQ(fit.shortened, 0);                                 // nothing was computed, so nothing was cut
+    EXPECT_FLOAT_EQ(m.input.displacementRangePerProfile[1], 30); // nor written back
 }
 
 } // namespace

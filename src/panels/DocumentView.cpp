@@ -1,0 +1,43 @@
+#include "panels/DocumentView.h"
+
+#include "model/Document.h"
+#include "panels/PanelContext.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/NumberEntry.h"
+
+namespace {
+
+constexpr int kEditPrecision = 6; // significant digits of the panels' edits
+
+} // namespace
+
+void ShowInWindow(PanelServices& s, const std::string& window, const Document& m) {
+    if (auto* view = dynamic_cast<DocumentView*>(s.window(window))) view->Show(m);
+}
+
+void ShowListItems(ui::ComboBox& list, const std::vector<std::string>& items, int selected) {
+    if (list.items() != items) {
+        list.clearItems();
+        for (const std::string& item : items)
+            list.addItem(item);
+    }
+    ShowListItem(list, selected);
+}
+
+void ShowListItem(ui::ComboBox& list, int selected) {
+    if (selected < 0 || selected >= list.itemCount()) {
+        if (list.itemIndex() == -1 && list.text().empty()) return;
+        list.setText("");
+        list.setItemIndex(-1);
+        return;
+    }
+    const std::string& item = list.items()[static_cast<size_t>(selected)];
+    if (list.itemIndex() == selected && list.text() == item) return;
+    list.setText(item);
+    list.setItemIndex(selected);
+}
+
+void ShowEditNumber(ui::Edit& edit, double value, int decimals) {
+    edit.setText(ui::formatFixed(value, kEditPrecision, decimals, edit.ui().decimalSeparator()));
+}
