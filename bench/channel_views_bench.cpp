@@ -14,8 +14,11 @@ namespace {
 
 // A busy position: ten anchors, ten loads, hangers and an edge stirrup row, laid out as the
 // refresh would at 1920 x 1080.
-ViewInput BusyPosition() {
-    ViewInput m;
+// A position with the drawing state and the real lengths the views draw it with.
+struct Position : Document, DrawingState, DrawnLengths {};
+
+Position BusyPosition() {
+    Position m;
     InitialiseProjectData(m, nullptr);
     m.input.channelLength = 2000;
     m.input.anchorCountPerProfile[1] = 10;
@@ -54,7 +57,8 @@ void BM_RedrawQtCanvas(benchmark::State& state) {
     OffscreenGuiApp();
     QtCanvas c;
     c.resize(1920, 1080);
-    ViewInput m = BusyPosition();
+    const Position position = BusyPosition();
+    ViewInput m(position, position, position);
     for (auto _ : state) {
         Redraw(c, m);
         benchmark::DoNotOptimize(c.image().constBits());
@@ -63,7 +67,8 @@ void BM_RedrawQtCanvas(benchmark::State& state) {
 BENCHMARK(BM_RedrawQtCanvas)->Unit(benchmark::kMillisecond);
 
 void BM_RedrawRecorded(benchmark::State& state) {
-    ViewInput m = BusyPosition();
+    const Position position = BusyPosition();
+    ViewInput m(position, position, position);
     for (auto _ : state) {
         canvas::RecordingCanvas c;
         c.resize(1920, 1080);

@@ -18,8 +18,11 @@ namespace {
 
 // A new position with a washer stand-off, tension and edge reinforcement, so the section draws
 // every part it has.
-ViewInput SectionPosition() {
-    ViewInput m;
+// A position with the drawing state and the real lengths the views draw it with.
+struct Position : Document, DrawingState, DrawnLengths {};
+
+Position SectionPosition() {
+    Position m;
     InitialiseProjectData(m, nullptr);
     m.input.tensionReinforcementEnabled = 1;
     m.input.edgeReinforcementKind = 2;
@@ -41,7 +44,8 @@ void BM_SectionQtCanvas(benchmark::State& state) {
     c.resize(1920, 1080);
     for (auto _ : state) {
         // the refresh hands every view a fresh value copy
-        ViewInput drawn = SectionPosition();
+        const Position position = SectionPosition();
+        ViewInput drawn(position, position, position);
         drawing::ClearChannelCanvas(c, 1920, 1080);
         drawing::DrawChannelSection(c, drawn, {}, 300 + drawn.input.boltLength * drawn.viewScale, 150);
         benchmark::DoNotOptimize(c.image().constBits());
@@ -50,7 +54,7 @@ void BM_SectionQtCanvas(benchmark::State& state) {
 BENCHMARK(BM_SectionQtCanvas)->Unit(benchmark::kMillisecond);
 
 void BM_DxfText(benchmark::State& state) {
-    const ViewInput m = SectionPosition();
+    const Position m = SectionPosition();
     for (auto _ : state) {
         std::string text = drawing::DxfText(m, m.viewMarginLeft);
         benchmark::DoNotOptimize(text.data());
@@ -59,7 +63,7 @@ void BM_DxfText(benchmark::State& state) {
 BENCHMARK(BM_DxfText)->Unit(benchmark::kMillisecond);
 
 void BM_DxfExportToFile(benchmark::State& state) {
-    ViewInput m = SectionPosition();
+    Position m = SectionPosition();
     const auto folder =
         std::filesystem::temp_directory_path() / ("qorvane_dxf_bench_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);

@@ -13,17 +13,6 @@ namespace {
 
 constexpr float kZoomExtraPixels = 150;
 
-// The drawing copy: real values saved for the labels, edges limited to 400 mm, the member to
-// the channel height + 400 + cover (at least 240).
-ViewInput DrawingCopy(const Document& m, const DrawingState& view) {
-    ViewInput d(m, view);
-    ShortenDrawnEdges(d, kBracketEdgeDrawLimit);
-    const float channelHeight =
-        m.catalog.profileTable[ProfileSlot(m.input.profileIndex)][ProfileColumn::Height];
-    ShortenDrawnThickness(d, std::max(channelHeight + kBracketEdgeDrawLimit + m.input.concreteCover, 240.0f));
-    return d;
-}
-
 // What outlasts the copy: the thickness limit in the model; the scale and what the views leave in
 // the screen's drawing state.
 void KeepDrawingState(Document& m, DrawingState& view, const ViewInput& d) {
@@ -70,7 +59,7 @@ std::pair<float, float> ZoomedExtent(const ViewInput& d) {
 } // namespace
 
 float MaxZoomedBracketScale(const Document& m, const DrawingState& view) {
-    const ViewInput d = DrawingCopy(m, view);
+    const ViewInput d = MakeViewInput(m, view, DrawnFor::BracketViews);
     const auto [right, down] = ZoomedExtent(d);
     return LargestZoomScale(right, 2 * d.viewMarginLeft + kZoomExtraPixels, down,
                             2 * d.viewMarginTop + kZoomExtraPixels);
@@ -84,7 +73,7 @@ void ClearBracketCanvas(canvas::Canvas& c, DrawingState& m, int panelWidth, int 
 void RefreshBracketViews(Document& m, DrawingState& view, BracketViewsTarget& target,
                          const ViewSettings& settings, const BracketOutline& outline) {
     if (view.viewMode < 0 || view.viewMode > 2) view.viewMode = 0;
-    ViewInput d = DrawingCopy(m, view);
+    ViewInput d = MakeViewInput(m, view, DrawnFor::BracketViews);
 
     const float A = static_cast<float>(target.Panel_SpBtnWidth() - target.Panel_GroupWidth() -
                                        target.Panel_SpBtnHeight() - 2);

@@ -15,9 +15,8 @@ struct ViewInput;
 // copy of the model with edge distances and member thickness limited for drawing.
 namespace drawing {
 
-inline constexpr float kBracketEdgeDrawLimit = 400; // mm
-inline constexpr float kLeastViewScale = 0.02f;     // px per mm
-inline constexpr int kMostPanelSide = 8192;         // px
+inline constexpr float kLeastViewScale = 0.02f; // px per mm
+inline constexpr int kMostPanelSide = 8192;     // px
 inline constexpr long long kMostPanelPixels = 16LL * 1024 * 1024;
 
 // The compression zone the bracket analysis found under the base plate, for the top view.

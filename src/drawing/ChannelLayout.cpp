@@ -151,7 +151,7 @@ void Draw(ViewInput& m, const ChannelViewLayout& layout, ChannelViewsTarget& vie
 
 void DrawChannelViews(Document& m, DrawingState& view, ChannelViewsTarget& views, CanvasSize page) {
     SetChannelViewMargins(view);
-    ViewInput drawn = MakeViewInput(m, view);
+    ViewInput drawn = MakeViewInput(m, view, DrawnFor::ChannelViews);
     // Fitted, the views fit the canvas the page gives (it may give less than asked); zoomed, the
     // canvas grows to the drawing.
     CanvasSize size = page;
@@ -165,7 +165,7 @@ void DrawChannelViews(Document& m, DrawingState& view, ChannelViewsTarget& views
 float MaxZoomedViewScale(const Document& m, const DrawingState& view) {
     // The extents as the views are drawn: large distances and the thickness shortened, scaled by
     // their real lengths.
-    const ViewInput drawn = MakeViewInput(m, view);
+    const ViewInput drawn = MakeViewInput(m, view, DrawnFor::ChannelViews);
     const ViewExtents e = ViewExtentsOf(drawn);
     // The zoomed canvas is (a s + b) wide and (c s + d) high (the sizes the layout gives it).
     return LargestZoomScale(e.x + drawn.viewMarginRight, drawn.viewMarginLeft + kChannelZoomExtraPixels,

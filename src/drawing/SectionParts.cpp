@@ -15,14 +15,14 @@ constexpr float kDegree = 3.14159265358979f / 180.0f;
 
 using canvas::PenStyle;
 
-const auto& ProfileRow(const Document& m) {
+const auto& ProfileRow(const ViewInput& m) {
     return m.catalog.profileTable[ProfileSlot(m.input.profileIndex)];
 }
-const auto& BoltRow(const Document& m) {
+const auto& BoltRow(const ViewInput& m) {
     return m.catalog
         .boltDimensionTable[BoltSizeSlot(m.input.boltSizePerProfile[ProfileSlot(m.input.profileIndex)])];
 }
-const auto& HeadRow(const Document& m) {
+const auto& HeadRow(const ViewInput& m) {
     if (m.derived.profileGroup < 1 || m.derived.profileGroup > kProfileGroupCount)
         throw std::out_of_range("profile group outside 1..5");
     return m.catalog.boltHeadTable[static_cast<size_t>(m.derived.profileGroup)];
@@ -71,7 +71,7 @@ float BoltHeadClearance(int profile) {
     return 0.5f;
 }
 
-void DrawSectionAnchorPiece(const PieceFrame& f, const Document& m) {
+void DrawSectionAnchorPiece(const PieceFrame& f, const ViewInput& m) {
     const auto& row = ProfileRow(m);
     const float hch = row[2], da = row[6], dh = row[7], kh = row[8], ra = row[9];
     const float lb = m.derived.anchorLengthBelowChannelPerProfile[ProfileSlot(m.input.profileIndex)];
@@ -101,7 +101,7 @@ void DrawSectionAnchorPiece(const PieceFrame& f, const Document& m) {
     f.lineTo(dh / 2, lb - kh / 2);
 }
 
-void DrawSectionProfilePiece(const PieceFrame& f, const Document& m) {
+void DrawSectionProfilePiece(const PieceFrame& f, const ViewInput& m) {
     const auto& row = ProfileRow(m);
     const float b = row[1], h = row[2], t = row[10], ws = row[12], l15 = row[15], r = row[16];
     const float R = r + t;
@@ -145,7 +145,7 @@ void DrawSectionProfilePiece(const PieceFrame& f, const Document& m) {
     f.line(-c1a, h, c1a + 1, h);
 }
 
-void DrawSectionProfileRectangularPiece(const PieceFrame& f, const Document& m) {
+void DrawSectionProfileRectangularPiece(const PieceFrame& f, const ViewInput& m) {
     const auto& row = ProfileRow(m);
     const float b = row[1], h = row[2], t = row[10], ws = row[12], t13 = row[13], t14 = row[14], r = row[16];
     for (const float q : {1.0f, -1.0f}) {
@@ -167,7 +167,7 @@ void DrawSectionProfileRectangularPiece(const PieceFrame& f, const Document& m) 
     }
 }
 
-void DrawNutElevationPiece(const PieceFrame& f, const Document& m) {
+void DrawNutElevationPiece(const PieceFrame& f, const ViewInput& m) {
     const auto& row = BoltRow(m);
     const float mn = row[1], e = row[3], e4 = row[5], e2 = row[6], s2 = row[7];
     const float c = e / 2 - s2, H = mn;
@@ -191,7 +191,7 @@ void DrawNutElevationPiece(const PieceFrame& f, const Document& m) {
     }
 }
 
-void DrawBoltHeadPiece(const PieceFrame& f, const Document& m) {
+void DrawBoltHeadPiece(const PieceFrame& f, const ViewInput& m) {
     const auto& row = ProfileRow(m);
     const auto& head = HeadRow(m);
     const float b = row[1], t = row[10], t13 = row[13], t14 = row[14];

@@ -38,15 +38,15 @@ private:
 float BoltHeadClearance(int profile);
 
 // Anchor below the channel back at the frame's origin: dash-dot axis, neck, shaft and head.
-void DrawSectionAnchorPiece(const PieceFrame& f, const Document& m);
+void DrawSectionAnchorPiece(const PieceFrame& f, const ViewInput& m);
 // Profiles 1 to 6 (flat lips 1-2, inclined 3-6) with the frame's origin on the axis at the face.
-void DrawSectionProfilePiece(const PieceFrame& f, const Document& m);
+void DrawSectionProfilePiece(const PieceFrame& f, const ViewInput& m);
 // Profiles 7 and above.
-void DrawSectionProfileRectangularPiece(const PieceFrame& f, const Document& m);
+void DrawSectionProfileRectangularPiece(const PieceFrame& f, const ViewInput& m);
 // Nut across corners, the origin at the right corner of its underside, reaching up and left.
-void DrawNutElevationPiece(const PieceFrame& f, const Document& m);
+void DrawNutElevationPiece(const PieceFrame& f, const ViewInput& m);
 // The bolt head inside the channel (groups 1-2 rectangular, 3-5 shaped).
-void DrawBoltHeadPiece(const PieceFrame& f, const Document& m);
+void DrawBoltHeadPiece(const PieceFrame& f, const ViewInput& m);
 
 // The upright pieces on the bracket canvas.
 // The anchor below the channel back at (x, y).

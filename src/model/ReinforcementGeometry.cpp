@@ -13,11 +13,11 @@ float RebarLegLength(float diameter) {
     return 210;
 }
 
-void SetRebarLegLength(Document& m, float diameter) {
+void SetRebarLegLength(DrawingParts m, float diameter) {
     m.geometry.barDrawLength = RebarLegLength(diameter);
 }
 
-std::vector<float> EdgeStirrupPositions(Document& m) {
+std::vector<float> EdgeStirrupPositions(DrawingParts m) {
     const size_t p = ProfileSlot(m.input.profileIndex);
     const float diameter = m.input.edgeStirrupDiameters[p];
     const float spacing = m.input.edgeStirrupSpacings[p];
@@ -41,7 +41,7 @@ namespace {
 
 // Whether a hooked tension stirrup is drawn with its bends, reaching past an edge across the
 // channel; the four tests run in this order, the C2 edges undoing the C1 edges.
-int32_t TensionStirrupBeyondEdge(Document& m, size_t p) {
+int32_t TensionStirrupBeyondEdge(DrawingParts m, size_t p) {
     if (m.derived.tensionLegTooLong == 1) return 0;
     const float ds = m.input.tensionStirrupForms[p] == 1 ? m.input.tensionStirrupDiameters[p] : 0.0f;
     if (!(ds > 0)) return 0;
@@ -59,7 +59,7 @@ int32_t TensionStirrupBeyondEdge(Document& m, size_t p) {
 
 } // namespace
 
-void ComputeReinforcementGeometry(Document& m) {
+void ComputeReinforcementGeometry(DrawingParts m) {
     const size_t p = ProfileSlot(m.input.profileIndex);
     const float channelHeight = m.catalog.hChPerProfile[p];
     m.geometry.reinforcementDrawOffset =

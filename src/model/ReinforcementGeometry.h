@@ -2,7 +2,7 @@
 
 #include <vector>
 
-struct Document;
+#include "model/DrawingParts.h"
 
 // Drawn geometry of the reinforcement that the top view, the section view, the report sketches
 // and the 3D scene share. Each caller runs these on its own value copy of the model, holding the
@@ -13,14 +13,14 @@ struct Document;
 float RebarLegLength(float diameter);
 
 // barDrawLength := RebarLegLength(diameter).
-void SetRebarLegLength(Document& m, float diameter);
+void SetRebarLegLength(DrawingParts m, float diameter);
 
 // Positions u (mm from the member's C2,1 side, left edge of the stirrup) of the edge stirrups of
 // edge reinforcement kinds 1 and 2 along the top view: from the cover in steps of the stirrup
 // spacing, each step moved off an anchor it would meet (ComputeBarShiftAtAnchor, which leaves its
 // last shift in barDrawLength). At least one stirrup; the row ends once the next position lies past
 // C2,1 + L + C2,2 - diameter - cover, or when it would not advance (spacing plus shift <= 0).
-std::vector<float> EdgeStirrupPositions(Document& m);
+std::vector<float> EdgeStirrupPositions(DrawingParts m);
 
 // The top view's reinforcement values without drawing:
 // - reinforcementDrawOffset := cover - channel height when the cover is larger, else 0;
@@ -32,4 +32,4 @@ std::vector<float> EdgeStirrupPositions(Document& m);
 // - with edge reinforcement kind 1 or 2, edgeBarDrawCount := the number of stirrups drawn in draw
 //   mode 1 (0 in draw mode 0); other kinds keep the count.
 // Writes barDrawLength as a by-product.
-void ComputeReinforcementGeometry(Document& m);
+void ComputeReinforcementGeometry(DrawingParts m);

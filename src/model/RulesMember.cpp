@@ -150,7 +150,7 @@ FittedEdgeDistances FitEdgeDistancesToEdgeReinforcement(Document& m, int32_t pro
     return fitted;
 }
 
-void ComputeBarShiftAtAnchor(Document& m, float x) {
+void ComputeBarShiftAtAnchor(DrawingParts m, float x) {
     const size_t p = ProfileSlot(m.input.profileIndex);
     const float b =
         m.catalog.profileTable[p][ProfileColumn::AnchorShaftDiameter] / 2 + m.input.edgeStirrupDiameters[p];

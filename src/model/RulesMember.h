@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "model/DrawingParts.h"
+
 struct Document;
 
 // Rules of the concrete member around the channel: edge distance and thickness limits, concrete
@@ -53,4 +55,4 @@ struct FittedEdgeDistances {
 FittedEdgeDistances FitEdgeDistancesToEdgeReinforcement(Document& m, int32_t profile);
 
 // barDrawLength := -b or +b when x lies within b of an anchor axis of the selected profile.
-void ComputeBarShiftAtAnchor(Document& m, float x);
+void ComputeBarShiftAtAnchor(DrawingParts m, float x);

@@ -1,23 +1,29 @@
 #include "model/ViewInput.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "model/ReinforcementGeometry.h"
 #include "model/RulesIndex.h"
 
 namespace {
 
+// The channel views draw a member at least this thick, the report sketches too.
 constexpr float kMinDrawnThicknessLimit = 1000;
+// The bracket views draw edges up to this, a member at least kLeastBracketThicknessLimit thick.
+constexpr float kBracketEdgeLimit = 400;
+constexpr float kLeastBracketThicknessLimit = 240;
+// The report sketches draw edges up to this.
+constexpr float kSketchEdgeLimit = 150;
 
 void Shorten(float& length, int32_t& shortened, float limit) {
     shortened = length > limit ? 1 : 0;
     if (shortened == 1) length = limit;
 }
 
-// Shortens large edge distances, the thickness and the shear leg of the selected profile to what
-// the drawing shows; the reinforcement values come from the shortened edges and set the thickness
-// limit.
-void ShortenForDrawing(ViewInput& m, size_t p) {
+// The channel views: large edge distances, the thickness and the shear leg of the selected profile
+// shortened; the reinforcement values come from the shortened edges and set the thickness limit.
+void ShortenForChannelViews(ViewInput& m, size_t p) {
     const float limit = m.geometry.drawingEdgeDistanceLimit;
     float inside = m.input.edgeDistanceC11 - m.input.concreteCover;
     float beyond = m.input.shearLegLengths[p] - inside;
@@ -54,10 +60,46 @@ void SetDrawnStandOff(ViewInput& m, size_t boltRow) {
     m.geometry.drawnInstallationDistance = d;
 }
 
+void MakeForChannelViews(ViewInput& drawn) {
+    const size_t p = ProfileSlot(drawn.input.profileIndex);
+    const size_t boltRow = BoltSizeSlot(drawn.input.boltSizePerProfile[p]);
+    ShortenForChannelViews(drawn, p);
+    // A count beyond any real channel (a damaged file's) would have the views draw without end: they
+    // draw the first kMostAnchorsDrawn anchors. The checks refuse such a channel.
+    drawn.input.anchorCountPerProfile[p] = std::min(drawn.input.anchorCountPerProfile[p], kMostAnchorsDrawn);
+    SetDrawnStandOff(drawn, boltRow);
+}
+
+void MakeForBracketViews(ViewInput& drawn) {
+    ShortenDrawnEdges(drawn, kBracketEdgeLimit);
+    const float channelHeight =
+        drawn.catalog.profileTable[ProfileSlot(drawn.input.profileIndex)][ProfileColumn::Height];
+    ShortenDrawnThickness(drawn, std::max(channelHeight + kBracketEdgeLimit + drawn.input.concreteCover,
+                                          kLeastBracketThicknessLimit));
+}
+
+void MakeForReportSketch(ViewInput& drawn) {
+    ComputeReinforcementGeometry(drawn);
+    if (drawn.input.profileIndex < 1 || drawn.input.profileIndex > 10)
+        throw std::out_of_range("profile index outside 1..10");
+    const auto p = static_cast<size_t>(drawn.input.profileIndex);
+    ShortenDrawnEdges(drawn, kSketchEdgeLimit);
+    ShortenDrawnThickness(drawn, std::max(drawn.catalog.profileTable[p][ProfileColumn::Height] +
+                                              drawn.geometry.reinforcementDrawOffset +
+                                              drawn.input.tensionLegLengths[p] + 100,
+                                          kMinDrawnThicknessLimit));
+}
+
 } // namespace
 
+DrawingParts::DrawingParts(Document& d)
+    : input(d.input), derived(d.derived), catalog(d.catalog), geometry(d.geometry) {}
+
+DrawingParts::DrawingParts(ViewInput& d)
+    : input(d.input), derived(d.derived), catalog(d.catalog), geometry(d.geometry) {}
+
 void ShortenDrawnEdges(ViewInput& drawn, float edgeLimit) {
-    static_cast<DrawnLengths&>(drawn) = RealLengthsOf(drawn);
+    static_cast<DrawnLengths&>(drawn) = RealLengthsOf(drawn.input);
     drawn.geometry.drawingEdgeDistanceLimit = edgeLimit;
     Shorten(drawn.input.edgeDistanceC11, drawn.edgeC11DrawnShortened, edgeLimit);
     Shorten(drawn.input.edgeDistanceC12, drawn.edgeC12DrawnShortened, edgeLimit);
@@ -70,14 +112,18 @@ void ShortenDrawnThickness(ViewInput& drawn, float thicknessLimit) {
     Shorten(drawn.input.memberThickness, drawn.memberThicknessDrawnShortened, thicknessLimit);
 }
 
-ViewInput MakeViewInput(const Document& project, const DrawingState& view) {
-    const size_t p = ProfileSlot(project.input.profileIndex);
-    const size_t boltRow = BoltSizeSlot(project.input.boltSizePerProfile[p]);
+ViewInput MakeViewInput(const Document& project, const DrawingState& view, DrawnFor drawnFor) {
     ViewInput drawn(project, view);
-    ShortenForDrawing(drawn, p);
-    // A count beyond any real channel (a damaged file's) would have the views draw without end: they
-    // draw the first kMostAnchorsDrawn anchors. The checks refuse such a channel.
-    drawn.input.anchorCountPerProfile[p] = std::min(drawn.input.anchorCountPerProfile[p], kMostAnchorsDrawn);
-    SetDrawnStandOff(drawn, boltRow);
+    switch (drawnFor) {
+    case DrawnFor::ChannelViews:
+        MakeForChannelViews(drawn);
+        break;
+    case DrawnFor::BracketViews:
+        MakeForBracketViews(drawn);
+        break;
+    case DrawnFor::ReportSketch:
+        MakeForReportSketch(drawn);
+        break;
+    }
     return drawn;
 }

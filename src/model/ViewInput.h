@@ -23,41 +23,68 @@ struct DrawnLengths {
     bool operator==(const DrawnLengths&) const = default;
 };
 
-// The lengths of a copy of `project` that shortens nothing yet: its own, none flagged.
-inline DrawnLengths RealLengthsOf(const Document& project) {
+// The lengths of an input that shortens nothing yet: its own, none flagged.
+inline DrawnLengths RealLengthsOf(const ProjectInput& input) {
     DrawnLengths lengths;
-    lengths.savedEdgeDistanceC11 = project.input.edgeDistanceC11;
-    lengths.savedEdgeDistanceC12 = project.input.edgeDistanceC12;
-    lengths.savedEdgeDistanceC21 = project.input.edgeDistanceC21;
-    lengths.savedEdgeDistanceC22 = project.input.edgeDistanceC22;
-    lengths.savedMemberThickness = project.input.memberThickness;
+    lengths.savedEdgeDistanceC11 = input.edgeDistanceC11;
+    lengths.savedEdgeDistanceC12 = input.edgeDistanceC12;
+    lengths.savedEdgeDistanceC21 = input.edgeDistanceC21;
+    lengths.savedEdgeDistanceC22 = input.edgeDistanceC22;
+    lengths.savedMemberThickness = input.memberThickness;
     return lengths;
 }
 
-// What the 2D views and the report sketches draw from: a value copy of the project in which large
-// edge distances and the member thickness may be shortened, with their real lengths beside, and a
-// copy of the screen's drawing state the views lay out with and leave their labels in. The project
-// itself is never shortened; the refresh hands back to the screen's state what it keeps.
-struct ViewInput : Document, DrawnLengths, DrawingState {
-    ViewInput() = default;
+// What the 2D views and the report sketches draw from. The input is the drawing's own copy, in
+// which large edge distances, the member thickness and the legs may be shortened, with their real
+// lengths beside (DrawnLengths); so is the drawing geometry the views draw with and leave their
+// reinforcement values in, and the copy of the screen's drawing state they lay out with and leave
+// their labels in. The derived values, the catalog and the design results are read where the
+// document holds them, which must outlive the view input. The document itself is never shortened:
+// the refreshes hand back to it and to the screen's state what they keep.
+struct ViewInput : DrawnLengths, DrawingState {
     explicit ViewInput(const Document& project, const DrawingState& view = {},
                        const DrawnLengths& lengths = {})
-        : Document(project), DrawnLengths(lengths), DrawingState(view) {}
+        : DrawnLengths(lengths), DrawingState(view), input(project.input), derived(project.derived),
+          catalog(project.catalog), design(project.design), geometry(project.geometry),
+          session(project.session), zEdgeReinforcement(project.design.results.zEdgeReinforcement) {}
+    // A view input reads the document's parts in place: never one of a document about to go.
+    explicit ViewInput(Document&&, const DrawingState& = {}, const DrawnLengths& = {}) = delete;
 
-    bool operator==(const ViewInput&) const = default;
+    ProjectInput input;            // as drawn
+    const DerivedInput& derived;   // the document's
+    const ProductCatalog& catalog; // the document's
+    const DesignResults& design;   // the document's
+    DrawingGeometry geometry;      // as drawn
+    SessionState session;          // the report's chapter count as its pages go on
+    // The edge reinforcement's lever arm per profile, as drawn (a sketch shortens it with the
+    // member).
+    PerProfile zEdgeReinforcement{};
 };
 
-// Saves the copy's real lengths beside it, then draws each edge distance above `edgeLimit` at the
-// limit and flags it; the copy keeps the limit as its edge limit.
+// How a drawing shortens what it shows.
+enum class DrawnFor {
+    // The main window's channel views: edges above the geometry's edge limit, the selected
+    // profile's shear leg with them, the thickness beyond the channel, its reinforcement and tension
+    // leg (at least 1000 mm); the reinforcement values from the shortened edges; the anchor count
+    // capped at kMostAnchorsDrawn; the drawn stand-off of the selected bolt.
+    ChannelViews,
+    // The main window's bracket views: edges above 400 mm, the thickness beyond the channel height
+    // + 400 mm + cover (at least 240 mm).
+    BracketViews,
+    // The report's sketches: the reinforcement values from the real edges, then edges above 150 mm
+    // and the thickness beyond the channel, its reinforcement, tension leg and 100 mm (at least
+    // 1000 mm).
+    ReportSketch,
+};
+
+// The one maker of a view input: a copy of `project`'s input and drawing geometry and of the
+// screen's drawing state `view`, shortened as `drawnFor` draws.
+ViewInput MakeViewInput(const Document& project, const DrawingState& view, DrawnFor drawnFor);
+
+// Saves the input's real lengths beside it, then draws each edge distance above `edgeLimit` at the
+// limit and flags it; the geometry keeps the limit as its edge limit.
 void ShortenDrawnEdges(ViewInput& drawn, float edgeLimit);
 
-// Draws a member thicker than `thicknessLimit` at the limit and flags it; the copy keeps the limit
-// as its thickness limit.
+// Draws a member thicker than `thicknessLimit` at the limit and flags it; the geometry keeps the
+// limit as its thickness limit.
 void ShortenDrawnThickness(ViewInput& drawn, float thicknessLimit);
-
-// What the channel views draw from: a copy of `project` and the screen's drawing state `view`
-// with large edge distances, the member thickness and the selected profile's shear leg shortened
-// (the real lengths beside), the reinforcement values computed from the shortened edges (they set
-// the thickness limit), the anchor count capped at kMostAnchorsDrawn and the drawn stand-off of the
-// selected bolt.
-ViewInput MakeViewInput(const Document& project, const DrawingState& view);

@@ -121,16 +121,19 @@ std::unique_ptr<Document> DemonstrationPosition() {
     return m;
 }
 
+// A position as shown: the document and the drawing state the views left.
+struct ShownPosition : Document, DrawingState {};
+
 // A position drawn in one view at a fixed scale (px per mm): the bitmap, and the model and the
 // drawing state as the views left them (layout, label records).
 struct Drawn {
     QImage image;
-    std::unique_ptr<ViewInput> m;
+    std::unique_ptr<ShownPosition> m;
     std::vector<QRectF> texts; // the boxes of the texts the views drew
 };
 
 Drawn Draw(const Document& position, int viewMode, float scale) {
-    Drawn d{{}, std::make_unique<ViewInput>(position), {}};
+    Drawn d{{}, std::make_unique<ShownPosition>(ShownPosition{position, {}}), {}};
     NoProgress progress;
     ImageViews views;
     d.m->viewMode = viewMode;
@@ -333,7 +336,7 @@ constexpr float kScale = 1.6f;
 struct SectionFrame {
     float x0, yA, s;
 };
-SectionFrame SectionOf(const ViewInput& m) {
+SectionFrame SectionOf(const ShownPosition& m) {
     return {m.sectionViewOriginX, m.viewMarginTop + m.input.edgeDistanceC12 * m.viewScale, m.viewScale};
 }
 
@@ -369,7 +372,7 @@ QImage EdgeDistanceHint() {
     position->input.edgeDistanceC21 = 90;
     const Drawn d = Draw(*position, kFront, 1.6f);
     Focus f;
-    const ViewInput& m = *d.m;
+    const ShownPosition& m = *d.m;
     const float s = m.viewScale;
     const float x0 = m.viewMarginLeft, y0 = m.viewMarginTop;
     const float across = m.input.edgeDistanceC12 + m.input.edgeDistanceC11;
@@ -405,7 +408,7 @@ QImage EdgeDistanceHint() {
 
 // The front view around the channel: from the channel's start to its end, with room for the
 // shear labels above and below.
-QRectF AroundChannel(const ViewInput& m, float above, float below) {
+QRectF AroundChannel(const ShownPosition& m, float above, float below) {
     const float s = m.viewScale;
     const float xs = m.viewMarginLeft + m.input.edgeDistanceC21 * s;
     const float ya = m.viewMarginTop + m.input.edgeDistanceC12 * s;
@@ -419,7 +422,7 @@ QImage SupplementaryReinforcementHint() {
     const Drawn d = Draw(*position, kSection, 1.6f);
     const SectionFrame frame = SectionOf(*d.m);
     const float x0 = frame.x0, yA = frame.yA, s = frame.s;
-    const ViewInput& m = *d.m;
+    const ShownPosition& m = *d.m;
     const float reach = std::min(m.input.tensionLegLengths[2], m.input.memberThickness) + 20;
     Focus f;
     f.cut = QRectF(x0 - 70 * s, yA - 95 * s, (reach + 85) * s, 190 * s);
@@ -434,7 +437,7 @@ QImage EdgeReinforcementHint() {
     const Drawn d = Draw(*position, kSection, 1.6f);
     const SectionFrame frame = SectionOf(*d.m);
     const float x0 = frame.x0, yA = frame.yA, s = frame.s;
-    const ViewInput& m = *d.m;
+    const ShownPosition& m = *d.m;
     Focus f;
     const float c11 = m.input.edgeDistanceC11;
     f.cut = QRectF(x0 - 70 * s, yA - 60 * s, 210 * s, (c11 + 80) * s);
@@ -448,7 +451,7 @@ enum class Component { N, Vy, Vx };
 QImage LoadComponentHint(Component component) {
     auto position = DemonstrationPosition();
     const Drawn d = Draw(*position, component == Component::Vx ? kFront : kSection, 1.6f);
-    const ViewInput& m = *d.m;
+    const ShownPosition& m = *d.m;
     const float A = m.geometry.loadArrowLength;
     Focus f;
     if (component == Component::Vx) {
@@ -481,7 +484,7 @@ QImage DisplacementRangeHint() {
     for (auto& range : position->input.displacementRangePerProfile)
         range = 60;
     const Drawn d = Draw(*position, kFront, 1.2f);
-    const ViewInput& m = *d.m;
+    const ShownPosition& m = *d.m;
     const float s = m.viewScale;
     const float xs = m.viewMarginLeft + m.input.edgeDistanceC21 * s;
     const float ya = m.viewMarginTop + m.input.edgeDistanceC12 * s;
@@ -504,7 +507,7 @@ QImage LoadPositionHint() {
     position->input.loadArrangement = 4;
     position->input.loadX[1] = position->input.gridLoadX[1] = 190;
     const Drawn d = Draw(*position, kFront, 1.2f);
-    const ViewInput& m = *d.m;
+    const ShownPosition& m = *d.m;
     const float s = m.viewScale;
     const float xs = m.viewMarginLeft + m.input.edgeDistanceC21 * s;
     const float ya = m.viewMarginTop + m.input.edgeDistanceC12 * s;
@@ -609,7 +612,7 @@ QImage MemberReinforcementHint(bool dense) {
     const Drawn d = Draw(*position, kSection, 1.0f);
     const SectionFrame frame = SectionOf(*d.m);
     const float x0 = frame.x0, s = frame.s;
-    const ViewInput& m = *d.m;
+    const ShownPosition& m = *d.m;
     const float h = m.input.memberThickness;
     const float top = m.viewMarginTop, bottom = top + (m.input.edgeDistanceC12 + m.input.edgeDistanceC11) * s;
     Focus f;

@@ -258,7 +258,7 @@ private:
     }
 
     BracketPage& pg_;
-    Document& m_;
+    ViewInput& m_;
     float s_;
     float xF_ = 0, yS_ = 0, yA_ = 0, yB_ = 0, Hp_ = 0, T_ = 0, D_ = 0, tFix_ = 0, tw_ = 0, xP_ = 0, yP_ = 0;
 };

@@ -163,7 +163,7 @@ private:
     }
 
     BracketPage& pg_;
-    Document& m_;
+    ViewInput& m_;
     ReportPageEngine& e_;
     ReportLayout& l_;
 };

@@ -336,7 +336,7 @@ private:
     }
 
     BracketPage& pg_;
-    Document& m_;
+    ViewInput& m_;
     float s_;
     float c11_, c12_, hm_, ar1_, ar2_, h_, t_, La_;
     bool v3_, slot_, pad_;

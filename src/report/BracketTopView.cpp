@@ -265,7 +265,7 @@ private:
     }
 
     BracketPage& pg_;
-    Document& m_;
+    ViewInput& m_;
     float s_;
     float c11_, c12_, c21_, c22_, L_, b_, ar1_, ar2_;
     float X0_ = 0, Y0_ = 0, yAx_ = 0, u_ = 0, xPl_ = 0, xC_ = 0, yPl_ = 0, xL_ = 0, yL_ = 0;

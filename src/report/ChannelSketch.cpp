@@ -25,7 +25,7 @@ namespace {
 constexpr int32_t kSketchFontSize = 8;
 constexpr int32_t kTitleFontSize = kSketchFontSize + 3;
 
-size_t profileSlot(const Document& m) {
+size_t profileSlot(const ViewInput& m) {
     if (m.input.profileIndex < 1 || m.input.profileIndex > 10)
         throw std::out_of_range("profile index outside 1..10");
     return static_cast<size_t>(m.input.profileIndex);
@@ -38,7 +38,7 @@ size_t loadSlot(int32_t j) {
 
 // The sketch's view of the drawn model: the symbols the drawing uses, in mm unless stated.
 struct Geometry {
-    explicit Geometry(const Document& m)
+    explicit Geometry(const ViewInput& m)
         : p(profileSlot(m)), c21(m.input.edgeDistanceC21), c22(m.input.edgeDistanceC22),
           c12(m.input.edgeDistanceC12), c11(m.input.edgeDistanceC11), t(m.input.memberThickness),
           L(m.input.channelLength), n(m.input.anchorCountPerProfile[p]),
@@ -1055,7 +1055,7 @@ double DrawnBottom(const ReportPageEngine& engine, const Page& page, size_t firs
 }
 
 void DrawEdgeStirrupsInSection(ReportDrawing& d, float x0, float yBack) {
-    Document& m = d.model;
+    ViewInput& m = d.model;
     const size_t p = profileSlot(m);
     const float s = d.sketchScale;
     const float dst = m.input.edgeStirrupDiameters[p];
@@ -1074,7 +1074,7 @@ void DrawEdgeStirrupsInSection(ReportDrawing& d, float x0, float yBack) {
 }
 
 void DrawEdgeBarsInSection(ReportDrawing& d, float x0, float yFace) {
-    const Document& m = d.model;
+    const ViewInput& m = d.model;
     const size_t p = profileSlot(m);
     const float s = d.sketchScale;
     const float dst = m.input.edgeStirrupDiameters[p];

@@ -156,7 +156,7 @@ void AppendixWriter::ShortenForSection(ViewInput& drawn, bool validProfile, size
         drawn.input.memberThickness = available;
         if (validProfile) {
             drawn.input.tensionLegLengths[ps] = std::min(drawn.input.tensionLegLengths[ps], available);
-            drawn.design.results.zEdgeReinforcement[ps] =
+            drawn.zEdgeReinforcement[ps] =
                 m.design.results.zEdgeReinforcement[ps] * available / m.input.memberThickness;
         }
     }
@@ -194,7 +194,7 @@ int32_t AppendixWriter::ShortenForFrontView(ViewInput& drawn, float frontTop, bo
     drawn.input.memberThickness = m.input.memberThickness;
     drawn.input.tensionLegLengths = m.input.tensionLegLengths;
     drawn.input.shearLegLengths = m.input.shearLegLengths;
-    drawn.design.results.zEdgeReinforcement = m.design.results.zEdgeReinforcement;
+    drawn.zEdgeReinforcement = m.design.results.zEdgeReinforcement;
     const float height = 890 - frontTop;
     int32_t frontShortened = 0;
     if (drawn.input.memberThickness > height) {

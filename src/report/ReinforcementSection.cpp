@@ -265,7 +265,7 @@ void ReinforcementSketch::DrawEdgeReinforcementSection(float yA, float xB) {
             const float es = V + o + L(m_.input.shearBarDiameters[p]) / 2;
             DrawDimensionX(0, es, yM, xV);
             label("e<sub>s</sub>", xV + es / 2 - 8, yM, false);
-            const float z = L(m_.design.results.zEdgeReinforcement[p]);
+            const float z = L(m_.zEdgeReinforcement[p]);
             styledLine(xV + es + z, yM - 75, xV + es + z, yM + 75, 1, 3, printdoc::kBlue);
             DrawDimensionX(0, z, yM, xV + es);
             label("z", xV + es + z / 2 - 5, yM, false);

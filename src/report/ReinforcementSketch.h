@@ -83,7 +83,7 @@ private:
     void frontStirrupBar(float xs, float yE, float m);
 
     ReportDrawing& d_;
-    Document& m_;
+    ViewInput& m_;
     ReportLayout& layout_;
     const ReportPanelState& panel_;
     float s_; // mm to page units for the drawing in progress

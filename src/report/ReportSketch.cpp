@@ -5,7 +5,6 @@
 #include <stdexcept>
 
 #include "model/Document.h"
-#include "model/ReinforcementGeometry.h"
 #include "model/ViewInput.h"
 #include "report/ReportDrawing.h"
 #include "report/ReportPageEngine.h"
@@ -13,11 +12,8 @@
 
 namespace {
 
-// Edge distances above this are drawn with it while a sketch is drawn.
-constexpr float kDrawnEdgeDistanceLimit = 150;
 // The limit the model holds outside a sketch.
 constexpr float kRestingEdgeDistanceLimit = 250;
-constexpr float kMinDrawnThicknessLimit = 1000;
 
 // Where the capacity table starts on the page of its sketch: the table's heading row, in the chapter's
 // band, two of the report's line gaps (10) and one row below the tables' line.
@@ -35,23 +31,12 @@ float sketchTopOffsetFor(float spare) {
     return spare / 2 < 120 ? spare / 2 : 60;
 }
 
-void ShortenForDrawing(ViewInput& m) {
-    if (m.input.profileIndex < 1 || m.input.profileIndex > 10)
-        throw std::out_of_range("profile index outside 1..10");
-    const auto p = static_cast<size_t>(m.input.profileIndex);
-    ShortenDrawnEdges(m, kDrawnEdgeDistanceLimit);
-    ShortenDrawnThickness(m, std::max(m.catalog.profileTable[p][2] + m.geometry.reinforcementDrawOffset +
-                                          m.input.tensionLegLengths[p] + 100,
-                                      kMinDrawnThicknessLimit));
-}
-
-SketchLayout ComputeSketchLayout(const Document& m, int32_t sketchTop, float pageWidth, float rightReserve,
-                                 bool tableMode) {
+SketchLayout ComputeSketchLayout(const ProjectInput& drawn, int32_t sketchTop, float pageWidth,
+                                 float rightReserve, bool tableMode) {
     SketchLayout l;
     // Face view, a gap of 50 and the depth view, with 30 above and below.
-    l.extentHeight =
-        30 + m.input.edgeDistanceC12 + m.input.edgeDistanceC11 + 50 + m.input.memberThickness + 30;
-    l.extentWidth = m.input.edgeDistanceC21 + m.input.channelLength + m.input.edgeDistanceC22;
+    l.extentHeight = 30 + drawn.edgeDistanceC12 + drawn.edgeDistanceC11 + 50 + drawn.memberThickness + 30;
+    l.extentWidth = drawn.edgeDistanceC21 + drawn.channelLength + drawn.edgeDistanceC22;
     const int32_t available = (tableMode ? 570 : 900) - sketchTop;
     l.availableHeight = static_cast<float>(available);
     // No height left: a scale of 0 or below would draw the sketch upside down over the input data.
@@ -71,15 +56,14 @@ void DrawSketch(int32_t kind, ReportPageEngine& engine, Document& model, ReportS
                 const ReportPanelState& panel, const BracketPageWriter& bracketPage) {
     // The drawing works on its own copy: the real geometry is never shortened, so nothing needs
     // restoring, whatever happens while drawing.
-    auto drawn = std::make_unique<ViewInput>(model);
-    drawn->viewMarginLeft = panel.viewMarginLeft();
-    ComputeReinforcementGeometry(*drawn);
-    ShortenForDrawing(*drawn);
+    DrawingState view;
+    view.viewMarginLeft = panel.viewMarginLeft();
+    auto drawn = std::make_unique<ViewInput>(MakeViewInput(model, view, DrawnFor::ReportSketch));
 
     engine.layout.unitsPerCm = static_cast<float>(printdoc::kUnitsPerCm);
     engine.layout.rightReserve = 2.5f * engine.layout.unitsPerCm;
     const SketchLayout layout =
-        ComputeSketchLayout(*drawn, state.sketchTop, static_cast<float>(engine.currentPageWidth()),
+        ComputeSketchLayout(drawn->input, state.sketchTop, static_cast<float>(engine.currentPageWidth()),
                             engine.layout.rightReserve, engine.frame.reportTableMode == 1);
     state.sketchAvailableHeight = layout.availableHeight;
     if (!layout.fits) return;

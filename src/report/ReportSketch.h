@@ -9,6 +9,7 @@ struct Page;
 struct Band;
 } // namespace printdoc
 struct Document;
+struct ProjectInput;
 struct ViewInput;
 class ReportPageEngine;
 class ReportPanelState;
@@ -45,13 +46,8 @@ float sketchTopOffsetFor(float spare);
 
 // Layout of the drawn geometry `drawn` (edges and thickness already shortened) for a page of the given
 // width and right reserve; the capacity-table printout (`tableMode`) leaves the sketch less height.
-SketchLayout ComputeSketchLayout(const Document& drawn, int32_t sketchTop, float pageWidth,
+SketchLayout ComputeSketchLayout(const ProjectInput& drawn, int32_t sketchTop, float pageWidth,
                                  float rightReserve, bool tableMode);
-
-// Shortens, on the copy, edge distances above 150 mm and a member thicker than its drawing limit,
-// after saving the real values in the copy's saved members; sets the drawn-shortened flags and the
-// two limits.
-void ShortenForDrawing(ViewInput& drawn);
 
 // Draws the position's sketch: kind 1 the channel sketch on "Page1", kind 2 the bracket page through
 // `bracketPage` (when the position has a bracket and one is given). The drawing works on a value copy

@@ -61,12 +61,12 @@ protected:
             if (call.op == "text" && call.text == text) return &call;
         return nullptr;
     }
-    // A view drawn directly: from a copy of the model and the drawing state with `lengths`; the
-    // model and the drawing state then take what the view left.
+    // A view drawn directly: from a view input of the model and the drawing state with `lengths`;
+    // the model's drawing geometry and the drawing state then take what the view left.
     template <class DrawView> void DrawDirect(DrawView draw) {
         ViewInput drawn(m, view, lengths);
         draw(drawn);
-        m = drawn;
+        m.geometry = drawn.geometry;
         view = drawn;
     }
     void Front() {

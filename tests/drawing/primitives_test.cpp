@@ -29,7 +29,8 @@ TEST(LabelFontHeights, EachRowAtItsBoundaryAndJustAbove) {
         {12, -13, -11}, {12.01f, -16, -13}, {14, -16, -13}, {14.01f, -19, -16},
         {18, -19, -16}, {18.01f, -24, -19}, {24, -24, -19},
     };
-    ViewInput m;
+    const Document project{};
+    ViewInput m(project);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.f);
         EXPECT_EQ(drawing::SetLabelFontHeights(m, c.f), c.dimension);
@@ -46,7 +47,8 @@ TEST(LabelFontHeights, ViewFontHeightFromScaleAndMode) {
         float font;
         int dimension, load;
     } cases[] = {{0.5f, 0, 14, -16, -13}, {1.5f, 1, 24, -24, -19}, {0.8f, 2, 16, -19, -16}};
-    ViewInput m;
+    const Document project{};
+    ViewInput m(project);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scale);
         m.viewScale = c.scale;
@@ -78,8 +80,9 @@ TEST(ArcPolyline, WholeStepsOnly) {
 
 // E = 40 mm at scale 1: near 0.4 E = 16, far 0.6 E = 24 (swapped by flip), overshoot 12, dots r 4.
 TEST(Dimension, FlipSwapsTheExtensionLines) {
-    ViewInput m;
-    InitialiseProjectData(m, nullptr);
+    Document project;
+    InitialiseProjectData(project, nullptr);
+    ViewInput m(project);
     m.viewScale = 1;
     const struct {
         int flip;
@@ -114,7 +117,8 @@ TEST(Dimension, FlipSwapsTheExtensionLines) {
 
 // At scale 1 the head is 15 long with barbs 4.5 off the shaft and the notch 9 behind the tip.
 TEST(LoadArrow, HeadPointsAtTheTip) {
-    ViewInput m;
+    const Document project{};
+    ViewInput m(project);
     m.viewScale = 1;
     struct Case {
         const char* what;

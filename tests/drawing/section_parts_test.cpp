@@ -76,7 +76,7 @@ struct PieceTest : DrawingTest {
 // The lying pieces are the upright ones with x and y exchanged: same origin on both axes, so a
 // straight line maps exactly and an arc point within a pixel.
 TEST_F(PieceTest, LyingPiecesAreTheUprightOnesExchanged) {
-    using Piece = void (*)(const PieceFrame&, const Document&);
+    using Piece = void (*)(const PieceFrame&, const ViewInput&);
     const Piece pieces[] = {drawing::DrawSectionAnchorPiece, drawing::DrawSectionProfilePiece,
                             drawing::DrawSectionProfileRectangularPiece, drawing::DrawNutElevationPiece,
                             drawing::DrawBoltHeadPiece};
@@ -88,8 +88,8 @@ TEST_F(PieceTest, LyingPiecesAreTheUprightOnesExchanged) {
                 SCOPED_TRACE("profile " + std::to_string(profile) + " scale " + std::to_string(scale) +
                              " piece " + std::to_string(i));
                 canvas::RecordingCanvas upright, lying;
-                pieces[i](PieceFrame(upright, 200.3f, 200.3f, scale, false), m);
-                pieces[i](PieceFrame(lying, 200.3f, 200.3f, scale, true), m);
+                pieces[i](PieceFrame(upright, 200.3f, 200.3f, scale, false), Drawn());
+                pieces[i](PieceFrame(lying, 200.3f, 200.3f, scale, true), Drawn());
                 ExpectSameSegments(Segments(upright, true), Segments(lying, false));
             }
         }
@@ -140,7 +140,7 @@ TEST_F(PieceTest, ShapedHeadKeepsItsClearanceFromTheWall) {
         SCOPED_TRACE(k.profile);
         c.clear();
         Use(k.profile, k.group);
-        drawing::DrawBoltHeadPiece(PieceFrame(c, 100, 100, 1, false), m);
+        drawing::DrawBoltHeadPiece(PieceFrame(c, 100, 100, 1, false), Drawn());
         EXPECT_TRUE(HasLine(k.left, k.top, k.left, k.bottom));
         EXPECT_TRUE(HasLine(k.right, k.top, k.right, k.bottom));
     }
@@ -150,7 +150,7 @@ TEST_F(PieceTest, ShapedHeadKeepsItsClearanceFromTheWall) {
 // the left one solid, the right one dotted.
 TEST_F(PieceTest, RectangularHeadHasOneHiddenInnerLine) {
     Use(1, 1);
-    drawing::DrawBoltHeadPiece(PieceFrame(c, 100, 100, 1, false), m);
+    drawing::DrawBoltHeadPiece(PieceFrame(c, 100, 100, 1, false), Drawn());
     EXPECT_TRUE(HasLine(91, 102, 91, 106, canvas::PenStyle::Solid));
     EXPECT_TRUE(HasLine(108, 102, 108, 106, canvas::PenStyle::Dot));
     EXPECT_FALSE(HasLine(108, 102, 108, 106, canvas::PenStyle::Solid));

@@ -208,7 +208,7 @@ protected:
 
 TEST_F(SectionReinforcementTest, WithoutReinforcementOnlyTheAnchor) {
     canvas::RecordingCanvas anchor;
-    drawing::DrawSectionAnchorPiece(drawing::PieceFrame(anchor, 415, 300.25f, 1, true), m);
+    drawing::DrawSectionAnchorPiece(drawing::PieceFrame(anchor, 415, 300.25f, 1, true), Drawn());
     for (int kind : {0, 4}) {
         m.input.tensionReinforcementEnabled = 0;
         m.input.edgeReinforcementKind = kind;

@@ -37,7 +37,7 @@ struct ReinforcementPageDrawing {
     void draw(ReportPageEngine& engine, const ReportPanelState& panel, const Document& model) {
         pageLayout(engine);
         drawn = std::make_unique<ViewInput>(model);
-        Document& m = *drawn;
+        ViewInput& m = *drawn;
         ComputeReinforcementGeometry(m);
         const auto p = static_cast<size_t>(m.input.profileIndex);
         const ReportLayout& l = engine.layout;
@@ -48,7 +48,7 @@ struct ReinforcementPageDrawing {
             l.rightReserve - 300;
         if (m.input.memberThickness > available) {
             sectionShortened = 1;
-            m.design.results.zEdgeReinforcement[p] =
+            m.zEdgeReinforcement[p] =
                 model.design.results.zEdgeReinforcement[p] * available / model.input.memberThickness;
             m.input.memberThickness = available;
             if (m.input.tensionLegLengths[p] > available) m.input.tensionLegLengths[p] = available;
@@ -81,7 +81,7 @@ struct ReinforcementPageDrawing {
         m.input.memberThickness = model.input.memberThickness;
         m.input.tensionLegLengths[p] = model.input.tensionLegLengths[p];
         m.input.shearLegLengths[p] = model.input.shearLegLengths[p];
-        m.design.results.zEdgeReinforcement[p] = model.design.results.zEdgeReinforcement[p];
+        m.zEdgeReinforcement[p] = model.design.results.zEdgeReinforcement[p];
         const float height = 890 - frontTop;
         if (m.input.memberThickness > height) {
             frontShortened = 1;

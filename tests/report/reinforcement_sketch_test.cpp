@@ -429,7 +429,7 @@ TEST_F(ReinforcementSketchTest, HangersBesideTheAnchor) {
     // One bar: no b dimension, no second bar. A short anchorage depth limits e to 0.75 h_ef: 9.
     clear();
     d.copy->input.tensionStirrupCounts[1] = 1;
-    d.copy->design.calc.hefPerProfile[1] = 12;
+    m->design.calc.hefPerProfile[1] = 12; // the sketch reads the design where the model holds it
     d.sketch->DrawTensionReinforcementSection(270, 315);
     EXPECT_EQ(f().lines().size(), 36u + 2 + 3);
     EXPECT_EQ(labelWith("b"), nullptr);
@@ -470,7 +470,7 @@ TEST_F(ReinforcementSketchTest, HangerBentAroundTheAnchor) {
     EXPECT_TRUE(labels().empty());
 
     clear();
-    d.copy->derived.tensionLegTooLong = 1;
+    m->derived.tensionLegTooLong = 1;
     d.sketch->DrawTensionReinforcementSection(270, 315);
     double right = 0;
     for (const auto& l : f().lines())
@@ -747,7 +747,7 @@ TEST_F(ReinforcementSketchTest, LongitudinalHangerBars) {
             m.input.edgeReinforcementKind = c.kind;
         });
         auto d = Sketch();
-        d.copy->derived.tensionLegTooLong = c.tooLong;
+        m->derived.tensionLegTooLong = c.tooLong;
         d.sketch->DrawReinforcementFrontView(0, 300, 13);
         // Bars run the whole member: c2,1 150 + 150 + c2,2 150, no cover at missing ends: 450 long.
         size_t long_ = 0;

@@ -15,10 +15,11 @@ namespace {
 // Scale 0.5: the arrow head is h = 20·0.5 = 10 units, a dimension's extension length 40·0.5 = 20.
 struct DrawingTest : ::testing::Test {
     ReportFixture f;
-    std::unique_ptr<ViewInput> m = MakeDrawn();
+    std::unique_ptr<Document> position = sketchtest::DefaultPosition();
+    std::unique_ptr<ViewInput> m = MakeDrawn(*position);
     ReportDrawing d{f.engine, *m, 0.5f, '.'};
-    static std::unique_ptr<ViewInput> MakeDrawn() {
-        auto drawn = std::make_unique<ViewInput>(*sketchtest::DefaultPosition());
+    static std::unique_ptr<ViewInput> MakeDrawn(const Document& position) {
+        auto drawn = std::make_unique<ViewInput>(position);
         drawn->viewMarginLeft = sketchtest::kScreenMarginLeft;
         return drawn;
     }

@@ -39,7 +39,7 @@ struct SketchTest : sketchtest::SketchFixture {
 TEST_F(SketchTest, WorkedExample) {
     m->input.channelLength = 1000;
     m->input.memberThickness = 200;
-    const auto l = ComputeSketchLayout(*m, 326, 794, 94.488f, false);
+    const auto l = ComputeSketchLayout(m->input, 326, 794, 94.488f, false);
     EXPECT_TRUE(l.fits);
     EXPECT_NEAR(l.scale, 0.46116, 5e-5);
     EXPECT_NEAR(l.x0, 97.24, 5e-3);
