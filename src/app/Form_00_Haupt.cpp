@@ -665,6 +665,7 @@ void TForm00_Haupt::InputChanged(const InputChange& change) {
         typedEditWaitsForCalculation_ = false;
         waits = change.whileCalculating == WhileCalculating::Waits;
     }
+    std::vector<InputStep> ran;
     for (InputStep step : change.steps) {
         // What waits for the calculation is the drawing: the loads are placed and the derived
         // inputs formed now, so that the checks and the calculation use the typed value.
@@ -673,24 +674,30 @@ void TForm00_Haupt::InputChanged(const InputChange& change) {
             if (m.input.bracketVariant <= 0) break;
             [[fallthrough]];
         case InputStep::PlaceLoads:
+            ran.push_back(InputStep::PlaceLoads);
             PlaceLoadsAlongChannel(m, panelServices());
             break;
         case InputStep::PlaceLoadsAtBolts:
+            ran.push_back(step);
             m.input.loadArrangement = 4;
             PlaceLoadsAlongChannel(m, panelServices());
             break;
         case InputStep::SlidingRange:
+            ran.push_back(step);
             ComputeLoadSlidingRange(m, panelServices(), m.input.profileIndex, 1);
             break;
         case InputStep::SlidingRangeWarned:
+            ran.push_back(step);
             if (ComputeLoadSlidingRange(m, panelServices(), m.input.profileIndex, 1).shortened == 1)
                 app_.host().messageBox(app_.texts().text(kMainWindow, "msgSlidingRangeTooLarge"), "Qorvane",
                                        ui::MessageIcon::Warning, ui::mbOk);
             break;
         case InputStep::Checks:
+            ran.push_back(step);
             RunInputChecks();
             break;
         case InputStep::ChannelViews:
+            ran.push_back(step);
             if (waits)
                 Derive(m, panelServices().progress());
             else
@@ -700,11 +707,13 @@ void TForm00_Haupt::InputChanged(const InputChange& change) {
             if (m.input.bracketVariant <= 0) break;
             [[fallthrough]];
         case InputStep::BracketViews:
+            ran.push_back(InputStep::BracketViews);
             // the calculation runs the bracket's analysis itself
             if (!waits) RefreshBracketViews();
             break;
         }
     }
+    if (inputChangeAnswered) inputChangeAnswered(change.whileCalculating, ran);
 }
 
 void TForm00_Haupt::RunInputChecks() {

@@ -98,6 +98,10 @@ public:
     // ---- Refreshes ----
     // The one answer to a committed input: its placement, checks and redraws, in its order.
     void InputChanged(const InputChange& change);
+    // Told of each answered change: the rule it followed while Calculate commits and the steps
+    // that ran, in their order (a step whose condition did not hold left out; a conditional step
+    // that ran named by what it did). Tests follow a commit's consequences here.
+    std::function<void(WhileCalculating, const std::vector<InputStep>&)> inputChangeAnswered;
     void RefreshChannelViews();
     void RunInputChecks();
     // The findings' messages, in the current language, in the message list LB_Feler_Meldungen in

@@ -1,0 +1,358 @@
+// What follows each committed input: for every control that notifies the main window, the rule
+// its notice follows while Calculate commits and the steps the main window ran for it, in their
+// order. Each case runs twice, in a position without a bracket and fire design and in one with
+// both, so that a step taken only with a bracket or only with fire shows as such.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PanelTestSupport.h"
+#include "panels/Form_07_Belastung.h"
+#include "panels/Form_09_3_Konsolenabmessungen.h"
+#include "panels/PanelContext.h"
+
+namespace input_follow_ups {
+
+enum class When { Always, WithBracket, WithFire };
+
+struct Step {
+    InputStep step;
+    When when = When::Always;
+};
+
+struct Notice {
+    WhileCalculating rule;
+    std::vector<Step> steps;
+};
+
+struct Answer {
+    WhileCalculating rule;
+    std::vector<InputStep> steps;
+    bool operator==(const Answer&) const = default;
+};
+
+std::string stepName(InputStep s) {
+    const std::pair<InputStep, const char*> names[] = {
+        {InputStep::PlaceLoads, "place"},     {InputStep::PlaceLoadsAtBolts, "bolts"},
+        {InputStep::SlidingRange, "range"},   {InputStep::SlidingRangeWarned, "range warned"},
+        {InputStep::Checks, "checks"},        {InputStep::ChannelViews, "views"},
+        {InputStep::BracketViews, "bracket"},
+    };
+    for (const auto& [step, name] : names)
+        if (step == s) return name;
+    return "?";
+}
+
+std::string show(const std::vector<Answer>& answers) {
+    std::string s;
+    for (const Answer& a : answers) {
+        s += a.rule == WhileCalculating::Waits     ? "[waits:"
+             : a.rule == WhileCalculating::Redraws ? "[redraws:"
+                                                   : "[ignores:";
+        for (InputStep step : a.steps)
+            s += " " + stepName(step);
+        s += "]";
+    }
+    return s;
+}
+
+// The main window's answers as the cases expect them in a position with or without a bracket
+// and fire design.
+std::vector<Answer> expected(const std::vector<Notice>& notices, bool bracketAndFire) {
+    std::vector<Answer> answers;
+    for (const Notice& n : notices) {
+        Answer a{n.rule, {}};
+        for (const Step& s : n.steps)
+            if (s.when == When::Always || bracketAndFire) a.steps.push_back(s.step);
+        answers.push_back(a);
+    }
+    return answers;
+}
+
+struct FollowUpFixture : PanelFixture {
+    std::vector<Answer> answers;
+    FollowUpFixture() {
+        app->ui().setDecimalSeparator('.');
+        main().inputChangeAnswered = [this](WhileCalculating rule, const std::vector<InputStep>& steps) {
+            answers.push_back({rule, steps});
+        };
+    }
+    ui::Form& window(const char* name) { return *app->panelContext().services().window(name); }
+    void type(const char* w, const char* edit, const std::string& text) {
+        enter(window(w).get<ui::Edit>(edit), text);
+    }
+    void pick(const char* w, const char* list, int item) { choose(window(w).get<ui::ComboBox>(list), item); }
+    void click(const char* w, const char* control) { window(w).get<ui::Control>(control).click(); }
+    TForm07_Belastung& loads() { return app->window<TForm07_Belastung>(); }
+    TForm09_3_Konsolenabmessungen& bolts() { return app->window<TForm09_3_Konsolenabmessungen>(); }
+};
+
+const char* const kChannel = "Form02_SchieneSchraube";
+const char* const kConcrete = "Form03_Beton";
+const char* const kReinforcement = "Form04_Bewehrung";
+const char* const kHangers = "Form05_Zulagebewehrung";
+const char* const kEdgeBars = "Form06_Randbewehrung";
+const char* const kLoads = "Form07_Belastung";
+const char* const kDimensions1 = "Form09_1_Konsolenabmessungen";
+const char* const kDimensions2 = "Form09_2_Konsolenabmessungen";
+const char* const kDimensions3 = "Form09_3_Konsolenabmessungen";
+const char* const kBracketLoads1 = "Form10_1_KonsolenBelastung";
+const char* const kBracketLoads2 = "Form10_2_KonsolenBelastung";
+const char* const kBracketLoads3 = "Form10_3_KonsolenBelastung";
+
+void eachNoticeRunsItsStepsUnderItsRule() {
+    using enum InputStep;
+    const WhileCalculating W = WhileCalculating::Waits;
+    const WhileCalculating R = WhileCalculating::Redraws;
+    const WhileCalculating I = WhileCalculating::Ignores;
+    const Step place{PlaceLoads}, placeB{PlaceLoads, When::WithBracket}, atBolts{PlaceLoadsAtBolts},
+        range{SlidingRange}, warned{SlidingRangeWarned}, checks{Checks}, checksF{Checks, When::WithFire},
+        views{ChannelViews}, bracket{BracketViews}, bracketB{BracketViews, When::WithBracket};
+
+    struct Case {
+        const char* what;
+        std::function<void(FollowUpFixture&)> action;
+        std::vector<Notice> notices;
+    };
+    using F = FollowUpFixture;
+    const std::vector<Case> cases = {
+        // channel and bolt
+        // stainless steel: the welded bar of the edge reinforcement turns stainless on the way
+        {"CB_Material", [](F& f) { f.pick(kChannel, "CB_Material", 1); }, {{W, {checks, views}}, {I, {views}}}},
+        // another profile: the member thickness is committed again on the way
+        {"CB_Schienenprofil",
+         [](F& f) { f.pick(kChannel, "CB_Schienenprofil", 2); },
+         {{W, {checks, bracketB, views}}, {I, {views, checks}}}},
+        {"CB_TypLange", [](F& f) { f.pick(kChannel, "CB_TypLange", 1); }, {{I, {views}}}},
+        {"CB_Lange",
+         [](F& f) { f.pick(kChannel, "CB_Lange", 1); },
+         {{I, {place, range, views, bracketB, checks}}}},
+        {"E_Lange",
+         [](F& f) { f.type(kChannel, "E_Lange", "1200"); },
+         {{W, {bracketB, place, range, views, checks}}}},
+        // the box commits its edit first
+        {"ChB_AnzahlAnker",
+         [](F& f) { f.click(kChannel, "ChB_AnzahlAnker"); },
+         {{W, {views, bracketB, checks}}, {I, {views}}}},
+        {"E_AnzahlAnker",
+         [](F& f) { f.type(kChannel, "E_AnzahlAnker", "4"); },
+         {{W, {views, bracketB, checks}}}},
+        {"E_Anbauteildicke",
+         [](F& f) { f.type(kChannel, "E_Anbauteildicke", "20"); },
+         {{W, {views, bracketB, checks}}}},
+        {"ChB_VIRN_Plus", [](F& f) { f.click(kChannel, "ChB_VIRN_Plus"); }, {{I, {views}}}},
+        {"ChB_VIRN_Z4122", [](F& f) { f.click(kChannel, "ChB_VIRN_Z4122"); }, {{I, {views, checks}}}},
+        {"CB_Werkstoffgute", [](F& f) { f.pick(kChannel, "CB_Werkstoffgute", 1); }, {{I, {views}}}},
+        {"CB_Durchmesser", [](F& f) { f.pick(kChannel, "CB_Durchmesser", 1); }, {{I, {views, bracketB}}}},
+        {"ChB_AbstMont", [](F& f) { f.click(kChannel, "ChB_AbstMont"); }, {{I, {checks, views}}}},
+        {"E_Abstand", [](F& f) { f.type(kChannel, "E_Abstand", "10"); }, {{W, {views, checks}}}},
+        {"E_Einspanngrad", [](F& f) { f.type(kChannel, "E_Einspanngrad", "0.5"); }, {{W, {views}}}},
+        {"E_KonsoleEinspanngrad",
+         [](F& f) { f.type(kChannel, "E_KonsoleEinspanngrad", "0.5"); },
+         {{W, {views, bracketB}}}},
+        {"ChB_Langloch", [](F& f) { f.click(kChannel, "ChB_Langloch"); }, {{I, {bracketB}}}},
+        {"E_Zahnschebendicke",
+         [](F& f) { f.type(kChannel, "E_Zahnschebendicke", "5"); },
+         {{W, {views, bracketB}}}},
+        // concrete and edges
+        {"CB_Beton", [](F& f) { f.pick(kConcrete, "CB_Beton", 5); }, {{I, {views}}}},
+        {"E_BetonDicke",
+         [](F& f) { f.type(kConcrete, "E_BetonDicke", "300"); },
+         {{W, {checks, bracketB, views}}}},
+        {"E_BetonDeckung", [](F& f) { f.type(kConcrete, "E_BetonDeckung", "30"); }, {{W, {views}}}},
+        {"ChB_Randabstand4",
+         [](F& f) { f.click(kConcrete, "ChB_Randabstand4"); },
+         {{I, {checks, bracketB, views}}}},
+        {"ChB_Randabstand3",
+         [](F& f) { f.click(kConcrete, "ChB_Randabstand3"); },
+         {{I, {bracketB, views, checks}}}},
+        {"ChB_Randabstand1",
+         [](F& f) { f.click(kConcrete, "ChB_Randabstand1"); },
+         {{I, {placeB, bracketB, views}}}},
+        {"ChB_Randabstand2", [](F& f) { f.click(kConcrete, "ChB_Randabstand2"); }, {{I, {bracketB, views}}}},
+        {"E_Randabstand4", [](F& f) { f.type(kConcrete, "E_Randabstand4", "400"); }, {{W, {bracketB, views}}}},
+        {"E_Randabstand3", [](F& f) { f.type(kConcrete, "E_Randabstand3", "400"); }, {{W, {bracketB, views}}}},
+        {"E_Randabstand1",
+         [](F& f) { f.type(kConcrete, "E_Randabstand1", "400"); },
+         {{W, {placeB, bracketB, views}}}},
+        {"E_Randabstand2", [](F& f) { f.type(kConcrete, "E_Randabstand2", "400"); }, {{W, {bracketB, views}}}},
+        // reinforcement
+        {"RB_Dicht", [](F& f) { f.click(kReinforcement, "RB_Dicht"); }, {{I, {checks}}}},
+        {"RB_Unbewehrter", [](F& f) { f.click(kReinforcement, "RB_Unbewehrter"); }, {{I, {checks}}}},
+        {"ChB_Zbewehrung", [](F& f) { f.click(kHangers, "ChB_Zbewehrung"); }, {{I, {checks, views}}}},
+        {"CB_DurchmesBug (hangers)", [](F& f) { f.pick(kHangers, "CB_DurchmesBug", 1); }, {{I, {checks, views}}}},
+        {"CB_AnzAnker (hangers)", [](F& f) { f.pick(kHangers, "CB_AnzAnker", 1); }, {{I, {checks, views}}}},
+        {"CB_Bugelform", [](F& f) { f.pick(kHangers, "CB_Bugelform", 1); }, {{I, {checks, views}}}},
+        {"CB_Verbund", [](F& f) { f.pick(kHangers, "CB_Verbund", 1); }, {{I, {views, checks}}}},
+        {"E_SchenkelLgZ", [](F& f) { f.type(kHangers, "E_SchenkelLgZ", "200"); }, {{W, {checks, views}}}},
+        {"CB_RandBewehrung", [](F& f) { f.pick(kEdgeBars, "CB_RandBewehrung", 1); }, {{I, {views}}}},
+        {"E_SchenkelLgQ", [](F& f) { f.type(kEdgeBars, "E_SchenkelLgQ", "200"); }, {{W, {checks, views}}}},
+        // this list clears the leg lengths whatever the kind: the leg edit commits on the way
+        {"CB_DurchmesBug (edge)",
+         [](F& f) { f.pick(kEdgeBars, "CB_DurchmesBug", 1); },
+         {{W, {checks, views}}, {I, {views}}}},
+        {"CB_AnzAnker (edge)", [](F& f) { f.pick(kEdgeBars, "CB_AnzAnker", 1); }, {{I, {views}}}},
+        {"CB_Verbund2", [](F& f) { f.pick(kEdgeBars, "CB_Verbund2", 1); }, {{I, {views}}}},
+        {"CB_Bugelform2", [](F& f) { f.pick(kEdgeBars, "CB_Bugelform2", 1); }, {{I, {views}}}},
+        {"CB_DurchmesRand2", [](F& f) { f.pick(kEdgeBars, "CB_DurchmesRand2", 1); }, {{I, {views}}}},
+        {"RB_GeschloseneBu", [](F& f) { f.click(kEdgeBars, "RB_GeschloseneBu"); }, {{W, {checks, views}}}},
+        {"RB_SteckerBu", [](F& f) { f.click(kEdgeBars, "RB_SteckerBu"); }, {{W, {checks, views}}}},
+        // loads: a load pair commits its spacing edit on the way
+        {"CB_Lasttyp",
+         [](F& f) { f.pick(kLoads, "CB_Lasttyp", 1); },
+         {{W, {place, range, views, checks}}, {I, {place, range, views, checks}}}},
+        // the arrangement a loaded position takes checks after each step
+        {"load type applied",
+         [](F& f) { f.loads().ApplyLoadType(); },
+         {{W, {place, range, views, checks}}, {I, {checks}}}},
+        {"E_Lastabst", [](F& f) { f.type(kLoads, "E_Lastabst", "120"); }, {{W, {place, range, views, checks}}}},
+        {"E_AnzahlLast",
+         [](F& f) {
+             f.pick(kLoads, "CB_Lasttyp", 2);
+             f.answers.clear();
+             f.type(kLoads, "E_AnzahlLast", "3");
+         },
+         {{W, {place, range, views, checks}}}},
+        // the arrangement is applied again: spacing and count edits commit on the way
+        {"ChB_Bemes",
+         [](F& f) { f.click(kLoads, "ChB_Bemes"); },
+         {{W, {place, range, views, checks}}, {W, {place, range, views, checks}}, {I, {place, range, views}}}},
+        {"ChB_VerschibDef", [](F& f) { f.click(kLoads, "ChB_VerschibDef"); }, {{I, {place, range, views}}}},
+        {"E_VerschibDef", [](F& f) { f.type(kLoads, "E_VerschibDef", "10"); }, {{W, {place, warned, views}}}},
+        // each of the four fire boxes follows and runs its own handler
+        {"ChB_Brandbelastung07",
+         [](F& f) { f.click(kLoads, "ChB_Brandbelastung07"); },
+         {{I, {checks}}, {I, {checks}}, {I, {checks}}, {I, {checks}}}},
+        {"CB_BeflammRichtung", [](F& f) { f.pick(kLoads, "CB_BeflammRichtung", 1); }, {{I, {checksF}}}},
+        {"CB_FeuerWiderStDauer", [](F& f) { f.pick(kLoads, "CB_FeuerWiderStDauer", 1); }, {}},
+        {"ChB_Dynam", [](F& f) { f.click(kLoads, "ChB_Dynam"); }, {{I, {views}}}},
+        {"E_WertYG", [](F& f) { f.type(kLoads, "E_WertYG", "1.4"); }, {{W, {views}}}},
+        {"E_WertYQ", [](F& f) { f.type(kLoads, "E_WertYQ", "1.6"); }, {{W, {views}}}},
+        {"E_WertYFatf", [](F& f) { f.type(kLoads, "E_WertYFatf", "1.1"); }, {{W, {views}}}},
+        {"E_Lastschwingbreite", [](F& f) { f.type(kLoads, "E_Lastschwingbreite", "5"); }, {{I, {views}}}},
+        {"Anpassen1", [](F& f) { f.loads().Anpassen1.click(); }, {{I, {place, views, checks}}}},
+        {"load grid cell",
+         [](F& f) {
+             f.loads().StrGrid.selectCell(1, 1);
+             f.loads().StrGrid.editCellByUser(1, 1, "150");
+             f.loads().CommitLoadGridCell();
+         },
+         {{I, {place, range, views, checks}}}},
+        {"BitBtn_Hinzufugen",
+         [](F& f) {
+             f.pick(kLoads, "CB_Lasttyp", 3);
+             f.answers.clear();
+             f.loads().BitBtn_Hinzufugen.click();
+         },
+         {{I, {place, range, views, checks}}}},
+        {"BitBtn_Entfernen",
+         [](F& f) { f.loads().BitBtn_Entfernen.click(); },
+         {{I, {place, range, views, checks}}}},
+        // bracket dimensions
+        {"E_KonAr1", [](F& f) { f.type(kDimensions1, "E_KonAr1", "80"); }, {{W, {bracket}}}},
+        {"E_KonAr2", [](F& f) { f.type(kDimensions1, "E_KonAr2", "80"); }, {{W, {bracket}}}},
+        {"E_KonH", [](F& f) { f.type(kDimensions1, "E_KonH", "300"); }, {{W, {bracket}}}},
+        {"E_KonB", [](F& f) { f.type(kDimensions1, "E_KonB", "200"); }, {{W, {bracket, checks}}}},
+        {"E_KonBp", [](F& f) { f.type(kDimensions1, "E_KonBp", "20"); }, {{W, {bracket}}}},
+        {"E_KonCp", [](F& f) { f.type(kDimensions1, "E_KonCp", "20"); }, {{W, {bracket}}}},
+        {"E_KonDS", [](F& f) { f.type(kDimensions1, "E_KonDS", "100"); }, {{W, {bracket, checks}}}},
+        {"E_KonAnz", [](F& f) { f.type(kDimensions1, "E_KonAnz", "3"); }, {{W, {bracket, checks}}}},
+        {"E_Kon_Dx",
+         [](F& f) {
+             f.click(kDimensions1, "ChB_Kon_Dx");
+             f.answers.clear();
+             f.type(kDimensions1, "E_Kon_Dx", "5");
+         },
+         {{R, {bracket}}}},
+        {"ChB_Kon_Dx", [](F& f) { f.click(kDimensions1, "ChB_Kon_Dx"); }, {{I, {bracket}}}},
+        {"ChB_Druckpunkt", [](F& f) { f.click(kDimensions1, "ChB_Druckpunkt"); }, {{I, {bracket}}}},
+        {"E_2_KonAr1", [](F& f) { f.type(kDimensions2, "E_2_KonAr1", "80"); }, {{W, {bracket}}}},
+        {"E_2_KonAr2", [](F& f) { f.type(kDimensions2, "E_2_KonAr2", "80"); }, {{W, {bracket}}}},
+        {"E_2_KonH", [](F& f) { f.type(kDimensions2, "E_2_KonH", "300"); }, {{W, {bracket}}}},
+        {"E_2_KonB", [](F& f) { f.type(kDimensions2, "E_2_KonB", "200"); }, {{W, {bracket, checks}}}},
+        {"E_2_KonA", [](F& f) { f.type(kDimensions2, "E_2_KonA", "50"); }, {{W, {bracket, checks}}}},
+        {"E_2_KonDS", [](F& f) { f.type(kDimensions2, "E_2_KonDS", "100"); }, {{W, {bracket, checks}}}},
+        {"E_2_KonAnz", [](F& f) { f.type(kDimensions2, "E_2_KonAnz", "3"); }, {{W, {bracket, checks}}}},
+        {"E_2_Kon_Dx",
+         [](F& f) {
+             f.click(kDimensions2, "ChB_2_Kon_Dx");
+             f.answers.clear();
+             f.type(kDimensions2, "E_2_Kon_Dx", "5");
+         },
+         {{R, {bracket}}}},
+        {"ChB_2_Kon_Dx", [](F& f) { f.click(kDimensions2, "ChB_2_Kon_Dx"); }, {{I, {bracket}}}},
+        {"E_3_KonX",
+         [](F& f) { f.type(kDimensions3, "E_3_KonX", "300"); },
+         {{W, {place, range, views, bracket, checks}}}},
+        {"E_3_KonAr1", [](F& f) { f.type(kDimensions3, "E_3_KonAr1", "80"); }, {{W, {bracket}}}},
+        {"E_3_KonAr2", [](F& f) { f.type(kDimensions3, "E_3_KonAr2", "80"); }, {{W, {bracket}}}},
+        {"E_3_KonB", [](F& f) { f.type(kDimensions3, "E_3_KonB", "200"); }, {{W, {bracket, checks}}}},
+        {"E_3_KonBp", [](F& f) { f.type(kDimensions3, "E_3_KonBp", "20"); }, {{W, {bracket}}}},
+        {"E_3_KonCp", [](F& f) { f.type(kDimensions3, "E_3_KonCp", "20"); }, {{W, {bracket}}}},
+        {"E_3_Kon_Dx",
+         [](F& f) {
+             f.click(kDimensions3, "ChB_3_Kon_Dx");
+             f.answers.clear();
+             f.type(kDimensions3, "E_3_Kon_Dx", "5");
+         },
+         {{W, {bracket, checks}}}},
+        {"ChB_3_Kon_Dx",
+         [](F& f) { f.click(kDimensions3, "ChB_3_Kon_Dx"); },
+         {{I, {atBolts, range, bracket, checks}}}},
+        {"ChB_3_Druckpunkt", [](F& f) { f.click(kDimensions3, "ChB_3_Druckpunkt"); }, {{I, {bracket}}}},
+        {"BitBtn_3_Hinzufugen",
+         [](F& f) { f.bolts().BitBtn_3_Hinzufugen.click(); },
+         {{W, {atBolts, range, views, bracket, checks}}}},
+        {"bolt grid cell",
+         [](F& f) {
+             f.bolts().StrGrid_3_Kon.selectCell(1, 1);
+             f.bolts().StrGrid_3_Kon.editCellByUser(1, 1, "40");
+             f.bolts().CommitBoltGridCell();
+         },
+         {{W, {atBolts, range, views, bracket, checks}}}},
+        {"BitBtn_3_Entfernen",
+         [](F& f) { f.bolts().BitBtn_3_Entfernen.click(); },
+         {{W, {atBolts, range, views, bracket}}}},
+        // bracket loads
+        {"E_KonAx", [](F& f) { f.type(kBracketLoads1, "E_KonAx", "100"); }, {{W, {bracket}}}},
+        {"E_KonAz", [](F& f) { f.type(kBracketLoads1, "E_KonAz", "100"); }, {{W, {bracket}}}},
+        {"E_KonNd", [](F& f) { f.type(kBracketLoads1, "E_KonNd", "10"); }, {{W, {bracket}}}},
+        {"E_KonVyd", [](F& f) { f.type(kBracketLoads1, "E_KonVyd", "10"); }, {{W, {bracket}}}},
+        {"E_KonVxd", [](F& f) { f.type(kBracketLoads1, "E_KonVxd", "10"); }, {{W, {bracket}}}},
+        {"E_2_KonAy", [](F& f) { f.type(kBracketLoads2, "E_2_KonAy", "100"); }, {{W, {bracket}}}},
+        {"E_2_KonAz", [](F& f) { f.type(kBracketLoads2, "E_2_KonAz", "100"); }, {{W, {bracket}}}},
+        {"E_2_KonNd", [](F& f) { f.type(kBracketLoads2, "E_2_KonNd", "10"); }, {{W, {bracket}}}},
+        {"E_3_KonAx", [](F& f) { f.type(kBracketLoads3, "E_3_KonAx", "100"); }, {{W, {bracket}}}},
+        {"E_3_KonAy", [](F& f) { f.type(kBracketLoads3, "E_3_KonAy", "100"); }, {{W, {bracket}}}},
+        {"E_3_KonMzd", [](F& f) { f.type(kBracketLoads3, "E_3_KonMzd", "10"); }, {{W, {bracket}}}},
+        {"E_3_KonMxd", [](F& f) { f.type(kBracketLoads3, "E_3_KonMxd", "10"); }, {{W, {bracket}}}},
+        {"E_3_KonMyd", [](F& f) { f.type(kBracketLoads3, "E_3_KonMyd", "10"); }, {{W, {bracket}}}},
+        {"ChB_Brandbelastung",
+         [](F& f) { f.click(kBracketLoads1, "ChB_Brandbelastung"); },
+         {{I, {checks}}, {I, {checks}}, {I, {checks}}, {I, {checks}}}},
+        {"CB_Beflammungs", [](F& f) { f.pick(kBracketLoads1, "CB_Beflammungs", 1); }, {{I, {checksF}}}},
+        {"CB_3_Beflammungs", [](F& f) { f.pick(kBracketLoads3, "CB_3_Beflammungs", 1); }, {{I, {checksF}}}},
+    };
+    for (bool bracketAndFire : {false, true}) {
+        FollowUpFixture f;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (bracketAndFire ? ", bracket and fire" : ""));
+            f.main().E_FocusAus.setFocus();
+            f.m().input.bracketVariant = bracketAndFire ? 1 : 0;
+            f.m().input.fireDesignEnabled = bracketAndFire ? 1 : 0;
+            f.answers.clear();
+            c.action(f);
+            const std::vector<Answer> want = expected(c.notices, bracketAndFire);
+            EXPECT_EQ(f.answers, want) << "ran " << show(f.answers) << "\nwant " << show(want);
+        }
+    }
+}
+
+} // namespace input_follow_ups
+
+TEST(InputFollowUps, EachNoticeRunsItsStepsUnderItsRule) {
+    input_follow_ups::eachNoticeRunsItsStepsUnderItsRule();
+}
