@@ -31,8 +31,8 @@ RefreshProgress& AppPanelServices::progress() {
     return *progress_;
 }
 
-void AppPanelServices::InputChanged(const InputChange& change) {
-    app_.mainWindow().InputChanged(change);
+void AppPanelServices::Changed(InputField field) {
+    app_.mainWindow().InputChanged(field);
 }
 
 void AppPanelServices::RefreshChannelViews() {

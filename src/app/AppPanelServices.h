@@ -14,7 +14,7 @@ public:
     ~AppPanelServices() override;
 
     RefreshProgress& progress() override;
-    void InputChanged(const InputChange& change) override;
+    void Changed(InputField field) override;
     void RefreshChannelViews() override;
     void RunInputChecks() override;
     void RefreshBracketViews() override;

@@ -658,8 +658,9 @@ void TForm00_Haupt::HandleRightButtonRelease() {
 
 // ---- Refreshes --------------------------------------------------------------------------------
 
-void TForm00_Haupt::InputChanged(const InputChange& change) {
+void TForm00_Haupt::InputChanged(InputField field) {
     Document& m = app_.model();
+    const InputFollowUp change = FollowUpOf(field);
     bool waits = false;
     if (typedEditWaitsForCalculation_ && change.whileCalculating != WhileCalculating::Ignores) {
         typedEditWaitsForCalculation_ = false;
@@ -692,8 +693,11 @@ void TForm00_Haupt::InputChanged(const InputChange& change) {
                 app_.host().messageBox(app_.texts().text(kMainWindow, "msgSlidingRangeTooLarge"), "Qorvane",
                                        ui::MessageIcon::Warning, ui::mbOk);
             break;
+        case InputStep::ChecksWithFire:
+            if (m.input.fireDesignEnabled == 0) break;
+            [[fallthrough]];
         case InputStep::Checks:
-            ran.push_back(step);
+            ran.push_back(InputStep::Checks);
             RunInputChecks();
             break;
         case InputStep::ChannelViews:

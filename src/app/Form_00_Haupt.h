@@ -9,10 +9,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/InputFollowUps.h"
 #include "drawing/ChannelLayout.h"
 #include "engine/InputChecks.h"
 #include "model/DrawingState.h"
-#include "panels/InputChange.h"
 #include "platform/ui/Form.h"
 
 class App;
@@ -96,8 +96,9 @@ public:
     void Action_RbrExecute();
 
     // ---- Refreshes ----
-    // The one answer to a committed input: its placement, checks and redraws, in its order.
-    void InputChanged(const InputChange& change);
+    // The one answer to a committed input: the placement, checks and redraws its follow-up
+    // lists, in their order.
+    void InputChanged(InputField field);
     // Told of each answered change: the rule it followed while Calculate commits and the steps
     // that ran, in their order (a step whose condition did not hold left out; a conditional step
     // that ran named by what it did). Tests follow a commit's consequences here.

@@ -3,11 +3,13 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
 
 #include "model/Document.h"
+#include "panels/InputField.h"
 
 namespace ui {
 class Control;
@@ -88,6 +90,9 @@ struct ControlBinding {
     const char* textKey = ""; // the caption that names the control in the language tables
     const char* column = "";  // the project database's column
     int precision = 6;        // edits: significant digits shown
+    // The change the generic commit tells the program (commitChanged); none where the window's own
+    // handler tells what changed.
+    std::optional<InputField> field{};
 };
 
 // The binding table of one window.

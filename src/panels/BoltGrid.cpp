@@ -64,15 +64,6 @@ void TForm09_3_Konsolenabmessungen::setKeyPreviewOfMainWindow(bool on) {
     if (ui::Form* main = context_.services().window(windows::kMain.name)) main->setKeyPreview(on);
 }
 
-void TForm09_3_Konsolenabmessungen::boltsChanged(const ui::Control& changed, bool checks) {
-    InputChange change{changed.name(),
-                       {InputStep::PlaceLoadsAtBolts, InputStep::SlidingRange, InputStep::ChannelViews,
-                        InputStep::BracketViews},
-                       WhileCalculating::Waits};
-    if (checks) change.steps.push_back(InputStep::Checks);
-    context_.services().InputChanged(change);
-}
-
 // ---- Set-up -----------------------------------------------------------------------------------
 
 void TForm09_3_Konsolenabmessungen::InitBoltGrid() {
@@ -167,7 +158,7 @@ void TForm09_3_Konsolenabmessungen::CommitBoltGridCell() {
         m.input.loadX[k] = x + m.input.bracketBoltX[k];
     }
     // 7. and 8.
-    boltsChanged(StrGrid_3_Kon, true);
+    context_.services().Changed(InputField::BracketBoltGridCell);
 }
 
 void TForm09_3_Konsolenabmessungen::SortRowsByPosition() {
@@ -266,7 +257,7 @@ void TForm09_3_Konsolenabmessungen::BitBtn_3_HinzufugenClick() {
     selectWholeRow(n + 1);
     if (m.input.bracketBoltCount >= kMaxLoads) BitBtn_3_Hinzufugen.setEnabled(false);
     // 7. the bolts' loads on the channel
-    boltsChanged(BitBtn_3_Hinzufugen, true);
+    context_.services().Changed(InputField::BracketBoltAdded);
     // 8. the position's bolt rows written anew, so that every row holds its bolt
     if (boltStorage) boltStorage->RewriteMenu09_3_BoltGridRows();
 }
@@ -300,7 +291,7 @@ void TForm09_3_Konsolenabmessungen::BitBtn_3_EntfernenClick() {
     m.input.loadCount = n - 1;
     BitBtn_3_Hinzufugen.setEnabled(true);
     // 5. the bolts' loads on the channel
-    boltsChanged(BitBtn_3_Entfernen, false);
+    context_.services().Changed(InputField::BracketBoltRemoved);
     // 6. the position's bolt rows written anew
     if (boltStorage) boltStorage->RewriteMenu09_3_BoltGridRows();
 }

@@ -74,12 +74,6 @@ void placeRegularBoltLoads(Document& m, PanelServices& s) {
     ComputeLoadSlidingRange(m, s, m.input.profileIndex, 1);
 }
 
-void finishCommit(PanelContext& context, const ui::Control& edit, bool checks) {
-    InputChange change{edit.name(), {InputStep::BracketViews}, WhileCalculating::Waits};
-    if (checks) change.steps.push_back(InputStep::Checks);
-    context.services().InputChanged(change);
-}
-
 float boltClearance(const Document& m) {
     const int32_t profile = m.input.choices.profileItem == 0 ? 1 : m.input.profileIndex;
     const int32_t size =
@@ -108,7 +102,7 @@ void commitBoltSpacing(PanelContext& context, ui::Edit& edit) {
     showOnLoadsPanel(context, "E_Lastabst", m.input.bracketBoltSpacing);
     centreLoadGroupOnChannel(m);
     placeRegularBoltLoads(m, context.services());
-    finishCommit(context, edit, true);
+    context.services().Changed(InputField::BracketBoltSpacing);
 }
 
 void commitBoltCount(PanelContext& context, ui::Edit& edit) {
@@ -120,7 +114,7 @@ void commitBoltCount(PanelContext& context, ui::Edit& edit) {
     showOnLoadsPanel(context, "E_AnzahlLast", m.input.bracketBoltCount);
     centreLoadGroupOnChannel(m);
     placeRegularBoltLoads(m, context.services());
-    finishCommit(context, edit, true);
+    context.services().Changed(InputField::BracketBoltCount);
 }
 
 void commitSlidingTolerance(PanelContext& context, ui::Edit& edit) {

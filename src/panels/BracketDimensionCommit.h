@@ -51,10 +51,6 @@ void centreLoadGroupOnChannel(Document& m);
 // Load pair for two bolts, regular loads for more; loads placed and the sliding range written back.
 void placeRegularBoltLoads(Document& m, PanelServices& s);
 
-// End of a dimension commit: the notice of the edit, whose change redraws the bracket views and
-// runs the input checks where the edit asks for them.
-void finishCommit(PanelContext& context, const ui::Control& edit, bool checks);
-
 // r_b + 10: half the nominal diameter of the bolt in use (profile 1 while all candidate profiles
 // are listed, the first bolt size while the bolt list shows "auto") plus 10 mm.
 float boltClearance(const Document& m);

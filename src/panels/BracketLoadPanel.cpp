@@ -92,18 +92,12 @@ void BracketLoadPanel::setUp(ui::GroupBox& group, const BracketFireControls& fir
 
 // ---- Commits ----------------------------------------------------------------------------------
 
-void BracketLoadPanel::committed(const char* edit) {
-    context_.services().InputChanged({edit, {InputStep::BracketViews}, WhileCalculating::Waits});
-}
-
 void BracketLoadPanel::commitDistance(const char* edit, double upper) {
-    commitBound(*this, *table_.find(edit), context_.model(), 0, upper);
-    committed(edit);
+    commitChanged(context_, *this, *table_.find(edit), 0, upper);
 }
 
 void BracketLoadPanel::commitForce(const char* edit) {
-    commitBound(*this, *table_.find(edit), context_.model());
-    committed(edit);
+    commitChanged(context_, *this, *table_.find(edit));
 }
 
 // ---- Fire -------------------------------------------------------------------------------------
@@ -124,7 +118,7 @@ void BracketLoadPanel::fireSwitched() {
         if (ui::Form* w = s.window(site.window))
             if (auto* box = w->find<ui::CheckBox>(site.box)) box->setChecked(on);
     }
-    s.InputChanged({fire_->fire.name(), {InputStep::Checks}});
+    s.Changed(InputField::FireDesign);
 }
 
 void BracketLoadPanel::resistanceChosen() {
@@ -151,12 +145,8 @@ void BracketLoadPanel::exposureChosen() {
             if (auto* list = w->find<ui::ComboBox>(site.exposure)) showItem(*list, item);
     }
     // the edge check must see the c_min of the direction now chosen
-    InputChange change{fire_->exposure.name(), {}};
-    if (m.input.fireDesignEnabled != 0) {
-        selectCMin(m);
-        change.steps.push_back(InputStep::Checks);
-    }
-    s.InputChanged(change);
+    if (m.input.fireDesignEnabled != 0) selectCMin(m);
+    s.Changed(InputField::FlameDirection);
     s.FocusMainWindow();
 }
 

@@ -57,8 +57,6 @@ protected:
     void exposureChosen();
 
 private:
-    // The notice of a committed edit: the bracket views redrawn.
-    void committed(const char* edit);
     PanelContext& context_;
     const int variant_;
     const BindingTable& table_;

@@ -40,17 +40,17 @@ constexpr ControlBinding kRows[] = {
     {"E_Lange", BindingKind::WholeNumberEdit, member<&ProjectInput::channelLength>(), 0, 0, kRuleLimits, kNoLimit, 0,
      "L_Lange", "Lange"},
     {"E_Anbauteildicke", BindingKind::WholeNumberEdit, member<&ProjectInput::fixtureThickness>(), 0, 0, 0, kNoLimit, 0,
-     "L_Anbauteildicke", "Anbauteildicke"},
+     "L_Anbauteildicke", "Anbauteildicke", 6, InputField::FixtureThickness},
     {"E_Abstand", BindingKind::WholeNumberEdit, member<&ProjectInput::standoffDistance>(), 0, 0, 0, kNoLimit, 0,
-     "L_Abstand", "Abstand"},
+     "L_Abstand", "Abstand", 6, InputField::StandoffDistance},
     {"E_Einspanngrad", BindingKind::DecimalEdit, member<&ProjectInput::restraintFactor>(), 0, 1, 1.0, 2.0, 0,
-     "L_Einspanngrad", "Einspanngrad", 5},
+     "L_Einspanngrad", "Einspanngrad", 5, InputField::Restraint},
     {"ChB_Langloch", BindingKind::CheckBox, member<&ProjectInput::slottedHoleEnabled>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "ChB_Langloch", "Langloch"},
     {"E_Zahnschebendicke", BindingKind::WholeNumberEdit, member<&ProjectInput::serratedWasherThickness>(), 0, 0,
      -kNoLimit, kNoLimit, 0, "L_Zahnschebendicke", "Zahnscheibendicke"},
     {"E_KonsoleEinspanngrad", BindingKind::DecimalEdit, member<&ProjectInput::bracketRestraintFactor>(), 0, 1, 1.0,
-     2.0, 0, "L_KonsoleEinspanngrad", "KonsoleEinspanngrad", 5},
+     2.0, 0, "L_KonsoleEinspanngrad", "KonsoleEinspanngrad", 5, InputField::BracketRestraint},
     {"ChB_VIRN_Plus", BindingKind::CheckBox, member<&ProjectInput::plusChannelEnabled>(), 0, 0, -kNoLimit, kNoLimit,
      0, "ChB_VIRN_Plus", "VirnPlus"},
     {"ChB_VIRN_Z4122", BindingKind::CheckBox, member<&ProjectInput::z4122ChannelEnabled>(), 0, 0, -kNoLimit,
@@ -304,7 +304,7 @@ void TForm02_SchieneSchraube::CB_MaterialChange() {
         }
     }
     SetConcreteEdgeFactors(m);
-    s.InputChanged({"CB_Material", {InputStep::ChannelViews}});
+    s.Changed(InputField::ChannelMaterial);
     s.FocusMainWindow();
 }
 
@@ -383,7 +383,7 @@ void TForm02_SchieneSchraube::CB_SchienenprofilChange() {
     }
     // 10. the anchor count, the views and the checks
     showAnchorCount();
-    s.InputChanged({"CB_Schienenprofil", {InputStep::ChannelViews, InputStep::Checks}});
+    s.Changed(InputField::ChannelProfile);
     s.FocusMainWindow();
 }
 
@@ -404,7 +404,7 @@ void TForm02_SchieneSchraube::CB_TypLangeChange() {
     }
     showNumber(E_Lange, m.input.channelLength, 0);
     m.input.channelLength = static_cast<float>(ui::textToInt(E_Lange.text()));
-    s.InputChanged({"CB_TypLange", {InputStep::ChannelViews}});
+    s.Changed(InputField::ChannelLengthMode);
     s.FocusMainWindow();
 }
 
@@ -417,9 +417,7 @@ void TForm02_SchieneSchraube::CB_LangeChange() {
     const bool standardLength = CB_TypLange.itemIndex() == 0;
     if (standardLength) applyStandardLengthCounts();
     ChB_AnzahlAnker.setEnabled(!standardLength);
-    s.InputChanged({"CB_Lange",
-                    {InputStep::PlaceLoads, InputStep::SlidingRange, InputStep::ChannelViews,
-                     InputStep::BracketViewsWithBracket, InputStep::Checks}});
+    s.Changed(InputField::StandardChannelLength);
     s.FocusMainWindow();
 }
 
@@ -431,17 +429,14 @@ void TForm02_SchieneSchraube::E_LangeExit() {
                 kNoLimit);
     s.SetChannelLabelText(4, E_Lange.text());
     updateSelectedSpacing();
-    s.InputChanged({"E_Lange",
-                    {InputStep::BracketViewsWithBracket, InputStep::PlaceLoads, InputStep::SlidingRange,
-                     InputStep::ChannelViews, InputStep::Checks},
-                    WhileCalculating::Waits});
+    s.Changed(InputField::ChannelLength);
 }
 
 void TForm02_SchieneSchraube::ChB_AnzahlAnkerClick() {
     const bool on = ChB_AnzahlAnker.checked();
     E_AnzahlAnker.setEnabled(on);
     E_AnzahlAnkerExit();
-    context_.services().InputChanged({"ChB_AnzahlAnker", {InputStep::ChannelViews}});
+    context_.services().Changed(InputField::AnchorCountGiven);
     if (on) {
         E_AnzahlAnker.setFocus();
         E_AnzahlAnker.selectAll();
@@ -469,18 +464,11 @@ void TForm02_SchieneSchraube::E_AnzahlAnkerExit() {
         m.input.anchorCountPerProfile[i] = static_cast<int32_t>(count);
     }
     showAnchorCount();
-    s.InputChanged({"E_AnzahlAnker",
-                    {InputStep::ChannelViews, InputStep::BracketViewsWithBracket, InputStep::Checks},
-                    WhileCalculating::Waits});
+    s.Changed(InputField::AnchorCount);
 }
 
 void TForm02_SchieneSchraube::E_AnbauteildickeExit() {
-    Document& m = context_.model();
-    commitBound(*this, row("E_Anbauteildicke"), m);
-    context_.services().InputChanged(
-        {"E_Anbauteildicke",
-         {InputStep::ChannelViews, InputStep::BracketViewsWithBracket, InputStep::Checks},
-         WhileCalculating::Waits});
+    commitChanged(context_, *this, row("E_Anbauteildicke"));
 }
 
 void TForm02_SchieneSchraube::UntickZ4122Channel() {
@@ -523,7 +511,7 @@ void TForm02_SchieneSchraube::ChB_VIRN_PlusClick() {
         m.input.plusChannelEnabled = 0;
     }
     FillChannelProfileList(m, s, m.input.profileIndex);
-    s.InputChanged({"ChB_VIRN_Plus", {InputStep::ChannelViews}});
+    s.Changed(InputField::PlusChannel);
 }
 
 void TForm02_SchieneSchraube::ChB_VIRN_Z4122Click() {
@@ -543,7 +531,7 @@ void TForm02_SchieneSchraube::ChB_VIRN_Z4122Click() {
     }
     FillChannelProfileList(m, s, m.input.profileIndex);
     LimitBoltDiameterToProfile(m, s);
-    s.InputChanged({"ChB_VIRN_Z4122", {InputStep::ChannelViews, InputStep::Checks}});
+    s.Changed(InputField::Z4122Channel);
 }
 
 // ---- Bolt -------------------------------------------------------------------------------------
@@ -553,7 +541,7 @@ void TForm02_SchieneSchraube::CB_WerkstoffguteChange() {
     const int item = CB_Werkstoffgute.itemIndex() == 1 ? 1 : 0;
     m.input.boltGrade = item + 1;
     selectItem(CB_Werkstoffgute, item);
-    context_.services().InputChanged({"CB_Werkstoffgute", {InputStep::ChannelViews}});
+    context_.services().Changed(InputField::BoltGrade);
     context_.services().FocusMainWindow();
 }
 
@@ -575,7 +563,7 @@ void TForm02_SchieneSchraube::CB_DurchmesserChange() {
             selectItem(CB_Durchmesser, 4);
         }
     }
-    s.InputChanged({"CB_Durchmesser", {InputStep::ChannelViews, InputStep::BracketViewsWithBracket}});
+    s.Changed(InputField::BoltDiameter);
     s.FocusMainWindow();
 }
 
@@ -596,32 +584,25 @@ void TForm02_SchieneSchraube::ChB_AbstMontClick() {
         E_Abstand.setText("0");
         m.input.standoffDistance = 0;
     }
-    s.InputChanged({"ChB_AbstMont", {InputStep::Checks, InputStep::ChannelViews}});
+    s.Changed(InputField::StandoffGiven);
 }
 
 void TForm02_SchieneSchraube::E_AbstandExit() {
-    Document& m = context_.model();
-    commitBound(*this, row("E_Abstand"), m);
-    context_.services().InputChanged(
-        {"E_Abstand", {InputStep::ChannelViews, InputStep::Checks}, WhileCalculating::Waits});
+    commitChanged(context_, *this, row("E_Abstand"));
 }
 
 void TForm02_SchieneSchraube::commitRestraint(ui::Edit& edit) {
     // an empty restraint edit means full restraint, "1.0"
     if (edit.text().empty()) edit.setText(ui::formatFixed(1.0, 5, 1, edit.ui().decimalSeparator()));
-    commitBound(*this, row(edit.name().c_str()), context_.model());
+    commitChanged(context_, *this, row(edit.name().c_str()));
 }
 
 void TForm02_SchieneSchraube::E_EinspanngradExit() {
     commitRestraint(E_Einspanngrad);
-    context_.services().InputChanged({"E_Einspanngrad", {InputStep::ChannelViews}, WhileCalculating::Waits});
 }
 
 void TForm02_SchieneSchraube::E_KonsoleEinspanngradExit() {
     commitRestraint(E_KonsoleEinspanngrad);
-    context_.services().InputChanged({"E_KonsoleEinspanngrad",
-                                      {InputStep::ChannelViews, InputStep::BracketViewsWithBracket},
-                                      WhileCalculating::Waits});
 }
 
 void TForm02_SchieneSchraube::ChB_LanglochClick() {
@@ -639,7 +620,7 @@ void TForm02_SchieneSchraube::ChB_LanglochClick() {
         showNumber(E_Zahnschebendicke, m.input.serratedWasherThickness, 0);
         m.input.serratedWasherThickness = static_cast<float>(ui::textToInt(E_Zahnschebendicke.text()));
     }
-    context_.services().InputChanged({"ChB_Langloch", {InputStep::BracketViewsWithBracket}});
+    context_.services().Changed(InputField::SlottedHole);
 }
 
 void TForm02_SchieneSchraube::E_ZahnschebendickeExit() {
@@ -652,9 +633,7 @@ void TForm02_SchieneSchraube::E_ZahnschebendickeExit() {
         showNumber(E_Zahnschebendicke, stored, 0);
     else
         m.input.serratedWasherThickness = static_cast<float>(value);
-    context_.services().InputChanged({"E_Zahnschebendicke",
-                                      {InputStep::ChannelViews, InputStep::BracketViewsWithBracket},
-                                      WhileCalculating::Waits});
+    context_.services().Changed(InputField::SerratedWasherThickness);
 }
 
 void TForm02_SchieneSchraube::ChB_AbstMontMouseEnter() {

@@ -27,7 +27,7 @@ constexpr ControlBinding kRows[] = {
     {"E_BetonDicke", BindingKind::WholeNumberEdit, member<&ProjectInput::memberThickness>(), 0, 0, -kNoLimit,
      kRuleLimits, 0, "L_BetonDicke", "BetonDicke"},
     {"E_BetonDeckung", BindingKind::WholeNumberEdit, member<&ProjectInput::concreteCover>(), 0, 0, 20, 100, 0,
-     "L_BetonDeckung", "BetonDeckung"},
+     "L_BetonDeckung", "BetonDeckung", 6, InputField::ConcreteCover},
     {"ChB_Randabstand1", BindingKind::CheckBox, member<&ProjectInput::edgeC21Present>(), 0, 0, -kNoLimit, kNoLimit, 0,
      "ChB_Randabstand1", ""},
     {"ChB_Randabstand2", BindingKind::CheckBox, member<&ProjectInput::edgeC22Present>(), 0, 0, -kNoLimit, kNoLimit, 0,
@@ -64,20 +64,25 @@ void showWhole(ui::Edit& edit, double value) {
 struct Edge {
     int32_t ProjectInput::*present;
     int32_t ProjectInput::*overrideOn;
-    bool acrossChannel; // C1 edges: across the channel; C2 edges: beyond its ends
-    int labelElement;   // label record of the edge's dimension in the channel views
+    bool acrossChannel;  // C1 edges: across the channel; C2 edges: beyond its ends
+    int labelElement;    // label record of the edge's dimension in the channel views
+    InputField distance; // the change a typed distance makes
 };
 
 Edge edge(int n) {
     switch (n) {
     case 4:
-        return {&ProjectInput::edgeC11Present, &ProjectInput::edgeC11MinOverrideEnabled, true, 3};
+        return {&ProjectInput::edgeC11Present, &ProjectInput::edgeC11MinOverrideEnabled, true, 3,
+                InputField::EdgeDistanceC11};
     case 3:
-        return {&ProjectInput::edgeC12Present, &ProjectInput::edgeC12MinOverrideEnabled, true, 2};
+        return {&ProjectInput::edgeC12Present, &ProjectInput::edgeC12MinOverrideEnabled, true, 2,
+                InputField::EdgeDistanceC12};
     case 1:
-        return {&ProjectInput::edgeC21Present, &ProjectInput::edgeC21MinOverrideEnabled, false, 1};
+        return {&ProjectInput::edgeC21Present, &ProjectInput::edgeC21MinOverrideEnabled, false, 1,
+                InputField::EdgeDistanceC21};
     default:
-        return {&ProjectInput::edgeC22Present, &ProjectInput::edgeC22MinOverrideEnabled, false, 5};
+        return {&ProjectInput::edgeC22Present, &ProjectInput::edgeC22MinOverrideEnabled, false, 5,
+                InputField::EdgeDistanceC22};
     }
 }
 
@@ -334,7 +339,7 @@ void TForm03_Beton::CB_BetonChange() {
             if (leg->OnExit) leg->OnExit(*leg);
         }
     }
-    s.InputChanged({"CB_Beton", {InputStep::ChannelViews}});
+    s.Changed(InputField::ConcreteClass);
     s.FocusMainWindow();
 }
 
@@ -386,15 +391,11 @@ void TForm03_Beton::E_BetonDickeExit() {
     PanelServices& s = context_.services();
     commitBound(*this, row("E_BetonDicke"), m, -kNoLimit, SetMemberThicknessLimits(m).highest);
     s.SetChannelLabelText(11, E_BetonDicke.text());
-    s.InputChanged({"E_BetonDicke",
-                    {InputStep::Checks, InputStep::BracketViewsWithBracket, InputStep::ChannelViews},
-                    WhileCalculating::Waits});
+    s.Changed(InputField::MemberThickness);
 }
 
 void TForm03_Beton::E_BetonDeckungExit() {
-    Document& m = context_.model();
-    commitBound(*this, row("E_BetonDeckung"), m);
-    context_.services().InputChanged({"E_BetonDeckung", {InputStep::ChannelViews}, WhileCalculating::Waits});
+    commitChanged(context_, *this, row("E_BetonDeckung"));
 }
 
 // ---- Edges ------------------------------------------------------------------------------------
@@ -437,8 +438,7 @@ void TForm03_Beton::ChB_Randabstand4Click() {
     PanelServices& s = context_.services();
     edgeBoxToggled(4);
     if (ChB_Randabstand4.checked()) fitAcrossChannel(true, ChB_Randabstand4);
-    s.InputChanged({"ChB_Randabstand4",
-                    {InputStep::Checks, InputStep::BracketViewsWithBracket, InputStep::ChannelViews}});
+    s.Changed(InputField::EdgeC11Present);
 }
 
 void TForm03_Beton::ChB_Randabstand3Click() {
@@ -458,21 +458,17 @@ void TForm03_Beton::ChB_Randabstand3Click() {
             showWhole(E_Randabstand3, m.input.edgeDistanceC12);
         }
     }
-    s.InputChanged({"ChB_Randabstand3",
-                    {InputStep::BracketViewsWithBracket, InputStep::ChannelViews, InputStep::Checks}});
+    s.Changed(InputField::EdgeC12Present);
 }
 
 void TForm03_Beton::ChB_Randabstand1Click() {
     edgeBoxToggled(1);
-    context_.services().InputChanged(
-        {"ChB_Randabstand1",
-         {InputStep::PlaceLoadsWithBracket, InputStep::BracketViewsWithBracket, InputStep::ChannelViews}});
+    context_.services().Changed(InputField::EdgeC21Present);
 }
 
 void TForm03_Beton::ChB_Randabstand2Click() {
     edgeBoxToggled(2);
-    context_.services().InputChanged(
-        {"ChB_Randabstand2", {InputStep::BracketViewsWithBracket, InputStep::ChannelViews}});
+    context_.services().Changed(InputField::EdgeC22Present);
 }
 
 void TForm03_Beton::commitEdge(int n) {
@@ -490,12 +486,7 @@ void TForm03_Beton::commitEdge(int n) {
 }
 
 void TForm03_Beton::edgeChanged(int n) {
-    // the loads stand between the edges beyond the channel's ends: c2,1 moves them with a bracket
-    InputChange change{"E_Randabstand" + std::to_string(n),
-                       {InputStep::BracketViewsWithBracket, InputStep::ChannelViews},
-                       WhileCalculating::Waits};
-    if (n == 1) change.steps.insert(change.steps.begin(), InputStep::PlaceLoadsWithBracket);
-    context_.services().InputChanged(change);
+    context_.services().Changed(edge(n).distance);
 }
 
 void TForm03_Beton::E_Randabstand4Exit() {

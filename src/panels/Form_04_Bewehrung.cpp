@@ -38,21 +38,21 @@ void TForm04_Bewehrung::DockIntoCategoryPanel() {
     panel.collapse();
 }
 
-void TForm04_Bewehrung::setReinforcementType(int type, const ui::RadioButton& button) {
+void TForm04_Bewehrung::setReinforcementType(int type) {
     context_.model().input.reinforcementType = type;
-    context_.services().InputChanged({button.name(), {InputStep::Checks}});
+    context_.services().Changed(InputField::ReinforcementType);
 }
 
 void TForm04_Bewehrung::RB_UnbewehrterClick() {
-    setReinforcementType(1, RB_Unbewehrter);
+    setReinforcementType(1);
 }
 
 void TForm04_Bewehrung::RB_NormalClick() {
-    setReinforcementType(2, RB_Normal);
+    setReinforcementType(2);
 }
 
 void TForm04_Bewehrung::RB_DichtClick() {
-    setReinforcementType(3, RB_Dicht);
+    setReinforcementType(3);
 }
 
 void TForm04_Bewehrung::RB_NormalMouseEnter() {

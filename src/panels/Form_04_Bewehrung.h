@@ -27,7 +27,7 @@ public:
 
 private:
     PanelContext& context_;
-    void setReinforcementType(int type, const ui::RadioButton& button);
+    void setReinforcementType(int type);
 
 public:
     ui::GroupBox& GrB_Bewehrung;

@@ -145,9 +145,9 @@ void TForm05_Zulagebewehrung::DockIntoCategoryPanel() {
 
 // ---- Handlers ---------------------------------------------------------------------------------
 
-void TForm05_Zulagebewehrung::checkRefreshAndLeave(const ui::Control& changed) {
+void TForm05_Zulagebewehrung::checkRefreshAndLeave(InputField changed) {
     PanelServices& s = context_.services();
-    s.InputChanged({changed.name(), {InputStep::Checks, InputStep::ChannelViews}});
+    s.Changed(changed);
     s.FocusMainWindow();
 }
 
@@ -157,7 +157,7 @@ void TForm05_Zulagebewehrung::ChB_ZbewehrungClick() {
     context_.model().input.tensionReinforcementEnabled = on ? 1 : 0;
     for (ui::Control* c : GrB_Zulagebewehrung.children())
         if (c != &ChB_Zbewehrung) c->setEnabled(on);
-    s.InputChanged({"ChB_Zbewehrung", {InputStep::Checks, InputStep::ChannelViews}});
+    s.Changed(InputField::HangerReinforcement);
 }
 
 void TForm05_Zulagebewehrung::CB_DurchmesBugChange() {
@@ -166,7 +166,7 @@ void TForm05_Zulagebewehrung::CB_DurchmesBugChange() {
     for (int q = 1; q <= kProfiles; ++q)
         m.input.tensionStirrupDiameters[q] = d;
     ReadReinforcementChoices(context_);
-    checkRefreshAndLeave(CB_DurchmesBug);
+    checkRefreshAndLeave(InputField::HangerStirrupDiameter);
 }
 
 void TForm05_Zulagebewehrung::CB_AnzAnkerChange() {
@@ -174,14 +174,14 @@ void TForm05_Zulagebewehrung::CB_AnzAnkerChange() {
     const float n = itemNumber(CB_AnzAnker);
     for (int q = 1; q <= kProfiles; ++q)
         m.input.tensionStirrupCounts[q] = n;
-    checkRefreshAndLeave(CB_AnzAnker);
+    checkRefreshAndLeave(InputField::HangerStirrupCount);
 }
 
 void TForm05_Zulagebewehrung::CB_VerbundChange() {
     PanelServices& s = context_.services();
     context_.model().input.bondCondition = static_cast<float>(CB_Verbund.itemIndex() + 1);
     ShowBondCondition(context_);
-    s.InputChanged({"CB_Verbund", {InputStep::ChannelViews, InputStep::Checks}});
+    s.Changed(InputField::HangerBond);
     s.FocusMainWindow();
 }
 
@@ -201,7 +201,7 @@ void TForm05_Zulagebewehrung::CB_BugelformChange() {
         m.derived.tensionLegLengthsUsed[q] = m.input.tensionLegLengths[p];
     }
     // 4. checks, views and the focus back
-    checkRefreshAndLeave(CB_Bugelform);
+    checkRefreshAndLeave(InputField::HangerStirrupForm);
 }
 
 void TForm05_Zulagebewehrung::E_SchenkelLgZExit() {
@@ -220,7 +220,7 @@ void TForm05_Zulagebewehrung::E_SchenkelLgZExit() {
     // 4. the selected profile's length shown
     showWhole(E_SchenkelLgZ, m.input.tensionLegLengths.at(static_cast<size_t>(m.input.profileIndex)));
     // 5. the checks; the views unless a calculation runs
-    s.InputChanged({"E_SchenkelLgZ", {InputStep::Checks, InputStep::ChannelViews}, WhileCalculating::Waits});
+    s.Changed(InputField::HangerLegLength);
 }
 
 // ---- Picture hint -----------------------------------------------------------------------------

@@ -50,9 +50,8 @@ private:
     PanelContext& context_;
     void layOut();
     void wireEvents();
-    // The notice of the changed list (checks, then the input refresh) and the focus to the main
-    // window.
-    void checkRefreshAndLeave(const ui::Control& changed);
+    // The notice of the changed list and the focus to the main window.
+    void checkRefreshAndLeave(InputField changed);
 
 public:
     ui::GroupBox& GrB_Zulagebewehrung;

@@ -245,7 +245,7 @@ void TForm06_Randbewehrung::CB_RandBewehrungChange() {
         E_SchenkelLgQExit();
     }
     // the input refresh ends with the checks of the new kind
-    s.InputChanged({"CB_RandBewehrung", {InputStep::ChannelViews}});
+    s.Changed(InputField::EdgeReinforcementKind);
     s.FocusMainWindow();
 }
 
@@ -286,7 +286,7 @@ void TForm06_Randbewehrung::E_SchenkelLgQExit() {
     shownLegText_ = E_SchenkelLgQ.text();
     // 5. the edge distances fitted to the reinforcement; the checks; the views unless a calculation runs
     FitEdgeDistancesToEdgeReinforcement(m, s, m.input.profileIndex);
-    s.InputChanged({"E_SchenkelLgQ", {InputStep::Checks, InputStep::ChannelViews}, WhileCalculating::Waits});
+    s.Changed(InputField::EdgeLegLength);
 }
 
 void TForm06_Randbewehrung::ForgetLegLengthEntry() {
@@ -294,7 +294,7 @@ void TForm06_Randbewehrung::ForgetLegLengthEntry() {
     shownLegText_.clear();
 }
 
-void TForm06_Randbewehrung::recomputeLegLengths(const ui::Control& changed, bool everyKind) {
+void TForm06_Randbewehrung::recomputeLegLengths(InputField changed, bool everyKind) {
     Document& m = context_.model();
     PanelServices& s = context_.services();
     const int kind = m.input.edgeReinforcementKind;
@@ -305,7 +305,7 @@ void TForm06_Randbewehrung::recomputeLegLengths(const ui::Control& changed, bool
         E_SchenkelLgQExit();
         if (kind == 4) FitEdgeDistancesToEdgeReinforcement(m, s, m.input.profileIndex);
     }
-    s.InputChanged({changed.name(), {InputStep::ChannelViews}});
+    s.Changed(changed);
     s.FocusMainWindow();
 }
 
@@ -323,7 +323,7 @@ void TForm06_Randbewehrung::CB_DurchmesBugChange() {
     }
     ReadReinforcementChoices(context_);
     // this list clears and recomputes the leg lengths whatever the kind
-    recomputeLegLengths(CB_DurchmesBug, true);
+    recomputeLegLengths(InputField::EdgeStirrupDiameter, true);
 }
 
 void TForm06_Randbewehrung::CB_AnzAnkerChange() {
@@ -331,20 +331,20 @@ void TForm06_Randbewehrung::CB_AnzAnkerChange() {
     const float n = itemNumber(CB_AnzAnker);
     for (int q = 1; q <= kProfiles; ++q)
         m.input.shearStirrupCounts[q] = n;
-    recomputeLegLengths(CB_AnzAnker);
+    recomputeLegLengths(InputField::EdgeStirrupCount);
 }
 
 void TForm06_Randbewehrung::CB_Verbund2Change() {
     context_.model().input.bondCondition = static_cast<float>(CB_Verbund2.itemIndex() + 1);
     ShowBondCondition(context_);
-    recomputeLegLengths(CB_Verbund2);
+    recomputeLegLengths(InputField::EdgeBond);
 }
 
 void TForm06_Randbewehrung::CB_Bugelform2Change() {
     Document& m = context_.model();
     for (int q = 1; q <= kProfiles; ++q)
         m.input.shearStirrupForms[q] = static_cast<float>(CB_Bugelform2.itemIndex());
-    recomputeLegLengths(CB_Bugelform2);
+    recomputeLegLengths(InputField::EdgeStirrupForm);
 }
 
 void TForm06_Randbewehrung::CB_DurchmesRand2Change() {
@@ -352,27 +352,26 @@ void TForm06_Randbewehrung::CB_DurchmesRand2Change() {
     const float d = itemNumber(CB_DurchmesRand2);
     for (int q = 1; q <= kProfiles; ++q)
         m.input.edgeBarDiameters[q] = d;
-    context_.services().InputChanged({"CB_DurchmesRand2", {InputStep::ChannelViews}});
+    context_.services().Changed(InputField::EdgeBarDiameter);
     context_.services().FocusMainWindow();
 }
 
 // ---- Stirrup type -----------------------------------------------------------------------------
 
-void TForm06_Randbewehrung::stirrupTypeChosen(const ui::RadioButton& button, int shape, bool locked) {
+void TForm06_Randbewehrung::stirrupTypeChosen(int shape, bool locked) {
     ReadReinforcementChoices(context_);
     // shown without its change handler: the shape member keeps its value
     selectItem(CB_Bugelform2, shape);
     CB_Bugelform2.setEnabled(!locked);
-    context_.services().InputChanged(
-        {button.name(), {InputStep::Checks, InputStep::ChannelViews}, WhileCalculating::Waits});
+    context_.services().Changed(InputField::EdgeStirrupType);
 }
 
 void TForm06_Randbewehrung::RB_SteckerBuClick() {
-    stirrupTypeChosen(RB_SteckerBu, 0, false);
+    stirrupTypeChosen(0, false);
 }
 
 void TForm06_Randbewehrung::RB_GeschloseneBuClick() {
-    stirrupTypeChosen(RB_GeschloseneBu, 1, true);
+    stirrupTypeChosen(1, true);
 }
 
 // ---- Picture hint -----------------------------------------------------------------------------

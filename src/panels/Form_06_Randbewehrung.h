@@ -79,9 +79,9 @@ private:
     void wireEvents();
     // For kinds 3 and 4 (every kind with everyKind) every leg length from 0 again through the
     // leg-length commit; then the notice of the changed list and the focus to the main window.
-    void recomputeLegLengths(const ui::Control& changed, bool everyKind = false);
-    // The stirrup shape list shows the item and is locked or not; then the notice of the button.
-    void stirrupTypeChosen(const ui::RadioButton& button, int shape, bool locked);
+    void recomputeLegLengths(InputField changed, bool everyKind = false);
+    // The stirrup shape list shows the item and is locked or not; then the notice of the type.
+    void stirrupTypeChosen(int shape, bool locked);
 
 public:
     ui::GroupBox& GrB_Randbewehrung;

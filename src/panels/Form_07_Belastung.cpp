@@ -25,22 +25,22 @@ constexpr ControlBinding kRows[] = {
     {"CB_Lasttyp", BindingKind::ComboItem, member<&ProjectInput::loadArrangement>(), 0, 0, -kNoLimit, kNoLimit, 1,
      "L_Lasttyp", "Lasttyp"},
     {"E_VerschibDef", BindingKind::DecimalEdit, member<&ProjectInput::displacementRangePerProfile>(), kSelectedProfile,
-     0, -kNoLimit, kNoLimit, 0, "ChB_VerschibDef", "E_VerschibDef"},
-    {"E_WertYG", BindingKind::DecimalEdit, member<&ProjectInput::gammaG>(), 0, 2, 0, 5, 0, "L_WertYG", "WertYG"},
-    {"E_WertYQ", BindingKind::DecimalEdit, member<&ProjectInput::gammaQ>(), 0, 2, 0, 5, 0, "L_WertYQ", "WertYQ"},
+     0, -kNoLimit, kNoLimit, 0, "ChB_VerschibDef", "E_VerschibDef", 6, InputField::DisplacementRange},
+    {"E_WertYG", BindingKind::DecimalEdit, member<&ProjectInput::gammaG>(), 0, 2, 0, 5, 0, "L_WertYG", "WertYG", 6, InputField::PartialFactorG},
+    {"E_WertYQ", BindingKind::DecimalEdit, member<&ProjectInput::gammaQ>(), 0, 2, 0, 5, 0, "L_WertYQ", "WertYQ", 6, InputField::PartialFactorQ},
     // a negative factor or load range would turn the fatigue load range negative
     {"E_WertYFatf", BindingKind::DecimalEdit, member<&ProjectInput::gammaFFat>(), 0, 2, 0, kNoLimit, 0,
-     "L_WertYFatf", "WertYFatf"},
+     "L_WertYFatf", "WertYFatf", 6, InputField::PartialFactorFatigue},
     {"E_Lastabst", BindingKind::DecimalEdit, member<&ProjectInput::loadSpacing>(), 0, 0, -kNoLimit, kNoLimit, 0,
-     "L_Lastabst", "Lastabst"},
+     "L_Lastabst", "Lastabst", 6, InputField::LoadSpacing},
     // the per-load arrays hold 50 loads
     {"E_AnzahlLast", BindingKind::WholeNumberEdit, member<&ProjectInput::loadCount>(), 0, 0, 1, 50, 0,
-     "L_AnzahlLast", "AnzahlLast"},
+     "L_AnzahlLast", "AnzahlLast", 6, InputField::LoadCount},
     // an int32 count
     {"E_Lastwechselzahl", BindingKind::DecimalEdit, member<&ProjectInput::fatigueCycles>(), 0, 0, 0, 2147483647.0, 0,
      "L_Lastwechselzahl", "LastwechselzahlN"},
     {"E_Lastschwingbreite", BindingKind::DecimalEdit, member<&ProjectInput::fatigueLoadRange>(), 0, 2, 0, kNoLimit,
-     0, "L_Lastschwingbreite", "deltaNEk"},
+     0, "L_Lastschwingbreite", "deltaNEk", 6, InputField::FatigueLoadRange},
     {"CB_FeuerWiderStDauer", BindingKind::ComboItem, member<&ProjectInput::fireResistanceClass>(), 0, 0, -kNoLimit,
      kNoLimit, 1, "L_FeuerWiderStDauer", "FeuerWiderStDauer"},
     {"CB_BeflammRichtung", BindingKind::ComboItem, member<&ProjectInput::flameDirection>(), 0, 0, -kNoLimit,
@@ -377,7 +377,7 @@ void TForm07_Belastung::applyLoadType(bool checkEachStep) {
         layouts(GridLayout::Regular);
         if (k >= 2) E_LastabstExit();
         if (k == 3) E_AnzahlLastExit();
-        if (checkEachStep) s.InputChanged({"CB_Lasttyp", {InputStep::Checks}});
+        if (checkEachStep) s.Changed(InputField::LoadArrangementStep);
     }
     if (shows(4) || m.input.loadArrangement == 4) {
         m.input.loadArrangement = 4;
@@ -395,9 +395,7 @@ void TForm07_Belastung::applyLoadType(bool checkEachStep) {
 void TForm07_Belastung::CB_LasttypChange() {
     PanelServices& s = context_.services();
     applyLoadType(false);
-    s.InputChanged(
-        {"CB_Lasttyp",
-         {InputStep::PlaceLoads, InputStep::SlidingRange, InputStep::ChannelViews, InputStep::Checks}});
+    s.Changed(InputField::LoadArrangement);
     s.FocusMainWindow();
 }
 
@@ -410,8 +408,7 @@ void TForm07_Belastung::ChB_BemesClick() {
     enable({&L_WertYG, &L_WertYQ, &Label3, &Label4, &Label5, &Label6, &E_WertYG, &E_WertYQ}, !design);
     // the input refresh checks the new arrangement
     applyLoadType(false);
-    context_.services().InputChanged(
-        {"ChB_Bemes", {InputStep::PlaceLoads, InputStep::SlidingRange, InputStep::ChannelViews}});
+    context_.services().Changed(InputField::DesignLoadsEntered);
 }
 
 void TForm07_Belastung::ChB_VerschibDefClick() {
@@ -419,8 +416,7 @@ void TForm07_Belastung::ChB_VerschibDefClick() {
     const bool on = ChB_VerschibDef.checked();
     m.input.displacementRangeEnabled = on ? 1 : 0;
     enable({&E_VerschibDef, &Label11, &Label12}, on);
-    context_.services().InputChanged(
-        {"ChB_VerschibDef", {InputStep::PlaceLoads, InputStep::SlidingRange, InputStep::ChannelViews}});
+    context_.services().Changed(InputField::DisplacementRangeGiven);
 }
 
 // ---- Fire -------------------------------------------------------------------------------------
@@ -442,7 +438,7 @@ void TForm07_Belastung::ChB_Brandbelastung07Click() {
     selectCMinForFire();
     for (int k = 0; k < 3; ++k)
         if (ui::CheckBox* box = bracketFireBox(k)) box->setChecked(on);
-    context_.services().InputChanged({"ChB_Brandbelastung07", {InputStep::Checks}});
+    context_.services().Changed(InputField::FireDesign);
 }
 
 void TForm07_Belastung::CB_FeuerWiderStDauerChange() {
@@ -461,12 +457,8 @@ void TForm07_Belastung::CB_BeflammRichtungChange() {
     for (int k = 0; k < 3; ++k)
         if (ui::ComboBox* list = bracketFireList(k, true)) selectItem(*list, item);
     // the edge check must see the c_min of the direction now chosen
-    InputChange change{"CB_BeflammRichtung", {}};
-    if (m.input.fireDesignEnabled != 0) {
-        selectCMinForFire();
-        change.steps.push_back(InputStep::Checks);
-    }
-    context_.services().InputChanged(change);
+    if (m.input.fireDesignEnabled != 0) selectCMinForFire();
+    context_.services().Changed(InputField::FlameDirection);
     context_.services().FocusMainWindow();
 }
 
@@ -524,50 +516,33 @@ void TForm07_Belastung::ChB_DynamClick() {
     }
     SetConcreteEdgeFactors(m);
     if (!loading) FillChannelProfileList(m, s, m.input.profileIndex);
-    s.InputChanged({"ChB_Dynam", {InputStep::ChannelViews}});
+    s.Changed(InputField::Fatigue);
 }
 
 // ---- Edits ------------------------------------------------------------------------------------
 
-void TForm07_Belastung::commitFactor(ui::Edit& edit) {
-    commitBound(*this, row(edit.name().c_str()), context_.model());
-    context_.services().InputChanged({edit.name(), {InputStep::ChannelViews}, WhileCalculating::Waits});
-}
-
 void TForm07_Belastung::E_WertYGExit() {
-    commitFactor(E_WertYG);
+    commitChanged(context_, *this, row("E_WertYG"));
 }
 
 void TForm07_Belastung::E_WertYQExit() {
-    commitFactor(E_WertYQ);
+    commitChanged(context_, *this, row("E_WertYQ"));
 }
 
 void TForm07_Belastung::E_WertYFatfExit() {
-    commitFactor(E_WertYFatf);
-}
-
-void TForm07_Belastung::commitLoadGroup(ui::Edit& edit) {
-    commitBound(*this, row(edit.name().c_str()), context_.model());
-    context_.services().InputChanged(
-        {edit.name(),
-         {InputStep::PlaceLoads, InputStep::SlidingRange, InputStep::ChannelViews, InputStep::Checks},
-         WhileCalculating::Waits});
+    commitChanged(context_, *this, row("E_WertYFatf"));
 }
 
 void TForm07_Belastung::E_LastabstExit() {
-    commitLoadGroup(E_Lastabst);
+    commitChanged(context_, *this, row("E_Lastabst"));
 }
 
 void TForm07_Belastung::E_AnzahlLastExit() {
-    commitLoadGroup(E_AnzahlLast);
+    commitChanged(context_, *this, row("E_AnzahlLast"));
 }
 
 void TForm07_Belastung::E_VerschibDefExit() {
-    commitBound(*this, row("E_VerschibDef"), context_.model());
-    context_.services().InputChanged(
-        {"E_VerschibDef",
-         {InputStep::PlaceLoads, InputStep::SlidingRangeWarned, InputStep::ChannelViews},
-         WhileCalculating::Waits});
+    commitChanged(context_, *this, row("E_VerschibDef"));
 }
 
 void TForm07_Belastung::E_LastwechselzahlExit() {
@@ -581,8 +556,7 @@ void TForm07_Belastung::E_LastwechselzahlExit() {
 }
 
 void TForm07_Belastung::E_LastschwingbreiteExit() {
-    commitBound(*this, row("E_Lastschwingbreite"), context_.model());
-    context_.services().InputChanged({"E_Lastschwingbreite", {InputStep::ChannelViews}});
+    commitChanged(context_, *this, row("E_Lastschwingbreite"));
 }
 
 void TForm07_Belastung::Anpassen1Click() {
@@ -598,7 +572,7 @@ void TForm07_Belastung::Anpassen1Click() {
             (m.input.channelLength - 2 * endDistance()) / static_cast<float>(m.input.loadCount - 1);
     // 3. the loads placed and shown
     E_Lastabst.setText(ui::formatFixed(m.input.loadSpacing, 6, 1, ui().decimalSeparator()));
-    s.InputChanged({"Anpassen1", {InputStep::PlaceLoads, InputStep::ChannelViews, InputStep::Checks}});
+    s.Changed(InputField::LoadsFitted);
 }
 
 void TForm07_Belastung::ChB_VerschibDefMouseEnter() {

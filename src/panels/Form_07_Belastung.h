@@ -113,15 +113,11 @@ private:
     void setKeyPreviewOfMainWindow(bool on);
     // The arrangement applied; with checkEachStep the input checks after each arrangement's step.
     void applyLoadType(bool checkEachStep);
-    // The commit of the load spacing or count: the loads placed again, checked and redrawn.
-    void commitLoadGroup(ui::Edit& edit);
     TForm02_SchieneSchraube* channelPanel();
     // The fire check box, class and direction list of a bracket load panel.
     ui::CheckBox* bracketFireBox(int panel);
     ui::ComboBox* bracketFireList(int panel, bool direction);
     void selectCMinForFire();
-    // Exit of the two partial-factor edits and the fatigue factor.
-    void commitFactor(ui::Edit& edit);
 
 public:
     ui::GroupBox& GrB_Belastung;

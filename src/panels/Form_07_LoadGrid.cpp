@@ -292,9 +292,7 @@ void TForm07_Belastung::CommitLoadGridCell() {
     }
     if (next < StrGrid.colCount()) StrGrid.selectCell(next, r);
     // 6. the loads along the channel, their sliding range, views and checks
-    context_.services().InputChanged(
-        {"StrGrid",
-         {InputStep::PlaceLoads, InputStep::SlidingRange, InputStep::ChannelViews, InputStep::Checks}});
+    context_.services().Changed(InputField::LoadGridCell);
 }
 
 void TForm07_Belastung::SortRowsByPosition() {
@@ -373,9 +371,7 @@ void TForm07_Belastung::BitBtn_HinzufugenClick() {
     selectWholeRow(row);
     if (m.input.loadCount >= kMaxLoads) BitBtn_Hinzufugen.setEnabled(false);
     // 5. the loads along the channel, their sliding range and views; the new row stored
-    s.InputChanged(
-        {"BitBtn_Hinzufugen",
-         {InputStep::PlaceLoads, InputStep::SlidingRange, InputStep::ChannelViews, InputStep::Checks}});
+    s.Changed(InputField::LoadAdded);
     if (PanelStorage* storage = context_.storage()) storage->InsertMenu07_LastGridRow(StrGrid.row());
 }
 
@@ -405,9 +401,7 @@ void TForm07_Belastung::BitBtn_EntfernenClick() {
     E_AnzahlLast.setText(std::to_string(m.input.loadCount));
     BitBtn_Hinzufugen.setEnabled(true);
     // 5. the loads along the channel, their sliding range and views; the rows stored anew
-    s.InputChanged(
-        {"BitBtn_Entfernen",
-         {InputStep::PlaceLoads, InputStep::SlidingRange, InputStep::ChannelViews, InputStep::Checks}});
+    s.Changed(InputField::LoadRemoved);
     if (PanelStorage* storage = context_.storage()) storage->RewriteMenu07_LastGridRows();
 }
 

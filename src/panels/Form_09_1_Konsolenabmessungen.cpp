@@ -174,21 +174,21 @@ void TForm09_1_Konsolenabmessungen::E_KonAr1Exit() {
     Document& m = context_.model();
     m.input.bracketAr1 = static_cast<float>(
         commitDimension(E_KonAr1, m.input.bracketAr1, previousBelowOrAbove(channelWidth(m) / 2), bound(350)));
-    finishCommit(context_, E_KonAr1, false);
+    context_.services().Changed(InputField::BracketAr1);
 }
 
 void TForm09_1_Konsolenabmessungen::E_KonAr2Exit() {
     Document& m = context_.model();
     m.input.bracketAr2 =
         static_cast<float>(commitDimension(E_KonAr2, m.input.bracketAr2, noLimit(), bound(500)));
-    finishCommit(context_, E_KonAr2, false);
+    context_.services().Changed(InputField::BracketAr2);
 }
 
 void TForm09_1_Konsolenabmessungen::E_KonHExit() {
     Document& m = context_.model();
     m.input.bracketH = static_cast<float>(commitDimension(
         E_KonH, m.input.bracketH, previousBelowOrAbove(m.input.fixtureThickness), bound(500)));
-    finishCommit(context_, E_KonH, false);
+    context_.services().Changed(InputField::BracketH);
 }
 
 void TForm09_1_Konsolenabmessungen::E_KonBExit() {
@@ -199,7 +199,7 @@ void TForm09_1_Konsolenabmessungen::E_KonBExit() {
         commitDimension(E_KonB, m.input.bracketB, bound(2 * m.derived.minBoltSpacing), bound(500)));
     centreBoltsOnPlate(m);
     centreLoadGroupOnChannel(m);
-    finishCommit(context_, E_KonB, true);
+    context_.services().Changed(InputField::BracketB);
 }
 
 void TForm09_1_Konsolenabmessungen::E_KonBpExit() {
@@ -207,7 +207,7 @@ void TForm09_1_Konsolenabmessungen::E_KonBpExit() {
     const float upper = m.input.edgeDistanceC11 - m.input.bracketCp - channelWidth(m);
     m.input.bracketBp = static_cast<float>(
         commitDimension(E_KonBp, m.input.bracketBp, bound(10), previousBelowOrAbove(upper)));
-    finishCommit(context_, E_KonBp, false);
+    context_.services().Changed(InputField::BracketBp);
 }
 
 void TForm09_1_Konsolenabmessungen::E_KonCpExit() {
@@ -215,7 +215,7 @@ void TForm09_1_Konsolenabmessungen::E_KonCpExit() {
     const float upper = m.input.edgeDistanceC11 - m.input.bracketBp - channelWidth(m);
     m.input.bracketCp = static_cast<float>(
         commitDimension(E_KonCp, m.input.bracketCp, bound(0), previousBelowOrAbove(upper)));
-    finishCommit(context_, E_KonCp, false);
+    context_.services().Changed(InputField::BracketCp);
 }
 
 void TForm09_1_Konsolenabmessungen::E_KonDSExit() {
@@ -230,7 +230,7 @@ void TForm09_1_Konsolenabmessungen::E_KonAnzExit() {
 
 void TForm09_1_Konsolenabmessungen::E_Kon_DxExit() {
     commitSlidingTolerance(context_, E_Kon_Dx);
-    context_.services().InputChanged({"E_Kon_Dx", {InputStep::BracketViews}, WhileCalculating::Redraws});
+    context_.services().Changed(InputField::BracketSlidingTolerance);
 }
 
 void TForm09_1_Konsolenabmessungen::ChB_Kon_DxClick() {
@@ -239,12 +239,12 @@ void TForm09_1_Konsolenabmessungen::ChB_Kon_DxClick() {
     m.input.displacementRangeEnabled = on ? 1 : 0;
     enableAll({&Label21, &E_Kon_Dx}, on);
     placeRegularBoltLoads(m, context_.services());
-    context_.services().InputChanged({"ChB_Kon_Dx", {InputStep::BracketViews}});
+    context_.services().Changed(InputField::BracketSlidingToleranceGiven);
 }
 
 void TForm09_1_Konsolenabmessungen::ChB_DruckpunktClick() {
     const bool on = ChB_Druckpunkt.checked();
     context_.model().input.compressionPointGiven = on ? 1 : 0;
     enableAll({&L_KonBp, &Label5, &Label10, &E_KonBp, &L_KonCp, &Label6, &Label11, &E_KonCp}, on);
-    context_.services().InputChanged({"ChB_Druckpunkt", {InputStep::BracketViews}});
+    context_.services().Changed(InputField::CompressionPointGiven);
 }

@@ -173,7 +173,7 @@ void TForm09_2_Konsolenabmessungen::E_2_KonAr1Exit() {
         E_2_KonAr1, m.input.bracketAr1, previousBelowOrAbove(channelWidth(m) / 2), bound(350)));
     const float sum = m.input.bracketAr1 + m.input.bracketAr2;
     followLoadDistance(context_, "E_2_KonAy", sum < m.input.bracketAy, sum, m.input.bracketAy);
-    finishCommit(context_, E_2_KonAr1, false);
+    context_.services().Changed(InputField::BracketAr1);
 }
 
 void TForm09_2_Konsolenabmessungen::E_2_KonAr2Exit() {
@@ -182,7 +182,7 @@ void TForm09_2_Konsolenabmessungen::E_2_KonAr2Exit() {
         static_cast<float>(commitDimension(E_2_KonAr2, m.input.bracketAr2, noLimit(), bound(500)));
     const float sum = m.input.bracketAr1 + m.input.bracketAr2;
     followLoadDistance(context_, "E_2_KonAy", sum < m.input.bracketAy, sum, m.input.bracketAy);
-    finishCommit(context_, E_2_KonAr2, false);
+    context_.services().Changed(InputField::BracketAr2);
 }
 
 void TForm09_2_Konsolenabmessungen::E_2_KonHExit() {
@@ -191,7 +191,7 @@ void TForm09_2_Konsolenabmessungen::E_2_KonHExit() {
         E_2_KonH, m.input.bracketH, previousBelowOrAbove(m.input.fixtureThickness), bound(500)));
     followLoadDistance(context_, "E_2_KonAz", m.input.bracketAz > m.input.bracketH, m.input.bracketH,
                        m.input.bracketAz);
-    finishCommit(context_, E_2_KonH, false);
+    context_.services().Changed(InputField::BracketH);
 }
 
 void TForm09_2_Konsolenabmessungen::E_2_KonBExit() {
@@ -202,7 +202,7 @@ void TForm09_2_Konsolenabmessungen::E_2_KonBExit() {
         commitDimension(E_2_KonB, m.input.bracketB, bound(2 * m.derived.minBoltSpacing), bound(500)));
     centreBoltsOnPlate(m);
     centreLoadGroupOnChannel(m);
-    finishCommit(context_, E_2_KonB, true);
+    context_.services().Changed(InputField::BracketB);
 }
 
 void TForm09_2_Konsolenabmessungen::E_2_KonAExit() {
@@ -210,7 +210,7 @@ void TForm09_2_Konsolenabmessungen::E_2_KonAExit() {
     m.input.bracketA = static_cast<float>(
         commitDimension(E_2_KonA, m.input.bracketA, noLimit(),
                         previousBelowOrAbove(m.input.bracketB - m.input.fixtureThickness)));
-    finishCommit(context_, E_2_KonA, true);
+    context_.services().Changed(InputField::BracketA);
 }
 
 void TForm09_2_Konsolenabmessungen::E_2_KonDSExit() {
@@ -223,7 +223,7 @@ void TForm09_2_Konsolenabmessungen::E_2_KonAnzExit() {
 
 void TForm09_2_Konsolenabmessungen::E_2_Kon_DxExit() {
     commitSlidingTolerance(context_, E_2_Kon_Dx);
-    context_.services().InputChanged({"E_2_Kon_Dx", {InputStep::BracketViews}, WhileCalculating::Redraws});
+    context_.services().Changed(InputField::BracketSlidingTolerance);
 }
 
 void TForm09_2_Konsolenabmessungen::ChB_2_Kon_DxClick() {
@@ -232,5 +232,5 @@ void TForm09_2_Konsolenabmessungen::ChB_2_Kon_DxClick() {
     m.input.displacementRangeEnabled = on ? 1 : 0;
     enableAll({&Label21, &E_2_Kon_Dx}, on);
     placeRegularBoltLoads(m, context_.services());
-    context_.services().InputChanged({"ChB_2_Kon_Dx", {InputStep::BracketViews}});
+    context_.services().Changed(InputField::BracketSlidingToleranceGiven);
 }

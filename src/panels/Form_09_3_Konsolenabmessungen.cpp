@@ -199,24 +199,21 @@ void TForm09_3_Konsolenabmessungen::E_3_KonXExit() {
     Document& m = context_.model();
     PanelServices& s = context_.services();
     m.input.bracketX = static_cast<float>(commitDimension(E_3_KonX, m.input.bracketX, noLimit(), noLimit()));
-    s.InputChanged({"E_3_KonX",
-                    {InputStep::PlaceLoads, InputStep::SlidingRange, InputStep::ChannelViews,
-                     InputStep::BracketViews, InputStep::Checks},
-                    WhileCalculating::Waits});
+    s.Changed(InputField::Bracket3X);
 }
 
 void TForm09_3_Konsolenabmessungen::E_3_KonAr1Exit() {
     Document& m = context_.model();
     m.input.bracketAr1 = static_cast<float>(commitDimension(
         E_3_KonAr1, m.input.bracketAr1, previousBelowOrAbove(channelWidth(m) / 2), bound(350)));
-    finishCommit(context_, E_3_KonAr1, false);
+    context_.services().Changed(InputField::BracketAr1);
 }
 
 void TForm09_3_Konsolenabmessungen::E_3_KonAr2Exit() {
     Document& m = context_.model();
     m.input.bracketAr2 =
         static_cast<float>(commitDimension(E_3_KonAr2, m.input.bracketAr2, noLimit(), bound(500)));
-    finishCommit(context_, E_3_KonAr2, false);
+    context_.services().Changed(InputField::BracketAr2);
 }
 
 void TForm09_3_Konsolenabmessungen::E_3_KonBExit() {
@@ -225,7 +222,7 @@ void TForm09_3_Konsolenabmessungen::E_3_KonBExit() {
     const float least = m.input.bracketBoltX[static_cast<size_t>(n)] + boltClearance(m);
     m.input.bracketB =
         static_cast<float>(commitDimension(E_3_KonB, m.input.bracketB, bound(least), bound(kWidestPlate)));
-    finishCommit(context_, E_3_KonB, true);
+    context_.services().Changed(InputField::BracketB);
 }
 
 void TForm09_3_Konsolenabmessungen::E_3_KonBpExit() {
@@ -233,7 +230,7 @@ void TForm09_3_Konsolenabmessungen::E_3_KonBpExit() {
     const float upper = m.input.edgeDistanceC11 - m.input.bracketCp - channelWidth(m);
     m.input.bracketBp = static_cast<float>(
         commitDimension(E_3_KonBp, m.input.bracketBp, bound(10), previousBelowOrAbove(upper)));
-    finishCommit(context_, E_3_KonBp, false);
+    context_.services().Changed(InputField::BracketBp);
 }
 
 void TForm09_3_Konsolenabmessungen::E_3_KonCpExit() {
@@ -241,15 +238,14 @@ void TForm09_3_Konsolenabmessungen::E_3_KonCpExit() {
     const float upper = m.input.edgeDistanceC11 - m.input.bracketBp - channelWidth(m);
     m.input.bracketCp = static_cast<float>(
         commitDimension(E_3_KonCp, m.input.bracketCp, bound(0), previousBelowOrAbove(upper)));
-    finishCommit(context_, E_3_KonCp, false);
+    context_.services().Changed(InputField::BracketCp);
 }
 
 // ---- Sliding tolerance and compression point ----------------------------------------------------
 
 void TForm09_3_Konsolenabmessungen::E_3_Kon_DxExit() {
     commitSlidingTolerance(context_, E_3_Kon_Dx);
-    context_.services().InputChanged(
-        {"E_3_Kon_Dx", {InputStep::BracketViews, InputStep::Checks}, WhileCalculating::Waits});
+    context_.services().Changed(InputField::Bracket3SlidingTolerance);
 }
 
 void TForm09_3_Konsolenabmessungen::ChB_3_Kon_DxClick() {
@@ -258,9 +254,7 @@ void TForm09_3_Konsolenabmessungen::ChB_3_Kon_DxClick() {
     const bool on = ChB_3_Kon_Dx.checked();
     m.input.displacementRangeEnabled = on ? 1 : 0;
     enableAll({&Label21, &E_3_Kon_Dx}, on);
-    s.InputChanged({"ChB_3_Kon_Dx",
-                    {InputStep::PlaceLoadsAtBolts, InputStep::SlidingRange, InputStep::BracketViews,
-                     InputStep::Checks}});
+    s.Changed(InputField::Bracket3SlidingToleranceGiven);
 }
 
 void TForm09_3_Konsolenabmessungen::ChB_3_DruckpunktClick() {
@@ -268,5 +262,5 @@ void TForm09_3_Konsolenabmessungen::ChB_3_DruckpunktClick() {
     const bool on = ChB_3_Druckpunkt.checked();
     m.input.compressionPointGiven = on ? 1 : 0;
     enableAll({&L_3_KonBp, &Label5, &Label10, &E_3_KonBp, &L_3_KonCp, &Label6, &Label11, &E_3_KonCp}, on);
-    context_.services().InputChanged({"ChB_3_Druckpunkt", {InputStep::BracketViews}});
+    context_.services().Changed(InputField::CompressionPointGiven);
 }

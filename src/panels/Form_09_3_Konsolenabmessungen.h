@@ -73,9 +73,6 @@ private:
     PanelContext& context_;
     void layOut();
     void wireEvents();
-    // The notice of a changed bolt row: the bolts' loads on the channel as arrangement 4, placed,
-    // their sliding range, the views and, where asked, the input checks.
-    void boltsChanged(const ui::Control& changed, bool checks);
     void setKeyPreviewOfMainWindow(bool on);
     void selectWholeRow(int row);
     void renumberRows();

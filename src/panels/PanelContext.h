@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "panels/InputChange.h"
+#include "panels/InputField.h"
 
 struct Document;
 class RefreshProgress;
+struct ControlBinding;
 class PanelStorage;
 
 namespace ui {
@@ -23,8 +24,8 @@ public:
     // The progress window that the refresh and the rules it runs advance.
     virtual RefreshProgress& progress() = 0;
     // A committed input: the program places the loads, checks the input and redraws the views as
-    // the change asks. Every commit of a panel ends with one such notice.
-    virtual void InputChanged(const InputChange& change) = 0;
+    // a change of that input asks. Every commit of a panel ends with one such notice.
+    virtual void Changed(InputField field) = 0;
     // The input refresh with its drawings, the input checks and the bracket-view refresh.
     virtual void RefreshChannelViews() = 0;
     virtual void RunInputChecks() = 0;
@@ -73,3 +74,10 @@ private:
     PanelServices* services_ = nullptr;
     PanelStorage* storage_ = nullptr;
 };
+
+// The generic commit of a bound control on its window (commitBound), then the change of the row's
+// field told to the program. Returns the value stored.
+double commitChanged(PanelContext& context, ui::Form& window, const ControlBinding& row);
+// The same with the limits a catalogue rule gives.
+double commitChanged(PanelContext& context, ui::Form& window, const ControlBinding& row, double lower,
+                     double upper);

@@ -1,5 +1,5 @@
 // The one way from a committed input to its consequences: every commit of a panel notifies the
-// main window once, naming the control, and the main window places, checks and redraws for it.
+// main window once, naming the changed input, and the main window places, checks and redraws for it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,11 +17,11 @@ namespace {
 struct RecordingServices : PanelServices {
     explicit RecordingServices(PanelServices& wrapped) : real(wrapped) {}
     PanelServices& real;
-    std::vector<std::string> fields;
+    std::vector<InputField> fields;
 
-    void InputChanged(const InputChange& change) override {
-        fields.push_back(change.field);
-        real.InputChanged(change);
+    void Changed(InputField field) override {
+        fields.push_back(field);
+        real.Changed(field);
     }
     RefreshProgress& progress() override { return real.progress(); }
     void RefreshChannelViews() override { real.RefreshChannelViews(); }
@@ -46,7 +46,7 @@ struct NoticeFixture : PanelFixture {
     ~NoticeFixture() { app->panelContext().setServices(notices.real); }
     TForm07_Belastung& loads() { return app->window<TForm07_Belastung>(); }
     // Runs what the user does and returns the fields it notified.
-    std::vector<std::string> notifiedBy(const std::function<void()>& action) {
+    std::vector<InputField> notifiedBy(const std::function<void()>& action) {
         notices.fields.clear();
         markDrawing();
         action();
@@ -57,32 +57,38 @@ struct NoticeFixture : PanelFixture {
 } // namespace
 
 // Each way of changing an input (run in turn on one position): typed edits, list items, boxes;
-// one notice naming the control, and one redraw of the views for each notice.
-TEST(InputNotice, EachCommitNotifiesOnceWithItsControl) {
+// one notice naming the changed input, and one redraw of the views for each notice.
+TEST(InputNotice, EachCommitNotifiesOnceWithItsField) {
     NoticeFixture f;
     struct Case {
         const char* what;
         std::function<void()> action;
-        std::vector<std::string> fields;
+        std::vector<InputField> fields;
     };
     const std::vector<Case> cases = {
-        {"typed thickness", [&] { f.enter(f.concrete().E_BetonDicke, "300"); }, {"E_BetonDicke"}},
-        {"typed cover", [&] { f.enter(f.concrete().E_BetonDeckung, "30"); }, {"E_BetonDeckung"}},
-        {"typed fixture", [&] { f.enter(f.channel().E_Anbauteildicke, "20"); }, {"E_Anbauteildicke"}},
-        {"concrete class", [&] { f.choose(f.concrete().CB_Beton, 5); }, {"CB_Beton"}},
-        {"bolt grade", [&] { f.choose(f.channel().CB_Werkstoffgute, 1); }, {"CB_Werkstoffgute"}},
+        {"typed thickness",
+         [&] { f.enter(f.concrete().E_BetonDicke, "300"); },
+         {InputField::MemberThickness}},
+        {"typed cover", [&] { f.enter(f.concrete().E_BetonDeckung, "30"); }, {InputField::ConcreteCover}},
+        {"typed fixture",
+         [&] { f.enter(f.channel().E_Anbauteildicke, "20"); },
+         {InputField::FixtureThickness}},
+        {"concrete class", [&] { f.choose(f.concrete().CB_Beton, 5); }, {InputField::ConcreteClass}},
+        {"bolt grade", [&] { f.choose(f.channel().CB_Werkstoffgute, 1); }, {InputField::BoltGrade}},
         // the box hands the focus to its edit, and leaving the edit commits it
         {"stand-off box",
          [&] {
              f.channel().ChB_AbstMont.click();
              f.main().E_FocusAus.setFocus();
          },
-         {"ChB_AbstMont", "E_Abstand"}},
-        {"edge box", [&] { f.concrete().ChB_Randabstand2.click(); }, {"ChB_Randabstand2"}},
-        {"typed edge", [&] { f.enter(f.concrete().E_Randabstand2, "400"); }, {"E_Randabstand2"}},
+         {InputField::StandoffGiven, InputField::StandoffDistance}},
+        {"edge box", [&] { f.concrete().ChB_Randabstand2.click(); }, {InputField::EdgeC22Present}},
+        {"typed edge", [&] { f.enter(f.concrete().E_Randabstand2, "400"); }, {InputField::EdgeDistanceC22}},
         // a load pair commits its spacing edit on the way: that commit is a notice of its own
-        {"load pair", [&] { f.choose(f.loads().CB_Lasttyp, 1); }, {"E_Lastabst", "CB_Lasttyp"}},
-        {"typed load spacing", [&] { f.enter(f.loads().E_Lastabst, "120"); }, {"E_Lastabst"}},
+        {"load pair",
+         [&] { f.choose(f.loads().CB_Lasttyp, 1); },
+         {InputField::LoadSpacing, InputField::LoadArrangement}},
+        {"typed load spacing", [&] { f.enter(f.loads().E_Lastabst, "120"); }, {InputField::LoadSpacing}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -119,13 +125,13 @@ TEST(InputNotice, CalculateCommitsTheTypedEditOnceAndDrawsOnce) {
             f.app->window<TFormErgebnis>().BitBtn_Weiter.click();
             return ui::ModalResult::None;
         });
-        const std::vector<std::string> fields = f.notifiedBy([&] {
+        const std::vector<InputField> fields = f.notifiedBy([&] {
             if (fromButton)
                 f.main().SpBtn_CalcClick();
             else
                 f.main().categoryPanel(8).expand();
         });
-        EXPECT_EQ(fields, std::vector<std::string>{"E_BetonDeckung"});
+        EXPECT_EQ(fields, std::vector<InputField>{InputField::ConcreteCover});
         EXPECT_EQ(used, 31.0f);
         EXPECT_EQ(f.log.count("front"), 1);
     }

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <initializer_list>
-#include <string>
-#include <utility>
 #include <vector>
 
+#include "panels/InputField.h"
+
 // What has to follow a change of the input. The main window runs the steps of a change in the
-// order the change lists them.
+// order its follow-up lists them.
 enum class InputStep {
     PlaceLoads,              // the loads placed along the channel
     PlaceLoadsWithBracket,   // the same, only while the position has a bracket
@@ -14,6 +13,7 @@ enum class InputStep {
     SlidingRange,            // the load group's sliding range
     SlidingRangeWarned,      // the same, with a warning when the range had to be shortened
     Checks,                  // the input checks
+    ChecksWithFire,          // the same, only while the fire design is on
     ChannelViews,            // the input refresh of the channel's views
     BracketViews,            // the bracket's load analysis and views
     BracketViewsWithBracket, // the same, only while the position has a bracket
@@ -28,13 +28,11 @@ enum class WhileCalculating {
     Ignores, // runs in full and leaves the wait to the next change
 };
 
-// One committed input: the control whose value reached the project model, and what follows.
-struct InputChange {
-    InputChange(std::string changed, std::initializer_list<InputStep> then,
-                WhileCalculating calculating = WhileCalculating::Ignores)
-        : field(std::move(changed)), steps(then), whileCalculating(calculating) {}
-
-    std::string field;
+// What follows a change of one input.
+struct InputFollowUp {
     std::vector<InputStep> steps;
-    WhileCalculating whileCalculating;
+    WhileCalculating whileCalculating = WhileCalculating::Ignores;
 };
+
+// The follow-up of every input a panel can change: the one table of them.
+InputFollowUp FollowUpOf(InputField field);
