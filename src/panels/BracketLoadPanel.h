@@ -41,10 +41,10 @@ protected:
                std::initializer_list<BracketLoadRow> rows);
 
     // Distance commit: an empty edit shows the member again; below 0 becomes 0, above `upper`
-    // becomes `upper` (both written into the edit); then the bracket views are redrawn unless an
-    // exit redraw is suppressed.
+    // becomes `upper` (both written into the edit); then the change of the edit's input is told
+    // (the bracket views redraw unless an exit redraw is suppressed).
     void commitDistance(const char* edit, double upper);
-    // Force and moment commit: at most 1000, no lower limit, shown with two decimals; redraw as above.
+    // Force and moment commit: at most 1000, no lower limit, shown with two decimals; told as above.
     void commitForce(const char* edit);
 
     // The fire switch: on or off in the model with the c_min of every profile, the lists enabled

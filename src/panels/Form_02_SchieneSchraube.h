@@ -89,7 +89,7 @@ private:
     // Selects a list item as the user would see it: the text first, then the index.
     static void selectItem(ui::ComboBox& box, int item);
     TForm03_Beton* concretePanel();
-    // The restraint edits: empty means "1.0"; 1.0 to 2.0, one decimal.
+    // The restraint edits: empty means "1.0"; 1.0 to 2.0, one decimal; then the change is told.
     void commitRestraint(ui::Edit& edit);
 
 public:

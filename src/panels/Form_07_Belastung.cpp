@@ -26,8 +26,10 @@ constexpr ControlBinding kRows[] = {
      "L_Lasttyp", "Lasttyp"},
     {"E_VerschibDef", BindingKind::DecimalEdit, member<&ProjectInput::displacementRangePerProfile>(), kSelectedProfile,
      0, -kNoLimit, kNoLimit, 0, "ChB_VerschibDef", "E_VerschibDef", 6, InputField::DisplacementRange},
-    {"E_WertYG", BindingKind::DecimalEdit, member<&ProjectInput::gammaG>(), 0, 2, 0, 5, 0, "L_WertYG", "WertYG", 6, InputField::PartialFactorG},
-    {"E_WertYQ", BindingKind::DecimalEdit, member<&ProjectInput::gammaQ>(), 0, 2, 0, 5, 0, "L_WertYQ", "WertYQ", 6, InputField::PartialFactorQ},
+    {"E_WertYG", BindingKind::DecimalEdit, member<&ProjectInput::gammaG>(), 0, 2, 0, 5, 0, "L_WertYG", "WertYG", 6,
+     InputField::PartialFactorG},
+    {"E_WertYQ", BindingKind::DecimalEdit, member<&ProjectInput::gammaQ>(), 0, 2, 0, 5, 0, "L_WertYQ", "WertYQ", 6,
+     InputField::PartialFactorQ},
     // a negative factor or load range would turn the fatigue load range negative
     {"E_WertYFatf", BindingKind::DecimalEdit, member<&ProjectInput::gammaFFat>(), 0, 2, 0, kNoLimit, 0,
      "L_WertYFatf", "WertYFatf", 6, InputField::PartialFactorFatigue},
